@@ -154,8 +154,12 @@ bool ResuelvePagosProveedorPendientes(App &app)
     bool resueltos = true;
     for (PagoProveedorPendiente p : leidos.valor()) {
         const QString importe = FormateaCentimos(p.Pago.Total);
-        // What the till knows left it is booked without a question.
-        bool pagado = p.Estado == kPagadoSinAnotar;
+        // What the till knows left it, or the machine reported paying late,
+        // is booked without a question.
+        const auto &acciones = app.state<AccionesCompras>();
+        bool pagado = p.Estado == kPagadoSinAnotar
+                      || (!p.ClaveCajon.isEmpty() && acciones.CajonConfirmoPago
+                          && AtrapaPaso([&] { return acciones.CajonConfirmoPago(app, p.ClaveCajon); }).valorO(false));
         if (!pagado) {
             pagado = Pregunta(app, QStringLiteral("Hay un pago a proveedor de %1 sin confirmar (%2, %3).\r"
                                                   "¿Lo pagó el cajón?")

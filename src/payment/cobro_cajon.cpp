@@ -71,6 +71,14 @@ void ResuelveOperacionCajon(App &app, const QString &clave, const QString &resol
         ResuelveOperacionPendiente(app, op->Id, resolucion);
 }
 
+bool CajonConfirmoPago(App &app, const QString &clave)
+{
+    if (clave.isEmpty())
+        return false;
+    const auto op = OperacionPendienteReferencia(app, QString::fromLatin1(kPendienteCajon), clave);
+    return op && op->Operacion == u"P" && op->CentimosRespuesta.has_value();
+}
+
 bool DevuelveCambioCajon(App &app, Centimos importe)
 {
     auto &enlace = app.state<EnlaceCajonCobro>();

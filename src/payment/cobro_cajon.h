@@ -23,6 +23,8 @@ int DispensaImporteCajonEnlace(App &app, const QString &centimos);
 DesenlacePago DispensaPagoCajon(App &app, qint64 centimos);
 // Closes the machine's pending operation of that key, if still pending.
 void ResuelveOperacionCajon(App &app, const QString &clave, const QString &resolucion);
+// The machine's pending payout of that key was reported done by a late answer.
+bool CajonConfirmoPago(App &app, const QString &clave);
 
 // Where the automatic cash machine takes part in a payment: the machine's
 // own steps unless a caller (a test) puts others in; while one is empty the

@@ -201,6 +201,7 @@ void FrmVentasTactilSuper::instalaAcciones()
     auto &compras = m_app.state<AccionesCompras>();
     compras.DispensaImporte = DispensaPagoCajon;
     compras.ResuelveOperacionCajon = ResuelveOperacionCajon;
+    compras.CajonConfirmoPago = CajonConfirmoPago;
     compras.ImprimeComprobantePago = ImprimeComprobantePagoProveedor;
     compras.EnviaEmail = [](App &app, const QString &asunto, const QStringList &lineas) {
         QString a = asunto;

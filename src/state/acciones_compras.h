@@ -25,6 +25,8 @@ struct AccionesCompras {
     // Closes the cash machine's own pending operation of that key once the
     // payout it belongs to is settled ("APROBADA" paid, "NO COBRADA" not).
     std::function<void(App &, const QString &clave, const QString &resolucion)> ResuelveOperacionCajon;
+    // The cash machine reported, late, that the payout of that key was done.
+    std::function<bool(App &, const QString &clave)> CajonConfirmoPago;
     // Prints the supplier payment voucher on this till's receipt printer;
     // throws when it cannot.
     std::function<void(App &, const QString &operador, const QString &proveedor, const QString &observaciones,

@@ -8,6 +8,8 @@
 #include "core/mensajes.h"
 #include "payment/cobro_cajon.h"
 #include "payment/maquina_falsa.h"
+#include "payment/marco_cajon.h"
+#include "payment/pago_cajon.h"
 
 #include "core/base_principal.h"
 #include "platform/connection.h"
@@ -18,6 +20,7 @@
 #include "support/test_app.h"
 #include "support/test_database.h"
 
+#include <QFile>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -240,6 +243,7 @@ TEST_P(ComprasTest, ASupplierPayoutIsRecordedBeforeTheCashLeavesAndNeverLost)
         return d;
     };
     acciones.ResuelveOperacionCajon = ResuelveOperacionCajon;
+    acciones.CajonConfirmoPago = CajonConfirmoPago;
     const auto cuenta = [&](const char *sql) { return int(valor(QString::fromLatin1(sql))); };
     const auto renombra = [&](const char *de, const char *a) {
         db().execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(QLatin1String(de), QLatin1String(a)));
@@ -299,6 +303,25 @@ TEST_P(ComprasTest, ASupplierPayoutIsRecordedBeforeTheCashLeavesAndNeverLost)
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM MovCaja WHERE TMOVIMI = 'PROVEEDOR' AND ENTRADA = 0"), 3);
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM PagosProveedorCaja WHERE Estado = 'ANOTADO'"), 3);
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM PagosProveedorCaja WHERE Estado = 'NO PAGADO'"), 1);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM OperacionesPendientesPago WHERE Resolucion = ''"), 0);
+    EXPECT_TRUE(PagosProveedorPendientes(t.app()).isEmpty());
+
+    // Unheard again, and the machine's answer comes late: the payout it
+    // reports done is booked without a question, once.
+    maquina.responde(u'P', QString());
+    avisa(QStringLiteral("No se sabe si el cajón ha hecho la operación P"));
+    EXPECT_FALSE(PagaFacturaProveedor(t.app(), p));
+    const QList<PagoProveedorPendiente> sinSaber = PagosProveedorPendientes(t.app());
+    ASSERT_EQ(sinSaber.size(), 1);
+    QFile tarde(RutaRespuestaCajon(t.app(), QStringLiteral("P"), sinSaber.first().ClaveCajon, QStringLiteral(".OK")));
+    ASSERT_TRUE(tarde.open(QIODevice::WriteOnly));
+    tarde.write("OK\r\n");
+    tarde.close();
+    AtiendeRespuestasTardiasCajon(t.app());
+    maquina.responde(u'P', QStringLiteral(".OK"), "OK");
+    EXPECT_TRUE(PagaFacturaProveedor(t.app(), p));
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM MovCaja WHERE TMOVIMI = 'PROVEEDOR' AND ENTRADA = 0"), 5);
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM OperacionesPendientesPago WHERE Resolucion = ''"), 0);
     EXPECT_TRUE(PagosProveedorPendientes(t.app()).isEmpty());
 }
