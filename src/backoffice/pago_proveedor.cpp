@@ -222,12 +222,13 @@ bool PagaFacturaProveedor(App &app, const PagoFactura &p)
     // The cash is out: booked now, or kept as paid out for the next look.
     const auto anotado = AtrapaPaso([&] { return anotaPagado(app, registro); });
     if (!anotado || !anotado.valor()) {
-        const auto marcado = AtrapaPaso([&] { return marcaPago(app, registro.Id, kSinDesenlace, kPagadoSinAnotar); });
+        // Unwritten too, the record stays pending and is asked about later.
+        IntentaPaso(app, QStringLiteral("PagaFacturaProveedor "),
+                    [&] { marcaPago(app, registro.Id, kSinDesenlace, kPagadoSinAnotar); });
         Aviso(app, QStringLiteral("El pago de ") + FormateaCentimos(p.Total)
                        + QStringLiteral(" ha salido de la caja pero no se ha podido anotar")
                        + (anotado ? QString() : QStringLiteral(": ") + anotado.error())
                        + QStringLiteral(". Queda pendiente y se anotará en el próximo pago por caja."));
-        Q_UNUSED(marcado);
         return false;
     }
     const QString operador = registro.Operador;
