@@ -924,9 +924,10 @@ void frmReserva::btnGrabar_Click()
         txtMesa->setText(r.Mesa);
         const bool tienda = m_app.state<ParametrosPantallaVentas>().EsTienda;
         const bool modifica = ReservaCargada;
+        Centimos prepagoMovido = 0;
         const auto graba = [&](bool acepta) -> std::optional<ResultadoGrabaReserva> {
             try {
-                return GrabaReserva(m_app, r, acepta, !m_mantieneStatusPalvo);
+                return GrabaReserva(m_app, r, acepta, !m_mantieneStatusPalvo, &prepagoMovido);
             } catch (const std::exception &e) {
                 Aviso(m_app, modifica ? QStringLiteral("Error al actualizar la reserva, por favor intentelo de nuevo más tarde")
                                       : QStringLiteral("Error al grabar la reserva, por favor intentelo de nuevo más tarde.") +
@@ -942,8 +943,15 @@ void frmReserva::btnGrabar_Click()
         }
         if (resultado == ResultadoGrabaReserva::Grabada) {
             m_grabada = true;
-            AvisoTemporal(m_app, modifica ? QStringLiteral("Reserva Modificada con éxito")
-                                          : QStringLiteral("Reserva grabada con éxito"));
+            // The money the save took or paid back is told with it.
+            const QString prepago =
+                prepagoMovido == 0 ? QString()
+                                   : (prepagoMovido > 0 ? QStringLiteral(". Prepago cobrado en efectivo: ")
+                                                        : QStringLiteral(". Prepago devuelto en efectivo: "))
+                                         + FormateaCentimos(std::abs(prepagoMovido));
+            AvisoTemporal(m_app, (modifica ? QStringLiteral("Reserva Modificada con éxito")
+                                           : QStringLiteral("Reserva grabada con éxito"))
+                                     + prepago);
             numeroReserva = r.nReserva;
             ImprimeEnviaReserva(u' ' + QString::number(r.nReserva));
             limpiarFormulario();
@@ -988,8 +996,12 @@ void frmReserva::Termina(bool cancelar)
         return;
     Reserva r = m_cargada;
     r.nReserva = numeroReserva;
-    if (!IntentaPaso(m_app, QStringLiteral("Terminar reserva "), [&] { TerminaReserva(m_app, r, cancelar, motivo.trimmed()); }))
+    const auto devuelto =
+        IntentaPaso(m_app, QStringLiteral("Terminar reserva "), [&] { return TerminaReserva(m_app, r, cancelar, motivo.trimmed()); });
+    if (!devuelto)
         return;
+    if (devuelto.valor() > 0)
+        Aviso(m_app, QStringLiteral("Prepago devuelto en efectivo: ") + FormateaCentimos(devuelto.valor()));
     // The save that follows keeps the code just written for a reservation
     // of the outside service; the reason stays out of the notes it writes.
     m_mantieneStatusPalvo = !lblcover->text().isEmpty();

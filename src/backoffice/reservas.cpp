@@ -4,6 +4,7 @@
 #include "core/articulos.h"
 #include "core/base_principal.h"
 #include "core/lineas_mesa.h"
+#include "core/movimientos_caja.h"
 #include "core/reservas_dia.h"
 #include "platform/connection.h"
 #include "platform/statement_registry.h"
@@ -133,9 +134,11 @@ bool hayColision(db::Connection &c, const Reserva &r)
     if (sinLugar(r.Lugar) || !r.Fecha.isValid() || !r.Hora.isValid())
         return false;
     // The day before and after too: a span may cross midnight either way.
+    // Every reservation that holds its table counts: pending, seated and
+    // finished alike; only a cancelled or terminated one has let it go.
     db::Recordset rs = c.query(TPV_SQL("SELECT * FROM Reservas WHERE mesa = ? AND lugar = ? AND fecha >= ? "
-                                       "AND fecha <= ? AND status IN (0, 1)"),
-                               {r.Mesa, r.Lugar, r.Fecha.addDays(-1), r.Fecha.addDays(1)});
+                                       "AND fecha <= ? AND status <> ? AND COALESCE(StatusPalvo, 0) NOT IN (3, 4)"),
+                               {r.Mesa, r.Lugar, r.Fecha.addDays(-1), r.Fecha.addDays(1), kReservaCancelada});
     const QDateTime s = r.Inicio(), e = r.Fin();
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const Reserva otra = reservaDeFila(rs);
@@ -174,6 +177,70 @@ QVariantList valoresEditables(const Reserva &r, const QDate &hoy)
 
 qlonglong numeroDe(qint64 n) { return n > 0 ? n : -1; }
 
+const QString kPrepagoCobro = QStringLiteral("COBRO");
+const QString kPrepagoDevolucion = QStringLiteral("DEVOLUCION");
+const QString kPrepagoAplicado = QStringLiteral("APLICADO");
+
+// Whether the reservation's prepayment went through the till: then its
+// money is what its rows hold; otherwise (an older row, the outside
+// service) the amount typed on it is all there is.
+struct PrepagoGuardado {
+    bool conMovimientos = false;
+    Centimos retenido = 0;
+};
+
+PrepagoGuardado prepagoGuardado(db::Connection &c, qint64 nReserva)
+{
+    db::Recordset rs = c.query(TPV_SQL("SELECT Tipo, Importe FROM PrepagosReserva WHERE NReserva = ?"), {nReserva});
+    PrepagoGuardado g;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        g.conMovimientos = true;
+        const Centimos importe = rs.integer(QStringLiteral("Importe"));
+        g.retenido += rs.text(QStringLiteral("Tipo")) == kPrepagoCobro ? importe : -importe;
+    }
+    return g;
+}
+
+// One event of the prepayment's money; a taking or a refund moves the
+// till's cash with it, a movement named after the reservation and the event.
+// Inside the caller's transaction; throws db::DbError.
+// `enCaja` false: an amount held before the till recorded prepayments (no
+// cash moves now, method '').
+void anotaPrepago(App &app, db::Connection &c, qint64 nReserva, const QString &tipo, Centimos importe,
+                  const QString &mesa = {}, bool enCaja = true)
+{
+    const QDateTime ahora = app.clock().now();
+    const QString caja = app.state<AjustesCaja>().CajaDefecto;
+    c.execute(TPV_SQL("INSERT INTO PrepagosReserva (NReserva, Tipo, Importe, FormaPago, Caja, Operador, Momento, Mesa) "
+                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+              {nReserva, tipo, importe, enCaja ? QStringLiteral("CON") : QString(), caja,
+               app.state<EstadoVenta>().CodigoOperadorActual, ahora.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), mesa});
+    if (tipo == kPrepagoAplicado || !enCaja)
+        return;
+    const qint64 evento =
+        c.query(TPV_SQL("SELECT COUNT(*) AS n FROM PrepagosReserva WHERE NReserva = ?"), {nReserva}).integer(QStringLiteral("n"));
+    MovimientoCaja m;
+    m.TMOVIMI = tipo == kPrepagoCobro ? QStringLiteral("PREPAGO") : QStringLiteral("DEVOLUCION PREPAGO");
+    m.NCaja = caja;
+    m.Importe = importe;
+    m.ENTRADA = tipo == kPrepagoCobro;
+    m.Fecha = ahora.date();
+    m.Hora = ahora.time();
+    m.Responsable = QStringLiteral("Reserva n %1 (%2)").arg(nReserva).arg(evento);
+    InsertaMovimientoCaja(app, m);
+}
+
+// Pays back what a reservation of the program's own still holds. Answers
+// the amount.
+Centimos devuelvePrepago(App &app, db::Connection &c, qint64 nReserva)
+{
+    const PrepagoGuardado g = prepagoGuardado(c, nReserva);
+    if (g.retenido <= 0)
+        return 0;
+    anotaPrepago(app, c, nReserva, kPrepagoDevolucion, g.retenido);
+    return g.retenido;
+}
+
 } // namespace
 
 bool Reserva::EsExterna() const
@@ -206,7 +273,8 @@ QDate CalculaFechaContinuacion(const QDate &fecha, const QTime &inicio, const QT
 
 bool ExisteColisionReserva(App &app, const Reserva &r) { return hayColision(SesionPrincipal(app), r); }
 
-ResultadoGrabaReserva GrabaReserva(App &app, Reserva &r, bool aceptaColision, bool marcaModificada)
+ResultadoGrabaReserva GrabaReserva(App &app, Reserva &r, bool aceptaColision, bool marcaModificada,
+                                   Centimos *prepagoMovido)
 {
     db::Connection &c = SesionPrincipal(app);
     const QDate hoy = app.clock().today();
@@ -214,6 +282,34 @@ ResultadoGrabaReserva GrabaReserva(App &app, Reserva &r, bool aceptaColision, bo
     bloqueaMesaReserva(c, r);
     if (!aceptaColision && hayColision(c, r))
         return ResultadoGrabaReserva::Colision;
+    if (prepagoMovido)
+        *prepagoMovido = 0;
+    // The prepayment of a pending reservation of the program's own is money
+    // taken or paid back now; once seated, finished or cancelled its amount
+    // stays as it was.
+    bool mueveCaja = !r.EsExterna();
+    Centimos retenido = 0;
+    Centimos anterior = 0;  // held before the till recorded prepayments
+    if (r.nReserva > 0) {
+        db::Recordset antes = c.query(
+            TPV_SQL("SELECT status, Prepago, reserva_cover FROM Reservas WHERE nReserva = ? OR (nReserva = 0 AND id = ?)"),
+            {r.nReserva, r.nReserva});
+        if (!antes.isEmpty()) {
+            const int status = antes.isNull(QStringLiteral("status")) ? 0 : int(antes.integer(QStringLiteral("status")));
+            const Centimos guardado = antes.isNull(QStringLiteral("Prepago")) ? 0 : antes.integer(QStringLiteral("Prepago"));
+            const PrepagoGuardado g = prepagoGuardado(c, r.nReserva);
+            retenido = g.conMovimientos ? g.retenido : guardado;
+            anterior = g.conMovimientos ? 0 : guardado;
+            Reserva cover;
+            cover.ReservaCover = antes.isNull(QStringLiteral("reserva_cover")) ? QString() : antes.text(QStringLiteral("reserva_cover"));
+            if (cover.EsExterna())
+                mueveCaja = false;
+            if (status != 0 && status != 1) {
+                mueveCaja = false;
+                r.Prepago = guardado;
+            }
+        }
+    }
     QVariantList valores = valoresEditables(r, hoy);
     if (r.nReserva <= 0) {
         valores << 1;
@@ -253,6 +349,15 @@ ResultadoGrabaReserva GrabaReserva(App &app, Reserva &r, bool aceptaColision, bo
                       {r.nReserva, r.nReserva});
             r.StatusPalvo = 5;
         }
+    }
+    if (mueveCaja && r.Prepago != retenido) {
+        const Centimos diferencia = r.Prepago - retenido;
+        // What an older row already held stays held, now on the record.
+        if (anterior > 0)
+            anotaPrepago(app, c, r.nReserva, kPrepagoCobro, anterior, {}, false);
+        anotaPrepago(app, c, r.nReserva, diferencia > 0 ? kPrepagoCobro : kPrepagoDevolucion, std::abs(diferencia));
+        if (prepagoMovido)
+            *prepagoMovido = diferencia;
     }
     r.FechaHoraReserva = hoy;
     r.FechaContinuacion = continuacionDe(r);
@@ -298,23 +403,34 @@ QString LugarReservaMesa(App &app, const QString &mesa)
     return QStringLiteral("Sin");
 }
 
-void TerminaReserva(App &app, const Reserva &r, bool cancelar, const QString &motivo)
+Centimos TerminaReserva(App &app, const Reserva &r, bool cancelar, const QString &motivo)
 {
-    if (r.EsExterna())
+    if (r.EsExterna()) {
         SesionPrincipal(app).execute(
             TPV_SQL("UPDATE Reservas SET StatusPalvo = ?, observaciones_local = ? "
                     "WHERE nReserva = ? OR (nReserva = 0 AND id = ?)"),
             {cancelar ? 4 : 3, motivo.left(255), r.nReserva, r.nReserva});
-    else
-        CancelaReserva(app, r.nReserva, motivo);
+        return 0;
+    }
+    return CancelaReserva(app, r.nReserva, motivo, cancelar);
 }
 
-void CancelaReserva(App &app, qint64 nReserva, const QString &motivo)
+Centimos CancelaReserva(App &app, qint64 nReserva, const QString &motivo, bool devuelvePrepagoRetenido)
 {
-    SesionPrincipal(app).execute(
-        TPV_SQL("UPDATE Reservas SET status = ?, observaciones_local = ? WHERE nReserva = ? OR (nReserva = 0 AND id = ?)"),
-        {kReservaCancelada, motivo.left(255), nReserva, nReserva});
+    db::Connection &c = SesionPrincipal(app);
+    db::Transaction tr(c);
+    // Only a pending reservation is cancelled, once: its prepayment goes
+    // back with it.
+    const int n = c.execute(TPV_SQL("UPDATE Reservas SET status = ?, observaciones_local = ? "
+                                    "WHERE (nReserva = ? OR (nReserva = 0 AND id = ?)) "
+                                    "AND (status = 0 OR status = 1 OR status IS NULL)"),
+                            {kReservaCancelada, motivo.left(255), nReserva, nReserva});
+    const Centimos devuelto = n > 0 && devuelvePrepagoRetenido ? devuelvePrepago(app, c, nReserva) : 0;
+    tr.commit();
+    return devuelto;
 }
+
+Centimos PrepagoRetenido(App &app, qint64 nReserva) { return prepagoGuardado(SesionPrincipal(app), nReserva).retenido; }
 
 QList<Reserva> BuscaReservas(App &app, const FiltroReservas &filtro)
 {
@@ -407,7 +523,12 @@ ResultadoSentar SientaReserva(App &app, qint64 nReserva)
          QString::number(r->nReserva), mesa, false});
     if (abiertas != 1)
         return ResultadoSentar::MesaAbierta;
-    if (r->Prepago > 0) {
+    // What the reservation holds is applied once, to the table it is seated at.
+    const PrepagoGuardado guardado = prepagoGuardado(c, r->nReserva);
+    const Centimos prepago = guardado.conMovimientos ? guardado.retenido : r->Prepago;
+    if (prepago > 0) {
+        if (guardado.conMovimientos)
+            anotaPrepago(app, c, r->nReserva, kPrepagoAplicado, prepago, mesa);
         CreaArticuloPrepagoSiFalta(app, app.state<EstadoVenta>().IvaDefecto);
         const FichaArticulo a = DameFichaArticuloDesdeBase(app, QStringLiteral("0099"));
         if (a.Codigo.isEmpty())
@@ -426,8 +547,8 @@ ResultadoSentar SientaReserva(App &app, qint64 nReserva)
         l.LugarPreparacion = QString();
         l.NMESA = mesa;
         l.Operador = operador;
-        l.Precio = -DeCentimos(r->Prepago);
-        l.Punitario = -DeCentimos(r->Prepago);
+        l.Precio = -DeCentimos(prepago);
+        l.Punitario = -DeCentimos(prepago);
         l.TipoArticulo = a.TipoArticulo;
         InsertaLineaMesa(app, l);
     }

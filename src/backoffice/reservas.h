@@ -73,8 +73,8 @@ QTime CalcularFinReserva(const QTime &inicio, const QTime &duracion);
 // earlier than its start): the next day; otherwise 1/1/2000.
 QDate CalculaFechaContinuacion(const QDate &fecha, const QTime &inicio, const QTime &fin);
 
-// Whether another active reservation (status 0 or 1) of the same table and
-// place overlaps the span of `r`, its own minutes and any part past
+// Whether another reservation that holds the same table and place (pending,
+// seated or finished; not one cancelled or terminated) overlaps the span of `r`, its own minutes and any part past
 // midnight counted (a place "Sin" is never tested; a reservation never
 // collides with itself). Throws db::DbError.
 bool ExisteColisionReserva(App &app, const Reserva &r);
@@ -88,7 +88,15 @@ enum class ResultadoGrabaReserva { Grabada, Colision };
 // test runs inside that transaction first, with the other savers of that
 // table held off on the server, and a collision writes nothing. Throws
 // db::DbError.
-ResultadoGrabaReserva GrabaReserva(App &app, Reserva &r, bool aceptaColision = false, bool marcaModificada = true);
+// The prepayment (`Prepago`) of a pending reservation of the program's own
+// is the money it holds: raising it takes the difference in cash now, and
+// lowering it pays the difference back, each with its cash movement
+// ("PREPAGO", "DEVOLUCION PREPAGO") in the same transaction, so that the X
+// and the Z of that day count it; `prepagoMovido` receives the amount
+// taken (positive) or paid back (negative). Once seated, finished or
+// cancelled its prepayment is kept as stored.
+ResultadoGrabaReserva GrabaReserva(App &app, Reserva &r, bool aceptaColision = false, bool marcaModificada = true,
+                                   Centimos *prepagoMovido = nullptr);
 
 // One reservation by number; nullopt when none. Throws db::DbError.
 std::optional<Reserva> LeeReserva(App &app, qint64 nReserva);
@@ -106,11 +114,19 @@ QList<Reserva> ReservasPlaning(App &app, const QString &lugar, const QDate &dia)
 QString LugarReservaMesa(App &app, const QString &mesa);
 
 // Terminates or cancels a reservation with a reason: status -2, or, for one
-// of the outside service, StatusPalvo 3 (terminated) or 4 (cancelled).
-// Throws db::DbError.
-void TerminaReserva(App &app, const Reserva &r, bool cancelar, const QString &motivo);
-// Cancels a reservation of the program's own: status -2 and the reason.
-void CancelaReserva(App &app, qint64 nReserva, const QString &motivo);
+// of the outside service, StatusPalvo 3 (terminated) or 4 (cancelled). A
+// cancelled reservation of the program's own pays back the prepayment it
+// holds (a terminated one keeps it). Answers the amount paid back. Throws
+// db::DbError.
+Centimos TerminaReserva(App &app, const Reserva &r, bool cancelar, const QString &motivo);
+// Cancels a pending reservation of the program's own (status -2 and the
+// reason), in one transaction with the refund of what it holds when asked,
+// recorded as a cash movement out of the till. A reservation no longer
+// pending is left as it is. Answers the amount paid back.
+Centimos CancelaReserva(App &app, qint64 nReserva, const QString &motivo, bool devuelvePrepagoRetenido = true);
+// What a reservation's prepayment holds of the till's money: taken, less
+// paid back and applied to its table.
+Centimos PrepagoRetenido(App &app, qint64 nReserva);
 
 // What the reservation search lists: a state (0 all, 1 pending, 2
 // cancelled, 3 seated, 4 finished), a piece of the name or the start of the
@@ -157,7 +173,8 @@ enum class ResultadoSentar { Sentada, NoExiste, SinMesa, MesaAbierta };
 // Seats a reservation in one transaction: its table, when it is closed at
 // that moment, is opened by this till's operator with the reservation's
 // persons and customer ("-1" becomes "0"), linked to it, and given a line of
-// article "0099" for minus the prepaid amount when there is one; the
+// article "0099" for minus the prepaid amount when there is one (what the
+// prepayment holds, applied once and recorded so); the
 // reservation becomes seated (status 3, StatusPalvo 1). A table opened by
 // another till meanwhile is found by the conditional update and nothing is
 // written. Throws db::DbError (nothing written then either).

@@ -1,4 +1,5 @@
 #include "closing/frm_mov_caja.h"
+#include "backoffice/pago_proveedor.h"
 #include "state/ajustes_cajon_automatico.h"
 
 #include "rights/clave_operacion.h"
@@ -61,6 +62,15 @@ void AvisaDevolucionesSinDocumento(App &app)
                                                       : QStringLiteral(" sin saber si se devolvió"));
     EscribeLog(app, QStringLiteral("Devoluciones sin documento: ") + lineas.join(QStringLiteral("; ")));
     Aviso(app, QStringLiteral("Devoluciones sin documento en esta caja:\r") + lineas.join(u'\r'));
+}
+
+// Before the X or the Z reads its figures: supplier payouts of this till
+// whose cash left without their booking are booked (unheard ones asked),
+// then the refunds without their document are told.
+void AntesDeLasCifras(App &app)
+{
+    ResuelvePagosProveedorPendientes(app);
+    AvisaDevolucionesSinDocumento(app);
 }
 
 } // namespace
@@ -176,7 +186,7 @@ void FrmMovCaja::CmdX_Click()
         return;
     if (concedido == QLatin1String("X") || concedido == QLatin1String("ZCIEGA")) {
         EscribeLog(m_app, concedido == QLatin1String("X") ? QStringLiteral("X OK") : QStringLiteral("X ciega Ok"));
-        AvisaDevolucionesSinDocumento(m_app);
+        AntesDeLasCifras(m_app);
         FrmX x(m_app, this);
         x.Xciega = concedido == QLatin1String("ZCIEGA");
         m_app.dialogs().show(x);
@@ -198,7 +208,7 @@ void FrmMovCaja::CmdZeta_Click()
         return;
     if (concedido == QLatin1String("Z")) {
         EscribeLog(m_app, QStringLiteral("z OK"));
-        AvisaDevolucionesSinDocumento(m_app);
+        AntesDeLasCifras(m_app);
         FrmZeta z(m_app, this);
         m_app.dialogs().show(z);
         accept();
@@ -212,7 +222,7 @@ void FrmMovCaja::CmdZeta_Click()
             return;
         }
         EscribeLog(m_app, QStringLiteral("Z ciega Ok"));
-        AvisaDevolucionesSinDocumento(m_app);
+        AntesDeLasCifras(m_app);
         FrmZetaCiega z(m_app, this);
         m_app.dialogs().show(z);
         accept();

@@ -27,7 +27,6 @@ TPV_REGISTER_COMMANDS(kComandosMovCaja);
 
 bool GrabaMovimientoCaja(App &app, const MovimientoCaja &m)
 {
-    auto &de = app.state<DataEnvironment>();
     try {
         db::Recordset ultimo = BasePrincipal(app).execute(
             TPV_SQL("SELECT Importe, TMOVIMI, Fecha, Hora FROM MovCaja WHERE Z = 0 AND NCaja = ? AND Responsable = ? "
@@ -49,9 +48,15 @@ bool GrabaMovimientoCaja(App &app, const MovimientoCaja &m)
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("GrabaMovimientoCaja ") + TextoError(e));
     }
-    de.run(QStringLiteral("AñadeMovCaja"), {m.Z, m.TMOVIMI, m.NCaja, DeCentimos(m.Importe), m.ENTRADA, m.Fecha,
-                                            m.Hora.isValid() ? QVariant(m.Hora) : QVariant(), m.Responsable});
+    InsertaMovimientoCaja(app, m);
     return true;
+}
+
+void InsertaMovimientoCaja(App &app, const MovimientoCaja &m)
+{
+    app.state<DataEnvironment>().run(QStringLiteral("AñadeMovCaja"),
+                                     {m.Z, m.TMOVIMI, m.NCaja, DeCentimos(m.Importe), m.ENTRADA, m.Fecha,
+                                      m.Hora.isValid() ? QVariant(m.Hora) : QVariant(), m.Responsable});
 }
 
 bool ExisteMovimientoCajaSinZeta(App &app, const QString &tipo, const QString &caja)

@@ -28,6 +28,11 @@ struct MovimientoCaja {
 // error of that look-up is logged and the row inserted. Returns true when
 // inserted. An error of the insert reaches the caller (db::DbError).
 bool GrabaMovimientoCaja(App &app, const MovimientoCaja &m);
+// Records a cash movement that its caller's own record makes once-only (a
+// conditional update in the same transaction), with no look for a repeat:
+// two movements alike in the same minute are both money. Errors reach the
+// caller (db::DbError).
+void InsertaMovimientoCaja(App &app, const MovimientoCaja &m);
 
 // A movement of that type exists for the till in the open period.
 bool ExisteMovimientoCajaSinZeta(App &app, const QString &tipo, const QString &caja);

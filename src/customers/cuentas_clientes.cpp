@@ -629,29 +629,31 @@ Centimos CobraAlbaranes(App &app, const QStringList &documentos, Centimos import
         }
         if (rs.isEmpty() || rs.isNull(QStringLiteral("Devido")))
             throw AlbaranNoPendiente(doc);
-        const double leido = rs.number(QStringLiteral("Devido"));
-        const Centimos debe = ACentimos(leido);
+        const Centimos debe = ACentimos(rs.number(QStringLiteral("Devido")));
         if (debe <= 0)
             throw AlbaranNoPendiente(doc);
         const Centimos parte = std::min(debe, queda);
         const Centimos resto = debe - parte;
         // Only while the note still owes what was read: another till that
         // collected or invoiced it first makes this collection undo itself.
-        const QVariantList args = resto == 0 ? QVariantList{formaCobro, doc, leido} : QVariantList{DeCentimos(resto), doc, leido};
+        // Compared in whole cents: a stored floating value is never matched
+        // for equality.
+        const QVariantList args = resto == 0 ? QVariantList{formaCobro, doc, qint64(debe)}
+                                             : QVariantList{DeCentimos(resto), doc, qint64(debe)};
         int n = 0;
         if (resto == 0)
-            n = cerrado ? c.execute(TPV_SQL("UPDATE Ventas SET Devido = 0, FormaPago = ? WHERE Documento = ? AND Devido = ? "
-                                            "AND COALESCE(Procesado, 0) = 0"),
+            n = cerrado ? c.execute(TPV_SQL("UPDATE Ventas SET Devido = 0, FormaPago = ? WHERE Documento = ? "
+                                            "AND ROUND(Devido * 100) = ? AND COALESCE(Procesado, 0) = 0"),
                                     args)
                         : c.execute(TPV_SQL("UPDATE VentasSinZeta SET Devido = 0, FormaPago = ? WHERE Documento = ? "
-                                            "AND Devido = ? AND COALESCE(Procesado, 0) = 0"),
+                                            "AND ROUND(Devido * 100) = ? AND COALESCE(Procesado, 0) = 0"),
                                     args);
         else
-            n = cerrado ? c.execute(TPV_SQL("UPDATE Ventas SET Devido = ? WHERE Documento = ? AND Devido = ? "
-                                            "AND COALESCE(Procesado, 0) = 0"),
+            n = cerrado ? c.execute(TPV_SQL("UPDATE Ventas SET Devido = ? WHERE Documento = ? "
+                                            "AND ROUND(Devido * 100) = ? AND COALESCE(Procesado, 0) = 0"),
                                     args)
-                        : c.execute(TPV_SQL("UPDATE VentasSinZeta SET Devido = ? WHERE Documento = ? AND Devido = ? "
-                                            "AND COALESCE(Procesado, 0) = 0"),
+                        : c.execute(TPV_SQL("UPDATE VentasSinZeta SET Devido = ? WHERE Documento = ? "
+                                            "AND ROUND(Devido * 100) = ? AND COALESCE(Procesado, 0) = 0"),
                                     args);
         if (n != 1)
             throw AlbaranNoPendiente(doc);

@@ -2,10 +2,12 @@
 
 #include "core/app.h"
 #include "core/avisos.h"
+#include "core/errores.h"
 #include "core/formato.h"
 #include "core/registro_diario.h"
 #include "core/totales_documento.h"
 #include "payment/comandos_cajon.h"
+#include "payment/operaciones_pendientes.h"
 #include "payment/pago_cajon.h"
 #include "state/estado_cajon.h"
 #include "platform/vb_format.h"
@@ -40,6 +42,41 @@ int DispensaImporteCajonEnlace(App &app, const QString &centimos)
     auto &c = app.state<EstadoCajon>();
     c.ClaveComandoCajon = ClaveOperacionCajon(app);
     return DispensaImporteCajon(app, c.ClaveComandoCajon, centimos);
+}
+
+DesenlacePago DispensaPagoCajon(App &app, qint64 centimos)
+{
+    auto &c = app.state<EstadoCajon>();
+    c.ClaveComandoCajon.clear();
+    const auto &enlace = app.state<EnlaceCajonCobro>();
+    if (!enlace.DispensaImporteCajon)
+        return DesenlacePago::Rechazado;
+    if (enlace.DispensaImporteCajon(app, QString::number(centimos)) != -1)
+        return DesenlacePago::Hecho;
+    // A command the machine took and never answered was kept pending by it.
+    if (c.ClaveComandoCajon.isEmpty())
+        return DesenlacePago::Rechazado;
+    const auto pendiente = AtrapaPaso([&] {
+        return OperacionPendienteReferencia(app, QString::fromLatin1(kPendienteCajon), c.ClaveComandoCajon).has_value();
+    });
+    // Not knowing whether it is pending, the payout is not taken as refused.
+    return !pendiente || pendiente.valor() ? DesenlacePago::Desconocido : DesenlacePago::Rechazado;
+}
+
+void ResuelveOperacionCajon(App &app, const QString &clave, const QString &resolucion)
+{
+    if (clave.isEmpty())
+        return;
+    if (const auto op = OperacionPendienteReferencia(app, QString::fromLatin1(kPendienteCajon), clave))
+        ResuelveOperacionPendiente(app, op->Id, resolucion);
+}
+
+bool CajonConfirmoPago(App &app, const QString &clave)
+{
+    if (clave.isEmpty())
+        return false;
+    const auto op = OperacionPendienteReferencia(app, QString::fromLatin1(kPendienteCajon), clave);
+    return op && op->Operacion == u"P" && op->CentimosRespuesta.has_value();
 }
 
 bool DevuelveCambioCajon(App &app, Centimos importe)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/totales_documento.h"
+#include "state/acciones_compras.h"
 
 #include <QString>
 #include <functional>
@@ -16,6 +17,14 @@ bool CobraVentaCajonEnlace(App &app, const QString &importe, const QString &oper
                            QString &cambio);
 double ConsultaCirculanteCajonEnlace(App &app);
 int DispensaImporteCajonEnlace(App &app, const QString &centimos);
+// A payout of `centimos` through the link above, telling a refusal from an
+// outcome the till did not hear (which the machine's commands keep pending
+// under the key left in EstadoCajon::ClaveComandoCajon).
+DesenlacePago DispensaPagoCajon(App &app, qint64 centimos);
+// Closes the machine's pending operation of that key, if still pending.
+void ResuelveOperacionCajon(App &app, const QString &clave, const QString &resolucion);
+// The machine's pending payout of that key was reported done by a late answer.
+bool CajonConfirmoPago(App &app, const QString &clave);
 
 // Where the automatic cash machine takes part in a payment: the machine's
 // own steps unless a caller (a test) puts others in; while one is empty the

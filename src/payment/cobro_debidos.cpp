@@ -109,10 +109,14 @@ ResultadoCobroDebido GrabaCobroDebido(App &app, const DocumentoDebido &doc, cons
                         : s.execute(TPV_SQL("UPDATE Ventas SET Devido = ? WHERE Documento = ? AND Devido IS NULL"),
                                     {queda, doc.Documento});
     } else {
-        n = doc.Abierto ? s.execute(TPV_SQL("UPDATE VentasSinZeta SET Devido = ? WHERE Documento = ? AND Devido = ?"),
-                                    {queda, doc.Documento, doc.DebidoLeido.toDouble()})
-                        : s.execute(TPV_SQL("UPDATE Ventas SET Devido = ? WHERE Documento = ? AND Devido = ?"),
-                                    {queda, doc.Documento, doc.DebidoLeido.toDouble()});
+        // Still owing what was read, compared in whole cents: a stored
+        // floating value is never matched for equality.
+        const qint64 leido = ACentimos(doc.DebidoLeido.toDouble());
+        n = doc.Abierto ? s.execute(TPV_SQL("UPDATE VentasSinZeta SET Devido = ? WHERE Documento = ? "
+                                            "AND ROUND(Devido * 100) = ?"),
+                                    {queda, doc.Documento, leido})
+                        : s.execute(TPV_SQL("UPDATE Ventas SET Devido = ? WHERE Documento = ? AND ROUND(Devido * 100) = ?"),
+                                    {queda, doc.Documento, leido});
     }
     if (n != 1)
         return ResultadoCobroDebido::Cambiado;

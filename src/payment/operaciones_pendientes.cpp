@@ -160,4 +160,11 @@ void AnotaMotivoPendiente(App &app, qint64 id, const QString &motivo)
                                  {motivo.left(255), id});
 }
 
+void AnotaRespuestaTardiaCajon(App &app, qint64 id, const QString &motivo, qint64 centimosRespuesta)
+{
+    SesionPrincipal(app).execute(
+        TPV_SQL("UPDATE OperacionesPendientesPago SET Motivo = ?, ImporteRespuesta = ? WHERE nlinea = ?"),
+        {motivo.left(255), centimosRespuesta, id});
+}
+
 } // namespace tpv

@@ -75,5 +75,9 @@ void CompletaDevolucionPlaneada(App &app, qint64 id, const QString &rectificativ
 std::vector<OperacionPendientePago> DevolucionesSinDocumento(App &app);
 // Adds a note to the reason of a pending operation (a late answer, say).
 void AnotaMotivoPendiente(App &app, qint64 id, const QString &motivo);
+// A late complete answer of the cash machine: the note, and the amount the
+// machine reported it kept, so that the operation is settled without asking
+// the operator what the machine itself confirmed.
+void AnotaRespuestaTardiaCajon(App &app, qint64 id, const QString &motivo, qint64 centimosRespuesta);
 
 } // namespace tpv

@@ -580,7 +580,12 @@ void AtiendeRespuestasTardiasCajon(App &app)
                 } else {
                     nota = QStringLiteral("El cajón hizo tarde la operación ") + letra + clave;
                 }
-                AnotaMotivoPendiente(app, op.Id, nota);
+                // A payout the machine reports done is known paid: its amount is
+                // recorded, so that whoever settles it asks no one.
+                if (letra == u"P")
+                    AnotaRespuestaTardiaCajon(app, op.Id, nota, op.Centimos);
+                else
+                    AnotaMotivoPendiente(app, op.Id, nota);
                 EscribeLog(app, nota + QStringLiteral(" (") + clave + u')');
                 ArchivaFicheroCajon(app, QFileInfo(ok).fileName(), CarpetaRespuestaCajon(app));
                 continue;
@@ -598,7 +603,7 @@ void AtiendeRespuestasTardiasCajon(App &app)
                 }
                 continue;
             }
-            AnotaMotivoPendiente(app, op.Id, nota);
+            AnotaRespuestaTardiaCajon(app, op.Id, nota, neto.value_or(op.Centimos));
             EscribeLog(app, nota + QStringLiteral(" (") + clave + u')');
             ArchivaFicheroCajon(app, QFileInfo(ok).fileName(), CarpetaRespuestaCajon(app));
         } catch (const std::exception &e) {

@@ -22,6 +22,9 @@
 #include "state/estado_tarjeta.h"
 #include "state/estado_venta.h"
 
+#include <QSet>
+
+#include <algorithm>
 #include <cmath>
 
 namespace tpv {
@@ -488,14 +491,30 @@ bool ResuelvePendientesVenta(App &app, const QString &mesa, const QString &impor
         return false;
     }
     const QString centimosVenta = ImporteCentimosTarjeta(importeTarjeta);
+    // A card refund of unknown outcome is settled before the charge it
+    // corrects (same reference): a charge whose refund went through is
+    // closed as refunded, never refunded a second time.
+    const auto esDevolucionTarjeta = [](const OperacionPendientePago &op) {
+        return op.Dispositivo == QLatin1String(kPendienteTarjeta) && op.Operacion == u"D";
+    };
+    std::stable_partition(pendientes.begin(), pendientes.end(), esDevolucionTarjeta);
+    QSet<QString> devueltas;
     for (const OperacionPendientePago &op : pendientes) {
         const bool tarjeta = op.Dispositivo == QLatin1String(kPendienteTarjeta);
+        if (tarjeta && op.Operacion == u"V" && devueltas.contains(op.Referencia)) {
+            ResuelveOperacionPendiente(app, op.Id, QStringLiteral("DEVUELTA"));
+            continue;
+        }
         if (tarjeta && op.Operacion == u"V" && op.CentimosRespuesta && *op.CentimosRespuesta > 0
             && *op.CentimosRespuesta != op.Centimos) {
             if (!resuelveOtroImporte(app, op, mesa))
                 return false;
             continue;
         }
+        // A collection the cash machine itself reported is not put to the
+        // operator: it is settled (paid back) as a confirmed one.
+        const bool confirmadaCajon = !tarjeta && (op.Operacion.isEmpty() || op.Operacion == u"V") && op.CentimosRespuesta
+                                     && *op.CentimosRespuesta > 0;
         const QString importe = textoCentimos(op.Centimos);
         const QString queHizo = tarjeta ? (op.Operacion == u"D" ? QStringLiteral("¿La devolvió el terminal?")
                                                                  : QStringLiteral("¿Lo cobró el terminal?"))
@@ -504,7 +523,7 @@ bool ResuelvePendientesVenta(App &app, const QString &mesa, const QString &impor
                                        : QStringLiteral("Hay un cobro del cajón de "))
                               + importe + QStringLiteral(" sin confirmar (") + op.Momento.right(8) + u' '
                               + op.Motivo + QStringLiteral(").\r") + queHizo;
-        const bool hecho = Pregunta(app, texto);
+        const bool hecho = confirmadaCajon || Pregunta(app, texto);
         if (!hecho) {
             // Two tills may answer at once: the one that closes it logs it.
             ResuelveOperacionPendiente(app, op.Id, QStringLiteral("NO COBRADA"));
@@ -512,6 +531,7 @@ bool ResuelvePendientesVenta(App &app, const QString &mesa, const QString &impor
         }
         if (tarjeta && op.Operacion == u"D") {
             ResuelveOperacionPendiente(app, op.Id, QStringLiteral("APROBADA"));
+            devueltas.insert(op.Referencia);
             continue;
         }
         if (tarjeta && !centimosVenta.isEmpty() && QString::number(op.Centimos) == centimosVenta
@@ -532,7 +552,7 @@ bool ResuelvePendientesVenta(App &app, const QString &mesa, const QString &impor
                 anadeMovimiento(app, QStringLiteral("0"), QStringLiteral("DEVOLUCION PAY"), op.Centimos,
                                 QString(), op.Referencia);
         } else {
-            devuelto = DevuelvePagoCajon(app, op.Centimos, op.Centimos);
+            devuelto = DevuelvePagoCajon(app, op.Centimos, confirmadaCajon ? *op.CentimosRespuesta : op.Centimos);
         }
         if (!devuelto || !ResuelveOperacionPendiente(app, op.Id, QStringLiteral("DEVUELTA"))) {
             if (!devuelto)

@@ -206,7 +206,7 @@ void RecuperaDocumentoCancelado(App &app, QString &codigo, const QString &rutaRe
 {
     QuitaTarjetaTratada(app, codigo);
     auto &dialogos = app.state<EstadoDialogos>();
-    if (codigo.startsWith(u'X')) {
+    if (EsDocumentoProvisional(app, codigo)) {
         EscribeLog(app, QStringLiteral(" El documento ") + codigo + QStringLiteral(" cancelado por pinpad "));
         QString mesa;
         int comensales = 0;

@@ -199,9 +199,9 @@ void FrmVentasTactilSuper::instalaAcciones()
     acciones.ExisteAnulacionHotel = [](App &app, const QString &referencia) { ExisteAnulacionHotel(app, referencia); };
     InstalaCompletaArticulosBuscados(m_app);
     auto &compras = m_app.state<AccionesCompras>();
-    compras.DispensaImporte = [](App &app, qint64 centimos) {
-        return app.state<EnlaceCajonCobro>().DispensaImporteCajon(app, QString::number(centimos)) != -1;
-    };
+    compras.DispensaImporte = DispensaPagoCajon;
+    compras.ResuelveOperacionCajon = ResuelveOperacionCajon;
+    compras.CajonConfirmoPago = CajonConfirmoPago;
     compras.ImprimeComprobantePago = ImprimeComprobantePagoProveedor;
     compras.EnviaEmail = [](App &app, const QString &asunto, const QStringList &lineas) {
         QString a = asunto;

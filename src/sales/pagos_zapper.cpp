@@ -169,7 +169,7 @@ void AsignaPagoZapper(App &app, const QString &referencia, const QString &factur
     }
     if (cuenta(c.query(TPV_SQL("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Documento = ?"),
                        {NormalizaCodigoDocumento(referencia)}))) {
-        if (NormalizaCodigoDocumento(referencia).startsWith(u'X'))
+        if (EsDocumentoProvisional(app, referencia))
             avisa(app, QStringLiteral("El documento ") + referencia + QStringLiteral(" se mueve al parking"));
         if (PasaDocumentoAParking(app, referencia))
             cierra([&](Centimos i) { return ProcesarCierrePArking(app, referencia, i); });
@@ -186,11 +186,34 @@ void AsignaPagoZapper(App &app, const QString &referencia, const QString &factur
     avisa(app, QStringLiteral("Me llego un pedido que no se donde esta"));
 }
 
+namespace {
+
+// A provisional document is one by its own row (type "X", never numbered in
+// a series, never signed), whatever its code looks like.
+bool esProvisional(db::Connection &c, const QString &codigo)
+{
+    const db::Recordset rs = c.query(
+        TPV_SQL("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Documento = ? AND Tipo = 'X' "
+                "AND (huella IS NULL OR huella = '') AND (DocPrevio IS NULL OR DocPrevio = '')"),
+        {codigo});
+    return !rs.isEmpty() && rs.integer(QStringLiteral("n")) > 0;
+}
+
+} // namespace
+
+bool EsDocumentoProvisional(App &app, const QString &codigo)
+{
+    return esProvisional(SesionPrincipal(app), NormalizaCodigoDocumento(codigo));
+}
+
 int AparcaDocumentoCerrado(App &app, const QString &codigo, const QString &norden, const QString &observaciones,
                            QString *mesa, int *comensales)
 {
     db::Connection &c = SesionPrincipal(app);
     db::Transaction tx(c);
+    // An issued document is never taken out of the sales records.
+    if (!esProvisional(c, codigo))
+        return 0;
     const db::Recordset cab =
         c.query(TPV_SQL("SELECT Fecha, Hora, Mesa, Cliente, nComensales FROM VentasSinZeta WHERE Documento = ?"), {codigo});
     if (cab.isEmpty())
@@ -225,7 +248,11 @@ int AparcaDocumentoCerrado(App &app, const QString &codigo, const QString &norde
                    lineas.text(QStringLiteral("Operador")), false, true, cab.text(QStringLiteral("Cliente")),
                    cab.value(QStringLiteral("Fecha")), hora, observaciones, responsable});
     }
-    c.execute(TPV_SQL("DELETE FROM VentasSinZeta WHERE Documento = ?"), {codigo});
+    if (c.execute(TPV_SQL("DELETE FROM VentasSinZeta WHERE Documento = ? AND Tipo = 'X' "
+                          "AND (huella IS NULL OR huella = '') AND (DocPrevio IS NULL OR DocPrevio = '')"),
+                  {codigo})
+        != 1)
+        return 0;
     c.execute(TPV_SQL("DELETE FROM LineasVentasSinZeta WHERE Documento = ?"), {codigo});
     tx.commit();
     cuentaAparcados(app);
@@ -235,7 +262,7 @@ int AparcaDocumentoCerrado(App &app, const QString &codigo, const QString &norde
 bool PasaDocumentoAParking(App &app, const QString &referencia)
 {
     const QString codigo = NormalizaCodigoDocumento(referencia);
-    if (!codigo.startsWith(u'X')) {
+    if (!EsDocumentoProvisional(app, codigo)) {
         EscribeLog(app, QStringLiteral(" El documento ") + referencia
                             + QStringLiteral(" ha sido pagado por zapper , pero no se puede recuperar"));
         avisa(app, QStringLiteral("El documento ") + referencia

@@ -35,10 +35,15 @@ void AsignaPagoZapper(App &app, const QString &referencia, const QString &factur
 // the operator is told that the payment stays recorded.
 bool PasaDocumentoAParking(App &app, const QString &referencia);
 
+// Whether the open period holds `codigo` as a provisional document: by its
+// row (type "X", never signed), never by the letters of its code.
+bool EsDocumentoProvisional(App &app, const QString &codigo);
+
 // A provisional document of the open period turned back into a parked
 // ticket in one transaction: its lines copied under a new parked number
 // (order reference `norden`, note `observaciones`), then the document and
-// its lines deleted. 0 when the document is not there. Throws db::DbError.
+// its lines deleted. 0 when the document is not there or is not
+// provisional (nothing moved). Throws db::DbError.
 // `mesa` and `comensales`, when given, receive the document's table and covers.
 int AparcaDocumentoCerrado(App &app, const QString &codigo, const QString &norden, const QString &observaciones,
                            QString *mesa = nullptr, int *comensales = nullptr);

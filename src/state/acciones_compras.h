@@ -14,10 +14,19 @@ class App;
 // The sales screen installs them when it loads; left empty (tests, no
 // sales screen) the payout counts as made without a machine and nothing is
 // printed or sent. Reached through app.state<AccionesCompras>().
+// What a payout through a payment peer came to: paid, refused (nothing
+// left), or sent with no complete answer (kept pending by the peer's own
+// commands).
+enum class DesenlacePago { Hecho, Rechazado, Desconocido };
+
 struct AccionesCompras {
-    // Pays the amount (cents) out of the automatic cash machine; false when
-    // the machine refused.
-    std::function<bool(App &, qint64 centimos)> DispensaImporte;
+    // Pays the amount (cents) out of the automatic cash machine.
+    std::function<DesenlacePago(App &, qint64 centimos)> DispensaImporte;
+    // Closes the cash machine's own pending operation of that key once the
+    // payout it belongs to is settled ("APROBADA" paid, "NO COBRADA" not).
+    std::function<void(App &, const QString &clave, const QString &resolucion)> ResuelveOperacionCajon;
+    // The cash machine reported, late, that the payout of that key was done.
+    std::function<bool(App &, const QString &clave)> CajonConfirmoPago;
     // Prints the supplier payment voucher on this till's receipt printer;
     // throws when it cannot.
     std::function<void(App &, const QString &operador, const QString &proveedor, const QString &observaciones,

@@ -5,6 +5,11 @@
 #include "backoffice/busqueda_articulos.h"
 #include "backoffice/compras.h"
 #include "backoffice/pago_proveedor.h"
+#include "core/mensajes.h"
+#include "payment/cobro_cajon.h"
+#include "payment/maquina_falsa.h"
+#include "payment/marco_cajon.h"
+#include "payment/pago_cajon.h"
 
 #include "core/base_principal.h"
 #include "platform/connection.h"
@@ -15,6 +20,7 @@
 #include "support/test_app.h"
 #include "support/test_database.h"
 
+#include <QFile>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -183,7 +189,7 @@ TEST_P(ComprasTest, AnInvoiceIsPaidFromTheTillAfterItIsStored)
     QList<qint64> pedidos;
     t->state<AccionesCompras>().DispensaImporte = [&](App &, qint64 c) {
         pedidos.append(c);
-        return false;
+        return DesenlacePago::Rechazado;
     };
     QStringList impresos;
     t->state<AccionesCompras>().ImprimeComprobantePago = [&](App &, const QString &op, const QString &prov,
@@ -197,7 +203,7 @@ TEST_P(ComprasTest, AnInvoiceIsPaidFromTheTillAfterItIsStored)
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MovCaja")), 0);
     EXPECT_TRUE(impresos.isEmpty());
 
-    t->state<AccionesCompras>().DispensaImporte = [](App &, qint64) { return true; };
+    t->state<AccionesCompras>().DispensaImporte = [](App &, qint64) { return DesenlacePago::Hecho; };
     EXPECT_TRUE(PagaFacturaProveedor(t.app(), p));
     EXPECT_EQ(valor(QStringLiteral("SELECT Importe FROM MovCaja WHERE TMOVIMI = 'PROVEEDOR'")), 24.2);
     db::Recordset mov = db().query(QStringLiteral("SELECT Responsable, ENTRADA FROM MovCaja"));
@@ -213,6 +219,111 @@ TEST_P(ComprasTest, AnInvoiceIsPaidFromTheTillAfterItIsStored)
     EXPECT_EQ(ImprimeComprobantePagoTexto(t.app(), 123450, QStringLiteral("SALIDA"), QStringLiteral("PROVEEDOR"),
                                           QStringLiteral("x"))[9],
               QStringLiteral("1.234,50"));
+}
+
+// The payout is recorded before the cash machine (the fake control
+// program) is told to pay: a record that cannot be written pays nothing; a
+// booking that fails after the cash left keeps the record, which the next
+// payout books without a question; an outcome not heard is put to the
+// operator first. Never a payout without its record, never two bookings.
+TEST_P(ComprasTest, ASupplierPayoutIsRecordedBeforeTheCashLeavesAndNeverLost)
+{
+    const EntradaGrabada g = GrabaEntradaMercancia(t.app(), entrada("A1", "77", {linea("A", 2, 10, 0, 21)}, true));
+    const PagoFactura p{g.ClaveFactura, QStringLiteral("A1"), QStringLiteral("77"), QStringLiteral("PROV1"), g.Totales.Total};
+    test::ConCajonAutomatico(t.app());
+    t->state<TiemposCajon>().LimiteComando = 300;
+    test::MaquinaFalsa maquina(t.folder().file(QStringLiteral("cash")), t.folder().file(QStringLiteral("cash/result")));
+    maquina.responde(u'P', QStringLiteral(".OK"), "OK");
+    auto &acciones = t->state<AccionesCompras>();
+    std::function<void()> trasPagar;
+    acciones.DispensaImporte = [&](App &a, qint64 c) {
+        const DesenlacePago d = DispensaPagoCajon(a, c);
+        if (trasPagar)
+            trasPagar();
+        return d;
+    };
+    acciones.ResuelveOperacionCajon = ResuelveOperacionCajon;
+    acciones.CajonConfirmoPago = CajonConfirmoPago;
+    const auto cuenta = [&](const char *sql) { return int(valor(QString::fromLatin1(sql))); };
+    const auto renombra = [&](const char *de, const char *a) {
+        db().execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(QLatin1String(de), QLatin1String(a)));
+    };
+    const auto avisa = [&](const QString &empieza) {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, empieza](QDialog &d) {
+            EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(empieza))
+                << t->state<EstadoDialogos>().TextoMensaje.toStdString();
+            d.accept();
+        });
+    };
+
+    // The record cannot be written (its table read-only, as a view): the
+    // machine is never asked.
+    renombra("PagosProveedorCaja", "PagosProveedorCaja_fuera");
+    db().execute(QStringLiteral("CREATE VIEW PagosProveedorCaja AS SELECT DISTINCT * FROM PagosProveedorCaja_fuera"));
+    avisa(QStringLiteral("No se ha podido anotar el pago y no se ha pagado nada"));
+    EXPECT_FALSE(PagaFacturaProveedor(t.app(), p));
+    db().execute(QStringLiteral("DROP VIEW PagosProveedorCaja"));
+    renombra("PagosProveedorCaja_fuera", "PagosProveedorCaja");
+    EXPECT_TRUE(maquina.tomados.isEmpty());
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM MovCaja"), 0);
+
+    // Paid out, then the booking fails: the record says the cash left.
+    trasPagar = [&] { renombra("PrevisionDePagos", "PrevisionDePagos_fuera"); };
+    avisa(QStringLiteral("El pago de 24,20 ha salido de la caja pero no se ha podido anotar"));
+    EXPECT_FALSE(PagaFacturaProveedor(t.app(), p));
+    trasPagar = nullptr;
+    renombra("PrevisionDePagos_fuera", "PrevisionDePagos");
+    EXPECT_EQ(maquina.tomados.size(), 1);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM MovCaja"), 0);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM PagosProveedorCaja WHERE Estado = 'PAGADO'"), 1);
+
+    // The next payout books it first, without asking, then pays its own.
+    EXPECT_TRUE(PagaFacturaProveedor(t.app(), p));
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(maquina.tomados.size(), 2);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM MovCaja WHERE TMOVIMI = 'PROVEEDOR' AND ENTRADA = 0"), 2);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM PrevisionDePagos"), 2);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM PagosProveedorCaja WHERE Estado = 'ANOTADO'"), 2);
+
+    // The machine takes the command and never answers: kept pending, with
+    // the machine's own pending operation; the next payout asks first.
+    maquina.responde(u'P', QString());
+    avisa(QStringLiteral("No se sabe si el cajón ha hecho la operación P"));
+    EXPECT_FALSE(PagaFacturaProveedor(t.app(), p));
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM PagosProveedorCaja WHERE Estado = ''"), 1);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM OperacionesPendientesPago WHERE Dispositivo = 'CAJON' AND Resolucion = ''"), 1);
+    maquina.responde(u'P', QStringLiteral(".KO"), "KO");
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.contains(QStringLiteral("¿Lo pagó el cajón?")));
+        d.accept();
+    });
+    avisa(QStringLiteral("Problema con pago"));
+    EXPECT_FALSE(PagaFacturaProveedor(t.app(), p));
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM MovCaja WHERE TMOVIMI = 'PROVEEDOR' AND ENTRADA = 0"), 3);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM PagosProveedorCaja WHERE Estado = 'ANOTADO'"), 3);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM PagosProveedorCaja WHERE Estado = 'NO PAGADO'"), 1);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM OperacionesPendientesPago WHERE Resolucion = ''"), 0);
+    EXPECT_TRUE(PagosProveedorPendientes(t.app()).isEmpty());
+
+    // Unheard again, and the machine's answer comes late: the payout it
+    // reports done is booked without a question, once.
+    maquina.responde(u'P', QString());
+    avisa(QStringLiteral("No se sabe si el cajón ha hecho la operación P"));
+    EXPECT_FALSE(PagaFacturaProveedor(t.app(), p));
+    const QList<PagoProveedorPendiente> sinSaber = PagosProveedorPendientes(t.app());
+    ASSERT_EQ(sinSaber.size(), 1);
+    QFile tarde(RutaRespuestaCajon(t.app(), QStringLiteral("P"), sinSaber.first().ClaveCajon, QStringLiteral(".OK")));
+    ASSERT_TRUE(tarde.open(QIODevice::WriteOnly));
+    tarde.write("OK\r\n");
+    tarde.close();
+    AtiendeRespuestasTardiasCajon(t.app());
+    maquina.responde(u'P', QStringLiteral(".OK"), "OK");
+    EXPECT_TRUE(PagaFacturaProveedor(t.app(), p));
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM MovCaja WHERE TMOVIMI = 'PROVEEDOR' AND ENTRADA = 0"), 5);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM OperacionesPendientesPago WHERE Resolucion = ''"), 0);
+    EXPECT_TRUE(PagosProveedorPendientes(t.app()).isEmpty());
 }
 
 TEST_P(ComprasTest, LoadingShowsStoredLinesOrStartsFromTheLastPurchase)

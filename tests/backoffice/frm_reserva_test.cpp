@@ -227,7 +227,12 @@ TEST_P(FrmReservaScreen, ANewReservationIsCheckedAskedAndConfirmedByEmail)
     f.btnGrabar->click();
     EXPECT_EQ(BuscaReservas(t.app(), {1, QString(), QDate(2024, 3, 5), true}).size(), 1);
     responde(QStringLiteral("Se producira una colisión, ¿desea continuar?"));
-    temporal();
+    // The prepayment is taken in cash as it is saved, and said so.
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                  QStringLiteral("Reserva grabada con éxito. Prepago cobrado en efectivo: 25,50"));
+        d.accept();
+    });
     // The e-mail: the customer's address proposed, confirmed, no more.
     respuestas = {QStringLiteral("marta@correo.es")};
     responde(QStringLiteral("¿Es correcto marta@correo.es ?"));

@@ -145,6 +145,15 @@ TEST_P(ReservasTest, AnOverlapWithAnActiveReservationOfTheTableCollides)
     guarda(nueva("14", QTime(13, 0), 60));
     CancelaReserva(t.app(), guarda(nueva("14", QTime(20, 0), 120)), QStringLiteral("no viene"));
     guarda(nueva("14", QTime(23, 30), 120, hoy.addDays(-1)));  // yesterday, until 1:30
+    // Seated and finished parties hold their table; a cancelled reservation
+    // of the outside service does not.
+    const auto enEstado = [this](qint64 n, int status, int palvo) {
+        db().execute(QStringLiteral("UPDATE Reservas SET status = ?, StatusPalvo = ? WHERE nReserva = ?"),
+                     {status, palvo, n});
+    };
+    enEstado(guarda(nueva("14", QTime(15, 0), 60)), kReservaSentada, 1);
+    enEstado(guarda(nueva("14", QTime(17, 0), 60)), kReservaFinalizada, 5);
+    enEstado(guarda(nueva("14", QTime(18, 0), 60)), 1, 4);
     const struct {
         const char *mesa;
         QTime hora;
@@ -161,6 +170,9 @@ TEST_P(ReservasTest, AnOverlapWithAnActiveReservationOfTheTableCollides)
         {"12", QTime(20, 0), 90, hoy.addDays(1), false},  // another day
         {"14", QTime(20, 30), 60, hoy, false},            // the cancelled one frees its table
         {"14", QTime(1, 0), 60, hoy, true},               // yesterday's one, past midnight
+        {"14", QTime(15, 30), 60, hoy, true},             // a seated party
+        {"14", QTime(17, 15), 30, hoy, true},             // a finished one
+        {"14", QTime(18, 0), 60, hoy, false},             // cancelled at the outside service
         {"-1", QTime(20, 0), 90, hoy, false},             // no place: never tested
     };
     for (const auto &c : casos) {
@@ -298,6 +310,49 @@ TEST_P(ReservasTest, SeatingOpensTheClosedTableWithThePrepaidLineInOneStep)
     EXPECT_EQ(prepago.text(QStringLiteral("Codigo")), QStringLiteral("0099"));
     EXPECT_EQ(prepago.text(QStringLiteral("Descripcion")), QStringLiteral("Prepago"));
     EXPECT_EQ(ACentimos(prepago.number(QStringLiteral("Precio"))), -100);
+}
+
+// What the seated table has taken off is what the prepayment holds: the
+// till's own takings, an amount an older row held before the till recorded
+// them, or what the outside service took; only the till's own move its cash.
+TEST_P(ReservasTest, TheSeatedTableHasWhatThePrepaymentHoldsTakenOffOnce)
+{
+    struct Caso {
+        const char *nombre;
+        const char *cover;      // the outside service's key; "" the program's own
+        Centimos guardado;      // the amount stored before the till recorded it
+        Centimos tecleado;      // then typed in the editor
+        Centimos enCaja;        // cash moved by that save
+        Centimos descontado;    // what the seated table has taken off
+    };
+    const Caso casos[] = {
+        {"taken at the till", "", 0, 1500, 1500, 1500},
+        {"an older row raised", "", 1000, 1500, 500, 1500},
+        {"an older row kept", "", 1000, 1000, 0, 1000},
+        {"the outside service's", "C7", 2000, 2500, 0, 2500},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        VaciaMesa(t.app(), QStringLiteral("12"));
+        db().execute(QStringLiteral("UPDATE DefMesas SET MesaAbierta = ? WHERE nMesa = '12'"), {false});
+        Reserva r = nueva("12", QTime(10, 15), 60);
+        const qint64 n = guarda(r, true);
+        db().execute(QStringLiteral("UPDATE Reservas SET Prepago = ?, reserva_cover = ? WHERE nReserva = ?"),
+                     {c.guardado, QString::fromLatin1(c.cover), n});
+        r = *LeeReserva(t.app(), n);
+        r.Prepago = c.tecleado;
+        Centimos movido = -1;
+        ASSERT_EQ(GrabaReserva(t.app(), r, true, true, &movido), ResultadoGrabaReserva::Grabada);
+        EXPECT_EQ(movido, c.enCaja);
+        ASSERT_EQ(SientaReserva(t.app(), n), ResultadoSentar::Sentada);
+        db::Recordset lineas = DameLineasMesa(t.app(), QStringLiteral("12"));
+        ASSERT_EQ(lineas.recordCount(), 1);
+        lineas.moveFirst();
+        EXPECT_EQ(ACentimos(lineas.number(QStringLiteral("Precio"))), -c.descontado);
+        EXPECT_EQ(PrepagoRetenido(t.app(), n), 0);
+    }
+    const db::Recordset caja = db().query(QStringLiteral("SELECT SUM(Importe) AS total FROM MovCaja WHERE TMOVIMI = 'PREPAGO'"));
+    EXPECT_EQ(ACentimos(caja.number(QStringLiteral("total"))), 2000);
 }
 
 TEST_P(ReservasTest, TheOutsideServicesRowsAreCompletedFromTheirOwnStart)

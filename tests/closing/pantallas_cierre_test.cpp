@@ -145,6 +145,28 @@ TEST_P(CierresScreen, ThePasswordOfTheXOpensTheFullReportWhichPrintsAndRecordsIt
               QStringLiteral("NO"));
 }
 
+// A supplier payout whose cash left the till without its booking is booked
+// before the X reads its figures, without a question.
+TEST_P(CierresScreen, ASupplierPayoutLeftUnbookedIsBookedBeforeTheX)
+{
+    periodo();
+    db().execute(QStringLiteral("INSERT INTO PagosProveedorCaja (ClaveFactura, CifProveedor, NFactura, Proveedor, "
+                                "Importe, Caja, Operador, Momento, Estado) VALUES ('A1*77', 'A1', '77', 'PROV1', 1000, "
+                                "'1', 'ANA', '2024-03-05 09:30:00', 'PAGADO')"));
+    clave(QStringLiteral("1234"));
+    qlonglong salidasEnLaX = -1;
+    t.dialogs().expect(QStringLiteral("FrmX"), [&](QDialog &d) {
+        salidasEnLaX = cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM MovCaja WHERE TMOVIMI = 'PROVEEDOR' AND Importe = 10"));
+        d.reject();
+    });
+    FrmMovCaja menu(t.app());
+    menu.show();
+    menu.CmdX->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(salidasEnLaX, 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM PagosProveedorCaja WHERE Estado = 'ANOTADO'")), 1);
+}
+
 TEST_P(CierresScreen, AWrongPasswordOpensNothing)
 {
     clave(QStringLiteral("999"));

@@ -2,7 +2,8 @@
 // reservations label, a reservation with a prepayment taken on the plan's
 // table and a budget linked, its ticket printed and its confirmation e-mailed to the outbox,
 // found again in the search, seated, and its table paid with the prepaid
-// amount taken off.
+// amount taken off; the prepayment is a cash movement of the till from the
+// booking on, counted once by the X.
 #include "recorrido_demo.h"
 #include "plano_demo.h"
 
@@ -12,6 +13,7 @@
 #include "backoffice/frm_mostrar_reservas.h"
 #include "backoffice/frm_reserva.h"
 #include "backoffice/reservas.h"
+#include "closing/informe_x.h"
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
@@ -89,6 +91,8 @@ TEST_P(RecorridoReservasEnMotores, AReservationIsTakenConfirmedSeatedAndPaidWith
     const QTime ahora = app->clock().now().time();
     qint64 numero = 0;
     qint64 presupuesto = 0;
+    const QString caja = app->state<AjustesCaja>().CajaDefecto;
+    const ModeloX antes = CalculaModeloX(*app, caja);
     // The prepayment article, as the start-up upgrade of an older database
     // leaves it (a database made new does not get it).
     base().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, PVP1, "
@@ -129,7 +133,12 @@ TEST_P(RecorridoReservasEnMotores, AReservationIsTakenConfirmedSeatedAndPaidWith
         EXPECT_TRUE(app->state<EstadoDialogos>().TextoMensaje.isEmpty());
         libro.Check1->setChecked(true);
         libro.Check2->setChecked(true);
-        dialogos->expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
+        // Saved, the prepayment is taken in cash there and then.
+        dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &t) {
+            EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje,
+                      QStringLiteral("Reserva grabada con éxito. Prepago cobrado en efectivo: 12,50"));
+            t.accept();
+        });
         teclado(QStringLiteral("soto@correo.es"));
         esperaMensaje(QStringLiteral("¿Es correcto soto@correo.es ?"));
         esperaMensaje(QStringLiteral("¿Enviar email a mas direcciónes?"), false);
@@ -224,6 +233,19 @@ TEST_P(RecorridoReservasEnMotores, AReservationIsTakenConfirmedSeatedAndPaidWith
     EXPECT_EQ(base().query(QStringLiteral("SELECT Reserva FROM DefMesas WHERE nMesa = ?"), {mesa})
                   .text(QStringLiteral("Reserva")),
               QString());
+
+    // The prepayment was money from the booking on: one cash movement into
+    // the till, applied once to the seated table; the X counts it and the
+    // sale each once, and the drawer expects both.
+    const db::Recordset movimiento =
+        base().query(QStringLiteral("SELECT Importe, ENTRADA FROM MovCaja WHERE TMOVIMI = 'PREPAGO'"));
+    ASSERT_EQ(movimiento.recordCount(), 1);
+    EXPECT_EQ(ACentimos(movimiento.number(QStringLiteral("Importe"))), 1250);
+    EXPECT_EQ(PrepagoRetenido(*app, numero), 0);
+    const ModeloX despues = CalculaModeloX(*app, caja);
+    EXPECT_EQ(despues.Entradas - antes.Entradas, 1250);
+    EXPECT_EQ(despues.VentasContado - antes.VentasContado, ACentimos(importeLineas));
+    EXPECT_EQ(despues.TotalesContado - antes.TotalesContado, 1250 + ACentimos(importeLineas));
 }
 
 TPV_ENGINE_TEST_SUITE(RecorridoReservasEnMotores);

@@ -121,6 +121,33 @@ TEST_P(CobroDebidosTest, ACollectionLowersWhatIsOwedOnceWithItsRow)
     EXPECT_EQ(cobros(), 1);
 }
 
+// What is owed is matched in whole cents: an amount stored as the sum of
+// floating values (0,1 + 0,2 owes 0,30000000000000004) is still the 0,30
+// the screen read, while one a cent away is another till's change.
+TEST_P(CobroDebidosTest, TheAmountOwedIsMatchedInWholeCents)
+{
+    struct Caso {
+        const char *nombre;
+        double guardado;  // what the row holds when the collection is stored
+        ResultadoCobroDebido resultado;
+    };
+    const Caso casos[] = {
+        {"the same cents", 0.1 + 0.2, ResultadoCobroDebido::Hecho},
+        {"a cent less", 0.29, ResultadoCobroDebido::Cambiado},
+    };
+    int n = 20;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString codigo = QStringLiteral("TA00000000000%1").arg(++n);
+        documento(QStringLiteral("VentasSinZeta"), codigo, 30, 30);
+        DocumentoDebido d = LeeDocumentoDebido(t.app(), codigo);
+        d.Debido = 30;
+        d.DebidoLeido = 0.3;
+        db().execute(QStringLiteral("UPDATE VentasSinZeta SET Devido = ? WHERE Documento = ?"), {c.guardado, codigo});
+        EXPECT_EQ(GrabaCobroDebido(t.app(), d, QStringLiteral("CON"), 30, QStringLiteral("m")), c.resultado);
+    }
+}
+
 TEST_P(CobroDebidosTest, AClosedPeriodDocumentWinsAndARefundSettlesANegativeBalance)
 {
     documento(QStringLiteral("Ventas"), QStringLiteral("AA0000000000009"), -20, -20, QStringLiteral("0"));

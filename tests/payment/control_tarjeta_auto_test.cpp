@@ -6,6 +6,7 @@
 #include "payment/intercambio_tarjeta.h"
 #include "payment/tarjetas_tratadas.h"
 #include "sales/frm_control_tarjeta_auto.h"
+#include "sales/pagos_zapper.h"
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_impresoras.h"
@@ -164,6 +165,42 @@ TEST_P(ControlTarjetaAutoTest, ACancelledProvisionalDocumentGoesBackWholeToParki
     EXPECT_EQ(ap.text(QStringLiteral("Norden")), QStringLiteral("XT0000000000004"));
     EXPECT_EQ(ap.text(QStringLiteral("observaciones")), QStringLiteral("Tarjetas"));
     EXPECT_EQ(ap.text(QStringLiteral("responsable")), QStringLiteral("2"));
+}
+
+// What a row is decides, not the letter its code begins with: a stored
+// ticket or a signed one whose code happens to begin with "X" stays whole.
+TEST_P(ControlTarjetaAutoTest, AnIssuedDocumentIsNeverTakenOutByTheLetterOfItsCode)
+{
+    struct Caso {
+        const char *nombre;
+        const char *tipo;
+        const char *huella;
+    };
+    const Caso casos[] = {{"a ticket", "T", ""}, {"a signed provisional", "X", "H0"}};
+    int n = 4;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString doc = QStringLiteral("XT%1").arg(++n, 13, 10, QLatin1Char('0'));
+        db().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Tipo, Serie, Numero, Mesa, Cliente, Fecha, "
+                                    "Hora, Importe, Base, Z, Caja, FormaPago, huella) "
+                                    "VALUES (?, ?, 'T', ?, '3', '0', ?, '10:00', 5, 5, 0, '1', 'TAR', ?)"),
+                     {doc, QString::fromLatin1(c.tipo), n, QDate(2024, 3, 5), QString::fromLatin1(c.huella)});
+        db().execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, Linea, CodigoArticulo, Descripcion, "
+                                    "Cantidad, Numerico, PUnitario, IvaArticulo, Operador, Caja) "
+                                    "VALUES (?, 1, '1', 'Cafe', 1, 5, 5, 10, '2', '1')"),
+                     {doc});
+        EXPECT_FALSE(EsDocumentoProvisional(t.app(), doc));
+        EXPECT_EQ(AparcaDocumentoCerrado(t.app(), doc, doc, QStringLiteral("Tarjetas")), 0);
+        QString codigo = doc;
+        RecuperaDocumentoCancelado(t.app(), codigo, QString());
+        for (const char *tabla : {"VentasSinZeta", "LineasVentasSinZeta"})
+            EXPECT_EQ(db().query(QStringLiteral("SELECT * FROM %1 WHERE Documento = ?").arg(QLatin1String(tabla)), {doc})
+                          .recordCount(),
+                      1)
+                << tabla;
+        EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.contains(QStringLiteral("anúlelo desde Documentos")));
+    }
+    EXPECT_EQ(filas("SELECT * FROM Aparcados"), 0);
 }
 
 TEST_P(ControlTarjetaAutoTest, ABlankResultIsLoggedAndDeleted)

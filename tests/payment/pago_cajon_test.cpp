@@ -250,20 +250,19 @@ TEST_P(CajonTest, LateAnswersAreBookedOnceAndSettledBeforeTheNextPayment)
     EXPECT_FALSE(t.folder().exists(QStringLiteral("cash/result/VTARDE1.OK")));
     EXPECT_TRUE(t.folder().exists(QStringLiteral("seg_CAJON/VTARDE1.OK")));
 
-    // The next payment of that sale: the machine kept the money, so it is
-    // paid back first.
+    EXPECT_EQ(pendientes[0].CentimosRespuesta, std::optional<qint64>(800));
+
+    // The next payment of that sale: the machine kept the money, as it
+    // reported itself, so it is paid back first without asking the operator
+    // (whose "No" would have left it in the machine unrecorded).
     QStringList pagados;
     t->state<EnlaceCajonCobro>().DispensaImporteCajon = [&](App &, const QString &centimos) {
         pagados << centimos;
         return 1.0;
     };
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
-        EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.contains(QStringLiteral("¿Lo cobró el cajón?")));
-        EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.contains(QStringLiteral("cobró tarde")));
-        d.accept();
-    });
     t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
     EXPECT_TRUE(ResuelvePendientesVenta(t.app(), QStringLiteral("9"), QString()));
+    t.dialogs().verifyAllShown();
     EXPECT_EQ(pagados, QStringList{QStringLiteral("800")});
     EXPECT_TRUE(OperacionesPendientesMesa(t.app(), QStringLiteral("9")).empty());
 

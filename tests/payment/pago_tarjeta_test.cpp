@@ -370,6 +370,69 @@ TEST_P(PagoTarjetaTest, AnApprovalOfAnotherAmountIsRefundedOrKeptForTheManager)
     EXPECT_TRUE(t->state<EstadoTarjeta>().CargoConfirmadoImporte.isEmpty());
 }
 
+// A charge approved for another amount whose refund's outcome is unknown:
+// that refund is put to the operator before anything else is done for the
+// charge, so one refund is made for it, never two.
+TEST_P(PagoTarjetaTest, ARefundOfUnknownOutcomeIsSettledBeforeItsChargeIsRefundedAgain)
+{
+    struct Caso {
+        const char *nombre;
+        bool laDevolvio;    // the operator's answer about the earlier refund
+        int devoluciones;   // new refunds sent to the terminal
+        const char *resolucionDevolucion;
+    };
+    const Caso casos[] = {
+        {"the earlier refund went through", true, 0, "APROBADA"},
+        {"the earlier refund did not", false, 1, "NO COBRADA"},
+    };
+    int n = 0;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString mesa = QStringLiteral("R%1").arg(++n);
+        OperacionPendientePago cargo;
+        cargo.Dispositivo = QStringLiteral("TARJETA");
+        cargo.Operacion = QStringLiteral("V");
+        cargo.Referencia = QStringLiteral("TA ref ") + mesa;
+        cargo.Mesa = mesa;
+        cargo.Centimos = 480;
+        cargo.OperacionRespuesta = QStringLiteral("V");
+        cargo.CentimosRespuesta = 99999;
+        AnotaOperacionPendiente(t.app(), cargo);
+        OperacionPendientePago devolucion = cargo;
+        devolucion.Operacion = QStringLiteral("D");
+        devolucion.Centimos = 99999;
+        devolucion.OperacionRespuesta.clear();
+        devolucion.CentimosRespuesta.reset();
+        devolucion.Motivo = QStringLiteral("La pasarela no respondió a tiempo");
+        AnotaOperacionPendiente(t.app(), devolucion);
+
+        PasarelaFalsa pasarela(respuestaPasarela('A', "DEVUELTA", "D"));
+        apuntaA(pasarela);
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+            EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.contains(QStringLiteral("¿La devolvió el terminal?")))
+                << t->state<EstadoDialogos>().TextoMensaje.toStdString();
+            c.laDevolvio ? d.accept() : d.reject();
+        });
+        if (!c.laDevolvio) {
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());  // refund it now
+            esperaTerminal();
+        }
+        EXPECT_TRUE(ResuelvePendientesVenta(t.app(), mesa, QStringLiteral("4,80")));
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(int(pasarela.peticiones().size()), c.devoluciones);
+        EXPECT_TRUE(OperacionesPendientesMesa(t.app(), mesa).empty());
+        const db::Recordset rs = db().query(
+            QStringLiteral("SELECT Operacion, Resolucion FROM OperacionesPendientesPago WHERE Mesa = ? ORDER BY nlinea"),
+            {mesa});
+        ASSERT_EQ(rs.recordCount(), 2);
+        EXPECT_EQ(rs.row(0).at(1).toString(), QStringLiteral("DEVUELTA"));
+        EXPECT_EQ(rs.row(1).at(1).toString(), QString::fromLatin1(c.resolucionDevolucion));
+        // Asked again, nothing is left to refund.
+        EXPECT_TRUE(ResuelvePendientesVenta(t.app(), mesa, QStringLiteral("4,80")));
+        EXPECT_EQ(int(pasarela.peticiones().size()), c.devoluciones);
+    }
+}
+
 TEST_P(PagoTarjetaTest, ApprovedRefundWritesItsMovement)
 {
     PasarelaFalsa pasarela(respuestaPasarela('A', "APROBADA", "D"));

@@ -1,0 +1,136 @@
+// A reservation's prepayment is money from the moment it is taken, on both
+// engines: the till's cash movements record it taking and paying back, the
+// seated table has it applied once, and the X and the Z count every payment
+// once, so that the drawer holds what the records say.
+#include "backoffice/reservas.h"
+#include "closing/cierre_z.h"
+#include "closing/informe_x.h"
+#include "core/data_environment.h"
+#include "core/lineas_mesa.h"
+#include "orders/cargar_mesa.h"
+#include "sales/cierre_venta.h"
+#include "state/estado_cobro.h"
+#include "state/estado_venta.h"
+#include "support/till_test.h"
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+class PrepagoReservaTest : public test::TillTest
+{
+protected:
+    void SetUp() override
+    {
+        TillTest::SetUp();
+        loadSaleState();
+        CargaMesas(t.app());
+        auto &venta = t->state<EstadoVenta>();
+        venta.CodigoOperadorActual = QStringLiteral("1");
+        venta.MesaActual = QStringLiteral("1");
+        VaciaMesa(t.app(), QStringLiteral("1"));
+        VaciaMesa(t.app(), QStringLiteral("2"));
+    }
+
+    db::Connection &c() { return t->state<DataEnvironment>().Connection1().session(); }
+
+    qint64 reserva(const char *mesa, Centimos prepago)
+    {
+        Reserva r;
+        r.Fecha = QDate(2024, 3, 5);
+        r.Hora = QTime(10, 15);
+        r.DuracionMin = 60;
+        r.NombreCliente = QStringLiteral("Ana");
+        r.Mesa = QString::fromLatin1(mesa);
+        r.Prepago = prepago;
+        Centimos movido = 0;
+        EXPECT_EQ(GrabaReserva(t.app(), r, true, true, &movido), ResultadoGrabaReserva::Grabada);
+        EXPECT_EQ(movido, prepago);
+        return r.nReserva;
+    }
+
+    // The till's open-period cash movements: in, out.
+    std::pair<Centimos, Centimos> movimientos()
+    {
+        const ModeloX x = CalculaModeloX(t.app(), QStringLiteral("1"));
+        return {x.Entradas, x.Salidas};
+    }
+};
+
+TEST_P(PrepagoReservaTest, APrepaymentIsCountedOnceWhenTakenAppliedOnceAndPaidBackOnCancelling)
+{
+    // Taken at the booking: 12,50 and 5,00 into the drawer now.
+    const qint64 sentada = reserva("1", 1250);
+    const qint64 cancelada = reserva("2", 500);
+    EXPECT_EQ(movimientos(), std::make_pair(Centimos(1750), Centimos(0)));
+    EXPECT_EQ(PrepagoRetenido(t.app(), sentada), 1250);
+
+    // Changing the booking again takes nothing more; lowering it pays the
+    // difference back.
+    Reserva otra = *LeeReserva(t.app(), cancelada);
+    Centimos movido = -1;
+    ASSERT_EQ(GrabaReserva(t.app(), otra, true, true, &movido), ResultadoGrabaReserva::Grabada);
+    EXPECT_EQ(movido, 0);
+    otra.Prepago = 400;
+    ASSERT_EQ(GrabaReserva(t.app(), otra, true, true, &movido), ResultadoGrabaReserva::Grabada);
+    EXPECT_EQ(movido, -100);
+
+    // Cancelled: what it holds goes back, once.
+    EXPECT_EQ(CancelaReserva(t.app(), cancelada, QStringLiteral("no viene")), 400);
+    EXPECT_EQ(CancelaReserva(t.app(), cancelada, QStringLiteral("otra vez")), 0);
+    EXPECT_EQ(PrepagoRetenido(t.app(), cancelada), 0);
+    EXPECT_EQ(movimientos(), std::make_pair(Centimos(1750), Centimos(500)));
+
+    // Seated: the table has it applied once; its dishes of 15,50 leave 3,00
+    // to pay, paid in cash.
+    ASSERT_EQ(SientaReserva(t.app(), sentada), ResultadoSentar::Sentada);
+    EXPECT_EQ(PrepagoRetenido(t.app(), sentada), 0);
+    EXPECT_EQ(CancelaReserva(t.app(), sentada, QStringLiteral("tarde")), 0);
+    LineaMesaNueva l;
+    l.Caja = QStringLiteral("1");
+    l.NMESA = QStringLiteral("1");
+    l.Operador = QStringLiteral("1");
+    l.Codigo = QStringLiteral("P1");
+    l.CodigoFamilia = QStringLiteral("01");
+    l.Descripcion = QStringLiteral("Menú");
+    l.TipoArticulo = QStringLiteral("N");
+    l.Cantidad = 1;
+    l.Punitario = l.Precio = 15.5;
+    l.IvaArticulo = 10;
+    InsertaLineaMesa(t.app(), l);
+    CargarMesa(t.app(), QStringLiteral("1"));
+    ASSERT_EQ(CobraContado(t.app()), FinCierre::Cobrada);
+    EXPECT_EQ(t->state<EstadoCobro>().TotalACobrar, 300);
+
+    // The X: every payment once, and the drawer is what the records hold:
+    // 12,50 + 5,00 taken, 1,00 + 4,00 paid back, 3,00 of the sale.
+    const ModeloX x = CalculaModeloX(t.app(), QStringLiteral("1"));
+    EXPECT_EQ(x.Entradas, 1750);
+    EXPECT_EQ(x.Salidas, 500);
+    EXPECT_EQ(x.VentasContado, 300);
+    EXPECT_EQ(x.TotalesContado, 1550);
+
+    // The Z counts the same, once: the next period starts from nothing.
+    DatosCierreZ d;
+    d.CajaZeta = QStringLiteral("1");
+    d.NombreCajaZeta = QStringLiteral("TPV1");
+    d.FechaInicioSesion = QDateTime(QDate(2024, 3, 5), QTime(8, 0));
+    d.DineroContado = 1550;
+    const ResultadoCierreZ z = RealizaCierreCaja(t.app(), d);
+    Centimos entradas = 0, salidas = 0;
+    for (const SumaMovimiento &m : z.Figuras.Entradas)
+        entradas += m.Importe;
+    for (const SumaMovimiento &m : z.Figuras.Salidas)
+        salidas += m.Importe;
+    EXPECT_EQ(entradas, 1750);
+    EXPECT_EQ(salidas, 500);
+    EXPECT_EQ(z.Figuras.Teorico, 1550);
+    EXPECT_EQ(movimientos(), std::make_pair(Centimos(0), Centimos(0)));
+    EXPECT_EQ(CalculaModeloX(t.app(), QStringLiteral("1")).VentasContado, 0);
+}
+
+TPV_ENGINE_TEST_SUITE(PrepagoReservaTest);
+
+} // namespace
+} // namespace tpv
