@@ -111,8 +111,9 @@ enum class GrabacionPresupuesto {
 // one (npre 0) takes the next number of the counter; a stored one is
 // written only when its Revision is still the one it was read with (else
 // nothing is written). Header and lines are written whole; FechaHora is
-// now; impreso and DocAsociado reset; Revision, npre and FechaHora of `p`
-// follow the stored row. Throws db::DbError (nothing is stored).
+// now; impreso reset, and DocAsociado unless the budget was served (then
+// it keeps that document and stays closed); Revision, npre and FechaHora
+// of `p` follow the stored row. Throws db::DbError (nothing is stored).
 GrabacionPresupuesto GrabaPresupuesto(App &app, Presupuesto &p);
 
 // The budget as a document of the budget kind, and back.

@@ -62,12 +62,16 @@ QString EscribePresupuesto(App &app, Documento &d)
                   v);
         d.presupuesto.revision = 1;
     } else {
-        // Written only over the very revision this till read.
+        // Written only over the very revision this till read. A budget
+        // served keeps its closed mark and the document that served it.
         QVariantList v = cabecera;
         v << npre << p.revision;
         if (c.execute(TPV_SQL("UPDATE presupuesto SET NombreCliente = ?, DniCliente = ?, Telefono = ?, Fecha = ?, "
                               "Hora = ?, FechaHora = ?, Operador = ?, Observaciones = ?, base = ?, IVa = ?, total = ?, "
-                              "IvaIncluido = ?, Cerrado = ?, impreso = ?, DocAsociado = ?, SeRepite = ?, "
+                              "IvaIncluido = ?, Cerrado = CASE WHEN COALESCE(DocAsociado, '0') IN ('', '0') THEN ? ELSE Cerrado END, "
+                              "impreso = ?, "
+                              "DocAsociado = CASE WHEN COALESCE(DocAsociado, '0') IN ('', '0') THEN ? ELSE DocAsociado END, "
+                              "SeRepite = ?, "
                               "PreparadoFacturar = ?, Revision = COALESCE(Revision, 0) + 1 "
                               "WHERE npre = ? AND COALESCE(Revision, 0) = ?"),
                       v)

@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/base_principal.h"
 #include "core/documento.h"
+#include "core/documento_servido.h"
 #include "core/patron_like.h"
 #include "core/documentos_venta.h"
 #include "core/formato.h"
@@ -479,129 +480,127 @@ FacturaDeAlbaranes FacturaAlbaranes(App &app, const QString &cliente, const QStr
     db::Connection &c = BasePrincipal(app).session();
     db::Transaction t(c);
 
-    // The mark first: a second till invoicing the same note waits on its row
-    // and then finds it invoiced.
+    // The invoice is made from the notes by the one serving operation: the
+    // marks first (a second till invoicing the same note waits on its row
+    // and then finds it invoiced), then the invoice over their lines.
     struct Nota {
         QString documento;
         bool cerrado;
     };
-    QList<Nota> notas;
-    for (const QString &doc : documentos) {
-        int n = c.execute(TPV_SQL("UPDATE VentasSinZeta SET Procesado = ? WHERE Documento = ? AND Tipo = 'A' AND Cliente = ? "
-                                  "AND DocumentoAnula = '0' AND COALESCE(Procesado, 0) = 0"),
-                          {c.yesValue(), doc, cliente});
-        bool cerrado = false;
-        if (n == 0) {
-            n = c.execute(TPV_SQL("UPDATE Ventas SET Procesado = ? WHERE Documento = ? AND Tipo = 'A' AND Cliente = ? "
-                                  "AND DocumentoAnula = '0' AND COALESCE(Procesado, 0) = 0"),
-                          {c.yesValue(), doc, cliente});
-            cerrado = true;
-        }
-        if (n != 1)
-            throw AlbaranNoPendiente(doc);
-        notas << Nota{doc, cerrado};
-    }
-
-    Centimos pagado = 0;
-    bool conIva = false, sinIva = false;
-    QList<LineaVenta> lineas;
-    for (const Nota &nota : notas) {
-        const std::optional<NotaFactura> n = leeNota(c, nota.documento);
-        if (!n)
-            throw AlbaranNoPendiente(nota.documento);
-        const Centimos importe = n->importe;
-        (n->ivaIncluido() ? conIva : sinIva) = true;
-        db::Recordset cab =
-            nota.cerrado ? c.query(TPV_SQL("SELECT Devido FROM Ventas WHERE Documento = ?"), {nota.documento})
-                         : c.query(TPV_SQL("SELECT Devido FROM VentasSinZeta WHERE Documento = ?"), {nota.documento});
-        // What was collected on the note, wholly or in part, is not owed again.
-        if (!cab.isNull(QStringLiteral("Devido")))
-            pagado += std::clamp(importe - ACentimos(cab.number(QStringLiteral("Devido"))), Centimos(0), std::max(importe, Centimos(0)));
-        lineas << lineasDeNota(app, c, *n, modo);
-    }
-
-    // The fuel discount: one line of its own; without VAT included in the
-    // notes its VAT comes off the invoice's VAT too.
-    if (gasoleo.Importe != 0) {
-        const double tipo = app.state<ParametrosDocumentos>().IvaTienda;
-        LineaVenta l;
-        l.Cantidad = 1;
-        l.CodigoArticulo = QStringLiteral("0098");
-        l.CodigoFamilia = QStringLiteral("00");
-        l.Descripcion = gasoleo.Descripcion;
-        l.Numerico = gasoleo.Importe;
-        l.PUnitario = DeCentimos(gasoleo.Importe);
-        l.TipoArticulo = QStringLiteral("O");
-        l.IvaArticulo = tipo;
-        lineas << l;
-    }
-    // One invoice holds prices of one kind: its VAT is worked out on its
-    // lines.
-    if (conIva && sinIva)
-        throw std::runtime_error("No se pueden facturar juntos albaranes con el IVA incluido y sin él");
-
-    if (pagado > 0)
-        formaPago = QStringLiteral("CRE");
-    if (formaPago.isEmpty())
-        formaPago = QStringLiteral("CON");
-
-    // The invoice is one document over the notes' lines: its total, VAT
-    // and equivalence surcharge come from them by the one totals
-    // calculation.
     const QDateTime ahora = app.clock().now();
-    Documento d;
-    d.clase = ClaseDocumento::Factura;
-    d.serie = caja.SerieTerminal;
-    d.caja = caja.CajaDefecto;
-    d.fecha = QDateTime(ahora.date(), QTime(ahora.time().hour(), ahora.time().minute()));
-    d.diaInicio = d.fecha.date();
-    d.horaInicio = d.fecha.time();
-    d.operador = caja.OperadorDefecto;
-    d.cliente = cliente;
-    d.mesa = caja.MesaDefecto;
-    d.numImpresion = QStringLiteral("1");
-    d.ivaIncluido = !sinIva;
-    for (const LineaVenta &v : lineas) {
-        LineaDocumento l;
-        l.codigo = v.CodigoArticulo;
-        l.familia = v.CodigoFamilia;
-        l.descripcion = v.Descripcion;
-        l.tipoArticulo = v.TipoArticulo;
-        l.operador = caja.OperadorDefecto;
-        l.observaciones = v.Observaciones;
-        l.cantidad = v.Cantidad;
-        l.precio = ACentimos(v.PUnitario);
-        l.importe = v.Numerico;
-        l.tipoIva = v.IvaArticulo;
-        l.tipoRecargo = v.Recargo;
-        l.recargo = v.RecargoImporte;
-        // Without VAT in the prices the surcharge goes on top, at the rates
-        // of the VAT types (with VAT included the line amount holds it).
-        d.conRecargo = d.conRecargo || (!d.ivaIncluido && l.recargo != 0);
-        d.lineas << l;
-    }
-    if (d.conRecargo) {
-        const auto &tipos = app.state<CatalogoCobros>().ListaTiposIva;
-        for (qsizetype i = 1; i < tipos.size(); ++i)
-            if (!tipos[i].SinTipoIva) {
-                d.tipos << tipos[i].CodigoIva;
-                d.recargos << tipos[i].CodigoRecargo;
-            }
-    }
-    const Centimos total = d.Totales().total;
-    // What was collected on the notes is not owed again.
-    if (pagado > 0)
-        d.pagos << PagoDocumento{QStringLiteral("CRE"), std::max(total - pagado, Centimos(0))};
-    else
-        d.pagos << PagoDocumento{formaPago, total};
-
+    PeticionServicio peticion;
+    peticion.origenes = documentos;
+    peticion.cliente = cliente;
+    Documento &cabecera = peticion.plantilla;
+    cabecera.clase = ClaseDocumento::Factura;
+    cabecera.serie = caja.SerieTerminal;
+    cabecera.caja = caja.CajaDefecto;
+    cabecera.fecha = QDateTime(ahora.date(), QTime(ahora.time().hour(), ahora.time().minute()));
+    cabecera.diaInicio = cabecera.fecha.date();
+    cabecera.horaInicio = cabecera.fecha.time();
+    cabecera.operador = caja.OperadorDefecto;
+    cabecera.cliente = cliente;
+    cabecera.mesa = caja.MesaDefecto;
+    cabecera.numImpresion = QStringLiteral("1");
     FacturaDeAlbaranes f;
-    f.Documento = GrabaDocumento(app, d).codigo;
-    f.Numero = QString::number(f.Documento.mid(2).toLongLong());
-    f.FormaPago = formaPago;
-    f.Importe = total;
-    f.Devido = d.Debido();
-    f.Lineas = int(d.lineas.size());
+    peticion.compone = [&](App &, const QList<Documento> &, Documento &d) {
+        QList<Nota> notas;
+        for (const QString &doc : documentos) {
+            const bool cerrado = c.query(TPV_SQL("SELECT Documento FROM VentasSinZeta WHERE Documento = ?"), {doc}).isEmpty();
+            notas << Nota{doc, cerrado};
+        }
+
+        Centimos pagado = 0;
+        bool conIva = false, sinIva = false;
+        QList<LineaVenta> lineas;
+        for (const Nota &nota : notas) {
+            const std::optional<NotaFactura> n = leeNota(c, nota.documento);
+            if (!n)
+                throw AlbaranNoPendiente(nota.documento);
+            const Centimos importe = n->importe;
+            (n->ivaIncluido() ? conIva : sinIva) = true;
+            db::Recordset cab =
+                nota.cerrado ? c.query(TPV_SQL("SELECT Devido FROM Ventas WHERE Documento = ?"), {nota.documento})
+                             : c.query(TPV_SQL("SELECT Devido FROM VentasSinZeta WHERE Documento = ?"), {nota.documento});
+            // What was collected on the note, wholly or in part, is not owed again.
+            if (!cab.isNull(QStringLiteral("Devido")))
+                pagado += std::clamp(importe - ACentimos(cab.number(QStringLiteral("Devido"))), Centimos(0), std::max(importe, Centimos(0)));
+            lineas << lineasDeNota(app, c, *n, modo);
+        }
+
+        // The fuel discount: one line of its own; without VAT included in the
+        // notes its VAT comes off the invoice's VAT too.
+        if (gasoleo.Importe != 0) {
+            const double tipo = app.state<ParametrosDocumentos>().IvaTienda;
+            LineaVenta l;
+            l.Cantidad = 1;
+            l.CodigoArticulo = QStringLiteral("0098");
+            l.CodigoFamilia = QStringLiteral("00");
+            l.Descripcion = gasoleo.Descripcion;
+            l.Numerico = gasoleo.Importe;
+            l.PUnitario = DeCentimos(gasoleo.Importe);
+            l.TipoArticulo = QStringLiteral("O");
+            l.IvaArticulo = tipo;
+            lineas << l;
+        }
+        // One invoice holds prices of one kind: its VAT is worked out on its
+        // lines.
+        if (conIva && sinIva)
+            throw std::runtime_error("No se pueden facturar juntos albaranes con el IVA incluido y sin él");
+
+        if (pagado > 0)
+            formaPago = QStringLiteral("CRE");
+        if (formaPago.isEmpty())
+            formaPago = QStringLiteral("CON");
+
+        d.ivaIncluido = !sinIva;
+        for (const LineaVenta &v : lineas) {
+            LineaDocumento l;
+            l.codigo = v.CodigoArticulo;
+            l.familia = v.CodigoFamilia;
+            l.descripcion = v.Descripcion;
+            l.tipoArticulo = v.TipoArticulo;
+            l.operador = caja.OperadorDefecto;
+            l.observaciones = v.Observaciones;
+            l.cantidad = v.Cantidad;
+            l.precio = ACentimos(v.PUnitario);
+            l.importe = v.Numerico;
+            l.tipoIva = v.IvaArticulo;
+            l.tipoRecargo = v.Recargo;
+            l.recargo = v.RecargoImporte;
+            // Without VAT in the prices the surcharge goes on top, at the rates
+            // of the VAT types (with VAT included the line amount holds it).
+            d.conRecargo = d.conRecargo || (!d.ivaIncluido && l.recargo != 0);
+            d.lineas << l;
+        }
+        if (d.conRecargo) {
+            const auto &tipos = app.state<CatalogoCobros>().ListaTiposIva;
+            for (qsizetype i = 1; i < tipos.size(); ++i)
+                if (!tipos[i].SinTipoIva) {
+                    d.tipos << tipos[i].CodigoIva;
+                    d.recargos << tipos[i].CodigoRecargo;
+                }
+        }
+        const Centimos total = d.Totales().total;
+        // What was collected on the notes is not owed again.
+        if (pagado > 0)
+            d.pagos << PagoDocumento{QStringLiteral("CRE"), std::max(total - pagado, Centimos(0))};
+        else
+            d.pagos << PagoDocumento{formaPago, total};
+
+        f.FormaPago = formaPago;
+    };
+    try {
+        const DocumentoServido servido = SirveDocumento(app, peticion);
+        const Documento &d = servido.documento;
+        f.Documento = servido.grabado.codigo;
+        f.Numero = QString::number(f.Documento.mid(2).toLongLong());
+        f.Importe = d.Totales().total;
+        f.Devido = d.Debido();
+        f.Lineas = int(d.lineas.size());
+    } catch (const DocumentoYaServido &e) {
+        throw AlbaranNoPendiente(e.origen());
+    }
     t.commit();
     return f;
 }

@@ -129,18 +129,30 @@ ResultadoOpciones MuestraOpciones(App &app, QWidget *parent, const QString &ulti
                 resultado.PresupuestosAlbaran << n.toLongLong();
         } else if (resultado.Codigo == u"TRAERPRESUPUESTO" && !resultado.DocumentoTraido.isEmpty()) {
             const qint64 npre = resultado.DocumentoTraido.toLongLong();
+            // A budget served already is told before its lines are offered.
+            QString rechazo;
+            IntentaPaso(app, QStringLiteral("TraePresupuesto "), [&] {
+                try {
+                    CompruebaPresupuestoPendiente(app, npre);
+                } catch (const DocumentoYaServido &e) {
+                    rechazo = e.mensaje();
+                }
+            });
             QString cliente;
             const auto lineas = IntentaPaso(app, QStringLiteral("TraePresupuesto "),
                                             [&] { return LineasPresupuestoVenta(app, npre, cliente); });
-            if (!lineas || lineas.valor().isEmpty()) {
+            if (!rechazo.isEmpty()) {
+                Aviso(app, rechazo);
+            } else if (!lineas || lineas.valor().isEmpty()) {
                 Aviso(app, QStringLiteral("No existe el presupuesto ") + resultado.DocumentoTraido);
             } else {
                 // Which lines, and how much of each, go into the sale.
                 FrmTraspasoPedido picker(app, lineas.valor(), parent);
                 app.dialogs().show(picker);
+                // They go onto the budget's own table, with its customer.
                 if (picker.Resultado() && !picker.Resultado()->isEmpty()) {
                     resultado.LineasTraer = *picker.Resultado();
-                    AsignaClientePresupuesto(app, cliente);
+                    resultado.PresupuestoTraido = npre;
                 }
             }
             resultado.DocumentoTraido.clear();

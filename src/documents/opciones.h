@@ -22,6 +22,9 @@ struct ResultadoOpciones {
     bool AbreConfiguraMenus = false;
     // Budgets to close one by one as delivery notes on a chosen date.
     QList<qint64> PresupuestosAlbaran{};
+    // The budget LineasTraer come from (0 none): they go onto its own
+    // table, not the open one.
+    qint64 PresupuestoTraido = 0;
 };
 
 // The sales screen's shortcuts into one button of the options screen.

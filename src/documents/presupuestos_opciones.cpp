@@ -12,16 +12,18 @@
 #include "core/mensajes.h"
 #include "customers/frm_clientes2.h"
 #include "documents/copia_email.h"
+#include "fiscal/cadena_ticketbai.h"
+#include "fiscal/importe_letras_peru.h"
 #include "platform/statement_registry.h"
 #include "printing/impresoras_sistema.h"
 #include "printing/listado_preparacion.h"
 #include "printing/presupuesto_impreso.h"
 #include "services/buzon_email.h"
 #include "services/cola_correo.h"
+#include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cliente_venta.h"
-#include "state/estado_mesa_abierta.h"
 #include "state/estado_venta.h"
 
 #include <QFile>
@@ -200,16 +202,38 @@ PresupuestosElegidos AbrePresupuestos(App &app, QWidget *parent)
     return elegidos;
 }
 
-void AsignaClientePresupuesto(App &app, const QString &cliente)
+DocumentoServido SirvePresupuesto(App &app, qint64 npre, ClaseDocumento clase, const QDateTime &momento,
+                                  const QString &formaPago)
 {
-    if (cliente.isEmpty() || cliente == u"0")
-        return;
-    auto &venta = app.state<EstadoVenta>();
-    venta.ClienteActual = cliente;
-    app.state<EstadoMesaAbierta>().ClienteDocumento = cliente;
-    IntentaPaso(app, QStringLiteral("TraePresupuesto "), [&] {
-        SesionPrincipal(app).execute(TPV_SQL("UPDATE DefMesas SET Cliente = ? WHERE nMesa = ?"), {cliente, venta.MesaActual});
-    });
+    const auto &caja = app.state<AjustesCaja>();
+    const auto &venta = app.state<EstadoVenta>();
+    PeticionServicio p;
+    p.origenes = {QStringLiteral("PRE") + QString::number(npre)};
+    Documento &d = p.plantilla;
+    d.clase = clase;
+    d.serie = caja.SerieTerminal;
+    d.caja = caja.CajaDefecto;
+    d.fecha = QDateTime(momento.date(), QTime(momento.time().hour(), momento.time().minute()));
+    d.diaInicio = d.fecha.date();
+    d.horaInicio = d.fecha.time();
+    d.operador = venta.CodigoOperadorActual.isEmpty() ? caja.OperadorDefecto : venta.CodigoOperadorActual;
+    d.mesa = caja.MesaDefecto;
+    // The budget's lines as stored, each under its article's family (as
+    // the closings count them) and the operator who serves it.
+    p.compone = [formaPago](App &a, const QList<Documento> &origenes, Documento &nuevo) {
+        AnadeLineasOrigen(origenes.first(), nuevo, true);
+        for (LineaDocumento &l : nuevo.lineas) {
+            const QString familia = DameFichaArticuloDesdeBase(a, l.codigo).CodigoFamilia;
+            l.familia = familia.isEmpty() ? QStringLiteral("00") : familia;
+            l.operador = nuevo.operador;
+        }
+        nuevo.pagos << PagoDocumento{formaPago, nuevo.Totales().total};
+    };
+    p.grabacion.cadena = [](App &a, const QString &codigo) {
+        EntraDocumentoEnCadena(a, codigo);
+        GrabaImporteEnLetras(a, codigo);
+    };
+    return SirveDocumento(app, p);
 }
 
 QList<LineaVenta> LineasPresupuestoVenta(App &app, qint64 npre, QString &cliente)

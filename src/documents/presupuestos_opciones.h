@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/documento_servido.h"
 #include "core/documentos_venta.h"
 #include "ui/declaraciones_pantalla.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -43,8 +45,14 @@ bool EnviaPresupuestoEmail(App &app, qint64 npre, QWidget *parent);
 // db::DbError.
 QList<LineaVenta> LineasPresupuestoVenta(App &app, qint64 npre, QString &cliente);
 
-// The budget's customer becomes the sale's and the open table's ("0" or ""
-// leaves them as they are). A failure is logged.
-void AsignaClientePresupuesto(App &app, const QString &cliente);
+// The stored budget served as a document of `clase` (ticket, invoice or
+// delivery note) of this till's series, dated `momento` to the minute,
+// paid whole by `formaPago` ("CRE": left owing), through SirveDocumento:
+// its lines, prices, discounts and customer as the budget stored them, the
+// budget marked served with the new document's code in the same
+// transaction, under certified invoicing chained as any sale. Throws
+// DocumentoYaServido (told to the operator as it says) and db::DbError.
+DocumentoServido SirvePresupuesto(App &app, qint64 npre, ClaseDocumento clase, const QDateTime &momento,
+                                  const QString &formaPago);
 
 } // namespace tpv

@@ -2,6 +2,7 @@
 
 #include "payment/pago_tarjeta.h"
 
+#include "core/documento_servido.h"
 #include "core/pdf_email.h"
 #include "core/app.h"
 #include "core/avisos.h"
@@ -512,7 +513,8 @@ void FrmCobrar::PreparaPantallaCobro()
         cliente.PuntosCliente = c.Puntos;
         cliente.SaldoCliente = c.SaldoActual;
         venta.CodInternoCliente = c.Codigo.isEmpty() ? QStringLiteral("0") : c.Codigo;
-        venta.DescuentoActual = c.Descuento;
+        // A budget's lines carry its customer's discount already.
+        venta.DescuentoActual = PresupuestoDeMesa(venta.MesaActual) != 0 ? 0 : c.Descuento;
         muestraCliente();
         if (m_app.state<ParametrosPantallaVentas>().UsarOfertas)
             m_clienteConOferta = DameOfertasCliente(m_app, venta.ClienteActual).size() > 1;

@@ -25,6 +25,7 @@
 #include "core/data_environment.h"
 #include "core/datos_operador_mesa.h"
 #include "core/documento.h"
+#include "core/documento_servido.h"
 #include "core/documentos_venta.h"
 #include "core/errores.h"
 #include "core/estado_mesas.h"
@@ -1124,6 +1125,16 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     apuntaPuntosVenta(app, c);
     gastaValesYSaldos(app, d);
     retiraLineasCobradas(app, d, guardadas);
+    // A budget's own table: the document that settles it serves the budget,
+    // refused when another till served it meanwhile.
+    QStringList origenes;
+    if (const qint64 npre = PresupuestoDeMesa(d.mesa); npre != 0 && !d.parcial)
+        origenes << QStringLiteral("PRE") + QString::number(npre);
+    try {
+        MarcaOrigenesServidos(app, origenes);
+    } catch (const DocumentoYaServido &e) {
+        throw CierreRechazado(e.mensaje());
+    }
 
     const bool enCadena = app.state<EstadoFacturacionCertificada>().FacturacionCertificada;
     QString codigo;
@@ -1187,6 +1198,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
         d.codigo = codigo;
     }
 
+    EnlazaOrigenes(app, origenes, codigo);
     anotaBoteVenta(app, d, codigo);
 
     d.confirmando = true;

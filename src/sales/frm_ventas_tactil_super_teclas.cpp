@@ -26,7 +26,9 @@
 #include "printing/comprobante_pago.h"
 #include "state/ajustes_impresoras.h"
 #include "sales/cierre_venta.h"
+#include "sales/presupuesto_mesa.h"
 #include "sales/recupera_lineas.h"
+#include "sales/cambio_mesa.h"
 #include "state/ajustes_impresion.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "sales/mete_linea.h"
@@ -196,24 +198,28 @@ void FrmVentasTactilSuper::AlbaranesPresupuestos(const QList<qint64> &presupuest
     if (!elegido || !elegido->date().isValid() || !elegido->time().isValid())
         return;
     const QDateTime momento = *elegido;
+    // Each budget is its own delivery note, on credit, made from the budget
+    // as stored; the open table is not touched.
     for (const qint64 npre : presupuestos) {
-        QString cliente;
-        const auto lineas = IntentaPaso(m_app, QStringLiteral("TraePresupuesto "),
-                                        [&] { return LineasPresupuestoVenta(m_app, npre, cliente); });
-        if (!lineas || lineas.valor().isEmpty()) {
-            Aviso(m_app, QStringLiteral("No existe el presupuesto ") + QString::number(npre));
+        QString servido;
+        QString rechazo;
+        const auto r = IntentaPaso(m_app, QStringLiteral("Error pago albaranes "), [&] {
+            try {
+                servido = SirvePresupuesto(m_app, npre, ClaseDocumento::Albaran, momento, QStringLiteral("CRE")).grabado.codigo;
+            } catch (const DocumentoYaServido &e) {
+                rechazo = e.mensaje();
+            }
+        });
+        if (!rechazo.isEmpty()) {
+            Aviso(m_app, rechazo);
             continue;
         }
-        if (m_app.state<EstadoVenta>().LineasTicket.size() <= 1)
-            PonerContadoresDeMesaAbierta(m_app);
-        TraeLineasMarcadas(m_app, lineas.valor());
-        AsignaClientePresupuesto(m_app, cliente);
-        Cargagrid();
-        const FinCierre fin = CobraConFecha(m_app, momento);
-        m_app.state<EstadoVenta>().ClienteActual = QStringLiteral("0");
-        m_app.state<EstadoMesaAbierta>().ClienteDocumento = QStringLiteral("0");
-        if (fin != FinCierre::Cobrada)
+        if (!r) {
+            Aviso(m_app, QStringLiteral("Error pago albaranes ") + r.error());
             break;
+        }
+        m_app.state<EstadoCierreVenta>().CodigoDocumento = servido;
+        ImprimeFacturaImpresora(m_app, servido, m_app.state<AjustesImpresoras>().ImpresoraAlbaranes);
     }
     Cargagrid();
 }
@@ -277,8 +283,26 @@ void FrmVentasTactilSuper::CmdOpciones_Click(AtajoOpciones atajo)
         }
         if (r.AbreConfiguraMenus)
             AbreConfiguraMenus(m_app, this);
+        // A budget's lines go onto its own table, which the screen opens.
+        if (r.PresupuestoTraido != 0 && !r.LineasTraer.isEmpty()) {
+            QString rechazo;
+            QString mesa;
+            const auto traido = IntentaPaso(m_app, QStringLiteral("TraePresupuesto "), [&] {
+                try {
+                    mesa = TraePresupuestoAMesa(m_app, r.PresupuestoTraido, r.LineasTraer);
+                } catch (const DocumentoYaServido &e) {
+                    rechazo = e.mensaje();
+                }
+            });
+            if (!rechazo.isEmpty())
+                Aviso(m_app, rechazo);
+            else if (!traido)
+                Aviso(m_app, QStringLiteral("No se ha podido traer el presupuesto: ") + traido.error());
+            else
+                cambiomesa(m_app, mesa);
+        }
         // The lines of a stored document go into the open table as new lines.
-        if (!r.LineasTraer.isEmpty()) {
+        else if (!r.LineasTraer.isEmpty()) {
             if (m_app.state<EstadoVenta>().LineasTicket.size() <= 1)
                 PonerContadoresDeMesaAbierta(m_app);
             TraeLineasMarcadas(m_app, r.LineasTraer);

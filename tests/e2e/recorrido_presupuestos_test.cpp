@@ -1,8 +1,10 @@
 // The budgets chapter of the walk: on the demo bar the manager opens the
 // budgets from the options screen, finds the demo budget, makes a new one
-// with the editor (an article searched, its quantity typed, a customer
-// name), brings part of it into a table of the sales screen, and issues the
-// demo budget as a delivery note on a chosen day; a set-menu budget for a
+// with the editor (a customer with a discount, an article searched, its
+// quantity typed, a name), brings part of it onto the budget's own table
+// and pays it at the budget's price, and issues the demo budget as a
+// delivery note on a chosen day; a budget served is refused when served
+// again; a set-menu budget for a
 // customer brings its chosen dishes and becomes a delivery note at the
 // day and time chosen.
 #include "startup/acceso_inicio.h"
@@ -13,6 +15,8 @@
 #include "backoffice/frm_traspaso_pedido.h"
 #include "backoffice/presupuestos.h"
 #include "core/app.h"
+#include "core/documento_servido.h"
+#include "payment/frm_cobrar.h"
 #include "platform/machine_settings.h"
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
@@ -121,6 +125,27 @@ TEST_P(RecorridoPresupuestosEnMotores, AManagerMakesABudgetAndBringsItIntoATable
         EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Importe")), 29.25);
     }
     EXPECT_TRUE(lineasGuardadas(mesa).isEmpty());
+    const QString albaran = base().query(QStringLiteral("SELECT Documento FROM VentasSinZeta")).text(QStringLiteral("Documento"));
+    EXPECT_EQ(LeePresupuesto(*app, 1)->DocAsociado, albaran);
+
+    // Issued again, it is refused: one delivery note for one budget.
+    espera(QStringLiteral("frmopciones"), [](QDialog &d) { static_cast<FrmOpciones &>(d).Command17->click(); });
+    espera(QStringLiteral("FrmBuscaPresupuesto"), [&](QDialog &d) {
+        auto &busca = static_cast<FrmBuscaPresupuesto &>(d);
+        busca.Command3->click();
+        busca.Check3->setChecked(true);
+        busca.MarcaFila(0);
+        busca.CmdTranspaso->click();
+    });
+    dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+    espera(QStringLiteral("FRmCambioFechaHora"), [](QDialog &d) { static_cast<FRmCambioFechaHora &>(d).Command1->click(); });
+    dialogos->expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("El presupuesto 1 ya está servido en ") + albaran);
+        ScriptedDialogs::accept()(d);
+    });
+    QTest::mouseClick(ventas().CmdOpciones, Qt::LeftButton);
+    dialogos->verifyAllShown();
+    EXPECT_EQ(base().query(QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta")).value(0).toInt(), 1);
 
     qint64 nuevo = 0;
     espera(QStringLiteral("frmopciones"), [](QDialog &d) { static_cast<FrmOpciones &>(d).Command17->click(); });
@@ -145,10 +170,18 @@ TEST_P(RecorridoPresupuestosEnMotores, AManagerMakesABudgetAndBringsItIntoATable
     espera(QStringLiteral("FrmPresupuestos"), [&](QDialog &d) {
         auto &editor = static_cast<FrmPresupuestos &>(d);
         editor.fpBtnNuevo->click();
+        editor.Command1->click();                     // the customer with 5 % off, chosen below
         editor.MshEntrada_Click(0, kColDescripcion);  // search and quantity, answered below
         editor.TxtNombrecliente->setText(QStringLiteral("Comida de empresa"));
         editor.fpBtnGrabar->click();
         editor.fpBtnSalir->click();
+    });
+    espera(QStringLiteral("FrmClientes2"), [](QDialog &c) {
+        auto &selector = static_cast<FrmClientes2 &>(c);
+        QTest::keyClicks(selector.TxtBuscar, QStringLiteral("habitual"));
+        selector.CmdBuscar->click();
+        ASSERT_EQ(selector.Rejilla->rowCount(), 1);
+        selector.CmdAceptar->click();
     });
     espera(QStringLiteral("FrmBuscar"), [](QDialog &d) {
         auto &b = static_cast<FrmBuscar &>(d);
@@ -181,9 +214,52 @@ TEST_P(RecorridoPresupuestosEnMotores, AManagerMakesABudgetAndBringsItIntoATable
     ASSERT_GT(nuevo, 1);
     const auto guardado = LeePresupuesto(*app, nuevo);
     ASSERT_TRUE(guardado);
-    EXPECT_EQ(guardado->total, 1000);  // 4 x 2,50
-    // The budget's lines are the table's now.
-    EXPECT_EQ(lineasGuardadas(mesa), QStringList{QStringLiteral("0301x3")});
+    EXPECT_EQ(guardado->DniCliente, QStringLiteral("1001"));
+    EXPECT_EQ(guardado->total, 950);  // 4 x 2,50 less the customer's 5 %
+    // The budget's lines are on a table of its own, which the screen shows;
+    // the table the till was on keeps nothing of it.
+    const QString propia = MesaPresupuesto(nuevo);
+    EXPECT_EQ(app->state<EstadoVenta>().MesaActual, propia);
+    EXPECT_EQ(lineasGuardadas(propia), QStringList{QStringLiteral("0301x3")});
+    EXPECT_TRUE(lineasGuardadas(mesa).isEmpty());
+
+    // Paid through the payment screen: three quarters of 9,50 rounded once,
+    // the customer's discount not taken off again.
+    espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        EXPECT_EQ(cobrar.Label1->caption(), QStringLiteral("7,13"));
+        pulsa(cobrar.CmdCobrar);
+    });
+    pulsa(ventas().CmdF12);
+    dialogos->verifyAllShown();
+    const db::Recordset ticket = base().query(QStringLiteral("SELECT Documento, Importe, Cliente FROM VentasSinZeta WHERE Tipo = 'T'"));
+    ASSERT_EQ(ticket.recordCount(), 1);
+    EXPECT_DOUBLE_EQ(ticket.number(QStringLiteral("Importe")), 7.13);
+    EXPECT_EQ(ticket.text(QStringLiteral("Cliente")), QStringLiteral("1001"));
+    const QString vendido = ticket.text(QStringLiteral("Documento"));
+    EXPECT_TRUE(LeePresupuesto(*app, nuevo)->Cerrado);
+    EXPECT_EQ(LeePresupuesto(*app, nuevo)->DocAsociado, vendido);
+
+    // Brought again, it is refused before its lines are offered.
+    espera(QStringLiteral("frmopciones"), [](QDialog &d) { static_cast<FrmOpciones &>(d).Command17->click(); });
+    espera(QStringLiteral("FrmBuscaPresupuesto"), [&](QDialog &d) {
+        auto &busca = static_cast<FrmBuscaPresupuesto &>(d);
+        busca.Command3->click();
+        busca.Check3->setChecked(false);
+        for (int f = 0; f < busca.listados().size(); ++f)
+            if (busca.listados()[f].cabecera.npre == nuevo)
+                busca.MshConsumos->setCurrentCell(f, 0);
+        busca.CmdTranspaso->click();
+    });
+    dialogos->expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje,
+                  QStringLiteral("El presupuesto ") + QString::number(nuevo) + QStringLiteral(" ya está servido en ") + vendido);
+        ScriptedDialogs::accept()(d);
+    });
+    QTest::mouseClick(ventas().CmdOpciones, Qt::LeftButton);
+    dialogos->verifyAllShown();
+    EXPECT_TRUE(lineasGuardadas(propia).isEmpty());
+    EXPECT_EQ(base().query(QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta")).value(0).toInt(), 2);
 }
 
 TEST_P(RecorridoPresupuestosEnMotores, ASetMenuBudgetBringsItsDishesAndBecomesADeliveryNoteAtTheTimeChosen)

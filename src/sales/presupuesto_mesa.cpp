@@ -1,0 +1,92 @@
+#include "sales/presupuesto_mesa.h"
+
+#include "core/app.h"
+#include "core/base_principal.h"
+#include "core/documento_servido.h"
+#include "core/lineas_mesa.h"
+#include "core/mesas_tienda.h"
+#include "platform/connection.h"
+#include "platform/recordset.h"
+#include "platform/statement_registry.h"
+#include "state/ajustes_caja.h"
+#include "state/estado_venta.h"
+
+#include <QDate>
+
+namespace tpv {
+
+namespace {
+
+// The budget's table row, in the place of `actual` (its series, prices
+// with or without VAT, tariffs), kept off the plan.
+void creaMesaPresupuesto(App &app, const QString &mesa, const QString &actual, qint64 npre)
+{
+    db::Connection &c = SesionPrincipal(app);
+    if (!c.query(TPV_SQL("SELECT nMesa FROM DefMesas WHERE nMesa = ?"), {mesa}).isEmpty())
+        return;
+    const db::Recordset rs = c.query(TPV_SQL("SELECT Lugar FROM DefMesas WHERE nMesa = ?"), {actual});
+    QString lugar = rs.isEmpty() ? QString() : rs.text(QStringLiteral("Lugar")).trimmed();
+    if (lugar.isEmpty()) {
+        CreaLugarTienda(app);
+        lugar = QStringLiteral("X001");
+    }
+    c.execute(TPV_SQL("INSERT INTO DefMesas (Comensales, Descripcion, Fecha, Foto, Impreso, Lugar, MesaAbierta, nMesa, "
+                      "Norden, Operador, PosX, PosY, Ancho, Largo, Visible, Prepago, Codigo) "
+                      "VALUES (0, ?, ?, 'SINFOTO', ?, ?, ?, ?, '0', '0', 0, 0, 900, 900, ?, '0', ?)"),
+              {QStringLiteral("Presupuesto ") + QString::number(npre), QDate(2001, 1, 1), false, lugar, false, mesa, false,
+               mesa.toInt()});
+}
+
+} // namespace
+
+QString TraePresupuestoAMesa(App &app, qint64 npre, const QList<LineaVenta> &lineas)
+{
+    const QString mesa = MesaPresupuesto(npre);
+    db::Connection &c = SesionPrincipal(app);
+    CompruebaPresupuestoPendiente(app, npre);
+    creaMesaPresupuesto(app, mesa, app.state<EstadoVenta>().MesaActual, npre);
+    // The desktop file keeps a line table per table.
+    if (!ExisteTablaLineasMesa(app, mesa))
+        CreaTablaLineasMesa(app, mesa);
+
+    const auto &caja = app.state<AjustesCaja>();
+    const auto &venta = app.state<EstadoVenta>();
+    const QDateTime ahora = app.clock().now();
+    db::Transaction tx(c);
+    // The table's row first: a second till bringing the same budget waits
+    // here and then finds its lines on the table.
+    c.execute(TPV_SQL("UPDATE DefMesas SET Cliente = Cliente WHERE nMesa = ?"), {mesa});
+    CompruebaPresupuestoPendiente(app, npre);
+    if (DameLineasMesa(app, mesa).isEmpty()) {
+        for (const LineaVenta &l : lineas) {
+            LineaMesaNueva f;
+            f.Caja = caja.CajaDefecto;
+            f.Cantidad = l.Cantidad;
+            f.Codigo = l.CodigoArticulo;
+            f.CodigoFamilia = l.CodigoFamilia;
+            f.Descripcion = l.Descripcion;
+            f.Fecha = ahora.date();
+            f.Hora = QTime(ahora.time().hour(), ahora.time().minute(), ahora.time().second());
+            f.Grupo = QStringLiteral("0");
+            f.IvaArticulo = l.IvaArticulo;
+            f.NMESA = mesa;
+            f.Operador = venta.CodigoOperadorActual.isEmpty() ? caja.OperadorDefecto : venta.CodigoOperadorActual;
+            // The amount as the budget stored it for the quantity chosen.
+            f.Precio = DeCentimos(l.Numerico);
+            f.Punitario = l.PUnitario;
+            f.TipoArticulo = l.TipoArticulo.isEmpty() ? QStringLiteral("N") : l.TipoArticulo;
+            InsertaLineaMesa(app, f);
+        }
+        const QString cliente =
+            c.query(TPV_SQL("SELECT DniCliente FROM presupuesto WHERE npre = ?"), {npre}).text(QStringLiteral("DniCliente")).trimmed();
+        // Open with its lines, so that the sales screen takes its customer.
+        c.execute(TPV_SQL("UPDATE DefMesas SET Cliente = ?, Descuento = 0, Avisado = ?, Fecha = ?, Hora = ?, MesaAbierta = ?, "
+                          "HoraFin = 'SinHora' WHERE nMesa = ?"),
+                  {cliente.isEmpty() ? QStringLiteral("0") : cliente, false, ahora.date(), ahora.toString(QStringLiteral("HH:mm")),
+                   true, mesa});
+    }
+    tx.commit();
+    return mesa;
+}
+
+} // namespace tpv

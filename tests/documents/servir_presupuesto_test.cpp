@@ -1,0 +1,264 @@
+// A budget served as a sale, a delivery note or an invoice: the document
+// charges the budget's printed total to the cent (the customer's discount
+// and the line discounts once, a unit price of fractions of a cent never
+// rounded again), the budget is marked served with the document's code,
+// serving it again is refused, and of two tills serving it at the same
+// instant one makes the document and the other is told; brought to a sale
+// it goes onto a table of its own and the sale that settles it serves it.
+#include "backoffice/presupuestos.h"
+#include "core/base_principal.h"
+#include "core/documento.h"
+#include "core/documento_servido.h"
+#include "documents/presupuestos_opciones.h"
+#include "sales/cambio_mesa.h"
+#include "sales/presupuesto_mesa.h"
+#include "state/estado_venta.h"
+#include "core/mensajes.h"
+#include "platform/connection.h"
+#include "platform/recordset.h"
+#include "support/espera_bloqueo.h"
+#include "support/imprime_qstring.h"
+#include "support/linea_presupuesto.h"
+#include "support/till_test.h"
+
+#include <QThread>
+
+#include <thread>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+class ServirPresupuestoTest : public test::TillTest
+{
+protected:
+    void SetUp() override
+    {
+        TillTest::SetUp();
+        t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
+    }
+
+    // A budget of the customer (5 % off every line it was given) with a
+    // line discounted 10 % more, a set menu with its dish: 3 x 3,50 less
+    // 5 % is 9,975 -> 9,98 (3,325 a unit), 2 x 4,20 less 15 % is 7,14, the
+    // menu 12,50 less 5 % is 11,875 -> 11,88. Total 29,00.
+    qint64 presupuesto(const QString &cliente = QStringLiteral("1002"))
+    {
+        Presupuesto p;
+        p.NombreCliente = QStringLiteral("Eventos Norte S.L.");
+        p.DniCliente = cliente;
+        p.Fecha = QDate(2024, 3, 5);
+        p.Hora = QStringLiteral("13:00");
+        p.Operador = QStringLiteral("ANA");
+        p.lineas = {test::LineaPresupuestoDe(QStringLiteral("0101"), QStringLiteral("Caña"), 3, 350, 10, 5),
+                    test::LineaPresupuestoDe(QStringLiteral("0301"), QStringLiteral("Tinto de verano"), 2, 420, 10, 15),
+                    test::LineaPresupuestoDe(QStringLiteral("1051"), QStringLiteral("Menú del día"), 1, 1250, 10, 5),
+                    test::LineaPresupuestoDe(QStringLiteral("1052"), QStringLiteral("MENU Croquetas"), 1, 0, 10)};
+        p.lineas[2].TipoArticulo = QStringLiteral("M");
+        p.lineas[3].TipoArticulo = QStringLiteral("P");
+        for (int i = 0; i < p.lineas.size(); ++i)
+            p.lineas[i].linea = i + 1;
+        AplicaTotalesPresupuesto(p);
+        EXPECT_EQ(p.total, 2900);
+        EXPECT_EQ(GrabaPresupuesto(t.app(), p), GrabacionPresupuesto::Grabado);
+        return p.npre;
+    }
+
+    int documentos() { return int(db().query(QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta")).value(0).toInt()); }
+};
+
+TEST_P(ServirPresupuestoTest, EachKindChargesTheBudgetsTotalOnceAndMarksItServed)
+{
+    const struct {
+        ClaseDocumento clase;
+        const char *forma;
+        const char *tipo;
+        Centimos debido;
+    } casos[] = {
+        {ClaseDocumento::Ticket, "CON", "T", 0},
+        {ClaseDocumento::Albaran, "CRE", "A", 2900},
+        {ClaseDocumento::Factura, "TAR", "F", 0},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        const qint64 npre = presupuesto();
+        const QDateTime momento(QDate(2024, 3, 6), QTime(9, 41, 30));
+        const DocumentoServido s = SirvePresupuesto(t.app(), npre, c.clase, momento, QString::fromLatin1(c.forma));
+        ASSERT_TRUE(s.grabado.codigo.startsWith(QLatin1String(c.tipo) + u'A')) << s.grabado.codigo.toStdString();
+
+        const std::optional<Documento> d = LeeDocumento(t.app(), s.grabado.codigo);
+        ASSERT_TRUE(d);
+        const db::Recordset h = db().query(QStringLiteral("SELECT Importe, Cliente, Descuento, FormaPago, Devido, Fecha, Hora "
+                                                          "FROM VentasSinZeta WHERE Documento = ?"),
+                                           {s.grabado.codigo});
+        EXPECT_EQ(ACentimos(h.number(QStringLiteral("Importe"))), 2900);
+        EXPECT_EQ(d->Totales().total, 2900);
+        EXPECT_EQ(h.text(QStringLiteral("Cliente")), QStringLiteral("1002"));
+        EXPECT_EQ(h.number(QStringLiteral("Descuento")), 0) << "the lines carry the discounts already";
+        EXPECT_EQ(h.text(QStringLiteral("FormaPago")), QLatin1String(c.forma));
+        EXPECT_EQ(ACentimos(h.number(QStringLiteral("Devido"))), c.debido);
+        EXPECT_EQ(h.value(QStringLiteral("Fecha")).toDate(), momento.date());
+        EXPECT_EQ(h.value(QStringLiteral("Hora")).toTime(), QTime(9, 41));
+        // Each line as the budget stored it: its amount, its list price,
+        // its discount said in front; the dish at no price; each under its
+        // article's family and the serving operator.
+        QStringList lineas;
+        for (const LineaDocumento &l : d->lineas)
+            lineas << l.descripcion + u'|' + FormateaCentimos(l.importe) + u'|' + QString::number(l.PrecioUnidad()) + u'|'
+                          + l.tipoArticulo + u'|' + l.familia + u'|' + l.operador;
+        EXPECT_EQ(lineas, (QStringList{QStringLiteral("Dto 5% Caña|9,98|3.5|N|01|1"),
+                                       QStringLiteral("Dto 15% Tinto de verano|7,14|4.2|N|03|1"),
+                                       QStringLiteral("Dto 5% Menú del día|11,88|12.5|M|04|1"),
+                                       QStringLiteral("MENU Croquetas|0,00|0|P|04|1")}));
+        EXPECT_EQ(s.documento.origen, QStringLiteral("PRE") + QString::number(npre));
+
+        const std::optional<Presupuesto> p = LeePresupuesto(t.app(), npre);
+        ASSERT_TRUE(p);
+        EXPECT_TRUE(p->Cerrado);
+        EXPECT_EQ(p->DocAsociado, s.grabado.codigo);
+    }
+}
+
+TEST_P(ServirPresupuestoTest, AServedBudgetIsRefusedAndNothingIsWritten)
+{
+    const qint64 npre = presupuesto();
+    const QDateTime momento(QDate(2024, 3, 6), QTime(10, 0));
+    const QString primero = SirvePresupuesto(t.app(), npre, ClaseDocumento::Albaran, momento, QStringLiteral("CRE")).grabado.codigo;
+    const int antes = documentos();
+    for (const ClaseDocumento clase : {ClaseDocumento::Ticket, ClaseDocumento::Albaran, ClaseDocumento::Factura}) {
+        try {
+            SirvePresupuesto(t.app(), npre, clase, momento, QStringLiteral("CON"));
+            ADD_FAILURE() << "served twice";
+        } catch (const DocumentoYaServido &e) {
+            EXPECT_EQ(e.mensaje(), QStringLiteral("El presupuesto ") + QString::number(npre) + QStringLiteral(" ya está servido en ")
+                                       + primero);
+        }
+    }
+    EXPECT_EQ(documentos(), antes);
+    EXPECT_EQ(LeePresupuesto(t.app(), npre)->DocAsociado, primero);
+    // A budget that is not there is said so.
+    EXPECT_THROW(SirvePresupuesto(t.app(), 987654, ClaseDocumento::Ticket, momento, QStringLiteral("CON")), DocumentoYaServido);
+
+    // An editor that read the budget before it was served cannot store it
+    // back unserved.
+    Presupuesto leido = *LeePresupuesto(t.app(), npre);
+    leido.Revision -= 1;
+    leido.Cerrado = false;
+    EXPECT_EQ(GrabaPresupuesto(t.app(), leido), GrabacionPresupuesto::ModificadoEnOtraCaja);
+    EXPECT_TRUE(LeePresupuesto(t.app(), npre)->Cerrado);
+    // Nor can one that read it afterwards open it again.
+    Presupuesto reabierto = *LeePresupuesto(t.app(), npre);
+    reabierto.Cerrado = false;
+    EXPECT_EQ(GrabaPresupuesto(t.app(), reabierto), GrabacionPresupuesto::Grabado);
+    EXPECT_TRUE(LeePresupuesto(t.app(), npre)->Cerrado);
+    EXPECT_EQ(LeePresupuesto(t.app(), npre)->DocAsociado, primero);
+    EXPECT_THROW(SirvePresupuesto(t.app(), npre, ClaseDocumento::Ticket, momento, QStringLiteral("CON")), DocumentoYaServido);
+}
+
+TEST_P(ServirPresupuestoTest, OfTwoTillsServingTheBudgetAtOnceOneMakesTheDocumentAndTheOtherIsTold)
+{
+    const qint64 npre = presupuesto();
+    const QDateTime momento(QDate(2024, 3, 6), QTime(11, 0));
+    test::TestApp segunda(connectionString());
+    segunda.app().state<AjustesCaja>() = t->state<AjustesCaja>();
+    segunda.app().state<AjustesCaja>().CajaDefecto = QStringLiteral("2");
+
+    // The second till is serving it and has not committed yet.
+    db::Connection &c2 = SesionPrincipal(segunda.app());
+    auto tx = std::make_unique<db::Transaction>(c2);
+    const QString ganadora =
+        SirvePresupuesto(segunda.app(), npre, ClaseDocumento::Albaran, momento, QStringLiteral("CRE")).grabado.codigo;
+
+    QString rechazo;
+    QString fallo;
+    std::thread primera([&] {
+        try {
+            SirvePresupuesto(t.app(), npre, ClaseDocumento::Albaran, momento, QStringLiteral("CRE"));
+        } catch (const DocumentoYaServido &e) {
+            rechazo = e.mensaje();
+        } catch (const std::exception &e) {
+            fallo = QString::fromUtf8(e.what());
+        }
+    });
+    // Until the first till waits on the budget's row.
+    if (isServer())
+        test::EsperaSesionBloqueada(connectionString());
+    else
+        QThread::msleep(300);
+    tx->commit();
+    primera.join();
+
+    EXPECT_TRUE(fallo.isEmpty()) << fallo.toStdString();
+    EXPECT_EQ(rechazo, QStringLiteral("El presupuesto ") + QString::number(npre) + QStringLiteral(" ya está servido en ") + ganadora);
+    EXPECT_EQ(documentos(), 1);
+    EXPECT_EQ(LeePresupuesto(t.app(), npre)->DocAsociado, ganadora);
+}
+
+// Brought to a sale on the sales screen: onto its own table, paid at its
+// total; a budget another till served meanwhile leaves the table unpaid.
+TEST_P(ServirPresupuestoTest, ASaleOnTheBudgetsOwnTableChargesItsTotalAndServesIt)
+{
+    loadSaleState();
+    auto &imp = t->state<AjustesImpresion>();
+    imp.ImprimeTicket = imp.ImprimeTicketFijo = imp.ImprimeContado = false;
+    auto screen = openSalesScreen();
+    const QString compartida = t->state<EstadoVenta>().MesaActual;
+    for (const bool servidoAntes : {false, true}) {
+        SCOPED_TRACE(servidoAntes ? "served by another till first" : "paid");
+        // Customer 1001 has 5 % off of its own: it is not taken off again.
+        const qint64 npre = presupuesto(QStringLiteral("1001"));
+        QString cliente;
+        const QList<LineaVenta> lineas = LineasPresupuestoVenta(t.app(), npre, cliente);
+        const QString mesa = TraePresupuestoAMesa(t.app(), npre, lineas);
+        EXPECT_EQ(mesa, MesaPresupuesto(npre));
+        EXPECT_NE(mesa, compartida);
+        cambiomesa(t.app(), mesa);
+        ASSERT_EQ(t->state<EstadoVenta>().MesaActual, mesa);
+        EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("1001"));
+        EXPECT_TRUE(DameLineasMesa(t.app(), compartida).isEmpty());
+        // Brought twice before it is paid: its table holds it once.
+        EXPECT_EQ(TraePresupuestoAMesa(t.app(), npre, lineas), mesa);
+        EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 4);
+
+        QString albaran;
+        if (servidoAntes) {
+            test::TestApp otra(connectionString());
+            otra.app().state<AjustesCaja>() = t->state<AjustesCaja>();
+            albaran = SirvePresupuesto(otra.app(), npre, ClaseDocumento::Albaran, QDateTime(QDate(2024, 3, 5), QTime(10, 0)),
+                                       QStringLiteral("CRE"))
+                          .grabado.codigo;
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                          QStringLiteral("El presupuesto ") + QString::number(npre) + QStringLiteral(" ya está servido en ") + albaran);
+                platform::ScriptedDialogs::accept()(d);
+            });
+        }
+        const int antes = documentos();
+        screen->FpContado->click();
+        t.dialogs().verifyAllShown();
+        if (servidoAntes) {
+            EXPECT_EQ(documentos(), antes);
+            EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 4) << "the table stays as it was";
+            EXPECT_EQ(LeePresupuesto(t.app(), npre)->DocAsociado, albaran);
+            continue;
+        }
+        ASSERT_EQ(documentos(), antes + 1);
+        const db::Recordset h = db().query(QStringLiteral("SELECT Documento, Importe, Cliente FROM VentasSinZeta WHERE Mesa = ?"), {mesa});
+        EXPECT_EQ(ACentimos(h.number(QStringLiteral("Importe"))), 2900);
+        EXPECT_EQ(h.text(QStringLiteral("Cliente")), QStringLiteral("1001"));
+        EXPECT_EQ(ACentimos(db().query(QStringLiteral("SELECT SUM(Numerico) FROM LineasVentasSinZeta WHERE Documento = ?"),
+                                       {h.text(QStringLiteral("Documento"))})
+                                .value(0)
+                                .toDouble()),
+                  2900);
+        EXPECT_EQ(LeePresupuesto(t.app(), npre)->DocAsociado, h.text(QStringLiteral("Documento")));
+        EXPECT_TRUE(DameLineasMesa(t.app(), mesa).isEmpty());
+        cambiomesa(t.app(), compartida);
+    }
+}
+
+TPV_ENGINE_TEST_SUITE(ServirPresupuestoTest);
+
+} // namespace
+} // namespace tpv
