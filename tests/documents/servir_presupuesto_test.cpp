@@ -156,6 +156,38 @@ TEST_P(ServirPresupuestoTest, AServedBudgetIsRefusedAndNothingIsWritten)
     EXPECT_THROW(SirvePresupuesto(t.app(), npre, ClaseDocumento::Ticket, momento, QStringLiteral("CON")), DocumentoYaServido);
 }
 
+// A ticket or an invoice already counts in the day's sales: a document
+// made from it would count the same sale twice in the closings, so the
+// operation refuses it as an origin and leaves it as it was.
+TEST_P(ServirPresupuestoTest, AnIssuedTicketOrInvoiceIsRefusedAsAnOriginAndNothingIsWritten)
+{
+    const QDateTime momento(QDate(2024, 3, 6), QTime(12, 0));
+    for (const ClaseDocumento clase : {ClaseDocumento::Ticket, ClaseDocumento::Factura}) {
+        const QString emitido = SirvePresupuesto(t.app(), presupuesto(), clase, momento, QStringLiteral("CON")).grabado.codigo;
+        SCOPED_TRACE(emitido.toStdString());
+        const int antes = documentos();
+        const QVariant ventas = db().query(QStringLiteral("SELECT SUM(Importe) FROM VentasSinZeta WHERE Tipo <> 'A'")).value(0);
+        PeticionServicio p;
+        p.origenes = {emitido};
+        p.plantilla.clase = ClaseDocumento::Factura;
+        p.plantilla.serie = QStringLiteral("A");
+        p.plantilla.caja = QStringLiteral("1");
+        p.plantilla.fecha = momento;
+        p.plantilla.operador = QStringLiteral("1");
+        try {
+            SirveDocumento(t.app(), p);
+            ADD_FAILURE() << "made a document from an issued one";
+        } catch (const DocumentoYaServido &e) {
+            EXPECT_EQ(e.mensaje(), QStringLiteral("No se puede servir el documento ") + emitido);
+            EXPECT_EQ(e.origen(), emitido);
+        }
+        EXPECT_EQ(documentos(), antes);
+        EXPECT_EQ(db().query(QStringLiteral("SELECT SUM(Importe) FROM VentasSinZeta WHERE Tipo <> 'A'")).value(0), ventas);
+        EXPECT_FALSE(db().query(QStringLiteral("SELECT Procesado FROM VentasSinZeta WHERE Documento = ?"), {emitido}).yes(
+            QStringLiteral("Procesado")));
+    }
+}
+
 TEST_P(ServirPresupuestoTest, OfTwoTillsServingTheBudgetAtOnceOneMakesTheDocumentAndTheOtherIsTold)
 {
     const qint64 npre = presupuesto();
