@@ -401,9 +401,9 @@ void AvisaEnvioCorreo(App &app, const QString &asunto, const ResultadoSmtp &r, c
         if (!hecho.isEmpty())
             AvisoTemporal(app, hecho);
     } else if (r.permanente) {
-        Aviso(app, QStringLiteral("El servidor de correo rechaza el email ") + asunto + QStringLiteral(": ") + r.error
-                       + QStringLiteral(". Se quita de la cola de envío."),
-              15);
+        const QString motivo = r.codigo >= 500 ? QStringLiteral("El servidor de correo rechaza el email ") + asunto
+                                               : QStringLiteral("El email ") + asunto + QStringLiteral(" no se puede enviar");
+        Aviso(app, motivo + QStringLiteral(": ") + r.error + QStringLiteral(". Se quita de la cola de envío."), 15);
     } else {
         AvisoTemporal(app, QStringLiteral("El email ") + asunto + QStringLiteral(" queda pendiente de envío: ") + r.error);
     }

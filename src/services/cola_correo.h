@@ -98,8 +98,9 @@ int EnviaColaCorreo(App &app, bool soloVencidos = false);
 // once, then the user told what became of it: `hecho` (a self-closing
 // notice) once the server took it or the outbox holds it; "El email
 // <subject> queda pendiente de envío: <reason>" while it waits; "El
-// servidor de correo rechaza el email <subject>: <reason>" when refused
-// for good. Without a queue entry (it could not be written) the notice
+// servidor de correo rechaza el email <subject>: <reason>" when the server
+// refused it for good ("El email <subject> no se puede enviar: <reason>"
+// for a bad address or the last of its tries). Without a queue entry (it could not be written) the notice
 // "No se ha podido guardar el email <subject>". With an empty `hecho`
 // nothing is said on success.
 ResultadoSmtp EnviaCorreo(App &app, const QString &asunto, const QString &cuerpo, const QStringList &adjuntos,
