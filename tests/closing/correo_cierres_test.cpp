@@ -5,6 +5,8 @@
 // at home. The closing screens show how many mails wait.
 #include "closing/frm_x.h"
 #include "closing/frm_zeta.h"
+#include "closing/frm_zeta_ciega.h"
+#include "core/estado_sesion.h"
 #include "closing/informes_zeta.h"
 #include "core/ajustes_maquina.h"
 #include "core/mensajes.h"
@@ -20,6 +22,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +131,38 @@ TEST_P(CorreoCierres, TheXAndTheZReachTheServerWithTheirReportAttached)
     figuras.Informe = QStringList{QStringLiteral("Cierre Caja Numero 2")};
     EXPECT_TRUE(GeneraCierreCajaCompleto(t.app(), figuras));
     EXPECT_EQ(smtp.correos().size(), 2);
+}
+
+// The blind Z closing by itself mails its summary and report once, and
+// not at all with EMAIL_Z off.
+TEST_P(CorreoCierres, TheBlindZMailsItsReportUnlessEmailZIsOff)
+{
+    t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(22, 15, 30)));
+    auto &cierre = t->state<ParametrosCierre>();
+    cierre.ZetaCiegaAutomatica = true;
+    periodo();
+    exec("DELETE FROM Aparcados");
+    for (const bool conEmail : {false, true}) {
+        SCOPED_TRACE(conEmail);
+        if (conEmail)
+            documento("21", "1", "1", "1", "CON", 5);
+        exec("DELETE FROM EstadoSesion");
+        GrabaEstadoSesion(t.app(), true, FechaCierreSinCierre(), QDateTime(QDate(2024, 3, 5), QTime(8, 0)),
+                          QStringLiteral("1"), QStringLiteral("0000"));
+        cierre.EmailZ = conEmail;
+        QString dicho;
+        if (conEmail)
+            aviso("FrmMensajeTiempo", &dicho);
+        FrmZetaCiega z(t.app());
+        z.show();
+        ASSERT_TRUE(QTest::qWaitFor([&z] { return !z.isVisible(); }, 5000));
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(smtp.correos().size(), conEmail ? 1 : 0);
+        if (conEmail) {
+            EXPECT_EQ(dicho, QStringLiteral("Enviado por email: Cierre_Caja_Ciego"));
+        }
+    }
+    EXPECT_TRUE(ultimo().contains(QStringLiteral("filename=\"Cierre_Caja_Ciego.txt\""))) << ultimo().toStdString();
 }
 
 // Mail that waits is counted on the closing screens.
