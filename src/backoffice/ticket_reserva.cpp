@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/avisos.h"
+#include "core/direccion_correo.h"
 #include "state/acciones_reservas.h"
 
 #include <QLocale>
@@ -58,12 +59,9 @@ bool DireccionesEmailValidas(const QStringList &direcciones)
 {
     if (direcciones.isEmpty())
         return false;
-    for (const QString &d : direcciones) {
-        const QString t = d.trimmed();
-        const qsizetype arroba = t.indexOf(u'@');
-        if (t.isEmpty() || t.contains(u' ') || t.contains(u'#') || arroba < 1 || t.indexOf(u'.', arroba) < 0)
+    for (const QString &d : direcciones)
+        if (!ErrorDireccionCorreo(d).isEmpty())
             return false;
-    }
     return true;
 }
 
@@ -79,7 +77,7 @@ QStringList PideDireccionesEmail(App &app, QWidget *parent, const QString &propu
         QString texto = propuesta.trimmed();
         if (pide(app, parent, QStringLiteral("Direccion email"), texto) &&
             Pregunta(app, QStringLiteral("¿Es correcto ") + texto + QStringLiteral(" ?")))
-            lista << texto.trimmed();
+            lista << SinBlancosCorreo(texto);
     } while (Pregunta(app, QStringLiteral("¿Enviar email a mas direcciónes?")));
     return lista;
 }

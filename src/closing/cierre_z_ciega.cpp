@@ -22,6 +22,7 @@
 #include "printing/esc_pos.h"
 #include "printing/texto_impresora.h"
 #include "services/buzon_email.h"
+#include "state/parametros_cierre.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/estado_cajon.h"
@@ -128,7 +129,7 @@ ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
 
     // The full report for the outbox, from the open period as the operator
     // counted it.
-    if (BuzonEmailActivo(app)) {
+    if (app.state<ParametrosCierre>().EmailZ && BuzonEmailActivo(app)) {
         PeticionCierreCiego p;
         p.CajaCierre = caja;
         p.NombreCaja = d.TodasCajas ? NombreCajaCiega(app, caja) : d.NombreEntrada;

@@ -495,6 +495,7 @@ void FrmZeta::EnviaInformesZeta(const DatosCierreZ &datos)
 {
     if (!GeneraCierreCajaCompleto(m_app, UltimoCierre.Figuras))
         Aviso(m_app, QStringLiteral("No se ha podido dejar el cierre completo en la carpeta email"));
+    MuestraCorreosPendientes();
     if (!m_app.state<EstadoCamaras>().ConCamaras || m_app.state<ParametrosCobro>().CamaraSegurTipo == 2)
         return;
     const auto celda = [](QTableWidget *g, int f, int c) {

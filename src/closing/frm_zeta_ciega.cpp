@@ -388,13 +388,14 @@ bool FrmZetaCiega::TrasCierreCiega(const CierreCajaCiegaHecho &hecho)
         && kAjusteReciboCaja.lee(m_app) == QLatin1String("SI"))
         IntentaPaso(m_app, QStringLiteral("ImprimeInicioCaja "),
                     [&] { ImprimeInicioCaja(m_app, datos.DineroADejar, datos.Caja, QString()); });
-    if (BuzonEmailActivo(m_app)) {
+    if (m_app.state<ParametrosCierre>().EmailZ && BuzonEmailActivo(m_app)) {
         auto lineas = IntentaPaso(m_app, QStringLiteral("GeneraResumenCierreCiego "), [&] {
             return QStringList{QString()} + GeneraResumenCierreCiego(m_app, datos, UltimoCierre) + UltimoCierre.Informe;
         });
         if (lineas) {
             QString asunto = QStringLiteral("Cierre_Caja_Ciego");
             EnviaListadoEmail(m_app, true, asunto, m_app.state<AjustesCaja>().CarpetaEmail, QString(), lineas.valor());
+            MuestraCorreosPendientes();
         }
     }
     if (!m_app.state<EstadoCajon>().ConCajonAuto)

@@ -458,7 +458,7 @@ QStringList LineasCierreCajaCompleto(const FigurasZeta &f)
 
 bool GeneraCierreCajaCompleto(App &app, const FigurasZeta &f)
 {
-    if (f.Test || !BuzonEmailActivo(app))
+    if (f.Test || !app.state<ParametrosCierre>().EmailZ || !BuzonEmailActivo(app))
         return true;
     QString asunto = QStringLiteral("Cierre_Caja_Completo");
     return EnviaListadoEmail(app, true, asunto, app.state<AjustesCaja>().CarpetaEmail, QString(),

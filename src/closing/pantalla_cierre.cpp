@@ -2,6 +2,7 @@
 
 #include "core/avisos.h"
 #include "core/errores.h"
+#include "services/cola_correo.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
@@ -28,6 +29,21 @@ PantallaCierre::PantallaCierre(App &app, QWidget *parent, const QString &nombre,
     FrameCentrado = new QFrame(this);
     FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
     FrameCentrado->setGeometry(marco);
+
+    LblCorreosPendientes = new QLabel(this);
+    LblCorreosPendientes->setObjectName(QStringLiteral("LblCorreosPendientes"));
+    LblCorreosPendientes->setStyleSheet(QStringLiteral("color: #ffb040;"));
+    LblCorreosPendientes->setFont(ui::dialogFont(11, true));
+    LblCorreosPendientes->setGeometry(10, tamano.height() - 30, 400, 24);
+    LblCorreosPendientes->hide();
+}
+
+void PantallaCierre::MuestraCorreosPendientes()
+{
+    const QString texto = TextoCorreosPendientes(m_app);
+    LblCorreosPendientes->setText(texto);
+    LblCorreosPendientes->setVisible(!texto.isEmpty());
+    LblCorreosPendientes->raise();
 }
 
 QLabel *PantallaCierre::Etiqueta(const char *nombre, const QString &texto, const QRect &donde, int puntos,
@@ -97,12 +113,14 @@ void PantallaCierre::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!m_cargado)
         Form_Load();
+    MuestraCorreosPendientes();
 }
 
 void PantallaCierre::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     FrameCentrado->move((width() - FrameCentrado->width()) / 2, (height() - FrameCentrado->height()) / 2);
+    LblCorreosPendientes->setGeometry(10, height() - 30, 400, 24);
 }
 
 } // namespace tpv

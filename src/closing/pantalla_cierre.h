@@ -21,6 +21,11 @@ class PantallaCierre : public QDialog
 public:
     QFrame *FrameCentrado;
     QComboBox *Cajas = nullptr;
+    // How many mails wait to be sent ("N emails pendientes"), hidden when none.
+    QLabel *LblCorreosPendientes;
+
+    // Reads the mail queue again into LblCorreosPendientes.
+    void MuestraCorreosPendientes();
 
     virtual void Form_Load() = 0;
     virtual void Cajas_Click() = 0;

@@ -5,6 +5,7 @@
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/base_principal.h"
+#include "core/direccion_correo.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
 #include "customers/frm_nuevo_cliente.h"
@@ -22,12 +23,6 @@
 
 namespace tpv {
 
-namespace {
-
-bool direccionValida(const QString &d) { return d.contains(u'@') && d.contains(u'.'); }
-
-} // namespace
-
 QString PideDireccionesEmail(App &app, QWidget *parent)
 {
     auto &d = app.state<EstadoDialogos>();
@@ -40,11 +35,12 @@ QString PideDireccionesEmail(App &app, QWidget *parent)
     bool todasValidas = true;
     do {
         const auto texto = FrmNuevoCliente::pide(app, parent, QStringLiteral("Direccion email"), propuesta);
-        const QString tecleada = texto.value_or(QString()).trimmed();
+        // Only blanks go: a line break typed or scanned stays, to be refused.
+        const QString tecleada = SinBlancosCorreo(texto.value_or(QString()));
         if (texto && !tecleada.isEmpty()
             && Pregunta(app, QStringLiteral("¿Es correcto ") + tecleada + QStringLiteral(" ?"))) {
             aceptadas << tecleada;
-            todasValidas = todasValidas && direccionValida(tecleada);
+            todasValidas = todasValidas && ErrorDireccionCorreo(tecleada).isEmpty();
         }
     } while (Pregunta(app, QStringLiteral("¿Enviar email a mas direcciónes?")));
     d.TextoMensaje = pregunta;
@@ -56,7 +52,8 @@ QString PideDireccionesEmail(App &app, QWidget *parent)
     return aceptadas.join(u'#');
 }
 
-EnvioPdfEmail EnviaDocumentoPdfEmail(App &app, const QString &codigo, const QString &direcciones, bool ivaIncluido)
+EnvioPdfEmail EnviaDocumentoPdfEmail(App &app, const QString &codigo, const QString &direcciones, bool ivaIncluido,
+                                     QString *motivo)
 {
     const auto fichero = IntentaPaso(app, QStringLiteral("imprimir factura pdf"),
                                      [&] { return ImprimirFacturaPdf(app, ivaIncluido, false, codigo.left(1)); });
@@ -77,13 +74,16 @@ EnvioPdfEmail EnviaDocumentoPdfEmail(App &app, const QString &codigo, const QStr
         QFile::remove(fichero.valor());
         if (id.isEmpty())
             return EnvioPdfEmail::SinBuzon;
-        // A send that fails now waits in the queue and goes with the next try.
-        EnviaCorreoEnCola(app, id);
-        return EnvioPdfEmail::Enviado;
+        const ResultadoSmtp r = EnviaCorreoEnCola(app, id);
+        if (motivo)
+            *motivo = r.error;
+        if (r.enviado)
+            return EnvioPdfEmail::Enviado;
+        return r.permanente ? EnvioPdfEmail::Rechazado : EnvioPdfEmail::Pendiente;
     }
     if (DejaAdjuntoBuzon(app, destino, fichero.valor(), codigo + QStringLiteral(".pdf"), true).isEmpty())
         return EnvioPdfEmail::SinBuzon;
-    return EnvioPdfEmail::Enviado;
+    return EnvioPdfEmail::EnBuzon;
 }
 
 bool EnviaCopiaEmail(App &app, const QString &codigo, const QString &direcciones)
@@ -97,17 +97,29 @@ bool EnviaCopiaEmail(App &app, const QString &codigo, const QString &direcciones
         const bool ivaIncluido = doc->cabecera.IVA == 0;
         if (!PreparaDocumentoGuardado(app, codigo, ivaIncluido, doc->cerrado))
             return false;
-        switch (EnviaDocumentoPdfEmail(app, codigo, direcciones, ivaIncluido)) {
+        const QString para = direcciones.split(u'#').join(QStringLiteral(", "));
+        QString motivo;
+        switch (EnviaDocumentoPdfEmail(app, codigo, direcciones, ivaIncluido, &motivo)) {
         case EnvioPdfEmail::SinPdf:
             Aviso(app, QStringLiteral("No se ha podido preparar la copia para el email"));
             return false;
         case EnvioPdfEmail::SinBuzon:
             Aviso(app, QStringLiteral("No se ha podido dejar la copia en el buzón del email"));
             return false;
+        case EnvioPdfEmail::Rechazado:
+            Aviso(app, QStringLiteral("El servidor de correo rechaza la copia para ") + para + QStringLiteral(": ") + motivo
+                           + QStringLiteral(". Se quita de la cola de envío."));
+            return false;
+        case EnvioPdfEmail::Pendiente:
+            AvisoTemporal(app, QStringLiteral("La copia para ") + para + QStringLiteral(" queda pendiente de envío: ") + motivo);
+            return true;
+        case EnvioPdfEmail::EnBuzon:
+            AvisoTemporal(app, QStringLiteral("Copia dejada en el buzón del email para ") + para);
+            return true;
         case EnvioPdfEmail::Enviado:
             break;
         }
-        AvisoTemporal(app, QStringLiteral("Copia enviada por email a ") + direcciones.split(u'#').join(QStringLiteral(", ")));
+        AvisoTemporal(app, QStringLiteral("Copia enviada por email a ") + para);
         return true;
     });
     if (!r)

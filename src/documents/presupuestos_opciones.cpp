@@ -125,6 +125,10 @@ bool EnviaPresupuestoEmail(App &app, qint64 npre, QWidget *parent)
         dejado = !id.isEmpty();
         if (dejado) {
             const ResultadoSmtp r = EnviaCorreoEnCola(app, id);
+            if (r.permanente) {
+                AvisaEnvioCorreo(app, nombre, r, QString());
+                return false;
+            }
             if (!r.enviado) {
                 // Handed over, not gone: said as it is.
                 AvisoTemporal(app, QStringLiteral("El email queda pendiente de envío: ") + r.error);

@@ -25,6 +25,7 @@
 #include "printing/texto_impresora.h"
 #include "kitchen/envio_cocina.h"
 #include "orders/mesa_abierta.h"
+#include "services/pedidos_csv.h"
 #include "kitchen/impresoras_cocina.h"
 #include "kitchen/salida_ticket_cocina.h"
 #include "state/estado_pantalla_ventas.h"
@@ -750,6 +751,9 @@ void TicketCocinaSpool::pie()
             m_s.linea();
             m_s.linea();
             codigoBarrasSpool(m_app, m_s, m_c);
+            // The order display lists the order once it reaches the kitchen.
+            if (!m_c.pedido.trimmed().isEmpty())
+                EscribePedidoCsv(m_app, m_c.pedido, m_app.state<EstadoPantallaVentas>().EstePedidoParaLlevar);
         }
     } else if (m_siguientes) {
         m_s.linea(kAsteriscos26);

@@ -6,6 +6,7 @@
 #include "core/pdf_email.h"
 #include "core/app.h"
 #include "core/avisos.h"
+#include "core/direccion_correo.h"
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
@@ -790,17 +791,20 @@ void FrmCobrar::BtnEmail_Click()
         EscribeLog(m_app, QStringLiteral("DameEmailCliente ") + TextoError(e));
         email.clear();
     }
-    QString lista;
+    QStringList lista;
+    bool validas = true;
     do {
         if (const auto texto = FrmNuevoCliente::pide(m_app, this, QStringLiteral("Direccion email"), email)) {
             const QString tecleada = texto->trimmed();
-            if (Pregunta(m_app, QStringLiteral("¿Es correcto ") + tecleada + QStringLiteral(" ?")))
-                lista += (lista.isEmpty() ? QString() : QStringLiteral("#")) + tecleada;
+            if (Pregunta(m_app, QStringLiteral("¿Es correcto ") + tecleada + QStringLiteral(" ?")) && !tecleada.isEmpty()) {
+                // Checked as typed, line breaks included: trimming must not hide one.
+                validas = validas && ErrorDireccionCorreo(*texto).isEmpty();
+                lista << tecleada;
+            }
         }
     } while (Pregunta(m_app, QStringLiteral("¿Enviar email a mas direcciónes?")));
-    lista = lista.trimmed();
-    if (!lista.isEmpty() && lista.contains(u'@') && lista.contains(u'.'))
-        email = lista;
+    if (!lista.isEmpty() && validas)
+        email = lista.join(u'#');
     else
         AvisoTemporal(m_app, QStringLiteral("Direcciones de email no validas"));
     EnfocaTarjeta();

@@ -5,6 +5,7 @@
 #include "backoffice/listados.h"
 #include "core/app.h"
 #include "core/avisos.h"
+#include "core/direccion_correo.h"
 #include "core/errores.h"
 #include "core/fechas.h"
 #include "core/mensajes.h"
@@ -21,6 +22,7 @@
 #include "printing/superficie_pagina.h"
 #include "printing/texto_impresora.h"
 #include "services/buzon_email.h"
+#include "services/cola_correo.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/destino_email.h"
@@ -229,7 +231,7 @@ std::optional<QString> pideDireccion(App &app, const QString &pregunta, const QS
     const auto texto = FrmNuevoCliente::pide(app, nullptr, pregunta, propuesta);
     if (!texto)
         return std::nullopt;
-    return texto->trimmed();
+    return SinBlancosCorreo(*texto);
 }
 
 } // namespace
@@ -243,8 +245,14 @@ void EnviaListadoVisorEmail(App &app, const ListadoVisor &listado)
         pideDireccion(app, QStringLiteral("Introduzca una nueva dirección email. En blanco para enviar al email por defecto"));
     if (!direccion)
         return;
-    if (!direccion->isEmpty())
-        app.state<DestinoEmail>().EmailDestinatario = *direccion;
+    QString error;
+    const QStringList direcciones = LeeDireccionesCorreo(*direccion, &error);
+    if (!error.isEmpty()) {
+        Aviso(app, error);
+        return;
+    }
+    if (!direcciones.isEmpty())
+        app.state<DestinoEmail>().EmailDestinatario = direcciones.join(u';');
     const QString pregunta = direccion->isEmpty() ? QStringLiteral("¿Enviar mensaje a direccion por defecto?")
                                                   : QStringLiteral("¿Enviar mensaje a ") + *direccion + QStringLiteral("  ?");
     if (Pregunta(app, pregunta))
@@ -258,13 +266,20 @@ bool EnviaFicheroListado(App &app, const QString &fichero, const QString &adjunt
                                                                "por defecto"));
     if (!direcciones)
         return false;
-    if (!direcciones->isEmpty())
-        app.state<DestinoEmail>().EmailDestinatario = *direcciones;
-    if (!direcciones->isEmpty() && !direcciones->contains(u'@')) {
-        Aviso(app, QStringLiteral("La dirección email no es válida: el fichero queda en ") + QDir::toNativeSeparators(fichero));
+    QString error;
+    const QStringList lista = LeeDireccionesCorreo(*direcciones, &error);
+    if (!error.isEmpty()) {
+        Aviso(app, error + QStringLiteral(": el fichero queda en ") + QDir::toNativeSeparators(fichero));
         return false;
     }
-    if (DejaAdjuntoBuzon(app, *direcciones, fichero, adjunto).isEmpty()) {
+    if (!lista.isEmpty())
+        app.state<DestinoEmail>().EmailDestinatario = lista.join(u';');
+    if (CorreoSmtpConfigurado(app)) {
+        const ResultadoSmtp r = EnviaCorreo(app, adjunto, QStringLiteral("Le enviamos adjunto ") + adjunto + u'.', {fichero},
+                                            lista, QStringLiteral("Listado enviado por email"));
+        return r.enviado || !r.permanente;
+    }
+    if (DejaAdjuntoBuzon(app, lista.join(u';'), fichero, adjunto).isEmpty()) {
         Aviso(app, QStringLiteral("No se puede enviar a la carpeta email"));
         return false;
     }

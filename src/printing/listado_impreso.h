@@ -58,10 +58,12 @@ void DibujaListadoVisor(App &app, SuperficiePagina &pagina, const ListadoVisor &
 void EnviaListadoVisorEmail(App &app, const ListadoVisor &listado);
 
 // Asks for the addresses of an exported file (several separated by ";",
-// blank for the default one); a non-blank answer becomes
-// EmailDestinatario. A blank answer or one holding "@" puts a copy of the
-// file into the e-mail outbox as the attachment named; any other answer is
-// told and sends nothing. True when the copy is in the outbox.
+// blank for the default one), each checked by LeeDireccionesCorreo: one
+// that is not an address is told and nothing is sent; the addresses given
+// become EmailDestinatario. The file goes as the attachment named: a
+// message of the mail queue sent at once (and told) when the till sends
+// its own mail, otherwise a copy in the e-mail outbox. True when the copy
+// was sent, waits in the queue or lies in the outbox.
 bool EnviaFicheroListado(App &app, const QString &fichero, const QString &adjunto);
 
 // Makes these the viewer's print and e-mail, and the prepared-listing

@@ -61,6 +61,7 @@
 #include "closing/estado_cajas.h"
 #include "platform/vb_format.h"
 #include "printing/fichero_opos.h"
+#include "services/cola_correo.h"
 #include "services/conector_pedidos_online.h"
 #include "services/programas_companeros.h"
 #include "state/estado_salida.h"
@@ -1045,14 +1046,23 @@ void FrmVentasTactilSuper::aplicaModoTienda()
     if (conexion.ModoOffline)
         conexion.CopiaContadoresOffline = false;
     Command8->setVisible(documentos.MostrarRepUltimo);
-    Label8->setText(conexion.ModoOffline ? QStringLiteral("OFFLINE") : QString());
+    MuestraEstadoLinea();
     {
-        QPointer<QLabel> etiqueta = Label8;
-        app.state<EstadoReconexion>().TrasReconectar = [etiqueta](App &a) {
-            if (etiqueta)
-                etiqueta->setText(a.state<AjustesConexion>().ModoOffline ? QStringLiteral("OFFLINE") : QString());
+        QPointer<FrmVentasTactilSuper> pantalla = this;
+        app.state<EstadoReconexion>().TrasReconectar = [pantalla](App &) {
+            if (pantalla)
+                pantalla->MuestraEstadoLinea();
         };
     }
+}
+
+void FrmVentasTactilSuper::MuestraEstadoLinea()
+{
+    const QString correos = TextoCorreosPendientes(m_app);
+    QString texto = m_app.state<AjustesConexion>().ModoOffline ? QStringLiteral("OFFLINE") : QString();
+    if (!correos.isEmpty())
+        texto += (texto.isEmpty() ? QString() : QStringLiteral(" · ")) + correos;
+    Label8->setText(texto);
 }
 
 // The reservations, the transient sale state, the date and the tariff.

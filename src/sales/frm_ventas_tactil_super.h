@@ -116,7 +116,7 @@ public:
     QLabel *Label3 = nullptr;    // parked orders
     QLabel *Label4 = nullptr;    // parked tickets
     QLabel *Label5 = nullptr;    // reservations
-    QLabel *Label8 = nullptr;    // "OFFLINE"
+    QLabel *Label8 = nullptr;    // "OFFLINE", and the mails waiting to be sent
     QLabel *lblclock = nullptr;
     QLabel *LblZona = nullptr;
     QLabel *LblOcupacion = nullptr;
@@ -192,6 +192,8 @@ public:
     // time of the table, timed tables, time-charged lines. LblTiempoMesa's
     // press runs it at once.
     void Timer1_Timer();
+    // Label8 from the connection mode and the mail queue.
+    void MuestraEstadoLinea();
     void LblTiempoMesa_Click();
     // Connects the grid's keys, focus and the clock (from instalaAcciones).
     void conectaGrid();

@@ -905,6 +905,7 @@ void FrmVentasTactilSuper::Timer1_Timer()
     if (!activa)
         return;
     IntentaPaso(m_app, lugar, [&] { TicServiciosCompaneros(m_app); });
+    IntentaPaso(m_app, lugar, [&] { MuestraEstadoLinea(); });
     IntentaPaso(m_app, lugar, [&] {
         const auto inicio = HoraMinutos(m_app.state<EstadoPantallaVentas>().HoraAperturaMesa);
         if (!inicio)

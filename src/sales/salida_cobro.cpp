@@ -90,16 +90,25 @@ void emailTrasCobro(App &app, bool firmado)
         Aviso(app, guardada + QStringLiteral(" no se envía por email: está sin firmar"));
         return;
     }
+    QString motivo;
     const auto r = AtrapaPaso([&] {
         preparaGuardadoSalidaCobro(app);
-        return EnviaDocumentoPdfEmail(app, codigo, direcciones, app.state<EstadoCierreVenta>().IvaIncluido);
+        return EnviaDocumentoPdfEmail(app, codigo, direcciones, app.state<EstadoCierreVenta>().IvaIncluido, &motivo);
     });
     if (!r)
         EscribeLog(app, QStringLiteral("imprimir factura pdf") + r.error());
+    const QString para = direcciones.split(u'#').join(QStringLiteral(", "));
     if (!r || r.valor() == EnvioPdfEmail::SinPdf)
         Aviso(app, guardada + QStringLiteral(" no se ha podido preparar para el email"));
     else if (r.valor() == EnvioPdfEmail::SinBuzon)
         Aviso(app, guardada + QStringLiteral(" no se ha podido dejar en el buzón del email"));
+    else if (r.valor() == EnvioPdfEmail::Rechazado)
+        Aviso(app, guardada + QStringLiteral(" no se envía: el servidor de correo lo rechaza (") + motivo + u')');
+    else if (r.valor() == EnvioPdfEmail::Pendiente)
+        AvisoTemporal(app, QStringLiteral("El email del documento ") + codigo + QStringLiteral(" para ") + para
+                               + QStringLiteral(" queda pendiente de envío: ") + motivo);
+    else if (r.valor() == EnvioPdfEmail::Enviado)
+        AvisoTemporal(app, QStringLiteral("Documento ") + codigo + QStringLiteral(" enviado por email a ") + para);
     else
         EscribeLog(app, QStringLiteral("Email del documento ") + codigo + QStringLiteral(" dejado en el buzón"));
 }

@@ -79,6 +79,14 @@ bool HayActualizacionPendiente(App &app)
 QString VerificaActualizacion(App &app)
 {
     const QDir dir(CarpetaActualizacionNueva(app));
+    // A link could make the updater write or read outside the folder: the
+    // whole version is refused, whatever the link points at (or if broken).
+    if (QFileInfo(dir.path()).isSymLink())
+        return QStringLiteral("La carpeta de la actualización es un enlace simbólico");
+    for (const QFileInfo &f :
+         dir.entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
+        if (f.isSymLink())
+            return QStringLiteral("La actualización trae un enlace simbólico: ") + f.fileName();
     const QString lista = dir.filePath(QLatin1String(kLista));
     if (!QFileInfo(lista).isFile())
         return QStringLiteral("La actualización no trae su lista de comprobación");
@@ -101,7 +109,9 @@ QString VerificaActualizacion(App &app)
         QString nombre = QString::fromUtf8(linea.mid(blanco).trimmed());
         if (nombre.startsWith(u'*'))
             nombre.remove(0, 1);
-        if (nombre.isEmpty() || nombre.contains(u'/') || nombre == u"." || nombre == u"..")
+        // A name is a file of the folder itself: no path, absolute or relative.
+        if (nombre.isEmpty() || nombre.contains(u'/') || nombre.contains(u'\\') || nombre.contains(u':')
+            || nombre == u"." || nombre == u"..")
             return QStringLiteral("La lista de comprobación no es válida");
         esperados.insert(nombre, linea.left(64).toLower());
     }

@@ -19,8 +19,10 @@ namespace tpv {
 // every file of the folder, and no other file), each file's SHA-256 equals
 // its line, and the SHA-256 of the list itself is one of the digests this
 // installation trusts: the machine setting [Actualizador] Confiables, a
-// ";"-separated list the installer writes. Anything else is refused and
-// nothing runs.
+// ";"-separated list the installer writes. A symbolic link in the folder
+// (or the folder itself one), a sub-folder, or a name in the list with a
+// path in it (absolute, "..", "\\" or a drive) refuses the whole version.
+// Anything else is refused too and nothing runs.
 
 // The updater program's path (it may be missing).
 QString ProgramaActualizador(App &app);

@@ -1,5 +1,6 @@
 #include "services/buzon_email.h"
 
+#include "core/direccion_correo.h"
 #include "core/fichero_privado.h"
 #include "services/cola_correo.h"
 
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <optional>
@@ -45,16 +47,61 @@ bool anadeLineasBuzon(const QString &ruta, const QStringList &lineas, const QStr
 
 bool BuzonEmailActivo(App &app)
 {
-    return app.state<DispositivosInicio>().EnvioEmailCarpeta || app.state<AjustesCaja>().ConTelegram;
+    return app.state<DispositivosInicio>().EnvioEmailCarpeta || app.state<AjustesCaja>().ConTelegram
+           || CorreoSmtpConfigurado(app);
 }
+
+namespace {
+
+// The report lines with the listing header in front when asked for.
+QStringList textoListado(App &app, bool conCabecera, const QStringList &cuerpo)
+{
+    QStringList texto;
+    if (conCabecera) {
+        const auto &pd = app.state<ParametrosDocumentos>();
+        for (const QString &c : {pd.CabListado1, pd.CabListado2, pd.CabListado3, pd.CabListado4, pd.CabListado5,
+                                 pd.CabListado6, pd.CabListado7})
+            if (!c.trimmed().isEmpty())
+                texto << c;
+    }
+    return texto + cuerpo;
+}
+
+// The till's own mail: one queued message whose body is the report and
+// which carries it as the text file the outbox would have held.
+bool enviaListadoSmtp(App &app, const QString &asunto, const QStringList &texto, const QString &destinatario)
+{
+    QTemporaryDir dir;
+    const QString adjunto = dir.filePath(NombreSeguroBuzon(asunto) + QStringLiteral(".txt"));
+    QByteArray bytes;
+    for (const QString &l : texto)
+        bytes += l.toLatin1() + "\r\n";
+    QFile f(adjunto);
+    if (!dir.isValid() || !f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
+        EscribeLog(app, QStringLiteral("No se puede guardar el correo ") + asunto);
+        Aviso(app, QStringLiteral("No se ha podido guardar el email ") + asunto);
+        return false;
+    }
+    f.close();
+    QString direcciones = destinatario;
+    direcciones.replace(u'#', u';');
+    const ResultadoSmtp r = EnviaCorreo(app, asunto, texto.join(u'\n'), {adjunto},
+                                        direcciones.split(u';', Qt::SkipEmptyParts),
+                                        QStringLiteral("Enviado por email: ") + asunto);
+    return r.enviado || !r.permanente;
+}
+
+} // namespace
 
 bool EnviaListadoEmail(App &app, bool conCabecera, QString &asunto, const QString &carpeta, const QString &sufijo,
                        const QStringList &lineas, const QString &destinatario)
 {
-    const bool email = app.state<DispositivosInicio>().EnvioEmailCarpeta;
+    const bool smtp = CorreoSmtpConfigurado(app);
+    const bool email = app.state<DispositivosInicio>().EnvioEmailCarpeta && !smtp;
     const bool telegram = app.state<AjustesCaja>().ConTelegram;
-    if (!email && !telegram)
+    if (!email && !telegram && !smtp)
         return true;
+    const QString asuntoCorreo = asunto;
     if (!sufijo.isEmpty())
         asunto += u'#' + sufijo;
     if (!destinatario.trimmed().isEmpty())
@@ -62,29 +109,27 @@ bool EnviaListadoEmail(App &app, bool conCabecera, QString &asunto, const QStrin
     asunto.replace(u'/', u'-').replace(u':', u'_').replace(u'\\', u'_');
     const QStringList cuerpo = lineas.mid(1);
     bool ok = true;
+    if (smtp)
+        ok = enviaListadoSmtp(app, asuntoCorreo, textoListado(app, conCabecera, cuerpo),
+                              destinatario.trimmed().isEmpty() ? sufijo : destinatario);
     if (email) {
         QStringList texto;
         if (!destinatario.trimmed().isEmpty())
             texto << CodigoInstalacion(app);
-        if (conCabecera) {
-            const auto &pd = app.state<ParametrosDocumentos>();
-            for (const QString &c : {pd.CabListado1, pd.CabListado2, pd.CabListado3, pd.CabListado4, pd.CabListado5,
-                                     pd.CabListado6, pd.CabListado7})
-                if (!c.trimmed().isEmpty())
-                    texto << c;
-        }
-        texto << cuerpo;
+        texto << textoListado(app, conCabecera, cuerpo);
         QString destino = carpeta;
         destino.replace(u'\\', u'/');
         ok = QDir().mkpath(destino)
              && anadeLineasBuzon(destino + u'/' + asunto + QStringLiteral(".txt"), texto, QString());
+        if (!ok)
+            EscribeLog(app, QStringLiteral("No se puede enviar a la carpeta email"));
     }
     if (ok && telegram) {
         const QString destino = DameRutaPrograma(app) + QStringLiteral("/Telegram/Envio");
         ok = QDir().mkpath(destino) && anadeLineasBuzon(destino + u'/' + asunto + QStringLiteral(".txt"), cuerpo, asunto);
+        if (!ok)
+            EscribeLog(app, QStringLiteral("No se puede enviar a la carpeta email"));
     }
-    if (!ok)
-        EscribeLog(app, QStringLiteral("No se puede enviar a la carpeta email"));
     return ok;
 }
 
@@ -93,7 +138,9 @@ QString DameEmailValido(const QString &texto)
     const QString palabra = texto.trimmed().section(u' ', 0, 0).trimmed();
     const qsizetype arroba = palabra.indexOf(u'@');
     const qsizetype punto = palabra.indexOf(u'.');
-    return arroba >= 0 && punto > arroba ? palabra : QString();
+    // Found by the first "@" and "."; then held to the one address check,
+    // so that a word with a comma or brackets never becomes a recipient.
+    return arroba >= 0 && punto > arroba && ErrorDireccionCorreo(palabra).isEmpty() ? palabra : QString();
 }
 
 QString CodigoInstalacion(App &app)
@@ -209,7 +256,7 @@ void FrmEmail::EnviaEmail()
     const ResultadoSmtp r = EnviaCorreoEnCola(m_app, id);
     if (!r.enviado) {
         txtStatus->addItem(r.error);
-        Aviso(m_app, r.error);
+        AvisaEnvioCorreo(m_app, AsuntoEmail, r, QString());
         return;
     }
     m_enviado = true;

@@ -14,26 +14,37 @@ namespace tpv {
 // ConTelegram, into the program folder's "Telegram/Envio". The companion
 // programs send them and remove them; the till only writes.
 
-// Writes the report lines (element 0 of the buffer is not written) as
-// "<asunto>.txt" in the folder, appending when the file exists. A non-empty
-// suffix goes after "#" in the name; "/" becomes "-", ":" and "\" become "_"
-// in the name (the caller's subject is changed), so a name never leaves the
-// folder. With conCabecera the file first gets the report header lines of
-// the shared settings that are not empty. The Telegram copy of a new file
-// starts with the subject. Only while EnvioEmailCarpeta or ConTelegram is
-// on. With a recipient the subject becomes recipient + "#" + subject and
-// each block of the outbox file starts with the installation code line the
-// mailing companion reads (the Telegram copy does not). A failure is logged
-// ("No se puede enviar a la carpeta email") and answered false; never
-// throws.
+// Hands a report on as e-mail. When the till sends its own mail
+// (CorreoSmtpConfigurado) it becomes one message of the mail queue, sent at
+// once through EnviaCorreo (the user told whether it went or waits): the
+// subject as given, the body the lines (element 0 of the buffer is not
+// sent), with the listing header first when conCabecera, and the same text
+// attached as "<subject>.txt"; its recipients the `destinatario` (or, when
+// none, the addresses the reservations give as `sufijo`, several separated
+// by "#" or ";"), else MAIL_DESTINATARIO. Otherwise, while
+// EnvioEmailCarpeta is on, the lines are written as "<asunto>.txt" in the
+// folder, appending when the file exists. A non-empty suffix goes after "#"
+// in the name; "/" becomes "-", ":" and "\" become "_" in the name (the
+// caller's subject is changed), so a name never leaves the folder. With
+// conCabecera the file first gets the report header lines of the shared
+// settings that are not empty. With a recipient the subject becomes
+// recipient + "#" + subject and each block of the outbox file starts with
+// the installation code line the mailing companion reads. With ConTelegram
+// the report is also copied to the Telegram folder (a new file starts with
+// the subject; no installation code there). A failure is logged ("No se
+// puede enviar a la carpeta email") and answered false, as is a message
+// the server refused for good; a mail that waits in the queue answers
+// true. Never throws.
 bool EnviaListadoEmail(App &app, bool conCabecera, QString &asunto, const QString &carpeta, const QString &sufijo,
                        const QStringList &lineas, const QString &destinatario = QString());
 
 // The usable e-mail address at the start of a text: its first word when
-// that holds "@" and, after the "@", the word's first "."; else empty.
+// that holds "@" and, after the "@", the word's first ".", and passes
+// ErrorDireccionCorreo; else empty.
 QString DameEmailValido(const QString &texto);
 
-// The outbox is in use on this till (EnvioEmailCarpeta or ConTelegram).
+// This till mails its reports: it sends its own mail (MAIL_SERVI), or the
+// outbox (EnvioEmailCarpeta) or the Telegram copy (ConTelegram) is on.
 bool BuzonEmailActivo(App &app);
 
 // The code that names this installation to the mailing companion.
@@ -70,9 +81,9 @@ QString DejaAdjuntoBuzon(App &app, const QString &direcciones, const QString &fi
 // as [address + "#"] + subject + ".txt" (made safe) with CodigoInstalacion
 // and the body lines. Only a mail that went out logs "Email <subject>
 // enviado"; then the mails left waiting by earlier failures go too, each to
-// its own recipients. A failure is told and logged "Email <subject> Fallo
-// <reason>", the mail waiting in the queue; with no way to send it waits
-// and the user is told.
+// its own recipients. A failure is told as AvisaEnvioCorreo tells it (the
+// mail waits in the queue, or leaves it when refused for good) and logged;
+// with no way to send it waits and the user is told.
 class FrmEmail : public QDialog
 {
     Q_OBJECT

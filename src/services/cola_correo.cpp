@@ -2,6 +2,7 @@
 
 #include "core/ajustes_maquina.h"
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/base_principal.h"
 #include "core/fichero_privado.h"
 #include "core/registro_diario.h"
@@ -63,6 +64,8 @@ QJsonObject aJson(const EntradaColaCorreo &e)
     o.insert(QStringLiteral("creada"), e.creada.toString(Qt::ISODate));
     o.insert(QStringLiteral("intentos"), e.intentos);
     o.insert(QStringLiteral("ultimoError"), e.ultimoError);
+    if (e.siguiente.isValid())
+        o.insert(QStringLiteral("siguiente"), e.siguiente.toString(Qt::ISODate));
     return o;
 }
 
@@ -95,6 +98,7 @@ std::optional<EntradaColaCorreo> leeEntrada(App &app, const QString &id)
     e.creada = QDateTime::fromString(o.value(QStringLiteral("creada")).toString(), Qt::ISODate);
     e.intentos = o.value(QStringLiteral("intentos")).toInt();
     e.ultimoError = o.value(QStringLiteral("ultimoError")).toString();
+    e.siguiente = QDateTime::fromString(o.value(QStringLiteral("siguiente")).toString(), Qt::ISODate);
     return e;
 }
 
@@ -107,6 +111,22 @@ void quitaEntrada(App &app, const QString &id)
 {
     QDir(carpetaAdjuntos(app, id)).removeRecursively();
     QFile::remove(rutaEntrada(app, id));
+}
+
+// An entry that will not be sent leaves the queue whole, into the folder
+// of refused mail; it is removed only when it could not be kept there.
+void apartaEntrada(App &app, const QString &id)
+{
+    const QString destino = CarpetaCorreoRechazado(app);
+    QDir().mkpath(destino);
+    QFile::setPermissions(destino, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString json = destino + u'/' + id + QStringLiteral(".json");
+    const QString adj = destino + u'/' + id + QStringLiteral(".adj");
+    const bool conAdjuntos = QFileInfo(carpetaAdjuntos(app, id)).isDir();
+    if (QFile::rename(rutaEntrada(app, id), json) && (!conAdjuntos || QDir().rename(carpetaAdjuntos(app, id), adj)))
+        return;
+    EscribeLog(app, QStringLiteral("No se puede apartar el correo ") + id);
+    quitaEntrada(app, id);
 }
 
 std::optional<QString> valorParametroCorreo(App &app, const QString &codigo)
@@ -177,6 +197,36 @@ ResultadoSmtp dejaEnBuzon(App &app, const EntradaColaCorreo &e)
 QString CarpetaColaCorreo(App &app)
 {
     return DameRutaPrograma(app) + QStringLiteral("/correo/cola");
+}
+
+QString CarpetaCorreoRechazado(App &app)
+{
+    return DameRutaPrograma(app) + QStringLiteral("/correo/rechazados");
+}
+
+int MinutosEsperaCorreo(int intentos)
+{
+    if (intentos <= 1)
+        return 1;
+    return intentos >= 7 ? 60 : qMin(60, 1 << (intentos - 1));
+}
+
+int CorreosPendientes(App &app)
+{
+    int n = 0;
+    for (const QString &nombre :
+         QDir(CarpetaColaCorreo(app)).entryList({QStringLiteral("*.json")}, QDir::Files, QDir::NoSort))
+        if (idValido(nombre.chopped(5)))
+            ++n;
+    return n;
+}
+
+QString TextoCorreosPendientes(App &app)
+{
+    const int n = CorreosPendientes(app);
+    if (n == 0)
+        return {};
+    return n == 1 ? QStringLiteral("1 email pendiente") : QString::number(n) + QStringLiteral(" emails pendientes");
 }
 
 QString EncolaCorreo(App &app, const QString &asunto, const QString &cuerpo, const QStringList &adjuntos,
@@ -308,22 +358,70 @@ ResultadoSmtp EnviaCorreoEnCola(App &app, const QString &id)
     if (r.enviado) {
         quitaEntrada(app, id);
         EscribeLog(app, QStringLiteral("Email ") + e->mensaje.asunto + QStringLiteral(" enviado"));
-    } else {
-        ++e->intentos;
-        e->ultimoError = r.error;
-        grabaEntrada(app, *e);
-        EscribeLog(app, QStringLiteral("Email ") + e->mensaje.asunto + QStringLiteral(" Fallo ") + r.error);
+        return r;
     }
+    ++e->intentos;
+    e->ultimoError = r.error;
+    if (!r.permanente && e->intentos >= kIntentosCorreo) {
+        r.permanente = true;
+        r.error = QStringLiteral("no se ha podido enviar tras ") + QString::number(e->intentos)
+                  + QStringLiteral(" intentos (") + r.error + u')';
+    }
+    if (r.permanente) {
+        grabaEntrada(app, *e);
+        apartaEntrada(app, id);
+        EscribeLog(app, QStringLiteral("Email ") + e->mensaje.asunto + QStringLiteral(" rechazado ") + r.error);
+        return r;
+    }
+    e->siguiente = app.clock().now().addSecs(60LL * MinutosEsperaCorreo(e->intentos));
+    grabaEntrada(app, *e);
+    EscribeLog(app, QStringLiteral("Email ") + e->mensaje.asunto + QStringLiteral(" Fallo ") + r.error);
     return r;
 }
 
-int EnviaColaCorreo(App &app)
+int EnviaColaCorreo(App &app, bool soloVencidos)
 {
     int enviados = 0;
-    for (const EntradaColaCorreo &e : CorreosEnCola(app))
-        if (EnviaCorreoEnCola(app, e.id).enviado)
+    const QDateTime ahora = app.clock().now();
+    for (const EntradaColaCorreo &e : CorreosEnCola(app)) {
+        if (soloVencidos && e.siguiente.isValid() && e.siguiente > ahora)
+            continue;
+        const ResultadoSmtp r = EnviaCorreoEnCola(app, e.id);
+        if (r.enviado)
             ++enviados;
+        else if (r.permanente)
+            AvisaEnvioCorreo(app, e.mensaje.asunto, r, QString());
+    }
     return enviados;
+}
+
+void AvisaEnvioCorreo(App &app, const QString &asunto, const ResultadoSmtp &r, const QString &hecho)
+{
+    if (r.enviado) {
+        if (!hecho.isEmpty())
+            AvisoTemporal(app, hecho);
+    } else if (r.permanente) {
+        const QString motivo = r.codigo >= 500 ? QStringLiteral("El servidor de correo rechaza el email ") + asunto
+                                               : QStringLiteral("El email ") + asunto + QStringLiteral(" no se puede enviar");
+        Aviso(app, motivo + QStringLiteral(": ") + r.error + QStringLiteral(". Se quita de la cola de envío."), 15);
+    } else {
+        AvisoTemporal(app, QStringLiteral("El email ") + asunto + QStringLiteral(" queda pendiente de envío: ") + r.error);
+    }
+}
+
+ResultadoSmtp EnviaCorreo(App &app, const QString &asunto, const QString &cuerpo, const QStringList &adjuntos,
+                          const QStringList &destinatarios, const QString &hecho)
+{
+    const QString id = EncolaCorreo(app, asunto, cuerpo, adjuntos, destinatarios);
+    if (id.isEmpty()) {
+        ResultadoSmtp r;
+        r.error = QStringLiteral("No se ha podido guardar el email ") + asunto;
+        Aviso(app, r.error);
+        return r;
+    }
+    const ResultadoSmtp r = EnviaCorreoEnCola(app, id);
+    AvisaEnvioCorreo(app, asunto, r, hecho);
+    return r;
 }
 
 } // namespace tpv

@@ -28,7 +28,27 @@ struct EntradaColaCorreo {
     QDateTime creada;
     int intentos = 0;
     QString ultimoError;
+    QDateTime siguiente;  // the queue's own retries wait until then (unset: at once)
 };
+
+// A temporary failure waits before the next automatic try: one minute
+// after the first, doubling up to an hour; after this many tries the
+// message leaves the queue as refused.
+inline constexpr int kIntentosCorreo = 10;
+
+// The wait after the given number of failed tries.
+int MinutosEsperaCorreo(int intentos);
+
+// The folder where the messages taken out of the queue unsent are kept
+// (each as it was queued), so that nothing queued is lost.
+QString CarpetaCorreoRechazado(App &app);
+
+// How many messages wait in the queue.
+int CorreosPendientes(App &app);
+
+// The pending count as the sales and closing screens show it: empty when
+// none waits, else "1 email pendiente" / "N emails pendientes".
+QString TextoCorreosPendientes(App &app);
 
 // The queue folder.
 QString CarpetaColaCorreo(App &app);
@@ -60,13 +80,33 @@ AjustesSmtp CuentaSmtp(App &app);
 bool CorreoSmtpConfigurado(App &app);
 
 // Sends one queued entry: true when it went out (and left the queue). On a
-// failure the entry stays, with its attempts and the reason; the day log
-// gets "Email <subject> Fallo <reason>". Only a real send logs
+// temporary failure the entry stays, with its attempts, the reason and the
+// time of its next automatic try; the day log gets "Email <subject> Fallo
+// <reason>". A permanent refusal (ResultadoSmtp::permanente), or the last
+// of kIntentosCorreo tries, moves the entry to CarpetaCorreoRechazado and
+// logs "Email <subject> rechazado <reason>". Only a real send logs
 // "Email <subject> enviado". Without SMTP and without the outbox folder
 // nothing happens and the entry waits ("No hay forma de envío de correo").
 ResultadoSmtp EnviaCorreoEnCola(App &app, const QString &id);
 
 // Sends every entry waiting, oldest first; the number that went out.
-int EnviaColaCorreo(App &app);
+// With `soloVencidos` (the queue's own timer) an entry is tried only once
+// its wait is over. The refusals met are told on the screen.
+int EnviaColaCorreo(App &app, bool soloVencidos = false);
+
+// The one way a mail leaves the till: queued (as EncolaCorreo) and tried at
+// once, then the user told what became of it: `hecho` (a self-closing
+// notice) once the server took it or the outbox holds it; "El email
+// <subject> queda pendiente de envío: <reason>" while it waits; "El
+// servidor de correo rechaza el email <subject>: <reason>" when the server
+// refused it for good ("El email <subject> no se puede enviar: <reason>"
+// for a bad address or the last of its tries). Without a queue entry (it could not be written) the notice
+// "No se ha podido guardar el email <subject>". With an empty `hecho`
+// nothing is said on success.
+ResultadoSmtp EnviaCorreo(App &app, const QString &asunto, const QString &cuerpo, const QStringList &adjuntos,
+                          const QStringList &destinatarios, const QString &hecho);
+
+// The notice for the outcome of one send, as EnviaCorreo tells it.
+void AvisaEnvioCorreo(App &app, const QString &asunto, const ResultadoSmtp &r, const QString &hecho);
 
 } // namespace tpv

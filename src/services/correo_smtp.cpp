@@ -1,5 +1,7 @@
 #include "services/correo_smtp.h"
 
+#include "core/direccion_correo.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLocale>
@@ -28,17 +30,6 @@ void iniciaCurlSmtp()
 {
     static const bool iniciado = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     (void)iniciado;
-}
-
-// An address that could carry a second command or header is refused.
-bool direccionSana(const QString &d)
-{
-    if (d.isEmpty() || !d.contains(u'@'))
-        return false;
-    for (const QChar c : d)
-        if (c.unicode() < 0x20 || c == u'<' || c == u'>' || c == u',' || c == u';' || c.isSpace())
-            return false;
-    return true;
 }
 
 // A header text in RFC 2047 form when it is not plain ASCII.
@@ -124,15 +115,19 @@ ResultadoSmtp EnviaCorreoSmtp(const AjustesSmtp &cuenta, const MensajeCorreo &me
         }
     if (mensaje.destinatarios.isEmpty()) {
         r.error = QStringLiteral("El correo no tiene destinatario");
+        r.permanente = true;
         return r;
     }
-    for (const QString &d : mensaje.destinatarios)
-        if (!direccionSana(d.trimmed())) {
-            r.error = QStringLiteral("Dirección de correo no válida: ") + d.trimmed().left(80);
+    for (const QString &d : mensaje.destinatarios) {
+        const QString motivo = ErrorDireccionCorreo(d);
+        if (!motivo.isEmpty()) {
+            r.error = motivo;
+            r.permanente = true;
             return r;
         }
+    }
     const QString remitente = (cuenta.remitente.trimmed().isEmpty() ? cuenta.usuario : cuenta.remitente).trimmed();
-    if (!direccionSana(remitente)) {
+    if (!ErrorDireccionCorreo(remitente).isEmpty()) {
         r.error = QStringLiteral("La dirección del remitente no es válida");
         return r;
     }
@@ -223,10 +218,19 @@ ResultadoSmtp EnviaCorreoSmtp(const AjustesSmtp &cuenta, const MensajeCorreo &me
     char fallo[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, fallo);
     const CURLcode res = curl_easy_perform(c);
+    long codigo = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &codigo);
+    r.codigo = int(codigo);
     if (res == CURLE_OK) {
         r.enviado = true;
         return r;
     }
+    // A 5xx answer refuses this message for good, unless it was the
+    // account or the encryption that the server refused: those concern
+    // every message and are mended in the settings.
+    const bool cuenta5xx = codigo == 530 || codigo == 534 || codigo == 535 || codigo == 538;
+    r.permanente = codigo >= 500 && codigo < 600 && !cuenta5xx && res != CURLE_LOGIN_DENIED
+                   && res != CURLE_USE_SSL_FAILED && res != CURLE_AUTH_ERROR;
     QString motivo = QString::fromUtf8(fallo).trimmed();
     if (motivo.isEmpty())
         motivo = QString::fromUtf8(curl_easy_strerror(res));

@@ -44,7 +44,13 @@ struct MensajeCorreo {
 
 struct ResultadoSmtp {
     bool enviado = false;
-    QString error;  // why it was not sent, in words a user can read
+    // The message itself can never go as it stands: the server refused it
+    // for good (a 5xx answer to its sender, a recipient or its content), or
+    // an address of it is not one. A refused login, an unreachable or busy
+    // server (4xx) are not: the message may go later.
+    bool permanente = false;
+    int codigo = 0;  // the server's last answer code, 0 when none came
+    QString error;   // why it was not sent, in words a user can read
 };
 
 // The authentication type given by MAIL_TIPO_AUTO: "1" none, "2" AUTH PLAIN,
@@ -61,8 +67,8 @@ void PartesServidorSmtp(const QString &texto, QString &servidor, int &puerto);
 // Sends the mail to the SMTP server of the account and waits for its answer
 // (within the account's time limits). Without TLS, unless the account asks
 // for none, nothing is sent. A mail without recipients, or with an address
-// that holds a line break or angle brackets, is refused before any
-// connection. Never throws.
+// that ErrorDireccionCorreo refuses, is refused before any connection (for
+// good). Never throws.
 ResultadoSmtp EnviaCorreoSmtp(const AjustesSmtp &cuenta, const MensajeCorreo &mensaje);
 
 } // namespace tpv

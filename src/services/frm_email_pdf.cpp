@@ -94,8 +94,11 @@ void Frm_EmailPdf::CopiaPdfABandeja(const QString &fichero)
                                         QStringLiteral("Le enviamos adjunto el documento ") + asunto + u'.', {fichero},
                                         destino.split(u';', Qt::SkipEmptyParts));
         entregado = !id.isEmpty() && QFile::remove(fichero);
-        if (!id.isEmpty())
-            EnviaCorreoEnCola(m_app, id);
+        if (!id.isEmpty()) {
+            const ResultadoSmtp r = EnviaCorreoEnCola(m_app, id);
+            if (!r.enviado)
+                AvisaEnvioCorreo(m_app, QStringLiteral("Documento ") + asunto, r, QString());
+        }
     } else {
         entregado = !DejaAdjuntoBuzon(m_app, destino, fichero, nombre, true).isEmpty();
     }

@@ -13,7 +13,8 @@ namespace tpv {
 // 5 seconds, while EmailCliente holds something, the first PDF found is
 // handed over for those addresses, and the request is spent: through the
 // mail queue when the till sends its mail itself (CorreoSmtpConfigurado),
-// else into the outbox under NombreAdjuntoBuzon. Another PDF found in the
+// a mail the server did not take told as AvisaEnvioCorreo tells it, else
+// into the outbox under NombreAdjuntoBuzon. Another PDF found in the
 // same pass has no request of its own: it goes to "pdfemail/sin_enviar",
 // as does one whose hand-over failed, so that it never leaves without an
 // address or later under another request's. A window with no content;

@@ -30,10 +30,11 @@ void TicServiciosCompaneros(App &app)
     paso(app, "VigilaCompaneros", [&] { VigilaCompaneros(app); });
     if (tick % 6 == 0 && app.state<TareasCompaneros>().ProgramasCentralesArrancados)
         VigilaServidor(app);
-    if (tick % 20 == 0)
+    // Each waiting mail keeps its own growing wait; the tick only looks.
+    if (tick % 2 == 0)
         paso(app, "EnviaColaCorreo", [&] {
-            if (!CorreosEnCola(app).isEmpty())
-                EnviaColaCorreo(app);
+            if (CorreosPendientes(app) > 0)
+                EnviaColaCorreo(app, true);
         });
 }
 

@@ -699,6 +699,7 @@ const ReglaParametrosGlobales kReglasParametrosGlobales[] = {
     {"Z_IMP_DOCUM", Clase::SFlagNuloVerdad, en<&ParametrosFilasCreadas::ZImpDocum>(), Recorta | ConDefecto},
     {"EMAIL_X", Clase::SFlagNuloVerdad, en<&ParametrosCierre::EmailX>(), Recorta | Mayus | ConDefecto},
     {"EMAIL_MOV", Clase::SFlagNuloVerdad, en<&ParametrosCierre::EmailMov>(), Recorta | Mayus | ConDefecto},
+    {"EMAIL_Z", Clase::SFlagNuloVerdad, en<&ParametrosCierre::EmailZ>(), Recorta | Mayus | ConDefecto},
     {"MAIL_VENTAS", Clase::SFlagEstricto, en<&ParametrosCierre::MailVentas>(), Mayus | ConDefecto},
     {"Z_IMP_LUG", Clase::SFlagNuloVerdad, en<&ParametrosCierre::ZImpLug>(), Mayus | ConDefecto},
     {"Z_IMP_OPER", Clase::SFlagNuloVerdad, en<&ParametrosCierre::ZImpOper>(), Mayus | ConDefecto},

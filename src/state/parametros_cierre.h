@@ -28,6 +28,7 @@ struct ParametrosCierre {
     // What the X and Z reports print and where they go.
     bool EmailX = true;             // EMAIL_X: the X report goes to the e-mail outbox (off only when not "S")
     bool EmailMov = true;           // EMAIL_MOV: cash movements go to the e-mail outbox (off only when not "S")
+    bool EmailZ = true;             // EMAIL_Z: the Z reports, the blind Z's too, are mailed (off only when not "S")
     bool MailVentas = false;        // MAIL_VENTAS "S": an e-mailed report also carries the sales by family
     bool ZImpLug = true;            // Z_IMP_LUG: the Z report prints the sales by place
     bool ZImpOper = true;           // Z_IMP_OPER: the Z report prints the sales by operator

@@ -154,6 +154,41 @@ TEST_P(PresupuestoEmailTest, TheBudgetGoesToTheTypedAddressAndAWaitingOneIsToldF
     EXPECT_EQ(s.correos()[1].value(QStringLiteral("to")).toVariant().toStringList(), QStringList{QStringLiteral("eva@bar.es")});
 }
 
+// An address that could carry a second recipient or an SMTP command is
+// refused where it is typed, and nothing reaches the server; an address
+// the server refuses for good leaves the queue and is told.
+TEST_P(PresupuestoEmailTest, AnAddressThatCouldCarryAnotherIsRefusedAtEntryAndARefusedOneIsTold)
+{
+    const qint64 n = presupuesto();
+    for (const QString &tecleada : {QStringLiteral("ana@bar.es\r\nRCPT TO:<otro@c.es>"),
+                                    QStringLiteral("ana@bar.es,otro@c.es"), QStringLiteral("ana@bar.es otro@c.es")}) {
+        SCOPED_TRACE(tecleada.toStdString());
+        t->dialogs().expect(QStringLiteral("FrmNuevoCliente"), [tecleada](QDialog &d) {
+            static_cast<FrmNuevoCliente &>(d).txtTexto->setText(tecleada);
+            d.accept();
+        });
+        t->dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+        respuesta(QStringLiteral("¿Enviar email a mas direcciónes?"), false);
+        aviso(QStringLiteral("Direcciones de email no validas"));
+        EXPECT_FALSE(EnviaPresupuestoEmail(t->app(), n, nullptr));
+        t->dialogs().verifyAllShown();
+    }
+    EXPECT_TRUE(s.correos().isEmpty());
+    EXPECT_TRUE(pendientes().isEmpty());
+
+    direccion(QStringLiteral("rechazo@bar.es"));
+    t->dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        EXPECT_TRUE(t->app().state<EstadoDialogos>().TextoMensaje.startsWith(
+            QStringLiteral("El servidor de correo rechaza el email Presupuesto ")))
+            << t->app().state<EstadoDialogos>().TextoMensaje.toStdString();
+        ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+    });
+    EXPECT_FALSE(EnviaPresupuestoEmail(t->app(), n, nullptr));
+    t->dialogs().verifyAllShown();
+    EXPECT_TRUE(pendientes().isEmpty());
+    EXPECT_TRUE(s.correos().isEmpty());
+}
+
 TPV_ENGINE_TEST_SUITE(PresupuestoEmailTest);
 
 } // namespace

@@ -4,7 +4,8 @@
 // installation's mail server configured, the manager takes a test Z and
 // sends its listing by e-mail from the listing viewer: the sender screen
 // hands it to a real SMTP server (TLS and login) on the loopback, to the
-// address typed and to no one else. On a closed till session, the
+// address typed and to no one else; with the server down the listing is
+// told to wait, counted on the sales screen, and goes once it is back. On a closed till session, the
 // closed-session screen's exit key leads to the sales screen's power-off
 // question, whose yes ends this computer's session through the log-off
 // window. With a PDF printer set, the PDF it leaves for an e-mail goes to
@@ -42,6 +43,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -142,6 +144,34 @@ TEST_P(RecorridoServiciosEnMotores, RemoteAssistanceAndAZListingMailedThroughThe
               QStringList{QStringLiteral("gerencia@bardemo.es")});
     EXPECT_TRUE(correo.value(QStringLiteral("data")).toString().contains(QStringLiteral("Subject: Cierre de caja")));
     EXPECT_TRUE(CorreosEnCola(*app).isEmpty());
+
+    // The mail server down: the listing is not said to be sent but to wait,
+    // and the sales screen counts it; back up, the queue's own timer sends
+    // it once its wait is over, and the count goes.
+    smtp.para();
+    QString dicho;
+    zetaEnTest([&](FrmVisualizarListado &visor) {
+        respondeTexto(QStringLiteral("gerencia@bardemo.es"));
+        esperaMensaje(QStringLiteral("¿Enviar mensaje a gerencia@bardemo.es  ?"));
+        espera(QStringLiteral("FrmEmail"), [](QDialog &) {});
+        dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+            dicho = app->state<EstadoDialogos>().TextoMensaje;
+            d.accept();
+        });
+        pulsa(visor.Command7);
+        pulsa(visor.Command3);
+    });
+    dialogos->verifyAllShown();
+    EXPECT_TRUE(dicho.startsWith(QStringLiteral("El email Cierre de caja queda pendiente de envío: "))) << dicho.toStdString();
+    ventas().MuestraEstadoLinea();
+    EXPECT_TRUE(ventas().Label8->text().contains(QStringLiteral("1 email pendiente"))) << ventas().Label8->text().toStdString();
+    ASSERT_TRUE(smtp.reanuda()) << smtp.error().toStdString();
+    app->clock().advance(2 * 60 * 1000);
+    for (int i = 0; i < 2; ++i)
+        ventas().Timer1_Timer();
+    EXPECT_EQ(smtp.correos().size(), 2);
+    EXPECT_TRUE(CorreosEnCola(*app).isEmpty());
+    EXPECT_FALSE(ventas().Label8->text().contains(QStringLiteral("pendiente")));
 }
 
 TEST_P(RecorridoServiciosEnMotores, LeavingAClosedSessionEndsTheComputersSessionThroughTheLogOffWindow)

@@ -21,7 +21,9 @@
 #include "support/lineas_prueba.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "services/pedidos_csv.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
 #include "state/ajustes_cocina.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
@@ -228,6 +230,26 @@ TEST_P(EnvioCocinaTest, SpoolTicketBytes)
     ASSERT_TRUE(ImprimirCocinaHibrido(t.app(), impresora(QStringLiteral("COCINA"), ruta), ruta.toUpper(), impresoAlgo));
     EXPECT_TRUE(impresoAlgo);
     EXPECT_TRUE(test::matchesGolden(impreso(ruta), QStringLiteral("cocina/spool.prn")));
+}
+
+// With the order bar code on, an order reaching the kitchen through the
+// spooler is listed for the order display, once, as taken away or not.
+TEST_P(EnvioCocinaTest, TheOrderBarCodeListsTheOrderForTheOrderDisplayOnce)
+{
+    comanda();
+    ASSERT_TRUE(AseguraNumeroPedido(t.app(), QStringLiteral("5")));
+    t->state<AjustesCocina>().CocinaCodBarras = true;
+    t->state<AjustesConexion>().RutaServidorDatos = QStringLiteral("LOCAL");
+    t->state<EstadoPantallaVentas>().EstePedidoParaLlevar = true;
+    for (int i = 0; i < 2; ++i) {
+        bool impresoAlgo = false;
+        ASSERT_TRUE(ImprimirCocinaHibrido(t.app(), impresora(QStringLiteral("COCINA"), ruta), ruta.toUpper(), impresoAlgo));
+    }
+    const QByteArray pedidos = t.folder().read(QStringLiteral("pedidos.csv")).value_or(QByteArray());
+    EXPECT_EQ(pedidos.count('\n'), 1) << pedidos.toStdString();
+    EXPECT_TRUE(pedidos.endsWith(";LLEVAR\r\n")) << pedidos.toStdString();
+    EXPECT_TRUE(ExistePedidoCsv(t.folder().file(QStringLiteral("pedidos.csv")), pedidos.left(pedidos.indexOf(';'))));
+    EXPECT_TRUE(t.folder().exists(QStringLiteral("ALGONUEVO.csv")));
 }
 
 TEST_P(EnvioCocinaTest, NothingNewForThePlacePrintsNothing)

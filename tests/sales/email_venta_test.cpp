@@ -12,6 +12,9 @@
 #include "sales/grabacion_prepago.h"
 #include "sales/panel_articulos.h"
 #include "services/buzon_email.h"
+#include "services/cola_correo.h"
+#include "core/ajustes_maquina.h"
+#include "support/servidores_locales.h"
 #include "startup/formas_pago_iva.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresoras.h"
@@ -26,6 +29,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
+
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +74,55 @@ protected:
             });
     }
 };
+
+// The till sending its own mail: the paid document reaches the server and
+// only then is it said to be sent; with the server down the sale is stored
+// and its mail is told to wait, and goes once the server is back.
+TEST_P(EmailVentaTest, ThePaidDocumentIsToldSentOnlyOnceTheServerTookIt)
+{
+    test::ServidorSmtp smtp;
+    ASSERT_TRUE(smtp.error().isEmpty()) << smtp.error().toStdString();
+    for (const auto &[codigo, valor] : {std::pair{"MAIL_SERVI", QStringLiteral("127.0.0.1:") + QString::number(smtp.puerto())},
+                                        std::pair{"MAIL_USER", QStringLiteral("caja")}}) {
+        c().execute(QStringLiteral("DELETE FROM parametros WHERE codigo = ?"), {QString::fromLatin1(codigo)});
+        c().execute(QStringLiteral("INSERT INTO parametros (codigo, descripcion, valor) VALUES (?, ?, ?)"),
+                    {QString::fromLatin1(codigo), QString::fromLatin1(codigo), valor});
+    }
+    GuardaAjuste(t.app(), "Correo", QStringLiteral("Clave"), QStringLiteral("s3cr3t"));
+    GuardaAjuste(t.app(), "Correo", QStringLiteral("Remitente"), QStringLiteral("caja@bar.es"));
+    GuardaAjuste(t.app(), "Correo", QStringLiteral("FicheroCa"), smtp.certificado());
+    GuardaAjuste(t.app(), "Correo", QStringLiteral("Segundos"), QStringLiteral("5"));
+    auto screen = openSalesScreen();
+    QStringList dichos;
+    const auto vende = [&] {
+        t->state<EmailDocumento>().EmailCliente = QStringLiteral("ana@bar.es");
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this, &dichos](QDialog &d) {
+            dichos << t->state<EstadoDialogos>().TextoMensaje;
+            d.accept();
+        });
+        screen->panelArticulos->BtArticulo[0]->click();
+        screen->FpContado->click();
+        t.dialogs().verifyAllShown();
+    };
+    vende();
+    ASSERT_EQ(dichos.size(), 1);
+    EXPECT_EQ(dichos.last(), QStringLiteral("Documento TA0000000000001 enviado por email a ana@bar.es"));
+    ASSERT_EQ(smtp.correos().size(), 1);
+    EXPECT_TRUE(smtp.correos().first().value(QStringLiteral("data")).toString().contains(QStringLiteral("TA0000000000001.pdf")));
+
+    smtp.para();
+    vende();
+    ASSERT_EQ(dichos.size(), 2);
+    EXPECT_TRUE(dichos.last().startsWith(QStringLiteral("El email del documento TA0000000000002 para ana@bar.es queda pendiente de envío: ")))
+        << dichos.last().toStdString();
+    EXPECT_EQ(documentos(), 2);
+    EXPECT_EQ(CorreosPendientes(t.app()), 1);
+    ASSERT_TRUE(smtp.reanuda()) << smtp.error().toStdString();
+    EXPECT_EQ(EnviaColaCorreo(t.app()), 1);
+    ASSERT_EQ(smtp.correos().size(), 2);
+    EXPECT_TRUE(smtp.correos().last().value(QStringLiteral("data")).toString().contains(QStringLiteral("TA0000000000002.pdf")));
+    EXPECT_TRUE(enBuzon().isEmpty());
+}
 
 TEST_P(EmailVentaTest, ThePaidDocumentGoesToTheOutboxAsAPdfForTheAddressesOnce)
 {

@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -99,6 +101,41 @@ TEST_P(ActualizadorTest, OnlyAVersionThatChecksIsHandedToTheUpdater)
     EXPECT_EQ(recibidos.at(0), QStringLiteral("BAR7"));
     EXPECT_EQ(recibidos.at(1), QStringLiteral("actualizar"));
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("procesando la descarga")));
+}
+
+// A link in the waiting version, or a name in its list with a path, makes
+// the whole version refused, even when every digest matches: the updater
+// would otherwise read or write outside its folder.
+TEST_P(ActualizadorTest, AVersionHoldingALinkOrAPathIsRefusedWhole)
+{
+    const QByteArray programa("nuevo programa");
+    nuevo(QStringLiteral("tpv"), programa);
+    const QString carpeta = CarpetaActualizacionNueva(t.app());
+    const QByteArray destino("fuera del paquete");
+    ASSERT_TRUE(t.folder().write(QStringLiteral("fuera.txt"), destino));
+    const struct {
+        const char *nombre;
+        std::function<void()> prepara;
+        QByteArray lista;
+    } casos[] = {
+        {"a link to a file outside, listed with the file's digest",
+         [&] { QFile::link(t.folder().file(QStringLiteral("fuera.txt")), carpeta + QStringLiteral("/datos.txt")); },
+         sha(programa) + "  tpv\n" + sha(destino) + "  datos.txt\n"},
+        {"a broken link, not listed",
+         [&] { QFile::link(QStringLiteral("/no/existe"), carpeta + QStringLiteral("/roto")); }, sha(programa) + "  tpv\n"},
+        {"an absolute path", [] {}, sha(programa) + "  tpv\n" + sha(destino) + "  /etc/tpv.conf\n"},
+        {"a path up the tree", [] {}, sha(programa) + "  tpv\n" + sha(destino) + "  ..\\fuera.txt\n"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        c.prepara();
+        lista(c.lista, true);
+        EXPECT_FALSE(VerificaActualizacion(t.app()).isEmpty());
+        QFile::remove(carpeta + QStringLiteral("/datos.txt"));
+        QFile::remove(carpeta + QStringLiteral("/roto"));
+    }
+    lista(sha(programa) + "  tpv\n", true);
+    EXPECT_EQ(VerificaActualizacion(t.app()), QString());
 }
 
 TPV_ENGINE_TEST_SUITE(ActualizadorTest);

@@ -5,6 +5,9 @@
 
 #include "services/aviso_recarga.h"
 #include "services/cola_correo.h"
+#include "services/pedidos_csv.h"
+#include "core/registro_diario.h"
+#include "state/ajustes_conexion.h"
 #include "state/parametros_documentos.h"
 
 #include "state/ajustes_caja.h"
@@ -161,9 +164,10 @@ TEST_F(BuzonEmailTest, AnOutboxThatCannotBeWrittenKeepsTheMailPending)
     ASSERT_TRUE(t.folder().write(QStringLiteral("ocupado"), "x"));
     t->state<AjustesCaja>().CarpetaEmail = t.folder().file(QStringLiteral("ocupado"));
     t.dialogs().expect(QStringLiteral("FrmEmail"), nullptr);
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
     EXPECT_FALSE(EnviaEmail(t.app(), {QStringLiteral("uno")}, QStringLiteral("Cierre de caja")));
-    EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("No se puede enviar a la carpeta email"));
+    EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+              QStringLiteral("El email Cierre de caja queda pendiente de envío: No se puede enviar a la carpeta email"));
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Email Cierre de caja Fallo No se puede enviar a la carpeta email")));
     ASSERT_EQ(CorreosEnCola(t.app()).size(), 1);
     EXPECT_EQ(CorreosEnCola(t.app()).first().mensaje.cuerpo, QStringLiteral("uno"));
@@ -220,6 +224,42 @@ TEST_F(BuzonEmailTest, TheTopUpNoticeIsAnAddressedFileOfTheOutbox)
     t->state<DispositivosInicio>().EnvioEmailCarpeta = false;
     EXPECT_TRUE(EnviaAvisoRecargaTarjeta(t.app(), QStringLiteral("luis@correo.es"), QStringLiteral("Luis"), Centimos{500}, Centimos{500}));
     EXPECT_EQ(salida().size(), 1);
+}
+
+// The order display's files: one line per order, once, with its time and
+// whether it is taken away; ALGONUEVO.csv holds the time of the last one.
+TEST_F(BuzonEmailTest, AnOrderSentToTheKitchenIsListedOnceForTheOrderDisplay)
+{
+    t->state<AjustesConexion>().RutaServidorDatos = QStringLiteral("LOCAL");
+    EXPECT_EQ(CarpetaPedidosCsv(t.app()), DameRutaPrograma(t.app()));
+    t.app().clock().set(QDateTime(QDate(2025, 3, 12), QTime(21, 4, 9)));
+    EscribePedidoCsv(t.app(), QStringLiteral("152"), true);
+    t.app().clock().set(QDateTime(QDate(2025, 3, 12), QTime(21, 5, 0)));
+    EscribePedidoCsv(t.app(), QStringLiteral(" 152 "), false);
+    EscribePedidoCsv(t.app(), QStringLiteral("153"), false);
+    EXPECT_EQ(t.folder().read(QStringLiteral("pedidos.csv")).value_or(QByteArray()),
+              QByteArray("152;12/03/25 21:04:09;LLEVAR\r\n153;12/03/25 21:05:00;LOCAL\r\n"));
+    EXPECT_EQ(t.folder().read(QStringLiteral("ALGONUEVO.csv")).value_or(QByteArray()), QByteArray("12/03/25 21:05:00\r\n"));
+
+    const struct {
+        const char *contenido, *pedido;
+        bool existe;
+    } casos[] = {
+        {"152\r\n", "152", false},
+        {" 152 ;x;LOCAL\r\n", "152", true},
+        {"1520;x;LOCAL\r\n", "152", false},
+        {"", "152", false},
+    };
+    for (const auto &c : casos) {
+        ASSERT_TRUE(t.folder().write(QStringLiteral("otro.csv"), QByteArray(c.contenido)));
+        EXPECT_EQ(ExistePedidoCsv(t.folder().file(QStringLiteral("otro.csv")), QString::fromLatin1(c.pedido)), c.existe)
+            << c.contenido;
+    }
+    EXPECT_FALSE(ExistePedidoCsv(t.folder().file(QStringLiteral("no.csv")), QStringLiteral("1")));
+    // A folder that cannot be written: the day log says so.
+    t->state<AjustesConexion>().RutaServidorDatos = QStringLiteral("/proc/no-existe");
+    EscribePedidoCsv(t.app(), QStringLiteral("154"), false);
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("No se puede escribir pedido")));
 }
 
 } // namespace

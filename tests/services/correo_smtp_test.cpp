@@ -13,6 +13,10 @@
 #include "support/servidores_locales.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "core/mensajes.h"
+
+#include <QDialog>
+#include <QDir>
 
 #include <QElapsedTimer>
 
@@ -172,6 +176,15 @@ TEST(CorreoSmtp, SettingTextsAsTheInstallationWritesThem)
     EXPECT_EQ(SeguridadDeTexto(QStringLiteral("ninguna")), SeguridadSmtp::Ninguna);
 }
 
+// The notice the next send shows, kept for the test to read.
+void guardaAviso(platform::ScriptedDialogs &d, App &app, const char *pantalla, QString &texto)
+{
+    d.expect(QString::fromLatin1(pantalla), [&app, &texto](QDialog &dialogo) {
+        texto = app.state<EstadoDialogos>().TextoMensaje;
+        dialogo.accept();
+    });
+}
+
 class ColaCorreoTest : public test::EngineTest
 {
 protected:
@@ -264,8 +277,10 @@ TEST_P(ColaCorreoTest, TheSenderScreenSendsAndTheEarlierMailKeepsItsAddress)
     GuardaAjuste(t->app(), "Correo", QStringLiteral("Clave"), QStringLiteral("mala"));
     (*t)->state<DestinoEmail>().EmailDestinatario = QStringLiteral("ana@bar.es");
     t->dialogs().expect(QStringLiteral("FrmEmail"), nullptr);
-    t->dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
+    QString aviso;
+    guardaAviso(t->dialogs(), t->app(), "FrmMensajeTiempo", aviso);
     EXPECT_FALSE(EnviaEmail(t->app(), {QStringLiteral("listado de ana")}, QStringLiteral("Listado")));
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("El email Listado queda pendiente de envío: "))) << aviso.toStdString();
     EXPECT_FALSE(t->dayLog().contains(QStringLiteral("Email Listado enviado")));
 
     GuardaAjuste(t->app(), "Correo", QStringLiteral("Clave"), QStringLiteral("s3cr3t"));
@@ -275,6 +290,115 @@ TEST_P(ColaCorreoTest, TheSenderScreenSendsAndTheEarlierMailKeepsItsAddress)
     EXPECT_EQ(destinosRecibidos(),
               (QStringList{QStringLiteral("luis@bar.es|listado de luis"), QStringLiteral("ana@bar.es|listado de ana")}));
     EXPECT_TRUE(t->dayLog().contains(QStringLiteral("Email Listado enviado")));
+}
+
+// The server down: the user is told the mail waits, the sales and closing
+// count shows it, and it goes once, not before its wait is over, when the
+// server is back.
+TEST_P(ColaCorreoTest, AMailWaitsWhileTheServerIsDownAndGoesOnceWhenItIsBack)
+{
+    GuardaAjuste(t->app(), "Correo", QStringLiteral("Clave"), QStringLiteral("s3cr3t"));
+    s.para();
+    QString aviso;
+    guardaAviso(t->dialogs(), t->app(), "FrmMensajeTiempo", aviso);
+    const ResultadoSmtp r = EnviaCorreo(t->app(), QStringLiteral("Documento TA7"), QStringLiteral("copia 7"), {},
+                                        {QStringLiteral("ana@bar.es")}, QStringLiteral("Copia enviada"));
+    t->dialogs().verifyAllShown();
+    EXPECT_FALSE(r.enviado);
+    EXPECT_FALSE(r.permanente);
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("El email Documento TA7 queda pendiente de envío: "))) << aviso.toStdString();
+    EXPECT_EQ(TextoCorreosPendientes(t->app()), QStringLiteral("1 email pendiente"));
+    const auto cola = CorreosEnCola(t->app());
+    ASSERT_EQ(cola.size(), 1);
+    EXPECT_EQ(cola.first().siguiente, t->app().clock().now().addSecs(60));
+
+    ASSERT_TRUE(s.reanuda()) << s.error().toStdString();
+    EXPECT_EQ(EnviaColaCorreo(t->app(), true), 0);  // its wait is not over
+    EXPECT_TRUE(s.correos().isEmpty());
+    t->app().clock().advance(61 * 1000);
+    EXPECT_EQ(EnviaColaCorreo(t->app(), true), 1);
+    EXPECT_EQ(EnviaColaCorreo(t->app(), true), 0);
+    EXPECT_EQ(destinosRecibidos(), QStringList{QStringLiteral("ana@bar.es|copia 7")});
+    EXPECT_EQ(CorreosPendientes(t->app()), 0);
+    EXPECT_EQ(TextoCorreosPendientes(t->app()), QString());
+    EXPECT_TRUE(t->dayLog().contains(QStringLiteral("Email Documento TA7 enviado")));
+
+    // Sent at once when the server takes it: the success text, and only then.
+    guardaAviso(t->dialogs(), t->app(), "FrmMensajeTiempo", aviso);
+    EXPECT_TRUE(EnviaCorreo(t->app(), QStringLiteral("Documento TA8"), QStringLiteral("copia 8"), {},
+                            {QStringLiteral("luis@bar.es")}, QStringLiteral("Copia enviada por email a luis@bar.es"))
+                    .enviado);
+    EXPECT_EQ(aviso, QStringLiteral("Copia enviada por email a luis@bar.es"));
+}
+
+// A refusal for good takes the mail out of the queue (kept aside, never
+// retried) and says so; a temporary one waits longer each time and, after
+// the last try, leaves the queue the same way.
+TEST_P(ColaCorreoTest, ARefusedMailLeavesTheQueueAndIsToldWhileABusyOneWaitsLongerEachTime)
+{
+    GuardaAjuste(t->app(), "Correo", QStringLiteral("Clave"), QStringLiteral("s3cr3t"));
+    QString aviso;
+    guardaAviso(t->dialogs(), t->app(), "FrmMensaje", aviso);
+    const ResultadoSmtp r = EnviaCorreo(t->app(), QStringLiteral("Factura 12"), QStringLiteral("f"), {},
+                                        {QStringLiteral("rechazo@bar.es")}, QStringLiteral("Enviado"));
+    t->dialogs().verifyAllShown();
+    EXPECT_TRUE(r.permanente);
+    EXPECT_EQ(r.codigo, 550);
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("El servidor de correo rechaza el email Factura 12: "))) << aviso.toStdString();
+    EXPECT_EQ(CorreosPendientes(t->app()), 0);
+    EXPECT_EQ(QDir(CarpetaCorreoRechazado(t->app())).entryList({QStringLiteral("*.json")}, QDir::Files).size(), 1);
+    EXPECT_TRUE(t->dayLog().contains(QStringLiteral("Email Factura 12 rechazado")));
+    EXPECT_TRUE(s.correos().isEmpty());
+
+    const struct {
+        int intentos;
+        int minutos;
+    } esperas[] = {{1, 1}, {2, 2}, {3, 4}, {6, 32}, {7, 60}, {9, 60}};
+    for (const auto &e : esperas)
+        EXPECT_EQ(MinutosEsperaCorreo(e.intentos), e.minutos) << e.intentos;
+
+    guardaAviso(t->dialogs(), t->app(), "FrmMensajeTiempo", aviso);
+    EnviaCorreo(t->app(), QStringLiteral("Z caja 3"), QStringLiteral("z"), {}, {QStringLiteral("ocupado@bar.es")}, {});
+    EXPECT_TRUE(aviso.contains(QStringLiteral("queda pendiente")));
+    for (int i = 1; i < kIntentosCorreo - 1; ++i) {
+        t->app().clock().advance(qint64(MinutosEsperaCorreo(i)) * 60 * 1000);
+        EXPECT_EQ(EnviaColaCorreo(t->app(), true), 0);
+        ASSERT_EQ(CorreosEnCola(t->app()).size(), 1);
+        EXPECT_EQ(CorreosEnCola(t->app()).first().intentos, i + 1);
+    }
+    guardaAviso(t->dialogs(), t->app(), "FrmMensaje", aviso);
+    t->app().clock().advance(60LL * 60 * 1000);
+    EnviaColaCorreo(t->app(), true);
+    t->dialogs().verifyAllShown();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("tras 10 intentos"))) << aviso.toStdString();
+    EXPECT_EQ(CorreosPendientes(t->app()), 0);
+    EXPECT_EQ(QDir(CarpetaCorreoRechazado(t->app())).entryList({QStringLiteral("*.json")}, QDir::Files).size(), 2);
+}
+
+// The till's own mail carries the X and the Z: each report is the body of
+// one message and travels as its text file too; the Telegram copy and the
+// outbox are not what sends it.
+TEST_P(ColaCorreoTest, AReportListingIsMailedWithItsTextAttached)
+{
+    GuardaAjuste(t->app(), "Correo", QStringLiteral("Clave"), QStringLiteral("s3cr3t"));
+    (*t)->state<DestinoEmail>().EmailDestinatario = QStringLiteral("gerencia@bar.es");
+    (*t)->state<DispositivosInicio>().EnvioEmailCarpeta = true;
+    (*t)->state<AjustesCaja>().CarpetaEmail = t->folder().file(QStringLiteral("envio"));
+    ASSERT_TRUE(BuzonEmailActivo(t->app()));
+    QString aviso;
+    guardaAviso(t->dialogs(), t->app(), "FrmMensajeTiempo", aviso);
+    QString asunto = QStringLiteral("Saldo parcial Completo ");
+    EXPECT_TRUE(EnviaListadoEmail(t->app(), false, asunto, (*t)->state<AjustesCaja>().CarpetaEmail, QString(),
+                                  {QString(), QStringLiteral("X nº 1"), QStringLiteral("Ventas 12,50")}));
+    EXPECT_EQ(aviso, QStringLiteral("Enviado por email: Saldo parcial Completo "));
+    const auto correos = s.correos();
+    ASSERT_EQ(correos.size(), 1);
+    EXPECT_EQ(correos.first().value(QStringLiteral("to")).toVariant().toStringList(),
+              QStringList{QStringLiteral("gerencia@bar.es")});
+    const QString datos = correos.first().value(QStringLiteral("data")).toString();
+    EXPECT_TRUE(datos.contains(QStringLiteral("Saldo parcial Completo .txt")));
+    EXPECT_TRUE(datos.contains(QString::fromLatin1(QByteArray("X n\xba 1\r\nVentas 12,50\r\n").toBase64())));
+    EXPECT_FALSE(QDir((*t)->state<AjustesCaja>().CarpetaEmail).exists());
 }
 
 TPV_ENGINE_TEST_SUITE(ColaCorreoTest);

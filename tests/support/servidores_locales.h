@@ -63,6 +63,9 @@ public:
         m_proceso.reset();
     }
 
+    // Starts the server again, on the same port, after para().
+    bool reanuda() { return arranca(m_guion, m_argumentos); }
+
     const QString &error() const { return m_error; }
     quint16 puerto() const { return m_puerto; }
     QString carpeta() const { return m_dir.path(); }
@@ -81,8 +84,12 @@ protected:
             return false;
         }
         f.close();
+        m_guion = guion;
+        m_argumentos = argumentos;
         const QString listo = m_dir.filePath(QStringLiteral("listo"));
-        m_puerto = puertoLibreLocal();
+        QFile::remove(listo);
+        if (m_puerto == 0)
+            m_puerto = puertoLibreLocal();
         m_proceso = std::make_unique<QProcess>();
         m_proceso->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         // A test that dies (a crash, an abort) takes its server with it: a
@@ -100,6 +107,8 @@ protected:
     }
 
     QTemporaryDir m_dir;
+    QByteArray m_guion;
+    QStringList m_argumentos;
     std::unique_ptr<QProcess> m_proceso;
     QString m_error;
     quint16 m_puerto = 0;
@@ -107,7 +116,9 @@ protected:
 
 // An SMTP server that keeps each mail it takes as a JSON file (envelope
 // sender and recipients, the whole message, whether TLS and
-// authentication were on). The only account is "caja" / "s3cr3t".
+// authentication were on). The only account is "caja" / "s3cr3t". A
+// recipient whose name starts with "rechazo" is refused for good (550),
+// one starting with "ocupado" for now (450).
 class ServidorSmtp : public ProcesoServidor
 {
 public:
@@ -156,6 +167,13 @@ class Guarda:
                        "data": envelope.content.decode("utf-8", "replace"),
                        "tls": session.ssl is not None, "auth": bool(session.authenticated)}, f)
         os.rename(tmp, os.path.join(out, "%03d.json" % n))
+        return "250 OK"
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        if address.startswith("rechazo"):
+            return "550 5.1.1 Buzon inexistente"
+        if address.startswith("ocupado"):
+            return "450 4.2.1 Intentelo mas tarde"
+        envelope.rcpt_tos.append(address)
         return "250 OK"
 def autentica(server, session, envelope, mechanism, auth_data):
     ok = isinstance(auth_data, LoginPassword) and auth_data.login == b"caja" and auth_data.password == b"s3cr3t"

@@ -1,0 +1,185 @@
+// The X and the Z mailed by the till itself: with the installation's mail
+// server set (a real SMTP server on the loopback, STARTTLS and login), each
+// report reaches the server as one message carrying its text file, the
+// operator is told once the server took it, and EMAIL_Z off keeps the Z
+// at home. The closing screens show how many mails wait.
+#include "closing/frm_x.h"
+#include "closing/frm_zeta.h"
+#include "closing/frm_zeta_ciega.h"
+#include "core/estado_sesion.h"
+#include "closing/informes_zeta.h"
+#include "core/ajustes_maquina.h"
+#include "core/mensajes.h"
+#include "services/cola_correo.h"
+#include "state/destino_email.h"
+#include "state/parametros_cierre.h"
+#include "support/servidores_locales.h"
+#include "ui/frm_cambia_cantidad.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
+
+#include "cierres_fixture.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+using platform::ScriptedDialogs;
+
+class CorreoCierres : public test::CierresTest
+{
+protected:
+    void SetUp() override
+    {
+        CierresTest::SetUp();
+        ASSERT_TRUE(smtp.error().isEmpty()) << smtp.error().toStdString();
+        ticketEnFichero();
+        dineroEnUnImporte();
+        parametro("MAIL_SERVI", QStringLiteral("127.0.0.1:") + QString::number(smtp.puerto()));
+        parametro("MAIL_USER", QStringLiteral("caja"));
+        GuardaAjuste(t.app(), "Correo", QStringLiteral("Clave"), QStringLiteral("s3cr3t"));
+        GuardaAjuste(t.app(), "Correo", QStringLiteral("Remitente"), QStringLiteral("caja@bar.es"));
+        GuardaAjuste(t.app(), "Correo", QStringLiteral("FicheroCa"), smtp.certificado());
+        GuardaAjuste(t.app(), "Correo", QStringLiteral("Segundos"), QStringLiteral("5"));
+        t->state<DestinoEmail>().EmailDestinatario = QStringLiteral("gerencia@bar.es");
+    }
+
+    void parametro(const char *codigo, const QString &valor)
+    {
+        exec("DELETE FROM parametros WHERE codigo = ?", {QString::fromLatin1(codigo)});
+        exec("INSERT INTO parametros (codigo, descripcion, valor) VALUES (?, ?, ?)",
+             {QString::fromLatin1(codigo), QString::fromLatin1(codigo), valor});
+    }
+
+    void teclado(const QString &importe)
+    {
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [importe](QDialog &d) {
+            static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(importe);
+            d.accept();
+        });
+    }
+
+    void aviso(const char *pantalla, QString *texto)
+    {
+        t.dialogs().expect(QString::fromLatin1(pantalla), [this, texto](QDialog &d) {
+            if (texto)
+                *texto = t->state<EstadoDialogos>().TextoMensaje;
+            if (d.objectName() == u"FrmMensaje")
+                ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+            else
+                d.accept();
+        });
+    }
+
+    // The one message the server took last: its envelope and its text.
+    QString ultimo() const
+    {
+        const auto correos = smtp.correos();
+        return correos.isEmpty() ? QString() : correos.last().value(QStringLiteral("data")).toString();
+    }
+
+    test::ServidorSmtp smtp;
+};
+
+TEST_P(CorreoCierres, TheXAndTheZReachTheServerWithTheirReportAttached)
+{
+    periodo();
+    exec("DELETE FROM Aparcados");
+    {
+        FrmX x(t.app());
+        x.show();
+        teclado(QStringLiteral("70"));
+        x.MSHCuadre_Click();
+        QString dicho;
+        aviso("FrmMensajeTiempo", &dicho);
+        x.Command1->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(dicho, QStringLiteral("Enviado por email: Saldo parcial Completo "));
+    }
+    ASSERT_EQ(smtp.correos().size(), 1);
+    EXPECT_EQ(smtp.correos().first().value(QStringLiteral("to")).toVariant().toStringList(),
+              QStringList{QStringLiteral("gerencia@bar.es")});
+    EXPECT_TRUE(ultimo().contains(QStringLiteral("Subject: Saldo parcial Completo")));
+    EXPECT_TRUE(ultimo().contains(QStringLiteral("filename=\"Saldo parcial Completo .txt\""))) << ultimo().toStdString();
+    EXPECT_TRUE(ultimo().contains(QStringLiteral("Descuadre")));
+
+    {
+        FrmZeta z(t.app());
+        z.show();
+        QString dicho;
+        aviso("FrmMensaje", nullptr);
+        t.dialogs().expect(QStringLiteral("FrmVisualizarListado"), ScriptedDialogs::accept());
+        aviso("FrmMensajeTiempo", &dicho);
+        aviso("FrmMensaje", nullptr);
+        z.Command1->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(dicho, QStringLiteral("Enviado por email: Cierre_Caja_Completo"));
+        EXPECT_TRUE(z.LblCorreosPendientes->isHidden());
+    }
+    ASSERT_EQ(smtp.correos().size(), 2);
+    EXPECT_TRUE(ultimo().contains(QStringLiteral("filename=\"Cierre_Caja_Completo.txt\""))) << ultimo().toStdString();
+    EXPECT_TRUE(ultimo().contains(QStringLiteral("Cierre Caja Numero")));
+
+    // EMAIL_Z off: the Z's report stays at home.
+    t->state<ParametrosCierre>().EmailZ = false;
+    FigurasZeta figuras;
+    figuras.Informe = QStringList{QStringLiteral("Cierre Caja Numero 2")};
+    EXPECT_TRUE(GeneraCierreCajaCompleto(t.app(), figuras));
+    EXPECT_EQ(smtp.correos().size(), 2);
+}
+
+// The blind Z closing by itself mails its summary and report once, and
+// not at all with EMAIL_Z off.
+TEST_P(CorreoCierres, TheBlindZMailsItsReportUnlessEmailZIsOff)
+{
+    t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(22, 15, 30)));
+    auto &cierre = t->state<ParametrosCierre>();
+    cierre.ZetaCiegaAutomatica = true;
+    periodo();
+    exec("DELETE FROM Aparcados");
+    for (const bool conEmail : {false, true}) {
+        SCOPED_TRACE(conEmail);
+        if (conEmail)
+            documento("21", "1", "1", "1", "CON", 5);
+        exec("DELETE FROM EstadoSesion");
+        GrabaEstadoSesion(t.app(), true, FechaCierreSinCierre(), QDateTime(QDate(2024, 3, 5), QTime(8, 0)),
+                          QStringLiteral("1"), QStringLiteral("0000"));
+        cierre.EmailZ = conEmail;
+        QString dicho;
+        if (conEmail)
+            aviso("FrmMensajeTiempo", &dicho);
+        FrmZetaCiega z(t.app());
+        z.show();
+        ASSERT_TRUE(QTest::qWaitFor([&z] { return !z.isVisible(); }, 5000));
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(smtp.correos().size(), conEmail ? 1 : 0);
+        if (conEmail) {
+            EXPECT_EQ(dicho, QStringLiteral("Enviado por email: Cierre_Caja_Ciego"));
+        }
+    }
+    EXPECT_TRUE(ultimo().contains(QStringLiteral("filename=\"Cierre_Caja_Ciego.txt\""))) << ultimo().toStdString();
+}
+
+// Mail that waits is counted on the closing screens.
+TEST_P(CorreoCierres, TheClosingScreensShowHowManyMailsWait)
+{
+    smtp.para();
+    aviso("FrmMensajeTiempo", nullptr);
+    aviso("FrmMensajeTiempo", nullptr);
+    EnviaCorreo(t.app(), QStringLiteral("uno"), QStringLiteral("1"), {}, {}, {});
+    EnviaCorreo(t.app(), QStringLiteral("dos"), QStringLiteral("2"), {}, {}, {});
+    FrmX x(t.app());
+    x.show();
+    EXPECT_TRUE(x.LblCorreosPendientes->isVisible());
+    EXPECT_EQ(x.LblCorreosPendientes->text(), QStringLiteral("2 emails pendientes"));
+}
+
+TPV_ENGINE_TEST_SUITE(CorreoCierres);
+
+} // namespace
+} // namespace tpv
