@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/base_principal.h"
+#include "core/descripciones_codigos.h"
 #include "core/nombre_foto_operador.h"
 #include "core/totales_documento.h"
 #include "platform/recordset.h"
@@ -57,12 +58,8 @@ void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f)
         const QString cliente = docs.text(QStringLiteral("Cliente"));
         if (!cliente.isEmpty() && cliente != QLatin1String("0")) {
             auto it = clientes.find(cliente);
-            if (it == clientes.end()) {
-                const db::Recordset c =
-                    con.query(TPV_SQL("SELECT Nombre FROM Clientes WHERE CodInterno = ?"), {cliente});
-                it = clientes.insert(cliente, c.isEmpty() ? QStringLiteral("Cliente Borrado")
-                                                          : c.text(QStringLiteral("Nombre")));
-            }
+            if (it == clientes.end())
+                it = clientes.insert(cliente, DameNombreDniCliente(app, cliente).Nombre);
             d.Cliente = *it;
         }
         f.DocumentosEmitidos.append(d);
