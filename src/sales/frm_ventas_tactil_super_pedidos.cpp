@@ -17,8 +17,6 @@
 #include "orders/pedido_cliente.h"
 #include "access/boton_operador.h"
 #include "access/llave_dallas.h"
-#include "core/sistema.h"
-#include "state/ajustes_dispositivos.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/secuencia_teclado.h"
 #include "payment/pago_cajon.h"
