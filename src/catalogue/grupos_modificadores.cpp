@@ -4,6 +4,7 @@
 
 #include "core/app.h"
 #include "core/base_principal.h"
+#include "core/grupos_calificadores.h"
 #include "core/sub_transaction.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
@@ -14,31 +15,25 @@ namespace tpv {
 
 QList<GrupoModificadores> CargaGruposModificadores(App &app)
 {
-    auto &c = SesionPrincipal(app);
+    // The one load of the groups, which the start-up ran too: the picker
+    // shows the list it leaves, with each group's obligatory flag and each
+    // qualifier's auto-delete flag.
+    CargaCalificadores(app);
     QList<GrupoModificadores> grupos;
-    for (db::Recordset rs = c.query(TPV_SQL("SELECT id, descripcion, vertodos FROM CalificadorGrupo "
-                                            "ORDER BY orden, descripcion, id"));
-         !rs.eof(); rs.moveNext()) {
-        GrupoModificadores g;
-        g.Id = rs.text(QStringLiteral("id"));
-        g.Descripcion = rs.text(QStringLiteral("descripcion"));
-        g.VerTodos = !rs.isNull(QStringLiteral("vertodos")) && rs.yes(QStringLiteral("vertodos"));
-        grupos << g;
+    const QList<GrupoCalificadores> &lista = app.state<EstadoCalificadores>().ListaGruposModificadores;
+    for (qsizetype i = 1; i < lista.size(); ++i) {
+        const GrupoCalificadores &g = lista.at(i);
+        GrupoModificadores m;
+        m.Id = QString::number(g.ID);
+        m.Descripcion = g.Descripcion;
+        m.VerTodos = g.VerTodos;
+        m.Obligado = g.Obligado;
+        for (qsizetype q = 1; q < g.ListaCalificadores.size(); ++q) {
+            const DatosCalificador &c = g.ListaCalificadores.at(q);
+            m.Calificadores << CalificadorDeGrupo{c.Codigo, c.Descripcion, c.Autoborrado};
+        }
+        grupos << m;
     }
-    QList<CalificadorDeGrupo> todos;
-    QHash<QString, QList<CalificadorDeGrupo>> porGrupo;
-    for (db::Recordset rs = c.query(TPV_SQL("SELECT Codigo, Descripcion, grupo_id FROM Calificadores "
-                                            "ORDER BY orden, Descripcion, Codigo"));
-         !rs.eof(); rs.moveNext()) {
-        const CalificadorDeGrupo q{rs.text(QStringLiteral("Codigo")), rs.text(QStringLiteral("Descripcion"))};
-        porGrupo[rs.text(QStringLiteral("grupo_id"))] << q;
-        todos << q;
-    }
-    std::stable_sort(todos.begin(), todos.end(), [](const CalificadorDeGrupo &a, const CalificadorDeGrupo &b) {
-        return a.Descripcion.compare(b.Descripcion, Qt::CaseInsensitive) < 0;
-    });
-    for (GrupoModificadores &g : grupos)
-        g.Calificadores = g.VerTodos ? todos : porGrupo.value(g.Id);
     return grupos;
 }
 

@@ -13,16 +13,19 @@ class App;
 // (Calificadores), as the line qualifiers picker shows them: groups by
 // their order, then description; the qualifiers of a group by their order,
 // then description; a group that shows every qualifier (vertodos) holds all
-// of them, by description.
+// of them, by description. Loaded anew by CargaCalificadores, whose list
+// (EstadoCalificadores) they are a view of.
 struct CalificadorDeGrupo {
     QString Codigo;
     QString Descripcion;
+    bool Autoborrado = false;
 };
 struct GrupoModificadores {
     QString Id;
     QString Descripcion;
     bool VerTodos = false;
     QList<CalificadorDeGrupo> Calificadores;
+    bool Obligado = false;
 };
 QList<GrupoModificadores> CargaGruposModificadores(App &app);
 

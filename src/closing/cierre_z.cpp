@@ -1,5 +1,6 @@
 #include "closing/cierre_z.h"
 #include "closing/columnas_recibo.h"
+#include "closing/detalle_zeta.h"
 #include "fiscal/facturacion_peru.h"
 
 #include <QFile>
@@ -1118,6 +1119,7 @@ FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, int numero, cons
         f.DocumentosAnulados = int(anulados.integer(QStringLiteral("n")));
         f.ImporteAnulado = ACentimos(anulados.number(QStringLiteral("Total")));
     }
+    LeeDetalleZeta(app, d.CajaZeta, f);
     return f;
 }
 

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace tpv {
 
 class App;
@@ -70,6 +72,8 @@ struct DatosCierreZ {
     // The till whose session the closing closes in its transaction (the
     // terminal's own in a one-till closing); empty: none.
     QString CajaSesion;
+    // The screen's progress bar, as a printed run goes through its report.
+    std::function<void(int)> Progreso;
 };
 
 // The first and last document numbers and the count of a type in the
@@ -96,6 +100,30 @@ struct SumaMovimiento {
     QString Codigo;
     QString Descripcion;
     Centimos Importe = 0;
+};
+
+// A payment method's documents of the period: how many name it (alone or
+// as one of two methods) and what they were paid with it.
+struct CuentaFormaPago {
+    QString Codigo;
+    QString Descripcion;
+    int Documentos = 0;
+    Centimos Importe = 0;
+};
+
+// How many times an operator did something in the period (drawer openings
+// without a sale, invitations).
+struct VecesOperador {
+    QString Nombre;
+    int Veces = 0;
+};
+
+// One document of the period as the list of documents issued shows it.
+struct DocumentoEmitidoZeta {
+    QString Documento;   // type and series followed by the number without its leading zeros
+    Centimos Importe = 0;
+    QString FormaPago;   // the method's description, "first/second" for two methods
+    QString Cliente;     // the customer's name; empty for the walk-in customer
 };
 
 // A till's Z as its closing's transaction worked it out, from the
@@ -131,6 +159,16 @@ struct FigurasZeta {
     Centimos ImporteCancelado = 0;
     int DocumentosAnulados = 0;
     Centimos ImporteAnulado = 0;
+    // Documents per payment method (every method of FormasPago that some
+    // document names), pending collections per method, drawer openings
+    // without a sale and invitations per operator, the documents issued.
+    QList<CuentaFormaPago> DocumentosFormaPago;
+    QList<CuentaFormaPago> CobrosFormaPago;
+    QList<VecesOperador> AperturasOperador;
+    QList<VecesOperador> InvitacionesOperador;
+    QList<DocumentoEmitidoZeta> DocumentosEmitidos;
+    int CanceladosImpresos = 0;       // cancelled articles already printed
+    int CanceladosSinImprimir = 0;    // and not printed anywhere
     QStringList Informe;              // the live report's lines
     QStringList VentasFamilias;       // the family sales block of the e-mailed report
 

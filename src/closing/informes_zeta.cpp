@@ -12,6 +12,11 @@
 #include "printing/esc_pos.h"
 #include "printing/texto_impresora.h"
 #include "services/buzon_email.h"
+#include "services/eventos_camaras.h"
+#include "state/estado_camaras.h"
+#include "state/estado_venta.h"
+#include "state/parametros_cobro.h"
+#include "state/parametros_filas_creadas.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
@@ -30,29 +35,99 @@ namespace {
 QString M(Centimos c) { return FormateaCentimos(c); }
 QString tasa(double r) { return QString::number(r).replace(u'.', u','); }
 
-// Appends the report lines of the sections.
+// The labels and switches of each form, as its own layout gives them.
+struct DisenoZeta {
+    RutaZeta Ruta;
+    bool Breve = false;  // the short labels of the narrow page
+    // Which switches of the Z_IMP settings the form reads; a form that
+    // does not read one prints its section always.
+    bool LeeLug = true, LeeOper = true, LeeForm = true, LeeCajon = true, LeeDocum = true, LeeDescuadre = false;
+    bool FormasConDocumentos = false;  // the sales by method carry their document counts
+    bool MetodosConOperador = false;   // the sales by method belong to the operators' switch
+    const char *Lugares, *Operadores, *FormasPago, *Movimientos, *Cobros, *Aperturas, *Cancelados, *Documentos;
+};
+
+const DisenoZeta &diseno(RutaZeta ruta)
+{
+    static const DisenoZeta disenos[] = {
+        {RutaZeta::Puerto, false, true, true, true, true, false, false, false, false, "Ventas por Lugares",
+         "Ventas por Operador", "Ventas segun Forma Pago", "Movimientos de caja", "Cobros doc pendientes",
+         "Aperturas de cajon sin cobrar", "N articulos cancelados", "N documentos segun forma pago"},
+        {RutaZeta::Impresora, false, true, true, true, true, true, false, false, true, "  Ventas por Lugares",
+         "Ventas por Operador", "Ventas segun Forma Pago", "Movimientos de Caja", "Cobros de Documentos pendientes",
+         "Aperturas de cajón sin cobrar ", "Nº de articulos cancelados", "Ventas Formas de cobro"},
+        {RutaZeta::ImpresoraBreve, true, false, false, false, false, false, false, false, false,
+         "  Ventas por Lugares", "  Ventas por operador", "Ventas segun forma pago", "Movimientos de caja",
+         "Cobros doc pendientes", "Aperturas de cajon sin cobrar", "N articulos cancelados",
+         "N' doc segun forma pago"},
+        {RutaZeta::Columnas, false, true, true, true, true, true, true, true, false, "Ventas por Lugares",
+         "Ventas por Operador", "Ventas segun Forma Pago", "Movimientos de Caja", "Cobros de Documentos pendientes",
+         "Aperturas de cajón sin cobrar ", "N articulos cancelados", "N documentos segun forma pago"},
+        {RutaZeta::Opos, false, true, true, true, true, true, true, true, false, "Ventas por Lugares",
+         "Ventas por Operador", "Ventas segun Forma Pago", "Movimientos de Caja", "Cobros de Documentos pendientes",
+         "Aperturas de cajón sin cobrar ", "N articulos cancelados", "N documentos segun forma pago"},
+        // The e-mailed report always holds the places, operators and
+        // methods.
+        {RutaZeta::Correo, false, false, false, false, true, true, false, false, false, "Ventas por Lugares",
+         "Ventas por Operador", "Ventas segun Forma Pago", "Movimientos de Caja", "Cobros de Documentos pendientes",
+         "Aperturas de cajón sin cobrar ", "N articulos cancelados", "N documentos segun forma pago"},
+    };
+    for (const DisenoZeta &d : disenos)
+        if (d.Ruta == ruta)
+            return d;
+    return disenos[0];
+}
+
+// Appends the report lines of the sections, in the order every form
+// prints them, each as the form's layout labels and switches it.
 class Secciones
 {
 public:
-    Secciones(App &app, const FigurasZeta &f, bool breve) : m_app(app), m_f(f), m_breve(breve) {}
+    Secciones(App &app, const FigurasZeta &f, const DisenoZeta &d, const std::function<void(int)> &progreso)
+        : m_app(app), m_f(f), m_d(d), m_progreso(progreso)
+    {
+    }
 
     QList<LineaInformeZeta> construye()
     {
+        const auto &pc = m_app.state<ParametrosCierre>();
         ventas();
-        operadores();
-        formasPago();
+        if (!m_d.LeeLug || pc.ZImpLug)
+            lugares();
+        if (!m_d.LeeOper || pc.ZImpOper)
+            operadores();
+        avanza(20);
+        if (m_d.MetodosConOperador ? pc.ZImpOper : (!m_d.LeeForm || pc.ZImpForm))
+            formasPago();
+        avanza(30);
         movimientos();
-        totalesCaja();
-        estadisticas();
-        anulaciones();
+        avanza(40);
+        if (!m_d.LeeDescuadre || m_app.state<ParametrosFilasCreadas>().ZImpDescuadre)
+            totalesCaja();
+        if (!m_d.LeeForm || pc.ZImpForm)
+            documentosPorForma();
+        comensales();
+        avanza(50);
+        if (m_d.Ruta != RutaZeta::Impresora || m_app.state<ParametrosFilasCreadas>().ZImpDocum)
+            cobros();
+        if (!m_d.LeeCajon || pc.ZImpCajon)
+            aperturas();
+        if (pc.MostrarAnulaZeta)
+            anulaciones();
+        invitaciones();
+        if (m_d.LeeDocum && m_app.state<ParametrosFilasCreadas>().ZImpDocum)
+            documentosEmitidos();
+        propinas();
         cuadre();
+        comisiones();
         return m_l;
     }
 
 private:
-    QString E(const char *completa, const char *breve) const
+    void avanza(int valor) const
     {
-        return QString::fromUtf8(m_breve ? breve : completa);
+        if (m_progreso)
+            m_progreso(valor);
     }
     void titulo(const QString &t)
     {
@@ -61,68 +136,91 @@ private:
     }
     void celdas(const QStringList &t, bool destacada = false) { m_l.append({LineaInformeZeta::Celdas, t, destacada}); }
     void vacia() { m_l.append({LineaInformeZeta::Vacia, {}, false}); }
+    // A count and its amount in one cell: "5: 50,50".
+    static QString cuenta(int n, Centimos importe) { return QString::number(n) + QStringLiteral(": ") + M(importe); }
+    QString guion(const QString &t) const { return (m_d.Breve ? QString() : QStringLiteral(" -")) + t; }
 
     void ventas()
     {
         const FigurasZeta &f = m_f;
-        celdas({E("Total Ventas Caja", "Total Ventas"), M(f.Cuadre.TotalVentasCaja)}, true);
+        celdas({(m_d.Breve ? QStringLiteral("Total ") : QStringLiteral("Total ventas caja ")) + f.NombreCaja,
+                M(f.Cuadre.TotalVentasCaja)},
+               true);
         const QString impuesto = m_app.state<ParametrosDocumentos>().TextoNombImpuesto;
-        titulo(E("Desglose de ", "") + impuesto);
-        celdas({QStringLiteral("Tasa"), E("Base", "Base"), impuesto, QStringLiteral("Total")});
+        celdas({QStringLiteral("Tasa"), m_d.Breve ? impuesto : QStringLiteral("Total ") + impuesto,
+                QStringLiteral("Total Sin ") + impuesto});
         bool recargo = false;
+        const QString por = m_d.Breve ? QStringLiteral("%") : QStringLiteral(" %");
         for (const DesgloseIva &t : f.Iva) {
-            if (t.BaseImponible == 0 && t.CuotaIva == 0)
-                continue;
-            celdas({tasa(t.PorcentajeIva) + u'%', M(t.BaseImponible), M(t.CuotaIva), M(t.BaseImponible + t.CuotaIva)});
-            recargo = recargo || t.CuotaRecargo != 0;
+            if (t.BaseImponible > 0)
+                celdas({tasa(t.PorcentajeIva) + por, M(t.CuotaIva), M(t.BaseImponible)});
+            recargo = recargo || t.CuotaRecargo > 0;
         }
         if (recargo) {
-            celdas({E("Recargo Equivalencia", "Recargo")});
+            celdas({QStringLiteral("Recargo Equivalencia ")});
             for (const DesgloseIva &t : f.Iva)
-                if (t.CuotaRecargo != 0)
-                    celdas({tasa(t.PorcentajeRecargo) + u'%', M(t.CuotaRecargo)});
+                if (t.CuotaRecargo > 0)
+                    celdas({tasa(t.PorcentajeRecargo) + QStringLiteral(" %"), M(t.CuotaRecargo)});
         }
-        titulo(E("Ventas por Lugares", "Lugares"));
+    }
+
+    void lugares()
+    {
+        const FigurasZeta &f = m_f;
+        titulo(QString::fromUtf8(m_d.Lugares));
         for (const ImporteMesa &l : f.X.ListaLugares)
-            celdas({u'-' + l.NombreLugar, SumaImportesLugar(f.X.VentasPorMesa, l.CodigoLugar)});
+            celdas({guion(l.NombreLugar), SumaImportesLugar(f.X.VentasPorMesa, l.CodigoLugar)});
         const QString borrado = SumaImportesLugar(f.X.VentasPorMesa, QStringLiteral("NoEncontrado"));
-        if (ACentimos(borrado) != 0)
-            celdas({E("-Lugar Borrado", "-Borrado"), borrado});
+        if (ACentimos(borrado) > 0)
+            celdas({guion(QStringLiteral("Lugar Borrado")), borrado});
     }
 
     void operadores()
     {
-        titulo(E("Ventas por Operador", "Operadores"));
-        celdas({QStringLiteral("Operador"), QStringLiteral("Contado"), QStringLiteral("Total")});
+        titulo(QString::fromUtf8(m_d.Operadores));
+        celdas({QString(), QStringLiteral("Contado"), QStringLiteral("Total")});
         Centimos contado = 0, total = 0;
         for (const VentasOperador &o : m_f.X.Operadores) {
-            if (o.Total == 0 && o.Contado == 0)
-                continue;
-            celdas({o.Nombre, M(o.Contado), M(o.Total)});
+            // Every operator counts in the totals; only a positive total
+            // gets its line.
             contado += o.Contado;
             total += o.Total;
+            if (o.Total > 0)
+                celdas({QStringLiteral("- ") + (m_d.Breve ? o.Nombre.left(11) : o.Nombre), M(o.Contado), M(o.Total)});
         }
         celdas({QStringLiteral("Totales"), M(contado), M(total)}, true);
     }
 
+    int documentosDe(const QString &codigo) const
+    {
+        for (const CuentaFormaPago &k : m_f.DocumentosFormaPago)
+            if (k.Codigo == codigo)
+                return k.Documentos;
+        return 0;
+    }
+
     void formasPago()
     {
-        titulo(E("Ventas por Formas de Pago", "Formas de Pago"));
-        for (const VentasFormaPago &p : m_f.X.FormasPago)
-            if (p.Ventas != 0)
-                celdas({p.Descripcion, M(p.Ventas)});
+        titulo(QString::fromUtf8(m_d.FormasPago));
+        // Every method, a method without sales too.
+        for (const VentasFormaPago &p : m_f.X.FormasPago) {
+            if (m_d.FormasConDocumentos)
+                celdas({p.Descripcion, cuenta(documentosDe(p.Codigo), p.Ventas)});
+            else
+                celdas({guion(p.Descripcion), M(p.Ventas)});
+        }
     }
 
     void movimientos()
     {
         const FigurasZeta &f = m_f;
-        titulo(E("Movimientos de Caja", "Movimientos"));
-        celdas({E(" Entradas de dinero", " Entradas")});
+        titulo(QString::fromUtf8(m_d.Movimientos));
+        celdas({QStringLiteral(" Entradas dinero")});
         for (const SumaMovimiento &s : f.Entradas)
             celdas({QStringLiteral("  -") + s.Descripcion, M(s.Importe)});
         if (f.CobrosDocumentos > 0)
-            celdas({E("  -Cobros pendientes", "  -Cobros"), M(f.CobrosContado)});
-        celdas({E(" Salidas de dinero", " Salidas")});
+            celdas({QStringLiteral(" -Cobros pendientes"), M(f.CobrosContado)});
+        celdas({QStringLiteral(" Salidas de dinero")});
         for (const SumaMovimiento &s : f.Salidas)
             celdas({QStringLiteral("  -") + s.Descripcion, M(s.Importe)});
         if (f.Cuadre.TotalComisionesCaja > 0)
@@ -137,59 +235,107 @@ private:
             entradas += s.Importe;
         for (const SumaMovimiento &s : f.Salidas)
             salidas += s.Importe;
-        titulo(E("Total Ingresos Contado", "Totales Contado"));
-        celdas({E(" -Dinero inicio día", " -Inicio"), M(f.DineroInicio)});
-        celdas({E(" -Ingreso contado", " -Contado"), M(f.X.TotalContado)});
-        celdas({E(" -Entradas de fondos", " -Entradas"), M(entradas - f.DineroInicio + f.CobrosContado)});
-        celdas({E(" -Salida de fondos", " -Salidas"), M(salidas)});
-        celdas({E(" -Dinero teórico", " -Teórico"), M(f.Teorico)});
-        celdas({E(" -Dinero contado", " -Contado caja"), M(f.DineroContado)});
+        titulo(QStringLiteral("Total Ingresos Contado"));
+        celdas({QStringLiteral(" -Dinero inicio día"), M(f.DineroInicio)});
+        celdas({QStringLiteral(" -Ingreso contado"), M(f.X.TotalContado)});
+        celdas({QStringLiteral(" -Entradas de fondos"), M(entradas - f.DineroInicio + f.CobrosContado)});
+        celdas({QStringLiteral(" -Salida de fondos"), M(salidas)});
         celdas({QStringLiteral(" -Descuadre"), M(f.Descuadre())});
         vacia();
-        celdas({E("TOTAL RETIRADO", "RETIRADO"), M(f.DineroRetirar)}, true);
-        celdas({E("TOTAL EN CAJA", "EN CAJA"), M(f.TotalEnCaja())}, true);
-        celdas({E("Dejado en caja", "Dejado"), M(f.DineroDejarCaja)});
-        static const char *const nombres[][2] = {{"Tickets", "Tick."}, {"Facturas", "Fact."}, {"Albaranes", "Alb."}};
+        celdas({QStringLiteral("TOTAL RETIRADO"), M(f.DineroRetirar)}, true);
+        celdas({QStringLiteral("TOTAL EN CAJA"), M(f.TotalEnCaja())}, true);
+    }
+
+    void documentosPorForma()
+    {
+        const FigurasZeta &f = m_f;
+        const auto &pg = m_app.state<ParametrosDocumentos>();
+        titulo(QString::fromUtf8(m_d.Documentos));
+        const QString nombres[] = {pg.TextoDocT + QStringLiteral(" emitidos"), pg.TextoDocF + QStringLiteral(" emitidas"),
+                                   pg.TextoDocA + QStringLiteral(" emitidos")};
         for (qsizetype i = 0; i < f.Rangos.size() && i < 3; ++i) {
             const RangoTipo &r = f.Rangos[i];
-            celdas({E(nombres[i][0], nombres[i][1]), QString::number(r.Cuantos), M(r.Importe)});
+            celdas({nombres[i], cuenta(r.Cuantos, r.Importe)});
             if (r.Cuantos > 0 && m_app.state<ParametrosCierre>().ZImpNTick)
                 celdas({QStringLiteral("  ") + r.Primero + QStringLiteral(" - ") + r.Ultimo});
         }
+        for (const CuentaFormaPago &k : f.DocumentosFormaPago)
+            celdas({k.Descripcion, cuenta(k.Documentos, k.Importe)});
     }
 
-    void estadisticas()
+    void comensales()
     {
-        const FigurasZeta &f = m_f;
-        titulo(E("Documentos por forma de pago", "Documentos"));
-        for (const VentasFormaPago &p : f.X.FormasPago)
-            if (p.Ventas != 0)
-                celdas({p.Descripcion, M(p.Ventas)});
-        celdas({E("Total Comensales", "Comensales"), QString::number(f.X.Comensales)});
-        celdas({E("Documentos cobrados", "Cobros pend."), QString::number(f.CobrosDocumentos)});
-        celdas({E("Aperturas de cajón", "Aperturas"), QString::number(f.AperturasCajon)});
+        if (!m_app.state<AjustesImpresion>().ImprimirComensales)
+            return;
+        titulo(QStringLiteral("Comensales ") + m_f.NombreCaja);
+        celdas({QStringLiteral(" -Total Comensales "), QString::number(m_f.X.Comensales)});
+    }
+
+    void cobros()
+    {
+        if (m_f.CobrosFormaPago.isEmpty())
+            return;
+        titulo(QString::fromUtf8(m_d.Cobros));
+        for (const CuentaFormaPago &k : m_f.CobrosFormaPago)
+            celdas({guion(k.Descripcion), M(k.Importe)});
+    }
+
+    void aperturas()
+    {
+        if (m_f.AperturasOperador.isEmpty())
+            return;
+        titulo(QString::fromUtf8(m_d.Aperturas));
+        for (const VecesOperador &v : m_f.AperturasOperador)
+            celdas({guion(v.Nombre), QString::number(v.Veces)});
     }
 
     void anulaciones()
     {
         const FigurasZeta &f = m_f;
         if (f.ArticulosCancelados != 0) {
-            titulo(E("N articulos cancelados", "Cancelados"));
-            celdas({QString::number(f.ArticulosCancelados), M(f.ImporteCancelado)});
+            titulo(QString::fromUtf8(m_d.Cancelados));
+            celdas({QString::number(f.CanceladosImpresos) + QStringLiteral(" productos Impresos")});
+            celdas({QString::number(f.CanceladosSinImprimir) + QStringLiteral(" productos No Impresos")});
+            celdas({QStringLiteral("Por un importe de"), M(f.ImporteCancelado)});
         }
         if (f.DocumentosAnulados != 0) {
-            titulo(E("N Documentos Anulados", "Anulados"));
-            celdas({QString::number(f.DocumentosAnulados), M(f.ImporteAnulado)});
+            titulo(QStringLiteral("N Documentos Anulados"));
+            celdas({QString::number(f.DocumentosAnulados) + QStringLiteral(" documentos")});
+            celdas({QStringLiteral("Por un importe de"), M(f.ImporteAnulado)});
         }
-        bool propinas = false;
-        for (const BoteOperador &b : f.X.BotesOperador)
-            propinas = propinas || !b.Nombre.isEmpty();
-        if (!propinas)
+    }
+
+    void invitaciones()
+    {
+        if (m_f.InvitacionesOperador.isEmpty())
+            return;
+        titulo(QStringLiteral("N Invitaciones por Operador"));
+        for (const VecesOperador &v : m_f.InvitacionesOperador)
+            celdas({guion(v.Nombre), QString::number(v.Veces)});
+    }
+
+    void documentosEmitidos()
+    {
+        titulo(QStringLiteral("Documentos emitidos"));
+        for (const DocumentoEmitidoZeta &d : m_f.DocumentosEmitidos) {
+            celdas({d.Documento + (d.Cliente.isEmpty() ? QString() : QStringLiteral(" (*)")), M(d.Importe)});
+            celdas({QStringLiteral("  ") + d.FormaPago});
+            if (!d.Cliente.isEmpty())
+                celdas({QStringLiteral("  (*)") + d.Cliente});
+        }
+    }
+
+    void propinas()
+    {
+        bool hay = false;
+        for (const BoteOperador &b : m_f.X.BotesOperador)
+            hay = hay || !b.Nombre.isEmpty();
+        if (!hay)
             return;
         titulo(QStringLiteral("Propinas"));
-        celdas({QStringLiteral("Operador"), QStringLiteral("Contado"), QStringLiteral("Tarjeta"), QStringLiteral("TOTAL")});
+        celdas({QStringLiteral("Operador"), QStringLiteral("Contado"), QStringLiteral("Tarjetas"), QStringLiteral("TOTAL")});
         Centimos contado = 0, tarjeta = 0, total = 0;
-        for (const BoteOperador &b : f.X.BotesOperador) {
+        for (const BoteOperador &b : m_f.X.BotesOperador) {
             if (b.Nombre.isEmpty())
                 continue;
             celdas({b.Nombre, M(b.Contado), M(b.Tarjeta), M(b.Total)});
@@ -203,25 +349,38 @@ private:
     void cuadre()
     {
         const FigurasZeta &f = m_f;
-        // In a closing of every till each till withdraws what it should
-        // hold: the count is that of every till.
-        titulo(f.TodasCajas ? E("Cuadre del Dinero de Todas las Cajas", "Cuadre Todas las Cajas")
-                            : E("Cuadre de Caja ", "Cuadre ") + f.NombreCaja);
+        const Centimos descuadre = f.Descuadre();
         bool porMonedas = false;
         for (const MonedaConteo &m : f.DesgloseContado)
             porMonedas = porMonedas || m.Cantidad != 0;
-        if (porMonedas)
+        if (f.ModoContarDinero && porMonedas) {
+            titulo(f.TodasCajas ? QStringLiteral("Cuadre de Todas las Cajas") : QStringLiteral("Cuadre de Caja ") + f.NombreCaja);
             for (const MonedaConteo &m : f.DesgloseContado)
-                if (m.Cantidad != 0)
-                    celdas({QString::number(m.Cantidad) + QStringLiteral(" x ") + m.Texto, M(m.Valor * m.Cantidad)});
-        celdas({E("Dinero contado", "Contado"), M(f.DineroContado)});
-        celdas({E("Dinero teórico", "Teórico"), M(f.Teorico)});
-        celdas({QStringLiteral("Descuadre"), M(f.Descuadre())}, true);
+                if (m.Cantidad > 0)
+                    celdas({m.Texto, QString::number(m.Cantidad)});
+            celdas({QStringLiteral("TOTAL"), M(f.DineroContado)}, true);
+        } else if (f.TodasCajas) {
+            // In a closing of every till each till withdraws what it
+            // should hold: the count is that of every till.
+            titulo(QStringLiteral("Cuadre del Dinero de Todas las Cajas"));
+            celdas({QString(), M(f.DineroContado)}, true);
+            return;
+        } else {
+            titulo(QStringLiteral("Cuadre de Caja ") + f.NombreCaja);
+            celdas({QStringLiteral("Total Teorico"), M(f.Teorico)});
+            celdas({QStringLiteral("Total Dinero en caja"), M(f.DineroContado)});
+        }
+        if (descuadre != 0)
+            celdas({QStringLiteral("Descuadre"), M(descuadre)}, true);
+    }
+
+    void comisiones()
+    {
         if (!m_app.state<ParametrosDocumentos>().ImprimeComisiones)
             return;
         Centimos suma = 0;
         bool alguna = false;
-        for (const ComisionOperador &k : f.Cuadre.Comisiones)
+        for (const ComisionOperador &k : m_f.Cuadre.Comisiones)
             if (k.ImporteComision > 0) {
                 if (!alguna)
                     titulo(QStringLiteral("Comisiones"));
@@ -235,22 +394,36 @@ private:
 
     App &m_app;
     const FigurasZeta &m_f;
-    const bool m_breve;
+    const DisenoZeta &m_d;
+    const std::function<void(int)> &m_progreso;
     QList<LineaInformeZeta> m_l;
 };
 
 // The cells of a line over `ancho` characters: the label on the left, the
-// other cells in columns of `columna` characters on the right.
-QString celdasEnAncho(const QStringList &t, int ancho, int columna)
+// other cells aligned right in columns of `columna` characters, each at
+// least one blank wider than its text, so that two figures never run
+// together. A label that does not fit before its figures takes a line of
+// its own above them.
+QStringList celdasEnAncho(const QStringList &t, int ancho, int columna)
 {
     if (t.isEmpty())
-        return QString();
-    const int derecha = int(t.size() - 1) * columna;
-    QString l = AlineaIzquierda(t.first(), qMax(0, ancho - derecha));
+        return {QString()};
+    if (t.size() == 1)
+        return {t.first()};
+    QString derecha;
     for (qsizetype i = 1; i < t.size(); ++i)
-        l += AlineaDerecha(t[i], columna);
-    return l;
+        derecha += AlineaDerecha(t[i], qMax(columna, int(t[i].size()) + 1));
+    const int sitio = ancho - int(derecha.size());
+    if (t.first().size() <= sitio)
+        return {AlineaIzquierda(t.first(), sitio) + derecha};
+    if (t.first().isEmpty())
+        return {derecha};
+    return {t.first(), AlineaDerecha(derecha, ancho)};
 }
+
+// The column of the receipt's figures: narrower as a line holds more of
+// them, so that a label and three or four figures share 32 characters.
+int columnaPuerto(qsizetype celdas) { return celdas > 3 ? 7 : celdas == 3 ? 9 : 10; }
 
 QString fechaLarga(const QDate &d)
 {
@@ -261,12 +434,12 @@ QString titulo(const FigurasZeta &f) { return QStringLiteral("Cierre Caja Numero
 
 } // namespace
 
-QList<LineaInformeZeta> SeccionesZeta(App &app, const FigurasZeta &f, bool breve)
+QList<LineaInformeZeta> SeccionesZeta(App &app, const FigurasZeta &f, RutaZeta ruta, const std::function<void(int)> &progreso)
 {
-    return Secciones(app, f, breve).construye();
+    return Secciones(app, f, diseno(ruta), progreso).construye();
 }
 
-QStringList LineasZetaPuerto(App &app, const FigurasZeta &f)
+QStringList LineasZetaPuerto(App &app, const FigurasZeta &f, const std::function<void(int)> &progreso)
 {
     constexpr int kAncho = 32;
     const QString normal = escpos::printModeText(0);
@@ -283,7 +456,7 @@ QStringList LineasZetaPuerto(App &app, const FigurasZeta &f)
              + f.Cierre.toString(QStringLiteral("HH:mm:ss"));
     if (f.Test)
         l << QStringLiteral("CIERRE DE CAJA TEST");
-    for (const LineaInformeZeta &x : SeccionesZeta(app, f, false)) {
+    for (const LineaInformeZeta &x : SeccionesZeta(app, f, RutaZeta::Puerto, progreso)) {
         switch (x.Clase) {
         case LineaInformeZeta::Separador:
             l << RepiteCadena(QStringLiteral("_"), kAncho);
@@ -294,11 +467,12 @@ QStringList LineasZetaPuerto(App &app, const FigurasZeta &f)
         case LineaInformeZeta::Titulo:
             l << escpos::printModeText(8) + ConvierteAcentos(x.Textos.value(0)) + normal;
             break;
-        case LineaInformeZeta::Celdas: {
-            const QString t = ConvierteAcentos(celdasEnAncho(x.Textos, kAncho, x.Textos.size() > 3 ? 8 : 10));
-            l << (x.Destacada ? escpos::printModeText(8) + t + normal : t);
+        case LineaInformeZeta::Celdas:
+            for (const QString &c : celdasEnAncho(x.Textos, kAncho, columnaPuerto(x.Textos.size()))) {
+                const QString t = ConvierteAcentos(c);
+                l << (x.Destacada ? escpos::printModeText(8) + t + normal : t);
+            }
             break;
-        }
         }
     }
     const int fin = int(app.state<AjustesImpresion>().LineasFinTicket);
@@ -307,7 +481,8 @@ QStringList LineasZetaPuerto(App &app, const FigurasZeta &f)
     return l;
 }
 
-void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool breve)
+void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool breve,
+                      const std::function<void(int)> &progreso)
 {
     constexpr double kCm = 567;
     constexpr double kBase = 8;
@@ -333,14 +508,23 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
     escribe(AlineaDerecha(pg.EmpresaNombre, 1) + QStringLiteral("   ") + pg.EmpresaNif, 0.3);
     escribe(AlineaDerecha(pg.EmpresaPoblacion, 1) + QStringLiteral("    Cp: ") + pg.EmpresaCodigoPostal, 0.3);
     escribe(AlineaDerecha(pg.EmpresaProvincia, 1), 0.5);
-    escribe(QStringLiteral("Sesión Abierta el "), 0.3);
-    escribe(fechaLarga(f.InicioSesion.date()), 0.3);
-    escribe(fechaLarga(f.Cierre.date()), 0.3);
-    escribe(f.Cierre.toString(QStringLiteral("HH:mm")), 0.5);
     if (!breve && f.Test)
         escribe(QStringLiteral("CIERRE DE CAJA TEST"), 0.3);
+    escribe(QStringLiteral("Sesión Abierta el "), 0.3);
+    if (breve) {
+        escribe(fechaLarga(f.InicioSesion.date()), 0.3);
+        escribe(fechaLarga(f.Cierre.date()), 0.3);
+        escribe(f.Cierre.toString(QStringLiteral("HH:mm")), 0.5);
+    } else {
+        escribe(f.InicioSesion.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")), 0.3);
+        escribe(QStringLiteral("Fecha y Hora del Cierre de Caja"), 0.3);
+        escribe(f.Cierre.toString(QStringLiteral("dd/MM/yy")) + QStringLiteral(" a las ")
+                    + f.Cierre.toString(QStringLiteral("HH:mm")),
+                0.5);
+    }
     const int ancho = breve ? 32 : 48;
-    for (const LineaInformeZeta &x : SeccionesZeta(app, f, breve)) {
+    for (const LineaInformeZeta &x :
+         SeccionesZeta(app, f, breve ? RutaZeta::ImpresoraBreve : RutaZeta::Impresora, progreso)) {
         switch (x.Clase) {
         case LineaInformeZeta::Separador:
             avanza(0.2);
@@ -355,13 +539,15 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
             break;
         case LineaInformeZeta::Celdas:
             p.ponFuente(QStringLiteral("Courier New"), kBase, x.Destacada);
-            escribe(celdasEnAncho(x.Textos, ancho, x.Textos.size() > 3 ? (breve ? 8 : 10) : (breve ? 10 : 12)), 0.3);
+            for (const QString &c :
+                 celdasEnAncho(x.Textos, ancho, x.Textos.size() > 3 ? (breve ? 8 : 10) : (breve ? 10 : 12)))
+                escribe(c, 0.3);
             break;
         }
     }
 }
 
-QStringList LineasZetaColumnas(App &app, const FigurasZeta &f)
+QStringList LineasZetaColumnas(App &app, const FigurasZeta &f, const std::function<void(int)> &progreso)
 {
     const ColumnasRecibo columnasRecibo = LeeColumnasRecibo(app);
     const int margen = columnasRecibo.margen;
@@ -385,7 +571,7 @@ QStringList LineasZetaColumnas(App &app, const FigurasZeta &f)
              QStringLiteral("0#0"));
     if (f.Test)
         columnas(QStringLiteral("CIERRE DE CAJA TEST"), QStringLiteral("1"), QStringLiteral("1"));
-    for (const LineaInformeZeta &x : SeccionesZeta(app, f, false)) {
+    for (const LineaInformeZeta &x : SeccionesZeta(app, f, RutaZeta::Columnas, progreso)) {
         switch (x.Clase) {
         case LineaInformeZeta::Separador:
             regla();
@@ -397,6 +583,8 @@ QStringList LineasZetaColumnas(App &app, const FigurasZeta &f)
             columnas(ConvierteAcentos(x.Textos.value(0)), QStringLiteral("1"), QStringLiteral("1"));
             break;
         case LineaInformeZeta::Celdas: {
+            // Each cell in its own column of the receipt's width: the label
+            // on the left, the figures on the right.
             const QString modo = x.Destacada ? QStringLiteral("1") : QStringLiteral("0");
             QStringList al{QStringLiteral("0")}, tam{modo};
             for (qsizetype i = 1; i < x.Textos.size(); ++i) {
@@ -406,6 +594,12 @@ QStringList LineasZetaColumnas(App &app, const FigurasZeta &f)
             QStringList textos = x.Textos;
             for (QString &t : textos)
                 t = ConvierteAcentos(t);
+            // A label wider than its column would be cut: it takes a line
+            // of its own above its figures.
+            if (textos.size() > 1 && textos.first().size() > ancho / textos.size()) {
+                columnas(textos.first(), QStringLiteral("0"), modo);
+                textos.first() = QStringLiteral(" ");
+            }
             columnas(textos.join(u'#'), al.join(u'#'), tam.join(u'#'));
             break;
         }
@@ -415,7 +609,7 @@ QStringList LineasZetaColumnas(App &app, const FigurasZeta &f)
     return l;
 }
 
-QList<ElementoOpos> ElementosZetaOpos(App &app, const FigurasZeta &f)
+QList<ElementoOpos> ElementosZetaOpos(App &app, const FigurasZeta &f, const std::function<void(int)> &progreso)
 {
     QList<ElementoOpos> e;
     const auto linea = [&](const QString &t) { e.append({1, 1, 2, t}); };
@@ -429,7 +623,7 @@ QList<ElementoOpos> ElementosZetaOpos(App &app, const FigurasZeta &f)
     linea(QStringLiteral("Cierre ") + f.Cierre.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
     if (f.Test)
         linea(QStringLiteral("CIERRE DE CAJA TEST"));
-    for (const LineaInformeZeta &x : SeccionesZeta(app, f, false)) {
+    for (const LineaInformeZeta &x : SeccionesZeta(app, f, RutaZeta::Opos, progreso)) {
         switch (x.Clase) {
         case LineaInformeZeta::Separador:
             e.append({9, 1, 2, QStringLiteral("-")});
@@ -440,8 +634,8 @@ QList<ElementoOpos> ElementosZetaOpos(App &app, const FigurasZeta &f)
             e.append({1, 2, 2, ConvierteAcentos(x.Textos.value(0))});
             break;
         case LineaInformeZeta::Celdas:
-            e.append({1, x.Destacada ? 2 : 1, 2,
-                      ConvierteAcentos(celdasEnAncho(x.Textos, 40, x.Textos.size() > 3 ? 9 : 12))});
+            for (const QString &c : celdasEnAncho(x.Textos, 40, x.Textos.size() > 3 ? 9 : 12))
+                e.append({1, x.Destacada ? 2 : 1, 2, ConvierteAcentos(c)});
             break;
         }
     }
@@ -449,10 +643,45 @@ QList<ElementoOpos> ElementosZetaOpos(App &app, const FigurasZeta &f)
     return e;
 }
 
-QStringList LineasCierreCajaCompleto(const FigurasZeta &f)
+QString AsuntoCierreCajaCompleto(const FigurasZeta &f)
 {
+    return QStringLiteral("Cierre de caja completo ") + f.Cierre.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QStringList LineasCierreCajaCompleto(App &app, const FigurasZeta &f)
+{
+    constexpr int kAncho = 40;
+    const auto &pg = app.state<ParametrosDocumentos>();
+    // Element 0 of the buffer is never written.
     QStringList l{QString()};
-    l << f.Informe << f.VentasFamilias;
+    l << AsuntoCierreCajaCompleto(f);
+    for (const QString &t : {pg.EmpresaNombre, pg.EmpresaNif, QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal,
+                             pg.EmpresaPoblacion, pg.EmpresaProvincia})
+        l << AlineaDerecha(t, 20);
+    l << titulo(f)
+      << QStringLiteral("Sesion Abierta el ") + f.InicioSesion.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))
+             + QStringLiteral(" Fecha y hora del cierre de caja ") + f.Cierre.toString(QStringLiteral("dd/MM/yy"))
+             + u' ' + f.Cierre.toString(QStringLiteral("HH:mm:ss"));
+    if (f.Test)
+        l << QStringLiteral("CIERRE DE CAJA TEST");
+    for (const LineaInformeZeta &x : SeccionesZeta(app, f, RutaZeta::Correo)) {
+        switch (x.Clase) {
+        case LineaInformeZeta::Separador:
+            l << RepiteCadena(QStringLiteral("-"), kAncho);
+            break;
+        case LineaInformeZeta::Vacia:
+            l << QString();
+            break;
+        case LineaInformeZeta::Titulo:
+            l << x.Textos.value(0);
+            break;
+        case LineaInformeZeta::Celdas:
+            l << celdasEnAncho(x.Textos, kAncho, x.Textos.size() > 3 ? 9 : 12);
+            break;
+        }
+    }
+    // The family sales the closing read while the period was open.
+    l << f.VentasFamilias;
     return l;
 }
 
@@ -462,21 +691,24 @@ bool GeneraCierreCajaCompleto(App &app, const FigurasZeta &f)
         return true;
     QString asunto = QStringLiteral("Cierre_Caja_Completo");
     return EnviaListadoEmail(app, true, asunto, app.state<AjustesCaja>().CarpetaEmail, QString(),
-                             LineasCierreCajaCompleto(f));
+                             LineasCierreCajaCompleto(app, f));
 }
 
-bool ImprimeZetaPagina(App &app, const FigurasZeta &f, bool breve, QString &error)
+bool ImprimeZetaPagina(App &app, const FigurasZeta &f, bool breve, QString &error,
+                       const std::function<void(int)> &progreso)
 {
     return ImprimePaginaCierre(
         app, app.state<AjustesImpresoras>().PuertoTicket, QStringLiteral("Z"),
-        [&](SuperficiePagina &pagina) { DibujaZetaPagina(app, pagina, f, breve); }, error);
+        [&](SuperficiePagina &pagina) { DibujaZetaPagina(app, pagina, f, breve, progreso); }, error);
 }
 
 namespace {
 
-// One run: the one closing, then the printing of its figures; after a
-// committed closing, the complete report to the outbox.
-ZetaImpresa ejecutaZeta(App &app, const DatosCierreZ &datos, const QString &paso,
+// One run: the one closing, then the printing of its figures with the
+// screen's progress and, on the forms that send them, the camera events of
+// the closing; after a committed closing, the complete report to the
+// outbox.
+ZetaImpresa ejecutaZeta(App &app, const DatosCierreZ &datos, const QString &paso, bool camaras,
                         const std::function<bool(const FigurasZeta &, QString &)> &imprime)
 {
     ZetaImpresa z;
@@ -486,12 +718,16 @@ ZetaImpresa ejecutaZeta(App &app, const DatosCierreZ &datos, const QString &paso
         return z;
     }
     const FigurasZeta &f = z.Cierre.Resultado.Figuras;
+    if (camaras && !f.Test)
+        EventosCamarasZeta(app, f);
     try {
         z.Impreso = imprime(f, z.Error);
     } catch (const std::exception &e) {
         z.Impreso = false;
         z.Error = TextoError(e);
     }
+    if (datos.Progreso)
+        datos.Progreso(60);
     if (!z.Impreso) {
         if (z.Error.isEmpty())
             z.Error = QStringLiteral("No se ha podido imprimir el cierre de caja");
@@ -501,42 +737,83 @@ ZetaImpresa ejecutaZeta(App &app, const DatosCierreZ &datos, const QString &paso
         const QString buzon = QStringLiteral("No se ha podido dejar el cierre completo en la carpeta email");
         z.Error = z.Error.isEmpty() ? buzon : z.Error + u'\r' + buzon;
     }
+    if (datos.Progreso)
+        datos.Progreso(65);
     return z;
 }
 
 } // namespace
 
+QList<QStringList> TextosCamarasZeta(App &app, const FigurasZeta &f)
+{
+    const QString operador = app.state<EstadoVenta>().CodigoOperadorActual;
+    const QString descuadre = M(f.Descuadre());
+    const QString uno = QStringLiteral("1"), cero = QStringLiteral("0");
+    const auto evento = [&](const QString &tipo, const QStringList &cinco) {
+        return QStringList{tipo} + cinco + QStringList{operador, cero, cero, f.Caja, descuadre};
+    };
+    const auto texto = [&](const QString &etiqueta, Centimos importe) {
+        return evento(QStringLiteral("22"), {uno, uno, uno, uno, etiqueta + QStringLiteral(" : ") + M(importe)});
+    };
+    const CuadreCajaZ &c = f.Cuadre;
+    return {evento(QStringLiteral("17"), {QStringLiteral("Z ") + QString::number(f.Numero) + u' ' + f.NombreCaja,
+                                          M(f.DineroContado), M(f.DineroRetirar), M(f.DineroDejarCaja),
+                                          QStringLiteral("Z")}),
+            texto(QStringLiteral("Total Ventas Contado"), c.TotalVentasContadoCaja),
+            texto(QStringLiteral(" Total ventas"), c.TotalVentasCaja),
+            texto(QStringLiteral(" Total entradas"), c.TotalEntradasCaja),
+            texto(QStringLiteral(" Total salidas"), c.TotalSalidasCaja),
+            texto(QStringLiteral("TOTAL teórico"), f.Teorico),
+            evento(QStringLiteral("22"), {uno, uno, uno, uno, QStringLiteral("Descuadre  : ") + descuadre}),
+            texto(QStringLiteral("Total Retirado"), f.DineroRetirar),
+            texto(QStringLiteral("Dinero en caja"), f.DineroDejarCaja)};
+}
+
+void EventosCamarasZeta(App &app, const FigurasZeta &f)
+{
+    if (!app.state<EstadoCamaras>().ConCamaras || app.state<ParametrosCobro>().CamaraSegurTipo == 2)
+        return;
+    for (const QStringList &e : TextosCamarasZeta(app, f))
+        EnviaEventoCamaras(app, short(e.first().toInt()), e.mid(1));
+}
+
 ZetaImpresa ImprimeZetaPuerto(App &app, const DatosCierreZ &datos)
 {
-    return ejecutaZeta(app, datos, QStringLiteral("ImprimeZetaPuerto "), [&](const FigurasZeta &f, QString &error) {
-        return ImprimeLineasPuerto(app, LineasZetaPuerto(app, f), error);
+    return ejecutaZeta(app, datos, QStringLiteral("ImprimeZetaPuerto "), true, [&](const FigurasZeta &f, QString &error) {
+        return ImprimeLineasPuerto(app, LineasZetaPuerto(app, f, datos.Progreso), error);
     });
 }
 
 ZetaImpresa ImprimeZetaImpresora(App &app, const DatosCierreZ &datos)
 {
-    return ejecutaZeta(app, datos, QStringLiteral("ImprimeZetaImpresora "), [&](const FigurasZeta &f, QString &error) {
-        return ImprimeZetaPagina(app, f, false, error);
-    });
+    return ejecutaZeta(app, datos, QStringLiteral("ImprimeZetaImpresora "), true,
+                       [&](const FigurasZeta &f, QString &error) {
+                           return ImprimeZetaPagina(app, f, false, error, datos.Progreso);
+                       });
 }
 
+// The short page sends no camera events.
 ZetaImpresa ImprimeZetaImpresoraBreve(App &app, const DatosCierreZ &datos)
 {
-    return ejecutaZeta(app, datos, QStringLiteral("ImprimeZetaImpresoraBreve "),
-                       [&](const FigurasZeta &f, QString &error) { return ImprimeZetaPagina(app, f, true, error); });
+    return ejecutaZeta(app, datos, QStringLiteral("ImprimeZetaImpresoraBreve "), false,
+                       [&](const FigurasZeta &f, QString &error) {
+                           return ImprimeZetaPagina(app, f, true, error, datos.Progreso);
+                       });
 }
 
 ZetaImpresa ImprimeCierreCajaColumnas(App &app, const DatosCierreZ &datos)
 {
-    return ejecutaZeta(app, datos, QStringLiteral("ImprimeCierreCajaColumnas "), [&](const FigurasZeta &f, QString &error) {
-        return ImprimeLineasSpool(app, LineasZetaColumnas(app, f), error, app.state<AjustesImpresion>().ImprimeLogo);
-    });
+    return ejecutaZeta(app, datos, QStringLiteral("ImprimeCierreCajaColumnas "), true,
+                       [&](const FigurasZeta &f, QString &error) {
+                           return ImprimeLineasSpool(app, LineasZetaColumnas(app, f, datos.Progreso), error,
+                                                     app.state<AjustesImpresion>().ImprimeLogo);
+                       });
 }
 
 ZetaImpresa ImprimeCierreCajaOpos(App &app, const DatosCierreZ &datos)
 {
-    return ejecutaZeta(app, datos, QStringLiteral("ImprimeCierreCajaOpos "), [&](const FigurasZeta &f, QString &error) {
-        return ImprimeElementosOpos(app, ElementosZetaOpos(app, f), error);
+    return ejecutaZeta(app, datos, QStringLiteral("ImprimeCierreCajaOpos "), true, [&](const FigurasZeta &f, QString &error) {
+        return ImprimeElementosOpos(app, ElementosZetaOpos(app, f, datos.Progreso), error);
     });
 }
 

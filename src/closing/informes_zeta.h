@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace tpv {
 
 class App;
@@ -29,37 +31,56 @@ struct LineaInformeZeta {
     bool Destacada = false;  // printed bold or in double width
 };
 
+// The forms the report takes; each has its own labels and reads its own
+// section switches (Z_IMP_LUG, Z_IMP_OPER, Z_IMP_FORM, Z_IMP_CAJON,
+// Z_IMP_DOCUM): the receipt port, the page printer with full or short
+// labels, the "#" columns of the raw ticket printer, the OPOS print job and
+// the complete report for the e-mail outbox.
+enum class RutaZeta { Puerto, Impresora, ImpresoraBreve, Columnas, Opos, Correo };
+
 // The report's sections in print order after its header: sales total, tax
 // breakdown, sales by place, by operator and by payment method, cash
-// movements, cash totals, document counts, covers, collections and drawer
-// openings, cancellations, annulments and tips, cash count and commissions.
-// `breve` gives the short labels of the narrow page.
-QList<LineaInformeZeta> SeccionesZeta(App &app, const FigurasZeta &f, bool breve);
+// movements, cash totals, documents by type and by payment method, covers,
+// pending collections, drawer openings, cancellations and annulments,
+// invitations, documents issued, tips, cash count and commissions, as the
+// form `ruta` lays them out. `progreso` gets 20, 30, 40 and 50 as the
+// sections pass.
+QList<LineaInformeZeta> SeccionesZeta(App &app, const FigurasZeta &f, RutaZeta ruta,
+                                      const std::function<void(int)> &progreso = {});
 
 // The report on the receipt port: 32 characters a line, the print modes as
 // ESC ! n inside the line they affect, the logo first when ImprimeLogo is
 // on, LineasFinTicket empty lines at the end.
-QStringList LineasZetaPuerto(App &app, const FigurasZeta &f);
+QStringList LineasZetaPuerto(App &app, const FigurasZeta &f, const std::function<void(int)> &progreso = {});
 
 // The report drawn on the page printer in "Courier New" 8 points, headings
 // in 10: full labels, or the short ones (`breve`).
-void DibujaZetaPagina(App &app, SuperficiePagina &pagina, const FigurasZeta &f, bool breve);
+void DibujaZetaPagina(App &app, SuperficiePagina &pagina, const FigurasZeta &f, bool breve,
+                      const std::function<void(int)> &progreso = {});
 
 // The report in the "#" column layout of the raw ticket printer, over the
 // receipt width (AnchoTicket less MargenTicket).
-QStringList LineasZetaColumnas(App &app, const FigurasZeta &f);
+QStringList LineasZetaColumnas(App &app, const FigurasZeta &f, const std::function<void(int)> &progreso = {});
 
 // The report as print-job elements for the OPOS receipt printer, ending
 // with the cut.
-QList<ElementoOpos> ElementosZetaOpos(App &app, const FigurasZeta &f);
+QList<ElementoOpos> ElementosZetaOpos(App &app, const FigurasZeta &f, const std::function<void(int)> &progreso = {});
 
-// The complete closing report for the e-mail outbox: an empty line, the
-// report of the closing and the family sales it carried.
-QStringList LineasCierreCajaCompleto(const FigurasZeta &f);
+// The complete closing report for the e-mail outbox, built from the
+// closing's figures in its own plain-text layout: its subject line, the
+// company, title and dates, every section (places, operators and methods
+// whatever the switches), then the family sales the closing read.
+QString AsuntoCierreCajaCompleto(const FigurasZeta &f);
+QStringList LineasCierreCajaCompleto(App &app, const FigurasZeta &f);
 // Queues the complete report in the outbox as "Cierre_Caja_Completo" when
 // the outbox is in use. False when it is in use and the file could not be
 // written.
 bool GeneraCierreCajaCompleto(App &app, const FigurasZeta &f);
+
+// The nine camera events of a closing, each as its kind followed by its
+// ten texts; EventosCamarasZeta sends them while the camera link is on.
+QList<QStringList> TextosCamarasZeta(App &app, const FigurasZeta &f);
+void EventosCamarasZeta(App &app, const FigurasZeta &f);
 
 // How a run of the Z on one route ended: the closing (done or not, and
 // why), then the printing of its report.
@@ -82,6 +103,7 @@ ZetaImpresa ImprimeCierreCajaOpos(App &app, const DatosCierreZ &datos);
 // Draws the report on the receipt printer PuertoTicket when it is an
 // installed printer, else on the current one. False, with the reason, when
 // the document could not be started or ended.
-bool ImprimeZetaPagina(App &app, const FigurasZeta &f, bool breve, QString &error);
+bool ImprimeZetaPagina(App &app, const FigurasZeta &f, bool breve, QString &error,
+                       const std::function<void(int)> &progreso = {});
 
 } // namespace tpv

@@ -1,5 +1,7 @@
 #include "closing/listados_cierre.h"
 
+#include "core/familias_filtro.h"
+
 #include "core/base_principal.h"
 #include "backoffice/listados.h"
 #include "core/app.h"
@@ -16,7 +18,6 @@
 
 #include <QHash>
 #include <QLocale>
-#include <QSet>
 
 #include <algorithm>
 #include <optional>
@@ -31,40 +32,6 @@ struct LineaVendida {
     QString CodigoArticulo;
     Centimos Importe = 0;  // with its VAT when the document carries VAT, rounded once
 };
-
-// The families under each family code (letter case aside, as the engines
-// compare codes), in code order: the family table read once.
-QHash<QString, QStringList> hijasFamilias(App &app)
-{
-    QHash<QString, QStringList> hijas;
-    db::Recordset rs = BasePrincipal(app).execute(TPV_SQL("SELECT Codigo, Padre FROM MaestroFamilia ORDER BY Codigo"));
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        hijas[rs.text(QStringLiteral("Padre")).toLower()] << rs.text(QStringLiteral("Codigo"));
-    return hijas;
-}
-
-// A family and its sub-families, level by level; a family with
-// sub-families stands for them and not for its own code.
-QStringList codigosFamilia(const QHash<QString, QStringList> &hijasDe, const QString &familia)
-{
-    QStringList hojas;
-    QStringList pendientes{familia};
-    QSet<QString> vistos{familia.toLower()};
-    while (!pendientes.isEmpty()) {
-        const QString codigo = pendientes.takeFirst();
-        bool tiene = false;
-        for (const QString &h : hijasDe.value(codigo.toLower())) {
-            if (vistos.contains(h.toLower()))  // a family that is its own ancestor ends the descent
-                continue;
-            vistos.insert(h.toLower());
-            pendientes << h;
-            tiene = true;
-        }
-        if (!tiene)
-            hojas << codigo;
-    }
-    return hojas;
-}
 
 // The open period's lines of one till or of every till ("T") by family
 // code (letter case aside), each family's in description order: the period
@@ -167,12 +134,11 @@ QStringList familias(App &app, const QString &caja, const FormaListado &f, Centi
         "SELECT DesgloseZeta, MostrarEnZeta, Codigo, Descripcion FROM MaestroFamilia WHERE MostrarEnZeta <> 0 "
         "ORDER BY Descripcion"));
     const QHash<QString, QList<LineaVendida>> periodo = lineasPeriodo(app, caja);
-    const QHash<QString, QStringList> hijasDe = f.Subfamilias ? hijasFamilias(app) : QHash<QString, QStringList>{};
     for (fams.moveFirst(); !fams.eof(); fams.moveNext()) {
         const QString descripcion = fams.text(QStringLiteral("Descripcion"));
         const QString codigo = fams.text(QStringLiteral("Codigo"));
         const QList<LineaVendida> lineas =
-            lineasFamilia(periodo, f.Subfamilias ? codigosFamilia(hijasDe, codigo) : QStringList{codigo});
+            lineasFamilia(periodo, f.Subfamilias ? ExpandeFamilias(app, codigo).split(u',') : QStringList{codigo});
         if (lineas.isEmpty())
             continue;
         if (!fams.yes(QStringLiteral("DesgloseZeta"))) {

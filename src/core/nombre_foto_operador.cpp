@@ -58,7 +58,12 @@ NombreFotoOperador deLaBase(App &app, const QString &codigo)
 
 NombreFotoOperador DameNombreFotoOperador(App &app, const QString &codigo)
 {
-    return enCache(app, codigo).value_or(NombreFotoOperador{QStringLiteral("..."), QStringLiteral("SINFOTO")});
+    // The cache follows the table only as far as its last load: an operator
+    // another till added since then is read from the table itself.
+    const auto r = enCache(app, codigo);
+    if (r && r->Nombre != u"...")
+        return *r;
+    return deLaBase(app, codigo.trimmed());
 }
 
 NombreFotoOperador DameNombreFotoOperadorBorrado(App &app, const QString &codigo)
@@ -75,6 +80,8 @@ NombreFotoOperador DameNombreFotoOperadorBorrado(App &app, const QString &codigo
         } catch (const std::exception &) {
             return deLaBase(app, codigo);
         }
+        if (r->Nombre == u"...")
+            return deLaBase(app, codigo.trimmed());
     }
     return *r;
 }

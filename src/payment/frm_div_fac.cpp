@@ -9,7 +9,6 @@
 #include "customers/frm_clientes2.h"
 #include "payment/consultas_cobro.h"
 #include "payment/frm_cambio_impresion.h"
-#include "payment/pago_tarjeta.h"
 #include "platform/vb_format.h"
 #include "state/catalogo_cobros.h"
 #include "state/estado_cobro.h"
@@ -301,9 +300,9 @@ void FrmDivFac::eligeForma(int fila)
     if (!formas.Resultado())
         return;
     const QString codigo = formas.Resultado()->Codigo;
-    // A company card or the card terminal pays one part at a time only on
-    // the ordinary payment: not offered for a part of a split bill.
-    if (codigo == u"TJE" || EsPagoTarjetaIntegrada(m_app, codigo, codigo, codigo)) {
+    // A prepaid card is read on the payment screen, which a part of a
+    // split bill does not go through.
+    if (codigo == u"TJE") {
         Aviso(m_app, QStringLiteral("Opción no disponible"));
         return;
     }

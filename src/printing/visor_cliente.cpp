@@ -108,4 +108,11 @@ void EscribeVisor(App &app, QString &texto)
     }
 }
 
+void DespedidaVisor(App &app)
+{
+    for (QString texto : {QString(40, u' '), QString(35, u' ') + QStringLiteral("ADIOS"),
+                          QStringLiteral("*****   PALVÓ  ********** Software *****"), QString(40, u'*')})
+        EscribeVisor(app, texto);
+}
+
 } // namespace tpv

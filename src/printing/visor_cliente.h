@@ -18,4 +18,8 @@ class App;
 // log and switches VisorActivo off until the next start.
 void EscribeVisor(App &app, QString &texto);
 
+// The farewell when the till is left: a blank display, "ADIOS" at the end
+// of its second line, the greeting, and the display left empty.
+void DespedidaVisor(App &app);
+
 } // namespace tpv

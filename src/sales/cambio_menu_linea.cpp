@@ -211,13 +211,13 @@ int CambiaCursoLinea(App &app, const QString &grupo)
     CambiosLineaMesa cambio;
     cambio.Grupo = grupo;
     int cambiadas = ModificaLineaMesa(app, d.Mesa, d.CodigoInterno, cambio);
-    if (cambiadas > 0 && d.EsFastFood) {
-        if (EsServidorSql(app))
-            SesionPrincipal(app).execute(
-                TPV_SQL_SERVIDOR("UPDATE mesas SET Grupo = ? WHERE nmesa = ? AND ReferenciaLinea = ?"),
-                {grupo, d.Mesa, d.CodigoInterno.toLongLong()});
-        for (const LineaTicket &c : menuGuardados(app.state<ComponentesMenu>().PlatosMenuLinea))
-            cambiadas += ModificaLineaMesa(app, d.Mesa, c.Nlinea, cambio);
+    if (cambiadas > 0) {
+        // The parts linked to their head line (set menus, combinations,
+        // fast food) follow its course on either engine.
+        cambiadas += ModificaLineasReferencia(app, d.Mesa, d.CodigoInterno, cambio);
+        if (d.EsFastFood)
+            for (const LineaTicket &c : menuGuardados(app.state<ComponentesMenu>().PlatosMenuLinea))
+                cambiadas += ModificaLineaMesa(app, d.Mesa, c.Nlinea, cambio);
     }
     t.commit();
     return cambiadas;

@@ -79,6 +79,7 @@
 
 #include <QStringBuilder>
 #include <algorithm>
+#include <utility>
 #include <numeric>
 #include <cmath>
 
@@ -443,6 +444,9 @@ struct DocumentoACerrar {
     // the net lines; each part then pays its own document's total.
     QList<Centimos> tecleadasPartes;
     QStringList codigosPartes;  // the parts' codes, in part order, once stored
+    // The approved charges of the parts paid through the card terminal,
+    // each with its part's position, recorded with that part's document.
+    QList<std::pair<qsizetype, CargoTarjeta>> cargosPartes;
     // A charge to a hotel room: posted to the hotel once the note is stored.
     CargoHotel hotel;
     // Of the last attempt to store: the code taken, and whether the commit
@@ -1473,6 +1477,36 @@ std::optional<FinCierre> rechazoNifCierre(App &app, const DocumentoACerrar &d, c
     return std::nullopt;
 }
 
+// Refunds the charges the parts of a split bill took; the sale was not
+// stored.
+void devuelveCargosPartes(App &app, DocumentoACerrar &d)
+{
+    for (const auto &[parte, cargo] : std::exchange(d.cargosPartes, {}))
+        DevuelveCargoTarjeta(app, cargo);
+}
+
+// Each part of a split bill paid through the card terminal is charged its
+// own amount, as a whole bill is, before the transaction: when one is not
+// approved, those already approved are refunded and nothing is stored.
+bool cobraTarjetaPartes(App &app, DocumentoACerrar &d)
+{
+    d.cargosPartes.clear();
+    for (qsizetype i = 0; i < d.partes.size(); ++i) {
+        const ParteDivision &p = d.partes.at(i);
+        if (!EsPagoTarjetaIntegrada(app, p.CodFPago, QStringLiteral("CON"), QStringLiteral("CON")))
+            continue;
+        const auto cargo = AutorizaCargoTarjeta(
+            app, FormateaCentimos(p.ImporteParte),
+            ReferenciaVentaTarjeta(app, app.state<EstadoVenta>().TipoDocumentoVenta + d.serie));
+        if (!cargo) {
+            devuelveCargosPartes(app, d);
+            return false;
+        }
+        d.cargosPartes.append({i, *cargo});
+    }
+    return true;
+}
+
 // The card and the cash machine collect before the sale is stored: an
 // operation of this sale whose outcome is not known is settled first; a
 // refused, failed or cancelled charge leaves nothing collected. False when
@@ -1535,6 +1569,10 @@ bool cobraAntesDeGuardar(App &app, DocumentoACerrar &d, int documentos)
             DevuelvePagosCajon(app);
             return false;
         }
+    } else if (!cobraTarjetaPartes(app, d)) {
+        EscribeLog(app, QStringLiteral("Cobro con tarjeta no realizado: la venta no se guarda"));
+        DevuelvePagosCajon(app);
+        return false;
     }
     // Cash handed back for a card charged above the amount leaves the
     // machine only after the card paid; when the machine cannot pay it out
@@ -1628,6 +1666,7 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
     const auto devuelveCobro = [&] {
         DevuelvePagosCajon(app);
         DevuelveTarjetaVenta(app);
+        devuelveCargosPartes(app, d);
     };
     // The lines the storing and what follows it log come in a burst: the
     // day log's file is looked up once for them.
@@ -1696,6 +1735,13 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
                                    [&] { RegistraTarjetaVenta(app, app.state<EstadoCierreVenta>().CodigoDocumento); });
         !r)
         Aviso(app, QStringLiteral("La venta está guardada, pero no se pudo registrar el cobro con tarjeta: ") + r.error());
+    for (const auto &[parte, cargo] : std::exchange(d.cargosPartes, {})) {
+        if (const auto r = IntentaPaso(app, QStringLiteral("Error al registrar el cobro con tarjeta "),
+                                       [&] { RegistraCargoTarjeta(app, cargo, d.codigosPartes.value(parte)); });
+            !r)
+            Aviso(app, QStringLiteral("La venta está guardada, pero no se pudo registrar el cobro con tarjeta: ")
+                           + r.error());
+    }
     enviaRecibosElectronicos(app, d, importeTarjeta);
     EscribeLog(app, QStringLiteral("Estoy despues de transaccion ok"));
     recargasVendidas(app, d);

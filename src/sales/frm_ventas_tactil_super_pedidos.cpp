@@ -16,8 +16,7 @@
 #include "orders/pedidos_online.h"
 #include "orders/pedido_cliente.h"
 #include "access/boton_operador.h"
-#include "core/sistema.h"
-#include "state/ajustes_dispositivos.h"
+#include "access/llave_dallas.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/secuencia_teclado.h"
 #include "payment/pago_cajon.h"
@@ -54,12 +53,8 @@ void FrmVentasTactilSuper::conectaPedidos()
 void FrmVentasTactilSuper::FpPedidos_Click()
 {
     auto &app = m_app;
-    auto &secuencia = app.state<SecuenciaTeclado>().SecuenciaTeclas;
-    if (app.state<AjustesDispositivos>().LlaveDallas && EsSecuenciaSalida(app, secuencia)) {
-        secuencia.clear();
-        CmdOperador_click(app);
+    if (GuardaLlaveDallas(app))
         return;
-    }
     // Several operators share the next article key.
     if (app.state<ParametrosPantallaVentas>().UsaMultiOperador) {
         auto &paneles = app.state<EstadoPaneles>();

@@ -47,6 +47,7 @@
 #include "core/app.h"
 #include "core/energia.h"
 #include "access/llave_dallas.h"
+#include "printing/visor_cliente.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "orders/selector_mesa.h"
@@ -372,6 +373,9 @@ void FrmVentasTactilSuper::SalirAplicacion()
     try {
         // Lines not yet sent reach the kitchen before the way out.
         EnvioAutococinaPantalla(m_app, *this);
+        // A Dallas key's exit sequence changes the operator, never leaves.
+        if (GuardaLlaveDallas(m_app))
+            return;
         RefrescaControles();
         int respuesta = QDialog::Rejected;
         {
@@ -390,6 +394,7 @@ void FrmVentasTactilSuper::SalirAplicacion()
         }
         // The exit dialog has judged SALIR_WIN2 for leaving the program.
         IntentaPaso(m_app, QStringLiteral("Camaras salida "), [&] { CierraCamarasSalida(m_app); });
+        DespedidaVisor(m_app);
         EscribeLog(m_app, QStringLiteral("Descargamos"));
         TmrReloj->stop();
         tmrSalvapantallas->stop();
@@ -402,6 +407,7 @@ void FrmVentasTactilSuper::SalirAplicacion()
 
 void FrmVentasTactilSuper::PasosApagado()
 {
+    DespedidaVisor(m_app);
     // The day's blind Z closing runs by itself inside its hours; once it is
     // done the till is not powered off: the closing also closed the
     // session, so the session check shows the closed-session screen.

@@ -20,12 +20,17 @@
 #include "state/parametros_documentos.h"
 #include "state/parametros_filas_creadas.h"
 #include "state/rutas_opos.h"
+#include "state/estado_venta.h"
 #include "support/golden.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <array>
 
 #include <functional>
 
@@ -144,7 +149,7 @@ TEST_P(InformesZetaTest, EveryFormRendersTheFiguresTheLiveClosingStored)
         opos << e.Texto;
     const QStringList formas{LineasZetaPuerto(t.app(), f).join(u'\n'), LineasZetaColumnas(t.app(), f).join(u'\n'),
                              QString::fromUtf8(pagina(f, false)), QString::fromUtf8(pagina(f, true)), opos.join(u'\n'),
-                             LineasCierreCajaCompleto(f).join(u'\n')};
+                             LineasCierreCajaCompleto(t.app(), f).join(u'\n')};
     for (const QString &forma : formas) {
         EXPECT_TRUE(forma.contains(ventas)) << forma.toStdString();
         EXPECT_TRUE(forma.contains(retirado)) << forma.toStdString();
@@ -212,8 +217,178 @@ TEST_P(InformesZetaTest, TheFormsOfAClosingMatchTheirGoldenFiles)
     ASSERT_EQ(trabajos.size(), 1);
     EXPECT_TRUE(test::matchesGolden(leido(QDir(carpeta).filePath(trabajos[0])), QStringLiteral("z_formas/opos.txt")));
 
-    EXPECT_TRUE(test::matchesGolden(LineasCierreCajaCompleto(f).join(QStringLiteral("\r\n")).toUtf8(),
+    EXPECT_TRUE(test::matchesGolden(LineasCierreCajaCompleto(t.app(), f).join(QStringLiteral("\r\n")).toUtf8(),
                                     QStringLiteral("z_formas/email.txt")));
+}
+
+// Every form of the report as one text, for the checks that hold on all.
+struct FormasZeta {
+    QString puerto, pagina, breve, columnas, opos, correo;
+    QList<std::pair<const char *, QString>> todas() const
+    {
+        return {{"puerto", puerto}, {"pagina", pagina}, {"breve", breve},
+                {"columnas", columnas}, {"opos", opos}, {"correo", correo}};
+    }
+};
+
+// Each form reads the section switches its own layout reads: the port and
+// the column and print-job forms all five, the full page all of them with
+// the methods under the operators' switch, the short page none, the
+// e-mailed report only those of the drawer openings and documents.
+TEST_P(InformesZetaTest, EachFormReadsItsOwnSectionSwitches)
+{
+    periodo();
+    exec("INSERT INTO AperturaCajon (Caja, Operador, Z) VALUES ('1', '1', 0)");
+    DatosCierreZ d = datos();
+    d.Test = true;
+    const FigurasZeta f = RealizaCierreCaja(t.app(), d).Figuras;
+    ASSERT_EQ(f.AperturasOperador.size(), 1);
+    const auto formas = [&] {
+        QStringList opos;
+        for (const ElementoOpos &e : ElementosZetaOpos(t.app(), f))
+            opos << e.Texto;
+        return FormasZeta{QString::fromLatin1(LineasZetaPuerto(t.app(), f).join(u'\n').toLatin1()),
+                          QString::fromUtf8(pagina(f, false)), QString::fromUtf8(pagina(f, true)),
+                          LineasZetaColumnas(t.app(), f).join(u'\n'), opos.join(u'\n'),
+                          LineasCierreCajaCompleto(t.app(), f).join(u'\n')};
+    };
+    struct Caso {
+        const char *ajuste;
+        std::function<void(bool)> pon;
+        const char *seccion;
+        // puerto, pagina, breve, columnas, opos, correo: does the switch off
+        // take the section away?
+        std::array<bool, 6> lee;
+    };
+    auto &pc = t->state<ParametrosCierre>();
+    auto &fc = t->state<ParametrosFilasCreadas>();
+    const QList<Caso> casos{
+        {"Z_IMP_LUG", [&](bool v) { pc.ZImpLug = v; }, "Lugar Borrado", {true, true, false, true, true, false}},
+        {"Z_IMP_OPER", [&](bool v) { pc.ZImpOper = v; }, "Ventas por Operador", {true, true, false, true, true, false}},
+        {"Z_IMP_OPER", [&](bool v) { pc.ZImpOper = v; }, "Ventas segun Forma Pago", {false, true, false, false, false, false}},
+        {"Z_IMP_FORM", [&](bool v) { pc.ZImpForm = v; }, "Ticket emitidos", {true, true, false, true, true, false}},
+        {"Z_IMP_CAJON", [&](bool v) { pc.ZImpCajon = v; }, "sin cobrar", {true, true, false, true, true, true}},
+        {"Z_IMP_DOCUM", [&](bool v) { fc.ZImpDocum = v; }, "Documentos emitidos", {false, true, false, true, true, true}},
+    };
+    t->state<ParametrosDocumentos>().TextoDocT = QStringLiteral("Ticket");
+    fc.ZImpDocum = true;
+    for (const Caso &c : casos) {
+        const FormasZeta encendido = formas();
+        c.pon(false);
+        const FormasZeta apagado = formas();
+        c.pon(true);
+        const auto on = encendido.todas(), off = apagado.todas();
+        for (qsizetype i = 0; i < on.size(); ++i) {
+            const QString seccion = QString::fromUtf8(c.seccion);
+            // Where the section is printed at all, the switch off removes it
+            // only on the forms that read it.
+            if (!on[i].second.contains(seccion, Qt::CaseInsensitive))
+                continue;
+            EXPECT_EQ(off[i].second.contains(seccion, Qt::CaseInsensitive), !c.lee[size_t(i)])
+                << c.ajuste << " " << c.seccion << " on " << on[i].first;
+        }
+    }
+    // The forms that list documents issued and drawer openings do so with
+    // them on.
+    const FormasZeta todas = formas();
+    EXPECT_TRUE(todas.pagina.contains(QStringLiteral("Documentos emitidos")));
+    EXPECT_TRUE(todas.puerto.contains(QStringLiteral("Aperturas de cajon sin cobrar")));
+    EXPECT_FALSE(todas.puerto.contains(QStringLiteral("Documentos emitidos")));
+}
+
+// Big figures on every width: a tax amount and its base, or four tips, are
+// always apart (no "421,934.641,47").
+TEST_P(InformesZetaTest, FiguresNeverRunTogetherOnAnyForm)
+{
+    FigurasZeta f;
+    f.Caja = QStringLiteral("1");
+    f.NombreCaja = QStringLiteral("TERRAZA DE VERANO");
+    f.Numero = 12;
+    f.InicioSesion = QDateTime(QDate(2024, 3, 5), QTime(8, 0));
+    f.Cierre = QDateTime(QDate(2024, 3, 5), QTime(22, 15));
+    f.Iva = {{10, 0, 464147, 42193, 506340, 0}, {21, 5.2, 12345678, 2592593, 14938271, 641947}};
+    f.Cuadre.TotalVentasCaja = 15444611;
+    f.X.Operadores = {{QStringLiteral("1"), QStringLiteral("MARIA DEL CARMEN"), 1234567, 9876543}};
+    f.X.BotesOperador = {{QStringLiteral("MARIA DEL CARMEN"), 123456, 654321, 777777}};
+    f.X.FormasPago = {{QStringLiteral("CON"), QStringLiteral("EFECTIVO"), 1234567, 0}};
+    f.DocumentosFormaPago = {{QStringLiteral("CON"), QStringLiteral("EFECTIVO"), 12345, 1234567}};
+    f.Rangos = {{1234, 9876543}, {}, {}};
+    f.DineroContado = 12345678;
+    f.Teorico = 1234567;
+    QStringList opos;
+    for (const ElementoOpos &e : ElementosZetaOpos(t.app(), f))
+        opos << e.Texto;
+    const FormasZeta formas{LineasZetaPuerto(t.app(), f).join(u'\n'), QString::fromUtf8(pagina(f, false)),
+                            QString::fromUtf8(pagina(f, true)), LineasZetaColumnas(t.app(), f).join(u'\n'),
+                            opos.join(u'\n'), LineasCierreCajaCompleto(t.app(), f).join(u'\n')};
+    // Two decimals followed straight away by another figure.
+    static const QRegularExpression juntas(QStringLiteral(",\\d\\d[\\d.,-]"));
+    for (const auto &[nombre, texto] : formas.todas()) {
+        EXPECT_FALSE(juntas.match(texto).hasMatch()) << nombre << "\n" << texto.toStdString();
+        for (const char *cifra : {"421,93", "4.641,47", "25.925,93", "123.456,78", "6.543,21", "7.777,77"})
+            EXPECT_TRUE(texto.contains(QString::fromLatin1(cifra))) << nombre << " " << cifra;
+    }
+}
+
+// A run moves the screen's progress on as its report goes through.
+TEST_P(InformesZetaTest, ARunShowsItsProgress)
+{
+    periodo();
+    DatosCierreZ d = datos();
+    d.Test = true;
+    QList<int> pasos;
+    d.Progreso = [&](int v) { pasos << v; };
+    const ZetaImpresa z = ImprimeZetaPuerto(t.app(), d);
+    ASSERT_TRUE(z.Cierre.Hecho && z.Impreso) << z.Error.toStdString();
+    EXPECT_EQ(pasos, (QList<int>{20, 30, 40, 50, 60, 65}));
+}
+
+// The nine camera events of a closing, from its own figures.
+TEST_P(InformesZetaTest, TheClosingsCameraEvents)
+{
+    periodo();
+    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("7");
+    const FigurasZeta f = RealizaCierreCaja(t.app(), datos()).Figuras;
+    const QList<QStringList> e = TextosCamarasZeta(t.app(), f);
+    ASSERT_EQ(e.size(), 9);
+    EXPECT_EQ(e[0], (QStringList{QStringLiteral("17"), QStringLiteral("Z ") + QString::number(f.Numero) + " TPV1",
+                                 importe(f.DineroContado), importe(f.DineroRetirar), importe(f.DineroDejarCaja),
+                                 QStringLiteral("Z"), QStringLiteral("7"), QStringLiteral("0"), QStringLiteral("0"),
+                                 QStringLiteral("1"), importe(f.Descuadre())}));
+    for (qsizetype i = 1; i < e.size(); ++i) {
+        ASSERT_EQ(e[i].size(), 11);
+        EXPECT_EQ(e[i][0], QStringLiteral("22"));
+        EXPECT_TRUE(e[i][5].contains(QStringLiteral(" : "))) << e[i][5].toStdString();
+    }
+    EXPECT_EQ(e[5][5], QStringLiteral("TOTAL teórico : ") + importe(f.Teorico));
+    EXPECT_EQ(e[2][5], QStringLiteral(" Total ventas : ") + importe(f.Cuadre.TotalVentasCaja));
+}
+
+// The documents of each payment method, a document paid two ways counting
+// under both of its methods, on both engines.
+TEST_P(InformesZetaTest, DocumentsAreCountedByPaymentMethod)
+{
+    periodo();
+    DatosCierreZ d = datos();
+    d.Test = true;
+    const FigurasZeta f = RealizaCierreCaja(t.app(), d).Figuras;
+    QHash<QString, std::pair<int, Centimos>> cuenta;
+    for (const CuentaFormaPago &k : f.DocumentosFormaPago)
+        cuenta.insert(k.Codigo, {k.Documentos, k.Importe});
+    EXPECT_EQ(cuenta.value(QStringLiteral("CON")), (std::pair<int, Centimos>{4, 1250 + 600 + 700 + 300}));
+    EXPECT_EQ(cuenta.value(QStringLiteral("TAR")), (std::pair<int, Centimos>{2, 2000 + 400}));
+    EXPECT_EQ(f.DocumentosEmitidos.size(), 6);
+    const auto dos = std::find_if(f.DocumentosEmitidos.begin(), f.DocumentosEmitidos.end(),
+                                  [](const DocumentoEmitidoZeta &e) { return e.Documento == QLatin1String("TA3"); });
+    ASSERT_NE(dos, f.DocumentosEmitidos.end());
+    EXPECT_EQ(dos->FormaPago, QStringLiteral("EFECTIVO/TARJETA"));
+    // The e-mailed report is its own: its subject, and the places with
+    // their switch off.
+    t->state<ParametrosCierre>().ZImpLug = false;
+    const QString correo = LineasCierreCajaCompleto(t.app(), f).join(u'\n');
+    EXPECT_TRUE(correo.contains(QStringLiteral("Cierre de caja completo 05/03/2024")));
+    EXPECT_TRUE(correo.contains(QStringLiteral("Ventas por Lugares")));
+    EXPECT_TRUE(correo.contains(QStringLiteral("N documentos segun forma pago")));
 }
 
 TEST_P(InformesZetaTest, EachRunClosesOnceAndPrintsThatClosing)

@@ -1,6 +1,6 @@
-// Names and pictures of operators: from the cache; for the history, also
-// from the removed operators' table and from Operadores for a code the
-// cache does not reach.
+// Names and pictures of operators: from the cache, and from Operadores for
+// a code the cache does not hold; for the history, also from the removed
+// operators' table.
 #include "core/nombre_foto_operador.h"
 
 #include "core/operadores.h"
@@ -26,7 +26,10 @@ protected:
         }
         lista[1] = DatosOperador{QStringLiteral("ANA"), QStringLiteral("1"), QStringLiteral("ana.png"), true, false, {}, {}};
         lista[3] = DatosOperador{QStringLiteral("LUIS"), QStringLiteral("3"), QStringLiteral("SINFOTO"), true, false, {}, {}};
+        // Added at another till after this one loaded its cache: above its
+        // highest code, and in a free slot below it.
         db().execute(QStringLiteral("INSERT INTO Operadores (Codigo, Nombre, Foto) VALUES ('7', 'NUEVA', 'nueva.png')"));
+        db().execute(QStringLiteral("INSERT INTO Operadores (Codigo, Nombre) VALUES ('0', 'CERO')"));
         db().execute(QStringLiteral("INSERT INTO OperadoresBorrados (Codigo, Nombre) VALUES ('2', 'PEDRO')"));
     }
 };
@@ -38,7 +41,8 @@ TEST_P(NombreFotoOperadorTest, TheCacheAndForTheHistoryTheRemovedAndTheNewOperat
     } casos[] = {
         {"1", "ANA", "ana.png", "ANA"},
         {"2", "...", "SINFOTO", "PEDRO"},     // between two operators; removed
-        {"7", "...", "SINFOTO", "NUEVA"},     // added since the cache was loaded
+        {"7", "NUEVA", "nueva.png", "NUEVA"}, // added since the cache was loaded
+        {"0", "CERO", "SINFOTO", "CERO"},     // added in a free slot
         {"9", "...", "SINFOTO", "..."},
         {"x", "...", "SINFOTO", "..."},
     };

@@ -3,6 +3,8 @@
 // closing's listing.
 #include "recorrido_dia.h"
 
+#include <QRegularExpression>
+
 namespace tpv {
 namespace {
 
@@ -141,7 +143,13 @@ TEST_P(RecorridoDia, TheXAndTheZCloseTheDayAndAWaiterClocksInAfterwards)
              // The report of the closing waits in the e-mail outbox.
              QFile correo(carpeta.filePath(QStringLiteral("envio/Cierre_Caja_Completo.txt")));
              ASSERT_TRUE(correo.open(QIODevice::ReadOnly));
-             EXPECT_TRUE(correo.readAll().contains("Total ventas caja TPV1 20,50"));
+             // In its own layout: its subject, the sales total, and the
+             // sections the printed report may leave out.
+             const QString completo = QString::fromUtf8(correo.readAll());
+             static const QRegularExpression total(QStringLiteral("Total ventas caja TPV1 +20,50"));
+             EXPECT_TRUE(completo.contains(total)) << completo.toStdString();
+             EXPECT_TRUE(completo.contains(QStringLiteral("Cierre de caja completo "))) << completo.toStdString();
+             EXPECT_TRUE(completo.contains(QStringLiteral("N documentos segun forma pago"))) << completo.toStdString();
          }},
         {"la caja bloqueada tras el cierre se abre con la clave y su dinero inicial",
          [&] {

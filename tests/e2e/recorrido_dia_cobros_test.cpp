@@ -285,18 +285,31 @@ TEST_P(RecorridoDia, PartialPaymentsSplitsRoomChargesAndRefunds)
              EXPECT_EQ(app->state<EstadoVenta>().MesaActual, mesaParcial);
              EXPECT_EQ(app->state<EstadoVenta>().LineasTicket.size(), 4);
          }},
-        {"las tres líneas que quedan, pagadas en dos documentos divididos",
+        {"las tres líneas que quedan, pagadas en dos documentos divididos, el segundo con tarjeta",
          [&] {
              const QString mesaParcial = QStringLiteral("7");
              ASSERT_EQ(app->state<EstadoVenta>().MesaActual, mesaParcial);
              const Centimos total = ACentimos(ventas().LblTotal->text());
              const qsizetype documentosAntes = documentos().size();
+             const qlonglong cargosAntes =
+                 base().query(QStringLiteral("SELECT COUNT(*) AS n FROM TARJETA_VENTAS")).integer(QStringLiteral("n"));
+             test::PasarelaFalsa pasarela(test::respuestaPasarela('A', "APROBADA"));
+             apuntaPasarela(pasarela);
              espera(QStringLiteral("FrmCobrar"), [&](QDialog &c) {
                  auto &cobrar = static_cast<FrmCobrar &>(c);
                  esperaCantidad(QStringLiteral("2"));
                  espera(QStringLiteral("FrmDivFac"), [&](QDialog &d) {
                      auto &division = static_cast<FrmDivFac &>(d);
                      ASSERT_EQ(division.Traspaso->rowCount(), 3);
+                     espera(QStringLiteral("FrmDevForma"), [](QDialog &f) {
+                         auto &formas = static_cast<FrmDevForma &>(f);
+                         for (int r = 1; r < formas.FormasCobro->rowCount(); ++r)
+                             if (formas.FormasCobro->item(r, 0)->text() == u"TAR")
+                                 formas.EligeFila(r);
+                     });
+                     division.PulsaCelda(2, 4);
+                     ASSERT_EQ(division.Traspaso->item(2, 7)->text(), QStringLiteral("TAR"));
+                     dialogos->expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
                      pulsa(division.fpBtn1);
                  });
                  pulsa(cobrar.CmdDivide);
@@ -304,6 +317,16 @@ TEST_P(RecorridoDia, PartialPaymentsSplitsRoomChargesAndRefunds)
              pulsa(ventas().CmdF12);
              const QStringList docs = documentos();
              ASSERT_EQ(docs.size(), documentosAntes + 2);
+             // The card paid the second part alone, and its charge stays
+             // with that part's document.
+             EXPECT_EQ(pasarela.conexiones(), 1);
+             const QString segundo = docs.at(documentosAntes + 1).section(u' ', 0, 0);
+             EXPECT_TRUE(docs.at(documentosAntes + 1).contains(QStringLiteral(" TAR "))) << docs.join(u',').toStdString();
+             EXPECT_EQ(base().query(QStringLiteral("SELECT COUNT(*) AS n FROM TARJETA_VENTAS")).integer(QStringLiteral("n")),
+                       cargosAntes + 1);
+             EXPECT_EQ(base().query(QStringLiteral("SELECT COUNT(*) AS n FROM TARJETA_VENTAS WHERE doc = ?"), {segundo})
+                           .integer(QStringLiteral("n")),
+                       1);
              // Two documents of the table, numbered one after the other,
              // whose amounts add up to what the table held.
              Centimos suma = 0;

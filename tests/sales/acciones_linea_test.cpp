@@ -12,6 +12,8 @@
 #include "rights/operadores_huella.h"
 #include "core/articulos.h"
 #include "core/lineas_mesa.h"
+#include "core/data_environment.h"
+#include "state/ajustes_conexion.h"
 #include "core/mensajes.h"
 #include "platform/machine_settings.h"
 #include "state/estado_frm_modificar_linea.h"
@@ -536,6 +538,34 @@ TEST_P(AccionesLineaTest, CourseChangeOfAFastFoodArticleTakesItsComponents)
     };
     EXPECT_EQ(grupo(cabeza), QStringLiteral("3"));
     EXPECT_EQ(grupo(patatas), QStringLiteral("3"));
+    EXPECT_EQ(grupo(otra), QStringLiteral("1"));
+}
+
+// A set menu's or a combination's parts, linked to their head line, keep
+// the head's course when it changes; other lines keep theirs.
+TEST_P(AccionesLineaTest, CourseChangeOfASetMenuTakesItsLinkedParts)
+{
+    const QString otra = linea(QStringLiteral("Caña"));
+    const QString sopa = linea(QStringLiteral("Sopa"), 1, 0);
+    const QString filete = linea(QStringLiteral("Filete"), 1, 0);
+    const QString cabeza = linea(QStringLiteral("Menú del día"), 1, 12);
+    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
+    for (const QString &parte : {sopa, filete}) {
+        if (t->state<AjustesConexion>().EsSqlServer)
+            c.execute(QStringLiteral("UPDATE mesas SET referencialinea = ? WHERE nlinea = ?"), {cabeza.toLongLong(), parte.toLongLong()});
+        else
+            c.execute(QStringLiteral("UPDATE %1 SET referencialinea = ? WHERE nlinea = ?").arg(NombreTablaLineasMesa(QStringLiteral("5"))),
+                      {cabeza.toLongLong(), parte.toLongLong()});
+    }
+    auto &d = t->state<EstadoFrmModificarLinea>();
+    d.CodigoInterno = cabeza;
+    d.EsFastFood = false;
+    EXPECT_EQ(CambiaCursoLinea(t.app(), QStringLiteral("2")), 3);
+    const auto grupo = [&](const QString &n) {
+        return DameLineaMesa(t.app(), QStringLiteral("5"), n).text(QStringLiteral("Grupo"));
+    };
+    for (const QString &n : {cabeza, sopa, filete})
+        EXPECT_EQ(grupo(n), QStringLiteral("2")) << n.toStdString();
     EXPECT_EQ(grupo(otra), QStringLiteral("1"));
 }
 

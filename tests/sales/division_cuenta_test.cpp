@@ -15,6 +15,8 @@
 #include "payment/frm_cobrar.h"
 #include "payment/frm_div_fac.h"
 #include "payment/frm_dos_cobros.h"
+#include "payment/ajustes_tarjeta.h"
+#include "payment/pasarela_falsa.h"
 #include "platform/device_ports.h"
 #include "platform/vb_format.h"
 #include "sales/frm_ventas_tactil_super.h"
@@ -234,18 +236,15 @@ TEST_P(CierreVentaScreenDivision, TheSplitScreenKeepsThePartsAddingUp)
         });
         d.PulsaCelda(2, 4);
         EXPECT_EQ(d.Traspaso->item(2, 7)->text(), QStringLiteral("CON"));
-        // The card terminal charges one sale at a time: not for a part.
+        // The card terminal pays a part as it pays a whole bill.
         t->state<EstadoTarjeta>().ConPagoTarjetas = true;
         t.dialogs().expect(QStringLiteral("FrmDevForma"), [](QDialog &f) {
             auto &formas = static_cast<FrmDevForma &>(f);
             formas.EligeFila(filaForma(formas, QStringLiteral("TAR")));
         });
-        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
-            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Opción no disponible"));
-            DialogosDivision::clickButton(QStringLiteral("Command1"))(m);
-        });
         d.PulsaCelda(2, 4);
-        EXPECT_EQ(d.Traspaso->item(2, 7)->text(), QStringLiteral("CON"));
+        EXPECT_EQ(d.Traspaso->item(2, 7)->text(), QStringLiteral("TAR"));
+        t->state<EstadoTarjeta>().ConPagoTarjetas = false;
         d.Traspaso->item(2, 7)->setText(QStringLiteral("CRE"));
         t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &m) {
             EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Faltan meter datos de clientes"));
@@ -260,6 +259,60 @@ TEST_P(CierreVentaScreenDivision, TheSplitScreenKeepsThePartsAddingUp)
     ASSERT_EQ(importes.size(), 3);
     EXPECT_EQ(importes.at(0), 50);
     EXPECT_EQ(std::accumulate(importes.cbegin(), importes.cend(), Centimos(0)), total);
+}
+
+// A part paid through the card terminal is charged its own amount before
+// anything is stored: approved, its document records the charge; refused,
+// nothing is stored and the table stays as it was.
+TEST_P(CierreVentaScreenDivision, APartIsChargedThroughTheCardTerminal)
+{
+    auto &st = t->state<EstadoTarjeta>();
+    st.ConPagoTarjetas = true;
+    st.EsperaConexionMs = st.EsperaRespuestaMs = 3000;
+    st.EsperaTrasRespuestaMs = 0;
+    CargaAjustesTarjeta(t.app());
+    lineas(2);
+    const Centimos total = ACentimos(screen->LblTotal->text());
+    const auto tarjetas = [&] { return sesion().query(QStringLiteral("SELECT doc FROM TARJETA_VENTAS")); };
+    const auto pagaSegundaConTarjeta = [&](test::PasarelaFalsa &pasarela, bool rechazada) {
+        st.DatosPeticionTarjeta[1] = QString::number(pasarela.puerto());
+        divide(2, [this, rechazada](FrmDivFac &d) {
+            t.dialogs().expect(QStringLiteral("FrmDevForma"), [](QDialog &f) {
+                auto &formas = static_cast<FrmDevForma &>(f);
+                formas.EligeFila(filaForma(formas, QStringLiteral("TAR")));
+            });
+            d.PulsaCelda(2, 4);
+            // Once the split screen is accepted: the terminal's screen, and
+            // the refusal told.
+            t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+            if (rechazada)
+                t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogosDivision::clickButton(QStringLiteral("Command1")));
+            return true;
+        });
+    };
+    {
+        test::PasarelaFalsa denegada(test::respuestaPasarela('D', "DENEGADA"));
+        pagaSegundaConTarjeta(denegada, true);
+        EXPECT_EQ(denegada.conexiones(), 1);
+        EXPECT_EQ(documentos(), 0);
+        EXPECT_EQ(tarjetas().recordCount(), 0);
+        EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
+    }
+    test::PasarelaFalsa aprobada(test::respuestaPasarela('A', "APROBADA"));
+    pagaSegundaConTarjeta(aprobada, false);
+    const QList<Centimos> importes = importesDocumentos();
+    ASSERT_EQ(importes.size(), 2);
+    EXPECT_EQ(importes.at(0) + importes.at(1), total);
+    // One charge, of the second part's amount, recorded with its document.
+    EXPECT_EQ(aprobada.conexiones(), 1);
+    EXPECT_EQ(aprobada.recibido().mid(152, 10), QByteArray::number(importes.at(1)).rightJustified(10, '0'));
+    db::Recordset rs = sesion().query(QStringLiteral("SELECT Documento, FormaPago FROM VentasSinZeta ORDER BY Documento"));
+    rs.moveLast();
+    EXPECT_EQ(rs.text(QStringLiteral("FormaPago")), QStringLiteral("TAR"));
+    const db::Recordset cargo = tarjetas();
+    ASSERT_EQ(cargo.recordCount(), 1);
+    EXPECT_EQ(cargo.text(QStringLiteral("doc")), rs.text(QStringLiteral("Documento")));
+    EXPECT_TRUE(DameLineasMesa(t.app(), mesa).isEmpty());
 }
 
 TEST_P(CierreVentaScreenDivision, LeavingTheSplitScreenPaysAsOneDocument)

@@ -14,6 +14,11 @@
 #include "sales/estado_paneles.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
+#include "state/accion_boton_operador.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/secuencia_teclado.h"
+#include "platform/device_ports.h"
 #include "sales/panel_articulos.h"
 #include "sales/panel_familias.h"
 #include "state/parametros_filas_creadas.h"
@@ -21,6 +26,7 @@
 #include "startup/dispositivos_inicio.h"
 #include "startup/parametros_globales.h"
 #include "startup/rapidos_festivos.h"
+#include "support/pseudo_terminal.h"
 #include "support/till_test.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -338,6 +344,28 @@ TEST_P(VentasDemoScreen, ExitKeyLeavesThroughTheExitDialog)
     EXPECT_TRUE(screen->isVisible());
     EXPECT_TRUE(energia.isEmpty());
 
+    // A Dallas key's exit sequence typed before the key changes the
+    // operator instead: no exit dialog.
+    auto &aj = t->state<tpv::AjustesDispositivos>();
+    aj.LlaveDallas = true;
+    t->state<tpv::AjustesPantallaVentas>().CodigoSalidaOculta = QStringLiteral("QHTB");
+    int operador = 0;
+    t->state<tpv::BotonOperador>().Accion = [&](tpv::App &) { ++operador; };
+    t->state<tpv::SecuenciaTeclado>().SecuenciaTeclas = QStringLiteral("12qhtb");
+    screen->Command1->click();
+    EXPECT_EQ(operador, 1);
+    EXPECT_TRUE(t->state<tpv::SecuenciaTeclado>().SecuenciaTeclas.isEmpty());
+    EXPECT_TRUE(screen->isVisible());
+    aj.LlaveDallas = false;
+
+    // Leaving says goodbye on the customer display.
+    tpv::test::PseudoTerminal visor;
+    ASSERT_TRUE(visor.isValid());
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(tpv::platform::kPortsSection),
+                                     QStringLiteral("COM4"), visor.slavePath());
+    aj.VisorActivo = true;
+    aj.PuertoVisor = QStringLiteral("COM4");
+    aj.TipoVisor = QStringLiteral("0");
     t.dialogs().expect(QStringLiteral("FrmSalir"), [&](QDialog &d) {
         t->state<tpv::EstadoSalida>().TipoSalida = QStringLiteral("WINDOWS");
         d.accept();
@@ -346,6 +374,7 @@ TEST_P(VentasDemoScreen, ExitKeyLeavesThroughTheExitDialog)
     EXPECT_FALSE(screen->isVisible());
     EXPECT_EQ(energia, QStringList{QStringLiteral("salir")});
     EXPECT_TRUE(registro().contains(QStringLiteral("Descargamos")));
+    EXPECT_TRUE(visor.readFromDevice(400, 500).contains("ADIOS"));
 }
 
 // The sales screen the login opened belongs to the program's state: ending

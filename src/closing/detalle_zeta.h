@@ -1,0 +1,19 @@
+#pragma once
+
+#include "closing/cierre_z.h"
+
+#include <QString>
+
+namespace tpv {
+
+class App;
+
+// Reads into the figures of a Z the detail its printed forms list beside
+// the totals: documents and pending collections per payment method, drawer
+// openings without a sale and invitations per operator, the documents
+// issued and how far the cancelled articles got printed. Runs in the
+// closing's transaction, before the period is stamped; errors reach the
+// caller.
+void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f);
+
+} // namespace tpv
