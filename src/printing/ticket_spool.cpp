@@ -111,6 +111,7 @@ public:
     EscritorTicketSpool(App &app, int ancho, int margen) : m_app(app), m_ancho(ancho), m_margen(margen) {}
 
     int ancho() const { return m_ancho; }
+    int margen() const { return m_margen; }
 
     void compuesta(const QString &celdas, const QString &alineaciones, const QString &tamanos)
     {
@@ -444,9 +445,17 @@ void TicketSpool::lineas()
             importe = FormateaTextoDosDecimales(app, TextoNumero(DeCentimos(l.importe)));
             conDetalle = true;
         }
-        w.compuesta(prefijo + AlineaDerecha(cantidadTexto, 3) + u' ' + celdaSpool(descripcion) + QStringLiteral("##")
-                        + FormateaDosDecimales(l.PrecioUnidad()) + u'#' + importe,
+        // The quantity and description take the first two of four columns;
+        // a longer description goes on below, whole.
+        QString inicio = prefijo + AlineaDerecha(cantidadTexto, 3) + u' ';
+        while (inicio.startsWith(u' '))
+            inicio.remove(0, 1);
+        const int anchoDescripcion = 2 * qRound(w.ancho() / 4.0) - int(inicio.size());
+        const QStringList partes = PartesTexto(celdaSpool(descripcion), anchoDescripcion, w.ancho() - 4);
+        w.compuesta(inicio + partes.first() + QStringLiteral("##") + FormateaDosDecimales(l.PrecioUnidad()) + u'#' + importe,
                     QStringLiteral("0#0#2#2"), QStringLiteral("0#0#0#0"));
+        for (qsizetype k = 1; k < partes.size(); ++k)
+            w.plana(QString(w.margen() + 4, u' ') + partes.at(k));
         if (app.state<ParametrosPantallaVentas>().EsTienda && !l.observaciones.isEmpty())
             w.compuesta(celdaSpool(l.observaciones), QStringLiteral("1"), QStringLiteral("0"));
         const double porcentaje = conDetalle ? DamePorcentajeDescuento(descripcion) : 0;
