@@ -323,7 +323,10 @@ void DocumentoPuerto::lineas()
             QString cantidad = TextoNumero(l.cantidad);
             if (cantidad.size() <= 3)
                 cantidad = AlineaDerecha(cantidad, 3);
-            r.linea(cantidad + u' ' + ConvierteAcentos(l.descripcion.left(38)));
+            const QStringList partes = PartesTexto(ConvierteAcentos(l.descripcion), 38, 38);
+            r.linea(cantidad + u' ' + partes.first());
+            for (qsizetype k = 1; k < partes.size(); ++k)
+                r.linea(QStringLiteral("    ") + partes.at(k));
         }
         return;
     }

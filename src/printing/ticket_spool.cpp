@@ -424,7 +424,11 @@ void TicketSpool::lineas()
         if (l.tipoArticulo == u"W" && l.importe == 0)
             continue;
         if (sinValorar) {
-            w.compuesta(TextoNumero(l.cantidad) + u' ' + celdaSpool(l.descripcion.left(31)), QStringLiteral("0"), QString());
+            const QString cantidad = TextoNumero(l.cantidad) + u' ';
+            const QStringList partes = PartesTexto(celdaSpool(l.descripcion), w.ancho() - int(cantidad.size()), w.ancho() - 4);
+            w.compuesta(cantidad + partes.first(), QStringLiteral("0"), QString());
+            for (qsizetype k = 1; k < partes.size(); ++k)
+                w.plana(QString(w.margen() + 4, u' ') + partes.at(k));
             continue;
         }
         if (l.tipoArticulo == u"P" && l.importe == 0 && !pd.ImprimirPlatosMenu)
