@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
@@ -177,8 +178,13 @@ int createDatabase(tpv::App &app, const QString &server, bool demo)
             where = path;
         }
         applySchema(*conn);
-        if (demo)
+        if (demo) {
             loadDemoData(*conn);
+            // The demo bar's session opens as its database is made: a closing
+            // reports the day it really began.
+            conn->execute(TPV_SQL("UPDATE EstadoSesion SET FechaInicio = ? WHERE Ncaja = '1'"),
+                          {QDateTime(app.clock().today(), app.clock().time())});
+        }
         if (server.isEmpty())
             createLocalSettings(app, demo);
         say(QStringLiteral("tpv: base de datos creada en %1%2").arg(where, demo ? QStringLiteral(" con los datos de demostración") : QString()));

@@ -11,3 +11,7 @@ INSERT INTO Parametros (Codigo, Valor, Descripcion) VALUES ('BOTONCOCINA', 'S', 
 INSERT INTO Parametros (Codigo, Valor, Descripcion) VALUES ('PLANING_GRAFICO', 'S', 'Plano grafico de mesas');
 -- A refund ("Anulación") gives back the lines chosen, not the whole ticket.
 INSERT INTO Parametros (Codigo, Valor, Descripcion) VALUES ('ANULACION_OPCIONES', 'S', 'Anulacion por lineas');
+-- The line editor's "Descuento" key puts a discount on the chosen line.
+INSERT INTO Parametros (Codigo, Valor, Descripcion) VALUES ('DESCUENTOLINEA', 'S', 'Descuento por linea');
+-- The options screen's "Presupuesto" key: budgets and their search.
+INSERT INTO Parametros (Codigo, Valor, Descripcion) VALUES ('MOSTRAR_PRESUPUESTO', 'S', 'Boton de presupuestos');

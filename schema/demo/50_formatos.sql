@@ -1,11 +1,19 @@
 -- An A4 invoice layout (number 1) for documents drawn on a page printer or
--- a PDF: header with the bar's name, document, date, table and customer;
+-- a PDF: header with the issuer as the till's receipt header gives it (bar,
+-- company, tax number, address: fields CABECERA1 to CABECERA4), document,
+-- date, table and customer;
 -- one row per line; VAT breakdown, equivalence surcharge, total and payment
 -- in the footer.
 INSERT INTO DimensionFactura (NFactura, AnchoPapel, CabeceraAlto, CuerpoAlto, PieAlto, CargaCentral, Descripcion)
   VALUES (1, 21, 7, 16, 5, false, 'Factura A4');
 INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
-  VALUES (1, 1, 1, 'TEXTO', 'BAR DEMO', 'Arial', 16, true, false, 0, '0', false);
+  VALUES (1, 0.6, 1, 'CABECERA1', '', 'Arial', 16, true, false, 0, '0', false);
+INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (1, 1.4, 1, 'CABECERA2', '', 'Arial', 10, false, false, 0, '0', false);
+INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (1, 1.9, 1, 'CABECERA3', '', 'Arial', 10, true, false, 0, '0', false);
+INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (1, 2.4, 1, 'CABECERA4', '', 'Arial', 10, false, false, 0, '0', false);
 INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
   VALUES (1, 3, 1, 'NDOCUMENTO', '', 'Arial', 11, true, false, 0, '0', false);
 INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)

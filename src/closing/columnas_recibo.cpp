@@ -3,11 +3,14 @@
 #include "core/app.h"
 #include "core/formato.h"
 #include "platform/vb_format.h"
+#include "printing/definicion_ticket.h"
 #include "printing/texto_impresora.h"
 #include "state/ajustes_impresoras.h"
 #include "state/parametros_documentos.h"
 
 #include <QtGlobal>
+
+#include <algorithm>
 
 namespace tpv {
 
@@ -21,13 +24,44 @@ ColumnasRecibo LeeColumnasRecibo(App &app)
     return c;
 }
 
+QStringList LineasCabeceraTicket(App &app)
+{
+    QStringList l;
+    const auto &defs = app.state<TextosTicket>().DefinicionesTicket;
+    for (int i = 0; i <= 5; ++i)
+        if (defs[size_t(i)].Mostrar && !defs[size_t(i)].Texto.trimmed().isEmpty())
+            l << defs[size_t(i)].Texto.trimmed();
+    return l;
+}
+
 QStringList CabeceraEmpresaRecibo(App &app)
 {
-    const auto &pg = app.state<ParametrosDocumentos>();
-    return {AlineaDerecha(ConvierteAcentos(pg.EmpresaNombre), 20), AlineaDerecha(pg.EmpresaNif, 20),
-            AlineaDerecha(QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal, 20),
-            AlineaDerecha(ConvierteAcentos(pg.EmpresaPoblacion), 20),
-            AlineaDerecha(ConvierteAcentos(pg.EmpresaProvincia), 20)};
+    QStringList textos = LineasCabeceraTicket(app);
+    if (textos.isEmpty()) {
+        const auto &pg = app.state<ParametrosDocumentos>();
+        textos = {pg.EmpresaNombre, pg.EmpresaNif,
+                  pg.EmpresaCodigoPostal.trimmed().isEmpty() ? QString() : QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal,
+                  pg.EmpresaPoblacion, pg.EmpresaProvincia};
+        textos.removeIf([](const QString &t) { return t.trimmed().isEmpty(); });
+    }
+    QStringList l;
+    for (const QString &t : textos)
+        l << AlineaDerecha(ConvierteAcentos(t), 20);
+    if (l.isEmpty())
+        l << QString();  // the logo's line
+    return l;
+}
+
+QString NumeroDocumentoLegible(const QString &codigo)
+{
+    const QString numero = codigo.mid(2);
+    if (codigo.size() < 3 || !codigo.at(0).isLetter() || !codigo.at(1).isLetter()
+        || std::any_of(numero.begin(), numero.end(), [](QChar c) { return !c.isDigit(); }))
+        return codigo;
+    qsizetype cero = 0;
+    while (cero + 1 < numero.size() && numero.at(cero) == u'0')
+        ++cero;
+    return codigo.mid(1, 1) + u'/' + numero.mid(cero);
 }
 
 } // namespace tpv

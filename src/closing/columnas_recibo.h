@@ -18,9 +18,20 @@ struct ColumnasRecibo {
 
 ColumnasRecibo LeeColumnasRecibo(App &app);
 
-// The company lines a closing report on the receipt printer starts with:
-// name, tax id, "Cp: " and post code, town and province, each aligned right
-// in 20 characters.
+// The till's shown receipt header lines (bar, company, tax id, address), as
+// its tickets print them, trimmed; none when it shows none.
+QStringList LineasCabeceraTicket(App &app);
+
+// The company lines a closing report on the receipt printer starts with,
+// each aligned right in 20 characters and in the printer's code page: the
+// till's receipt header lines (LineasCabeceraTicket), or, when it shows
+// none, the company's name, tax id, "Cp: " and post code, town and province,
+// those that are given.
 QStringList CabeceraEmpresaRecibo(App &app);
+
+// A document as the staff read it on its receipt: "A/12" for the stored code
+// "TA0000000000012" (kind letter, series letter, number); any other code as
+// it is.
+QString NumeroDocumentoLegible(const QString &codigo);
 
 } // namespace tpv

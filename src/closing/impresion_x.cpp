@@ -72,7 +72,7 @@ void lugares(const ModeloX &m, const QList<ImporteMesa> &importes, QStringList &
     for (const ImporteMesa &lugar : m.ListaLugares) {
         const QString s = SumaImportesLugar(importes, lugar.CodigoLugar);
         if (ACentimos(s) > 0)
-            l << L(QStringLiteral("    - ") + lugar.NombreLugar, 20) + R(s, 10);
+            l << L(QStringLiteral("    - ") + A(lugar.NombreLugar), 20) + R(s, 10);
     }
     if (pausa)
         l << PausaImpresionX();
@@ -169,7 +169,7 @@ void XPuerto::totales()
       << QStringLiteral("          ") + m.NombreCaja << QStringLiteral("                      Ventas      Propinas ");
     Centimos ventas = 0, propinas = 0;
     for (const VentasFormaPago &f : m.FormasPago) {
-        l << L(f.Descripcion, 20) + u' ' + R(MImpresionX(f.Ventas), 8) + u' ' + R(MImpresionX(f.Propinas), 8);
+        l << L(A(f.Descripcion), 20) + u' ' + R(MImpresionX(f.Ventas), 8) + u' ' + R(MImpresionX(f.Propinas), 8);
         ventas += f.Ventas;
         propinas += f.Propinas;
     }
@@ -208,7 +208,7 @@ void XPuerto::pagos()
         Centimos mesas = 0;
         for (qsizetype i = 0; i + 1 < m.SaldosPendientes.size(); ++i) {
             const SaldoPendiente &s = m.SaldosPendientes[i];
-            l << L(s.Descripcion.left(11), 11) + u' ' + s.Hora + u' ' + R(A(s.NombreOperador).left(11), 11) + u' '
+            l << L(A(s.Descripcion).left(11), 11) + u' ' + s.Hora + u' ' + R(A(s.NombreOperador).left(11), 11) + u' '
                      + R(FormateaTextoDosDecimales(app, s.Importe), 10);
             mesas += ACentimos(s.Importe);
         }
@@ -399,7 +399,7 @@ void XSpool::totales()
       << col(QStringLiteral("Ventas#Propinas"), "2#2", "1#1");
     Centimos ventas = 0, propinas = 0;
     for (const VentasFormaPago &f : m.FormasPago) {
-        l << col(f.Descripcion + u'#' + MImpresionX(f.Ventas) + u'#' + MImpresionX(f.Propinas), "0#2#2", "1#0#0");
+        l << col(A(f.Descripcion) + u'#' + MImpresionX(f.Ventas) + u'#' + MImpresionX(f.Propinas), "0#2#2", "1#0#0");
         ventas += f.Ventas;
         propinas += f.Propinas;
     }
@@ -433,7 +433,7 @@ void XSpool::pagos()
         Centimos mesas = 0;
         for (qsizetype i = 0; i + 1 < m.SaldosPendientes.size(); ++i) {
             const SaldoPendiente &sp = m.SaldosPendientes[i];
-            l << col(sp.Descripcion + u'#' + sp.Hora + u'#' + A(sp.NombreOperador) + u'#'
+            l << col(A(sp.Descripcion) + u'#' + sp.Hora + u'#' + A(sp.NombreOperador) + u'#'
                          + FormateaTextoDosDecimales(app, sp.Importe),
                      "1#0#0#2", "0#0#0#0");
             mesas += ACentimos(sp.Importe);
@@ -452,7 +452,7 @@ void XSpool::lugares(const QList<ImporteMesa> &importes, const QString &fin, con
     for (const ImporteMesa &lugar : m.ListaLugares) {
         const QString s = SumaImportesLugar(importes, lugar.CodigoLugar);
         if (ACentimos(s) > 0)
-            l << col(lugar.NombreLugar + u'#' + s + fin, "0#2", "1#1");
+            l << col(A(lugar.NombreLugar) + u'#' + s + fin, "0#2", "1#1");
     }
     const QString s = SumaImportesLugar(importes, QStringLiteral("NoEncontrado"));
     if (ACentimos(s) > 0)
@@ -577,7 +577,7 @@ void XOpos::pagos()
         Centimos mesas = 0;
         for (qsizetype i = 0; i + 1 < m.SaldosPendientes.size(); ++i) {
             const SaldoPendiente &s = m.SaldosPendientes[i];
-            linea(L(s.Descripcion.left(11), 11) + u' ' + s.Hora + u' ' + R(A(s.NombreOperador).left(11), 11) + u' '
+            linea(L(A(s.Descripcion).left(11), 11) + u' ' + s.Hora + u' ' + R(A(s.NombreOperador).left(11), 11) + u' '
                   + R(FormateaTextoDosDecimales(app, s.Importe), 10));
             mesas += ACentimos(s.Importe);
         }
@@ -614,7 +614,7 @@ void XOpos::pie()
             if (o.BaseComision <= 0)
                 continue;
             const Centimos comision = o.ImporteComision();
-            linea(L(o.Nombre, 15) + R(MImpresionX(comision), 10));
+            linea(L(A(o.Nombre), 15) + R(MImpresionX(comision), 10));
             suma += comision;
         }
         linea(L(QStringLiteral("Totales"), 15) + R(MImpresionX(suma), 10));

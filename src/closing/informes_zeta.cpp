@@ -257,7 +257,8 @@ private:
             const RangoTipo &r = f.Rangos[i];
             celdas({nombres[i], cuenta(r.Cuantos, r.Importe)});
             if (r.Cuantos > 0 && m_app.state<ParametrosCierre>().ZImpNTick)
-                celdas({QStringLiteral("  ") + r.Primero + QStringLiteral(" - ") + r.Ultimo});
+                celdas({QStringLiteral("  ") + NumeroDocumentoLegible(r.Primero) + QStringLiteral(" - ")
+                        + NumeroDocumentoLegible(r.Ultimo)});
         }
         for (const CuentaFormaPago &k : f.DocumentosFormaPago)
             celdas({k.Descripcion, cuenta(k.Documentos, k.Importe)});
@@ -505,9 +506,15 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
     p.ponFuente(QStringLiteral("Courier New"), kBase + 2, true);
     escribe(titulo(f), 0.5);
     p.ponFuente(QStringLiteral("Courier New"), kBase, true);
-    escribe(AlineaDerecha(pg.EmpresaNombre, 1) + QStringLiteral("   ") + pg.EmpresaNif, 0.3);
-    escribe(AlineaDerecha(pg.EmpresaPoblacion, 1) + QStringLiteral("    Cp: ") + pg.EmpresaCodigoPostal, 0.3);
-    escribe(AlineaDerecha(pg.EmpresaProvincia, 1), 0.5);
+    // The issuer as the till's receipts head (its header lines), else the company.
+    if (const QStringList propias = LineasCabeceraTicket(app); !propias.isEmpty()) {
+        for (qsizetype i = 0; i < propias.size(); ++i)
+            escribe(propias.at(i), i + 1 < propias.size() ? 0.3 : 0.5);
+    } else {
+        escribe(AlineaDerecha(pg.EmpresaNombre, 1) + QStringLiteral("   ") + pg.EmpresaNif, 0.3);
+        escribe(AlineaDerecha(pg.EmpresaPoblacion, 1) + QStringLiteral("    Cp: ") + pg.EmpresaCodigoPostal, 0.3);
+        escribe(AlineaDerecha(pg.EmpresaProvincia, 1), 0.5);
+    }
     if (!breve && f.Test)
         escribe(QStringLiteral("CIERRE DE CAJA TEST"), 0.3);
     escribe(QStringLiteral("Sesión Abierta el "), 0.3);
@@ -557,11 +564,8 @@ QStringList LineasZetaColumnas(App &app, const FigurasZeta &f, const std::functi
         l << ComponeLineaColumnas(textos, alineaciones, ancho, tamanos, margen);
     };
     const auto regla = [&] { l << RepiteCadena(QStringLiteral("_"), margen + ancho); };
-    const auto &pg = app.state<ParametrosDocumentos>();
-    for (const QString &t : {ConvierteAcentos(pg.EmpresaNombre), pg.EmpresaNif,
-                             QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal, ConvierteAcentos(pg.EmpresaPoblacion),
-                             ConvierteAcentos(pg.EmpresaProvincia)})
-        columnas(t, QStringLiteral("1"), QStringLiteral("0"));
+    for (const QString &t : CabeceraEmpresaRecibo(app))
+        columnas(t.trimmed(), QStringLiteral("1"), QStringLiteral("0"));
     regla();
     columnas(titulo(f), QStringLiteral("1"), QStringLiteral("2"));
     columnas(ConvierteAcentos(f.NombreCaja), QStringLiteral("1"), QStringLiteral("1"));

@@ -562,7 +562,8 @@ void cmdabonotienda(App &app, QWidget *parent, const QString &codigoDado)
     r.lineas = elegidas;
     r.operador = app.state<EstadoVenta>().CodigoOperadorActual;
     r.caja = app.state<AjustesCaja>().CajaDefecto;
-    r.mesa = app.state<EstadoVenta>().MesaActual;
+    // No table given: the refund keeps the one of the sale it takes back,
+    // not the table open on the screen.
     // The refund is written before the money goes back; the card gets back
     // the card share the refund records.
     const Centimos importe = conDinero ? ImporteLineasDevolver(doc, elegidas, quedan.valor()) : 0;

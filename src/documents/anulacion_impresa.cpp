@@ -56,12 +56,11 @@ QString lineaTextoAnulacion(const DefinicionTicket &d, const MedidasAnulacion &m
     return m.estrecha ? EstiloLineaPequena(d, false) : EstiloLineaNormal(d);
 }
 
-// The customer's five lines between rules; the rules alone when the code
-// finds no customer.
+// The customer's five lines and a rule (under the heading's rule); nothing
+// when the code finds no customer.
 void clienteAnulacion(App &app, TextoEnTrozos &r, const MedidasAnulacion &m, const QString &codigo)
 {
     const QString regla(m.ancho, u'_');
-    r.linea(regla);
     if (const auto cliente = LeeClienteImpreso(app, codigo)) {
         const QString sangria = QStringLiteral("   ");
         r.linea(sangria + cliente->Dni);
@@ -69,8 +68,8 @@ void clienteAnulacion(App &app, TextoEnTrozos &r, const MedidasAnulacion &m, con
         r.linea(sangria + ConvierteAcentos(cliente->Direccion));
         r.linea(sangria + cliente->CodigoPostal);
         r.linea(sangria + ConvierteAcentos(cliente->Provincia));
+        r.linea(regla);
     }
-    r.linea(regla);
 }
 
 // The totals block by document type, from the stored annulling document:
@@ -99,7 +98,7 @@ void totalesAnulacion(App &app, TextoEnTrozos &r, const MedidasAnulacion &m, boo
             }
     };
     const auto reglaCorta = [&] { r.linea(AlineaDerecha(QString(10, u'_'), 42)); };
-    const auto plano = [](Centimos x) { return TextoNumeroComa(DeCentimos(x)); };
+    const auto plano = [](Centimos x) { return FormateaCentimos(x); };
 
     const QString &tipo = doc.TipoDocumentoImpreso;
     const bool conDescuento = doc.DescuentoDocumento != 0;
@@ -133,6 +132,10 @@ void totalesAnulacion(App &app, TextoEnTrozos &r, const MedidasAnulacion &m, boo
         } else {
             filaTotal(QStringLiteral("TOTAL ") + pd.TextoImpuestos + QStringLiteral("    "), plano(total));
         }
+        // What the refund takes back of each rate, as a simplified invoice
+        // shows it (with a discount the subtotal above stands for it).
+        if (!conDescuento)
+            desglose();
         return;
     }
     desglose();
@@ -185,7 +188,7 @@ QStringList TextoAnulacion(App &app, FormaAnulacion forma, bool ivaIncluido)
                                            : u' ' + nombre + u':' + numero;
         r.linea(AlineaIzquierda(texto, m.estrecha ? 25 : 27) + u' ' + fecha);
     }
-    QString lineaMesa = AlineaIzquierda(m.estrecha ? mesa : u' ' + mesa, 27);
+    QString lineaMesa = AlineaIzquierda(ConvierteAcentos(m.estrecha ? mesa : u' ' + mesa), 27);
     if (NumeroDeTexto(doc.ComensalesDocumento) > 1 && impresion.ImprimirComensales)
         lineaMesa += QStringLiteral(" Comensales:") + doc.ComensalesDocumento;
     r.linea(lineaMesa);
@@ -203,10 +206,8 @@ QStringList TextoAnulacion(App &app, FormaAnulacion forma, bool ivaIncluido)
         r.linea(m.estrecha ? ModoImpresion(129) + QStringLiteral("Cant   Articulo                     PVP") + ModoImpresion(1)
                            : ModoImpresion(140) + QStringLiteral("Cant   Articulo                       PVP ") + ModoImpresion(0));
     }
-    if (m.spool && HayLineasVale(app)) {
-        r.linea(QString(42, u'_'));
-        if (tipo == u"A" && !EsTicketRegalo(app))
-            r.linea(TextoCaducidadVale(app));
+    if (m.spool && HayLineasVale(app) && tipo == u"A" && !EsTicketRegalo(app)) {
+        r.linea(TextoCaducidadVale(app));
         r.linea(QString(42, u'_'));
     }
 
@@ -228,6 +229,10 @@ QStringList TextoAnulacion(App &app, FormaAnulacion forma, bool ivaIncluido)
     r.linea(regla);
 
     totalesAnulacion(app, r, m, ivaIncluido);
+    // What went back to the customer: nothing on credit or on a voucher.
+    if ((tipo == u"T" || tipo == u"F") && doc.FormaPagoActual != u"CRE")
+        r.linea(QStringLiteral("Devoluci") + QChar(162) + QStringLiteral("n ")
+                + AlineaDerecha(FormateaCentimos(-doc.ImporteDocumento), 8));
     r.linea();
     if (m.estrecha) {
         if (doc.FormaPagoActual == u"CRE")

@@ -208,7 +208,6 @@ bool EnviaModificacionCantidad(App &app, bool impresa, const QString &grupoLinea
     QString grupo = grupoLinea;
     const QString place = d.AuxCocina.toUpper();
     auto &sistema = app.state<ImpresorasSistema>();
-    const bool cocinaWindows = app.state<AjustesCocina>().CocinaWindows;
     const QList<ImpresoraRemota> lista = app.state<EstadoDespachoCocina>().ListaImpresorasRemotas;
     bool todos = true;
     for (const ImpresoraRemota &e : lista) {
@@ -232,7 +231,7 @@ bool EnviaModificacionCantidad(App &app, bool impresa, const QString &grupoLinea
         }
         if (!sistema.EstaInstalada(e.impresora))
             continue;
-        if (cocinaWindows) {
+        if (DibujaCocinaEn(app, e.impresora)) {
             sistema.ImpresoraActual = e.impresora;
             todos &= slipModificacion(app, [&] {
                 if (!ImprimeAvisoLinea(app, AvisoLinea::ModificacionCocina, SalidaAviso::Pagina, cabecera, grupo,

@@ -220,7 +220,7 @@ void TicketCocinaDibujado::item(LineaTicket &ln, bool conCurso)
         m_l.texto(kCm, m_r, std::abs(ln.Cantidad) == 1 ? texto : q + u' ' + texto);
     } else {
         m_l.negrita(false);
-        const QString completo = (q + QStringLiteral("  ") + texto).left(75);
+        const QString completo = q + QStringLiteral("  ") + texto;
         if (m_l.anchoTexto(completo) <= m_l.ancho()) {
             m_l.texto(0, m_r, completo);
         } else {
@@ -232,8 +232,20 @@ void TicketCocinaDibujado::item(LineaTicket &ln, bool conCurso)
             if (blanco > completo.size() / 3)
                 corte = blanco;
             m_l.texto(0, m_r, completo.left(corte));
-            m_r += 0.35 * m_l.alto() / 230;
-            m_l.texto(0, m_r, QString(q.size() + 3, u' ') + completo.mid(corte).trimmed());
+            // The rest on as many rows as it takes: nothing of it is lost.
+            const QString sangria(q.size() + 3, u' ');
+            QString queda = completo.mid(corte).trimmed();
+            while (!queda.isEmpty()) {
+                qsizetype cabe = queda.size();
+                while (cabe > 1 && m_l.anchoTexto(sangria + queda.left(cabe)) > m_l.ancho())
+                    --cabe;
+                const qsizetype blanco = queda.lastIndexOf(u' ', cabe - 1);
+                if (cabe < queda.size() && blanco > cabe / 3)
+                    cabe = blanco;
+                m_r += 0.35 * m_l.alto() / 230;
+                m_l.texto(0, m_r, sangria + queda.left(cabe));
+                queda = queda.mid(cabe).trimmed();
+            }
         }
     }
     for (const short c : {ln.Calificador1, ln.Calificador2, ln.Calificador3, ln.Calificador4, ln.Calificador5}) {

@@ -11,6 +11,7 @@
 #include "platform/vb_format.h"
 #include "printing/impresora_pdf.h"
 #include "printing/impresoras_sistema.h"
+#include "printing/ruta_impresion.h"
 #include "printing/spool_impresora.h"
 #include "printing/superficie_pagina.h"
 #include "printing/texto_impresora.h"
@@ -164,7 +165,7 @@ void EnviaPedidoOnlineCocina(App &app, QString &fechaHora, bool llevar, const QS
         for (const ImpresoraRemota &p : impresoras) {
             if (!HayLineasPedidoOnlineParaImpresora(app, p.Codigo) || p.impresora.toUpper() == u"PANTALLA")
                 continue;
-            if (!app.state<AjustesCocina>().CocinaWindows || !sistema.EstaInstalada(p.impresora))
+            if (!DibujaCocinaEn(app, p.impresora) || !sistema.EstaInstalada(p.impresora))
                 continue;
             const QString nombre = p.impresora.toUpper();
             sistema.ImpresoraActual = p.impresora;

@@ -155,6 +155,25 @@ bool queueExists(const QString &queue)
     return true;
 }
 
+bool makeAndModelIsRaw(const QString &makeAndModel)
+{
+    // CUPS names a queue made without a driver "Local Raw Printer".
+    return makeAndModel.contains(QLatin1String("raw"), Qt::CaseInsensitive);
+}
+
+bool queueIsRaw(const QString &queue)
+{
+    if (queue.trimmed().isEmpty())
+        return false;
+    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(), nullptr);
+    if (!dest)
+        return false;
+    const char *modelo = cupsGetOption("printer-make-and-model", dest->num_options, dest->options);
+    const bool cruda = modelo && makeAndModelIsRaw(QString::fromUtf8(modelo));
+    cupsFreeDests(1, dest);
+    return cruda;
+}
+
 QString devicePathFromUri(const QString &uri)
 {
     for (const char *esquema : {"parallel:", "serial:", "file:"}) {

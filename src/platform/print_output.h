@@ -80,6 +80,13 @@ PrintResult writeToDevice(const QString &devicePath, const QByteArray &bytes, in
 // server can be reached).
 bool queueExists(const QString &queue);
 
+// The queue passes its jobs to the printer untouched, with no driver to turn
+// a drawn page into what the printer reads (a "raw" queue: its make and
+// model names no driver). False for an unknown queue.
+bool queueIsRaw(const QString &queue);
+// The same read from a queue's make-and-model text.
+bool makeAndModelIsRaw(const QString &makeAndModel);
+
 // The names of the installed printers, in the print system's order.
 QStringList queueNames();
 

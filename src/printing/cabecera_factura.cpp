@@ -206,6 +206,11 @@ double imprimeCabeceraDiseno(App &app, SuperficiePagina &sup, const DatosCabecer
         const bool presupuesto = d.letra == QLatin1String("P");
         if (k == QLatin1String("TEXTO")) {
             ImprimeCampo(app, sup, c, c.Texto, c.Fila);
+        } else if (!ticket && k.startsWith(QLatin1String("CABECERA"))) {
+            // The issuer's lines as the till's receipt header gives them
+            // (PonTextosTicketEnFormato); the ticket-size header centres its own.
+            if (!c.Texto.trimmed().isEmpty())
+                ImprimeCampo(app, sup, c, c.Texto, c.Fila);
         } else if (k == QLatin1String("TIPODOCUMENTO")) {
             if (presupuesto)
                 ImprimeCampo(app, sup, c, QStringLiteral("Presupuesto"), c.Fila);

@@ -19,6 +19,8 @@ struct ImpresorasSistema {
     // The device file of the local port an installed printer prints to;
     // "" when it is not on a local port.
     std::function<QString(const QString &)> Puerto = platform::queueDevicePath;
+    // An installed printer's queue takes raw bytes only (no driver for pages).
+    std::function<bool(const QString &)> EsCruda = platform::queueIsRaw;
     // The installed printers' names, in the system's order.
     std::function<QStringList()> Instaladas = platform::queueNames;
     // Starts a drawn document on the named printer.

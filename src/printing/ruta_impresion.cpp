@@ -28,11 +28,16 @@ RutaImpresion RutaDeImpresora(const QString &nombre)
     return RutaImpresion::Pagina;
 }
 
+bool DibujaCocinaEn(App &app, const QString &nombre)
+{
+    return app.state<AjustesCocina>().CocinaWindows && !app.state<ImpresorasSistema>().EsCruda(nombre);
+}
+
 std::optional<RutaImpresion> RutaImpresoraInstaladaCocina(App &app, const QString &nombre)
 {
     if (!app.state<ImpresorasSistema>().EstaInstalada(nombre))
         return std::nullopt;
-    return app.state<AjustesCocina>().CocinaWindows ? RutaImpresion::Pagina : RutaImpresion::Spool;
+    return DibujaCocinaEn(app, nombre) ? RutaImpresion::Pagina : RutaImpresion::Spool;
 }
 
 std::optional<RutaImpresion> RutaImpresoraCocina(App &app, const QString &nombre)

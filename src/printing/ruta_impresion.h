@@ -21,9 +21,13 @@ enum class RutaImpresion { Puerto, Opos, Spool, Pagina };
 
 RutaImpresion RutaDeImpresora(const QString &nombre);
 
+// The kitchen draws its slips on this printer: CocinaWindows, unless the
+// printer's queue is a raw one, which takes only the ESC/POS slip.
+bool DibujaCocinaEn(App &app, const QString &nombre);
+
 // The route of an installed printer of the kitchen: drawn when the kitchen
-// draws its slips (CocinaWindows), else as a raw job. Nothing for a name
-// that is not installed (ImpresorasSistema).
+// draws its slips on it (DibujaCocinaEn), else as a raw job. Nothing for a
+// name that is not installed (ImpresorasSistema).
 std::optional<RutaImpresion> RutaImpresoraInstaladaCocina(App &app, const QString &nombre);
 
 // The route of a kitchen or office printer of the kitchen settings: a port

@@ -37,6 +37,24 @@ QString ConvierteAcentos(const QString &entrada)
     return out;
 }
 
+QStringList PartesTexto(const QString &texto, int primero, int resto)
+{
+    QStringList partes;
+    QString queda = texto.trimmed();
+    int ancho = qMax(primero, 1);
+    while (queda.size() > ancho) {
+        qsizetype corte = queda.lastIndexOf(u' ', ancho);
+        if (corte <= 0)
+            corte = ancho;
+        partes << queda.left(corte).trimmed();
+        queda = queda.mid(corte).trimmed();
+        ancho = qMax(resto, 1);
+    }
+    if (!queda.isEmpty() || partes.isEmpty())
+        partes << queda;
+    return partes;
+}
+
 QString TextoVisor(const QString &entrada)
 {
     const QString texto = TextoImprimible(entrada);

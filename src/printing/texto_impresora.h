@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace tpv {
 
@@ -21,6 +22,12 @@ QString TextoImprimible(const QString &texto);
 // back as it is. The result holds one character per byte the device gets,
 // written by escpos::ansi.
 QString ConvierteAcentos(const QString &texto);
+
+// A description in rows for a fixed-width printout: the first of at most
+// `primero` characters, the others of at most `resto`, broken at the last
+// blank that fits, else cut where the room ends; trimmed; nothing of
+// the text is dropped (its end is often what tells two articles apart, "1ª").
+QStringList PartesTexto(const QString &texto, int primero, int resto);
 
 // The same letters for a customer display, which keeps the PC437 table:
 // Ñ 165, ñ 164, á/Á 160, é/É 130, í/Í 161, ó/Ó 162, ú/Ú 163 (the table has

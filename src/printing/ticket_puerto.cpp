@@ -323,7 +323,10 @@ void DocumentoPuerto::lineas()
             QString cantidad = TextoNumero(l.cantidad);
             if (cantidad.size() <= 3)
                 cantidad = AlineaDerecha(cantidad, 3);
-            r.linea(cantidad + u' ' + ConvierteAcentos(l.descripcion.left(38)));
+            const QStringList partes = PartesTexto(ConvierteAcentos(l.descripcion), 38, 38);
+            r.linea(cantidad + u' ' + partes.first());
+            for (qsizetype k = 1; k < partes.size(); ++k)
+                r.linea(QStringLiteral("    ") + partes.at(k));
         }
         return;
     }
@@ -368,14 +371,20 @@ void DocumentoPuerto::lineas()
         }
         const QString fuente =
             l.tipoArticulo == QLatin1String("A") && !app.state<ParametrosDocumentos>().ConceptoTiempo.isEmpty() ? app.state<ParametrosDocumentos>().ConceptoTiempo : l.descripcion;
-        const QString descripcion = AlineaIzquierda(ConvierteAcentos(fuente.left(qMax(ancho, 0))), ancho);
+        // A description longer than its room goes on below, whole.
+        const QStringList partes = PartesTexto(ConvierteAcentos(fuente), qMax(ancho, 1), 38);
+        const QString descripcion = AlineaIzquierda(partes.first(), ancho);
         const QString importe = AlineaDerecha(FormateaCentimos(l.importe), anchoImporte);
         if (app.state<AjustesImpresion>().ImprimePUnitario) {
             r.modo(1);
             r.linea(cantidad + u' ' + descripcion + u' ' + AlineaDerecha(FormateaDosDecimales(l.PrecioUnidad()), 6) + u' ' + importe);
+            for (qsizetype k = 1; k < partes.size(); ++k)
+                r.linea(QStringLiteral("    ") + partes.at(k));
             r.modo(0);
         } else {
             r.linea(cantidad + u' ' + descripcion + u' ' + importe);
+            for (qsizetype k = 1; k < partes.size(); ++k)
+                r.linea(QStringLiteral("    ") + partes.at(k));
         }
     }
 }

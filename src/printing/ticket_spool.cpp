@@ -111,13 +111,26 @@ public:
     EscritorTicketSpool(App &app, int ancho, int margen) : m_app(app), m_ancho(ancho), m_margen(margen) {}
 
     int ancho() const { return m_ancho; }
+    int margen() const { return m_margen; }
 
     void compuesta(const QString &celdas, const QString &alineaciones, const QString &tamanos)
     {
         m_doc.segmentos(segmentosDeCeldas(CeldasLineaColumnas(celdas, alineaciones, m_ancho, tamanos, m_margen)));
+        m_trasRaya = false;
     }
-    void plana(const QString &texto) { m_doc.segmentos(segmentosDeFila(texto)); }
-    void raya() { plana(RepiteCadena(QStringLiteral("-"), m_ancho)); }
+    void plana(const QString &texto)
+    {
+        m_doc.segmentos(segmentosDeFila(texto));
+        m_trasRaya = false;
+    }
+    // A rule; never a second one right under another (blocks left empty).
+    void raya()
+    {
+        if (m_trasRaya)
+            return;
+        plana(RepiteCadena(QStringLiteral("-"), m_ancho));
+        m_trasRaya = true;
+    }
     void blanca() { plana(QString()); }
     // A line that only sets the print mode.
     void modo(int n) { m_doc.lineas << CambioModo(n); }
@@ -135,6 +148,7 @@ public:
         if (codigo.isEmpty())
             return;
         m_doc.codigoBarras(codigo);
+        m_trasRaya = false;
     }
 
     // The lines made so far, to the job: each row with its modes, a barcode
@@ -154,6 +168,7 @@ private:
     int m_ancho;
     int m_margen;
     DocumentoEstilo m_doc;
+    bool m_trasRaya = false;
 };
 
 int anchoDocumentoSpool(App &app, const QString &tipo)
@@ -409,7 +424,11 @@ void TicketSpool::lineas()
         if (l.tipoArticulo == u"W" && l.importe == 0)
             continue;
         if (sinValorar) {
-            w.compuesta(TextoNumero(l.cantidad) + u' ' + celdaSpool(l.descripcion.left(31)), QStringLiteral("0"), QString());
+            const QString cantidad = TextoNumero(l.cantidad) + u' ';
+            const QStringList partes = PartesTexto(celdaSpool(l.descripcion), w.ancho() - int(cantidad.size()), w.ancho() - 4);
+            w.compuesta(cantidad + partes.first(), QStringLiteral("0"), QString());
+            for (qsizetype k = 1; k < partes.size(); ++k)
+                w.plana(QString(w.margen() + 4, u' ') + partes.at(k));
             continue;
         }
         if (l.tipoArticulo == u"P" && l.importe == 0 && !pd.ImprimirPlatosMenu)
@@ -430,21 +449,36 @@ void TicketSpool::lineas()
             importe = FormateaTextoDosDecimales(app, TextoNumero(DeCentimos(l.importe)));
             conDetalle = true;
         }
-        w.compuesta(prefijo + AlineaDerecha(cantidadTexto, 3) + u' ' + celdaSpool(descripcion) + QStringLiteral("##")
-                        + FormateaDosDecimales(l.PrecioUnidad()) + u'#' + importe,
+        // The quantity and description take the first two of four columns;
+        // a longer description goes on below, whole.
+        QString inicio = prefijo + AlineaDerecha(cantidadTexto, 3) + u' ';
+        while (inicio.startsWith(u' '))
+            inicio.remove(0, 1);
+        const int anchoDescripcion = 2 * qRound(w.ancho() / 4.0) - int(inicio.size());
+        const QStringList partes = PartesTexto(celdaSpool(descripcion), anchoDescripcion, w.ancho() - 4);
+        w.compuesta(inicio + partes.first() + QStringLiteral("##") + FormateaDosDecimales(l.PrecioUnidad()) + u'#' + importe,
                     QStringLiteral("0#0#2#2"), QStringLiteral("0#0#0#0"));
+        for (qsizetype k = 1; k < partes.size(); ++k)
+            w.plana(QString(w.margen() + 4, u' ') + partes.at(k));
         if (app.state<ParametrosPantallaVentas>().EsTienda && !l.observaciones.isEmpty())
             w.compuesta(celdaSpool(l.observaciones), QStringLiteral("1"), QStringLiteral("0"));
         const double porcentaje = conDetalle ? DamePorcentajeDescuento(descripcion) : 0;
         if (porcentaje != 0) {
             // The unit price before the discount, and what the discount took
-            // off the line, in the general number form.
+            // off the line, as money.
             const Centimos sinDescuento = DamePrecioSinDescuento(porcentaje, l.PrecioUnidad());
-            w.compuesta(QStringLiteral("Dto ") + cantidadTexto + QStringLiteral(" x ") + TextoNumero(DeCentimos(sinDescuento))
-                            + QStringLiteral("€ Importe dto -")
-                            + TextoNumero(cantidad * DeCentimos(sinDescuento) - DeCentimos(l.importe))
-                            + QStringLiteral("€"),
-                        QStringLiteral("1"), QStringLiteral("0"));
+            const QString precio = QStringLiteral("Dto ") + cantidadTexto + QStringLiteral(" x ") + FormateaCentimos(sinDescuento)
+                                   + QStringLiteral("€");
+            const QString descontado = QStringLiteral("Importe dto -")
+                                       + FormateaCentimos(ACentimos(cantidad * DeCentimos(sinDescuento)) - l.importe)
+                                       + QStringLiteral("€");
+            // A narrow roll takes the two halves on two lines, never cut.
+            if (precio.size() + 1 + descontado.size() + 4 <= w.ancho())
+                w.compuesta(precio + u' ' + descontado, QStringLiteral("1"), QStringLiteral("0"));
+            else {
+                w.compuesta(precio, QStringLiteral("1"), QStringLiteral("0"));
+                w.compuesta(descontado, QStringLiteral("1"), QStringLiteral("0"));
+            }
         }
     }
 
@@ -533,6 +567,9 @@ void TicketSpool::pagado()
 
     if (o.formaPagoDocumento.contains(QLatin1String("CREDITO"))) {
         w.compuesta(celdaSpool(o.formaPagoDocumento), QStringLiteral("0"), QStringLiteral("1"));
+    } else if (d.EsAbono() && tipo != u"A") {
+        // What the refund paid back to the customer.
+        w.plana(QStringLiteral("Devoluci") + QChar(162) + QStringLiteral("n ") + AlineaDerecha(FormateaCentimos(-tot.total), 8));
     } else if (tipo != u"A" && o.cobroDesdePantalla && !o.cajonAutomatico) {
         w.plana(QStringLiteral("Pagado     ") + AlineaDerecha(FormateaCentimos(o.entregado), 8));
         if (!o.propina)

@@ -1053,6 +1053,15 @@ void defectos(App &app)
 
 } // namespace
 
+QList<QPair<QString, bool>> InterruptoresParametrosGlobales(App &app)
+{
+    QList<QPair<QString, bool>> interruptores;
+    for (const ReglaParametrosGlobales &r : kReglasParametrosGlobales)
+        if (auto m = std::get_if<CampoParametrosGlobales<bool>>(&r.destino))
+            interruptores.append({QString::fromUtf8(r.clave), *m->en(app)});
+    return interruptores;
+}
+
 bool AnadeParametroGlobal(App &app, const QString &codigo, const QString &descripcion, const QString &valor)
 {
     auto &de = app.state<DataEnvironment>();

@@ -1,6 +1,8 @@
 #pragma once
 
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +33,11 @@ void LeerparametrosGlobales(App &app);
 // Adds the row when no row of that key exists (one conditional statement);
 // true when a row was added. Throws db::DbError.
 bool AnadeParametroGlobal(App &app, const QString &codigo, const QString &descripcion, const QString &valor);
+
+// Every on/off setting a row of Parametros fills, by key, with the value it
+// holds now: after a reading with no row of its own, the value the settings
+// reference gives it.
+QList<QPair<QString, bool>> InterruptoresParametrosGlobales(App &app);
 
 // Keys whose value is a secret: shown on the start screen as the key alone.
 bool EsParametroSecreto(const QString &clave);

@@ -4,12 +4,14 @@
 // one closing; the sales by till, the session check and the blind closing
 // in columns.
 #include "closing/cierre_ciego_columnas.h"
+#include "closing/columnas_recibo.h"
 #include "closing/informes_zeta.h"
 #include "closing/ventas_cajas.h"
 
 #include "cierres_fixture.h"
 #include "core/estado_sesion.h"
 #include "printing/fichero_opos.h"
+#include "printing/definicion_ticket.h"
 #include "printing/impresoras_sistema.h"
 #include "printing/superficie_pagina.h"
 #include "startup/dispositivos_inicio.h"
@@ -175,7 +177,9 @@ TEST_P(InformesZetaTest, TheDocumentRangeLineFollowsItsSetting)
     const ResultadoCierreZ r = RealizaCierreCaja(t.app(), datos());
     const FigurasZeta &f = r.Figuras;
     ASSERT_GT(f.Rangos.value(0).Cuantos, 0);
-    const QString rango = f.Rangos.value(0).Primero + QStringLiteral(" - ") + f.Rangos.value(0).Ultimo;
+    const QString rango = NumeroDocumentoLegible(f.Rangos.value(0).Primero) + QStringLiteral(" - ")
+                          + NumeroDocumentoLegible(f.Rangos.value(0).Ultimo);
+    EXPECT_FALSE(rango.contains(QStringLiteral("000"))) << rango.toStdString();
     for (const bool imprime : {true, false}) {
         t->state<ParametrosCierre>().ZImpNTick = imprime;
         QStringList opos;
@@ -389,6 +393,49 @@ TEST_P(InformesZetaTest, DocumentsAreCountedByPaymentMethod)
     EXPECT_TRUE(correo.contains(QStringLiteral("Cierre de caja completo 05/03/2024")));
     EXPECT_TRUE(correo.contains(QStringLiteral("Ventas por Lugares")));
     EXPECT_TRUE(correo.contains(QStringLiteral("N documentos segun forma pago")));
+}
+
+// The Z heads with the issuer as the till's receipts name it (its shown
+// header lines, accents in the printer's code page), never an empty "Cp:".
+TEST_P(InformesZetaTest, TheHeadingNamesTheIssuerAsTheTillsReceiptsDo)
+{
+    const test::EntradaGolden e{QStringLiteral("z_cabecera_recibo")};
+    auto &tt = t->state<TextosTicket>();
+    for (const QString &clave : e.numeradas("Texto")) {
+        const QStringList c = e.campos(clave);
+        tt.DefinicionesTicket[size_t(clave.mid(5).toInt())] = {QString(), c.value(0), false, false, c.value(1) != u"oculta"};
+    }
+    t->state<ParametrosDocumentos>().EmpresaCodigoPostal.clear();
+    periodo();
+    DatosCierreZ d = datos();
+    d.Test = true;
+    const FigurasZeta f = RealizaCierreCaja(t.app(), d).Figuras;
+    QString error;
+    ASSERT_TRUE(ImprimeLineasPuerto(t.app(), LineasZetaPuerto(t.app(), f), error)) << error.toStdString();
+    const QByteArray puerto = leido(ruta);
+    EXPECT_TRUE(test::matchesGolden(puerto, QStringLiteral("z_cabecera_recibo/puerto.prn")));
+    EXPECT_TRUE(puerto.contains("Hosteler\xa1""a Demostraci\xa2n S.L.")) << puerto.toStdString();
+    EXPECT_FALSE(puerto.contains("Cp:"));
+    EXPECT_FALSE(puerto.contains("BAR DEMO"));
+    EXPECT_TRUE(test::matchesGolden(pagina(f, false), QStringLiteral("z_cabecera_recibo/pagina.txt")));
+    const QStringList columnas = LineasZetaColumnas(t.app(), f);
+    EXPECT_TRUE(columnas.join(u'\n').contains(QStringLiteral("NIF B12345674"))) << columnas.join(u'\n').toStdString();
+
+    // Without header lines the company parameters head it, those given.
+    tt = {};
+    const QStringList empresa = CabeceraEmpresaRecibo(t.app());
+    EXPECT_EQ(empresa.size(), 4);
+    EXPECT_FALSE(empresa.join(u'|').contains(QStringLiteral("Cp:")));
+}
+
+TEST(NumeroDocumentoLegible, TheStoredCodeAsTheReceiptNamesIt)
+{
+    const std::pair<const char *, const char *> casos[] = {
+        {"TA0000000000001", "A/1"}, {"FB0000000000120", "B/120"}, {"TA0000000000000", "A/0"},
+        {"0", "0"}, {"", ""}, {"TA00001X", "TA00001X"},
+    };
+    for (const auto &[codigo, legible] : casos)
+        EXPECT_EQ(NumeroDocumentoLegible(QString::fromLatin1(codigo)), QString::fromLatin1(legible)) << codigo;
 }
 
 TEST_P(InformesZetaTest, EachRunClosesOnceAndPrintsThatClosing)

@@ -228,9 +228,12 @@ TEST_P(AnulacionNumeroTest, ThePrintedAmountsAreTheStoredOnes)
     EXPECT_TRUE(impreso.contains(" -2 Caf\x82"));
     EXPECT_TRUE(impreso.contains("-3,00\r\n"));
     EXPECT_TRUE(impreso.contains("-2,50\r\n"));
-    EXPECT_TRUE(impreso.contains(QByteArrayLiteral("       -5,5\x1b!\x00\r\n")));
+    EXPECT_TRUE(impreso.contains(QByteArrayLiteral("      -5,50\x1b!\x00\r\n"))) << impreso.toStdString();
     EXPECT_TRUE(impreso.contains("n Doc.41"));
-    EXPECT_FALSE(impreso.contains(" 5,5"));
+    // The only amount above zero is the one paid back.
+    const QByteArray devolucion = QByteArrayLiteral("Devoluci\xa2n     5,50\r\n");
+    EXPECT_TRUE(impreso.contains(devolucion)) << impreso.toStdString();
+    EXPECT_FALSE(QByteArray(impreso).replace(devolucion, QByteArray()).contains(" 5,5"));
 
     // A customer's discount: the subtotal before it, the discount given
     // back and the stored total add up.
@@ -243,7 +246,8 @@ TEST_P(AnulacionNumeroTest, ThePrintedAmountsAreTheStoredOnes)
     const QByteArray descontado = puerto();
     EXPECT_TRUE(descontado.contains("   SubTotal IVA incluido       -6,11\r\n")) << descontado.toStdString();
     EXPECT_TRUE(descontado.contains("Descuento                    0,61\r\n")) << descontado.toStdString();
-    EXPECT_TRUE(descontado.contains(QByteArrayLiteral("Total                 \x1b!\x18       -5,5\x1b!\x00\r\n")));
+    EXPECT_TRUE(descontado.contains(QByteArrayLiteral("Total                 \x1b!\x18      -5,50\x1b!\x00\r\n")))
+        << descontado.toStdString();
 }
 
 // The printer's name chooses the layout: a port by its first three

@@ -25,6 +25,7 @@
 #include "customers/frm_clientes2.h"
 #include "documents/frm_opciones.h"
 #include "orders/selector_mesa.h"
+#include "sales/frm_modificar_linea.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "startup/frm_inicio.h"
 #include "support/dialog_script.h"
@@ -78,6 +79,43 @@ protected:
 
 // On the desktop file and on the server.
 using RecorridoPresupuestosEnMotores = test::EnCadaMotor<RecorridoPresupuestos>;
+
+// The demo as it stands offers what the guides promise a bar: the line
+// editor's "Descuento" key takes a share off the chosen line, and the options
+// screen shows its "Presupuesto" key.
+TEST_P(RecorridoPresupuestosEnMotores, TheDemoOffersTheLineDiscountAndTheBudgetKey)
+{
+    const QString mesa = QStringLiteral("5");
+    entraEnMesa(mesa);
+    tecleaEnBarra(QStringLiteral("0101"));
+    ASSERT_EQ(lineasGuardadas(mesa), QStringList{QStringLiteral("0101x1")});
+
+    espera(QStringLiteral("FrmModificarLinea"), [&](QDialog &d) {
+        auto &editor = static_cast<FrmModificarLinea &>(d);
+        ui::TouchButton *descuento = editor.botonmodifica[10];
+        ASSERT_TRUE(descuento->isVisibleTo(&editor));
+        EXPECT_EQ(descuento->caption(), QStringLiteral("Descuento"));
+        teclea(QStringLiteral("50"));
+        descuento->click();
+    });
+    auto &v = ventas();
+    const QRect celda = v.Prueba->visualItemRect(v.Prueba->item(1, 1));
+    QTest::mouseClick(v.Prueba->viewport(), Qt::LeftButton, {}, celda.center());
+    dialogos->verifyAllShown();
+    db::Recordset rs = DameLineasMesa(*app, mesa);
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("Descripcion")), QStringLiteral(".DTO.50% Caña"));
+    EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Precio")), 0.9);
+
+    espera(QStringLiteral("frmopciones"), [](QDialog &d) {
+        auto &opciones = static_cast<FrmOpciones &>(d);
+        EXPECT_TRUE(opciones.Command17->isVisibleTo(&opciones));
+        EXPECT_EQ(opciones.Command17->caption(), QStringLiteral("Presupuesto"));
+        opciones.cmdCancelar->click();
+    });
+    QTest::mouseClick(v.CmdOpciones, Qt::LeftButton);
+    dialogos->verifyAllShown();
+}
 
 TEST_P(RecorridoPresupuestosEnMotores, AManagerMakesABudgetAndBringsItIntoATable)
 {

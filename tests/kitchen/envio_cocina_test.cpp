@@ -358,6 +358,31 @@ TEST_P(EnvioCocinaTest, SendFallsBackToThePortOfAnInstalledPrinterItsQueueRefuse
         EXPECT_TRUE(lineas.at(i).Cocina || lineas.at(i).Lugarpreparacion != u"COCINA") << i;
 }
 
+// Drawn kitchen slips go to a printer with a driver; a raw queue, which
+// takes no page, gets the ESC/POS slip even when the kitchen draws its slips.
+TEST_P(EnvioCocinaTest, ARawQueueGetsTheEscPosSlipWhereTheKitchenDrawsItsSlips)
+{
+    for (const bool cruda : {true, false}) {
+        SCOPED_TRACE(cruda ? "raw queue" : "page printer");
+        comanda();
+        QFile(ruta).resize(0);
+        t->state<AjustesCocina>().CocinaWindows = true;
+        QStringList paginas;
+        auto &sistema = t->state<ImpresorasSistema>();
+        sistema.EstaInstalada = [this](const QString &nombre) { return nombre == ruta; };
+        sistema.EsCruda = [this, cruda](const QString &nombre) { return cruda && nombre == ruta; };
+        sistema.Comienza = [&](platform::PageOutput &salida, const QString &nombre) {
+            paginas << nombre;
+            return salida.beginPdf(t.folder().file(QStringLiteral("cocina.pdf")), QStringLiteral("TICKET"));
+        };
+        t->state<EstadoDespachoCocina>().ListaImpresorasRemotas = {impresora(QStringLiteral("COCINA"), ruta)};
+        EnviaCocinaPorLugares(t.app(), false);
+        EXPECT_TRUE(t->state<EstadoEnvioCocina>().LugaresSinEnviar.isEmpty());
+        EXPECT_EQ(impreso(ruta).contains("CHULETON"), cruda);
+        EXPECT_EQ(paginas, cruda ? QStringList() : QStringList{ruta});
+    }
+}
+
 // The orders table: its order reaches the kitchen, a take-away order's bill
 // goes to the orders printer, the order is parked and the screen moves on to
 // the default table; an order whose kitchen did not take it stays.

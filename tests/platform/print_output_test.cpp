@@ -125,6 +125,20 @@ TEST(DeviceUri, OnlyLocalPortsGiveADeviceFile)
     EXPECT_TRUE(queueDevicePath(QStringLiteral("tpv-cola-que-no-existe")).isEmpty());
 }
 
+// A queue without a driver (CUPS names it "Local Raw Printer") takes raw
+// bytes only: the kitchen gives it the ESC/POS slip, never a drawn page.
+TEST(RawQueue, OnlyAQueueWithoutADriverIsRaw)
+{
+    const std::pair<const char *, bool> casos[] = {
+        {"Local Raw Printer", true}, {"raw", true}, {"Generic Text-Only Printer", false},
+        {"EPSON TM-T20 Receipt", false}, {"", false},
+    };
+    for (const auto &[modelo, cruda] : casos)
+        EXPECT_EQ(makeAndModelIsRaw(QLatin1String(modelo)), cruda) << modelo;
+    EXPECT_FALSE(queueIsRaw(QStringLiteral("tpv-cola-que-no-existe")));
+    EXPECT_FALSE(queueIsRaw(QString()));
+}
+
 TEST_F(PrintOutputTest, UnknownQueueReportsFailureOnEveryStep)
 {
     // No print server here, or one without this queue: the same answer.

@@ -150,6 +150,34 @@ TEST(ComandosImpresora, ConvierteListaBytes)
         EXPECT_EQ(escpos::ansi(ConvierteListaBytes(QString::fromLatin1(c.lista))).toHex(' '), c.esperado.toHex(' ')) << c.lista;
 }
 
+// ------------------------------------------------------- descriptions in rows
+
+// A description in rows never drops its end: what tells "1ª" from "2ª".
+TEST(ComandosImpresora, PartesTextoKeepsTheWholeDescription)
+{
+    const struct {
+        const char *texto;
+        int primero, resto;
+        QStringList esperado;
+    } casos[] = {
+        {"CAÑA", 20, 38, {"CAÑA"}},
+        {"", 20, 38, {""}},
+        {"CROQUETAS CASERAS DE JAMÓN 1ª", 18, 38, {"CROQUETAS CASERAS", "DE JAMÓN 1ª"}},
+        {"CROQUETAS CASERAS DE JAMÓN 1ª", 29, 38, {"CROQUETAS CASERAS DE JAMÓN 1ª"}},
+        {"ENSALADA MIXTA DE LA CASA CON ATÚN 2ª", 10, 12, {"ENSALADA", "MIXTA DE LA", "CASA CON", "ATÚN 2ª"}},
+        // No blank past the first third: cut where the room ends.
+        {"SUPERCALIFRAGILISTICO 1ª", 10, 30, {"SUPERCALIF", "RAGILISTICO 1ª"}},
+        {"  PAN  ", 10, 10, {"PAN"}},
+    };
+    for (const auto &c : casos) {
+        const QStringList partes = PartesTexto(QString::fromUtf8(c.texto), c.primero, c.resto);
+        EXPECT_EQ(partes, c.esperado) << c.texto;
+        EXPECT_EQ(partes.join(u' ').remove(u' '), QString::fromUtf8(c.texto).remove(u' ')) << c.texto;
+        for (qsizetype i = 0; i < partes.size(); ++i)
+            EXPECT_LE(partes.at(i).size(), i == 0 ? c.primero : c.resto) << c.texto;
+    }
+}
+
 // ------------------------------------------------------- accented letters
 
 TEST(ComandosImpresora, ConvierteAcentos)

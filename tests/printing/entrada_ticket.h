@@ -115,6 +115,7 @@ inline ImpresionTicket CargaTicket(App &a, const EntradaGolden &e)
     for (const QString &clave : e.numeradas("Texto")) {
         const QStringList c = e.campos(clave);
         tt.DefinicionesTicket[clave.mid(5).toInt()] = definicion(QString(), c.value(0), c.value(1));
+        tt.DefinicionesCargadas = true;  // the layouts' header fields take them
     }
     for (const QString &clave : e.numeradas("CabeceraLugar")) {
         const QStringList c = e.campos(clave);

@@ -99,6 +99,17 @@ TEST_F(TicketSpoolTest, TheReceiptPrintsFromTheDocumentAndItsRequestAlone)
     test::CompruebaPeticionCompleta(imprimeSinEstado(i));
 }
 
+// A description longer than its columns goes on below, whole: its amounts
+// stay on its first row and what tells it apart ("1ª") is printed.
+TEST_F(TicketSpoolTest, ALongDescriptionGoesOnBelowWhole)
+{
+    const test::ImpresionTicket i = carga("ticket_iva_incluido");
+    p.app().state<EstadoLineasImpresion>().LineasImprimir[6].Descripcion = QStringLiteral("CROQUETAS CASERAS DE JAMÓN 1ª");
+    const QByteArray job = imprime(i.IvaIncluido, false);
+    EXPECT_TRUE(job.contains("1 CROQUETAS CASERAS       2,80      2,80\r\n")) << job.constData();
+    EXPECT_TRUE(job.contains("    DE JAM\xe0N 1\xa6\r\n")) << job.constData();
+}
+
 TEST_F(TicketSpoolTest, PreticketWithoutNumberAndWithoutPrices)
 {
     carga("ticket_iva_incluido");

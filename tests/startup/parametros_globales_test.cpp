@@ -18,6 +18,9 @@
 #include "support/test_app.h"
 #include "support/test_database.h"
 
+#include <QFile>
+
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -313,6 +316,42 @@ TEST_P(ParametrosGlobalesTest, AnUnreadableTableKeepsEveryDefaultAndCreatesNothi
     EXPECT_EQ(t->state<ParametrosDocumentos>().DiasDevolucion, 15);
     EXPECT_TRUE(diario().contains("Error parametros globales"));
     EXPECT_EQ(filas(), antes);
+}
+
+// docs/ajustes.md states what each on/off setting holds when the table has no
+// row of its own ("Sin fila: activo." / "Sin fila: apagado."), or the row the
+// reading creates (its Defecto column): the till's second start on an empty
+// table must agree with it.
+TEST_P(ParametrosGlobalesTest, TheSettingsReferenceStatesEachSwitchAsTheReadingLeavesIt)
+{
+    QFile fichero(qEnvironmentVariable("TPV_TEST_SOURCE_DIR") + QStringLiteral("/docs/ajustes.md"));
+    ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(fichero.readAll());
+    const qsizetype inicio = texto.indexOf(QStringLiteral("## Parámetros globales"));
+    ASSERT_GE(inicio, 0);
+    const QStringList filasReferencia = texto.mid(inicio, texto.indexOf(QStringLiteral("\n## "), inicio + 1) - inicio)
+                                            .split(QLatin1Char('\n'));
+
+    db().execute(QStringLiteral("DELETE FROM Parametros"));
+    reiniciaParametros();
+    tpv::LeerparametrosGlobales(t.app());
+    tpv::LeerparametrosGlobales(t.app());
+    const auto interruptores = tpv::InterruptoresParametrosGlobales(t.app());
+    ASSERT_GT(interruptores.size(), 100);
+    for (const auto &[clave, activo] : interruptores) {
+        const QString cabeza = QStringLiteral("| `%1` |").arg(clave);
+        const auto fila = std::find_if(filasReferencia.begin(), filasReferencia.end(),
+                                       [&](const QString &l) { return l.startsWith(cabeza); });
+        ASSERT_NE(fila, filasReferencia.end()) << qPrintable(clave);
+        const bool diceActivo = fila->contains(QStringLiteral("Sin fila: activo."));
+        const bool diceApagado = fila->contains(QStringLiteral("Sin fila: apagado."));
+        if (!diceActivo && !diceApagado) {
+            // Only a row the reading creates may go without the phrase: its value is stated.
+            EXPECT_FALSE(fila->startsWith(cabeza + QStringLiteral(" — |"))) << qPrintable(clave) << " no dice su valor";
+            continue;
+        }
+        EXPECT_EQ(diceActivo, activo) << qPrintable(clave) << (activo ? " queda activo" : " queda apagado");
+    }
 }
 
 TEST_P(ParametrosGlobalesTest, OrdersModeShowsTheKitchenButtonAndMakesItsPlace)
