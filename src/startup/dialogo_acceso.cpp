@@ -282,7 +282,7 @@ void VerificationDialog2Sinhuella::copiaDeInicio()
 
     // What to type, where the start form shows the database it opens: a
     // path means nothing to the staff.
-    Label3->setText(QStringLiteral("Teclee su código de operador y pulse Aceptar"));
+    Label3->setText(QStringLiteral("Teclee su código de operador y pulse la tecla verde"));
     lblVersion->setText(inicio->lblVersion->text());
     Label1->setText(inicio->Label1->text());
     const QString emergencias = m_app.state<EstadoInicio>().LBLemergencias;

@@ -436,6 +436,9 @@ TEST_F(AjustePantallasScreen, EveryScreenOfTheDayFitsTheCommonDisplays)
         compruebaLlena(*inicio, QStringLiteral("inicio"), 0.55);
         compruebaDialogo(d, QStringLiteral("acceso"), QStringLiteral("inicio"));
         auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
+        // What to type, not where the database lies; the version as read.
+        EXPECT_EQ(acceso.Label3->text(), QStringLiteral("Teclee su código de operador y pulse la tecla verde"));
+        EXPECT_FALSE(acceso.lblVersion->text().contains(QStringLiteral(".exe")));
         acceso.Numeros[1]->click();
         acceso.Aceptarr[0]->click();
     });
