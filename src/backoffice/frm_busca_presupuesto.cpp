@@ -62,7 +62,7 @@ FrmBuscaPresupuesto::FrmBuscaPresupuesto(App &app, QWidget *parent) : QDialog(pa
     Check4 = new QCheckBox(QStringLiteral("Incluir presupuestos"), this);
     Text1 = new QLineEdit(this);
     Command1 = botonBuscaPresupuesto(this, "Command1", QStringLiteral("Buscar"));
-    Command2 = botonBuscaPresupuesto(this, "Command2", QStringLiteral("Nuevo && editar"));
+    Command2 = botonBuscaPresupuesto(this, "Command2", QStringLiteral("Nuevo y editar"));
     Command3 = botonBuscaPresupuesto(this, "Command3", QStringLiteral("Mostrar todos"));
     cmdArriba = botonBuscaPresupuesto(this, "cmdArriba", QString());
     cmdabajo = botonBuscaPresupuesto(this, "cmdabajo", QString());
@@ -95,10 +95,15 @@ FrmBuscaPresupuesto::FrmBuscaPresupuesto(App &app, QWidget *parent) : QDialog(pa
     MshConsumos->setSelectionBehavior(QAbstractItemView::SelectRows);
     MshConsumos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     medio->addWidget(MshConsumos, 1);
-    auto *lado = new QVBoxLayout;
+    // The keys two by two: one above the other they made the window taller
+    // than a display of 800 pixels.
+    auto *lado = new QGridLayout;
+    int tecla = 0;
     for (auto *b : {cmdArriba, cmdabajo, Command2, Command3, CmdTranspaso, command4, SonicClickUltra1, SonicClickUltra2,
-                    cmdSalir})
-        lado->addWidget(b);
+                    cmdSalir}) {
+        lado->addWidget(b, tecla / 2, tecla % 2);
+        ++tecla;
+    }
     medio->addLayout(lado);
     raiz->addLayout(medio, 1);
     Label6 = new QLabel(QStringLiteral("NO HAY PRESUPUESTOS\nNo hay presupuestos en esas fechas"), this);

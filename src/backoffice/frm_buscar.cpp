@@ -88,9 +88,16 @@ QLabel * FrmBuscar::colocaControles(QLabel *titulo, QGridLayout *teclado)
     layout->addLayout(buscar);
     auto *lista = new QHBoxLayout;
     lista->addWidget(Buscar, 1);
-    auto *flechas = new QVBoxLayout;
-    for (ui::TouchButton *b : {cmdArriba, Command6, Check1, Command5, CmdAbajo})
-        flechas->addWidget(b);
+    // The arrows two by two and the keys below at one height: stacked, and
+    // with their large pictures, they made the window taller than the display.
+    auto *flechas = new QGridLayout;
+    int n = 0;
+    for (ui::TouchButton *b : {cmdArriba, CmdAbajo, Command6, Command5, Check1}) {
+        b->setMinimumHeight(64);
+        flechas->addWidget(b, n / 2, n % 2);
+        ++n;
+    }
+    flechas->setRowStretch(3, 1);
     lista->addLayout(flechas);
     layout->addLayout(lista, 1);
     layout->addWidget(LblAviso);
@@ -100,9 +107,22 @@ QLabel * FrmBuscar::colocaControles(QLabel *titulo, QGridLayout *teclado)
     orden->addWidget(CmbOrdenar, 1);
     layout->addLayout(orden);
     layout->addLayout(teclado);
-    ui::FilaDe(*layout,
-               {Command4, SonicClickUltra2, SonicClickUltra3, SonicClickUltra1, Command9, Command2, Check3, fpAceptar,
-                fpSalir});
+    auto *abajo = new QHBoxLayout;
+    for (ui::TouchButton *b : {Command4, SonicClickUltra2, SonicClickUltra3, SonicClickUltra1, Command9, Command2, Check3,
+                               fpAceptar, fpSalir}) {
+        b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        b->setFixedHeight(72);
+        // Under a picture the caption has room for one line; alone, for two.
+        int texto = b->fontMetrics().horizontalAdvance(b->text());
+        if (b->picture().isNull()) {
+            texto = 0;
+            for (const QString &palabra : b->text().split(u' '))
+                texto = std::max(texto, b->fontMetrics().horizontalAdvance(palabra));
+        }
+        b->setMinimumWidth(std::max(80, texto + 24));
+        abajo->addWidget(b);
+    }
+    layout->addLayout(abajo);
     return label1;
 }
 

@@ -11,6 +11,7 @@
 #include "core/registro_diario.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "ui/colocados.h"
+#include "ui/pantalla_completa.h"
 #include "ui/touch_button.h"
 
 #include <QCheckBox>
@@ -44,7 +45,7 @@ frmReservaBuscarReserva::frmReservaBuscarReserva(App &app, frmReserva &editor, Q
 {
     setObjectName(QStringLiteral("frmReservaBuscarReserva"));
     setWindowTitle(QStringLiteral("Buscar reservas"));
-    resize(1280, 800);
+    ui::LlenaPantalla(*this);
     const auto &pv = m_app.state<ParametrosPantallaVentas>();
     auto *layout = new QVBoxLayout(this);
     auto *arriba = new QGridLayout;
@@ -54,23 +55,27 @@ frmReservaBuscarReserva::frmReservaBuscarReserva(App &app, frmReserva &editor, Q
     txtDatosCliente = ui::Nombrado<QLineEdit>(this, QStringLiteral("txtDatosCliente"));
     arriba->addWidget(dtpFechaGlobal, 0, 0);
     arriba->addWidget(new QLabel(QStringLiteral("Datos Cliente  /  teléfono"), this), 0, 1);
-    arriba->addWidget(txtDatosCliente, 0, 2, 1, 2);
+    arriba->addWidget(txtDatosCliente, 0, 2);
     const char *opciones[] = {"Todas ", "Reservas pendientes", "Reservas canceladas", "Reservas sentadas",
                               "Reservas finalizadas"};
+    // The choices in two rows: in one they made the window wider than the
+    // smallest display.
     for (int i = 0; i < 5; ++i) {
         ChrOpciones[i] = new QRadioButton(QString::fromUtf8(opciones[i]), this);
         ChrOpciones[i]->setObjectName(QStringLiteral("ChrOpciones(%1)").arg(i));
-        arriba->addWidget(ChrOpciones[i], 1, i);
+        arriba->addWidget(ChrOpciones[i], 1 + i / 3, i % 3);
     }
     ChrOpciones[1]->setChecked(true);
     Check3 = new QCheckBox(QStringLiteral("Buscar reservas solo esta fecha"), this);
     Check3->setObjectName(QStringLiteral("Check3"));
     Check3->setChecked(true);
-    arriba->addWidget(Check3, 2, 0, 1, 2);
+    arriba->addWidget(Check3, 3, 0, 1, 2);
     const auto boton = [this](const char *nombre, const QString &texto) {
         auto *b = new ui::TouchButton(texto, this);
         b->setObjectName(QString::fromLatin1(nombre));
-        b->setMinimumHeight(48);
+        // Thirteen keys a row shrink with the display, to a finger's size.
+        b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        b->setMinimumSize(48, 48);
         return b;
     };
     cmdBuscarCliente = boton("cmdBuscarCliente", QStringLiteral("Buscar"));
@@ -79,10 +84,10 @@ frmReservaBuscarReserva::frmReservaBuscarReserva(App &app, frmReserva &editor, Q
     SonicClickUltra2 = boton("SonicClickUltra2", QStringLiteral("Reserva"));
     SonicClickUltra2->setToolTip(QStringLiteral("Imprimir"));
     Command1 = boton("Command1", QStringLiteral("Salir"));
-    arriba->addWidget(cmdBuscarCliente, 2, 2);
+    arriba->addWidget(cmdBuscarCliente, 3, 2);
     arriba->addWidget(SonicClickUltra1, 2, 3);
-    arriba->addWidget(SonicClickUltra2, 2, 4);
-    arriba->addWidget(Command1, 0, 4);
+    arriba->addWidget(SonicClickUltra2, 3, 3);
+    arriba->addWidget(Command1, 0, 3);
     layout->addLayout(arriba);
 
     MesasHorarios = new QTableWidget(1, 14, this);
@@ -148,6 +153,7 @@ frmReservaBuscarReserva::frmReservaBuscarReserva(App &app, frmReserva &editor, Q
     fpBtn1 = boton("fpBtn1", QStringLiteral("Bloq. Mayus."));
     FpEspacio = boton("FpEspacio", QString());
     FpEnter = boton("FpEnter", QStringLiteral("Enter"));
+    FpEnter->setMinimumWidth(80);
     teclado->addWidget(fpBtn2, 0, 12);
     teclado->addWidget(fpBtn1, 1, 0);
     teclado->addWidget(FpEnter, 1, 12, 3, 1);

@@ -16,6 +16,7 @@
 #include "ui/teclado_letras.h"
 #include "ui/mensajes_pantalla.h"
 #include "ui/touch_button.h"
+#include "ui/touch_style.h"
 #include "ui/touch_edit.h"
 
 #include <QCheckBox>
@@ -115,7 +116,7 @@ FrmEntradasMercancia::FrmEntradasMercancia(App &app, QWidget *parent, bool esPed
     const auto boton = [this](const QString &nombre, const QString &texto) {
         auto *b = new ui::TouchButton(texto, this);
         b->setObjectName(nombre);
-        b->setMinimumSize(56, 48);
+        b->setMinimumSize(48, ui::kTamanoTactil);
         return b;
     };
     CmbProveedor = ui::Nombrado<QComboBox>(this, QStringLiteral("CmbProveedor"));
@@ -135,7 +136,7 @@ FrmEntradasMercancia::FrmEntradasMercancia(App &app, QWidget *parent, bool esPed
     MshSubTotales = rejillaEntradaMercancia(this, QStringLiteral("MshSubTotales"));
     MshTotales = rejillaEntradaMercancia(this, QStringLiteral("MshTotales"));
     MshSubTotales->setMaximumHeight(170);
-    MshTotales->setMaximumHeight(70);
+    MshTotales->setMaximumHeight(2 * ui::kTamanoTactil + 4);  // its two rows whole
     Label9 = ui::Nombrado<QLabel>(this, QStringLiteral("Label9"));
     PrgStock = ui::Nombrado<QProgressBar>(this, QStringLiteral("PrgStock"));
     PrgStock->hide();
@@ -194,8 +195,10 @@ FrmEntradasMercancia::FrmEntradasMercancia(App &app, QWidget *parent, bool esPed
 
     auto *botones = new QHBoxLayout;
     for (ui::TouchButton *b : {FpBuscar, fpBtn1, FpFacturar, FpGrabar, FpPedidos, FpSalir})
-        if (b)
+        if (b) {
+            b->setMinimumHeight(64);  // the caption whole under its picture
             botones->addWidget(b);
+        }
     auto *totales = new QVBoxLayout;
     totales->addWidget(MshSubTotales);
     totales->addWidget(MshTotales);
@@ -291,6 +294,8 @@ void FrmEntradasMercancia::CmbProveedor_Click()
     MshEntrada->hide();
     TxtDocumento->clear();
     CampoTeclado = 3;
+    Label9->setText(EsPedido ? QStringLiteral("Teclee el número del pedido y pulse ENTER o Buscar")
+                             : QStringLiteral("Teclee el número del albarán y pulse ENTER o Buscar"));
 }
 
 void FrmEntradasMercancia::PreparaRejillas()
@@ -636,6 +641,15 @@ void FrmEntradasMercancia::buscaArticuloEnFila(bool soloCompras)
 
 void FrmEntradasMercancia::FpBuscar_Click()
 {
+    // The number typed and not yet confirmed opens its lines first, as
+    // ENTER does, so the search goes on at its first free line.
+    if (!MshEntrada->isVisible()) {
+        if (TxtDocumento->text().trimmed().isEmpty()) {
+            Label9->setText(QStringLiteral("Teclee primero el número del documento"));
+            return;
+        }
+        ConfirmaDocumento();
+    }
     if (EntradaExistente || !MshEntrada->isVisible())
         return;
     const int c = MshEntrada->currentColumn();

@@ -93,7 +93,14 @@ void FrmMostrarReservas::showEvent(QShowEvent *event)
                             QDateTime(ahora.date(), QTime(ahora.time().hour(), ahora.time().minute())).toSecsSinceEpoch()) /
                            60;
     if (!BuscaReserva) {
-        SonicClickUltra1->setVisible(minutos < 31);
+        // Seated from half an hour before its time; the list says so when
+        // the key is not offered yet.
+        const bool aTiempo = minutos < 31;
+        SonicClickUltra1->setVisible(aTiempo);
+        if (!aTiempo)
+            List1->addItem(QStringLiteral("Se puede sentar a partir de las ")
+                           + inicio.addSecs(-30 * 60).toString(QStringLiteral("HH:mm"))
+                           + QStringLiteral(", 30 minutos antes de su hora"));
         return;
     }
     switch (r->Status) {

@@ -19,20 +19,27 @@
 #include "ui/colocados.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
+#include "ui/campo_fecha.h"
+#include "ui/pantalla_completa.h"
+#include "ui/touch_style.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTimeEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tpv {
 
@@ -48,7 +55,12 @@ ui::TouchButton *boton(QWidget *padre, const char *nombre, const QString &texto)
 {
     auto *b = new ui::TouchButton(texto, padre);
     b->setObjectName(QString::fromLatin1(nombre));
-    b->setMinimumHeight(52);
+    // Narrower on a small display, the caption wrapped.
+    b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    int palabra = 0;
+    for (const QString &p : texto.split(u' '))
+        palabra = std::max(palabra, b->fontMetrics().horizontalAdvance(p));
+    b->setMinimumSize(std::max(48, palabra + 24), 52);
     return b;
 }
 
@@ -91,9 +103,8 @@ void frmReserva::creaHoras(bool tienda)
     const auto &pv = m_app.state<ParametrosPantallaVentas>();
     frmHoras = ui::Nombrado<QWidget>(frmDatos, QStringLiteral("frmHoras"));
     auto *horas = new QFormLayout(frmHoras);
-    dtPicker = ui::Nombrado<QDateEdit>(frmHoras, QStringLiteral("dtPicker"));
-    dtPicker->setDisplayFormat(QStringLiteral("dddd dd MMMM"));
-    dtPicker->setCalendarPopup(true);
+    dtPicker = new ui::CampoFecha(QStringLiteral("dddd dd \"de\" mmmm"), frmHoras);
+    dtPicker->setObjectName(QStringLiteral("dtPicker"));
     mskHoraInicio = ui::Nombrado<QTimeEdit>(frmHoras, QStringLiteral("mskHoraInicio"));
     mskHoraInicio->setDisplayFormat(QStringLiteral("HH:mm"));
     ComboHoras = ui::Nombrado<QComboBox>(frmHoras, QStringLiteral("ComboHoras"));
@@ -196,6 +207,10 @@ QFormLayout * frmReserva::creaCampos(bool tienda)
     TxtObservaciones = campo(frmDatos, "TxtObservaciones", 255);
     txtMesa = campo(frmDatos, "txtMesa");
     txtMesa->setReadOnly(true);
+    // The customer's and the table's codes are kept, not shown: the form
+    // shows their names (unplaced, they lay over its top corner).
+    txtNumeroCliente->hide();
+    txtMesa->hide();
     txtLugarServicio = campo(frmDatos, "txtLugarServicio");
     txtLugarServicio->setReadOnly(true);
     txtLugarServicio->hide();
@@ -238,7 +253,7 @@ frmReserva::frmReserva(App &app, QWidget *parent) : QDialog(parent), m_app(app)
 {
     setObjectName(QStringLiteral("frmReserva"));
     setWindowTitle(QStringLiteral("Reservas"));
-    resize(1280, 800);
+    ui::LlenaPantalla(*this);
     const auto &pv = m_app.state<ParametrosPantallaVentas>();
     const bool tienda = pv.EsTienda || pv.EsPeluqueria;
     auto *layout = new QVBoxLayout(this);
@@ -263,9 +278,8 @@ frmReserva::frmReserva(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     auto *centro = new QHBoxLayout;
     auto *izquierda = new QVBoxLayout;
     auto *dia = new QHBoxLayout;
-    dtpFechaGlobal = ui::Nombrado<QDateEdit>(this, QStringLiteral("dtpFechaGlobal"));
-    dtpFechaGlobal->setDisplayFormat(QStringLiteral("dddd dd MMMM yyyy"));
-    dtpFechaGlobal->setCalendarPopup(true);
+    dtpFechaGlobal = new ui::CampoFecha(QStringLiteral("dddd dd \"de\" mmmm \"de\" yyyy"), this);
+    dtpFechaGlobal->setObjectName(QStringLiteral("dtpFechaGlobal"));
     dia->addWidget(dtpFechaGlobal);
     dia->addWidget(Label15, 1);
     izquierda->addLayout(dia);
@@ -274,7 +288,7 @@ frmReserva::frmReserva(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     MesasHorarios->verticalHeader()->hide();
     MesasHorarios->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MesasHorarios->setSelectionMode(QAbstractItemView::SingleSelection);
-    MesasHorarios->verticalHeader()->setDefaultSectionSize(22);
+    MesasHorarios->verticalHeader()->setDefaultSectionSize(ui::kTamanoTactil);
     MesasHorarios->horizontalHeader()->setDefaultSectionSize(90);
     izquierda->addWidget(MesasHorarios, 1);
     command4 = boton(this, "command4", QStringLiteral("▲"));
@@ -285,14 +299,33 @@ frmReserva::frmReserva(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     SonicClickUltra1 = boton(this, "SonicClickUltra1", QStringLiteral("Terminar la reserva"));
     SonicClickUltra2 = boton(this, "SonicClickUltra2", QStringLiteral("Cancelar la reserva"));
     SonicClickUltra4 = boton(this, "SonicClickUltra4", QStringLiteral("Sentar reserva"));
-    ui::FilaDe(*izquierda,
-               {command4, Command3, btnNuevo, btnModificar, btnBuscarReserva, SonicClickUltra1, SonicClickUltra2,
-                SonicClickUltra4});
+    // Two rows of keys: in one they made the book wider than 1024 pixels.
+    auto *teclas = new QGridLayout;
+    int tecla = 0;
+    for (ui::TouchButton *b : {command4, Command3, btnNuevo, btnBuscarReserva, SonicClickUltra1, SonicClickUltra2,
+                               SonicClickUltra4, btnModificar}) {
+        teclas->addWidget(b, tecla / 4, tecla % 4);
+        ++tecla;
+    }
+    izquierda->addLayout(teclas);
     btnModificar->hide();
-    centro->addLayout(izquierda, 3);
+    centro->addLayout(izquierda, 1);
 
     frmDatos = ui::Nombrado<QWidget>(this, QStringLiteral("frmDatos"));
-    auto *datos = new QVBoxLayout(frmDatos);
+    auto *marco = new QVBoxLayout(frmDatos);
+    marco->setContentsMargins(0, 0, 0, 0);
+    // The fields scroll on a small display; the keys that save or leave
+    // the form stay under them.
+    auto *desplaza = new QScrollArea(frmDatos);
+    desplaza->setObjectName(QStringLiteral("fichaDesplazable"));
+    desplaza->setWidgetResizable(true);
+    desplaza->setFrameShape(QFrame::NoFrame);
+    desplaza->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *ficha = new QWidget(desplaza);
+    ficha->setObjectName(QStringLiteral("ficha"));
+    desplaza->setWidget(ficha);
+    marco->addWidget(desplaza, 1);
+    auto *datos = new QVBoxLayout(ficha);
     Label14 = ui::Nombrado<QLabel>(frmDatos, QStringLiteral("Label14"));
     lblcover = ui::Nombrado<QLabel>(frmDatos, QStringLiteral("lblcover"));
     datos->addWidget(Label14);
@@ -317,8 +350,8 @@ frmReserva::frmReserva(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     btnCancelar = boton(frmDatos, "btnCancelar", QStringLiteral("Cancelar"));
     pie->addWidget(btnGrabar);
     pie->addWidget(btnCancelar);
-    datos->addLayout(pie);
-    centro->addWidget(frmDatos, 2);
+    marco->addLayout(pie);
+    centro->addWidget(frmDatos, 1);
     layout->addLayout(centro, 1);
     frmDatos->hide();
     if (tienda) {
@@ -1114,9 +1147,9 @@ void frmReserva::PideComensales()
 
 void frmReserva::PideTelefono()
 {
-    QString valor = Text1->text().trimmed().isEmpty() ? QString() : Text1->text();
-    tecladoNumerico(m_app, this, QStringLiteral("telefono"), valor);
-    Text1->setText(valor);
+    const auto r = FrmCambiaCantidad2::pide(m_app, this, QStringLiteral("Teléfono"), Text1->text().trimmed(), kModoTelefono);
+    if (r.Aceptado)
+        Text1->setText(r.Valor);
 }
 
 void frmReserva::PidePrepago()

@@ -110,7 +110,7 @@ FrmCaja::FrmCaja(App &app, QWidget *parent)
     Label4->setGeometry(ui::twipsRect(120, 60, 8200, 500));
     Label4->setFont(ui::dialogFont(16, true));
     Cajas = ui::Nombrado<QComboBox>(FrameCentrado, QStringLiteral("Cajas"));
-    Cajas->setGeometry(ui::twipsRect(8400, 60, 4080, 500));
+    Cajas->setGeometry(ui::twipsRect(8400, 30, 4080, 600));
     Cajas->setFont(ui::dialogFont(12, true));
     List2 = ui::Nombrado<QListWidget>(FrameCentrado, QStringLiteral("List2"));
     List2->hide();
@@ -134,7 +134,9 @@ FrmCaja::FrmCaja(App &app, QWidget *parent)
     MshMov->hide();
     Combo1 = ui::Nombrado<QComboBox>(FrameCentrado, QStringLiteral("Combo1"));
     Combo1->setPlaceholderText(QStringLiteral("Selecciona un movimiento de caja"));
-    Combo1->setGeometry(ui::twipsRect(kAnchoFrmCaja + 200, 60, 3000, 500));  // parked out of view
+    // It holds the movement types the grid shows: never on screen.
+    Combo1->setGeometry(ui::twipsRect(kAnchoFrmCaja + 200, 60, 3000, 600));
+    Combo1->hide();
     List1 = ui::Nombrado<QListWidget>(FrameCentrado, QStringLiteral("List1"));
     List1->hide();
 
@@ -148,8 +150,11 @@ FrmCaja::FrmCaja(App &app, QWidget *parent)
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setGeometry(ui::twipsRect(120, 6720, 2400, 500));
     Label5->setFont(ui::dialogFont(12, true));
+    // White on the dark frame, as on the other till screens.
+    for (QLabel *l : {Label4, Label3, Label5})
+        l->setStyleSheet(QStringLiteral("color: white;"));
     TxtObserva = ui::Nombrado<QLineEdit>(FrameCentrado, QStringLiteral("TxtObserva"));
-    TxtObserva->setGeometry(ui::twipsRect(2640, 6720, 9840, 500));
+    TxtObserva->setGeometry(ui::twipsRect(2640, 6720, 9840, 600));
     TxtObserva->setFont(ui::dialogFont(12, false));
 
     OptRecibo = boton("OptRecibo", QStringLiteral("Imprimir"), 120, 7500, 2400, 1200);

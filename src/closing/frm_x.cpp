@@ -62,7 +62,7 @@ FrmX::FrmX(App &app, QWidget *parent)
         TotalVentas->setColumnWidth(c, ui::twips(anchos[c]));
         TotalVentas->setColumnHidden(c, anchos[c] == 0);
     }
-    MshTotales = RejillaCierre(FrameCentrado, "MshTotales", 2, 4, ui::twipsRect(120, 5400, 10695, 1095), 12);
+    MshTotales = RejillaCierre(FrameCentrado, "MshTotales", 2, 4, ui::twipsRect(120, 5400, 10695, 1260), 12);
     for (int c = 0; c < 4; ++c)
         MshTotales->setColumnWidth(c, ui::twips(2600));
     MSHCuadre = RejillaCierre(FrameCentrado, "MSHCuadre", 1, 2, ui::twipsRect(2400, 6840, 5895, 615), 12);

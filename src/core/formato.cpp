@@ -195,6 +195,17 @@ QString DameSoloDigitos(const QString &texto)
     return out.isEmpty() ? QStringLiteral("-1") : out;
 }
 
+QString NumeroDocumentoLegible(const QString &codigo)
+{
+    qsizetype letras = 0;
+    while (letras < codigo.size() && !codigo.at(letras).isDigit())
+        ++letras;
+    qsizetype cifras = letras;
+    while (cifras < codigo.size() - 1 && codigo.at(cifras) == u'0')
+        ++cifras;
+    return codigo.left(letras) + codigo.mid(cifras);
+}
+
 QString RellenaCeros(const QString &texto) { return (QStringLiteral("0000000000000") + texto).right(13); }
 
 QString AlineaIzquierda(const QString &texto, int ancho)

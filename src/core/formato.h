@@ -66,6 +66,9 @@ QString DameSoloDigitos(const QString &texto);
 // Document numbers: left-padded with zeros to 13 characters (a longer text
 // keeps its last 13).
 QString RellenaCeros(const QString &texto);
+// A document's code as the staff read it: its series letters and its
+// number without the zeros that fill it ("TA0000000000012" -> "TA12").
+QString NumeroDocumentoLegible(const QString &codigo);
 // The text padded with blanks to the width; a longer text comes back unchanged.
 QString AlineaIzquierda(const QString &texto, int ancho);
 QString AlineaDerecha(const QString &texto, int ancho);

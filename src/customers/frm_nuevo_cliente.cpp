@@ -221,15 +221,15 @@ void FrmNuevoCliente::construyeFicha()
     Check3->setObjectName(QStringLiteral("Check3"));
     rejilla->addWidget(Check2, fila, 0, 1, 2);
     rejilla->addWidget(Check3, fila, 2, 1, 2);
-    ++fila;
+    // The customers that match what is typed float over the lower half of
+    // the form with their close key: in the layout they would push the
+    // fields and the keyboard about while the operator types.
     List1 = new QListWidget(FrameCentrado);
     List1->setObjectName(QStringLiteral("List1"));
     List1->hide();
-    rejilla->addWidget(List1, fila, 0, 1, 4);
     fpBtn9 = new ui::TouchButton(QStringLiteral("X"), FrameCentrado);
     fpBtn9->setObjectName(QStringLiteral("fpBtn9"));
     fpBtn9->hide();
-    rejilla->addWidget(fpBtn9, fila + 1, 3);
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { EligeDeLista(List1->row(item)); });
     connect(fpBtn9, &QAbstractButton::clicked, this, [this] {
         List1->hide();
@@ -411,7 +411,12 @@ void FrmNuevoCliente::campoCambiado(int indice)
             List1->addItem(c.texto);
             List2 << c.CodInterno;
         }
+        const int alto = FrameCentrado->height() / 2, tecla = 60;
+        List1->setGeometry(0, FrameCentrado->height() - alto, FrameCentrado->width() - tecla - 4, alto);
+        fpBtn9->setGeometry(FrameCentrado->width() - tecla, FrameCentrado->height() - alto, tecla, tecla);
         List1->setVisible(!lista.isEmpty());
+        List1->raise();
+        fpBtn9->raise();
     } catch (const std::exception &e) {
         EscribeLog(m_app, QStringLiteral("Error al buscar clientes ") + TextoError(e));
     }

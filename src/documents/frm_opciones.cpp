@@ -44,8 +44,8 @@ namespace tpv {
 
 namespace {
 
-constexpr int kAnchoOpciones = 15495;
-constexpr int kAltoOpciones = 11535;
+constexpr int kAnchoOpciones = 15300;  // inside 1024 x 768
+constexpr int kAltoOpciones = 11400;
 constexpr int kAnchoBoton = 2625;
 constexpr int kAltoBoton = 1305;
 constexpr int kAltoTitulo = 495;
@@ -135,7 +135,7 @@ void FrmOpciones::creaBotones()
     Command6 = boton("Command6", QStringLiteral("Acceso al BackOffice"), D::ImageList48(11));
     // The small minimise button at the top right, outside the grid.
     SonicClickUltra7 = boton("SonicClickUltra7", QString(), D::NuevosimagenBotones128(3));
-    SonicClickUltra7->setGeometry(ui::twipsRect(kAnchoOpciones - 795 - 60, 30, 795, 435));
+    SonicClickUltra7->setGeometry(ui::twipsRect(kAnchoOpciones - 795 - 60, 0, 795, 600));
     SonicClickUltra7->setToolTip(QStringLiteral("Minimizar"));
     // Its design place, kept while fewer than thirteen buttons are offered.
     Command6->move(ui::twips(6120), ui::twips(3240));

@@ -32,6 +32,7 @@ FrmSeleccionaLineasDarBaja::FrmSeleccionaLineasDarBaja(App &app, const Documento
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(ui::twipsRect(150, 100, 9300, 600));
     Label1->setFont(ui::dialogFont(13, true));
+    Label1->setStyleSheet(QStringLiteral("color: white;"));
 
     Lineas = new QTableWidget(int(doc.lineas.size()), 4, this);
     Lineas->setObjectName(QStringLiteral("Lineas"));

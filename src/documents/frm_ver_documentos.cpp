@@ -50,7 +50,7 @@ namespace {
 constexpr int kAncho = 15000;
 constexpr int kAlto = 10800;
 
-const int kAnchos[FrmVerDocumentos::NumColumnas] = {2000, 500, 2900, 900, 850, 700, 1300, 1300, 0, 0, 0, 0, 0};
+const int kAnchos[FrmVerDocumentos::NumColumnas] = {1600, 500, 2900, 900, 1250, 700, 1300, 1300, 0, 0, 0, 0, 0};
 const char *const kCabeceras[FrmVerDocumentos::NumColumnas] = {"NºDocumento", "Unid.", "Descripción", "Pvp", "Fecha",
                                                                "Hora", "Operador", "Mesa", "", "", "", "", ""};
 
@@ -177,6 +177,9 @@ QVariant ModeloVerDocumentos::data(const QModelIndex &indice, int rol) const
     const int c = indice.column();
     switch (rol) {
     case Qt::DisplayRole:
+        // The code stays whole in texto(): the screen finds its document by it.
+        if (c == FrmVerDocumentos::ColDocumento && indice.row() > 0)
+            return NumeroDocumentoLegible(texto(indice.row(), c));
         return texto(indice.row(), c);
     case Qt::BackgroundRole:
         if (m_filas[size_t(indice.row())].total && c <= FrmVerDocumentos::ColMesa)
@@ -344,9 +347,9 @@ FrmVerDocumentos::FrmVerDocumentos(App &app, QWidget *parent)
     Label6->lower();
 
     const int y = 8400;
-    fpBtn1 = boton(FrameCentrado, "fpBtn1", QString(), ui::twipsRect(120, 7500, 1400, 1000));
-    fpBtn2 = boton(FrameCentrado, "fpBtn2", QString(), ui::twipsRect(1700, 7500, 1400, 1000));
-    fpBtn3 = boton(FrameCentrado, "fpBtn3", QString(), ui::twipsRect(120, 8700, 1400, 1000));
+    fpBtn1 = boton(FrameCentrado, "fpBtn1", QStringLiteral("Subir"), ui::twipsRect(120, 7500, 1400, 1000));
+    fpBtn2 = boton(FrameCentrado, "fpBtn2", QStringLiteral("Bajar"), ui::twipsRect(1700, 7500, 1400, 1000));
+    fpBtn3 = boton(FrameCentrado, "fpBtn3", QStringLiteral("Marcar"), ui::twipsRect(120, 8700, 1400, 1000));
     Command2 = boton(FrameCentrado, "Command2", QStringLiteral("Salir"), ui::twipsRect(13300, y + 900, 1500, 1200));
     fpRepite = boton(FrameCentrado, "fpRepite", QStringLiteral("REPITE documento"), ui::twipsRect(3300, y + 900, 1900, 1200));
     fpBtn4 = boton(FrameCentrado, "fpBtn4", QStringLiteral("ANULA documento"), ui::twipsRect(5300, y + 900, 1900, 1200));

@@ -28,6 +28,7 @@
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/pantalla_completa.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -210,7 +211,7 @@ frmPlanoGrafico::frmPlanoGrafico(App &app, QWidget *parent) : FrmPlaning(app, pa
 {
     setObjectName(QStringLiteral("frmPlanoGrafico"));
     setWindowTitle(QStringLiteral("Plano de mesas"));
-    resize(1024, 768);
+    ui::LlenaPantalla(*this);
     Aceptar->hide();
 
     auto *principal = new QHBoxLayout;
@@ -258,10 +259,13 @@ frmPlanoGrafico::frmPlanoGrafico(App &app, QWidget *parent) : FrmPlaning(app, pa
     };
     FpBarra = boton("FpBarra", QStringLiteral("BARRA"), panel);
     fpBtn1 = boton("fpBtn1", QStringLiteral("Busca mesa"), panel);
-    derecha->addWidget(FpBarra);
-    derecha->addWidget(fpBtn1);
+    // Keys side by side where they can: one above the other the panel was
+    // taller than a display of 768 pixels.
+    auto *barra = new QHBoxLayout;
+    barra->addWidget(FpBarra);
+    barra->addWidget(fpBtn1);
+    derecha->addLayout(barra);
     Command4 = boton("Command4", QStringLiteral("▲"), panel);
-    derecha->addWidget(Command4);
     LugarServicio = new QListWidget(panel);
     LugarServicio->setObjectName(QStringLiteral("LugarServicio"));
     LugarServicio->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -270,7 +274,10 @@ frmPlanoGrafico::frmPlanoGrafico(App &app, QWidget *parent) : FrmPlaning(app, pa
     LugarServicio->setMinimumHeight(3 * kAltoEntradaLugar + 4);
     derecha->addWidget(LugarServicio, 1);
     Command3 = boton("Command3", QStringLiteral("▼"), panel);
-    derecha->addWidget(Command3);
+    auto *lugares = new QHBoxLayout;
+    lugares->addWidget(Command4);
+    lugares->addWidget(Command3);
+    derecha->addLayout(lugares);
     ChkAbiertas = new QCheckBox(QStringLiteral("Solo abiertas"), panel);
     ChkAbiertas->setObjectName(QStringLiteral("ChkAbiertas"));
     derecha->addWidget(ChkAbiertas);
@@ -300,8 +307,10 @@ frmPlanoGrafico::frmPlanoGrafico(App &app, QWidget *parent) : FrmPlaning(app, pa
     LblOcupacion->setObjectName(QStringLiteral("LblOcupacion"));
     ui::AgrandaLetra(*LblOcupacion, 14, true);
     reservas->addWidget(Check1);
-    reservas->addWidget(DtReservas);
-    reservas->addWidget(DTPicker1);
+    auto *momento = new QHBoxLayout;
+    momento->addWidget(DtReservas, 3);
+    momento->addWidget(DTPicker1, 2);
+    reservas->addLayout(momento);
     reservas->addWidget(SonicClickUltra1);
     reservas->addWidget(LblOcupacion);
     derecha->addWidget(FrameReserva);
@@ -309,7 +318,7 @@ frmPlanoGrafico::frmPlanoGrafico(App &app, QWidget *parent) : FrmPlaning(app, pa
     Command1 = new ui::TouchButton(QString(), panel);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFlat(true);
-    Command1->setFixedHeight(24);
+    Command1->setFixedHeight(ui::kTamanoTactil);
     derecha->addWidget(Command1);
     principal->addWidget(panel);
     static_cast<QVBoxLayout *>(layout())->insertLayout(0, principal, 1);
@@ -325,6 +334,9 @@ frmPlanoGrafico::frmPlanoGrafico(App &app, QWidget *parent) : FrmPlaning(app, pa
     FpBarra->setPicture(D::NuevosimagenBotones128(2));
     SonicClickUltra1->setPicture(D::NuevosimagenBotones128(2));
     fpBtn1->setPicture(D::ImageList128(6));
+    // Room for the caption under the picture.
+    for (ui::TouchButton *b : {FpBarra, SonicClickUltra1, fpBtn1})
+        b->setMinimumHeight(64);
 
     conecta();
 }

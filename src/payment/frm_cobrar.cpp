@@ -187,7 +187,7 @@ void FrmCobrar::creaCajaTarjeta()
     // screen is in front; a read is taken 250 ms after its last character,
     // or at once on its line end.
     txtTarjeta = ui::Nombrado<QLineEdit>(f, QStringLiteral("txtTarjeta"));
-    txtTarjeta->setGeometry(660, 556, 200, 36);
+    txtTarjeta->setGeometry(660, 554, 200, 40);
     txtTarjeta->setFont(ui::dialogFont(12, true));
     txtTarjeta->setMaxLength(100);
     txtTarjeta->setProperty("cajaTarjeta", true);
@@ -1079,7 +1079,8 @@ void FrmCobrar::muestraImportes()
     lblTotalCobrado->setText(FormateaCentimos(m_sesion.EntregadoCentimos()));
     Label5->setText(QStringLiteral("Devolver"));
     Label3->setText(SesionCobro::TextoCambio(m_sesion.CambioCentimos()));
-    const QColor color = m_sesion.FaltaDinero() ? kRojoFrmCobrar : kAzul;
+    // A light blue: pure blue is lost on the dark screen.
+    const QColor color = m_sesion.FaltaDinero() ? kRojoFrmCobrar : QColor(96, 176, 255);
     colorTexto(Label3, color);
     colorTexto(Label9, color);
     // The pay key is hidden while money is missing or the method is refused.

@@ -183,7 +183,11 @@ void FrmDivFac::PreparaRejillaDivision()
         ponCelda(r, ColImporte, textoPlanoDivFac(importe));
         ponCelda(r, ColImporteInicial, textoPlanoDivFac(importe));
         ponCelda(r, ColCliente, nombre);
-        ponCelda(r, ColModifica, cobro.CantidadModificadorVenta + u'_' + cobro.ModificadorImpresionVenta);
+        // Shown as the modifier chosen later is ("2 Texto"); none shows nothing.
+        const bool sinModificador =
+            cobro.ModificadorImpresionVenta.isEmpty() || cobro.ModificadorImpresionVenta == u"0";
+        ponCelda(r, ColModifica, sinModificador ? QString()
+                                                : cobro.CantidadModificadorVenta + u' ' + cobro.ModificadorImpresionVenta);
         ponCelda(r, ColFormaPago, QStringLiteral("CONTADO"));
         ponCelda(r, ColCodFPago, QStringLiteral("CON"));
         ponCelda(r, ColCodCli, cliente);

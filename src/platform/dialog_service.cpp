@@ -36,8 +36,9 @@ QPoint dialogPlacement(const QRect &owner, const QSize &size, const QRect &area)
     return p;
 }
 
-// Centred on the owner (the window of the dialog's parent, else the active
-// window), or on the screen without one, and inside the screen.
+// Without a frame, centred on the owner (the window of the dialog's parent,
+// else the active window), or on the screen without one, and inside the
+// screen.
 void DialogService::centreOnScreen(QDialog &dialog)
 {
     QWidget *owner = dialog.parentWidget() ? dialog.parentWidget()->window() : QApplication::activeWindow();
@@ -48,9 +49,18 @@ void DialogService::centreOnScreen(QDialog &dialog)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    // No title bar: its close key would close a till screen behind the
+    // program's back, and under a window manager it pushes the bottom keys
+    // of a tall screen off the display.
+    if (!dialog.windowFlags().testFlag(Qt::FramelessWindowHint))
+        dialog.setWindowFlag(Qt::FramelessWindowHint);
     dialog.ensurePolished();
     // Screens given a fixed size keep it; the others open at their natural size.
-    const QSize size = dialog.testAttribute(Qt::WA_Resized) ? dialog.size() : dialog.sizeHint();
+    // A layout may still grow a fixed size to its minimum when shown: placed
+    // by the smaller one, the dialog would run off the display.
+    QSize size = dialog.testAttribute(Qt::WA_Resized) ? dialog.size() : dialog.sizeHint();
+    if (dialog.layout())
+        size = size.expandedTo(dialog.minimumSizeHint());
     // Moving marks the position as chosen, so QDialog does not re-centre
     // it over its parent.
     dialog.move(dialogPlacement(owner ? owner->frameGeometry() : QRect(), size, screen->availableGeometry()));

@@ -115,6 +115,9 @@ constexpr int kBarraPaso = 92;
 constexpr int kBarraAncho = 88;
 constexpr int kBarraAlto = 88;
 constexpr int kFila1 = 576;
+// The least a finger touches in the design: drawn at 1024 x 768 it is
+// still 40 pixels.
+constexpr int kTactilDiseno = 54;
 constexpr int kFila2 = 670;
 constexpr int slot(int i) { return kBarraX + i * kBarraPaso; }
 
@@ -266,7 +269,11 @@ void FrmVentasTactilSuper::creaControles()
     // The clock beside the operator's name, where no key covers it.
     lblclock = etiqueta(QStringLiteral("lblclock"), 246, 5, 89, 34, 18);
     lblclock->setAlignment(Qt::AlignCenter);
-    Label5 = etiqueta(QStringLiteral("Label5"), 5, 79, 330, 22, 11);
+    // The reservations under the clock, which opens the book as well: the
+    // row below belongs to the last sale and the waiters' lines.
+    Label5 = etiqueta(QStringLiteral("Label5"), 246, 41, 89, 34, 8);
+    Label5->setAlignment(Qt::AlignCenter);
+    Label5->setWordWrap(true);
     Label5->setText(QStringLiteral("Reservas"));
 
     LblTotal = etiqueta(QStringLiteral("LblTotal"), 5, 104, 330, 56, 28);
@@ -284,7 +291,7 @@ void FrmVentasTactilSuper::creaControles()
     const auto caja = [this](const QString &nombre, int x, int w) {
         auto *e = new QLineEdit(FrameCentrado);
         e->setObjectName(nombre);
-        e->setGeometry(x, 193, w, 42);
+        e->setGeometry(x, 192, w, kTactilDiseno);
         ui::AgrandaLetra(*e, 16);
         return e;
     };
@@ -293,16 +300,16 @@ void FrmVentasTactilSuper::creaControles()
     TxtCodigo->hide();
     // The quantity box gives up a few pixels so that the accept key holds
     // its caption whole; the price box keeps room for "12,50".
-    txtCantidad = caja(QStringLiteral("txtCantidad"), 139, 53);
-    txtPrecio = caja(QStringLiteral("txtPrecio"), 196, 70);
-    fpBtn2 = boton(QStringLiteral("fpBtn2"), 270, 193, 65, 42);
+    txtCantidad = caja(QStringLiteral("txtCantidad"), 139, kTactilDiseno);
+    txtPrecio = caja(QStringLiteral("txtPrecio"), 197, 69);
+    fpBtn2 = boton(QStringLiteral("fpBtn2"), 270, 192, 65, kTactilDiseno);
     {
         ui::AgrandaLetra(*fpBtn2, 8);
     }
 
     Prueba = nuevoGrid(FrameCentrado);
     Prueba->setObjectName(QStringLiteral("Prueba"));
-    Prueba->setGeometry(5, 240, 286, 300);
+    Prueba->setGeometry(5, 250, 272, 290);
     ponCabeceraGrid();
     Prueba->setColumnCount(4);
     Prueba->verticalHeader()->hide();
@@ -310,12 +317,15 @@ void FrmVentasTactilSuper::creaControles()
     Prueba->setSelectionMode(QAbstractItemView::SingleSelection);
     Prueba->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Prueba->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    cmdArriba = boton(QStringLiteral("cmdArriba"), 295, 240, 40, 147);
-    cmdabajo = boton(QStringLiteral("cmdabajo"), 295, 393, 40, 147);
+    // Its arrow keys scroll it: a bar would only narrow it.
+    Prueba->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Prueba->verticalHeader()->setDefaultSectionSize(kTactilDiseno);
+    cmdArriba = boton(QStringLiteral("cmdArriba"), 281, 250, kTactilDiseno, 143);
+    cmdabajo = boton(QStringLiteral("cmdabajo"), 281, 397, kTactilDiseno, 143);
 
     for (int i : {2, 3, 4, 5, 0}) {
         const int columna = i == 0 ? 4 : i - 2;
-        auto *b = boton(ui::indexedName(QStringLiteral("Numeros"), i), 5 + columna * 66, 545, 62, 50);
+        auto *b = boton(ui::indexedName(QStringLiteral("Numeros"), i), 5 + columna * 66, 544, 62, kTactilDiseno);
         if (i != 0)
             b->setCaption(QStringLiteral("x%1").arg(i));
         Numeros[size_t(i)] = b;
@@ -785,7 +795,7 @@ void FrmVentasTactilSuper::comprobacionFecha()
     dialogos.TextoMensaje = (conocida ? QStringLiteral("Se ha detectado un cambio el la fecha")
                                       : QStringLiteral("Verifique la fecha del sistema"))
                             + QChar(13) + QStringLiteral("¿La fecha ")
-                            + fmt::formatVb(hoy, QStringLiteral("dddd, d mmmm yyyy")) + QStringLiteral(" es correcta?");
+                            + fmt::formatVb(hoy, QStringLiteral("dddd, d \"de\" mmmm \"de\" yyyy")) + QStringLiteral(" es correcta?");
     if (MuestraMensaje(m_app))
         return;
     if (conocida)

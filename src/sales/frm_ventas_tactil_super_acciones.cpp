@@ -255,7 +255,8 @@ void FrmVentasTactilSuper::RefrescaControles()
             caja->setText(texto);
     };
     pon(TxtCodigo, p.TxtCodigo);
-    pon(txtCantidad, p.txtCantidad);
+    // No quantity pending is one unit, and the box says so.
+    pon(txtCantidad, p.txtCantidad.isEmpty() ? QStringLiteral("1") : p.txtCantidad);
     pon(txtPrecio, p.txtPrecio);
     TxtDescripcion->setText(p.TxtDescripcion);
     if (p.TxtCodigoSelLength > 0)

@@ -33,6 +33,7 @@
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
+#include "ui/touch_style.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -59,8 +60,9 @@ constexpr quint32 kVerde = 32768;
 constexpr quint32 kNegro = 0;
 const QColor kFondoAmpliado(224, 224, 224);
 
-// The least height of the order grid's heading bar.
-constexpr int kAltoCabecera = 26;
+// The least height of the order grid's heading bar, where the description
+// key is touched.
+constexpr int kAltoCabecera = 52;
 
 int pixeles(int twips) { return int(std::lround(double(twips) / kTwipsPorPixel)); }
 
@@ -946,6 +948,7 @@ void FrmVentasTactilSuper::LblTiempoMesa_Click()
 void FrmVentasTactilSuper::conectaGrid()
 {
     CmdDescripcion = boton(QStringLiteral("CmdDescripcion"), Prueba->x() + 20, Prueba->y() - 2, 100, 24);
+    ui::AgrandaLetra(*CmdDescripcion, 8, true);  // its caption whole over the narrower column
     CmdDescripcion->setCaption(QStringLiteral("Descripción"));
     CmdDescripcion->show();
     connect(CmdDescripcion, &QAbstractButton::clicked, this, [this] {

@@ -99,6 +99,7 @@ void PanelFamilias::colocaControles()
     FpbFamilias->setAlignment(Qt::AlignCenter);
     FpbFamilias->setGeometry(ui::twipsRect(0, 0, 5 * 1380, 450));
     FpbFamilias->setFont(ui::dialogFont(14, true));
+    FpbFamilias->setStyleSheet(QStringLiteral("color: white;"));  // over the screen's dark ground
     Frame2 = new QFrame(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setGeometry(ui::twipsRect(0, 450, 5 * 1380, 6 * 1050));

@@ -114,8 +114,8 @@ void Continua(App &app, CargaGuardada &guarda);
 
 QString TextoVersionPrograma()
 {
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QStringLiteral(".exe(")
-           + QLatin1String(kSelloVersion) + u')';
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QStringLiteral(" versión ")
+           + QLatin1String(kSelloVersion);
 }
 
 void CargaDatosIniciales(App &app)

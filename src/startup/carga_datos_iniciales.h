@@ -21,7 +21,7 @@ void CargaDatosIniciales(App &app);
 // IniciaParametrosLocales.
 void CargaDatosTrasConexion(App &app);
 
-// The version label of the start form: "<program>.exe(<build stamp>)".
+// The version label of the start form: "<program> versión <build stamp>".
 QString TextoVersionPrograma();
 
 } // namespace tpv

@@ -161,7 +161,7 @@ void VerificationDialog2Sinhuella::construye()
     ImagenResta = etiqueta("ImagenResta", 10);
     ImagenResta->setFixedHeight(110);
     Label1 = etiqueta("Label1", 11);
-    Label3 = etiqueta("Label3", 9);
+    Label3 = etiqueta("Label3", 13, true);
     LBLemergencias = etiqueta("LBLemergencias", 12, true);
     LBLemergencias->setVisible(false);
     Label2 = etiqueta("Label2", 16, true);
@@ -280,7 +280,9 @@ void VerificationDialog2Sinhuella::copiaDeInicio()
     inicio->fpEmer->setVisible(false);
     inicio->fpBtn1->setVisible(false);
 
-    Label3->setText(inicio->Label3->text());
+    // What to type, where the start form shows the database it opens: a
+    // path means nothing to the staff.
+    Label3->setText(QStringLiteral("Teclee su código de operador y pulse la tecla verde"));
     lblVersion->setText(inicio->lblVersion->text());
     Label1->setText(inicio->Label1->text());
     const QString emergencias = m_app.state<EstadoInicio>().LBLemergencias;

@@ -6,6 +6,7 @@
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "core/error_programa.h"
+#include "ui/touch_style.h"
 
 #include <exception>
 
@@ -60,7 +61,10 @@ bool EntregaProtegida(App *app, bool &informando, QObject *receiver, const std::
     return false;
 }
 
-AplicacionTpv::AplicacionTpv(int &argc, char **argv) : QApplication(argc, argv) {}
+AplicacionTpv::AplicacionTpv(int &argc, char **argv) : QApplication(argc, argv)
+{
+    ui::InstalaEstiloTactil();
+}
 
 bool AplicacionTpv::notify(QObject *receiver, QEvent *event)
 {

@@ -1,4 +1,6 @@
 #include "ui/frm_cambia_cantidad.h"
+
+#include <algorithm>
 #include "ui/teclas_numericas.h"
 
 #include "core/app.h"
@@ -234,8 +236,11 @@ void FrmCambiaCantidad::muestraEntrada()
     } else if (m_modo == QLatin1String("NONEGATIVOSNOCANCELAR")) {
         Aceptarr[Signo]->hide();
         Aceptarr[Cancelar]->hide();
+    } else if (m_modo == kModoTelefono) {
+        Aceptarr[Signo]->hide();
+        Aceptarr[Separador]->hide();
     }
-    txtCantidad->setText(m_inicial.isEmpty() ? QStringLiteral("0") : m_inicial);
+    txtCantidad->setText(m_inicial.isEmpty() && m_modo != kModoTelefono ? QStringLiteral("0") : m_inicial);
     txtCantidad->selectAll();
     if (m_app.state<AjustesRestricciones>().NoNegativosCant)
         Aceptarr[Signo]->hide();
@@ -312,6 +317,18 @@ void FrmCambiaCantidad::pulsaSigno()
 void FrmCambiaCantidad::pasoAceptar()
 {
     const QString texto = txtCantidad->text();
+    if (m_modo == kModoTelefono) {
+        if (std::any_of(texto.begin(), texto.end(), [](QChar c) { return !c.isDigit(); })) {
+            Aviso(m_app, QStringLiteral("Un teléfono lleva solo cifras"));
+            txtCantidad->selectAll();
+            return;
+        }
+        m_resultado = ResultadoCambiaCantidad{};
+        m_resultado.Aceptado = true;
+        m_resultado.Valor = texto;
+        QDialog::done(QDialog::Accepted);
+        return;
+    }
     const std::optional<double> valor = leeNumero(texto);
     if (!valor) {
         txtCantidad->selectAll();

@@ -35,6 +35,10 @@ inline constexpr double kMayorCantidadTeclado = 99999999.99;
 // A finite number no larger than kMayorCantidadTeclado in absolute value.
 bool CantidadAdmitida(double valor);
 
+// The keypad's mode for a telephone number: digits only, kept as typed
+// (a leading 0 too), empty allowed, of any length.
+inline const QString kModoTelefono = QStringLiteral("TELEFONO");
+
 // What the keypad answered. Neither flag set: it was closed without an
 // answer, and Valor is the starting value.
 struct ResultadoCambiaCantidad {
@@ -46,7 +50,7 @@ struct ResultadoCambiaCantidad {
 
 // The numeric keypad on which every number is typed. Pregunta() sets its
 // title, its starting value ("" for 0) and its mode ("NONEGATIVOS",
-// "NONEGATIVOSNOCANCELAR", "cantidad" or "") and the unit price offered
+// "NONEGATIVOSNOCANCELAR", "cantidad", kModoTelefono or "") and the unit price offered
 // after the unit-price key ("" for none); where wanted the caller also sets
 // NoNegativos and Nofoco. After it closes, Resultado()
 // holds its answer: the accepted number as typed (a larger one than

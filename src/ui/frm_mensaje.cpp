@@ -138,10 +138,16 @@ void FrmMensaje::load()
     } else {
         Label1->hide();
     }
-    if (tipo == 1) {
+    if (tipo == 1)
         Command2->hide();
-        Command1->move((kAncho - Command1->width()) / 2, Command1->y());
-    }
+    // The keys shown spread evenly under the centred text.
+    QList<ui::TouchButton *> teclas;
+    for (ui::TouchButton *b : {Command1, Command2, Command3})
+        if (!b->isHidden())
+            teclas << b;
+    const int hueco = (kAncho - int(teclas.size()) * kAnchoBoton) / int(teclas.size() + 1);
+    for (int i = 0; i < teclas.size(); ++i)
+        teclas[i]->move(hueco + i * (kAnchoBoton + hueco), teclas[i]->y());
     LblMensaje->setText(lineasPantalla(dialogos.TextoMensaje));
     if (!Texto2.isEmpty()) {
         Label2->setText(lineasPantalla(Texto2));

@@ -16,6 +16,13 @@ void showFilling(QWidget &window)
     window.showMaximized();
 }
 
+void LlenaPantalla(QWidget &window)
+{
+    QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        window.resize(screen->availableGeometry().size());
+}
+
 void scaleFonts(QWidget &root, double factor)
 {
     const char *base = "tpvPuntosBase";

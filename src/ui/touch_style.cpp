@@ -1,10 +1,80 @@
 #include "ui/touch_style.h"
 
+#include <algorithm>
+
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QLabel>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QWidget>
 
 namespace tpv::ui {
+
+namespace {
+
+// The platform's look, with every target a finger touches grown to
+// kTamanoTactil.
+class EstiloTactil : public QProxyStyle
+{
+public:
+    int pixelMetric(PixelMetric metrica, const QStyleOption *opcion, const QWidget *widget) const override
+    {
+        switch (metrica) {
+        case PM_ScrollBarExtent:
+        case PM_ScrollBarSliderMin:
+        case PM_HeaderDefaultSectionSizeVertical:
+            return kTamanoTactil;
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+            return kTamanoTactil - 8;
+        default:
+            return QProxyStyle::pixelMetric(metrica, opcion, widget);
+        }
+    }
+
+    // Date and time boxes measure themselves without the style's sizes.
+    void polish(QWidget *widget) override
+    {
+        QProxyStyle::polish(widget);
+        if (qobject_cast<QAbstractSpinBox *>(widget) && widget->minimumHeight() < kTamanoTactil)
+            widget->setMinimumHeight(kTamanoTactil);
+    }
+    using QProxyStyle::polish;
+
+    QSize sizeFromContents(ContentsType tipo, const QStyleOption *opcion, const QSize &contenido,
+                           const QWidget *widget) const override
+    {
+        QSize tamano = QProxyStyle::sizeFromContents(tipo, opcion, contenido, widget);
+        switch (tipo) {
+        case CT_LineEdit:
+        case CT_ComboBox:
+        case CT_SpinBox:
+        case CT_PushButton:
+        case CT_ToolButton:
+        case CT_ItemViewItem:
+        case CT_MenuItem:
+            tamano.setHeight(std::max(tamano.height(), kTamanoTactil));
+            break;
+        case CT_CheckBox:
+        case CT_RadioButton:
+            tamano = tamano.expandedTo(QSize(kTamanoTactil, kTamanoTactil));
+            break;
+        default:
+            break;
+        }
+        return tamano;
+    }
+};
+
+} // namespace
+
+void InstalaEstiloTactil()
+{
+    QApplication::setStyle(new EstiloTactil);
+}
 
 QFont dialogFont(double pointSize, bool bold)
 {

@@ -23,6 +23,13 @@ inline const QColor kKeypadBackground{128, 128, 128};
 inline const QColor kButtonFace{232, 232, 232};
 inline const QColor kButtonText{20, 20, 20};
 
+// The least a finger can hit: keys, entry boxes, rows of lists and grids,
+// drop-down items, check boxes and scroll bars are at least this tall.
+inline constexpr int kTamanoTactil = 40;
+
+// Gives the whole program the touch measures above, over its own style.
+void InstalaEstiloTactil();
+
 // The dialogs' typeface (Arial, or the system's nearest match).
 QFont dialogFont(double pointSize, bool bold = false);
 

@@ -328,11 +328,15 @@ TEST_P(FrmReservaScreen, ReservationsNotYetDueOfferNoSeatingFromThePlan)
 {
     const qint64 pronto = guarda("12", QTime(10, 30), 60);  // 30 minutes on
     const qint64 tarde = guarda("14", QTime(10, 31), 60);   // 31 minutes on
+    // Where it is not offered, the list says from when it will be.
+    const QString cuando = QStringLiteral("Se puede sentar a partir de las 10:01, 30 minutos antes de su hora");
     const auto ofrece = [&](qint64 n) {
         FrmMostrarReservas m(t.app());
         m.LaReserva = QString::number(n);
         m.show();
         QCoreApplication::processEvents();
+        const bool dice = !m.List1->findItems(cuando, Qt::MatchExactly).isEmpty();
+        EXPECT_NE(dice, m.SonicClickUltra1->isVisibleTo(&m)) << n;
         return m.SonicClickUltra1->isVisibleTo(&m);
     };
     EXPECT_TRUE(ofrece(pronto));

@@ -343,6 +343,8 @@ TEST_P(AnulacionDocumentoTest, TheCardRefundIsTheCardShareTheCreditNoteRecords)
               + FormateaCentimos(k.tarjeta) + QStringLiteral("€"));
         t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
         if (k.filaDevuelta >= 0)
+            t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), platform::ScriptedDialogs::accept());
+        if (k.filaDevuelta >= 0)
             cmdabonotienda(t.app(), nullptr, codigo);
         else
             EXPECT_TRUE(ProcesoAnulacionDocumentoCompleto(t.app(), codigo));
@@ -1581,7 +1583,7 @@ TEST_P(AnulacionDocumentoTest, TheInformationNoticeAndQrPaymentKeys)
     EXPECT_FALSE(i.VersionMotor.isEmpty());
     EXPECT_EQ(i.Md5.size(), 32);
     EXPECT_EQ(i.Caja, QStringLiteral("3"));
-    EXPECT_TRUE(i.Version.contains(u'('));
+    EXPECT_TRUE(i.Version.contains(QStringLiteral(" versión "))) << i.Version.toStdString();
 
     const auto avisos = [this] {
         QStringList filas;

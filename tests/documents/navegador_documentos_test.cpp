@@ -1,4 +1,5 @@
 #include "customers/frm_clientes2.h"
+#include "core/formato.h"
 #include "documents/documentos_fixture.h"
 #include "documents/documentos_sin_cierre.h"
 #include "documents/frm_ver_documento.h"
@@ -269,9 +270,16 @@ TEST_P(NavegadorDocumentosTest, TheGridIsAViewOverTheRowsRead)
     QAbstractItemModel *m = b.MshVerDatos->model();
     ASSERT_EQ(m->rowCount(), 1 + 2 * 3);
     ASSERT_EQ(m->columnCount(), int(FrmVerDocumentos::NumColumnas));
+    // The document's code shows as the staff read it ("TA21"); the grid
+    // keeps it whole.
     for (int f = 0; f < m->rowCount(); ++f)
-        for (int col = 0; col < m->columnCount(); ++col)
-            EXPECT_EQ(m->data(m->index(f, col)).toString(), b.MshVerDatos->texto(f, col)) << f << ' ' << col;
+        for (int col = 0; col < m->columnCount(); ++col) {
+            const QString texto = b.MshVerDatos->texto(f, col);
+            EXPECT_EQ(m->data(m->index(f, col)).toString(),
+                      f > 0 && col == FrmVerDocumentos::ColDocumento ? NumeroDocumentoLegible(texto) : texto)
+                << f << ' ' << col;
+        }
+    EXPECT_EQ(m->data(m->index(1, FrmVerDocumentos::ColDocumento)).toString(), QStringLiteral("TA21"));
     EXPECT_EQ(b.MshVerDatos->texto(0, FrmVerDocumentos::ColDocumento), QString::fromUtf8("NºDocumento"));
     EXPECT_EQ(b.MshVerDatos->texto(1, FrmVerDocumentos::ColDocumento), primero);
     EXPECT_EQ(b.MshVerDatos->texto(3, FrmVerDocumentos::ColMarcaCambiada), QString());

@@ -9,13 +9,26 @@
 #include "access/energia_falsa.h"
 #include "access/frm_apertura_sesion.h"
 #include "rights/frm_clave.h"
+#include "closing/frm_caja.h"
 #include "closing/frm_cuadre_caja.h"
 #include "closing/frm_mov_caja.h"
 #include "closing/frm_x.h"
 #include "closing/frm_zeta.h"
 #include "core/app.h"
 #include "core/mensajes.h"
+#include "backoffice/frm_busca_presupuesto.h"
+#include "backoffice/frm_buscar.h"
+#include "backoffice/frm_buscar_reserva.h"
+#include "backoffice/frm_entradas_mercancia.h"
+#include "backoffice/frm_reserva.h"
+#include "core/data_environment.h"
+#include "documents/frm_opciones.h"
+#include "documents/frm_opciones_anulacion.h"
+#include "documents/frm_selecciona_lineas_dar_baja.h"
+#include "documents/frm_tipo.h"
 #include "orders/selector_mesa.h"
+#include "state/parametros_documentos.h"
+#include "ui/frm_cambia_cantidad.h"
 #include "payment/frm_cobrar.h"
 #include "platform/dialog_placement.h"
 #include "sales/frm_ventas_tactil_super.h"
@@ -26,12 +39,14 @@
 #include "ui/mensajes_pantalla.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
+#include "ui/touch_style.h"
 #include "startup/acceso_inicio.h"
 #include "caja_demo.h"
 #include "recorrido_demo.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -42,6 +57,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableView>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QScreen>
@@ -52,6 +70,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -71,7 +90,8 @@ bool esControl(const QWidget *w)
     if (auto *l = qobject_cast<const QLabel *>(w))
         return !l->text().trimmed().isEmpty();
     return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w)
-           || qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractItemView *>(w);
+           || qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractItemView *>(w)
+           || qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QScrollArea *>(w);
 }
 
 // The visible controls under `raiz`, each with its rectangle in `raiz`'s
@@ -199,6 +219,10 @@ QString textoCortado(const QFontMetricsF &fm, const QRectF &area, const QString 
     return {};
 }
 
+// The contents of the scroll areas under `raiz`, checked each in its own
+// rectangle: what lies below the fold is reached by scrolling.
+QStringList problemasDentroDeDesplazables(const QWidget &raiz, double escala);
+
 // Every text of a visible control is drawn whole: touch keys, labels of
 // plain text and check boxes; a problem per line.
 QStringList problemasDeTexto(const QWidget &raiz)
@@ -220,11 +244,71 @@ QStringList problemasDeTexto(const QWidget &raiz)
                 const int m = l->margin();
                 cortado = textoCortado(QFontMetricsF(l->font()), QRectF(l->contentsRect()).adjusted(m, m, -m, -m),
                                        l->text(), l->wordWrap());
+                // Its text stands out from what lies behind it (dark grey on
+                // black does not).
+                const QImage dibujo = l->window()->grab(QRect(l->mapTo(l->window(), QPoint(0, 0)), l->size())).toImage();
+                int claro = 0, oscuro = 255;
+                for (int y = 0; y < dibujo.height(); ++y)
+                    for (int x = 0; x < dibujo.width(); ++x) {
+                        const int gris = qGray(dibujo.pixel(x, y));
+                        claro = std::max(claro, gris);
+                        oscuro = std::min(oscuro, gris);
+                    }
+                if (cortado.isEmpty() && claro - oscuro < 100)
+                    cortado = QStringLiteral("poco contraste (%1 a %2)").arg(oscuro).arg(claro);
             }
         }
         if (!cortado.isEmpty())
             problemas << nombre(w) + QStringLiteral(" (%1x%2): ").arg(w->width()).arg(w->height()) + cortado;
     }
+    return problemas;
+}
+
+// Every target a finger touches is at least kTamanoTactil tall and wide on
+// the display (drawn `escala` times its size): keys, entry boxes,
+// drop-downs, check boxes, the rows of lists and grids and their scroll
+// bars; a problem per line.
+QStringList problemasDeTacto(const QWidget &raiz, double escala = 1.0)
+{
+    QStringList problemas;
+    const int minimo = int(std::ceil(ui::kTamanoTactil / escala - 0.01));
+    const auto pequeno = [minimo](QSize s) { return s.width() < minimo || s.height() < minimo; };
+    for (const auto &[w, r] : controles(raiz)) {
+        const bool tecla = qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w)
+                           || qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w);
+        if (tecla && pequeno(r.size()))
+            problemas << nombre(w) + QStringLiteral(" de %1x%2 px").arg(r.width()).arg(r.height());
+        if (auto *c = qobject_cast<const QComboBox *>(w)) {
+            const int fila = c->view()->sizeHintForRow(0);
+            if (c->count() > 0 && fila < minimo)
+                problemas << nombre(w) + QStringLiteral(": opciones de %1 px").arg(fila);
+        }
+        auto *vista = qobject_cast<const QAbstractItemView *>(w);
+        if (!vista || !vista->model() || vista->model()->rowCount() == 0)
+            continue;
+        int fila = vista->sizeHintForRow(0);
+        if (auto *t = qobject_cast<const QTableView *>(w))
+            fila = t->rowHeight(t->model()->rowCount() - 1);
+        if (fila > 0 && fila < minimo)
+            problemas << nombre(w) + QStringLiteral(": filas de %1 px").arg(fila);
+        for (const QScrollBar *barra : w->findChildren<QScrollBar *>())
+            if (barra->isVisibleTo(&raiz) && std::min(barra->width(), barra->height()) < minimo)
+                problemas << nombre(w) + QStringLiteral(": barra de %1 px")
+                                             .arg(std::min(barra->width(), barra->height()));
+    }
+    return problemas;
+}
+
+QStringList problemasDentroDeDesplazables(const QWidget &raiz, double escala)
+{
+    QStringList problemas;
+    for (const auto &[w, r] : controles(raiz))
+        if (auto *a = qobject_cast<const QScrollArea *>(w); a && a->widget()) {
+            if (a->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && a->widget()->width() > a->viewport()->width())
+                problemas << nombre(w) + QStringLiteral(": %1 px de ancho en %2").arg(a->widget()->width()).arg(a->viewport()->width());
+            problemas << problemasDeAjuste(*a->widget(), a->widget()->rect()) + problemasDeTexto(*a->widget())
+                             + problemasDeTacto(*a->widget(), escala);
+        }
     return problemas;
 }
 
@@ -249,11 +333,17 @@ protected:
             // The sales screen draws its design scaled into the view.
             QWidget *diseno = &ventana;
             QRect area = ventana.rect();
+            double escala = 1.0;
             if (auto *v = qobject_cast<FrmVentasTactilSuper *>(&ventana)) {
                 diseno = v->FrameCentrado;
                 area = QRect(0, 0, FrmVentasTactilSuper::kAnchoDiseno, FrmVentasTactilSuper::kAltoDiseno);
+                const QRect dibujado = v->rectanguloDiseno();
+                escala = std::min(double(dibujado.width()) / FrmVentasTactilSuper::kAnchoDiseno,
+                                  double(dibujado.height()) / FrmVentasTactilSuper::kAltoDiseno);
             }
-            const QStringList problemas = problemasDeAjuste(*diseno, area) + problemasDeTexto(*diseno);
+            const QStringList problemas = problemasDeAjuste(*diseno, area) + problemasDeTexto(*diseno)
+                                          + problemasDeTacto(*diseno, escala)
+                                          + problemasDentroDeDesplazables(*diseno, escala);
             EXPECT_TRUE(problemas.isEmpty()) << pantalla.toStdString() << ":\n"
                                              << problemas.join(u'\n').toStdString();
             QRect usado;
@@ -279,12 +369,14 @@ protected:
     void compruebaDialogo(QDialog &d, const QString &pantalla, const QString &dueno)
     {
         ++comprobados;
+        EXPECT_TRUE(d.windowFlags().testFlag(Qt::FramelessWindowHint)) << pantalla.toStdString() << " con marco";
         // A dialog built to the display's size fills it like a window.
         if (d.size() == QGuiApplication::primaryScreen()->availableGeometry().size()) {
             compruebaLlena(d, pantalla, 0.5);
             return;
         }
-        const QStringList problemas = problemasDeAjuste(d, d.rect()) + problemasDeTexto(d);
+        const QStringList problemas = problemasDeAjuste(d, d.rect()) + problemasDeTexto(d) + problemasDeTacto(d)
+                                      + problemasDentroDeDesplazables(d, 1.0);
         EXPECT_TRUE(problemas.isEmpty()) << pantalla.toStdString() << ":\n" << problemas.join(u'\n').toStdString();
         const QImage dibujo = d.grab().toImage();
         for (const QSize tamano : kTamanos) {
@@ -344,6 +436,9 @@ TEST_F(AjustePantallasScreen, EveryScreenOfTheDayFitsTheCommonDisplays)
         compruebaLlena(*inicio, QStringLiteral("inicio"), 0.55);
         compruebaDialogo(d, QStringLiteral("acceso"), QStringLiteral("inicio"));
         auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
+        // What to type, not where the database lies; the version as read.
+        EXPECT_EQ(acceso.Label3->text(), QStringLiteral("Teclee su código de operador y pulse la tecla verde"));
+        EXPECT_FALSE(acceso.lblVersion->text().contains(QStringLiteral(".exe")));
         acceso.Numeros[1]->click();
         acceso.Aceptarr[0]->click();
     });
@@ -408,6 +503,94 @@ TEST_F(AjustePantallasScreen, EveryScreenOfTheDayFitsTheCommonDisplays)
     v.CmdCierre->click();
     dialogos->verifyAllShown();
     EXPECT_EQ(comprobados, 6);
+}
+
+// The back office windows a manager opens from the till: the reservation
+// book and its search, the budget search, the options screen, the goods
+// receipt and its article search, and the refund's choice of lines.
+TEST_F(AjustePantallasScreen, TheBackOfficeWindowsFitTheCommonDisplays)
+{
+    entra();  // the walk's login
+    auto &v = ventas();
+    compruebaLlena(v, QStringLiteral("ventas"), 0.99);
+    const QString ventasFondo = QStringLiteral("ventas");
+
+    // The reservation book with a new reservation's form, its search and
+    // the budget search of its budget field.
+    espera(QStringLiteral("frmReserva"), QStringLiteral("reservas"), ventasFondo, [&](QDialog &d) {
+        auto &libro = static_cast<frmReserva &>(d);
+        libro.btnNuevo->click();
+        compruebaLlena(libro, QStringLiteral("reservas-ficha"), 0.9);
+        espera(QStringLiteral("frmReservaBuscarReserva"), QStringLiteral("reservas-busqueda"), QStringLiteral("reservas"),
+               [](QDialog &b) { static_cast<frmReservaBuscarReserva &>(b).Command1->click(); });
+        libro.btnBuscarReserva->click();
+        mensaje();  // how to link a budget
+        espera(QStringLiteral("FrmBuscaPresupuesto"), QStringLiteral("presupuestos"), QStringLiteral("reservas"),
+               [](QDialog &b) { static_cast<FrmBuscaPresupuesto &>(b).cmdSalir->click(); });
+        QTest::mouseClick(libro.Text7, Qt::LeftButton);
+        libro.btnCancelar->click();
+        libro.cmdSalir->click();
+    });
+    QTest::mouseClick(v.Label5, Qt::LeftButton);
+    dialogos->verifyAllShown();
+
+    // The options screen, the goods receipt with its number typed and the
+    // article search of its first line.
+    espera(QStringLiteral("frmopciones"), QStringLiteral("opciones"), ventasFondo, [&](QDialog &d) {
+        auto &opciones = static_cast<FrmOpciones &>(d);
+        espera(QStringLiteral("FrmEntradasMercancia"), QStringLiteral("entradas"), QStringLiteral("opciones"),
+               [&](QDialog &e) {
+                   auto &entrada = static_cast<FrmEntradasMercancia &>(e);
+                   for (int digito : {5, 0, 1})
+                       entrada.FpNumeros[digito]->click();
+                   entrada.FpEnter->click();
+                   compruebaDialogo(entrada, QStringLiteral("entradas-lineas"), QStringLiteral("opciones"));
+                   entrada.MshEntrada->setCurrentCell(1, FrmEntradasMercancia::ColDescripcion);
+                   espera(QStringLiteral("FrmBuscar"), QStringLiteral("entradas-articulos"),
+                          QStringLiteral("opciones"), [](QDialog &b) { static_cast<FrmBuscar &>(b).fpSalir->click(); });
+                   entrada.FpBuscar->click();
+                   entrada.FpSalir->click();
+               });
+        QTest::mouseClick(opciones.Command14, Qt::LeftButton);
+        opciones.cmdCancelar->click();
+    });
+    QTest::mouseClick(v.CmdOpciones, Qt::LeftButton);
+    dialogos->verifyAllShown();
+
+    // A sale, then a refund of one of its lines: its choice of lines.
+    app->state<ParametrosDocumentos>().AnulacionOpciones = true;
+    v.panelArticulos->BtArticulo_Click(0);
+    v.panelArticulos->BtArticulo_Click(1);
+    v.FpContado->click();
+    const QString ticket = base().query(QStringLiteral("SELECT Documento FROM VentasSinZeta ORDER BY Documento DESC"))
+                               .text(QStringLiteral("Documento"));
+    ASSERT_FALSE(ticket.isEmpty());
+    // After the sale the clock and the reservations label are still on top
+    // where a finger touches them, with the last sale's line beside them.
+    EXPECT_TRUE(v.LblUltimaVenta->isVisible());
+    for (QLabel *l : {v.Label5, v.lblclock})
+        EXPECT_EQ(v.FrameCentrado->childAt(l->geometry().center()), l) << nombre(l).toStdString();
+    dialogos->expect(QStringLiteral("frmopciones"), [](QDialog &d) { static_cast<FrmOpciones &>(d).CmdAbono->click(); });
+    dialogos->expect(QStringLiteral("FrmOpcionesAnulacion"), [](QDialog &d) {
+        QTest::mouseClick(static_cast<FrmOpcionesAnulacion &>(d).CmdLineas, Qt::LeftButton);
+    });
+    dialogos->expect(QStringLiteral("FrmTipo"), [](QDialog &d) { static_cast<FrmTipo &>(d).CmdTicket->click(); });
+    dialogos->expect(QStringLiteral("FrmCambiaCantidad"), [ticket](QDialog &d) {
+        static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QString::number(ticket.mid(2).toLongLong()));
+        d.accept();
+    });
+    espera(QStringLiteral("FrmSeleccionaLineasDarBaja"), QStringLiteral("devolucion"), ventasFondo,
+           [](QDialog &d) { d.reject(); });
+    QTest::mouseClick(v.CmdOpciones, Qt::LeftButton);
+    dialogos->verifyAllShown();
+
+    // The cash in and out screen from the closings key.
+    dialogos->expect(QStringLiteral("FrmMovCaja"), [](QDialog &d) { static_cast<FrmMovCaja &>(d).CmdMovCaja->click(); });
+    espera(QStringLiteral("FrmCaja"), QStringLiteral("caja"), ventasFondo,
+           [](QDialog &d) { static_cast<FrmCaja &>(d).Command2->click(); });
+    v.CmdCierre->click();
+    dialogos->verifyAllShown();
+    EXPECT_EQ(comprobados, 9);
 }
 
 } // namespace

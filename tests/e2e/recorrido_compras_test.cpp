@@ -115,6 +115,7 @@ TEST_P(RecorridoComprasEnMotores, TheManagerReceivesASupplierInvoiceAndPaysItFro
         ASSERT_EQ(e.CmbProveedor->currentText(), QStringLiteral("Bebidas del Norte"));
         EXPECT_EQ(e.CifProveedor, QStringLiteral("B12345678"));
         EXPECT_FALSE(e.MshEntrada->isVisible());
+        EXPECT_EQ(e.Label9->text(), QStringLiteral("Teclee el número del albarán y pulse ENTER o Buscar"));
         for (int d : {5, 0, 1})
             e.FpNumeros[d]->click();
         e.FbTeclado[0]->click();  // "Q"
@@ -203,6 +204,19 @@ TEST_P(RecorridoComprasEnMotores, TheManagerReceivesASupplierInvoiceAndPaysItFro
         e.FpGrabar->click();
     });
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM EntradaMercancia")), 2);
+
+    // A new number typed, then "Buscar" without ENTER: its lines open and
+    // the article search comes up on the first.
+    abreEntradas([&](FrmEntradasMercancia &e) {
+        for (int d : {5, 0, 2})
+            e.FpNumeros[d]->click();
+        espera(QStringLiteral("FrmBuscar"), [](QDialog &d) { static_cast<FrmBuscar &>(d).fpSalir->click(); });
+        e.FpBuscar->click();
+        dialogos->verifyAllShown();
+        EXPECT_TRUE(e.MshEntrada->isVisible());
+        EXPECT_TRUE(e.EntradaNueva);
+        e.FpSalir->click();
+    });
 }
 
 // From the receipts, "Pedidos": the order screen proposes the next order

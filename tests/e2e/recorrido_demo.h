@@ -378,6 +378,13 @@ protected:
             pulsa(lineas.CmdAceptar);
         });
         esperaMensaje(QStringLiteral("¿Desea devolucion de dinero?"));
+        // It ends saying so, with the amount paid back.
+        dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
+            const QString texto = app->state<EstadoDialogos>().TextoMensaje;
+            EXPECT_TRUE(texto.startsWith(QStringLiteral("Devolución hecha en el documento "))) << texto.toStdString();
+            EXPECT_TRUE(texto.contains(QStringLiteral("\rImporte devuelto "))) << texto.toStdString();
+            d.accept();
+        });
     }
 
     // The stored lines of a table: code and quantity, in line order.

@@ -301,6 +301,9 @@ TEST_P(RecorridoDia, PartialPaymentsSplitsRoomChargesAndRefunds)
                  espera(QStringLiteral("FrmDivFac"), [&](QDialog &d) {
                      auto &division = static_cast<FrmDivFac &>(d);
                      ASSERT_EQ(division.Traspaso->rowCount(), 3);
+                     // No print modifier chosen: its column (the fourth) says nothing.
+                     for (int r = 1; r < 3; ++r)
+                         EXPECT_EQ(division.Traspaso->item(r, 3)->text(), QString()) << r;
                      espera(QStringLiteral("FrmDevForma"), [](QDialog &f) {
                          auto &formas = static_cast<FrmDevForma &>(f);
                          for (int r = 1; r < formas.FormasCobro->rowCount(); ++r)

@@ -31,6 +31,7 @@
 #include "state/estado_dispositivos_inicio.h"
 #include "state/estado_venta.h"
 #include "startup/acceso_inicio.h"
+#include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
 
 #include <QCheckBox>
@@ -107,7 +108,25 @@ TEST_P(RecorridoReservasEnMotores, AReservationIsTakenConfirmedSeatedAndPaidWith
         libro.mskHoraInicio->setTime(QTime(ahora.hour(), ahora.minute()));
         libro.txtNombre->setText(QStringLiteral("Familia Soto"));
         libro.txtNumeroComensales->setText(QStringLiteral("4"));
-        libro.Text1->setText(QStringLiteral("600111222"));
+        // The day in Spanish words, whatever the machine's language.
+        const QDate hoy = app->clock().today();
+        static const char *const dias[] = {"lunes", "martes", "miércoles", "jueves", "viernes", "sábado", "domingo"};
+        static const char *const meses[] = {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio",
+                                            "agosto", "septiembre", "octubre", "noviembre", "diciembre"};
+        EXPECT_EQ(libro.dtpFechaGlobal->text(),
+                  QString::fromUtf8(dias[hoy.dayOfWeek() - 1]) + QStringLiteral(" %1 de ").arg(hoy.day(), 2, 10, QChar(u'0'))
+                      + QString::fromUtf8(meses[hoy.month() - 1]) + QStringLiteral(" de %1").arg(hoy.year()));
+        // The phone on the phone keypad: nine digits, no decimal key.
+        espera(QStringLiteral("FrmCambiaCantidad2"), [this](QDialog &k) {
+            auto &teclado = static_cast<FrmCambiaCantidad &>(k);
+            EXPECT_FALSE(teclado.Aceptarr[4]->isVisibleTo(&k));  // the decimal separator
+            EXPECT_FALSE(teclado.Aceptarr[2]->isVisibleTo(&k));  // the sign
+            for (const QChar c : QStringLiteral("600111222"))
+                pulsa(teclado.Numeros[size_t(c.digitValue())]);
+            teclado.accept();
+        });
+        QTest::mouseClick(libro.Text1, Qt::LeftButton);
+        EXPECT_EQ(libro.Text1->text(), QStringLiteral("600111222"));
         libro.Text5->setText(QStringLiteral("12,50"));
         espera(QStringLiteral("frmPlanoGrafico"), [&](QDialog &p) {
             auto &plano = static_cast<frmPlanoGrafico &>(p);

@@ -353,6 +353,8 @@ TEST_P(DiaCamarero, AWaitersDayLeavesReadablePdfFiles)
              EXPECT_EQ(v.Label2->text(), QStringLiteral("LUIS"));
              QTest::keyClicks(v.TxtCodigo, QStringLiteral("0303"));
              QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             // The next line is one unit again, and the box says so.
+             EXPECT_EQ(v.txtCantidad->text(), QStringLiteral("1"));
              enviaACocina();
              const QString comanda = textoPdf(pdfDe(QStringLiteral("Cocina")));
              EXPECT_TRUE(comanda.contains(QStringLiteral("BRAVAS"), Qt::CaseInsensitive)) << comanda.toStdString();

@@ -401,12 +401,13 @@ TEST_P(CierreVentaScreenDivision, APartWithAPrintDescriptorPrintsAsOneLine)
     lineas(2);
     const QString articulo = t->state<EstadoVenta>().LineasTicket.at(1).Descripcion;
     divide(2, [&](FrmDivFac &d) {
-        EXPECT_EQ(d.Traspaso->item(1, 3)->text(), QStringLiteral("0_0"));
+        // No descriptor yet: the cell is empty, not the codes "0_0".
+        EXPECT_EQ(d.Traspaso->item(1, 3)->text(), QString());
         t.dialogs().expect(QStringLiteral("FrmCambioImpresion"), [](QDialog &m) {
             static_cast<FrmCambioImpresion &>(m).Command1->click();
         });
         d.PulsaCelda(2, 3);
-        EXPECT_EQ(d.Traspaso->item(2, 3)->text(), QStringLiteral("0_0"));
+        EXPECT_EQ(d.Traspaso->item(2, 3)->text(), QString());
         eligeModificador("2");
         d.PulsaCelda(1, 3);
         EXPECT_EQ(d.Traspaso->item(1, 3)->text(), QStringLiteral("2 Cena grupo"));

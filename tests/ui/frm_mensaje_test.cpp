@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <stdexcept>
 #include <string_view>
@@ -110,6 +112,15 @@ TEST(FrmMensajeScreen, EachKindShowsItsButtonsAndReturnsItsAnswer)
             if (c.tipo == 1) {
                 EXPECT_EQ(d.Command1->geometry().center().x(), d.width() / 2);
             }
+            // The keys shown stand evenly under the centred text.
+            int izquierda = d.width(), derecha = 0;
+            for (const QWidget *k : {static_cast<QWidget *>(d.Command1), static_cast<QWidget *>(d.Command2),
+                                     static_cast<QWidget *>(d.Command3)})
+                if (visible(k)) {
+                    izquierda = std::min(izquierda, k->geometry().left());
+                    derecha = std::max(derecha, k->geometry().right());
+                }
+            EXPECT_LE(std::abs(izquierda - (d.width() - 1 - derecha)), 2) << izquierda << " " << derecha;
             EXPECT_TRUE(EstaFormularioCargado(t.app(), QStringLiteral("frmMENSAJE")));
             ScriptedDialogs::clickButton(QString::fromLatin1(c.boton))(d);
         });
