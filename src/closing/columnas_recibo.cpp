@@ -52,7 +52,7 @@ QStringList CabeceraEmpresaRecibo(App &app)
     return l;
 }
 
-QString NumeroDocumentoLegible(const QString &codigo)
+QString SerieNumeroDocumento(const QString &codigo)
 {
     const QString numero = codigo.mid(2);
     if (codigo.size() < 3 || !codigo.at(0).isLetter() || !codigo.at(1).isLetter()

@@ -32,6 +32,6 @@ QStringList CabeceraEmpresaRecibo(App &app);
 // A document as the staff read it on its receipt: "A/12" for the stored code
 // "TA0000000000012" (kind letter, series letter, number); any other code as
 // it is.
-QString NumeroDocumentoLegible(const QString &codigo);
+QString SerieNumeroDocumento(const QString &codigo);
 
 } // namespace tpv

@@ -257,8 +257,8 @@ private:
             const RangoTipo &r = f.Rangos[i];
             celdas({nombres[i], cuenta(r.Cuantos, r.Importe)});
             if (r.Cuantos > 0 && m_app.state<ParametrosCierre>().ZImpNTick)
-                celdas({QStringLiteral("  ") + NumeroDocumentoLegible(r.Primero) + QStringLiteral(" - ")
-                        + NumeroDocumentoLegible(r.Ultimo)});
+                celdas({QStringLiteral("  ") + SerieNumeroDocumento(r.Primero) + QStringLiteral(" - ")
+                        + SerieNumeroDocumento(r.Ultimo)});
         }
         for (const CuentaFormaPago &k : f.DocumentosFormaPago)
             celdas({k.Descripcion, cuenta(k.Documentos, k.Importe)});

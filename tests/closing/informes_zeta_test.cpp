@@ -177,8 +177,8 @@ TEST_P(InformesZetaTest, TheDocumentRangeLineFollowsItsSetting)
     const ResultadoCierreZ r = RealizaCierreCaja(t.app(), datos());
     const FigurasZeta &f = r.Figuras;
     ASSERT_GT(f.Rangos.value(0).Cuantos, 0);
-    const QString rango = NumeroDocumentoLegible(f.Rangos.value(0).Primero) + QStringLiteral(" - ")
-                          + NumeroDocumentoLegible(f.Rangos.value(0).Ultimo);
+    const QString rango = SerieNumeroDocumento(f.Rangos.value(0).Primero) + QStringLiteral(" - ")
+                          + SerieNumeroDocumento(f.Rangos.value(0).Ultimo);
     EXPECT_FALSE(rango.contains(QStringLiteral("000"))) << rango.toStdString();
     for (const bool imprime : {true, false}) {
         t->state<ParametrosCierre>().ZImpNTick = imprime;
@@ -428,14 +428,14 @@ TEST_P(InformesZetaTest, TheHeadingNamesTheIssuerAsTheTillsReceiptsDo)
     EXPECT_FALSE(empresa.join(u'|').contains(QStringLiteral("Cp:")));
 }
 
-TEST(NumeroDocumentoLegible, TheStoredCodeAsTheReceiptNamesIt)
+TEST(SerieNumeroDocumento, TheStoredCodeAsTheReceiptNamesIt)
 {
     const std::pair<const char *, const char *> casos[] = {
         {"TA0000000000001", "A/1"}, {"FB0000000000120", "B/120"}, {"TA0000000000000", "A/0"},
         {"0", "0"}, {"", ""}, {"TA00001X", "TA00001X"},
     };
     for (const auto &[codigo, legible] : casos)
-        EXPECT_EQ(NumeroDocumentoLegible(QString::fromLatin1(codigo)), QString::fromLatin1(legible)) << codigo;
+        EXPECT_EQ(SerieNumeroDocumento(QString::fromLatin1(codigo)), QString::fromLatin1(legible)) << codigo;
 }
 
 TEST_P(InformesZetaTest, EachRunClosesOnceAndPrintsThatClosing)
