@@ -47,7 +47,7 @@ bool GrabaMovimientoCaja(App &app, const MovimientoCaja &m)
             return false;
         }
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("GrabaMovimientoCaja ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("GrabaMovimientoCaja ") + TextoErrorRegistro(e));
     }
     de.run(QStringLiteral("AñadeMovCaja"), {m.Z, m.TMOVIMI, m.NCaja, DeCentimos(m.Importe), m.ENTRADA, m.Fecha,
                                             m.Hora.isValid() ? QVariant(m.Hora) : QVariant(), m.Responsable});
