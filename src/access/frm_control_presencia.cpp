@@ -231,7 +231,7 @@ void FrmControlPresencia::IdentificaOperador()
     try {
         ultimo = DameUltimoFichaje(m_app, elegido->Codigo, elegido->Nombre);
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("DameUltimoFichaje ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("DameUltimoFichaje ") + TextoErrorRegistro(e));
     }
     const int fila = ultimo.TipoMovimiento.isEmpty() ? 0 : Combo1->findText(ultimo.TipoMovimiento);
     if (fila >= 0)

@@ -237,7 +237,7 @@ void FrmSalir::CierraMesasVacias()
     try {
         abiertas = NumerosMesasAbiertas(m_app);
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("CierraMesasVacias ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("CierraMesasVacias ") + TextoErrorRegistro(e));
         return;
     }
     for (const QString &mesa : abiertas) {

@@ -168,7 +168,7 @@ bool CargaPresenciaExterna(App &app, const QString &ruta)
         exportaOperadores(app);
         st.PresenciaExternaCargada = true;
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("CargaPresenciaExterna ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("CargaPresenciaExterna ") + TextoErrorRegistro(e));
         Aviso(app, TextoError(e));
     }
     return st.PresenciaExternaCargada;
@@ -205,7 +205,7 @@ bool MeteFichajeExterno(App &app, const QString &idEmpleado, const QString &inci
                              {momento, idEmpleado, incidencia});
         return true;
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("MeteFichaje ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("MeteFichaje ") + TextoErrorRegistro(e));
         Aviso(app, TextoError(e));
     }
     return false;

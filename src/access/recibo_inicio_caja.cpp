@@ -70,7 +70,7 @@ public:
         try {
             paso();
         } catch (const std::exception &e) {
-            EscribeLog(m_app, QStringLiteral("Imprimerecibo ") + TextoError(e));
+            EscribeLog(m_app, QStringLiteral("Imprimerecibo ") + TextoErrorRegistro(e));
         }
     }
 
@@ -232,7 +232,7 @@ void Imprimerecibo(App &app, Centimos importe)
                                QStringLiteral("Observaciones :  Inicio del Dia "));
         imprimeReciboInicio(app, t, true);
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("Imprimerecibo ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("Imprimerecibo ") + TextoErrorRegistro(e));
     }
 }
 

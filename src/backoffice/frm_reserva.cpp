@@ -962,9 +962,9 @@ void frmReserva::btnGrabar_Click()
             try {
                 return GrabaReserva(m_app, r, acepta, !m_mantieneStatusPalvo, &prepagoMovido);
             } catch (const std::exception &e) {
-                Aviso(m_app, modifica ? QStringLiteral("Error al actualizar la reserva, por favor intentelo de nuevo más tarde")
-                                      : QStringLiteral("Error al grabar la reserva, por favor intentelo de nuevo más tarde.") +
-                                            QString::fromUtf8(e.what()));
+                Aviso(m_app, (modifica ? QStringLiteral("Error al actualizar la reserva, por favor intentelo de nuevo más tarde")
+                                       : QStringLiteral("Error al grabar la reserva, por favor intentelo de nuevo más tarde"))
+                                 + QStringLiteral(". ") + TextoError(e));
                 return std::nullopt;
             }
         };

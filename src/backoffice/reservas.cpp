@@ -153,6 +153,8 @@ bool hayColision(db::Connection &c, const Reserva &r)
     return false;
 }
 
+// A text longer than its column is refused by the database with its reason
+// ("El texto es demasiado largo para ..."), never cut here.
 QVariantList valoresEditables(const Reserva &r, const QDate &hoy)
 {
     return {r.Fecha,
@@ -161,14 +163,14 @@ QVariantList valoresEditables(const Reserva &r, const QDate &hoy)
             r.Personas,
             r.Mesa,
             r.DniCliente,
-            r.NombreCliente.left(50),
-            r.Observaciones.left(255),
-            r.Lugar.left(10),
+            r.NombreCliente,
+            r.Observaciones,
+            r.Lugar,
             r.Avisado,
             continuacionDe(r),
-            r.Telefono.left(50),
-            r.CodigoArticulo.left(50),
-            r.DescripcionArticulo.left(200),
+            r.Telefono,
+            r.CodigoArticulo,
+            r.DescripcionArticulo,
             r.DuracionMin,
             hoy,
             r.Prepago,

@@ -20,6 +20,7 @@
 #include "core/totales_documento.h"
 #include "core/mensajes.h"
 #include "core/movimientos_caja.h"
+#include "core/reconexion.h"
 #include "core/registro_diario.h"
 #include "closing/informe_x.h"
 #include "payment/comandos_cajon.h"
@@ -109,6 +110,26 @@ void falloClaveSesion(App &app, int &fallos)
                    + QStringLiteral(" intentos."));
 }
 
+// The operators' rights are read (a failed load is tried again first).
+// While they cannot be, the operator is asked once what to do: try again,
+// sell offline (the rights then come from the offline database) or close
+// the program; false only when the program is ending.
+bool permisosParaSesion(App &app)
+{
+    auto &permisos = app.state<EstadoOperadoresHuella>();
+    for (;;) {
+        if (permisos.CargaFallida)
+            CargaOperadoresPermisos(app);
+        if (!permisos.CargaFallida)
+            return true;
+        EscribeLog(app, QStringLiteral("Sin permisos leídos ") + kPermisoSesion);
+        if (OfreceSalidaSinServidor(app, QStringLiteral("No se han podido leer los permisos de los operadores: la "
+                                                        "sesión no se puede abrir."))
+            == SalidaSinServidor::Termina)
+            return false;
+    }
+}
+
 } // namespace
 
 void CalculaEstadoSesion(App &app)
@@ -139,6 +160,10 @@ void CalculaEstadoSesion(App &app)
         // with, is the one whose rights are asked.
         if (venta.CodigoOperadorActual.isEmpty())
             venta.CodigoOperadorActual = app.state<AjustesCaja>().OperadorDefecto;
+        // Without the rights nothing opens the lock: said once, with the
+        // ways out, instead of a notice at every round.
+        if (!permisosParaSesion(app))
+            return;
         // Granted only by a check that ran to its end and said yes.
         bool concedido = false;
         const bool comprobado = pasoSesion(app, nombre, [&] {
@@ -150,8 +175,8 @@ void CalculaEstadoSesion(App &app)
             abreSesionCaja(app, nombre, fila.UltimaApertura);
             return;
         }
-        // Rights that could not be read refused with their own notice: no
-        // password was tried, so none counts towards the shutdown.
+        // Rights that could not be read: no password was tried, so none
+        // counts towards the shutdown; the next round asks what to do.
         if (app.state<EstadoOperadoresHuella>().CargaFallida)
             continue;
         falloClaveSesion(app, fallos);

@@ -119,7 +119,7 @@ bool TieneStockMaximo(App &app, const QString &codigo)
 QString Devuelvetactil(App &app, const QString &codigo)
 {
     const auto anota = [&](const std::exception &e) {
-        EscribeLog(app, QStringLiteral("Devuelvetactil ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("Devuelvetactil ") + TextoErrorRegistro(e));
     };
     Recordset rs;
     QString texto;
@@ -127,6 +127,10 @@ QString Devuelvetactil(App &app, const QString &codigo)
         rs = porCodigo(app, "TextoImpresoraRemota, DescripcionTactil, Descripcion", codigo);
     } catch (const std::exception &e) {
         anota(e);
+        // A slip with a blank dish is no slip: the send fails and is
+        // repeated once the link is back.
+        if (EsEnlacePerdido(e))
+            throw;
     }
     try {
         if (!rs.isNull(QStringLiteral("TextoImpresoraRemota")))

@@ -25,7 +25,8 @@ QString DameAlmacenArticulo(App &app, const QString &codigo);
 // The article has a maximum stock (stockmax not 0). Throws on failure.
 bool TieneStockMaximo(App &app, const QString &codigo);
 // Text printed for the article on kitchen and remote-printer slips; failures
-// are written to the day log and give what was found so far.
+// are written to the day log and give what was found so far, except a lost
+// link, which reaches the caller (the slip is not printed without it).
 QString Devuelvetactil(App &app, const QString &codigo);
 // The article is managed by lots (a type "L" article counts in shop mode). Throws on failure.
 bool ArticuloTieneLotes(App &app, const QString &codigo);

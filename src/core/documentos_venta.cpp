@@ -232,7 +232,7 @@ void GrabaImporteTexto(App &app, const QString &documento, const QString &montoe
                   {documento, montoenletras, impuesto, tipoanulacion, numeroanulacion, serieanulacion});
         sub.commit();
     } catch (const std::exception &e) {
-        EscribeLog(app, TextoError(e) + QStringLiteral("GrabaImporteTexto"));
+        EscribeLog(app, TextoErrorRegistro(e) + QStringLiteral("GrabaImporteTexto"));
     }
 }
 

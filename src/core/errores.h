@@ -11,10 +11,24 @@ namespace tpv {
 
 class App;
 
-// The text of an error as the till's traps log and show it: a database
-// error's own message (without the code and SQL it carries), a program
-// error's description (without its number), any other exception's what().
+// The text of an error as the till's traps show it: a database error's own
+// message (without the code and SQL it carries), a program error's
+// description (without its number), any other exception's what(). A lost
+// link says so in Spanish and what to do (kTextoSinConexion), never in the
+// database library's own words.
 QString TextoError(const std::exception &error);
+// The text of an error for the day log: as TextoError, and for a lost link
+// the library's own text after it.
+QString TextoErrorRegistro(const std::exception &error);
+// The error is a database link lost (db::ErrorKind::ConnectionLost).
+bool EsEnlacePerdido(const std::exception &error);
+// The link dropped under a step of the start-up's guarded load
+// (EstadoReconexion::CargaVigilada): the error is the load's to retry and
+// tell once, not the step's to report. Outside it a step reports as any
+// failure.
+bool EnlaceCaidoEnPaso(App &app, const std::exception &error);
+// What the operator reads when the link to the database failed.
+extern const QString kTextoSinConexion;
 // The text of the exception being handled, for a catch (...) block: as
 // TextoError for a standard exception, "" for anything else.
 QString TextoErrorActual();
@@ -26,7 +40,12 @@ class ResultadoPaso
 {
 public:
     static ResultadoPaso correcto(T valor) { return ResultadoPaso(std::move(valor)); }
-    static ResultadoPaso fallido(QString error) { return ResultadoPaso(std::nullopt, std::move(error)); }
+    static ResultadoPaso fallido(QString error, QString registro = {})
+    {
+        ResultadoPaso r(std::nullopt, std::move(error));
+        r.m_registro = std::move(registro);
+        return r;
+    }
 
     bool ok() const { return m_valor.has_value(); }
     explicit operator bool() const { return ok(); }
@@ -37,6 +56,8 @@ public:
     T valorO(T otro) const { return ok() ? *m_valor : std::move(otro); }
     // The error text; "" when ok().
     const QString &error() const { return m_error; }
+    // The error as the day log takes it.
+    const QString &registro() const { return m_registro.isEmpty() ? m_error : m_registro; }
 
 private:
     explicit ResultadoPaso(std::optional<T> valor, QString error = {})
@@ -47,6 +68,7 @@ private:
 
     std::optional<T> m_valor;
     QString m_error;
+    QString m_registro;
 };
 
 template<>
@@ -54,11 +76,17 @@ class ResultadoPaso<void>
 {
 public:
     static ResultadoPaso correcto() { return ResultadoPaso(true, {}); }
-    static ResultadoPaso fallido(QString error) { return ResultadoPaso(false, std::move(error)); }
+    static ResultadoPaso fallido(QString error, QString registro = {})
+    {
+        ResultadoPaso r(false, std::move(error));
+        r.m_registro = std::move(registro);
+        return r;
+    }
 
     bool ok() const { return m_ok; }
     explicit operator bool() const { return m_ok; }
     const QString &error() const { return m_error; }
+    const QString &registro() const { return m_registro.isEmpty() ? m_error : m_registro; }
 
 private:
     ResultadoPaso(bool ok, QString error)
@@ -69,6 +97,7 @@ private:
 
     bool m_ok;
     QString m_error;
+    QString m_registro;
 };
 
 namespace detalle {
@@ -105,7 +134,7 @@ detalle::ResultadoDe<F> AtrapaPaso(F &&paso)
     } catch (const std::exception &error) {
         if (detalle::pasaPorLaTrampa<Pasan...>(error))
             throw;
-        return ResultadoPaso<T>::fallido(TextoError(error));
+        return ResultadoPaso<T>::fallido(TextoError(error), TextoErrorRegistro(error));
     }
 }
 
@@ -122,7 +151,7 @@ detalle::ResultadoDe<F> IntentaPaso(App &app, const QString &prefijo, F &&paso)
 {
     auto resultado = AtrapaPaso<Pasan...>(std::forward<F>(paso));
     if (!resultado)
-        RegistraError(app, prefijo, resultado.error());
+        RegistraError(app, prefijo, resultado.registro());
     return resultado;
 }
 

@@ -90,7 +90,7 @@ bool HayVentasSinZeta(App &app)
         rs.close();
         return hay;
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("HayVentasSinZeta ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("HayVentasSinZeta ") + TextoErrorRegistro(e));
         return false;
     }
 }

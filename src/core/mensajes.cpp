@@ -39,7 +39,7 @@ void frmmensajetiemposhow(App &app)
         else
             EscribeLog(app, QStringLiteral("Mensaje sin pantalla: ") + app.state<EstadoDialogos>().TextoMensaje);
     } catch (const std::exception &error) {
-        EscribeLog(app, QStringLiteral("frmmensajetiemposhow ") + TextoError(error));
+        EscribeLog(app, QStringLiteral("frmmensajetiemposhow ") + TextoErrorRegistro(error));
     } catch (...) {
         EscribeLog(app, QStringLiteral("frmmensajetiemposhow "));
     }
@@ -51,7 +51,7 @@ bool EstaFormularioCargado(App &app, const QString &nombre)
     try {
         return p.FormularioCargado && p.FormularioCargado(app, nombre);
     } catch (const std::exception &error) {
-        EscribeLog(app, QStringLiteral("frmmensahetiemposhow ") + TextoError(error));
+        EscribeLog(app, QStringLiteral("frmmensahetiemposhow ") + TextoErrorRegistro(error));
         return false;
     }
 }

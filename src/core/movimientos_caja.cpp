@@ -46,7 +46,7 @@ bool GrabaMovimientoCaja(App &app, const MovimientoCaja &m)
             return false;
         }
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("GrabaMovimientoCaja ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("GrabaMovimientoCaja ") + TextoErrorRegistro(e));
     }
     InsertaMovimientoCaja(app, m);
     return true;

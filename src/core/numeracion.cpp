@@ -392,7 +392,7 @@ void GrabaSiguienteCodigo(App &app, const QVariant &numero, const QString &codig
         });
         GrabaCodigoEmergencias(app, n, codigo);
     } catch (const std::exception &e) {
-        EscribeLog(app, TextoError(e) + QStringLiteral("GrabaSiguienteCodigo"));
+        EscribeLog(app, TextoErrorRegistro(e) + QStringLiteral("GrabaSiguienteCodigo"));
     }
 }
 

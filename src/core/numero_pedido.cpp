@@ -21,7 +21,7 @@ QString AsignaNumeroPedido(App &app)
         return QString::number(AvanzaContadorDocumentos(app, QStringLiteral("PD")));
     } catch (const std::exception &e) {
         const QString texto = QStringLiteral("Error al asignar nº de pedido ") + u'\r' + TextoError(e);
-        EscribeLog(app, texto + TextoError(e));
+        EscribeLog(app, texto + TextoErrorRegistro(e));
         Aviso(app, texto);
     }
     return {};

@@ -5,6 +5,7 @@
 #include "core/app.h"
 #include "core/conexiones.h"
 #include "core/data_environment.h"
+#include "core/errores.h"
 #include "core/fechas.h"
 #include "core/mensajes.h"
 #include "core/carga_grupos_usuarios.h"
@@ -27,6 +28,22 @@ void espera(App &app)
         Espera(ms);
 }
 
+// The users and groups read again on the new connection. A link that drops
+// again right away fails the attempt: nothing of it reaches the caller.
+bool recargaUsuarios(App &app)
+{
+    try {
+        const db::Recordset rs = BasePrincipal(app).execute(
+            TPV_SQL("SELECT Usuarios.Descripcion AS Usuario, Grupos.Descripcion AS Grupo FROM Grupos, Usuarios "
+                    "WHERE Grupos.Descripcion = Usuarios.Grupo"));
+        CargaGruposUsuarios(app, rs);
+        return true;
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("Reconexion: no se leen los usuarios ") + TextoErrorRegistro(e));
+        return false;
+    }
+}
+
 // One attempt to get the main connection back.
 void intento(App &app)
 {
@@ -38,10 +55,30 @@ void intento(App &app)
     }
     CierraConexionPrincipal(app);
     ReabreConexionRecordada(app);
-    estado.ConexionActiva = PruebaConexionPrincipal(app);
+    estado.ConexionActiva = PruebaConexionPrincipal(app) && recargaUsuarios(app);
     if (estado.ConexionActiva && !ajustes.EsSqlServer)
         BorraLineasAlmohadillaMesas(app);
 }
+
+// The move onto the offline database; a failure of it is logged and
+// answers no.
+bool pasaAOffline(App &app)
+{
+    const auto r = IntentaPaso(app, QStringLiteral("Paso a OFFLINE "),
+                               [&] { return app.state<EstadoReconexion>().PasaAOffline(app); });
+    return r.valorO(false);
+}
+
+void termina(App &app, const QString &registro)
+{
+    EscribeLog(app, registro);
+    if (const auto &fin = app.state<EstadoReconexion>().TerminaPrograma)
+        fin(app);
+    else
+        std::_Exit(EXIT_FAILURE);
+}
+
+const QString kPreguntaOffline = QStringLiteral("¿Quiere seguir vendiendo con la base de datos de OFFLINE?");
 
 // The server named by its host and port; a desktop database by its folder.
 QString servidorPerdido(App &app)
@@ -89,9 +126,9 @@ void ReconectaBaseDatos(App &app)
                 EscribeLog(app, QStringLiteral("se reconecto y continuamos"));
             } else if (estado.PasaAOffline
                        && Pregunta(app, QStringLiteral("No se encuentra la base de datos") + QChar(13)
-                                            + QStringLiteral("¿Quiere seguir vendiendo con la base de datos de OFFLINE?"),
+                                            + kPreguntaOffline,
                                    true)
-                       && estado.PasaAOffline(app)) {
+                       && pasaAOffline(app)) {
                 EscribeLog(app, QStringLiteral("Conectamos Bd OFFLINE"));
                 estado.ConexionActiva = true;
             } else {
@@ -114,20 +151,30 @@ void ReconectaBaseDatos(App &app)
     }
 
     if (abandona) {
-        EscribeLog(app, QStringLiteral("Reiniciamos porque no encontramos la base"));
-        if (estado.TerminaPrograma)
-            estado.TerminaPrograma(app);
-        else
-            std::_Exit(EXIT_FAILURE);
+        termina(app, QStringLiteral("Reiniciamos porque no encontramos la base"));
         return;
     }
 
-    const db::Recordset rs = BasePrincipal(app).execute(
-        TPV_SQL("SELECT Usuarios.Descripcion AS Usuario, Grupos.Descripcion AS Grupo FROM Grupos, Usuarios "
-                       "WHERE Grupos.Descripcion = Usuarios.Grupo"));
-    CargaGruposUsuarios(app, rs);
+    // What the screen shows of the new connection; a failure there is
+    // logged, the link itself is back.
     if (estado.TrasReconectar)
-        estado.TrasReconectar(app);
+        IntentaPaso(app, QStringLiteral("TrasReconectar "), [&] { estado.TrasReconectar(app); });
+}
+
+SalidaSinServidor OfreceSalidaSinServidor(App &app, const QString &motivo)
+{
+    auto &estado = app.state<EstadoReconexion>();
+    EscribeLog(app, QStringLiteral("No se puede seguir: ") + motivo);
+    if (Pregunta(app, motivo + QChar(13) + QStringLiteral("¿Quiere intentarlo de nuevo?")))
+        return SalidaSinServidor::Reintenta;
+    if (estado.PasaAOffline && !app.state<AjustesConexion>().ModoOffline && Pregunta(app, kPreguntaOffline, true)
+        && pasaAOffline(app)) {
+        EscribeLog(app, QStringLiteral("Conectamos Bd OFFLINE"));
+        estado.ConexionActiva = true;
+        return SalidaSinServidor::Offline;
+    }
+    termina(app, QStringLiteral("Se cierra el programa: ") + motivo);
+    return SalidaSinServidor::Termina;
 }
 
 } // namespace tpv

@@ -23,6 +23,9 @@ struct EstadoReconexion {
     // Run once the connection is back (on the main or the offline
     // database): the sales screen shows which one it is on.
     std::function<void(App &)> TrasReconectar;
+    // The start-up's load runs a step under its guard: a lost link there is
+    // the load's to retry and tell once (EnlaceCaidoEnPaso).
+    bool CargaVigilada = false;
 };
 
 // True when the trial query "select * from equiposred" runs on Connection1.
@@ -39,5 +42,18 @@ bool PruebaConexionPrincipal(App &app);
 // no encontramos la base" and ends the program. Once connected it reloads the users and
 // groups and returns; the caller then runs its failed step again.
 void ReconectaBaseDatos(App &app);
+
+// What the operator chose when the till cannot go on.
+enum class SalidaSinServidor {
+    Reintenta,  // try again
+    Offline,    // now on the till's offline database
+    Termina,    // the program ends (TerminaPrograma)
+};
+
+// Says once, in one question, that the till cannot go on (`motivo`) and
+// offers the ways out: "¿Quiere intentarlo de nuevo?"; on no, selling on the
+// offline database when the till has one (PasaAOffline); else, or when that
+// is declined or fails, the program ends as ReconectaBaseDatos ends it.
+SalidaSinServidor OfreceSalidaSinServidor(App &app, const QString &motivo);
 
 } // namespace tpv

@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/avisos.h"
+#include "core/errores.h"
 #include "core/fechas.h"
 #include "core/mensajes.h"
 #include "core/reconexion.h"
@@ -26,6 +27,21 @@ void ReintentaSinConexion(App &app, const std::function<void()> &paso, const QSt
             if (ms > 0)
                 Espera(ms);
             // Returns only with the link back (or ends the program).
+            ReconectaBaseDatos(app);
+        }
+    }
+}
+
+void ReintentaEnlace(App &app, const std::function<void()> &paso, const QString &registro, int intentos)
+{
+    for (int intento = 1;; ++intento) {
+        try {
+            paso();
+            return;
+        } catch (const db::DbError &e) {
+            if (e.kind() != db::ErrorKind::ConnectionLost || intento >= intentos)
+                throw;
+            EscribeLog(app, registro + TextoErrorRegistro(e));
             ReconectaBaseDatos(app);
         }
     }

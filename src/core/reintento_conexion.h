@@ -18,6 +18,13 @@ class App;
 void ReintentaSinConexion(App &app, const std::function<void()> &paso, const QString &registro,
                           bool conDescripcion, const QString &aviso);
 
+// Runs `paso`; a lost main connection is logged with `registro`, reconnected
+// (ReconectaBaseDatos, which tells the operator) and the step run again, at
+// most `intentos` runs in all; the last failure, and any other error, reach
+// the caller. For steps that may run twice: reads, and writes that set a
+// value rather than add to one.
+void ReintentaEnlace(App &app, const std::function<void()> &paso, const QString &registro, int intentos = 4);
+
 // The touch buttons' form: "No hay conexion con base de datos Carga mesa"
 // and "base de datos sin conexion" CR "Por favor espere ....".
 void ReintentaPulsacion(App &app, const std::function<void()> &paso);

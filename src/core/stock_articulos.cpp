@@ -142,7 +142,7 @@ void GrabaStockAlmacenConLotes(App &app, double stock, const QString &almacen, c
         if (app.state<CatalogoArticulos>().HayArticulosConLotes && ArticuloTieneLotes(app, producto))
             DescuentaLotes(app, producto, cantidad);
     } catch (const std::exception &e) {
-        EscribeLog(app, TextoError(e) + QStringLiteral("DataEnvironment1ActualizaStock "));
+        EscribeLog(app, TextoErrorRegistro(e) + QStringLiteral("DataEnvironment1ActualizaStock "));
     }
 }
 
@@ -167,7 +167,7 @@ void DescuentaLotes(App &app, const QString &producto, double cantidad)
     try {
         ConsumeLotesCierre(app, producto, cantidad);
     } catch (const std::exception &e) {
-        EscribeLog(app, TextoError(e) + QStringLiteral("Descuenta lotes "));
+        EscribeLog(app, TextoErrorRegistro(e) + QStringLiteral("Descuenta lotes "));
     }
 }
 

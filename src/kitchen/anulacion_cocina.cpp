@@ -1,5 +1,6 @@
 #include "kitchen/anulacion_cocina.h"
 
+#include "core/errores.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/base_principal.h"
@@ -68,7 +69,7 @@ bool ImprimeSlipCocina(App &app, const QString &registro, const std::function<bo
         Aviso(app, e.descripcion());
     } catch (const db::DbError &e) {
         EscribeLog(app, registro + e.message());
-        Aviso(app, e.message());
+        Aviso(app, TextoError(e));
     }
     return false;
 }
@@ -275,7 +276,7 @@ bool EnviaAnulacionLinea(App &app, QString &grupo, const QString &familia, qint6
         pantalla = LeeLineaPantallaCocina(app, nlinea);
         item.familia = DameDescripcionFamilia(app, familia);
     } catch (const db::DbError &e) {
-        Aviso(app, e.message());
+        Aviso(app, TextoError(e));
         return false;
     }
     item.descripcion = d.Producto;

@@ -15,7 +15,9 @@
 #include "core/marca_cocina_lineas.h"
 #include "core/mensajes.h"
 #include "core/numeracion.h"
+#include "core/reconexion.h"
 #include "core/registro_diario.h"
+#include "core/reintento_conexion.h"
 #include "core/sistema.h"
 #include "orders/aparcados_pedidos.h"
 #include "orders/cierra_mesa.h"
@@ -50,6 +52,7 @@
 #include "state/parametros_pantalla_ventas.h"
 
 #include <QCoreApplication>
+#include <QSet>
 
 namespace tpv {
 
@@ -224,7 +227,9 @@ QString TextoCocinaLinea(App &app, const LineaTicket &linea)
 {
     if (linea.TipoArticulo == u"W" || linea.TipoArticulo == u"P")
         return linea.Descripcion;
-    const QString texto = Devuelvetactil(app, linea.Codigo);
+    const auto &leidos = app.state<EstadoEnvioCocina>().TextosCocina;
+    const auto leido = leidos.constFind(linea.Codigo);
+    const QString texto = leido != leidos.cend() ? *leido : Devuelvetactil(app, linea.Codigo);
     return texto.toUpper() == u"VARIOS" ? linea.Descripcion : texto;
 }
 
@@ -275,7 +280,7 @@ int DamePerfilImpresorasRemotas(App &app, const QString &mesa)
             return codigo != 0 ? int(codigo) : 1;
         }
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("DamePerfilImpresorasRemotas ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("DamePerfilImpresorasRemotas ") + TextoErrorRegistro(e));
     }
     return 1;
 }
@@ -292,9 +297,89 @@ bool entrega(App &app, F &&renderiza)
     try {
         return renderiza();
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("imprimirCocina ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("imprimirCocina ") + TextoErrorRegistro(e));
     }
     return false;
+}
+
+// Runs of the printers' round when the link to the server dropped during it.
+constexpr int kVueltasCocina = 3;
+const QString kEnlaceCocina = QStringLiteral("Envio a cocina sin conexion ");
+
+// The dishes of the table the kitchen has not received, "2 Caña, 1 Tapa".
+QString platosPendientes(App &app)
+{
+    QStringList platos;
+    const auto &lineas = lineasTicket(app);
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        const LineaTicket &l = lineas.at(i);
+        if (l.Lugarpreparacion != u"0" && !l.Lugarpreparacion.isEmpty() && !l.Cocina)
+            platos << fmt::formatNumber(l.Cantidad, QString()) + u' ' + l.Descripcion.trimmed();
+    }
+    return platos.join(QStringLiteral(", "));
+}
+
+// The kitchen texts of the articles the kitchen has not received yet.
+void leeTextosCocina(App &app)
+{
+    auto &textos = app.state<EstadoEnvioCocina>().TextosCocina;
+    textos.clear();
+    const auto &lineas = lineasTicket(app);
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        const LineaTicket &l = lineas.at(i);
+        if (!l.Cocina && !textos.contains(l.Codigo))
+            textos.insert(l.Codigo, Devuelvetactil(app, l.Codigo));
+    }
+}
+
+// One kitchen printer record's slip, on every route it has; true when one
+// took it.
+bool entregaImpresora(App &app, const ImpresoraRemota &p, bool &hayPuerto, bool &hayDibujo)
+{
+    bool ok = true;
+    bool atendida = false;
+    bool impreso = false;
+    if (EstaConfiguradaImpresora(p.impresora, p.OrdenadorRemoto, p.PuertoVirtual)) {
+        if (hayDibujo)
+            espera(app, app.state<AjustesImpresion>().PausaImpresion + 1000);
+        hayPuerto = true;
+        // The split send prints one ticket a line on port printers.
+        if (app.state<ParametrosCocina>().CocinaMultDoc)
+            ok &= entrega(app, [&] { return ImprimirCocinaPuertoPartes(app, p); });
+        else
+            ok &= entrega(app, [&] { return ImprimirCocinaPuerto(app, p, impreso); });
+        atendida = true;
+    }
+    if (p.impresora.toUpper() == u"PANTALLA") {
+        ok &= entrega(app, [&] { return ImprimirCocinaPantalla(app, p); });
+        atendida = true;
+    } else if (const auto ruta = RutaImpresoraInstaladaCocina(app, p.impresora)) {
+        const QString nombre = p.impresora.toUpper();
+        SalidasImpresion s;
+        s.pagina = [&] {
+            if (hayPuerto)
+                espera(app, app.state<AjustesImpresion>().PausaImpresion + 1000);
+            hayDibujo = true;
+            return entrega(app, [&] { return ImprimirCocinaWindows(app, p, nombre, impreso); });
+        };
+        s.trabajo = [&] {
+            if (entrega(app, [&] { return ImprimirCocinaHibrido(app, p, nombre, impreso); }))
+                return true;
+            // The spooler did not take it: the kitchen still gets
+            // the order on the printer's own port, when it has one.
+            if (app.state<ImpresorasSistema>().Puerto(p.impresora).isEmpty())
+                return false;
+            EscribeLog(app, QStringLiteral("Ticket de cocina directo al puerto de ") + p.impresora);
+            return entrega(app, [&] { return ImprimirCocinaPuertoDirecto(app, p.Codigo, p.impresora, nombre, impreso); });
+        };
+        ok &= ImprimeEnRutaCocina(app, ruta, p.impresora, s).value_or(false);
+        atendida = true;
+    }
+    if (!atendida) {
+        EscribeLog(app, TextoImpresoraNoDisponible(p.impresora + QStringLiteral(" de ") + p.Codigo));
+        ok = false;
+    }
+    return ok;
 }
 
 // The office copies; an office printer that did not take its copy is
@@ -395,87 +480,67 @@ void EnviaCocinaPorLugares(App &app, bool)
         app.state<AjustesPantallaVentas>().ActivarParaLlevar = activar;
         st.PreguntaLlevarHecha = false;
         pv.ReenvioCocina = false;
+        st.TextosCocina.clear();
     };
     st.LugaresSinEnviar.clear();
     try {
         MuestraBotonTotal(app, false);
-        AseguraNumeroPedido(app, mesa);
+        ReintentaEnlace(app, [&] { AseguraNumeroPedido(app, mesa); }, kEnlaceCocina);
         IncrementaEnvioCocina(app, mesa);
         if (lineasTicket(app).size() <= 1) {
             restaura();
             return;
         }
 
+        ReintentaEnlace(app, [&] { leeTextosCocina(app); }, kEnlaceCocina);
         const int perfil = DamePerfilImpresorasRemotas(app, mesa);
         const QList<ImpresoraRemota> lista = app.state<EstadoDespachoCocina>().ListaImpresorasRemotas;
-        bool hayPuerto = false;
-        bool hayDibujo = false;
+        // The printers that took their slip in this send are not given it
+        // again when a round is repeated after the link came back.
+        QSet<qsizetype> impresas;
         QStringList fallidos;
-        for (const ImpresoraRemota &p : lista) {
-            if (p.Grupo != perfil || !HayLineasParaImpresora(app, p))
-                continue;
-            bool ok = true;
-            bool atendida = false;
-            bool impreso = false;
-            if (EstaConfiguradaImpresora(p.impresora, p.OrdenadorRemoto, p.PuertoVirtual)) {
-                if (hayDibujo)
-                    espera(app, app.state<AjustesImpresion>().PausaImpresion + 1000);
-                hayPuerto = true;
-                // The split send prints one ticket a line on port printers.
-                if (app.state<ParametrosCocina>().CocinaMultDoc)
-                    ok &= entrega(app, [&] { return ImprimirCocinaPuertoPartes(app, p); });
-                else
-                    ok &= entrega(app, [&] { return ImprimirCocinaPuerto(app, p, impreso); });
-                atendida = true;
+        for (int vuelta = 1;; ++vuelta) {
+            fallidos.clear();
+            bool hayPuerto = false;
+            bool hayDibujo = false;
+            for (qsizetype i = 0; i < lista.size(); ++i) {
+                const ImpresoraRemota &p = lista.at(i);
+                if (impresas.contains(i) || p.Grupo != perfil || !HayLineasParaImpresora(app, p))
+                    continue;
+                const bool ok = entregaImpresora(app, p, hayPuerto, hayDibujo);
+                if (ok)
+                    impresas.insert(i);
+                else if (!fallidos.contains(p.Codigo))
+                    fallidos << p.Codigo;
             }
-            if (p.impresora.toUpper() == u"PANTALLA") {
-                ok &= entrega(app, [&] { return ImprimirCocinaPantalla(app, p); });
-                atendida = true;
-            } else if (const auto ruta = RutaImpresoraInstaladaCocina(app, p.impresora)) {
-                const QString nombre = p.impresora.toUpper();
-                SalidasImpresion s;
-                s.pagina = [&] {
-                    if (hayPuerto)
-                        espera(app, app.state<AjustesImpresion>().PausaImpresion + 1000);
-                    hayDibujo = true;
-                    return entrega(app, [&] { return ImprimirCocinaWindows(app, p, nombre, impreso); });
-                };
-                s.trabajo = [&] {
-                    if (entrega(app, [&] { return ImprimirCocinaHibrido(app, p, nombre, impreso); }))
-                        return true;
-                    // The spooler did not take it: the kitchen still gets
-                    // the order on the printer's own port, when it has one.
-                    if (app.state<ImpresorasSistema>().Puerto(p.impresora).isEmpty())
-                        return false;
-                    EscribeLog(app, QStringLiteral("Ticket de cocina directo al puerto de ") + p.impresora);
-                    return entrega(app, [&] { return ImprimirCocinaPuertoDirecto(app, p.Codigo, p.impresora, nombre, impreso); });
-                };
-                ok &= ImprimeEnRutaCocina(app, ruta, p.impresora, s).value_or(false);
-                atendida = true;
-            }
-            if (!atendida) {
-                EscribeLog(app, TextoImpresoraNoDisponible(p.impresora + QStringLiteral(" de ") + p.Codigo));
-                ok = false;
-            }
-            if (!ok && !fallidos.contains(p.Codigo))
-                fallidos << p.Codigo;
+            // A printer that failed for itself is not tried again; one that
+            // failed while the link to the server was down is, once it is back.
+            if (fallidos.isEmpty() || vuelta >= kVueltasCocina || PruebaConexionPrincipal(app))
+                break;
+            EscribeLog(app, QStringLiteral("Envio a cocina repetido tras perder la conexion: ") + fallidos.join(u','));
+            ReconectaBaseDatos(app);
         }
         st.LugaresSinEnviar = fallidos;
         parteOffice(app);
 
-        marcaEnviadas(app, fallidos);
+        ReintentaEnlace(app, [&] { marcaEnviadas(app, fallidos); }, kEnlaceCocina);
         if (!st.LugaresSinEnviar.isEmpty())
             Aviso(app, QStringLiteral("No se ha podido enviar a ") + st.LugaresSinEnviar.join(QStringLiteral(", "))
                            + (fallidos.isEmpty() ? QStringLiteral(".")
-                                                 : QStringLiteral(". Sus productos quedan pendientes de envío.")));
+                                                 : QStringLiteral(". Sus productos quedan pendientes de envío: ")
+                                                       + platosPendientes(app) + QStringLiteral(".")));
         // An order with lines the kitchen has not taken stays on the orders
         // table, so that the next send delivers them before it is parked.
         if (esMesaPedidos(app) && fallidos.isEmpty())
             terminaPedido(app);
     } catch (const std::exception &e) {
         restaura();
-        EscribeLog(app, QStringLiteral("Error al mandar productos a cocina") + TextoError(e));
-        Aviso(app, QStringLiteral("Error al mandar productos cocina") + u'\r' + TextoError(e));
+        EscribeLog(app, QStringLiteral("Error al mandar productos a cocina") + TextoErrorRegistro(e));
+        const QString pendientes = platosPendientes(app);
+        Aviso(app, QStringLiteral("Error al mandar productos cocina") + u'\r' + TextoError(e)
+                       + (pendientes.isEmpty() ? QString()
+                                               : u'\r' + QStringLiteral("Quedan pendientes de envío: ") + pendientes
+                                                     + QStringLiteral(". Vuelva a enviarlos a cocina.")));
         AccionesDeVentaCocina().PonerFocoCodigo(app);
         return;
     }
@@ -562,7 +627,7 @@ void EnvioPreparacion(App &app, const AccionesEnvioCocina &acciones)
         if (acciones.MuestraMensajeEnviado)
             acciones.MuestraMensajeEnviado();
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("Error al mandar productos a cocina") + TextoError(e));
+        EscribeLog(app, QStringLiteral("Error al mandar productos a cocina") + TextoErrorRegistro(e));
         Aviso(app, QStringLiteral("Error al mandar productos cocina") + u'\r' + TextoError(e));
     }
     app.state<AjustesPantallaVentas>().ActivarParaLlevar = activar;
@@ -588,7 +653,7 @@ void EnvioAutococina(App &app, const AccionesEnvioCocina &acciones)
                 acciones.MarcaGridEnviado();
         }
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("Error Envio Autococina") + TextoError(e));
+        EscribeLog(app, QStringLiteral("Error Envio Autococina") + TextoErrorRegistro(e));
     }
     app.state<ParametrosCocina>().CocinaAutoActual = app.state<ParametrosCocina>().CocinaAuto;
 }

@@ -102,7 +102,7 @@ FrmTraspasoSiguientesPlatos::FrmTraspasoSiguientesPlatos(App &app, QWidget *pare
     try {
         m_lineas = CargaLineasPlatos(m_app, m_reclamacion);
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("FrmTraspasoSiguientesPlatos ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("FrmTraspasoSiguientesPlatos ") + TextoErrorRegistro(e));
     }
     CargaLineas();
 }
@@ -184,7 +184,7 @@ void FrmTraspasoSiguientesPlatos::acepta(bool enviar)
             ActualizaContadorEnviados(m_app, m_lineas.lineas);
     } catch (const std::exception &e) {
         // Nothing was stored: the slips would announce courses not counted.
-        EscribeLog(m_app, QStringLiteral("ActualizaContadorEnviados ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("ActualizaContadorEnviados ") + TextoErrorRegistro(e));
         auto &d = m_app.state<EstadoDialogos>();
         d.TipoMensaje = 1;
         d.TextoMensaje = QStringLiteral("Error al mandar reenvio a cocina") + u'\r' + TextoError(e);

@@ -1,5 +1,6 @@
 #include "kitchen/modificacion_cocina.h"
 
+#include "core/errores.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/base_principal.h"
@@ -127,7 +128,7 @@ bool EnviaModificacionLinea(App &app)
         grupo = fila.text(QStringLiteral("Grupo"));
     } catch (const db::DbError &e) {
         EscribeLog(app, QStringLiteral("EnviaModificacionLinea") + e.message());
-        Aviso(app, e.message());
+        Aviso(app, TextoError(e));
         return false;
     }
     PonPunteroNormal();

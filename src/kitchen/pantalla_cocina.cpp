@@ -106,12 +106,12 @@ bool ImprimirCocinaPantalla(App &app, const ImpresoraRemota &p)
                     MarcaCocinaLineas(app, mesa, true, lineas.at(j).Nlinea);
                 }
             } catch (const std::exception &e) {
-                EscribeLog(app, TextoError(e) + QStringLiteral("imprimirCocina pantalla"));
+                EscribeLog(app, TextoErrorRegistro(e) + QStringLiteral("imprimirCocina pantalla"));
                 todas = false;
             }
         }
     } catch (const std::exception &e) {
-        EscribeLog(app, TextoError(e) + QStringLiteral("imprimirCocina pantalla"));
+        EscribeLog(app, TextoErrorRegistro(e) + QStringLiteral("imprimirCocina pantalla"));
         return false;
     }
     return todas;

@@ -623,7 +623,7 @@ bool EnviaSiguientesPlatosPantalla(App &app, const QList<LineaPlato> &lineas, co
                 v);
             ++escritas;
         } catch (const std::exception &ex) {
-            EscribeLog(app, QStringLiteral("imprimirCocina pantalla") + TextoError(ex));
+            EscribeLog(app, QStringLiteral("imprimirCocina pantalla") + TextoErrorRegistro(ex));
         }
     }
     return escritas > 0;
@@ -666,7 +666,7 @@ void EnviaSiguientesPlatos(App &app, QList<LineaPlato> &lineas)
         }
     } catch (const std::exception &ex) {
         Aviso(app, kErrorEnvio + u'\r' + TextoError(ex));
-        EscribeLog(app, kErrorEnvioLog + TextoError(ex));
+        EscribeLog(app, kErrorEnvioLog + TextoErrorRegistro(ex));
     }
     app.state<EstadoPantallaVentas>().ReenvioCocina = false;
 }
@@ -702,7 +702,7 @@ void EnviaReclamacion(App &app, QList<LineaPlato> &lineas)
         }
     } catch (const std::exception &ex) {
         Aviso(app, kErrorEnvio + u'\r' + TextoError(ex));
-        EscribeLog(app, kErrorEnvioLog + TextoError(ex));
+        EscribeLog(app, kErrorEnvioLog + TextoErrorRegistro(ex));
     }
     app.state<EstadoPantallaVentas>().ReenvioCocina = false;
 }

@@ -377,7 +377,7 @@ bool ImprimirCocinaPuerto(App &app, const ImpresoraRemota &p, bool &impreso)
     } catch (const std::exception &e) {
         if (puerto.abierto())
             puerto.cierra();
-        EscribeLog(app, QStringLiteral("imprimirCocina puerto ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("imprimirCocina puerto ") + TextoErrorRegistro(e));
     }
     return false;
 }
@@ -484,7 +484,7 @@ bool ImprimirCocinaPuertoDirecto(App &app, const QString &codigo, const QString 
     } catch (const std::exception &e) {
         if (puerto.abierto())
             puerto.cierra();
-        EscribeLog(app, TextoError(e) + QStringLiteral("ImprimirCocinaPuertoDirecto"));
+        EscribeLog(app, TextoErrorRegistro(e) + QStringLiteral("ImprimirCocinaPuertoDirecto"));
     }
     return false;
 }
@@ -579,7 +579,7 @@ bool ImprimirCocinaPuertoPartes(App &app, const ImpresoraRemota &p)
         } catch (const std::exception &e) {
             if (puerto.abierto())
                 puerto.cierra();
-            EscribeLog(app, TextoError(e) + QStringLiteral("ImprimirCocinaPuertoPartes"));
+            EscribeLog(app, TextoErrorRegistro(e) + QStringLiteral("ImprimirCocinaPuertoPartes"));
             ok = false;
         }
     }
@@ -815,7 +815,7 @@ bool ImprimirCocinaHibrido(App &app, const ImpresoraRemota &p, const QString &no
         }
         return true;
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("imprimirCocina hibrido") + TextoError(e));
+        EscribeLog(app, QStringLiteral("imprimirCocina hibrido") + TextoErrorRegistro(e));
     }
     return false;
 }

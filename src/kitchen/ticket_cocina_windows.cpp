@@ -365,7 +365,7 @@ bool ImprimirCocinaWindows(App &app, const ImpresoraRemota &p, const QString &no
     } catch (const std::exception &e) {
         if (salida.isActive())
             salida.end();
-        EscribeLog(app, QStringLiteral("imprimirCocina ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("imprimirCocina ") + TextoErrorRegistro(e));
         entregado = false;
     }
     CortaYAbreCajonSpool(app, nombre);

@@ -585,11 +585,19 @@ void frmPlanoGrafico::DibujaPlano()
         lugares << LugarSeleccionado;
     }
     QList<QList<MesaPlano>> mesasLugares;
+    QString fallo;
     for (const QString &lugar : lugares) {
         QList<MesaPlano> mesas;
-        IntentaPaso(m_app, QStringLiteral("Error al cargar la imagen del planing grafico. "),
-                    [&] { mesas = MesasDeLugar(m_app, lugar, ChkAbiertas->isChecked()); });
+        const auto leidas = IntentaPaso(m_app, QStringLiteral("Error al cargar la imagen del planing grafico. "),
+                                        [&] { mesas = MesasDeLugar(m_app, lugar, ChkAbiertas->isChecked()); });
+        if (!leidas && fallo.isEmpty())
+            fallo = leidas.error();
         mesasLugares << mesas;
+    }
+    // A read that failed is told as such, not as a place without tables.
+    if (!fallo.isEmpty()) {
+        Aviso(m_app, QStringLiteral("No se han podido leer las mesas: ") + fallo);
+        return;
     }
     if (!zona && mesasLugares.value(0).isEmpty()) {
         // A place with nothing to draw keeps its former background.

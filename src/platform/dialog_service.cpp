@@ -74,6 +74,9 @@ void ScriptedDialogs::expect(const QString &screenName, DialogAnswer answer)
 int ScriptedDialogs::show(QDialog &dialog)
 {
     const QString name = screenName(dialog);
+    // Nothing expected: the standing answer, when the script has one.
+    if (m_expected.empty() && m_standing)
+        m_expected.push_back({name, m_standing});
     if (m_expected.empty() || m_expected.front().screen != name) {
         const QString wanted = m_expected.empty() ? QStringLiteral("none") : m_expected.front().screen;
         const QString said = m_describer ? m_describer(dialog) : QString();

@@ -82,6 +82,9 @@ public:
     // Names of the screens shown and answered, in order.
     const QStringList &shown() const { return m_shown; }
     void clearExpectations() { m_expected.clear(); }
+    // Answers every screen shown while nothing is expected (an operator
+    // who answers whatever comes); empty: such a screen is a failure.
+    void setStandingAnswer(DialogAnswer answer) { m_standing = std::move(answer); }
 
     static DialogAnswer accept();
     static DialogAnswer reject();
@@ -104,6 +107,7 @@ private:
     QStringList m_failures;
     std::function<void(const QString &)> m_failureHandler;
     std::function<QString(QDialog &)> m_describer;
+    DialogAnswer m_standing;
 };
 
 } // namespace tpv::platform

@@ -147,6 +147,9 @@ void conAvisoFormato(App &app, const char *mensaje, Paso &&paso)
     try {
         paso();
     } catch (const std::exception &e) {
+        // A link that drops under the load is the caller's to retry and tell, once.
+        if (EnlaceCaidoEnPaso(app, e))
+            throw;
         Aviso(app, QString::fromUtf8(mensaje) + QChar(13) + TextoError(e));
     }
 }

@@ -9,7 +9,8 @@ class App;
 // dimension row gets one (zero paper width and heights) and loads its fields
 // as usual. A loader that fails tells the user ("Error al Inicializar el
 // Formato factura." and its sisters, then the reason) and keeps what it had
-// read; the other layouts still load.
+// read; the other layouts still load. A lost link to the database is not
+// told here: it reaches the caller, whose load retries and tells it once.
 
 // The invoice format (NumeroFormatoFactura); then, in this order, the Z
 // report, the e-mail PDF and the ticket-size layouts.

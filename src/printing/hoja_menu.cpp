@@ -53,6 +53,9 @@ bool pasoFormatoMenu(App &app, const std::function<void()> &paso)
         paso();
         return true;
     } catch (const std::exception &e) {
+        // A link that drops under the load is the caller's to retry and tell, once.
+        if (EnlaceCaidoEnPaso(app, e))
+            throw;
         avisoFormatoMenu(app, TextoError(e));
         return false;
     }

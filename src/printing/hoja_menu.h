@@ -21,7 +21,7 @@ class SuperficiePagina;
 // nothing is said. Each failing step ("Error al Inicializar el Formato
 // menu." and the reason) is told and the load goes on: a field column that
 // cannot be read (null) stays empty, a section whose query fails keeps what
-// it had.
+// it had. A lost link reaches the caller instead.
 void CargaFormatoMenu(App &app);
 
 // The three parts of one sheet, in this order. The header and footer place

@@ -3,6 +3,7 @@
 #include "rights/clave_operacion.h"
 #include "access/frm_apertura_sesion.h"
 #include "rights/grupos_usuarios.h"
+#include "core/errores.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/base_principal.h"
@@ -132,7 +133,7 @@ bool escribeCambio(App &app, const CambiosLineaMesa &cambios, const FilaAnulacio
         return true;
     } catch (const DbError &e) {
         EscribeLog(app, QStringLiteral("Cambio de linea ") + e.message());
-        Aviso(app, e.message());
+        Aviso(app, TextoError(e));
     } catch (const ErrorPrograma &e) {
         Aviso(app, e.descripcion());
     }
@@ -202,7 +203,7 @@ FinAccionLinea protegida(App &app, const char *nombre, Accion accion)
         return accion(app);
     } catch (const DbError &e) {
         EscribeLog(app, QString::fromLatin1(nombre) + QStringLiteral(" ") + e.message());
-        Aviso(app, e.message());
+        Aviso(app, TextoError(e));
     } catch (const ErrorPrograma &e) {
         Aviso(app, e.descripcion());
     }
@@ -504,7 +505,7 @@ FinAccionLinea BorraTodo(App &app)
         }
     } catch (const DbError &e) {
         EscribeLog(app, QStringLiteral("BorraTodo ") + e.message());
-        Aviso(app, e.message());
+        Aviso(app, TextoError(e));
     } catch (const ErrorPrograma &e) {
         Aviso(app, e.descripcion());
     }
@@ -653,7 +654,7 @@ FinAccionLinea InvitaLinea(App &app)
                 app.state<EstadoVenta>().NombreOperadorActual, d.Mesa, d.Mesa, app.state<AjustesCaja>().CajaDefecto,
                 QStringLiteral("Invita Linea")});
     } catch (const DbError &e) {
-        Aviso(app, e.message());
+        Aviso(app, TextoError(e));
     }
     return FinAccionLinea::Cierra;
 }
@@ -696,7 +697,7 @@ FinAccionLinea InvitaTodo(App &app)
                     app.state<AjustesCaja>().CajaDefecto, QStringLiteral("Invita Linea")});
         }
     } catch (const DbError &e) {
-        Aviso(app, e.message());
+        Aviso(app, TextoError(e));
     }
     return FinAccionLinea::Cierra;
 }
@@ -719,7 +720,7 @@ void AnadeDatosLinea(App &app)
         GrabaCalificador5Linea(app, app.state<EstadoVenta>().MesaActual, *codigo, d.CodigoInterno);
     } catch (const DbError &e) {
         EscribeLog(app, QStringLiteral("AnadeDatosLinea ") + e.message());
-        Aviso(app, e.message());
+        Aviso(app, TextoError(e));
     }
 }
 
@@ -730,7 +731,7 @@ void QuitaDatosLinea(App &app)
                                app.state<EstadoFrmModificarLinea>().CodigoInterno);
     } catch (const DbError &e) {
         EscribeLog(app, QStringLiteral("QuitaDatosLinea ") + e.message());
-        Aviso(app, e.message());
+        Aviso(app, TextoError(e));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "sales/borrado_linea.h"
 
+#include "core/errores.h"
 #include "core/base_principal.h"
 #include "rights/clave_operacion.h"
 #include "rights/operadores_huella.h"
@@ -307,7 +308,7 @@ ResultadoRetirada RetiraLineas(App &app, const QString &mesa, const QList<Retira
     } catch (const FalloAnulacion &f) {
         Aviso(app, f.texto);
     } catch (const DbError &e) {
-        Aviso(app, e.message());
+        Aviso(app, TextoError(e));
     } catch (const ErrorPrograma &e) {
         Aviso(app, e.descripcion());
     }
@@ -539,7 +540,7 @@ void BorraLinea(App &app)
             BorraObservaParkingMesa(app, d.Mesa);
         }
     } catch (const DbError &e) {
-        Aviso(app, e.message());
+        Aviso(app, TextoError(e));
     } catch (const ErrorPrograma &e) {
         Aviso(app, e.descripcion());
     }

@@ -2,6 +2,7 @@
 
 #include "catalogue/frm_menus.h"
 #include "state/linea_ticket.h"
+#include "core/errores.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/base_principal.h"
@@ -196,7 +197,7 @@ bool ModificaMenuLinea(App &app)
         AvisaCambiosMenu(app, originales, componentes.PlatosMenuElegidos, cambios);
     } catch (const db::DbError &e) {
         EscribeLog(app, QStringLiteral("ModificaMenuLinea ") + e.message());
-        Aviso(app, e.message());
+        Aviso(app, TextoError(e));
     } catch (const ErrorPrograma &e) {
         Aviso(app, e.descripcion());
     }

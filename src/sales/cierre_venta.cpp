@@ -327,7 +327,7 @@ std::optional<MesaYTotal> leeMesaYTotal(App &app, const QString &mesa)
             return std::nullopt;
         return mesaYTotalDe(app, mesa, rs);
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("leeMesaYTotal ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("leeMesaYTotal ") + TextoErrorRegistro(e));
         return std::nullopt;
     }
 }
@@ -1388,17 +1388,27 @@ bool conexionPerdidaCierre(App &app, const std::exception &e)
     return (error && error->kind() == db::ErrorKind::ConnectionLost) || !BasePrincipal(app).isOpen();
 }
 
-// The document is stored in the open period.
-bool ventaGuardada(App &app, const QString &codigo)
+// Runs of a sale's store over a link that keeps dropping before the
+// operator is told it was not stored.
+constexpr int kIntentosVenta = 5;
+
+// Whether the document is stored in the open period; a read cut by the link
+// reconnects and reads again. Nothing when it could not be known.
+std::optional<bool> ventaGuardada(App &app, const QString &codigo)
 {
-    try {
-        return !codigo.isEmpty()
-               && !SesionPrincipal(app)
-                       .query(TPV_SQL("SELECT Documento FROM VentasSinZeta WHERE Documento = ?"), {codigo})
-                       .isEmpty();
-    } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("No se puede comprobar la venta ") + codigo + u' ' + TextoError(e));
+    if (codigo.isEmpty())
         return false;
+    for (int intento = 1;; ++intento) {
+        try {
+            return !SesionPrincipal(app)
+                        .query(TPV_SQL("SELECT Documento FROM VentasSinZeta WHERE Documento = ?"), {codigo})
+                        .isEmpty();
+        } catch (const std::exception &e) {
+            EscribeLog(app, QStringLiteral("No se puede comprobar la venta ") + codigo + u' ' + TextoErrorRegistro(e));
+            if (!conexionPerdidaCierre(app, e) || intento >= kIntentosVenta)
+                return std::nullopt;
+            ReconectaBaseDatos(app);
+        }
     }
 }
 
@@ -1686,11 +1696,11 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
                 devuelveCobro();
                 if (const auto *r = dynamic_cast<const CierreRechazado *>(&e))
                     return fallo(app, lugarError, r->texto());
-                EscribeLog(app, QStringLiteral("f12") + TextoError(e));
+                EscribeLog(app, QStringLiteral("f12") + TextoErrorRegistro(e));
                 EscribeLog(app, QStringLiteral("Se cancela el pago"));
                 return fallo(app, lugarError, QStringLiteral("Error al cerrar ventas ") + TextoError(e));
             }
-            EscribeLog(app, QStringLiteral("Conexion perdida al guardar la venta, se deshace: ") + TextoError(e));
+            EscribeLog(app, QStringLiteral("Conexion perdida al guardar la venta, se deshace: ") + TextoErrorRegistro(e));
             const bool enServidor = !app.state<AjustesConexion>().ModoOffline;
             ReconectaBaseDatos(app);
             const bool conectada = BasePrincipal(app).isOpen();
@@ -1701,13 +1711,24 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
                 d.cobradas = lineasCobradas(app.state<EstadoVenta>().LineasTicket);
             }
             // The commit was sent and its answer lost: the database tells
-            // whether the sale is stored.
-            if (conectada && d.confirmando && ventaGuardada(app, d.codigo)) {
-                EscribeLog(app, QStringLiteral("La venta se guardó antes de perder la conexión ") + d.codigo);
-                anotaVentaGuardada(app, d);
-                break;
+            // whether the sale is stored, and until it does nothing is
+            // stored again nor any payment given back.
+            if (conectada && d.confirmando) {
+                const std::optional<bool> guardada = ventaGuardada(app, d.codigo);
+                if (!guardada) {
+                    EscribeLog(app, QStringLiteral("No se sabe si la venta quedó guardada ") + d.codigo);
+                    return fallo(app, lugarError,
+                                 QStringLiteral("Se ha perdido la conexión mientras se guardaba la venta ") + d.codigo
+                                     + QStringLiteral(" y no se ha podido comprobar si quedó guardada. "
+                                                      "Cuando vuelva la conexión, mire la mesa y los tickets antes de cobrarla de nuevo."));
+                }
+                if (*guardada) {
+                    EscribeLog(app, QStringLiteral("La venta se guardó antes de perder la conexión ") + d.codigo);
+                    anotaVentaGuardada(app, d);
+                    break;
+                }
             }
-            if (conectada && intento < 2) {
+            if (conectada && intento < kIntentosVenta) {
                 EscribeLog(app, QStringLiteral("Se repite la venta tras reconectar"));
                 continue;
             }

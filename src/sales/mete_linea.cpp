@@ -134,7 +134,10 @@ void llama(App &app, const std::function<Accion> AccionesPantallaVentas::*miembr
 
 // Stores the row, with the day stock in the same transaction; returns the
 // new line number. The row alone is one statement, atomic by itself. A lost
-// connection is recovered and the store tried again.
+// connection is recovered and the store tried again, as often as it takes:
+// every run after the first looks the line up by its key first, so however
+// many runs were cut, the screen gets the line once and only when one of them
+// stored it. The reconnection is the operator's way out (offline or quit).
 qint64 guardaLinea(App &app, const LineaMesaNueva &nueva, bool stockDia, const QString &cantidad,
                    const QString &codigo)
 {
@@ -166,10 +169,10 @@ qint64 guardaLinea(App &app, const LineaMesaNueva &nueva, bool stockDia, const Q
                 AnotaLineaDudosaOffline(app, nlinea, fila.ClaveLinea, fila.NMESA.toString());
             return nlinea;
         } catch (const db::DbError &e) {
-            if (e.kind() != db::ErrorKind::ConnectionLost || intento >= 1)
+            if (e.kind() != db::ErrorKind::ConnectionLost)
                 throw;
             EscribeLog(app, QString::fromLatin1(kLugarError));
-            EscribeLog(app, TextoError(e));
+            EscribeLog(app, TextoErrorRegistro(e));
             const bool enServidor = !app.state<AjustesConexion>().ModoOffline;
             ReconectaBaseDatos(app);
             pasadaAOffline = enServidor && app.state<AjustesConexion>().ModoOffline;
@@ -439,7 +442,7 @@ bool MeteLineaEnMesa(App &app, std::optional<double> importeCombustible)
         } catch (const std::exception &e) {
             // Nothing of the line is kept; the boxes keep it for another try.
             EscribeLog(app, QString::fromLatin1(kLugarError));
-            EscribeLog(app, TextoError(e));
+            EscribeLog(app, TextoErrorRegistro(e));
             avisa(app, QStringLiteral("No se ha podido grabar la línea en la mesa ") + venta.MesaActual
                            + QStringLiteral(": ") + TextoError(e));
             return false;
@@ -455,7 +458,7 @@ bool MeteLineaEnMesa(App &app, std::optional<double> importeCombustible)
         return true;
     } catch (const std::exception &e) {
         EscribeLog(app, QString::fromLatin1(kLugarError));
-        EscribeLog(app, TextoError(e));
+        EscribeLog(app, TextoErrorRegistro(e));
         ParaPruebaAutomatica(app, app.state<AccionesPantallaVentas>());
         if (!guardada)
             avisa(app, QStringLiteral("No se ha podido añadir la línea: ") + TextoError(e));
@@ -497,7 +500,7 @@ void ModificaSiEsNecesario(App &app, const QString &mesa, const QString &cantida
             return;
         }
     } catch (const std::exception &e) {
-        EscribeLog(app, TextoError(e) + QStringLiteral("ModificaSiEsNecesario"));
+        EscribeLog(app, TextoErrorRegistro(e) + QStringLiteral("ModificaSiEsNecesario"));
     }
 }
 
@@ -516,7 +519,7 @@ void PonerContadoresDeMesaAbierta(App &app)
                                           QStringLiteral("SinHora"), app.state<EstadoVenta>().MesaActual});
     } catch (const std::exception &e) {
         // The table keeps its previous columns; adding the line goes on.
-        EscribeLog(app, QStringLiteral("PonerContadoresDeMesaAbierta") + TextoError(e));
+        EscribeLog(app, QStringLiteral("PonerContadoresDeMesaAbierta") + TextoErrorRegistro(e));
     }
 }
 

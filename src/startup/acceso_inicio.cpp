@@ -235,7 +235,7 @@ void MuestraDialogoAcceso(App &app, FrmInicio &form)
             marca.clear();
     } catch (const std::exception &e) {
         app.state<ParametrosCobro>().HuellaActivo = false;
-        EscribeLog(app, QStringLiteral("MuestraDialogoAcceso ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("MuestraDialogoAcceso ") + TextoErrorRegistro(e));
         return;
     }
     ValidaAccesoInicio(app, form, marca);

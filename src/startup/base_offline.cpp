@@ -558,7 +558,7 @@ void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos
         MuestraProgresoEmergencias(app, 0, 0);
         MuestraFilasEmergencias(app, QString(), 1, 0);
         aj.BaseOfflineDisponible = false;
-        EscribeLog(app, QStringLiteral("Error al crear Emergencias. ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("Error al crear Emergencias. ") + TextoErrorRegistro(e));
         // Three failed runs in a row switch the offline database off here.
         const int veces = LeeAjuste(app, kSeccionValoresDefecto, QStringLiteral("VECES_EMERGENCIAS"), QStringLiteral("0")).toInt() + 1;
         GuardaAjuste(app, kSeccionValoresDefecto, QStringLiteral("VECES_EMERGENCIAS"), QString::number(veces));
@@ -865,7 +865,7 @@ void ComprobarContadorDocumento(App &app)
         }
     } catch (const DbError &e) {
         PonPunteroNormal();
-        Aviso(app, QStringLiteral("Error al realizar comprobacion de contadores ") + kSaltoLinea + e.message());
+        Aviso(app, QStringLiteral("Error al realizar comprobacion de contadores ") + kSaltoLinea + TextoError(e));
     }
 }
 

@@ -29,6 +29,9 @@
 #include "rights/claves_operadores.h"
 #include "rights/operadores_huella.h"
 #include "core/app.h"
+#include "core/reconexion.h"
+#include "core/fechas.h"
+#include "core/conexiones.h"
 #include "core/avisos.h"
 #include "core/data_environment.h"
 #include "core/equipos_red.h"
@@ -49,6 +52,7 @@
 #include "platform/statement_registry.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
@@ -60,26 +64,74 @@ namespace {
 // Build stamp shown in the version label.
 constexpr char kSelloVersion[] = "22.09.27";
 
+// Runs of a load statement cut by the link before the server is taken as
+// out of reach.
+constexpr int kIntentosCarga = 4;
+
 // Runs each statement of the load under its one error rule: a failure is
 // reported with the step under way and the load goes on. The end of the
-// program passes through.
+// program passes through. A statement cut by the link runs again on a new
+// connection, up to kIntentosCarga runs; when the server stays out of reach
+// the rest of the load is left alone (sinServidor) and told once, by
+// whoever runs the load, instead of a notice at every step.
 class CargaGuardada
 {
 public:
     explicit CargaGuardada(App &app) : m_app(app) {}
 
     void paso(const QString &nombre) { m_paso = nombre; }
+    bool sinServidor() const { return m_sinServidor; }
+    // From here on a connection a step left lost (a loader that logged the
+    // drop itself) is opened again before the next step.
+    void vigilaConexion() { m_vigila = true; }
+    // A new round of the load, on a connection opened again.
+    void reanuda() { m_sinServidor = false; }
 
     template<class F>
     void operator()(F &&sentencia)
     {
-        if (const auto r = AtrapaPaso<FinPrograma>(std::forward<F>(sentencia)); !r)
-            Aviso(m_app, QStringLiteral("Errores al inicializar ") + r.error() + QStringLiteral(" . ") + m_paso);
+        if (m_vigila && !m_sinServidor && !BasePrincipal(m_app).isOpen()
+            && !m_app.state<EstadoConexiones>().CadenaConexionPrincipal.isEmpty()) {
+            EscribeLog(m_app, QStringLiteral("Carga sin conexion ") + m_paso + QStringLiteral(": se abre de nuevo"));
+            CierraConexionPrincipal(m_app);
+            ReabreConexionRecordada(m_app);
+        }
+        // A loader's own trap passes a lost link up to here while watched.
+        // The state is looked up each time: a step may add states.
+        const bool antes = m_app.state<EstadoReconexion>().CargaVigilada;
+        m_app.state<EstadoReconexion>().CargaVigilada = m_vigila;
+        const auto restaura = qScopeGuard([&] { m_app.state<EstadoReconexion>().CargaVigilada = antes; });
+        for (int intento = 1; !m_sinServidor; ++intento) {
+            try {
+                sentencia();
+                return;
+            } catch (const FinPrograma &) {
+                throw;
+            } catch (const std::exception &e) {
+                if (!EsEnlacePerdido(e)) {
+                    RegistraError(m_app, QStringLiteral("Errores al inicializar ") + m_paso + u' ', TextoErrorRegistro(e));
+                    Aviso(m_app, QStringLiteral("Errores al inicializar ") + TextoError(e) + QStringLiteral(" . ") + m_paso);
+                    return;
+                }
+                EscribeLog(m_app, QStringLiteral("Carga sin conexion ") + m_paso + u' ' + TextoErrorRegistro(e));
+                if (intento >= kIntentosCarga) {
+                    m_sinServidor = true;
+                    return;
+                }
+                const int ms = m_app.state<EstadoReconexion>().EsperaIntentoMs;
+                if (ms > 0)
+                    Espera(ms);
+                CierraConexionPrincipal(m_app);
+                ReabreConexionRecordada(m_app);
+            }
+        }
     }
 
 private:
     App &m_app;
     QString m_paso;
+    bool m_sinServidor = false;
+    bool m_vigila = false;
 };
 
 // The SERIE column of the online terminals, for databases of older versions.
@@ -109,6 +161,29 @@ void MuestraImagenLocal(App &app)
 }
 
 void Continua(App &app, CargaGuardada &guarda);
+
+// The load once more while the server was out of reach, as the operator
+// chooses: the one message says so and offers to try again, to sell
+// offline (when the till has its offline database) or to close.
+void ContinuaHastaServidor(App &app, CargaGuardada &guarda)
+{
+    guarda.vigilaConexion();
+    Continua(app, guarda);
+    while (guarda.sinServidor()) {
+        PonPunteroNormal();
+        const SalidaSinServidor salida = OfreceSalidaSinServidor(
+            app, QStringLiteral("No se puede llegar al servidor de datos: la red no responde bien y la carga no ha "
+                                "terminado."));
+        if (salida == SalidaSinServidor::Termina)
+            throw FinPrograma();
+        guarda.reanuda();
+        if (salida == SalidaSinServidor::Reintenta) {
+            CierraConexionPrincipal(app);
+            ReabreConexionRecordada(app);
+        }
+        Continua(app, guarda);
+    }
+}
 
 } // namespace
 
@@ -154,14 +229,14 @@ void CargaDatosIniciales(App &app)
     // The premises picture named by the local settings just read.
     guarda([&] { MuestraImagenLocal(app); });
 
-    Continua(app, guarda);
+    ContinuaHastaServidor(app, guarda);
 }
 
 void CargaDatosTrasConexion(App &app)
 {
     CargaGuardada guarda(app);
     guarda.paso(QStringLiteral("Paramatros Locales"));
-    Continua(app, guarda);
+    ContinuaHastaServidor(app, guarda);
 }
 
 namespace {

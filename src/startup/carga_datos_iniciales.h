@@ -12,8 +12,12 @@ class App;
 // payment methods, cash movement types, offers, quick buttons, holidays,
 // families and articles, with the start form's progress bar and status
 // texts. A step that fails shows "Errores al inicializar <error> . <step>"
-// and the sequence goes on with the next one. Throws FinPrograma where a
-// step ends the program (no database, no families).
+// and the sequence goes on with the next one. A step cut by the link runs
+// again on a new connection, a few times; when the server stays out of
+// reach the load stops and one message says so and offers to try again,
+// to sell offline or to close (OfreceSalidaSinServidor). Throws
+// FinPrograma where a step ends the program (no database, no families, the
+// operator closing).
 void CargaDatosIniciales(App &app);
 
 // The part of the load sequence after the local settings step, on the main

@@ -30,12 +30,20 @@ using db::Recordset;
 namespace {
 
 // Runs one step of the family load: a failure is shown and the load goes on.
-// Ending the program is not a failure of the step.
+// Ending the program is not a failure of the step, and a link that drops
+// under it is the start-up load's to retry and tell once.
 template<class Paso>
 void pasoCarga(App &app, Paso &&paso)
 {
-    if (const auto r = AtrapaPaso<FinPrograma>(std::forward<Paso>(paso)); !r)
-        Aviso(app, QStringLiteral("Error en cargar articulos. ") + r.error());
+    try {
+        std::forward<Paso>(paso)();
+    } catch (const FinPrograma &) {
+        throw;
+    } catch (const std::exception &e) {
+        if (EnlaceCaidoEnPaso(app, e))
+            throw;
+        Aviso(app, QStringLiteral("Error en cargar articulos. ") + TextoError(e));
+    }
 }
 
 // A column of a result found by name once. One the result lacks is read

@@ -564,6 +564,9 @@ void cargaCombinadosDe(App &app, const CacheArticulos *enMemoria)
         }
         c.ListaBebidasCombinadas = std::move(listaBebidas);
     } catch (const std::exception &e) {
+        // A link that dropped under the load is the start-up's to retry.
+        if (EnlaceCaidoEnPaso(app, e))
+            throw;
         CajaSistema(app, QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
                     QStringLiteral("Fallo en Refrescos o Faltan auxiliares") + kSaltoLinea
                         + QStringLiteral("Se recomienda actualizar mediante la opcion del backoffice") + kSaltoLinea

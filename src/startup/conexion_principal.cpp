@@ -377,7 +377,17 @@ void NormalizaBaseServidor(App &app)
 void LeeParametrosGlobalesInicio(App &app)
 {
     EscribeLog(app, QStringLiteral("Leer Parametros globales"));
-    LeerparametrosGlobales(app);
+    // The reading logs its own failures and goes on; a link that dropped
+    // under it leaves the connection closed, and the reading runs again on
+    // a new one, a few times, so that the till does not sell on defaults.
+    for (int vuelta = 1;; ++vuelta) {
+        LeerparametrosGlobales(app);
+        if (BasePrincipal(app).isOpen() || vuelta >= 4)
+            break;
+        EscribeLog(app, QStringLiteral("Se repite la lectura de parametros globales tras perder la conexion"));
+        CierraConexionPrincipal(app);
+        ReabreConexionRecordada(app);
+    }
     CArgaComboMovCAjaBrulo(app);
     LeerPubli(app);
 }

@@ -264,6 +264,10 @@ private:
                 if (!fila.at(3).toString().trimmed().isEmpty())
                     m_principal.execute(TPV_SQL("DELETE FROM mesas WHERE ClaveLinea = ? AND nmesa = ?"),
                                         {fila.at(3).toString().trimmed(), fila.at(2)});
+                // A table left without lines is no longer open there.
+                m_principal.execute(TPV_SQL("UPDATE DefMesas SET MesaAbierta = 0 WHERE nMesa = ? "
+                                            "AND NOT EXISTS (SELECT 1 FROM mesas WHERE nmesa = ?)"),
+                                    {fila.at(2).toString().trimmed(), fila.at(2).toString().trimmed()});
             }
             tx.commit();
         }
@@ -496,7 +500,7 @@ bool SincronizaBaseOffline(App &app)
         }
         return OfflineEnBlanco(offline);
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("Fallo sincronizacion: ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("Fallo sincronizacion: ") + TextoErrorRegistro(e));
         return false;
     }
 }

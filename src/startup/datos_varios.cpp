@@ -75,7 +75,7 @@ void LeeDatosVarios(App &app)
         try {
             CopiaParametroDatosVarios(app, QString::fromLatin1(p.codigo), QString::fromLatin1(p.columna));
         } catch (const db::DbError &e) {
-            EscribeLog(app, QStringLiteral("DatosVarios ") + QString::fromLatin1(p.codigo) + u' ' + TextoError(e));
+            EscribeLog(app, QStringLiteral("DatosVarios ") + QString::fromLatin1(p.codigo) + u' ' + TextoErrorRegistro(e));
         }
     }
     rs = c1.execute(TPV_SQL("SELECT * FROM DatosVarios"));

@@ -623,7 +623,7 @@ void LlevaMesaAOffline(App &app)
         }
         tx.commit();
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("No se pudieron pasar a OFFLINE las lineas de la mesa ") + mesa + u' ' + TextoError(e));
+        EscribeLog(app, QStringLiteral("No se pudieron pasar a OFFLINE las lineas de la mesa ") + mesa + u' ' + TextoErrorRegistro(e));
         Aviso(app, QStringLiteral("No se han podido pasar a OFFLINE las líneas de la mesa ") + mesa + kSaltoLinea
                        + QStringLiteral("Siguen en la base principal: cóbrela cuando vuelva el servidor."));
         return;

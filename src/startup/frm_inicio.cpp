@@ -240,7 +240,7 @@ void FrmInicio::Timer2_Timer()
         return;
     } catch (const std::exception &e) {
         // every step traps its own failure; this one is not meant to happen
-        EscribeLog(m_app, QStringLiteral("Error en el arranque: ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("Error en el arranque: ") + TextoErrorRegistro(e));
     }
     emit arranqueTerminado();
 }

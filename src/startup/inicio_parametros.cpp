@@ -34,7 +34,7 @@ bool Paso(App &app, const std::function<void()> &paso)
             throw;
         } catch (const std::exception &otro) {
             // a failure inside the handler itself ends the procedure
-            EscribeLog(app, QStringLiteral("Fallo al iniciar parametros Locales. ") + TextoError(otro));
+            EscribeLog(app, QStringLiteral("Fallo al iniciar parametros Locales. ") + TextoErrorRegistro(otro));
             return false;
         }
     }

@@ -1,6 +1,7 @@
 #include "startup/serie_terminal.h"
 
 #include "core/app.h"
+#include "core/errores.h"
 #include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/error_programa.h"
@@ -99,7 +100,10 @@ void compruebaSerieTras(App &app, const QString &nombre, Antes &&antes)
         ponSerieEnFila(app, nombre, caja.SerieTerminal);
     } catch (const FinPrograma &) {
         throw;
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        // A lost link says nothing of the series: the load retries it.
+        if (EnlaceCaidoEnPaso(app, e))
+            throw;
         CajaSistema(app, QMessageBox::Critical, kTituloProblema,
                     textoSerieUsada(QStringLiteral("Revise la serie de facturacion "), caja.SerieTerminal));
     }

@@ -2,7 +2,9 @@
 
 #include "state/linea_ticket.h"
 
+#include <QHash>
 #include <QList>
+#include <QString>
 #include <QStringList>
 #include <functional>
 
@@ -19,6 +21,10 @@ struct EstadoEnvioCocina {
     // The kitchen lines of the renderer at work, from index 1: a copy of
     // LineasTicket, equal lines merged when CocinaAgrupacion is on.
     QList<LineaTicket> LineasCocina{LineaTicket{}};
+    // The kitchen texts of the send's articles by code, read before its
+    // first slip, so that no slip stops half printed for a read; empty
+    // outside a send.
+    QHash<QString, QString> TextosCocina;
     // The places whose printer did not take the last send ("" when all did).
     QStringList LugaresSinEnviar;
     // How the send waits between a port ticket and a drawn one (Espera by

@@ -12,6 +12,7 @@
 #include "closing/frm_cuadre_caja.h"
 #include "core/estado_sesion.h"
 #include "core/mensajes.h"
+#include "core/reconexion.h"
 #include "payment/maquina_falsa.h"
 #include "platform/machine_settings.h"
 #include "state/rutas_opos.h"
@@ -319,8 +320,11 @@ TEST_P(SesionCajaTest, RightsThatCannotBeReadKeepAClosedSessionShutWithoutACount
     EXPECT_EQ(avisos, QStringList(9, noLeidos));
     EXPECT_FALSE(sesion().Estado);
 
-    // At the sales screen's check each try is the notice alone, and the
-    // ninth is no shutdown; the session opens once the rights are back.
+    // At the sales screen's check each round is one question with the ways
+    // out (no notice besides it), and the ninth is no shutdown; the session
+    // opens once the rights are back and the operator tries again.
+    const QString pregunta = QStringLiteral("No se han podido leer los permisos de los operadores: la sesión no se "
+                                            "puede abrir.\r¿Quiere intentarlo de nuevo?");
     avisos.clear();
     for (int i = 0; i < 9; ++i)
         mensaje(avisos);
@@ -333,8 +337,33 @@ TEST_P(SesionCajaTest, RightsThatCannotBeReadKeepAClosedSessionShutWithoutACount
     teclado(std::nullopt);  // the opening cash, not given
     CalculaEstadoSesion(t.app());  // ANA, whose group holds the right without a password
     t.dialogs().verifyAllShown();
-    EXPECT_EQ(avisos, QStringList(10, noLeidos));
+    EXPECT_EQ(avisos, QStringList(10, pregunta));
     EXPECT_TRUE(sesion().Estado);
+}
+
+// The rights unreadable and the operator declining to try again: the one
+// question, then the program ends; the session stays closed.
+TEST_P(SesionCajaTest, RightsThatCannotBeReadAreToldOnceWithTheWayOut)
+{
+    cierraSesion();
+    db().execute(QStringLiteral("ALTER TABLE GrupoTablas RENAME TO GrupoTablasAparte"));
+    struct Devuelve {
+        db::Connection &c;
+        ~Devuelve() { c.execute(QStringLiteral("ALTER TABLE GrupoTablasAparte RENAME TO GrupoTablas")); }
+    } devuelve{db()};
+    CargaOperadoresPermisos(t.app());
+    int terminado = 0;
+    t->state<EstadoReconexion>().TerminaPrograma = [&](App &) { ++terminado; };
+    QStringList dichos;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, &dichos](QDialog &d) {
+        dichos << t->state<EstadoDialogos>().TextoMensaje;
+        ScriptedDialogs::clickButton(QStringLiteral("Command2"))(d);
+    });
+    CalculaEstadoSesion(t.app());
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(dichos.size(), 1);
+    EXPECT_EQ(terminado, 1);
+    EXPECT_FALSE(sesion().Estado);
 }
 
 TEST_P(SesionCajaTest, TheOpeningCashIsRecordedAboveZeroAndItsReceiptPrinted)

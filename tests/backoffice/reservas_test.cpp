@@ -138,6 +138,24 @@ TEST_P(ReservasTest, ANewReservationGetsItsOwnNumberAndIsListedOnItsDays)
     EXPECT_EQ(LeeReserva(t.app(), a)->ObservacionesLocal, QStringLiteral("Llamó: no viene"));
 }
 
+// A text longer than its column is refused with the reason, the row left
+// unwritten; nothing is cut to fit.
+TEST_P(ReservasTest, ATextLongerThanItsColumnIsRefusedNotCut)
+{
+    Reserva r = nueva("12", QTime(21, 0), 60);
+    r.NombreCliente = QString(51, u'A');
+    try {
+        GrabaReserva(t.app(), r);
+        ADD_FAILURE() << "stored";
+    } catch (const db::DbError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("El texto es demasiado largo para nombre (máximo 50 caracteres)"));
+    }
+    EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) AS n FROM Reservas")).integer(QStringLiteral("n")), 0);
+    r.NombreCliente = QString(50, u'A');
+    guarda(r);
+    EXPECT_EQ(db().query(QStringLiteral("SELECT nombre FROM Reservas")).text(QStringLiteral("nombre")), QString(50, u'A'));
+}
+
 TEST_P(ReservasTest, AnOverlapWithAnActiveReservationOfTheTableCollides)
 {
     const QDate hoy(2024, 3, 5);

@@ -291,7 +291,7 @@ TEST_P(EnvioCocinaTest, SendMarksOnlyTheLinesWhosePrinterTookThem)
     anotaAvisos(1);
     EnviaCocinaPorLugares(t.app(), false);
     ASSERT_EQ(avisos.size(), 1);
-    EXPECT_EQ(avisos.at(0), QStringLiteral("No se ha podido enviar a BARRA. Sus productos quedan pendientes de envío."));
+    EXPECT_EQ(avisos.at(0), QStringLiteral("No se ha podido enviar a BARRA. Sus productos quedan pendientes de envío: 3 Linea B1."));
     EXPECT_TRUE(impreso(ruta).contains("CHULETON"));
 
     const auto &lineas = t->state<EstadoVenta>().LineasTicket;

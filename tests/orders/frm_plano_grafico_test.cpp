@@ -1,4 +1,5 @@
 #include "core/lineas_mesa.h"
+#include "core/data_environment.h"
 #include "core/mensajes.h"
 #include "orders/frm_anade_mesas.h"
 #include "backoffice/frm_mostrar_reservas.h"
@@ -179,6 +180,22 @@ TEST_P(FrmPlanoGraficoScreen, ThePlanIsDrawnFromTheStoredLayoutAtEverySize)
                                            .arg(tamano.height())));
         plano->reject();
     }
+}
+
+// A read of the tables that fails is told as such, never as a place
+// without tables.
+TEST_P(FrmPlanoGraficoScreen, AFailedReadOfTheTablesIsToldAsSuch)
+{
+    t->state<DataEnvironment>().Connection1().close();
+    QString dicho;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, &dicho](QDialog &d) {
+        dicho = t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    abre(QStringLiteral("SAL"));
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(dicho.startsWith(QStringLiteral("No se han podido leer las mesas: "))) << dicho.toStdString();
+    t->state<DataEnvironment>().Connection1().open();
 }
 
 TEST_P(FrmPlanoGraficoScreen, ATouchedTableIsHandedBackAndThePlaceRemembered)

@@ -269,6 +269,21 @@ TEST_P(ConsolidacionOfflineTest, ALineChargedOfflineLeavesTheMainTableAndOneStil
     EXPECT_TRUE(OfflineEnBlanco(offline()));
 }
 
+// The table the till carried, charged offline with every line: once its
+// lines leave the main database's table, the table is no longer open there.
+TEST_P(ConsolidacionOfflineTest, ATableWhoseCarriedLinesWereAllChargedOfflineIsNoLongerOpen)
+{
+    db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Descripcion, MesaAbierta) VALUES ('7', 'SAL', 'Mesa 7', 1)"));
+    db().execute(QStringLiteral("INSERT INTO mesas (nmesa, codigo, cantidad, precio) VALUES (7, 'A1', 1, 2.5)"));
+    const qlonglong linea = db().query(QStringLiteral("SELECT MAX(nlinea) FROM mesas")).row(0).at(0).toLongLong();
+    offline().execute(QStringLiteral("INSERT INTO LineasMesaTraidas (NlineaOffline, NlineaPrincipal, nmesa) VALUES (100, ?, '7')"),
+                      {linea});
+    documento(offline(), QStringLiteral("Z01"), QStringLiteral("0"), 2.5, 1);
+    EXPECT_TRUE(ConsolidarVentas(t.app(), offline(), db()).completa());
+    EXPECT_EQ(cuenta(db(), QStringLiteral("SELECT COUNT(*) FROM mesas WHERE nmesa = '7'")), 0);
+    EXPECT_EQ(cuenta(db(), QStringLiteral("SELECT COUNT(*) FROM DefMesas WHERE nMesa = '7' AND MesaAbierta <> 0")), 0);
+}
+
 // The carried lines of table 5 were charged offline while another till
 // charged them on the main database: the offline document is kept whole
 // beside the sales, reported, and not brought in; the table's other offline
