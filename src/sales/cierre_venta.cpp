@@ -1388,6 +1388,22 @@ bool conexionPerdidaCierre(App &app, const std::exception &e)
     return (error && error->kind() == db::ErrorKind::ConnectionLost) || !BasePrincipal(app).isOpen();
 }
 
+// A closing that failed before anything was stored because the link was
+// lost: told as any failure, then the till reconnects, so that the
+// operator's next press finds a working connection.
+FinCierre falloAntesDeGuardar(App &app, const std::exception &e, const QString &lugar, const QString &texto)
+{
+    const FinCierre fin = fallo(app, lugar, texto);
+    if (conexionPerdidaCierre(app, e)) {
+        try {
+            ReconectaBaseDatos(app);
+        } catch (const std::exception &otro) {
+            EscribeLog(app, QStringLiteral("Reconexion tras el cobro fallido ") + TextoErrorRegistro(otro));
+        }
+    }
+    return fin;
+}
+
 // Runs of a sale's store over a link that keeps dropping before the
 // operator is told it was not stored.
 constexpr int kIntentosVenta = 5;
@@ -2028,7 +2044,7 @@ std::optional<FinCierre> cobraMesaUnaVez(App &app, const QString &aviso)
         if (const auto fin = pantallaCobro(app, d))
             return *fin;
     } catch (const std::exception &e) {
-        return fallo(app, QStringLiteral("Error pago contado "), QStringLiteral("Error al cerrar ventas ") + TextoError(e));
+        return falloAntesDeGuardar(app, e, QStringLiteral("Error pago contado "), QStringLiteral("Error al cerrar ventas ") + TextoError(e));
     }
     return cierra(app, d, QStringLiteral("Error pago contado "));
 }
@@ -2079,7 +2095,7 @@ FinCierre CobraParcial(App &app)
     } catch (const std::exception &e) {
         if (!tabla.isEmpty())
             venta.LineasTicket = tabla;
-        return fallo(app, QStringLiteral("Error pago contado "), QStringLiteral("Error al cerrar ventas ") + TextoError(e));
+        return falloAntesDeGuardar(app, e, QStringLiteral("Error pago contado "), QStringLiteral("Error al cerrar ventas ") + TextoError(e));
     }
     const auto fin = cierra(app, d, QStringLiteral("Error pago contado "));
     // What is left of the table, whatever the outcome.
@@ -2162,7 +2178,7 @@ FinCierre CobraContado(App &app)
         app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeContado;
     } catch (const std::exception &e) {
         d.abierta.reset();
-        return fallo(app, QStringLiteral("Error pago contado "), QStringLiteral("Error pago contado.") + TextoError(e));
+        return falloAntesDeGuardar(app, e, QStringLiteral("Error pago contado "), QStringLiteral("Error pago contado.") + TextoError(e));
     }
     if (const auto fin = cierra(app, d, QStringLiteral("Error pago contado ")))
         return *fin;
@@ -2238,7 +2254,7 @@ FinCierre CobraTarjeta(App &app)
         pagoUnicoListado(app, QStringLiteral("TAR"), QStringLiteral("Tarjeta"));
         app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeTicketFijo;
     } catch (const std::exception &e) {
-        return fallo(app, QStringLiteral("Error pago contado "), QStringLiteral("Error pago tarjeta.") + TextoError(e));
+        return falloAntesDeGuardar(app, e, QStringLiteral("Error pago contado "), QStringLiteral("Error pago tarjeta.") + TextoError(e));
     }
     if (const auto fin = cierra(app, d, QStringLiteral("Error pago contado ")))
         return *fin;
