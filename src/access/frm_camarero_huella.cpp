@@ -12,6 +12,7 @@
 #include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/operadores.h"
+#include "platform/vb_format.h"
 #include "printing/definicion_ticket.h"
 #include "printing/frm_imprimir.h"
 #include "printing/visor_cliente.h"
@@ -35,6 +36,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTime>
 #include <QTimer>
 
@@ -110,6 +112,10 @@ FrmCamareroHuella::FrmCamareroHuella(App &app, QWidget *parent, bool conLector)
     rejilla->addWidget(fpBtn1, 0, 4);
     rejilla->addWidget(fpBtn2, 1, 4);
     rejilla->addWidget(command4, 3, 4);
+    fpRegistra = tecla(this, QStringLiteral("fpRegistra"), QStringLiteral("Registrar huella"));
+    rejilla->addWidget(fpRegistra, 2, 4);
+    fpRegistra->setVisible(m_conLector);
+    connect(fpRegistra, &QAbstractButton::clicked, this, &FrmCamareroHuella::RegistraHuella);
     capa->addLayout(rejilla);
     connect(fpBtn1, &QAbstractButton::clicked, this, &FrmCamareroHuella::fpBtn1_Click);
     connect(fpBtn2, &QAbstractButton::clicked, this, &FrmCamareroHuella::fpBtn2_Click);
@@ -292,6 +298,55 @@ void FrmCamareroHuella::MarcaOperadorTarjetas()
     if (m_enDialogo || (PidiendoDesactivar && m_conLector) || TmrSalida->isActive())
         return;
     IdentificaOperador();
+}
+
+void FrmCamareroHuella::RegistraHuella()
+{
+    const std::shared_ptr<LectorHuellas> lector = m_app.state<EstadoLectorHuellas>().Lector;
+    if (!lector) {
+        Aviso(m_app, QStringLiteral("Lector de huellas no disponible"));
+        return;
+    }
+    const QString texto = Text1->text().trimmed();
+    const QString codigo = fmt::parseNumber(texto) ? DameCodigoOperadorLista(m_app, texto, true) : QString();
+    if (codigo.isEmpty()) {
+        Aviso(m_app, QStringLiteral("Teclee el código del operador cuya huella se registra"));
+        return;
+    }
+    m_enDialogo = true;
+    const bool permitido =
+        PideClaveGrupo(m_app, QStringLiteral("Clave de administrador para registrar la huella"),
+                       QStringLiteral("ADMINISTRADORES#"));
+    if (!permitido) {
+        m_enDialogo = false;
+        return;
+    }
+    TmrHuella->stop();
+    LblNombre->setText(QStringLiteral("Ponga el dedo en el lector %1 veces").arg(lector->etapasRegistro()));
+    QPointer<FrmCamareroHuella> pantalla(this);
+    lector->registra([this, pantalla, codigo](const QByteArray &datos, const QString &error) {
+        if (!pantalla)
+            return;
+        m_enDialogo = false;
+        LblNombre->clear();
+        if (datos.isEmpty()) {
+            Aviso(m_app, QStringLiteral("No se ha registrado la huella: ") + error);
+            return;
+        }
+        try {
+            if (GuardaHuellaOperador(m_app, codigo, datos) == 0) {
+                Aviso(m_app, QStringLiteral("El operador ya tiene diez huellas registradas"));
+                return;
+            }
+            CargaOperadoresHuellas(m_app);
+        } catch (const std::exception &e) {
+            Aviso(m_app, QStringLiteral("No se ha guardado la huella: ") + TextoError(e));
+            return;
+        }
+        LblNombre->setText(QStringLiteral("Huella registrada"));
+        IMAGE1->setPixmap(FrmClaveHuella::ImageList1(3));
+        TmrHuella->start();
+    });
 }
 
 void FrmCamareroHuella::HuellaCapturada(const QByteArray &muestra, int *estado)

@@ -44,6 +44,7 @@ public:
     ui::TouchButton *fpBtn1 = nullptr;            // "Ventas pendientes operador"
     ui::TouchButton *fpBtn2 = nullptr;            // "Desactivar pulseras operador"
     ui::TouchButton *command4 = nullptr;          // reloads the operators
+    ui::TouchButton *fpRegistra = nullptr;        // "Registrar huella", with the reader
     QLabel *Label2 = nullptr;                     // the support text shown
     QLabel *Label3 = nullptr;                     // "Pulseras desactivadas"
     QLabel *FpbTotal = nullptr;                   // the sales screen's big total, while it shows
@@ -79,6 +80,10 @@ public:
     // The pending-consumption key and the wristband switch-off key.
     void fpBtn1_Click();
     void fpBtn2_Click();
+    // Enrols a finger for the operator whose code the box holds, once an
+    // administrator has given his card (or finger), into his first empty
+    // template slot.
+    void RegistraHuella();
     // Reloads the operators (command4).
     void RecargaOperadoresPresencia();
     // The strips of waiting online orders and table notices (TmrPedido).

@@ -22,6 +22,11 @@ PlantillaHuellaPtr LectorHuellas::plantillaDe(const QByteArray &datos)
     return std::make_shared<const PlantillaHuella>(PlantillaHuella{datos});
 }
 
+void LectorHuellas::registra(FinRegistro fin)
+{
+    fin(QByteArray(), QStringLiteral("Este lector no registra huellas"));
+}
+
 bool ModoHuella(App &app)
 {
     return app.state<ParametrosCobro>().HuellaActivo && app.state<AjustesConexion>().EsSqlServer;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <QObject>
+#include <functional>
 #include <memory>
 
 namespace tpv {
@@ -17,9 +19,9 @@ struct PlantillaHuella {
 using PlantillaHuellaPtr = std::shared_ptr<const PlantillaHuella>;
 
 // The fingerprint reader: restores stored templates, tells whether a
-// captured finger matches one, and reports each completed capture. No
-// device is driven by the program itself; a reader is attached through
-// EstadoLectorHuellas (tests attach a fake one).
+// captured finger matches one, reports each completed capture and enrols a
+// finger. It is attached through EstadoLectorHuellas (ConectaLectorHuellas
+// attaches the till's libfprint reader; tests attach a fake one).
 class LectorHuellas : public QObject
 {
     Q_OBJECT
@@ -36,6 +38,13 @@ public:
     static PlantillaHuellaPtr plantillaDe(const QByteArray &datos);
     // True when the captured finger (the reader's feature set) matches the template.
     virtual bool verifica(const QByteArray &muestra, const PlantillaHuella &plantilla) const = 0;
+
+    // Enrols a finger: fin gets the bytes to store, or an empty array and the
+    // reason. This base form enrols nothing.
+    using FinRegistro = std::function<void(const QByteArray &datos, const QString &error)>;
+    virtual void registra(FinRegistro fin);
+    // How many times the finger is laid on the reader to enrol it.
+    virtual int etapasRegistro() const { return 1; }
 
 signals:
     // A finger was read. *estado starts at 0; a screen sets it to 1 for

@@ -258,6 +258,37 @@ void CargaOperadoresHuellas(App &app)
     CargaOperadores(app, true);
 }
 
+int GuardaHuellaOperador(App &app, const QString &codigo, const QByteArray &datos)
+{
+    static const QString kEscribe[10] = {
+        TPV_SQL("UPDATE Operadores SET Huella1 = ? WHERE Codigo = ?"),
+        TPV_SQL("UPDATE Operadores SET Huella2 = ? WHERE Codigo = ?"),
+        TPV_SQL("UPDATE Operadores SET Huella4 = ? WHERE Codigo = ?"),
+        TPV_SQL("UPDATE Operadores SET Huella8 = ? WHERE Codigo = ?"),
+        TPV_SQL("UPDATE Operadores SET Huella16 = ? WHERE Codigo = ?"),
+        TPV_SQL("UPDATE Operadores SET Huella32 = ? WHERE Codigo = ?"),
+        TPV_SQL("UPDATE Operadores SET Huella64 = ? WHERE Codigo = ?"),
+        TPV_SQL("UPDATE Operadores SET Huella128 = ? WHERE Codigo = ?"),
+        TPV_SQL("UPDATE Operadores SET Huella256 = ? WHERE Codigo = ?"),
+        TPV_SQL("UPDATE Operadores SET Huella512 = ? WHERE Codigo = ?"),
+    };
+    auto &base = BasePrincipal(app);
+    db::Recordset rs = base.execute(
+        TPV_SQL("SELECT Huella1, Huella2, Huella4, Huella8, Huella16, Huella32, Huella64, Huella128, Huella256, "
+                "Huella512 FROM Operadores WHERE Codigo = ?"),
+        {codigo});
+    if (rs.eof())
+        return 0;
+    for (int hueco = 1; hueco <= 10; ++hueco) {
+        const QString columna = ColumnaHuella(hueco);
+        if (!rs.isNull(columna) && !rs.value(columna).toByteArray().isEmpty())
+            continue;
+        base.execute(kEscribe[hueco - 1], {datos, codigo});
+        return hueco;
+    }
+    return 0;
+}
+
 HuellaReconocida ReconoceHuella(App &app, const QByteArray &muestra, int *estado)
 {
     HuellaReconocida encontrada;

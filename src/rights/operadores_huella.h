@@ -62,6 +62,12 @@ void CargaOperadoresPermisos(App &app);
 // message and leaves its slot empty.
 void CargaOperadoresHuellas(App &app);
 
+// Stores an enrolled print (the reader's own bytes) in the first empty
+// template slot of the operator with that code; returns the slot, or 0 when
+// his ten slots are full or no operator has that code. Database errors reach
+// the caller. The lists are not reloaded.
+int GuardaHuellaOperador(App &app, const QString &codigo, const QByteArray &datos);
+
 // The fingerprint scan of the screens with the reader: the captured finger
 // is verified against every stored template, operators in list order and
 // slots in ascending order; the first match wins. Each template that does

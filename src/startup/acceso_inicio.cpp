@@ -7,6 +7,7 @@
 #include "access/frm_apagar.h"
 #include "access/frm_control_presencia.h"
 #include "access/frm_salir.h"
+#include "rights/lector_fprint.h"
 #include "rights/lector_huellas.h"
 #include "rights/operadores_huella.h"
 #include "startup/prepara_base_acceso.h"
@@ -217,6 +218,9 @@ void MuestraDialogoAcceso(App &app, FrmInicio &form)
     form.Frame1->setVisible(true);
     QString marca;
     try {
+        // The reader restores the stored prints: it is attached first.
+        if (ModoHuella(app))
+            ConectaLectorHuellas(app);
         CargaOperadoresHuellas(app);
         form.fpEmer->setVisible(false);
         LeeInicioSinClave(app);

@@ -7,6 +7,7 @@
 #include "core/operadores.h"
 #include "fiscal/encriptado.h"
 #include "permisos_fixture.h"
+#include "rights/frm_clave.h"
 #include "startup/textos_publicidad.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/estado_pantalla_ventas.h"
@@ -204,6 +205,48 @@ TEST_P(FrmCamareroHuellaTest, WhileWaitingTheTotalGivesWayAndTheNoticeStripsShow
     EXPECT_TRUE(f.FpPedidosOnline->isHidden());
     EXPECT_FALSE(f.FpPedidosMesas->isHidden());
     EXPECT_EQ(f.TmrPedido->interval(), 30000);
+}
+
+// Enrolling a finger: an administrator's card lets it go into the typed
+// operator's first empty slot, and the new finger identifies him at once.
+TEST_P(FrmCamareroHuellaTest, RegistraHuellaConTarjetaDeAdministrador)
+{
+    db().execute(QStringLiteral("UPDATE Operadores SET CodigoBarras = '444' WHERE Codigo = '1'"));
+    CargaOperadoresHuellas(app());
+    lector->Registrable = QByteArray("DEDO-NUEVO");
+    const auto tarjeta = [this](const char *texto) {
+        t.dialogs().expect(QStringLiteral("FrmClave"), [texto](QDialog &d) {
+            auto &f = static_cast<FrmClave &>(d);
+            f.txtCantidad->setText(QString::fromUtf8(texto));
+            f.accept();
+        });
+    };
+    FrmCamareroHuella f(app());
+    ASSERT_FALSE(f.fpRegistra->isHidden());
+
+    f.Text1->setText(QStringLiteral("77"));
+    esperaMensaje(QStringLiteral("Teclee el código del operador cuya huella se registra"));
+    f.fpRegistra->click();
+
+    f.Text1->setText(QStringLiteral("3"));
+    tarjeta("333");  // EVA's own card: not an administrator
+    f.fpRegistra->click();
+    EXPECT_TRUE(db().query(QStringLiteral("SELECT Huella2 FROM Operadores WHERE Codigo = '3'")).isNull(0));
+
+    tarjeta("444");  // ANA, an administrator
+    f.fpRegistra->click();
+    EXPECT_EQ(f.LblNombre->text(), QStringLiteral("Huella registrada"));
+    EXPECT_EQ(db().query(QStringLiteral("SELECT Huella2 FROM Operadores WHERE Codigo = '3'")).value(0).toByteArray(),
+              QByteArray("DEDO-NUEVO"));
+    lector->captura("DEDO-NUEVO");  // the templates tried before it report a miss
+    EXPECT_EQ(f.Resultado(), QStringLiteral("3"));
+
+    FrmCamareroHuella g(app());
+    lector->Registrable.clear();
+    g.Text1->setText(QStringLiteral("4"));
+    tarjeta("444");  // ANA, an administrator
+    esperaMensaje(QStringLiteral("No se ha registrado la huella: Dedo no leído"));
+    g.fpRegistra->click();
 }
 
 TPV_ENGINE_TEST_SUITE(FrmCamareroHuellaTest);

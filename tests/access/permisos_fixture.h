@@ -29,6 +29,12 @@ public:
     {
         return muestra == plantilla.Datos;
     }
+    // Enrolment hands over the finger set here.
+    void registra(FinRegistro fin) override
+    {
+        fin(Registrable, Registrable.isEmpty() ? QStringLiteral("Dedo no leído") : QString());
+    }
+    QByteArray Registrable;
     // Puts a finger on the reader; returns the capture's status.
     int captura(const QByteArray &muestra)
     {
