@@ -9,8 +9,11 @@
 #include "platform/connection.h"
 #include "platform/statement_registry.h"
 #include "state/ajustes_caja.h"
+#include "state/catalogo_cobros.h"
 #include "state/catalogo_mesas.h"
 #include "state/estado_venta.h"
+
+#include <algorithm>
 
 namespace tpv {
 
@@ -434,6 +437,49 @@ Centimos CancelaReserva(App &app, qint64 nReserva, const QString &motivo, bool d
 
 Centimos PrepagoRetenido(App &app, qint64 nReserva) { return prepagoGuardado(SesionPrincipal(app), nReserva).retenido; }
 
+namespace {
+
+qint64 reservaDeMesa(db::Connection &c, const QString &mesa)
+{
+    const db::Recordset rs = c.query(TPV_SQL("SELECT Reserva FROM DefMesas WHERE nMesa = ?"), {mesa});
+    return rs.isEmpty() || rs.isNull(QStringLiteral("Reserva")) ? 0 : rs.text(QStringLiteral("Reserva")).trimmed().toLongLong();
+}
+
+} // namespace
+
+Centimos PrepagoDisponibleMesa(App &app, const QString &mesa)
+{
+    const qint64 n = reservaDeMesa(SesionPrincipal(app), mesa);
+    if (n <= 0)
+        return 0;
+    const std::optional<Reserva> r = LeeReserva(app, n);
+    if (!r || r->EsExterna() || r->Status != kReservaSentada)
+        return 0;
+    return std::max<Centimos>(0, prepagoGuardado(SesionPrincipal(app), r->nReserva).retenido);
+}
+
+bool AplicaPrepagoVenta(App &app, const QString &mesa, Centimos importe)
+{
+    db::Connection &c = SesionPrincipal(app);
+    const qint64 n = reservaDeMesa(c, mesa);
+    if (n <= 0 || importe <= 0)
+        return false;
+    // The seated reservation is finished by the one closing that uses it.
+    if (c.execute(TPV_SQL("UPDATE Reservas SET status = ? WHERE (nReserva = ? OR (nReserva = 0 AND id = ?)) "
+                          "AND status = ?"),
+                  {kReservaFinalizada, n, n, kReservaSentada})
+        != 1)
+        return false;
+    if (prepagoGuardado(c, n).retenido < importe)
+        return false;
+    if (c.query(TPV_SQL("SELECT Codigo FROM FormasPago WHERE Codigo = ?"), {kFormaPagoPrepago}).isEmpty())
+        c.execute(TPV_SQL("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden, SoloPagos, VisiblesTablets) "
+                          "VALUES (?, ?, ?, ?, ?, ?)"),
+                  {kFormaPagoPrepago, QStringLiteral("PREPAGO"), QStringLiteral("F"), 100, false, false});
+    anotaPrepago(app, c, n, kPrepagoAplicado, importe, mesa);
+    return true;
+}
+
 QList<Reserva> BuscaReservas(App &app, const FiltroReservas &filtro)
 {
     static const int estados[] = {0, 1, kReservaCancelada, kReservaSentada, kReservaFinalizada};
@@ -526,11 +572,11 @@ ResultadoSentar SientaReserva(App &app, qint64 nReserva)
     if (abiertas != 1)
         return ResultadoSentar::MesaAbierta;
     // What the reservation holds is applied once, to the table it is seated at.
+    // Money the till took stays on the reservation until the table's sale
+    // is paid with it: the sale declares its whole amount.
     const PrepagoGuardado guardado = prepagoGuardado(c, r->nReserva);
-    const Centimos prepago = guardado.conMovimientos ? guardado.retenido : r->Prepago;
+    const Centimos prepago = guardado.conMovimientos ? 0 : r->Prepago;
     if (prepago > 0) {
-        if (guardado.conMovimientos)
-            anotaPrepago(app, c, r->nReserva, kPrepagoAplicado, prepago, mesa);
         CreaArticuloPrepagoSiFalta(app, app.state<EstadoVenta>().IvaDefecto);
         const FichaArticulo a = DameFichaArticuloDesdeBase(app, QStringLiteral("0099"));
         if (a.Codigo.isEmpty())

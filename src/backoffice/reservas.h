@@ -127,6 +127,16 @@ Centimos CancelaReserva(App &app, qint64 nReserva, const QString &motivo, bool d
 // What a reservation's prepayment holds of the till's money: taken, less
 // paid back and applied to its table.
 Centimos PrepagoRetenido(App &app, qint64 nReserva);
+// What the reservation seated at `mesa` can still pay of the table's sale:
+// what its prepayment holds of the till's money while it is seated; 0
+// otherwise.
+Centimos PrepagoDisponibleMesa(App &app, const QString &mesa);
+// The sale of `mesa` pays `importe` with its seated reservation's
+// prepayment, inside the sale's transaction, and finishes the reservation:
+// false (the caller rolls back) when the reservation is no longer seated or
+// no longer holds that much, as after another closing used it. Throws
+// db::DbError.
+bool AplicaPrepagoVenta(App &app, const QString &mesa, Centimos importe);
 
 // What the reservation search lists: a state (0 all, 1 pending, 2
 // cancelled, 3 seated, 4 finished), a piece of the name or the start of the
@@ -172,9 +182,10 @@ enum class ResultadoSentar { Sentada, NoExiste, SinMesa, MesaAbierta };
 
 // Seats a reservation in one transaction: its table, when it is closed at
 // that moment, is opened by this till's operator with the reservation's
-// persons and customer ("-1" becomes "0"), linked to it, and given a line of
-// article "0099" for minus the prepaid amount when there is one (what the
-// prepayment holds, applied once and recorded so); the
+// persons and customer ("-1" becomes "0") and linked to it; a prepayment the
+// till took travels with the table and pays its sale (AplicaPrepagoVenta),
+// while an amount only typed on the reservation (an older row, the outside
+// service) becomes a line of article "0099" for minus it; the
 // reservation becomes seated (status 3, StatusPalvo 1). A table opened by
 // another till meanwhile is found by the conditional update and nothing is
 // written. Throws db::DbError (nothing written then either).

@@ -34,6 +34,7 @@
 #include "printing/spool_impresora.h"
 #include "printing/visor_cliente.h"
 #include "ui/frm_cambia_cantidad.h"
+#include "state/catalogo_cobros.h"
 #include "state/estado_mesa_abierta.h"
 #include "pricing/ofertas_venta.h"
 #include "state/totales_venta.h"
@@ -412,7 +413,7 @@ void FrmCobrar::showEvent(QShowEvent *event)
         // QR payments already received for the assigned document settle
         // the sale on the QR two-method screen.
         ImportePagadoZapper = TicketAsignado.isEmpty() ? 0 : DameImportePagadoZapper(m_app, TicketAsignado);
-        if (ImportePagadoZapper > 0)
+        if (ImportePagadoZapper > 0 || (ImportePrepagado > 0 && !PAgoParcial))
             Timer2->start();
         try {
             CompruebaAbonoAlbaran();
@@ -741,8 +742,10 @@ void FrmCobrar::Timer2_Timer()
 {
     Timer2->stop();
     auto &cobro = m_app.state<EstadoCobro>();
-    Aviso(m_app, QStringLiteral("Se ha realizado uno o varios cobros por importe de ")
-                     + FormateaCentimos(ImportePagadoZapper) + m_app.state<ParametrosMoneda>().SimboloMoneda);
+    const bool qrRecibido = ImportePagadoZapper > 0;
+    if (qrRecibido)
+        Aviso(m_app, QStringLiteral("Se ha realizado uno o varios cobros por importe de ")
+                         + FormateaCentimos(ImportePagadoZapper) + m_app.state<ParametrosMoneda>().SimboloMoneda);
     for (ui::TouchButton *b : {CmdCobro2, CmdDivide, CmdModifica, CmdSinDescuento})
         b->hide();
     Inicializar = false;
@@ -751,6 +754,12 @@ void FrmCobrar::Timer2_Timer()
     FRm2CobrosZapper qr(m_app, this);
     qr.Impreso = Impreso || m_tipoFijo;
     qr.PagadoZapper = ImportePagadoZapper;
+    if (!qrRecibido) {
+        // The reservation's prepayment pays what it can; the rest is asked for.
+        qr.setObjectName(QStringLiteral("Frm2CobrosPrepago"));
+        qr.FormaPagada = kFormaPagoPrepago;
+        qr.PagadoZapper = std::min(ImportePrepagado, cobro.TotalACobrar);
+    }
     m_app.dialogs().show(qr);
     if (!qr.Resultado()) {
         // Leaving the QR screen leaves the payment: the sale is as it was.
@@ -763,7 +772,8 @@ void FrmCobrar::Timer2_Timer()
     }
     aceptaDosCobros(*qr.Resultado());
     // The QR payments are marked as handled once the sale is stored.
-    m_resultado->PagosQrDe = TicketAsignado;
+    if (qrRecibido)
+        m_resultado->PagosQrDe = TicketAsignado;
 }
 
 void FrmCobrar::CmdPreVisualizar_Click()

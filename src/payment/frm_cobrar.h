@@ -143,6 +143,9 @@ public:
     QTimer *Timer1 = nullptr;                         // reads the card box 250 ms after its last change
     QTimer *Timer2 = nullptr;                         // the QR payments notice, 200 ms after the preparation
     Centimos ImportePagadoZapper = 0;                   // QR payments received for TicketAsignado
+    // What the table's reservation prepaid (set by the caller): shown as paid,
+    // and only the rest is asked for.
+    Centimos ImportePrepagado = 0;
     ui::TouchButton *CmdPreVisualizar = nullptr;      // "Visualizar": the print preview of the sale
     ui::TouchButton *BtnEmail = nullptr;              // "Email": addresses the document is mailed to
     QCheckBox *Check1 = nullptr;                      // "Mostrar desglose <tax>"

@@ -246,15 +246,15 @@ bool Frm2Cobros::tecleaImporte(const QString &titulo, Centimos inicial, Centimos
     return true;
 }
 
-void Frm2Cobros::fijaPagoQr(Centimos pagado)
+void Frm2Cobros::fijaPagoHecho(const QString &forma, const QString &nombre, Centimos pagado)
 {
-    QString descripcion = QStringLiteral("Pago QR");
+    QString descripcion = nombre;
     for (const FormaPagoLista &f : m_app.state<CatalogoCobros>().ListaFormasPago)
-        if (f.Codigo.compare(u"ZAP", Qt::CaseInsensitive) == 0 && !f.Descripcion.isEmpty())
+        if (f.Codigo.compare(forma, Qt::CaseInsensitive) == 0 && !f.Descripcion.isEmpty())
             descripcion = f.Descripcion;
-    m_sesion.FijaPagoQr({QStringLiteral("ZAP"), descripcion, QStringLiteral("T")}, pagado);
-    CmdPago1->insertItem(0, descripcion, QStringLiteral("ZAP"));
-    CmdPago2->insertItem(0, descripcion, QStringLiteral("ZAP"));
+    m_sesion.FijaPagoQr({forma, descripcion, QStringLiteral("T")}, pagado);
+    CmdPago1->insertItem(0, descripcion, forma);
+    CmdPago2->insertItem(0, descripcion, forma);
     CmdPago1->setCurrentIndex(m_sesion.Indice1());
     CmdPago2->setCurrentIndex(m_sesion.Indice2());
     CmdPago1->setEnabled(false);
@@ -277,7 +277,10 @@ void FRm2CobrosZapper::showEvent(QShowEvent *event)
     if (m_fijado)
         return;
     m_fijado = true;
-    fijaPagoQr(PagadoZapper);
+    if (FormaPagada == u"ZAP")
+        fijaPagoHecho(FormaPagada, QStringLiteral("Pago QR"), PagadoZapper);
+    else
+        fijaPagoHecho(FormaPagada, QStringLiteral("PREPAGO"), PagadoZapper);
 }
 
 void Frm2Cobros::PideImportePago1()

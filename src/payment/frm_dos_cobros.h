@@ -100,9 +100,10 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    // Method 1 becomes the QR payment with the amount already received,
-    // neither of which can be changed; method 2 pays the rest.
-    void fijaPagoQr(Centimos pagado);
+    // Method 1 becomes the payment already made (`forma`, named after the
+    // payment methods list or `nombre`) with its amount, neither of which
+    // can be changed; method 2 pays the rest.
+    void fijaPagoHecho(const QString &forma, const QString &nombre, Centimos pagado);
 
 private:
     void muestraImportes();
@@ -127,6 +128,9 @@ public:
     explicit FRm2CobrosZapper(App &app, QWidget *parent = nullptr);
 
     Centimos PagadoZapper = 0;
+    // The method of the amount already received: the QR payments, or a
+    // reservation's prepayment ("PRE").
+    QString FormaPagada = QStringLiteral("ZAP");
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -73,6 +73,7 @@
 #include "state/estado_cliente_venta.h"
 #include "state/estado_cobro.h"
 #include "state/estado_facturacion_certificada.h"
+#include "state/catalogo_cobros.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_recever.h"
 #include "state/estado_venta.h"
@@ -457,6 +458,7 @@ struct DocumentoACerrar {
     bool conRecargas = false;  // a company-card top-up line is among the stored ones
     bool conAbonoTienda = false;  // a shop credit line ("U") is among the stored ones
     QString pagosQr;  // the order whose QR payments the sale took ("" none)
+    Centimos prepago = 0;  // what the seated reservation's prepayment pays of the sale
     // What the payment screen chose besides the methods: the lines it adds
     // (vouchers, prepaid card), the vouchers it redeems and the balances it
     // charges, all written with the document.
@@ -1187,9 +1189,12 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
             }
             // What the cash machine collected is booked with the sale.
             RegistraPagoCajon(a, 1, guardado);
-            // The seated reservation of the table ends with its sale.
+            // The seated reservation of the table ends with its sale, which
+            // uses its prepayment once.
             if (!d.parcial) {
                 auto &pantallaVentas = a.state<EstadoPantallaVentas>();
+                if (d.prepago > 0 && !AplicaPrepagoVenta(a, d.mesa, d.prepago))
+                    throw CierreRechazado(QStringLiteral("El prepago de la reserva ya se ha aplicado"));
                 FinalizaReservaMesa(a, pantallaVentas.ReservaActiva, venta.MesaActual, guardado);
                 pantallaVentas.ReservaActiva.clear();
             }
@@ -1673,8 +1678,58 @@ void enviaRecibosElectronicos(App &app, const DocumentoACerrar &d, QString impor
 // transaction, the output. Nothing when the table's lines changed under the
 // payment: the sale is rolled back, the payments returned, and the payment
 // opens again.
+// The seated reservation's prepayment pays its part of a whole sale: a
+// single method becomes two, the prepayment first and the method chosen for
+// the rest (the payment screen has made them so already). A sale paid with
+// two other methods, or divided, leaves it on the reservation.
+void pagaConPrepago(App &app, DocumentoACerrar &d)
+{
+    auto &cobro = app.state<EstadoCobro>();
+    d.prepago = 0;
+    const bool conPrepago = cobro.FormaPagoActual == u"XXX" && cobro.FormaPago1Venta == kFormaPagoPrepago;
+    if (d.parcial || !d.partes.isEmpty()) {
+        if (conPrepago)
+            throw CierreRechazado(QStringLiteral("El prepago de la reserva no se aplica a un cobro dividido"));
+        return;
+    }
+    if (conPrepago) {
+        d.prepago = cobro.ImportePago1;
+        return;
+    }
+    // Only a table opened with a reservation is looked at (no statement
+    // otherwise).
+    if (cobro.FormaPagoActual == u"XXX" || cobro.TotalACobrar <= 0
+        || app.state<EstadoPantallaVentas>().ReservaActiva.trimmed().isEmpty())
+        return;
+    const Centimos disponible = PrepagoDisponibleMesa(app, d.mesa);
+    if (disponible <= 0)
+        return;
+    auto &doc = app.state<DatosDocumento>();
+    const QString forma = cobro.FormaPagoActual.isEmpty() ? QStringLiteral("CON") : cobro.FormaPagoActual;
+    d.prepago = std::min(disponible, cobro.TotalACobrar);
+    cobro.FormaPagoActual = QStringLiteral("XXX");
+    cobro.FormaPago1Venta = kFormaPagoPrepago;
+    cobro.ImportePago1 = d.prepago;
+    cobro.FormaPago2Venta = forma;
+    cobro.ImportePago2 = cobro.TotalACobrar - d.prepago;
+    cobro.ImporteEntregado = cobro.ImportePago2;
+    doc.FormaPagoDocumento = cobro.FormaPagoActual;
+    doc.FormaPago1Documento = cobro.FormaPago1Venta;
+    doc.FormaPago2Documento = forma;
+    doc.EntregadoDocumento = cobro.ImportePago2;
+}
+
 std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lugarError)
 {
+    try {
+        pagaConPrepago(app, d);
+    } catch (const CierreRechazado &e) {
+        d.abierta.reset();
+        return fallo(app, lugarError, e.texto());
+    } catch (const std::exception &e) {
+        d.abierta.reset();
+        return fallo(app, lugarError, QStringLiteral("Error al cerrar ventas ") + TextoError(e));
+    }
     // A transaction opened with the table's read is kept only when nothing
     // below talks to the operator or a device before the sale is stored.
     if (d.abierta) {
@@ -1973,6 +2028,9 @@ std::optional<FinCierre> pantallaCobro(App &app, DocumentoACerrar &d)
     pantalla.ImporteSinIva = cobro.ImporteSinIva;
     pantalla.ComoTaIva = d.impreso.IvaIncluido;
     pantalla.PAgoParcial = d.parcial;
+    pantalla.ImportePrepagado = d.parcial || app.state<EstadoPantallaVentas>().ReservaActiva.trimmed().isEmpty()
+                                    ? 0
+                                    : PrepagoDisponibleMesa(app, d.mesa);
     RefrescaPantallaVentas(app);
     app.dialogs().show(pantalla);
     if (!pantalla.Resultado()) {

@@ -5,6 +5,11 @@
 
 namespace tpv {
 
+// The payment method a reservation's prepayment pays its table's sale with:
+// money the till counted when it was taken, so it moves no drawer money at
+// the sale (hidden from the payment screen's list).
+inline const QString kFormaPagoPrepago = QStringLiteral("PRE");
+
 // A payment method as the payment screen and the printers see it.
 struct FormaPagoLista {
     QString Codigo;

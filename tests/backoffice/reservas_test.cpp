@@ -302,12 +302,9 @@ TEST_P(ReservasTest, SeatingOpensTheClosedTableWithThePrepaidLineInOneStep)
     EXPECT_EQ(mesa.text(QStringLiteral("Prepago")), QStringLiteral("0"));
     EXPECT_EQ(mesa.text(QStringLiteral("Reserva")), QString::number(n));
     EXPECT_EQ(mesa.text(QStringLiteral("Operador")), QStringLiteral("7"));
-    db::Recordset lineas = DameLineasMesa(t.app(), QStringLiteral("12"));
-    ASSERT_EQ(lineas.recordCount(), 1);
-    lineas.moveFirst();
-    EXPECT_EQ(lineas.text(QStringLiteral("Codigo")), QStringLiteral("0099"));
-    EXPECT_EQ(ACentimos(lineas.number(QStringLiteral("Precio"))), -2550);
-    EXPECT_EQ(lineas.number(QStringLiteral("Cantidad")), 1);
+    // The prepayment the till took travels with the table, no line.
+    EXPECT_TRUE(DameLineasMesa(t.app(), QStringLiteral("12")).isEmpty());
+    EXPECT_EQ(PrepagoDisponibleMesa(t.app(), QStringLiteral("12")), 2550);
     EXPECT_EQ(LeeReserva(t.app(), n)->Status, kReservaSentada);
     EXPECT_EQ(LeeReserva(t.app(), n)->StatusPalvo, 1);
 
@@ -316,11 +313,12 @@ TEST_P(ReservasTest, SeatingOpensTheClosedTableWithThePrepaidLineInOneStep)
     EXPECT_EQ(SientaReserva(t.app(), otra), ResultadoSentar::MesaAbierta);
     EXPECT_EQ(LeeReserva(t.app(), otra)->Status, 1);
     EXPECT_EQ(SientaReserva(t.app(), guarda(nueva("-1", QTime(12, 0), 60))), ResultadoSentar::SinMesa);
-    // A database without the prepayment article gets it at the first seating.
+    // An amount only typed on the reservation (no till record) is a line
+    // taking it off; a database without the prepayment article gets it at
+    // the first such seating.
     db().execute(QStringLiteral("DELETE FROM MaestroArticulos WHERE Codigo = '0099'"));
-    Reserva sinArticulo = nueva("14", QTime(12, 0), 60);
-    sinArticulo.Prepago = 100;
-    const qint64 m = guarda(sinArticulo);
+    const qint64 m = guarda(nueva("14", QTime(12, 0), 60));
+    db().execute(QStringLiteral("UPDATE Reservas SET Prepago = 100 WHERE nReserva = ?"), {m});
     EXPECT_EQ(SientaReserva(t.app(), m), ResultadoSentar::Sentada);
     db::Recordset prepago = DameLineasMesa(t.app(), QStringLiteral("14"));
     ASSERT_EQ(prepago.recordCount(), 1);
@@ -330,10 +328,12 @@ TEST_P(ReservasTest, SeatingOpensTheClosedTableWithThePrepaidLineInOneStep)
     EXPECT_EQ(ACentimos(prepago.number(QStringLiteral("Precio"))), -100);
 }
 
-// What the seated table has taken off is what the prepayment holds: the
-// till's own takings, an amount an older row held before the till recorded
-// them, or what the outside service took; only the till's own move its cash.
-TEST_P(ReservasTest, TheSeatedTableHasWhatThePrepaymentHoldsTakenOffOnce)
+// What the prepayment holds on the till's record (its own takings, with an
+// amount an older row held before the till recorded them) travels with the
+// seated table and pays its sale; an amount only typed on the reservation
+// (an older row never raised, what the outside service took) is a line
+// taking it off. Only the till's own takings move its cash.
+TEST_P(ReservasTest, TheSeatedTableCarriesWhatThePrepaymentHoldsOnce)
 {
     struct Caso {
         const char *nombre;
@@ -341,13 +341,14 @@ TEST_P(ReservasTest, TheSeatedTableHasWhatThePrepaymentHoldsTakenOffOnce)
         Centimos guardado;      // the amount stored before the till recorded it
         Centimos tecleado;      // then typed in the editor
         Centimos enCaja;        // cash moved by that save
-        Centimos descontado;    // what the seated table has taken off
+        Centimos descontado;    // what a line of the seated table takes off
+        Centimos disponible;    // what stays to pay the table's sale
     };
     const Caso casos[] = {
-        {"taken at the till", "", 0, 1500, 1500, 1500},
-        {"an older row raised", "", 1000, 1500, 500, 1500},
-        {"an older row kept", "", 1000, 1000, 0, 1000},
-        {"the outside service's", "C7", 2000, 2500, 0, 2500},
+        {"taken at the till", "", 0, 1500, 1500, 0, 1500},
+        {"an older row raised", "", 1000, 1500, 500, 0, 1500},
+        {"an older row kept", "", 1000, 1000, 0, 1000, 0},
+        {"the outside service's", "C7", 2000, 2500, 0, 2500, 0},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -364,10 +365,21 @@ TEST_P(ReservasTest, TheSeatedTableHasWhatThePrepaymentHoldsTakenOffOnce)
         EXPECT_EQ(movido, c.enCaja);
         ASSERT_EQ(SientaReserva(t.app(), n), ResultadoSentar::Sentada);
         db::Recordset lineas = DameLineasMesa(t.app(), QStringLiteral("12"));
-        ASSERT_EQ(lineas.recordCount(), 1);
+        ASSERT_EQ(lineas.recordCount(), c.descontado > 0 ? 1 : 0);
         lineas.moveFirst();
-        EXPECT_EQ(ACentimos(lineas.number(QStringLiteral("Precio"))), -c.descontado);
-        EXPECT_EQ(PrepagoRetenido(t.app(), n), 0);
+        if (c.descontado > 0) {
+            EXPECT_EQ(ACentimos(lineas.number(QStringLiteral("Precio"))), -c.descontado);
+        }
+        EXPECT_EQ(PrepagoRetenido(t.app(), n), c.disponible);
+        EXPECT_EQ(PrepagoDisponibleMesa(t.app(), QStringLiteral("12")), c.disponible);
+        // The table's sale uses it once: a second use finds it spent.
+        if (c.disponible > 0) {
+            EXPECT_TRUE(AplicaPrepagoVenta(t.app(), QStringLiteral("12"), c.disponible));
+            EXPECT_FALSE(AplicaPrepagoVenta(t.app(), QStringLiteral("12"), 1));
+            EXPECT_EQ(PrepagoRetenido(t.app(), n), 0);
+            EXPECT_EQ(PrepagoDisponibleMesa(t.app(), QStringLiteral("12")), 0);
+            EXPECT_EQ(LeeReserva(t.app(), n)->Status, kReservaFinalizada);
+        }
     }
     const db::Recordset caja = db().query(QStringLiteral("SELECT SUM(Importe) AS total FROM MovCaja WHERE TMOVIMI = 'PREPAGO'"));
     EXPECT_EQ(ACentimos(caja.number(QStringLiteral("total"))), 2000);

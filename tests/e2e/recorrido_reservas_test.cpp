@@ -21,6 +21,7 @@
 #include "orders/frm_plano_grafico.h"
 #include "orders/selector_mesa.h"
 #include "payment/frm_cobrar.h"
+#include "payment/frm_dos_cobros.h"
 #include "platform/connection.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "sales/panel_articulos.h"
@@ -46,6 +47,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -218,8 +221,9 @@ TEST_P(RecorridoReservasEnMotores, AReservationIsTakenConfirmedSeatedAndPaidWith
     EXPECT_EQ(sentada.Prepago, 1250);
     EXPECT_EQ(sentada.Presupuesto, presupuesto);
 
-    // The table, opened by the seating, is paid in cash: the prepaid
-    // amount comes off the document and the reservation is finished.
+    // The table, opened by the seating, is paid: the payment screen shows
+    // the prepaid amount as paid and asks for the rest, paid in cash; the
+    // ticket is the whole sale and the reservation is finished.
     espera(QStringLiteral("frmPlanoGrafico"),
            [&](QDialog &d) { test::TocaMesaEnPlano(static_cast<frmPlanoGrafico &>(d), mesa); });
     pulsa(ventas().CmdPlaning);
@@ -233,38 +237,55 @@ TEST_P(RecorridoReservasEnMotores, AReservationIsTakenConfirmedSeatedAndPaidWith
         conPrepago |= lineas.text(QStringLiteral("Codigo")) == u"0099" &&
                       ACentimos(lineas.number(QStringLiteral("Precio"))) == -1250;
     }
-    EXPECT_TRUE(conPrepago);
-    espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) { pulsa(static_cast<FrmCobrar &>(d).CmdCobrar); });
+    EXPECT_FALSE(conPrepago);
+    const Centimos prepagado = std::min<Centimos>(1250, ACentimos(importeLineas));
+    espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        EXPECT_EQ(static_cast<FrmCobrar &>(d).ImportePrepagado, 1250);
+        espera(QStringLiteral("Frm2CobrosPrepago"), [&](QDialog &q) {
+            auto &dos = static_cast<FRm2CobrosZapper &>(q);
+            EXPECT_EQ(dos.sesion().Forma1().Codigo, QStringLiteral("PRE"));
+            EXPECT_FALSE(dos.CmdPago1->isEnabled());
+            EXPECT_EQ(ACentimos(dos.LblCobradoA->caption()), prepagado);
+            EXPECT_EQ(ACentimos(dos.LblCobradoB->caption()), ACentimos(importeLineas) - prepagado);
+            pulsa(dos.CmdCobrar);
+        });
+    });
     pulsa(ventas().CmdF12);
     dialogos->verifyAllShown();
     const Reserva terminada = *LeeReserva(*app, numero);
     EXPECT_EQ(terminada.Status, kReservaFinalizada);
     ASSERT_FALSE(terminada.NumeroDocumento.isEmpty());
-    const db::Recordset doc = base().query(QStringLiteral("SELECT Importe FROM VentasSinZeta WHERE Documento = ?"),
-                                           {terminada.NumeroDocumento});
+    const db::Recordset doc = base().query(
+        QStringLiteral("SELECT Importe, FormaPago1, Importe1, FormaPago2, Importe2 FROM VentasSinZeta WHERE Documento = ?"),
+        {terminada.NumeroDocumento});
     ASSERT_FALSE(doc.isEmpty());
     EXPECT_EQ(ACentimos(doc.number(QStringLiteral("Importe"))), ACentimos(importeLineas));
-    const db::Recordset linea = base().query(
-        QStringLiteral("SELECT Numerico FROM LineasVentasSinZeta WHERE Documento = ? AND CodigoArticulo = '0099'"),
-        {terminada.NumeroDocumento});
-    ASSERT_FALSE(linea.isEmpty());
-    EXPECT_EQ(ACentimos(linea.number(QStringLiteral("Numerico"))), -1250);
+    EXPECT_EQ(doc.text(QStringLiteral("FormaPago1")), QStringLiteral("PRE"));
+    EXPECT_EQ(ACentimos(doc.number(QStringLiteral("Importe1"))), prepagado);
+    EXPECT_EQ(doc.text(QStringLiteral("FormaPago2")), QStringLiteral("CON"));
+    EXPECT_EQ(ACentimos(doc.number(QStringLiteral("Importe2"))), ACentimos(importeLineas) - prepagado);
+    EXPECT_TRUE(base()
+                    .query(QStringLiteral("SELECT Numerico FROM LineasVentasSinZeta WHERE Documento = ? AND "
+                                          "CodigoArticulo = '0099'"),
+                           {terminada.NumeroDocumento})
+                    .isEmpty());
     EXPECT_EQ(base().query(QStringLiteral("SELECT Reserva FROM DefMesas WHERE nMesa = ?"), {mesa})
                   .text(QStringLiteral("Reserva")),
               QString());
 
     // The prepayment was money from the booking on: one cash movement into
-    // the till, applied once to the seated table; the X counts it and the
-    // sale each once, and the drawer expects both.
+    // the till, used once by the table's sale; the X counts it and the rest
+    // paid each once as cash, and the drawer expects both.
     const db::Recordset movimiento =
         base().query(QStringLiteral("SELECT Importe, ENTRADA FROM MovCaja WHERE TMOVIMI = 'PREPAGO'"));
     ASSERT_EQ(movimiento.recordCount(), 1);
     EXPECT_EQ(ACentimos(movimiento.number(QStringLiteral("Importe"))), 1250);
-    EXPECT_EQ(PrepagoRetenido(*app, numero), 0);
+    EXPECT_EQ(PrepagoRetenido(*app, numero), 1250 - prepagado);
     const ModeloX despues = CalculaModeloX(*app, caja);
     EXPECT_EQ(despues.Entradas - antes.Entradas, 1250);
-    EXPECT_EQ(despues.VentasContado - antes.VentasContado, ACentimos(importeLineas));
-    EXPECT_EQ(despues.TotalesContado - antes.TotalesContado, 1250 + ACentimos(importeLineas));
+    EXPECT_EQ(despues.VentasContado - antes.VentasContado, ACentimos(importeLineas) - prepagado);
+    EXPECT_EQ(despues.TotalesContado - antes.TotalesContado, 1250 + ACentimos(importeLineas) - prepagado);
+    EXPECT_EQ(VentasCaja(despues).Total - VentasCaja(antes).Total, ACentimos(importeLineas));
 }
 
 TPV_ENGINE_TEST_SUITE(RecorridoReservasEnMotores);

@@ -10,6 +10,7 @@
 #include "orders/cargar_mesa.h"
 #include "sales/cierre_venta.h"
 #include "state/estado_cobro.h"
+#include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "support/till_test.h"
 
@@ -82,11 +83,13 @@ TEST_P(PrepagoReservaTest, APrepaymentIsCountedOnceWhenTakenAppliedOnceAndPaidBa
     EXPECT_EQ(PrepagoRetenido(t.app(), cancelada), 0);
     EXPECT_EQ(movimientos(), std::make_pair(Centimos(1750), Centimos(500)));
 
-    // Seated: the table has it applied once; its dishes of 15,50 leave 3,00
-    // to pay, paid in cash.
+    // Seated: the prepayment travels with the table, no line takes it off;
+    // its dishes of 15,50 are paid 12,50 by it and 3,00 in cash.
     ASSERT_EQ(SientaReserva(t.app(), sentada), ResultadoSentar::Sentada);
-    EXPECT_EQ(PrepagoRetenido(t.app(), sentada), 0);
+    EXPECT_EQ(PrepagoRetenido(t.app(), sentada), 1250);
     EXPECT_EQ(CancelaReserva(t.app(), sentada, QStringLiteral("tarde")), 0);
+    EXPECT_TRUE(DameLineasMesa(t.app(), QStringLiteral("1")).isEmpty());
+    EXPECT_EQ(PrepagoDisponibleMesa(t.app(), QStringLiteral("1")), 1250);
     LineaMesaNueva l;
     l.Caja = QStringLiteral("1");
     l.NMESA = QStringLiteral("1");
@@ -100,16 +103,37 @@ TEST_P(PrepagoReservaTest, APrepaymentIsCountedOnceWhenTakenAppliedOnceAndPaidBa
     l.IvaArticulo = 10;
     InsertaLineaMesa(t.app(), l);
     CargarMesa(t.app(), QStringLiteral("1"));
+    // As the sales screen keeps it when it opens the seated table.
+    t->state<EstadoPantallaVentas>().ReservaActiva = QString::number(sentada);
     ASSERT_EQ(CobraContado(t.app()), FinCierre::Cobrada);
-    EXPECT_EQ(t->state<EstadoCobro>().TotalACobrar, 300);
+
+    // The ticket is the whole sale with its whole VAT, paid by the
+    // prepayment and the cash; the prepayment is used up, once.
+    const db::Recordset v = c().query(QStringLiteral(
+        "SELECT Importe, Base, IVA, FormaPago, FormaPago1, Importe1, FormaPago2, Importe2 FROM VentasSinZeta"));
+    ASSERT_EQ(v.recordCount(), 1);
+    EXPECT_EQ(ACentimos(v.number(QStringLiteral("Importe"))), 1550);
+    EXPECT_EQ(ACentimos(v.number(QStringLiteral("Base"))) + ACentimos(v.number(QStringLiteral("IVA"))), 1550);
+    EXPECT_EQ(v.text(QStringLiteral("FormaPago")), QStringLiteral("XXX"));
+    EXPECT_EQ(v.text(QStringLiteral("FormaPago1")), QStringLiteral("PRE"));
+    EXPECT_EQ(ACentimos(v.number(QStringLiteral("Importe1"))), 1250);
+    EXPECT_EQ(v.text(QStringLiteral("FormaPago2")), QStringLiteral("CON"));
+    EXPECT_EQ(ACentimos(v.number(QStringLiteral("Importe2"))), 300);
+    EXPECT_EQ(PrepagoRetenido(t.app(), sentada), 0);
+    EXPECT_EQ(LeeReserva(t.app(), sentada)->Status, kReservaFinalizada);
+    EXPECT_EQ(PrepagoDisponibleMesa(t.app(), QStringLiteral("1")), 0);
+    c().execute(QStringLiteral("UPDATE DefMesas SET Reserva = ? WHERE nMesa = '1'"), {QString::number(sentada)});
+    EXPECT_FALSE(AplicaPrepagoVenta(t.app(), QStringLiteral("1"), 1250));
 
     // The X: every payment once, and the drawer is what the records hold:
-    // 12,50 + 5,00 taken, 1,00 + 4,00 paid back, 3,00 of the sale.
+    // 12,50 + 5,00 taken, 1,00 + 4,00 paid back, 3,00 of the sale; the
+    // prepaid part is a sale under its own method, not cash again.
     const ModeloX x = CalculaModeloX(t.app(), QStringLiteral("1"));
     EXPECT_EQ(x.Entradas, 1750);
     EXPECT_EQ(x.Salidas, 500);
     EXPECT_EQ(x.VentasContado, 300);
     EXPECT_EQ(x.TotalesContado, 1550);
+    EXPECT_EQ(VentasCaja(x).Total, 1550);
 
     // The Z counts the same, once: the next period starts from nothing.
     DatosCierreZ d;
