@@ -109,9 +109,10 @@ void FrmMensajeCajonEspera::showEvent(QShowEvent *event)
 void FrmMensajeCajonEspera::RealizaPagoEspera()
 {
     Timer1->stop();
-    if (m_pagando)
+    if (m_pagando || m_pedido)
         return;
     m_pagando = true;
+    m_pedido = true;
     const bool pagado = crearFicheroPagoCashDroVerifica(m_app, ImporteOperacion, OperacionTexto);
     m_pagando = false;
     Pagado = pagado;

@@ -58,6 +58,8 @@ private:
     short m_revela = 0;
     bool m_primeraActivacion = true;
     bool m_pagando = false;
+    // The machine is asked once per showing, whoever starts the payment.
+    bool m_pedido = false;
 };
 
 } // namespace tpv
