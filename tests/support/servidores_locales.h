@@ -118,7 +118,7 @@ protected:
 // sender and recipients, the whole message, whether TLS and
 // authentication were on). The only account is "caja" / "s3cr3t". A
 // recipient whose name starts with "rechazo" is refused for good (550),
-// one starting with "ocupado" for now (450).
+// one starting with "ocupado" is refused temporarily (450).
 class ServidorSmtp : public ProcesoServidor
 {
 public:
