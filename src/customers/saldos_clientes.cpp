@@ -23,19 +23,24 @@ SaldoCliente DameSaldoClientePorCodigo(App &app, const QString &codigo)
 }
 
 bool DescuentaSaldoCliente(App &app, const QString &codInterno, Centimos importe, const QString &nombre,
-                           const QString &descripcion)
+                           const QString &descripcion, QString *motivo)
 {
     const MovimientoTarjeta fila{nombre, descripcion, QStringLiteral("0")};
+    QString texto;
     switch (DescuentaSaldoTarjeta(app, codInterno, importe, &fila).Estado) {
     case EstadoSaldo::Hecho:
         return true;
     case EstadoSaldo::SinCliente:
-        Aviso(app, QStringLiteral("No hay un cliente con ese codigo"));
-        return false;
+        texto = QStringLiteral("No hay un cliente con ese codigo");
+        break;
     case EstadoSaldo::Insuficiente:
+        texto = QStringLiteral("No dispone de saldo");
         break;
     }
-    Aviso(app, QStringLiteral("No dispone de saldo"));
+    if (motivo)
+        *motivo = texto;
+    else
+        Aviso(app, texto);
     return false;
 }
 

@@ -21,9 +21,11 @@ SaldoCliente DameSaldoClientePorCodigo(App &app, const QString &codigo);
 // (numerodocumento "0"), both in one transaction, through the card balance
 // rule: never more than the balance holds. A missing customer is told "No
 // hay un cliente con ese codigo", a balance that does not cover it "No
-// dispone de saldo"; both answer false and change nothing.
+// dispone de saldo"; both answer false and change nothing. With `motivo`
+// given the reason is handed back there instead of shown: a caller inside
+// an open transaction shows it after the rollback.
 bool DescuentaSaldoCliente(App &app, const QString &codInterno, Centimos importe, const QString &nombre,
-                           const QString &descripcion);
+                           const QString &descripcion, QString *motivo = nullptr);
 
 // "Telefono#Nombre#Direccion#poblacion" of the customer, a null field
 // empty; "" when there is no such customer (day log "no existe cliente en

@@ -7,6 +7,7 @@
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "customers/frm_clientes2.h"
+#include "customers/saldos_clientes.h"
 #include "payment/consultas_cobro.h"
 #include "payment/frm_cambio_impresion.h"
 #include "platform/vb_format.h"
@@ -14,6 +15,7 @@
 #include "state/estado_cobro.h"
 #include "state/estado_venta.h"
 #include "state/estado_mesa_abierta.h"
+#include "state/parametros_moneda.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/geometry.h"
 #include "ui/colocados.h"
@@ -22,6 +24,7 @@
 #include "ui/ventana_dialogo.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QResizeEvent>
@@ -235,9 +238,56 @@ void FrmDivFac::PulsaCelda(int fila, int columna)
     }
 }
 
+std::optional<Centimos> FrmDivFac::saldoParte(int fila)
+{
+    const auto r = AtrapaPaso([&] { return DameSaldoClientePorCodigo(m_app, celda(fila, ColCodigoCliente)); });
+    if (!r) {
+        Aviso(m_app, QStringLiteral("No se ha podido leer el saldo de la tarjeta: ") + r.error());
+        return std::nullopt;
+    }
+    return r.valor().Existe ? r.valor().Saldo : Centimos(0);
+}
+
+bool FrmDivFac::ajustaASaldo(int fila, Centimos importe, Centimos saldo)
+{
+    if (importe <= saldo)
+        return true;
+    if (!Pregunta(m_app, QStringLiteral("El saldo de la tarjeta es insuficiente para realizar la compra. La Tarjeta dispone de ")
+                             + textoPlanoDivFac(saldo) + m_app.state<ParametrosMoneda>().SimboloMoneda + CRDivFac
+                             + QStringLiteral("¿Desea adaptar el importe al saldo disponible?")))
+        return false;
+    ponCelda(fila, ColImporte, textoPlanoDivFac(saldo));
+    return true;
+}
+
+// Several parts may pay with one card: together they must fit in it.
+bool FrmDivFac::saldosCubrenPartes()
+{
+    QHash<QString, Centimos> porTarjeta;
+    QHash<QString, int> filaTarjeta;
+    for (int r = 1; r < Traspaso->rowCount(); ++r) {
+        if (celda(r, ColCodFPago) != u"TJE")
+            continue;
+        porTarjeta[celda(r, ColCodigoCliente)] += importeFila(r);
+        filaTarjeta.insert(celda(r, ColCodigoCliente), r);
+    }
+    for (auto i = porTarjeta.cbegin(); i != porTarjeta.cend(); ++i) {
+        const std::optional<Centimos> saldo = saldoParte(filaTarjeta.value(i.key()));
+        if (!saldo)
+            return false;
+        if (*saldo < i.value()) {
+            Aviso(m_app, QStringLiteral("El saldo de la tarjeta es insuficiente para realizar la compra. La Tarjeta dispone de ")
+                             + textoPlanoDivFac(*saldo) + m_app.state<ParametrosMoneda>().SimboloMoneda);
+            return false;
+        }
+    }
+    return true;
+}
+
 void FrmDivFac::editaImporte(int fila)
 {
     const int ultima = Traspaso->rowCount() - 1;
+    const QString anterior = celda(fila, ColImporte);
     QString inicial = celda(fila, ColImporte);
     QString titulo;
     if (fila == ultima) {
@@ -264,6 +314,11 @@ void FrmDivFac::editaImporte(int fila)
             Aviso(m_app, QStringLiteral("Importe no válido: ") + tecleado.Valor);
         else
             ponCelda(fila, ColImporte, FormateaCentimos(ACentimos(*valor)));
+    }
+    if (celda(fila, ColCodFPago) == u"TJE") {
+        const std::optional<Centimos> saldo = saldoParte(fila);
+        if (!saldo || *saldo <= 0 || !ajustaASaldo(fila, importeFila(fila), *saldo))
+            ponCelda(fila, ColImporte, textoPlanoDivFac(ACentimos(anterior)));
     }
     ActualizaTotalesDivision();
 }
@@ -304,14 +359,25 @@ void FrmDivFac::eligeForma(int fila)
     if (!formas.Resultado())
         return;
     const QString codigo = formas.Resultado()->Codigo;
-    // A prepaid card is read on the payment screen, which a part of a
-    // split bill does not go through.
+    // A prepaid card pays from its customer's balance: the part is held to it.
+    bool adaptado = false;
     if (codigo == u"TJE") {
-        Aviso(m_app, QStringLiteral("Opción no disponible"));
-        return;
+        const std::optional<Centimos> saldo = saldoParte(fila);
+        if (!saldo)
+            return;
+        if (*saldo <= 0) {
+            Aviso(m_app, QStringLiteral("El saldo de la tarjeta es 0 "));
+            return;
+        }
+        const Centimos importe = importeFila(fila);
+        if (!ajustaASaldo(fila, importe, *saldo))
+            return;
+        adaptado = importeFila(fila) != importe;
     }
     ponCelda(fila, ColFormaPago, formas.Resultado()->Descripcion);
     ponCelda(fila, ColCodFPago, codigo);
+    if (adaptado)
+        ActualizaTotalesDivision();
 }
 
 void FrmDivFac::fpBtn1_Click()
@@ -333,6 +399,14 @@ void FrmDivFac::fpBtn1_Click()
             return;
         }
     }
+    for (int r = 1; r <= partes; ++r) {
+        if (celda(r, ColCodFPago) == u"TJE" && sinClienteDivFac(celda(r, ColCodCli))) {
+            AvisoTemporal(m_app, QStringLiteral("Faltan meter datos de clientes"));
+            return;
+        }
+    }
+    if (!saldosCubrenPartes())
+        return;
     QList<ParteDivision> elegidas;
     for (int r = 1; r <= partes; ++r) {
         ParteDivision p;
@@ -342,6 +416,7 @@ void FrmDivFac::fpBtn1_Click()
         p.CantidadModifica = celda(r, ColCantidadModifica).isEmpty() ? QStringLiteral("0") : celda(r, ColCantidadModifica);
         p.CodFPago = celda(r, ColCodFPago);
         p.DescripcionFPago = celda(r, ColFormaPago);
+        p.NombreCliente = celda(r, ColCliente);
         p.DescuentoParte = celda(r, ColDescuento).isEmpty() ? 0 : fmt::parseNumber(celda(r, ColDescuento)).value_or(0);
         p.ImporteParte = importeFila(r);
         p.ImporteInicialParte = ACentimos(celda(r, ColImporteInicial));

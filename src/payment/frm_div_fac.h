@@ -23,14 +23,16 @@ struct ParteDivision {
     Centimos ImporteTotalDivision = 0;         // the whole bill
     Centimos ImporteInicialParte = 0;          // the equal share it started from
     double DescuentoParte = 0;                 // discount percent of the customer chosen for it
+    QString NombreCliente;                     // the customer's name as shown
 };
 
 // The split screen: one row per part of the bill, starting from equal
 // shares (the last one taking the odd cents). The operator changes a
 // part's amount, customer, print descriptor or payment method; "Cobrar" is
-// enabled only while the parts add up exactly to the total. It writes
+// enabled only while the parts add up exactly to the total. A part paid
+// with a prepaid card ("TJE") is held to the card's balance. It writes
 // nothing: accepting hands the parts back in Resultado(), empty when the
-// screen is left.
+// screen is left; a prepaid part is taken off its balance with the sale.
 class FrmDivFac : public QDialog
 {
     Q_OBJECT
@@ -82,6 +84,13 @@ private:
     void eligeCliente(int fila);
     void eligeModificador(int fila);
     void eligeForma(int fila);
+    // The prepaid card's balance of the part's customer; nullopt when it
+    // cannot be read (told).
+    std::optional<Centimos> saldoParte(int fila);
+    // A prepaid part's amount above its balance: adapted to it when the
+    // operator says so. False when the amount does not stand.
+    bool ajustaASaldo(int fila, Centimos importe, Centimos saldo);
+    bool saldosCubrenPartes();
 
     App &m_app;
     std::optional<QList<ParteDivision>> m_partes;

@@ -12,6 +12,7 @@
 
 #include "customers/bonos.h"
 #include "customers/saldo_tarjeta.h"
+#include "customers/saldos_clientes.h"
 
 #include "payment/frm_cobro_parcial.h"
 #include "state/cobro_parcial.h"
@@ -26,6 +27,7 @@
 #include "core/datos_operador_mesa.h"
 #include "core/documento.h"
 #include "core/documento_servido.h"
+#include "core/descripciones_codigos.h"
 #include "core/documentos_venta.h"
 #include "core/errores.h"
 #include "core/estado_mesas.h"
@@ -711,12 +713,7 @@ CabeceraPreparada preparaCabecera(App &app, Centimos iva, const QString &serie, 
     const Centimos total = cobro.TotalACobrar;
     // A delivery note is recorded as paid cash, on credit, or by COS.
     if (tipo == u"A") {
-        const bool noImprime = [&] {
-            for (const FormaPagoLista &f : app.state<CatalogoCobros>().ListaFormasPago)
-                if (f.Codigo == cobro.FormaPagoActual)
-                    return f.TipoImpresion == u"N";
-            return false;
-        }();
+        const bool noImprime = FormaPagoNoImprime(app, cobro.FormaPagoActual);
         if (app.state<ParametrosDocumentos>().AlbaranPagoContado) {
             if (cobro.FormaPagoActual != u"CRE" && cobro.FormaPagoActual != u"COS" && !noImprime) {
                 CobroDocumento cobroAlbaran;
@@ -982,11 +979,15 @@ void gastaValesYSaldos(App &app, const DocumentoACerrar &d)
             throw CierreRechazado(QStringLiteral("El vale ") + NumeroCortoVale(v.documento)
                                   + QStringLiteral(" ya se ha canjeado en otro terminal"));
     for (const MovimientoSaldo &s : d.saldos) {
-        // A company card's charge keeps its movement row.
-        const MovimientoTarjeta fila{s.nombre, s.descripcion};
-        if (DescuentaSaldoTarjeta(app, s.tarjeta, s.importe, s.descripcion.isEmpty() ? nullptr : &fila).Estado
-            != EstadoSaldo::Hecho)
-            throw CierreRechazado(QStringLiteral("No dispone de saldo"));
+        // A company card's charge, and a split part's, keeps its movement row.
+        if (s.descripcion.isEmpty()) {
+            if (DescuentaSaldoTarjeta(app, s.tarjeta, s.importe).Estado != EstadoSaldo::Hecho)
+                throw CierreRechazado(QStringLiteral("No dispone de saldo"));
+            continue;
+        }
+        QString motivo;
+        if (!DescuentaSaldoCliente(app, s.tarjeta, s.importe, s.nombre, s.descripcion, &motivo))
+            throw CierreRechazado(motivo);
     }
 }
 
@@ -2077,6 +2078,14 @@ std::optional<FinCierre> pantallaCobro(App &app, DocumentoACerrar &d)
         for (qsizetype i = 0; i < d.partes.size(); ++i)
             d.partes[i].ImporteParte = documentos.at(i).totales.total;
     }
+    // A part paid with a prepaid card is taken off its balance with the
+    // sale, in its transaction: a balance spent meanwhile refuses the sale
+    // whole and nothing is taken.
+    for (const ParteDivision &p : std::as_const(d.partes))
+        if (p.CodFPago == u"TJE")
+            d.saldos << MovimientoSaldo{p.CodCli, p.ImporteParte,
+                                        QStringLiteral("Pago Div. ") + app.state<ParametrosDocumentos>().TextoDocF,
+                                        p.NombreCliente};
     cobro.DivisorCuenta = d.partes.isEmpty() ? 1 : int(d.partes.size());
     cobro.ImporteBote = cobro.HayPropina ? cobro.ImportePropina : 0;
     doc.ImporteDocumento = cobro.TotalACobrar;

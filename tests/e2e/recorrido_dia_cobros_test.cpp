@@ -585,5 +585,78 @@ TEST_P(RecorridoDia, PartialPaymentsSplitsRoomChargesAndRefunds)
     });
 }
 
+// A customer's prepaid card pays one part of a split bill: held to its
+// balance on the split screen and taken off it with the sale, its movement
+// row beside the part's document.
+TEST_P(RecorridoDia, APrepaidCardPaysAPartOfASplitBill)
+{
+    recorre({
+        {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
+        {"la mesa 9 dividida en dos, la primera parte con la tarjeta prepago de Lola",
+         [&] {
+             // The prepaid method and Lola's card with 50,00 on it, as the
+             // back office leaves them.
+             base().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) "
+                                           "VALUES ('TJE', 'TARJETA PREPAGO', 'F', 4)"));
+             base().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, SaldoActual) "
+                                           "VALUES ('LP1', 'TLP1', 'Lola Prepago', 50)"));
+             CargaFormasCobro(*app);
+             const QString mesa = QStringLiteral("9");
+             eligeEnPlano(mesa);
+             for (int i = 0; i < 3; ++i)
+                 pulsa(ventas().panelArticulos->BtArticulo[i]);
+             const Centimos total = ACentimos(ventas().LblTotal->text());
+             const qsizetype documentosAntes = documentos().size();
+             Centimos primera = 0;
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &c) {
+                 auto &cobrar = static_cast<FrmCobrar &>(c);
+                 esperaCantidad(QStringLiteral("2"));
+                 espera(QStringLiteral("FrmDivFac"), [&](QDialog &d) {
+                     auto &division = static_cast<FrmDivFac &>(d);
+                     dialogos->expect(QStringLiteral("FrmClientes2"), [](QDialog &k) {
+                         auto &selector = static_cast<FrmClientes2 &>(k);
+                         QTest::keyClicks(selector.TxtBuscar, QStringLiteral("lola"));
+                         selector.CmdBuscar->click();
+                         ASSERT_EQ(selector.Rejilla->rowCount(), 1);
+                         selector.CmdAceptar->click();
+                     });
+                     division.PulsaCelda(1, 2);
+                     EXPECT_EQ(division.Traspaso->item(1, 2)->text(), QStringLiteral("Lola Prepago"));
+                     espera(QStringLiteral("FrmDevForma"), [](QDialog &f) {
+                         auto &formas = static_cast<FrmDevForma &>(f);
+                         for (int r = 1; r < formas.FormasCobro->rowCount(); ++r)
+                             if (formas.FormasCobro->item(r, 0)->text() == u"TJE")
+                                 formas.EligeFila(r);
+                     });
+                     division.PulsaCelda(1, 4);
+                     ASSERT_EQ(division.Traspaso->item(1, 7)->text(), QStringLiteral("TJE"));
+                     primera = ACentimos(division.Traspaso->item(1, 1)->text());
+                     pulsa(division.fpBtn1);
+                 });
+                 pulsa(cobrar.CmdDivide);
+             });
+             pulsa(ventas().CmdF12);
+             const QStringList docs = documentos();
+             ASSERT_EQ(docs.size(), documentosAntes + 2);
+             EXPECT_TRUE(docs.at(documentosAntes).contains(QStringLiteral(" TJE "))) << docs.join(u',').toStdString();
+             const QString codigo = docs.at(documentosAntes).section(u' ', 0, 0);
+             db::Connection &c = base();
+             const db::Recordset doc = c.query(QStringLiteral("SELECT Importe, Cliente FROM VentasSinZeta WHERE Documento = ?"), {codigo});
+             EXPECT_EQ(ACentimos(doc.number(QStringLiteral("Importe"))), primera);
+             EXPECT_EQ(doc.text(QStringLiteral("Cliente")).trimmed(), QStringLiteral("LP1"));
+             EXPECT_EQ(ACentimos(c.query(QStringLiteral("SELECT SaldoActual FROM Clientes WHERE CodInterno = 'LP1'"))
+                                     .number(QStringLiteral("SaldoActual"))),
+                       5000 - primera);
+             const db::Recordset mov = c.query(QStringLiteral("SELECT importe, Descripcion FROM movimiento WHERE CodigoCliente = 'LP1'"));
+             ASSERT_EQ(mov.recordCount(), 1);
+             EXPECT_EQ(ACentimos(mov.number(QStringLiteral("importe"))), primera);
+             EXPECT_TRUE(mov.text(QStringLiteral("Descripcion")).startsWith(QStringLiteral("Pago Div. ")));
+             EXPECT_GT(primera, 0);
+             EXPECT_LT(primera, total);
+             EXPECT_TRUE(lineasGuardadas(mesa).isEmpty());
+         }},
+    });
+}
+
 } // namespace
 } // namespace tpv

@@ -10,6 +10,8 @@
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "core/totales_documento.h"
+#include "customers/frm_clientes2.h"
+#include "customers/saldo_tarjeta.h"
 #include "orders/cargar_mesa.h"
 #include "payment/frm_cambio_impresion.h"
 #include "payment/frm_cobrar.h"
@@ -28,6 +30,7 @@
 #include "state/estado_cobro.h"
 #include "state/estado_tarjeta.h"
 #include "state/estado_venta.h"
+#include "espera_aviso.h"
 #include "support/caja_certificada.h"
 #include "support/till_test.h"
 #include "ui/frm_cambia_cantidad.h"
@@ -72,9 +75,12 @@ protected:
     // The split key answered with `partes` documents; `edita` works the
     // split screen before its "Cobrar" (or leaves it, returning false);
     // `antes` works the payment screen before the split key.
-    void divide(int partes, std::function<bool(FrmDivFac &)> edita = {}, std::function<void(FrmCobrar &)> antes = {})
+    // `despues` runs once the split is paid on the payment screen, before
+    // the sale is stored.
+    void divide(int partes, std::function<bool(FrmDivFac &)> edita = {}, std::function<void(FrmCobrar &)> antes = {},
+                std::function<void()> despues = {})
     {
-        t.dialogs().expect(QStringLiteral("FrmCobrar"), [this, partes, edita, antes](QDialog &c) {
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [this, partes, edita, antes, despues](QDialog &c) {
             auto &cobrar = static_cast<FrmCobrar &>(c);
             if (antes)
                 antes(cobrar);
@@ -92,6 +98,8 @@ protected:
             cobrar.CmdDivide->click();
             if (cobrar.isVisible())
                 cobrar.cmdSalir->click();
+            if (despues)
+                despues();
         });
         screen->CmdF12->click();
         t.dialogs().verifyAllShown();
@@ -313,6 +321,100 @@ TEST_P(CierreVentaScreenDivision, APartIsChargedThroughTheCardTerminal)
     ASSERT_EQ(cargo.recordCount(), 1);
     EXPECT_EQ(cargo.text(QStringLiteral("doc")), rs.text(QStringLiteral("Documento")));
     EXPECT_TRUE(DameLineasMesa(t.app(), mesa).isEmpty());
+}
+
+// A part paid with a prepaid card is held to its customer's balance on the
+// split screen and taken off it with the sale, in its transaction, with its
+// movement row; a balance another till spent meanwhile refuses the sale
+// whole and nothing is taken or stored.
+TEST_P(CierreVentaScreenDivision, APartIsPaidFromAPrepaidCardBalance)
+{
+    sesion().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden, SoloPagos, VisiblesTablets) "
+                                    "VALUES ('TJE', 'TARJETA PREPAGO', 'F', 9, ?, ?)"),
+                     {false, true});
+    CargaFormasCobro(t.app());
+    sesion().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, SaldoActual) VALUES ('P1', 'TP1', 'Pepa Prepago', 1)"));
+    const auto saldo = [&] {
+        return ACentimos(sesion().query(QStringLiteral("SELECT SaldoActual FROM Clientes WHERE CodInterno = 'P1'"))
+                             .number(QStringLiteral("SaldoActual")));
+    };
+    const auto eligeTarjeta = [this] {
+        t.dialogs().expect(QStringLiteral("FrmDevForma"), [](QDialog &f) {
+            auto &formas = static_cast<FrmDevForma &>(f);
+            formas.EligeFila(filaForma(formas, QStringLiteral("TJE")));
+        });
+    };
+    const auto eligePepa = [this] {
+        t.dialogs().expect(QStringLiteral("FrmClientes2"), [](QDialog &d) {
+            auto &selector = static_cast<FrmClientes2 &>(d);
+            selector.Buscar(QStringLiteral("pepa"));
+            ASSERT_EQ(selector.Clientes().size(), 1);
+            selector.EligeCliente(0);
+        });
+    };
+    lineas(2);
+    const Centimos total = ACentimos(screen->LblTotal->text());
+    ASSERT_GT(total, 200);
+    divide(2, [&](FrmDivFac &d) {
+        // No customer yet: no balance, the method stays.
+        eligeTarjeta();
+        test::EsperaAviso(t, QStringLiteral("El saldo de la tarjeta es 0 "));
+        d.PulsaCelda(1, 4);
+        EXPECT_EQ(d.Traspaso->item(1, 7)->text(), QStringLiteral("CON"));
+        // Pepa's 1,00 does not cover the share: adapted to it when asked.
+        eligePepa();
+        d.PulsaCelda(1, 2);
+        eligeTarjeta();
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+            EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(
+                QStringLiteral("El saldo de la tarjeta es insuficiente para realizar la compra. La Tarjeta dispone de 1")))
+                << t->state<EstadoDialogos>().TextoMensaje.toStdString();
+            DialogosDivision::clickButton(QStringLiteral("Command1"))(m);
+        });
+        d.PulsaCelda(1, 4);
+        EXPECT_EQ(d.Traspaso->item(1, 7)->text(), QStringLiteral("TJE"));
+        EXPECT_EQ(ACentimos(d.Traspaso->item(1, 1)->text()), 100);
+        EXPECT_FALSE(d.fpBtn1->isEnabled());
+        // The last part takes the rest.
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) { static_cast<FrmCambiaCantidad &>(k).accept(); });
+        d.PulsaCelda(2, 1);
+        EXPECT_TRUE(d.fpBtn1->isEnabled());
+        return true;
+    });
+    db::Recordset rs = sesion().query(QStringLiteral("SELECT Importe, FormaPago, Cliente FROM VentasSinZeta ORDER BY Documento"));
+    ASSERT_EQ(rs.recordCount(), 2);
+    EXPECT_EQ(rs.text(QStringLiteral("FormaPago")), QStringLiteral("TJE"));
+    EXPECT_EQ(rs.text(QStringLiteral("Cliente")).trimmed(), QStringLiteral("P1"));
+    EXPECT_EQ(ACentimos(rs.number(QStringLiteral("Importe"))), 100);
+    EXPECT_EQ(saldo(), 0);
+    db::Recordset mov = sesion().query(QStringLiteral("SELECT importe, Descripcion, NombreCliente FROM movimiento WHERE CodigoCliente = 'P1'"));
+    ASSERT_EQ(mov.recordCount(), 1);
+    EXPECT_EQ(ACentimos(mov.number(QStringLiteral("importe"))), 100);
+    EXPECT_EQ(mov.text(QStringLiteral("Descripcion")), QStringLiteral("Pago Div. Factura"));
+    EXPECT_EQ(mov.text(QStringLiteral("NombreCliente")), QStringLiteral("Pepa Prepago"));
+
+    // Spent by another till between the split and the store.
+    sesion().execute(QStringLiteral("UPDATE Clientes SET SaldoActual = 100 WHERE CodInterno = 'P1'"));
+    lineas(2);
+    divide(
+        2,
+        [&](FrmDivFac &d) {
+            eligePepa();
+            d.PulsaCelda(1, 2);
+            eligeTarjeta();
+            d.PulsaCelda(1, 4);
+            EXPECT_EQ(d.Traspaso->item(1, 7)->text(), QStringLiteral("TJE"));
+            return true;
+        },
+        {},
+        [&] {
+            ASSERT_EQ(DescuentaSaldoTarjeta(t.app(), QStringLiteral("P1"), 9950).Estado, EstadoSaldo::Hecho);
+            test::EsperaAviso(t, QStringLiteral("No dispone de saldo"));
+        });
+    EXPECT_EQ(documentos(), 2);
+    EXPECT_EQ(saldo(), 50);
+    EXPECT_EQ(sesion().query(QStringLiteral("SELECT importe FROM movimiento")).recordCount(), 1);
+    EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
 }
 
 TEST_P(CierreVentaScreenDivision, LeavingTheSplitScreenPaysAsOneDocument)
