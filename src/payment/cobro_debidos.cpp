@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/base_principal.h"
+#include "core/descripciones_codigos.h"
 #include "core/documentos_venta.h"
 #include "platform/statement_registry.h"
 #include "state/ajustes_caja.h"
@@ -51,7 +52,7 @@ DocumentoDebido LeeDocumentoDebido(App &app, const QString &documento)
 QList<FormaCobroDebido> FormasCobroDebido(App &app)
 {
     db::Connection &s = SesionPrincipal(app);
-    const bool soloPagos = !s.query(TPV_SQL("SELECT Codigo FROM FormasPago WHERE SoloPagos = ?"), {true}).isEmpty();
+    const bool soloPagos = HayFormasSoloPagos(app);
     db::Recordset rs = soloPagos
                            ? s.query(TPV_SQL("SELECT Codigo, Descripcion FROM FormasPago WHERE SoloPagos = ? AND Codigo <> 'CRE' "
                                              "ORDER BY Orden, Descripcion"),
