@@ -34,6 +34,9 @@ public:
         int estado = 0;
         emit capturaCompleta(muestra, &estado);
     }
+    // The finger laid on the reader to enrol it.
+    void registra(FinRegistro fin) override { fin(Registrable, Registrable.isEmpty() ? QStringLiteral("Dedo no leído") : QString()); }
+    QByteArray Registrable;
 };
 
 // The rate mode chosen from the options key.
@@ -97,6 +100,16 @@ TEST_P(RecorridoDia, AtTheBarAWaiterIdentifiesByFinger)
              if (ModoHuella(*app)) {
                  espera(QStringLiteral("FrmCamareroHuella"), [&](QDialog &d) {
                      auto &pantalla = static_cast<FrmCamareroHuella &>(d);
+                     // LUIS's finger enrolled, ANA's finger vouching for it
+                     // as an administrator's.
+                     lector->Registrable = QByteArray("DEDO-LUIS");
+                     pantalla.Text1->setText(QStringLiteral("2"));
+                     espera(QStringLiteral("FrmClaveHuella"), [&](QDialog &) { lector->captura("DEDO-BARRA"); });
+                     pulsa(pantalla.fpRegistra);
+                     EXPECT_EQ(pantalla.LblNombre->text(), QStringLiteral("Huella registrada"));
+                     EXPECT_EQ(c.query(QStringLiteral("SELECT Huella1 FROM Operadores WHERE Codigo = '2'")).value(0).toByteArray(),
+                               QByteArray("DEDO-LUIS"));
+                     pantalla.Text1->clear();
                      lector->captura("DEDO-OTRO");
                      EXPECT_EQ(pantalla.LblNombre->text(), QStringLiteral("No hay huellas registradas"));
                      lector->captura("DEDO-BARRA");
@@ -109,7 +122,7 @@ TEST_P(RecorridoDia, AtTheBarAWaiterIdentifiesByFinger)
              pulsa(ventas().CmdOperador);
              EXPECT_EQ(app->state<EstadoVenta>().CodigoOperadorActual, operador);
              app->state<EstadoLectorHuellas>().Lector.reset();
-             c.execute(QStringLiteral("UPDATE Operadores SET Huella1 = NULL WHERE Codigo = ?"), {operador});
+             c.execute(QStringLiteral("UPDATE Operadores SET Huella1 = NULL WHERE Codigo IN (?, '2')"), {operador});
              CargaOperadoresHuellas(*app);
              cobroLocal.HuellaActivo = huella;
              pantallaLocal.OperadorGrafico = grafico;
