@@ -1,7 +1,8 @@
 // The libraries only some tills or some keys need, loaded by the program on
 // their first call instead of at every start: the server's client library
 // (a till on a desktop file never calls it), the printing system's (sends to
-// a print queue), the QR code reader's and the QR code maker's. Together
+// a print queue), the QR code reader's, the QR code maker's and the
+// fingerprint reader's (only a till with a reader opens it). Together
 // with what they bring (TLS, directory and name service libraries) they
 // are some twenty of the libraries the dynamic loader would otherwise map,
 // relocate and initialise before main, and each of them lengthens every
@@ -15,6 +16,7 @@
 // carries this file; the layers' shared libraries and the test programs
 // link the libraries themselves.
 #include <cups/cups.h>
+#include <fprint.h>
 #include <libpq-fe.h>
 #include <qrencode.h>
 #include <zbar.h>
@@ -37,6 +39,7 @@ Biblioteca libPq{"libpq.so.5"};
 Biblioteca libCups{"libcups.so.2"};
 Biblioteca libZbar{"libzbar.so.0"};
 Biblioteca libQrencode{"libqrencode.so.4"};
+Biblioteca libFprint{"libfprint-2.so.2"};
 
 // The library's function `nombre`, other than `propia` (the one defined
 // here). An installation without the library cannot run the feature that
@@ -175,3 +178,40 @@ TPV_DIFERIDA(libZbar, unsigned int, zbar_symbol_get_data_length, (const zbar_sym
 TPV_DIFERIDA(libQrencode, QRcode *, QRcode_encodeData, (int size, const unsigned char *data, int version, QRecLevel level),
              (size, data, version, level))
 TPV_DIFERIDA(libQrencode, void, QRcode_free, (QRcode * qrcode), (qrcode))
+
+// The fingerprint reader's.
+TPV_DIFERIDA(libFprint, GPtrArray *, fp_context_get_devices, (FpContext * context), (context))
+TPV_DIFERIDA(libFprint, FpContext *, fp_context_new, (void), ())
+TPV_DIFERIDA(libFprint, void, fp_device_close,
+             (FpDevice * device, GCancellable *cancellable, GAsyncReadyCallback callback, gpointer user_data),
+             (device, cancellable, callback, user_data))
+TPV_DIFERIDA(libFprint, void, fp_device_enroll,
+             (FpDevice * device, FpPrint *template_print, GCancellable *cancellable, FpEnrollProgress progress_cb,
+              gpointer progress_data, GDestroyNotify progress_destroy, GAsyncReadyCallback callback, gpointer user_data),
+             (device, template_print, cancellable, progress_cb, progress_data, progress_destroy, callback, user_data))
+TPV_DIFERIDA(libFprint, FpPrint *, fp_device_enroll_finish, (FpDevice * device, GAsyncResult *result, GError **error),
+             (device, result, error))
+TPV_DIFERIDA(libFprint, const gchar *, fp_device_get_name, (FpDevice * device), (device))
+TPV_DIFERIDA(libFprint, gint, fp_device_get_nr_enroll_stages, (FpDevice * device), (device))
+TPV_DIFERIDA(libFprint, GType, fp_device_get_type, (void), ())
+TPV_DIFERIDA(libFprint, gboolean, fp_device_has_feature, (FpDevice * device, FpDeviceFeature feature), (device, feature))
+TPV_DIFERIDA(libFprint, void, fp_device_identify,
+             (FpDevice * device, GPtrArray *prints, GCancellable *cancellable, FpMatchCb match_cb, gpointer match_data,
+              GDestroyNotify match_destroy, GAsyncReadyCallback callback, gpointer user_data),
+             (device, prints, cancellable, match_cb, match_data, match_destroy, callback, user_data))
+TPV_DIFERIDA(libFprint, gboolean, fp_device_identify_finish,
+             (FpDevice * device, GAsyncResult *result, FpPrint **match, FpPrint **print, GError **error),
+             (device, result, match, print, error))
+TPV_DIFERIDA(libFprint, void, fp_device_open,
+             (FpDevice * device, GCancellable *cancellable, GAsyncReadyCallback callback, gpointer user_data),
+             (device, cancellable, callback, user_data))
+TPV_DIFERIDA(libFprint, gboolean, fp_device_open_finish, (FpDevice * device, GAsyncResult *result, GError **error),
+             (device, result, error))
+TPV_DIFERIDA(libFprint, GQuark, fp_device_retry_quark, (void), ())
+TPV_DIFERIDA(libFprint, gboolean, fp_print_compatible, (FpPrint * self, FpDevice *device), (self, device))
+TPV_DIFERIDA(libFprint, FpPrint *, fp_print_deserialize, (const guchar *data, gsize length, GError **error),
+             (data, length, error))
+TPV_DIFERIDA(libFprint, gboolean, fp_print_equal, (FpPrint * self, FpPrint *other), (self, other))
+TPV_DIFERIDA(libFprint, FpPrint *, fp_print_new, (FpDevice * device), (device))
+TPV_DIFERIDA(libFprint, gboolean, fp_print_serialize, (FpPrint * print, guchar **data, gsize *length, GError **error),
+             (print, data, length, error))
