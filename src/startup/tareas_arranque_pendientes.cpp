@@ -11,6 +11,7 @@
 
 #include "core/base_principal.h"
 #include "state/parametros_cierre.h"
+#include "state/parametros_cobro.h"
 #include "startup/servicios_arranque.h"
 #include "state/interruptores_inicio.h"
 
@@ -33,6 +34,10 @@ void ArrancaEnlaceCamarasInicio(App &app)
 }
 void PreparaControlPresencia(App &app)
 {
+    // Without attendance control nobody clocks in: the step would take
+    // every operator out of service.
+    if (!app.state<ParametrosCobro>().ControlPresenciaOn)
+        return;
     PreparaPresenciaExterna(app);
     DesactivaOperadoresSinFichaje(app);
 }

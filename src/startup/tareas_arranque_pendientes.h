@@ -36,8 +36,9 @@ void ArrancaEnlaceCamarasInicio(App &app);
 void TareasDiarias(App &app);
 void OfreceActualizacion(App &app);          // update offer and download starter
 void ActualizaEsquemaTardio(App &app);       // late schema steps
-// Attendance: the outside attendance system is loaded where its file is
-// found, and operators who never clocked in are made inactive.
+// Attendance, only with attendance control on (CONTROL_PRESENCIA_ON): the
+// outside attendance system is loaded where its file is found, and
+// operators who never clocked in are made inactive.
 void PreparaControlPresencia(App &app);
 // The optional companion programs, each where it is installed: the central
 // print, web and main servers when "web/html" exists

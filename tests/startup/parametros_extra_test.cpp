@@ -1,3 +1,4 @@
+#include "state/centimos.h"
 #include "core/data_environment.h"
 #include "state/estado_arranque_cajon.h"
 #include "state/estado_cajon.h"
@@ -82,7 +83,7 @@ TEST(PuntosDeImporte, TakesTheFirstBracketNotBelowTheAmountElseTheTenth)
     for (int i = 0; i < 10; ++i)
         p.ValorPuntos[i] = i + 1;
     const struct {
-        Centimos importe;
+        tpv::Centimos importe;
         double puntos;
     } casos[] = {{500, 5}, {1000, 10}, {1001, 20.02}, {5000, 100}, {6000, 600}};
     for (const auto &c : casos)
