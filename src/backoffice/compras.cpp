@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/articulos.h"
 #include "core/base_principal.h"
+#include "core/descripciones_codigos.h"
 #include "core/documento.h"
 #include "core/documento_entrada.h"
 #include "platform/connection.h"
@@ -163,17 +164,11 @@ EntradaGrabada GrabaEntradaMercancia(App &app, const EntradaMercancia &e)
 
 namespace {
 
-QString descripcionArticuloEntrada(db::Connection &c, const QString &codigo)
-{
-    const db::Recordset rs = c.query(TPV_SQL("SELECT Descripcion FROM MaestroArticulos WHERE Codigo = ?"), {codigo});
-    return rs.isEmpty() ? QStringLiteral("Articulo Borrado") : rs.text(QStringLiteral("Descripcion"));
-}
-
-LineaEntrada lineaEntradaDe(App &app, db::Connection &c, const db::Recordset &rs, const QString &columnaFactor)
+LineaEntrada lineaEntradaDe(App &app, const db::Recordset &rs, const QString &columnaFactor)
 {
     LineaEntrada l;
     l.CodigoProducto = rs.text(QStringLiteral("CodigoProducto"));
-    l.Descripcion = descripcionArticuloEntrada(c, l.CodigoProducto);
+    l.Descripcion = DameDescripcionArticulo(app, l.CodigoProducto);
     l.FactorConversion = rs.text(columnaFactor);
     l.DescripcionFactor = DameDescripcionFactor(app, l.FactorConversion);
     l.CantidadEntrada = rs.number(QStringLiteral("CantidadEntrada"));
@@ -200,7 +195,7 @@ EntradaCargada CargaEntrada(App &app, const QString &documento, const QString &c
                 "ORDER BY e.Esfactura, l.Linea"),
         {cif, documento.trimmed()});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        e.Lineas.append(lineaEntradaDe(app, c, rs, QStringLiteral("FactorConversion")));
+        e.Lineas.append(lineaEntradaDe(app, rs, QStringLiteral("FactorConversion")));
     if (!e.Lineas.isEmpty()) {
         e.Existente = true;
         return e;
@@ -216,7 +211,7 @@ EntradaCargada CargaEntrada(App &app, const QString &documento, const QString &c
                          "FactorConvesion, IvaAplicado, Bruto, IvaTotal FROM UltimaCompraProveedor WHERE CIF = ? ORDER BY Linea"),
                  {cif});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        e.Lineas.append(lineaEntradaDe(app, c, rs, QStringLiteral("FactorConvesion")));
+        e.Lineas.append(lineaEntradaDe(app, rs, QStringLiteral("FactorConvesion")));
     return e;
 }
 

@@ -1,7 +1,7 @@
 #include "closing/datos_caja.h"
 
 #include "core/base_principal.h"
-#include "core/descripcion_caja.h"
+#include "core/descripciones_codigos.h"
 #include "core/formato.h"
 #include "core/totales_documento.h"
 #include "platform/vb_format.h"
@@ -14,7 +14,7 @@ namespace {
 
 QString nombreCajaListado(App &app, const QString &caja)
 {
-    const QString nombre = DameDescripcionCaja(app, caja);
+    const QString nombre = DameNombreCaja(app, caja);
     return nombre.isEmpty() ? QStringLiteral("Sin Nombre") : nombre;
 }
 

@@ -3,7 +3,7 @@
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/data_environment.h"
-#include "core/descripcion_caja.h"
+#include "core/descripciones_codigos.h"
 #include "core/errores.h"
 #include "platform/db_error.h"
 #include "core/formato.h"
@@ -567,7 +567,7 @@ bool ResuelvePendientesVenta(App &app, const QString &mesa, const QString &impor
 QString ReferenciaVentaTarjeta(App &app, const QString &documento)
 {
     QString caja;
-    if (auto r = AtrapaPaso([&] { return DameDescripcionCaja(app, app.state<AjustesCaja>().CajaDefecto); }))
+    if (auto r = AtrapaPaso([&] { return DameNombreCaja(app, app.state<AjustesCaja>().CajaDefecto); }))
         caja = r.valor();
     if (caja.isEmpty())
         caja = QStringLiteral("Sin Nombre");
