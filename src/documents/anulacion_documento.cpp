@@ -383,6 +383,13 @@ std::optional<QString> anulaDocumentoCompleto(App &app, const QString &codigo, I
         return std::nullopt;
     }
     const DocumentoEmitido &doc = *cargado.valor();
+    // An invoice in place of tickets took no money and counts as no sale:
+    // its counter-entry as a mistake would lower the figures and give back
+    // money the tickets keep.
+    if (porError && doc.cabecera.Rectificacion.trimmed() == u"S") {
+        Aviso(app, QStringLiteral("La factura sustituye a tickets: no se puede anular como emitida por error"));
+        return std::nullopt;
+    }
     const auto motivo = IntentaPaso(app, QStringLiteral("Anulacion "), [&] { return AnulacionNoPermitida(app, codigo); });
     if (!motivo || !motivo.valor().isEmpty()) {
         Aviso(app, motivo ? motivo.valor() : motivo.error());
