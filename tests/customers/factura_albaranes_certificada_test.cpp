@@ -13,11 +13,17 @@
 #include "fiscal/cadena_ticketbai.h"
 #include "fiscal/esquema_ticketbai.h"
 #include "fiscal/reglas_ticketbai.h"
+#include "core/base_principal.h"
 #include "support/caja_certificada.h"
+#include "support/espera_bloqueo.h"
 #include "support/firma_falsa.h"
 #include "support/series_certificadas.h"
 #include "support/teclea_clave.h"
 #include "support/till_test.h"
+
+#include <QThread>
+
+#include <thread>
 
 namespace tpv {
 namespace {
@@ -196,6 +202,45 @@ TEST_P(FacturaAlbaranesCertificadaTest, ATicketAlreadyInvoicedOrRefundedIsNotInv
     EXPECT_FALSE(db().query(QStringLiteral("SELECT Procesado FROM VentasSinZeta WHERE Documento = ?"), {t3})
                      .yes(QStringLiteral("Procesado")));
     EXPECT_THROW(FacturaTickets(t.app(), QStringLiteral("0"), {t3}), std::runtime_error);
+}
+
+// Two tills invoicing the same ticket at once: the one that marks it first
+// makes the invoice; the other waits on the ticket's row, finds it taken and
+// writes nothing.
+TEST_P(FacturaAlbaranesCertificadaTest, OfTwoTillsInvoicingTheSameTicketOneMakesTheInvoice)
+{
+    cliente("7001", "12345678Z");
+    const QString tk = ticket({1000});
+    test::TestApp segunda(connectionString());
+    segunda.app().state<AjustesCaja>() = t->state<AjustesCaja>();
+    segunda.app().state<AjustesCaja>().CajaDefecto = QStringLiteral("2");
+    db::Connection &c2 = SesionPrincipal(segunda.app());
+    auto tx = std::make_unique<db::Transaction>(c2);
+    const QString ganadora = FacturaTickets(segunda.app(), QStringLiteral("7001"), {tk}).Documento;
+
+    QString rechazado, fallo;
+    std::thread primera([&] {
+        try {
+            FacturaTickets(t.app(), QStringLiteral("7001"), {tk});
+        } catch (const TicketNoFacturable &e) {
+            rechazado = e.documento;
+        } catch (const std::exception &e) {
+            fallo = QString::fromUtf8(e.what());
+        }
+    });
+    if (isServer())
+        test::EsperaSesionBloqueada(connectionString());
+    else
+        QThread::msleep(300);
+    tx->commit();
+    primera.join();
+    EXPECT_TRUE(fallo.isEmpty()) << fallo.toStdString();
+    EXPECT_EQ(rechazado, tk);
+    db::Recordset f = db().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE Tipo = 'F'"));
+    ASSERT_EQ(f.recordCount(), 1);
+    EXPECT_EQ(f.text(QStringLiteral("Documento")), ganadora);
+    EXPECT_EQ(db().query(QStringLiteral("SELECT Factura FROM TicketsSustituidos WHERE Ticket = ?"), {tk}).text(QStringLiteral("Factura")),
+              ganadora);
 }
 
 // Its counter-entry as a mistake would count as a negative sale and give
