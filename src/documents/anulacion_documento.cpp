@@ -542,6 +542,11 @@ void cmdabonotienda(App &app, QWidget *parent, const QString &codigoDado)
             return;
         }
     }
+    if (const auto facturado = IntentaPaso(app, QStringLiteral("cmdabonotienda "), [&] { return TicketFacturado(app, codigo); });
+        !facturado || !facturado.valor().isEmpty()) {
+        Aviso(app, facturado ? facturado.valor() : QString(QStringLiteral("No se puede comprobar el documento: ") + facturado.error()));
+        return;
+    }
     if (cajonOcupado(app, codigo))
         return;
     // An invoice that took delivery notes in is only taken back whole.

@@ -10,6 +10,7 @@
 #include "core/documento.h"
 #include "customers/cuentas_clientes.h"
 #include "documents/anulacion_documento.h"
+#include "documents/documentos_emitidos.h"
 #include "fiscal/cadena_ticketbai.h"
 #include "fiscal/esquema_ticketbai.h"
 #include "fiscal/reglas_ticketbai.h"
@@ -241,6 +242,28 @@ TEST_P(FacturaAlbaranesCertificadaTest, OfTwoTillsInvoicingTheSameTicketOneMakes
     EXPECT_EQ(f.text(QStringLiteral("Documento")), ganadora);
     EXPECT_EQ(db().query(QStringLiteral("SELECT Factura FROM TicketsSustituidos WHERE Ticket = ?"), {tk}).text(QStringLiteral("Factura")),
               ganadora);
+}
+
+// A ticket an invoice substitutes is taken back through the invoice, so
+// that the customer's record says it: refused whole and in part.
+TEST_P(FacturaAlbaranesCertificadaTest, ASubstitutedTicketIsTakenBackThroughItsInvoice)
+{
+    cliente("7001", "12345678Z");
+    const QString tk = ticket({1000});
+    const FacturaDeAlbaranes f = FacturaTickets(t.app(), QStringLiteral("7001"), {tk});
+    const QString motivo = QStringLiteral("El ticket está facturado en la factura FA") + f.Numero + QChar(13)
+                           + QStringLiteral(" Devuelva la factura");
+    EXPECT_EQ(AnulacionNoPermitida(t.app(), tk), motivo);
+    EXPECT_EQ(TicketFacturado(t.app(), tk), motivo);
+    EXPECT_TRUE(TicketFacturado(t.app(), f.Documento).isEmpty());
+    EXPECT_TRUE(AnulacionNoPermitida(t.app(), f.Documento).isEmpty());
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, motivo);
+        d.accept();
+    });
+    EXPECT_FALSE(ProcesoAnulacionDocumentoCompleto(t.app(), tk));
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(db().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula <> '0'")).isEmpty());
 }
 
 // Its counter-entry as a mistake would count as a negative sale and give
