@@ -14,6 +14,8 @@
 #include "fiscal/cadena_ticketbai.h"
 #include "fiscal/esquema_ticketbai.h"
 #include "fiscal/reglas_ticketbai.h"
+#include "rights/clave_operacion.h"
+#include "state/estado_venta.h"
 #include "core/base_principal.h"
 #include "support/caja_certificada.h"
 #include "support/espera_bloqueo.h"
@@ -262,6 +264,15 @@ TEST_P(FacturaAlbaranesCertificadaTest, ASubstitutedTicketIsTakenBackThroughItsI
         d.accept();
     });
     EXPECT_FALSE(ProcesoAnulacionDocumentoCompleto(t.app(), tk));
+    t.dialogs().verifyAllShown();
+    // The refund of lines says the same before any line is chosen.
+    if (DebePedirClave(t.app(), t->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("C_ANULA")))
+        test::TecleaClave(t, QStringLiteral("1234"));
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, motivo);
+        d.accept();
+    });
+    cmdabonotienda(t.app(), nullptr, tk);
     t.dialogs().verifyAllShown();
     EXPECT_TRUE(db().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula <> '0'")).isEmpty());
 }
