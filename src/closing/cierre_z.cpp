@@ -1,6 +1,7 @@
 #include "closing/cierre_z.h"
 #include "closing/columnas_recibo.h"
 #include "closing/detalle_zeta.h"
+#include "core/venta_contada.h"
 #include "fiscal/facturacion_peru.h"
 
 #include <QFile>
@@ -155,7 +156,7 @@ QList<DesgloseIva> desgloseIva(App &app, const QString &caja, db::Recordset &lin
     db::Recordset recargos = BasePrincipal(app).execute(
         TPV_SQL("SELECT LineasVentasSinZeta.Recargo, SUM(LineasVentasSinZeta.RecargoImporte) AS Importe "
                 "FROM LineasVentasSinZeta, VentasSinZeta WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
-                "AND VentasSinZeta.Caja = ? AND VentasSinZeta.Tipo <> 'A' AND VentasSinZeta.Z = 0 "
+                "AND VentasSinZeta.Caja = ? AND " TPV_CUENTA_COMO_VENTA_DE(VentasSinZeta) " AND VentasSinZeta.Z = 0 "
                 "AND LineasVentasSinZeta.RecargoImporte <> 0 GROUP BY LineasVentasSinZeta.Recargo"),
         {caja});
     for (recargos.moveFirst(); !recargos.eof(); recargos.moveNext())
@@ -175,7 +176,7 @@ QList<DesgloseIva> CalculaDesgloseIvaCaja(App &app, const QString &caja)
         TPV_SQL("SELECT LineasVentasSinZeta.Documento, VentasSinZeta.IVA, LineasVentasSinZeta.IvaArticulo, "
                 "LineasVentasSinZeta.Numerico, LineasVentasSinZeta.RecargoImporte "
                 "FROM LineasVentasSinZeta, VentasSinZeta WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
-                "AND VentasSinZeta.Caja = ? AND VentasSinZeta.Tipo <> 'A' AND VentasSinZeta.Z = 0 "
+                "AND VentasSinZeta.Caja = ? AND " TPV_CUENTA_COMO_VENTA_DE(VentasSinZeta) " AND VentasSinZeta.Z = 0 "
                 "ORDER BY LineasVentasSinZeta.Documento, LineasVentasSinZeta.Linea"),
         {caja});
     return desgloseIva(app, caja, lineas, false);
@@ -608,13 +609,14 @@ void formasPagoZeta(App &app, const DatosCierreZ &d, const ModeloX &x, QList<Ran
             const QString codigo = formas.text(QStringLiteral("Codigo"));
             db::Recordset cuenta = BasePrincipal(app).execute(
                 TPV_SQL("SELECT COUNT(Documento) AS Contador FROM VentasSinZeta WHERE Z = 0 AND Caja = ? AND "
-                        "(FormaPago = ? OR (FormaPago = 'XXX' AND FormaPago1 = ?) OR (FormaPago = 'XXX' AND FormaPago2 = ?))"),
+                        TPV_NO_SUSTITUYE_TICKETS " AND (FormaPago = ? OR (FormaPago = 'XXX' AND FormaPago1 = ?) OR (FormaPago = 'XXX' AND FormaPago2 = ?))"),
                 {d.CajaZeta, codigo, codigo, codigo});
             const qlonglong n = cuenta.isEmpty() ? 0 : cuenta.integer(QStringLiteral("Contador"));
             Centimos importe = 0;
             if (formas.text(QStringLiteral("TipoImpresion")) == QLatin1String("N")) {
                 db::Recordset consumo = BasePrincipal(app).execute(
-                    TPV_SQL("SELECT SUM(Importe) AS importe FROM VentasSinZeta WHERE FormaPago = ? AND Caja = ? AND Z = 0"),
+                    TPV_SQL("SELECT SUM(Importe) AS importe FROM VentasSinZeta WHERE FormaPago = ? AND Caja = ? AND Z = 0 "
+                            "AND " TPV_NO_SUSTITUYE_TICKETS),
                     {codigo, d.CajaZeta});
                 if (consumo.isEmpty() || consumo.isNull(QStringLiteral("importe")))
                     continue;
@@ -992,7 +994,7 @@ QStringList GeneraResumenTodasCajas(App &app, bool test)
     db::Recordset cajas = BasePrincipal(app).execute(TPV_SQL("SELECT ncaja, DescripcionCaja FROM Cajas ORDER BY ncaja"));
     for (cajas.moveFirst(); !cajas.eof(); cajas.moveNext()) {
         db::Recordset t = BasePrincipal(app).execute(
-            TPV_SQL("SELECT SUM(Importe) AS Total FROM VentasSinZeta WHERE Z = 0 AND Caja = ? AND Tipo <> 'A'"),
+            TPV_SQL("SELECT SUM(Importe) AS Total FROM VentasSinZeta WHERE Z = 0 AND Caja = ? AND " TPV_CUENTA_COMO_VENTA),
             {cajas.text(QStringLiteral("ncaja"))});
         const Centimos total = t.isEmpty() ? 0 : ACentimos(t.number(QStringLiteral("Total")));
         suma += total;

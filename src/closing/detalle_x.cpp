@@ -1,5 +1,6 @@
 #include "closing/detalle_x.h"
 
+#include "core/venta_contada.h"
 #include "printing/texto_impresora.h"
 
 #include "core/base_principal.h"
@@ -122,7 +123,7 @@ QStringList LineasVentasOperador(App &app, const ModeloX &m, const QString &oper
     QHash<QString, Centimos> ventas;
     db::Recordset rs = BasePrincipal(app).execute(
         TPV_SQL("SELECT FormaPago, FormaPago1, FormaPago2, Importe, Importe1, Importe2 FROM VentasSinZeta "
-                "WHERE Z = 0 AND Caja = ? AND Operador = ? AND Tipo <> 'A'"),
+                "WHERE Z = 0 AND Caja = ? AND Operador = ? AND " TPV_CUENTA_COMO_VENTA),
         {m.CajaElegida, operador});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         ventas[rs.text(QStringLiteral("FormaPago"))] += ACentimos(rs.number(QStringLiteral("Importe")));

@@ -9,6 +9,7 @@
 #include "core/formato.h"
 #include "core/numero_coma.h"
 #include "core/registro_diario.h"
+#include "core/venta_contada.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
@@ -51,11 +52,11 @@ std::optional<Centimos> bloqueCajaEstado(App &app, const QString &caja, const QS
     QHash<QString, Centimos> sumas;
     const QString consultas[] = {
         TPV_SQL("SELECT FormaPago AS Forma, SUM(Importe) AS Total FROM VentasSinZeta WHERE FormaPago <> 'XXX' "
-                "AND Z = 0 AND Caja = ? AND Tipo <> 'A' GROUP BY FormaPago"),
+                "AND Z = 0 AND Caja = ? AND " TPV_CUENTA_COMO_VENTA " GROUP BY FormaPago"),
         TPV_SQL("SELECT FormaPago1 AS Forma, SUM(Importe1) AS Total FROM VentasSinZeta WHERE FormaPago = 'XXX' "
-                "AND Z = 0 AND Caja = ? AND Tipo <> 'A' GROUP BY FormaPago1"),
+                "AND Z = 0 AND Caja = ? AND " TPV_CUENTA_COMO_VENTA " GROUP BY FormaPago1"),
         TPV_SQL("SELECT FormaPago2 AS Forma, SUM(Importe2) AS Total FROM VentasSinZeta WHERE FormaPago = 'XXX' "
-                "AND Z = 0 AND Caja = ? AND Tipo <> 'A' GROUP BY FormaPago2")};
+                "AND Z = 0 AND Caja = ? AND " TPV_CUENTA_COMO_VENTA " GROUP BY FormaPago2")};
     for (const QString &sql : consultas) {
         db::Recordset rs = BasePrincipal(app).execute(sql, {caja});
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())

@@ -10,6 +10,7 @@
 #include "core/formato.h"
 #include "core/nombre_foto_operador.h"
 #include "core/totales_documento.h"
+#include "core/venta_contada.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
 #include "state/ajustes_caja.h"
@@ -123,7 +124,7 @@ void lugaresCiego(App &app, const QString &caja, QStringList &l)
     CargaLugaresServicios(app, m);
     QList<ImporteMesa> ventas;
     db::Recordset rs = BasePrincipal(app).execute(
-        TPV_SQL("SELECT Importe, Mesa FROM VentasSinZeta WHERE Caja = ? AND Tipo <> 'A' AND Z = 0 ORDER BY Mesa"), {caja});
+        TPV_SQL("SELECT Importe, Mesa FROM VentasSinZeta WHERE Caja = ? AND " TPV_CUENTA_COMO_VENTA " AND Z = 0 ORDER BY Mesa"), {caja});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         ImporteMesa v;
         v.Mesa = rs.text(QStringLiteral("Mesa"));
@@ -151,13 +152,13 @@ void operadoresVentasCiego(App &app, const QString &caja, const QList<FormaPagoC
     const QString consultas[] = {
         TPV_SQL("SELECT v.Operador, v.FormaPago AS Forma, SUM(v.Importe) AS total FROM VentasSinZeta v, DefMesas d, "
                 "LugaresServicios s WHERE v.Mesa = d.nMesa AND d.Lugar = s.Codigo AND s.IvaIncluido IS NOT NULL "
-                "AND v.Tipo <> 'A' AND v.Z = 0 AND v.Caja = ? AND v.FormaPago <> 'XXX' GROUP BY v.Operador, v.FormaPago"),
+                "AND " TPV_CUENTA_COMO_VENTA_DE(v) " AND v.Z = 0 AND v.Caja = ? AND v.FormaPago <> 'XXX' GROUP BY v.Operador, v.FormaPago"),
         TPV_SQL("SELECT v.Operador, v.FormaPago1 AS Forma, SUM(v.Importe1) AS total FROM VentasSinZeta v, DefMesas d, "
                 "LugaresServicios s WHERE v.Mesa = d.nMesa AND d.Lugar = s.Codigo AND s.IvaIncluido IS NOT NULL "
-                "AND v.Tipo <> 'A' AND v.Z = 0 AND v.Caja = ? AND v.FormaPago = 'XXX' GROUP BY v.Operador, v.FormaPago1"),
+                "AND " TPV_CUENTA_COMO_VENTA_DE(v) " AND v.Z = 0 AND v.Caja = ? AND v.FormaPago = 'XXX' GROUP BY v.Operador, v.FormaPago1"),
         TPV_SQL("SELECT v.Operador, v.FormaPago2 AS Forma, SUM(v.Importe2) AS total FROM VentasSinZeta v, DefMesas d, "
                 "LugaresServicios s WHERE v.Mesa = d.nMesa AND d.Lugar = s.Codigo AND s.IvaIncluido IS NOT NULL "
-                "AND v.Tipo <> 'A' AND v.Z = 0 AND v.Caja = ? AND v.FormaPago = 'XXX' GROUP BY v.Operador, v.FormaPago2")};
+                "AND " TPV_CUENTA_COMO_VENTA_DE(v) " AND v.Z = 0 AND v.Caja = ? AND v.FormaPago = 'XXX' GROUP BY v.Operador, v.FormaPago2")};
     for (const QString &sql : consultas) {
         const QHash<QString, Centimos> p = sumasCiego<Centimos>(app, sql, {caja}, claves, QStringLiteral("total"));
         for (auto it = p.begin(); it != p.end(); ++it)
@@ -189,11 +190,11 @@ void formasVentasCiego(App &app, const QString &caja, const QList<FormaPagoCiega
     QHash<QString, Centimos> s;
     const QString consultas[] = {
         TPV_SQL("SELECT FormaPago AS Forma, SUM(Importe) AS total FROM VentasSinZeta WHERE FormaPago <> 'XXX' "
-                "AND Tipo <> 'A' AND Z = 0 AND Caja = ? GROUP BY FormaPago"),
+                "AND " TPV_CUENTA_COMO_VENTA " AND Z = 0 AND Caja = ? GROUP BY FormaPago"),
         TPV_SQL("SELECT FormaPago1 AS Forma, SUM(Importe1) AS total FROM VentasSinZeta WHERE FormaPago = 'XXX' "
-                "AND Tipo <> 'A' AND Z = 0 AND Caja = ? GROUP BY FormaPago1"),
+                "AND " TPV_CUENTA_COMO_VENTA " AND Z = 0 AND Caja = ? GROUP BY FormaPago1"),
         TPV_SQL("SELECT FormaPago2 AS Forma, SUM(Importe2) AS total FROM VentasSinZeta WHERE FormaPago = 'XXX' "
-                "AND Tipo <> 'A' AND Z = 0 AND Caja = ? GROUP BY FormaPago2")};
+                "AND " TPV_CUENTA_COMO_VENTA " AND Z = 0 AND Caja = ? GROUP BY FormaPago2")};
     for (const QString &sql : consultas) {
         const QHash<QString, Centimos> p = sumasCiego<Centimos>(app, sql, {caja}, clave, QStringLiteral("total"));
         for (auto it = p.begin(); it != p.end(); ++it)
@@ -203,7 +204,7 @@ void formasVentasCiego(App &app, const QString &caja, const QList<FormaPagoCiega
     const QHash<QString, Centimos> consumo = sumasCiego<Centimos>(
         app,
         TPV_SQL("SELECT FormaPago AS Forma, SUM(Importe) AS total FROM VentasSinZeta WHERE Z = 0 AND Caja = ? "
-                "GROUP BY FormaPago"),
+                "AND " TPV_NO_SUSTITUYE_TICKETS " GROUP BY FormaPago"),
         {caja}, clave, QStringLiteral("total"));
     l << QStringLiteral("Ventas segun Forma Pago");
     for (const FormaPagoCiega &f : formas) {
@@ -579,7 +580,8 @@ QString DameResumenDocumento(App &app, const QString &tipo, const QString &serie
 QString DameImporteVentasTipo(App &app, const QString &tipo, const QString &caja)
 {
     db::Recordset rs = BasePrincipal(app).execute(
-        TPV_SQL("SELECT SUM(Importe) AS importe FROM VentasSinZeta WHERE Tipo = ? AND Caja = ? AND Z = 0"), {tipo, caja});
+        TPV_SQL("SELECT SUM(Importe) AS importe FROM VentasSinZeta WHERE Tipo = ? AND Caja = ? AND Z = 0 AND " TPV_NO_SUSTITUYE_TICKETS),
+        {tipo, caja});
     if (rs.isEmpty() || rs.isNull(QStringLiteral("importe")))
         return QStringLiteral("0");
     return QString::number(rs.number(QStringLiteral("importe")));

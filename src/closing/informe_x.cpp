@@ -1,5 +1,6 @@
 #include "closing/informe_x.h"
 
+#include "core/venta_contada.h"
 #include "printing/texto_impresora.h"
 
 #include "core/base_principal.h"
@@ -190,7 +191,7 @@ LecturaVentasOperadores LeeVentasOperadores(App &app, const QString &caja)
                     "VentasSinZeta.FormaPago2, VentasSinZeta.Importe, VentasSinZeta.Importe1, VentasSinZeta.Importe2 "
                     "FROM VentasSinZeta, DefMesas, LugaresServicios WHERE VentasSinZeta.Mesa = DefMesas.nMesa "
                     "AND DefMesas.Lugar = LugaresServicios.Codigo AND LugaresServicios.IvaIncluido IS NOT NULL "
-                    "AND VentasSinZeta.Z = 0 AND VentasSinZeta.Caja = ? AND VentasSinZeta.Tipo <> 'A'"),
+                    "AND VentasSinZeta.Z = 0 AND VentasSinZeta.Caja = ? AND " TPV_CUENTA_COMO_VENTA_DE(VentasSinZeta)),
             {caja});
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             auto &mapa = leidas.PorOperador[rs.text(QStringLiteral("Operador"))];
@@ -206,7 +207,8 @@ LecturaVentasOperadores LeeVentasOperadores(App &app, const QString &caja)
                 "VentasSinZeta.IVA FROM LineasVentasSinZeta, VentasSinZeta, MaestroFamilia "
                 "WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
                 "AND LineasVentasSinZeta.CodigoFamilia = MaestroFamilia.Codigo AND MaestroFamilia.Vendible <> 0 "
-                "AND LineasVentasSinZeta.Operador IS NOT NULL AND VentasSinZeta.Caja = ? AND VentasSinZeta.IVA >= 0"),
+                "AND LineasVentasSinZeta.Operador IS NOT NULL AND VentasSinZeta.Caja = ? AND VentasSinZeta.IVA >= 0 "
+                "AND " TPV_NO_SUSTITUYE_TICKETS_DE(VentasSinZeta)),
         {caja});
     for (l.moveFirst(); !l.eof(); l.moveNext()) {
         const double n = l.number(QStringLiteral("Numerico"));
@@ -307,7 +309,7 @@ void CalculaVentasFormasPago(App &app, ModeloX &m)
     QHash<QString, Centimos> propinas;
     db::Recordset rs = BasePrincipal(app).execute(
         TPV_SQL("SELECT FormaPago, FormaPago1, FormaPago2, Importe, Importe1, Importe2 FROM VentasSinZeta "
-                "WHERE Z = 0 AND Caja = ? AND Tipo <> 'A'"),
+                "WHERE Z = 0 AND Caja = ? AND " TPV_CUENTA_COMO_VENTA),
         {m.CajaElegida});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         repartePorForma(rs, [&](const QString &forma, Centimos importe) { ventas[forma] += importe; });
@@ -432,7 +434,7 @@ ModeloX CalculaModeloX(App &app, const QString &caja, const LecturaVentasOperado
     CalculaBotesOperador(app, m);
 
     db::Recordset vm = BasePrincipal(app).execute(
-        TPV_SQL("SELECT Importe, Mesa FROM VentasSinZeta WHERE caja = ? AND tipo<>'A' AND Z = 0 ORDER BY Mesa"), {caja});
+        TPV_SQL("SELECT Importe, Mesa FROM VentasSinZeta WHERE caja = ? AND " TPV_CUENTA_COMO_VENTA " AND Z = 0 ORDER BY Mesa"), {caja});
     for (vm.moveFirst(); !vm.eof(); vm.moveNext())
         m.VentasPorMesa.append(
             {vm.text(QStringLiteral("Mesa")), ACentimos(vm.number(QStringLiteral("Importe"))), kNoEncontradoInformeX, {}, caja});

@@ -7,6 +7,7 @@
 #include "core/data_environment.h"
 #include "core/formato.h"
 #include "core/stock_articulos.h"
+#include "core/venta_contada.h"
 #include "platform/db_error.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
@@ -312,7 +313,7 @@ db::Recordset LeeLineasPeriodoCierre(App &app, const QString &caja)
     return SesionPrincipal(app).query(
         TPV_SQL("SELECT LineasVentasSinZeta.Documento, LineasVentasSinZeta.CodigoArticulo, LineasVentasSinZeta.Cantidad, "
                 "VentasSinZeta.IVA, LineasVentasSinZeta.IvaArticulo, LineasVentasSinZeta.Numerico, "
-                "LineasVentasSinZeta.RecargoImporte, CASE WHEN VentasSinZeta.Tipo <> 'A' THEN 1 ELSE 0 END AS CuentaIva "
+                "LineasVentasSinZeta.RecargoImporte, CASE WHEN " TPV_CUENTA_COMO_VENTA_DE(VentasSinZeta) " THEN 1 ELSE 0 END AS CuentaIva "
                 "FROM LineasVentasSinZeta, VentasSinZeta WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
                 "AND VentasSinZeta.Z = 0 AND VentasSinZeta.Caja = ? "
                 "ORDER BY LineasVentasSinZeta.Documento, LineasVentasSinZeta.Linea"),

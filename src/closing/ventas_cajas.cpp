@@ -6,6 +6,7 @@
 #include "core/base_principal.h"
 #include "core/estado_sesion.h"
 #include "core/formato.h"
+#include "core/venta_contada.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
 #include "printing/lineas_impresora.h"
@@ -50,7 +51,7 @@ QList<VentasDeCaja> CalculaVentasCajas(App &app)
         v.Caja = cajas.text(QStringLiteral("ncaja"));
         v.Descripcion = cajas.text(QStringLiteral("DescripcionCaja"));
         const db::Recordset t = BasePrincipal(app).execute(
-            TPV_SQL("SELECT SUM(Importe) AS Total FROM VentasSinZeta WHERE Z = 0 AND Caja = ? AND Tipo <> 'A'"), {v.Caja});
+            TPV_SQL("SELECT SUM(Importe) AS Total FROM VentasSinZeta WHERE Z = 0 AND Caja = ? AND " TPV_CUENTA_COMO_VENTA), {v.Caja});
         v.Total = t.isEmpty() ? 0 : ACentimos(t.number(QStringLiteral("Total")));
         l.append(v);
     }

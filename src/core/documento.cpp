@@ -44,6 +44,8 @@ QString LetraCorreccion(TipoRectificacion c)
         return QStringLiteral("D");
     case TipoRectificacion::Anulacion:
         return QStringLiteral("A");
+    case TipoRectificacion::Sustitucion:
+        return QStringLiteral("S");
     case TipoRectificacion::Ninguna:
         break;
     }
@@ -82,7 +84,8 @@ CabeceraVenta cabeceraDe(const Documento &d, const TotalesDocumento &t)
     c.Descuento = d.descuento;
     c.ImporteDescuento = d.importeDescuento;
     c.DocumentoAnula = d.EsAbono() ? d.anula : QStringLiteral("0");
-    c.Rectificacion = d.EsAbono() ? LetraCorreccion(d.correccion) : QString();
+    c.Rectificacion = d.EsAbono() || d.correccion == TipoRectificacion::Sustitucion ? LetraCorreccion(d.correccion)
+                                                                                  : QString();
     // One method: the header names it; two: "XXX" and each with its amount.
     c.FormaPago1 = QStringLiteral("CON");
     c.FormaPago2 = QStringLiteral("CON");
@@ -405,7 +408,9 @@ Documento DocumentoDeFilas(const CabeceraVenta &h, const QList<LineaVenta> &line
     // The header carries VAT only when the prices exclude it.
     d.ivaIncluido = h.IVA == 0;
     d.anula = vacioOCero(h.DocumentoAnula) ? QString() : h.DocumentoAnula;
-    if (d.EsAbono())
+    if (h.Rectificacion == u"S")
+        d.correccion = TipoRectificacion::Sustitucion;
+    else if (d.EsAbono())
         d.correccion = h.Rectificacion == u"A" ? TipoRectificacion::Anulacion : TipoRectificacion::Devolucion;
     for (const LineaVenta &f : lineas) {
         LineaDocumento l = LineaDocumentoDeVenta(f);

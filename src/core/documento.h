@@ -182,11 +182,14 @@ struct PuntosDocumento {
 };
 
 // What a credit note is (column Rectificacion of the sales rows: "D", "A",
-// "" for a document that takes nothing back).
+// "" for a document that takes nothing back), or "S" for an invoice that
+// substitutes tickets (it annuls none; the tickets it names are in
+// TicketsSustituidos, and it counts as no sale: core/venta_contada.h).
 enum class TipoRectificacion {
     Ninguna,
     Devolucion,  // "D": a sale that took place, given back in part or whole
     Anulacion,   // "A": a document issued by mistake, annulled whole
+    Sustitucion, // "S": an invoice in place of tickets already issued
 };
 
 // What a budget carries besides the common value (tables presupuesto and

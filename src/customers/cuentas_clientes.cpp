@@ -10,6 +10,7 @@
 #include "core/numeracion.h"
 #include "core/numeracion_documentos.h"
 #include "core/totales_documento.h"
+#include "core/venta_contada.h"
 #include "fiscal/reglas_ticketbai.h"
 #include "platform/db_error.h"
 #include "platform/vb_format.h"
@@ -20,6 +21,8 @@
 #include "state/parametros_documentos.h"
 #include "state/estado_facturacion_certificada.h"
 #include "state/estado_venta.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -187,7 +190,7 @@ QList<DocumentoCredito> DameDocumentosCredito(App &app, const QString &cliente)
     };
     db::Recordset cerrados = c.query(
         TPV_SQL("SELECT Documento, Fecha, Hora, Importe, Devido FROM Ventas v WHERE Cliente = ? AND Devido <> 0 "
-                "AND DocumentoAnula = '0' AND Tipo <> 'A' "
+                "AND DocumentoAnula = '0' AND " TPV_CUENTA_COMO_VENTA " "
                 "AND NOT EXISTS (SELECT 1 FROM Ventas a WHERE a.DocumentoAnula = v.Documento) ORDER BY Fecha, Hora, Numero"),
         {cliente});
     lee(cerrados);
@@ -195,7 +198,7 @@ QList<DocumentoCredito> DameDocumentosCredito(App &app, const QString &cliente)
     // debt to refund, as in the closed periods.
     db::Recordset abiertos = c.query(
         TPV_SQL("SELECT Documento, Fecha, Hora, Importe, Devido FROM VentasSinZeta v WHERE Cliente = ? AND Devido <> 0 "
-                "AND DocumentoAnula = '0' AND Tipo <> 'A' "
+                "AND DocumentoAnula = '0' AND " TPV_CUENTA_COMO_VENTA " "
                 "AND NOT EXISTS (SELECT 1 FROM VentasSinZeta a WHERE a.DocumentoAnula = v.Documento) "
                 "ORDER BY Fecha, Hora, Numero"),
         {cliente});
@@ -403,7 +406,114 @@ QList<LineaVenta> lineasDeNota(App &app, db::Connection &c, const NotaFactura &n
     return r;
 }
 
+// The invoice lines `lineas` (as LineasFacturaAlbaranes gives them) into
+// the invoice `d`, whose ivaIncluido is set.
+void anadeLineasFactura(App &app, const QList<LineaVenta> &lineas, Documento &d)
+{
+    const auto &caja = app.state<AjustesCaja>();
+    for (const LineaVenta &v : lineas) {
+        LineaDocumento l;
+        l.codigo = v.CodigoArticulo;
+        l.familia = v.CodigoFamilia;
+        l.descripcion = v.Descripcion;
+        l.tipoArticulo = v.TipoArticulo;
+        l.operador = caja.OperadorDefecto;
+        l.observaciones = v.Observaciones;
+        l.cantidad = v.Cantidad;
+        l.precio = ACentimos(v.PUnitario);
+        l.importe = v.Numerico;
+        l.tipoIva = v.IvaArticulo;
+        l.tipoRecargo = v.Recargo;
+        l.recargo = v.RecargoImporte;
+        // Without VAT in the prices the surcharge goes on top, at the rates
+        // of the VAT types (with VAT included the line amount holds it).
+        d.conRecargo = d.conRecargo || (!d.ivaIncluido && l.recargo != 0);
+        d.lineas << l;
+    }
+    if (d.conRecargo) {
+        const auto &tipos = app.state<CatalogoCobros>().ListaTiposIva;
+        for (qsizetype i = 1; i < tipos.size(); ++i)
+            if (!tipos[i].SinTipoIva) {
+                d.tipos << tipos[i].CodigoIva;
+                d.recargos << tipos[i].CodigoRecargo;
+            }
+    }
+}
+
+// The header of an invoice this till issues now for the customer.
+Documento cabeceraFactura(App &app, const QString &cliente)
+{
+    const auto &caja = app.state<AjustesCaja>();
+    const QDateTime ahora = app.clock().now();
+    Documento cabecera;
+    cabecera.clase = ClaseDocumento::Factura;
+    cabecera.serie = caja.SerieTerminal;
+    cabecera.caja = caja.CajaDefecto;
+    cabecera.fecha = QDateTime(ahora.date(), QTime(ahora.time().hour(), ahora.time().minute()));
+    cabecera.diaInicio = cabecera.fecha.date();
+    cabecera.horaInicio = cabecera.fecha.time();
+    cabecera.operador = caja.OperadorDefecto;
+    cabecera.cliente = cliente;
+    cabecera.mesa = caja.MesaDefecto;
+    cabecera.numImpresion = QStringLiteral("1");
+    return cabecera;
+}
+
+// Marks the ticket substituted, or refuses it: only a ticket (not a credit
+// note, not annulled, with no refund or annulment against it, not invoiced
+// yet) with no customer or this one. The conditional statement takes the
+// row's lock, so of two tills invoicing it at once one waits and then
+// finds it taken.
+void marcaTicketSustituido(db::Connection &c, const QString &ticket, const QString &cliente)
+{
+    const QVariantList args{c.yesValue(), ticket, cliente};
+    int n = c.execute(TPV_SQL("UPDATE VentasSinZeta SET Procesado = ? WHERE Documento = ? AND Tipo = 'T' "
+                              "AND DocumentoAnula = '0' AND COALESCE(Procesado, 0) = 0 AND COALESCE(EstoyAnulado, 0) = 0 "
+                              "AND (Cliente = '0' OR Cliente = ?) "
+                              "AND NOT EXISTS (SELECT 1 FROM VentasSinZeta a WHERE a.DocumentoAnula = VentasSinZeta.Documento) "
+                              "AND NOT EXISTS (SELECT 1 FROM Ventas a WHERE a.DocumentoAnula = VentasSinZeta.Documento)"),
+                      args);
+    if (n == 0)
+        n = c.execute(TPV_SQL("UPDATE Ventas SET Procesado = ? WHERE Documento = ? AND Tipo = 'T' "
+                              "AND DocumentoAnula = '0' AND COALESCE(Procesado, 0) = 0 AND COALESCE(EstoyAnulado, 0) = 0 "
+                              "AND (Cliente = '0' OR Cliente = ?) "
+                              "AND NOT EXISTS (SELECT 1 FROM VentasSinZeta a WHERE a.DocumentoAnula = Ventas.Documento) "
+                              "AND NOT EXISTS (SELECT 1 FROM Ventas a WHERE a.DocumentoAnula = Ventas.Documento)"),
+                      args);
+    if (n != 1)
+        throw TicketNoFacturable(ticket);
+}
+
 } // namespace
+
+TicketNoFacturable::TicketNoFacturable(const QString &doc)
+    : std::runtime_error(("El ticket " + mostrado(doc)
+                          + " no se puede facturar: no existe, ya está facturado, es de otro cliente o tiene una devolución")
+                             .toStdString())
+    , documento(doc)
+{
+}
+
+QStringList CodigosTickets(const QString &texto, const QString &serie)
+{
+    static const QRegularExpression separador(QStringLiteral("[\\s,;+]+"));
+    static const QRegularExpression numero(QStringLiteral("^(?:T(?=[A-Z][0-9]))?([A-Z])?([0-9]{1,13})$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QStringList codigos;
+    for (const QString &parte : texto.split(separador, Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch m = numero.match(parte);
+        const qlonglong n = m.hasMatch() ? m.captured(2).toLongLong() : 0;
+        const QString letra = m.captured(1).isEmpty() ? serie.trimmed().left(1) : m.captured(1).toUpper();
+        if (n <= 0 || letra.isEmpty())
+            throw std::runtime_error((u'"' + parte + QStringLiteral("\" no es un número de ticket")).toStdString());
+        const QString codigo = u'T' + letra + QString::number(n).rightJustified(13, u'0');
+        if (!codigos.contains(codigo))
+            codigos << codigo;
+    }
+    if (codigos.isEmpty())
+        throw std::runtime_error("No hay tickets seleccionados");
+    return codigos;
+}
 
 QList<LineaVenta> LineasFacturaAlbaranes(App &app, const QStringList &documentos, LineasFactura modo)
 {
@@ -476,7 +586,6 @@ FacturaDeAlbaranes FacturaAlbaranes(App &app, const QString &cliente, const QStr
     // gives it its chain row): its recipient's tax number must be usable.
     if (!NifClienteCertificable(app, QStringLiteral("F"), cliente))
         throw std::runtime_error(TextoNifNoValido().toStdString());
-    const auto &caja = app.state<AjustesCaja>();
     db::Connection &c = BasePrincipal(app).session();
     db::Transaction t(c);
 
@@ -487,21 +596,10 @@ FacturaDeAlbaranes FacturaAlbaranes(App &app, const QString &cliente, const QStr
         QString documento;
         bool cerrado;
     };
-    const QDateTime ahora = app.clock().now();
     PeticionServicio peticion;
     peticion.origenes = documentos;
     peticion.cliente = cliente;
-    Documento &cabecera = peticion.plantilla;
-    cabecera.clase = ClaseDocumento::Factura;
-    cabecera.serie = caja.SerieTerminal;
-    cabecera.caja = caja.CajaDefecto;
-    cabecera.fecha = QDateTime(ahora.date(), QTime(ahora.time().hour(), ahora.time().minute()));
-    cabecera.diaInicio = cabecera.fecha.date();
-    cabecera.horaInicio = cabecera.fecha.time();
-    cabecera.operador = caja.OperadorDefecto;
-    cabecera.cliente = cliente;
-    cabecera.mesa = caja.MesaDefecto;
-    cabecera.numImpresion = QStringLiteral("1");
+    peticion.plantilla = cabeceraFactura(app, cliente);
     FacturaDeAlbaranes f;
     peticion.compone = [&](App &, const QList<Documento> &, Documento &d) {
         QList<Nota> notas;
@@ -554,33 +652,7 @@ FacturaDeAlbaranes FacturaAlbaranes(App &app, const QString &cliente, const QStr
             formaPago = QStringLiteral("CON");
 
         d.ivaIncluido = !sinIva;
-        for (const LineaVenta &v : lineas) {
-            LineaDocumento l;
-            l.codigo = v.CodigoArticulo;
-            l.familia = v.CodigoFamilia;
-            l.descripcion = v.Descripcion;
-            l.tipoArticulo = v.TipoArticulo;
-            l.operador = caja.OperadorDefecto;
-            l.observaciones = v.Observaciones;
-            l.cantidad = v.Cantidad;
-            l.precio = ACentimos(v.PUnitario);
-            l.importe = v.Numerico;
-            l.tipoIva = v.IvaArticulo;
-            l.tipoRecargo = v.Recargo;
-            l.recargo = v.RecargoImporte;
-            // Without VAT in the prices the surcharge goes on top, at the rates
-            // of the VAT types (with VAT included the line amount holds it).
-            d.conRecargo = d.conRecargo || (!d.ivaIncluido && l.recargo != 0);
-            d.lineas << l;
-        }
-        if (d.conRecargo) {
-            const auto &tipos = app.state<CatalogoCobros>().ListaTiposIva;
-            for (qsizetype i = 1; i < tipos.size(); ++i)
-                if (!tipos[i].SinTipoIva) {
-                    d.tipos << tipos[i].CodigoIva;
-                    d.recargos << tipos[i].CodigoRecargo;
-                }
-        }
+        anadeLineasFactura(app, lineas, d);
         const Centimos total = d.Totales().total;
         // What was collected on the notes is not owed again.
         if (pagado > 0)
@@ -602,6 +674,68 @@ FacturaDeAlbaranes FacturaAlbaranes(App &app, const QString &cliente, const QStr
         throw AlbaranNoPendiente(e.origen());
     }
     t.commit();
+    return f;
+}
+
+FacturaDeAlbaranes FacturaTickets(App &app, const QString &cliente, const QStringList &tickets)
+{
+    if (tickets.isEmpty())
+        throw std::runtime_error("No hay tickets seleccionados");
+    if (cliente.trimmed().isEmpty() || cliente.trimmed() == u"0")
+        throw std::runtime_error("Elija el cliente de la factura");
+    if (!NifClienteCertificable(app, QStringLiteral("F"), cliente))
+        throw std::runtime_error(TextoNifNoValido().toStdString());
+    db::Connection &c = BasePrincipal(app).session();
+    db::Transaction t(c);
+    QStringList vistos;
+    for (const QString &ticket : tickets) {
+        if (vistos.contains(ticket))
+            continue;
+        marcaTicketSustituido(c, ticket, cliente);
+        vistos << ticket;
+    }
+
+    Documento d = cabeceraFactura(app, cliente);
+    d.correccion = TipoRectificacion::Sustitucion;
+    bool conIva = false, sinIva = false;
+    QString formaPago;
+    QList<LineaVenta> lineas;
+    for (const QString &ticket : vistos) {
+        const std::optional<NotaFactura> n = leeNota(c, ticket);
+        if (!n)
+            throw TicketNoFacturable(ticket);
+        (n->ivaIncluido() ? conIva : sinIva) = true;
+        lineas << lineasDeNota(app, c, *n, LineasFactura::Desglose);
+        if (formaPago.isEmpty()) {
+            const db::Recordset fp =
+                n->cerrado ? c.query(TPV_SQL("SELECT FormaPago FROM Ventas WHERE Documento = ?"), {ticket})
+                           : c.query(TPV_SQL("SELECT FormaPago FROM VentasSinZeta WHERE Documento = ?"), {ticket});
+            formaPago = fp.isEmpty() ? QString() : fp.text(QStringLiteral("FormaPago")).trimmed();
+        }
+    }
+    if (conIva && sinIva)
+        throw std::runtime_error("No se pueden facturar juntos tickets con el IVA incluido y sin él");
+    d.ivaIncluido = !sinIva;
+    anadeLineasFactura(app, lineas, d);
+    // The tickets took the money: the invoice, which counts as no sale,
+    // says how they were paid and leaves nothing owing.
+    if (formaPago.isEmpty() || formaPago == u"XXX" || formaPago == u"CRE")
+        formaPago = QStringLiteral("CON");
+    const Centimos total = d.Totales().total;
+    d.pagos << PagoDocumento{formaPago, total};
+
+    const DocumentoGrabado g = GrabaDocumento(app, d);
+    for (const QString &ticket : vistos)
+        c.execute(TPV_SQL("INSERT INTO TicketsSustituidos (Ticket, Factura) VALUES (?, ?)"), {ticket, g.codigo});
+    t.commit();
+
+    FacturaDeAlbaranes f;
+    f.Documento = g.codigo;
+    f.Numero = QString::number(f.Documento.mid(2).toLongLong());
+    f.FormaPago = formaPago;
+    f.Importe = total;
+    f.Devido = d.Debido();
+    f.Lineas = int(d.lineas.size());
     return f;
 }
 

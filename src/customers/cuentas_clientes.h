@@ -162,6 +162,36 @@ struct FacturaDeAlbaranes {
 FacturaDeAlbaranes FacturaAlbaranes(App &app, const QString &cliente, const QStringList &documentos, QString formaPago,
                                     const DescuentoGasoleo &gasoleo = {}, LineasFactura modo = LineasFactura::Desglose);
 
+// A ticket that cannot be substituted by an invoice (see FacturaTickets).
+class TicketNoFacturable : public std::runtime_error
+{
+public:
+    explicit TicketNoFacturable(const QString &documento);
+    QString documento;
+};
+
+// An invoice of this till's series in place of issued tickets (codes "T" +
+// series + 13 digits), for the customer (required): in one transaction each
+// ticket is marked invoiced (Procesado) only while it is a ticket with no
+// customer or this one, not annulled, with no refund or annulment against
+// it and not invoiced yet (otherwise TicketNoFacturable and nothing is
+// stored); the invoice, Rectificacion "S", carries the tickets' lines as
+// LineasFacturaAlbaranes gives them in Desglose mode, and its row in
+// TicketsSustituidos names each ticket, so its certified record is the
+// substitution invoice naming them. The tickets stay as issued and keep
+// counting as the sale: the invoice counts as none (core/venta_contada.h)
+// and owes nothing. Throws TicketNoFacturable, std::runtime_error (no
+// customer, a tax number the record cannot carry, tickets with VAT
+// included and without) or db::DbError.
+FacturaDeAlbaranes FacturaTickets(App &app, const QString &cliente, const QStringList &tickets);
+
+// The ticket codes of a typed list: numbers apart by blanks, commas, ";"
+// or "+", each a number of the series `serie` ("12"), or a series letter
+// and a number ("B12", "TB12"), or a whole code; each code once, in the
+// order typed. Throws std::runtime_error naming what is no ticket number,
+// or for an empty list.
+QStringList CodigosTickets(const QString &texto, const QString &serie);
+
 // Collects `importe` (cents, above 0 and no more than the notes owe) on the
 // notes in one transaction, note by note in the order given: each gets what
 // it still owes, or what is left of the amount, off its Devido and one

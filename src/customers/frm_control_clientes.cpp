@@ -10,6 +10,7 @@
 #include "fiscal/cadena_ticketbai.h"
 #include "platform/vb_format.h"
 #include "state/acciones_pantalla_ventas.h"
+#include "state/ajustes_caja.h"
 #include "state/catalogo_cobros.h"
 #include "state/estado_cajon.h"
 #include "state/listado_visor.h"
@@ -155,6 +156,7 @@ FrmControlClientes::FrmControlClientes(App &app, QWidget *parent)
     Command5 = boton("Command5", QStringLiteral("Visualiza"));
     SonicClickUltra1 = boton("SonicClickUltra1", QStringLiteral("Cobrar albaranes"));
     SonicClickUltra2 = boton("SonicClickUltra2", QStringLiteral("Selección múltiple clientes"));
+    CmdFacturaTickets = boton("CmdFacturaTickets", QStringLiteral("Facturar tickets"));
     Check1 = new QCheckBox(QStringLiteral("Todos"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->hide();
@@ -172,6 +174,7 @@ FrmControlClientes::FrmControlClientes(App &app, QWidget *parent)
     });
     connect(Command3, &QAbstractButton::clicked, this, &FrmControlClientes::Buscar);
     connect(Command2, &QAbstractButton::clicked, this, &FrmControlClientes::Grabar);
+    connect(CmdFacturaTickets, &QAbstractButton::clicked, this, &FrmControlClientes::FacturarTickets);
     SonicClickUltra1->hide();
     connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmControlClientes::CobrarAlbaranes);
     connect(Command1, &QAbstractButton::clicked, this, &QDialog::reject);
@@ -625,6 +628,44 @@ void FrmControlClientes::Grabar()
     }
     FirmaDocumentosCertificados(m_app, {f.Documento});
     cobraEnCajon(f);
+    CargaDocumentosCliente();
+    if (Pregunta(m_app, QStringLiteral("¿Desea imprimir la Factura?")))
+        imprime(f);
+}
+
+void FrmControlClientes::FacturarTickets()
+{
+    if (ClienteCodigo.trimmed().isEmpty() || ClienteCodigo.trimmed() == u"0") {
+        Aviso(m_app, QStringLiteral("Elija el cliente de la factura"));
+        return;
+    }
+    QString texto;
+    {
+        m_app.state<EstadoDialogos>().TextoMensaje = QStringLiteral("Números de los tickets a facturar");
+        FrmNuevoCliente prompt(m_app, this, ModoCliente::Teclado);
+        m_app.dialogs().show(prompt);
+        if (!prompt.Resultado())
+            return;
+        texto = *prompt.Resultado();
+    }
+    QStringList tickets;
+    try {
+        tickets = CodigosTickets(texto, m_app.state<AjustesCaja>().SerieTerminal);
+    } catch (const std::exception &e) {
+        Aviso(m_app, TextoError(e));
+        return;
+    }
+    if (!Pregunta(m_app, QStringLiteral("¿Desea generar una factura con los ") + QString::number(tickets.size())
+                             + QStringLiteral(" tickets indicados?")))
+        return;
+    FacturaDeAlbaranes f;
+    try {
+        f = FacturaTickets(m_app, ClienteCodigo, tickets);
+    } catch (const std::exception &e) {
+        AvisoImportante(m_app, QStringLiteral("No se pudo guardar correctamente la factura") + u'\r' + TextoError(e));
+        return;
+    }
+    FirmaDocumentosCertificados(m_app, {f.Documento});
     CargaDocumentosCliente();
     if (Pregunta(m_app, QStringLiteral("¿Desea imprimir la Factura?")))
         imprime(f);

@@ -56,6 +56,7 @@ public:
     ui::TouchButton *Command5 = nullptr;          // "Visualiza"
     ui::TouchButton *SonicClickUltra1 = nullptr;  // "Cobrar albaranes"
     ui::TouchButton *SonicClickUltra2 = nullptr;  // "Selección múltiple clientes"
+    ui::TouchButton *CmdFacturaTickets = nullptr; // "Facturar tickets"
     ui::TouchButton *Command6 = nullptr;          // fuel discount per litre
     ui::TouchButton *Command1 = nullptr;          // "Salir"
     ui::TouchButton *cmdArriba = nullptr;         // the customer above
@@ -115,6 +116,11 @@ public:
     // Hands the marked notes that still owe to the collection screen, then
     // lists the customer anew with no note marked.
     void CobrarAlbaranes();
+    // Invoices tickets already issued to the chosen customer: their numbers
+    // typed, the invoice in their place (FacturaTickets) signed and, when
+    // asked, printed. Nothing goes to the cash machine: the tickets were
+    // paid.
+    void FacturarTickets();
     // The search key: the text and kind typed in the search prompt.
     void Buscar();
     // Lists the customers found (an empty text: all of them) and chooses the

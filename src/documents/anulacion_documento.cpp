@@ -383,6 +383,13 @@ std::optional<QString> anulaDocumentoCompleto(App &app, const QString &codigo, I
         return std::nullopt;
     }
     const DocumentoEmitido &doc = *cargado.valor();
+    // An invoice in place of tickets took no money and counts as no sale:
+    // its counter-entry as a mistake would lower the figures and give back
+    // money the tickets keep.
+    if (porError && doc.cabecera.Rectificacion.trimmed() == u"S") {
+        Aviso(app, QStringLiteral("La factura sustituye a tickets: no se puede anular como emitida por error"));
+        return std::nullopt;
+    }
     const auto motivo = IntentaPaso(app, QStringLiteral("Anulacion "), [&] { return AnulacionNoPermitida(app, codigo); });
     if (!motivo || !motivo.valor().isEmpty()) {
         Aviso(app, motivo ? motivo.valor() : motivo.error());
@@ -534,6 +541,11 @@ void cmdabonotienda(App &app, QWidget *parent, const QString &codigoDado)
             Aviso(app, QStringLiteral("El documento esta anulando otro documento  ") + CR + QStringLiteral(" No puede anularlo"));
             return;
         }
+    }
+    if (const auto facturado = IntentaPaso(app, QStringLiteral("cmdabonotienda "), [&] { return TicketFacturado(app, codigo); });
+        !facturado || !facturado.valor().isEmpty()) {
+        Aviso(app, facturado ? facturado.valor() : QString(QStringLiteral("No se puede comprobar el documento: ") + facturado.error()));
+        return;
     }
     if (cajonOcupado(app, codigo))
         return;

@@ -229,6 +229,17 @@ std::optional<DocumentoEmitido> CargaDocumentoEmitido(App &app, const QString &c
     return d;
 }
 
+QString TicketFacturado(App &app, const QString &codigo)
+{
+    const db::Recordset rs =
+        SesionPrincipal(app).query(TPV_SQL("SELECT Factura FROM TicketsSustituidos WHERE Ticket = ?"), {codigo});
+    if (rs.isEmpty())
+        return {};
+    const QString factura = rs.text(QStringLiteral("Factura")).trimmed();
+    return QStringLiteral("El ticket está facturado en la factura ") + factura.left(2) + QString::number(factura.mid(2).toLongLong())
+           + QChar(13) + QStringLiteral(" Devuelva la factura");
+}
+
 QString AnulacionNoPermitida(App &app, const QString &codigo)
 {
     db::Connection &c = SesionPrincipal(app);
@@ -241,6 +252,8 @@ QString AnulacionNoPermitida(App &app, const QString &codigo)
     const QString anula = doc->cabecera.DocumentoAnula.trimmed();
     if (!anula.isEmpty() && anula != u"0")
         return QStringLiteral("El documento esta anulando otro documento  ") + QChar(13) + QStringLiteral(" No puede anularlo");
+    if (const QString motivo = TicketFacturado(app, codigo); !motivo.isEmpty())
+        return motivo;
     const db::Recordset rs =
         c.query(doc->cerrado ? TPV_SQL("SELECT EstoyAnulado FROM Ventas WHERE Documento = ?")
                              : TPV_SQL("SELECT EstoyAnulado FROM VentasSinZeta WHERE Documento = ?"),

@@ -48,8 +48,12 @@ std::optional<DocumentoEmitido> CargaDocumentoEmitido(App &app, const QString &c
 
 // Why the document cannot be annulled whole, or an empty text when it can:
 // another document already takes it back, it is itself an annulment or
-// refund, or it is being annulled at another till.
+// refund, it is a ticket an invoice substitutes (TicketFacturado), or it is
+// being annulled at another till.
 QString AnulacionNoPermitida(App &app, const QString &codigo);
+// A ticket an invoice substitutes is taken back through that invoice (the
+// customer's record must say it): the text that says so, or empty.
+QString TicketFacturado(App &app, const QString &codigo);
 
 // A whole annulment claims the document before any money goes back: its
 // EstoyAnulado flag is set only when it was clear, and the claim (till,

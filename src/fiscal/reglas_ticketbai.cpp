@@ -10,6 +10,9 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+#include <cstdlib>
+
 namespace tpv {
 
 namespace {
@@ -164,6 +167,20 @@ Centimos SumaIvaImporte(Centimos importe, double iva)
 {
     const double euros = DeCentimos(importe);
     return ACentimos(euros + iva / 100.0 * euros);
+}
+
+Centimos QuitaIvaImporte(Centimos importe, double iva)
+{
+    // The rate in hundredths of a percent, so 5.2 % stays exact.
+    const long long divisor = 10000 + std::llround(iva * 100);
+    if (divisor <= 0)
+        return importe;
+    const long long n = static_cast<long long>(importe) * 10000;
+    const long long q = n / divisor;
+    const long long resto = n % divisor;
+    if (2 * std::llabs(resto) >= divisor)
+        return Centimos(n < 0 ? q - 1 : q + 1);
+    return Centimos(q);
 }
 
 QString FormateaDosDecimalesTbai(double valor)

@@ -56,6 +56,9 @@ QString EscapaTextoXml(const QString &texto);
 double QuitaIvaPrecio(double precio, bool quitar, double iva);
 // amount + amount * rate / 100, rounded to the cent.
 Centimos SumaIvaImporte(Centimos importe, double iva);
+// The base of an amount that includes VAT at `iva` percent, in whole
+// cents worked out in integers (halves away from zero): 1210 at 21 -> 1000.
+Centimos QuitaIvaImporte(Centimos importe, double iva);
 
 // "##,##0.00" and "##,##0.00000000", halves away from zero.
 QString FormateaDosDecimalesTbai(double valor);

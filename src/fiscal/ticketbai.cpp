@@ -155,12 +155,12 @@ DocumentoTicketBai LeeDocumentoTicketBai(App &app, const QString &documento)
 
     bool abierto = true;
     db::Recordset cab = c.query(TPV_SQL("SELECT Documento, Serie, Numero, Fecha, Hora, Tipo, Cliente, Importe, IVA, "
-                                        "DocumentoAnula FROM VentasSinZeta WHERE Documento = ?"),
+                                        "DocumentoAnula, Rectificacion FROM VentasSinZeta WHERE Documento = ?"),
                                 {documento});
     if (cab.isEmpty()) {
         abierto = false;
         cab = c.query(TPV_SQL("SELECT Documento, Serie, Numero, Fecha, Hora, Tipo, Cliente, Importe, IVA, "
-                              "DocumentoAnula FROM Ventas WHERE Documento = ? ORDER BY Z DESC"),
+                              "DocumentoAnula, Rectificacion FROM Ventas WHERE Documento = ? ORDER BY Z DESC"),
                       {documento});
     }
     if (cab.isEmpty())
@@ -176,6 +176,16 @@ DocumentoTicketBai LeeDocumentoTicketBai(App &app, const QString &documento)
     if (const auto corregido = leeCorregido(c, cab.text(QStringLiteral("DocumentoAnula")).trimmed(), documento)) {
         doc.rectificada = RectificadaTicketBai{corregido->serie, corregido->numero, corregido->fecha};
         doc.codigoRectificativa = CodigoRectificativaTicketBai(corregido->codigo);
+    }
+    // An invoice in place of tickets names each of them.
+    if (!cab.isNull(QStringLiteral("Rectificacion")) && cab.text(QStringLiteral("Rectificacion")).trimmed() == u"S") {
+        db::Recordset ts =
+            c.query(TPV_SQL("SELECT Ticket FROM TicketsSustituidos WHERE Factura = ? ORDER BY Ticket"), {documento});
+        for (ts.moveFirst(); !ts.eof(); ts.moveNext())
+            if (const auto t = leeCorregido(c, ts.text(QStringLiteral("Ticket")).trimmed(), documento))
+                doc.sustituidas << RectificadaTicketBai{t->serie, t->numero, t->fecha};
+        if (doc.sustituidas.isEmpty())
+            throw ErrorTicketBai(QStringLiteral("La factura ") + documento + QStringLiteral(" no nombra los tickets que sustituye"));
     }
 
     const QString cliente = cab.text(QStringLiteral("Cliente")).trimmed();

@@ -187,12 +187,12 @@ QByteArray ComponeXmlTicketBai(const DocumentoTicketBai &doc, const SoftwareTick
         const LineaTicketBai &l = doc.lineas.at(i);
         (l.tipoIva == 0 ? exentas : noExentas) << l;
         const Centimos importe = t.lineas.at(i);
-        const double base = QuitaIvaPrecio(DeCentimos(importe), doc.ivaIncluido, l.tipoIva);
+        const Centimos base = doc.ivaIncluido ? QuitaIvaImporte(importe, l.tipoIva) : importe;
         const Centimos total = (doc.ivaIncluido ? importe : SumaIvaImporte(importe, l.tipoIva)) + t.recargoLineas.at(i);
         x.abre("IDDetalleFactura");
         x.elemento("DescripcionDetalle", textoTicketbaiXml(l.descripcion, 250));
         x.elemento("Cantidad", dos(l.cantidad));
-        x.elemento("ImporteUnitario", ocho(l.cantidad == 0 ? 0 : std::fabs(base / l.cantidad)));
+        x.elemento("ImporteUnitario", ocho(l.cantidad == 0 ? 0 : std::fabs(DeCentimos(base) / l.cantidad)));
         x.elemento("ImporteTotal", ImporteXmlTbai(total));
         x.cierra("IDDetalleFactura");
     }

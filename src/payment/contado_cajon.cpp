@@ -8,6 +8,7 @@
 #include "core/mensajes.h"
 #include "core/movimientos_caja.h"
 #include "core/registro_diario.h"
+#include "core/venta_contada.h"
 #include "payment/comandos_cajon.h"
 #include "payment/comprobante_cajon.h"
 #include "platform/command_catalog.h"
@@ -25,15 +26,15 @@ namespace {
 
 const db::CommandDef kComandosContado[] = {
     {"Totalzeta", 1,
-     "SELECT SUM(Importe) AS Total FROM VentasSinZeta WHERE FormaPago = ? AND Z = 0 AND Caja = ? AND Tipo <> 'A'",
+     "SELECT SUM(Importe) AS Total FROM VentasSinZeta WHERE FormaPago = ? AND Z = 0 AND Caja = ? AND " TPV_CUENTA_COMO_VENTA,
      nullptr, true},
     {"TotalZetaForma1", 1,
      "SELECT SUM(Importe1) AS Total FROM VentasSinZeta WHERE FormaPago = 'XXX' AND FormaPago1 = ? AND Z = 0 "
-     "AND Caja = ? AND Tipo <> 'A'",
+     "AND Caja = ? AND " TPV_CUENTA_COMO_VENTA,
      nullptr, true},
     {"TotalZetaForma2", 1,
      "SELECT SUM(Importe2) AS Total FROM VentasSinZeta WHERE FormaPago = 'XXX' AND FormaPago2 = ? AND Z = 0 "
-     "AND Caja = ? AND Tipo <> 'A'",
+     "AND Caja = ? AND " TPV_CUENTA_COMO_VENTA,
      nullptr, true},
     {"TotalMovCaja", 1,
      "SELECT ENTRADA, Fecha, Hora, Importe, TMOVIMI, Responsable FROM MovCaja WHERE NCaja = ? AND Z = 0",

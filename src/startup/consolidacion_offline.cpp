@@ -228,6 +228,8 @@ private:
                 InsertaFila(m_principal, tabla, cabecera, valores);
                 copiaFilas(QStringLiteral("LineasVentasSinZeta"), QStringLiteral("Documento"), documento);
                 copiaFilas(QStringLiteral("Cobros"), QStringLiteral("NDocumento"), documento);
+                // An invoice in place of tickets keeps naming them.
+                copiaFilas(QStringLiteral("TicketsSustituidos"), QStringLiteral("Factura"), documento);
                 AnotaConsolidado(m_app, m_principal, m_origen, tabla, documento);
                 ++m_resultado.documentos;
             }
@@ -236,6 +238,7 @@ private:
         db::Transaction tx(m_offline);
         BorraPorClave(m_offline, QStringLiteral("LineasVentasSinZeta"), QStringLiteral("Documento"), documento);
         BorraPorClave(m_offline, QStringLiteral("Cobros"), QStringLiteral("NDocumento"), documento);
+        BorraPorClave(m_offline, QStringLiteral("TicketsSustituidos"), QStringLiteral("Factura"), documento);
         BorraPorClave(m_offline, tabla, QStringLiteral("Documento"), documento);
         tx.commit();
     }

@@ -4,11 +4,14 @@
 // ticket it corrects), refunds the first one whole ("Documento Completo":
 // a rectifying invoice of its own number too), and cancels a third one as
 // issued by mistake (the signing program gets the cancellation record of
-// that ticket). Every number of the series has its one record.
+// that ticket), and invoices two tickets to a customer from the customer
+// accounts screen (a substitution invoice naming both; the day's sales
+// count them once). Every number of the series has its one record.
 #include "startup/dialogo_acceso.h"
 #include "startup/acceso_inicio.h"
 #include "caja_demo.h"
 #include "recorrido_demo.h"
+#include "closing/informe_x.h"
 #include "core/data_environment.h"
 #include "core/mensajes.h"
 #include "core/sistema.h"
@@ -17,12 +20,14 @@
 #include "documents/frm_selecciona_lineas_dar_baja.h"
 #include "documents/frm_tipo.h"
 #include "documents/frm_ver_documento.h"
+#include "customers/frm_control_clientes.h"
 #include "fiscal/encriptado.h"
 #include "fiscal/programa_firma.h"
 #include "fiscal/cadena_ticketbai.h"
 #include "fiscal/ticketbai.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "startup/frm_inicio.h"
+#include "state/ajustes_caja.h"
 #include "state/estado_facturacion_certificada.h"
 #include "state/estado_venta.h"
 #include "state/parametros_documentos.h"
@@ -104,7 +109,7 @@ using RecorridoTicketBaiEnMotores = test::EnCadaMotor<RecorridoTicketBai>;
 
 TEST_P(RecorridoTicketBaiEnMotores, RefundsAreRectifiedAndAMistakenTicketIsCancelled)
 {
-    QString primero, segundo, tercero;
+    QString primero, segundo, tercero, cuarto;
     const std::vector<Paso> pasos = {
         {"la entrada de ANA en una caja con facturación certificada",
          [&] {
@@ -169,11 +174,39 @@ TEST_P(RecorridoTicketBaiEnMotores, RefundsAreRectifiedAndAMistakenTicketIsCance
          }},
         {"la venta siguiente se encadena a la última factura, no a la anulación",
          [&] {
-             const QString cuarto = vendeTapa();
+             cuarto = vendeTapa();
              const QByteArray xml = firma->registros.value(cuarto);
              EXPECT_TRUE(xml.contains("<NumFacturaAnterior>" + QByteArray::number(tercero.mid(2).toLongLong())
                                       + "</NumFacturaAnterior>"))
                  << xml.toStdString();
+             EXPECT_TRUE(test::SeriesCompletasEnCadena(c()));
+         }},
+        {"dos tickets facturados al cliente desde el control de pagos: la factura que los sustituye los nombra",
+         [&] {
+             const QString quinto = vendeTapa();
+             const QString caja = app->state<AjustesCaja>().CajaDefecto;
+             const Centimos ventasAntes = CalculaModeloX(*app, caja).TotalVentas;
+             const auto numero = [](const QString &d) { return QString::number(d.mid(2).toLongLong()); };
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command12); });
+             espera(QStringLiteral("FrmControlClientes"), [&](QDialog &d) {
+                 auto &cuentas = static_cast<FrmControlClientes &>(d);
+                 EXPECT_EQ(cuentas.ClienteCodigo, QStringLiteral("1001"));
+                 respondeTexto(numero(cuarto) + QStringLiteral(", ") + numero(quinto));
+                 esperaMensaje(QStringLiteral("¿Desea generar una factura con los 2 tickets indicados?"));
+                 esperaMensaje(QStringLiteral("¿Desea imprimir la Factura?"), QStringLiteral("Command2"));
+                 pulsa(cuentas.CmdFacturaTickets);
+                 pulsa(cuentas.Command1);
+             });
+             pulsa(ventas().CmdOpciones);
+             const db::Recordset f = c().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE Tipo = 'F' AND Cliente = '1001'"));
+             ASSERT_EQ(f.recordCount(), 1);
+             const QByteArray xml = firma->registros.value(f.text(QStringLiteral("Documento")));
+             EXPECT_TRUE(xml.contains("<FacturaEmitidaSustitucionSimplificada>S</FacturaEmitidaSustitucionSimplificada>"))
+                 << xml.toStdString();
+             for (const QString &t : {cuarto, quinto})
+                 EXPECT_TRUE(xml.contains("<SerieFactura>A</SerieFactura><NumFactura>" + numero(t).toLatin1() + "</NumFactura>"))
+                     << t.toStdString();
+             EXPECT_EQ(CalculaModeloX(*app, caja).TotalVentas, ventasAntes);
              EXPECT_TRUE(test::SeriesCompletasEnCadena(c()));
              firma->para();
              app->state<EstadoFacturacionCertificada>().FacturacionCertificada = false;

@@ -111,6 +111,12 @@ TEST(ReglasTicketBai, AmountsAreWrittenFromTheirCentsWhateverTheLocale)
     for (const Suma &c : {Suma{1000, 21, 1210}, Suma{250, 21, 303}, Suma{-250, 21, -303}, Suma{1, 10, 1},
                           Suma{5, 10, 6}, Suma{0, 21, 0}})
         EXPECT_EQ(SumaIvaImporte(c.importe, c.tipo), c.conIva) << c.importe;
+    // The base of an amount with VAT, in integer cents: halves away from
+    // zero, a fractional rate exact, refunds symmetric.
+    for (const Suma &c : {Suma{1210, 21, 1000}, Suma{300, 10, 273}, Suma{-300, 10, -273}, Suma{570, 10, 518},
+                          Suma{105, 5, 100}, Suma{1052, 5.2, 1000}, Suma{5, 10, 5}, Suma{-5, 10, -5},
+                          Suma{0, 21, 0}, Suma{999, 0, 999}})
+        EXPECT_EQ(QuitaIvaImporte(c.importe, c.tipo), c.conIva) << c.importe << " " << c.tipo;
 }
 
 struct CasoDesglose {

@@ -174,7 +174,7 @@ TEST_P(TicketBaiTest, TicketWithoutCustomerIsASimplifiedInvoiceWithoutRecipient)
                                               "<HoraExpedicionFactura>13:45:10</HoraExpedicionFactura>"
                                               "<FacturaSimplificada>S</FacturaSimplificada></CabeceraFactura>")));
     EXPECT_TRUE(texto.contains(QStringLiteral("<IDDetalleFactura><DescripcionDetalle>Caña</DescripcionDetalle><Cantidad>2.00"
-                                              "</Cantidad><ImporteUnitario>1.36363636</ImporteUnitario><ImporteTotal>3.00"
+                                              "</Cantidad><ImporteUnitario>1.36500000</ImporteUnitario><ImporteTotal>3.00"
                                               "</ImporteTotal></IDDetalleFactura>")));
     EXPECT_TRUE(texto.contains(QStringLiteral("<DetalleIVA><BaseImponible>2.73</BaseImponible><TipoImpositivo>10.00"
                                               "</TipoImpositivo><CuotaImpuesto>0.27</CuotaImpuesto>"
@@ -236,8 +236,8 @@ TEST_P(TicketBaiTest, TheRecordsAmountsAreTheStoredDocumentsWhateverThePriceMode
     const Caso casos[] = {
         {false, true, "<Cantidad>3.00</Cantidad><ImporteUnitario>2.09000000</ImporteUnitario><ImporteTotal>7.92</ImporteTotal>"},
         {false, false, "<Cantidad>3.00</Cantidad><ImporteUnitario>2.09000000</ImporteUnitario><ImporteTotal>7.59</ImporteTotal>"},
-        {true, true, "<Cantidad>3.00</Cantidad><ImporteUnitario>1.72727273</ImporteUnitario><ImporteTotal>6.54</ImporteTotal>"},
-        {true, false, "<Cantidad>3.00</Cantidad><ImporteUnitario>1.72727273</ImporteUnitario><ImporteTotal>6.27</ImporteTotal>"},
+        {true, true, "<Cantidad>3.00</Cantidad><ImporteUnitario>1.72666667</ImporteUnitario><ImporteTotal>6.54</ImporteTotal>"},
+        {true, false, "<Cantidad>3.00</Cantidad><ImporteUnitario>1.72666667</ImporteUnitario><ImporteTotal>6.27</ImporteTotal>"},
     };
     for (const Caso &c : casos) {
         Documento d;
@@ -320,7 +320,7 @@ TEST_P(TicketBaiTest, AnnulmentIsWrittenFromItsOwnNegativeAmounts)
     const QByteArray xml = registro(doc);
     EXPECT_TRUE(esquema.valida(xml));
     const QString texto = QString::fromUtf8(xml);
-    EXPECT_TRUE(texto.contains(QStringLiteral("<Cantidad>-2.00</Cantidad><ImporteUnitario>1.36363636</ImporteUnitario>"
+    EXPECT_TRUE(texto.contains(QStringLiteral("<Cantidad>-2.00</Cantidad><ImporteUnitario>1.36500000</ImporteUnitario>"
                                               "<ImporteTotal>-3.00</ImporteTotal>")));
     EXPECT_TRUE(texto.contains(QStringLiteral("<ImporteTotalFactura>-3.00</ImporteTotalFactura>")));
 }

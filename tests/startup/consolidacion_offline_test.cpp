@@ -91,6 +91,8 @@ TEST_P(ConsolidacionOfflineTest, EveryDocumentArrivesWholeAndExactlyAndASecondRu
 {
     documento(offline(), QStringLiteral("A10"), QStringLiteral("0"), 12.5);
     documento(offline(), QStringLiteral("A11"), QStringLiteral("0"), 7.5, 3);
+    // A11 standing for an invoice in place of a ticket: it keeps naming it.
+    offline().execute(QStringLiteral("INSERT INTO TicketsSustituidos (Ticket, Factura) VALUES ('T10', 'A11')"));
     offline().execute(QStringLiteral("INSERT INTO MovCaja (Z, TMOVIMI, NCaja, Importe, Responsable) VALUES (0, 'SALIDA', '1', 20, 'Ana')"));
     offline().execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('AA', 11)"));
     offline().execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('FA', 3)"));
@@ -117,6 +119,9 @@ TEST_P(ConsolidacionOfflineTest, EveryDocumentArrivesWholeAndExactlyAndASecondRu
     EXPECT_EQ(cuenta(offline(), QStringLiteral("SELECT COUNT(*) FROM LineasVentasSinZeta")), 0);
     EXPECT_EQ(cuenta(offline(), QStringLiteral("SELECT COUNT(*) FROM Cobros")), 0);
     EXPECT_EQ(cuenta(offline(), QStringLiteral("SELECT COUNT(*) FROM MovCaja")), 0);
+    EXPECT_EQ(filas(db(), QStringLiteral("SELECT Ticket, Factura FROM TicketsSustituidos")),
+              (std::vector<QStringList>{{"T10", "A11"}}));
+    EXPECT_EQ(cuenta(offline(), QStringLiteral("SELECT COUNT(*) FROM TicketsSustituidos")), 0);
 
     const ResultadoConsolidacion otra = ConsolidarVentas(t.app(), offline(), db());
     EXPECT_TRUE(otra.completa()) << otra.error.toStdString();
