@@ -202,12 +202,15 @@ TEST_P(RecorridoImpresosEnMotores, ASlipTillPrintsTheInvoiceInTextMode)
     }();
     EXPECT_TRUE(factura.contains(QByteArray("\x1b" "c0\x04\r\n\x1b!\x01", 8))) << factura.toStdString();
     EXPECT_FALSE(factura.contains(QByteArray("\x1b!\r\n", 4)));
-    EXPECT_TRUE(factura.contains("BAR DEMO")) << factura.toStdString();
+    // Headed by the till's receipt header: the bar, its company and tax number.
+    EXPECT_TRUE(factura.contains("BAR LA PLAZA")) << factura.toStdString();
+    EXPECT_TRUE(factura.contains("NIF B12345674")) << factura.toStdString();
+    EXPECT_FALSE(factura.contains("BAR DEMO"));
     EXPECT_TRUE(factura.contains("Factura  " + QByteArray::number(codigo.mid(2).toLongLong()))) << factura.toStdString();
     EXPECT_TRUE(factura.contains("Bar Cliente Habitual")) << factura.toStdString();
     EXPECT_TRUE(factura.contains("Gracias por su visita")) << factura.toStdString();
     EXPECT_TRUE(factura.endsWith(QByteArray("\x1b" "c0\x02", 4)));
-    EXPECT_FALSE(leido(impresora).contains("BAR DEMO"));
+    EXPECT_FALSE(leido(impresora).contains("BAR LA PLAZA"));
 
     // A copy of that invoice without amounts, asked on the options key's
     // repeat on the invoice printer: the slip again, with the lines and no
