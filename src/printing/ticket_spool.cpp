@@ -551,11 +551,11 @@ void TicketSpool::totales()
 
     bool hayRecargo = false;
     for (const GrupoTotales &g : tot.grupos)
-        hayRecargo = hayRecargo || g.cuotaRecargo > 0;
+        hayRecargo = hayRecargo || g.cuotaRecargo != 0;
     if (hayRecargo) {
         w.compuesta(QStringLiteral("Recargo equivalencia "), QStringLiteral("0"), QString());
         for (const GrupoTotales &g : tot.grupos)
-            if (g.cuotaRecargo > 0)
+            if (g.cuotaRecargo != 0)
                 w.plana(AlineaIzquierda(u' ' + TextoNumero(g.tipoRecargo) + u'%', 9)
                         + AlineaDerecha(FormateaCentimos(g.cuotaRecargo), 11));
     }

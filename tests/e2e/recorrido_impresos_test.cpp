@@ -12,7 +12,8 @@
 // copy of it without amounts from the options key's repeat. A sale the
 // cash machine collects without the till waiting is printed once the
 // machine confirms it. A receipt the printer of a print queue jams on after
-// the queue took it is told, and sent again when the operator says so.
+// the queue took it is told, and sent again when the operator says so; one
+// that does not get through to its port is offered again.
 #include "startup/acceso_inicio.h"
 #include "startup/dialogo_acceso.h"
 #include "core/app.h"
@@ -129,6 +130,35 @@ TEST_P(RecorridoImpresosEnMotores, AShortReceiptTillPrintsTheNarrowReceiptAndRep
     ventas().Command8->click();
     dialogos->verifyAllShown();
     EXPECT_EQ(leido(impresora).size(), antesFactura);
+}
+
+TEST_P(RecorridoImpresosEnMotores, AReceiptThatDoesNotGetThroughIsOfferedAgain)
+{
+    entra();
+    app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+    app->state<AjustesImpresion>().PausaImpresion = 0;
+    // The receipt printer is switched off: its device is not there.
+    ASSERT_TRUE(QFile::remove(impresora));
+    QStringList avisos;
+    const auto anota = [&](QDialog &d) {
+        avisos << app->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    };
+    // The failure is told; the stored sale is offered again, and the
+    // operator switches the printer on before saying yes.
+    dialogos->expect(QStringLiteral("FrmMensaje"), anota);
+    dialogos->expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        QFile(impresora).open(QIODevice::WriteOnly);
+        anota(d);
+    });
+    const QString codigo = ventaContado();
+    ASSERT_FALSE(codigo.isEmpty());
+    dialogos->verifyAllShown();
+    ASSERT_EQ(avisos.size(), 2);
+    EXPECT_TRUE(avisos[0].startsWith(QStringLiteral("Fallo al Imprimir"))) << avisos[0].toStdString();
+    EXPECT_EQ(avisos[1], QStringLiteral("El documento no se ha impreso en la impresora COM1. ¿Desea intentarlo otra vez?"));
+    const QByteArray ticket = leido(impresora);
+    EXPECT_EQ(ticket.count("BAR LA PLAZA"), 1) << ticket.toStdString();
 }
 
 TEST_P(RecorridoImpresosEnMotores, AReceiptThePrinterDoesNotPrintIsToldAndSentAgain)
