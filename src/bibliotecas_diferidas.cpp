@@ -152,6 +152,36 @@ TPV_DIFERIDA(libCups, http_status_t, cupsStartDocument,
              (http, name, job, docname, format, last))
 TPV_DIFERIDA(libCups, http_status_t, cupsWriteRequestData, (http_t * http, const char *buffer, size_t length),
              (http, buffer, length))
+// The printing system's, asking after a job it accepted.
+TPV_DIFERIDA(libCups, http_t *, httpConnect2,
+             (const char *host, int port, http_addrlist_t *addrlist, int family, http_encryption_t encryption,
+              int blocking, int msec, int *cancel),
+             (host, port, addrlist, family, encryption, blocking, msec, cancel))
+TPV_DIFERIDA(libCups, void, httpSetTimeout, (http_t * http, double timeout, http_timeout_cb_t cb, void *user_data),
+             (http, timeout, cb, user_data))
+TPV_DIFERIDA(libCups, void, httpClose, (http_t * http), (http))
+TPV_DIFERIDA(libCups, const char *, cupsServer, (void), ())
+TPV_DIFERIDA(libCups, int, ippPort, (void), ())
+TPV_DIFERIDA(libCups, http_encryption_t, cupsEncryption, (void), ())
+TPV_DIFERIDA(libCups, const char *, cupsUser, (void), ())
+TPV_DIFERIDA(libCups, ipp_t *, ippNewRequest, (ipp_op_t op), (op))
+TPV_DIFERIDA(libCups, ipp_attribute_t *, ippAddString,
+             (ipp_t * ipp, ipp_tag_t group, ipp_tag_t value_tag, const char *name, const char *language,
+              const char *value),
+             (ipp, group, value_tag, name, language, value))
+TPV_DIFERIDA(libCups, ipp_attribute_t *, ippAddInteger,
+             (ipp_t * ipp, ipp_tag_t group, ipp_tag_t value_tag, const char *name, int value),
+             (ipp, group, value_tag, name, value))
+TPV_DIFERIDA(libCups, ipp_t *, cupsDoRequest, (http_t * http, ipp_t *request, const char *resource),
+             (http, request, resource))
+TPV_DIFERIDA(libCups, ipp_status_t, ippGetStatusCode, (ipp_t * ipp), (ipp))
+TPV_DIFERIDA(libCups, ipp_attribute_t *, ippFindAttribute, (ipp_t * ipp, const char *name, ipp_tag_t type),
+             (ipp, name, type))
+TPV_DIFERIDA(libCups, int, ippGetInteger, (ipp_attribute_t * attr, int element), (attr, element))
+TPV_DIFERIDA(libCups, const char *, ippGetString, (ipp_attribute_t * attr, int element, const char **language),
+             (attr, element, language))
+TPV_DIFERIDA(libCups, int, ippGetCount, (ipp_attribute_t * attr), (attr))
+TPV_DIFERIDA(libCups, void, ippDelete, (ipp_t * ipp), (ipp))
 
 // The QR code reader's (its C++ header declares them in its namespace).
 namespace zbar {

@@ -57,27 +57,34 @@ INSERT INTO FacturaPie (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano
 INSERT INTO FacturaPie (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
   VALUES (1, 27, 1, 'TEXTO', 'Gracias por su visita', 'Arial', 10, false, false, 0, '0', false);
 -- A text layout (number 2) for invoices on a slip printer (FACTURASSLIP):
--- rows and columns are characters, a field's Alto the width it takes.
+-- rows and columns are characters, a field's Alto the width it takes; the
+-- issuer heads it as the till's receipt header gives it (CABECERA1 to 4).
 INSERT INTO DimensionFactura (NFactura, AnchoPapel, CabeceraAlto, CuerpoAlto, PieAlto, CargaCentral, Descripcion)
-  VALUES (2, 40, 6, 10, 4, false, 'Factura slip');
+  VALUES (2, 40, 9, 10, 4, false, 'Factura slip');
 INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
-  VALUES (2, 0, 0, 'TEXTO', 'BAR DEMO', 'Courier New', 10, true, false, 0, '0', false);
+  VALUES (2, 0, 0, 'CABECERA1', '', 'Courier New', 10, true, false, 40, '0', false);
 INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
-  VALUES (2, 2, 0, 'TIPODOCUMENTO', '', 'Courier New', 10, false, false, 0, '0', false);
+  VALUES (2, 1, 0, 'CABECERA2', '', 'Courier New', 10, false, false, 40, '0', false);
 INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
-  VALUES (2, 2, 8, 'NDOCUMENTO', '', 'Courier New', 10, false, false, 0, '0', false);
+  VALUES (2, 2, 0, 'CABECERA3', '', 'Courier New', 10, false, false, 40, '0', false);
 INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
-  VALUES (2, 2, 32, 'FECHA', '', 'Courier New', 10, false, false, 0, '0', false);
+  VALUES (2, 3, 0, 'CABECERA4', '', 'Courier New', 10, false, false, 40, '0', false);
 INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
-  VALUES (2, 3, 0, 'NMESA', '', 'Courier New', 10, false, false, 30, '0', false);
+  VALUES (2, 5, 0, 'TIPODOCUMENTO', '', 'Courier New', 10, false, false, 0, '0', false);
 INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
-  VALUES (2, 4, 0, 'NOMBRE', '', 'Courier New', 10, false, false, 26, '0', false);
+  VALUES (2, 5, 8, 'NDOCUMENTO', '', 'Courier New', 10, false, false, 0, '0', false);
 INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
-  VALUES (2, 4, 28, 'DNI', '', 'Courier New', 10, false, false, 12, '0', false);
+  VALUES (2, 5, 32, 'FECHA', '', 'Courier New', 10, false, false, 0, '0', false);
 INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
-  VALUES (2, 5, 0, 'DIRECCION', '', 'Courier New', 10, false, false, 40, '0', false);
+  VALUES (2, 6, 0, 'NMESA', '', 'Courier New', 10, false, false, 30, '0', false);
 INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
-  VALUES (2, 6, 0, 'TEXTO', 'Cant Artículo                    Importe', 'Courier New', 10, false, false, 0, '0', false);
+  VALUES (2, 7, 0, 'NOMBRE', '', 'Courier New', 10, false, false, 26, '0', false);
+INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (2, 7, 28, 'DNI', '', 'Courier New', 10, false, false, 12, '0', false);
+INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (2, 8, 0, 'DIRECCION', '', 'Courier New', 10, false, false, 40, '0', false);
+INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (2, 9, 0, 'TEXTO', 'Cant Artículo                    Importe', 'Courier New', 10, false, false, 0, '0', false);
 INSERT INTO FacturaCuerpo (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
   VALUES (2, 0, 0, 'CANTIDAD', '', 'Courier New', 10, false, true, 4, '0', false);
 INSERT INTO FacturaCuerpo (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)

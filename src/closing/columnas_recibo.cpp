@@ -54,14 +54,12 @@ QStringList CabeceraEmpresaRecibo(App &app)
 
 QString SerieNumeroDocumento(const QString &codigo)
 {
-    const QString numero = codigo.mid(2);
-    if (codigo.size() < 3 || !codigo.at(0).isLetter() || !codigo.at(1).isLetter()
-        || std::any_of(numero.begin(), numero.end(), [](QChar c) { return !c.isDigit(); }))
+    // The same reading as every screen's (LeeCodigoDocumento), shown as the
+    // receipt names a document: series, slash, number.
+    const auto partes = LeeCodigoDocumento(codigo);
+    if (!partes || partes->letras.size() != 2)
         return codigo;
-    qsizetype cero = 0;
-    while (cero + 1 < numero.size() && numero.at(cero) == u'0')
-        ++cero;
-    return codigo.mid(1, 1) + u'/' + numero.mid(cero);
+    return partes->letras.mid(1) + u'/' + partes->numero;
 }
 
 } // namespace tpv

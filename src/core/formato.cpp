@@ -195,15 +195,26 @@ QString DameSoloDigitos(const QString &texto)
     return out.isEmpty() ? QStringLiteral("-1") : out;
 }
 
-QString NumeroDocumentoLegible(const QString &codigo)
+std::optional<PartesCodigoDocumento> LeeCodigoDocumento(const QString &codigo)
 {
     qsizetype letras = 0;
-    while (letras < codigo.size() && !codigo.at(letras).isDigit())
+    while (letras < codigo.size() && codigo.at(letras).isLetter())
         ++letras;
+    if (letras == codigo.size())
+        return std::nullopt;
+    for (qsizetype i = letras; i < codigo.size(); ++i)
+        if (codigo.at(i) < u'0' || codigo.at(i) > u'9')
+            return std::nullopt;
     qsizetype cifras = letras;
     while (cifras < codigo.size() - 1 && codigo.at(cifras) == u'0')
         ++cifras;
-    return codigo.left(letras) + codigo.mid(cifras);
+    return PartesCodigoDocumento{codigo.left(letras), codigo.mid(cifras)};
+}
+
+QString NumeroDocumentoLegible(const QString &codigo)
+{
+    const auto partes = LeeCodigoDocumento(codigo);
+    return partes ? partes->letras + partes->numero : codigo;
 }
 
 QString RellenaCeros(const QString &texto) { return (QStringLiteral("0000000000000") + texto).right(13); }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace tpv {
 
 class App;
@@ -66,8 +68,17 @@ QString DameSoloDigitos(const QString &texto);
 // Document numbers: left-padded with zeros to 13 characters (a longer text
 // keeps its last 13).
 QString RellenaCeros(const QString &texto);
-// A document's code as the staff read it: its series letters and its
-// number without the zeros that fill it ("TA0000000000012" -> "TA12").
+// A stored document code read once: the letters that lead it (kind, then
+// series) and its number without the zeros that fill it
+// ("TA0000000000012" -> letras "TA", numero "12"; all zeros -> "0").
+// Nothing for a code that is not letters followed by digits only.
+struct PartesCodigoDocumento {
+    QString letras;
+    QString numero;
+};
+std::optional<PartesCodigoDocumento> LeeCodigoDocumento(const QString &codigo);
+// A document's code as the staff read it on a screen: its letters and its
+// number ("TA0000000000012" -> "TA12"); any other code as it is.
 QString NumeroDocumentoLegible(const QString &codigo);
 // The text padded with blanks to the width; a longer text comes back unchanged.
 QString AlineaIzquierda(const QString &texto, int ancho);

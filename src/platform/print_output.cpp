@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QUrl>
 
 #include <cups/cups.h>
 
@@ -228,7 +229,53 @@ PrintResult printRawToQueue(const QString &queue, const QByteArray &bytes, const
         return abandon(QString::fromUtf8(cupsLastErrorString()));
     if (cupsFinishDocument(CUPS_HTTP_DEFAULT, name.constData()) != IPP_STATUS_OK)
         return abandon(QString::fromUtf8(cupsLastErrorString()));
-    return {};
+    PrintResult r;
+    r.job = job;
+    return r;
+}
+
+JobStatus queueJobStatus(const QString &queue, int job, int timeoutMs)
+{
+    JobStatus s;
+    http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, timeoutMs, nullptr);
+    if (!http) {
+        s.reason = QStringLiteral("No hay conexión con el sistema de impresión");
+        return s;
+    }
+    httpSetTimeout(http, timeoutMs / 1000.0, nullptr, nullptr);
+    const QByteArray uri = "ipp://localhost/printers/" + QUrl::toPercentEncoding(queue);
+    ipp_t *request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ipp_t *response = cupsDoRequest(http, request, "/");
+    if (!response || ippGetStatusCode(response) > IPP_STATUS_OK_CONFLICTING) {
+        s.reason = QString::fromUtf8(cupsLastErrorString());
+    } else if (ipp_attribute_t *state = ippFindAttribute(response, "job-state", IPP_TAG_ENUM)) {
+        switch (ippGetInteger(state, 0)) {
+        case IPP_JSTATE_COMPLETED:
+            s.state = JobState::Printed;
+            break;
+        case IPP_JSTATE_STOPPED:
+        case IPP_JSTATE_CANCELED:
+        case IPP_JSTATE_ABORTED: {
+            s.state = JobState::Failed;
+            // The printer's own message says most; else the reasons' keywords.
+            if (ipp_attribute_t *m = ippFindAttribute(response, "job-printer-state-message", IPP_TAG_TEXT))
+                s.reason = QString::fromUtf8(ippGetString(m, 0, nullptr)).trimmed();
+            if (s.reason.isEmpty())
+                if (ipp_attribute_t *r = ippFindAttribute(response, "job-state-reasons", IPP_TAG_KEYWORD))
+                    for (int i = 0; i < ippGetCount(r); ++i)
+                        s.reason += (i ? QStringLiteral(", ") : QString()) + QString::fromUtf8(ippGetString(r, i, nullptr));
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    ippDelete(response);
+    httpClose(http);
+    return s;
 }
 
 // ------------------------------------------------------------ raw printers
@@ -311,6 +358,8 @@ PrintResult RawPrinter::close()
     if (m_queueOpen) {
         m_queueOpen = false;
         PrintResult r = printRawToQueue(m_queue, m_pending, m_title);
+        if (r)
+            m_sent = {m_queue, r.job, m_pending, m_title};
         m_pending.clear();
         return r;
     }

@@ -27,6 +27,8 @@ struct PrintResult {
     // The device refused to open because another holder keeps it
     // exclusively (EBUSY): a serial line or a USB printer in use.
     bool busy = false;
+    // The print system's number of a raw job a queue accepted; 0 otherwise.
+    int job = 0;
 
     explicit operator bool() const { return ok; }
     static PrintResult failed(const QString &why) { return {false, why}; }
@@ -99,8 +101,24 @@ QString queueDevicePath(const QString &queue);
 QString devicePathFromUri(const QString &uri);
 
 // One raw job (format application/vnd.cups-raw: the printer gets the bytes
-// untouched) sent whole to the queue.
+// untouched) sent whole to the queue. Success means the queue accepted it
+// (its number in `job`); whether it then printed is queueJobStatus's.
 PrintResult printRawToQueue(const QString &queue, const QByteArray &bytes, const QString &title);
+
+// What became of a job a queue accepted.
+enum class JobState {
+    Waiting,  // held, waiting or printing; or no answer came (see `reason`)
+    Printed,
+    Failed,   // stopped, cancelled or aborted
+};
+struct JobStatus {
+    JobState state = JobState::Waiting;
+    QString reason;  // the print system's words for a failure or for no answer
+};
+// Asks the print system once about the job; an answer that does not come
+// within timeoutMs is Waiting, with the reason. Safe from any thread (each
+// thread has its own connection).
+JobStatus queueJobStatus(const QString &queue, int job, int timeoutMs = 3000);
 
 // ------------------------------------------------------------ raw printers
 
@@ -131,6 +149,17 @@ public:
     void openMemory(const QString &name);
     const QByteArray &memory() const { return m_memory; }
 
+    // The last job a queue accepted from this printer, kept until the next
+    // one: its queue, number, bytes and title, so that it can be followed
+    // and sent again.
+    struct SentJob {
+        QString queue;
+        int id = 0;
+        QByteArray bytes;
+        QString title;
+    };
+    const SentJob &lastSent() const { return m_sent; }
+
     bool isOpen() const;
     const QString &name() const { return m_name; }
 
@@ -145,6 +174,7 @@ private:
     bool m_queueOpen = false;
     bool m_memoryOpen = false;
     QByteArray m_memory;
+    SentJob m_sent;
     std::unique_ptr<DeviceOutput> m_device;
 };
 

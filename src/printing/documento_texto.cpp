@@ -153,7 +153,13 @@ RejillasTexto RellenaRejillasTexto(App &app, const Documento &d, const FormatoDo
         }
         if (tipo == u"TEXTO")
             texto = campo.Texto;
-        else if (tipo == u"CODIGOPOSTAL")
+        else if (tipo.startsWith(u"CABECERA")) {
+            // The issuer's lines as the till's receipt header gives them
+            // (PonTextosTicketEnFormato); a line left off takes no cell, so
+            // the empty ones added to every layout cover nothing.
+            if (!campo.Texto.trimmed().isEmpty())
+                texto = campo.Texto.trimmed();
+        } else if (tipo == u"CODIGOPOSTAL")
             texto = c.CodigoPostal;
         else if (tipo == u"COMENSALES")
             texto = QString::number(d.comensales);

@@ -76,7 +76,8 @@ int MedidaTexto(double medida);
 // text mode cannot draw (boxes, lines, logos) and the kinds it does not
 // know leave the grid as it is. The customer's texts and discount come from
 // the customer row (DESCUENTO of a document without customer is the
-// document's own discount); BASE and IVA are the sums of the document's own
+// document's own discount); a CABECERAn field prints the till's receipt
+// header line it holds, when that line is shown; BASE and IVA are the sums of the document's own
 // breakdown (each rate's base and VAT, as CalculaTotales gives them).
 // Without amounts (sinValorar) the prices of the lines and the footer's
 // totals and payment fields are left out.

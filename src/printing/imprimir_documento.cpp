@@ -24,6 +24,7 @@
 
 #include "core/documento.h"
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/errores.h"
 #include "core/sistema.h"
 #include "core/registro_diario.h"
@@ -393,6 +394,15 @@ bool ImprimeDocumentoPorTipo(App &app, const PeticionImpresion &p)
     for (int i = 0; i < qMax(p.copias, 1); ++i)
         ok = imprimeEnRutaDocumento(app, impresora, s) && ok;
     return ok;
+}
+
+bool PreguntaRepetirImpresion(App &app, const QString &tipo)
+{
+    const QString impresora = ImpresoraDelTipo(app, tipo).trimmed();
+    if (impresora.isEmpty())
+        return false;
+    return Pregunta(app, QStringLiteral("El documento no se ha impreso en la impresora %1. ¿Desea intentarlo otra vez?")
+                             .arg(impresora));
 }
 
 bool ImprimeDocumentoPorTipo(App &app, const QString &tipo, bool preciosConIva, bool esPreticket, int copias)

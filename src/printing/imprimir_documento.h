@@ -103,6 +103,12 @@ bool ImprimeDocumentoPorTipo(App &app, const PeticionImpresion &peticion);
 // The same for the request of those arguments, on the printer of the kind.
 bool ImprimeDocumentoPorTipo(App &app, const QString &tipo, bool preciosConIva, bool esPreticket, int copias = 1);
 
+// After a stored document of that kind did not get through to its printer
+// (its reason told already): asks "El documento no se ha impreso en la
+// impresora <name>. ¿Desea intentarlo otra vez?"; true to print it again.
+// Nothing is asked of a kind with no printer set, whose every print fails.
+bool PreguntaRepetirImpresion(App &app, const QString &tipo);
+
 // The prepared document drawn as a PDF file to be e-mailed: the e-mail
 // layout's header (ImprimeCabeceraFacturaEmail), lines
 // (ImprimeLineasFacturaPdf) and totals (ImprimeTotalesFacturaPdf), all of

@@ -3,6 +3,7 @@
 #include "printing/cajon_impresora.h"
 #include "printing/comandos_impresora.h"
 #include "printing/esc_pos.h"
+#include "printing/seguimiento_impresion.h"
 
 #include "core/app.h"
 #include "core/registro_diario.h"
@@ -69,6 +70,11 @@ bool ClosePrinter(App &app)
     const platform::PrintResult r = s.HandleImpresora.close();
     if (!r)
         EscribeLog(app, QStringLiteral("Fallo al imprimir en ") + nombre + QStringLiteral(": ") + r.error);
+    // A queue took the job: whether it prints is followed from here on.
+    if (r && r.job > 0) {
+        const platform::RawPrinter::SentJob &enviado = s.HandleImpresora.lastSent();
+        SigueTrabajoImpresion(app, {enviado.queue, enviado.id, enviado.bytes, enviado.title});
+    }
     return anota(s, r);
 }
 

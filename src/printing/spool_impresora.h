@@ -38,7 +38,8 @@ int StartDocPrinter(App &app, bool documento = true);
 bool StartPagePrinter(App &app);
 bool WritePrinter(App &app, const QByteArray &bytes);
 // Ends the job; for a queue, the job is sent now. A job that did not get
-// through is written to the day log: "Fallo al imprimir en <name>: <why>".
+// through is written to the day log: "Fallo al imprimir en <name>: <why>";
+// one a queue accepted is followed until it prints (SigueTrabajoImpresion).
 bool ClosePrinter(App &app);
 
 // --------------------------------------------------------- printer kinds

@@ -529,7 +529,7 @@ void TicketSpool::totales()
         w.compuesta(textoTotal, QStringLiteral("2#2"), QStringLiteral("1#2"));
         w.blanca();
         for (const GrupoTotales &g : tot.grupos)
-            if (g.base > 0) {
+            if (g.base != 0) {
                 w.plana(AlineaIzquierda(QStringLiteral("Base "), 9) + AlineaDerecha(FormateaCentimos(g.base), 11));
                 w.plana(AlineaIzquierda(nombreImpuesto + u' ' + TextoNumero(g.tipoIva) + u'%', 9)
                         + AlineaDerecha(FormateaCentimos(g.cuota), 11));
@@ -537,7 +537,7 @@ void TicketSpool::totales()
         w.blanca();
     } else {
         for (const GrupoTotales &g : tot.grupos)
-            if (g.base > 0) {
+            if (g.base != 0) {
                 w.compuesta(QStringLiteral("Base#") + FormateaCentimos(g.base), QStringLiteral("2#2"),
                             QStringLiteral("1#1"));
                 w.compuesta(nombreImpuesto + u' ' + TextoNumero(g.tipoIva) + QStringLiteral(" %#")
@@ -551,11 +551,11 @@ void TicketSpool::totales()
 
     bool hayRecargo = false;
     for (const GrupoTotales &g : tot.grupos)
-        hayRecargo = hayRecargo || g.cuotaRecargo > 0;
+        hayRecargo = hayRecargo || g.cuotaRecargo != 0;
     if (hayRecargo) {
         w.compuesta(QStringLiteral("Recargo equivalencia "), QStringLiteral("0"), QString());
         for (const GrupoTotales &g : tot.grupos)
-            if (g.cuotaRecargo > 0)
+            if (g.cuotaRecargo != 0)
                 w.plana(AlineaIzquierda(u' ' + TextoNumero(g.tipoRecargo) + u'%', 9)
                         + AlineaDerecha(FormateaCentimos(g.cuotaRecargo), 11));
     }
@@ -721,7 +721,9 @@ void ImprimeTicketSpool(App &app, const Documento &d, const OpcionesTicketEstrec
     const int margen = qMax(0, enteroSpool(app.state<ParametrosDocumentos>().MargenTicket, 0));
     EscritorTicketSpool w(app, qMax(0, anchoDocumentoSpool(app, LetraClaseDocumento(d.clase)) - margen), margen);
     TicketSpool t{app, d, o, nombreImpresora, w};
-    t.porcentajeDescuento = d.descuento;
+    // A refund carries its sale's discount turned: it is still that
+    // discount, given back.
+    t.porcentajeDescuento = d.EsAbono() ? -d.descuento : d.descuento;
     t.etiquetaDescuento = t.porcentajeDescuento > 0 ? QStringLiteral("Dto ")
                           : (t.porcentajeDescuento < 0 ? QStringLiteral("Spl ") : QString());
     t.codigoCliente = d.cliente;

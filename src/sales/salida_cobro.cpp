@@ -57,7 +57,8 @@ void preparaGuardadoSalidaCobro(App &app)
 }
 
 // `copias` copies of the stored document on the printer of its type, each
-// from a fresh reading; the first copy that does not get through ends it.
+// from a fresh reading; a copy that does not get through is offered again
+// (the printer switched on meanwhile), else it ends the copies.
 void imprimeCopiasSalidaCobro(App &app, const QString &tipo, int copias)
 {
     for (int i = 0; i < qMax(1, copias); ++i) {
@@ -69,8 +70,11 @@ void imprimeCopiasSalidaCobro(App &app, const QString &tipo, int copias)
             EscribeLog(app, QStringLiteral("imprimir factura") + r.error());
             return;
         }
-        if (!r.valor())
-            return;
+        if (!r.valor()) {
+            if (!PreguntaRepetirImpresion(app, tipo))
+                return;
+            --i;
+        }
     }
 }
 

@@ -202,7 +202,8 @@ TEST(Formato, TextShapers)
     EXPECT_EQ(tpv::RellenaCeros(""), "0000000000000");
     EXPECT_EQ(tpv::RellenaCeros("123456789012345"), "3456789012345");
     for (const auto &[codigo, legible] : {std::pair{"TA0000000000012", "TA12"}, {"FA0000000000100", "FA100"},
-                                          {"TA0000000000000", "TA0"}, {"0000000000045", "45"}, {"TA", "TA"}, {"", ""}})
+                                          {"TA0000000000000", "TA0"}, {"0000000000045", "45"}, {"TA", "TA"}, {"", ""},
+                                          {"TA00001X", "TA00001X"}, {"TA-12", "TA-12"}})
         EXPECT_EQ(tpv::NumeroDocumentoLegible(QString::fromLatin1(codigo)), QString::fromLatin1(legible)) << codigo;
     EXPECT_EQ(tpv::AlineaDerecha("abcde", 8), "   abcde");
     EXPECT_EQ(tpv::AlineaDerecha("abcde", 3), "abcde");

@@ -113,10 +113,23 @@ protected:
         const QString codigo = ticket(numero, e.texto("FormaPago"), false, e.texto("Documento"));
         if (e.tiene("Cliente")) {
             const QStringList f = e.campos(QStringLiteral("Cliente"));
+            const QString cliente = QStringLiteral("C") + QString::number(numero);
             c().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni, Direccion, CodigoPostal, provincia) "
-                                       "VALUES ('C7', 'C7', ?, ?, ?, ?, ?)"),
-                        {f.value(0), f.value(1), f.value(2), f.value(3), f.value(4)});
-            c().execute(QStringLiteral("UPDATE VentasSinZeta SET Cliente = 'C7' WHERE Documento = ?"), {codigo});
+                                       "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                        {cliente, cliente, f.value(0), f.value(1), f.value(2), f.value(3), f.value(4)});
+            c().execute(QStringLiteral("UPDATE VentasSinZeta SET Cliente = ? WHERE Documento = ?"), {cliente, codigo});
+        }
+        if (e.tiene("Descuento")) {
+            // The sale's discount as the store keeps it, shared over the
+            // lines: 10 % off 3,00 at 10 % and 2,50 at 21 % is 2,70 + 2,25.
+            c().execute(QStringLiteral("UPDATE LineasVentasSinZeta SET Numerico = 2.70 WHERE Documento = ? AND Linea = 1"),
+                        {codigo});
+            c().execute(QStringLiteral("UPDATE LineasVentasSinZeta SET Numerico = 2.25, IvaArticulo = 21 "
+                                       "WHERE Documento = ? AND Linea = 2"),
+                        {codigo});
+            c().execute(QStringLiteral("UPDATE VentasSinZeta SET Importe = 4.95, Base = 4.31, Descuento = ?, "
+                                       "ImporteDescuento = 0.55 WHERE Documento = ?"),
+                        {e.numero("Descuento"), codigo});
         }
         t->state<AjustesImpresion>().TicketCorto = e.siNo("TicketCorto");
         t->state<AjustesImpresoras>().PuertoAnulacion = impresora(e.texto("Ruta"));
@@ -139,11 +152,13 @@ protected:
 
 // The golden cases: a ticket on a port, on credit in the narrow port
 // layout, an invoice with a customer in the narrow raw layout, a delivery
-// note drawn on the invoice printer.
+// note drawn on the invoice printer, a discounted ticket at two rates in
+// the 80 mm raw layout.
 TEST_P(AnulacionNumeroTest, EachLayoutPrintsTheStoredAnnulment)
 {
     int numero = 41;
-    for (const char *caso : {"anulacion_puerto", "anulacion_puerto_estrecha", "anulacion_spool_estrecha", "anulacion_pagina"}) {
+    for (const char *caso : {"anulacion_puerto", "anulacion_puerto_estrecha", "anulacion_spool_estrecha", "anulacion_pagina",
+                             "anulacion_spool"}) {
         SCOPED_TRACE(caso);
         const EntradaGolden e{QLatin1String(caso)};
         const QString original = preparaCaso(e, numero++);

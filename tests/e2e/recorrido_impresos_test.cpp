@@ -11,7 +11,9 @@
 // mode on the slip port, laid out by the slip layout of the demo, and a
 // copy of it without amounts from the options key's repeat. A sale the
 // cash machine collects without the till waiting is printed once the
-// machine confirms it.
+// machine confirms it. A receipt the printer of a print queue jams on after
+// the queue took it is told, and sent again when the operator says so; one
+// that does not get through to its port is offered again.
 #include "startup/acceso_inicio.h"
 #include "startup/dialogo_acceso.h"
 #include "core/app.h"
@@ -35,12 +37,14 @@
 #include "printing/bloques_documento.h"
 #include "printing/cola_impresion.h"
 #include "printing/impresoras_sistema.h"
+#include "printing/seguimiento_impresion.h"
 #include "sales/cierre_venta.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "startup/frm_inicio.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "support/dialog_script.h"
+#include "support/servidor_ipp.h"
 #include "ui/touch_button.h"
 
 #include "recorrido_demo.h"
@@ -128,6 +132,68 @@ TEST_P(RecorridoImpresosEnMotores, AShortReceiptTillPrintsTheNarrowReceiptAndRep
     EXPECT_EQ(leido(impresora).size(), antesFactura);
 }
 
+TEST_P(RecorridoImpresosEnMotores, AReceiptThatDoesNotGetThroughIsOfferedAgain)
+{
+    entra();
+    app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+    app->state<AjustesImpresion>().PausaImpresion = 0;
+    // The receipt printer is switched off: its device is not there.
+    ASSERT_TRUE(QFile::remove(impresora));
+    QStringList avisos;
+    const auto anota = [&](QDialog &d) {
+        avisos << app->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    };
+    // The failure is told; the stored sale is offered again, and the
+    // operator switches the printer on before saying yes.
+    dialogos->expect(QStringLiteral("FrmMensaje"), anota);
+    dialogos->expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        QFile(impresora).open(QIODevice::WriteOnly);
+        anota(d);
+    });
+    const QString codigo = ventaContado();
+    ASSERT_FALSE(codigo.isEmpty());
+    dialogos->verifyAllShown();
+    ASSERT_EQ(avisos.size(), 2);
+    EXPECT_TRUE(avisos[0].startsWith(QStringLiteral("Fallo al Imprimir"))) << avisos[0].toStdString();
+    EXPECT_EQ(avisos[1], QStringLiteral("El documento no se ha impreso en la impresora COM1. ¿Desea intentarlo otra vez?"));
+    const QByteArray ticket = leido(impresora);
+    EXPECT_EQ(ticket.count("BAR LA PLAZA"), 1) << ticket.toStdString();
+}
+
+TEST_P(RecorridoImpresosEnMotores, AReceiptThePrinterDoesNotPrintIsToldAndSentAgain)
+{
+    entra();
+    // The receipts go as raw jobs to the queue CAJA_TICKET of the print
+    // server, whose printer jams after it has taken each job.
+    test::ServidorIpp servidor({QStringLiteral("CAJA_TICKET:aborta")}, 0.1);
+    ASSERT_NE(servidor.port(), 0);
+    app->state<SeguimientoImpresion>().IntervaloMs = 50;
+    app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("CAJA_TICKET");
+    app->state<AjustesImpresion>().PausaImpresion = 0;
+
+    // The sale is stored and the screen is free while the job is followed;
+    // the jam is told once, "Sí" sends the receipt again, and when that one
+    // jams too "No" leaves it.
+    QStringList preguntas;
+    for (const bool si : {true, false})
+        dialogos->expect(QStringLiteral("FrmMensaje"), [&, si](QDialog &d) {
+            preguntas << app->state<EstadoDialogos>().TextoMensaje;
+            si ? d.accept() : d.reject();
+        });
+    const QString codigo = ventaContado();
+    ASSERT_FALSE(codigo.isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return preguntas.size() == 2 && TrabajosEnSeguimiento(*app) == 0; }, 15000));
+    dialogos->verifyAllShown();
+    ASSERT_EQ(preguntas.size(), 2);
+    EXPECT_TRUE(preguntas[0].startsWith(QStringLiteral("La impresora CAJA_TICKET no ha impreso el trabajo TICKET: Atasco de papel.")))
+        << preguntas[0].toStdString();
+    const QList<QByteArray> recibos = servidor.documentos(QStringLiteral("CAJA_TICKET"));
+    ASSERT_EQ(recibos.size(), 2);
+    EXPECT_EQ(recibos[1], recibos[0]);
+    EXPECT_TRUE(recibos[0].contains("BAR LA PLAZA")) << recibos[0].toStdString();
+}
+
 TEST_P(RecorridoImpresosEnMotores, ATicketSizePagePrinterDrawsTheSaleWithTheTicketLayout)
 {
     entra();
@@ -202,12 +268,15 @@ TEST_P(RecorridoImpresosEnMotores, ASlipTillPrintsTheInvoiceInTextMode)
     }();
     EXPECT_TRUE(factura.contains(QByteArray("\x1b" "c0\x04\r\n\x1b!\x01", 8))) << factura.toStdString();
     EXPECT_FALSE(factura.contains(QByteArray("\x1b!\r\n", 4)));
-    EXPECT_TRUE(factura.contains("BAR DEMO")) << factura.toStdString();
+    // Headed by the till's receipt header: the bar, its company and tax number.
+    EXPECT_TRUE(factura.contains("BAR LA PLAZA")) << factura.toStdString();
+    EXPECT_TRUE(factura.contains("NIF B12345674")) << factura.toStdString();
+    EXPECT_FALSE(factura.contains("BAR DEMO"));
     EXPECT_TRUE(factura.contains("Factura  " + QByteArray::number(codigo.mid(2).toLongLong()))) << factura.toStdString();
     EXPECT_TRUE(factura.contains("Bar Cliente Habitual")) << factura.toStdString();
     EXPECT_TRUE(factura.contains("Gracias por su visita")) << factura.toStdString();
     EXPECT_TRUE(factura.endsWith(QByteArray("\x1b" "c0\x02", 4)));
-    EXPECT_FALSE(leido(impresora).contains("BAR DEMO"));
+    EXPECT_FALSE(leido(impresora).contains("BAR LA PLAZA"));
 
     // A copy of that invoice without amounts, asked on the options key's
     // repeat on the invoice printer: the slip again, with the lines and no

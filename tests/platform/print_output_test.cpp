@@ -3,16 +3,21 @@
 #include "platform/device_ports.h"
 #include "platform/machine_settings.h"
 #include "support/pseudo_terminal.h"
+#include "support/servidor_ipp.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtEndian>
 #include <gtest/gtest.h>
+
+#include <cups/cups.h>
 
 namespace tpv::platform {
 namespace {
@@ -155,6 +160,67 @@ TEST_F(PrintOutputTest, UnknownQueueReportsFailureOnEveryStep)
     EXPECT_FALSE(printer.isOpen());
     EXPECT_FALSE(printer.write("x"));
     EXPECT_FALSE(printer.close());
+}
+
+// A raw job to a queue of a print server: accepted with its number, then
+// followed to its end (printed, or aborted with the printer's reason), or
+// refused when created; the document arrives as it was sent.
+TEST(RawQueueJob, AnAcceptedJobIsFollowedToItsEnd)
+{
+    test::ServidorIpp servidor({QStringLiteral("COCINA:imprime"), QStringLiteral("BARRA:aborta"),
+                                QStringLiteral("TERRAZA:rechaza")},
+                               0.1);
+    ASSERT_NE(servidor.port(), 0);
+    EXPECT_TRUE(queueExists(QStringLiteral("COCINA")));
+    EXPECT_TRUE(queueIsRaw(QStringLiteral("COCINA")));
+    const struct {
+        const char *cola;
+        bool aceptado;
+        JobState fin;
+        const char *porque;
+    } casos[] = {
+        {"COCINA", true, JobState::Printed, ""},
+        {"BARRA", true, JobState::Failed, "Atasco de papel"},
+        {"TERRAZA", false, JobState::Waiting, "no acepta trabajos"},
+    };
+    const QByteArray bytes("\x1b@2 Ca\xa4" "a\r\n\x1dV\x00", 13);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.cola);
+        const QString cola = QLatin1String(c.cola);
+        const PrintResult r = printRawToQueue(cola, bytes, QStringLiteral("TICKET"));
+        ASSERT_EQ(bool(r), c.aceptado) << r.error.toStdString();
+        if (!c.aceptado) {
+            EXPECT_TRUE(r.error.contains(QLatin1String(c.porque))) << r.error.toStdString();
+            EXPECT_TRUE(servidor.documentos(cola).isEmpty());
+            continue;
+        }
+        EXPECT_GT(r.job, 0);
+        EXPECT_EQ(queueJobStatus(cola, r.job).state, JobState::Waiting);
+        JobStatus s;
+        QElapsedTimer reloj;
+        reloj.start();
+        while ((s = queueJobStatus(cola, r.job)).state == JobState::Waiting && reloj.elapsed() < 10000)
+            QThread::msleep(50);
+        EXPECT_EQ(s.state, c.fin);
+        EXPECT_EQ(s.reason, QLatin1String(c.porque));
+        EXPECT_EQ(servidor.documentos(cola), QList<QByteArray>{bytes});
+    }
+}
+
+// With no print server to ask, the answer is "waiting", with the reason,
+// within the time given.
+TEST(RawQueueJob, NoServerToAskIsWaitingWithTheReason)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    qputenv("CUPS_SERVER", "127.0.0.1:1");
+    cupsSetServer(nullptr);
+    const JobStatus s = queueJobStatus(QStringLiteral("COCINA"), 1, 1000);
+    qunsetenv("CUPS_SERVER");
+    cupsSetServer(nullptr);
+    EXPECT_EQ(s.state, JobState::Waiting);
+    EXPECT_FALSE(s.reason.isEmpty());
+    EXPECT_LT(reloj.elapsed(), 8000);
 }
 
 // --------------------------------------------------------- print-job files

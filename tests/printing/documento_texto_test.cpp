@@ -7,6 +7,7 @@
 #include "core/documento.h"
 #include "core/formato.h"
 #include "platform/print_output.h"
+#include "printing/definicion_ticket.h"
 #include "printing/esc_pos.h"
 #include "state/ajustes_impresoras.h"
 #include "state/documento_impreso.h"
@@ -190,6 +191,27 @@ TEST_P(DocumentoTextoTest, AnInvoiceFillsOneSlip)
     ASSERT_TRUE(ImprimeDocumentoTexto(t.app(), d, datos));
     EXPECT_EQ(lee(factura), bytes);
     EXPECT_TRUE(lee(ticket).isEmpty());
+}
+
+// The slip heads with the till's receipt header as every layout does: each
+// CABECERAn field prints its shown line in its row; a line left off, and the
+// empty header fields every layout is given at row 0, cover nothing.
+TEST_P(DocumentoTextoTest, TheReceiptHeaderHeadsTheSlip)
+{
+    auto &tt = t->state<TextosTicket>();
+    tt.DefinicionesTicket[0] = DefinicionTicket{{}, QStringLiteral(" BAR AÑORANZA "), true, false, true};
+    tt.DefinicionesTicket[1] = DefinicionTicket{{}, QStringLiteral("Hostelería Ibarra S.L."), false, false, true};
+    tt.DefinicionesTicket[2] = DefinicionTicket{{}, QStringLiteral("NIF B20000001"), false, false, false};
+    tt.DefinicionesCargadas = true;
+    FormatoDocumento f = formatoSlip();
+    f.Cabecera = {campo("CABECERA1", 0, 0, 30, true), campo("CABECERA2", 1, 0, 30), campo("CABECERA3", 2, 0, 30),
+                  campo("CABECERA5", 0, 0), campo("CABECERA6", 0, 0), campo("NDOCUMENTO", 2, 20)};
+    PonTextosTicketEnFormato(t.app(), 2, f);
+    const RejillasTexto r = RellenaRejillasTexto(t.app(), documento(1), f, DatosDocumentoTexto{});
+    const auto fila = [&](int n) { return ComponeFilaTexto(n, r.RejillaCabecera, r.AnchoPapel); };
+    EXPECT_EQ(fila(0), (FilaTexto{QStringLiteral("BAR AÑORANZA") + QString(19, u' '), true}));
+    EXPECT_EQ(fila(1).Texto.trimmed(), QStringLiteral("Hostelería Ibarra S.L."));
+    EXPECT_EQ(fila(2).Texto.trimmed(), QStringLiteral("123"));
 }
 
 // The amount handed over and the change print with two decimals and

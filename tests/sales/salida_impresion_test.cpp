@@ -17,6 +17,7 @@
 #include "state/ajustes_impresoras.h"
 #include "state/estado_venta.h"
 #include "support/caja_certificada.h"
+#include "support/responde_mensaje.h"
 #include "support/till_test.h"
 #include "ui/touch_button.h"
 
@@ -55,6 +56,14 @@ protected:
                 avisos << t->state<EstadoDialogos>().TextoMensaje;
                 d.accept();
             });
+    }
+
+    // The offer to print the stored sale again after a failure, answered no.
+    void rehusaRepetir()
+    {
+        test::RespondeMensaje(t, QStringLiteral("FrmMensaje"),
+                              QStringLiteral("El documento no se ha impreso en la impresora COM1. ¿Desea intentarlo otra vez?"),
+                              false);
     }
 
     // A second port printer COM2 on a file of its own.
@@ -98,12 +107,15 @@ TEST_P(SalidaImpresion, SeveralSalesPrintAfterTheirPressesInTheirOrderEachItsOwn
     EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 1);
 }
 
+// A failure is told the same whether the print waits or not, and the
+// stored sale is offered again each time.
 TEST_P(SalidaImpresion, AFailingPrinterTellsTheSameWhetherThePrintWaitsOrNot)
 {
     // The receipt printer's device cannot be opened.
     t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(platform::kPortsSection),
                                      QStringLiteral("COM1"), t.folder().file(QStringLiteral("falta/com1.prn")));
     anotaAvisos(1);
+    rehusaRepetir();
     venta(1);
     t.dialogs().verifyAllShown();
     ASSERT_EQ(avisos.size(), 1);
@@ -114,6 +126,7 @@ TEST_P(SalidaImpresion, AFailingPrinterTellsTheSameWhetherThePrintWaitsOrNot)
     venta(2);
     EXPECT_TRUE(avisos.isEmpty());
     anotaAvisos(1);
+    rehusaRepetir();
     VaciaColaImpresion(t.app());
     t.dialogs().verifyAllShown();
     EXPECT_EQ(avisos, QStringList{enLaPulsacion});
