@@ -79,7 +79,18 @@ QDate CalculaFechaContinuacion(const QDate &fecha, const QTime &inicio, const QT
 // collides with itself). Throws db::DbError.
 bool ExisteColisionReserva(App &app, const Reserva &r);
 
-enum class ResultadoGrabaReserva { Grabada, Colision };
+enum class ResultadoGrabaReserva {
+    Grabada,
+    Colision,
+    PrepagoCambiado,  // the difference a payment peer took is no longer the one to take: nothing written
+};
+
+// A prepayment difference a payment peer (card terminal, cash machine) or
+// another method took before the save: its method and amount.
+struct PrepagoTomado {
+    QString Forma;
+    Centimos Importe = 0;
+};
 
 // Stores `r` in one transaction: a new one (nReserva -1) is inserted with
 // status 1 and StatusPalvo 5 and takes the number the database gave this
@@ -95,8 +106,16 @@ enum class ResultadoGrabaReserva { Grabada, Colision };
 // and the Z of that day count it; `prepagoMovido` receives the amount
 // taken (positive) or paid back (negative). Once seated, finished or
 // cancelled its prepayment is kept as stored.
+// With `tomado` the difference was taken by that method before the save:
+// recorded with its method (a cash movement only for cash), and stored
+// only while the difference to take is still that amount
+// (PrepagoCambiado otherwise; the caller gives the money back). What is
+// paid back always goes back in cash.
 ResultadoGrabaReserva GrabaReserva(App &app, Reserva &r, bool aceptaColision = false, bool marcaModificada = true,
-                                   Centimos *prepagoMovido = nullptr);
+                                   Centimos *prepagoMovido = nullptr, const PrepagoTomado *tomado = nullptr);
+// What saving `r` now would take (positive) or pay back (negative) of its
+// prepayment. Throws db::DbError.
+Centimos PrepagoAMover(App &app, const Reserva &r);
 
 // One reservation by number; nullopt when none. Throws db::DbError.
 std::optional<Reserva> LeeReserva(App &app, qint64 nReserva);

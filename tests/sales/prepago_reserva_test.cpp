@@ -8,11 +8,19 @@
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
 #include "orders/cargar_mesa.h"
+#include "payment/ajustes_tarjeta.h"
+#include "payment/frm_div_fac.h"
+#include "payment/pasarela_falsa.h"
 #include "sales/cierre_venta.h"
+#include "sales/cobro_prepago_ventas.h"
+#include "startup/formas_pago_iva.h"
 #include "state/estado_cobro.h"
 #include "state/estado_pantalla_ventas.h"
+#include "state/estado_tarjeta.h"
 #include "state/estado_venta.h"
 #include "support/till_test.h"
+
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -152,6 +160,123 @@ TEST_P(PrepagoReservaTest, APrepaymentIsCountedOnceWhenTakenAppliedOnceAndPaidBa
     EXPECT_EQ(z.Figuras.Teorico, 1550);
     EXPECT_EQ(movimientos(), std::make_pair(Centimos(0), Centimos(0)));
     EXPECT_EQ(CalculaModeloX(t.app(), QStringLiteral("1")).VentasContado, 0);
+}
+
+// The prepayment is taken by the method the operator picks, as a payment
+// is: the card through the terminal before the reservation is stored, any
+// other method recorded as taken; only cash is drawer money. A charge whose
+// reservation is not stored goes back to the card.
+TEST_P(PrepagoReservaTest, APrepaymentIsTakenByThePickedMethodAndRecordedWithIt)
+{
+    c().execute(QStringLiteral("DELETE FROM FormasPago WHERE Codigo NOT IN ('CON', 'TAR')"));
+    c().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) VALUES "
+                               "('CRE', 'CREDITO', 'F', 3), "
+                               "('TRF', 'TRANSFERENCIA', 'F', 4)"));
+    CargaFormasCobro(t.app());
+    auto &st = t->state<EstadoTarjeta>();
+    st.ConPagoTarjetas = true;
+    st.EsperaConexionMs = st.EsperaRespuestaMs = 3000;
+    st.EsperaTrasRespuestaMs = 0;
+    CargaAjustesTarjeta(t.app());
+    const auto eligeForma = [this](const QString &codigo, QStringList *ofrecidas = nullptr) {
+        t.dialogs().expect(QStringLiteral("FrmDevForma"), [codigo, ofrecidas](QDialog &d) {
+            auto &formas = static_cast<FrmDevForma &>(d);
+            for (int r = 1; r < formas.FormasCobro->rowCount(); ++r) {
+                if (ofrecidas)
+                    *ofrecidas << formas.FormasCobro->item(r, 0)->text();
+                if (formas.FormasCobro->item(r, 0)->text() == codigo)
+                    formas.EligeFila(r);
+            }
+        });
+    };
+    const auto nueva = [](const char *mesa, Centimos prepago) {
+        Reserva r;
+        r.Fecha = QDate(2024, 3, 5);
+        r.Hora = QTime(10, 15);
+        r.DuracionMin = 60;
+        r.NombreCliente = QStringLiteral("Luis");
+        r.Mesa = QString::fromLatin1(mesa);
+        r.Prepago = prepago;
+        return r;
+    };
+    const auto fila = [this](qint64 n) {
+        return c().query(QStringLiteral("SELECT Tipo, Importe, FormaPago FROM PrepagosReserva WHERE NReserva = ?"), {n});
+    };
+
+    // By card: the terminal charges 20,00 and the charge is recorded under
+    // the reservation; no drawer money.
+    Reserva tarjeta = nueva("1", 2000);
+    EXPECT_EQ(PrepagoAMover(t.app(), tarjeta), 2000);
+    {
+        test::PasarelaFalsa aprobada(test::respuestaPasarela('A', "APROBADA"));
+        st.DatosPeticionTarjeta[1] = QString::number(aprobada.puerto());
+        QStringList ofrecidas;
+        eligeForma(QStringLiteral("TAR"), &ofrecidas);
+        t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+        const std::unique_ptr<PrepagoCobrado> cobrado = kCobroPrepagoVentas.Cobra(t.app(), nullptr, 2000);
+        ASSERT_TRUE(cobrado);
+        EXPECT_EQ(ofrecidas, (QStringList{QStringLiteral("CON"), QStringLiteral("TAR"), QStringLiteral("TRF")}));
+        EXPECT_EQ(aprobada.conexiones(), 1);
+        EXPECT_EQ(aprobada.recibido().mid(152, 10), QByteArray("0000002000"));
+        const PrepagoTomado tomado{cobrado->Forma, 2000};
+        Centimos movido = 0;
+        ASSERT_EQ(GrabaReserva(t.app(), tarjeta, true, true, &movido, &tomado), ResultadoGrabaReserva::Grabada);
+        cobrado->Anota(t.app(), tarjeta.nReserva);
+        EXPECT_EQ(movido, 2000);
+    }
+    const db::Recordset r = fila(tarjeta.nReserva);
+    ASSERT_EQ(r.recordCount(), 1);
+    EXPECT_EQ(r.text(QStringLiteral("FormaPago")), QStringLiteral("TAR"));
+    EXPECT_EQ(PrepagoRetenido(t.app(), tarjeta.nReserva), 2000);
+    EXPECT_EQ(c().query(QStringLiteral("SELECT doc FROM TARJETA_VENTAS")).text(QStringLiteral("doc")),
+              QStringLiteral("RESERVA %1").arg(tarjeta.nReserva));
+    EXPECT_EQ(movimientos(), std::make_pair(Centimos(0), Centimos(0)));
+
+    // Refused by the card: nothing taken.
+    {
+        test::PasarelaFalsa denegada(test::respuestaPasarela('D', "DENEGADA"));
+        st.DatosPeticionTarjeta[1] = QString::number(denegada.puerto());
+        eligeForma(QStringLiteral("TAR"));
+        t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), nullptr);
+        EXPECT_FALSE(kCobroPrepagoVentas.Cobra(t.app(), nullptr, 500));
+    }
+
+    // Charged, but the difference to take changed before the save (another
+    // till raised it): nothing written, and the charge goes back to the card.
+    Reserva cambiada = *LeeReserva(t.app(), tarjeta.nReserva);
+    cambiada.Prepago = 2500;
+    {
+        test::PasarelaFalsa aprobada(test::respuestaPasarela('A', "APROBADA"));
+        st.DatosPeticionTarjeta[1] = QString::number(aprobada.puerto());
+        eligeForma(QStringLiteral("TAR"));
+        t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+        const std::unique_ptr<PrepagoCobrado> cobrado = kCobroPrepagoVentas.Cobra(t.app(), nullptr, 300);
+        ASSERT_TRUE(cobrado);
+        const PrepagoTomado tomado{cobrado->Forma, 300};
+        EXPECT_EQ(GrabaReserva(t.app(), cambiada, true, true, nullptr, &tomado), ResultadoGrabaReserva::PrepagoCambiado);
+        t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+        cobrado->Devuelve(t.app());
+        EXPECT_EQ(aprobada.conexiones(), 2);
+    }
+    EXPECT_EQ(LeeReserva(t.app(), tarjeta.nReserva)->Prepago, 2000);
+    EXPECT_EQ(fila(tarjeta.nReserva).recordCount(), 1);
+
+    // A method with no peer (a transfer): recorded as taken by it.
+    Reserva transferencia = nueva("2", 700);
+    eligeForma(QStringLiteral("TRF"));
+    const std::unique_ptr<PrepagoCobrado> cobrado = kCobroPrepagoVentas.Cobra(t.app(), nullptr, 700);
+    ASSERT_TRUE(cobrado);
+    EXPECT_EQ(cobrado->Descripcion, QStringLiteral("TRANSFERENCIA"));
+    const PrepagoTomado tomado{cobrado->Forma, 700};
+    ASSERT_EQ(GrabaReserva(t.app(), transferencia, true, true, nullptr, &tomado), ResultadoGrabaReserva::Grabada);
+    EXPECT_EQ(fila(transferencia.nReserva).text(QStringLiteral("FormaPago")), QStringLiteral("TRF"));
+    EXPECT_EQ(movimientos(), std::make_pair(Centimos(0), Centimos(0)));
+    t.dialogs().verifyAllShown();
+
+    // Paid back on cancelling: in cash, from the drawer, recorded so.
+    EXPECT_EQ(CancelaReserva(t.app(), transferencia.nReserva, QStringLiteral("no viene")), 700);
+    EXPECT_EQ(movimientos(), std::make_pair(Centimos(0), Centimos(700)));
 }
 
 TPV_ENGINE_TEST_SUITE(PrepagoReservaTest);
