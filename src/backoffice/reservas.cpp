@@ -185,6 +185,7 @@ qlonglong numeroDe(qint64 n) { return n > 0 ? n : -1; }
 const QString kPrepagoCobro = QStringLiteral("COBRO");
 const QString kPrepagoDevolucion = QStringLiteral("DEVOLUCION");
 const QString kPrepagoAplicado = QStringLiteral("APLICADO");
+const QString kPrepagoReintegro = QStringLiteral("REINTEGRO");
 
 // Whether the reservation's prepayment went through the till: then its
 // money is what its rows hold; otherwise (an older row, the outside
@@ -201,7 +202,8 @@ PrepagoGuardado prepagoGuardado(db::Connection &c, qint64 nReserva)
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         g.conMovimientos = true;
         const Centimos importe = rs.integer(QStringLiteral("Importe"));
-        g.retenido += rs.text(QStringLiteral("Tipo")) == kPrepagoCobro ? importe : -importe;
+        const QString tipo = rs.text(QStringLiteral("Tipo"));
+        g.retenido += tipo == kPrepagoCobro || tipo == kPrepagoReintegro ? importe : -importe;
     }
     return g;
 }
@@ -493,26 +495,63 @@ Centimos PrepagoDisponibleMesa(App &app, const QString &mesa)
     return std::max<Centimos>(0, prepagoGuardado(SesionPrincipal(app), r->nReserva).retenido);
 }
 
-bool AplicaPrepagoVenta(App &app, const QString &mesa, Centimos importe)
+std::optional<Centimos> AplicaPrepagoVenta(App &app, const QString &mesa, Centimos importe)
 {
     db::Connection &c = SesionPrincipal(app);
     const qint64 n = reservaDeMesa(c, mesa);
     if (n <= 0 || importe <= 0)
-        return false;
+        return std::nullopt;
     // The seated reservation is finished by the one closing that uses it.
     if (c.execute(TPV_SQL("UPDATE Reservas SET status = ? WHERE (nReserva = ? OR (nReserva = 0 AND id = ?)) "
                           "AND status = ?"),
                   {kReservaFinalizada, n, n, kReservaSentada})
         != 1)
-        return false;
+        return std::nullopt;
     if (prepagoGuardado(c, n).retenido < importe)
-        return false;
+        return std::nullopt;
     if (c.query(TPV_SQL("SELECT Codigo FROM FormasPago WHERE Codigo = ?"), {kFormaPagoPrepago}).isEmpty())
         c.execute(TPV_SQL("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden, SoloPagos, VisiblesTablets) "
                           "VALUES (?, ?, ?, ?, ?, ?)"),
                   {kFormaPagoPrepago, QStringLiteral("PREPAGO"), QStringLiteral("F"), 100, false, false});
     anotaPrepago(app, c, n, kPrepagoAplicado, importe, mesa);
-    return true;
+    // What it held beyond the sale goes back to the customer now, recorded
+    // before the cash leaves: a finished reservation keeps no money.
+    return devuelvePrepago(app, c, n);
+}
+
+Centimos DevuelvePrepagoNoAplicado(App &app, const QString &mesa)
+{
+    db::Connection &c = SesionPrincipal(app);
+    const qint64 n = reservaDeMesa(c, mesa);
+    if (n <= 0)
+        return 0;
+    const std::optional<Reserva> r = LeeReserva(app, n);
+    if (!r || r->EsExterna() || r->Status != kReservaSentada)
+        return 0;
+    return devuelvePrepago(app, c, r->nReserva);
+}
+
+std::optional<Centimos> DevuelvePrepagoAnulado(App &app, const QString &documento, Centimos importe)
+{
+    db::Connection &c = SesionPrincipal(app);
+    const db::Recordset rs = c.query(TPV_SQL("SELECT nReserva, id FROM Reservas WHERE numerodocumento = ?"), {documento});
+    if (rs.isEmpty() || importe <= 0)
+        return std::nullopt;
+    const qint64 n = rs.integer(QStringLiteral("nReserva")) > 0 ? rs.integer(QStringLiteral("nReserva")) : rs.integer(QStringLiteral("id"));
+    // No more comes back than the reservation's sales used of it.
+    Centimos aplicado = 0;
+    db::Recordset filas = c.query(TPV_SQL("SELECT Tipo, Importe FROM PrepagosReserva WHERE NReserva = ?"), {n});
+    for (filas.moveFirst(); !filas.eof(); filas.moveNext()) {
+        const QString tipo = filas.text(QStringLiteral("Tipo"));
+        if (tipo == kPrepagoAplicado)
+            aplicado += filas.integer(QStringLiteral("Importe"));
+        else if (tipo == kPrepagoReintegro)
+            aplicado -= filas.integer(QStringLiteral("Importe"));
+    }
+    if (aplicado < importe)
+        return std::nullopt;
+    anotaPrepago(app, c, n, kPrepagoReintegro, importe, documento, QString());
+    return devuelvePrepago(app, c, n);
 }
 
 QList<Reserva> BuscaReservas(App &app, const FiltroReservas &filtro)

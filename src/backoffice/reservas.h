@@ -151,11 +151,25 @@ Centimos PrepagoRetenido(App &app, qint64 nReserva);
 // otherwise.
 Centimos PrepagoDisponibleMesa(App &app, const QString &mesa);
 // The sale of `mesa` pays `importe` with its seated reservation's
-// prepayment, inside the sale's transaction, and finishes the reservation:
-// false (the caller rolls back) when the reservation is no longer seated or
-// no longer holds that much, as after another closing used it. Throws
-// db::DbError.
-bool AplicaPrepagoVenta(App &app, const QString &mesa, Centimos importe);
+// prepayment, inside the sale's transaction, and finishes the reservation;
+// what the prepayment held beyond it is paid back in cash there (recorded
+// with its movement out of the till) and answered, for the caller to hand
+// over. Nothing (the caller rolls back) when the reservation is no longer
+// seated or no longer holds that much, as after another closing used it.
+// Throws db::DbError.
+std::optional<Centimos> AplicaPrepagoVenta(App &app, const QString &mesa, Centimos importe);
+// The sale of `mesa` was paid without its seated reservation's prepayment
+// (two other methods took both payment places): what the prepayment holds
+// is paid back in cash inside the sale's transaction (recorded with its
+// movement out), answered; 0 when it holds nothing. Throws db::DbError.
+Centimos DevuelvePrepagoNoAplicado(App &app, const QString &mesa);
+// A sale that `importe` of its reservation's prepayment paid is annulled
+// with its money back: inside the annulment's transaction that part comes
+// back to the reservation that sale finished and is paid back in cash
+// (recorded with its movement out of the till), answered. Nothing (the
+// caller rolls back) when no reservation names the document or its sales
+// used less of it. Throws db::DbError.
+std::optional<Centimos> DevuelvePrepagoAnulado(App &app, const QString &documento, Centimos importe);
 
 // What the reservation search lists: a state (0 all, 1 pending, 2
 // cancelled, 3 seated, 4 finished), a piece of the name or the start of the

@@ -18,6 +18,10 @@
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "customers/frm_nuevo_cliente.h"
+#include "documents/frm_opciones.h"
+#include "documents/frm_opciones_anulacion.h"
+#include "documents/frm_tipo.h"
+#include "documents/frm_ver_documento.h"
 #include "orders/frm_plano_grafico.h"
 #include "orders/selector_mesa.h"
 #include "payment/frm_cobrar.h"
@@ -34,6 +38,7 @@
 #include "state/estado_dispositivos_inicio.h"
 #include "state/estado_tarjeta.h"
 #include "state/estado_venta.h"
+#include "state/parametros_documentos.h"
 #include "startup/acceso_inicio.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
@@ -265,6 +270,9 @@ TEST_P(RecorridoReservasEnMotores, AReservationIsTakenConfirmedSeatedAndPaidWith
             EXPECT_FALSE(dos.CmdPago1->isEnabled());
             EXPECT_EQ(ACentimos(dos.LblCobradoA->caption()), prepagado);
             EXPECT_EQ(ACentimos(dos.LblCobradoB->caption()), ACentimos(importeLineas) - prepagado);
+            // What the prepayment held beyond the sale is handed back with it.
+            if (prepagado < 1250)
+                esperaMensaje(QStringLiteral("Resto del prepago devuelto en efectivo: ") + FormateaCentimos(1250 - prepagado));
             pulsa(dos.CmdCobrar);
         });
     });
@@ -292,18 +300,45 @@ TEST_P(RecorridoReservasEnMotores, AReservationIsTakenConfirmedSeatedAndPaidWith
               QString());
 
     // The prepayment was money from the booking on: one cash movement into
-    // the till, used once by the table's sale; the X counts it and the rest
-    // paid each once as cash, and the drawer expects both.
+    // the till, used once by the table's sale, its surplus paid back with
+    // it; the X counts it and the rest paid each once as cash, and the
+    // drawer expects the sale.
     const db::Recordset movimiento =
         base().query(QStringLiteral("SELECT Importe, ENTRADA FROM MovCaja WHERE TMOVIMI = 'PREPAGO'"));
     ASSERT_EQ(movimiento.recordCount(), 1);
     EXPECT_EQ(ACentimos(movimiento.number(QStringLiteral("Importe"))), 1250);
-    EXPECT_EQ(PrepagoRetenido(*app, numero), 1250 - prepagado);
+    EXPECT_EQ(PrepagoRetenido(*app, numero), 0);
     const ModeloX despues = CalculaModeloX(*app, caja);
     EXPECT_EQ(despues.Entradas - antes.Entradas, 1250);
+    EXPECT_EQ(despues.Salidas - antes.Salidas, 1250 - prepagado);
     EXPECT_EQ(despues.VentasContado - antes.VentasContado, ACentimos(importeLineas) - prepagado);
-    EXPECT_EQ(despues.TotalesContado - antes.TotalesContado, 1250 + ACentimos(importeLineas) - prepagado);
+    EXPECT_EQ(despues.TotalesContado - antes.TotalesContado, ACentimos(importeLineas));
     EXPECT_EQ(VentasCaja(despues).Total - VentasCaja(antes).Total, ACentimos(importeLineas));
+
+    // The ticket annulled whole from the options key: its prepaid part goes
+    // back to the reservation and out in cash with the rest, once; the
+    // drawer and the sales are back where they started.
+    app->state<ParametrosDocumentos>().AnulacionOpciones = true;
+    espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).CmdAbono); });
+    espera(QStringLiteral("FrmOpcionesAnulacion"),
+           [](QDialog &d) { QTest::mouseClick(static_cast<FrmOpcionesAnulacion &>(d).CmdCompleto, Qt::LeftButton); });
+    espera(QStringLiteral("FrmTipo"), [&](QDialog &d) { pulsa(static_cast<FrmTipo &>(d).CmdTicket); });
+    espera(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &d) {
+        auto &teclado = static_cast<FrmCambiaCantidad &>(d);
+        teclado.txtCantidad->setText(QString::number(terminada.NumeroDocumento.mid(2).toLongLong()));
+        teclado.accept();
+    });
+    espera(QStringLiteral("FrmVerDocumento"), [&](QDialog &d) { pulsa(static_cast<FrmVerDocumento &>(d).CmdAceptar); });
+    pulsa(ventas().CmdOpciones);
+    dialogos->verifyAllShown();
+    EXPECT_FALSE(base().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula = ?"),
+                              {terminada.NumeroDocumento})
+                     .isEmpty());
+    EXPECT_EQ(PrepagoRetenido(*app, numero), 0);
+    const ModeloX anulada = CalculaModeloX(*app, caja);
+    EXPECT_EQ(anulada.Salidas - antes.Salidas, 1250);
+    EXPECT_EQ(anulada.TotalesContado, antes.TotalesContado);
+    EXPECT_EQ(VentasCaja(anulada).Total, VentasCaja(antes).Total);
 }
 
 // A prepayment by card: the card terminal charges it as the reservation is

@@ -7,6 +7,8 @@
 #include "closing/informe_x.h"
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
+#include "core/mensajes.h"
+#include "documents/anulacion_documento.h"
 #include "orders/cargar_mesa.h"
 #include "payment/ajustes_tarjeta.h"
 #include "payment/frm_div_fac.h"
@@ -59,6 +61,28 @@ protected:
         return r.nReserva;
     }
 
+    // Table 1, where reservation `n` is seated, gets its dishes of `precio`
+    // and is paid by the quick cash key, the sales screen keeping the
+    // reservation as it does when it opens the seated table.
+    void cobraMesaSentada(qint64 n, double precio)
+    {
+        LineaMesaNueva l;
+        l.Caja = QStringLiteral("1");
+        l.NMESA = QStringLiteral("1");
+        l.Operador = QStringLiteral("1");
+        l.Codigo = QStringLiteral("P1");
+        l.CodigoFamilia = QStringLiteral("01");
+        l.Descripcion = QStringLiteral("Menú");
+        l.TipoArticulo = QStringLiteral("N");
+        l.Cantidad = 1;
+        l.Punitario = l.Precio = precio;
+        l.IvaArticulo = 10;
+        InsertaLineaMesa(t.app(), l);
+        CargarMesa(t.app(), QStringLiteral("1"));
+        t->state<EstadoPantallaVentas>().ReservaActiva = QString::number(n);
+        ASSERT_EQ(CobraContado(t.app()), FinCierre::Cobrada);
+    }
+
     // The till's open-period cash movements: in, out.
     std::pair<Centimos, Centimos> movimientos()
     {
@@ -98,22 +122,7 @@ TEST_P(PrepagoReservaTest, APrepaymentIsCountedOnceWhenTakenAppliedOnceAndPaidBa
     EXPECT_EQ(CancelaReserva(t.app(), sentada, QStringLiteral("tarde")), 0);
     EXPECT_TRUE(DameLineasMesa(t.app(), QStringLiteral("1")).isEmpty());
     EXPECT_EQ(PrepagoDisponibleMesa(t.app(), QStringLiteral("1")), 1250);
-    LineaMesaNueva l;
-    l.Caja = QStringLiteral("1");
-    l.NMESA = QStringLiteral("1");
-    l.Operador = QStringLiteral("1");
-    l.Codigo = QStringLiteral("P1");
-    l.CodigoFamilia = QStringLiteral("01");
-    l.Descripcion = QStringLiteral("Menú");
-    l.TipoArticulo = QStringLiteral("N");
-    l.Cantidad = 1;
-    l.Punitario = l.Precio = 15.5;
-    l.IvaArticulo = 10;
-    InsertaLineaMesa(t.app(), l);
-    CargarMesa(t.app(), QStringLiteral("1"));
-    // As the sales screen keeps it when it opens the seated table.
-    t->state<EstadoPantallaVentas>().ReservaActiva = QString::number(sentada);
-    ASSERT_EQ(CobraContado(t.app()), FinCierre::Cobrada);
+    ASSERT_NO_FATAL_FAILURE(cobraMesaSentada(sentada, 15.5));
 
     // The ticket is the whole sale with its whole VAT, paid by the
     // prepayment and the cash; the prepayment is used up, once.
@@ -131,7 +140,7 @@ TEST_P(PrepagoReservaTest, APrepaymentIsCountedOnceWhenTakenAppliedOnceAndPaidBa
     EXPECT_EQ(LeeReserva(t.app(), sentada)->Status, kReservaFinalizada);
     EXPECT_EQ(PrepagoDisponibleMesa(t.app(), QStringLiteral("1")), 0);
     c().execute(QStringLiteral("UPDATE DefMesas SET Reserva = ? WHERE nMesa = '1'"), {QString::number(sentada)});
-    EXPECT_FALSE(AplicaPrepagoVenta(t.app(), QStringLiteral("1"), 1250));
+    EXPECT_FALSE(AplicaPrepagoVenta(t.app(), QStringLiteral("1"), 1250).has_value());
 
     // The X: every payment once, and the drawer is what the records hold:
     // 12,50 + 5,00 taken, 1,00 + 4,00 paid back, 3,00 of the sale; the
@@ -160,6 +169,78 @@ TEST_P(PrepagoReservaTest, APrepaymentIsCountedOnceWhenTakenAppliedOnceAndPaidBa
     EXPECT_EQ(z.Figuras.Teorico, 1550);
     EXPECT_EQ(movimientos(), std::make_pair(Centimos(0), Centimos(0)));
     EXPECT_EQ(CalculaModeloX(t.app(), QStringLiteral("1")).VentasContado, 0);
+}
+
+// A prepayment larger than the table's sale pays the whole sale; what it
+// held beyond is paid back in cash with the sale, recorded as money out, so
+// that the drawer and the records agree and the finished reservation keeps
+// nothing.
+TEST_P(PrepagoReservaTest, ThePrepaymentBeyondTheSaleIsPaidBackWithIt)
+{
+    const qint64 n = reserva("1", 2000);
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Resto del prepago devuelto en efectivo: 4,50"));
+        d.accept();
+    });
+    ASSERT_EQ(SientaReserva(t.app(), n), ResultadoSentar::Sentada);
+    ASSERT_NO_FATAL_FAILURE(cobraMesaSentada(n, 15.5));
+    t.dialogs().verifyAllShown();
+    const db::Recordset v = c().query(QStringLiteral("SELECT Importe, FormaPago1, Importe1, Importe2 FROM VentasSinZeta"));
+    ASSERT_EQ(v.recordCount(), 1);
+    EXPECT_EQ(ACentimos(v.number(QStringLiteral("Importe"))), 1550);
+    EXPECT_EQ(v.text(QStringLiteral("FormaPago1")), QStringLiteral("PRE"));
+    EXPECT_EQ(ACentimos(v.number(QStringLiteral("Importe1"))), 1550);
+    EXPECT_EQ(ACentimos(v.number(QStringLiteral("Importe2"))), 0);
+    EXPECT_EQ(PrepagoRetenido(t.app(), n), 0);
+    // 20,00 in at the booking, 4,50 out with the sale: the drawer holds the
+    // sale's 15,50.
+    const ModeloX x = CalculaModeloX(t.app(), QStringLiteral("1"));
+    EXPECT_EQ(x.Entradas, 2000);
+    EXPECT_EQ(x.Salidas, 450);
+    EXPECT_EQ(x.VentasContado, 0);
+    EXPECT_EQ(x.TotalesContado, 1550);
+    EXPECT_EQ(VentasCaja(x).Total, 1550);
+
+    // A sale the prepayment could not pay (two other methods took both
+    // places) has it paid back whole, once.
+    const qint64 otra = reserva("2", 1000);
+    ASSERT_EQ(SientaReserva(t.app(), otra), ResultadoSentar::Sentada);
+    EXPECT_EQ(DevuelvePrepagoNoAplicado(t.app(), QStringLiteral("2")), 1000);
+    EXPECT_EQ(DevuelvePrepagoNoAplicado(t.app(), QStringLiteral("2")), 0);
+    EXPECT_EQ(PrepagoRetenido(t.app(), otra), 0);
+    EXPECT_EQ(CalculaModeloX(t.app(), QStringLiteral("1")).TotalesContado, 1550);
+}
+
+// A ticket the prepayment paid in part, annulled with its money back: the
+// prepaid part goes back to the reservation and out in cash with the rest,
+// once; the drawer and the records end where they started.
+TEST_P(PrepagoReservaTest, AnAnnulledTicketGivesThePrepaidPartBackOnce)
+{
+    const qint64 n = reserva("1", 1250);
+    ASSERT_EQ(SientaReserva(t.app(), n), ResultadoSentar::Sentada);
+    ASSERT_NO_FATAL_FAILURE(cobraMesaSentada(n, 15.5));
+    const QString ticket = LeeReserva(t.app(), n)->NumeroDocumento;
+    ASSERT_FALSE(ticket.isEmpty());
+    EXPECT_TRUE(ProcesoAnulacionDocumentoCompleto(t.app(), ticket));
+    EXPECT_EQ(PrepagoRetenido(t.app(), n), 0);
+    db::Recordset filas =
+        c().query(QStringLiteral("SELECT Tipo, Importe FROM PrepagosReserva WHERE NReserva = ? ORDER BY Id"), {n});
+    QStringList eventos;
+    for (filas.moveFirst(); !filas.eof(); filas.moveNext())
+        eventos << filas.text(QStringLiteral("Tipo")) + u' ' + QString::number(filas.integer(QStringLiteral("Importe")));
+    EXPECT_EQ(eventos, (QStringList{QStringLiteral("COBRO 1250"), QStringLiteral("APLICADO 1250"),
+                                    QStringLiteral("REINTEGRO 1250"), QStringLiteral("DEVOLUCION 1250")}));
+    const ModeloX x = CalculaModeloX(t.app(), QStringLiteral("1"));
+    EXPECT_EQ(x.Entradas, 1250);
+    EXPECT_EQ(x.Salidas, 1250);
+    EXPECT_EQ(x.VentasContado, 0);
+    EXPECT_EQ(x.TotalesContado, 0);
+    EXPECT_EQ(VentasCaja(x).Total, 0);
+    // Annulled once: a second time is refused and moves nothing.
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), nullptr);
+    EXPECT_FALSE(ProcesoAnulacionDocumentoCompleto(t.app(), ticket));
+    EXPECT_EQ(CalculaModeloX(t.app(), QStringLiteral("1")).Salidas, 1250);
+    EXPECT_FALSE(DevuelvePrepagoAnulado(t.app(), ticket, 1).has_value());
 }
 
 // The prepayment is taken by the method the operator picks, as a payment
