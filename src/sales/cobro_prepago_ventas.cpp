@@ -69,4 +69,11 @@ std::unique_ptr<PrepagoCobrado> CobroPrepagoVentas::Cobra(App &app, QWidget *par
     return cobrado;
 }
 
+bool CobroPrepagoVentas::EntregaDevolucion(App &app, Centimos importe) const
+{
+    if (importe <= 0 || !app.state<EstadoCajon>().ConCajonAuto)
+        return true;
+    return DevuelveCambioCajon(app, importe);
+}
+
 } // namespace tpv

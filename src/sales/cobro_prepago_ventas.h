@@ -13,6 +13,7 @@ class CobroPrepagoVentas : public CobroPrepago
 {
 public:
     std::unique_ptr<PrepagoCobrado> Cobra(App &app, QWidget *parent, Centimos importe) const override;
+    bool EntregaDevolucion(App &app, Centimos importe) const override;
 };
 
 // The one the sales layer hands to the reservation screens it opens.

@@ -11,11 +11,13 @@
 #include "documents/anulacion_documento.h"
 #include "orders/cargar_mesa.h"
 #include "payment/ajustes_tarjeta.h"
+#include "payment/cobro_cajon.h"
 #include "payment/frm_div_fac.h"
 #include "payment/pasarela_falsa.h"
 #include "sales/cierre_venta.h"
 #include "sales/cobro_prepago_ventas.h"
 #include "startup/formas_pago_iva.h"
+#include "state/estado_cajon.h"
 #include "state/estado_cobro.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_tarjeta.h"
@@ -358,6 +360,45 @@ TEST_P(PrepagoReservaTest, APrepaymentIsTakenByThePickedMethodAndRecordedWithIt)
     // Paid back on cancelling: in cash, from the drawer, recorded so.
     EXPECT_EQ(CancelaReserva(t.app(), transferencia.nReserva, QStringLiteral("no viene")), 700);
     EXPECT_EQ(movimientos(), std::make_pair(Centimos(0), Centimos(700)));
+}
+
+// With a cash machine, the machine collects a prepayment taken in cash and
+// pays out what is paid back; a collection cancelled at the machine takes
+// nothing.
+TEST_P(PrepagoReservaTest, TheCashMachineCollectsAndPaysOutThePrepayment)
+{
+    CargaFormasCobro(t.app());
+    t->state<EstadoCajon>().ConCajonAuto = true;
+    auto &enlace = t->state<EnlaceCajonCobro>();
+    QStringList maquina;
+    bool cobra = true;
+    enlace.CobraVentaCajon = [&](App &, const QString &importe, const QString &, QString &, QString &) {
+        maquina << QStringLiteral("cobra ") + importe;
+        return cobra;
+    };
+    enlace.ConsultaCirculanteCajon = [](App &) { return 100.0; };
+    enlace.DispensaImporteCajon = [&](App &, const QString &centimos) {
+        maquina << QStringLiteral("paga ") + centimos;
+        return 1;
+    };
+    const auto efectivo = [this] {
+        t.dialogs().expect(QStringLiteral("FrmDevForma"), [](QDialog &d) {
+            auto &formas = static_cast<FrmDevForma &>(d);
+            for (int r = 1; r < formas.FormasCobro->rowCount(); ++r)
+                if (formas.FormasCobro->item(r, 0)->text() == u"CON")
+                    formas.EligeFila(r);
+        });
+    };
+    efectivo();
+    const std::unique_ptr<PrepagoCobrado> cobrado = kCobroPrepagoVentas.Cobra(t.app(), nullptr, 1250);
+    ASSERT_TRUE(cobrado);
+    EXPECT_EQ(cobrado->Forma, QStringLiteral("CON"));
+    EXPECT_TRUE(kCobroPrepagoVentas.EntregaDevolucion(t.app(), 400));
+    cobra = false;
+    efectivo();
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), nullptr);
+    EXPECT_FALSE(kCobroPrepagoVentas.Cobra(t.app(), nullptr, 500));
+    EXPECT_EQ(maquina, (QStringList{QStringLiteral("cobra 12,50"), QStringLiteral("paga 400"), QStringLiteral("cobra 5,00")}));
 }
 
 TPV_ENGINE_TEST_SUITE(PrepagoReservaTest);
