@@ -2,6 +2,7 @@
 
 #include "backoffice/frm_buscar.h"
 #include "backoffice/frm_buscar_reserva.h"
+#include "backoffice/cobro_prepago.h"
 #include "backoffice/frm_mostrar_reservas.h"
 #include "backoffice/ticket_reserva.h"
 #include "core/ajustes_maquina.h"
@@ -40,6 +41,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <utility>
 
 namespace tpv {
 
@@ -249,7 +253,7 @@ QFormLayout * frmReserva::creaCampos(bool tienda)
     return campos;
 }
 
-frmReserva::frmReserva(App &app, QWidget *parent) : QDialog(parent), m_app(app)
+frmReserva::frmReserva(App &app, QWidget *parent, const CobroPrepago *cobro) : QDialog(parent), m_app(app), m_cobro(cobro)
 {
     setObjectName(QStringLiteral("frmReserva"));
     setWindowTitle(QStringLiteral("Reservas"));
@@ -958,29 +962,75 @@ void frmReserva::btnGrabar_Click()
         const bool tienda = m_app.state<ParametrosPantallaVentas>().EsTienda;
         const bool modifica = ReservaCargada;
         Centimos prepagoMovido = 0;
+        const QString errorGrabar = modifica ? QStringLiteral("Error al actualizar la reserva, por favor intentelo de nuevo más tarde")
+                                             : QStringLiteral("Error al grabar la reserva, por favor intentelo de nuevo más tarde");
+        // A prepayment to take goes through the method the operator picks,
+        // whose peer takes the money before the reservation is stored; the
+        // table's collision is asked about first, so that nothing is taken
+        // for a save the operator would not make.
+        std::unique_ptr<PrepagoCobrado> cobrado;
+        std::optional<PrepagoTomado> tomado;
+        bool aceptaColision = tienda;
+        if (m_cobro) {
+            const auto porCobrar = IntentaPaso(m_app, QStringLiteral("Grabar reserva "), [&] {
+                const bool colision = !aceptaColision && ExisteColisionReserva(m_app, r);
+                return std::make_pair(PrepagoAMover(m_app, r), colision);
+            });
+            if (!porCobrar) {
+                Aviso(m_app, errorGrabar + QStringLiteral(". ") + porCobrar.error());
+                return;
+            }
+            if (porCobrar.valor().first > 0) {
+                if (porCobrar.valor().second) {
+                    if (!Pregunta(m_app, QStringLiteral("Se producira una colisión, ¿desea continuar?")))
+                        return;
+                    aceptaColision = true;
+                }
+                cobrado = m_cobro->Cobra(m_app, this, porCobrar.valor().first);
+                if (!cobrado)
+                    return;
+                tomado = PrepagoTomado{cobrado->Forma, porCobrar.valor().first};
+            }
+        }
         const auto graba = [&](bool acepta) -> std::optional<ResultadoGrabaReserva> {
             try {
-                return GrabaReserva(m_app, r, acepta, !m_mantieneStatusPalvo, &prepagoMovido);
+                return GrabaReserva(m_app, r, acepta, !m_mantieneStatusPalvo, &prepagoMovido, tomado ? &*tomado : nullptr);
             } catch (const std::exception &e) {
-                Aviso(m_app, (modifica ? QStringLiteral("Error al actualizar la reserva, por favor intentelo de nuevo más tarde")
-                                       : QStringLiteral("Error al grabar la reserva, por favor intentelo de nuevo más tarde"))
-                                 + QStringLiteral(". ") + TextoError(e));
+                Aviso(m_app, errorGrabar + QStringLiteral(". ") + TextoError(e));
                 return std::nullopt;
             }
         };
-        std::optional<ResultadoGrabaReserva> resultado = graba(tienda);
-        if (resultado == ResultadoGrabaReserva::Colision) {
+        std::optional<ResultadoGrabaReserva> resultado = graba(aceptaColision);
+        if (resultado == ResultadoGrabaReserva::Colision && !cobrado) {
             if (!Pregunta(m_app, QStringLiteral("Se producira una colisión, ¿desea continuar?")))
                 return;
             resultado = graba(true);
         }
+        if (cobrado && resultado != ResultadoGrabaReserva::Grabada) {
+            // Not stored: the money goes back through the peer that took it.
+            cobrado->Devuelve(m_app);
+            if (resultado)
+                Aviso(m_app, resultado == ResultadoGrabaReserva::Colision
+                                 ? QStringLiteral("La mesa se ha reservado en otro terminal a esa hora; no se ha cobrado nada")
+                                 : QStringLiteral("La reserva ha cambiado en otro terminal; no se ha cobrado nada"));
+            return;
+        }
         if (resultado == ResultadoGrabaReserva::Grabada) {
             m_grabada = true;
+            if (cobrado)
+                cobrado->Anota(m_app, r.nReserva);
+            // Paid back: the cash machine hands it over where there is one;
+            // when it cannot, it has said so and the notice does not.
+            else if (prepagoMovido < 0 && m_cobro && !m_cobro->EntregaDevolucion(m_app, -prepagoMovido))
+                prepagoMovido = 0;
             // The money the save took or paid back is told with it.
+            const bool enEfectivo = !cobrado || cobrado->Forma == u"CON";
             const QString prepago =
                 prepagoMovido == 0 ? QString()
-                                   : (prepagoMovido > 0 ? QStringLiteral(". Prepago cobrado en efectivo: ")
-                                                        : QStringLiteral(". Prepago devuelto en efectivo: "))
+                                   : (prepagoMovido < 0 ? QStringLiteral(". Prepago devuelto en efectivo: ")
+                                      : enEfectivo      ? QStringLiteral(". Prepago cobrado en efectivo: ")
+                                                        : QStringLiteral(". Prepago cobrado con ") + cobrado->Descripcion
+                                                              + QStringLiteral(": "))
                                          + FormateaCentimos(std::abs(prepagoMovido));
             AvisoTemporal(m_app, (modifica ? QStringLiteral("Reserva Modificada con éxito")
                                            : QStringLiteral("Reserva grabada con éxito"))
@@ -1033,7 +1083,7 @@ void frmReserva::Termina(bool cancelar)
         IntentaPaso(m_app, QStringLiteral("Terminar reserva "), [&] { return TerminaReserva(m_app, r, cancelar, motivo.trimmed()); });
     if (!devuelto)
         return;
-    if (devuelto.valor() > 0)
+    if (devuelto.valor() > 0 && (!m_cobro || m_cobro->EntregaDevolucion(m_app, devuelto.valor())))
         Aviso(m_app, QStringLiteral("Prepago devuelto en efectivo: ") + FormateaCentimos(devuelto.valor()));
     // The save that follows keeps the code just written for a reservation
     // of the outside service; the reason stays out of the notes it writes.

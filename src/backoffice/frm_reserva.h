@@ -10,6 +10,8 @@ class QFormLayout;
 
 namespace tpv {
 
+class CobroPrepago;
+
 // The reservation book: the strip of service places (LugarServicio, headed
 // by "Sin Asignar"), the day grid of tables by time slot (MesasHorarios,
 // row 0 the headers, rows 1.. the slots from 0:00, column 0 their labels)
@@ -23,7 +25,9 @@ class frmReserva : public QDialog
     Q_OBJECT
 
 public:
-    explicit frmReserva(App &app, QWidget *parent = nullptr);
+    // `cobro`: how a prepayment is taken by the till's payment methods;
+    // none takes it in cash.
+    explicit frmReserva(App &app, QWidget *parent = nullptr, const CobroPrepago *cobro = nullptr);
     ~frmReserva() override;
 
     bool Resultado() const { return result() == QDialog::Accepted; }
@@ -149,6 +153,7 @@ private:
     Reserva reservaDeCampos() const;
 
     App &m_app;
+    const CobroPrepago *m_cobro = nullptr;
     bool ReservaCargada = false;
     bool CambiandoLugar = false;
     bool m_grabada = false;

@@ -185,6 +185,7 @@ qlonglong numeroDe(qint64 n) { return n > 0 ? n : -1; }
 const QString kPrepagoCobro = QStringLiteral("COBRO");
 const QString kPrepagoDevolucion = QStringLiteral("DEVOLUCION");
 const QString kPrepagoAplicado = QStringLiteral("APLICADO");
+const QString kPrepagoReintegro = QStringLiteral("REINTEGRO");
 
 // Whether the reservation's prepayment went through the till: then its
 // money is what its rows hold; otherwise (an older row, the outside
@@ -201,26 +202,29 @@ PrepagoGuardado prepagoGuardado(db::Connection &c, qint64 nReserva)
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         g.conMovimientos = true;
         const Centimos importe = rs.integer(QStringLiteral("Importe"));
-        g.retenido += rs.text(QStringLiteral("Tipo")) == kPrepagoCobro ? importe : -importe;
+        const QString tipo = rs.text(QStringLiteral("Tipo"));
+        g.retenido += tipo == kPrepagoCobro || tipo == kPrepagoReintegro ? importe : -importe;
     }
     return g;
 }
 
-// One event of the prepayment's money; a taking or a refund moves the
-// till's cash with it, a movement named after the reservation and the event.
-// Inside the caller's transaction; throws db::DbError.
-// `enCaja` false: an amount held before the till recorded prepayments (no
-// cash moves now, method '').
+// One event of the prepayment's money, with its payment method; a taking
+// or a refund in cash moves the till's cash with it, a movement named after
+// the reservation and the event (money taken by another method is in its
+// peer's records, the card terminal's or the bank's). Inside the caller's
+// transaction; throws db::DbError.
+// `forma` empty: an amount held before the till recorded prepayments (no
+// money moves now).
 void anotaPrepago(App &app, db::Connection &c, qint64 nReserva, const QString &tipo, Centimos importe,
-                  const QString &mesa = {}, bool enCaja = true)
+                  const QString &mesa = {}, const QString &forma = QStringLiteral("CON"))
 {
     const QDateTime ahora = app.clock().now();
     const QString caja = app.state<AjustesCaja>().CajaDefecto;
     c.execute(TPV_SQL("INSERT INTO PrepagosReserva (NReserva, Tipo, Importe, FormaPago, Caja, Operador, Momento, Mesa) "
                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-              {nReserva, tipo, importe, enCaja ? QStringLiteral("CON") : QString(), caja,
-               app.state<EstadoVenta>().CodigoOperadorActual, ahora.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), mesa});
-    if (tipo == kPrepagoAplicado || !enCaja)
+              {nReserva, tipo, importe, forma, caja, app.state<EstadoVenta>().CodigoOperadorActual,
+               ahora.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), mesa});
+    if (tipo == kPrepagoAplicado || forma != u"CON")
         return;
     const qint64 evento =
         c.query(TPV_SQL("SELECT COUNT(*) AS n FROM PrepagosReserva WHERE NReserva = ?"), {nReserva}).integer(QStringLiteral("n"));
@@ -278,8 +282,56 @@ QDate CalculaFechaContinuacion(const QDate &fecha, const QTime &inicio, const QT
 
 bool ExisteColisionReserva(App &app, const Reserva &r) { return hayColision(SesionPrincipal(app), r); }
 
+namespace {
+
+// What a save finds of the reservation's prepayment before it writes.
+struct PrepagoAntes {
+    bool mueveCaja = false;                 // a pending reservation of the program's own
+    Centimos retenido = 0;                  // what it holds
+    Centimos anterior = 0;                  // held before the till recorded prepayments
+    std::optional<Centimos> guardadoFijo;   // no longer pending: the stored amount stays
+};
+
+PrepagoAntes prepagoAntes(db::Connection &c, const Reserva &r)
+{
+    // The prepayment of a pending reservation of the program's own is money
+    // taken or paid back now; once seated, finished or cancelled its amount
+    // stays as it was.
+    PrepagoAntes a;
+    a.mueveCaja = !r.EsExterna();
+    if (r.nReserva <= 0)
+        return a;
+    db::Recordset antes = c.query(
+        TPV_SQL("SELECT status, Prepago, reserva_cover FROM Reservas WHERE nReserva = ? OR (nReserva = 0 AND id = ?)"),
+        {r.nReserva, r.nReserva});
+    if (antes.isEmpty())
+        return a;
+    const int status = antes.isNull(QStringLiteral("status")) ? 0 : int(antes.integer(QStringLiteral("status")));
+    const Centimos guardado = antes.isNull(QStringLiteral("Prepago")) ? 0 : antes.integer(QStringLiteral("Prepago"));
+    const PrepagoGuardado g = prepagoGuardado(c, r.nReserva);
+    a.retenido = g.conMovimientos ? g.retenido : guardado;
+    a.anterior = g.conMovimientos ? 0 : guardado;
+    Reserva cover;
+    cover.ReservaCover = antes.isNull(QStringLiteral("reserva_cover")) ? QString() : antes.text(QStringLiteral("reserva_cover"));
+    if (cover.EsExterna())
+        a.mueveCaja = false;
+    if (status != 0 && status != 1) {
+        a.mueveCaja = false;
+        a.guardadoFijo = guardado;
+    }
+    return a;
+}
+
+} // namespace
+
+Centimos PrepagoAMover(App &app, const Reserva &r)
+{
+    const PrepagoAntes a = prepagoAntes(SesionPrincipal(app), r);
+    return a.mueveCaja ? r.Prepago - a.retenido : 0;
+}
+
 ResultadoGrabaReserva GrabaReserva(App &app, Reserva &r, bool aceptaColision, bool marcaModificada,
-                                   Centimos *prepagoMovido)
+                                   Centimos *prepagoMovido, const PrepagoTomado *tomado)
 {
     db::Connection &c = SesionPrincipal(app);
     const QDate hoy = app.clock().today();
@@ -289,32 +341,16 @@ ResultadoGrabaReserva GrabaReserva(App &app, Reserva &r, bool aceptaColision, bo
         return ResultadoGrabaReserva::Colision;
     if (prepagoMovido)
         *prepagoMovido = 0;
-    // The prepayment of a pending reservation of the program's own is money
-    // taken or paid back now; once seated, finished or cancelled its amount
-    // stays as it was.
-    bool mueveCaja = !r.EsExterna();
-    Centimos retenido = 0;
-    Centimos anterior = 0;  // held before the till recorded prepayments
-    if (r.nReserva > 0) {
-        db::Recordset antes = c.query(
-            TPV_SQL("SELECT status, Prepago, reserva_cover FROM Reservas WHERE nReserva = ? OR (nReserva = 0 AND id = ?)"),
-            {r.nReserva, r.nReserva});
-        if (!antes.isEmpty()) {
-            const int status = antes.isNull(QStringLiteral("status")) ? 0 : int(antes.integer(QStringLiteral("status")));
-            const Centimos guardado = antes.isNull(QStringLiteral("Prepago")) ? 0 : antes.integer(QStringLiteral("Prepago"));
-            const PrepagoGuardado g = prepagoGuardado(c, r.nReserva);
-            retenido = g.conMovimientos ? g.retenido : guardado;
-            anterior = g.conMovimientos ? 0 : guardado;
-            Reserva cover;
-            cover.ReservaCover = antes.isNull(QStringLiteral("reserva_cover")) ? QString() : antes.text(QStringLiteral("reserva_cover"));
-            if (cover.EsExterna())
-                mueveCaja = false;
-            if (status != 0 && status != 1) {
-                mueveCaja = false;
-                r.Prepago = guardado;
-            }
-        }
-    }
+    const PrepagoAntes antes = prepagoAntes(c, r);
+    if (antes.guardadoFijo)
+        r.Prepago = *antes.guardadoFijo;
+    const bool mueveCaja = antes.mueveCaja;
+    const Centimos retenido = antes.retenido;
+    const Centimos anterior = antes.anterior;
+    // Money a payment peer took before the save is stored only for the very
+    // difference it took.
+    if (tomado && (!mueveCaja || r.Prepago - retenido != tomado->Importe))
+        return ResultadoGrabaReserva::PrepagoCambiado;
     QVariantList valores = valoresEditables(r, hoy);
     if (r.nReserva <= 0) {
         valores << 1;
@@ -359,8 +395,9 @@ ResultadoGrabaReserva GrabaReserva(App &app, Reserva &r, bool aceptaColision, bo
         const Centimos diferencia = r.Prepago - retenido;
         // What an older row already held stays held, now on the record.
         if (anterior > 0)
-            anotaPrepago(app, c, r.nReserva, kPrepagoCobro, anterior, {}, false);
-        anotaPrepago(app, c, r.nReserva, diferencia > 0 ? kPrepagoCobro : kPrepagoDevolucion, std::abs(diferencia));
+            anotaPrepago(app, c, r.nReserva, kPrepagoCobro, anterior, {}, QString());
+        anotaPrepago(app, c, r.nReserva, diferencia > 0 ? kPrepagoCobro : kPrepagoDevolucion, std::abs(diferencia), {},
+                     diferencia > 0 && tomado ? tomado->Forma : QStringLiteral("CON"));
         if (prepagoMovido)
             *prepagoMovido = diferencia;
     }
@@ -458,26 +495,63 @@ Centimos PrepagoDisponibleMesa(App &app, const QString &mesa)
     return std::max<Centimos>(0, prepagoGuardado(SesionPrincipal(app), r->nReserva).retenido);
 }
 
-bool AplicaPrepagoVenta(App &app, const QString &mesa, Centimos importe)
+std::optional<Centimos> AplicaPrepagoVenta(App &app, const QString &mesa, Centimos importe)
 {
     db::Connection &c = SesionPrincipal(app);
     const qint64 n = reservaDeMesa(c, mesa);
     if (n <= 0 || importe <= 0)
-        return false;
+        return std::nullopt;
     // The seated reservation is finished by the one closing that uses it.
     if (c.execute(TPV_SQL("UPDATE Reservas SET status = ? WHERE (nReserva = ? OR (nReserva = 0 AND id = ?)) "
                           "AND status = ?"),
                   {kReservaFinalizada, n, n, kReservaSentada})
         != 1)
-        return false;
+        return std::nullopt;
     if (prepagoGuardado(c, n).retenido < importe)
-        return false;
+        return std::nullopt;
     if (c.query(TPV_SQL("SELECT Codigo FROM FormasPago WHERE Codigo = ?"), {kFormaPagoPrepago}).isEmpty())
         c.execute(TPV_SQL("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden, SoloPagos, VisiblesTablets) "
                           "VALUES (?, ?, ?, ?, ?, ?)"),
                   {kFormaPagoPrepago, QStringLiteral("PREPAGO"), QStringLiteral("F"), 100, false, false});
     anotaPrepago(app, c, n, kPrepagoAplicado, importe, mesa);
-    return true;
+    // What it held beyond the sale goes back to the customer now, recorded
+    // before the cash leaves: a finished reservation keeps no money.
+    return devuelvePrepago(app, c, n);
+}
+
+Centimos DevuelvePrepagoNoAplicado(App &app, const QString &mesa)
+{
+    db::Connection &c = SesionPrincipal(app);
+    const qint64 n = reservaDeMesa(c, mesa);
+    if (n <= 0)
+        return 0;
+    const std::optional<Reserva> r = LeeReserva(app, n);
+    if (!r || r->EsExterna() || r->Status != kReservaSentada)
+        return 0;
+    return devuelvePrepago(app, c, r->nReserva);
+}
+
+std::optional<Centimos> DevuelvePrepagoAnulado(App &app, const QString &documento, Centimos importe)
+{
+    db::Connection &c = SesionPrincipal(app);
+    const db::Recordset rs = c.query(TPV_SQL("SELECT nReserva, id FROM Reservas WHERE numerodocumento = ?"), {documento});
+    if (rs.isEmpty() || importe <= 0)
+        return std::nullopt;
+    const qint64 n = rs.integer(QStringLiteral("nReserva")) > 0 ? rs.integer(QStringLiteral("nReserva")) : rs.integer(QStringLiteral("id"));
+    // No more comes back than the reservation's sales used of it.
+    Centimos aplicado = 0;
+    db::Recordset filas = c.query(TPV_SQL("SELECT Tipo, Importe FROM PrepagosReserva WHERE NReserva = ?"), {n});
+    for (filas.moveFirst(); !filas.eof(); filas.moveNext()) {
+        const QString tipo = filas.text(QStringLiteral("Tipo"));
+        if (tipo == kPrepagoAplicado)
+            aplicado += filas.integer(QStringLiteral("Importe"));
+        else if (tipo == kPrepagoReintegro)
+            aplicado -= filas.integer(QStringLiteral("Importe"));
+    }
+    if (aplicado < importe)
+        return std::nullopt;
+    anotaPrepago(app, c, n, kPrepagoReintegro, importe, documento, QString());
+    return devuelvePrepago(app, c, n);
 }
 
 QList<Reserva> BuscaReservas(App &app, const FiltroReservas &filtro)

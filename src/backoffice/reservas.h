@@ -79,7 +79,18 @@ QDate CalculaFechaContinuacion(const QDate &fecha, const QTime &inicio, const QT
 // collides with itself). Throws db::DbError.
 bool ExisteColisionReserva(App &app, const Reserva &r);
 
-enum class ResultadoGrabaReserva { Grabada, Colision };
+enum class ResultadoGrabaReserva {
+    Grabada,
+    Colision,
+    PrepagoCambiado,  // the difference a payment peer took is no longer the one to take: nothing written
+};
+
+// A prepayment difference a payment peer (card terminal, cash machine) or
+// another method took before the save: its method and amount.
+struct PrepagoTomado {
+    QString Forma;
+    Centimos Importe = 0;
+};
 
 // Stores `r` in one transaction: a new one (nReserva -1) is inserted with
 // status 1 and StatusPalvo 5 and takes the number the database gave this
@@ -95,8 +106,16 @@ enum class ResultadoGrabaReserva { Grabada, Colision };
 // and the Z of that day count it; `prepagoMovido` receives the amount
 // taken (positive) or paid back (negative). Once seated, finished or
 // cancelled its prepayment is kept as stored.
+// With `tomado` the difference was taken by that method before the save:
+// recorded with its method (a cash movement only for cash), and stored
+// only while the difference to take is still that amount
+// (PrepagoCambiado otherwise; the caller gives the money back). What is
+// paid back always goes back in cash.
 ResultadoGrabaReserva GrabaReserva(App &app, Reserva &r, bool aceptaColision = false, bool marcaModificada = true,
-                                   Centimos *prepagoMovido = nullptr);
+                                   Centimos *prepagoMovido = nullptr, const PrepagoTomado *tomado = nullptr);
+// What saving `r` now would take (positive) or pay back (negative) of its
+// prepayment. Throws db::DbError.
+Centimos PrepagoAMover(App &app, const Reserva &r);
 
 // One reservation by number; nullopt when none. Throws db::DbError.
 std::optional<Reserva> LeeReserva(App &app, qint64 nReserva);
@@ -132,11 +151,25 @@ Centimos PrepagoRetenido(App &app, qint64 nReserva);
 // otherwise.
 Centimos PrepagoDisponibleMesa(App &app, const QString &mesa);
 // The sale of `mesa` pays `importe` with its seated reservation's
-// prepayment, inside the sale's transaction, and finishes the reservation:
-// false (the caller rolls back) when the reservation is no longer seated or
-// no longer holds that much, as after another closing used it. Throws
-// db::DbError.
-bool AplicaPrepagoVenta(App &app, const QString &mesa, Centimos importe);
+// prepayment, inside the sale's transaction, and finishes the reservation;
+// what the prepayment held beyond it is paid back in cash there (recorded
+// with its movement out of the till) and answered, for the caller to hand
+// over. Nothing (the caller rolls back) when the reservation is no longer
+// seated or no longer holds that much, as after another closing used it.
+// Throws db::DbError.
+std::optional<Centimos> AplicaPrepagoVenta(App &app, const QString &mesa, Centimos importe);
+// The sale of `mesa` was paid without its seated reservation's prepayment
+// (two other methods took both payment places): what the prepayment holds
+// is paid back in cash inside the sale's transaction (recorded with its
+// movement out), answered; 0 when it holds nothing. Throws db::DbError.
+Centimos DevuelvePrepagoNoAplicado(App &app, const QString &mesa);
+// A sale that `importe` of its reservation's prepayment paid is annulled
+// with its money back: inside the annulment's transaction that part comes
+// back to the reservation that sale finished and is paid back in cash
+// (recorded with its movement out of the till), answered. Nothing (the
+// caller rolls back) when no reservation names the document or its sales
+// used less of it. Throws db::DbError.
+std::optional<Centimos> DevuelvePrepagoAnulado(App &app, const QString &documento, Centimos importe);
 
 // What the reservation search lists: a state (0 all, 1 pending, 2
 // cancelled, 3 seated, 4 finished), a piece of the name or the start of the

@@ -140,6 +140,19 @@ void EnlazaOrigenes(App &app, const QStringList &origenes, const QString &codigo
 
 void CompruebaPresupuestoPendiente(App &app, qint64 npre) { rechazaPresupuesto(SesionPrincipal(app), npre, false); }
 
+bool PresupuestoServidoEnMesa(App &app, qint64 npre, const QString &mesa)
+{
+    db::Connection &c = SesionPrincipal(app);
+    const db::Recordset rs = c.query(TPV_SQL("SELECT Cerrado, DocAsociado FROM presupuesto WHERE npre = ?"), {npre});
+    if (rs.isEmpty() || !rs.yes(QStringLiteral("Cerrado")))
+        return false;
+    const QString doc = rs.text(QStringLiteral("DocAsociado")).trimmed();
+    if (doc.isEmpty() || doc == u"0")
+        return false;
+    return !c.query(TPV_SQL("SELECT Documento FROM VentasSinZeta WHERE Documento = ? AND Mesa = ?"), {doc, mesa}).isEmpty()
+           || !c.query(TPV_SQL("SELECT Documento FROM Ventas WHERE Documento = ? AND Mesa = ?"), {doc, mesa}).isEmpty();
+}
+
 QString MesaPresupuesto(qint64 npre)
 {
     if (npre <= 0 || npre > kMaximoPresupuestoMesa)

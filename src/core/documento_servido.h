@@ -88,6 +88,11 @@ void EnlazaOrigenes(App &app, const QStringList &origenes, const QString &codigo
 // itself checks again.
 void CompruebaPresupuestoPendiente(App &app, qint64 npre);
 
+// The budget was served by a document of its own table `mesa` (a first
+// partial payment of it): the table's later payments are the rest of that
+// same serving. Throws db::DbError.
+bool PresupuestoServidoEnMesa(App &app, qint64 npre, const QString &mesa);
+
 // A budget brought to a sale goes onto a table of its own, never onto a
 // till's shared table: "99" and its number in seven digits (budgets under
 // ten million).

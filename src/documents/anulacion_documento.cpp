@@ -431,7 +431,8 @@ std::optional<QString> anulaDocumentoCompleto(App &app, const QString &codigo, I
         Aviso(app, QStringLiteral("No se ha podido anular el documento: ") + tarjeta.error());
         return std::nullopt;
     }
-    DevolucionPlaneada plan(app, c, tarjeta.valor(), ImporteEfectivoDocumento(c));
+    // A reservation's prepayment that paid part of it goes back in cash too.
+    DevolucionPlaneada plan(app, c, tarjeta.valor(), ImporteEfectivoDocumento(c) + ImportePrepagoReservaDocumento(c));
     if (!plan.anota() || !plan.devuelve(sigueReservado)) {
         libera();
         return std::nullopt;

@@ -1,4 +1,5 @@
 #include "documents/documentos_emitidos.h"
+#include "backoffice/reservas.h"
 
 #include "core/eventos_anulaciones.h"
 #include "core/app.h"
@@ -16,6 +17,7 @@
 #include "platform/schema.h"
 #include "platform/statement_registry.h"
 #include "state/ajustes_caja.h"
+#include "state/catalogo_cobros.h"
 #include "state/estado_facturacion_certificada.h"
 #include "state/estado_venta.h"
 
@@ -515,6 +517,8 @@ Centimos ImporteTarjetaRectificacion(App &app, const DocumentoEmitido &original,
 
 Centimos ImporteEfectivoDocumento(const CabeceraVenta &c) { return importePagadoCon(c, u"CON"); }
 
+Centimos ImportePrepagoReservaDocumento(const CabeceraVenta &c) { return importePagadoCon(c, kFormaPagoPrepago); }
+
 DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &original, const Rectificacion &r)
 {
     db::Connection &c = SesionPrincipal(app);
@@ -581,8 +585,14 @@ DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &ori
                                   : QStringLiteral("Abono parcial del ") + codigoOriginal + QStringLiteral(" x el ") + codigo;
         GrabaAnulacionEnTransaccion(a, c, texto, total, r.completa, r.caja, ahora);
         if (r.completa) {
-            if (r.conDevolucionDinero)
+            if (r.conDevolucionDinero) {
                 devuelvePrepago(a, c, o, QString::number(codigoOriginal.mid(2).toLongLong()));
+                // What the reservation's prepayment paid goes back as the
+                // reservation's, once with this annulment.
+                if (const Centimos prepago = ImportePrepagoReservaDocumento(o);
+                    prepago > 0 && !DevuelvePrepagoAnulado(a, codigoOriginal, prepago))
+                    throw rechazo(QStringLiteral("No se encuentra la reserva cuyo prepago pagó el documento"));
+            }
             liberaAlbaranesFacturados(c, original.lineas);
         }
     };

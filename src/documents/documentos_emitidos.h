@@ -200,6 +200,9 @@ Centimos ImporteLineasDevolver(const DocumentoEmitido &doc, const QList<LineaADe
 Centimos ImporteTarjetaDocumento(const CabeceraVenta &c);
 // The part paid in cash ("CON", or "CON" as one of two methods).
 Centimos ImporteEfectivoDocumento(const CabeceraVenta &c);
+// The part a reservation's prepayment paid ("PRE" as one of two methods):
+// an annulment with money back pays it back in cash as the reservation's.
+Centimos ImportePrepagoReservaDocumento(const CabeceraVenta &c);
 // What the card gives back for a credit note: its card payments ("TAR"),
 // turned; 0 when it has none. DocumentoRectificacion pays a credit note
 // with the card share the original stores, limited to what is refunded, so

@@ -207,7 +207,9 @@ void frmPlanoGrafico::conecta()
     connect(SonicClickUltra1, &QAbstractButton::clicked, this, &frmPlanoGrafico::SonicClickUltra1_Click);
 }
 
-frmPlanoGrafico::frmPlanoGrafico(App &app, QWidget *parent) : FrmPlaning(app, parent, true)
+frmPlanoGrafico::frmPlanoGrafico(App &app, QWidget *parent, const CobroPrepago *cobroPrepago)
+    : FrmPlaning(app, parent, true)
+    , CobroPrepagoReserva(cobroPrepago)
 {
     setObjectName(QStringLiteral("frmPlanoGrafico"));
     setWindowTitle(QStringLiteral("Plano de mesas"));
@@ -957,7 +959,7 @@ void frmPlanoGrafico::SonicClickUltra1_Click()
 {
     if (SalidaOculta())
         return;
-    frmReserva editor(m_app, this);
+    frmReserva editor(m_app, this, CobroPrepagoReserva);
     editor.forzarhora = DTPicker1->time().toString(QStringLiteral("HH:mm"));
     m_app.dialogs().show(editor);
     // A saved reservation reopens the plan to show it.

@@ -25,13 +25,18 @@ namespace tpv {
 // its state, flat when the drawing style `tipoMesas` is 2.
 QPixmap DibujoMesaPlano(EstadoMesaPlano estado, const QString &foto, int tipoMesas);
 
+class CobroPrepago;
+
 class frmPlanoGrafico : public FrmPlaning
 {
     Q_OBJECT
 
 public:
-    explicit frmPlanoGrafico(App &app, QWidget *parent = nullptr);
+    // `cobroPrepago`: handed to the reservation editor the plan opens (how
+    // it takes a prepayment by the till's payment methods).
+    explicit frmPlanoGrafico(App &app, QWidget *parent = nullptr, const CobroPrepago *cobroPrepago = nullptr);
 
+    const CobroPrepago *CobroPrepagoReserva = nullptr;
     bool voydeReservas = false;  // opened by the reservation editor
     QString ReservaHora;         // "HH:MM", with voydeReservas
     QString ReservaDia;          // "dd/mm/yyyy", with voydeReservas

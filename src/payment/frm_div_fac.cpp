@@ -444,7 +444,7 @@ void FrmDivFac::SonicClickUltra1_Click()
                                         QStringLiteral("DIVFAC_PAUSA"), activa ? QStringLiteral("SI") : QStringLiteral("NO"));
 }
 
-FrmDevForma::FrmDevForma(App &app, QWidget *parent)
+FrmDevForma::FrmDevForma(App &app, QWidget *parent, const QStringList &fuera, bool conOcultas)
     : QDialog(parent)
     , m_app(app)
 {
@@ -463,7 +463,7 @@ FrmDevForma::FrmDevForma(App &app, QWidget *parent)
     FormasCobro->setColumnWidth(1, ui::twips(3500));
     QList<FormaPagoLista> formas;
     for (const FormaPagoLista &f : m_app.state<CatalogoCobros>().ListaFormasPago)
-        if (!f.Codigo.isEmpty() && f.Codigo != u"COS")
+        if (!f.Codigo.isEmpty() && !fuera.contains(f.Codigo, Qt::CaseInsensitive) && (conOcultas || !f.Oculta))
             formas << f;
     FormasCobro->setRowCount(int(formas.size()) + 1);
     FormasCobro->setItem(0, 1, new QTableWidgetItem(QStringLiteral("Formas de Cobro")));

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -102,15 +103,17 @@ struct FormaElegida {
     QString Descripcion;
 };
 
-// The payment-method picker of the split screen: every method but "COS".
-// A click on a row closes it with that method in Resultado(); "Cancelar"
-// leaves Resultado() empty.
+// The payment-method picker of the split screen: every method but "COS"
+// (or but those in `fuera`, and without the hidden ones unless
+// `conOcultas`). A click on a row closes it with that method in
+// Resultado(); "Cancelar" leaves Resultado() empty.
 class FrmDevForma : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit FrmDevForma(App &app, QWidget *parent = nullptr);
+    explicit FrmDevForma(App &app, QWidget *parent = nullptr, const QStringList &fuera = {QStringLiteral("COS")},
+                         bool conOcultas = true);
 
     QTableWidget *FormasCobro = nullptr;
     ui::TouchButton *Command1 = nullptr;  // "Cancelar"

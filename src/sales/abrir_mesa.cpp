@@ -20,6 +20,7 @@
 #include "platform/db_error.h"
 #include "platform/vb_format.h"
 #include "state/acciones_pantalla_ventas.h"
+#include "sales/cobro_prepago_ventas.h"
 #include "sales/busqueda_codigo.h"
 #include "orders/mesa_abierta.h"
 #include "state/estado_pantalla_ventas.h"
@@ -292,7 +293,7 @@ private:
             id.OperadorDesdePedidos = false;
             if (const std::optional<QString> codigo = muestraLogin(true))
                 venta.CodigoOperadorActual = *codigo;
-            std::unique_ptr<FrmPlaning> selector = pgPantallaVentas.PlaningGrafico ? std::make_unique<frmPlanoGrafico>(app)
+            std::unique_ptr<FrmPlaning> selector = pgPantallaVentas.PlaningGrafico ? std::make_unique<frmPlanoGrafico>(app, nullptr, &kCobroPrepagoVentas)
                                                                                    : std::make_unique<FrmPlaning>(app);
             selector->seleccionaMesa(mesa);
             app.dialogs().show(*selector);

@@ -461,6 +461,7 @@ struct DocumentoACerrar {
     bool conAbonoTienda = false;  // a shop credit line ("U") is among the stored ones
     QString pagosQr;  // the order whose QR payments the sale took ("" none)
     Centimos prepago = 0;  // what the seated reservation's prepayment pays of the sale
+    Centimos prepagoSobrante = 0;  // what it held beyond the sale, paid back with it
     // What the payment screen chose besides the methods: the lines it adds
     // (vouchers, prepaid card), the vouchers it redeems and the balances it
     // charges, all written with the document.
@@ -1132,10 +1133,11 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     apuntaPuntosVenta(app, c);
     gastaValesYSaldos(app, d);
     retiraLineasCobradas(app, d, guardadas);
-    // A budget's own table: the document that settles it serves the budget,
-    // refused when another till served it meanwhile.
+    // A budget's own table: the first document paid from it, a partial
+    // payment too, serves the budget (the table's later payments are the
+    // rest of that serving), refused when another till served it meanwhile.
     QStringList origenes;
-    if (const qint64 npre = PresupuestoDeMesa(d.mesa); npre != 0 && !d.parcial)
+    if (const qint64 npre = PresupuestoDeMesa(d.mesa); npre != 0 && !PresupuestoServidoEnMesa(app, npre, d.mesa))
         origenes << QStringLiteral("PRE") + QString::number(npre);
     try {
         MarcaOrigenesServidos(app, origenes);
@@ -1194,8 +1196,16 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
             // uses its prepayment once.
             if (!d.parcial) {
                 auto &pantallaVentas = a.state<EstadoPantallaVentas>();
-                if (d.prepago > 0 && !AplicaPrepagoVenta(a, d.mesa, d.prepago))
-                    throw CierreRechazado(QStringLiteral("El prepago de la reserva ya se ha aplicado"));
+                if (d.prepago > 0) {
+                    const std::optional<Centimos> sobrante = AplicaPrepagoVenta(a, d.mesa, d.prepago);
+                    if (!sobrante)
+                        throw CierreRechazado(QStringLiteral("El prepago de la reserva ya se ha aplicado"));
+                    d.prepagoSobrante = *sobrante;
+                } else if (!pantallaVentas.ReservaActiva.trimmed().isEmpty()) {
+                    // Paid by two other methods: the prepayment did not pay
+                    // and goes back, so the finished reservation keeps none.
+                    d.prepagoSobrante = DevuelvePrepagoNoAplicado(a, d.mesa);
+                }
                 FinalizaReservaMesa(a, pantallaVentas.ReservaActiva, venta.MesaActual, guardado);
                 pantallaVentas.ReservaActiva.clear();
             }
@@ -1682,7 +1692,8 @@ void enviaRecibosElectronicos(App &app, const DocumentoACerrar &d, QString impor
 // The seated reservation's prepayment pays its part of a whole sale: a
 // single method becomes two, the prepayment first and the method chosen for
 // the rest (the payment screen has made them so already). A sale paid with
-// two other methods, or divided, leaves it on the reservation.
+// two other methods (the QR payments received and another) has no place
+// for it: the store pays it back (DevuelvePrepagoNoAplicado).
 void pagaConPrepago(App &app, DocumentoACerrar &d)
 {
     auto &cobro = app.state<EstadoCobro>();
@@ -1718,6 +1729,19 @@ void pagaConPrepago(App &app, DocumentoACerrar &d)
     doc.FormaPago1Documento = cobro.FormaPago1Venta;
     doc.FormaPago2Documento = forma;
     doc.EntregadoDocumento = cobro.ImportePago2;
+}
+
+// The prepayment's surplus, recorded as paid back with the sale, is handed
+// over: through the cash machine when the till has one.
+void devuelveSobrantePrepago(App &app, const DocumentoACerrar &d)
+{
+    if (d.prepagoSobrante <= 0)
+        return;
+    if (app.state<EstadoCajon>().ConCajonAuto && !DevuelveCambioCajon(app, d.prepagoSobrante))
+        return;
+    Aviso(app, (d.prepago > 0 ? QStringLiteral("Resto del prepago devuelto en efectivo: ")
+                              : QStringLiteral("Prepago devuelto en efectivo: "))
+                   + FormateaCentimos(d.prepagoSobrante));
 }
 
 std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lugarError)
@@ -1821,6 +1845,7 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
         AnotaPagoCajon(app, i);
     }
     devuelveCambioTrasGuardar(app);
+    devuelveSobrantePrepago(app, d);
     // The approved charge is recorded with the stored document; the sale
     // stays stored when the record cannot be written, and the operator is told.
     QString importeTarjeta = app.state<EstadoTarjeta>().CargoVentaImporte;

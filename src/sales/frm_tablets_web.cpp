@@ -22,6 +22,7 @@
 #include "core/datos_operador_mesa.h"
 #include "state/estado_venta.h"
 #include "state/parametros_filas_creadas.h"
+#include "sales/cobro_prepago_ventas.h"
 #include "ui/touch_button.h"
 
 #include <QCheckBox>
@@ -245,7 +246,7 @@ QString FrmTabletsWeb::eligeMesa()
 {
     std::unique_ptr<FrmPlaning> plano;
     if (m_app.state<ParametrosPantallaVentas>().PlaningGrafico)
-        plano = std::make_unique<frmPlanoGrafico>(m_app, this);
+        plano = std::make_unique<frmPlanoGrafico>(m_app, this, &kCobroPrepagoVentas);
     else
         plano = std::make_unique<FrmPlaning>(m_app, this);
     m_app.dialogs().show(*plano);

@@ -1,5 +1,6 @@
 // The reservations on the sales screen: the clock and the label that open
 // the reservation book, and the completion of the outside service's rows.
+#include "sales/cobro_prepago_ventas.h"
 #include "sales/frm_ventas_tactil_super.h"
 
 #include "backoffice/frm_reserva.h"
@@ -88,7 +89,7 @@ void FrmVentasTactilSuper::lblclock_Click()
     Label5->setStyleSheet(QStringLiteral("color: white;"));
     timerreservas->stop();
     {
-        frmReserva libro(m_app, this);
+        frmReserva libro(m_app, this, &kCobroPrepagoVentas);
         m_app.dialogs().show(libro);
     }
     Timer4_Timer();

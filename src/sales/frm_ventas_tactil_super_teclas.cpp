@@ -2,6 +2,7 @@
 // table plan, the exit key, the clock, and the notice of the keys whose
 // work this till does not do. Every key on the screen either acts or
 // says so; none is left silent.
+#include "sales/cobro_prepago_ventas.h"
 #include "sales/configura_menus.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "sales/salida_programa.h"
@@ -245,7 +246,7 @@ std::unique_ptr<FrmPlaning> FrmVentasTactilSuper::creaSelectorMesa()
     if (pg.PlaningNumero)
         return std::make_unique<FrmPlaningNumero>(m_app, this);
     if (pg.PlaningGrafico)
-        return std::make_unique<frmPlanoGrafico>(m_app, this);
+        return std::make_unique<frmPlanoGrafico>(m_app, this, &kCobroPrepagoVentas);
     return std::make_unique<FrmPlaning>(m_app, this);
 }
 

@@ -374,8 +374,8 @@ TEST_P(ReservasTest, TheSeatedTableCarriesWhatThePrepaymentHoldsOnce)
         EXPECT_EQ(PrepagoDisponibleMesa(t.app(), QStringLiteral("12")), c.disponible);
         // The table's sale uses it once: a second use finds it spent.
         if (c.disponible > 0) {
-            EXPECT_TRUE(AplicaPrepagoVenta(t.app(), QStringLiteral("12"), c.disponible));
-            EXPECT_FALSE(AplicaPrepagoVenta(t.app(), QStringLiteral("12"), 1));
+            EXPECT_EQ(AplicaPrepagoVenta(t.app(), QStringLiteral("12"), c.disponible), Centimos(0));
+            EXPECT_FALSE(AplicaPrepagoVenta(t.app(), QStringLiteral("12"), 1).has_value());
             EXPECT_EQ(PrepagoRetenido(t.app(), n), 0);
             EXPECT_EQ(PrepagoDisponibleMesa(t.app(), QStringLiteral("12")), 0);
             EXPECT_EQ(LeeReserva(t.app(), n)->Status, kReservaFinalizada);

@@ -10,6 +10,8 @@
 #include "core/documento.h"
 #include "core/documento_servido.h"
 #include "documents/presupuestos_opciones.h"
+#include "payment/frm_cobrar.h"
+#include "payment/frm_cobro_parcial.h"
 #include "sales/cambio_mesa.h"
 #include "sales/presupuesto_mesa.h"
 #include "state/estado_venta.h"
@@ -20,6 +22,8 @@
 #include "support/imprime_qstring.h"
 #include "support/linea_presupuesto.h"
 #include "support/till_test.h"
+#include "ui/frm_cambia_cantidad.h"
+#include "ui/touch_button.h"
 
 #include <QThread>
 
@@ -288,6 +292,52 @@ TEST_P(ServirPresupuestoTest, ASaleOnTheBudgetsOwnTableChargesItsTotalAndServesI
         EXPECT_TRUE(DameLineasMesa(t.app(), mesa).isEmpty());
         cambiomesa(t.app(), compartida);
     }
+}
+
+// Paid in parts from its own table: the first partial payment serves the
+// budget (no other document can be made from it from then on), and the
+// table's later payments settle the rest of that one serving.
+TEST_P(ServirPresupuestoTest, AFirstPartialPaymentOfItsTableServesTheBudgetOnce)
+{
+    loadSaleState();
+    auto &imp = t->state<AjustesImpresion>();
+    imp.ImprimeTicket = imp.ImprimeTicketFijo = imp.ImprimeContado = false;
+    auto screen = openSalesScreen();
+    const qint64 npre = presupuesto();
+    QString cliente;
+    const QString mesa = TraePresupuestoAMesa(t.app(), npre, LineasPresupuestoVenta(t.app(), npre, cliente));
+    cambiomesa(t.app(), mesa);
+    t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [this](QDialog &d) {
+        auto &p = static_cast<FrmCobroParcial &>(d);
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
+            static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("3"));
+            static_cast<FrmCambiaCantidad &>(k).accept();
+        });
+        p.MarcaLineaParcial(0);
+        t.dialogs().expect(QStringLiteral("FrmCobrar"),
+                           [](QDialog &c) { static_cast<FrmCobrar &>(c).CmdCobrar->click(); });
+        p.Command1->click();
+    });
+    screen->CmdParcial->click();
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(documentos(), 1);
+    const QString parcial = db().query(QStringLiteral("SELECT Documento FROM VentasSinZeta")).text(QStringLiteral("Documento"));
+    EXPECT_EQ(LeePresupuesto(t.app(), npre)->DocAsociado, parcial);
+    EXPECT_FALSE(DameLineasMesa(t.app(), mesa).isEmpty());
+    // Served: no delivery note can be made from it now.
+    EXPECT_THROW(SirvePresupuesto(t.app(), npre, ClaseDocumento::Albaran, QDateTime(QDate(2024, 3, 5), QTime(10, 0)),
+                                  QStringLiteral("CRE")),
+                 DocumentoYaServido);
+    // The rest of the table is paid: the budget's total in all, served once.
+    screen->FpContado->click();
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(documentos(), 2);
+    EXPECT_TRUE(DameLineasMesa(t.app(), mesa).isEmpty());
+    EXPECT_EQ(ACentimos(db().query(QStringLiteral("SELECT SUM(Importe) FROM VentasSinZeta WHERE Mesa = ?"), {mesa})
+                            .value(0)
+                            .toDouble()),
+              2900);
+    EXPECT_EQ(LeePresupuesto(t.app(), npre)->DocAsociado, parcial);
 }
 
 TPV_ENGINE_TEST_SUITE(ServirPresupuestoTest);

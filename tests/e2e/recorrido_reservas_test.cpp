@@ -18,9 +18,15 @@
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "customers/frm_nuevo_cliente.h"
+#include "documents/frm_opciones.h"
+#include "documents/frm_opciones_anulacion.h"
+#include "documents/frm_tipo.h"
+#include "documents/frm_ver_documento.h"
 #include "orders/frm_plano_grafico.h"
 #include "orders/selector_mesa.h"
 #include "payment/frm_cobrar.h"
+#include "payment/frm_div_fac.h"
+#include "payment/pasarela_falsa.h"
 #include "payment/frm_dos_cobros.h"
 #include "platform/connection.h"
 #include "sales/frm_ventas_tactil_super.h"
@@ -30,7 +36,9 @@
 #include "state/ajustes_impresoras.h"
 #include "state/catalogo_mesas.h"
 #include "state/estado_dispositivos_inicio.h"
+#include "state/estado_tarjeta.h"
 #include "state/estado_venta.h"
+#include "state/parametros_documentos.h"
 #include "startup/acceso_inicio.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
@@ -63,6 +71,19 @@ protected:
         dialogos->expect(QStringLiteral("FrmMensaje"), [this, texto, si](QDialog &d) {
             EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, texto);
             ScriptedDialogs::clickButton(si ? QStringLiteral("Command1") : QStringLiteral("Command2"))(d);
+        });
+    }
+    // The prepayment's method picker answers `codigo`.
+    void eligeForma(const QString &codigo)
+    {
+        espera(QStringLiteral("FrmDevForma"), [codigo](QDialog &d) {
+            auto &formas = static_cast<FrmDevForma &>(d);
+            int elegida = -1;
+            for (int r = 1; r < formas.FormasCobro->rowCount(); ++r)
+                if (formas.FormasCobro->item(r, 0)->text() == codigo)
+                    elegida = r;
+            ASSERT_GT(elegida, 0);
+            formas.EligeFila(elegida);
         });
     }
     void teclado(const QString &texto)
@@ -155,7 +176,9 @@ TEST_P(RecorridoReservasEnMotores, AReservationIsTakenConfirmedSeatedAndPaidWith
         EXPECT_TRUE(app->state<EstadoDialogos>().TextoMensaje.isEmpty());
         libro.Check1->setChecked(true);
         libro.Check2->setChecked(true);
-        // Saved, the prepayment is taken in cash there and then.
+        // Saved, the prepayment is taken there and then by the method
+        // picked: cash.
+        eligeForma(QStringLiteral("CON"));
         dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &t) {
             EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje,
                       QStringLiteral("Reserva grabada con éxito. Prepago cobrado en efectivo: 12,50"));
@@ -247,6 +270,9 @@ TEST_P(RecorridoReservasEnMotores, AReservationIsTakenConfirmedSeatedAndPaidWith
             EXPECT_FALSE(dos.CmdPago1->isEnabled());
             EXPECT_EQ(ACentimos(dos.LblCobradoA->caption()), prepagado);
             EXPECT_EQ(ACentimos(dos.LblCobradoB->caption()), ACentimos(importeLineas) - prepagado);
+            // What the prepayment held beyond the sale is handed back with it.
+            if (prepagado < 1250)
+                esperaMensaje(QStringLiteral("Resto del prepago devuelto en efectivo: ") + FormateaCentimos(1250 - prepagado));
             pulsa(dos.CmdCobrar);
         });
     });
@@ -274,18 +300,97 @@ TEST_P(RecorridoReservasEnMotores, AReservationIsTakenConfirmedSeatedAndPaidWith
               QString());
 
     // The prepayment was money from the booking on: one cash movement into
-    // the till, used once by the table's sale; the X counts it and the rest
-    // paid each once as cash, and the drawer expects both.
+    // the till, used once by the table's sale, its surplus paid back with
+    // it; the X counts it and the rest paid each once as cash, and the
+    // drawer expects the sale.
     const db::Recordset movimiento =
         base().query(QStringLiteral("SELECT Importe, ENTRADA FROM MovCaja WHERE TMOVIMI = 'PREPAGO'"));
     ASSERT_EQ(movimiento.recordCount(), 1);
     EXPECT_EQ(ACentimos(movimiento.number(QStringLiteral("Importe"))), 1250);
-    EXPECT_EQ(PrepagoRetenido(*app, numero), 1250 - prepagado);
+    EXPECT_EQ(PrepagoRetenido(*app, numero), 0);
     const ModeloX despues = CalculaModeloX(*app, caja);
     EXPECT_EQ(despues.Entradas - antes.Entradas, 1250);
+    EXPECT_EQ(despues.Salidas - antes.Salidas, 1250 - prepagado);
     EXPECT_EQ(despues.VentasContado - antes.VentasContado, ACentimos(importeLineas) - prepagado);
-    EXPECT_EQ(despues.TotalesContado - antes.TotalesContado, 1250 + ACentimos(importeLineas) - prepagado);
+    EXPECT_EQ(despues.TotalesContado - antes.TotalesContado, ACentimos(importeLineas));
     EXPECT_EQ(VentasCaja(despues).Total - VentasCaja(antes).Total, ACentimos(importeLineas));
+
+    // The ticket annulled whole from the options key: its prepaid part goes
+    // back to the reservation and out in cash with the rest, once; the
+    // drawer and the sales are back where they started.
+    app->state<ParametrosDocumentos>().AnulacionOpciones = true;
+    espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).CmdAbono); });
+    espera(QStringLiteral("FrmOpcionesAnulacion"),
+           [](QDialog &d) { QTest::mouseClick(static_cast<FrmOpcionesAnulacion &>(d).CmdCompleto, Qt::LeftButton); });
+    espera(QStringLiteral("FrmTipo"), [&](QDialog &d) { pulsa(static_cast<FrmTipo &>(d).CmdTicket); });
+    espera(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &d) {
+        auto &teclado = static_cast<FrmCambiaCantidad &>(d);
+        teclado.txtCantidad->setText(QString::number(terminada.NumeroDocumento.mid(2).toLongLong()));
+        teclado.accept();
+    });
+    espera(QStringLiteral("FrmVerDocumento"), [&](QDialog &d) { pulsa(static_cast<FrmVerDocumento &>(d).CmdAceptar); });
+    pulsa(ventas().CmdOpciones);
+    dialogos->verifyAllShown();
+    EXPECT_FALSE(base().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula = ?"),
+                              {terminada.NumeroDocumento})
+                     .isEmpty());
+    EXPECT_EQ(PrepagoRetenido(*app, numero), 0);
+    const ModeloX anulada = CalculaModeloX(*app, caja);
+    EXPECT_EQ(anulada.Salidas - antes.Salidas, 1250);
+    EXPECT_EQ(anulada.TotalesContado, antes.TotalesContado);
+    EXPECT_EQ(VentasCaja(anulada).Total, VentasCaja(antes).Total);
+}
+
+// A prepayment by card: the card terminal charges it as the reservation is
+// saved, the charge is recorded under the reservation, and the drawer does
+// not count it as its cash.
+TEST_P(RecorridoReservasEnMotores, APrepaymentByCardIsChargedThroughTheTerminal)
+{
+    entra();
+    if (HasFatalFailure())
+        return;
+    test::HoraDeServicio(*app);
+    const QTime ahora = app->clock().now().time();
+    const QString caja = app->state<AjustesCaja>().CajaDefecto;
+    const ModeloX antes = CalculaModeloX(*app, caja);
+    test::PasarelaFalsa pasarela(test::respuestaPasarela('A', "APROBADA"));
+    auto &st = app->state<EstadoTarjeta>();
+    st.DatosPeticionTarjeta[0] = QStringLiteral("127.0.0.1");
+    st.DatosPeticionTarjeta[1] = QString::number(pasarela.puerto());
+    st.EsperaConexionMs = st.EsperaRespuestaMs = 5000;
+    st.EsperaTrasRespuestaMs = 0;
+    espera(QStringLiteral("frmReserva"), [&](QDialog &d) {
+        auto &libro = static_cast<frmReserva &>(d);
+        pulsa(libro.btnNuevo);
+        libro.mskHoraInicio->setTime(QTime(ahora.hour(), ahora.minute()));
+        libro.txtNombre->setText(QStringLiteral("Grupo Vera"));
+        libro.txtNumeroComensales->setText(QStringLiteral("6"));
+        libro.Text5->setText(QStringLiteral("8,00"));
+        eligeForma(QStringLiteral("TAR"));
+        dialogos->expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+        dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &t) {
+            EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje,
+                      QStringLiteral("Reserva grabada con éxito. Prepago cobrado con TARJETA: 8,00"));
+            t.accept();
+        });
+        pulsa(libro.btnGrabar);
+        pulsa(libro.cmdSalir);
+    });
+    QTest::mouseClick(ventas().Label5, Qt::LeftButton);
+    dialogos->verifyAllShown();
+    const qint64 numero = base().query(QStringLiteral("SELECT nReserva FROM Reservas WHERE nombre = 'Grupo Vera'"))
+                              .integer(QStringLiteral("nReserva"));
+    ASSERT_GT(numero, 0);
+    EXPECT_EQ(pasarela.conexiones(), 1);
+    EXPECT_EQ(pasarela.recibido().mid(152, 10), QByteArray("0000000800"));
+    EXPECT_EQ(PrepagoRetenido(*app, numero), 800);
+    EXPECT_EQ(base().query(QStringLiteral("SELECT FormaPago FROM PrepagosReserva WHERE NReserva = ?"), {numero})
+                  .text(QStringLiteral("FormaPago")),
+              QStringLiteral("TAR"));
+    EXPECT_FALSE(base().query(QStringLiteral("SELECT doc FROM TARJETA_VENTAS WHERE doc = ?"),
+                              {QStringLiteral("RESERVA %1").arg(numero)})
+                     .isEmpty());
+    EXPECT_EQ(CalculaModeloX(*app, caja).Entradas, antes.Entradas);
 }
 
 TPV_ENGINE_TEST_SUITE(RecorridoReservasEnMotores);

@@ -7,12 +7,24 @@
 #include "closing/informe_x.h"
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
+#include "core/mensajes.h"
+#include "documents/anulacion_documento.h"
 #include "orders/cargar_mesa.h"
+#include "payment/ajustes_tarjeta.h"
+#include "payment/cobro_cajon.h"
+#include "payment/frm_div_fac.h"
+#include "payment/pasarela_falsa.h"
 #include "sales/cierre_venta.h"
+#include "sales/cobro_prepago_ventas.h"
+#include "startup/formas_pago_iva.h"
+#include "state/estado_cajon.h"
 #include "state/estado_cobro.h"
 #include "state/estado_pantalla_ventas.h"
+#include "state/estado_tarjeta.h"
 #include "state/estado_venta.h"
 #include "support/till_test.h"
+
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +61,28 @@ protected:
         EXPECT_EQ(GrabaReserva(t.app(), r, true, true, &movido), ResultadoGrabaReserva::Grabada);
         EXPECT_EQ(movido, prepago);
         return r.nReserva;
+    }
+
+    // Table 1, where reservation `n` is seated, gets its dishes of `precio`
+    // and is paid by the quick cash key, the sales screen keeping the
+    // reservation as it does when it opens the seated table.
+    void cobraMesaSentada(qint64 n, double precio)
+    {
+        LineaMesaNueva l;
+        l.Caja = QStringLiteral("1");
+        l.NMESA = QStringLiteral("1");
+        l.Operador = QStringLiteral("1");
+        l.Codigo = QStringLiteral("P1");
+        l.CodigoFamilia = QStringLiteral("01");
+        l.Descripcion = QStringLiteral("Menú");
+        l.TipoArticulo = QStringLiteral("N");
+        l.Cantidad = 1;
+        l.Punitario = l.Precio = precio;
+        l.IvaArticulo = 10;
+        InsertaLineaMesa(t.app(), l);
+        CargarMesa(t.app(), QStringLiteral("1"));
+        t->state<EstadoPantallaVentas>().ReservaActiva = QString::number(n);
+        ASSERT_EQ(CobraContado(t.app()), FinCierre::Cobrada);
     }
 
     // The till's open-period cash movements: in, out.
@@ -90,22 +124,7 @@ TEST_P(PrepagoReservaTest, APrepaymentIsCountedOnceWhenTakenAppliedOnceAndPaidBa
     EXPECT_EQ(CancelaReserva(t.app(), sentada, QStringLiteral("tarde")), 0);
     EXPECT_TRUE(DameLineasMesa(t.app(), QStringLiteral("1")).isEmpty());
     EXPECT_EQ(PrepagoDisponibleMesa(t.app(), QStringLiteral("1")), 1250);
-    LineaMesaNueva l;
-    l.Caja = QStringLiteral("1");
-    l.NMESA = QStringLiteral("1");
-    l.Operador = QStringLiteral("1");
-    l.Codigo = QStringLiteral("P1");
-    l.CodigoFamilia = QStringLiteral("01");
-    l.Descripcion = QStringLiteral("Menú");
-    l.TipoArticulo = QStringLiteral("N");
-    l.Cantidad = 1;
-    l.Punitario = l.Precio = 15.5;
-    l.IvaArticulo = 10;
-    InsertaLineaMesa(t.app(), l);
-    CargarMesa(t.app(), QStringLiteral("1"));
-    // As the sales screen keeps it when it opens the seated table.
-    t->state<EstadoPantallaVentas>().ReservaActiva = QString::number(sentada);
-    ASSERT_EQ(CobraContado(t.app()), FinCierre::Cobrada);
+    ASSERT_NO_FATAL_FAILURE(cobraMesaSentada(sentada, 15.5));
 
     // The ticket is the whole sale with its whole VAT, paid by the
     // prepayment and the cash; the prepayment is used up, once.
@@ -123,7 +142,7 @@ TEST_P(PrepagoReservaTest, APrepaymentIsCountedOnceWhenTakenAppliedOnceAndPaidBa
     EXPECT_EQ(LeeReserva(t.app(), sentada)->Status, kReservaFinalizada);
     EXPECT_EQ(PrepagoDisponibleMesa(t.app(), QStringLiteral("1")), 0);
     c().execute(QStringLiteral("UPDATE DefMesas SET Reserva = ? WHERE nMesa = '1'"), {QString::number(sentada)});
-    EXPECT_FALSE(AplicaPrepagoVenta(t.app(), QStringLiteral("1"), 1250));
+    EXPECT_FALSE(AplicaPrepagoVenta(t.app(), QStringLiteral("1"), 1250).has_value());
 
     // The X: every payment once, and the drawer is what the records hold:
     // 12,50 + 5,00 taken, 1,00 + 4,00 paid back, 3,00 of the sale; the
@@ -152,6 +171,234 @@ TEST_P(PrepagoReservaTest, APrepaymentIsCountedOnceWhenTakenAppliedOnceAndPaidBa
     EXPECT_EQ(z.Figuras.Teorico, 1550);
     EXPECT_EQ(movimientos(), std::make_pair(Centimos(0), Centimos(0)));
     EXPECT_EQ(CalculaModeloX(t.app(), QStringLiteral("1")).VentasContado, 0);
+}
+
+// A prepayment larger than the table's sale pays the whole sale; what it
+// held beyond is paid back in cash with the sale, recorded as money out, so
+// that the drawer and the records agree and the finished reservation keeps
+// nothing.
+TEST_P(PrepagoReservaTest, ThePrepaymentBeyondTheSaleIsPaidBackWithIt)
+{
+    const qint64 n = reserva("1", 2000);
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Resto del prepago devuelto en efectivo: 4,50"));
+        d.accept();
+    });
+    ASSERT_EQ(SientaReserva(t.app(), n), ResultadoSentar::Sentada);
+    ASSERT_NO_FATAL_FAILURE(cobraMesaSentada(n, 15.5));
+    t.dialogs().verifyAllShown();
+    const db::Recordset v = c().query(QStringLiteral("SELECT Importe, FormaPago1, Importe1, Importe2 FROM VentasSinZeta"));
+    ASSERT_EQ(v.recordCount(), 1);
+    EXPECT_EQ(ACentimos(v.number(QStringLiteral("Importe"))), 1550);
+    EXPECT_EQ(v.text(QStringLiteral("FormaPago1")), QStringLiteral("PRE"));
+    EXPECT_EQ(ACentimos(v.number(QStringLiteral("Importe1"))), 1550);
+    EXPECT_EQ(ACentimos(v.number(QStringLiteral("Importe2"))), 0);
+    EXPECT_EQ(PrepagoRetenido(t.app(), n), 0);
+    // 20,00 in at the booking, 4,50 out with the sale: the drawer holds the
+    // sale's 15,50.
+    const ModeloX x = CalculaModeloX(t.app(), QStringLiteral("1"));
+    EXPECT_EQ(x.Entradas, 2000);
+    EXPECT_EQ(x.Salidas, 450);
+    EXPECT_EQ(x.VentasContado, 0);
+    EXPECT_EQ(x.TotalesContado, 1550);
+    EXPECT_EQ(VentasCaja(x).Total, 1550);
+
+    // A sale the prepayment could not pay (two other methods took both
+    // places) has it paid back whole, once.
+    const qint64 otra = reserva("2", 1000);
+    ASSERT_EQ(SientaReserva(t.app(), otra), ResultadoSentar::Sentada);
+    EXPECT_EQ(DevuelvePrepagoNoAplicado(t.app(), QStringLiteral("2")), 1000);
+    EXPECT_EQ(DevuelvePrepagoNoAplicado(t.app(), QStringLiteral("2")), 0);
+    EXPECT_EQ(PrepagoRetenido(t.app(), otra), 0);
+    EXPECT_EQ(CalculaModeloX(t.app(), QStringLiteral("1")).TotalesContado, 1550);
+}
+
+// A ticket the prepayment paid in part, annulled with its money back: the
+// prepaid part goes back to the reservation and out in cash with the rest,
+// once; the drawer and the records end where they started.
+TEST_P(PrepagoReservaTest, AnAnnulledTicketGivesThePrepaidPartBackOnce)
+{
+    const qint64 n = reserva("1", 1250);
+    ASSERT_EQ(SientaReserva(t.app(), n), ResultadoSentar::Sentada);
+    ASSERT_NO_FATAL_FAILURE(cobraMesaSentada(n, 15.5));
+    const QString ticket = LeeReserva(t.app(), n)->NumeroDocumento;
+    ASSERT_FALSE(ticket.isEmpty());
+    EXPECT_TRUE(ProcesoAnulacionDocumentoCompleto(t.app(), ticket));
+    EXPECT_EQ(PrepagoRetenido(t.app(), n), 0);
+    db::Recordset filas =
+        c().query(QStringLiteral("SELECT Tipo, Importe FROM PrepagosReserva WHERE NReserva = ? ORDER BY Id"), {n});
+    QStringList eventos;
+    for (filas.moveFirst(); !filas.eof(); filas.moveNext())
+        eventos << filas.text(QStringLiteral("Tipo")) + u' ' + QString::number(filas.integer(QStringLiteral("Importe")));
+    EXPECT_EQ(eventos, (QStringList{QStringLiteral("COBRO 1250"), QStringLiteral("APLICADO 1250"),
+                                    QStringLiteral("REINTEGRO 1250"), QStringLiteral("DEVOLUCION 1250")}));
+    const ModeloX x = CalculaModeloX(t.app(), QStringLiteral("1"));
+    EXPECT_EQ(x.Entradas, 1250);
+    EXPECT_EQ(x.Salidas, 1250);
+    EXPECT_EQ(x.VentasContado, 0);
+    EXPECT_EQ(x.TotalesContado, 0);
+    EXPECT_EQ(VentasCaja(x).Total, 0);
+    // Annulled once: a second time is refused and moves nothing.
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), nullptr);
+    EXPECT_FALSE(ProcesoAnulacionDocumentoCompleto(t.app(), ticket));
+    EXPECT_EQ(CalculaModeloX(t.app(), QStringLiteral("1")).Salidas, 1250);
+    EXPECT_FALSE(DevuelvePrepagoAnulado(t.app(), ticket, 1).has_value());
+}
+
+// The prepayment is taken by the method the operator picks, as a payment
+// is: the card through the terminal before the reservation is stored, any
+// other method recorded as taken; only cash is drawer money. A charge whose
+// reservation is not stored goes back to the card.
+TEST_P(PrepagoReservaTest, APrepaymentIsTakenByThePickedMethodAndRecordedWithIt)
+{
+    c().execute(QStringLiteral("DELETE FROM FormasPago WHERE Codigo NOT IN ('CON', 'TAR')"));
+    c().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) VALUES "
+                               "('CRE', 'CREDITO', 'F', 3), "
+                               "('TRF', 'TRANSFERENCIA', 'F', 4)"));
+    CargaFormasCobro(t.app());
+    auto &st = t->state<EstadoTarjeta>();
+    st.ConPagoTarjetas = true;
+    st.EsperaConexionMs = st.EsperaRespuestaMs = 3000;
+    st.EsperaTrasRespuestaMs = 0;
+    CargaAjustesTarjeta(t.app());
+    const auto eligeForma = [this](const QString &codigo, QStringList *ofrecidas = nullptr) {
+        t.dialogs().expect(QStringLiteral("FrmDevForma"), [codigo, ofrecidas](QDialog &d) {
+            auto &formas = static_cast<FrmDevForma &>(d);
+            for (int r = 1; r < formas.FormasCobro->rowCount(); ++r) {
+                if (ofrecidas)
+                    *ofrecidas << formas.FormasCobro->item(r, 0)->text();
+                if (formas.FormasCobro->item(r, 0)->text() == codigo)
+                    formas.EligeFila(r);
+            }
+        });
+    };
+    const auto nueva = [](const char *mesa, Centimos prepago) {
+        Reserva r;
+        r.Fecha = QDate(2024, 3, 5);
+        r.Hora = QTime(10, 15);
+        r.DuracionMin = 60;
+        r.NombreCliente = QStringLiteral("Luis");
+        r.Mesa = QString::fromLatin1(mesa);
+        r.Prepago = prepago;
+        return r;
+    };
+    const auto fila = [this](qint64 n) {
+        return c().query(QStringLiteral("SELECT Tipo, Importe, FormaPago FROM PrepagosReserva WHERE NReserva = ?"), {n});
+    };
+
+    // By card: the terminal charges 20,00 and the charge is recorded under
+    // the reservation; no drawer money.
+    Reserva tarjeta = nueva("1", 2000);
+    EXPECT_EQ(PrepagoAMover(t.app(), tarjeta), 2000);
+    {
+        test::PasarelaFalsa aprobada(test::respuestaPasarela('A', "APROBADA"));
+        st.DatosPeticionTarjeta[1] = QString::number(aprobada.puerto());
+        QStringList ofrecidas;
+        eligeForma(QStringLiteral("TAR"), &ofrecidas);
+        t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+        const std::unique_ptr<PrepagoCobrado> cobrado = kCobroPrepagoVentas.Cobra(t.app(), nullptr, 2000);
+        ASSERT_TRUE(cobrado);
+        EXPECT_EQ(ofrecidas, (QStringList{QStringLiteral("CON"), QStringLiteral("TAR"), QStringLiteral("TRF")}));
+        EXPECT_EQ(aprobada.conexiones(), 1);
+        EXPECT_EQ(aprobada.recibido().mid(152, 10), QByteArray("0000002000"));
+        const PrepagoTomado tomado{cobrado->Forma, 2000};
+        Centimos movido = 0;
+        ASSERT_EQ(GrabaReserva(t.app(), tarjeta, true, true, &movido, &tomado), ResultadoGrabaReserva::Grabada);
+        cobrado->Anota(t.app(), tarjeta.nReserva);
+        EXPECT_EQ(movido, 2000);
+    }
+    const db::Recordset r = fila(tarjeta.nReserva);
+    ASSERT_EQ(r.recordCount(), 1);
+    EXPECT_EQ(r.text(QStringLiteral("FormaPago")), QStringLiteral("TAR"));
+    EXPECT_EQ(PrepagoRetenido(t.app(), tarjeta.nReserva), 2000);
+    EXPECT_EQ(c().query(QStringLiteral("SELECT doc FROM TARJETA_VENTAS")).text(QStringLiteral("doc")),
+              QStringLiteral("RESERVA %1").arg(tarjeta.nReserva));
+    EXPECT_EQ(movimientos(), std::make_pair(Centimos(0), Centimos(0)));
+
+    // Refused by the card: nothing taken.
+    {
+        test::PasarelaFalsa denegada(test::respuestaPasarela('D', "DENEGADA"));
+        st.DatosPeticionTarjeta[1] = QString::number(denegada.puerto());
+        eligeForma(QStringLiteral("TAR"));
+        t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), nullptr);
+        EXPECT_FALSE(kCobroPrepagoVentas.Cobra(t.app(), nullptr, 500));
+    }
+
+    // Charged, but the difference to take changed before the save (another
+    // till raised it): nothing written, and the charge goes back to the card.
+    Reserva cambiada = *LeeReserva(t.app(), tarjeta.nReserva);
+    cambiada.Prepago = 2500;
+    {
+        test::PasarelaFalsa aprobada(test::respuestaPasarela('A', "APROBADA"));
+        st.DatosPeticionTarjeta[1] = QString::number(aprobada.puerto());
+        eligeForma(QStringLiteral("TAR"));
+        t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+        const std::unique_ptr<PrepagoCobrado> cobrado = kCobroPrepagoVentas.Cobra(t.app(), nullptr, 300);
+        ASSERT_TRUE(cobrado);
+        const PrepagoTomado tomado{cobrado->Forma, 300};
+        EXPECT_EQ(GrabaReserva(t.app(), cambiada, true, true, nullptr, &tomado), ResultadoGrabaReserva::PrepagoCambiado);
+        t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+        cobrado->Devuelve(t.app());
+        EXPECT_EQ(aprobada.conexiones(), 2);
+    }
+    EXPECT_EQ(LeeReserva(t.app(), tarjeta.nReserva)->Prepago, 2000);
+    EXPECT_EQ(fila(tarjeta.nReserva).recordCount(), 1);
+
+    // A method with no peer (a transfer): recorded as taken by it.
+    Reserva transferencia = nueva("2", 700);
+    eligeForma(QStringLiteral("TRF"));
+    const std::unique_ptr<PrepagoCobrado> cobrado = kCobroPrepagoVentas.Cobra(t.app(), nullptr, 700);
+    ASSERT_TRUE(cobrado);
+    EXPECT_EQ(cobrado->Descripcion, QStringLiteral("TRANSFERENCIA"));
+    const PrepagoTomado tomado{cobrado->Forma, 700};
+    ASSERT_EQ(GrabaReserva(t.app(), transferencia, true, true, nullptr, &tomado), ResultadoGrabaReserva::Grabada);
+    EXPECT_EQ(fila(transferencia.nReserva).text(QStringLiteral("FormaPago")), QStringLiteral("TRF"));
+    EXPECT_EQ(movimientos(), std::make_pair(Centimos(0), Centimos(0)));
+    t.dialogs().verifyAllShown();
+
+    // Paid back on cancelling: in cash, from the drawer, recorded so.
+    EXPECT_EQ(CancelaReserva(t.app(), transferencia.nReserva, QStringLiteral("no viene")), 700);
+    EXPECT_EQ(movimientos(), std::make_pair(Centimos(0), Centimos(700)));
+}
+
+// With a cash machine, the machine collects a prepayment taken in cash and
+// pays out what is paid back; a collection cancelled at the machine takes
+// nothing.
+TEST_P(PrepagoReservaTest, TheCashMachineCollectsAndPaysOutThePrepayment)
+{
+    CargaFormasCobro(t.app());
+    t->state<EstadoCajon>().ConCajonAuto = true;
+    auto &enlace = t->state<EnlaceCajonCobro>();
+    QStringList maquina;
+    bool cobra = true;
+    enlace.CobraVentaCajon = [&](App &, const QString &importe, const QString &, QString &, QString &) {
+        maquina << QStringLiteral("cobra ") + importe;
+        return cobra;
+    };
+    enlace.ConsultaCirculanteCajon = [](App &) { return 100.0; };
+    enlace.DispensaImporteCajon = [&](App &, const QString &centimos) {
+        maquina << QStringLiteral("paga ") + centimos;
+        return 1;
+    };
+    const auto efectivo = [this] {
+        t.dialogs().expect(QStringLiteral("FrmDevForma"), [](QDialog &d) {
+            auto &formas = static_cast<FrmDevForma &>(d);
+            for (int r = 1; r < formas.FormasCobro->rowCount(); ++r)
+                if (formas.FormasCobro->item(r, 0)->text() == u"CON")
+                    formas.EligeFila(r);
+        });
+    };
+    efectivo();
+    const std::unique_ptr<PrepagoCobrado> cobrado = kCobroPrepagoVentas.Cobra(t.app(), nullptr, 1250);
+    ASSERT_TRUE(cobrado);
+    EXPECT_EQ(cobrado->Forma, QStringLiteral("CON"));
+    EXPECT_TRUE(kCobroPrepagoVentas.EntregaDevolucion(t.app(), 400));
+    cobra = false;
+    efectivo();
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), nullptr);
+    EXPECT_FALSE(kCobroPrepagoVentas.Cobra(t.app(), nullptr, 500));
+    EXPECT_EQ(maquina, (QStringList{QStringLiteral("cobra 12,50"), QStringLiteral("paga 400"), QStringLiteral("cobra 5,00")}));
 }
 
 TPV_ENGINE_TEST_SUITE(PrepagoReservaTest);

@@ -1,0 +1,79 @@
+#include "sales/cobro_prepago_ventas.h"
+
+#include "core/app.h"
+#include "core/mensajes.h"
+#include "payment/cobro_cajon.h"
+#include "payment/frm_div_fac.h"
+#include "payment/pago_tarjeta.h"
+#include "state/catalogo_cobros.h"
+#include "state/estado_cajon.h"
+
+#include <optional>
+#include <utility>
+
+namespace tpv {
+
+namespace {
+
+// The peer's operation behind a prepayment: a card charge or a collection
+// of the cash machine, or none (the drawer, another method).
+class PrepagoPorPeer : public PrepagoCobrado
+{
+public:
+    std::optional<CargoTarjeta> cargo;
+    Centimos cajon = 0;
+
+    void Anota(App &app, qint64 nReserva) override
+    {
+        if (cargo)
+            RegistraCargoTarjeta(app, *cargo, QStringLiteral("RESERVA %1").arg(nReserva));
+    }
+
+    void Devuelve(App &app) override
+    {
+        if (cargo)
+            DevuelveCargoTarjeta(app, *std::exchange(cargo, std::nullopt));
+        if (const Centimos cobrado = std::exchange(cajon, 0); cobrado > 0)
+            DevuelvePagoCajon(app, cobrado, cobrado);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<PrepagoCobrado> CobroPrepagoVentas::Cobra(App &app, QWidget *parent, Centimos importe) const
+{
+    FrmDevForma formas(app, parent,
+                       {QStringLiteral("COS"), QStringLiteral("CRE"), QStringLiteral("ZAP"), kFormaPagoPrepago}, false);
+    formas.setWindowTitle(QStringLiteral("Cobro del prepago"));
+    app.dialogs().show(formas);
+    if (!formas.Resultado())
+        return nullptr;
+    auto cobrado = std::make_unique<PrepagoPorPeer>();
+    cobrado->Forma = formas.Resultado()->Codigo;
+    cobrado->Descripcion = formas.Resultado()->Descripcion.trimmed();
+    const QString texto = FormateaCentimos(importe);
+    if (cobrado->Forma == u"CON" && app.state<EstadoCajon>().ConCajonAuto) {
+        QString entregado, cambio;
+        const auto &cobra = app.state<EnlaceCajonCobro>().CobraVentaCajon;
+        if (!cobra || !cobra(app, texto, QStringLiteral("PREPAGO"), entregado, cambio)) {
+            Aviso(app, QStringLiteral("No se ha cobrado el prepago"));
+            return nullptr;
+        }
+        cobrado->cajon = importe;
+    } else if (EsPagoTarjetaIntegrada(app, cobrado->Forma, QStringLiteral("CON"), QStringLiteral("CON"))) {
+        // The terminal has told a refusal or an unknown outcome itself.
+        cobrado->cargo = AutorizaCargoTarjeta(app, texto, ReferenciaVentaTarjeta(app, QStringLiteral("RESERVA")));
+        if (!cobrado->cargo)
+            return nullptr;
+    }
+    return cobrado;
+}
+
+bool CobroPrepagoVentas::EntregaDevolucion(App &app, Centimos importe) const
+{
+    if (importe <= 0 || !app.state<EstadoCajon>().ConCajonAuto)
+        return true;
+    return DevuelveCambioCajon(app, importe);
+}
+
+} // namespace tpv
