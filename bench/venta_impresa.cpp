@@ -20,6 +20,7 @@
 #include "comun.h"
 #include "programa.h"
 #include "core/app.h"
+#include "core/operadores.h"
 #include "sales/mete_linea.h"
 #include "platform/dialog_service.h"
 #include "platform/print_output.h"
@@ -63,6 +64,8 @@ struct CajaImpresora : bench::Puesto {
         app->state<tpv::AjustesConexion>().EsSqlServer = engine == Engine::PostgreSQL;
         app->state<tpv::AjustesCaja>().MesaDefectoBarra = true;
         bench::preparaVenta(*app, QStringLiteral("1"), QStringLiteral("20"));
+        // The operators' names, as the start reads them for every print.
+        tpv::CargaOperadores(*app);
         auto &impresoras = app->state<tpv::AjustesImpresoras>();
         impresoras.PuertoTicket = tpv::kImpresoraPdf;
         impresoras.AnchoTicket = QStringLiteral("42");
