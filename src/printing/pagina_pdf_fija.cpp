@@ -13,6 +13,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <charconv>
 
 #include <zlib.h>
 
@@ -433,7 +434,19 @@ const SubconjuntoFuente *subconjuntoPara(const QFont &fuente, const QSet<char32_
     return guardado.valido ? &guardado : nullptr;
 }
 
-QByteArray numero(double v) { return QByteArray::number(v, 'f', 6); }
+// A coordinate with six decimals, as QByteArray::number(v, 'f', 6) writes
+// it (a negative zero without its sign), without going through the locale
+// machinery for every one of a page's numbers.
+QByteArray numero(double v)
+{
+    if (v == 0)
+        v = 0;
+    char cifras[64];
+    const auto r = std::to_chars(cifras, cifras + sizeof cifras, v, std::chars_format::fixed, 6);
+    if (r.ec != std::errc())
+        return QByteArray::number(v, 'f', 6);
+    return QByteArray(cifras, qsizetype(r.ptr - cifras));
+}
 
 // A text string of the information dictionary (UTF-16, big-endian, in hex).
 QByteArray textoPdf(const QString &texto)
