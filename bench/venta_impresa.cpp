@@ -4,8 +4,10 @@
 // press with the ticket off (the press's own statements and screen work);
 // the lines are added before the clock starts. As in the program, the press
 // leaves its ticket to the print queue: the press is timed until it returns,
-// and the queue's run that prints the ticket is timed apart (the sale until
-// its ticket is out is the two together).
+// and the queue's run that prints the ticket apart; the sale until its
+// ticket is out is the two together, beside the same sale with the ticket
+// off until its queue is empty too (the figure the goal is for). The till's
+// clock moves on a second before every sale, as a till's does between two.
 // The two take turns, twenty presses each, for ten rounds; each side gives
 // p50, min and max over all its presses. Beside them, the ticket's PDF file
 // alone, from the same receipt lines: written with the fonts kept for the
@@ -18,6 +20,7 @@
 #include "comun.h"
 #include "programa.h"
 #include "core/app.h"
+#include "core/operadores.h"
 #include "sales/mete_linea.h"
 #include "platform/dialog_service.h"
 #include "platform/print_output.h"
@@ -61,6 +64,8 @@ struct CajaImpresora : bench::Puesto {
         app->state<tpv::AjustesConexion>().EsSqlServer = engine == Engine::PostgreSQL;
         app->state<tpv::AjustesCaja>().MesaDefectoBarra = true;
         bench::preparaVenta(*app, QStringLiteral("1"), QStringLiteral("20"));
+        // The operators' names, as the start reads them for every print.
+        tpv::CargaOperadores(*app);
         auto &impresoras = app->state<tpv::AjustesImpresoras>();
         impresoras.PuertoTicket = tpv::kImpresoraPdf;
         impresoras.AnchoTicket = QStringLiteral("42");
@@ -85,6 +90,7 @@ struct CajaImpresora : bench::Puesto {
     // settled.
     double venta(double &impresion)
     {
+        app->clock().set(app->clock().now().addSecs(1));
         for (int i = 0; i < kLineas; ++i) {
             bench::canaPendiente(*app);
             tpv::MeteLineaEnMesa(*app);
@@ -120,7 +126,7 @@ void MideVentaImpresa(benchmark::State &state, Engine engine)
     CajaImpresora c(engine);
     const std::string motor = nombreMotor(engine);
     for (auto _ : state) {
-        std::vector<double> con, sin, colaCon, enteraCon;
+        std::vector<double> con, sin, colaCon, enteraCon, enteraSin;
         long fallos = 0;
         const auto lado = [&](bool imprime, std::vector<double> &t) {
             c.imprime(imprime);
@@ -132,10 +138,9 @@ void MideVentaImpresa(benchmark::State &state, Engine engine)
                     continue;
                 }
                 t.push_back(ms);
-                if (imprime) {
+                if (imprime)
                     colaCon.push_back(impresion);
-                    enteraCon.push_back(ms + impresion);
-                }
+                (imprime ? enteraCon : enteraSin).push_back(ms + impresion);
             }
         };
         const qsizetype antes = c.impresos();
@@ -146,6 +151,7 @@ void MideVentaImpresa(benchmark::State &state, Engine engine)
         publica(state, "venta_sin_ticket_ms." + motor, sin);
         publica(state, "venta_impresa_cola_ms." + motor, colaCon);
         publica(state, "venta_impresa_hasta_ticket_ms." + motor, enteraCon);
+        publica(state, "venta_sin_ticket_entera_ms." + motor, enteraSin);
         state.counters["tickets"] = double(c.impresos() - antes);
         state.counters["fallos"] = double(fallos);
         if (c.impresos() - antes != qsizetype(con.size()))

@@ -223,7 +223,9 @@ void escribe(App &app, Documento &d, const GrabacionDocumento &g, DocumentoGraba
     GrabaCabeceraVentaSinZeta(app, cabecera);
     EscribeLog(app, QStringLiteral("Proceso terminado Guardando documento "));
     EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento ") + r.codigo);
-    GrabaLineasVentaSinZeta(app, filasDe(d, t));
+    auto filas = std::make_shared<FilasVenta>(FilasVenta{cabecera, filasDe(d, t)});
+    GrabaLineasVentaSinZeta(app, filas->lineas);
+    r.filas = std::move(filas);
     EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento Finalizada"));
     // Under certified invoicing every path that stores a ticket or invoice
     // gives it its place in the chain here, with the document.

@@ -9,6 +9,7 @@
 #include <QTime>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -16,6 +17,7 @@ namespace tpv {
 
 class App;
 struct CabeceraVenta;
+struct FilasVenta;
 struct LineaVenta;
 
 // One document of the till, sales or purchasing, as a plain value: who,
@@ -339,6 +341,9 @@ struct DocumentoGrabado {
     // The number the counter gave ("" when the document came numbered);
     // the emergency database mirrors it after the commit.
     QString numeroNuevo;
+    // A sales document's rows as written (what a read of them gives back
+    // once committed); none for the other kinds.
+    std::shared_ptr<const FilasVenta> filas;
 };
 
 // A budget (ClaseDocumento::Presupuesto) goes to its own tables: a new one

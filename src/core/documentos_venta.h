@@ -64,6 +64,7 @@ struct CabeceraVenta {
 
     // The current row of a VentasSinZeta or Ventas recordset.
     static CabeceraVenta desdeRegistro(const db::Recordset &rs);
+    bool operator==(const CabeceraVenta &) const = default;
 };
 
 // One document line.
@@ -86,6 +87,13 @@ struct LineaVenta {
     int Z = 0;                             // written to LineasVentas only
 
     static LineaVenta desdeRegistro(const db::Recordset &rs);
+    bool operator==(const LineaVenta &) const = default;
+};
+
+// A document's rows as its store wrote them: the header and its lines.
+struct FilasVenta {
+    CabeceraVenta cabecera;
+    QList<LineaVenta> lineas;
 };
 
 // The totals of a document's lines by the one totals calculation

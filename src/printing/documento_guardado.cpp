@@ -46,6 +46,14 @@ void AnotaCobroGuardado(DocumentoImpreso &doc, const QString &cobro)
     doc.CambioDocumento = ACentimos(cambio.value_or(0));
 }
 
+std::shared_ptr<const FilasVenta> GuardadoReciente(App &app, const QString &codigo)
+{
+    for (const auto &f : app.state<DocumentosGuardadosImpresion>().Recientes)
+        if (f && f->cabecera.Documento == codigo)
+            return f;
+    return nullptr;
+}
+
 bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido, bool periodoCerrado)
 {
     db::Connection &c = BasePrincipal(app).session();
@@ -53,14 +61,24 @@ bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido,
                                              : c.query(TPV_SQL("SELECT * FROM VentasSinZeta WHERE Documento = ?"), {codigo});
     if (cab.isEmpty())
         return false;
-    const CabeceraVenta cabecera = CabeceraVenta::desdeRegistro(cab);
+    auto filas = std::make_shared<FilasVenta>();
+    filas->cabecera = CabeceraVenta::desdeRegistro(cab);
     db::Recordset rs =
         periodoCerrado ? c.query(TPV_SQL("SELECT * FROM LineasVentas WHERE Documento = ? ORDER BY Linea"), {codigo})
                        : c.query(TPV_SQL("SELECT * FROM LineasVentasSinZeta WHERE Documento = ? ORDER BY Linea"), {codigo});
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        filas->lineas << LineaVenta::desdeRegistro(rs);
+    PreparaDocumentoGuardado(app, std::move(filas), ivaIncluido);
+    return true;
+}
+
+void PreparaDocumentoGuardado(App &app, std::shared_ptr<const FilasVenta> filas, bool ivaIncluido)
+{
+    const CabeceraVenta &cabecera = filas->cabecera;
     QList<LineaTicket> lineas{LineaTicket{}};
+    lineas.reserve(filas->lineas.size() + 1);
     bool conRecargo = false;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const LineaVenta v = LineaVenta::desdeRegistro(rs);
+    for (const LineaVenta &v : filas->lineas) {
         conRecargo = conRecargo || v.RecargoImporte != 0;
         LineaTicket l;
         l.Codigo = v.CodigoArticulo;
@@ -129,7 +147,7 @@ bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido,
         if (entradas)
             app.state<EstadoLineasImpresion>().LineasImprimir[1].TipoArticulo = QStringLiteral("G");
     }
-    return true;
+    app.state<DocumentosGuardadosImpresion>().EnImpresion = std::move(filas);
 }
 
 void LineaUnicaImpresion(App &app, const QString &descripcion, double cantidad)

@@ -1,11 +1,31 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+#include <memory>
 
 namespace tpv {
 
 class App;
 struct DocumentoImpreso;
+struct FilasVenta;
+
+// The rows of stored documents that printing takes as they were written
+// instead of reading them back. Reached through
+// app.state<DocumentosGuardadosImpresion>().
+struct DocumentosGuardadosImpresion {
+    // The documents the last sale stored, set once its commit is known to
+    // have reached the database; its queued prints carry them.
+    QList<std::shared_ptr<const FilasVenta>> Recientes;
+    // The rows of the document being printed (PreparaDocumentoGuardado),
+    // which the printers' document (DocumentoEnImpresion) is made from.
+    std::shared_ptr<const FilasVenta> EnImpresion;
+};
+
+// The rows of the last sale's document of that code; none when the sale
+// did not store it.
+std::shared_ptr<const FilasVenta> GuardadoReciente(App &app, const QString &codigo);
 
 // Prepares a stored document (VentasSinZeta and its LineasVentasSinZeta)
 // for the document printers, so that what is printed is what was stored:
@@ -24,6 +44,8 @@ struct DocumentoImpreso;
 // prints one line with the modifier's text and quantity (NumImpresion) in
 // place of its lines; the totals stay those of its lines.
 bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido, bool periodoCerrado = false);
+// The same from the document's rows as they were written.
+void PreparaDocumentoGuardado(App &app, std::shared_ptr<const FilasVenta> filas, bool ivaIncluido);
 
 // The amount handed over and the change of a stored collection, from its
 // "handed over#change" text: no amount handed over when the text before the

@@ -5,7 +5,10 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cstdio>
 
 namespace tpv {
 
@@ -32,6 +35,34 @@ QString rutaNueva(App &app, const QString &carpeta, const QString &documento)
 }
 
 } // namespace
+
+QString RutaParcialImpresa(const QString &ruta) { return ruta + QStringLiteral(".parcial"); }
+
+platform::PrintResult PublicaFicheroImpreso(const QString &ruta)
+{
+    const QString parcial = RutaParcialImpresa(ruta);
+    // rename(2) puts the whole file under its name in one step, over an
+    // earlier one of that name.
+    if (::rename(QFile::encodeName(parcial).constData(), QFile::encodeName(ruta).constData()) != 0) {
+        QFile::remove(parcial);
+        return platform::PrintResult::failed(QStringLiteral("Error al terminar la impresion en %1").arg(ruta));
+    }
+    return {};
+}
+
+platform::PrintResult EscribeFicheroImpreso(const QString &ruta, const QByteArray &datos)
+{
+    QFile fichero(RutaParcialImpresa(ruta));
+    if (!fichero.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return platform::PrintResult::failed(QStringLiteral("No se puede empezar a imprimir en %1").arg(ruta));
+    const bool escrito = fichero.write(datos) == datos.size();
+    fichero.close();
+    if (!escrito || fichero.error() != QFileDevice::NoError) {
+        fichero.remove();
+        return platform::PrintResult::failed(QStringLiteral("Error al terminar la impresion en %1").arg(ruta));
+    }
+    return PublicaFicheroImpreso(ruta);
+}
 
 QString CarpetaImpresionesPdf(App &app) { return app.folder().file(QStringLiteral("impresiones")); }
 

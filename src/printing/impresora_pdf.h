@@ -29,6 +29,17 @@ QString CarpetaImpresionesPdf(App &app);
 // into `ruta`; fails when the folder cannot be made.
 platform::PrintResult RutaImpresionPdf(App &app, const QString &documento, QString &ruta);
 
+// A file of the printed copies (the PDF printer's) is written whole under
+// a temporary name beside `ruta` (`ruta` + ".parcial") and renamed over
+// `ruta` at once, so that a crash never leaves part of a file under its
+// name. It is not synced to disk: the stored document is the record and
+// the file one copy of it, so a power cut may lose the newest copies but
+// no sale. EscribeFicheroImpreso writes `datos` so; PublicaFicheroImpreso
+// renames a file written under RutaParcialImpresa(ruta).
+QString RutaParcialImpresa(const QString &ruta);
+platform::PrintResult PublicaFicheroImpreso(const QString &ruta);
+platform::PrintResult EscribeFicheroImpreso(const QString &ruta, const QByteArray &datos);
+
 // Starts a drawn document as a new PDF file of the PDF printer's folder,
 // named by the time and `documento`; `ruta` gets the file's path, which is
 // whole once the document has ended without error.

@@ -1,16 +1,21 @@
 #include "printing/pagina_pdf_fija.h"
 
+#include "printing/impresora_pdf.h"
+
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QMutex>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 
 #include <algorithm>
+#include <charconv>
+
+#include <zlib.h>
 
 namespace tpv {
 
@@ -153,9 +158,34 @@ QByteArray inflaFlujo(const QByteArray &flujo)
     return qUncompress(conTamano + flujo);
 }
 
-// A PDF stream's bytes deflated for FlateDecode (the zlib stream, without
-// the size qCompress puts first).
-QByteArray desinflaFlujo(const QByteArray &datos) { return qCompress(datos).mid(4); }
+// A PDF stream's bytes deflated for FlateDecode: the zlib stream qCompress
+// makes (without the size it puts first), from one compressor kept for the
+// thread and reset for every stream, so that a page does not pay for
+// setting one up (a quarter of a megabyte mapped and cleared).
+QByteArray desinflaFlujo(const QByteArray &datos)
+{
+    struct Compresor {
+        z_stream z{};
+        bool listo = deflateInit(&z, Z_DEFAULT_COMPRESSION) == Z_OK;
+        ~Compresor()
+        {
+            if (listo)
+                deflateEnd(&z);
+        }
+    };
+    thread_local Compresor c;
+    if (!c.listo || deflateReset(&c.z) != Z_OK)
+        return qCompress(datos).mid(4);
+    QByteArray salida(qsizetype(deflateBound(&c.z, uLong(datos.size()))), Qt::Uninitialized);
+    c.z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(datos.constData()));
+    c.z.avail_in = uInt(datos.size());
+    c.z.next_out = reinterpret_cast<Bytef *>(salida.data());
+    c.z.avail_out = uInt(salida.size());
+    if (deflate(&c.z, Z_FINISH) != Z_STREAM_END)
+        return qCompress(datos).mid(4);
+    salida.resize(salida.size() - qsizetype(c.z.avail_out));
+    return salida;
+}
 
 // The height, in device units, a sign of the subset's page is drawn at.
 double alturaSigno(bool negrita, qsizetype i, qsizetype signos) { return 400 + 24.0 * double(i + (negrita ? signos : 0)); }
@@ -404,7 +434,19 @@ const SubconjuntoFuente *subconjuntoPara(const QFont &fuente, const QSet<char32_
     return guardado.valido ? &guardado : nullptr;
 }
 
-QByteArray numero(double v) { return QByteArray::number(v, 'f', 6); }
+// A coordinate with six decimals, as QByteArray::number(v, 'f', 6) writes
+// it (a negative zero without its sign), without going through the locale
+// machinery for every one of a page's numbers.
+QByteArray numero(double v)
+{
+    if (v == 0)
+        v = 0;
+    char cifras[64];
+    const auto r = std::to_chars(cifras, cifras + sizeof cifras, v, std::chars_format::fixed, 6);
+    if (r.ec != std::errc())
+        return QByteArray::number(v, 'f', 6);
+    return QByteArray(cifras, qsizetype(r.ptr - cifras));
+}
 
 // A text string of the information dictionary (UTF-16, big-endian, in hex).
 QByteArray textoPdf(const QString &texto)
@@ -419,10 +461,27 @@ QByteArray textoPdf(const QString &texto)
 
 std::optional<platform::PrintResult> EscribePaginaPdfFija(const QString &ruta, const PaginaPdfFija &pagina)
 {
+    // Each text's signs, and every sign once (most are Latin-1: a table
+    // keeps the set from hashing every letter).
+    QList<QList<uint>> signosTextos;
+    signosTextos.reserve(pagina.textos.size());
     QSet<char32_t> pedidos;
-    for (const auto &t : pagina.textos)
-        for (const char32_t c : t.texto.toUcs4())
+    bool vistos[256] = {};
+    for (const auto &t : pagina.textos) {
+        signosTextos << t.texto.toUcs4();
+        for (const char32_t c : signosTextos.constLast()) {
+            if (c < 256) {
+                if (vistos[c])
+                    continue;
+                vistos[c] = true;
+            }
             pedidos.insert(c);
+        }
+    }
+    // The kept subset is one for the process: a page written on another
+    // thread waits for it.
+    static QMutex turno;
+    QMutexLocker enTurno(&turno);
     const SubconjuntoFuente *sub = subconjuntoPara(pagina.fuente, pedidos);
     if (!sub)
         return std::nullopt;
@@ -430,20 +489,25 @@ std::optional<platform::PrintResult> EscribePaginaPdfFija(const QString &ruta, c
     const double escala = 72.0 / qMax(pagina.resolucion, 1);
     QByteArray c = "0 g\n" + numero(escala) + " 0 0 " + numero(-escala) + ' ' + numero(pagina.origenPuntos.x()) + ' '
                    + numero(pagina.paginaPuntos.height() - pagina.origenPuntos.y()) + " cm\n";
-    for (const auto &t : pagina.textos) {
+    // Each text's operators appended in place: the page is written once,
+    // in one buffer.
+    c.reserve(c.size() + pagina.textos.size() * 200);
+    const QByteArray tamano = numero(pagina.tamano);
+    for (qsizetype i = 0; i < pagina.textos.size(); ++i) {
+        const auto &t = pagina.textos.at(i);
         if (t.texto.isEmpty())
             continue;
         const int peso = t.negrita ? 1 : 0;
-        QByteArray codigos;
-        for (const char32_t s : t.texto.toUcs4()) {
+        c.append("q 1 0 0 1 0 ").append(numero(t.desplazamiento)).append(" cm ").append(numero(t.escalaX));
+        c.append(" 0 0 ").append(numero(t.escalaY)).append(" 0 0 cm\nBT /F").append(char('1' + peso)).append(' ');
+        c.append(tamano).append(" Tf 1 0 0 -1 ").append(numero(t.x)).append(' ').append(numero(t.y)).append(" Tm <");
+        for (const char32_t s : signosTextos.at(i)) {
             const auto codigo = sub->codigos[peso].constFind(s);
             if (codigo == sub->codigos[peso].constEnd())
                 return std::nullopt;
-            codigos += *codigo;
+            c.append(*codigo);
         }
-        c += "q 1 0 0 1 0 " + numero(t.desplazamiento) + " cm " + numero(t.escalaX) + " 0 0 " + numero(t.escalaY)
-             + " 0 0 cm\nBT /F" + QByteArray::number(peso + 1) + ' ' + numero(pagina.tamano) + " Tf 1 0 0 -1 "
-             + numero(t.x) + ' ' + numero(t.y) + " Tm <" + codigos + "> Tj ET Q\n";
+        c.append("> Tj ET Q\n");
     }
     const QByteArray flujo = desinflaFlujo(c);
 
@@ -458,28 +522,31 @@ std::optional<platform::PrintResult> EscribePaginaPdfFija(const QString &ruta, c
         "<<\n/Title " + textoPdf(pagina.titulo) + "\n>>",
     };
     QByteArray pdf = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
+    qsizetype largo = pdf.size() + 64 * (objetos.size() + sub->objetos.size()) + 256;
+    for (const QByteArray &o : objetos)
+        largo += o.size() + 32;
+    for (const QByteArray &o : sub->objetos)
+        largo += o.size();
+    pdf.reserve(largo);
     QList<qsizetype> posiciones;
+    posiciones.reserve(objetos.size() + sub->objetos.size());
     for (qsizetype i = 0; i < objetos.size(); ++i) {
         posiciones << pdf.size();
-        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objetos.at(i) + "\nendobj\n";
+        pdf.append(QByteArray::number(i + 1)).append(" 0 obj\n").append(objetos.at(i)).append("\nendobj\n");
     }
     for (const QByteArray &o : sub->objetos) {
         posiciones << pdf.size();
-        pdf += o;
+        pdf.append(o);
     }
     const qsizetype tabla = pdf.size();
     pdf += "xref\n0 " + QByteArray::number(posiciones.size() + 1) + "\n0000000000 65535 f \n";
     for (const qsizetype p : posiciones)
-        pdf += QByteArray::number(p).rightJustified(10, '0') + " 00000 n \n";
+        pdf.append(QByteArray::number(p).rightJustified(10, '0')).append(" 00000 n \n");
     pdf += "trailer\n<<\n/Size " + QByteArray::number(posiciones.size() + 1) + "\n/Root 1 0 R\n/Info 5 0 R\n>>\nstartxref\n"
            + QByteArray::number(tabla) + "\n%%EOF\n";
 
-    QSaveFile fichero(ruta);
-    if (!fichero.open(QIODevice::WriteOnly))
-        return platform::PrintResult::failed(QStringLiteral("No se puede empezar a imprimir en %1").arg(ruta));
-    if (fichero.write(pdf) != pdf.size() || !fichero.commit())
-        return platform::PrintResult::failed(QStringLiteral("Error al terminar la impresion en %1").arg(ruta));
-    return platform::PrintResult{};
+    enTurno.unlock();
+    return EscribeFicheroImpreso(ruta, pdf);
 }
 
 } // namespace tpv

@@ -11,11 +11,16 @@
 #include "platform/print_output.h"
 #include "state/ajustes_impresoras.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <QThread>
+
+#include <memory>
 
 namespace tpv {
 
@@ -67,27 +72,102 @@ struct LineaRollo {
     double base = 0;
 };
 
+// The roll's fonts for a width, a column count and a device's resolution,
+// with the metrics the layout takes from them.
+struct FuentesRollo {
+    double ancho = -1;
+    int columnas = 0;
+    int ppp[2] = {0, 0};
+    QFont normal, negrita;
+    double alto = 0;
+    double base[2] = {0, 0};
+
+    bool sirve(const QPaintDevice &d, double a, int c) const
+    {
+        return ancho == a && columnas == c && ppp[0] == d.logicalDpiX() && ppp[1] == d.logicalDpiY();
+    }
+};
+
+FuentesRollo haceFuentesRollo(QPaintDevice &dispositivo, double ancho, int columnas)
+{
+    FuentesRollo f;
+    f.ancho = ancho;
+    f.columnas = columnas;
+    f.ppp[0] = dispositivo.logicalDpiX();
+    f.ppp[1] = dispositivo.logicalDpiY();
+    f.normal = fuenteRollo(dispositivo, ancho, columnas);
+    f.negrita = f.normal;
+    f.negrita.setBold(true);
+    const QFontMetricsF normal(f.normal, &dispositivo);
+    f.alto = normal.height() * kInterlineado;
+    f.base[0] = normal.ascent();
+    f.base[1] = QFontMetricsF(f.negrita, &dispositivo).ascent();
+    return f;
+}
+
+// Fonts and a printer are thread-bound objects: those kept for the process
+// serve the application's own thread (where the print queue runs), and go
+// with the application object; another thread makes its own.
+bool enHiloAplicacion()
+{
+    const QCoreApplication *a = QCoreApplication::instance();
+    return a && QThread::currentThread() == a->thread();
+}
+
+struct RolloGuardado {
+    std::unique_ptr<QPrinter> impresora;
+    FuentesRollo fuentes;
+};
+
+RolloGuardado *&rolloGuardado()
+{
+    static RolloGuardado *guardado = nullptr;
+    return guardado;
+}
+
+RolloGuardado &guardadoProceso()
+{
+    RolloGuardado *&g = rolloGuardado();
+    if (!g) {
+        g = new RolloGuardado;
+        qAddPostRoutine([] { delete std::exchange(rolloGuardado(), nullptr); });
+    }
+    return *g;
+}
+
+const FuentesRollo &fuentesPara(QPaintDevice &dispositivo, double ancho, int columnas, FuentesRollo &propias)
+{
+    if (!enHiloAplicacion()) {
+        propias = haceFuentesRollo(dispositivo, ancho, columnas);
+        return propias;
+    }
+    FuentesRollo &kept = guardadoProceso().fuentes;
+    if (!kept.sirve(dispositivo, ancho, columnas))
+        kept = haceFuentesRollo(dispositivo, ancho, columnas);
+    return kept;
+}
+
 QList<LineaRollo> colocaRollo(QPaintDevice &dispositivo, double ancho, const QList<escpos::PrintedLine> &lineas,
                               int columnas, QFont *normalOut = nullptr)
 {
-    const QFont normal = fuenteRollo(dispositivo, ancho, columnas);
+    FuentesRollo propias;
+    const FuentesRollo &f = fuentesPara(dispositivo, ancho, columnas, propias);
     if (normalOut)
-        *normalOut = normal;
-    const double alto = QFontMetricsF(normal, &dispositivo).height() * kInterlineado;
+        *normalOut = f.normal;
     QList<LineaRollo> out;
+    out.reserve(lineas.size());
     double y = 0;
     for (const auto &l : lineas) {
         LineaRollo r;
         r.linea = &l;
-        r.fuente = normal;
-        r.fuente.setBold(l.bold);
+        r.fuente = l.bold ? f.negrita : f.normal;
         r.y = y;
         // Double width and height stretch the same glyphs, as the printer does.
         r.escalaX = l.doubleWidth ? 2.0 : 1.0;
         r.escalaY = filasDe(l);
-        r.base = QFontMetricsF(r.fuente, &dispositivo).ascent();
+        r.base = f.base[l.bold ? 1 : 0];
         out << r;
-        y += alto * filasDe(l);
+        y += f.alto * filasDe(l);
     }
     return out;
 }
@@ -120,7 +200,14 @@ void DibujaRollo(platform::PageOutput &salida, const QList<escpos::PrintedLine> 
 std::optional<platform::PrintResult> EscribeRolloPdf(const QString &ruta, const QString &titulo,
                                                      const QList<escpos::PrintedLine> &lineas, int columnas)
 {
-    QPrinter impresora(QPrinter::HighResolution);
+    // The page is only measured on the printer, never printed: one printer
+    // serves every receipt (making one asks the print system for its
+    // default queue).
+    std::unique_ptr<QPrinter> propia;
+    std::unique_ptr<QPrinter> *kept = enHiloAplicacion() ? &guardadoProceso().impresora : &propia;
+    if (!*kept)
+        *kept = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrinter &impresora = **kept;
     paginaRollo(impresora, LargoRolloMm(lineas, columnas));
     const QPageLayout diseno = impresora.pageLayout();
     const int resolucion = impresora.resolution();
@@ -175,13 +262,18 @@ bool ImprimeTicketRolloPdf(App &app, bool ivaIncluido, bool esPreticket)
         return bool(*escrito);
     }
     platform::PageOutput salida;
-    const platform::PrintResult inicio = salida.beginPdf(ruta, documento, QSizeF(kAnchoRolloMm, LargoRolloMm(lineas, ancho)));
+    const platform::PrintResult inicio =
+        salida.beginPdf(RutaParcialImpresa(ruta), documento, QSizeF(kAnchoRolloMm, LargoRolloMm(lineas, ancho)));
     if (!inicio) {
         EscribeLog(app, lugar + inicio.error);
         return false;
     }
     DibujaRollo(salida, lineas, ancho);
-    const platform::PrintResult fin = salida.end();
+    platform::PrintResult fin = salida.end();
+    if (fin)
+        fin = PublicaFicheroImpreso(ruta);
+    else
+        QFile::remove(RutaParcialImpresa(ruta));
     if (!fin)
         EscribeLog(app, lugar + fin.error);
     return bool(fin);

@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/base_principal.h"
 #include "core/datos_operador_mesa.h"
+#include "core/documentos_venta.h"
 #include "core/estado_mesas.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
@@ -12,6 +13,7 @@
 #include "printing/cajon_dinero.h"
 #include "printing/cliente_impreso.h"
 #include "printing/definicion_ticket.h"
+#include "printing/documento_guardado.h"
 #include "printing/consultas_documento_impreso.h"
 #include "printing/ticket_puerto.h"
 #include "state/ajustes_caja.h"
@@ -351,9 +353,18 @@ Documento DocumentoEnImpresion(App &app, bool ivaIncluido)
     };
     // A till whose database is not open (lost after the sale) prints the
     // lines it holds.
-    if (!imp.CodigoDocumento.isEmpty() && BasePrincipal(app).isOpen())
+    if (!imp.CodigoDocumento.isEmpty() && BasePrincipal(app).isOpen()) {
+        // The rows the print was prepared from, as a read of them gives them.
+        const auto &filas = app.state<DocumentosGuardadosImpresion>().EnImpresion;
+        if (imp.DesdeRegistro && filas && filas->cabecera.Documento == imp.CodigoDocumento
+            && ClaseDeLetra(filas->cabecera.Tipo)) {
+            Documento d = DocumentoDeFilas(filas->cabecera, filas->lineas);
+            d.nombreOperador = DameNombreFotoOperadorBorrado(app, d.operador).Nombre;
+            return conImpresion(std::move(d));
+        }
         if (auto leido = LeeDocumento(app, imp.CodigoDocumento))
             return conImpresion(*leido);
+    }
     Documento d;
     d.clase = ClaseDeLetra(imp.TipoDocumentoImpreso).value_or(ClaseDocumento::Ticket);
     d.numero = imp.NumeroDocumentoImpreso;

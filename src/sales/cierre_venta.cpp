@@ -19,6 +19,7 @@
 
 #include "core/base_principal.h"
 #include "printing/cola_impresion.h"
+#include "printing/documento_guardado.h"
 #include "printing/visor_totales.h"
 #include "core/app.h"
 #include "customers/codigos_postales.h"
@@ -447,6 +448,7 @@ struct DocumentoACerrar {
     // the net lines; each part then pays its own document's total.
     QList<Centimos> tecleadasPartes;
     QStringList codigosPartes;  // the parts' codes, in part order, once stored
+    QList<std::shared_ptr<const FilasVenta>> filasGuardadas;  // the rows written, for the prints
     // The approved charges of the parts paid through the card terminal,
     // each with its part's position, recorded with that part's document.
     QList<std::pair<qsizetype, CargoTarjeta>> cargosPartes;
@@ -931,6 +933,7 @@ QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &linea
             };
             const DocumentoGrabado grabado = GrabaDocumento(app, documento, grabacion);
             const QString &codigo = grabado.codigo;
+            d.filasGuardadas << grabado.filas;
             if (!grabado.numeroNuevo.isEmpty())
                 numeroNuevo = grabado.numeroNuevo;
             EscribeLog(app, QStringLiteral(" Guardando Division documento ") + codigo + u' ' + p.CodFPago);
@@ -1148,6 +1151,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     const bool enCadena = app.state<EstadoFacturacionCertificada>().FacturacionCertificada;
     QString codigo;
     QString numeroNuevo;
+    d.filasGuardadas.clear();
     if (!d.partes.isEmpty()) {
         numeroNuevo = guardaPartes(app, d, lineas, tipo);
         codigo = d.codigo;
@@ -1214,6 +1218,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
         const DocumentoGrabado grabado = GrabaDocumento(app, documento, grabacion);
         codigo = grabado.codigo;
         numeroNuevo = grabado.numeroNuevo;
+        d.filasGuardadas << grabado.filas;
         doc.CodigoDocumento = codigo;
         d.codigo = codigo;
     }
@@ -1252,6 +1257,7 @@ void anotaVentaGuardada(App &app, const DocumentoACerrar &d)
     cierre.NumeroDocumentoMesa = numeroSinCeros;
     cierre.Serie = d.serie;
     cierre.IvaIncluido = d.impreso.IvaIncluido;
+    app.state<DocumentosGuardadosImpresion>().Recientes = d.filasGuardadas;
     const auto anota = [&](const QString &c) {
         if (c.startsWith(u'T') || c.startsWith(u'F'))
             cierre.CodigosCertificados << c;

@@ -43,7 +43,10 @@ void preparaGuardadoSalidaCobro(App &app)
     const auto &cierre = app.state<EstadoCierreVenta>();
     const auto &cobro = app.state<EstadoCobro>();
     const auto &datos = app.state<DatosDocumento>();
-    if (!PreparaDocumentoGuardado(app, cierre.CodigoDocumento, cierre.IvaIncluido))
+    // The sale's own document is printed from the rows it wrote.
+    if (auto filas = GuardadoReciente(app, cierre.CodigoDocumento))
+        PreparaDocumentoGuardado(app, std::move(filas), cierre.IvaIncluido);
+    else if (!PreparaDocumentoGuardado(app, cierre.CodigoDocumento, cierre.IvaIncluido))
         throw db::DbError(db::ErrorKind::Other, QStringLiteral("No existe el documento ") + cierre.CodigoDocumento);
     auto &doc = app.state<DocumentoImpreso>();
     doc.FormaPagoActual = cobro.FormaPagoActual;
@@ -194,8 +197,8 @@ void imprimeDocumentoFirmado(App &app, const QString &documento, const QString &
 void encolaSalida(App &app, bool conEmail, std::function<void()> salida)
 {
     EncolaImpresionConEstado<EstadoVenta, EstadoCobro, DatosDocumento, EstadoCierreVenta, EstadoClienteVenta,
-                             DocumentoImpreso, EstadoLineasImpresion, EstadoTotalesVenta, EmailDocumento>(
-        app, std::move(salida));
+                             DocumentoImpreso, EstadoLineasImpresion, EstadoTotalesVenta, EmailDocumento,
+                             DocumentosGuardadosImpresion>(app, std::move(salida));
     if (conEmail)
         app.state<EmailDocumento>().EmailCliente.clear();
 }

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using tpv::Centimos;
@@ -307,6 +309,75 @@ TEST_P(DocumentoTest, ARefundWithoutVatInItsPricesStoresItsBaseAndVat)
     EXPECT_EQ(tpv::ACentimos(cab.number(QStringLiteral("Base"))), t.total - t.cuota - t.recargo);
     EXPECT_EQ(cab.text(QStringLiteral("Rectificacion")), QStringLiteral("D"));
     EXPECT_EQ(tpv::LeeDocumento(app(), codigo)->correccion, tpv::TipoRectificacion::Devolucion);
+}
+
+// The rows the store answers with are the rows a read of them gives back,
+// field by field: the prints of a sale take them instead of reading them.
+TEST_P(DocumentoTest, TheRowsTheStoreAnswersWithAreTheRowsReadBack)
+{
+    const auto base = [] {
+        Documento d = documento(ClaseDocumento::Ticket, true);
+        d.pagos << tpv::PagoDocumento{QStringLiteral("CON"), d.Totales().total};
+        return d;
+    };
+    struct Caso {
+        const char *nombre;
+        std::function<Documento()> hace;
+    };
+    const Caso casos[] = {
+        {"ticket", base},
+        {"factura sin IVA en los precios, dos formas de pago",
+         [] {
+             Documento d = documento(ClaseDocumento::Factura, false);
+             const Centimos total = d.Totales().total;
+             d.pagos << tpv::PagoDocumento{QStringLiteral("CON"), 1000}
+                     << tpv::PagoDocumento{QStringLiteral("TAR"), total - 1000};
+             return d;
+         }},
+        {"abono",
+         [] {
+             Documento d = rectificativo(true, tpv::TipoRectificacion::Devolucion);
+             d.pagos << tpv::PagoDocumento{QStringLiteral("CON"), d.Totales().total};
+             return d;
+         }},
+        {"textos largos, tres decimales y modificador de impresión",
+         [&base] {
+             Documento d = base();
+             d.lineas[0].descripcion = QString(120, u'ñ');
+             d.lineas[1].observaciones = QString(230, u'x');
+             d.lineas[2].FijaPrecio(2.105);
+             d.codImpresion = QStringLiteral("5");
+             d.numImpresion = QStringLiteral("2");
+             return d;
+         }},
+        {"recargo de equivalencia",
+         [&base] {
+             Documento d = base();
+             d.conRecargo = true;
+             for (LineaDocumento &l : d.lineas)
+                 l.tipoRecargo = l.tipoIva == 21 ? 5.2 : 1.4;
+             d.pagos = {tpv::PagoDocumento{QStringLiteral("CON"), d.Totales().total}};
+             return d;
+         }},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Documento d = caso.hace();
+        const tpv::DocumentoGrabado g = tpv::GrabaDocumento(app(), d);
+        ASSERT_TRUE(g.filas);
+        const tpv::db::Recordset cab =
+            db().query(QStringLiteral("SELECT * FROM VentasSinZeta WHERE Documento = ?"), {g.codigo});
+        ASSERT_FALSE(cab.isEmpty());
+        EXPECT_TRUE(g.filas->cabecera == tpv::CabeceraVenta::desdeRegistro(cab));
+        tpv::db::Recordset rs =
+            db().query(QStringLiteral("SELECT * FROM LineasVentasSinZeta WHERE Documento = ? ORDER BY Linea"), {g.codigo});
+        QList<tpv::LineaVenta> lineas;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            lineas << tpv::LineaVenta::desdeRegistro(rs);
+        ASSERT_EQ(g.filas->lineas.size(), lineas.size());
+        for (qsizetype i = 0; i < lineas.size(); ++i)
+            EXPECT_TRUE(g.filas->lineas.at(i) == lineas.at(i)) << "línea " << i + 1;
+    }
 }
 
 TPV_ENGINE_TEST_SUITE(DocumentoTest);

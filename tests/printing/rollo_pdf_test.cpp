@@ -2,9 +2,11 @@
 
 #include "platform/print_output.h"
 #include "printing/esc_pos.h"
+#include "printing/impresora_pdf.h"
 #include "printing/texto_impresora.h"
 #include "support/texto_pdf.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -157,6 +159,38 @@ TEST(RolloPdf, TheReceiptWrittenWithTheKeptFontsIsTheDrawnPage)
         EXPECT_GT(tinta, 500);
         EXPECT_LT(distintos, tinta / 50) << distintos << " of " << tinta;
     }
+}
+
+// A receipt file is whole under its name or not there: it is written
+// under the temporary name beside it and renamed over whatever the name
+// held (a copy written before, what a crash left under the temporary name),
+// and a folder it cannot be written in fails with no file at all.
+TEST(RolloPdf, AReceiptFileIsWholeUnderItsNameOrNotThere)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    const QString ruta = carpeta.filePath(QStringLiteral("ticket.pdf"));
+    for (const QString &previo : {ruta, RutaParcialImpresa(ruta)}) {
+        QFile f(previo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4\ncortado");
+    }
+    const QList<PrintedLine> lineas = escpos::printedLines(reciboDePrueba());
+    const auto r = EscribeRolloPdf(ruta, QStringLiteral("Ticket"), lineas, 42);
+    ASSERT_TRUE(r.has_value());
+    ASSERT_TRUE(*r) << r->error.toStdString();
+    QFile escrito(ruta);
+    ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(escrito.readAll().endsWith("%%EOF\n"));
+    EXPECT_FALSE(tamanoPagina(ruta).isEmpty());
+    EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files), QStringList{QStringLiteral("ticket.pdf")});
+
+    const QString sinCarpeta = carpeta.filePath(QStringLiteral("no_existe/ticket.pdf"));
+    const auto fallo = EscribeRolloPdf(sinCarpeta, QStringLiteral("Ticket"), lineas, 42);
+    ASSERT_TRUE(fallo.has_value());
+    EXPECT_FALSE(*fallo);
+    EXPECT_FALSE(QFile::exists(sinCarpeta));
+    EXPECT_FALSE(QFile::exists(RutaParcialImpresa(sinCarpeta)));
 }
 
 // A sign the roll's font does not hold is left to the PDF engine, which

@@ -20,6 +20,8 @@
 #include "state/rutas_opos.h"
 
 #include "core/documento.h"
+#include "core/documentos_venta.h"
+#include "printing/documento_guardado.h"
 #include "core/formato.h"
 #include "printing/definicion_ticket.h"
 #include "pagina_prueba.h"
@@ -38,6 +40,8 @@
 #include "support/lineas_prueba.h"
 
 #include <QDir>
+
+#include <tuple>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -299,6 +303,62 @@ TEST_P(TicketEstrechoTest, ThePointsTheLinesEarnTravelWithTheDocumentValue)
         EXPECT_EQ(TextosImpreso(DisenoTicketEstrecho(t.app(), *c.valor, o)).contains(linea), c.lineaPuntos);
         EXPECT_EQ(TextoReciboPuerto(t.app(), *c.valor, o).contains(linea), c.lineaPuntos);
         EXPECT_EQ(TextoReciboPuerto(t.app(), *c.valor, o).contains(QStringLiteral("Ha obtenido")), c.lineaPuntos);
+    }
+}
+
+// A stored document printed from the rows its store wrote prints as when
+// it is read back, and reads nothing: the rows are gone from the database
+// by then. Its VAT breakdown and lines for the printers are the read's too.
+TEST_P(TicketEstrechoTest, TheRowsTheStoreWrotePrintAsTheirReadWithoutReadingThem)
+{
+    struct Caso {
+        const char *nombre;
+        bool ivaIncluido;
+        QString modificador;
+    };
+    const Caso casos[] = {{"precios con IVA", true, {}},
+                          {"precios sin IVA, dos formas de pago", false, {}},
+                          {"modificador de impresión", true, QStringLiteral("INVITACION")}};
+    t->state<CatalogoCobros>().ListaTiposIva = {GrupoIva{}, GrupoIva{10, QStringLiteral("REDUCIDO")},
+                                                GrupoIva{21, QStringLiteral("GENERAL")}};
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Documento d = documento();
+        d.ivaIncluido = caso.ivaIncluido;
+        const Centimos total = d.Totales().total;
+        d.pagos = caso.ivaIncluido ? QList<PagoDocumento>{{QStringLiteral("CON"), total}}
+                                   : QList<PagoDocumento>{{QStringLiteral("CON"), 500}, {QStringLiteral("TAR"), total - 500}};
+        if (!caso.modificador.isEmpty()) {
+            d.codImpresion = caso.modificador;
+            d.numImpresion = QStringLiteral("2");
+        }
+        const DocumentoGrabado g = GrabaDocumento(t.app(), d);
+        ASSERT_TRUE(g.filas);
+        const OpcionesTicketEstrecho o;
+        const auto imprime = [&] {
+            const Documento valor = DocumentoEnImpresion(t.app(), caso.ivaIncluido);
+            QStringList lineas;
+            for (const LineaTicket &l : t->state<EstadoLineasImpresion>().LineasImprimir)
+                lineas << l.Descripcion + u'|' + QString::number(l.Cantidad) + u'|' + QString::number(l.Precio);
+            const GrupoIva &tot = t->state<EstadoTotalesVenta>().TotalesVenta;
+            return std::make_tuple(valor, TextoReciboPuerto(t.app(), valor, o), lineas,
+                                   QStringLiteral("%1/%2/%3").arg(tot.Base).arg(tot.Cuota).arg(tot.Total));
+        };
+        ASSERT_TRUE(PreparaDocumentoGuardado(t.app(), g.codigo, caso.ivaIncluido));
+        const auto leido = imprime();
+        EXPECT_EQ(std::get<0>(leido).Codigo(), g.codigo);
+
+        db().execute(QStringLiteral("DELETE FROM LineasVentasSinZeta"));
+        db().execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+        t->state<DocumentoImpreso>() = DocumentoImpreso{};
+        t->state<EstadoLineasImpresion>() = EstadoLineasImpresion{};
+        t->state<DocumentosGuardadosImpresion>() = DocumentosGuardadosImpresion{};
+        PreparaDocumentoGuardado(t.app(), g.filas, caso.ivaIncluido);
+        const auto escrito = imprime();
+        EXPECT_TRUE(std::get<0>(escrito) == std::get<0>(leido));
+        EXPECT_EQ(std::get<1>(escrito), std::get<1>(leido));
+        EXPECT_EQ(std::get<2>(escrito), std::get<2>(leido));
+        EXPECT_EQ(std::get<3>(escrito), std::get<3>(leido));
     }
 }
 
