@@ -25,8 +25,9 @@ struct EstadoReconexion {
     // Run once the connection is back (on the main or the offline
     // database): the sales screen shows which one it is on.
     std::function<void(App &)> TrasReconectar;
-    // The start-up's load runs a step under its guard: a lost link there is
-    // the load's to retry and tell once (EnlaceCaidoEnPaso).
+    // The start-up (its opening step on the database and its load) runs a
+    // step under its guard: a lost link there is the start-up's to retry
+    // and tell once (EnlaceCaidoEnPaso).
     bool CargaVigilada = false;
     // The operator gave the search up (the program is ending): steps that
     // would reconnect fail at once instead of asking again.

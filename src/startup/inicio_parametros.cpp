@@ -12,7 +12,10 @@
 #include "core/data_environment.h"
 #include "core/errores.h"
 #include "core/reintento_conexion.h"
+#include "core/reconexion.h"
 #include "core/registro_diario.h"
+
+#include <QScopeGuard>
 
 #include <functional>
 
@@ -72,6 +75,11 @@ bool FaseParametrosLocales(App &app)
 // reach is told once, with the ways out.
 bool PasoEnLinea(App &app, const char *nombre, const std::function<void()> &paso)
 {
+    // A step's own trap passes a lost link up to here (EnlaceCaidoEnPaso).
+    auto &reconexion = app.state<EstadoReconexion>();
+    const bool antes = reconexion.CargaVigilada;
+    reconexion.CargaVigilada = true;
+    const auto restaura = qScopeGuard([&] { app.state<EstadoReconexion>().CargaVigilada = antes; });
     return Paso(app, [&] {
         ReintentaEnlaceSinVenta(app, paso,
                                 QStringLiteral("Inicio sin conexion ") + QLatin1String(nombre) + u' ',

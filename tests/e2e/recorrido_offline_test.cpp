@@ -311,7 +311,7 @@ TEST_F(RecorridoOffline, ALinkCutWhileATableIsChargedIsRecoveredAndTheSaleStored
          [&] {
              app->state<EstadoReconexion>().EsperaIntentoMs = 10;
              app->state<EstadoReconexion>().TerminaPrograma = [](App &) { ADD_FAILURE() << "the till gave up"; };
-             EXPECT_GE(enlace.corta(), 1);
+             enlace.corta();
              dialogos->expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());  // connection lost
              dialogos->expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());  // reconnecting
              pulsa(ventas().FpContado);

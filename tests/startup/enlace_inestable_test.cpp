@@ -10,6 +10,7 @@
 #include "startup/inicio_parametros.h"
 #include "state/catalogo_mesas.h"
 #include "startup/parametros_globales.h"
+#include "startup/parametros_locales.h"
 
 #include "core/articulos.h"
 #include "core/base_principal.h"
@@ -364,6 +365,9 @@ TEST_P(TillsEnlaceInestable, TwentyStartsEndLoadedOrWithOneClearMessage)
             else
                 ScriptedDialogs::accept()(d);
         });
+        // The local settings file, read before the server is reached.
+        CreaParametrosLocales(app);
+        AbreConexionLocal(app);
         // The opening of the database, which the start-up tries on its own.
         for (int i = 0; i < 10 && !BasePrincipal(app).isOpen(); ++i) {
             try {

@@ -10,7 +10,7 @@ replayed. Bounded: at most --cortes drops, trouble for --duracion seconds,
 and the process ends by itself after --vida seconds or when its stdin
 closes (the test that started it has gone). A line "corta" on stdin drops
 every connection open at that moment (a cable pulled and put back), whatever
-the trouble left.
+the trouble left; with none open, the next one to send anything.
 """
 import argparse
 import random
@@ -42,7 +42,7 @@ def main():
     print(escucha.getsockname()[1], flush=True)
 
     inicio = time.monotonic()
-    estado = {"cortes": 0, "conexiones": 0, "activo": True}
+    estado = {"cortes": 0, "conexiones": 0, "activo": True, "siguiente": False}
     cerrojo = threading.Lock()
     abiertas = set()
 
@@ -76,6 +76,14 @@ def main():
                     datos = s.recv(65536)
                     if not datos:
                         return
+                    if s is cliente and estado["siguiente"]:
+                        with cerrojo:
+                            cortar = estado["siguiente"]
+                            estado["siguiente"] = False
+                            if cortar:
+                                estado["cortes"] += 1
+                        if cortar:
+                            return
                     if con_problemas():
                         if rnd.random() < o.prob_retraso:
                             time.sleep(rnd.random() * o.retraso_max)
@@ -116,6 +124,7 @@ def main():
     def corta_todas():
         with cerrojo:
             estado["cortes"] += len(abiertas)
+            estado["siguiente"] = not abiertas
             for s in abiertas:
                 try:
                     s.shutdown(socket.SHUT_RDWR)
