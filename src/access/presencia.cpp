@@ -50,7 +50,7 @@ bool GrabaFichaje(App &app, const Fichaje &f)
         sub.commit();
     } catch (const db::DbError &e) {
         EscribeLog(app, QStringLiteral("GrabaFichaje ") + e.message());
-        Aviso(app, e.message());
+        Aviso(app, TextoError(e));
         return false;
     }
     bool ok = false;

@@ -96,7 +96,7 @@ void exportaOperadores(App &app)
                                  .query(QStringLiteral("SELECT VEHICULO2 FROM nuevos_empleados WHERE VEHICULO2 = ?"), {codigo})
                                  .isEmpty();
             } catch (const db::DbError &e) {
-                Aviso(app, e.message());
+                Aviso(app, TextoError(e));
             }
             if (propuesto)
                 continue;

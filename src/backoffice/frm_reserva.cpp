@@ -1319,7 +1319,7 @@ void frmReserva::TmrReservas_Timer()
 {
     // A failure is tried again at the next tick.
     if (const auto r = AtrapaPaso([&] { CompletaReservasExternas(m_app); }); !r)
-        EscribeLog(m_app, QStringLiteral("TmrReservas ") + r.error());
+        EscribeLog(m_app, QStringLiteral("TmrReservas ") + r.registro());
 }
 
 // ------------------------------------------------------------ confirmation

@@ -222,7 +222,7 @@ void FrmCombinado::prepara()
     const QString tipo = m_app.state<ResultadosConstructores>().TipoCombinado;
     const auto carga = [&](auto &&paso) {
         if (const auto r = AtrapaPaso(paso); !r)
-            RegistraError(m_app, QStringLiteral("FrmCombinado "), r.error());
+            RegistraError(m_app, QStringLiteral("FrmCombinado "), r.registro());
     };
     if (tipo == u"Z") {
         carga([&] { ArticulosCombinacion = CargaArticulosCombinacion(m_app, CodigoBase); });

@@ -150,7 +150,7 @@ FrmConfiguraMenu::FrmConfiguraMenu(App &app, QWidget *parent)
         }
     } catch (const db::DbError &e) {
         EscribeLog(m_app, QStringLiteral("FrmConfiguraMenu ") + e.message());
-        Aviso(m_app, QStringLiteral("No se pueden leer los tipos de platos: ") + e.message());
+        Aviso(m_app, QStringLiteral("No se pueden leer los tipos de platos: ") + TextoError(e));
     }
     ModoEdicionLinea(false);
     CargaMenus();
@@ -182,7 +182,7 @@ void FrmConfiguraMenu::CargaMenus()
         menus = tpv::CargaMenus(m_app);
     } catch (const db::DbError &e) {
         EscribeLog(m_app, QStringLiteral("FrmConfiguraMenu ") + e.message());
-        Aviso(m_app, QStringLiteral("No se pueden leer los menús: ") + e.message());
+        Aviso(m_app, QStringLiteral("No se pueden leer los menús: ") + TextoError(e));
     }
     LslMenus->clear();
     List1.clear();
@@ -222,7 +222,7 @@ void FrmConfiguraMenu::CargaComponentesMenu()
         platos = tpv::CargaComponentesMenu(m_app, CodigoMenuActual);
     } catch (const db::DbError &e) {
         EscribeLog(m_app, QStringLiteral("FrmConfiguraMenu ") + e.message());
-        Aviso(m_app, QStringLiteral("No se pueden leer los platos del menú: ") + e.message());
+        Aviso(m_app, QStringLiteral("No se pueden leer los platos del menú: ") + TextoError(e));
     }
     MSHComponentes->clearContents();
     MSHComponentes->setRowCount(int(platos.size()) + 1);
@@ -308,7 +308,7 @@ void FrmConfiguraMenu::EligeArticulo()
         if (!BuscaArticulo(codigo, descripcion))
             return;
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("FrmConfiguraMenu Artículos ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("FrmConfiguraMenu Artículos ") + TextoErrorRegistro(e));
         Aviso(m_app, TextoError(e));
         return;
     }
@@ -322,7 +322,7 @@ bool FrmConfiguraMenu::grabaMenu(const QList<PlatoComposicion> &platos)
         GrabaMenu(m_app, CodigoMenuActual, platos);
     } catch (const db::DbError &e) {
         EscribeLog(m_app, QStringLiteral("FrmConfiguraMenu GrabaMenu ") + e.message());
-        Aviso(m_app, QStringLiteral("Error al grabar el menu. ") + e.message());
+        Aviso(m_app, QStringLiteral("Error al grabar el menu. ") + TextoError(e));
         return false;
     }
     AvisoTemporal(m_app, QStringLiteral("Operación correcta"));
@@ -374,7 +374,7 @@ void FrmConfiguraMenu::CambiaVisibilidadLinea()
         CambiaVisibilidad(m_app, CodigoArticuloLinea, ocultar);
     } catch (const db::DbError &e) {
         EscribeLog(m_app, QStringLiteral("FrmConfiguraMenu CambiaVisibilidad ") + e.message());
-        Aviso(m_app, e.message());
+        Aviso(m_app, TextoError(e));
         return;
     }
     SonicClickUltra1->setProperty("tag", ocultar ? QStringLiteral("0") : QStringLiteral("1"));

@@ -154,7 +154,7 @@ void FrmFastFood::showEvent(QShowEvent *event)
         CargaOpcionesYExtras(m_app, CodigoArticuloEscandallar, Eleccion);
     } catch (const std::exception &e) {
         // The screen opens with nothing to choose; the article line stays.
-        EscribeLog(m_app, QStringLiteral("CargaOpcionesYExtras ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("CargaOpcionesYExtras ") + TextoErrorRegistro(e));
         Eleccion = ConstructorFastFood();
         Eleccion.HayEleccion = false;
     }
@@ -216,7 +216,7 @@ void FrmFastFood::nuevoExtra()
         Label1->setText(releido.TextoEtiqueta);
         Label1->setVisible(releido.EtiquetaVisible);
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("dimensionagrid2 ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("dimensionagrid2 ") + TextoErrorRegistro(e));
     }
     pulsaLista(0);
     pulsaLista(1);

@@ -239,7 +239,7 @@ void FrmMenus::carga()
                     if (plato.Pvp10 != 0)
                         plato.Linea.Descripcion += u'*';
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("FrmMenus ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("FrmMenus ") + TextoErrorRegistro(e));
         Aviso(m_app, TextoError(e));
         carta = CartaMenu();
     }
@@ -424,7 +424,7 @@ void FrmMenus::pulsaPlato(int indice)
         else if (tras == EleccionMenu::Tras::SiguienteCurso)
             seleccionaCurso(c + 1);
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("FrmMenus Plato ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("FrmMenus Plato ") + TextoErrorRegistro(e));
         Aviso(m_app, TextoError(e));
     }
 }

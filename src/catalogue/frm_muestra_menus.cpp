@@ -175,7 +175,7 @@ void FrmMuestraMenus::marcaFila(int fila)
             try {
                 texto = DameDescripcionCalificador(m_app, codigo);
             } catch (const std::exception &e) {
-                EscribeLog(m_app, QStringLiteral("FrmMuestraMenus ") + TextoError(e));
+                EscribeLog(m_app, QStringLiteral("FrmMuestraMenus ") + TextoErrorRegistro(e));
             }
         }
         lineas << QStringLiteral(" - ") + texto;
@@ -217,7 +217,7 @@ void FrmMuestraMenus::CambiaCurso()
         for (const int col : {int(ColCurso), int(ColDescripcion)})
             MshBasico->item(fila, col)->setBackground(colorCurso(elegido.Color));
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("FrmMuestraMenus Orden Platos ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("FrmMuestraMenus Orden Platos ") + TextoErrorRegistro(e));
     }
 }
 
@@ -245,7 +245,7 @@ void FrmMuestraMenus::CambiaComentarios()
         MshBasico->item(fila, ColComentario)->setText(suma < 1 ? QString() : QStringLiteral("SI"));
         marcaFila(fila);
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("FrmMuestraMenus Comentarios ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("FrmMuestraMenus Comentarios ") + TextoErrorRegistro(e));
     }
 }
 
@@ -271,7 +271,7 @@ void FrmMuestraMenus::BorraPlato()
         }
         accept();
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("FrmMuestraMenus Borrar Plato ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("FrmMuestraMenus Borrar Plato ") + TextoErrorRegistro(e));
     }
 }
 

@@ -1249,7 +1249,7 @@ ResultadoCierreZ RealizaCierreCaja(App &app, const DatosCierreZ &d)
         try {
             InicioSesion(app, estado, inicio, marca, d.CajaZeta);
         } catch (const std::exception &e) {
-            EscribeLog(app, QStringLiteral("Sesion cierre ") + TextoError(e));
+            EscribeLog(app, QStringLiteral("Sesion cierre ") + TextoErrorRegistro(e));
         }
     };
     ResultadoCierreZ r;
@@ -1272,7 +1272,7 @@ ResultadoCierreZ RealizaCierreCaja(App &app, const DatosCierreZ &d)
         try {
             GrabaUltimaFecha(app);
         } catch (const std::exception &e) {
-            EscribeLog(app, QStringLiteral("Ultima fecha cierre ") + TextoError(e));
+            EscribeLog(app, QStringLiteral("Ultima fecha cierre ") + TextoErrorRegistro(e));
         }
     }
     return r;

@@ -204,7 +204,7 @@ ResultadoCierreCiego RealizaCierreCiego(App &app, const DatosCierreCiego &d)
     try {
         GrabaUltimaFecha(app);
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("Ultima fecha cierre ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("Ultima fecha cierre ") + TextoErrorRegistro(e));
     }
     return r;
 }

@@ -187,7 +187,7 @@ FrmCaja::FrmCaja(App &app, QWidget *parent)
             f();
         } catch (const std::exception &e) {
             EscribeLog(m_app, QStringLiteral("FROM_LOAD CAJA"));
-            EscribeLog(m_app, TextoError(e));
+            EscribeLog(m_app, TextoErrorRegistro(e));
         }
     };
     paso([&] {
@@ -671,7 +671,7 @@ void FrmCaja::Command1_Click()
                                     completo + f.sufijo});
         }
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("Command1 _click ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("Command1 _click ") + TextoErrorRegistro(e));
         Aviso(m_app, TextoError(e));
         if (!grabado)
             return;
@@ -692,7 +692,7 @@ void FrmCaja::Command1_Click()
         try {
             f();
         } catch (const std::exception &e) {
-            EscribeLog(m_app, QStringLiteral("Command1 _click ") + TextoError(e));
+            EscribeLog(m_app, QStringLiteral("Command1 _click ") + TextoErrorRegistro(e));
             Aviso(m_app, TextoError(e));
         }
     };
@@ -734,7 +734,7 @@ void FrmCaja::fpBtn1_Click()
     try {
         lineas = ListadoRegistroCaja(m_app, CajaMovimiento);
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("Listado movimientos caja ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("Listado movimientos caja ") + TextoErrorRegistro(e));
         Aviso(m_app, TextoError(e));
         return;
     }

@@ -56,7 +56,7 @@ bool pasoSesion(App &app, const QString &procedimiento, const std::function<void
         paso();
         return true;
     } catch (const std::exception &e) {
-        EscribeLog(app, procedimiento + u' ' + TextoError(e));
+        EscribeLog(app, procedimiento + u' ' + TextoErrorRegistro(e));
         return false;
     }
 }
@@ -200,6 +200,10 @@ void CalculaestadoSesionSalir(App &app)
         // Opened meanwhile (by the shutdown screen's own way in, say).
         if (esperaAcabada(app, nombre, caja))
             return;
+        // Without the rights nothing opens the lock, not even the opening
+        // password: said once, with the ways out, before anything is typed.
+        if (!permisosParaSesion(app))
+            return;
         // Automatic transfers are not kept on this till: the lock offers
         // no transfer.
         const ResultadoAperturaSesion apertura = MuestraAperturaSesion(app, false, false, false, texto);
@@ -223,9 +227,9 @@ void CalculaestadoSesionSalir(App &app)
         // The screen handed over to the shutdown itself and it came back.
         if (respuesta.isEmpty() && apertura.Apagado)
             continue;
-        // Without the rights nothing opens the lock, not even the opening
-        // password; the try is not counted towards the shutdown.
-        if (!PermisosDisponibles(app, kPermisoSesion))
+        // The rights lost while the lock was shown: the try is not counted
+        // towards the shutdown, the next round asks what to do.
+        if (app.state<EstadoOperadoresHuella>().CargaFallida)
             continue;
         // Only the credential typed or read opens the lock: the standing
         // right of the operator still at work does not stand in for it.
@@ -291,7 +295,7 @@ void DineroInicioSesion(App &app)
             Imprimerecibo(app, importe);
     } catch (const std::exception &e) {
         Aviso(app, QStringLiteral("Error al inicio de sesiòn ") + TextoError(e));
-        EscribeLog(app, QStringLiteral("DineroInicioSesion ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("DineroInicioSesion ") + TextoErrorRegistro(e));
     }
 }
 

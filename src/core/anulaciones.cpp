@@ -1,3 +1,4 @@
+#include "core/errores.h"
 #include "core/anulaciones.h"
 
 #include "core/app.h"
@@ -98,7 +99,7 @@ bool GuardaAnulacion(App &app, const DatosLineaAnulada &linea, const QString &de
         return true;
     } catch (const db::DbError &e) {
         PonPunteroNormal();
-        Aviso(app, QStringLiteral("Fallo al guardar Anulaciones") + QChar(13) + e.message());
+        Aviso(app, QStringLiteral("Fallo al guardar Anulaciones") + QChar(13) + TextoError(e));
         return false;
     }
 }

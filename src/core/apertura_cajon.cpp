@@ -1,3 +1,4 @@
+#include "core/errores.h"
 #include "core/apertura_cajon.h"
 
 #include "core/app.h"
@@ -22,7 +23,7 @@ bool GrabaAperturaCajon(App &app)
         return true;
     } catch (const db::DbError &e) {
         EscribeLog(app, QStringLiteral("GrabaAperturaCajon ") + e.message());
-        Aviso(app, QStringLiteral("Fallo al guardar apertura cajon ") + e.message());
+        Aviso(app, QStringLiteral("Fallo al guardar apertura cajon ") + TextoError(e));
     }
     return false;
 }

@@ -51,7 +51,7 @@ void CargaCalificadores(App &app)
             grupos = c.execute(TPV_SQL("SELECT * FROM CalificadorGrupo ORDER BY orden, descripcion"));
         });
         !r) {
-        EscribeLog(app, QStringLiteral("CargaCalificadores ") + r.error());
+        EscribeLog(app, QStringLiteral("CargaCalificadores ") + r.registro());
         return;
     }
     QList<GrupoCalificadores> lista{GrupoCalificadores{}};

@@ -4,8 +4,10 @@
 #include "core/avisos.h"
 #include "core/base_principal.h"
 #include "core/data_environment.h"
+#include "core/errores.h"
 #include "core/lineas_mesa.h"
 #include "core/operadores.h"
+#include "core/registro_diario.h"
 #include "platform/db_error.h"
 #include "platform/statement_registry.h"
 #include "state/ajustes_conexion.h"
@@ -78,11 +80,11 @@ void CreaTablaLineasMesa(App &app, const QString &mesa)
         SesionPrincipal(app).execute(SqlCreaTablaLineasMesa(mesa));
         app.state<TablasLineasMesa>().Aseguradas.insert(mesa);
     } catch (const std::exception &e) {
-        const auto *error = dynamic_cast<const db::DbError *>(&e);
+        EscribeLog(app, QStringLiteral("Error al crear la tabla de la mesa ") + mesa + u' ' + TextoErrorRegistro(e));
         Aviso(app, QStringLiteral("Error al crear la tabla") + QChar(13)
                        + QStringLiteral("Si hay algun puesto con la Aplicación Funcionando, Salga del programa y prueba a "
                                         "crear otra vez la mesa.")
-                       + QStringLiteral("\r\n") + (error ? error->message() : QString::fromUtf8(e.what())));
+                       + QStringLiteral("\r\n") + TextoError(e));
         return;
     }
     CreaMesaTienda(app, mesa);

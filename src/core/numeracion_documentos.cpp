@@ -5,6 +5,7 @@
 
 #include "core/app.h"
 #include "core/data_environment.h"
+#include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/numeracion.h"
 #include "core/registro_diario.h"
@@ -83,8 +84,9 @@ QString DameNumeroContador(App &app, const QString &serie, const QString &tipo)
             auto &d = app.state<EstadoDialogos>();
             d.TipoMensaje = 1;
             d.TextoMensaje = QStringLiteral("Error al asignar nº de ") + app.state<ParametrosDocumentos>().TextoDocF
-                           + QStringLiteral(" ") + QChar(13) + e.message();
-            EscribeLog(app, d.TextoMensaje + e.message());
+                           + QStringLiteral(" ") + QChar(13) + TextoError(e);
+            EscribeLog(app, QStringLiteral("Error al asignar nº de ") + app.state<ParametrosDocumentos>().TextoDocF + u' '
+                                + TextoErrorRegistro(e));
             MuestraMensaje(app);
             return {};
         }

@@ -150,6 +150,7 @@ void ReconectaBaseDatos(App &app)
             break;
     }
 
+    estado.Abandonada = abandona;
     if (abandona) {
         termina(app, QStringLiteral("Reiniciamos porque no encontramos la base"));
         return;

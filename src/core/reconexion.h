@@ -25,9 +25,21 @@ struct EstadoReconexion {
     // Run once the connection is back (on the main or the offline
     // database): the sales screen shows which one it is on.
     std::function<void(App &)> TrasReconectar;
-    // The start-up's load runs a step under its guard: a lost link there is
-    // the load's to retry and tell once (EnlaceCaidoEnPaso).
+    // The start-up (its opening step on the database and its load) runs a
+    // step under its guard: a lost link there is the start-up's to retry
+    // and tell once (EnlaceCaidoEnPaso).
     bool CargaVigilada = false;
+    // The operator gave the search up (the program is ending): steps that
+    // would reconnect fail at once instead of asking again.
+    bool Abandonada = false;
+    // A line's store was cut on its way and runs again once the link is
+    // back: a move onto the offline database meanwhile leaves its notice to
+    // that store, which counts the line once it is kept.
+    bool LineaEnCamino = false;
+    // The offline move's notice kept for that line: the table carried and
+    // its lines; empty table when none waits.
+    QString MesaLlevadaOffline;
+    int LineasLlevadasOffline = 0;
 };
 
 // True when the trial query "select * from equiposred" runs on Connection1.

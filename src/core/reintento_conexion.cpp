@@ -2,6 +2,8 @@
 
 #include "core/app.h"
 #include "core/avisos.h"
+#include "core/conexiones.h"
+#include "core/error_programa.h"
 #include "core/errores.h"
 #include "core/fechas.h"
 #include "core/mensajes.h"
@@ -39,10 +41,46 @@ void ReintentaEnlace(App &app, const std::function<void()> &paso, const QString 
             paso();
             return;
         } catch (const db::DbError &e) {
-            if (e.kind() != db::ErrorKind::ConnectionLost || intento >= intentos)
+            if (e.kind() != db::ErrorKind::ConnectionLost || intento >= intentos
+                || app.state<EstadoReconexion>().Abandonada)
                 throw;
             EscribeLog(app, registro + TextoErrorRegistro(e));
             ReconectaBaseDatos(app);
+        }
+    }
+}
+
+void ReintentaEnlaceSinVenta(App &app, const std::function<void()> &paso, const QString &registro,
+                             const QString &motivo, int intentos)
+{
+    for (;;) {
+        for (int intento = 1;; ++intento) {
+            try {
+                paso();
+                return;
+            } catch (const db::DbError &e) {
+                if (e.kind() != db::ErrorKind::ConnectionLost)
+                    throw;
+                EscribeLog(app, registro + TextoErrorRegistro(e));
+                if (intento >= intentos)
+                    break;
+                const int ms = app.state<EstadoReconexion>().EsperaIntentoMs;
+                if (ms > 0)
+                    Espera(ms);
+                CierraConexionPrincipal(app);
+                ReabreConexionRecordada(app);
+            }
+        }
+        switch (OfreceSalidaSinServidor(app, motivo)) {
+        case SalidaSinServidor::Reintenta:
+            CierraConexionPrincipal(app);
+            ReabreConexionRecordada(app);
+            break;
+        case SalidaSinServidor::Offline:
+            paso();
+            return;
+        case SalidaSinServidor::Termina:
+            throw FinPrograma();
         }
     }
 }

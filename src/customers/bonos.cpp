@@ -222,7 +222,7 @@ void ImprimeReciboBono(App &app, const QString &codigoTarjeta, bool recarga, con
     try {
         imprime(app, codigoTarjeta, recarga, importe);
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("Error al imprimir el bono ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("Error al imprimir el bono ") + TextoErrorRegistro(e));
     }
 }
 

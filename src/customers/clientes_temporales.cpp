@@ -96,7 +96,7 @@ int BorraClientesTemporales(App &app, const QDate &hoy)
             ++borrados;
         }
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("Borando clientes temporales ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("Borando clientes temporales ") + TextoErrorRegistro(e));
     }
     return borrados;
 }

@@ -111,7 +111,7 @@ void PideCodigoPostalDocumentos(App &app, const QStringList &documentos)
         try {
             GrabaCodigoPostalDocumento(app, cp, documento);
         } catch (const std::exception &e) {
-            EscribeLog(app, QStringLiteral("Codigo postal no guardado ") + documento + u' ' + TextoError(e));
+            EscribeLog(app, QStringLiteral("Codigo postal no guardado ") + documento + u' ' + TextoErrorRegistro(e));
         }
     }
 }

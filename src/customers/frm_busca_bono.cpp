@@ -133,7 +133,7 @@ void FrmBuscaBono::ejecuta(bool ordena)
     try {
         lista = ListaBonos(m_app, m_texto);
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("FrmBuscaBono ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("FrmBuscaBono ") + TextoErrorRegistro(e));
         Aviso(m_app, QStringLiteral("Error al buscar los bonos ") + TextoError(e));
         return;
     }

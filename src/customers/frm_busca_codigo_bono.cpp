@@ -90,7 +90,7 @@ QString FrmBuscaCodigoBono::DameNombreClienteBono(const QString &codInterno, con
         if (const auto n = NombreClienteCodigo(m_app, codInterno))
             return *n;
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("DameNombreClienteBono ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("DameNombreClienteBono ") + TextoErrorRegistro(e));
         return QString();
     }
     return nombre == u"Sin Cliente" ? QString() : nombre;
@@ -103,7 +103,7 @@ bool FrmBuscaCodigoBono::CompruebaArticuloBono(const QString &articulo, const QS
     try {
         return BonoValeParaLinea(m_app, articulo, codigoBono, familia);
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("CompruebaArticuloBono ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("CompruebaArticuloBono ") + TextoErrorRegistro(e));
         return false;
     }
 }
@@ -134,7 +134,7 @@ void FrmBuscaCodigoBono::TrataCodigoBono(const QString &codigo, bool aplica)
     try {
         bonos = ExisteBono(m_app, codigo.left(50));
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("TrataCodigoBono ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("TrataCodigoBono ") + TextoErrorRegistro(e));
     }
     if (bonos.isEmpty())
         return;
@@ -167,7 +167,7 @@ void FrmBuscaCodigoBono::TrataCodigoBono(const QString &codigo, bool aplica)
             else
                 EscribeLog(m_app, QStringLiteral("Bono sin usos o linea cambiada ") + Text1->text() + u' ' + CodigoInterno);
         } catch (const std::exception &e) {
-            EscribeLog(m_app, QStringLiteral("GrabaUsoBono ") + TextoError(e));
+            EscribeLog(m_app, QStringLiteral("GrabaUsoBono ") + TextoErrorRegistro(e));
             Aviso(m_app, QStringLiteral("Error al usar el bono ") + TextoError(e));
         }
     }

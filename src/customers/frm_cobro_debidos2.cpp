@@ -166,7 +166,7 @@ bool FrmCobroDebidos2::cobra(Centimos importe, bool conMovimiento)
         m_cobrado = 0;
         if (conCajon && Enlaces.DevuelveCajon)
             Enlaces.DevuelveCajon(m_app, importe);
-        EscribeLog(m_app, QStringLiteral("Cobro de albaranes no guardado ") + UnaSerieAlbaranes + u' ' + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("Cobro de albaranes no guardado ") + UnaSerieAlbaranes + u' ' + TextoErrorRegistro(e));
         Aviso(m_app, QStringLiteral("No se pudo cobrar los albaranes") + u'\r' + TextoError(e));
         return false;
     }

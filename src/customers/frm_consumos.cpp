@@ -118,7 +118,7 @@ void FrmConsumos::CargaConsumosCliente()
     try {
         m_consumos = tpv::CargaConsumosCliente(m_app, DniTratar, m_app.clock().today());
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("CargaConsumosCliente ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("CargaConsumosCliente ") + TextoErrorRegistro(e));
         Aviso(m_app, TextoError(e));
         m_consumos = ConsumosCliente{};
     }
@@ -165,7 +165,7 @@ void FrmConsumos::MuestraLineasDocumento(const QString &corto)
     try {
         lineas = LineasConsumo(m_app, DocumentoDeCodigoCorto(corto));
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("MuestraLineasDocumento ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("MuestraLineasDocumento ") + TextoErrorRegistro(e));
     }
     MshConsumos->setRowCount(int(lineas.size()));
     for (int i = 0; i < lineas.size(); ++i) {

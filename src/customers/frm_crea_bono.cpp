@@ -220,7 +220,7 @@ void FrmCreaBono::CargaBonoTarjeta()
     try {
         bonos = ExisteBono(m_app, TxtCodigo[0]->text());
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("CargaBonoTarjeta ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("CargaBonoTarjeta ") + TextoErrorRegistro(e));
         return;
     }
     if (bonos.isEmpty()) {
@@ -285,7 +285,7 @@ void FrmCreaBono::CargaBonoNombre(const QString &nombre)
             m_familia = true;
         }
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("CargaBonoNombre ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("CargaBonoNombre ") + TextoErrorRegistro(e));
         Aviso(m_app, QStringLiteral("Error en calculo fechas"));
     }
 }
@@ -314,7 +314,7 @@ void FrmCreaBono::familiaTocada(bool marcada)
             m_familia = false;
         }
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("Check3 ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("Check3 ") + TextoErrorRegistro(e));
     }
 }
 
@@ -517,7 +517,7 @@ void FrmCreaBono::Grabar()
     try {
         c = CompruebaBonoExistente(codigo);
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("CompruebaBonoExistente ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("CompruebaBonoExistente ") + TextoErrorRegistro(e));
         c.tomado = true;
     }
     if (c.tomado) {

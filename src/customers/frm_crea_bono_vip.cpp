@@ -117,7 +117,7 @@ FRmCreaBonoVip::FRmCreaBonoVip(App &app, QWidget *parent)
                 Label6->setText(QStringLiteral("Pertenece a la familia ") + familia);
             }
         } catch (const std::exception &e) {
-            EscribeLog(m_app, QStringLiteral("Check3 ") + TextoError(e));
+            EscribeLog(m_app, QStringLiteral("Check3 ") + TextoErrorRegistro(e));
         }
     });
     for (auto *e : TxtCodigo)
@@ -155,7 +155,7 @@ void FRmCreaBonoVip::showEvent(QShowEvent *event)
     try {
         descripcion = DameDescripcionFamilia(m_app, m_familia);
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("FRmCreaBonoVip ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("FRmCreaBonoVip ") + TextoErrorRegistro(e));
         descripcion = QStringLiteral("Familia No Codificada");
     }
     if (descripcion == u"Familia No Codificada") {
@@ -202,7 +202,7 @@ void FRmCreaBonoVip::CargaClienteTarjeta(const QString &codigo)
         if (const auto c = BuscaClientePuntos(m_app, codigo))
             Text4->setText(c->Nombre);
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("CargaClienteTarjeta ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("CargaClienteTarjeta ") + TextoErrorRegistro(e));
     }
 }
 
@@ -212,7 +212,7 @@ void FRmCreaBonoVip::ConfirmaTarjeta()
     try {
         c = BuscaClientePuntos(m_app, TxtCodigo[0]->text());
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("ConfirmaTarjeta ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("ConfirmaTarjeta ") + TextoErrorRegistro(e));
     }
     if (c) {
         Text4->setText(c->Nombre);
@@ -251,7 +251,7 @@ void FRmCreaBonoVip::Grabar()
     try {
         tenia = !ExisteBono(m_app, codigo).isEmpty();
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("ExisteTarjetaBono ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("ExisteTarjetaBono ") + TextoErrorRegistro(e));
     }
     if (!ValidaDatosBono())
         return;

@@ -66,7 +66,7 @@ void FrmMuestraPrepago::CargaFacturasPrepago()
     try {
         m_facturas = tpv::CargaFacturasPrepago(m_app);
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("CargaFacturasPrepago ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("CargaFacturasPrepago ") + TextoErrorRegistro(e));
         Aviso(m_app, TextoError(e));
         m_facturas.clear();
     }

@@ -418,7 +418,7 @@ void FrmNuevoCliente::campoCambiado(int indice)
         List1->raise();
         fpBtn9->raise();
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("Error al buscar clientes ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("Error al buscar clientes ") + TextoErrorRegistro(e));
     }
     fpBtn9->setVisible(List1->isVisible() || fpBtn9->isVisible());
 }
@@ -458,7 +458,7 @@ void FrmNuevoCliente::saleDeCampo(int indice)
             }
             FpGrabar->setVisible(!f);
         } catch (const std::exception &e) {
-            EscribeLog(m_app, QStringLiteral("Error al buscar el cliente ") + TextoError(e));
+            EscribeLog(m_app, QStringLiteral("Error al buscar el cliente ") + TextoErrorRegistro(e));
         }
     } else if (indice == 1) {
         List1->hide();
@@ -707,7 +707,7 @@ void FrmNuevoCliente::accept()
         try {
             r = GrabaNuevoCalificador(m_app, CodigosCalificadores, GrupoCalificador, txtTexto->text());
         } catch (const db::DbError &e) {
-            Aviso(m_app, e.message());
+            Aviso(m_app, TextoError(e));
             return;
         }
         if (r == ResultadoNuevoCalificador::Existe) {

@@ -31,7 +31,7 @@ Centimos importeRecargaEmpresa(App &app, const QString &codigo, double cantidad,
         if (const auto segundo = SegundoPrecioArticulo(app, codigo); segundo && *segundo != 0)
             precio = *segundo;
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("CalculaImporteRecarga ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("CalculaImporteRecarga ") + TextoErrorRegistro(e));
     }
     return ACentimos(cantidad * DeCentimos(precio));
 }

@@ -58,7 +58,7 @@ QString DameClienteEnCho(App &app, const QString &codInterno)
             .join(u'#');
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("Err en  DameClienteEnCho"));
-        EscribeLog(app, TextoError(e));
+        EscribeLog(app, TextoErrorRegistro(e));
         return QString();
     }
 }

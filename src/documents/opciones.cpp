@@ -386,7 +386,7 @@ bool RepiteDocumentoCajonCobro(App &app, const QString &Tipodocumento, const QSt
     restaura();
     if (!r)
         EscribeLog(app, QStringLiteral("No se ha podido imprimir el documento cobrado ") + codigo + QStringLiteral(": ")
-                            + r.error());
+                            + r.registro());
     return r && r.valor();
 }
 

@@ -237,7 +237,7 @@ bool firmaHasta(App &app, const QString &documento, QStringList &omitidos)
                 return false;
             }
         } catch (const ErrorTicketBai &e) {
-            EscribeLog(app, QStringLiteral("No se puede firmar ") + pendiente + u' ' + TextoError(e));
+            EscribeLog(app, QStringLiteral("No se puede firmar ") + pendiente + u' ' + TextoErrorRegistro(e));
             omitidos << pendiente + QStringLiteral(": ") + TextoError(e);
             continue;
         }
@@ -350,7 +350,7 @@ void ConfirmaTransaccion(App &app)
         return;
     st.TransaccionAbierta = false;
     if (auto r = AtrapaPaso([&] { BasePrincipal(app).commitTrans(); }); !r) {
-        EscribeLog(app, QStringLiteral("Transaccion ok. Pero :") + r.error());
+        EscribeLog(app, QStringLiteral("Transaccion ok. Pero :") + r.registro());
         return;
     }
     EscribeLog(app, QStringLiteral("Transaccion ok"));
@@ -360,7 +360,7 @@ void CancelaTransaccion(App &app)
 {
     app.state<EstadoCadenaTicketBai>().TransaccionAbierta = false;
     if (auto r = AtrapaPaso([&] { BasePrincipal(app).rollbackTrans(); }); !r) {
-        EscribeLog(app, QStringLiteral("Transaccion ko. Pero :") + r.error());
+        EscribeLog(app, QStringLiteral("Transaccion ko. Pero :") + r.registro());
         return;
     }
     EscribeLog(app, QStringLiteral("Transaccion ko"));
@@ -374,7 +374,7 @@ QStringList FirmaDocumentosCertificados(App &app, const QStringList &documentos,
     const auto &st = app.state<EstadoCadenaTicketBai>();
     // What other tills signed for this till's documents joins its archive.
     if (const auto r = AtrapaPaso([&] { RecogeArchivoFirmasOtrasCajas(app); }); !r)
-        EscribeLog(app, QStringLiteral("No se pudo recoger el archivo de firmas: ") + r.error());
+        EscribeLog(app, QStringLiteral("No se pudo recoger el archivo de firmas: ") + r.registro());
     for (const QString &documento : documentos) {
         const auto registrado = AtrapaPaso([&] { return certificable(app, documento); });
         if (!registrado || !registrado.valor())

@@ -20,7 +20,7 @@ QString DameAvisoDocumentosRechazados(App &app, bool conContacto)
             .recordCount();
     });
     if (!n) {
-        EscribeLog(app, QStringLiteral("Error en Documentos sin enviar.") + n.error());
+        EscribeLog(app, QStringLiteral("Error en Documentos sin enviar.") + n.registro());
         return {};
     }
     QString texto;
@@ -64,7 +64,7 @@ DatosCertificacion CargaDatosCertificacion(App &app)
             d.cif = c.valor();
     });
     if (!r)
-        EscribeLog(app, QStringLiteral("CargaDatosCertificacion ") + r.error());
+        EscribeLog(app, QStringLiteral("CargaDatosCertificacion ") + r.registro());
     return d;
 }
 

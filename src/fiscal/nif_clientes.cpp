@@ -27,7 +27,7 @@ void RevisaNifClientes(App &app)
         return !rs.isEmpty() && rs.text(QStringLiteral("Observaciones")) == u"Certificados";
     });
     if (!marcado)
-        EscribeLog(app, QStringLiteral("RevisaNifClientes ") + marcado.error());
+        EscribeLog(app, QStringLiteral("RevisaNifClientes ") + marcado.registro());
     else if (marcado.valor())
         return;
     const auto revisa = AtrapaPaso([&] {
@@ -54,11 +54,11 @@ void RevisaNifClientes(App &app)
         }
     });
     if (!revisa)
-        EscribeLog(app, QStringLiteral("RevisaNifClientes ") + revisa.error());
+        EscribeLog(app, QStringLiteral("RevisaNifClientes ") + revisa.registro());
     const auto marca =
         AtrapaPaso([&] { c.execute(TPV_SQL("UPDATE Clientes SET Observaciones = 'Certificados' WHERE CodInterno = '0'")); });
     if (!marca)
-        EscribeLog(app, QStringLiteral("RevisaNifClientes ") + marca.error());
+        EscribeLog(app, QStringLiteral("RevisaNifClientes ") + marca.registro());
 }
 
 QString CalculaLetraDni(const QString &numero)

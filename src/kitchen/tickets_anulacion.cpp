@@ -132,6 +132,13 @@ void informaFallo(App &app, const QString &lugarLog, const QString &error)
     Aviso(app, error);
 }
 
+// A lost link is told in Spanish; the library's text goes to the log.
+void informaFallo(App &app, const QString &lugarLog, const std::exception &error)
+{
+    EscribeLog(app, lugarLog + TextoErrorRegistro(error));
+    Aviso(app, TextoError(error));
+}
+
 // ------------------------------------------------------------ text slips
 
 enum class Forma { CocinaPuerto, CocinaSpool, OfficePuerto, OfficeSpool };
@@ -356,7 +363,7 @@ bool imprimePuerto(App &app, Forma forma, const QString &lugar, QString &grupo, 
     } catch (const std::exception &ex) {
         if (puerto.abierto())
             puerto.cierra();
-        informaFallo(app, lugarLog, TextoError(ex));
+        informaFallo(app, lugarLog, ex);
         return false;
     }
     if (!puerto.cierra()) {
@@ -395,7 +402,7 @@ bool imprimeSpool(App &app, Forma forma, const QString &lugar, QString &grupo, c
             return false;
         }
     } catch (const std::exception &ex) {
-        informaFallo(app, lugarLog, TextoError(ex));
+        informaFallo(app, lugarLog, ex);
         return false;
     }
     return true;
@@ -458,7 +465,7 @@ bool enPagina(App &app, const QString &lugarLog, const std::function<void()> &pr
     } catch (const std::exception &ex) {
         if (salida.isActive())
             salida.end();
-        informaFallo(app, lugarLog, TextoError(ex));
+        informaFallo(app, lugarLog, ex);
         return false;
     }
     if (auto r = salida.end(); !r) {

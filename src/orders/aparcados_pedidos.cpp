@@ -158,7 +158,7 @@ QString DameTextoCliente(App &app, const QString &cliente)
         if (observaciones && *observaciones != u"Sin Observaciones")
             texto += QStringLiteral("\n Observaciones : ") + *observaciones;
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("DameTextoCliente ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("DameTextoCliente ") + TextoErrorRegistro(e));
     }
     return texto;
 }

@@ -132,7 +132,7 @@ void CierraMesa(App &app, const QString &mesa)
                 IntentaPaso(app, QStringLiteral("cierra mesa"), [&] { ReconectaBaseDatos(app); });
                 continue;
             }
-            EscribeLog(app, QStringLiteral("cierra mesa") + TextoError(e));
+            EscribeLog(app, QStringLiteral("cierra mesa") + TextoErrorRegistro(e));
             break;
         }
     }

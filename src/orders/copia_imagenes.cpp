@@ -43,7 +43,7 @@ void CopiaImagenesPalvo(App &app, bool fuerza)
         }
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral(" Error creando copias de imagenes palvo"));
-        EscribeLog(app, TextoError(e));
+        EscribeLog(app, TextoErrorRegistro(e));
     }
 }
 

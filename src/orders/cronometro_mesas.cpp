@@ -40,7 +40,7 @@ void RecalculaArticulosCronometro(App &app)
         rs = BasePrincipal(app).execute(
             TPV_SQL_SERVIDOR("SELECT nmesa, nlinea, hora, Punitario, Precio FROM mesas WHERE TipoArticulo = 'J'"));
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("error recalcula mesa ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("error recalcula mesa ") + TextoErrorRegistro(e));
         return;
     }
     const QTime reloj = app.clock().time();
@@ -64,7 +64,7 @@ void RecalculaArticulosCronometro(App &app)
                 }
                 break;
             } catch (const std::exception &e) {
-                EscribeLog(app, QStringLiteral("error recalcula mesa ") + TextoError(e));
+                EscribeLog(app, QStringLiteral("error recalcula mesa ") + TextoErrorRegistro(e));
             }
         }
     }

@@ -22,7 +22,7 @@ void cargagrupoplatos(App &app)
                                rs.isNull(QStringLiteral("Color")) ? blanco : rs.text(QStringLiteral("Color"))};
     });
     if (!r)
-        EscribeLog(app, r.error() + QStringLiteral("cargagrupoplatos"));
+        EscribeLog(app, r.registro() + QStringLiteral("cargagrupoplatos"));
     if (!r || tipos.size() < 2)
         tipos = {TipoPlato{}, TipoPlato{QStringLiteral("000"), QStringLiteral("---"), blanco}};
     app.state<CursoActual>().ListaTiposPlatos = tipos;

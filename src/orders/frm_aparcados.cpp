@@ -214,7 +214,7 @@ void FrmAparcados::CargaAparcados()
     try {
         rellena(ListaAparcados(m_app, cocina.ParkingPorCaja ? m_app.state<AjustesCaja>().CajaDefecto : QString()));
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("CargaAparcados") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("CargaAparcados") + TextoErrorRegistro(e));
     }
     if (cocina.ParkingOperador) {
         SonicClickUltra1->show();
@@ -231,7 +231,7 @@ void FrmAparcados::CargaAparcadosOperador(bool cerrarSiVacio)
         lineas = ListaAparcados(m_app, cocina.ParkingPorCaja ? m_app.state<AjustesCaja>().CajaDefecto : QString(),
                                 m_app.state<EstadoVenta>().CodigoOperadorActual);
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("CargaAparcadosOperador") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("CargaAparcadosOperador") + TextoErrorRegistro(e));
     }
     if (!lineas.isEmpty()) {
         rellena(lineas);
@@ -376,7 +376,7 @@ void FrmAparcados::editaObservaciones(int fila)
         try {
             CambiaObservacionesAparcado(m_app, aparcado, *observaciones);
         } catch (const std::exception &e) {
-            EscribeLog(m_app, QStringLiteral("Observaciones aparcado") + TextoError(e));
+            EscribeLog(m_app, QStringLiteral("Observaciones aparcado") + TextoErrorRegistro(e));
         }
         CargaAparcados();
     }

@@ -208,7 +208,7 @@ FrmAparcadosPedidos::FrmAparcadosPedidos(App &app, QWidget *parent) : QDialog(pa
         if (Aparcados->rowCount() == 0)
             Timer4->start(300);
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("FrmAparcadosPedidos ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("FrmAparcadosPedidos ") + TextoErrorRegistro(e));
     }
 }
 
@@ -363,7 +363,7 @@ void FrmAparcadosPedidos::MarcaPedidoSeleccionado()
             f();
         } catch (const std::exception &e) {
             EscribeLog(m_app, QStringLiteral("fallo aceptar pedido"));
-            EscribeLog(m_app, TextoError(e));
+            EscribeLog(m_app, TextoErrorRegistro(e));
         }
     };
     paso([&] { MuestraDatosPedido(); });
@@ -579,7 +579,7 @@ void FrmAparcadosPedidos::Command1_Click()
     } catch (const std::exception &e) {
         m_ocupado = false;
         cobrado = false;
-        EscribeLog(m_app, QStringLiteral("Command1_Click Reparto ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("Command1_Click Reparto ") + TextoErrorRegistro(e));
     }
     for (QWidget *w : acciones)
         w->setEnabled(true);

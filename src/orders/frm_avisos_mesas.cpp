@@ -75,7 +75,7 @@ void FrmAvisosMesas::Traspaso_Click(int fila)
         if (!lineas.isEmpty())
             MuestraListadoPreparado(m_app, lineas, this);
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("Listado aviso mesa ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("Listado aviso mesa ") + TextoErrorRegistro(e));
         Aviso(m_app, TextoError(e));
     }
 }
@@ -86,7 +86,7 @@ void FrmAvisosMesas::CargaAvisosMesas()
     try {
         m_avisos = DameAvisosMesas(m_app);
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("CargaAvisosMesas") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("CargaAvisosMesas") + TextoErrorRegistro(e));
         m_avisos.clear();
     }
     Traspaso->clearContents();

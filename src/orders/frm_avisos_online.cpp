@@ -106,7 +106,7 @@ void FrmAvisosOnline::CargaPedidosOnline()
     try {
         pedidos = DamePedidosOnlineAvisos(m_app, unicos);
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("CargaPedidosOnline") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("CargaPedidosOnline") + TextoErrorRegistro(e));
     }
     Traspaso->clearContents();
     Traspaso->setRowCount(int(pedidos.size()) + 1);

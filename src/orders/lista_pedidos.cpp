@@ -83,7 +83,7 @@ QString DameCodigoMarket(App &app, const QString &idExterno)
             TPV_SQL("SELECT codigomarket FROM pedidoonline WHERE idexterno = ?"), {idExterno});
         return rs.isEmpty() ? QStringLiteral("0") : rs.text(QStringLiteral("codigomarket"));
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("DameCodigoMarket ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("DameCodigoMarket ") + TextoErrorRegistro(e));
         return QStringLiteral("0");
     }
 }
@@ -107,7 +107,7 @@ DatosCliente DameDatosCliente(App &app, const QString &cliente)
             && rs.text(QStringLiteral("Observaciones")) != u"Sin Observaciones")
             d.Observaciones = QStringLiteral(" Observaciones : ") + rs.text(QStringLiteral("Observaciones"));
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("DameDatosCliente ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("DameDatosCliente ") + TextoErrorRegistro(e));
     }
     return d;
 }

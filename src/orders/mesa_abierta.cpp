@@ -55,14 +55,14 @@ void RecargaMesa(App &app, QString &mesa)
     try {
         CargarMesa(app, mesa);
     } catch (const std::exception &e) {
-        EscribeLog(app, TextoError(e));
+        EscribeLog(app, TextoErrorRegistro(e));
     }
     try {
         // Copied, so a hook that reinstalls the hooks runs to its end.
         const auto cargagrid = app.state<AccionesPantallaVentas>().Cargagrid;
         ejecuta(app, cargagrid);
     } catch (const std::exception &e) {
-        EscribeLog(app, TextoError(e));
+        EscribeLog(app, TextoErrorRegistro(e));
     }
     app.state<EstadoPantallaVentas>().LineaActual = app.state<EstadoVenta>().SiguienteLinea - 1;
 }
@@ -95,7 +95,7 @@ bool pasoTavaciaMesa(App &app, const std::function<void()> &cuerpo)
             cuerpo();
             return true;
         } catch (const std::exception &e) {
-            EscribeLog(app, QStringLiteral("TavaciaMesa") + TextoError(e));
+            EscribeLog(app, QStringLiteral("TavaciaMesa") + TextoErrorRegistro(e));
             if (conexionPerdidaEstadoMesaAbierta(e)) {
                 ReconectaBaseDatos(app);
                 continue;

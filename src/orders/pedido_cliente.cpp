@@ -108,7 +108,7 @@ bool TomaPedidoCliente(App &app, const PasosPedidoCliente &pasos)
         try {
             ReintentaPulsacion(app, f);
         } catch (const std::exception &e) {
-            EscribeLog(app, QStringLiteral("pedidos_click") + TextoError(e));
+            EscribeLog(app, QStringLiteral("pedidos_click") + TextoErrorRegistro(e));
         }
     };
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);

@@ -325,7 +325,7 @@ void aceptaListaPedidosOnline(App &app, const QString &lista, bool tiendaWeb)
                               tiendaWeb ? QStringLiteral("Error Aceptar pedidos woocomerce online")
                                         : QStringLiteral("Error Aceptar pedidos online"));
             EscribeLogFichero(app, log, QStringLiteral("n pedido ") + id);
-            EscribeLogFichero(app, log, TextoError(e));
+            EscribeLogFichero(app, log, TextoErrorRegistro(e));
             return;
         }
     }
@@ -398,7 +398,7 @@ void CargarPedidoOnline(App &app, const QString &id)
             lineas << l;
         }
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral(" Cargar pedido online") + TextoError(e));
+        EscribeLog(app, QStringLiteral(" Cargar pedido online") + TextoErrorRegistro(e));
     }
 }
 
@@ -474,7 +474,7 @@ void RecalculaTotalPedidoOnline(App &app, const QString &id)
         c.execute(TPV_SQL("UPDATE pedidoonline SET total = ? WHERE idexterno = ?"), {DeCentimos(total), id});
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("No puede recalcular el pedido"));
-        EscribeLog(app, TextoError(e));
+        EscribeLog(app, TextoErrorRegistro(e));
     }
 }
 
@@ -683,7 +683,7 @@ QStringList ListadoPedidoOnline(App &app, const QStringList &fila)
             lineas << QString();
         }
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("Listado pedido online ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("Listado pedido online ") + TextoErrorRegistro(e));
     }
     lineas << QStringLiteral(" T O T A L ") + columna(5);
     lineas << (columna(6) == u"Si" ? QStringLiteral("Pagado") : QStringLiteral("Sin Pagar"));

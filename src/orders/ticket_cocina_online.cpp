@@ -177,7 +177,7 @@ void EnviaPedidoOnlineCocina(App &app, QString &fechaHora, bool llevar, const QS
                 SuperficiePagina pagina(salida.painter());
                 DibujaCocinaPedidoOnline(app, pagina, p, cabecera);
             } catch (const std::exception &e) {
-                EscribeLog(app, QStringLiteral("imprimirCocina") + TextoError(e));
+                EscribeLog(app, QStringLiteral("imprimirCocina") + TextoErrorRegistro(e));
             }
             if (auto fin = salida.end(); !fin)
                 EscribeLog(app, QStringLiteral("imprimirCocina") + fin.error);
@@ -187,7 +187,7 @@ void EnviaPedidoOnlineCocina(App &app, QString &fechaHora, bool llevar, const QS
         auto &pantalla = app.state<EstadoPantallaVentas>();
         pantalla.EstePedidoParaLlevar = false;
         pantalla.ReenvioCocina = false;
-        EscribeLog(app, QStringLiteral("Error al mandar productos a cocina") + TextoError(e));
+        EscribeLog(app, QStringLiteral("Error al mandar productos a cocina") + TextoErrorRegistro(e));
         Aviso(app, QStringLiteral("Error al mandar productos cocina") + u'\r' + TextoError(e));
     }
 }

@@ -120,7 +120,7 @@ void RecalculaMesa(App &app)
                 }
                 break;
             } catch (const std::exception &e) {
-                EscribeLog(app, QStringLiteral("error recalcula mesa ") + TextoError(e));
+                EscribeLog(app, QStringLiteral("error recalcula mesa ") + TextoErrorRegistro(e));
             }
         }
     }
@@ -140,7 +140,7 @@ bool ControlMesasTiempo(App &app)
                            "WHERE MesaAbierta = ? AND Avisado = ? ORDER BY HoraFin"),
             {true, false});
     } catch (const std::exception &e) {
-        EscribeLog(app, lugar + TextoError(e));
+        EscribeLog(app, lugar + TextoErrorRegistro(e));
         return false;
     }
     const QTime ahora = ahoraMinutos(app);
@@ -155,7 +155,7 @@ bool ControlMesasTiempo(App &app)
             if (FueraDeTiempo(inicio, fin, ahora))
                 return true;
         } catch (const std::exception &e) {
-            EscribeLog(app, lugar + TextoError(e));
+            EscribeLog(app, lugar + TextoErrorRegistro(e));
         }
     }
     return false;

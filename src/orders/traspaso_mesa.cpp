@@ -191,7 +191,7 @@ QString DamePvpSegunTarifa(App &app, const QString &tipoDia, const QString &tari
             t = DameTarifaHoraria(app, 0, 0);
         }
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("DamePvpSegunTarifa ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("DamePvpSegunTarifa ") + TextoErrorRegistro(e));
         return QStringLiteral("0");
     }
     if (t < 1 || t > 10)

@@ -29,7 +29,7 @@ Centimos DameImportePagadoZapper(App &app, const QString &orden)
             TPV_SQL("SELECT SUM(PaidAmount) AS pagado FROM Zapper WHERE Tratado = 0 AND MerchantOrderId = ?"), {orden});
         return rs.isEmpty() || rs.isNull(QStringLiteral("pagado")) ? 0 : ACentimos(rs.number(QStringLiteral("pagado")));
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("DameImportePagadoZapper ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("DameImportePagadoZapper ") + TextoErrorRegistro(e));
         return 0;
     }
 }

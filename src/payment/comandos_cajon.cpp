@@ -145,7 +145,7 @@ void anotaComandoDesconocido(App &app, const QString &letra, const QString &clav
         AnotaOperacionPendiente(app, op);
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("No se pudo anotar la operación pendiente del cajón ") + letra + clave + u' '
-                            + TextoError(e));
+                            + TextoErrorRegistro(e));
     }
     EscribeLog(app, QStringLiteral("Operación del cajón sin respuesta ") + letra + clave + u' ' + motivo);
     auto &d = app.state<EstadoDialogos>();
@@ -193,7 +193,7 @@ qint64 conEspera(App &app, const QString &letra, const QString &clave, const QSt
         EscribeComandoCajon(app, letra, clave, {linea});
         return esperaYArchivaCajon(app, letra, clave, 0, alOk, archiva);
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("Comando cajon ") + letra + clave + u' ' + TextoError(e));
+        EscribeLog(app, QStringLiteral("Comando cajon ") + letra + clave + u' ' + TextoErrorRegistro(e));
         PonPunteroNormal();
         return -1;
     }
@@ -206,7 +206,7 @@ int sinEspera(App &app, const QString &letra, const QString &clave, const QStrin
         PonPunteroNormal();
         return 1;
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("Comando cajon ") + letra + clave + u' ' + TextoError(e));
+        EscribeLog(app, QStringLiteral("Comando cajon ") + letra + clave + u' ' + TextoErrorRegistro(e));
         PonPunteroNormal();
         return -1;
     }
@@ -266,7 +266,7 @@ double ConsultaNivelesCajon(App &app, const QString &clave)
         PonPunteroNormal();
         return resultado;
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("ConsultaNivelesCajon ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("ConsultaNivelesCajon ") + TextoErrorRegistro(e));
         PonPunteroNormal();
         return -1;
     }
@@ -287,7 +287,7 @@ double PideNivelesCirculanteCajon(App &app, const QString &clave, bool comandoG)
         PonPunteroNormal();
         return resultado;
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("Comando cajon ") + letra + clave + u' ' + TextoError(e));
+        EscribeLog(app, QStringLiteral("Comando cajon ") + letra + clave + u' ' + TextoErrorRegistro(e));
         PonPunteroNormal();
         return -1;
     }
@@ -342,7 +342,7 @@ Centimos IngresaFondosCajon(App &app, const QString &clave)
         PonPunteroNormal();
         return resultado;
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("IngresaFondosCajon ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("IngresaFondosCajon ") + TextoErrorRegistro(e));
         PonPunteroNormal();
         return -1;
     }
@@ -355,7 +355,7 @@ int DispensaImporteCajon(App &app, const QString &clave, const QString &centimos
         return int(esperaYArchivaCajon(app, QStringLiteral("P"), clave, CentimosCajonEstrictos(centimos).value_or(0),
                                        [](const Rutas &) { return qint64(1); }, true));
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("DispensaImporteCajon ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("DispensaImporteCajon ") + TextoErrorRegistro(e));
         PonPunteroNormal();
         return -1;
     }
@@ -381,7 +381,7 @@ bool DevuelveImporteCajon(App &app, const QString &importe, const QString &clave
             anotaComandoDesconocido(app, QStringLiteral("P"), clave, centimos, kSinRespuesta);
         return res == Respuesta::Ok;
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("DevuelveImporteCajon ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("DevuelveImporteCajon ") + TextoErrorRegistro(e));
         PonPunteroNormal();
         return false;
     }

@@ -121,7 +121,7 @@ void ImprimeComprobanteMovimiento(App &app, const QString &observaciones, const 
         t.movimiento = observaciones;
         imprimeComprobanteCajon(app, t, false);
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("ImprimeComprobanteMovimiento ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("ImprimeComprobanteMovimiento ") + TextoErrorRegistro(e));
     }
 }
 

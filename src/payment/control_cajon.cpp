@@ -70,7 +70,7 @@ void RegistraDocumentoCajon(App &app, const QString &nombre)
         BasePrincipal(app).execute(TPV_SQL("INSERT INTO ControlTicketsCajon (doc, Fecha) VALUES (?, ?)"),
                               {doc, app.clock().now().date()});
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("RegistraDocumentoCajon ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("RegistraDocumentoCajon ") + TextoErrorRegistro(e));
     }
 }
 
@@ -91,7 +91,7 @@ void GrabaCobroManual(App &app, const QString &doc, const QString &cobrado, cons
         AñadeCobroManual(app, doc, cobrado, devolucion, importeManual, cobroManual, tarjetas, masDatos);
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("No puedo añadir ControlTicketsCajonCobrosManuales "));
-        EscribeLog(app, TextoError(e));
+        EscribeLog(app, TextoErrorRegistro(e));
     }
 }
 

@@ -75,7 +75,7 @@ FrmAvisosZapper::FrmAvisosZapper(App &app, QWidget *parent) : QDialog(parent), m
         }
         Traspaso->resizeRowsToContents();
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("CargaAvisosZapper ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("CargaAvisosZapper ") + TextoErrorRegistro(e));
     }
     connect(cmdArriba, &QAbstractButton::clicked, this,
             [this] { Traspaso->verticalScrollBar()->setValue(Traspaso->verticalScrollBar()->value() - 1); });

@@ -586,7 +586,7 @@ void FrmCobrar::AplicaRecargoCliente()
         try {
             recargo = BuscaClienteCobro(m_app, venta.ClienteActual).RecargoEquivalencia;
         } catch (const std::exception &e) {
-            EscribeLog(m_app, QStringLiteral("AplicaRecargoCliente ") + TextoError(e));
+            EscribeLog(m_app, QStringLiteral("AplicaRecargoCliente ") + TextoErrorRegistro(e));
         }
     } else {
         LblClientes->clear();
@@ -798,7 +798,7 @@ void FrmCobrar::BtnEmail_Click()
     try {
         email = DameEmailCliente(m_app, m_app.state<EstadoVenta>().ClienteActual);
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("DameEmailCliente ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("DameEmailCliente ") + TextoErrorRegistro(e));
         email.clear();
     }
     QStringList lista;
@@ -1604,7 +1604,7 @@ void FrmCobrar::LeeTarjeta()
         }
     } catch (const std::exception &e) {
         // The box stays usable for the next read.
-        EscribeLog(m_app, QStringLiteral("Timer1 ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("Timer1 ") + TextoErrorRegistro(e));
         Aviso(m_app, TextoError(e));
     }
 }
@@ -1725,7 +1725,7 @@ void FrmCobrar::quitaEntradas()
         for (const QString &entrada : std::as_const(m_entradasValidadas))
             DesmarcaEntradaDocumento(m_app, entrada);
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("Fallo al devolver la entrada ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("Fallo al devolver la entrada ") + TextoErrorRegistro(e));
     }
     m_entradasValidadas.clear();
 }

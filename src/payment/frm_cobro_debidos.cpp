@@ -173,7 +173,7 @@ bool FrmCobroDebidos::MuestraRestoPrevision()
     try {
         plan = PrevisionDocumento(m_app, m_doc.Documento);
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("MuestraRestoPrevision ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("MuestraRestoPrevision ") + TextoErrorRegistro(e));
         return true;
     }
     if (!plan)
@@ -197,7 +197,7 @@ bool FrmCobroDebidos::PermiteCobroPrevision()
     try {
         plan = PrevisionDocumento(m_app, m_doc.Documento);
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("PermiteCobroPrevision ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("PermiteCobroPrevision ") + TextoErrorRegistro(e));
         return false;
     }
     if (!plan)

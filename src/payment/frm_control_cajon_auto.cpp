@@ -202,7 +202,7 @@ void Frm_ControlCajonAuto::TrataCobroSinEspera(const QFileInfo &fichero)
         GrabaCobroManual(m_app, documento, TextoNumero(DeCentimos(c.ImporteEntregadoCajon)),
                          TextoNumero(DeCentimos(c.ImporteCambioCajon)), false, 0, false, QString());
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("Erro al registrar el cobro del doc ") + documento + u' ' + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("Erro al registrar el cobro del doc ") + documento + u' ' + TextoErrorRegistro(e));
         return;
     }
     const auto &avisa = m_app.state<AccionesPantallaVentas>().DocumentoCobradoCajon;

@@ -356,7 +356,7 @@ void Frm2Cobros::BuscaClienteTarjeta()
                                      .join(u'\n'));
         }
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("BuscaClienteTarjeta ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("BuscaClienteTarjeta ") + TextoErrorRegistro(e));
         return;
     }
     if (RecalculaTotal) {

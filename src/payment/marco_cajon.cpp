@@ -193,7 +193,7 @@ bool RetiraComandoCajon(App &app, const QString &ruta)
             AnotaOperacionPendiente(app, op);
         } catch (const std::exception &e) {
             EscribeLog(app, QStringLiteral("No se pudo anotar la operación retirada del cajón ") + nombre + u' '
-                                + TextoError(e));
+                                + TextoErrorRegistro(e));
         }
     }
     return true;

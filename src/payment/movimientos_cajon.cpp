@@ -136,7 +136,7 @@ void GrabaFondosMenuCajon(App &app, const QString &ruta)
                 fondos(app, tipo, importe, true, textoEntrada, tipo);
         }
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("GrabaFondosMenuCajon ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("GrabaFondosMenuCajon ") + TextoErrorRegistro(e));
     }
 }
 
@@ -165,7 +165,7 @@ void GrabaFondosZetaCajon(App &app, const QString &ruta)
             fondos(app, QStringLiteral("ZETA_CASHLOGIC"), importe, true, QStringLiteral("Entrada fondos Z cajon "),
                    concepto);
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("GrabaFondosZetaCajon ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("GrabaFondosZetaCajon ") + TextoErrorRegistro(e));
     }
 }
 
@@ -205,7 +205,7 @@ void MirarSiHayMovStaker(App &app)
             grabaRetiradaStaker(app, monedas, true, QStringLiteral("Encontramos retirada staker monedas"));
         }
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("Fallo en MirarSiHayMovStaker. ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("Fallo en MirarSiHayMovStaker. ") + TextoErrorRegistro(e));
     }
 }
 

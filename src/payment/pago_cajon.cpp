@@ -81,7 +81,7 @@ void anotaPagoDesconocido(App &app, const QString &importe, const QString &clave
     try {
         AnotaOperacionPendiente(app, op);
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("No se pudo anotar el cobro pendiente del cajón ") + clave + u' ' + TextoError(e));
+        EscribeLog(app, QStringLiteral("No se pudo anotar el cobro pendiente del cajón ") + clave + u' ' + TextoErrorRegistro(e));
     }
     Aviso(app, QStringLiteral("No se sabe si el cajón ha cobrado ") + FormateaCentimos(leeImporte(importe))
                + QStringLiteral(" (") + motivo + QStringLiteral(").\rEl cobro queda pendiente: compruebe el cajón "
@@ -193,7 +193,7 @@ bool crearFicheroPagoCashDroVerifica(App &app, const QString &importe, const QSt
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("Fallo en crearFicheroPagoCashDroVerifica"));
         EscribeLog(app, QStringLiteral("V") + clave + QStringLiteral(".txt"));
-        EscribeLog(app, TextoError(e));
+        EscribeLog(app, TextoErrorRegistro(e));
         CierraEsperaCajon(app);
         BloqueTemporalCajon(app, false);
         PonPunteroNormal();
@@ -378,7 +378,7 @@ bool RegistraRespuestaPagoCajon(App &app, const QString &ruta, const QString &cl
         QDir().mkpath(carpeta);
         EscribeFicheroCompletoCajon(QDir(carpeta).filePath(QStringLiteral("descuadre_") + clave + QStringLiteral(".dat")),
                                     QByteArray::number(*extra) + "\r\n");
-        EscribeLog(app, QStringLiteral("No se pudo registrar el descuadre del cajon ") + clave + u' ' + TextoError(e));
+        EscribeLog(app, QStringLiteral("No se pudo registrar el descuadre del cajon ") + clave + u' ' + TextoErrorRegistro(e));
         Aviso(app, QStringLiteral("El cajón ha cobrado, pero no se pudo registrar el descuadre de ")
                    + FormateaCentimos(std::abs(*extra)) + u'\r'
                    + QStringLiteral("Se volverá a intentar más tarde"));
@@ -546,7 +546,7 @@ void AtiendeRespuestasTardiasCajon(App &app)
     try {
         pendientes = OperacionesPendientesCajon(app);
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("No se pudieron leer los cobros pendientes del cajón ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("No se pudieron leer los cobros pendientes del cajón ") + TextoErrorRegistro(e));
         return;
     }
     for (const OperacionPendientePago &op : pendientes) {
@@ -608,7 +608,7 @@ void AtiendeRespuestasTardiasCajon(App &app)
             ArchivaFicheroCajon(app, QFileInfo(ok).fileName(), CarpetaRespuestaCajon(app));
         } catch (const std::exception &e) {
             EscribeLog(app, QStringLiteral("No se pudo anotar la respuesta tardía del cajón ") + clave + u' '
-                                + TextoError(e));
+                                + TextoErrorRegistro(e));
         }
     }
     // Then every other answer of the folder.
@@ -620,7 +620,7 @@ void AtiendeRespuestasTardiasCajon(App &app)
             atiendeRespuestaSinPendiente(app, f);
         } catch (const std::exception &e) {
             EscribeLog(app, QStringLiteral("No se pudo anotar la respuesta del cajón ") + f.fileName() + u' '
-                                + TextoError(e));
+                                + TextoErrorRegistro(e));
         }
     }
 }
@@ -653,7 +653,7 @@ void ReintentaDescuadresPendientes(App &app)
                 EscribeLog(app, QStringLiteral("No se pudo borrar el descuadre ya registrado ") + tomado);
         } catch (const std::exception &e) {
             QFile::rename(tomado, ruta);
-            EscribeLog(app, QStringLiteral("No se pudo registrar el descuadre del cajon ") + clave + u' ' + TextoError(e));
+            EscribeLog(app, QStringLiteral("No se pudo registrar el descuadre del cajon ") + clave + u' ' + TextoErrorRegistro(e));
         }
     }
 }

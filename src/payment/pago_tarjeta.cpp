@@ -55,7 +55,7 @@ void anadeMovimiento(App &app, const QString &cliente, const QString &descripcio
     });
     if (!r) {
         EscribeLog(app, QStringLiteral("Error al grabar el movimiento de tarjeta ") + documento + QStringLiteral(": ")
-                            + r.error());
+                            + r.registro());
         Aviso(app, QStringLiteral("El cobro con tarjeta se ha realizado pero no se pudo anotar su movimiento: ")
                        + r.error());
     }
@@ -150,7 +150,7 @@ void anotaDesconocida(App &app, Operacion operacion, const QString &importe, con
     const auto r = AtrapaPaso([&] { AnotaOperacionPendiente(app, op); });
     if (!r)
         EscribeLog(app, QStringLiteral("No se pudo anotar la operación de tarjeta pendiente ") + referencia + u' '
-                            + r.error());
+                            + r.registro());
     if (r && esAprobacionDeOtroImporte(op, recibida, peticion)) {
         devuelveOtroImporte(app, op, mesa);
         return;

@@ -405,7 +405,7 @@ void VigilaProcesoCajon3(App &app)
     } catch (const std::exception &e) {
         PonPunteroNormal();
         fallaArranque(app, ruta);
-        EscribeLog(app, TextoError(e));
+        EscribeLog(app, TextoErrorRegistro(e));
     }
 }
 
@@ -418,7 +418,7 @@ void ArrancaProgramaCajon(App &app)
         BuscaProcesoCajon(app, tipo);
     } catch (const std::exception &e) {
         app.state<EstadoCajon>().ConCajonAuto = false;
-        EscribeLog(app, TextoError(e));
+        EscribeLog(app, TextoErrorRegistro(e));
     }
 }
 
@@ -537,7 +537,7 @@ void ArrancaControlCajonPantallaVentas(App &app, QWidget *ventana)
     try {
         AjustaInicioCajaCajon(app);
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("AjustaInicioCajaCajon ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("AjustaInicioCajaCajon ") + TextoErrorRegistro(e));
     }
 }
 

@@ -45,7 +45,7 @@ void EsistePagoTarjeta(App &app)
                 tablas.push_back(std::move(t));
         db::applySchema(c, tablas);
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("EsistePagoTarjeta ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("EsistePagoTarjeta ") + TextoErrorRegistro(e));
     }
 }
 
@@ -114,7 +114,7 @@ bool GrabaPagoTarjeta(App &app, const QString &referencia, const QString &docume
         QStringList textos;
         for (const QVariant &v : valores)
             textos << v.toString();
-        EscribeLog(app, textos.join(QStringLiteral(", ")) + QStringLiteral(": ") + r.error());
+        EscribeLog(app, textos.join(QStringLiteral(", ")) + QStringLiteral(": ") + r.registro());
         return false;
     }
     QString linea = QStringLiteral("Pago Tarjeta ") + referencia + u',' + enRegistroTarjeta(respuesta, 4) + QStringLiteral(", ")

@@ -250,7 +250,7 @@ Centimos LeeRetiradaStakerCajon(App &app, const QString &nombre, bool desdeZ, bo
         }
         return importe;
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("Error al guardar los datos de la retirada del staker ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("Error al guardar los datos de la retirada del staker ") + TextoErrorRegistro(e));
         return 0;
     }
 }

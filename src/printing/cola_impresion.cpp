@@ -58,7 +58,7 @@ void VaciaColaImpresion(App &app)
         try {
             trabajo();
         } catch (const std::exception &e) {
-            EscribeLog(app, QStringLiteral("imprimir factura") + TextoError(e));
+            EscribeLog(app, QStringLiteral("imprimir factura") + TextoErrorRegistro(e));
         }
     }
 }

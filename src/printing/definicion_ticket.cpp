@@ -147,7 +147,7 @@ void CargaDefinicionTicket(App &app)
         if (tt.LineasVisor.isEmpty())
             app.state<AjustesDispositivos>().VisorPubli = 0;
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("Error en la def n de ticket ") + QString::number(fila) + QChar(13) + TextoError(e));
+        EscribeLog(app, QStringLiteral("Error en la def n de ticket ") + QString::number(fila) + QChar(13) + TextoErrorRegistro(e));
     }
 }
 

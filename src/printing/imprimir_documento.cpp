@@ -105,7 +105,7 @@ struct PaginaDocumento final : BloquesRecibo {
         try {
             paso();
         } catch (const std::exception &e) {
-            EscribeLog(app, QStringLiteral("imprimir factura") + TextoError(e));
+            EscribeLog(app, QStringLiteral("imprimir factura") + TextoErrorRegistro(e));
         }
     }
 
@@ -192,7 +192,7 @@ bool imprimeEnRutaDocumento(App &app, const QString &impresora, const SalidasImp
     try {
         return ImprimeEnRuta(app, impresora, s);
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("imprimir factura") + TextoError(e));
+        EscribeLog(app, QStringLiteral("imprimir factura") + TextoErrorRegistro(e));
         return false;
     }
 }
@@ -217,7 +217,7 @@ void DibujaDocumentoFormatoTicket(App &app, SuperficiePagina &sup, const Documen
         try {
             paso();
         } catch (const std::exception &e) {
-            EscribeLog(app, QStringLiteral("imprimir factura") + TextoError(e));
+            EscribeLog(app, QStringLiteral("imprimir factura") + TextoErrorRegistro(e));
         }
     };
     // The customer accounts print their stored documents under the header
@@ -260,7 +260,7 @@ void DibujaAnulacionPagina(App &app, SuperficiePagina &sup)
         try {
             paso();
         } catch (const std::exception &e) {
-            EscribeLog(app, QStringLiteral("imprimir factura") + TextoError(e));
+            EscribeLog(app, QStringLiteral("imprimir factura") + TextoErrorRegistro(e));
         }
     };
     Documento d;
@@ -344,7 +344,7 @@ QString ImprimirFacturaPdf(App &app, bool ivaIncluido, bool esPreticket, const Q
         try {
             paso();
         } catch (const std::exception &e) {
-            EscribeLog(app, lugar + TextoError(e));
+            EscribeLog(app, lugar + TextoErrorRegistro(e));
         }
     };
     Documento d;

@@ -155,7 +155,7 @@ void ImprimeNotaPedido(App &app, const QString &cliente, const QString &numero)
         };
         ImprimeEnRuta(app, app.state<AjustesImpresoras>().PuertoTicket, s);
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("Error al imprimir pedido ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("Error al imprimir pedido ") + TextoErrorRegistro(e));
     }
 }
 

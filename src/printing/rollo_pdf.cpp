@@ -238,7 +238,7 @@ bool ImprimeTicketRolloPdf(App &app, bool ivaIncluido, bool esPreticket)
     } catch (const std::exception &e) {
         if (spool.HandleImpresora.isOpen())
             spool.HandleImpresora.close();
-        EscribeLog(app, lugar + TextoError(e));
+        EscribeLog(app, lugar + TextoErrorRegistro(e));
         return false;
     }
     if (spool.HandleImpresora.isOpen())

@@ -200,7 +200,7 @@ private:
                     AvisoTemporal(app, QStringLiteral("base de datos sin conexion") + QChar(13)
                                            + QStringLiteral("Por favor espere ...."));
                     Espera(app.state<EsperaSinConexion>().Milisegundos);
-                    EscribeLog(app, QStringLiteral("AbrirMesa") + TextoError(e));
+                    EscribeLog(app, QStringLiteral("AbrirMesa") + TextoErrorRegistro(e));
                     ReconectaBaseDatos(app);
                     // Without a connection the step would only fail again.
                     if (!app.state<EstadoReconexion>().ConexionActiva)

@@ -2,6 +2,7 @@
 
 #include "access/frm_apertura_sesion.h"
 #include "rights/grupos_usuarios.h"
+#include "core/errores.h"
 #include "core/eventos_anulaciones.h"
 #include "core/app.h"
 #include "core/avisos.h"
@@ -137,7 +138,7 @@ bool GrabaDesactivaControlCajon(App &app)
         return true;
     } catch (const db::DbError &e) {
         EscribeLog(app, QStringLiteral("GrabaDesactivaControlCajon ") + e.message());
-        Aviso(app, QStringLiteral("Fallo al guardar desactiva cajon ") + e.message());
+        Aviso(app, QStringLiteral("Fallo al guardar desactiva cajon ") + TextoError(e));
     }
     return false;
 }

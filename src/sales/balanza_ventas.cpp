@@ -349,7 +349,7 @@ void comCardReader_OnComm(App &app)
     } catch (const std::exception &e) {
         if (b.ErroresLecturaBalanza < 10) {
             ++b.ErroresLecturaBalanza;
-            EscribeLog(app, QStringLiteral("Error al leer datos balanza ") + TextoError(e));
+            EscribeLog(app, QStringLiteral("Error al leer datos balanza ") + TextoErrorRegistro(e));
         }
     }
 }

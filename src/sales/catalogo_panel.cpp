@@ -209,7 +209,7 @@ void DimensionaArticulos(App &app, CatalogoArticulosPanel &catalogo, const QStri
             entradas.append(LeeArticuloBoton(app, filas));
         }
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("DimensionaArticulos") + TextoError(e));
+        EscribeLog(app, QStringLiteral("DimensionaArticulos") + TextoErrorRegistro(e));
     }
     if (filasCreadas.ArticuloNuevoFam)
         entradas.append(EntradaArticuloNuevo());
@@ -236,7 +236,7 @@ void DimensionaArticulosRapidos(App &app, CatalogoArticulosPanel &catalogo)
         for (filas.moveFirst(); !filas.eof(); filas.moveNext())
             entradas.append(LeeArticuloBoton(app, filas, false));
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("DimensionaArticulosRapidos") + TextoError(e));
+        EscribeLog(app, QStringLiteral("DimensionaArticulosRapidos") + TextoErrorRegistro(e));
         Aviso(app, QStringLiteral("Articulos Rapidos .") + TextoError(e));
     }
     catalogo.llena(entradas);

@@ -1292,7 +1292,7 @@ void recargasVendidas(App &app, const DocumentoACerrar &d)
             return r;
         });
         if (!recargas) {
-            EscribeLog(app, QStringLiteral("Recargas de la venta ") + documento + u' ' + recargas.error());
+            EscribeLog(app, QStringLiteral("Recargas de la venta ") + documento + u' ' + recargas.registro());
             continue;
         }
         for (const Recarga &r : recargas.valor())

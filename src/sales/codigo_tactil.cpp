@@ -358,7 +358,7 @@ QString sacahora(App &app, const QString &texto)
         const qsizetype guion = texto.lastIndexOf(u'-');
         return (guion < 0 ? texto : texto.mid(guion + 1)).trimmed();
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("sacahora") + TextoError(e));
+        EscribeLog(app, QStringLiteral("sacahora") + TextoErrorRegistro(e));
         return QString();
     }
 }

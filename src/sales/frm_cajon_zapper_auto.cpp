@@ -89,7 +89,7 @@ bool Frm_cajonZapperAuto::LeeCarpetaResultados(const QString &carpeta)
         }
         return true;
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("LeeCarpetaResultados ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("LeeCarpetaResultados ") + TextoErrorRegistro(e));
         AseguraRutaCarpetas(m_app, carpeta);
         return false;
     }

@@ -95,7 +95,7 @@ void Frm_ControlTarjetaAuto::RevisaCarpetaTarjetas(const QString &carpeta)
             try {
                 TrataResultadoTarjeta(f);
             } catch (const std::exception &e) {
-                EscribeLog(m_app, QStringLiteral("TrataResultadoTarjeta ") + f.fileName() + u' ' + TextoError(e));
+                EscribeLog(m_app, QStringLiteral("TrataResultadoTarjeta ") + f.fileName() + u' ' + TextoErrorRegistro(e));
             }
         }
     }
@@ -161,7 +161,7 @@ void Frm_ControlTarjetaAuto::TrataResultadoTarjeta(const QFileInfo &fichero)
         QuitaTarjetaTratada(m_app, codigo);
     } catch (const std::exception &e) {
         // Not taken up again: the operator checks the payment by hand.
-        EscribeLog(m_app, QStringLiteral("Resultado tarjeta ") + codigo + u' ' + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("Resultado tarjeta ") + codigo + u' ' + TextoErrorRegistro(e));
         dialogos.TextoMensaje = QStringLiteral("No se ha podido anotar el resultado de la tarjeta del Doc ") + codigo
             + QStringLiteral(". Revise el cobro en el datáfono.");
         dialogos.TipoMensaje = 1;
@@ -176,7 +176,7 @@ void Frm_ControlTarjetaAuto::TrataResultadoTarjeta(const QFileInfo &fichero)
                                 QStringLiteral("0"));
         EscribeLog(m_app, QStringLiteral("doc cerrado Tarjeta Ok"));
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("doc cerrado Tarjeta Ok, sin imprimir ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("doc cerrado Tarjeta Ok, sin imprimir ") + TextoErrorRegistro(e));
     }
 }
 
@@ -224,7 +224,7 @@ void RecuperaDocumentoCancelado(App &app, QString &codigo, const QString &rutaRe
                         + QStringLiteral(" Este documento vuelve a la mesa ") + mesa;
                 } catch (const std::exception &e) {
                     // It stays parked: nothing is lost.
-                    EscribeLog(app, QStringLiteral("DevuelveAparcadoAMesa ") + TextoError(e));
+                    EscribeLog(app, QStringLiteral("DevuelveAparcadoAMesa ") + TextoErrorRegistro(e));
                 }
             }
             if (const auto &a = app.state<AccionesPantallaVentas>(); a.ContarAparcados)

@@ -101,7 +101,7 @@ FrmModificaciones::FrmModificaciones(App &app, bool soloPendientes, QWidget *par
     try {
         tipo = ModificadorFamilia(m_app, articulo);
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("ModificadorFamilia ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("ModificadorFamilia ") + TextoErrorRegistro(e));
     }
     if (tipo) {
         for (ui::TouchButton *b : {CmdCalifica1, CmdCalifica2, CmdCalifica3})
@@ -164,7 +164,7 @@ void FrmModificaciones::cargaGrid()
         lista = DameCalificadoresEntre(m_app, banda.Desde, banda.Hasta);
     } catch (const std::exception &e) {
         // The grid stays empty; the day log says why.
-        EscribeLog(m_app, QStringLiteral("CargaGridModificadores ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("CargaGridModificadores ") + TextoErrorRegistro(e));
     }
     Modificadores->clear();
     m_celdas.clear();
@@ -207,7 +207,7 @@ void FrmModificaciones::PulsaCelda(int fila, int columna)
         try {
             BorraCalificador(m_app, codigo);
         } catch (const db::DbError &e) {
-            Aviso(m_app, e.message());
+            Aviso(m_app, TextoError(e));
             return;
         }
         for (QString &c : m_seleccion)
@@ -261,7 +261,7 @@ void FrmModificaciones::nuevoCalificador()
             if (!CreaCalificador(m_app, m_grupo, *texto, motivo))
                 Aviso(m_app, motivo);
         } catch (const db::DbError &e) {
-            Aviso(m_app, e.message());
+            Aviso(m_app, TextoError(e));
         }
     }
     cargaGrid();
@@ -310,7 +310,7 @@ void MuestraModificadores(App &app, const QString &modo)
         GrabaCalificadoresLinea(app, app.state<EstadoVenta>().MesaActual, modo, resultado.Calificadores);
     } catch (const db::DbError &e) {
         EscribeLog(app, QStringLiteral("MuestraModificadores ") + e.message());
-        Aviso(app, e.message());
+        Aviso(app, TextoError(e));
     } catch (const ErrorPrograma &e) {
         Aviso(app, e.descripcion());
     }

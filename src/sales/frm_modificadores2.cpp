@@ -292,7 +292,7 @@ void FRmModificadores2::Modificadores_Click(int fila, int columna)
         }
     } catch (const std::exception &e) {
         // A failed touch ends without a message.
-        EscribeLog(m_app, QStringLiteral("FRmModificadores2 ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("FRmModificadores2 ") + TextoErrorRegistro(e));
     }
 }
 
@@ -388,12 +388,12 @@ ResultadoModificadores2 MuestraModificadores2(App &app, const std::array<short, 
     const auto lee = [&app] {
         QList<GrupoModificadores> grupos;
         if (const auto r = AtrapaPaso([&] { grupos = CargaGruposModificadores(app); }); !r)
-            EscribeLog(app, QStringLiteral("CargaCalificadores ") + r.error());
+            EscribeLog(app, QStringLiteral("CargaCalificadores ") + r.registro());
         return grupos;
     };
     pantalla.ListaGruposModificadores = lee();
     if (const auto r = AtrapaPaso([&] { pantalla.Articulo = LeeCalificadoresArticulo(app, pantalla.ArticuloActual); }); !r)
-        EscribeLog(app, QStringLiteral("LeeCalificadoresArticulo ") + r.error());
+        EscribeLog(app, QStringLiteral("LeeCalificadoresArticulo ") + r.registro());
     pantalla.CargaCalificadores = lee;
     pantalla.BorraCalificador = [&app](const QString &codigo) {
         if (const auto r = AtrapaPaso([&] { RetiraCalificador(app, codigo); }); !r)

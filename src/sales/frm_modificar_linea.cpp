@@ -160,7 +160,7 @@ void FrmModificarLinea::showEvent(QShowEvent *event)
         PreparaBotones();
     } catch (const std::exception &e) {
         // The keys are set by then; only the extra-data label may be missing.
-        EscribeLog(m_app, QStringLiteral("PreparaBotones") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("PreparaBotones") + TextoErrorRegistro(e));
     }
     ColocaBotones();
 }
@@ -424,7 +424,7 @@ void FrmModificarLinea::botonmodifica_Click(int indice)
         CierraDialogo();
     } catch (const std::exception &e) {
         PonPunteroNormal();
-        EscribeLog(m_app, QStringLiteral("botonmodifica_Click") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("botonmodifica_Click") + TextoErrorRegistro(e));
         CierraDialogo();
     }
 }

@@ -126,7 +126,7 @@ void CmdGrupos_Click(App &app, ui::TouchButton *tecla)
     auto paso = [&](auto &&f) {
         const auto r = AtrapaPaso(f);
         if (!r)
-            EscribeLog(app, r.error() + QStringLiteral("cmdgrupos_click"));
+            EscribeLog(app, r.registro() + QStringLiteral("cmdgrupos_click"));
     };
     bool salida = false;
     paso([&] { salida = GuardaLlaveDallas(app); });

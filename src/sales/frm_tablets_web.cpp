@@ -274,7 +274,7 @@ void FrmTabletsWeb::reinicia(const QString &registro, bool impresoras)
             break;
         }
     } catch (const std::exception &e) {
-        EscribeLog(m_app, registro + u' ' + TextoError(e));
+        EscribeLog(m_app, registro + u' ' + TextoErrorRegistro(e));
         Aviso(m_app, QStringLiteral("No se ha podido pedir el reinicio: ") + TextoError(e));
     }
 }
@@ -329,7 +329,7 @@ void FrmTabletsWeb::GrabaPerfil()
         AvisoTemporal(m_app, QStringLiteral("Cambio realizado con exito."));
         Aviso(m_app, QStringLiteral("Este cambio empezara a funcionar en el proximos reinicio del sistema."));
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("GrabaPerfil ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("GrabaPerfil ") + TextoErrorRegistro(e));
         AvisoTemporal(m_app, QStringLiteral("Error al grabar datos. intentelo mas tarde"));
     }
 }
@@ -340,7 +340,7 @@ void FrmTabletsWeb::GrabaWifi()
         if (!GrabaDatosWifi(m_app, ajustes()))
             Aviso(m_app, QStringLiteral("Los datos no pueden contener el carácter #"));
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("GrabaDatosWifi ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("GrabaDatosWifi ") + TextoErrorRegistro(e));
         Aviso(m_app, QStringLiteral("Error al grabar datos. intentelo mas tarde"));
     }
 }
@@ -358,7 +358,7 @@ void FrmTabletsWeb::Imprimir()
             GeneraFicherosQr(m_app, ajustes());
             Aviso(m_app, QStringLiteral("Imagenes generadas en ") + CarpetaGeneraQr(m_app));
         } catch (const std::exception &e) {
-            EscribeLog(m_app, QStringLiteral("GeneraFicherosQr ") + TextoError(e));
+            EscribeLog(m_app, QStringLiteral("GeneraFicherosQr ") + TextoErrorRegistro(e));
             Aviso(m_app, QStringLiteral("Error al generar las imagenes. ") + TextoError(e));
         }
         return;
@@ -389,7 +389,7 @@ void FrmTabletsWeb::Imprimir()
             trabajos.append(celdas);
         }
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("Imprimir QR ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("Imprimir QR ") + TextoErrorRegistro(e));
         Aviso(m_app, QStringLiteral("No se han podido leer las mesas: ") + TextoError(e));
         return;
     }

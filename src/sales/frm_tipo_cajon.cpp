@@ -70,7 +70,7 @@ void FRmTipoCajon::Command3_Click()
     try {
         AbreCajonConPermiso(m_app);
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("Error apertura caja ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("Error apertura caja ") + TextoErrorRegistro(e));
     }
     accept();
 }

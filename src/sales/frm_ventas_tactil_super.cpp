@@ -48,6 +48,7 @@
 #include "ui/frm_selecciona_fecha.h"
 #include "core/mensajes.h"
 #include "core/reconexion.h"
+#include "core/reintento_conexion.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"
 #include "state/estado_facturacion_certificada.h"
@@ -126,10 +127,17 @@ void setTop(QWidget *w, int y) { w->move(w->x(), y); }
 
 } // namespace
 
+// A step cut by the link reconnects (which tells the operator and offers
+// the ways out) and runs again, a few times, before it counts as failed;
+// only a till with a connection to get back reconnects.
 template<class Paso>
 void FrmVentasTactilSuper::paso(const char *lugar, Paso &&p)
 {
-    if (!IntentaPaso(m_app, QStringLiteral("Form_Load ") + QString::fromLatin1(lugar) + u' ', std::forward<Paso>(p)))
+    const QString registro = QStringLiteral("Form_Load ") + QString::fromLatin1(lugar) + u' ';
+    const bool conEnlace = !m_app.state<EstadoConexiones>().CadenaConexionPrincipal.isEmpty();
+    const auto r = conEnlace ? IntentaPaso(m_app, registro, [&] { ReintentaEnlace(m_app, std::forward<Paso>(p), registro); })
+                             : IntentaPaso(m_app, registro, std::forward<Paso>(p));
+    if (!r)
         fpBtn4_Click();
 }
 

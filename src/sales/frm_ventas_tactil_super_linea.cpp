@@ -165,7 +165,7 @@ void FrmVentasTactilSuper::Prueba_Click()
         }
         editaLinea(r, false);
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("Error pulsar grid articulos.") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("Error pulsar grid articulos.") + TextoErrorRegistro(e));
         TmrTarifa->start();
         IntentaPaso(m_app, QStringLiteral("Error pulsar grid articulos."), [&] {
             RecargaMesa(m_app, mesa);
@@ -184,7 +184,7 @@ void FrmVentasTactilSuper::Command7_Click()
         TmrTarifa->stop();
         editaLinea(m_app.state<EstadoPantallaVentas>().LineaActual, true);
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("Error  command7_click") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("Error  command7_click") + TextoErrorRegistro(e));
         TmrTarifa->start();
         PonPunteroNormal();
         PonerFocoCodigo(m_app);

@@ -206,7 +206,7 @@ void FrmVentasTactilSuper::ActualizaPedidosCartaMesas()
         if (auto *parpadeo = findChild<QTimer *>(QStringLiteral("Timer6")))
             parpadeo->start(500);
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("Error en Actualiza pedidos carta mesas. ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("Error en Actualiza pedidos carta mesas. ") + TextoErrorRegistro(e));
     }
 }
 

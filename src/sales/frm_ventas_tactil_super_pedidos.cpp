@@ -106,7 +106,7 @@ void FrmVentasTactilSuper::command3_click()
         try {
             f();
         } catch (const std::exception &e) {
-            EscribeLog(app, QStringLiteral("command3_click") + TextoError(e));
+            EscribeLog(app, QStringLiteral("command3_click") + TextoErrorRegistro(e));
         }
     };
     bool hayPedidos = true;
@@ -196,7 +196,7 @@ void FrmVentasTactilSuper::AparcaDesaparcapedido(const QString &numero, bool qui
         app.state<EstadoPantallaVentas>().LineaActual = venta.SiguienteLinea - 1;
         Colocacursor();
     } catch (const std::exception &e) {
-        EscribeLog(app, lugar + TextoError(e));
+        EscribeLog(app, lugar + TextoErrorRegistro(e));
     }
     TmrTarifa->start();
     PonerFocoCodigo(app);
@@ -214,7 +214,7 @@ void FrmVentasTactilSuper::FacturaLosSiguientesTickets(const QString &lista, QSt
             impresion.ImprimeTicket = imprimir;
             DevuelveUnAparcado(numero.trimmed(), forma);
         } catch (const std::exception &e) {
-            EscribeLog(app, QStringLiteral("FacturaLosSiguientesTickets") + TextoError(e));
+            EscribeLog(app, QStringLiteral("FacturaLosSiguientesTickets") + TextoErrorRegistro(e));
         }
     }
     impresion.ImprimeTicket = antes;
@@ -229,7 +229,7 @@ void FrmVentasTactilSuper::DevuelveUnAparcado(const QString &numero, QString &fo
         try {
             f();
         } catch (const std::exception &e) {
-            EscribeLog(app, QStringLiteral("DevuelveUnAparcado") + TextoError(e));
+            EscribeLog(app, QStringLiteral("DevuelveUnAparcado") + TextoErrorRegistro(e));
         }
     };
     bool devuelto = false;

@@ -62,7 +62,7 @@ void FrmVentasTactilSuper::TmrReservas_Timer()
 {
     int completadas = 0;
     if (const auto r = AtrapaPaso([&] { completadas = CompletaReservasExternas(m_app, m_app.clock().now()); }); !r) {
-        EscribeLog(m_app, QStringLiteral("Error TmrReservas en ventas ") + r.error());
+        EscribeLog(m_app, QStringLiteral("Error TmrReservas en ventas ") + r.registro());
         return;
     }
     if (completadas == 0)

@@ -160,7 +160,7 @@ void FrmVentasTactilSuper::TxtCodigo_Intro()
         TxtCodigo_KeyPress(m_app, tecla);
         Cargagrid();
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("Keypress") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("Keypress") + TextoErrorRegistro(e));
     }
     RefrescaControles();
     PonerFocoCodigo(m_app);
@@ -181,7 +181,7 @@ void FrmVentasTactilSuper::fpBtn2_Click()
             TxtCodigo_Click(m_app);
             Cargagrid();
         } catch (const std::exception &e) {
-            EscribeLog(m_app, QStringLiteral("TxtCodigo ") + TextoError(e));
+            EscribeLog(m_app, QStringLiteral("TxtCodigo ") + TextoErrorRegistro(e));
         }
         return;
     }
@@ -337,7 +337,7 @@ void FrmVentasTactilSuper::CmdOpciones_Click(AtajoOpciones atajo)
             CmdCocina->click();
         Cargagrid();
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("Error al pulsar opciones ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("Error al pulsar opciones ") + TextoErrorRegistro(e));
     }
     RefrescaControles();
     PonerFocoCodigo(m_app);
@@ -360,7 +360,7 @@ void FrmVentasTactilSuper::CmdCierre_Click()
         CalculaestadoSesionSalir(m_app);
         RefrescaControles();
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("Error en caja ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("Error en caja ") + TextoErrorRegistro(e));
     }
 }
 
@@ -402,7 +402,7 @@ void FrmVentasTactilSuper::SalirAplicacion()
         close();
         ServicioEnergia(m_app).quit();
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("Command1_Click ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("Command1_Click ") + TextoErrorRegistro(e));
     }
 }
 

@@ -79,7 +79,7 @@ QString GrabarImprimirPrepago(App &app, const QString &familia, const QString &t
         codigo = GrabaDocumento(app, d).codigo;
         EscribeLog(app, QStringLiteral(" Guardando Datos comanda  prepago finalizado ") + codigo);
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("pASAMOSagRABARiMPRIMIRpREPAGO") + TextoError(e));
+        EscribeLog(app, QStringLiteral("pASAMOSagRABARiMPRIMIRpREPAGO") + TextoErrorRegistro(e));
         Aviso(app, QStringLiteral("No se pudo guardar correctamente la factura") + QChar(13) + TextoError(e));
         return {};
     }

@@ -35,6 +35,8 @@
 #include "startup/emergencias.h"
 #include "platform/statement_registry.h"
 
+#include <QScopeGuard>
+
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -174,7 +176,12 @@ qint64 guardaLinea(App &app, const LineaMesaNueva &nueva, bool stockDia, const Q
             EscribeLog(app, QString::fromLatin1(kLugarError));
             EscribeLog(app, TextoErrorRegistro(e));
             const bool enServidor = !app.state<AjustesConexion>().ModoOffline;
-            ReconectaBaseDatos(app);
+            auto &reconexion = app.state<EstadoReconexion>();
+            {
+                reconexion.LineaEnCamino = true;
+                const auto fin = qScopeGuard([&reconexion] { reconexion.LineaEnCamino = false; });
+                ReconectaBaseDatos(app);
+            }
             pasadaAOffline = enServidor && app.state<AjustesConexion>().ModoOffline;
         }
     }
@@ -325,7 +332,7 @@ void pasoTrasGuardar(App &app, F &&f)
 {
     if (const auto r = AtrapaPaso(f); !r) {
         EscribeLog(app, QString::fromLatin1(kLugarError));
-        EscribeLog(app, r.error());
+        EscribeLog(app, r.registro());
     }
 }
 
@@ -443,6 +450,7 @@ bool MeteLineaEnMesa(App &app, std::optional<double> importeCombustible)
             // Nothing of the line is kept; the boxes keep it for another try.
             EscribeLog(app, QString::fromLatin1(kLugarError));
             EscribeLog(app, TextoErrorRegistro(e));
+            AvisaMesaLlevadaOffline(app, false);
             avisa(app, QStringLiteral("No se ha podido grabar la línea en la mesa ") + venta.MesaActual
                            + QStringLiteral(": ") + TextoError(e));
             return false;
@@ -455,10 +463,12 @@ bool MeteLineaEnMesa(App &app, std::optional<double> importeCombustible)
             llama(app, &AccionesPantallaVentas::ActivaModificacion, true);
         }
         muestraLineaGuardada(app, t, fila, nlinea);
+        AvisaMesaLlevadaOffline(app, true);
         return true;
     } catch (const std::exception &e) {
         EscribeLog(app, QString::fromLatin1(kLugarError));
         EscribeLog(app, TextoErrorRegistro(e));
+        AvisaMesaLlevadaOffline(app, guardada);
         ParaPruebaAutomatica(app, app.state<AccionesPantallaVentas>());
         if (!guardada)
             avisa(app, QStringLiteral("No se ha podido añadir la línea: ") + TextoError(e));

@@ -123,7 +123,7 @@ void RegistraPagoCajon(App &app, int indice, const QString &codigo)
                              d.ImporteManualCajon, d.EntregadoDocumento, tarjeta, QString());
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("Error Pagos cajon al modificar ") + d.OperacionCajon + QStringLiteral(" por ")
-                            + TextoError(e));
+                            + TextoErrorRegistro(e));
         throw;
     }
 }
@@ -143,7 +143,7 @@ void AnotaPagoCajon(App &app, int indice)
     try {
         EnviarReceverSiProcede(app, documento.left(1), documento.mid(1, 1), documento.mid(2), pagado, cambio);
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("Recibo electronico ") + documento + u' ' + TextoError(e));
+        EscribeLog(app, QStringLiteral("Recibo electronico ") + documento + u' ' + TextoErrorRegistro(e));
     }
 }
 

@@ -85,7 +85,7 @@ QString LeeIdFicheroZapper(App &app, const QString &ruta)
     try {
         return camposZapper(ruta).at(18);
     } catch (const std::exception &e) {
-        EscribeLog(app, TextoError(e) + QStringLiteral(" al sacar datos del fichero"));
+        EscribeLog(app, TextoErrorRegistro(e) + QStringLiteral(" al sacar datos del fichero"));
         return {};
     }
 }
@@ -125,7 +125,7 @@ PagoZapperGrabado GrabaPagoZapper(App &app, const QString &ruta)
         ImprimePagoZapper(app, c.at(6), c.at(11), c.at(1), observaciones);
         return {referencia, c.at(3)};
     } catch (const std::exception &e) {
-        EscribeLog(app, TextoError(e) + QStringLiteral(" en Añade base datos"));
+        EscribeLog(app, TextoErrorRegistro(e) + QStringLiteral(" en Añade base datos"));
         return {};
     }
 }

@@ -331,7 +331,7 @@ void PanelArticulos::BtArticulo_Click(int indice)
             emit articuloPulsado(e.Codigo);
         }
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("Error en pulsar articulo ") + TextoError(e));
+        EscribeLog(m_app, QStringLiteral("Error en pulsar articulo ") + TextoErrorRegistro(e));
     }
     pv.txtCantidad = QStringLiteral("1");
     emit finPulsacionArticulo();

@@ -410,7 +410,7 @@ void PanelFamilias::pasaaabrirfamiliapordefecto()
 {
     const QString defecto = m_app.state<AjustesCaja>().FamiliaDefecto;
     auto anota = [&](const std::exception &e) {
-        EscribeLog(m_app, TextoError(e) + QStringLiteral("-") + QStringLiteral("pasaaabrirfamiliapordefecto"));
+        EscribeLog(m_app, TextoErrorRegistro(e) + QStringLiteral("-") + QStringLiteral("pasaaabrirfamiliapordefecto"));
     };
     if (defecto == u"R") {
         FpbFamilias->setText(QStringLiteral("Articulos Rápidos"));

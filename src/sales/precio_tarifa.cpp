@@ -45,7 +45,7 @@ QString DameLaTarifaToca(App &app, const QString &ALblTarifa, const QString &ATa
     Q_UNUSED(ATarifaFinsemana);
     Q_UNUSED(ATarifaNocturna);
     const auto registra = [&app](const std::exception &e) {
-        EscribeLog(app, QStringLiteral("damepreciotarifa") + TextoError(e));
+        EscribeLog(app, QStringLiteral("damepreciotarifa") + TextoErrorRegistro(e));
     };
     const quint8 actual = app.state<EstadoPantallaVentas>().TarifaSeleccionada;
     short grupo = 0;

@@ -21,7 +21,7 @@ void pasoPreguntasLinea(App &app, const char *lugar, Paso &&f)
 {
     // This procedure writes the place after the error text.
     if (const auto r = AtrapaPaso(std::forward<Paso>(f)); !r)
-        EscribeLog(app, r.error() + QString::fromLatin1(lugar));
+        EscribeLog(app, r.registro() + QString::fromLatin1(lugar));
 }
 
 } // namespace

@@ -275,7 +275,7 @@ void ImprimirPreticket(App &app, bool sinEnvioCocina, const AccionesPreticket &a
             } catch (const std::exception &e) {
                 if (!diferida)
                     throw;
-                EscribeLog(app, QStringLiteral("Err Preimp ") + TextoError(e));
+                EscribeLog(app, QStringLiteral("Err Preimp ") + TextoErrorRegistro(e));
             }
         });
         EnviaDocumentoCamaras(app, true);
@@ -289,7 +289,7 @@ void ImprimirPreticket(App &app, bool sinEnvioCocina, const AccionesPreticket &a
         }
         doc.PreticketSinNumero = doc.PreticketSinNumeroDefecto;
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("Err Preimp ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("Err Preimp ") + TextoErrorRegistro(e));
         PonerFocoCodigo(app);
     }
 }

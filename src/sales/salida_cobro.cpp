@@ -70,7 +70,7 @@ void imprimeCopiasSalidaCobro(App &app, const QString &tipo, int copias)
             return ImprimeDocumentoPorTipo(app, tipo, app.state<EstadoCierreVenta>().IvaIncluido, false);
         });
         if (!r) {
-            EscribeLog(app, QStringLiteral("imprimir factura") + r.error());
+            EscribeLog(app, QStringLiteral("imprimir factura") + r.registro());
             return;
         }
         if (!r.valor()) {
@@ -103,7 +103,7 @@ void emailTrasCobro(App &app, bool firmado)
         return EnviaDocumentoPdfEmail(app, codigo, direcciones, app.state<EstadoCierreVenta>().IvaIncluido, &motivo);
     });
     if (!r)
-        EscribeLog(app, QStringLiteral("imprimir factura pdf") + r.error());
+        EscribeLog(app, QStringLiteral("imprimir factura pdf") + r.registro());
     const QString para = direcciones.split(u'#').join(QStringLiteral(", "));
     if (!r || r.valor() == EnvioPdfEmail::SinPdf)
         Aviso(app, guardada + QStringLiteral(" no se ha podido preparar para el email"));
@@ -187,7 +187,7 @@ void imprimeDocumentoFirmado(App &app, const QString &documento, const QString &
         return ImprimeDocumentoPorTipo(app, tipo, ivaIncluido, false);
     });
     if (!r)
-        EscribeLog(app, QStringLiteral("imprimir documento firmado ") + documento + u' ' + r.error());
+        EscribeLog(app, QStringLiteral("imprimir documento firmado ") + documento + u' ' + r.registro());
 }
 
 // What the sale sends out, run from the print queue with the state of the

@@ -83,7 +83,7 @@ void CalculoTarifa(App &app)
         }
     } catch (const std::exception &e) {
         pantalla.LblTarifa = QStringLiteral("Normal");
-        EscribeLog(app, QStringLiteral("calculo tarifa ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("calculo tarifa ") + TextoErrorRegistro(e));
     }
     RefrescaPantallaVentas(app);
 }

@@ -43,7 +43,7 @@ void CmdCocina_Click(App &app, FrmVentasTactilSuper &pantalla, QTimer &mensaje)
         acciones.MarcaGridEnviado = [&pantalla] { pantalla.Cargagrid(); };
         EnvioPreparacion(app, acciones);
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("CmdCocina_Click ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("CmdCocina_Click ") + TextoErrorRegistro(e));
     }
     pantalla.RefrescaControles();
 }
@@ -107,7 +107,7 @@ bool AbreCajonManual(App &app, const std::function<void()> &cambiaOperador)
         if (pideOperador)
             cambiaOperador();
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("Error apertura caja ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("Error apertura caja ") + TextoErrorRegistro(e));
     }
     return abierto;
 }

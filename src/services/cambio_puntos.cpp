@@ -38,7 +38,7 @@ void CompruebaCambioPuntosEuros(App &app)
         try {
             CambiaPuntosEurosClientes(app);
         } catch (const std::exception &e) {
-            EscribeLog(app, QStringLiteral("CambiaPuntosEurosClientes ") + TextoError(e));
+            EscribeLog(app, QStringLiteral("CambiaPuntosEurosClientes ") + TextoErrorRegistro(e));
         }
     }
     GuardaAjuste(app, "ValoresDefecto", QStringLiteral("FechaCambioPuntosEuros"), hoy.toString(kFormatoFecha));

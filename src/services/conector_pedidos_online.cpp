@@ -171,7 +171,7 @@ void PreparaPedidoOnline(App &app, const QString &pedido)
                               : QStringLiteral("El pedido esta tardando mucho en validarse, intentelo mas tarde o "
                                                "cancele el pedido"));
     } catch (const std::exception &e) {
-        EscribeLogFichero(app, logConectorPedidos(app), QStringLiteral("Error  pedidos online preparado") + TextoError(e));
+        EscribeLogFichero(app, logConectorPedidos(app), QStringLiteral("Error  pedidos online preparado") + TextoErrorRegistro(e));
     }
 }
 
@@ -192,7 +192,7 @@ void CancelaPedidoOnline(App &app, const QString &lista)
             EscribeLogFichero(app, logConectorPedidos(app), QStringLiteral("Error cancelando pedidos online"));
             EscribeLogFichero(app, logConectorPedidos(app),
                               QStringLiteral("n pedido ") + pedido + QStringLiteral(" Comentario ") + motivo);
-            EscribeLogFichero(app, logConectorPedidos(app), TextoError(e));
+            EscribeLogFichero(app, logConectorPedidos(app), TextoErrorRegistro(e));
             return;
         }
     }
@@ -214,7 +214,7 @@ void ProcesarCanceladosDefinitivos(App &app, const QString &pedido)
         tx.commit();
     } catch (const std::exception &e) {
         EscribeLogFichero(app, logConectorPedidos(app),
-                          QStringLiteral("Error ProcesarCanceladosDefinitivos pedidos online") + TextoError(e));
+                          QStringLiteral("Error ProcesarCanceladosDefinitivos pedidos online") + TextoErrorRegistro(e));
     }
 }
 
@@ -308,7 +308,7 @@ void EjecutaComandoMci(App &app, const QString &comando)
         }
         sonidos.removeAll(nullptr);
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("EjecutaComandoMci ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("EjecutaComandoMci ") + TextoErrorRegistro(e));
     }
 }
 

@@ -140,7 +140,7 @@ void CierraEnlaceCamaras(App &app)
         if (tipo != 3 && enlace.ConexionCamaras && enlace.ConexionCamaras->isOpen())
             enlace.ConexionCamaras->close();
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("CierraEnlaceCamaras ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("CierraEnlaceCamaras ") + TextoErrorRegistro(e));
     }
 }
 

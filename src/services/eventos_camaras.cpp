@@ -249,7 +249,7 @@ void EnviaEventoCamaras(App &app, short tipo, const QStringList &textos)
         for (const TextoCamaras &t : TextosEventoCamaras(app, tipo, textos))
             GrabaEventoCamaras(app, QStringLiteral("-"), ip, QStringLiteral("-"), puerto, t.texto, t.TPV, camara);
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("envie ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("envie ") + TextoErrorRegistro(e));
     }
 }
 

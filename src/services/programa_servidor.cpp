@@ -46,7 +46,7 @@ void VigilaServidor(App &app)
         ArrancaProgramaServidor(app, QStringLiteral("servidor"), QStringLiteral("dozudarizir.exe"), QString(), true);
     });
     if (!r)
-        EscribeLog(app, QStringLiteral("Server apagado con errores. ") + r.error());
+        EscribeLog(app, QStringLiteral("Server apagado con errores. ") + r.registro());
 }
 
 QString ConstruyeRuta(const QString &carpeta, const QString &subruta, bool crea)

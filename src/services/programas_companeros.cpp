@@ -26,7 +26,7 @@ void ArrancaProcesoQr(App &app)
             ArrancaCompanero(app, ruta, {}, QFileInfo(ruta).absolutePath(), true);
         }
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("ArrancaProcesoQr ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("ArrancaProcesoQr ") + TextoErrorRegistro(e));
     }
     try {
         db::Connection &base = SesionPrincipal(app);
@@ -34,7 +34,7 @@ void ArrancaProcesoQr(App &app)
             base.execute(TPV_SQL("INSERT INTO FormasPago (Codigo, Descripcion, Orden, TipoImpresion) "
                                  "VALUES ('ZAP', 'ZAPPER', 99, 'T')"));
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("ArrancaProcesoQr forma de pago ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("ArrancaProcesoQr forma de pago ") + TextoErrorRegistro(e));
     }
     try {
         db::Connection &conn = SesionPrincipal(app);
@@ -46,7 +46,7 @@ void ArrancaProcesoQr(App &app)
             db::applySchema(conn, tablas);
         }
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("ArrancaProcesoQr tabla ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("ArrancaProcesoQr tabla ") + TextoErrorRegistro(e));
     }
 }
 

@@ -57,7 +57,7 @@ void conListaBases(App &app, Trabajo &&trabajo)
         trabajo();
         c5.close();
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("Fallo a la hora de conectarLista bases") + TextoError(e));
+        EscribeLog(app, QStringLiteral("Fallo a la hora de conectarLista bases") + TextoErrorRegistro(e));
         if (c5.isOpen())
             c5.close();
     }

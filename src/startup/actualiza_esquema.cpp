@@ -49,8 +49,8 @@ bool PasoEsquema(App &app, db::Connection &conn, const QString &nombre, const Cu
         return true;
     } catch (const std::exception &e) {
         EscribeLog(app, prefijoLog.isEmpty()
-                            ? QStringLiteral("Error al actualizar la base de datos (%1): %2").arg(nombre, TextoError(e))
-                            : prefijoLog + TextoError(e));
+                            ? QStringLiteral("Error al actualizar la base de datos (%1): %2").arg(nombre, TextoErrorRegistro(e))
+                            : prefijoLog + TextoErrorRegistro(e));
         return false;
     }
 }

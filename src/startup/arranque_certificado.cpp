@@ -143,7 +143,7 @@ void ActualizaTablasTicketBai(App &app)
     LeerRutaFCertificada(app);
     // What other tills signed for this till's documents joins its archive.
     if (const auto archivo = AtrapaPaso([&] { RecogeArchivoFirmasOtrasCajas(app); }); !archivo)
-        EscribeLog(app, QStringLiteral("No se pudo recoger el archivo de firmas: ") + archivo.error());
+        EscribeLog(app, QStringLiteral("No se pudo recoger el archivo de firmas: ") + archivo.registro());
     const QString programa = app.state<RutasProgramaFirma>().RutaProgramaFirma;
     if (!ExisteProgramaFirma(app)) {
         EscribeLog(app, QStringLiteral("No hay programa de firmas"));

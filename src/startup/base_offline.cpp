@@ -865,6 +865,9 @@ void ComprobarContadorDocumento(App &app)
         }
     } catch (const DbError &e) {
         PonPunteroNormal();
+        // A lost link is the start-up's to retry and tell once.
+        if (EnlaceCaidoEnPaso(app, e))
+            throw;
         Aviso(app, QStringLiteral("Error al realizar comprobacion de contadores ") + kSaltoLinea + TextoError(e));
     }
 }

@@ -171,9 +171,7 @@ void ContinuaHastaServidor(App &app, CargaGuardada &guarda)
     Continua(app, guarda);
     while (guarda.sinServidor()) {
         PonPunteroNormal();
-        const SalidaSinServidor salida = OfreceSalidaSinServidor(
-            app, QStringLiteral("No se puede llegar al servidor de datos: la red no responde bien y la carga no ha "
-                                "terminado."));
+        const SalidaSinServidor salida = OfreceSalidaSinServidor(app, kTextoCargaSinServidor);
         if (salida == SalidaSinServidor::Termina)
             throw FinPrograma();
         guarda.reanuda();

@@ -40,6 +40,7 @@
 #include <QTextStream>
 
 #include <sys/stat.h>
+#include <utility>
 
 namespace tpv {
 
@@ -578,6 +579,18 @@ void EnlazaBaseOffline(App &app)
         app.state<EstadoReconexion>().PasaAOffline = PasaAOfflineEnVenta;
 }
 
+namespace {
+
+void avisaMesaLlevada(App &app, const QString &mesa, int lineas)
+{
+    const QString cuantas = lineas == 1 ? QStringLiteral("su línea") : QStringLiteral("sus %1 líneas").arg(lineas);
+    Aviso(app, QStringLiteral("Se ha perdido el servidor. La mesa %1 sigue abierta en OFFLINE con %2: "
+                              "puede seguir con ella y cobrarla aquí.")
+                   .arg(mesa, cuantas));
+}
+
+} // namespace
+
 void LlevaMesaAOffline(App &app)
 {
     auto &venta = app.state<EstadoVenta>();
@@ -631,10 +644,22 @@ void LlevaMesaAOffline(App &app)
     for (auto it = nuevas.cbegin(); it != nuevas.cend(); ++it)
         venta.LineasTicket[it.key()].Nlinea = QString::number(it.value());
     EscribeLog(app, QStringLiteral("Mesa %1 pasada a OFFLINE con %2 lineas").arg(mesa).arg(nuevas.size()));
-    Aviso(app, QStringLiteral("Se ha perdido el servidor. La mesa %1 sigue abierta en OFFLINE con sus %2 líneas: "
-                              "puede seguir con ella y cobrarla aquí.")
-                   .arg(mesa)
-                   .arg(nuevas.size()));
+    auto &reconexion = app.state<EstadoReconexion>();
+    if (reconexion.LineaEnCamino) {
+        reconexion.MesaLlevadaOffline = mesa;
+        reconexion.LineasLlevadasOffline = int(nuevas.size());
+        return;
+    }
+    avisaMesaLlevada(app, mesa, int(nuevas.size()));
+}
+
+void AvisaMesaLlevadaOffline(App &app, bool lineaGuardada)
+{
+    auto &reconexion = app.state<EstadoReconexion>();
+    if (reconexion.MesaLlevadaOffline.isEmpty())
+        return;
+    const QString mesa = std::exchange(reconexion.MesaLlevadaOffline, QString());
+    avisaMesaLlevada(app, mesa, reconexion.LineasLlevadasOffline + (lineaGuardada ? 1 : 0));
 }
 
 void AnotaLineaDudosaOffline(App &app, qint64 nlineaOffline, const QString &clave, const QString &mesa)
@@ -647,7 +672,7 @@ void AnotaLineaDudosaOffline(App &app, qint64 nlineaOffline, const QString &clav
         EscribeLog(app, QStringLiteral("No se pudo anotar la linea %1 de la mesa %2 enviada al servidor antes de OFFLINE ")
                             .arg(nlineaOffline)
                             .arg(mesa.trimmed())
-                        + TextoError(e));
+                        + TextoErrorRegistro(e));
     }
 }
 

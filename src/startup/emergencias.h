@@ -88,8 +88,14 @@ bool PasaAOfflineEnVenta(App &app);
 // holds (EstadoVenta) are stored there, each recorded with its number in the
 // main database (LineasMesaTraidas) so that the consolidation takes a line
 // charged offline off the main database's table, and the kept lines take
-// their new numbers. The operator is told either way.
+// their new numbers. The operator is told either way; while a line's store
+// is on its way (EstadoReconexion::LineaEnCamino) the notice of the carried
+// table waits for it (AvisaMesaLlevadaOffline).
 void LlevaMesaAOffline(App &app);
+
+// The carried table's notice that waited for the line on its way, with that
+// line counted when it was kept; nothing when none waits.
+void AvisaMesaLlevadaOffline(App &app, bool lineaGuardada);
 
 // Connection1 has just moved onto the offline database while the insert of
 // a line (its key `clave`) was on its way to the server, which may have

@@ -11,11 +11,18 @@
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/errores.h"
+#include "core/reintento_conexion.h"
+#include "core/reconexion.h"
 #include "core/registro_diario.h"
+
+#include <QScopeGuard>
 
 #include <functional>
 
 namespace tpv {
+
+const QString kTextoCargaSinServidor =
+    QStringLiteral("No se puede llegar al servidor de datos: la red no responde bien y la carga no ha terminado.");
 
 namespace {
 
@@ -63,30 +70,52 @@ bool FaseParametrosLocales(App &app)
            && Paso(app, [&] { TerminaParametrosLocales(app); });
 }
 
-bool FaseBasePrincipal(App &app)
+// A step on the main database once it is open: a link cut under it opens
+// the connection again and runs the step again; a server that stays out of
+// reach is told once, with the ways out.
+bool PasoEnLinea(App &app, const char *nombre, const std::function<void()> &paso)
 {
-    return Paso(app, [&] { AbreBasePrincipal(app); })
-           && Paso(app, [&] { EnlazaBaseOffline(app); })
-           && Paso(app, [&] { CreaTablasEquiposRed(app); })
-           && Paso(app, [&] { NormalizaBaseServidor(app); })
-           && Paso(app, [&] { LeeParametrosGlobalesInicio(app); })
-           && Paso(app, [&] { AjustaParametrosDerivados(app); });
+    // A step's own trap passes a lost link up to here (EnlaceCaidoEnPaso).
+    auto &reconexion = app.state<EstadoReconexion>();
+    const bool antes = reconexion.CargaVigilada;
+    reconexion.CargaVigilada = true;
+    const auto restaura = qScopeGuard([&] { app.state<EstadoReconexion>().CargaVigilada = antes; });
+    return Paso(app, [&] {
+        ReintentaEnlaceSinVenta(app, paso,
+                                QStringLiteral("Inicio sin conexion ") + QLatin1String(nombre) + u' ',
+                                kTextoCargaSinServidor);
+    });
+}
+
+// The main database's part once it is open.
+bool FaseBaseAbierta(App &app)
+{
+    return PasoEnLinea(app, "EnlazaBaseOffline", [&] { EnlazaBaseOffline(app); })
+           && PasoEnLinea(app, "CreaTablasEquiposRed", [&] { CreaTablasEquiposRed(app); })
+           && PasoEnLinea(app, "NormalizaBaseServidor", [&] { NormalizaBaseServidor(app); })
+           && PasoEnLinea(app, "LeeParametrosGlobales", [&] { LeeParametrosGlobalesInicio(app); })
+           && PasoEnLinea(app, "AjustaParametrosDerivados", [&] { AjustaParametrosDerivados(app); });
 }
 
 bool FaseDispositivos(App &app)
 {
     PreparaPuertosImpresora(app);  // ignores its own failures
-    return Paso(app, [&] { CompruebaBaseHotel(app); })
+    return PasoEnLinea(app, "CompruebaBaseHotel", [&] { CompruebaBaseHotel(app); })
            && Paso(app, [&] { InicializaVisor(app); })
-           && Paso(app, [&] { ComprobarContadorDocumento(app); })
+           && PasoEnLinea(app, "ComprobarContadorDocumento", [&] { ComprobarContadorDocumento(app); })
            && Paso(app, [&] { MuestraEtiquetaOffline(app); })
            && Paso(app, [&] { CompruebaPuertoScaner(app); })
            && Paso(app, [&] { CompruebaPuertoPulsera(app); })
-           && Paso(app, [&] { CargaHorariosTarifa(app); })
-           && Paso(app, [&] { UltimosPasosInicio(app); });
+           && PasoEnLinea(app, "CargaHorariosTarifa", [&] { CargaHorariosTarifa(app); })
+           && PasoEnLinea(app, "UltimosPasosInicio", [&] { UltimosPasosInicio(app); });
 }
 
 } // namespace
+
+bool IniciaTrasAbrirBase(App &app)
+{
+    return FaseBaseAbierta(app) && FaseDispositivos(app);
+}
 
 ResultadoInicio IniciaParametrosLocales(App &app)
 {
@@ -96,7 +125,7 @@ ResultadoInicio IniciaParametrosLocales(App &app)
     ei.AbriendoHotel = false;
     ei.HayDatosEmergencia = false;
     try {
-        if (!FaseParametrosLocales(app) || !FaseBasePrincipal(app) || !FaseDispositivos(app))
+        if (!FaseParametrosLocales(app) || !Paso(app, [&] { AbreBasePrincipal(app); }) || !IniciaTrasAbrirBase(app))
             return ResultadoInicio::Interrumpido;
         return ResultadoInicio::Completo;
     } catch (const FinPrograma &) {

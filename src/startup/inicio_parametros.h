@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace tpv {
 
 class App;
@@ -16,7 +18,18 @@ enum class ResultadoInicio {
 // its emergency and offline fallbacks and the start-up tasks on it, and the
 // devices and side databases. One error handler serves every phase
 // (ManejaErrorInicio); each step runs under it, so a step it resumes after
-// is followed by the next one.
+// is followed by the next one. A step on the main database cut by the link
+// runs again on a new connection, a few times; while the server stays out
+// of reach one message (kTextoCargaSinServidor) offers the ways out.
 ResultadoInicio IniciaParametrosLocales(App &app);
+
+// The step's part once the main database is open (Connection1): the
+// offline link, the start-up tasks and global parameters on it, the
+// devices. False when the error handler stopped it; throws FinPrograma
+// where the program ends.
+bool IniciaTrasAbrirBase(App &app);
+
+// What the start-up says, once, when the server stays out of reach.
+extern const QString kTextoCargaSinServidor;
 
 } // namespace tpv

@@ -304,7 +304,7 @@ void CargaParametrosLocalesDefecto(App &app)
     } catch (const std::exception &error) {
         // Without the marker the next start goes through the list again.
         EscribeLog(app, QStringLiteral("Fallo al cargar parametros locales por defecto: ")
-                            + TextoError(error));
+                            + TextoErrorRegistro(error));
     }
 }
 

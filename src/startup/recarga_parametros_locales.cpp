@@ -61,7 +61,7 @@ void RecargaParametrosLocales(App &app)
         }
     });
     if (!r) {
-        EscribeLog(app, QStringLiteral("RecargaParametrosLocales ") + r.error());
+        EscribeLog(app, QStringLiteral("RecargaParametrosLocales ") + r.registro());
         Aviso(app, QStringLiteral("No se han podido recargar los parámetros locales: ") + r.error());
         return;
     }

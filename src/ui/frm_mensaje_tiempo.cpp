@@ -86,7 +86,7 @@ void FrmMensajeTiempo::Timer1_Timer()
         QDialog::done(QDialog::Accepted);
     } catch (const std::exception &error) {
         MasTiempo = false;
-        EscribeLog(m_app, QStringLiteral("mensaje tiempo Err ") + TextoError(error));
+        EscribeLog(m_app, QStringLiteral("mensaje tiempo Err ") + TextoErrorRegistro(error));
         EscribeLog(m_app, m_app.state<EstadoDialogos>().TextoMensaje);
     }
 }

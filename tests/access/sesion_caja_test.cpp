@@ -299,32 +299,51 @@ TEST_P(SesionCajaTest, RightsThatCannotBeReadKeepAClosedSessionShutWithoutACount
     db().execute(QStringLiteral("ALTER TABLE GrupoTablas RENAME TO GrupoTablasAparte"));
     Devuelve devuelve{db(), aparte};
     CargaOperadoresPermisos(t.app());
-    const QString noLeidos = QStringLiteral("No se han podido leer los permisos de los operadores. Inténtelo de nuevo.");
-    // The lock: the opening password is refused with the one notice, as
-    // often as it is typed, and no try counts; leaving it is the way out.
+    const QString pregunta = QStringLiteral("No se han podido leer los permisos de los operadores: la sesión no se "
+                                            "puede abrir.\r¿Quiere intentarlo de nuevo?");
+    // The lock: nothing opens it without the rights, so before anything is
+    // typed it asks once a round with the ways out; no try counts. Trying
+    // again with the rights back shows the lock, which the opening password
+    // opens; declining ends the program once, the session closed.
     QStringList avisos;
-    for (int i = 0; i < 9; ++i) {
-        bloqueo(QStringLiteral("1234"));
+    for (int i = 0; i < 3; ++i)
         mensaje(avisos);
-    }
-    t.dialogs().expect(QStringLiteral("FrmAperturaSesion"), [](QDialog &d) {
-        auto &f = static_cast<FrmAperturaSesion &>(d);
-        f.Timer1->stop();
-        f.salir();
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, &avisos](QDialog &d) {
+        avisos << t->state<EstadoDialogos>().TextoMensaje;
+        ScriptedDialogs::clickButton(QStringLiteral("Command2"))(d);
     });
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [](QDialog &d) { d.reject(); });  // "¿Desea apagar el equipo?"
-    apagado(false, true);
+    int terminado = 0;
+    t->state<EstadoReconexion>().TerminaPrograma = [&](App &) { ++terminado; };
     CalculaestadoSesionSalir(t.app());
     t.dialogs().verifyAllShown();
-    t->state<EstadoEnergia>().Terminando = false;
-    EXPECT_EQ(avisos, QStringList(9, noLeidos));
+    EXPECT_EQ(avisos, QStringList(4, pregunta));
+    EXPECT_EQ(terminado, 1);
     EXPECT_FALSE(sesion().Estado);
+
+    avisos.clear();
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, &avisos, &aparte](QDialog &d) {
+        avisos << t->state<EstadoDialogos>().TextoMensaje;
+        db().execute(QStringLiteral("ALTER TABLE GrupoTablasAparte RENAME TO GrupoTablas"));
+        aparte = false;
+        ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+    });
+    bloqueo(QStringLiteral("1234"));
+    teclado(std::nullopt);  // the opening cash, not given
+    CalculaestadoSesionSalir(t.app());
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(avisos, QStringList{pregunta});
+    EXPECT_TRUE(sesion().Estado);
+    EXPECT_EQ(terminado, 1);
+
+    // Shut again, the rights away again.
+    cierraSesion();
+    db().execute(QStringLiteral("ALTER TABLE GrupoTablas RENAME TO GrupoTablasAparte"));
+    aparte = true;
+    CargaOperadoresPermisos(t.app());
 
     // At the sales screen's check each round is one question with the ways
     // out (no notice besides it), and the ninth is no shutdown; the session
     // opens once the rights are back and the operator tries again.
-    const QString pregunta = QStringLiteral("No se han podido leer los permisos de los operadores: la sesión no se "
-                                            "puede abrir.\r¿Quiere intentarlo de nuevo?");
     avisos.clear();
     for (int i = 0; i < 9; ++i)
         mensaje(avisos);

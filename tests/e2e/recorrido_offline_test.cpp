@@ -6,7 +6,8 @@
 // database: the table's lines once, in the document that charged them, and
 // no number issued twice in any series. When the other till charged the
 // same table on the server meanwhile, the offline document is named at the
-// next start and kept aside.
+// next start and kept aside. A link cut in the middle of a sale is
+// recovered and the sale stored once.
 #include "startup/acceso_inicio.h"
 #include "startup/dialogo_acceso.h"
 #include "caja_demo.h"
@@ -27,6 +28,7 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
 #include "state/estado_venta.h"
+#include "support/enlace_inestable.h"
 #include "support/filas_texto.h"
 #include "support/servidor_propio.h"
 #include "ui/touch_button.h"
@@ -171,7 +173,7 @@ TEST_F(RecorridoOffline, TheServerStopsWhileATableHoldsLinesAndTheSaleComesBackO
              dialogos->expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());  // connection lost
              dialogos->expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());  // reconnecting
              esperaMensaje(QStringLiteral("No se encuentra la base de datos\r¿Quiere seguir vendiendo con la base de datos de OFFLINE?"));
-             esperaMensaje(QStringLiteral("Se ha perdido el servidor. La mesa 5 sigue abierta en OFFLINE con sus 2 líneas"));
+             esperaMensaje(QStringLiteral("Se ha perdido el servidor. La mesa 5 sigue abierta en OFFLINE con sus 3 líneas"));
              pulsa(ventas().panelArticulos->BtArticulo[0]);
              EXPECT_TRUE(app->state<AjustesConexion>().ModoOffline);
              EXPECT_EQ(app->state<AjustesCaja>().SerieTerminal, QStringLiteral("Z"));
@@ -241,7 +243,7 @@ TEST_F(RecorridoOffline, ATableChargedOnBothSidesIsNamedAtTheNextStartAndKeptAsi
              dialogos->expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
              dialogos->expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
              esperaMensaje(QStringLiteral("No se encuentra la base de datos\r¿Quiere seguir vendiendo con la base de datos de OFFLINE?"));
-             esperaMensaje(QStringLiteral("Se ha perdido el servidor. La mesa 5 sigue abierta en OFFLINE con sus 1 líneas"));
+             esperaMensaje(QStringLiteral("Se ha perdido el servidor. La mesa 5 sigue abierta en OFFLINE con sus 2 líneas"));
              pulsa(ventas().panelArticulos->BtArticulo[0]);
              pulsa(ventas().FpContado);
              EXPECT_TRUE(lineasGuardadas(mesa).isEmpty());
@@ -271,6 +273,53 @@ TEST_F(RecorridoOffline, ATableChargedOnBothSidesIsNamedAtTheNextStartAndKeptAsi
              EXPECT_EQ(enPrincipal(QStringLiteral("SELECT Documento, Mesa FROM DocumentosOfflineApartados")),
                        QStringList{QStringLiteral("TZ0000000000001 5")});
              EXPECT_EQ(enPrincipal(QStringLiteral("SELECT COUNT(*) FROM mesas WHERE nmesa = 5")), QStringList{QStringLiteral("0")});
+         }},
+    });
+}
+
+// The link between the till and its server is cut (a cable pulled and put
+// back) as a table with two lines is charged: the till reconnects by
+// itself, goes on with the sale, and the sale is stored once, with its two
+// lines, the table left empty.
+TEST_F(RecorridoOffline, ALinkCutWhileATableIsChargedIsRecoveredAndTheSaleStoredOnce)
+{
+    test::EnlaceInestable::Opciones limpio;
+    limpio.cortes = 0;
+    limpio.probCorte = 0;
+    limpio.probRetraso = 0;
+    limpio.duracion = 0;
+    test::EnlaceInestable enlace(principal.port(), limpio);
+    ASSERT_NE(enlace.port(), 0) << "the link did not start";
+    puertoServidor(QByteArray::number(enlace.port()));
+    const QString mesa = QStringLiteral("5");
+    recorre({
+        {"la entrada en la caja, por el enlace",
+         [&] {
+             entra();
+             EXPECT_FALSE(app->state<AjustesConexion>().ModoOffline);
+         }},
+        {"una mesa abierta desde el plano con dos líneas",
+         [&] {
+             espera(QStringLiteral("frmPlanoGrafico"),
+                    [&](QDialog &d) { test::TocaMesaEnPlano(static_cast<frmPlanoGrafico &>(d), mesa); });
+             pulsa(ventas().CmdPlaning);
+             pulsa(ventas().panelArticulos->BtArticulo[0]);
+             pulsa(ventas().panelArticulos->BtArticulo[1]);
+             EXPECT_EQ(lineasGuardadas(mesa).size(), 2);
+         }},
+        {"el enlace se corta al cobrar: la caja se reconecta y cobra la mesa una vez",
+         [&] {
+             app->state<EstadoReconexion>().EsperaIntentoMs = 10;
+             app->state<EstadoReconexion>().TerminaPrograma = [](App &) { ADD_FAILURE() << "the till gave up"; };
+             enlace.corta();
+             dialogos->expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());  // connection lost
+             dialogos->expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());  // reconnecting
+             pulsa(ventas().FpContado);
+             EXPECT_FALSE(app->state<AjustesConexion>().ModoOffline);
+             EXPECT_TRUE(lineasGuardadas(mesa).isEmpty());
+             EXPECT_EQ(enPrincipal(QStringLiteral("SELECT Documento, Mesa, (SELECT COUNT(*) FROM LineasVentasSinZeta l "
+                                                  "WHERE l.Documento = v.Documento) FROM VentasSinZeta v")),
+                       QStringList{QStringLiteral("TA0000000000001 5 2")});
          }},
     });
 }

@@ -2,6 +2,7 @@
 
 #include "access/frm_apertura_sesion.h"
 #include "closing/frm_cuadre_caja.h"
+#include "core/conexiones.h"
 #include "core/data_environment.h"
 #include "core/estado_sesion.h"
 #include "ui/touch_edit.h"
@@ -223,6 +224,28 @@ TEST_P(FrmVentasTactilSuperScreen, LoadWithTheConnectionDownStillFinishes)
     EXPECT_TRUE(t->state<tpv::EstadoVenta>().MesaActual.isEmpty());
     EXPECT_EQ(screen->Label5->text(), QStringLiteral("Reservas"));
     EXPECT_TRUE(registro().contains(QStringLiteral("Me mostre :)")));
+}
+
+// The link dropped before the load, the connection to get back known: the
+// first database step tells the operator, reconnects and runs again, and the
+// load ends as it does on a sound link, on the default table.
+TEST_P(FrmVentasTactilSuperScreen, ALoadOnADroppedLinkReconnectsAndOpensTheDefaultTable)
+{
+    t->state<tpv::EstadoConexiones>().CadenaConexionPrincipal = de().Connection1().connectionString();
+    // On the server the search looks for its data folder first.
+    t->state<tpv::AjustesConexion>().RutaServidorDatos = t.folder().path();
+    de().Connection1().close();
+    auto &reconexion = t->state<tpv::EstadoReconexion>();
+    reconexion.EsperaIntentoMs = 0;
+    reconexion.TerminaPrograma = [](tpv::App &) { ADD_FAILURE() << "the till gave up"; };
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), DialogsFrmVentasTactilSuper::accept());  // connection lost
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), DialogsFrmVentasTactilSuper::accept());  // reconnecting
+    fechaCorrecta();
+    auto screen = muestra();
+    EXPECT_TRUE(de().Connection1().isOpen());
+    EXPECT_TRUE(t->state<tpv::EstadoPantallaVentas>().VentasMostrada);
+    EXPECT_EQ(t->state<tpv::EstadoVenta>().MesaActual, QStringLiteral("1"));
+    EXPECT_EQ(screen->Label2->text(), QStringLiteral("ANA"));
 }
 
 TEST_P(FrmVentasTactilSuperScreen, TimersLeaveTheDatabaseAloneWhileReconnecting)

@@ -197,7 +197,8 @@ protected:
 
     // The server is silent: the till's next line waits, the connection is
     // found lost within the figure, the till moves onto its offline database
-    // (the table it holds with it) and the line is stored there.
+    // (the table it holds with it) and the line is stored there; the notice
+    // of the carried table comes once it is, and counts it.
     void pasaAOffline(Caja &c, int lineasMesa, bool silencioso = true)
     {
         auto &d = c.t.dialogs();
@@ -212,9 +213,10 @@ protected:
         if (lineasMesa > 0)
             esperaMensaje(c, QStringLiteral("Se ha perdido el servidor. La mesa %1 sigue abierta en OFFLINE con sus %2 líneas")
                                  .arg(c.t->state<EstadoVenta>().MesaActual)
-                                 .arg(lineasMesa));
+                                 .arg(lineasMesa + 1));
         ASSERT_TRUE(linea(c));
         d.verifyAllShown();
+        EXPECT_EQ(c.t->state<EstadoVenta>().LineasTicket.size(), lineasMesa + 2);
         // The guide's figures: noticed within 10 s, offline within a minute.
         EXPECT_LT(Reloj::now() - inicio, std::chrono::seconds(60));
         EXPECT_GT(notado, Reloj::duration::zero());

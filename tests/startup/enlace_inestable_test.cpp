@@ -7,8 +7,10 @@
 // carries the database library's own English text.
 #include "startup/carga_datos_iniciales.h"
 #include "startup/formas_pago_iva.h"
+#include "startup/inicio_parametros.h"
 #include "state/catalogo_mesas.h"
 #include "startup/parametros_globales.h"
+#include "startup/parametros_locales.h"
 
 #include "core/articulos.h"
 #include "core/base_principal.h"
@@ -49,9 +51,14 @@ namespace {
 
 using platform::ScriptedDialogs;
 
-// Sales per till: enough for some hundred drops to land on every step of a
-// sale, well inside the suite's time.
-constexpr int kVentasPorCajaInestable = 30;
+// Sales per till: by default enough for some dozens of drops to land on
+// every step of a sale, well inside the suite's time; TPV_VENTAS_ENLACE sets
+// another count for a longer run.
+int ventasPorCajaInestable()
+{
+    const int pedidas = qEnvironmentVariableIntValue("TPV_VENTAS_ENLACE");
+    return pedidas > 0 ? pedidas : 30;
+}
 constexpr int kLineasPorVenta = 3;
 
 // Words of the database library's own messages, which the operator must
@@ -245,12 +252,16 @@ TEST_P(TillsEnlaceInestable, TwoTillsSellThroughADroppingLinkAndEverySaleIsStore
 {
     test::EnlaceInestable::Opciones o;
     o.semilla = qEnvironmentVariableIntValue("TPV_SEMILLA_ENLACE") ? qEnvironmentVariableIntValue("TPV_SEMILLA_ENLACE") : 7;
+    // The trouble grows with the sales: 60 drops over 90 s for 30 a till.
+    const int ventasPorCaja = ventasPorCajaInestable();
+    o.cortes = 2 * ventasPorCaja;
+    o.duracion = 3 * ventasPorCaja;
     test::EnlaceInestable enlace(servidor.port(), o);
     ASSERT_NE(enlace.port(), 0) << "the link did not start";
     SCOPED_TRACE(QStringLiteral("semilla %1").arg(o.semilla).toStdString());
     arranca(caja1, enlace.port());
     arranca(caja2, enlace.port());
-    for (int n = 1; n <= kVentasPorCajaInestable; ++n) {
+    for (int n = 1; n <= ventasPorCaja; ++n) {
         vende(caja1, n);
         vende(caja2, n);
     }
@@ -302,10 +313,14 @@ TEST_P(TillsEnlaceInestable, TwoTillsSellThroughADroppingLinkAndEverySaleIsStore
             EXPECT_FALSE(kTextoLibreria.match(aviso).hasMatch()) << aviso.toStdString();
     }
     EXPECT_EQ(guardadas.size(), cobradas);
-    std::cerr << "[ enlace ] avisos " << caja1.avisos.size() + caja2.avisos.size() << std::endl;
+    std::cerr << "[ enlace ] ventas " << cobradas << " de " << 2 * ventasPorCaja << "; platos enviados "
+              << caja1.marcados.size() + caja2.marcados.size() << ", dichos no enviados "
+              << caja1.noEnviados.size() + caja2.noEnviados.size() << "; avisos "
+              << caja1.avisos.size() + caja2.avisos.size() << std::endl;
 }
 
-// Twenty starts over the same link: each load either ends with the
+// Twenty starts over the same link, from the opening step's part on the
+// database to the end of the load: each either ends with the
 // catalogue, the tables and the payment methods in memory and no notice, or
 // with one message that says the server cannot be reached and offers the
 // ways out; the operator here closes (as the last of them).
@@ -350,6 +365,9 @@ TEST_P(TillsEnlaceInestable, TwentyStartsEndLoadedOrWithOneClearMessage)
             else
                 ScriptedDialogs::accept()(d);
         });
+        // The local settings file, read before the server is reached.
+        CreaParametrosLocales(app);
+        AbreConexionLocal(app);
         // The opening of the database, which the start-up tries on its own.
         for (int i = 0; i < 10 && !BasePrincipal(app).isOpen(); ++i) {
             try {
@@ -360,7 +378,11 @@ TEST_P(TillsEnlaceInestable, TwentyStartsEndLoadedOrWithOneClearMessage)
         ASSERT_TRUE(BasePrincipal(app).isOpen());
         bool fin = false;
         try {
-            CargaDatosTrasConexion(app);
+            // The opening step's part on the database, then the load.
+            if (IniciaTrasAbrirBase(app))
+                CargaDatosTrasConexion(app);
+            else
+                ADD_FAILURE() << "the opening step stopped";
         } catch (const FinPrograma &) {
             fin = true;
         }

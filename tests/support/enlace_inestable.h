@@ -49,6 +49,19 @@ public:
         }
     }
 
+    // Drops every connection open now (the next ones pass) and answers
+    // how many it dropped, once they are; with none open, the next
+    // connection to send anything is dropped.
+    int corta()
+    {
+        m_proceso.write("corta\n");
+        m_proceso.waitForBytesWritten(5000);
+        while (!m_proceso.canReadLine())
+            if (!m_proceso.waitForReadyRead(15000))
+                return 0;
+        return m_proceso.readLine().trimmed().split(' ').value(1).toInt();
+    }
+
     // 0 when the link did not start.
     quint16 port() const { return m_port; }
 

@@ -8,7 +8,9 @@ moments. Everything random comes from the seed, one generator per
 connection (numbered in the order they arrive), so a run that failed can be
 replayed. Bounded: at most --cortes drops, trouble for --duracion seconds,
 and the process ends by itself after --vida seconds or when its stdin
-closes (the test that started it has gone).
+closes (the test that started it has gone). A line "corta" on stdin drops
+every connection open at that moment (a cable pulled and put back), whatever
+the trouble left; with none open, the next one to send anything.
 """
 import argparse
 import random
@@ -40,8 +42,9 @@ def main():
     print(escucha.getsockname()[1], flush=True)
 
     inicio = time.monotonic()
-    estado = {"cortes": 0, "conexiones": 0, "activo": True}
+    estado = {"cortes": 0, "conexiones": 0, "activo": True, "siguiente": False}
     cerrojo = threading.Lock()
+    abiertas = set()
 
     def con_problemas():
         return time.monotonic() - inicio < o.duracion
@@ -64,6 +67,8 @@ def main():
         for s in (cliente, servidor):
             s.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
         pares = {cliente: servidor, servidor: cliente}
+        with cerrojo:
+            abiertas.add(cliente)
         try:
             while estado["activo"]:
                 listos, _, _ = select.select(list(pares), [], [], 0.5)
@@ -71,6 +76,14 @@ def main():
                     datos = s.recv(65536)
                     if not datos:
                         return
+                    if s is cliente and estado["siguiente"]:
+                        with cerrojo:
+                            cortar = estado["siguiente"]
+                            estado["siguiente"] = False
+                            if cortar:
+                                estado["cortes"] += 1
+                        if cortar:
+                            return
                     if con_problemas():
                         if rnd.random() < o.prob_retraso:
                             time.sleep(rnd.random() * o.retraso_max)
@@ -83,6 +96,8 @@ def main():
         except OSError:
             pass
         finally:
+            with cerrojo:
+                abiertas.discard(cliente)
             for s in (cliente, servidor):
                 try:
                     s.shutdown(socket.SHUT_RDWR)
@@ -106,9 +121,22 @@ def main():
 
     threading.Thread(target=acepta, daemon=True).start()
 
+    def corta_todas():
+        with cerrojo:
+            estado["cortes"] += len(abiertas)
+            estado["siguiente"] = not abiertas
+            for s in abiertas:
+                try:
+                    s.shutdown(socket.SHUT_RDWR)
+                except OSError:
+                    pass
+            print("cortadas %d" % len(abiertas), flush=True)
+
     def vigila_entrada():
         try:
-            sys.stdin.read()
+            for linea in sys.stdin:
+                if linea.strip() == "corta":
+                    corta_todas()
         except OSError:
             pass
         estado["activo"] = False
