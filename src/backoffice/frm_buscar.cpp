@@ -22,6 +22,7 @@
 #include "state/resultados_busqueda.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
+#include "core/servicios.h"
 
 #include <QComboBox>
 #include <QHash>
@@ -183,12 +184,7 @@ void FrmBuscar::conecta()
     });
     // Quick article creation, where the sales screen offers it; the list is not reloaded.
     connect(SonicClickUltra2, &QAbstractButton::clicked, this, [this] {
-        const auto &abre = m_app.state<AccionesPantallaVentas>().AbreNuevoArticulo;
-        if (!abre) {
-            Aviso(m_app, QStringLiteral("Opción no disponible"));
-            return;
-        }
-        abre(m_app, this);
+        Servicio<AccionesPantallaVentas>(m_app).AbreNuevoArticulo(m_app, this);
     });
     connect(SonicClickUltra3, &QAbstractButton::clicked, this, [this] { RecargaArticulos(m_app); });
     connect(SonicClickUltra1, &QAbstractButton::clicked, this, [this] {

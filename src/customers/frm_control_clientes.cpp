@@ -21,6 +21,7 @@
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 #include "ui/ventana_dialogo.h"
+#include "core/servicios.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -283,11 +284,7 @@ void FrmControlClientes::MshCredito_Click(int fila)
                                           : QStringLiteral("¿Desea abonar el saldo pendiente del Documento ");
     if (!Pregunta(m_app, pregunta + d.Documento.left(2) + QString::number(d.Documento.mid(2).toLongLong()) + u'?'))
         return;
-    const auto &abre = m_app.state<AccionesPantallaVentas>().AbreCobroDebidos;
-    if (abre)
-        abre(m_app, d.Documento);
-    else
-        Aviso(m_app, QStringLiteral("Opción no disponible"));
+    Servicio<AccionesPantallaVentas>(m_app).AbreCobroDebidos(m_app, d.Documento);
     CargaDocumentosCliente();
 }
 

@@ -15,6 +15,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/parametros_moneda.h"
 #include "ui/frm_cambia_cantidad.h"
+#include "core/servicios.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -64,8 +65,7 @@ void entregaPeso(App &app, const QString &peso)
         return;  // another screen is in front
     pv.TxtCantidadPeso = pesoComoNumero(peso);
     pv.Label7 = peso;
-    if (const auto &refresca = app.state<AccionesPantallaVentas>().Refresca)
-        refresca(app);
+    Servicio<AccionesPantallaVentas>(app).Refresca(app);
 }
 
 bool tecladoEnUso()
@@ -86,8 +86,7 @@ void muestraPesoLeido(App &app, const QString &peso)
     if (tecladoEnUso())
         if (const auto &muestra = app.state<EstadoBalanza>().MuestraPeso)
             muestra(app, peso, std::nullopt);
-    if (const auto &refresca = app.state<AccionesPantallaVentas>().Refresca)
-        refresca(app);
+    Servicio<AccionesPantallaVentas>(app).Refresca(app);
 }
 
 // Kinds whose port the till opens.
@@ -296,8 +295,7 @@ void LeePesoBalanzaPuerto(App &app, const QString &comando)
                 tick->setInterval(tick->interval() * 2);
             if (tick->interval() > 15000) {
                 app.state<EstadoPantallaVentas>().Label7 = QStringLiteral("Balanza OFF");
-                if (const auto &refresca = app.state<AccionesPantallaVentas>().Refresca)
-                    refresca(app);
+                Servicio<AccionesPantallaVentas>(app).Refresca(app);
             }
         }
         return;

@@ -43,6 +43,7 @@
 #include "ui/mensajes_pantalla.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
+#include "core/servicios.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -145,6 +146,13 @@ void Secuencia(App &app, FrmInicio &form)
     auto &filasCreadas = app.state<ParametrosFilasCreadas>();
     if (st.ArranqueHecho)
         return;
+    // A service left unregistered would fail at the first key that needs
+    // it: the till does not start without every one.
+    if (const QStringList faltan = ServiciosSinRegistrar(app); !faltan.isEmpty()) {
+        CajaSistema(app, QMessageBox::Critical, QStringLiteral("Error de arranque"),
+                    QStringLiteral("Faltan servicios del programa: ") + faltan.join(QStringLiteral(", ")));
+        TerminaPrograma(app, 1);
+    }
     const QString ocultame = app.folder().file(QStringLiteral("ocultame.dat"));
 
     PasoSecuenciaArranque([&] {

@@ -49,7 +49,7 @@ protected:
         db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, PVP1, "
                                     "CantidadRestarDia, StockActualDia) VALUES ('COCA', 'BEB', 'Coca cola', 1.333, 2, 50)"));
         pendiente(QStringLiteral("COCA"), QStringLiteral("Coca cola"), QStringLiteral("2"), QStringLiteral("1,333"));
-        t->state<tpv::AccionesPantallaVentas>().CargaLineaEnGrid = [this](tpv::App &) {
+        tpv::test::Ganchos<tpv::AccionesPantallaVentas>(t.app()).CargaLineaEnGrid = [this](tpv::App &) {
             ++llamadasGrid;
             lineasAlPintar = venta().LineasTicket.size() - 1;
         };

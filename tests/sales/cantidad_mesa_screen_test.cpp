@@ -26,7 +26,11 @@ using tpv::test::TestApp;
 class CantidadMesaScreen : public ::testing::Test
 {
 protected:
-    CantidadMesaScreen() : screen(std::make_unique<tpv::FrmVentasTactilSuper>(t.app())) {}
+    CantidadMesaScreen()
+    {
+        tpv::RegistraServiciosVentas(t.app());
+        screen = std::make_unique<tpv::FrmVentasTactilSuper>(t.app());
+    }
 
     tpv::EstadoPantallaVentas &pantalla() { return t->state<tpv::EstadoPantallaVentas>(); }
 
@@ -68,7 +72,7 @@ TEST_F(CantidadMesaScreen, WithTheHiddenExitSequenceAKeyOnlyEmptiesIt)
     t->state<tpv::AjustesDispositivos>().LlaveDallas = true;
     // The hidden sequence runs the operator key's change instead.
     int operador = 0;
-    t->state<tpv::BotonOperador>().Accion = [&](tpv::App &) { ++operador; };
+    tpv::test::Ganchos<tpv::BotonOperador>(t.app()).Accion = [&](tpv::App &) { ++operador; };
     screen->txtCantidad->setText(QStringLiteral("1"));
     auto &secuencia = t->state<tpv::SecuenciaTeclado>().SecuenciaTeclas;
     secuencia = QStringLiteral("12") + t->state<tpv::AjustesPantallaVentas>().CodigoSalidaOculta;

@@ -118,7 +118,7 @@ TEST_P(VentasDemoScreen, TariffClockShowsHolidaysAndHooksEndWithTheScreen)
     EXPECT_TRUE(screen->LblTarifa->isVisibleTo(screen->FrameCentrado));
 
     screen.reset();
-    EXPECT_FALSE(t->state<tpv::AccionesPantallaVentas>().Refresca);
+    EXPECT_FALSE(tpv::Servicio<tpv::AccionesPantallaVentas>(t.app()).Abierta(t.app()));
     tpv::RefrescaPantallaVentas(t.app());  // nothing to show on: does nothing
 }
 
@@ -350,7 +350,7 @@ TEST_P(VentasDemoScreen, ExitKeyLeavesThroughTheExitDialog)
     aj.LlaveDallas = true;
     t->state<tpv::AjustesPantallaVentas>().CodigoSalidaOculta = QStringLiteral("QHTB");
     int operador = 0;
-    t->state<tpv::BotonOperador>().Accion = [&](tpv::App &) { ++operador; };
+    tpv::test::Ganchos<tpv::BotonOperador>(t.app()).Accion = [&](tpv::App &) { ++operador; };
     t->state<tpv::SecuenciaTeclado>().SecuenciaTeclas = QStringLiteral("12qhtb");
     screen->Command1->click();
     EXPECT_EQ(operador, 1);

@@ -28,6 +28,10 @@ namespace tpv::test {
 class TillTest : public DemoAppTest
 {
 protected:
+    // The screen's procedures work for the screen, as the program's wiring
+    // has them; a test's own steps (Ganchos) go over them.
+    TillTest() { RegistraServiciosVentas(t.app()); }
+
     void SetUp() override
     {
         DemoAppTest::SetUp();
