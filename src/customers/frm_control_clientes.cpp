@@ -424,12 +424,7 @@ void FrmControlClientes::VisualizaAlbaranes()
         texto << QStringLiteral("Forma Pago Credito : Importe abonado ") + FormateaCentimos(pagado)
                      + QStringLiteral(" pendiente ") + FormateaCentimos(total - pagado);
     }
-    const auto &muestra = m_app.state<ImpresionListados>().MuestraPreparado;
-    if (!muestra) {
-        Aviso(m_app, QStringLiteral("Opción no disponible"));
-        return;
-    }
-    muestra(m_app, texto, this);
+    Servicio<ImpresionListados>(m_app).MuestraPreparado(m_app, texto, this);
 }
 
 void FrmControlClientes::CargaAlbaranesPendientes()

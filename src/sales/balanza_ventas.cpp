@@ -57,8 +57,7 @@ void entregaPeso(App &app, const QString &peso)
         teclado |= w->isVisible() && qobject_cast<FrmCambiaCantidad *>(w) != nullptr;
     if (teclado) {
         pv.Label7 = peso;
-        if (const auto &muestra = app.state<EstadoBalanza>().MuestraPeso)
-            muestra(app, peso, std::nullopt);
+        Servicio<PesoEnTeclado>(app).MuestraPeso(app, peso, std::nullopt);
         return;
     }
     if (QApplication::activeModalWidget())
@@ -84,8 +83,7 @@ void muestraPesoLeido(App &app, const QString &peso)
     pv.Label7 = peso;
     pv.TxtCantidadPeso = peso;
     if (tecladoEnUso())
-        if (const auto &muestra = app.state<EstadoBalanza>().MuestraPeso)
-            muestra(app, peso, std::nullopt);
+        Servicio<PesoEnTeclado>(app).MuestraPeso(app, peso, std::nullopt);
     Servicio<AccionesPantallaVentas>(app).Refresca(app);
 }
 

@@ -201,8 +201,7 @@ public:
 
     // --- Table state, quantity and price entry (frm_ventas_tactil_super_mesa.cpp).
     // Creates the table labels and timers, connects the quantity keys, the
-    // entry boxes and the labels, installs MuestraMesaAbierta and the
-    // ActivaModificacion hook (from instalaAcciones).
+    // entry boxes and the labels (from instalaAcciones).
     void conectaMesa();
     void Numeros_Click(int indice);
     void LblUltimaVenta_Click();
@@ -331,7 +330,7 @@ public:
     // without `quitar` it stays parked as well. A failure is written to the
     // day log and leaves the order parked.
     void AparcaDesaparcapedido(const QString &numero, bool quitar);
-    // Connects the orders key and installs the count's hook (from conectaTeclas).
+    // Connects the orders key (from conectaTeclas).
     void conectaPedidos();
     // Charges the parked orders of the list (numbers joined by ","), each
     // brought onto the orders table and closed with `forma`, which an order

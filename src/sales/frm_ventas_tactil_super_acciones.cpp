@@ -100,11 +100,14 @@ void instalaConstructoresPresupuesto(App &app)
 
 } // namespace
 
-void InstalaCompletaArticulosBuscados(App &app)
+namespace {
+
+class CompletaArticulosVentas final : public AccionesBusquedaArticulos
 {
-    auto &b = app.state<AccionesBusquedaArticulos>();
-    b.CompletaCombinado = [](App &app, QWidget *parent, const QString &codigo, const QString &descripcion,
-                             const QString &tipo) {
+public:
+    QString CompletaCombinado(App &app, QWidget *parent, const QString &codigo, const QString &descripcion,
+                              const QString &tipo) override
+    {
         auto &d = app.state<EstadoDialogos>();
         if (tipo == u"L" && app.state<ParametrosPantallaVentas>().EsTienda) {
             // A shop's "L" article is sold in sizes and colours: one unit.
@@ -141,9 +144,10 @@ void InstalaCompletaArticulosBuscados(App &app)
         if (app.dialogs().show(picker) != QDialog::Accepted)
             return QString();
         return app.state<ResultadosConstructores>().ComponentesElegidos.value(1);
-    };
-    b.BorrarGridMenusFastFood = [](App &app) { BorrarGridMenusFastFood(app); };
-    b.AbreMenu = [](App &app, QWidget *parent, const QString &codigo) {
+    }
+    void BorrarGridMenusFastFood(App &app) override { tpv::BorrarGridMenusFastFood(app); }
+    bool AbreMenu(App &app, QWidget *parent, const QString &codigo) override
+    {
         // No dish of an earlier menu stays chosen for this one.
         app.state<ComponentesMenu>().PlatosMenuElegidos = MatrizLineas();
         if (CargaComponentesMenu(app, codigo).isEmpty())
@@ -156,8 +160,9 @@ void InstalaCompletaArticulosBuscados(App &app)
         menus->MuestraContadorMenus.clear();
         app.dialogs().show(*menus);
         return menus->Resultado();
-    };
-    b.AbreFastFood = [](App &app, QWidget *parent, const QString &codigo, short tarifa, const QString &pvpBasico) {
+    }
+    bool AbreFastFood(App &app, QWidget *parent, const QString &codigo, short tarifa, const QString &pvpBasico) override
+    {
         FrmFastFood builder(app, parent);
         builder.PvpAplicar = QString::number(tarifa);
         builder.CantidadAplicar = QStringLiteral("1");
@@ -166,8 +171,41 @@ void InstalaCompletaArticulosBuscados(App &app)
         builder.CodigoArticuloEscandallar = codigo;
         app.dialogs().show(builder);
         return builder.Resultado();
-    };
-    b.PasameElcodigoARticulo = [](App &app, QString &codigo) { PasameElcodigoARticulo(app, codigo); };
+    }
+    bool PasameElcodigoARticulo(App &app, QString &codigo) override
+    {
+        tpv::PasameElcodigoARticulo(app, codigo);
+        return true;
+    }
+};
+
+class ComprasVentas final : public AccionesCompras
+{
+public:
+    DesenlacePago DispensaImporte(App &app, qint64 centimos) override { return DispensaPagoCajon(app, centimos); }
+    void ResuelveOperacionCajon(App &app, const QString &clave, const QString &resolucion) override
+    {
+        tpv::ResuelveOperacionCajon(app, clave, resolucion);
+    }
+    bool CajonConfirmoPago(App &app, const QString &clave) override { return tpv::CajonConfirmoPago(app, clave); }
+    void ImprimeComprobantePago(App &app, const QString &operador, const QString &proveedor,
+                                const QString &observaciones, qint64 centimos) override
+    {
+        ImprimeComprobantePagoProveedor(app, operador, proveedor, observaciones, centimos);
+    }
+    void EnviaEmail(App &app, const QString &asunto, const QStringList &lineas) override
+    {
+        QString a = asunto;
+        EnviaListadoEmail(app, true, a, app.state<AjustesCaja>().CarpetaEmail, QString(), lineas);
+    }
+};
+
+} // namespace
+
+void InstalaCompletaArticulosBuscados(App &app)
+{
+    RegistraServicio<AccionesBusquedaArticulos>(app, std::make_shared<CompletaArticulosVentas>());
+    RegistraServicio<AccionesCompras>(app, std::make_shared<ComprasVentas>());
 }
 
 namespace {
@@ -313,16 +351,6 @@ void RegistraServiciosVentas(App &app)
 void FrmVentasTactilSuper::instalaAcciones()
 {
     m_app.state<PantallaVentasCargada>().Pantalla = this;
-    InstalaCompletaArticulosBuscados(m_app);
-    auto &compras = m_app.state<AccionesCompras>();
-    compras.DispensaImporte = DispensaPagoCajon;
-    compras.ResuelveOperacionCajon = ResuelveOperacionCajon;
-    compras.CajonConfirmoPago = CajonConfirmoPago;
-    compras.ImprimeComprobantePago = ImprimeComprobantePagoProveedor;
-    compras.EnviaEmail = [](App &app, const QString &asunto, const QStringList &lineas) {
-        QString a = asunto;
-        EnviaListadoEmail(app, true, a, app.state<AjustesCaja>().CarpetaEmail, QString(), lineas);
-    };
     instalaConstructoresPresupuesto(m_app);
     conectaGrid();
     conectaMesa();
@@ -353,10 +381,9 @@ void FrmVentasTactilSuper::instalaAcciones()
 
 void FrmVentasTactilSuper::quitaAcciones()
 {
-    // The hooks hold this screen; nobody may call them once it is gone.
+    // The services work for this screen; none may once it is gone.
     if (auto &cargada = m_app.state<PantallaVentasCargada>(); cargada.Pantalla == this)
         cargada.Pantalla = nullptr;
-    m_app.state<AccionesCompras>() = AccionesCompras{};
     m_app.state<ConstructoresPresupuesto>() = ConstructoresPresupuesto{};
     m_app.state<EstadoCambioMesa>().RefrescaFamilias = nullptr;
     ParaBalanzaVentas(m_app);

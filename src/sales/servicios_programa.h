@@ -9,4 +9,7 @@ class App;
 // start-up sequence.
 void RegistraServiciosPrograma(App &app);
 
+// Registers the sale's procedures the kitchen calls (AccionesVentaCocina).
+void RegistraAccionesVentaCocina(App &app);
+
 } // namespace tpv

@@ -7,8 +7,6 @@
 #include "customers/codigos_postales.h"
 #include "payment/programa_cajon.h"
 #include "printing/impresora_pdf.h"
-#include "printing/comprobante_bono.h"
-#include "printing/listado_impreso.h"
 
 #include "startup/avisos_inicio.h"
 #include "state/ajustes_caja.h"
@@ -193,8 +191,6 @@ void Secuencia(App &app, FrmInicio &form)
     PasoSecuenciaArranque([&] { ArchivaLogsAnteriores(app); });
     PasoSecuenciaArranque([&] { PreparaImagenesTeclado(form); });
     PasoSecuenciaArranque([&] { InstalaImpresoraPdf(app); });
-    PasoSecuenciaArranque([&] { InstalaImpresionListados(app); });
-    PasoSecuenciaArranque([&] { InstalaImpresionBonos(app); });
     PasoSecuenciaArranque([&] {
         st.IpPublica = QStringLiteral("127.0.0.1");
         cobro.CajonTipo = QStringLiteral("1");

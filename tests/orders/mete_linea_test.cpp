@@ -36,7 +36,7 @@ using tpv::EstadoVenta;
 using Dialogs = tpv::platform::ScriptedDialogs;
 
 // Table 5 open at till 1 for operator 1; the pending line is two Coca-Colas
-// at 1,333 and the grid hook counts its calls.
+// at 1,333 and the grid's step counts its calls.
 class MeteLineaEnMesaTest : public tpv::test::AppTest
 {
 protected:

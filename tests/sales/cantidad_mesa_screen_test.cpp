@@ -12,6 +12,7 @@
 #include "state/ajustes_pantalla_ventas.h"
 #include "support/test_app.h"
 #include "ui/touch_button.h"
+#include "sales/servicios_programa.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -28,7 +29,7 @@ class CantidadMesaScreen : public ::testing::Test
 protected:
     CantidadMesaScreen()
     {
-        tpv::RegistraServiciosVentas(t.app());
+        tpv::RegistraServiciosPrograma(t.app());
         screen = std::make_unique<tpv::FrmVentasTactilSuper>(t.app());
     }
 

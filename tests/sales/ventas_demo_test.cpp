@@ -106,8 +106,8 @@ TEST_P(VentasDemoScreen, EntryBoxesFollowThePendingLine)
     EXPECT_EQ(screen->TxtCodigo->selectedText(), QStringLiteral("0101"));
 }
 
-// The tariff clock shows the holiday tariff on a holiday, and the screen's
-// hooks are gone with the screen.
+// The tariff clock shows the holiday tariff on a holiday, and the sales
+// services stop working for the screen once it is gone.
 TEST_P(VentasDemoScreen, TariffClockShowsHolidaysAndHooksEndWithTheScreen)
 {
     t->state<tpv::DataEnvironment>().Connection1().execute(QStringLiteral("INSERT INTO festivos (Fecha) VALUES (?)"),
