@@ -3,6 +3,7 @@
 #include "core/app.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <stdexcept>
