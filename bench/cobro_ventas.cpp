@@ -40,6 +40,7 @@
 #include "state/estado_venta.h"
 #include "support/test_database.h"
 #include "ui/touch_button.h"
+#include "sales/servicios_programa.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -70,7 +71,7 @@ struct Caja {
         app = bench::abreCaja(carpeta.path(), registro.path(), base->connectionString());
         app->state<tpv::AjustesConexion>().EsSqlServer = true;
         bench::preparaVenta(*app, QString::number(numero), mesa);
-        app->state<tpv::AccionesPantallaVentas>().CargaLineaEnGrid = [](tpv::App &) {};
+        tpv::RegistraServiciosPrograma(*app);
     }
 
     void pendiente() { bench::canaPendiente(*app); }

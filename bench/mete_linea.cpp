@@ -30,6 +30,7 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
 #include "support/test_database.h"
+#include "sales/servicios_programa.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -55,7 +56,7 @@ struct Caja : bench::Puesto {
         conexion.EsSqlServer = engine == Engine::PostgreSQL;
         ajCaja.CajaDefecto = QStringLiteral("1");
         app->state<tpv::EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
-        app->state<tpv::AccionesPantallaVentas>().CargaLineaEnGrid = [](tpv::App &) {};
+        tpv::RegistraServiciosPrograma(*app);
     }
 
     // A fresh table: no lines stored or kept.

@@ -19,6 +19,7 @@
 #include "platform/statement_registry.h"
 #include "printing/cola_impresion.h"
 #include "printing/impresora_pdf.h"
+#include "sales/servicios_programa.h"
 #include "startup/avisos_inicio.h"
 #include "startup/conexion_principal.h"
 #include "startup/frm_inicio.h"
@@ -313,6 +314,7 @@ int main(int argc, char **argv)
         options.dialogs = std::make_unique<UnattendedDialogs>();
     tpv::App app(std::move(options));
     tpv::InstalaPantallasMensaje(app);
+    tpv::RegistraServiciosPrograma(app);
     // An error escaping a key or timer handler is logged and shown; the till stays up.
     qapp.atiende(&app);
     const auto suelta = qScopeGuard([&qapp] { qapp.atiende(nullptr); });

@@ -1,15 +1,13 @@
 #include "access/boton_operador.h"
 
 #include "core/app.h"
+#include "core/servicios.h"
 
 namespace tpv {
 
 void CmdOperador_click(App &app)
 {
-    // Copied, so an action that installs another one runs to its end.
-    const auto accion = app.state<BotonOperador>().Accion;
-    if (accion)
-        accion(app);
+    Servicio<BotonOperador>(app).Accion(app);
 }
 
 } // namespace tpv

@@ -22,6 +22,7 @@
 #include "state/resultados_busqueda.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
+#include "core/servicios.h"
 
 #include <QComboBox>
 #include <QHash>
@@ -183,12 +184,7 @@ void FrmBuscar::conecta()
     });
     // Quick article creation, where the sales screen offers it; the list is not reloaded.
     connect(SonicClickUltra2, &QAbstractButton::clicked, this, [this] {
-        const auto &abre = m_app.state<AccionesPantallaVentas>().AbreNuevoArticulo;
-        if (!abre) {
-            Aviso(m_app, QStringLiteral("Opción no disponible"));
-            return;
-        }
-        abre(m_app, this);
+        Servicio<AccionesPantallaVentas>(m_app).AbreNuevoArticulo(m_app, this);
     });
     connect(SonicClickUltra3, &QAbstractButton::clicked, this, [this] { RecargaArticulos(m_app); });
     connect(SonicClickUltra1, &QAbstractButton::clicked, this, [this] {
@@ -588,12 +584,11 @@ void FrmBuscar::accept()
     // A row without a code chooses nothing.
     if (codigo.isEmpty())
         return;
-    auto &pasame = m_app.state<AccionesBusquedaArticulos>().PasameElcodigoARticulo;
-    if (EsTienda && !EstamosBuscarArticulos && pasame) {
+    if (QString entregado = codigo;
+        EsTienda && !EstamosBuscarArticulos
+        && Servicio<AccionesBusquedaArticulos>(m_app).PasameElcodigoARticulo(m_app, entregado)) {
         // Added to the sale here; no answer, so that the sales screen
         // empties its code box instead of looking the code up again.
-        QString entregado = codigo;
-        pasame(m_app, entregado);
         m_elegido.reset();
         QDialog::reject();
         return;
@@ -610,13 +605,11 @@ void FrmBuscar::accept()
 void FrmBuscar::ProcesaArticuloElegido()
 {
     auto &r = m_app.state<ResultadosBusqueda>();
-    const auto &acciones = m_app.state<AccionesBusquedaArticulos>();
+    auto &acciones = Servicio<AccionesBusquedaArticulos>(m_app);
     const QString tipo = r.TipoArticuloBuscado.trimmed().toUpper();
     if (r.CodigoBuscado.isEmpty())
         return;
     if (tipo == u"L" || tipo == u"Z" || tipo == u"V" || tipo == u"T") {
-        if (!acciones.CompletaCombinado)
-            return;
         const QString elegido = acciones.CompletaCombinado(m_app, this, r.CodigoBuscado, r.DescripcionBuscada, tipo);
         if (elegido.isEmpty()) {
             m_elegido.reset();
@@ -639,17 +632,14 @@ void FrmBuscar::ProcesaArticuloElegido()
         m_elegido = elegido;
     } else if (tipo == u"M") {
         // No dish of an earlier menu or fast-food article stays chosen.
-        if (acciones.BorrarGridMenusFastFood)
-            acciones.BorrarGridMenusFastFood(m_app);
-        if (acciones.AbreMenu && !acciones.AbreMenu(m_app, this, r.CodigoBuscado))
+        acciones.BorrarGridMenusFastFood(m_app);
+        if (!acciones.AbreMenu(m_app, this, r.CodigoBuscado))
             m_elegido.reset();
     } else if (tipo == u"F") {
-        if (acciones.AbreFastFood) {
-            const short tarifa = QuePvpMeEstasPasando;
-            const QString basico = tarifa >= 1 && tarifa <= 10 ? TextoNumero(r.PvpBuscado[std::size_t(tarifa - 1)]) : QString();
-            if (!acciones.AbreFastFood(m_app, this, r.CodigoBuscado, tarifa, basico))
-                m_elegido.reset();
-        }
+        const short tarifa = QuePvpMeEstasPasando;
+        const QString basico = tarifa >= 1 && tarifa <= 10 ? TextoNumero(r.PvpBuscado[std::size_t(tarifa - 1)]) : QString();
+        if (!acciones.AbreFastFood(m_app, this, r.CodigoBuscado, tarifa, basico))
+            m_elegido.reset();
     }
     RecargarStock = true;
 }

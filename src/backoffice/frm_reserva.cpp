@@ -23,6 +23,7 @@
 #include "ui/campo_fecha.h"
 #include "ui/pantalla_completa.h"
 #include "ui/touch_style.h"
+#include "core/servicios.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -1068,13 +1069,8 @@ void frmReserva::Termina(bool cancelar)
                                   : QStringLiteral("¿Desea dar por terminada la reserva?")))
         return;
     QString motivo;
-    if (const auto &pide = m_app.state<AccionesReservas>().PideTexto) {
-        if (!pide(m_app, this, QStringLiteral("Motivo de la cancelación"), motivo))
-            return;
-    } else {
-        Aviso(m_app, QStringLiteral("Opción no disponible"));
+    if (!Servicio<AccionesReservas>(m_app).PideTexto(m_app, this, QStringLiteral("Motivo de la cancelación"), motivo))
         return;
-    }
     if (motivo.trimmed().isEmpty())
         return;
     Reserva r = m_cargada;
@@ -1124,12 +1120,7 @@ void frmReserva::btnBuscarMesa_Click()
         Aviso(m_app, QStringLiteral("Modifique la reserva desde el covermanager"));
         return;
     }
-    const auto &elige = m_app.state<AccionesReservas>().EligeMesa;
-    if (!elige) {
-        Aviso(m_app, QStringLiteral("Opción no disponible"));
-        return;
-    }
-    const QString c = elige(m_app, this, dtPicker->date(), mskHoraInicio->time()).trimmed();
+    const QString c = Servicio<AccionesReservas>(m_app).EligeMesa(m_app, this, dtPicker->date(), mskHoraInicio->time()).trimmed();
     std::optional<CapacidadMesa> fila;
     if (!c.isEmpty())
         IntentaPaso(m_app, QStringLiteral("Busca mesa "), [&] { fila = DameCapacidadMesa(m_app, c); });
@@ -1220,13 +1211,8 @@ void frmReserva::PideHoraFin()
 
 void frmReserva::PideTexto(QLineEdit *campo, const QString &titulo)
 {
-    const auto &pide = m_app.state<AccionesReservas>().PideTexto;
-    if (!pide) {
-        Aviso(m_app, QStringLiteral("Opción no disponible"));
-        return;
-    }
     QString texto = campo->text();
-    if (pide(m_app, this, titulo, texto))
+    if (Servicio<AccionesReservas>(m_app).PideTexto(m_app, this, titulo, texto))
         campo->setText(texto.left(campo->maxLength()));
 }
 
@@ -1246,14 +1232,9 @@ void frmReserva::PideArticulo()
 
 void frmReserva::PidePresupuesto()
 {
-    const auto &busca = m_app.state<AccionesReservas>().BuscaPresupuesto;
-    if (!busca) {
-        Aviso(m_app, QStringLiteral("Opción no disponible"));
-        return;
-    }
     Aviso(m_app, QStringLiteral("Genere o busque un presupuesto y pulse Preparar"));
     QString numero;
-    if (!busca(m_app, this, numero))
+    if (!Servicio<AccionesReservas>(m_app).BuscaPresupuesto(m_app, this, numero))
         Text7->clear();
     else if (!numero.contains(u'#'))
         Text7->setText(numero);
@@ -1261,13 +1242,8 @@ void frmReserva::PidePresupuesto()
 
 void frmReserva::btnBuscarCliente_Click()
 {
-    const auto &elige = m_app.state<AccionesReservas>().EligeCliente;
-    if (!elige) {
-        Aviso(m_app, QStringLiteral("Opción no disponible"));
-        return;
-    }
     MesasHorarios->setEnabled(false);
-    elige(m_app, this);
+    Servicio<AccionesReservas>(m_app).EligeCliente(m_app, this);
     const QString k = m_app.state<EstadoVenta>().ClienteActual;
     std::optional<ClienteReserva> cliente;
     IntentaPaso(m_app, QStringLiteral("Busca cliente "), [&] { cliente = DameClienteReserva(m_app, k); });

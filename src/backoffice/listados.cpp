@@ -11,6 +11,7 @@
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "core/servicios.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -372,24 +373,14 @@ void FrmVisualizarListado::Anterior()
 
 void FrmVisualizarListado::Imprimir()
 {
-    const auto &imprime = m_app.state<ImpresionListados>().Imprime;
-    if (!imprime) {
-        Aviso(m_app, QStringLiteral("Opción no disponible"));
-        return;
-    }
     setCursor(Qt::WaitCursor);
-    imprime(m_app, m_listado, Cmbimpresoras->currentText());
+    Servicio<ImpresionListados>(m_app).Imprime(m_app, m_listado, Cmbimpresoras->currentText());
     unsetCursor();
 }
 
 void FrmVisualizarListado::Email()
 {
-    const auto &envia = m_app.state<ImpresionListados>().Envia;
-    if (!envia) {
-        Aviso(m_app, QStringLiteral("Opción no disponible"));
-        return;
-    }
-    envia(m_app, m_listado);
+    Servicio<ImpresionListados>(m_app).Envia(m_app, m_listado);
 }
 
 void FrmVisualizarListado::Exportar()
@@ -401,10 +392,9 @@ void FrmVisualizarListado::Exportar()
         Aviso(m_app, QStringLiteral("No se ha podido generar el fichero del listado"));
         return;
     }
-    const auto &enviaFichero = m_app.state<ImpresionListados>().EnviaFichero;
-    if (enviaFichero && Pregunta(m_app, QStringLiteral("¿Desea enviar el fichero por email?"))) {
+    if (Pregunta(m_app, QStringLiteral("¿Desea enviar el fichero por email?"))) {
         // The day's file stays in Docs; the outbox gets a copy.
-        enviaFichero(m_app, ruta, QStringLiteral("Listado.csv"));
+        Servicio<ImpresionListados>(m_app).EnviaFichero(m_app, ruta, QStringLiteral("Listado.csv"));
         return;
     }
     Aviso(m_app, QStringLiteral("Se ha generado el siguiente fichero ") + QDir::toNativeSeparators(ruta));
@@ -414,8 +404,8 @@ void FrmVisualizarListado::ExportarExcel()
 {
     // The workbook's name as typed; an empty answer is the default one.
     QString nombre = QStringLiteral("Palvo");
-    if (const auto &pide = m_app.state<ImpresionListados>().PideTexto) {
-        const auto tecleado = pide(m_app, QStringLiteral("Por favor introduzca el nombre del listado"), nombre);
+    {
+        const auto tecleado = Servicio<ImpresionListados>(m_app).PideTexto(m_app, QStringLiteral("Por favor introduzca el nombre del listado"), nombre);
         if (!tecleado)
             return;
         if (!tecleado->trimmed().isEmpty())
@@ -430,10 +420,9 @@ void FrmVisualizarListado::ExportarExcel()
         Aviso(m_app, QStringLiteral("No se ha podido generar el fichero del listado"));
         return;
     }
-    const auto &enviaFichero = m_app.state<ImpresionListados>().EnviaFichero;
-    if (enviaFichero && Pregunta(m_app, QStringLiteral("¿Desea enviar el fichero por email?"))) {
+    if (Pregunta(m_app, QStringLiteral("¿Desea enviar el fichero por email?"))) {
         // The spreadsheet leaves Docs for the outbox.
-        if (enviaFichero(m_app, ruta, QFileInfo(ruta).fileName()))
+        if (Servicio<ImpresionListados>(m_app).EnviaFichero(m_app, ruta, QFileInfo(ruta).fileName()))
             QFile::remove(ruta);
         return;
     }

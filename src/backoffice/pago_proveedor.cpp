@@ -18,6 +18,7 @@
 #include "state/estado_cajon.h"
 #include "state/estado_venta.h"
 #include "state/parametros_cierre.h"
+#include "core/servicios.h"
 
 namespace tpv {
 
@@ -124,8 +125,8 @@ bool anotaPagado(App &app, const PagoProveedorPendiente &p)
 
 void cierraOperacionCajon(App &app, const PagoProveedorPendiente &p, const QString &resolucion)
 {
-    const auto &acciones = app.state<AccionesCompras>();
-    if (!p.ClaveCajon.isEmpty() && acciones.ResuelveOperacionCajon)
+    auto &acciones = Servicio<AccionesCompras>(app);
+    if (!p.ClaveCajon.isEmpty())
         IntentaPaso(app, QStringLiteral("ResuelveOperacionCajon "),
                     [&] { acciones.ResuelveOperacionCajon(app, p.ClaveCajon, resolucion); });
 }
@@ -156,9 +157,9 @@ bool ResuelvePagosProveedorPendientes(App &app)
         const QString importe = FormateaCentimos(p.Pago.Total);
         // What the till knows left it, or the machine reported paying late,
         // is booked without a question.
-        const auto &acciones = app.state<AccionesCompras>();
+        auto &acciones = Servicio<AccionesCompras>(app);
         bool pagado = p.Estado == kPagadoSinAnotar
-                      || (!p.ClaveCajon.isEmpty() && acciones.CajonConfirmoPago
+                      || (!p.ClaveCajon.isEmpty()
                           && AtrapaPaso([&] { return acciones.CajonConfirmoPago(app, p.ClaveCajon); }).valorO(false));
         if (!pagado) {
             pagado = Pregunta(app, QStringLiteral("Hay un pago a proveedor de %1 sin confirmar (%2, %3).\r"
@@ -190,7 +191,7 @@ bool ResuelvePagosProveedorPendientes(App &app)
 
 bool PagaFacturaProveedor(App &app, const PagoFactura &p)
 {
-    const auto &acciones = app.state<AccionesCompras>();
+    auto &acciones = Servicio<AccionesCompras>(app);
     // An earlier payout whose outcome the till did not hear is settled
     // first: its cash may already be gone.
     if (!ResuelvePagosProveedorPendientes(app))
@@ -203,7 +204,7 @@ bool PagaFacturaProveedor(App &app, const PagoFactura &p)
     } else {
         registro = r.valor();
     }
-    if (app.state<EstadoCajon>().ConCajonAuto && acciones.DispensaImporte) {
+    if (app.state<EstadoCajon>().ConCajonAuto) {
         const DesenlacePago d = acciones.DispensaImporte(app, p.Total);
         if (d == DesenlacePago::Rechazado) {
             IntentaPaso(app, QStringLiteral("PagaFacturaProveedor "),
@@ -233,13 +234,11 @@ bool PagaFacturaProveedor(App &app, const PagoFactura &p)
     }
     const QString operador = registro.Operador;
     const QString corto = ConceptoCortoPagoFactura(p);
-    if (acciones.ImprimeComprobantePago)
-        if (const auto r = AtrapaPaso([&] { acciones.ImprimeComprobantePago(app, operador, p.NombreProveedor, corto, p.Total); });
-            !r)
-            Aviso(app, QStringLiteral("No se ha podido imprimir el comprobante del pago: ") + r.error());
+    if (const auto r = AtrapaPaso([&] { acciones.ImprimeComprobantePago(app, operador, p.NombreProveedor, corto, p.Total); });
+        !r)
+        Aviso(app, QStringLiteral("No se ha podido imprimir el comprobante del pago: ") + r.error());
     const auto &d = app.state<DispositivosInicio>();
-    if ((d.EnvioEmailCarpeta || app.state<AjustesCaja>().ConTelegram) && app.state<ParametrosCierre>().EmailMov
-        && acciones.EnviaEmail)
+    if ((d.EnvioEmailCarpeta || app.state<AjustesCaja>().ConTelegram) && app.state<ParametrosCierre>().EmailMov)
         acciones.EnviaEmail(app, QStringLiteral("Movimiento de caja"),
                             ImprimeComprobantePagoTexto(app, p.Total, QStringLiteral("SALIDA"), QStringLiteral("PROVEEDOR"), corto));
     return true;

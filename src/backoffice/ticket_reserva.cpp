@@ -4,6 +4,7 @@
 #include "core/avisos.h"
 #include "core/direccion_correo.h"
 #include "state/acciones_reservas.h"
+#include "core/servicios.h"
 
 #include <QLocale>
 
@@ -68,14 +69,9 @@ bool DireccionesEmailValidas(const QStringList &direcciones)
 QStringList PideDireccionesEmail(App &app, QWidget *parent, const QString &propuesta)
 {
     QStringList lista;
-    const auto &pide = app.state<AccionesReservas>().PideTexto;
-    if (!pide) {
-        Aviso(app, QStringLiteral("Opción no disponible"));
-        return lista;
-    }
     do {
         QString texto = propuesta.trimmed();
-        if (pide(app, parent, QStringLiteral("Direccion email"), texto) &&
+        if (Servicio<AccionesReservas>(app).PideTexto(app, parent, QStringLiteral("Direccion email"), texto) &&
             Pregunta(app, QStringLiteral("¿Es correcto ") + texto + QStringLiteral(" ?")))
             lista << SinBlancosCorreo(texto);
     } while (Pregunta(app, QStringLiteral("¿Enviar email a mas direcciónes?")));
@@ -84,24 +80,16 @@ QStringList PideDireccionesEmail(App &app, QWidget *parent, const QString &propu
 
 void ImprimeTicketReserva(App &app, const QStringList &lineas)
 {
-    if (const auto &imprime = app.state<AccionesReservas>().ImprimeTicket)
-        imprime(app, lineas);
-    else
-        Aviso(app, QStringLiteral("Opción no disponible"));
+    Servicio<AccionesReservas>(app).ImprimeTicket(app, lineas);
 }
 
 bool EnviaEmailReserva(App &app, const QStringList &lineas, const QStringList &direcciones, bool sinDireccion)
 {
-    const auto &envia = app.state<AccionesReservas>().EnviaEmail;
-    if (!envia) {
-        Aviso(app, QStringLiteral("Opción no disponible"));
-        return false;
-    }
     if (!sinDireccion && !DireccionesEmailValidas(direcciones)) {
         AvisoTemporal(app, QStringLiteral("Direcciones de email no validas"));
         return false;
     }
-    return envia(app, QStringLiteral("Reserva"), lineas, direcciones.join(u'#'));
+    return Servicio<AccionesReservas>(app).EnviaEmail(app, QStringLiteral("Reserva"), lineas, direcciones.join(u'#'));
 }
 
 } // namespace tpv

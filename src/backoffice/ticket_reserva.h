@@ -43,8 +43,7 @@ bool DireccionesEmailValidas(const QStringList &direcciones);
 // to more. The addresses accepted, in order.
 QStringList PideDireccionesEmail(App &app, QWidget *parent, const QString &propuesta);
 
-// Prints the buffer on the receipt printer; "Opción no disponible" when
-// this till has no printing.
+// Prints the buffer on the receipt printer (AccionesReservas).
 void ImprimeTicketReserva(App &app, const QStringList &lineas);
 // Queues the buffer as an e-mail "Reserva" for the addresses (none: the
 // outbox's own), after checking each one; "Direcciones de email no validas"

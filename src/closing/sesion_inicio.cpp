@@ -31,6 +31,8 @@
 #include "state/estado_cajon.h"
 #include "state/estado_salida.h"
 #include "state/estado_venta.h"
+#include "core/servicios.h"
+#include "state/acciones_pantalla_ventas.h"
 
 #include <functional>
 
@@ -211,8 +213,8 @@ void CalculaestadoSesionSalir(App &app)
         if (apertura.EsSalida()) {
             // With the sales screen loaded, it asks and ends the session of
             // this computer; staying comes back to the closed session.
-            if (const auto pregunta = app.state<EstadoSalida>().PreguntaApagarOSalir) {
-                if (pregunta())
+            if (const auto termina = Servicio<AccionesPantallaVentas>(app).PreguntaApagarOSalir(app)) {
+                if (*termina)
                     return;
                 continue;
             }

@@ -5,6 +5,7 @@
 #include "core/errores.h"
 #include "core/registro_diario.h"
 #include "state/ajustes_dispositivos.h"
+#include "core/servicios.h"
 
 #include <QThread>
 
@@ -21,9 +22,7 @@ QString leeValorBalanza(App &app, const QString &clave)
 
 void muestraPesoBalanza(App &app, const QString &peso, std::optional<bool> estable)
 {
-    const auto &muestra = app.state<EstadoBalanza>().MuestraPeso;
-    if (muestra)
-        muestra(app, peso, estable);
+    Servicio<PesoEnTeclado>(app).MuestraPeso(app, peso, estable);
 }
 
 } // namespace

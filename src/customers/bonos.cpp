@@ -8,6 +8,7 @@
 #include "state/estado_venta.h"
 #include "state/impresion_bonos.h"
 #include "state/linea_ticket.h"
+#include "core/servicios.h"
 
 #include <QSet>
 #include <stdexcept>
@@ -216,11 +217,8 @@ bool GrabaBonoRetirando(App &app, Bono &bono, const std::optional<RetiradaBono> 
 
 void ImprimeReciboBono(App &app, const QString &codigoTarjeta, bool recarga, const QString &importe)
 {
-    const auto &imprime = app.state<ImpresionBonos>().Imprime;
-    if (!imprime)
-        return;
     try {
-        imprime(app, codigoTarjeta, recarga, importe);
+        Servicio<ImpresionBonos>(app).Imprime(app, codigoTarjeta, recarga, importe);
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("Error al imprimir el bono ") + TextoErrorRegistro(e));
     }

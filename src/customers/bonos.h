@@ -116,8 +116,8 @@ struct RetiradaBono {
 // Throws as GrabaBono.
 bool GrabaBonoRetirando(App &app, Bono &bono, const std::optional<RetiradaBono> &retirada);
 
-// Prints the receipt of the voucher of the card code when the printing
-// layer has installed it (ImpresionBonos): `recarga` for a top-up of
+// Prints the receipt of the voucher of the card code through the printing
+// layer's service (ImpresionBonos): `recarga` for a top-up of
 // `importe` units. Never throws.
 void ImprimeReciboBono(App &app, const QString &codigoTarjeta, bool recarga, const QString &importe);
 

@@ -10,6 +10,7 @@
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 #include "ui/ventana_dialogo.h"
+#include "core/servicios.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -91,12 +92,7 @@ void FrmConsentimiento::Grabar()
 void FrmConsentimiento::Imprimir()
 {
     const int ancho = m_app.state<AjustesImpresoras>().AnchoTicket.trimmed().toInt();
-    const auto &muestra = m_app.state<ImpresionListados>().MuestraPreparado;
-    if (!muestra) {
-        Aviso(m_app, QStringLiteral("Opción no disponible"));
-        return;
-    }
-    muestra(m_app, LineasImpresionConsentimiento(Items(), ancho > 0 ? ancho : 40), this);
+    Servicio<ImpresionListados>(m_app).MuestraPreparado(m_app, LineasImpresionConsentimiento(Items(), ancho > 0 ? ancho : 40), this);
 }
 
 } // namespace tpv

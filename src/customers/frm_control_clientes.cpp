@@ -22,6 +22,7 @@
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 #include "ui/ventana_dialogo.h"
+#include "core/servicios.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -286,11 +287,7 @@ void FrmControlClientes::MshCredito_Click(int fila)
                                           : QStringLiteral("¿Desea abonar el saldo pendiente del Documento ");
     if (!Pregunta(m_app, pregunta + d.Documento.left(2) + QString::number(d.Documento.mid(2).toLongLong()) + u'?'))
         return;
-    const auto &abre = m_app.state<AccionesPantallaVentas>().AbreCobroDebidos;
-    if (abre)
-        abre(m_app, d.Documento);
-    else
-        Aviso(m_app, QStringLiteral("Opción no disponible"));
+    Servicio<AccionesPantallaVentas>(m_app).AbreCobroDebidos(m_app, d.Documento);
     CargaDocumentosCliente();
 }
 
@@ -430,12 +427,7 @@ void FrmControlClientes::VisualizaAlbaranes()
         texto << QStringLiteral("Forma Pago Credito : Importe abonado ") + FormateaCentimos(pagado)
                      + QStringLiteral(" pendiente ") + FormateaCentimos(total - pagado);
     }
-    const auto &muestra = m_app.state<ImpresionListados>().MuestraPreparado;
-    if (!muestra) {
-        Aviso(m_app, QStringLiteral("Opción no disponible"));
-        return;
-    }
-    muestra(m_app, texto, this);
+    Servicio<ImpresionListados>(m_app).MuestraPreparado(m_app, texto, this);
 }
 
 void FrmControlClientes::CargaAlbaranesPendientes()

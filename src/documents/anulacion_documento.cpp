@@ -33,6 +33,7 @@
 #include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "ui/frm_cambia_cantidad.h"
+#include "core/servicios.h"
 
 #include <algorithm>
 #include <cmath>
@@ -130,11 +131,9 @@ void anulaCargoHotel(App &app, const CabeceraVenta &c)
 {
     if (!app.state<AjustesConexion>().ConHotel)
         return;
-    const auto &reversa = app.state<AccionesPantallaVentas>().ExisteAnulacionHotel;
-    if (!reversa)
-        return;
+    auto &reversa = Servicio<AccionesPantallaVentas>(app);
     const QString referencia = c.Serie.trimmed() + c.Tipo.trimmed() + QString::number(c.Documento.mid(2).toLongLong());
-    if (const auto hecho = IntentaPaso(app, QStringLiteral("ExisteAnulacionHotel "), [&] { reversa(app, referencia); }); !hecho)
+    if (const auto hecho = IntentaPaso(app, QStringLiteral("ExisteAnulacionHotel "), [&] { reversa.ExisteAnulacionHotel(app, referencia); }); !hecho)
         Aviso(app, QStringLiteral("El documento está anulado, pero no se ha podido anular el cargo a la habitación: ")
                        + hecho.error());
 }

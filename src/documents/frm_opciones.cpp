@@ -34,6 +34,7 @@
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 #include "ui/ventana_dialogo.h"
+#include "core/servicios.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -317,21 +318,11 @@ void FrmOpciones::conectaAjustes()
     });
     // The quick article creation of the catalogue, through the sales screen.
     connect(Command5, &QAbstractButton::clicked, this, [this] {
-        const auto &abre = m_app.state<AccionesPantallaVentas>().AbreNuevoArticulo;
-        if (!abre) {
-            Aviso(m_app, QStringLiteral("Opción no disponible"));
-            return;
-        }
-        abre(m_app, this);
+        Servicio<AccionesPantallaVentas>(m_app).AbreNuevoArticulo(m_app, this);
     });
     // The web menu and tablets control screen, through the sales screen.
     connect(SonicClickUltra4, &QAbstractButton::clicked, this, [this] {
-        const auto &abre = m_app.state<AccionesTabletsWeb>().AbreTabletsWeb;
-        if (!abre) {
-            Aviso(m_app, QStringLiteral("Opción no disponible"));
-            return;
-        }
-        abre(m_app, this);
+        Servicio<AccionesTabletsWeb>(m_app).AbreTabletsWeb(m_app, this);
     });
 }
 

@@ -27,6 +27,7 @@
 #include "state/ajustes_conexion.h"
 #include "state/parametros_cocina.h"
 #include "platform/statement_registry.h"
+#include "core/servicios.h"
 
 namespace tpv {
 
@@ -285,7 +286,7 @@ bool EnviaAnulacionLinea(App &app, QString &grupo, const QString &familia, qint6
     item.enviado = true;
     item.pvp = d.PVP;
     item.nlinea = d.CodigoInterno;
-    if (AccionesDeVentaCocina().RetiraLineas(app, d.Mesa, {item}) != ResultadoRetirada::Hecha)
+    if (Servicio<AccionesVentaCocina>(app).RetiraLineas(app, d.Mesa, {item}) != ResultadoRetirada::Hecha)
         return false;
 
     Aviso(app, QStringLiteral("Se procede a mandar un este producto en negativo a la cocina."), 1);

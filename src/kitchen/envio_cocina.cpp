@@ -50,6 +50,7 @@
 #include "state/parametros_cocina.h"
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "core/servicios.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -67,11 +68,7 @@ bool esCodigoReparto(const QString &codigo)
 
 void espera(App &app, int ms)
 {
-    auto &st = app.state<EstadoEnvioCocina>();
-    if (st.Espera)
-        st.Espera(ms);
-    else
-        Espera(ms);
+    Servicio<EsperaEnvioCocina>(app).Espera(ms);
 }
 
 // The lines whose place holds one of the failed codes stay new.
@@ -450,11 +447,11 @@ void terminaPedido(App &app)
     const auto &impresoras = app.state<AjustesImpresoras>();
     // A take-away order's bill goes to the orders printer.
     if (app.state<EstadoPantallaVentas>().EstePedidoParaLlevar && !impresoras.ImpresoraPedidos.trimmed().isEmpty())
-        AccionesDeVentaCocina().ImprimePreticket(app, impresoras.ImpresoraPedidos);
+        Servicio<AccionesVentaCocina>(app).ImprimePreticket(app, impresoras.ImpresoraPedidos);
     if (!AparcarPedido(app))
         return;
     CierraMesa(app, caja.PedidosMesa);
-    AccionesDeVentaCocina().CambiaMesa(app, caja.MesaDefecto);
+    Servicio<AccionesVentaCocina>(app).CambiaMesa(app, caja.MesaDefecto);
 }
 
 } // namespace
@@ -541,11 +538,11 @@ void EnviaCocinaPorLugares(App &app, bool)
                        + (pendientes.isEmpty() ? QString()
                                                : u'\r' + QStringLiteral("Quedan pendientes de envío: ") + pendientes
                                                      + QStringLiteral(". Vuelva a enviarlos a cocina.")));
-        AccionesDeVentaCocina().PonerFocoCodigo(app);
+        Servicio<AccionesVentaCocina>(app).PonerFocoCodigo(app);
         return;
     }
     restaura();
-    AccionesDeVentaCocina().PonerFocoCodigo(app);
+    Servicio<AccionesVentaCocina>(app).PonerFocoCodigo(app);
 }
 
 void MeteArticuloReparto(App &app, const QString &codigo, const QString &mesa)
@@ -618,7 +615,7 @@ void EnvioPreparacion(App &app, const AccionesEnvioCocina &acciones)
         AseguraNumeroPedido(app, mesa);
         // The orders table's bill goes out with the order.
         if (esMesaPedidos(app))
-            AccionesDeVentaCocina().ImprimePreticket(app, {});
+            Servicio<AccionesVentaCocina>(app).ImprimePreticket(app, {});
         EnviaEventoCamaras(app, 22,
                            {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
                             QStringLiteral("Envio Preparacion"), QStringLiteral("0"), QStringLiteral("0"),
@@ -656,6 +653,21 @@ void EnvioAutococina(App &app, const AccionesEnvioCocina &acciones)
         EscribeLog(app, QStringLiteral("Error Envio Autococina") + TextoErrorRegistro(e));
     }
     app.state<ParametrosCocina>().CocinaAutoActual = app.state<ParametrosCocina>().CocinaAuto;
+}
+
+namespace {
+
+class EsperaEnvioCocinaReal final : public EsperaEnvioCocina
+{
+public:
+    void Espera(int ms) override { tpv::Espera(ms); }
+};
+
+} // namespace
+
+void RegistraEsperaEnvioCocina(App &app)
+{
+    RegistraServicio<EsperaEnvioCocina>(app, std::make_shared<EsperaEnvioCocinaReal>());
 }
 
 } // namespace tpv

@@ -37,6 +37,9 @@ private:
 // Some line of LineasTicket holds the record's code inside its place text
 // (substring test; the kitchen flag is not looked at).
 bool HayLineasParaImpresora(App &app, const ImpresoraRemota &impresora);
+
+// Registers the kitchen send's wait (EsperaEnvioCocina): Espera.
+void RegistraEsperaEnvioCocina(App &app);
 // Some line with a place other than "0" is not in the kitchen (memory flag).
 bool HayAlgoNuevoEnLaComanda(App &app);
 // Every line of the table has its stored kitchen flag. A read failure

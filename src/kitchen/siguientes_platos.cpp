@@ -37,6 +37,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/parametros_cocina.h"
+#include "core/servicios.h"
 
 #include <QPainter>
 #include <cmath>
@@ -118,11 +119,7 @@ QString operadorHoraFecha(App &app, const QString &separador)
 void espera(App &app)
 {
     const int ms = app.state<AjustesImpresion>().PausaImpresion + 1000;
-    auto &st = app.state<EstadoEnvioCocina>();
-    if (st.Espera)
-        st.Espera(ms);
-    else
-        Espera(ms);
+    Servicio<EsperaEnvioCocina>(app).Espera(ms);
 }
 
 void informaFalloSlip(App &app, const QString &error)

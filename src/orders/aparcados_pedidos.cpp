@@ -18,6 +18,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "core/mensajes.h"
+#include "core/servicios.h"
 
 #include <optional>
 
@@ -219,9 +220,8 @@ PedidoDevuelto DevuelvePedidoAMesa(App &app, int aparcado, const QString &mesa, 
 bool AparcarPedido(App &app)
 {
     auto &venta = app.state<EstadoVenta>();
-    auto &acciones = app.state<AccionesPantallaVentas>();
-    if (acciones.ActivaModificacion)
-        acciones.ActivaModificacion(app, false);
+    auto &acciones = Servicio<AccionesPantallaVentas>(app);
+    acciones.ActivaModificacion(app, false);
     MuestraBotonTotal(app, false);
 
     PedidoAAparcar pedido;
@@ -242,12 +242,9 @@ bool AparcarPedido(App &app)
         EscribeLog(app, texto);
         Aviso(app, texto);
     }
-    if (acciones.ContarAparcadosPedidos)
-        acciones.ContarAparcadosPedidos(app);
-    if (acciones.ActivaModificacion)
-        acciones.ActivaModificacion(app, false);
-    if (acciones.PonerFocoCodigo)
-        acciones.PonerFocoCodigo(app);
+    acciones.ContarAparcadosPedidos(app);
+    acciones.ActivaModificacion(app, false);
+    acciones.PonerFocoCodigo(app);
     return aparcado;
 }
 

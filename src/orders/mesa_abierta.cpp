@@ -21,6 +21,7 @@
 #include "state/ajustes_caja.h"
 #include "state/parametros_filas_creadas.h"
 #include "platform/statement_registry.h"
+#include "core/servicios.h"
 
 #include <cmath>
 
@@ -35,12 +36,6 @@ const db::CommandDef kComandosEstadoMesaAbierta[] = {
      nullptr, true},
 };
 TPV_REGISTER_COMMANDS(kComandosEstadoMesaAbierta);
-
-void ejecuta(App &app, const std::function<void(App &)> &accion)
-{
-    if (accion)
-        accion(app);
-}
 
 bool conexionPerdidaEstadoMesaAbierta(const std::exception &e)
 {
@@ -58,9 +53,7 @@ void RecargaMesa(App &app, QString &mesa)
         EscribeLog(app, TextoErrorRegistro(e));
     }
     try {
-        // Copied, so a hook that reinstalls the hooks runs to its end.
-        const auto cargagrid = app.state<AccionesPantallaVentas>().Cargagrid;
-        ejecuta(app, cargagrid);
+        Servicio<AccionesPantallaVentas>(app).Cargagrid(app);
     } catch (const std::exception &e) {
         EscribeLog(app, TextoErrorRegistro(e));
     }
@@ -147,8 +140,7 @@ bool TavaciaMesaConImporte(App &app, QString &mesa, std::optional<Centimos> impo
             *recargada = true;
         paso([&] { CargarMesa(app, mesa); });
         paso([&] {
-            const auto cargagrid = app.state<AccionesPantallaVentas>().Cargagrid;
-            ejecuta(app, cargagrid);
+            Servicio<AccionesPantallaVentas>(app).Cargagrid(app);
         });
         app.state<EstadoPantallaVentas>().LineaActual = venta.SiguienteLinea - 1;
     }
@@ -174,9 +166,7 @@ void ActivaModificacion(App &app, bool valor)
 {
     app.state<EstadoPantallaVentas>().ModificadaTrasPreticket = valor;
     IntentaPaso(app, QStringLiteral("ActivaModificacion"), [&] {
-        const auto accion = app.state<AccionesPantallaVentas>().ActivaModificacion;
-        if (accion)
-            accion(app, valor);
+        Servicio<AccionesPantallaVentas>(app).ActivaModificacion(app, valor);
     });
 }
 

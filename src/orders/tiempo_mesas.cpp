@@ -12,6 +12,7 @@
 #include "state/estado_venta.h"
 #include "startup/conexion_principal.h"
 #include "platform/statement_registry.h"
+#include "core/servicios.h"
 
 #include <QRegularExpression>
 
@@ -125,8 +126,7 @@ void RecalculaMesa(App &app)
         }
     }
     if (cambiado) {
-        if (const auto refresco = app.state<AccionesPantallaVentas>().cargagrid2)
-            refresco(app);
+        Servicio<AccionesPantallaVentas>(app).cargagrid2(app);
     }
 }
 

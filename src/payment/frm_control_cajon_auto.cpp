@@ -22,6 +22,7 @@
 #include "state/estado_cajon.h"
 #include "state/estado_pantalla_ventas.h"
 #include "ui/temporizador.h"
+#include "core/servicios.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -205,10 +206,9 @@ void Frm_ControlCajonAuto::TrataCobroSinEspera(const QFileInfo &fichero)
         EscribeLog(m_app, QStringLiteral("Erro al registrar el cobro del doc ") + documento + u' ' + TextoErrorRegistro(e));
         return;
     }
-    const auto &avisa = m_app.state<AccionesPantallaVentas>().DocumentoCobradoCajon;
-    if (m_app.state<ParametrosFilasCreadas>().CajonImpCobro && avisa)
-        avisa(m_app, documento, TextoNumero(DeCentimos(c.ImporteEntregadoCajon)),
-              TextoNumero(DeCentimos(c.ImporteCambioCajon)));
+    if (m_app.state<ParametrosFilasCreadas>().CajonImpCobro)
+        Servicio<AccionesPantallaVentas>(m_app).DocumentoCobradoCajon(
+            m_app, documento, TextoNumero(DeCentimos(c.ImporteEntregadoCajon)), TextoNumero(DeCentimos(c.ImporteCambioCajon)));
 }
 
 void MuestraMonitorCajon(App &app, QWidget *)

@@ -17,6 +17,7 @@
 #include "state/ajustes_impresoras.h"
 #include "state/impresion_bonos.h"
 #include "state/parametros_documentos.h"
+#include "core/servicios.h"
 
 
 #include <stdexcept>
@@ -156,9 +157,22 @@ void ImprimeBono(App &app, const QString &codigoTarjeta, bool recarga, const QSt
     }
 }
 
+namespace {
+
+class ImpresionBonosImpresora final : public ImpresionBonos
+{
+public:
+    void Imprime(App &app, const QString &codigoTarjeta, bool recarga, const QString &importe) override
+    {
+        ImprimeBono(app, codigoTarjeta, recarga, importe);
+    }
+};
+
+} // namespace
+
 void InstalaImpresionBonos(App &app)
 {
-    app.state<ImpresionBonos>().Imprime = ImprimeBono;
+    RegistraServicio<ImpresionBonos>(app, std::make_shared<ImpresionBonosImpresora>());
 }
 
 } // namespace tpv

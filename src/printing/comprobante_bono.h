@@ -27,7 +27,7 @@ QStringList LineasReciboBono(App &app, const Bono &bono, const QString &familia,
 // imprimir el bono"; a printer that cannot be opened is also told.
 void ImprimeBono(App &app, const QString &codigoTarjeta, bool recarga, const QString &importe);
 
-// Installs ImprimeBono as the voucher screens' receipt (ImpresionBonos).
+// Registers ImprimeBono as the voucher screens' receipt (ImpresionBonos).
 void InstalaImpresionBonos(App &app);
 
 } // namespace tpv

@@ -26,6 +26,7 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/destino_email.h"
+#include "core/servicios.h"
 
 #include <QDate>
 #include <QDir>
@@ -286,14 +287,35 @@ bool EnviaFicheroListado(App &app, const QString &fichero, const QString &adjunt
     return true;
 }
 
+namespace {
+
+class ImpresionListadosImpresora final : public ImpresionListados
+{
+public:
+    bool Imprime(App &app, const ListadoVisor &l, const QString &impresora) override
+    {
+        return ImprimeListadoVisor(app, l, impresora);
+    }
+    void Envia(App &app, const ListadoVisor &l) override { EnviaListadoVisorEmail(app, l); }
+    bool EnviaFichero(App &app, const QString &fichero, const QString &adjunto) override
+    {
+        return EnviaFicheroListado(app, fichero, adjunto);
+    }
+    std::optional<QString> PideTexto(App &app, const QString &pregunta, const QString &propuesta) override
+    {
+        return pideDireccion(app, pregunta, propuesta);
+    }
+    void MuestraPreparado(App &app, const QStringList &lineas, QWidget *parent) override
+    {
+        MuestraListadoPreparado(app, lineas, parent);
+    }
+};
+
+} // namespace
+
 void InstalaImpresionListados(App &app)
 {
-    auto &i = app.state<ImpresionListados>();
-    i.Imprime = ImprimeListadoVisor;
-    i.Envia = EnviaListadoVisorEmail;
-    i.EnviaFichero = EnviaFicheroListado;
-    i.PideTexto = [](App &a, const QString &pregunta, const QString &propuesta) { return pideDireccion(a, pregunta, propuesta); };
-    i.MuestraPreparado = [](App &a, const QStringList &lineas, QWidget *parent) { MuestraListadoPreparado(a, lineas, parent); };
+    RegistraServicio<ImpresionListados>(app, std::make_shared<ImpresionListadosImpresora>());
 }
 
 } // namespace tpv

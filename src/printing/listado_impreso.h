@@ -66,8 +66,8 @@ void EnviaListadoVisorEmail(App &app, const ListadoVisor &listado);
 // was sent, waits in the queue or lies in the outbox.
 bool EnviaFicheroListado(App &app, const QString &fichero, const QString &adjunto);
 
-// Makes these the viewer's print and e-mail, and the prepared-listing
-// preview reachable from the layers below printing.
+// Registers these as the viewer's print and e-mail, and the prepared-listing
+// preview reachable from the layers below printing (ImpresionListados).
 void InstalaImpresionListados(App &app);
 
 } // namespace tpv

@@ -39,6 +39,7 @@
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "platform/statement_registry.h"
+#include "core/servicios.h"
 
 #include <QChar>
 #include <cmath>
@@ -537,9 +538,7 @@ private:
         } else if (!ajCaja.FamiliaDefecto.isEmpty()) {
             vista.FamiliaDefecto = true;
         }
-        const auto muestra = app.state<AccionesPantallaVentas>().MuestraMesaAbierta;
-        if (muestra)
-            muestra(app);
+        Servicio<AccionesPantallaVentas>(app).MuestraMesaAbierta(app);
     }
 
     // The CCTV link.

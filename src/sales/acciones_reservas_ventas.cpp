@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
+#include "core/servicios.h"
 #include "customers/frm_clientes2.h"
 #include "customers/frm_nuevo_cliente.h"
 #include "documents/presupuestos_opciones.h"
@@ -17,10 +18,13 @@
 
 namespace tpv {
 
-void InstalaAccionesReservas(App &app)
+namespace {
+
+class AccionesReservasVentas final : public AccionesReservas
 {
-    auto &a = app.state<AccionesReservas>();
-    a.EligeMesa = [](App &app, QWidget *parent, const QDate &dia, const QTime &hora) {
+public:
+    QString EligeMesa(App &app, QWidget *parent, const QDate &dia, const QTime &hora) override
+    {
         frmPlanoGrafico plano(app, parent);
         plano.voydeReservas = true;
         plano.ReservaDia = dia.toString(QStringLiteral("dd/MM/yyyy"));
@@ -29,18 +33,20 @@ void InstalaAccionesReservas(App &app)
         // Only a table: the plan's other answers are no place to book.
         const ResultadoMesa &r = plano.Resultado();
         return r.Eleccion == ResultadoMesa::Tipo::Mesa ? r.Mesa : QString();
-    };
-    a.EligeCliente = [](App &app, QWidget *parent) { return FrmClientes2::pide(app, parent).Elegido; };
-    a.PideTexto = [](App &app, QWidget *parent, const QString &titulo, QString &texto) {
+    }
+    bool EligeCliente(App &app, QWidget *parent) override { return FrmClientes2::pide(app, parent).Elegido; }
+    bool PideTexto(App &app, QWidget *parent, const QString &titulo, QString &texto) override
+    {
         const auto tecleado = FrmNuevoCliente::pide(app, parent, titulo, texto);
         if (!tecleado)
             return false;
         texto = *tecleado;
         return true;
-    };
+    }
     // The budget search of the options screen; "Preparar" on one budget
     // links it, several come back as "#" and each number.
-    a.BuscaPresupuesto = [](App &app, QWidget *parent, QString &numero) {
+    bool BuscaPresupuesto(App &app, QWidget *parent, QString &numero) override
+    {
         const PresupuestosElegidos elegidos = AbrePresupuestos(app, parent);
         // The result word is the options screen's; the book keeps none.
         app.state<EstadoDialogos>().TextoMensaje.clear();
@@ -54,8 +60,9 @@ void InstalaAccionesReservas(App &app)
         for (const qint64 n : elegidos.Albaranes)
             numero += u'#' + QString::number(n);
         return true;
-    };
-    a.ImprimeTicket = [](App &app, const QStringList &lineas) {
+    }
+    void ImprimeTicket(App &app, const QStringList &lineas) override
+    {
         // A print-job printer gets the ticket as one job, with the till's
         // header and footer texts around it.
         const QString impresora = app.state<AjustesImpresoras>().PuertoTicket;
@@ -69,11 +76,19 @@ void InstalaAccionesReservas(App &app)
                             : ImprimeLineasSpool(app, lineas, error);
         if (!ok)
             EscribeLog(app, QStringLiteral("Ticket reserva ") + error);
-    };
-    a.EnviaEmail = [](App &app, const QString &asunto, const QStringList &lineas, const QString &direcciones) {
+    }
+    bool EnviaEmail(App &app, const QString &asunto, const QStringList &lineas, const QString &direcciones) override
+    {
         QString nombre = asunto;
         return EnviaListadoEmail(app, false, nombre, app.state<AjustesCaja>().CarpetaEmail, direcciones, lineas);
-    };
+    }
+};
+
+} // namespace
+
+void InstalaAccionesReservas(App &app)
+{
+    RegistraServicio<AccionesReservas>(app, std::make_shared<AccionesReservasVentas>());
 }
 
 } // namespace tpv

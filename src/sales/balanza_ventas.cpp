@@ -15,6 +15,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/parametros_moneda.h"
 #include "ui/frm_cambia_cantidad.h"
+#include "core/servicios.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -56,16 +57,14 @@ void entregaPeso(App &app, const QString &peso)
         teclado |= w->isVisible() && qobject_cast<FrmCambiaCantidad *>(w) != nullptr;
     if (teclado) {
         pv.Label7 = peso;
-        if (const auto &muestra = app.state<EstadoBalanza>().MuestraPeso)
-            muestra(app, peso, std::nullopt);
+        Servicio<PesoEnTeclado>(app).MuestraPeso(app, peso, std::nullopt);
         return;
     }
     if (QApplication::activeModalWidget())
         return;  // another screen is in front
     pv.TxtCantidadPeso = pesoComoNumero(peso);
     pv.Label7 = peso;
-    if (const auto &refresca = app.state<AccionesPantallaVentas>().Refresca)
-        refresca(app);
+    Servicio<AccionesPantallaVentas>(app).Refresca(app);
 }
 
 bool tecladoEnUso()
@@ -84,10 +83,8 @@ void muestraPesoLeido(App &app, const QString &peso)
     pv.Label7 = peso;
     pv.TxtCantidadPeso = peso;
     if (tecladoEnUso())
-        if (const auto &muestra = app.state<EstadoBalanza>().MuestraPeso)
-            muestra(app, peso, std::nullopt);
-    if (const auto &refresca = app.state<AccionesPantallaVentas>().Refresca)
-        refresca(app);
+        Servicio<PesoEnTeclado>(app).MuestraPeso(app, peso, std::nullopt);
+    Servicio<AccionesPantallaVentas>(app).Refresca(app);
 }
 
 // Kinds whose port the till opens.
@@ -296,8 +293,7 @@ void LeePesoBalanzaPuerto(App &app, const QString &comando)
                 tick->setInterval(tick->interval() * 2);
             if (tick->interval() > 15000) {
                 app.state<EstadoPantallaVentas>().Label7 = QStringLiteral("Balanza OFF");
-                if (const auto &refresca = app.state<AccionesPantallaVentas>().Refresca)
-                    refresca(app);
+                Servicio<AccionesPantallaVentas>(app).Refresca(app);
             }
         }
         return;

@@ -52,6 +52,7 @@
 #include "state/parametros_pantalla_ventas.h"
 #include "state/catalogo_listas.h"
 #include "startup/conexion_principal.h"
+#include "core/servicios.h"
 
 #include <array>
 #include <cmath>
@@ -418,9 +419,7 @@ void Busqueda::codigoDesconocido()
         p.TxtCodigo.clear();
         paso([&] { PonerFocoCodigo(m_app); });
         paso([&] {
-            const auto accion = m_app.state<AccionesPantallaVentas>().BtFamilia_Click;
-            if (accion)
-                accion(m_app, p.IndiceFamiliaPulsada);
+            Servicio<AccionesPantallaVentas>(m_app).BtFamilia_Click(m_app, p.IndiceFamiliaPulsada);
         });
     }
     pasosFinales();
@@ -789,9 +788,7 @@ void Busqueda::pasosFinales()
 {
     if (PreticketAlFinal) {
         paso([&] {
-            const auto accion = m_app.state<AccionesPantallaVentas>().CmdF1_Click;
-            if (accion)
-                accion(m_app);
+            Servicio<AccionesPantallaVentas>(m_app).CmdF1_Click(m_app);
         });
     }
     p.TxtCodigo.clear();
@@ -903,8 +900,7 @@ void BuscamosUanadimosEscandallosLicor(App &app, const QString &codigo)
         l.FechaHora = ahora.toString(QStringLiteral("dd/MM/yyyy-HH:mm:ss"));
         venta.LineasTicket[indice] = l;
         venta.SiguienteLinea = qint32(indice);
-        if (const auto &carga = app.state<AccionesPantallaVentas>().CargaLineaEnGrid)
-            carga(app);
+        Servicio<AccionesPantallaVentas>(app).CargaLineaEnGrid(app);
         venta.SiguienteLinea = qint32(indice + 1);
         p.LineaActual = qint32(indice);
         BorraCalificadores(app);

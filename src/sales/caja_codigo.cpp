@@ -16,6 +16,7 @@
 #include "startup/conexion_principal.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/parametros_filas_creadas.h"
+#include "core/servicios.h"
 
 namespace tpv {
 
@@ -32,9 +33,7 @@ void pasoCajaCodigo(App &app, const char *lugar, Paso &&p)
 
 void PonerFocoCodigo(App &app)
 {
-    const auto accion = app.state<AccionesPantallaVentas>().PonerFocoCodigo;
-    if (accion)
-        accion(app);
+    Servicio<AccionesPantallaVentas>(app).PonerFocoCodigo(app);
 }
 
 void borrarlinea(App &app)
@@ -111,9 +110,7 @@ namespace {
 // Presses the family button pressed last again: its page shows a new article.
 void repiteFamilia(App &app)
 {
-    const auto accion = app.state<AccionesPantallaVentas>().BtFamilia_Click;
-    if (accion)
-        accion(app, app.state<EstadoPantallaVentas>().IndiceFamiliaPulsada);
+    Servicio<AccionesPantallaVentas>(app).BtFamilia_Click(app, app.state<EstadoPantallaVentas>().IndiceFamiliaPulsada);
 }
 
 // The quick creation form for the code in the family shown; true when it
@@ -215,9 +212,7 @@ void PasameElcodigoARticulo(App &app, QString &codigo)
 
 void LblPrecio_Click(App &app, int indice)
 {
-    const auto accion = app.state<AccionesPantallaVentas>().BtArticulo_Click;
-    if (accion)
-        accion(app, indice);
+    Servicio<AccionesPantallaVentas>(app).BtArticulo_Click(app, indice);
 }
 
 void LblTextoArti_Click(App &app, int indice)
@@ -228,18 +223,14 @@ void LblTextoArti_Click(App &app, int indice)
 void lbltexto_Click(App &app, int indice)
 {
     pasoCajaCodigo(app, "lbltexto_click", [&] {
-        const auto accion = app.state<AccionesPantallaVentas>().BtFamilia_Click;
-        if (accion)
-            accion(app, indice);
+        Servicio<AccionesPantallaVentas>(app).BtFamilia_Click(app, indice);
     });
 }
 
 void CmdDescripcion_Click(App &app)
 {
     pasoCajaCodigo(app, "Descripcion_click", [&] {
-        const auto accion = app.state<AccionesPantallaVentas>().fpBtn1_Click;
-        if (accion)
-            accion(app);
+        Servicio<AccionesPantallaVentas>(app).fpBtn1_Click(app);
     });
 }
 

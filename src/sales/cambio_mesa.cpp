@@ -14,6 +14,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/ajustes_caja.h"
+#include "core/servicios.h"
 
 namespace tpv {
 
@@ -26,7 +27,7 @@ bool pasoCambioMesa(App &app, Paso &&p)
 {
     if (IntentaPaso(app, QStringLiteral("cambiomesa"), [&] { ReintentaPulsacion(app, p); }))
         return true;
-    ParaPruebaAutomatica(app, app.state<AccionesPantallaVentas>());
+    ParaPruebaAutomatica(app, Servicio<AccionesPantallaVentas>(app));
     return false;
 }
 
@@ -43,11 +44,10 @@ void cambiomesa(App &app, QString mesa)
     auto &venta = app.state<EstadoVenta>();
     auto &pantalla = app.state<EstadoPantallaVentas>();
     auto &estado = app.state<EstadoCambioMesa>();
-    const auto &acciones = app.state<AccionesPantallaVentas>();
+    auto &acciones = Servicio<AccionesPantallaVentas>(app);
 
     pasoCambioMesa(app, [&] {
-        if (acciones.ActivaModificacion)
-            acciones.ActivaModificacion(app, false);
+        acciones.ActivaModificacion(app, false);
     });
     pasoCambioMesa(app, [&] { GrabaBloqueoMesa(app, venta.MesaActual, QString()); });
     pasoCambioMesa(app, [&] {
@@ -73,18 +73,15 @@ void cambiomesa(App &app, QString mesa)
         estado.FamiliasBarra = barra;
     }
     pasoCambioMesa(app, [&] {
-        if (acciones.Cargagrid)
-            acciones.Cargagrid(app);
+        acciones.Cargagrid(app);
     });
     pantalla.LineaActual = venta.SiguienteLinea - 1;
     if (venta.MesaImpresa)
         pasoCambioMesa(app, [&] {
-            if (acciones.ActivaModificacion)
-                acciones.ActivaModificacion(app, pantalla.ModificadaTrasPreticket);
+            acciones.ActivaModificacion(app, pantalla.ModificadaTrasPreticket);
         });
     pasoCambioMesa(app, [&] {
-        if (acciones.Colocacursor)
-            acciones.Colocacursor(app);
+        acciones.Colocacursor(app);
     });
     pasoCambioMesa(app, [&] {
         const auto &totales = app.state<TotalesPantallaVentas>();

@@ -25,6 +25,7 @@
 #include "sales/venta_sorteo.h"
 #include "state/ajustes_dispositivos.h"
 #include "startup/conexion_principal.h"
+#include "core/servicios.h"
 
 #include <array>
 
@@ -312,8 +313,7 @@ void LookupTactil::fin()
 {
     if (PulsarPreticket) {
         paso([&] {
-            if (const auto accion = m_app.state<AccionesPantallaVentas>().CmdF1_Click)
-                accion(m_app);
+            Servicio<AccionesPantallaVentas>(m_app).CmdF1_Click(m_app);
         });
     }
     if (a.SoloPeso && PesoSinLeer) {

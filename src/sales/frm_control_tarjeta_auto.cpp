@@ -20,6 +20,7 @@
 #include "state/ajustes_dispositivos.h"
 #include "state/estado_cajon.h"
 #include "state/parametros_filas_creadas.h"
+#include "core/servicios.h"
 
 #include <QDir>
 #include <QFile>
@@ -227,8 +228,7 @@ void RecuperaDocumentoCancelado(App &app, QString &codigo, const QString &rutaRe
                     EscribeLog(app, QStringLiteral("DevuelveAparcadoAMesa ") + TextoErrorRegistro(e));
                 }
             }
-            if (const auto &a = app.state<AccionesPantallaVentas>(); a.ContarAparcados)
-                a.ContarAparcados(app);
+            Servicio<AccionesPantallaVentas>(app).ContarAparcados(app);
         }
     } else {
         // An issued document stays in the sales records.

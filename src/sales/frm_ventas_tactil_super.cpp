@@ -90,6 +90,7 @@
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "core/servicios.h"
 
 #include <QPointer>
 #include <QEvent>
@@ -189,12 +190,10 @@ FrmVentasTactilSuper::FrmVentasTactilSuper(App &app, QWidget *parent) : QWidget(
     resize(1024, 768);
     instalaAcciones();
     instalaReservas();
-    m_app.state<EstadoSalida>().PreguntaApagarOSalir = [this] { return PreguntaApagarOSalir(); };
 }
 
 FrmVentasTactilSuper::~FrmVentasTactilSuper()
 {
-    m_app.state<EstadoSalida>().PreguntaApagarOSalir = nullptr;
     quitaAcciones();
 }
 
@@ -361,16 +360,11 @@ void FrmVentasTactilSuper::creaControles()
     creaBarraComandos();
 
     connect(CmdOperador, &QAbstractButton::clicked, this, [this] {
-        // Without a way of changing the operator installed, the key says so.
-        if (m_app.state<BotonOperador>().Accion) {
-            // New lines go to the kitchen under the operator who took them.
-            EnvioAutococinaPantalla(m_app, *this);
-            const QString anterior = m_app.state<EstadoVenta>().CodigoOperadorActual;
-            CmdOperador_click(m_app);
-            ParkingPorOperador(anterior);
-        } else {
-            noDisponible();
-        }
+        // New lines go to the kitchen under the operator who took them.
+        EnvioAutococinaPantalla(m_app, *this);
+        const QString anterior = m_app.state<EstadoVenta>().CodigoOperadorActual;
+        CmdOperador_click(m_app);
+        ParkingPorOperador(anterior);
     });
     connect(FpbTarifas, &QAbstractButton::clicked, this, [this] { FpbTarifas_Click(m_app); });
     connect(CmdRapidos, &QAbstractButton::clicked, panelFamilias, &PanelFamilias::CmdRapidos_Click);

@@ -201,8 +201,7 @@ public:
 
     // --- Table state, quantity and price entry (frm_ventas_tactil_super_mesa.cpp).
     // Creates the table labels and timers, connects the quantity keys, the
-    // entry boxes and the labels, installs MuestraMesaAbierta and the
-    // ActivaModificacion hook (from instalaAcciones).
+    // entry boxes and the labels (from instalaAcciones).
     void conectaMesa();
     void Numeros_Click(int indice);
     void LblUltimaVenta_Click();
@@ -331,7 +330,7 @@ public:
     // without `quitar` it stays parked as well. A failure is written to the
     // day log and leaves the order parked.
     void AparcaDesaparcapedido(const QString &numero, bool quitar);
-    // Connects the orders key and installs the count's hook (from conectaTeclas).
+    // Connects the orders key (from conectaTeclas).
     void conectaPedidos();
     // Charges the parked orders of the list (numbers joined by ","), each
     // brought onto the orders table and closed with `forma`, which an order
@@ -366,12 +365,9 @@ public:
     // PARKING_AUTO, when the operator changed from `anterior`, the ticket
     // on it is parked and the new operator's own ticket comes back.
     void ParkingPorOperador(const QString &anterior);
-    // The operator key's change (BotonOperador), installed by the screen
-    // unless its caller installed one: the prompt, then the table opened
-    // again for the operator chosen.
-    void InstalaBotonOperador();
+    // The operator key's change (BotonOperador): the prompt, then the table
+    // opened again for the operator chosen.
     void CambiaOperadorMesa();
-    bool m_botonOperadorPropio = false;
     void Label7_Click();
 
     // --- Online orders (frm_ventas_tactil_super_online.cpp).
@@ -475,7 +471,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Installs and removes the screen's AccionesPantallaVentas hooks.
+    // Makes this the screen the sales services work for, and leaves it.
     void instalaAcciones();
     void instalaReservas();
     void quitaAcciones();
@@ -520,5 +516,14 @@ private:
     bool m_sincronizando = false;  // an online-order synchronisation is running
     bool m_cargando = false;
 };
+
+// The sales screen loaded, if any, that the sales layer's services
+// (AccionesPantallaVentas, BotonOperador) work for.
+struct PantallaVentasCargada {
+    FrmVentasTactilSuper *Pantalla = nullptr;
+};
+
+// Registers the sales layer's services (core/servicios.h).
+void RegistraServiciosVentas(App &app);
 
 } // namespace tpv

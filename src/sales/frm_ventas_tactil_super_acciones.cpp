@@ -43,6 +43,10 @@
 #include "sales/precio_tarifa.h"
 #include "sales/revision_menus.h"
 #include "ui/touch_button.h"
+#include "core/servicios.h"
+#include "documents/opciones.h"
+#include "state/acciones_pantalla_ventas.h"
+#include "state/accion_boton_operador.h"
 
 #include <QLabel>
 #include <QEvent>
@@ -96,11 +100,14 @@ void instalaConstructoresPresupuesto(App &app)
 
 } // namespace
 
-void InstalaCompletaArticulosBuscados(App &app)
+namespace {
+
+class CompletaArticulosVentas final : public AccionesBusquedaArticulos
 {
-    auto &b = app.state<AccionesBusquedaArticulos>();
-    b.CompletaCombinado = [](App &app, QWidget *parent, const QString &codigo, const QString &descripcion,
-                             const QString &tipo) {
+public:
+    QString CompletaCombinado(App &app, QWidget *parent, const QString &codigo, const QString &descripcion,
+                              const QString &tipo) override
+    {
         auto &d = app.state<EstadoDialogos>();
         if (tipo == u"L" && app.state<ParametrosPantallaVentas>().EsTienda) {
             // A shop's "L" article is sold in sizes and colours: one unit.
@@ -137,9 +144,10 @@ void InstalaCompletaArticulosBuscados(App &app)
         if (app.dialogs().show(picker) != QDialog::Accepted)
             return QString();
         return app.state<ResultadosConstructores>().ComponentesElegidos.value(1);
-    };
-    b.BorrarGridMenusFastFood = [](App &app) { BorrarGridMenusFastFood(app); };
-    b.AbreMenu = [](App &app, QWidget *parent, const QString &codigo) {
+    }
+    void BorrarGridMenusFastFood(App &app) override { tpv::BorrarGridMenusFastFood(app); }
+    bool AbreMenu(App &app, QWidget *parent, const QString &codigo) override
+    {
         // No dish of an earlier menu stays chosen for this one.
         app.state<ComponentesMenu>().PlatosMenuElegidos = MatrizLineas();
         if (CargaComponentesMenu(app, codigo).isEmpty())
@@ -152,8 +160,9 @@ void InstalaCompletaArticulosBuscados(App &app)
         menus->MuestraContadorMenus.clear();
         app.dialogs().show(*menus);
         return menus->Resultado();
-    };
-    b.AbreFastFood = [](App &app, QWidget *parent, const QString &codigo, short tarifa, const QString &pvpBasico) {
+    }
+    bool AbreFastFood(App &app, QWidget *parent, const QString &codigo, short tarifa, const QString &pvpBasico) override
+    {
         FrmFastFood builder(app, parent);
         builder.PvpAplicar = QString::number(tarifa);
         builder.CantidadAplicar = QStringLiteral("1");
@@ -162,51 +171,186 @@ void InstalaCompletaArticulosBuscados(App &app)
         builder.CodigoArticuloEscandallar = codigo;
         app.dialogs().show(builder);
         return builder.Resultado();
-    };
-    b.PasameElcodigoARticulo = [](App &app, QString &codigo) { PasameElcodigoARticulo(app, codigo); };
+    }
+    bool PasameElcodigoARticulo(App &app, QString &codigo) override
+    {
+        tpv::PasameElcodigoARticulo(app, codigo);
+        return true;
+    }
+};
+
+class ComprasVentas final : public AccionesCompras
+{
+public:
+    DesenlacePago DispensaImporte(App &app, qint64 centimos) override { return DispensaPagoCajon(app, centimos); }
+    void ResuelveOperacionCajon(App &app, const QString &clave, const QString &resolucion) override
+    {
+        tpv::ResuelveOperacionCajon(app, clave, resolucion);
+    }
+    bool CajonConfirmoPago(App &app, const QString &clave) override { return tpv::CajonConfirmoPago(app, clave); }
+    void ImprimeComprobantePago(App &app, const QString &operador, const QString &proveedor,
+                                const QString &observaciones, qint64 centimos) override
+    {
+        ImprimeComprobantePagoProveedor(app, operador, proveedor, observaciones, centimos);
+    }
+    void EnviaEmail(App &app, const QString &asunto, const QStringList &lineas) override
+    {
+        QString a = asunto;
+        EnviaListadoEmail(app, true, a, app.state<AjustesCaja>().CarpetaEmail, QString(), lineas);
+    }
+};
+
+} // namespace
+
+void InstalaCompletaArticulosBuscados(App &app)
+{
+    RegistraServicio<AccionesBusquedaArticulos>(app, std::make_shared<CompletaArticulosVentas>());
+    RegistraServicio<AccionesCompras>(app, std::make_shared<ComprasVentas>());
+}
+
+namespace {
+
+// The sales screen's steps, done on the screen loaded; nothing without one.
+class AccionesVentas final : public AccionesPantallaVentas
+{
+public:
+    bool Abierta(App &app) override { return pantalla(app) != nullptr; }
+    void Refresca(App &app) override
+    {
+        if (auto *p = pantalla(app))
+            p->RefrescaControles();
+    }
+    void PonerFocoCodigo(App &app) override
+    {
+        if (auto *p = pantalla(app); p && p->TxtCodigo->isVisible())
+            p->TxtCodigo->setFocus();
+    }
+    void BtFamilia_Click(App &app, int indice) override
+    {
+        if (auto *p = pantalla(app))
+            p->panelFamilias->BtFamilia_Click(indice);
+    }
+    void CmdF1_Click(App &app) override
+    {
+        if (auto *p = pantalla(app))
+            p->CmdF1->click();
+    }
+    void BtArticulo_Click(App &app, int indice) override
+    {
+        if (auto *p = pantalla(app))
+            p->panelArticulos->BtArticulo_Click(indice);
+    }
+    void AbreCobroDebidos(App &app, const QString &documento) override
+    {
+        FrmCobroDebidos cobro(app, pantalla(app));
+        cobro.DocumentoCobroDebido = documento;
+        app.dialogs().show(cobro);
+    }
+    void fpBtn1_Click(App &app) override
+    {
+        if (auto *p = pantalla(app))
+            p->fpBtn1->click();
+    }
+    void Cargagrid(App &app) override
+    {
+        if (auto *p = pantalla(app))
+            p->Cargagrid();
+    }
+    void CargaLineaEnGrid(App &app) override
+    {
+        if (auto *p = pantalla(app))
+            p->CargaLineaEnGrid();
+    }
+    void Colocacursor(App &app) override
+    {
+        if (auto *p = pantalla(app))
+            p->Colocacursor();
+    }
+    void cargagrid2(App &app) override
+    {
+        if (auto *p = pantalla(app))
+            p->cargagrid2();
+    }
+    void ActivaModificacion(App &app, bool valor) override
+    {
+        if (auto *p = pantalla(app))
+            p->ActivaModificacion(valor);
+    }
+    void MuestraMesaAbierta(App &app) override
+    {
+        if (auto *p = pantalla(app))
+            p->MuestraMesaAbierta();
+    }
+    void ContarAparcadosPedidos(App &app) override
+    {
+        if (auto *p = pantalla(app))
+            p->ContarAparcadosPedidos();
+    }
+    void ContarAparcados(App &app) override
+    {
+        if (auto *p = pantalla(app))
+            p->ActualizaAparcados();
+    }
+    void AbreNuevoArticulo(App &app, QWidget *parent) override
+    {
+        FrmNuevoArticulo nuevo(app, parent);
+        app.dialogs().show(nuevo);
+    }
+    void ExisteAnulacionHotel(App &app, const QString &referencia) override { tpv::ExisteAnulacionHotel(app, referencia); }
+    void DocumentoCobradoCajon(App &app, const QString &documento, const QString &pagado,
+                               const QString &devolucion) override
+    {
+        ImprimeDocumentoCobrado(app, documento, pagado, devolucion);
+    }
+    void fpBtn4_Click(App &app) override
+    {
+        // Only a screen whose button test run was started has one to stop.
+        if (auto *p = pantalla(app); p && p->UnTimer)
+            p->fpBtn4_Click();
+    }
+    std::optional<bool> PreguntaApagarOSalir(App &app) override
+    {
+        if (auto *p = pantalla(app))
+            return p->PreguntaApagarOSalir();
+        return std::nullopt;
+    }
+
+private:
+    static FrmVentasTactilSuper *pantalla(App &app) { return app.state<PantallaVentasCargada>().Pantalla; }
+};
+
+class BotonOperadorVentas final : public BotonOperador
+{
+public:
+    void Accion(App &app) override
+    {
+        if (auto *p = app.state<PantallaVentasCargada>().Pantalla)
+            p->CambiaOperadorMesa();
+    }
+};
+
+class TabletsWebVentas final : public AccionesTabletsWeb
+{
+public:
+    void AbreTabletsWeb(App &app, QWidget *parent) override
+    {
+        FrmTabletsWeb tablets(app, parent);
+        app.dialogs().show(tablets);
+    }
+};
+
+} // namespace
+
+void RegistraServiciosVentas(App &app)
+{
+    RegistraServicio<AccionesPantallaVentas>(app, std::make_shared<AccionesVentas>());
+    RegistraServicio<BotonOperador>(app, std::make_shared<BotonOperadorVentas>());
+    RegistraServicio<AccionesTabletsWeb>(app, std::make_shared<TabletsWebVentas>());
 }
 
 void FrmVentasTactilSuper::instalaAcciones()
 {
-    InstalaBotonOperador();
-    auto &acciones = m_app.state<AccionesPantallaVentas>();
-    acciones.Refresca = [this](App &) { RefrescaControles(); };
-    acciones.AbreCobroDebidos = [this](App &app, const QString &documento) {
-        FrmCobroDebidos cobro(app, this);
-        cobro.DocumentoCobroDebido = documento;
-        app.dialogs().show(cobro);
-    };
-    acciones.PonerFocoCodigo = [this](App &) {
-        if (TxtCodigo->isVisible())
-            TxtCodigo->setFocus();
-    };
-    acciones.BtFamilia_Click = [this](App &, int indice) { panelFamilias->BtFamilia_Click(indice); };
-    acciones.BtArticulo_Click = [this](App &, int indice) { panelArticulos->BtArticulo_Click(indice); };
-    acciones.CmdF1_Click = [this](App &) { CmdF1->click(); };
-    acciones.fpBtn1_Click = [this](App &) { fpBtn1->click(); };
-    acciones.Cargagrid = [this](App &) { Cargagrid(); };
-    acciones.CargaLineaEnGrid = [this](App &) { CargaLineaEnGrid(); };
-    acciones.Colocacursor = [this](App &) { Colocacursor(); };
-    acciones.cargagrid2 = [this](App &) { cargagrid2(); };
-    acciones.AbreNuevoArticulo = [](App &app, QWidget *parent) {
-        FrmNuevoArticulo nuevo(app, parent);
-        app.dialogs().show(nuevo);
-    };
-    m_app.state<AccionesTabletsWeb>().AbreTabletsWeb = [](App &app, QWidget *parent) {
-        FrmTabletsWeb tablets(app, parent);
-        app.dialogs().show(tablets);
-    };
-    acciones.ExisteAnulacionHotel = [](App &app, const QString &referencia) { ExisteAnulacionHotel(app, referencia); };
-    InstalaCompletaArticulosBuscados(m_app);
-    auto &compras = m_app.state<AccionesCompras>();
-    compras.DispensaImporte = DispensaPagoCajon;
-    compras.ResuelveOperacionCajon = ResuelveOperacionCajon;
-    compras.CajonConfirmoPago = CajonConfirmoPago;
-    compras.ImprimeComprobantePago = ImprimeComprobantePagoProveedor;
-    compras.EnviaEmail = [](App &app, const QString &asunto, const QStringList &lineas) {
-        QString a = asunto;
-        EnviaListadoEmail(app, true, a, app.state<AjustesCaja>().CarpetaEmail, QString(), lineas);
-    };
+    m_app.state<PantallaVentasCargada>().Pantalla = this;
     instalaConstructoresPresupuesto(m_app);
     conectaGrid();
     conectaMesa();
@@ -237,13 +381,11 @@ void FrmVentasTactilSuper::instalaAcciones()
 
 void FrmVentasTactilSuper::quitaAcciones()
 {
-    // The hooks hold this screen; nobody may call them once it is gone.
-    m_app.state<AccionesPantallaVentas>() = AccionesPantallaVentas{};
-    m_app.state<AccionesCompras>() = AccionesCompras{};
+    // The services work for this screen; none may once it is gone.
+    if (auto &cargada = m_app.state<PantallaVentasCargada>(); cargada.Pantalla == this)
+        cargada.Pantalla = nullptr;
     m_app.state<ConstructoresPresupuesto>() = ConstructoresPresupuesto{};
     m_app.state<EstadoCambioMesa>().RefrescaFamilias = nullptr;
-    if (m_botonOperadorPropio)
-        m_app.state<BotonOperador>().Accion = nullptr;
     ParaBalanzaVentas(m_app);
 }
 

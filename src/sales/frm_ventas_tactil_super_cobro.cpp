@@ -22,6 +22,7 @@
 #include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "core/servicios.h"
 
 #include <QLabel>
 #include <QTableWidget>
@@ -31,10 +32,6 @@ namespace tpv {
 
 void FrmVentasTactilSuper::conectaCobro()
 {
-    m_app.state<AccionesPantallaVentas>().DocumentoCobradoCajon = [](App &app, const QString &documento,
-                                                                     const QString &pagado, const QString &devolucion) {
-        ImprimeDocumentoCobrado(app, documento, pagado, devolucion);
-    };
     FpbTotal = new ui::TouchButton(FrameCentrado);
     FpbTotal->setObjectName(QStringLiteral("FpbTotal"));
     FpbTotal->setGeometry(Prueba->geometry().adjusted(0, 0, 0, 0));
@@ -116,7 +113,7 @@ void FrmVentasTactilSuper::CmdParcial_Click()
     RefrescaControles();
     const FinCierre fin = CobraParcial(m_app);
     if (fin == FinCierre::Fallida)
-        ParaPruebaAutomatica(m_app, m_app.state<AccionesPantallaVentas>());
+        ParaPruebaAutomatica(m_app, Servicio<AccionesPantallaVentas>(m_app));
     // The table stays open with what is left of it.
     if (fin == FinCierre::Cobrada) {
         LblUltimaVenta->setText(m_app.state<EstadoCierreVenta>().LblUltimaVenta);
@@ -162,7 +159,7 @@ void FrmVentasTactilSuper::trasCobro(FinCierre fin)
         break;
     case FinCierre::Fallida:
         // A failed closing also stops an automatic button test run.
-        ParaPruebaAutomatica(m_app, m_app.state<AccionesPantallaVentas>());
+        ParaPruebaAutomatica(m_app, Servicio<AccionesPantallaVentas>(m_app));
         recarga();
         break;
     case FinCierre::Cancelada:

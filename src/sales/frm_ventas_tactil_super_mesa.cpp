@@ -27,6 +27,7 @@
 #include "state/totales_pantalla_ventas.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
+#include "core/servicios.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -100,9 +101,7 @@ private:
 void ponerFocoCodigo(App &app)
 {
     try {
-        const auto accion = app.state<AccionesPantallaVentas>().PonerFocoCodigo;
-        if (accion)
-            accion(app);
+        Servicio<AccionesPantallaVentas>(app).PonerFocoCodigo(app);
     } catch (...) {
         // The focus is a convenience; nothing to tell.
     }
@@ -116,10 +115,6 @@ bool esNumerico(const QString &texto) { return fmt::parseNumber(texto).has_value
 
 void FrmVentasTactilSuper::conectaMesa()
 {
-    auto &acciones = m_app.state<AccionesPantallaVentas>();
-    acciones.ActivaModificacion = [this](App &, bool valor) { ActivaModificacion(valor); };
-    acciones.MuestraMesaAbierta = [this](App &) { MuestraMesaAbierta(); };
-
     // The table's description beside its place (LblZona shows " de " + place).
     lblMesaActual = etiqueta(QStringLiteral("lblMesaActual"), LblZona->x(), LblZona->y(), LblZona->width() / 2,
                              LblZona->height(), 11);

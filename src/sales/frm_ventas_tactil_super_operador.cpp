@@ -20,22 +20,13 @@
 #include "state/identificacion_operador.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
+#include "core/servicios.h"
 
 #include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
 
 namespace tpv {
-
-void FrmVentasTactilSuper::InstalaBotonOperador()
-{
-    // A caller that installed its own operator change keeps it.
-    auto &boton = m_app.state<BotonOperador>();
-    if (boton.Accion)
-        return;
-    boton.Accion = [this](App &) { CambiaOperadorMesa(); };
-    m_botonOperadorPropio = true;
-}
 
 void FrmVentasTactilSuper::CambiaOperadorMesa()
 {

@@ -36,6 +36,7 @@
 #include "state/estado_venta.h"
 #include "state/parametros_cocina.h"
 #include "ui/touch_button.h"
+#include "core/servicios.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -44,8 +45,6 @@ namespace tpv {
 
 void FrmVentasTactilSuper::conectaPedidos()
 {
-    m_app.state<AccionesPantallaVentas>().ContarAparcadosPedidos = [this](App &) { ContarAparcadosPedidos(); };
-    m_app.state<AccionesPantallaVentas>().ContarAparcados = [this](App &) { ActualizaAparcados(); };
     connect(Command3, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::command3_click);
     connect(FpPedidos, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::FpPedidos_Click);
 }
@@ -83,7 +82,7 @@ void FrmVentasTactilSuper::ContarAparcadosPedidos()
     try {
         n = HayAlgoEnParkingPedidos(m_app);
     } catch (...) {
-        ParaPruebaAutomatica(m_app, m_app.state<AccionesPantallaVentas>());
+        ParaPruebaAutomatica(m_app, Servicio<AccionesPantallaVentas>(m_app));
         throw;
     }
     if (n != 0) {

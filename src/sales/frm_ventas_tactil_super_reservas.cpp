@@ -44,7 +44,6 @@ const QString kParpadeo = QStringLiteral("RESERVA");
 
 void FrmVentasTactilSuper::instalaReservas()
 {
-    InstalaAccionesReservas(m_app);
     TmrReservas = new QTimer(this);
     TmrReservas->setObjectName(QStringLiteral("TmrReservas"));
     TmrReservas->setInterval(50000);

@@ -209,7 +209,6 @@ void FrmVentasTactilSuper::ArrancaPruebaAutomatica()
         UnTimer = new platform::ClsTimer(this);
         UnTimer->setObjectName(QStringLiteral("UnTimer"));
         connect(UnTimer, &platform::ClsTimer::Timer, this, &FrmVentasTactilSuper::UnTimer_Timer);
-        m_app.state<AccionesPantallaVentas>().fpBtn4_Click = [this](App &) { fpBtn4_Click(); };
     }
     if (!AzarPrueba)
         AzarPrueba = [] { return QRandomGenerator::global()->generateDouble(); };

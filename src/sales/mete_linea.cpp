@@ -34,6 +34,7 @@
 #include "startup/conexion_principal.h"
 #include "startup/emergencias.h"
 #include "platform/statement_registry.h"
+#include "core/servicios.h"
 
 #include <QScopeGuard>
 
@@ -127,11 +128,9 @@ void avisa(App &app, const QString &texto)
 }
 
 template<class Accion>
-void llama(App &app, const std::function<Accion> AccionesPantallaVentas::*miembro, auto &&...args)
+void llama(App &app, Accion AccionesPantallaVentas::*miembro, auto &&...args)
 {
-    const auto accion = app.state<AccionesPantallaVentas>().*miembro;
-    if (accion)
-        accion(app, args...);
+    (Servicio<AccionesPantallaVentas>(app).*miembro)(app, args...);
 }
 
 // Stores the row, with the day stock in the same transaction; returns the
@@ -469,7 +468,7 @@ bool MeteLineaEnMesa(App &app, std::optional<double> importeCombustible)
         EscribeLog(app, QString::fromLatin1(kLugarError));
         EscribeLog(app, TextoErrorRegistro(e));
         AvisaMesaLlevadaOffline(app, guardada);
-        ParaPruebaAutomatica(app, app.state<AccionesPantallaVentas>());
+        ParaPruebaAutomatica(app, Servicio<AccionesPantallaVentas>(app));
         if (!guardada)
             avisa(app, QStringLiteral("No se ha podido añadir la línea: ") + TextoError(e));
         return guardada;

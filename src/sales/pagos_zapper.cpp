@@ -28,6 +28,7 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/parametros_moneda.h"
+#include "core/servicios.h"
 
 #include <QLocale>
 
@@ -73,9 +74,7 @@ void avisa(App &app, const QString &texto)
 
 void cuentaAparcados(App &app)
 {
-    const auto &acciones = app.state<AccionesPantallaVentas>();
-    if (acciones.ContarAparcados)
-        acciones.ContarAparcados(app);
+    Servicio<AccionesPantallaVentas>(app).ContarAparcados(app);
 }
 
 } // namespace
@@ -163,7 +162,7 @@ void AsignaPagoZapper(App &app, const QString &referencia, const QString &factur
         // The sales screen showing that table, with no dialog over it, shows
         // it emptied.
         if (cerrada && n == app.state<EstadoVenta>().MesaActual && app.dialogs().depth() == 0
-            && app.state<AccionesPantallaVentas>().Cargagrid)
+            && Servicio<AccionesPantallaVentas>(app).Abierta(app))
             RecargaMesa(app, n);
         return;
     }

@@ -20,6 +20,7 @@
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "core/servicios.h"
 
 #include <QMouseEvent>
 #include <QPixmap>
@@ -325,8 +326,7 @@ void PanelArticulos::BtArticulo_Click(int indice)
             EscribeLog(m_app, QStringLiteral("entramos en edicion"));
             emit fichaArticuloPedida(e.Codigo);
             // Reload the family so the page shows the edited data.
-            if (const auto &pulsa = m_app.state<AccionesPantallaVentas>().BtFamilia_Click)
-                pulsa(m_app, pv.IndiceFamiliaPulsada);
+            Servicio<AccionesPantallaVentas>(m_app).BtFamilia_Click(m_app, pv.IndiceFamiliaPulsada);
         } else if (!e.Codigo.isEmpty()) {
             emit articuloPulsado(e.Codigo);
         }

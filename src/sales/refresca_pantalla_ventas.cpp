@@ -1,15 +1,13 @@
 #include "sales/refresca_pantalla_ventas.h"
 
 #include "core/app.h"
+#include "core/servicios.h"
 
 namespace tpv {
 
 void RefrescaPantallaVentas(App &app)
 {
-    // Copied, so an action that installs another one runs to its end.
-    const auto accion = app.state<AccionesPantallaVentas>().Refresca;
-    if (accion)
-        accion(app);
+    Servicio<AccionesPantallaVentas>(app).Refresca(app);
 }
 
 } // namespace tpv

@@ -8,12 +8,13 @@ namespace tpv {
 
 class App;
 
-// Runs AccionesPantallaVentas::Refresca when installed.
+// Runs AccionesPantallaVentas::Refresca (nothing without a sales screen).
 void RefrescaPantallaVentas(App &app);
 
-// Installs AccionesBusquedaArticulos: the combination picker, the set-menu
+// Registers AccionesBusquedaArticulos (the combination picker, the set-menu
 // screen and the fast-food builder for the article search's back-office
-// callers (the sales screen does it when it loads).
+// callers) and AccionesCompras (the purchasing screens' payout, voucher and
+// mail): the program's wiring does it at start-up.
 void InstalaCompletaArticulosBuscados(App &app);
 
 } // namespace tpv

@@ -1,29 +1,33 @@
-// Installs the sale's procedures that the kitchen's dispatch and
-// cancellations call.
+// The sale's procedures that the kitchen's dispatch and cancellations call.
+#include "core/servicios.h"
 #include "sales/borrado_linea.h"
 #include "sales/caja_codigo.h"
 #include "sales/cambio_mesa.h"
 #include "sales/preticket.h"
+#include "sales/servicios_programa.h"
 #include "state/acciones_venta_cocina.h"
 
 namespace tpv {
 
 namespace {
 
-AccionesVentaCocina accionesVentaCocina()
+class VentaParaCocina final : public AccionesVentaCocina
 {
-    AccionesVentaCocina a;
-    a.RetiraLineas = [](App &app, const QString &mesa, const QList<RetiradaLinea> &items) {
-        return RetiraLineas(app, mesa, items);
-    };
-    a.ImprimePreticket = [](App &app, const QString &impresora) { ImprimirPreticket(app, true, {}, impresora); };
-    a.CambiaMesa = [](App &app, const QString &mesa) { cambiomesa(app, mesa); };
-    a.PonerFocoCodigo = [](App &app) { PonerFocoCodigo(app); };
-    return a;
-}
-
-[[maybe_unused]] const bool kAccionesCocinaInstaladas = (AccionesDeVentaCocina() = accionesVentaCocina(), true);
+public:
+    ResultadoRetirada RetiraLineas(App &app, const QString &mesa, const QList<RetiradaLinea> &items) override
+    {
+        return tpv::RetiraLineas(app, mesa, items);
+    }
+    void ImprimePreticket(App &app, const QString &impresora) override { ImprimirPreticket(app, true, {}, impresora); }
+    void CambiaMesa(App &app, const QString &mesa) override { cambiomesa(app, mesa); }
+    void PonerFocoCodigo(App &app) override { tpv::PonerFocoCodigo(app); }
+};
 
 } // namespace
+
+void RegistraAccionesVentaCocina(App &app)
+{
+    RegistraServicio<AccionesVentaCocina>(app, std::make_shared<VentaParaCocina>());
+}
 
 } // namespace tpv

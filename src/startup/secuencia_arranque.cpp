@@ -7,8 +7,6 @@
 #include "customers/codigos_postales.h"
 #include "payment/programa_cajon.h"
 #include "printing/impresora_pdf.h"
-#include "printing/comprobante_bono.h"
-#include "printing/listado_impreso.h"
 
 #include "startup/avisos_inicio.h"
 #include "state/ajustes_caja.h"
@@ -43,6 +41,7 @@
 #include "ui/mensajes_pantalla.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
+#include "core/servicios.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -145,6 +144,13 @@ void Secuencia(App &app, FrmInicio &form)
     auto &filasCreadas = app.state<ParametrosFilasCreadas>();
     if (st.ArranqueHecho)
         return;
+    // A service left unregistered would fail at the first key that needs
+    // it: the till does not start without every one.
+    if (const QStringList faltan = ServiciosSinRegistrar(app); !faltan.isEmpty()) {
+        CajaSistema(app, QMessageBox::Critical, QStringLiteral("Error de arranque"),
+                    QStringLiteral("Faltan servicios del programa: ") + faltan.join(QStringLiteral(", ")));
+        TerminaPrograma(app, 1);
+    }
     const QString ocultame = app.folder().file(QStringLiteral("ocultame.dat"));
 
     PasoSecuenciaArranque([&] {
@@ -185,8 +191,6 @@ void Secuencia(App &app, FrmInicio &form)
     PasoSecuenciaArranque([&] { ArchivaLogsAnteriores(app); });
     PasoSecuenciaArranque([&] { PreparaImagenesTeclado(form); });
     PasoSecuenciaArranque([&] { InstalaImpresoraPdf(app); });
-    PasoSecuenciaArranque([&] { InstalaImpresionListados(app); });
-    PasoSecuenciaArranque([&] { InstalaImpresionBonos(app); });
     PasoSecuenciaArranque([&] {
         st.IpPublica = QStringLiteral("127.0.0.1");
         cobro.CajonTipo = QStringLiteral("1");

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 namespace tpv {
 
 class App;
@@ -9,10 +7,12 @@ class App;
 // The operator key CmdOperador of the sales screen: it asks for the
 // operator, shows the operator's photo and name, switches or reopens the
 // current table for that operator and stores the operator on the table.
-// The sales screen installs that action here when it loads.
-// Reached through app.state<BotonOperador>().
-struct BotonOperador {
-    std::function<void(App &)> Accion;
+// A service (core/servicios.h) the sales layer registers at start-up.
+class BotonOperador
+{
+public:
+    virtual ~BotonOperador() = default;
+    virtual void Accion(App &) = 0;
 };
 
 } // namespace tpv

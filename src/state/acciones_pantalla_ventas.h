@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <functional>
+
+#include <optional>
 
 class QWidget;
 
@@ -10,65 +11,70 @@ namespace tpv {
 class App;
 
 // What the procedures that work for the sales screen FrmVentasTactilSuper
-// need the screen itself to do. The screen installs these when it loads;
-// before that (and in tests that leave them empty) they do nothing.
-// Reached through app.state<AccionesPantallaVentas>().
-struct AccionesPantallaVentas {
+// need the screen itself to do. A service (core/servicios.h): the sales
+// layer registers it at start-up, and while no sales screen is loaded the
+// screen's own steps do nothing.
+class AccionesPantallaVentas
+{
+public:
+    virtual ~AccionesPantallaVentas() = default;
+    // The sales screen is loaded.
+    virtual bool Abierta(App &) = 0;
     // Shows again what EstadoPantallaVentas holds: the tariff label and
     // button, the code, quantity and price boxes, the description label and
     // the code box's selection. Run after those values change and before a
     // modal screen is shown over the sales screen.
-    std::function<void(App &)> Refresca;
+    virtual void Refresca(App &) = 0;
     // Puts the keyboard focus on the code box TxtCodigo.
-    std::function<void(App &)> PonerFocoCodigo;
+    virtual void PonerFocoCodigo(App &) = 0;
     // Presses family button `indice` again (redraws that family's page).
-    std::function<void(App &, int indice)> BtFamilia_Click;
+    virtual void BtFamilia_Click(App &, int indice) = 0;
     // Presses the pre-ticket button CmdF1.
-    std::function<void(App &)> CmdF1_Click;
+    virtual void CmdF1_Click(App &) = 0;
     // Presses article button `indice` of the page shown.
-    std::function<void(App &, int indice)> BtArticulo_Click;
+    virtual void BtArticulo_Click(App &, int indice) = 0;
     // The debt collection screen for one credit document (empty: it asks
     // for the document), for the screens below the payment layer.
-    std::function<void(App &, const QString &documento)> AbreCobroDebidos;
+    virtual void AbreCobroDebidos(App &, const QString &documento) = 0;
     // Presses the article-search button fpBtn1.
-    std::function<void(App &)> fpBtn1_Click;
+    virtual void fpBtn1_Click(App &) = 0;
     // The order grid: full refill from LineasTicket, the row of the line
     // just appended (LineasTicket's last line) and the row marker.
-    std::function<void(App &)> Cargagrid;
-    std::function<void(App &)> CargaLineaEnGrid;
-    std::function<void(App &)> Colocacursor;
+    virtual void Cargagrid(App &) = 0;
+    virtual void CargaLineaEnGrid(App &) = 0;
+    virtual void Colocacursor(App &) = 0;
     // The lean refill of the order grid and both total labels, run by the
     // recomputation of time-charged lines (RecalculaMesa).
-    std::function<void(App &)> cargagrid2;
+    virtual void cargagrid2(App &) = 0;
     // ActivaModificacion(on): the pre-ticket key starts (or stops) blinking.
-    std::function<void(App &, bool)> ActivaModificacion;
+    virtual void ActivaModificacion(App &, bool) = 0;
     // Shows what the opening of a table left in EstadoMesaAbierta::Pantalla
     // (captions, operator photo, covers and card keys, family panel).
-    std::function<void(App &)> MuestraMesaAbierta;
+    virtual void MuestraMesaAbierta(App &) = 0;
     // Refreshes the parked-orders count Label3 and the orders key.
-    std::function<void(App &)> ContarAparcadosPedidos;
+    virtual void ContarAparcadosPedidos(App &) = 0;
     // Refreshes the parked-tickets count Label4.
-    std::function<void(App &)> ContarAparcados;
+    virtual void ContarAparcados(App &) = 0;
     // The quick article creation screen, opened over `parent`.
-    std::function<void(App &, QWidget *parent)> AbreNuevoArticulo;
+    virtual void AbreNuevoArticulo(App &, QWidget *parent) = 0;
     // Books in the hotel database the reversal of the room charge of a
     // delivery note, under the reference its charge was posted with.
-    std::function<void(App &, const QString &referencia)> ExisteAnulacionHotel;
+    virtual void ExisteAnulacionHotel(App &, const QString &referencia) = 0;
     // A sales document that the cash machine collected after its payment
     // was handed over without waiting: printed as the collected document
     // with the amount handed over and the change (texts).
-    std::function<void(App &, const QString &documento, const QString &pagado, const QString &devolucion)>
-        DocumentoCobradoCajon;
+    virtual void DocumentoCobradoCajon(App &, const QString &documento, const QString &pagado,
+                                       const QString &devolucion) = 0;
     // Stops the automatic button test run ("Parar"), as the sale procedures
     // do when they meet an error; nothing without a run.
-    std::function<void(App &)> fpBtn4_Click;
+    virtual void fpBtn4_Click(App &) = 0;
+    // The sales screen's power-off question, asked when the operator leaves
+    // the closed-session screen by its exit key: true when the program is
+    // ending, false when the operator stays; nothing without the screen.
+    virtual std::optional<bool> PreguntaApagarOSalir(App &) = 0;
 };
 
 // An error of a sale procedure stops the automatic button test run.
-inline void ParaPruebaAutomatica(App &app, const AccionesPantallaVentas &a)
-{
-    if (a.fpBtn4_Click)
-        a.fpBtn4_Click(app);
-}
+inline void ParaPruebaAutomatica(App &app, AccionesPantallaVentas &a) { a.fpBtn4_Click(app); }
 
 } // namespace tpv

@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTime>
-#include <functional>
 
 class QWidget;
 
@@ -14,27 +13,29 @@ class App;
 
 // What the reservation screens need of the subsystems above them: the
 // table plan, the customer picker, the on-screen keyboard, the receipt
-// printer and the e-mail outbox. The sales layer installs them at start-up;
-// one left empty answers "Opción no disponible".
-// Reached through app.state<AccionesReservas>().
-struct AccionesReservas {
+// printer and the e-mail outbox. A service (core/servicios.h) the sales
+// layer registers at start-up.
+class AccionesReservas
+{
+public:
+    virtual ~AccionesReservas() = default;
     // The table plan in reservation mode for that day and time: the table
     // touched, or empty when the plan was left without one.
-    std::function<QString(App &, QWidget *parent, const QDate &, const QTime &)> EligeMesa;
+    virtual QString EligeMesa(App &, QWidget *parent, const QDate &, const QTime &) = 0;
     // The customer picker: true when it was closed with a customer, whose
     // internal code is then EstadoVenta::ClienteActual.
-    std::function<bool(App &, QWidget *parent)> EligeCliente;
+    virtual bool EligeCliente(App &, QWidget *parent) = 0;
     // The on-screen keyboard prompt with a title and a starting text: true
     // and the typed text in `texto` when accepted.
-    std::function<bool(App &, QWidget *parent, const QString &titulo, QString &texto)> PideTexto;
+    virtual bool PideTexto(App &, QWidget *parent, const QString &titulo, QString &texto) = 0;
     // The budget search: true with one budget's number in `numero`.
-    std::function<bool(App &, QWidget *parent, QString &numero)> BuscaPresupuesto;
+    virtual bool BuscaPresupuesto(App &, QWidget *parent, QString &numero) = 0;
     // Prints plain lines on the receipt printer (the first one empty).
-    std::function<void(App &, const QStringList &lineas)> ImprimeTicket;
+    virtual void ImprimeTicket(App &, const QStringList &lineas) = 0;
     // Queues the lines (from the second on) in the e-mail outbox under the
     // subject, for the addresses joined by "#" (empty: none). False when it
     // could not be written.
-    std::function<bool(App &, const QString &asunto, const QStringList &lineas, const QString &direcciones)> EnviaEmail;
+    virtual bool EnviaEmail(App &, const QString &asunto, const QStringList &lineas, const QString &direcciones) = 0;
 };
 
 } // namespace tpv

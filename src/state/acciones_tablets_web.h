@@ -1,18 +1,19 @@
 #pragma once
 
-#include <functional>
-
 class QWidget;
 
 namespace tpv {
 
 class App;
 
-// The options menu's "Tablets web, Carta web": the sales screen sets it to
-// open the web menu and tablets control screen. Reached through
-// app.state<AccionesTabletsWeb>().
-struct AccionesTabletsWeb {
-    std::function<void(App &, QWidget *parent)> AbreTabletsWeb;
+// The options menu's "Tablets web, Carta web": opens the web menu and
+// tablets control screen. A service (core/servicios.h) the sales layer
+// registers at start-up.
+class AccionesTabletsWeb
+{
+public:
+    virtual ~AccionesTabletsWeb() = default;
+    virtual void AbreTabletsWeb(App &, QWidget *parent) = 0;
 };
 
 } // namespace tpv

@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QString>
-#include <functional>
 
 namespace tpv {
 
@@ -30,27 +29,20 @@ enum class ResultadoRetirada {
 };
 
 // What the kitchen's dispatch and cancellations ask of the sale they work
-// for. The sales layer installs its own procedures when the program loads;
-// without it (a program or test that does not link the sales layer) a
-// removal does nothing and answers Fallo, and the rest do nothing.
-struct AccionesVentaCocina {
+// for. A service (core/servicios.h) the sales layer registers at start-up.
+class AccionesVentaCocina
+{
+public:
+    virtual ~AccionesVentaCocina() = default;
     // Removes items of an open table in one transaction (RetiraLineas).
-    std::function<ResultadoRetirada(App &, const QString &mesa, const QList<RetiradaLinea> &items)> RetiraLineas =
-        [](App &, const QString &, const QList<RetiradaLinea> &) { return ResultadoRetirada::Fallo; };
+    virtual ResultadoRetirada RetiraLineas(App &, const QString &mesa, const QList<RetiradaLinea> &items) = 0;
     // The open table's bill, without sending anything to the kitchen, on
     // `impresora` when one is named (ImprimirPreticket).
-    std::function<void(App &, const QString &impresora)> ImprimePreticket = [](App &, const QString &) {};
+    virtual void ImprimePreticket(App &, const QString &impresora) = 0;
     // Leaves the open table for `mesa` (cambiomesa).
-    std::function<void(App &, const QString &mesa)> CambiaMesa = [](App &, const QString &) {};
+    virtual void CambiaMesa(App &, const QString &mesa) = 0;
     // Puts the keyboard focus on the code box (PonerFocoCodigo).
-    std::function<void(App &)> PonerFocoCodigo = [](App &) {};
+    virtual void PonerFocoCodigo(App &) = 0;
 };
-
-// The procedures installed; the safe defaults until the sales layer loads.
-inline AccionesVentaCocina &AccionesDeVentaCocina()
-{
-    static AccionesVentaCocina acciones;
-    return acciones;
-}
 
 } // namespace tpv

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 namespace tpv {
@@ -17,11 +16,17 @@ struct EstadoBalanza {
     QString PrecioBalanza;
     // Time the scale program gets to answer a new price, in ms.
     int EsperaPrecioMs = 300;
-    // The way from the scale to the numeric keypad's weight display, set by
-    // the keypad: shows the weight while the keypad is the screen in use,
-    // and enables the display when `estable` holds a value (the scale's
-    // word on it). Empty until a keypad was shown.
-    std::function<void(App &, const QString &peso, std::optional<bool> estable)> MuestraPeso;
+};
+
+// The way from the scale to the numeric keypad's weight display: shows the
+// weight while the keypad is the screen in use, and enables the display
+// when `estable` holds a value (the scale's word on it). A service
+// (core/servicios.h) the keypad's layer registers at start-up.
+class PesoEnTeclado
+{
+public:
+    virtual ~PesoEnTeclado() = default;
+    virtual void MuestraPeso(App &, const QString &peso, std::optional<bool> estable) = 0;
 };
 
 } // namespace tpv

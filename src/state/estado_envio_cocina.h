@@ -6,7 +6,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 namespace tpv {
 
@@ -27,9 +26,16 @@ struct EstadoEnvioCocina {
     QHash<QString, QString> TextosCocina;
     // The places whose printer did not take the last send ("" when all did).
     QStringList LugaresSinEnviar;
-    // How the send waits between a port ticket and a drawn one (Espera by
-    // default); tests make it instant.
-    std::function<void(int)> Espera;
+};
+
+// How the send waits between a port ticket and a drawn one. A service
+// (core/servicios.h) the kitchen registers at start-up; tests make it
+// instant.
+class EsperaEnvioCocina
+{
+public:
+    virtual ~EsperaEnvioCocina() = default;
+    virtual void Espera(int ms) = 0;
 };
 
 } // namespace tpv

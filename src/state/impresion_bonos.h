@@ -1,17 +1,19 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 
 namespace tpv {
 
 class App;
 
-// How a voucher's receipt is printed: the printing layer installs it at
-// start-up. The card code of the voucher, whether the receipt is for a
-// top-up, and the units loaded. Reached through app.state<ImpresionBonos>().
-struct ImpresionBonos {
-    std::function<void(App &, const QString &codigoTarjeta, bool recarga, const QString &importe)> Imprime;
+// How a voucher's receipt is printed: the card code of the voucher, whether
+// the receipt is for a top-up, and the units loaded. A service
+// (core/servicios.h) the printing layer implements, registered at start-up.
+class ImpresionBonos
+{
+public:
+    virtual ~ImpresionBonos() = default;
+    virtual void Imprime(App &, const QString &codigoTarjeta, bool recarga, const QString &importe) = 0;
 };
 
 } // namespace tpv

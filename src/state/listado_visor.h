@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 class QWidget;
@@ -29,22 +28,25 @@ struct ListadoVisor {
     QStringList ColumnasVisor{QStringLiteral("1")};
 };
 
-// How the listing viewer prints and mails: the printing layer installs them
-// at start-up. Reached through app.state<ImpresionListados>().
-struct ImpresionListados {
+// How the listing viewer prints and mails. A service (core/servicios.h)
+// the printing layer implements, registered at start-up.
+class ImpresionListados
+{
+public:
+    virtual ~ImpresionListados() = default;
     // True when the listing got through to the printer named.
-    std::function<bool(App &, const ListadoVisor &, const QString &impresora)> Imprime;
+    virtual bool Imprime(App &, const ListadoVisor &, const QString &impresora) = 0;
     // The e-mail key: asks the address and sends the listing's lines.
-    std::function<void(App &, const ListadoVisor &)> Envia;
+    virtual void Envia(App &, const ListadoVisor &) = 0;
     // Asks the addresses and puts the file into the e-mail outbox as the
     // attachment named; true when it went there.
-    std::function<bool(App &, const QString &fichero, const QString &adjunto)> EnviaFichero;
+    virtual bool EnviaFichero(App &, const QString &fichero, const QString &adjunto) = 0;
     // Asks a text on the keyboard prompt with the question, offering the
     // proposal; nothing when cancelled.
-    std::function<std::optional<QString>(App &, const QString &pregunta, const QString &propuesta)> PideTexto;
+    virtual std::optional<QString> PideTexto(App &, const QString &pregunta, const QString &propuesta) = 0;
     // Shows a listing built by its caller (first line first) in the paged
     // print preview, for the layers below printing.
-    std::function<void(App &, const QStringList &lineas, QWidget *parent)> MuestraPreparado;
+    virtual void MuestraPreparado(App &, const QStringList &lineas, QWidget *parent) = 0;
 };
 
 } // namespace tpv

@@ -23,6 +23,8 @@
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 #include "ui/touch_style.h"
+#include "core/servicios.h"
+#include "state/estado_balanza.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -483,7 +485,6 @@ void FrmCambiaCantidad::showEvent(QShowEvent *event)
     }
     if (!m_sencillo) {
         m_app.state<EstadoFrmCambiaCantidad>().Abierto = this;
-        m_app.state<EstadoBalanza>().MuestraPeso = MuestraPesoEnTeclado;
     }
     QDialog::showEvent(event);
 }
@@ -516,6 +517,24 @@ void MuestraPesoEnTeclado(App &app, const QString &peso, std::optional<bool> est
     teclado->Label7->setCaption(peso);
     if (estable)
         teclado->Label7->setEnabled(*estable);
+}
+
+namespace {
+
+class PesoEnTecladoActivo final : public PesoEnTeclado
+{
+public:
+    void MuestraPeso(App &app, const QString &peso, std::optional<bool> estable) override
+    {
+        MuestraPesoEnTeclado(app, peso, estable);
+    }
+};
+
+} // namespace
+
+void RegistraPesoEnTeclado(App &app)
+{
+    RegistraServicio<PesoEnTeclado>(app, std::make_shared<PesoEnTecladoActivo>());
 }
 
 namespace {

@@ -171,6 +171,8 @@ FrmCambiaCantidad *FrmCambiaCantidadActiva(App &app);
 // the weight in its Label7 and, when `estable` holds a value, enables or
 // disables it.
 void MuestraPesoEnTeclado(App &app, const QString &peso, std::optional<bool> estable);
+// Registers MuestraPesoEnTeclado as the scale's way to the keypad (PesoEnTeclado).
+void RegistraPesoEnTeclado(App &app);
 
 // Asks the preparation time of the order, hour then minute, on the keypad
 // and returns it as "HH:MM"; nothing when an answer was no number.

@@ -187,12 +187,12 @@ TEST_P(ComprasTest, AnInvoiceIsPaidFromTheTillAfterItIsStored)
     // The machine refuses: nothing is recorded.
     t->state<EstadoCajon>().ConCajonAuto = true;
     QList<qint64> pedidos;
-    t->state<AccionesCompras>().DispensaImporte = [&](App &, qint64 c) {
+    tpv::test::Ganchos<AccionesCompras>(t.app()).DispensaImporte = [&](App &, qint64 c) {
         pedidos.append(c);
         return DesenlacePago::Rechazado;
     };
     QStringList impresos;
-    t->state<AccionesCompras>().ImprimeComprobantePago = [&](App &, const QString &op, const QString &prov,
+    tpv::test::Ganchos<AccionesCompras>(t.app()).ImprimeComprobantePago = [&](App &, const QString &op, const QString &prov,
                                                              const QString &obs, qint64 c) {
         impresos << op + u'|' + prov + u'|' + obs + u'|' + QString::number(c);
     };
@@ -203,7 +203,7 @@ TEST_P(ComprasTest, AnInvoiceIsPaidFromTheTillAfterItIsStored)
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MovCaja")), 0);
     EXPECT_TRUE(impresos.isEmpty());
 
-    t->state<AccionesCompras>().DispensaImporte = [](App &, qint64) { return DesenlacePago::Hecho; };
+    tpv::test::Ganchos<AccionesCompras>(t.app()).DispensaImporte = [](App &, qint64) { return DesenlacePago::Hecho; };
     EXPECT_TRUE(PagaFacturaProveedor(t.app(), p));
     EXPECT_EQ(valor(QStringLiteral("SELECT Importe FROM MovCaja WHERE TMOVIMI = 'PROVEEDOR'")), 24.2);
     db::Recordset mov = db().query(QStringLiteral("SELECT Responsable, ENTRADA FROM MovCaja"));
@@ -234,7 +234,7 @@ TEST_P(ComprasTest, ASupplierPayoutIsRecordedBeforeTheCashLeavesAndNeverLost)
     t->state<TiemposCajon>().LimiteComando = 300;
     test::MaquinaFalsa maquina(t.folder().file(QStringLiteral("cash")), t.folder().file(QStringLiteral("cash/result")));
     maquina.responde(u'P', QStringLiteral(".OK"), "OK");
-    auto &acciones = t->state<AccionesCompras>();
+    auto &acciones = tpv::test::Ganchos<AccionesCompras>(t.app());
     std::function<void()> trasPagar;
     acciones.DispensaImporte = [&](App &a, qint64 c) {
         const DesenlacePago d = DispensaPagoCajon(a, c);

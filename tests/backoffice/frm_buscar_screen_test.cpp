@@ -177,7 +177,7 @@ TEST_P(FrmBuscarScreen, SpecialArticlesOfABackOfficeCallerAreCompletedThroughThe
     QStringList llamadas;
     QString componente = QStringLiteral("01");
     bool sale = true;
-    auto &acciones = t->state<AccionesBusquedaArticulos>();
+    auto &acciones = tpv::test::Ganchos<AccionesBusquedaArticulos>(t.app());
     acciones.CompletaCombinado = [&](App &, QWidget *, const QString &codigo, const QString &descripcion, const QString &tipo) {
         llamadas << QStringLiteral("combinado ") + codigo + u' ' + descripcion + u' ' + tipo;
         return componente;
@@ -241,7 +241,7 @@ TEST_P(FrmBuscarScreen, AShopListsTheCatalogueInMemoryAndHandsTheSalesScreensCho
     t->state<CatalogoInicio>().ListaFamilias.append(DatosFamilia{QStringLiteral("FR"), QStringLiteral("Frutas"), {}, {}});
     t->state<ParametrosPantallaVentas>().EsTienda = true;
     QStringList entregados;
-    t->state<AccionesBusquedaArticulos>().PasameElcodigoARticulo = [&](App &, QString &codigo) { entregados << codigo; };
+    tpv::test::Ganchos<AccionesBusquedaArticulos>(t.app()).PasameElcodigoARticulo = [&](App &, QString &codigo) { entregados << codigo; };
     auto &r = t->state<ResultadosBusqueda>();
 
     {

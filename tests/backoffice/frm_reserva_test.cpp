@@ -50,7 +50,7 @@ protected:
         db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Telefono, email) VALUES "
                                     "('1001', 'Marta Gil', '600999888', 'marta@correo.es')"));
         CargaMesas(t.app());
-        auto &a = t->state<AccionesReservas>();
+        auto &a = tpv::test::Ganchos<AccionesReservas>(t.app());
         a.EligeMesa = [this](App &, QWidget *, const QDate &, const QTime &) { return mesaElegida; };
         a.EligeCliente = [](App &app, QWidget *) {
             app.state<EstadoVenta>().ClienteActual = QStringLiteral("1001");

@@ -36,7 +36,7 @@ protected:
         db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion) VALUES "
                                     "('C1', 'F1', 'Cortado'), ('T1', 'F2', 'Tostada')"));
         db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre) VALUES ('12', 'VIP7', 'Eva Vip')"));
-        t->state<ImpresionBonos>().Imprime = [this](App &, const QString &codigo, bool recarga, const QString &importe) {
+        tpv::test::Ganchos<ImpresionBonos>(t.app()).Imprime = [this](App &, const QString &codigo, bool recarga, const QString &importe) {
             recibos << codigo + u'|' + (recarga ? u'R' : u'N') + u'|' + importe;
         };
     }

@@ -588,7 +588,7 @@ TEST_P(CuentasClientesTest, ACreditDocumentIsCollectedOnTheDebtScreen)
     albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("43"), QStringLiteral("1001"), 20, -2, {}, QDate(2024, 3, 1),
             QStringLiteral("T"));
     QStringList abiertos;
-    t->state<AccionesPantallaVentas>().AbreCobroDebidos = [&](App &, const QString &documento) {
+    tpv::test::Ganchos<AccionesPantallaVentas>(t.app()).AbreCobroDebidos = [&](App &, const QString &documento) {
         abiertos << documento;
         db().execute(QStringLiteral("UPDATE VentasSinZeta SET Devido = 0 WHERE Documento = ?"), {documento});
     };

@@ -1356,7 +1356,7 @@ TEST_P(AnulacionDocumentoTest, AnAnnulledDeliveryNoteReversesItsRoomCharge)
     t->state<AjustesConexion>().ConHotel = true;
     QStringList reversas;
     bool falla = false;
-    t->state<AccionesPantallaVentas>().ExisteAnulacionHotel = [&](App &, const QString &referencia) {
+    tpv::test::Ganchos<AccionesPantallaVentas>(t.app()).ExisteAnulacionHotel = [&](App &, const QString &referencia) {
         reversas << referencia;
         if (falla)
             throw std::runtime_error("sin base del hotel");
@@ -1409,18 +1409,15 @@ TEST_P(AnulacionDocumentoTest, TheShortcutKeysRunTheirButtonAndCloseTheScreen)
     t.dialogs().verifyAllShown();
 }
 
-// "Nuevo Artículo" opens the catalogue's screen through the sales screen;
-// without it the key says it is not available. The grey note says where the
-// data lives.
+// "Nuevo Artículo" opens the catalogue's screen through the sales layer's
+// service, over the options screen. The grey note says where the data lives.
 TEST_P(AnulacionDocumentoTest, TheNewArticleKeyAndTheDataNote)
 {
     int abierto = 0;
     OfertaOpciones o;
     {
         FrmOpciones pantalla(t.app(), o);
-        aviso(QStringLiteral("Opción no disponible"));
-        pantalla.Command5->click();
-        t->state<AccionesPantallaVentas>().AbreNuevoArticulo = [&](App &, QWidget *parent) {
+        tpv::test::Ganchos<AccionesPantallaVentas>(t.app()).AbreNuevoArticulo = [&](App &, QWidget *parent) {
             EXPECT_EQ(parent, &pantalla);
             ++abierto;
         };

@@ -59,7 +59,7 @@ protected:
         aj.CajonRutaResult = QStringLiteral("cash\\result");
         t->state<ParametrosCobro>().CajonTipo = QStringLiteral("2");
         t->state<EstadoCajon>().ConCajonAuto = true;
-        t->state<AccionesPantallaVentas>().DocumentoCobradoCajon = [](App &app, const QString &documento,
+        tpv::test::Ganchos<AccionesPantallaVentas>(t.app()).DocumentoCobradoCajon = [](App &app, const QString &documento,
                                                                       const QString &pagado, const QString &devolucion) {
             ImprimeDocumentoCobrado(app, documento, pagado, devolucion);
         };

@@ -4,6 +4,7 @@
 #include "core/app.h"
 #include "support/dialog_script.h"
 #include "ui/mensajes_pantalla.h"
+#include "sales/servicios_programa.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -54,6 +55,7 @@ inline std::unique_ptr<App> AbreCajaDemo(const QString &carpeta, const QString &
     options.dialogs = std::move(guion);
     auto app = std::make_unique<App>(std::move(options));
     InstalaPantallasMensaje(*app);
+    RegistraServiciosPrograma(*app);
     EnergiaFalsa::instala(*app, energia);
     return app;
 }

@@ -1,6 +1,7 @@
 // Chapters of the demo bar's day on customers: credit, delivery notes and
 // their invoices; company cards, vouchers and the lists of tables.
 #include "recorrido_dia.h"
+#include "core/servicios.h"
 
 namespace tpv {
 namespace {
@@ -184,7 +185,7 @@ TEST_P(RecorridoDia, CustomersBuyOnCreditAndAreInvoiced)
                  esperaMensaje(QStringLiteral("Se procede a cobrar 5,00 € \r¿Es Correcto?"));
                  pulsa(cobro.CmdCobrar);
              });
-             app->state<AccionesPantallaVentas>().AbreCobroDebidos(*app, deuda);
+             Servicio<AccionesPantallaVentas>(*app).AbreCobroDebidos(*app, deuda);
              EXPECT_EQ(c.query(QStringLiteral("SELECT Devido FROM VentasSinZeta WHERE Documento = ?"), {deuda}).number(QStringLiteral("Devido")), 7);
              const db::Recordset cobrado = c.query(QStringLiteral("SELECT ImporteCobrado, FormaCobro FROM Cobros WHERE NDocumento = ?"), {deuda});
              ASSERT_EQ(cobrado.recordCount(), 1);
@@ -667,7 +668,7 @@ TEST_P(RecorridoDia, CompanyCardsVouchersAndTheListsOfTables)
                  });
                  pulsa(cobro.CmdCobrar);
              });
-             app->state<AccionesPantallaVentas>().AbreCobroDebidos(*app, deuda);
+             Servicio<AccionesPantallaVentas>(*app).AbreCobroDebidos(*app, deuda);
              EXPECT_EQ(c.query(QStringLiteral("SELECT Devido FROM VentasSinZeta WHERE Documento = ?"), {deuda}).number(QStringLiteral("Devido")), 20);
              const db::Recordset plan =
                  c.query(QStringLiteral("SELECT Importe FROM PrevisionDePagos WHERE NAlbaran = ? AND EsIngreso = 1 AND Facturado = 0"), {deuda});

@@ -30,6 +30,7 @@
 #include "state/parametros_cocina.h"
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "sales/servicios_programa.h"
 
 #include <QDialog>
 #include <QFile>
@@ -68,7 +69,9 @@ protected:
         t->state<ParametrosPantallaVentas>().ActivarLlevarAll = false;
         t->state<ParametrosCocina>().ModoPedidos = true;
         t->state<ParametrosFilasCreadas>().CocinaPerfil = 1;
-        t->state<EstadoEnvioCocina>().Espera = [](int) {};
+        // The send works for the sale as the program's wiring has it.
+        RegistraAccionesVentaCocina(t.app());
+        tpv::test::Ganchos<EsperaEnvioCocina>(t.app()).Espera = [](int) {};
         QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
     }
 

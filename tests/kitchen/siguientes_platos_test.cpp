@@ -49,7 +49,7 @@ protected:
         t->state<EstadoPantallaVentas>().DefinicionMesaActual = QStringLiteral("Mesa 14");
         t->state<EstadoMesaAbierta>().LugarServicio = QStringLiteral("Terraza");
         t->state<AjustesImpresion>().LineasFinTicket = 0;
-        t->state<EstadoEnvioCocina>().Espera = [this](int ms) { esperas << ms; };
+        tpv::test::Ganchos<EsperaEnvioCocina>(t.app()).Espera = [this](int ms) { esperas << ms; };
         QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
         t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
                                          QStringLiteral("LPT1"), ruta);

@@ -111,7 +111,7 @@ protected:
 TEST_P(AbrirMesaTest, ATableNotYetOpenIsMarkedOpenForTheOperator)
 {
     int muestras = 0;
-    t->state<tpv::AccionesPantallaVentas>().MuestraMesaAbierta = [&](tpv::App &) { ++muestras; };
+    tpv::test::Ganchos<tpv::AccionesPantallaVentas>(t.app()).MuestraMesaAbierta = [&](tpv::App &) { ++muestras; };
     QString mesa = QStringLiteral("12");
     tpv::AbrirMesa(t.app(), mesa, false);
 

@@ -213,7 +213,7 @@ TEST_P(CargarMesaTest, AfterParkingAnEmptyTableAsksForItsOperatorUnlessTheGraphi
 {
     for (const bool grafico : {false, true}) {
         int preguntas = 0;
-        t->state<tpv::BotonOperador>().Accion = [&](tpv::App &) { ++preguntas; };
+        tpv::test::Ganchos<tpv::BotonOperador>(t.app()).Accion = [&](tpv::App &) { ++preguntas; };
         t->state<tpv::AjustesPantallaVentas>().OperadorGrafico = grafico;
         tpv::cargarMesadespuesParking(t.app(), kMesa);
         EXPECT_EQ(preguntas, grafico ? 0 : 1) << grafico;

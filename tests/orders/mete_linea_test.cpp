@@ -36,7 +36,7 @@ using tpv::EstadoVenta;
 using Dialogs = tpv::platform::ScriptedDialogs;
 
 // Table 5 open at till 1 for operator 1; the pending line is two Coca-Colas
-// at 1,333 and the grid hook counts its calls.
+// at 1,333 and the grid's step counts its calls.
 class MeteLineaEnMesaTest : public tpv::test::AppTest
 {
 protected:
@@ -49,7 +49,7 @@ protected:
         db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, PVP1, "
                                     "CantidadRestarDia, StockActualDia) VALUES ('COCA', 'BEB', 'Coca cola', 1.333, 2, 50)"));
         pendiente(QStringLiteral("COCA"), QStringLiteral("Coca cola"), QStringLiteral("2"), QStringLiteral("1,333"));
-        t->state<tpv::AccionesPantallaVentas>().CargaLineaEnGrid = [this](tpv::App &) {
+        tpv::test::Ganchos<tpv::AccionesPantallaVentas>(t.app()).CargaLineaEnGrid = [this](tpv::App &) {
             ++llamadasGrid;
             lineasAlPintar = venta().LineasTicket.size() - 1;
         };

@@ -342,11 +342,6 @@ TEST_F(ListadoImpreso, ThePdfPrinterEmbedsEachFontOnceForAllThePages)
 // export with its notice.
 TEST_F(ListadoImpreso, TheViewerKeysPrintAndExport)
 {
-    {
-        FrmVisualizarListado v(t.app(), listado);
-        t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::accept());
-        v.Imprimir();  // nothing installed: "Opción no disponible"
-    }
     InstalaImpresionListados(t.app());
     FrmVisualizarListado v(t.app(), listado);
     v.Cmbimpresoras->addItem(QStringLiteral("COM2"));

@@ -239,7 +239,7 @@ TEST_P(AparcadosScreen, AChangeOfOperatorAtTheBarSwapsTheirOwnTickets)
         QStringLiteral("INSERT INTO Aparcados (Aparcado, Caja, NMESA, Codigo, Descripcion, Cantidad, Precio, Operador, "
                        "responsable, Clientes, Norden) VALUES (4, '2', '1', '0303', 'BRAVAS', 1, 3.5, '2', '2', '0', '0')"));
     QString siguiente = QStringLiteral("2");
-    t->state<BotonOperador>().Accion = [&siguiente](App &a) { a.state<EstadoVenta>().CodigoOperadorActual = siguiente; };
+    tpv::test::Ganchos<BotonOperador>(t.app()).Accion = [&siguiente](App &a) { a.state<EstadoVenta>().CodigoOperadorActual = siguiente; };
     screen->CmdOperador->click();
     EXPECT_EQ(codigos(mesa()), QStringList{QStringLiteral("0303")});
     const QList<LineaAparcada> aparcadas = ListaAparcados(t.app());

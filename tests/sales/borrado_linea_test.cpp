@@ -21,6 +21,7 @@
 #include "mesa_con_linea.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "sales/servicios_programa.h"
 
 #include <QDialog>
 #include <QFile>
@@ -38,6 +39,9 @@ protected:
     void SetUp() override
     {
         MesaConLineaTest::SetUp();
+        // The kitchen's cancellations remove lines through the sale, as the
+        // program's wiring has it.
+        RegistraAccionesVentaCocina(t.app());
         auto &d = t->state<EstadoFrmModificarLinea>();
         d.Producto = QStringLiteral("Caña");
         d.Cantidad = QStringLiteral("2");
@@ -481,7 +485,7 @@ TEST_P(BorraLineaTest, ASentLineWhoseNoticeCannotPrintIsNotReportedAsDone)
 }
 
 // The cancellation of a sent line removes it through the procedures the
-// sales layer installs for the kitchen; without them (a program without the
+// sales layer registers for the kitchen; without them (a program without the
 // sales layer) nothing is removed, recorded or sent.
 TEST_P(BorraLineaTest, ASentLineIsRemovedOnlyThroughTheSaleProcedures)
 {
@@ -494,7 +498,6 @@ TEST_P(BorraLineaTest, ASentLineIsRemovedOnlyThroughTheSaleProcedures)
         {"installed", true, 0, 1, 2, true, true},
         {"defaults", false, 1, 0, 0, false, false},
     };
-    const AccionesVentaCocina instaladas = AccionesDeVentaCocina();
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
         db().execute(QStringLiteral("DELETE FROM Anulaciones"));
@@ -505,10 +508,12 @@ TEST_P(BorraLineaTest, ASentLineIsRemovedOnlyThroughTheSaleProcedures)
         const QString n = linea(false, true);
         QStringList avisos;
         anotaAvisos(avisos, c.avisos);
-        AccionesDeVentaCocina() = c.instaladas ? instaladas : AccionesVentaCocina{};
+        if (c.instaladas)
+            RegistraAccionesVentaCocina(t.app());
+        else
+            RegistraServicio<AccionesVentaCocina>(t.app(), std::make_shared<tpv::test::Doble<AccionesVentaCocina>>());
         QString grupo;
         const bool hecho = EnviaAnulacionLinea(t.app(), grupo, QStringLiteral("01"), n.toLongLong());
-        AccionesDeVentaCocina() = instaladas;
 
         EXPECT_EQ(hecho, c.hecho);
         EXPECT_EQ(lineas(), c.lineasQuedan);

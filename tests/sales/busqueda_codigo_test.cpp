@@ -230,7 +230,7 @@ TEST_P(VerificaCodigoTest, UnknownCodeWithAFamilyShown)
     p().PulsadoArticuloNuevo = true;
     p().IndiceFamiliaPulsada = 4;
     int familia = -1;
-    t->state<tpv::AccionesPantallaVentas>().BtFamilia_Click = [&](tpv::App &, int i) { familia = i; };
+    tpv::test::Ganchos<tpv::AccionesPantallaVentas>(t.app()).BtFamilia_Click = [&](tpv::App &, int i) { familia = i; };
     t.dialogs().expect(QStringLiteral("FrmNuevoArticulo"), [](QDialog &d) {
         auto &f = static_cast<tpv::FrmNuevoArticulo &>(d);
         EXPECT_EQ(f.txtNombre[0]->text(), QStringLiteral("ZZ9"));
@@ -337,7 +337,7 @@ TEST_P(VerificaCodigoTest, MissingComponentStopsAndKeepsItsCodeSelected)
     alta({QStringLiteral("COMBI"), QStringLiteral("Combinado"), QStringLiteral("T"), 0.0});
     alta({QStringLiteral("RON"), QStringLiteral("Ron")});
     int preticket = 0;
-    t->state<tpv::AccionesPantallaVentas>().CmdF1_Click = [&](tpv::App &) { ++preticket; };
+    tpv::test::Ganchos<tpv::AccionesPantallaVentas>(t.app()).CmdF1_Click = [&](tpv::App &) { ++preticket; };
     combinado({QStringLiteral("RON"), QStringLiteral("NOPE"), QStringLiteral("RON")});
     QString texto;
     aviso(&texto);
@@ -651,7 +651,7 @@ TEST_P(VerificaCodigoTest, MixedDrinkOffersTheVipBottleAndPrintsThePreTicket)
     t->state<tpv::CatalogoInicio>().ListaCombinados = QList<tpv::BotonCombinado>(5);
     t->state<tpv::CatalogoInicio>().ListaCombinados[3].Codigo = QStringLiteral("X");
     int preticket = 0;
-    t->state<tpv::AccionesPantallaVentas>().CmdF1_Click = [&](tpv::App &) { ++preticket; };
+    tpv::test::Ganchos<tpv::AccionesPantallaVentas>(t.app()).CmdF1_Click = [&](tpv::App &) { ++preticket; };
     alta({QStringLiteral("GIN"), QStringLiteral("Ginebra"), QStringLiteral("L"), 30.0});
     alta({QStringLiteral("TONICA"), QStringLiteral("Tonica"), QStringLiteral("X"), 2.0});
     combinado({QString(), QStringLiteral("TONICA")});

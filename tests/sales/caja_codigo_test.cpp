@@ -28,7 +28,7 @@ TEST(CajaCodigo, AbandoningAnEntryEmptiesItsFieldsButKeepsTheQualifiers)
     p.txtPrecio = QStringLiteral("1,20");
     p.CalificadoresLinea[1] = 7;
     int focos = 0;
-    t->state<tpv::AccionesPantallaVentas>().PonerFocoCodigo = [&](tpv::App &) { ++focos; };
+    tpv::test::Ganchos<tpv::AccionesPantallaVentas>(t.app()).PonerFocoCodigo = [&](tpv::App &) { ++focos; };
 
     tpv::borrarlinea(t.app());
 
@@ -45,7 +45,7 @@ TEST(CajaCodigo, AFailingFocusIsLoggedAndTheFieldsAreStillEmptied)
     tpv::test::TestApp t;
     auto &p = t->state<EstadoPantallaVentas>();
     p.txtPrecio = QStringLiteral("3");
-    t->state<tpv::AccionesPantallaVentas>().PonerFocoCodigo = [](tpv::App &) {
+    tpv::test::Ganchos<tpv::AccionesPantallaVentas>(t.app()).PonerFocoCodigo = [](tpv::App &) {
         throw std::runtime_error("sin foco");
     };
     tpv::borrarlinea(t.app());
@@ -100,7 +100,7 @@ TEST(CajaCodigo, EnteringTheCodeBoxSelectsItsWholeText)
 TEST(CajaCodigo, CaptionsPressTheButtonsUnderThem)
 {
     tpv::test::TestApp t;
-    auto &acciones = t->state<tpv::AccionesPantallaVentas>();
+    auto &acciones = tpv::test::Ganchos<tpv::AccionesPantallaVentas>(t.app());
     std::vector<int> articulos, familias;
     int busquedas = 0;
     acciones.BtArticulo_Click = [&](tpv::App &, int i) { articulos.push_back(i); };

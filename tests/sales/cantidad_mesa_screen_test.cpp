@@ -12,6 +12,7 @@
 #include "state/ajustes_pantalla_ventas.h"
 #include "support/test_app.h"
 #include "ui/touch_button.h"
+#include "sales/servicios_programa.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -26,7 +27,11 @@ using tpv::test::TestApp;
 class CantidadMesaScreen : public ::testing::Test
 {
 protected:
-    CantidadMesaScreen() : screen(std::make_unique<tpv::FrmVentasTactilSuper>(t.app())) {}
+    CantidadMesaScreen()
+    {
+        tpv::RegistraServiciosPrograma(t.app());
+        screen = std::make_unique<tpv::FrmVentasTactilSuper>(t.app());
+    }
 
     tpv::EstadoPantallaVentas &pantalla() { return t->state<tpv::EstadoPantallaVentas>(); }
 
@@ -68,7 +73,7 @@ TEST_F(CantidadMesaScreen, WithTheHiddenExitSequenceAKeyOnlyEmptiesIt)
     t->state<tpv::AjustesDispositivos>().LlaveDallas = true;
     // The hidden sequence runs the operator key's change instead.
     int operador = 0;
-    t->state<tpv::BotonOperador>().Accion = [&](tpv::App &) { ++operador; };
+    tpv::test::Ganchos<tpv::BotonOperador>(t.app()).Accion = [&](tpv::App &) { ++operador; };
     screen->txtCantidad->setText(QStringLiteral("1"));
     auto &secuencia = t->state<tpv::SecuenciaTeclado>().SecuenciaTeclas;
     secuencia = QStringLiteral("12") + t->state<tpv::AjustesPantallaVentas>().CodigoSalidaOculta;

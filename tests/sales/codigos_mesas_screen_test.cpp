@@ -245,7 +245,7 @@ TEST_P(CodigosMesasScreen, DallasKeysTypedPressTheOperatorKeyOnEnter)
     auto &aj = t->state<AjustesDispositivos>();
     abre();
     int operador = 0;
-    t->state<BotonOperador>().Accion = [&](App &) { ++operador; };
+    tpv::test::Ganchos<BotonOperador>(t.app()).Accion = [&](App &) { ++operador; };
     auto &secuencia = t->state<SecuenciaTeclado>().SecuenciaTeclas;
     secuencia.clear();
     // The reader types like a keyboard; here straight at the screen.

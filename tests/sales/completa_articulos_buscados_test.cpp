@@ -15,6 +15,7 @@
 #include "state/parametros_pantalla_ventas.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "core/servicios.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ protected:
 
 TEST_P(CompletaArticulosBuscados, EachSpecialTypeReachesItsBuilder)
 {
-    auto &a = t->state<AccionesBusquedaArticulos>();
+    auto &a = Servicio<AccionesBusquedaArticulos>(t.app());
     t.dialogs().expect(QStringLiteral("FrmCombinado"), [this](QDialog &d) {
         EXPECT_EQ(static_cast<FrmCombinado &>(d).CodigoBase, QStringLiteral("RON"));
         EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Ron"));
@@ -80,7 +81,7 @@ TEST_P(CompletaArticulosBuscados, AShopsLiquorTypeIsOneUnitOfTheSizeAndColourPic
     t->state<ParametrosPantallaVentas>().EsTienda = true;
     const auto &p = t->state<EstadoPantallaVentas>();
     const QString tarifa = DameLaTarifaToca(t.app(), p.LblTarifa, p.Tarifa, p.TarifaFinsemana, p.TarifaNocturna, p.TarifaFestivo);
-    auto &a = t->state<AccionesBusquedaArticulos>();
+    auto &a = Servicio<AccionesBusquedaArticulos>(t.app());
     // The picker's rows and columns come from its own tables: handed back
     // straight away here, as the operator's choice.
     t.dialogs().expect(QStringLiteral("FrmCombinadoTienda"), [&](QDialog &d) {

@@ -37,7 +37,7 @@ protected:
         AppTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('L1', 'Salón')"));
         db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('000', 'Pedidos')"));
-        t->state<tpv::AccionesPantallaVentas>().Cargagrid = [this](tpv::App &) { ++cargas; };
+        tpv::test::Ganchos<tpv::AccionesPantallaVentas>(t.app()).Cargagrid = [this](tpv::App &) { ++cargas; };
         t->state<tpv::AjustesCaja>().MesaDefecto = QStringLiteral("1");
     }
 
@@ -207,7 +207,7 @@ TEST(EstadoMesaAbierta, ActivaModificacionRunsTheScreensBlink)
 {
     TestApp t;
     std::vector<bool> vistos;
-    t->state<tpv::AccionesPantallaVentas>().ActivaModificacion = [&](tpv::App &, bool v) { vistos.push_back(v); };
+    tpv::test::Ganchos<tpv::AccionesPantallaVentas>(t.app()).ActivaModificacion = [&](tpv::App &, bool v) { vistos.push_back(v); };
     tpv::ActivaModificacion(t.app(), true);
     EXPECT_TRUE(t->state<tpv::EstadoPantallaVentas>().ModificadaTrasPreticket);
     tpv::ActivaModificacion(t.app(), false);

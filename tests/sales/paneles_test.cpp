@@ -198,7 +198,7 @@ TEST(FamiliasNavegacionScreen, DallasExitSequenceOnlyRunsTheOperatorButton)
     auto &secuencia = p.t->state<tpv::SecuenciaTeclado>().SecuenciaTeclas;
     secuencia = QStringLiteral("xxzelt");
     int operador = 0;
-    p.t->state<tpv::BotonOperador>().Accion = [&](tpv::App &) { ++operador; };
+    tpv::test::Ganchos<tpv::BotonOperador>(p.t.app()).Accion = [&](tpv::App &) { ++operador; };
     p.pulsa("A");
     EXPECT_EQ(operador, 1);
     EXPECT_TRUE(secuencia.isEmpty());

@@ -47,7 +47,7 @@ protected:
         screen = openSalesScreen();
         screen->PosicionPuntero = [this] { return puntero; };
         // The operator key records each time it asks for the operator.
-        t->state<BotonOperador>().Accion = [this](App &) { ++preguntas; };
+        tpv::test::Ganchos<BotonOperador>(t.app()).Accion = [this](App &) { ++preguntas; };
     }
 
     void ticks(int n)
@@ -262,7 +262,7 @@ protected:
         t->state<EstadoSecuenciaArranque>().ModoPruebaAutomatica = true;
         screen = openSalesScreen();
         screen->AzarPrueba = [] { return 0.99; };  // family 29: none on the demo
-        t->state<BotonOperador>().Accion = [this](App &) { ++operador; };
+        tpv::test::Ganchos<BotonOperador>(t.app()).Accion = [this](App &) { ++operador; };
     }
     std::unique_ptr<FrmVentasTactilSuper> screen;
     int operador = 0;

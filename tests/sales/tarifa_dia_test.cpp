@@ -116,7 +116,7 @@ TEST(CalculoTarifa, ShowsTheLabelOnHolidaysOnly)
     t->state<ParametrosFilasCreadas>().HorarioCierre = QStringLiteral("5:59");
     t->state<tpv::CatalogoInicio>().ListaFestivos = {QString(), QStringLiteral("05/03/2024")};
     int refrescos = 0;
-    t->state<tpv::AccionesPantallaVentas>().Refresca = [&](tpv::App &) { ++refrescos; };
+    tpv::test::Ganchos<tpv::AccionesPantallaVentas>(t.app()).Refresca = [&](tpv::App &) { ++refrescos; };
     auto &p = t->state<EstadoPantallaVentas>();
 
     tpv::CalculoTarifa(t.app());  // 5 March 10:00
@@ -235,7 +235,7 @@ TEST_P(FpbTarifasTest, MovesToTheNextTariff)
     tpv::test::TestApp t;
     t->state<ParametrosPantallaVentas>().NumeroTarifas = c.numeroTarifas;
     int focos = 0;
-    t->state<tpv::AccionesPantallaVentas>().PonerFocoCodigo = [&](tpv::App &) { ++focos; };
+    tpv::test::Ganchos<tpv::AccionesPantallaVentas>(t.app()).PonerFocoCodigo = [&](tpv::App &) { ++focos; };
     auto &p = t->state<EstadoPantallaVentas>();
     p.TarifaSeleccionada = c.actual;
     tpv::FpbTarifas_Click(t.app());
@@ -257,7 +257,7 @@ TEST(FpbTarifas, ADallasKeyRunsTheOperatorButtonInstead)
     t->state<tpv::AjustesDispositivos>().LlaveDallas = true;
     t->state<tpv::SecuenciaTeclado>().SecuenciaTeclas = QStringLiteral("12qhtb");
     int operador = 0;
-    t->state<tpv::BotonOperador>().Accion = [&](tpv::App &) { ++operador; };
+    tpv::test::Ganchos<tpv::BotonOperador>(t.app()).Accion = [&](tpv::App &) { ++operador; };
     tpv::FpbTarifas_Click(t.app());
     EXPECT_EQ(operador, 1);
     EXPECT_TRUE(t->state<tpv::SecuenciaTeclado>().SecuenciaTeclas.isEmpty());

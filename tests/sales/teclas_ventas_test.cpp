@@ -21,6 +21,7 @@
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/touch_button.h"
+#include "sales/servicios_programa.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -69,6 +70,7 @@ protected:
         options.dialogs = std::move(dialogos);
         app = std::make_unique<tpv::App>(std::move(options));
         tpv::InstalaPantallasMensaje(*app);
+        tpv::RegistraServiciosPrograma(*app);
         anotados->app = app.get();
         app->clock().set(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
         tpv::test::EnergiaFalsa::instala(*app, energia);

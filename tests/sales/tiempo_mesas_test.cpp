@@ -27,7 +27,7 @@ protected:
     {
         AppTest::SetUp();
         venta().MesaActual = kMesaTiempoMesas;
-        t->state<tpv::AccionesPantallaVentas>().cargagrid2 = [this](tpv::App &) { ++refrescos; };
+        tpv::test::Ganchos<tpv::AccionesPantallaVentas>(t.app()).cargagrid2 = [this](tpv::App &) { ++refrescos; };
     }
 
     tpv::EstadoVenta &venta() { return t->state<tpv::EstadoVenta>(); }

@@ -106,8 +106,8 @@ TEST_P(VentasDemoScreen, EntryBoxesFollowThePendingLine)
     EXPECT_EQ(screen->TxtCodigo->selectedText(), QStringLiteral("0101"));
 }
 
-// The tariff clock shows the holiday tariff on a holiday, and the screen's
-// hooks are gone with the screen.
+// The tariff clock shows the holiday tariff on a holiday, and the sales
+// services stop working for the screen once it is gone.
 TEST_P(VentasDemoScreen, TariffClockShowsHolidaysAndHooksEndWithTheScreen)
 {
     t->state<tpv::DataEnvironment>().Connection1().execute(QStringLiteral("INSERT INTO festivos (Fecha) VALUES (?)"),
@@ -118,7 +118,7 @@ TEST_P(VentasDemoScreen, TariffClockShowsHolidaysAndHooksEndWithTheScreen)
     EXPECT_TRUE(screen->LblTarifa->isVisibleTo(screen->FrameCentrado));
 
     screen.reset();
-    EXPECT_FALSE(t->state<tpv::AccionesPantallaVentas>().Refresca);
+    EXPECT_FALSE(tpv::Servicio<tpv::AccionesPantallaVentas>(t.app()).Abierta(t.app()));
     tpv::RefrescaPantallaVentas(t.app());  // nothing to show on: does nothing
 }
 
@@ -350,7 +350,7 @@ TEST_P(VentasDemoScreen, ExitKeyLeavesThroughTheExitDialog)
     aj.LlaveDallas = true;
     t->state<tpv::AjustesPantallaVentas>().CodigoSalidaOculta = QStringLiteral("QHTB");
     int operador = 0;
-    t->state<tpv::BotonOperador>().Accion = [&](tpv::App &) { ++operador; };
+    tpv::test::Ganchos<tpv::BotonOperador>(t.app()).Accion = [&](tpv::App &) { ++operador; };
     t->state<tpv::SecuenciaTeclado>().SecuenciaTeclas = QStringLiteral("12qhtb");
     screen->Command1->click();
     EXPECT_EQ(operador, 1);

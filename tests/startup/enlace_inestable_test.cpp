@@ -146,7 +146,7 @@ protected:
         cocina.impresora = QStringLiteral("LPT1");
         app.state<EstadoDespachoCocina>().ListaImpresorasRemotas = {cocina};
         app.state<ParametrosFilasCreadas>().CocinaPerfil = 1;
-        app.state<EstadoEnvioCocina>().Espera = [](int) {};
+        tpv::test::Ganchos<EsperaEnvioCocina>(app).Espera = [](int) {};
         app.state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
         c.t.dialogs().setStandingAnswer([&c](QDialog &d) {
             const QString nombre = platform::DialogService::screenName(d);

@@ -16,6 +16,8 @@
 #include "support/test_database.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
+#include "core/servicios.h"
+#include "state/listado_visor.h"
 
 #include <QDialog>
 #include <QFile>
@@ -130,6 +132,23 @@ TEST_F(SecuenciaArranqueTest, ASecondCopyEndsBeforeAnyDatabaseWork)
         EXPECT_FALSE(t->state<DataEnvironment>().Connection1().isOpen());
         EXPECT_FALSE(st().ArranqueHecho);
     }
+}
+
+// A service the wiring left unregistered stops the start-up with its name
+// before any other step, instead of failing at the first key that needs it.
+TEST_F(SecuenciaArranqueTest, AServiceLeftUnregisteredEndsTheStartUp)
+{
+    preparaTienda(44);
+    t->state<RegistroServicios>().Servicios.erase(std::type_index(typeid(ImpresionListados)));
+    QString titulo, texto;
+    esperaCaja(titulo, texto);
+    EXPECT_THROW(SecuenciaArranque(t.app(), form), FinPrograma);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(titulo, QStringLiteral("Error de arranque"));
+    EXPECT_EQ(texto, QStringLiteral("Faltan servicios del programa: ImpresionListados"));
+    EXPECT_EQ(st().CodigoSalida, 1);
+    EXPECT_FALSE(log().contains(QStringLiteral("Arrancamos")));
+    EXPECT_FALSE(st().ArranqueHecho);
 }
 
 TEST_F(SecuenciaArranqueTest, WithoutTheLocalSettingsFileTheProgramEndsAfterItsMessage)

@@ -5,6 +5,7 @@
 #include "core/mensajes.h"
 #include "state/ajustes_conexion.h"
 #include "support/dialog_script.h"
+#include "support/servicios_prueba.h"
 #include "support/test_database.h"
 #include "ui/mensajes_pantalla.h"
 #include "support/temp_program_folder.h"
@@ -38,6 +39,7 @@ public:
         options.dialogs = std::move(script);
         m_app = std::make_unique<App>(std::move(options));
         InstalaPantallasMensaje(*m_app);
+        RegistraDobles(*m_app);
         // An unexpected notice names its text in the failure.
         m_dialogs->setDescriber([app = m_app.get()](QDialog &d) {
             return platform::DialogService::screenName(d).startsWith(QStringLiteral("FrmMensaje")) ? app->state<EstadoDialogos>().TextoMensaje

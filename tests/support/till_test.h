@@ -13,6 +13,7 @@
 #include "state/estado_venta.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "sales/servicios_programa.h"
 
 #include <memory>
 
@@ -28,6 +29,10 @@ namespace tpv::test {
 class TillTest : public DemoAppTest
 {
 protected:
+    // The screen's procedures work for the screen, as the program's wiring
+    // has them; a test's own steps (Ganchos) go over them.
+    TillTest() { RegistraServiciosPrograma(t.app()); }
+
     void SetUp() override
     {
         DemoAppTest::SetUp();
