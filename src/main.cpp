@@ -13,6 +13,7 @@
 #include "ui/aplicacion_tpv.h"
 #include "ui/pantalla_completa.h"
 #include "core/app.h"
+#include "core/articulos.h"
 #include "core/data_environment.h"
 #include "platform/connection.h"
 #include "platform/schema.h"
@@ -318,6 +319,8 @@ int main(int argc, char **argv)
     // An error escaping a key or timer handler is logged and shown; the till stays up.
     qapp.atiende(&app);
     const auto suelta = qScopeGuard([&qapp] { qapp.atiende(nullptr); });
+    // Before the states go: the catalogue is left to the process's end.
+    const auto catalogo = qScopeGuard([&app] { tpv::DejaCatalogoAlSalir(app); });
 
     if (parser.isSet(QStringLiteral("crear-base")))
         return createDatabase(app, parser.value(QStringLiteral("servidor")), parser.isSet(QStringLiteral("demo")));

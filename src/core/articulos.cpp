@@ -533,6 +533,20 @@ CacheArticulos CacheArticulos::lee(db::Connection &conexion, const QString &sql,
     return cache;
 }
 
+void DejaCatalogoAlSalir(App &app)
+{
+    // The rows are plain memory (texts, numbers, shared sets), which the
+    // system takes back whole with the process; freeing 200,000 of them a
+    // block at a time took a tenth of a second. Held from a static, they
+    // stay reachable, which leak checkers do not report.
+    static auto *const alSalir = new std::vector<CacheArticulos>;
+    CacheArticulos &cache = app.state<CatalogoArticulos>().RsArticulos;
+    if (!cache.isOpen())
+        return;
+    alSalir->push_back(std::move(cache));
+    cache = CacheArticulos();
+}
+
 CacheArticulos LeeCacheArticulos(App &app)
 {
     // The count only sizes the block: a row added meanwhile is still read.

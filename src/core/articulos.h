@@ -281,6 +281,9 @@ QString ValidaRutaFoto(const QString &ruta);
 bool EsArticuloDeTipo(App &app, const QString &codigo, const QString &tipo);
 // Reopens RsArticulos; on failure the previous cache stays.
 void RecargaArticulos(App &app);
+// For the process's end: hands RsArticulos, left unloaded, to a holder the
+// process never frees, so that the catalogue is not freed row by row.
+void DejaCatalogoAlSalir(App &app);
 // Rebuilds CatalogoInicio::ListaFamilias (qualifier types included), then
 // reopens RsArticulos. Throws db::DbError when the families cannot be read;
 // the previous list then stays.

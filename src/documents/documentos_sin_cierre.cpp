@@ -13,6 +13,7 @@
 #include <QDateTime>
 
 #include <optional>
+#include <string>
 
 namespace tpv {
 
@@ -52,6 +53,12 @@ QList<FilaDocumentoSinCierre> LeeDocumentosSinCierre(App &app, const QString &ca
             documentoAnula, marcado, caja, tipo, operLinea;
     };
     std::optional<Columnas> c;
+    // The bytes each repeated column had in the row above, when it had some.
+    struct Celda {
+        std::string bytes;
+        bool valida = false;
+    };
+    Celda celdas[11];
     db::forEachTypedRow(SesionPrincipal(app), sql, {todas ? 1 : 0, caja, tipo, tipo},
                         [&](const QStringList &nombres, const db::RowReader &fila) {
         if (!c) {
@@ -66,21 +73,48 @@ QList<FilaDocumentoSinCierre> LeeDocumentosSinCierre(App &app, const QString &ca
                          columna(QStringLiteral("OperLinea"))};
         }
         FilaDocumentoSinCierre &f = filas.emplace_back();
-        f.Documento = fila.text(c->documento);
-        f.Fecha = fila.value(c->fecha).toDate();
-        f.Hora = fila.value(c->hora).toTime();
-        f.FormaPago = fila.text(c->formaPago).trimmed();
+        const FilaDocumentoSinCierre *arriba = filas.size() > 1 ? &filas.at(filas.size() - 2) : nullptr;
+        // A document's lines repeat its cells: a cell whose bytes are the
+        // ones the row above had in that column takes that row's value (its
+        // very string, shared), with nothing decoded or allocated again.
+        const auto repite = [&](Celda &celda, int columna, auto campo) {
+            QByteArrayView utf8;
+            const bool leida = fila.utf8Cell(columna, utf8);
+            const bool igual = leida && arriba && celda.valida && QByteArrayView(celda.bytes) == utf8;
+            if (igual)
+                f.*campo = arriba->*campo;
+            celda.valida = leida;
+            if (leida && !igual)
+                celda.bytes.assign(utf8.data(), size_t(utf8.size()));
+            return igual;
+        };
+        using F = FilaDocumentoSinCierre;
+        if (!repite(celdas[0], c->documento, &F::Documento))
+            f.Documento = fila.text(c->documento);
+        if (!repite(celdas[1], c->fecha, &F::Fecha))
+            f.Fecha = fila.value(c->fecha).toDate();
+        if (!repite(celdas[2], c->hora, &F::Hora))
+            f.Hora = fila.value(c->hora).toTime();
+        if (!repite(celdas[3], c->formaPago, &F::FormaPago))
+            f.FormaPago = fila.text(c->formaPago).trimmed();
         f.Importe = ACentimos(fila.number(c->importe));
-        f.Descripcion = fila.text(c->descripcion);
+        if (!repite(celdas[4], c->descripcion, &F::Descripcion))
+            f.Descripcion = fila.text(c->descripcion);
         f.Cantidad = fila.number(c->cantidad);
         f.Numerico = ACentimos(fila.number(c->numerico));
-        f.Operador = fila.text(c->operador);
-        f.Mesa = fila.text(c->mesa);
-        f.DocumentoAnula = fila.isNull(c->documentoAnula) ? QStringLiteral("0") : fila.text(c->documentoAnula).trimmed();
+        if (!repite(celdas[5], c->operador, &F::Operador))
+            f.Operador = fila.text(c->operador);
+        if (!repite(celdas[6], c->mesa, &F::Mesa))
+            f.Mesa = fila.text(c->mesa);
+        if (!repite(celdas[7], c->documentoAnula, &F::DocumentoAnula))
+            f.DocumentoAnula = fila.isNull(c->documentoAnula) ? QStringLiteral("0") : fila.text(c->documentoAnula).trimmed();
         f.Marcado = !fila.isNull(c->marcado) && db::yesCell(fila, c->marcado);
-        f.Caja = fila.text(c->caja);
-        f.Tipo = fila.text(c->tipo);
-        f.OperLinea = fila.text(c->operLinea);
+        if (!repite(celdas[8], c->caja, &F::Caja))
+            f.Caja = fila.text(c->caja);
+        if (!repite(celdas[9], c->tipo, &F::Tipo))
+            f.Tipo = fila.text(c->tipo);
+        if (!repite(celdas[10], c->operLinea, &F::OperLinea))
+            f.OperLinea = fila.text(c->operLinea);
     });
     return filas;
 }

@@ -102,6 +102,26 @@ TEST_P(ArticulosTest, CodeNotFoundExactlyGivesTheEmptyRecord)
     EXPECT_FALSE(tpv::EsArticuloDeTipo(t.app(), QStringLiteral("ab1"), QStringLiteral("n")));
 }
 
+// At the process's end the catalogue is handed over whole: the state is left
+// unloaded (nothing finds a code in it any longer), and a reload, were one
+// asked, reads it again.
+TEST_P(ArticulosTest, TheCatalogueLeftAtTheEndLeavesTheStateUnloaded)
+{
+    nuevoArticulo(QStringLiteral("ab1"));
+    tpv::RecargaArticulos(t.app());
+    ASSERT_EQ(tpv::DameFichaArticulo(t.app(), QStringLiteral("ab1")).Codigo, QStringLiteral("ab1"));
+
+    tpv::DejaCatalogoAlSalir(t.app());
+    const tpv::CacheArticulos &cache = t.app().state<tpv::CatalogoArticulos>().RsArticulos;
+    EXPECT_FALSE(cache.isOpen());
+    EXPECT_EQ(cache.recordCount(), 0);
+    EXPECT_EQ(cache.busca(QStringLiteral("ab1")), nullptr);
+    tpv::DejaCatalogoAlSalir(t.app());  // nothing more to hand over
+
+    tpv::RecargaArticulos(t.app());
+    EXPECT_EQ(tpv::DameFichaArticulo(t.app(), QStringLiteral("ab1")).Codigo, QStringLiteral("ab1"));
+}
+
 // The cache's index finds an article by its code as written, whatever the
 // database's own comparison: never by another letter case, never by a
 // barcode, even one that is another article's code.

@@ -152,6 +152,49 @@ TEST_P(NavegadorDocumentosTest, EachLineCarriesItsDocumentsDateAndTimeWhereverTh
     }
 }
 
+// A line takes the cells of the row above when they are the same bytes:
+// every line must still carry its own document's cells, trimmed as read.
+TEST_P(NavegadorDocumentosTest, EachLineCarriesItsDocumentsCellsWhereverTheyRepeatOrChange)
+{
+    const struct {
+        int numero;
+        const char *formaPago, *mesa, *operador, *anula;  // anula null: none
+        const char *formaPagoLeida, *anulaLeida;
+    } casos[] = {
+        {1, "TAR", "10", "1", nullptr, "TAR", "0"},
+        {2, "TAR", "10", "1", nullptr, "TAR", "0"},
+        {3, "EF ", "10", "1", nullptr, "EF", "0"},
+        {4, "EF", "11", "1", " 0000000000001", "EF", "0000000000001"},
+        {5, "EF", "11", "2", " 0000000000001", "EF", "0000000000001"},
+        {6, "CRE", "", "2", nullptr, "CRE", "0"},
+    };
+    QHash<QString, int> caso;
+    for (int i = 0; i < int(std::size(casos)); ++i) {
+        const auto &k = casos[i];
+        const QString codigo = ticket(k.numero);
+        c().execute(QStringLiteral("UPDATE VentasSinZeta SET FormaPago = ?, Mesa = ?, Operador = ?, DocumentoAnula = ? "
+                                   "WHERE Documento = ?"),
+                    {QString::fromUtf8(k.formaPago), QString::fromUtf8(k.mesa), QString::fromUtf8(k.operador),
+                     k.anula ? QVariant(QString::fromUtf8(k.anula)) : QVariant(), codigo});
+        caso[codigo] = i;
+    }
+    const auto filas = LeeDocumentosSinCierre(t.app(), QStringLiteral("TODAS"), QString());
+    ASSERT_EQ(filas.size(), 2 * qsizetype(std::size(casos)));
+    for (const auto &f : filas) {
+        SCOPED_TRACE(f.Documento.toStdString());
+        ASSERT_TRUE(caso.contains(f.Documento));
+        const auto &k = casos[caso.value(f.Documento)];
+        EXPECT_EQ(f.FormaPago, QString::fromUtf8(k.formaPagoLeida));
+        EXPECT_EQ(f.Mesa, QString::fromUtf8(k.mesa));
+        EXPECT_EQ(f.Operador, QString::fromUtf8(k.operador));
+        EXPECT_EQ(f.DocumentoAnula, QString::fromUtf8(k.anulaLeida));
+        EXPECT_EQ(f.Caja, QStringLiteral("1"));
+    }
+    // Each document's lines keep their own descriptions.
+    EXPECT_EQ(filas.first().Descripcion, QStringLiteral("Café"));
+    EXPECT_EQ(filas.at(1).Descripcion, QStringLiteral("Tostada"));
+}
+
 TEST_P(NavegadorDocumentosTest, ACorrectionChangesOnlyItsFieldsAndLeavesAnAuditRowPerChange)
 {
     const QString doc = ticket(7);
