@@ -33,7 +33,10 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
 #include <QDir>
+#include <QTime>
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
@@ -119,20 +122,37 @@ protected:
     // installer leaves a till on a server: a database of the chapter's own
     // made with `tpv --crear-base --servidor --demo`, its host and name in
     // the local settings and its port in its file. The login and password
-    // are the environment's.
+    // are the environment's. The program makes the demo database once a
+    // test program, into a template that each chapter gets a copy of (the
+    // step writes nothing but the database): making its tables is most of
+    // a chapter's time on a server that syncs to disk.
     void enServidor()
     {
         const QString host = qEnvironmentVariable("PGHOST", QStringLiteral("localhost"));
         const QByteArray puerto = qgetenv("PGPORT").isEmpty() ? QByteArray("5432") : qgetenv("PGPORT");
         static int bases = 0;
-        // Made of digits and [a-z_] only.
+        static QString plantilla;
+        auto admin = db::openConnection(adminConnectionString());
+        if (plantilla.isEmpty()) {
+            // Made of digits and [a-z_] only.
+            const QString nombre = QStringLiteral("tpv_recorrido_%1_plantilla%2").arg(QCoreApplication::applicationPid()).arg(++bases);
+            admin->executeScript(QStringLiteral("CREATE DATABASE %1").arg(nombre));
+            dropAtProgramEnd(nombre);
+            const QString error = CreaBase(carpeta.path(), registro.path(),
+                                           {QStringLiteral("--servidor"), QStringLiteral("Provider=PostgreSQL;Database=") + nombre,
+                                            QStringLiteral("--demo")});
+            ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+            plantilla = nombre;
+        }
         const QString nombre = QStringLiteral("tpv_recorrido_%1_%2").arg(QCoreApplication::applicationPid()).arg(++bases);
-        db::openConnection(adminConnectionString())->executeScript(QStringLiteral("CREATE DATABASE %1").arg(nombre));
+        admin->executeScript(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(nombre, plantilla));
         baseServidor = nombre;
-        const QString error = CreaBase(carpeta.path(), registro.path(),
-                                       {QStringLiteral("--servidor"), QStringLiteral("Provider=PostgreSQL;Database=") + nombre,
-                                        QStringLiteral("--demo")});
-        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        lightCommits(*admin, nombre);
+        // The demo bar's session opens as its database is made, as the
+        // program's step leaves it.
+        db::openConnection(QStringLiteral("Provider=PostgreSQL;Database=") + nombre)
+            ->execute(QStringLiteral("UPDATE EstadoSesion SET FechaInicio = ? WHERE Ncaja = '1'"),
+                      {QDateTime(QDate::currentDate(), QTime::currentTime())});
         claveLocal("RUTA_SERVIDOR_SQL", host);
         claveLocal("NOMBRE_BASE", nombre);
         puertoServidor(puerto);

@@ -26,6 +26,11 @@ struct ProgramDatabases {
     };
     std::vector<Seed> pgSeed;        // rows applySchema put there, restored per test
     QStringList pgTables;
+    // One query naming the tables a test left different from a fresh
+    // database: those holding rows, and the seeded ones whose rows changed.
+    QString pgChangedQuery;
+    // One statement that puts every sequence a table owns back at its start.
+    QString pgRestartSequences;
     QStringList ownDatabases;        // Schema::Empty databases still to drop
     int counter = 0;
 };
@@ -49,11 +54,21 @@ QString pgConnectionString(const QString &database)
     return QStringLiteral("Provider=PostgreSQL;Database=%1").arg(database);
 }
 
+} // namespace
+
+void lightCommits(Connection &admin, const QString &database)
+{
+    admin.executeScript(QStringLiteral("ALTER DATABASE \"%1\" SET synchronous_commit = off").arg(database));
+}
+
+namespace {
+
 void createPgDatabase(const QString &name)
 {
     auto admin = db::openConnection(adminConnectionString());
     admin->executeScript(QStringLiteral("DROP DATABASE IF EXISTS \"%1\"").arg(name));
     admin->executeScript(QStringLiteral("CREATE DATABASE \"%1\"").arg(name));
+    lightCommits(*admin, name);
     // The installer's step, as `tpv --crear-base --servidor` runs it.
     db::prepareServerDatabase(*db::openConnection(pgConnectionString(name)));
 }
@@ -82,6 +97,12 @@ const QString &sqliteTemplate()
     return s.sqliteTemplate;
 }
 
+// The rows of a table as one text, to tell whether a test changed them.
+QString rowsDigest(const QString &table)
+{
+    return QStringLiteral("SELECT md5(string_agg(t::text, '|' ORDER BY t::text)) FROM %1 t").arg(table);
+}
+
 const QString &pgProgramDatabase()
 {
     ProgramDatabases &s = state();
@@ -92,55 +113,107 @@ const QString &pgProgramDatabase()
         db::applySchema(*conn);
         const db::Recordset tables = conn->query(QStringLiteral(
             "SELECT tablename FROM pg_tables WHERE schemaname = current_schema() ORDER BY tablename"));
+        QStringList changed;
         for (int i = 0; i < tables.recordCount(); ++i) {
             const QString table = tables.row(i).at(0).toString();
             s.pgTables << table;
             db::Recordset rows = conn->query(QStringLiteral("SELECT * FROM %1").arg(table));
-            if (rows.recordCount() > 0)
+            if (rows.recordCount() > 0) {
                 s.pgSeed.push_back({table, rows});
+                const QString digest = conn->query(rowsDigest(table)).value(0).toString();
+                changed << QStringLiteral("SELECT '%1' WHERE (%2) IS DISTINCT FROM '%3'").arg(table, rowsDigest(table), digest);
+            } else {
+                changed << QStringLiteral("SELECT '%1' WHERE EXISTS (SELECT 1 FROM %1)").arg(table);
+            }
         }
+        // A table a test made is emptied too, as every table was before.
+        QStringList known;
+        for (const QString &table : std::as_const(s.pgTables))
+            known << u'\'' + table + u'\'';
+        changed << QStringLiteral("SELECT tablename::text FROM pg_tables WHERE schemaname = current_schema() "
+                                  "AND tablename NOT IN (%1)").arg(known.join(u','));
+        s.pgChangedQuery = changed.join(QStringLiteral(" UNION ALL "));
+        // The sequences of serial and identity columns, which TRUNCATE ...
+        // RESTART IDENTITY restarts; setval does the same without the new
+        // files a restart makes.
+        const db::Recordset sequences = conn->query(QStringLiteral(
+            "SELECT c.relname, q.seqstart FROM pg_class c JOIN pg_sequence q ON q.seqrelid = c.oid "
+            "JOIN pg_depend d ON d.classid = 'pg_class'::regclass AND d.objid = c.oid "
+            "AND d.refclassid = 'pg_class'::regclass AND d.deptype IN ('a', 'i') "
+            "WHERE c.relnamespace = current_schema()::regnamespace ORDER BY c.relname"));
+        QStringList restarts;
+        for (int i = 0; i < sequences.recordCount(); ++i)
+            restarts << QStringLiteral("setval('%1', %2, false)")
+                            .arg(sequences.row(i).at(0).toString())
+                            .arg(sequences.row(i).at(1).toLongLong());
+        if (!restarts.isEmpty())
+            s.pgRestartSequences = QStringLiteral("SELECT ") + restarts.join(u',');
         s.pgDatabase = name;
     }
     return s.pgDatabase;
 }
 
-// Whether every table of the schema is still there: a test may drop one
-// (to see how the code copes without it) on the program's shared database.
-bool hasEveryTable(Connection &conn)
+void seedPgTable(Connection &conn, const ProgramDatabases::Seed &seed)
 {
-    const db::Recordset tables = conn.query(QStringLiteral(
-        "SELECT tablename FROM pg_tables WHERE schemaname = current_schema()"));
-    QStringList names;
-    for (int i = 0; i < tables.recordCount(); ++i)
-        names << tables.row(i).at(0).toString();
-    for (const QString &table : state().pgTables)
-        if (!names.contains(table))
-            return false;
-    return true;
+    const QStringList cols = seed.rows.columns();
+    QStringList marks;
+    for (int i = 0; i < cols.size(); ++i)
+        marks << QStringLiteral("?");
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(seed.table, cols.join(u','), marks.join(u','));
+    for (int r = 0; r < seed.rows.recordCount(); ++r) {
+        const auto &row = seed.rows.row(r);
+        conn.execute(sql, QVariantList(row.begin(), row.end()));
+    }
 }
 
-void resetPgDatabase(Connection &conn)
+QStringList changedPgTables(Connection &conn)
+{
+    const db::Recordset changed = conn.query(state().pgChangedQuery);
+    QStringList names;
+    for (int i = 0; i < changed.recordCount(); ++i)
+        names << changed.row(i).at(0).toString();
+    return names;
+}
+
+// The program's database as a fresh one again: the tables a test left
+// different are emptied and their seed rows put back, and the sequences
+// restart. Emptying only what changed, without TRUNCATE, keeps a test's
+// set-up cheap on a server that syncs to disk, where truncating the whole
+// schema costs over a second. False when a table is gone (a test may
+// drop one to see how the code copes without it).
+bool resetPgDatabase(Connection &conn)
 {
     ProgramDatabases &s = state();
-    const db::Recordset tables = conn.query(QStringLiteral(
-        "SELECT tablename FROM pg_tables WHERE schemaname = current_schema()"));
-    QStringList names;
-    for (int i = 0; i < tables.recordCount(); ++i)
-        names << tables.row(i).at(0).toString();
-    if (!names.isEmpty())
-        conn.executeScript(QStringLiteral("TRUNCATE %1 RESTART IDENTITY CASCADE").arg(names.join(u',')));
-    for (const auto &seed : s.pgSeed) {
-        const QStringList cols = seed.rows.columns();
-        QStringList marks;
-        for (int i = 0; i < cols.size(); ++i)
-            marks << QStringLiteral("?");
-        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(seed.table, cols.join(u','), marks.join(u','));
-        for (int r = 0; r < seed.rows.recordCount(); ++r) {
-            const auto &row = seed.rows.row(r);
-            conn.execute(sql, QVariantList(row.begin(), row.end()));
-        }
+    QStringList changed;
+    try {
+        changed = changedPgTables(conn);
+    } catch (const db::DbError &) {
+        return false;
     }
+    if (!changed.isEmpty()) {
+        // DELETE makes no new files, as TRUNCATE does for every table and
+        // index it empties; the replica role keeps the schema's triggers
+        // (and any a test left) from firing on the rows it removes.
+        QString deletes = QStringLiteral("SELECT set_config('session_replication_role', 'replica', true);");
+        for (const QString &table : std::as_const(changed))
+            deletes += QStringLiteral("DELETE FROM %1;").arg(table);
+        try {
+            conn.executeScript(deletes);
+        } catch (const db::DbError &) {
+            // Not a superuser, or a table a test locked down in some way.
+            conn.executeScript(QStringLiteral("TRUNCATE %1 RESTART IDENTITY CASCADE").arg(changed.join(u',')));
+        }
+        // Every seeded table emptied (CASCADE may have emptied one that
+        // refers to those named) gets its rows back.
+        const QStringList after = changedPgTables(conn);
+        for (const auto &seed : s.pgSeed)
+            if (after.contains(seed.table))
+                seedPgTable(conn, seed);
+    }
+    if (!s.pgRestartSequences.isEmpty())
+        conn.query(s.pgRestartSequences);
+    return true;
 }
 
 } // namespace
@@ -149,6 +222,11 @@ QString adminConnectionString()
 {
     const QByteArray db = qgetenv("PGDATABASE");
     return pgConnectionString(db.isEmpty() ? QStringLiteral("postgres") : QString::fromLocal8Bit(db));
+}
+
+void dropAtProgramEnd(const QString &database)
+{
+    state().ownDatabases << database;
 }
 
 void dropProgramDatabases()
@@ -180,7 +258,7 @@ TestDatabase::TestDatabase(Engine engine, Schema schema) : m_engine(engine)
     if (schema == Schema::Full) {
         m_connectionString = pgConnectionString(pgProgramDatabase());
         m_conn = db::openConnection(m_connectionString);
-        if (!hasEveryTable(*m_conn)) {
+        if (!resetPgDatabase(*m_conn)) {
             // An earlier test dropped a table: the next tests get the
             // database whole again, whatever order they run in.
             m_conn.reset();
@@ -188,10 +266,10 @@ TestDatabase::TestDatabase(Engine engine, Schema schema) : m_engine(engine)
             s.pgDatabase.clear();
             s.pgTables.clear();
             s.pgSeed.clear();
+            s.pgRestartSequences.clear();
             m_connectionString = pgConnectionString(pgProgramDatabase());
             m_conn = db::openConnection(m_connectionString);
         }
-        resetPgDatabase(*m_conn);
     } else {
         m_ownDatabase = QStringLiteral("%1_e%2").arg(programTag()).arg(++s.counter);
         createPgDatabase(m_ownDatabase);

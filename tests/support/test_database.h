@@ -74,6 +74,16 @@ std::string engineParamName(const ::testing::TestParamInfo<db::Engine> &info);
 // environment (for creating and dropping databases).
 QString adminConnectionString();
 
+// A database of the tests whose commits do not wait for the server's disk:
+// a commit is as atomic and as visible as ever, only a crash of the server
+// could lose the last ones, and no test crashes the server every program
+// shares. Every commit would otherwise wait for a flush on a server that
+// syncs to disk.
+void lightCommits(db::Connection &admin, const QString &database);
+
+// A PostgreSQL database to drop with the program's own at its end.
+void dropAtProgramEnd(const QString &database);
+
 // Drops the databases this program created; called by the shared main().
 void dropProgramDatabases();
 
