@@ -42,10 +42,11 @@ public:
     // operator left the choice or the peer did not take it (the operator
     // has been told why).
     virtual std::unique_ptr<PrepagoCobrado> Cobra(App &app, QWidget *parent, Centimos importe) const = 0;
-    // Hands over `importe` of prepayment paid back in cash, already
-    // recorded: through the cash machine when the till has one (false when
-    // it did not pay it out; it has told the operator), else from the drawer.
-    virtual bool EntregaDevolucion(App &app, Centimos importe) const = 0;
+    // Hands over `importe` of prepayment paid back in cash to reservation
+    // `nReserva`, already recorded: through the cash machine when the till
+    // has one (false when it did not pay it out; the operator has been told
+    // what to do), else from the drawer.
+    virtual bool EntregaDevolucion(App &app, Centimos importe, qint64 nReserva) const = 0;
 };
 
 } // namespace tpv

@@ -1022,7 +1022,8 @@ void frmReserva::btnGrabar_Click()
                 cobrado->Anota(m_app, r.nReserva);
             // Paid back: the cash machine hands it over where there is one;
             // when it cannot, it has said so and the notice does not.
-            else if (prepagoMovido < 0 && m_cobro && !m_cobro->EntregaDevolucion(m_app, -prepagoMovido))
+            else if (prepagoMovido < 0 && m_cobro
+                     && !m_cobro->EntregaDevolucion(m_app, -prepagoMovido, r.nReserva))
                 prepagoMovido = 0;
             // The money the save took or paid back is told with it.
             const bool enEfectivo = !cobrado || cobrado->Forma == u"CON";
@@ -1079,7 +1080,7 @@ void frmReserva::Termina(bool cancelar)
         IntentaPaso(m_app, QStringLiteral("Terminar reserva "), [&] { return TerminaReserva(m_app, r, cancelar, motivo.trimmed()); });
     if (!devuelto)
         return;
-    if (devuelto.valor() > 0 && (!m_cobro || m_cobro->EntregaDevolucion(m_app, devuelto.valor())))
+    if (devuelto.valor() > 0 && (!m_cobro || m_cobro->EntregaDevolucion(m_app, devuelto.valor(), r.nReserva)))
         Aviso(m_app, QStringLiteral("Prepago devuelto en efectivo: ") + FormateaCentimos(devuelto.valor()));
     // The save that follows keeps the code just written for a reservation
     // of the outside service; the reason stays out of the notes it writes.

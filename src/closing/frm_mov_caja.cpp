@@ -58,7 +58,8 @@ void AvisaDevolucionesSinDocumento(App &app)
     for (const OperacionPendientePago &op : lista.valor())
         lineas << op.Referencia + QStringLiteral(": ") + FormateaCentimos(op.Centimos)
                       + (op.Operacion == u"T" ? QStringLiteral(" con tarjeta") : QStringLiteral(" en efectivo"))
-                      + (op.Resolucion == u"DEVUELTA" ? QStringLiteral(" devuelto sin documento")
+                      + (op.Resolucion == u"DEVUELTA"   ? QStringLiteral(" devuelto sin documento")
+                         : op.Resolucion == u"A MANO" ? QStringLiteral(" entregado a mano, el cajón no lo pagó")
                                                       : QStringLiteral(" sin saber si se devolvió"));
     EscribeLog(app, QStringLiteral("Devoluciones sin documento: ") + lineas.join(QStringLiteral("; ")));
     Aviso(app, QStringLiteral("Devoluciones sin documento en esta caja:\r") + lineas.join(u'\r'));

@@ -150,7 +150,7 @@ std::vector<OperacionPendientePago> DevolucionesSinDocumento(App &app)
 {
     return lee(SesionPrincipal(app).query(
         TPV_SQL("SELECT * FROM OperacionesPendientesPago WHERE Dispositivo = ? AND Caja = ? "
-                "AND Resolucion IN ('', 'DEVUELTA') ORDER BY nlinea"),
+                "AND Resolucion IN ('', 'DEVUELTA', 'A MANO') ORDER BY nlinea"),
         {QString::fromLatin1(kPendienteDevolucion), app.state<AjustesCaja>().CajaDefecto.left(50)}));
 }
 

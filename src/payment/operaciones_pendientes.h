@@ -21,7 +21,8 @@ inline constexpr const char *kPendienteCajon = "CAJON";
 // goes back (operation "T" card, "E" cash machine; the reference and the
 // sale are the document taken back). Resolution: empty while planned,
 // "DEVUELTA" once paid back, "ANOTADA" once the rectifying document is
-// stored too, "NO DEVUELTA" when nothing was paid back.
+// stored too, "NO DEVUELTA" when nothing was paid back, "A MANO" when the
+// refund is stored and the machine did not pay it: the drawer did by hand.
 inline constexpr const char *kPendienteDevolucion = "DEVOLUCION";
 
 struct OperacionPendientePago {
@@ -70,7 +71,8 @@ qint64 AnotaDevolucionPlaneada(App &app, const QString &medio, const QString &do
 // the document's code in its reason.
 void CompletaDevolucionPlaneada(App &app, qint64 id, const QString &rectificativo);
 // Planned refunds of this till paid back without their rectifying document
-// ("DEVUELTA"), or left planned (an interrupted run), oldest first: the
+// ("DEVUELTA"), paid by hand ("A MANO"), or left planned (an interrupted
+// run), oldest first: the
 // operator sees them at the X and the Z.
 std::vector<OperacionPendientePago> DevolucionesSinDocumento(App &app);
 // Adds a note to the reason of a pending operation (a late answer, say).

@@ -60,6 +60,7 @@
 #include "sales/cargo_habitacion.h"
 #include "orders/mesa_abierta.h"
 #include "pricing/ofertas_venta.h"
+#include "sales/cobro_prepago_ventas.h"
 #include "sales/pagos_cajon.h"
 #include "sales/salida_cobro.h"
 #include "sales/total_mesa.h"
@@ -1743,7 +1744,7 @@ void devuelveSobrantePrepago(App &app, const DocumentoACerrar &d)
 {
     if (d.prepagoSobrante <= 0)
         return;
-    if (app.state<EstadoCajon>().ConCajonAuto && !DevuelveCambioCajon(app, d.prepagoSobrante))
+    if (!EntregaDevolucionPrepago(app, d.prepagoSobrante, d.codigo))
         return;
     Aviso(app, (d.prepago > 0 ? QStringLiteral("Resto del prepago devuelto en efectivo: ")
                               : QStringLiteral("Prepago devuelto en efectivo: "))

@@ -1,9 +1,13 @@
 #include "sales/cobro_prepago_ventas.h"
 
 #include "core/app.h"
+#include "core/avisos.h"
+#include "core/errores.h"
+#include "core/registro_diario.h"
 #include "core/mensajes.h"
 #include "payment/cobro_cajon.h"
 #include "payment/frm_div_fac.h"
+#include "payment/operaciones_pendientes.h"
 #include "payment/pago_tarjeta.h"
 #include "state/catalogo_cobros.h"
 #include "state/estado_cajon.h"
@@ -69,11 +73,43 @@ std::unique_ptr<PrepagoCobrado> CobroPrepagoVentas::Cobra(App &app, QWidget *par
     return cobrado;
 }
 
-bool CobroPrepagoVentas::EntregaDevolucion(App &app, Centimos importe) const
+bool CobroPrepagoVentas::EntregaDevolucion(App &app, Centimos importe, qint64 nReserva) const
+{
+    return EntregaDevolucionPrepago(app, importe, QStringLiteral("RESERVA %1").arg(nReserva));
+}
+
+bool EntregaDevolucionPrepago(App &app, Centimos importe, const QString &documento)
 {
     if (importe <= 0 || !app.state<EstadoCajon>().ConCajonAuto)
         return true;
-    return DevuelveCambioCajon(app, importe);
+    const QString texto = FormateaCentimos(importe);
+    const auto id = IntentaPaso(app, QStringLiteral("Anota devolucion "), [&] {
+        return AnotaDevolucionPlaneada(app, QStringLiteral("E"), documento, importe);
+    });
+    if (!id) {
+        // Without the note the machine is not told: the drawer pays it.
+        AvisoImportante(app, QStringLiteral("El cajón no ha pagado el prepago. Entregue a mano ") + texto
+                                 + QStringLiteral(" del cajón."));
+        return false;
+    }
+    const auto resuelve = [&](const QString &resolucion) {
+        IntentaPaso(app, QStringLiteral("Marca devolucion "), [&] {
+            if (ResuelveOperacionPendiente(app, id.valor(), resolucion) && resolucion == u"DEVUELTA")
+                CompletaDevolucionPlaneada(app, id.valor(), documento);
+        });
+    };
+    while (!DevuelveCambioCajon(app, importe)) {
+        if (Pregunta(app, QStringLiteral("El cajón no ha pagado ") + texto + QStringLiteral(" del prepago de ") + documento
+                              + QStringLiteral(". ¿Desea intentarlo otra vez?"))) {
+            continue;
+        }
+        resuelve(QStringLiteral("A MANO"));
+        EscribeLog(app, QStringLiteral("Devolución del prepago no pagada por el cajón, a mano: ") + documento + u' ' + texto);
+        AvisoImportante(app, QStringLiteral("Entregue a mano ") + texto + QStringLiteral(" del cajón: queda anotado para el cierre."));
+        return false;
+    }
+    resuelve(QStringLiteral("DEVUELTA"));
+    return true;
 }
 
 } // namespace tpv

@@ -13,8 +13,17 @@ class CobroPrepagoVentas : public CobroPrepago
 {
 public:
     std::unique_ptr<PrepagoCobrado> Cobra(App &app, QWidget *parent, Centimos importe) const override;
-    bool EntregaDevolucion(App &app, Centimos importe) const override;
+    bool EntregaDevolucion(App &app, Centimos importe, qint64 nReserva) const override;
 };
+
+// Prepayment already recorded as paid back in cash to `documento` (the
+// reservation or the sale), handed over through the cash machine when the
+// till has one. The payout is noted as a planned refund before the machine
+// is told and closed once it paid, so an interrupted one is told at the X
+// and the Z. A machine that does not pay is asked again at the operator's
+// word; else the operator hands it over from the drawer and it stays noted
+// so ("A MANO"). True only when the machine paid it (or there is none).
+bool EntregaDevolucionPrepago(App &app, Centimos importe, const QString &documento);
 
 // The one the sales layer hands to the reservation screens it opens.
 inline const CobroPrepagoVentas kCobroPrepagoVentas{};

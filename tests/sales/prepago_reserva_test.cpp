@@ -13,6 +13,7 @@
 #include "payment/ajustes_tarjeta.h"
 #include "payment/cobro_cajon.h"
 #include "payment/frm_div_fac.h"
+#include "payment/operaciones_pendientes.h"
 #include "payment/pasarela_falsa.h"
 #include "sales/cierre_venta.h"
 #include "sales/cobro_prepago_ventas.h"
@@ -393,12 +394,73 @@ TEST_P(PrepagoReservaTest, TheCashMachineCollectsAndPaysOutThePrepayment)
     const std::unique_ptr<PrepagoCobrado> cobrado = kCobroPrepagoVentas.Cobra(t.app(), nullptr, 1250);
     ASSERT_TRUE(cobrado);
     EXPECT_EQ(cobrado->Forma, QStringLiteral("CON"));
-    EXPECT_TRUE(kCobroPrepagoVentas.EntregaDevolucion(t.app(), 400));
+    EXPECT_TRUE(kCobroPrepagoVentas.EntregaDevolucion(t.app(), 400, 7));
     cobra = false;
     efectivo();
     t.dialogs().expect(QStringLiteral("FrmMensaje"), nullptr);
     EXPECT_FALSE(kCobroPrepagoVentas.Cobra(t.app(), nullptr, 500));
     EXPECT_EQ(maquina, (QStringList{QStringLiteral("cobra 12,50"), QStringLiteral("paga 400"), QStringLiteral("cobra 5,00")}));
+    t.dialogs().verifyAllShown();
+}
+
+// A payout of prepayment paid back is noted before the machine is told and
+// closed once it paid. A machine that fails is asked again at the
+// operator's word; left, the drawer pays it by hand and the X and the Z
+// are told so.
+TEST_P(PrepagoReservaTest, APayoutTheCashMachineFailsIsRetriedOrPaidByHandAndNoted)
+{
+    t->state<EstadoCajon>().ConCajonAuto = true;
+    auto &enlace = t->state<EnlaceCajonCobro>();
+    QStringList maquina;
+    int fallos = 0;
+    enlace.ConsultaCirculanteCajon = [](App &) { return 100.0; };
+    enlace.DispensaImporteCajon = [&](App &, const QString &centimos) {
+        maquina << centimos;
+        return fallos-- > 0 ? -1 : 1;
+    };
+    const auto responde = [this](bool si) {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), nullptr);  // the machine's failure
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [si](QDialog &d) { si ? d.accept() : d.reject(); });
+    };
+    const struct {
+        qint64 reserva;
+        Centimos importe;
+        int fallos;
+        std::vector<bool> reintenta;
+        bool pagada;
+        const char *resolucion;
+        QStringList maquina;
+    } casos[] = {
+        {7, 400, 0, {}, true, "ANOTADA", {QStringLiteral("400")}},
+        {8, 300, 1, {true}, true, "ANOTADA", {QStringLiteral("300"), QStringLiteral("300")}},
+        {9, 200, 2, {true, false}, false, "A MANO", {QStringLiteral("200"), QStringLiteral("200")}},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.reserva);
+        maquina.clear();
+        fallos = caso.fallos;
+        for (const bool si : caso.reintenta)
+            responde(si);
+        if (!caso.pagada)
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &) {
+                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                          QStringLiteral("Entregue a mano 2,00 del cajón: queda anotado para el cierre."));
+            });
+        EXPECT_EQ(kCobroPrepagoVentas.EntregaDevolucion(t.app(), caso.importe, caso.reserva), caso.pagada);
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(maquina, caso.maquina);
+        const auto fila = c().query(QStringLiteral("SELECT Resolucion, Importe FROM OperacionesPendientesPago "
+                                                   "WHERE Referencia = ?"),
+                                    {QStringLiteral("RESERVA %1").arg(caso.reserva)});
+        ASSERT_EQ(fila.recordCount(), 1);
+        EXPECT_EQ(fila.text(QStringLiteral("Resolucion")), QString::fromUtf8(caso.resolucion));
+        EXPECT_EQ(fila.integer(QStringLiteral("Importe")), caso.importe);
+    }
+    // Only the one paid by hand is told before the X and the Z.
+    const auto sinDocumento = DevolucionesSinDocumento(t.app());
+    ASSERT_EQ(sinDocumento.size(), 1u);
+    EXPECT_EQ(sinDocumento.front().Referencia, QStringLiteral("RESERVA 9"));
+    EXPECT_EQ(sinDocumento.front().Resolucion, QStringLiteral("A MANO"));
 }
 
 TPV_ENGINE_TEST_SUITE(PrepagoReservaTest);
