@@ -456,11 +456,36 @@ TEST_P(PrepagoReservaTest, APayoutTheCashMachineFailsIsRetriedOrPaidByHandAndNot
         EXPECT_EQ(fila.text(QStringLiteral("Resolucion")), QString::fromUtf8(caso.resolucion));
         EXPECT_EQ(fila.integer(QStringLiteral("Importe")), caso.importe);
     }
-    // Only the one paid by hand is told before the X and the Z.
+    // The machine took the command and never answered (it keeps it
+    // pending): not asked again, which could pay twice; the note stays planned.
+    OperacionPendientePago tomada;
+    tomada.Dispositivo = QString::fromLatin1(kPendienteCajon);
+    tomada.Operacion = QStringLiteral("P");
+    tomada.Referencia = tomada.Mesa = QStringLiteral("K1");
+    tomada.Centimos = 100;
+    AnotaOperacionPendiente(t.app(), tomada);
+    enlace.DispensaImporteCajon = [&](App &a, const QString &centimos) {
+        maquina << centimos;
+        a.state<EstadoCajon>().ClaveComandoCajon = QStringLiteral("K1");
+        return -1;
+    };
+    maquina.clear();
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), nullptr);
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                  QStringLiteral("El cajón no ha confirmado si ha pagado 1,00: compruébelo. Queda anotado para el cierre."));
+    });
+    EXPECT_FALSE(kCobroPrepagoVentas.EntregaDevolucion(t.app(), 100, 10));
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(maquina, QStringList{QStringLiteral("100")});
+
+    // Told before the X and the Z: the one paid by hand, the one not known.
     const auto sinDocumento = DevolucionesSinDocumento(t.app());
-    ASSERT_EQ(sinDocumento.size(), 1u);
+    ASSERT_EQ(sinDocumento.size(), 2u);
     EXPECT_EQ(sinDocumento.front().Referencia, QStringLiteral("RESERVA 9"));
     EXPECT_EQ(sinDocumento.front().Resolucion, QStringLiteral("A MANO"));
+    EXPECT_EQ(sinDocumento.back().Referencia, QStringLiteral("RESERVA 10"));
+    EXPECT_EQ(sinDocumento.back().Resolucion, QString());
 }
 
 TPV_ENGINE_TEST_SUITE(PrepagoReservaTest);
