@@ -1,0 +1,415 @@
+#include "sales/cierre_venta_interno.h"
+#include "sales/cobro_prepago_ventas.h"
+
+namespace tpv {
+
+// Shared end of a failed closing: the user is told, the day log keeps it.
+FinCierre fallo(App &app, const QString &lugar, const QString &texto)
+{
+    app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeTicketFijo;
+    Aviso(app, texto);
+    EscribeLog(app, lugar + texto);
+    return FinCierre::Fallida;
+}
+
+// Under certified invoicing the stored ticket or invoice enters the chain of
+// its series and goes to the signing program after the earlier documents
+// still pending; it prints once signed. A signature that is late leaves the
+// document pending for the next signing; the sale stays stored whatever
+// happens here.
+void firmaVentaCierre(App &app)
+{
+    if (!app.state<EstadoFacturacionCertificada>().FacturacionCertificada)
+        return;
+    const auto &cierre = app.state<EstadoCierreVenta>();
+    if (cierre.CodigosCertificados.isEmpty())
+        return;
+    auto &cadena = app.state<EstadoCadenaTicketBai>();
+    const auto anterior = cadena.ImprimeDocumentoCertificado;
+    const QString codigo = cierre.CodigoDocumento;
+    bool salida = false;
+    if (!anterior)
+        cadena.ImprimeDocumentoCertificado = [codigo, &salida](App &a, const QString &documento, bool firmado) {
+            if (documento != codigo) {
+                // An earlier document signed now prints with its identifier.
+                if (firmado)
+                    ImprimeDocumentoFirmado(a, documento);
+                return;
+            }
+            salida = true;
+            SalidaTrasFirma(a, firmado);
+        };
+    const auto r = IntentaPaso(app, QStringLiteral("Error al firmar la venta "),
+                               [&] { FirmaDocumentosCertificados(app, cierre.CodigosCertificados); });
+    cadena.ImprimeDocumentoCertificado = anterior;
+    // The drawer still opens when the document could not go to the signing.
+    if (!anterior && !salida)
+        SalidaTrasFirma(app, false);
+    if (!r)
+        Aviso(app, QStringLiteral("La venta está guardada y queda pendiente de firma: ") + r.error());
+}
+
+namespace {
+
+// What the card terminal charges for the sale: the card part with its tip
+// and any difference handed back in cash.
+QString importeTarjetaCierre(App &app)
+{
+    const auto &cobro = app.state<EstadoCobro>();
+    Centimos importe = cobro.TotalACobrar + cobro.ImporteBote + cobro.DevolucionEfectivo;
+    if (cobro.FormaPagoActual == u"XXX")
+        importe = cobro.FormaPago1Venta == u"TAR" ? cobro.ImportePago1 + cobro.ImporteBote
+                                                  : cobro.ImportePago2;
+    return FormateaCentimos(importe);
+}
+
+} // namespace
+
+// The failure left the main connection without its server.
+bool conexionPerdidaCierre(App &app, const std::exception &e)
+{
+    const auto *error = dynamic_cast<const db::DbError *>(&e);
+    return (error && error->kind() == db::ErrorKind::ConnectionLost) || !BasePrincipal(app).isOpen();
+}
+
+// A closing that failed before anything was stored because the link was
+// lost: told as any failure, then the till reconnects, so that the
+// operator's next press finds a working connection.
+FinCierre falloAntesDeGuardar(App &app, const std::exception &e, const QString &lugar, const QString &texto)
+{
+    const FinCierre fin = fallo(app, lugar, texto);
+    if (conexionPerdidaCierre(app, e)) {
+        try {
+            ReconectaBaseDatos(app);
+        } catch (const std::exception &otro) {
+            EscribeLog(app, QStringLiteral("Reconexion tras el cobro fallido ") + TextoErrorRegistro(otro));
+        }
+    }
+    return fin;
+}
+
+// Whether the document is stored in the open period; a read cut by the link
+// reconnects and reads again. Nothing when it could not be known.
+std::optional<bool> ventaGuardada(App &app, const QString &codigo)
+{
+    if (codigo.isEmpty())
+        return false;
+    for (int intento = 1;; ++intento) {
+        try {
+            return !SesionPrincipal(app)
+                        .query(TPV_SQL("SELECT Documento FROM VentasSinZeta WHERE Documento = ?"), {codigo})
+                        .isEmpty();
+        } catch (const std::exception &e) {
+            EscribeLog(app, QStringLiteral("No se puede comprobar la venta ") + codigo + u' ' + TextoErrorRegistro(e));
+            if (!conexionPerdidaCierre(app, e) || intento >= kIntentosVenta)
+                return std::nullopt;
+            ReconectaBaseDatos(app);
+        }
+    }
+}
+
+// After the commit: the stored delivery note's charge goes to the guest's
+// room in the hotel database, under the series letter, the type letter and
+// the number; the note prints with the room. A charge that cannot be posted
+// leaves the note stored, and the operator is told to post it by hand.
+void cargaHabitacion(App &app, const DocumentoACerrar &d)
+{
+    const QString codigo = d.codigo;
+    const QString referencia = d.serie + codigo.left(1) + QString::number(codigo.mid(1 + d.serie.size()).toLongLong());
+    auto &impreso = app.state<DocumentoImpreso>();
+    impreso.HabitacionHotel = d.hotel.HabitacionHotel;
+    impreso.ClienteHotel = d.hotel.ClienteHotel;
+    impreso.ApellidosClienteHotel = d.hotel.ApellidosClienteHotel;
+    impreso.DniClienteHotel = d.hotel.DniClienteHotel;
+    const auto r = IntentaPaso(app, QStringLiteral("Error al cargar a la habitacion "),
+                               [&] { GrabaCargoHabitacion(app, d.hotel, referencia); });
+    if (!r)
+        Aviso(app, QStringLiteral("La venta está guardada como ") + codigo + QStringLiteral(", pero no se ha podido cargar a la habitación ")
+                       + d.hotel.HabitacionHotel + QStringLiteral(": ") + r.error());
+}
+
+// The output of a split bill: each part's stored document printed on the
+// printer of its type with its own payment, in part order; the printer
+// rests PausaImpresion after every fourth document.
+void salidaPartes(App &app, const DocumentoACerrar &d)
+{
+    auto &cobro = app.state<EstadoCobro>();
+    auto &datos = app.state<DatosDocumento>();
+    auto &cierre = app.state<EstadoCierreVenta>();
+    auto &impreso = app.state<DocumentoImpreso>();
+    impreso.DivisorCuenta = int(d.partes.size());
+    int seguidos = 0;
+    for (qsizetype i = 0; i < d.partes.size() && i < d.codigosPartes.size(); ++i) {
+        const ParteDivision &p = d.partes.at(i);
+        cierre.CodigoDocumento = d.codigosPartes.at(i);
+        cierre.NumeroDocumentoMesa = QString::number(cierre.CodigoDocumento.mid(2).toLongLong());
+        impreso.NumeroDocumentoImpreso = cierre.NumeroDocumentoMesa;
+        impreso.DesdeRegistro = false;
+        cobro.FormaPagoActual = p.CodFPago;
+        cobro.DescripcionFormaPagoDocumento = p.DescripcionFPago;
+        cobro.HayPropina = false;
+        datos.EntregadoDocumento = p.ImporteParte;
+        datos.CambioDocumento = 0;
+        SalidaTrasCobro(app);
+        if (++seguidos > 3 && i + 1 < d.partes.size()) {
+            // The rest comes between the prints, wherever they run.
+            EncolaImpresion(app, [pausa = app.state<AjustesImpresion>().PausaImpresion] { Espera(pausa); });
+            seguidos = 0;
+        }
+    }
+    impreso.DivisorCuenta = 1;
+}
+
+// A customer whose tax number cannot go into a certified record: the
+// document is refused before anything is charged or stored.
+std::optional<FinCierre> rechazoNifCierre(App &app, const DocumentoACerrar &d, const QString &lugarError)
+{
+    const QString tipo = d.codigoGuardado ? d.impreso.Norden.left(1) : app.state<EstadoVenta>().TipoDocumentoVenta;
+    const auto rechazo = [&](const QString &cliente) -> std::optional<FinCierre> {
+        const auto nif = AtrapaPaso([&] { return NifClienteCertificable(app, tipo, cliente); });
+        if (!nif)
+            return fallo(app, lugarError, QStringLiteral("Error al cerrar ventas ") + nif.error());
+        if (!nif.valor())
+            return fallo(app, lugarError, TextoNifNoValido());
+        return std::nullopt;
+    };
+    if (d.partes.isEmpty()) {
+        if (auto fin = rechazo(app.state<EstadoVenta>().ClienteActual))
+            return fin;
+    }
+    for (const ParteDivision &p : d.partes)
+        if (auto fin = rechazo(p.CodCli))
+            return fin;
+    return std::nullopt;
+}
+
+// Refunds the charges the parts of a split bill took; the sale was not
+// stored.
+void devuelveCargosPartes(App &app, DocumentoACerrar &d)
+{
+    for (const auto &[parte, cargo] : std::exchange(d.cargosPartes, {}))
+        DevuelveCargoTarjeta(app, cargo);
+}
+
+namespace {
+
+// Each part of a split bill paid through the card terminal is charged its
+// own amount, as a whole bill is, before the transaction: when one is not
+// approved, those already approved are refunded and nothing is stored.
+bool cobraTarjetaPartes(App &app, DocumentoACerrar &d)
+{
+    d.cargosPartes.clear();
+    for (qsizetype i = 0; i < d.partes.size(); ++i) {
+        const ParteDivision &p = d.partes.at(i);
+        if (!EsPagoTarjetaIntegrada(app, p.CodFPago, QStringLiteral("CON"), QStringLiteral("CON")))
+            continue;
+        const auto cargo = AutorizaCargoTarjeta(
+            app, FormateaCentimos(p.ImporteParte),
+            ReferenciaVentaTarjeta(app, app.state<EstadoVenta>().TipoDocumentoVenta + d.serie));
+        if (!cargo) {
+            devuelveCargosPartes(app, d);
+            return false;
+        }
+        d.cargosPartes.append({i, *cargo});
+    }
+    return true;
+}
+
+} // namespace
+
+// The card and the cash machine collect before the sale is stored: an
+// operation of this sale whose outcome is not known is settled first; a
+// refused, failed or cancelled charge leaves nothing collected. False when
+// the payment did not go through.
+bool cobraAntesDeGuardar(App &app, DocumentoACerrar &d, int documentos)
+{
+    // A card or cash-machine operation of this sale whose outcome is not
+    // known is settled with the operator before any new payment.
+    {
+        const auto &cobro = app.state<EstadoCobro>();
+        const bool conTarjeta = d.partes.isEmpty()
+                                && EsPagoTarjetaIntegrada(app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta);
+        if (!ResuelvePendientesVenta(app, d.mesa, conTarjeta ? importeTarjetaCierre(app) : QString(), d.pendientes))
+            return false;
+    }
+    // The machine collects the cash before the transaction opens.
+    IniciaPagosCajon(app);
+    if (d.partes.isEmpty()) {
+        AñadePagoCajon(app, app.state<DatosDocumento>(), app.state<EstadoVenta>().LineasTicket);
+    } else {
+        // One collection per part, each for its own amount and method.
+        for (const ParteDivision &p : d.partes) {
+            DatosDocumento parte = app.state<DatosDocumento>();
+            parte.ImporteDocumento = p.ImporteParte;
+            parte.BaseDocumento = parte.ImporteDocumento;
+            parte.FormaPagoDocumento = p.CodFPago;
+            parte.FormaPago1Documento = QStringLiteral("CON");
+            parte.FormaPago2Documento = QStringLiteral("CON");
+            parte.BoteDocumento = 0;
+            AñadePagoCajon(app, parte, app.state<EstadoVenta>().LineasTicket);
+        }
+    }
+    for (int i = 1; i <= documentos; ++i) {
+        if (!CobraDocumentoCajon(app, i)) {
+            DevuelvePagosCajon(app);
+            return false;
+        }
+    }
+    const PagoCajon &pago = app.state<EstadoPagosCajon>().PagosCajon.at(1);
+    if (d.partes.isEmpty() && !pago.Documento.OperacionCajon.isEmpty()) {
+        auto &doc = app.state<DatosDocumento>();
+        doc.OperacionCajon = pago.Documento.OperacionCajon;
+        doc.EntregadoDocumento = pago.Documento.EntregadoDocumento;
+        doc.CambioDocumento = pago.Documento.CambioDocumento;
+    }
+    // The card is charged before the transaction too: a refused, failed or
+    // cancelled charge never counts as paid and leaves the table open.
+    if (d.partes.isEmpty()) {
+        const auto &cobro = app.state<EstadoCobro>();
+        // The amount and the reference (it names the till): made only when a card is charged.
+        const bool conTarjeta = EsPagoTarjetaIntegrada(app, cobro.FormaPagoActual, cobro.FormaPago1Venta,
+                                                       cobro.FormaPago2Venta);
+        const auto referencia = [&] {
+            return ReferenciaVentaTarjeta(app, d.codigoGuardado ? d.impreso.Norden
+                                                                : app.state<EstadoVenta>().TipoDocumentoVenta + d.serie);
+        };
+        if (!CobraTarjetaVenta(app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta,
+                               conTarjeta ? importeTarjetaCierre(app) : QString(), conTarjeta ? referencia() : QString())) {
+            EscribeLog(app, QStringLiteral("Cobro con tarjeta no realizado: la venta no se guarda"));
+            DevuelvePagosCajon(app);
+            return false;
+        }
+    } else if (!cobraTarjetaPartes(app, d)) {
+        EscribeLog(app, QStringLiteral("Cobro con tarjeta no realizado: la venta no se guarda"));
+        DevuelvePagosCajon(app);
+        return false;
+    }
+    // Cash handed back for a card charged above the amount leaves the
+    // machine only after the card paid; when the machine cannot pay it out
+    // the charge goes back and the sale stays open.
+    {
+        auto &cobro = app.state<EstadoCobro>();
+        if (cobro.DevolucionCajonTrasTarjeta) {
+            cobro.DevolucionCajonTrasTarjeta = false;
+            if (cobro.DevolucionEfectivo > 0 && !DevuelveCambioCajon(app, cobro.DevolucionEfectivo)) {
+                DevuelveTarjetaVenta(app);
+                DevuelvePagosCajon(app);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Cash handed back for a payment above the amount leaves the machine only
+// now that the sale is stored; a payout that fails is told to the operator,
+// who hands it back by hand.
+void devuelveCambioTrasGuardar(App &app)
+{
+    auto &cobro = app.state<EstadoCobro>();
+    if (cobro.DevolucionCajonTrasGuardar) {
+        cobro.DevolucionCajonTrasGuardar = false;
+        if (cobro.DevolucionEfectivo > 0 && !DevuelveCambioCajon(app, cobro.DevolucionEfectivo)) {
+            EscribeLog(app, QStringLiteral("Devolución del cajón no hecha tras guardar la venta: ")
+                                + FormateaCentimos(cobro.DevolucionEfectivo));
+            Aviso(app, QStringLiteral("La venta está guardada. Entregue a mano ")
+                           + FormateaCentimos(cobro.DevolucionEfectivo) + QStringLiteral(" de cambio."));
+        }
+    }
+}
+
+// The electronic receipts of the stored sale: the card terminal's, or the
+// one the receipt identifier taken on the payment screen asks for.
+void enviaRecibosElectronicos(App &app, const DocumentoACerrar &d, QString importeTarjeta)
+{
+    // A sale the card terminal charged sends its electronic receipt.
+    if (!importeTarjeta.isEmpty()) {
+        const QString documento = app.state<EstadoCierreVenta>().CodigoDocumento;
+        QString sinCambio = QStringLiteral("0");
+        IntentaPaso(app, QStringLiteral("Recibo electronico "), [&] {
+            EnviarReceverSiProcede(app, documento.left(1), documento.mid(1, 1), documento.mid(2), importeTarjeta, sinCambio);
+        });
+    }
+    // The receipt identifier taken on the payment screen sends the stored
+    // documents that neither the card terminal nor the cash machine sent
+    // already; it serves this sale only.
+    {
+        auto &recever = app.state<EstadoRecever>().ClienteRecever;
+        if (!vacio(recever.trimmed()) && importeTarjeta.isEmpty()) {
+            const QStringList codigos = d.codigosPartes.isEmpty() ? QStringList{d.codigo} : d.codigosPartes;
+            const auto &pagos = app.state<EstadoPagosCajon>().PagosCajon;
+            for (qsizetype i = 0; i < codigos.size(); ++i) {
+                if (i + 1 < pagos.size() && !pagos.at(i + 1).Documento.OperacionCajon.isEmpty())
+                    continue;
+                const QString documento = codigos.at(i);
+                QString pagado = FormateaCentimos(app.state<DatosDocumento>().EntregadoDocumento);
+                QString cambio = FormateaCentimos(app.state<DatosDocumento>().CambioDocumento);
+                IntentaPaso(app, QStringLiteral("Recibo electronico "), [&] {
+                    EnviarReceverSiProcede(app, documento.left(1), documento.mid(1, 1), documento.mid(2), pagado, cambio);
+                });
+            }
+        }
+        recever.clear();
+    }
+}
+
+// The common tail of both keys: the cash machine, the card terminal, the
+// transaction, the output. Nothing when the table's lines changed under the
+// payment: the sale is rolled back, the payments returned, and the payment
+// opens again.
+// The seated reservation's prepayment pays its part of a whole sale: a
+// single method becomes two, the prepayment first and the method chosen for
+// the rest (the payment screen has made them so already). A sale paid with
+// two other methods (the QR payments received and another) has no place
+// for it: the store pays it back (DevuelvePrepagoNoAplicado).
+void pagaConPrepago(App &app, DocumentoACerrar &d)
+{
+    auto &cobro = app.state<EstadoCobro>();
+    d.prepago = 0;
+    const bool conPrepago = cobro.FormaPagoActual == u"XXX" && cobro.FormaPago1Venta == kFormaPagoPrepago;
+    if (d.parcial || !d.partes.isEmpty()) {
+        if (conPrepago)
+            throw CierreRechazado(QStringLiteral("El prepago de la reserva no se aplica a un cobro dividido"));
+        return;
+    }
+    if (conPrepago) {
+        d.prepago = cobro.ImportePago1;
+        return;
+    }
+    // Only a table opened with a reservation is looked at (no statement
+    // otherwise).
+    if (cobro.FormaPagoActual == u"XXX" || cobro.TotalACobrar <= 0
+        || app.state<EstadoPantallaVentas>().ReservaActiva.trimmed().isEmpty())
+        return;
+    const Centimos disponible = PrepagoDisponibleMesa(app, d.mesa);
+    if (disponible <= 0)
+        return;
+    auto &doc = app.state<DatosDocumento>();
+    const QString forma = cobro.FormaPagoActual.isEmpty() ? QStringLiteral("CON") : cobro.FormaPagoActual;
+    d.prepago = std::min(disponible, cobro.TotalACobrar);
+    cobro.FormaPagoActual = QStringLiteral("XXX");
+    cobro.FormaPago1Venta = kFormaPagoPrepago;
+    cobro.ImportePago1 = d.prepago;
+    cobro.FormaPago2Venta = forma;
+    cobro.ImportePago2 = cobro.TotalACobrar - d.prepago;
+    cobro.ImporteEntregado = cobro.ImportePago2;
+    doc.FormaPagoDocumento = cobro.FormaPagoActual;
+    doc.FormaPago1Documento = cobro.FormaPago1Venta;
+    doc.FormaPago2Documento = forma;
+    doc.EntregadoDocumento = cobro.ImportePago2;
+}
+
+// The prepayment's surplus, recorded as paid back with the sale, is handed
+// over: through the cash machine when the till has one.
+void devuelveSobrantePrepago(App &app, const DocumentoACerrar &d)
+{
+    if (d.prepagoSobrante <= 0)
+        return;
+    if (!EntregaDevolucionPrepago(app, d.prepagoSobrante, d.codigo))
+        return;
+    Aviso(app, (d.prepago > 0 ? QStringLiteral("Resto del prepago devuelto en efectivo: ")
+                              : QStringLiteral("Prepago devuelto en efectivo: "))
+                   + FormateaCentimos(d.prepagoSobrante));
+}
+
+} // namespace tpv

@@ -1,0 +1,674 @@
+#include "sales/cierre_venta_interno.h"
+
+namespace tpv {
+
+namespace {
+
+// A document's header as the closing stores it, made before its code is
+// known; the delivery note's collection row with it, when one is written.
+struct CabeceraPreparada {
+    CabeceraVenta cabecera;
+    std::optional<CobroDocumento> cobroAlbaran;
+};
+
+// "HH:mm" read as QTime::fromString reads it; the table's opening time is
+// the same text sale after sale, so the last one read is kept.
+QTime horaApertura(const QString &texto)
+{
+    thread_local QString ultimo;
+    thread_local QTime hora;
+    if (texto.isNull() || texto != ultimo) {
+        hora = QTime::fromString(texto, QStringLiteral("HH:mm"));
+        ultimo = texto;
+    }
+    return hora;
+}
+
+// `recargo`: the equivalence surcharge charged on top, which is no part of
+// the base of a sale whose prices exclude VAT.
+CabeceraPreparada preparaCabecera(App &app, Centimos iva, const QString &serie, const QString &tipo, bool marcaContado,
+                                  Centimos recargo = 0)
+{
+    auto &venta = app.state<EstadoVenta>();
+    auto &cobro = app.state<EstadoCobro>();
+    CabeceraPreparada r;
+    const QDateTime &elegido = app.state<FechaCierreElegida>().Momento;
+    const QDateTime ahora = elegido.isValid() ? elegido : app.clock().now();
+    if (venta.ComensalesActual.isEmpty())
+        venta.ComensalesActual = QStringLiteral("0");
+
+    const Centimos total = cobro.TotalACobrar;
+    // A delivery note is recorded as paid cash, on credit, or by COS.
+    if (tipo == u"A") {
+        const bool noImprime = FormaPagoNoImprime(app, cobro.FormaPagoActual);
+        if (app.state<ParametrosDocumentos>().AlbaranPagoContado) {
+            if (cobro.FormaPagoActual != u"CRE" && cobro.FormaPagoActual != u"COS" && !noImprime) {
+                CobroDocumento cobroAlbaran;
+                cobroAlbaran.Anio = ahora.toString(QStringLiteral("yy"));
+                cobroAlbaran.FormaCobro = cobro.FormaPagoActual;
+                cobroAlbaran.ImporteCobrado = total;
+                cobroAlbaran.Ncaja = app.state<AjustesCaja>().CajaDefecto;
+                cobroAlbaran.Serie = serie;
+                cobroAlbaran.IdCobroPrevision = QStringLiteral("0");
+                r.cobroAlbaran = cobroAlbaran;
+            }
+        } else if (!noImprime && cobro.FormaPagoActual != u"COS" && cobro.FormaPagoActual != u"CON"
+                   && cobro.FormaPagoActual != u"CRE") {
+            cobro.FormaPagoActual = QStringLiteral("CON");
+        }
+    }
+
+    // Credit: the amount stays owed.
+    Centimos debido = cobro.FormaPagoActual == u"CRE" ? total : 0;
+    if (cobro.FormaPago1Venta.isEmpty())
+        cobro.FormaPago1Venta = QStringLiteral("CON");
+    if (cobro.FormaPago1Venta == u"CRE")
+        debido += cobro.ImportePago1;
+    if (cobro.FormaPago2Venta.isEmpty())
+        cobro.FormaPago2Venta = QStringLiteral("CON");
+    if (cobro.FormaPago2Venta == u"CRE")
+        debido += cobro.ImportePago2;
+
+    if (vacio(venta.CodigoOperadorActual))
+        venta.CodigoOperadorActual = app.state<AjustesCaja>().OperadorDefecto;
+    if (vacio(venta.OperadorVenta))
+        venta.OperadorVenta = venta.CodigoOperadorActual;
+    if (app.state<AjustesPantallaVentas>().VentasOperaCierre)
+        venta.OperadorVenta = venta.CodigoOperadorActual;
+    const Centimos base = iva > 0 ? total - iva - recargo : total;
+    if (venta.ClienteActual.isEmpty()) {
+        venta.ClienteActual = QStringLiteral("0");
+        app.state<EstadoMesaAbierta>().ClienteDocumento = QStringLiteral("0");
+    }
+
+    CabeceraVenta &c = r.cabecera;
+    c.Anio = ahora.toString(QStringLiteral("yy"));
+    c.Base = base;
+    c.Cliente = vacio(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
+    c.Fecha = ahora.date();
+    c.FormaPago = cobro.FormaPagoActual;
+    c.Hora = QTime(ahora.time().hour(), ahora.time().minute());
+    c.Importe = total;
+    c.IVA = iva;
+    c.Mesa = venta.MesaActual;
+    c.nComensales = int(NumeroDeTexto(venta.ComensalesActual));
+    c.Operador = venta.OperadorVenta;
+    c.Serie = serie;
+    c.Tipo = tipo;
+    c.Z = 0;
+    c.Caja = app.state<AjustesCaja>().CajaDefecto;
+    c.CodImpresion = cobro.ModificadorImpresionVenta;
+    c.NumImpresion = cobro.CantidadModificadorVenta;
+    c.Descuento = venta.DescuentoActual;
+    c.ImporteDescuento = venta.DescuentoActual != 0 ? cobro.ImporteDescontado : 0;
+    c.DocumentoAnula = QStringLiteral("0");
+    c.FormaPago1 = cobro.FormaPago1Venta;
+    c.FormaPago2 = cobro.FormaPago2Venta;
+    c.Importe1 = cobro.ImportePago1;
+    c.Importe2 = cobro.ImportePago2;
+    c.HoraInicio = horaApertura(app.state<EstadoPantallaVentas>().HoraAperturaMesa);
+    c.DiaInicio = app.state<EstadoMesaAbierta>().FechaAperturaMesa;
+    c.Devido = debido;
+    c.Marcado = marcaContado && cobro.FormaPagoActual == u"CON";
+    return r;
+}
+
+// The delivery note's collection row, once its code is known.
+void grabaCobroAlbaran(App &app, CobroDocumento cobro, const QString &codigo)
+{
+    cobro.NDocumento = codigo;
+    cobro.Observaciones = QStringLiteral("Pago ALBARAN  ") + codigo.left(2) + QString::number(codigo.mid(2).toLongLong());
+    GrabaCobroDocumento(app, cobro);
+}
+
+// The sale's document as the store takes it: the prepared header, and the
+// lines as charged (the sale's discount shared out over them already).
+Documento documentoDeVenta(App &app, const CabeceraVenta &c, const LineasDocumento &preparadas, bool ivaIncluido)
+{
+    Documento d = DocumentoDeCabecera(c);
+    d.ivaIncluido = ivaIncluido;
+    d.conRecargo = preparadas.conRecargo;
+    d.tipos = preparadas.tipos;
+    d.recargos = preparadas.recargos;
+    const QList<LineaVenta> filas = filasDocumento(app, preparadas);
+    d.lineas.reserve(filas.size());
+    for (qsizetype i = 0; i < filas.size(); ++i) {
+        LineaDocumento l = LineaDocumentoDeVenta(filas.at(i));
+        l.importe = preparadas.totales.lineas.at(i);
+        d.lineas << l;
+    }
+    return d;
+}
+
+// A sale's ticket or invoice enters its series' chain under certified
+// invoicing, with its number, so the chain follows the numbering.
+GrabacionDocumento grabacionVenta(App &)
+{
+    GrabacionDocumento g;
+    g.cadena = [](App &a, const QString &codigo) {
+        EntraDocumentoEnCadena(a, codigo);
+        GrabaImporteEnLetras(a, codigo);
+    };
+    return g;
+}
+
+// The header of one part: the sale's for the part's amount.
+CabeceraPreparada preparaCabeceraDivision(App &app, Centimos iva, const QString &serie, const QString &tipo,
+                                          Centimos importeParte, Centimos recargo = 0)
+{
+    auto &cobro = app.state<EstadoCobro>();
+    const Centimos total = cobro.TotalACobrar;
+    const QString forma = cobro.FormaPagoActual;
+    const QString forma1 = cobro.FormaPago1Venta;
+    const QString forma2 = cobro.FormaPago2Venta;
+    cobro.TotalACobrar = importeParte;
+    const auto restaura = [&] {
+        cobro.TotalACobrar = total;
+        cobro.FormaPagoActual = forma;
+        cobro.FormaPago1Venta = forma1;
+        cobro.FormaPago2Venta = forma2;
+    };
+    try {
+        CabeceraPreparada r = preparaCabecera(app, iva, serie, tipo, false, recargo);
+        restaura();
+        return r;
+    } catch (...) {
+        restaura();
+        throw;
+    }
+}
+
+// The parts of a split bill, each a document of its own with its number,
+// header, lines and collection, inside the sale's transaction, each adding
+// up to what its part pays (repartePartes). Answers the last number the
+// counter gave ("" none).
+QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &lineas, const QString &tipo)
+{
+    auto &venta = app.state<EstadoVenta>();
+    auto &cobro = app.state<EstadoCobro>();
+    const bool conIva = d.impreso.IvaIncluido;
+    const qsizetype n = d.partes.size();
+    QList<Centimos> importes;
+    for (const ParteDivision &p : d.partes) {
+        if (p.ImporteParte <= 0)
+            throw CierreRechazado(QStringLiteral("Hay una parte de la cuenta sin importe"));
+        importes << p.ImporteParte;
+    }
+    const bool tecleadas = partesProporcionales(lineas, conIva) && d.tecleadasPartes.size() == n;
+    const QList<LineasDocumento> documentos = repartePartes(lineas, tecleadas ? d.tecleadasPartes : importes, conIva);
+    if (documentos.isEmpty())
+        throw CierreRechazado(QStringLiteral("Las partes no suman el total de la venta"));
+    // What each part pays was settled before the collection: the lines must
+    // still give it.
+    for (qsizetype i = 0; i < n; ++i)
+        if (documentos.at(i).totales.total != importes.at(i))
+            throw MesaCambiada();
+    const QList<Centimos> descuentos = RepartoProporcional(lineas.totales.descuento, importes);
+
+    // Covers per part: a whole number, halves to the even one, at least 1.
+    const double porParte = NumeroDeTexto(venta.ComensalesActual) / double(n);
+    const QString comensalesParte = porParte > 1 ? QString::number(qint64(std::nearbyint(porParte))) : QStringLiteral("1");
+
+    const QString cliente = venta.ClienteActual;
+    const QString clienteDocumento = app.state<EstadoMesaAbierta>().ClienteDocumento;
+    const QString comensales = venta.ComensalesActual;
+    const EstadoCobro guardado = cobro;
+    const auto restaura = [&] {
+        venta.ClienteActual = cliente;
+        app.state<EstadoMesaAbierta>().ClienteDocumento = clienteDocumento;
+        venta.ComensalesActual = comensales;
+        cobro = guardado;
+    };
+    QString numeroNuevo;
+    d.codigosPartes.clear();
+    try {
+        for (qsizetype i = 0; i < n; ++i) {
+            const ParteDivision &p = d.partes.at(i);
+            const LineasDocumento &parte = documentos.at(i);
+
+            const bool conservaCodigo = i == 0 && d.codigoGuardado;
+            venta.ClienteActual = vacio(p.CodCli) ? QStringLiteral("0") : p.CodCli;
+            app.state<EstadoMesaAbierta>().ClienteDocumento = venta.ClienteActual;
+            venta.ComensalesActual = comensalesParte;
+            cobro.FormaPagoActual = p.CodFPago;
+            cobro.FormaPago1Venta = QStringLiteral("CON");
+            cobro.FormaPago2Venta = QStringLiteral("CON");
+            cobro.ImportePago1 = 0;
+            cobro.ImportePago2 = 0;
+            cobro.ModificadorImpresionVenta = p.CodModif;
+            cobro.CantidadModificadorVenta = p.CantidadModifica;
+            cobro.ImporteDescontado = descuentos.at(i);
+            // Without VAT in the prices the header carries the part's VAT,
+            // as a single document does.
+            const CabeceraPreparada cabecera = preparaCabeceraDivision(
+                app, conIva ? 0 : parte.totales.cuota, d.serie, tipo, p.ImporteParte);
+            Documento documento = documentoDeVenta(app, cabecera.cabecera, parte, conIva);
+            if (conservaCodigo) {
+                documento.serie = d.impreso.Norden.mid(1, 1);
+                documento.numero = d.impreso.Norden.mid(2);
+            }
+            // A cash part not printed keeps a mark.
+            documento.marcado = !app.state<AjustesImpresion>().ImprimeTicket && !conservaCodigo && p.CodFPago == u"CON";
+            GrabacionDocumento grabacion = grabacionVenta(app);
+            grabacion.movimientos = [&cabecera, i](App &a, const QString &guardado) {
+                if (cabecera.cobroAlbaran)
+                    grabaCobroAlbaran(a, *cabecera.cobroAlbaran, guardado);
+                RegistraPagoCajon(a, int(i) + 1, guardado);
+            };
+            const DocumentoGrabado grabado = GrabaDocumento(app, documento, grabacion);
+            const QString &codigo = grabado.codigo;
+            d.filasGuardadas << grabado.filas;
+            if (!grabado.numeroNuevo.isEmpty())
+                numeroNuevo = grabado.numeroNuevo;
+            EscribeLog(app, QStringLiteral(" Guardando Division documento ") + codigo + u' ' + p.CodFPago);
+            d.codigosPartes << codigo;
+        }
+    } catch (...) {
+        restaura();
+        throw;
+    }
+    restaura();
+    d.codigo = d.codigosPartes.last();
+    app.state<DatosDocumento>().CodigoDocumento = d.codigo;
+    return numeroNuevo;
+}
+
+// The loyalty points the payment booked to the customer, in the sale's
+// transaction.
+void apuntaPuntosVenta(App &app, db::Connection &c)
+{
+    auto &cobro = app.state<EstadoCobro>();
+    auto &cliente = app.state<EstadoClienteVenta>();
+    if (cliente.ApuntaPuntos) {
+        const QDateTime ahora = app.clock().now();
+        const bool conTarjeta = !vacio(cliente.TarjetaPuntos) && cobro.PuntosVenta >= 1;
+        if (conTarjeta)
+            c.execute(TPV_SQL("UPDATE Clientes SET Puntos = COALESCE(Puntos, 0) + ? WHERE Codigo = ?"),
+                      {cobro.PuntosVenta, cliente.TarjetaPuntos});
+        else
+            c.execute(TPV_SQL("UPDATE Clientes SET Puntos = COALESCE(Puntos, 0) + ? WHERE CodInterno = ?"),
+                      {cobro.PuntosVenta, cliente.ClientePuntos});
+        c.execute(TPV_SQL("INSERT INTO MovPuntos (DNI, Fecha, Hora, Observaciones, movpuntos, Tarjeta) VALUES (?, ?, ?, ?, ?, ?)"),
+                  {cliente.ClientePuntos, ahora.toString(QStringLiteral("dd/MM/yyyy")), ahora.toString(QStringLiteral("HH:mm:ss")),
+                   QStringLiteral("Incrementa puntos desde Ventas"), QString::number(cobro.PuntosVenta),
+                   conTarjeta ? cliente.TarjetaPuntos : QStringLiteral("sintarjeta")});
+    }
+}
+
+// The vouchers and balances the payment chose, spent with the sale.
+void gastaValesYSaldos(App &app, const DocumentoACerrar &d)
+{
+    // The vouchers the payment took are redeemed and the balances it
+    // charged are charged with the sale: once, by one conditional statement
+    // each, so that another till that took them first makes this sale fail
+    // whole.
+    for (const MovimientoVale &v : d.vales)
+        if (!MarcaValeRedimido(app, v.documento))
+            throw CierreRechazado(QStringLiteral("El vale ") + NumeroCortoVale(v.documento)
+                                  + QStringLiteral(" ya se ha canjeado en otro terminal"));
+    for (const MovimientoSaldo &s : d.saldos) {
+        // A company card's charge, and a split part's, keeps its movement row.
+        if (s.descripcion.isEmpty()) {
+            if (DescuentaSaldoTarjeta(app, s.tarjeta, s.importe).Estado != EstadoSaldo::Hecho)
+                throw CierreRechazado(QStringLiteral("No dispone de saldo"));
+            continue;
+        }
+        QString motivo;
+        if (!DescuentaSaldoCliente(app, s.tarjeta, s.importe, s.nombre, s.descripcion, &motivo))
+            throw CierreRechazado(motivo);
+    }
+}
+
+// The table after its sale: the lines paid leave it (a partial payment
+// leaves what was not paid), or it is emptied and closed as a paid table.
+void retiraLineasCobradas(App &app, const DocumentoACerrar &d, const db::Recordset &guardadas)
+{
+    auto &venta = app.state<EstadoVenta>();
+    if (d.parcial) {
+        // The picked quantities leave the table with their document: a line
+        // picked whole goes, another keeps what was not paid.
+        QHash<QString, std::pair<double, double>> guardada;  // nlinea -> quantity, amount
+        db::Recordset rs = guardadas;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            guardada.insert(rs.text(QStringLiteral("nlinea")).trimmed(),
+                            {rs.number(QStringLiteral("Cantidad")), rs.number(QStringLiteral("Precio"))});
+        for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i) {
+            const LineaTicket &l = venta.LineasTicket.at(i);
+            // A line the payment added is not on the table.
+            if (l.Nlinea.trimmed().isEmpty())
+                continue;
+            const auto g = guardada.constFind(l.Nlinea.trimmed());
+            if (g == guardada.cend() || l.Cantidad > g->first + 1e-9)
+                throw MesaCambiada();
+            const double queda = RedondeaTresDecimales(g->first - l.Cantidad);
+            if (queda <= 0) {
+                BorraLineaMesa(app, d.mesa, l.Nlinea);
+            } else {
+                const Centimos precio = g->second == 0 ? 0 : ACentimos(l.Punitario * queda);
+                if (ModificaLineaMesa(app, d.mesa, l.Nlinea, queda, precio) != 1)
+                    throw MesaCambiada();
+            }
+        }
+        if (DameLineasMesa(app, d.mesa).isEmpty())
+            throw CierreRechazado(QStringLiteral("No puede selecionar todos los productos del pedido en el COBRO PARCIAL"));
+    } else {
+        // The table: not printed, no code, one cover, emptied, then closed as
+        // a paid table is (kitchen order number, customer, discount, VAT
+        // switch, modified flag, parking remark, lock and kitchen counter).
+        if (!VaciaLineasMesa(app, d.mesa))
+            throw CierreRechazado(QStringLiteral("No se han podido borrar las líneas de la mesa"));
+        CierraMesaCobradaEnTransaccion(app, d.mesa, venta.CodigoOperadorActual);
+    }
+}
+
+// The tip of the sale, in the tips jar with the document it came with.
+void anotaBoteVenta(App &app, DocumentoACerrar &d, const QString &codigo)
+{
+    auto &venta = app.state<EstadoVenta>();
+    auto &cobro = app.state<EstadoCobro>();
+    // A tip stays in the tips jar unless the card terminal took it; its row
+    // names the document it came with. A split bill shares it out equally
+    // among its parts to the cent, one row per part with its method.
+    if (cobro.ImporteBote > 0 && !d.codigosPartes.isEmpty()) {
+        const QList<Centimos> partes = RepartoProporcional(cobro.ImporteBote,
+                                                           QList<Centimos>(d.codigosPartes.size(), 1));
+        for (qsizetype i = 0; i < d.codigosPartes.size() && i < d.partes.size(); ++i) {
+            const QString &forma = d.partes.at(i).CodFPago;
+            if (partes.at(i) > 0 && !EsPagoTarjetaIntegrada(app, forma, QStringLiteral("CON"), QStringLiteral("CON")))
+                GrabaBote(app, ApunteBote{app.clock().now(), forma, partes.at(i),
+                                          app.state<AjustesCaja>().CajaDefecto, venta.CodigoOperadorActual, 0,
+                                          d.codigosPartes.at(i)});
+        }
+        d.boteAnotado = true;
+    } else if (cobro.ImporteBote > 0
+               && !EsPagoTarjetaIntegrada(app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta)) {
+        GrabaBote(app, ApunteBote{app.clock().now(), cobro.FormaPagoActual, cobro.ImporteBote,
+                                  app.state<AjustesCaja>().CajaDefecto, venta.CodigoOperadorActual, 0, codigo});
+        d.boteAnotado = true;
+    }
+}
+
+} // namespace
+
+// Number, header, lines, payment rows, the table reset and emptied: one
+// transaction. Answers the stored code; throws on any failure, leaving the
+// database as it was.
+QString guardaVenta(App &app, DocumentoACerrar &d)
+{
+    auto &venta = app.state<EstadoVenta>();
+    auto &cobro = app.state<EstadoCobro>();
+    auto &doc = app.state<DatosDocumento>();
+    db::Connection &c = SesionPrincipal(app);
+
+    d.codigo.clear();
+    d.confirmando = false;
+    d.boteAnotado = false;
+    EscribeLog(app, QStringLiteral("Transaccion Ini"));
+    // The transaction the table was read in, or one of its own.
+    const std::unique_ptr<AperturaCierre> abierta = std::move(d.abierta);
+    // What is logged while the rows are locked is written once they are
+    // not: after the commit, or after the rollback on the way out.
+    std::optional<RetieneLog> retenidasPropias;
+    std::optional<db::Transaction> txPropia;
+    db::Recordset guardadas;
+    if (abierta) {
+        guardadas = std::move(abierta->guardadas);
+    } else {
+        retenidasPropias.emplace(app);
+        txPropia.emplace(c);
+        // The table's row first, its lines right after it, in the same
+        // exchange with the server.
+        bloqueaMesa(c, d.mesa);
+        // The customer's vouchers the payment chose are spent, each by one
+        // conditional statement, and the lines they pay made free, before
+        // the lines are read and checked.
+        for (const BonoElegido &b : d.bonos) {
+            if (!UsaBono(app, b.Id, b.Cantidad, UsoBono{b.CodigoArticulo, QStringLiteral("Tarjeta")}))
+                throw CierreRechazado(QStringLiteral("El bono ya no tiene unidades para ") + b.Descripcion.mid(6));
+            CambiosLineaMesa cambios;
+            cambios.Precio = 0;
+            cambios.Descripcion = b.Descripcion;
+            ModificaLineaMesa(app, d.mesa, b.Nlinea, cambios);
+        }
+        guardadas = DameLineasMesaCobro(app, d.mesa);
+    }
+    std::optional<RetieneLog> &retenidas = abierta ? abierta->retenidas : retenidasPropias;
+    db::Transaction &tx = abierta ? *abierta->tx : *txPropia;
+    if (guardadas.isEmpty())
+        throw CierreRechazado(QStringLiteral("La mesa ya no tiene líneas: otro terminal la ha cobrado"));
+    // Read under the table's row lock (the desktop engine's write lock): the
+    // lines stored must be the ones charged.
+    if (lineasCobradas(guardadas) != d.cobradas) {
+        EscribeLog(app, QStringLiteral("La mesa ha cambiado durante el cobro ") + d.mesa);
+        throw MesaCambiada();
+    }
+
+    QString tipo = venta.TipoDocumentoVenta;
+    if (d.codigoGuardado)
+        tipo = d.impreso.Norden.left(1);
+    else if (tipo != u"T" && tipo != u"F" && tipo != u"A")
+        throw CierreRechazado(QStringLiteral("Tipo de documento desconocido: ") + tipo);
+    if (venta.ComensalesActual.isEmpty())
+        venta.ComensalesActual = QStringLiteral("0");
+    const LineasDocumento lineas = preparaLineasDocumento(app, guardadas, d.impreso.IvaIncluido, d.parcial, d.anadidas);
+    d.conRecargas = std::any_of(lineas.lineas.cbegin(), lineas.lineas.cend(),
+                                [](const FuenteLineaDocumento &l) { return l.TipoArticulo == u"E"; });
+    d.conAbonoTienda = std::any_of(lineas.lineas.cbegin(), lineas.lineas.cend(),
+                                   [](const FuenteLineaDocumento &l) { return l.TipoArticulo.trimmed() == u"U"; });
+
+    // Everything that needs no document number goes before the series'
+    // counter is taken: its row stays locked to the commit, and every other
+    // till selling in the series waits on it.
+    apuntaPuntosVenta(app, c);
+    gastaValesYSaldos(app, d);
+    retiraLineasCobradas(app, d, guardadas);
+    // A budget's own table: the first document paid from it, a partial
+    // payment too, serves the budget (the table's later payments are the
+    // rest of that serving), refused when another till served it meanwhile.
+    QStringList origenes;
+    if (const qint64 npre = PresupuestoDeMesa(d.mesa); npre != 0 && !PresupuestoServidoEnMesa(app, npre, d.mesa))
+        origenes << QStringLiteral("PRE") + QString::number(npre);
+    try {
+        MarcaOrigenesServidos(app, origenes);
+    } catch (const DocumentoYaServido &e) {
+        throw CierreRechazado(e.mensaje());
+    }
+
+    const bool enCadena = app.state<EstadoFacturacionCertificada>().FacturacionCertificada;
+    QString codigo;
+    QString numeroNuevo;
+    d.filasGuardadas.clear();
+    if (!d.partes.isEmpty()) {
+        numeroNuevo = guardaPartes(app, d, lineas, tipo);
+        codigo = d.codigo;
+        venta.TipoDocumentoVenta = tipo;
+    } else {
+        // The header and the lines are made before the number is taken: from
+        // then on the counter's row is locked, and only their code is left.
+        if (cobro.IvaACobrar.isEmpty())
+            cobro.IvaACobrar = QStringLiteral("0");
+        CabeceraPreparada cabecera;
+        {
+            // A partial document carries no covers.
+            const QString comensales = venta.ComensalesActual;
+            if (d.parcial)
+                venta.ComensalesActual = QStringLiteral("0");
+            // A cash sale not printed keeps a mark.
+            const bool marcaSinImprimir = !app.state<AjustesImpresion>().ImprimeTicket && !d.codigoGuardado;
+            cabecera = preparaCabecera(app, ACentimos(cobro.IvaACobrar), d.serie, tipo, marcaSinImprimir,
+                                       lineas.totales.recargo);
+            venta.ComensalesActual = comensales;
+        }
+        Documento documento = documentoDeVenta(app, cabecera.cabecera, lineas, d.impreso.IvaIncluido);
+        documento.vales = d.vales;
+        documento.saldos = d.saldos;
+        if (d.codigoGuardado) {
+            documento.serie = d.impreso.Norden.mid(1, 1);
+            documento.numero = d.impreso.Norden.mid(2);
+        }
+        GrabacionDocumento grabacion = grabacionVenta(app);
+        grabacion.movimientos = [&](App &a, const QString &guardado) {
+            if (cabecera.cobroAlbaran)
+                grabaCobroAlbaran(a, *cabecera.cobroAlbaran, guardado);
+            // Cash given back for a non-cash payment's difference.
+            if (cobro.DevolucionEfectivo > 0) {
+                const QDateTime ahora = a.clock().now();
+                c.execute(TPV_SQL("INSERT INTO MovCaja (Z, TMOVIMI, NCaja, Importe, ENTRADA, Fecha, Hora, Responsable) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                          {0, QStringLiteral("DEVOLUCION"), a.state<AjustesCaja>().CajaDefecto, DeCentimos(cobro.DevolucionEfectivo),
+                           false, ahora.date(), ahora.time().toString(QStringLiteral("HH:mm:ss")),
+                           (QStringLiteral("Devolucion ") + cobro.DescripcionFormaPagoDocumento + u'#' + guardado.mid(1))
+                               .left(100)});
+            }
+            // What the cash machine collected is booked with the sale.
+            RegistraPagoCajon(a, 1, guardado);
+            // The seated reservation of the table ends with its sale, which
+            // uses its prepayment once.
+            if (!d.parcial) {
+                auto &pantallaVentas = a.state<EstadoPantallaVentas>();
+                if (d.prepago > 0) {
+                    const std::optional<Centimos> sobrante = AplicaPrepagoVenta(a, d.mesa, d.prepago);
+                    if (!sobrante)
+                        throw CierreRechazado(QStringLiteral("El prepago de la reserva ya se ha aplicado"));
+                    d.prepagoSobrante = *sobrante;
+                } else if (!pantallaVentas.ReservaActiva.trimmed().isEmpty()) {
+                    // Paid by two other methods: the prepayment did not pay
+                    // and goes back, so the finished reservation keeps none.
+                    d.prepagoSobrante = DevuelvePrepagoNoAplicado(a, d.mesa);
+                }
+                FinalizaReservaMesa(a, pantallaVentas.ReservaActiva, venta.MesaActual, guardado);
+                pantallaVentas.ReservaActiva.clear();
+            }
+        };
+        venta.TipoDocumentoVenta = tipo;
+        const DocumentoGrabado grabado = GrabaDocumento(app, documento, grabacion);
+        codigo = grabado.codigo;
+        numeroNuevo = grabado.numeroNuevo;
+        d.filasGuardadas << grabado.filas;
+        doc.CodigoDocumento = codigo;
+        d.codigo = codigo;
+    }
+
+    EnlazaOrigenes(app, origenes, codigo);
+    anotaBoteVenta(app, d, codigo);
+
+    d.confirmando = true;
+    tx.commit();
+    // The emergency database's copy of the counter, once the lock is gone,
+    // after the held lines are written.
+    if (!numeroNuevo.isEmpty() && !enCadena && app.state<AjustesConexion>().ConEmergenciasServidor) {
+        retenidas.reset();
+        GrabaCodigoEmergencias(app, numeroNuevo, tipo + d.serie);
+    }
+    // Otherwise this line joins the held ones, in their write.
+    EscribeLog(app, QStringLiteral("Transaccion ok"));
+    retenidas.reset();
+    return codigo;
+}
+
+// What a stored sale leaves in memory once its commit is known to have
+// reached the database.
+void anotaVentaGuardada(App &app, const DocumentoACerrar &d)
+{
+    const QString &codigo = d.codigo;
+    const QString numeroSinCeros = QString::number(codigo.mid(2).toLongLong());
+    app.state<EstadoClienteVenta>().ApuntaPuntos = false;
+    if (d.boteAnotado)
+        app.state<EstadoCobro>().ImporteBote = 0;
+    app.state<EstadoPantallaVentas>().ModificadaTrasPreticket = false;
+    app.state<EstadoVenta>().HoraPreparacionPedido.clear();
+
+    auto &cierre = app.state<EstadoCierreVenta>();
+    cierre.CodigoDocumento = codigo;
+    cierre.NumeroDocumentoMesa = numeroSinCeros;
+    cierre.Serie = d.serie;
+    cierre.IvaIncluido = d.impreso.IvaIncluido;
+    app.state<DocumentosGuardadosImpresion>().Recientes = d.filasGuardadas;
+    const auto anota = [&](const QString &c) {
+        if (c.startsWith(u'T') || c.startsWith(u'F'))
+            cierre.CodigosCertificados << c;
+    };
+    if (d.codigosPartes.isEmpty())
+        anota(codigo);
+    for (const QString &c : d.codigosPartes)
+        anota(c);
+}
+
+// Each top-up article sold (type "E") credits a company card, now that the
+// sale paying it is stored; the sale stands whatever the top-up does.
+void recargasVendidas(App &app, const DocumentoACerrar &d)
+{
+    if (!d.conRecargas)
+        return;
+    struct Recarga {
+        QString codigo, descripcion;
+        double cantidad = 0, pvp = 0;
+    };
+    const QString cliente = app.state<EstadoVenta>().ClienteActual;
+    for (const QString &documento : d.codigosPartes.isEmpty() ? QStringList{d.codigo} : d.codigosPartes) {
+        const auto recargas = AtrapaPaso([&] {
+            QList<Recarga> r;
+            db::Recordset rs = SesionPrincipal(app).query(
+                TPV_SQL("SELECT CodigoArticulo, Descripcion, Cantidad, PUnitario FROM LineasVentasSinZeta "
+                        "WHERE Documento = ? AND TipoArticulo = 'E' ORDER BY Linea"),
+                {documento});
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                r << Recarga{rs.text(QStringLiteral("CodigoArticulo")), rs.text(QStringLiteral("Descripcion")),
+                             rs.number(QStringLiteral("Cantidad")), rs.number(QStringLiteral("PUnitario"))};
+            return r;
+        });
+        if (!recargas) {
+            EscribeLog(app, QStringLiteral("Recargas de la venta ") + documento + u' ' + recargas.registro());
+            continue;
+        }
+        for (const Recarga &r : recargas.valor())
+            RecargaTarjetaEmpresa(app, r.codigo, r.cantidad, r.pvp, r.descripcion, cliente);
+    }
+}
+
+// After the commit: the sale in memory is gone, the screen shows the total.
+void despuesDeGuardar(App &app, const QString &mesa)
+{
+    auto &venta = app.state<EstadoVenta>();
+    auto &cobro = app.state<EstadoCobro>();
+    auto &doc = app.state<DatosDocumento>();
+    auto &cierre = app.state<EstadoCierreVenta>();
+
+    venta.LineasTicket = QList<LineaTicket>{LineaTicket{}};
+    venta.SiguienteLinea = 1;
+    venta.ClienteActual = QStringLiteral("0");
+    app.state<EstadoClienteVenta>() = EstadoClienteVenta{};
+    app.state<EstadoMesaAbierta>().ClienteDocumento = QStringLiteral("0");
+    venta.MesaImpresa = false;
+    venta.NumeroTicketMesa.clear();
+    venta.DescuentoActual = 0;
+    // The closing switched the table's VAT inversion off.
+    if (venta.MesaFlagsIva == mesa)
+        venta.DesactivaIvaMesa = false;
+
+    const QString total = FormateaCentimos(cobro.TotalACobrar);
+    const QString cambio = FormateaCentimos(cobro.CambioVenta);
+    const QString lugar = DameDescripcionMesa(app, mesa);
+    const QString &moneda = app.state<ParametrosMoneda>().SimboloMoneda;
+    const QChar espacio(u' ');
+    if (app.state<EstadoCajon>().ConCajonAuto)
+        cierre.LblUltimaVenta = QStringLiteral("Ult.") % total % espacio % moneda % CRCierreVenta % QStringLiteral("en ") % lugar;
+    else
+        cierre.LblUltimaVenta = QStringLiteral("Ult.") % total % espacio % moneda % QStringLiteral(" devol. ") % cambio
+                                % espacio % moneda % CRCierreVenta % QStringLiteral("en ") % lugar;
+    cierre.TextoBotonTotal = QStringLiteral("Total  ") % total % espacio % moneda % CRCierreVenta % CRCierreVenta
+                             % QStringLiteral("Devol. ") % cambio % espacio % moneda;
+    MuestraBotonTotal(app, true);
+    ImprimeMensajeTotales(app, cierre.TextoBotonTotal, QStringLiteral("Total  ") + total,
+                          QStringLiteral("Devolución ") + cambio);
+
+    auto &impreso = app.state<DocumentoImpreso>();
+    impreso.NumeroDocumentoImpreso = cierre.NumeroDocumentoMesa;
+    impreso.DesdeRegistro = false;
+    impreso.TipoDocumentoImpreso = venta.TipoDocumentoVenta;
+    impreso.MesaDocumento = mesa;
+    impreso.ComensalesDocumento = venta.ComensalesActual;
+    (void)doc;
+}
+
+} // namespace tpv
