@@ -1,0 +1,560 @@
+#include "payment/frm_cobrar.h"
+
+#include "payment/frm_cobrar_comun.h"
+#include "payment/pago_tarjeta.h"
+
+#include "core/avisos.h"
+#include "core/errores.h"
+#include "core/formato.h"
+#include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "customers/base_hotel.h"
+#include "customers/frm_hotel.h"
+#include "customers/frm_hotel2.h"
+#include "payment/avisos_zapper.h"
+#include "payment/consultas_cobro.h"
+#include "payment/vales_devolucion.h"
+#include "customers/saldo_tarjeta.h"
+#include "platform/vb_format.h"
+#include "ui/frm_cambia_cantidad.h"
+#include "pricing/ofertas_venta.h"
+#include "state/parametros_cobro.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_filas_creadas.h"
+#include "state/parametros_moneda.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "state/estado_cajon.h"
+#include "state/estado_cliente_venta.h"
+#include "state/estado_cobro.h"
+#include "state/estado_venta.h"
+#include "ui/touch_button.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <QTableWidget>
+#include <algorithm>
+#include <cmath>
+
+namespace tpv {
+
+// The payment screen's ways of closing the payment: one method, two, split
+// parts, a hotel room, prepaid cards, return vouchers and bonos.
+
+void FrmCobrar::CmdCobro2_Click()
+{
+    auto &cobro = m_app.state<EstadoCobro>();
+    Inicializar = false;
+    m_botonPulsado = true;
+    const bool tipoVisible = Tipo->isVisible();
+    cobro.TotalACobrar = m_sesion.TotalCentimos();
+    Frm2Cobros dos(m_app, this);
+    dos.Impreso = Impreso || m_tipoFijo;
+    // A card read there changes the customer: the amount is worked out
+    // again from the sale's lines, as here.
+    dos.RecalculaTotal = [this] {
+        calculaImporteVenta();
+        return m_sesion.TotalCentimos();
+    };
+    m_app.dialogs().show(dos);
+    if (dos.Resultado()) {
+        aceptaDosCobros(*dos.Resultado());
+        return;
+    }
+    // Left: the payment goes on here with one method, for the customer
+    // attached there.
+    if (sinCliente(m_app.state<EstadoVenta>().ClienteActual))
+        LblClientes->clear();
+    else
+        muestraCliente();
+    cobro.FormaPagoActual = m_sesion.Forma().Codigo;
+    cobro.FormaPago1Venta.clear();
+    cobro.FormaPago2Venta.clear();
+    cobro.ImportePago1 = 0;
+    cobro.ImportePago2 = 0;
+    cobro.DosFormasPago = false;
+    m_app.state<EstadoClienteVenta>().ApuntaPuntos = false;
+    // A type list hidden here stays hidden on the two-method screen.
+    if (!tipoVisible)
+        m_tipoFijo = true;
+    muestraImportes();
+}
+
+ResultadoCobro &FrmCobrar::empiezaResultado()
+{
+    const auto &venta = m_app.state<EstadoVenta>();
+    const auto &cobro = m_app.state<EstadoCobro>();
+    ResultadoCobro &r = m_resultado.emplace();
+    r.LineasAnadidas = m_lineasVale;
+    r.Vales = m_vales;
+    r.Bonos = m_bonos;
+    r.Saldos = m_saldos;
+    r.LineasCambiadas = m_lineasBono;
+    r.TipoDocumento = venta.TipoDocumentoVenta;
+    r.FormaPago = cobro.FormaPagoActual;
+    r.Total = m_sesion.TotalCentimos();
+    r.Pagos = {PagoCobro{cobro.FormaPagoActual, r.Total}};
+    r.Cliente = sinCliente(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
+    r.Descuento = venta.DescuentoActual;
+    r.ImporteDescuento = cobro.ImporteDescontado;
+    return r;
+}
+
+void FrmCobrar::aceptaDosCobros(const ResultadoDosCobros &dos)
+{
+    auto &cobro = m_app.state<EstadoCobro>();
+    cobro.CierraComoAlbaran = false;
+    cobro.CobroDesdePantalla = true;
+    ResultadoCobro &r = empiezaResultado();
+    r.Saldos += dos.SaldosTarjetaEmpresa;
+    r.DescripcionFormaPago = cobro.DescripcionFormaPagoDocumento;
+    r.Pagos = {PagoCobro{dos.Forma1, dos.Importe1}, PagoCobro{dos.Forma2, dos.Importe2}};
+    r.Entregado = r.Pagos[0].Importe + r.Pagos[1].Importe;
+    r.Cambio = r.Entregado - r.Total;
+    Label10->clear();
+    m_botonPulsado = false;
+    QDialog::accept();
+}
+
+void FrmCobrar::Timer2_Timer()
+{
+    Timer2->stop();
+    auto &cobro = m_app.state<EstadoCobro>();
+    const bool qrRecibido = ImportePagadoZapper > 0;
+    if (qrRecibido)
+        Aviso(m_app, QStringLiteral("Se ha realizado uno o varios cobros por importe de ")
+                         + FormateaCentimos(ImportePagadoZapper) + m_app.state<ParametrosMoneda>().SimboloMoneda);
+    for (ui::TouchButton *b : {CmdCobro2, CmdDivide, CmdModifica, CmdSinDescuento})
+        b->hide();
+    Inicializar = false;
+    m_botonPulsado = true;
+    cobro.TotalACobrar = m_sesion.TotalCentimos();
+    FRm2CobrosZapper qr(m_app, this);
+    qr.Impreso = Impreso || m_tipoFijo;
+    qr.PagadoZapper = ImportePagadoZapper;
+    if (!qrRecibido) {
+        // The reservation's prepayment pays what it can; the rest is asked for.
+        qr.setObjectName(QStringLiteral("Frm2CobrosPrepago"));
+        qr.FormaPagada = kFormaPagoPrepago;
+        qr.PagadoZapper = std::min(ImportePrepagado, cobro.TotalACobrar);
+    }
+    m_app.dialogs().show(qr);
+    if (!qr.Resultado()) {
+        // Leaving the QR screen leaves the payment: the sale is as it was.
+        quitaVales();
+        quitaEntradas();
+        RestauraCobro();
+        m_botonPulsado = false;
+        QDialog::reject();
+        return;
+    }
+    aceptaDosCobros(*qr.Resultado());
+    // The QR payments are marked as handled once the sale is stored.
+    if (qrRecibido)
+        m_resultado->PagosQrDe = TicketAsignado;
+}
+
+void FrmCobrar::CmdDivide_Click()
+{
+    auto &cobro = m_app.state<EstadoCobro>();
+    m_botonPulsado = true;
+    m_partes.clear();
+    const ResultadoCambiaCantidad tecleado =
+        FrmCambiaCantidad::pide(m_app, this, QStringLiteral("Nº de Documentos a imprimir"), QStringLiteral("2"));
+    EscribeLog(m_app, QStringLiteral("Dividir factura entre ") + tecleado.Valor);
+    if (tecleado.Cancelado) {
+        CmdDivide->setCaption(QStringLiteral("1"));
+        return;
+    }
+    const double valor = tecleado.Valor.trimmed().isEmpty() ? 1 : fmt::parseNumber(tecleado.Valor).value_or(1);
+    if (valor > 50) {
+        Aviso(m_app, QStringLiteral("No se puede dividir un documento en mas de 50"));
+        cobro.DivisorCuenta = 1;
+    } else {
+        cobro.DivisorCuenta = std::max(1, int(std::floor(valor)));
+    }
+    const int divisor = cobro.DivisorCuenta;
+    CmdDivide->setCaption(QString::number(divisor));
+    if (divisor == 1)
+        Label10->clear();
+    else
+        Label10->setText(conSaltos(QStringLiteral("Importe Unitario") + CRFrmCobrar
+                                   + FormateaCentimos(ACentimos(DeCentimos(m_sesion.TotalCentimos()) / divisor)) + u' '
+                                   + m_app.state<ParametrosMoneda>().SimboloMoneda));
+    FrmDivFac division(m_app, this);
+    division.ImporteTot = m_sesion.TotalCentimos();
+    division.ImporteUniFac = ACentimos(DeCentimos(m_sesion.TotalCentimos()) / divisor);
+    division.TotalDoc = divisor;
+    division.TicketAsignado = TicketAsignado;
+    m_app.dialogs().show(division);
+    if (!division.Resultado()) {
+        CmdDivide->setCaption(QStringLiteral("1"));
+        cobro.DivisorCuenta = 1;
+        Label10->clear();
+        return;
+    }
+    // Each part pays with its own method: the screen's amount counts as
+    // handed; a tip chosen before (m_propinaElegida) goes with the parts.
+    m_partes = *division.Resultado();
+    Inicializar = false;
+    PonImporteEntregado(m_sesion.TotalCentimos());
+    CmdCobrar_Click();
+    if (result() != QDialog::Accepted) {
+        m_partes.clear();
+        cobro.DivisorCuenta = 1;
+        CmdDivide->setCaption(QStringLiteral("1"));
+    }
+}
+
+void FrmCobrar::CmdHotel_Click()
+{
+    auto &cobro = m_app.state<EstadoCobro>();
+    auto &d = m_app.state<EstadoDialogos>();
+    m_botonPulsado = true;
+    if (!HayConexionHotel(m_app)) {
+        Aviso(m_app, QStringLiteral("No hay conexión con el hotel: configure la base de datos del hotel para traspasar a una habitación"));
+        return;
+    }
+    if (!TipoImpresionEsAlbaran) {
+        Aviso(m_app, QStringLiteral("Solo se puede pasar al Hotel ") + m_app.state<ParametrosDocumentos>().TextoDocA + CRFrmCobrar
+                         + QStringLiteral("Cierre el Documento y anulelo para poder pasar un Albaran al Hotel"));
+        return;
+    }
+    d.TextoMensaje = FormateaCentimos(m_sesion.TotalCentimos());
+    CargoHotel cargo;
+    if (fmt::parseNumber(m_app.state<ParametrosCobro>().HotelTipo).value_or(0) == 0) {
+        FrmHotel hotel(m_app, this);
+        m_app.dialogs().show(hotel);
+        if (!hotel.Resultado())
+            return;
+        cargo = *hotel.Resultado();
+        // The sale's customer names the room.
+        m_app.state<EstadoVenta>().ClienteActual = QStringLiteral("HH") + cargo.HabitacionHotel;
+    } else {
+        FrmHotel2 hotel(m_app, this);
+        m_app.dialogs().show(hotel);
+        if (!hotel.Resultado())
+            return;
+        cargo = *hotel.Resultado();
+    }
+    // The room owes the amount: a delivery note on credit to the hotel.
+    cobro.FormaPagoActual = QStringLiteral("CRE");
+    cobro.DescripcionFormaPagoDocumento = QStringLiteral("Traspaso Habitación");
+    cobro.CierraComoAlbaran = true;
+    cobro.HayPropina = false;
+    cobro.ImportePropina = 0;
+    cobro.DevolucionEfectivo = 0;
+    cobro.TotalACobrar = m_sesion.TotalCentimos();
+    ResultadoCobro &r = empiezaResultado();
+    r.TipoDocumento = QStringLiteral("A");
+    r.CierraComoAlbaran = true;
+    r.DescripcionFormaPago = cobro.DescripcionFormaPagoDocumento;
+    r.Hotel = cargo;
+    Inicializar = false;
+    Label10->clear();
+    m_botonPulsado = false;
+    QDialog::accept();
+}
+
+void FrmCobrar::CmdCobrar_Click()
+{
+    auto &cobro = m_app.state<EstadoCobro>();
+    auto &venta = m_app.state<EstadoVenta>();
+    const auto resetOption1 = [this] {
+        Option1->setProperty("Tag", QStringLiteral("0"));
+        Option1->setForeColor(kGrisOscuroFrmCobrar);
+        Inicializar = false;
+    };
+    FpTarjetaRegalo->setVisible(m_app.state<ParametrosPantallaVentas>().EsTienda
+                                || m_app.state<ParametrosDocumentos>().AnulacionOpciones);
+    try {
+        // An invoice names its customer.
+        if (venta.TipoDocumentoVenta == u"F" && LblClientes->text().isEmpty()) {
+            CmdClientes_Click();
+            return;
+        }
+        if (!m_sesion.Rechazo().isEmpty()) {
+            AvisoTemporal(m_app, QStringLiteral("Operacion no permitida") + CRFrmCobrar + m_sesion.Rechazo());
+            return;
+        }
+        if (m_sesion.FaltaDinero())
+            return;
+        Inicializar = false;
+        const FormaCobroPantalla forma = m_sesion.Forma();
+        bool hayLineasD = false;
+        for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i)
+            hayLineasD = hayLineasD || venta.LineasTicket.at(i).TipoArticulo == u"D";
+        if (venta.TipoDocumentoVenta == u"A" && !hayLineasD && m_app.state<ParametrosDocumentos>().AlbaranPagoContado
+            && forma.TipoImpresion != u"N" && forma.Codigo != u"CRE") {
+            if (!Pregunta(m_app, QStringLiteral("Esta apunto de cobrar un albaran como ") + CRFrmCobrar + forma.Descripcion + CRFrmCobrar
+                                     + QStringLiteral(" eso implica que ese albaran esta pagado y genera un movimiento de caja")
+                                     + CRFrmCobrar + QStringLiteral(" ¿DESEA CONTINUAR?"))) {
+                Aviso(m_app, QStringLiteral("Si desea cobrar el albaran, pero dejarlo pendiente, seleccione forma de pago CREDITO"));
+                resetOption1();
+                return;
+            }
+            if (sinCliente(venta.ClienteActual))
+                CmdClientes_Click();
+        }
+        TerminaCobro();
+        resetOption1();
+    } catch (const std::exception &e) {
+        resetOption1();
+        if (m_clienteConTarjeta)
+            Aviso(m_app, QStringLiteral("Error al Actualizar puntos ") + CRFrmCobrar + TextoError(e));
+        else
+            Aviso(m_app, QStringLiteral("Error al añadir el Bote ") + TextoError(e));
+    }
+    (void)cobro;
+}
+
+void FrmCobrar::TerminaCobro()
+{
+    auto &cobro = m_app.state<EstadoCobro>();
+    auto &doc = m_app.state<DatosDocumento>();
+    const FormaCobroPantalla forma = m_sesion.Forma();
+
+    m_botonPulsado = true;
+    CmdCobrar->hide();
+    cmdSalir->hide();
+    cobro.ImporteEntregado = m_sesion.EntregadoCentimos();
+    cobro.ImporteDevolucion = m_sesion.CambioCentimos();
+    cobro.TotalACobrar = m_sesion.TotalCentimos();
+    cobro.HayPropina = m_propinaElegida > 0;
+    cobro.ImportePropina = cobro.HayPropina ? m_propinaElegida : 0;
+    cobro.DosFormasPago = false;
+    cobro.DevolucionEfectivo = 0;
+    cobro.DevolucionCajonTrasTarjeta = false;
+    cobro.DevolucionCajonTrasGuardar = false;
+
+    // The sale's points go to a points-card customer with the document.
+    const auto &venta = m_app.state<EstadoVenta>();
+    auto &cliente = m_app.state<EstadoClienteVenta>();
+    cliente.ApuntaPuntos = m_clienteConTarjeta && !sinCliente(venta.ClienteActual);
+    cliente.ClientePuntos = cliente.ApuntaPuntos ? venta.ClienteActual : QString();
+    cliente.TarjetaPuntos = cliente.ApuntaPuntos ? venta.CodInternoCliente : QString();
+
+    doc.EntregadoDocumento = m_sesion.EntregadoCentimos();
+    doc.CambioDocumento = cobro.HayPropina ? 0 : m_sesion.CambioCentimos();
+
+    if (forma.TipoImpresion == u"N") {
+        cobro.CierraComoAlbaran = true;
+    } else if (doc.CambioDocumento > 0 && cobro.FormaPagoActual != u"CON") {
+        // A non-cash payment above the amount: the difference goes back in
+        // cash when the operator says so, otherwise it is a tip.
+        const Centimos diferencia = doc.CambioDocumento;
+        bool devolver = false;
+        if (m_app.state<ParametrosFilasCreadas>().DevolEfect)
+            devolver = Pregunta(m_app, QStringLiteral("¿Desea devolver ") + SesionCobro::TextoCambio(doc.CambioDocumento) + u' ' + m_app.state<ParametrosMoneda>().SimboloMoneda
+                                           + QStringLiteral(" en efectivo ?"));
+        if (devolver && m_app.state<EstadoCajon>().ConCajonAuto
+            && EsPagoTarjetaIntegrada(m_app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta)) {
+            // The machine pays it out once the terminal approved the card.
+            cobro.DevolucionEfectivo = diferencia;
+            cobro.DevolucionCajonTrasTarjeta = true;
+        } else if (devolver && m_app.state<EstadoCajon>().ConCajonAuto) {
+            // The machine pays it out once the sale is stored.
+            cobro.DevolucionEfectivo = diferencia;
+            cobro.DevolucionCajonTrasGuardar = true;
+        } else if (devolver) {
+            cobro.DevolucionEfectivo = diferencia;
+        } else {
+            m_propinaElegida = diferencia;
+            doc.CambioDocumento = 0;
+            cobro.HayPropina = m_propinaElegida > 0;
+            cobro.ImportePropina = cobro.HayPropina ? m_propinaElegida : 0;
+        }
+    }
+
+    // The document's amounts.
+    doc.ImporteDocumento = m_sesion.TotalCentimos();
+    doc.FormaPagoDocumento = cobro.FormaPagoActual;
+    cobro.DescripcionFormaPagoDocumento = m_descripcionFormaCobro;
+    CalculaTotalesVenta(m_app, ComoTaIva);
+    cobro.IvaVentaTexto = cobro.IvaACobrar;
+    ImporteSinIva = cobro.ImporteSinIva;
+
+    if (cobro.FormaPagoActual == u"CRE" && LblClientes->text().isEmpty()) {
+        Aviso(m_app, QStringLiteral("Es necesario el nombre del cliente") + CRFrmCobrar + QStringLiteral("en pagos a credito"));
+        cliente.ApuntaPuntos = false;
+        m_botonPulsado = false;
+        return;
+    }
+    ResultadoCobro &r = empiezaResultado();
+    r.CierraComoAlbaran = cobro.CierraComoAlbaran;
+    r.DescripcionFormaPago = m_descripcionFormaCobro;
+    r.Entregado = m_sesion.EntregadoCentimos();
+    r.Cambio = cobro.HayPropina ? 0 : doc.CambioDocumento;
+    r.Propina = cobro.HayPropina ? cobro.ImportePropina : 0;
+    r.DevolucionEfectivo = cobro.DevolucionEfectivo;
+    r.DevolucionTrasTarjeta = cobro.DevolucionCajonTrasTarjeta;
+    if (cobro.DivisorCuenta > 1 && m_partes.size() > 1)
+        r.Partes = m_partes;
+    Inicializar = false;
+    Label10->clear();
+    m_botonPulsado = false;
+    QDialog::accept();
+}
+
+bool FrmCobrar::AplicaBonosCliente()
+{
+    auto &venta = m_app.state<EstadoVenta>();
+    if (!m_app.state<ParametrosCobro>().UsoBonos || sinCliente(venta.ClienteActual))
+        return false;
+    const QString tarjeta = BuscaClienteCobro(m_app, venta.ClienteActual).Codigo;
+    if (tarjeta.trimmed().isEmpty() || tarjeta == u"0")
+        return false;
+    bool cambiadas = false;
+    for (qsizetype i = 1; i < m_lineasAlAbrir.size(); ++i) {
+        LineaTicket l = m_lineasAlAbrir.at(i);
+        if (l.Precio <= 0 || l.TipoArticulo == u"D" || l.TipoArticulo == u"K" || l.Descripcion.startsWith(u".Bono "))
+            continue;
+        // The voucher is spent and the line made free on the table when the
+        // sale is stored, in its transaction.
+        const std::optional<BonoElegido> bono = EligeBonoLinea(m_app, tarjeta, l, m_bonos);
+        if (!bono)
+            continue;
+        m_bonos << *bono;
+        m_lineasAntesBono << std::pair{i, m_lineasAlAbrir.at(i)};
+        m_lineasAlAbrir[i] = l;
+        m_lineasBono << l;
+        cambiadas = true;
+    }
+    return cambiadas;
+}
+
+void FrmCobrar::fpBtn1_Click()
+{
+    m_botonPulsado = true;
+    const auto &venta = m_app.state<EstadoVenta>();
+    if (sinCliente(venta.ClienteActual)) {
+        Aviso(m_app, QStringLiteral("Es necesario pasar la tarjeta antes de pulsar ") + CRFrmCobrar
+                         + QStringLiteral(" TARJETA PREPAGO"));
+        return;
+    }
+    try {
+        const SaldoCliente saldo = LeeSaldoTarjeta(m_app, venta.ClienteActual);
+        Centimos disponible = saldo.Saldo;
+        // What this payment has taken already is not there any more.
+        for (const MovimientoSaldo &m : std::as_const(m_saldos))
+            if (m.tarjeta == venta.ClienteActual)
+                disponible -= m.importe;
+        if (!saldo.Existe || disponible <= 0) {
+            Aviso(m_app, QStringLiteral("No dispone de saldo"));
+            return;
+        }
+        QString tarjeta;
+        if (CobraTarjetaPrepago(venta.ClienteActual, disponible, m_sesion.TotalCentimos(), tarjeta))
+            cmdSalir->hide();
+    } catch (const std::exception &e) {
+        Aviso(m_app, TextoError(e));
+    }
+}
+
+bool FrmCobrar::CobraTarjetaPrepago(const QString &codigo, Centimos saldo, Centimos aPagar, QString &tarjeta)
+{
+    if (aPagar <= 0)
+        return false;
+    auto &venta = m_app.state<EstadoVenta>();
+    tarjeta = BuscaClienteCobro(m_app, codigo).Codigo;
+    if (!Pregunta(m_app, QStringLiteral("Dispone de  ") + FormateaDosDecimales(DeCentimos(saldo)) + u' '
+                             + m_app.state<ParametrosMoneda>().SimboloMoneda + CRFrmCobrar + QStringLiteral(" ¿Desea continuar?")))
+        return false;
+    const Centimos tomado = std::min(saldo, aPagar);
+    LineaTicket l;
+    l.Codigo = QStringLiteral("0097");
+    l.Descripcion = l.DescripcionTactil = QStringLiteral("Tarjeta (") + tarjeta + u')';
+    l.CodigoFamilia = QStringLiteral("00");
+    l.Grupo = QStringLiteral("0");
+    l.Cantidad = 1;
+    l.Punitario = l.Precio = -DeCentimos(tomado);
+    l.IvaArticulo = venta.IvaDefecto;
+    l.TipoArticulo = QStringLiteral("K");
+    l.Operador = venta.CodigoOperadorActual;
+    // The balance is charged when the sale is stored, in its transaction.
+    m_saldos << MovimientoSaldo{codigo, tomado, {}, {}};
+    m_lineasVale << l;
+    calculaImporteVenta();
+    return true;
+}
+
+void FrmCobrar::FpTarjetaRegalo_Click()
+{
+    m_botonPulsado = true;
+    const ResultadoCambiaCantidad tecleado = FrmCambiaCantidad::pide(
+        m_app, this, QStringLiteral("Numero de documento"), QString(), QStringLiteral("NONEGATIVOS"));
+    if (!tecleado.Cancelado) {
+        QString numero = tecleado.Valor;
+        if (!BuscaValeDevolucion(numero))
+            AvisoTemporal(m_app, QStringLiteral("Documento no encontrado"));
+    }
+    m_botonPulsado = false;
+}
+
+bool FrmCobrar::BuscaValeDevolucion(QString &numero)
+{
+    auto &venta = m_app.state<EstadoVenta>();
+    const QString moneda = m_app.state<ParametrosMoneda>().SimboloMoneda;
+    numero = NormalizaNumeroVale(numero);
+    bool aplicado = false;
+    Centimos nuevoVale = 0;
+    try {
+        const std::optional<ValeDevolucion> vale = tpv::BuscaValeDevolucion(m_app, numero);
+        if (!vale || std::any_of(m_vales.cbegin(), m_vales.cend(),
+                                 [&](const MovimientoVale &m) { return m.documento == vale->Documento; }))
+            return false;
+        const qint64 dias = std::abs(vale->Fecha.daysTo(m_app.clock().today()));
+        const qint64 limite = m_app.state<ParametrosDocumentos>().DiasDevolucion;
+        if (dias > limite
+            && !Pregunta(m_app, QStringLiteral("Documento cadudacado. Ha caducado hace ") + QString::number(dias - limite)
+                                    + QStringLiteral(" dias") + CRFrmCobrar + QStringLiteral("¿desea continuar?")))
+            return false;
+        if (!Pregunta(m_app, QStringLiteral("Vale por valor de ") + FormateaCentimos(vale->Importe) + u' ' + moneda
+                                 + CRFrmCobrar + QStringLiteral(" ¿Desea continuar?")))
+            return false;
+        // Redeemed when the sale is stored, in its transaction (once: another
+        // till that redeems it first makes that store fail).
+        aplicado = true;
+        m_vales << MovimientoVale{vale->Documento, -vale->Importe};
+        const Centimos aPagar = m_sesion.TotalCentimos();
+        const Centimos valor = -vale->Importe;
+        if (valor > aPagar) {
+            nuevoVale = aPagar - valor;
+            AvisoTemporal(m_app, QStringLiteral("Se genera un nuevo vale por el valor de ")
+                                     + fmt::formatNumber(DeCentimos(nuevoVale), QString()) + u' ' + moneda);
+        }
+        const QList<LineaTicket> lineas = LineasValeDevolucion(*vale, nuevoVale != 0, venta.CodigoOperadorActual);
+        m_documentoBuscado = vale->Documento;
+        for (LineaTicket l : lineas) {
+            l.Descripcion = QStringLiteral("Vale devolución (") + NumeroCortoVale(vale->Documento) + u')';
+            l.Cantidad = 1;
+            l.Punitario = l.Precio;
+            l.Operador = venta.CodigoOperadorActual;
+            m_lineasVale << l;
+        }
+        calculaImporteVenta();
+    } catch (const std::exception &e) {
+        Aviso(m_app, TextoError(e));
+    }
+    if (nuevoVale != 0 && aplicado)
+        CompruebaAbonoAlbaran();
+    return aplicado;
+}
+
+void FrmCobrar::quitaVales()
+{
+    // Nothing was written while the payment was open: the vouchers,
+    // balances and bonos it chose are dropped with it, the lines they paid
+    // as they were.
+    for (const auto &[i, linea] : std::as_const(m_lineasAntesBono))
+        if (i < m_lineasAlAbrir.size())
+            m_lineasAlAbrir[i] = linea;
+    m_documentoBuscado.clear();
+    m_vales.clear();
+    m_saldos.clear();
+    m_lineasVale.clear();
+    m_bonos.clear();
+    m_lineasBono.clear();
+    m_lineasAntesBono.clear();
+}
+
+} // namespace tpv
