@@ -46,11 +46,21 @@ std::optional<RegistroCadena> RegistroEnCadena(App &app, const QString &document
     return r && AnulaEmitidoPorError(documento, r->letra, r->anula) ? RegistroCadena::Anulacion : RegistroCadena::Emision;
 }
 
+std::optional<RegistroCadena> RegistroDeValores(const QString &letra, const QString &rectificacion, const QString &anula)
+{
+    if (!esTicketOFactura(letra))
+        return std::nullopt;
+    return AnulaEmitidoPorError(letra, rectificacion, anula) ? RegistroCadena::Anulacion : RegistroCadena::Emision;
+}
+
 bool EntraEnCadenaCertificada(App &app, const QString &documento, const QString &quien)
 {
     const std::optional<RegistroCadena> registro = RegistroEnCadena(app, documento);
-    if (!registro)
-        return false;
+    return registro && EntraEnCadenaCertificada(app, documento, *registro, quien);
+}
+
+bool EntraEnCadenaCertificada(App &app, const QString &documento, RegistroCadena registro, const QString &quien)
+{
     db::Connection &c = SesionPrincipal(app);
     if (!c.query(TPV_SQL("SELECT Id FROM FCertificadaConcatena WHERE Documento = ?"), {documento}).isEmpty())
         return false;
@@ -58,7 +68,7 @@ bool EntraEnCadenaCertificada(App &app, const QString &documento, const QString 
                       "QuienBloquea, TipoRegistro) VALUES (?, ?, ?, ?, '', ?, ?, ?)"),
               {app.state<AjustesCaja>().CajaDefecto.left(2), documento, documento.mid(1, 1),
                app.clock().today().toString(QStringLiteral("dd-MM-yyyy")), quien.isEmpty() ? 0 : 1, quien,
-               int(*registro)});
+               int(registro)});
     return true;
 }
 

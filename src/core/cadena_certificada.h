@@ -48,4 +48,12 @@ std::optional<RegistroCadena> RegistroEnCadena(App &app, const QString &document
 // RegistroEnCadena gives nothing. True when written. Throws db::DbError.
 bool EntraEnCadenaCertificada(App &app, const QString &documento, const QString &quien = {});
 
+// The same for a document whose record the caller knows already (from the
+// value it stores, RegistroDeValores), without reading its header back.
+bool EntraEnCadenaCertificada(App &app, const QString &documento, RegistroCadena registro, const QString &quien = {});
+
+// The record a document of that letter ("T", "F", ...), Rectificacion
+// letter and DocumentoAnula gets, as RegistroEnCadena reads it stored.
+std::optional<RegistroCadena> RegistroDeValores(const QString &letra, const QString &rectificacion, const QString &anula);
+
 } // namespace tpv

@@ -196,41 +196,57 @@ void escribe(App &app, Documento &d, const GrabacionDocumento &g, DocumentoGraba
     if (d.pagos.size() > 2)
         throw rechazoDocumento(QStringLiteral("Un documento se paga con dos formas de pago a lo sumo"));
     // Everything made before the number is taken: from then on the
-    // counter's row is locked to the commit.
+    // counter's row is locked to the commit, and every other till of the
+    // series waits on it. The rows are made without their code, which is
+    // filled in once the number is known.
     const TotalesDocumento t = d.Totales();
     const bool enCadena = app.state<EstadoFacturacionCertificada>().FacturacionCertificada;
-    if (d.numero.isEmpty())
-        r.numeroNuevo = numera(app, d, letra, enCadena);
-    else
-        numeroLibre(app, d, letra);
-    r.codigo = d.Codigo();
-
-    EscribeLog(app, QStringLiteral(" Guardando documento ") + r.codigo);
-    const CabeceraVenta cabecera = cabeceraDe(d, t);
+    CabeceraVenta cabecera = cabeceraDe(d, t);
+    QList<CobroDocumento> cobros;
+    cobros.reserve(d.cobros.size());
     for (const CobroApunte &a : d.cobros) {
         CobroDocumento cobro;
         cobro.Anio = cabecera.Anio;
         cobro.FormaCobro = a.forma;
         cobro.ImporteCobrado = a.cobrado;
         cobro.ImporteDebido = a.debido;
-        cobro.NDocumento = r.codigo;
         cobro.Ncaja = d.caja;
         cobro.Observaciones = a.observaciones;
         cobro.Serie = d.serie;
         cobro.IdCobroPrevision = a.prevision.isEmpty() ? QStringLiteral("0") : a.prevision;
-        GrabaCobroDocumento(app, cobro);
+        cobros << std::move(cobro);
     }
+    auto filas = std::make_shared<FilasVenta>(FilasVenta{CabeceraVenta{}, filasDe(d, t)});
+    // Its chain record follows from the value: nothing is read back.
+    const std::optional<RegistroCadena> registro =
+        enCadena ? RegistroDeValores(letra, cabecera.Rectificacion, cabecera.DocumentoAnula) : std::nullopt;
+
+    if (d.numero.isEmpty())
+        r.numeroNuevo = numera(app, d, letra, enCadena);
+    else
+        numeroLibre(app, d, letra);
+    r.codigo = d.Codigo();
+    cabecera.Documento = r.codigo;
+    cabecera.Numero = QString::number(d.numero.toLongLong());
+    for (CobroDocumento &cobro : cobros)
+        cobro.NDocumento = r.codigo;
+    for (LineaVenta &f : filas->lineas)
+        f.Documento = r.codigo;
+
+    EscribeLog(app, QStringLiteral(" Guardando documento ") + r.codigo);
+    for (const CobroDocumento &cobro : std::as_const(cobros))
+        GrabaCobroDocumento(app, cobro);
     GrabaCabeceraVentaSinZeta(app, cabecera);
     EscribeLog(app, QStringLiteral("Proceso terminado Guardando documento "));
     EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento ") + r.codigo);
-    auto filas = std::make_shared<FilasVenta>(FilasVenta{cabecera, filasDe(d, t)});
     GrabaLineasVentaSinZeta(app, filas->lineas);
+    filas->cabecera = std::move(cabecera);
     r.filas = std::move(filas);
     EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento Finalizada"));
     // Under certified invoicing every path that stores a ticket or invoice
     // gives it its place in the chain here, with the document.
-    if (enCadena)
-        EntraEnCadenaCertificada(app, r.codigo);
+    if (registro)
+        EntraEnCadenaCertificada(app, r.codigo, *registro);
     if (g.cadena)
         g.cadena(app, r.codigo);
     if (g.movimientos)

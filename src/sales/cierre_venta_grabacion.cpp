@@ -141,14 +141,12 @@ Documento documentoDeVenta(App &app, const CabeceraVenta &c, const LineasDocumen
 }
 
 // A sale's ticket or invoice enters its series' chain under certified
-// invoicing, with its number, so the chain follows the numbering.
+// invoicing in the store, with its number, so the chain follows the
+// numbering; the sale adds its amount in words.
 GrabacionDocumento grabacionVenta(App &)
 {
     GrabacionDocumento g;
-    g.cadena = [](App &a, const QString &codigo) {
-        EntraDocumentoEnCadena(a, codigo);
-        GrabaImporteEnLetras(a, codigo);
-    };
+    g.cadena = [](App &a, const QString &codigo) { GrabaImporteEnLetras(a, codigo); };
     return g;
 }
 

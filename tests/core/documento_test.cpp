@@ -2,12 +2,14 @@
 #include "core/documento_entrada.h"
 
 #include "core/base_principal.h"
+#include "core/cadena_certificada.h"
 #include "core/data_environment.h"
 #include "core/documentos_venta.h"
 #include "support/imprime_qstring.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "support/lineas_prueba.h"
+#include "state/estado_facturacion_certificada.h"
 
 #include <gtest/gtest.h>
 
@@ -291,6 +293,36 @@ TEST_P(DocumentoTest, CreditNoteAndClosedPeriodReadBack)
     EXPECT_EQ(leido->correccion, tpv::TipoRectificacion::Anulacion);
     EXPECT_EQ(leido->lineas, d.lineas);
     EXPECT_EQ(leido->Totales().total, -1752);
+}
+
+// Under certified invoicing the store gives each ticket or invoice the
+// chain record its stored header says (worked out from the value before
+// the number is taken), and none to a delivery note.
+TEST_P(DocumentoTest, TheChainRecordIsTheOneTheStoredHeaderGives)
+{
+    app().state<tpv::EstadoFacturacionCertificada>().FacturacionCertificada = true;
+    struct Caso {
+        Documento documento;
+        int registro;  // -1: no chain row
+    };
+    Documento albaran = documento(ClaseDocumento::Albaran, true);
+    const QList<Caso> casos = {
+        {documento(ClaseDocumento::Ticket, true), 0},
+        {documento(ClaseDocumento::Factura, false), 0},
+        {rectificativo(true, tpv::TipoRectificacion::Anulacion), 2},
+        {rectificativo(true, tpv::TipoRectificacion::Devolucion), 0},
+        {albaran, -1},
+    };
+    for (Caso c : casos) {
+        c.documento.pagos << tpv::PagoDocumento{QStringLiteral("CON"), c.documento.Totales().total};
+        const QString codigo = tpv::GrabaDocumento(app(), c.documento).codigo;
+        SCOPED_TRACE(codigo.toStdString());
+        const tpv::db::Recordset rs =
+            db().query(QStringLiteral("SELECT TipoRegistro FROM FCertificadaConcatena WHERE Documento = ?"), {codigo});
+        EXPECT_EQ(rs.isEmpty() ? -1 : int(rs.integer(QStringLiteral("TipoRegistro"))), c.registro);
+        const std::optional<tpv::RegistroCadena> leido = tpv::RegistroEnCadena(app(), codigo);
+        EXPECT_EQ(leido ? int(*leido) : -1, c.registro);
+    }
 }
 
 // A refund at a place whose prices exclude VAT: its header carries the
