@@ -451,7 +451,8 @@ Recordset DameLineasMesaCobro(App &app, const QString &mesa)
 Recordset DameLineasEnCocina(App &app, const QString &mesa)
 {
     return consultaLineasMesa(app, QStringLiteral("*"),
-                    almacen(app, mesa).donde(QStringLiteral("cocina <> 0")).donde(QStringLiteral("lugarpreparacion <> '0'")));
+                    almacen(app, mesa).donde(QStringLiteral("cocina <> 0")).donde(QStringLiteral("lugarpreparacion <> '0'")),
+                    QStringLiteral(" ORDER BY nlinea"));
 }
 
 Recordset DameLineasEnCocinaSinOrdenes(App &app, const QString &mesa)
@@ -460,13 +461,15 @@ Recordset DameLineasEnCocinaSinOrdenes(App &app, const QString &mesa)
                     almacen(app, mesa)
                         .donde(QStringLiteral("cocina <> 0"))
                         .donde(QStringLiteral("lugarpreparacion <> '0'"))
-                        .donde(QStringLiteral("tipoarticulo <> 'I'")));
+                        .donde(QStringLiteral("tipoarticulo <> 'I'")),
+                    QStringLiteral(" ORDER BY nlinea"));
 }
 
 Recordset DameLineasSegunCocina(App &app, const QString &mesa, short enCocina)
 {
     return consultaLineasMesa(app, QStringLiteral("*"),
-                    almacen(app, mesa).donde(enCocina != 0 ? QStringLiteral("cocina <> 0") : QStringLiteral("cocina = 0")));
+                    almacen(app, mesa).donde(enCocina != 0 ? QStringLiteral("cocina <> 0") : QStringLiteral("cocina = 0")),
+                    QStringLiteral(" ORDER BY nlinea"));
 }
 
 Recordset CuentaLineasImpresas(App &app, const QString &mesa, short impresas)

@@ -60,7 +60,8 @@ db::Recordset DameLineasMesa(App &app, const QString &mesa);
 // Codigo, CodigoFamilia, Descripcion, TipoArticulo, Operador, Cantidad,
 // Punitario, Precio, IvaArticulo), by ascending line number.
 db::Recordset DameLineasMesaCobro(App &app, const QString &mesa);
-// Lines already sent to the kitchen that have a preparation place ("0" none).
+// Lines already sent to the kitchen that have a preparation place ("0" none),
+// by ascending line number (the order the table shows).
 db::Recordset DameLineasEnCocina(App &app, const QString &mesa);
 // The same without the kitchen-order lines (kind 'I').
 db::Recordset DameLineasEnCocinaSinOrdenes(App &app, const QString &mesa);
