@@ -497,8 +497,19 @@ Centimos PrepagoDisponibleMesa(App &app, const QString &mesa)
 
 std::optional<Centimos> AplicaPrepagoVenta(App &app, const QString &mesa, Centimos importe)
 {
+    return AplicaPrepagoPartes(app, mesa, {{mesa, importe}});
+}
+
+std::optional<Centimos> AplicaPrepagoPartes(App &app, const QString &mesa, const QList<std::pair<QString, Centimos>> &partes)
+{
     db::Connection &c = SesionPrincipal(app);
     const qint64 n = reservaDeMesa(c, mesa);
+    Centimos importe = 0;
+    for (const auto &[documento, parte] : partes) {
+        if (parte < 0)
+            return std::nullopt;
+        importe += parte;
+    }
     if (n <= 0 || importe <= 0)
         return std::nullopt;
     // The seated reservation is finished by the one closing that uses it.
@@ -513,7 +524,9 @@ std::optional<Centimos> AplicaPrepagoVenta(App &app, const QString &mesa, Centim
         c.execute(TPV_SQL("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden, SoloPagos, VisiblesTablets) "
                           "VALUES (?, ?, ?, ?, ?, ?)"),
                   {kFormaPagoPrepago, QStringLiteral("PREPAGO"), QStringLiteral("F"), 100, false, false});
-    anotaPrepago(app, c, n, kPrepagoAplicado, importe, mesa);
+    for (const auto &[documento, parte] : partes)
+        if (parte > 0)
+            anotaPrepago(app, c, n, kPrepagoAplicado, parte, documento);
     // What it held beyond the sale goes back to the customer now, recorded
     // before the cash leaves: a finished reservation keeps no money.
     return devuelvePrepago(app, c, n);
@@ -531,27 +544,65 @@ Centimos DevuelvePrepagoNoAplicado(App &app, const QString &mesa)
     return devuelvePrepago(app, c, r->nReserva);
 }
 
+namespace {
+
+// The reservation whose prepayment paid `documento`, and what it paid of it
+// less what came back to the reservation from it already: the shares
+// applied naming the document (the parts of a split bill), else, for the
+// one sale that finished the reservation, every share applied.
+struct PrepagoDeDocumento {
+    qint64 nReserva = 0;
+    Centimos pendiente = 0;
+};
+
+std::optional<PrepagoDeDocumento> prepagoDeDocumento(db::Connection &c, const QString &documento)
+{
+    qint64 n = 0;
+    if (const db::Recordset rs =
+            c.query(TPV_SQL("SELECT NReserva FROM PrepagosReserva WHERE Mesa = ? AND Tipo = ?"), {documento, kPrepagoAplicado});
+        !rs.isEmpty()) {
+        n = rs.integer(QStringLiteral("NReserva"));
+    } else if (const db::Recordset r =
+                   c.query(TPV_SQL("SELECT nReserva, id FROM Reservas WHERE numerodocumento = ?"), {documento});
+               !r.isEmpty()) {
+        n = r.integer(QStringLiteral("nReserva")) > 0 ? r.integer(QStringLiteral("nReserva")) : r.integer(QStringLiteral("id"));
+    }
+    if (n <= 0)
+        return std::nullopt;
+    Centimos aplicado = 0, todo = 0, reintegrado = 0;
+    db::Recordset filas = c.query(TPV_SQL("SELECT Tipo, Importe, Mesa FROM PrepagosReserva WHERE NReserva = ?"), {n});
+    for (filas.moveFirst(); !filas.eof(); filas.moveNext()) {
+        const QString tipo = filas.text(QStringLiteral("Tipo"));
+        const bool suyo = filas.text(QStringLiteral("Mesa")).trimmed() == documento;
+        const Centimos importe = filas.integer(QStringLiteral("Importe"));
+        if (tipo == kPrepagoAplicado) {
+            todo += importe;
+            if (suyo)
+                aplicado += importe;
+        } else if (tipo == kPrepagoReintegro && suyo) {
+            reintegrado += importe;
+        }
+    }
+    return PrepagoDeDocumento{n, (aplicado > 0 ? aplicado : todo) - reintegrado};
+}
+
+} // namespace
+
 std::optional<Centimos> DevuelvePrepagoAnulado(App &app, const QString &documento, Centimos importe)
 {
     db::Connection &c = SesionPrincipal(app);
-    const db::Recordset rs = c.query(TPV_SQL("SELECT nReserva, id FROM Reservas WHERE numerodocumento = ?"), {documento});
-    if (rs.isEmpty() || importe <= 0)
+    const std::optional<PrepagoDeDocumento> p = prepagoDeDocumento(c, documento);
+    // No more comes back than the prepayment paid of that document.
+    if (!p || importe <= 0 || p->pendiente < importe)
         return std::nullopt;
-    const qint64 n = rs.integer(QStringLiteral("nReserva")) > 0 ? rs.integer(QStringLiteral("nReserva")) : rs.integer(QStringLiteral("id"));
-    // No more comes back than the reservation's sales used of it.
-    Centimos aplicado = 0;
-    db::Recordset filas = c.query(TPV_SQL("SELECT Tipo, Importe FROM PrepagosReserva WHERE NReserva = ?"), {n});
-    for (filas.moveFirst(); !filas.eof(); filas.moveNext()) {
-        const QString tipo = filas.text(QStringLiteral("Tipo"));
-        if (tipo == kPrepagoAplicado)
-            aplicado += filas.integer(QStringLiteral("Importe"));
-        else if (tipo == kPrepagoReintegro)
-            aplicado -= filas.integer(QStringLiteral("Importe"));
-    }
-    if (aplicado < importe)
-        return std::nullopt;
-    anotaPrepago(app, c, n, kPrepagoReintegro, importe, documento, QString());
-    return devuelvePrepago(app, c, n);
+    anotaPrepago(app, c, p->nReserva, kPrepagoReintegro, importe, documento, QString());
+    return devuelvePrepago(app, c, p->nReserva);
+}
+
+Centimos PrepagoPendienteDocumento(App &app, const QString &documento)
+{
+    const std::optional<PrepagoDeDocumento> p = prepagoDeDocumento(SesionPrincipal(app), documento);
+    return p ? std::max<Centimos>(0, p->pendiente) : 0;
 }
 
 QList<Reserva> BuscaReservas(App &app, const FiltroReservas &filtro)

@@ -158,6 +158,11 @@ Centimos PrepagoDisponibleMesa(App &app, const QString &mesa);
 // seated or no longer holds that much, as after another closing used it.
 // Throws db::DbError.
 std::optional<Centimos> AplicaPrepagoVenta(App &app, const QString &mesa, Centimos importe);
+// The same for the documents of a split bill of `mesa`: each pays its share
+// (document code, amount) of the prepayment, recorded naming it, so that an
+// annulment or refund of one part gives back no more than its own share.
+std::optional<Centimos> AplicaPrepagoPartes(App &app, const QString &mesa,
+                                            const QList<std::pair<QString, Centimos>> &partes);
 // The sale of `mesa` was paid without its seated reservation's prepayment
 // (two other methods took both payment places): what the prepayment holds
 // is paid back in cash inside the sale's transaction (recorded with its
@@ -167,9 +172,12 @@ Centimos DevuelvePrepagoNoAplicado(App &app, const QString &mesa);
 // with its money back: inside the annulment's transaction that part comes
 // back to the reservation that sale finished and is paid back in cash
 // (recorded with its movement out of the till), answered. Nothing (the
-// caller rolls back) when no reservation names the document or its sales
-// used less of it. Throws db::DbError.
+// caller rolls back) when no reservation names the document or the
+// prepayment paid less of it than has come back from it with this. Throws db::DbError.
 std::optional<Centimos> DevuelvePrepagoAnulado(App &app, const QString &documento, Centimos importe);
+// What the prepayment paid of `documento` that has not come back yet (0
+// when none paid it). Throws db::DbError.
+Centimos PrepagoPendienteDocumento(App &app, const QString &documento);
 
 // What the reservation search lists: a state (0 all, 1 pending, 2
 // cancelled, 3 seated, 4 finished), a piece of the name or the start of the

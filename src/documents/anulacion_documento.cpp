@@ -25,6 +25,7 @@
 #include "state/acciones_pantalla_ventas.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
+#include "state/catalogo_cobros.h"
 #include "state/estado_cajon.h"
 #include "state/estado_facturacion_certificada.h"
 #include "state/estado_tarjeta.h"
@@ -138,13 +139,26 @@ void anulaCargoHotel(App &app, const CabeceraVenta &c)
                        + hecho.error());
 }
 
-// Money back through the cash machine for the cash part; false when the
-// machine did not pay it out (it has told the operator).
-bool devuelveEfectivo(App &app, Centimos importe)
+// Money back through the cash machine for the cash part: refused when the
+// machine did not pay it out (it has told the operator), unknown when it
+// took the command and never answered.
+DesenlacePago devuelveEfectivo(App &app, Centimos importe)
 {
     if (!app.state<EstadoCajon>().ConCajonAuto || importe <= 0)
-        return true;
-    return DevuelveCambioCajon(app, importe);
+        return DesenlacePago::Hecho;
+    app.state<EstadoCajon>().ClaveComandoCajon.clear();
+    if (DevuelveCambioCajon(app, importe))
+        return DesenlacePago::Hecho;
+    return CajonSinRespuesta(app) ? DesenlacePago::Desconocido : DesenlacePago::Rechazado;
+}
+
+// What a document paid in cash and by a reservation's prepayment alone
+// gives back in cash; 0 when another method paid part of it.
+Centimos efectivoSinOtraForma(const CabeceraVenta &c, Centimos importe)
+{
+    const auto enEfectivo = [](const QString &f) { return f == u"CON" || f == kFormaPagoPrepago; };
+    const bool soloEfectivo = c.FormaPago == u"CON" || (c.FormaPago == u"XXX" && enEfectivo(c.FormaPago1) && enEfectivo(c.FormaPago2));
+    return soloEfectivo ? importe : 0;
 }
 
 // Money back to the card for the card part.
@@ -210,7 +224,17 @@ public:
             marca(m_tarjeta, QStringLiteral("DEVUELTA"));
         }
         if (m_efectivo.importe > 0) {
-            if (!sigueReservado() || !devuelveEfectivo(m_app, m_efectivo.importe)) {
+            const DesenlacePago pagado =
+                sigueReservado() ? devuelveEfectivo(m_app, m_efectivo.importe) : DesenlacePago::Rechazado;
+            if (pagado == DesenlacePago::Desconocido) {
+                // It may have paid: nothing is asked of it again, the row
+                // stays planned for the closing to tell.
+                AvisoImportante(m_app, QStringLiteral("El cajón no ha confirmado si ha pagado ")
+                                           + FormateaCentimos(m_efectivo.importe)
+                                           + QStringLiteral(": compruébelo. Queda anotado para el cierre."));
+                return false;
+            }
+            if (pagado != DesenlacePago::Hecho) {
                 marca(m_efectivo, QStringLiteral("NO DEVUELTA"));
                 if (m_tarjeta.hecha)
                     AvisoImportante(m_app, QStringLiteral("La tarjeta ha devuelto ") + FormateaCentimos(m_tarjeta.importe)
@@ -590,7 +614,7 @@ void cmdabonotienda(App &app, QWidget *parent, const QString &codigoDado)
         }
         tarjeta = parte.valor();
     }
-    DevolucionPlaneada plan(app, c, tarjeta, c.FormaPago == u"CON" ? importe : 0);
+    DevolucionPlaneada plan(app, c, tarjeta, efectivoSinOtraForma(c, importe));
     if (conDinero && (!plan.anota() || !plan.devuelve([] { return true; })))
         return;
     const auto guardado = IntentaPaso(app, QStringLiteral("cmdabonotienda "), [&] { return GuardaRectificacion(app, doc, r); });

@@ -572,6 +572,26 @@ DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &ori
     Documento n = DocumentoRectificacion(*guardado, r, quedan, ahora);
     n.anula = codigoOriginal;  // the code as the original's row holds it
     const Centimos total = n.Totales().total;
+    // Lines taken back with money from a sale the reservation's prepayment
+    // paid in part: their share of it goes back to the reservation, as a
+    // whole annulment's does, never more over every refund than it paid.
+    Centimos prepagoDevuelto = 0;
+    if (!r.completa && !r.abonoTienda && r.conDevolucionDinero && total < 0)
+        if (const Centimos prepagado = ImportePrepagoReservaDocumento(o); prepagado > 0 && o.Importe > 0) {
+            // Its part of the amount; the refund that takes the last lines
+            // back takes what is left of it, so no cent stays behind.
+            QList<double> despues = quedan;
+            for (const LineaADevolver &l : r.lineas)
+                despues[l.indice] -= l.cantidad;
+            const bool ultima = std::all_of(despues.cbegin(), despues.cend(), [](double q) { return milesimas(q) <= 0; });
+            const Centimos pendiente = PrepagoPendienteDocumento(app, codigoOriginal);
+            prepagoDevuelto =
+                ultima ? pendiente
+                       : std::min(pendiente, Centimos(std::llround(double(-total) * double(prepagado) / double(o.Importe))));
+            prepagoDevuelto = std::clamp<Centimos>(prepagoDevuelto, 0, -total);
+            if (prepagoDevuelto > 0)
+                n.pagos = {{kFormaPagoPrepago, -prepagoDevuelto}, {QStringLiteral("CON"), total + prepagoDevuelto}};
+        }
 
     GrabacionDocumento grabacion;
     grabacion.cadena = [](App &a, const QString &codigo) {
@@ -594,6 +614,8 @@ DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &ori
                     throw rechazo(QStringLiteral("No se encuentra la reserva cuyo prepago pagó el documento"));
             }
             liberaAlbaranesFacturados(c, original.lineas);
+        } else if (prepagoDevuelto > 0 && !DevuelvePrepagoAnulado(a, codigoOriginal, prepagoDevuelto)) {
+            throw rechazo(QStringLiteral("No se encuentra la reserva cuyo prepago pagó el documento"));
         }
     };
     const DocumentoGrabado g = GrabaDocumento(app, n, grabacion);

@@ -63,6 +63,16 @@ DesenlacePago DispensaPagoCajon(App &app, qint64 centimos)
     return !pendiente || pendiente.valor() ? DesenlacePago::Desconocido : DesenlacePago::Rechazado;
 }
 
+bool CajonSinRespuesta(App &app)
+{
+    const QString &clave = app.state<EstadoCajon>().ClaveComandoCajon;
+    if (clave.isEmpty())
+        return false;
+    const auto pendiente = AtrapaPaso(
+        [&] { return OperacionPendienteReferencia(app, QString::fromLatin1(kPendienteCajon), clave).has_value(); });
+    return !pendiente || pendiente.valor();
+}
+
 void ResuelveOperacionCajon(App &app, const QString &clave, const QString &resolucion)
 {
     if (clave.isEmpty())

@@ -48,6 +48,11 @@ struct EnlaceCajonCobro {
 // payout fails (both shown and logged). True when the money was paid out.
 bool DevuelveCambioCajon(App &app, Centimos importe);
 
+// After a payout the machine did not confirm: whether it took the command
+// and never answered (it keeps it pending under ClaveComandoCajon), or that
+// cannot be read. Then it may have paid: asking it again could pay twice.
+bool CajonSinRespuesta(App &app);
+
 // Pays back through the machine the cash it had collected for a document
 // (of that amount) that could not be stored; a failure is shown ("Problema
 // en consulta INGRESO del cajon") and logged. True when paid back.

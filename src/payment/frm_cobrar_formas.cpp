@@ -123,8 +123,12 @@ void FrmCobrar::Timer2_Timer()
     if (qrRecibido)
         Aviso(m_app, QStringLiteral("Se ha realizado uno o varios cobros por importe de ")
                          + FormateaCentimos(ImportePagadoZapper) + m_app.state<ParametrosMoneda>().SimboloMoneda);
-    for (ui::TouchButton *b : {CmdCobro2, CmdDivide, CmdModifica, CmdSinDescuento})
+    QList<ui::TouchButton *> ocultas;
+    for (ui::TouchButton *b : {CmdCobro2, CmdDivide, CmdModifica, CmdSinDescuento}) {
+        if (!b->isHidden())
+            ocultas << b;
         b->hide();
+    }
     Inicializar = false;
     m_botonPulsado = true;
     cobro.TotalACobrar = m_sesion.TotalCentimos();
@@ -138,6 +142,15 @@ void FrmCobrar::Timer2_Timer()
         qr.PagadoZapper = std::min(ImportePrepagado, cobro.TotalACobrar);
     }
     m_app.dialogs().show(qr);
+    if (!qr.Resultado() && !qrRecibido) {
+        // Left, the prepayment is not refused: the payment screen stays with
+        // its keys (the split bill among them), and the closing applies the
+        // prepayment to what is paid there.
+        for (ui::TouchButton *b : std::as_const(ocultas))
+            b->show();
+        m_botonPulsado = false;
+        return;
+    }
     if (!qr.Resultado()) {
         // Leaving the QR screen leaves the payment: the sale is as it was.
         quitaVales();

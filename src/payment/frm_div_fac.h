@@ -25,6 +25,7 @@ struct ParteDivision {
     Centimos ImporteInicialParte = 0;          // the equal share it started from
     double DescuentoParte = 0;                 // discount percent of the customer chosen for it
     QString NombreCliente;                     // the customer's name as shown
+    Centimos Prepago = 0;                      // of ImporteParte, what the table's prepayment pays
 };
 
 // The split screen: one row per part of the bill, starting from equal

@@ -201,10 +201,10 @@ bool cobraTarjetaPartes(App &app, DocumentoACerrar &d)
     d.cargosPartes.clear();
     for (qsizetype i = 0; i < d.partes.size(); ++i) {
         const ParteDivision &p = d.partes.at(i);
-        if (!EsPagoTarjetaIntegrada(app, p.CodFPago, QStringLiteral("CON"), QStringLiteral("CON")))
+        if (p.ImporteParte <= p.Prepago || !EsPagoTarjetaIntegrada(app, p.CodFPago, QStringLiteral("CON"), QStringLiteral("CON")))
             continue;
         const auto cargo = AutorizaCargoTarjeta(
-            app, FormateaCentimos(p.ImporteParte),
+            app, FormateaCentimos(p.ImporteParte - p.Prepago),
             ReferenciaVentaTarjeta(app, app.state<EstadoVenta>().TipoDocumentoVenta + d.serie));
         if (!cargo) {
             devuelveCargosPartes(app, d);
@@ -240,9 +240,10 @@ bool cobraAntesDeGuardar(App &app, DocumentoACerrar &d, int documentos)
         // One collection per part, each for its own amount and method.
         for (const ParteDivision &p : d.partes) {
             DatosDocumento parte = app.state<DatosDocumento>();
-            parte.ImporteDocumento = p.ImporteParte;
+            // What the prepayment pays of the part is not collected.
+            parte.ImporteDocumento = p.ImporteParte - p.Prepago;
             parte.BaseDocumento = parte.ImporteDocumento;
-            parte.FormaPagoDocumento = p.CodFPago;
+            parte.FormaPagoDocumento = parte.ImporteDocumento > 0 ? p.CodFPago : kFormaPagoPrepago;
             parte.FormaPago1Documento = QStringLiteral("CON");
             parte.FormaPago2Documento = QStringLiteral("CON");
             parte.BoteDocumento = 0;
@@ -361,15 +362,31 @@ void enviaRecibosElectronicos(App &app, const DocumentoACerrar &d, QString impor
 // single method becomes two, the prepayment first and the method chosen for
 // the rest (the payment screen has made them so already). A sale paid with
 // two other methods (the QR payments received and another) has no place
-// for it: the store pays it back (DevuelvePrepagoNoAplicado).
+// for it: the store pays it back (DevuelvePrepagoNoAplicado). A split bill
+// has it pay the parts in their order, each no more than its amount, the
+// parts' methods taking the rest; a partial payment leaves it to the
+// table's last payment.
 void pagaConPrepago(App &app, DocumentoACerrar &d)
 {
     auto &cobro = app.state<EstadoCobro>();
     d.prepago = 0;
+    for (ParteDivision &p : d.partes)
+        p.Prepago = 0;
     const bool conPrepago = cobro.FormaPagoActual == u"XXX" && cobro.FormaPago1Venta == kFormaPagoPrepago;
     if (d.parcial || !d.partes.isEmpty()) {
         if (conPrepago)
             throw CierreRechazado(QStringLiteral("El prepago de la reserva no se aplica a un cobro dividido"));
+        if (d.parcial || app.state<EstadoPantallaVentas>().ReservaActiva.trimmed().isEmpty())
+            return;
+        Centimos queda = PrepagoDisponibleMesa(app, d.mesa);
+        for (ParteDivision &p : d.partes) {
+            // A part charged to a balance or on credit keeps its one method.
+            if (p.CodFPago == u"TJE" || p.CodFPago == u"CRE")
+                continue;
+            p.Prepago = std::clamp<Centimos>(queda, 0, p.ImporteParte);
+            queda -= p.Prepago;
+            d.prepago += p.Prepago;
+        }
         return;
     }
     if (conPrepago) {

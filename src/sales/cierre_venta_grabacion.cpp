@@ -233,6 +233,14 @@ QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &linea
             cobro.FormaPago2Venta = QStringLiteral("CON");
             cobro.ImportePago1 = 0;
             cobro.ImportePago2 = 0;
+            // The prepayment's share first, the part's method the rest.
+            if (p.Prepago > 0) {
+                cobro.FormaPagoActual = QStringLiteral("XXX");
+                cobro.FormaPago1Venta = kFormaPagoPrepago;
+                cobro.ImportePago1 = p.Prepago;
+                cobro.FormaPago2Venta = p.CodFPago;
+                cobro.ImportePago2 = p.ImporteParte - p.Prepago;
+            }
             cobro.ModificadorImpresionVenta = p.CodModif;
             cobro.CantidadModificadorVenta = p.CantidadModifica;
             cobro.ImporteDescontado = descuentos.at(i);
@@ -246,7 +254,8 @@ QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &linea
                 documento.numero = d.impreso.Norden.mid(2);
             }
             // A cash part not printed keeps a mark.
-            documento.marcado = !app.state<AjustesImpresion>().ImprimeTicket && !conservaCodigo && p.CodFPago == u"CON";
+            documento.marcado =
+                !app.state<AjustesImpresion>().ImprimeTicket && !conservaCodigo && cobro.FormaPagoActual == u"CON";
             GrabacionDocumento grabacion = grabacionVenta(app);
             grabacion.movimientos = [&cabecera, i](App &a, const QString &guardado) {
                 if (cabecera.cobroAlbaran)
@@ -386,6 +395,28 @@ void anotaBoteVenta(App &app, DocumentoACerrar &d, const QString &codigo)
     }
 }
 
+// The seated reservation of the table ends with the sale that pays the
+// table off, in its transaction: its prepayment pays the shares given
+// (document or table, amount) once, and what it held beyond them goes back;
+// a sale it did not pay (two other methods) has it all paid back.
+void terminaReservaMesa(App &app, DocumentoACerrar &d, const QList<std::pair<QString, Centimos>> &partes,
+                        const QString &documento)
+{
+    auto &pantallaVentas = app.state<EstadoPantallaVentas>();
+    if (pantallaVentas.ReservaActiva.trimmed().isEmpty() && d.prepago <= 0)
+        return;
+    if (d.prepago > 0) {
+        const std::optional<Centimos> sobrante = AplicaPrepagoPartes(app, d.mesa, partes);
+        if (!sobrante)
+            throw CierreRechazado(QStringLiteral("El prepago de la reserva ya se ha aplicado"));
+        d.prepagoSobrante = *sobrante;
+    } else {
+        d.prepagoSobrante = DevuelvePrepagoNoAplicado(app, d.mesa);
+    }
+    FinalizaReservaMesa(app, pantallaVentas.ReservaActiva, app.state<EstadoVenta>().MesaActual, documento);
+    pantallaVentas.ReservaActiva.clear();
+}
+
 } // namespace
 
 // Number, header, lines, payment rows, the table reset and emptied: one
@@ -480,6 +511,10 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
         numeroNuevo = guardaPartes(app, d, lineas, tipo);
         codigo = d.codigo;
         venta.TipoDocumentoVenta = tipo;
+        QList<std::pair<QString, Centimos>> partesPrepago;
+        for (qsizetype i = 0; i < d.partes.size() && i < d.codigosPartes.size(); ++i)
+            partesPrepago.append({d.codigosPartes.at(i), d.partes.at(i).Prepago});
+        terminaReservaMesa(app, d, partesPrepago, d.codigosPartes.value(0));
     } else {
         // The header and the lines are made before the number is taken: from
         // then on the counter's row is locked, and only their code is left.
@@ -522,21 +557,8 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
             RegistraPagoCajon(a, 1, guardado);
             // The seated reservation of the table ends with its sale, which
             // uses its prepayment once.
-            if (!d.parcial) {
-                auto &pantallaVentas = a.state<EstadoPantallaVentas>();
-                if (d.prepago > 0) {
-                    const std::optional<Centimos> sobrante = AplicaPrepagoVenta(a, d.mesa, d.prepago);
-                    if (!sobrante)
-                        throw CierreRechazado(QStringLiteral("El prepago de la reserva ya se ha aplicado"));
-                    d.prepagoSobrante = *sobrante;
-                } else if (!pantallaVentas.ReservaActiva.trimmed().isEmpty()) {
-                    // Paid by two other methods: the prepayment did not pay
-                    // and goes back, so the finished reservation keeps none.
-                    d.prepagoSobrante = DevuelvePrepagoNoAplicado(a, d.mesa);
-                }
-                FinalizaReservaMesa(a, pantallaVentas.ReservaActiva, venta.MesaActual, guardado);
-                pantallaVentas.ReservaActiva.clear();
-            }
+            if (!d.parcial)
+                terminaReservaMesa(a, d, {{d.mesa, d.prepago}}, guardado);
         };
         venta.TipoDocumentoVenta = tipo;
         const DocumentoGrabado grabado = GrabaDocumento(app, documento, grabacion);

@@ -102,11 +102,7 @@ bool EntregaDevolucionPrepago(App &app, Centimos importe, const QString &documen
     for (clave.clear(); !DevuelveCambioCajon(app, importe); clave.clear()) {
         // A command the machine took and never answered is kept pending by
         // it: asking again could pay twice, so the note stays planned.
-        const auto sinRespuesta = AtrapaPaso([&] {
-            return !clave.isEmpty()
-                   && OperacionPendienteReferencia(app, QString::fromLatin1(kPendienteCajon), clave).has_value();
-        });
-        if (!sinRespuesta || sinRespuesta.valor()) {
+        if (CajonSinRespuesta(app)) {
             AvisoImportante(app, QStringLiteral("El cajón no ha confirmado si ha pagado ") + texto
                                      + QStringLiteral(": compruébelo. Queda anotado para el cierre."));
             return false;

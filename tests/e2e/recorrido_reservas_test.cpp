@@ -393,6 +393,95 @@ TEST_P(RecorridoReservasEnMotores, APrepaymentByCardIsChargedThroughTheTerminal)
     EXPECT_EQ(CalculaModeloX(*app, caja).Entradas, antes.Entradas);
 }
 
+// A prepaid table paid as a split bill: the prepayment screen left, the
+// payment screen's split key splits the bill in two; the prepayment pays
+// the parts in their order, each share once and named by its document, the
+// parts' cash the rest, and the reservation ends holding nothing.
+TEST_P(RecorridoReservasEnMotores, APrepaidTableIsPaidAsASplitBill)
+{
+    entra();
+    if (HasFatalFailure())
+        return;
+    const QString mesa = QStringLiteral("4");
+    app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+    test::HoraDeServicio(*app);
+    const QString caja = app->state<AjustesCaja>().CajaDefecto;
+    const ModeloX antes = CalculaModeloX(*app, caja);
+    // Booked with 5,00 taken in cash and seated, as the book does.
+    Reserva r;
+    r.Fecha = app->clock().today();
+    r.Hora = QTime(app->clock().now().time().hour(), 0);
+    r.DuracionMin = 60;
+    r.NombreCliente = QStringLiteral("Familia Prieto");
+    r.Mesa = mesa;
+    r.Prepago = 500;
+    ASSERT_EQ(GrabaReserva(*app, r, true, true), ResultadoGrabaReserva::Grabada);
+    ASSERT_EQ(SientaReserva(*app, r.nReserva), ResultadoSentar::Sentada);
+
+    espera(QStringLiteral("frmPlanoGrafico"),
+           [&](QDialog &d) { test::TocaMesaEnPlano(static_cast<frmPlanoGrafico &>(d), mesa); });
+    pulsa(ventas().CmdPlaning);
+    ASSERT_EQ(app->state<EstadoVenta>().MesaActual, mesa);
+    pulsa(ventas().panelArticulos->BtArticulo[0]);
+    pulsa(ventas().panelArticulos->BtArticulo[1]);
+    pulsa(ventas().panelArticulos->BtArticulo[1]);
+    Centimos total = 0;
+    db::Recordset lineas = DameLineasMesa(*app, mesa);
+    for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext())
+        total += ACentimos(lineas.number(QStringLiteral("Precio")));
+    ASSERT_GT(total, 0);
+    espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        EXPECT_EQ(cobrar.ImportePrepagado, 500);
+        bool dejada = false;
+        dialogos->expect(QStringLiteral("Frm2CobrosPrepago"), [&](QDialog &q) {
+            pulsa(static_cast<FRm2CobrosZapper &>(q).cmdSalir);
+            dejada = true;
+        });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dejada; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cobrar.CmdDivide->isVisible(); }, 5000));
+        espera(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
+            static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("2"));
+            k.accept();
+        });
+        espera(QStringLiteral("FrmDivFac"), [&](QDialog &f) { pulsa(static_cast<FrmDivFac &>(f).fpBtn1); });
+        pulsa(cobrar.CmdDivide);
+    });
+    pulsa(ventas().CmdF12);
+    dialogos->verifyAllShown();
+
+    const Reserva terminada = *LeeReserva(*app, r.nReserva);
+    EXPECT_EQ(terminada.Status, kReservaFinalizada);
+    EXPECT_EQ(PrepagoRetenido(*app, r.nReserva), 0);
+    // Each share applied names a part, which records it as paid by the
+    // prepayment; applied and paid back are the prepayment.
+    Centimos aplicado = 0, devuelto = 0;
+    db::Recordset filas = base().query(
+        QStringLiteral("SELECT Tipo, Importe, Mesa FROM PrepagosReserva WHERE NReserva = ? AND Tipo <> 'COBRO'"),
+        {r.nReserva});
+    for (filas.moveFirst(); !filas.eof(); filas.moveNext()) {
+        const Centimos importe = filas.integer(QStringLiteral("Importe"));
+        if (filas.text(QStringLiteral("Tipo")) == u"DEVOLUCION") {
+            devuelto += importe;
+            continue;
+        }
+        EXPECT_EQ(filas.text(QStringLiteral("Tipo")), QStringLiteral("APLICADO"));
+        aplicado += importe;
+        const db::Recordset parte = base().query(
+            QStringLiteral("SELECT FormaPago1, Importe1 FROM VentasSinZeta WHERE Documento = ?"), {filas.text(QStringLiteral("Mesa"))});
+        ASSERT_FALSE(parte.isEmpty());
+        EXPECT_EQ(parte.text(QStringLiteral("FormaPago1")), QStringLiteral("PRE"));
+        EXPECT_EQ(ACentimos(parte.number(QStringLiteral("Importe1"))), importe);
+    }
+    EXPECT_EQ(aplicado, std::min<Centimos>(500, total));
+    EXPECT_EQ(aplicado + devuelto, 500);
+    const ModeloX despues = CalculaModeloX(*app, caja);
+    EXPECT_EQ(despues.Entradas - antes.Entradas, 500);
+    EXPECT_EQ(despues.Salidas - antes.Salidas, devuelto);
+    EXPECT_EQ(despues.VentasContado - antes.VentasContado, total - aplicado);
+    EXPECT_EQ(despues.TotalesContado - antes.TotalesContado, total);
+}
+
 TPV_ENGINE_TEST_SUITE(RecorridoReservasEnMotores);
 
 } // namespace

@@ -9,9 +9,11 @@
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "documents/anulacion_documento.h"
+#include "documents/documentos_emitidos.h"
 #include "orders/cargar_mesa.h"
 #include "payment/ajustes_tarjeta.h"
 #include "payment/cobro_cajon.h"
+#include "payment/frm_cobrar.h"
 #include "payment/frm_div_fac.h"
 #include "payment/operaciones_pendientes.h"
 #include "payment/pasarela_falsa.h"
@@ -24,8 +26,13 @@
 #include "state/estado_tarjeta.h"
 #include "state/estado_venta.h"
 #include "support/till_test.h"
+#include "ui/frm_cambia_cantidad.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
 
 #include <QTableWidget>
+
+#include <array>
 
 #include <gtest/gtest.h>
 
@@ -67,7 +74,13 @@ protected:
     // Table 1, where reservation `n` is seated, gets its dishes of `precio`
     // and is paid by the quick cash key, the sales screen keeping the
     // reservation as it does when it opens the seated table.
-    void cobraMesaSentada(qint64 n, double precio)
+    void cobraMesaSentada(qint64 n, double precio, double cantidad = 1)
+    {
+        ponMesaSentada(n, precio, cantidad);
+        ASSERT_EQ(CobraContado(t.app()), FinCierre::Cobrada);
+    }
+
+    void ponMesaSentada(qint64 n, double precio, double cantidad = 1)
     {
         LineaMesaNueva l;
         l.Caja = QStringLiteral("1");
@@ -77,13 +90,63 @@ protected:
         l.CodigoFamilia = QStringLiteral("01");
         l.Descripcion = QStringLiteral("Menú");
         l.TipoArticulo = QStringLiteral("N");
-        l.Cantidad = 1;
-        l.Punitario = l.Precio = precio;
+        l.Cantidad = cantidad;
+        l.Punitario = precio;
+        l.Precio = precio * cantidad;
         l.IvaArticulo = 10;
         InsertaLineaMesa(t.app(), l);
         CargarMesa(t.app(), QStringLiteral("1"));
         t->state<EstadoPantallaVentas>().ReservaActiva = QString::number(n);
-        ASSERT_EQ(CobraContado(t.app()), FinCierre::Cobrada);
+    }
+
+    // The cash machine took a payout under `clave` and never answered: it
+    // keeps it pending.
+    void cajonTomo(const QString &clave, Centimos centimos)
+    {
+        OperacionPendientePago tomada;
+        tomada.Dispositivo = QString::fromLatin1(kPendienteCajon);
+        tomada.Operacion = QStringLiteral("P");
+        tomada.Referencia = tomada.Mesa = clave;
+        tomada.Centimos = centimos;
+        AnotaOperacionPendiente(t.app(), tomada);
+    }
+
+    // The X of the till: money in, money out, cash sales, all sales.
+    std::array<Centimos, 4> cuentaX()
+    {
+        const ModeloX x = CalculaModeloX(t.app(), QStringLiteral("1"));
+        return {x.Entradas, x.Salidas, x.VentasContado, x.TotalesContado};
+    }
+
+    // The events of reservation `n`'s prepayment, in order: type, amount
+    // and the table or document named.
+    QStringList historia(qint64 n)
+    {
+        db::Recordset filas = c().query(
+            QStringLiteral("SELECT Tipo, Importe, Mesa FROM PrepagosReserva WHERE NReserva = ? ORDER BY Id"), {n});
+        QStringList e;
+        for (filas.moveFirst(); !filas.eof(); filas.moveNext())
+            e << (filas.text(QStringLiteral("Tipo")) + u' ' + QString::number(filas.integer(QStringLiteral("Importe")))
+                  + u' ' + filas.text(QStringLiteral("Mesa")).trimmed())
+                     .trimmed();
+        return e;
+    }
+
+    // How a stored document was paid: "CON 775" or "PRE 500 + CON 275".
+    QString pagos(const QString &documento)
+    {
+        const db::Recordset v = c().query(QStringLiteral("SELECT Importe, FormaPago, FormaPago1, Importe1, FormaPago2, "
+                                                         "Importe2 FROM VentasSinZeta WHERE Documento = ?"),
+                                          {documento});
+        if (v.isEmpty())
+            return {};
+        const auto importe = [&](const char *campo) {
+            return QString::number(ACentimos(v.number(QString::fromLatin1(campo))));
+        };
+        if (v.text(QStringLiteral("FormaPago")) != u"XXX")
+            return v.text(QStringLiteral("FormaPago")) + u' ' + importe("Importe");
+        return v.text(QStringLiteral("FormaPago1")) + u' ' + importe("Importe1") + QStringLiteral(" + ")
+               + v.text(QStringLiteral("FormaPago2")) + u' ' + importe("Importe2");
     }
 
     // The till's open-period cash movements: in, out.
@@ -458,12 +521,7 @@ TEST_P(PrepagoReservaTest, APayoutTheCashMachineFailsIsRetriedOrPaidByHandAndNot
     }
     // The machine took the command and never answered (it keeps it
     // pending): not asked again, which could pay twice; the note stays planned.
-    OperacionPendientePago tomada;
-    tomada.Dispositivo = QString::fromLatin1(kPendienteCajon);
-    tomada.Operacion = QStringLiteral("P");
-    tomada.Referencia = tomada.Mesa = QStringLiteral("K1");
-    tomada.Centimos = 100;
-    AnotaOperacionPendiente(t.app(), tomada);
+    cajonTomo(QStringLiteral("K1"), 100);
     enlace.DispensaImporteCajon = [&](App &a, const QString &centimos) {
         maquina << centimos;
         a.state<EstadoCajon>().ClaveComandoCajon = QStringLiteral("K1");
@@ -486,6 +544,197 @@ TEST_P(PrepagoReservaTest, APayoutTheCashMachineFailsIsRetriedOrPaidByHandAndNot
     EXPECT_EQ(sinDocumento.front().Resolucion, QStringLiteral("A MANO"));
     EXPECT_EQ(sinDocumento.back().Referencia, QStringLiteral("RESERVA 10"));
     EXPECT_EQ(sinDocumento.back().Resolucion, QString());
+}
+
+// A split bill of a prepaid table: left, the prepayment screen keeps the
+// payment screen and its split key; the prepayment pays the parts in their
+// order, no more than each part, each share recorded once naming its
+// document, the part's method the rest; what it held beyond the bill goes
+// back with the sale, and the reservation ends holding nothing.
+TEST_P(PrepagoReservaTest, ASplitBillUsesThePrepaymentOnceAcrossItsParts)
+{
+    const struct {
+        Centimos prepago;
+        QStringList pagos;  // of each part
+        Centimos devuelto;
+    } casos[] = {
+        {500, {QStringLiteral("PRE 500 + CON 275"), QStringLiteral("CON 775")}, 0},
+        {1000, {QStringLiteral("PRE 775 + CON 0"), QStringLiteral("PRE 225 + CON 550")}, 0},
+        {2000, {QStringLiteral("PRE 775 + CON 0"), QStringLiteral("PRE 775 + CON 0")}, 450},
+    };
+    Centimos entradas = 0, salidas = 0, contado = 0;
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.prepago);
+        const qint64 n = reserva("1", caso.prepago);
+        ASSERT_EQ(SientaReserva(t.app(), n), ResultadoSentar::Sentada);
+        ASSERT_NO_FATAL_FAILURE(ponMesaSentada(n, 15.5));
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+            auto &cobrar = static_cast<FrmCobrar &>(d);
+            EXPECT_EQ(cobrar.ImportePrepagado, caso.prepago);
+            ASSERT_TRUE(cobrar.Timer2->isActive());
+            cobrar.Timer2->stop();
+            t.dialogs().expect(QStringLiteral("Frm2CobrosPrepago"), [](QDialog &q) { q.reject(); });
+            cobrar.Timer2_Timer();
+            ASSERT_FALSE(cobrar.CmdDivide->isHidden());
+            t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
+                static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("2"));
+                k.accept();
+            });
+            t.dialogs().expect(QStringLiteral("FrmDivFac"), [](QDialog &f) { static_cast<FrmDivFac &>(f).fpBtn1->click(); });
+            if (caso.devuelto > 0)
+                t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+                    EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                              QStringLiteral("Resto del prepago devuelto en efectivo: 4,50"));
+                    m.accept();
+                });
+            cobrar.CmdDivide->click();
+        });
+        ASSERT_EQ(CobraMesa(t.app()), FinCierre::Cobrada);
+        t.dialogs().verifyAllShown();
+
+        db::Recordset docs = c().query(QStringLiteral("SELECT Documento FROM VentasSinZeta ORDER BY Documento DESC"));
+        ASSERT_GE(docs.recordCount(), 2);
+        QStringList partes;
+        for (docs.moveFirst(); !docs.eof() && partes.size() < 2; docs.moveNext())
+            partes.prepend(docs.text(QStringLiteral("Documento")));
+        EXPECT_EQ((QStringList{pagos(partes.at(0)), pagos(partes.at(1))}), caso.pagos);
+        // Each share once, naming its part; applied and paid back make the
+        // prepayment.
+        QStringList esperados{QStringLiteral("COBRO %1").arg(caso.prepago)};
+        Centimos aplicado = 0;
+        for (int i = 0; i < 2; ++i)
+            if (const Centimos parte = std::min<Centimos>(std::max<Centimos>(caso.prepago - aplicado, 0), 775); parte > 0) {
+                esperados << QStringLiteral("APLICADO %1 ").arg(parte) + partes.at(i);
+                aplicado += parte;
+            }
+        if (caso.devuelto > 0)
+            esperados << QStringLiteral("DEVOLUCION %1").arg(caso.devuelto);
+        EXPECT_EQ(historia(n), esperados);
+        EXPECT_EQ(aplicado + caso.devuelto, caso.prepago);
+        EXPECT_EQ(PrepagoRetenido(t.app(), n), 0);
+        const Reserva terminada = *LeeReserva(t.app(), n);
+        EXPECT_EQ(terminada.Status, kReservaFinalizada);
+        EXPECT_EQ(terminada.NumeroDocumento, partes.at(0));
+        EXPECT_EQ(c().query(QStringLiteral("SELECT Reserva FROM DefMesas WHERE nMesa = '1'")).text(QStringLiteral("Reserva")),
+                  QString());
+        // The drawer: the prepayment in at the booking, its rest out, the
+        // parts' cash.
+        entradas += caso.prepago;
+        salidas += caso.devuelto;
+        contado += 1550 - aplicado;
+        const std::array<Centimos, 4> x = cuentaX();
+        EXPECT_EQ((std::array<Centimos, 3>{x[0], x[1], x[2]}), (std::array<Centimos, 3>{entradas, salidas, contado}));
+
+        // A part annulled gives back its own share, once, and no more.
+        if (caso.prepago == 1000) {
+            EXPECT_TRUE(ProcesoAnulacionDocumentoCompleto(t.app(), partes.at(1)));
+            EXPECT_FALSE(DevuelvePrepagoAnulado(t.app(), partes.at(1), 1).has_value());
+            EXPECT_FALSE(DevuelvePrepagoAnulado(t.app(), partes.at(0), 776).has_value());
+            EXPECT_EQ(historia(n).mid(3), (QStringList{QStringLiteral("REINTEGRO 225 ") + partes.at(1),
+                                                       QStringLiteral("DEVOLUCION 225")}));
+            EXPECT_EQ(PrepagoRetenido(t.app(), n), 0);
+            salidas += 225;
+            contado -= 550;
+            EXPECT_EQ(CalculaModeloX(t.app(), QStringLiteral("1")).Salidas, salidas);
+        }
+    }
+}
+
+// Lines taken back with money from a ticket the prepayment paid in part:
+// each refund gives its share of the prepayment back to the reservation
+// and out in cash, as a whole annulment does; the refund that takes the
+// last lines back takes what is left of it, so that over every refund the
+// shares are what the prepayment paid, never more.
+TEST_P(PrepagoReservaTest, LineRefundsGiveThePrepaidShareBackOnceAndNoMore)
+{
+    const qint64 n = reserva("1", 1000);
+    ASSERT_EQ(SientaReserva(t.app(), n), ResultadoSentar::Sentada);
+    ASSERT_NO_FATAL_FAILURE(cobraMesaSentada(n, 5.0, 3));
+    const QString ticket = LeeReserva(t.app(), n)->NumeroDocumento;
+    ASSERT_EQ(pagos(ticket), QStringLiteral("PRE 1000 + CON 500"));
+    const struct {
+        double unidades;
+        QString pagos;
+        Centimos parte;
+    } devoluciones[] = {
+        {1, QStringLiteral("PRE -333 + CON -167"), 333},
+        {1, QStringLiteral("PRE -333 + CON -167"), 333},
+        {1, QStringLiteral("PRE -334 + CON -166"), 334},
+    };
+    Centimos devuelto = 0;
+    for (const auto &d : devoluciones) {
+        const std::optional<DocumentoEmitido> doc = CargaDocumentoEmitido(t.app(), ticket);
+        ASSERT_TRUE(doc.has_value());
+        Rectificacion r;
+        r.tipo = ticket.left(1);
+        r.serie = ticket.mid(1, 1);
+        r.lineas = {{0, d.unidades}};
+        r.operador = QStringLiteral("1");
+        r.caja = QStringLiteral("1");
+        const QString abono = GuardaRectificacion(t.app(), *doc, r).codigo;
+        EXPECT_EQ(pagos(abono), d.pagos);
+        devuelto += d.parte;
+        EXPECT_EQ(historia(n).takeLast(), QStringLiteral("DEVOLUCION %1").arg(d.parte));
+    }
+    EXPECT_EQ(devuelto, 1000);
+    EXPECT_FALSE(DevuelvePrepagoAnulado(t.app(), ticket, 1).has_value());
+    EXPECT_EQ(PrepagoRetenido(t.app(), n), 0);
+    // Everything back: the drawer holds nothing of the sale, the X counts
+    // no sale.
+    EXPECT_EQ(cuentaX(), (std::array<Centimos, 4>{1000, 1000, 0, 0}));
+}
+
+// The cash part of an annulment (the prepaid share with it) paid through
+// the cash machine: refused, the plan is closed as not paid back; taken and
+// never answered, nothing is asked of the machine again (it could pay
+// twice), the plan stays planned and the operator is told to check. Either
+// way the ticket is not annulled and its prepaid share stays applied.
+TEST_P(PrepagoReservaTest, AnAnnulmentTheCashMachineLeftUnansweredIsNotPaidAgain)
+{
+    const qint64 n = reserva("1", 1250);
+    ASSERT_EQ(SientaReserva(t.app(), n), ResultadoSentar::Sentada);
+    ASSERT_NO_FATAL_FAILURE(cobraMesaSentada(n, 15.5));
+    const QString ticket = LeeReserva(t.app(), n)->NumeroDocumento;
+    t->state<EstadoCajon>().ConCajonAuto = true;
+    auto &enlace = t->state<EnlaceCajonCobro>();
+    enlace.ConsultaCirculanteCajon = [](App &) { return 100.0; };
+    QStringList maquina;
+    bool tomada = false;
+    enlace.DispensaImporteCajon = [&](App &a, const QString &centimos) {
+        maquina << centimos;
+        if (tomada)
+            a.state<EstadoCajon>().ClaveComandoCajon = QStringLiteral("K9");
+        return -1;
+    };
+    cajonTomo(QStringLiteral("K9"), 1550);
+    const struct {
+        bool tomada;
+        const char *resolucion;
+        bool avisa;
+    } casos[] = {{false, "NO DEVUELTA", false}, {true, "", true}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.resolucion);
+        tomada = caso.tomada;
+        maquina.clear();
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), nullptr);  // the machine's own notice
+        if (caso.avisa)
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &) {
+                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                          QStringLiteral("El cajón no ha confirmado si ha pagado 15,50: compruébelo. Queda anotado "
+                                         "para el cierre."));
+            });
+        EXPECT_FALSE(ProcesoAnulacionDocumentoCompleto(t.app(), ticket));
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(maquina, QStringList{QStringLiteral("1550")});
+        const db::Recordset fila = c().query(
+            QStringLiteral("SELECT COALESCE(Resolucion, '') AS r FROM OperacionesPendientesPago WHERE Referencia = ? "
+                           "ORDER BY nlinea DESC"),
+            {ticket});
+        ASSERT_FALSE(fila.isEmpty());
+        EXPECT_EQ(fila.text(QStringLiteral("r")), QString::fromUtf8(caso.resolucion));
+    }
+    EXPECT_EQ(historia(n).size(), 2);
+    EXPECT_EQ(c().query(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta")).integer(QStringLiteral("n")), 1);
 }
 
 TPV_ENGINE_TEST_SUITE(PrepagoReservaTest);
