@@ -8,6 +8,7 @@
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
+#include "core/reparto_division.h"
 #include "customers/base_hotel.h"
 #include "customers/frm_hotel.h"
 #include "customers/frm_hotel2.h"
@@ -31,6 +32,8 @@
 
 #include <QLabel>
 #include <QTimer>
+
+#include <numeric>
 #include <QTableWidget>
 #include <algorithm>
 #include <cmath>
@@ -115,6 +118,29 @@ void FrmCobrar::aceptaDosCobros(const ResultadoDosCobros &dos)
     QDialog::accept();
 }
 
+namespace {
+
+// The prepayment shared out among the parts in proportion to what each
+// payer hands over, added to the part it pays; a part charged to a prepaid
+// card or on credit keeps its one method. False when no part can take it.
+bool sumaPrepagoPartes(QList<ParteDivision> &partes, Centimos prepagado, Centimos total)
+{
+    QList<Centimos> pesos;
+    for (const ParteDivision &p : std::as_const(partes))
+        pesos << (p.CodFPago == u"TJE" || p.CodFPago == u"CRE" ? 0 : p.ImporteParte);
+    if (std::accumulate(pesos.cbegin(), pesos.cend(), Centimos(0)) <= 0)
+        return false;
+    const QList<Centimos> cuotas = RepartoProporcional(prepagado, pesos);
+    for (qsizetype i = 0; i < partes.size(); ++i) {
+        partes[i].Prepago = cuotas.at(i);
+        partes[i].ImporteParte += cuotas.at(i);
+        partes[i].ImporteTotalDivision = total;
+    }
+    return true;
+}
+
+} // namespace
+
 void FrmCobrar::Timer2_Timer()
 {
     Timer2->stop();
@@ -123,12 +149,8 @@ void FrmCobrar::Timer2_Timer()
     if (qrRecibido)
         Aviso(m_app, QStringLiteral("Se ha realizado uno o varios cobros por importe de ")
                          + FormateaCentimos(ImportePagadoZapper) + m_app.state<ParametrosMoneda>().SimboloMoneda);
-    QList<ui::TouchButton *> ocultas;
-    for (ui::TouchButton *b : {CmdCobro2, CmdDivide, CmdModifica, CmdSinDescuento}) {
-        if (!b->isHidden())
-            ocultas << b;
+    for (ui::TouchButton *b : {CmdCobro2, CmdDivide, CmdModifica, CmdSinDescuento})
         b->hide();
-    }
     Inicializar = false;
     m_botonPulsado = true;
     cobro.TotalACobrar = m_sesion.TotalCentimos();
@@ -142,14 +164,12 @@ void FrmCobrar::Timer2_Timer()
         qr.PagadoZapper = std::min(ImportePrepagado, cobro.TotalACobrar);
     }
     m_app.dialogs().show(qr);
-    if (!qr.Resultado() && !qrRecibido) {
-        // Left, the prepayment is not refused: the payment screen stays with
-        // its keys (the split bill among them), and the closing applies the
-        // prepayment to what is paid there.
-        for (ui::TouchButton *b : std::as_const(ocultas))
-            b->show();
-        m_botonPulsado = false;
-        return;
+    // Left, the prepaid table may still be paid as a split bill, the
+    // prepayment shared out among its parts.
+    if (!qr.Resultado() && !qrRecibido && Pregunta(m_app, QStringLiteral("¿Desea dividir la cuenta?"))) {
+        CmdDivide_Click();
+        if (result() == QDialog::Accepted)
+            return;
     }
     if (!qr.Resultado()) {
         // Leaving the QR screen leaves the payment: the sale is as it was.
@@ -186,16 +206,27 @@ void FrmCobrar::CmdDivide_Click()
         cobro.DivisorCuenta = std::max(1, int(std::floor(valor)));
     }
     const int divisor = cobro.DivisorCuenta;
+    // A reservation's prepayment pays its part of the bill: the parts share
+    // out what is left, the amounts the payers hand over.
+    const Centimos total = m_sesion.TotalCentimos();
+    const Centimos prepagado = PAgoParcial ? 0 : std::clamp<Centimos>(ImportePrepagado, 0, total);
+    const Centimos aDividir = total - prepagado;
+    if (prepagado > 0 && aDividir <= 0) {
+        Aviso(m_app, QStringLiteral("El prepago de la reserva paga toda la cuenta"));
+        CmdDivide->setCaption(QStringLiteral("1"));
+        cobro.DivisorCuenta = 1;
+        return;
+    }
     CmdDivide->setCaption(QString::number(divisor));
     if (divisor == 1)
         Label10->clear();
     else
         Label10->setText(conSaltos(QStringLiteral("Importe Unitario") + CRFrmCobrar
-                                   + FormateaCentimos(ACentimos(DeCentimos(m_sesion.TotalCentimos()) / divisor)) + u' '
+                                   + FormateaCentimos(ACentimos(DeCentimos(aDividir) / divisor)) + u' '
                                    + m_app.state<ParametrosMoneda>().SimboloMoneda));
     FrmDivFac division(m_app, this);
-    division.ImporteTot = m_sesion.TotalCentimos();
-    division.ImporteUniFac = ACentimos(DeCentimos(m_sesion.TotalCentimos()) / divisor);
+    division.ImporteTot = aDividir;
+    division.ImporteUniFac = ACentimos(DeCentimos(aDividir) / divisor);
     division.TotalDoc = divisor;
     division.TicketAsignado = TicketAsignado;
     m_app.dialogs().show(division);
@@ -208,6 +239,14 @@ void FrmCobrar::CmdDivide_Click()
     // Each part pays with its own method: the screen's amount counts as
     // handed; a tip chosen before (m_propinaElegida) goes with the parts.
     m_partes = *division.Resultado();
+    if (prepagado > 0 && !sumaPrepagoPartes(m_partes, prepagado, total)) {
+        Aviso(m_app, QStringLiteral("El prepago de la reserva no se aplica a partes con tarjeta prepago o a crédito"));
+        m_partes.clear();
+        CmdDivide->setCaption(QStringLiteral("1"));
+        cobro.DivisorCuenta = 1;
+        Label10->clear();
+        return;
+    }
     Inicializar = false;
     PonImporteEntregado(m_sesion.TotalCentimos());
     CmdCobrar_Click();

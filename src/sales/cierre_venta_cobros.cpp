@@ -363,30 +363,39 @@ void enviaRecibosElectronicos(App &app, const DocumentoACerrar &d, QString impor
 // the rest (the payment screen has made them so already). A sale paid with
 // two other methods (the QR payments received and another) has no place
 // for it: the store pays it back (DevuelvePrepagoNoAplicado). A split bill
-// has it pay the parts in their order, each no more than its amount, the
-// parts' methods taking the rest; a partial payment leaves it to the
-// table's last payment.
+// has it pay each part the share the payment screen added to it (what the
+// payers hand over is the rest); parts made without one (entrance tickets)
+// take it in their order, each no more than its amount. A partial payment
+// leaves it to the table's last payment.
 void pagaConPrepago(App &app, DocumentoACerrar &d)
 {
     auto &cobro = app.state<EstadoCobro>();
     d.prepago = 0;
-    for (ParteDivision &p : d.partes)
-        p.Prepago = 0;
     const bool conPrepago = cobro.FormaPagoActual == u"XXX" && cobro.FormaPago1Venta == kFormaPagoPrepago;
     if (d.parcial || !d.partes.isEmpty()) {
         if (conPrepago)
             throw CierreRechazado(QStringLiteral("El prepago de la reserva no se aplica a un cobro dividido"));
-        if (d.parcial || app.state<EstadoPantallaVentas>().ReservaActiva.trimmed().isEmpty())
+        const bool repartido = std::any_of(d.partes.cbegin(), d.partes.cend(), [](const ParteDivision &p) { return p.Prepago > 0; });
+        if (d.parcial || app.state<EstadoPantallaVentas>().ReservaActiva.trimmed().isEmpty()) {
+            if (repartido)
+                throw CierreRechazado(QStringLiteral("La mesa ya no tiene el prepago de la reserva"));
             return;
-        Centimos queda = PrepagoDisponibleMesa(app, d.mesa);
+        }
+        const Centimos disponible = PrepagoDisponibleMesa(app, d.mesa);
+        Centimos queda = disponible;
         for (ParteDivision &p : d.partes) {
-            // A part charged to a balance or on credit keeps its one method.
-            if (p.CodFPago == u"TJE" || p.CodFPago == u"CRE")
-                continue;
-            p.Prepago = std::clamp<Centimos>(queda, 0, p.ImporteParte);
-            queda -= p.Prepago;
+            if (!repartido) {
+                // A part charged to a balance or on credit keeps its one method.
+                p.Prepago = p.CodFPago == u"TJE" || p.CodFPago == u"CRE" ? 0 : std::clamp<Centimos>(queda, 0, p.ImporteParte);
+                queda -= p.Prepago;
+            }
+            if (p.Prepago < 0 || p.Prepago > p.ImporteParte)
+                throw CierreRechazado(QStringLiteral("Hay una parte de la cuenta sin importe"));
             d.prepago += p.Prepago;
         }
+        // Another till used it meanwhile: the parts were made for it.
+        if (repartido && d.prepago > disponible)
+            throw CierreRechazado(QStringLiteral("El prepago de la reserva ya se ha aplicado"));
         return;
     }
     if (conPrepago) {

@@ -429,23 +429,21 @@ TEST_P(RecorridoReservasEnMotores, APrepaidTableIsPaidAsASplitBill)
     db::Recordset lineas = DameLineasMesa(*app, mesa);
     for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext())
         total += ACentimos(lineas.number(QStringLiteral("Precio")));
-    ASSERT_GT(total, 0);
+    ASSERT_GT(total, 500);
     espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
-        auto &cobrar = static_cast<FrmCobrar &>(d);
-        EXPECT_EQ(cobrar.ImportePrepagado, 500);
-        bool dejada = false;
-        dialogos->expect(QStringLiteral("Frm2CobrosPrepago"), [&](QDialog &q) {
-            pulsa(static_cast<FRm2CobrosZapper &>(q).cmdSalir);
-            dejada = true;
-        });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return dejada; }, 5000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return cobrar.CmdDivide->isVisible(); }, 5000));
+        EXPECT_EQ(static_cast<FrmCobrar &>(d).ImportePrepagado, 500);
+        espera(QStringLiteral("Frm2CobrosPrepago"), [&](QDialog &q) { pulsa(static_cast<FRm2CobrosZapper &>(q).cmdSalir); });
+        esperaMensaje(QStringLiteral("¿Desea dividir la cuenta?"));
         espera(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
             static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("2"));
             k.accept();
         });
-        espera(QStringLiteral("FrmDivFac"), [&](QDialog &f) { pulsa(static_cast<FrmDivFac &>(f).fpBtn1); });
-        pulsa(cobrar.CmdDivide);
+        // The payers share out what the prepayment leaves.
+        espera(QStringLiteral("FrmDivFac"), [&](QDialog &f) {
+            auto &division = static_cast<FrmDivFac &>(f);
+            EXPECT_EQ(division.ImporteTot, total - std::min<Centimos>(500, total));
+            pulsa(division.fpBtn1);
+        });
     });
     pulsa(ventas().CmdF12);
     dialogos->verifyAllShown();

@@ -546,49 +546,54 @@ TEST_P(PrepagoReservaTest, APayoutTheCashMachineFailsIsRetriedOrPaidByHandAndNot
     EXPECT_EQ(sinDocumento.back().Resolucion, QString());
 }
 
-// A split bill of a prepaid table: left, the prepayment screen keeps the
-// payment screen and its split key; the prepayment pays the parts in their
-// order, no more than each part, each share recorded once naming its
-// document, the part's method the rest; what it held beyond the bill goes
-// back with the sale, and the reservation ends holding nothing.
+// A split bill of a prepaid table: the prepayment screen left, the
+// operator splits the bill; the payers share out what the prepayment does
+// not pay, and each part's document is its payer's amount and its share of
+// the prepayment, recorded once naming the document; the reservation ends
+// holding nothing. A prepayment that pays the whole bill leaves nothing to
+// split.
 TEST_P(PrepagoReservaTest, ASplitBillUsesThePrepaymentOnceAcrossItsParts)
 {
+    // Leaving the prepayment screen, the split key answered with two parts.
+    const auto divideEnDos = [this](Centimos prepago, const QString &aviso) {
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [this, prepago, aviso](QDialog &d) {
+            auto &cobrar = static_cast<FrmCobrar &>(d);
+            EXPECT_EQ(cobrar.ImportePrepagado, prepago);
+            ASSERT_TRUE(cobrar.Timer2->isActive());
+            cobrar.Timer2->stop();
+            t.dialogs().expect(QStringLiteral("Frm2CobrosPrepago"), [](QDialog &q) { q.reject(); });
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea dividir la cuenta?"));
+                m.accept();
+            });
+            t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
+                static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("2"));
+                k.accept();
+            });
+            if (aviso.isEmpty())
+                t.dialogs().expect(QStringLiteral("FrmDivFac"), [prepago](QDialog &f) {
+                    auto &division = static_cast<FrmDivFac &>(f);
+                    EXPECT_EQ(division.ImporteTot, 1550 - prepago);
+                    division.fpBtn1->click();
+                });
+            else
+                t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, aviso](QDialog &) {
+                    EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, aviso);
+                });
+            cobrar.Timer2_Timer();
+        });
+    };
     const struct {
         Centimos prepago;
-        QStringList pagos;  // of each part
-        Centimos devuelto;
-    } casos[] = {
-        {500, {QStringLiteral("PRE 500 + CON 275"), QStringLiteral("CON 775")}, 0},
-        {1000, {QStringLiteral("PRE 775 + CON 0"), QStringLiteral("PRE 225 + CON 550")}, 0},
-        {2000, {QStringLiteral("PRE 775 + CON 0"), QStringLiteral("PRE 775 + CON 0")}, 450},
-    };
-    Centimos entradas = 0, salidas = 0, contado = 0;
+        Centimos parte;  // the share of each of the two parts
+    } casos[] = {{500, 250}, {1000, 500}};
+    Centimos entradas = 0, contado = 0;
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.prepago);
         const qint64 n = reserva("1", caso.prepago);
         ASSERT_EQ(SientaReserva(t.app(), n), ResultadoSentar::Sentada);
         ASSERT_NO_FATAL_FAILURE(ponMesaSentada(n, 15.5));
-        t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
-            auto &cobrar = static_cast<FrmCobrar &>(d);
-            EXPECT_EQ(cobrar.ImportePrepagado, caso.prepago);
-            ASSERT_TRUE(cobrar.Timer2->isActive());
-            cobrar.Timer2->stop();
-            t.dialogs().expect(QStringLiteral("Frm2CobrosPrepago"), [](QDialog &q) { q.reject(); });
-            cobrar.Timer2_Timer();
-            ASSERT_FALSE(cobrar.CmdDivide->isHidden());
-            t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
-                static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("2"));
-                k.accept();
-            });
-            t.dialogs().expect(QStringLiteral("FrmDivFac"), [](QDialog &f) { static_cast<FrmDivFac &>(f).fpBtn1->click(); });
-            if (caso.devuelto > 0)
-                t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
-                    EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
-                              QStringLiteral("Resto del prepago devuelto en efectivo: 4,50"));
-                    m.accept();
-                });
-            cobrar.CmdDivide->click();
-        });
+        divideEnDos(caso.prepago, {});
         ASSERT_EQ(CobraMesa(t.app()), FinCierre::Cobrada);
         t.dialogs().verifyAllShown();
 
@@ -597,47 +602,50 @@ TEST_P(PrepagoReservaTest, ASplitBillUsesThePrepaymentOnceAcrossItsParts)
         QStringList partes;
         for (docs.moveFirst(); !docs.eof() && partes.size() < 2; docs.moveNext())
             partes.prepend(docs.text(QStringLiteral("Documento")));
-        EXPECT_EQ((QStringList{pagos(partes.at(0)), pagos(partes.at(1))}), caso.pagos);
-        // Each share once, naming its part; applied and paid back make the
-        // prepayment.
-        QStringList esperados{QStringLiteral("COBRO %1").arg(caso.prepago)};
-        Centimos aplicado = 0;
-        for (int i = 0; i < 2; ++i)
-            if (const Centimos parte = std::min<Centimos>(std::max<Centimos>(caso.prepago - aplicado, 0), 775); parte > 0) {
-                esperados << QStringLiteral("APLICADO %1 ").arg(parte) + partes.at(i);
-                aplicado += parte;
-            }
-        if (caso.devuelto > 0)
-            esperados << QStringLiteral("DEVOLUCION %1").arg(caso.devuelto);
-        EXPECT_EQ(historia(n), esperados);
-        EXPECT_EQ(aplicado + caso.devuelto, caso.prepago);
+        const QString pagada = QStringLiteral("PRE %1 + CON %2").arg(caso.parte).arg(775 - caso.parte);
+        EXPECT_EQ((QStringList{pagos(partes.at(0)), pagos(partes.at(1))}), (QStringList{pagada, pagada}));
+        // Each share once, naming its part: together the prepayment.
+        EXPECT_EQ(historia(n), (QStringList{QStringLiteral("COBRO %1").arg(caso.prepago),
+                                            QStringLiteral("APLICADO %1 ").arg(caso.parte) + partes.at(0),
+                                            QStringLiteral("APLICADO %1 ").arg(caso.parte) + partes.at(1)}));
+        EXPECT_EQ(2 * caso.parte, caso.prepago);
         EXPECT_EQ(PrepagoRetenido(t.app(), n), 0);
         const Reserva terminada = *LeeReserva(t.app(), n);
         EXPECT_EQ(terminada.Status, kReservaFinalizada);
         EXPECT_EQ(terminada.NumeroDocumento, partes.at(0));
         EXPECT_EQ(c().query(QStringLiteral("SELECT Reserva FROM DefMesas WHERE nMesa = '1'")).text(QStringLiteral("Reserva")),
                   QString());
-        // The drawer: the prepayment in at the booking, its rest out, the
-        // parts' cash.
+        // The drawer: the prepayment in at the booking, the parts' cash.
         entradas += caso.prepago;
-        salidas += caso.devuelto;
-        contado += 1550 - aplicado;
+        contado += 1550 - caso.prepago;
         const std::array<Centimos, 4> x = cuentaX();
-        EXPECT_EQ((std::array<Centimos, 3>{x[0], x[1], x[2]}), (std::array<Centimos, 3>{entradas, salidas, contado}));
+        EXPECT_EQ((std::array<Centimos, 3>{x[0], x[1], x[2]}), (std::array<Centimos, 3>{entradas, 0, contado}));
 
         // A part annulled gives back its own share, once, and no more.
         if (caso.prepago == 1000) {
             EXPECT_TRUE(ProcesoAnulacionDocumentoCompleto(t.app(), partes.at(1)));
             EXPECT_FALSE(DevuelvePrepagoAnulado(t.app(), partes.at(1), 1).has_value());
-            EXPECT_FALSE(DevuelvePrepagoAnulado(t.app(), partes.at(0), 776).has_value());
-            EXPECT_EQ(historia(n).mid(3), (QStringList{QStringLiteral("REINTEGRO 225 ") + partes.at(1),
-                                                       QStringLiteral("DEVOLUCION 225")}));
+            EXPECT_FALSE(DevuelvePrepagoAnulado(t.app(), partes.at(0), 501).has_value());
+            EXPECT_EQ(historia(n).mid(3), (QStringList{QStringLiteral("REINTEGRO 500 ") + partes.at(1),
+                                                       QStringLiteral("DEVOLUCION 500")}));
             EXPECT_EQ(PrepagoRetenido(t.app(), n), 0);
-            salidas += 225;
-            contado -= 550;
-            EXPECT_EQ(CalculaModeloX(t.app(), QStringLiteral("1")).Salidas, salidas);
+            EXPECT_EQ(cuentaX()[1], 500);
         }
     }
+
+    // A prepayment that pays it all: nothing to split, nothing stored; the
+    // pay key then has it pay the whole sale.
+    const qint64 n = reserva("1", 1550);
+    ASSERT_EQ(SientaReserva(t.app(), n), ResultadoSentar::Sentada);
+    ASSERT_NO_FATAL_FAILURE(ponMesaSentada(n, 15.5));
+    const qint64 antes = c().query(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta")).integer(QStringLiteral("n"));
+    divideEnDos(1550, QStringLiteral("El prepago de la reserva paga toda la cuenta"));
+    EXPECT_EQ(CobraMesa(t.app()), FinCierre::Cancelada);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(c().query(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta")).integer(QStringLiteral("n")), antes);
+    EXPECT_EQ(PrepagoRetenido(t.app(), n), 1550);
+    ASSERT_EQ(CobraContado(t.app()), FinCierre::Cobrada);
+    EXPECT_EQ(pagos(LeeReserva(t.app(), n)->NumeroDocumento), QStringLiteral("PRE 1550 + CON 0"));
 }
 
 // Lines taken back with money from a ticket the prepayment paid in part:
