@@ -123,9 +123,6 @@ void FrmVentasTactilSuper::command3_click()
     ResultadoPedidos elegido;
     {
         FrmAparcadosPedidos pedidos(app, this);
-        pedidos.CobroPedidosCajon = [&app](const QString &importe, const QString &descripcion) {
-            return CrearFicheroPagoPedidosCashDro(app, importe, descripcion);
-        };
         app.dialogs().show(pedidos);
         elegido = pedidos.Resultado();
     }
