@@ -19,7 +19,6 @@
 #include "access/llave_dallas.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/secuencia_teclado.h"
-#include "payment/pago_cajon.h"
 #include "sales/cierre_venta.h"
 #include "sales/estado_paneles.h"
 #include "ui/frm_camarero_grafico_multi.h"
