@@ -5,7 +5,6 @@
 #include "ui/declaraciones_pantalla.h"
 
 #include <QString>
-#include <functional>
 #include <optional>
 
 namespace tpv {
@@ -20,15 +19,18 @@ struct ArticuloPresupuesto {
 };
 
 // The set-menu dish choice and the fast-food builder, as the budget editor
-// runs them for an article of those kinds: the sales layer installs them
-// when its screen loads (the builders belong to the catalogue). Each
-// answers what was chosen (the dishes by course, or the components in
-// (1, j)), or nothing when the builder was left without a choice. Left
-// empty, such an article goes in as a plain line.
-// Reached through app.state<ConstructoresPresupuesto>().
-struct ConstructoresPresupuesto {
-    std::function<std::optional<MatrizLineas>(App &, QWidget *parent, const ArticuloPresupuesto &)> EligePlatosMenu;
-    std::function<std::optional<MatrizLineas>(App &, QWidget *parent, const ArticuloPresupuesto &)> ConstruyeFastFood;
+// runs them for an article of those kinds: a service (core/servicios.h)
+// the sales layer registers at start-up (the builders belong to the
+// catalogue and the sales screen runs them). Each answers what was chosen
+// (the dishes by course, or the components in (1, j)), nothing when the
+// builder was left without a choice, or no lines when it cannot run (no
+// sales screen): the article then goes in as a plain line.
+class ConstructoresPresupuesto
+{
+public:
+    virtual ~ConstructoresPresupuesto() = default;
+    virtual std::optional<MatrizLineas> EligePlatosMenu(App &, QWidget *parent, const ArticuloPresupuesto &) = 0;
+    virtual std::optional<MatrizLineas> ConstruyeFastFood(App &, QWidget *parent, const ArticuloPresupuesto &) = 0;
 };
 
 } // namespace tpv

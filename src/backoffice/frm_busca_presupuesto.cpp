@@ -1,5 +1,6 @@
 #include "backoffice/frm_busca_presupuesto.h"
 
+#include "backoffice/acciones_presupuestos.h"
 #include "backoffice/frm_presupuestos.h"
 
 #include "core/ajustes_maquina.h"
@@ -8,6 +9,7 @@
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
+#include "core/servicios.h"
 #include "state/parametros_documentos.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
@@ -325,8 +327,6 @@ void FrmBuscaPresupuesto::AbreEditor(const QString &npre)
         FrmPresupuestos editor(m_app, this);
         editor.EditaDocumento = npre;
         editor.Impresoras = Impresoras;
-        if (PreparaEditor)
-            PreparaEditor(editor);
         m_app.dialogs().show(editor);
     }
     repiteBusqueda();
@@ -342,7 +342,7 @@ void FrmBuscaPresupuesto::Preparar()
     if (ArranqueAuto) {
         if (fila < 0 || fila >= m_lista.size())
             return;
-        if (!PideCredenciales || !PideCredenciales(QStringLiteral("Introduzca credenciales"))) {
+        if (!Servicio<AccionesPresupuestos>(m_app).PideCredenciales(m_app, QStringLiteral("Introduzca credenciales"))) {
             Aviso(m_app, QStringLiteral("Clave erronea o no tiene permisos"));
             return;
         }
@@ -373,12 +373,8 @@ void FrmBuscaPresupuesto::Preparar()
 
 void FrmBuscaPresupuesto::PedidoDia()
 {
-    if (!ListadoPreparacion) {
-        Aviso(m_app, QStringLiteral("Opción no disponible"));
-        return;
-    }
     command4->setEnabled(false);
-    ListadoPreparacion(dtpFechaGlobal->date(), Check4->isChecked());
+    Servicio<AccionesPresupuestos>(m_app).ListadoPreparacion(m_app, this, dtpFechaGlobal->date(), Check4->isChecked());
     command4->setEnabled(true);
 }
 
@@ -404,7 +400,7 @@ void FrmBuscaPresupuesto::ActivaPresupuestosAuto()
 {
     // Only an operator of the privileged groups switches the station, and
     // the switch is this till's own: its flag file and nothing shared.
-    if (!PideCredenciales || !PideCredenciales(QStringLiteral("Introduzca credenciales")))
+    if (!Servicio<AccionesPresupuestos>(m_app).PideCredenciales(m_app, QStringLiteral("Introduzca credenciales")))
         return;
     ArranqueAuto = !ArranqueAuto;
     const QString fichero = m_app.folder().file(QStringLiteral("PresupuestosAuto.dat"));

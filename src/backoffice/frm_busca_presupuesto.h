@@ -29,13 +29,8 @@ public:
     // The till runs as the automatic budget station.
     bool ArranqueAuto = false;
 
-    // Set by the opener: gives the editor its printing, e-mail and customer
-    // keys; asks an operator's credentials of the privileged groups; shows
-    // the preparation listing of a day (with budgets or not); leaves the
-    // program from the automatic station; the printers to offer.
-    std::function<void(FrmPresupuestos &)> PreparaEditor;
-    std::function<bool(const QString &)> PideCredenciales;
-    std::function<void(const QDate &, bool)> ListadoPreparacion;
+    // Set by the opener: leaves the program from the automatic station; the
+    // printers to offer.
     std::function<void()> SalirAWindows;
     QStringList Impresoras;
 

@@ -10,6 +10,7 @@
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
+#include "core/servicios.h"
 #include "platform/vb_format.h"
 #include "state/parametros_documentos.h"
 #include "state/estado_pantalla_ventas.h"
@@ -267,7 +268,7 @@ void FrmPresupuestos::showEvent(QShowEvent *event)
         return;
     m_abierto = true;
     IntentaPaso(m_app, QStringLiteral("AgregaCamposPresupuesto "), [&] { AgregaCamposPresupuesto(m_app); });
-    fpBtnEmail->setVisible(static_cast<bool>(EnviaPresupuestoEmail));
+    fpBtnEmail->setVisible(Servicio<AccionesPresupuestos>(m_app).EnviaEmailDisponible(m_app));
     PreparaGridsPresupuesto();
     PonModoEdicion(false);
     bool ok = false;
@@ -575,11 +576,7 @@ void FrmPresupuestos::ImprimePresupuestoLista()
     const qint64 n = ColumnaNumero();
     if (n <= 0)
         return;
-    if (!ImprimePresupuesto) {
-        Aviso(m_app, QStringLiteral("Opción no disponible"));
-        return;
-    }
-    if (ImprimePresupuesto(n, Cmbimpresoras->currentText())) {
+    if (Servicio<AccionesPresupuestos>(m_app).ImprimePresupuesto(m_app, n, Cmbimpresoras->currentText())) {
         IntentaPaso(m_app, QStringLiteral("GrabaComoImpreso "), [&] { GrabaComoImpreso(m_app, n); });
         RefrescaLista();
     }
@@ -601,9 +598,10 @@ void FrmPresupuestos::BorraPresupuestoLista()
 void FrmPresupuestos::EnviaEmail()
 {
     const qint64 n = ColumnaNumero() > 0 ? ColumnaNumero() : m_cargado.npre;
-    if (n <= 0 || !EnviaPresupuestoEmail)
+    auto &acciones = Servicio<AccionesPresupuestos>(m_app);
+    if (n <= 0 || !acciones.EnviaEmailDisponible(m_app))
         return;
-    if (EnviaPresupuestoEmail(n, this)) {
+    if (acciones.EnviaPresupuestoEmail(m_app, n, this)) {
         IntentaPaso(m_app, QStringLiteral("GrabaComoImpreso "), [&] { GrabaComoImpreso(m_app, n); });
         RefrescaLista();
     }
@@ -641,11 +639,7 @@ void FrmPresupuestos::RefrescaLista()
 
 void FrmPresupuestos::EligeClientePresupuesto()
 {
-    if (!EligeCliente) {
-        Aviso(m_app, QStringLiteral("Opción no disponible"));
-        return;
-    }
-    const auto elegido = EligeCliente(this);
+    const auto elegido = Servicio<AccionesPresupuestos>(m_app).EligeCliente(m_app, this);
     if (!elegido)
         return;
     Text1->setText(elegido->telefono);
@@ -788,12 +782,8 @@ void FrmPresupuestos::MshEntrada_Click(int fila, int columna)
 
 std::optional<MatrizLineas> FrmPresupuestos::EligeComponentes(int fila)
 {
-    const auto &constructores = m_app.state<ConstructoresPresupuesto>();
+    auto &constructores = Servicio<ConstructoresPresupuesto>(m_app);
     const bool menu = texto(fila, kColTipo) == u"M";
-    const auto &constructor = menu ? constructores.EligePlatosMenu : constructores.ConstruyeFastFood;
-    // Without the builders (no sales screen) the article goes in alone.
-    if (!constructor)
-        return MatrizLineas();
     ArticuloPresupuesto a;
     a.codigo = texto(fila, kColCodigo);
     a.descripcion = texto(fila, kColDescripcion);
@@ -801,7 +791,10 @@ std::optional<MatrizLineas> FrmPresupuestos::EligeComponentes(int fila)
     a.precio = ACentimos(numeroCeldaPresupuesto(texto(fila, kColPunitario)));
     a.tarifa = Combo1->currentIndex() >= 0 ? Combo1->currentIndex() + 1 : 1;
     const auto elegido = IntentaPaso(m_app, menu ? QStringLiteral("FrmMenus ") : QStringLiteral("FrmFastFood "),
-                                     [&] { return constructor(m_app, this, a); });
+                                     [&] {
+                                         return menu ? constructores.EligePlatosMenu(m_app, this, a)
+                                                     : constructores.ConstruyeFastFood(m_app, this, a);
+                                     });
     return elegido ? elegido.valor() : std::nullopt;
 }
 

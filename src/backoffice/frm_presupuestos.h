@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backoffice/acciones_presupuestos.h"
 #include "backoffice/presupuestos.h"
 #include "ui/declaraciones_pantalla.h"
 
@@ -14,15 +15,6 @@ enum ColumnaLineaPresupuesto {
     kColMarca = 0, kColDescripcion = 1, kColObservacion = 2, kColCantidad = 3, kColPunitario = 4,
     kColDescuento = 5, kColImporte = 6, kColCodigo = 7, kColFactor = 8, kColIva = 9, kColTipo = 10,
     kColAceptada = 11, kColIvaAplicado = 12, kColIvaTotal = 13, kColLibre = 14, kColumnasLinea = 15,
-};
-
-// The customer chosen for a budget.
-struct ClientePresupuesto {
-    QString codigo;      // CodInterno
-    QString nombre;
-    QString telefono;
-    double descuento = 0;
-    QString tarifa;      // its budget tariff, "1".."10", "" none
 };
 
 // The budget screen "Presupuestos": in browse mode the list of every budget
@@ -41,11 +33,6 @@ public:
     // The budget to open for editing; "" a plain opening.
     QString EditaDocumento;
 
-    // Set by the opener: the customer picker, the printing of a stored
-    // budget on a printer and its e-mailing (true when done).
-    std::function<std::optional<ClientePresupuesto>(QWidget *)> EligeCliente;
-    std::function<bool(qint64, const QString &)> ImprimePresupuesto;
-    std::function<bool(qint64, QWidget *)> EnviaPresupuestoEmail;
     // The printers offered in Cmbimpresoras.
     QStringList Impresoras;
 

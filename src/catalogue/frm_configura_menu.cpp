@@ -1,10 +1,12 @@
 #include "catalogue/frm_configura_menu.h"
 
 #include "core/ajustes_maquina.h"
+#include "catalogue/acciones_menus.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/errores.h"
 #include "core/registro_diario.h"
+#include "core/servicios.h"
 #include "platform/db_error.h"
 #include "platform/vb_format.h"
 #include "ui/pulsaciones.h"
@@ -124,10 +126,6 @@ FrmConfiguraMenu::FrmConfiguraMenu(App &app, QWidget *parent)
                                   {SonicClickUltra1, &FrmConfiguraMenu::CambiaVisibilidadLinea},
                                   {Command6, &QDialog::accept}});
     connect(Command9, &QAbstractButton::clicked, this, [this] {
-        if (!ImprimeMenu) {
-            Aviso(m_app, QStringLiteral("Opción no disponible"));
-            return;
-        }
         if (CodigoMenuActual.isEmpty()) {
             Aviso(m_app, QStringLiteral("Seleccione un menú a configurar"));
             return;
@@ -136,7 +134,7 @@ FrmConfiguraMenu::FrmConfiguraMenu(App &app, QWidget *parent)
             Aviso(m_app, QStringLiteral("Seleccione una Impresora"));
             return;
         }
-        ImprimeMenu(CodigoMenuActual, platosRejilla(), Cmbimpresoras->currentText());
+        Servicio<AccionesMenus>(m_app).ImprimeMenu(m_app, CodigoMenuActual, platosRejilla(), Cmbimpresoras->currentText());
     });
     connect(Cmbimpresoras, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i >= 0 && !kAjusteImpresoraMenu.guarda(m_app, Cmbimpresoras->currentText()))
@@ -159,7 +157,7 @@ FrmConfiguraMenu::FrmConfiguraMenu(App &app, QWidget *parent)
 void FrmConfiguraMenu::CargaImpresorasMenu()
 {
     const QString guardada = kAjusteImpresoraMenu.lee(m_app);
-    const QStringList impresoras = ImpresorasInstaladas ? ImpresorasInstaladas() : QStringList();
+    const QStringList impresoras = Servicio<AccionesMenus>(m_app).ImpresorasInstaladas(m_app);
     int elegida = 0;
     for (int i = 0; i < impresoras.size(); ++i)
         if (impresoras.at(i).compare(guardada, Qt::CaseInsensitive) == 0)
@@ -299,13 +297,9 @@ void FrmConfiguraMenu::ModificaLinea()
 
 void FrmConfiguraMenu::EligeArticulo()
 {
-    if (!BuscaArticulo) {
-        Aviso(m_app, QStringLiteral("Opción no disponible"));
-        return;
-    }
     QString codigo, descripcion;
     try {
-        if (!BuscaArticulo(codigo, descripcion))
+        if (!Servicio<AccionesMenus>(m_app).BuscaArticulo(m_app, this, codigo, descripcion))
             return;
     } catch (const std::exception &e) {
         EscribeLog(m_app, QStringLiteral("FrmConfiguraMenu Artículos ") + TextoErrorRegistro(e));

@@ -4,7 +4,6 @@
 #include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
-#include <functional>
 
 namespace tpv {
 
@@ -21,19 +20,6 @@ class FrmConfiguraMenu : public QDialog
 
 public:
     explicit FrmConfiguraMenu(App &app, QWidget *parent = nullptr);
-
-    // The article picker ("Artículos"): code and description out, false
-    // when nothing was chosen. Without it the key answers "Opción no
-    // disponible".
-    std::function<bool(QString &codigo, QString &descripcion)> BuscaArticulo;
-    // The menu card print ("Imprimir") of the menu code on the printer
-    // chosen in Cmbimpresoras; without it the key answers "Opción no
-    // disponible".
-    std::function<void(const QString &menu, const QList<PlatoComposicion> &platos, const QString &impresora)>
-        ImprimeMenu;
-    // The names of the installed printers, in the system's order; read by
-    // CargaImpresorasMenu, which the opener calls once it is set.
-    std::function<QStringList()> ImpresorasInstaladas;
 
     QLabel *Label4;
     QListWidget *LslMenus;

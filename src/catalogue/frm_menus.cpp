@@ -351,15 +351,8 @@ void FrmMenus::MuestraPlatosTipo(int columna)
 
 void FrmMenus::Revisa()
 {
-    if (!Preguntas.EligeCurso || !Preguntas.EligeCalificadores) {
-        auto &d = m_app.state<EstadoDialogos>();
-        d.TipoMensaje = 1;
-        d.TextoMensaje = QStringLiteral("Opción no disponible");
-        MuestraMensaje(m_app);
-        return;
-    }
     {
-        FrmMuestraMenus revision(m_app, m_app.state<ComponentesMenu>().PlatosMenuElegidos, Preguntas, this);
+        FrmMuestraMenus revision(m_app, m_app.state<ComponentesMenu>().PlatosMenuElegidos, this);
         m_app.dialogs().show(revision);
     }
     if (!m_eleccion || m_eleccion->Carta.Cursos.isEmpty())

@@ -41,9 +41,6 @@ public:
     QString TarifaActual = QStringLiteral("1");
     bool PlatosPendientes = false;
     QString MuestraContadorMenus;
-    // How the dishes review asks for a course and for qualifiers; without
-    // them the review key answers "Opción no disponible".
-    PreguntasRevisionMenus Preguntas;
 
     QLabel *Label1;
     QLabel *LblContadorMEnus;

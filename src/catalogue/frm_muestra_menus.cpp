@@ -1,10 +1,12 @@
 #include "catalogue/frm_muestra_menus.h"
 
+#include "catalogue/acciones_menus.h"
 #include "core/app.h"
 #include "core/descripcion_calificador.h"
 #include "core/errores.h"
 #include "core/matriz_lineas.h"
 #include "core/registro_diario.h"
+#include "core/servicios.h"
 #include "platform/vb_format.h"
 #include "state/estado_curso_actual.h"
 #include "ui/pulsaciones.h"
@@ -47,7 +49,7 @@ void vaciaLinea(LineaTicket &l)
 
 } // namespace
 
-FrmMuestraMenus::FrmMuestraMenus(App &app, MatrizLineas &elegidos, PreguntasRevisionMenus preguntas, QWidget *parent)
+FrmMuestraMenus::FrmMuestraMenus(App &app, MatrizLineas &elegidos, QWidget *parent)
     : QDialog(parent)
     , Label1(new QLabel(QStringLiteral("Pulsar producto y boton Cometarios para cambiar los comentarios"), this))
     , Label2(new QLabel(this))
@@ -60,7 +62,6 @@ FrmMuestraMenus::FrmMuestraMenus(App &app, MatrizLineas &elegidos, PreguntasRevi
     , command4(new ui::TouchButton(QStringLiteral("Borrar Plato"), this))
     , m_app(app)
     , m_elegidos(elegidos)
-    , m_preguntas(std::move(preguntas))
 {
     setObjectName(QStringLiteral("FrmMuestraMenus"));
     setWindowTitle(QStringLiteral(" "));
@@ -203,11 +204,11 @@ void FrmMuestraMenus::CambiaCurso()
 {
     try {
         int c = 0, s = 0;
-        if (!registro(c, s) || !m_preguntas.EligeCurso)
+        if (!registro(c, s))
             throw std::runtime_error("no hay plato señalado");
         LineaTicket &l = m_elegidos(c, s);
         TipoPlato elegido;
-        if (!m_preguntas.EligeCurso(l.Descripcion, l.Grupo, elegido))
+        if (!Servicio<AccionesMenus>(m_app).EligeCurso(m_app, l.Descripcion, l.Grupo, elegido))
             return;
         const LineaTicket original = l;
         l.Grupo = elegido.Codigo;
@@ -225,11 +226,11 @@ void FrmMuestraMenus::CambiaComentarios()
 {
     try {
         int c = 0, s = 0;
-        if (!registro(c, s) || !m_preguntas.EligeCalificadores)
+        if (!registro(c, s))
             throw std::runtime_error("no hay plato señalado");
         LineaTicket &l = m_elegidos(c, s);
         std::array<short, 5> codigos{l.Calificador1, l.Calificador2, l.Calificador3, l.Calificador4, l.Calificador5};
-        if (!m_preguntas.EligeCalificadores(codigos))
+        if (!Servicio<AccionesMenus>(m_app).EligeCalificadores(m_app, codigos))
             return;
         const LineaTicket original = l;
         l.Calificador1 = codigos[0];

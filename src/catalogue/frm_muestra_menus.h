@@ -12,16 +12,6 @@
 namespace tpv {
 
 class MatrizLineas;
-struct TipoPlato;
-
-// How the dishes review asks the sales subsystem for a course and for the
-// qualifiers of a dish. Each answers false when nothing was chosen.
-struct PreguntasRevisionMenus {
-    // The dish's text and its course code in; the chosen course out.
-    std::function<bool(const QString &plato, const QString &curso, TipoPlato &elegido)> EligeCurso;
-    // The dish's five qualifier codes in and, when changed, out.
-    std::function<bool(std::array<short, 5> &calificadores)> EligeCalificadores;
-};
 
 // A change the review made to a dish its preparation place already has:
 // moved to another course or given other qualifiers (Anulado false, the dish
@@ -43,14 +33,15 @@ struct CambiosRevisionMenus {
 // The review of the dishes chosen for a set menu: one row per chosen dish,
 // course by course. A dish can be moved to another course, given other
 // qualifiers, or deleted (its fast-food options with it), which closes the
-// screen. It works on the chosen dishes only; nothing is stored. A change to
+// screen; the course and the qualifiers are asked of AccionesMenus. It
+// works on the chosen dishes only; nothing is stored. A change to
 // a dish already sent is noted in CambiosRevisionMenus.
 class FrmMuestraMenus : public QDialog
 {
     Q_OBJECT
 
 public:
-    FrmMuestraMenus(App &app, MatrizLineas &elegidos, PreguntasRevisionMenus preguntas, QWidget *parent = nullptr);
+    FrmMuestraMenus(App &app, MatrizLineas &elegidos, QWidget *parent = nullptr);
 
     QLabel *Label1;
     QLabel *Label2;
@@ -76,7 +67,6 @@ private:
 
     App &m_app;
     MatrizLineas &m_elegidos;
-    PreguntasRevisionMenus m_preguntas;
 };
 
 } // namespace tpv

@@ -11,6 +11,8 @@
 #include "core/carga_grupos_usuarios.h"
 #include "core/lineas_mesa.h"
 #include "core/registro_diario.h"
+#include "core/servicios.h"
+#include "state/acciones_pantalla_ventas.h"
 #include "state/ajustes_conexion.h"
 #include "platform/connection.h"
 #include "platform/statement_registry.h"
@@ -158,8 +160,8 @@ void ReconectaBaseDatos(App &app)
 
     // What the screen shows of the new connection; a failure there is
     // logged, the link itself is back.
-    if (estado.TrasReconectar)
-        IntentaPaso(app, QStringLiteral("TrasReconectar "), [&] { estado.TrasReconectar(app); });
+    IntentaPaso(app, QStringLiteral("TrasReconectar "),
+                [&] { Servicio<AccionesPantallaVentas>(app).MuestraEstadoLinea(app); });
 }
 
 SalidaSinServidor OfreceSalidaSinServidor(App &app, const QString &motivo)

@@ -22,9 +22,6 @@ struct EstadoReconexion {
     // Moves Connection1 onto the till's offline database and answers
     // whether it is open there; empty while the till has none to move to.
     std::function<bool(App &)> PasaAOffline;
-    // Run once the connection is back (on the main or the offline
-    // database): the sales screen shows which one it is on.
-    std::function<void(App &)> TrasReconectar;
     // The start-up (its opening step on the database and its load) runs a
     // step under its guard: a lost link there is the start-up's to retry
     // and tell once (EnlaceCaidoEnPaso).

@@ -11,6 +11,7 @@
 #include "state/estado_envio_cocina.h"
 #include "state/impresion_bonos.h"
 #include "state/listado_visor.h"
+#include "state/apertura_pantalla_ventas.h"
 
 #include <QStringList>
 
@@ -36,6 +37,7 @@ constexpr ServicioDelPrograma kServicios[] = {
     {"ImpresionListados", &ServicioRegistrado<ImpresionListados>},
     {"ImpresionBonos", &ServicioRegistrado<ImpresionBonos>},
     {"PesoEnTeclado", &ServicioRegistrado<PesoEnTeclado>},
+    {"AperturaPantallaVentas", &ServicioRegistrado<AperturaPantallaVentas>},
 };
 
 } // namespace
@@ -46,6 +48,9 @@ QStringList ServiciosSinRegistrar(App &app)
     for (const ServicioDelPrograma &s : kServicios)
         if (!s.registrado(app))
             faltan << QString::fromLatin1(s.nombre);
+    for (const auto &[nombre, registrado] : app.state<RegistroServicios>().Esperados)
+        if (!registrado(app))
+            faltan << QString::fromLatin1(nombre);
     return faltan;
 }
 

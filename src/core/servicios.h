@@ -10,6 +10,7 @@
 #include <typeindex>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace tpv {
 
@@ -20,6 +21,10 @@ namespace tpv {
 // wiring, not a key that is missing: it throws ServicioSinRegistrar.
 struct RegistroServicios {
     std::unordered_map<std::type_index, std::shared_ptr<void>> Servicios;
+    // The services declared in the subsystem folders, which core cannot
+    // name: the program's wiring lists them (EsperaServicio) before it
+    // registers them, so that one it leaves out is reported as any other.
+    std::vector<std::pair<const char *, bool (*)(App &)>> Esperados;
 };
 
 class ServicioSinRegistrar : public std::logic_error
@@ -54,6 +59,14 @@ S &Servicio(App &app)
     if (it == s.end() || !it->second)
         throw ServicioSinRegistrar(typeid(S).name());
     return *static_cast<S *>(it->second.get());
+}
+
+// Adds S, declared in a subsystem folder, to the services the start-up
+// requires.
+template<class S>
+void EsperaServicio(App &app, const char *nombre)
+{
+    app.state<RegistroServicios>().Esperados.emplace_back(nombre, &ServicioRegistrado<S>);
 }
 
 // The services of the program that are not registered yet, by name: the

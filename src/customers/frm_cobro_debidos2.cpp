@@ -1,6 +1,8 @@
 #include "customers/frm_cobro_debidos2.h"
 
 #include "core/app.h"
+#include "core/servicios.h"
+#include "customers/acciones_cuentas_clientes.h"
 #include "core/avisos.h"
 #include "core/errores.h"
 #include "core/formato.h"
@@ -148,13 +150,9 @@ bool FrmCobroDebidos2::cobra(Centimos importe, bool conMovimiento)
     // The machine first: nothing is written unless it took the money.
     bool conCajon = false;
     if (conMovimiento && FormaPagoCobro() == u"CON" && m_app.state<EstadoCajon>().ConCajonAuto) {
-        if (!Enlaces.CobraCajon) {
-            Aviso(m_app, QStringLiteral("Opción no disponible"));
-            return false;
-        }
         CmdCobrar->hide();
         cmdSalir->hide();
-        conCajon = Enlaces.CobraCajon(m_app, textoImporte, UnaSerieAlbaranes);
+        conCajon = Servicio<AccionesCuentasClientes>(m_app).CobraCajon(m_app, textoImporte, UnaSerieAlbaranes);
         CmdCobrar->show();
         cmdSalir->show();
         if (!conCajon)
@@ -164,14 +162,14 @@ bool FrmCobroDebidos2::cobra(Centimos importe, bool conMovimiento)
         m_cobrado = CobraAlbaranes(m_app, DocumentosSerieAlbaranes(UnaSerieAlbaranes), importe, FormaPagoCobro());
     } catch (const std::exception &e) {
         m_cobrado = 0;
-        if (conCajon && Enlaces.DevuelveCajon)
-            Enlaces.DevuelveCajon(m_app, importe);
+        if (conCajon)
+            Servicio<AccionesCuentasClientes>(m_app).DevuelveCajon(m_app, importe);
         EscribeLog(m_app, QStringLiteral("Cobro de albaranes no guardado ") + UnaSerieAlbaranes + u' ' + TextoErrorRegistro(e));
         Aviso(m_app, QStringLiteral("No se pudo cobrar los albaranes") + u'\r' + TextoError(e));
         return false;
     }
-    if (conMovimiento && Enlaces.ImprimeComprobante)
-        Enlaces.ImprimeComprobante(m_app, UnaSerieAlbaranes, Text1->caption(), CmdFCobro->currentText(), QStringLiteral("Varios"));
+    if (conMovimiento)
+        Servicio<AccionesCuentasClientes>(m_app).ImprimeComprobante(m_app, UnaSerieAlbaranes, Text1->caption(), CmdFCobro->currentText(), QStringLiteral("Varios"));
     return true;
 }
 

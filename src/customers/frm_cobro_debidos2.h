@@ -6,25 +6,8 @@
 #include <QDialog>
 #include <QStringList>
 
-#include <functional>
 
 namespace tpv {
-
-// What the collection of delivery notes needs from the layers above it.
-// While a member is empty that step is not available: the cash machine
-// takes nothing (and nothing is collected), no receipt is printed.
-struct EnlacesCobroAlbaranes {
-    // Takes the amount ("##,##0.00") through the automatic cash machine under
-    // the reference; true when the machine took it.
-    std::function<bool(App &, const QString &importe, const QString &referencia)> CobraCajon;
-    // Pays back through the machine the amount it took for a collection that
-    // could not be stored.
-    std::function<void(App &, Centimos importe)> DevuelveCajon;
-    // The payment receipt: document, amount paid, payment method, name.
-    std::function<void(App &, const QString &documento, const QString &importe, const QString &formaPago,
-                       const QString &nombre)>
-        ImprimeComprobante;
-};
 
 // The document codes of a list of delivery notes as shown, joined by ","
 // (",AA123,AA124" -> AA0000000000123, AA0000000000124); empty items skipped.
@@ -45,7 +28,6 @@ public:
 
     QString UnaSerieAlbaranes;
     Centimos IMporteSerieAlbaranes = 0;
-    EnlacesCobroAlbaranes Enlaces;
 
     QLabel *Label10 = nullptr;             // "DEBIDO"
     QLabel *Label9 = nullptr;              // the debt

@@ -1,6 +1,7 @@
 #include "customers/frm_control_clientes.h"
 
 #include "core/ajustes_maquina.h"
+#include "customers/acciones_cuentas_clientes.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/errores.h"
@@ -373,17 +374,14 @@ void FrmControlClientes::cobraEnCajon(const FacturaDeAlbaranes &f)
 {
     if (!m_app.state<EstadoCajon>().ConCajonAuto || f.FormaPago != u"CON" || f.Importe == 0)
         return;
-    if (!EnviaCobroCajon || !EnviaCobroCajon(m_app, FormateaCentimos(f.Importe), f.Documento))
+    if (!Servicio<AccionesCuentasClientes>(m_app).EnviaCobroCajon(m_app, FormateaCentimos(f.Importe), f.Documento))
         AvisoImportante(m_app, QStringLiteral("No se pudo enviar el cobro de la factura al cajón automático ")
                                    + f.Documento.left(2) + f.Numero);
 }
 
 void FrmControlClientes::imprime(const FacturaDeAlbaranes &f)
 {
-    if (ImprimeDocumento)
-        ImprimeDocumento(f.Documento);
-    else
-        Aviso(m_app, QStringLiteral("Opción no disponible"));
+    Servicio<AccionesCuentasClientes>(m_app).ImprimeDocumento(m_app, f.Documento);
 }
 
 void FrmControlClientes::VisualizaAlbaranes()
@@ -684,7 +682,6 @@ void FrmControlClientes::CobrarAlbaranes()
         FrmCobroDebidos2 cobro(m_app, this);
         cobro.IMporteSerieAlbaranes = debido;
         cobro.UnaSerieAlbaranes = serie;
-        cobro.Enlaces = EnlacesCobro;
         m_app.dialogs().show(cobro);
     }
     CargaDocumentosCliente();

@@ -20,8 +20,8 @@ namespace tpv {
 // the marked unpaid ones ("Cobrar albaranes", on FrmCobroDebidos2), the invoicing of several
 // marked customers at once ("Selección múltiple clientes"), and the
 // customer's credit documents (grid MshCredito), each collected or refunded
-// on the debt screen. ImprimeDocumento, when set, prints a stored document
-// by its stored code ("FA0000000000042").
+// on the debt screen. The cash machine and the printing of the invoice are
+// AccionesCuentasClientes.
 class FrmControlClientes : public QDialog
 {
     Q_OBJECT
@@ -29,14 +29,6 @@ class FrmControlClientes : public QDialog
 public:
     explicit FrmControlClientes(App &app, QWidget *parent = nullptr);
 
-    std::function<void(const QString &)> ImprimeDocumento;
-    // Hands an invoice stored in cash ("CON") to the automatic cash machine
-    // without waiting (amount "0,00", invoice code); false when the command
-    // could not be written. The machine's answer is recorded, and the
-    // invoice printed, when its answer folder is looked at.
-    std::function<bool(App &, const QString &importe, const QString &documento)> EnviaCobroCajon;
-    // The cash machine and the receipt of "Cobrar albaranes".
-    EnlacesCobroAlbaranes EnlacesCobro;
 
     QTableWidget *Clientes = nullptr;
     QTableWidget *MshAlbaran = nullptr;

@@ -8,8 +8,10 @@
 #include "core/totales_documento.h"
 #include "core/mensajes.h"
 #include "core/nombre_foto_operador.h"
+#include "core/servicios.h"
 #include "documents/documentos_sin_cierre.h"
 #include "payment/frm_avisos_zapper.h"
+#include "payment/visor_documentos.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -165,15 +167,30 @@ FrmVerDocumento::FrmVerDocumento(App &app, const DocumentoEmitido &doc, QWidget 
 void MuestraAvisosZapper(App &app, QWidget *padre)
 {
     FrmAvisosZapper avisos(app, padre);
-    avisos.AbreDocumento = [&app, &avisos](const QString &codigo) {
+    app.dialogs().show(avisos);
+}
+
+namespace {
+
+class VisorDocumentosEmitidos final : public VisorDocumentos
+{
+public:
+    void MuestraDocumento(App &app, QWidget *parent, const QString &codigo) override
+    {
         IntentaPaso(app, QStringLiteral("FrmAvisosZapper "), [&] {
             if (const auto doc = CargaDocumentoEmitido(app, codigo)) {
-                FrmVerDocumento ver(app, *doc, &avisos, false);
+                FrmVerDocumento ver(app, *doc, parent, false);
                 app.dialogs().show(ver);
             }
         });
-    };
-    app.dialogs().show(avisos);
+    }
+};
+
+} // namespace
+
+void RegistraVisorDocumentos(App &app)
+{
+    RegistraServicio<VisorDocumentos>(app, std::make_shared<VisorDocumentosEmitidos>());
 }
 
 } // namespace tpv

@@ -41,4 +41,7 @@ private:
 // its issued document.
 void MuestraAvisosZapper(App &app, QWidget *padre);
 
+// Registers the viewer of issued documents (VisorDocumentos).
+void RegistraVisorDocumentos(App &app);
+
 } // namespace tpv

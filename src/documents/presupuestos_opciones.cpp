@@ -1,6 +1,7 @@
 #include "documents/presupuestos_opciones.h"
 
 #include "rights/clave_operacion.h"
+#include "backoffice/acciones_presupuestos.h"
 #include "backoffice/frm_busca_presupuesto.h"
 #include "backoffice/frm_presupuestos.h"
 #include "backoffice/presupuestos.h"
@@ -10,6 +11,7 @@
 #include "core/base_principal.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
+#include "core/servicios.h"
 #include "customers/frm_clientes2.h"
 #include "documents/copia_email.h"
 #include "fiscal/cadena_ticketbai.h"
@@ -148,13 +150,21 @@ bool EnviaPresupuestoEmail(App &app, qint64 npre, QWidget *parent)
 
 namespace {
 
-void preparaEditor(App &app, FrmPresupuestos &editor)
+// The budget screens' steps, done by the documents, printing, customers
+// and rights folders.
+class AccionesPresupuestosDocumentos final : public AccionesPresupuestos
 {
-    editor.EligeCliente = [&app](QWidget *parent) { return eligeClientePresupuesto(app, parent); };
-    editor.ImprimePresupuesto = [&app](qint64 npre, const QString &impresora) {
+public:
+    std::optional<ClientePresupuesto> EligeCliente(App &app, QWidget *parent) override
+    {
+        return eligeClientePresupuesto(app, parent);
+    }
+
+    bool ImprimePresupuesto(App &app, qint64 npre, const QString &impresora) override
+    {
         QString error;
         const auto r = IntentaPaso(app, QStringLiteral("ImprimePresupuesto "), [&] {
-            return ImprimePresupuesto(app, npre, app.state<AjustesImpresion>().ImprimeLogo, impresora, error);
+            return tpv::ImprimePresupuesto(app, npre, app.state<AjustesImpresion>().ImprimeLogo, impresora, error);
         });
         if (!r)
             error = r.error();
@@ -163,12 +173,39 @@ void preparaEditor(App &app, FrmPresupuestos &editor)
             return false;
         }
         return true;
-    };
-    if (!app.state<AjustesImpresoras>().ImpresoraFacturaPdf.trimmed().isEmpty())
-        editor.EnviaPresupuestoEmail = [&app](qint64 npre, QWidget *parent) { return EnviaPresupuestoEmail(app, npre, parent); };
-}
+    }
+
+    bool EnviaEmailDisponible(App &app) override
+    {
+        return !app.state<AjustesImpresoras>().ImpresoraFacturaPdf.trimmed().isEmpty();
+    }
+
+    bool EnviaPresupuestoEmail(App &app, qint64 npre, QWidget *parent) override
+    {
+        return tpv::EnviaPresupuestoEmail(app, npre, parent);
+    }
+
+    bool PideCredenciales(App &app, const QString &texto) override
+    {
+        return PideClaveGrupo(app, texto, kGruposPresupuestosAuto);
+    }
+
+    void ListadoPreparacion(App &app, QWidget *parent, const QDate &dia, bool conPresupuestos) override
+    {
+        AvisoTemporal(app, QStringLiteral("Imprimiendo ..."));
+        const auto r = IntentaPaso(app, QStringLiteral("GeneraListadoPreparacion "),
+                                   [&] { GeneraListadoPreparacion(app, dia, dia, parent, conPresupuestos); });
+        if (!r)
+            Aviso(app, QStringLiteral("Error al imprimir presupuesto: ") + r.error());
+    }
+};
 
 } // namespace
+
+void RegistraAccionesPresupuestos(App &app)
+{
+    RegistraServicio<AccionesPresupuestos>(app, std::make_shared<AccionesPresupuestosDocumentos>());
+}
 
 PresupuestosElegidos AbrePresupuestos(App &app, QWidget *parent)
 {
@@ -178,15 +215,6 @@ PresupuestosElegidos AbrePresupuestos(App &app, QWidget *parent)
         FrmBuscaPresupuesto busca(app, parent);
         busca.ArranqueAuto = QFileInfo::exists(app.folder().file(QStringLiteral("PresupuestosAuto.dat")));
         busca.Impresoras = impresorasPresupuesto(app);
-        busca.PreparaEditor = [&app](FrmPresupuestos &editor) { preparaEditor(app, editor); };
-        busca.PideCredenciales = [&app](const QString &texto) { return PideClaveGrupo(app, texto, kGruposPresupuestosAuto); };
-        busca.ListadoPreparacion = [&app, &busca](const QDate &dia, bool conPresupuestos) {
-            AvisoTemporal(app, QStringLiteral("Imprimiendo ..."));
-            const auto r = IntentaPaso(app, QStringLiteral("GeneraListadoPreparacion "),
-                                       [&] { GeneraListadoPreparacion(app, dia, dia, &busca, conPresupuestos); });
-            if (!r)
-                Aviso(app, QStringLiteral("Error al imprimir presupuesto: ") + r.error());
-        };
         busca.SalirAWindows = [&elegidos, &busca] {
             elegidos.SalirAWindows = true;
             busca.reject();

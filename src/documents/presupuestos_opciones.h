@@ -27,6 +27,10 @@ struct PresupuestosElegidos {
 // budget station.
 PresupuestosElegidos AbrePresupuestos(App &app, QWidget *parent);
 
+// Registers the budget screens' steps (AccionesPresupuestos): the
+// customer picker, printing, e-mail, credentials and listing.
+void RegistraAccionesPresupuestos(App &app);
+
 // The budget screen's "Email": when a budget mail still waits in the mail
 // queue, "Aun esta procesandose el envio un emails de" its addresses is
 // told and "¿Desea cancelar el envio de emails?" asked (no: nothing more;

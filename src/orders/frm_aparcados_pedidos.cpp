@@ -2,6 +2,8 @@
 
 #include "access/login_camarero.h"
 #include "core/app.h"
+#include "core/servicios.h"
+#include "orders/cobro_cajon_pedidos.h"
 #include "core/avisos.h"
 #include "core/errores.h"
 #include "core/fechas.h"
@@ -560,7 +562,7 @@ void FrmAparcadosPedidos::Command1_Click()
                 EscribeLog(m_app, QStringLiteral("CrearFicheroPagoPedidosCashDro ") + total + u' ' + descripcion);
                 // The payment waits for the machine's answer within its
                 // time limit and leaves paid, refused or unknown.
-                const bool enviado = CobroPedidosCajon && CobroPedidosCajon(total, descripcion);
+                const bool enviado = Servicio<CobroCajonPedidos>(m_app).CobraPedidos(m_app, total, descripcion);
                 EscribeLog(m_app, QStringLiteral("tratado ") + estado);
                 if (estado == u"Tratando")
                     estado = enviado ? QStringLiteral("DESCONOCIDO") : QStringLiteral("NO");

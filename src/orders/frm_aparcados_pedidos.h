@@ -63,10 +63,6 @@ public:
     QTimer *Timer3 = nullptr;  // clock; closes on a new online notice
     QTimer *Timer4 = nullptr;  // closes an empty list
 
-    // Collects `importe` for the marked orders through the cash machine;
-    // false when the payment could not be sent. The sales screen sets it.
-    std::function<bool(const QString &importe, const QString &descripcion)> CobroPedidosCajon;
-
     bool AlgoMarcado = false;
     int ModoSeleccion = 0;  // 0 nothing, 1 online orders, 2 till orders
     int FiltroPedidos = 0;

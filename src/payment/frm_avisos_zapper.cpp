@@ -4,7 +4,9 @@
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/registro_diario.h"
+#include "core/servicios.h"
 #include "payment/avisos_zapper.h"
+#include "payment/visor_documentos.h"
 #include "ui/touch_button.h"
 
 #include <QHBoxLayout>
@@ -83,8 +85,8 @@ FrmAvisosZapper::FrmAvisosZapper(App &app, QWidget *parent) : QDialog(parent), m
             [this] { Traspaso->verticalScrollBar()->setValue(Traspaso->verticalScrollBar()->value() + 1); });
     connect(Traspaso, &QTableWidget::cellClicked, this, [this](int fila, int) {
         const QTableWidgetItem *item = Traspaso->item(fila, 7);
-        if (item && !item->text().isEmpty() && AbreDocumento)
-            AbreDocumento(item->text());
+        if (item && !item->text().isEmpty())
+            Servicio<VisorDocumentos>(m_app).MuestraDocumento(m_app, this, item->text());
     });
     connect(Command1, &QAbstractButton::clicked, this, [this] {
         kAlgoZapper.guarda(m_app, QStringLiteral("NO"));

@@ -4,14 +4,12 @@
 
 #include <QDialog>
 
-#include <functional>
-
 namespace tpv {
 
 // The QR payments of the open period, newest first: document, table and
 // customer, operator, date and time, the document's amount, the payment,
 // and what is still owed on the order (red) or overpaid (blue). A touch on a
-// row hands its document code to AbreDocumento. "Salir" sets ALGO_ZAPPER to
+// row shows its document (VisorDocumentos). "Salir" sets ALGO_ZAPPER to
 // "NO" and closes.
 class FrmAvisosZapper : public QDialog
 {
@@ -25,7 +23,6 @@ public:
     ui::TouchButton *cmdArriba = nullptr;
     ui::TouchButton *cmdabajo = nullptr;
     ui::TouchButton *Command1 = nullptr;  // "Salir"
-    std::function<void(const QString &documento)> AbreDocumento;
 
 private:
     App &m_app;

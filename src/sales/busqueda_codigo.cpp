@@ -34,7 +34,6 @@
 #include "state/estado_frm_modificar_linea.h"
 #include "orders/mesa_abierta.h"
 #include "sales/estado_paneles.h"
-#include "sales/revision_menus.h"
 #include "core/base_principal.h"
 #include "platform/connection.h"
 #include "state/estado_pantalla_ventas.h"
@@ -680,7 +679,6 @@ void Busqueda::menu(const Fila &articulo)
     builder.CodigoMenu = codigo;
     builder.DescripcionMenu = fila.Descripcion;
     builder.PlatosPendientes = false;
-    builder.Preguntas = PreguntasRevisionPlatos(m_app);
     bool cancelado = true;
     paso([&] {
         muestra(builder);

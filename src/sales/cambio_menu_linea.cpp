@@ -22,7 +22,6 @@
 #include "platform/vb_format.h"
 #include "kitchen/avisos_menu.h"
 #include "state/estado_frm_modificar_linea.h"
-#include "sales/revision_menus.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_curso_actual.h"
 #include "state/estado_venta.h"
@@ -99,7 +98,6 @@ bool ModificaMenuLinea(App &app)
             menus.CodigoMenu = d.Codigo;
             menus.DescripcionMenu = d.Producto;
             menus.PlatosPendientes = true;
-            menus.Preguntas = PreguntasRevisionPlatos(app);
             app.dialogs().show(menus);
             if (!menus.Resultado())
                 return false;

@@ -67,8 +67,7 @@ void cambiomesa(App &app, QString mesa)
     const bool barra = esMesaBarra(app, venta.MesaActual);
     if (barra != estado.FamiliasBarra) {
         pasoCambioMesa(app, [&] {
-            if (estado.RefrescaFamilias)
-                estado.RefrescaFamilias(app, barra);
+            Servicio<AccionesPantallaVentas>(app).RefrescaFamilias(app, barra);
         });
         estado.FamiliasBarra = barra;
     }

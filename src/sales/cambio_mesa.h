@@ -7,8 +7,7 @@ namespace tpv {
 
 class App;
 
-// What the table switch keeps between switches, and the one thing it needs
-// the sales screen to do besides AccionesPantallaVentas.
+// What the table switch keeps between switches.
 // Reached through app.state<EstadoCambioMesa>().
 struct EstadoCambioMesa {
     // The family panel shows the bar families (those seen at the bar table).
@@ -16,9 +15,6 @@ struct EstadoCambioMesa {
     // The shop and hospital toggle of the table-plan key: true = table "1",
     // false = table "0"; false when the sales screen loads.
     bool MesaAlterna = false;
-    // Redraws the family panel from its first page with the bar families
-    // (true) or the others (false).
-    std::function<void(App &, bool barra)> RefrescaFamilias;
 };
 
 // Makes `mesa` the current table of the sales screen: the table left loses

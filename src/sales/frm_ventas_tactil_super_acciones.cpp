@@ -41,7 +41,6 @@
 #include "sales/panel_articulos.h"
 #include "sales/panel_familias.h"
 #include "sales/precio_tarifa.h"
-#include "sales/revision_menus.h"
 #include "ui/touch_button.h"
 #include "core/servicios.h"
 #include "documents/opciones.h"
@@ -87,16 +86,23 @@ private:
 // The builders as the budget editor reaches them: the article search ran
 // the dish choice or the fast-food builder before it returned (see
 // InstalaCompletaArticulosBuscados), so the editor takes what they left.
-void instalaConstructoresPresupuesto(App &app)
+// They run on the sales screen: without it the article goes in alone.
+class ConstructoresVentas final : public ConstructoresPresupuesto
 {
-    auto &c = app.state<ConstructoresPresupuesto>();
-    c.EligePlatosMenu = [](App &a, QWidget *, const ArticuloPresupuesto &) -> std::optional<MatrizLineas> {
+public:
+    std::optional<MatrizLineas> EligePlatosMenu(App &a, QWidget *, const ArticuloPresupuesto &) override
+    {
+        if (!a.state<PantallaVentasCargada>().Pantalla)
+            return MatrizLineas();
         return a.state<ComponentesMenu>().PlatosMenuElegidos;
-    };
-    c.ConstruyeFastFood = [](App &a, QWidget *, const ArticuloPresupuesto &) -> std::optional<MatrizLineas> {
+    }
+    std::optional<MatrizLineas> ConstruyeFastFood(App &a, QWidget *, const ArticuloPresupuesto &) override
+    {
+        if (!a.state<PantallaVentasCargada>().Pantalla)
+            return MatrizLineas();
         return a.state<ResultadosConstructores>().LineasFastFood;
-    };
-}
+    }
+};
 
 } // namespace
 
@@ -308,6 +314,18 @@ public:
         if (auto *p = pantalla(app); p && p->UnTimer)
             p->fpBtn4_Click();
     }
+    void RefrescaFamilias(App &app, bool barra) override
+    {
+        if (auto *p = pantalla(app)) {
+            p->panelFamilias->RefrescaFamilias(barra);  // from its first page
+            p->EnMesaBarra = barra;
+        }
+    }
+    void MuestraEstadoLinea(App &app) override
+    {
+        if (auto *p = pantalla(app))
+            p->MuestraEstadoLinea();
+    }
     std::optional<bool> PreguntaApagarOSalir(App &app) override
     {
         if (auto *p = pantalla(app))
@@ -346,12 +364,12 @@ void RegistraServiciosVentas(App &app)
     RegistraServicio<AccionesPantallaVentas>(app, std::make_shared<AccionesVentas>());
     RegistraServicio<BotonOperador>(app, std::make_shared<BotonOperadorVentas>());
     RegistraServicio<AccionesTabletsWeb>(app, std::make_shared<TabletsWebVentas>());
+    RegistraServicio<ConstructoresPresupuesto>(app, std::make_shared<ConstructoresVentas>());
 }
 
 void FrmVentasTactilSuper::instalaAcciones()
 {
     m_app.state<PantallaVentasCargada>().Pantalla = this;
-    instalaConstructoresPresupuesto(m_app);
     conectaGrid();
     conectaMesa();
     conectaLinea();
@@ -384,8 +402,6 @@ void FrmVentasTactilSuper::quitaAcciones()
     // The services work for this screen; none may once it is gone.
     if (auto &cargada = m_app.state<PantallaVentasCargada>(); cargada.Pantalla == this)
         cargada.Pantalla = nullptr;
-    m_app.state<ConstructoresPresupuesto>() = ConstructoresPresupuesto{};
-    m_app.state<EstadoCambioMesa>().RefrescaFamilias = nullptr;
     ParaBalanzaVentas(m_app);
 }
 

@@ -92,7 +92,6 @@
 #include "ui/touch_style.h"
 #include "core/servicios.h"
 
-#include <QPointer>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGraphicsProxyWidget>
@@ -432,13 +431,6 @@ void FrmVentasTactilSuper::aplicaModoTienda()
         conexion.CopiaContadoresOffline = false;
     Command8->setVisible(documentos.MostrarRepUltimo);
     MuestraEstadoLinea();
-    {
-        QPointer<FrmVentasTactilSuper> pantalla = this;
-        app.state<EstadoReconexion>().TrasReconectar = [pantalla](App &) {
-            if (pantalla)
-                pantalla->MuestraEstadoLinea();
-        };
-    }
 }
 
 void FrmVentasTactilSuper::MuestraEstadoLinea()

@@ -19,7 +19,6 @@
 #include "access/llave_dallas.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/secuencia_teclado.h"
-#include "payment/pago_cajon.h"
 #include "sales/cierre_venta.h"
 #include "sales/estado_paneles.h"
 #include "ui/frm_camarero_grafico_multi.h"
@@ -123,9 +122,6 @@ void FrmVentasTactilSuper::command3_click()
     ResultadoPedidos elegido;
     {
         FrmAparcadosPedidos pedidos(app, this);
-        pedidos.CobroPedidosCajon = [&app](const QString &importe, const QString &descripcion) {
-            return CrearFicheroPagoPedidosCashDro(app, importe, descripcion);
-        };
         app.dialogs().show(pedidos);
         elegido = pedidos.Resultado();
     }

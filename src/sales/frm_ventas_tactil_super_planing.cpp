@@ -45,10 +45,6 @@ void FrmVentasTactilSuper::conectaCodigos()
                                   {fpBtn1, &FrmVentasTactilSuper::fpBtn1_Click}});
     auto &cambio = m_app.state<EstadoCambioMesa>();
     cambio.MesaAlterna = false;
-    cambio.RefrescaFamilias = [this](App &, bool barra) {
-        panelFamilias->RefrescaFamilias(barra);  // from its first page
-        EnMesaBarra = barra;
-    };
     conectaTeclado();
 }
 

@@ -22,9 +22,6 @@
 #include "state/estado_mesa_abierta.h"
 #include "ui/frm_selecciona_fecha.h"
 #include "customers/frm_control_clientes.h"
-#include "payment/cobro_cajon.h"
-#include "payment/pago_cajon.h"
-#include "printing/comprobante_pago.h"
 #include "state/ajustes_impresoras.h"
 #include "sales/cierre_venta.h"
 #include "sales/presupuesto_mesa.h"
@@ -268,19 +265,6 @@ void FrmVentasTactilSuper::CmdOpciones_Click(AtajoOpciones atajo)
         const ResultadoOpciones r = MuestraOpciones(m_app, this, m_app.state<EstadoCierreVenta>().CodigoDocumento, atajo);
         if (r.AbreControlClientes) {
             FrmControlClientes cuentas(m_app, this);
-            cuentas.ImprimeDocumento = [this](const QString &documento) {
-                ImprimeFacturaImpresora(m_app, documento, m_app.state<AjustesImpresoras>().ImpresoraFactura);
-            };
-            cuentas.EnviaCobroCajon = [](App &app, const QString &importe, const QString &documento) {
-                return CrearFicheroPagoCashDro(app, importe, documento);
-            };
-            cuentas.EnlacesCobro.CobraCajon = [](App &app, const QString &importe, const QString &referencia) {
-                QString entregado, cambio;
-                const auto &cobra = app.state<EnlaceCajonCobro>().CobraVentaCajon;
-                return cobra && cobra(app, importe, referencia, entregado, cambio);
-            };
-            cuentas.EnlacesCobro.DevuelveCajon = [](App &app, Centimos importe) { DevuelvePagoCajon(app, importe, importe); };
-            cuentas.EnlacesCobro.ImprimeComprobante = &ImprimeComprobantePago;
             m_app.dialogs().show(cuentas);
         }
         if (r.AbreConfiguraMenus)

@@ -1,18 +1,44 @@
 #include "sales/servicios_programa.h"
 
+#include "backoffice/acciones_presupuestos.h"
+#include "backoffice/constructores_presupuesto.h"
+#include "catalogue/acciones_menus.h"
+#include "core/servicios.h"
+#include "customers/acciones_cuentas_clientes.h"
+#include "documents/frm_ver_documento.h"
+#include "documents/presupuestos_opciones.h"
 #include "kitchen/envio_cocina.h"
+#include "orders/cobro_cajon_pedidos.h"
+#include "payment/visor_documentos.h"
 #include "printing/comprobante_bono.h"
 #include "printing/listado_impreso.h"
+#include "sales/acciones_menus_ventas.h"
 #include "sales/acciones_reservas_ventas.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "sales/refresca_pantalla_ventas.h"
+#include "sales/registro_pantalla_ventas.h"
+#include "sales/servicios_cuentas.h"
 #include "ui/frm_cambia_cantidad.h"
 
 namespace tpv {
 
+void EsperaServiciosCarpetas(App &app)
+{
+    auto &esperados = app.state<RegistroServicios>().Esperados;
+    esperados.clear();
+    EsperaServicio<ConstructoresPresupuesto>(app, "ConstructoresPresupuesto");
+    EsperaServicio<AccionesPresupuestos>(app, "AccionesPresupuestos");
+    EsperaServicio<AccionesMenus>(app, "AccionesMenus");
+    EsperaServicio<AccionesCuentasClientes>(app, "AccionesCuentasClientes");
+    EsperaServicio<CobroCajonPedidos>(app, "CobroCajonPedidos");
+    EsperaServicio<VisorDocumentos>(app, "VisorDocumentos");
+}
+
 void RegistraServiciosPrograma(App &app)
 {
+    EsperaServiciosCarpetas(app);
     RegistraServiciosVentas(app);
+    RegistraAperturaPantallaVentas(app);
     InstalaAccionesReservas(app);
     InstalaCompletaArticulosBuscados(app);
     RegistraAccionesVentaCocina(app);
@@ -20,6 +46,10 @@ void RegistraServiciosPrograma(App &app)
     InstalaImpresionListados(app);
     InstalaImpresionBonos(app);
     RegistraPesoEnTeclado(app);
+    RegistraAccionesPresupuestos(app);
+    RegistraAccionesMenus(app);
+    RegistraServiciosCuentas(app);
+    RegistraVisorDocumentos(app);
 }
 
 } // namespace tpv

@@ -9,6 +9,10 @@ class App;
 // start-up sequence.
 void RegistraServiciosPrograma(App &app);
 
+// Names the services declared in the subsystem folders (EsperaServicio),
+// so that the start-up requires them; the wiring above runs it first.
+void EsperaServiciosCarpetas(App &app);
+
 // Registers the sale's procedures the kitchen calls (AccionesVentaCocina).
 void RegistraAccionesVentaCocina(App &app);
 

@@ -25,6 +25,7 @@
 #include "core/mensajes.h"
 #include "core/numeracion.h"
 #include "core/registro_diario.h"
+#include "core/servicios.h"
 #include "state/estado_cajon.h"
 #include "platform/wait.h"
 #include "state/estado_pantalla_ventas.h"
@@ -197,12 +198,10 @@ void AbrePantallaVentas(App &app)
         st.AbreVentas(app);
         return;
     }
-    const CreaPantallaVentas crea = CreadorPantallaVentas();
-    if (!crea) {
-        Aviso(app, QStringLiteral("Opción no disponible"));
+    QWidget *ventas = Servicio<AperturaPantallaVentas>(app).CreaPantallaVentas(app);
+    // Only a test's stand-in makes none.
+    if (!ventas)
         return;
-    }
-    QWidget *ventas = crea(app);
     ventas->setAttribute(Qt::WA_DeleteOnClose);
     // From the sales screen on, a key press leaves its prints to the queue
     // and frees the screen first.

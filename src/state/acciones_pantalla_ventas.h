@@ -68,6 +68,12 @@ public:
     // Stops the automatic button test run ("Parar"), as the sale procedures
     // do when they meet an error; nothing without a run.
     virtual void fpBtn4_Click(App &) = 0;
+    // Redraws the family panel from its first page with the bar families
+    // (true) or the others (false), as the table switch does.
+    virtual void RefrescaFamilias(App &, bool barra) = 0;
+    // Shows which database the screen works on, once the connection is back
+    // (on the main or the offline database).
+    virtual void MuestraEstadoLinea(App &) = 0;
     // The sales screen's power-off question, asked when the operator leaves
     // the closed-session screen by its exit key: true when the program is
     // ending, false when the operator stays; nothing without the screen.

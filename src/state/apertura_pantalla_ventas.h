@@ -6,16 +6,15 @@ namespace tpv {
 
 class App;
 
-// Makes the sales screen, for the login to open when it lets somebody in.
-// The sales screen registers its maker when the program loads, so the
-// login reaches the screen without depending on it.
-using CreaPantallaVentas = QWidget *(*)(App &);
-
-// The maker registered; null until the sales screen is linked in.
-inline CreaPantallaVentas &CreadorPantallaVentas()
+// Makes the sales screen, for the login to open when it lets somebody in:
+// a service (core/servicios.h) the sales layer registers at start-up, so
+// the login reaches the screen without depending on it.
+class AperturaPantallaVentas
 {
-    static CreaPantallaVentas creador = nullptr;
-    return creador;
-}
+public:
+    virtual ~AperturaPantallaVentas() = default;
+    // A new sales screen, without a parent, not shown yet.
+    virtual QWidget *CreaPantallaVentas(App &) = 0;
+};
 
 } // namespace tpv

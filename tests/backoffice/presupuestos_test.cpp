@@ -456,7 +456,7 @@ TEST_P(PresupuestosTest, TheEditorPutsAMenusDishesBelowItAndTheSaleKeepsThem)
     int veces = 0;
     bool cancela = true;
     ArticuloPresupuesto pedido;
-    t->state<ConstructoresPresupuesto>().EligePlatosMenu = [&](App &, QWidget *, const ArticuloPresupuesto &a) -> std::optional<MatrizLineas> {
+    test::Ganchos<ConstructoresPresupuesto>(t.app()).EligePlatosMenu = [&](App &, QWidget *, const ArticuloPresupuesto &a) -> std::optional<MatrizLineas> {
         ++veces;
         pedido = a;
         if (cancela)

@@ -313,23 +313,23 @@ protected:
 
     test::TestApp t;
     MatrizLineas elegidos;
-    PreguntasRevisionMenus preguntas;
+    test::Doble<AccionesMenus>::Ganchos &preguntas = test::Ganchos<AccionesMenus>(t.app());
 };
 
 TEST_F(FrmMuestraMenusScreen, ListsTheChosenDishesAndChangesTheirCourseAndComments)
 {
-    preguntas.EligeCurso = [](const QString &plato, const QString &curso, TipoPlato &elegido) {
+    preguntas.EligeCurso = [](App &, const QString &plato, const QString &curso, TipoPlato &elegido) {
         EXPECT_EQ(plato, QStringLiteral("pasta"));
         EXPECT_EQ(curso, QStringLiteral("1"));
         elegido = TipoPlato{QStringLiteral("2"), QStringLiteral("Segundos"), QStringLiteral("65280")};
         return true;
     };
     std::array<short, 5> nuevos{3, 0, 0, 0, 0};
-    preguntas.EligeCalificadores = [&](std::array<short, 5> &c) {
+    preguntas.EligeCalificadores = [&](App &, std::array<short, 5> &c) {
         c = nuevos;
         return true;
     };
-    FrmMuestraMenus f(t.app(), elegidos, preguntas);
+    FrmMuestraMenus f(t.app(), elegidos);
     EXPECT_EQ(filas(f), (QStringList{QStringLiteral("Primeros|sopa|"), QStringLiteral("Primeros|burger|"),
                                      QStringLiteral("Primeros|queso|"), QStringLiteral("Primeros|pasta|"),
                                      QStringLiteral("Segundos|pollo|")}));
@@ -352,13 +352,13 @@ TEST_F(FrmMuestraMenusScreen, DeletingADishClosesUpItsCourse)
 {
     {
         // Right after opening the last dish listed is the current one.
-        FrmMuestraMenus f(t.app(), elegidos, preguntas);
+        FrmMuestraMenus f(t.app(), elegidos);
         f.command4->click();
         EXPECT_EQ(f.result(), QDialog::Accepted);
     }
     EXPECT_TRUE(elegidos.entrada(2, 1).Codigo.isEmpty());
     // A fast-food dish leaves with its option lines.
-    FrmMuestraMenus f(t.app(), elegidos, preguntas);
+    FrmMuestraMenus f(t.app(), elegidos);
     f.pulsaFila(2);
     f.command4->click();
     QStringList curso1;
@@ -367,7 +367,7 @@ TEST_F(FrmMuestraMenusScreen, DeletingADishClosesUpItsCourse)
     EXPECT_EQ(curso1, (QStringList{QStringLiteral("SOPA"), QStringLiteral("CREMA"), QStringLiteral("PASTA"), QString()}));
     // Nothing chosen: the keys only write the day log.
     MatrizLineas vacia;
-    FrmMuestraMenus sinPlatos(t.app(), vacia, preguntas);
+    FrmMuestraMenus sinPlatos(t.app(), vacia);
     EXPECT_EQ(sinPlatos.MshBasico->rowCount(), 1);
     sinPlatos.command4->click();
     EXPECT_NE(sinPlatos.result(), QDialog::Accepted);
@@ -377,17 +377,17 @@ TEST_F(FrmMuestraMenusScreen, ChangesToSentDishesAreNotedForTheKitchen)
 {
     elegidos(1, 1).Cocina = true;   // the soup was sent
     elegidos(1, 1).Nlinea = QStringLiteral("40");
-    preguntas.EligeCurso = [](const QString &, const QString &, TipoPlato &elegido) {
+    preguntas.EligeCurso = [](App &, const QString &, const QString &, TipoPlato &elegido) {
         elegido = TipoPlato{QStringLiteral("2"), QStringLiteral("Segundos"), QStringLiteral("65280")};
         return true;
     };
-    preguntas.EligeCalificadores = [](std::array<short, 5> &c) {
+    preguntas.EligeCalificadores = [](App &, std::array<short, 5> &c) {
         c = {3, 0, 0, 0, 0};
         return true;
     };
     auto &cambios = t->state<CambiosRevisionMenus>().Cambios;
     {
-        FrmMuestraMenus f(t.app(), elegidos, preguntas);
+        FrmMuestraMenus f(t.app(), elegidos);
         f.pulsaFila(4);  // the pasta, not sent: nothing noted
         f.Command3->click();
         EXPECT_TRUE(cambios.isEmpty());
@@ -535,7 +535,7 @@ TEST_P(CartaMenuTest, TheCompositionScreenAddsMovesAndDeletesDishes)
     f.Command7->click();
     f.Command1->click();
     EXPECT_TRUE(f.FrameLinea->isVisibleTo(&f));
-    f.BuscaArticulo = [](QString &codigo, QString &descripcion) {
+    test::Ganchos<AccionesMenus>(t.app()).BuscaArticulo = [](App &, QWidget *, QString &codigo, QString &descripcion) {
         codigo = QStringLiteral("POLLO");
         descripcion = QStringLiteral("Pollo");
         return true;
@@ -634,7 +634,8 @@ TEST_P(CartaMenuTest, ThePrinterListRemembersTheChoiceAndImprimirHandsItOver)
     EXPECT_EQ(f.Cmbimpresoras->count(), 0);
     EXPECT_EQ(f.Cmbimpresoras->placeholderText(), QStringLiteral("Seleccione una Impresora"));
     QStringList llamadas;
-    f.ImprimeMenu = [&](const QString &menu, const QList<PlatoComposicion> &platos, const QString &impresora) {
+    auto &menus = test::Ganchos<AccionesMenus>(t.app());
+    menus.ImprimeMenu = [&](App &, const QString &menu, const QList<PlatoComposicion> &platos, const QString &impresora) {
         llamadas << menu + u' ' + QString::number(platos.size()) + u' ' + impresora;
     };
     t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
@@ -644,7 +645,7 @@ TEST_P(CartaMenuTest, ThePrinterListRemembersTheChoiceAndImprimirHandsItOver)
     f.Command9->click();
     EXPECT_TRUE(llamadas.isEmpty());
 
-    f.ImpresorasInstaladas = [] {
+    menus.ImpresorasInstaladas = [](App &) {
         return QStringList{QStringLiteral("TICKET"), QStringLiteral("Laser"), QStringLiteral("PDF")};
     };
     f.CargaImpresorasMenu();
@@ -655,7 +656,7 @@ TEST_P(CartaMenuTest, ThePrinterListRemembersTheChoiceAndImprimirHandsItOver)
     f.Command9->click();
     EXPECT_EQ(llamadas, QStringList{QStringLiteral("MENU 5 TICKET")});
     // A remembered printer that is gone: the first one.
-    f.ImpresorasInstaladas = [] { return QStringList{QStringLiteral("PDF"), QStringLiteral("Otra")}; };
+    menus.ImpresorasInstaladas = [](App &) { return QStringList{QStringLiteral("PDF"), QStringLiteral("Otra")}; };
     f.CargaImpresorasMenu();
     EXPECT_EQ(f.Cmbimpresoras->currentText(), QStringLiteral("PDF"));
 }

@@ -279,8 +279,8 @@ TEST_P(CuentasClientesTest, TheScreenCollectsTheMarkedUnpaidNotes)
                                                   FormaPagoLista{QStringLiteral("CON"), QStringLiteral("CONTADO")}};
     FrmControlClientes cuentas(t.app());
     QStringList recibos;
-    cuentas.EnlacesCobro.ImprimeComprobante = [&](App &, const QString &doc, const QString &importe, const QString &forma,
-                                                  const QString &nombre) {
+    test::Ganchos<AccionesCuentasClientes>(t.app()).ImprimeComprobante = [&](App &, const QString &doc, const QString &importe,
+                                                                      const QString &forma, const QString &nombre) {
         recibos << doc + u'|' + importe + u'|' + forma + u'|' + nombre;
     };
     cuentas.Label2->setDate(QDate(2024, 1, 1));
@@ -390,14 +390,14 @@ TEST_P(CuentasClientesTest, TheCollectionScreenTakesTheMoneyBeforeWriting)
         FrmCobroDebidos2 cobro(t.app());
         cobro.UnaSerieAlbaranes = QStringLiteral(",AA11");
         cobro.IMporteSerieAlbaranes = 300;
-        cobro.Enlaces.CobraCajon = [&](App &, const QString &importe, const QString &ref) {
+        test::Ganchos<AccionesCuentasClientes>(t.app()).CobraCajon = [&](App &, const QString &importe, const QString &ref) {
             cajon << QStringLiteral("cobra ") + importe + u' ' + ref;
             if (c.yaCobrado)
                 db().execute(QStringLiteral("UPDATE VentasSinZeta SET Devido = 0"));
             return c.cajonCobra;
         };
-        cobro.Enlaces.DevuelveCajon = [&](App &, Centimos importe) { cajon << QStringLiteral("devuelve ") + TextoNumero(DeCentimos(importe)); };
-        cobro.Enlaces.ImprimeComprobante = [&](App &, const QString &, const QString &, const QString &, const QString &) { ++recibos; };
+        test::Ganchos<AccionesCuentasClientes>(t.app()).DevuelveCajon = [&](App &, Centimos importe) { cajon << QStringLiteral("devuelve ") + TextoNumero(DeCentimos(importe)); };
+        test::Ganchos<AccionesCuentasClientes>(t.app()).ImprimeComprobante = [&](App &, const QString &, const QString &, const QString &, const QString &) { ++recibos; };
         cobro.Carga();
         EXPECT_EQ(cobro.Text1->caption(), QStringLiteral("3,00"));
         cobro.PonImporte(QString::fromLatin1(c.importe));
@@ -637,7 +637,7 @@ TEST_P(CuentasClientesTest, SeveralMarkedCustomersAreInvoicedByTaxMode)
     FrmControlClientes cuentas(t.app());
     cuentas.Label2->setDate(QDate(2024, 1, 1));
     QStringList impresos;
-    cuentas.ImprimeDocumento = [&](const QString &doc) { impresos << doc; };
+    test::Ganchos<AccionesCuentasClientes>(t.app()).ImprimeDocumento = [&](App &, const QString &doc) { impresos << doc; };
     cuentas.SonicClickUltra2->click();
     ASSERT_TRUE(cuentas.ModoMultiple());
     EXPECT_TRUE(cuentas.Check1->isVisibleTo(&cuentas));

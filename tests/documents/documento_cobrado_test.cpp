@@ -168,7 +168,7 @@ TEST_P(DocumentoCobradoTest, AnInvoiceOfNotesInCashIsCollectedByTheMachineAndPri
         c().execute(QStringLiteral("UPDATE VentasSinZeta SET Cliente = '1001', Devido = Importe WHERE Documento = ?"), {nota});
         FrmControlClientes cuentas(t.app());
         QStringList enviados;
-        cuentas.EnviaCobroCajon = [&](App &app, const QString &importe, const QString &documento) {
+        test::Ganchos<AccionesCuentasClientes>(t.app()).EnviaCobroCajon = [&](App &app, const QString &importe, const QString &documento) {
             enviados << importe + u'|' + documento;
             return CrearFicheroPagoCashDro(app, importe, documento);
         };

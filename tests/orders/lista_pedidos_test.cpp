@@ -389,7 +389,7 @@ TEST_P(ListaPedidosTest, ClosingWithCashCollectsThroughTheMachineFirst)
         FrmAparcadosPedidos lista(t.app());
         lista.FormaPagoCierre = c.forma;
         QString cobrado;
-        lista.CobroPedidosCajon = [&](const QString &importe, const QString &) {
+        test::Ganchos<CobroCajonPedidos>(t.app()).CobraPedidos = [&](App &, const QString &importe, const QString &) {
             cobrado = importe;
             cajon.EstadoCobroPedidos = c.respuesta;
             return true;

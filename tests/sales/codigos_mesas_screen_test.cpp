@@ -297,12 +297,11 @@ TEST_P(CodigosMesasScreen, TheBarTableShowsItsOwnFamilies)
 {
     t->state<AjustesCaja>().MesaDefectoBarra = true;
     abre();
-    auto &cambio = t->state<EstadoCambioMesa>();
     std::vector<bool> redibujos;
-    const auto original = cambio.RefrescaFamilias;
-    cambio.RefrescaFamilias = [&](App &app, bool barra) {
+    auto &original = Servicio<AccionesPantallaVentas>(t.app());
+    test::Ganchos<AccionesPantallaVentas>(t.app()).RefrescaFamilias = [&](App &app, bool barra) {
         redibujos.push_back(barra);
-        original(app, barra);
+        original.RefrescaFamilias(app, barra);
     };
     for (const char *m : {"5", "6", "1", "1"})
         cambiomesa(t.app(), QString::fromLatin1(m));

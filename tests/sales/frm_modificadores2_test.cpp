@@ -3,7 +3,9 @@
 #include "core/mensajes.h"
 #include "state/estado_frm_modificar_linea.h"
 #include "catalogue/grupos_modificadores.h"
-#include "sales/revision_menus.h"
+#include "catalogue/acciones_menus.h"
+#include "core/servicios.h"
+#include "sales/acciones_menus_ventas.h"
 #include "state/estado_pantalla_ventas.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -199,7 +201,8 @@ TEST_P(Modificadores2Test, RetireModeWaitsForAQualifierAndDeletesIt)
 TEST_P(Modificadores2Test, TheReviewChangesADishsQualifiersOnThisScreen)
 {
     t->state<EstadoFrmModificarLinea>().Codigo = QStringLiteral("CAFE");
-    const PreguntasRevisionMenus preguntas = PreguntasRevisionPlatos(t.app());
+    RegistraAccionesMenus(t.app());
+    auto &preguntas = Servicio<AccionesMenus>(t.app());
     std::array<short, 5> plato{1, 0, 0, 0, 0};
     // A qualifier pressed, then accepted; then another pressed and cancelled:
     // the dish keeps what was accepted.
@@ -215,7 +218,7 @@ TEST_P(Modificadores2Test, TheReviewChangesADishsQualifiersOnThisScreen)
             f.Modificadores_Click(0, c.columna);
             (f.*c.tecla)->click();
         });
-        EXPECT_EQ(preguntas.EligeCalificadores(plato), c.elegido);
+        EXPECT_EQ(preguntas.EligeCalificadores(t.app(), plato), c.elegido);
         EXPECT_EQ(plato, (std::array<short, 5>{1, 3, 0, 0, 0}));
     }
 }

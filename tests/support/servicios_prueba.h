@@ -1,6 +1,13 @@
 #pragma once
 
+#include "backoffice/acciones_presupuestos.h"
+#include "backoffice/constructores_presupuesto.h"
+#include "catalogue/acciones_menus.h"
 #include "core/servicios.h"
+#include "customers/acciones_cuentas_clientes.h"
+#include "orders/cobro_cajon_pedidos.h"
+#include "payment/visor_documentos.h"
+#include "state/apertura_pantalla_ventas.h"
 #include "state/accion_boton_operador.h"
 #include "state/acciones_busqueda_articulos.h"
 #include "state/acciones_compras.h"
@@ -58,10 +65,11 @@ struct Doble<AccionesPantallaVentas> final : ConResto<AccionesPantallaVentas> {
     struct Ganchos {
         std::function<bool(App &)> Abierta;
         std::function<void(App &)> Refresca, PonerFocoCodigo, CmdF1_Click, fpBtn1_Click, Cargagrid, CargaLineaEnGrid,
-            Colocacursor, cargagrid2, MuestraMesaAbierta, ContarAparcadosPedidos, ContarAparcados, fpBtn4_Click;
+            Colocacursor, cargagrid2, MuestraMesaAbierta, ContarAparcadosPedidos, ContarAparcados, fpBtn4_Click,
+            MuestraEstadoLinea;
         std::function<void(App &, int)> BtFamilia_Click, BtArticulo_Click;
         std::function<void(App &, const QString &)> AbreCobroDebidos, ExisteAnulacionHotel;
-        std::function<void(App &, bool)> ActivaModificacion;
+        std::function<void(App &, bool)> ActivaModificacion, RefrescaFamilias;
         std::function<void(App &, QWidget *)> AbreNuevoArticulo;
         std::function<void(App &, const QString &, const QString &, const QString &)> DocumentoCobradoCajon;
         std::function<std::optional<bool>(App &)> PreguntaApagarOSalir;
@@ -89,6 +97,8 @@ struct Doble<AccionesPantallaVentas> final : ConResto<AccionesPantallaVentas> {
         this->paso(g.DocumentoCobradoCajon, &AccionesPantallaVentas::DocumentoCobradoCajon, a, d, p, v);
     }
     void fpBtn4_Click(App &a) override { this->paso(g.fpBtn4_Click, &AccionesPantallaVentas::fpBtn4_Click, a); }
+    void RefrescaFamilias(App &a, bool b) override { this->paso(g.RefrescaFamilias, &AccionesPantallaVentas::RefrescaFamilias, a, b); }
+    void MuestraEstadoLinea(App &a) override { this->paso(g.MuestraEstadoLinea, &AccionesPantallaVentas::MuestraEstadoLinea, a); }
     std::optional<bool> PreguntaApagarOSalir(App &a) override { return this->paso(g.PreguntaApagarOSalir, &AccionesPantallaVentas::PreguntaApagarOSalir, a); }
 };
 
@@ -308,6 +318,138 @@ struct Doble<PesoEnTeclado> final : ConResto<PesoEnTeclado> {
     }
 };
 
+// Without a step of its own the login opens no sales screen.
+template<>
+struct Doble<AperturaPantallaVentas> final : ConResto<AperturaPantallaVentas> {
+    struct Ganchos {
+        std::function<QWidget *(App &)> CreaPantallaVentas;
+    } g;
+    QWidget *CreaPantallaVentas(App &a) override
+    {
+        return this->paso(g.CreaPantallaVentas, &AperturaPantallaVentas::CreaPantallaVentas, a);
+    }
+};
+
+// Without a step of its own a menu or fast-food article goes into a budget
+// as a plain line, as it does without the sales screen.
+template<>
+struct Doble<ConstructoresPresupuesto> final : ConResto<ConstructoresPresupuesto> {
+    struct Ganchos {
+        std::function<std::optional<MatrizLineas>(App &, QWidget *, const ArticuloPresupuesto &)> EligePlatosMenu,
+            ConstruyeFastFood;
+    } g;
+    std::optional<MatrizLineas> EligePlatosMenu(App &a, QWidget *p, const ArticuloPresupuesto &x) override
+    {
+        if (!g.EligePlatosMenu && !resto)
+            return MatrizLineas();
+        return this->paso(g.EligePlatosMenu, &ConstructoresPresupuesto::EligePlatosMenu, a, p, x);
+    }
+    std::optional<MatrizLineas> ConstruyeFastFood(App &a, QWidget *p, const ArticuloPresupuesto &x) override
+    {
+        if (!g.ConstruyeFastFood && !resto)
+            return MatrizLineas();
+        return this->paso(g.ConstruyeFastFood, &ConstructoresPresupuesto::ConstruyeFastFood, a, p, x);
+    }
+};
+
+template<>
+struct Doble<AccionesPresupuestos> final : ConResto<AccionesPresupuestos> {
+    struct Ganchos {
+        std::function<std::optional<ClientePresupuesto>(App &, QWidget *)> EligeCliente;
+        std::function<bool(App &, qint64, const QString &)> ImprimePresupuesto;
+        std::function<bool(App &)> EnviaEmailDisponible;
+        std::function<bool(App &, qint64, QWidget *)> EnviaPresupuestoEmail;
+        std::function<bool(App &, const QString &)> PideCredenciales;
+        std::function<void(App &, QWidget *, const QDate &, bool)> ListadoPreparacion;
+    } g;
+    std::optional<ClientePresupuesto> EligeCliente(App &a, QWidget *p) override
+    {
+        return this->paso(g.EligeCliente, &AccionesPresupuestos::EligeCliente, a, p);
+    }
+    bool ImprimePresupuesto(App &a, qint64 n, const QString &i) override
+    {
+        return this->paso(g.ImprimePresupuesto, &AccionesPresupuestos::ImprimePresupuesto, a, n, i);
+    }
+    bool EnviaEmailDisponible(App &a) override { return this->paso(g.EnviaEmailDisponible, &AccionesPresupuestos::EnviaEmailDisponible, a); }
+    bool EnviaPresupuestoEmail(App &a, qint64 n, QWidget *p) override
+    {
+        return this->paso(g.EnviaPresupuestoEmail, &AccionesPresupuestos::EnviaPresupuestoEmail, a, n, p);
+    }
+    bool PideCredenciales(App &a, const QString &t) override { return this->paso(g.PideCredenciales, &AccionesPresupuestos::PideCredenciales, a, t); }
+    void ListadoPreparacion(App &a, QWidget *p, const QDate &d, bool c) override
+    {
+        this->paso(g.ListadoPreparacion, &AccionesPresupuestos::ListadoPreparacion, a, p, d, c);
+    }
+};
+
+template<>
+struct Doble<AccionesMenus> final : ConResto<AccionesMenus> {
+    struct Ganchos {
+        std::function<bool(App &, QWidget *, QString &, QString &)> BuscaArticulo;
+        std::function<void(App &, const QString &, const QList<PlatoComposicion> &, const QString &)> ImprimeMenu;
+        std::function<QStringList(App &)> ImpresorasInstaladas;
+        std::function<bool(App &, const QString &, const QString &, TipoPlato &)> EligeCurso;
+        std::function<bool(App &, std::array<short, 5> &)> EligeCalificadores;
+    } g;
+    bool BuscaArticulo(App &a, QWidget *p, QString &c, QString &d) override
+    {
+        return this->paso(g.BuscaArticulo, &AccionesMenus::BuscaArticulo, a, p, c, d);
+    }
+    void ImprimeMenu(App &a, const QString &m, const QList<PlatoComposicion> &p, const QString &i) override
+    {
+        this->paso(g.ImprimeMenu, &AccionesMenus::ImprimeMenu, a, m, p, i);
+    }
+    QStringList ImpresorasInstaladas(App &a) override { return this->paso(g.ImpresorasInstaladas, &AccionesMenus::ImpresorasInstaladas, a); }
+    bool EligeCurso(App &a, const QString &p, const QString &c, TipoPlato &e) override
+    {
+        return this->paso(g.EligeCurso, &AccionesMenus::EligeCurso, a, p, c, e);
+    }
+    bool EligeCalificadores(App &a, std::array<short, 5> &c) override
+    {
+        return this->paso(g.EligeCalificadores, &AccionesMenus::EligeCalificadores, a, c);
+    }
+};
+
+template<>
+struct Doble<AccionesCuentasClientes> final : ConResto<AccionesCuentasClientes> {
+    struct Ganchos {
+        std::function<bool(App &, const QString &, const QString &)> CobraCajon, EnviaCobroCajon;
+        std::function<void(App &, Centimos)> DevuelveCajon;
+        std::function<void(App &, const QString &, const QString &, const QString &, const QString &)> ImprimeComprobante;
+        std::function<void(App &, const QString &)> ImprimeDocumento;
+    } g;
+    bool CobraCajon(App &a, const QString &i, const QString &r) override { return this->paso(g.CobraCajon, &AccionesCuentasClientes::CobraCajon, a, i, r); }
+    void DevuelveCajon(App &a, Centimos i) override { this->paso(g.DevuelveCajon, &AccionesCuentasClientes::DevuelveCajon, a, i); }
+    bool EnviaCobroCajon(App &a, const QString &i, const QString &d) override
+    {
+        return this->paso(g.EnviaCobroCajon, &AccionesCuentasClientes::EnviaCobroCajon, a, i, d);
+    }
+    void ImprimeComprobante(App &a, const QString &d, const QString &i, const QString &f, const QString &n) override
+    {
+        this->paso(g.ImprimeComprobante, &AccionesCuentasClientes::ImprimeComprobante, a, d, i, f, n);
+    }
+    void ImprimeDocumento(App &a, const QString &d) override { this->paso(g.ImprimeDocumento, &AccionesCuentasClientes::ImprimeDocumento, a, d); }
+};
+
+template<>
+struct Doble<CobroCajonPedidos> final : ConResto<CobroCajonPedidos> {
+    struct Ganchos {
+        std::function<bool(App &, const QString &, const QString &)> CobraPedidos;
+    } g;
+    bool CobraPedidos(App &a, const QString &i, const QString &d) override { return this->paso(g.CobraPedidos, &CobroCajonPedidos::CobraPedidos, a, i, d); }
+};
+
+template<>
+struct Doble<VisorDocumentos> final : ConResto<VisorDocumentos> {
+    struct Ganchos {
+        std::function<void(App &, QWidget *, const QString &)> MuestraDocumento;
+    } g;
+    void MuestraDocumento(App &a, QWidget *p, const QString &c) override
+    {
+        this->paso(g.MuestraDocumento, &VisorDocumentos::MuestraDocumento, a, p, c);
+    }
+};
+
 // The steps of the test's stand-in of S, registered in place of whatever
 // implementation S had.
 template<class S>
@@ -339,6 +481,13 @@ inline void RegistraDobles(App &app)
     Ganchos<ImpresionListados>(app);
     Ganchos<ImpresionBonos>(app);
     Ganchos<PesoEnTeclado>(app);
+    Ganchos<AperturaPantallaVentas>(app);
+    Ganchos<ConstructoresPresupuesto>(app);
+    Ganchos<AccionesPresupuestos>(app);
+    Ganchos<AccionesMenus>(app);
+    Ganchos<AccionesCuentasClientes>(app);
+    Ganchos<CobroCajonPedidos>(app);
+    Ganchos<VisorDocumentos>(app);
 }
 
 } // namespace tpv::test
