@@ -177,6 +177,9 @@ TEST_P(PrepagoReservaTest, APrepaymentIsCountedOnceWhenTakenAppliedOnceAndPaidBa
     EXPECT_EQ(entradas, 1750);
     EXPECT_EQ(salidas, 500);
     EXPECT_EQ(z.Figuras.Teorico, 1550);
+    ASSERT_EQ(z.Figuras.X.Prepagos.size(), 1);
+    EXPECT_EQ(z.Figuras.X.Prepagos.first().Cobrado, 1750);
+    EXPECT_EQ(z.Figuras.X.Prepagos.first().Devuelto, 500);
     EXPECT_EQ(movimientos(), std::make_pair(Centimos(0), Centimos(0)));
     EXPECT_EQ(CalculaModeloX(t.app(), QStringLiteral("1")).VentasContado, 0);
     EXPECT_TRUE(CalculaModeloX(t.app(), QStringLiteral("1")).Prepagos.isEmpty());
@@ -464,7 +467,7 @@ TEST_P(PrepagoReservaTest, ARefundGoesBackByTheMethodsThatTookItLastTakingFirst)
     d.CajaZeta = QStringLiteral("1");
     d.NombreCajaZeta = QStringLiteral("TPV1");
     d.FechaInicioSesion = QDateTime(QDate(2024, 3, 5), QTime(8, 0));
-    RealizaCierreCaja(t.app(), d);
+    EXPECT_EQ(RealizaCierreCaja(t.app(), d).Figuras.X.Prepagos.size(), 3);
     EXPECT_TRUE(prepagos().isEmpty());
     EXPECT_EQ(c().query(QStringLiteral("SELECT COUNT(*) AS n FROM PrepagosReserva WHERE Z = 0")).integer(QStringLiteral("n")), 0);
 }
