@@ -89,11 +89,27 @@ bool CobroPrepagoVentas::EntregaDevolucionForma(App &app, const DevolucionPrepag
     const QString documento = QStringLiteral("RESERVA %1").arg(nReserva);
     const QString referencia = documento + QStringLiteral(" D%1").arg(d.Fila);
     const QString texto = FormateaCentimos(d.Importe);
+    const QString noHecha = QStringLiteral("La devolución de ") + texto + QStringLiteral(" con tarjeta de ") + documento
+                            + QStringLiteral(" no está hecha: hágala desde el terminal.");
+    // Noted before the terminal is asked, closed once it refunded: one left
+    // undone is told at the X and the Z.
+    const auto id = IntentaPaso(app, QStringLiteral("Anota devolucion "), [&] {
+        return AnotaDevolucionPlaneada(app, QStringLiteral("T"), documento, d.Importe);
+    });
+    if (!id) {
+        AvisoImportante(app, noHecha);
+        return false;
+    }
     for (;;) {
         Aviso(app, QStringLiteral("Tarjeta para la devolucion ") + documento + QStringLiteral("\r ") + texto + QStringLiteral("€"));
         const QString r = DevuelveConTarjeta(app, texto, referencia, documento);
-        if (r == QLatin1String(kTarjetaOk))
+        if (r == QLatin1String(kTarjetaOk)) {
+            IntentaPaso(app, QStringLiteral("Marca devolucion "), [&] {
+                if (ResuelveOperacionPendiente(app, id.valor(), QStringLiteral("DEVUELTA")))
+                    CompletaDevolucionPlaneada(app, id.valor(), documento);
+            });
             return true;
+        }
         // An unknown outcome has been told by the terminal and is kept
         // pending under the reference: the next try asks about it first.
         if (r != QLatin1String(kTarjetaPendiente))
@@ -102,8 +118,7 @@ bool CobroPrepagoVentas::EntregaDevolucionForma(App &app, const DevolucionPrepag
             break;
     }
     EscribeLog(app, QStringLiteral("Devolución del prepago con tarjeta no hecha: ") + referencia + u' ' + texto);
-    AvisoImportante(app, QStringLiteral("La devolución de ") + texto + QStringLiteral(" con tarjeta de ") + documento
-                             + QStringLiteral(" no está hecha: hágala desde el terminal."));
+    AvisoImportante(app, noHecha + QStringLiteral(" Queda anotado para el cierre."));
     return false;
 }
 

@@ -446,6 +446,35 @@ TEST_P(PrepagoReservaTest, ARefundGoesBackByTheMethodsThatTookItLastTakingFirst)
         EXPECT_TRUE(kCobroPrepagoVentas.EntregaDevolucionForma(t.app(), devoluciones.last(), r.nReserva));
         t.dialogs().verifyAllShown();
         EXPECT_EQ(rara.conexiones(), 1);
+        // Noted before the terminal was asked and closed once refunded:
+        // nothing left for the closing to tell.
+        EXPECT_EQ(c().query(QStringLiteral("SELECT Resolucion FROM OperacionesPendientesPago WHERE Referencia = ?"),
+                            {QStringLiteral("RESERVA %1").arg(r.nReserva)})
+                      .text(QStringLiteral("Resolucion")),
+                  QStringLiteral("ANOTADA"));
+        EXPECT_TRUE(DevolucionesSinDocumento(t.app()).empty());
+    }
+    // Refused by the card and left by the operator: told, and kept noted
+    // for the closing, never taken as refunded.
+    {
+        test::PasarelaFalsa denegada(test::respuestaPasarela('D', "DENEGADA"));
+        st.DatosPeticionTarjeta[1] = QString::number(denegada.puerto());
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), nullptr);
+        t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), nullptr);  // "Fallo al pasar la tarjeta"
+        test::RespondeMensaje(t, QStringLiteral("FrmMensaje"), QStringLiteral("¿Desea volver a pasar la tarjeta para la devolución?"),
+                              false);
+        test::RespondeMensaje(t, QStringLiteral("FrmMensaje"),
+                              QStringLiteral("La devolución de 3,00 con tarjeta de RESERVA %1 no está hecha: hágala desde el "
+                                             "terminal. Queda anotado para el cierre.")
+                                  .arg(r.nReserva));
+        EXPECT_FALSE(kCobroPrepagoVentas.EntregaDevolucionForma(t.app(), DevolucionPrepago{QStringLiteral("TAR"), 300, 1},
+                                                                r.nReserva));
+        t.dialogs().verifyAllShown();
+        const auto sinHacer = DevolucionesSinDocumento(t.app());
+        ASSERT_EQ(sinHacer.size(), 1u);
+        EXPECT_EQ(sinHacer.front().Centimos, 300);
+        EXPECT_EQ(sinHacer.front().Operacion, QStringLiteral("T"));
     }
     // The transfer is paid back by its own means; nothing through a peer.
     EXPECT_TRUE(kCobroPrepagoVentas.EntregaDevolucionForma(t.app(), devoluciones.first(), r.nReserva));
