@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backoffice/reservas.h"
 #include "core/totales_documento.h"
 
 #include <QString>
@@ -47,6 +48,12 @@ public:
     // has one (false when it did not pay it out; the operator has been told
     // what to do), else from the drawer.
     virtual bool EntregaDevolucion(App &app, Centimos importe, qint64 nReserva) const = 0;
+    // Hands over a refund already recorded by the method that took it: cash
+    // as EntregaDevolucion, a card through the card terminal where the till
+    // charges cards through it; any other method is paid back by its own
+    // means. False when the money did not go back (the operator has been
+    // told what to do).
+    virtual bool EntregaDevolucionForma(App &app, const DevolucionPrepago &devolucion, qint64 nReserva) const = 0;
 };
 
 } // namespace tpv

@@ -9,6 +9,7 @@
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/datos_operador_mesa.h"
+#include "core/descripciones_codigos.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
@@ -47,6 +48,29 @@
 #include <utility>
 
 namespace tpv {
+
+namespace {
+
+// Hands over each prepayment refund by its method, once stored; the text
+// that tells those that went back.
+QString entregaDevoluciones(App &app, const CobroPrepago *cobro, const QList<DevolucionPrepago> &devoluciones,
+                            qint64 nReserva)
+{
+    QStringList partes;
+    for (const DevolucionPrepago &d : devoluciones) {
+        const bool efectivo = d.Forma == u"CON";
+        if (cobro && !cobro->EntregaDevolucionForma(app, d, nReserva))
+            continue;
+        const QString forma = DameDescripcionFormaPago(app, d.Forma).trimmed();
+        partes << (efectivo  ? QStringLiteral("Prepago devuelto en efectivo: ")
+                   : cobro   ? QStringLiteral("Prepago devuelto con ") + forma + QStringLiteral(": ")
+                             : QStringLiteral("Devuelva el prepago con ") + forma + QStringLiteral(": "))
+                      + FormateaCentimos(d.Importe);
+    }
+    return partes.join(QStringLiteral(". "));
+}
+
+} // namespace
 
 namespace {
 
@@ -963,6 +987,7 @@ void frmReserva::btnGrabar_Click()
         const bool tienda = m_app.state<ParametrosPantallaVentas>().EsTienda;
         const bool modifica = ReservaCargada;
         Centimos prepagoMovido = 0;
+        QList<DevolucionPrepago> devoluciones;
         const QString errorGrabar = modifica ? QStringLiteral("Error al actualizar la reserva, por favor intentelo de nuevo más tarde")
                                              : QStringLiteral("Error al grabar la reserva, por favor intentelo de nuevo más tarde");
         // A prepayment to take goes through the method the operator picks,
@@ -995,7 +1020,9 @@ void frmReserva::btnGrabar_Click()
         }
         const auto graba = [&](bool acepta) -> std::optional<ResultadoGrabaReserva> {
             try {
-                return GrabaReserva(m_app, r, acepta, !m_mantieneStatusPalvo, &prepagoMovido, tomado ? &*tomado : nullptr);
+                devoluciones.clear();
+                return GrabaReserva(m_app, r, acepta, !m_mantieneStatusPalvo, &prepagoMovido, tomado ? &*tomado : nullptr,
+                                    &devoluciones);
             } catch (const std::exception &e) {
                 Aviso(m_app, errorGrabar + QStringLiteral(". ") + TextoError(e));
                 return std::nullopt;
@@ -1020,20 +1047,18 @@ void frmReserva::btnGrabar_Click()
             m_grabada = true;
             if (cobrado)
                 cobrado->Anota(m_app, r.nReserva);
-            // Paid back: the cash machine hands it over where there is one;
-            // when it cannot, it has said so and the notice does not.
-            else if (prepagoMovido < 0 && m_cobro
-                     && !m_cobro->EntregaDevolucion(m_app, -prepagoMovido, r.nReserva))
-                prepagoMovido = 0;
+            // Paid back: each part by the method that took it; one that did
+            // not go back has said so and the notice does not tell it.
+            const QString devuelto = entregaDevoluciones(m_app, m_cobro, devoluciones, r.nReserva);
             // The money the save took or paid back is told with it.
             const bool enEfectivo = !cobrado || cobrado->Forma == u"CON";
             const QString prepago =
-                prepagoMovido == 0 ? QString()
-                                   : (prepagoMovido < 0 ? QStringLiteral(". Prepago devuelto en efectivo: ")
-                                      : enEfectivo      ? QStringLiteral(". Prepago cobrado en efectivo: ")
-                                                        : QStringLiteral(". Prepago cobrado con ") + cobrado->Descripcion
-                                                              + QStringLiteral(": "))
-                                         + FormateaCentimos(std::abs(prepagoMovido));
+                prepagoMovido < 0    ? (devuelto.isEmpty() ? QString() : QStringLiteral(". ") + devuelto)
+                : prepagoMovido == 0 ? QString()
+                                     : (enEfectivo ? QStringLiteral(". Prepago cobrado en efectivo: ")
+                                                   : QStringLiteral(". Prepago cobrado con ") + cobrado->Descripcion
+                                                         + QStringLiteral(": "))
+                                           + FormateaCentimos(prepagoMovido);
             AvisoTemporal(m_app, (modifica ? QStringLiteral("Reserva Modificada con éxito")
                                            : QStringLiteral("Reserva grabada con éxito"))
                                      + prepago);
@@ -1076,12 +1101,14 @@ void frmReserva::Termina(bool cancelar)
         return;
     Reserva r = m_cargada;
     r.nReserva = numeroReserva;
-    const auto devuelto =
-        IntentaPaso(m_app, QStringLiteral("Terminar reserva "), [&] { return TerminaReserva(m_app, r, cancelar, motivo.trimmed()); });
+    QList<DevolucionPrepago> devoluciones;
+    const auto devuelto = IntentaPaso(m_app, QStringLiteral("Terminar reserva "), [&] {
+        return TerminaReserva(m_app, r, cancelar, motivo.trimmed(), &devoluciones);
+    });
     if (!devuelto)
         return;
-    if (devuelto.valor() > 0 && (!m_cobro || m_cobro->EntregaDevolucion(m_app, devuelto.valor(), r.nReserva)))
-        Aviso(m_app, QStringLiteral("Prepago devuelto en efectivo: ") + FormateaCentimos(devuelto.valor()));
+    if (const QString texto = entregaDevoluciones(m_app, m_cobro, devoluciones, r.nReserva); !texto.isEmpty())
+        Aviso(m_app, texto);
     // The save that follows keeps the code just written for a reservation
     // of the outside service; the reason stays out of the notes it writes.
     m_mantieneStatusPalvo = !lblcover->text().isEmpty();

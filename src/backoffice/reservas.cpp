@@ -239,14 +239,95 @@ void anotaPrepago(App &app, db::Connection &c, qint64 nReserva, const QString &t
     InsertaMovimientoCaja(app, m);
 }
 
+// What each taking still holds, in the order taken: a sale's use of the
+// prepayment takes from the first takings, a refund from the last ones of
+// its method. An amount held before the till recorded prepayments, and what
+// an annulled sale gave back, are cash.
+struct TomaPrepago {
+    QString forma;
+    Centimos resto = 0;
+};
+
+QList<TomaPrepago> tomasConResto(db::Connection &c, qint64 nReserva)
+{
+    db::Recordset rs = c.query(TPV_SQL("SELECT Tipo, Importe, FormaPago FROM PrepagosReserva WHERE NReserva = ? ORDER BY Id"),
+                               {nReserva});
+    QList<TomaPrepago> tomas;
+    const auto consume = [&](Centimos importe, auto &&orden) {
+        for (TomaPrepago *t : orden()) {
+            const Centimos parte = std::min(importe, t->resto);
+            t->resto -= parte;
+            importe -= parte;
+        }
+    };
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const QString tipo = rs.text(QStringLiteral("Tipo"));
+        const Centimos importe = rs.integer(QStringLiteral("Importe"));
+        const QString forma = rs.isNull(QStringLiteral("FormaPago")) ? QString() : rs.text(QStringLiteral("FormaPago")).trimmed();
+        if (tipo == kPrepagoCobro || tipo == kPrepagoReintegro) {
+            tomas.append({tipo == kPrepagoCobro && !forma.isEmpty() ? forma : QStringLiteral("CON"), importe});
+        } else if (tipo == kPrepagoAplicado) {
+            consume(importe, [&] {
+                QList<TomaPrepago *> o;
+                for (TomaPrepago &t : tomas)
+                    o.append(&t);
+                return o;
+            });
+        } else {
+            consume(importe, [&] {
+                QList<TomaPrepago *> o;
+                for (auto it = tomas.rbegin(); it != tomas.rend(); ++it)
+                    if (it->forma == forma)
+                        o.append(&*it);
+                for (auto it = tomas.rbegin(); it != tomas.rend(); ++it)
+                    if (it->forma != forma)
+                        o.append(&*it);
+                return o;
+            });
+        }
+    }
+    return tomas;
+}
+
+// Pays back `importe` of what the reservation holds, by the methods that
+// took it, the last taking first: one refund row each (a cash movement for
+// cash). Each refund is added to `devoluciones` for the caller to hand over
+// once committed.
+void devuelvePorFormas(App &app, db::Connection &c, qint64 nReserva, Centimos importe,
+                       QList<DevolucionPrepago> *devoluciones)
+{
+    const QList<TomaPrepago> tomas = tomasConResto(c, nReserva);
+    for (auto it = tomas.crbegin(); it != tomas.crend() && importe > 0; ++it) {
+        const Centimos parte = std::min(importe, it->resto);
+        if (parte <= 0)
+            continue;
+        anotaPrepago(app, c, nReserva, kPrepagoDevolucion, parte, {}, it->forma);
+        importe -= parte;
+        const qint64 fila = c.query(TPV_SQL("SELECT MAX(Id) AS id FROM PrepagosReserva WHERE NReserva = ?"), {nReserva})
+                                .integer(QStringLiteral("id"));
+        if (devoluciones)
+            devoluciones->append({it->forma, parte, fila});
+    }
+    // Rows that do not add up (edited by hand) leave the rest to cash.
+    if (importe > 0) {
+        anotaPrepago(app, c, nReserva, kPrepagoDevolucion, importe);
+        if (devoluciones)
+            devoluciones->append({QStringLiteral("CON"), importe, 0});
+    }
+}
+
 // Pays back what a reservation of the program's own still holds. Answers
-// the amount.
-Centimos devuelvePrepago(App &app, db::Connection &c, qint64 nReserva)
+// the amount. With `devoluciones`, by the methods that took it; without,
+// in cash, as a sale's closing hands it over.
+Centimos devuelvePrepago(App &app, db::Connection &c, qint64 nReserva, QList<DevolucionPrepago> *devoluciones = nullptr)
 {
     const PrepagoGuardado g = prepagoGuardado(c, nReserva);
     if (g.retenido <= 0)
         return 0;
-    anotaPrepago(app, c, nReserva, kPrepagoDevolucion, g.retenido);
+    if (devoluciones)
+        devuelvePorFormas(app, c, nReserva, g.retenido, devoluciones);
+    else
+        anotaPrepago(app, c, nReserva, kPrepagoDevolucion, g.retenido);
     return g.retenido;
 }
 
@@ -331,7 +412,8 @@ Centimos PrepagoAMover(App &app, const Reserva &r)
 }
 
 ResultadoGrabaReserva GrabaReserva(App &app, Reserva &r, bool aceptaColision, bool marcaModificada,
-                                   Centimos *prepagoMovido, const PrepagoTomado *tomado)
+                                   Centimos *prepagoMovido, const PrepagoTomado *tomado,
+                                   QList<DevolucionPrepago> *devoluciones)
 {
     db::Connection &c = SesionPrincipal(app);
     const QDate hoy = app.clock().today();
@@ -396,8 +478,10 @@ ResultadoGrabaReserva GrabaReserva(App &app, Reserva &r, bool aceptaColision, bo
         // What an older row already held stays held, now on the record.
         if (anterior > 0)
             anotaPrepago(app, c, r.nReserva, kPrepagoCobro, anterior, {}, QString());
-        anotaPrepago(app, c, r.nReserva, diferencia > 0 ? kPrepagoCobro : kPrepagoDevolucion, std::abs(diferencia), {},
-                     diferencia > 0 && tomado ? tomado->Forma : QStringLiteral("CON"));
+        if (diferencia > 0)
+            anotaPrepago(app, c, r.nReserva, kPrepagoCobro, diferencia, {}, tomado ? tomado->Forma : QStringLiteral("CON"));
+        else
+            devuelvePorFormas(app, c, r.nReserva, -diferencia, devoluciones);
         if (prepagoMovido)
             *prepagoMovido = diferencia;
     }
@@ -445,7 +529,8 @@ QString LugarReservaMesa(App &app, const QString &mesa)
     return QStringLiteral("Sin");
 }
 
-Centimos TerminaReserva(App &app, const Reserva &r, bool cancelar, const QString &motivo)
+Centimos TerminaReserva(App &app, const Reserva &r, bool cancelar, const QString &motivo,
+                        QList<DevolucionPrepago> *devoluciones)
 {
     if (r.EsExterna()) {
         SesionPrincipal(app).execute(
@@ -454,10 +539,11 @@ Centimos TerminaReserva(App &app, const Reserva &r, bool cancelar, const QString
             {cancelar ? 4 : 3, motivo.left(255), r.nReserva, r.nReserva});
         return 0;
     }
-    return CancelaReserva(app, r.nReserva, motivo, cancelar);
+    return CancelaReserva(app, r.nReserva, motivo, cancelar, devoluciones);
 }
 
-Centimos CancelaReserva(App &app, qint64 nReserva, const QString &motivo, bool devuelvePrepagoRetenido)
+Centimos CancelaReserva(App &app, qint64 nReserva, const QString &motivo, bool devuelvePrepagoRetenido,
+                        QList<DevolucionPrepago> *devoluciones)
 {
     db::Connection &c = SesionPrincipal(app);
     db::Transaction tr(c);
@@ -467,8 +553,11 @@ Centimos CancelaReserva(App &app, qint64 nReserva, const QString &motivo, bool d
                                     "WHERE (nReserva = ? OR (nReserva = 0 AND id = ?)) "
                                     "AND (status = 0 OR status = 1 OR status IS NULL)"),
                             {kReservaCancelada, motivo.left(255), nReserva, nReserva});
-    const Centimos devuelto = n > 0 && devuelvePrepagoRetenido ? devuelvePrepago(app, c, nReserva) : 0;
+    QList<DevolucionPrepago> porFormas;
+    const Centimos devuelto = n > 0 && devuelvePrepagoRetenido ? devuelvePrepago(app, c, nReserva, &porFormas) : 0;
     tr.commit();
+    if (devoluciones)
+        *devoluciones = porFormas;
     return devuelto;
 }
 

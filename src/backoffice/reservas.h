@@ -85,6 +85,17 @@ enum class ResultadoGrabaReserva {
     PrepagoCambiado,  // the difference a payment peer took is no longer the one to take: nothing written
 };
 
+// One refund of a prepayment, by the method of the taking it pays back:
+// stored when the reservation's change is, handed over by the caller once
+// committed (cash from the drawer or cash machine, a card through the card
+// terminal; any other method is recorded as paid back by it). `Fila` is the
+// refund's row, so that a refund sent twice is known as one.
+struct DevolucionPrepago {
+    QString Forma;
+    Centimos Importe = 0;
+    qint64 Fila = 0;
+};
+
 // A prepayment difference a payment peer (card terminal, cash machine) or
 // another method took before the save: its method and amount.
 struct PrepagoTomado {
@@ -110,9 +121,11 @@ struct PrepagoTomado {
 // recorded with its method (a cash movement only for cash), and stored
 // only while the difference to take is still that amount
 // (PrepagoCambiado otherwise; the caller gives the money back). What is
-// paid back always goes back in cash.
+// paid back goes back by the methods that took it, the last taking first
+// (`devoluciones` receives each part to hand over).
 ResultadoGrabaReserva GrabaReserva(App &app, Reserva &r, bool aceptaColision = false, bool marcaModificada = true,
-                                   Centimos *prepagoMovido = nullptr, const PrepagoTomado *tomado = nullptr);
+                                   Centimos *prepagoMovido = nullptr, const PrepagoTomado *tomado = nullptr,
+                                   QList<DevolucionPrepago> *devoluciones = nullptr);
 // What saving `r` now would take (positive) or pay back (negative) of its
 // prepayment. Throws db::DbError.
 Centimos PrepagoAMover(App &app, const Reserva &r);
@@ -136,13 +149,17 @@ QString LugarReservaMesa(App &app, const QString &mesa);
 // of the outside service, StatusPalvo 3 (terminated) or 4 (cancelled). A
 // cancelled reservation of the program's own pays back the prepayment it
 // holds (a terminated one keeps it). Answers the amount paid back. Throws
-// db::DbError.
-Centimos TerminaReserva(App &app, const Reserva &r, bool cancelar, const QString &motivo);
+// db::DbError. The refund goes back as CancelaReserva's.
+Centimos TerminaReserva(App &app, const Reserva &r, bool cancelar, const QString &motivo,
+                        QList<DevolucionPrepago> *devoluciones = nullptr);
 // Cancels a pending reservation of the program's own (status -2 and the
 // reason), in one transaction with the refund of what it holds when asked,
-// recorded as a cash movement out of the till. A reservation no longer
-// pending is left as it is. Answers the amount paid back.
-Centimos CancelaReserva(App &app, qint64 nReserva, const QString &motivo, bool devuelvePrepagoRetenido = true);
+// paid back by the methods that took it, the last taking first (cash with
+// its movement out of the till; `devoluciones` receives each part to hand
+// over). A reservation no longer pending is left as it is. Answers the
+// amount paid back.
+Centimos CancelaReserva(App &app, qint64 nReserva, const QString &motivo, bool devuelvePrepagoRetenido = true,
+                        QList<DevolucionPrepago> *devoluciones = nullptr);
 // What a reservation's prepayment holds of the till's money: taken, less
 // paid back and applied to its table.
 Centimos PrepagoRetenido(App &app, qint64 nReserva);

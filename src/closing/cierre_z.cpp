@@ -632,6 +632,14 @@ void formasPagoZeta(App &app, const DatosCierreZ &d, const ModeloX &x, QList<Ran
                              + M(importe),
                          QStringLiteral("0#2#2"), QStringLiteral("1#1#1"));
         }
+        // Prepayments count on the day they are taken, by their method.
+        if (!x.Prepagos.isEmpty()) {
+            inf.seccion(QStringLiteral("Prepagos de reservas"), QStringLiteral("1"), QStringLiteral("1"));
+            inf.columnas(QStringLiteral("Cobrado#Devuelto"), QStringLiteral("2#2"), QStringLiteral("1#1"));
+            for (const PrepagosFormaPago &p : x.Prepagos)
+                inf.columnas(p.Descripcion + u'#' + M(p.Cobrado) + u'#' + M(p.Devuelto), QStringLiteral("0#2#2"),
+                             QStringLiteral("1#1#1"));
+        }
     } else {
         // The summary still records the document ranges.
         for (const char *tipo : {"T", "F", "A"})
@@ -839,6 +847,7 @@ void SellaDocumentosZeta(App &app, const QString &caja, qlonglong numero)
     c.execute(TPV_SQL("UPDATE VentasSinZeta SET Z = ? WHERE Z = 0 AND Caja = ?"), {numero, caja});
     c.execute(TPV_SQL("UPDATE MovCaja SET Z = ? WHERE Z = 0 AND NCaja = ?"), {numero, caja});
     c.execute(TPV_SQL("UPDATE bote SET Z = ? WHERE Z = 0 AND NCaja = ?"), {numero, caja});
+    c.execute(TPV_SQL("UPDATE PrepagosReserva SET Z = ? WHERE Z = 0 AND Caja = ?"), {numero, caja});
 }
 
 void TraspasaDocumentosZeta(App &app, const QString &caja, qlonglong numero, int &documentos, int &lineas)

@@ -174,6 +174,12 @@ void XPuerto::totales()
         propinas += f.Propinas;
     }
     l << L(QStringLiteral("TOTAL"), 20) + u' ' + R(MImpresionX(ventas), 8) + u' ' + R(MImpresionX(propinas), 8);
+    if (!m.Prepagos.isEmpty()) {
+        l << separador() << resaltado(QStringLiteral("Prepagos de reservas"))
+          << QStringLiteral("                     Cobrado     Devuelto");
+        for (const PrepagosFormaPago &p : m.Prepagos)
+            l << L(A(p.Descripcion), 20) + u' ' + R(MImpresionX(p.Cobrado), 8) + u' ' + R(MImpresionX(p.Devuelto), 8);
+    }
 }
 
 // Tips and pending balances.
@@ -404,6 +410,11 @@ void XSpool::totales()
         propinas += f.Propinas;
     }
     l << col(QStringLiteral("Total#") + MImpresionX(ventas) + u'#' + MImpresionX(propinas), "1#2#2", "2#2#2");
+    if (!m.Prepagos.isEmpty()) {
+        l << sep << col(QStringLiteral("Prepagos de reservas"), "1", "1") << col(QStringLiteral("Cobrado#Devuelto"), "2#2", "1#1");
+        for (const PrepagosFormaPago &p : m.Prepagos)
+            l << col(A(p.Descripcion) + u'#' + MImpresionX(p.Cobrado) + u'#' + MImpresionX(p.Devuelto), "0#2#2", "1#0#0");
+    }
 }
 
 // Tips and pending balances.

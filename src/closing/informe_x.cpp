@@ -344,6 +344,31 @@ void CalculaBotesOperador(App &app, ModeloX &m)
     }
 }
 
+void CalculaPrepagosCaja(App &app, ModeloX &m)
+{
+    m.Prepagos.clear();
+    // An amount held before the till recorded prepayments (no method) moved
+    // no money in this period.
+    db::Recordset rs = BasePrincipal(app).execute(
+        TPV_SQL("SELECT p.FormaPago, p.Tipo, SUM(p.Importe) AS importe, MAX(f.descripcion) AS descripcion "
+                "FROM PrepagosReserva p LEFT JOIN FormasPago f ON f.Codigo = p.FormaPago "
+                "WHERE p.Z = 0 AND p.Caja = ? AND p.FormaPago <> '' AND p.Tipo IN ('COBRO', 'DEVOLUCION') "
+                "GROUP BY p.FormaPago, p.Tipo ORDER BY p.FormaPago"),
+        {m.CajaElegida});
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const QString codigo = rs.text(QStringLiteral("FormaPago"));
+        if (m.Prepagos.isEmpty() || m.Prepagos.last().Codigo != codigo) {
+            const QString descripcion = rs.isNull(QStringLiteral("descripcion")) ? QString() : rs.text(QStringLiteral("descripcion"));
+            m.Prepagos.append({codigo, descripcion.trimmed().isEmpty() ? codigo : descripcion.trimmed(), 0, 0});
+        }
+        const Centimos importe = rs.integer(QStringLiteral("importe"));
+        if (rs.text(QStringLiteral("Tipo")) == u"COBRO")
+            m.Prepagos.last().Cobrado += importe;
+        else
+            m.Prepagos.last().Devuelto += importe;
+    }
+}
+
 VentasCajaPeriodo VentasCaja(const ModeloX &m)
 {
     Centimos total = 0, contado = 0;
@@ -392,6 +417,8 @@ void LimpiaTextos(ModeloX &m)
         o.Nombre = TextoImprimible(o.Nombre);
     for (VentasFormaPago &f : m.FormasPago)
         f.Descripcion = TextoImprimible(f.Descripcion);
+    for (PrepagosFormaPago &p : m.Prepagos)
+        p.Descripcion = TextoImprimible(p.Descripcion);
     for (BoteOperador &b : m.BotesOperador)
         b.Nombre = TextoImprimible(b.Nombre);
 }
@@ -432,6 +459,7 @@ ModeloX CalculaModeloX(App &app, const QString &caja, const LecturaVentasOperado
     TotalizaVentasCaja(m);
     CalculaTotalesCaja(app, m);
     CalculaBotesOperador(app, m);
+    CalculaPrepagosCaja(app, m);
 
     db::Recordset vm = BasePrincipal(app).execute(
         TPV_SQL("SELECT Importe, Mesa FROM VentasSinZeta WHERE caja = ? AND " TPV_CUENTA_COMO_VENTA " AND Z = 0 ORDER BY Mesa"), {caja});

@@ -70,6 +70,17 @@ struct VentasFormaPago {
     Centimos Propinas = 0;
 };
 
+// Reservation prepayments of one method in the till's open period: taken
+// and paid back. They count on the day they are taken; the sale that later
+// uses one shows that part as the prepayment method, not as money taken
+// again. Cash ones are already among the cash movements.
+struct PrepagosFormaPago {
+    QString Codigo;
+    QString Descripcion;
+    Centimos Cobrado = 0;
+    Centimos Devuelto = 0;
+};
+
 // Tips held by one person: cash, other methods, total.
 struct BoteOperador {
     QString Nombre;
@@ -115,6 +126,7 @@ struct ModeloX {
     Centimos TotalesContado = 0;              // cash the till should hold
 
     QList<VentasFormaPago> FormasPago;        // counted methods, by order and name
+    QList<PrepagosFormaPago> Prepagos;        // prepayment methods with money in the period
     QList<BoteOperador> BotesOperador;        // people holding tips
     QList<ImporteMesa> VentasPorMesa;         // documents of the till with their places
     int Comensales = 0;
@@ -164,6 +176,7 @@ void CalculaVentasOperadores(App &app, ModeloX &m, const LecturaVentasOperadores
 void CalculaTotalesCaja(App &app, ModeloX &m);
 void CalculaVentasFormasPago(App &app, ModeloX &m);
 void CalculaBotesOperador(App &app, ModeloX &m);
+void CalculaPrepagosCaja(App &app, ModeloX &m);
 void CargaLugaresServicios(App &app, ModeloX &m);
 
 // The X counter of a till (code "X" + till); 0 when it has no row.

@@ -209,6 +209,15 @@ private:
             else
                 celdas({guion(p.Descripcion), M(p.Ventas)});
         }
+        // Prepayments count on the day they are taken, by their method.
+        if (!m_f.X.Prepagos.isEmpty()) {
+            titulo(QStringLiteral("Prepagos de reservas"));
+            for (const PrepagosFormaPago &p : m_f.X.Prepagos) {
+                celdas({guion(p.Descripcion + QStringLiteral(" cobrado")), M(p.Cobrado)});
+                if (p.Devuelto != 0)
+                    celdas({guion(p.Descripcion + QStringLiteral(" devuelto")), M(p.Devuelto)});
+            }
+        }
     }
 
     void movimientos()

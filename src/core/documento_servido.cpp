@@ -4,6 +4,7 @@
 #include "core/base_principal.h"
 #include "core/numeracion.h"
 #include "platform/connection.h"
+#include "platform/db_error.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
@@ -22,6 +23,29 @@ DocumentoYaServido::DocumentoYaServido(const QString &origen, const QString &men
 namespace {
 
 bool esPresupuesto(const QString &codigo) { return codigo.startsWith(QLatin1String("PRE")); }
+
+const QString kOrigenAparcado = QStringLiteral("APARCADO ");
+const QString kOrigenPedido = QStringLiteral("PEDIDO ");
+
+// A parked ticket or order is parked while its rows exist: bringing it to a
+// sale takes them away, once, by one conditional statement.
+bool marcaAparcado(db::Connection &c, const QString &codigo)
+{
+    bool ok = false;
+    if (codigo.startsWith(kOrigenAparcado)) {
+        const qint64 n = codigo.mid(kOrigenAparcado.size()).toLongLong(&ok);
+        if (!ok || c.execute(TPV_SQL("DELETE FROM Aparcados WHERE Aparcado = ?"), {n}) == 0)
+            throw DocumentoYaServido(codigo, QStringLiteral("Datos borrados por otro usuario"));
+        return true;
+    }
+    if (codigo.startsWith(kOrigenPedido)) {
+        const qint64 n = codigo.mid(kOrigenPedido.size()).toLongLong(&ok);
+        if (!ok || c.execute(TPV_SQL("DELETE FROM AparcadosPedidos WHERE Aparcado = ?"), {n}) == 0)
+            throw DocumentoYaServido(codigo, QStringLiteral("El pedido ya no está aparcado"));
+        return true;
+    }
+    return false;
+}
 
 // How an origin is named to the operator.
 QString nombreOrigen(const QString &codigo)
@@ -51,6 +75,8 @@ void rechazaPresupuesto(db::Connection &c, qint64 npre, bool servido)
 // finds it served.
 void marcaServido(db::Connection &c, const QString &codigo, const QString &cliente)
 {
+    if (marcaAparcado(c, codigo))
+        return;
     if (esPresupuesto(codigo)) {
         const qint64 npre = codigo.mid(3).toLongLong();
         // The revision moves on: an editor still holding the budget open
@@ -159,6 +185,19 @@ QString MesaPresupuesto(qint64 npre)
         throw DocumentoYaServido(QStringLiteral("PRE") + QString::number(npre),
                                  QStringLiteral("El presupuesto ") + QString::number(npre) + QStringLiteral(" no puede llevarse a una mesa"));
     return QStringLiteral("99") + QString::number(npre).rightJustified(7, u'0');
+}
+
+QString OrigenAparcado(qint64 aparcado) { return kOrigenAparcado + QString::number(aparcado); }
+
+QString OrigenPedidoAparcado(qint64 aparcado) { return kOrigenPedido + QString::number(aparcado); }
+
+void ReclamaAparcado(App &app, const QString &origen)
+{
+    try {
+        MarcaOrigenesServidos(app, {origen});
+    } catch (const DocumentoYaServido &e) {
+        throw db::DbError(db::ErrorKind::Other, e.mensaje());
+    }
 }
 
 qint64 PresupuestoDeMesa(const QString &mesa)

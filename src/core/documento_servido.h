@@ -47,7 +47,9 @@ private:
 
 struct PeticionServicio {
     // The codes of the origins: "PRE" + number for a budget, a delivery
-    // note's code ("A" + series + number).
+    // note's code ("A" + series + number); a parked ticket or order brought
+    // to a sale by OrigenAparcado / OrigenPedidoAparcado (only through
+    // MarcaOrigenesServidos: their lines go onto the sale's table).
     QStringList origenes;
     // Delivery notes must be this customer's ("" any).
     QString cliente;
@@ -97,6 +99,15 @@ bool PresupuestoServidoEnMesa(App &app, qint64 npre, const QString &mesa);
 // till's shared table: "99" and its number in seven digits (budgets under
 // ten million).
 QString MesaPresupuesto(qint64 npre);
+// The origin code of a parked ticket and of a parked order: marked served,
+// its parked rows are taken away by one conditional statement inside the
+// caller's transaction, so that of two tills bringing it back one wins and
+// the other is refused (DocumentoYaServido) and rolls back.
+QString OrigenAparcado(qint64 aparcado);
+QString OrigenPedidoAparcado(qint64 aparcado);
+// That mark for the parking's own callers, which tell a refusal as any
+// database refusal of theirs: db::DbError with the refusal's text.
+void ReclamaAparcado(App &app, const QString &origen);
 // The budget whose own table `mesa` is; 0 for any other table.
 qint64 PresupuestoDeMesa(const QString &mesa);
 

@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/base_principal.h"
 #include "core/data_environment.h"
+#include "core/documento_servido.h"
 #include "core/estado_mesas.h"
 #include "core/lineas_mesa.h"
 #include "orders/aparcado_comun.h"
@@ -131,13 +132,12 @@ TicketDevuelto DevuelveAparcadoAMesa(App &app, int aparcado, const QString &mesa
 {
     db::Connection &c = SesionPrincipal(app);
     db::Transaction tx(c);
-    // A second till bringing back the same ticket waits here for the first
-    // and then finds it gone.
-    if (c.engine() == db::Engine::PostgreSQL)
-        c.query(TPV_SQL_SERVIDOR("SELECT Aparcado FROM Aparcados WHERE Aparcado = ? FOR UPDATE"), {aparcado});
     db::Recordset rs = c.query(TPV_SQL("SELECT * FROM Aparcados WHERE Aparcado = ?"), {aparcado});
     if (rs.isEmpty())
         throw db::DbError(db::ErrorKind::Other, QString::fromUtf16(TextoAparcadoBorrado));
+    // Served once, as any origin brought to a sale: a second till bringing
+    // back the same ticket waits on its rows, then finds them gone.
+    ReclamaAparcado(app, OrigenAparcado(aparcado));
     rs.moveFirst();
     TicketDevuelto d;
     d.Observaciones = rs.isNull(QStringLiteral("observaciones")) ? QString() : rs.text(QStringLiteral("observaciones"));
@@ -162,7 +162,6 @@ TicketDevuelto DevuelveAparcadoAMesa(App &app, int aparcado, const QString &mesa
         InsertaLineaMesa(app, l);
         ++d.Lineas;
     }
-    c.execute(TPV_SQL("DELETE FROM Aparcados WHERE Aparcado = ?"), {aparcado});
     tx.commit();
     return d;
 }

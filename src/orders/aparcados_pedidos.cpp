@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/base_principal.h"
+#include "core/documento_servido.h"
 #include "core/errores.h"
 #include "core/estado_mesas.h"
 #include "core/lineas_mesa.h"
@@ -181,13 +182,16 @@ PedidoDevuelto DevuelvePedidoAMesa(App &app, int aparcado, const QString &mesa, 
 {
     db::Connection &c = SesionPrincipal(app);
     db::Transaction tx(c);
-    // A second till bringing back the same order waits here for the first
-    // and then finds it gone (the desktop file is locked at the begin).
-    if (c.engine() == db::Engine::PostgreSQL)
+    // An order that stays parked is only read; one taken from the parking
+    // is served once, as any origin brought to a sale: a second till
+    // bringing it back waits on its rows, then finds them gone.
+    if (!quitar && c.engine() == db::Engine::PostgreSQL)
         c.query(TPV_SQL_SERVIDOR("SELECT Aparcado FROM AparcadosPedidos WHERE Aparcado = ? FOR UPDATE"), {aparcado});
     db::Recordset rs = c.query(TPV_SQL("SELECT * FROM AparcadosPedidos WHERE Aparcado = ?"), {aparcado});
     if (rs.isEmpty())
         throw db::DbError(db::ErrorKind::Other, QStringLiteral("El pedido ya no está aparcado"));
+    if (quitar)
+        ReclamaAparcado(app, OrigenPedidoAparcado(aparcado));
     rs.moveFirst();
     PedidoDevuelto d;
     d.Norden = TextoOCeroAparcado(rs, QStringLiteral("Norden"));
@@ -211,8 +215,6 @@ PedidoDevuelto DevuelvePedidoAMesa(App &app, int aparcado, const QString &mesa, 
         const LineaMesaNueva l = LineaDesdeAparcado(rs, mesa, caja, false);
         InsertaLineaMesa(app, l);
     }
-    if (quitar)
-        c.execute(TPV_SQL("DELETE FROM AparcadosPedidos WHERE Aparcado = ?"), {aparcado});
     tx.commit();
     return d;
 }

@@ -78,6 +78,50 @@ bool CobroPrepagoVentas::EntregaDevolucion(App &app, Centimos importe, qint64 nR
     return EntregaDevolucionPrepago(app, importe, QStringLiteral("RESERVA %1").arg(nReserva));
 }
 
+bool CobroPrepagoVentas::EntregaDevolucionForma(App &app, const DevolucionPrepago &d, qint64 nReserva) const
+{
+    if (d.Forma == u"CON")
+        return EntregaDevolucion(app, d.Importe, nReserva);
+    if (d.Importe <= 0 || !EsPagoTarjetaIntegrada(app, d.Forma, QStringLiteral("CON"), QStringLiteral("CON")))
+        return true;
+    // One reference per refund row: sent again, the terminal's unknown
+    // outcome of the first is settled before any new refund, never two.
+    const QString documento = QStringLiteral("RESERVA %1").arg(nReserva);
+    const QString referencia = documento + QStringLiteral(" D%1").arg(d.Fila);
+    const QString texto = FormateaCentimos(d.Importe);
+    const QString noHecha = QStringLiteral("La devolución de ") + texto + QStringLiteral(" con tarjeta de ") + documento
+                            + QStringLiteral(" no está hecha: hágala desde el terminal.");
+    // Noted before the terminal is asked, closed once it refunded: one left
+    // undone is told at the X and the Z.
+    const auto id = IntentaPaso(app, QStringLiteral("Anota devolucion "), [&] {
+        return AnotaDevolucionPlaneada(app, QStringLiteral("T"), documento, d.Importe);
+    });
+    if (!id) {
+        AvisoImportante(app, noHecha);
+        return false;
+    }
+    for (;;) {
+        Aviso(app, QStringLiteral("Tarjeta para la devolucion ") + documento + QStringLiteral("\r ") + texto + QStringLiteral("€"));
+        const QString r = DevuelveConTarjeta(app, texto, referencia, documento);
+        if (r == QLatin1String(kTarjetaOk)) {
+            IntentaPaso(app, QStringLiteral("Marca devolucion "), [&] {
+                if (ResuelveOperacionPendiente(app, id.valor(), QStringLiteral("DEVUELTA")))
+                    CompletaDevolucionPlaneada(app, id.valor(), documento);
+            });
+            return true;
+        }
+        // An unknown outcome has been told by the terminal and is kept
+        // pending under the reference: the next try asks about it first.
+        if (r != QLatin1String(kTarjetaPendiente))
+            Aviso(app, QStringLiteral("Fallo al pasar la tarjeta"));
+        if (!Pregunta(app, QStringLiteral("¿Desea volver a pasar la tarjeta para la devolución?")))
+            break;
+    }
+    EscribeLog(app, QStringLiteral("Devolución del prepago con tarjeta no hecha: ") + referencia + u' ' + texto);
+    AvisoImportante(app, noHecha + QStringLiteral(" Queda anotado para el cierre."));
+    return false;
+}
+
 bool EntregaDevolucionPrepago(App &app, Centimos importe, const QString &documento)
 {
     if (importe <= 0 || !app.state<EstadoCajon>().ConCajonAuto)

@@ -14,6 +14,7 @@ class CobroPrepagoVentas : public CobroPrepago
 public:
     std::unique_ptr<PrepagoCobrado> Cobra(App &app, QWidget *parent, Centimos importe) const override;
     bool EntregaDevolucion(App &app, Centimos importe, qint64 nReserva) const override;
+    bool EntregaDevolucionForma(App &app, const DevolucionPrepago &devolucion, qint64 nReserva) const override;
 };
 
 // Prepayment already recorded as paid back in cash to `documento` (the

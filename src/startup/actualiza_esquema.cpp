@@ -212,6 +212,20 @@ bool CreaCampoRectificacion(App &app)
     });
 }
 
+bool CreaZetaPrepagos(App &app)
+{
+    db::Connection &c = SesionPrincipal(app);
+    if (!c.tableExists(QStringLiteral("PrepagosReserva"))
+        || TieneColumnaEsquema(c, QStringLiteral("PrepagosReserva"), QStringLiteral("Z")))
+        return true;
+    return PasoEsquema(app, QStringLiteral("PrepagosReserva.Z"), [](db::Connection &conn) {
+        // Rows taken before the closings counted prepayments belong to no
+        // open period: their cash was already in the movements of its Z.
+        if (AnadeColumnaDeclarada(conn, QStringLiteral("PrepagosReserva"), QStringLiteral("Z")))
+            conn.execute(TPV_SQL("UPDATE PrepagosReserva SET Z = -1"));
+    });
+}
+
 bool CreaCamposReservasPlano(App &app)
 {
     bool todo = true;

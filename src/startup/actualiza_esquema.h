@@ -30,6 +30,9 @@ bool CreaCampoSerieOffline(App &app);
 // document it names), added when missing; checked at every start, since
 // every document written stores it.
 bool CreaCampoRectificacion(App &app);
+// The closing mark of prepayment rows, added at any start that lacks it;
+// the rows already there are marked as closed before the new ones.
+bool CreaZetaPrepagos(App &app);
 // The reservation columns (Reservas.nReserva, filled from each row's id
 // when added, and every later column of the reservation book, with their
 // declared defaults) and LugaresServicios.reservasolopalvo, each a step of

@@ -219,6 +219,7 @@ void Secuencia(App &app, FrmInicio &form)
     PasoSecuenciaArranque([&] { ActualizaEstructuraExtras(app); });
     PasoSecuenciaArranque([&] { ActualizaEstructuraEscandallos(app); });
     PasoSecuenciaArranque([&] { CreaCampoRectificacion(app); });
+    PasoSecuenciaArranque([&] { CreaZetaPrepagos(app); });
     PasoSecuenciaArranque([&] { ActualizaEsquemaArranque(app); });
     PasoSecuenciaArranque([&] {
         CargaCodigosPostales(app, [&] {

@@ -17,6 +17,7 @@
 #include "core/app.h"
 #include "core/documento_servido.h"
 #include "payment/frm_cobrar.h"
+#include "payment/frm_cobro_parcial.h"
 #include "platform/machine_settings.h"
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
@@ -261,21 +262,48 @@ TEST_P(RecorridoPresupuestosEnMotores, AManagerMakesABudgetAndBringsItIntoATable
     EXPECT_EQ(lineasGuardadas(propia), QStringList{QStringLiteral("0301x3")});
     EXPECT_TRUE(lineasGuardadas(mesa).isEmpty());
 
-    // Paid through the payment screen: three quarters of 9,50 rounded once,
-    // the customer's discount not taken off again.
+    // One of the three paid first by the partial payment key: that first
+    // document serves the budget.
+    espera(QStringLiteral("FrmCobroParcial"), [&](QDialog &d) {
+        auto &parcial = static_cast<FrmCobroParcial &>(d);
+        espera(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
+            static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("1"));
+            static_cast<FrmCambiaCantidad &>(k).accept();
+        });
+        parcial.MarcaLineaParcial(0);
+        espera(QStringLiteral("FrmCobrar"), [&](QDialog &c) { pulsa(static_cast<FrmCobrar &>(c).CmdCobrar); });
+        pulsa(parcial.Command1);
+    });
+    pulsa(ventas().CmdParcial);
+    dialogos->verifyAllShown();
+    const db::Recordset primero = base().query(QStringLiteral("SELECT Documento, Importe FROM VentasSinZeta WHERE Tipo = 'T'"));
+    ASSERT_EQ(primero.recordCount(), 1);
+    const QString vendido = primero.text(QStringLiteral("Documento"));
+    EXPECT_TRUE(LeePresupuesto(*app, nuevo)->Cerrado);
+    EXPECT_EQ(LeePresupuesto(*app, nuevo)->DocAsociado, vendido);
+    EXPECT_EQ(lineasGuardadas(propia), QStringList{QStringLiteral("0301x2")});
+
+    // The rest through the payment screen: the parts add up to three
+    // quarters of 9,50 rounded once, the customer's discount not taken off
+    // again; the budget stays served by its first document.
     espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
         auto &cobrar = static_cast<FrmCobrar &>(d);
-        EXPECT_EQ(cobrar.Label1->caption(), QStringLiteral("7,13"));
+        EXPECT_EQ(ACentimos(cobrar.Label1->caption()) + ACentimos(primero.number(QStringLiteral("Importe"))), 713);
         pulsa(cobrar.CmdCobrar);
     });
     pulsa(ventas().CmdF12);
     dialogos->verifyAllShown();
-    const db::Recordset ticket = base().query(QStringLiteral("SELECT Documento, Importe, Cliente FROM VentasSinZeta WHERE Tipo = 'T'"));
-    ASSERT_EQ(ticket.recordCount(), 1);
-    EXPECT_DOUBLE_EQ(ticket.number(QStringLiteral("Importe")), 7.13);
-    EXPECT_EQ(ticket.text(QStringLiteral("Cliente")), QStringLiteral("1001"));
-    const QString vendido = ticket.text(QStringLiteral("Documento"));
-    EXPECT_TRUE(LeePresupuesto(*app, nuevo)->Cerrado);
+    db::Recordset ticket = base().query(QStringLiteral("SELECT Documento, Importe, Cliente FROM VentasSinZeta WHERE Tipo = 'T'"));
+    ASSERT_EQ(ticket.recordCount(), 2);
+    Centimos total = 0;
+    for (ticket.moveFirst(); !ticket.eof(); ticket.moveNext()) {
+        total += ACentimos(ticket.number(QStringLiteral("Importe")));
+        if (ticket.text(QStringLiteral("Documento")) == vendido) {
+            EXPECT_EQ(ticket.text(QStringLiteral("Cliente")), QStringLiteral("1001"));
+        }
+    }
+    EXPECT_EQ(total, 713);
+    EXPECT_TRUE(lineasGuardadas(propia).isEmpty());
     EXPECT_EQ(LeePresupuesto(*app, nuevo)->DocAsociado, vendido);
 
     // Brought again, it is refused before its lines are offered.
@@ -297,7 +325,7 @@ TEST_P(RecorridoPresupuestosEnMotores, AManagerMakesABudgetAndBringsItIntoATable
     QTest::mouseClick(ventas().CmdOpciones, Qt::LeftButton);
     dialogos->verifyAllShown();
     EXPECT_TRUE(lineasGuardadas(propia).isEmpty());
-    EXPECT_EQ(base().query(QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta")).value(0).toInt(), 2);
+    EXPECT_EQ(base().query(QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta")).value(0).toInt(), 3);
 }
 
 TEST_P(RecorridoPresupuestosEnMotores, ASetMenuBudgetBringsItsDishesAndBecomesADeliveryNoteAtTheTimeChosen)

@@ -13,6 +13,8 @@
 #include "backoffice/frm_mostrar_reservas.h"
 #include "backoffice/frm_reserva.h"
 #include "backoffice/reservas.h"
+#include "closing/frm_mov_caja.h"
+#include "closing/frm_x.h"
 #include "closing/informe_x.h"
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
@@ -46,6 +48,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
@@ -391,6 +394,65 @@ TEST_P(RecorridoReservasEnMotores, APrepaymentByCardIsChargedThroughTheTerminal)
                               {QStringLiteral("RESERVA %1").arg(numero)})
                      .isEmpty());
     EXPECT_EQ(CalculaModeloX(*app, caja).Entradas, antes.Entradas);
+
+    // The X of the day, printed from the closing key, counts the card
+    // prepayment as taken by card today, not as cash.
+    app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+    QFile(impresora).resize(0);
+    esperaClaveDeCierre(&FrmMovCaja::CmdX);
+    espera(QStringLiteral("FrmX"), [](QDialog &d) { static_cast<FrmX &>(d).Command1->click(); });
+    pulsa(ventas().CmdCierre);
+    dialogos->verifyAllShown();
+    {
+        QFile impreso(impresora);
+        ASSERT_TRUE(impreso.open(QIODevice::ReadOnly));
+        const QString x = QString::fromLatin1(impreso.readAll());
+        EXPECT_TRUE(x.contains(QStringLiteral("Prepagos de reservas"))) << x.toStdString();
+        static const QRegularExpression tarjeta(QStringLiteral("TARJETA +8,00 +0,00"));
+        EXPECT_TRUE(x.contains(tarjeta)) << x.toStdString();
+    }
+
+    // Cancelled from the book, it goes back to the card through the
+    // terminal, not out of the drawer.
+    espera(QStringLiteral("frmReserva"), [&](QDialog &d) {
+        auto &libro = static_cast<frmReserva &>(d);
+        espera(QStringLiteral("frmReservaBuscarReserva"), [&](QDialog &b) {
+            auto &busca = static_cast<frmReservaBuscarReserva &>(b);
+            for (const char *letra : {"V", "E", "R"})
+                for (ui::TouchButton *tecla : busca.FbTeclado)
+                    if (tecla->text() == QLatin1String(letra))
+                        pulsa(tecla);
+            busca.cmdBuscarCliente_Click();
+            ASSERT_EQ(busca.MesasHorarios->rowCount(), 2);
+            espera(QStringLiteral("FrmMostrarReservas"), [&](QDialog &m) {
+                esperaMensaje(QStringLiteral("¿Quiere acceder a esta reserva?"));
+                pulsa(static_cast<FrmMostrarReservas &>(m).SonicClickUltra2);
+            });
+            busca.MesasHorarios_Click(1);
+        });
+        pulsa(libro.btnBuscarReserva);
+        esperaMensaje(QStringLiteral("¿Desea cancelar la reserva?"));
+        teclado(QStringLiteral("No vienen"));
+        dialogos->expect(QStringLiteral("FrmMensaje"), nullptr);  // the card for the refund
+        dialogos->expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+        dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+            EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Prepago devuelto con TARJETA: 8,00"));
+            m.accept();
+        });
+        dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &m) { m.accept(); });
+        pulsa(libro.SonicClickUltra2);
+        pulsa(libro.cmdSalir);
+    });
+    QTest::mouseClick(ventas().Label5, Qt::LeftButton);
+    dialogos->verifyAllShown();
+    EXPECT_EQ(pasarela.conexiones(), 2);
+    EXPECT_EQ(PrepagoRetenido(*app, numero), 0);
+    const ModeloX despues = CalculaModeloX(*app, caja);
+    EXPECT_EQ(despues.Salidas, antes.Salidas);
+    ASSERT_FALSE(despues.Prepagos.isEmpty());
+    EXPECT_EQ(despues.Prepagos.last().Codigo, QStringLiteral("TAR"));
+    EXPECT_EQ(despues.Prepagos.last().Cobrado, 800);
+    EXPECT_EQ(despues.Prepagos.last().Devuelto, 800);
 }
 
 // A prepaid table paid as a split bill: the prepayment screen left, the

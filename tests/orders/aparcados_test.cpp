@@ -1,3 +1,4 @@
+#include "core/data_environment.h"
 #include "core/estado_mesas.h"
 #include "core/lineas_mesa.h"
 #include "orders/aparcados.h"
@@ -218,6 +219,38 @@ TEST_P(AparcadosTest, ATicketAlreadyBroughtBackChangesNothing)
     }
     EXPECT_EQ(mesa().text(QStringLiteral("Operador")), QStringLiteral("4"));
 }
+
+// Two tills bringing back the same parked ticket on the server: the second
+// waits on the first one's claim of its rows and, once that is committed,
+// is told the ticket is gone; its own table stays as it was.
+class AparcadosServidorTest : public AparcadosTest
+{
+};
+
+TEST_P(AparcadosServidorTest, OfTwoTillsBringingBackOneTicketOneGetsItAndTheOtherIsTold)
+{
+    aparcados({3});
+    db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Descripcion, MesaAbierta) VALUES ('6', 'Otra', ?)"), {false});
+    test::TestApp otra(connectionString());
+    db::Connection &esta = t->state<DataEnvironment>().Connection1().session();
+    esta.begin();
+    EXPECT_EQ(DevuelveAparcadoAMesa(t.app(), 3, QStringLiteral("5"), QStringLiteral("1"), 1, 0).Lineas, 1);
+    db::Connection &suya = otra->state<DataEnvironment>().Connection1().session();
+    suya.execute(QStringLiteral("SET lock_timeout = '300ms'"));
+    EXPECT_THROW(DevuelveAparcadoAMesa(otra.app(), 3, QStringLiteral("6"), QStringLiteral("1"), 1, 0), db::DbError);
+    esta.commit();
+    try {
+        DevuelveAparcadoAMesa(otra.app(), 3, QStringLiteral("6"), QStringLiteral("1"), 1, 0);
+        FAIL() << "a ticket came back twice";
+    } catch (const db::DbError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Datos borrados por otro usuario"));
+    }
+    EXPECT_TRUE(DameLineasMesa(otra.app(), QStringLiteral("6")).isEmpty());
+    EXPECT_EQ(DameLineasMesa(t.app(), QStringLiteral("5")).recordCount(), 1);
+    EXPECT_EQ(filas(3).recordCount(), 0);
+}
+
+TPV_SERVER_TEST_SUITE(AparcadosServidorTest);
 
 TEST_P(AparcadosTest, CountsListsAndTicketChanges)
 {

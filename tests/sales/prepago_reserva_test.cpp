@@ -25,6 +25,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_tarjeta.h"
 #include "state/estado_venta.h"
+#include "support/responde_mensaje.h"
 #include "support/till_test.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
@@ -217,6 +218,12 @@ TEST_P(PrepagoReservaTest, APrepaymentIsCountedOnceWhenTakenAppliedOnceAndPaidBa
     EXPECT_EQ(x.VentasContado, 300);
     EXPECT_EQ(x.TotalesContado, 1550);
     EXPECT_EQ(VentasCaja(x).Total, 1550);
+    // The prepayments of the day by method: the cash ones are the same
+    // movements, told apart, not added to the drawer a second time.
+    ASSERT_EQ(x.Prepagos.size(), 1);
+    EXPECT_EQ(x.Prepagos.first().Codigo, QStringLiteral("CON"));
+    EXPECT_EQ(x.Prepagos.first().Cobrado, 1750);
+    EXPECT_EQ(x.Prepagos.first().Devuelto, 500);
 
     // The Z counts the same, once: the next period starts from nothing.
     DatosCierreZ d;
@@ -233,8 +240,12 @@ TEST_P(PrepagoReservaTest, APrepaymentIsCountedOnceWhenTakenAppliedOnceAndPaidBa
     EXPECT_EQ(entradas, 1750);
     EXPECT_EQ(salidas, 500);
     EXPECT_EQ(z.Figuras.Teorico, 1550);
+    ASSERT_EQ(z.Figuras.X.Prepagos.size(), 1);
+    EXPECT_EQ(z.Figuras.X.Prepagos.first().Cobrado, 1750);
+    EXPECT_EQ(z.Figuras.X.Prepagos.first().Devuelto, 500);
     EXPECT_EQ(movimientos(), std::make_pair(Centimos(0), Centimos(0)));
     EXPECT_EQ(CalculaModeloX(t.app(), QStringLiteral("1")).VentasContado, 0);
+    EXPECT_TRUE(CalculaModeloX(t.app(), QStringLiteral("1")).Prepagos.isEmpty());
 }
 
 // A prepayment larger than the table's sale pays the whole sale; what it
@@ -421,9 +432,136 @@ TEST_P(PrepagoReservaTest, APrepaymentIsTakenByThePickedMethodAndRecordedWithIt)
     EXPECT_EQ(movimientos(), std::make_pair(Centimos(0), Centimos(0)));
     t.dialogs().verifyAllShown();
 
-    // Paid back on cancelling: in cash, from the drawer, recorded so.
+    // Paid back on cancelling by the method that took it: no drawer money.
     EXPECT_EQ(CancelaReserva(t.app(), transferencia.nReserva, QStringLiteral("no viene")), 700);
-    EXPECT_EQ(movimientos(), std::make_pair(Centimos(0), Centimos(700)));
+    EXPECT_EQ(movimientos(), std::make_pair(Centimos(0), Centimos(0)));
+    EXPECT_EQ(c().query(QStringLiteral("SELECT FormaPago FROM PrepagosReserva WHERE NReserva = ? AND Tipo = 'DEVOLUCION'"),
+                        {transferencia.nReserva})
+                  .text(QStringLiteral("FormaPago")),
+              QStringLiteral("TRF"));
+}
+
+// Takings by three methods are paid back by the methods that took them, the
+// last taking first: cash from the drawer, the card through the terminal
+// (a refund of unknown outcome settled before any other, never two), a
+// transfer recorded. The X and the Z count each taking and refund once, on
+// the day it happened, by its method.
+TEST_P(PrepagoReservaTest, ARefundGoesBackByTheMethodsThatTookItLastTakingFirst)
+{
+    c().execute(QStringLiteral("DELETE FROM FormasPago WHERE Codigo NOT IN ('CON', 'TAR')"));
+    c().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) VALUES "
+                               "('TRF', 'TRANSFERENCIA', 'F', 4)"));
+    CargaFormasCobro(t.app());
+    auto &st = t->state<EstadoTarjeta>();
+    st.ConPagoTarjetas = true;
+    st.EsperaConexionMs = st.EsperaRespuestaMs = 3000;
+    st.EsperaTrasRespuestaMs = 0;
+    CargaAjustesTarjeta(t.app());
+
+    Reserva r;
+    r.Fecha = QDate(2024, 3, 5);
+    r.Hora = QTime(21, 0);
+    r.DuracionMin = 60;
+    r.NombreCliente = QStringLiteral("Eva");
+    r.Mesa = QStringLiteral("2");
+    const auto toma = [&](Centimos total, const char *forma, Centimos importe) {
+        r.Prepago = total;
+        const PrepagoTomado tomado{QString::fromLatin1(forma), importe};
+        ASSERT_EQ(GrabaReserva(t.app(), r, true, true, nullptr, &tomado), ResultadoGrabaReserva::Grabada);
+    };
+    ASSERT_NO_FATAL_FAILURE(toma(1000, "TAR", 1000));
+    ASSERT_NO_FATAL_FAILURE(toma(1500, "CON", 500));
+    ASSERT_NO_FATAL_FAILURE(toma(1800, "TRF", 300));
+    const auto partes = [](const QList<DevolucionPrepago> &l) {
+        QStringList out;
+        for (const DevolucionPrepago &d : l)
+            out << d.Forma + u' ' + QString::number(d.Importe);
+        return out;
+    };
+
+    // Lowered by 2,00: from the last taking.
+    QList<DevolucionPrepago> devoluciones;
+    r.Prepago = 1600;
+    ASSERT_EQ(GrabaReserva(t.app(), r, true, true, nullptr, nullptr, &devoluciones), ResultadoGrabaReserva::Grabada);
+    EXPECT_EQ(partes(devoluciones), QStringList{QStringLiteral("TRF 200")});
+    // Cancelled: the rest, last taking first; only the cash leaves the drawer.
+    EXPECT_EQ(CancelaReserva(t.app(), r.nReserva, QStringLiteral("no viene"), true, &devoluciones), 1600);
+    EXPECT_EQ(partes(devoluciones), (QStringList{QStringLiteral("TRF 100"), QStringLiteral("CON 500"), QStringLiteral("TAR 1000")}));
+    EXPECT_EQ(movimientos(), std::make_pair(Centimos(500), Centimos(500)));
+    EXPECT_EQ(PrepagoRetenido(t.app(), r.nReserva), 0);
+
+    // The card part through the terminal: its answer is garbled (unknown),
+    // the operator tries again and confirms the first went through.
+    {
+        test::PasarelaFalsa rara(test::respuestaPasarela('?', "RARO"));
+        st.DatosPeticionTarjeta[1] = QString::number(rara.puerto());
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), nullptr);  // the card for the refund
+        t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &) {
+            EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("No se sabe si el terminal ha devuelto 10,00")));
+        });
+        test::RespondeMensaje(t, QStringLiteral("FrmMensaje"), QStringLiteral("¿Desea volver a pasar la tarjeta para la devolución?"));
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), nullptr);
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+            EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Hay una devolución con tarjeta de 10,00")));
+            d.accept();
+        });
+        EXPECT_TRUE(kCobroPrepagoVentas.EntregaDevolucionForma(t.app(), devoluciones.last(), r.nReserva));
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(rara.conexiones(), 1);
+        // Noted before the terminal was asked and closed once refunded:
+        // nothing left for the closing to tell.
+        EXPECT_EQ(c().query(QStringLiteral("SELECT Resolucion FROM OperacionesPendientesPago WHERE Referencia = ?"),
+                            {QStringLiteral("RESERVA %1").arg(r.nReserva)})
+                      .text(QStringLiteral("Resolucion")),
+                  QStringLiteral("ANOTADA"));
+        EXPECT_TRUE(DevolucionesSinDocumento(t.app()).empty());
+    }
+    // Refused by the card and left by the operator: told, and kept noted
+    // for the closing, never taken as refunded.
+    {
+        test::PasarelaFalsa denegada(test::respuestaPasarela('D', "DENEGADA"));
+        st.DatosPeticionTarjeta[1] = QString::number(denegada.puerto());
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), nullptr);
+        t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), nullptr);  // "Fallo al pasar la tarjeta"
+        test::RespondeMensaje(t, QStringLiteral("FrmMensaje"), QStringLiteral("¿Desea volver a pasar la tarjeta para la devolución?"),
+                              false);
+        test::RespondeMensaje(t, QStringLiteral("FrmMensaje"),
+                              QStringLiteral("La devolución de 3,00 con tarjeta de RESERVA %1 no está hecha: hágala desde el "
+                                             "terminal. Queda anotado para el cierre.")
+                                  .arg(r.nReserva));
+        EXPECT_FALSE(kCobroPrepagoVentas.EntregaDevolucionForma(t.app(), DevolucionPrepago{QStringLiteral("TAR"), 300, 1},
+                                                                r.nReserva));
+        t.dialogs().verifyAllShown();
+        const auto sinHacer = DevolucionesSinDocumento(t.app());
+        ASSERT_EQ(sinHacer.size(), 1u);
+        EXPECT_EQ(sinHacer.front().Centimos, 300);
+        EXPECT_EQ(sinHacer.front().Operacion, QStringLiteral("T"));
+    }
+    // The transfer is paid back by its own means; nothing through a peer.
+    EXPECT_TRUE(kCobroPrepagoVentas.EntregaDevolucionForma(t.app(), devoluciones.first(), r.nReserva));
+
+    // The X of the day: each method's takings and refunds; the drawer holds
+    // what the cash movements say.
+    const auto prepagos = [this] {
+        QStringList out;
+        for (const PrepagosFormaPago &p : CalculaModeloX(t.app(), QStringLiteral("1")).Prepagos)
+            out << p.Codigo + u' ' + QString::number(p.Cobrado) + u' ' + QString::number(p.Devuelto);
+        return out;
+    };
+    EXPECT_EQ(prepagos(), (QStringList{QStringLiteral("CON 500 500"), QStringLiteral("TAR 1000 1000"),
+                                       QStringLiteral("TRF 300 300")}));
+    EXPECT_EQ(CalculaModeloX(t.app(), QStringLiteral("1")).TotalesContado, 0);
+
+    // The Z counts them and closes them: the next period starts from none.
+    DatosCierreZ d;
+    d.CajaZeta = QStringLiteral("1");
+    d.NombreCajaZeta = QStringLiteral("TPV1");
+    d.FechaInicioSesion = QDateTime(QDate(2024, 3, 5), QTime(8, 0));
+    EXPECT_EQ(RealizaCierreCaja(t.app(), d).Figuras.X.Prepagos.size(), 3);
+    EXPECT_TRUE(prepagos().isEmpty());
+    EXPECT_EQ(c().query(QStringLiteral("SELECT COUNT(*) AS n FROM PrepagosReserva WHERE Z = 0")).integer(QStringLiteral("n")), 0);
 }
 
 // With a cash machine, the machine collects a prepayment taken in cash and

@@ -66,6 +66,7 @@ const QMap<QString, QStringList> kColumnasNuevas{
     {"cobros", {"idcobroprevision"}},
     {"previsiondepagos", {"formaspago", "idcobroprevision"}},
     {"tiposiva", {"codigorecargo"}},
+    {"prepagosreserva", {"z"}},
 };
 
 std::vector<db::SchemaTable> EsquemaAntiguo()
@@ -373,6 +374,19 @@ TEST_P(ActualizaEsquemaTest, TheCreditNoteKindIsAddedAtAnyStartThatLacksIt)
     EXPECT_TRUE(tieneColumna(QStringLiteral("VentasSinZeta"), QStringLiteral("Rectificacion")));
     EXPECT_TRUE(tieneColumna(QStringLiteral("Ventas"), QStringLiteral("Rectificacion")));
     EXPECT_TRUE(CreaCampoRectificacion(t.app()));
+}
+
+// Prepayment rows stored before the closings counted them are in no open
+// period: the next X must not count them again; rows of later takings are.
+TEST_P(ActualizaEsquemaTest, PrepaymentRowsAlreadyThereAreMarkedClosedWhenTheClosingMarkIsAdded)
+{
+    db().execute(QStringLiteral("INSERT INTO PrepagosReserva (NReserva, Tipo, Importe, FormaPago) VALUES (1, 'COBRO', 800, 'TAR')"));
+    ASSERT_FALSE(tieneColumna(QStringLiteral("PrepagosReserva"), QStringLiteral("Z")));
+    EXPECT_TRUE(CreaZetaPrepagos(t.app()));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT Z FROM PrepagosReserva WHERE NReserva = 1")), -1);
+    db().execute(QStringLiteral("INSERT INTO PrepagosReserva (NReserva, Tipo, Importe, FormaPago) VALUES (2, 'COBRO', 500, 'TAR')"));
+    EXPECT_TRUE(CreaZetaPrepagos(t.app()));
+    EXPECT_EQ(columna(QStringLiteral("SELECT Z FROM PrepagosReserva ORDER BY NReserva")), (QStringList{"-1", "0"}));
 }
 
 TEST_P(ActualizaEsquemaTest, AnUpToDateDatabaseRunsNoStep)
