@@ -25,7 +25,7 @@
 #include "sales/revision_menus.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_curso_actual.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "core/totales_documento.h"
 
 namespace tpv {
