@@ -37,7 +37,7 @@
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_impresion.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "support/test_database.h"
 #include "ui/touch_button.h"
 #include "sales/servicios_programa.h"

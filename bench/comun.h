@@ -18,7 +18,7 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -89,8 +89,8 @@ inline void preparaVenta(tpv::App &app, const QString &caja, const QString &mesa
     auto &imp = app.state<tpv::AjustesImpresion>();
     imp.ImprimeTicket = imp.ImprimeTicketFijo = imp.ImprimeContado = false;
     auto &venta = app.state<tpv::EstadoVenta>();
-    venta.CodigoOperadorActual = QStringLiteral("1");
-    venta.MesaActual = mesa;
+    venta.PonCodigoOperadorActual(QStringLiteral("1"));
+    venta.PonMesaActual(mesa);
 }
 
 // The sales screen's pending line as typed: `cantidad` of `codigo` at

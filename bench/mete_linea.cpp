@@ -26,7 +26,7 @@
 #include "state/ajustes_impresion.h"
 #include "ui/touch_button.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
 #include "support/test_database.h"
@@ -55,7 +55,7 @@ struct Caja : bench::Puesto {
         auto &ajCaja = app->state<tpv::AjustesCaja>();
         conexion.EsSqlServer = engine == Engine::PostgreSQL;
         ajCaja.CajaDefecto = QStringLiteral("1");
-        app->state<tpv::EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
+        app->state<tpv::EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
         tpv::RegistraServiciosPrograma(*app);
     }
 
@@ -63,9 +63,9 @@ struct Caja : bench::Puesto {
     void nuevaMesa()
     {
         auto &venta = app->state<tpv::EstadoVenta>();
-        venta.MesaActual = QString::number(++mesa);
-        venta.LineasTicket = {tpv::LineaTicket{}};
-        venta.SiguienteLinea = 1;
+        venta.PonMesaActual(QString::number(++mesa));
+        venta.SustituyeLineas({tpv::LineaTicket{}});
+        venta.PonSiguienteLinea(1);
     }
 
     void pendiente()

@@ -31,7 +31,7 @@
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/ajustes_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "ui/touch_button.h"
 
 #include <QCoreApplication>

@@ -24,7 +24,7 @@
 #include "state/estado_camaras.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/totales_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/identificacion_operador.h"
 #include "state/lineas_publicidad.h"
 #include "state/peticion_imprimir.h"
@@ -438,7 +438,7 @@ void FrmCamareroHuella::IdentificaOperador()
             // The listing shows the operator just identified.
             auto &venta = m_app.state<EstadoVenta>();
             const QString operador = venta.CodigoOperadorActual;
-            venta.CodigoOperadorActual = o.Codigo;
+            venta.PonCodigoOperadorActual(o.Codigo);
             auto &peticion = m_app.state<PeticionImprimir>();
             peticion.DetalleOperador = true;
             peticion.DetalleTodo = false;
@@ -448,7 +448,7 @@ void FrmCamareroHuella::IdentificaOperador()
                 m_app.dialogs().show(listado);
             }
             m_enDialogo = false;
-            venta.CodigoOperadorActual = operador;
+            venta.PonCodigoOperadorActual(operador);
             Text1->clear();
             return;
         }

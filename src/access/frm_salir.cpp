@@ -23,7 +23,7 @@
 #include "state/estado_cajon.h"
 #include "payment/programa_cajon.h"
 #include "printing/visor_cliente.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "services/programas_companeros.h"
 #include "state/ajustes_cajon_automatico.h"
 #include "state/ajustes_dispositivos.h"

@@ -14,7 +14,7 @@
 #include "platform/vb_format.h"
 #include "state/parametros_documentos.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/resultados_busqueda.h"
 #include "ui/colocados.h"
 #include "ui/redondea_formulario.h"
@@ -647,8 +647,6 @@ void FrmPresupuestos::EligeClientePresupuesto()
     TxtNombrecliente->setText(elegido->nombre);
     Text7->setText(textoCeldaPresupuesto(elegido->descuento));
     CargaTarifaCliente(elegido->tarifa);
-    // The e-mail of the budget starts from the chosen customer.
-    m_app.state<EstadoVenta>().ClienteActual = elegido->codigo;
 }
 
 void FrmPresupuestos::CargaTarifaCliente(const QString &tarifa)

@@ -15,7 +15,7 @@
 #include "core/registro_diario.h"
 #include "core/reservas_dia.h"
 #include "state/acciones_reservas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/resultados_busqueda.h"
 #include "ui/colocados.h"

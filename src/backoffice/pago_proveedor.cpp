@@ -16,7 +16,7 @@
 #include "state/ajustes_caja.h"
 #include "state/estado_dispositivos_inicio.h"
 #include "state/estado_cajon.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_cierre.h"
 #include "core/servicios.h"
 

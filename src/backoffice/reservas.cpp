@@ -11,7 +11,7 @@
 #include "state/ajustes_caja.h"
 #include "state/catalogo_cobros.h"
 #include "state/catalogo_mesas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 
 #include <algorithm>
 

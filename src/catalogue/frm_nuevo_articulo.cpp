@@ -8,7 +8,7 @@
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "platform/vb_format.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"

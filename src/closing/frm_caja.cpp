@@ -29,7 +29,7 @@
 #include "state/tipos_movimiento_caja.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_cajon.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_cierre.h"
 #include "state/parametros_cobro.h"
 #include "state/parametros_moneda.h"

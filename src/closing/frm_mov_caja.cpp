@@ -21,7 +21,7 @@
 #include "state/ajustes_conexion.h"
 #include "state/parametros_cobro.h"
 #include "state/estado_cajon.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "ui/colocados.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"

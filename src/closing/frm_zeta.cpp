@@ -14,7 +14,7 @@
 #include "state/estado_camaras.h"
 #include "services/eventos_camaras.h"
 #include "state/ajustes_caja.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_cierre.h"
 #include "state/parametros_cobro.h"
 

@@ -14,7 +14,7 @@
 #include "services/buzon_email.h"
 #include "services/eventos_camaras.h"
 #include "state/estado_camaras.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_cobro.h"
 #include "state/parametros_filas_creadas.h"
 #include "state/ajustes_caja.h"

@@ -13,7 +13,7 @@
 #include "printing/ruta_impresion.h"
 #include "printing/texto_impresora.h"
 #include "state/ajustes_impresoras.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 
 #include <tuple>
 

@@ -30,7 +30,7 @@
 #include "state/ajustes_caja.h"
 #include "state/estado_cajon.h"
 #include "state/estado_salida.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "core/servicios.h"
 #include "state/acciones_pantalla_ventas.h"
 
@@ -161,7 +161,7 @@ void CalculaEstadoSesion(App &app)
         // Nobody chosen: the till's default operator, whom the screen opens
         // with, is the one whose rights are asked.
         if (venta.CodigoOperadorActual.isEmpty())
-            venta.CodigoOperadorActual = app.state<AjustesCaja>().OperadorDefecto;
+            venta.PonCodigoOperadorActual(app.state<AjustesCaja>().OperadorDefecto);
         // Without the rights nothing opens the lock: said once, with the
         // ways out, instead of a notice at every round.
         if (!permisosParaSesion(app))
@@ -312,8 +312,8 @@ void Operador_Apertura(App &app, const QString &codigo)
         return;
     }
     auto &venta = app.state<EstadoVenta>();
-    venta.CodigoOperadorActual = rs.text(QStringLiteral("Codigo"));
-    venta.NombreOperadorActual = rs.text(QStringLiteral("Nombre"));
+    venta.PonCodigoOperadorActual(rs.text(QStringLiteral("Codigo")));
+    venta.PonNombreOperadorActual(rs.text(QStringLiteral("Nombre")));
     rs.close();
     const QString mesa = app.state<AjustesCaja>().MesaDefecto;
     if (!mesa.isEmpty())

@@ -10,7 +10,7 @@
 #include "platform/db_error.h"
 #include "platform/vb_format.h"
 #include "state/ajustes_caja.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 
 namespace tpv {
 

@@ -8,7 +8,7 @@
 #include "platform/db_error.h"
 #include "platform/statement_registry.h"
 #include "state/ajustes_caja.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 
 namespace tpv {
 

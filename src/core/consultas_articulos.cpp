@@ -6,7 +6,7 @@
 #include "core/data_environment.h"
 #include "core/errores.h"
 #include "core/registro_diario.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "core/franja_horaria.h"
 #include "state/catalogo_listas.h"
 #include "state/parametros_pantalla_ventas.h"

@@ -7,7 +7,7 @@
 #include "core/registro_diario.h"
 #include "state/estado_facturacion_certificada.h"
 #include "platform/command_catalog.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/ajustes_conexion.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "platform/statement_registry.h"
@@ -293,13 +293,13 @@ void CierraMesaSinLineas(App &app, const QString &mesa)
 void AnotaIvaMesa(App &app, const QString &mesa, const db::Recordset &fila)
 {
     auto &venta = app.state<EstadoVenta>();
-    venta.MesaFlagsIva.clear();
+    venta.PonMesaFlagsIva({});
     // A place without the flag is left to the row read at each use.
     if (fila.isEmpty() || fila.isNull(QStringLiteral("IvaIncluido")))
         return;
-    venta.IvaIncluidoLugarMesa = fila.yes(QStringLiteral("IvaIncluido"));
-    venta.DesactivaIvaMesa = !fila.isNull(QStringLiteral("DesactivaIva")) && fila.yes(QStringLiteral("DesactivaIva"));
-    venta.MesaFlagsIva = mesa;
+    venta.PonIvaIncluidoLugarMesa(fila.yes(QStringLiteral("IvaIncluido")));
+    venta.PonDesactivaIvaMesa(!fila.isNull(QStringLiteral("DesactivaIva")) && fila.yes(QStringLiteral("DesactivaIva")));
+    venta.PonMesaFlagsIva(mesa);
 }
 
 std::optional<bool> PreciosConIvaAnotados(App &app, const QString &mesa)

@@ -7,7 +7,7 @@
 #include "core/puntero_raton.h"
 #include "platform/statement_registry.h"
 #include "state/ajustes_caja.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 
 #include "platform/connection.h"
 

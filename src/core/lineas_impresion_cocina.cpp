@@ -1,7 +1,7 @@
 #include "core/lineas_impresion_cocina.h"
 
 #include "core/app.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 
 namespace tpv {
 
@@ -28,12 +28,12 @@ bool QuitaAvisosCocina(App &app)
 
 void QuitaLineasTipoI(App &app)
 {
-    auto &lineas = app.state<EstadoVenta>().LineasTicket;
+    const auto &lineas = app.state<EstadoVenta>().LineasTicket;
     QList<LineaTicket> quedan{LineaTicket{}};
     for (qsizetype i = 1; i < lineas.size(); ++i)
         if (!esAvisoCocina(lineas.at(i)))
             quedan.append(lineas.at(i));
-    lineas = std::move(quedan);
+    app.state<EstadoVenta>().SustituyeLineas(std::move(quedan));
 }
 
 } // namespace tpv

@@ -14,7 +14,7 @@
 #include "platform/command_catalog.h"
 #include "platform/schema.h"
 #include "platform/vb_format.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "core/lineas_impresion_cocina.h"
 #include "state/ajustes_conexion.h"
 #include "state/parametros_cocina.h"

@@ -11,7 +11,7 @@
 #include "platform/vb_format.h"
 #include "state/diseno_actual.h"
 #include "state/cobro_parcial.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresoras.h"
 #include "state/ajustes_pantalla_ventas.h"

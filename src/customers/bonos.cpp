@@ -5,7 +5,7 @@
 #include "core/errores.h"
 #include "core/registro_diario.h"
 #include "platform/statement_registry.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/impresion_bonos.h"
 #include "state/linea_ticket.h"
 #include "core/servicios.h"

@@ -6,7 +6,7 @@
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "customers/frm_clientes2.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_moneda.h"
 
 #include "ui/touch_button.h"

@@ -20,7 +20,7 @@
 #include "state/parametros_cobro.h"
 #include "state/parametros_documentos.h"
 #include "state/estado_facturacion_certificada.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 
 #include <QRegularExpression>
 

@@ -9,7 +9,7 @@
 #include "customers/busca_bonos.h"
 #include "customers/frm_busca_bono.h"
 #include "platform/vb_format.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
 #include "ui/colocados.h"

@@ -8,7 +8,7 @@
 #include "customers/canje_puntos.h"
 #include "customers/frm_clientes2.h"
 #include "state/estado_cliente_venta.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/pulsaciones.h"
 #include "ui/touch_button.h"

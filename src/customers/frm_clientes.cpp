@@ -14,7 +14,7 @@
 #include "customers/lista_clientes.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_cliente_venta.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -383,12 +383,12 @@ void frmClientes::Editar()
     }
     auto &venta = m_app.state<EstadoVenta>();
     const QString clienteVenta = venta.ClienteActual;
-    venta.ClienteActual = Rejilla->item(fila, kColumnaCodInterno)->text();
+    venta.PonClienteActual(Rejilla->item(fila, kColumnaCodInterno)->text());
     {
         FrmNuevoCliente ficha(m_app, this, ModoCliente::Edicion);
         m_app.dialogs().show(ficha);
     }
-    venta.ClienteActual = clienteVenta;
+    venta.PonClienteActual(clienteVenta);
     CambiaOrden(CmbOrdenar->currentIndex());
     Rejilla->setFocus();
 }
@@ -444,9 +444,9 @@ void frmClientes::accept()
     auto &venta = m_app.state<EstadoVenta>();
     auto &cliente = m_app.state<EstadoClienteVenta>();
     const double descuento = NumeroDeTexto(texto(5));
-    venta.ClienteActual = texto(kColumnaCodInterno);
-    venta.CodInternoCliente = texto(6).isEmpty() ? QStringLiteral("0") : texto(6);
-    venta.DescuentoActual = descuento;
+    venta.PonClienteActual(texto(kColumnaCodInterno));
+    venta.PonCodInternoCliente(texto(6).isEmpty() ? QStringLiteral("0") : texto(6));
+    venta.PonDescuentoActual(descuento);
     cliente.CodigoClienteVenta = texto(1).isEmpty() ? QStringLiteral("0") : texto(1);
     cliente.NombreClienteVenta = texto(2);
     cliente.DescuentoCliente = descuento;

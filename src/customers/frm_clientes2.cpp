@@ -10,7 +10,7 @@
 #include "customers/frm_consentimiento.h"
 #include "customers/frm_nuevo_cliente.h"
 #include "state/estado_cliente_venta.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "ui/rejilla.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -134,12 +134,12 @@ void FrmClientes2::Editar()
     }
     auto &venta = m_app.state<EstadoVenta>();
     const QString clienteVenta = venta.ClienteActual;
-    venta.ClienteActual = m_clientes.at(fila).CodInterno;
+    venta.PonClienteActual(m_clientes.at(fila).CodInterno);
     {
         FrmNuevoCliente ficha(m_app, this, ModoCliente::Edicion);
         m_app.dialogs().show(ficha);
     }
-    venta.ClienteActual = clienteVenta;
+    venta.PonClienteActual(clienteVenta);
     Buscar(TxtBuscar->text());
 }
 
@@ -184,9 +184,9 @@ void FrmClientes2::accept()
     const ClienteElegible &c = m_clientes.at(fila);
     auto &venta = m_app.state<EstadoVenta>();
     auto &cliente = m_app.state<EstadoClienteVenta>();
-    venta.ClienteActual = c.CodInterno;
-    venta.CodInternoCliente = c.Codigo.isEmpty() ? QStringLiteral("0") : c.Codigo;
-    venta.DescuentoActual = c.Descuento;
+    venta.PonClienteActual(c.CodInterno);
+    venta.PonCodInternoCliente(c.Codigo.isEmpty() ? QStringLiteral("0") : c.Codigo);
+    venta.PonDescuentoActual(c.Descuento);
     cliente.CodigoClienteVenta = c.Dni.isEmpty() ? QStringLiteral("0") : c.Dni;
     cliente.NombreClienteVenta = c.Nombre;
     cliente.DescuentoCliente = c.Descuento;

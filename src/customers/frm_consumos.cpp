@@ -7,7 +7,7 @@
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "platform/vb_format.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "ui/geometry.h"
 #include "ui/rejilla.h"

@@ -13,7 +13,7 @@
 #include "platform/vb_format.h"
 #include "state/estado_cliente_venta.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
@@ -374,15 +374,13 @@ void FrmCreaBono::BuscaCliente()
     // The picker sets the sale's customer; the voucher's holder is not the
     // sale's customer, so the sale keeps its own.
     auto &venta = m_app.state<EstadoVenta>();
-    const EstadoVenta ventaAntes = venta;
+    const DatosVenta ventaAntes = venta.Datos();
     const EstadoClienteVenta clienteAntes = m_app.state<EstadoClienteVenta>();
     if (FrmClientes2::pide(m_app, this).Elegido) {
         m_codCliente = venta.ClienteActual;
         Text4->setText(m_app.state<EstadoClienteVenta>().NombreClienteVenta);
     }
-    venta.ClienteActual = ventaAntes.ClienteActual;
-    venta.CodInternoCliente = ventaAntes.CodInternoCliente;
-    venta.DescuentoActual = ventaAntes.DescuentoActual;
+    venta.PonCliente(ventaAntes.ClienteActual, ventaAntes.CodInternoCliente, ventaAntes.DescuentoActual);
     m_app.state<EstadoClienteVenta>() = clienteAntes;
 }
 

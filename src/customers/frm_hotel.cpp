@@ -7,7 +7,7 @@
 #include "core/registro_diario.h"
 #include "core/totales_documento.h"
 #include "customers/base_hotel.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_cobro.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"

@@ -8,7 +8,7 @@
 #include "core/totales_documento.h"
 #include "customers/base_hotel.h"
 #include "platform/vb_format.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_cobro.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"

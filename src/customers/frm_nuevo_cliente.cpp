@@ -14,7 +14,7 @@
 #include "fiscal/reglas_ticketbai.h"
 #include "state/estado_cliente_venta.h"
 #include "state/estado_facturacion_certificada.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -518,9 +518,9 @@ void FrmNuevoCliente::AsignaClienteVenta(const QString &codigo)
     const std::optional<FichaCliente> f = leeClienteOLog(m_app, codigo);
     if (!f) {
         cliente.NombreClienteVenta = QStringLiteral("Clientes Varios");
-        venta.ClienteActual = QStringLiteral("0");
+        venta.PonClienteActual(QStringLiteral("0"));
         cliente.CodigoClienteVenta = QStringLiteral("0");
-        venta.DescuentoActual = 0;
+        venta.PonDescuentoActual(0);
         cliente.DescuentoCliente = 0;
         cliente.DireccionCliente = QStringLiteral("-");
         cliente.TelefonoCliente = QStringLiteral("-");
@@ -528,8 +528,8 @@ void FrmNuevoCliente::AsignaClienteVenta(const QString &codigo)
     }
     cliente.NombreClienteVenta = f->Nombre;
     cliente.CodigoClienteVenta = f->Dni;
-    venta.ClienteActual = f->CodInterno;
-    venta.DescuentoActual = NumeroDeTexto(f->Descuento);
+    venta.PonClienteActual(f->CodInterno);
+    venta.PonDescuentoActual(NumeroDeTexto(f->Descuento));
     cliente.DescuentoCliente = venta.DescuentoActual;
     cliente.DireccionCliente = f->Direccion;
     cliente.TelefonoCliente = f->Telefono;
@@ -642,13 +642,13 @@ bool FrmNuevoCliente::grabaFicha()
     if (m_modo == ModoCliente::Nuevo) {
         auto &venta = m_app.state<EstadoVenta>();
         auto &cliente = m_app.state<EstadoClienteVenta>();
-        venta.ClienteActual = Label10->text();
-        venta.CodInternoCliente = f.Codigo;
+        venta.PonClienteActual(Label10->text());
+        venta.PonCodInternoCliente(f.Codigo);
         cliente.CodigoClienteVenta = m_recogidos.dni;
         cliente.NombreClienteVenta = m_recogidos.nombre;
         cliente.DireccionCliente = txtNombre[2]->text();
         cliente.TelefonoCliente = txtNombre[9]->text();
-        venta.DescuentoActual = NumeroDeTexto(m_recogidos.descuento);
+        venta.PonDescuentoActual(NumeroDeTexto(m_recogidos.descuento));
         cliente.DescuentoCliente = venta.DescuentoActual;
         cliente.PuntosCliente = 0;
         cliente.SaldoCliente = 0;

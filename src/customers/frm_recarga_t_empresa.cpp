@@ -9,7 +9,7 @@
 #include "state/catalogo_cobros.h"
 #include "state/documento_impreso.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_moneda.h"
 #include "ui/touch_button.h"
 
@@ -132,11 +132,11 @@ void frmRecargaTEmpresa::MuestraDatosTarjeta()
 {
     const std::optional<double> valor = MuestraTarjetaRecarga(m_app, {lblCliente, lblNombre, lblSaldo, Label3}, m_tarjeta);
     if (!valor) {
-        m_app.state<EstadoVenta>().ClienteActual = QStringLiteral("0");
+        m_app.state<EstadoVenta>().PonClienteActual(QStringLiteral("0"));
         cmdAceptar->hide();
         return;
     }
-    m_app.state<EstadoVenta>().ClienteActual = m_tarjeta->CodInterno;
+    m_app.state<EstadoVenta>().PonClienteActual(m_tarjeta->CodInterno);
     if (RecargaConPuntos && !m_consulta) {
         lblRecarga->setText(FormateaDosDecimales(*valor));
         PVP = *valor;

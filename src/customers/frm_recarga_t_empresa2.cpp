@@ -10,7 +10,7 @@
 #include "customers/busca_bonos.h"
 #include "customers/busqueda_tarjeta_recarga.h"
 #include "platform/vb_format.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_moneda.h"
 #include "ui/touch_button.h"
 

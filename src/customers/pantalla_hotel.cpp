@@ -4,7 +4,7 @@
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "core/totales_documento.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "ui/colocados.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"

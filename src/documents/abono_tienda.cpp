@@ -9,7 +9,7 @@
 #include "documents/opciones.h"
 #include "platform/vb_format.h"
 #include "state/ajustes_caja.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 
 #include <QScopeGuard>
 

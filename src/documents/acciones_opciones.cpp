@@ -19,7 +19,7 @@
 #include "state/ajustes_impresion.h"
 #include "state/estado_facturacion_certificada.h"
 #include "state/estado_tarjeta.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "core/marca_cocina_lineas.h"
 #include "core/numeracion.h"
 #include "customers/frm_clientes2.h"
@@ -82,7 +82,7 @@ std::optional<QString> teclado(App &app, QWidget *parent, const QString &titulo,
 // The sale is left without customer.
 void sinCliente(App &app)
 {
-    app.state<EstadoVenta>().ClienteActual = QStringLiteral("0");
+    app.state<EstadoVenta>().PonClienteActual(QStringLiteral("0"));
     app.state<EstadoMesaAbierta>().ClienteDocumento = QStringLiteral("0");
     app.state<EstadoClienteVenta>().NombreClienteVenta.clear();
 }
@@ -146,7 +146,7 @@ FinAccionOpciones DescuentoMesaOpciones(App &app, QWidget *parent)
         Aviso(app, QStringLiteral("No se ha podido aplicar el descuento: ") + r.error());
         return {true, {}};
     }
-    venta.DescuentoActual = *valor;
+    venta.PonDescuentoActual(*valor);
     AvisoTemporal(app, QStringLiteral("Se aplica un descuento del ") + *texto + u'%');
     return {true, {}};
 }
@@ -286,8 +286,7 @@ FinAccionOpciones ReenviaOrdenCocina(App &app)
         return {};
     }
     app.state<EstadoPantallaVentas>().ReenvioCocina = true;
-    for (LineaTicket &l : venta.LineasTicket)
-        l.Cocina = false;
+    venta.CambiaLineas([](LineaTicket &l) { l.Cocina = false; });
     return {true, QStringLiteral("REENVIO")};
 }
 
@@ -325,7 +324,7 @@ FinAccionOpciones CambiaIvaMesa(App &app, IvaMesaOpciones &iva)
     iva.IvaDesactivado = nuevo;
     // The flags kept for the open table follow the stored row.
     if (venta.MesaFlagsIva == venta.MesaActual)
-        venta.DesactivaIvaMesa = desactiva;
+        venta.PonDesactivaIvaMesa(desactiva);
     return {true, QStringLiteral("CAMBIOIVA")};
 }
 

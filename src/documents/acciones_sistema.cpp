@@ -13,7 +13,7 @@
 #include "startup/recarga_parametros_locales.h"
 #include "startup/impresoras_remotas.h"
 #include "state/ajustes_caja.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/interruptores_inicio.h"
 
 #include <QFile>

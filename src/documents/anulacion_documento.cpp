@@ -29,7 +29,7 @@
 #include "state/estado_cajon.h"
 #include "state/estado_facturacion_certificada.h"
 #include "state/estado_tarjeta.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"

@@ -15,7 +15,7 @@
 #include "state/ajustes_impresion.h"
 #include "state/documento_impreso.h"
 #include "state/estado_camaras.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/lineas_impresion.h"
 #include "state/parametros_cobro.h"
 #include "state/parametros_cocina.h"

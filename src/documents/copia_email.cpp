@@ -16,7 +16,7 @@
 #include "printing/imprimir_documento.h"
 #include "services/buzon_email.h"
 #include "services/cola_correo.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -25,11 +25,16 @@ namespace tpv {
 
 QString PideDireccionesEmail(App &app, QWidget *parent)
 {
+    return PideDireccionesEmailCliente(app, parent, app.state<EstadoVenta>().ClienteActual);
+}
+
+QString PideDireccionesEmailCliente(App &app, QWidget *parent, const QString &cliente)
+{
     auto &d = app.state<EstadoDialogos>();
     const QString pregunta = d.TextoMensaje;
     // The customer's address, when it can be read, is offered first.
     const QString propuesta = IntentaPaso(app, QStringLiteral("DameEmailCliente "), [&] {
-                                  return DameEmailCliente(app, app.state<EstadoVenta>().ClienteActual);
+                                  return DameEmailCliente(app, cliente);
                               }).valorO(QString());
     QStringList aceptadas;
     bool todasValidas = true;

@@ -12,7 +12,10 @@ namespace tpv {
 // mas direcciónes?"). The accepted addresses joined by "#"; empty, after
 // "Direcciones de email no validas", when none was accepted or one is not
 // an address as ErrorDireccionCorreo checks it.
+// The address proposed is that of `cliente` ("0" none); without it, that
+// of the open sale's customer.
 QString PideDireccionesEmail(App &app, QWidget *parent);
+QString PideDireccionesEmailCliente(App &app, QWidget *parent, const QString &cliente);
 
 // How the hand-over of a document's PDF ended: the server took it
 // (Enviado), it waits in the mail queue (Pendiente) or the server refused

@@ -19,7 +19,7 @@
 #include "state/ajustes_caja.h"
 #include "state/catalogo_cobros.h"
 #include "state/estado_facturacion_certificada.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 
 #include <QHash>
 #include <QUuid>

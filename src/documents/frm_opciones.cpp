@@ -28,7 +28,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/ajustes_impresion.h"
 #include "state/estado_tarjeta.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"

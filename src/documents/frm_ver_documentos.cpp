@@ -21,7 +21,7 @@
 #include "state/estado_cajon.h"
 #include "state/estado_cliente_venta.h"
 #include "state/estado_facturacion_certificada.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -683,12 +683,12 @@ void FrmVerDocumentos::CambiaCliente()
                              + QStringLiteral(" Forma cobro ") + CmdFCobro->currentText()))
         return;
     // The picker chooses the sale's customer; the sale keeps its own.
-    const EstadoVenta ventaAntes = m_app.state<EstadoVenta>();
+    const DatosVenta ventaAntes = m_app.state<EstadoVenta>().Datos();
     const EstadoClienteVenta clienteAntes = m_app.state<EstadoClienteVenta>();
     const bool elegido = FrmClientes2::pide(m_app, this).Elegido;
     const QString cliente = m_app.state<EstadoVenta>().ClienteActual;
     const QString nombre = m_app.state<EstadoClienteVenta>().NombreClienteVenta;
-    m_app.state<EstadoVenta>() = ventaAntes;
+    m_app.state<EstadoVenta>().Restaura(ventaAntes);
     m_app.state<EstadoClienteVenta>() = clienteAntes;
     if (!elegido)
         return;

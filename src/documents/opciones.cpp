@@ -35,7 +35,7 @@
 #include "state/estado_cajon.h"
 #include "state/estado_cobro.h"
 #include "state/estado_facturacion_certificada.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/interruptores_inicio.h"
 #include "state/parametros_cobro.h"
 #include "state/parametros_cocina.h"
@@ -119,7 +119,7 @@ ResultadoOpciones MuestraOpciones(App &app, QWidget *parent, const QString &ulti
         resultado = DocumentosSinCierre(app, parent);
         break;
     case AccionOpciones::Salir:
-        app.state<EstadoVenta>().ClienteActual.clear();
+        app.state<EstadoVenta>().PonClienteActual({});
         break;
     case AccionOpciones::Fin:
         // A budget brought into the sale with its customer; several, as
@@ -353,7 +353,7 @@ bool RepiteDocumentoCajonCobro(App &app, const QString &Tipodocumento, const QSt
     const QString clienteDocumento = d.ClienteDocumento;
     const QList<LineaTicket> lineasAntes = lineas;
     const auto restaura = [&] {
-        venta.ClienteActual = clienteActual;
+        venta.PonClienteActual(clienteActual);
         d.ClienteDocumento = clienteDocumento;
         lineas = lineasAntes;
     };

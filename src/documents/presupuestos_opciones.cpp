@@ -10,6 +10,7 @@
 #include "core/avisos.h"
 #include "core/base_principal.h"
 #include "core/errores.h"
+#include "core/documento_presupuesto.h"
 #include "core/mensajes.h"
 #include "core/servicios.h"
 #include "customers/frm_clientes2.h"
@@ -26,7 +27,7 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cliente_venta.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -62,7 +63,7 @@ QStringList impresorasPresupuesto(App &app)
 std::optional<ClientePresupuesto> eligeClientePresupuesto(App &app, QWidget *parent)
 {
     // The picker writes the sale's customer; the sale keeps its own.
-    const EstadoVenta venta = app.state<EstadoVenta>();
+    const DatosVenta venta = app.state<EstadoVenta>().Datos();
     const EstadoClienteVenta cliente = app.state<EstadoClienteVenta>();
     const bool escogido = FrmClientes2::pide(app, parent).Elegido;
     std::optional<ClientePresupuesto> elegido;
@@ -74,7 +75,7 @@ std::optional<ClientePresupuesto> eligeClientePresupuesto(App &app, QWidget *par
             elegido = ClientePresupuesto{codigo, rs.text(QStringLiteral("Nombre")), rs.text(QStringLiteral("Telefono")),
                                          rs.number(QStringLiteral("Descuento")), rs.text(QStringLiteral("TarifaPresupuesto"))};
     }
-    app.state<EstadoVenta>() = venta;
+    app.state<EstadoVenta>().Restaura(venta);
     app.state<EstadoClienteVenta>() = cliente;
     return elegido;
 }
@@ -101,7 +102,12 @@ bool EnviaPresupuestoEmail(App &app, qint64 npre, QWidget *parent)
         for (const EntradaColaCorreo &e : pendientes)
             QuitaCorreoEnCola(app, e.id);
     }
-    const QString direcciones = PideDireccionesEmail(app, parent);
+    // The budget's own customer is proposed, never the open sale's.
+    const QString cliente = IntentaPaso(app, QStringLiteral("EnviaPresupuestoEmail "), [&] {
+                                const auto guardado = LeePresupuestoGuardado(app, npre);
+                                return guardado ? guardado->cliente : QStringLiteral("0");
+                            }).valorO(QStringLiteral("0"));
+    const QString direcciones = PideDireccionesEmailCliente(app, parent, cliente);
     if (direcciones.isEmpty())
         return false;
     const QString pdf = IntentaPaso(app, QStringLiteral("EnviaPresupuestoEmail "), [&] { return PdfPresupuesto(app, npre); })

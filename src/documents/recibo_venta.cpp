@@ -14,7 +14,7 @@
 #include "state/estado_facturacion_certificada.h"
 #include "state/estado_mesa_abierta.h"
 #include "state/estado_recever.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/lineas_impresion.h"
 
 #include <QDir>
@@ -42,7 +42,7 @@ public:
     {
         m_app.state<DocumentoImpreso>() = m_doc;
         m_app.state<EstadoLineasImpresion>().LineasImprimir = m_lineas;
-        m_app.state<EstadoVenta>().ClienteActual = m_cliente;
+        m_app.state<EstadoVenta>().PonClienteActual(m_cliente);
         m_app.state<EstadoMesaAbierta>().ClienteDocumento = m_clienteDocumento;
         m_app.state<EstadoFacturacionCertificada>().TicketBaiId = m_tbaiId;
         m_app.state<EstadoFacturacionCertificada>().TicketBaiQr = m_tbaiQr;

@@ -18,7 +18,7 @@
 #include "printing/spool_impresora.h"
 #include "state/acciones_venta_cocina.h"
 #include "state/estado_frm_modificar_linea.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "kitchen/impresoras_cocina.h"
 #include "kitchen/lugares_office.h"
 #include "kitchen/tickets_anulacion.h"

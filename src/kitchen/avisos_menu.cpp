@@ -28,7 +28,7 @@
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/despacho_cocina.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/formato_factura.h"
 #include "state/parametros_cocina.h"
 

@@ -39,7 +39,7 @@
 #include "printing/visor_totales.h"
 #include "services/eventos_camaras.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/acciones_venta_cocina.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_cocina.h"
@@ -59,7 +59,7 @@ namespace tpv {
 
 namespace {
 
-QList<LineaTicket> &lineasTicket(App &app) { return app.state<EstadoVenta>().LineasTicket; }
+const QList<LineaTicket> &lineasTicket(App &app) { return app.state<EstadoVenta>().LineasTicket; }
 
 bool esCodigoReparto(const QString &codigo)
 {
@@ -416,18 +416,18 @@ void parteOffice(App &app)
 void marcaEnviadas(App &app, const QStringList &fallidos)
 {
     const QString mesa = app.state<EstadoVenta>().MesaActual;
-    auto &lineas = lineasTicket(app);
+    auto &venta = app.state<EstadoVenta>();
+    const auto &lineas = venta.LineasTicket;
     if (fallidos.isEmpty()) {
         MarcaCocinaLineas(app, mesa, true, QString());
-        for (qsizetype i = 1; i < lineas.size(); ++i)
-            lineas[i].Cocina = true;
+        venta.CambiaLineas([](LineaTicket &l) { l.Cocina = true; });
         return;
     }
     for (qsizetype i = 1; i < lineas.size(); ++i) {
         if (lineas.at(i).Cocina || lineaRetenida(lineas.at(i), fallidos))
             continue;
         MarcaCocinaLineas(app, mesa, true, lineas.at(i).Nlinea);
-        lineas[i].Cocina = true;
+        venta.MarcaEnCocina(i);
     }
 }
 
@@ -605,11 +605,11 @@ void EnvioPreparacion(App &app, const AccionesEnvioCocina &acciones)
                     MeteArticuloReparto(app, app.state<ParametrosFilasCreadas>().CodigoReparto, mesa);
             }
             st.PreguntaLlevarHecha = true;
-            auto &hora = app.state<EstadoVenta>().HoraPreparacionPedido;
-            if (st.EnvioHoraPedir && hora.isEmpty()) {
+            auto &venta = app.state<EstadoVenta>();
+            if (st.EnvioHoraPedir && venta.HoraPreparacionPedido.isEmpty()) {
                 // Yes by itself after 10 seconds.
                 if (Dialog::pregunta(app, nullptr, QStringLiteral("¿Cambio hora preparación ?"), 10))
-                    hora = PideHoraPreparacion(app).value_or(QString());
+                    venta.PonHoraPreparacionPedido(PideHoraPreparacion(app).value_or(QString()));
             }
         }
         AseguraNumeroPedido(app, mesa);

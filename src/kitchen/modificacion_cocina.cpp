@@ -27,7 +27,7 @@
 #include "state/ajustes_cocina.h"
 #include "state/ajustes_conexion.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_cocina.h"
 
 namespace tpv {

@@ -17,7 +17,7 @@
 #include "orders/mesa_abierta.h"
 #include "kitchen/impresoras_cocina.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/parametros_cocina.h"
 

@@ -35,7 +35,7 @@
 #include "state/estado_envio_cocina.h"
 #include "state/estado_mesa_abierta.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_cocina.h"
 #include "core/servicios.h"
 

@@ -29,7 +29,7 @@
 #include "kitchen/impresoras_cocina.h"
 #include "kitchen/salida_ticket_cocina.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_cocina.h"
 #include "state/ajustes_impresion.h"
@@ -491,7 +491,8 @@ bool ImprimirCocinaPuertoDirecto(App &app, const QString &codigo, const QString 
 
 bool ImprimirCocinaPuertoPartes(App &app, const ImpresoraRemota &p)
 {
-    auto &lineas = app.state<EstadoVenta>().LineasTicket;
+    auto &venta = app.state<EstadoVenta>();
+    const auto &lineas = venta.LineasTicket;
     const FlagsCocina flags(app);
     const auto pendiente = [&](const LineaTicket &l) { return !l.Cocina && !flags.enCocina(l.Nlinea); };
     bool alguna = false;
@@ -535,9 +536,10 @@ bool ImprimirCocinaPuertoPartes(App &app, const ImpresoraRemota &p)
                 Espera(1000);
             bool tomada = false;
             // The line this ticket takes, then the "W" lines an "F" carries.
-            const auto toma = [&](qsizetype k, const QString &texto) {
-                LineaTicket &l = lineas[k];
-                l.Cocina = true;
+            // The text by value: marking the line may detach the list it came from.
+            const auto toma = [&](qsizetype k, const QString texto) {
+                venta.MarcaEnCocina(k);
+                const LineaTicket &l = lineas.at(k);
                 tomada = true;
                 ++numero;
                 s.linea(ConvierteAcentos(CantidadTicketCocina(l.Cantidad) + QStringLiteral("  ") + texto));
@@ -546,8 +548,8 @@ bool ImprimirCocinaPuertoPartes(App &app, const ImpresoraRemota &p)
                 if (l.TipoArticulo != u"F")
                     return;
                 for (qsizetype j = k + 1; j < lineas.size() && lineas.at(j).TipoArticulo == u"W"; ++j) {
-                    LineaTicket &w = lineas[j];
-                    w.Cocina = true;
+                    venta.MarcaEnCocina(j);
+                    const LineaTicket &w = lineas.at(j);
                     s.linea(ConvierteAcentos(CantidadTicketCocina(w.Cantidad) + QStringLiteral("  ") + w.Descripcion));
                     for (const QString &q : CalificadoresTicketCocina(app, w))
                         s.linea(QStringLiteral("   > ") + q);

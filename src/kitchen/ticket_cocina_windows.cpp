@@ -23,7 +23,7 @@
 #include "printing/impresora_pdf.h"
 #include "printing/impresoras_sistema.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_pantalla_ventas.h"

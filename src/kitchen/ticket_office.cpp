@@ -26,7 +26,7 @@
 #include "kitchen/salida_ticket_cocina.h"
 #include "printing/impresoras_sistema.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/ajustes_cocina.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_pantalla_ventas.h"

@@ -28,7 +28,7 @@
 #include "printing/texto_impresora.h"
 #include "state/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "kitchen/impresoras_cocina.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_cocina.h"

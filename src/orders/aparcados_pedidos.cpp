@@ -17,7 +17,7 @@
 #include "state/ajustes_caja.h"
 #include "state/interruptores_inicio.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "core/mensajes.h"
 #include "core/servicios.h"
 
@@ -235,7 +235,7 @@ bool AparcarPedido(App &app)
     bool aparcado = false;
     try {
         AparcaPedidoMesa(app, pedido);
-        venta.ClienteActual = QStringLiteral("0");
+        venta.PonClienteActual(QStringLiteral("0"));
         app.state<EstadoMesaAbierta>().ClienteDocumento = QStringLiteral("0");
         app.state<EstadoPantallaVentas>().LineaActual = 0;
         aparcado = true;

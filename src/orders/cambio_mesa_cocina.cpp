@@ -21,7 +21,7 @@
 #include "state/ajustes_cocina.h"
 #include "state/ajustes_impresion.h"
 #include "state/despacho_cocina.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_documentos.h"
 

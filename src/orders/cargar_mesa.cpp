@@ -16,7 +16,7 @@
 #include "core/registro_diario.h"
 #include "platform/command_catalog.h"
 #include "platform/vb_format.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_pantalla_ventas.h"
 
@@ -205,9 +205,9 @@ void leeEstadoImpreso(App &app, const QString &mesa)
     const QString comando = QStringLiteral("Impreso");
     // A table whose state cannot be read is taken as not printed rather
     // than keeping the previous table's ticket number.
-    venta.MesaImpresa = false;
-    venta.NumeroTicketMesa.clear();
-    venta.MesaFlagsIva.clear();
+    venta.PonMesaImpresa(false);
+    venta.PonNumeroTicketMesa({});
+    venta.PonMesaFlagsIva({});
     pasoCargarMesa(app, Cargador::Mesa, [&] {
         if (de.rs(comando).isOpen())
             de.rs(comando).close();
@@ -218,10 +218,10 @@ void leeEstadoImpreso(App &app, const QString &mesa)
         AnotaIvaMesa(app, mesa, rs);
         if (!rs.yes(QStringLiteral("Impreso")))
             return;
-        venta.MesaImpresa = true;
+        venta.PonMesaImpresa(true);
         const QString norden = rs.text(QStringLiteral("Norden"));
         if (norden.size() > 1 && norden.startsWith(u'T'))
-            venta.NumeroTicketMesa = norden.mid(2);
+            venta.PonNumeroTicketMesa(norden.mid(2));
     });
     if (de.rs(comando).isOpen())
         de.rs(comando).close();
@@ -244,19 +244,20 @@ void cargaLineas(App &app, Cargador cargador, const QString &mesa)
     const bool leidas = pasoCargarMesa(app, cargador, [&] { rs = DameLineasMesa(app, mesa); });
     const int filas = leidas ? rs.recordCount() : 0;
 
-    venta.LineasTicket = QList<LineaTicket>(filas + 1);
-    venta.HayLineasEscandallo = false;
+    venta.SustituyeLineas(QList<LineaTicket>(filas + 1));
+    venta.PonHayLineasEscandallo(false);
     const std::span<const Campo> orden =
         cargador == Cargador::Mesa ? std::span<const Campo>(kOrdenMesa) : std::span<const Campo>(kOrdenParking);
     for (int i = 1; i <= filas; ++i) {
         rs.setPosition(i - 1);
-        LineaTicket &linea = venta.LineasTicket[i];
-        for (const Campo campo : orden)
-            pasoCargarMesa(app, cargador, [&] { cargaCampo(app, cargador, campo, rs, linea); });
-        if (linea.TipoArticulo == u"K")
-            venta.HayLineasEscandallo = true;
+        venta.CambiaLinea(i, [&](LineaTicket &linea) {
+            for (const Campo campo : orden)
+                pasoCargarMesa(app, cargador, [&] { cargaCampo(app, cargador, campo, rs, linea); });
+        });
+        if (venta.LineasTicket.at(i).TipoArticulo == u"K")
+            venta.PonHayLineasEscandallo(true);
     }
-    venta.SiguienteLinea = filas + 1;
+    venta.PonSiguienteLinea(filas + 1);
 
     if (cargador == Cargador::Parking && leidas && filas == 0 && !app.state<AjustesPantallaVentas>().OperadorGrafico)
         CmdOperador_click(app);

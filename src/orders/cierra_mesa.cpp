@@ -12,7 +12,7 @@
 #include "platform/db_error.h"
 #include "platform/statement_registry.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/ajustes_conexion.h"
 
@@ -119,7 +119,7 @@ void MarcaOrdenesImpresas(App &app, const QString &mesa)
 
 void CierraMesa(App &app, const QString &mesa)
 {
-    app.state<EstadoVenta>().HoraPreparacionPedido.clear();
+    app.state<EstadoVenta>().PonHoraPreparacionPedido({});
     // A lost connection is reopened and the whole closing run again; a
     // reconnection that keeps failing gives up after a few rounds.
     for (int intento = 0;; ++intento) {

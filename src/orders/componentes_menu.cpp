@@ -4,7 +4,7 @@
 #include "core/error_programa.h"
 #include "core/registro_diario.h"
 #include "platform/vb_format.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 
 #include <cmath>
 #include <limits>

@@ -15,7 +15,7 @@
 #include "printing/frm_imprimir.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "ui/frm_dibujos_mesas.h"

@@ -21,7 +21,7 @@
 #include "state/catalogo_cobros.h"
 #include "state/estado_cajon.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/estado_pedido_cliente.h"
 #include "state/peticion_imprimir.h"
 #include "ui/frm_dibujos_mesas.h"
@@ -662,9 +662,9 @@ void FrmAparcadosPedidos::CambiaRepartidor()
         return;
     // Leaving the picker without a choice changes nothing.
     const QString antes = m_app.state<EstadoVenta>().CodigoOperadorActual;
-    m_app.state<EstadoVenta>().CodigoOperadorActual.clear();
+    m_app.state<EstadoVenta>().PonCodigoOperadorActual({});
     const QString codigo = eligeOperador(fpBtn1);
-    m_app.state<EstadoVenta>().CodigoOperadorActual = antes;
+    m_app.state<EstadoVenta>().PonCodigoOperadorActual(antes);
     if (codigo.isEmpty() || codigo == u"-99")
         return;
     RepartidorNuevo = codigo;
@@ -701,7 +701,7 @@ void FrmAparcadosPedidos::CambiaHora()
     if (actual.isEmpty())
         actual = m_app.clock().time().toString(QStringLiteral("HH:mm"));
     const QString hora = PideHoraPedido(m_app, actual);
-    m_app.state<EstadoVenta>().HoraPreparacionPedido = hora;
+    m_app.state<EstadoVenta>().PonHoraPreparacionPedido(hora);
     for (int r = 0; r < Aparcados->rowCount(); ++r)
         marca(r, false);
     IntentaPaso(m_app, QStringLiteral("GrabaHoraPedido "), [&] { GrabaHoraPedido(m_app, hora, aparcado); });

@@ -12,7 +12,7 @@
 #include "orders/panel_avisos.h"
 #include "printing/frm_imprimir.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "ui/touch_button.h"
 
 #include <QLabel>

@@ -12,7 +12,7 @@
 #include "state/estado_envio_cocina.h"
 #include "state/estado_cliente_venta.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_moneda.h"
 #include "state/estado_pedido_cliente.h"
 #include "ui/frm_cambia_cantidad.h"
@@ -153,7 +153,7 @@ FrmMensajeClienteSeleccionado::FrmMensajeClienteSeleccionado(App &app, QWidget *
 
     // The load.
     Label13->clear();
-    venta.HoraPreparacionPedido.clear();
+    venta.PonHoraPreparacionPedido({});
     EditandoCliente = false;
     const bool pedirHora = kAjusteEnvioHoraPedir.lee(app) == u"S";
     app.state<EstadoEnvioCocina>().EnvioHoraPedir = pedirHora;
@@ -282,8 +282,8 @@ void FrmMensajeClienteSeleccionado::AceptarCliente_Click()
         cliente.NombreClienteVenta = datos.Nombre;
         cliente.DireccionCliente = datos.Direccion;
         cliente.TelefonoCliente = datos.Telefono;
-        venta.DescuentoActual = datos.Descuento;
-        venta.CodInternoCliente = datos.Codigo;
+        venta.PonDescuentoActual(datos.Descuento);
+        venta.PonCodInternoCliente(datos.Codigo);
         m_app.state<EstadoPedidoCliente>().ObservacionesCliente = datos.Observaciones;
     }
     m_aceptado = true;
@@ -338,7 +338,7 @@ void FrmMensajeClienteSeleccionado::HoraPedido_Click()
     const QString inicial = Label13->text().isEmpty() ? m_app.clock().time().toString(QStringLiteral("HH:mm"))
                                                       : Label13->text();
     const QString hora = PideHoraPedido(m_app, inicial);
-    m_app.state<EstadoVenta>().HoraPreparacionPedido = hora;
+    m_app.state<EstadoVenta>().PonHoraPreparacionPedido(hora);
     Label13->setText(hora);
     Label13->setVisible(!hora.isEmpty());
 }

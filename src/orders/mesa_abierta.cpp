@@ -17,7 +17,7 @@
 #include "platform/db_error.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/ajustes_caja.h"
 #include "state/parametros_filas_creadas.h"
 #include "platform/statement_registry.h"
@@ -70,10 +70,11 @@ void AñadeCalificadores2(App &app)
             EscribeLog(app, QStringLiteral("AñadeCalificadores2") + QStringLiteral("Subíndice fuera del intervalo"));
             continue;
         }
-        LineaTicket &linea = venta.LineasTicket[actual];
-        short *campos[] = {nullptr, &linea.Calificador1, &linea.Calificador2, &linea.Calificador3,
-                           &linea.Calificador4, &linea.Calificador5};
-        *campos[i] = pantalla.CalificadoresPendientes[i];
+        venta.CambiaLinea(actual, [&](LineaTicket &linea) {
+            short *campos[] = {nullptr, &linea.Calificador1, &linea.Calificador2, &linea.Calificador3,
+                               &linea.Calificador4, &linea.Calificador5};
+            *campos[i] = pantalla.CalificadoresPendientes[i];
+        });
     }
 }
 

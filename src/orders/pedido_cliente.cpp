@@ -22,7 +22,7 @@
 #include "state/estado_cobro.h"
 #include "state/estado_mesa_abierta.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_cocina.h"
 #include "state/estado_pedido_cliente.h"
 
@@ -88,7 +88,7 @@ namespace {
 void abandonaPedido(App &app, const PasosPedidoCliente &pasos)
 {
     AvisoTemporal(app, QStringLiteral("Se anula Pedido cliente"));
-    app.state<EstadoVenta>().ClienteActual = QStringLiteral("0");
+    app.state<EstadoVenta>().PonClienteActual(QStringLiteral("0"));
     app.state<EstadoMesaAbierta>().ClienteDocumento = QStringLiteral("0");
     app.state<EstadoClienteVenta>().NombreClienteVenta.clear();
     if (pasos.cambiomesa)

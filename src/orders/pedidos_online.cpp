@@ -15,7 +15,7 @@
 #include "services/conector_pedidos_online.h"
 #include "state/ajustes_caja.h"
 #include "state/despacho_cocina.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_filas_creadas.h"
 
 #include <QDateTime>

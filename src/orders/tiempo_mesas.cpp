@@ -9,7 +9,7 @@
 #include "core/registro_diario.h"
 #include "core/totales_documento.h"
 #include "state/acciones_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "startup/conexion_principal.h"
 #include "platform/statement_registry.h"
 #include "core/servicios.h"
@@ -107,7 +107,8 @@ bool FueraDeTiempo(const QTime &inicio, const QTime &fin, const QTime &ahora)
 
 void RecalculaMesa(App &app)
 {
-    auto &lineas = app.state<EstadoVenta>().LineasTicket;
+    auto &venta = app.state<EstadoVenta>();
+    const auto &lineas = venta.LineasTicket;
     bool cambiado = false;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
         if (lineas.at(i).TipoArticulo != u"J")
@@ -116,7 +117,7 @@ void RecalculaMesa(App &app)
             try {
                 LineaTicket copia = lineas.at(i);
                 if (recalculaLinea(app, copia)) {
-                    lineas[i] = copia;
+                    venta.PonLinea(i, copia);
                     cambiado = true;
                 }
                 break;

@@ -17,7 +17,7 @@
 #include "printing/pagina_recibo.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresoras.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 
 
 #include <stdexcept>

@@ -5,7 +5,7 @@
 #include "core/data_environment.h"
 #include "platform/statement_registry.h"
 #include "state/estado_cliente_venta.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 
 #include <cmath>
 
@@ -70,9 +70,9 @@ void PonClienteTarjeta(App &app, const ClienteCobro &c, const QString &tarjeta)
 {
     auto &venta = app.state<EstadoVenta>();
     auto &cliente = app.state<EstadoClienteVenta>();
-    venta.ClienteActual = c.CodInterno;
-    venta.CodInternoCliente = tarjeta;
-    venta.DescuentoActual = c.Descuento;
+    venta.PonClienteActual(c.CodInterno);
+    venta.PonCodInternoCliente(tarjeta);
+    venta.PonDescuentoActual(c.Descuento);
     cliente.CodigoClienteVenta = c.Dni.isEmpty() ? QStringLiteral("0") : c.Dni;
     cliente.NombreClienteVenta = c.Nombre;
     cliente.DescuentoCliente = c.Descuento;
@@ -83,9 +83,9 @@ void QuitaClienteTarjeta(App &app)
 {
     auto &venta = app.state<EstadoVenta>();
     auto &cliente = app.state<EstadoClienteVenta>();
-    venta.ClienteActual.clear();
-    venta.CodInternoCliente = QStringLiteral("0");
-    venta.DescuentoActual = 0;
+    venta.PonClienteActual({});
+    venta.PonCodInternoCliente(QStringLiteral("0"));
+    venta.PonDescuentoActual(0);
     cliente.CodigoClienteVenta = QStringLiteral("0");
     cliente.NombreClienteVenta.clear();
     cliente.PuntosCliente = 0;

@@ -13,7 +13,7 @@
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
 #include "state/estado_cajon.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_moneda.h"
 
 #include <QLocale>

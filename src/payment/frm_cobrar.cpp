@@ -30,7 +30,7 @@
 #include "state/estado_cobro.h"
 #include "state/estado_facturacion_certificada.h"
 #include "state/estado_recever.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "ui/colocados.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
@@ -333,7 +333,7 @@ void FrmCobrar::showEvent(QShowEvent *event)
     CmdCobrar->show();
     cmdSalir->setVisible(!PAgoParcial);
     if (!Inicializar) {
-        m_app.state<EstadoVenta>().AplicaRecargoEquivalencia = false;
+        m_app.state<EstadoVenta>().PonAplicaRecargoEquivalencia(false);
         IntentaPaso(m_app, QStringLiteral("PreparaPantallaCobro "), [&] { PreparaPantallaCobro(); });
         MarcaTipoYFormaCobro();
         // QR payments already received for the assigned document settle
@@ -440,17 +440,17 @@ void FrmCobrar::PreparaPantallaCobro()
         cliente.DescuentoCliente = c.Descuento;
         cliente.PuntosCliente = c.Puntos;
         cliente.SaldoCliente = c.SaldoActual;
-        venta.CodInternoCliente = c.Codigo.isEmpty() ? QStringLiteral("0") : c.Codigo;
+        venta.PonCodInternoCliente(c.Codigo.isEmpty() ? QStringLiteral("0") : c.Codigo);
         // A budget's lines carry its customer's discount already.
-        venta.DescuentoActual = PresupuestoDeMesa(venta.MesaActual) != 0 ? 0 : c.Descuento;
+        venta.PonDescuentoActual(PresupuestoDeMesa(venta.MesaActual) != 0 ? 0 : c.Descuento);
         muestraCliente();
         if (m_app.state<ParametrosPantallaVentas>().UsarOfertas)
             m_clienteConOferta = DameOfertasCliente(m_app, venta.ClienteActual).size() > 1;
     } else {
-        venta.ClienteActual.clear();
+        venta.PonClienteActual({});
         // No customer's name or points from an earlier sale stay behind.
         m_app.state<EstadoClienteVenta>() = EstadoClienteVenta{};
-        venta.DescuentoActual = DescuentoMesa(m_app, venta.MesaActual);
+        venta.PonDescuentoActual(DescuentoMesa(m_app, venta.MesaActual));
     }
     calculaImporteVenta();
     doc.EntregadoDocumento = 0;
@@ -483,14 +483,14 @@ void FrmCobrar::calculaImporteVenta()
     auto &venta = m_app.state<EstadoVenta>();
     const double descuento = std::max(venta.DescuentoActual, DameDescuentoGlobal(m_app));
     if (!m_lineasAlAbrir.isEmpty())
-        venta.LineasTicket = m_lineasAlAbrir;
-    venta.LineasTicket << m_lineasVale;
-    venta.DescuentoActual = 0;
+        venta.SustituyeLineas(m_lineasAlAbrir);
+    venta.AnadeAlFinal(m_lineasVale);
+    venta.PonDescuentoActual(0);
     if (m_app.state<ParametrosPantallaVentas>().UsarOfertas)
         AplicaOfertasVenta(m_app);
     // The amount to pay and the discount's amount come from the one totals
     // calculation, as the stored document will.
-    venta.DescuentoActual = descuento;
+    venta.PonDescuentoActual(descuento);
     AplicaRecargoCliente();
     CalculaTotalesVenta(m_app, ComoTaIva);
     m_sesion.CambiaTotal(cobro.TotalACobrar);
@@ -517,7 +517,7 @@ void FrmCobrar::AplicaRecargoCliente()
     } else {
         LblClientes->clear();
     }
-    venta.AplicaRecargoEquivalencia = recargo;
+    venta.PonAplicaRecargoEquivalencia(recargo);
     QPalette p = LblClientes->palette();
     p.setColor(QPalette::WindowText, recargo ? QColor(255, 0, 0) : QColor(255, 255, 255));
     LblClientes->setPalette(p);
@@ -538,9 +538,9 @@ void FrmCobrar::quitaCliente()
 {
     auto &venta = m_app.state<EstadoVenta>();
     auto &cliente = m_app.state<EstadoClienteVenta>();
-    venta.ClienteActual.clear();
-    venta.CodInternoCliente = QStringLiteral("0");
-    venta.DescuentoActual = 0;
+    venta.PonClienteActual({});
+    venta.PonCodInternoCliente(QStringLiteral("0"));
+    venta.PonDescuentoActual(0);
     cliente.CodigoClienteVenta = QStringLiteral("0");
     cliente.NombreClienteVenta.clear();
     LblClientes->clear();
@@ -552,7 +552,7 @@ void FrmCobrar::CmdClientes_Click()
     m_botonPulsado = true;
     auto &venta = m_app.state<EstadoVenta>();
     auto &cliente = m_app.state<EstadoClienteVenta>();
-    venta.AplicaRecargoEquivalencia = false;
+    venta.PonAplicaRecargoEquivalencia(false);
     if (m_clienteConOferta) {
         // The customer's offers have taken the lines: a change starts over.
         Aviso(m_app, QStringLiteral("No se puede cambiar otra vez de cliente") + CRFrmCobrar
@@ -565,7 +565,7 @@ void FrmCobrar::CmdClientes_Click()
         return;
     }
     try {
-        venta.DescuentoActual = 0;
+        venta.PonDescuentoActual(0);
         const bool elegido = FrmClientes2::pide(m_app, this).Elegido;
         if (elegido && m_app.state<EstadoFacturacionCertificada>().FacturacionCertificada
             && !CompruebaNifCliente(m_app, cliente.CodigoClienteVenta, venta.ClienteActual)) {
@@ -596,7 +596,7 @@ void FrmCobrar::CmdPax_Click()
     const ResultadoCambiaCantidad tecleado = FrmCambiaCantidad::pide(
         m_app, this, QStringLiteral("Cambio de comensales"), venta.ComensalesActual, QStringLiteral("NONEGATIVOSNOCANCELAR"));
     const double comensales = fmt::parseNumber(tecleado.Valor).value_or(0);
-    venta.ComensalesActual = comensales <= 0 ? QStringLiteral("0") : QString::number(std::floor(comensales));
+    venta.PonComensalesActual(comensales <= 0 ? QStringLiteral("0") : QString::number(std::floor(comensales)));
     if (comensales > 1)
         Label10->setText(conSaltos(QStringLiteral("Importe unitario ") + CRFrmCobrar
                                    + FormateaCentimos(ACentimos(DeCentimos(m_sesion.TotalCentimos()) / std::floor(comensales)))
@@ -624,11 +624,11 @@ void FrmCobrar::RestauraCobro()
     auto &venta = m_app.state<EstadoVenta>();
     // Nothing to put back when the screen was never prepared.
     if (!m_lineasAlAbrir.isEmpty()) {
-        venta.LineasTicket = m_lineasAlAbrir;
-        venta.ClienteActual = m_clienteAlAbrir;
-        venta.CodInternoCliente = m_tarjetaAlAbrir;
+        venta.SustituyeLineas(m_lineasAlAbrir);
+        venta.PonClienteActual(m_clienteAlAbrir);
+        venta.PonCodInternoCliente(m_tarjetaAlAbrir);
     }
-    venta.DescuentoActual = 0;
+    venta.PonDescuentoActual(0);
     m_app.state<EstadoCobro>().TotalACobrar = m_importeInicial;
     m_app.state<EstadoClienteVenta>().ApuntaPuntos = false;
     m_resultado.reset();
@@ -637,7 +637,7 @@ void FrmCobrar::RestauraCobro()
 void FrmCobrar::cmdSalir_Click()
 {
     auto &venta = m_app.state<EstadoVenta>();
-    venta.AplicaRecargoEquivalencia = false;
+    venta.PonAplicaRecargoEquivalencia(false);
     if (m_app.state<AjustesDispositivos>().VisorActivo) {
         QString blancos(40, u' ');
         EscribeVisor(m_app, blancos);
@@ -673,7 +673,7 @@ void FrmCobrar::CmdSinDescuento_Click()
         Aviso(m_app, QStringLiteral("El descuento debe ser un número entre 0 y 100"));
         return;
     }
-    venta.DescuentoActual = *valor;
+    venta.PonDescuentoActual(*valor);
     if (*valor == 0) {
         cobro.DescuentoDocumento = 0;
         cobro.ImporteDescuentoDocumento = 0;

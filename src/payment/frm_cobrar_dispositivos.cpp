@@ -23,7 +23,7 @@
 #include "state/estado_cobro.h"
 #include "state/estado_facturacion_certificada.h"
 #include "state/estado_recever.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "ui/colocados.h"
 #include "ui/temporizador.h"
 #include "ui/ventana_dialogo.h"

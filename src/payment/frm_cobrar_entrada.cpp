@@ -15,7 +15,7 @@
 #include "state/estado_cajon.h"
 #include "state/estado_cobro.h"
 #include "state/estado_tarjeta.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "ui/touch_button.h"
 
 #include <QLabel>
@@ -75,7 +75,7 @@ void FrmCobrar::aplicaTipo(const QString &letra)
         return;
     Tipo->setCurrentCell(r, 1);
     m_sesion.EligeTipo(letra);
-    m_app.state<EstadoVenta>().TipoDocumentoVenta = letra;
+    m_app.state<EstadoVenta>().PonTipoDocumentoVenta(letra);
     const auto &impresoras = m_app.state<AjustesImpresoras>();
     marcaTeclasImpresora(EsImpresoraWindows(letra == u"T"   ? impresoras.PuertoTicket
                                             : letra == u"F" ? impresoras.ImpresoraFactura

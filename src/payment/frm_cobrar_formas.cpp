@@ -27,7 +27,7 @@
 #include "state/estado_cajon.h"
 #include "state/estado_cliente_venta.h"
 #include "state/estado_cobro.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "ui/touch_button.h"
 
 #include <QLabel>
@@ -280,7 +280,7 @@ void FrmCobrar::CmdHotel_Click()
             return;
         cargo = *hotel.Resultado();
         // The sale's customer names the room.
-        m_app.state<EstadoVenta>().ClienteActual = QStringLiteral("HH") + cargo.HabitacionHotel;
+        m_app.state<EstadoVenta>().PonClienteActual(QStringLiteral("HH") + cargo.HabitacionHotel);
     } else {
         FrmHotel2 hotel(m_app, this);
         m_app.dialogs().show(hotel);

@@ -13,7 +13,7 @@
 #include "platform/vb_format.h"
 #include "state/catalogo_cobros.h"
 #include "state/estado_cobro.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/estado_mesa_abierta.h"
 #include "state/parametros_moneda.h"
 #include "ui/frm_cambia_cantidad.h"
@@ -124,7 +124,7 @@ void FrmDivFac::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     auto &venta = m_app.state<EstadoVenta>();
     if (venta.ClienteActual.isEmpty()) {
-        venta.ClienteActual = QStringLiteral("0");
+        venta.PonClienteActual(QStringLiteral("0"));
         m_app.state<EstadoMesaAbierta>().ClienteDocumento = QStringLiteral("0");
     }
     PreparaRejillaDivision();
@@ -337,9 +337,9 @@ void FrmDivFac::eligeCliente(int fila)
         ponCelda(fila, ColDescuento, fmt::formatNumber(venta.DescuentoActual, QString()));
         ponCelda(fila, ColCodigoCliente, venta.CodInternoCliente);
     }
-    venta.ClienteActual = cliente;
-    venta.CodInternoCliente = codigo;
-    venta.DescuentoActual = descuento;
+    venta.PonClienteActual(cliente);
+    venta.PonCodInternoCliente(codigo);
+    venta.PonDescuentoActual(descuento);
 }
 
 void FrmDivFac::eligeModificador(int fila)

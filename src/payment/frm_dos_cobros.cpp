@@ -20,7 +20,7 @@
 #include "state/ajustes_caja.h"
 #include "state/estado_cliente_venta.h"
 #include "state/estado_cobro.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -178,7 +178,7 @@ void Frm2Cobros::eligeTipo(int fila)
         Tipo->item(r, 1)->setForeground(sel ? QColor(Qt::white) : QColor(Qt::black));
     }
     if (fila == 1 || fila == 2)
-        m_app.state<EstadoVenta>().TipoDocumentoVenta = Tipo->item(fila, 0)->text();
+        m_app.state<EstadoVenta>().PonTipoDocumentoVenta(Tipo->item(fila, 0)->text());
 }
 
 void Frm2Cobros::muestraImportes()
@@ -325,11 +325,11 @@ void Frm2Cobros::CmdClientes_Click()
     const double descuento = venta.DescuentoActual;
     const bool elegido = FrmClientes2::pide(m_app, this).Elegido;
     // The amount was settled on the payment screen: the discount stays as it was.
-    venta.DescuentoActual = descuento;
+    venta.PonDescuentoActual(descuento);
     if (!elegido
         && Pregunta(m_app, QStringLiteral("¿Desea borrar la asignación  del cliente?"))) {
-        venta.ClienteActual.clear();
-        venta.CodInternoCliente = QStringLiteral("0");
+        venta.PonClienteActual({});
+        venta.PonCodInternoCliente(QStringLiteral("0"));
         m_app.state<EstadoClienteVenta>().CodigoClienteVenta = QStringLiteral("0");
         m_app.state<EstadoClienteVenta>().NombreClienteVenta.clear();
     }
@@ -371,7 +371,7 @@ void Frm2Cobros::CmdPax_Click()
     const ResultadoCambiaCantidad tecleado =
         FrmCambiaCantidad::pide(m_app, this, QStringLiteral("Cambio de comensales"), venta.ComensalesActual);
     if (!tecleado.Cancelado && fmt::parseNumber(tecleado.Valor))
-        venta.ComensalesActual = tecleado.Valor;
+        venta.PonComensalesActual(tecleado.Valor);
 }
 
 void Frm2Cobros::CmdCobrar_Click()

@@ -22,7 +22,7 @@
 #include "state/ajustes_cajon_automatico.h"
 #include "state/parametros_moneda.h"
 #include "state/estado_cajon.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "core/rutas_ficheros.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"

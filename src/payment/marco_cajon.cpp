@@ -11,7 +11,7 @@
 #include "platform/wait.h"
 #include "state/parametros_cobro.h"
 #include "state/ajustes_cajon_automatico.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 
 #include <QDir>
 #include <QFile>

@@ -22,7 +22,7 @@
 #include "state/ajustes_caja.h"
 #include "state/parametros_moneda.h"
 #include "state/estado_cajon.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 
 #include <QApplication>
 #include <QDir>

@@ -20,7 +20,7 @@
 #include "state/ajustes_caja.h"
 #include "state/estado_cliente_venta.h"
 #include "state/estado_tarjeta.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 
 #include <QSet>
 
@@ -223,7 +223,7 @@ void registraVenta(App &app, const QString &importe, const QString &referencia, 
     auto &venta = app.state<EstadoVenta>();
     auto &cliente = app.state<EstadoClienteVenta>();
     if (venta.ClienteActual.isEmpty())
-        venta.ClienteActual = QStringLiteral("0");
+        venta.PonClienteActual(QStringLiteral("0"));
     if (cliente.NombreClienteVenta.isEmpty())
         cliente.NombreClienteVenta = QStringLiteral(" ");
     anadeMovimiento(app, venta.ClienteActual, QStringLiteral("VENTA PAY"), ACentimos(importe),

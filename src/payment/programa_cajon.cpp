@@ -23,7 +23,7 @@
 #include "state/ajustes_cajon_automatico.h"
 #include "state/parametros_moneda.h"
 #include "state/estado_cajon.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "core/rutas_ficheros.h"
 #include "state/estado_arranque_cajon.h"
 

@@ -15,7 +15,7 @@
 #include "printing/totales_iva.h"
 #include "state/ajustes_impresion.h"
 #include "state/estado_cobro.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_pantalla_ventas.h"
 
 #include <cmath>
@@ -126,12 +126,12 @@ bool aplicaOfertas(App &app, const QList<Oferta> &ofertas, const QString &prefij
     bool aplicada = false;
     const int tarifa = DameOfertaNPvp(ofertas);
     if (tarifa >= 1) {
-        venta.LineasTicket = lineas;
+        venta.SustituyeLineas(lineas);
         QString prefijo = prefijoTarifa;
         try {
             AplicaTarifaLineas(app, QString::number(tarifa), prefijo, maximoTarifa);
         } catch (...) {
-            venta.LineasTicket = copia;
+            venta.SustituyeLineas(copia);
             throw;
         }
         lineas = venta.LineasTicket;
@@ -139,7 +139,7 @@ bool aplicaOfertas(App &app, const QList<Oferta> &ofertas, const QString &prefij
     } else {
         aplicada = aplicaOfertasLineaALinea(lineas, ofertas);
     }
-    venta.LineasTicket = aplicada ? lineas : copia;
+    venta.SustituyeLineas(aplicada ? lineas : copia);
     return aplicada;
 }
 
@@ -148,7 +148,7 @@ void subeDescuentoGlobal(App &app)
     auto &venta = app.state<EstadoVenta>();
     const double global = DameDescuentoGlobal(app);
     if (venta.DescuentoActual < global)
-        venta.DescuentoActual = global;
+        venta.PonDescuentoActual(global);
 }
 
 } // namespace
@@ -282,7 +282,7 @@ bool aplicaOVuelveAtras(App &app, const QString &textoLog, Aplica aplica)
     const QList<LineaTicket> copia = venta.LineasTicket;
     const auto r = IntentaPaso(app, textoLog, aplica);
     if (!r)
-        venta.LineasTicket = copia;
+        venta.SustituyeLineas(copia);
     return r.valorO(false);
 }
 

@@ -11,7 +11,7 @@
 #include "platform/db_error.h"
 #include "platform/vb_format.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/horarios_tarifa.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "platform/statement_registry.h"
@@ -124,7 +124,7 @@ QString damepreciotarifa(App &app, const QString &tipoDia, const QString &tarifa
                 resultado = precios[size_t(tarifa - 1)];
         });
     }
-    app.state<EstadoVenta>().PrecioUnitarioActual = resultado;
+    app.state<EstadoVenta>().PonPrecioUnitarioActual(resultado);
     return resultado;
 }
 
@@ -194,7 +194,7 @@ void AplicaTarifaLineas(App &app, const QString &tarifa, QString &prefijo, short
         if (maximo > 0 && parar)
             break;
     }
-    app.state<EstadoVenta>().LineasTicket = lineas;
+    app.state<EstadoVenta>().SustituyeLineas(lineas);
 }
 
 } // namespace tpv

@@ -34,6 +34,17 @@ void VaciaColaImpresion(App &app);
 // A print is waiting in the queue.
 bool HayImpresionPendiente(App &app);
 
+// The copy a queued print keeps of a state: the struct itself, or the
+// plain data of a state that is an object owning its fields (Datos()).
+template<class T>
+auto CopiaDeEstado(const T &estado)
+{
+    if constexpr (requires { estado.Datos(); })
+        return estado.Datos();
+    else
+        return estado;
+}
+
 // `trabajo` queued with the program-wide state `Estado...` as it stands
 // now: while it runs, that state is the copy kept at this call, and the
 // state found then is put back when it ends, so that a print run later
@@ -46,11 +57,12 @@ void EncolaImpresionConEstado(App &app, std::function<void()> trabajo)
         trabajo();
         return;
     }
-    auto copia = std::make_shared<std::tuple<Estado...>>(app.state<Estado>()...);
+    auto copia = std::make_shared<std::tuple<decltype(CopiaDeEstado(app.state<Estado>()))...>>(
+        CopiaDeEstado(app.state<Estado>())...);
     EncolaImpresion(app, [&app, copia, trabajo = std::move(trabajo)] {
         const auto intercambia = [&app, &copia] {
             using std::swap;
-            (swap(app.state<Estado>(), std::get<Estado>(*copia)), ...);
+            (swap(app.state<Estado>(), std::get<decltype(CopiaDeEstado(app.state<Estado>()))>(*copia)), ...);
         };
         intercambia();
         struct Devuelve {

@@ -13,7 +13,6 @@
 #include "state/lineas_impresion.h"
 #include "printing/totales_iva.h"
 #include "state/catalogo_cobros.h"
-#include "state/estado_venta.h"
 
 #include <QList>
 
@@ -126,12 +125,8 @@ void PreparaDocumentoGuardado(App &app, std::shared_ptr<const FilasVenta> filas,
 
     // The document's surcharge is the one its lines carry, whatever the sale
     // on screen applies.
-    bool &recargoVenta = app.state<EstadoVenta>().AplicaRecargoEquivalencia;
-    const bool recargoAntes = recargoVenta;
-    recargoVenta = conRecargo;
-    CalculaDesgloseIvaGuardado(app, ivaIncluido);
-    GrupoIva totales = DameTotalesIva(app, ivaIncluido);
-    recargoVenta = recargoAntes;
+    CalculaDesgloseIvaGuardado(app, ivaIncluido, conRecargo);
+    GrupoIva totales = DameTotalesIva(app, ivaIncluido, conRecargo);
     // The amount charged is the header's (the surcharge in it); the lines'
     // breakdown gives the same for every document stored in whole cents.
     totales.Total = cabecera.Importe;

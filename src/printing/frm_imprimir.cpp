@@ -6,7 +6,7 @@
 #include "printing/imprime_listado.h"
 #include "printing/listado_mesa.h"
 #include "printing/superficie_pagina.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/peticion_imprimir.h"
 #include "ui/colocados.h"
 #include "ui/frm_dibujos_mesas.h"

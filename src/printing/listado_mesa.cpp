@@ -13,7 +13,7 @@
 #include "printing/superficie_pagina.h"
 #include "state/ajustes_impresion.h"
 #include "state/estado_mesa_abierta.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/lineas_impresion.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_pantalla_ventas.h"

@@ -14,7 +14,7 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cliente_venta.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 
 #include <QFont>
 #include <QPainter>

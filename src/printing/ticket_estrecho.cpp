@@ -22,7 +22,7 @@
 #include "state/documento_impreso.h"
 #include "state/estado_cajon.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/lineas_impresion.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_documentos.h"

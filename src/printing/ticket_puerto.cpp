@@ -35,7 +35,7 @@
 #include "state/estado_cajon.h"
 #include "state/estado_cobro.h"
 #include "state/estado_facturacion_certificada.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 
 #include <algorithm>
 #include <optional>

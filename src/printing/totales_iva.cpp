@@ -9,7 +9,7 @@
 #include "core/totales_documento.h"
 #include "customers/recargo_equivalencia.h"
 #include "state/cobro_parcial.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/lineas_impresion.h"
 
 namespace tpv {
@@ -18,7 +18,7 @@ namespace {
 
 // Returns the totals the breakdown was made from.
 TotalesDocumento desglose(App &app, const QList<LineaTicket> &lineas, double LineaTicket::*importe, bool ivaIncluido,
-                          bool conDescuento)
+                          bool conDescuento, bool conRecargo)
 {
     auto &lista = app.state<CatalogoCobros>().ListaTiposIva;
     if (lista.size() < 2)
@@ -36,7 +36,7 @@ TotalesDocumento desglose(App &app, const QList<LineaTicket> &lineas, double Lin
 
     const auto &venta = app.state<EstadoVenta>();
     const TotalesDocumento t = CalculaTotales(
-        EntradaTotalesLineas(app, lineas, importe, ivaIncluido, conDescuento ? venta.DescuentoActual : 0));
+        EntradaTotalesLineas(app, lineas, importe, ivaIncluido, conDescuento ? venta.DescuentoActual : 0, conRecargo));
     for (qsizetype i = 1; i < lista.size(); ++i) {
         GrupoIva &g = lista[i];
         g.Base = g.Cuota = g.Total = 0;
@@ -62,7 +62,7 @@ TotalesDocumento desglose(App &app, const QList<LineaTicket> &lineas, double Lin
         g->Total = gt.total;
     }
 
-    if (venta.AplicaRecargoEquivalencia)
+    if (conRecargo)
         CalculaRecargoGruposIva(app);
     return t;
 }
@@ -71,28 +71,36 @@ TotalesDocumento desglose(App &app, const QList<LineaTicket> &lineas, double Lin
 
 TotalesDocumento CalculaDesgloseIva(App &app, bool ivaIncluido)
 {
-    return desglose(app, app.state<EstadoVenta>().LineasTicket, &LineaTicket::Precio, ivaIncluido, true);
+    const auto &venta = app.state<EstadoVenta>();
+    return desglose(app, venta.LineasTicket, &LineaTicket::Precio, ivaIncluido, true, venta.AplicaRecargoEquivalencia);
 }
 
 void CalculaDesgloseIvaParcial(App &app, bool ivaIncluido)
 {
     desglose(app, app.state<EstadoCobroParcial>().LineasCobroParcial, &LineaTicket::ImporteParcial, ivaIncluido,
-             true);
+             true, app.state<EstadoVenta>().AplicaRecargoEquivalencia);
 }
 
 void CalculaDesgloseIvaImprimir(App &app, bool ivaIncluido)
 {
     desglose(app, app.state<EstadoLineasImpresion>().LineasImprimir, &LineaTicket::Precio, ivaIncluido,
-             !ivaIncluido);
+             !ivaIncluido, app.state<EstadoVenta>().AplicaRecargoEquivalencia);
 }
 
 EntradaTotales EntradaTotalesLineas(App &app, const QList<LineaTicket> &lineas, double LineaTicket::*importe,
                                     bool ivaIncluido, double porcentajeDescuento)
 {
+    return EntradaTotalesLineas(app, lineas, importe, ivaIncluido, porcentajeDescuento,
+                                app.state<EstadoVenta>().AplicaRecargoEquivalencia);
+}
+
+EntradaTotales EntradaTotalesLineas(App &app, const QList<LineaTicket> &lineas, double LineaTicket::*importe,
+                                    bool ivaIncluido, double porcentajeDescuento, bool conRecargo)
+{
     EntradaTotales e;
     e.ivaIncluido = ivaIncluido;
     e.descuento = porcentajeDescuento;
-    e.conRecargo = app.state<EstadoVenta>().AplicaRecargoEquivalencia;
+    e.conRecargo = conRecargo;
     const auto &lista = app.state<CatalogoCobros>().ListaTiposIva;
     e.tipos.reserve(lista.size());
     e.recargos.reserve(lista.size());
@@ -114,12 +122,17 @@ TotalesDocumento TotalesVentaActual(App &app, bool ivaIncluido)
                                                venta.DescuentoActual));
 }
 
-void CalculaDesgloseIvaGuardado(App &app, bool ivaIncluido)
+void CalculaDesgloseIvaGuardado(App &app, bool ivaIncluido, bool conRecargo)
 {
-    desglose(app, app.state<EstadoLineasImpresion>().LineasImprimir, &LineaTicket::Precio, ivaIncluido, false);
+    desglose(app, app.state<EstadoLineasImpresion>().LineasImprimir, &LineaTicket::Precio, ivaIncluido, false, conRecargo);
 }
 
 GrupoIva DameTotalesIva(App &app, bool ivaIncluido)
+{
+    return DameTotalesIva(app, ivaIncluido, app.state<EstadoVenta>().AplicaRecargoEquivalencia);
+}
+
+GrupoIva DameTotalesIva(App &app, bool ivaIncluido, bool conRecargo)
 {
     Q_UNUSED(ivaIncluido);
     const auto &lista = app.state<CatalogoCobros>().ListaTiposIva;
@@ -129,7 +142,7 @@ GrupoIva DameTotalesIva(App &app, bool ivaIncluido)
         t.Cuota += lista[i].Cuota;
         t.Total += lista[i].Total;
     }
-    if (app.state<EstadoVenta>().AplicaRecargoEquivalencia) {
+    if (conRecargo) {
         for (qsizetype i = 1; i < lista.size(); ++i) {
             t.BaseRecargo += lista[i].BaseRecargo;
             t.CuotaRecargo += lista[i].CuotaRecargo;

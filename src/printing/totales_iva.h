@@ -35,8 +35,9 @@ void CalculaDesgloseIvaParcial(App &app, bool ivaIncluido);
 // discount applies only when the amounts exclude VAT.
 void CalculaDesgloseIvaImprimir(App &app, bool ivaIncluido);
 // The lines of a stored document being printed (LineasImprimir): their
-// amounts already carry the document's discount, which is not taken again.
-void CalculaDesgloseIvaGuardado(App &app, bool ivaIncluido);
+// amounts already carry the document's discount, which is not taken again;
+// the surcharge is the document's own (`conRecargo`), not the open sale's.
+void CalculaDesgloseIvaGuardado(App &app, bool ivaIncluido, bool conRecargo);
 
 // The input of the one totals calculation (CalculaTotales) for a line list
 // (from index 1, amount `importe` rounded to cents, the document's discount
@@ -44,6 +45,9 @@ void CalculaDesgloseIvaGuardado(App &app, bool ivaIncluido);
 // and the surcharge when it applies.
 EntradaTotales EntradaTotalesLineas(App &app, const QList<LineaTicket> &lineas, double LineaTicket::*importe,
                                     bool ivaIncluido, double porcentajeDescuento);
+// The same with the surcharge given rather than the open sale's.
+EntradaTotales EntradaTotalesLineas(App &app, const QList<LineaTicket> &lineas, double LineaTicket::*importe,
+                                    bool ivaIncluido, double porcentajeDescuento, bool conRecargo);
 // The totals of the open sale (LineasTicket, amount Precio, the sale's
 // discount DescuentoActual), in cents.
 TotalesDocumento TotalesVentaActual(App &app, bool ivaIncluido);
@@ -53,5 +57,7 @@ TotalesDocumento TotalesVentaActual(App &app, bool ivaIncluido);
 // CuotaRecargo, the surcharge being added to Total. CodigoIva is 0 and
 // Descripcion empty. The flag does not change the sums.
 GrupoIva DameTotalesIva(App &app, bool ivaIncluido);
+// The same with the surcharge given rather than the open sale's.
+GrupoIva DameTotalesIva(App &app, bool ivaIncluido, bool conRecargo);
 
 } // namespace tpv

@@ -24,7 +24,7 @@
 #include "sales/busqueda_codigo.h"
 #include "orders/mesa_abierta.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/espera_sin_conexion.h"
 #include "sales/tarifa_dia.h"
 #include "state/estado_camaras.h"
@@ -220,7 +220,7 @@ private:
     void identidad(const QString &codigo)
     {
         abierta.DatosOperadorActual = DameNombreFotoOperador(app, codigo);
-        venta.NombreOperadorActual = abierta.DatosOperadorActual.Nombre;
+        venta.PonNombreOperadorActual(abierta.DatosOperadorActual.Nombre);
     }
     void muestraFoto(const QString &foto) { vista.FotoOperador = foto; }
     // The operator stored and shown with photo and caption.
@@ -244,7 +244,7 @@ private:
         id.OperadorDesdePedidos = false;
         if (id.TicksInactividad > 4) {
             if (const std::optional<QString> codigo = muestraLogin(graficoPermitido))
-                venta.CodigoOperadorActual = *codigo;
+                venta.PonCodigoOperadorActual(*codigo);
             id.TicksInactividad = 0;
         }
     }
@@ -257,16 +257,16 @@ private:
     }
     void sinCliente()
     {
-        venta.ClienteActual = QStringLiteral("0");
+        venta.PonClienteActual(QStringLiteral("0"));
         abierta.ClienteDocumento = QStringLiteral("0");
-        venta.DescuentoActual = 0;
+        venta.PonDescuentoActual(0);
     }
 
     // Values of the previous table.
     void limpiaMesaAnterior()
     {
-        venta.HoraPreparacionPedido.clear();
-        venta.ComensalesActual = QStringLiteral("0");
+        venta.PonHoraPreparacionPedido({});
+        venta.PonComensalesActual(QStringLiteral("0"));
         pantalla.ReservaActiva.clear();
         pantalla.ObservacionesParking.clear();
         if (documentos.PretiDefecto == QStringLiteral("N"))
@@ -293,7 +293,7 @@ private:
             Espera(500);
             id.OperadorDesdePedidos = false;
             if (const std::optional<QString> codigo = muestraLogin(true))
-                venta.CodigoOperadorActual = *codigo;
+                venta.PonCodigoOperadorActual(*codigo);
             std::unique_ptr<FrmPlaning> selector = pgPantallaVentas.PlaningGrafico ? std::make_unique<frmPlanoGrafico>(app, nullptr, &kCobroPrepagoVentas)
                                                                                    : std::make_unique<FrmPlaning>(app);
             selector->seleccionaMesa(mesa);
@@ -341,10 +341,10 @@ private:
         if (venta.MesaActual != ajCaja.PedidosMesa && cocina.ModoPedidos
             && EsOperadorReparto(app, venta.CodigoOperadorActual)) {
             reparto = true;
-            venta.CodigoOperadorActual = ajCaja.OperadorDefecto;
+            venta.PonCodigoOperadorActual(ajCaja.OperadorDefecto);
             graba();
         }
-        venta.MesaActual = mesa;
+        venta.PonMesaActual(mesa);
     }
 
     void eligeTarifa()
@@ -366,13 +366,13 @@ private:
         if (pantallaLocal.PedirCamarero) {
             pideOperador(true);
             operadorConFoto();
-            venta.ComensalesActual = comensalesFila();
+            venta.PonComensalesActual(comensalesFila());
             return;
         }
-        venta.OperadorVenta = EligeOperadorMesa(app, venta.CodigoOperadorActual, col("Operador"));
-        venta.ComensalesActual = comensalesFila();
+        venta.PonOperadorVenta(EligeOperadorMesa(app, venta.CodigoOperadorActual, col("Operador")));
+        venta.PonComensalesActual(comensalesFila());
         if (filasCreadas.CambiaOperAbre) {
-            venta.CodigoOperadorActual = EligeOperadorMesa(app, venta.CodigoOperadorActual, col("Operador"));
+            venta.PonCodigoOperadorActual(EligeOperadorMesa(app, venta.CodigoOperadorActual, col("Operador")));
             graba();
             identidad(venta.CodigoOperadorActual);
             muestraFoto(abierta.DatosOperadorActual.Foto);
@@ -383,8 +383,8 @@ private:
             fila.isNull(QStringLiteral("Fecha")) ? QDate() : fila.value(QStringLiteral("Fecha")).toDate();
         sinCliente();
         if (!fila.isNull(QStringLiteral("Cliente"))) {
-            venta.ClienteActual = col("Cliente");
-            venta.DescuentoActual = fila.isNull(QStringLiteral("Descuento")) ? 0 : fila.number(QStringLiteral("Descuento"));
+            venta.PonClienteActual(col("Cliente"));
+            venta.PonDescuentoActual(fila.isNull(QStringLiteral("Descuento")) ? 0 : fila.number(QStringLiteral("Descuento")));
             abierta.ClienteDocumento = venta.ClienteActual;
         }
         if (preguntaOperador && !pantallaLocal.OperadorGrafico) {
@@ -398,11 +398,11 @@ private:
     {
         app.state<CursoActual>().AsignaGrupoPlatos = false;
         sinCliente();
-        venta.ComensalesActual = QStringLiteral("0");
+        venta.PonComensalesActual(QStringLiteral("0"));
         if (mesaBarra) {
             if (!dispositivos.LlaveDallas) {
-                venta.CodigoOperadorActual = EligeOperadorMesa(
-                    app, venta.CodigoOperadorActual, filasCreadas.ResponsableLugar ? col("Responsable") : col("Operador"));
+                venta.PonCodigoOperadorActual(EligeOperadorMesa(
+                    app, venta.CodigoOperadorActual, filasCreadas.ResponsableLugar ? col("Responsable") : col("Operador")));
                 graba();
                 identidad(venta.CodigoOperadorActual);
             }
@@ -412,7 +412,7 @@ private:
             if (si("PedirComensales"))
                 pideComensales();
             if (venta.ComensalesActual.isEmpty())
-                venta.ComensalesActual = QStringLiteral("0");
+                venta.PonComensalesActual(QStringLiteral("0"));
             GrabaComensalesMesa(app, venta.ComensalesActual, venta.MesaActual);
         }
         marcaAbierta();
@@ -422,7 +422,7 @@ private:
     void operadorMesaNueva()
     {
         if (filasCreadas.ResponsableLugar) {
-            venta.CodigoOperadorActual = EligeOperadorMesa(app, venta.CodigoOperadorActual, col("Responsable"));
+            venta.PonCodigoOperadorActual(EligeOperadorMesa(app, venta.CodigoOperadorActual, col("Responsable")));
             operadorConFoto();
         } else if (preguntaOperador) {
             if (!dispositivos.LlaveDallas) {
@@ -430,14 +430,14 @@ private:
                 operadorConFoto();
             }
         } else if (dispositivos.LlaveDallas) {
-            venta.CodigoOperadorActual = id.CodigoOperadorIdentificado;
+            venta.PonCodigoOperadorActual(id.CodigoOperadorIdentificado);
             graba();
-            venta.NombreOperadorActual = id.NombreOperadorIdentificado;
+            venta.PonNombreOperadorActual(id.NombreOperadorIdentificado);
             abierta.DatosOperadorActual = {id.NombreOperadorIdentificado, id.FotoOperadorIdentificado};
             muestraFoto(id.FotoOperadorIdentificado);
             vista.Label2 = venta.NombreOperadorActual;
         } else if (venta.CodigoOperadorActual.isEmpty()) {
-            venta.CodigoOperadorActual = ajCaja.OperadorDefecto;
+            venta.PonCodigoOperadorActual(ajCaja.OperadorDefecto);
             graba();
             identidad(ajCaja.OperadorDefecto);
             muestraFoto(abierta.DatosOperadorActual.Foto);
@@ -453,10 +453,10 @@ private:
         const auto comensales = FrmCambiaCantidad::pide(
             app, nullptr, QStringLiteral("Comensales para ") + QChar(13) + DameDescripcionMesa(app, mesa),
             QStringLiteral("0"), QStringLiteral("NONEGATIVOSNOCANCELAR"));
-        venta.ComensalesActual = comensalesDe(comensales.Valor);
+        venta.PonComensalesActual(comensalesDe(comensales.Valor));
         paso([&] { de.run(QStringLiteral("CambioPax"), {venta.ComensalesActual.toInt(), mesa}); });
         if (!cocina.CodigoCubierto.isEmpty() && venta.ComensalesActual != QStringLiteral("0")) {
-            venta.SiguienteLinea = 1;
+            venta.PonSiguienteLinea(1);
             pantalla.txtCantidad = venta.ComensalesActual;
             pantalla.TxtCodigo = cocina.CodigoCubierto;
             paso([&] { VerificaCodigo(app); });
@@ -472,7 +472,7 @@ private:
             de.run(QStringLiteral("ModificarMesa"), {true, venta.CodigoOperadorActual, ahora.date(),
                                                      pantalla.HoraAperturaMesa, QStringLiteral("0"), mesa});
         });
-        venta.OperadorVenta = venta.CodigoOperadorActual;
+        venta.PonOperadorVenta(venta.CodigoOperadorActual);
         if (pgPantallaVentas.ArticulosTemporal)
             paso([&] { de.run(QStringLiteral("MeteHoraSalida"), {QStringLiteral("SinHora"), false, mesa}); });
     }
@@ -496,11 +496,11 @@ private:
     void datosLugar()
     {
         abierta.LugarServicio = col("Nombre");
-        venta.LugarMesaActual = col("Lugar");
+        venta.PonLugarMesaActual(col("Lugar"));
         const QString reserva = col("Reserva");
         pantalla.ReservaActiva =
             fila.isNull(QStringLiteral("Reserva")) || reserva == QStringLiteral("0") ? QString() : reserva;
-        venta.MesaActual = mesa;
+        venta.PonMesaActual(mesa);
         pantalla.DefinicionMesaActual = col("Descripcion");
         pantalla.Tarifa = numeroTarifa(fila, QStringLiteral("Tarifa"));
         pantalla.TarifaNocturna = numeroTarifa(fila, QStringLiteral("TarifaNocturna"));
@@ -508,12 +508,12 @@ private:
         pantalla.TarifaFestivo = numeroTarifa(fila, QStringLiteral("TarifaFestivo"));
         const QString f1 = col("F1");
         abierta.TipoDocumentoF1 = f1 == QStringLiteral("F") ? 0 : f1 == QStringLiteral("A") ? 2 : 1;
-        venta.MesaImpresa = si("Impreso");
+        venta.PonMesaImpresa(si("Impreso"));
         pantalla.ModificadaTrasPreticket = venta.MesaImpresa && si("Modificado");
 
         // A delivery operator works the table as the default operator.
         if (reparto) {
-            venta.CodigoOperadorActual = ajCaja.OperadorDefecto;
+            venta.PonCodigoOperadorActual(ajCaja.OperadorDefecto);
             identidad(ajCaja.OperadorDefecto);
         }
         ActivaModificacion(app, pantalla.ModificadaTrasPreticket);
@@ -604,16 +604,8 @@ bool ReabreMesaBarraEnMemoria(App &app, const QString &mesa)
         return false;
 
     const QDateTime ahora = app.clock().now();
-    app.state<EstadoVenta>().HoraPreparacionPedido.clear();
+    venta.EmpiezaMesaVacia();
     app.state<CursoActual>().AsignaGrupoPlatos = false;
-    venta.ComensalesActual = QStringLiteral("0");
-    venta.ClienteActual = QStringLiteral("0");
-    venta.DescuentoActual = 0;
-    venta.MesaImpresa = false;
-    venta.NumeroTicketMesa.clear();
-    venta.HayLineasEscandallo = false;
-    venta.SiguienteLinea = 1;
-    venta.OperadorVenta = venta.CodigoOperadorActual;
     abierta.ClienteDocumento = QStringLiteral("0");
     abierta.FechaAperturaMesa = ahora.date();
     pantalla.ReservaActiva.clear();

@@ -36,7 +36,7 @@
 #include "state/ajustes_restricciones.h"
 #include "state/estado_camaras.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_filas_creadas.h"
@@ -494,9 +494,9 @@ FinAccionLinea BorraTodo(App &app)
         }
         if (MesaSinLineas(app, mesa)) {
             if (mesa == app.state<AjustesCaja>().MesaDefecto) {
-                app.state<EstadoVenta>().ClienteActual = QStringLiteral("0");
+                app.state<EstadoVenta>().PonClienteActual(QStringLiteral("0"));
                 app.state<EstadoMesaAbierta>().ClienteDocumento = QStringLiteral("0");
-                app.state<EstadoVenta>().DescuentoActual = 0;
+                app.state<EstadoVenta>().PonDescuentoActual(0);
                 SesionPrincipal(app).execute(
                     TPV_SQL("UPDATE DefMesas SET Cliente = ?, Descuento = ?, DesactivaIva = ? WHERE nMesa = ?"),
                     {QStringLiteral("0"), 0.0, false, mesa});

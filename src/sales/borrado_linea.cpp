@@ -25,7 +25,7 @@
 #include "state/estado_frm_modificar_linea.h"
 #include "orders/mesa_abierta.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/estado_camaras.h"
 #include "services/eventos_camaras.h"
 #include "state/ajustes_caja.h"
@@ -244,9 +244,10 @@ bool EsMesaTA0(App &app, const QString &mesa, bool condicion)
 
 void QuitaUnidadLineaK(App &app, const QString &mesa, const QString &)
 {
-    auto &lineas = app.state<EstadoVenta>().LineasTicket;
+    auto &venta = app.state<EstadoVenta>();
+    const auto &lineas = venta.LineasTicket;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
-        LineaTicket &l = lineas[i];
+        const LineaTicket &l = lineas.at(i);
         if (l.TipoArticulo != u"K" || fmt::roundHalfAway(l.Cantidad, 0) <= 0)
             continue;
         const double cantidad = l.Cantidad - 1;
@@ -262,8 +263,10 @@ void QuitaUnidadLineaK(App &app, const QString &mesa, const QString &)
                                       .arg(NombreTablaLineasMesa(mesa)),
                                   {cantidad, DeCentimos(precio), l.TipoArticulo, n});
         // Memory follows the stored line only once it is written.
-        l.Cantidad = cantidad;
-        l.Precio = DeCentimos(precio);
+        venta.CambiaLinea(i, [&](LineaTicket &m) {
+            m.Cantidad = cantidad;
+            m.Precio = DeCentimos(precio);
+        });
         return;
     }
 }
@@ -530,9 +533,9 @@ void BorraLinea(App &app)
         if (MesaSinLineas(app, d.Mesa)) {
             if (d.Mesa == app.state<AjustesCaja>().MesaDefecto) {
                 auto &abierta = app.state<EstadoMesaAbierta>();
-                app.state<EstadoVenta>().ClienteActual = QStringLiteral("0");
+                app.state<EstadoVenta>().PonClienteActual(QStringLiteral("0"));
                 abierta.ClienteDocumento = QStringLiteral("0");
-                app.state<EstadoVenta>().DescuentoActual = 0;
+                app.state<EstadoVenta>().PonDescuentoActual(0);
                 SesionPrincipal(app).execute(TPV_SQL("UPDATE DefMesas SET Cliente = ?, Descuento = ? WHERE (nMesa = ?)"),
                                       {QStringLiteral("0"), 0.0, d.Mesa});
                 app.state<EstadoPantallaVentas>().ModificadaTrasPreticket = false;

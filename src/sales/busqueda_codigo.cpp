@@ -37,7 +37,7 @@
 #include "core/base_principal.h"
 #include "platform/connection.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "sales/precio_tarifa.h"
 #include "core/reintento_conexion.h"
 #include "pricing/tarifas.h"
@@ -827,7 +827,7 @@ void BuscamosUanadimosEscandallosLicor(App &app, const QString &codigo)
 {
     auto &venta = app.state<EstadoVenta>();
     auto &p = app.state<EstadoPantallaVentas>();
-    venta.HayLineasEscandallo = true;
+    venta.PonHayLineasEscandallo(true);
     try {
         db::Recordset receta;
         ReintentaSinConexion(app, [&] {
@@ -879,9 +879,6 @@ void BuscamosUanadimosEscandallosLicor(App &app, const QString &codigo)
             nlinea = InsertaLineaMesa(app, nueva);
         }, QStringLiteral("BuscamosUañadimosEscandallosLicor"), true, QStringLiteral("base de datos sin conexion"));
 
-        const qsizetype indice = qMax<qsizetype>(1, venta.SiguienteLinea);
-        if (venta.LineasTicket.size() <= indice)
-            venta.LineasTicket.resize(indice + 1);
         LineaTicket l;
         l.Grupo = QStringLiteral("0");
         l.Nlinea = QString::number(nlinea);
@@ -896,10 +893,9 @@ void BuscamosUanadimosEscandallosLicor(App &app, const QString &codigo)
         l.IvaArticulo = nueva.IvaArticulo.toDouble();
         l.FechaLinea = ahora;
         l.FechaHora = ahora.toString(QStringLiteral("dd/MM/yyyy-HH:mm:ss"));
-        venta.LineasTicket[indice] = l;
-        venta.SiguienteLinea = qint32(indice);
+        const qsizetype indice = venta.ColocaLineaNueva(l);
         Servicio<AccionesPantallaVentas>(app).CargaLineaEnGrid(app);
-        venta.SiguienteLinea = qint32(indice + 1);
+        venta.ConfirmaLineaNueva(indice);
         p.LineaActual = qint32(indice);
         BorraCalificadores(app);
         p.TxtCodigo.clear();

@@ -24,7 +24,7 @@
 #include "state/estado_frm_modificar_linea.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_curso_actual.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "core/totales_documento.h"
 
 namespace tpv {

@@ -12,7 +12,7 @@
 #include "orders/mesa_abierta.h"
 #include "core/reintento_conexion.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/ajustes_caja.h"
 #include "core/servicios.h"
 
@@ -55,11 +55,11 @@ void cambiomesa(App &app, QString mesa)
             CierraMesa(app, venta.MesaActual);
     });
     estado.FamiliasBarra = esMesaBarra(app, venta.MesaActual);
-    venta.MesaActual = mesa;
+    venta.PonMesaActual(mesa);
     // AbrirMesa may hand back another table when this one is held elsewhere.
     const bool abierta = pasoCambioMesa(app, [&] {
         AbrirMesa(app, mesa, false);
-        venta.MesaActual = mesa;
+        venta.PonMesaActual(mesa);
     });
     if (abierta)
         pasoCambioMesa(app, [&] { CargarMesa(app, venta.MesaActual); });

@@ -9,7 +9,7 @@
 #include "platform/db_error.h"
 #include "platform/vb_format.h"
 #include "state/ajustes_conexion.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_cobro.h"
 
 #include <QDateTime>

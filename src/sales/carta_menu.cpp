@@ -21,7 +21,7 @@
 #include "state/catalogo_mesas.h"
 #include "state/documento_impreso.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/lineas_impresion.h"
 #include "state/parametros_documentos.h"
 #include "ui/frm_cambia_cantidad.h"

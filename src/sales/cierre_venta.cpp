@@ -79,7 +79,7 @@
 #include "state/catalogo_cobros.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_recever.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 
 #include <QStringBuilder>
 #include <algorithm>
@@ -294,8 +294,8 @@ std::optional<FinCierre> preparaCierre(App &app, DocumentoACerrar &d)
     bool recargada = false;
     if (leida ? TavaciaMesaConImporte(app, mesa, leida->importe, &recargada) : TavaciaMesa(app, mesa)) {
         // Another till has settled the table: nothing is left to pay.
-        venta.LineasTicket = QList<LineaTicket>{LineaTicket{}};
-        venta.SiguienteLinea = 1;
+        venta.SustituyeLineas(QList<LineaTicket>{LineaTicket{}});
+        venta.PonSiguienteLinea(1);
         return FinCierre::MesaVaciada;
     }
     MuestraBotonTotal(app, false);
@@ -311,8 +311,8 @@ std::optional<FinCierre> preparaCierre(App &app, DocumentoACerrar &d)
     d.codigoGuardado = tieneCodigo(d.impreso);
     cobro.TicketAsignado = d.codigoGuardado ? d.impreso.Norden : QString();
     cobro.TipoDocumentoElegido = d.codigoGuardado ? d.impreso.Norden.left(1) : d.impreso.F12;
-    venta.TipoDocumentoVenta = cobro.TipoDocumentoElegido;
-    venta.AplicaRecargoEquivalencia = false;
+    venta.PonTipoDocumentoVenta(cobro.TipoDocumentoElegido);
+    venta.PonAplicaRecargoEquivalencia(false);
 
     cobro.DosFormasPago = false;
     cobro.ImporteBote = 0;
@@ -323,7 +323,7 @@ std::optional<FinCierre> preparaCierre(App &app, DocumentoACerrar &d)
     cobro.DevolucionCajonTrasGuardar = false;
     app.state<EstadoClienteVenta>().ApuntaPuntos = false;
     doc = DatosDocumento{};
-    venta.DescuentoActual = 0;
+    venta.PonDescuentoActual(0);
     cobro.DescuentoDocumento = 0;
     cobro.ImporteDescuentoDocumento = 0;
     cobro.ImporteDescontado = 0;
@@ -438,7 +438,7 @@ std::optional<FinCierre> pantallaCobro(App &app, DocumentoACerrar &d)
     if (d.codigoGuardado && venta.TipoDocumentoVenta != d.impreso.Norden.left(1))
         d.codigoGuardado = false;
     if (cobro.CierraComoAlbaran)
-        venta.TipoDocumentoVenta = QStringLiteral("A");
+        venta.PonTipoDocumentoVenta(QStringLiteral("A"));
 
     // The sale's amounts with the screen's offers and discount, then
     // the payment the screen settled; the lines stored must add up to
@@ -544,16 +544,16 @@ FinCierre CobraParcial(App &app)
         // The picked lines are the sale; it takes a number of its own.
         d.codigoGuardado = false;
         app.state<EstadoCobro>().TicketAsignado.clear();
-        venta.LineasTicket = elegidas;
-        venta.TipoDocumentoVenta = d.impreso.F12;
+        venta.SustituyeLineas(elegidas);
+        venta.PonTipoDocumentoVenta(d.impreso.F12);
         CalculaTotalesVenta(app, d.impreso.IvaIncluido);
         if (const auto fin = pantallaCobro(app, d)) {
-            venta.LineasTicket = tabla;
+            venta.SustituyeLineas(tabla);
             return *fin;
         }
     } catch (const std::exception &e) {
         if (!tabla.isEmpty())
-            venta.LineasTicket = tabla;
+            venta.SustituyeLineas(tabla);
         return falloAntesDeGuardar(app, e, QStringLiteral("Error pago contado "), QStringLiteral("Error al cerrar ventas ") + TextoError(e));
     }
     const auto fin = cierra(app, d, QStringLiteral("Error pago contado "));
@@ -661,7 +661,7 @@ FinCierre CobraConFecha(App &app, const QDateTime &momento)
         // closes as a new delivery note.
         if (!(d.codigoGuardado && d.impreso.Norden.startsWith(u'A'))) {
             d.codigoGuardado = false;
-            app.state<EstadoVenta>().TipoDocumentoVenta = QStringLiteral("A");
+            app.state<EstadoVenta>().PonTipoDocumentoVenta(QStringLiteral("A"));
             app.state<EstadoCobro>().TipoDocumentoElegido = QStringLiteral("A");
         }
         pagoUnicoListado(app, QStringLiteral("CRE"), QStringLiteral("Credito"));
@@ -741,11 +741,11 @@ FinCierre CobraPedidoOnline(App &app, const QString &forma)
             if (f.Codigo == codigo) {
                 descripcion = f.Descripcion;
                 if (tipoDeLaForma && (f.TipoImpresion == u"T" || f.TipoImpresion == u"F")) {
-                    app.state<EstadoVenta>().TipoDocumentoVenta = f.TipoImpresion;
+                    app.state<EstadoVenta>().PonTipoDocumentoVenta(f.TipoImpresion);
                 } else if (f.TipoImpresion == u"A") {
                     if (d.codigoGuardado && !d.impreso.Norden.startsWith(u'A'))
                         d.codigoGuardado = false;
-                    app.state<EstadoVenta>().TipoDocumentoVenta = QStringLiteral("A");
+                    app.state<EstadoVenta>().PonTipoDocumentoVenta(QStringLiteral("A"));
                 }
             }
         // An order keeps the prices it was taken at: the till's offers do

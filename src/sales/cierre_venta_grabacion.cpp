@@ -35,7 +35,7 @@ CabeceraPreparada preparaCabecera(App &app, Centimos iva, const QString &serie, 
     const QDateTime &elegido = app.state<FechaCierreElegida>().Momento;
     const QDateTime ahora = elegido.isValid() ? elegido : app.clock().now();
     if (venta.ComensalesActual.isEmpty())
-        venta.ComensalesActual = QStringLiteral("0");
+        venta.PonComensalesActual(QStringLiteral("0"));
 
     const Centimos total = cobro.TotalACobrar;
     // A delivery note is recorded as paid cash, on credit, or by COS.
@@ -70,14 +70,14 @@ CabeceraPreparada preparaCabecera(App &app, Centimos iva, const QString &serie, 
         debido += cobro.ImportePago2;
 
     if (vacio(venta.CodigoOperadorActual))
-        venta.CodigoOperadorActual = app.state<AjustesCaja>().OperadorDefecto;
+        venta.PonCodigoOperadorActual(app.state<AjustesCaja>().OperadorDefecto);
     if (vacio(venta.OperadorVenta))
-        venta.OperadorVenta = venta.CodigoOperadorActual;
+        venta.PonOperadorVenta(venta.CodigoOperadorActual);
     if (app.state<AjustesPantallaVentas>().VentasOperaCierre)
-        venta.OperadorVenta = venta.CodigoOperadorActual;
+        venta.PonOperadorVenta(venta.CodigoOperadorActual);
     const Centimos base = iva > 0 ? total - iva - recargo : total;
     if (venta.ClienteActual.isEmpty()) {
-        venta.ClienteActual = QStringLiteral("0");
+        venta.PonClienteActual(QStringLiteral("0"));
         app.state<EstadoMesaAbierta>().ClienteDocumento = QStringLiteral("0");
     }
 
@@ -212,9 +212,9 @@ QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &linea
     const QString comensales = venta.ComensalesActual;
     const EstadoCobro guardado = cobro;
     const auto restaura = [&] {
-        venta.ClienteActual = cliente;
+        venta.PonClienteActual(cliente);
         app.state<EstadoMesaAbierta>().ClienteDocumento = clienteDocumento;
-        venta.ComensalesActual = comensales;
+        venta.PonComensalesActual(comensales);
         cobro = guardado;
     };
     QString numeroNuevo;
@@ -225,9 +225,9 @@ QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &linea
             const LineasDocumento &parte = documentos.at(i);
 
             const bool conservaCodigo = i == 0 && d.codigoGuardado;
-            venta.ClienteActual = vacio(p.CodCli) ? QStringLiteral("0") : p.CodCli;
+            venta.PonClienteActual(vacio(p.CodCli) ? QStringLiteral("0") : p.CodCli);
             app.state<EstadoMesaAbierta>().ClienteDocumento = venta.ClienteActual;
-            venta.ComensalesActual = comensalesParte;
+            venta.PonComensalesActual(comensalesParte);
             cobro.FormaPagoActual = p.CodFPago;
             cobro.FormaPago1Venta = QStringLiteral("CON");
             cobro.FormaPago2Venta = QStringLiteral("CON");
@@ -478,7 +478,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     else if (tipo != u"T" && tipo != u"F" && tipo != u"A")
         throw CierreRechazado(QStringLiteral("Tipo de documento desconocido: ") + tipo);
     if (venta.ComensalesActual.isEmpty())
-        venta.ComensalesActual = QStringLiteral("0");
+        venta.PonComensalesActual(QStringLiteral("0"));
     const LineasDocumento lineas = preparaLineasDocumento(app, guardadas, d.impreso.IvaIncluido, d.parcial, d.anadidas);
     d.conRecargas = std::any_of(lineas.lineas.cbegin(), lineas.lineas.cend(),
                                 [](const FuenteLineaDocumento &l) { return l.TipoArticulo == u"E"; });
@@ -510,7 +510,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     if (!d.partes.isEmpty()) {
         numeroNuevo = guardaPartes(app, d, lineas, tipo);
         codigo = d.codigo;
-        venta.TipoDocumentoVenta = tipo;
+        venta.PonTipoDocumentoVenta(tipo);
         QList<std::pair<QString, Centimos>> partesPrepago;
         for (qsizetype i = 0; i < d.partes.size() && i < d.codigosPartes.size(); ++i)
             partesPrepago.append({d.codigosPartes.at(i), d.partes.at(i).Prepago});
@@ -525,12 +525,12 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
             // A partial document carries no covers.
             const QString comensales = venta.ComensalesActual;
             if (d.parcial)
-                venta.ComensalesActual = QStringLiteral("0");
+                venta.PonComensalesActual(QStringLiteral("0"));
             // A cash sale not printed keeps a mark.
             const bool marcaSinImprimir = !app.state<AjustesImpresion>().ImprimeTicket && !d.codigoGuardado;
             cabecera = preparaCabecera(app, ACentimos(cobro.IvaACobrar), d.serie, tipo, marcaSinImprimir,
                                        lineas.totales.recargo);
-            venta.ComensalesActual = comensales;
+            venta.PonComensalesActual(comensales);
         }
         Documento documento = documentoDeVenta(app, cabecera.cabecera, lineas, d.impreso.IvaIncluido);
         documento.vales = d.vales;
@@ -560,7 +560,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
             if (!d.parcial)
                 terminaReservaMesa(a, d, {{d.mesa, d.prepago}}, guardado);
         };
-        venta.TipoDocumentoVenta = tipo;
+        venta.PonTipoDocumentoVenta(tipo);
         const DocumentoGrabado grabado = GrabaDocumento(app, documento, grabacion);
         codigo = grabado.codigo;
         numeroNuevo = grabado.numeroNuevo;
@@ -596,7 +596,7 @@ void anotaVentaGuardada(App &app, const DocumentoACerrar &d)
     if (d.boteAnotado)
         app.state<EstadoCobro>().ImporteBote = 0;
     app.state<EstadoPantallaVentas>().ModificadaTrasPreticket = false;
-    app.state<EstadoVenta>().HoraPreparacionPedido.clear();
+    app.state<EstadoVenta>().PonHoraPreparacionPedido({});
 
     auto &cierre = app.state<EstadoCierreVenta>();
     cierre.CodigoDocumento = codigo;
@@ -654,17 +654,9 @@ void despuesDeGuardar(App &app, const QString &mesa)
     auto &doc = app.state<DatosDocumento>();
     auto &cierre = app.state<EstadoCierreVenta>();
 
-    venta.LineasTicket = QList<LineaTicket>{LineaTicket{}};
-    venta.SiguienteLinea = 1;
-    venta.ClienteActual = QStringLiteral("0");
+    venta.TrasGuardarDocumento(mesa);
     app.state<EstadoClienteVenta>() = EstadoClienteVenta{};
     app.state<EstadoMesaAbierta>().ClienteDocumento = QStringLiteral("0");
-    venta.MesaImpresa = false;
-    venta.NumeroTicketMesa.clear();
-    venta.DescuentoActual = 0;
-    // The closing switched the table's VAT inversion off.
-    if (venta.MesaFlagsIva == mesa)
-        venta.DesactivaIvaMesa = false;
 
     const QString total = FormateaCentimos(cobro.TotalACobrar);
     const QString cambio = FormateaCentimos(cobro.CambioVenta);

@@ -88,7 +88,7 @@
 #include "state/catalogo_cobros.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_recever.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 
 #include <QStringBuilder>
 #include <algorithm>

@@ -15,7 +15,7 @@
 #include "sales/cierre_venta.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_facturacion_certificada.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 
 #include <QRegularExpression>
 
@@ -212,7 +212,7 @@ ResultadoCierreZapper ProcesarCierreMesa(App &app, const QString &mesa, const QS
     db::Connection &c = SesionPrincipal(app);
     ResultadoCierreZapper r;
     r.documento = NormalizaCodigoDocumento(referencia);
-    app.state<EstadoVenta>().ComensalesActual = QStringLiteral("0");
+    app.state<EstadoVenta>().PonComensalesActual(QStringLiteral("0"));
     db::Transaction tx(c);
     if (documentoGuardado(c, r.documento)) {
         r.fin = FinCierreZapper::YaCerrado;
@@ -257,13 +257,13 @@ ResultadoCierreZapper ProcesarCierreMesa(App &app, const QString &mesa, const QS
 
 ResultadoCierreZapper ProcesarCierrePArking(App &app, const QString &referencia, Centimos facturado)
 {
-    app.state<EstadoVenta>().ComensalesActual = QStringLiteral("0");
+    app.state<EstadoVenta>().PonComensalesActual(QStringLiteral("0"));
     return cierraAparcado(app, referencia, facturado, TablaAparcados{false});
 }
 
 ResultadoCierreZapper ProcesarCierrePArkingPedidos(App &app, const QString &referencia, Centimos facturado)
 {
-    app.state<EstadoVenta>().ComensalesActual = QStringLiteral("0");
+    app.state<EstadoVenta>().PonComensalesActual(QStringLiteral("0"));
     return cierraAparcado(app, referencia, facturado, TablaAparcados{true});
 }
 

@@ -18,7 +18,7 @@
 #include "sales/caja_codigo.h"
 #include "state/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "sales/frm_gasolina.h"
 #include "pricing/tarifas.h"
 #include "sales/tipos_articulo.h"

@@ -6,7 +6,7 @@
 #include "sales/estado_paneles.h"
 #include "sales/tipos_articulo.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 
 #include <QScopeGuard>
 
@@ -43,11 +43,11 @@ void VerificaCodigoTactilMulti(App &app, DatosArticulo &articulo)
         paneles.ComponentesYaElegidos = false;
         paneles.PulsacionMultiTerminada = false;
         paneles.PedidoMultiOperador = false;
-        venta.CodigoOperadorActual = operadorAntes;
+        venta.PonCodigoOperadorActual(operadorAntes);
     });
     for (int i = 0; i < n && !articulo.Codigo.isEmpty() && !paneles.PulsacionMultiTerminada; ++i) {
         paneles.ComponentesYaElegidos = combinacion && i > 0;
-        venta.CodigoOperadorActual = operadores.at(i).Codigo;
+        venta.PonCodigoOperadorActual(operadores.at(i).Codigo);
         double cantidad = parte;
         if (i == n - 1 && std::abs(parte * n - cantidadTotal) > 1e-9)
             cantidad = RedondeaDosDecimales(cantidadTotal - parte * n + parte);

@@ -26,7 +26,7 @@
 #include "core/modifica_linea_mesa.h"
 #include "state/estado_curso_actual.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/peticion_imprimir.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_restricciones.h"

@@ -20,7 +20,7 @@
 #include "services/peticiones_servidor.h"
 #include "services/programa_servidor.h"
 #include "core/datos_operador_mesa.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_filas_creadas.h"
 #include "sales/cobro_prepago_ventas.h"
 #include "ui/touch_button.h"

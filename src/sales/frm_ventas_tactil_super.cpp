@@ -68,7 +68,7 @@
 #include "state/estado_salida.h"
 #include "sales/estado_paneles.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "ui/touch_edit.h"
 #include "sales/panel_articulos.h"
 #include "sales/panel_familias.h"

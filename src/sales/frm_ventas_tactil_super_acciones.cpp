@@ -24,6 +24,7 @@
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
+#include "core/venta_abierta.h"
 #include "payment/cobro_cajon.h"
 #include "payment/frm_cobro_debidos.h"
 #include "printing/comprobante_pago_proveedor.h"
@@ -390,6 +391,12 @@ void FrmVentasTactilSuper::instalaAcciones()
     sigue(TxtCodigo, &EstadoPantallaVentas::TxtCodigo);
     sigue(txtCantidad, &EstadoPantallaVentas::txtCantidad);
     sigue(txtPrecio, &EstadoPantallaVentas::txtPrecio);
+
+    // The operator's name shown is the open sale's, whoever sets it.
+    connect(&m_app.state<EstadoVenta>(), &VentaAbierta::cambiada, this, [this](VentaAbierta::Parte parte) {
+        if (parte == VentaAbierta::Parte::Operador)
+            Label2->setText(m_app.state<EstadoVenta>().NombreOperadorActual);
+    });
 
     TxtCodigo->installEventFilter(new FiltroCajaCodigo(m_app, TxtCodigo));
     conectaTeclas();

@@ -23,7 +23,7 @@
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/estado_mesa_abierta.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -52,7 +52,7 @@ void FrmVentasTactilSuper::Command5_Click()
         setCursor(Qt::WaitCursor);
         // New kitchen lines go to the kitchen before anything is parked.
         EnvioAutococinaPantalla(app, *this);
-        venta.ClienteActual = QStringLiteral("0");
+        venta.PonClienteActual(QStringLiteral("0"));
         app.state<EstadoMesaAbierta>().ClienteDocumento = QStringLiteral("0");
         const int aparcadas = FilasAparcadas(app);
         bool hayLineas = false;
@@ -61,7 +61,7 @@ void FrmVentasTactilSuper::Command5_Click()
 
         if (!hayLineas) {
             if (aparcadas != 0) {
-                venta.MesaImpresa = false;
+                venta.PonMesaImpresa(false);
                 devuelveAparcado();
                 return;
             }
@@ -87,7 +87,7 @@ void FrmVentasTactilSuper::Command5_Click()
         ticket.conPedido = app.state<ParametrosCocina>().ModoPedidos;
         AparcaTicketMesa(app, ticket);
         app.state<EstadoPantallaVentas>().LineaActual = 0;
-        venta.MesaImpresa = false;
+        venta.PonMesaImpresa(false);
         if (aparcadas != 0) {
             devuelveAparcado();
             return;
@@ -130,11 +130,10 @@ void FrmVentasTactilSuper::devuelveAparcado()
         const TicketDevuelto t =
             DevuelveAparcadoAMesa(app, *elegido, venta.MesaActual, app.state<AjustesCaja>().CajaDefecto,
                                   venta.ComensalesActual.trimmed().toInt(), venta.DescuentoActual);
-        venta.MesaImpresa = t.ImpresoUltima;
-        venta.ClienteActual = t.Clientes;
+        venta.PonMesaImpresa(t.ImpresoUltima);
+        venta.PonClienteActual(t.Clientes);
         if (app.state<ParametrosFilasCreadas>().CambiaOperAbre) {
-            venta.NombreOperadorActual = DameNombreFotoOperador(app, venta.CodigoOperadorActual).Nombre;
-            Label2->setText(venta.NombreOperadorActual);
+            venta.PonNombreOperadorActual(DameNombreFotoOperador(app, venta.CodigoOperadorActual).Nombre);
         }
     }
     recargaTrasParking();
@@ -164,7 +163,7 @@ bool FrmVentasTactilSuper::AparcarTicket()
     ActivaModificacion(false);
     MuestraBotonTotal(app, false);
     TmrTarifa->stop();
-    venta.ClienteActual = QStringLiteral("0");
+    venta.PonClienteActual(QStringLiteral("0"));
     bool aparcado = false;
     try {
         bool hayLineas = false;
@@ -207,14 +206,13 @@ void FrmVentasTactilSuper::RecuperaAparcadoOperador(const QString &operador)
             const TicketDevuelto t =
                 DevuelveAparcadoAMesa(app, numero, venta.MesaActual, app.state<AjustesCaja>().CajaDefecto,
                                       venta.ComensalesActual.trimmed().toInt(), venta.DescuentoActual);
-            venta.MesaImpresa = t.Impreso;
-            venta.ClienteActual = t.Clientes;
+            venta.PonMesaImpresa(t.Impreso);
+            venta.PonClienteActual(t.Clientes);
             if (app.state<ParametrosFilasCreadas>().CambiaOperAbre) {
-                venta.NombreOperadorActual = DameNombreFotoOperador(app, t.Responsable).Nombre;
-                Label2->setText(venta.NombreOperadorActual);
+                venta.PonNombreOperadorActual(DameNombreFotoOperador(app, t.Responsable).Nombre);
             }
         } else {
-            venta.OperadorVenta = venta.CodigoOperadorActual;
+            venta.PonOperadorVenta(venta.CodigoOperadorActual);
             ModificaOperadorMesa(app, venta.MesaActual, venta.CodigoOperadorActual);
         }
     } catch (const std::exception &e) {

@@ -68,7 +68,7 @@
 #include "state/estado_salida.h"
 #include "sales/estado_paneles.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "ui/touch_edit.h"
 #include "sales/panel_articulos.h"
 #include "sales/panel_familias.h"
@@ -197,9 +197,8 @@ void FrmVentasTactilSuper::operadorCarga()
     if (!operador) {
         Aviso(m_app, QStringLiteral("Error en el Operador por defecto"));
     } else {
-        venta.CodigoOperadorActual = aj.OperadorDefecto;
-        venta.NombreOperadorActual = operador->Nombre;
-        Label2->setText(venta.NombreOperadorActual);
+        venta.PonCodigoOperadorActual(aj.OperadorDefecto);
+        venta.PonNombreOperadorActual(operador->Nombre);
         const QString foto = operador->Foto;
         QPixmap dibujo;
         if (foto.compare(QStringLiteral("SINFOTO"), Qt::CaseInsensitive) != 0 && QFileInfo::exists(foto))
@@ -281,7 +280,7 @@ void FrmVentasTactilSuper::primeraMesa()
     if (pg.EsTienda) {
         LblZona->hide();
         if (pg.TiendaOperMesa) {
-            venta.MesaActual = QStringLiteral("100") + venta.CodigoOperadorActual;
+            venta.PonMesaActual(QStringLiteral("100") + venta.CodigoOperadorActual);
             abreMesa(venta.MesaActual, false);
             return;
         }
@@ -460,7 +459,7 @@ void FrmVentasTactilSuper::reiniciaEstadoVenta()
 
     // Transient sale state.
     pantalla.TodasFamilias = false;
-    venta.LineasTicket = QList<LineaTicket>{LineaTicket{}};
+    venta.SustituyeLineas(QList<LineaTicket>{LineaTicket{}});
     paso("ActivaModificacion", [&] { ActivaModificacion(false); });
     app.state<EstadoPaneles>().PedidoMultiOperador = false;
     pantalla.ModificadaTrasPreticket = false;
@@ -519,7 +518,7 @@ void FrmVentasTactilSuper::arrancaLectoresYSesion()
     // Session. The automatic budget station logs in like any till: the
     // operator of the login runs it.
     paso("CalculaEstadoSesion", [&] { CalculaEstadoSesion(app); });
-    venta.IvaDefecto = documentos.IvaVenta;
+    venta.PonIvaDefecto(documentos.IvaVenta);
     pantalla.TarifaSeleccionada = 1;
 
     // Button bar by mode.
@@ -533,7 +532,7 @@ void FrmVentasTactilSuper::arrancaLectoresYSesion()
     TmrTarifa->start();
 
     if (venta.CodigoOperadorActual.isEmpty())
-        venta.CodigoOperadorActual = ajCaja.OperadorDefecto;
+        venta.PonCodigoOperadorActual(ajCaja.OperadorDefecto);
     paso("Operador", [&] { operadorCarga(); });
     paso("Hotel", [&] { comprobacionHotel(); });
     paso("HayAlgoEnParking", [&] { ActualizaAparcados(); });

@@ -18,7 +18,7 @@
 #include "state/acciones_pantalla_ventas.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"

@@ -23,7 +23,7 @@
 #include "state/acciones_pantalla_ventas.h"
 #include "sales/caja_codigo.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "orders/tiempo_mesas.h"
 #include "sales/total_mesa.h"
 #include "state/parametros_pantalla_ventas.h"

@@ -25,7 +25,7 @@
 #include "state/estado_frm_modificar_linea.h"
 #include "orders/mesa_abierta.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "sales/frm_modificar_linea.h"
 #include "state/lineas_impresion.h"
 #include "core/ordena_lineas_familia.h"

@@ -17,7 +17,7 @@
 #include "state/acciones_pantalla_ventas.h"
 #include "orders/mesa_abierta.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "sales/panel_familias.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"

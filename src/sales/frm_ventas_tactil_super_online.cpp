@@ -15,7 +15,7 @@
 #include "payment/avisos_zapper.h"
 #include "payment/frm_avisos_zapper.h"
 #include "orders/mesa_abierta.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "services/conector_pedidos_online.h"
 #include "state/plano_grafico.h"
 #include "state/avisos_pedidos_online.h"
@@ -83,8 +83,8 @@ void FrmVentasTactilSuper::MuestraAvisoZapper()
         // Its lines were charged there: none stays in memory to be charged
         // again here.
         auto &venta = m_app.state<EstadoVenta>();
-        venta.LineasTicket = QList<LineaTicket>{LineaTicket{}};
-        venta.SiguienteLinea = 1;
+        venta.SustituyeLineas(QList<LineaTicket>{LineaTicket{}});
+        venta.PonSiguienteLinea(1);
         VaciaGridMesa();
     }
     if (auto *parpadeo = findChild<QTimer *>(QStringLiteral("Timer6")))

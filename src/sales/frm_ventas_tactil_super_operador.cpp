@@ -16,7 +16,7 @@
 #include "state/parametros_cocina.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/identificacion_operador.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
@@ -39,10 +39,9 @@ void FrmVentasTactilSuper::CambiaOperadorMesa()
     const std::optional<QString> elegido =
         app.state<AjustesPantallaVentas>().OperadorGrafico ? MuestraCamareroGrafico(app) : MuestraLoginCamarero(app);
     if (elegido && !elegido->trimmed().isEmpty())
-        venta.CodigoOperadorActual = *elegido;
+        venta.PonCodigoOperadorActual(*elegido);
     const NombreFotoOperador operador = DameNombreFotoOperador(app, venta.CodigoOperadorActual);
-    venta.NombreOperadorActual = operador.Nombre;
-    Label2->setText(venta.NombreOperadorActual);
+    venta.PonNombreOperadorActual(operador.Nombre);
     QPixmap dibujo;
     if (operador.Foto.compare(QStringLiteral("SINFOTO"), Qt::CaseInsensitive) != 0 && QFileInfo::exists(operador.Foto))
         dibujo.load(operador.Foto);
@@ -55,12 +54,12 @@ void FrmVentasTactilSuper::CambiaOperadorMesa()
     // becomes his.
     abreMesa(venta.MesaActual, true);
     if (venta.CodigoOperadorActual != anterior && estalamesavacia(app)) {
-        venta.OperadorVenta = venta.CodigoOperadorActual;
+        venta.PonOperadorVenta(venta.CodigoOperadorActual);
         IntentaPaso(m_app, QStringLiteral("ModificaOperadorMesa "), [&] { ModificaOperadorMesa(app, venta.MesaActual, venta.CodigoOperadorActual); });
     } else if (venta.CodigoOperadorActual != anterior && app.state<ParametrosCocina>().ModoPedidos) {
         // An order is served by the operator now at work: the table and
         // every line of it become his.
-        venta.OperadorVenta = venta.CodigoOperadorActual;
+        venta.PonOperadorVenta(venta.CodigoOperadorActual);
         IntentaPaso(m_app, QStringLiteral("ModificaOperadorMesa "), [&] { ModificaOperadorMesa(app, venta.MesaActual, venta.CodigoOperadorActual); });
         IntentaPaso(m_app, QStringLiteral("CambiaOperadorLineas "),
                     [&] { CambiaOperadorLineas(app, venta.MesaActual, venta.CodigoOperadorActual, QString()); });
@@ -69,7 +68,7 @@ void FrmVentasTactilSuper::CambiaOperadorMesa()
     // table, "100" + his code, which stays open between changes.
     const auto &pg = app.state<ParametrosPantallaVentas>();
     if (pg.EsTienda && pg.TiendaOperMesa) {
-        venta.MesaActual = QStringLiteral("100") + venta.CodigoOperadorActual;
+        venta.PonMesaActual(QStringLiteral("100") + venta.CodigoOperadorActual);
         abreMesa(venta.MesaActual, false);
     }
     PonerFocoCodigo(app);

@@ -32,7 +32,7 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_cocina.h"
 #include "ui/touch_button.h"
 #include "core/servicios.h"
@@ -176,17 +176,16 @@ void FrmVentasTactilSuper::AparcaDesaparcapedido(const QString &numero, bool qui
             return;  // the orders table could not be opened
         const PedidoDevuelto p = DevuelvePedidoAMesa(app, numero.toInt(), mesa, quitar, venta.ComensalesActual,
                                                      venta.DescuentoActual);
-        venta.MesaImpresa = p.Impreso;
+        venta.PonMesaImpresa(p.Impreso);
         ActivaModificacion(false);
-        venta.CodigoOperadorActual = p.Operador;
-        venta.NombreOperadorActual = DameNombreFotoOperador(app, p.Operador).Nombre;
-        Label2->setText(venta.NombreOperadorActual);
-        venta.ClienteActual = p.Clientes;
+        venta.PonCodigoOperadorActual(p.Operador);
+        venta.PonNombreOperadorActual(DameNombreFotoOperador(app, p.Operador).Nombre);
+        venta.PonClienteActual(p.Clientes);
         cargarMesadespuesParking(app, mesa);
         // The preparation time goes with the order (after the table was
         // opened, which clears it).
         if (p.HayPrepago)
-            app.state<EstadoVenta>().HoraPreparacionPedido = p.Prepago;
+            app.state<EstadoVenta>().PonHoraPreparacionPedido(p.Prepago);
         Cargagrid();
         app.state<EstadoPantallaVentas>().LineaActual = venta.SiguienteLinea - 1;
         Colocacursor();
@@ -247,16 +246,15 @@ void FrmVentasTactilSuper::DevuelveUnAparcado(const QString &numero, QString &fo
         if (PedidoOnlinePagado(app, p.PedidoOnline))
             forma = QStringLiteral("PON");
     }
-    venta.ClienteActual = p.Clientes;
+    venta.PonClienteActual(p.Clientes);
     if (!market.isEmpty())
         paso([&] { PonObservacionesCliente(app, venta.ClienteActual, market); });
-    venta.MesaImpresa = p.Impreso;
+    venta.PonMesaImpresa(p.Impreso);
     ActivaModificacion(false);
-    venta.CodigoOperadorActual = p.Operador;
-    venta.OperadorVenta = p.Operador;
+    venta.PonCodigoOperadorActual(p.Operador);
+    venta.PonOperadorVenta(p.Operador);
     paso([&] {
-        venta.NombreOperadorActual = DameNombreFotoOperador(app, p.Operador).Nombre;
-        Label2->setText(venta.NombreOperadorActual);
+        venta.PonNombreOperadorActual(DameNombreFotoOperador(app, p.Operador).Nombre);
     });
     if (p.PedidoOnline != 0)
         PreparaPedidoOnline(app, QString::number(p.PedidoOnline));

@@ -27,7 +27,7 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_restricciones.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "ui/pulsaciones.h"
@@ -158,14 +158,14 @@ void FrmVentasTactilSuper::CmdPax_Click()
         if (!n || !std::isfinite(*n) || std::abs(*n) > 1e6)
             throw std::runtime_error("comensales no numericos");
         const QString comensales = QString::number(qlonglong(std::trunc(*n)));
-        venta.ComensalesActual = comensales;
+        venta.PonComensalesActual(comensales);
         GrabaComensalesMesa(app, comensales, venta.MesaActual);
         CmdPax->setCaption(comensales);
         PonerFocoCodigo(app);
     });
     if (!r) {
         // Anything but a number stores no covers.
-        venta.ComensalesActual = QStringLiteral("0");
+        venta.PonComensalesActual(QStringLiteral("0"));
         GrabaComensalesMesa(app, venta.ComensalesActual, venta.MesaActual);
         CmdPax->setCaption(venta.ComensalesActual);
         PonerFocoCodigo(app);

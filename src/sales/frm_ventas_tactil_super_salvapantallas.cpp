@@ -20,7 +20,7 @@
 #include "sales/panel_articulos.h"
 #include "sales/panel_familias.h"
 #include "state/ajustes_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/identificacion_operador.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "ui/touch_button.h"

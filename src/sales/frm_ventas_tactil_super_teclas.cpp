@@ -53,7 +53,7 @@
 #include "sales/caja_codigo.h"
 #include "sales/panel_familias.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "sales/panel_articulos.h"
 #include "sales/teclas_cocina.h"
 #include "startup/conexion_principal.h"
@@ -473,7 +473,7 @@ void FrmVentasTactilSuper::RepiteUltimoDocumento()
         }
         ultimo.clear();
     }
-    venta.ClienteActual = QStringLiteral("0");
+    venta.PonClienteActual(QStringLiteral("0"));
     app.state<DocumentoImpreso>().ClienteDocumento = QStringLiteral("0");
 }
 

@@ -19,7 +19,7 @@
 #include "orders/mesa_abierta.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_filas_creadas.h"
 
 namespace tpv {

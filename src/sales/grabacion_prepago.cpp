@@ -16,7 +16,7 @@
 #include "state/catalogo_cobros.h"
 #include "state/estado_cobro.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 
 namespace tpv {
 
@@ -40,7 +40,7 @@ QString GrabarImprimirPrepago(App &app, const QString &familia, const QString &t
     const QString serie = app.state<AjustesCaja>().SerieTerminal;
     const QString caja = app.state<AjustesCaja>().CajaDefecto;
     const QString forma = tipoCobro.trimmed().isEmpty() ? QStringLiteral("CON") : tipoCobro.trimmed();
-    venta.TipoDocumentoVenta = QStringLiteral("A");
+    venta.PonTipoDocumentoVenta(QStringLiteral("A"));
     cobro.TipoDocumentoElegido = QStringLiteral("A");
     const Centimos importe = ACentimos(p.txtPrecio);
     cobro.TotalACobrar = importe;

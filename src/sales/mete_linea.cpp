@@ -20,7 +20,7 @@
 #include "sales/refresca_pantalla_ventas.h"
 #include "sales/caja_codigo.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "sales/preguntas_linea.h"
 #include "pricing/tarifas.h"
 #include "state/estado_camaras.h"
@@ -241,8 +241,8 @@ bool recargaTarjetaSinLinea(App &app, EstadoPantallaVentas &p, EstadoVenta &vent
     p.txtCantidad = QStringLiteral("1");
     p.TxtCodigo.clear();
     p.txtPrecio = QStringLiteral("0");
-    venta.ClienteActual = QStringLiteral("0");
-    venta.CodInternoCliente = QStringLiteral("0");
+    venta.PonClienteActual(QStringLiteral("0"));
+    venta.PonCodInternoCliente(QStringLiteral("0"));
     RefrescaPantallaVentas(app);
     return true;
 }
@@ -355,11 +355,7 @@ void muestraLineaGuardada(App &app, const LineaTecleada &t, const LineaMesaNueva
         });
     }
 
-    const qsizetype indice = qMax<qsizetype>(1, venta.SiguienteLinea);
-    if (venta.LineasTicket.size() <= indice)
-        venta.LineasTicket.resize(indice + 1);
-    venta.LineasTicket[indice] = lineaTicketNueva(app, t, fila, nlinea);
-    venta.SiguienteLinea = qint32(indice);
+    const qsizetype indice = venta.ColocaLineaNueva(lineaTicketNueva(app, t, fila, nlinea));
 
     if (t.tipo == u"R" && venta.HayLineasEscandallo) {
         const int unidades = unidadesReceta(cantidadTexto);
@@ -380,7 +376,7 @@ void muestraLineaGuardada(App &app, const LineaTecleada &t, const LineaMesaNueva
     }
 
     pasoTrasGuardar(app, [&] { llama(app, &AccionesPantallaVentas::CargaLineaEnGrid); });
-    venta.SiguienteLinea = qint32(indice + 1);
+    venta.ConfirmaLineaNueva(indice);
     p.LineaActual = qint32(indice);
 
     pasoTrasGuardar(app, [&] { BorraCalificadores(app); });
@@ -409,7 +405,7 @@ bool MeteLineaEnMesa(App &app, std::optional<double> importeCombustible)
     bool guardada = false;
     try {
         app.state<EstadoBalanza>().PrecioBalanza.clear();
-        venta.PrecioUnitarioActual.clear();
+        venta.PonPrecioUnitarioActual({});
         LineaTecleada t;
         t.tipo = p.TipoArticuloLinea;
         t.invitado = EsInvitacion(app, p.TxtDescripcion);
@@ -478,10 +474,11 @@ bool MeteLineaEnMesa(App &app, std::optional<double> importeCombustible)
 void ModificaSiEsNecesario(App &app, const QString &mesa, const QString &cantidad)
 {
     Q_UNUSED(cantidad);
-    auto &lineas = app.state<EstadoVenta>().LineasTicket;
+    auto &venta = app.state<EstadoVenta>();
+    const auto &lineas = venta.LineasTicket;
     try {
         for (qsizetype i = 1; i < lineas.size(); ++i) {
-            LineaTicket &l = lineas[i];
+            LineaTicket l = lineas.at(i);
             if (l.TipoArticulo != u"K")
                 continue;
             const qsizetype llave = l.Descripcion.indexOf(u'}');
@@ -495,6 +492,7 @@ void ModificaSiEsNecesario(App &app, const QString &mesa, const QString &cantida
                 continue;
             l.Cantidad += 1;
             l.Precio = l.Cantidad * l.Punitario;
+            venta.PonLinea(i, l);
             auto &c = BasePrincipal(app);
             if (app.state<AjustesConexion>().EsSqlServer) {
                 c.execute(TPV_SQL("UPDATE mesas SET Cantidad = ?, Precio = ?, TipoArticulo = ? "

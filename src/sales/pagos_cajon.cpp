@@ -15,7 +15,7 @@
 #include "payment/tarjetas_tratadas.h"
 #include "platform/vb_format.h"
 #include "state/estado_cajon.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 
 #include <cmath>
 

@@ -12,7 +12,7 @@
 #include "payment/tarjetas_tratadas.h"
 #include "platform/dialog_service.h"
 #include "orders/mesa_abierta.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "platform/connection.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"

@@ -12,7 +12,7 @@
 #include "sales/datos_familias.h"
 #include "sales/estado_paneles.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "sales/panel_articulos.h"
 #include "core/reintento_conexion.h"
 #include "state/ajustes_caja.h"

@@ -8,7 +8,7 @@
 #include "platform/vb_format.h"
 #include "state/estado_pantalla_ventas.h"
 #include "core/sistema.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "pricing/tarifas.h"
 #include "startup/conexion_principal.h"
 
@@ -82,7 +82,7 @@ QString DamePrecioTarifaLugar(App &app, const QString &tipo, const QString &tari
         if (n >= 1 && n <= 10)
             resultado = precios[size_t(n - 1)];
     }
-    app.state<EstadoVenta>().PrecioUnitarioActual = resultado;
+    app.state<EstadoVenta>().PonPrecioUnitarioActual(resultado);
     return resultado;
 }
 

@@ -9,7 +9,7 @@
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
 #include "state/ajustes_caja.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 
 #include <QDate>
 

@@ -34,7 +34,7 @@
 #include "state/estado_cobro.h"
 #include "state/estado_facturacion_certificada.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -116,7 +116,7 @@ CodigoPreticket codigoPreticket(App &app, const QString &norden)
     const QString serie = app.state<AjustesCaja>().SerieTerminal;
     if (tieneCodigoPreticket(norden)) {
         c.codigo = norden;
-        venta.TipoDocumentoVenta = c.codigo.left(1);
+        venta.PonTipoDocumentoVenta(c.codigo.left(1));
         c.numero = QString::number(c.codigo.right(13).toLongLong());
     } else if (c.sinNumero) {
         c.numero = QStringLiteral("0");
@@ -125,12 +125,12 @@ CodigoPreticket codigoPreticket(App &app, const QString &norden)
         const QString letra = letraPreticket(app.state<EstadoMesaAbierta>().TipoDocumentoF1);
         c.numero = DameSiguienteNumeroDocumento(app, serie, letra);
         GrabaSiguienteCodigo(app, c.numero, letra + serie);
-        venta.TipoDocumentoVenta = letra;
+        venta.PonTipoDocumentoVenta(letra);
         c.codigo = ComponeNumeroDocumento(letra, serie, c.numero);
         cambioImpresoPreticket(app, c.codigo);
     }
     if (c.codigo.startsWith(u'T'))
-        venta.NumeroTicketMesa = c.numero;
+        venta.PonNumeroTicketMesa(c.numero);
     return c;
 }
 
@@ -196,7 +196,7 @@ void ImprimirPreticket(App &app, bool sinEnvioCocina, const AccionesPreticket &a
     try {
         doc.DosFormasPago = false;
         cobro.DosFormasPago = false;
-        venta.AplicaRecargoEquivalencia = false;
+        venta.PonAplicaRecargoEquivalencia(false);
         if (TavaciaMesa(app, mesa)) {
             RecargaMesa(app, mesa);
             doc.PreticketSinNumero = doc.PreticketSinNumeroDefecto;
@@ -209,7 +209,7 @@ void ImprimirPreticket(App &app, bool sinEnvioCocina, const AccionesPreticket &a
 
         // A second pre-ticket after changes clears the change state.
         if (!venta.MesaImpresa)
-            venta.MesaImpresa = true;
+            venta.PonMesaImpresa(true);
         else if (app.state<EstadoPantallaVentas>().ModificadaTrasPreticket) {
             MarcaMesaModificada(app, QStringLiteral("0"), mesa);
             ActivaModificacion(app, false);
@@ -238,8 +238,8 @@ void ImprimirPreticket(App &app, bool sinEnvioCocina, const AccionesPreticket &a
             ~LineasSinOfertas()
             {
                 if (activo) {
-                    venta.LineasTicket = lineas;
-                    venta.DescuentoActual = porcentajeDescuento;
+                    venta.SustituyeLineas(lineas);
+                    venta.PonDescuentoActual(porcentajeDescuento);
                 }
             }
         } sinOfertas{venta, venta.LineasTicket, venta.DescuentoActual,
@@ -281,8 +281,8 @@ void ImprimirPreticket(App &app, bool sinEnvioCocina, const AccionesPreticket &a
         EnviaDocumentoCamaras(app, true);
 
         if (sinOfertas.activo) {
-            venta.LineasTicket = sinOfertas.lineas;
-            venta.DescuentoActual = sinOfertas.porcentajeDescuento;
+            venta.SustituyeLineas(sinOfertas.lineas);
+            venta.PonDescuentoActual(sinOfertas.porcentajeDescuento);
             sinOfertas.activo = false;
             if (ofertasEnLineas && acciones.Cargagrid)
                 acciones.Cargagrid();

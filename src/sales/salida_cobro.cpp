@@ -26,7 +26,7 @@
 #include "state/estado_camaras.h"
 #include "state/estado_cobro.h"
 #include "state/estado_facturacion_certificada.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/lineas_impresion.h"
 #include "state/totales_venta.h"
 

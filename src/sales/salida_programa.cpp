@@ -8,7 +8,7 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/estado_camaras.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 
 #include <QCoreApplication>
 

@@ -18,7 +18,7 @@
 #include "ui/touch_button.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/ajustes_impresoras.h"
 
 #include <QTimer>

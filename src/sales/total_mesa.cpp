@@ -12,7 +12,7 @@
 #include "printing/totales_iva.h"
 #include "printing/visor_cliente.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/catalogo_mesas.h"
 
 namespace tpv {
@@ -33,7 +33,8 @@ bool ivaIncluido(App &app, const QString &mesa)
 
 Centimos DameTotalMesa(App &app, const QString &mesa)
 {
-    auto &lineas = app.state<EstadoVenta>().LineasTicket;
+    auto &venta = app.state<EstadoVenta>();
+    const auto &lineas = venta.LineasTicket;
     bool incluido = true;
     if (const auto anotado = PreciosConIvaAnotados(app, mesa)) {
         // Kept from the table's opening: no row read per line drawn.
@@ -44,10 +45,7 @@ Centimos DameTotalMesa(App &app, const QString &mesa)
     } else {
         incluido = ivaIncluido(app, mesa);
     }
-    for (qsizetype i = 1; i < lineas.size(); ++i) {
-        LineaTicket &l = lineas[i];
-        l.Precio = DeCentimos(ACentimos(l.Precio));
-    }
+    venta.CambiaLineas([](LineaTicket &l) { l.Precio = DeCentimos(ACentimos(l.Precio)); });
     app.state<EstadoPantallaVentas>().LblTotalSubrayado = !incluido;
     // With VAT included and no surcharge no breakdown is worked out for it.
     if (incluido && !app.state<EstadoVenta>().AplicaRecargoEquivalencia)

@@ -29,7 +29,7 @@
 #include "state/estado_cajon.h"
 #include "platform/wait.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/apertura_pantalla_ventas.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
@@ -271,7 +271,7 @@ void ValidaAccesoInicio(App &app, FrmInicio &form, const QString &marca)
     }
     // A user's code is an operator's: the sales screen opens with him.
     if (codigo != DameCodigoMaestro(app))
-        app.state<EstadoVenta>().CodigoOperadorActual = codigo;
+        app.state<EstadoVenta>().PonCodigoOperadorActual(codigo);
     entra(app, form, false);
 }
 

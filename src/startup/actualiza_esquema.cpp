@@ -12,7 +12,7 @@
 #include "platform/statement_registry.h"
 #include "startup/servicios_inicio.h"
 #include "state/ajustes_conexion.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_pantalla_ventas.h"
 
 #include <QDateTime>

@@ -17,7 +17,7 @@
 #include "payment/arranque_cajon.h"
 #include "payment/programa_cajon.h"
 #include "startup/avisos_inicio.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "services/asistencia_remota.h"
 #include "services/internet.h"
 #include "state/ajustes_conexion.h"
@@ -421,7 +421,7 @@ void VerificationDialog2Sinhuella::ValidaCodigoEntrada()
         const QString permiso = respuesta.section(u'#', 0, 0);
         if (permiso == QLatin1String("1")) {
             // The operator who logs in is the one the sales screen opens with.
-            m_app.state<EstadoVenta>().CodigoOperadorActual = DameCodigoOperadorLista(m_app, clave, porCodigo);
+            m_app.state<EstadoVenta>().PonCodigoOperadorActual(DameCodigoOperadorLista(m_app, clave, porCodigo));
             AceptaEntrada(AsignaRango(m_app, respuesta.section(u'#', 1)));
             return;
         }
@@ -441,7 +441,7 @@ void VerificationDialog2Sinhuella::ValidaCodigoEntrada()
     }
     const QString usuario = texto.trimmed();
     if (const std::optional<QString> grupo = GrupoUsuarioArranque(m_app, usuario)) {
-        m_app.state<EstadoVenta>().CodigoOperadorActual = usuario;
+        m_app.state<EstadoVenta>().PonCodigoOperadorActual(usuario);
         AceptaEntrada(AsignaRango(m_app, *grupo));
         return;
     }

@@ -27,7 +27,7 @@
 #include "core/errores.h"
 #include "core/lineas_mesa.h"
 #include "state/ajustes_caja.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "platform/vb_format.h"
 #include "services/asistencia_remota.h"
 #include "services/internet.h"
@@ -642,7 +642,7 @@ void LlevaMesaAOffline(App &app)
         return;
     }
     for (auto it = nuevas.cbegin(); it != nuevas.cend(); ++it)
-        venta.LineasTicket[it.key()].Nlinea = QString::number(it.value());
+        venta.CambiaLinea(it.key(), [&](LineaTicket &l) { l.Nlinea = QString::number(it.value()); });
     EscribeLog(app, QStringLiteral("Mesa %1 pasada a OFFLINE con %2 lineas").arg(mesa).arg(nuevas.size()));
     auto &reconexion = app.state<EstadoReconexion>();
     if (reconexion.LineaEnCamino) {

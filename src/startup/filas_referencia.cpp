@@ -9,7 +9,7 @@
 #include "core/data_environment.h"
 #include "core/lugar_pedidos.h"
 #include "platform/command_catalog.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "platform/statement_registry.h"
 
 #include <QDate>

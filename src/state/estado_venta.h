@@ -7,9 +7,10 @@
 
 namespace tpv {
 
-// The current sale, shared by the sales screen, payment and printing.
-// Reached through app.state<EstadoVenta>().
-struct EstadoVenta {
+// The fields of the open sale, as plain data: the open sale itself
+// (VentaAbierta, core/venta_abierta.h) owns one and is the only writer; a
+// copy of them is a snapshot of the sale, as a deferred print keeps it.
+struct DatosVenta {
     QString MesaActual;             // the open table or slot
     QString CodigoOperadorActual;
     QString NombreOperadorActual;

@@ -13,7 +13,7 @@
 #include "state/estado_cajon.h"
 #include "platform/vb_format.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_restricciones.h"
 #include "state/parametros_documentos.h"

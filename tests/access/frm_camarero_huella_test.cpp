@@ -11,7 +11,7 @@
 #include "startup/textos_publicidad.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/totales_pantalla_ventas.h"
 #include "state/identificacion_operador.h"
 #include "state/lineas_publicidad.h"
@@ -101,7 +101,7 @@ TEST_P(FrmCamareroHuellaTest, CardCodesAndFingersIdentify)
 // pending consumption listed and the screen waits for the next one.
 TEST_P(FrmCamareroHuellaTest, PendingConsumptionListsTheNextOperatorAndStays)
 {
-    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
+    t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
     FrmCamareroHuella f(app());
     t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
         EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Selecciona el Operador para ver consumos pendientes"));

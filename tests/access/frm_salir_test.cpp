@@ -9,7 +9,7 @@
 #include "core/sistema.h"
 #include "energia_falsa.h"
 #include "state/estado_cajon.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/ajustes_cajon_automatico.h"
 #include "state/ajustes_conexion.h"
 #include "state/parametros_cobro.h"
@@ -49,7 +49,7 @@ protected:
             {{}, {}, QStringLiteral("1"), QStringLiteral("ADMINISTRADORES")},
             {{}, {}, QStringLiteral("2"), QStringLiteral("OPERADORES")},
             {{}, {}, QStringLiteral("7"), QStringLiteral("AVANZADOS")}};
-        t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("2");
+        t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("2"));
         t->state<EstadoSalida>().TipoSalida = QStringLiteral("ANTES");
     }
 

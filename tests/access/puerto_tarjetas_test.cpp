@@ -7,7 +7,7 @@
 #include "platform/device_ports.h"
 #include "platform/wait.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/horarios_tarifa.h"
 #include "state/ajustes_dispositivos.h"
 #include "support/pseudo_terminal.h"
@@ -46,7 +46,7 @@ TEST_P(LectorTarjetasScreen, AReadBarcodeBecomesALineWhileTheSalesScreenIsActive
                                 "VALUES ('CAFE', 'Cafe', 1.2, 'X', '8410000000017')"));
     // Lines are stored with the open table; the server insert reads the
     // article types from the in-memory articles.
-    t->state<tpv::EstadoVenta>().MesaActual = QStringLiteral("1");
+    t->state<tpv::EstadoVenta>().PonMesaActual(QStringLiteral("1"));
     tpv::RecargaArticulos(t.app());
     lectorEn(t, lector.slavePath());
     QWidget ventas;

@@ -21,7 +21,7 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cajon.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_cobro.h"
 #include "support/golden.h"
 #include "support/till_test.h"
@@ -57,7 +57,7 @@ protected:
         test::EnergiaFalsa::instala(t.app(), energia);
         ajuste(QStringLiteral("Dinero"), QStringLiteral("NO"));
         ajuste(QStringLiteral("ReciboCaja"), QStringLiteral("NO"));
-        t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
+        t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
         // The receipt printer is a port written into a file.
         ruta = t.folder().file(QStringLiteral("puerto.prn"));
         QFile(ruta).open(QIODevice::WriteOnly);
@@ -184,7 +184,7 @@ TEST_P(SesionCajaTest, AClosedSessionOpensAtTheStartByRightOrPassword)
 
     // LUIS needs the password; the period has its opening cash already.
     cierraSesion();
-    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("2");
+    t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("2"));
     QStringList avisos;
     clave(QStringLiteral("1111"));
     mensaje(avisos);  // "Clave No VALIDA"
@@ -200,7 +200,7 @@ TEST_P(SesionCajaTest, AClosedSessionOpensAtTheStartByRightOrPassword)
 TEST_P(SesionCajaTest, SevenWrongPasswordsWarnAndTheEighthShutsTheStationDown)
 {
     cierraSesion();
-    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("2");
+    t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("2"));
     QStringList avisos;
     for (int i = 0; i < 8; ++i) {
         clave(QStringLiteral("1111"));
@@ -225,7 +225,7 @@ TEST_P(SesionCajaTest, ACheckThatFailsDoesNotOpenTheSession)
     // An operator code the check cannot judge: each round counts as refused
     // and the eighth shuts the station down (whose own opening ends the loop).
     cierraSesion();
-    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("dos");
+    t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("dos"));
     QStringList avisos;
     for (int i = 0; i < 8; ++i)
         mensaje(avisos);

@@ -16,7 +16,7 @@
 #include "state/acciones_compras.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_cajon.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -93,7 +93,7 @@ protected:
         db().execute(QStringLiteral("INSERT INTO Proveedores (CIF, Nombre) VALUES ('A1', 'PROV1')"));
         db().execute(QStringLiteral("INSERT INTO Proveedores (CIF, Nombre) VALUES ('A17', 'PROV2')"));
         t->state<AjustesCaja>().CajaDefecto = QStringLiteral("1");
-        t->state<EstadoVenta>().NombreOperadorActual = QStringLiteral("OP1");
+        t->state<EstadoVenta>().PonNombreOperadorActual(QStringLiteral("OP1"));
     }
 
     EntradaMercancia entrada(const char *cif, const char *documento, QList<LineaEntrada> lineas, bool factura = false)

@@ -9,7 +9,7 @@
 #include "core/mensajes.h"
 #include "startup/mesas_lugares_zonas.h"
 #include "state/acciones_reservas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/frm_cambia_cantidad.h"
@@ -53,7 +53,7 @@ protected:
         auto &a = tpv::test::Ganchos<AccionesReservas>(t.app());
         a.EligeMesa = [this](App &, QWidget *, const QDate &, const QTime &) { return mesaElegida; };
         a.EligeCliente = [](App &app, QWidget *) {
-            app.state<EstadoVenta>().ClienteActual = QStringLiteral("1001");
+            app.state<EstadoVenta>().PonClienteActual(QStringLiteral("1001"));
             return true;
         };
         a.PideTexto = [this](App &, QWidget *, const QString &titulo, QString &texto) {

@@ -7,7 +7,7 @@
 
 #include "core/lineas_mesa.h"
 #include "startup/mesas_lugares_zonas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -73,7 +73,7 @@ protected:
         db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, CodigoFamilia, TipoArticulo, "
                                     "IvaArticulo) VALUES ('0099', 'Prepago', '00', 'X', 10)"));
         CargaMesas(t.app());
-        t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("7");
+        t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("7"));
     }
 
     Reserva nueva(const char *mesa, QTime hora, int minutos, QDate fecha = QDate(2024, 3, 5))

@@ -23,7 +23,7 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cajon.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_cobro.h"
 #include "support/golden.h"
 #include "support/till_test.h"
@@ -59,8 +59,8 @@ protected:
         c.execute(QStringLiteral("INSERT INTO TiposMovCaja (Codigo, Descripcion) VALUES ('VARIOS', 'Varios')"));
         CArgaComboMovCAjaBrulo(t.app());
         auto &v = t->state<EstadoVenta>();
-        v.CodigoOperadorActual = QStringLiteral("1");
-        v.NombreOperadorActual = QStringLiteral("ANA");
+        v.PonCodigoOperadorActual(QStringLiteral("1"));
+        v.PonNombreOperadorActual(QStringLiteral("ANA"));
         // ANA's rights, as the login loads them: her group moves cash
         // without a password (an operator not loaded would be asked for one).
         CargaOperadoresPermisos(t.app());
@@ -190,7 +190,7 @@ TEST_P(FrmCajaTest, SavingChecksTheTypeAndFillsTheObservations)
     EXPECT_TRUE(caja.isVisible());
     // Without printing, with a long operator name: the text is cut to 50.
     caja.OptRecibo_Click();
-    t->state<EstadoVenta>().NombreOperadorActual = QString(48, u'N');
+    t->state<EstadoVenta>().PonNombreOperadorActual(QString(48, u'N'));
     caja.OpTipo_Click(1);
     t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), ScriptedDialogs::reject());
     eligeTipo(caja, QStringLiteral("Cambio"));
@@ -468,7 +468,7 @@ TEST_P(ReciboMovCajaTest, ControlBytesOfTheMovementsTextsNeverReachThePrinter)
     const QString carpeta = t->state<RutasOpos>().RutaOposTicket;
     QDir().mkpath(carpeta);
     const QString dle = QStringLiteral("\x10\x14\x01");
-    t->state<EstadoVenta>().NombreOperadorActual = QStringLiteral("ANA") + dle;
+    t->state<EstadoVenta>().PonNombreOperadorActual(QStringLiteral("ANA") + dle);
     ImprimeReciboMovimiento(t.app(), {QStringLiteral("20"), QStringLiteral("Entrada") + dle,
                                       QStringLiteral("Cambio\x1bp0\x19"), QStringLiteral("Nota") + dle, QStringLiteral("1")});
     const QStringList trabajos = QDir(carpeta).entryList({QStringLiteral("Ticket_opos_*.txt")});

@@ -22,7 +22,7 @@
 #include "state/parametros_documentos.h"
 #include "state/parametros_filas_creadas.h"
 #include "state/rutas_opos.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "support/golden.h"
 
 #include <QDir>
@@ -351,7 +351,7 @@ TEST_P(InformesZetaTest, ARunShowsItsProgress)
 TEST_P(InformesZetaTest, TheClosingsCameraEvents)
 {
     periodo();
-    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("7");
+    t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("7"));
     const FigurasZeta f = RealizaCierreCaja(t.app(), datos()).Figuras;
     const QList<QStringList> e = TextosCamarasZeta(t.app(), f);
     ASSERT_EQ(e.size(), 9);

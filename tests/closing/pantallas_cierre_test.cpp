@@ -29,7 +29,7 @@
 #include "startup/dispositivos_inicio.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresoras.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_cierre.h"
 #include "ui/touch_button.h"
 #include "state/peticion_imprimir.h"
@@ -290,7 +290,7 @@ TEST_P(CierresScreen, AnXOnThePagePrinterIsRecordedThenMailedAndSentToTheCameras
     t->state<DispositivosInicio>().EnvioEmailCarpeta = true;
     t->state<AjustesCaja>().CarpetaEmail = carpeta;
     test::ConCamarasEnCola(t.app());
-    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("7");
+    t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("7"));
     FrmX x(t.app());
     x.show();
     teclado(QStringLiteral("70"));
@@ -461,7 +461,7 @@ TEST_P(CierresScreen, AClosingGoesToTheOutboxAndTheCamerasOnlyOnceCommitted)
     t->state<DispositivosInicio>().EnvioEmailCarpeta = true;
     t->state<AjustesCaja>().CarpetaEmail = carpeta;
     test::ConCamarasEnCola(t.app());
-    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("7");
+    t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("7"));
     const QString correo = carpeta + QStringLiteral("/Cierre_Caja_Completo.txt");
     // The drawer is one the till reaches through its hook.
     int aperturas = 0;

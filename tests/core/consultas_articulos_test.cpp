@@ -1,6 +1,6 @@
 #include "core/articulos.h"
 #include "core/consultas_articulos.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -39,7 +39,7 @@ protected:
 
 TEST_P(ConsultasArticulosTest, SingleValuesOfOneArticle)
 {
-    t->state<tpv::EstadoVenta>().IvaDefecto = 21;
+    t->state<tpv::EstadoVenta>().PonIvaDefecto(21);
     cambia(QStringLiteral("0110"), QStringLiteral("Puntos = 3, StockMax = 5, Almacen = 'BODEGA'"));
     cambia(QStringLiteral("0201"), QStringLiteral("IVAarticulo = NULL, Puntos = NULL, Almacen = 'ninguno'"));
 
@@ -188,7 +188,7 @@ protected:
 
 TEST_F(FiltroArticulosTarifa, EachSlotHoldingTheTimeGivesItsOwnTerm)
 {
-    t->state<tpv::EstadoVenta>().LugarMesaActual = QStringLiteral("TER");
+    t->state<tpv::EstadoVenta>().PonLugarMesaActual(QStringLiteral("TER"));
     franjas({{QTime(8, 0), QTime(12, 0), QStringLiteral("DES")},
              {QTime(22, 0), QTime(2, 0), QStringLiteral("NOC")},
              {QTime(0, 0), QTime(23, 59), QStringLiteral("T")}});
@@ -207,7 +207,7 @@ TEST_F(FiltroArticulosTarifa, EachSlotHoldingTheTimeGivesItsOwnTerm)
 
 TEST_F(FiltroArticulosTarifa, QuotesInValuesAreDoubled)
 {
-    t->state<tpv::EstadoVenta>().LugarMesaActual = QStringLiteral("O'B");
+    t->state<tpv::EstadoVenta>().PonLugarMesaActual(QStringLiteral("O'B"));
     franjas({{QTime(0, 0), QTime(23, 59), QStringLiteral("X'1")}});
     EXPECT_EQ(filtroALas(9, 0),
               QStringLiteral("(mostrarcontarifa = 'X''1' AND (mostrarlugar = 'O''B' OR mostrarlugar = 'T'))"));

@@ -1,7 +1,7 @@
 #include "core/estado_mesas.h"
 #include "core/registro_diario.h"
 #include "state/estado_facturacion_certificada.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -229,7 +229,7 @@ TEST_P(EstadoMesasTest, TableValuesFallBackWhenNotPrintedMissingOrNull)
     defineMesa(QStringLiteral("1"));
     db().execute(QStringLiteral("UPDATE DefMesas SET Norden = 'TA0000000000042', NPedido = NULL, Operador = NULL "
                                 "WHERE nMesa = '1'"));
-    t->state<tpv::EstadoVenta>().CodigoOperadorActual = QStringLiteral("9");
+    t->state<tpv::EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("9"));
 
     EXPECT_EQ(tpv::DameNordenMesaImpresa(t.app(), QStringLiteral("1")), QStringLiteral("0"));
     EXPECT_EQ(tpv::DameNordenMesaImpresa(t.app(), QStringLiteral("77")), QStringLiteral("0"));

@@ -5,7 +5,7 @@
 #include "core/data_environment.h"
 #include "core/mensajes.h"
 #include "state/ajustes_caja.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        t->state<EstadoVenta>().NombreOperadorActual = QStringLiteral("ANA");
+        t->state<EstadoVenta>().PonNombreOperadorActual(QStringLiteral("ANA"));
         t->state<AjustesCaja>().CajaDefecto = QStringLiteral("2");
     }
 };

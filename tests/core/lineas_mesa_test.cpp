@@ -1,7 +1,7 @@
 #include "core/articulos.h"
 #include "core/lineas_mesa.h"
 #include "core/registro_diario.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_cocina.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -323,7 +323,7 @@ TEST_P(LineasMesaTest, TwoTillsInsertingIntoTwoTablesGetTheirOwnLineNumbers)
 TEST_P(LineasMesaTest, KitchenCheckOfSeveralLinesOfTheCurrentTable)
 {
     const QString m = QStringLiteral("14");
-    t->state<tpv::EstadoVenta>().MesaActual = m;
+    t->state<tpv::EstadoVenta>().PonMesaActual(m);
     LineaMesaNueva enviada = nueva(m, QStringLiteral("A"));
     enviada.Cocina = true;
     const QString si = QString::number(inserta(enviada));
@@ -361,7 +361,7 @@ TEST_P(LineasMesaTest, KitchenOrdersAreDroppedOnlyWithTheKitchenButton)
     b.Codigo = QStringLiteral("B");
     aviso.Codigo = QStringLiteral("AVISO");
     aviso.TipoArticulo = QStringLiteral("I");
-    venta.LineasTicket = {tpv::LineaTicket{}, aviso, a, aviso, b};
+    venta.SustituyeLineas({tpv::LineaTicket{}, aviso, a, aviso, b});
 
     tpv::BorrarOrdenesCocina(t.app(), m);
     EXPECT_EQ(venta.LineasTicket.size(), 5);

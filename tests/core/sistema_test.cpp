@@ -3,7 +3,7 @@
 #include "core/sistema.h"
 #include "state/diseno_actual.h"
 #include "state/cobro_parcial.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresoras.h"
 #include "state/ajustes_pantalla_ventas.h"
@@ -129,9 +129,9 @@ TEST(Sistema, TakeAwayQuestionAlwaysOnTheOrdersTable)
     auto &venta = t->state<tpv::EstadoVenta>();
     auto &param = t->state<tpv::ParametrosPantallaVentas>();
     param.ActivarLlevarAll = false;
-    venta.MesaActual = t->state<tpv::AjustesCaja>().PedidosMesa;
+    venta.PonMesaActual(t->state<tpv::AjustesCaja>().PedidosMesa);
     EXPECT_TRUE(tpv::PreguntaParaLlevar(t.app()));
-    venta.MesaActual = "12";
+    venta.PonMesaActual("12");
     EXPECT_FALSE(tpv::PreguntaParaLlevar(t.app()));
     param.ActivarLlevarAll = true;
     EXPECT_TRUE(tpv::PreguntaParaLlevar(t.app()));
@@ -248,7 +248,7 @@ TEST(Sistema, PartialPaymentCopyTakesTheSaleLinesWithTodaysStamp)
 {
     TestApp t;
     t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(21, 7, 45)));
-    auto &lineas = t->state<tpv::EstadoVenta>().LineasTicket;
+    auto &venta = t->state<tpv::EstadoVenta>();
     tpv::LineaTicket l;
     l.Nlinea = "3";
     l.Codigo = "CAF";
@@ -261,8 +261,8 @@ TEST(Sistema, PartialPaymentCopyTakesTheSaleLinesWithTodaysStamp)
     l.IvaArticulo = 10;
     l.Operador = "4";
     l.Cocina = true;
-    lineas.append(l);
-    lineas.append(tpv::LineaTicket{});
+    venta.AnadeAlFinal(l);
+    venta.AnadeAlFinal(tpv::LineaTicket{});
     auto &parcial = t->state<tpv::EstadoCobroParcial>().LineasCobroParcial;
     parcial.append(l);
     parcial.append(l);

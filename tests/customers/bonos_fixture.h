@@ -1,7 +1,7 @@
 #pragma once
 
 #include "customers/bonos.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -20,8 +20,8 @@ protected:
         AppTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion) VALUES "
                                     "('C1', 'F1', 'Cortado'), ('C2', 'F1', 'Solo'), ('T1', 'F2', 'Tostada')"));
-        t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("7");
-        t->state<EstadoVenta>().NombreOperadorActual = QStringLiteral("ANA");
+        t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("7"));
+        t->state<EstadoVenta>().PonNombreOperadorActual(QStringLiteral("ANA"));
     }
 
     // `b` with at most `max` uses, issued on `emitido` and expiring on

@@ -4,7 +4,7 @@
 #include "customers/bonos.h"
 #include "customers/bonos_fixture.h"
 
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/linea_ticket.h"
 #include "support/lineas_prueba.h"
 #include "support/test_app.h"

@@ -9,7 +9,7 @@
 
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "support/lineas_prueba.h"
@@ -78,15 +78,13 @@ protected:
         l.Operador = QStringLiteral("7");
         const QString n = QString::number(InsertaLineaMesa(t.app(), l));
         auto &venta = t->state<EstadoVenta>();
-        if (venta.LineasTicket.isEmpty())
-            venta.LineasTicket << LineaTicket{};
         LineaTicket lt;
         lt.Nlinea = n;
         lt.Codigo = codigo;
         lt.Descripcion = descripcion;
         lt.Cantidad = cantidad;
         lt.Punitario = 1.2;
-        venta.LineasTicket << lt;
+        venta.AnadeAlFinal(lt);
         return n;
     }
     QStringList lineasMesa()

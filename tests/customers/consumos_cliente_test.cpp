@@ -4,7 +4,7 @@
 #include "customers/consumos_cliente.h"
 #include "customers/frm_clientes2.h"
 #include "customers/frm_consumos.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/touch_button.h"
@@ -98,7 +98,7 @@ TEST_P(ConsumosClienteTest, ASaleTakenOverChoosesTheCustomerAndACustomerWithoutS
 {
     for (const bool conVentas : {true, false}) {
         SCOPED_TRACE(conVentas);
-        t->state<EstadoVenta>().ClienteActual.clear();
+        t->state<EstadoVenta>().PonClienteActual({});
         t.dialogs().expect(QStringLiteral("FrmClientes2"), [&](QDialog &d) {
             auto &picker = static_cast<FrmClientes2 &>(d);
             picker.Buscar(conVentas ? QStringLiteral("Luisa") : QStringLiteral("Nueva"));

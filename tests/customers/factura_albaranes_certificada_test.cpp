@@ -15,7 +15,7 @@
 #include "fiscal/esquema_ticketbai.h"
 #include "fiscal/reglas_ticketbai.h"
 #include "rights/clave_operacion.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "core/base_principal.h"
 #include "support/caja_certificada.h"
 #include "support/espera_bloqueo.h"

@@ -10,7 +10,7 @@
 #include "platform/db_error.h"
 #include "state/estado_cliente_venta.h"
 #include "state/estado_facturacion_certificada.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "support/comma_locale.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -272,7 +272,7 @@ TEST_P(FichaClienteScreen, ANewCustomerIsStoredAndBecomesTheSalesCustomer)
 TEST_P(FichaClienteScreen, EditingShowsTheRowAndStoresTheChange)
 {
     inserta(QStringLiteral("5"), QStringLiteral("Bar Pepe"));
-    t->state<EstadoVenta>().ClienteActual = QStringLiteral("0");
+    t->state<EstadoVenta>().PonClienteActual(QStringLiteral("0"));
     FrmClientes2 picker(t.app());
     t.dialogs().expect(QStringLiteral("FrmClientes2"), [&](QDialog &d) {
         picker.Rejilla->selectRow(0);
@@ -422,7 +422,7 @@ TEST_P(FichaClienteScreen, TheHairdresserPanelKeepsTheLastColourTreatment)
     t->state<ParametrosPantallaVentas>().EsPeluqueria = true;
     inserta(QStringLiteral("5"), QStringLiteral("Ana"));
     db().execute(QStringLiteral("UPDATE Clientes SET fax = 'Y#10 vol', fechaalta = ? WHERE CodInterno = '5'"), {QDate(2023, 1, 2)});
-    t->state<EstadoVenta>().ClienteActual = QStringLiteral("5");
+    t->state<EstadoVenta>().PonClienteActual(QStringLiteral("5"));
     {
         FrmNuevoCliente f(t.app(), nullptr, ModoCliente::Edicion);
         f.show();

@@ -8,7 +8,7 @@
 #include "core/mensajes.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_cliente_venta.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_cocina.h"
 #include "support/test_app.h"
 #include "support/test_database.h"

@@ -4,7 +4,7 @@
 #include "customers/frm_recarga_t_empresa.h"
 #include "customers/recarga_tarjeta.h"
 #include "core/mensajes.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_puntos.h"
 #include "ui/touch_button.h"
 

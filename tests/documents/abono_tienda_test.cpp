@@ -24,7 +24,7 @@ protected:
     {
         DocumentosEmitidosTest::SetUp();
         loadSaleState();
-        t->state<EstadoVenta>().MesaActual = QStringLiteral("4");
+        t->state<EstadoVenta>().PonMesaActual(QStringLiteral("4"));
         // Delivery notes print on COM1, a file standing for the device.
         impresora = ImpresoraTicketEnCom1(t);
         ASSERT_FALSE(impresora.isEmpty());

@@ -475,7 +475,7 @@ TEST_P(AnulacionDocumentoTest, TheSystemKeysTellAndTheScreenStays)
         EXPECT_TRUE(o.isVisible());
         o.cmdCancelar->click();
     });
-    t->state<EstadoVenta>().ClienteActual = QStringLiteral("7");
+    t->state<EstadoVenta>().PonClienteActual(QStringLiteral("7"));
     MuestraOpciones(t.app(), nullptr, QString());
     t.dialogs().verifyAllShown();
     // "Salir" leaves the sale without customer.
@@ -486,7 +486,7 @@ TEST_P(AnulacionDocumentoTest, TheSystemKeysTellAndTheScreenStays)
 // screen stays and says so; the right key opens the accounts.
 TEST_P(AnulacionDocumentoTest, TheCustomerAccountsKeyAsksForItsRight)
 {
-    t->state<EstadoVenta>().CodigoOperadorActual.clear();
+    t->state<EstadoVenta>().PonCodigoOperadorActual({});
     t.dialogs().expect(QStringLiteral("frmopciones"), [this](QDialog &d) {
         auto &o = static_cast<FrmOpciones &>(d);
         t.dialogs().expect(QStringLiteral("FrmClave"), ScriptedDialogs::reject());
@@ -628,8 +628,8 @@ TEST_P(AnulacionDocumentoTest, TheTableDiscountIsAppliedUpToAHundred)
 {
     // ANA has every right.
     CargaOperadoresHuellas(t.app());
-    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
-    t->state<EstadoVenta>().MesaActual = QStringLiteral("1");
+    t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
+    t->state<EstadoVenta>().PonMesaActual(QStringLiteral("1"));
     const auto descuento = [this] {
         return c().query(QStringLiteral("SELECT Descuento FROM DefMesas WHERE nMesa = '1'")).number(QStringLiteral("Descuento"));
     };
@@ -692,7 +692,7 @@ TEST_P(AnulacionDocumentoTest, TheTipsJarTakesAPositiveAmount)
 // and the table's flag, and two presses bring the flag back.
 TEST_P(AnulacionDocumentoTest, TheVatToggleTurnsTheTablesPricesRoundAndBack)
 {
-    t->state<EstadoVenta>().MesaActual = QStringLiteral("1");
+    t->state<EstadoVenta>().PonMesaActual(QStringLiteral("1"));
     const QString lugar = c().query(QStringLiteral("SELECT Lugar FROM DefMesas WHERE nMesa = '1'")).text(QStringLiteral("Lugar"));
     const struct {
         bool incluido;
@@ -740,14 +740,15 @@ TEST_P(AnulacionDocumentoTest, TheVatToggleTurnsTheTablesPricesRoundAndBack)
 TEST_P(AnulacionDocumentoTest, TheKitchenResendMarksTheTableUnsent)
 {
     auto &venta = t->state<EstadoVenta>();
-    venta.MesaActual = QStringLiteral("1");
+    venta.PonMesaActual(QStringLiteral("1"));
     LineaMesaNueva l = test::LineaMesaDe(QStringLiteral("1"), QStringLiteral("0001"), QStringLiteral("CAFE"), 1, 1.2, 1.2);
     l.Cocina = true;
     l.Fecha = QStringLiteral("05/03/24");
     l.Hora = QStringLiteral("10:00:00");
     const qint64 n = InsertaLineaMesa(t.app(), l);
-    venta.LineasTicket.append(LineaTicket{});
-    venta.LineasTicket.last().Cocina = true;
+    LineaTicket enCocina;
+    enCocina.Cocina = true;
+    venta.AnadeAlFinal(enCocina);
 
     respuesta(QStringLiteral("¿Desea Reenviar los productos a su lugar de preparación?"), false);
     EXPECT_FALSE(ReenviaOrdenCocina(t.app()).cierra);
@@ -769,7 +770,7 @@ TEST_P(AnulacionDocumentoTest, TheKitchenResendMarksTheTableUnsent)
 TEST_P(AnulacionDocumentoTest, TheBackOfficeStartsFromTheProgramFolderOrIsNamedMissing)
 {
     CargaOperadoresHuellas(t.app());
-    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
+    t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
     const QString ruta = t.folder().file(QStringLiteral("backoffice"));
     aviso(QStringLiteral("La ruta ") + ruta
           + QStringLiteral("\r no es valida\rLa ruta sera cambiada en backoffice -> actualizar base de datos"));
@@ -869,7 +870,7 @@ TEST_P(AnulacionDocumentoTest, ACopyWithATypedReceiptIdentifierIsSentNotPrinted)
 {
     QDir().mkpath(t.folder().file(QStringLiteral("ConectorRecever")));
     const QString codigo = ticket(41);
-    t->state<EstadoVenta>().CodigoOperadorActual.clear();
+    t->state<EstadoVenta>().PonCodigoOperadorActual({});
     const auto teclado = [this](const QString &valor, const QString &pantalla = QStringLiteral("FrmCambiaCantidad")) {
         t.dialogs().expect(pantalla, [this, valor](QDialog &d) {
             if (valor.isEmpty()) {
@@ -1035,7 +1036,7 @@ TEST_P(AnulacionDocumentoTest, TheAnnulmentChooserFindsADocumentByItsScannedRece
 TEST_P(AnulacionDocumentoTest, TheSalesCustomerIsStoredOnTheTableOnlyWhenConfirmed)
 {
     auto &venta = t->state<EstadoVenta>();
-    venta.MesaActual = QStringLiteral("1");
+    venta.PonMesaActual(QStringLiteral("1"));
     const auto clienteMesa = [this] {
         return c().query(QStringLiteral("SELECT Cliente FROM DefMesas WHERE nMesa = '1'")).text(QStringLiteral("Cliente"));
     };
@@ -1045,7 +1046,7 @@ TEST_P(AnulacionDocumentoTest, TheSalesCustomerIsStoredOnTheTableOnlyWhenConfirm
     } casos[] = {{false, false}, {true, false}, {true, true}};
     for (const auto &caso : casos) {
         SCOPED_TRACE(testing::Message() << caso.elige << caso.confirma);
-        venta.ClienteActual = QStringLiteral("7");
+        venta.PonClienteActual(QStringLiteral("7"));
         abreListaClientes([&](FrmClientes2 &picker) {
             if (!caso.elige) {
                 picker.cmdSalir->click();
@@ -1076,7 +1077,7 @@ TEST_P(AnulacionDocumentoTest, TheSalesCustomerIsStoredOnTheTableOnlyWhenConfirm
 TEST_P(AnulacionDocumentoTest, APastSaleOfTheChosenCustomerIsBroughtIntoTheSale)
 {
     const QString pasado = ticket(41, QStringLiteral("CON"), true);
-    t->state<EstadoVenta>().MesaActual = QStringLiteral("1");
+    t->state<EstadoVenta>().PonMesaActual(QStringLiteral("1"));
     for (const bool confirma : {false, true}) {
         SCOPED_TRACE(confirma);
         t.dialogs().expect(QStringLiteral("frmopciones"),
@@ -1124,7 +1125,7 @@ TEST_P(AnulacionDocumentoTest, APastSaleOfTheChosenCustomerIsBroughtIntoTheSale)
 TEST_P(AnulacionDocumentoTest, TheTablesDeliveryNoteTakesItsCustomerAndOneNumber)
 {
     auto &venta = t->state<EstadoVenta>();
-    venta.MesaActual = QStringLiteral("1");
+    venta.PonMesaActual(QStringLiteral("1"));
     const QString serie = t->state<AjustesCaja>().SerieTerminal;
     const auto fila = [this] {
         const db::Recordset rs = c().query(QStringLiteral("SELECT Cliente, Impreso, Norden FROM DefMesas WHERE nMesa = '1'"));
@@ -1200,7 +1201,7 @@ TEST_P(AnulacionDocumentoTest, ASettledSaleSendsItsReceiptToTheCustomersCode)
         SCOPED_TRACE(caso.numero);
         c().execute(QStringLiteral("UPDATE Clientes SET ReceverQr = ? WHERE CodInterno = ?"), {QString::fromLatin1(caso.qr), cliente});
         doc.CodigoDocumento = QStringLiteral("TA0000000000007");
-        t->state<EstadoVenta>().ClienteActual = QStringLiteral("5");
+        t->state<EstadoVenta>().PonClienteActual(QStringLiteral("5"));
         const int antes = int(ficheros());
         if (caso.enviado)
             t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
@@ -1379,8 +1380,8 @@ TEST_P(AnulacionDocumentoTest, AnAnnulledDeliveryNoteReversesItsRoomCharge)
 TEST_P(AnulacionDocumentoTest, TheShortcutKeysRunTheirButtonAndCloseTheScreen)
 {
     auto &venta = t->state<EstadoVenta>();
-    venta.MesaActual = QStringLiteral("1");
-    venta.ClienteActual = QStringLiteral("0");
+    venta.PonMesaActual(QStringLiteral("1"));
+    venta.PonClienteActual(QStringLiteral("0"));
     QString elegido;
     t.dialogs().expect(QStringLiteral("frmopciones"), nullptr);
     abreListaClientes([&](FrmClientes2 &picker) {
@@ -1402,7 +1403,7 @@ TEST_P(AnulacionDocumentoTest, TheShortcutKeysRunTheirButtonAndCloseTheScreen)
     t.dialogs().verifyAllShown();
 
     t.dialogs().expect(QStringLiteral("frmopciones"), nullptr);
-    venta.CodigoOperadorActual.clear();
+    venta.PonCodigoOperadorActual({});
     test::TecleaClave(t, QStringLiteral("1234"));
     t.dialogs().expect(QStringLiteral("FrmVerDocumentos"), ScriptedDialogs::reject());
     MuestraOpciones(t.app(), nullptr, QString(), AtajoOpciones::Documentos);
@@ -1501,7 +1502,7 @@ TEST_P(AnulacionDocumentoTest, TheSystemButtonsRestartTheCompanionPrograms)
 
     QWidget ventana;
     ventana.show();
-    t->state<EstadoVenta>().CodigoOperadorActual.clear();
+    t->state<EstadoVenta>().PonCodigoOperadorActual({});
     t.dialogs().expect(QStringLiteral("FrmClave"), ScriptedDialogs::reject());
     EXPECT_FALSE(MinimizaPrograma(t.app(), &ventana));
     EXPECT_FALSE(ventana.isMinimized());
@@ -1518,7 +1519,7 @@ TEST_P(AnulacionDocumentoTest, TheSystemButtonsRestartTheCompanionPrograms)
 // keeps the minimise button. The title click shows the button again.
 TEST_P(AnulacionDocumentoTest, TheMinimiseButtonHidesTheProgramBehindItsFloatingButton)
 {
-    t->state<EstadoVenta>().CodigoOperadorActual.clear();
+    t->state<EstadoVenta>().PonCodigoOperadorActual({});
     const auto clave = [this] {
         test::TecleaClave(t, QStringLiteral("1234"));
     };
@@ -1660,7 +1661,7 @@ TEST_P(AnulacionDocumentoTest, TheTariffKeySwitchesTheTariffModeForThisRun)
         const char *pulsa;  // 1 manual, 2 automatic, P the check box
         bool multi, persistente;
     } casos[] = {{"", false, false}, {"1P", true, true}, {"2P", false, true}, {"12", false, false}, {"P2", false, false}};
-    t->state<EstadoVenta>().CodigoOperadorActual.clear();
+    t->state<EstadoVenta>().PonCodigoOperadorActual({});
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.pulsa);
         p.MultiTarifa = false;

@@ -52,7 +52,7 @@ protected:
     void preparaDocumento()
     {
         t->state<AjustesCaja>().CajaDefecto = QStringLiteral("1");
-        t->state<EstadoVenta>().MesaActual = QStringLiteral("3");
+        t->state<EstadoVenta>().PonMesaActual(QStringLiteral("3"));
         t->state<ParametrosCocina>().ModoPedidos = false;
         t->state<AjustesImpresion>().ImprimirComensales = true;
         // A coffee, quantity 2, amount 2,40; a water, quantity 1, amount 1.
@@ -218,7 +218,7 @@ TEST_P(CamarasDocumentoTest, ASettledSaleReachesTheCameraQueue)
     const QString codigo = ticket(27);
     t->state<AjustesImpresion>().ImprimeTicket = false;
     t->state<EstadoCierreVenta>().CodigoDocumento = codigo;
-    t->state<EstadoVenta>().TipoDocumentoVenta = QStringLiteral("T");
+    t->state<EstadoVenta>().PonTipoDocumentoVenta(QStringLiteral("T"));
     auto &cobro = t->state<EstadoCobro>();
     cobro.FormaPagoActual = QStringLiteral("CON");
     cobro.DescripcionFormaPagoDocumento = QStringLiteral("CONTADO");

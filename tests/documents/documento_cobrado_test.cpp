@@ -17,7 +17,7 @@
 #include "state/ajustes_cajon_automatico.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cajon.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/lineas_impresion.h"
 #include "state/parametros_cobro.h"
 #include "state/parametros_filas_creadas.h"
@@ -80,7 +80,7 @@ TEST_P(DocumentoCobradoTest, TheCollectedDocumentPrintsWithItsCollectionAndLeave
     MarcaDocumentoVenta(t.app(), true, codigo, QStringLiteral("1"));
     GrabaCobroManual(t.app(), codigo, QStringLiteral("10"), QStringLiteral("4,5"), false, 0, false, QString());
     // The sale on screen: its customer and print lines stay.
-    t->state<EstadoVenta>().ClienteActual = QStringLiteral("77");
+    t->state<EstadoVenta>().PonClienteActual(QStringLiteral("77"));
     LineaTicket enVenta;
     enVenta.Descripcion = QStringLiteral("EN LA VENTA");
     t->state<EstadoLineasImpresion>().LineasImprimir = {LineaTicket{}, enVenta};

@@ -5,7 +5,7 @@
 #include "documents/documentos_emitidos.h"
 #include "platform/db_error.h"
 #include "platform/recordset.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "support/imprime_qstring.h"
 #include "support/till_test.h"
 
@@ -24,8 +24,8 @@ protected:
     void SetUp() override
     {
         TillTest::SetUp();
-        t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("2");
-        t->state<EstadoVenta>().NombreOperadorActual = QStringLiteral("LUIS");
+        t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("2"));
+        t->state<EstadoVenta>().PonNombreOperadorActual(QStringLiteral("LUIS"));
     }
 
     db::Connection &c() { return t->state<DataEnvironment>().Connection1().session(); }

@@ -39,7 +39,7 @@ protected:
         CargaFormasCobro(t.app());
         CargaOperadoresHuellas(t.app());
         // The administrator: bringing back asks no password.
-        t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
+        t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
     }
 
     // A copy of ticket `numero` moved to another till or type.
@@ -379,7 +379,7 @@ TEST_P(NavegadorDocumentosTest, SavingFromThePanelCorrectsTheSelectedDocumentOnl
 TEST_P(NavegadorDocumentosTest, AWaitersCorrectionsAskForTheRightOfCorrections)
 {
     const QString doc = ticket(13);
-    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("2");  // LUIS, a waiter
+    t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("2"));  // LUIS, a waiter
     const auto clave = [this](const char *respuesta) {
         t.dialogs().expect(QStringLiteral("FrmClave"), [this, respuesta](QDialog &d) {
             EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Permisos para corregir documentos"));
@@ -432,7 +432,7 @@ TEST_P(NavegadorDocumentosTest, ChangingTheCustomerStoresTheOneChosenAndConfirme
     };
     for (const auto &k : casos) {
         SCOPED_TRACE(k.caso);
-        t->state<EstadoVenta>().ClienteActual = QStringLiteral("0");
+        t->state<EstadoVenta>().PonClienteActual(QStringLiteral("0"));
         FrmVerDocumentos b(t.app());
         b.ClickRejilla(1, 2);
         yes();

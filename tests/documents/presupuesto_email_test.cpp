@@ -6,6 +6,7 @@
 #include "core/ajustes_maquina.h"
 #include "core/base_principal.h"
 #include "core/mensajes.h"
+#include "core/venta_abierta.h"
 #include "documents/presupuestos_opciones.h"
 #include "platform/statement_registry.h"
 #include "printing/impresora_pdf.h"
@@ -59,10 +60,11 @@ protected:
         c.execute(TPV_SQL("INSERT INTO parametros (codigo, descripcion, valor) VALUES (?, ?, ?)"), {codigo, codigo, valor});
     }
 
-    qint64 presupuesto()
+    qint64 presupuesto(const QString &cliente = QStringLiteral("0"))
     {
         Presupuesto p;
         p.NombreCliente = QStringLiteral("Eva");
+        p.DniCliente = cliente;
         p.Fecha = QDate(2024, 3, 7);
         LineaPresupuesto l = test::LineaPresupuestoDe(QStringLiteral("0101"), QStringLiteral("Caña"), 10, 180, 10);
         l.linea = 1;
@@ -109,6 +111,29 @@ protected:
     test::ServidorSmtp s;
     std::optional<test::TestApp> t;
 };
+
+// The address proposed is that of the budget's own customer, whatever
+// customer the open sale has.
+TEST_P(PresupuestoEmailTest, TheBudgetsOwnCustomerIsProposedNotTheOpenSales)
+{
+    auto &c = SesionPrincipal(t->app());
+    c.execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Email) VALUES ('PE1', 'Eva', 'eva@bar.es')"));
+    c.execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Email) VALUES ('PV1', 'Luis', 'luis@bar.es')"));
+    const qint64 n = presupuesto(QStringLiteral("PE1"));
+    t->app().state<EstadoVenta>().PonCliente(QStringLiteral("PV1"), QStringLiteral("0"), 0);
+
+    QString propuesta;
+    t->dialogs().expect(QStringLiteral("FrmNuevoCliente"), [&propuesta](QDialog &d) {
+        propuesta = static_cast<FrmNuevoCliente &>(d).Inicial;
+        d.reject();
+    });
+    respuesta(QStringLiteral("¿Enviar email a mas direcciónes?"), false);
+    aviso(QStringLiteral("Direcciones de email no validas"));
+    EXPECT_FALSE(EnviaPresupuestoEmail(t->app(), n, nullptr));
+    t->dialogs().verifyAllShown();
+    EXPECT_EQ(propuesta, QStringLiteral("eva@bar.es"));
+    EXPECT_EQ(t->app().state<EstadoVenta>().ClienteActual, QStringLiteral("PV1"));
+}
 
 TEST_P(PresupuestoEmailTest, TheBudgetGoesToTheTypedAddressAndAWaitingOneIsToldFirst)
 {

@@ -14,7 +14,7 @@
 #include "payment/frm_cobro_parcial.h"
 #include "sales/cambio_mesa.h"
 #include "sales/presupuesto_mesa.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "core/mensajes.h"
 #include "platform/connection.h"
 #include "platform/recordset.h"

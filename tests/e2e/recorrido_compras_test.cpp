@@ -22,7 +22,7 @@
 #include "sales/frm_ventas_tactil_super.h"
 #include "startup/frm_inicio.h"
 #include "state/ajustes_impresoras.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "ui/touch_button.h"
 

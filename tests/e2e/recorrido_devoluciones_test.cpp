@@ -20,7 +20,7 @@
 #include "documents/frm_ver_documento.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "startup/frm_inicio.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_documentos.h"
 #include "support/dialog_script.h"
 #include "ui/frm_cambia_cantidad.h"

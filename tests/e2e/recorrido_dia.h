@@ -150,7 +150,7 @@
 #include "state/email_documento.h"
 #include "state/parametros_puntos.h"
 #include "state/parametros_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "sales/frm_modificaciones.h"
 #include "sales/frm_cambio_platos.h"
 #include "sales/frm_tipo_cajon.h"

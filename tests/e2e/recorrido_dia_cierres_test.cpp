@@ -497,9 +497,9 @@ TEST_P(RecorridoDia, TheCashMachineAndTheCardGatewayThenTheBlindClosing)
              const QByteArray numero = "Cierre Caja Numero " + QByteArray::number(zeta);
              // The waiter MARTA takes over the till: her group closes blind
              // with the password of the blind closing.
-             auto &operador = app->state<EstadoVenta>().CodigoOperadorActual;
-             const QString antes = operador;
-             operador = QStringLiteral("3");
+             auto &venta = app->state<EstadoVenta>();
+             const QString antes = venta.CodigoOperadorActual;
+             venta.PonCodigoOperadorActual(QStringLiteral("3"));
              esperaClaveDeCierre(&FrmMovCaja::CmdZeta, QStringLiteral("4321"));
              espera(QStringLiteral("FrmZetaCiega"), [&](QDialog &d) {
                  auto &z = static_cast<FrmZetaCiega &>(d);
@@ -523,7 +523,7 @@ TEST_P(RecorridoDia, TheCashMachineAndTheCardGatewayThenTheBlindClosing)
                  esperaBloqueoTrasCierre();
              });
              pulsa(ventas().CmdCierre);
-             operador = antes;
+             venta.PonCodigoOperadorActual(antes);
              EXPECT_EQ(n("SELECT COUNT(*) AS n FROM MovCaja WHERE Z = 0 AND TMOVIMI = 'INICIACAJA' AND Importe = 40"), 1);
              EXPECT_EQ(n("SELECT COUNT(*) AS n FROM VentasSinZeta"), 0);
              EXPECT_EQ(n("SELECT COUNT(*) AS n FROM LineasVentasSinZeta"), 0);

@@ -605,9 +605,9 @@ TEST_P(RecorridoDia, TabletsReservationsAndASplitBill)
          [&] {
              auto &v = ventas();
              // The minimise key asks for the manager's code.
-             auto &operador = app->state<EstadoVenta>().CodigoOperadorActual;
-             const QString camarero = operador;
-             operador.clear();
+             auto &venta = app->state<EstadoVenta>();
+             const QString camarero = venta.CodigoOperadorActual;
+             venta.PonCodigoOperadorActual({});
              espera(QStringLiteral("frmopciones"), [&](QDialog &d) {
                  auto &opciones = static_cast<FrmOpciones &>(d);
                  espera(QStringLiteral("FrmAvisosZapper"), [&](QDialog &z) { pulsa(static_cast<FrmAvisosZapper &>(z).Command1); });
@@ -621,7 +621,7 @@ TEST_P(RecorridoDia, TabletsReservationsAndASplitBill)
                  pulsa(opciones.cmdCancelar);
              });
              pulsa(v.CmdOpciones);
-             operador = camarero;
+             venta.PonCodigoOperadorActual(camarero);
              auto *vigia = v.window()->findChild<ui::BotonFlotante *>();
              ASSERT_NE(vigia, nullptr);
              ASSERT_TRUE(QTest::qWaitFor([&] { return vigia->VentasOculta(); }, 3000));

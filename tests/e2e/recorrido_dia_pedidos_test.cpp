@@ -335,8 +335,8 @@ TEST_P(RecorridoDia, OrdersAreTakenAwayParkedOnlineAndDelivered)
              app->state<ParametrosCocina>().ModoPedidos = false;
              if (venta.MesaActual != app->state<AjustesCaja>().MesaDefecto)
                  eligeEnPlano(app->state<AjustesCaja>().MesaDefecto);
-             venta.CodigoOperadorActual = operadorPrevio;
-             venta.NombreOperadorActual = nombrePrevio;
+             venta.PonCodigoOperadorActual(operadorPrevio);
+             venta.PonNombreOperadorActual(nombrePrevio);
              v.Label2->setText(nombrePrevio);
          }},
         {"la tecla de pedidos reparte la siguiente caña entre los operadores elegidos en la mesa 19",

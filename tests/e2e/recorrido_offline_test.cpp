@@ -27,7 +27,7 @@
 #include "startup/frm_inicio.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "support/enlace_inestable.h"
 #include "support/filas_texto.h"
 #include "support/servidor_propio.h"

@@ -19,7 +19,7 @@
 #include "startup/frm_inicio.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_cierre.h"
 #include "state/parametros_cocina.h"
 #include "support/dialog_script.h"

@@ -23,7 +23,7 @@
 #include "startup/frm_inicio.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/catalogo_mesas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "support/dialog_script.h"
 #include "ui/frm_cambia_cantidad.h"

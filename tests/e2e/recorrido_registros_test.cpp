@@ -18,7 +18,7 @@
 #include "documents/frm_ver_documentos.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "startup/frm_inicio.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "support/dialog_script.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"

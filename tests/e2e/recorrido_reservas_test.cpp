@@ -39,7 +39,7 @@
 #include "state/catalogo_mesas.h"
 #include "state/estado_dispositivos_inicio.h"
 #include "state/estado_tarjeta.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_documentos.h"
 #include "startup/acceso_inicio.h"
 #include "ui/frm_cambia_cantidad.h"

@@ -17,7 +17,7 @@
 #include "startup/frm_inicio.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "support/dialog_script.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"

@@ -29,7 +29,7 @@
 #include "startup/frm_inicio.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_facturacion_certificada.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_documentos.h"
 #include "support/dialog_script.h"
 #include "support/firma_falsa.h"

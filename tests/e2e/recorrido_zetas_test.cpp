@@ -19,7 +19,7 @@
 #include "sales/frm_ventas_tactil_super.h"
 #include "startup/frm_inicio.h"
 #include "state/ajustes_impresoras.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "recorrido_demo.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -111,7 +111,7 @@ TEST_P(RecorridoZetasEnMotores, TheOtherKeysOfTheClosingAndTheBlindClosingInColu
              const QString raw = carpeta.filePath(QStringLiteral("TICKET_BARRA.prn"));
              QFile(raw).open(QIODevice::WriteOnly);
              app->state<AjustesImpresoras>().PuertoTicket = raw;
-             app->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("3");
+             app->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("3"));
              abreCierre("4321", QStringLiteral("FrmZetaCiega"), [&](QDialog &d) {
                  auto &z = static_cast<FrmZetaCiega &>(d);
                  dialogos->expect(QStringLiteral("FrmCuadreCaja"), [](QDialog &cuenta) {

@@ -16,7 +16,7 @@
 #include "state/estado_curso_actual.h"
 #include "state/despacho_cocina.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/formato_factura.h"
 #include "state/parametros_cocina.h"
 #include "support/test_app.h"
@@ -60,9 +60,9 @@ protected:
         db().execute(QStringLiteral("INSERT INTO Calificadores (Codigo, Descripcion) VALUES ('3', 'Sin sal')"));
         db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Descripcion, NPedido) VALUES ('5', 'Mesa 5', 7)"));
         t->state<AjustesCaja>().CajaDefecto = QStringLiteral("1");
-        t->state<EstadoVenta>().MesaActual = QStringLiteral("5");
-        t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("3");
-        t->state<EstadoVenta>().NombreOperadorActual = QStringLiteral("MARTA");
+        t->state<EstadoVenta>().PonMesaActual(QStringLiteral("5"));
+        t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("3"));
+        t->state<EstadoVenta>().PonNombreOperadorActual(QStringLiteral("MARTA"));
         t->state<EstadoPantallaVentas>().DefinicionMesaActual = QStringLiteral("Mesa 5");
         t->state<EstadoMesaAbierta>().LugarServicio = QStringLiteral("Salon");
         t->state<CursoActual>().ListaTiposPlatos = {TipoPlato{},

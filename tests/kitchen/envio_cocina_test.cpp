@@ -15,7 +15,7 @@
 #include "printing/superficie_pagina.h"
 #include "state/formato_factura.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "entrada_cocina.h"
 #include "support/golden.h"
 #include "support/lineas_prueba.h"
@@ -60,8 +60,8 @@ protected:
                              .arg(QLatin1String(codigo), QString::fromUtf8(tactil)));
         t->state<AjustesCaja>().CajaDefecto = QStringLiteral("1");
         t->state<AjustesImpresion>().LineasFinTicket = 4;
-        t->state<EstadoVenta>().MesaActual = QStringLiteral("5");
-        t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
+        t->state<EstadoVenta>().PonMesaActual(QStringLiteral("5"));
+        t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
         t->state<EstadoPantallaVentas>().DefinicionMesaActual = QStringLiteral("Mesa 5");
         t->state<EstadoMesaAbierta>().LugarServicio = QStringLiteral("Salon");
         t->state<CursoActual>().ListaTiposPlatos = {TipoPlato{}, TipoPlato{QStringLiteral("1"), QStringLiteral("Primeros"), {}},
@@ -95,7 +95,7 @@ protected:
         lt.TipoArticulo = tipo;
         lt.Calificador1 = calificador;
         lt.Cocina = cocina;
-        t->state<EstadoVenta>().LineasTicket.append(lt);
+        t->state<EstadoVenta>().AnadeAlFinal(lt);
     }
 
     void comanda()
@@ -121,7 +121,7 @@ protected:
             ASSERT_TRUE(AseguraNumeroPedido(t.app(), QStringLiteral("5")));
         }
         if (e.tiene("Comensales"))
-            t->state<EstadoVenta>().ComensalesActual = e.texto("Comensales");
+            t->state<EstadoVenta>().PonComensalesActual(e.texto("Comensales"));
         if (e.tiene("OfficeGrande"))
             t->state<AjustesCocina>().OfficeGrande = quint8(e.numero("OfficeGrande"));
         if (e.tiene("PieAltoFactura"))
@@ -198,11 +198,14 @@ TEST_P(EnvioCocinaTest, TheSplitSendPrintsOneTicketALine)
     linea(QStringLiteral("X1"), QStringLiteral("COCINA2"), 1);
     linea(QStringLiteral("E1"), QStringLiteral("COCINA"), 1, QStringLiteral("0"), QStringLiteral("N"), 0, true);
     // The kinds the send reads from the lines in memory.
-    auto &enMemoria = t->state<EstadoVenta>().LineasTicket;
-    enMemoria[2].TipoArticulo = QStringLiteral("F");
-    enMemoria[3].TipoArticulo = QStringLiteral("W");
-    enMemoria[4].TipoArticulo = QStringLiteral("W");
-    enMemoria[5].TipoArticulo = QStringLiteral("P");
+    auto &venta = t->state<EstadoVenta>();
+    const auto tipo = [&venta](qsizetype i, const char *letra) {
+        venta.CambiaLinea(i, [letra](LineaTicket &l) { l.TipoArticulo = QLatin1String(letra); });
+    };
+    tipo(2, "F");
+    tipo(3, "W");
+    tipo(4, "W");
+    tipo(5, "P");
     ASSERT_TRUE(ImprimirCocinaPuertoPartes(t.app(), impresora(QStringLiteral("COCINA"), ruta)));
     const QByteArray todo = impreso(ruta);
     // Three tickets: the course line first, then "F" with its "W" lines, then "P".
@@ -326,7 +329,7 @@ TEST_P(EnvioCocinaTest, DirectPortTicketOfAnInstalledPrinter)
 {
     comanda();
     linea(QStringLiteral("A2"), QStringLiteral("COCINA 2"), 1);
-    t->state<EstadoVenta>().ComensalesActual = QStringLiteral("4");
+    t->state<EstadoVenta>().PonComensalesActual(QStringLiteral("4"));
     t->state<AjustesImpresion>().ImprimirComensales = true;
     t->state<ImpresorasSistema>().Puerto = [this](const QString &nombre) {
         return nombre == u"COCINA LASER" ? ruta : QString();
@@ -466,10 +469,11 @@ TEST_P(EnvioCocinaTest, KitchenScreenRowFoldsTheFastFoodExtras)
     linea(QStringLiteral("F1"), QStringLiteral("COCINA"), 1, QStringLiteral("0"), QStringLiteral("F"));
     linea(QStringLiteral("X1"), QStringLiteral("COCINA"), 1, QStringLiteral("0"), QStringLiteral("W"));
     linea(QStringLiteral("X2"), QStringLiteral("COCINA"), 1, QStringLiteral("0"), QStringLiteral("W"));
-    auto &lineas = t->state<EstadoVenta>().LineasTicket;
+    auto &venta = t->state<EstadoVenta>();
+    const auto &lineas = venta.LineasTicket;
     // The extras' descriptions as the fast-food builder writes them.
-    lineas[2].Descripcion = QStringLiteral("Con queso");
-    lineas[3].Descripcion = QStringLiteral("Sin cebolla");
+    venta.CambiaLinea(2, [](LineaTicket &l) { l.Descripcion = QStringLiteral("Con queso"); });
+    venta.CambiaLinea(3, [](LineaTicket &l) { l.Descripcion = QStringLiteral("Sin cebolla"); });
     linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 2, QStringLiteral("0"), QStringLiteral("I"));
     ASSERT_TRUE(AseguraNumeroPedido(t.app(), QStringLiteral("5")));
 
@@ -603,7 +607,7 @@ TEST_P(EnvioCocinaTest, DrawnOfficeTicketRows)
     comanda();
     linea(QStringLiteral("W1"), QStringLiteral("COCINA"), 0.5, QStringLiteral("0"), QStringLiteral("W"));
     ASSERT_TRUE(AseguraNumeroPedido(t.app(), QStringLiteral("5")));
-    t->state<EstadoVenta>().ComensalesActual = QStringLiteral("4");
+    t->state<EstadoVenta>().PonComensalesActual(QStringLiteral("4"));
     PaginaRollo pagina;
     DibujaTicketOffice(t.app(), pagina.sup(), FlagsCocina(t.app()));
 
@@ -649,8 +653,8 @@ TEST_P(EnvioCocinaTest, DrawnOfficeRowsFollowTheLetterSizeAndSplitLongItems)
 {
     const QString larga = QStringLiteral("Merluza a la romana con patatas panaderas y pimientos del piquillo asados al horno");
     linea(QStringLiteral("W1"), QStringLiteral("COCINA"), 2, QStringLiteral("0"), QStringLiteral("W"));
-    t->state<EstadoVenta>().LineasTicket[1].Descripcion = larga;
-    t->state<EstadoVenta>().ComensalesActual = QStringLiteral("1");
+    t->state<EstadoVenta>().CambiaLinea(1, [&](LineaTicket &l) { l.Descripcion = larga; });
+    t->state<EstadoVenta>().PonComensalesActual(QStringLiteral("1"));
     t->state<ParametrosCocina>().ModoPedidos = false;
     t->state<AjustesCocina>().OfficeGrande = 2;
     PaginaRollo pagina;
@@ -675,7 +679,7 @@ TEST_P(EnvioCocinaTest, DrawnOfficeRowsFollowTheLetterSizeAndSplitLongItems)
 TEST_P(EnvioCocinaTest, DrawnOfficeNextCoursesStandsBelowTheOrderNumber)
 {
     linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 1, QStringLiteral("0"), QStringLiteral("N"), 0, true);
-    t->state<EstadoVenta>().ComensalesActual = QStringLiteral("1");
+    t->state<EstadoVenta>().PonComensalesActual(QStringLiteral("1"));
     PaginaRollo pagina;
     DibujaSiguientesPlatosOffice(t.app(), pagina.sup());
     const auto textos = pagina.textos();

@@ -15,7 +15,7 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_cocina.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_cocina.h"
 #include "entrada_cocina.h"
 #include "support/golden.h"
@@ -49,7 +49,7 @@ protected:
         test::MesaCincoCajaUno(db());
         db().execute(QStringLiteral("INSERT INTO Calificadores (Codigo, Descripcion) VALUES ('4', 'Poco hecho')"));
         t->state<AjustesCaja>().CajaDefecto = QStringLiteral("1");
-        t->state<EstadoVenta>().MesaActual = QStringLiteral("5");
+        t->state<EstadoVenta>().PonMesaActual(QStringLiteral("5"));
         t->state<CursoActual>().ListaTiposPlatos = {TipoPlato{},
                                                     TipoPlato{QStringLiteral("1"), QStringLiteral("Primeros"), {}},
                                                     TipoPlato{QStringLiteral("2"), QStringLiteral("Segundos"), {}}};

@@ -14,7 +14,7 @@
 #include "state/despacho_cocina.h"
 #include "state/estado_mesa_abierta.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_cocina.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -45,7 +45,7 @@ protected:
         db().execute(QStringLiteral("INSERT INTO Cajas (ncaja, DescripcionCaja) VALUES ('1', 'Barra')"));
         db().execute(QStringLiteral("INSERT INTO Calificadores (Codigo, Descripcion) VALUES ('3', 'Sin sal')"));
         t->state<AjustesCaja>().CajaDefecto = QStringLiteral("1");
-        t->state<EstadoVenta>().MesaActual = QStringLiteral("14");
+        t->state<EstadoVenta>().PonMesaActual(QStringLiteral("14"));
         t->state<EstadoPantallaVentas>().DefinicionMesaActual = QStringLiteral("Mesa 14");
         t->state<EstadoMesaAbierta>().LugarServicio = QStringLiteral("Terraza");
         t->state<AjustesImpresion>().LineasFinTicket = 0;
@@ -155,7 +155,7 @@ TEST_P(SiguientesPlatosTest, NextCoursesPrintOnThePortMarkAndCount)
     pg.CocinaLugar = true;
     pg.TamanoCocina = 5;
     t->state<AjustesImpresion>().ImprimirComensales = true;
-    t->state<EstadoVenta>().ComensalesActual = QStringLiteral("12");
+    t->state<EstadoVenta>().PonComensalesActual(QStringLiteral("12"));
     t->state<EstadoPantallaVentas>().ReenvioCocina = true;
     linea(QStringLiteral("{1} Chuletón"), 3, QStringLiteral("COCINA"), true, QStringLiteral("N"), 3);
     linea(QStringLiteral("Tarta"), 1, QStringLiteral("POSTRES"));
@@ -274,7 +274,7 @@ TEST_P(SiguientesPlatosTest, TheScreenStoresWhatIsTickedAndCancelStoresNothing)
         d.accept();
     });
     EXPECT_FALSE(MuestraSiguientesPlatos(t.app(), nullptr, false));
-    t->state<EstadoVenta>().MesaActual = QStringLiteral("15");  // nothing in the kitchen
+    t->state<EstadoVenta>().PonMesaActual(QStringLiteral("15"));  // nothing in the kitchen
     EXPECT_FALSE(MuestraSiguientesPlatos(t.app(), nullptr, true));
     EXPECT_EQ(vistos, (QStringList{QStringLiteral("No hay articulos para reenviar a cocina"),
                                    QStringLiteral("No hay articulos enviados a cocina")}));

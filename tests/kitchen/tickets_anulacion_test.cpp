@@ -5,7 +5,7 @@
 #include "state/formato_factura.h"
 #include "state/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "kitchen/tickets_anulacion.h"
 #include "printing/impresoras_sistema.h"
 #include "state/ajustes_caja.h"
@@ -36,7 +36,7 @@ protected:
         AppTest::SetUp();
         test::MesaCincoCajaUno(db());
         t->state<AjustesCaja>().CajaDefecto = QStringLiteral("1");
-        t->state<EstadoVenta>().MesaActual = QStringLiteral("5");
+        t->state<EstadoVenta>().PonMesaActual(QStringLiteral("5"));
         t->state<CursoActual>().ListaTiposPlatos = {TipoPlato{}, TipoPlato{QStringLiteral("2"), QStringLiteral("Segundos"), {}}};
         t->state<EstadoPantallaVentas>().CalificadoresPendientes = {0, 0, 0, 0, 0, 3};
         t->state<FormatoFactura>().PieAltoFactura = 2;
@@ -110,8 +110,8 @@ TEST_P(TicketsAnulacionTest, KitchenSpoolSlipOnlyForAPlaceWhoseLinesAreSent)
 // state of all the table's lines is read in one query, not one per line.
 TEST_P(TicketsAnulacionTest, KitchenSpoolSlipReadsTheKitchenStateOfAllLinesInOneQuery)
 {
-    auto &lineas = t->state<EstadoVenta>().LineasTicket;
-    lineas.resize(1);
+    auto &venta = t->state<EstadoVenta>();
+    venta.SustituyeLineas({});
     const auto linea = [&](const QString &lugar, bool cocina) {
         LineaMesaNueva l = test::LineaDeMesa(QStringLiteral("5"), QStringLiteral("CA"), QStringLiteral("Caña"), 1, 0);
         l.LugarPreparacion = lugar;
@@ -120,7 +120,7 @@ TEST_P(TicketsAnulacionTest, KitchenSpoolSlipReadsTheKitchenStateOfAllLinesInOne
         LineaTicket lt;
         lt.Nlinea = QString::number(InsertaLineaMesa(t.app(), l));
         lt.Lugarpreparacion = lugar;
-        lineas.push_back(lt);
+        venta.AnadeAlFinal(lt);
     };
     linea(QStringLiteral("COCINA1"), false);
     linea(QStringLiteral("COCINA1"), false);

@@ -11,7 +11,7 @@
 #include "state/acciones_pantalla_ventas.h"
 #include "state/estado_mesa_abierta.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/ajustes_caja.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_filas_creadas.h"
@@ -83,8 +83,8 @@ protected:
         aj.MesaDefecto = QStringLiteral("1");
         aj.OperadorDefecto = QStringLiteral("1");
         aj.CajaDefecto = QStringLiteral("1");
-        app->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
-        app->state<EstadoVenta>().MesaActual = QStringLiteral("12");
+        app->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
+        app->state<EstadoVenta>().PonMesaActual(QStringLiteral("12"));
     }
 
     db::Recordset fila(const QString &mesa)
@@ -179,7 +179,7 @@ TEST_P(AbrirMesaTest, AnEmptyResponsibleOrStoredOperatorKeepsTheCurrentOne)
         db().execute(QStringLiteral("UPDATE DefMesas SET MesaAbierta = ?, Operador = ?, OperadorBloqueo = NULL "
                                     "WHERE nMesa = '12'"),
                      {false, QStringLiteral("0")});
-        venta().CodigoOperadorActual = QStringLiteral("2");
+        venta().PonCodigoOperadorActual(QStringLiteral("2"));
         QString mesa = QStringLiteral("12");
         tpv::AbrirMesa(t.app(), mesa, false);
         EXPECT_EQ(venta().CodigoOperadorActual, QStringLiteral("2"));
@@ -285,7 +285,7 @@ TEST_P(AbrirMesaTest, TheBarTableShowsOneCoverAsNone)
 TEST_P(AbrirMesaTest, ADeliveryOperatorWorksTheTableAsTheDefaultOperator)
 {
     t->state<tpv::ParametrosCocina>().ModoPedidos = true;
-    venta().CodigoOperadorActual = QStringLiteral("3");  // a delivery operator
+    venta().PonCodigoOperadorActual(QStringLiteral("3"));  // a delivery operator
     QString mesa = QStringLiteral("12");
     tpv::AbrirMesa(t.app(), mesa, false);
     EXPECT_EQ(venta().CodigoOperadorActual, QStringLiteral("1"));
@@ -370,7 +370,7 @@ TEST_P(AbrirMesaTest, TwoTillsRacingForOneTableNeverBothHoldIt)
     TestApp t2;
     prepara(t2);
     t2->state<tpv::ParametrosPantallaVentas>().ControlMesas = true;
-    t2->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("2");
+    t2->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("2"));
     QString aviso;
     t2.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
         aviso = t2->state<tpv::EstadoDialogos>().TextoMensaje;
@@ -404,7 +404,7 @@ TEST_P(AbrirMesaTest, ASecondTillCannotOpenATableTheFirstHolds)
     TestApp t2;
     prepara(t2);
     t2->state<tpv::ParametrosPantallaVentas>().ControlMesas = true;
-    t2->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("2");
+    t2->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("2"));
     if (isServer()) {
         t2.dialogs().expect(QStringLiteral("FrmMensaje"), tpv::platform::ScriptedDialogs::accept());
         t2.dialogs().expect(QStringLiteral("FrmCamareroGrafico"), [](QDialog &d) { d.reject(); });

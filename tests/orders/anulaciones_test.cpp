@@ -2,7 +2,7 @@
 #include "core/mensajes.h"
 #include "core/anulaciones.h"
 #include "orders/componentes_menu.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/ajustes_caja.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -74,7 +74,8 @@ TEST_P(GuardaAnulacionTest, ALineNeverSentRecordsNoPlace)
 
 TEST_P(GuardaAnulacionTest, TheComponentsOfASetMenuCarryTheMenuQuantityAndNoPrice)
 {
-    auto &lineas = t->state<tpv::EstadoVenta>().LineasTicket;
+    auto &venta = t->state<tpv::EstadoVenta>();
+    const auto &lineas = venta.LineasTicket;
     for (const char *d : {"Menú del día", "Ensalada", "Merluza"}) {
         tpv::LineaTicket l;
         l.Nlinea = QString::number(lineas.size());
@@ -82,7 +83,7 @@ TEST_P(GuardaAnulacionTest, TheComponentsOfASetMenuCarryTheMenuQuantityAndNoPric
         l.TipoArticulo = lineas.size() == 1 ? QStringLiteral("M") : QStringLiteral("P");
         l.Grupo = QString::number(lineas.size() - 1);
         l.Cantidad = 1;  // per menu: the record takes the edited line's quantity
-        lineas.append(l);
+        venta.AnadeAlFinal(l);
     }
     tpv::PreparaComponentesMenu(t.app(), 1, tpv::LanzamientoEditor::PulsacionGrid);
 

@@ -4,7 +4,7 @@
 #include "orders/aparcados_pedidos.h"
 #include "platform/db_error.h"
 #include "state/ajustes_caja.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/interruptores_inicio.h"
 #include "support/lineas_prueba.h"
 #include "support/test_app.h"

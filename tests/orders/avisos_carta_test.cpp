@@ -2,7 +2,7 @@
 #include "orders/avisos_carta.h"
 #include "orders/frm_avisos_mesas.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/touch_button.h"
@@ -128,7 +128,7 @@ TEST_P(AvisosCartaTest, TheScreenShowsTheKeysOfEachNoticeAndHandsTheTableBack)
     if (!isServer())
         GTEST_SKIP() << "web-menu notices live in the server database";
     db().execute(QStringLiteral("UPDATE DefMesas SET AvisoCartaOnline = '01100000' WHERE nMesa = '1'"));
-    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("7");
+    t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("7"));
     FrmAvisosMesas f(t.app());
     ASSERT_EQ(f.Traspaso->rowCount(), 3);
     EXPECT_EQ(f.Traspaso->item(2, 5)->text(), QStringLiteral("12,10"));

@@ -6,7 +6,7 @@
 #include "core/mensajes.h"
 #include "core/reconexion.h"
 #include "orders/cargar_mesa.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_impresion.h"
@@ -34,7 +34,7 @@ protected:
         db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('L1', 'Salón')"));
         db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Codigo, Descripcion) VALUES (?, 'L1', 12, 'Mesa 12')"),
                      {kMesa});
-        venta().IvaDefecto = 10;
+        venta().PonIvaDefecto(10);
         t->state<tpv::AjustesCaja>().CajaDefecto = QStringLiteral("1");
     }
 
@@ -81,8 +81,8 @@ protected:
 
 TEST_P(CargarMesaTest, LoadsTheStoredLinesInLineOrderAndDiscardsTheFormerOnes)
 {
-    venta().LineasTicket = QList<LineaTicket>(6);  // a bigger table loaded before
-    venta().HayLineasEscandallo = true;
+    venta().SustituyeLineas(QList<LineaTicket>(6));  // a bigger table loaded before
+    venta().PonHayLineasEscandallo(true);
     const QString primera = linea(QStringLiteral("C1"), QStringLiteral("Caña"), QStringLiteral("N"), 2, 1.5);
     const QString segunda = linea(QStringLiteral("V1"), QStringLiteral("Vino"));
     anula(segunda, QStringLiteral("lugarpreparacion"));
@@ -140,7 +140,7 @@ TEST_P(CargarMesaTest, ReadsTheTicketNumberOfAPrintedTicketOnly)
     };
     for (const Caso &c : casos) {
         marcaImpresa(c.impreso, QLatin1String(c.norden));
-        venta().NumeroTicketMesa = QStringLiteral("anterior");
+        venta().PonNumeroTicketMesa(QStringLiteral("anterior"));
         tpv::CargarMesa(t.app(), kMesa);
         EXPECT_EQ(venta().MesaImpresa, c.mesaImpresa) << c.norden;
         EXPECT_EQ(venta().NumeroTicketMesa, QLatin1String(c.numero)) << c.norden;
@@ -192,8 +192,8 @@ TEST_P(CargarMesaTest, ANullValueIsShownOnceAndLeavesItsFieldReset)
 TEST_P(CargarMesaTest, AfterParkingThePrintedStateIsKeptAndNullsAreOnlyLogged)
 {
     marcaImpresa(false, QStringLiteral("0"));
-    venta().MesaImpresa = true;
-    venta().NumeroTicketMesa = QStringLiteral("0000000000007");
+    venta().PonMesaImpresa(true);
+    venta().PonNumeroTicketMesa(QStringLiteral("0000000000007"));
     const QString n = linea(QStringLiteral("C1"), QStringLiteral("Caña"));
     anula(n, QStringLiteral("lugarpreparacion"));
     anula(n, QStringLiteral("ivaarticulo"));

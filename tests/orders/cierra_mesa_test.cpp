@@ -2,7 +2,7 @@
 #include "core/mensajes.h"
 #include "orders/cierra_mesa.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -19,7 +19,7 @@ protected:
         AppTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('L1', 'Salón')"));
         t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(14, 7)));
-        t->state<tpv::EstadoVenta>().CodigoOperadorActual = QStringLiteral("3");
+        t->state<tpv::EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("3"));
     }
 
     // Table 7, open and held by operator 2, with a customer, an order number,
@@ -48,7 +48,7 @@ TEST_P(CierraMesaTest, AnOpenTableWithoutLinesIsClosedAndEmptied)
     mesaAbierta(QString());
     t->state<tpv::ParametrosPantallaVentas>().ArticulosTemporal = true;
     t->state<tpv::EstadoPantallaVentas>().ModificadaTrasPreticket = true;
-    t->state<tpv::EstadoVenta>().HoraPreparacionPedido = QStringLiteral("13:00");
+    t->state<tpv::EstadoVenta>().PonHoraPreparacionPedido(QStringLiteral("13:00"));
 
     tpv::CierraMesa(t.app(), QStringLiteral("7"));
 
@@ -104,7 +104,7 @@ TEST_P(CierraMesaTest, ATableThatStillHoldsLinesStaysOpen)
 {
     mesaAbierta(QString());
     auto &venta = t->state<tpv::EstadoVenta>();
-    venta.MesaActual = QStringLiteral("7");
+    venta.PonMesaActual(QStringLiteral("7"));
     tpv::AseguraTablaLineasMesa(t.app(), QStringLiteral("7"));
     if (isServer())
         db().execute(QStringLiteral("INSERT INTO mesas (nmesa, codigo, descripcion, cantidad) VALUES (7, 'A', 'a', 1)"));

@@ -1,6 +1,6 @@
 #include "core/error_programa.h"
 #include "orders/componentes_menu.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>
@@ -39,8 +39,7 @@ class PreparaComponentesMenuTest : public ::testing::TestWithParam<Caso>
 
 void ponLineas(tpv::App &app, const std::vector<Linea> &lineas)
 {
-    auto &lt = app.state<tpv::EstadoVenta>().LineasTicket;
-    lt = QList<LineaTicket>(1);
+    QList<LineaTicket> lt(1);
     for (const Linea &l : lineas) {
         LineaTicket nueva;
         nueva.Nlinea = QString::number(lt.size());
@@ -52,6 +51,7 @@ void ponLineas(tpv::App &app, const std::vector<Linea> &lineas)
         nueva.Cocina = true;
         lt.append(nueva);
     }
+    app.state<tpv::EstadoVenta>().SustituyeLineas(lt);
 }
 
 TEST_P(PreparaComponentesMenuTest, FilesTheComponentsByRunOfCourses)

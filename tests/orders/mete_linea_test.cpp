@@ -9,7 +9,7 @@
 #include "orders/curso_actual.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/estado_camaras.h"
 #include "support/eventos_camaras_prueba.h"
 #include "state/ajustes_caja.h"
@@ -44,8 +44,8 @@ protected:
     {
         AppTest::SetUp();
         t->state<tpv::AjustesCaja>().CajaDefecto = QStringLiteral("1");
-        venta().MesaActual = QStringLiteral("5");
-        venta().CodigoOperadorActual = QStringLiteral("1");
+        venta().PonMesaActual(QStringLiteral("5"));
+        venta().PonCodigoOperadorActual(QStringLiteral("1"));
         db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, PVP1, "
                                     "CantidadRestarDia, StockActualDia) VALUES ('COCA', 'BEB', 'Coca cola', 1.333, 2, 50)"));
         pendiente(QStringLiteral("COCA"), QStringLiteral("Coca cola"), QStringLiteral("2"), QStringLiteral("1,333"));
@@ -339,8 +339,8 @@ TEST_P(MeteLineaEnMesaTest, UnpricedTopUpOffersPointsAndAddsNothing)
 {
     for (bool si : {false, true}) {
         SCOPED_TRACE(si ? "yes" : "no");
-        venta().ClienteActual = QStringLiteral("C7");
-        venta().CodInternoCliente = QStringLiteral("7");
+        venta().PonClienteActual(QStringLiteral("C7"));
+        venta().PonCodInternoCliente(QStringLiteral("7"));
         QString pregunta;
         mensaje(si, &pregunta);
         bool conPuntos = false;
@@ -422,7 +422,7 @@ TEST_P(MeteLineaEnMesaTest, VoucherCardIsOfferedOnceTheLineIsIn)
 
 TEST_P(MeteLineaEnMesaTest, RecipeMixerCountsOnTheComponentLinesWithRoom)
 {
-    venta().HayLineasEscandallo = true;
+    venta().PonHayLineasEscandallo(true);
     // Two component lines: {2} at 1 and {4} at 0.
     for (const auto &[desc, cant] : {std::pair{QStringLiteral("{2} Refrescos"), QStringLiteral("1")},
                                      std::pair{QStringLiteral("{4} Tonicas"), QStringLiteral("0")}}) {

@@ -14,7 +14,7 @@
 #include "state/estado_cliente_venta.h"
 #include "state/estado_cobro.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/estado_pedido_cliente.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -55,7 +55,7 @@ protected:
         caja.SerieTerminal = QStringLiteral("A");
         pasos.cambiomesa = [this](const QString &m) {
             mesas << m;
-            t->state<EstadoVenta>().MesaActual = m;
+            t->state<EstadoVenta>().PonMesaActual(m);
         };
         pasos.CmdOperador_click = [this] { repartidorSolo = t->state<EstadoPedidoCliente>().SoloRepartidores; ++operador; };
     }
@@ -136,7 +136,7 @@ TEST_P(PedidoClienteTest, CancellingThePickerOrAnsweringNoAbandonsTheOrderWithNo
         SCOPED_TRACE(enDialogo ? "no in the dialog" : "picker cancelled");
         mesas.clear();
         operador = 0;
-        t->state<EstadoVenta>().ClienteActual = QStringLiteral("5");
+        t->state<EstadoVenta>().PonClienteActual(QStringLiteral("5"));
         if (enDialogo) {
             eligeCliente(QStringLiteral("7"));
             confirma(false);
@@ -230,9 +230,9 @@ protected:
         PedidoClienteTest::SetUp();
         auto &venta = t->state<EstadoVenta>();
         auto &cliente = t->state<EstadoClienteVenta>();
-        venta.ClienteActual = QStringLiteral("7");
-        venta.CodInternoCliente = QStringLiteral("T7");
-        venta.DescuentoActual = 12.5;
+        venta.PonClienteActual(QStringLiteral("7"));
+        venta.PonCodInternoCliente(QStringLiteral("T7"));
+        venta.PonDescuentoActual(12.5);
         cliente.NombreClienteVenta = QStringLiteral("ANA");
         cliente.DireccionCliente = QStringLiteral("Calle Mayor 1");
         cliente.TelefonoCliente = QStringLiteral("600111222");

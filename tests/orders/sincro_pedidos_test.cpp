@@ -15,7 +15,7 @@
 #include "state/ajustes_cocina.h"
 #include "state/espera_conector_pedidos.h"
 #include "state/despacho_cocina.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_filas_creadas.h"
 #include "support/test_app.h"
@@ -245,7 +245,7 @@ TEST_P(SincroPedidosTest, TotalsUncodedExtrasAndTheKitchenLinesOfAnOrder)
     EXPECT_EQ(DameNumeroPedidoOnline(t.app(), QStringLiteral("41")), QStringLiteral("0"));
     EXPECT_EQ(DameNumeroPedidoOnline(t.app(), QStringLiteral("999")), QStringLiteral("0"));
 
-    t->state<EstadoVenta>().IvaDefecto = 10;
+    t->state<EstadoVenta>().PonIvaDefecto(10);
     CargarPedidoOnline(t.app(), QStringLiteral("41"));
     const auto &l = t->state<EstadoDespachoCocina>().LineasPedidoOnline;
     ASSERT_EQ(l.size(), 5);

@@ -9,7 +9,7 @@
 #include "startup/mesas_lugares_zonas.h"
 #include "state/ajustes_caja.h"
 #include "state/despacho_cocina.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_cocina.h"
 #include "support/golden.h"
 #include "support/lineas_prueba.h"
@@ -46,7 +46,7 @@ protected:
                      {true});
         CargaMesas(t.app());
         t->state<AjustesCaja>().CajaDefecto = QStringLiteral("1");
-        t->state<EstadoVenta>().NombreOperadorActual = QStringLiteral("ANA");
+        t->state<EstadoVenta>().PonNombreOperadorActual(QStringLiteral("ANA"));
     }
 
     QString linea(const QString &mesa, const QString &codigo, double cantidad, double unitario, bool cocina = false,

@@ -11,7 +11,7 @@
 #include "state/ajustes_cajon_automatico.h"
 #include "state/estado_cajon.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "support/test_app.h"
 #include "ui/touch_button.h"
 
@@ -94,7 +94,7 @@ TEST_F(OpcionesCajonScreen, TheRelaunchKeyAsksForTheRightFirst)
     luis.Codigo = 2;
     luis.Permisos = {PermisoGrupo{QStringLiteral("C_CAJON"), QStringLiteral("1234"), false, false}};
     t->state<EstadoOperadoresHuella>().ListaOperadoresHuella = {luis};
-    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("2");
+    t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("2"));
     t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
         EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("No tiene privilegios"));
         d.accept();

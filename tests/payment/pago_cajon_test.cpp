@@ -17,7 +17,7 @@
 #include "core/registro_diario.h"
 #include "support/golden.h"
 #include "support/test_app.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "payment/comprobante_cajon.h"
 #include "support/test_database.h"
 #include "maquina_falsa.h"
@@ -195,7 +195,7 @@ TEST_P(CajonTest, EveryAnswerKindIsPaidRefusedOrKeptPending)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
         const QString mesa = QStringLiteral("M%1").arg(++n);
-        t->state<EstadoVenta>().MesaActual = mesa;
+        t->state<EstadoVenta>().PonMesaActual(mesa);
         maquina->responde(u'V', QLatin1String(c.final), c.linea, c.retardoMs, c.terminada);
         t->state<EstadoCajon>().EntregadoDocumento = 0;
         esperaPago();
@@ -232,7 +232,7 @@ TEST_P(CajonTest, EveryAnswerKindIsPaidRefusedOrKeptPending)
 TEST_P(CajonTest, LateAnswersAreBookedOnceAndSettledBeforeTheNextPayment)
 {
     t->state<TiemposCajon>().LimitePago = 100;
-    t->state<EstadoVenta>().MesaActual = QStringLiteral("9");
+    t->state<EstadoVenta>().PonMesaActual(QStringLiteral("9"));
     maquina->responde(u'V', QStringLiteral(".OK"), "#1000#200#0#0", 1500);
     esperaPago();
     t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
@@ -544,7 +544,7 @@ TEST_P(CajonTest, AnOrderPaymentEndsPaidRefusedOrUnknownAtEveryTill)
 // what is left but for the answers a payment may still be waiting for.
 TEST_P(CajonTest, LateAnswersToWithdrawnOrUnknownCommandsAreBookedAndTold)
 {
-    t->state<EstadoVenta>().MesaActual = QStringLiteral("12");
+    t->state<EstadoVenta>().PonMesaActual(QStringLiteral("12"));
     t->state<AjustesCajonAutomatico>().CajonServidor = true;
     maquina->apaga();
     t->state<TiemposCajon>().LimiteNiveles = 20;
@@ -761,7 +761,7 @@ TEST_P(CajonTest, ControlTablesAnswerForPaddedAndShortCodes)
 TEST_P(CajonTest, TheMovementReceiptPrintsItsRawLayoutOnAPort)
 {
     db().execute(QStringLiteral("INSERT INTO Cajas (ncaja, DescripcionCaja) VALUES ('1', 'Caja uno')"));
-    t->state<EstadoVenta>().NombreOperadorActual = QStringLiteral("ANA");
+    t->state<EstadoVenta>().PonNombreOperadorActual(QStringLiteral("ANA"));
     t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
     const QString ruta = t.folder().file(QStringLiteral("recibo.prn"));
     ASSERT_TRUE(t.folder().write(QStringLiteral("recibo.prn"), QByteArray()));

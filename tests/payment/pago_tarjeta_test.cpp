@@ -11,7 +11,7 @@
 #include "payment/registro_tarjeta.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_tarjeta.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "support/ajustes_tarjeta_prueba.h"
 #include "support/golden.h"
 #include "support/till_test.h"
@@ -62,7 +62,7 @@ TEST_P(PagoTarjetaTest, ApprovedSaleIsRecordedWithItsCentsAndAMaskedCard)
     PasarelaFalsa pasarela(respuestaPasarela('A', "APROBADA"));
     apuntaA(pasarela);
     auto &venta = t->state<EstadoVenta>();
-    venta.ClienteActual.clear();
+    venta.PonClienteActual({});
     esperaTerminal();
     EXPECT_EQ(CobraConTarjeta(t.app(), QStringLiteral("25,60"), QStringLiteral("TA0000000000007 TPV1"),
                               QStringLiteral("TA0000000000007")),
@@ -177,7 +177,7 @@ TEST_P(PagoTarjetaTest, EveryAnswerKindLeavesOnePaymentOrNoneAndTellsTheOperator
     int n = 0;
     for (const Caso &c : casos) {
         const QString mesa = QStringLiteral("M%1").arg(++n);
-        t->state<EstadoVenta>().MesaActual = mesa;
+        t->state<EstadoVenta>().PonMesaActual(mesa);
         PasarelaFalsa pasarela(respuestaPasarela(c.letra, "DENEGADA"), c.modo);
         pasarela.retardoMs = c.retardoMs;
         pasarela.corte = 150;
@@ -222,7 +222,7 @@ TEST_P(PagoTarjetaTest, EveryAnswerKindLeavesOnePaymentOrNoneAndTellsTheOperator
 TEST_P(PagoTarjetaTest, PendingChargeIsSettledBeforeTheNextPayment)
 {
     auto &venta = t->state<EstadoVenta>();
-    venta.MesaActual = QStringLiteral("7");
+    venta.PonMesaActual(QStringLiteral("7"));
     OperacionPendientePago op;
     op.Dispositivo = QStringLiteral("TARJETA");
     op.Operacion = QStringLiteral("V");
@@ -304,7 +304,7 @@ TEST_P(PagoTarjetaTest, AnApprovalOfAnotherAmountIsRefundedOrKeptForTheManager)
         });
     };
     const auto cobra = [&](const QString &mesa) {
-        t->state<EstadoVenta>().MesaActual = mesa;
+        t->state<EstadoVenta>().PonMesaActual(mesa);
         return CobraTarjetaVenta(t.app(), QStringLiteral("TAR"), QString(), QString(), QStringLiteral("4,80"),
                                  ReferenciaVentaTarjeta(t.app(), QStringLiteral("TA")));
     };

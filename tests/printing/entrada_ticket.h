@@ -11,7 +11,7 @@
 #include "state/catalogo_mesas.h"
 #include "state/documento_impreso.h"
 #include "state/estado_cobro.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/grupos_impresion.h"
 #include "state/lineas_impresion.h"
 #include "state/parametros_documentos.h"
@@ -85,8 +85,10 @@ inline ImpresionTicket CargaTicket(App &a, const EntradaGolden &e)
     }
 
     auto &venta = a.state<EstadoVenta>();
-    numero("DescuentoVenta", venta.DescuentoActual);
-    texto("LugarMesa", venta.LugarMesaActual);
+    if (e.tiene("DescuentoVenta"))
+        venta.PonDescuentoActual(e.numero("DescuentoVenta"));
+    if (e.tiene("LugarMesa"))
+        venta.PonLugarMesaActual(e.texto("LugarMesa"));
     texto("FormaPagoCobro", a.state<EstadoCobro>().FormaPagoActual);
     numero("Total", a.state<EstadoTotalesVenta>().TotalesVenta.Total);
     if (e.tiene("DescripcionMesa")) {
@@ -200,7 +202,7 @@ inline void BorraEstadoImpresion(App &a)
 {
     a.state<DocumentoImpreso>() = DocumentoImpreso{};
     a.state<EstadoLineasImpresion>().LineasImprimir = {LineaTicket{}};
-    a.state<EstadoVenta>() = EstadoVenta{};
+    a.state<EstadoVenta>().Reinicia();
     a.state<EstadoGruposImpresion>().GruposImpresion.clear();
 }
 

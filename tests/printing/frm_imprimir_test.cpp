@@ -18,7 +18,7 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_mesa_abierta.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/lineas_impresion.h"
 #include "state/parametros_documentos.h"
 #include "state/peticion_imprimir.h"
@@ -220,10 +220,10 @@ TEST(FrmImprimirTest, TheOpenTableInTheRememberedDetailState)
 {
     test::TestApp t;
     t->state<AjustesImpresion>().ImprimirAgrupar = true;
-    auto &ticket = t->state<EstadoVenta>().LineasTicket;
-    ticket = {LineaTicket{}};
+    QList<LineaTicket> ticket{LineaTicket{}};
     for (int i = 0; i < 60; ++i)
         ticket << lineaImprimir(QStringLiteral("10"), QStringLiteral("Caña"), 1, 2);
+    t->state<EstadoVenta>().SustituyeLineas(ticket);
     auto &p = t->state<PeticionImprimir>();
     GuardaAjuste(t.app(), kSeccionValoresDefecto, QStringLiteral("DetallesIMP"), QStringLiteral("SI"));
     {
@@ -276,7 +276,7 @@ protected:
         anade(QStringLiteral("1"), QStringLiteral("Caña"), 2, 3, QStringLiteral("1"), QStringLiteral("V"), 1, 3);
         anade(QStringLiteral("1"), QStringLiteral("Plato del menú"), 1, 1, QStringLiteral("1"), QStringLiteral("P"), 2, 0);
         anade(QStringLiteral("11"), QStringLiteral("Agua"), 1, 1.5, QStringLiteral("2"), QStringLiteral("V"), 0, 0);
-        t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
+        t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
     }
 
     void abre(const QString &mesa, const QString &operador, const QString &hora)
@@ -328,7 +328,7 @@ TEST_P(ListadoPendienteTest, AllOpenTablesOrTheOperatorsWithARunningTotal)
     EXPECT_EQ(t->state<PeticionImprimir>().LineasListado.join(u'\n'), deAna.join(u'\n'));
 
     // The keys: "Todo pendiente" alternates with the preview's own listing.
-    t->state<EstadoVenta>().LineasTicket = {LineaTicket{}, lineaImprimir(QStringLiteral("10"), QStringLiteral("Caña"), 1, 2)};
+    t->state<EstadoVenta>().SustituyeLineas({LineaTicket{}, lineaImprimir(QStringLiteral("10"), QStringLiteral("Caña"), 1, 2)});
     FrmImprimir f(t.app());
     EXPECT_EQ(f.Command5->caption(), QStringLiteral("Pendiente ANA"));
     const QStringList propio = t->state<PeticionImprimir>().LineasListado;

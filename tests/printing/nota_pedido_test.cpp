@@ -6,7 +6,7 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cliente_venta.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ TEST_F(NotaPedido, EachRouteHasItsTitleAndOnlyTheRawRoutesThePreparationTime)
 {
     for (const QString &hora : {QString(), QStringLiteral("21:30")}) {
         SCOPED_TRACE(hora.toStdString());
-        t->state<EstadoVenta>().HoraPreparacionPedido = hora;
+        t->state<EstadoVenta>().PonHoraPreparacionPedido(hora);
         const QStringList puerto = LineasNotaPedidoPuerto(t.app(), QStringLiteral("17"));
         EXPECT_EQ(puerto.value(1), QStringLiteral("*** P E D I D O n 17 ***"));
         EXPECT_EQ(puerto.value(4), QStringLiteral("10:00"));

@@ -11,7 +11,7 @@
 #include "state/lineas_impresion.h"
 #include "state/totales_venta.h"
 #include "state/catalogo_cobros.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "entrada_ticket.h"
 #include "support/golden.h"
 #include "support/test_app.h"

@@ -15,7 +15,7 @@
 #include "state/ajustes_dispositivos.h"
 #include "state/estado_cajon.h"
 #include "state/estado_cobro.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_documentos.h"
 #include "entrada_ticket.h"
 #include "support/golden.h"

@@ -1,6 +1,6 @@
 #include "core/error_programa.h"
 #include "state/cobro_parcial.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/lineas_impresion.h"
 #include "printing/totales_iva.h"
 #include "support/test_app.h"
@@ -70,8 +70,8 @@ TEST_P(DesgloseIvaTest, GroupsAndTotals)
     tpv::test::TestApp t;
     cargaTipos(t.app());
     auto &venta = t->state<EstadoVenta>();
-    venta.LineasTicket = lineas(c.lineas);
-    venta.DescuentoActual = c.descuento;
+    venta.SustituyeLineas(lineas(c.lineas));
+    venta.PonDescuentoActual(c.descuento);
 
     tpv::CalculaDesgloseIva(t.app(), c.ivaIncluido);
     const auto &lista = t->state<CatalogoCobros>().ListaTiposIva;
@@ -128,7 +128,7 @@ protected:
 
 TEST_F(TotalesIvaTest, LineAtAnUnknownRateKeepsAGroupOfItsOwn)
 {
-    venta().LineasTicket = lineas({{10, 10}, {10.7, 7}, {5, 7}});
+    venta().SustituyeLineas(lineas({{10, 10}, {10.7, 7}, {5, 7}}));
     tpv::CalculaDesgloseIva(t.app(), true);
 
     ASSERT_EQ(lista().size(), 5);
@@ -142,7 +142,7 @@ TEST_F(TotalesIvaTest, LineAtAnUnknownRateKeepsAGroupOfItsOwn)
     EXPECT_TRUE(log.contains("el tipo 7 no est")) << log.constData();
 
     // The next document without such a line has no such group.
-    venta().LineasTicket = lineas({{10, 10}});
+    venta().SustituyeLineas(lineas({{10, 10}}));
     tpv::CalculaDesgloseIva(t.app(), true);
     ASSERT_EQ(lista().size(), 4);
     esperaImportes(tpv::DameTotalesIva(t.app(), true), {9.09, 0.91, 10}, "totales");
@@ -150,9 +150,9 @@ TEST_F(TotalesIvaTest, LineAtAnUnknownRateKeepsAGroupOfItsOwn)
 
 TEST_F(TotalesIvaTest, EquivalenceSurchargeIsAddedToTheTotal)
 {
-    venta().AplicaRecargoEquivalencia = true;
+    venta().PonAplicaRecargoEquivalencia(true);
     t->state<CatalogoCobros>().ListaTiposIva[2].CodigoRecargo = -1.4;  // a sign typed by mistake
-    venta().LineasTicket = lineas({{100, 21}, {50, 10}});
+    venta().SustituyeLineas(lineas({{100, 21}, {50, 10}}));
     tpv::CalculaDesgloseIva(t.app(), false);
 
     const GrupoIva &general = lista()[3];
@@ -171,7 +171,7 @@ TEST_F(TotalesIvaTest, EquivalenceSurchargeIsAddedToTheTotal)
     EXPECT_EQ(totales.Total, 15000 + 2100 + 500 + 590);
 
     // Without the surcharge the totals leave it out even when groups still hold it.
-    venta().AplicaRecargoEquivalencia = false;
+    venta().PonAplicaRecargoEquivalencia(false);
     const GrupoIva sinRecargo = tpv::DameTotalesIva(t.app(), false);
     EXPECT_EQ(sinRecargo.Total, 17600);
     EXPECT_EQ(sinRecargo.CuotaRecargo, 0);
@@ -182,14 +182,14 @@ TEST_F(TotalesIvaTest, PartialPaymentCountsThePartBeingPaid)
     auto &parcial = t->state<tpv::EstadoCobroParcial>().LineasCobroParcial;
     parcial = lineas({{20, 10}});
     parcial[1].ImporteParcial = 5.5;
-    venta().LineasTicket = lineas({{99, 10}});
+    venta().SustituyeLineas(lineas({{99, 10}}));
     tpv::CalculaDesgloseIvaParcial(t.app(), true);
     esperaImportes(lista()[2], {5, 0.5, 5.5}, "parcial");
 }
 
 TEST_F(TotalesIvaTest, PrintedLinesTakeTheDiscountOnlyWithoutVat)
 {
-    venta().DescuentoActual = 10;
+    venta().PonDescuentoActual(10);
     t->state<tpv::EstadoLineasImpresion>().LineasImprimir = lineas({{10, 10}});
     tpv::CalculaDesgloseIvaImprimir(t.app(), true);
     esperaImportes(lista()[2], {9.09, 0.91, 10}, "con IVA");
@@ -201,7 +201,7 @@ TEST_F(TotalesIvaTest, BreakdownResetsTheTotalsButNotTheirSurcharge)
 {
     auto &totales = t->state<tpv::EstadoTotalesVenta>().TotalesVenta;
     totales = GrupoIva{21, QStringLiteral("x"), 5.2, 1, 2, 3, 4, 5, 6};
-    venta().LineasTicket = lineas({{10, 10}});
+    venta().SustituyeLineas(lineas({{10, 10}}));
     tpv::CalculaDesgloseIva(t.app(), true);
     EXPECT_EQ(totales.CodigoIva, 0);
     EXPECT_EQ(totales.Base, 0);

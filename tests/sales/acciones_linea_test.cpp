@@ -20,7 +20,7 @@
 #include "kitchen/impresoras_cocina.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "support/imprime_qstring.h"
@@ -114,7 +114,7 @@ protected:
         db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Descripcion, MesaAbierta, Norden, NPedido) "
                                     "VALUES ('5', 'SAL', 'Mesa 5', ?, '0', 7)"),
                      {true});
-        t->state<EstadoVenta>().NombreOperadorActual = QStringLiteral("ANA");
+        t->state<EstadoVenta>().PonNombreOperadorActual(QStringLiteral("ANA"));
         derechos({});
     }
 
@@ -572,7 +572,7 @@ TEST_P(AccionesLineaTest, CourseChangeOfASetMenuTakesItsLinkedParts)
 TEST_P(AccionesLineaTest, ShopExtraDataIsATemporaryQualifierInTheFifthPlace)
 {
     const QString n = linea(QStringLiteral("Camisa"));
-    t->state<EstadoVenta>().MesaActual = QStringLiteral("5");
+    t->state<EstadoVenta>().PonMesaActual(QStringLiteral("5"));
     const auto quinto = [&] {
         return DameLineaMesa(t.app(), QStringLiteral("5"), n).integer(QStringLiteral("Calificador5"));
     };

@@ -8,7 +8,7 @@
 #include "orders/aparcados.h"
 #include "orders/frm_aparcados.h"
 #include "state/ajustes_caja.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "sales/cambio_mesa.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_filas_creadas.h"
@@ -84,7 +84,7 @@ protected:
 TEST_P(AparcadosScreen, ATicketParkedAloneIsCountedAndComesBackWithTheKey)
 {
     ASSERT_EQ(mesa(), QStringLiteral("1"));
-    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
+    t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
     teclea(QStringLiteral("0201"));
     teclea(QStringLiteral("0201"));
     ASSERT_EQ(codigos(mesa()).size(), 2);
@@ -220,7 +220,7 @@ TEST_P(AparcadosScreen, PerOperatorTheWindowClosesWhenTheOperatorHasNoTicket)
 {
     t->state<ParametrosCocina>().ParkingOperador = true;
     aparcado(1, QStringLiteral("A"), QStringLiteral("0"), false, QStringLiteral("2"));
-    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
+    t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
     esperaMensajeTiempo(QStringLiteral("Este operador no tiene documentos aparcados"));
     FrmAparcados f(t.app());
     f.show();
@@ -233,13 +233,13 @@ TEST_P(AparcadosScreen, AChangeOfOperatorAtTheBarSwapsTheirOwnTickets)
 {
     t->state<AjustesCaja>().MesaDefectoBarra = true;
     t->state<ParametrosCocina>().ParkingAuto = true;
-    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
+    t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
     teclea(QStringLiteral("0201"));
     t->state<DataEnvironment>().Connection1().execute(
         QStringLiteral("INSERT INTO Aparcados (Aparcado, Caja, NMESA, Codigo, Descripcion, Cantidad, Precio, Operador, "
                        "responsable, Clientes, Norden) VALUES (4, '2', '1', '0303', 'BRAVAS', 1, 3.5, '2', '2', '0', '0')"));
     QString siguiente = QStringLiteral("2");
-    tpv::test::Ganchos<BotonOperador>(t.app()).Accion = [&siguiente](App &a) { a.state<EstadoVenta>().CodigoOperadorActual = siguiente; };
+    tpv::test::Ganchos<BotonOperador>(t.app()).Accion = [&siguiente](App &a) { a.state<EstadoVenta>().PonCodigoOperadorActual(siguiente); };
     screen->CmdOperador->click();
     EXPECT_EQ(codigos(mesa()), QStringList{QStringLiteral("0303")});
     const QList<LineaAparcada> aparcadas = ListaAparcados(t.app());

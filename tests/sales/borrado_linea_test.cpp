@@ -13,7 +13,7 @@
 #include "state/acciones_venta_cocina.h"
 #include "state/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/ajustes_caja.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "kitchen/impresoras_cocina.h"
@@ -365,8 +365,8 @@ TEST_P(BorraLineaTest, DeletedUnitLineTakesItsUnitsOffTheKLine)
         lk.TipoArticulo = QStringLiteral("K");
         lk.Cantidad = c.unidadesK;
         lk.Punitario = c.punitario;
-        venta.LineasTicket = {LineaTicket{}, lk};
-        venta.HayLineasEscandallo = true;
+        venta.SustituyeLineas({LineaTicket{}, lk});
+        venta.PonHayLineasEscandallo(true);
         linea(false, false, "R", c.unidadesR);
         auto &d = t->state<EstadoFrmModificarLinea>();
         d.ElTipoArticulo = QStringLiteral("R");

@@ -19,7 +19,7 @@
 #include "sales/busqueda_codigo.h"
 #include "state/estado_cierre_venta.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/horarios_tarifa.h"
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_dispositivos.h"
@@ -82,7 +82,7 @@ protected:
     {
         AppTest::SetUp();
         // Lines are stored with the open table.
-        t->state<tpv::EstadoVenta>().MesaActual = QStringLiteral("1");
+        t->state<tpv::EstadoVenta>().PonMesaActual(QStringLiteral("1"));
         // The server insert reads the article types from the in-memory articles.
         tpv::RecargaArticulos(t.app());
         tarifaUno(t.app());
@@ -705,7 +705,7 @@ TEST_P(VerificaCodigoTest, AVipBottleAddsItsRecipeLine)
     EXPECT_EQ(t->state<tpv::EstadoVenta>().SiguienteLinea, 3);
 
     // A bottle without an optional component: its line alone, the flag set.
-    t->state<tpv::EstadoVenta>().HayLineasEscandallo = false;
+    t->state<tpv::EstadoVenta>().PonHayLineasEscandallo(false);
     combinado({QStringLiteral("BOTRON")});
     busca(QStringLiteral("GIN"));
     ASSERT_EQ(lineas().size(), 3);

@@ -4,7 +4,7 @@
 #include "sales/caja_codigo.h"
 #include "state/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/horarios_tarifa.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "support/test_app.h"
@@ -136,7 +136,7 @@ protected:
     {
         AppTest::SetUp();
         // Lines are stored with the open table.
-        t->state<tpv::EstadoVenta>().MesaActual = QStringLiteral("1");
+        t->state<tpv::EstadoVenta>().PonMesaActual(QStringLiteral("1"));
         t->state<tpv::ParametrosPantallaVentas>().EsTienda = true;
         auto &h = t->state<tpv::EstadoHorariosTarifa>();
         h.reinicia();

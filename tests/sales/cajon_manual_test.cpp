@@ -10,7 +10,7 @@
 #include "state/parametros_cobro.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
@@ -70,7 +70,7 @@ TEST_P(CajonManualTest, TheOpeningNeedsItsRightAndIsRecordedBeforeThePulse)
         {"2", "0000", false},
     };
     for (const auto &c : casos) {
-        t->state<EstadoVenta>().CodigoOperadorActual = QString::fromUtf8(c.operador);
+        t->state<EstadoVenta>().PonCodigoOperadorActual(QString::fromUtf8(c.operador));
         const qint64 antes = aperturas(c.operador);
         QFile(cajon).open(QIODevice::WriteOnly | QIODevice::Truncate);
         if (c.clave) {
@@ -90,7 +90,7 @@ TEST_P(CajonManualTest, TheOpeningNeedsItsRightAndIsRecordedBeforeThePulse)
 
 TEST_P(CajonManualTest, WithoutItsRecordTheDrawerStaysShut)
 {
-    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
+    t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
     borra("AperturaCajon");
     t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
         EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Fallo al guardar apertura cajon")));
@@ -104,7 +104,7 @@ TEST_P(CajonManualTest, WithoutItsRecordTheDrawerStaysShut)
 // a till without a drawer records the opening and says nothing.
 TEST_P(CajonManualTest, OnlyAConfiguredDrawerThatFailsIsReported)
 {
-    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
+    t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
     const struct {
         const char *puerto;
         bool aviso;
@@ -125,10 +125,10 @@ TEST_P(CajonManualTest, AskingTheOperatorRunsTheChangeAroundTheOpening)
 {
     t->state<AjustesPantallaVentas>().PedirOperadorCaja = true;
     int cambios = 0;
-    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
+    t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
     AbreCajonManual(app(), [&] { ++cambios; });
     EXPECT_EQ(cambios, 2);
-    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("3");
+    t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("3"));
     esperaMensaje(QStringLiteral("No tiene privilegios"));
     cambios = 0;
     EXPECT_FALSE(AbreCajonManual(app(), [&] { ++cambios; }));
@@ -160,17 +160,17 @@ TEST_P(CajonManualTest, TheCashMachineDialogAsksForChangeOrOpensTheAuxiliaryDraw
     }
 
     auto &venta = t->state<EstadoVenta>();
-    venta.MesaActual = QStringLiteral("7");
-    venta.CodigoOperadorActual = QStringLiteral("3");
-    venta.NombreOperadorActual = QStringLiteral("EVA");
+    venta.PonMesaActual(QStringLiteral("7"));
+    venta.PonCodigoOperadorActual(QStringLiteral("3"));
+    venta.PonNombreOperadorActual(QStringLiteral("EVA"));
     esperaMensaje(QStringLiteral("No tiene privilegios"));
     FRmTipoCajon(app()).Command3->click();
     EXPECT_EQ(aperturas("3"), 0);
     EXPECT_TRUE(pulsos().isEmpty());
     EXPECT_TRUE(test::TomaEventosCamaras(t.app()).isEmpty());
 
-    venta.CodigoOperadorActual = QStringLiteral("1");
-    venta.NombreOperadorActual = QStringLiteral("ANA");
+    venta.PonCodigoOperadorActual(QStringLiteral("1"));
+    venta.PonNombreOperadorActual(QStringLiteral("ANA"));
     FRmTipoCajon abre(app());
     abre.Command3->click();
     EXPECT_EQ(abre.result(), QDialog::Accepted);

@@ -7,7 +7,7 @@
 #include "core/mensajes.h"
 #include "orders/mesa_abierta.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "support/test_app.h"

@@ -10,7 +10,7 @@
 #include "state/catalogo_mesas.h"
 #include "state/documento_impreso.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/formato_menu.h"
 #include "state/horarios_tarifa.h"
 #include "state/lineas_impresion.h"
@@ -99,7 +99,7 @@ protected:
         t->state<CatalogoMesas>().ListaMesas = {DatosMesa{}, DatosMesa{}, DatosMesa{}, DatosMesa{}, DatosMesa{},
                                                 DatosMesa{QStringLiteral("5"), QStringLiteral("Mesa 5"), true,
                                                           QStringLiteral("Salón"), QStringLiteral("SAL"), {}}};
-        t->state<EstadoVenta>().MesaActual = QStringLiteral("5");
+        t->state<EstadoVenta>().PonMesaActual(QStringLiteral("5"));
         t->state<AjustesImpresoras>().AnchoTicket = QStringLiteral("42");
         t->state<ParametrosDocumentos>().MargenTicket = QStringLiteral("2");
         t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("LPT1");
@@ -240,7 +240,7 @@ TEST_P(CartaMenuImpresaTest, APagePrinterGetsTheSheetOncePerCopy)
 TEST_P(CartaMenuImpresaTest, AnUnknownTableOrMenuEndsThePrintWithItsReason)
 {
     for (const char *mesa : {"9", "x"}) {
-        t->state<EstadoVenta>().MesaActual = QString::fromLatin1(mesa);
+        t->state<EstadoVenta>().PonMesaActual(QString::fromLatin1(mesa));
         QString aviso;
         t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
             aviso = t->state<EstadoDialogos>().TextoMensaje;
@@ -249,7 +249,7 @@ TEST_P(CartaMenuImpresaTest, AnUnknownTableOrMenuEndsThePrintWithItsReason)
         ImprimeCartaMenu(t.app(), QStringLiteral("MENU"), platos, QStringLiteral("TICKET"));
         EXPECT_TRUE(aviso.startsWith(QStringLiteral("Error al imprimir menu\r"))) << aviso.toStdString();
     }
-    t->state<EstadoVenta>().MesaActual = QStringLiteral("5");
+    t->state<EstadoVenta>().PonMesaActual(QStringLiteral("5"));
     responde(true);
     QString aviso;
     t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {

@@ -20,7 +20,7 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_facturacion_certificada.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "support/caja_certificada.h"
 #include "support/firma_falsa.h"
 #include "support/till_test.h"
@@ -122,8 +122,8 @@ TEST_P(CierreCertificadoTest, TwoTillsChainTheirTicketsInNumberingOrder)
     db::Connection &conexionB = otra->state<DataEnvironment>().Connection1().session();
     test::FirmaTicketBaiFalsa firmaB(otra.app(), conexionB);
     firmaB.arranca();
-    otra->state<EstadoVenta>().MesaActual = QStringLiteral("2");
-    otra->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
+    otra->state<EstadoVenta>().PonMesaActual(QStringLiteral("2"));
+    otra->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
     test::LineaDePruebaEnMesa(otra, QStringLiteral("2"), QStringLiteral("2"));
 
     // B sells as soon as A's ticket is committed (seen from B's session),
@@ -222,7 +222,7 @@ TEST_P(CierreCertificadoTest, ACustomerWithABadTaxNumberIsRefusedBeforeTheSale)
 {
     conexion().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni) VALUES ('7', '7', 'Ostatu', '1234567Z')"));
     dosLineas();
-    t->state<EstadoVenta>().ClienteActual = QStringLiteral("7");
+    t->state<EstadoVenta>().PonClienteActual(QStringLiteral("7"));
     esperaAvisos(1);
     screen->FpContado->click();
     t.dialogs().verifyAllShown();
@@ -234,7 +234,7 @@ TEST_P(CierreCertificadoTest, ACustomerWithABadTaxNumberIsRefusedBeforeTheSale)
     conexion().execute(QStringLiteral("UPDATE Clientes SET Dni = '12345678Z' WHERE CodInterno = '7'"));
     test::FirmaTicketBaiFalsa firma(t.app(), conexion());
     firma.arranca();
-    t->state<EstadoVenta>().ClienteActual = QStringLiteral("7");
+    t->state<EstadoVenta>().PonClienteActual(QStringLiteral("7"));
     screen->FpContado->click();
     t.dialogs().verifyAllShown();
     ASSERT_EQ(documentos(conexion()).size(), 1);

@@ -20,7 +20,7 @@
 #include "startup/parametros_globales.h"
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_impresion.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "support/lineas_prueba.h"
 #include "support/sesion_cortada.h"

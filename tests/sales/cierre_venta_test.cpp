@@ -63,7 +63,7 @@
 #include "state/estado_cierre_venta.h"
 #include "state/estado_cobro.h"
 #include "state/estado_recever.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/estado_pantalla_ventas.h"
 #include "support/sesion_contada.h"
 #include "support/caja_certificada.h"
@@ -282,7 +282,7 @@ TEST_P(CierreVentaScreen, QuickCashSendsTheNewKitchenLinesFirst)
     ASSERT_FALSE(cocina.isEmpty());
     t->state<ParametrosCocina>().CocinaAuto = t->state<ParametrosCocina>().CocinaAutoBarra = true;
     dosLineas();
-    t->state<EstadoVenta>().LineasTicket[1].Lugarpreparacion = QStringLiteral("COCINA");
+    t->state<EstadoVenta>().CambiaLinea(1, [&](LineaTicket &l) { l.Lugarpreparacion = QStringLiteral("COCINA"); });
     bool avisado = false;
     t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
         EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Productos en su lugar de Preparación"));
@@ -864,7 +864,7 @@ TEST_P(CierreVentaScreen, LinesAddedElsewhereAreReloadedAndStored)
     dosLineas();
     // Another till adds a line the screen has not loaded.
     screen->panelArticulos->BtArticulo[2]->click();
-    t->state<EstadoVenta>().LineasTicket.removeLast();
+    t->state<EstadoVenta>().QuitaUltimaLinea();
     screen->FpContado->click();
     db::Recordset rs = documentos();
     ASSERT_EQ(rs.recordCount(), 1);
@@ -908,8 +908,8 @@ TEST_P(CierreVentaScreen, ATableIsNeverClosedTwiceAndTillsGetDistinctNumbers)
     LeerparametrosGlobales(otra.app());
     CargaFormasCobro(otra.app());
     CargaTiposIva(otra.app());
-    otra->state<EstadoVenta>().MesaActual = mesa;
-    otra->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
+    otra->state<EstadoVenta>().PonMesaActual(mesa);
+    otra->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
     CargarMesa(otra.app(), mesa);
     ASSERT_EQ(otra->state<EstadoVenta>().LineasTicket.size(), 3);
 
@@ -924,7 +924,7 @@ TEST_P(CierreVentaScreen, ATableIsNeverClosedTwiceAndTillsGetDistinctNumbers)
     // Both tills sell again: the numbers of the series follow each other.
     screen->panelArticulos->BtArticulo[0]->click();
     screen->FpContado->click();
-    otra->state<EstadoVenta>().MesaActual = QStringLiteral("2");
+    otra->state<EstadoVenta>().PonMesaActual(QStringLiteral("2"));
     test::LineaDePruebaEnMesa(otra, QStringLiteral("2"), QStringLiteral("2"));
     ASSERT_EQ(CobraContado(otra.app()), FinCierre::Cobrada);
     db::Recordset rs = documentos();
@@ -1452,7 +1452,7 @@ TEST_P(CierreVentaScreen, TheCardIsChargedBeforeTheSaleIsStored)
             c.query(QStringLiteral("SELECT CodInterno FROM Clientes WHERE Descuento = 0 ORDER BY CodInterno")).text(QStringLiteral("CodInterno"));
         ASSERT_FALSE(cliente.isEmpty());
         c.execute(QStringLiteral("UPDATE Clientes SET ReceverQr = 'QR5' WHERE CodInterno = ?"), {cliente});
-        t->state<EstadoVenta>().ClienteActual = cliente;
+        t->state<EstadoVenta>().PonClienteActual(cliente);
         t->state<EstadoMesaAbierta>().ClienteDocumento = cliente;
         test::PasarelaFalsa aprobada(test::respuestaPasarela('A', "APROBADA"));
         pagaConTarjeta(aprobada);
@@ -1523,7 +1523,7 @@ TEST_P(CierreVentaScreen, TheCardKeyStoresTheSalePaidByCardThroughTheTerminal)
     st.ConPagoTarjetas = false;
     c.execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, RecargoEquivalencia) VALUES ('RE1', 'Rita Recargo', ?)"), {true});
     dosLineas();
-    t->state<EstadoVenta>().ClienteActual = QStringLiteral("RE1");
+    t->state<EstadoVenta>().PonClienteActual(QStringLiteral("RE1"));
     t.dialogs().expect(QStringLiteral("FrmCobrar"), [](QDialog &d) { static_cast<FrmCobrar &>(d).cmdSalir->click(); });
     screen->SonicCobroTarjetas->click();
     t.dialogs().verifyAllShown();
@@ -1774,8 +1774,10 @@ TEST_P(CobroClientesScreen, PointsAreStoredWithTheSaleOnly)
     clienteAna();
     t->state<AjustesCaja>().TarjetaPuntos = true;
     dosLineas();
-    auto &lineas = t->state<EstadoVenta>().LineasTicket;
-    lineas[1].Puntos = lineas[2].Puntos = 1;
+    auto &venta = t->state<EstadoVenta>();
+    const auto &lineas = venta.LineasTicket;
+    for (const qsizetype i : {1, 2})
+        venta.CambiaLinea(i, [](LineaTicket &l) { l.Puntos = 1; });
     const qint32 puntos = CalculaPuntosLineas(lineas);
     ASSERT_GT(puntos, 0);
     // Leaving the screen after choosing the customer books nothing.
@@ -1856,8 +1858,10 @@ TEST_P(CobroClientesScreen, TwoMethodsShareTheAmountAndBookThePoints)
     t->state<EstadoTarjeta>().ConPagoTarjetas = false;
     clienteAna();
     dosLineas();
-    auto &lineas = t->state<EstadoVenta>().LineasTicket;
-    lineas[1].Puntos = lineas[2].Puntos = 1;
+    auto &venta = t->state<EstadoVenta>();
+    const auto &lineas = venta.LineasTicket;
+    for (const qsizetype i : {1, 2})
+        venta.CambiaLinea(i, [](LineaTicket &l) { l.Puntos = 1; });
     const qint32 puntos = CalculaPuntosLineas(lineas);
     const double total = totalMostrado();
     Centimos cobrado = 0;

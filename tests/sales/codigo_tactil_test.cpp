@@ -8,7 +8,7 @@
 #include "core/mensajes.h"
 #include "customers/frm_nuevo_cliente.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "sales/frm_gasolina.h"
 #include "state/horarios_tarifa.h"
 #include "state/ajustes_caja.h"
@@ -37,8 +37,8 @@ protected:
     {
         AppTest::SetUp();
         t->state<tpv::AjustesCaja>().CajaDefecto = QStringLiteral("1");
-        t->state<tpv::EstadoVenta>().MesaActual = QStringLiteral("3");
-        t->state<tpv::EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
+        t->state<tpv::EstadoVenta>().PonMesaActual(QStringLiteral("3"));
+        t->state<tpv::EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
         auto &h = t->state<tpv::EstadoHorariosTarifa>();
         h.reinicia();
         for (int dia = 1; dia <= 7; ++dia)

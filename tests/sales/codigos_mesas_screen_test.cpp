@@ -20,7 +20,7 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_restricciones.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_pantalla_ventas.h"

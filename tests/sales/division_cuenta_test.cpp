@@ -29,7 +29,7 @@
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cobro.h"
 #include "state/estado_tarjeta.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "espera_aviso.h"
 #include "support/caja_certificada.h"
 #include "support/till_test.h"
@@ -470,11 +470,11 @@ TEST_P(CierreVentaScreenDivision, EntranceTicketsAreOneDocumentEach)
     else
         sesion().execute(QStringLiteral("UPDATE %1 SET TipoArticulo = 'G'").arg(NombreTablaLineasMesa(mesa)));
     double entradas = 0;
-    auto &lineasVenta = t->state<EstadoVenta>().LineasTicket;
-    for (qsizetype i = 1; i < lineasVenta.size(); ++i) {
-        lineasVenta[i].TipoArticulo = QStringLiteral("G");
-        entradas += lineasVenta.at(i).Cantidad;
-    }
+    auto &venta = t->state<EstadoVenta>();
+    venta.CambiaLineas([&](LineaTicket &l) {
+        l.TipoArticulo = QStringLiteral("G");
+        entradas += l.Cantidad;
+    });
     ASSERT_EQ(entradas, 3);
     const Centimos total = ACentimos(screen->LblTotal->text());
     t.dialogs().expect(QStringLiteral("FrmCobrar"), [](QDialog &c) { static_cast<FrmCobrar &>(c).CmdCobrar->click(); });
@@ -650,7 +650,7 @@ TEST_P(CierreVentaScreenDivision, EachPartCarriesTheSurchargeOfItsOwnLines)
     sesion().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, RecargoEquivalencia) VALUES ('RE1', 'Rita Recargo', ?)"),
                      {true});
     lineas(3);
-    t->state<EstadoVenta>().ClienteActual = QStringLiteral("RE1");
+    t->state<EstadoVenta>().PonClienteActual(QStringLiteral("RE1"));
     const Centimos lineasVenta = ACentimos(screen->LblTotal->text());
     const int partes = 3;
     Centimos total = 0;

@@ -21,7 +21,7 @@
 #include "state/estado_dispositivos_inicio.h"
 #include "state/email_documento.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "support/caja_certificada.h"
 #include "support/texto_pdf.h"
 #include "support/till_test.h"
@@ -243,7 +243,7 @@ TEST_P(EmailVentaTest, TheTopUpNoticeGoesToACustomerWithAUsableAddress)
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.cliente);
         QDir(buzon()).removeRecursively();
-        t->state<EstadoVenta>().ClienteActual = QString::fromLatin1(caso.cliente);
+        t->state<EstadoVenta>().PonClienteActual(QString::fromLatin1(caso.cliente));
         EXPECT_FALSE(GrabarImprimirPrepago(t.app(), QStringLiteral("1"), QStringLiteral("CON"), 12.5).isEmpty());
         EXPECT_EQ(documentos(), ++n);
         const QString fichero = QString::fromUtf8(caso.fichero);

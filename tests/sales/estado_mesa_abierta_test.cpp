@@ -3,7 +3,7 @@
 #include "core/lineas_mesa.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/ajustes_caja.h"
 #include "state/parametros_filas_creadas.h"
 #include "support/lineas_prueba.h"
@@ -69,7 +69,7 @@ TEST_P(EstadoMesaAbiertaTest, TavaciaMesaReloadsWhenAnotherTillChangedTheTable)
     mesa(kMesa, 2);
     QString m = kMesa;
     // No stored line: empty, even with lines still in memory.
-    venta().LineasTicket = {LineaTicket{}, lineaEnMemoria(9.5)};
+    venta().SustituyeLineas({LineaTicket{}, lineaEnMemoria(9.5)});
     EXPECT_TRUE(tpv::TavaciaMesa(t.app(), m));
     EXPECT_EQ(cargas, 0);
 
@@ -90,7 +90,7 @@ TEST_P(EstadoMesaAbiertaTest, TavaciaMesaComparesTwoDecimalsOnly)
     mesa(kMesa, 2);
     QString m = kMesa;
     lineaEnBase(10.004);
-    venta().LineasTicket = {LineaTicket{}, lineaEnMemoria(10.001)};
+    venta().SustituyeLineas({LineaTicket{}, lineaEnMemoria(10.001)});
     EXPECT_FALSE(tpv::TavaciaMesa(t.app(), m));
     EXPECT_EQ(cargas, 0);
 }
@@ -141,7 +141,7 @@ TEST_P(EstadoMesaAbiertaTest, OccupancyCountsOpenTablesOutsideTheOrdersPlace)
 TEST_P(EstadoMesaAbiertaTest, PonerMesaModificadaStoresTheFlagOnlyAfterThePreTicket)
 {
     mesa(kMesa, 2);
-    venta().MesaActual = kMesa;
+    venta().PonMesaActual(kMesa);
     auto &pantalla = t->state<tpv::EstadoPantallaVentas>();
     const auto modificado = [&] {
         auto rs = db().query(QStringLiteral("SELECT Modificado FROM DefMesas WHERE nMesa = ?"), {kMesa});
@@ -149,10 +149,10 @@ TEST_P(EstadoMesaAbiertaTest, PonerMesaModificadaStoresTheFlagOnlyAfterThePreTic
         return rs.yes(QStringLiteral("Modificado"));
     };
     pantalla.ModificadaTrasPreticket = true;
-    venta().MesaImpresa = false;
+    venta().PonMesaImpresa(false);
     tpv::PonerMesaModificada(t.app());
     EXPECT_FALSE(modificado());
-    venta().MesaImpresa = true;
+    venta().PonMesaImpresa(true);
     tpv::PonerMesaModificada(t.app());
     EXPECT_TRUE(modificado());
 }
@@ -178,10 +178,10 @@ TEST(EstadoMesaAbierta, MemoryChecksOfTheOpenTable)
     EXPECT_TRUE(tpv::estalamesavacia(t.app()));
     EXPECT_TRUE(tpv::TodoEnviadoCocina(t.app()));
 
-    venta.LineasTicket = {LineaTicket{}, lineaEnMemoria(1), lineaEnMemoria(2, "COCINA", true)};
+    venta.SustituyeLineas({LineaTicket{}, lineaEnMemoria(1), lineaEnMemoria(2, "COCINA", true)});
     EXPECT_FALSE(tpv::estalamesavacia(t.app()));
     EXPECT_TRUE(tpv::TodoEnviadoCocina(t.app()));
-    venta.LineasTicket.append(lineaEnMemoria(3, "BARRA", false));
+    venta.AnadeAlFinal(lineaEnMemoria(3, "BARRA", false));
     EXPECT_FALSE(tpv::TodoEnviadoCocina(t.app()));
 }
 
@@ -190,7 +190,7 @@ TEST(EstadoMesaAbierta, QualifiersGoToTheCurrentLineInMemoryOnly)
     TestApp t;
     auto &venta = t->state<EstadoVenta>();
     auto &pantalla = t->state<tpv::EstadoPantallaVentas>();
-    venta.LineasTicket = {LineaTicket{}, LineaTicket{}, LineaTicket{}};
+    venta.SustituyeLineas({LineaTicket{}, LineaTicket{}, LineaTicket{}});
     pantalla.LineaActual = 2;
     pantalla.CalificadoresPendientes = {0, 11, 12, 0, 14, 15};
     tpv::AñadeCalificadores2(t.app());

@@ -7,7 +7,7 @@
 #include "catalogue/calificadores_linea.h"
 #include "state/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "support/imprime_qstring.h"
 #include "support/lineas_prueba.h"
 #include "support/test_app.h"
@@ -44,7 +44,7 @@ protected:
         l.Hora = QStringLiteral("10:00:00");
         l.Calificador2 = 12;
         nlinea = QString::number(InsertaLineaMesa(t.app(), l));
-        t->state<EstadoVenta>().MesaActual = QStringLiteral("3");
+        t->state<EstadoVenta>().PonMesaActual(QStringLiteral("3"));
         auto &d = t->state<EstadoFrmModificarLinea>();
         d.Codigo = QStringLiteral("FILETE");
         d.Producto = QStringLiteral("Filete");

@@ -10,7 +10,7 @@
 #include "state/estado_frm_modificar_linea.h"
 #include "orders/mesa_abierta.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_restricciones.h"
@@ -160,7 +160,7 @@ protected:
     void SetUp() override
     {
         restaurante(t.app());
-        t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
+        t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
         auto &d = t->state<EstadoFrmModificarLinea>();
         d.Producto = QStringLiteral("Caña");
         d.Cantidad = QStringLiteral("1");
@@ -374,7 +374,7 @@ TEST_P(FrmModificarLineaDatosScreen, AWaiterOnAFreshDatabaseIsAskedByEveryGuarde
     // load gives the default groups their rights.
     db().execute(QStringLiteral("INSERT INTO Operadores (Codigo, Nombre) VALUES ('2', 'LUIS')"));
     CargaOperadoresHuellas(t.app());
-    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("2");
+    t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("2"));
     t->state<AjustesRestricciones>().PermiteBorrado = true;
     dialogoSobreCana(QStringLiteral("Caña"), QStringLiteral("1"), QStringLiteral("2,00"));
     struct Caso {
@@ -411,7 +411,7 @@ TEST_P(FrmModificarLineaDatosScreen, GuardedKeysGoOnToTheirActionWithThePassword
 {
     auto &d = dialogoSobreCana(QStringLiteral("CAÑA"), QStringLiteral("30"), QStringLiteral("3,00"));
     d.Punitario = QStringLiteral("0,10");
-    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
+    t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
     struct Caso {
         int tecla;
         const char *derecho, *pregunta, *siguiente;

@@ -11,7 +11,7 @@
 #include "sales/frm_cambio_platos.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "sales/panel_articulos.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "support/till_test.h"
 #include "ui/touch_button.h"
 

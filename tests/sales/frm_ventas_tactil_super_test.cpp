@@ -11,7 +11,7 @@
 #include "ui/frm_selecciona_fecha.h"
 #include "orders/selector_mesa.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "sales/panel_familias.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
@@ -112,12 +112,24 @@ TEST_P(FrmVentasTactilSuperScreen, LoadOpensTheDefaultTableAndSetsTheShownFlagLa
               pantalla.NombreEquipo + QStringLiteral(" (TPV1)"));
 }
 
+// The operator's name shown follows the open sale, whoever sets it.
+TEST_P(FrmVentasTactilSuperScreen, TheOperatorsNameShownFollowsTheOpenSale)
+{
+    fechaCorrecta();
+    auto screen = muestra();
+    ASSERT_EQ(screen->Label2->text(), QStringLiteral("ANA"));
+    t->state<tpv::EstadoVenta>().PonNombreOperadorActual(QStringLiteral("LUIS"));
+    EXPECT_EQ(screen->Label2->text(), QStringLiteral("LUIS"));
+    t->state<tpv::EstadoVenta>().PonCliente(QStringLiteral("C1"), QStringLiteral("0"), 0);  // another part
+    EXPECT_EQ(screen->Label2->text(), QStringLiteral("LUIS"));
+}
+
 TEST_P(FrmVentasTactilSuperScreen, TheClosingKeyLocksAClosedSessionAndIsRefusedAtTheOrdersTable)
 {
     fechaCorrecta();
     auto screen = muestra();
     // At the orders table the key opens nothing.
-    t->state<tpv::EstadoVenta>().MesaActual = t->state<tpv::AjustesCaja>().PedidosMesa;
+    t->state<tpv::EstadoVenta>().PonMesaActual(t->state<tpv::AjustesCaja>().PedidosMesa);
     QString aviso;
     t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
         aviso = t->state<tpv::EstadoDialogos>().TextoMensaje;
@@ -127,7 +139,7 @@ TEST_P(FrmVentasTactilSuperScreen, TheClosingKeyLocksAClosedSessionAndIsRefusedA
     EXPECT_EQ(aviso, QStringLiteral("Deshabilitado desde mesa pedidos"));
 
     // A session a closing closed: the menu, then the lock until it opens.
-    t->state<tpv::EstadoVenta>().MesaActual = QStringLiteral("1");
+    t->state<tpv::EstadoVenta>().PonMesaActual(QStringLiteral("1"));
     tpv::CierreSesion(t.app(), false, QDate(2024, 3, 5), QStringLiteral("1"));
     t.dialogs().expect(QStringLiteral("FrmMovCaja"), [](QDialog &d) { d.reject(); });
     t.dialogs().expect(QStringLiteral("FrmAperturaSesion"), [](QDialog &d) {

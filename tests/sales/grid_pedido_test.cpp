@@ -11,7 +11,7 @@
 #include "sales/total_mesa.h"
 #include "state/catalogo_cobros.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "support/test_app.h"
 #include "ui/touch_button.h"
@@ -49,7 +49,7 @@ protected:
                                                                     QStringLiteral("255")},
                                                      tpv::TipoPlato{QStringLiteral("2"), QStringLiteral("Segundos"),
                                                                     QStringLiteral("65280")}};
-        venta().MesaActual = QStringLiteral("1");
+        venta().PonMesaActual(QStringLiteral("1"));
         screen = std::make_unique<tpv::FrmVentasTactilSuper>(t.app());
     }
 
@@ -58,8 +58,8 @@ protected:
 
     void lineas(const QList<LineaTicket> &ls)
     {
-        venta().LineasTicket = QList<LineaTicket>{LineaTicket{}} + ls;
-        venta().SiguienteLinea = qint32(ls.size() + 1);
+        venta().SustituyeLineas(QList<LineaTicket>{LineaTicket{}} + ls);
+        venta().PonSiguienteLinea(qint32(ls.size() + 1));
     }
 
     // The screen shown with `n` plain lines in its grid. The screen's own
@@ -233,7 +233,7 @@ TEST_F(GridPedidoScreen, AFillWithFewerLinesOrNoneLeavesNoCellOfTheOneBefore)
             lineas(ls);
             screen->Cargagrid();
             // The last one comes as a line added, the marker on it.
-            venta().LineasTicket << vistosa(antes);
+            venta().AnadeAlFinal(vistosa(antes));
             screen->CargaLineaEnGrid();
             pantalla().LineaActual = antes;
             screen->Colocacursor();
@@ -325,7 +325,7 @@ TEST_F(GridPedidoScreen, ANewLineIsWrittenIntoItsRowAndTheTotalFollows)
     // The line is stored at SiguienteLinea; the row is added.
     LineaTicket nueva = linea(QStringLiteral("Café"), 1, 1.2, 1.2);
     nueva.Calificador1 = 1;
-    venta().LineasTicket << nueva;
+    venta().AnadeAlFinal(nueva);
     screen->CargaLineaEnGrid();
     EXPECT_EQ(screen->Prueba->rowCount(), 11);
     EXPECT_EQ(celda(10, 1), QStringLiteral("Café"));
@@ -334,9 +334,9 @@ TEST_F(GridPedidoScreen, ANewLineIsWrittenIntoItsRowAndTheTotalFollows)
     EXPECT_EQ(screen->LblTotal->text(), QStringLiteral("10,20"));
 
     // A caller that already moved SiguienteLinea on gets its last line written.
-    venta().SiguienteLinea = 11;
-    venta().LineasTicket << linea(QStringLiteral("Agua"), 1, 1, 1);
-    venta().SiguienteLinea = 12;
+    venta().PonSiguienteLinea(11);
+    venta().AnadeAlFinal(linea(QStringLiteral("Agua"), 1, 1, 1));
+    venta().PonSiguienteLinea(12);
     screen->CargaLineaEnGrid();
     EXPECT_EQ(celda(11, 1), QStringLiteral("Agua"));
     EXPECT_EQ(screen->LblTotal->text(), QStringLiteral("11,20"));
@@ -359,9 +359,9 @@ TEST_F(GridPedidoScreen, LinesAddedOneByOneLeaveTheGridOfAFullFill)
     lineas({});
     screen->Cargagrid();
     for (qsizetype i = 0; i < ls.size(); ++i) {
-        venta().LineasTicket << ls.at(i);
+        venta().AnadeAlFinal(ls.at(i));
         screen->CargaLineaEnGrid();
-        venta().SiguienteLinea = qint32(i + 2);
+        venta().PonSiguienteLinea(qint32(i + 2));
     }
 
     tpv::FrmVentasTactilSuper llena(t.app());
@@ -448,9 +448,9 @@ TEST_F(GridPedidoScreen, TheTablesTotalIsThePaymentsTotalOfItsLines)
     for (const Caso c : {Caso{true, false}, Caso{true, true}, Caso{false, false}, Caso{false, true}}) {
         SCOPED_TRACE(testing::Message() << c.incluido << c.recargo);
         lineas(ls);
-        venta().MesaFlagsIva = venta().MesaActual;
-        venta().IvaIncluidoLugarMesa = c.incluido;
-        venta().AplicaRecargoEquivalencia = c.recargo;
+        venta().PonMesaFlagsIva(venta().MesaActual);
+        venta().PonIvaIncluidoLugarMesa(c.incluido);
+        venta().PonAplicaRecargoEquivalencia(c.recargo);
         const tpv::Centimos total = tpv::DameTotalMesa(t.app(), venta().MesaActual);
         const auto pago = tpv::CalculaTotales(
             tpv::EntradaTotalesLineas(t.app(), venta().LineasTicket, &LineaTicket::Precio, c.incluido, 0));
@@ -474,7 +474,7 @@ TEST_F(GridPedidoScreen, TheHeadingBarKeepsTheSizeItsHeadingsFontAndSectionsGive
     lineas({linea(QStringLiteral("Caña"), 1, 1, 1)});
     screen->Cargagrid();
     EXPECT_EQ(cabecera->sizeHint(), medida());
-    venta().LineasTicket << linea(QStringLiteral("Vino"), 1, 2, 2);
+    venta().AnadeAlFinal(linea(QStringLiteral("Vino"), 1, 2, 2));
     screen->CargaLineaEnGrid();
     EXPECT_EQ(cabecera->sizeHint(), medida());
 

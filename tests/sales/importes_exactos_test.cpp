@@ -33,7 +33,7 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cobro.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "support/till_test.h"
 #include "ui/frm_cambia_cantidad.h"
@@ -104,8 +104,8 @@ protected:
         imp.NTicketEmitir = imp.NFacturasEmitir = 1;
         usaPuerto(true);
         auto &venta = t->state<EstadoVenta>();
-        venta.MesaActual = mesa;
-        venta.CodigoOperadorActual = QStringLiteral("1");
+        venta.PonMesaActual(mesa);
+        venta.PonCodigoOperadorActual(QStringLiteral("1"));
         // The operators and their rights, as the start loads them.
         CargaOperadoresPermisos(t.app());
     }
@@ -260,7 +260,7 @@ protected:
             InsertaLineaMesa(t.app(), x);
         }
         CargarMesa(t.app(), mesa);
-        t->state<EstadoVenta>().ClienteActual = conCliente ? QStringLiteral("1001") : QStringLiteral("0");
+        t->state<EstadoVenta>().PonClienteActual(conCliente ? QStringLiteral("1001") : QStringLiteral("0"));
         ASSERT_EQ(t->state<EstadoVenta>().LineasTicket.size(), lineas.size() + 1);
     }
 

@@ -3,7 +3,7 @@
 #include "core/lineas_mesa.h"
 #include "state/estado_frm_modificar_linea.h"
 #include "state/ajustes_caja.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "support/lineas_prueba.h"
 #include "support/test_app.h"
@@ -26,8 +26,8 @@ protected:
         db().execute(QStringLiteral("INSERT INTO MaestroFamilia (Codigo, Descripcion) VALUES ('01', 'Bebidas')"));
         db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, "
                                     "CantidadRestarDia, StockActualDia) VALUES ('CA', '01', 'Caña', 1, 8)"));
-        t->state<EstadoVenta>().MesaActual = QStringLiteral("5");
-        t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
+        t->state<EstadoVenta>().PonMesaActual(QStringLiteral("5"));
+        t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
         auto &d = t->state<EstadoFrmModificarLinea>();
         d.Mesa = QStringLiteral("5");
         d.CamareroActualNombre = QStringLiteral("ANA");

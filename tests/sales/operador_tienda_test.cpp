@@ -10,7 +10,7 @@
 #include "core/operadores.h"
 #include "sales/panel_articulos.h"
 #include "state/ajustes_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "support/till_test.h"
 #include "ui/touch_button.h"
@@ -64,7 +64,7 @@ TEST_P(OperadorTienda, AChangeOfOperatorInAShopOpensHisOwnTable)
     pv.TiendaOperMesa = true;
     t->state<AjustesPantallaVentas>().OperadorGrafico = true;
     auto &venta = t->state<EstadoVenta>();
-    venta.CodigoOperadorActual = QStringLiteral("1");
+    venta.PonCodigoOperadorActual(QStringLiteral("1"));
     auto screen = openSalesScreen();
     ASSERT_EQ(venta.MesaActual, QStringLiteral("1001"));
     screen->panelArticulos->BtArticulo[0]->click();

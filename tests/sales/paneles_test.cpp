@@ -5,7 +5,7 @@
 #include "sales/catalogo_panel.h"
 #include "sales/estado_paneles.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/horarios_tarifa.h"
 #include "sales/panel_articulos.h"
 #include "sales/panel_familias.h"

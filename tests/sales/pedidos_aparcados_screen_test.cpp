@@ -11,7 +11,7 @@
 #include "orders/frm_aparcados_pedidos.h"
 #include "orders/lista_pedidos.h"
 #include "state/ajustes_caja.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_cocina.h"
 #include "espera_aviso.h"
 #include "support/lineas_prueba.h"

@@ -1,7 +1,7 @@
 #include "core/error_programa.h"
 #include "platform/recordset.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/horarios_tarifa.h"
 #include "sales/precio_tarifa.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -126,7 +126,7 @@ TEST(DamePrecioTarifaLugar, AnUnreadableTariffReachesTheCaller)
 {
     tpv::test::TestApp t;
     horarios(t.app());
-    t->state<tpv::EstadoVenta>().PrecioUnitarioActual = QStringLiteral("previo");
+    t->state<tpv::EstadoVenta>().PonPrecioUnitarioActual(QStringLiteral("previo"));
     EXPECT_THROW(tpv::DamePrecioTarifaLugar(t.app(), QStringLiteral("Normal"), QStringLiteral("x"), {}, {}, {},
                                             kPrecios),
                  tpv::ErrorPrograma);

@@ -24,7 +24,7 @@
 #include "state/estado_cobro.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_tarjeta.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "support/responde_mensaje.h"
 #include "support/till_test.h"
 #include "ui/frm_cambia_cantidad.h"
@@ -49,8 +49,8 @@ protected:
         loadSaleState();
         CargaMesas(t.app());
         auto &venta = t->state<EstadoVenta>();
-        venta.CodigoOperadorActual = QStringLiteral("1");
-        venta.MesaActual = QStringLiteral("1");
+        venta.PonCodigoOperadorActual(QStringLiteral("1"));
+        venta.PonMesaActual(QStringLiteral("1"));
         VaciaMesa(t.app(), QStringLiteral("1"));
         VaciaMesa(t.app(), QStringLiteral("2"));
     }

@@ -20,7 +20,7 @@
 #include "startup/formas_pago_iva.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "support/lineas_prueba.h"
 #include "support/till_test.h"
 
@@ -47,9 +47,9 @@ protected:
                                          QStringLiteral("COM1"), ruta);
         t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
         auto &venta = t->state<EstadoVenta>();
-        venta.MesaActual = QStringLiteral("5");
-        venta.OperadorVenta = QStringLiteral("1");
-        venta.CodigoOperadorActual = QStringLiteral("1");
+        venta.PonMesaActual(QStringLiteral("5"));
+        venta.PonOperadorVenta(QStringLiteral("1"));
+        venta.PonCodigoOperadorActual(QStringLiteral("1"));
     }
 
     void anadeLinea(const char *codigo, const char *descripcion, double precio)

@@ -15,7 +15,7 @@
 #include "startup/formas_pago_iva.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "support/caja_certificada.h"
 #include "support/responde_mensaje.h"
 #include "support/till_test.h"

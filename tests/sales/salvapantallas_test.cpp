@@ -18,7 +18,7 @@
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/accion_boton_operador.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/identificacion_operador.h"
 #include "state/parametros_cobro.h"
 #include "state/parametros_pantalla_ventas.h"

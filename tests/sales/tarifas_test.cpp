@@ -2,7 +2,7 @@
 #include "core/error_programa.h"
 #include "platform/recordset.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/horarios_tarifa.h"
 #include "pricing/tarifas.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -241,7 +241,8 @@ protected:
         return l;
     }
 
-    QList<LineaTicket> &lineas() { return t->state<EstadoVenta>().LineasTicket; }
+    const QList<LineaTicket> &lineas() { return t->state<EstadoVenta>().LineasTicket; }
+    void ponLineas(const QList<LineaTicket> &l) { t->state<EstadoVenta>().SustituyeLineas(QList<LineaTicket>{LineaTicket{}} << l); }
 };
 
 TEST_P(TarifasBaseTest, TariffPriceWithItsFallBacks)
@@ -270,8 +271,8 @@ TEST_P(TarifasBaseTest, TariffPriceWithItsFallBacks)
 
 TEST_P(TarifasBaseTest, RepricesUnmarkedLinesWithAnAmountUpToTheMaximum)
 {
-    lineas() << linea("CAFE", 2, 1) << linea("CAFE", 0, 1) << linea("CAFE", 1, 1, "PROCESADO")
-             << linea("CAFE", 3, 1) << linea("CAFE", -1, 1);
+    ponLineas({linea("CAFE", 2, 1), linea("CAFE", 0, 1), linea("CAFE", 1, 1, "PROCESADO"), linea("CAFE", 3, 1),
+               linea("CAFE", -1, 1)});
     QString prefijo = QStringLiteral("Dto.Entrada ");
     tpv::AplicaTarifaLineas(t.app(), QStringLiteral("2"), prefijo, 1);
     EXPECT_EQ(prefijo, QStringLiteral("Dto.Entrada ."));
@@ -302,7 +303,7 @@ TEST_P(TarifasBaseTest, TariffTextIsItsLeadingNumberRoundedHalfToEven)
         double punitario;
     } casos[] = {{"2.5", 1.5}, {"1.5 xx", 1.5}, {"10abc", 2.0}, {" 1", 1.2}};
     for (const auto &c : casos) {
-        lineas() = {LineaTicket{}, linea("CAFE", 1, 7)};
+        ponLineas({linea("CAFE", 1, 7)});
         QString prefijo;
         tpv::AplicaTarifaLineas(t.app(), QString::fromLatin1(c.tarifa), prefijo, 99);
         EXPECT_EQ(lineas()[1].Punitario, c.punitario) << c.tarifa;
@@ -311,8 +312,9 @@ TEST_P(TarifasBaseTest, TariffTextIsItsLeadingNumberRoundedHalfToEven)
 
 TEST_P(TarifasBaseTest, EmptyPrefixCutsTheDescriptionAndNoMaximumRepricesAll)
 {
-    lineas() << linea("CAFE", 1, 1) << linea("CAFE", 1, 1);
-    lineas()[1].Descripcion = QString(60, u'x');
+    LineaTicket larga = linea("CAFE", 1, 1);
+    larga.Descripcion = QString(60, u'x');
+    ponLineas({larga, linea("CAFE", 1, 1)});
     QString prefijo;
     tpv::AplicaTarifaLineas(t.app(), QStringLiteral("2"), prefijo, 0);
     EXPECT_EQ(prefijo, QString());
@@ -323,7 +325,7 @@ TEST_P(TarifasBaseTest, EmptyPrefixCutsTheDescriptionAndNoMaximumRepricesAll)
 
 TEST_P(TarifasBaseTest, FailedLookUpLeavesEveryLineAsItWas)
 {
-    lineas() << linea("CAFE", 1, 1) << linea("NULO", 1, 1);
+    ponLineas({linea("CAFE", 1, 1), linea("NULO", 1, 1)});
     const QList<LineaTicket> antes = lineas();
     QString prefijo;
     EXPECT_THROW(tpv::AplicaTarifaLineas(t.app(), QStringLiteral("2"), prefijo, 99), tpv::ErrorPrograma);

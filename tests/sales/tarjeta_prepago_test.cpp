@@ -22,7 +22,7 @@
 #include "startup/formas_pago_iva.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "dos_articulos.h"
 #include "espera_aviso.h"
 #include "support/till_test.h"

@@ -145,7 +145,7 @@ TEST_P(TeclasCobroScreen, TheEmailKeyCollectsTheConfirmedAddressesOrKeepsTheCust
         t->state<EmailDocumento>().EmailCliente.clear();
         t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
             auto &cobrar = static_cast<FrmCobrar &>(d);
-            t->state<EstadoVenta>().ClienteActual = QString::fromLatin1(c.cliente);
+            t->state<EstadoVenta>().PonClienteActual(QString::fromLatin1(c.cliente));
             c.guion(*this);
             cobrar.BtnEmail->click();
             EXPECT_EQ(t->state<EmailDocumento>().EmailCliente, QString::fromLatin1(c.esperado));

@@ -21,7 +21,7 @@
 #include "sales/panel_articulos.h"
 #include "sales/recupera_lineas.h"
 #include "services/conector_pedidos_online.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/estado_pedido_cliente.h"
 #include "mensaje_encima.h"

@@ -8,7 +8,7 @@
 #include "core/mensajes.h"
 #include "platform/dialog_service.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "sales/panel_articulos.h"
 #include "sales/panel_familias.h"
 #include "state/ajustes_caja.h"
@@ -85,7 +85,7 @@ protected:
         tpv::LeerparametrosGlobales(*app);
         tpv::CargaHorariosTarifa(*app);
         tpv::CargaFamiliasArticulos(*app);
-        app->state<tpv::EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
+        app->state<tpv::EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
         screen = std::make_unique<tpv::FrmVentasTactilSuper>(*app);
         screen->show();
         // A few lines, so that the grid's keys have something to move over.

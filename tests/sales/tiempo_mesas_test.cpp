@@ -6,7 +6,7 @@
 #include "core/lineas_mesa.h"
 #include "sales/mete_linea.h"
 #include "state/acciones_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "support/lineas_prueba.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        venta().MesaActual = kMesaTiempoMesas;
+        venta().PonMesaActual(kMesaTiempoMesas);
         tpv::test::Ganchos<tpv::AccionesPantallaVentas>(t.app()).cargagrid2 = [this](tpv::App &) { ++refrescos; };
     }
 
@@ -52,8 +52,8 @@ protected:
         m.Descripcion = QStringLiteral("Billar");
         m.Punitario = porMinuto;
         m.FechaHora = QStringLiteral("05/03/2024-") + inicio;
-        venta().LineasTicket = {tpv::LineaTicket{}, m};
-        venta().SiguienteLinea = 2;
+        venta().SustituyeLineas({tpv::LineaTicket{}, m});
+        venta().PonSiguienteLinea(2);
     }
 
     std::pair<double, double> guardada()
@@ -119,13 +119,13 @@ TEST_P(TiempoMesasTest, ALineThatCannotBeWrittenStaysAsItWasInMemory)
     lineaTiempo(QStringLiteral("10:00"), 0.05);
     reloj(5, 11, 0);
 
-    venta().LineasTicket[1].Nlinea = QStringLiteral("x");  // the update fails
+    venta().CambiaLinea(1, [&](auto &l) { l.Nlinea = QStringLiteral("x"); });  // the update fails
     tpv::RecalculaMesa(t.app());
     EXPECT_DOUBLE_EQ(venta().LineasTicket[1].Precio, 0);
     EXPECT_EQ(refrescos, 0);
     EXPECT_TRUE(registro().contains(QStringLiteral("error recalcula mesa ")));
 
-    venta().LineasTicket[1].Nlinea = QStringLiteral("987654");  // gone from the store
+    venta().CambiaLinea(1, [&](auto &l) { l.Nlinea = QStringLiteral("987654"); });  // gone from the store
     tpv::RecalculaMesa(t.app());
     EXPECT_DOUBLE_EQ(venta().LineasTicket[1].Precio, 0);
     EXPECT_EQ(refrescos, 0);

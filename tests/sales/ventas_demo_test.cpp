@@ -13,7 +13,7 @@
 #include "sales/refresca_pantalla_ventas.h"
 #include "sales/estado_paneles.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/accion_boton_operador.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_pantalla_ventas.h"

@@ -31,7 +31,7 @@
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_impresion.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "support/servidor_propio.h"
 #include "support/sesion_cortada.h"
 #include "support/test_app.h"
@@ -146,7 +146,7 @@ protected:
         EnlazaBaseOffline(app);
         CompruebaSerieOffline(app);
         ASSERT_TRUE(reconexion.PasaAOffline) << c.nombre.toStdString();
-        app.state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
+        app.state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
     }
 
     // A message; its text starts with `texto`, its first key pressed.
@@ -181,9 +181,9 @@ protected:
     static void abreMesa(Caja &c, const QString &mesa)
     {
         auto &venta = c.t->state<EstadoVenta>();
-        venta.MesaActual = mesa;
-        venta.LineasTicket = QList<LineaTicket>{LineaTicket{}};
-        venta.SiguienteLinea = 1;
+        venta.PonMesaActual(mesa);
+        venta.SustituyeLineas(QList<LineaTicket>{LineaTicket{}});
+        venta.PonSiguienteLinea(1);
     }
 
     // A sale of `lineas` lines on the till's table, paid in cash.

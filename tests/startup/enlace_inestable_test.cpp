@@ -32,7 +32,7 @@
 #include "state/espera_sin_conexion.h"
 #include "state/estado_envio_cocina.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/parametros_cierre.h"
 #include "state/parametros_filas_creadas.h"
 #include "support/enlace_inestable.h"
@@ -147,7 +147,7 @@ protected:
         app.state<EstadoDespachoCocina>().ListaImpresorasRemotas = {cocina};
         app.state<ParametrosFilasCreadas>().CocinaPerfil = 1;
         tpv::test::Ganchos<EsperaEnvioCocina>(app).Espera = [](int) {};
-        app.state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
+        app.state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
         c.t.dialogs().setStandingAnswer([&c](QDialog &d) {
             const QString nombre = platform::DialogService::screenName(d);
             if (nombre.startsWith(QStringLiteral("FrmMensaje"))) {
@@ -189,9 +189,9 @@ protected:
     {
         App &app = c.t.app();
         auto &venta = app.state<EstadoVenta>();
-        venta.MesaActual = c.caja;
-        venta.LineasTicket = QList<LineaTicket>{LineaTicket{}};
-        venta.SiguienteLinea = 1;
+        venta.PonMesaActual(c.caja);
+        venta.SustituyeLineas(QList<LineaTicket>{LineaTicket{}});
+        venta.PonSiguienteLinea(1);
         for (int l = 1; l <= kLineasPorVenta; ++l) {
             const QString plato = QStringLiteral("C%1V%2L%3").arg(c.caja).arg(numero, 3, 10, QChar(u'0')).arg(l);
             // A line the till could not store is entered again, as the

@@ -1,6 +1,6 @@
 #include "core/consultas_articulos.h"
 #include "core/fechas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "startup/catalogo_inicio.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -78,7 +78,7 @@ TEST_P(RapidosFestivosTest, LoadedWindowsDecideTheButtonFilterAcrossMidnight)
     franja(QStringLiteral("NOC"), QTime(22, 0), QTime(2, 0));
     franja(QStringLiteral("DES"), QTime(8, 0), QTime(12, 0));
     tpv::CargaRapidosHorario(t.app());
-    t->state<tpv::EstadoVenta>().LugarMesaActual = QStringLiteral("BAR");
+    t->state<tpv::EstadoVenta>().PonLugarMesaActual(QStringLiteral("BAR"));
 
     const struct {
         QTime hora;

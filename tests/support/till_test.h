@@ -10,7 +10,7 @@
 #include "startup/parametros_globales.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "sales/servicios_programa.h"
@@ -122,7 +122,7 @@ inline void LineaDePruebaEnMesa(TestApp &till, const QString &caja, const QStrin
     enMemoria.Cantidad = 1;
     enMemoria.Precio = enMemoria.Punitario = 2.5;
     enMemoria.IvaArticulo = 10;
-    till->state<EstadoVenta>().LineasTicket = {LineaTicket{}, enMemoria};
+    till->state<EstadoVenta>().SustituyeLineas({LineaTicket{}, enMemoria});
 }
 
 } // namespace tpv::test

@@ -3,7 +3,7 @@
 #include "state/estado_cajon.h"
 #include "state/estado_balanza.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/estado_venta.h"
+#include "core/venta_abierta.h"
 #include "state/ajustes_restricciones.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_moneda.h"
@@ -282,7 +282,7 @@ TEST_F(FrmCambiaCantidadScreen, TaxRemovalKeyTakesTheTaxOutOfAPrice)
         const char *entrada;
     };
     t->state<EstadoPantallaVentas>().LblTotalSubrayado = true;
-    t->state<EstadoVenta>().IvaDefecto = 21;
+    t->state<EstadoVenta>().PonIvaDefecto(21);
     t->state<ParametrosDocumentos>().TextoNombImpuesto = QStringLiteral("IGV");
     for (const Case c : {Case{false, "121", "100"}, Case{false, "10", "8,26"}, Case{true, "10", "8,264"}}) {
         SCOPED_TRACE(c.teclas);
