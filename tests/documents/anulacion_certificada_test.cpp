@@ -155,8 +155,10 @@ TEST_P(AnulacionCertificadaTest, RefundsAreRectifyingRecordsOfTheirOwnNumbers)
 
 // A ticket issued by mistake is cancelled only by an operator holding the
 // right of its own: a wrong key writes nothing; with it the sale gets its
-// cancellation record, sent under the counter-entry, and the next sale
-// chains to the cancelled ticket's issue record.
+// cancellation record, sent under the counter-entry, which takes no number
+// of the ticket series (its own counter "N"), keeps the books balanced and
+// leaves the ticket as issued; the next sale chains to the cancelled
+// ticket's issue record and takes the next ticket number.
 TEST_P(AnulacionCertificadaTest, AMistakeIsCancelledOnlyWithItsOwnRight)
 {
     conexion().execute(QStringLiteral("INSERT INTO claves (codigo, valor, descripcion) VALUES ('C_ANULA_E', '4321', 'x')"));
@@ -178,6 +180,13 @@ TEST_P(AnulacionCertificadaTest, AMistakeIsCancelledOnlyWithItsOwnRight)
     const QStringList anulan = consulta(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula <> '0'"));
     ASSERT_EQ(anulan.size(), 1);
     const QString contrapartida = anulan.first();
+    EXPECT_EQ(contrapartida, QStringLiteral("NA0000000000001"));
+    EXPECT_EQ(importe(venta), -importe(contrapartida));
+    EXPECT_EQ(conexion()
+                  .query(QStringLiteral("SELECT SUM(Importe) AS s FROM VentasSinZeta WHERE Tipo <> 'A'"))
+                  .number(QStringLiteral("s")),
+              0);
+    EXPECT_EQ(consulta(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE Tipo = 'T'")), QStringList{venta});
     EXPECT_EQ(conexion().query(QStringLiteral("SELECT TipoRegistro FROM FCertificadaConcatena WHERE Documento = ?"),
                                {contrapartida})
                   .number(QStringLiteral("TipoRegistro")),
@@ -195,6 +204,7 @@ TEST_P(AnulacionCertificadaTest, AMistakeIsCancelledOnlyWithItsOwnRight)
 
     const QString siguiente = vende();
     firma.para();
+    EXPECT_EQ(siguiente.mid(2).toLongLong(), venta.mid(2).toLongLong() + 1);
     EXPECT_EQ(test::AnteriorDe(firma.registros.value(siguiente)), QString::number(venta.mid(2).toLongLong()));
     EXPECT_TRUE(test::SeriesCompletasEnCadena(conexion()));
 }
