@@ -618,8 +618,8 @@ void formasPagoZeta(App &app, const DatosCierreZ &d, const ModeloX &x, QList<Ran
         // numbered apart, their amounts balance the documents they cancel.
         if (const RangoTipo n = RangoDocumentos(app, LetraClaseDocumento(ClaseDocumento::AnulacionPorError), d.CajaZeta);
             n.Cuantos > 0)
-            inf.columnas(QStringLiteral("Anulados por error ") + QString::number(n.Cuantos) + QStringLiteral(": #") + M(n.Importe),
-                         QStringLiteral("0#2"), QStringLiteral("1#1"));
+            inf.columnas(QStringLiteral("Anul. error#") + QString::number(n.Cuantos) + QStringLiteral(": #") + M(n.Importe),
+                         QStringLiteral("0#2#2"), QStringLiteral("1#1#1"));
         db::Recordset formas = BasePrincipal(app).execute(TPV_SQL(
             "SELECT descripcion, Codigo, TipoImpresion, Orden FROM FormasPago ORDER BY orden,descripcion"));
         for (formas.moveFirst(); !formas.eof(); formas.moveNext()) {
