@@ -9,6 +9,7 @@
 #include "fiscal/encriptado.h"
 #include "fiscal/programa_firma.h"
 #include "fiscal/ticketbai.h"
+#include "payment/vales_devolucion.h"
 #include "platform/device_ports.h"
 #include "sales/panel_articulos.h"
 #include "startup/formas_pago_iva.h"
@@ -151,6 +152,43 @@ TEST_P(AnulacionCertificadaTest, RefundsAreRectifyingRecordsOfTheirOwnNumbers)
     EXPECT_TRUE(consulta(QStringLiteral("SELECT Documento FROM FCertificadaConcatena "
                                         "WHERE SignatureValue IS NULL OR SignatureValue = ''"))
                     .isEmpty());
+}
+
+// A line given back as a voucher is a rectifying ticket too (R5, valid,
+// its amounts the stored ones), paid by the voucher's method: no cash
+// leaves, and the payment screen finds it as a voucher of its number.
+TEST_P(AnulacionCertificadaTest, ARefundToAVoucherIsARectifyingTicketPaidByTheVoucher)
+{
+    test::FirmaTicketBaiFalsa firma(t.app(), conexion());
+    firma.arranca();
+    const QString venta = vende(2);
+    const std::optional<DocumentoEmitido> doc = CargaDocumentoEmitido(t.app(), venta);
+    ASSERT_TRUE(doc.has_value());
+    Rectificacion r;
+    r.tipo = QStringLiteral("T");
+    r.serie = QStringLiteral("A");
+    r.lineas = {{0, 1}};
+    r.conDevolucionDinero = false;
+    r.operador = t->state<EstadoVenta>().CodigoOperadorActual;
+    r.caja = t->state<AjustesCaja>().CajaDefecto;
+    const QString vale = GuardaRectificacion(t.app(), *doc, r).codigo;
+    EXPECT_EQ(FirmaDocumentosCertificados(t.app(), {vale}), QStringList{vale});
+    firma.para();
+    EXPECT_EQ(conexion().query(QStringLiteral("SELECT FormaPago FROM VentasSinZeta WHERE Documento = ?"), {vale})
+                  .text(QStringLiteral("FormaPago")),
+              QStringLiteral("VAL"));
+    EXPECT_FALSE(conexion().query(QStringLiteral("SELECT Codigo FROM FormasPago WHERE Codigo = 'VAL'")).isEmpty());
+    const QByteArray xml = firma.registros.value(vale);
+    EXPECT_TRUE(esquema.valida(xml));
+    EXPECT_TRUE(xml.contains("<FacturaRectificativa><Codigo>R5</Codigo><Tipo>I</Tipo></FacturaRectificativa>")) << xml.toStdString();
+    EXPECT_LT(importe(vale), 0);
+    EXPECT_TRUE(test::TotalesDelRegistro(xml, importe(vale)));
+    const std::optional<ValeDevolucion> v = BuscaValeDevolucion(t.app(), QString::number(vale.mid(2).toLongLong()));
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(v->Documento, vale);
+    EXPECT_TRUE(v->Declarado);
+    EXPECT_EQ(v->Importe, importe(vale));
+    EXPECT_TRUE(test::SeriesCompletasEnCadena(conexion()));
 }
 
 // A ticket issued by mistake is cancelled only by an operator holding the
