@@ -7,9 +7,11 @@
 // that ticket, under a counter-entry that takes no ticket number), gives a
 // tapa back as a voucher (a rectifying invoice paid by the voucher) and
 // spends it on a later sale (paid in part by the voucher: the sale is
-// declared whole), and invoices two tickets to a customer from the
-// customer accounts screen (a substitution invoice naming both; the day's
-// sales count them once). Every number of the series has its one record.
+// declared whole), invoices two tickets to a customer from the customer
+// accounts screen (a substitution invoice naming both; the day's sales
+// count them once) and, the customer being the wrong one, takes that
+// invoice back whole (a rectifying invoice that undoes it and frees the
+// tickets). Every number of the series has its one record.
 #include "startup/dialogo_acceso.h"
 #include "startup/acceso_inicio.h"
 #include "caja_demo.h"
@@ -110,6 +112,8 @@ protected:
     std::unique_ptr<test::FirmaTicketBaiFalsa> firma;
     QString vale;
     Centimos importeVale = 0;
+    QString factura;
+    QStringList sustituidos;
 };
 
 // On the desktop file and on the server.
@@ -286,6 +290,41 @@ TEST_P(RecorridoTicketBaiEnMotores, RefundsAreRectifiedAndAMistakenTicketIsCance
                  EXPECT_TRUE(xml.contains("<SerieFactura>A</SerieFactura><NumFactura>" + numero(t).toLatin1() + "</NumFactura>"))
                      << t.toStdString();
              EXPECT_EQ(CalculaModeloX(*app, caja).TotalVentas, ventasAntes);
+             EXPECT_TRUE(test::SeriesCompletasEnCadena(c()));
+             factura = f.text(QStringLiteral("Documento"));
+             sustituidos = {cuarto, quinto};
+         }},
+        {"la factura, hecha al cliente equivocado, devuelta entera: una rectificativa que la deshace y libera los tickets",
+         [&] {
+             const QString caja = app->state<AjustesCaja>().CajaDefecto;
+             const Centimos ventasAntes = CalculaModeloX(*app, caja).TotalVentas;
+             espera(QStringLiteral("frmopciones"), [this](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).CmdAbono); });
+             espera(QStringLiteral("FrmOpcionesAnulacion"),
+                    [this](QDialog &d) { pulsa(static_cast<FrmOpcionesAnulacion &>(d).CmdCompleto); });
+             espera(QStringLiteral("FrmTipo"), [this](QDialog &d) { pulsa(static_cast<FrmTipo &>(d).CmdFactura); });
+             espera(QStringLiteral("FrmCambiaCantidad"), [this](QDialog &d) {
+                 auto &teclado = static_cast<FrmCambiaCantidad &>(d);
+                 teclado.txtCantidad->setText(QString::number(factura.mid(2).toLongLong()));
+                 teclado.accept();
+             });
+             espera(QStringLiteral("FrmVerDocumento"), [&](QDialog &d) { pulsa(static_cast<FrmVerDocumento &>(d).CmdAceptar); });
+             pulsa(ventas().CmdOpciones);
+             const db::Recordset r = c().query(
+                 QStringLiteral("SELECT Documento, Rectificacion FROM VentasSinZeta WHERE DocumentoAnula = ?"), {factura});
+             ASSERT_EQ(r.recordCount(), 1);
+             EXPECT_EQ(r.text(QStringLiteral("Rectificacion")), QStringLiteral("R"));
+             const QByteArray xml = firma->registros.value(r.text(QStringLiteral("Documento")));
+             EXPECT_TRUE(xml.contains("<FacturaRectificativa><Codigo>R1</Codigo><Tipo>I</Tipo></FacturaRectificativa>"))
+                 << xml.toStdString();
+             EXPECT_TRUE(xml.contains("<NumFactura>" + QByteArray::number(factura.mid(2).toLongLong()) + "</NumFactura>"))
+                 << xml.toStdString();
+             EXPECT_EQ(CalculaModeloX(*app, caja).TotalVentas, ventasAntes);
+             // The tickets, as issued, may be invoiced again.
+             EXPECT_TRUE(c().query(QStringLiteral("SELECT Ticket FROM TicketsSustituidos")).isEmpty());
+             for (const QString &t : sustituidos)
+                 EXPECT_FALSE(c().query(QStringLiteral("SELECT Procesado FROM VentasSinZeta WHERE Documento = ?"), {t})
+                                  .yes(QStringLiteral("Procesado")))
+                     << t.toStdString();
              EXPECT_TRUE(test::SeriesCompletasEnCadena(c()));
              firma->para();
              app->state<EstadoFacturacionCertificada>().FacturacionCertificada = false;
