@@ -213,7 +213,10 @@ TEST_P(AnulacionCertificadaTest, AMistakeIsCancelledOnlyWithItsOwnRight)
     EXPECT_EQ(conexion().query(QStringLiteral("SELECT Id FROM FCertificadaConcatena")).recordCount(), filas);
 
     test::TecleaClave(t, QStringLiteral("4321"));
+    const qsizetype antes = impreso().size();
     ASSERT_TRUE(AnulaDocumentoEmitidoPorError(t.app(), venta));
+    // Printed naming the ticket it cancels.
+    EXPECT_TRUE(impreso().mid(antes).contains("Anulaci\xa2n Doc." + QByteArray::number(venta.mid(2).toLongLong())));
     t.dialogs().verifyAllShown();
     const QStringList anulan = consulta(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula <> '0'"));
     ASSERT_EQ(anulan.size(), 1);
