@@ -221,6 +221,44 @@ TEST_P(ValeDevolucionScreen, ADeclaredVoucherPaysPartOfTheSaleByItsMethodAndTheS
     EXPECT_FALSE(quedan.first().Declarado);
 }
 
+// A declared voucher worth more than the sale is not spent on it: the rest
+// could only be handed back as a voucher declared a second time.
+TEST_P(ValeDevolucionScreen, ADeclaredVoucherWorthMoreThanTheSaleIsRefused)
+{
+    const QString declarado = QStringLiteral("TZ0000000000006");
+    sesion().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Numero, Tipo, Importe, Fecha, Procesado, Caja, Serie, Z, "
+                                    "FormaPago, DocumentoAnula, Rectificacion) VALUES (?, '6', 'T', -100, ?, ?, '1', 'Z', 0, 'VAL', "
+                                    "'TZ0000000000001', 'D')"),
+                     {declarado, QDate(2024, 3, 1), false});
+    sesion().execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, CodigoArticulo, TipoArticulo, Numerico, IvaArticulo, "
+                                    "Cantidad) VALUES (?, '0001', 'D', -100, 10, -1)"),
+                     {declarado});
+    screen->panelArticulos->BtArticulo[0]->click();
+    const Centimos total = ACentimos(screen->LblTotal->text());
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
+            static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("6"));
+            k.accept();
+        });
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                      QStringLiteral("El vale TZ6 (100,00) supera el importe de la venta: añada artículos para canjearlo"));
+            m.accept();
+        });
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), platform::ScriptedDialogs::accept());
+        cobrar.FpTarjetaRegalo->click();
+        EXPECT_EQ(cobrar.sesion().TotalCentimos(), total);
+        cobrar.cmdSalir->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_FALSE(sesion().query(QStringLiteral("SELECT Procesado FROM VentasSinZeta WHERE Documento = ?"), {declarado})
+                     .yes(QStringLiteral("Procesado")));
+    EXPECT_TRUE(sesion().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE Serie <> 'Z'")).isEmpty());
+}
+
 TEST_P(ValeDevolucionScreen, LeavingThePaymentGivesTheVoucherBack)
 {
     vale(QStringLiteral("7"), -1);
