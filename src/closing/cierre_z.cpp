@@ -13,6 +13,7 @@
 #include "core/bloqueo_cierre.h"
 #include "core/avisos.h"
 #include "core/data_environment.h"
+#include "core/documento.h"
 #include "core/estado_mesas.h"
 #include "core/estado_sesion.h"
 #include "core/errores.h"
@@ -214,16 +215,24 @@ RangoTipo RangoDocumentos(App &app, const QString &tipo, const QString &caja)
 {
     RangoTipo r;
     db::Recordset rs = BasePrincipal(app).execute(
-        TPV_SQL("SELECT COUNT(Documento) AS Cuantos, SUM(Importe) AS Importe, MIN(Documento) AS Primero, "
-                "MAX(Documento) AS Ultimo FROM VentasSinZeta WHERE Tipo = ? AND Z = 0 AND Caja = ?"),
+        TPV_SQL("SELECT COUNT(Documento) AS Cuantos, SUM(CASE WHEN " TPV_NO_SUSTITUYE_TICKETS " THEN Importe ELSE 0 END) "
+                "AS Importe, SUM(CASE WHEN " TPV_NO_SUSTITUYE_TICKETS " THEN 0 ELSE 1 END) AS Sustituyen, "
+                "MIN(Documento) AS Primero, MAX(Documento) AS Ultimo FROM VentasSinZeta WHERE Tipo = ? AND Z = 0 AND Caja = ?"),
         {tipo, caja});
     if (!rs.isEmpty() && rs.integer(QStringLiteral("Cuantos")) > 0) {
         r.Cuantos = int(rs.integer(QStringLiteral("Cuantos")));
         r.Importe = ACentimos(rs.number(QStringLiteral("Importe")));
+        r.Sustituyen = int(rs.integer(QStringLiteral("Sustituyen")));
         r.Primero = rs.text(QStringLiteral("Primero"));
         r.Ultimo = rs.text(QStringLiteral("Ultimo"));
     }
     return r;
+}
+
+QString TextoSustituyenTickets(int cuantas)
+{
+    return QStringLiteral("  ") + QString::number(cuantas)
+           + (cuantas == 1 ? QStringLiteral(" sustituye tickets (sin importe)") : QStringLiteral(" sustituyen tickets (sin importe)"));
 }
 
 QString DameRangoDocumentos(App &app, const QString &tipo, const QString &caja, const QString &serie)
@@ -602,7 +611,15 @@ void formasPagoZeta(App &app, const DatosCierreZ &d, const ModeloX &x, QList<Ran
             inf.columnas(DameRangoDocumentos(app, QLatin1String(t.tipo), d.CajaZeta,
                                              app.state<AjustesCaja>().SerieTerminal),
                          QStringLiteral("0"), QStringLiteral("1"));
+            if (r.Sustituyen > 0)
+                inf.columnas(TextoSustituyenTickets(r.Sustituyen), QStringLiteral("0"), QStringLiteral("1"));
         }
+        // The counter-entries of documents cancelled as issued by mistake:
+        // numbered apart, their amounts balance the documents they cancel.
+        if (const RangoTipo n = RangoDocumentos(app, LetraClaseDocumento(ClaseDocumento::AnulacionPorError), d.CajaZeta);
+            n.Cuantos > 0)
+            inf.columnas(QStringLiteral("Anul. error#") + QString::number(n.Cuantos) + QStringLiteral(": #") + M(n.Importe),
+                         QStringLiteral("0#2#2"), QStringLiteral("1#1#1"));
         db::Recordset formas = BasePrincipal(app).execute(TPV_SQL(
             "SELECT descripcion, Codigo, TipoImpresion, Orden FROM FormasPago ORDER BY orden,descripcion"));
         for (formas.moveFirst(); !formas.eof(); formas.moveNext()) {

@@ -77,10 +77,13 @@ struct DatosCierreZ {
 };
 
 // The first and last document numbers and the count of a type in the
-// till's open period; amounts in cents, as every figure of the Z.
+// till's open period; amounts in cents, as every figure of the Z. An
+// invoice in place of tickets is in the range and the count, listed apart
+// (Sustituyen), and adds nothing to the amount: the tickets counted it.
 struct RangoTipo {
     int Cuantos = 0;
     Centimos Importe = 0;
+    int Sustituyen = 0;
     QString Primero = QStringLiteral("0");
     QString Ultimo = QStringLiteral("0");
 };
@@ -239,6 +242,9 @@ QList<SumaMovimiento> MovimientosSegunTipo(App &app, const QString &caja, bool e
 
 // The range and count of a document type in the till's open period.
 RangoTipo RangoDocumentos(App &app, const QString &tipo, const QString &caja);
+// The line that lists a range's invoices in place of tickets apart
+// ("  2 sustituyen tickets (sin importe)").
+QString TextoSustituyenTickets(int cuantas);
 // The first and last document of a type, till and series in the open period
 // as one text, "first - last"; " - " when there is none.
 QString DameRangoDocumentos(App &app, const QString &tipo, const QString &caja, const QString &serie);

@@ -265,6 +265,8 @@ private:
         for (qsizetype i = 0; i < f.Rangos.size() && i < 3; ++i) {
             const RangoTipo &r = f.Rangos[i];
             celdas({nombres[i], cuenta(r.Cuantos, r.Importe)});
+            if (r.Sustituyen > 0)
+                celdas({TextoSustituyenTickets(r.Sustituyen)});
             if (r.Cuantos > 0 && m_app.state<ParametrosCierre>().ZImpNTick)
                 celdas({QStringLiteral("  ") + SerieNumeroDocumento(r.Primero) + QStringLiteral(" - ")
                         + SerieNumeroDocumento(r.Ultimo)});

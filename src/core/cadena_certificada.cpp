@@ -17,11 +17,18 @@ bool esTicketOFactura(const QString &codigo)
     return codigo.startsWith(u'T') || codigo.startsWith(u'F');
 }
 
+// A document the chain holds: a ticket, an invoice, or the counter-entry
+// of one cancelled as issued by mistake.
+bool enCadena(const QString &codigo)
+{
+    return esTicketOFactura(codigo) || codigo.startsWith(u'N');
+}
+
 } // namespace
 
 bool AnulaEmitidoPorError(const QString &documento, const QString &rectificacion, const QString &anula)
 {
-    return esTicketOFactura(documento) && rectificacion.trimmed() == u"A" && esTicketOFactura(anula.trimmed());
+    return enCadena(documento) && rectificacion.trimmed() == u"A" && esTicketOFactura(anula.trimmed());
 }
 
 std::optional<RectificacionGuardada> LeeRectificacionGuardada(App &app, const QString &documento)
@@ -40,17 +47,21 @@ std::optional<RectificacionGuardada> LeeRectificacionGuardada(App &app, const QS
 
 std::optional<RegistroCadena> RegistroEnCadena(App &app, const QString &documento)
 {
-    if (!esTicketOFactura(documento))
+    if (!enCadena(documento))
         return std::nullopt;
     const std::optional<RectificacionGuardada> r = LeeRectificacionGuardada(app, documento);
-    return r && AnulaEmitidoPorError(documento, r->letra, r->anula) ? RegistroCadena::Anulacion : RegistroCadena::Emision;
+    return RegistroDeValores(documento, r ? r->letra : QString(), r ? r->anula : QString());
 }
 
 std::optional<RegistroCadena> RegistroDeValores(const QString &letra, const QString &rectificacion, const QString &anula)
 {
+    if (AnulaEmitidoPorError(letra, rectificacion, anula))
+        return RegistroCadena::Anulacion;
+    // A counter-entry that cancels nothing the tax office was told of has
+    // no record.
     if (!esTicketOFactura(letra))
         return std::nullopt;
-    return AnulaEmitidoPorError(letra, rectificacion, anula) ? RegistroCadena::Anulacion : RegistroCadena::Emision;
+    return RegistroCadena::Emision;
 }
 
 bool EntraEnCadenaCertificada(App &app, const QString &documento, const QString &quien)

@@ -17,7 +17,11 @@ class App;
 //   part; the rows of a series follow its numbering;
 // - the counter-entry of a ticket or invoice cancelled as issued by
 //   mistake (Rectificacion "A" naming it): the cancellation record of that
-//   document (TipoRegistro 2), which no later record chains to.
+//   document (TipoRegistro 2), which no later record chains to. The
+//   counter-entry is numbered in its own counter ("N" + series), so the
+//   series of tickets and invoices keeps one issue record per number;
+//   its row goes in the chain of the cancelled document's series letter.
+//   Older counter-entries stored as "T"/"F" are read the same way.
 
 enum class RegistroCadena {
     Emision = 0,    // an invoice record

@@ -33,6 +33,7 @@ constexpr LetraClase kLetrasClase[] = {
     {ClaseDocumento::Factura, u'F'},
     {ClaseDocumento::Albaran, u'A'},
     {ClaseDocumento::Certificado, u'X'},
+    {ClaseDocumento::AnulacionPorError, u'N'},
 };
 
 bool vacioOCero(const QString &codigo) { return codigo.trimmed().isEmpty() || codigo.trimmed() == u"0"; }
@@ -46,6 +47,8 @@ QString LetraCorreccion(TipoRectificacion c)
         return QStringLiteral("A");
     case TipoRectificacion::Sustitucion:
         return QStringLiteral("S");
+    case TipoRectificacion::DeshaceSustitucion:
+        return QStringLiteral("R");
     case TipoRectificacion::Ninguna:
         break;
     }
@@ -429,7 +432,9 @@ Documento DocumentoDeFilas(const CabeceraVenta &h, const QList<LineaVenta> &line
     if (h.Rectificacion == u"S")
         d.correccion = TipoRectificacion::Sustitucion;
     else if (d.EsAbono())
-        d.correccion = h.Rectificacion == u"A" ? TipoRectificacion::Anulacion : TipoRectificacion::Devolucion;
+        d.correccion = h.Rectificacion == u"A"   ? TipoRectificacion::Anulacion
+                       : h.Rectificacion == u"R" ? TipoRectificacion::DeshaceSustitucion
+                                                 : TipoRectificacion::Devolucion;
     for (const LineaVenta &f : lineas) {
         LineaDocumento l = LineaDocumentoDeVenta(f);
         l.observaciones = f.Observaciones;

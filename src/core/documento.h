@@ -68,9 +68,14 @@ enum class ClaseDocumento {
     Presupuesto,       // budget
     PedidoProveedor,   // supplier order
     EntradaMercancia,  // goods receipt
+    // "N": the counter-entry of a ticket or invoice cancelled as issued by
+    // mistake. It balances the stored books like a sale of negative amount,
+    // but is numbered in a counter of its own, so no invoice series holds a
+    // number without its issue record.
+    AnulacionPorError,
 };
 
-// The type letter the sales rows carry ("T", "F", "A", "X"); empty for the
+// The type letter the sales rows carry ("T", "F", "A", "X", "N"); empty for the
 // kinds the sales rows do not hold.
 QString LetraClaseDocumento(ClaseDocumento clase);
 // The kind of a type letter; empty for an unknown letter.
@@ -192,6 +197,10 @@ enum class TipoRectificacion {
     Devolucion,  // "D": a sale that took place, given back in part or whole
     Anulacion,   // "A": a document issued by mistake, annulled whole
     Sustitucion, // "S": an invoice in place of tickets already issued
+    // "R": the rectifying invoice that undoes an invoice in place of tickets
+    // (made to the wrong customer): it counts as no sale either, and the
+    // tickets may be invoiced again.
+    DeshaceSustitucion,
 };
 
 // What a budget carries besides the common value (tables presupuesto and

@@ -205,6 +205,8 @@ QString CodigoTipoDocumento(const QString &tipo)
         return QStringLiteral("2");
     if (t == u"X")
         return QStringLiteral("5");
+    if (t == u"N")
+        return QStringLiteral("6");
     return {};
 }
 

@@ -66,7 +66,7 @@ inline constexpr int kIntentosDocumentoLibre = 100;
 QString ComponeNumeroDocumento(const QString &tipo, const QString &serie, const QString &numero);
 
 // The kind code that DameSiguienteNumeroDocumento takes for a type letter
-// (F "0", T "1", A "2", X "5"); empty for any other letter.
+// (F "0", T "1", A "2", X "5", N "6"); empty for any other letter.
 QString CodigoTipoDocumento(const QString &tipo);
 
 // The till number written into the lock row (CajaDefecto; -1 when it is not

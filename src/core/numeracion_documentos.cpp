@@ -54,6 +54,8 @@ QString LetraTipoDocumento(const QString &tipo)
         return QStringLiteral("P");
     if (t == u"5" || t == u"X")
         return QStringLiteral("X");
+    if (t == u"6" || t == u"N")
+        return QStringLiteral("N");
     return QStringLiteral("T");
 }
 

@@ -13,7 +13,8 @@ class App;
 // which frees the lock.
 
 // The type letter of a kind code: "0"/"F" invoice F, "1"/"T" ticket T,
-// "2"/"A" delivery note A, "3"/"4"/"P" P, "5"/"X" certified X; any other
+// "2"/"A" delivery note A, "3"/"4"/"P" P, "5"/"X" certified X, "6"/"N" the
+// counter-entry of a document cancelled as issued by mistake N; any other
 // code counts as a ticket.
 QString LetraTipoDocumento(const QString &tipo);
 

@@ -93,7 +93,7 @@ bool imprimeComoCopia(App &app, const QString &codigo) { return REpiteUltimoDoc(
 void firmaEImprime(App &app, const QString &codigo, ImprimeRectificativo imprime = imprimeComoCopia)
 {
     const bool certificado = app.state<EstadoFacturacionCertificada>().FacturacionCertificada
-                             && (codigo.startsWith(u'T') || codigo.startsWith(u'F'));
+                             && (codigo.startsWith(u'T') || codigo.startsWith(u'F') || codigo.startsWith(u'N'));
     if (!certificado) {
         imprime(app, codigo);
         return;
@@ -440,22 +440,35 @@ std::optional<QString> anulaDocumentoCompleto(App &app, const QString &codigo, I
     if (!sigueReservado())
         return std::nullopt;
     Rectificacion r;
+    // A mistake's counter-entry takes no number of the invoice series: it
+    // is numbered in its own counter, and the cancellation record names the
+    // original as issued.
+    // (A delivery note is no sale: its counter-entry stays one.)
     r.tipo = c.Tipo.isEmpty() ? codigo.left(1) : c.Tipo;
+    if (porError && (r.tipo == u"T" || r.tipo == u"F"))
+        r.tipo = LetraClaseDocumento(ClaseDocumento::AnulacionPorError);
     r.serie = c.Serie.isEmpty() ? codigo.mid(1, 1) : c.Serie;
     r.completa = true;
     r.emitidoPorError = porError;
-    r.conDevolucionDinero = true;
+    // An invoice in place of tickets (made to the wrong customer) is undone
+    // by an invoice of its own number that moves no money, counts as no
+    // sale and frees the tickets for the right invoice.
+    r.deshaceSustitucion = c.Rectificacion.trimmed() == u"S";
+    r.conDevolucionDinero = !r.deshaceSustitucion;
     r.operador = app.state<EstadoVenta>().CodigoOperadorActual;
     r.caja = app.state<AjustesCaja>().CajaDefecto;
     // The card gets back the card share the annulment records.
-    const auto tarjeta = IntentaPaso(app, QStringLiteral("Anulacion "), [&] { return ImporteTarjetaRectificacion(app, doc, r, {}); });
+    const auto tarjeta = IntentaPaso(app, QStringLiteral("Anulacion "), [&]() -> Centimos {
+        return r.conDevolucionDinero ? ImporteTarjetaRectificacion(app, doc, r, {}) : 0;
+    });
     if (!tarjeta) {
         libera();
         Aviso(app, QStringLiteral("No se ha podido anular el documento: ") + tarjeta.error());
         return std::nullopt;
     }
     // A reservation's prepayment that paid part of it goes back in cash too.
-    DevolucionPlaneada plan(app, c, tarjeta.valor(), ImporteEfectivoDocumento(c) + ImportePrepagoReservaDocumento(c));
+    DevolucionPlaneada plan(app, c, tarjeta.valor(),
+                            r.conDevolucionDinero ? ImporteEfectivoDocumento(c) + ImportePrepagoReservaDocumento(c) : 0);
     if (!plan.anota() || !plan.devuelve(sigueReservado)) {
         libera();
         return std::nullopt;
@@ -591,7 +604,12 @@ void cmdabonotienda(App &app, QWidget *parent, const QString &codigoDado)
     }
     const bool conDinero = tipo != u"A" && Pregunta(app, QStringLiteral("¿Desea devolucion de dinero?"));
     Rectificacion r;
-    r.tipo = conDinero ? tipo : QStringLiteral("A");
+    // Without money back the refund is a voucher. Under certified invoicing
+    // a ticket or invoice given back so is still a refund of a sale that
+    // took place: a rectifying document with its record, paid by the
+    // voucher; otherwise the voucher is a delivery note.
+    const bool certificada = app.state<EstadoFacturacionCertificada>().FacturacionCertificada;
+    r.tipo = conDinero || (certificada && tipo != u"A") ? tipo : QStringLiteral("A");
     r.serie = serie;
     r.completa = false;
     r.conDevolucionDinero = conDinero;

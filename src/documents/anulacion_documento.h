@@ -23,14 +23,19 @@ void CmdAbonoClick(App &app, QWidget *parent, const QString &codigo = {});
 
 // The whole refund of the document of that code, a sale that took place
 // (no dialogs of its own but the refund notices): a new document of its
-// own number that takes it back whole. True when it was written.
+// own number that takes it back whole. Of an invoice in place of tickets
+// it is the invoice that undoes it: no money moves and the tickets are
+// free to be invoiced again (Rectificacion::deshaceSustitucion). True
+// when it was written.
 bool ProcesoAnulacionDocumentoCompleto(App &app, const QString &codigo);
 
 // The same, for a document issued by mistake (the operation never took
 // place): only for an operator holding the right C_ANULA_E, asked here.
-// The counter-entry is an annulment ("A"); under certified invoicing it
-// carries the cancellation record of the ticket or invoice. True when it
-// was written.
+// The counter-entry is an annulment ("A"); that of a ticket or invoice is
+// numbered in its own counter ("N" + series), so no invoice series gets a
+// number without its issue record, and under certified invoicing it
+// carries the cancellation record of the ticket or invoice. An invoice in
+// place of tickets is refused. True when it was written.
 bool AnulaDocumentoEmitidoPorError(App &app, const QString &codigo);
 
 // The annulment of a document of the open period by its number, without

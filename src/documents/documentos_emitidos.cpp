@@ -178,6 +178,29 @@ void copiaContadorEmergencias(App &app, const DocumentoGrabado &g, const Documen
         GrabaCodigoEmergencias(app, g.numeroNuevo, LetraClaseDocumento(d.clase) + d.serie);
 }
 
+// The tickets an undone invoice in place of tickets named: invoiceable
+// again, as issued.
+void liberaTicketsSustituidos(db::Connection &c, const QString &factura)
+{
+    c.execute(TPV_SQL("UPDATE VentasSinZeta SET Procesado = ? WHERE Documento IN "
+                      "(SELECT Ticket FROM TicketsSustituidos WHERE Factura = ?)"),
+              {false, factura});
+    c.execute(TPV_SQL("UPDATE Ventas SET Procesado = ? WHERE Documento IN "
+                      "(SELECT Ticket FROM TicketsSustituidos WHERE Factura = ?)"),
+              {false, factura});
+    c.execute(TPV_SQL("DELETE FROM TicketsSustituidos WHERE Factura = ?"), {factura});
+}
+
+// The voucher's payment method has its row (hidden from the payment
+// screen's list), so the per-method figures name it.
+void CreaFormaPagoVale(db::Connection &c)
+{
+    if (c.query(TPV_SQL("SELECT Codigo FROM FormasPago WHERE Codigo = ?"), {kFormaPagoVale}).isEmpty())
+        c.execute(TPV_SQL("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden, SoloPagos, VisiblesTablets) "
+                          "VALUES (?, ?, ?, ?, ?, ?)"),
+                  {kFormaPagoVale, QStringLiteral("VALE DEVOLUCION"), QStringLiteral("F"), 100, false, false});
+}
+
 // The moment a document taken back is issued: to the minute, as a sale.
 QDateTime alMinuto(const QDateTime &t) { return QDateTime(t.date(), QTime(t.time().hour(), t.time().minute())); }
 
@@ -425,7 +448,9 @@ Documento DocumentoRectificacion(const Documento &o, const Rectificacion &r, con
     n.operador = r.conDevolucionDinero ? o.operador : r.operador;
     n.ivaIncluido = o.ivaIncluido;
     n.anula = o.Codigo();
-    n.correccion = r.completa && r.emitidoPorError ? TipoRectificacion::Anulacion : TipoRectificacion::Devolucion;
+    n.correccion = r.completa && r.emitidoPorError ? TipoRectificacion::Anulacion
+                   : r.deshaceSustitucion          ? TipoRectificacion::DeshaceSustitucion
+                                                   : TipoRectificacion::Devolucion;
 
     if (r.completa || r.abonoTienda) {
         // Every line of the original with the sign turned.
@@ -479,7 +504,9 @@ Documento DocumentoRectificacion(const Documento &o, const Rectificacion &r, con
         // Money back by hand for a document paid by two methods is cash; a
         // refund without money back is a voucher, "CON" too.
         const QString forma = o.pagos.size() == 1 ? o.pagos.first().forma : QStringLiteral("CON");
-        n.pagos = {{r.conDevolucionDinero ? forma : QStringLiteral("CON"), total}};
+        // A ticket or invoice given back as a voucher keeps the drawer's cash.
+        const QString vale = n.clase == ClaseDocumento::Albaran ? QStringLiteral("CON") : kFormaPagoVale;
+        n.pagos = {{r.conDevolucionDinero ? forma : vale, total}};
     }
     return n;
 }
@@ -534,6 +561,18 @@ DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &ori
     if (r.completa) {
         if (!documentosQueAnulan(c, codigoOriginal).isEmpty())
             throw rechazo(QStringLiteral("El documento ya esta anulado"));
+        if (r.deshaceSustitucion) {
+            if (o.Rectificacion.trimmed() != u"S")
+                throw rechazo(QStringLiteral("El documento no sustituye tickets"));
+            // Its record names the tickets from their rows: it is signed
+            // before they are freed.
+            if (app.state<EstadoFacturacionCertificada>().FacturacionCertificada
+                && c.query(TPV_SQL("SELECT Id FROM FCertificadaConcatena WHERE Documento = ? "
+                                   "AND SignatureValue IS NOT NULL AND TRIM(SignatureValue) <> ''"),
+                           {codigoOriginal})
+                       .isEmpty())
+                throw rechazo(QStringLiteral("La factura ") + codigoOriginal + QStringLiteral(" está pendiente de firma"));
+        }
         // Sets the flag again when this till claimed it first.
         if (MarcaDocumentoAnulado(app, codigoOriginal) != 1)
             throw rechazo(QStringLiteral("No existe el documento ") + codigoOriginal);
@@ -614,9 +653,13 @@ DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &ori
                     throw rechazo(QStringLiteral("No se encuentra la reserva cuyo prepago pagó el documento"));
             }
             liberaAlbaranesFacturados(c, original.lineas);
+            if (r.deshaceSustitucion)
+                liberaTicketsSustituidos(c, codigoOriginal);
         } else if (prepagoDevuelto > 0 && !DevuelvePrepagoAnulado(a, codigoOriginal, prepagoDevuelto)) {
             throw rechazo(QStringLiteral("No se encuentra la reserva cuyo prepago pagó el documento"));
         }
+        if (!n.pagos.isEmpty() && n.pagos.first().forma == kFormaPagoVale)
+            CreaFormaPagoVale(c);
     };
     const DocumentoGrabado g = GrabaDocumento(app, n, grabacion);
     tx.commit();

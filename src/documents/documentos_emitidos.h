@@ -117,6 +117,10 @@ struct Rectificacion {
     // as they are; refused when anything of the original is back already.
     // The original keeps its flag.
     bool abonoTienda = false;
+    // The whole invoice in place of tickets undone (made to the wrong
+    // customer): no money moves, it counts as no sale, and the tickets it
+    // named are free to be invoiced again; they stay as issued.
+    bool deshaceSustitucion = false;
 };
 
 // The outcome of writing one.

@@ -206,7 +206,7 @@ bool firmaRegistro(App &app, const QString &documento)
 void recogeFirmasTardias(App &app, const QString &documento)
 {
     const auto &st = app.state<EstadoCadenaTicketBai>();
-    static const QRegularExpression codigo(QStringLiteral("^[TF][A-Za-z0-9]\\d{13}$"));
+    static const QRegularExpression codigo(QStringLiteral("^[TFN][A-Za-z0-9]\\d{13}$"));
     const QDir salida(app.state<RutasProgramaFirma>().RutaSalidaFirma);
     for (const QFileInfo &f : salida.entryInfoList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name)) {
         const QString firmado = f.completeBaseName();

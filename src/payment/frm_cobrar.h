@@ -16,6 +16,8 @@
 
 namespace tpv {
 
+struct ValeDevolucion;
+
 // One payment method of a settled payment and the amount it pays.
 struct PagoCobro {
     QString Forma;          // method code
@@ -304,6 +306,8 @@ private:
     QList<std::pair<qsizetype, LineaTicket>> m_lineasAntesBono;  // the lines bonos paid, as they were
     QList<LineaTicket> m_lineasVale;
     void quitaVales();
+    // A declared voucher pays part of the sale by its method.
+    bool pagaConVale(const ValeDevolucion &vale);
     // With vouchers in use, the attached customer's card vouchers are
     // offered every line; a line a voucher takes is free on the table.
     bool AplicaBonosCliente();

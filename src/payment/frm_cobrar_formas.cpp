@@ -550,19 +550,30 @@ bool FrmCobrar::BuscaValeDevolucion(QString &numero)
     bool aplicado = false;
     Centimos nuevoVale = 0;
     try {
-        const std::optional<ValeDevolucion> vale = tpv::BuscaValeDevolucion(m_app, numero);
-        if (!vale || std::any_of(m_vales.cbegin(), m_vales.cend(),
-                                 [&](const MovimientoVale &m) { return m.documento == vale->Documento; }))
+        // A delivery note and a refund ticket of one number may both be
+        // vouchers: each is offered by its code until one is taken.
+        const QList<ValeDevolucion> vales = tpv::BuscaValesDevolucion(m_app, numero);
+        std::optional<ValeDevolucion> vale;
+        for (const ValeDevolucion &v : vales) {
+            if (std::any_of(m_vales.cbegin(), m_vales.cend(), [&](const MovimientoVale &m) { return m.documento == v.Documento; }))
+                continue;
+            const qint64 dias = std::abs(v.Fecha.daysTo(m_app.clock().today()));
+            const qint64 limite = m_app.state<ParametrosDocumentos>().DiasDevolucion;
+            if (dias > limite
+                && !Pregunta(m_app, QStringLiteral("Documento cadudacado. Ha caducado hace ") + QString::number(dias - limite)
+                                        + QStringLiteral(" dias") + CRFrmCobrar + QStringLiteral("¿desea continuar?")))
+                continue;
+            const QString nombre = vales.size() > 1 ? QStringLiteral("Vale ") + NumeroCortoVale(v.Documento) + QStringLiteral(" por valor de ")
+                                                    : QStringLiteral("Vale por valor de ");
+            if (Pregunta(m_app, nombre + FormateaCentimos(v.Importe) + u' ' + moneda + CRFrmCobrar + QStringLiteral(" ¿Desea continuar?"))) {
+                vale = v;
+                break;
+            }
+        }
+        if (!vale)
             return false;
-        const qint64 dias = std::abs(vale->Fecha.daysTo(m_app.clock().today()));
-        const qint64 limite = m_app.state<ParametrosDocumentos>().DiasDevolucion;
-        if (dias > limite
-            && !Pregunta(m_app, QStringLiteral("Documento cadudacado. Ha caducado hace ") + QString::number(dias - limite)
-                                    + QStringLiteral(" dias") + CRFrmCobrar + QStringLiteral("¿desea continuar?")))
-            return false;
-        if (!Pregunta(m_app, QStringLiteral("Vale por valor de ") + FormateaCentimos(vale->Importe) + u' ' + moneda
-                                 + CRFrmCobrar + QStringLiteral(" ¿Desea continuar?")))
-            return false;
+        if (vale->Declarado)
+            return pagaConVale(*vale);
         // Redeemed when the sale is stored, in its transaction (once: another
         // till that redeems it first makes that store fail).
         aplicado = true;
@@ -590,6 +601,37 @@ bool FrmCobrar::BuscaValeDevolucion(QString &numero)
     if (nuevoVale != 0 && aplicado)
         CompruebaAbonoAlbaran();
     return aplicado;
+}
+
+bool FrmCobrar::pagaConVale(const ValeDevolucion &vale)
+{
+    // The refund's own record declared what went back: the sale keeps its
+    // amount and the voucher pays part of it, as a payment method.
+    auto &cobro = m_app.state<EstadoCobro>();
+    const Centimos valor = -vale.Importe;
+    cobro.TotalACobrar = m_sesion.TotalCentimos();
+    if (valor > cobro.TotalACobrar) {
+        Aviso(m_app, QStringLiteral("El vale ") + NumeroCortoVale(vale.Documento) + QStringLiteral(" (") + FormateaCentimos(valor)
+                         + QStringLiteral(") supera el importe de la venta: añada artículos para canjearlo"));
+        return false;
+    }
+    m_vales << MovimientoVale{vale.Documento, valor};
+    m_documentoBuscado = vale.Documento;
+    Inicializar = false;
+    FRm2CobrosZapper resto(m_app, this);
+    resto.setObjectName(QStringLiteral("Frm2CobrosVale"));
+    resto.Impreso = Impreso || m_tipoFijo;
+    resto.FormaPagada = kFormaPagoVale;
+    resto.PagadoZapper = valor;
+    m_app.dialogs().show(resto);
+    if (!resto.Resultado()) {
+        // Left: the voucher is not spent, the payment goes on as it was.
+        m_vales.removeLast();
+        m_documentoBuscado.clear();
+        return false;
+    }
+    aceptaDosCobros(*resto.Resultado());
+    return true;
 }
 
 void FrmCobrar::quitaVales()

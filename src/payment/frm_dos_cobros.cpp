@@ -279,6 +279,8 @@ void FRm2CobrosZapper::showEvent(QShowEvent *event)
     m_fijado = true;
     if (FormaPagada == u"ZAP")
         fijaPagoHecho(FormaPagada, QStringLiteral("Pago QR"), PagadoZapper);
+    else if (FormaPagada == kFormaPagoVale)
+        fijaPagoHecho(FormaPagada, QStringLiteral("VALE DEVOLUCION"), PagadoZapper);
     else
         fijaPagoHecho(FormaPagada, QStringLiteral("PREPAGO"), PagadoZapper);
 }

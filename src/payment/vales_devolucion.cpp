@@ -4,6 +4,7 @@
 #include "core/base_principal.h"
 #include "core/totales_documento.h"
 #include "platform/statement_registry.h"
+#include "state/catalogo_cobros.h"
 
 namespace tpv {
 
@@ -27,42 +28,59 @@ QString NumeroCortoVale(const QString &documento)
 
 std::optional<ValeDevolucion> BuscaValeDevolucion(App &app, const QString &numero)
 {
+    const QList<ValeDevolucion> vales = BuscaValesDevolucion(app, numero);
+    return vales.isEmpty() ? std::nullopt : std::optional<ValeDevolucion>(vales.first());
+}
+
+QList<ValeDevolucion> BuscaValesDevolucion(App &app, const QString &numero)
+{
     db::Connection &s = SesionPrincipal(app);
+    // A delivery note with voucher lines, or a refund ticket or invoice
+    // paid by the voucher's method.
     db::Recordset rs = s.query(
-        TPV_SQL("SELECT v.Documento, v.Fecha, v.Importe FROM VentasSinZeta v INNER JOIN LineasVentasSinZeta l "
-                "ON l.Documento = v.Documento WHERE (v.Procesado = ? OR v.Procesado IS NULL) AND v.Tipo = 'A' "
-                "AND l.TipoArticulo = 'D' AND TRIM(v.Numero) = ? ORDER BY v.Documento"),
-        {false, numero});
+        TPV_SQL("SELECT v.Documento, v.Fecha, v.Importe, v.Tipo FROM VentasSinZeta v INNER JOIN LineasVentasSinZeta l "
+                "ON l.Documento = v.Documento WHERE (v.Procesado = ? OR v.Procesado IS NULL) "
+                "AND (v.Tipo = 'A' OR (v.Tipo IN ('T', 'F') AND v.FormaPago = ? AND v.Importe < 0)) "
+                "AND l.TipoArticulo = 'D' AND TRIM(v.Numero) = ? ORDER BY v.Tipo, v.Documento"),
+        {false, kFormaPagoVale, numero});
     bool abierto = true;
     if (rs.isEmpty()) {
         abierto = false;
-        rs = s.query(TPV_SQL("SELECT v.Documento, v.Fecha, v.Importe FROM Ventas v INNER JOIN LineasVentas l "
-                             "ON l.Documento = v.Documento WHERE (v.Procesado = ? OR v.Procesado IS NULL) AND v.Tipo = 'A' "
-                             "AND l.TipoArticulo = 'D' AND TRIM(v.Numero) = ? ORDER BY v.Documento"),
-                     {false, numero});
+        rs = s.query(TPV_SQL("SELECT v.Documento, v.Fecha, v.Importe, v.Tipo FROM Ventas v INNER JOIN LineasVentas l "
+                             "ON l.Documento = v.Documento WHERE (v.Procesado = ? OR v.Procesado IS NULL) "
+                             "AND (v.Tipo = 'A' OR (v.Tipo IN ('T', 'F') AND v.FormaPago = ? AND v.Importe < 0)) "
+                             "AND l.TipoArticulo = 'D' AND TRIM(v.Numero) = ? ORDER BY v.Tipo, v.Documento"),
+                     {false, kFormaPagoVale, numero});
     }
-    if (rs.isEmpty())
-        return std::nullopt;
-    rs.moveFirst();
-    ValeDevolucion v;
-    v.Documento = rs.text(QStringLiteral("Documento"));
-    const QVariant fecha = rs.value(QStringLiteral("Fecha"));
-    v.Fecha = fecha.typeId() == QMetaType::QDateTime ? fecha.toDateTime().date() : fecha.toDate();
-    v.Importe = ACentimos(rs.number(QStringLiteral("Importe")));
-    for (; !rs.eof(); rs.moveNext())
-        if (rs.text(QStringLiteral("Documento")) == v.Documento)
-            ++v.FilasD;
-    const db::Recordset tipos =
-        abierto ? s.query(TPV_SQL("SELECT DISTINCT IvaArticulo FROM LineasVentasSinZeta WHERE Documento = ? ORDER BY IvaArticulo"),
-                          {v.Documento})
-                : s.query(TPV_SQL("SELECT DISTINCT IvaArticulo FROM LineasVentas WHERE Documento = ? ORDER BY IvaArticulo"),
-                          {v.Documento});
-    db::Recordset t = tipos;
-    for (t.moveFirst(); !t.eof(); t.moveNext())
-        v.TiposIva << t.number(QStringLiteral("IvaArticulo"));
-    if (v.TiposIva.isEmpty())
-        v.TiposIva << 0;
-    return v;
+    QList<ValeDevolucion> vales;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const QString documento = rs.text(QStringLiteral("Documento"));
+        if (!vales.isEmpty() && vales.last().Documento == documento) {
+            ++vales.last().FilasD;
+            continue;
+        }
+        ValeDevolucion v;
+        v.Documento = documento;
+        const QVariant fecha = rs.value(QStringLiteral("Fecha"));
+        v.Fecha = fecha.typeId() == QMetaType::QDateTime ? fecha.toDateTime().date() : fecha.toDate();
+        v.Importe = ACentimos(rs.number(QStringLiteral("Importe")));
+        v.FilasD = 1;
+        v.Declarado = rs.text(QStringLiteral("Tipo")).trimmed() != u"A";
+        vales << v;
+    }
+    for (ValeDevolucion &v : vales) {
+        const db::Recordset tipos =
+            abierto ? s.query(TPV_SQL("SELECT DISTINCT IvaArticulo FROM LineasVentasSinZeta WHERE Documento = ? ORDER BY IvaArticulo"),
+                              {v.Documento})
+                    : s.query(TPV_SQL("SELECT DISTINCT IvaArticulo FROM LineasVentas WHERE Documento = ? ORDER BY IvaArticulo"),
+                              {v.Documento});
+        db::Recordset t = tipos;
+        for (t.moveFirst(); !t.eof(); t.moveNext())
+            v.TiposIva << t.number(QStringLiteral("IvaArticulo"));
+        if (v.TiposIva.isEmpty())
+            v.TiposIva << 0;
+    }
+    return vales;
 }
 
 bool MarcaValeRedimido(App &app, const QString &documento)

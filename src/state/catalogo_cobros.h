@@ -9,6 +9,11 @@ namespace tpv {
 // money the till counted when it was taken, so it moves no drawer money at
 // the sale (hidden from the payment screen's list).
 inline const QString kFormaPagoPrepago = QStringLiteral("PRE");
+// The payment method of a refund given as a voucher when the refund is a
+// ticket or invoice (certified invoicing), and of the sale that spends
+// that voucher: no drawer money moves either time, and the refund's
+// record, not a negative line of the later sale, declares what went back.
+inline const QString kFormaPagoVale = QStringLiteral("VAL");
 
 // A payment method as the payment screen and the printers see it.
 struct FormaPagoLista {

@@ -12,6 +12,7 @@
 #include "state/parametros_pantalla_ventas.h"
 
 #include <QDialog>
+#include <QRegularExpression>
 
 #include <QStringList>
 
@@ -108,6 +109,36 @@ TEST_P(CierreZTest, TheReportCarriesTheFiguresOfThePeriod)
     EXPECT_FALSE(informe.contains(QStringLiteral("CIERRE DE CAJA TEST")));
     // The tax breakdown at 10 %: the lines' amounts as the base.
     EXPECT_TRUE(informe.contains(QStringLiteral("10%"))) << informe.toStdString();
+}
+
+// An invoice in place of tickets is listed in its type's range apart,
+// adding nothing to its amount (the tickets counted the sale); the
+// counter-entries of documents cancelled as issued by mistake have a line
+// of their own.
+TEST_P(CierreZTest, TheRangesListReplacingInvoicesApartAndMistakesOnTheirOwnLine)
+{
+    documento(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("CON"), 10);
+    documento(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("CON"), 4,
+              QStringLiteral("F"));
+    documento(QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("CON"), 10,
+              QStringLiteral("F"));
+    exec("UPDATE VentasSinZeta SET Rectificacion = 'S' WHERE Documento = 'FA0000000000002'");
+    documento(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("CON"), -3,
+              QStringLiteral("N"));
+    const RangoTipo f = RangoDocumentos(t.app(), QStringLiteral("F"), QStringLiteral("1"));
+    EXPECT_EQ(f.Cuantos, 2);
+    EXPECT_EQ(f.Importe, 400);
+    EXPECT_EQ(f.Sustituyen, 1);
+    EXPECT_EQ(f.Ultimo, QStringLiteral("FA0000000000002"));
+    t->state<ParametrosCierre>().ZImpForm = true;
+    DatosCierreZ d = datos();
+    d.Test = true;
+    // The printed lines without the printer's mode codes and padding.
+    const QString informe =
+        RealizaCierreCaja(t.app(), d).Informe.join(u'\n').remove(QRegularExpression(QStringLiteral("\\x1b!.|\\x00"))).simplified();
+    for (const char *linea : {"emiti 2: 4,00 FA0000000000001 - FA0000000000002 1 sustituye tickets (sin importe)",
+                              "Anul. error 1: -3,00", "EFECTIVO 3: 11,00"})
+        EXPECT_TRUE(informe.contains(QString::fromUtf8(linea))) << linea << "\n" << informe.toStdString();
 }
 
 TEST_P(CierreZTest, ATestClosingChangesNothing)

@@ -297,6 +297,59 @@ TEST_P(FacturaAlbaranesCertificadaTest, TheInvoiceInPlaceOfTicketsIsNotCancelled
     EXPECT_EQ(cifras(), antes);
 }
 
+// Invoiced to the wrong customer: the whole refund of the invoice in place
+// of tickets is the rectifying invoice (R1, by differences) of its own
+// number that undoes it; it moves no money and counts as no sale, and the
+// tickets, as issued, are invoiced again to the right customer.
+TEST_P(FacturaAlbaranesCertificadaTest, AnInvoiceInPlaceOfTicketsMadeToTheWrongCustomerIsUndone)
+{
+    cliente("7001", "12345678Z");
+    cliente("7002", "87654321X");
+    test::FirmaTicketBaiFalsa firma(t.app(), db());
+    firma.arranca();
+    const QString t1 = ticket({1000, 550});
+    const QString t2 = ticket({425});
+    ASSERT_EQ(FirmaDocumentosCertificados(t.app(), {t1, t2}).size(), 2);
+    const QList<Centimos> antes = cifras();
+    const FacturaDeAlbaranes erronea = FacturaTickets(t.app(), QStringLiteral("7001"), {t1, t2});
+    // Unsigned yet: its record names the tickets from their rows.
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::accept());
+    EXPECT_FALSE(ProcesoAnulacionDocumentoCompleto(t.app(), erronea.Documento));
+    ASSERT_EQ(FirmaDocumentosCertificados(t.app(), {erronea.Documento}).size(), 1);
+
+    ASSERT_TRUE(ProcesoAnulacionDocumentoCompleto(t.app(), erronea.Documento));
+    t.dialogs().verifyAllShown();
+    const db::Recordset r = db().query(
+        QStringLiteral("SELECT Documento, Importe, Rectificacion FROM VentasSinZeta WHERE DocumentoAnula = ?"), {erronea.Documento});
+    ASSERT_EQ(r.recordCount(), 1);
+    const QString deshace = r.text(QStringLiteral("Documento"));
+    EXPECT_TRUE(deshace.startsWith(QStringLiteral("FA")));
+    EXPECT_EQ(r.text(QStringLiteral("Rectificacion")), QStringLiteral("R"));
+    EXPECT_EQ(ACentimos(r.number(QStringLiteral("Importe"))), -erronea.Importe);
+    const QByteArray xml = firma.registros.value(deshace);
+    for (const char *version : {"ticketBaiV1-2.xsd", "ticketbaiv1-2-2.xsd"})
+        EXPECT_TRUE(test::EsquemaTicketBai(QString::fromLatin1(version)).valida(xml)) << version;
+    EXPECT_TRUE(xml.contains("<FacturaRectificativa><Codigo>R1</Codigo><Tipo>I</Tipo></FacturaRectificativa>"
+                             "<FacturasRectificadasSustituidas><IDFacturaRectificadaSustituida><SerieFactura>A</SerieFactura>"
+                             "<NumFactura>" + erronea.Numero.toLatin1() + "</NumFactura>"))
+        << xml.toStdString();
+    EXPECT_TRUE(test::TotalesDelRegistro(xml, -erronea.Importe));
+    EXPECT_EQ(cifras(), antes);
+
+    const FacturaDeAlbaranes buena = FacturaTickets(t.app(), QStringLiteral("7002"), {t1, t2});
+    EXPECT_EQ(FirmaDocumentosCertificados(t.app(), {buena.Documento}), QStringList{buena.Documento});
+    firma.para();
+    const QByteArray sustituye = firma.registros.value(buena.Documento);
+    EXPECT_TRUE(sustituye.contains("<NIF>87654321X</NIF>"));
+    for (const char *numero : {"<NumFactura>1</NumFactura>", "<NumFactura>2</NumFactura>"})
+        EXPECT_TRUE(sustituye.contains(QByteArray("<SerieFactura>A</SerieFactura>") + numero)) << numero;
+    EXPECT_EQ(cifras(), antes);
+    EXPECT_DOUBLE_EQ(db().query(QStringLiteral("SELECT Importe FROM VentasSinZeta WHERE Documento = ?"), {t1})
+                         .number(QStringLiteral("Importe")),
+                     15.5);
+    EXPECT_TRUE(test::SeriesCompletasEnCadena(db()));
+}
+
 TPV_ENGINE_TEST_SUITE(FacturaAlbaranesCertificadaTest);
 
 TEST(CodigosTickets, TypedNumbersBecomeTicketCodesAndAnythingElseIsNamed)

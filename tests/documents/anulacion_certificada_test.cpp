@@ -9,6 +9,7 @@
 #include "fiscal/encriptado.h"
 #include "fiscal/programa_firma.h"
 #include "fiscal/ticketbai.h"
+#include "payment/vales_devolucion.h"
 #include "platform/device_ports.h"
 #include "sales/panel_articulos.h"
 #include "startup/formas_pago_iva.h"
@@ -153,10 +154,49 @@ TEST_P(AnulacionCertificadaTest, RefundsAreRectifyingRecordsOfTheirOwnNumbers)
                     .isEmpty());
 }
 
+// A line given back as a voucher is a rectifying ticket too (R5, valid,
+// its amounts the stored ones), paid by the voucher's method: no cash
+// leaves, and the payment screen finds it as a voucher of its number.
+TEST_P(AnulacionCertificadaTest, ARefundToAVoucherIsARectifyingTicketPaidByTheVoucher)
+{
+    test::FirmaTicketBaiFalsa firma(t.app(), conexion());
+    firma.arranca();
+    const QString venta = vende(2);
+    const std::optional<DocumentoEmitido> doc = CargaDocumentoEmitido(t.app(), venta);
+    ASSERT_TRUE(doc.has_value());
+    Rectificacion r;
+    r.tipo = QStringLiteral("T");
+    r.serie = QStringLiteral("A");
+    r.lineas = {{0, 1}};
+    r.conDevolucionDinero = false;
+    r.operador = t->state<EstadoVenta>().CodigoOperadorActual;
+    r.caja = t->state<AjustesCaja>().CajaDefecto;
+    const QString vale = GuardaRectificacion(t.app(), *doc, r).codigo;
+    EXPECT_EQ(FirmaDocumentosCertificados(t.app(), {vale}), QStringList{vale});
+    firma.para();
+    EXPECT_EQ(conexion().query(QStringLiteral("SELECT FormaPago FROM VentasSinZeta WHERE Documento = ?"), {vale})
+                  .text(QStringLiteral("FormaPago")),
+              QStringLiteral("VAL"));
+    EXPECT_FALSE(conexion().query(QStringLiteral("SELECT Codigo FROM FormasPago WHERE Codigo = 'VAL'")).isEmpty());
+    const QByteArray xml = firma.registros.value(vale);
+    EXPECT_TRUE(esquema.valida(xml));
+    EXPECT_TRUE(xml.contains("<FacturaRectificativa><Codigo>R5</Codigo><Tipo>I</Tipo></FacturaRectificativa>")) << xml.toStdString();
+    EXPECT_LT(importe(vale), 0);
+    EXPECT_TRUE(test::TotalesDelRegistro(xml, importe(vale)));
+    const std::optional<ValeDevolucion> v = BuscaValeDevolucion(t.app(), QString::number(vale.mid(2).toLongLong()));
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(v->Documento, vale);
+    EXPECT_TRUE(v->Declarado);
+    EXPECT_EQ(v->Importe, importe(vale));
+    EXPECT_TRUE(test::SeriesCompletasEnCadena(conexion()));
+}
+
 // A ticket issued by mistake is cancelled only by an operator holding the
 // right of its own: a wrong key writes nothing; with it the sale gets its
-// cancellation record, sent under the counter-entry, and the next sale
-// chains to the cancelled ticket's issue record.
+// cancellation record, sent under the counter-entry, which takes no number
+// of the ticket series (its own counter "N"), keeps the books balanced and
+// leaves the ticket as issued; the next sale chains to the cancelled
+// ticket's issue record and takes the next ticket number.
 TEST_P(AnulacionCertificadaTest, AMistakeIsCancelledOnlyWithItsOwnRight)
 {
     conexion().execute(QStringLiteral("INSERT INTO claves (codigo, valor, descripcion) VALUES ('C_ANULA_E', '4321', 'x')"));
@@ -173,11 +213,21 @@ TEST_P(AnulacionCertificadaTest, AMistakeIsCancelledOnlyWithItsOwnRight)
     EXPECT_EQ(conexion().query(QStringLiteral("SELECT Id FROM FCertificadaConcatena")).recordCount(), filas);
 
     test::TecleaClave(t, QStringLiteral("4321"));
+    const qsizetype antes = impreso().size();
     ASSERT_TRUE(AnulaDocumentoEmitidoPorError(t.app(), venta));
+    // Printed naming the ticket it cancels.
+    EXPECT_TRUE(impreso().mid(antes).contains("Anulaci\xa2n Doc." + QByteArray::number(venta.mid(2).toLongLong())));
     t.dialogs().verifyAllShown();
     const QStringList anulan = consulta(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula <> '0'"));
     ASSERT_EQ(anulan.size(), 1);
     const QString contrapartida = anulan.first();
+    EXPECT_EQ(contrapartida, QStringLiteral("NA0000000000001"));
+    EXPECT_EQ(importe(venta), -importe(contrapartida));
+    EXPECT_EQ(conexion()
+                  .query(QStringLiteral("SELECT SUM(Importe) AS s FROM VentasSinZeta WHERE Tipo <> 'A'"))
+                  .number(QStringLiteral("s")),
+              0);
+    EXPECT_EQ(consulta(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE Tipo = 'T'")), QStringList{venta});
     EXPECT_EQ(conexion().query(QStringLiteral("SELECT TipoRegistro FROM FCertificadaConcatena WHERE Documento = ?"),
                                {contrapartida})
                   .number(QStringLiteral("TipoRegistro")),
@@ -195,6 +245,7 @@ TEST_P(AnulacionCertificadaTest, AMistakeIsCancelledOnlyWithItsOwnRight)
 
     const QString siguiente = vende();
     firma.para();
+    EXPECT_EQ(siguiente.mid(2).toLongLong(), venta.mid(2).toLongLong() + 1);
     EXPECT_EQ(test::AnteriorDe(firma.registros.value(siguiente)), QString::number(venta.mid(2).toLongLong()));
     EXPECT_TRUE(test::SeriesCompletasEnCadena(conexion()));
 }

@@ -4,9 +4,14 @@
 // ticket it corrects), refunds the first one whole ("Documento Completo":
 // a rectifying invoice of its own number too), and cancels a third one as
 // issued by mistake (the signing program gets the cancellation record of
-// that ticket), and invoices two tickets to a customer from the customer
+// that ticket, under a counter-entry that takes no ticket number), gives a
+// tapa back as a voucher (a rectifying invoice paid by the voucher) and
+// spends it on a later sale (paid in part by the voucher: the sale is
+// declared whole), invoices two tickets to a customer from the customer
 // accounts screen (a substitution invoice naming both; the day's sales
-// count them once). Every number of the series has its one record.
+// count them once) and, the customer being the wrong one, takes that
+// invoice back whole (a rectifying invoice that undoes it and frees the
+// tickets). Every number of the series has its one record.
 #include "startup/dialogo_acceso.h"
 #include "startup/acceso_inicio.h"
 #include "caja_demo.h"
@@ -20,6 +25,9 @@
 #include "documents/frm_selecciona_lineas_dar_baja.h"
 #include "documents/frm_tipo.h"
 #include "documents/frm_ver_documento.h"
+#include "payment/frm_cobrar.h"
+#include "payment/frm_dos_cobros.h"
+#include "core/formato.h"
 #include "customers/frm_control_clientes.h"
 #include "fiscal/encriptado.h"
 #include "fiscal/programa_firma.h"
@@ -102,6 +110,10 @@ protected:
     }
 
     std::unique_ptr<test::FirmaTicketBaiFalsa> firma;
+    QString vale;
+    Centimos importeVale = 0;
+    QString factura;
+    QStringList sustituidos;
 };
 
 // On the desktop file and on the server.
@@ -160,8 +172,12 @@ TEST_P(RecorridoTicketBaiEnMotores, RefundsAreRectifiedAndAMistakenTicketIsCance
          [&] {
              tercero = vendeTapa();
              tomaDeVuelta(tercero, &FrmOpcionesAnulacion::CmdPorError);
-             const QString anulacion = ultimoDocumento();
-             ASSERT_NE(anulacion, tercero);
+             const QString anulacion = c().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula = ?"),
+                                                 {tercero})
+                                           .text(QStringLiteral("Documento"));
+             // Its own counter: the ticket series gets no number without an issue record.
+             EXPECT_TRUE(anulacion.startsWith(QStringLiteral("NA"))) << anulacion.toStdString();
+             EXPECT_EQ(ultimoDocumento(), tercero);
              const QByteArray xml = firma->registros.value(anulacion);
              EXPECT_TRUE(xml.contains("<T:AnulaTicketBai xmlns:T='urn:ticketbai:anulacion'")) << xml.toStdString();
              EXPECT_TRUE(xml.contains("<CabeceraFactura><SerieFactura>A</SerieFactura><NumFactura>"
@@ -179,6 +195,73 @@ TEST_P(RecorridoTicketBaiEnMotores, RefundsAreRectifiedAndAMistakenTicketIsCance
              EXPECT_TRUE(xml.contains("<NumFacturaAnterior>" + QByteArray::number(tercero.mid(2).toLongLong())
                                       + "</NumFacturaAnterior>"))
                  << xml.toStdString();
+             EXPECT_EQ(cuarto.mid(2).toLongLong(), tercero.mid(2).toLongLong() + 1);
+             EXPECT_TRUE(test::SeriesCompletasEnCadena(c()));
+         }},
+        {"una tapa devuelta con un vale, sin dinero: una factura rectificativa pagada con el vale",
+         [&] {
+             const QString venta = vendeTapa();
+             eligeAbono(QString::number(venta.mid(2).toLongLong()), &FrmOpcionesAnulacion::CmdLineas);
+             espera(QStringLiteral("FrmSeleccionaLineasDarBaja"), [this](QDialog &d) {
+                 auto &lineas = static_cast<FrmSeleccionaLineasDarBaja &>(d);
+                 lineas.MarcaFila(0);
+                 pulsa(lineas.CmdAceptar);
+             });
+             esperaMensaje(QStringLiteral("¿Desea devolucion de dinero?"), QStringLiteral("Command2"));
+             dialogos->expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
+             pulsa(ventas().CmdOpciones);
+             vale = ultimoDocumento();
+             ASSERT_TRUE(vale.startsWith(QStringLiteral("TA"))) << vale.toStdString();
+             const db::Recordset v = c().query(
+                 QStringLiteral("SELECT Importe, FormaPago, DocumentoAnula FROM VentasSinZeta WHERE Documento = ?"), {vale});
+             EXPECT_EQ(v.text(QStringLiteral("FormaPago")), QStringLiteral("VAL"));
+             EXPECT_EQ(v.text(QStringLiteral("DocumentoAnula")), venta);
+             importeVale = ACentimos(v.number(QStringLiteral("Importe")));
+             EXPECT_LT(importeVale, 0);
+             const QByteArray xml = firma->registros.value(vale);
+             EXPECT_TRUE(xml.contains("<FacturaRectificativa><Codigo>R5</Codigo><Tipo>I</Tipo></FacturaRectificativa>"))
+                 << xml.toStdString();
+             EXPECT_TRUE(test::TotalesDelRegistro(xml, importeVale));
+         }},
+        {"el vale gastado en una venta de dos tapas: la venta se declara entera, pagada en parte con el vale",
+         [&] {
+             const QString caja = app->state<AjustesCaja>().CajaDefecto;
+             const Centimos contadoAntes = CalculaModeloX(*app, caja).TotalContado;
+             for (int i = 0; i < 2; ++i) {
+                 QTest::keyClicks(ventas().TxtCodigo, QStringLiteral("0303"));
+                 QTest::keyClick(ventas().TxtCodigo, Qt::Key_Return);
+                 if (PreguntaParaLlevar(*app))
+                     dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command2")));
+             }
+             const Centimos total = ACentimos(ventas().LblTotal->text());
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+                 auto &cobrar = static_cast<FrmCobrar &>(d);
+                 espera(QStringLiteral("FrmCambiaCantidad"), [this](QDialog &k) {
+                     static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QString::number(vale.mid(2).toLongLong()));
+                     k.accept();
+                 });
+                 esperaMensaje(QStringLiteral("Vale por valor de ") + FormateaCentimos(importeVale) + QStringLiteral(" €\r ¿Desea continuar?"));
+                 espera(QStringLiteral("Frm2CobrosVale"), [&](QDialog &q) {
+                     auto &dos = static_cast<FRm2CobrosZapper &>(q);
+                     EXPECT_EQ(dos.sesion().Forma1().Codigo, QStringLiteral("VAL"));
+                     EXPECT_EQ(ACentimos(dos.LblCobradoA->caption()), -importeVale);
+                     pulsa(dos.CmdCobrar);
+                 });
+                 pulsa(cobrar.FpTarjetaRegalo);
+             });
+             pulsa(ventas().CmdF12);
+             const QString venta = ultimoDocumento();
+             ASSERT_NE(venta, vale);
+             const db::Recordset v = c().query(
+                 QStringLiteral("SELECT Importe, FormaPago1, Importe1 FROM VentasSinZeta WHERE Documento = ?"), {venta});
+             EXPECT_EQ(ACentimos(v.number(QStringLiteral("Importe"))), total);
+             EXPECT_EQ(v.text(QStringLiteral("FormaPago1")), QStringLiteral("VAL"));
+             EXPECT_EQ(ACentimos(v.number(QStringLiteral("Importe1"))), -importeVale);
+             EXPECT_TRUE(c().query(QStringLiteral("SELECT Procesado FROM VentasSinZeta WHERE Documento = ?"), {vale})
+                             .yes(QStringLiteral("Procesado")));
+             // Declared: the sale whole, the tapa given back once.
+             EXPECT_TRUE(test::TotalesDelRegistro(firma->registros.value(venta), total));
+             EXPECT_EQ(CalculaModeloX(*app, caja).TotalContado - contadoAntes, total + importeVale);
              EXPECT_TRUE(test::SeriesCompletasEnCadena(c()));
          }},
         {"dos tickets facturados al cliente desde el control de pagos: la factura que los sustituye los nombra",
@@ -207,6 +290,41 @@ TEST_P(RecorridoTicketBaiEnMotores, RefundsAreRectifiedAndAMistakenTicketIsCance
                  EXPECT_TRUE(xml.contains("<SerieFactura>A</SerieFactura><NumFactura>" + numero(t).toLatin1() + "</NumFactura>"))
                      << t.toStdString();
              EXPECT_EQ(CalculaModeloX(*app, caja).TotalVentas, ventasAntes);
+             EXPECT_TRUE(test::SeriesCompletasEnCadena(c()));
+             factura = f.text(QStringLiteral("Documento"));
+             sustituidos = {cuarto, quinto};
+         }},
+        {"la factura, hecha al cliente equivocado, devuelta entera: una rectificativa que la deshace y libera los tickets",
+         [&] {
+             const QString caja = app->state<AjustesCaja>().CajaDefecto;
+             const Centimos ventasAntes = CalculaModeloX(*app, caja).TotalVentas;
+             espera(QStringLiteral("frmopciones"), [this](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).CmdAbono); });
+             espera(QStringLiteral("FrmOpcionesAnulacion"),
+                    [this](QDialog &d) { pulsa(static_cast<FrmOpcionesAnulacion &>(d).CmdCompleto); });
+             espera(QStringLiteral("FrmTipo"), [this](QDialog &d) { pulsa(static_cast<FrmTipo &>(d).CmdFactura); });
+             espera(QStringLiteral("FrmCambiaCantidad"), [this](QDialog &d) {
+                 auto &teclado = static_cast<FrmCambiaCantidad &>(d);
+                 teclado.txtCantidad->setText(QString::number(factura.mid(2).toLongLong()));
+                 teclado.accept();
+             });
+             espera(QStringLiteral("FrmVerDocumento"), [&](QDialog &d) { pulsa(static_cast<FrmVerDocumento &>(d).CmdAceptar); });
+             pulsa(ventas().CmdOpciones);
+             const db::Recordset r = c().query(
+                 QStringLiteral("SELECT Documento, Rectificacion FROM VentasSinZeta WHERE DocumentoAnula = ?"), {factura});
+             ASSERT_EQ(r.recordCount(), 1);
+             EXPECT_EQ(r.text(QStringLiteral("Rectificacion")), QStringLiteral("R"));
+             const QByteArray xml = firma->registros.value(r.text(QStringLiteral("Documento")));
+             EXPECT_TRUE(xml.contains("<FacturaRectificativa><Codigo>R1</Codigo><Tipo>I</Tipo></FacturaRectificativa>"))
+                 << xml.toStdString();
+             EXPECT_TRUE(xml.contains("<NumFactura>" + QByteArray::number(factura.mid(2).toLongLong()) + "</NumFactura>"))
+                 << xml.toStdString();
+             EXPECT_EQ(CalculaModeloX(*app, caja).TotalVentas, ventasAntes);
+             // The tickets, as issued, may be invoiced again.
+             EXPECT_TRUE(c().query(QStringLiteral("SELECT Ticket FROM TicketsSustituidos")).isEmpty());
+             for (const QString &t : sustituidos)
+                 EXPECT_FALSE(c().query(QStringLiteral("SELECT Procesado FROM VentasSinZeta WHERE Documento = ?"), {t})
+                                  .yes(QStringLiteral("Procesado")))
+                     << t.toStdString();
              EXPECT_TRUE(test::SeriesCompletasEnCadena(c()));
              firma->para();
              app->state<EstadoFacturacionCertificada>().FacturacionCertificada = false;

@@ -433,18 +433,21 @@ TEST_P(DosCajasCadenaTest, RefundsAmongTheSalesOfTwoSlowTillsKeepTheChainWhole)
     }
     db::Connection &suya = otra()->state<DataEnvironment>().Connection1().session();
     // Issued by turns: sale, sale, refund of the first, the second cancelled
-    // as issued by mistake, sale, refund of the fifth.
+    // as issued by mistake (its counter-entry numbered apart), sale, refund
+    // of the fifth.
     struct Emitido {
         test::TestApp *caja;
         double importe;
-        int corrige;          // the number it takes back; 0 none
+        int corrige;          // the document (1…) it takes back; 0 none
         const char *letra;    // its Rectificacion
     };
     const Emitido emitidos[] = {{&t, 3.0, 0, ""},     {dos.get(), 4.5, 0, ""}, {&t, -3.0, 1, "D"},
                                 {dos.get(), -4.5, 2, "A"}, {&t, 6.0, 0, ""},  {dos.get(), -1.5, 5, "D"}};
     QStringList docs;
+    QMap<QString, int> numeros;
     for (const Emitido &e : emitidos) {
-        const QString doc = guarda(QStringLiteral("T"), int(docs.size()) + 1, {{QStringLiteral("Caña"), e.importe / 1.5, e.importe, 10}});
+        const QString tipo = QLatin1String(e.letra) == u"A" ? QStringLiteral("N") : QStringLiteral("T");
+        const QString doc = guarda(tipo, ++numeros[tipo], {{QStringLiteral("Caña"), e.importe / 1.5, e.importe, 10}});
         if (e.corrige)
             db().execute(QStringLiteral("UPDATE VentasSinZeta SET DocumentoAnula = ?, Rectificacion = ? WHERE Documento = ?"),
                          {docs.at(e.corrige - 1), QLatin1String(e.letra), doc});
@@ -468,7 +471,7 @@ TEST_P(DosCajasCadenaTest, RefundsAmongTheSalesOfTwoSlowTillsKeepTheChainWhole)
     EXPECT_TRUE(test::SeriesCompletasEnCadena(db()));
     // Each issue record names the one before it; the cancellation none.
     const QStringList anteriores = {QString(), QStringLiteral("1"), QStringLiteral("2"), QString(),
-                                    QStringLiteral("3"), QStringLiteral("5")};
+                                    QStringLiteral("3"), QStringLiteral("4")};
     for (qsizetype i = 0; i < docs.size(); ++i)
         EXPECT_EQ(test::AnteriorDe(registros.value(docs.at(i))), anteriores.at(i)) << i;
     EXPECT_TRUE(registros.value(docs.at(3)).contains("<T:AnulaTicketBai "));

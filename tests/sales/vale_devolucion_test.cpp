@@ -9,6 +9,7 @@
 #include "core/lineas_mesa.h"
 #include "platform/vb_format.h"
 #include "payment/frm_cobrar.h"
+#include "payment/frm_dos_cobros.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "sales/panel_articulos.h"
 #include "startup/formas_pago_iva.h"
@@ -155,6 +156,107 @@ TEST_P(ValeDevolucionScreen, AVoucherPaysPartOfTheSaleOnceAndTheRestIsPaidInCash
         EXPECT_EQ(c.sesion().TotalCentimos(), otro);
         c.cmdSalir->click();
     }, QStringLiteral("Documento no encontrado"));
+}
+
+// A refund ticket paid by the voucher's method (its own record declared
+// it) is a voucher too; one number may be a delivery note's and a ticket's,
+// each offered by its code. The declared one pays part of the sale by that
+// method: the sale keeps its whole amount, no voucher line.
+TEST_P(ValeDevolucionScreen, ADeclaredVoucherPaysPartOfTheSaleByItsMethodAndTheSaleStaysWhole)
+{
+    vale(QStringLiteral("5"), -1);
+    const QString declarado = QStringLiteral("TZ0000000000005");
+    sesion().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Numero, Tipo, Importe, Fecha, Procesado, Caja, Serie, Z, "
+                                    "FormaPago, DocumentoAnula, Rectificacion) VALUES (?, '5', 'T', -1.2, ?, ?, '1', 'Z', 0, 'VAL', "
+                                    "'TZ0000000000001', 'D')"),
+                     {declarado, QDate(2024, 3, 1), false});
+    sesion().execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, CodigoArticulo, TipoArticulo, Numerico, IvaArticulo, "
+                                    "Cantidad) VALUES (?, '0001', 'D', -1.2, 10, -1)"),
+                     {declarado});
+    const QList<ValeDevolucion> vales = BuscaValesDevolucion(t.app(), QStringLiteral("5"));
+    ASSERT_EQ(vales.size(), 2);
+    EXPECT_FALSE(vales.at(0).Declarado);
+    EXPECT_TRUE(vales.at(1).Declarado);
+    EXPECT_EQ(vales.at(1).Importe, -120);
+
+    screen->panelArticulos->BtArticulo[0]->click();
+    const Centimos total = ACentimos(screen->LblTotal->text());
+    ASSERT_GT(total, 120);
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
+            static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("5"));
+            k.accept();
+        });
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
+            EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Vale AZ5 por valor de ")));
+            platform::ScriptedDialogs::clickButton(QStringLiteral("Command2"))(m);
+        });
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
+            EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Vale TZ5 por valor de -1,20")));
+            platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(m);
+        });
+        t.dialogs().expect(QStringLiteral("Frm2CobrosVale"), [&](QDialog &q) {
+            auto &dos = static_cast<FRm2CobrosZapper &>(q);
+            EXPECT_EQ(dos.sesion().Forma1().Codigo, QStringLiteral("VAL"));
+            EXPECT_EQ(ACentimos(dos.LblCobradoA->caption()), 120);
+            dos.CmdCobrar->click();
+        });
+        cobrar.FpTarjetaRegalo->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    const db::Recordset cab = sesion().query(
+        QStringLiteral("SELECT Documento, Importe, FormaPago1, Importe1 FROM VentasSinZeta WHERE Serie <> 'Z'"));
+    ASSERT_EQ(cab.recordCount(), 1);
+    EXPECT_EQ(ACentimos(cab.number(QStringLiteral("Importe"))), total);
+    EXPECT_EQ(cab.text(QStringLiteral("FormaPago1")), QStringLiteral("VAL"));
+    EXPECT_EQ(ACentimos(cab.number(QStringLiteral("Importe1"))), 120);
+    EXPECT_TRUE(sesion().query(QStringLiteral("SELECT Documento FROM LineasVentasSinZeta WHERE CodigoArticulo = '0097'")).isEmpty());
+    EXPECT_TRUE(sesion().query(QStringLiteral("SELECT Procesado FROM VentasSinZeta WHERE Documento = ?"), {declarado})
+                    .yes(QStringLiteral("Procesado")));
+    // The delivery note's voucher, declined, is still there.
+    const QList<ValeDevolucion> quedan = BuscaValesDevolucion(t.app(), QStringLiteral("5"));
+    ASSERT_EQ(quedan.size(), 1);
+    EXPECT_FALSE(quedan.first().Declarado);
+}
+
+// A declared voucher worth more than the sale is not spent on it: the rest
+// could only be handed back as a voucher declared a second time.
+TEST_P(ValeDevolucionScreen, ADeclaredVoucherWorthMoreThanTheSaleIsRefused)
+{
+    const QString declarado = QStringLiteral("TZ0000000000006");
+    sesion().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Numero, Tipo, Importe, Fecha, Procesado, Caja, Serie, Z, "
+                                    "FormaPago, DocumentoAnula, Rectificacion) VALUES (?, '6', 'T', -100, ?, ?, '1', 'Z', 0, 'VAL', "
+                                    "'TZ0000000000001', 'D')"),
+                     {declarado, QDate(2024, 3, 1), false});
+    sesion().execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, CodigoArticulo, TipoArticulo, Numerico, IvaArticulo, "
+                                    "Cantidad) VALUES (?, '0001', 'D', -100, 10, -1)"),
+                     {declarado});
+    screen->panelArticulos->BtArticulo[0]->click();
+    const Centimos total = ACentimos(screen->LblTotal->text());
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
+            static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("6"));
+            k.accept();
+        });
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                      QStringLiteral("El vale TZ6 (100,00) supera el importe de la venta: añada artículos para canjearlo"));
+            m.accept();
+        });
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), platform::ScriptedDialogs::accept());
+        cobrar.FpTarjetaRegalo->click();
+        EXPECT_EQ(cobrar.sesion().TotalCentimos(), total);
+        cobrar.cmdSalir->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_FALSE(sesion().query(QStringLiteral("SELECT Procesado FROM VentasSinZeta WHERE Documento = ?"), {declarado})
+                     .yes(QStringLiteral("Procesado")));
+    EXPECT_TRUE(sesion().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE Serie <> 'Z'")).isEmpty());
 }
 
 TEST_P(ValeDevolucionScreen, LeavingThePaymentGivesTheVoucherBack)

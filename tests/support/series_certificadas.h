@@ -18,21 +18,21 @@ namespace tpv::test {
 // What the tax office must be able to follow in the chain of certified
 // records (FCertificadaConcatena), checked on the stored sales rows (open
 // and closed periods): for each type and series, the tickets and invoices
-// are numbered 1…n with no gap, each number has exactly one row and the
-// rows follow the numbering. Each row is an issue record (TipoRegistro 0)
-// but for the counter-entry of a document cancelled as issued by mistake
-// (Rectificacion "A"), whose row carries the cancellation record (2).
+// are numbered 1…n with no gap, each number has exactly one row, an issue
+// record (TipoRegistro 0), and the rows follow the numbering. The
+// counter-entries of documents cancelled as issued by mistake ("N", their
+// own counter) carry the cancellation records (2), numbered 1…n too.
 inline ::testing::AssertionResult SeriesCompletasEnCadena(db::Connection &c)
 {
     QMap<QString, QList<qlonglong>> numeros;  // type + series -> numbers as issued
     QMap<QString, int> registro;               // the record each document must have
     for (const char *tabla : {"VentasSinZeta", "Ventas"}) {
         db::Recordset rs = c.query(
-            QStringLiteral("SELECT Documento, Rectificacion FROM %1 WHERE Tipo IN ('T', 'F')").arg(QLatin1String(tabla)));
+            QStringLiteral("SELECT Documento, Tipo FROM %1 WHERE Tipo IN ('T', 'F', 'N')").arg(QLatin1String(tabla)));
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             const QString d = rs.text(QStringLiteral("Documento"));
             numeros[d.left(2)] << d.mid(2).toLongLong();
-            registro[d] = rs.text(QStringLiteral("Rectificacion")).trimmed() == u"A" ? 2 : 0;
+            registro[d] = rs.text(QStringLiteral("Tipo")).trimmed() == u"N" ? 2 : 0;
         }
     }
     for (auto it = numeros.begin(); it != numeros.end(); ++it) {
