@@ -24,6 +24,7 @@
 #include "sales/frm_ventas_tactil_super.h"
 #include "sales/servicios_programa.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "support/test_database.h"
@@ -91,6 +92,7 @@ struct Tienda : bench::Puesto {
         bench::preparaGrabacion();
         app = bench::abreCaja(carpeta.path(), registro.path(), cadena);
         tpv::RegistraServiciosPrograma(*app);
+        app->state<tpv::AjustesConexion>().EsSqlServer = engine == Engine::PostgreSQL;
         app->state<tpv::AjustesCaja>().MesaDefectoBarra = true;
         bench::preparaVenta(*app, QStringLiteral("1"), QStringLiteral("20"));
         app->state<tpv::ColaImpresion>().Diferida = true;
