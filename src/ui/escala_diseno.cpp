@@ -77,9 +77,8 @@ double puntosPropios(const QWidget &w)
     return actual;
 }
 
-void ponPuntos(QWidget &w, double diseno, double factor)
+void ponPuntos(QWidget &w, double diseno, double factor, QFont letra)
 {
-    QFont letra = w.font();
     double puntos = diseno * factor;
     // Letters are drawn at whole pixels: made smaller, they are rounded down
     // to the pixel, never up past the room the design gave them.
@@ -135,7 +134,7 @@ void EscalaDiseno(QWidget &marco, double x, double y)
     marco.setProperty(kEscalaX, x);
     marco.setProperty(kEscalaY, y);
     for (const auto &[w, puntos] : letras)
-        ponPuntos(*w, puntos, e.letra());
+        ponPuntos(*w, puntos, e.letra(), w->font());
     colocaHijos(marco, e);
 }
 
@@ -186,11 +185,11 @@ QFont LetraDiseno(const QWidget &w)
 void PonLetraDiseno(QWidget &w, const QFont &letra)
 {
     if (letra.pointSizeF() <= 0) {
-        w.setFont(letra);
+        if (letra != w.font())
+            w.setFont(letra);
         return;
     }
-    w.setFont(letra);
-    ponPuntos(w, letra.pointSizeF(), EscalaLetra(w));
+    ponPuntos(w, letra.pointSizeF(), EscalaLetra(w), letra);
 }
 
 } // namespace tpv::ui
