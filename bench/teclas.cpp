@@ -27,6 +27,7 @@
 #include "sales/frm_ventas_tactil_super.h"
 #include "sales/mete_linea.h"
 #include "sales/panel_articulos.h"
+#include "sales/servicios_programa.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_pantalla_ventas.h"
@@ -84,6 +85,8 @@ struct CajaDemo : bench::Puesto {
         base.loadDemoData();
         cadena = cadenaDe(engine);
         app = bench::abreCaja(carpeta.path(), registro.path(), cadena);
+        // The screen's keys reach the program's services, as at start-up.
+        tpv::RegistraServiciosPrograma(*app);
         app->state<tpv::AjustesConexion>().EsSqlServer = engine == Engine::PostgreSQL;
         app->state<tpv::AjustesCaja>().MesaDefectoBarra = true;
         bench::preparaVenta(*app, caja, QStringLiteral("20"));

@@ -204,6 +204,10 @@ struct ResultShape {
     std::vector<QByteArray> names;  // UTF-8
     std::vector<QByteArray> declared;  // null where the column declares none
     std::vector<bool> dates;  // declared as a date or time
+    // The readers of a cached statement's columns, kept from one result to
+    // the next with the texts they last read (a look-up reads the same
+    // columns again and again).
+    std::vector<ColumnReader> readers;
 
     bool fits(sqlite3_stmt *stmt) const
     {
@@ -241,6 +245,10 @@ struct ResultShape {
             dates.push_back(isDateDeclType(decl));
         }
         columns = Recordset::makeColumns(std::move(list));
+        readers.clear();
+        readers.reserve(size_t(count));
+        for (int c = 0; c < count; ++c)
+            readers.emplace_back(c, dates[size_t(c)]);
     }
 };
 
@@ -638,10 +646,7 @@ Recordset SqliteConnection::query(const QString &sql, const QVariantList &params
     ResultShape *shape = stmt.shape() ? stmt.shape() : &own;
     shape->follow(stmt.get());
     const int columns = int(shape->dates.size());
-    std::vector<ColumnReader> readers;
-    readers.reserve(size_t(columns));
-    for (int c = 0; c < columns; ++c)
-        readers.emplace_back(c, shape->dates[size_t(c)]);
+    std::vector<ColumnReader> &readers = shape->readers;
     std::vector<Recordset::Row> rows;
     for (; rc == SQLITE_ROW; rc = step(stmt.get(), sql)) {
         Recordset::Row row;

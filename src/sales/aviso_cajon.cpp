@@ -15,6 +15,7 @@
 #include "state/ajustes_dispositivos.h"
 #include "core/mensajes.h"
 #include "core/venta_abierta.h"
+#include "ui/escala_diseno.h"
 #include "ui/touch_button.h"
 
 #include <QFile>
@@ -29,8 +30,8 @@ void ConectaControlCajon(App &app, FrmVentasTactilSuper &pantalla)
     // A badge on the drawer key, as the parked-tickets count on its key.
     pantalla.Label9 = new QLabel(marco);
     pantalla.Label9->setObjectName(QStringLiteral("Label9"));
-    const QRect caja = pantalla.CmdCaja->geometry();
-    pantalla.Label9->setGeometry(caja.right() - 28, caja.top() + 2, 26, 22);
+    const QRect caja = ui::RectDiseno(*pantalla.CmdCaja);
+    ui::ColocaDiseno(*pantalla.Label9, QRect(caja.right() - 28, caja.top() + 2, 26, 22));
     pantalla.Label9->setAlignment(Qt::AlignCenter);
     pantalla.Label9->setStyleSheet(QStringLiteral("background: #404040; color: white; border-radius: 4px;"));
     pantalla.Label9->hide();
@@ -39,21 +40,18 @@ void ConectaControlCajon(App &app, FrmVentasTactilSuper &pantalla)
     pantalla.SonicClickUltra2->setObjectName(QStringLiteral("SonicClickUltra2"));
     // The free place of the second key row, between the options key and
     // the exit key.
-    QRect sitio = pantalla.CmdOpciones->geometry();
-    sitio.moveLeft((pantalla.CmdOpciones->x() + pantalla.Command1->x()) / 2);
-    pantalla.SonicClickUltra2->setGeometry(sitio);
+    QRect sitio = ui::RectDiseno(*pantalla.CmdOpciones);
+    sitio.moveLeft((sitio.x() + ui::RectDiseno(*pantalla.Command1).x()) / 2);
+    ui::ColocaDiseno(*pantalla.SonicClickUltra2, sitio);
     pantalla.SonicClickUltra2->setCaption(QStringLiteral("Desactivar control apertura cajon"));
-    pantalla.SonicClickUltra2->setFont(pantalla.CmdOpciones->font());
+    ui::PonLetraDiseno(*pantalla.SonicClickUltra2, ui::LetraDiseno(*pantalla.CmdOpciones));
     pantalla.SonicClickUltra2->hide();
 
     // No action of its own: shown, it lies over the sales area and blocks it.
     pantalla.FpCerrarCajon = new ui::TouchButton(marco);
     pantalla.FpCerrarCajon->setObjectName(QStringLiteral("FpCerrarCajon"));
     pantalla.FpCerrarCajon->setCaption(QStringLiteral("*** CERRAR CAJÓN ***"));
-    QFont f = pantalla.FpCerrarCajon->font();
-    f.setPointSize(28);
-    f.setBold(true);
-    pantalla.FpCerrarCajon->setFont(f);
+    ui::AgrandaLetraDiseno(*pantalla.FpCerrarCajon, 28, true);
     pantalla.FpCerrarCajon->hide();
 
     pantalla.TmrEstadoCajon = new QTimer(&pantalla);
@@ -71,7 +69,8 @@ void ArrancaControlCajon(App &app, FrmVentasTactilSuper &pantalla)
     const QString disparo = app.folder().file(QStringLiteral("CAJON/ABREME.TXT"));
     if (QFile::exists(disparo))
         QFile::remove(disparo);
-    pantalla.FpCerrarCajon->setGeometry(0, 0, pantalla.FrameCentrado->width(), pantalla.FrameCentrado->height());
+    ui::ColocaDiseno(*pantalla.FpCerrarCajon,
+                     QRect(0, 0, FrmVentasTactilSuper::kAnchoDiseno, FrmVentasTactilSuper::kAltoDiseno));
     pantalla.FpCerrarCajon->hide();
     pantalla.Label9->show();
     pantalla.Label9->raise();

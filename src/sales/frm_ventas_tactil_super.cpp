@@ -90,14 +90,12 @@
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "ui/escala_diseno.h"
 #include "core/servicios.h"
 
 #include <QPointer>
 #include <QEvent>
 #include <QFileInfo>
-#include <QGraphicsProxyWidget>
-#include <QGraphicsScene>
-#include <QGraphicsView>
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
@@ -105,7 +103,6 @@
 #include <QResizeEvent>
 #include <QTableWidget>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace tpv {
 
@@ -123,8 +120,12 @@ constexpr int kTactilDiseno = 54;
 constexpr int kFila2 = 670;
 constexpr int slot(int i) { return kBarraX + i * kBarraPaso; }
 
-void setLeft(QWidget *w, int x) { w->move(x, w->y()); }
-void setTop(QWidget *w, int y) { w->move(w->x(), y); }
+// The layout rules place and read controls in design pixels.
+int izquierda(const QWidget *w) { return ui::RectDiseno(*w).x(); }
+int arriba(const QWidget *w) { return ui::RectDiseno(*w).y(); }
+void setLeft(QWidget *w, int x) { ui::MueveDiseno(*w, x, arriba(w)); }
+void setTop(QWidget *w, int y) { ui::MueveDiseno(*w, izquierda(w), y); }
+
 
 } // namespace
 
@@ -134,27 +135,13 @@ FrmVentasTactilSuper::FrmVentasTactilSuper(App &app, QWidget *parent) : QWidget(
     setWindowTitle(QStringLiteral("Ventas"));
     setStyleSheet(QStringLiteral("FrmVentasTactilSuper { background: #202020; }"));
 
-    auto *scene = new QGraphicsScene(this);
-    m_vista = new QGraphicsView(scene, this);
-    m_vista->setFrameShape(QFrame::NoFrame);
-    m_vista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_vista->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_vista->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_vista->setBackgroundBrush(QColor(0x20, 0x20, 0x20));
-    m_vista->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_vista);
-    m_vista->viewport()->installEventFilter(this);
-
-    FrameCentrado = new QWidget;
+    // The design's frame, fitted to the screen whenever it is sized (see
+    // Form_Resize): its controls are the screen's own widgets at real size.
+    FrameCentrado = new QWidget(this);
     FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
-    FrameCentrado->setFixedSize(kAnchoDiseno, kAltoDiseno);
+    FrameCentrado->setGeometry(0, 0, kAnchoDiseno, kAltoDiseno);
     FrameCentrado->setStyleSheet(QStringLiteral("#FrameCentrado { background: #3a4a5a; }"));
     creaControles();
-    QGraphicsProxyWidget *proxy = scene->addWidget(FrameCentrado);
-    proxy->setPos(0, 0);
-    scene->setSceneRect(0, 0, kAnchoDiseno, kAltoDiseno);
 
     const auto temporizador = [this](const char *nombre) {
         auto *t = new QTimer(this);
@@ -187,8 +174,8 @@ ui::TouchButton *FrmVentasTactilSuper::boton(const QString &nombre, int x, int y
 {
     auto *b = new ui::TouchButton(FrameCentrado);
     b->setObjectName(nombre);
-    b->setGeometry(x, y, w, h);
-    ui::AgrandaLetra(*b, 10, true);
+    ui::ColocaDiseno(*b, QRect(x, y, w, h));
+    ui::AgrandaLetraDiseno(*b, 10, true);
     return b;
 }
 
@@ -196,8 +183,8 @@ QLabel *FrmVentasTactilSuper::etiqueta(const QString &nombre, int x, int y, int 
 {
     auto *l = new QLabel(FrameCentrado);
     l->setObjectName(nombre);
-    l->setGeometry(x, y, w, h);
-    ui::AgrandaLetra(*l, puntos);
+    ui::ColocaDiseno(*l, QRect(x, y, w, h));
+    ui::AgrandaLetraDiseno(*l, puntos);
     l->setStyleSheet(QStringLiteral("color: white;"));
     return l;
 }
@@ -284,8 +271,8 @@ void FrmVentasTactilSuper::creaControles()
     const auto caja = [this](const QString &nombre, int x, int w) {
         auto *e = new QLineEdit(FrameCentrado);
         e->setObjectName(nombre);
-        e->setGeometry(x, 192, w, kTactilDiseno);
-        ui::AgrandaLetra(*e, 16);
+        ui::ColocaDiseno(*e, QRect(x, 192, w, kTactilDiseno));
+        ui::AgrandaLetraDiseno(*e, 16);
         return e;
     };
     TxtCodigo = caja(QStringLiteral("TxtCodigo"), 5, 130);
@@ -297,12 +284,12 @@ void FrmVentasTactilSuper::creaControles()
     txtPrecio = caja(QStringLiteral("txtPrecio"), 197, 69);
     fpBtn2 = boton(QStringLiteral("fpBtn2"), 270, 192, 65, kTactilDiseno);
     {
-        ui::AgrandaLetra(*fpBtn2, 8);
+        ui::AgrandaLetraDiseno(*fpBtn2, 8);
     }
 
     Prueba = nuevoGrid(FrameCentrado);
     Prueba->setObjectName(QStringLiteral("Prueba"));
-    Prueba->setGeometry(5, 250, 272, 290);
+    ui::ColocaDiseno(*Prueba, QRect(5, 250, 272, 290));
     ponCabeceraGrid();
     Prueba->setColumnCount(4);
     Prueba->verticalHeader()->hide();
@@ -339,9 +326,9 @@ void FrmVentasTactilSuper::creaControles()
 
     // The family and article panels.
     panelArticulos = new PanelArticulos(m_app, FrameCentrado);
-    panelArticulos->setGeometry(812, 5, 540, 565);
+    ui::ColocaDiseno(*panelArticulos, QRect(812, 5, 540, 565));
     panelFamilias = new PanelFamilias(m_app, *panelArticulos, FrameCentrado);
-    panelFamilias->setGeometry(kBarraX, 5, 462, 560);
+    ui::ColocaDiseno(*panelFamilias, QRect(kBarraX, 5, 462, 560));
 
     creaBarraComandos();
 
@@ -381,14 +368,6 @@ void FrmVentasTactilSuper::resizeEvent(QResizeEvent *event)
     Form_Resize();
 }
 
-bool FrmVentasTactilSuper::eventFilter(QObject *watched, QEvent *event)
-{
-    // The view is resized by the layout after this screen: centre then.
-    if (m_vista && watched == m_vista->viewport() && event->type() == QEvent::Resize)
-        Form_Resize();
-    return QWidget::eventFilter(watched, event);
-}
-
 void FrmVentasTactilSuper::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
@@ -398,32 +377,37 @@ void FrmVentasTactilSuper::changeEvent(QEvent *event)
 
 void FrmVentasTactilSuper::Form_Resize()
 {
-    if (!m_vista)
-        return;
-    const QSize area = m_vista->viewport()->size();
-    if (area.isEmpty())
+    if (size().isEmpty())
         return;
     // The design takes the whole width; a display taller than the design
     // (4:3, 16:10) stretches it to the whole height too, so keys, grids and
     // letters grow taller with it (letters cannot grow wider: the keys keep
     // the width they have). A display wider than the design keeps its
     // proportions, centred.
-    const double anchura = double(area.width()) / kAnchoDiseno;
-    const double altura = double(area.height()) / kAltoDiseno;
+    const double anchura = double(width()) / kAnchoDiseno;
+    const double altura = double(height()) / kAltoDiseno;
     const double escalaX = std::min(anchura, altura);
     const double escalaY = altura;
-    m_vista->resetTransform();
-    m_vista->scale(escalaX, escalaY);
-    const double izquierda = area.width() / 2.0 - kAnchoDiseno * escalaX / 2.0;
-    m_vista->setSceneRect(-izquierda / escalaX, 0, area.width() / escalaX, kAltoDiseno);
+    const int ancho = qRound(kAnchoDiseno * escalaX);
+    FrameCentrado->setGeometry((width() - ancho) / 2, 0, ancho, height());
+    if (escalaX == m_escalaX && escalaY == m_escalaY)
+        return;
+    m_escalaX = escalaX;
+    m_escalaY = escalaY;
+    aplicaEscala();
+}
+
+void FrmVentasTactilSuper::aplicaEscala()
+{
+    ui::EscalaDiseno(*FrameCentrado, m_escalaX, m_escalaY);
+    Prueba->verticalHeader()->setDefaultSectionSize(qRound(kTactilDiseno * m_escalaY));
+    if (m_cargada)
+        DimensionarGrid(true);
 }
 
 QRect FrmVentasTactilSuper::rectanguloDiseno() const
 {
-    if (!m_vista)
-        return {};
-    const QRect enVista = m_vista->mapFromScene(QRectF(0, 0, kAnchoDiseno, kAltoDiseno)).boundingRect();
-    return QRect(m_vista->viewport()->mapTo(this, enVista.topLeft()), enVista.size());
+    return FrameCentrado->geometry();
 }
 
 void FrmVentasTactilSuper::Form_Activate()
@@ -461,13 +445,13 @@ void FrmVentasTactilSuper::ColocaBotonesCobro()
             FpContado->setCaption(QStringLiteral("Contado"));
     } else {
         FpContado->hide();
-        const int izquierdaF12 = CmdF12->x();
-        setLeft(CmdF12, FpContado->x());
+        const int izquierdaF12 = izquierda(CmdF12);
+        setLeft(CmdF12, izquierda(FpContado));
         setLeft(CmdF1, izquierdaF12);
     }
     if (!impresion.BotonImprimir) {
         CmdF1->hide();
-        CmdParcial->setGeometry(CmdF1->geometry());
+        ui::ColocaDiseno(*CmdParcial, ui::RectDiseno(*CmdF1));
     }
 }
 
@@ -524,17 +508,17 @@ void FrmVentasTactilSuper::botonesPedidosYModos()
     if (pgPantallaVentas.UsaMultiOperador) {
         FpPedidos->setToolTip(QStringLiteral("Uso de multiples operadores"));
         FpPedidos->show();
-        setLeft(Numeros[0], Numeros[5]->x());
+        setLeft(Numeros[0], izquierda(Numeros[5]));
         Numeros[5]->hide();
     }
 
     if (!cocina.BotonCocina) {
-        setLeft(CmdCaja, CmdCocina->x());
+        setLeft(CmdCaja, izquierda(CmdCocina));
         CmdCocina->hide();
         CmdGrupos->hide();
         if (!pgPantallaVentas.EsTienda) {
-            setLeft(lblclock, CmdGrupos->x());
-            setTop(lblclock, CmdGrupos->y());
+            setLeft(lblclock, izquierda(CmdGrupos));
+            setTop(lblclock, arriba(CmdGrupos));
         }
     }
 
@@ -548,10 +532,10 @@ void FrmVentasTactilSuper::botonesPedidosYModos()
         } else {
             CmdPax->hide();
             Command2->hide();
-            setLeft(Command8, CmdParcial->x());
-            setLeft(CmdParcial, CmdPax->x());
+            setLeft(Command8, izquierda(CmdParcial));
+            setLeft(CmdParcial, izquierda(CmdPax));
             fpBtn1->show();
-            fpBtn1->setGeometry(Command2->geometry());
+            ui::ColocaDiseno(*fpBtn1, ui::RectDiseno(*Command2));
             fpBtn2->show();
         }
         CmdPlaning->setVisible(pgPantallaVentas.EsHospital || (pgPantallaVentas.EsPeluqueria && pgPantallaVentas.NumeroMesasTienda > 1));

@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 
-class QGraphicsView;
 
 namespace tpv {
 
@@ -23,9 +22,11 @@ namespace platform { class ClsTimer; }
 
 // The touch sales screen, hub of the till. Its controls are laid out on the
 // central frame FrameCentrado at a design size of kAnchoDiseno x kAltoDiseno
-// pixels (15 twips each); the frame is scaled to the screen's width and
-// stretched to its height, so the same layout fills 1024x768, 1280x800 and
-// 1920x1080.
+// pixels (15 twips each); when the screen is sized, the frame and every
+// control on it take their design geometry and letters scaled to the
+// screen's width and stretched to its height (ui/escala_diseno.h), so the
+// same layout fills 1024x768, 1280x800 and 1920x1080 with ordinary widgets
+// that repaint on their own.
 //
 // Showing it the first time runs Form_Load (the till's working state, first
 // table open, VentasMostrada set at its end) and then Form_Activate. Its
@@ -49,6 +50,8 @@ public:
     void Form_Activate();
     // Scales FrameCentrado to the screen (see the class comment).
     void Form_Resize();
+    // Applies the screen's scale again to controls placed since.
+    void aplicaEscala();
     // Where FrameCentrado is drawn, in this screen's coordinates.
     QRect rectanguloDiseno() const;
 
@@ -468,7 +471,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Makes this the screen the sales services work for, and leaves it.
@@ -511,7 +513,9 @@ private:
     bool m_faseParpadeo = false;
     bool m_conXParpadeo = false;
     int m_xParpadeo = 0;
-    QGraphicsView *m_vista = nullptr;
+    // The scale last applied to FrameCentrado (0: none yet).
+    double m_escalaX = 0.0;
+    double m_escalaY = 0.0;
     bool m_cargada = false;
     bool m_sincronizando = false;  // an online-order synchronisation is running
     bool m_cargando = false;

@@ -44,6 +44,7 @@
 #include "core/errores.h"
 #include "core/estado_mesas.h"
 #include "core/formato.h"
+#include "ui/escala_diseno.h"
 #include "ui/frm_mensaje.h"
 #include "ui/frm_selecciona_fecha.h"
 #include "core/mensajes.h"
@@ -94,9 +95,6 @@
 
 #include <QEvent>
 #include <QFileInfo>
-#include <QGraphicsProxyWidget>
-#include <QGraphicsScene>
-#include <QGraphicsView>
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
@@ -344,7 +342,7 @@ void FrmVentasTactilSuper::cargaPanelesYAjustes()
         for (int i = 2; i <= 5; ++i)
             if (ui::TouchButton *b = Numeros[size_t(i)]) {
                 b->setPicture({});
-                ui::AgrandaLetra(*b, 16);
+                ui::AgrandaLetraDiseno(*b, 16);
             }
     });
     Label10->setText(LblTotal->text());
@@ -409,9 +407,9 @@ void FrmVentasTactilSuper::aplicaModoTienda()
     app.state<EstadoReconexion>().ConexionActiva = true;
     TxtCodigo->show();
     {
-        QFont f = Prueba->font();
+        QFont f = ui::LetraDiseno(*Prueba);
         f.setBold(!pgPantallaVentas.EsTienda);
-        Prueba->setFont(f);
+        ui::PonLetraDiseno(*Prueba, f);
     }
     EscribeLog(app, QStringLiteral("arrancamos ventas"));
     if (pgPantallaVentas.OcultarMultiplicador)

@@ -19,6 +19,7 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "core/venta_abierta.h"
+#include "ui/escala_diseno.h"
 #include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
@@ -34,8 +35,8 @@ void FrmVentasTactilSuper::conectaCobro()
 {
     FpbTotal = new ui::TouchButton(FrameCentrado);
     FpbTotal->setObjectName(QStringLiteral("FpbTotal"));
-    FpbTotal->setGeometry(Prueba->geometry().adjusted(0, 0, 0, 0));
-    ui::AgrandaLetra(*FpbTotal, 22, true);
+    ui::ColocaDiseno(*FpbTotal, ui::RectDiseno(*Prueba));
+    ui::AgrandaLetraDiseno(*FpbTotal, 22, true);
     FpbTotal->hide();
     connect(FpbTotal, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::FpbTotal_Click);
 

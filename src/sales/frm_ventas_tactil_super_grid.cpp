@@ -30,6 +30,7 @@
 #include "services/tareas_companeros.h"
 #include "services/avisos_web.h"
 #include "startup/conexion_principal.h"
+#include "ui/escala_diseno.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
@@ -560,7 +561,9 @@ void FrmVentasTactilSuper::DimensionarGrid(bool titulosEscritos)
 {
     const QString lugar = QStringLiteral("DimensionarGrid");
     int ancho = 0;
-    IntentaPaso(m_app, lugar, [&] { ancho = Prueba->width() * kTwipsPorPixel; });
+    // Widths are worked out in the design and drawn at the screen's scale.
+    const QSizeF escala = ui::EscalaDe(*Prueba);
+    IntentaPaso(m_app, lugar, [&] { ancho = ui::RectDiseno(*Prueba).width() * kTwipsPorPixel; });
     IntentaPaso(m_app, lugar, [&] {
         Prueba->setColumnCount(kColumnas);
         if (Prueba->rowCount() < 1)
@@ -571,7 +574,7 @@ void FrmVentasTactilSuper::DimensionarGrid(bool titulosEscritos)
         Prueba->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         // The description key drawn over the heading bar holds its caption
         // whole.
-        Prueba->horizontalHeader()->setMinimumHeight(kAltoCabecera);
+        Prueba->horizontalHeader()->setMinimumHeight(qRound(kAltoCabecera * escala.height()));
     });
     const bool tienda = m_app.state<ParametrosPantallaVentas>().EsTienda;
     const int anchos[kColumnas] = {280, 0, 0, 0, tienda ? 900 : 700, tienda ? 900 : 700, tienda ? 900 : 800};
@@ -582,7 +585,7 @@ void FrmVentasTactilSuper::DimensionarGrid(bool titulosEscritos)
         for (int c = 0; c < kColumnas; ++c) {
             const int twips = c == 1 ? resto : anchos[c];
             Prueba->setColumnHidden(c, twips <= 0);
-            Prueba->setColumnWidth(c, pixeles(qMax(0, twips)));
+            Prueba->setColumnWidth(c, qRound(pixeles(qMax(0, twips)) * escala.width()));
         }
     });
     IntentaPaso(m_app, lugar, [&] {
@@ -615,8 +618,12 @@ void FrmVentasTactilSuper::DimensionarGrid(bool titulosEscritos)
         const int alto = cabecera->isVisible() || !Prueba->isVisible()
                              ? qMax(cabecera->minimumHeight(), cabecera->sizeHint().height())
                              : Prueba->rowHeight(0);
-        CmdDescripcion->setGeometry(Prueba->x() + pixeles(305), Prueba->y() - pixeles(30),
-                                    Prueba->columnWidth(1), alto + pixeles(30));
+        const QRect grid = ui::RectDiseno(*Prueba);
+        // One design pixel above the grid: drawn larger it still lies on the
+        // grid's edge.
+        ui::ColocaDiseno(*CmdDescripcion, QRect(grid.x() + pixeles(305), grid.y() - pixeles(15),
+                                                qRound(Prueba->columnWidth(1) / escala.width()),
+                                                qRound(alto / escala.height()) + pixeles(15)));
         CmdDescripcion->raise();
     });
 }
@@ -858,9 +865,10 @@ void FrmVentasTactilSuper::Command9_Click()
     // bottom of the elapsed-time key, and comes back to its stored height.
     if (Command9->property("Tag").toString().isEmpty()) {
         Command9->setProperty("Tag", QStringLiteral("x"));
-        Prueba->setProperty("Tag", QString::number(Prueba->height()));
-        const int fondo = LblTiempoMesa->geometry().bottom();
-        Prueba->resize(Prueba->width(), qMax(Prueba->height(), fondo - Prueba->y()));
+        const QRect grid = ui::RectDiseno(*Prueba);
+        Prueba->setProperty("Tag", QString::number(grid.height()));
+        const int fondo = ui::RectDiseno(*LblTiempoMesa).bottom();
+        ui::ColocaDiseno(*Prueba, QRect(grid.topLeft(), QSize(grid.width(), qMax(grid.height(), fondo - grid.y()))));
         Prueba->raise();
         Prueba->setStyleSheet(QStringLiteral("QTableWidget { background-color: %1; }").arg(kFondoAmpliado.name()));
         Command9->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones48(14));
@@ -868,8 +876,8 @@ void FrmVentasTactilSuper::Command9_Click()
         Command9->setProperty("Tag", QString());
         bool ok = false;
         const int alto = Prueba->property("Tag").toString().toInt(&ok);
-        if (ok)
-            Prueba->resize(Prueba->width(), alto);
+        if (const QRect grid = ui::RectDiseno(*Prueba); ok)
+            ui::ColocaDiseno(*Prueba, QRect(grid.topLeft(), QSize(grid.width(), alto)));
         Prueba->setStyleSheet(QString());
         Command9->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones48(15));
     }
@@ -947,8 +955,9 @@ void FrmVentasTactilSuper::LblTiempoMesa_Click()
 
 void FrmVentasTactilSuper::conectaGrid()
 {
-    CmdDescripcion = boton(QStringLiteral("CmdDescripcion"), Prueba->x() + 20, Prueba->y() - 2, 100, 24);
-    ui::AgrandaLetra(*CmdDescripcion, 8, true);  // its caption whole over the narrower column
+    const QRect grid = ui::RectDiseno(*Prueba);
+    CmdDescripcion = boton(QStringLiteral("CmdDescripcion"), grid.x() + 20, grid.y() - 1, 100, 23);
+    ui::AgrandaLetraDiseno(*CmdDescripcion, 8, true);  // its caption whole over the narrower column
     CmdDescripcion->setCaption(QStringLiteral("Descripción"));
     CmdDescripcion->show();
     connect(CmdDescripcion, &QAbstractButton::clicked, this, [this] {

@@ -6,6 +6,7 @@
 #include "sales/teclas_cocina.h"
 
 #include "core/app.h"
+#include "ui/escala_diseno.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "access/llave_dallas.h"
 #include "core/errores.h"
@@ -116,11 +117,11 @@ bool esNumerico(const QString &texto) { return fmt::parseNumber(texto).has_value
 void FrmVentasTactilSuper::conectaMesa()
 {
     // The table's description beside its place (LblZona shows " de " + place).
-    lblMesaActual = etiqueta(QStringLiteral("lblMesaActual"), LblZona->x(), LblZona->y(), LblZona->width() / 2,
-                             LblZona->height(), 11);
-    LblZona->setGeometry(LblZona->x() + LblZona->width() / 2, LblZona->y(), LblZona->width() - LblZona->width() / 2,
-                         LblZona->height());
-    // Made after the frame went into the view: shown by hand.
+    const QRect zona = ui::RectDiseno(*LblZona);
+    lblMesaActual = etiqueta(QStringLiteral("lblMesaActual"), zona.x(), zona.y(), zona.width() / 2, zona.height(), 11);
+    ui::ColocaDiseno(*LblZona, QRect(zona.x() + zona.width() / 2, zona.y(), zona.width() - zona.width() / 2,
+                                     zona.height()));
+    // Made after the frame was shown: shown by hand.
     lblMesaActual->show();
     LblUltimaVenta = etiqueta(QStringLiteral("LblUltimaVenta"), 5, 79, 330, 22, 11);
     LblUltimaVenta->hide();
@@ -162,7 +163,7 @@ void FrmVentasTactilSuper::ActivaModificacion(bool valor)
         // Back to the blink's starting phase.
         m_faseParpadeo = false;
         if (m_conXParpadeo)
-            CmdF1->move(m_xParpadeo, CmdF1->y());
+            ui::MueveDiseno(*CmdF1, m_xParpadeo, ui::RectDiseno(*CmdF1).y());
     }
 }
 
@@ -173,14 +174,14 @@ void FrmVentasTactilSuper::Timer3_Timer()
         || !m_app.state<EstadoReconexion>().ConexionActiva)
         return;
     if (!m_conXParpadeo) {
-        m_xParpadeo = CmdF1->x();
+        m_xParpadeo = ui::RectDiseno(*CmdF1).x();
         m_conXParpadeo = true;
     }
     const bool fase = !m_faseParpadeo;
     m_faseParpadeo = fase;
     CmdF1->setForeColor(fase ? QColor(Qt::red) : QColor::fromRgb(kGrisPreticket));
     // 15 twips to and fro.
-    CmdF1->move(m_xParpadeo + (fase ? 1 : 0), CmdF1->y());
+    ui::MueveDiseno(*CmdF1, m_xParpadeo + (fase ? 1 : 0), ui::RectDiseno(*CmdF1).y());
 }
 
 // ---------------------------------------------------------------- the open table's captions

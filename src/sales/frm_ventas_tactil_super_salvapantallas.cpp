@@ -11,6 +11,7 @@
 #include "platform/cls_timer.h"
 #include "startup/secuencia_arranque.h"
 #include "state/ajustes_conexion.h"
+#include "ui/escala_diseno.h"
 #include "ui/dialog_confirmacion.h"
 #include "access/login_camarero.h"
 #include "catalogue/frm_combinado.h"
@@ -194,16 +195,16 @@ void FrmVentasTactilSuper::ArrancaPruebaAutomatica()
     if (!FrameTest) {
         FrameTest = new QWidget(FrameCentrado);
         FrameTest->setObjectName(QStringLiteral("FrameTest"));
-        FrameTest->setGeometry(kAnchoDiseno - 250, kAltoDiseno - 110, 240, 100);
+        ui::ColocaDiseno(*FrameTest, QRect(kAnchoDiseno - 250, kAltoDiseno - 110, 240, 100));
         FrameTest->setStyleSheet(QStringLiteral("background: #303030; color: white;"));
         auto *titulo = new QLabel(QStringLiteral("Test"), FrameTest);
-        titulo->setGeometry(8, 2, 220, 20);
+        ui::ColocaDiseno(*titulo, QRect(8, 2, 220, 20));
         fpBtn3 = new ui::TouchButton(QStringLiteral("Arranca"), FrameTest);
         fpBtn3->setObjectName(QStringLiteral("fpBtn3"));
-        fpBtn3->setGeometry(8, 26, 108, 66);
+        ui::ColocaDiseno(*fpBtn3, QRect(8, 26, 108, 66));
         fpBtn4 = new ui::TouchButton(QStringLiteral("Parar"), FrameTest);
         fpBtn4->setObjectName(QStringLiteral("fpBtn4"));
-        fpBtn4->setGeometry(124, 26, 108, 66);
+        ui::ColocaDiseno(*fpBtn4, QRect(124, 26, 108, 66));
         connect(fpBtn3, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::fpBtn3_Click);
         connect(fpBtn4, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::fpBtn4_Click);
         UnTimer = new platform::ClsTimer(this);

@@ -17,6 +17,7 @@
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "startup/conexion_principal.h"
+#include "ui/escala_diseno.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
@@ -34,12 +35,12 @@ constexpr quint32 kFondoPrecio = 6135993; // red 185, green 160, blue 93
 
 // Plain number text, as the till writes a double: decimal comma, no
 // thousands separator, no fixed decimals.
-QString estilo(const QColor &fondo, const QColor &texto, int puntos, bool negrita)
+// Colours through the style sheet, the letter through the widget's font, so
+// that it follows the screen's scale.
+void estilo(QLabel &l, const QColor &fondo, const QColor &texto, int puntos, bool negrita)
 {
-    return QStringLiteral("background-color:%1;color:%2;font-size:%3pt;font-weight:%4;")
-        .arg(fondo.name(), texto.name())
-        .arg(puntos)
-        .arg(negrita ? QStringLiteral("bold") : QStringLiteral("normal"));
+    l.setStyleSheet(QStringLiteral("background-color:%1;color:%2;").arg(fondo.name(), texto.name()));
+    ui::PonLetraDiseno(l, ui::dialogFont(puntos, negrita));
 }
 
 // Forwards the secondary button to BtArticulo_MouseDown.
@@ -109,7 +110,7 @@ void PanelArticulos::colocaControles()
         t->setObjectName(QStringLiteral("LblTextoArti%1").arg(i));
         t->setGeometry(ui::twipsRect(x + 30, y + 1245 - 240, 1530, 240));
         t->setAlignment(Qt::AlignCenter);
-        t->setStyleSheet(estilo(ColorDesdeNumero(kGrisOscuro), Qt::white, 8, false));
+        estilo(*t, ColorDesdeNumero(kGrisOscuro), Qt::white, 8, false);
         t->setAttribute(Qt::WA_TransparentForMouseEvents);
         t->hide();
         LblTextoArti[size_t(i)] = t;
@@ -118,7 +119,7 @@ void PanelArticulos::colocaControles()
         p->setObjectName(QStringLiteral("LblPrecio%1").arg(i));
         p->setGeometry(ui::twipsRect(x + 1590 - 615, y, 615, 225));
         p->setAlignment(Qt::AlignCenter);
-        p->setStyleSheet(estilo(ColorDesdeNumero(kFondoPrecio), Qt::black, 8, false));
+        estilo(*p, ColorDesdeNumero(kFondoPrecio), Qt::black, 8, false);
         p->setAttribute(Qt::WA_TransparentForMouseEvents);
         p->hide();
         LblPrecio[size_t(i)] = p;
@@ -209,7 +210,7 @@ void PanelArticulos::pintaBoton(int i)
                 boton->setForeColor(ColorDesdeNumero(0));
             } else {
                 boton->setCaption(imprimeEntradas ? a.Descripcion : a.DescripcionTactil);
-                boton->setFont(ui::dialogFont(puntos > 0 ? puntos : 9, negrita));
+                ui::PonLetraDiseno(*boton, ui::dialogFont(puntos > 0 ? puntos : 9, negrita));
                 boton->setBackColor(ColorDesdeNumero(a.Color));
                 boton->setForeColor(ColorDesdeNumero(a.ColorTexto));
             }
@@ -221,7 +222,7 @@ void PanelArticulos::pintaBoton(int i)
             tira->clear();
             tira->hide();
         } else {
-            tira->setStyleSheet(estilo(ColorDesdeNumero(kGrisOscuro), Qt::white, puntos > 0 ? puntos : 9, negrita));
+            estilo(*tira, ColorDesdeNumero(kGrisOscuro), Qt::white, puntos > 0 ? puntos : 9, negrita);
             tira->setText(a.DescripcionTactil);
             tira->show();
         }

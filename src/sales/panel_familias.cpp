@@ -21,6 +21,7 @@
 #include "state/catalogo_listas.h"
 #include "startup/conexion_principal.h"
 #include "sales/refresca_pantalla_ventas.h"
+#include "ui/escala_diseno.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
@@ -227,7 +228,7 @@ void PanelFamilias::MueveFamilias(bool mantenerPagina)
             b->setCaption(QString());
             if (!c.DTactil.isEmpty()) {
                 t->setText(c.DTactil);
-                t->setFont(letra);
+                ui::PonLetraDiseno(*t, letra);
                 t->show();
             } else {
                 t->clear();
@@ -235,7 +236,7 @@ void PanelFamilias::MueveFamilias(bool mantenerPagina)
             }
             b->setBackColor(ColorDesdeNumero(c.Color));
             b->setForeColor(ColorDesdeNumero(c.ColorTexto));
-            b->setFont(letra);
+            ui::PonLetraDiseno(*b, letra);
             if (c.Dibujo != QLatin1String(kFamiliaAtras)) {
                 b->setPicture(QPixmap(c.Dibujo).scaled(b->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
             } else {
@@ -244,7 +245,7 @@ void PanelFamilias::MueveFamilias(bool mantenerPagina)
                 b->setPicture(style()->standardIcon(QStyle::SP_ArrowBack).pixmap(48, 48));
             }
         } else {
-            b->setFont(letra);
+            ui::PonLetraDiseno(*b, letra);
             b->setCaption(c.DTactil);
             b->setBackColor(ColorDesdeNumero(c.Color));
             b->setForeColor(ColorDesdeNumero(c.ColorTexto));
@@ -432,9 +433,7 @@ void PanelFamilias::pasaaabrirfamiliapordefecto()
     if (!familia)
         return;
     const QString titulo = familia->DTactil.isEmpty() ? familia->Descripcion : familia->DTactil;
-    QFont letra = FpbFamilias->font();
-    letra.setPointSize(titulo.size() > 17 ? 12 : 14);
-    FpbFamilias->setFont(letra);
+    ui::AgrandaLetraDiseno(*FpbFamilias, titulo.size() > 17 ? 12 : 14);
     FpbFamilias->setText(titulo);
     m_app.state<EstadoPantallaVentas>().TxtCodigo.clear();
     RefrescaPantallaVentas(m_app);

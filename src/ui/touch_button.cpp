@@ -41,8 +41,12 @@ void TouchButton::setCaption(const QString &caption)
     emit captionChanged(caption);
 }
 
+// A setter that changes nothing repaints nothing: the screens set a key's
+// face again each time they refresh it.
 void TouchButton::setPicture(const QPixmap &picture)
 {
+    if (picture.cacheKey() == m_picture.cacheKey())
+        return;
     m_picture = picture;
     updateGeometry();
     update();
@@ -51,18 +55,26 @@ void TouchButton::setPicture(const QPixmap &picture)
 void TouchButton::setBackColor(const QColor &colour)
 {
     // No colour is the key's own face, never a black one.
-    m_backColor = colour.isValid() ? colour : kButtonFace;
+    const QColor nuevo = colour.isValid() ? colour : kButtonFace;
+    if (nuevo == m_backColor)
+        return;
+    m_backColor = nuevo;
     update();
 }
 
 void TouchButton::setForeColor(const QColor &colour)
 {
-    m_foreColor = colour.isValid() ? colour : kButtonText;
+    const QColor nuevo = colour.isValid() ? colour : kButtonText;
+    if (nuevo == m_foreColor)
+        return;
+    m_foreColor = nuevo;
     update();
 }
 
 void TouchButton::setFlat(bool flat)
 {
+    if (flat == m_flat)
+        return;
     m_flat = flat;
     update();
 }

@@ -51,7 +51,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFontMetricsF>
-#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -330,16 +329,14 @@ protected:
             QCoreApplication::sendPostedEvents();
             QCoreApplication::processEvents();
             EXPECT_EQ(ventana.size(), tamano) << pantalla.toStdString();
-            // The sales screen draws its design scaled into the view.
+            // The sales screen lays its design out at the display's scale:
+            // its frame and controls are checked at their real size.
             QWidget *diseno = &ventana;
             QRect area = ventana.rect();
-            double escala = 1.0;
+            const double escala = 1.0;
             if (auto *v = qobject_cast<FrmVentasTactilSuper *>(&ventana)) {
                 diseno = v->FrameCentrado;
-                area = QRect(0, 0, FrmVentasTactilSuper::kAnchoDiseno, FrmVentasTactilSuper::kAltoDiseno);
-                const QRect dibujado = v->rectanguloDiseno();
-                escala = std::min(double(dibujado.width()) / FrmVentasTactilSuper::kAnchoDiseno,
-                                  double(dibujado.height()) / FrmVentasTactilSuper::kAltoDiseno);
+                area = v->FrameCentrado->rect();
             }
             const QStringList problemas = problemasDeAjuste(*diseno, area) + problemasDeTexto(*diseno)
                                           + problemasDeTacto(*diseno, escala)

@@ -44,6 +44,7 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -227,6 +228,43 @@ TEST_P(VentasDemoScreen, FitsCommonScreens)
         if (carpeta && !isServer())
             imagen.save(QString::fromLocal8Bit(carpeta) + QStringLiteral("-%1.png").arg(tamano.width()));
     }
+}
+
+// The screen's controls are its own widgets at the display's size: an
+// article key adds its line and repaints what changed (the grid, the total,
+// the key), never the keys and panels that stayed as they were.
+TEST_P(VentasDemoScreen, AnArticleKeyRepaintsOnlyWhatChanged)
+{
+    struct Pinturas : QObject {
+        std::map<const QObject *, int> veces;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint)
+                ++veces[o];
+            return false;
+        }
+    } pinturas;
+    screen->resize(1024, 768);
+    screen->panelFamilias->BtFamilia[0]->click();
+    QCoreApplication::processEvents();
+    ASSERT_LT(screen->FrameCentrado->width(), tpv::FrmVentasTactilSuper::kAnchoDiseno);
+    auto *tecla = screen->panelArticulos->BtArticulo[0];
+    ASSERT_TRUE(tecla->isVisible());
+    const QList<QWidget *> quietos = {screen->CmdOpciones, screen->Command1, screen->CmdCierre,
+                                      screen->panelFamilias->BtFamilia[1], screen->panelArticulos->BtArticulo[4]};
+    // The first touch makes the window the active one, which refreshes it.
+    QTest::mouseClick(tecla, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    for (QWidget *w : quietos + QList<QWidget *>{screen->Prueba->viewport(), screen->LblTotal})
+        w->installEventFilter(&pinturas);
+    const QString antes = screen->LblTotal->text();
+    QTest::mouseClick(tecla, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_NE(screen->LblTotal->text(), antes);
+    EXPECT_GT(pinturas.veces[screen->Prueba->viewport()], 0);
+    EXPECT_GT(pinturas.veces[screen->LblTotal], 0);
+    for (QWidget *w : quietos)
+        EXPECT_EQ(pinturas.veces[w], 0) << w->objectName().toStdString();
 }
 
 // A code typed in the code box and Enter (or the OK key) adds its article to
