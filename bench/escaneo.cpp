@@ -8,17 +8,30 @@
 // leading zeros and scanned without. The three sides take turns, a hundred
 // scans each, for ten rounds; the statements the raw side replays are
 // recorded off the clock, in a second scan of the same codes.
+// A fourth side scans into the sales screen (shown offscreen, on the demo
+// bar's default table of a till of its own, its catalogue read as a start
+// reads it): the code typed into the code box and Intro, until the line is
+// in the grid and the screen repainted; every tenth scan the quick cash key
+// settles the table, off the clock.
 // SQLite runs on an encrypted file; PostgreSQL when PGHOST or PGPORT is set.
 //
 //   bench_escaneo [--articulos=N] [--benchmark_filter=...]
 //   pg_virtualenv -t bench_escaneo
 #include "comun.h"
 #include "programa.h"
+#include "printing/cola_impresion.h"
 #include "sales/etiqueta_peso.h"
+#include "sales/frm_ventas_tactil_super.h"
+#include "sales/servicios_programa.h"
+#include "state/ajustes_conexion.h"
+#include "state/ajustes_pantalla_ventas.h"
 #include "support/test_database.h"
+#include "ui/touch_button.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QLineEdit>
+#include <QTest>
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -68,15 +81,35 @@ struct Tienda : bench::Puesto {
     explicit Tienda(Engine engine)
         : Puesto(engine), engine(engine)
     {
+        // The bar, its tables and payment ways, for the sales screen.
+        base.loadDemoData();
         llenaTienda(base.conn());
         if (engine == Engine::PostgreSQL)
             base.conn().execute(QStringLiteral("ANALYZE MaestroArticulos"));
         cadena = cadenaDe(engine);
         bench::preparaGrabacion();
         app = bench::abreCaja(carpeta.path(), registro.path(), cadena);
+        caja = bench::abreCaja(carpetaCaja.path(), registroCaja.path(), cadena);
+        caja->state<tpv::AjustesConexion>().EsSqlServer = engine == Engine::PostgreSQL;
+        caja->state<tpv::AjustesCaja>().MesaDefectoBarra = true;
+        caja->state<tpv::AjustesPantallaVentas>().BotonContado = true;
+        bench::preparaVenta(*caja, QStringLiteral("1"), QStringLiteral("20"));
+        tpv::RegistraServiciosPrograma(*caja);
+        caja->state<tpv::ColaImpresion>().Diferida = true;
+        // The screen's load may ask to check the date: not part of a scan.
+        static_cast<tpv::platform::ScriptedDialogs &>(caja->dialogs()).setFailureHandler([](const QString &) {});
+        pantalla = std::make_unique<tpv::FrmVentasTactilSuper>(*caja);
+        pantalla->show();
+        QCoreApplication::processEvents();
     }
 
+    qsizetype lineasEnPantalla() { return caja->state<tpv::EstadoVenta>().LineasTicket.size(); }
+
     Engine engine;
+    QTemporaryDir carpetaCaja;
+    QTemporaryDir registroCaja;
+    std::unique_ptr<tpv::App> caja;
+    std::unique_ptr<tpv::FrmVentasTactilSuper> pantalla;
 };
 
 // The best form: the barcode's own column, prepared once, one bound value.
@@ -109,9 +142,9 @@ void MideEscaneo(benchmark::State &state, Engine engine)
     bool ok = true;
     int sentencias = 0;
     for (auto _ : state) {
-        std::vector<double> delPrograma, delCrudo, mejor;
-        // Each round's p50 of the three sides, for their least and greatest.
-        std::vector<double> rondaPrograma, rondaCrudo, rondaMejor;
+        std::vector<double> delPrograma, delCrudo, mejor, dePantalla;
+        // Each round's p50 of the four sides, for their least and greatest.
+        std::vector<double> rondaPrograma, rondaCrudo, rondaMejor, rondaPantalla;
         std::vector<std::vector<bench::SentenciaCruda>> vistas;
         std::vector<int> escaneos;
         const auto programa = [&] {
@@ -123,6 +156,26 @@ void MideEscaneo(benchmark::State &state, Engine engine)
                 delPrograma.push_back(bench::msDesde(desde));
                 escaneos.push_back(i);
                 ok = a.Codigo == QStringLiteral("T%1").arg(i, 6, 10, QChar(u'0'));
+            }
+        };
+        const auto enPantalla = [&] {
+            for (int n = 0; ok && n < kEscaneosRonda; ++n) {
+                const int i = articulo(azar);
+                const qsizetype antes = t.lineasEnPantalla();
+                const auto desde = bench::Reloj::now();
+                QTest::keyClicks(t.pantalla->TxtCodigo, escaneado(i));
+                QTest::keyClick(t.pantalla->TxtCodigo, Qt::Key_Return);
+                QCoreApplication::processEvents();
+                dePantalla.push_back(bench::msDesde(desde));
+                ok = t.lineasEnPantalla() == antes + 1;
+                if (!ok)
+                    std::fprintf(stderr, "%s: el código %s no puso su línea en la pantalla\n", nombreMotor(engine),
+                                 qPrintable(escaneado(i)));
+                if (n % 10 == 9) {
+                    t.pantalla->FpContado->click();
+                    tpv::VaciaColaImpresion(*t.caja);
+                    QCoreApplication::processEvents();
+                }
             }
         };
         // The statements of each scan, recorded off the clock in a scan of
@@ -156,18 +209,22 @@ void MideEscaneo(benchmark::State &state, Engine engine)
         // The program first in every round: the raw side replays what it ran.
         for (int r = 0; ok && r < kRondas; ++r) {
             const size_t desde = delPrograma.size();
+            const size_t desdePantalla = dePantalla.size();
             programa();
             graba();
             replay();
+            enPantalla();
             const auto p50Ronda = [desde](const std::vector<double> &v) {
                 return bench::percentil(std::vector<double>(v.begin() + std::ptrdiff_t(desde), v.end()), 0.5);
             };
             rondaPrograma.push_back(p50Ronda(delPrograma));
             rondaCrudo.push_back(p50Ronda(delCrudo));
             rondaMejor.push_back(p50Ronda(mejor));
+            rondaPantalla.push_back(bench::percentil(
+                std::vector<double>(dePantalla.begin() + std::ptrdiff_t(desdePantalla), dePantalla.end()), 0.5));
         }
         if (!ok) {
-            state.SkipWithError("el código escaneado no dio su artículo");
+            state.SkipWithError("el código escaneado no dio su artículo o su línea");
             return;
         }
         const double p50 = bench::percentil(delPrograma, 0.5);
@@ -184,10 +241,13 @@ void MideEscaneo(benchmark::State &state, Engine engine)
             bench::cifra(k, p50Todos);
             bench::cifra(k + ".min", *std::min_element(rondas.begin(), rondas.end()));
             bench::cifra(k + ".max", *std::max_element(rondas.begin(), rondas.end()));
+            bench::cifra(k + ".n", double(rondas.size()));
         };
         publica(clave + "." + nombreMotor(engine), p50, rondaPrograma);
         publica(clave + ".crudo." + nombreMotor(engine), p50Crudo, rondaCrudo);
         publica(clave + ".mejor." + nombreMotor(engine), p50Mejor, rondaMejor);
+        publica(clave + ".pantalla." + nombreMotor(engine), bench::percentil(dePantalla, 0.5), rondaPantalla);
+        state.counters["p50_ms_pantalla"] = bench::percentil(dePantalla, 0.5);
     }
     state.counters["sentencias"] = sentencias;
 }

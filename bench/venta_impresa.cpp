@@ -119,6 +119,7 @@ void publica(benchmark::State &state, const std::string &clave, const std::vecto
     bench::cifra(clave, p50);
     bench::cifra(clave + ".min", bench::percentil(t, 0));
     bench::cifra(clave + ".max", bench::percentil(t, 1));
+    bench::cifra(clave + ".n", double(t.size()));
 }
 
 void MideVentaImpresa(benchmark::State &state, Engine engine)
