@@ -306,7 +306,7 @@ QString cajaCodigo(int i) { return QString::number(41 + i); }
 int hija(int i)
 {
     const QString cadena = qEnvironmentVariable("TPV_BENCH_CADENA");
-    CajaTeclas teclas(Engine::PostgreSQL, cadena, cajaTeclas(i), qEnvironmentVariableIsSet("TPV_BENCH_MESA_HIJA") ? qEnvironmentVariable("TPV_BENCH_MESA_HIJA") : QString::number(301 + i));
+    CajaTeclas teclas(Engine::PostgreSQL, cadena, cajaTeclas(i), QString::number(301 + i));
     CajaCodigo codigo(Engine::PostgreSQL, cadena, cajaCodigo(i), QString::number(401 + i));
     if (!teclas.muestraTeclas()) {
         std::fprintf(stderr, "caja %d: la pantalla de ventas no muestra sus teclas (artículo %d, contado %d)\n", i + 1,
