@@ -367,8 +367,12 @@ public:
     {
         const QByteArray orden = QByteArray(lado) + ' ' + QByteArray::number(ms) + '\n';
         const auto desde = bench::Reloj::now();
+        // QProcess writes only while it waits: every till gets its order
+        // before the first answer is awaited, so that they sell at once.
         for (auto &p : m_procesos)
             p->write(orden);
+        for (auto &p : m_procesos)
+            p->waitForBytesWritten(5000);
         std::vector<long> ventas;
         for (auto &p : m_procesos) {
             const QList<QByteArray> r = linea(*p).split(' ');
