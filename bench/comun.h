@@ -210,6 +210,7 @@ inline void cifras(const std::string &clave, const std::vector<double> &veces)
     cifra(clave, percentil(veces, 0.5));
     cifra(clave + ".min", *std::min_element(veces.begin(), veces.end()));
     cifra(clave + ".max", *std::max_element(veces.begin(), veces.end()));
+    cifra(clave + ".n", double(veces.size()));
 }
 
 // Runs `a` and `b` once a round for `rondas` rounds, who goes first

@@ -5,34 +5,32 @@
 // through the sqlite3 C API or libpq) and the best form of the same row (one
 // prepared, indexed look-up of the barcode column that holds it). The
 // barcodes lie in all six barcode columns, a tenth of them stored with
-// leading zeros and scanned without. Beside them, the scan as the till sees
-// it, which is the row's figure: the code typed into the sales screen's code
-// box and Enter, until its line is on the screen and the event loop has run
-// (the repaint); every twenty scans the sale is closed with the quick cash
-// key, off the clock. The four sides take turns, a hundred scans each, for
-// ten rounds; the statements the raw side replays are recorded off the
-// clock, in a second scan of the same codes.
+// leading zeros and scanned without. The three sides take turns, a hundred
+// scans each, for ten rounds; the statements the raw side replays are
+// recorded off the clock, in a second scan of the same codes.
+// A fourth side scans into the sales screen (shown offscreen, on the demo
+// bar's default table of a till of its own, its catalogue read as a start
+// reads it): the code typed into the code box and Intro, until the line is
+// in the grid and the screen repainted; every tenth scan the quick cash key
+// settles the table, off the clock.
 // SQLite runs on an encrypted file; PostgreSQL when PGHOST or PGPORT is set.
 //
 //   bench_escaneo [--articulos=N] [--benchmark_filter=...]
 //   pg_virtualenv -t bench_escaneo
 #include "comun.h"
 #include "programa.h"
-#include "platform/dialog_service.h"
 #include "printing/cola_impresion.h"
 #include "sales/etiqueta_peso.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "sales/servicios_programa.h"
-#include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_pantalla_ventas.h"
-#include "core/venta_abierta.h"
 #include "support/test_database.h"
 #include "ui/touch_button.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QLineEdit>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
@@ -83,7 +81,7 @@ struct Tienda : bench::Puesto {
     explicit Tienda(Engine engine)
         : Puesto(engine), engine(engine)
     {
-        // The demo's settings, payment ways and tables, for the screen's sales.
+        // The bar, its tables and payment ways, for the sales screen.
         base.loadDemoData();
         llenaTienda(base.conn());
         if (engine == Engine::PostgreSQL)
@@ -91,44 +89,26 @@ struct Tienda : bench::Puesto {
         cadena = cadenaDe(engine);
         bench::preparaGrabacion();
         app = bench::abreCaja(carpeta.path(), registro.path(), cadena);
-        tpv::RegistraServiciosPrograma(*app);
-        app->state<tpv::AjustesConexion>().EsSqlServer = engine == Engine::PostgreSQL;
-        app->state<tpv::AjustesCaja>().MesaDefectoBarra = true;
-        bench::preparaVenta(*app, QStringLiteral("1"), QStringLiteral("20"));
-        app->state<tpv::ColaImpresion>().Diferida = true;
-        static_cast<tpv::platform::ScriptedDialogs &>(app->dialogs()).setFailureHandler([](const QString &) {});
-        app->state<tpv::AjustesPantallaVentas>().BotonContado = true;
-        pantalla = std::make_unique<tpv::FrmVentasTactilSuper>(*app);
+        caja = bench::abreCaja(carpetaCaja.path(), registroCaja.path(), cadena);
+        caja->state<tpv::AjustesConexion>().EsSqlServer = engine == Engine::PostgreSQL;
+        caja->state<tpv::AjustesCaja>().MesaDefectoBarra = true;
+        caja->state<tpv::AjustesPantallaVentas>().BotonContado = true;
+        bench::preparaVenta(*caja, QStringLiteral("1"), QStringLiteral("20"));
+        tpv::RegistraServiciosPrograma(*caja);
+        caja->state<tpv::ColaImpresion>().Diferida = true;
+        // The screen's load may ask to check the date: not part of a scan.
+        static_cast<tpv::platform::ScriptedDialogs &>(caja->dialogs()).setFailureHandler([](const QString &) {});
+        pantalla = std::make_unique<tpv::FrmVentasTactilSuper>(*caja);
         pantalla->show();
         QCoreApplication::processEvents();
     }
 
-    // The event loop's run after a key, as before the next one.
-    void trasTecla()
-    {
-        tpv::VaciaColaImpresion(*app);
-        QCoreApplication::processEvents();
-    }
-
-    // The code typed into the code box and Enter: true when its line is on
-    // the screen.
-    bool escanea(const QString &codigo)
-    {
-        const qsizetype antes = app->state<tpv::EstadoVenta>().LineasTicket.size();
-        pantalla->TxtCodigo->setFocus();
-        QTest::keyClicks(pantalla->TxtCodigo, codigo);
-        QTest::keyClick(pantalla->TxtCodigo, Qt::Key_Return);
-        trasTecla();
-        return app->state<tpv::EstadoVenta>().LineasTicket.size() == antes + 1;
-    }
-
-    void cobra()
-    {
-        QTest::mouseClick(pantalla->FpContado, Qt::LeftButton);
-        trasTecla();
-    }
+    qsizetype lineasEnPantalla() { return caja->state<tpv::EstadoVenta>().LineasTicket.size(); }
 
     Engine engine;
+    QTemporaryDir carpetaCaja;
+    QTemporaryDir registroCaja;
+    std::unique_ptr<tpv::App> caja;
     std::unique_ptr<tpv::FrmVentasTactilSuper> pantalla;
 };
 
@@ -178,6 +158,26 @@ void MideEscaneo(benchmark::State &state, Engine engine)
                 ok = a.Codigo == QStringLiteral("T%1").arg(i, 6, 10, QChar(u'0'));
             }
         };
+        const auto enPantalla = [&] {
+            for (int n = 0; ok && n < kEscaneosRonda; ++n) {
+                const int i = articulo(azar);
+                const qsizetype antes = t.lineasEnPantalla();
+                const auto desde = bench::Reloj::now();
+                QTest::keyClicks(t.pantalla->TxtCodigo, escaneado(i));
+                QTest::keyClick(t.pantalla->TxtCodigo, Qt::Key_Return);
+                QCoreApplication::processEvents();
+                dePantalla.push_back(bench::msDesde(desde));
+                ok = t.lineasEnPantalla() == antes + 1;
+                if (!ok)
+                    std::fprintf(stderr, "%s: el código %s no puso su línea en la pantalla\n", nombreMotor(engine),
+                                 qPrintable(escaneado(i)));
+                if (n % 10 == 9) {
+                    t.pantalla->FpContado->click();
+                    tpv::VaciaColaImpresion(*t.caja);
+                    QCoreApplication::processEvents();
+                }
+            }
+        };
         // The statements of each scan, recorded off the clock in a scan of
         // its own: taking a statement's text with its values costs about a
         // fifth of a scan, which is the recording's and not the program's.
@@ -206,16 +206,6 @@ void MideEscaneo(benchmark::State &state, Engine engine)
             }
             escaneos.clear();
         };
-        const auto pantalla = [&] {
-            for (int n = 0; ok && n < kEscaneosRonda; ++n) {
-                const QString codigo = escaneado(articulo(azar));
-                const auto desde = bench::Reloj::now();
-                ok = t.escanea(codigo);
-                dePantalla.push_back(bench::msDesde(desde));
-                if (n % 20 == 19)
-                    t.cobra();
-            }
-        };
         // The program first in every round: the raw side replays what it ran.
         for (int r = 0; ok && r < kRondas; ++r) {
             const size_t desde = delPrograma.size();
@@ -223,45 +213,41 @@ void MideEscaneo(benchmark::State &state, Engine engine)
             programa();
             graba();
             replay();
-            pantalla();
-            rondaPantalla.push_back(bench::percentil(
-                std::vector<double>(dePantalla.begin() + std::ptrdiff_t(desdePantalla), dePantalla.end()), 0.5));
+            enPantalla();
             const auto p50Ronda = [desde](const std::vector<double> &v) {
                 return bench::percentil(std::vector<double>(v.begin() + std::ptrdiff_t(desde), v.end()), 0.5);
             };
             rondaPrograma.push_back(p50Ronda(delPrograma));
             rondaCrudo.push_back(p50Ronda(delCrudo));
             rondaMejor.push_back(p50Ronda(mejor));
+            rondaPantalla.push_back(bench::percentil(
+                std::vector<double>(dePantalla.begin() + std::ptrdiff_t(desdePantalla), dePantalla.end()), 0.5));
         }
         if (!ok) {
-            state.SkipWithError("el código escaneado no dio su artículo o su línea en la pantalla");
+            state.SkipWithError("el código escaneado no dio su artículo o su línea");
             return;
         }
         const double p50 = bench::percentil(delPrograma, 0.5);
         const double p50Crudo = bench::percentil(delCrudo, 0.5);
         const double p50Mejor = bench::percentil(mejor, 0.5);
-        const double p50Pantalla = bench::percentil(dePantalla, 0.5);
-        state.SetIterationTime(p50Pantalla / 1000.0);
-        state.counters["pantalla_p50_ms"] = p50Pantalla;
+        state.SetIterationTime(p50 / 1000.0);
         state.counters["p50_ms"] = p50;
         state.counters["p50_ms_crudo"] = p50Crudo;
         state.counters["p50_ms_mejor"] = p50Mejor;
         state.counters["sobre_mejor"] = p50Mejor > 0 ? p50 / p50Mejor : 0;
-        state.counters["pantalla_sobre_mejor"] = p50Mejor > 0 ? p50Pantalla / p50Mejor : 0;
-        // The row's figure is the scan until its line is on the screen; the
-        // look-up alone beside it, with its raw and best forms.
         const std::string clave = "escaneo_" + std::to_string(kArticulos / 1000) + "k_p50_ms";
-        const std::string busqueda = "escaneo_" + std::to_string(kArticulos / 1000) + "k_busqueda_p50_ms";
         // The p50 over every scan; beside it the rounds' least and greatest p50.
         const auto publica = [&](const std::string &k, double p50Todos, const std::vector<double> &rondas) {
             bench::cifra(k, p50Todos);
             bench::cifra(k + ".min", *std::min_element(rondas.begin(), rondas.end()));
             bench::cifra(k + ".max", *std::max_element(rondas.begin(), rondas.end()));
+            bench::cifra(k + ".n", double(rondas.size()));
         };
-        publica(clave + "." + nombreMotor(engine), p50Pantalla, rondaPantalla);
-        publica(busqueda + "." + nombreMotor(engine), p50, rondaPrograma);
+        publica(clave + "." + nombreMotor(engine), p50, rondaPrograma);
         publica(clave + ".crudo." + nombreMotor(engine), p50Crudo, rondaCrudo);
         publica(clave + ".mejor." + nombreMotor(engine), p50Mejor, rondaMejor);
+        publica(clave + ".pantalla." + nombreMotor(engine), bench::percentil(dePantalla, 0.5), rondaPantalla);
+        state.counters["p50_ms_pantalla"] = bench::percentil(dePantalla, 0.5);
     }
     state.counters["sentencias"] = sentencias;
 }

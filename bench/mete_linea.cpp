@@ -251,6 +251,7 @@ struct CajaConPantalla : bench::Puesto {
         app->state<tpv::AjustesConexion>().EsSqlServer = engine == Engine::PostgreSQL;
         app->state<tpv::AjustesCaja>().MesaDefectoBarra = true;
         bench::preparaVenta(*app, QStringLiteral("1"), QStringLiteral("20"));
+        tpv::RegistraServiciosPrograma(*app);
         // The screen's load may ask to check the date: not part of a line.
         static_cast<tpv::platform::ScriptedDialogs &>(app->dialogs()).setFailureHandler([](const QString &) {});
         pantalla = std::make_unique<tpv::FrmVentasTactilSuper>(*app);

@@ -29,6 +29,7 @@
 #include "printing/impresora_pdf.h"
 #include "printing/rollo_pdf.h"
 #include "sales/frm_ventas_tactil_super.h"
+#include "sales/servicios_programa.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_impresion.h"
@@ -64,6 +65,7 @@ struct CajaImpresora : bench::Puesto {
         app->state<tpv::AjustesConexion>().EsSqlServer = engine == Engine::PostgreSQL;
         app->state<tpv::AjustesCaja>().MesaDefectoBarra = true;
         bench::preparaVenta(*app, QStringLiteral("1"), QStringLiteral("20"));
+        tpv::RegistraServiciosPrograma(*app);
         // The operators' names, as the start reads them for every print.
         tpv::CargaOperadores(*app);
         auto &impresoras = app->state<tpv::AjustesImpresoras>();
@@ -119,6 +121,7 @@ void publica(benchmark::State &state, const std::string &clave, const std::vecto
     bench::cifra(clave, p50);
     bench::cifra(clave + ".min", bench::percentil(t, 0));
     bench::cifra(clave + ".max", bench::percentil(t, 1));
+    bench::cifra(clave + ".n", double(t.size()));
 }
 
 void MideVentaImpresa(benchmark::State &state, Engine engine)

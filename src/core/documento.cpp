@@ -223,6 +223,10 @@ void escribe(App &app, Documento &d, const GrabacionDocumento &g, DocumentoGraba
     // Its chain record follows from the value: nothing is read back.
     const std::optional<RegistroCadena> registro =
         enCadena ? RegistroDeValores(letra, cabecera.Rectificacion, cabecera.DocumentoAnula) : std::nullopt;
+    if (g.antesDelNumero)
+        g.antesDelNumero(app, cabecera);
+    // The statements' values bound now; only the code is put in later.
+    SentenciasDocumentoVenta sentencias(cabecera, filas->lineas, cobros);
 
     if (d.numero.isEmpty())
         r.numeroNuevo = numera(app, d, letra, enCadena);
@@ -231,21 +235,16 @@ void escribe(App &app, Documento &d, const GrabacionDocumento &g, DocumentoGraba
     r.codigo = d.Codigo();
     cabecera.Documento = r.codigo;
     cabecera.Numero = QString::number(d.numero.toLongLong());
-    for (CobroDocumento &cobro : cobros)
-        cobro.NDocumento = r.codigo;
     for (LineaVenta &f : filas->lineas)
         f.Documento = r.codigo;
 
     EscribeLog(app, QStringLiteral(" Guardando documento ") + r.codigo);
-    for (const CobroDocumento &cobro : std::as_const(cobros))
-        GrabaCobroDocumento(app, cobro);
-    GrabaCabeceraVentaSinZeta(app, cabecera);
+    sentencias.Graba(app, r.codigo, cabecera.Numero);
     EscribeLog(app, QStringLiteral("Proceso terminado Guardando documento "));
     EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento ") + r.codigo);
-    GrabaLineasVentaSinZeta(app, filas->lineas);
+    EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento Finalizada"));
     filas->cabecera = std::move(cabecera);
     r.filas = std::move(filas);
-    EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento Finalizada"));
     // Under certified invoicing every path that stores a ticket or invoice
     // gives it its place in the chain here, with the document.
     if (registro)

@@ -339,6 +339,11 @@ struct GrabacionDocumento {
     // chain row first (EntraEnCadenaCertificada, core/cadena_certificada.h);
     // this runs after it, for what a path adds to the certified document.
     std::function<void(App &, const QString &codigo)> cadena;
+    // Runs before the number is taken, with the header as it will be
+    // stored (no code yet): what `cadena` makes of the value is made here,
+    // so that the series' counter is held only for writes. It reads and
+    // writes nothing.
+    std::function<void(App &, const CabeceraVenta &cabecera)> antesDelNumero;
     // The movements the payment chose (vouchers, balances, table lines,
     // the cash machine's rows, tips) written with the document.
     std::function<void(App &, const QString &codigo)> movimientos;

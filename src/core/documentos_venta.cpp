@@ -72,12 +72,51 @@ void anade(QVariantList &valores, const Valores &...v)
     (valores.emplaceBack(v), ...);
 }
 
-template<class... Valores>
-const QVariantList &valoresDe(const Valores &...v)
+// The values of each row in its statement's order, and where the
+// document's code (and the header's number) lie among them.
+constexpr qsizetype kValoresCabecera = 31, kDocumentoCabecera = 3, kNumeroCabecera = 11;
+constexpr qsizetype kValoresLinea = 15, kDocumentoLinea = 4;
+constexpr qsizetype kValoresCobro = 10, kDocumentoCobro = 4;
+// 15 values a row: 50 rows stay inside the desktop engine's 999 parameters.
+constexpr qsizetype kLineasPorSentencia = 50;
+
+void anadeCabecera(QVariantList &valores, const CabeceraVenta &c)
 {
-    QVariantList &valores = valoresSentencia(qsizetype(sizeof...(v)));
-    anade(valores, v...);
-    return valores;
+    anade(valores, c.Anio, DeCentimos(c.Base), c.Cliente, c.Documento, c.Fecha, c.FormaPago, c.Hora,
+          DeCentimos(c.Importe), DeCentimos(c.IVA), c.Mesa, c.nComensales, c.Numero, c.Operador, c.Serie, c.Tipo, c.Z,
+          c.Caja, c.CodImpresion, c.NumImpresion, c.Descuento, DeCentimos(c.ImporteDescuento), c.DocumentoAnula,
+          c.FormaPago1, c.FormaPago2, DeCentimos(c.Importe1), DeCentimos(c.Importe2), c.HoraInicio, c.DiaInicio,
+          DeCentimos(c.Devido), c.Marcado, c.Rectificacion);
+}
+
+void anadeLinea(QVariantList &valores, const LineaVenta &l)
+{
+    anade(valores, l.Cantidad, l.CodigoArticulo, l.CodigoFamilia, l.Descripcion, l.Documento, l.Linea,
+          DeCentimos(l.Numerico), l.Operador, l.PUnitario, l.TipoArticulo, l.IvaArticulo, l.Caja, l.Recargo,
+          DeCentimos(l.RecargoImporte), l.Observaciones);
+}
+
+void anadeCobro(QVariantList &valores, const CobroDocumento &c)
+{
+    const QString prevision = c.IdCobroPrevision == u"0" ? QStringLiteral("") : c.IdCobroPrevision;
+    anade(valores, c.Anio, c.FormaCobro, DeCentimos(c.ImporteCobrado), DeCentimos(c.ImporteDebido), c.NDocumento,
+          c.Ncaja, c.Observaciones, c.Serie, c.Z, prevision);
+}
+
+// The statement that writes n lines at once (2 to kLineasPorSentencia),
+// its text made once for each n.
+const QString &sentenciaLineas(qsizetype n)
+{
+    thread_local std::array<QString, kLineasPorSentencia + 1> sentencias;
+    QString &sql = sentencias[size_t(n)];
+    if (sql.isEmpty())
+        sql = TPV_SQL_PLANTILLA("INSERT INTO LineasVentasSinZeta (Cantidad, CodigoArticulo, CodigoFamilia, Descripcion, "
+                                "Documento, Linea, Numerico, Operador, PUnitario, TipoArticulo, IvaArticulo, Caja, "
+                                "Recargo, RecargoImporte, Observaciones) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)%1",
+                                ", (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                  .arg(QStringLiteral(", (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)").repeated(n - 1));
+    return sql;
 }
 
 } // namespace
@@ -146,13 +185,9 @@ LineaVenta LineaVenta::desdeRegistro(const db::Recordset &rs)
 
 void GrabaCabeceraVentaSinZeta(App &app, const CabeceraVenta &c)
 {
-    entorno(app).run(QStringLiteral("CabeceraVentasSin"),
-                     valoresDe(c.Anio, DeCentimos(c.Base), c.Cliente, c.Documento, c.Fecha, c.FormaPago, c.Hora,
-                               DeCentimos(c.Importe), DeCentimos(c.IVA), c.Mesa, c.nComensales, c.Numero, c.Operador,
-                               c.Serie, c.Tipo, c.Z, c.Caja, c.CodImpresion, c.NumImpresion, c.Descuento,
-                               DeCentimos(c.ImporteDescuento), c.DocumentoAnula, c.FormaPago1, c.FormaPago2,
-                               DeCentimos(c.Importe1), DeCentimos(c.Importe2), c.HoraInicio, c.DiaInicio,
-                               DeCentimos(c.Devido), c.Marcado, c.Rectificacion));
+    QVariantList &valores = valoresSentencia(kValoresCabecera);
+    anadeCabecera(valores, c);
+    entorno(app).run(QStringLiteral("CabeceraVentasSin"), valores);
 }
 
 void GrabaCabeceraVentaZeta(App &app, const CabeceraVenta &c)
@@ -167,40 +202,23 @@ void GrabaCabeceraVentaZeta(App &app, const CabeceraVenta &c)
 
 void GrabaLineaVentaSinZeta(App &app, const LineaVenta &l)
 {
-    entorno(app).run(QStringLiteral("LineasVentasSin"),
-                     valoresDe(l.Cantidad, l.CodigoArticulo, l.CodigoFamilia, l.Descripcion, l.Documento, l.Linea,
-                               DeCentimos(l.Numerico), l.Operador, l.PUnitario, l.TipoArticulo, l.IvaArticulo, l.Caja,
-                               l.Recargo, DeCentimos(l.RecargoImporte), l.Observaciones));
+    QVariantList &valores = valoresSentencia(kValoresLinea);
+    anadeLinea(valores, l);
+    entorno(app).run(QStringLiteral("LineasVentasSin"), valores);
 }
 
 void GrabaLineasVentaSinZeta(App &app, const QList<LineaVenta> &lineas)
 {
-    // 15 values a row: 50 rows stay inside the desktop engine's 999 parameters.
-    constexpr qsizetype kPorSentencia = 50;
-    // The statement's text for each number of rows, made once.
-    thread_local std::array<QString, kPorSentencia + 1> sentencias;
-    for (qsizetype desde = 0; desde < lineas.size(); desde += kPorSentencia) {
-        const qsizetype n = qMin(kPorSentencia, lineas.size() - desde);
+    for (qsizetype desde = 0; desde < lineas.size(); desde += kLineasPorSentencia) {
+        const qsizetype n = qMin(kLineasPorSentencia, lineas.size() - desde);
         if (n == 1) {
             GrabaLineaVentaSinZeta(app, lineas.at(desde));
             continue;
         }
-        QVariantList &valores = valoresSentencia(n * 15);
-        for (qsizetype i = desde; i < desde + n; ++i) {
-            const LineaVenta &l = lineas.at(i);
-            anade(valores, l.Cantidad, l.CodigoArticulo, l.CodigoFamilia, l.Descripcion, l.Documento, l.Linea,
-                  DeCentimos(l.Numerico), l.Operador, l.PUnitario, l.TipoArticulo, l.IvaArticulo, l.Caja, l.Recargo,
-                  DeCentimos(l.RecargoImporte), l.Observaciones);
-        }
-        QString &sql = sentencias[size_t(n)];
-        if (sql.isEmpty())
-            sql = TPV_SQL_PLANTILLA("INSERT INTO LineasVentasSinZeta (Cantidad, CodigoArticulo, CodigoFamilia, Descripcion, "
-                                    "Documento, Linea, Numerico, Operador, PUnitario, TipoArticulo, IvaArticulo, Caja, "
-                                    "Recargo, RecargoImporte, Observaciones) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)%1",
-                                    ", (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                      .arg(QStringLiteral(", (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)").repeated(n - 1));
-        SesionPrincipal(app).execute(sql, valores);
+        QVariantList &valores = valoresSentencia(n * kValoresLinea);
+        for (qsizetype i = desde; i < desde + n; ++i)
+            anadeLinea(valores, lineas.at(i));
+        SesionPrincipal(app).execute(sentenciaLineas(n), valores);
     }
 }
 
@@ -214,10 +232,55 @@ void GrabaLineaVentaZeta(App &app, const LineaVenta &l)
 
 void GrabaCobroDocumento(App &app, const CobroDocumento &c)
 {
-    const QString prevision = c.IdCobroPrevision == u"0" ? QStringLiteral("") : c.IdCobroPrevision;
-    entorno(app).run(QStringLiteral("AñadeCobroDebido"),
-                     {c.Anio, c.FormaCobro, DeCentimos(c.ImporteCobrado), DeCentimos(c.ImporteDebido), c.NDocumento,
-                      c.Ncaja, c.Observaciones, c.Serie, c.Z, prevision});
+    QVariantList &valores = valoresSentencia(kValoresCobro);
+    anadeCobro(valores, c);
+    entorno(app).run(QStringLiteral("AñadeCobroDebido"), valores);
+}
+
+SentenciasDocumentoVenta::SentenciasDocumentoVenta(const CabeceraVenta &cabecera, const QList<LineaVenta> &lineas,
+                                                   const QList<CobroDocumento> &cobros)
+{
+    m_cobros.reserve(cobros.size());
+    for (const CobroDocumento &c : cobros) {
+        QVariantList valores;
+        valores.reserve(kValoresCobro);
+        anadeCobro(valores, c);
+        m_cobros << std::move(valores);
+    }
+    m_cabecera.reserve(kValoresCabecera);
+    anadeCabecera(m_cabecera, cabecera);
+    for (qsizetype desde = 0; desde < lineas.size(); desde += kLineasPorSentencia) {
+        Tanda t;
+        t.filas = qMin(kLineasPorSentencia, lineas.size() - desde);
+        t.valores.reserve(t.filas * kValoresLinea);
+        for (qsizetype i = desde; i < desde + t.filas; ++i)
+            anadeLinea(t.valores, lineas.at(i));
+        m_lineas << std::move(t);
+    }
+}
+
+void SentenciasDocumentoVenta::Graba(App &app, const QString &documento, const QString &numero)
+{
+    db::Connection &sesion = SesionPrincipal(app);
+    const db::CommandCatalog &comandos = entorno(app).commands();
+    const auto adelanta = [&](const QString &nombre, const QVariantList &valores) {
+        sesion.executeAhead(comandos.get(nombre).textFor(sesion.engine()), valores);
+    };
+    for (QVariantList &cobro : m_cobros) {
+        cobro[kDocumentoCobro] = documento;
+        adelanta(QStringLiteral("AñadeCobroDebido"), cobro);
+    }
+    m_cabecera[kDocumentoCabecera] = documento;
+    m_cabecera[kNumeroCabecera] = numero;
+    adelanta(QStringLiteral("CabeceraVentasSin"), m_cabecera);
+    for (Tanda &t : m_lineas) {
+        for (qsizetype f = 0; f < t.filas; ++f)
+            t.valores[f * kValoresLinea + kDocumentoLinea] = documento;
+        if (t.filas == 1)
+            adelanta(QStringLiteral("LineasVentasSin"), t.valores);
+        else
+            sesion.executeAhead(sentenciaLineas(t.filas), t.valores);
+    }
 }
 
 void GrabaImporteTexto(App &app, const QString &documento, const QString &montoenletras, double impuesto,

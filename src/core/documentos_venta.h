@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QTime>
+#include <QVariantList>
 
 namespace tpv {
 
@@ -135,6 +136,31 @@ void GrabaLineasVentaSinZeta(App &app, const QList<LineaVenta> &lineas);
 void GrabaLineaVentaZeta(App &app, const LineaVenta &l);
 // One row in Cobros.
 void GrabaCobroDocumento(App &app, const CobroDocumento &c);
+
+// A sales document's collection, header and line rows bound to their
+// statements' values before its number is known, so that a store holds
+// its series' counter only for the writes: Graba fills in the code and
+// number slots and writes them as GrabaCobroDocumento, GrabaCabeceraVentaSinZeta
+// and GrabaLineasVentaSinZeta do, in that order. Inside a transaction on the
+// server they are run ahead (db::Connection::executeAhead): they go with the
+// transaction's next statement or its commit in one exchange, and their
+// failure is thrown from there (a commit after a failed one throws).
+class SentenciasDocumentoVenta
+{
+public:
+    SentenciasDocumentoVenta(const CabeceraVenta &cabecera, const QList<LineaVenta> &lineas,
+                             const QList<CobroDocumento> &cobros);
+    void Graba(App &app, const QString &documento, const QString &numero);
+
+private:
+    struct Tanda {
+        qsizetype filas = 0;
+        QVariantList valores;
+    };
+    QList<QVariantList> m_cobros;
+    QVariantList m_cabecera;
+    QList<Tanda> m_lineas;
+};
 
 // Replaces the document's row of importetexto. Never throws: a failure is
 // written to the day log and leaves the earlier row and the caller's

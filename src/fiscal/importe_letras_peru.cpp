@@ -81,6 +81,21 @@ QString DameImporteEnLetras(Centimos importe)
     return r.toUpper();
 }
 
+std::optional<ImporteEnLetrasDocumento> ImporteEnLetrasDe(App &app, Centimos importe, const QString &documentoAnula)
+{
+    if (app.state<ParametrosMoneda>().TipoMoneda.toUpper() != u"SOL")
+        return std::nullopt;
+    const QString anula = documentoAnula.trimmed();
+    const bool conAnula = !anula.isEmpty() && anula != u"0";
+    return ImporteEnLetrasDocumento{DameImporteEnLetras(importe), conAnula ? anula.left(1) : QString(),
+                                    conAnula ? anula.mid(2) : QString(), conAnula ? anula.mid(1, 1) : QString()};
+}
+
+void GrabaImporteEnLetras(App &app, const QString &documento, const ImporteEnLetrasDocumento &texto)
+{
+    GrabaImporteTexto(app, documento, texto.palabras, 0, texto.tipoAnulado, texto.numeroAnulado, texto.serieAnulado);
+}
+
 void GrabaImporteEnLetras(App &app, const QString &documento)
 {
     if (app.state<ParametrosMoneda>().TipoMoneda.toUpper() != u"SOL")
@@ -89,11 +104,9 @@ void GrabaImporteEnLetras(App &app, const QString &documento)
         TPV_SQL("SELECT Importe, DocumentoAnula FROM VentasSinZeta WHERE Documento = ?"), {documento});
     if (rs.isEmpty())
         return;
-    const QString anula = rs.text(QStringLiteral("DocumentoAnula")).trimmed();
-    const bool conAnula = !anula.isEmpty() && anula != u"0";
-    GrabaImporteTexto(app, documento, DameImporteEnLetras(ACentimos(rs.number(QStringLiteral("Importe")))), 0,
-                      conAnula ? anula.left(1) : QString(), conAnula ? anula.mid(2) : QString(),
-                      conAnula ? anula.mid(1, 1) : QString());
+    if (const auto texto = ImporteEnLetrasDe(app, ACentimos(rs.number(QStringLiteral("Importe"))),
+                                             rs.text(QStringLiteral("DocumentoAnula"))))
+        GrabaImporteEnLetras(app, documento, *texto);
 }
 
 } // namespace tpv

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace tpv {
 
 class App;
@@ -24,5 +26,19 @@ QString DameImporteEnLetras(Centimos importe);
 // only for the read of the document, so the document is written with its
 // row or not at all.
 void GrabaImporteEnLetras(App &app, const QString &documento);
+
+// The row GrabaImporteEnLetras writes, made from a header's value before
+// it is stored: the words of `importe`, and the type letter, number and
+// series of `documentoAnula` (none when it is empty or "0"). Nothing
+// unless the currency is the sol; reads nothing.
+struct ImporteEnLetrasDocumento {
+    QString palabras;
+    QString tipoAnulado;
+    QString numeroAnulado;
+    QString serieAnulado;
+};
+std::optional<ImporteEnLetrasDocumento> ImporteEnLetrasDe(App &app, Centimos importe, const QString &documentoAnula);
+// Writes that row for the document, as GrabaImporteTexto does.
+void GrabaImporteEnLetras(App &app, const QString &documento, const ImporteEnLetrasDocumento &texto);
 
 } // namespace tpv

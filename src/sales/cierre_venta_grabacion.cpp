@@ -146,7 +146,16 @@ Documento documentoDeVenta(App &app, const CabeceraVenta &c, const LineasDocumen
 GrabacionDocumento grabacionVenta(App &)
 {
     GrabacionDocumento g;
-    g.cadena = [](App &a, const QString &codigo) { GrabaImporteEnLetras(a, codigo); };
+    // The words are made from the header before the number; only their row
+    // is written once the code is known.
+    auto texto = std::make_shared<std::optional<ImporteEnLetrasDocumento>>();
+    g.antesDelNumero = [texto](App &a, const CabeceraVenta &c) {
+        *texto = ImporteEnLetrasDe(a, c.Importe, c.DocumentoAnula);
+    };
+    g.cadena = [texto](App &a, const QString &codigo) {
+        if (*texto)
+            GrabaImporteEnLetras(a, codigo, **texto);
+    };
     return g;
 }
 

@@ -382,6 +382,23 @@ TEST_P(DocumentoTest, TheRowsTheStoreAnswersWithAreTheRowsReadBack)
              d.numImpresion = QStringLiteral("2");
              return d;
          }},
+        // One line goes by the one-row statement; 51 by two, 50 and 1, each
+        // given the code the counter answered.
+        {"una línea",
+         [&base] {
+             Documento d = base();
+             d.lineas = {d.lineas.first()};
+             d.pagos = {tpv::PagoDocumento{QStringLiteral("CON"), d.Totales().total}};
+             return d;
+         }},
+        {"51 líneas",
+         [&base] {
+             Documento d = base();
+             for (int i = 0; d.lineas.size() < 51; ++i)
+                 d.lineas << d.lineas.at(i % 3);
+             d.pagos = {tpv::PagoDocumento{QStringLiteral("CON"), d.Totales().total}};
+             return d;
+         }},
         {"recargo de equivalencia",
          [&base] {
              Documento d = base();
@@ -409,6 +426,8 @@ TEST_P(DocumentoTest, TheRowsTheStoreAnswersWithAreTheRowsReadBack)
         ASSERT_EQ(g.filas->lineas.size(), lineas.size());
         for (qsizetype i = 0; i < lineas.size(); ++i)
             EXPECT_TRUE(g.filas->lineas.at(i) == lineas.at(i)) << "línea " << i + 1;
+        EXPECT_EQ(lineas.size(), d.lineas.size());
+        EXPECT_EQ(cab.text(QStringLiteral("Numero")), g.numeroNuevo);
     }
 }
 

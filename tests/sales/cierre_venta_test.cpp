@@ -9,6 +9,7 @@
 #include "printing/spool_impresora.h"
 
 #include "fiscal/encriptado.h"
+#include "fiscal/importe_letras_peru.h"
 #include "fiscal/programa_firma.h"
 #include "fiscal/ticketbai.h"
 #include "state/estado_facturacion_certificada.h"
@@ -237,6 +238,25 @@ TEST_P(CierreVentaScreen, QuickCashStoresTheTicketAndClosesTheTable)
     EXPECT_TRUE(bytes.contains("TOTAL"));
     EXPECT_TRUE(screen->FpbTotal->isVisible());
     EXPECT_TRUE(screen->LblUltimaVenta->text().startsWith(QStringLiteral("Ult.")));
+}
+
+// Under the sol the sale's amount in words is made before its number and
+// written with the document: the words of the amount stored.
+TEST_P(CierreVentaScreen, UnderTheSolTheSaleStoresItsAmountInWords)
+{
+    t->state<ParametrosMoneda>().TipoMoneda = QStringLiteral("SOL");
+    dosLineas();
+    screen->FpContado->click();
+    db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    const QString documento = rs.text(QStringLiteral("Documento"));
+    const db::Recordset texto = t->state<DataEnvironment>().Connection1().session().query(
+        QStringLiteral("SELECT montoenletras, tipoanulacion FROM importetexto WHERE documento = ?"), {documento});
+    ASSERT_EQ(texto.recordCount(), 1);
+    EXPECT_EQ(texto.text(QStringLiteral("montoenletras")),
+              DameImporteEnLetras(ACentimos(rs.number(QStringLiteral("Importe")))));
+    EXPECT_TRUE(texto.text(QStringLiteral("montoenletras")).startsWith(QStringLiteral("SON: ")));
+    EXPECT_EQ(texto.text(QStringLiteral("tipoanulacion")).trimmed(), QString());
 }
 
 // A sale of a gift voucher (a shop credit line "U") is credited back at once
