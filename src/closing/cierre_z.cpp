@@ -229,6 +229,15 @@ RangoTipo RangoDocumentos(App &app, const QString &tipo, const QString &caja)
     return r;
 }
 
+QList<RangoTipo> RangosZeta(App &app, const QString &caja)
+{
+    QList<RangoTipo> r;
+    for (const QString &tipo : {QStringLiteral("T"), QStringLiteral("F"), QStringLiteral("A"),
+                                LetraClaseDocumento(ClaseDocumento::AnulacionPorError)})
+        r.append(RangoDocumentos(app, tipo, caja));
+    return r;
+}
+
 QString TextoSustituyenTickets(int cuantas)
 {
     return QStringLiteral("  ") + QString::number(cuantas)
@@ -591,7 +600,7 @@ void formasPagoZeta(App &app, const DatosCierreZ &d, const ModeloX &x, QList<Ran
 {
     const auto &pg = app.state<ParametrosDocumentos>();
     const auto &pc = app.state<ParametrosCierre>();
-    rangos.clear();
+    rangos = RangosZeta(app, d.CajaZeta);
     if (pc.ZImpForm) {
         inf.seccion(QStringLiteral("Ventas segun las Formas de cobro"), QStringLiteral("1"), QStringLiteral("1"));
         const struct {
@@ -601,9 +610,9 @@ void formasPagoZeta(App &app, const DatosCierreZ &d, const ModeloX &x, QList<Ran
         } tipos[] = {{"T", pg.TextoDocT + QStringLiteral(" emitidos#"), "2#2#2"},
                      {"F", pg.TextoDocF + QStringLiteral(" emitidas#"), "0#2#2"},
                      {"A", pg.TextoDocA + QStringLiteral(" emitidos#"), "0#2#2"}};
-        for (const auto &t : tipos) {
-            const RangoTipo r = RangoDocumentos(app, QLatin1String(t.tipo), d.CajaZeta);
-            rangos.append(r);
+        for (std::size_t i = 0; i < std::size(tipos); ++i) {
+            const auto &t = tipos[i];
+            const RangoTipo &r = rangos.at(qsizetype(i));
             if (r.Cuantos == 0)
                 continue;
             inf.columnas(t.texto + QString::number(r.Cuantos) + QStringLiteral(": #") + M(r.Importe),
@@ -616,8 +625,7 @@ void formasPagoZeta(App &app, const DatosCierreZ &d, const ModeloX &x, QList<Ran
         }
         // The counter-entries of documents cancelled as issued by mistake:
         // numbered apart, their amounts balance the documents they cancel.
-        if (const RangoTipo n = RangoDocumentos(app, LetraClaseDocumento(ClaseDocumento::AnulacionPorError), d.CajaZeta);
-            n.Cuantos > 0)
+        if (const RangoTipo &n = rangos.at(3); n.Cuantos > 0)
             inf.columnas(QStringLiteral("Anul. error#") + QString::number(n.Cuantos) + QStringLiteral(": #") + M(n.Importe),
                          QStringLiteral("0#2#2"), QStringLiteral("1#1#1"));
         db::Recordset formas = BasePrincipal(app).execute(TPV_SQL(
@@ -657,10 +665,6 @@ void formasPagoZeta(App &app, const DatosCierreZ &d, const ModeloX &x, QList<Ran
                 inf.columnas(p.Descripcion + u'#' + M(p.Cobrado) + u'#' + M(p.Devuelto), QStringLiteral("0#2#2"),
                              QStringLiteral("1#1#1"));
         }
-    } else {
-        // The summary still records the document ranges.
-        for (const char *tipo : {"T", "F", "A"})
-            rangos.append(RangoDocumentos(app, QLatin1String(tipo), d.CajaZeta));
     }
 }
 

@@ -151,7 +151,7 @@ struct FigurasZeta {
     bool ModoContarDinero = false;
     ConteoDinero DesgloseContado{};
     QList<DesgloseIva> Iva;
-    QList<RangoTipo> Rangos;          // tickets, invoices, delivery notes
+    QList<RangoTipo> Rangos;          // as RangosZeta lists them
     QList<SumaMovimiento> Entradas;   // entry movements by type
     QList<SumaMovimiento> Salidas;    // exit movements by type
     Centimos DineroInicio = 0;        // the opening float (INICIACAJA entries)
@@ -242,6 +242,10 @@ QList<SumaMovimiento> MovimientosSegunTipo(App &app, const QString &caja, bool e
 
 // The range and count of a document type in the till's open period.
 RangoTipo RangoDocumentos(App &app, const QString &tipo, const QString &caja);
+// The ranges a Z lists, in this order: tickets, invoices, delivery notes
+// and the counter-entries of documents cancelled as issued by mistake
+// (these count as sales, so the sales types' amounts add up to the total).
+QList<RangoTipo> RangosZeta(App &app, const QString &caja);
 // The line that lists a range's invoices in place of tickets apart
 // ("  2 sustituyen tickets (sin importe)").
 QString TextoSustituyenTickets(int cuantas);
@@ -250,7 +254,7 @@ QString TextoSustituyenTickets(int cuantas);
 QString DameRangoDocumentos(App &app, const QString &tipo, const QString &caja, const QString &serie);
 
 // The Z report of the till's open period, before it is stamped; `rangos`
-// receives the tickets', invoices' and delivery notes' ranges, in that order.
+// receives the ranges as RangosZeta lists them.
 // Its lines are Unicode text for the listing on screen and the e-mail. `iva`,
 // when given, is the period's tax breakdown already worked out.
 QStringList GeneraInformeZeta(App &app, const DatosCierreZ &d, int numero, const ModeloX &x, const CuadreCajaZ &c,

@@ -164,9 +164,7 @@ ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
         for (std::size_t i = 0; i < d.Conteo.size(); ++i)
             if (d.Conteo[i].Cantidad > 0)
                 contados[i] = d.Conteo[i];
-    QList<RangoTipo> rangos;
-    for (const char *tipo : {"T", "F", "A"})
-        rangos.append(RangoDocumentos(app, QLatin1String(tipo), caja));
+    const QList<RangoTipo> rangos = RangosZeta(app, caja);
 
     // The cash count replaces any count already stored for this Z.
     c.execute(TPV_SQL("DELETE FROM CuadresCaja WHERE NCaja = ? AND Z = ? AND EsZeta <> 0"), {caja, numero});

@@ -257,7 +257,10 @@ void documentosPorTipoCiego(App &app, const QString &caja, FigurasCierreCiego &f
         QString *cuenta;
     } tipos[] = {{"T", pg.TextoDocT + QStringLiteral("     : "), &fig.NumeroTickets},
                  {"F", pg.TextoDocF + QStringLiteral("    : "), &fig.NumeroFacturas},
-                 {"A", pg.TextoDocA + QStringLiteral("   : "), &fig.NumeroAlbaranes}};
+                 {"A", pg.TextoDocA + QStringLiteral("   : "), &fig.NumeroAlbaranes},
+                 // Counter-entries of documents cancelled as issued by
+                 // mistake: negative sales, so the types add up to the total.
+                 {"N", QStringLiteral("Anul. error : "), &fig.NumeroAnulacionesError}};
     for (const auto &t : tipos) {
         const QString tipo = QLatin1String(t.tipo);
         db::Recordset rs = BasePrincipal(app).execute(

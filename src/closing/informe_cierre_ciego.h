@@ -44,6 +44,7 @@ struct FigurasCierreCiego {
     QString NumeroTickets = QStringLiteral("0");    // documents of the terminal's series
     QString NumeroFacturas = QStringLiteral("0");
     QString NumeroAlbaranes = QStringLiteral("0");
+    QString NumeroAnulacionesError = QStringLiteral("0");
 };
 
 // The report lines, in print order; `figuras` receives the figures.

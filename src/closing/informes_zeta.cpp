@@ -261,9 +261,12 @@ private:
         const auto &pg = m_app.state<ParametrosDocumentos>();
         titulo(QString::fromUtf8(m_d.Documentos));
         const QString nombres[] = {pg.TextoDocT + QStringLiteral(" emitidos"), pg.TextoDocF + QStringLiteral(" emitidas"),
-                                   pg.TextoDocA + QStringLiteral(" emitidos")};
-        for (qsizetype i = 0; i < f.Rangos.size() && i < 3; ++i) {
+                                   pg.TextoDocA + QStringLiteral(" emitidos"), QStringLiteral("Anul. error")};
+        for (qsizetype i = 0; i < f.Rangos.size() && i < qsizetype(std::size(nombres)); ++i) {
             const RangoTipo &r = f.Rangos[i];
+            // A mistake's counter-entry is listed only when there is one.
+            if (i == 3 && r.Cuantos == 0)
+                continue;
             celdas({nombres[i], cuenta(r.Cuantos, r.Importe)});
             if (r.Sustituyen > 0)
                 celdas({TextoSustituyenTickets(r.Sustituyen)});

@@ -7,6 +7,7 @@
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/datos_operador_mesa.h"
+#include "core/documento.h"
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
@@ -490,6 +491,10 @@ void FrmVerDocumentos::CambiaFiltroTipo()
     } else if (tag == u"T") {
         siguiente = QStringLiteral("F");
         caption = QStringLiteral("Mostrar ") + p.TextoDocF;
+    } else if (tag == u"F") {
+        // The counter-entries of documents cancelled as issued by mistake.
+        siguiente = LetraClaseDocumento(ClaseDocumento::AnulacionPorError);
+        caption = QStringLiteral("Mostrar Anulación por error");
     }
     SonicClickUltra1->setProperty("tag", siguiente);
     SonicClickUltra1->setCaption(caption);

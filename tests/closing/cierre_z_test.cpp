@@ -4,14 +4,18 @@
 #include "closing/cierre_z.h"
 
 #include "cierres_fixture.h"
+#include "closing/informe_cierre_ciego.h"
+#include "closing/informes_zeta.h"
 #include "core/estado_sesion.h"
 #include "core/mensajes.h"
 #include "support/sesion_contada.h"
+#include "state/ajustes_caja.h"
 #include "state/parametros_cierre.h"
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_pantalla_ventas.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <QStringList>
@@ -139,6 +143,67 @@ TEST_P(CierreZTest, TheRangesListReplacingInvoicesApartAndMistakesOnTheirOwnLine
     for (const char *linea : {"emiti 2: 4,00 FA0000000000001 - FA0000000000002 1 sustituye tickets (sin importe)",
                               "Anul. error 1: -3,00", "EFECTIVO 3: 11,00"})
         EXPECT_TRUE(informe.contains(QString::fromUtf8(linea))) << linea << "\n" << informe.toStdString();
+}
+
+// The counter-entry of a document cancelled as issued by mistake is a
+// negative sale of a type of its own: the sales types' figures (tickets,
+// invoices and those counter-entries; delivery notes are no sale) add up to
+// the period's sales on the Z, its figures, its stored summary and the
+// blind Z's lines by type.
+TEST_P(CierreZTest, TheSalesTypesAddUpToTheTotalWithAMistakeCancelled)
+{
+    const QString caja = QStringLiteral("1");
+    t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
+    const struct {
+        const char *numero, *tipo;
+        double importe;
+    } documentos[] = {{"1", "T", 10}, {"2", "T", 6}, {"1", "F", 20}, {"1", "A", 7}, {"1", "N", -6}};
+    for (const auto &d : documentos)
+        documento(QString::fromLatin1(d.numero), caja, QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("CON"),
+                  d.importe, QString::fromLatin1(d.tipo));
+    const Centimos ventas = CalculaCuadreCaja(t.app(), caja, false).TotalVentasCaja;
+    ASSERT_EQ(ventas, 3000);
+    const auto ventasPorTipo = [](const QList<RangoTipo> &r) { return r.at(0).Importe + r.at(1).Importe + r.at(3).Importe; };
+    const QList<RangoTipo> rangos = RangosZeta(t.app(), caja);
+    ASSERT_EQ(rangos.size(), 4);
+    EXPECT_EQ(rangos.at(3).Cuantos, 1);
+    EXPECT_EQ(rangos.at(3).Importe, -600);
+    EXPECT_EQ(rangos.at(3).Primero, QStringLiteral("NA0000000000001"));
+    EXPECT_EQ(ventasPorTipo(rangos), ventas);
+
+    // The blind Z's lines by type, read back as cents.
+    PeticionCierreCiego p;
+    p.CajaCierre = caja;
+    p.NombreCaja = QStringLiteral("TPV1");
+    p.TituloCierre = QStringLiteral("Cierre Caja Numero 1");
+    p.TotalVentasCaja = ventas;
+    p.Fecha = QStringLiteral("05/03/24");
+    FigurasCierreCiego fig;
+    const QRegularExpression linea(QStringLiteral("^(Ticket|Factura|Albaran|Anul\\. error) *: *(-?[0-9.]+,[0-9]{2})$"));
+    QHash<QString, Centimos> porTipo;
+    for (const QString &l : GeneraCierreCajaCiego(t.app(), p, fig))
+        if (const QRegularExpressionMatch m = linea.match(l); m.hasMatch())
+            porTipo[m.captured(1)] = ACentimos(m.captured(2).remove(u'.').replace(u',', u'.').toDouble());
+    EXPECT_EQ(porTipo.value(QStringLiteral("Anul. error")), -600) << porTipo.keys().join(u',').toStdString();
+    EXPECT_EQ(porTipo.value(QStringLiteral("Albaran")), 700);
+    EXPECT_EQ(porTipo.value(QStringLiteral("Ticket")) + porTipo.value(QStringLiteral("Factura"))
+                  + porTipo.value(QStringLiteral("Anul. error")),
+              ventas);
+    EXPECT_EQ(fig.NumeroAnulacionesError, QStringLiteral("1"));
+
+    // The closing: its figures carry the four ranges, its stored summary the
+    // same sales.
+    const ResultadoCierreZ r = RealizaCierreCaja(t.app(), datos());
+    ASSERT_EQ(r.Figuras.Rangos.size(), 4);
+    EXPECT_EQ(ventasPorTipo(r.Figuras.Rangos), r.Figuras.Cuadre.TotalVentasCaja);
+    EXPECT_EQ(r.Figuras.Cuadre.TotalVentasCaja, ventas);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas WHERE nCaja = '1' AND Z = 1 AND TotalVentas = 30")), 1);
+    // The Z's forms list the counter-entries by type too.
+    t->state<ParametrosCierre>().ZImpForm = true;
+    for (const QStringList &forma : {LineasZetaPuerto(t.app(), r.Figuras), LineasZetaColumnas(t.app(), r.Figuras)}) {
+        const QString texto = forma.join(u'\n').simplified();
+        EXPECT_TRUE(texto.contains(QStringLiteral("Anul. error 1: -6,00"))) << texto.toStdString();
+    }
 }
 
 TEST_P(CierreZTest, ATestClosingChangesNothing)

@@ -121,6 +121,39 @@ TEST_P(NavegadorDocumentosTest, TheListingFollowsTheTillAndTypeFilters)
     EXPECT_EQ(filas.at(1).Numerico, 250);
 }
 
+// The type key steps through every type the period can hold, the
+// counter-entries of documents cancelled as issued by mistake included,
+// and back to all of them.
+TEST_P(NavegadorDocumentosTest, TheTypeKeyStepsThroughEveryTypeMistakesIncluded)
+{
+    const QString tk = ticket(1);
+    const QString al = otro(2, QStringLiteral("1"), QStringLiteral("A"));
+    const QString fa = otro(3, QStringLiteral("1"), QStringLiteral("F"));
+    const QString an = otro(4, QStringLiteral("1"), QStringLiteral("N"));
+    FrmVerDocumentos b(t.app());
+    const auto listados = [&] {
+        QStringList r;
+        for (const QString &c : columna(b, FrmVerDocumentos::ColDocumento).split(u'|'))
+            if (!c.isEmpty() && !r.contains(c))
+                r << c;
+        return r;
+    };
+    EXPECT_EQ(listados(), (QStringList{tk, al, fa, an}));
+    const struct {
+        const char *texto;
+        QStringList esperados;
+    } pasos[] = {{"Mostrar Albaran", {al}},
+                 {"Mostrar Ticket", {tk}},
+                 {"Mostrar Factura", {fa}},
+                 {"Mostrar Anulación por error", {an}},
+                 {"Mostrar TODOS", {tk, al, fa, an}}};
+    for (const auto &paso : pasos) {
+        b.CambiaFiltroTipo();
+        EXPECT_EQ(b.SonicClickUltra1->caption(), QString::fromUtf8(paso.texto));
+        EXPECT_EQ(listados(), paso.esperados) << paso.texto;
+    }
+}
+
 TEST_P(NavegadorDocumentosTest, EachLineCarriesItsDocumentsDateAndTimeWhereverTheyRepeatOrChange)
 {
     // Documents sharing their date and time, their date only, their time

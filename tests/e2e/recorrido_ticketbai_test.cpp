@@ -25,6 +25,7 @@
 #include "documents/frm_selecciona_lineas_dar_baja.h"
 #include "documents/frm_tipo.h"
 #include "documents/frm_ver_documento.h"
+#include "documents/frm_ver_documentos.h"
 #include "payment/frm_cobrar.h"
 #include "payment/frm_dos_cobros.h"
 #include "core/formato.h"
@@ -187,6 +188,30 @@ TEST_P(RecorridoTicketBaiEnMotores, RefundsAreRectifiedAndAMistakenTicketIsCance
                                  {anulacion})
                            .number(QStringLiteral("TipoRegistro")),
                        2);
+         }},
+        {"el navegador de documentos muestra la anulación por error con su propio tipo",
+         [&] {
+             const QString anulacion = c().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula = ?"),
+                                                 {tercero})
+                                           .text(QStringLiteral("Documento"));
+             QStringList listados;
+             QString texto;
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command10); });
+             espera(QStringLiteral("FrmVerDocumentos"), [&](QDialog &d) {
+                 auto &b = static_cast<FrmVerDocumentos &>(d);
+                 // All, delivery notes, tickets, invoices, mistakes.
+                 for (int i = 0; i < 4; ++i)
+                     pulsa(b.SonicClickUltra1);
+                 texto = b.SonicClickUltra1->caption();
+                 for (int f = 1; f < b.MshVerDatos->rowCount(); ++f)
+                     if (!b.MshVerDatos->texto(f, 0).isEmpty())
+                         listados << b.MshVerDatos->texto(f, 0);
+                 pulsa(b.Command2);
+             });
+             pulsa(ventas().CmdOpciones);
+             EXPECT_EQ(texto, QStringLiteral("Mostrar Anulación por error"));
+             listados.removeDuplicates();
+             EXPECT_EQ(listados, QStringList{anulacion});
          }},
         {"la venta siguiente se encadena a la última factura, no a la anulación",
          [&] {
