@@ -318,7 +318,7 @@ void devuelvePorFormas(App &app, db::Connection &c, qint64 nReserva, Centimos im
 
 // Pays back what a reservation of the program's own still holds. Answers
 // the amount. With `devoluciones`, by the methods that took it; without,
-// in cash, as a sale's closing hands it over.
+// in cash, as an annulment hands it over.
 Centimos devuelvePrepago(App &app, db::Connection &c, qint64 nReserva, QList<DevolucionPrepago> *devoluciones = nullptr)
 {
     const PrepagoGuardado g = prepagoGuardado(c, nReserva);
@@ -584,12 +584,14 @@ Centimos PrepagoDisponibleMesa(App &app, const QString &mesa)
     return std::max<Centimos>(0, prepagoGuardado(SesionPrincipal(app), r->nReserva).retenido);
 }
 
-std::optional<Centimos> AplicaPrepagoVenta(App &app, const QString &mesa, Centimos importe)
+std::optional<Centimos> AplicaPrepagoVenta(App &app, const QString &mesa, Centimos importe,
+                                           QList<DevolucionPrepago> *devoluciones)
 {
-    return AplicaPrepagoPartes(app, mesa, {{mesa, importe}});
+    return AplicaPrepagoPartes(app, mesa, {{mesa, importe}}, devoluciones);
 }
 
-std::optional<Centimos> AplicaPrepagoPartes(App &app, const QString &mesa, const QList<std::pair<QString, Centimos>> &partes)
+std::optional<Centimos> AplicaPrepagoPartes(App &app, const QString &mesa, const QList<std::pair<QString, Centimos>> &partes,
+                                            QList<DevolucionPrepago> *devoluciones)
 {
     db::Connection &c = SesionPrincipal(app);
     const qint64 n = reservaDeMesa(c, mesa);
@@ -617,11 +619,11 @@ std::optional<Centimos> AplicaPrepagoPartes(App &app, const QString &mesa, const
         if (parte > 0)
             anotaPrepago(app, c, n, kPrepagoAplicado, parte, documento);
     // What it held beyond the sale goes back to the customer now, recorded
-    // before the cash leaves: a finished reservation keeps no money.
-    return devuelvePrepago(app, c, n);
+    // before the money leaves: a finished reservation keeps no money.
+    return devuelvePrepago(app, c, n, devoluciones);
 }
 
-Centimos DevuelvePrepagoNoAplicado(App &app, const QString &mesa)
+Centimos DevuelvePrepagoNoAplicado(App &app, const QString &mesa, QList<DevolucionPrepago> *devoluciones)
 {
     db::Connection &c = SesionPrincipal(app);
     const qint64 n = reservaDeMesa(c, mesa);
@@ -630,7 +632,7 @@ Centimos DevuelvePrepagoNoAplicado(App &app, const QString &mesa)
     const std::optional<Reserva> r = LeeReserva(app, n);
     if (!r || r->EsExterna() || r->Status != kReservaSentada)
         return 0;
-    return devuelvePrepago(app, c, r->nReserva);
+    return devuelvePrepago(app, c, r->nReserva, devoluciones);
 }
 
 namespace {

@@ -173,18 +173,23 @@ Centimos PrepagoDisponibleMesa(App &app, const QString &mesa);
 // with its movement out of the till) and answered, for the caller to hand
 // over. Nothing (the caller rolls back) when the reservation is no longer
 // seated or no longer holds that much, as after another closing used it.
-// Throws db::DbError.
-std::optional<Centimos> AplicaPrepagoVenta(App &app, const QString &mesa, Centimos importe);
+// With `devoluciones`, what it held beyond goes back by the methods that
+// took it instead, the last taking first, each part for the caller to hand
+// over once committed. Throws db::DbError.
+std::optional<Centimos> AplicaPrepagoVenta(App &app, const QString &mesa, Centimos importe,
+                                           QList<DevolucionPrepago> *devoluciones = nullptr);
 // The same for the documents of a split bill of `mesa`: each pays its share
 // (document code, amount) of the prepayment, recorded naming it, so that an
 // annulment or refund of one part gives back no more than its own share.
 std::optional<Centimos> AplicaPrepagoPartes(App &app, const QString &mesa,
-                                            const QList<std::pair<QString, Centimos>> &partes);
+                                            const QList<std::pair<QString, Centimos>> &partes,
+                                            QList<DevolucionPrepago> *devoluciones = nullptr);
 // The sale of `mesa` was paid without its seated reservation's prepayment
 // (two other methods took both payment places): what the prepayment holds
 // is paid back in cash inside the sale's transaction (recorded with its
-// movement out), answered; 0 when it holds nothing. Throws db::DbError.
-Centimos DevuelvePrepagoNoAplicado(App &app, const QString &mesa);
+// movement out), answered; 0 when it holds nothing. With `devoluciones`,
+// by the methods that took it, as AplicaPrepagoVenta's. Throws db::DbError.
+Centimos DevuelvePrepagoNoAplicado(App &app, const QString &mesa, QList<DevolucionPrepago> *devoluciones = nullptr);
 // A sale that `importe` of its reservation's prepayment paid is annulled
 // with its money back: inside the annulment's transaction that part comes
 // back to the reservation that sale finished and is paid back in cash

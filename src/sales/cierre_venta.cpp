@@ -229,7 +229,7 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
     enviaRecibosElectronicos(app, d, importeTarjeta);
     EscribeLog(app, QStringLiteral("Estoy despues de transaccion ok"));
     recargasVendidas(app, d);
-    despuesDeGuardar(app, d.mesa);
+    despuesDeGuardar(app, d);
     if (!d.hotel.HabitacionHotel.isEmpty())
         cargaHabitacion(app, d);
     if (d.partes.isEmpty())

@@ -425,17 +425,23 @@ void pagaConPrepago(App &app, DocumentoACerrar &d)
     doc.EntregadoDocumento = cobro.ImportePago2;
 }
 
-// The prepayment's surplus, recorded as paid back with the sale, is handed
-// over: through the cash machine when the till has one.
+// The prepayment's surplus, recorded as paid back with the sale by the
+// methods that took it, is handed over part by part: cash through the cash
+// machine when the till has one, a card through the terminal (noted as
+// planned first, so one left undone is told at the closing).
 void devuelveSobrantePrepago(App &app, const DocumentoACerrar &d)
 {
     if (d.prepagoSobrante <= 0)
         return;
-    if (!EntregaDevolucionPrepago(app, d.prepagoSobrante, d.codigo))
-        return;
-    Aviso(app, (d.prepago > 0 ? QStringLiteral("Resto del prepago devuelto en efectivo: ")
-                              : QStringLiteral("Prepago devuelto en efectivo: "))
-                   + FormateaCentimos(d.prepagoSobrante));
+    const QString resto = d.prepago > 0 ? QStringLiteral("Resto del prepago devuelto") : QStringLiteral("Prepago devuelto");
+    for (const DevolucionPrepago &p : d.devolucionesPrepago) {
+        if (!EntregaDevolucionPrepagoForma(app, p, d.codigo))
+            continue;
+        if (p.Forma == u"CON")
+            Aviso(app, resto + QStringLiteral(" en efectivo: ") + FormateaCentimos(p.Importe));
+        else if (EsPagoTarjetaIntegrada(app, p.Forma, QStringLiteral("CON"), QStringLiteral("CON")))
+            Aviso(app, resto + QStringLiteral(" con tarjeta: ") + FormateaCentimos(p.Importe));
+    }
 }
 
 } // namespace tpv

@@ -414,13 +414,15 @@ void terminaReservaMesa(App &app, DocumentoACerrar &d, const QList<std::pair<QSt
     auto &pantallaVentas = app.state<EstadoPantallaVentas>();
     if (pantallaVentas.ReservaActiva.trimmed().isEmpty() && d.prepago <= 0)
         return;
+    // Paid back by the methods that took it, handed over once committed.
+    d.devolucionesPrepago.clear();
     if (d.prepago > 0) {
-        const std::optional<Centimos> sobrante = AplicaPrepagoPartes(app, d.mesa, partes);
+        const std::optional<Centimos> sobrante = AplicaPrepagoPartes(app, d.mesa, partes, &d.devolucionesPrepago);
         if (!sobrante)
             throw CierreRechazado(QStringLiteral("El prepago de la reserva ya se ha aplicado"));
         d.prepagoSobrante = *sobrante;
     } else {
-        d.prepagoSobrante = DevuelvePrepagoNoAplicado(app, d.mesa);
+        d.prepagoSobrante = DevuelvePrepagoNoAplicado(app, d.mesa, &d.devolucionesPrepago);
     }
     FinalizaReservaMesa(app, pantallaVentas.ReservaActiva, app.state<EstadoVenta>().MesaActual, documento);
     pantallaVentas.ReservaActiva.clear();
@@ -656,16 +658,23 @@ void recargasVendidas(App &app, const DocumentoACerrar &d)
 }
 
 // After the commit: the sale in memory is gone, the screen shows the total.
-void despuesDeGuardar(App &app, const QString &mesa)
+void despuesDeGuardar(App &app, const DocumentoACerrar &d)
 {
     auto &venta = app.state<EstadoVenta>();
     auto &cobro = app.state<EstadoCobro>();
     auto &doc = app.state<DatosDocumento>();
     auto &cierre = app.state<EstadoCierreVenta>();
+    const QString &mesa = d.mesa;
 
+    // A partial payment leaves the rest on the table for the same customer.
+    const QString cliente = venta.ClienteActual;
     venta.TrasGuardarDocumento(mesa);
-    app.state<EstadoClienteVenta>() = EstadoClienteVenta{};
-    app.state<EstadoMesaAbierta>().ClienteDocumento = QStringLiteral("0");
+    if (d.parcial && !vacio(cliente)) {
+        venta.PonClienteActual(cliente);
+    } else {
+        app.state<EstadoClienteVenta>() = EstadoClienteVenta{};
+        app.state<EstadoMesaAbierta>().ClienteDocumento = QStringLiteral("0");
+    }
 
     const QString total = FormateaCentimos(cobro.TotalACobrar);
     const QString cambio = FormateaCentimos(cobro.CambioVenta);

@@ -227,6 +227,7 @@ struct DocumentoACerrar {
     QString pagosQr;  // the order whose QR payments the sale took ("" none)
     Centimos prepago = 0;  // what the seated reservation's prepayment pays of the sale
     Centimos prepagoSobrante = 0;  // what it held beyond the sale, paid back with it
+    QList<DevolucionPrepago> devolucionesPrepago;  // that refund by the methods that took it
     // What the payment screen chose besides the methods: the lines it adds
     // (vouchers, prepaid card), the vouchers it redeems and the balances it
     // charges, all written with the document.
@@ -274,7 +275,7 @@ void anotaVentaGuardada(App &app, const DocumentoACerrar &d);
 
 void recargasVendidas(App &app, const DocumentoACerrar &d);
 
-void despuesDeGuardar(App &app, const QString &mesa);
+void despuesDeGuardar(App &app, const DocumentoACerrar &d);
 
 FinCierre fallo(App &app, const QString &lugar, const QString &texto);
 

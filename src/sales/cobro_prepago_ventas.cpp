@@ -80,13 +80,17 @@ bool CobroPrepagoVentas::EntregaDevolucion(App &app, Centimos importe, qint64 nR
 
 bool CobroPrepagoVentas::EntregaDevolucionForma(App &app, const DevolucionPrepago &d, qint64 nReserva) const
 {
+    return EntregaDevolucionPrepagoForma(app, d, QStringLiteral("RESERVA %1").arg(nReserva));
+}
+
+bool EntregaDevolucionPrepagoForma(App &app, const DevolucionPrepago &d, const QString &documento)
+{
     if (d.Forma == u"CON")
-        return EntregaDevolucion(app, d.Importe, nReserva);
+        return EntregaDevolucionPrepago(app, d.Importe, documento);
     if (d.Importe <= 0 || !EsPagoTarjetaIntegrada(app, d.Forma, QStringLiteral("CON"), QStringLiteral("CON")))
         return true;
     // One reference per refund row: sent again, the terminal's unknown
     // outcome of the first is settled before any new refund, never two.
-    const QString documento = QStringLiteral("RESERVA %1").arg(nReserva);
     const QString referencia = documento + QStringLiteral(" D%1").arg(d.Fila);
     const QString texto = FormateaCentimos(d.Importe);
     const QString noHecha = QStringLiteral("La devolución de ") + texto + QStringLiteral(" con tarjeta de ") + documento

@@ -26,6 +26,12 @@ public:
 // so ("A MANO"). True only when the machine paid it (or there is none).
 bool EntregaDevolucionPrepago(App &app, Centimos importe, const QString &documento);
 
+// A refund already recorded for `documento` (the reservation or the sale)
+// handed over by the method that took it, as EntregaDevolucionForma says:
+// cash as EntregaDevolucionPrepago, a card through the terminal under the
+// refund row's own reference, noted as planned before the terminal is asked.
+bool EntregaDevolucionPrepagoForma(App &app, const DevolucionPrepago &devolucion, const QString &documento);
+
 // The one the sales layer hands to the reservation screens it opens.
 inline const CobroPrepagoVentas kCobroPrepagoVentas{};
 

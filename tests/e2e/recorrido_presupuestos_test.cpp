@@ -283,9 +283,9 @@ TEST_P(RecorridoPresupuestosEnMotores, AManagerMakesABudgetAndBringsItIntoATable
     EXPECT_EQ(LeePresupuesto(*app, nuevo)->DocAsociado, vendido);
     EXPECT_EQ(lineasGuardadas(propia), QStringList{QStringLiteral("0301x2")});
 
-    // The rest through the payment screen: the parts add up to three
-    // quarters of 9,50 rounded once, the customer's discount not taken off
-    // again; the budget stays served by its first document.
+    // The rest through the payment screen, for the same customer: the parts
+    // add up to three quarters of 9,50 rounded once, the customer's discount
+    // not taken off again; the budget stays served by its first document.
     espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
         auto &cobrar = static_cast<FrmCobrar &>(d);
         EXPECT_EQ(ACentimos(cobrar.Label1->caption()) + ACentimos(primero.number(QStringLiteral("Importe"))), 713);
@@ -298,9 +298,9 @@ TEST_P(RecorridoPresupuestosEnMotores, AManagerMakesABudgetAndBringsItIntoATable
     Centimos total = 0;
     for (ticket.moveFirst(); !ticket.eof(); ticket.moveNext()) {
         total += ACentimos(ticket.number(QStringLiteral("Importe")));
-        if (ticket.text(QStringLiteral("Documento")) == vendido) {
-            EXPECT_EQ(ticket.text(QStringLiteral("Cliente")), QStringLiteral("1001"));
-        }
+        // The rest's ticket keeps the budget's customer too.
+        EXPECT_EQ(ticket.text(QStringLiteral("Cliente")), QStringLiteral("1001"))
+            << ticket.text(QStringLiteral("Documento")).toStdString();
     }
     EXPECT_EQ(total, 713);
     EXPECT_TRUE(lineasGuardadas(propia).isEmpty());

@@ -653,6 +653,33 @@ TEST_P(CierreVentaScreen, APartialPaymentStoresThePickedLinesAndLeavesTheRest)
     EXPECT_TRUE(impreso().contains(" Ticket:1 "));
 }
 
+// The rest a partial payment leaves on the table is still the customer's:
+// both tickets name them.
+TEST_P(CierreVentaScreen, ThePartialPaymentsRestKeepsTheCustomer)
+{
+    t->state<DataEnvironment>().Connection1().session().execute(
+        QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre) VALUES ('C7', 'Carla')"));
+    dosLineas();
+    t->state<EstadoVenta>().PonClienteActual(QStringLiteral("C7"));
+    t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [&](QDialog &d) {
+        auto &p = static_cast<FrmCobroParcial &>(d);
+        p.MarcaLineaParcial(1);
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [](QDialog &c) { static_cast<FrmCobrar &>(c).CmdCobrar->click(); });
+        p.Command1->click();
+    });
+    screen->CmdParcial->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("C7"));
+    ASSERT_EQ(CobraContado(t.app()), FinCierre::Cobrada);
+    db::Recordset rs = t->state<DataEnvironment>().Connection1().session().query(
+        QStringLiteral("SELECT Documento, Cliente FROM VentasSinZeta ORDER BY Documento"));
+    ASSERT_EQ(rs.recordCount(), 2);
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        EXPECT_EQ(rs.text(QStringLiteral("Cliente")).trimmed(), QStringLiteral("C7")) << rs.text(QStringLiteral("Documento")).toStdString();
+    // The table paid off, the next sale starts without them.
+    EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("0"));
+}
+
 // Leaving the picker, picking every line, or a failure while storing leave
 // the table as it was and store nothing.
 TEST_P(CierreVentaScreen, APartialPaymentCancelledOrFailedLeavesTheTableAsItWas)

@@ -112,6 +112,17 @@ protected:
         AnotaOperacionPendiente(t.app(), tomada);
     }
 
+    // A card refund the terminal refuses, which the operator does not try
+    // again: the card asked for, the failure told, the question answered no.
+    void esperaDevolucionTarjetaDejada()
+    {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), nullptr);
+        t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), nullptr);  // "Fallo al pasar la tarjeta"
+        test::RespondeMensaje(t, QStringLiteral("FrmMensaje"), QStringLiteral("¿Desea volver a pasar la tarjeta para la devolución?"),
+                              false);
+    }
+
     // The X of the till: money in, money out, cash sales, all sales.
     std::array<Centimos, 4> cuentaX()
     {
@@ -522,11 +533,7 @@ TEST_P(PrepagoReservaTest, ARefundGoesBackByTheMethodsThatTookItLastTakingFirst)
     {
         test::PasarelaFalsa denegada(test::respuestaPasarela('D', "DENEGADA"));
         st.DatosPeticionTarjeta[1] = QString::number(denegada.puerto());
-        t.dialogs().expect(QStringLiteral("FrmMensaje"), nullptr);
-        t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
-        t.dialogs().expect(QStringLiteral("FrmMensaje"), nullptr);  // "Fallo al pasar la tarjeta"
-        test::RespondeMensaje(t, QStringLiteral("FrmMensaje"), QStringLiteral("¿Desea volver a pasar la tarjeta para la devolución?"),
-                              false);
+        esperaDevolucionTarjetaDejada();
         test::RespondeMensaje(t, QStringLiteral("FrmMensaje"),
                               QStringLiteral("La devolución de 3,00 con tarjeta de RESERVA %1 no está hecha: hágala desde el "
                                              "terminal. Queda anotado para el cierre.")
@@ -562,6 +569,78 @@ TEST_P(PrepagoReservaTest, ARefundGoesBackByTheMethodsThatTookItLastTakingFirst)
     EXPECT_EQ(RealizaCierreCaja(t.app(), d).Figuras.X.Prepagos.size(), 3);
     EXPECT_TRUE(prepagos().isEmpty());
     EXPECT_EQ(c().query(QStringLiteral("SELECT COUNT(*) AS n FROM PrepagosReserva WHERE Z = 0")).integer(QStringLiteral("n")), 0);
+}
+
+// What a card took of a prepayment and the sale did not use goes back to
+// the card through the terminal, noted as planned before the terminal is
+// asked: approved, the note is closed; refused and left, the sale stands,
+// the operator is told and the note stays for the closing. No drawer money.
+TEST_P(PrepagoReservaTest, ASalesSurplusGoesBackByTheMethodThatTookThePrepayment)
+{
+    auto &st = t->state<EstadoTarjeta>();
+    st.ConPagoTarjetas = true;
+    st.EsperaConexionMs = st.EsperaRespuestaMs = 3000;
+    st.EsperaTrasRespuestaMs = 0;
+    CargaAjustesTarjeta(t.app());
+    const auto conTarjeta = [this](Centimos importe) {
+        Reserva r;
+        r.Fecha = QDate(2024, 3, 5);
+        r.Hora = QTime(10, 15);
+        r.DuracionMin = 60;
+        r.NombreCliente = QStringLiteral("Ana");
+        r.Mesa = QStringLiteral("1");
+        r.Prepago = importe;
+        const PrepagoTomado tomado{QStringLiteral("TAR"), importe};
+        EXPECT_EQ(GrabaReserva(t.app(), r, true, true, nullptr, &tomado), ResultadoGrabaReserva::Grabada);
+        EXPECT_EQ(SientaReserva(t.app(), r.nReserva), ResultadoSentar::Sentada);
+        return r.nReserva;
+    };
+    const auto devoluciones = [this](qint64 n) {
+        return c().query(QStringLiteral("SELECT Importe, FormaPago FROM PrepagosReserva WHERE NReserva = ? AND Tipo = 'DEVOLUCION'"),
+                         {n});
+    };
+
+    const qint64 n = conTarjeta(2000);
+    {
+        test::PasarelaFalsa aprobada(test::respuestaPasarela('A', "APROBADA"));
+        st.DatosPeticionTarjeta[1] = QString::number(aprobada.puerto());
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), nullptr);  // the card for the refund
+        t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+        test::RespondeMensaje(t, QStringLiteral("FrmMensaje"), QStringLiteral("Resto del prepago devuelto con tarjeta: 4,50"));
+        ASSERT_NO_FATAL_FAILURE(cobraMesaSentada(n, 15.5));
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(aprobada.conexiones(), 1);
+    }
+    const db::Recordset d = devoluciones(n);
+    ASSERT_EQ(d.recordCount(), 1);
+    EXPECT_EQ(d.integer(QStringLiteral("Importe")), 450);
+    EXPECT_EQ(d.text(QStringLiteral("FormaPago")).trimmed(), QStringLiteral("TAR"));
+    EXPECT_TRUE(DevolucionesSinDocumento(t.app()).empty());
+    EXPECT_EQ(movimientos(), std::make_pair(Centimos(0), Centimos(0)));
+    EXPECT_EQ(PrepagoRetenido(t.app(), n), 0);
+
+    const qint64 otra = conTarjeta(1000);
+    {
+        test::PasarelaFalsa denegada(test::respuestaPasarela('D', "DENEGADA"));
+        st.DatosPeticionTarjeta[1] = QString::number(denegada.puerto());
+        esperaDevolucionTarjetaDejada();
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+            const QString texto = t->state<EstadoDialogos>().TextoMensaje;
+            EXPECT_TRUE(texto.startsWith(QStringLiteral("La devolución de 2,50 con tarjeta de T"))) << texto.toStdString();
+            EXPECT_TRUE(texto.endsWith(QStringLiteral("Queda anotado para el cierre."))) << texto.toStdString();
+            m.accept();
+        });
+        ASSERT_NO_FATAL_FAILURE(cobraMesaSentada(otra, 7.5));
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(denegada.conexiones(), 1);
+    }
+    EXPECT_EQ(c().query(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta")).integer(QStringLiteral("n")), 2);
+    EXPECT_EQ(devoluciones(otra).text(QStringLiteral("FormaPago")).trimmed(), QStringLiteral("TAR"));
+    const auto sinHacer = DevolucionesSinDocumento(t.app());
+    ASSERT_EQ(sinHacer.size(), 1u);
+    EXPECT_EQ(sinHacer.front().Centimos, 250);
+    EXPECT_EQ(sinHacer.front().Operacion, QStringLiteral("T"));
+    EXPECT_EQ(movimientos(), std::make_pair(Centimos(0), Centimos(0)));
 }
 
 // With a cash machine, the machine collects a prepayment taken in cash and
