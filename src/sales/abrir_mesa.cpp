@@ -257,9 +257,8 @@ private:
     }
     void sinCliente()
     {
-        venta.PonClienteActual(QStringLiteral("0"));
+        venta.QuitaCliente();
         abierta.ClienteDocumento = QStringLiteral("0");
-        venta.PonDescuentoActual(0);
     }
 
     // Values of the previous table.
@@ -383,8 +382,9 @@ private:
             fila.isNull(QStringLiteral("Fecha")) ? QDate() : fila.value(QStringLiteral("Fecha")).toDate();
         sinCliente();
         if (!fila.isNull(QStringLiteral("Cliente"))) {
-            venta.PonClienteActual(col("Cliente"));
-            venta.PonDescuentoActual(fila.isNull(QStringLiteral("Descuento")) ? 0 : fila.number(QStringLiteral("Descuento")));
+            // The table keeps the discount it was given, not the customer's.
+            venta.PonCliente(col("Cliente"), venta.CodInternoCliente,
+                             fila.isNull(QStringLiteral("Descuento")) ? 0 : fila.number(QStringLiteral("Descuento")));
             abierta.ClienteDocumento = venta.ClienteActual;
         }
         if (preguntaOperador && !pantallaLocal.OperadorGrafico) {
