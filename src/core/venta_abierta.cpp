@@ -82,6 +82,14 @@ void VentaAbierta::QuitaIvaMesa()
     pon(m_d.MesaFlagsIva, QString(), Parte::Mesa);
 }
 
+void VentaAbierta::PonMesaAbierta(const QString &mesa, const QString &lugar, bool impreso)
+{
+    m_d.MesaActual = mesa;
+    m_d.LugarMesaActual = lugar;
+    m_d.MesaImpresa = impreso;
+    emit cambiada(Parte::Mesa);
+}
+
 void VentaAbierta::PonEstadoImpreso(bool impreso, const QString &numeroTicket)
 {
     m_d.MesaImpresa = impreso;

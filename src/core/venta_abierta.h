@@ -138,6 +138,9 @@ public:
     // to be read from the place's row at each use.
     void PonIvaMesa(const QString &mesa, bool ivaIncluido, bool desactivaIva);
     void QuitaIvaMesa();
+    // The table opened from its row: the table, its place and whether its
+    // pre-ticket is printed.
+    void PonMesaAbierta(const QString &mesa, const QString &lugar, bool impreso);
     // The table's pre-ticket state: printed or not, and the number of the
     // pre-ticket printed (empty none).
     void PonEstadoImpreso(bool impreso, const QString &numeroTicket);
