@@ -293,13 +293,13 @@ void CierraMesaSinLineas(App &app, const QString &mesa)
 void AnotaIvaMesa(App &app, const QString &mesa, const db::Recordset &fila)
 {
     auto &venta = app.state<EstadoVenta>();
-    venta.PonMesaFlagsIva({});
     // A place without the flag is left to the row read at each use.
-    if (fila.isEmpty() || fila.isNull(QStringLiteral("IvaIncluido")))
+    if (fila.isEmpty() || fila.isNull(QStringLiteral("IvaIncluido"))) {
+        venta.QuitaIvaMesa();
         return;
-    venta.PonIvaIncluidoLugarMesa(fila.yes(QStringLiteral("IvaIncluido")));
-    venta.PonDesactivaIvaMesa(!fila.isNull(QStringLiteral("DesactivaIva")) && fila.yes(QStringLiteral("DesactivaIva")));
-    venta.PonMesaFlagsIva(mesa);
+    }
+    venta.PonIvaMesa(mesa, fila.yes(QStringLiteral("IvaIncluido")),
+                     !fila.isNull(QStringLiteral("DesactivaIva")) && fila.yes(QStringLiteral("DesactivaIva")));
 }
 
 std::optional<bool> PreciosConIvaAnotados(App &app, const QString &mesa)

@@ -1,6 +1,15 @@
 #include "core/venta_abierta.h"
 
+#include "core/documento_servido.h"
+
+#include <algorithm>
+
 namespace tpv {
+
+double DescuentoClienteEnVenta(const ClienteVenta &cliente, const QString &mesa)
+{
+    return PresupuestoDeMesa(mesa) != 0 ? 0 : cliente.Descuento;
+}
 
 void VentaAbierta::Restaura(const DatosVenta &datos)
 {
@@ -55,7 +64,37 @@ void VentaAbierta::CargaLineas(QList<LineaTicket> lineas)
         lineas.append(LineaTicket{});
     m_d.LineasTicket = std::move(lineas);
     m_d.SiguienteLinea = qint32(m_d.LineasTicket.size());
+    m_d.HayLineasEscandallo = std::any_of(m_d.LineasTicket.cbegin() + 1, m_d.LineasTicket.cend(),
+                                          [](const LineaTicket &l) { return l.TipoArticulo == u"K"; });
     emit cambiada(Parte::Lineas);
+}
+
+void VentaAbierta::PonIvaMesa(const QString &mesa, bool ivaIncluido, bool desactivaIva)
+{
+    m_d.MesaFlagsIva = mesa;
+    m_d.IvaIncluidoLugarMesa = ivaIncluido;
+    m_d.DesactivaIvaMesa = desactivaIva;
+    emit cambiada(Parte::Mesa);
+}
+
+void VentaAbierta::QuitaIvaMesa()
+{
+    pon(m_d.MesaFlagsIva, QString(), Parte::Mesa);
+}
+
+void VentaAbierta::PonMesaAbierta(const QString &mesa, const QString &lugar, bool impreso)
+{
+    m_d.MesaActual = mesa;
+    m_d.LugarMesaActual = lugar;
+    m_d.MesaImpresa = impreso;
+    emit cambiada(Parte::Mesa);
+}
+
+void VentaAbierta::PonEstadoImpreso(bool impreso, const QString &numeroTicket)
+{
+    m_d.MesaImpresa = impreso;
+    m_d.NumeroTicketMesa = numeroTicket;
+    emit cambiada(Parte::Mesa);
 }
 
 void VentaAbierta::SustituyeLineas(QList<LineaTicket> lineas)
@@ -125,8 +164,18 @@ void VentaAbierta::PonCliente(const QString &cliente, const QString &codInterno,
     emit cambiada(Parte::Cliente);
 }
 
+void VentaAbierta::PonCliente(const ClienteVenta &cliente)
+{
+    m_d.ClienteActual = cliente.CodInterno;
+    m_d.CodInternoCliente = cliente.Tarjeta.isEmpty() ? QStringLiteral("0") : cliente.Tarjeta;
+    m_d.DescuentoActual = DescuentoClienteEnVenta(cliente, m_d.MesaActual);
+    m_d.AplicaRecargoEquivalencia = cliente.RecargoEquivalencia;
+    emit cambiada(Parte::Cliente);
+}
+
 void VentaAbierta::QuitaCliente()
 {
+    m_d.AplicaRecargoEquivalencia = false;
     PonCliente(QStringLiteral("0"), QStringLiteral("0"), 0);
 }
 
@@ -205,16 +254,6 @@ void VentaAbierta::PonComensalesActual(const QString &valor)
     pon(m_d.ComensalesActual, valor, Parte::Mesa);
 }
 
-void VentaAbierta::PonMesaFlagsIva(const QString &valor)
-{
-    pon(m_d.MesaFlagsIva, valor, Parte::Mesa);
-}
-
-void VentaAbierta::PonIvaIncluidoLugarMesa(bool valor)
-{
-    pon(m_d.IvaIncluidoLugarMesa, valor, Parte::Mesa);
-}
-
 void VentaAbierta::PonDesactivaIvaMesa(bool valor)
 {
     pon(m_d.DesactivaIvaMesa, valor, Parte::Mesa);
@@ -223,11 +262,6 @@ void VentaAbierta::PonDesactivaIvaMesa(bool valor)
 void VentaAbierta::PonClienteActual(const QString &valor)
 {
     pon(m_d.ClienteActual, valor, Parte::Cliente);
-}
-
-void VentaAbierta::PonCodInternoCliente(const QString &valor)
-{
-    pon(m_d.CodInternoCliente, valor, Parte::Cliente);
 }
 
 void VentaAbierta::PonHoraPreparacionPedido(const QString &valor)

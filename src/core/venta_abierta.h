@@ -11,6 +11,18 @@
 
 namespace tpv {
 
+// A customer as the sale takes it, from the customer's stored record.
+struct ClienteVenta {
+    QString CodInterno;                // internal code; "0" or empty none
+    QString Tarjeta;                   // card code; empty none
+    double Descuento = 0;              // the customer's discount in percent
+    bool RecargoEquivalencia = false;  // pays the equivalence surcharge
+};
+
+// The discount the customer brings to the sale on `mesa`: none where the
+// table's lines carry it already (a budget's lines, priced for its customer).
+double DescuentoClienteEnVenta(const ClienteVenta &cliente, const QString &mesa);
+
 // The open sale: the table or slot being sold on, its operator, customer,
 // discount, surcharge and VAT flags, and its lines. It is the only writer of
 // its fields; everyone else reads them under their names (read-only
@@ -75,7 +87,7 @@ public:
     void TrasGuardarDocumento(const QString &mesa);
 
     // The table's lines: a loaded table (SiguienteLinea becomes the number of
-    // lines + 1), the same lines changed as a whole (re-pricing, offers,
+    // lines + 1, HayLineasEscandallo whether one is a recipe line), the same lines changed as a whole (re-pricing, offers,
     // a partial payment's choice; SiguienteLinea as it was), none left.
     void CargaLineas(QList<LineaTicket> lineas);
     void SustituyeLineas(QList<LineaTicket> lineas);
@@ -112,10 +124,26 @@ public:
     // The last line taken off (a line added by mistake in the same step).
     void QuitaUltimaLinea();
 
-    // The customer of the sale with its card code and discount; QuitaCliente
-    // leaves the sale with no customer ("0") and no discount.
-    void PonCliente(const QString &cliente, const QString &codInterno, double descuento);
+    // The customer of the sale with its card code, its discount (worked out
+    // once, by DescuentoClienteEnVenta) and its surcharge flag; QuitaCliente
+    // leaves the sale with no customer ("0"), card, discount or surcharge.
+    void PonCliente(const ClienteVenta &cliente);
     void QuitaCliente();
+    // The customer, card code and discount put back as they were (a snapshot
+    // taken before a picker that only proposes a customer).
+    void PonCliente(const QString &cliente, const QString &codInterno, double descuento);
+
+    // The VAT flags of the table's place, read when the table is loaded
+    // (MesaFlagsIva names the table they belong to); QuitaIvaMesa leaves them
+    // to be read from the place's row at each use.
+    void PonIvaMesa(const QString &mesa, bool ivaIncluido, bool desactivaIva);
+    void QuitaIvaMesa();
+    // The table opened from its row: the table, its place and whether its
+    // pre-ticket is printed.
+    void PonMesaAbierta(const QString &mesa, const QString &lugar, bool impreso);
+    // The table's pre-ticket state: printed or not, and the number of the
+    // pre-ticket printed (empty none).
+    void PonEstadoImpreso(bool impreso, const QString &numeroTicket);
 
     // One field at a time, for the steps that set just one.
     void PonMesaActual(const QString &valor);
@@ -133,11 +161,8 @@ public:
     void PonHayLineasEscandallo(bool valor);
     void PonOperadorVenta(const QString &valor);
     void PonComensalesActual(const QString &valor);
-    void PonMesaFlagsIva(const QString &valor);
-    void PonIvaIncluidoLugarMesa(bool valor);
     void PonDesactivaIvaMesa(bool valor);
     void PonClienteActual(const QString &valor);
-    void PonCodInternoCliente(const QString &valor);
     void PonHoraPreparacionPedido(const QString &valor);
 
 signals:

@@ -444,9 +444,7 @@ void frmClientes::accept()
     auto &venta = m_app.state<EstadoVenta>();
     auto &cliente = m_app.state<EstadoClienteVenta>();
     const double descuento = NumeroDeTexto(texto(5));
-    venta.PonClienteActual(texto(kColumnaCodInterno));
-    venta.PonCodInternoCliente(texto(6).isEmpty() ? QStringLiteral("0") : texto(6));
-    venta.PonDescuentoActual(descuento);
+    venta.PonCliente(ClienteVenta{texto(kColumnaCodInterno), texto(6), descuento, false});
     cliente.CodigoClienteVenta = texto(1).isEmpty() ? QStringLiteral("0") : texto(1);
     cliente.NombreClienteVenta = texto(2);
     cliente.DescuentoCliente = descuento;

@@ -184,9 +184,7 @@ void FrmClientes2::accept()
     const ClienteElegible &c = m_clientes.at(fila);
     auto &venta = m_app.state<EstadoVenta>();
     auto &cliente = m_app.state<EstadoClienteVenta>();
-    venta.PonClienteActual(c.CodInterno);
-    venta.PonCodInternoCliente(c.Codigo.isEmpty() ? QStringLiteral("0") : c.Codigo);
-    venta.PonDescuentoActual(c.Descuento);
+    venta.PonCliente(ClienteVenta{c.CodInterno, c.Codigo, c.Descuento, false});
     cliente.CodigoClienteVenta = c.Dni.isEmpty() ? QStringLiteral("0") : c.Dni;
     cliente.NombreClienteVenta = c.Nombre;
     cliente.DescuentoCliente = c.Descuento;

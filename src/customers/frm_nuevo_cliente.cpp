@@ -518,9 +518,8 @@ void FrmNuevoCliente::AsignaClienteVenta(const QString &codigo)
     const std::optional<FichaCliente> f = leeClienteOLog(m_app, codigo);
     if (!f) {
         cliente.NombreClienteVenta = QStringLiteral("Clientes Varios");
-        venta.PonClienteActual(QStringLiteral("0"));
+        venta.QuitaCliente();
         cliente.CodigoClienteVenta = QStringLiteral("0");
-        venta.PonDescuentoActual(0);
         cliente.DescuentoCliente = 0;
         cliente.DireccionCliente = QStringLiteral("-");
         cliente.TelefonoCliente = QStringLiteral("-");
@@ -528,8 +527,7 @@ void FrmNuevoCliente::AsignaClienteVenta(const QString &codigo)
     }
     cliente.NombreClienteVenta = f->Nombre;
     cliente.CodigoClienteVenta = f->Dni;
-    venta.PonClienteActual(f->CodInterno);
-    venta.PonDescuentoActual(NumeroDeTexto(f->Descuento));
+    venta.PonCliente(ClienteVenta{f->CodInterno, venta.CodInternoCliente, NumeroDeTexto(f->Descuento), false});
     cliente.DescuentoCliente = venta.DescuentoActual;
     cliente.DireccionCliente = f->Direccion;
     cliente.TelefonoCliente = f->Telefono;
@@ -642,13 +640,11 @@ bool FrmNuevoCliente::grabaFicha()
     if (m_modo == ModoCliente::Nuevo) {
         auto &venta = m_app.state<EstadoVenta>();
         auto &cliente = m_app.state<EstadoClienteVenta>();
-        venta.PonClienteActual(Label10->text());
-        venta.PonCodInternoCliente(f.Codigo);
+        venta.PonCliente(ClienteVenta{Label10->text(), f.Codigo, NumeroDeTexto(m_recogidos.descuento), false});
         cliente.CodigoClienteVenta = m_recogidos.dni;
         cliente.NombreClienteVenta = m_recogidos.nombre;
         cliente.DireccionCliente = txtNombre[2]->text();
         cliente.TelefonoCliente = txtNombre[9]->text();
-        venta.PonDescuentoActual(NumeroDeTexto(m_recogidos.descuento));
         cliente.DescuentoCliente = venta.DescuentoActual;
         cliente.PuntosCliente = 0;
         cliente.SaldoCliente = 0;

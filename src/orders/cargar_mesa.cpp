@@ -205,9 +205,8 @@ void leeEstadoImpreso(App &app, const QString &mesa)
     const QString comando = QStringLiteral("Impreso");
     // A table whose state cannot be read is taken as not printed rather
     // than keeping the previous table's ticket number.
-    venta.PonMesaImpresa(false);
-    venta.PonNumeroTicketMesa({});
-    venta.PonMesaFlagsIva({});
+    venta.PonEstadoImpreso(false, {});
+    venta.QuitaIvaMesa();
     pasoCargarMesa(app, Cargador::Mesa, [&] {
         if (de.rs(comando).isOpen())
             de.rs(comando).close();
@@ -218,10 +217,8 @@ void leeEstadoImpreso(App &app, const QString &mesa)
         AnotaIvaMesa(app, mesa, rs);
         if (!rs.yes(QStringLiteral("Impreso")))
             return;
-        venta.PonMesaImpresa(true);
         const QString norden = rs.text(QStringLiteral("Norden"));
-        if (norden.size() > 1 && norden.startsWith(u'T'))
-            venta.PonNumeroTicketMesa(norden.mid(2));
+        venta.PonEstadoImpreso(true, norden.size() > 1 && norden.startsWith(u'T') ? norden.mid(2) : QString());
     });
     if (de.rs(comando).isOpen())
         de.rs(comando).close();
@@ -244,20 +241,15 @@ void cargaLineas(App &app, Cargador cargador, const QString &mesa)
     const bool leidas = pasoCargarMesa(app, cargador, [&] { rs = DameLineasMesa(app, mesa); });
     const int filas = leidas ? rs.recordCount() : 0;
 
-    venta.SustituyeLineas(QList<LineaTicket>(filas + 1));
-    venta.PonHayLineasEscandallo(false);
+    QList<LineaTicket> lineas(filas + 1);
     const std::span<const Campo> orden =
         cargador == Cargador::Mesa ? std::span<const Campo>(kOrdenMesa) : std::span<const Campo>(kOrdenParking);
     for (int i = 1; i <= filas; ++i) {
         rs.setPosition(i - 1);
-        venta.CambiaLinea(i, [&](LineaTicket &linea) {
-            for (const Campo campo : orden)
-                pasoCargarMesa(app, cargador, [&] { cargaCampo(app, cargador, campo, rs, linea); });
-        });
-        if (venta.LineasTicket.at(i).TipoArticulo == u"K")
-            venta.PonHayLineasEscandallo(true);
+        for (const Campo campo : orden)
+            pasoCargarMesa(app, cargador, [&] { cargaCampo(app, cargador, campo, rs, lineas[i]); });
     }
-    venta.PonSiguienteLinea(filas + 1);
+    venta.CargaLineas(std::move(lineas));
 
     if (cargador == Cargador::Parking && leidas && filas == 0 && !app.state<AjustesPantallaVentas>().OperadorGrafico)
         CmdOperador_click(app);

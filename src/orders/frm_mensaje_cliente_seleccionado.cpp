@@ -282,8 +282,7 @@ void FrmMensajeClienteSeleccionado::AceptarCliente_Click()
         cliente.NombreClienteVenta = datos.Nombre;
         cliente.DireccionCliente = datos.Direccion;
         cliente.TelefonoCliente = datos.Telefono;
-        venta.PonDescuentoActual(datos.Descuento);
-        venta.PonCodInternoCliente(datos.Codigo);
+        venta.PonCliente(ClienteVenta{venta.ClienteActual, datos.Codigo, datos.Descuento, venta.AplicaRecargoEquivalencia});
         m_app.state<EstadoPedidoCliente>().ObservacionesCliente = datos.Observaciones;
     }
     m_aceptado = true;

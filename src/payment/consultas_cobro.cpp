@@ -70,9 +70,7 @@ void PonClienteTarjeta(App &app, const ClienteCobro &c, const QString &tarjeta)
 {
     auto &venta = app.state<EstadoVenta>();
     auto &cliente = app.state<EstadoClienteVenta>();
-    venta.PonClienteActual(c.CodInterno);
-    venta.PonCodInternoCliente(tarjeta);
-    venta.PonDescuentoActual(c.Descuento);
+    venta.PonCliente(ClienteVenta{c.CodInterno, tarjeta, c.Descuento, c.RecargoEquivalencia});
     cliente.CodigoClienteVenta = c.Dni.isEmpty() ? QStringLiteral("0") : c.Dni;
     cliente.NombreClienteVenta = c.Nombre;
     cliente.DescuentoCliente = c.Descuento;
@@ -83,9 +81,8 @@ void QuitaClienteTarjeta(App &app)
 {
     auto &venta = app.state<EstadoVenta>();
     auto &cliente = app.state<EstadoClienteVenta>();
-    venta.PonClienteActual({});
-    venta.PonCodInternoCliente(QStringLiteral("0"));
-    venta.PonDescuentoActual(0);
+    // No customer on the payment screens is an empty code, the card "0".
+    venta.PonCliente(ClienteVenta{});
     cliente.CodigoClienteVenta = QStringLiteral("0");
     cliente.NombreClienteVenta.clear();
     cliente.PuntosCliente = 0;

@@ -440,14 +440,12 @@ void FrmCobrar::PreparaPantallaCobro()
         cliente.DescuentoCliente = c.Descuento;
         cliente.PuntosCliente = c.Puntos;
         cliente.SaldoCliente = c.SaldoActual;
-        venta.PonCodInternoCliente(c.Codigo.isEmpty() ? QStringLiteral("0") : c.Codigo);
-        // A budget's lines carry its customer's discount already.
-        venta.PonDescuentoActual(PresupuestoDeMesa(venta.MesaActual) != 0 ? 0 : c.Descuento);
+        venta.PonCliente(ClienteVenta{venta.ClienteActual, c.Codigo, c.Descuento, c.RecargoEquivalencia});
         muestraCliente();
         if (m_app.state<ParametrosPantallaVentas>().UsarOfertas)
             m_clienteConOferta = DameOfertasCliente(m_app, venta.ClienteActual).size() > 1;
     } else {
-        venta.PonClienteActual({});
+        venta.PonCliente(ClienteVenta{});
         // No customer's name or points from an earlier sale stay behind.
         m_app.state<EstadoClienteVenta>() = EstadoClienteVenta{};
         venta.PonDescuentoActual(DescuentoMesa(m_app, venta.MesaActual));
@@ -538,9 +536,7 @@ void FrmCobrar::quitaCliente()
 {
     auto &venta = m_app.state<EstadoVenta>();
     auto &cliente = m_app.state<EstadoClienteVenta>();
-    venta.PonClienteActual({});
-    venta.PonCodInternoCliente(QStringLiteral("0"));
-    venta.PonDescuentoActual(0);
+    venta.PonCliente(ClienteVenta{});
     cliente.CodigoClienteVenta = QStringLiteral("0");
     cliente.NombreClienteVenta.clear();
     LblClientes->clear();
@@ -625,10 +621,10 @@ void FrmCobrar::RestauraCobro()
     // Nothing to put back when the screen was never prepared.
     if (!m_lineasAlAbrir.isEmpty()) {
         venta.SustituyeLineas(m_lineasAlAbrir);
-        venta.PonClienteActual(m_clienteAlAbrir);
-        venta.PonCodInternoCliente(m_tarjetaAlAbrir);
+        venta.PonCliente(m_clienteAlAbrir, m_tarjetaAlAbrir, 0);
+    } else {
+        venta.PonDescuentoActual(0);
     }
-    venta.PonDescuentoActual(0);
     m_app.state<EstadoCobro>().TotalACobrar = m_importeInicial;
     m_app.state<EstadoClienteVenta>().ApuntaPuntos = false;
     m_resultado.reset();

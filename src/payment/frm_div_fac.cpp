@@ -337,9 +337,7 @@ void FrmDivFac::eligeCliente(int fila)
         ponCelda(fila, ColDescuento, fmt::formatNumber(venta.DescuentoActual, QString()));
         ponCelda(fila, ColCodigoCliente, venta.CodInternoCliente);
     }
-    venta.PonClienteActual(cliente);
-    venta.PonCodInternoCliente(codigo);
-    venta.PonDescuentoActual(descuento);
+    venta.PonCliente(cliente, codigo, descuento);
 }
 
 void FrmDivFac::eligeModificador(int fila)

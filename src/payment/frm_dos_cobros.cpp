@@ -330,8 +330,7 @@ void Frm2Cobros::CmdClientes_Click()
     venta.PonDescuentoActual(descuento);
     if (!elegido
         && Pregunta(m_app, QStringLiteral("¿Desea borrar la asignación  del cliente?"))) {
-        venta.PonClienteActual({});
-        venta.PonCodInternoCliente(QStringLiteral("0"));
+        venta.PonCliente(QStringLiteral("0"), QStringLiteral("0"), venta.DescuentoActual);
         m_app.state<EstadoClienteVenta>().CodigoClienteVenta = QStringLiteral("0");
         m_app.state<EstadoClienteVenta>().NombreClienteVenta.clear();
     }

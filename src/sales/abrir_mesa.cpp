@@ -257,9 +257,8 @@ private:
     }
     void sinCliente()
     {
-        venta.PonClienteActual(QStringLiteral("0"));
+        venta.QuitaCliente();
         abierta.ClienteDocumento = QStringLiteral("0");
-        venta.PonDescuentoActual(0);
     }
 
     // Values of the previous table.
@@ -383,8 +382,9 @@ private:
             fila.isNull(QStringLiteral("Fecha")) ? QDate() : fila.value(QStringLiteral("Fecha")).toDate();
         sinCliente();
         if (!fila.isNull(QStringLiteral("Cliente"))) {
-            venta.PonClienteActual(col("Cliente"));
-            venta.PonDescuentoActual(fila.isNull(QStringLiteral("Descuento")) ? 0 : fila.number(QStringLiteral("Descuento")));
+            // The table keeps the discount it was given, not the customer's.
+            venta.PonCliente(col("Cliente"), venta.CodInternoCliente,
+                             fila.isNull(QStringLiteral("Descuento")) ? 0 : fila.number(QStringLiteral("Descuento")));
             abierta.ClienteDocumento = venta.ClienteActual;
         }
         if (preguntaOperador && !pantallaLocal.OperadorGrafico) {
@@ -496,11 +496,10 @@ private:
     void datosLugar()
     {
         abierta.LugarServicio = col("Nombre");
-        venta.PonLugarMesaActual(col("Lugar"));
+        venta.PonMesaAbierta(mesa, col("Lugar"), si("Impreso"));
         const QString reserva = col("Reserva");
         pantalla.ReservaActiva =
             fila.isNull(QStringLiteral("Reserva")) || reserva == QStringLiteral("0") ? QString() : reserva;
-        venta.PonMesaActual(mesa);
         pantalla.DefinicionMesaActual = col("Descripcion");
         pantalla.Tarifa = numeroTarifa(fila, QStringLiteral("Tarifa"));
         pantalla.TarifaNocturna = numeroTarifa(fila, QStringLiteral("TarifaNocturna"));
@@ -508,7 +507,6 @@ private:
         pantalla.TarifaFestivo = numeroTarifa(fila, QStringLiteral("TarifaFestivo"));
         const QString f1 = col("F1");
         abierta.TipoDocumentoF1 = f1 == QStringLiteral("F") ? 0 : f1 == QStringLiteral("A") ? 2 : 1;
-        venta.PonMesaImpresa(si("Impreso"));
         pantalla.ModificadaTrasPreticket = venta.MesaImpresa && si("Modificado");
 
         // A delivery operator works the table as the default operator.

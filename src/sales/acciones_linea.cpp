@@ -494,9 +494,8 @@ FinAccionLinea BorraTodo(App &app)
         }
         if (MesaSinLineas(app, mesa)) {
             if (mesa == app.state<AjustesCaja>().MesaDefecto) {
-                app.state<EstadoVenta>().PonClienteActual(QStringLiteral("0"));
+                app.state<EstadoVenta>().QuitaCliente();
                 app.state<EstadoMesaAbierta>().ClienteDocumento = QStringLiteral("0");
-                app.state<EstadoVenta>().PonDescuentoActual(0);
                 SesionPrincipal(app).execute(
                     TPV_SQL("UPDATE DefMesas SET Cliente = ?, Descuento = ?, DesactivaIva = ? WHERE nMesa = ?"),
                     {QStringLiteral("0"), 0.0, false, mesa});

@@ -533,9 +533,8 @@ void BorraLinea(App &app)
         if (MesaSinLineas(app, d.Mesa)) {
             if (d.Mesa == app.state<AjustesCaja>().MesaDefecto) {
                 auto &abierta = app.state<EstadoMesaAbierta>();
-                app.state<EstadoVenta>().PonClienteActual(QStringLiteral("0"));
+                app.state<EstadoVenta>().QuitaCliente();
                 abierta.ClienteDocumento = QStringLiteral("0");
-                app.state<EstadoVenta>().PonDescuentoActual(0);
                 SesionPrincipal(app).execute(TPV_SQL("UPDATE DefMesas SET Cliente = ?, Descuento = ? WHERE (nMesa = ?)"),
                                       {QStringLiteral("0"), 0.0, d.Mesa});
                 app.state<EstadoPantallaVentas>().ModificadaTrasPreticket = false;

@@ -241,8 +241,7 @@ bool recargaTarjetaSinLinea(App &app, EstadoPantallaVentas &p, EstadoVenta &vent
     p.txtCantidad = QStringLiteral("1");
     p.TxtCodigo.clear();
     p.txtPrecio = QStringLiteral("0");
-    venta.PonClienteActual(QStringLiteral("0"));
-    venta.PonCodInternoCliente(QStringLiteral("0"));
+    venta.PonCliente(QStringLiteral("0"), QStringLiteral("0"), venta.DescuentoActual);
     RefrescaPantallaVentas(app);
     return true;
 }

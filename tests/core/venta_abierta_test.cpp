@@ -119,8 +119,7 @@ TEST(VentaAbierta, TheStoredDocumentTakesTheCustomerAndOnlyThatTablesVatInversio
     tpv::test::TestApp t;
     auto &venta = t->state<tpv::EstadoVenta>();
     for (const auto &[mesa, desactivada] : {std::pair{"5", false}, std::pair{"6", true}}) {
-        venta.PonMesaFlagsIva(QStringLiteral("5"));
-        venta.PonDesactivaIvaMesa(true);
+        venta.PonIvaMesa(QStringLiteral("5"), venta.IvaIncluidoLugarMesa, true);
         venta.PonCliente(QStringLiteral("C1"), QStringLiteral("T1"), 10);
         venta.PonMesaImpresa(true);
         venta.PonNumeroTicketMesa(QStringLiteral("12"));
@@ -130,6 +129,29 @@ TEST(VentaAbierta, TheStoredDocumentTakesTheCustomerAndOnlyThatTablesVatInversio
         EXPECT_EQ(venta.DescuentoActual, 0);
         EXPECT_FALSE(venta.MesaImpresa);
         EXPECT_EQ(venta.NumeroTicketMesa, QString());
+    }
+}
+
+TEST(VentaAbierta, ALoadedTableSaysWhetherOneOfItsLinesIsARecipe)
+{
+    tpv::test::TestApp t;
+    auto &venta = t->state<tpv::EstadoVenta>();
+    LineaTicket receta = lineaVentaAbierta("R");
+    receta.TipoArticulo = QStringLiteral("K");
+    const struct {
+        QList<LineaTicket> lineas;
+        bool receta;
+    } casos[] = {
+        {{LineaTicket{}, lineaVentaAbierta("A"), receta}, true},
+        {{LineaTicket{}, lineaVentaAbierta("A")}, false},
+        // The placeholder is never a line, whatever it holds.
+        {{receta, lineaVentaAbierta("A")}, false},
+        {{}, false},
+    };
+    for (const auto &c : casos) {
+        venta.CargaLineas({LineaTicket{}, receta});
+        venta.CargaLineas(c.lineas);
+        EXPECT_EQ(venta.HayLineasEscandallo, c.receta) << c.lineas.size();
     }
 }
 

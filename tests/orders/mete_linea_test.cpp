@@ -340,7 +340,7 @@ TEST_P(MeteLineaEnMesaTest, UnpricedTopUpOffersPointsAndAddsNothing)
     for (bool si : {false, true}) {
         SCOPED_TRACE(si ? "yes" : "no");
         venta().PonClienteActual(QStringLiteral("C7"));
-        venta().PonCodInternoCliente(QStringLiteral("7"));
+        venta().PonCliente(venta().ClienteActual, QStringLiteral("7"), venta().DescuentoActual);
         QString pregunta;
         mensaje(si, &pregunta);
         bool conPuntos = false;

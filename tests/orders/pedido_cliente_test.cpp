@@ -231,7 +231,7 @@ protected:
         auto &venta = t->state<EstadoVenta>();
         auto &cliente = t->state<EstadoClienteVenta>();
         venta.PonClienteActual(QStringLiteral("7"));
-        venta.PonCodInternoCliente(QStringLiteral("T7"));
+        venta.PonCliente(venta.ClienteActual, QStringLiteral("T7"), venta.DescuentoActual);
         venta.PonDescuentoActual(12.5);
         cliente.NombreClienteVenta = QStringLiteral("ANA");
         cliente.DireccionCliente = QStringLiteral("Calle Mayor 1");

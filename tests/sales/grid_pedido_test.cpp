@@ -448,8 +448,7 @@ TEST_F(GridPedidoScreen, TheTablesTotalIsThePaymentsTotalOfItsLines)
     for (const Caso c : {Caso{true, false}, Caso{true, true}, Caso{false, false}, Caso{false, true}}) {
         SCOPED_TRACE(testing::Message() << c.incluido << c.recargo);
         lineas(ls);
-        venta().PonMesaFlagsIva(venta().MesaActual);
-        venta().PonIvaIncluidoLugarMesa(c.incluido);
+        venta().PonIvaMesa(venta().MesaActual, c.incluido, venta().DesactivaIvaMesa);
         venta().PonAplicaRecargoEquivalencia(c.recargo);
         const tpv::Centimos total = tpv::DameTotalMesa(t.app(), venta().MesaActual);
         const auto pago = tpv::CalculaTotales(
