@@ -216,13 +216,15 @@ RangoTipo RangoDocumentos(App &app, const QString &tipo, const QString &caja)
     RangoTipo r;
     db::Recordset rs = BasePrincipal(app).execute(
         TPV_SQL("SELECT COUNT(Documento) AS Cuantos, SUM(CASE WHEN " TPV_NO_SUSTITUYE_TICKETS " THEN Importe ELSE 0 END) "
-                "AS Importe, SUM(CASE WHEN " TPV_NO_SUSTITUYE_TICKETS " THEN 0 ELSE 1 END) AS Sustituyen, "
+                "AS Importe, SUM(CASE WHEN COALESCE(Rectificacion, '') = 'S' THEN 1 ELSE 0 END) AS Sustituyen, "
+                "SUM(CASE WHEN COALESCE(Rectificacion, '') = 'R' THEN 1 ELSE 0 END) AS Deshacen, "
                 "MIN(Documento) AS Primero, MAX(Documento) AS Ultimo FROM VentasSinZeta WHERE Tipo = ? AND Z = 0 AND Caja = ?"),
         {tipo, caja});
     if (!rs.isEmpty() && rs.integer(QStringLiteral("Cuantos")) > 0) {
         r.Cuantos = int(rs.integer(QStringLiteral("Cuantos")));
         r.Importe = ACentimos(rs.number(QStringLiteral("Importe")));
         r.Sustituyen = int(rs.integer(QStringLiteral("Sustituyen")));
+        r.Deshacen = int(rs.integer(QStringLiteral("Deshacen")));
         r.Primero = rs.text(QStringLiteral("Primero"));
         r.Ultimo = rs.text(QStringLiteral("Ultimo"));
     }
@@ -242,6 +244,13 @@ QString TextoSustituyenTickets(int cuantas)
 {
     return QStringLiteral("  ") + QString::number(cuantas)
            + (cuantas == 1 ? QStringLiteral(" sustituye tickets (sin importe)") : QStringLiteral(" sustituyen tickets (sin importe)"));
+}
+
+QString TextoDeshacenSustitucion(int cuantas)
+{
+    return QStringLiteral("  ") + QString::number(cuantas)
+           + (cuantas == 1 ? QStringLiteral(" deshace una sustitución de tickets (sin importe)")
+                           : QStringLiteral(" deshacen sustituciones de tickets (sin importe)"));
 }
 
 QString DameRangoDocumentos(App &app, const QString &tipo, const QString &caja, const QString &serie)
@@ -517,15 +526,38 @@ void SeccionesFinalesZeta(App &app, const DatosCierreZ &d, const CuadreCajaZ &c,
 
 namespace {
 
+// A stored code as the document browser shows it: "TA1" for
+// "TA0000000000001".
+QString CodigoVisible(const QString &codigo)
+{
+    const QString c = codigo.trimmed();
+    bool numero = false;
+    const qlonglong n = c.mid(2).toLongLong(&numero);
+    return c.size() > 2 && numero ? c.left(2) + QString::number(n) : c;
+}
+
+// "first - last" of stored codes, each as the browser shows it.
+QString RangoVisible(const QString &rango)
+{
+    const qsizetype i = rango.indexOf(QStringLiteral(" - "));
+    return i < 0 ? rango : CodigoVisible(rango.left(i)) + QStringLiteral(" - ") + CodigoVisible(rango.mid(i + 3));
+}
+
 // The heading: the company, the closing's number and total, the session.
 void cabeceraZeta(App &app, const DatosCierreZ &d, int numero, const CuadreCajaZ &c, Informe &inf)
 {
-    const auto &pg = app.state<ParametrosDocumentos>();
-    inf.columnas(pg.EmpresaNombre, QStringLiteral("1"), QStringLiteral("1"));
-    inf.columnas(pg.EmpresaNif, QStringLiteral("1"), QStringLiteral("1"));
-    inf.columnas(QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal, QStringLiteral("1"), QStringLiteral("1"));
-    inf.columnas(pg.EmpresaPoblacion, QStringLiteral("1"), QStringLiteral("1"));
-    inf.columnas(pg.EmpresaProvincia, QStringLiteral("1"), QStringLiteral("1"));
+    // The issuer as the till's receipts head, else the company's lines
+    // that are given.
+    QStringList emisor = LineasCabeceraTicket(app);
+    if (emisor.isEmpty()) {
+        const auto &pg = app.state<ParametrosDocumentos>();
+        emisor = {pg.EmpresaNombre, pg.EmpresaNif,
+                  pg.EmpresaCodigoPostal.trimmed().isEmpty() ? QString() : QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal,
+                  pg.EmpresaPoblacion, pg.EmpresaProvincia};
+        emisor.removeIf([](const QString &t) { return t.trimmed().isEmpty(); });
+    }
+    for (const QString &t : emisor)
+        inf.columnas(t, QStringLiteral("1"), QStringLiteral("1"));
     inf.seccion(QStringLiteral("Cierre Caja Numero ") + QString::number(numero), QStringLiteral("1"), QStringLiteral("1"));
     inf.vacia();
     inf.columnas(QStringLiteral("Total ventas caja ") + d.NombreCajaZeta + u' ' + M(c.TotalVentasCaja),
@@ -617,11 +649,13 @@ void formasPagoZeta(App &app, const DatosCierreZ &d, const ModeloX &x, QList<Ran
                 continue;
             inf.columnas(t.texto + QString::number(r.Cuantos) + QStringLiteral(": #") + M(r.Importe),
                          QLatin1String(t.alineacion), QStringLiteral("1#1#1"));
-            inf.columnas(DameRangoDocumentos(app, QLatin1String(t.tipo), d.CajaZeta,
-                                             app.state<AjustesCaja>().SerieTerminal),
+            inf.columnas(RangoVisible(DameRangoDocumentos(app, QLatin1String(t.tipo), d.CajaZeta,
+                                                          app.state<AjustesCaja>().SerieTerminal)),
                          QStringLiteral("0"), QStringLiteral("1"));
             if (r.Sustituyen > 0)
                 inf.columnas(TextoSustituyenTickets(r.Sustituyen), QStringLiteral("0"), QStringLiteral("1"));
+            if (r.Deshacen > 0)
+                inf.columnas(TextoDeshacenSustitucion(r.Deshacen), QStringLiteral("0"), QStringLiteral("1"));
         }
         // The counter-entries of documents cancelled as issued by mistake:
         // numbered apart, their amounts balance the documents they cancel.

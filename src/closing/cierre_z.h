@@ -79,11 +79,13 @@ struct DatosCierreZ {
 // The first and last document numbers and the count of a type in the
 // till's open period; amounts in cents, as every figure of the Z. An
 // invoice in place of tickets is in the range and the count, listed apart
-// (Sustituyen), and adds nothing to the amount: the tickets counted it.
+// (Sustituyen), and adds nothing to the amount: the tickets counted it;
+// so does an invoice that undoes such a replacement (Deshacen).
 struct RangoTipo {
     int Cuantos = 0;
     Centimos Importe = 0;
     int Sustituyen = 0;
+    int Deshacen = 0;
     QString Primero = QStringLiteral("0");
     QString Ultimo = QStringLiteral("0");
 };
@@ -129,6 +131,14 @@ struct DocumentoEmitidoZeta {
     QString Cliente;     // the customer's name; empty for the walk-in customer
 };
 
+// A document of the period of no amount or less that annuls nothing.
+struct DocumentoImporteCero {
+    QString Tipo, Serie, Numero;
+    QDate Fecha;
+    QString Hora;  // "HH:mm"
+    Centimos Importe = 0;
+};
+
 // A till's Z as its closing's transaction worked it out, from the
 // documents, movements and records of the period it closed, read before
 // they were stamped: the one set of figures every printed, drawn, queued or
@@ -172,6 +182,8 @@ struct FigurasZeta {
     QList<DocumentoEmitidoZeta> DocumentosEmitidos;
     int CanceladosImpresos = 0;       // cancelled articles already printed
     int CanceladosSinImprimir = 0;    // and not printed anywhere
+    int CanceladosCocina = 0;         // printed at a kitchen or bar place
+    QList<DocumentoImporteCero> DocumentosImporteCero;
     QStringList Informe;              // the live report's lines
     QStringList VentasFamilias;       // the family sales block of the e-mailed report
 
@@ -249,6 +261,9 @@ QList<RangoTipo> RangosZeta(App &app, const QString &caja);
 // The line that lists a range's invoices in place of tickets apart
 // ("  2 sustituyen tickets (sin importe)").
 QString TextoSustituyenTickets(int cuantas);
+// The line that lists apart the invoices that undo such a replacement
+// ("  1 deshace una sustitución de tickets (sin importe)").
+QString TextoDeshacenSustitucion(int cuantas);
 // The first and last document of a type, till and series in the open period
 // as one text, "first - last"; " - " when there is none.
 QString DameRangoDocumentos(App &app, const QString &tipo, const QString &caja, const QString &serie);

@@ -108,12 +108,28 @@ void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f)
 
     const db::Recordset cancelados = con.query(
         TPV_SQL("SELECT SUM(CASE WHEN Impreso <> 0 OR ImpresoLugar <> 0 THEN 1 ELSE 0 END) AS nImpresos, "
+                "SUM(CASE WHEN ImpresoLugar <> 0 THEN 1 ELSE 0 END) AS nCocina, "
                 "SUM(CASE WHEN Impreso = 0 AND ImpresoLugar = 0 THEN 1 ELSE 0 END) AS nSinImprimir "
                 "FROM Anulaciones WHERE Familia <> '00' AND Z = 0 AND Caja = ?"),
         {caja});
     if (!cancelados.isEmpty()) {
         f.CanceladosImpresos = int(cancelados.integer(QStringLiteral("nImpresos")));
         f.CanceladosSinImprimir = int(cancelados.integer(QStringLiteral("nSinImprimir")));
+        f.CanceladosCocina = int(cancelados.integer(QStringLiteral("nCocina")));
+    }
+
+    // Documents of no amount or less that annul nothing.
+    db::Recordset ceros = con.query(
+        TPV_SQL("SELECT Documento, Fecha, Hora, Importe, Numero, Serie, Tipo FROM VentasSinZeta "
+                "WHERE DocumentoAnula = '0' AND Importe <= 0 AND Z = 0 AND Caja = ? ORDER BY Documento"),
+        {caja});
+    for (ceros.moveFirst(); !ceros.eof(); ceros.moveNext()) {
+        const QVariant hora = ceros.value(QStringLiteral("Hora"));
+        f.DocumentosImporteCero.append(
+            {ceros.text(QStringLiteral("Tipo")), ceros.text(QStringLiteral("Serie")), ceros.text(QStringLiteral("Numero")),
+             ceros.value(QStringLiteral("Fecha")).toDate(),
+             hora.userType() == QMetaType::QTime ? hora.toTime().toString(QStringLiteral("HH:mm")) : hora.toString().left(5),
+             ACentimos(ceros.number(QStringLiteral("Importe")))});
     }
 }
 

@@ -22,6 +22,8 @@
 #include "state/ajustes_impresoras.h"
 #include "state/parametros_cierre.h"
 #include "state/parametros_documentos.h"
+#include "state/estado_cajon.h"
+#include "printing/lineas_impresora.h"
 
 #include <QLocale>
 
@@ -104,6 +106,8 @@ public:
         avanza(40);
         if (!m_d.LeeDescuadre || m_app.state<ParametrosFilasCreadas>().ZImpDescuadre)
             totalesCaja();
+        if (clasesConCaja())
+            clasesDocumento();
         if (!m_d.LeeForm || pc.ZImpForm)
             documentosPorForma();
         comensales();
@@ -112,9 +116,12 @@ public:
             cobros();
         if (!m_d.LeeCajon || pc.ZImpCajon)
             aperturas();
-        if (pc.MostrarAnulaZeta)
+        // The short page counts its cancellations whatever the switch.
+        if (pc.MostrarAnulaZeta || m_d.Ruta == RutaZeta::ImpresoraBreve)
             anulaciones();
         invitaciones();
+        if (m_d.Ruta == RutaZeta::Columnas || (m_d.Ruta == RutaZeta::Opos && pc.MostrarAnulaZeta))
+            importeCero();
         if (m_d.LeeDocum && m_app.state<ParametrosFilasCreadas>().ZImpDocum)
             documentosEmitidos();
         propinas();
@@ -236,6 +243,18 @@ private:
             celdas({QStringLiteral("  -Comisiones"), M(f.Cuadre.TotalComisionesCaja)});
     }
 
+    bool cajonAutomatico() const { return m_app.state<EstadoCajon>().ConCajonAuto; }
+    void pausa()
+    {
+        if (m_app.state<AjustesImpresion>().TicketCorto)
+            m_l.append({LineaInformeZeta::Pausa, {}, false});
+    }
+
+    // The cash balance, each form with its own labels: the opening float,
+    // the cash sales, the other entries and the exits, the discrepancy,
+    // then what the till should hold, what was counted, withdrawn and left
+    // (or the one total of an automatic cash machine, where the form has
+    // it).
     void totalesCaja()
     {
         const FigurasZeta &f = m_f;
@@ -244,15 +263,118 @@ private:
             entradas += s.Importe;
         for (const SumaMovimiento &s : f.Salidas)
             salidas += s.Importe;
-        titulo(QStringLiteral("Total Ingresos Contado"));
-        celdas({QStringLiteral(" -Dinero inicio día"), M(f.DineroInicio)});
-        celdas({QStringLiteral(" -Ingreso contado"), M(f.X.TotalContado)});
-        celdas({QStringLiteral(" -Entradas de fondos"), M(entradas - f.DineroInicio + f.CobrosContado)});
-        celdas({QStringLiteral(" -Salida de fondos"), M(salidas)});
-        celdas({QStringLiteral(" -Descuadre"), M(f.Descuadre())});
-        vacia();
-        celdas({QStringLiteral("TOTAL RETIRADO"), M(f.DineroRetirar)}, true);
-        celdas({QStringLiteral("TOTAL EN CAJA"), M(f.TotalEnCaja())}, true);
+        const RutaZeta r = m_d.Ruta;
+        const bool breve = r == RutaZeta::ImpresoraBreve;
+        const bool maquina = cajonAutomatico();
+        const auto g = [breve](const char *t) {
+            const QString s = QString::fromUtf8(t);
+            return breve ? s.mid(2) : s;
+        };
+        titulo(breve || r == RutaZeta::Columnas ? QStringLiteral("Total ingresos contado")
+                                                : QStringLiteral("Total Ingresos Contado"));
+        celdas({g(" -Dinero inicio día"), M(f.DineroInicio)});
+        celdas({g(" -Ingreso contado"), M(f.X.TotalContado)});
+        celdas({g(" -Entradas de fondos"), M(entradas - f.DineroInicio + f.CobrosContado)});
+        celdas({g(" -Salida de fondos"), M(salidas)});
+        celdas({g(" -Descuadre"), M(f.Descuadre())});
+        switch (r) {
+        case RutaZeta::Impresora:
+            if (maquina) {
+                celdas({QStringLiteral("    TOTAL       "), M(f.Teorico)}, true);
+            } else {
+                celdas({QStringLiteral("    TOTAL Teorico "), M(f.Teorico)}, true);
+                celdas({QStringLiteral("     TOTAL Contado "), M(f.DineroContado)}, true);
+                celdas({QStringLiteral("    TOTAL RETIRADO "), M(f.DineroRetirar)}, true);
+                celdas({QStringLiteral("    TOTAL EN CAJA  "), M(f.TotalEnCaja())}, true);
+            }
+            break;
+        case RutaZeta::ImpresoraBreve:
+            celdas({QStringLiteral("TOTAL Teorico "), M(f.Teorico)}, true);
+            celdas({QStringLiteral("TOTAL Contado "), M(f.DineroContado)}, true);
+            celdas({QStringLiteral("TOTAL RETIRADO "), M(f.DineroRetirar)}, true);
+            celdas({QStringLiteral("TOTAL EN CAJA  "), M(f.TotalEnCaja())}, true);
+            vacia();
+            break;
+        case RutaZeta::Columnas:
+            vacia();
+            if (maquina) {
+                celdas({QStringLiteral("TOTAL CAJA "), M(f.DineroRetirar)}, true);
+            } else {
+                celdas({QStringLiteral("TOTAL RETIRADO "), M(f.DineroRetirar)}, true);
+                celdas({QStringLiteral("TOTAL EN CAJA  "), M(f.TotalEnCaja())}, true);
+            }
+            break;
+        case RutaZeta::Correo:
+            celdas({QStringLiteral("     TOTAL Teorico "), M(f.Teorico)});
+            celdas({QStringLiteral("     TOTAL contado "), M(f.DineroContado)});
+            if (maquina) {
+                celdas({QStringLiteral("    TOTAL CAJA "), M(f.DineroRetirar)});
+            } else {
+                celdas({QStringLiteral("    TOTAL RETIRADO "), M(f.DineroRetirar)});
+                celdas({QStringLiteral("    TOTAL EN CAJA  "), M(f.TotalEnCaja())});
+            }
+            break;
+        case RutaZeta::Puerto:
+        case RutaZeta::Opos:
+            vacia();
+            celdas({QStringLiteral("     TOTAL Teorico "), M(f.Teorico)}, true);
+            celdas({QStringLiteral("     TOTAL contado "), M(f.DineroContado)}, true);
+            celdas({QStringLiteral("    TOTAL RETIRADO "), M(f.DineroRetirar)}, true);
+            celdas({QStringLiteral("    TOTAL EN CAJA  "), M(f.TotalEnCaja())}, true);
+            break;
+        }
+    }
+
+    // The forms that list the document kinds with the cash balance.
+    bool clasesConCaja() const
+    {
+        const RutaZeta r = m_d.Ruta;
+        return r == RutaZeta::Puerto || r == RutaZeta::Opos || r == RutaZeta::ImpresoraBreve || r == RutaZeta::Correo;
+    }
+
+    // The documents of each kind the till issued, with their count and
+    // amount, as the cash balance of the form lists them.
+    void clasesDocumento()
+    {
+        const FigurasZeta &f = m_f;
+        const auto &pg = m_app.state<ParametrosDocumentos>();
+        const RutaZeta r = m_d.Ruta;
+        if (r == RutaZeta::Puerto || r == RutaZeta::Opos)
+            m_l.append({LineaInformeZeta::Separador, {}, false});
+        const QString nombres[] = {pg.TextoDocT, pg.TextoDocF, pg.TextoDocA};
+        for (qsizetype i = 0; i < 3 && i < f.Rangos.size(); ++i) {
+            const RangoTipo &k = f.Rangos[i];
+            if (k.Cuantos == 0)
+                continue;
+            const QString n = QString::number(k.Cuantos);
+            QString texto;
+            switch (r) {
+            case RutaZeta::Puerto:
+                texto = nombres[i] + QStringLiteral("   ") + n + (i == 0 ? QStringLiteral("  : ") : QStringLiteral(" : "));
+                break;
+            case RutaZeta::Opos:
+                texto = nombres[i] + (i == 0 ? QStringLiteral("    ") : QStringLiteral("   ")) + n + QStringLiteral(" : ");
+                break;
+            case RutaZeta::Correo:
+                texto = i == 0 ? nombres[i] + QStringLiteral("   ") + n + QStringLiteral("  : ")
+                               : nombres[i] + (i == 1 ? QStringLiteral("    : ") : QStringLiteral("   : "));
+                break;
+            default:  // the short page
+                texto = i == 0 ? nombres[i] + QStringLiteral(": ") : nombres[i] + u' ' + n + QStringLiteral(" : ");
+                break;
+            }
+            celdas({texto, M(k.Importe)}, r == RutaZeta::ImpresoraBreve);
+            if (k.Sustituyen > 0)
+                celdas({TextoSustituyenTickets(k.Sustituyen)});
+            if (k.Deshacen > 0)
+                celdas({TextoDeshacenSustitucion(k.Deshacen)});
+            if (r != RutaZeta::ImpresoraBreve && m_app.state<ParametrosCierre>().ZImpNTick)
+                celdas({SerieNumeroDocumento(k.Primero) + QStringLiteral(" - ") + SerieNumeroDocumento(k.Ultimo)});
+            if (r == RutaZeta::ImpresoraBreve)
+                vacia();
+        }
+        if (r == RutaZeta::Puerto || r == RutaZeta::Opos)
+            pausa();
     }
 
     void documentosPorForma()
@@ -262,7 +384,9 @@ private:
         titulo(QString::fromUtf8(m_d.Documentos));
         const QString nombres[] = {pg.TextoDocT + QStringLiteral(" emitidos"), pg.TextoDocF + QStringLiteral(" emitidas"),
                                    pg.TextoDocA + QStringLiteral(" emitidos"), QStringLiteral("Anul. error")};
-        for (qsizetype i = 0; i < f.Rangos.size() && i < qsizetype(std::size(nombres)); ++i) {
+        // Where the kinds went with the cash balance only the mistakes'
+        // counter-entries stay here.
+        for (qsizetype i = clasesConCaja() ? 3 : 0; i < f.Rangos.size() && i < qsizetype(std::size(nombres)); ++i) {
             const RangoTipo &r = f.Rangos[i];
             // A mistake's counter-entry is listed only when there is one.
             if (i == 3 && r.Cuantos == 0)
@@ -270,6 +394,8 @@ private:
             celdas({nombres[i], cuenta(r.Cuantos, r.Importe)});
             if (r.Sustituyen > 0)
                 celdas({TextoSustituyenTickets(r.Sustituyen)});
+            if (r.Deshacen > 0)
+                celdas({TextoDeshacenSustitucion(r.Deshacen)});
             if (r.Cuantos > 0 && m_app.state<ParametrosCierre>().ZImpNTick)
                 celdas({QStringLiteral("  ") + SerieNumeroDocumento(r.Primero) + QStringLiteral(" - ")
                         + SerieNumeroDocumento(r.Ultimo)});
@@ -297,27 +423,71 @@ private:
 
     void aperturas()
     {
-        if (m_f.AperturasOperador.isEmpty())
+        const bool pagina = m_d.Ruta == RutaZeta::Impresora;
+        if (m_f.AperturasOperador.isEmpty() && !pagina)
             return;
         titulo(QString::fromUtf8(m_d.Aperturas));
+        if (m_f.AperturasOperador.isEmpty())
+            celdas({QStringLiteral(" No hay aperturas de cajón")});
         for (const VecesOperador &v : m_f.AperturasOperador)
             celdas({guion(v.Nombre), QString::number(v.Veces)});
+        if (m_d.Ruta == RutaZeta::Opos)
+            pausa();
     }
 
+    // The cancelled articles and the annulled documents, each form in its
+    // own words; the full page says so when there are none.
     void anulaciones()
     {
         const FigurasZeta &f = m_f;
-        if (f.ArticulosCancelados != 0) {
+        const RutaZeta r = m_d.Ruta;
+        const bool pagina = r == RutaZeta::Impresora;
+        const auto importe = [](Centimos c) { return QStringLiteral("Por un importe de ") + M(c); };
+        if (f.ArticulosCancelados != 0 || pagina) {
             titulo(QString::fromUtf8(m_d.Cancelados));
-            celdas({QString::number(f.CanceladosImpresos) + QStringLiteral(" productos Impresos")});
-            celdas({QString::number(f.CanceladosSinImprimir) + QStringLiteral(" productos No Impresos")});
-            celdas({QStringLiteral("Por un importe de"), M(f.ImporteCancelado)});
+            if (f.ArticulosCancelados == 0) {
+                celdas({QStringLiteral(" No se han cancelado articulos.")});
+            } else if (r == RutaZeta::Columnas) {
+                celdas({QString::number(f.CanceladosImpresos) + QStringLiteral(" productos Impresos")});
+                if (f.CanceladosCocina != 0)
+                    celdas({QString::number(f.CanceladosCocina) + QStringLiteral(" productos Impresos Cocina")});
+                celdas({QString::number(f.CanceladosSinImprimir) + QStringLiteral(" productos No Impresos")});
+                celdas({importe(f.ImporteCancelado)});
+            } else {
+                celdas({QStringLiteral("Se han cancelado ") + QString::number(f.ArticulosCancelados)
+                        + QStringLiteral(" Productos")});
+                celdas({importe(f.ImporteCancelado)});
+            }
         }
-        if (f.DocumentosAnulados != 0) {
-            titulo(QStringLiteral("N Documentos Anulados"));
-            celdas({QString::number(f.DocumentosAnulados) + QStringLiteral(" documentos")});
-            celdas({QStringLiteral("Por un importe de"), M(f.ImporteAnulado)});
+        if (f.DocumentosAnulados != 0 || pagina) {
+            titulo(pagina                                 ? QStringLiteral("Nº de Documentos Anulados")
+                   : r == RutaZeta::ImpresoraBreve ? QStringLiteral("N de doc anulados")
+                                                   : QStringLiteral("N Documentos Anulados"));
+            if (f.DocumentosAnulados == 0)
+                celdas({QStringLiteral(" No se han anulado documentos.")});
+            else if (r == RutaZeta::Columnas)
+                celdas({QString::number(f.DocumentosAnulados) + QStringLiteral(" documentos ")});
+            else
+                celdas({QStringLiteral("Se han anulado ") + QString::number(f.DocumentosAnulados)
+                        + QStringLiteral(" documentos ")});
+            if (f.DocumentosAnulados != 0)
+                celdas({importe(f.ImporteAnulado)});
         }
+        if (r == RutaZeta::Opos)
+            pausa();
+    }
+
+    // The period's documents of no amount or less that annul nothing.
+    void importeCero()
+    {
+        const QList<DocumentoImporteCero> &ceros = m_f.DocumentosImporteCero;
+        if (ceros.isEmpty())
+            return;
+        titulo(QStringLiteral("N documentos importe 0 o menor"));
+        celdas({QStringLiteral(" Se han encontrado ") + QString::number(ceros.size()) + QStringLiteral(" documentos")});
+        for (const DocumentoImporteCero &c : ceros)
+            celdas({u' ' + c.Tipo + c.Serie + c.Numero + u' ' + c.Fecha.toString(QStringLiteral("dd/MM/yy")) + u' ' + c.Hora
+                    + u' ' + M(c.Importe)});
     }
 
     void invitaciones()
@@ -332,6 +502,22 @@ private:
     void documentosEmitidos()
     {
         titulo(QStringLiteral("Documentos emitidos"));
+        switch (m_d.Ruta) {
+        case RutaZeta::Impresora:
+            celdas({QStringLiteral("#                   Total    Cl")});
+            break;
+        case RutaZeta::Correo:
+            celdas({QStringLiteral("#      Forma Pago    Total     Cliente")});
+            break;
+        case RutaZeta::Opos:
+            celdas({QStringLiteral("#     Total      Forma Pago    Cliente")});
+            break;
+        case RutaZeta::Columnas:
+            celdas({QStringLiteral("Doc"), QStringLiteral("Total"), QStringLiteral("Cliente")});
+            break;
+        default:
+            break;
+        }
         for (const DocumentoEmitidoZeta &d : m_f.DocumentosEmitidos) {
             celdas({d.Documento + (d.Cliente.isEmpty() ? QString() : QStringLiteral(" (*)")), M(d.Importe)});
             celdas({QStringLiteral("  ") + d.FormaPago});
@@ -479,6 +665,9 @@ QStringList LineasZetaPuerto(App &app, const FigurasZeta &f, const std::function
         case LineaInformeZeta::Vacia:
             l << QString();
             break;
+        case LineaInformeZeta::Pausa:
+            l << PausaImpresionX();
+            break;
         case LineaInformeZeta::Titulo:
             l << escpos::printModeText(8) + ConvierteAcentos(x.Textos.value(0)) + normal;
             break;
@@ -533,8 +722,10 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
         escribe(QStringLiteral("CIERRE DE CAJA TEST"), 0.3);
     escribe(QStringLiteral("Sesión Abierta el "), 0.3);
     if (breve) {
-        escribe(fechaLarga(f.InicioSesion.date()), 0.3);
-        escribe(fechaLarga(f.Cierre.date()), 0.3);
+        // The session's opening with its time; the closing's date under
+        // its label.
+        escribe(fechaLarga(f.InicioSesion.date()) + u' ' + f.InicioSesion.toString(QStringLiteral("HH:mm")), 0.3);
+        escribe(QStringLiteral("Cerrada el ") + fechaLarga(f.Cierre.date()), 0.3);
         escribe(f.Cierre.toString(QStringLiteral("HH:mm")), 0.5);
     } else {
         escribe(f.InicioSesion.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")), 0.3);
@@ -552,6 +743,8 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
             break;
         case LineaInformeZeta::Vacia:
             avanza(0.3);
+            break;
+        case LineaInformeZeta::Pausa:
             break;
         case LineaInformeZeta::Titulo:
             p.ponFuente(QStringLiteral("Courier New"), kBase + 2, true);
@@ -596,6 +789,8 @@ QStringList LineasZetaColumnas(App &app, const FigurasZeta &f, const std::functi
             break;
         case LineaInformeZeta::Vacia:
             l << QString();
+            break;
+        case LineaInformeZeta::Pausa:
             break;
         case LineaInformeZeta::Titulo:
             columnas(ConvierteAcentos(x.Textos.value(0)), QStringLiteral("1"), QStringLiteral("1"));
@@ -647,6 +842,7 @@ QList<ElementoOpos> ElementosZetaOpos(App &app, const FigurasZeta &f, const std:
             e.append({9, 1, 2, QStringLiteral("-")});
             break;
         case LineaInformeZeta::Vacia:
+        case LineaInformeZeta::Pausa:
             break;
         case LineaInformeZeta::Titulo:
             e.append({1, 2, 2, ConvierteAcentos(x.Textos.value(0))});
@@ -689,6 +885,8 @@ QStringList LineasCierreCajaCompleto(App &app, const FigurasZeta &f)
             break;
         case LineaInformeZeta::Vacia:
             l << QString();
+            break;
+        case LineaInformeZeta::Pausa:
             break;
         case LineaInformeZeta::Titulo:
             l << x.Textos.value(0);

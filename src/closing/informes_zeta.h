@@ -23,9 +23,9 @@ class SuperficiePagina;
 
 // One line of the report as every form lays it out: a heading, a line of
 // cells (a label, then amounts or counts aligned right), a separator or an
-// empty line.
+// empty line, or a wait (PausaImpresion) where the form's printer needs one.
 struct LineaInformeZeta {
-    enum Tipo { Titulo, Celdas, Separador, Vacia };
+    enum Tipo { Titulo, Celdas, Separador, Vacia, Pausa };
     Tipo Clase = Celdas;
     QStringList Textos;
     bool Destacada = false;  // printed bold or in double width

@@ -140,7 +140,7 @@ TEST_P(CierreZTest, TheRangesListReplacingInvoicesApartAndMistakesOnTheirOwnLine
     // The printed lines without the printer's mode codes and padding.
     const QString informe =
         RealizaCierreCaja(t.app(), d).Informe.join(u'\n').remove(QRegularExpression(QStringLiteral("\\x1b!.|\\x00"))).simplified();
-    for (const char *linea : {"emiti 2: 4,00 FA0000000000001 - FA0000000000002 1 sustituye tickets (sin importe)",
+    for (const char *linea : {"emiti 2: 4,00 FA1 - FA2 1 sustituye tickets (sin importe)",
                               "Anul. error 1: -3,00", "EFECTIVO 3: 11,00"})
         EXPECT_TRUE(informe.contains(QString::fromUtf8(linea))) << linea << "\n" << informe.toStdString();
 }

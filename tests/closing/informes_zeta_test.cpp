@@ -186,12 +186,15 @@ TEST_P(InformesZetaTest, TheDocumentRangeLineFollowsItsSetting)
         for (const ElementoOpos &e : ElementosZetaOpos(t.app(), f))
             opos << e.Texto;
         const QStringList formas{LineasZetaPuerto(t.app(), f).join(u'\n'), LineasZetaColumnas(t.app(), f).join(u'\n'),
-                                 QString::fromUtf8(pagina(f, false)), QString::fromUtf8(pagina(f, true)),
-                                 opos.join(u'\n')};
+                                 QString::fromUtf8(pagina(f, false)), opos.join(u'\n')};
         for (const QString &forma : formas) {
             EXPECT_EQ(forma.contains(rango), imprime) << forma.toStdString();
             EXPECT_TRUE(forma.contains(importe(f.Rangos.value(0).Importe))) << forma.toStdString();
         }
+        // The short page lists the kinds' amounts, never their numbers.
+        const QString breve = QString::fromUtf8(pagina(f, true));
+        EXPECT_FALSE(breve.contains(rango)) << breve.toStdString();
+        EXPECT_TRUE(breve.contains(importe(f.Rangos.value(0).Importe))) << breve.toStdString();
     }
 }
 

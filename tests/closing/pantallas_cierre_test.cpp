@@ -406,7 +406,13 @@ TEST_P(CierresScreen, TheZScreenClosesTheTillAndShowsTheReport)
     sesionAbierta();
     QStringList vistos;
     t.dialogs().expect(QStringLiteral("FrmVisualizarListado"), [&](QDialog &d) {
-        vistos << static_cast<FrmVisualizarListado &>(d).TextosVisor().at(6).trimmed();
+        // The heading names the issuer that is given, never an empty "Cp:".
+        const QStringList textos = static_cast<FrmVisualizarListado &>(d).TextosVisor();
+        for (const QString &l : textos) {
+            EXPECT_NE(l.trimmed(), QStringLiteral("Cp:"));
+            if (l.contains(QStringLiteral("Cierre Caja Numero")))
+                vistos << l.trimmed();
+        }
         d.accept();
     });
     QString aviso;
