@@ -22,6 +22,8 @@
 #include "state/parametros_documentos.h"
 #include "state/parametros_filas_creadas.h"
 #include "state/rutas_opos.h"
+#include "state/estado_cajon.h"
+#include "printing/lineas_impresora.h"
 #include "core/venta_abierta.h"
 #include "support/golden.h"
 
@@ -226,6 +228,80 @@ TEST_P(InformesZetaTest, TheFormsOfAClosingMatchTheirGoldenFiles)
 
     EXPECT_TRUE(test::matchesGolden(LineasCierreCajaCompleto(t.app(), f).join(QStringLiteral("\r\n")).toUtf8(),
                                     QStringLiteral("z_formas/email.txt")));
+}
+
+// Each form in its own words on a day with cancellations, annulments,
+// documents of no amount, covers and an automatic cash machine, and on the
+// same day without them (the forms that say so print their "No ..." lines).
+TEST_P(InformesZetaTest, EachFormPrintsItsOwnLinesOnABusyAndAQuietDay)
+{
+    periodo();
+    auto &pc = t->state<ParametrosCierre>();
+    auto &fc = t->state<ParametrosFilasCreadas>();
+    pc.MostrarAnulaZeta = true;
+    pc.ZImpCajon = true;
+    fc.ZImpDocum = true;
+    fc.ZImpDescuadre = true;
+    t->state<AjustesImpresion>().ImprimirComensales = true;
+    t->state<AjustesImpresion>().TicketCorto = true;
+    t->state<AjustesImpresion>().PausaImpresion = 0;
+    const auto formas = [&](const QString &carpeta) {
+        DatosCierreZ d = datos();
+        d.Test = true;
+        const FigurasZeta f = RealizaCierreCaja(t.app(), d).Figuras;
+        QString error;
+        QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        EXPECT_TRUE(ImprimeLineasPuerto(t.app(), LineasZetaPuerto(t.app(), f), error)) << error.toStdString();
+        EXPECT_TRUE(test::matchesGolden(leido(ruta), carpeta + QStringLiteral("/puerto.prn")));
+        EXPECT_TRUE(test::matchesGolden(pagina(f, false), carpeta + QStringLiteral("/pagina.txt")));
+        EXPECT_TRUE(test::matchesGolden(pagina(f, true), carpeta + QStringLiteral("/breve.txt")));
+        EXPECT_TRUE(test::matchesGolden(LineasZetaColumnas(t.app(), f).join(QStringLiteral("\r\n")).toUtf8(),
+                                        carpeta + QStringLiteral("/columnas.txt")));
+        QStringList opos;
+        for (const ElementoOpos &e : ElementosZetaOpos(t.app(), f))
+            opos << QString::number(e.Tipo) + u'#' + QString::number(e.Tamano) + u'#' + e.Texto;
+        EXPECT_TRUE(test::matchesGolden(opos.join(QStringLiteral("\r\n")).toUtf8(), carpeta + QStringLiteral("/opos.txt")));
+        EXPECT_TRUE(test::matchesGolden(LineasCierreCajaCompleto(t.app(), f).join(QStringLiteral("\r\n")).toUtf8(),
+                                        carpeta + QStringLiteral("/email.txt")));
+        return f;
+    };
+
+    const FigurasZeta tranquilo = formas(QStringLiteral("z_dia_sin_incidencias"));
+    EXPECT_EQ(tranquilo.ArticulosCancelados, 0);
+    EXPECT_TRUE(tranquilo.DocumentosImporteCero.isEmpty());
+    const QString pagina = QString::fromUtf8(this->pagina(tranquilo, false));
+    for (const char *no : {" No hay aperturas de cajón", " No se han cancelado articulos.", " No se han anulado documentos."})
+        EXPECT_TRUE(pagina.contains(QString::fromUtf8(no))) << no;
+
+    // The busy day: two cancelled articles (one sent to the kitchen), an
+    // annulment, a document of no amount, the cash machine.
+    exec("INSERT INTO Anulaciones (Camarero, Cantidad, Descripcion, Impreso, ImpresoLugar, Pvp, Z, Familia, Caja) "
+         "VALUES ('ANA', 1, 'CAFE', ?, ?, 1.5, 0, '01', '1')",
+         {false, true});
+    exec("INSERT INTO Anulaciones (Camarero, Cantidad, Descripcion, Impreso, ImpresoLugar, Pvp, Z, Familia, Caja) "
+         "VALUES ('ANA', 1, 'CAFE', ?, ?, 2, 0, '01', '1')",
+         {false, false});
+    exec("INSERT INTO AperturaCajon (Caja, Operador, Z) VALUES ('1', '1', 0)");
+    documento("8", "1", "1", "1", "CON", -12.5);
+    exec("UPDATE VentasSinZeta SET DocumentoAnula = 'TA0000000000001' WHERE Documento = 'TA0000000000008'");
+    documento("9", "1", "1", "1", "CON", 0);
+    t->state<EstadoCajon>().ConCajonAuto = true;
+    const FigurasZeta ocupado = formas(QStringLiteral("z_dia_completo"));
+    EXPECT_EQ(ocupado.ArticulosCancelados, 2);
+    EXPECT_EQ(ocupado.CanceladosCocina, 1);
+    EXPECT_EQ(ocupado.DocumentosAnulados, 1);
+    ASSERT_EQ(ocupado.DocumentosImporteCero.size(), 1);
+    EXPECT_GT(ocupado.X.Comensales, 0);
+    const QString columnas = LineasZetaColumnas(t.app(), ocupado).join(u'\n');
+    for (const char *linea : {"N documentos importe 0 o menor", "Se han encontrado 1 documentos", "TOTAL CAJA",
+                              "1 productos Impresos Cocina", "Doc"})
+        EXPECT_TRUE(columnas.contains(QString::fromUtf8(linea))) << linea << "\n" << columnas.toStdString();
+    const QString puerto = LineasZetaPuerto(t.app(), ocupado).join(u'\n');
+    for (const char *linea : {"Se han cancelado 2 Productos", "Se han anulado 1 documentos ", "     TOTAL contado "})
+        EXPECT_TRUE(puerto.contains(QString::fromUtf8(linea))) << linea;
+    // The short receipt waits where its layout names the pause.
+    EXPECT_TRUE(LineasZetaPuerto(t.app(), ocupado).contains(PausaImpresionX()));
+    EXPECT_TRUE(QString::fromUtf8(this->pagina(ocupado, false)).contains(QStringLiteral("    TOTAL       ")));
 }
 
 // Every form of the report as one text, for the checks that hold on all.
