@@ -129,6 +129,7 @@ struct DocumentoEmitidoZeta {
     Centimos Importe = 0;
     QString FormaPago;   // the method's description, "first/second" for two methods
     QString Cliente;     // the customer's name; empty for the walk-in customer
+    QDate Fecha;         // the day it was issued
 };
 
 // A document of the period of no amount or less that annuls nothing.

@@ -30,7 +30,7 @@ void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f)
     QHash<QString, CuentaFormaPago> porForma;
     QHash<QString, QString> clientes;
     db::Recordset docs = con.query(
-        TPV_SQL("SELECT Documento, Importe, FormaPago, FormaPago1, FormaPago2, Importe1, Importe2, Cliente "
+        TPV_SQL("SELECT Documento, Fecha, Importe, FormaPago, FormaPago1, FormaPago2, Importe1, Importe2, Cliente "
                 "FROM VentasSinZeta WHERE Caja = ? AND Z = 0 ORDER BY Documento"),
         {caja});
     for (docs.moveFirst(); !docs.eof(); docs.moveNext()) {
@@ -40,6 +40,7 @@ void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f)
         const QString documento = docs.text(QStringLiteral("Documento"));
         d.Documento = documento.left(2) + QString::number(documento.mid(2).toLongLong());
         d.Importe = importe;
+        d.Fecha = docs.value(QStringLiteral("Fecha")).toDate();
         if (codigo == QLatin1String("XXX")) {
             const QString uno = docs.text(QStringLiteral("FormaPago1"));
             const QString dos = docs.text(QStringLiteral("FormaPago2"));

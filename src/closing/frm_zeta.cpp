@@ -494,7 +494,7 @@ void FrmZeta::TotalVentas_Click(int fila)
 void FrmZeta::EnviaInformesZeta(const DatosCierreZ &datos)
 {
     if (!GeneraCierreCajaCompleto(m_app, UltimoCierre.Figuras))
-        Aviso(m_app, QStringLiteral("No se ha podido dejar el cierre completo en la carpeta email"));
+        Aviso(m_app, QStringLiteral("No se puede enviar a la carpeta email"));
     MuestraCorreosPendientes();
     if (!m_app.state<EstadoCamaras>().ConCamaras || m_app.state<ParametrosCobro>().CamaraSegurTipo == 2)
         return;

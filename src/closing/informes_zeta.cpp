@@ -27,6 +27,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <functional>
 
 namespace tpv {
@@ -518,11 +519,36 @@ private:
         default:
             break;
         }
+        if (m_d.Ruta == RutaZeta::Impresora) {
+            documentosPorFecha();
+            return;
+        }
         for (const DocumentoEmitidoZeta &d : m_f.DocumentosEmitidos) {
             celdas({d.Documento + (d.Cliente.isEmpty() ? QString() : QStringLiteral(" (*)")), M(d.Importe)});
             celdas({QStringLiteral("  ") + d.FormaPago});
             if (!d.Cliente.isEmpty())
                 celdas({QStringLiteral("  (*)") + d.Cliente});
+        }
+    }
+
+    // The full page heads each day's documents with its date: the code in
+    // eight characters, the amount, the customer below when there is one.
+    void documentosPorFecha()
+    {
+        QList<DocumentoEmitidoZeta> docs = m_f.DocumentosEmitidos;
+        std::stable_sort(docs.begin(), docs.end(),
+                         [](const DocumentoEmitidoZeta &a, const DocumentoEmitidoZeta &b) { return a.Fecha < b.Fecha; });
+        const QLocale es(QLocale::Spanish, QLocale::Spain);
+        bool primera = true;
+        QDate anterior;
+        for (const DocumentoEmitidoZeta &d : docs) {
+            if (primera || d.Fecha != anterior)
+                celdas({es.toString(d.Fecha, QStringLiteral("dddd, dd MMMM yyyy")) + QStringLiteral("     ")});
+            primera = false;
+            anterior = d.Fecha;
+            celdas({(d.Documento + QString(19, u' ')).left(8), M(d.Importe)});
+            if (!d.Cliente.isEmpty())
+                celdas({QStringLiteral("  ") + d.Cliente});
         }
     }
 
@@ -950,7 +976,7 @@ ZetaImpresa ejecutaZeta(App &app, const DatosCierreZ &datos, const QString &paso
         EscribeLog(app, paso + z.Error);
     }
     if (!GeneraCierreCajaCompleto(app, f)) {
-        const QString buzon = QStringLiteral("No se ha podido dejar el cierre completo en la carpeta email");
+        const QString buzon = QStringLiteral("No se puede enviar a la carpeta email");
         z.Error = z.Error.isEmpty() ? buzon : z.Error + u'\r' + buzon;
     }
     if (datos.Progreso)
