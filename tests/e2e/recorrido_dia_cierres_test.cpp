@@ -1,6 +1,7 @@
 // Chapters of the demo bar's day around the till's closings: the X and the
 // Z, the blind closing after the cash machine and card sales, and the test
 // closing's listing.
+#include "closing/columnas_recibo.h"
 #include "recorrido_dia.h"
 
 #include <QRegularExpression>
@@ -133,6 +134,15 @@ TEST_P(RecorridoDia, TheXAndTheZCloseTheDayAndAWaiterClocksInAfterwards)
              // The listing on screen reads in Unicode, not in the printer's code page.
              EXPECT_TRUE(informe.join(u'\n').contains(QStringLiteral("Sesión Abierta el")))
                  << informe.join(u'\n').toStdString();
+             // Headed by the bar as its receipts are, with no empty "Cp:";
+             // documents as the browser names them.
+             const QStringList cabecera = LineasCabeceraTicket(*app);
+             ASSERT_FALSE(cabecera.isEmpty());
+             EXPECT_TRUE(informe.join(u'\n').contains(cabecera.first())) << informe.join(u'\n').toStdString();
+             for (const QString &l : informe) {
+                 EXPECT_NE(l.trimmed(), QStringLiteral("Cp:"));
+                 EXPECT_FALSE(l.contains(QStringLiteral("A000000"))) << l.toStdString();
+             }
              auto &c = app->state<DataEnvironment>().Connection1();
              EXPECT_EQ(c.execute(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta")).integer(QStringLiteral("n")), 0);
              EXPECT_EQ(c.execute(QStringLiteral("SELECT COUNT(*) AS n FROM Ventas WHERE Z = 1")).integer(QStringLiteral("n")), 2);
