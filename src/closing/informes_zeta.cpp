@@ -120,7 +120,9 @@ public:
         // The short page counts its cancellations whatever the switch.
         if (pc.MostrarAnulaZeta || m_d.Ruta == RutaZeta::ImpresoraBreve)
             anulaciones();
-        invitaciones();
+        // The short page never lists invitations.
+        if (m_d.Ruta != RutaZeta::ImpresoraBreve)
+            invitaciones();
         if (m_d.Ruta == RutaZeta::Columnas || (m_d.Ruta == RutaZeta::Opos && pc.MostrarAnulaZeta))
             importeCero();
         if (m_d.LeeDocum && m_app.state<ParametrosFilasCreadas>().ZImpDocum)
@@ -409,7 +411,11 @@ private:
     {
         if (!m_app.state<AjustesImpresion>().ImprimirComensales)
             return;
-        titulo(QStringLiteral("Comensales ") + m_f.NombreCaja);
+        // The full page leaves out a till that served no covers.
+        const bool pagina = m_d.Ruta == RutaZeta::Impresora;
+        if (pagina && !m_f.TodasCajas && m_f.X.Comensales == 0)
+            return;
+        titulo((pagina ? QStringLiteral(" Comensales ") : QStringLiteral("Comensales ")) + m_f.NombreCaja);
         celdas({QStringLiteral(" -Total Comensales "), QString::number(m_f.X.Comensales)});
     }
 
