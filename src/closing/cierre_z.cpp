@@ -249,8 +249,8 @@ QString TextoSustituyenTickets(int cuantas)
 QString TextoDeshacenSustitucion(int cuantas)
 {
     return QStringLiteral("  ") + QString::number(cuantas)
-           + (cuantas == 1 ? QStringLiteral(" deshace una sustitución de tickets (sin importe)")
-                           : QStringLiteral(" deshacen sustituciones de tickets (sin importe)"));
+           + (cuantas == 1 ? QStringLiteral(" deshace sustitución (sin importe)")
+                           : QStringLiteral(" deshacen sustituciones (sin importe)"));
 }
 
 QString DameRangoDocumentos(App &app, const QString &tipo, const QString &caja, const QString &serie)

@@ -263,7 +263,7 @@ QList<RangoTipo> RangosZeta(App &app, const QString &caja);
 // ("  2 sustituyen tickets (sin importe)").
 QString TextoSustituyenTickets(int cuantas);
 // The line that lists apart the invoices that undo such a replacement
-// ("  1 deshace una sustitución de tickets (sin importe)").
+// ("  1 deshace sustitución (sin importe)").
 QString TextoDeshacenSustitucion(int cuantas);
 // The first and last document of a type, till and series in the open period
 // as one text, "first - last"; " - " when there is none.

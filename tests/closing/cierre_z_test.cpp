@@ -145,6 +145,35 @@ TEST_P(CierreZTest, TheRangesListReplacingInvoicesApartAndMistakesOnTheirOwnLine
         EXPECT_TRUE(informe.contains(QString::fromUtf8(linea))) << linea << "\n" << informe.toStdString();
 }
 
+// One invoice replaces tickets and a second undoes that replacement: only
+// the first counts as replacing, the second is listed for what it is, and
+// neither adds to the amount.
+TEST_P(CierreZTest, AnInvoiceThatUndoesAReplacementIsNotCountedAsReplacing)
+{
+    documento(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("CON"), 10);
+    for (const char *numero : {"1", "2"})
+        documento(QString::fromLatin1(numero), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("5"),
+                  QStringLiteral("CON"), 10, QStringLiteral("F"));
+    exec("UPDATE VentasSinZeta SET Rectificacion = 'S' WHERE Documento = 'FA0000000000001'");
+    exec("UPDATE VentasSinZeta SET Rectificacion = 'R' WHERE Documento = 'FA0000000000002'");
+    const RangoTipo f = RangoDocumentos(t.app(), QStringLiteral("F"), QStringLiteral("1"));
+    EXPECT_EQ(f.Cuantos, 2);
+    EXPECT_EQ(f.Importe, 0);
+    EXPECT_EQ(f.Sustituyen, 1);
+    EXPECT_EQ(f.Deshacen, 1);
+    t->state<ParametrosCierre>().ZImpForm = true;
+    DatosCierreZ d = datos();
+    d.Test = true;
+    const ResultadoCierreZ r = RealizaCierreCaja(t.app(), d);
+    const QString vivo = r.Informe.join(u'\n');
+    const QString puerto = LineasZetaPuerto(t.app(), r.Figuras).join(u'\n');
+    for (const QString &forma : {vivo, puerto}) {
+        EXPECT_TRUE(forma.contains(QStringLiteral("1 sustituye tickets (sin importe)"))) << forma.toStdString();
+        EXPECT_FALSE(forma.contains(QStringLiteral("2 sustituyen"))) << forma.toStdString();
+    }
+    EXPECT_TRUE(vivo.contains(QStringLiteral("1 deshace sustitución (sin importe)"))) << vivo.toStdString();
+}
+
 // The counter-entry of a document cancelled as issued by mistake is a
 // negative sale of a type of its own: the sales types' figures (tickets,
 // invoices and those counter-entries; delivery notes are no sale) add up to

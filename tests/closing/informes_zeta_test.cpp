@@ -267,6 +267,11 @@ TEST_P(InformesZetaTest, EachFormPrintsItsOwnLinesOnABusyAndAQuietDay)
     };
 
     const FigurasZeta tranquilo = formas(QStringLiteral("z_dia_sin_incidencias"));
+    // The short page's heading: the session's opening with its time, the
+    // closing's date under its label.
+    const QString breve = QString::fromUtf8(this->pagina(tranquilo, true));
+    EXPECT_TRUE(breve.contains(QStringLiteral("|martes, 5 marzo 2024 08:00\n"))) << breve.toStdString();
+    EXPECT_TRUE(breve.contains(QStringLiteral("|Cerrada el martes, 5 marzo 2024\n"))) << breve.toStdString();
     EXPECT_EQ(tranquilo.ArticulosCancelados, 0);
     EXPECT_TRUE(tranquilo.DocumentosImporteCero.isEmpty());
     const QString pagina = QString::fromUtf8(this->pagina(tranquilo, false));
