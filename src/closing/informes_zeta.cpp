@@ -25,6 +25,7 @@
 #include "state/estado_cajon.h"
 #include "printing/lineas_impresora.h"
 
+#include <QHash>
 #include <QLocale>
 
 #include <algorithm>
@@ -72,7 +73,7 @@ const DisenoZeta &diseno(RutaZeta ruta)
         // The e-mailed report always holds the places, operators and
         // methods.
         {RutaZeta::Correo, false, false, false, false, true, true, false, false, false, "Ventas por Lugares",
-         "Ventas por Operador", "Ventas segun Forma Pago", "Movimientos de Caja", "Cobros de Documentos pendientes",
+         "Ventas por Operador", "Ventas segun Forma Pago", "Movimientos de caja", "Cobros de Documentos pendientes",
          "Aperturas de cajón sin cobrar ", "N articulos cancelados", "N documentos segun forma pago"},
     };
     for (const DisenoZeta &d : disenos)
@@ -910,11 +911,30 @@ QStringList LineasCierreCajaCompleto(App &app, const FigurasZeta &f)
              + u' ' + f.Cierre.toString(QStringLiteral("HH:mm:ss"));
     if (f.Test)
         l << QStringLiteral("CIERRE DE CAJA TEST");
-    for (const LineaInformeZeta &x : SeccionesZeta(app, f, RutaZeta::Correo)) {
+    // The rule before a section is as long as the report draws it there;
+    // some sections follow without one.
+    static const QHash<QString, int> reglas{{QStringLiteral("Movimientos de caja"), 19},
+                                            {QStringLiteral("Total Ingresos Contado"), 22},
+                                            {QStringLiteral("Cobros de Documentos pendientes"), 36},
+                                            {QStringLiteral("Aperturas de cajón sin cobrar "), 45},
+                                            {QStringLiteral("N articulos cancelados"), 26},
+                                            {QStringLiteral("N Documentos Anulados"), 27},
+                                            {QStringLiteral("Documentos emitidos"), 27},
+                                            {QStringLiteral("N documentos segun forma pago"), 0},
+                                            {QStringLiteral("Comisiones"), 0}};
+    const QList<LineaInformeZeta> secciones = SeccionesZeta(app, f, RutaZeta::Correo);
+    for (qsizetype i = 0; i < secciones.size(); ++i) {
+        const LineaInformeZeta &x = secciones[i];
         switch (x.Clase) {
-        case LineaInformeZeta::Separador:
-            l << RepiteCadena(QStringLiteral("-"), kAncho);
+        case LineaInformeZeta::Separador: {
+            const QString siguiente = i + 1 < secciones.size() && secciones[i + 1].Clase == LineaInformeZeta::Titulo
+                                          ? secciones[i + 1].Textos.value(0)
+                                          : QString();
+            const int largo = reglas.value(siguiente, kAncho);
+            if (largo > 0)
+                l << RepiteCadena(QStringLiteral("-"), largo);
             break;
+        }
         case LineaInformeZeta::Vacia:
             l << QString();
             break;
