@@ -270,17 +270,18 @@ private:
         const RutaZeta r = m_d.Ruta;
         const bool breve = r == RutaZeta::ImpresoraBreve;
         const bool maquina = cajonAutomatico();
-        const auto g = [breve](const char *t) {
+        // The short page's labels go without their leading " -".
+        const auto etiqueta = [breve](const char *t) {
             const QString s = QString::fromUtf8(t);
             return breve ? s.mid(2) : s;
         };
         titulo(breve || r == RutaZeta::Columnas ? QStringLiteral("Total ingresos contado")
                                                 : QStringLiteral("Total Ingresos Contado"));
-        celdas({g(" -Dinero inicio día"), M(f.DineroInicio)});
-        celdas({g(" -Ingreso contado"), M(f.X.TotalContado)});
-        celdas({g(" -Entradas de fondos"), M(entradas - f.DineroInicio + f.CobrosContado)});
-        celdas({g(" -Salida de fondos"), M(salidas)});
-        celdas({g(" -Descuadre"), M(f.Descuadre())});
+        celdas({etiqueta(" -Dinero inicio día"), M(f.DineroInicio)});
+        celdas({etiqueta(" -Ingreso contado"), M(f.X.TotalContado)});
+        celdas({etiqueta(" -Entradas de fondos"), M(entradas - f.DineroInicio + f.CobrosContado)});
+        celdas({etiqueta(" -Salida de fondos"), M(salidas)});
+        celdas({etiqueta(" -Descuadre"), M(f.Descuadre())});
         switch (r) {
         case RutaZeta::Impresora:
             if (maquina) {

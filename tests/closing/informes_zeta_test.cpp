@@ -254,13 +254,20 @@ TEST_P(InformesZetaTest, EachFormPrintsItsOwnLinesOnABusyAndAQuietDay)
         EXPECT_TRUE(ImprimeLineasPuerto(t.app(), LineasZetaPuerto(t.app(), f), error)) << error.toStdString();
         EXPECT_TRUE(test::matchesGolden(leido(ruta), carpeta + QStringLiteral("/puerto.prn")));
         EXPECT_TRUE(test::matchesGolden(pagina(f, false), carpeta + QStringLiteral("/pagina.txt")));
-        EXPECT_TRUE(test::matchesGolden(pagina(f, true), carpeta + QStringLiteral("/breve.txt")));
-        EXPECT_TRUE(test::matchesGolden(LineasZetaColumnas(t.app(), f).join(QStringLiteral("\r\n")).toUtf8(),
-                                        carpeta + QStringLiteral("/columnas.txt")));
-        QStringList opos;
-        for (const ElementoOpos &e : ElementosZetaOpos(t.app(), f))
-            opos << QString::number(e.Tipo) + u'#' + QString::number(e.Tamano) + u'#' + e.Texto;
-        EXPECT_TRUE(test::matchesGolden(opos.join(QStringLiteral("\r\n")).toUtf8(), carpeta + QStringLiteral("/opos.txt")));
+        EXPECT_TRUE(test::matchesGolden(pagina(f, true), carpeta + QStringLiteral("_breve/pagina.txt")));
+        const QString impresora = t.folder().file(QStringLiteral("TICKET.prn"));
+        QFile(impresora).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        const QString puerto = t->state<AjustesImpresoras>().PuertoTicket;
+        t->state<AjustesImpresoras>().PuertoTicket = impresora;
+        t->state<AjustesImpresoras>().AnchoTicket = QStringLiteral("42");
+        EXPECT_TRUE(ImprimeLineasSpool(t.app(), LineasZetaColumnas(t.app(), f), error)) << error.toStdString();
+        EXPECT_TRUE(test::matchesGolden(leido(impresora), carpeta + QStringLiteral("/spool.prn")));
+        const QString trabajos = carpetaOpos();
+        EXPECT_TRUE(ImprimeElementosOpos(t.app(), ElementosZetaOpos(t.app(), f), error)) << error.toStdString();
+        const QStringList hechos = QDir(trabajos).entryList({QStringLiteral("Ticket_opos_*.txt")});
+        EXPECT_EQ(hechos.size(), 1);
+        EXPECT_TRUE(test::matchesGolden(leido(QDir(trabajos).filePath(hechos.value(0))), carpeta + QStringLiteral("/opos.txt")));
+        t->state<AjustesImpresoras>().PuertoTicket = puerto;
         EXPECT_TRUE(test::matchesGolden(LineasCierreCajaCompleto(t.app(), f).join(QStringLiteral("\r\n")).toUtf8(),
                                         carpeta + QStringLiteral("/email.txt")));
         return f;
