@@ -749,7 +749,11 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
             escribe(propias.at(i), i + 1 < propias.size() ? 0.3 : 0.5);
     } else {
         escribe(AlineaDerecha(pg.EmpresaNombre, 1) + QStringLiteral("   ") + pg.EmpresaNif, 0.3);
-        escribe(AlineaDerecha(pg.EmpresaPoblacion, 1) + QStringLiteral("    Cp: ") + pg.EmpresaCodigoPostal, 0.3);
+        // No "Cp:" label without a post code.
+        escribe(AlineaDerecha(pg.EmpresaPoblacion, 1)
+                    + (pg.EmpresaCodigoPostal.trimmed().isEmpty() ? QString()
+                                                                  : QStringLiteral("    Cp: ") + pg.EmpresaCodigoPostal),
+                0.3);
         escribe(AlineaDerecha(pg.EmpresaProvincia, 1), 0.5);
     }
     if (!breve && f.Test)

@@ -517,6 +517,13 @@ TEST_P(InformesZetaTest, TheHeadingNamesTheIssuerAsTheTillsReceiptsDo)
     const QStringList empresa = CabeceraEmpresaRecibo(t.app());
     EXPECT_EQ(empresa.size(), 4);
     EXPECT_FALSE(empresa.join(u'|').contains(QStringLiteral("Cp:")));
+    // So do the page and the live report, with no "Cp:" label on its own.
+    const QString hoja = QString::fromUtf8(pagina(f, false));
+    EXPECT_TRUE(hoja.contains(QStringLiteral("BAR DEMO"))) << hoja.toStdString();
+    EXPECT_FALSE(hoja.contains(QStringLiteral("Cp:"))) << hoja.toStdString();
+    const QString vivo = RealizaCierreCaja(t.app(), d).Informe.join(u'\n');
+    EXPECT_TRUE(vivo.contains(QStringLiteral("BAR DEMO"))) << vivo.toStdString();
+    EXPECT_FALSE(vivo.contains(QStringLiteral("Cp:"))) << vivo.toStdString();
 }
 
 TEST(SerieNumeroDocumento, TheStoredCodeAsTheReceiptNamesIt)
