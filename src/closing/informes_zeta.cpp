@@ -423,7 +423,8 @@ private:
 
     void cobros()
     {
-        if (m_f.CobrosFormaPago.isEmpty())
+        // The full page heads the section even with nothing collected.
+        if (m_f.CobrosFormaPago.isEmpty() && m_d.Ruta != RutaZeta::Impresora)
             return;
         titulo(QString::fromUtf8(m_d.Cobros));
         for (const CuentaFormaPago &k : m_f.CobrosFormaPago)
