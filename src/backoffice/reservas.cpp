@@ -530,8 +530,10 @@ QString LugarReservaMesa(App &app, const QString &mesa)
 }
 
 Centimos TerminaReserva(App &app, const Reserva &r, bool cancelar, const QString &motivo,
-                        QList<DevolucionPrepago> *devoluciones)
+                        QList<DevolucionPrepago> *devoluciones, bool *hecha)
 {
+    if (hecha)
+        *hecha = true;
     if (r.EsExterna()) {
         SesionPrincipal(app).execute(
             TPV_SQL("UPDATE Reservas SET StatusPalvo = ?, observaciones_local = ? "
@@ -539,11 +541,11 @@ Centimos TerminaReserva(App &app, const Reserva &r, bool cancelar, const QString
             {cancelar ? 4 : 3, motivo.left(255), r.nReserva, r.nReserva});
         return 0;
     }
-    return CancelaReserva(app, r.nReserva, motivo, cancelar, devoluciones);
+    return CancelaReserva(app, r.nReserva, motivo, cancelar, devoluciones, hecha);
 }
 
 Centimos CancelaReserva(App &app, qint64 nReserva, const QString &motivo, bool devuelvePrepagoRetenido,
-                        QList<DevolucionPrepago> *devoluciones)
+                        QList<DevolucionPrepago> *devoluciones, bool *hecha)
 {
     db::Connection &c = SesionPrincipal(app);
     db::Transaction tr(c);
@@ -558,6 +560,8 @@ Centimos CancelaReserva(App &app, qint64 nReserva, const QString &motivo, bool d
     tr.commit();
     if (devoluciones)
         *devoluciones = porFormas;
+    if (hecha)
+        *hecha = n > 0;
     return devuelto;
 }
 

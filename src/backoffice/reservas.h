@@ -149,17 +149,19 @@ QString LugarReservaMesa(App &app, const QString &mesa);
 // of the outside service, StatusPalvo 3 (terminated) or 4 (cancelled). A
 // cancelled reservation of the program's own pays back the prepayment it
 // holds (a terminated one keeps it). Answers the amount paid back. Throws
-// db::DbError. The refund goes back as CancelaReserva's.
+// db::DbError. The refund goes back as CancelaReserva's. `hecha`, when
+// given, says whether this call ended it (false: another till had seated,
+// finished or cancelled it first).
 Centimos TerminaReserva(App &app, const Reserva &r, bool cancelar, const QString &motivo,
-                        QList<DevolucionPrepago> *devoluciones = nullptr);
+                        QList<DevolucionPrepago> *devoluciones = nullptr, bool *hecha = nullptr);
 // Cancels a pending reservation of the program's own (status -2 and the
 // reason), in one transaction with the refund of what it holds when asked,
 // paid back by the methods that took it, the last taking first (cash with
 // its movement out of the till; `devoluciones` receives each part to hand
 // over). A reservation no longer pending is left as it is. Answers the
-// amount paid back.
+// amount paid back; `hecha`, when given, whether this call cancelled it.
 Centimos CancelaReserva(App &app, qint64 nReserva, const QString &motivo, bool devuelvePrepagoRetenido = true,
-                        QList<DevolucionPrepago> *devoluciones = nullptr);
+                        QList<DevolucionPrepago> *devoluciones = nullptr, bool *hecha = nullptr);
 // What a reservation's prepayment holds of the till's money: taken, less
 // paid back and applied to its table.
 Centimos PrepagoRetenido(App &app, qint64 nReserva);
