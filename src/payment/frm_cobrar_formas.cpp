@@ -111,7 +111,7 @@ void FrmCobrar::aceptaDosCobros(const ResultadoDosCobros &dos)
     r.Saldos += dos.SaldosTarjetaEmpresa;
     r.DescripcionFormaPago = cobro.DescripcionFormaPagoDocumento;
     r.Pagos = {PagoCobro{dos.Forma1, dos.Importe1}, PagoCobro{dos.Forma2, dos.Importe2}};
-    r.Entregado = r.Pagos[0].Importe + r.Pagos[1].Importe;
+    r.Entregado = r.Pagos[0].Importe + r.Pagos[1].Importe + dos.Cambio;
     r.Cambio = r.Entregado - r.Total;
     Label10->clear();
     m_botonPulsado = false;
