@@ -565,7 +565,8 @@ bool FrmCobrar::BuscaValeDevolucion(QString &numero)
                 continue;
             const QString nombre = vales.size() > 1 ? QStringLiteral("Vale ") + NumeroCortoVale(v.Documento) + QStringLiteral(" por valor de ")
                                                     : QStringLiteral("Vale por valor de ");
-            if (Pregunta(m_app, nombre + FormateaCentimos(v.Importe) + u' ' + moneda + CRFrmCobrar + QStringLiteral(" ¿Desea continuar?"))) {
+            // The voucher's value: the refund stored it as a negative total.
+            if (Pregunta(m_app, nombre + FormateaCentimos(-v.Importe) + u' ' + moneda + CRFrmCobrar + QStringLiteral(" ¿Desea continuar?"))) {
                 vale = v;
                 break;
             }
