@@ -194,11 +194,20 @@ std::optional<Centimos> AplicaPrepagoPartes(App &app, const QString &mesa,
 Centimos DevuelvePrepagoNoAplicado(App &app, const QString &mesa, QList<DevolucionPrepago> *devoluciones = nullptr);
 // A sale that `importe` of its reservation's prepayment paid is annulled
 // with its money back: inside the annulment's transaction that part comes
-// back to the reservation that sale finished and is paid back in cash
-// (recorded with its movement out of the till), answered. Nothing (the
-// caller rolls back) when no reservation names the document or the
-// prepayment paid less of it than has come back from it with this. Throws db::DbError.
-std::optional<Centimos> DevuelvePrepagoAnulado(App &app, const QString &documento, Centimos importe);
+// back to the reservation that sale finished, by the methods of the
+// takings that paid it (RepartoPrepagoDocumento), and is paid back by them
+// (cash recorded with its movement out of the till, a card as paid back to
+// the card), answered; `devoluciones` receives each part for the caller,
+// which hands it over. Nothing (the caller rolls back) when no reservation
+// names the document or the prepayment paid less of it than has come back
+// from it with this. Throws db::DbError.
+std::optional<Centimos> DevuelvePrepagoAnulado(App &app, const QString &documento, Centimos importe,
+                                               QList<DevolucionPrepago> *devoluciones = nullptr);
+// How `importe` of what the prepayment paid of `documento` goes back, by
+// method: the shares of the takings applied to it, less what came back of
+// each already, the last taking first. Writes nothing; empty when no
+// prepayment paid it. Throws db::DbError.
+QList<DevolucionPrepago> RepartoPrepagoDocumento(App &app, const QString &documento, Centimos importe);
 // What the prepayment paid of `documento` that has not come back yet (0
 // when none paid it). Throws db::DbError.
 Centimos PrepagoPendienteDocumento(App &app, const QString &documento);
