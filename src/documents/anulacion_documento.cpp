@@ -340,6 +340,7 @@ struct PrepagoPorMedio {
     Centimos tarjeta = 0;
     Centimos efectivo = 0;
     Centimos total = 0;
+    QStringList otros;  // "<amount> por <method>" of what the till does not hand over
 };
 
 PrepagoPorMedio prepagoPorMedio(App &app, const QList<DevolucionPrepago> &reparto)
@@ -347,12 +348,28 @@ PrepagoPorMedio prepagoPorMedio(App &app, const QList<DevolucionPrepago> &repart
     PrepagoPorMedio m;
     for (const DevolucionPrepago &d : reparto) {
         m.total += d.Importe;
-        if (d.Forma == u"CON")
+        if (d.Forma == u"CON") {
             m.efectivo += d.Importe;
-        else if (EsPagoTarjetaIntegrada(app, d.Forma, QStringLiteral("CON"), QStringLiteral("CON")))
+        } else if (EsPagoTarjetaIntegrada(app, d.Forma, QStringLiteral("CON"), QStringLiteral("CON"))) {
             m.tarjeta += d.Importe;
+        } else {
+            QString nombre = d.Forma;
+            for (const FormaPagoLista &f : app.state<CatalogoCobros>().ListaFormasPago)
+                if (f.Codigo == d.Forma && !f.Descripcion.trimmed().isEmpty())
+                    nombre = f.Descripcion.trimmed();
+            m.otros << FormateaCentimos(d.Importe) + QStringLiteral(" por ") + nombre;
+        }
     }
     return m;
+}
+
+// The prepaid share taken by a method the till does not pay back itself
+// (a transfer, a card outside the terminal): recorded as paid back by it,
+// the operator is told to do so.
+void avisaPrepagoOtros(App &app, const PrepagoPorMedio &m)
+{
+    if (!m.otros.isEmpty())
+        Aviso(app, QStringLiteral("Devuelva del prepago ") + m.otros.join(QStringLiteral(" y ")) + u'.');
 }
 
 // The keypad for a document number, opened on the newest of its kind;
@@ -536,6 +553,7 @@ std::optional<QString> anulaDocumentoCompleto(App &app, const QString &codigo, I
         return std::nullopt;
     }
     plan.completa(guardado.valor().codigo);
+    avisaPrepagoOtros(app, medios);
     EscribeLog(app, QStringLiteral("Anulado ") + codigo + QStringLiteral(" por ") + guardado.valor().codigo);
     if (r.tipo == u"A")
         anulaCargoHotel(app, c);
@@ -704,6 +722,7 @@ void cmdabonotienda(App &app, QWidget *parent, const QString &codigoDado)
         return;
     }
     plan.completa(guardado.valor().codigo);
+    avisaPrepagoOtros(app, medios);
     EscribeLog(app, QStringLiteral("Abono parcial del ") + codigo + QStringLiteral(" x el ") + guardado.valor().codigo);
     firmaEImprime(app, guardado.valor().codigo);
     receverAnulacion(app, codigo, guardado.valor().codigo);

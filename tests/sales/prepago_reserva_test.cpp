@@ -749,6 +749,38 @@ TEST_P(PrepagoReservaTest, ACardPrepaymentsShareOfAnAnnulmentOrLineRefundGoesBac
     EXPECT_EQ(salidas, 0);
 }
 
+// A prepayment taken by transfer: its share of an annulled ticket is
+// recorded as paid back by transfer and the operator is told to make it;
+// nothing leaves the drawer.
+TEST_P(PrepagoReservaTest, APrepaymentByTransferIsToldToBePaidBackByTransfer)
+{
+    c().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) VALUES "
+                               "('TRF', 'TRANSFERENCIA', 'F', 4)"));
+    CargaFormasCobro(t.app());
+    Reserva r;
+    r.Fecha = QDate(2024, 3, 5);
+    r.Hora = QTime(10, 15);
+    r.DuracionMin = 60;
+    r.NombreCliente = QStringLiteral("Ana");
+    r.Mesa = QStringLiteral("1");
+    r.Prepago = 2000;
+    const PrepagoTomado tomado{QStringLiteral("TRF"), 2000};
+    ASSERT_EQ(GrabaReserva(t.app(), r, true, true, nullptr, &tomado), ResultadoGrabaReserva::Grabada);
+    ASSERT_EQ(SientaReserva(t.app(), r.nReserva), ResultadoSentar::Sentada);
+    ASSERT_NO_FATAL_FAILURE(cobraMesaSentada(r.nReserva, 10.0, 3));
+    const QString ticket = LeeReserva(t.app(), r.nReserva)->NumeroDocumento;
+    test::RespondeMensaje(t, QStringLiteral("FrmMensaje"), QStringLiteral("Devuelva del prepago 20,00 por TRANSFERENCIA."));
+    EXPECT_TRUE(ProcesoAnulacionDocumentoCompleto(t.app(), ticket));
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(historia(r.nReserva).takeLast(), QStringLiteral("DEVOLUCION 2000"));
+    EXPECT_EQ(c().query(QStringLiteral("SELECT FormaPago FROM PrepagosReserva WHERE NReserva = ? AND Tipo = 'DEVOLUCION'"),
+                        {r.nReserva})
+                  .text(QStringLiteral("FormaPago"))
+                  .trimmed(),
+              QStringLiteral("TRF"));
+    EXPECT_EQ(movimientos().second, 0);
+}
+
 // With a cash machine, the machine collects a prepayment taken in cash and
 // pays out what is paid back; a collection cancelled at the machine takes
 // nothing.
