@@ -1102,11 +1102,20 @@ void frmReserva::Termina(bool cancelar)
     Reserva r = m_cargada;
     r.nReserva = numeroReserva;
     QList<DevolucionPrepago> devoluciones;
+    bool hecha = false;
     const auto devuelto = IntentaPaso(m_app, QStringLiteral("Terminar reserva "), [&] {
-        return TerminaReserva(m_app, r, cancelar, motivo.trimmed(), &devoluciones);
+        return TerminaReserva(m_app, r, cancelar, motivo.trimmed(), &devoluciones, &hecha);
     });
     if (!devuelto)
         return;
+    if (!hecha) {
+        // Another till ended it first: nothing is saved over it.
+        Aviso(m_app, QStringLiteral("La reserva ya no está pendiente: se ha sentado, terminado o cancelado en otro "
+                                    "terminal. No se ha cambiado nada."));
+        CargaPlaning();
+        btnCancelar_Click();
+        return;
+    }
     if (const QString texto = entregaDevoluciones(m_app, m_cobro, devoluciones, r.nReserva); !texto.isEmpty())
         Aviso(m_app, texto);
     // The save that follows keeps the code just written for a reservation

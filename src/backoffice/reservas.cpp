@@ -13,6 +13,8 @@
 #include "state/catalogo_mesas.h"
 #include "core/venta_abierta.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace tpv {
@@ -224,7 +226,9 @@ void anotaPrepago(App &app, db::Connection &c, qint64 nReserva, const QString &t
                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
               {nReserva, tipo, importe, forma, caja, app.state<EstadoVenta>().CodigoOperadorActual,
                ahora.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), mesa});
-    if (tipo == kPrepagoAplicado || forma != u"CON")
+    // Applied shares and the returns of an annulled sale stay inside the
+    // reservation: no money moves with them.
+    if (tipo == kPrepagoAplicado || tipo == kPrepagoReintegro || forma != u"CON")
         return;
     const qint64 evento =
         c.query(TPV_SQL("SELECT COUNT(*) AS n FROM PrepagosReserva WHERE NReserva = ?"), {nReserva}).integer(QStringLiteral("n"));
@@ -241,23 +245,30 @@ void anotaPrepago(App &app, db::Connection &c, qint64 nReserva, const QString &t
 
 // What each taking still holds, in the order taken: a sale's use of the
 // prepayment takes from the first takings, a refund from the last ones of
-// its method. An amount held before the till recorded prepayments, and what
-// an annulled sale gave back, are cash.
+// its method. An amount held before the till recorded prepayments is cash;
+// what an annulled sale gave back is a taking of the method it came from
+// (cash for rows stored without one).
 struct TomaPrepago {
     QString forma;
     Centimos resto = 0;
 };
 
-QList<TomaPrepago> tomasConResto(db::Connection &c, qint64 nReserva)
+// The shares of each application (by the document or table it names), by
+// the method of the takings it used, in the order used.
+using AplicadoPorFormas = QHash<QString, QList<TomaPrepago>>;
+
+QList<TomaPrepago> tomasConResto(db::Connection &c, qint64 nReserva, AplicadoPorFormas *aplicado = nullptr)
 {
-    db::Recordset rs = c.query(TPV_SQL("SELECT Tipo, Importe, FormaPago FROM PrepagosReserva WHERE NReserva = ? ORDER BY Id"),
-                               {nReserva});
+    db::Recordset rs = c.query(
+        TPV_SQL("SELECT Tipo, Importe, FormaPago, Mesa FROM PrepagosReserva WHERE NReserva = ? ORDER BY Id"), {nReserva});
     QList<TomaPrepago> tomas;
-    const auto consume = [&](Centimos importe, auto &&orden) {
+    const auto consume = [&](Centimos importe, auto &&orden, QList<TomaPrepago> *usadas = nullptr) {
         for (TomaPrepago *t : orden()) {
             const Centimos parte = std::min(importe, t->resto);
             t->resto -= parte;
             importe -= parte;
+            if (usadas && parte > 0)
+                usadas->append({t->forma, parte});
         }
     };
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
@@ -265,14 +276,17 @@ QList<TomaPrepago> tomasConResto(db::Connection &c, qint64 nReserva)
         const Centimos importe = rs.integer(QStringLiteral("Importe"));
         const QString forma = rs.isNull(QStringLiteral("FormaPago")) ? QString() : rs.text(QStringLiteral("FormaPago")).trimmed();
         if (tipo == kPrepagoCobro || tipo == kPrepagoReintegro) {
-            tomas.append({tipo == kPrepagoCobro && !forma.isEmpty() ? forma : QStringLiteral("CON"), importe});
+            tomas.append({forma.isEmpty() ? QStringLiteral("CON") : forma, importe});
         } else if (tipo == kPrepagoAplicado) {
+            QList<TomaPrepago> *usadas =
+                aplicado ? &(*aplicado)[rs.isNull(QStringLiteral("Mesa")) ? QString() : rs.text(QStringLiteral("Mesa")).trimmed()]
+                         : nullptr;
             consume(importe, [&] {
                 QList<TomaPrepago *> o;
                 for (TomaPrepago &t : tomas)
                     o.append(&t);
                 return o;
-            });
+            }, usadas);
         } else {
             consume(importe, [&] {
                 QList<TomaPrepago *> o;
@@ -530,8 +544,10 @@ QString LugarReservaMesa(App &app, const QString &mesa)
 }
 
 Centimos TerminaReserva(App &app, const Reserva &r, bool cancelar, const QString &motivo,
-                        QList<DevolucionPrepago> *devoluciones)
+                        QList<DevolucionPrepago> *devoluciones, bool *hecha)
 {
+    if (hecha)
+        *hecha = true;
     if (r.EsExterna()) {
         SesionPrincipal(app).execute(
             TPV_SQL("UPDATE Reservas SET StatusPalvo = ?, observaciones_local = ? "
@@ -539,11 +555,11 @@ Centimos TerminaReserva(App &app, const Reserva &r, bool cancelar, const QString
             {cancelar ? 4 : 3, motivo.left(255), r.nReserva, r.nReserva});
         return 0;
     }
-    return CancelaReserva(app, r.nReserva, motivo, cancelar, devoluciones);
+    return CancelaReserva(app, r.nReserva, motivo, cancelar, devoluciones, hecha);
 }
 
 Centimos CancelaReserva(App &app, qint64 nReserva, const QString &motivo, bool devuelvePrepagoRetenido,
-                        QList<DevolucionPrepago> *devoluciones)
+                        QList<DevolucionPrepago> *devoluciones, bool *hecha)
 {
     db::Connection &c = SesionPrincipal(app);
     db::Transaction tr(c);
@@ -558,6 +574,8 @@ Centimos CancelaReserva(App &app, qint64 nReserva, const QString &motivo, bool d
     tr.commit();
     if (devoluciones)
         *devoluciones = porFormas;
+    if (hecha)
+        *hecha = n > 0;
     return devuelto;
 }
 
@@ -677,17 +695,77 @@ std::optional<PrepagoDeDocumento> prepagoDeDocumento(db::Connection &c, const QS
     return PrepagoDeDocumento{n, (aplicado > 0 ? aplicado : todo) - reintegrado};
 }
 
+// How `importe` of what the prepayment paid of `documento` splits among the
+// methods of the takings that paid it: the shares applied to it (every
+// share, for the one sale that finished the reservation without naming
+// it), less what came back from it by each method, the last share first.
+QList<DevolucionPrepago> repartoDocumento(db::Connection &c, qint64 nReserva, const QString &documento, Centimos importe)
+{
+    AplicadoPorFormas aplicado;
+    tomasConResto(c, nReserva, &aplicado);
+    QList<TomaPrepago> partes = aplicado.value(documento);
+    if (partes.isEmpty())
+        for (const QList<TomaPrepago> &l : std::as_const(aplicado))
+            partes += l;
+    db::Recordset rs = c.query(TPV_SQL("SELECT Importe, FormaPago FROM PrepagosReserva WHERE NReserva = ? AND Tipo = ? "
+                                       "AND Mesa = ? ORDER BY Id"),
+                               {nReserva, kPrepagoReintegro, documento});
+    const auto quita = [&partes](const QString &forma, Centimos cuanto, QList<DevolucionPrepago> *lleva) {
+        for (auto it = partes.rbegin(); it != partes.rend() && cuanto > 0; ++it) {
+            if (!forma.isEmpty() && it->forma != forma)
+                continue;
+            const Centimos parte = std::min(cuanto, it->resto);
+            it->resto -= parte;
+            cuanto -= parte;
+            if (lleva && parte > 0) {
+                if (!lleva->isEmpty() && lleva->last().Forma == it->forma)
+                    lleva->last().Importe += parte;
+                else
+                    lleva->append({it->forma, parte, 0});
+            }
+        }
+        return cuanto;
+    };
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const QString forma = rs.isNull(QStringLiteral("FormaPago")) ? QString() : rs.text(QStringLiteral("FormaPago")).trimmed();
+        const Centimos vuelto = rs.integer(QStringLiteral("Importe"));
+        // Rows stored without a method came back as cash.
+        quita(QString(), quita(forma.isEmpty() ? QStringLiteral("CON") : forma, vuelto, nullptr), nullptr);
+    }
+    QList<DevolucionPrepago> reparto;
+    if (const Centimos resto = quita(QString(), importe, &reparto); resto > 0)
+        reparto.append({QStringLiteral("CON"), resto, 0});
+    return reparto;
+}
+
 } // namespace
 
-std::optional<Centimos> DevuelvePrepagoAnulado(App &app, const QString &documento, Centimos importe)
+QList<DevolucionPrepago> RepartoPrepagoDocumento(App &app, const QString &documento, Centimos importe)
+{
+    db::Connection &c = SesionPrincipal(app);
+    const std::optional<PrepagoDeDocumento> p = prepagoDeDocumento(c, documento);
+    if (!p || importe <= 0)
+        return {};
+    return repartoDocumento(c, p->nReserva, documento, std::min(importe, std::max<Centimos>(0, p->pendiente)));
+}
+
+std::optional<Centimos> DevuelvePrepagoAnulado(App &app, const QString &documento, Centimos importe,
+                                               QList<DevolucionPrepago> *devoluciones)
 {
     db::Connection &c = SesionPrincipal(app);
     const std::optional<PrepagoDeDocumento> p = prepagoDeDocumento(c, documento);
     // No more comes back than the prepayment paid of that document.
     if (!p || importe <= 0 || p->pendiente < importe)
         return std::nullopt;
-    anotaPrepago(app, c, p->nReserva, kPrepagoReintegro, importe, documento, QString());
-    return devuelvePrepago(app, c, p->nReserva);
+    // Back to the reservation as takings of the methods that paid it, then
+    // paid back by them: a card's share to the card, cash from the till.
+    for (const DevolucionPrepago &d : repartoDocumento(c, p->nReserva, documento, importe))
+        anotaPrepago(app, c, p->nReserva, kPrepagoReintegro, d.Importe, documento, d.Forma);
+    QList<DevolucionPrepago> porFormas;
+    const Centimos devuelto = devuelvePrepago(app, c, p->nReserva, &porFormas);
+    if (devoluciones)
+        *devoluciones = porFormas;
+    return devuelto;
 }
 
 Centimos PrepagoPendienteDocumento(App &app, const QString &documento)

@@ -149,17 +149,19 @@ QString LugarReservaMesa(App &app, const QString &mesa);
 // of the outside service, StatusPalvo 3 (terminated) or 4 (cancelled). A
 // cancelled reservation of the program's own pays back the prepayment it
 // holds (a terminated one keeps it). Answers the amount paid back. Throws
-// db::DbError. The refund goes back as CancelaReserva's.
+// db::DbError. The refund goes back as CancelaReserva's. `hecha`, when
+// given, says whether this call ended it (false: another till had seated,
+// finished or cancelled it first).
 Centimos TerminaReserva(App &app, const Reserva &r, bool cancelar, const QString &motivo,
-                        QList<DevolucionPrepago> *devoluciones = nullptr);
+                        QList<DevolucionPrepago> *devoluciones = nullptr, bool *hecha = nullptr);
 // Cancels a pending reservation of the program's own (status -2 and the
 // reason), in one transaction with the refund of what it holds when asked,
 // paid back by the methods that took it, the last taking first (cash with
 // its movement out of the till; `devoluciones` receives each part to hand
 // over). A reservation no longer pending is left as it is. Answers the
-// amount paid back.
+// amount paid back; `hecha`, when given, whether this call cancelled it.
 Centimos CancelaReserva(App &app, qint64 nReserva, const QString &motivo, bool devuelvePrepagoRetenido = true,
-                        QList<DevolucionPrepago> *devoluciones = nullptr);
+                        QList<DevolucionPrepago> *devoluciones = nullptr, bool *hecha = nullptr);
 // What a reservation's prepayment holds of the till's money: taken, less
 // paid back and applied to its table.
 Centimos PrepagoRetenido(App &app, qint64 nReserva);
@@ -192,11 +194,20 @@ std::optional<Centimos> AplicaPrepagoPartes(App &app, const QString &mesa,
 Centimos DevuelvePrepagoNoAplicado(App &app, const QString &mesa, QList<DevolucionPrepago> *devoluciones = nullptr);
 // A sale that `importe` of its reservation's prepayment paid is annulled
 // with its money back: inside the annulment's transaction that part comes
-// back to the reservation that sale finished and is paid back in cash
-// (recorded with its movement out of the till), answered. Nothing (the
-// caller rolls back) when no reservation names the document or the
-// prepayment paid less of it than has come back from it with this. Throws db::DbError.
-std::optional<Centimos> DevuelvePrepagoAnulado(App &app, const QString &documento, Centimos importe);
+// back to the reservation that sale finished, by the methods of the
+// takings that paid it (RepartoPrepagoDocumento), and is paid back by them
+// (cash recorded with its movement out of the till, a card as paid back to
+// the card), answered; `devoluciones` receives each part for the caller,
+// which hands it over. Nothing (the caller rolls back) when no reservation
+// names the document or the prepayment paid less of it than has come back
+// from it with this. Throws db::DbError.
+std::optional<Centimos> DevuelvePrepagoAnulado(App &app, const QString &documento, Centimos importe,
+                                               QList<DevolucionPrepago> *devoluciones = nullptr);
+// How `importe` of what the prepayment paid of `documento` goes back, by
+// method: the shares of the takings applied to it, less what came back of
+// each already, the last taking first. Writes nothing; empty when no
+// prepayment paid it. Throws db::DbError.
+QList<DevolucionPrepago> RepartoPrepagoDocumento(App &app, const QString &documento, Centimos importe);
 // What the prepayment paid of `documento` that has not come back yet (0
 // when none paid it). Throws db::DbError.
 Centimos PrepagoPendienteDocumento(App &app, const QString &documento);

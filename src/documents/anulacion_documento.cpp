@@ -8,6 +8,7 @@
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
+#include "backoffice/reservas.h"
 #include "documents/anulacion_impresa.h"
 #include "documents/camaras_documento.h"
 #include "documents/documentos_emitidos.h"
@@ -177,7 +178,10 @@ bool devuelveTarjeta(App &app, const CabeceraVenta &c, Centimos importe)
 class DevolucionPlaneada
 {
 public:
-    DevolucionPlaneada(App &app, const CabeceraVenta &c, Centimos tarjeta, Centimos efectivo)
+    // `prepagoTarjeta`: the share of a reservation's prepayment taken by a
+    // card through the terminal, which goes back to that card on its own.
+    DevolucionPlaneada(App &app, const CabeceraVenta &c, Centimos tarjeta, Centimos efectivo,
+                       Centimos prepagoTarjeta = 0)
         : m_app(app)
         , m_cabecera(c)
         , m_documento(c.Documento)
@@ -185,6 +189,8 @@ public:
         if (EsPagoTarjetaIntegrada(app, c.FormaPago, c.FormaPago1, c.FormaPago2)
             && app.state<EstadoTarjeta>().ConPagoTarjetas && tarjeta > 0)
             m_tarjeta.importe = tarjeta;
+        if (app.state<EstadoTarjeta>().ConPagoTarjetas && prepagoTarjeta > 0)
+            m_prepagoTarjeta.importe = prepagoTarjeta;
         if (app.state<EstadoCajon>().ConCajonAuto && efectivo > 0)
             m_efectivo.importe = efectivo;
     }
@@ -192,11 +198,11 @@ public:
     // Writes the plan; false (told, nothing paid back) when it cannot be.
     bool anota()
     {
-        for (Parte *p : {&m_tarjeta, &m_efectivo}) {
+        for (Parte *p : {&m_tarjeta, &m_prepagoTarjeta, &m_efectivo}) {
             if (p->importe <= 0)
                 continue;
             const auto id = IntentaPaso(m_app, QStringLiteral("Anota devolucion "), [&] {
-                return AnotaDevolucionPlaneada(m_app, p == &m_tarjeta ? QStringLiteral("T") : QStringLiteral("E"),
+                return AnotaDevolucionPlaneada(m_app, p == &m_efectivo ? QStringLiteral("E") : QStringLiteral("T"),
                                                m_documento, p->importe);
             });
             if (!id) {
@@ -223,6 +229,23 @@ public:
             }
             marca(m_tarjeta, QStringLiteral("DEVUELTA"));
         }
+        if (m_prepagoTarjeta.importe > 0) {
+            const QString referencia = codigoCorto(m_documento) + QStringLiteral(" PREPAGO");
+            if (!sigueReservado() || !AnulaPagoTarjeta(m_app, m_documento, m_prepagoTarjeta.importe, referencia)) {
+                abandona();
+                const QString pendiente = FormateaCentimos(m_prepagoTarjeta.importe) + QStringLiteral(" del prepago");
+                AvisoImportante(m_app, m_tarjeta.hecha
+                                           ? QStringLiteral("La tarjeta ha devuelto ") + FormateaCentimos(m_tarjeta.importe)
+                                                 + QStringLiteral(", pero no ha devuelto ") + pendiente
+                                                 + QStringLiteral(". Queda anotado para el cierre.")
+                                           : QStringLiteral("No se ha devuelto nada: la tarjeta no ha devuelto ")
+                                                 + pendiente + QStringLiteral(".")
+                                                 + (m_efectivo.importe > 0 ? QStringLiteral(" El cajón no ha pagado.")
+                                                                           : QString()));
+                return false;
+            }
+            marca(m_prepagoTarjeta, QStringLiteral("DEVUELTA"));
+        }
         if (m_efectivo.importe > 0) {
             const DesenlacePago pagado =
                 sigueReservado() ? devuelveEfectivo(m_app, m_efectivo.importe) : DesenlacePago::Rechazado;
@@ -236,8 +259,9 @@ public:
             }
             if (pagado != DesenlacePago::Hecho) {
                 marca(m_efectivo, QStringLiteral("NO DEVUELTA"));
-                if (m_tarjeta.hecha)
-                    AvisoImportante(m_app, QStringLiteral("La tarjeta ha devuelto ") + FormateaCentimos(m_tarjeta.importe)
+                if (m_tarjeta.hecha || m_prepagoTarjeta.hecha)
+                    AvisoImportante(m_app, QStringLiteral("La tarjeta ha devuelto ")
+                                               + FormateaCentimos(m_tarjeta.importe + m_prepagoTarjeta.importe)
                                                + QStringLiteral(", pero el cajón no ha devuelto ")
                                                + FormateaCentimos(m_efectivo.importe)
                                                + QStringLiteral(". Queda anotado para el cierre."));
@@ -252,8 +276,10 @@ public:
     QString devuelto() const
     {
         QStringList partes;
-        if (m_tarjeta.hecha)
-            partes << FormateaCentimos(m_tarjeta.importe) + QStringLiteral(" con tarjeta");
+        if (m_tarjeta.hecha || m_prepagoTarjeta.hecha)
+            partes << FormateaCentimos((m_tarjeta.hecha ? m_tarjeta.importe : 0)
+                                       + (m_prepagoTarjeta.hecha ? m_prepagoTarjeta.importe : 0))
+                          + QStringLiteral(" con tarjeta");
         if (m_efectivo.hecha)
             partes << FormateaCentimos(m_efectivo.importe) + QStringLiteral(" en efectivo");
         return partes.join(QStringLiteral(" y "));
@@ -262,7 +288,7 @@ public:
     // The rectifying document is stored: the rows name it.
     void completa(const QString &rectificativo)
     {
-        for (Parte *p : {&m_tarjeta, &m_efectivo})
+        for (Parte *p : {&m_tarjeta, &m_prepagoTarjeta, &m_efectivo})
             if (p->hecha)
                 IntentaPaso(m_app, QStringLiteral("Completa devolucion "),
                             [&] { CompletaDevolucionPlaneada(m_app, p->id, rectificativo); });
@@ -297,7 +323,7 @@ private:
     // Nothing paid back: every part still planned is closed as such.
     void abandona()
     {
-        for (Parte *p : {&m_tarjeta, &m_efectivo})
+        for (Parte *p : {&m_tarjeta, &m_prepagoTarjeta, &m_efectivo})
             if (!p->hecha)
                 marca(*p, QStringLiteral("NO DEVUELTA"));
     }
@@ -305,8 +331,46 @@ private:
     App &m_app;
     const CabeceraVenta &m_cabecera;
     QString m_documento;
-    Parte m_tarjeta, m_efectivo;
+    Parte m_tarjeta, m_prepagoTarjeta, m_efectivo;
 };
+
+// A prepaid share by method: what goes back to a card through the terminal,
+// what goes back in cash; any other method is recorded as paid back by it.
+struct PrepagoPorMedio {
+    Centimos tarjeta = 0;
+    Centimos efectivo = 0;
+    Centimos total = 0;
+    QStringList otros;  // "<amount> por <method>" of what the till does not hand over
+};
+
+PrepagoPorMedio prepagoPorMedio(App &app, const QList<DevolucionPrepago> &reparto)
+{
+    PrepagoPorMedio m;
+    for (const DevolucionPrepago &d : reparto) {
+        m.total += d.Importe;
+        if (d.Forma == u"CON") {
+            m.efectivo += d.Importe;
+        } else if (EsPagoTarjetaIntegrada(app, d.Forma, QStringLiteral("CON"), QStringLiteral("CON"))) {
+            m.tarjeta += d.Importe;
+        } else {
+            QString nombre = d.Forma;
+            for (const FormaPagoLista &f : app.state<CatalogoCobros>().ListaFormasPago)
+                if (f.Codigo == d.Forma && !f.Descripcion.trimmed().isEmpty())
+                    nombre = f.Descripcion.trimmed();
+            m.otros << FormateaCentimos(d.Importe) + QStringLiteral(" por ") + nombre;
+        }
+    }
+    return m;
+}
+
+// The prepaid share taken by a method the till does not pay back itself
+// (a transfer, a card outside the terminal): recorded as paid back by it,
+// the operator is told to do so.
+void avisaPrepagoOtros(App &app, const PrepagoPorMedio &m)
+{
+    if (!m.otros.isEmpty())
+        Aviso(app, QStringLiteral("Devuelva del prepago ") + m.otros.join(QStringLiteral(" y ")) + u'.');
+}
 
 // The keypad for a document number, opened on the newest of its kind;
 // nothing when cancelled.
@@ -373,12 +437,12 @@ void anulaCompleta(App &app, QWidget *parent, const QString &codigo, bool pregun
 
 } // namespace
 
-bool AnulaPagoTarjeta(App &app, const QString &documento, Centimos importe)
+bool AnulaPagoTarjeta(App &app, const QString &documento, Centimos importe, const QString &ref)
 {
     if (!app.state<EstadoTarjeta>().ConPagoTarjetas || importe <= 0)
         return true;
     const QString texto = FormateaCentimos(importe);
-    const QString referencia = codigoCorto(documento);
+    const QString referencia = ref.isEmpty() ? codigoCorto(documento) : ref;
     for (;;) {
         Aviso(app, QStringLiteral("Tarjeta para la devolucion ") + referencia + CR + u' ' + texto + QStringLiteral("€"));
         const QString r = DevuelveConTarjeta(app, texto, referencia, documento);
@@ -466,9 +530,17 @@ std::optional<QString> anulaDocumentoCompleto(App &app, const QString &codigo, I
         Aviso(app, QStringLiteral("No se ha podido anular el documento: ") + tarjeta.error());
         return std::nullopt;
     }
-    // A reservation's prepayment that paid part of it goes back in cash too.
+    // A reservation's prepayment that paid part of it goes back by the
+    // methods that took it: a card's share to the card, cash with the cash.
+    const auto prepago = IntentaPaso(app, QStringLiteral("Anulacion "), [&] { return PrepagoRectificacion(app, doc, r, {}); });
+    if (!prepago) {
+        libera();
+        Aviso(app, QStringLiteral("No se ha podido anular el documento: ") + prepago.error());
+        return std::nullopt;
+    }
+    const PrepagoPorMedio medios = prepagoPorMedio(app, prepago.valor());
     DevolucionPlaneada plan(app, c, tarjeta.valor(),
-                            r.conDevolucionDinero ? ImporteEfectivoDocumento(c) + ImportePrepagoReservaDocumento(c) : 0);
+                            r.conDevolucionDinero ? ImporteEfectivoDocumento(c) + medios.efectivo : 0, medios.tarjeta);
     if (!plan.anota() || !plan.devuelve(sigueReservado)) {
         libera();
         return std::nullopt;
@@ -481,6 +553,7 @@ std::optional<QString> anulaDocumentoCompleto(App &app, const QString &codigo, I
         return std::nullopt;
     }
     plan.completa(guardado.valor().codigo);
+    avisaPrepagoOtros(app, medios);
     EscribeLog(app, QStringLiteral("Anulado ") + codigo + QStringLiteral(" por ") + guardado.valor().codigo);
     if (r.tipo == u"A")
         anulaCargoHotel(app, c);
@@ -623,16 +696,23 @@ void cmdabonotienda(App &app, QWidget *parent, const QString &codigoDado)
     const Centimos importe = conDinero ? ImporteLineasDevolver(doc, elegidas, quedan.valor()) : 0;
     const CabeceraVenta &c = doc.cabecera;
     Centimos tarjeta = 0;
+    PrepagoPorMedio medios;
     if (conDinero) {
-        const auto parte = IntentaPaso(app, QStringLiteral("cmdabonotienda "),
-                                       [&] { return ImporteTarjetaRectificacion(app, doc, r, quedan.valor()); });
+        const auto parte = IntentaPaso(app, QStringLiteral("cmdabonotienda "), [&] {
+            return std::make_pair(ImporteTarjetaRectificacion(app, doc, r, quedan.valor()),
+                                  prepagoPorMedio(app, PrepagoRectificacion(app, doc, r, quedan.valor())));
+        });
         if (!parte) {
             Aviso(app, QStringLiteral("No se ha podido guardar la devolución: ") + parte.error());
             return;
         }
-        tarjeta = parte.valor();
+        tarjeta = parte.valor().first;
+        medios = parte.valor().second;
     }
-    DevolucionPlaneada plan(app, c, tarjeta, efectivoSinOtraForma(c, importe));
+    // The prepaid share taken by another method than cash does not come
+    // out of the drawer.
+    DevolucionPlaneada plan(app, c, tarjeta, efectivoSinOtraForma(c, importe - (medios.total - medios.efectivo)),
+                            medios.tarjeta);
     if (conDinero && (!plan.anota() || !plan.devuelve([] { return true; })))
         return;
     const auto guardado = IntentaPaso(app, QStringLiteral("cmdabonotienda "), [&] { return GuardaRectificacion(app, doc, r); });
@@ -642,6 +722,7 @@ void cmdabonotienda(App &app, QWidget *parent, const QString &codigoDado)
         return;
     }
     plan.completa(guardado.valor().codigo);
+    avisaPrepagoOtros(app, medios);
     EscribeLog(app, QStringLiteral("Abono parcial del ") + codigo + QStringLiteral(" x el ") + guardado.valor().codigo);
     firmaEImprime(app, guardado.valor().codigo);
     receverAnulacion(app, codigo, guardado.valor().codigo);

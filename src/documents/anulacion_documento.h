@@ -53,7 +53,8 @@ void cmdabonotienda(App &app, QWidget *parent, const QString &codigo = {});
 
 // Gives `importe` back to the card that paid document `documento` through
 // the card terminal, with the retry question; true when the terminal
-// confirmed it, or when there is nothing to give back by card.
-bool AnulaPagoTarjeta(App &app, const QString &documento, Centimos importe);
+// confirmed it, or when there is nothing to give back by card. The
+// terminal's reference is the document's short code unless given.
+bool AnulaPagoTarjeta(App &app, const QString &documento, Centimos importe, const QString &referencia = {});
 
 } // namespace tpv

@@ -546,6 +546,54 @@ Centimos ImporteEfectivoDocumento(const CabeceraVenta &c) { return importePagado
 
 Centimos ImportePrepagoReservaDocumento(const CabeceraVenta &c) { return importePagadoCon(c, kFormaPagoPrepago); }
 
+namespace {
+
+// Lines taken back with money from a sale the reservation's prepayment
+// paid in part: their share of it goes back to the reservation, as a whole
+// annulment's does, never more over every refund than it paid. `total` is
+// the refund's (negative).
+Centimos prepagoLineas(App &app, const CabeceraVenta &o, const Rectificacion &r, const QList<double> &quedan,
+                       Centimos total)
+{
+    if (r.completa || r.abonoTienda || !r.conDevolucionDinero || total >= 0)
+        return 0;
+    const Centimos prepagado = ImportePrepagoReservaDocumento(o);
+    if (prepagado <= 0 || o.Importe <= 0)
+        return 0;
+    // Its part of the amount; the refund that takes the last lines back
+    // takes what is left of it, so no cent stays behind.
+    QList<double> despues = quedan;
+    for (const LineaADevolver &l : r.lineas)
+        if (l.indice >= 0 && l.indice < despues.size())
+            despues[l.indice] -= l.cantidad;
+    const bool ultima = std::all_of(despues.cbegin(), despues.cend(), [](double q) { return milesimas(q) <= 0; });
+    const Centimos pendiente = PrepagoPendienteDocumento(app, o.Documento);
+    const Centimos parte =
+        ultima ? pendiente : std::min(pendiente, Centimos(std::llround(double(-total) * double(prepagado) / double(o.Importe))));
+    return std::clamp<Centimos>(parte, 0, -total);
+}
+
+} // namespace
+
+QList<DevolucionPrepago> PrepagoRectificacion(App &app, const DocumentoEmitido &original, const Rectificacion &r,
+                                              const QList<double> &devolvibles)
+{
+    const CabeceraVenta &o = original.cabecera;
+    if (!r.conDevolucionDinero)
+        return {};
+    Centimos prepago = 0;
+    if (r.completa) {
+        prepago = ImportePrepagoReservaDocumento(o);
+    } else {
+        const std::optional<Documento> guardado = LeeDocumento(app, o.Documento);
+        if (!guardado)
+            return {};
+        const Documento n = DocumentoRectificacion(*guardado, r, devolvibles, app.clock().now());
+        prepago = prepagoLineas(app, o, r, devolvibles, n.Totales().total);
+    }
+    return prepago > 0 ? RepartoPrepagoDocumento(app, o.Documento, prepago) : QList<DevolucionPrepago>{};
+}
+
 DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &original, const Rectificacion &r)
 {
     db::Connection &c = SesionPrincipal(app);
@@ -611,26 +659,9 @@ DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &ori
     Documento n = DocumentoRectificacion(*guardado, r, quedan, ahora);
     n.anula = codigoOriginal;  // the code as the original's row holds it
     const Centimos total = n.Totales().total;
-    // Lines taken back with money from a sale the reservation's prepayment
-    // paid in part: their share of it goes back to the reservation, as a
-    // whole annulment's does, never more over every refund than it paid.
-    Centimos prepagoDevuelto = 0;
-    if (!r.completa && !r.abonoTienda && r.conDevolucionDinero && total < 0)
-        if (const Centimos prepagado = ImportePrepagoReservaDocumento(o); prepagado > 0 && o.Importe > 0) {
-            // Its part of the amount; the refund that takes the last lines
-            // back takes what is left of it, so no cent stays behind.
-            QList<double> despues = quedan;
-            for (const LineaADevolver &l : r.lineas)
-                despues[l.indice] -= l.cantidad;
-            const bool ultima = std::all_of(despues.cbegin(), despues.cend(), [](double q) { return milesimas(q) <= 0; });
-            const Centimos pendiente = PrepagoPendienteDocumento(app, codigoOriginal);
-            prepagoDevuelto =
-                ultima ? pendiente
-                       : std::min(pendiente, Centimos(std::llround(double(-total) * double(prepagado) / double(o.Importe))));
-            prepagoDevuelto = std::clamp<Centimos>(prepagoDevuelto, 0, -total);
-            if (prepagoDevuelto > 0)
-                n.pagos = {{kFormaPagoPrepago, -prepagoDevuelto}, {QStringLiteral("CON"), total + prepagoDevuelto}};
-        }
+    const Centimos prepagoDevuelto = prepagoLineas(app, o, r, quedan, total);
+    if (prepagoDevuelto > 0)
+        n.pagos = {{kFormaPagoPrepago, -prepagoDevuelto}, {QStringLiteral("CON"), total + prepagoDevuelto}};
 
     GrabacionDocumento grabacion;
     grabacion.cadena = [](App &a, const QString &codigo) {

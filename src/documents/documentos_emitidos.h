@@ -13,6 +13,7 @@
 namespace tpv {
 
 class App;
+struct DevolucionPrepago;
 
 // Issued sales documents as the options menu reads and takes them back.
 // An issued document is never changed: taking it back writes a new
@@ -205,8 +206,15 @@ Centimos ImporteTarjetaDocumento(const CabeceraVenta &c);
 // The part paid in cash ("CON", or "CON" as one of two methods).
 Centimos ImporteEfectivoDocumento(const CabeceraVenta &c);
 // The part a reservation's prepayment paid ("PRE" as one of two methods):
-// an annulment with money back pays it back in cash as the reservation's.
+// an annulment with money back pays it back as the reservation's, by the
+// methods that took it.
 Centimos ImportePrepagoReservaDocumento(const CabeceraVenta &c);
+// The prepaid share that `r` gives back of `original` (the whole share for
+// an annulment, the lines' part of it for a line refund), by the methods of
+// the takings that paid it, as the store will record it: for the caller to
+// hand over before it stores. Empty when none. Throws db::DbError.
+QList<DevolucionPrepago> PrepagoRectificacion(App &app, const DocumentoEmitido &original, const Rectificacion &r,
+                                              const QList<double> &devolvibles);
 // What the card gives back for a credit note: its card payments ("TAR"),
 // turned; 0 when it has none. DocumentoRectificacion pays a credit note
 // with the card share the original stores, limited to what is refunded, so

@@ -111,7 +111,7 @@ void FrmCobrar::aceptaDosCobros(const ResultadoDosCobros &dos)
     r.Saldos += dos.SaldosTarjetaEmpresa;
     r.DescripcionFormaPago = cobro.DescripcionFormaPagoDocumento;
     r.Pagos = {PagoCobro{dos.Forma1, dos.Importe1}, PagoCobro{dos.Forma2, dos.Importe2}};
-    r.Entregado = r.Pagos[0].Importe + r.Pagos[1].Importe;
+    r.Entregado = r.Pagos[0].Importe + r.Pagos[1].Importe + dos.Cambio;
     r.Cambio = r.Entregado - r.Total;
     Label10->clear();
     m_botonPulsado = false;
@@ -565,7 +565,8 @@ bool FrmCobrar::BuscaValeDevolucion(QString &numero)
                 continue;
             const QString nombre = vales.size() > 1 ? QStringLiteral("Vale ") + NumeroCortoVale(v.Documento) + QStringLiteral(" por valor de ")
                                                     : QStringLiteral("Vale por valor de ");
-            if (Pregunta(m_app, nombre + FormateaCentimos(v.Importe) + u' ' + moneda + CRFrmCobrar + QStringLiteral(" ¿Desea continuar?"))) {
+            // The voucher's value: the refund stored it as a negative total.
+            if (Pregunta(m_app, nombre + FormateaCentimos(-v.Importe) + u' ' + moneda + CRFrmCobrar + QStringLiteral(" ¿Desea continuar?"))) {
                 vale = v;
                 break;
             }

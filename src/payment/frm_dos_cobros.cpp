@@ -186,12 +186,12 @@ void Frm2Cobros::muestraImportes()
     Label1->setCaption(FormateaCentimos(m_sesion.TotalCentimos()));
     LblCobradoA->setCaption(FormateaCentimos(m_sesion.Importe1Centimos()));
     LblCobradoB->setCaption(FormateaCentimos(m_sesion.Importe2Centimos()));
-    LblDevuelto->setText(QStringLiteral("0"));
+    LblDevuelto->setText(m_sesion.CambioCentimos() ? FormateaCentimos(m_sesion.CambioCentimos()) : QStringLiteral("0"));
     auto &cobro = m_app.state<EstadoCobro>();
     cobro.TotalACobrar = m_sesion.TotalCentimos();
     cobro.ImportePago1 = m_sesion.Importe1Centimos();
     cobro.ImportePago2 = m_sesion.Importe2Centimos();
-    cobro.ImporteDevolucion = 0;
+    cobro.ImporteDevolucion = m_sesion.CambioCentimos();
 }
 
 void Frm2Cobros::muestraCliente()
@@ -418,16 +418,16 @@ void Frm2Cobros::CmdCobrar_Click()
     cobro.FormaPago2Venta = m_sesion.Forma2().Codigo;
     cobro.FormaPagoActual = m_sesion.FormaPagoVenta();
     cobro.DosFormasPago = m_sesion.DosFormasPago();
-    cobro.ImporteEntregado = m_sesion.Importe1Centimos() + m_sesion.Importe2Centimos();
-    cobro.ImporteDevolucion = 0;
+    cobro.ImporteEntregado = m_sesion.Importe1Centimos() + m_sesion.Entregado2Centimos();
+    cobro.ImporteDevolucion = m_sesion.CambioCentimos();
     m_app.state<EstadoMesaAbierta>().ClienteDocumento =
         sinClienteDosCobros(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
     doc.Importe1Documento = m_sesion.Importe1Centimos();
     doc.Importe2Documento = m_sesion.Importe2Centimos();
     doc.FormaPago1Documento = cobro.FormaPago1Venta;
     doc.FormaPago2Documento = cobro.FormaPago2Venta;
-    doc.EntregadoDocumento = m_sesion.TotalCentimos();
-    doc.CambioDocumento = 0;
+    doc.EntregadoDocumento = m_sesion.TotalCentimos() + m_sesion.CambioCentimos();
+    doc.CambioDocumento = m_sesion.CambioCentimos();
     doc.ImporteDocumento = m_sesion.TotalCentimos();
     doc.FormaPagoDocumento = QStringLiteral("XXX");
     const QString moneda = m_app.state<ParametrosMoneda>().SimboloMoneda;
@@ -439,7 +439,7 @@ void Frm2Cobros::CmdCobrar_Click()
     cliente.ClientePuntos = cliente.ApuntaPuntos ? venta.ClienteActual : QString();
     cliente.TarjetaPuntos = cliente.ApuntaPuntos && ClientePorTarjeta ? venta.CodInternoCliente : QString();
     m_resultado = ResultadoDosCobros{cobro.FormaPago1Venta, doc.Importe1Documento, cobro.FormaPago2Venta,
-                                     doc.Importe2Documento, SaldosTarjetaEmpresa};
+                                     doc.Importe2Documento, SaldosTarjetaEmpresa, m_sesion.CambioCentimos()};
     QDialog::accept();
 }
 

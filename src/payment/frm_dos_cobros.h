@@ -20,6 +20,8 @@ struct ResultadoDosCobros {
     QString Forma2;
     Centimos Importe2 = 0;
     QList<MovimientoSaldo> SaldosTarjetaEmpresa;
+    // Cash handed over beyond the second amount: the change.
+    Centimos Cambio = 0;
 };
 
 // The screen for paying with two payment methods, opened by the payment

@@ -262,6 +262,30 @@ bool DevuelveCargoTarjeta(App &app, const CargoTarjeta &cargo)
     return false;
 }
 
+namespace {
+
+// A refund whose answer was lost and that the operator says the terminal
+// made: its card row under the reference the gateway was sent, and its
+// movement, as for an answered one.
+void registraDevolucionConfirmada(App &app, const OperacionPendientePago &op, const QString &documento)
+{
+    const QString centimos = QString::number(op.Centimos);
+    QStringList respuesta = RespuestaConfirmadaTarjeta(centimos, QStringLiteral("D"));
+    QStringList peticion = app.state<EstadoTarjeta>().DatosPeticionTarjeta;
+    if (peticion.size() < 10)
+        peticion.resize(10);
+    peticion[2] = QStringLiteral("D");
+    peticion[4] = centimos;
+    peticion[5] = op.Referencia;
+    EscribeLog(app, QStringLiteral("Devolución con tarjeta de %1 de %2 hecha por el terminal según el operador %3")
+                        .arg(textoCentimos(op.Centimos), op.Referencia,
+                             app.state<EstadoVenta>().CodigoOperadorActual));
+    registraPago(app, op.Referencia, documento, respuesta, peticion, false);
+    anadeMovimiento(app, QStringLiteral("0"), QStringLiteral("DEVOLUCION PAY"), op.Centimos, QString(), documento);
+}
+
+} // namespace
+
 QString CobraConTarjeta(App &app, const QString &importe, const QString &referencia, const QString &documento)
 {
     const Intercambio i =
@@ -285,7 +309,9 @@ QString DevuelveConTarjeta(App &app, const QString &importe, const QString &refe
                               + QStringLiteral(" de ") + referencia + QStringLiteral(" sin confirmar (")
                               + pendiente->Momento + QStringLiteral(").\r¿La hizo el terminal?");
         if (Pregunta(app, texto)) {
-            ResuelveOperacionPendiente(app, pendiente->Id, QStringLiteral("APROBADA"));
+            // Recorded as one the terminal made, by the call that closed it.
+            if (ResuelveOperacionPendiente(app, pendiente->Id, QStringLiteral("APROBADA")))
+                registraDevolucionConfirmada(app, *pendiente, documento);
             return QString::fromLatin1(kTarjetaOk);
         }
         ResuelveOperacionPendiente(app, pendiente->Id, QStringLiteral("NO COBRADA"));
@@ -424,11 +450,11 @@ QString ProcesaResultadoTarjeta(App &app, const QString &textoRespuesta, const Q
     return resultado;
 }
 
-QStringList RespuestaConfirmadaTarjeta(const QString &centimos)
+QStringList RespuestaConfirmadaTarjeta(const QString &centimos, const QString &operacion)
 {
     QStringList r(kEntradasRespuestaTarjeta, QString());
     r[0] = QStringLiteral("000 CONFIRMADA POR EL OPERADOR");
-    r[1] = QStringLiteral("V");
+    r[1] = operacion;
     r[6] = QStringLiteral("A");
     r[10] = centimos.rightJustified(10, u'0');
     r[13] = QStringLiteral("CONFIRMADA POR EL OPERADOR");

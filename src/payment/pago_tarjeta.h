@@ -46,7 +46,8 @@ QString CobraConTarjeta(App &app, const QString &importe, const QString &referen
 
 // Refunds the amount to a card. On failure the failure ticket is printed;
 // the caller tells the operator. A refund of the same reference still
-// pending is put to the operator first: confirmed, it is the refund.
+// pending is put to the operator first: confirmed, it is the refund, and it
+// is recorded (card row and movement) as one the terminal answered.
 QString DevuelveConTarjeta(App &app, const QString &importe, const QString &referencia, const QString &documento);
 
 // Records a card operation that the pinpad program carried out: the answer
@@ -107,7 +108,8 @@ void DevuelveTarjetaVenta(App &app);
 // any is pending; none then needs no read.
 bool ResuelvePendientesVenta(App &app, const QString &mesa, const QString &importeTarjeta,
                              std::optional<bool> hayPendientes = std::nullopt);
-// The answer list recorded for a charge the operator confirmed.
-QStringList RespuestaConfirmadaTarjeta(const QString &centimos);
+// The answer list recorded for a charge ("V") or refund ("D") the operator
+// confirmed.
+QStringList RespuestaConfirmadaTarjeta(const QString &centimos, const QString &operacion = QStringLiteral("V"));
 
 } // namespace tpv

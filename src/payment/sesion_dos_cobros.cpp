@@ -23,6 +23,8 @@ void SesionDosCobros::Prepara(Centimos total, const QList<FormaCobroPantalla> &f
     m_total = total;
     m_importe1 = m_total;
     m_importe2 = 0;
+    m_cambio = 0;
+    m_pagoFijo = false;
     m_forma1 = m_forma2 = 0;
     for (int i = 0; i < formas.size(); ++i)
         if (formas.at(i).Codigo == u"CON") {
@@ -37,6 +39,7 @@ void SesionDosCobros::FijaPagoQr(const FormaCobroPantalla &qr, Centimos pagado)
     m_forma1 = 0;
     ++m_forma2;
     PonImporte1(pagado);
+    m_pagoFijo = true;
 }
 
 void SesionDosCobros::CambiaTotal(Centimos total)
@@ -44,6 +47,7 @@ void SesionDosCobros::CambiaTotal(Centimos total)
     m_total = total;
     m_importe1 = m_total;
     m_importe2 = 0;
+    m_cambio = 0;
 }
 
 void SesionDosCobros::EligeForma1(int indice)
@@ -56,18 +60,28 @@ void SesionDosCobros::EligeForma2(int indice)
 {
     if (indice >= 0 && indice < m_formas.size())
         m_forma2 = indice;
+    // Only cash gives change.
+    if (Forma2().Codigo != u"CON")
+        m_cambio = 0;
 }
 
 bool SesionDosCobros::PonImporte1(Centimos importe)
 {
     m_importe1 = importe;
     m_importe2 = m_total - m_importe1;
+    m_cambio = 0;
     return Cuadra();
 }
 
 bool SesionDosCobros::PonImporte2(Centimos importe)
 {
+    const Centimos resto = m_total - m_importe1;
+    m_cambio = 0;
     m_importe2 = importe;
+    if (m_pagoFijo && Forma2().Codigo == u"CON" && resto >= 0 && importe > resto) {
+        m_importe2 = resto;
+        m_cambio = importe - resto;
+    }
     return Cuadra();
 }
 

@@ -8,8 +8,11 @@
 namespace tpv {
 
 // A payment split between two methods, as the two-method screen holds it,
-// without widgets. The two amounts must add up to the amount to collect;
-// no cash is tendered and no change is given. Amounts are whole cents.
+// without widgets. The two amounts must add up to the amount to collect.
+// Once a payment already made (QR, prepayment, voucher) fixes amount 1,
+// cash as method 2 takes what is handed over: amount 2 is the rest and the
+// excess is the change. Otherwise no cash is tendered and no change is
+// given. Amounts are whole cents.
 class SesionDosCobros
 {
 public:
@@ -34,12 +37,16 @@ public:
     // Amount 1 typed: amount 2 follows from it. Answers whether the two
     // add up to the total with amount 2 not negative.
     bool PonImporte1(Centimos importe);
-    // Amount 2 typed: amount 1 stays. Answers whether the two add up.
+    // Amount 2 typed: amount 1 stays. Answers whether the two add up. Cash
+    // handed over beyond the rest of a fixed amount 1 is taken whole.
     bool PonImporte2(Centimos importe);
 
     Centimos TotalCentimos() const { return m_total; }
     Centimos Importe1Centimos() const { return m_importe1; }
     Centimos Importe2Centimos() const { return m_importe2; }
+    // What was handed over for method 2 and the change it leaves.
+    Centimos Entregado2Centimos() const { return m_importe2 + m_cambio; }
+    Centimos CambioCentimos() const { return m_cambio; }
     bool Cuadra() const;
     const QList<FormaCobroPantalla> &Formas() const { return m_formas; }
     int Indice1() const { return m_forma1; }
@@ -63,6 +70,8 @@ private:
     QList<FormaCobroPantalla> m_formas;
     int m_forma1 = 0;
     int m_forma2 = 0;
+    bool m_pagoFijo = false;
+    Centimos m_cambio = 0;
 };
 
 } // namespace tpv

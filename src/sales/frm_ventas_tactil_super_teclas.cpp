@@ -48,6 +48,7 @@
 #include "printing/visor_cliente.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
+#include "platform/db_error.h"
 #include "orders/selector_mesa.h"
 #include "sales/preticket.h"
 #include "sales/caja_codigo.h"
@@ -278,6 +279,13 @@ void FrmVentasTactilSuper::CmdOpciones_Click(AtajoOpciones atajo)
                     mesa = TraePresupuestoAMesa(m_app, r.PresupuestoTraido, r.LineasTraer);
                 } catch (const DocumentoYaServido &e) {
                     rechazo = e.mensaje();
+                } catch (const db::DbError &e) {
+                    // Another till at the same moment: said plainly, never the engine's text.
+                    if (e.kind() != db::ErrorKind::Constraint && e.kind() != db::ErrorKind::Conflict)
+                        throw;
+                    EscribeLog(m_app, QStringLiteral("TraePresupuesto ") + e.message());
+                    rechazo = QStringLiteral("Otra caja está trayendo el presupuesto %1 a la vez. Vuelva a intentarlo.")
+                                  .arg(r.PresupuestoTraido);
                 }
             });
             if (!rechazo.isEmpty())

@@ -17,24 +17,37 @@ namespace tpv {
 
 namespace {
 
-// The budget's table row, in the place of `actual` (its series, prices
-// with or without VAT, tariffs), kept off the plan.
-void creaMesaPresupuesto(App &app, const QString &mesa, const QString &actual, qint64 npre)
+// The place of `actual` for the budget's table (its series, prices with or
+// without VAT, tariffs); the shop's own place when it has none.
+QString lugarPresupuesto(App &app, const QString &actual)
 {
-    db::Connection &c = SesionPrincipal(app);
-    if (!c.query(TPV_SQL("SELECT nMesa FROM DefMesas WHERE nMesa = ?"), {mesa}).isEmpty())
-        return;
-    const db::Recordset rs = c.query(TPV_SQL("SELECT Lugar FROM DefMesas WHERE nMesa = ?"), {actual});
+    const db::Recordset rs =
+        SesionPrincipal(app).query(TPV_SQL("SELECT Lugar FROM DefMesas WHERE nMesa = ?"), {actual});
     QString lugar = rs.isEmpty() ? QString() : rs.text(QStringLiteral("Lugar")).trimmed();
     if (lugar.isEmpty()) {
         CreaLugarTienda(app);
         lugar = QStringLiteral("X001");
     }
-    c.execute(TPV_SQL("INSERT INTO DefMesas (Comensales, Descripcion, Fecha, Foto, Impreso, Lugar, MesaAbierta, nMesa, "
-                      "Norden, Operador, PosX, PosY, Ancho, Largo, Visible, Prepago, Codigo) "
-                      "VALUES (0, ?, ?, 'SINFOTO', ?, ?, ?, ?, '0', '0', 0, 0, 900, 900, ?, '0', ?)"),
-              {QStringLiteral("Presupuesto ") + QString::number(npre), QDate(2001, 1, 1), false, lugar, false, mesa, false,
-               mesa.toInt()});
+    return lugar;
+}
+
+// The budget's table row, kept off the plan, in one statement that leaves a
+// row another till made alone: two tills bringing the budget at once never
+// clash on its key.
+void creaMesaPresupuesto(App &app, const QString &mesa, const QString &lugar, qint64 npre)
+{
+    db::Connection &c = SesionPrincipal(app);
+    c.execute(
+        c.engine() == db::Engine::PostgreSQL
+            ? TPV_SQL_SERVIDOR("INSERT INTO DefMesas (Comensales, Descripcion, Fecha, Foto, Impreso, Lugar, MesaAbierta, "
+                               "nMesa, Norden, Operador, PosX, PosY, Ancho, Largo, Visible, Prepago, Codigo) "
+                               "VALUES (0, ?, ?, 'SINFOTO', ?, ?, ?, ?, '0', '0', 0, 0, 900, 900, ?, '0', ?) "
+                               "ON CONFLICT (nMesa) DO NOTHING")
+            : TPV_SQL_ESCRITORIO("INSERT OR IGNORE INTO DefMesas (Comensales, Descripcion, Fecha, Foto, Impreso, Lugar, "
+                                 "MesaAbierta, nMesa, Norden, Operador, PosX, PosY, Ancho, Largo, Visible, Prepago, Codigo) "
+                                 "VALUES (0, ?, ?, 'SINFOTO', ?, ?, ?, ?, '0', '0', 0, 0, 900, 900, ?, '0', ?)"),
+        {QStringLiteral("Presupuesto ") + QString::number(npre), QDate(2001, 1, 1), false, lugar, false, mesa, false,
+         mesa.toInt()});
 }
 
 } // namespace
@@ -44,7 +57,7 @@ QString TraePresupuestoAMesa(App &app, qint64 npre, const QList<LineaVenta> &lin
     const QString mesa = MesaPresupuesto(npre);
     db::Connection &c = SesionPrincipal(app);
     CompruebaPresupuestoPendiente(app, npre);
-    creaMesaPresupuesto(app, mesa, app.state<EstadoVenta>().MesaActual, npre);
+    const QString lugar = lugarPresupuesto(app, app.state<EstadoVenta>().MesaActual);
     // The desktop file keeps a line table per table.
     if (!ExisteTablaLineasMesa(app, mesa))
         CreaTablaLineasMesa(app, mesa);
@@ -55,6 +68,7 @@ QString TraePresupuestoAMesa(App &app, qint64 npre, const QList<LineaVenta> &lin
     db::Transaction tx(c);
     // The table's row first: a second till bringing the same budget waits
     // here and then finds its lines on the table.
+    creaMesaPresupuesto(app, mesa, lugar, npre);
     c.execute(TPV_SQL("UPDATE DefMesas SET Cliente = Cliente WHERE nMesa = ?"), {mesa});
     CompruebaPresupuestoPendiente(app, npre);
     if (DameLineasMesa(app, mesa).isEmpty()) {

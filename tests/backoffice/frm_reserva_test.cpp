@@ -345,4 +345,35 @@ TEST_P(FrmReservaScreen, ReservationsNotYetDueOfferNoSeatingFromThePlan)
 
 TPV_ENGINE_TEST_SUITE(FrmReservaScreen);
 
+// Another till cancels the reservation while this one has it open: this
+// till's cancel is refused plainly, never told it modified it.
+TEST_P(FrmReservaScreen, ACancelThatAnotherTillMadeFirstIsNotReportedAsAModification)
+{
+    const qint64 n = guarda("12", QTime(13, 0), 60);
+    frmReserva f(t.app());
+    f.show();
+    QCoreApplication::processEvents();
+    f.LugarServicio_Click(1);
+    int columna = 1;
+    while (columna < f.MesasHorarios->columnCount() && f.MesasHorarios->item(0, columna)->text() != u"Mesa 12")
+        ++columna;
+    f.MesasHorarios_Click(filaDe(f, QStringLiteral("13:00")), columna);
+    ASSERT_EQ(f.numeroReserva, n);
+
+    bool hecha = false;
+    CancelaReserva(t.app(), n, QStringLiteral("Llamó la otra caja"), true, nullptr, &hecha);
+    ASSERT_TRUE(hecha);
+
+    responde(QStringLiteral("¿Desea cancelar la reserva?"));
+    respuestas = {QStringLiteral("no viene")};
+    responde(QStringLiteral("La reserva ya no está pendiente: se ha sentado, terminado o cancelado en otro terminal. "
+                            "No se ha cambiado nada."));
+    f.SonicClickUltra2->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(t.dialogs().pending().isEmpty());
+    const Reserva r = *LeeReserva(t.app(), n);
+    EXPECT_EQ(r.Status, kReservaCancelada);
+    EXPECT_EQ(r.ObservacionesLocal, QStringLiteral("Llamó la otra caja"));
+}
+
 } // namespace

@@ -231,6 +231,48 @@ TEST_P(ServirPresupuestoTest, OfTwoTillsServingTheBudgetAtOnceOneMakesTheDocumen
     EXPECT_EQ(LeePresupuesto(t.app(), npre)->DocAsociado, ganadora);
 }
 
+// Two tills bring the same budget at once: the one that waits finds the
+// other's table with its lines, no clash on the table's key, no lines twice.
+TEST_P(ServirPresupuestoTest, OfTwoTillsBringingTheBudgetAtOnceBothOpenItsOneTable)
+{
+    loadSaleState();
+    const qint64 npre = presupuesto();
+    QString cliente;
+    const QList<LineaVenta> lineas = LineasPresupuestoVenta(t.app(), npre, cliente);
+    test::TestApp segunda(connectionString());
+    segunda.app().state<AjustesCaja>() = t->state<AjustesCaja>();
+    segunda.app().state<AjustesCaja>().CajaDefecto = QStringLiteral("2");
+    segunda.app().state<EstadoVenta>().PonMesaActual(t->state<EstadoVenta>().MesaActual);
+    LeerparametrosGlobales(segunda.app());
+    CargaHorariosTarifa(segunda.app());
+    CargaFamiliasArticulos(segunda.app());
+
+    // The second till has brought it and not committed yet.
+    auto tx = std::make_unique<db::Transaction>(SesionPrincipal(segunda.app()));
+    const QString mesa = TraePresupuestoAMesa(segunda.app(), npre, lineas);
+
+    QString traida;
+    QString fallo;
+    std::thread primera([&] {
+        try {
+            traida = TraePresupuestoAMesa(t.app(), npre, lineas);
+        } catch (const std::exception &e) {
+            fallo = QString::fromUtf8(e.what());
+        }
+    });
+    if (isServer())
+        test::EsperaSesionBloqueada(connectionString());
+    else
+        QThread::msleep(300);
+    tx->commit();
+    primera.join();
+
+    EXPECT_TRUE(fallo.isEmpty()) << fallo.toStdString();
+    EXPECT_EQ(traida, mesa);
+    EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) FROM DefMesas WHERE nMesa = ?"), {mesa}).value(0).toInt(), 1);
+    EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 4);
+}
+
 // Brought to a sale on the sales screen: onto its own table, paid at its
 // total; a budget another till served meanwhile leaves the table unpaid.
 TEST_P(ServirPresupuestoTest, ASaleOnTheBudgetsOwnTableChargesItsTotalAndServesIt)

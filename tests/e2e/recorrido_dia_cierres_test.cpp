@@ -634,7 +634,7 @@ TEST_P(RecorridoDia, IssuedDocumentsAreCorrectedAndTheTestClosingIsListed)
              espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
                  auto &cobrar = static_cast<FrmCobrar &>(d);
                  esperaCantidad(QStringLiteral("77"));
-                 esperaMensaje(QStringLiteral("Vale por valor de -1,50 €\r ¿Desea continuar?"));
+                 esperaMensaje(QStringLiteral("Vale por valor de 1,50 €\r ¿Desea continuar?"));
                  pulsa(cobrar.FpTarjetaRegalo);
                  EXPECT_EQ(ACentimos(cobrar.Label1->caption()), total - 150);
                  // The rest in cash: a note, with change.

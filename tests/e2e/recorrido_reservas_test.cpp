@@ -30,6 +30,7 @@
 #include "payment/frm_div_fac.h"
 #include "payment/pasarela_falsa.h"
 #include "payment/frm_dos_cobros.h"
+#include "state/estado_cobro.h"
 #include "platform/connection.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "sales/panel_articulos.h"
@@ -540,6 +541,116 @@ TEST_P(RecorridoReservasEnMotores, APrepaidTableIsPaidAsASplitBill)
     EXPECT_EQ(despues.Salidas - antes.Salidas, devuelto);
     EXPECT_EQ(despues.VentasContado - antes.VentasContado, total - aplicado);
     EXPECT_EQ(despues.TotalesContado - antes.TotalesContado, total);
+}
+
+// A table whose reservation's prepayment a card took: the prepayment
+// screen takes a note for the rest and works out the change; the ticket
+// annulled from the options key gives the card its share back through the
+// terminal, and the X counts it under the card, not the drawer.
+TEST_P(RecorridoReservasEnMotores, ACardPrepaymentGoesBackToTheCardWhenItsTicketIsAnnulled)
+{
+    entra();
+    if (HasFatalFailure())
+        return;
+    const QString mesa = QStringLiteral("4");
+    app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+    test::HoraDeServicio(*app);
+    const QString caja = app->state<AjustesCaja>().CajaDefecto;
+    const ModeloX antes = CalculaModeloX(*app, caja);
+    test::PasarelaFalsa pasarela(test::respuestaPasarela('A', "APROBADA"));
+    auto &st = app->state<EstadoTarjeta>();
+    st.DatosPeticionTarjeta[0] = QStringLiteral("127.0.0.1");
+    st.DatosPeticionTarjeta[1] = QString::number(pasarela.puerto());
+    st.EsperaConexionMs = st.EsperaRespuestaMs = 5000;
+    st.EsperaTrasRespuestaMs = 0;
+    // Booked with 8,00 taken by card and seated, as the book does.
+    Reserva r;
+    r.Fecha = app->clock().today();
+    r.Hora = QTime(app->clock().now().time().hour(), 0);
+    r.DuracionMin = 60;
+    r.NombreCliente = QStringLiteral("Familia Lara");
+    r.Mesa = mesa;
+    r.Prepago = 800;
+    const PrepagoTomado tomado{QStringLiteral("TAR"), 800};
+    ASSERT_EQ(GrabaReserva(*app, r, true, true, nullptr, &tomado), ResultadoGrabaReserva::Grabada);
+    ASSERT_EQ(SientaReserva(*app, r.nReserva), ResultadoSentar::Sentada);
+
+    espera(QStringLiteral("frmPlanoGrafico"),
+           [&](QDialog &d) { test::TocaMesaEnPlano(static_cast<frmPlanoGrafico &>(d), mesa); });
+    pulsa(ventas().CmdPlaning);
+    ASSERT_EQ(app->state<EstadoVenta>().MesaActual, mesa);
+    Centimos total = 0;
+    for (int i = 0; i < 12 && total <= 800; ++i) {
+        pulsa(ventas().panelArticulos->BtArticulo[0]);
+        total = 0;
+        db::Recordset lineas = DameLineasMesa(*app, mesa);
+        for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext())
+            total += ACentimos(lineas.number(QStringLiteral("Precio")));
+    }
+    ASSERT_GT(total, 800);
+    const Centimos resto = total - 800;
+    const Centimos entregado = (resto / 5000 + 1) * 5000;
+    espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        EXPECT_EQ(static_cast<FrmCobrar &>(d).ImportePrepagado, 800);
+        espera(QStringLiteral("Frm2CobrosPrepago"), [&](QDialog &q) {
+            auto &dos = static_cast<FRm2CobrosZapper &>(q);
+            EXPECT_EQ(ACentimos(dos.LblCobradoA->caption()), 800);
+            // The rest paid with a note: the change is worked out.
+            espera(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &k) {
+                static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(FormateaCentimos(entregado));
+                k.accept();
+            });
+            pulsa(dos.LblCobradoB);
+            EXPECT_EQ(ACentimos(dos.LblCobradoB->caption()), resto);
+            EXPECT_EQ(ACentimos(dos.LblDevuelto->text()), entregado - resto);
+            EXPECT_TRUE(dos.CmdCobrar->isVisible());
+            pulsa(dos.CmdCobrar);
+        });
+    });
+    pulsa(ventas().CmdF12);
+    dialogos->verifyAllShown();
+    const Reserva terminada = *LeeReserva(*app, r.nReserva);
+    ASSERT_FALSE(terminada.NumeroDocumento.isEmpty());
+    EXPECT_EQ(app->state<DatosDocumento>().CambioDocumento, entregado - resto);
+    EXPECT_EQ(app->state<DatosDocumento>().EntregadoDocumento, 800 + entregado);
+    const db::Recordset doc = base().query(
+        QStringLiteral("SELECT FormaPago1, Importe1, FormaPago2, Importe2 FROM VentasSinZeta WHERE Documento = ?"),
+        {terminada.NumeroDocumento});
+    EXPECT_EQ(doc.text(QStringLiteral("FormaPago1")), QStringLiteral("PRE"));
+    EXPECT_EQ(ACentimos(doc.number(QStringLiteral("Importe1"))), 800);
+    EXPECT_EQ(ACentimos(doc.number(QStringLiteral("Importe2"))), resto);
+
+    // Annulled whole: 8,00 back to the card through the terminal.
+    app->state<ParametrosDocumentos>().AnulacionOpciones = true;
+    espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).CmdAbono); });
+    espera(QStringLiteral("FrmOpcionesAnulacion"),
+           [](QDialog &d) { QTest::mouseClick(static_cast<FrmOpcionesAnulacion &>(d).CmdCompleto, Qt::LeftButton); });
+    espera(QStringLiteral("FrmTipo"), [&](QDialog &d) { pulsa(static_cast<FrmTipo &>(d).CmdTicket); });
+    espera(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &d) {
+        auto &teclado = static_cast<FrmCambiaCantidad &>(d);
+        teclado.txtCantidad->setText(QString::number(terminada.NumeroDocumento.mid(2).toLongLong()));
+        teclado.accept();
+    });
+    espera(QStringLiteral("FrmVerDocumento"), [&](QDialog &d) { pulsa(static_cast<FrmVerDocumento &>(d).CmdAceptar); });
+    dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+        EXPECT_TRUE(app->state<EstadoDialogos>().TextoMensaje.endsWith(QStringLiteral("8,00€")));
+        m.accept();
+    });
+    dialogos->expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+    pulsa(ventas().CmdOpciones);
+    dialogos->verifyAllShown();
+    EXPECT_FALSE(base().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula = ?"),
+                              {terminada.NumeroDocumento})
+                     .isEmpty());
+    ASSERT_EQ(pasarela.peticiones().size(), 1u);
+    EXPECT_EQ(pasarela.peticiones().at(0).at(7), 'D');
+    EXPECT_EQ(pasarela.peticiones().at(0).mid(152, 10), QByteArray("0000000800"));
+    EXPECT_EQ(PrepagoRetenido(*app, r.nReserva), 0);
+    const ModeloX despues = CalculaModeloX(*app, caja);
+    EXPECT_EQ(despues.Salidas, antes.Salidas);
+    ASSERT_FALSE(despues.Prepagos.isEmpty());
+    EXPECT_EQ(despues.Prepagos.last().Codigo, QStringLiteral("TAR"));
+    EXPECT_EQ(despues.Prepagos.last().Devuelto, 800);
 }
 
 TPV_ENGINE_TEST_SUITE(RecorridoReservasEnMotores);

@@ -265,7 +265,7 @@ TEST_P(RecorridoTicketBaiEnMotores, RefundsAreRectifiedAndAMistakenTicketIsCance
                      static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QString::number(vale.mid(2).toLongLong()));
                      k.accept();
                  });
-                 esperaMensaje(QStringLiteral("Vale por valor de ") + FormateaCentimos(importeVale) + QStringLiteral(" €\r ¿Desea continuar?"));
+                 esperaMensaje(QStringLiteral("Vale por valor de ") + FormateaCentimos(-importeVale) + QStringLiteral(" €\r ¿Desea continuar?"));
                  espera(QStringLiteral("Frm2CobrosVale"), [&](QDialog &q) {
                      auto &dos = static_cast<FRm2CobrosZapper &>(q);
                      EXPECT_EQ(dos.sesion().Forma1().Codigo, QStringLiteral("VAL"));

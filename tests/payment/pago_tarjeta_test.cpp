@@ -447,6 +447,49 @@ TEST_P(PagoTarjetaTest, ApprovedRefundWritesItsMovement)
     EXPECT_DOUBLE_EQ(mov.number(QStringLiteral("importe")), 5.0);
 }
 
+// The gateway refunds but its answer is lost; the operator says the
+// terminal made it: the card journal matches the gateway's books.
+TEST_P(PagoTarjetaTest, ARefundTheOperatorConfirmsIsInTheCardJournal)
+{
+    using M = PasarelaFalsa::Modo;
+    t->state<EstadoTarjeta>().EsperaRespuestaMs = 400;
+    PasarelaFalsa pasarela;
+    pasarela.pasos = {{M::Responde, respuestaPasarela('A', "APROBADA")},
+                      {M::HaceYCalla, respuestaPasarela('A', "DEVUELTA", "D")}};
+    apuntaA(pasarela);
+    esperaTerminal();
+    ASSERT_EQ(CobraConTarjeta(t.app(), QStringLiteral("60,00"), QStringLiteral("TA7 Caja"), QStringLiteral("TA7")),
+              QStringLiteral("OK"));
+    esperaTerminal();
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());  // outcome unknown
+    EXPECT_EQ(DevuelveConTarjeta(t.app(), QStringLiteral("7,60"), QStringLiteral("TA7 Caja"), QStringLiteral("TA8")),
+              QStringLiteral("PENDIENTE"));
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.endsWith(QStringLiteral("¿La hizo el terminal?")));
+        d.accept();
+    });
+    EXPECT_EQ(DevuelveConTarjeta(t.app(), QStringLiteral("7,60"), QStringLiteral("TA7 Caja"), QStringLiteral("TA8")),
+              QStringLiteral("OK"));
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(pasarela.peticiones().size(), 2u);
+    EXPECT_EQ(pasarela.cobrado(), 5240);
+
+    const db::Recordset mov = db().query(QStringLiteral(
+        "SELECT Descripcion, importe, numerodocumento FROM movimiento ORDER BY Descripcion DESC"));
+    ASSERT_EQ(mov.recordCount(), 2);
+    EXPECT_EQ(mov.row(1).at(0).toString(), QStringLiteral("DEVOLUCION PAY"));
+    EXPECT_EQ(ACentimos(mov.row(1).at(1).toDouble()), 760);
+    EXPECT_EQ(mov.row(1).at(2).toString(), QStringLiteral("TA8"));
+    const Centimos diario = ACentimos(mov.row(0).at(1).toDouble()) - ACentimos(mov.row(1).at(1).toDouble());
+    EXPECT_EQ(diario, pasarela.cobrado());
+    const db::Recordset filasTarjeta =
+        db().query(QStringLiteral("SELECT Tipo, importe FROM TARJETA_VENTAS WHERE doc = 'TA8'"));
+    ASSERT_EQ(filasTarjeta.recordCount(), 1);
+    EXPECT_EQ(filasTarjeta.text(QStringLiteral("Tipo")), QStringLiteral("D"));
+    EXPECT_EQ(ACentimos(filasTarjeta.number(QStringLiteral("importe"))), 760);
+    EXPECT_TRUE(OperacionesPendientesMesa(t.app(), QStringLiteral("TA8")).empty());
+}
+
 TEST_P(PagoTarjetaTest, PinpadResultIsRecordedWithItsOwnListsOnly)
 {
     const QStringList antes = t->state<EstadoTarjeta>().DatosPeticionTarjeta;

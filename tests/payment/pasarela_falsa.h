@@ -23,6 +23,7 @@ public:
         EnDosPartes,     // the answer split in two writes 200 ms apart
         CortaYCierra,    // the first `corte` bytes, then closes
         Calla,           // keeps the connection open and never answers
+        HaceYCalla,      // carries the operation out, then never answers
         CierraSinNada,   // closes as soon as the request is in
         Tarde,           // the whole answer after `retardoMs`
         Dos,             // the answer twice in one write
@@ -113,6 +114,9 @@ private:
             s->disconnectFromHost();
             break;
         case Modo::Calla:
+            break;
+        case Modo::HaceYCalla:
+            apunta(respuesta);
             break;
         case Modo::CierraSinNada:
             s->disconnectFromHost();

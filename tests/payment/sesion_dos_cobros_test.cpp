@@ -85,5 +85,52 @@ TEST(SesionDosCobros, AFirstAmountOfZeroLeavesTheSecondMethodAlone)
     EXPECT_FALSE(s.DosFormasPago());
 }
 
+// A prepayment pays 12,50 of 32,40: the cash handed over for the rest is
+// taken whole and the excess is the change; by card, or with no payment
+// already made, the amounts must add up exactly.
+TEST(SesionDosCobros, CashHandedOverForTheRestOfAPaymentMadeGivesChange)
+{
+    const struct {
+        const char *nombre;
+        bool pagoHecho;
+        const char *forma2;
+        Centimos tecleado;
+        bool cuadra;
+        Centimos importe2, cambio;
+    } casos[] = {
+        {"a note for the rest", true, "CON", 5000, true, 1990, 3010},
+        {"the exact rest", true, "CON", 1990, true, 1990, 0},
+        {"short of the rest", true, "CON", 1500, false, 1500, 0},
+        {"by card", true, "TAR", 5000, false, 5000, 0},
+        {"no payment made", false, "CON", 5000, false, 5000, 0},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        SesionDosCobros s;
+        s.Prepara(3240, formasDosCobros());
+        if (c.pagoHecho) {
+            s.FijaPagoQr({QStringLiteral("PRE"), QStringLiteral("PREPAGO"), QStringLiteral("T")}, 1250);
+        } else {
+            s.EligeForma1(0);
+            s.PonImporte1(1250);
+        }
+        s.EligeForma2(c.forma2 == QLatin1String("CON") ? s.Formas().size() - 1 : s.Formas().size() - 2);
+        ASSERT_EQ(s.Forma2().Codigo, QLatin1String(c.forma2));
+        EXPECT_EQ(s.PonImporte2(c.tecleado), c.cuadra);
+        EXPECT_EQ(s.Importe1Centimos(), 1250);
+        EXPECT_EQ(s.Importe2Centimos(), c.importe2);
+        EXPECT_EQ(s.CambioCentimos(), c.cambio);
+        EXPECT_EQ(s.Entregado2Centimos(), c.importe2 + c.cambio);
+    }
+    // The change goes with a new amount 1 or a method that gives none.
+    SesionDosCobros s;
+    s.Prepara(3240, formasDosCobros());
+    s.FijaPagoQr({QStringLiteral("PRE"), QStringLiteral("PREPAGO"), QStringLiteral("T")}, 1250);
+    s.EligeForma2(2);
+    s.PonImporte2(5000);
+    s.EligeForma2(1);
+    EXPECT_EQ(s.CambioCentimos(), 0);
+}
+
 } // namespace
 } // namespace tpv

@@ -10,8 +10,10 @@
 #include "core/mensajes.h"
 #include "documents/anulacion_documento.h"
 #include "documents/documentos_emitidos.h"
+#include "documents/frm_selecciona_lineas_dar_baja.h"
 #include "orders/cargar_mesa.h"
 #include "payment/ajustes_tarjeta.h"
+#include "rights/operadores_huella.h"
 #include "payment/cobro_cajon.h"
 #include "payment/frm_cobrar.h"
 #include "payment/frm_div_fac.h"
@@ -641,6 +643,142 @@ TEST_P(PrepagoReservaTest, ASalesSurplusGoesBackByTheMethodThatTookThePrepayment
     EXPECT_EQ(sinHacer.front().Centimos, 250);
     EXPECT_EQ(sinHacer.front().Operacion, QStringLiteral("T"));
     EXPECT_EQ(movimientos(), std::make_pair(Centimos(0), Centimos(0)));
+}
+
+// A prepayment taken by card pays part of a sale; the sale is then annulled,
+// or refunded by one line: the card's share goes back to the card through
+// the terminal, never out of the drawer, and the X and the Z list it under
+// the card.
+TEST_P(PrepagoReservaTest, ACardPrepaymentsShareOfAnAnnulmentOrLineRefundGoesBackToTheCard)
+{
+    auto &st = t->state<EstadoTarjeta>();
+    st.ConPagoTarjetas = true;
+    st.EsperaConexionMs = st.EsperaRespuestaMs = 3000;
+    st.EsperaTrasRespuestaMs = 0;
+    CargaAjustesTarjeta(t.app());
+    test::PasarelaFalsa pasarela(test::respuestaPasarela('A', "DEVUELTA", "D"));
+    st.DatosPeticionTarjeta[1] = QString::number(pasarela.puerto());
+    const auto ventaConPrepagoTarjeta = [this] {
+        Reserva r;
+        r.Fecha = QDate(2024, 3, 5);
+        r.Hora = QTime(10, 15);
+        r.DuracionMin = 60;
+        r.NombreCliente = QStringLiteral("Ana");
+        r.Mesa = QStringLiteral("1");
+        r.Prepago = 2000;
+        const PrepagoTomado tomado{QStringLiteral("TAR"), 2000};
+        EXPECT_EQ(GrabaReserva(t.app(), r, true, true, nullptr, &tomado), ResultadoGrabaReserva::Grabada);
+        EXPECT_EQ(SientaReserva(t.app(), r.nReserva), ResultadoSentar::Sentada);
+        cobraMesaSentada(r.nReserva, 10.0, 3);
+        const QString ticket = LeeReserva(t.app(), r.nReserva)->NumeroDocumento;
+        EXPECT_EQ(pagos(ticket), QStringLiteral("PRE 2000 + CON 1000"));
+        return std::make_pair(r.nReserva, ticket);
+    };
+    const auto esperaTarjeta = [this](const QString &importe) {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, importe](QDialog &m) {
+            EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Tarjeta para la devolucion ")));
+            EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.endsWith(importe + QStringLiteral("€")));
+            m.accept();
+        });
+        t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+    };
+    const auto devolucionesTarjeta = [this](qint64 n) {
+        QStringList d;
+        db::Recordset rs = c().query(QStringLiteral("SELECT FormaPago, Importe FROM PrepagosReserva WHERE NReserva = ? "
+                                                    "AND Tipo = 'DEVOLUCION' ORDER BY Id"),
+                                     {n});
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            d << rs.text(QStringLiteral("FormaPago")).trimmed() + u' ' + QString::number(rs.integer(QStringLiteral("Importe")));
+        return d;
+    };
+
+    // The whole ticket annulled: 20,00 back to the card.
+    const auto [anulada, ticket] = ventaConPrepagoTarjeta();
+    esperaTarjeta(QStringLiteral("20,00"));
+    EXPECT_TRUE(ProcesoAnulacionDocumentoCompleto(t.app(), ticket));
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(pasarela.peticiones().size(), 1u);
+    EXPECT_EQ(pasarela.peticiones().at(0).at(7), 'D');
+    EXPECT_EQ(pasarela.peticiones().at(0).mid(152, 10), QByteArray("0000002000"));
+    EXPECT_EQ(devolucionesTarjeta(anulada), QStringList{QStringLiteral("TAR 2000")});
+    EXPECT_EQ(PrepagoRetenido(t.app(), anulada), 0);
+    EXPECT_FALSE(DevuelvePrepagoAnulado(t.app(), ticket, 1).has_value());
+
+    // One of the three lines of the next one refunded with money: its share
+    // of the prepayment (6,67) to the card, the rest (3,33) in cash.
+    const auto [devuelta, otro] = ventaConPrepagoTarjeta();
+    CargaOperadoresPermisos(t.app());  // the refund key's rights, as the start loads them
+    t.dialogs().expect(QStringLiteral("FrmSeleccionaLineasDarBaja"), [](QDialog &dlg) {
+        auto &s = static_cast<FrmSeleccionaLineasDarBaja &>(dlg);
+        s.MarcaFila(0);
+        s.PonCantidad(0, 1);
+        s.CmdAceptar->click();
+    });
+    test::RespondeMensaje(t, QStringLiteral("FrmMensaje"), QStringLiteral("¿Desea devolucion de dinero?"));
+    esperaTarjeta(QStringLiteral("6,67"));
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), nullptr);
+    cmdabonotienda(t.app(), nullptr, otro);
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(pasarela.peticiones().size(), 2u);
+    EXPECT_EQ(pasarela.peticiones().at(1).mid(152, 10), QByteArray("0000000667"));
+    EXPECT_EQ(devolucionesTarjeta(devuelta), QStringList{QStringLiteral("TAR 667")});
+    EXPECT_EQ(PrepagoPendienteDocumento(t.app(), otro), 2000 - 667);
+
+    // The card journal holds both refunds; no prepayment money left the
+    // drawer; the X and the Z list them under the card.
+    const db::Recordset diario =
+        c().query(QStringLiteral("SELECT SUM(importe) AS s FROM movimiento WHERE Descripcion = 'DEVOLUCION PAY'"));
+    EXPECT_EQ(ACentimos(diario.number(QStringLiteral("s"))), 2667);
+    EXPECT_EQ(movimientos().second, 0);
+    const ModeloX x = CalculaModeloX(t.app(), QStringLiteral("1"));
+    ASSERT_EQ(x.Prepagos.size(), 1);
+    EXPECT_EQ(x.Prepagos.first().Codigo, QStringLiteral("TAR"));
+    EXPECT_EQ(x.Prepagos.first().Cobrado, 4000);
+    EXPECT_EQ(x.Prepagos.first().Devuelto, 2667);
+    DatosCierreZ d;
+    d.CajaZeta = QStringLiteral("1");
+    d.NombreCajaZeta = QStringLiteral("TPV1");
+    d.FechaInicioSesion = QDateTime(QDate(2024, 3, 5), QTime(8, 0));
+    const ResultadoCierreZ z = RealizaCierreCaja(t.app(), d);
+    ASSERT_EQ(z.Figuras.X.Prepagos.size(), 1);
+    EXPECT_EQ(z.Figuras.X.Prepagos.first().Codigo, QStringLiteral("TAR"));
+    EXPECT_EQ(z.Figuras.X.Prepagos.first().Devuelto, 2667);
+    Centimos salidas = 0;
+    for (const SumaMovimiento &m : z.Figuras.Salidas)
+        salidas += m.Importe;
+    EXPECT_EQ(salidas, 0);
+}
+
+// A prepayment taken by transfer: its share of an annulled ticket is
+// recorded as paid back by transfer and the operator is told to make it;
+// nothing leaves the drawer.
+TEST_P(PrepagoReservaTest, APrepaymentByTransferIsToldToBePaidBackByTransfer)
+{
+    c().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) VALUES "
+                               "('TRF', 'TRANSFERENCIA', 'F', 4)"));
+    CargaFormasCobro(t.app());
+    Reserva r;
+    r.Fecha = QDate(2024, 3, 5);
+    r.Hora = QTime(10, 15);
+    r.DuracionMin = 60;
+    r.NombreCliente = QStringLiteral("Ana");
+    r.Mesa = QStringLiteral("1");
+    r.Prepago = 2000;
+    const PrepagoTomado tomado{QStringLiteral("TRF"), 2000};
+    ASSERT_EQ(GrabaReserva(t.app(), r, true, true, nullptr, &tomado), ResultadoGrabaReserva::Grabada);
+    ASSERT_EQ(SientaReserva(t.app(), r.nReserva), ResultadoSentar::Sentada);
+    ASSERT_NO_FATAL_FAILURE(cobraMesaSentada(r.nReserva, 10.0, 3));
+    const QString ticket = LeeReserva(t.app(), r.nReserva)->NumeroDocumento;
+    test::RespondeMensaje(t, QStringLiteral("FrmMensaje"), QStringLiteral("Devuelva del prepago 20,00 por TRANSFERENCIA."));
+    EXPECT_TRUE(ProcesoAnulacionDocumentoCompleto(t.app(), ticket));
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(historia(r.nReserva).takeLast(), QStringLiteral("DEVOLUCION 2000"));
+    EXPECT_EQ(c().query(QStringLiteral("SELECT FormaPago FROM PrepagosReserva WHERE NReserva = ? AND Tipo = 'DEVOLUCION'"),
+                        {r.nReserva})
+                  .text(QStringLiteral("FormaPago"))
+                  .trimmed(),
+              QStringLiteral("TRF"));
+    EXPECT_EQ(movimientos().second, 0);
 }
 
 // With a cash machine, the machine collects a prepayment taken in cash and

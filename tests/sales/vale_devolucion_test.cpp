@@ -193,7 +193,7 @@ TEST_P(ValeDevolucionScreen, ADeclaredVoucherPaysPartOfTheSaleByItsMethodAndTheS
             platform::ScriptedDialogs::clickButton(QStringLiteral("Command2"))(m);
         });
         t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
-            EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Vale TZ5 por valor de -1,20")));
+            EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Vale TZ5 por valor de 1,20 ")));
             platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(m);
         });
         t.dialogs().expect(QStringLiteral("Frm2CobrosVale"), [&](QDialog &q) {
