@@ -151,7 +151,7 @@ TEST_P(RecorridoTicketBaiEnMotores, RefundsAreRectifiedAndAMistakenTicketIsCance
              EXPECT_TRUE(xml.contains("<T:TicketBai ")) << xml.toStdString();
              EXPECT_TRUE(xml.contains("<FacturaRectificativa><Codigo>R5</Codigo><Tipo>I</Tipo></FacturaRectificativa>"))
                  << xml.toStdString();
-             EXPECT_TRUE(xml.contains("<IDFacturaRectificadaSustituida><SerieFactura>A</SerieFactura><NumFactura>"
+             EXPECT_TRUE(xml.contains("<IDFacturaRectificadaSustituida><SerieFactura>TA</SerieFactura><NumFactura>"
                                       + QByteArray::number(segundo.mid(2).toLongLong()) + "</NumFactura>"))
                  << xml.toStdString();
          }},
@@ -163,7 +163,7 @@ TEST_P(RecorridoTicketBaiEnMotores, RefundsAreRectifiedAndAMistakenTicketIsCance
              const QByteArray xml = firma->registros.value(devolucion);
              EXPECT_TRUE(xml.contains("<T:TicketBai ")) << xml.toStdString();
              EXPECT_TRUE(xml.contains("<FacturaRectificativa><Codigo>R5</Codigo><Tipo>I</Tipo></FacturaRectificativa>"
-                                      "<FacturasRectificadasSustituidas><IDFacturaRectificadaSustituida><SerieFactura>A"
+                                      "<FacturasRectificadasSustituidas><IDFacturaRectificadaSustituida><SerieFactura>TA"
                                       "</SerieFactura><NumFactura>"
                                       + QByteArray::number(primero.mid(2).toLongLong()) + "</NumFactura>"))
                  << xml.toStdString();
@@ -181,7 +181,7 @@ TEST_P(RecorridoTicketBaiEnMotores, RefundsAreRectifiedAndAMistakenTicketIsCance
              EXPECT_EQ(ultimoDocumento(), tercero);
              const QByteArray xml = firma->registros.value(anulacion);
              EXPECT_TRUE(xml.contains("<T:AnulaTicketBai xmlns:T='urn:ticketbai:anulacion'")) << xml.toStdString();
-             EXPECT_TRUE(xml.contains("<CabeceraFactura><SerieFactura>A</SerieFactura><NumFactura>"
+             EXPECT_TRUE(xml.contains("<CabeceraFactura><SerieFactura>TA</SerieFactura><NumFactura>"
                                       + QByteArray::number(tercero.mid(2).toLongLong()) + "</NumFactura>"))
                  << xml.toStdString();
              EXPECT_EQ(c().query(QStringLiteral("SELECT TipoRegistro FROM FCertificadaConcatena WHERE Documento = ?"),
@@ -312,7 +312,7 @@ TEST_P(RecorridoTicketBaiEnMotores, RefundsAreRectifiedAndAMistakenTicketIsCance
              EXPECT_TRUE(xml.contains("<FacturaEmitidaSustitucionSimplificada>S</FacturaEmitidaSustitucionSimplificada>"))
                  << xml.toStdString();
              for (const QString &t : {cuarto, quinto})
-                 EXPECT_TRUE(xml.contains("<SerieFactura>A</SerieFactura><NumFactura>" + numero(t).toLatin1() + "</NumFactura>"))
+                 EXPECT_TRUE(xml.contains("<SerieFactura>TA</SerieFactura><NumFactura>" + numero(t).toLatin1() + "</NumFactura>"))
                      << t.toStdString();
              EXPECT_EQ(CalculaModeloX(*app, caja).TotalVentas, ventasAntes);
              EXPECT_TRUE(test::SeriesCompletasEnCadena(c()));
@@ -341,7 +341,8 @@ TEST_P(RecorridoTicketBaiEnMotores, RefundsAreRectifiedAndAMistakenTicketIsCance
              const QByteArray xml = firma->registros.value(r.text(QStringLiteral("Documento")));
              EXPECT_TRUE(xml.contains("<FacturaRectificativa><Codigo>R1</Codigo><Tipo>I</Tipo></FacturaRectificativa>"))
                  << xml.toStdString();
-             EXPECT_TRUE(xml.contains("<NumFactura>" + QByteArray::number(factura.mid(2).toLongLong()) + "</NumFactura>"))
+             EXPECT_TRUE(xml.contains("<SerieFactura>FA</SerieFactura><NumFactura>"
+                                      + QByteArray::number(factura.mid(2).toLongLong()) + "</NumFactura>"))
                  << xml.toStdString();
              EXPECT_EQ(CalculaModeloX(*app, caja).TotalVentas, ventasAntes);
              // The tickets, as issued, may be invoiced again.
