@@ -602,6 +602,84 @@ TEST_P(DosCajasCadenaTest, RefundsAmongTheSalesOfTwoSlowTillsKeepTheChainWhole)
     EXPECT_EQ(TitularBloqueoConcatena(t.app(), QStringLiteral("A")), QString());
 }
 
+// Two tills closing sales back to back under a slow signer: the other till
+// frees the lock after each signing and comes straight back for its next
+// sale (its wait before the payment, then the lock). This till's wait
+// before the payment and its wait for the lock take their place in the
+// series' queue, so neither lasts more than one signing of the till ahead
+// plus 3 s, and the tills take turns.
+TEST_P(DosCajasCadenaTest, BackToBackSalesOfTheOtherTillKeepNoWaitLongerThanOneSigning)
+{
+    constexpr qint64 firmaMs = 300;
+    for (test::TestApp *caja : {&t, dos.get()}) {
+        auto &c = (*caja)->state<EstadoCadenaTicketBai>();
+        c.PausaBloqueoMs = 20;
+        c.PausasBloqueo = 1000;
+        c.EsperaMaximaBloqueoMs = 8000;
+    }
+    const QString serie = QStringLiteral("A");
+    enum class Paso { Previo, Bloqueo, Firma } paso = Paso::Previo;
+    QElapsedTimer desde;
+    desde.start();
+    qint64 suMaxima = 0;
+    int susVentas = 0;
+    // One look of the other till; true when it moved on without waiting.
+    const auto avanza = [&] {
+        switch (paso) {
+        case Paso::Previo:
+            if (!PuedePasarBloqueoPrevio(otra().app(), serie, ella))
+                return false;
+            suMaxima = std::max(suMaxima, desde.restart());
+            paso = Paso::Bloqueo;
+            return true;
+        case Paso::Bloqueo:
+            if (!TomaBloqueoConcatena(otra().app(), serie, ella))
+                return false;
+            suMaxima = std::max(suMaxima, desde.restart());
+            paso = Paso::Firma;
+            return true;
+        case Paso::Firma:
+            if (desde.elapsed() < firmaMs)
+                return false;
+            liberaElla();
+            ++susVentas;
+            desde.restart();
+            paso = Paso::Previo;
+            return true;
+        }
+        return false;
+    };
+    QTimer otraCaja;
+    QObject::connect(&otraCaja, &QTimer::timeout, [&] {
+        while (avanza()) {
+        }
+    });
+    otraCaja.start(5);
+    platform::sleepKeepingAlive(100);
+    ASSERT_EQ(TitularBloqueoConcatena(t.app(), serie), ella);
+
+    QList<qint64> esperas;
+    for (int venta = 1; venta <= 5; ++venta) {
+        QElapsedTimer espera;
+        espera.start();
+        InsertaDocumentoConcatenaBloqueoPrevio(t.app(), QString());
+        esperas << espera.restart();
+        platform::sleepKeepingAlive(30);  // the payment
+        const QString doc = guarda(QStringLiteral("T"), venta, {{QStringLiteral("Caña"), 1, 1.5, 10}});
+        espera.restart();
+        ASSERT_TRUE(InsertaDocumentoConcatena(t.app(), doc, QString())) << venta;
+        esperas << espera.elapsed();
+        platform::sleepKeepingAlive(int(firmaMs));  // the signing
+        DesbloqueaConcatena(t.app(), serie, QString());
+    }
+    otraCaja.stop();
+    liberaElla();
+    for (qsizetype i = 0; i < esperas.size(); ++i)
+        EXPECT_LE(esperas.at(i), firmaMs + 3000) << i;
+    EXPECT_LE(suMaxima, firmaMs + 3000);
+    EXPECT_GE(susVentas, 4);
+}
+
 // A wait for a held lock ends, told in Spanish, after its longest time: the
 // document stays pending and its place in the queue is given up.
 TEST_P(CadenaTest, AWaitForTheLockIsBoundedAndTold)
