@@ -256,7 +256,10 @@ double imprimeCabeceraDiseno(App &app, SuperficiePagina &sup, const DatosCabecer
             ImprimeCampo(app, sup, c4, etiqueta(valor), c.Fila);
         } else if (k == QLatin1String("NDOCUMENTO")) {
             QString valor;
-            const QString &serie = d.serie;
+            const QString serie =
+                presupuesto ? d.serie
+                            : SerieImpresaDocumento(app, d.letra + d.serie + QString::number(d.numero.toLongLong()).rightJustified(13, u'0'),
+                                                    d.serie);
             if (presupuesto)
                 valor = QStringLiteral("Presupuesto ") + serie + numeroSinCerosCabecera(d.numero);
             else if (esPreticket && d.sinNumero)

@@ -1,6 +1,9 @@
 #include "printing/numero_documento.h"
 
 #include "core/app.h"
+#include "core/cadena_certificada.h"
+#include "core/errores.h"
+#include "state/estado_facturacion_certificada.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_moneda.h"
 
@@ -19,6 +22,15 @@ QString DameTextoNumeroDocumento(App &app, const QString &tipo, const QString &s
     else if (tipo == QLatin1String("F"))
         nombre = app.state<ParametrosDocumentos>().TextoDocF;
     return nombre + QStringLiteral(": ") + serie + u'/' + numero;
+}
+
+QString SerieImpresaDocumento(App &app, const QString &codigo, const QString &serie)
+{
+    if (!app.state<EstadoFacturacionCertificada>().FacturacionCertificada || serie.isEmpty()
+        || !(codigo.startsWith(u'T') || codigo.startsWith(u'F')) || codigo.mid(2).toLongLong() <= 0)
+        return serie;
+    const auto r = AtrapaPaso([&] { return SerieDeclaradaRegistro(app, codigo, serie); });
+    return r ? r.valor() : SerieDeclarada(codigo);
 }
 
 } // namespace tpv

@@ -15,4 +15,10 @@ class App;
 QString DameTextoNumeroDocumento(App &app, const QString &tipo, const QString &serie, const QString &numero,
                                  bool serieFija);
 
+// The series a printed ticket or invoice of code `codigo` shows: under
+// certified invoicing the one its record declares (SerieDeclaradaRegistro:
+// "TA", "FA"), so the paper, its QR and its record name it alike; else,
+// and for any other document or one not yet numbered, `serie`.
+QString SerieImpresaDocumento(App &app, const QString &codigo, const QString &serie);
+
 } // namespace tpv
