@@ -11,7 +11,8 @@
 // accounts screen (a substitution invoice naming both; the day's sales
 // count them once) and, the customer being the wrong one, takes that
 // invoice back whole (a rectifying invoice that undoes it and frees the
-// tickets). Every number of the series has its one record.
+// tickets). Every number of the series has its one record, and each
+// series and number of the records names one document.
 #include "startup/dialogo_acceso.h"
 #include "startup/acceso_inicio.h"
 #include "caja_demo.h"
@@ -354,6 +355,21 @@ TEST_P(RecorridoTicketBaiEnMotores, RefundsAreRectifiedAndAMistakenTicketIsCance
              EXPECT_TRUE(test::SeriesCompletasEnCadena(c()));
              firma->para();
              app->state<EstadoFacturacionCertificada>().FacturacionCertificada = false;
+         }},
+        {"cada serie y número de los registros nombra un solo documento, y cada corrección a su original",
+         [&] {
+             QMap<QString, QString> corrige;
+             db::Recordset r = c().query(QStringLiteral("SELECT Documento, DocumentoAnula FROM VentasSinZeta "
+                                                        "WHERE DocumentoAnula IS NOT NULL AND DocumentoAnula NOT IN ('', '0')"));
+             for (r.moveFirst(); !r.eof(); r.moveNext())
+                 corrige[r.text(QStringLiteral("Documento"))] = r.text(QStringLiteral("DocumentoAnula")).trimmed();
+             QStringList cadena;
+             db::Recordset filas = c().query(QStringLiteral(
+                 "SELECT Documento FROM FCertificadaConcatena WHERE COALESCE(TipoRegistro, 0) <> 2 ORDER BY Id"));
+             for (filas.moveFirst(); !filas.eof(); filas.moveNext())
+                 cadena << filas.text(QStringLiteral("Documento"));
+             EXPECT_FALSE(corrige.isEmpty());
+             EXPECT_TRUE(test::IdentidadesDeLosRegistros(firma->registros, {}, corrige, cadena));
          }},
     };
     recorre(pasos);
