@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/cadena_certificada.h"
+#include "core/documento.h"
 #include "core/errores.h"
 #include "state/estado_facturacion_certificada.h"
 #include "state/parametros_documentos.h"
@@ -31,6 +32,15 @@ QString SerieImpresaDocumento(App &app, const QString &codigo, const QString &se
         return serie;
     const auto r = AtrapaPaso([&] { return SerieDeclaradaRegistro(app, codigo, serie); });
     return r ? r.valor() : SerieDeclarada(codigo);
+}
+
+QString PrefijoSerieCertificada(App &app, const Documento &d)
+{
+    if (!app.state<EstadoFacturacionCertificada>().FacturacionCertificada
+        || (d.clase != ClaseDocumento::Ticket && d.clase != ClaseDocumento::Factura) || d.serie.isEmpty()
+        || d.numero.toLongLong() <= 0)
+        return {};
+    return SerieImpresaDocumento(app, d.Codigo(), d.serie) + u'/';
 }
 
 } // namespace tpv
