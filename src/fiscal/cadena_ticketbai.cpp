@@ -108,7 +108,9 @@ bool esperaBloqueo(App &app, const QString &serie, const QString &identidad, boo
                 if (TomaBloqueoConcatena(app, serie, identidad))
                     return true;
             } else if (PuedePasarBloqueoPrevio(app, serie, identidad)) {
-                EscribeLog(app, QStringLiteral("Fcertificada sin bloqueo puedo pasar"));
+                const bool mio = TitularBloqueoConcatena(app, serie).compare(identidad, Qt::CaseInsensitive) == 0;
+                EscribeLog(app, mio ? QStringLiteral("Fcertificada bloqueada por mi. Puedo pasar")
+                                    : QStringLiteral("Fcertificada sin bloqueo puedo pasar"));
                 return true;
             }
             if (esperando.elapsed() >= st.EsperaMaximaBloqueoMs)
