@@ -64,6 +64,23 @@ std::optional<RegistroCadena> RegistroDeValores(const QString &letra, const QStr
     return RegistroCadena::Emision;
 }
 
+QString SerieDeclarada(const QString &documento)
+{
+    return documento.left(2);
+}
+
+QString SerieDeclaradaRegistro(App &app, const QString &documento, const QString &serieCabecera)
+{
+    const db::Recordset rs = SesionPrincipal(app).query(
+        TPV_SQL("SELECT TipoRegistro FROM FCertificadaConcatena WHERE Documento = ? "
+                "AND SignatureValue IS NOT NULL AND TRIM(SignatureValue) <> '' ORDER BY Id"),
+        {documento});
+    const bool anterior = !rs.isEmpty()
+                          && (rs.isNull(QStringLiteral("TipoRegistro"))
+                              || int(rs.number(QStringLiteral("TipoRegistro"))) == int(RegistroCadena::Emision));
+    return anterior ? serieCabecera.trimmed() : SerieDeclarada(documento);
+}
+
 bool EntraEnCadenaCertificada(App &app, const QString &documento, const QString &quien)
 {
     const std::optional<RegistroCadena> registro = RegistroEnCadena(app, documento);

@@ -23,10 +23,27 @@ class App;
 //   its row goes in the chain of the cancelled document's series letter.
 //   Older counter-entries stored as "T"/"F" are read the same way.
 
+// The chain row's TipoRegistro. An invoice's row is written as Emision and
+// marked EmisionSerieDocumento when its record is composed; a row signed
+// as Emision holds a record composed by an earlier version, which declared
+// the header's series, and is named that way ever after.
 enum class RegistroCadena {
-    Emision = 0,    // an invoice record
-    Anulacion = 2,  // a cancellation record
+    Emision = 0,                // an invoice record
+    EmisionSerieDocumento = 1,  // an invoice record declaring SerieDeclarada
+    Anulacion = 2,              // a cancellation record
 };
+
+// The series a record declares for a ticket or invoice: its kind letter and
+// its series, as its code and counter have them ("TA", "FA"). Tickets and
+// invoices are numbered by counters of their own, so each (series, number)
+// of the records names one document.
+QString SerieDeclarada(const QString &documento);
+
+// The series by which the records name the stored document `documento`
+// (header series `serieCabecera`): SerieDeclarada, or the header's series
+// when its record was signed declaring it (composed by an earlier version;
+// issued records are never rewritten). Throws db::DbError.
+QString SerieDeclaradaRegistro(App &app, const QString &documento, const QString &serieCabecera);
 
 // The counter-entry `documento` (its code), with its stored Rectificacion
 // letter, cancels the ticket or invoice `anula` as issued by mistake.

@@ -183,7 +183,9 @@ QStringList TextoAnulacion(App &app, FormaAnulacion forma, bool ivaIncluido)
     if (tipo == u"T" || tipo == u"F" || tipo == u"A") {
         const QString numero = TextoNumeroComa(NumeroDeTexto(doc.NumeroDocumentoImpreso));
         const QString nombre = tipo == u"T" ? pd.TextoDocT : tipo == u"F" ? pd.TextoDocF : pd.TextoDocA;
-        const QString texto = m.spool ? DameTextoNumeroDocumento(app, tipo, doc.CodigoDocumento.mid(1, 1), numero, true)
+        const QString texto = m.spool ? DameTextoNumeroDocumento(
+                                         app, tipo, SerieImpresaDocumento(app, doc.CodigoDocumento, doc.CodigoDocumento.mid(1, 1)),
+                                         numero, true)
                               : m.estrecha ? nombre + u':' + numero
                                            : u' ' + nombre + u':' + numero;
         r.linea(AlineaIzquierda(texto, m.estrecha ? 25 : 27) + u' ' + fecha);

@@ -118,7 +118,7 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
         fecha = doc.FechaDocumento.left(8) + u' ' + doc.HoraDocumento.left(5);
     const QString &tipo = doc.TipoDocumentoImpreso;
     if (tipo == u"T" || tipo == u"F" || tipo == u"A")
-        r.linea(AlineaIzquierda(DameTextoNumeroDocumento(app, tipo, codigo.mid(1, 1),
+        r.linea(AlineaIzquierda(DameTextoNumeroDocumento(app, tipo, SerieImpresaDocumento(app, codigo, codigo.mid(1, 1)),
                                                          TextoNumeroComa(NumeroDeTexto(doc.NumeroDocumentoImpreso)), false),
                                 20)
                 + u' ' + fecha);

@@ -94,8 +94,7 @@ bool esperaBloqueo(App &app, const QString &serie, const QString &identidad, boo
     // The longest wait is over: told, the place in the queue given up.
     const auto agotada = [&] {
         const QString titular = TitularBloqueoConcatena(app, serie);
-        if (toma)
-            saleDeCola(app, serie, identidad);
+        saleDeCola(app, serie, identidad);
         EscribeLog(app, QStringLiteral("Espera de bloqueo agotada ") + titular);
         Aviso(app, QStringLiteral("La serie ") + serie + QStringLiteral(" sigue ocupada por ") + titular
                        + QStringLiteral(" (espera máxima: ") + QString::number((st.EsperaMaximaBloqueoMs + 999) / 1000)
@@ -108,16 +107,11 @@ bool esperaBloqueo(App &app, const QString &serie, const QString &identidad, boo
             if (toma) {
                 if (TomaBloqueoConcatena(app, serie, identidad))
                     return true;
-            } else {
-                const QString titular = TitularBloqueoConcatena(app, serie);
-                if (titular.isEmpty()) {
-                    EscribeLog(app, QStringLiteral("Fcertificada sin bloqueo puedo pasar"));
-                    return true;
-                }
-                if (titular.compare(identidad, Qt::CaseInsensitive) == 0) {
-                    EscribeLog(app, QStringLiteral("Fcertificada bloqueada por mi. Puedo pasar"));
-                    return true;
-                }
+            } else if (PuedePasarBloqueoPrevio(app, serie, identidad)) {
+                const bool mio = TitularBloqueoConcatena(app, serie).compare(identidad, Qt::CaseInsensitive) == 0;
+                EscribeLog(app, mio ? QStringLiteral("Fcertificada bloqueada por mi. Puedo pasar")
+                                    : QStringLiteral("Fcertificada sin bloqueo puedo pasar"));
+                return true;
             }
             if (esperando.elapsed() >= st.EsperaMaximaBloqueoMs)
                 return agotada();
@@ -131,8 +125,7 @@ bool esperaBloqueo(App &app, const QString &serie, const QString &identidad, boo
         EscribeLog(app, QStringLiteral("Sigue bloqueado por ") + titular);
         if (!Pregunta(app, QStringLiteral("Esperando que termine ") + titular + QStringLiteral("...") + QChar(13)
                                + QStringLiteral("¿Seguir esperando?"))) {
-            if (toma)
-                saleDeCola(app, serie, identidad);
+            saleDeCola(app, serie, identidad);
             return false;
         }
         if (esperando.elapsed() >= st.EsperaMaximaBloqueoMs)
@@ -257,15 +250,14 @@ QString IdentidadBloqueo(App &app, const QString &llamador)
     return DameNombreEquipo(app) + u'-' + app.folder().path() + u'-' + programa + u'-' + llamador;
 }
 
-bool TomaBloqueoConcatena(App &app, const QString &serie, const QString &identidad)
+namespace {
+
+// The identity takes (or keeps) its place in the series' queue and looks:
+// true when nobody queued before it is looking.
+bool primeroEnCola(App &app, const QString &serie, const QString &identidad)
 {
     auto &de = app.state<DataEnvironment>();
     db::Connection &c = SesionPrincipal(app);
-    de.run(QStringLiteral("CreaBloqueoConcatena"), {serie});
-    if (c.execute(TPV_SQL("UPDATE FCertificadaBloqueo SET Bloqueado = 1 WHERE Serie = ? AND Bloqueado = 1 AND QuienBloquea = ?"),
-                  {serie, identidad})
-        == 1)
-        return true;
     const bool enCola = !c.query(TPV_SQL("SELECT Id FROM FCertificadaColaBloqueo WHERE Serie = ? AND Identidad = ?"),
                                  {serie, identidad})
                              .isEmpty();
@@ -275,14 +267,26 @@ bool TomaBloqueoConcatena(App &app, const QString &serie, const QString &identid
     // least every PausaBloqueoMs, so three pauses (two seconds at least)
     // without a look mean it is not there to take the lock.
     const int segundos = std::max(2, (3 * app.state<EstadoCadenaTicketBai>().PausaBloqueoMs + 999) / 1000);
-    {
-        de.run(QStringLiteral("AnterioresColaConcatena"), {serie, serie, identidad, segundos});
-        db::Recordset &antes = de.rs(QStringLiteral("AnterioresColaConcatena"));
-        const bool esperanOtros = !antes.isEmpty() && antes.number(QStringLiteral("n")) > 0;
-        antes.close();
-        if (esperanOtros)
-            return false;
-    }
+    de.run(QStringLiteral("AnterioresColaConcatena"), {serie, serie, identidad, segundos});
+    db::Recordset &antes = de.rs(QStringLiteral("AnterioresColaConcatena"));
+    const bool esperanOtros = !antes.isEmpty() && antes.number(QStringLiteral("n")) > 0;
+    antes.close();
+    return !esperanOtros;
+}
+
+} // namespace
+
+bool TomaBloqueoConcatena(App &app, const QString &serie, const QString &identidad)
+{
+    auto &de = app.state<DataEnvironment>();
+    db::Connection &c = SesionPrincipal(app);
+    de.run(QStringLiteral("CreaBloqueoConcatena"), {serie});
+    if (c.execute(TPV_SQL("UPDATE FCertificadaBloqueo SET Bloqueado = 1 WHERE Serie = ? AND Bloqueado = 1 AND QuienBloquea = ?"),
+                  {serie, identidad})
+        == 1)
+        return true;
+    if (!primeroEnCola(app, serie, identidad))
+        return false;
     // Free: one conditional statement, so two tills can never both take it.
     const bool tomado = c.execute(TPV_SQL("UPDATE FCertificadaBloqueo SET Bloqueado = 1, QuienBloquea = ? "
                                           "WHERE Serie = ? AND Bloqueado = 0"),
@@ -291,6 +295,20 @@ bool TomaBloqueoConcatena(App &app, const QString &serie, const QString &identid
     if (tomado)
         saleDeCola(app, serie, identidad);
     return tomado;
+}
+
+bool PuedePasarBloqueoPrevio(App &app, const QString &serie, const QString &identidad)
+{
+    const QString titular = TitularBloqueoConcatena(app, serie);
+    if (titular.compare(identidad, Qt::CaseInsensitive) == 0) {
+        saleDeCola(app, serie, identidad);
+        return true;
+    }
+    // Held by another till, or free but kept for a till queued before.
+    if (!primeroEnCola(app, serie, identidad) || !titular.isEmpty())
+        return false;
+    saleDeCola(app, serie, identidad);
+    return true;
 }
 
 QString TitularBloqueoConcatena(App &app, const QString &serie)

@@ -17,7 +17,8 @@ class App;
 // till that finds the lock held joins the series' queue
 // (FCertificadaColaBloqueo), and a free lock goes to the first of the
 // queue that is looking for it, so the till that frees it cannot take it
-// again before a till that was waiting. A waiter that has not looked for
+// again before a till that was waiting; the wait before the payment takes
+// its place in the same queue. A waiter that has not looked for
 // three pauses (a question open) holds nobody back until it looks again. A wait is bounded (EsperaMaximaBloqueoMs): it ends with a
 // message and the document stays pending for the next signing.
 // A ticket or invoice enters the chain as a pending row in the transaction
@@ -58,9 +59,18 @@ bool TomaBloqueoConcatena(App &app, const QString &serie, const QString &identid
 // The identity holding the series' lock; empty when free.
 QString TitularBloqueoConcatena(App &app, const QString &serie);
 
-// Before the payment screen: waits while another identity holds the lock of
-// SerieTerminal, asking the operator after each PausasBloqueo looks whether
-// to keep waiting; takes nothing.
+// One look of the wait before the payment: true when the identity may pass
+// (the lock free and nobody queued before it looking, or held by it), and
+// it leaves the queue; otherwise it keeps its place in the series' queue,
+// so a till that frees the lock and comes back for its next sale waits
+// behind it. Takes nothing.
+bool PuedePasarBloqueoPrevio(App &app, const QString &serie, const QString &identidad);
+
+// Before the payment screen: waits (PuedePasarBloqueoPrevio, first come,
+// first served with the waits for the lock) while another identity holds
+// the lock of SerieTerminal or a till queued before waits for it, asking
+// the operator after each PausasBloqueo looks whether to keep waiting;
+// takes nothing.
 void InsertaDocumentoConcatenaBloqueoPrevio(App &app, const QString &llamador);
 // Inside the transaction that stores a ticket or invoice under certified
 // invoicing: its pending chain row, unless it has one (true when written).

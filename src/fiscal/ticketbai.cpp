@@ -77,10 +77,11 @@ struct Corregido {
     QDate fecha;
 };
 
-std::optional<Corregido> leeCorregido(db::Connection &c, const QString &anula, const QString &documento)
+std::optional<Corregido> leeCorregido(App &app, const QString &anula, const QString &documento)
 {
     if (anula.isEmpty() || anula == u"0")
         return std::nullopt;
+    db::Connection &c = SesionPrincipal(app);
     Corregido k;
     k.codigo = anula;
     db::Recordset rs = c.query(TPV_SQL("SELECT Serie, Numero, Fecha FROM VentasSinZeta WHERE Documento = ?"), {anula});
@@ -88,7 +89,8 @@ std::optional<Corregido> leeCorregido(db::Connection &c, const QString &anula, c
         rs = c.query(TPV_SQL("SELECT Serie, Numero, Fecha FROM Ventas WHERE Documento = ? ORDER BY Z DESC"), {anula});
     if (rs.isEmpty())
         throw ErrorTicketBai(QStringLiteral("No existe el documento ") + anula + QStringLiteral(" que corrige el ") + documento);
-    k.serie = rs.text(QStringLiteral("Serie"));
+    // Named as its own record declared it.
+    k.serie = SerieDeclaradaRegistro(app, anula, rs.text(QStringLiteral("Serie")));
     k.numero = rs.text(QStringLiteral("Numero"));
     k.fecha = comoFecha(rs.value(QStringLiteral("Fecha")));
     return k;
@@ -166,14 +168,14 @@ DocumentoTicketBai LeeDocumentoTicketBai(App &app, const QString &documento)
     if (cab.isEmpty())
         throw ErrorTicketBai(QStringLiteral("No existe el documento ") + documento);
     doc.documento = cab.text(QStringLiteral("Documento"));
-    doc.serie = cab.text(QStringLiteral("Serie"));
+    doc.serie = SerieDeclarada(doc.documento);
     doc.numero = cab.text(QStringLiteral("Numero"));
     doc.fecha = comoFecha(cab.value(QStringLiteral("Fecha")));
     doc.hora = comoHora(cab.value(QStringLiteral("Hora")));
     doc.tipo = cab.text(QStringLiteral("Tipo"));
     doc.importe = ACentimos(cab.number(QStringLiteral("Importe")));
     doc.ivaIncluido = cab.number(QStringLiteral("IVA")) == 0;
-    if (const auto corregido = leeCorregido(c, cab.text(QStringLiteral("DocumentoAnula")).trimmed(), documento)) {
+    if (const auto corregido = leeCorregido(app, cab.text(QStringLiteral("DocumentoAnula")).trimmed(), documento)) {
         doc.rectificada = RectificadaTicketBai{corregido->serie, corregido->numero, corregido->fecha};
         doc.codigoRectificativa = CodigoRectificativaTicketBai(corregido->codigo);
     }
@@ -182,7 +184,7 @@ DocumentoTicketBai LeeDocumentoTicketBai(App &app, const QString &documento)
         db::Recordset ts =
             c.query(TPV_SQL("SELECT Ticket FROM TicketsSustituidos WHERE Factura = ? ORDER BY Ticket"), {documento});
         for (ts.moveFirst(); !ts.eof(); ts.moveNext())
-            if (const auto t = leeCorregido(c, ts.text(QStringLiteral("Ticket")).trimmed(), documento))
+            if (const auto t = leeCorregido(app, ts.text(QStringLiteral("Ticket")).trimmed(), documento))
                 doc.sustituidas << RectificadaTicketBai{t->serie, t->numero, t->fecha};
         if (doc.sustituidas.isEmpty())
             throw ErrorTicketBai(QStringLiteral("La factura ") + documento + QStringLiteral(" no nombra los tickets que sustituye"));
@@ -237,15 +239,19 @@ DocumentoTicketBai LeeDocumentoTicketBai(App &app, const QString &documento)
     for (tipos.moveFirst(); !tipos.eof(); tipos.moveNext())
         doc.tiposCatalogo << tipos.number(QStringLiteral("CodigoIva"));
 
-    db::Recordset ant = c.query(TPV_SQL("SELECT Serie, Documento, Fecha, SignatureValue FROM FCertificadaConcatena "
+    db::Recordset ant = c.query(TPV_SQL("SELECT Serie, Documento, Fecha, SignatureValue, TipoRegistro FROM FCertificadaConcatena "
                                         "WHERE Serie = ? AND Documento <> ? AND SignatureValue IS NOT NULL "
                                         "AND TRIM(SignatureValue) <> '' AND COALESCE(TipoRegistro, 0) <> 2 "
                                         "ORDER BY Id DESC"),
                                 {documento.mid(1, 1), documento});
     if (!ant.isEmpty()) {
         AnteriorTicketBai a;
-        a.serie = ant.text(QStringLiteral("Serie"));
+        // The previous record as it declared itself: the header's series
+        // when an earlier version composed it.
         a.documento = ant.text(QStringLiteral("Documento"));
+        const bool serieCabecera = ant.isNull(QStringLiteral("TipoRegistro"))
+                                   || int(ant.number(QStringLiteral("TipoRegistro"))) == int(RegistroCadena::Emision);
+        a.serie = serieCabecera ? ant.text(QStringLiteral("Serie")) : SerieDeclarada(a.documento);
         a.fecha = QDate::fromString(ant.text(QStringLiteral("Fecha")), QStringLiteral("dd-MM-yyyy"));
         a.signatureValue = ant.text(QStringLiteral("SignatureValue"));
         doc.anterior = a;
@@ -280,7 +286,8 @@ bool GeneraXmlTicketBai(App &app, const QString &documento)
     // The chain's next invoice chains to the last signed invoice, never to a
     // cancellation.
     SesionPrincipal(app).execute(TPV_SQL("UPDATE FCertificadaConcatena SET TipoRegistro = ? WHERE Documento = ?"),
-                                 {anulacion ? 2 : 0, documento});
+                                 {int(anulacion ? RegistroCadena::Anulacion : RegistroCadena::EmisionSerieDocumento),
+                                  documento});
     const QString ruta = QDir(app.state<RutasProgramaFirma>().RutaEntradaFirma).filePath(documento + QStringLiteral(".xml"));
     if (QFile::exists(ruta))
         EscribeLog(app, QStringLiteral("Xml ya generado ") + documento + QStringLiteral(" lo vuelvo a generar"));
@@ -296,7 +303,7 @@ std::optional<CorreccionTicketBai> LeeCorreccionTicketBai(App &app, const QStrin
     const std::optional<RectificacionGuardada> r = LeeRectificacionGuardada(app, documento);
     if (!r)
         return std::nullopt;
-    const auto corregido = leeCorregido(SesionPrincipal(app), r->anula, documento);
+    const auto corregido = leeCorregido(app, r->anula, documento);
     if (!corregido)
         return std::nullopt;
     return CorreccionTicketBai{corregido->codigo, OperacionDeRectificacionGuardada(documento, r->letra, corregido->codigo)};

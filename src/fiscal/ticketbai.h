@@ -54,7 +54,11 @@ std::optional<CorreccionTicketBai> LeeCorreccionTicketBai(App &app, const QStrin
 // invoice record; for a document that takes back another, the record
 // DecideRegistroCorreccion gives: a rectifying invoice naming the corrected
 // one, or the cancellation record of it (its chain row is marked as one,
-// TipoRegistro 2, and no later invoice chains to it). Nothing for
+// TipoRegistro 2, and no later invoice chains to it). An invoice record
+// declares the document's SerieDeclarada ("TA", "FA"; its row marked
+// EmisionSerieDocumento) and names the documents it corrects or replaces,
+// and the record it chains to, as their own records declared them
+// (SerieDeclaradaRegistro). Nothing for
 // a delivery note or when certified invoicing is off (false). A document
 // without lines is refused, never given an invented line. The file appears
 // whole or not at all. Throws ErrorTicketBai or db::DbError.

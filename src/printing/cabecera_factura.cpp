@@ -45,6 +45,12 @@ struct DatosCabecera {
     QString nombreCliente, telefono, observaciones;
 };
 
+// The code of the document the header is for.
+QString codigoDe(const DatosCabecera &d)
+{
+    return d.letra + d.serie + QString::number(d.numero.toLongLong()).rightJustified(13, u'0');
+}
+
 DatosCabecera datosDeDocumento(const Documento &d)
 {
     DatosCabecera c;
@@ -223,7 +229,7 @@ double imprimeCabeceraDiseno(App &app, SuperficiePagina &sup, const DatosCabecer
             ImprimeCampo(app, sup, c4, etiqueta(cliente.Poblacion), c.Fila);
         } else if (anulacion && k == QLatin1String("NDOCUMENTO")) {
             ImprimeCampo(app, sup, c4,
-                         DameTextoNumeroDocumento(app, d.letra, d.serie, d.numero, true),
+                         DameTextoNumeroDocumento(app, d.letra, SerieImpresaDocumento(app, codigoDe(d), d.serie), d.numero, true),
                          c.Fila);
         } else if (k == QLatin1String("CODIGOPOSTAL")) {
             ImprimeCampo(app, sup, c, etiqueta(cliente.CodigoPostal), c.Fila);
@@ -256,7 +262,7 @@ double imprimeCabeceraDiseno(App &app, SuperficiePagina &sup, const DatosCabecer
             ImprimeCampo(app, sup, c4, etiqueta(valor), c.Fila);
         } else if (k == QLatin1String("NDOCUMENTO")) {
             QString valor;
-            const QString &serie = d.serie;
+            const QString serie = presupuesto ? d.serie : SerieImpresaDocumento(app, codigoDe(d), d.serie);
             if (presupuesto)
                 valor = QStringLiteral("Presupuesto ") + serie + numeroSinCerosCabecera(d.numero);
             else if (esPreticket && d.sinNumero)

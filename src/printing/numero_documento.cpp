@@ -1,6 +1,10 @@
 #include "printing/numero_documento.h"
 
 #include "core/app.h"
+#include "core/cadena_certificada.h"
+#include "core/documento.h"
+#include "core/errores.h"
+#include "state/estado_facturacion_certificada.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_moneda.h"
 
@@ -19,6 +23,24 @@ QString DameTextoNumeroDocumento(App &app, const QString &tipo, const QString &s
     else if (tipo == QLatin1String("F"))
         nombre = app.state<ParametrosDocumentos>().TextoDocF;
     return nombre + QStringLiteral(": ") + serie + u'/' + numero;
+}
+
+QString SerieImpresaDocumento(App &app, const QString &codigo, const QString &serie)
+{
+    if (!app.state<EstadoFacturacionCertificada>().FacturacionCertificada || serie.isEmpty()
+        || !(codigo.startsWith(u'T') || codigo.startsWith(u'F')) || codigo.mid(2).toLongLong() <= 0)
+        return serie;
+    const auto r = AtrapaPaso([&] { return SerieDeclaradaRegistro(app, codigo, serie); });
+    return r ? r.valor() : SerieDeclarada(codigo);
+}
+
+QString PrefijoSerieCertificada(App &app, const Documento &d)
+{
+    if (!app.state<EstadoFacturacionCertificada>().FacturacionCertificada
+        || (d.clase != ClaseDocumento::Ticket && d.clase != ClaseDocumento::Factura) || d.serie.isEmpty()
+        || d.numero.toLongLong() <= 0)
+        return {};
+    return SerieImpresaDocumento(app, d.Codigo(), d.serie) + u'/';
 }
 
 } // namespace tpv

@@ -13,6 +13,7 @@
 #include "printing/cajon_dinero.h"
 #include "printing/cliente_impreso.h"
 #include "printing/definicion_ticket.h"
+#include "printing/numero_documento.h"
 #include "printing/documento_guardado.h"
 #include "printing/consultas_documento_impreso.h"
 #include "printing/ticket_puerto.h"
@@ -227,7 +228,7 @@ DocumentoEstilo DisenoTicketEstrecho(App &app, const Documento &d, const Opcione
     QString fecha = d.fecha.date().toString(QStringLiteral("dd/MM/yy"));
     if (pd.ImprimeHora)
         fecha += u' ' + d.fecha.time().toString(QStringLiteral("HH:mm"));
-    const QString numero = QString::number(d.numero.toLongLong());
+    const QString numero = PrefijoSerieCertificada(app, d) + QString::number(d.numero.toLongLong());
     QString titulo;
     switch (d.clase) {
     case ClaseDocumento::Ticket: titulo = pd.TextoDocT + QStringLiteral(": ") + numero; break;

@@ -1,5 +1,7 @@
 #include "printing/ticket_opos.h"
 
+#include "printing/numero_documento.h"
+
 #include "printing/agrupa_lineas.h"
 #include "printing/ticket_estrecho.h"
 
@@ -202,7 +204,7 @@ void ReciboOpos::titulo()
         if (!nombre.isEmpty())
             el(1, 1, kOposCompleto,
                (esPreticket ? QStringLiteral(" * ") : QStringLiteral(" ")) + nombre + QStringLiteral(": ")
-                   + d.serie + u'/' + TextoNumero(fmt::parseNumber(d.numero).value_or(0)) + u'|' + fecha);
+                   + SerieImpresaDocumento(app, d.Codigo(), d.serie) + u'/' + TextoNumero(fmt::parseNumber(d.numero).value_or(0)) + u'|' + fecha);
     }
 
     // Table and waiter.

@@ -7,6 +7,7 @@
 #include "printing/cliente_impreso.h"
 #include "printing/comandos_impresora.h"
 #include "printing/definicion_ticket.h"
+#include "printing/numero_documento.h"
 #include "state/documento_impreso.h"
 #include "printing/consultas_documento_impreso.h"
 #include "printing/puerto_impresora.h"
@@ -289,7 +290,8 @@ void DocumentoPuerto::titulo()
             nombre = app.state<ParametrosDocumentos>().TextoDocF;
         if (!nombre.isEmpty()) {
             const QString titulo = AlineaIzquierda(
-                u' ' + nombre + u':' + TextoNumero(fmt::parseNumber(d.numero).value_or(0)), 27);
+                u' ' + nombre + u':' + PrefijoSerieCertificada(app, d) + TextoNumero(fmt::parseNumber(d.numero).value_or(0)),
+                27);
             if (esPreticket)
                 r.linea({enModo(128, titulo), enModo(0, u' ' + fecha)});
             else

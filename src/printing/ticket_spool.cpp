@@ -364,7 +364,7 @@ void TicketSpool::titulo()
     if (!esPreticket || (!d.serie.isEmpty() && d.numero.toLongLong() != 0)) {
         if (tipo == u"A" || tipo == u"T" || tipo == u"F") {
             const QString numero = QString::number(d.numero.toLongLong());
-            w.compuesta(celdaSpool(DameTextoNumeroDocumento(app, tipo, d.serie, numero, false))
+            w.compuesta(celdaSpool(DameTextoNumeroDocumento(app, tipo, SerieImpresaDocumento(app, d.Codigo(), d.serie), numero, false))
                             + QStringLiteral("##") + celdaSpool(fecha),
                         QStringLiteral("0#0#2"), QString());
         }

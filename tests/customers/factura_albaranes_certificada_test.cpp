@@ -164,7 +164,7 @@ TEST_P(FacturaAlbaranesCertificadaTest, TheInvoiceOfTwoTicketsIsTheirSubstitutio
                              "<FacturaEmitidaSustitucionSimplificada>S</FacturaEmitidaSustitucionSimplificada>"))
         << xml.toStdString();
     for (const char *numero : {"<NumFactura>1</NumFactura>", "<NumFactura>2</NumFactura>"})
-        EXPECT_TRUE(xml.contains(QByteArray("<SerieFactura>A</SerieFactura>") + numero)) << numero;
+        EXPECT_TRUE(xml.contains(QByteArray("<SerieFactura>TA</SerieFactura>") + numero)) << numero;
     EXPECT_TRUE(xml.contains("<Destinatarios><IDDestinatario><NIF>12345678Z</NIF>"));
     EXPECT_TRUE(test::TotalesDelRegistro(xml, f.Importe));
     EXPECT_TRUE(test::SeriesCompletasEnCadena(db()));
@@ -330,7 +330,7 @@ TEST_P(FacturaAlbaranesCertificadaTest, AnInvoiceInPlaceOfTicketsMadeToTheWrongC
     for (const char *version : {"ticketBaiV1-2.xsd", "ticketbaiv1-2-2.xsd"})
         EXPECT_TRUE(test::EsquemaTicketBai(QString::fromLatin1(version)).valida(xml)) << version;
     EXPECT_TRUE(xml.contains("<FacturaRectificativa><Codigo>R1</Codigo><Tipo>I</Tipo></FacturaRectificativa>"
-                             "<FacturasRectificadasSustituidas><IDFacturaRectificadaSustituida><SerieFactura>A</SerieFactura>"
+                             "<FacturasRectificadasSustituidas><IDFacturaRectificadaSustituida><SerieFactura>FA</SerieFactura>"
                              "<NumFactura>" + erronea.Numero.toLatin1() + "</NumFactura>"))
         << xml.toStdString();
     EXPECT_TRUE(test::TotalesDelRegistro(xml, -erronea.Importe));
@@ -342,7 +342,7 @@ TEST_P(FacturaAlbaranesCertificadaTest, AnInvoiceInPlaceOfTicketsMadeToTheWrongC
     const QByteArray sustituye = firma.registros.value(buena.Documento);
     EXPECT_TRUE(sustituye.contains("<NIF>87654321X</NIF>"));
     for (const char *numero : {"<NumFactura>1</NumFactura>", "<NumFactura>2</NumFactura>"})
-        EXPECT_TRUE(sustituye.contains(QByteArray("<SerieFactura>A</SerieFactura>") + numero)) << numero;
+        EXPECT_TRUE(sustituye.contains(QByteArray("<SerieFactura>TA</SerieFactura>") + numero)) << numero;
     EXPECT_EQ(cifras(), antes);
     EXPECT_DOUBLE_EQ(db().query(QStringLiteral("SELECT Importe FROM VentasSinZeta WHERE Documento = ?"), {t1})
                          .number(QStringLiteral("Importe")),

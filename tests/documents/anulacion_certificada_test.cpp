@@ -137,7 +137,7 @@ TEST_P(AnulacionCertificadaTest, RefundsAreRectifyingRecordsOfTheirOwnNumbers)
         const QByteArray xml = firma.registros.value(c.rectificativo);
         EXPECT_TRUE(esquema.valida(xml));
         EXPECT_TRUE(xml.contains("<FacturaRectificativa><Codigo>R5</Codigo><Tipo>I</Tipo></FacturaRectificativa>"
-                                 "<FacturasRectificadasSustituidas><IDFacturaRectificadaSustituida><SerieFactura>A"
+                                 "<FacturasRectificadasSustituidas><IDFacturaRectificadaSustituida><SerieFactura>TA"
                                  "</SerieFactura><NumFactura>"
                                  + QByteArray::number(c.original.mid(2).toLongLong()) + "</NumFactura>"))
             << xml.toStdString();
@@ -235,7 +235,7 @@ TEST_P(AnulacionCertificadaTest, AMistakeIsCancelledOnlyWithItsOwnRight)
     const test::EsquemaTicketBai anulacion(QStringLiteral("Anula_ticketBaiV1-2.xsd"));
     const QByteArray xml = firma.registros.value(contrapartida);
     EXPECT_TRUE(anulacion.valida(xml));
-    EXPECT_TRUE(xml.contains("<CabeceraFactura><SerieFactura>A</SerieFactura><NumFactura>"
+    EXPECT_TRUE(xml.contains("<CabeceraFactura><SerieFactura>TA</SerieFactura><NumFactura>"
                              + QByteArray::number(venta.mid(2).toLongLong()) + "</NumFactura>"))
         << xml.toStdString();
     EXPECT_EQ(conexion().query(QStringLiteral("SELECT Rectificacion FROM VentasSinZeta WHERE Documento = ?"), {contrapartida})

@@ -11,7 +11,8 @@
 // accounts screen (a substitution invoice naming both; the day's sales
 // count them once) and, the customer being the wrong one, takes that
 // invoice back whole (a rectifying invoice that undoes it and frees the
-// tickets). Every number of the series has its one record.
+// tickets). Every number of the series has its one record, and each
+// series and number of the records names one document.
 #include "startup/dialogo_acceso.h"
 #include "startup/acceso_inicio.h"
 #include "caja_demo.h"
@@ -151,7 +152,7 @@ TEST_P(RecorridoTicketBaiEnMotores, RefundsAreRectifiedAndAMistakenTicketIsCance
              EXPECT_TRUE(xml.contains("<T:TicketBai ")) << xml.toStdString();
              EXPECT_TRUE(xml.contains("<FacturaRectificativa><Codigo>R5</Codigo><Tipo>I</Tipo></FacturaRectificativa>"))
                  << xml.toStdString();
-             EXPECT_TRUE(xml.contains("<IDFacturaRectificadaSustituida><SerieFactura>A</SerieFactura><NumFactura>"
+             EXPECT_TRUE(xml.contains("<IDFacturaRectificadaSustituida><SerieFactura>TA</SerieFactura><NumFactura>"
                                       + QByteArray::number(segundo.mid(2).toLongLong()) + "</NumFactura>"))
                  << xml.toStdString();
          }},
@@ -163,7 +164,7 @@ TEST_P(RecorridoTicketBaiEnMotores, RefundsAreRectifiedAndAMistakenTicketIsCance
              const QByteArray xml = firma->registros.value(devolucion);
              EXPECT_TRUE(xml.contains("<T:TicketBai ")) << xml.toStdString();
              EXPECT_TRUE(xml.contains("<FacturaRectificativa><Codigo>R5</Codigo><Tipo>I</Tipo></FacturaRectificativa>"
-                                      "<FacturasRectificadasSustituidas><IDFacturaRectificadaSustituida><SerieFactura>A"
+                                      "<FacturasRectificadasSustituidas><IDFacturaRectificadaSustituida><SerieFactura>TA"
                                       "</SerieFactura><NumFactura>"
                                       + QByteArray::number(primero.mid(2).toLongLong()) + "</NumFactura>"))
                  << xml.toStdString();
@@ -181,7 +182,7 @@ TEST_P(RecorridoTicketBaiEnMotores, RefundsAreRectifiedAndAMistakenTicketIsCance
              EXPECT_EQ(ultimoDocumento(), tercero);
              const QByteArray xml = firma->registros.value(anulacion);
              EXPECT_TRUE(xml.contains("<T:AnulaTicketBai xmlns:T='urn:ticketbai:anulacion'")) << xml.toStdString();
-             EXPECT_TRUE(xml.contains("<CabeceraFactura><SerieFactura>A</SerieFactura><NumFactura>"
+             EXPECT_TRUE(xml.contains("<CabeceraFactura><SerieFactura>TA</SerieFactura><NumFactura>"
                                       + QByteArray::number(tercero.mid(2).toLongLong()) + "</NumFactura>"))
                  << xml.toStdString();
              EXPECT_EQ(c().query(QStringLiteral("SELECT TipoRegistro FROM FCertificadaConcatena WHERE Documento = ?"),
@@ -312,7 +313,7 @@ TEST_P(RecorridoTicketBaiEnMotores, RefundsAreRectifiedAndAMistakenTicketIsCance
              EXPECT_TRUE(xml.contains("<FacturaEmitidaSustitucionSimplificada>S</FacturaEmitidaSustitucionSimplificada>"))
                  << xml.toStdString();
              for (const QString &t : {cuarto, quinto})
-                 EXPECT_TRUE(xml.contains("<SerieFactura>A</SerieFactura><NumFactura>" + numero(t).toLatin1() + "</NumFactura>"))
+                 EXPECT_TRUE(xml.contains("<SerieFactura>TA</SerieFactura><NumFactura>" + numero(t).toLatin1() + "</NumFactura>"))
                      << t.toStdString();
              EXPECT_EQ(CalculaModeloX(*app, caja).TotalVentas, ventasAntes);
              EXPECT_TRUE(test::SeriesCompletasEnCadena(c()));
@@ -341,7 +342,8 @@ TEST_P(RecorridoTicketBaiEnMotores, RefundsAreRectifiedAndAMistakenTicketIsCance
              const QByteArray xml = firma->registros.value(r.text(QStringLiteral("Documento")));
              EXPECT_TRUE(xml.contains("<FacturaRectificativa><Codigo>R1</Codigo><Tipo>I</Tipo></FacturaRectificativa>"))
                  << xml.toStdString();
-             EXPECT_TRUE(xml.contains("<NumFactura>" + QByteArray::number(factura.mid(2).toLongLong()) + "</NumFactura>"))
+             EXPECT_TRUE(xml.contains("<SerieFactura>FA</SerieFactura><NumFactura>"
+                                      + QByteArray::number(factura.mid(2).toLongLong()) + "</NumFactura>"))
                  << xml.toStdString();
              EXPECT_EQ(CalculaModeloX(*app, caja).TotalVentas, ventasAntes);
              // The tickets, as issued, may be invoiced again.
@@ -353,6 +355,21 @@ TEST_P(RecorridoTicketBaiEnMotores, RefundsAreRectifiedAndAMistakenTicketIsCance
              EXPECT_TRUE(test::SeriesCompletasEnCadena(c()));
              firma->para();
              app->state<EstadoFacturacionCertificada>().FacturacionCertificada = false;
+         }},
+        {"cada serie y número de los registros nombra un solo documento, y cada corrección a su original",
+         [&] {
+             QMap<QString, QString> corrige;
+             db::Recordset r = c().query(QStringLiteral("SELECT Documento, DocumentoAnula FROM VentasSinZeta "
+                                                        "WHERE DocumentoAnula IS NOT NULL AND DocumentoAnula NOT IN ('', '0')"));
+             for (r.moveFirst(); !r.eof(); r.moveNext())
+                 corrige[r.text(QStringLiteral("Documento"))] = r.text(QStringLiteral("DocumentoAnula")).trimmed();
+             QStringList cadena;
+             db::Recordset filas = c().query(QStringLiteral(
+                 "SELECT Documento FROM FCertificadaConcatena WHERE COALESCE(TipoRegistro, 0) <> 2 ORDER BY Id"));
+             for (filas.moveFirst(); !filas.eof(); filas.moveNext())
+                 cadena << filas.text(QStringLiteral("Documento"));
+             EXPECT_FALSE(corrige.isEmpty());
+             EXPECT_TRUE(test::IdentidadesDeLosRegistros(firma->registros, {}, corrige, cadena));
          }},
     };
     recorre(pasos);

@@ -1,6 +1,8 @@
 // The chain of signed records, its lock and the signing sequence, with a
 // fake signing program that answers through the exchange folders.
+#include "core/cadena_certificada.h"
 #include "core/data_environment.h"
+#include "core/documento.h"
 #include "core/mensajes.h"
 #include "fiscal/cadena_ticketbai.h"
 #include "fiscal/certificada_fixture.h"
@@ -11,8 +13,11 @@
 #include "support/caja_certificada.h"
 #include "support/firma_falsa.h"
 #include "support/series_certificadas.h"
+#include "fiscal/esquema_ticketbai.h"
+#include "platform/wait.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
@@ -325,6 +330,122 @@ TEST_P(CadenaTest, ABadTaxNumberRefusesTheRecordAndTheSeriesGoesOn)
     EXPECT_EQ(pendientes(), 1);
 }
 
+// A certified day on the tills of series "A" (two on the server, one on
+// the SQLite file): tickets and invoices, each kind numbered by a counter
+// of its own, refunds of both, a ticket cancelled as issued by mistake,
+// and yesterday's ticket whose record an earlier version signed declaring
+// the header's series. Every (series, number) of the records names one
+// document, each correction names its original as the original's record
+// declared it, every record is valid against the official schemas and the
+// chain follows the numbering.
+TEST_P(CadenaTest, ACertifiedDayOfTicketsAndInvoicesNamesEachDocumentOnce)
+{
+    db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni, Direccion, CodigoPostal) "
+                                "VALUES ('7', '7', 'Denda', '12345678Z', 'Kale Nagusia 1', '48001')"));
+    std::unique_ptr<test::TestApp> dos;
+    QList<test::TestApp *> cajas{&t};
+    if (isServer()) {
+        dos = std::make_unique<test::TestApp>(connectionString());
+        (*dos)->state<AjustesCaja>().CajaDefecto = QStringLiteral("2");
+        (*dos)->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
+        test::ActivaFacturacionCertificada(*dos);
+        (*dos)->state<ConfiguracionSoftwareTicketBai>() = t->state<ConfiguracionSoftwareTicketBai>();
+        cajas << dos.get();
+    }
+    std::vector<std::unique_ptr<test::FirmaTicketBaiFalsa>> firmas;
+    for (test::TestApp *caja : cajas) {
+        firmas.push_back(std::make_unique<test::FirmaTicketBaiFalsa>(
+            caja->app(), (*caja)->state<DataEnvironment>().Connection1().session()));
+        firmas.back()->arranca();
+    }
+    int turno = 0;
+    const auto emite = [&](ClaseDocumento clase, Centimos importe, const QString &anula = {},
+                           TipoRectificacion correccion = TipoRectificacion::Ninguna) {
+        test::TestApp &caja = *cajas.at(turno++ % cajas.size());
+        Documento d;
+        d.clase = clase;
+        d.serie = QStringLiteral("A");
+        d.caja = caja->state<AjustesCaja>().CajaDefecto;
+        d.fecha = caja->clock().now();
+        d.operador = QStringLiteral("1");
+        if (clase == ClaseDocumento::Factura || anula.startsWith(u'F'))
+            d.cliente = QStringLiteral("7");
+        LineaDocumento l;
+        l.codigo = QStringLiteral("1");
+        l.descripcion = QStringLiteral("Caña");
+        l.cantidad = importe < 0 ? -1 : 1;
+        l.importe = importe;
+        l.tipoIva = 10;
+        d.lineas << l;
+        d.pagos << PagoDocumento{QStringLiteral("CON"), d.Totales().total};
+        d.anula = anula;
+        d.correccion = correccion;
+        return std::pair<QString, test::TestApp *>(GrabaDocumento(caja.app(), d).codigo, &caja);
+    };
+    const auto firma = [&](const std::pair<QString, test::TestApp *> &e) {
+        EXPECT_EQ(FirmaDocumentosCertificados(e.second->app(), {e.first}), QStringList{e.first});
+        return e.first;
+    };
+
+    // Yesterday's ticket, its record signed by an earlier version.
+    const QString antiguo = emite(ClaseDocumento::Ticket, 150).first;
+    db().execute(QStringLiteral("UPDATE FCertificadaConcatena SET SignatureValue = 'FIRMA-ANTIGUA', TipoRegistro = 0 "
+                                "WHERE Documento = ?"),
+                 {antiguo});
+    const db::Recordset cab =
+        db().query(QStringLiteral("SELECT Numero, Fecha FROM VentasSinZeta WHERE Documento = ?"), {antiguo});
+    const QMap<QString, QString> previos{
+        {antiguo, QStringLiteral("A|") + cab.text(QStringLiteral("Numero")) + u'|'
+                      + cab.value(QStringLiteral("Fecha")).toDate().toString(QStringLiteral("dd-MM-yyyy"))}};
+
+    const QString ticket = firma(emite(ClaseDocumento::Ticket, 300));
+    const QString factura = firma(emite(ClaseDocumento::Factura, 1200));
+    const QString otraFactura = firma(emite(ClaseDocumento::Factura, 450));
+    const QString devuelveAntiguo = firma(emite(ClaseDocumento::Ticket, -150, antiguo, TipoRectificacion::Devolucion));
+    const QString devuelveTicket = firma(emite(ClaseDocumento::Ticket, -300, ticket, TipoRectificacion::Devolucion));
+    const QString devuelveFactura = firma(emite(ClaseDocumento::Factura, -1200, factura, TipoRectificacion::Devolucion));
+    const QString porError = firma(emite(ClaseDocumento::Ticket, 600));
+    const QString anulacion = firma(emite(ClaseDocumento::AnulacionPorError, -600, porError, TipoRectificacion::Anulacion));
+    firma(emite(ClaseDocumento::Factura, 900));
+    firma(emite(ClaseDocumento::Ticket, 250));
+    for (auto &f : firmas)
+        f->para();
+
+    // Tickets and invoices share their numbers, never their identity.
+    EXPECT_EQ(antiguo.mid(2), factura.mid(2));
+    EXPECT_EQ(ticket.mid(2), otraFactura.mid(2));
+    EXPECT_TRUE(anulacion.startsWith(QStringLiteral("NA")));
+    QMap<QString, QByteArray> registros;
+    for (auto &f : firmas)
+        registros.insert(f->registros);
+    EXPECT_EQ(registros.size(), 10);
+    const test::EsquemaTicketBai esquema;
+    const test::EsquemaTicketBai esquema122(QStringLiteral("ticketbaiv1-2-2.xsd"));
+    const test::EsquemaTicketBai anula(QStringLiteral("Anula_ticketBaiV1-2.xsd"));
+    ASSERT_TRUE(esquema.cargado() && esquema122.cargado() && anula.cargado());
+    for (auto it = registros.cbegin(); it != registros.cend(); ++it) {
+        if (it.key().startsWith(u'N')) {
+            EXPECT_TRUE(anula.valida(it.value())) << it.key().toStdString();
+        } else {
+            EXPECT_TRUE(esquema.valida(it.value())) << it.key().toStdString();
+            EXPECT_TRUE(esquema122.valida(it.value())) << it.key().toStdString();
+            EXPECT_TRUE(it.value().contains("<SerieFactura>" + it.key().left(2).toLatin1() + "</SerieFactura><NumFactura>"
+                                            + QByteArray::number(it.key().mid(2).toLongLong()) + "</NumFactura>"))
+                << it.key().toStdString();
+        }
+    }
+    QStringList cadena;
+    db::Recordset filas = db().query(
+        QStringLiteral("SELECT Documento FROM FCertificadaConcatena WHERE COALESCE(TipoRegistro, 0) <> 2 ORDER BY Id"));
+    for (filas.moveFirst(); !filas.eof(); filas.moveNext())
+        cadena << filas.text(QStringLiteral("Documento"));
+    const QMap<QString, QString> corrige{
+        {devuelveAntiguo, antiguo}, {devuelveTicket, ticket}, {devuelveFactura, factura}, {anulacion, porError}};
+    EXPECT_TRUE(test::IdentidadesDeLosRegistros(registros, previos, corrige, cadena));
+    EXPECT_TRUE(test::SeriesCompletasEnCadena(db()));
+    EXPECT_EQ(pendientes(), 0);
+}
+
 // Two tills on one database (the server): this one and till "2", whose
 // identity is this computer's with "-2".
 class DosCajasCadenaTest : public CadenaTest
@@ -479,6 +600,84 @@ TEST_P(DosCajasCadenaTest, RefundsAmongTheSalesOfTwoSlowTillsKeepTheChainWhole)
     for (int i : {2, 5})
         EXPECT_TRUE(registros.value(docs.at(i)).contains("<FacturaRectificativa><Codigo>R5</Codigo><Tipo>I</Tipo>")) << i;
     EXPECT_EQ(TitularBloqueoConcatena(t.app(), QStringLiteral("A")), QString());
+}
+
+// Two tills closing sales back to back under a slow signer: the other till
+// frees the lock after each signing and comes straight back for its next
+// sale (its wait before the payment, then the lock). This till's wait
+// before the payment and its wait for the lock take their place in the
+// series' queue, so neither lasts more than one signing of the till ahead
+// plus 3 s, and the tills take turns.
+TEST_P(DosCajasCadenaTest, BackToBackSalesOfTheOtherTillKeepNoWaitLongerThanOneSigning)
+{
+    constexpr qint64 firmaMs = 300;
+    for (test::TestApp *caja : {&t, dos.get()}) {
+        auto &c = (*caja)->state<EstadoCadenaTicketBai>();
+        c.PausaBloqueoMs = 20;
+        c.PausasBloqueo = 1000;
+        c.EsperaMaximaBloqueoMs = 8000;
+    }
+    const QString serie = QStringLiteral("A");
+    enum class Paso { Previo, Bloqueo, Firma } paso = Paso::Previo;
+    QElapsedTimer desde;
+    desde.start();
+    qint64 suMaxima = 0;
+    int susVentas = 0;
+    // One look of the other till; true when it moved on without waiting.
+    const auto avanza = [&] {
+        switch (paso) {
+        case Paso::Previo:
+            if (!PuedePasarBloqueoPrevio(otra().app(), serie, ella))
+                return false;
+            suMaxima = std::max(suMaxima, desde.restart());
+            paso = Paso::Bloqueo;
+            return true;
+        case Paso::Bloqueo:
+            if (!TomaBloqueoConcatena(otra().app(), serie, ella))
+                return false;
+            suMaxima = std::max(suMaxima, desde.restart());
+            paso = Paso::Firma;
+            return true;
+        case Paso::Firma:
+            if (desde.elapsed() < firmaMs)
+                return false;
+            liberaElla();
+            ++susVentas;
+            desde.restart();
+            paso = Paso::Previo;
+            return true;
+        }
+        return false;
+    };
+    QTimer otraCaja;
+    QObject::connect(&otraCaja, &QTimer::timeout, [&] {
+        while (avanza()) {
+        }
+    });
+    otraCaja.start(5);
+    platform::sleepKeepingAlive(100);
+    ASSERT_EQ(TitularBloqueoConcatena(t.app(), serie), ella);
+
+    QList<qint64> esperas;
+    for (int venta = 1; venta <= 5; ++venta) {
+        QElapsedTimer espera;
+        espera.start();
+        InsertaDocumentoConcatenaBloqueoPrevio(t.app(), QString());
+        esperas << espera.restart();
+        platform::sleepKeepingAlive(30);  // the payment
+        const QString doc = guarda(QStringLiteral("T"), venta, {{QStringLiteral("Caña"), 1, 1.5, 10}});
+        espera.restart();
+        ASSERT_TRUE(InsertaDocumentoConcatena(t.app(), doc, QString())) << venta;
+        esperas << espera.elapsed();
+        platform::sleepKeepingAlive(int(firmaMs));  // the signing
+        DesbloqueaConcatena(t.app(), serie, QString());
+    }
+    otraCaja.stop();
+    liberaElla();
+    for (qsizetype i = 0; i < esperas.size(); ++i)
+        EXPECT_LE(esperas.at(i), firmaMs + 3000) << i;
+    EXPECT_LE(suMaxima, firmaMs + 3000);
+    EXPECT_GE(susVentas, 4);
 }
 
 // A wait for a held lock ends, told in Spanish, after its longest time: the

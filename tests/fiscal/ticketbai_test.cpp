@@ -4,6 +4,7 @@
 #include "fiscal/esquema_ticketbai.h"
 #include "fiscal/correccion_ticketbai.h"
 #include "fiscal/ticketbai.h"
+#include "core/cadena_certificada.h"
 #include "core/documento.h"
 #include "support/series_certificadas.h"
 
@@ -100,15 +101,15 @@ TEST_P(TicketBaiTest, ARefundIsARectifyingInvoiceNamingTheCorrectedOne)
         EXPECT_TRUE(esquema122.valida(xml)) << c.tipo;
         EXPECT_TRUE(xml.contains("<FacturaRectificativa><Codigo>" + QByteArray(c.codigo)
                                  + "</Codigo><Tipo>I</Tipo></FacturaRectificativa><FacturasRectificadasSustituidas>"
-                                   "<IDFacturaRectificadaSustituida><SerieFactura>A</SerieFactura><NumFactura>"
-                                 + original.mid(2).toUtf8()
+                                   "<IDFacturaRectificadaSustituida><SerieFactura>"
+                                 + original.left(2).toUtf8() + "</SerieFactura><NumFactura>" + original.mid(2).toUtf8()
                                  + "</NumFactura><FechaExpedicionFactura>04-03-2024</FechaExpedicionFactura>"
                                    "</IDFacturaRectificadaSustituida></FacturasRectificadasSustituidas></CabeceraFactura>"))
             << xml.toStdString();
         EXPECT_TRUE(xml.contains("<ImporteTotalFactura>-1.50</ImporteTotalFactura>"));
         EXPECT_EQ(db().query(QStringLiteral("SELECT TipoRegistro FROM FCertificadaConcatena WHERE Documento = ?"), {doc})
                       .number(QStringLiteral("TipoRegistro")),
-                  0);
+                  int(RegistroCadena::EmisionSerieDocumento));
     }
 }
 
@@ -169,7 +170,7 @@ TEST_P(TicketBaiTest, TicketWithoutCustomerIsASimplifiedInvoiceWithoutRecipient)
     EXPECT_TRUE(texto.contains(QStringLiteral("<Emisor><NIF>B12345674</NIF><ApellidosNombreRazonSocial>Bar Iñaki &amp; Cía"
                                               "</ApellidosNombreRazonSocial></Emisor>")));
     EXPECT_FALSE(texto.contains(QStringLiteral("Destinatarios")));
-    EXPECT_TRUE(texto.contains(QStringLiteral("<CabeceraFactura><SerieFactura>A</SerieFactura><NumFactura>0000000000123"
+    EXPECT_TRUE(texto.contains(QStringLiteral("<CabeceraFactura><SerieFactura>TA</SerieFactura><NumFactura>0000000000123"
                                               "</NumFactura><FechaExpedicionFactura>05-03-2024</FechaExpedicionFactura>"
                                               "<HoraExpedicionFactura>13:45:10</HoraExpedicionFactura>"
                                               "<FacturaSimplificada>S</FacturaSimplificada></CabeceraFactura>")));

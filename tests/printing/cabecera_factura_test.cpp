@@ -3,6 +3,7 @@
 #include "printing/ticket_estrecho.h"
 #include "core/documento.h"
 #include "state/documento_impreso.h"
+#include "state/estado_facturacion_certificada.h"
 #include "state/formato_factura.h"
 
 #include "core/data_environment.h"
@@ -189,6 +190,20 @@ TEST_P(CabeceraGuardada, AnulacionYDocumentoGuardadoDifierenEnSusCampos)
         EXPECT_EQ(p.sup().textos(), c.esperado);
         EXPECT_FALSE(t->state<EstadoBloquesImpresion>().ImprimirCodigoBarras);
     }
+    // Under certified invoicing: the series its record declares.
+    t->state<EstadoFacturacionCertificada>().FacturacionCertificada = true;
+    d.serie = QStringLiteral("A");
+    for (bool anulacion : {true, false}) {
+        test::PaginaPrueba p;
+        if (anulacion)
+            ImprimeCabeceraFacturaTicketBai(t.app(), p.sup(), d);
+        else
+            ImprimeCabeceraFacturaGuardada(t.app(), p.sup(), d);
+        EXPECT_EQ(p.sup().textos().value(0),
+                  anulacion ? QStringLiteral("Factura: FA/0000000000123") : QStringLiteral("Factura: FA/123"));
+    }
+    t->state<EstadoFacturacionCertificada>().FacturacionCertificada = false;
+    d.serie = QStringLiteral("1");
     // The annulment shows a document discount, when there is one.
     d.descuento = 10;
     d.importeDescuento = 150;

@@ -245,6 +245,8 @@ TEST_P(DocumentoGuardadoSpoolTest, ASignedDocumentEndsWithItsIdentifierAndQr)
     const qsizetype id = sinQr.indexOf(huella.toLatin1() + "\r\n");
     ASSERT_GE(id, 0) << sinQr.constData();
     EXPECT_GT(sinQr.size(), id + huella.size() + 2 + 4) << "feed and cut follow";
+    // Named by the series its record declares, as its QR names it.
+    EXPECT_TRUE(sinQr.contains("Ticket: TA/9")) << sinQr.constData();
 
     // The generator makes the picture: the raw job ends with the identifier.
     ASSERT_TRUE(QDir().mkpath(p.t.folder().file(QStringLiteral("qr/tbai/qr"))));
@@ -271,6 +273,17 @@ TEST_P(DocumentoGuardadoSpoolTest, ASignedDocumentEndsWithItsIdentifierAndQr)
     EXPECT_GT(QFileInfo(pdf).size(), 0);
     EXPECT_FALSE(QFile::exists(imagen)) << "a printed picture is removed";
     EXPECT_EQ(a.state<DocumentoImpreso>().TicketBaiId, huella);
+
+    // A record signed by an earlier version declared the series letter
+    // alone: the paper still names the document as that record does.
+    generador.stop();
+    ASSERT_TRUE(QDir(p.t.folder().file(QStringLiteral("qr"))).removeRecursively());
+    db().execute(QStringLiteral("INSERT INTO FCertificadaConcatena (Caja, Documento, Serie, Fecha, SignatureValue, TipoRegistro) "
+                                "VALUES ('1', ?, 'A', '05-03-2024', 'FIRMA-9', 0)"),
+                 {c.Documento});
+    ASSERT_TRUE(PreparaDocumentoGuardado(a, c.Documento, true));
+    const QByteArray anterior = p.trabajoSpool([](App &app) { ImprimeTicketSpool(app, true, false, QString()); });
+    EXPECT_TRUE(anterior.contains("Ticket: A/9")) << anterior.constData();
 }
 
 // The print groups' rows on both raw routes add up the document's own

@@ -209,8 +209,14 @@ TEST_P(CierreCertificadoTest, AChainFailureLeavesTheStoredTicketPendingAndTold)
     EXPECT_EQ(cadena(), guardados);
     EXPECT_TRUE(pendientes().isEmpty());
     const QByteArray recibos = impreso();
-    for (const QString &doc : guardados)
+    for (const QString &doc : guardados) {
         EXPECT_TRUE(recibos.contains(test::FirmaTicketBaiFalsa::huella(doc).toLatin1())) << doc.toStdString();
+        // The receipt names it by the series and number of its record.
+        EXPECT_TRUE(recibos.contains(" Ticket:TA/" + QByteArray::number(doc.mid(2).toLongLong()) + ' '))
+            << doc.toStdString() << recibos.constData();
+        EXPECT_TRUE(firma.registros.value(doc).contains("<SerieFactura>TA</SerieFactura><NumFactura>"
+                                                        + QByteArray::number(doc.mid(2).toLongLong()) + "</NumFactura>"));
+    }
     EXPECT_EQ(test::AnteriorDe(firma.registros.value(guardados[1])), QStringLiteral("1"));
     EXPECT_EQ(test::AnteriorDe(firma.registros.value(guardados[2])), QStringLiteral("2"));
 }

@@ -1671,8 +1671,9 @@ TEST_P(CierreVentaScreen, ACertifiedTicketIsSignedAfterTheSaleAndPrintedOnceSign
     t.dialogs().verifyAllShown();
     ASSERT_EQ(documentos().recordCount(), 2);
     EXPECT_EQ(pendientes(), 0);
-    EXPECT_TRUE(impreso().contains(" Ticket:2 "));
-    EXPECT_TRUE(impreso().contains(" Ticket:1 "));
+    // Named by the series and number of its record.
+    EXPECT_TRUE(impreso().contains(" Ticket:TA/2 "));
+    EXPECT_TRUE(impreso().contains(" Ticket:TA/1 "));
     // The signed ticket carries its TicketBAI identifier and the QR of its
     // verification address, which the printer makes.
     const QByteArray recibo = impreso();
@@ -1680,7 +1681,7 @@ TEST_P(CierreVentaScreen, ACertifiedTicketIsSignedAfterTheSaleAndPrintedOnceSign
     EXPECT_TRUE(recibo.contains(test::FirmaTicketBaiFalsa::huella(segundo).toLatin1() + "\r\n")) << recibo.toStdString();
     EXPECT_TRUE(recibo.contains(escpos::Builder().qr(test::FirmaTicketBaiFalsa::direccion(segundo).toLatin1(), 5).data()));
     EXPECT_TRUE(recibo.contains(test::FirmaTicketBaiFalsa::huella(QStringLiteral("TA0000000000001")).toLatin1()));
-    EXPECT_LT(recibo.indexOf(" Ticket:1 "), recibo.indexOf(" Ticket:2 "));
+    EXPECT_LT(recibo.indexOf(" Ticket:TA/1 "), recibo.indexOf(" Ticket:TA/2 "));
 }
 
 // Offers and customers at payment.
