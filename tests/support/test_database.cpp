@@ -82,9 +82,9 @@ void createPgDatabase(const QString &name)
 
 } // namespace
 
-void productionCommits()
+void productionCommits(bool on)
 {
-    commitsAsProduction() = true;
+    commitsAsProduction() = on;
 }
 
 namespace {
