@@ -27,6 +27,7 @@
 
 #include "lee_celdas.h"
 #include "lee_celdas_pg.h"
+#include "support/test_database.h"
 
 #include <sqlcipher/sqlite3.h>
 #include <libpq-fe.h>
@@ -49,6 +50,11 @@
 #include <sys/resource.h>
 
 namespace bench {
+
+// Every server database a benchmark makes commits as production does:
+// each commit waits for the server's disk (the tests' light commits are
+// not what a till pays).
+inline const bool commitsDeProduccion = (tpv::test::productionCommits(), true);
 
 // A till's application object for a benchmark: its own program and
 // settings folders, dialogs that only report an unexpected screen, the

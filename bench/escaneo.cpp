@@ -3,7 +3,8 @@
 // scanned text to the article's record), p50 in milliseconds, beside its
 // raw counterpart (the statements the program ran for that code, replayed
 // through the sqlite3 C API or libpq) and the best form of the same row (one
-// prepared, indexed look-up of the barcode column that holds it). The
+// prepared, indexed look-up of the barcode column that holds it, and the
+// INSERT of the line the screen stores for it, replayed). The
 // barcodes lie in all six barcode columns, a tenth of them stored with
 // leading zeros and scanned without. The three sides take turns, a hundred
 // scans each, for ten rounds; the statements the raw side replays are
@@ -101,6 +102,41 @@ struct Tienda : bench::Puesto {
         pantalla = std::make_unique<tpv::FrmVentasTactilSuper>(*caja);
         pantalla->show();
         QCoreApplication::processEvents();
+        capturaInsercion();
+    }
+
+    void escanea(const QString &codigo)
+    {
+        QTest::keyClicks(pantalla->TxtCodigo, codigo);
+        QTest::keyClick(pantalla->TxtCodigo, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+
+    void cobra()
+    {
+        pantalla->FpContado->click();
+        tpv::VaciaColaImpresion(*caja);
+        QCoreApplication::processEvents();
+    }
+
+    // The INSERT of a scanned line's row, as the screen hands it to the
+    // engine: the second line of a table (the first opens it), off the clock.
+    void capturaInsercion()
+    {
+        escanea(escaneado(1));
+        bench::empiezaGrabacion();
+        escanea(escaneado(2));
+        auto vistas = bench::terminaGrabacion();
+        for (auto &v : vistas) {
+            if (v.texto.trimmed().left(6).toUpper() == "INSERT") {
+                insercion = std::move(v);
+                break;
+            }
+        }
+        cobra();
+        const QByteArray texto = insercion.texto.simplified();
+        const qsizetype desde = texto.toUpper().indexOf("INSERT INTO ") + 12;
+        tablaLineas = texto.mid(desde, texto.indexOf(' ', desde) - desde);
     }
 
     qsizetype lineasEnPantalla() { return caja->state<tpv::EstadoVenta>().LineasTicket.size(); }
@@ -110,6 +146,8 @@ struct Tienda : bench::Puesto {
     QTemporaryDir registroCaja;
     std::unique_ptr<tpv::App> caja;
     std::unique_ptr<tpv::FrmVentasTactilSuper> pantalla;
+    bench::SentenciaCruda insercion;
+    QByteArray tablaLineas;
 };
 
 // The best form: the barcode's own column, prepared once, one bound value.
@@ -137,6 +175,24 @@ void MideEscaneo(benchmark::State &state, Engine engine)
         pg = std::make_unique<bench::PgCrudo>(t.cadena);
     const auto crudo = [&](const bench::SentenciaCruda &s) { return sqlite ? sqlite->ejecuta(s) : pg->ejecuta(s); };
 
+    if (t.tablaLineas.isEmpty()) {
+        state.SkipWithError("el escaneo en la pantalla no guardó su línea");
+        return;
+    }
+    const auto ultimaLinea = [&] {
+        bench::SentenciaCruda s;
+        s.texto = "SELECT COALESCE(MAX(nlinea), 0) FROM " + t.tablaLineas;
+        s.consulta = true;
+        return qint64(crudo(s));
+    };
+    const auto borraDesde = [&](qint64 nlinea) {
+        const QByteArray sql = "DELETE FROM " + t.tablaLineas + " WHERE nlinea > " + QByteArray::number(nlinea);
+        if (sqlite)
+            sqlite->ejecutaTexto(sql.constData());
+        else
+            PQclear(PQexec(pg->conn(), sql.constData()));
+    };
+
     std::mt19937 azar(20240305);
     std::uniform_int_distribution<int> articulo(0, kArticulos - 1);
     bool ok = true;
@@ -163,19 +219,14 @@ void MideEscaneo(benchmark::State &state, Engine engine)
                 const int i = articulo(azar);
                 const qsizetype antes = t.lineasEnPantalla();
                 const auto desde = bench::Reloj::now();
-                QTest::keyClicks(t.pantalla->TxtCodigo, escaneado(i));
-                QTest::keyClick(t.pantalla->TxtCodigo, Qt::Key_Return);
-                QCoreApplication::processEvents();
+                t.escanea(escaneado(i));
                 dePantalla.push_back(bench::msDesde(desde));
                 ok = t.lineasEnPantalla() == antes + 1;
                 if (!ok)
                     std::fprintf(stderr, "%s: el código %s no puso su línea en la pantalla\n", nombreMotor(engine),
                                  qPrintable(escaneado(i)));
-                if (n % 10 == 9) {
-                    t.pantalla->FpContado->click();
-                    tpv::VaciaColaImpresion(*t.caja);
-                    QCoreApplication::processEvents();
-                }
+                if (n % 10 == 9)
+                    t.cobra();
             }
         };
         // The statements of each scan, recorded off the clock in a scan of
@@ -198,12 +249,18 @@ void MideEscaneo(benchmark::State &state, Engine engine)
                 delCrudo.push_back(bench::msDesde(desde));
             }
             vistas.clear();
+            // The best form stores the line too: the look-up and the line's
+            // INSERT; its rows are taken out again off the clock, so the
+            // screen's table settles its own lines only.
+            const qint64 antes = ultimaLinea();
             for (int i : escaneos) {
                 const bench::SentenciaCruda s = mejorForma(engine, i);
                 const auto desde = bench::Reloj::now();
                 benchmark::DoNotOptimize(crudo(s));
+                benchmark::DoNotOptimize(crudo(t.insercion));
                 mejor.push_back(bench::msDesde(desde));
             }
+            borraDesde(antes);
             escaneos.clear();
         };
         // The program first in every round: the raw side replays what it ran.

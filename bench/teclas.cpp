@@ -5,7 +5,8 @@
 // and the event loop run after each press, as it runs before the next
 // touch. Beside it, the same sales through the code's entry points on a
 // till of its own (ten lines added with MeteLineaEnMesa, then
-// CobraContado). Each line is stored in its own transaction on both sides.
+// CobraContado, then its queued after-sale jobs and the event loop run, as
+// after a press). Each line is stored in its own transaction on both sides.
 //
 // One till: the two take turns, twenty sales each, for ten rounds.
 // Reported: p50 of one sale, sales per second, the process's CPU time over
@@ -179,7 +180,12 @@ struct CajaCodigo : Caja {
             if (!tpv::MeteLineaEnMesa(*app))
                 return false;
         }
-        return tpv::CobraContado(*app) == tpv::FinCierre::Cobrada;
+        const bool cobrada = tpv::CobraContado(*app) == tpv::FinCierre::Cobrada;
+        // Its after-sale jobs run on its own clock, as the keys' side runs
+        // theirs after each press (else the keys' event loop runs them).
+        tpv::VaciaColaImpresion(*app);
+        QCoreApplication::processEvents();
+        return cobrada;
     }
 };
 

@@ -704,6 +704,21 @@ TEST_P(PostgreSQLConnection, TableAndColumnProbesIgnoreCaseInCurrentSchema)
     EXPECT_TRUE(db().columnNames(QStringLiteral("familias")).isEmpty());
 }
 
+// The tests' databases commit without waiting for the server's disk; those
+// of the benchmarks, made after productionCommits(), wait as production does.
+TEST_P(PostgreSQLConnection, TestDatabasesCommitLightlyUnlessAskedForProductionCommits)
+{
+    const auto commits = [](tpv::test::TestDatabase &base) {
+        return base.conn().query(QStringLiteral("SHOW synchronous_commit")).value(0).toString();
+    };
+    const auto restablece = qScopeGuard([] { tpv::test::productionCommits(false); });
+    tpv::test::TestDatabase ligera(db::Engine::PostgreSQL, tpv::test::Schema::Empty);
+    EXPECT_EQ(commits(ligera), u"off");
+    tpv::test::productionCommits();
+    tpv::test::TestDatabase produccion(db::Engine::PostgreSQL, tpv::test::Schema::Empty);
+    EXPECT_EQ(commits(produccion), u"on");
+}
+
 TPV_SERVER_TEST_SUITE(PostgreSQLConnection);
 
 } // namespace

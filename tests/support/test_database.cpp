@@ -63,15 +63,31 @@ void lightCommits(Connection &admin, const QString &database)
 
 namespace {
 
+bool &commitsAsProduction()
+{
+    static bool on = false;
+    return on;
+}
+
 void createPgDatabase(const QString &name)
 {
     auto admin = db::openConnection(adminConnectionString());
     admin->executeScript(QStringLiteral("DROP DATABASE IF EXISTS \"%1\"").arg(name));
     admin->executeScript(QStringLiteral("CREATE DATABASE \"%1\"").arg(name));
-    lightCommits(*admin, name);
+    if (!commitsAsProduction())
+        lightCommits(*admin, name);
     // The installer's step, as `tpv --crear-base --servidor` runs it.
     db::prepareServerDatabase(*db::openConnection(pgConnectionString(name)));
 }
+
+} // namespace
+
+void productionCommits(bool on)
+{
+    commitsAsProduction() = on;
+}
+
+namespace {
 
 void dropPgDatabase(const QString &name)
 {

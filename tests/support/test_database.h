@@ -81,6 +81,11 @@ QString adminConnectionString();
 // syncs to disk.
 void lightCommits(db::Connection &admin, const QString &database);
 
+// The PostgreSQL databases this program makes from now on commit as
+// production does (each commit waits for the server's disk), or lightly
+// again with `on` false: the benchmarks call it before their first database.
+void productionCommits(bool on = true);
+
 // A PostgreSQL database to drop with the program's own at its end.
 void dropAtProgramEnd(const QString &database);
 
