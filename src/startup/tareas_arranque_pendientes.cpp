@@ -18,6 +18,11 @@
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "platform/schema.h"
+#include "core/registro_diario.h"
+
+#include <QSet>
+
+#include <algorithm>
 
 namespace tpv {
 
@@ -42,10 +47,41 @@ void PreparaControlPresencia(App &app)
     DesactivaOperadoresSinFichaje(app);
 }
 
-void ActualizaEsquemaArranque(App &app)
+namespace {
+
+// The declared tables a database has and their columns ("Tabla.Columna"),
+// as the schema spells them.
+struct EstructuraBase {
+    QSet<QString> tablas;
+    QSet<QString> columnas;
+};
+
+EstructuraBase LeeEstructura(db::Connection &conn, const std::vector<db::SchemaTable> &esquema)
 {
-    if (app.state<ParametrosCierre>().VersionBaseDatos >= app.state<InterruptoresInicio>().VersionEsquemaPrograma)
-        return;
+    EstructuraBase e;
+    for (const db::SchemaTable &t : esquema) {
+        if (t.extends || !conn.tableExists(t.name))
+            continue;
+        e.tablas.insert(t.name);
+        const QStringList tiene = conn.columnNames(t.name);
+        for (const db::SchemaColumn &c : t.columns)
+            if (tiene.contains(c.name, Qt::CaseInsensitive))
+                e.columnas.insert(t.name + u'.' + c.name);
+    }
+    return e;
+}
+
+} // namespace
+
+bool ActualizaEsquemaArranque(App &app)
+{
+    const int desde = app.state<ParametrosCierre>().VersionBaseDatos;
+    const int hasta = app.state<InterruptoresInicio>().VersionEsquemaPrograma;
+    if (desde >= hasta)
+        return false;
+    db::Connection &conn = BasePrincipal(app).session();
+    const std::vector<db::SchemaTable> esquema = db::currentSchema();
+    const EstructuraBase antes = LeeEstructura(conn, esquema);
     MuestraEstadoArranque(app, QStringLiteral("Actualizando base de datos ..."));
     // The named steps first, while the columns they fill are still missing;
     // each absorbs its own failure.
@@ -78,8 +114,28 @@ void ActualizaEsquemaArranque(App &app)
     CreaBloqueoMesas(app);
     AgregaCamposHuellaOperadores(app);
     CreaRecargoEquivalencia(app);
+    int prepagos = 0;
+    ConviertePrepagosReservas(app, &prepagos);
     // Then every other table, column and index of the current schema.
-    db::applySchema(BasePrincipal(app).session());
+    db::applySchema(conn);
+    const EstructuraBase despues = LeeEstructura(conn, esquema);
+    QStringList tablas, columnas;
+    for (const QString &t : despues.tablas)
+        if (!antes.tablas.contains(t))
+            tablas << t;
+    for (const QString &c : despues.columnas)
+        if (!antes.columnas.contains(c) && !tablas.contains(c.section(u'.', 0, 0)))
+            columnas << c;
+    std::sort(tablas.begin(), tablas.end());
+    std::sort(columnas.begin(), columnas.end());
+    EscribeLog(app, QStringLiteral("Base de datos actualizada de la versión %1 a la versión %2. Tablas nuevas: %3. "
+                                   "Columnas nuevas: %4. Prepagos de reservas convertidos en cobros: %5")
+                        .arg(desde)
+                        .arg(hasta)
+                        .arg(tablas.isEmpty() ? QStringLiteral("ninguna") : tablas.join(QStringLiteral(", ")))
+                        .arg(columnas.isEmpty() ? QStringLiteral("ninguna") : columnas.join(QStringLiteral(", ")))
+                        .arg(prepagos));
+    return true;
 }
 
 void ActualizaEsquemaTardio(App &app)

@@ -13,7 +13,7 @@ struct InterruptoresInicio {
     bool ConCartaVirtual = false;
     bool ConCartaVirtualCompleta = false;
     // The schema version this program brings.
-    short VersionEsquemaPrograma = 44;
+    short VersionEsquemaPrograma = 45;
 };
 
 } // namespace tpv
