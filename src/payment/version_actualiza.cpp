@@ -3,12 +3,17 @@
 #include "core/app.h"
 #include "core/base_principal.h"
 #include "core/data_environment.h"
+#include "state/interruptores_inicio.h"
 #include "platform/statement_registry.h"
 
 namespace tpv {
 
 void GrabaVersionActualiza(App &app, int version)
 {
+    // A start that stopped before its upgrade leaves the version as it
+    // was, so the next start upgrades.
+    if (!app.state<InterruptoresInicio>().EsquemaAlDia)
+        return;
     try {
         // Written only when it rises: an unchanged row costs no commit on
         // disk, and a database a newer program upgraded keeps its number.

@@ -77,8 +77,10 @@ bool ActualizaEsquemaArranque(App &app)
 {
     const int desde = app.state<ParametrosCierre>().VersionBaseDatos;
     const int hasta = app.state<InterruptoresInicio>().VersionEsquemaPrograma;
-    if (desde >= hasta)
+    if (desde >= hasta) {
+        app.state<InterruptoresInicio>().EsquemaAlDia = true;
         return false;
+    }
     db::Connection &conn = BasePrincipal(app).session();
     const std::vector<db::SchemaTable> esquema = db::currentSchema();
     const EstructuraBase antes = LeeEstructura(conn, esquema);
@@ -118,6 +120,7 @@ bool ActualizaEsquemaArranque(App &app)
     ConviertePrepagosReservas(app, &prepagos);
     // Then every other table, column and index of the current schema.
     db::applySchema(conn);
+    app.state<InterruptoresInicio>().EsquemaAlDia = true;
     const EstructuraBase despues = LeeEstructura(conn, esquema);
     QStringList tablas, columnas;
     for (const QString &t : despues.tablas)
