@@ -3,6 +3,7 @@
 // tills at once), modification, cancellation and termination, the search,
 // seating with the prepaid line, and the outside service's completion.
 #include "backoffice/reservas.h"
+#include "core/reservas_dia.h"
 #include "support/filas_texto.h"
 #include "backoffice/ticket_reserva.h"
 
@@ -338,6 +339,43 @@ TEST_P(ReservasTest, SeatingOpensTheClosedTableWithThePrepaidLineInOneStep)
     EXPECT_EQ(prepago.text(QStringLiteral("Codigo")), QStringLiteral("0099"));
     EXPECT_EQ(prepago.text(QStringLiteral("Descripcion")), QStringLiteral("Prepago"));
     EXPECT_EQ(ACentimos(prepago.number(QStringLiteral("Precio"))), -100);
+}
+
+// A table the older release seated carries its typed amount as a negative
+// line: the conversion makes it a taking and takes only that line away.
+TEST_P(ReservasTest, AnOlderSeatedTablesNegativeLineBecomesATakingOnce)
+{
+    const qint64 n = guarda(nueva("12", QTime(10, 15), 60));
+    // Seated as the older release did: a line of minus the typed amount.
+    db().execute(QStringLiteral("UPDATE Reservas SET Prepago = 1250, reserva_cover = 'C1' WHERE nReserva = ?"), {n});
+    ASSERT_EQ(SientaReserva(t.app(), n), ResultadoSentar::Sentada);
+    db().execute(QStringLiteral("UPDATE Reservas SET reserva_cover = '0' WHERE nReserva = ?"), {n});
+    LineaMesaNueva l;
+    l.Caja = QStringLiteral("1");
+    l.Cantidad = 1;
+    l.Codigo = QStringLiteral("0101");
+    l.Descripcion = QStringLiteral("Caña");
+    l.NMESA = QStringLiteral("12");
+    l.Precio = 1.5;
+    l.Punitario = 1.5;
+    l.TipoArticulo = QStringLiteral("N");
+    InsertaLineaMesa(t.app(), l);
+    const auto lineas = [&] {
+        QStringList out;
+        db::Recordset rs = DameLineasMesa(t.app(), QStringLiteral("12"));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            out << rs.text(QStringLiteral("codigo")) + u' ' + QString::number(ACentimos(rs.number(QStringLiteral("Precio"))));
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    ASSERT_EQ(lineas(), (QStringList{"0099 -1250", "0101 150"}));
+
+    EXPECT_EQ(ConviertePrepagosTecleados(t.app(), QStringLiteral("1")), 1);
+    EXPECT_EQ(lineas(), QStringList{"0101 150"});
+    EXPECT_EQ(PrepagoDisponibleMesa(t.app(), QStringLiteral("12")), 1250);
+    EXPECT_EQ(ConviertePrepagosTecleados(t.app(), QStringLiteral("1")), 0);
+    EXPECT_EQ(test::FilasTexto(db(), QStringLiteral("SELECT Tipo, Importe, Z FROM PrepagosReserva")),
+              (std::vector<QStringList>{{"COBRO", "1250", "-1"}}));
 }
 
 // What the prepayment holds on the till's record (its own takings, with an

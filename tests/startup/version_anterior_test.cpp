@@ -4,6 +4,7 @@
 // typed on a reservation into a taking, keeps the open table, the parked
 // ticket and the budget, and a second start changes nothing.
 #include "backoffice/reservas.h"
+#include "closing/informe_x.h"
 #include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/documento_presupuesto.h"
@@ -132,6 +133,12 @@ TEST_P(VersionAnteriorTest, TheUpgradeBringsTheSchemaConvertsThePrepaymentAndKee
     EXPECT_EQ(contenido(), antes);
     EXPECT_EQ(t.dayLog().count(QStringLiteral("Base de datos actualizada")), 1);
 
+    // The X works and counts the old taking in no period; the open table and
+    // the parked ticket hold what their rows hold.
+    EXPECT_TRUE(CalculaModeloX(t.app(), QStringLiteral("1")).Prepagos.isEmpty());
+    EXPECT_EQ(DameSaldoMesa(t.app(), QStringLiteral("1"), QStringLiteral("1"), true), 610);
+    EXPECT_EQ(DameImporteAparcado(t.app(), QStringLiteral("1")), 610);
+
     // Seated, the reservation puts no negative line on its table; the table's
     // sale of 1,50 takes it from the prepayment and the 11,00 left go back.
     ASSERT_EQ(SientaReserva(t.app(), 1), ResultadoSentar::Sentada);
@@ -144,6 +151,13 @@ TEST_P(VersionAnteriorTest, TheUpgradeBringsTheSchemaConvertsThePrepaymentAndKee
     EXPECT_EQ(PrepagoRetenido(t.app(), 1), 0);
     EXPECT_EQ(filas(QStringLiteral("SELECT Tipo, Importe, Z FROM PrepagosReserva ORDER BY Id")),
               (std::vector<QStringList>{{"COBRO", "1250", "-1"}, {"APLICADO", "150", "0"}, {"DEVOLUCION", "1100", "0"}}));
+
+    // Only the 11,00 paid back leave the till in this period.
+    const QList<PrepagosFormaPago> prepagos = CalculaModeloX(t.app(), QStringLiteral("1")).Prepagos;
+    ASSERT_EQ(prepagos.size(), 1);
+    EXPECT_EQ(prepagos.at(0).Codigo, QStringLiteral("CON"));
+    EXPECT_EQ(prepagos.at(0).Cobrado, 0);
+    EXPECT_EQ(prepagos.at(0).Devuelto, 1100);
 
     // The open table, the parked ticket and the budget are as the old release left them.
     EXPECT_EQ(filas(QStringLiteral("SELECT Comensales, Operador FROM DefMesas WHERE nMesa = '1'")),
