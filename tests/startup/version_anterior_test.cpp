@@ -9,6 +9,7 @@
 #include "core/data_environment.h"
 #include "core/documento_presupuesto.h"
 #include "core/lineas_mesa.h"
+#include "orders/aparcados.h"
 #include "platform/schema.h"
 #include "startup/tareas_arranque_pendientes.h"
 #include "state/ajustes_caja.h"
@@ -169,6 +170,10 @@ TEST_P(VersionAnteriorTest, TheUpgradeBringsTheSchemaConvertsThePrepaymentAndKee
     EXPECT_EQ(mesa1, (QStringList{"0101 3.6", "0105 2.5"}));
     EXPECT_EQ(filas(QStringLiteral("SELECT Codigo, Cantidad, NMESA FROM Aparcados WHERE Aparcado = 1 ORDER BY Codigo")),
               (std::vector<QStringList>{{"0101", "2", "2"}, {"0104", "1", "2"}}));
+    // The parked ticket comes back onto a table whole.
+    EXPECT_EQ(DevuelveAparcadoAMesa(t.app(), 1, QStringLiteral("4"), QStringLiteral("1"), 2, 0).Lineas, 2);
+    EXPECT_EQ(DameLineasMesa(t.app(), QStringLiteral("4")).recordCount(), 2);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM Aparcados")), (std::vector<QStringList>{{"0"}}));
     const std::optional<Documento> presupuesto = LeePresupuestoGuardado(t.app(), 2);
     ASSERT_TRUE(presupuesto.has_value());
     EXPECT_EQ(presupuesto->lineas.size(), 2);
