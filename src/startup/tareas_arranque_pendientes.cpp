@@ -18,6 +18,7 @@
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "platform/schema.h"
+#include "platform/statement_registry.h"
 #include "core/registro_diario.h"
 
 #include <QSet>
@@ -86,40 +87,49 @@ bool ActualizaEsquemaArranque(App &app)
     const EstructuraBase antes = LeeEstructura(conn, esquema);
     MuestraEstadoArranque(app, QStringLiteral("Actualizando base de datos ..."));
     // The named steps first, while the columns they fill are still missing;
-    // each absorbs its own failure.
-    CreaCampoResponsableAparcados(app);
-    CreaTablasIdiomas(app);
-    CreaArticuloPrepago(app);
-    CreaCamposCapacidadMesas(app);
-    CreaTablasIvasTotales(app);
-    ActualizaEstructuraArticulosFamilias(app);
-    CreaCamposAlmacenProductos(app);
-    RellenaNulosClientes(app);
-    CorrigePrecioUnitarioLineas(app);
-    ActualizaEstructuraCartaVirtual(app);
-    ConvierteNumeroPresupuesto(app);
-    CreaEstoyAnulado(app);
-    ActualizaDescripcionCajonTipo(app);
-    CreaCampoEnvioCocina(app);
-    ConvierteCantidadPedida(app);
-    ActualizaCalificadores(app);
-    CreaCamposReferenciaLinea(app);
-    CreaCamposReservasPlano(app);
-    CreaTextoImpresoraRemota(app);
-    CreaTablaMesas(app);
-    CreaTablaAvisoWeb(app);
-    ActualizaFaxClientes(app);
-    ActualizaEstructuraPedidosOnline(app);
-    CreaTablaAvisoCocina(app);
-    AgregaCamposErp(app);
-    CreaTablaControlPresencia(app);
-    CreaBloqueoMesas(app);
-    AgregaCamposHuellaOperadores(app);
-    CreaRecargoEquivalencia(app);
+    // each absorbs its own failure, and one that failed keeps the version
+    // as it was so that the next start runs them all again.
+    bool todos = true;
+    todos &= CreaCampoResponsableAparcados(app);
+    todos &= CreaTablasIdiomas(app);
+    todos &= CreaArticuloPrepago(app);
+    todos &= CreaCamposCapacidadMesas(app);
+    todos &= CreaTablasIvasTotales(app);
+    todos &= ActualizaEstructuraArticulosFamilias(app);
+    todos &= CreaCamposAlmacenProductos(app);
+    todos &= RellenaNulosClientes(app);
+    todos &= CorrigePrecioUnitarioLineas(app) >= 0;
+    todos &= ActualizaEstructuraCartaVirtual(app);
+    todos &= ConvierteNumeroPresupuesto(app);
+    todos &= CreaEstoyAnulado(app);
+    todos &= ActualizaDescripcionCajonTipo(app);
+    todos &= CreaCampoEnvioCocina(app);
+    todos &= ConvierteCantidadPedida(app);
+    todos &= ActualizaCalificadores(app);
+    todos &= CreaCamposReferenciaLinea(app);
+    todos &= CreaCamposReservasPlano(app);
+    todos &= CreaTextoImpresoraRemota(app);
+    todos &= CreaTablaMesas(app);
+    todos &= CreaTablaAvisoWeb(app);
+    todos &= ActualizaFaxClientes(app);
+    todos &= ActualizaEstructuraPedidosOnline(app);
+    todos &= CreaTablaAvisoCocina(app);
+    todos &= AgregaCamposErp(app);
+    todos &= CreaTablaControlPresencia(app);
+    todos &= CreaBloqueoMesas(app);
+    todos &= AgregaCamposHuellaOperadores(app);
+    todos &= CreaRecargoEquivalencia(app);
     int prepagos = 0;
-    ConviertePrepagosReservas(app, &prepagos);
+    todos &= ConviertePrepagosReservas(app, &prepagos);
     // Then every other table, column and index of the current schema.
     db::applySchema(conn);
+    if (!todos) {
+        conn.execute(TPV_SQL("UPDATE Parametros SET Valor = ? WHERE Codigo = 'VERSION_ACTUALIZA'"), {QString::number(desde)});
+        EscribeLog(app, QStringLiteral("La actualización de la base de datos a la versión %1 no ha terminado: "
+                                       "se repetirá en el próximo arranque")
+                            .arg(hasta));
+        return false;
+    }
     app.state<InterruptoresInicio>().EsquemaAlDia = true;
     const EstructuraBase despues = LeeEstructura(conn, esquema);
     QStringList tablas, columnas;

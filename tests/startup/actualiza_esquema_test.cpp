@@ -482,11 +482,15 @@ TEST_P(ActualizaEsquemaTest, AFailedStepChangesNothingAndTheOthersStillRun)
     t.dialogs().expect("FrmMensaje", [](QDialog &d) { d.accept(); });
 
     EXPECT_FALSE(CreaCampoResponsableAparcados(t.app()));
-    ActualizaEsquemaArranque(t.app());
+    EXPECT_FALSE(ActualizaEsquemaArranque(t.app()));
 
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Error al actualizar la base de datos (Aparcados.Responsable)")));
     EXPECT_EQ(filas(QStringLiteral("SELECT MaxPax, MinPax FROM DefMesas")), (std::vector<QStringList>{{"8", "4"}}));
     EXPECT_TRUE(db().tableExists(QStringLiteral("IVASTOTALES")));
+    // Not finished: the version stays, so the next start runs the steps again.
+    EXPECT_EQ(valor(QStringLiteral("SELECT Valor FROM Parametros WHERE Codigo = 'VERSION_ACTUALIZA'")), QVariant("30"));
+    EXPECT_FALSE(t->state<InterruptoresInicio>().EsquemaAlDia);
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("no ha terminado: se repetirá en el próximo arranque")));
 }
 
 TEST_P(ActualizaEsquemaTest, FamiliesWithoutParentGetXXAndAnEmptyParentIsKept)
