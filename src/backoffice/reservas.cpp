@@ -867,7 +867,11 @@ ResultadoSentar SientaReserva(App &app, qint64 nReserva)
         return ResultadoSentar::MesaAbierta;
     // What the reservation holds is applied once, to the table it is seated at.
     // Money the till took stays on the reservation until the table's sale
-    // is paid with it: the sale declares its whole amount.
+    // is paid with it: the sale declares its whole amount. An amount an
+    // older release only typed becomes such a taking first, never a
+    // negative line.
+    if (!r->EsExterna())
+        ConviertePrepagoTecleado(app, r->nReserva, app.state<AjustesCaja>().CajaDefecto);
     const PrepagoGuardado guardado = prepagoGuardado(c, r->nReserva);
     const Centimos prepago = guardado.conMovimientos ? 0 : r->Prepago;
     if (prepago > 0) {

@@ -258,8 +258,10 @@ enum class ResultadoSentar { Sentada, NoExiste, SinMesa, MesaAbierta };
 // that moment, is opened by this till's operator with the reservation's
 // persons and customer ("-1" becomes "0") and linked to it; a prepayment the
 // till took travels with the table and pays its sale (AplicaPrepagoVenta),
-// while an amount only typed on the reservation (an older row, the outside
-// service) becomes a line of article "0099" for minus it; the
+// and an amount an older release only typed on one of the program's own
+// reservations is first made such a taking (ConviertePrepagoTecleado); only
+// the outside service's typed amount becomes a line of article "0099" for
+// minus it; the
 // reservation becomes seated (status 3, StatusPalvo 1). A table opened by
 // another till meanwhile is found by the conditional update and nothing is
 // written. Throws db::DbError (nothing written then either).

@@ -4,6 +4,7 @@
 #include "core/data_environment.h"
 #include "core/error_programa.h"
 #include "core/base_principal.h"
+#include "core/lineas_mesa.h"
 #include "platform/command_catalog.h"
 #include "platform/connection.h"
 #include "platform/statement_registry.h"
@@ -87,6 +88,64 @@ QString DameNombreLugarDesdeBase(App &app, const QString &codigo)
     } catch (const std::exception &) {
         return QStringLiteral("Lugar Borrado");
     }
+}
+
+int ConviertePrepagoTecleado(App &app, qint64 nReserva, const QString &caja)
+{
+    db::Connection &c = SesionPrincipal(app);
+    if (nReserva <= 0)
+        return 0;
+    const db::Recordset r = c.query(TPV_SQL("SELECT Prepago, status, reserva_cover, mesa, fecha, FechaHoraReserva FROM Reservas "
+                                            "WHERE nReserva = ? OR (nReserva = 0 AND id = ?)"),
+                                    {nReserva, nReserva});
+    if (r.isEmpty() || r.isNull(QStringLiteral("Prepago")))
+        return 0;
+    const qint64 importe = r.integer(QStringLiteral("Prepago"));
+    const int status = r.isNull(QStringLiteral("status")) ? 0 : int(r.integer(QStringLiteral("status")));
+    const QString cover = r.isNull(QStringLiteral("reserva_cover")) ? QString() : r.text(QStringLiteral("reserva_cover")).trimmed();
+    constexpr int sentada = 3;
+    if (importe <= 0 || !(cover.isEmpty() || cover == u"0") || (status != 0 && status != 1 && status != sentada))
+        return 0;
+    if (c.query(TPV_SQL("SELECT COUNT(*) AS n FROM PrepagosReserva WHERE NReserva = ?"), {nReserva}).integer(QStringLiteral("n")) > 0)
+        return 0;
+    QDate dia = r.isNull(QStringLiteral("FechaHoraReserva")) ? QDate() : r.value(QStringLiteral("FechaHoraReserva")).toDate();
+    if (!dia.isValid() && !r.isNull(QStringLiteral("fecha")))
+        dia = r.value(QStringLiteral("fecha")).toDate();
+    const QString momento = dia.isValid() ? dia.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00") : QString();
+    c.execute(TPV_SQL("INSERT INTO PrepagosReserva (NReserva, Tipo, Importe, FormaPago, Caja, Operador, Momento, Mesa, Z) "
+                      "VALUES (?, 'COBRO', ?, 'CON', ?, '', ?, '', -1)"),
+              {nReserva, importe, caja, momento});
+    if (status == sentada) {
+        const QString mesa = r.isNull(QStringLiteral("mesa")) ? QString() : r.text(QStringLiteral("mesa")).trimmed();
+        const db::Recordset abierta =
+            c.query(TPV_SQL("SELECT nMesa FROM DefMesas WHERE nMesa = ? AND Reserva = ?"), {mesa, QString::number(nReserva)});
+        if (!abierta.isEmpty()) {
+            QStringList lineas;
+            db::Recordset rs = DameLineasMesa(app, mesa);
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                if (rs.text(QStringLiteral("codigo")).trimmed() == u"0099" && rs.number(QStringLiteral("Precio")) < 0)
+                    lineas << rs.text(QStringLiteral("nlinea"));
+            for (const QString &linea : lineas)
+                BorraLineaMesa(app, mesa, linea);
+        }
+    }
+    return 1;
+}
+
+int ConviertePrepagosTecleados(App &app, const QString &caja)
+{
+    db::Connection &c = SesionPrincipal(app);
+    const db::Recordset rs = c.query(TPV_SQL("SELECT id, nReserva FROM Reservas WHERE Prepago > 0 AND status IN (0, 1, 3) "
+                                             "ORDER BY id"));
+    QList<qint64> reservas;
+    for (int i = 0; i < rs.recordCount(); ++i) {
+        const qint64 n = rs.row(i).at(1).isNull() ? 0 : rs.row(i).at(1).toLongLong();
+        reservas << (n > 0 ? n : rs.row(i).at(0).toLongLong());
+    }
+    int convertidas = 0;
+    for (const qint64 n : reservas)
+        convertidas += ConviertePrepagoTecleado(app, n, caja);
+    return convertidas;
 }
 
 } // namespace tpv

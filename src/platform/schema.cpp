@@ -4,6 +4,7 @@
 
 #include "platform/desktop_dialect.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -950,6 +951,67 @@ int declaredLength(const QString &table, const QStringList &columns)
     for (const int length : lengths)
         longest = std::max(longest, length);
     return longest;
+}
+
+QString schemaFingerprint(const std::vector<SchemaTable> &tables,
+                          const std::vector<std::pair<QString, QString>> &triggerScripts)
+{
+    std::vector<const SchemaTable *> ordered;
+    for (const SchemaTable &t : tables)
+        ordered.push_back(&t);
+    std::sort(ordered.begin(), ordered.end(), [](const SchemaTable *a, const SchemaTable *b) {
+        return a->name.compare(b->name, Qt::CaseInsensitive) < 0;
+    });
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const auto add = [&](const QString &text) {
+        hash.addData(text.toUtf8());
+        hash.addData(QByteArrayView("\n", 1));
+    };
+    for (const SchemaTable *t : ordered) {
+        for (const Engine engine : {Engine::SQLite, Engine::PostgreSQL})
+            add(createTableSql(*t, engine));
+        for (const SchemaIndex &i : t->indexes)
+            add(createIndexSql(*t, i));
+    }
+    std::vector<std::pair<QString, QString>> scripts = triggerScripts;
+    std::sort(scripts.begin(), scripts.end());
+    for (const auto &[name, text] : scripts) {
+        add(name);
+        add(text);
+    }
+    return QString::fromLatin1(hash.result().toHex().left(16));
+}
+
+QString currentSchemaFingerprint()
+{
+    std::vector<std::pair<QString, QString>> triggers;
+    for (const QString &path : resourceFiles(QStringLiteral(":/schema/triggers"), QStringLiteral("*.sql")))
+        triggers.emplace_back(QFileInfo(path).fileName(), readResource(path));
+    return schemaFingerprint(currentSchema(), triggers);
+}
+
+QString schemaVersionProblem(const QString &fingerprint, std::span<const SchemaVersionMark> versions)
+{
+    if (versions.empty())
+        return QStringLiteral("no schema version recorded");
+    QSet<QString> seen;
+    for (size_t i = 0; i < versions.size(); ++i) {
+        const QString mark = QString::fromLatin1(versions[i].fingerprint);
+        if (i > 0 && versions[i].version <= versions[i - 1].version)
+            return QStringLiteral("schema version %1 does not rise after %2").arg(versions[i].version).arg(versions[i - 1].version);
+        if (seen.contains(mark))
+            return QStringLiteral("schema version %1 repeats fingerprint %2").arg(versions[i].version).arg(mark);
+        seen.insert(mark);
+    }
+    const SchemaVersionMark &last = versions.back();
+    if (QString::fromLatin1(last.fingerprint) != fingerprint)
+        return QStringLiteral("the declared schema (fingerprint %1) is not the one of schema version %2 (%3): "
+                              "add a row {%4, \"%1\"} to SchemaVersions and a conversion of the rows already stored")
+            .arg(fingerprint)
+            .arg(last.version)
+            .arg(QString::fromLatin1(last.fingerprint))
+            .arg(last.version + 1);
+    return {};
 }
 
 QStringList schemaTables()

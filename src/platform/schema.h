@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <iterator>
+#include <span>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -31,8 +33,21 @@ namespace tpv::db {
 // para <column> (máximo <n> caracteres)", never cut. Modifiers: primary, notnull, default <literal>, where the
 // literal is a number, a 'quoted text' ('' for a quote) or yes/no.
 
+// Each schema version with the fingerprint of the schema it declares
+// (schemaFingerprint): a changed schema/ gets a new row with a higher
+// number, and a recorded row never changes. The suite compares the last
+// row with the built-in schema.
+struct SchemaVersionMark {
+    int version;
+    const char *fingerprint;
+};
+inline constexpr SchemaVersionMark SchemaVersions[] = {
+    {44, "76a132d88de8771a"},
+    {45, "28a5c99ec162a157"},
+};
+
 // The schema version this program brings (the Parametros row VERSION_ACTUALIZA).
-inline constexpr int CurrentSchemaVersion = 44;
+inline constexpr int CurrentSchemaVersion = SchemaVersions[std::size(SchemaVersions) - 1].version;
 
 enum class ColumnType { Text, Memo, Int, BigInt, Double, YesNo, Date, Time, DateTime, Identity, Blob };
 
@@ -144,6 +159,17 @@ void widenDeclaredLength(Connection &conn, const QString &table, const QString &
 int declaredLength(const QString &table, const QString &column);
 // The longest of the columns' declared lengths, the schema read once; 0 when none has one.
 int declaredLength(const QString &table, const QStringList &columns);
+
+// A short digest of what a schema creates on both engines: every table's
+// DDL and index of each dialect (tables in name order) and the trigger
+// scripts (file name, text), so any change to schema/ gives another value.
+QString schemaFingerprint(const std::vector<SchemaTable> &tables,
+                          const std::vector<std::pair<QString, QString>> &triggerScripts);
+// The fingerprint of the schema built into the program.
+QString currentSchemaFingerprint();
+// What is wrong with `versions` for a schema of `fingerprint`: empty when
+// the numbers rise, no fingerprint repeats and the last row holds it.
+QString schemaVersionProblem(const QString &fingerprint, std::span<const SchemaVersionMark> versions);
 
 // Names of the tables of the current schema, as declared.
 QStringList schemaTables();

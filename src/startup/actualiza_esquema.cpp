@@ -8,9 +8,11 @@
 #include "core/formato.h"
 #include "core/totales_documento.h"
 #include "core/registro_diario.h"
+#include "core/reservas_dia.h"
 #include "platform/schema.h"
 #include "platform/statement_registry.h"
 #include "startup/servicios_inicio.h"
+#include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
 #include "core/venta_abierta.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -224,6 +226,19 @@ bool CreaZetaPrepagos(App &app)
         if (AnadeColumnaDeclarada(conn, QStringLiteral("PrepagosReserva"), QStringLiteral("Z")))
             conn.execute(TPV_SQL("UPDATE PrepagosReserva SET Z = -1"));
     });
+}
+
+bool ConviertePrepagosReservas(App &app, int *convertidas)
+{
+    int hechas = 0;
+    const bool bien = PasoEsquema(app, QStringLiteral("Prepagos de reservas"), [&](db::Connection &conn) {
+        const std::vector<db::SchemaTable> esquema = db::currentSchema();
+        db::applySchema(conn, {TablaDeclaradaEsquema(esquema, QStringLiteral("PrepagosReserva"))});
+        hechas = ConviertePrepagosTecleados(app, app.state<AjustesCaja>().CajaDefecto);
+    });
+    if (convertidas)
+        *convertidas = bien ? hechas : 0;
+    return bien;
 }
 
 bool CreaCamposReservasPlano(App &app)

@@ -133,6 +133,10 @@ bool ActualizaEstructuraPedidosOnline(App &app);
 // rates; the rates 5.2, 1.4 and 0.5 of VAT 21, 10 and 4 only in the run
 // that adds the article or VAT-rate column.
 bool CreaRecargoEquivalencia(App &app);
+// Prepayments an older release kept as the amount typed on a reservation
+// become prepayment takings (ConviertePrepagosTecleados), the takings
+// table made first when missing; `convertidas` gets how many.
+bool ConviertePrepagosReservas(App &app, int *convertidas = nullptr);
 // Customers' null bank account, bank and fax become "-", a null trade name
 // the name. In hairdresser mode each customer's fax then holds
 // "CCC#banco#NombreComercial#fax", packed only once.

@@ -220,7 +220,12 @@ void Secuencia(App &app, FrmInicio &form)
     PasoSecuenciaArranque([&] { ActualizaEstructuraEscandallos(app); });
     PasoSecuenciaArranque([&] { CreaCampoRectificacion(app); });
     PasoSecuenciaArranque([&] { CreaZetaPrepagos(app); });
-    PasoSecuenciaArranque([&] { ActualizaEsquemaArranque(app); });
+    PasoSecuenciaArranque([&] {
+        // One short notice once the upgrade is done; the day log has the rest.
+        if (ActualizaEsquemaArranque(app))
+            AvisoTemporal(app, QStringLiteral("Base de datos actualizada a la versión %1")
+                                   .arg(app.state<InterruptoresInicio>().VersionEsquemaPrograma));
+    });
     PasoSecuenciaArranque([&] {
         CargaCodigosPostales(app, [&] {
             return Pregunta(app, QStringLiteral("Se detecto un nuevo listado de codigos postales. ¿desea sustituir los codigos postales?"));

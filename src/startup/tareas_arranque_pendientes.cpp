@@ -18,6 +18,12 @@
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "platform/schema.h"
+#include "platform/statement_registry.h"
+#include "core/registro_diario.h"
+
+#include <QSet>
+
+#include <algorithm>
 
 namespace tpv {
 
@@ -42,44 +48,107 @@ void PreparaControlPresencia(App &app)
     DesactivaOperadoresSinFichaje(app);
 }
 
-void ActualizaEsquemaArranque(App &app)
+namespace {
+
+// The declared tables a database has and their columns ("Tabla.Columna"),
+// as the schema spells them.
+struct EstructuraBase {
+    QSet<QString> tablas;
+    QSet<QString> columnas;
+};
+
+EstructuraBase LeeEstructura(db::Connection &conn, const std::vector<db::SchemaTable> &esquema)
 {
-    if (app.state<ParametrosCierre>().VersionBaseDatos >= app.state<InterruptoresInicio>().VersionEsquemaPrograma)
-        return;
+    EstructuraBase e;
+    for (const db::SchemaTable &t : esquema) {
+        if (t.extends || !conn.tableExists(t.name))
+            continue;
+        e.tablas.insert(t.name);
+        const QStringList tiene = conn.columnNames(t.name);
+        for (const db::SchemaColumn &c : t.columns)
+            if (tiene.contains(c.name, Qt::CaseInsensitive))
+                e.columnas.insert(t.name + u'.' + c.name);
+    }
+    return e;
+}
+
+} // namespace
+
+bool ActualizaEsquemaArranque(App &app)
+{
+    const int desde = app.state<ParametrosCierre>().VersionBaseDatos;
+    const int hasta = app.state<InterruptoresInicio>().VersionEsquemaPrograma;
+    if (desde >= hasta) {
+        app.state<InterruptoresInicio>().EsquemaAlDia = true;
+        return false;
+    }
+    db::Connection &conn = BasePrincipal(app).session();
+    const std::vector<db::SchemaTable> esquema = db::currentSchema();
+    const EstructuraBase antes = LeeEstructura(conn, esquema);
     MuestraEstadoArranque(app, QStringLiteral("Actualizando base de datos ..."));
     // The named steps first, while the columns they fill are still missing;
-    // each absorbs its own failure.
-    CreaCampoResponsableAparcados(app);
-    CreaTablasIdiomas(app);
-    CreaArticuloPrepago(app);
-    CreaCamposCapacidadMesas(app);
-    CreaTablasIvasTotales(app);
-    ActualizaEstructuraArticulosFamilias(app);
-    CreaCamposAlmacenProductos(app);
-    RellenaNulosClientes(app);
-    CorrigePrecioUnitarioLineas(app);
-    ActualizaEstructuraCartaVirtual(app);
-    ConvierteNumeroPresupuesto(app);
-    CreaEstoyAnulado(app);
-    ActualizaDescripcionCajonTipo(app);
-    CreaCampoEnvioCocina(app);
-    ConvierteCantidadPedida(app);
-    ActualizaCalificadores(app);
-    CreaCamposReferenciaLinea(app);
-    CreaCamposReservasPlano(app);
-    CreaTextoImpresoraRemota(app);
-    CreaTablaMesas(app);
-    CreaTablaAvisoWeb(app);
-    ActualizaFaxClientes(app);
-    ActualizaEstructuraPedidosOnline(app);
-    CreaTablaAvisoCocina(app);
-    AgregaCamposErp(app);
-    CreaTablaControlPresencia(app);
-    CreaBloqueoMesas(app);
-    AgregaCamposHuellaOperadores(app);
-    CreaRecargoEquivalencia(app);
+    // each absorbs its own failure, and one that failed keeps the version
+    // as it was so that the next start runs them all again.
+    bool todos = true;
+    todos &= CreaCampoResponsableAparcados(app);
+    todos &= CreaTablasIdiomas(app);
+    todos &= CreaArticuloPrepago(app);
+    todos &= CreaCamposCapacidadMesas(app);
+    todos &= CreaTablasIvasTotales(app);
+    todos &= ActualizaEstructuraArticulosFamilias(app);
+    todos &= CreaCamposAlmacenProductos(app);
+    todos &= RellenaNulosClientes(app);
+    todos &= CorrigePrecioUnitarioLineas(app) >= 0;
+    todos &= ActualizaEstructuraCartaVirtual(app);
+    todos &= ConvierteNumeroPresupuesto(app);
+    todos &= CreaEstoyAnulado(app);
+    todos &= ActualizaDescripcionCajonTipo(app);
+    todos &= CreaCampoEnvioCocina(app);
+    todos &= ConvierteCantidadPedida(app);
+    todos &= ActualizaCalificadores(app);
+    todos &= CreaCamposReferenciaLinea(app);
+    todos &= CreaCamposReservasPlano(app);
+    todos &= CreaTextoImpresoraRemota(app);
+    todos &= CreaTablaMesas(app);
+    todos &= CreaTablaAvisoWeb(app);
+    todos &= ActualizaFaxClientes(app);
+    todos &= ActualizaEstructuraPedidosOnline(app);
+    todos &= CreaTablaAvisoCocina(app);
+    todos &= AgregaCamposErp(app);
+    todos &= CreaTablaControlPresencia(app);
+    todos &= CreaBloqueoMesas(app);
+    todos &= AgregaCamposHuellaOperadores(app);
+    todos &= CreaRecargoEquivalencia(app);
+    int prepagos = 0;
+    todos &= ConviertePrepagosReservas(app, &prepagos);
     // Then every other table, column and index of the current schema.
-    db::applySchema(BasePrincipal(app).session());
+    db::applySchema(conn);
+    if (!todos) {
+        conn.execute(TPV_SQL("UPDATE Parametros SET Valor = ? WHERE Codigo = 'VERSION_ACTUALIZA'"), {QString::number(desde)});
+        EscribeLog(app, QStringLiteral("La actualización de la base de datos a la versión %1 no ha terminado: "
+                                       "se repetirá en el próximo arranque")
+                            .arg(hasta));
+        return false;
+    }
+    app.state<InterruptoresInicio>().EsquemaAlDia = true;
+    const EstructuraBase despues = LeeEstructura(conn, esquema);
+    QStringList tablas, columnas;
+    for (const QString &t : despues.tablas)
+        if (!antes.tablas.contains(t))
+            tablas << t;
+    for (const QString &c : despues.columnas)
+        if (!antes.columnas.contains(c) && !tablas.contains(c.section(u'.', 0, 0)))
+            columnas << c;
+    std::sort(tablas.begin(), tablas.end());
+    std::sort(columnas.begin(), columnas.end());
+    EscribeLog(app, QStringLiteral("Base de datos actualizada de la versión %1 a la versión %2. Tablas nuevas: %3. "
+                                   "Columnas nuevas: %4. Prepagos de reservas convertidos en cobros: %5")
+                        .arg(desde)
+                        .arg(hasta)
+                        .arg(tablas.isEmpty() ? QStringLiteral("ninguna") : tablas.join(QStringLiteral(", ")))
+                        .arg(columnas.isEmpty() ? QStringLiteral("ninguna") : columnas.join(QStringLiteral(", ")))
+                        .arg(prepagos));
+    return true;
 }
 
 void ActualizaEsquemaTardio(App &app)

@@ -77,8 +77,13 @@ void ReiniciaCajonInicio(App &app);
 // (VersionEsquemaPrograma): shows "Actualizando base de datos ..." and adds
 // every table, column and index of the current schema the main database
 // lacks (existing rows and columns are left as they are). Nothing at all
-// for a database that is up to date. Throws db::DbError when the database
-// refuses a statement; nothing is changed then.
-void ActualizaEsquemaArranque(App &app);
+// for a database that is up to date. The named conversions come first
+// (the prepayments typed on reservations among them), then the schema; the
+// day log gets the versions, the tables and columns added and the
+// conversions made. True when it upgraded; false, with the stored version
+// left as it was and a day-log line, when a named step failed (the next
+// start runs them again; each is idempotent). Throws db::DbError when the
+// database refuses a schema statement; nothing is changed then.
+bool ActualizaEsquemaArranque(App &app);
 
 } // namespace tpv

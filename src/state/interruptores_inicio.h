@@ -13,7 +13,10 @@ struct InterruptoresInicio {
     bool ConCartaVirtual = false;
     bool ConCartaVirtualCompleta = false;
     // The schema version this program brings.
-    short VersionEsquemaPrograma = 44;
+    short VersionEsquemaPrograma = 45;
+    // The main database was found at that version or brought to it by this
+    // start's upgrade: only then may the version be stored.
+    bool EsquemaAlDia = false;
 };
 
 } // namespace tpv

@@ -3,6 +3,8 @@
 // tills at once), modification, cancellation and termination, the search,
 // seating with the prepaid line, and the outside service's completion.
 #include "backoffice/reservas.h"
+#include "core/reservas_dia.h"
+#include "support/filas_texto.h"
 #include "backoffice/ticket_reserva.h"
 
 #include "core/lineas_mesa.h"
@@ -313,12 +315,23 @@ TEST_P(ReservasTest, SeatingOpensTheClosedTableWithThePrepaidLineInOneStep)
     EXPECT_EQ(SientaReserva(t.app(), otra), ResultadoSentar::MesaAbierta);
     EXPECT_EQ(LeeReserva(t.app(), otra)->Status, 1);
     EXPECT_EQ(SientaReserva(t.app(), guarda(nueva("-1", QTime(12, 0), 60))), ResultadoSentar::SinMesa);
-    // An amount only typed on the reservation (no till record) is a line
-    // taking it off; a database without the prepayment article gets it at
-    // the first such seating.
+    // An amount an older release only typed on an own reservation (no till
+    // record) becomes a cash taking no closing counts, never a negative line.
+    const qint64 propia = guarda(nueva("14", QTime(12, 0), 60));
+    db().execute(QStringLiteral("UPDATE Reservas SET Prepago = 100, FechaHoraReserva = ? WHERE nReserva = ?"),
+                 {QDate(2024, 5, 1), propia});
+    EXPECT_EQ(SientaReserva(t.app(), propia), ResultadoSentar::Sentada);
+    EXPECT_TRUE(DameLineasMesa(t.app(), QStringLiteral("14")).isEmpty());
+    EXPECT_EQ(PrepagoDisponibleMesa(t.app(), QStringLiteral("14")), 100);
+    EXPECT_EQ(test::FilasTexto(db(), QStringLiteral("SELECT Tipo, Importe, FormaPago, Momento, Z FROM PrepagosReserva "
+                                                    "WHERE NReserva = %1").arg(propia)),
+              (std::vector<QStringList>{{"COBRO", "100", "CON", "2024-05-01 00:00:00", "-1"}}));
+    db().execute(QStringLiteral("UPDATE DefMesas SET MesaAbierta = ?, Reserva = '' WHERE nMesa = '14'"), {false});
+    // What the outside service took is a line taking it off; a database
+    // without the prepayment article gets it at the first such seating.
     db().execute(QStringLiteral("DELETE FROM MaestroArticulos WHERE Codigo = '0099'"));
-    const qint64 m = guarda(nueva("14", QTime(12, 0), 60));
-    db().execute(QStringLiteral("UPDATE Reservas SET Prepago = 100 WHERE nReserva = ?"), {m});
+    const qint64 m = guarda(nueva("14", QTime(13, 30), 60), true);
+    db().execute(QStringLiteral("UPDATE Reservas SET Prepago = 100, reserva_cover = 'C9' WHERE nReserva = ?"), {m});
     EXPECT_EQ(SientaReserva(t.app(), m), ResultadoSentar::Sentada);
     db::Recordset prepago = DameLineasMesa(t.app(), QStringLiteral("14"));
     ASSERT_EQ(prepago.recordCount(), 1);
@@ -328,10 +341,47 @@ TEST_P(ReservasTest, SeatingOpensTheClosedTableWithThePrepaidLineInOneStep)
     EXPECT_EQ(ACentimos(prepago.number(QStringLiteral("Precio"))), -100);
 }
 
+// A table the older release seated carries its typed amount as a negative
+// line: the conversion makes it a taking and takes only that line away.
+TEST_P(ReservasTest, AnOlderSeatedTablesNegativeLineBecomesATakingOnce)
+{
+    const qint64 n = guarda(nueva("12", QTime(10, 15), 60));
+    // Seated as the older release did: a line of minus the typed amount.
+    db().execute(QStringLiteral("UPDATE Reservas SET Prepago = 1250, reserva_cover = 'C1' WHERE nReserva = ?"), {n});
+    ASSERT_EQ(SientaReserva(t.app(), n), ResultadoSentar::Sentada);
+    db().execute(QStringLiteral("UPDATE Reservas SET reserva_cover = '0' WHERE nReserva = ?"), {n});
+    LineaMesaNueva l;
+    l.Caja = QStringLiteral("1");
+    l.Cantidad = 1;
+    l.Codigo = QStringLiteral("0101");
+    l.Descripcion = QStringLiteral("Caña");
+    l.NMESA = QStringLiteral("12");
+    l.Precio = 1.5;
+    l.Punitario = 1.5;
+    l.TipoArticulo = QStringLiteral("N");
+    InsertaLineaMesa(t.app(), l);
+    const auto lineas = [&] {
+        QStringList out;
+        db::Recordset rs = DameLineasMesa(t.app(), QStringLiteral("12"));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            out << rs.text(QStringLiteral("codigo")) + u' ' + QString::number(ACentimos(rs.number(QStringLiteral("Precio"))));
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    ASSERT_EQ(lineas(), (QStringList{"0099 -1250", "0101 150"}));
+
+    EXPECT_EQ(ConviertePrepagosTecleados(t.app(), QStringLiteral("1")), 1);
+    EXPECT_EQ(lineas(), QStringList{"0101 150"});
+    EXPECT_EQ(PrepagoDisponibleMesa(t.app(), QStringLiteral("12")), 1250);
+    EXPECT_EQ(ConviertePrepagosTecleados(t.app(), QStringLiteral("1")), 0);
+    EXPECT_EQ(test::FilasTexto(db(), QStringLiteral("SELECT Tipo, Importe, Z FROM PrepagosReserva")),
+              (std::vector<QStringList>{{"COBRO", "1250", "-1"}}));
+}
+
 // What the prepayment holds on the till's record (its own takings, with an
 // amount an older row held before the till recorded them) travels with the
-// seated table and pays its sale; an amount only typed on the reservation
-// (an older row never raised, what the outside service took) is a line
+// seated table and pays its sale, and so does an amount an older row only
+// held (made a taking at seating); what the outside service took is a line
 // taking it off. Only the till's own takings move its cash.
 TEST_P(ReservasTest, TheSeatedTableCarriesWhatThePrepaymentHoldsOnce)
 {
@@ -347,7 +397,7 @@ TEST_P(ReservasTest, TheSeatedTableCarriesWhatThePrepaymentHoldsOnce)
     const Caso casos[] = {
         {"taken at the till", "", 0, 1500, 1500, 0, 1500},
         {"an older row raised", "", 1000, 1500, 500, 0, 1500},
-        {"an older row kept", "", 1000, 1000, 0, 1000, 0},
+        {"an older row kept", "", 1000, 1000, 0, 0, 1000},
         {"the outside service's", "C7", 2000, 2500, 0, 2500, 0},
     };
     for (const Caso &c : casos) {

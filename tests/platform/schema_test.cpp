@@ -7,6 +7,8 @@
 #include "support/test_database.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -291,7 +293,7 @@ TEST_P(SchemaApplyTest, CreatesEveryTableAndColumnOnAnEmptyDatabase)
 {
     applySchema(db());
     expectEveryColumn();
-    EXPECT_EQ(storedVersion(db()), QStringLiteral("44"));
+    EXPECT_EQ(storedVersion(db()), QString::number(CurrentSchemaVersion));
 }
 
 TEST_P(SchemaApplyTest, SecondApplyChangesNothing)
@@ -303,7 +305,7 @@ TEST_P(SchemaApplyTest, SecondApplyChangesNothing)
     expectEveryColumn();
     EXPECT_EQ(countRows(db(), QStringLiteral("FormasPago")), 1);
     EXPECT_EQ(countRows(db(), QStringLiteral("Parametros")), 1);
-    EXPECT_EQ(storedVersion(db()), QStringLiteral("44"));
+    EXPECT_EQ(storedVersion(db()), QString::number(CurrentSchemaVersion));
 }
 
 TEST_P(SchemaApplyTest, AddsTheMissingColumnsOfAnOlderTable)
@@ -329,7 +331,7 @@ TEST_P(SchemaApplyTest, StoresVersionWithoutLoweringAHigherOne)
         const char *stored;
         const char *after;
     };
-    const std::vector<Case> cases = {{"12", "44"}, {"abc", "44"}, {"", "44"}, {"44", "44"}, {"45", "45"}};
+    const std::vector<Case> cases = {{"12", "45"}, {"abc", "45"}, {"", "45"}, {"44", "45"}, {"45", "45"}, {"46", "46"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.stored);
         db().execute(QStringLiteral("UPDATE Parametros SET Valor = ? WHERE Codigo = 'VERSION_ACTUALIZA'"),
@@ -339,7 +341,7 @@ TEST_P(SchemaApplyTest, StoresVersionWithoutLoweringAHigherOne)
     }
     db().execute(QStringLiteral("DELETE FROM Parametros"));
     applySchema(db());
-    EXPECT_EQ(storedVersion(db()), QStringLiteral("44"));
+    EXPECT_EQ(storedVersion(db()), QString::number(CurrentSchemaVersion));
     EXPECT_EQ(onlyRow(db(), QStringLiteral("SELECT Descripcion FROM Parametros")).at(0).toString(),
               QStringLiteral("Control para saber actualizar la base de datos "));
 }
@@ -562,7 +564,7 @@ class SchemaDemoTest : public test::EngineTest {};
 
 TEST_P(SchemaDemoTest, FullSchemaHoldsTheVersion)
 {
-    EXPECT_EQ(storedVersion(db()), QStringLiteral("44"));
+    EXPECT_EQ(storedVersion(db()), QString::number(CurrentSchemaVersion));
 }
 
 TEST_P(SchemaDemoTest, LoadsTheDemoBar)
@@ -683,6 +685,92 @@ TEST(SchemaExtend, MistakesAreReportedWithTheFile)
         } catch (const SchemaError &e) {
             EXPECT_EQ(e.file(), QStringLiteral("02.tablas"));
         }
+    }
+}
+
+// ------------------------------------------------------------------ version follows the schema
+
+// The schema files and trigger scripts of a folder laid out as schema/.
+struct SchemaFolder {
+    std::vector<std::pair<QString, QString>> tablas;
+    std::vector<std::pair<QString, QString>> triggers;
+
+    QString fingerprint() const { return schemaFingerprint(mergeSchemaFiles(tablas), triggers); }
+};
+
+SchemaFolder builtInFolder()
+{
+    SchemaFolder f;
+    QDir dir(QStringLiteral(":/schema"));
+    for (const QString &name : dir.entryList({QStringLiteral("*.tablas")}, QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        f.tablas.emplace_back(name, QString::fromUtf8(file.readAll()));
+    }
+    QDir triggers(QStringLiteral(":/schema/triggers"));
+    for (const QString &name : triggers.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        QFile file(triggers.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        f.triggers.emplace_back(name, QString::fromUtf8(file.readAll()));
+    }
+    return f;
+}
+
+TEST(SchemaVersion, TheLastRecordedVersionHoldsTheDeclaredSchema)
+{
+    const SchemaFolder built = builtInFolder();
+    ASSERT_FALSE(built.tablas.empty());
+    EXPECT_EQ(built.fingerprint(), currentSchemaFingerprint());
+    const QString problem = schemaVersionProblem(currentSchemaFingerprint(), SchemaVersions);
+    EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+    EXPECT_EQ(CurrentSchemaVersion, std::end(SchemaVersions)[-1].version);
+}
+
+QString &reservas(SchemaFolder &f)
+{
+    for (auto &[name, text] : f.tablas)
+        if (name == u"40_reservas.tablas")
+            return text;
+    throw std::runtime_error("no 40_reservas.tablas");
+}
+
+TEST(SchemaVersion, AChangedSchemaWithoutANewVersionFails)
+{
+    const SchemaFolder built = builtInFolder();
+    const QString recorded = built.fingerprint();
+    struct Case {
+        const char *name;
+        std::function<void(SchemaFolder &)> change;
+    } cases[] = {
+        {"a column added", [](SchemaFolder &f) { f.tablas.back().second += QStringLiteral("\nextend table Reservas\n  Nueva int\n"); }},
+        {"a table added", [](SchemaFolder &f) { f.tablas.emplace_back(QStringLiteral("99_x.tablas"), QStringLiteral("table Nueva\n  Id identity\n")); }},
+        {"an index changed", [](SchemaFolder &f) { reservas(f).replace(QStringLiteral("(fecha)"), QStringLiteral("(fecha, hora)")); }},
+        {"a length widened", [](SchemaFolder &f) {
+             reservas(f).replace(QStringLiteral("nombre       text(50)"), QStringLiteral("nombre       text(60)"));
+         }},
+        {"a default changed", [](SchemaFolder &f) {
+             reservas(f).replace(QStringLiteral("pax          int        default 0"), QStringLiteral("pax          int        default 2"));
+         }},
+        {"a trigger changed", [](SchemaFolder &f) { f.triggers.front().second += QStringLiteral("\n-- x\n"); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SchemaFolder altered = built;
+        c.change(altered);
+        const QString changed = altered.fingerprint();
+        EXPECT_NE(changed, recorded);
+        const QString problem = schemaVersionProblem(changed, SchemaVersions);
+        EXPECT_TRUE(problem.contains(QStringLiteral("add a row {%1, ").arg(CurrentSchemaVersion + 1))) << problem.toStdString();
+        // Recorded with a new number, it passes; the same number or a reused
+        // fingerprint does not.
+        std::vector<SchemaVersionMark> versions(std::begin(SchemaVersions), std::end(SchemaVersions));
+        const QByteArray mark = changed.toLatin1();
+        versions.push_back({CurrentSchemaVersion, mark.constData()});
+        EXPECT_FALSE(schemaVersionProblem(changed, versions).isEmpty());
+        versions.back().version = CurrentSchemaVersion + 1;
+        EXPECT_TRUE(schemaVersionProblem(changed, versions).isEmpty());
+        versions.push_back({CurrentSchemaVersion + 2, mark.constData()});
+        EXPECT_FALSE(schemaVersionProblem(changed, versions).isEmpty());
     }
 }
 

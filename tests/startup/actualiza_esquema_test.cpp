@@ -249,7 +249,7 @@ TEST_P(ActualizaEsquemaTest, ThePassBringsAnOldDatabaseForwardFillsWhatItAddsAnd
                                        "AND column_name = 'ncomensales'")),
                   QVariant("integer"));
     }
-    EXPECT_EQ(valor(QStringLiteral("SELECT Valor FROM Parametros WHERE Codigo = 'VERSION_ACTUALIZA'")), QVariant("44"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT Valor FROM Parametros WHERE Codigo = 'VERSION_ACTUALIZA'")), QVariant(QString::number(db::CurrentSchemaVersion)));
     EXPECT_FALSE(t.dayLog().contains(QStringLiteral("Error al actualizar"))) << t.dayLog().toStdString();
 
     // A second pass (a till that stopped before storing the version) finds
@@ -368,7 +368,7 @@ TEST_P(ActualizaEsquemaTest, WebMenuOrdersSurchargeAndCustomerStepsFillOnlyInThe
 // start that finds it missing, whatever the database's version, once.
 TEST_P(ActualizaEsquemaTest, TheCreditNoteKindIsAddedAtAnyStartThatLacksIt)
 {
-    t->state<ParametrosCierre>().VersionBaseDatos = 44;
+    t->state<ParametrosCierre>().VersionBaseDatos = tpv::db::CurrentSchemaVersion;
     ASSERT_FALSE(tieneColumna(QStringLiteral("VentasSinZeta"), QStringLiteral("Rectificacion")));
     EXPECT_TRUE(CreaCampoRectificacion(t.app()));
     EXPECT_TRUE(tieneColumna(QStringLiteral("VentasSinZeta"), QStringLiteral("Rectificacion")));
@@ -391,7 +391,7 @@ TEST_P(ActualizaEsquemaTest, PrepaymentRowsAlreadyThereAreMarkedClosedWhenTheClo
 
 TEST_P(ActualizaEsquemaTest, AnUpToDateDatabaseRunsNoStep)
 {
-    t->state<ParametrosCierre>().VersionBaseDatos = 44;
+    t->state<ParametrosCierre>().VersionBaseDatos = tpv::db::CurrentSchemaVersion;
     pasada();
     EXPECT_FALSE(tieneColumna(QStringLiteral("Aparcados"), QStringLiteral("Responsable")));
     EXPECT_FALSE(db().tableExists(QStringLiteral("CalificadorGrupo")));
@@ -482,11 +482,15 @@ TEST_P(ActualizaEsquemaTest, AFailedStepChangesNothingAndTheOthersStillRun)
     t.dialogs().expect("FrmMensaje", [](QDialog &d) { d.accept(); });
 
     EXPECT_FALSE(CreaCampoResponsableAparcados(t.app()));
-    ActualizaEsquemaArranque(t.app());
+    EXPECT_FALSE(ActualizaEsquemaArranque(t.app()));
 
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Error al actualizar la base de datos (Aparcados.Responsable)")));
     EXPECT_EQ(filas(QStringLiteral("SELECT MaxPax, MinPax FROM DefMesas")), (std::vector<QStringList>{{"8", "4"}}));
     EXPECT_TRUE(db().tableExists(QStringLiteral("IVASTOTALES")));
+    // Not finished: the version stays, so the next start runs the steps again.
+    EXPECT_EQ(valor(QStringLiteral("SELECT Valor FROM Parametros WHERE Codigo = 'VERSION_ACTUALIZA'")), QVariant("30"));
+    EXPECT_FALSE(t->state<InterruptoresInicio>().EsquemaAlDia);
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("no ha terminado: se repetirá en el próximo arranque")));
 }
 
 TEST_P(ActualizaEsquemaTest, FamiliesWithoutParentGetXXAndAnEmptyParentIsKept)

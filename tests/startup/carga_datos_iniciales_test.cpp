@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         DemoAppTest::SetUp();
-        t->state<ParametrosCierre>().VersionBaseDatos = 44;
+        t->state<ParametrosCierre>().VersionBaseDatos = tpv::db::CurrentSchemaVersion;
         t->state<AjustesConexion>().RutaServidorDatos = QStringLiteral("LOCAL");
     }
 
@@ -253,7 +253,7 @@ protected:
 TEST_P(SerieEquiposOnlineTest, AddedOnlyBelowTheProgramVersion)
 {
     t->state<AjustesCaja>().SerieOffline = QStringLiteral("Z");  // a till with its own offline series
-    t->state<ParametrosCierre>().VersionBaseDatos = 44;
+    t->state<ParametrosCierre>().VersionBaseDatos = tpv::db::CurrentSchemaVersion;
     CargaDatosTrasConexion(t.app());
     EXPECT_FALSE(tieneSerie());
 

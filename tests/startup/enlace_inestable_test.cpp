@@ -345,7 +345,7 @@ TEST_P(TillsEnlaceInestable, TwentyStartsEndLoadedOrWithOneClearMessage)
         app.state<EstadoConexiones>().CadenaConexionPrincipal = cadena;
         app.state<AjustesConexion>().EsSqlServer = true;
         app.state<AjustesConexion>().RutaServidorDatos = t.folder().path();
-        app.state<ParametrosCierre>().VersionBaseDatos = 44;
+        app.state<ParametrosCierre>().VersionBaseDatos = tpv::db::CurrentSchemaVersion;
         // Till 1 starting again, on its own series.
         app.state<EstadoSistema>().NombreEquipoGuardado = QStringLiteral("CAJA1");
         app.state<AjustesCaja>().SerieTerminal = QStringLiteral("A");

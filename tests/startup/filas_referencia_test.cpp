@@ -1,4 +1,5 @@
 #include "core/data_environment.h"
+#include "platform/schema.h"
 #include "state/ajustes_caja.h"
 #include "state/parametros_cierre.h"
 #include "startup/filas_referencia.h"
@@ -40,7 +41,7 @@ TEST_P(FilasReferenciaTest, PaymentMethodsAreAddedOnceAndExistingOnesKept)
 
 TEST_P(FilasReferenciaTest, KitchenNoticeTypeOnlyWhileTheUpgradeIsDueAndNeverOverwritten)
 {
-    t->state<tpv::ParametrosCierre>().VersionBaseDatos = 44;
+    t->state<tpv::ParametrosCierre>().VersionBaseDatos = tpv::db::CurrentSchemaVersion;
     tpv::CreaTipoArticuloAvisos(t.app());
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM tiposarticulos")), 0);
 

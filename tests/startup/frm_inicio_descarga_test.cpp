@@ -2,7 +2,9 @@
 // wristband port closed.
 #include "startup/frm_inicio.h"
 
+#include "payment/version_actualiza.h"
 #include "platform/schema.h"
+#include "state/interruptores_inicio.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -19,6 +21,7 @@ protected:
     {
         AppTest::SetUp();
         db().execute(QStringLiteral("UPDATE Parametros SET Valor = '30' WHERE Codigo = 'VERSION_ACTUALIZA'"));
+        t->state<InterruptoresInicio>().EsquemaAlDia = true;
     }
     QString version()
     {
@@ -46,6 +49,32 @@ TEST_P(FrmInicioDescargaTest, ClosingOrCancellingTheFormStoresTheProgramsSchemaV
         form->CierraInicioCancelado();
         EXPECT_FALSE(form->isVisible());
         EXPECT_EQ(version(), QString::number(db::CurrentSchemaVersion));
+    }
+}
+
+// The version is stored only by a start that found the schema up to date
+// or upgraded it, and a newer program's number is never lowered.
+TEST_P(FrmInicioDescargaTest, TheVersionIsStoredOnlyOnceTheSchemaIsUpToDateAndNeverLowered)
+{
+    const QString actual = QString::number(db::CurrentSchemaVersion);
+    const QString posterior = QString::number(db::CurrentSchemaVersion + 1);
+    struct Caso {
+        const char *nombre;
+        bool alDia;
+        QString guardada;
+        QString queda;
+    } casos[] = {
+        {"a start stopped before its upgrade", false, QStringLiteral("30"), QStringLiteral("30")},
+        {"an upgraded database", true, QStringLiteral("30"), actual},
+        {"a newer program's database", true, posterior, posterior},
+        {"an unreadable number", true, QStringLiteral("x"), actual},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        db().execute(QStringLiteral("UPDATE Parametros SET Valor = ? WHERE Codigo = 'VERSION_ACTUALIZA'"), {c.guardada});
+        t->state<InterruptoresInicio>().EsquemaAlDia = c.alDia;
+        GrabaVersionActualiza(t.app(), db::CurrentSchemaVersion);
+        EXPECT_EQ(version(), c.queda);
     }
 }
 

@@ -1,5 +1,6 @@
 // The start-up sequence of the start form, run whole on a desktop database
 // in the program folder.
+#include "platform/schema.h"
 #include "core/data_environment.h"
 #include "ui/frm_mensaje.h"
 #include "core/mensajes.h"
@@ -110,7 +111,7 @@ TEST_F(SecuenciaArranqueTest, ASecondCopyEndsBeforeAnyDatabaseWork)
 {
     QLockFile otraCopia(t.folder().file(QLatin1String(kFicheroBloqueo)));
     ASSERT_TRUE(otraCopia.tryLock(0));
-    preparaTienda(44);
+    preparaTienda(db::CurrentSchemaVersion);
     for (const bool marcador : {true, false}) {
         SCOPED_TRACE(marcador ? "hidden copy" : "visible copy");
         QString titulo, texto;
@@ -138,7 +139,7 @@ TEST_F(SecuenciaArranqueTest, ASecondCopyEndsBeforeAnyDatabaseWork)
 // before any other step, instead of failing at the first key that needs it.
 TEST_F(SecuenciaArranqueTest, AServiceLeftUnregisteredEndsTheStartUp)
 {
-    preparaTienda(44);
+    preparaTienda(db::CurrentSchemaVersion);
     t->state<RegistroServicios>().Servicios.erase(std::type_index(typeid(ImpresionListados)));
     QString titulo, texto;
     esperaCaja(titulo, texto);
@@ -210,14 +211,28 @@ class ArranqueCompletoTest : public SecuenciaArranqueTest, public ::testing::Wit
 TEST_P(ArranqueCompletoTest, LeavesTheFormReadyForTheLogin)
 {
     preparaTienda(GetParam());
+    // An older database gets one short notice once it is upgraded.
+    QStringList avisos;
+    if (GetParam() < db::CurrentSchemaVersion)
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+            avisos << t->state<EstadoDialogos>().TextoMensaje;
+            d.accept();
+        });
     // The login dialog closed without anybody: the keypad waits for a code.
     t.dialogs().expect(QStringLiteral("VerificationDialog2Sinhuella"), platform::ScriptedDialogs::reject());
 
     SecuenciaArranque(t.app(), form);
 
     EXPECT_TRUE(st().ArranqueHecho);
-    EXPECT_EQ(versionGuardada(), QStringLiteral("44"));
-    EXPECT_EQ(st().EstadosMostrados.contains(QStringLiteral("Actualizando base de datos ...")), GetParam() < 44);
+    EXPECT_EQ(versionGuardada(), QString::number(db::CurrentSchemaVersion));
+    EXPECT_EQ(st().EstadosMostrados.contains(QStringLiteral("Actualizando base de datos ...")), GetParam() < db::CurrentSchemaVersion);
+    EXPECT_EQ(avisos, GetParam() < db::CurrentSchemaVersion
+                          ? QStringList{QStringLiteral("Base de datos actualizada a la versión %1").arg(db::CurrentSchemaVersion)}
+                          : QStringList{});
+    EXPECT_EQ(log().contains(QStringLiteral("Base de datos actualizada de la versión %1 a la versión %2")
+                                 .arg(GetParam())
+                                 .arg(db::CurrentSchemaVersion)),
+              GetParam() < db::CurrentSchemaVersion);
     EXPECT_TRUE(form.Frame1->isVisibleTo(&form));
     EXPECT_TRUE(form.txtCantidad->isVisibleTo(&form));
     for (const ui::TouchButton *tecla : form.Numeros)
@@ -236,7 +251,7 @@ TEST_P(ArranqueCompletoTest, LeavesTheFormReadyForTheLogin)
     EXPECT_FALSE(form.Frame1->isVisibleTo(&form));
 }
 
-INSTANTIATE_TEST_SUITE_P(Versiones, ArranqueCompletoTest, ::testing::Values(30, 44));
+INSTANTIATE_TEST_SUITE_P(Versiones, ArranqueCompletoTest, ::testing::Values(30, db::CurrentSchemaVersion));
 
 TEST(TextoConexionInicioTest, NamesTheDatabaseTheTillWorksOn)
 {

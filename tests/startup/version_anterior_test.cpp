@@ -1,0 +1,186 @@
+// A bar's database made by the previous release (tests/startup/version_anterior,
+// one SQL file per engine) started by this one: the upgrade brings every
+// table, column and index of the current schema, converts the prepayment
+// typed on a reservation into a taking, keeps the open table, the parked
+// ticket and the budget, and a second start changes nothing.
+#include "backoffice/reservas.h"
+#include "closing/informe_x.h"
+#include "core/base_principal.h"
+#include "core/data_environment.h"
+#include "core/documento_presupuesto.h"
+#include "core/lineas_mesa.h"
+#include "orders/aparcados.h"
+#include "platform/schema.h"
+#include "startup/tareas_arranque_pendientes.h"
+#include "state/ajustes_caja.h"
+#include "state/estado_venta.h"
+#include "state/interruptores_inicio.h"
+#include "state/parametros_cierre.h"
+#include "support/filas_texto.h"
+#include "support/imprime_qstring.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+class VersionAnteriorTest : public test::EngineTest
+{
+protected:
+    test::Schema schema() const override { return test::Schema::Empty; }
+
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        QFile f(qEnvironmentVariable("TPV_TEST_SOURCE_DIR") + QStringLiteral("/tests/startup/version_anterior/")
+                + (isServer() ? QStringLiteral("postgresql.sql") : QStringLiteral("sqlite.sql")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+        QString script = QString::fromUtf8(f.readAll());
+        // The dump's own transaction and settings stay out of the test's session.
+        static const QRegularExpression fueraDeSesion(
+            QStringLiteral("^(PRAGMA foreign_keys=OFF;|BEGIN TRANSACTION;|COMMIT;)$"), QRegularExpression::MultilineOption);
+        script.remove(fueraDeSesion);
+        db().executeScript(script);
+        t.connectMain(connectionString());
+        t->state<AjustesCaja>().CajaDefecto = QStringLiteral("1");
+        t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
+        t->clock().set(QDateTime(QDate(2026, 12, 31), QTime(21, 5, 0)));
+    }
+
+    // One start's upgrade, from the version the database holds.
+    bool arranque()
+    {
+        t->state<ParametrosCierre>().VersionBaseDatos = short(version().toInt());
+        t->state<InterruptoresInicio>().VersionEsquemaPrograma = short(db::CurrentSchemaVersion);
+        const bool actualizada = ActualizaEsquemaArranque(t.app());
+        ActualizaEsquemaTardio(t.app());
+        return actualizada;
+    }
+
+    QString version()
+    {
+        return db().query(QStringLiteral("SELECT Valor FROM Parametros WHERE Codigo = 'VERSION_ACTUALIZA'")).value(0).toString();
+    }
+
+    std::vector<QStringList> filas(const QString &sql) { return test::FilasTexto(db(), sql); }
+
+    QSet<QString> indices()
+    {
+        QSet<QString> out;
+        const QString sql = isServer() ? QStringLiteral("SELECT indexname FROM pg_indexes WHERE schemaname = 'public'")
+                                       : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'");
+        for (const QStringList &f : filas(sql))
+            out.insert(f.at(0).toLower());
+        return out;
+    }
+
+    // Every row of every declared table, as text: what a start may not change.
+    std::vector<QStringList> contenido()
+    {
+        std::vector<QStringList> out;
+        for (const QString &tabla : db::schemaTables()) {
+            if (!db().tableExists(tabla))
+                continue;
+            std::vector<QStringList> f = filas(QStringLiteral("SELECT * FROM %1").arg(tabla));
+            std::sort(f.begin(), f.end());
+            out.push_back({tabla, QString::number(f.size())});
+            out.insert(out.end(), f.begin(), f.end());
+        }
+        return out;
+    }
+
+    test::TestApp t;
+};
+
+TEST_P(VersionAnteriorTest, TheUpgradeBringsTheSchemaConvertsThePrepaymentAndKeepsTheBarsWork)
+{
+    ASSERT_EQ(version(), QStringLiteral("44"));
+    ASSERT_FALSE(db().tableExists(QStringLiteral("PrepagosReserva")));
+
+    EXPECT_TRUE(arranque());
+
+    // The whole current schema is there.
+    const QSet<QString> hay = indices();
+    for (const db::SchemaTable &tabla : db::currentSchema()) {
+        ASSERT_TRUE(db().tableExists(tabla.name)) << tabla.name.toStdString();
+        const QStringList columnas = db().columnNames(tabla.name);
+        for (const db::SchemaColumn &c : tabla.columns)
+            EXPECT_TRUE(columnas.contains(c.name, Qt::CaseInsensitive)) << tabla.name.toStdString() << "." << c.name.toStdString();
+        for (const db::SchemaIndex &i : tabla.indexes)
+            EXPECT_TRUE(hay.contains(i.name.toLower())) << i.name.toStdString();
+    }
+    EXPECT_EQ(version(), QString::number(db::CurrentSchemaVersion));
+    const QString log = t.dayLog();
+    EXPECT_TRUE(log.contains(QStringLiteral("Base de datos actualizada de la versión 44 a la versión %1. Tablas nuevas: "
+                                            "PagosProveedorCaja, PrepagosReserva, TicketsSustituidos. Columnas nuevas: "
+                                            "ninguna. Prepagos de reservas convertidos en cobros: 1")
+                                 .arg(db::CurrentSchemaVersion)))
+        << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("Error al actualizar"))) << log.toStdString();
+
+    // The typed 12,50 is a cash taking of the day it was typed, counted by no Z.
+    EXPECT_EQ(filas(QStringLiteral("SELECT NReserva, Tipo, Importe, FormaPago, Caja, Momento, Mesa, Z FROM PrepagosReserva")),
+              (std::vector<QStringList>{{"1", "COBRO", "1250", "CON", "1", "2026-12-30 00:00:00", "", "-1"}}));
+    EXPECT_EQ(PrepagoRetenido(t.app(), 1), 1250);
+
+    // A second start changes nothing and tells nothing.
+    const std::vector<QStringList> antes = contenido();
+    EXPECT_FALSE(arranque());
+    EXPECT_EQ(contenido(), antes);
+    EXPECT_EQ(t.dayLog().count(QStringLiteral("Base de datos actualizada")), 1);
+
+    // The X works and counts the old taking in no period; the open table and
+    // the parked ticket hold what their rows hold.
+    EXPECT_TRUE(CalculaModeloX(t.app(), QStringLiteral("1")).Prepagos.isEmpty());
+    EXPECT_EQ(DameSaldoMesa(t.app(), QStringLiteral("1"), QStringLiteral("1"), true), 610);
+    EXPECT_EQ(DameImporteAparcado(t.app(), QStringLiteral("1")), 610);
+
+    // Seated, the reservation puts no negative line on its table; the table's
+    // sale of 1,50 takes it from the prepayment and the 11,00 left go back.
+    ASSERT_EQ(SientaReserva(t.app(), 1), ResultadoSentar::Sentada);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM mesas WHERE Precio < 0")), (std::vector<QStringList>{{"0"}}));
+    if (!isServer() && db().tableExists(QStringLiteral("\"3\""))) {
+        EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM \"3\" WHERE Precio < 0")), (std::vector<QStringList>{{"0"}}));
+    }
+    EXPECT_EQ(PrepagoDisponibleMesa(t.app(), QStringLiteral("3")), 1250);
+    EXPECT_EQ(AplicaPrepagoVenta(t.app(), QStringLiteral("3"), 150), std::optional<Centimos>(1100));
+    EXPECT_EQ(PrepagoRetenido(t.app(), 1), 0);
+    EXPECT_EQ(filas(QStringLiteral("SELECT Tipo, Importe, Z FROM PrepagosReserva ORDER BY Id")),
+              (std::vector<QStringList>{{"COBRO", "1250", "-1"}, {"APLICADO", "150", "0"}, {"DEVOLUCION", "1100", "0"}}));
+
+    // Only the 11,00 paid back leave the till in this period.
+    const QList<PrepagosFormaPago> prepagos = CalculaModeloX(t.app(), QStringLiteral("1")).Prepagos;
+    ASSERT_EQ(prepagos.size(), 1);
+    EXPECT_EQ(prepagos.at(0).Codigo, QStringLiteral("CON"));
+    EXPECT_EQ(prepagos.at(0).Cobrado, 0);
+    EXPECT_EQ(prepagos.at(0).Devuelto, 1100);
+
+    // The open table, the parked ticket and the budget are as the old release left them.
+    EXPECT_EQ(filas(QStringLiteral("SELECT Comensales, Operador FROM DefMesas WHERE nMesa = '1'")),
+              (std::vector<QStringList>{{"2", "1"}}));
+    db::Recordset lineas = DameLineasMesa(t.app(), QStringLiteral("1"));
+    QStringList mesa1;
+    for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext())
+        mesa1 << lineas.text(QStringLiteral("codigo")) + u' ' + QString::number(lineas.number(QStringLiteral("Precio")));
+    EXPECT_EQ(mesa1, (QStringList{"0101 3.6", "0105 2.5"}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT Codigo, Cantidad, NMESA FROM Aparcados WHERE Aparcado = 1 ORDER BY Codigo")),
+              (std::vector<QStringList>{{"0101", "2", "2"}, {"0104", "1", "2"}}));
+    // The parked ticket comes back onto a table whole.
+    EXPECT_EQ(DevuelveAparcadoAMesa(t.app(), 1, QStringLiteral("4"), QStringLiteral("1"), 2, 0).Lineas, 2);
+    EXPECT_EQ(DameLineasMesa(t.app(), QStringLiteral("4")).recordCount(), 2);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM Aparcados")), (std::vector<QStringList>{{"0"}}));
+    const std::optional<Documento> presupuesto = LeePresupuestoGuardado(t.app(), 2);
+    ASSERT_TRUE(presupuesto.has_value());
+    EXPECT_EQ(presupuesto->lineas.size(), 2);
+    EXPECT_EQ(presupuesto->Totales().total, 5000);
+}
+
+TPV_ENGINE_TEST_SUITE(VersionAnteriorTest);
+
+} // namespace
+} // namespace tpv
