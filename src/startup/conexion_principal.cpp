@@ -121,7 +121,26 @@ bool ProbarYAbrir(App &app, const QString &ruta)
     DataConnection &c1 = BasePrincipal(app);
     if (c1.isOpen())
         return CompruebaBaseDatosMdb(app, RutaReal(ruta));
-    return AbreBaseDatosMdbEn(app, RutaReal(ruta), c1);
+    if (!AbreBaseDatosMdbEn(app, RutaReal(ruta), c1))
+        return false;
+    // A file that opens with the till's key but holds none of its tables.
+    if (!ExisteTabla(app, QStringLiteral("parametros")) && !ExisteTabla(app, QStringLiteral("MaestroArticulos"))
+        && !ExisteTabla(app, QStringLiteral("VentasSinZeta"))) {
+        c1.close();
+        Aviso(app, TextoFalloFicheroBase(FalloFicheroBase::OtroPrograma, RutaReal(ruta)));
+        return false;
+    }
+    return true;
+}
+
+// A main file that exists and does not open has been told as what it is
+// (the probe's one message): the start stops there, touching nothing. The
+// emergency copy is not sold on in its place, as its sales could not be
+// told apart from the main file's numbers when it opens again.
+[[noreturn]] void TerminaFicheroNoAbre(App &app, const QString &ruta)
+{
+    EscribeLog(app, QStringLiteral("La base de datos no abre, arranque detenido: ") + ruta);
+    throw FinPrograma();
 }
 
 // The desktop file on this machine.
@@ -140,13 +159,8 @@ void AbreFicheroLocal(App &app)
         }
         TerminaBaseDefectuosa(app);
     }
-    if (!ProbarYAbrir(app, ruta)) {
-        if (aj.ConBaseOffline) {
-            ConectaEmergencias(app, CasoEmergencia::FicheroLocalDefectuoso);
-            return;
-        }
-        TerminaBaseDefectuosa(app);
-    }
+    if (!ProbarYAbrir(app, ruta))
+        TerminaFicheroNoAbre(app, ruta);
     AbreFicheroPrincipal(app, ruta, true);
 }
 
@@ -172,12 +186,7 @@ void AbreFicheroRed(App &app)
             SincronizaHora(app, aj.RutaServidorDatos);
             return;
         }
-        if (aj.ConBaseOffline) {
-            aj.ModoOffline = true;
-            ConectaEmergencias(app, CasoEmergencia::FicheroRedDefectuoso);
-            return;
-        }
-        TerminaBaseDefectuosa(app);
+        TerminaFicheroNoAbre(app, ruta);
     }
 
     const QString secundario = aj.RutaSecundaria + aj.NombreBase;
@@ -192,11 +201,7 @@ void AbreFicheroRed(App &app)
                 SincronizaHora(app, aj.RutaSecundaria);
             return;
         }
-        if (aj.ConBaseOffline) {
-            ConectaEmergencias(app, CasoEmergencia::SecundarioDefectuoso);
-            return;
-        }
-        TerminaBaseDefectuosa(app);
+        TerminaFicheroNoAbre(app, secundario);
     }
     if (aj.ConBaseOffline) {
         ConectaEmergencias(app, CasoEmergencia::AmbosFicherosFaltan);
@@ -347,6 +352,16 @@ void AbreBasePrincipal(App &app)
     }
 
     PonPunteroEspera();
+    // A main file that is there and cannot be opened stops the start before
+    // any copy is made from it or of it.
+    if (const QString principal = BuscaRuta(RutaBaseEscritorio(app)); !principal.isEmpty()) {
+        if (const FalloFicheroBase fallo =
+                DiagnosticaFicheroBase(principal, !app.state<AjustesConexion>().ClaveBasesDatos.isEmpty(), false);
+            fallo == FalloFicheroBase::SinPermiso || fallo == FalloFicheroBase::OtroPrograma) {
+            Aviso(app, TextoFalloFicheroBase(fallo, principal));
+            TerminaFicheroNoAbre(app, principal);
+        }
+    }
     EscribeLog(app, QStringLiteral("Mirando o creando OFFLINE "));
     if (PreparaEmergenciasEscritorio(app)) {
         ArrancaEnEmergencias(app);

@@ -392,8 +392,11 @@ bool PreparaEmergenciasEscritorio(App &app)
         if (EsLocal(app)) {
             if (CompruebaBaseDatosMdb(app, RutaReal(principal)))
                 RenuevaCopiaServidor(app, principal);
-            else
+            else if (ExisteRuta(principal)) {
+                // Told once by the probe; the start stops, touching nothing.
                 EscribeLog(app, QStringLiteral("Bd Local defectuosa"));
+                throw FinPrograma();
+            }
         } else if (ExisteCopiaServidorBajo(aj.RutaServidorDatos)) {
             CopiaEmergencias(app, CopiaServidorBajo(aj.RutaServidorDatos), CarpetaEmergencias(app));
         } else if (ExisteCopiaServidorBajo(aj.RutaSecundaria)) {

@@ -2,6 +2,7 @@
 #include "access/frm_apagar.h"
 #include "access/frm_apertura_sesion.h"
 #include "ui/touch_edit.h"
+#include "core/sondas_base.h"
 #include "core/conexiones.h"
 #include "core/data_environment.h"
 #include "core/error_programa.h"
@@ -28,6 +29,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <functional>
+#include <QCryptographicHash>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
@@ -466,23 +470,68 @@ TEST_F(BaseEscritorioTest, SinRutaSecundariaNiRecursoEntregaElApagado)
     EXPECT_FALSE(c1().isOpen());
 }
 
-TEST_F(BaseEscritorioTest, BaseLocalDefectuosaPasaAEmergencias)
+// The files of the program folder and its emergency folder, each with its
+// size and checksum; the day log aside.
+QStringList HuellaCarpeta(const QString &carpeta)
 {
-    ASSERT_TRUE(t.folder().write(QStringLiteral("BASE2003.MDB"), "esto no es una base de datos"));
+    QStringList huella;
+    QDirIterator it(carpeta, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString ruta = it.next();
+        if (QFileInfo(ruta).fileName().startsWith(QStringLiteral("log_")))
+            continue;
+        QFile f(ruta);
+        f.open(QIODevice::ReadOnly);
+        huella << ruta + u' ' + QString::number(f.size()) + u' '
+                      + QString::fromLatin1(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex());
+    }
+    huella.sort();
+    return huella;
+}
+
+TEST_F(BaseEscritorioTest, UnaBasePrincipalQueNoAbreSeDiceUnaVezYNoSeTocaNada)
+{
     creaBase(rutaEmergencias());
     ASSERT_TRUE(t.folder().write(QStringLiteral("raiz/emergencias/fecha.txt"), "05/03/2024\r\n"));
-
-    Mensajes m;
-    esperaMensaje(t, m);  // the main file is damaged (CompruebaBaseDatosMdb)
-    AbreBasePrincipal(t.app());
-
-    ASSERT_GE(m.textos.size(), 1);
-    EXPECT_EQ(m.textos.last(), QStringLiteral("La base de datos ") + rutaPrincipal()
-                                   + QStringLiteral(" esta dañada y no se puede recuperar"));
-    ASSERT_TRUE(c1().isOpen());
-    EXPECT_TRUE(c1().connectionString().contains(QStringLiteral("emergencias.mdb")));
-    EXPECT_EQ(t->state<AjustesConexion>().NombreBase, QStringLiteral("emergencias.mdb"));
-    EXPECT_TRUE(leeLog(t).contains(QStringLiteral("Conectamos Bd OFFLINE")));
+    const auto rota = [&] {
+        creaBase(rutaPrincipal());
+        QFile f(rutaPrincipal());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(100);
+        f.write(QByteArray(3000, '\xff'));
+    };
+    const struct {
+        const char *caso;
+        std::function<void()> prepara;
+        FalloFicheroBase fallo;
+    } casos[] = {
+        {"texto", [&] { ASSERT_TRUE(t.folder().write(QStringLiteral("BASE2003.MDB"), "esto no es una base de datos")); },
+         FalloFicheroBase::OtroPrograma},
+        {"sqlite de otro programa", [&] {
+             QFile::remove(rutaPrincipal());
+             auto cs = db::ConnectionString::desktop(rutaPrincipal(), QString());
+             cs.setValue(QStringLiteral("Create"), QStringLiteral("True"));
+             db::openConnection(cs)->execute(QStringLiteral("CREATE TABLE clientes (id int)"));
+         },
+         FalloFicheroBase::OtroPrograma},
+        {"dañada", rota, FalloFicheroBase::Danado},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        c.prepara();
+        if (c1().isOpen())
+            c1().close();
+        const QStringList antes = HuellaCarpeta(t.folder().path());
+        Mensajes m;
+        esperaMensaje(t, m);
+        EXPECT_THROW(AbreBasePrincipal(t.app()), FinPrograma);
+        EsperaRenovacionEmergencias(t.app());
+        EXPECT_EQ(m.textos, QStringList{TextoFalloFicheroBase(c.fallo, rutaPrincipal())});
+        EXPECT_FALSE(c1().isOpen());
+        EXPECT_FALSE(t->state<AjustesConexion>().ModoOffline);
+        EXPECT_EQ(HuellaCarpeta(t.folder().path()), antes);
+        EXPECT_FALSE(QFile::exists(t.folder().file(QStringLiteral("emergencias_servidor"))));
+    }
 }
 
 TEST_F(BaseEscritorioTest, EmergenciasAPeticionLlevanLosContadoresDeLaPrincipal)
