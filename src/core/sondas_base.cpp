@@ -99,6 +99,20 @@ FalloFicheroBase DiagnosticaFicheroBase(const QString &ruta, bool cifrado, bool 
     return FalloFicheroBase::Danado;
 }
 
+FalloFicheroBase FalloEvidenteFicheroBase(const QString &ruta)
+{
+    if (!QFileInfo(ruta).isFile())
+        return FalloFicheroBase::Ninguno;
+    const FalloFicheroBase fallo = DiagnosticaFicheroBase(ruta, true, false);
+    if (fallo == FalloFicheroBase::SinPermiso)
+        return fallo;
+    QFile f(ruta);
+    if (fallo == FalloFicheroBase::OtroPrograma && f.open(QIODevice::ReadOnly)
+        && !f.read(16).startsWith(QByteArrayLiteral("SQLite format 3")))
+        return fallo;
+    return FalloFicheroBase::Ninguno;
+}
+
 QString TextoFalloFicheroBase(FalloFicheroBase fallo, const QString &ruta)
 {
     switch (fallo) {
@@ -109,9 +123,9 @@ QString TextoFalloFicheroBase(FalloFicheroBase fallo, const QString &ruta)
                               "lectura y escritura sobre el fichero y su carpeta, y vuelva a arrancar.")
             .arg(ruta);
     case FalloFicheroBase::OtroPrograma:
-        return QStringLiteral("El fichero %1 no es una base de datos de este programa.\r\rCompruebe NOMBRE_BASE en los "
-                              "ajustes locales, o ponga en su sitio la base de datos de la caja (o su última copia de "
-                              "seguridad), y vuelva a arrancar.")
+        return QStringLiteral("El fichero %1 no es una base de datos de este programa.\r\rPonga en su sitio el fichero "
+                              "de la caja (o su última copia de seguridad) y vuelva a arrancar; si es el nombre lo que "
+                              "está mal, corrija NOMBRE_BASE en los ajustes locales.")
             .arg(ruta);
     case FalloFicheroBase::Bloqueado:
         return QStringLiteral("La base de datos %1 está bloqueada por otro proceso.\r\rCierre el programa que la tiene "

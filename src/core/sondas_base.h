@@ -32,6 +32,10 @@ bool ExisteTablaEmergencias(App &app, const QString &tabla);
 // one for a moment, so it only tells after an open that waited and failed.
 enum class FalloFicheroBase { Ninguno, SinPermiso, OtroPrograma, Bloqueado, Danado };
 FalloFicheroBase DiagnosticaFicheroBase(const QString &ruta, bool cifrado, bool miraBloqueo = true);
+// What the file alone shows before any key is tried, whatever the
+// installation's key: no permission, or another program's (not SQLite at
+// all); else Ninguno. A missing file is Ninguno.
+FalloFicheroBase FalloEvidenteFicheroBase(const QString &ruta);
 // The one message for it, in Spanish, with what to do.
 QString TextoFalloFicheroBase(FalloFicheroBase fallo, const QString &ruta);
 

@@ -159,7 +159,9 @@ void AbreFicheroLocal(App &app)
         }
         TerminaBaseDefectuosa(app);
     }
-    if (!ProbarYAbrir(app, ruta))
+    DataConnection &c1 = BasePrincipal(app);
+    const bool yaAbierta = c1.isOpen() && c1.connectionString() == CadenaConexionBaseDatos(app, RutaReal(ruta));
+    if (!yaAbierta && !ProbarYAbrir(app, ruta))
         TerminaFicheroNoAbre(app, ruta);
     AbreFicheroPrincipal(app, ruta, true);
 }
@@ -231,7 +233,69 @@ void CreaTablaSiFalta(App &app, const QString &tabla, const QString &lineaLog)
     }
 }
 
+// Why the server database is not one of this program: a core table it has
+// held since its first release is missing or lacks a key column. Empty when
+// it is one.
+QString MotivoBaseAjena(db::Connection &c)
+{
+    static const struct {
+        const char *tabla;
+        std::initializer_list<const char *> columnas;
+    } kNucleo[] = {
+        {"Parametros", {"Codigo", "Valor"}},
+        {"ContadorDocumentos", {"Codigo", "Numero"}},
+        {"MaestroArticulos", {"Codigo", "Descripcion"}},
+        {"VentasSinZeta", {"Documento", "Importe"}},
+    };
+    QStringList faltan;
+    for (const auto &t : kNucleo) {
+        const QString tabla = QLatin1String(t.tabla);
+        if (!c.tableExists(tabla)) {
+            faltan << tabla;
+            continue;
+        }
+        QStringList columnas = c.columnNames(tabla);
+        for (QString &col : columnas)
+            col = col.toLower();
+        for (const char *col : t.columnas)
+            if (!columnas.contains(QString::fromLatin1(col).toLower()))
+                return QStringLiteral("la tabla %1 no tiene la columna %2").arg(tabla, QLatin1String(col));
+    }
+    if (faltan.size() == int(std::size(kNucleo)))
+        return QStringLiteral("no tiene ninguna tabla de este programa");
+    if (!faltan.isEmpty())
+        return QStringLiteral("le faltan las tablas ") + faltan.join(QStringLiteral(", "));
+    return {};
+}
+
 } // namespace
+
+void RechazaBaseServidorAjena(App &app)
+{
+    auto &aj = app.state<AjustesConexion>();
+    DataConnection &c1 = BasePrincipal(app);
+    if (!aj.EsSqlServer || aj.ModoOffline || !c1.isOpen())
+        return;
+    QString motivo;
+    try {
+        motivo = MotivoBaseAjena(c1.session());
+    } catch (const DbError &e) {
+        // Not answered (a link that drops): the guarded steps that follow
+        // deal with it; no judgement on the database.
+        EscribeLog(app, QStringLiteral("No se pudo comprobar la base del servidor: ") + TextoErrorRegistro(e));
+        return;
+    }
+    if (motivo.isEmpty())
+        return;
+    EscribeLog(app, QStringLiteral("Base del servidor de otro programa: ") + aj.NombreBase + QStringLiteral(": ") + motivo);
+    c1.close();
+    AvisoImportante(app, QStringLiteral("La base de datos %1 de %2 no es de este programa: %3.")
+                                 .arg(aj.NombreBase, ServidorVisible(app, aj.ServidorSql), motivo)
+                             + Saltos(2)
+                             + QStringLiteral("Compruebe NOMBRE_BASE en los ajustes locales, o cree la base de la caja "
+                                              "con «tpv --crear-base --servidor …» (guía del instalador)."));
+    throw FinPrograma();
+}
 
 QString UsuarioServidor(App &app)
 {
@@ -345,6 +409,7 @@ void AbreBasePrincipal(App &app)
     EligeDialectoBase(app);
     if (aj.EsSqlServer) {
         ConectaBaseSqlServer(app, aj.ServidorSql, aj.NombreBase);
+        RechazaBaseServidorAjena(app);
         PonPunteroEspera();
         EscribeLog(app, QStringLiteral("Mirando o creando OFFLINE "));
         PreparaEmergenciasServidor(app);
@@ -355,12 +420,15 @@ void AbreBasePrincipal(App &app)
     // A main file that is there and cannot be opened stops the start before
     // any copy is made from it or of it.
     if (const QString principal = BuscaRuta(RutaBaseEscritorio(app)); !principal.isEmpty()) {
-        if (const FalloFicheroBase fallo =
-                DiagnosticaFicheroBase(principal, !app.state<AjustesConexion>().ClaveBasesDatos.isEmpty(), false);
-            fallo == FalloFicheroBase::SinPermiso || fallo == FalloFicheroBase::OtroPrograma) {
+        if (const FalloFicheroBase fallo = FalloEvidenteFicheroBase(principal); fallo != FalloFicheroBase::Ninguno) {
             Aviso(app, TextoFalloFicheroBase(fallo, principal));
             TerminaFicheroNoAbre(app, principal);
         }
+        // The file on this machine is opened here once (the session opened
+        // ahead at launch): one that does not open stops the start before
+        // the emergency copy is renewed from it.
+        if (aj.RutaServidorDatos == kLocal && !BasePrincipal(app).isOpen() && !ProbarYAbrir(app, principal))
+            TerminaFicheroNoAbre(app, principal);
     }
     EscribeLog(app, QStringLiteral("Mirando o creando OFFLINE "));
     if (PreparaEmergenciasEscritorio(app)) {
