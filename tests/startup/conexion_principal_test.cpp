@@ -29,6 +29,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QScopeGuard>
 #include <functional>
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -747,6 +748,61 @@ TEST_P(ServidorTest, UnaBaseQueNoExisteTerminaElPrograma)
     ASSERT_EQ(m.textos.size(), 1);
     EXPECT_EQ(m.textos[0], QStringLiteral("La base de datos NO_EXISTE_ESTA_BASE no existe en ")
                                + ServidorVisible(t.app(), aj.ServidorSql) + CR + QStringLiteral("No se puede continuar"));
+}
+
+// A server database of another program, with none of our tables or with
+// a core table of another shape, is refused with one message before any
+// loader runs, and left as it was.
+TEST_P(ServidorTest, UnaBaseDeOtroProgramaSeRechazaConUnMensajeSinTocarla)
+{
+    const auto admin = db::ConnectionString::parse(test::adminConnectionString());
+    const QString ajena = m_base + QStringLiteral("_ajena");
+    const struct {
+        const char *caso;
+        const char *script;
+        const char *motivo;
+    } casos[] = {
+        {"sin tablas nuestras", "CREATE TABLE clientes (id int primary key, nombre text)",
+         "no tiene ninguna tabla de este programa"},
+        {"otra forma",
+         "CREATE TABLE Parametros (id int, nombre text); CREATE TABLE ContadorDocumentos (Codigo text, Numero int); "
+         "CREATE TABLE MaestroArticulos (Codigo text, Descripcion text); "
+         "CREATE TABLE VentasSinZeta (Documento text, Importe float)",
+         "la tabla Parametros no tiene la columna Codigo"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        db::dropDatabase(admin, ajena);
+        db::createDatabase(admin, ajena);
+        const auto qScope = qScopeGuard([&] {
+            if (t->state<DataEnvironment>().Connection1().isOpen())
+                t->state<DataEnvironment>().Connection1().close();
+            db::dropDatabase(admin, ajena);
+        });
+        QString cadenaAjena = connectionString();
+        cadenaAjena.replace(m_base, ajena);
+        db::openConnection(cadenaAjena)->executeScript(QString::fromLatin1(c.script));
+        const auto tablas = [&] {
+            return test::FilasUnidas(*db::openConnection(cadenaAjena),
+                                     QStringLiteral("SELECT table_name, column_name FROM information_schema.columns "
+                                                    "WHERE table_schema = 'public' ORDER BY 1, 2"));
+        };
+        const QStringList antes = tablas();
+        auto &aj = t->state<AjustesConexion>();
+        aj.NombreBase = ajena.toUpper();
+        aj.ConBaseOffline = false;
+        aj.ModoOffline = false;
+        Mensajes m;
+        esperaMensaje(t, m);
+        EXPECT_THROW(AbreBasePrincipal(t.app()), FinPrograma);
+        ASSERT_EQ(m.textos.size(), 1);
+        EXPECT_TRUE(m.textos[0].startsWith(QStringLiteral("La base de datos %1 de %2 no es de este programa: %3.")
+                                               .arg(ajena, ServidorVisible(t.app(), aj.ServidorSql),
+                                                    QLatin1String(c.motivo))))
+            << m.textos[0].toStdString();
+        EXPECT_FALSE(t->state<DataEnvironment>().Connection1().isOpen());
+        EXPECT_EQ(tablas(), antes);
+    }
 }
 
 TEST_P(ServidorTest, LosMensajesNombranElServidorPostgreSQL)
