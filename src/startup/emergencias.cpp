@@ -9,6 +9,7 @@
 #include "startup/avisos_inicio.h"
 #include "state/ajustes_conexion.h"
 #include "startup/base_offline.h"
+#include "startup/consolidacion_offline.h"
 #include "startup/conexion_principal.h"
 #include "state/estado_inicio.h"
 #include "startup/parametros_locales.h"
@@ -210,6 +211,40 @@ void AnotaEmergenciasEnBlanco(App &app)
     kAjusteEmergenciasEnBlanco.guarda(app, SelloFichero(BuscaRuta(FicheroEmergencias(app))));
 }
 
+// The main file on this machine open again (the start-up's probe) while the
+// emergency file (Connection4) holds sales: they are brought back into it by
+// the offline consolidation, each document once. True when the emergency
+// file holds nothing of its own afterwards, so that the till starts on the
+// main file; otherwise the till stays on the emergency file, told why.
+bool TraeVentasEmergencias(App &app, const QString &principal)
+{
+    DataConnection &c1 = BasePrincipal(app);
+    DataConnection &c4 = app.state<DataEnvironment>().Connection4();
+    if (!EsLocal(app) || !c1.isOpen() || !c4.isOpen()
+        || c1.connectionString() != CadenaConexionBaseDatos(app, RutaReal(principal)))
+        return false;
+    // Tables opened during the emergency keep their lines in tables of their
+    // own, which the consolidation does not carry: the till stays there
+    // until they are charged.
+    for (const QString &tabla : TablasLineasMesaEscritorio(c4.session()))
+        if (c4.session()
+                .query(TPV_SQL_ESCRITORIO_PLANTILLA("SELECT 1 FROM %1 LIMIT 1", "\"1\"").arg(u'"' + tabla + u'"'))
+                .recordCount()
+            > 0) {
+            AvisoImportante(app, QStringLiteral("Tiene documentos pendientes de cerrar. Cierre todos los documentos, "
+                                                "reinicie el ventas para sincronizar los datos"));
+            return false;
+        }
+    EscribeLog(app, QStringLiteral("Pasando las ventas de emergencias a la base principal"));
+    if (!SincronizaBaseOfflineEn(app, c4.session(), c1.session())) {
+        EscribeLog(app, QStringLiteral("No se pudieron pasar todas las ventas de emergencias"));
+        return false;
+    }
+    EscribeLog(app, QStringLiteral("Sincronizacion correcta"));
+    CierraSiAbierta(c4);
+    return true;
+}
+
 bool EsTablaNoEncontrada(const DbError &e)
 {
     return e.code() == QLatin1String("42P01") || e.message().contains(QLatin1String("no such table"), Qt::CaseInsensitive);
@@ -351,7 +386,8 @@ bool PreparaEmergenciasEscritorio(App &app)
             || AbreBaseDatosMdbEn(app, FicheroEmergencias(app), app.state<DataEnvironment>().Connection4())) {
             MuestraEstadoArranque(app, QStringLiteral("Conectando"));
             ei.HayDatosEmergencia = false;
-            if (!enBlancoSinCambios && !EstaEnBlancoEmergencias(app, FicheroEmergencias(app))) {
+            if (!enBlancoSinCambios && !EstaEnBlancoEmergencias(app, FicheroEmergencias(app))
+                && !TraeVentasEmergencias(app, principal)) {
                 ei.HayDatosEmergencia = true;
                 aj.ModoOffline = true;
                 EscribeLog(app, QStringLiteral("Bd OFFLINE con Datos"));

@@ -350,27 +350,40 @@ TEST_F(BaseEscritorioTest, ClaveErroneaEnEmergenciasEntregaElApagado)
     EXPECT_TRUE(leeLog(t).contains(QStringLiteral("Clave Conexion EMERGENCIAS Erronea")));
 }
 
-TEST_F(BaseEscritorioTest, EmergenciasConDatosArrancaSinClaveYNoSeSobrescribe)
+// The sales made on the emergency file come back into the main file once
+// it opens again, each once, by the offline consolidation; the till then
+// starts on the main file.
+TEST_F(BaseEscritorioTest, LasVentasDeEmergenciasVuelvenUnaVezALaPrincipal)
 {
     creaBase(rutaPrincipal());
     creaBase(rutaEmergencias());
     anadeVenta(rutaEmergencias(), QStringLiteral("TA0000000000009"));
+    abre(rutaEmergencias())->execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, CodigoArticulo, Cantidad, Linea) VALUES ('TA0000000000009', 'C1', 1, 1)"));
     // no date file: the copy counts as stale and would be renewed
-
-    Mensajes m;
-    esperaMensaje(t, m);
-    AbreBasePrincipal(t.app());
-    MuestraEtiquetaOffline(t.app());
-
-    ASSERT_EQ(m.textos.size(), 1);
-    EXPECT_TRUE(m.textos[0].startsWith(QStringLiteral("CONECTANDO CON LA BASE DE DATOS OFFLINE")));
-    EXPECT_TRUE(t->state<AjustesConexion>().ModoOffline);
-    EXPECT_TRUE(t->state<EstadoInicio>().HayDatosEmergencia);
-    EXPECT_EQ(t->state<EstadoInicio>().LBLemergencias, QStringLiteral("OFFLINE"));
-    ASSERT_TRUE(c1().isOpen());
-    // the sales made on the emergency file are still there
-    EXPECT_EQ(c1().session().query(QStringLiteral("SELECT Documento FROM VentasSinZeta")).recordCount(), 1);
-    EXPECT_TRUE(leeLog(t).contains(QStringLiteral("Bd OFFLINE con Datos")));
+    const auto arranca = [&] {
+        if (c1().isOpen())
+            c1().close();
+        t->state<AjustesConexion>().NombreBase = QStringLiteral("BASE2003.MDB");
+        t->state<AjustesConexion>().RutaServidorDatos = QStringLiteral("LOCAL");
+        AbreBasePrincipal(t.app());
+        EsperaRenovacionEmergencias(t.app());
+        MuestraEtiquetaOffline(t.app());
+    };
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        arranca();
+        EXPECT_FALSE(t->state<AjustesConexion>().ModoOffline);
+        EXPECT_FALSE(t->state<EstadoInicio>().HayDatosEmergencia);
+        EXPECT_TRUE(t->state<EstadoInicio>().LBLemergencias.isEmpty());
+        ASSERT_TRUE(c1().isOpen());
+        EXPECT_TRUE(c1().connectionString().contains(QStringLiteral("BASE2003.MDB")));
+        EXPECT_EQ(test::FilasUnidas(c1().session(), QStringLiteral("SELECT v.Documento, v.Importe, (SELECT COUNT(*) FROM "
+                                                                   "LineasVentasSinZeta l WHERE l.Documento = v.Documento) "
+                                                                   "FROM VentasSinZeta v")),
+                  QStringList{QStringLiteral("TA0000000000009 10 1")});
+        EXPECT_EQ(ventas(rutaEmergencias()), 0);
+    }
+    EXPECT_TRUE(leeLog(t).contains(QStringLiteral("Pasando las ventas de emergencias a la base principal")));
 }
 
 // An emergency file found blank is not opened at the next start while it
@@ -400,16 +413,14 @@ TEST_F(BaseEscritorioTest, EmergenciasEnBlancoSinCambiosNoSeAbrenHastaQueCambian
     ASSERT_TRUE(c1().isOpen());
     EXPECT_TRUE(c1().connectionString().contains(QStringLiteral("BASE2003.MDB")));
 
+    // A sale written into it since is seen and brought back to the main file.
     anadeVenta(rutaEmergencias(), QStringLiteral("TA0000000000009"));
-    Mensajes m;
-    esperaMensaje(t, m);
     arranca();
-    ASSERT_EQ(m.textos.size(), 1);
-    EXPECT_TRUE(m.textos[0].startsWith(QStringLiteral("CONECTANDO CON LA BASE DE DATOS OFFLINE")));
-    EXPECT_TRUE(t->state<AjustesConexion>().ModoOffline);
-    EXPECT_TRUE(t->state<EstadoInicio>().HayDatosEmergencia);
+    EXPECT_FALSE(t->state<AjustesConexion>().ModoOffline);
     ASSERT_TRUE(c1().isOpen());
-    EXPECT_EQ(c1().session().query(QStringLiteral("SELECT Documento FROM VentasSinZeta")).recordCount(), 1);
+    EXPECT_TRUE(c1().connectionString().contains(QStringLiteral("BASE2003.MDB")));
+    EXPECT_EQ(ventas(rutaPrincipal()), 1);
+    EXPECT_EQ(ventas(rutaEmergencias()), 0);
 }
 
 TEST_F(BaseEscritorioTest, FicheroVentasNoEmerApagaElRecurso)
