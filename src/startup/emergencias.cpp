@@ -503,6 +503,7 @@ void ConectaEmergencias(App &app, CasoEmergencia caso)
             return;
         EnlazaFicheroEmergencias(app, true, false);
         CambiaRutasEmergencias(app);
+        aj.ModoOffline = true;  // the screen shows OFFLINE
         break;
     case CasoEmergencia::FicheroLocalDefectuoso:
         EscribeLog(app, QStringLiteral("Conectamos Bd OFFLINE"));
@@ -533,6 +534,7 @@ void ConectaEmergencias(App &app, CasoEmergencia caso)
             return;
         EscribeLog(app, QStringLiteral("Conectando Bd emergencias"));
         EnlazaFicheroEmergencias(app, false, true);
+        aj.ModoOffline = true;
         break;
     }
 }
