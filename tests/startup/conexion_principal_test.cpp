@@ -29,6 +29,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 #include <QScopeGuard>
 #include <functional>
 #include <QCryptographicHash>
@@ -527,12 +528,28 @@ TEST_F(BaseEscritorioTest, UnaBasePrincipalQueNoAbreSeDiceUnaVezYNoSeTocaNada)
          },
          FalloFicheroBase::OtroPrograma},
         {"dañada", rota, FalloFicheroBase::Danado},
+        {"bloqueada", [&] { creaBase(rutaPrincipal()); }, FalloFicheroBase::Bloqueado},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
         c.prepara();
         if (c1().isOpen())
             c1().close();
+        // Another process holding the file's lock while the start looks.
+        QProcess otro;
+        if (c.fallo == FalloFicheroBase::Bloqueado) {
+            otro.start(QStringLiteral("python3"), {QStringLiteral("-c"),
+                                                   QStringLiteral("import fcntl,sys\nf=open(sys.argv[1],'r+b')\n"
+                                                                  "fcntl.lockf(f,fcntl.LOCK_EX)\nprint('ya',flush=True)\n"
+                                                                  "sys.stdin.read()"),
+                                                   rutaPrincipal()});
+            ASSERT_TRUE(otro.waitForStarted(10000));
+            ASSERT_TRUE(otro.waitForReadyRead(10000));
+        }
+        const auto suelta = qScopeGuard([&otro] {
+            otro.closeWriteChannel();
+            otro.waitForFinished(5000);
+        });
         const QStringList antes = HuellaCarpeta(t.folder().path());
         Mensajes m;
         esperaMensaje(t, m);
