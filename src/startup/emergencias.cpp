@@ -220,9 +220,26 @@ bool TraeVentasEmergencias(App &app, const QString &principal)
 {
     DataConnection &c1 = BasePrincipal(app);
     DataConnection &c4 = app.state<DataEnvironment>().Connection4();
-    if (!EsLocal(app) || !c1.isOpen() || !c4.isOpen()
-        || c1.connectionString() != CadenaConexionBaseDatos(app, RutaReal(principal)))
+    if (!c4.isOpen() || !ExisteRuta(principal))
         return false;
+    // The main file on this machine is open since the start-up's probe; one
+    // in a network folder is opened here for the consolidation alone.
+    const QString cadena = CadenaConexionBaseDatos(app, RutaReal(principal));
+    std::unique_ptr<db::Connection> propia;
+    db::Connection *destino = nullptr;
+    if (c1.isOpen() && c1.connectionString() == cadena) {
+        destino = &c1.session();
+    } else if (!EsLocal(app)) {
+        try {
+            propia = db::openConnection(cadena);
+            destino = propia.get();
+        } catch (const DbError &e) {
+            EscribeLog(app, QStringLiteral("La base principal no abre para pasar las emergencias: ") + TextoErrorRegistro(e));
+            return false;
+        }
+    } else {
+        return false;
+    }
     // Tables opened during the emergency keep their lines in tables of their
     // own, which the consolidation does not carry: the till stays there
     // until they are charged.
@@ -236,7 +253,7 @@ bool TraeVentasEmergencias(App &app, const QString &principal)
             return false;
         }
     EscribeLog(app, QStringLiteral("Pasando las ventas de emergencias a la base principal"));
-    if (!SincronizaBaseOfflineEn(app, c4.session(), c1.session())) {
+    if (!SincronizaBaseOfflineEn(app, c4.session(), *destino)) {
         EscribeLog(app, QStringLiteral("No se pudieron pasar todas las ventas de emergencias"));
         return false;
     }

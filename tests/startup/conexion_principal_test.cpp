@@ -356,35 +356,43 @@ TEST_F(BaseEscritorioTest, ClaveErroneaEnEmergenciasEntregaElApagado)
 // starts on the main file.
 TEST_F(BaseEscritorioTest, LasVentasDeEmergenciasVuelvenUnaVezALaPrincipal)
 {
-    creaBase(rutaPrincipal());
-    creaBase(rutaEmergencias());
-    anadeVenta(rutaEmergencias(), QStringLiteral("TA0000000000009"));
-    abre(rutaEmergencias())->execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, CodigoArticulo, Cantidad, Linea) VALUES ('TA0000000000009', 'C1', 1, 1)"));
-    // no date file: the copy counts as stale and would be renewed
-    const auto arranca = [&] {
-        if (c1().isOpen())
-            c1().close();
-        t->state<AjustesConexion>().NombreBase = QStringLiteral("BASE2003.MDB");
-        t->state<AjustesConexion>().RutaServidorDatos = QStringLiteral("LOCAL");
-        AbreBasePrincipal(t.app());
-        EsperaRenovacionEmergencias(t.app());
-        MuestraEtiquetaOffline(t.app());
-    };
-    for (int vez = 0; vez < 2; ++vez) {
-        SCOPED_TRACE(vez);
-        arranca();
-        EXPECT_FALSE(t->state<AjustesConexion>().ModoOffline);
-        EXPECT_FALSE(t->state<EstadoInicio>().HayDatosEmergencia);
-        EXPECT_TRUE(t->state<EstadoInicio>().LBLemergencias.isEmpty());
-        ASSERT_TRUE(c1().isOpen());
-        EXPECT_TRUE(c1().connectionString().contains(QStringLiteral("BASE2003.MDB")));
-        EXPECT_EQ(test::FilasUnidas(c1().session(), QStringLiteral("SELECT v.Documento, v.Importe, (SELECT COUNT(*) FROM "
-                                                                   "LineasVentasSinZeta l WHERE l.Documento = v.Documento) "
-                                                                   "FROM VentasSinZeta v")),
-                  QStringList{QStringLiteral("TA0000000000009 10 1")});
-        EXPECT_EQ(ventas(rutaEmergencias()), 0);
+    QTemporaryDir red;
+    for (const bool enRed : {false, true}) {
+        SCOPED_TRACE(enRed ? "carpeta de red" : "LOCAL");
+        const QString carpeta = enRed ? red.filePath(QStringLiteral("datos/")) : QStringLiteral("LOCAL");
+        const QString principal = enRed ? red.filePath(QStringLiteral("datos/BASE2003.MDB")) : rutaPrincipal();
+        creaBase(principal);
+        creaBase(rutaEmergencias());
+        anadeVenta(rutaEmergencias(), QStringLiteral("TA0000000000009"));
+        abre(rutaEmergencias())->execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, CodigoArticulo, Cantidad, Linea) "
+                                                        "VALUES ('TA0000000000009', 'C1', 1, 1)"));
+        // no date file: the copy counts as stale and would be renewed
+        const auto arranca = [&] {
+            if (c1().isOpen())
+                c1().close();
+            t->state<AjustesConexion>().NombreBase = QStringLiteral("BASE2003.MDB");
+            t->state<AjustesConexion>().RutaServidorDatos = carpeta;
+            AbreBasePrincipal(t.app());
+            EsperaRenovacionEmergencias(t.app());
+            MuestraEtiquetaOffline(t.app());
+        };
+        for (int vez = 0; vez < 2; ++vez) {
+            SCOPED_TRACE(vez);
+            arranca();
+            EXPECT_FALSE(t->state<AjustesConexion>().ModoOffline);
+            EXPECT_FALSE(t->state<EstadoInicio>().HayDatosEmergencia);
+            EXPECT_TRUE(t->state<EstadoInicio>().LBLemergencias.isEmpty());
+            ASSERT_TRUE(c1().isOpen());
+            EXPECT_TRUE(c1().connectionString().contains(QStringLiteral("BASE2003.MDB")));
+            EXPECT_EQ(test::FilasUnidas(*abre(principal),
+                                        QStringLiteral("SELECT v.Documento, v.Importe, (SELECT COUNT(*) FROM "
+                                                       "LineasVentasSinZeta l WHERE l.Documento = v.Documento) "
+                                                       "FROM VentasSinZeta v")),
+                      QStringList{QStringLiteral("TA0000000000009 10 1")});
+            EXPECT_EQ(ventas(rutaEmergencias()), 0);
+        }
+        EXPECT_TRUE(leeLog(t).contains(QStringLiteral("Pasando las ventas de emergencias a la base principal")));
     }
-    EXPECT_TRUE(leeLog(t).contains(QStringLiteral("Pasando las ventas de emergencias a la base principal")));
 }
 
 // An emergency file found blank is not opened at the next start while it
