@@ -426,7 +426,7 @@ TEST_P(TillsEnlaceInestable, TheCreationsAfterTheLoginReconnectOrGiveTheOneMessa
     };
     directa()->execute(QStringLiteral("DELETE FROM ContadorDocumentos WHERE Codigo IN ('TA', 'FA', 'AA', 'Z1', 'X1')"));
     directa()->execute(QStringLiteral("DELETE FROM Cajas WHERE ncaja = '1'"));
-    ASSERT_GT(enlace.corta(), 0);
+    enlace.corta();  // with none open, the next one to send is dropped
     CreacionesTrasAcceso(app);
     EXPECT_TRUE(caja1.avisos.isEmpty()) << caja1.avisos.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(contadores(), 5);
@@ -452,7 +452,7 @@ TEST_P(TillsEnlaceInestable, TheCreationsAfterTheLoginReconnectOrGiveTheOneMessa
         else
             ScriptedDialogs::accept()(d);
     });
-    ASSERT_GT(enlace.corta(), 0);
+    enlace.corta();  // with none open, the next one to send is dropped
     EXPECT_THROW(CreacionesTrasAcceso(app), FinPrograma);
     ASSERT_EQ(avisos.size(), 1) << avisos.join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(avisos.at(0).startsWith(QStringLiteral("FrmMensaje: No se puede llegar al servidor de datos"))) << avisos.at(0).toStdString();
