@@ -260,7 +260,7 @@ int startTill(tpv::App &app, bool exitAfterStart)
     // A print the last press queued still comes out before the till closes.
     tpv::VaciaColaImpresion(app);
     if (endCode >= 0) {
-        if (endCode != 0)
+        if (endCode != 0 && QFileInfo(app.folder().path()).isDir())
             say(QStringLiteral("tpv: el arranque ha terminado el programa; vea el registro del día en %1").arg(app.folder().path()));
         return endCode;
     }

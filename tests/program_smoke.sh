@@ -47,6 +47,34 @@ echo "$out" | grep -q "no admite Password="
 mkdir "$dir/vacia"
 if out=$(timeout 60 "$tpv" --carpeta "$dir/vacia" --salir-tras-inicio 2>&1); then exit 1; fi
 echo "$out" | grep -q "PARAMETROSLOCALES.MDB"
+# a start that stops says so in one message and touches nothing: a missing
+# program folder is not made; beside a local settings file of another
+# program no file is written; a damaged main file is left as it was and no
+# emergency copy is made from it
+huella() { (cd "$1" && find . -type f -exec sha256sum {} + | sort); }
+mensajes() { echo "$1" | grep -c "^tpv: [A-Za-z0-9]*: " || true; }
+if out=$(timeout 60 "$tpv" --carpeta "$dir/no/existe" --salir-tras-inicio 2>&1); then exit 1; fi
+test "$(mensajes "$out")" = 1
+echo "$out" | grep -q "No existe la carpeta del programa $dir/no/existe"
+test ! -e "$dir/no"
+mkdir "$dir/ajena"
+echo "esto no es una base de datos" > "$dir/ajena/ParametrosLocales.mdb"
+antes=$(huella "$dir/ajena")
+if out=$(timeout 60 "$tpv" --carpeta "$dir/ajena" --salir-tras-inicio 2>&1); then exit 1; fi
+test "$(mensajes "$out")" = 1
+echo "$out" | grep -q "no es una base de datos de este programa"
+test "$(huella "$dir/ajena")" = "$antes"
+test "$(find "$dir/ajena" | wc -l)" = 2
+cp -a "$dir/tpv" "$dir/rota"
+rm -rf "$dir/rota/raiz" "$dir/rota/emergencias_servidor"
+dd if=/dev/urandom of="$dir/rota/BASE2003.MDB" bs=1 seek=200 count=3000 conv=notrunc 2>/dev/null
+antes=$(sha256sum < "$dir/rota/BASE2003.MDB")
+if out=$(timeout 60 "$tpv" --carpeta "$dir/rota" --salir-tras-inicio 2>&1); then exit 1; fi
+test "$(mensajes "$out")" = 1
+echo "$out" | grep -q "BASE2003.MDB está dañada y no se puede abrir"
+test "$(sha256sum < "$dir/rota/BASE2003.MDB")" = "$antes"
+test ! -e "$dir/rota/raiz/emergencias/emergencias.mdb"
+test ! -e "$dir/rota/emergencias_servidor"
 # beside a server, the installer's step reaches it through the client
 # library the program loads on its first call
 if [ -n "${PGHOST:-}${PGPORT:-}" ] && command -v createdb >/dev/null 2>&1; then

@@ -352,7 +352,10 @@ void CreaContadoresCaja(App &app)
     for (const QString &codigo : codigos) {
         try {
             entornoNumeracion(app).run(QStringLiteral("CreaContadorSiFalta"), {codigo});
-        } catch (const db::DbError &) {
+        } catch (const db::DbError &e) {
+            // A lost link is the start-up's to retry and tell once.
+            if (EnlaceCaidoEnPaso(app, e))
+                throw;
             Aviso(app, QStringLiteral("Error importante al crear serie de contadores."));
         }
     }
@@ -364,7 +367,9 @@ void CreaCajaTerminal(App &app)
     const QString caja = app.state<AjustesCaja>().CajaDefecto;
     try {
         entornoNumeracion(app).run(QStringLiteral("CreaCajaSiFalta"), {caja, QStringLiteral("TPV") + caja});
-    } catch (const db::DbError &) {
+    } catch (const db::DbError &e) {
+        if (EnlaceCaidoEnPaso(app, e))
+            throw;
         Aviso(app, QStringLiteral("Error al crear la caja ") + caja + QStringLiteral(" . Intente crearla manualmente"));
     }
 }

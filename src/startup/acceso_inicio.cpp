@@ -22,6 +22,10 @@
 #include "ui/frm_mensaje.h"
 #include "rights/grupos_usuarios.h"
 #include "core/errores.h"
+#include "core/error_programa.h"
+#include "core/reconexion.h"
+#include "core/reintento_conexion.h"
+#include "startup/inicio_parametros.h"
 #include "core/mensajes.h"
 #include "core/numeracion.h"
 #include "core/registro_diario.h"
@@ -45,6 +49,7 @@
 #include "platform/statement_registry.h"
 
 #include <QEvent>
+#include <QScopeGuard>
 #include <QFrame>
 #include <QLabel>
 #include <QRegularExpression>
@@ -159,14 +164,7 @@ void entra(App &app, FrmInicio &form, bool porDialogo)
         form.Frame1->setVisible(false);
         form.Label4->setText(QStringLiteral("Accediendo al sistema, espere por favor ..."));
     });
-    paso(app, [&] {
-        if (app.state<AjustesConexion>().RutaServidorDatos != QLatin1String("LOCAL"))
-            return;
-        DataConnection &c1 = BasePrincipal(app);
-        if (c1.execute(TPV_SQL("select * from tiposmovcaja where codigo ='DEVOLUCION'")).isEmpty())
-            c1.execute(TPV_SQL("INSERT INTO TiposMovCaja (Codigo, Descripcion) VALUES ('DEVOLUCION','DEVOLUCION')"));
-    });
-    paso(app, [&] { CreaContadoresCaja(app); });
+    CreacionesTrasAcceso(app);
     auto &ventas = app.state<EstadoPantallaVentas>();
     paso(app, [&] {
         ventas.VentasMostrada = false;
@@ -189,6 +187,37 @@ QString DameCodigoMaestro(App &app)
     const QString codigo = kAjusteCodigoMaestro.lee(app);
     static const QRegularExpression diezCifras(QStringLiteral("^[0-9]{10}$"));
     return diezCifras.match(codigo).hasMatch() ? codigo : QString();
+}
+
+void CreacionesTrasAcceso(App &app)
+{
+    // A lost link under these steps is not theirs to report: the guarded
+    // retry opens the connection again and runs the step again, and a server
+    // that stays out of reach is told once with the ways out.
+    auto &reconexion = app.state<EstadoReconexion>();
+    const bool antes = reconexion.CargaVigilada;
+    reconexion.CargaVigilada = true;
+    const auto restaura = qScopeGuard([&app, antes] { app.state<EstadoReconexion>().CargaVigilada = antes; });
+    const auto enLinea = [&app](const char *nombre, const std::function<void()> &accion) {
+        // Closing at the ways out ends the program; any other failure is
+        // logged and the next step runs.
+        try {
+            IntentaPaso<std::bad_alloc, FinPrograma>(app, QString(), [&] {
+                ReintentaEnlaceSinVenta(app, accion, QStringLiteral("Acceso sin conexion ") + QLatin1String(nombre) + u' ',
+                                        kTextoCargaSinServidor);
+            });
+        } catch (const std::bad_alloc &e) {
+            sinMemoria(app, e);
+        }
+    };
+    enLinea("TiposMovCaja", [&] {
+        if (app.state<AjustesConexion>().RutaServidorDatos != QLatin1String("LOCAL"))
+            return;
+        DataConnection &c1 = BasePrincipal(app);
+        if (c1.execute(TPV_SQL("select * from tiposmovcaja where codigo ='DEVOLUCION'")).isEmpty())
+            c1.execute(TPV_SQL("INSERT INTO TiposMovCaja (Codigo, Descripcion) VALUES ('DEVOLUCION','DEVOLUCION')"));
+    });
+    enLinea("CreaContadoresCaja", [&] { CreaContadoresCaja(app); });
 }
 
 void AbrePantallaVentas(App &app)

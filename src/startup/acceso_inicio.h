@@ -53,6 +53,12 @@ void MuestraDialogoAcceso(App &app, FrmInicio &form);
 // next one runs; the typed code itself is never logged.
 void ValidaAccesoInicio(App &app, FrmInicio &form, const QString &marca);
 
+// The first-run creations once somebody entered: the refund cash-movement
+// type of a desktop till, this till's counters and its till row. A link lost
+// under them goes to the start-up's guarded retry (ReintentaEnlaceSinVenta):
+// reconnected without a word, or one message with the ways out.
+void CreacionesTrasAcceso(App &app);
+
 // The start form's key group: 0 accept, 1 delete the last character, 2 the
 // exit key (exit dialog, then the shutdown screen or the end of the
 // program), 3 a dash. The login dialog's exit key calls it with 2.

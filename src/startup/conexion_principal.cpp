@@ -121,7 +121,26 @@ bool ProbarYAbrir(App &app, const QString &ruta)
     DataConnection &c1 = BasePrincipal(app);
     if (c1.isOpen())
         return CompruebaBaseDatosMdb(app, RutaReal(ruta));
-    return AbreBaseDatosMdbEn(app, RutaReal(ruta), c1);
+    if (!AbreBaseDatosMdbEn(app, RutaReal(ruta), c1))
+        return false;
+    // A file that opens with the till's key but holds none of its tables.
+    if (!ExisteTabla(app, QStringLiteral("parametros")) && !ExisteTabla(app, QStringLiteral("MaestroArticulos"))
+        && !ExisteTabla(app, QStringLiteral("VentasSinZeta"))) {
+        c1.close();
+        Aviso(app, TextoFalloFicheroBase(FalloFicheroBase::OtroPrograma, RutaReal(ruta)));
+        return false;
+    }
+    return true;
+}
+
+// A main file that exists and does not open has been told as what it is
+// (the probe's one message): the start stops there, touching nothing. The
+// emergency copy is not sold on in its place, as its sales could not be
+// told apart from the main file's numbers when it opens again.
+[[noreturn]] void TerminaFicheroNoAbre(App &app, const QString &ruta)
+{
+    EscribeLog(app, QStringLiteral("La base de datos no abre, arranque detenido: ") + ruta);
+    throw FinPrograma();
 }
 
 // The desktop file on this machine.
@@ -140,13 +159,10 @@ void AbreFicheroLocal(App &app)
         }
         TerminaBaseDefectuosa(app);
     }
-    if (!ProbarYAbrir(app, ruta)) {
-        if (aj.ConBaseOffline) {
-            ConectaEmergencias(app, CasoEmergencia::FicheroLocalDefectuoso);
-            return;
-        }
-        TerminaBaseDefectuosa(app);
-    }
+    DataConnection &c1 = BasePrincipal(app);
+    const bool yaAbierta = c1.isOpen() && c1.connectionString() == CadenaConexionBaseDatos(app, RutaReal(ruta));
+    if (!yaAbierta && !ProbarYAbrir(app, ruta))
+        TerminaFicheroNoAbre(app, ruta);
     AbreFicheroPrincipal(app, ruta, true);
 }
 
@@ -172,12 +188,7 @@ void AbreFicheroRed(App &app)
             SincronizaHora(app, aj.RutaServidorDatos);
             return;
         }
-        if (aj.ConBaseOffline) {
-            aj.ModoOffline = true;
-            ConectaEmergencias(app, CasoEmergencia::FicheroRedDefectuoso);
-            return;
-        }
-        TerminaBaseDefectuosa(app);
+        TerminaFicheroNoAbre(app, ruta);
     }
 
     const QString secundario = aj.RutaSecundaria + aj.NombreBase;
@@ -192,11 +203,7 @@ void AbreFicheroRed(App &app)
                 SincronizaHora(app, aj.RutaSecundaria);
             return;
         }
-        if (aj.ConBaseOffline) {
-            ConectaEmergencias(app, CasoEmergencia::SecundarioDefectuoso);
-            return;
-        }
-        TerminaBaseDefectuosa(app);
+        TerminaFicheroNoAbre(app, secundario);
     }
     if (aj.ConBaseOffline) {
         ConectaEmergencias(app, CasoEmergencia::AmbosFicherosFaltan);
@@ -226,7 +233,69 @@ void CreaTablaSiFalta(App &app, const QString &tabla, const QString &lineaLog)
     }
 }
 
+// Why the server database is not one of this program: a core table it has
+// held since its first release is missing or lacks a key column. Empty when
+// it is one.
+QString MotivoBaseAjena(db::Connection &c)
+{
+    static const struct {
+        const char *tabla;
+        std::initializer_list<const char *> columnas;
+    } kNucleo[] = {
+        {"Parametros", {"Codigo", "Valor"}},
+        {"ContadorDocumentos", {"Codigo", "Numero"}},
+        {"MaestroArticulos", {"Codigo", "Descripcion"}},
+        {"VentasSinZeta", {"Documento", "Importe"}},
+    };
+    QStringList faltan;
+    for (const auto &t : kNucleo) {
+        const QString tabla = QLatin1String(t.tabla);
+        if (!c.tableExists(tabla)) {
+            faltan << tabla;
+            continue;
+        }
+        QStringList columnas = c.columnNames(tabla);
+        for (QString &col : columnas)
+            col = col.toLower();
+        for (const char *col : t.columnas)
+            if (!columnas.contains(QString::fromLatin1(col).toLower()))
+                return QStringLiteral("la tabla %1 no tiene la columna %2").arg(tabla, QLatin1String(col));
+    }
+    if (faltan.size() == int(std::size(kNucleo)))
+        return QStringLiteral("no tiene ninguna tabla de este programa");
+    if (!faltan.isEmpty())
+        return QStringLiteral("le faltan las tablas ") + faltan.join(QStringLiteral(", "));
+    return {};
+}
+
 } // namespace
+
+void RechazaBaseServidorAjena(App &app)
+{
+    auto &aj = app.state<AjustesConexion>();
+    DataConnection &c1 = BasePrincipal(app);
+    if (!aj.EsSqlServer || aj.ModoOffline || !c1.isOpen())
+        return;
+    QString motivo;
+    try {
+        motivo = MotivoBaseAjena(c1.session());
+    } catch (const DbError &e) {
+        // Not answered (a link that drops): the guarded steps that follow
+        // deal with it; no judgement on the database.
+        EscribeLog(app, QStringLiteral("No se pudo comprobar la base del servidor: ") + TextoErrorRegistro(e));
+        return;
+    }
+    if (motivo.isEmpty())
+        return;
+    EscribeLog(app, QStringLiteral("Base del servidor de otro programa: ") + aj.NombreBase + QStringLiteral(": ") + motivo);
+    c1.close();
+    AvisoImportante(app, QStringLiteral("La base de datos %1 de %2 no es de este programa: %3.")
+                                 .arg(aj.NombreBase, ServidorVisible(app, aj.ServidorSql), motivo)
+                             + Saltos(2)
+                             + QStringLiteral("Compruebe NOMBRE_BASE en los ajustes locales, o cree la base de la caja "
+                                              "con «tpv --crear-base --servidor …» (guía del instalador)."));
+    throw FinPrograma();
+}
 
 QString UsuarioServidor(App &app)
 {
@@ -340,6 +409,7 @@ void AbreBasePrincipal(App &app)
     EligeDialectoBase(app);
     if (aj.EsSqlServer) {
         ConectaBaseSqlServer(app, aj.ServidorSql, aj.NombreBase);
+        RechazaBaseServidorAjena(app);
         PonPunteroEspera();
         EscribeLog(app, QStringLiteral("Mirando o creando OFFLINE "));
         PreparaEmergenciasServidor(app);
@@ -347,6 +417,19 @@ void AbreBasePrincipal(App &app)
     }
 
     PonPunteroEspera();
+    // A main file that is there and cannot be opened stops the start before
+    // any copy is made from it or of it.
+    if (const QString principal = BuscaRuta(RutaBaseEscritorio(app)); !principal.isEmpty()) {
+        if (const FalloFicheroBase fallo = FalloEvidenteFicheroBase(principal); fallo != FalloFicheroBase::Ninguno) {
+            Aviso(app, TextoFalloFicheroBase(fallo, principal));
+            TerminaFicheroNoAbre(app, principal);
+        }
+        // The file on this machine is opened here once (the session opened
+        // ahead at launch): one that does not open stops the start before
+        // the emergency copy is renewed from it.
+        if (aj.RutaServidorDatos == kLocal && !BasePrincipal(app).isOpen() && !ProbarYAbrir(app, principal))
+            TerminaFicheroNoAbre(app, principal);
+    }
     EscribeLog(app, QStringLiteral("Mirando o creando OFFLINE "));
     if (PreparaEmergenciasEscritorio(app)) {
         ArrancaEnEmergencias(app);

@@ -62,6 +62,12 @@ QString RutaBaseEscritorio(App &app);
 // NombreBase (upper-cased in place when a server is named).
 void EligeDialectoBase(App &app);
 
+// With the main connection open on the server (not offline): a database
+// that is not one of this program (no table of ours, or a core table of
+// another shape) is refused with one message, the connection closed and
+// FinPrograma thrown, before any loader reads it.
+void RechazaBaseServidorAjena(App &app);
+
 // Finds and opens the main database (with the emergency preparation and
 // fallbacks) and runs the start-up tasks on it, up to the devices. Throws
 // FinPrograma where the program ends; other errors reach the caller.

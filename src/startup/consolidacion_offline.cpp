@@ -471,13 +471,22 @@ bool SincronizaBaseOffline(App &app)
 {
     auto &de = app.state<DataEnvironment>();
     try {
-        db::Connection &offline = de.Connection1().session();
+        return SincronizaBaseOfflineEn(app, de.Connection1().session(), de.Connection7().session());
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("Fallo sincronizacion: ") + TextoErrorRegistro(e));
+        return false;
+    }
+}
+
+bool SincronizaBaseOfflineEn(App &app, db::Connection &offline, db::Connection &principal)
+{
+    try {
         if (HayDatosPendientesOffline(offline)) {
             AvisoImportante(app, QStringLiteral("Tiene documentos pendientes de cerrar. Cierre todos los documentos, "
                                                 "reinicie el ventas para sincronizar los datos"));
             return false;
         }
-        const ResultadoConsolidacion r = ConsolidarVentas(app, offline, de.Connection7().session());
+        const ResultadoConsolidacion r = ConsolidarVentas(app, offline, principal);
         if (!r.cobradosFuera.isEmpty()) {
             QStringList lista{QStringLiteral("Documentos de OFFLINE apartados: cobraron mesas ya cobradas en la base "
                                              "principal"),

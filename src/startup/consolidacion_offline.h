@@ -56,5 +56,8 @@ bool OfflineEnBlanco(db::Connection &conn);
 // open there ("Tiene documentos pendientes de cerrar. ..."), otherwise
 // consolidates. True when the offline database is blank afterwards.
 bool SincronizaBaseOffline(App &app);
+// The same on the two connections given: the desktop till's emergency file
+// (`offline`) and its main file (`principal`).
+bool SincronizaBaseOfflineEn(App &app, db::Connection &offline, db::Connection &principal);
 
 } // namespace tpv

@@ -9,6 +9,7 @@
 #include "startup/avisos_inicio.h"
 #include "state/ajustes_conexion.h"
 #include "startup/base_offline.h"
+#include "startup/consolidacion_offline.h"
 #include "startup/conexion_principal.h"
 #include "state/estado_inicio.h"
 #include "startup/parametros_locales.h"
@@ -210,6 +211,57 @@ void AnotaEmergenciasEnBlanco(App &app)
     kAjusteEmergenciasEnBlanco.guarda(app, SelloFichero(BuscaRuta(FicheroEmergencias(app))));
 }
 
+// The main file on this machine open again (the start-up's probe) while the
+// emergency file (Connection4) holds sales: they are brought back into it by
+// the offline consolidation, each document once. True when the emergency
+// file holds nothing of its own afterwards, so that the till starts on the
+// main file; otherwise the till stays on the emergency file, told why.
+bool TraeVentasEmergencias(App &app, const QString &principal)
+{
+    DataConnection &c1 = BasePrincipal(app);
+    DataConnection &c4 = app.state<DataEnvironment>().Connection4();
+    if (!c4.isOpen() || !ExisteRuta(principal))
+        return false;
+    // The main file on this machine is open since the start-up's probe; one
+    // in a network folder is opened here for the consolidation alone.
+    const QString cadena = CadenaConexionBaseDatos(app, RutaReal(principal));
+    std::unique_ptr<db::Connection> propia;
+    db::Connection *destino = nullptr;
+    if (c1.isOpen() && c1.connectionString() == cadena) {
+        destino = &c1.session();
+    } else if (!EsLocal(app)) {
+        try {
+            propia = db::openConnection(cadena);
+            destino = propia.get();
+        } catch (const DbError &e) {
+            EscribeLog(app, QStringLiteral("La base principal no abre para pasar las emergencias: ") + TextoErrorRegistro(e));
+            return false;
+        }
+    } else {
+        return false;
+    }
+    // Tables opened during the emergency keep their lines in tables of their
+    // own, which the consolidation does not carry: the till stays there
+    // until they are charged.
+    for (const QString &tabla : TablasLineasMesaEscritorio(c4.session()))
+        if (c4.session()
+                .query(TPV_SQL_ESCRITORIO_PLANTILLA("SELECT 1 FROM %1 LIMIT 1", "\"1\"").arg(u'"' + tabla + u'"'))
+                .recordCount()
+            > 0) {
+            AvisoImportante(app, QStringLiteral("Tiene documentos pendientes de cerrar. Cierre todos los documentos, "
+                                                "reinicie el ventas para sincronizar los datos"));
+            return false;
+        }
+    EscribeLog(app, QStringLiteral("Pasando las ventas de emergencias a la base principal"));
+    if (!SincronizaBaseOfflineEn(app, c4.session(), *destino)) {
+        EscribeLog(app, QStringLiteral("No se pudieron pasar todas las ventas de emergencias"));
+        return false;
+    }
+    EscribeLog(app, QStringLiteral("Sincronizacion correcta"));
+    CierraSiAbierta(c4);
+    return true;
+}
+
 bool EsTablaNoEncontrada(const DbError &e)
 {
     return e.code() == QLatin1String("42P01") || e.message().contains(QLatin1String("no such table"), Qt::CaseInsensitive);
@@ -351,7 +403,8 @@ bool PreparaEmergenciasEscritorio(App &app)
             || AbreBaseDatosMdbEn(app, FicheroEmergencias(app), app.state<DataEnvironment>().Connection4())) {
             MuestraEstadoArranque(app, QStringLiteral("Conectando"));
             ei.HayDatosEmergencia = false;
-            if (!enBlancoSinCambios && !EstaEnBlancoEmergencias(app, FicheroEmergencias(app))) {
+            if (!enBlancoSinCambios && !EstaEnBlancoEmergencias(app, FicheroEmergencias(app))
+                && !TraeVentasEmergencias(app, principal)) {
                 ei.HayDatosEmergencia = true;
                 aj.ModoOffline = true;
                 EscribeLog(app, QStringLiteral("Bd OFFLINE con Datos"));
@@ -392,8 +445,11 @@ bool PreparaEmergenciasEscritorio(App &app)
         if (EsLocal(app)) {
             if (CompruebaBaseDatosMdb(app, RutaReal(principal)))
                 RenuevaCopiaServidor(app, principal);
-            else
+            else if (ExisteRuta(principal)) {
+                // Told once by the probe; the start stops, touching nothing.
                 EscribeLog(app, QStringLiteral("Bd Local defectuosa"));
+                throw FinPrograma();
+            }
         } else if (ExisteCopiaServidorBajo(aj.RutaServidorDatos)) {
             CopiaEmergencias(app, CopiaServidorBajo(aj.RutaServidorDatos), CarpetaEmergencias(app));
         } else if (ExisteCopiaServidorBajo(aj.RutaSecundaria)) {
@@ -464,6 +520,7 @@ void ConectaEmergencias(App &app, CasoEmergencia caso)
             return;
         EnlazaFicheroEmergencias(app, true, false);
         CambiaRutasEmergencias(app);
+        aj.ModoOffline = true;  // the screen shows OFFLINE
         break;
     case CasoEmergencia::FicheroLocalDefectuoso:
         EscribeLog(app, QStringLiteral("Conectamos Bd OFFLINE"));
@@ -494,6 +551,7 @@ void ConectaEmergencias(App &app, CasoEmergencia caso)
             return;
         EscribeLog(app, QStringLiteral("Conectando Bd emergencias"));
         EnlazaFicheroEmergencias(app, false, true);
+        aj.ModoOffline = true;
         break;
     }
 }

@@ -15,6 +15,13 @@
 #include "core/reconexion.h"
 #include "core/registro_diario.h"
 
+#include "core/avisos.h"
+#include "core/error_programa.h"
+#include "core/rutas_ficheros.h"
+#include "core/sondas_base.h"
+#include "platform/db_error.h"
+#include "state/ajustes_conexion.h"
+#include <QFileInfo>
 #include <QScopeGuard>
 
 #include <functional>
@@ -47,12 +54,32 @@ bool Paso(App &app, const std::function<void()> &paso)
     }
 }
 
+// The local settings file that is there and does not open is told once as
+// what it is, and the start stops before anything is written to it; a
+// missing one goes to the handler as ever.
+void AbreLocalODetiene(App &app)
+{
+    try {
+        AbreConexionLocal(app);
+    } catch (const db::DbError &e) {
+        const QString ruta = RutaParametrosLocales(app);
+        if (!QFileInfo(ruta).isFile())
+            throw;
+        FalloFicheroBase fallo = DiagnosticaFicheroBase(ruta, !app.state<AjustesConexion>().ClaveBasesDatos.isEmpty());
+        if (e.kind() == db::ErrorKind::Conflict)
+            fallo = FalloFicheroBase::Bloqueado;
+        EscribeLog(app, QStringLiteral("No abre el fichero de parametros locales: ") + TextoErrorRegistro(e));
+        Aviso(app, TextoFalloFicheroBase(fallo, ruta));
+        throw FinPrograma();
+    }
+}
+
 bool FaseParametrosLocales(App &app)
 {
     db::Recordset filas;
     if (!Paso(app, [&] { PreparaParametrosLocales(app); }))
         return false;
-    if (!Paso(app, [&] { AbreConexionLocal(app); }))
+    if (!Paso(app, [&] { AbreLocalODetiene(app); }))
         return false;
     if (!app.state<DataEnvironment>().Connection2().isOpen()) {
         // Resumed after a failed opening: the reading cannot run on the

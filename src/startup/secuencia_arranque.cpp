@@ -30,6 +30,8 @@
 #include "core/registro_diario.h"
 #include "core/sistema.h"
 #include "core/sondas_columnas.h"
+#include "core/sondas_base.h"
+#include "core/avisos.h"
 #include "state/estado_facturacion_certificada.h"
 #include "fiscal/programa_firma.h"
 #include "state/estado_arranque_cajon.h"
@@ -152,6 +154,20 @@ void Secuencia(App &app, FrmInicio &form)
         TerminaPrograma(app, 1);
     }
     const QString ocultame = app.folder().file(QStringLiteral("ocultame.dat"));
+
+    // A start that cannot go on stops before anything is written: no
+    // folder, log or file is made for it.
+    if (!QFileInfo(app.folder().path()).isDir()) {
+        CajaSistema(app, QMessageBox::Critical, QStringLiteral("Falta la carpeta del programa"),
+                    QStringLiteral("No existe la carpeta del programa %1. Compruebe la opción --carpeta, o prepare la "
+                                   "caja con «tpv --carpeta %1 --crear-base».")
+                        .arg(app.folder().path()));
+        TerminaPrograma(app, 1);
+    }
+    if (const FalloFicheroBase fallo = FalloEvidenteFicheroBase(RutaParametrosLocales(app)); fallo != FalloFicheroBase::Ninguno) {
+        Aviso(app, TextoFalloFicheroBase(fallo, RutaParametrosLocales(app)));
+        TerminaPrograma(app, 1);
+    }
 
     PasoSecuenciaArranque([&] {
         app.state<InterruptoresInicio>().VersionEsquemaPrograma = db::CurrentSchemaVersion;

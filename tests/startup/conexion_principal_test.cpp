@@ -2,6 +2,7 @@
 #include "access/frm_apagar.h"
 #include "access/frm_apertura_sesion.h"
 #include "ui/touch_edit.h"
+#include "core/sondas_base.h"
 #include "core/conexiones.h"
 #include "core/data_environment.h"
 #include "core/error_programa.h"
@@ -28,6 +29,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
+#include <QScopeGuard>
+#include <functional>
+#include <QCryptographicHash>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
@@ -345,27 +351,48 @@ TEST_F(BaseEscritorioTest, ClaveErroneaEnEmergenciasEntregaElApagado)
     EXPECT_TRUE(leeLog(t).contains(QStringLiteral("Clave Conexion EMERGENCIAS Erronea")));
 }
 
-TEST_F(BaseEscritorioTest, EmergenciasConDatosArrancaSinClaveYNoSeSobrescribe)
+// The sales made on the emergency file come back into the main file once
+// it opens again, each once, by the offline consolidation; the till then
+// starts on the main file.
+TEST_F(BaseEscritorioTest, LasVentasDeEmergenciasVuelvenUnaVezALaPrincipal)
 {
-    creaBase(rutaPrincipal());
-    creaBase(rutaEmergencias());
-    anadeVenta(rutaEmergencias(), QStringLiteral("TA0000000000009"));
-    // no date file: the copy counts as stale and would be renewed
-
-    Mensajes m;
-    esperaMensaje(t, m);
-    AbreBasePrincipal(t.app());
-    MuestraEtiquetaOffline(t.app());
-
-    ASSERT_EQ(m.textos.size(), 1);
-    EXPECT_TRUE(m.textos[0].startsWith(QStringLiteral("CONECTANDO CON LA BASE DE DATOS OFFLINE")));
-    EXPECT_TRUE(t->state<AjustesConexion>().ModoOffline);
-    EXPECT_TRUE(t->state<EstadoInicio>().HayDatosEmergencia);
-    EXPECT_EQ(t->state<EstadoInicio>().LBLemergencias, QStringLiteral("OFFLINE"));
-    ASSERT_TRUE(c1().isOpen());
-    // the sales made on the emergency file are still there
-    EXPECT_EQ(c1().session().query(QStringLiteral("SELECT Documento FROM VentasSinZeta")).recordCount(), 1);
-    EXPECT_TRUE(leeLog(t).contains(QStringLiteral("Bd OFFLINE con Datos")));
+    QTemporaryDir red;
+    for (const bool enRed : {false, true}) {
+        SCOPED_TRACE(enRed ? "carpeta de red" : "LOCAL");
+        const QString carpeta = enRed ? red.filePath(QStringLiteral("datos/")) : QStringLiteral("LOCAL");
+        const QString principal = enRed ? red.filePath(QStringLiteral("datos/BASE2003.MDB")) : rutaPrincipal();
+        creaBase(principal);
+        creaBase(rutaEmergencias());
+        anadeVenta(rutaEmergencias(), QStringLiteral("TA0000000000009"));
+        abre(rutaEmergencias())->execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, CodigoArticulo, Cantidad, Linea) "
+                                                        "VALUES ('TA0000000000009', 'C1', 1, 1)"));
+        // no date file: the copy counts as stale and would be renewed
+        const auto arranca = [&] {
+            if (c1().isOpen())
+                c1().close();
+            t->state<AjustesConexion>().NombreBase = QStringLiteral("BASE2003.MDB");
+            t->state<AjustesConexion>().RutaServidorDatos = carpeta;
+            AbreBasePrincipal(t.app());
+            EsperaRenovacionEmergencias(t.app());
+            MuestraEtiquetaOffline(t.app());
+        };
+        for (int vez = 0; vez < 2; ++vez) {
+            SCOPED_TRACE(vez);
+            arranca();
+            EXPECT_FALSE(t->state<AjustesConexion>().ModoOffline);
+            EXPECT_FALSE(t->state<EstadoInicio>().HayDatosEmergencia);
+            EXPECT_TRUE(t->state<EstadoInicio>().LBLemergencias.isEmpty());
+            ASSERT_TRUE(c1().isOpen());
+            EXPECT_TRUE(c1().connectionString().contains(QStringLiteral("BASE2003.MDB")));
+            EXPECT_EQ(test::FilasUnidas(*abre(principal),
+                                        QStringLiteral("SELECT v.Documento, v.Importe, (SELECT COUNT(*) FROM "
+                                                       "LineasVentasSinZeta l WHERE l.Documento = v.Documento) "
+                                                       "FROM VentasSinZeta v")),
+                      QStringList{QStringLiteral("TA0000000000009 10 1")});
+            EXPECT_EQ(ventas(rutaEmergencias()), 0);
+        }
+        EXPECT_TRUE(leeLog(t).contains(QStringLiteral("Pasando las ventas de emergencias a la base principal")));
+    }
 }
 
 // An emergency file found blank is not opened at the next start while it
@@ -395,16 +422,14 @@ TEST_F(BaseEscritorioTest, EmergenciasEnBlancoSinCambiosNoSeAbrenHastaQueCambian
     ASSERT_TRUE(c1().isOpen());
     EXPECT_TRUE(c1().connectionString().contains(QStringLiteral("BASE2003.MDB")));
 
+    // A sale written into it since is seen and brought back to the main file.
     anadeVenta(rutaEmergencias(), QStringLiteral("TA0000000000009"));
-    Mensajes m;
-    esperaMensaje(t, m);
     arranca();
-    ASSERT_EQ(m.textos.size(), 1);
-    EXPECT_TRUE(m.textos[0].startsWith(QStringLiteral("CONECTANDO CON LA BASE DE DATOS OFFLINE")));
-    EXPECT_TRUE(t->state<AjustesConexion>().ModoOffline);
-    EXPECT_TRUE(t->state<EstadoInicio>().HayDatosEmergencia);
+    EXPECT_FALSE(t->state<AjustesConexion>().ModoOffline);
     ASSERT_TRUE(c1().isOpen());
-    EXPECT_EQ(c1().session().query(QStringLiteral("SELECT Documento FROM VentasSinZeta")).recordCount(), 1);
+    EXPECT_TRUE(c1().connectionString().contains(QStringLiteral("BASE2003.MDB")));
+    EXPECT_EQ(ventas(rutaPrincipal()), 1);
+    EXPECT_EQ(ventas(rutaEmergencias()), 0);
 }
 
 TEST_F(BaseEscritorioTest, FicheroVentasNoEmerApagaElRecurso)
@@ -466,23 +491,84 @@ TEST_F(BaseEscritorioTest, SinRutaSecundariaNiRecursoEntregaElApagado)
     EXPECT_FALSE(c1().isOpen());
 }
 
-TEST_F(BaseEscritorioTest, BaseLocalDefectuosaPasaAEmergencias)
+// The files of the program folder and its emergency folder, each with its
+// size and checksum; the day log aside.
+QStringList HuellaCarpeta(const QString &carpeta)
 {
-    ASSERT_TRUE(t.folder().write(QStringLiteral("BASE2003.MDB"), "esto no es una base de datos"));
+    QStringList huella;
+    QDirIterator it(carpeta, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString ruta = it.next();
+        if (QFileInfo(ruta).fileName().startsWith(QStringLiteral("log_")))
+            continue;
+        QFile f(ruta);
+        f.open(QIODevice::ReadOnly);
+        huella << ruta + u' ' + QString::number(f.size()) + u' '
+                      + QString::fromLatin1(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex());
+    }
+    huella.sort();
+    return huella;
+}
+
+TEST_F(BaseEscritorioTest, UnaBasePrincipalQueNoAbreSeDiceUnaVezYNoSeTocaNada)
+{
     creaBase(rutaEmergencias());
     ASSERT_TRUE(t.folder().write(QStringLiteral("raiz/emergencias/fecha.txt"), "05/03/2024\r\n"));
-
-    Mensajes m;
-    esperaMensaje(t, m);  // the main file is damaged (CompruebaBaseDatosMdb)
-    AbreBasePrincipal(t.app());
-
-    ASSERT_GE(m.textos.size(), 1);
-    EXPECT_EQ(m.textos.last(), QStringLiteral("La base de datos ") + rutaPrincipal()
-                                   + QStringLiteral(" esta dañada y no se puede recuperar"));
-    ASSERT_TRUE(c1().isOpen());
-    EXPECT_TRUE(c1().connectionString().contains(QStringLiteral("emergencias.mdb")));
-    EXPECT_EQ(t->state<AjustesConexion>().NombreBase, QStringLiteral("emergencias.mdb"));
-    EXPECT_TRUE(leeLog(t).contains(QStringLiteral("Conectamos Bd OFFLINE")));
+    const auto rota = [&] {
+        creaBase(rutaPrincipal());
+        QFile f(rutaPrincipal());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(100);
+        f.write(QByteArray(3000, '\xff'));
+    };
+    const struct {
+        const char *caso;
+        std::function<void()> prepara;
+        FalloFicheroBase fallo;
+    } casos[] = {
+        {"texto", [&] { ASSERT_TRUE(t.folder().write(QStringLiteral("BASE2003.MDB"), "esto no es una base de datos")); },
+         FalloFicheroBase::OtroPrograma},
+        {"sqlite de otro programa", [&] {
+             QFile::remove(rutaPrincipal());
+             auto cs = db::ConnectionString::desktop(rutaPrincipal(), QString());
+             cs.setValue(QStringLiteral("Create"), QStringLiteral("True"));
+             db::openConnection(cs)->execute(QStringLiteral("CREATE TABLE clientes (id int)"));
+         },
+         FalloFicheroBase::OtroPrograma},
+        {"dañada", rota, FalloFicheroBase::Danado},
+        {"bloqueada", [&] { creaBase(rutaPrincipal()); }, FalloFicheroBase::Bloqueado},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        c.prepara();
+        if (c1().isOpen())
+            c1().close();
+        // Another process holding the file's lock while the start looks.
+        QProcess otro;
+        if (c.fallo == FalloFicheroBase::Bloqueado) {
+            otro.start(QStringLiteral("python3"), {QStringLiteral("-c"),
+                                                   QStringLiteral("import fcntl,sys\nf=open(sys.argv[1],'r+b')\n"
+                                                                  "fcntl.lockf(f,fcntl.LOCK_EX)\nprint('ya',flush=True)\n"
+                                                                  "sys.stdin.read()"),
+                                                   rutaPrincipal()});
+            ASSERT_TRUE(otro.waitForStarted(10000));
+            ASSERT_TRUE(otro.waitForReadyRead(10000));
+        }
+        const auto suelta = qScopeGuard([&otro] {
+            otro.closeWriteChannel();
+            otro.waitForFinished(5000);
+        });
+        const QStringList antes = HuellaCarpeta(t.folder().path());
+        Mensajes m;
+        esperaMensaje(t, m);
+        EXPECT_THROW(AbreBasePrincipal(t.app()), FinPrograma);
+        EsperaRenovacionEmergencias(t.app());
+        EXPECT_EQ(m.textos, QStringList{TextoFalloFicheroBase(c.fallo, rutaPrincipal())});
+        EXPECT_FALSE(c1().isOpen());
+        EXPECT_FALSE(t->state<AjustesConexion>().ModoOffline);
+        EXPECT_EQ(HuellaCarpeta(t.folder().path()), antes);
+        EXPECT_FALSE(QFile::exists(t.folder().file(QStringLiteral("emergencias_servidor"))));
+    }
 }
 
 TEST_F(BaseEscritorioTest, EmergenciasAPeticionLlevanLosContadoresDeLaPrincipal)
@@ -698,6 +784,61 @@ TEST_P(ServidorTest, UnaBaseQueNoExisteTerminaElPrograma)
     ASSERT_EQ(m.textos.size(), 1);
     EXPECT_EQ(m.textos[0], QStringLiteral("La base de datos NO_EXISTE_ESTA_BASE no existe en ")
                                + ServidorVisible(t.app(), aj.ServidorSql) + CR + QStringLiteral("No se puede continuar"));
+}
+
+// A server database of another program, with none of our tables or with
+// a core table of another shape, is refused with one message before any
+// loader runs, and left as it was.
+TEST_P(ServidorTest, UnaBaseDeOtroProgramaSeRechazaConUnMensajeSinTocarla)
+{
+    const auto admin = db::ConnectionString::parse(test::adminConnectionString());
+    const QString ajena = m_base + QStringLiteral("_ajena");
+    const struct {
+        const char *caso;
+        const char *script;
+        const char *motivo;
+    } casos[] = {
+        {"sin tablas nuestras", "CREATE TABLE clientes (id int primary key, nombre text)",
+         "no tiene ninguna tabla de este programa"},
+        {"otra forma",
+         "CREATE TABLE Parametros (id int, nombre text); CREATE TABLE ContadorDocumentos (Codigo text, Numero int); "
+         "CREATE TABLE MaestroArticulos (Codigo text, Descripcion text); "
+         "CREATE TABLE VentasSinZeta (Documento text, Importe float)",
+         "la tabla Parametros no tiene la columna Codigo"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        db::dropDatabase(admin, ajena);
+        db::createDatabase(admin, ajena);
+        const auto qScope = qScopeGuard([&] {
+            if (t->state<DataEnvironment>().Connection1().isOpen())
+                t->state<DataEnvironment>().Connection1().close();
+            db::dropDatabase(admin, ajena);
+        });
+        QString cadenaAjena = connectionString();
+        cadenaAjena.replace(m_base, ajena);
+        db::openConnection(cadenaAjena)->executeScript(QString::fromLatin1(c.script));
+        const auto tablas = [&] {
+            return test::FilasUnidas(*db::openConnection(cadenaAjena),
+                                     QStringLiteral("SELECT table_name, column_name FROM information_schema.columns "
+                                                    "WHERE table_schema = 'public' ORDER BY 1, 2"));
+        };
+        const QStringList antes = tablas();
+        auto &aj = t->state<AjustesConexion>();
+        aj.NombreBase = ajena.toUpper();
+        aj.ConBaseOffline = false;
+        aj.ModoOffline = false;
+        Mensajes m;
+        esperaMensaje(t, m);
+        EXPECT_THROW(AbreBasePrincipal(t.app()), FinPrograma);
+        ASSERT_EQ(m.textos.size(), 1);
+        EXPECT_TRUE(m.textos[0].startsWith(QStringLiteral("La base de datos %1 de %2 no es de este programa: %3.")
+                                               .arg(ajena, ServidorVisible(t.app(), aj.ServidorSql),
+                                                    QLatin1String(c.motivo))))
+            << m.textos[0].toStdString();
+        EXPECT_FALSE(t->state<DataEnvironment>().Connection1().isOpen());
+        EXPECT_EQ(tablas(), antes);
+    }
 }
 
 TEST_P(ServidorTest, LosMensajesNombranElServidorPostgreSQL)

@@ -5,6 +5,7 @@
 // Nothing aborts; every sale is stored once, as its screen showed it; every
 // dish is printed once or named to the operator as not sent; no notice
 // carries the database library's own English text.
+#include "startup/acceso_inicio.h"
 #include "startup/carga_datos_iniciales.h"
 #include "startup/formas_pago_iva.h"
 #include "startup/inicio_parametros.h"
@@ -400,6 +401,65 @@ TEST_P(TillsEnlaceInestable, TwentyStartsEndLoadedOrWithOneClearMessage)
             EXPECT_FALSE(kTextoLibreria.match(aviso).hasMatch()) << aviso.toStdString();
     }
     std::cerr << "[ enlace ] cargados " << cargadas << " de 20; " << enlace.resumen().toStdString() << std::endl;
+}
+
+// The first-run creations after the login on a link that drops under
+// them: the counters and the till row are made on a new connection without
+// a word; a server that stays out of reach is told once, with the ways out.
+TEST_P(TillsEnlaceInestable, TheCreationsAfterTheLoginReconnectOrGiveTheOneMessage)
+{
+    test::EnlaceInestable::Opciones o;
+    o.cortes = 0;
+    o.probCorte = 0;
+    o.probRetraso = 0;
+    test::EnlaceInestable enlace(servidor.port(), o);
+    ASSERT_NE(enlace.port(), 0) << "the link did not start";
+    arranca(caja1, enlace.port());
+    App &app = caja1.t.app();
+    const auto contadores = [&] {
+        return directa()
+            ->query(QStringLiteral("SELECT COUNT(*) AS n FROM ContadorDocumentos WHERE Codigo IN ('TA', 'FA', 'AA', 'Z1', 'X1')"))
+            .integer(QStringLiteral("n"));
+    };
+    const auto cajas = [&] {
+        return directa()->query(QStringLiteral("SELECT COUNT(*) AS n FROM Cajas WHERE ncaja = '1'")).integer(QStringLiteral("n"));
+    };
+    directa()->execute(QStringLiteral("DELETE FROM ContadorDocumentos WHERE Codigo IN ('TA', 'FA', 'AA', 'Z1', 'X1')"));
+    directa()->execute(QStringLiteral("DELETE FROM Cajas WHERE ncaja = '1'"));
+    enlace.corta();  // with none open, the next one to send is dropped
+    CreacionesTrasAcceso(app);
+    EXPECT_TRUE(caja1.avisos.isEmpty()) << caja1.avisos.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(contadores(), 5);
+    EXPECT_EQ(cajas(), 1);
+    EXPECT_TRUE(BasePrincipal(app).isOpen());
+    EXPECT_FALSE(app.state<EstadoReconexion>().CargaVigilada);
+
+    // Now the server stays out of reach: one message, then the program ends.
+    directa()->execute(QStringLiteral("DELETE FROM ContadorDocumentos WHERE Codigo IN ('TA', 'FA', 'AA', 'Z1', 'X1')"));
+    app.state<EstadoConexiones>().CadenaConexionPrincipal =
+        QStringLiteral("Provider=PostgreSQL;Host=127.0.0.1;Port=1;Database=ventas;User ID=tpv;Connect Timeout=2");
+    int terminado = 0;
+    app.state<EstadoReconexion>().TerminaPrograma = [&](App &) { ++terminado; };
+    QStringList avisos;
+    caja1.t.dialogs().setStandingAnswer([&](QDialog &d) {
+        QString texto = caja1.t->state<EstadoDialogos>().TextoMensaje;
+        if (auto *caja = qobject_cast<QMessageBox *>(&d))
+            texto = caja->text();
+        avisos << platform::DialogService::screenName(d) + QStringLiteral(": ") + texto;
+        const auto *no = d.findChild<QWidget *>(QStringLiteral("Command2"));
+        if (no && no->isVisible())
+            ScriptedDialogs::clickButton(QStringLiteral("Command2"))(d);
+        else
+            ScriptedDialogs::accept()(d);
+    });
+    enlace.corta();  // with none open, the next one to send is dropped
+    EXPECT_THROW(CreacionesTrasAcceso(app), FinPrograma);
+    ASSERT_EQ(avisos.size(), 1) << avisos.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(avisos.at(0).startsWith(QStringLiteral("FrmMensaje: No se puede llegar al servidor de datos"))) << avisos.at(0).toStdString();
+    EXPECT_EQ(terminado, 1);
+    for (const QString &aviso : std::as_const(avisos))
+        EXPECT_FALSE(aviso.contains(QStringLiteral("Error importante")) || kTextoLibreria.match(aviso).hasMatch())
+            << aviso.toStdString();
 }
 
 TPV_SERVER_TEST_SUITE(TillsEnlaceInestable);

@@ -6,6 +6,7 @@
 #include "core/mensajes.h"
 #include "state/estado_facturacion_certificada.h"
 #include "platform/connection.h"
+#include "core/sondas_base.h"
 #include "state/ajustes_conexion.h"
 #include "startup/avisos_inicio.h"
 #include "startup/frm_inicio.h"
@@ -22,6 +23,9 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QDir>
+#include <QCryptographicHash>
+#include <QDirIterator>
 #include <QFrame>
 #include <QLabel>
 #include <QLockFile>
@@ -133,6 +137,62 @@ TEST_F(SecuenciaArranqueTest, ASecondCopyEndsBeforeAnyDatabaseWork)
         EXPECT_FALSE(t->state<DataEnvironment>().Connection1().isOpen());
         EXPECT_FALSE(st().ArranqueHecho);
     }
+}
+
+// Every file under the folder with its size and checksum.
+QStringList HuellaCarpeta(const QString &carpeta)
+{
+    QStringList huella;
+    QDirIterator it(carpeta, QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString ruta = it.next();
+        QFile f(ruta);
+        const QByteArray datos = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        huella << ruta + u' ' + QString::number(QFileInfo(ruta).size()) + u' '
+                      + QString::fromLatin1(QCryptographicHash::hash(datos, QCryptographicHash::Sha256).toHex());
+    }
+    huella.sort();
+    return huella;
+}
+
+// A start that cannot go on says so once and writes nothing: no program
+// folder is made, and beside a local settings file of another program no
+// log, helper file or folder appears.
+TEST_F(SecuenciaArranqueTest, AStartThatStopsSaysItOnceAndTouchesNothing)
+{
+    {
+        test::TestApp sin;
+        FrmInicio inicio{sin.app()};
+        inicio.Timer2->stop();
+        const QString carpeta = sin.folder().path();
+        ASSERT_TRUE(QDir(carpeta).removeRecursively());
+        QStringList cajas;
+        sin.dialogs().setStandingAnswer([&](QDialog &d) {
+            cajas << platform::DialogService::screenName(d) + QStringLiteral(": ")
+                         + (qobject_cast<QMessageBox *>(&d) ? static_cast<QMessageBox &>(d).text() : QString());
+            d.accept();
+        });
+        EXPECT_THROW(SecuenciaArranque(sin.app(), inicio), FinPrograma);
+        ASSERT_EQ(cajas.size(), 1) << cajas.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(cajas[0].startsWith(QStringLiteral("QMessageBox: No existe la carpeta del programa ") + carpeta))
+            << cajas[0].toStdString();
+        EXPECT_FALSE(QFileInfo::exists(carpeta));
+        EXPECT_EQ(sin->state<EstadoSecuenciaArranque>().CodigoSalida, 1);
+        ASSERT_TRUE(QDir().mkpath(carpeta));  // for the fixture's own clean-up
+    }
+
+    ASSERT_TRUE(t.folder().write(QStringLiteral("ParametrosLocales.mdb"), "esto no es una base de datos\n"));
+    const QStringList antes = HuellaCarpeta(t.folder().path());
+    QStringList avisos;
+    t.dialogs().setStandingAnswer([&](QDialog &d) {
+        avisos << platform::DialogService::screenName(d) + QStringLiteral(": ") + t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    EXPECT_THROW(SecuenciaArranque(t.app(), form), FinPrograma);
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("FrmMensaje: ")
+                                  + TextoFalloFicheroBase(FalloFicheroBase::OtroPrograma, RutaParametrosLocales(t.app()))});
+    EXPECT_EQ(HuellaCarpeta(t.folder().path()), antes);
+    EXPECT_FALSE(t->state<DataEnvironment>().Connection2().isOpen());
 }
 
 // A service the wiring left unregistered stops the start-up with its name

@@ -7,6 +7,8 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QProcess>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,19 +77,87 @@ TEST(CompruebaBaseDatosMdb, GoodFileOpensAndConnection4IsLeftClosed)
     EXPECT_FALSE(t->state<tpv::DataEnvironment>().Connection4().isOpen());
 }
 
-TEST(CompruebaBaseDatosMdb, DamagedFileShowsTheNoticeOnceAndIsFalse)
+TEST(CompruebaBaseDatosMdb, AFileThatDoesNotOpenIsToldAsWhatItIsOnceAndIsFalse)
 {
     TestApp t;
-    const QString ruta = t.folder().file(QStringLiteral("rota.mdb"));
-    ASSERT_TRUE(t.folder().write(QStringLiteral("rota.mdb"), QByteArray(4096, 'x')));
-    QString aviso;
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
-        aviso = t->state<tpv::EstadoDialogos>().TextoMensaje;
-        d.accept();
-    });
-    EXPECT_FALSE(tpv::CompruebaBaseDatosMdb(t.app(), ruta));
-    EXPECT_EQ(aviso, QStringLiteral("La base de datos ") + ruta + QStringLiteral(" esta dañada y no se puede recuperar"));
-    EXPECT_FALSE(t->state<tpv::DataEnvironment>().Connection4().isOpen());
+    const QString clave = t->state<tpv::AjustesConexion>().ClaveBasesDatos;
+    ASSERT_FALSE(clave.isEmpty());
+    const auto nuestra = [&](const QString &nombre) {
+        const QString ruta = t.folder().file(nombre);
+        auto c = tpv::db::openConnection(nuevoFichero(ruta, clave));
+        c->execute(QStringLiteral("CREATE TABLE prueba (a int)"));
+        c->execute(QStringLiteral("INSERT INTO prueba VALUES (1)"));
+        return ruta;
+    };
+    // Another program's plain SQLite file.
+    {
+        auto c = tpv::db::openConnection(nuevoFichero(t.folder().file(QStringLiteral("ajena.db")), QString()));
+        c->execute(QStringLiteral("CREATE TABLE clientes (id int)"));
+    }
+    // One of ours with its first page overwritten past the salt.
+    const QString rota = nuestra(QStringLiteral("rota.mdb"));
+    {
+        QFile f(rota);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(100);
+        QByteArray basura(2000, '\0');
+        for (int i = 0; i < basura.size(); ++i)
+            basura[i] = char((i * 7919 + 13) % 251);
+        f.write(basura);
+    }
+    ASSERT_TRUE(t.folder().write(QStringLiteral("texto.mdb"), QByteArray(4096, 'x')));
+    const struct {
+        const char *nombre;
+        tpv::FalloFicheroBase fallo;
+    } casos[] = {
+        {"texto.mdb", tpv::FalloFicheroBase::OtroPrograma},
+        {"ajena.db", tpv::FalloFicheroBase::OtroPrograma},
+        {"rota.mdb", tpv::FalloFicheroBase::Danado},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString ruta = t.folder().file(QString::fromLatin1(c.nombre));
+        QStringList avisos;
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+            avisos << t->state<tpv::EstadoDialogos>().TextoMensaje;
+            d.accept();
+        });
+        EXPECT_FALSE(tpv::CompruebaBaseDatosMdb(t.app(), ruta));
+        EXPECT_EQ(avisos, QStringList{tpv::TextoFalloFicheroBase(c.fallo, ruta)});
+        EXPECT_FALSE(t->state<tpv::DataEnvironment>().Connection4().isOpen());
+    }
+    EXPECT_TRUE(tpv::TextoFalloFicheroBase(tpv::FalloFicheroBase::SinPermiso, QStringLiteral("/x/base.mdb"))
+                    .startsWith(QStringLiteral("No se puede abrir /x/base.mdb: permiso denegado.")));
+}
+
+TEST(DiagnosticaFicheroBase, ALockHeldByAnotherProcessIsTold)
+{
+    TestApp t;
+    const QString ruta = t.folder().file(QStringLiteral("bloqueada.mdb"));
+    ASSERT_TRUE(t.folder().write(QStringLiteral("bloqueada.mdb"), QByteArray(4096, 'x')));
+    QProcess otro;
+    otro.start(QStringLiteral("python3"),
+               {QStringLiteral("-c"), QStringLiteral("import fcntl,sys\nf=open(sys.argv[1],'r+b')\nfcntl.lockf(f,fcntl.LOCK_EX)\n"
+                                                     "print('ya',flush=True)\nsys.stdin.read()"),
+                ruta});
+    ASSERT_TRUE(otro.waitForStarted(10000));
+    ASSERT_TRUE(otro.waitForReadyRead(10000));
+    EXPECT_EQ(tpv::DiagnosticaFicheroBase(ruta, true), tpv::FalloFicheroBase::Bloqueado);
+    EXPECT_EQ(tpv::DiagnosticaFicheroBase(ruta, true, false), tpv::FalloFicheroBase::OtroPrograma);
+    otro.closeWriteChannel();
+    otro.waitForFinished(5000);
+    EXPECT_EQ(tpv::DiagnosticaFicheroBase(ruta, true), tpv::FalloFicheroBase::OtroPrograma);
+}
+
+TEST(DiagnosticaFicheroBase, AFileWithoutTheRightToWriteItIsNoPermission)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "run as root: permission bits do not stop root's reads and writes";
+    TestApp t;
+    const QString ruta = t.folder().file(QStringLiteral("solo_lectura.mdb"));
+    ASSERT_TRUE(t.folder().write(QStringLiteral("solo_lectura.mdb"), QByteArray(4096, 'x')));
+    QFile::setPermissions(ruta, QFile::ReadOwner);
+    EXPECT_EQ(tpv::DiagnosticaFicheroBase(ruta, true), tpv::FalloFicheroBase::SinPermiso);
 }
 
 TEST(CompruebaBaseDatosMdb, FileWithAnotherPasswordIsDamaged)
