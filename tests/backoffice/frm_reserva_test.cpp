@@ -291,7 +291,11 @@ TEST_P(FrmReservaScreen, TheSearchHandsOverTheStoredReservationAndTerminationKee
             auto &detalle = static_cast<FrmMostrarReservas &>(m);
             EXPECT_TRUE(detalle.SonicClickUltra2->isVisibleTo(&detalle));
             EXPECT_FALSE(detalle.SonicClickUltra1->isVisibleTo(&detalle));
-            EXPECT_FALSE(detalle.List1->findItems(QStringLiteral("$Prepago      10,00"), Qt::MatchExactly).isEmpty());
+            EXPECT_FALSE(detalle.List1->findItems(QStringLiteral("Prepago       10,00"), Qt::MatchExactly).isEmpty());
+            // In the program's words: the till's own reservation names no
+            // outside service, and its table is told.
+            EXPECT_EQ(detalle.List1->item(0)->text(), QStringLiteral("Reserva nº    ") + QString::number(conPrepago.nReserva));
+            EXPECT_TRUE(detalle.List1->item(1)->text().startsWith(QStringLiteral("Mesa          ")));
             responde(QStringLiteral("¿Quiere acceder a esta reserva?"));
             detalle.SonicClickUltra2->click();
         });
