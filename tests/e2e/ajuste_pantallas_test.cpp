@@ -610,12 +610,13 @@ TEST_F(AjustePantallasScreen, TheBackOfficeWindowsFitTheCommonDisplays)
     dialogos->verifyAllShown();
 
     // The cash in and out screen from the closings key.
-    dialogos->expect(QStringLiteral("FrmMovCaja"), [](QDialog &d) { static_cast<FrmMovCaja &>(d).CmdMovCaja->click(); });
+    espera(QStringLiteral("FrmMovCaja"), QStringLiteral("operaciones-caja"), ventasFondo,
+           [](QDialog &d) { static_cast<FrmMovCaja &>(d).CmdMovCaja->click(); });
     espera(QStringLiteral("FrmCaja"), QStringLiteral("caja"), ventasFondo,
            [](QDialog &d) { static_cast<FrmCaja &>(d).Command2->click(); });
     v.CmdCierre->click();
     dialogos->verifyAllShown();
-    EXPECT_EQ(comprobados, 15);
+    EXPECT_EQ(comprobados, 16);
 }
 
 } // namespace
