@@ -432,7 +432,7 @@ TEST_F(GridPedidoScreen, LinesAddedOneByOneStayInSightTheNewestAmongThem)
         screen->Colocacursor();
         screen->Cargagrid();
         const int caben = screen->Prueba->viewport()->height() / screen->Prueba->rowHeight(1);
-        ASSERT_GE(caben, 3);
+        ASSERT_GE(caben, 5);  // five lines of a table in sight at once
         const QList<int> vistas = filasALaVista(*screen->Prueba, n);
         ASSERT_FALSE(vistas.isEmpty());
         EXPECT_EQ(vistas.last(), n);
