@@ -69,8 +69,9 @@ protected:
         dialogos->verifyAllShown();
     }
 
-    // The plan's places as it lists them, and whether the list scrolls; the
-    // plan is left on `mesa`.
+    // The plan's places as it lists them, whether the list scrolls and
+    // whether the last sale's total covers the plan; the plan is left on
+    // `mesa`.
     QStringList lugaresDelPlano(const QString &mesa)
     {
         QStringList vistos;
@@ -80,6 +81,8 @@ protected:
                 vistos << plano.LugarServicio->item(i)->text();
             if (plano.LugarServicio->verticalScrollBar()->isVisible() || plano.LugarServicio->horizontalScrollBar()->isVisible())
                 vistos << QStringLiteral("(con barras)");
+            if (plano.FpbTotal->isVisible())
+                vistos << QStringLiteral("(total sobre el plano)");
             test::TocaMesaEnPlano(plano, mesa);
         });
         QTest::mouseClick(ventas().CmdPlaning, Qt::LeftButton);
