@@ -160,6 +160,14 @@ TEST_P(FrmReservaScreen, TheDayGridDrawsEachPlacesReservationsBySlot)
     EXPECT_EQ(fondo("20:00", 1), QColor(0, 192, 0));
     EXPECT_EQ(fondo("23:00", 2), QColor(255, 0, 255));  // notified
     EXPECT_EQ(fondo("10:00", 1), QColor(255, 255, 255));
+    // A block says whose booking it is and at which table, under its number
+    // (the cell's text the touch reads stays the number); a shared cell its
+    // numbers only.
+    const auto rotulo = [&](const char *hora, int col) {
+        return f.MesasHorarios->item(filaDe(f, QString::fromLatin1(hora)), col)->data(Qt::UserRole + 1).toString();
+    };
+    EXPECT_EQ(rotulo("20:00", 1), QStringLiteral("Ana\nMesa 12"));
+    EXPECT_TRUE(rotulo("20:45", 1).isEmpty());
 
     // The next day: the part after midnight from the first slot.
     f.dtpFechaGlobal->setDate(QDate(2024, 3, 6));
