@@ -146,6 +146,7 @@ TPV_DIFERIDA(libCups, cups_dest_t *, cupsGetNamedDest, (http_t * http, const cha
              (http, name, instance))
 TPV_DIFERIDA(libCups, const char *, cupsGetOption, (const char *name, int num_options, cups_option_t *options),
              (name, num_options, options))
+TPV_DIFERIDA(libCups, ipp_status_t, cupsLastError, (void), ())
 TPV_DIFERIDA(libCups, const char *, cupsLastErrorString, (void), ())
 TPV_DIFERIDA(libCups, http_status_t, cupsStartDocument,
              (http_t * http, const char *name, int job, const char *docname, const char *format, int last),

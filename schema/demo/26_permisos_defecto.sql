@@ -1,6 +1,8 @@
 -- Every other right the till checks, for the three demo groups, as the
 -- till itself adds them to a database that lacks them: the administrators
 -- without a password, the others asked for it (1234) on the guarded keys.
+-- The demo's administrator may also hide the program (C_MINIMIZA), which
+-- the till grants nobody by itself.
 
 INSERT INTO claves (codigo, valor, descripcion) VALUES ('ENTRADA_$', '1234', 'Entrada mov caja');
 INSERT INTO claves (codigo, valor, descripcion) VALUES ('SALIDA_$', '1234', 'Clave salida dinero');
@@ -40,7 +42,7 @@ INSERT INTO GrupoTablas (IdGrupo, IdClaves, Clave, Permitido, OBligaMeterClave, 
 INSERT INTO GrupoTablas (IdGrupo, IdClaves, Clave, Permitido, OBligaMeterClave, Descripcion) VALUES ('ADMINISTRADORES', 'VER_MOVIMI', '1234', true, false, 'Ver movimientos de caja');
 INSERT INTO GrupoTablas (IdGrupo, IdClaves, Clave, Permitido, OBligaMeterClave, Descripcion) VALUES ('ADMINISTRADORES', 'B_LINEA_I', '1234', true, false, 'Borrar linea impresa');
 INSERT INTO GrupoTablas (IdGrupo, IdClaves, Clave, Permitido, OBligaMeterClave, Descripcion) VALUES ('ADMINISTRADORES', 'B_LINEA_C', '1234', true, false, 'Borrar linea impresa remotas');
-INSERT INTO GrupoTablas (IdGrupo, IdClaves, Clave, Permitido, OBligaMeterClave, Descripcion) VALUES ('ADMINISTRADORES', 'C_MINIMIZA', '1234', false, false, 'Minimiza aplicacion');
+INSERT INTO GrupoTablas (IdGrupo, IdClaves, Clave, Permitido, OBligaMeterClave, Descripcion) VALUES ('ADMINISTRADORES', 'C_MINIMIZA', '1234', true, false, 'Minimiza aplicacion');
 INSERT INTO GrupoTablas (IdGrupo, IdClaves, Clave, Permitido, OBligaMeterClave, Descripcion) VALUES ('ADMINISTRADORES', 'C_CAJON', '1234', true, false, 'Cajon nivel 1');
 INSERT INTO GrupoTablas (IdGrupo, IdClaves, Clave, Permitido, OBligaMeterClave, Descripcion) VALUES ('ADMINISTRADORES', 'C_CAJON_2', '1234', true, false, 'Cajon nivel 2');
 INSERT INTO GrupoTablas (IdGrupo, IdClaves, Clave, Permitido, OBligaMeterClave, Descripcion) VALUES ('ADMINISTRADORES', 'C_CAJON_3', '1234', true, false, 'Cajon nivel 3');

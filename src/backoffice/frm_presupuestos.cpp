@@ -20,6 +20,7 @@
 #include "ui/redondea_formulario.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/pantalla_completa.h"
 #include "ui/touch_button.h"
 
 #include <QCheckBox>
@@ -252,6 +253,15 @@ FrmPresupuestos::FrmPresupuestos(App &app, QWidget *parent) : QDialog(parent), m
     fpBtnNuevo->setPicture(ui::FrmDibujosMesas::ImageList128(33));
     fpBtnImprimir->setPicture(ui::FrmDibujosMesas::ImageList128(10));
     fpBtnSalir->setPicture(ui::FrmDibujosMesas::ImageList128(1));
+
+    // The book and its editor fill the display, whose keys along the bottom
+    // then stay on it at any size; their grids scroll.
+    // Only one of the list and the editor shows at a time: the window's
+    // least height is the taller one's, which fits a 768-line display.
+    for (QTableWidget *g : {TDBGrid1, MshEntrada, MshSubTotales})
+        g->setMinimumHeight(100);
+    FrameEdicion->hide();
+    ui::LlenaPantalla(*this);
 
     conecta();
 }

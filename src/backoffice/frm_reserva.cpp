@@ -40,6 +40,7 @@
 #include <QTableWidget>
 #include <QTimeEdit>
 #include <QTimer>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -50,6 +51,25 @@
 namespace tpv {
 
 namespace {
+
+// The role of a booking block's caption: the name and the table, drawn
+// under the number, which stays the cell's text the screen reads.
+constexpr int kRotuloReserva = Qt::UserRole + 1;
+
+class DelegadoBloqueReserva : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *opcion, const QModelIndex &indice) const override
+    {
+        QStyledItemDelegate::initStyleOption(opcion, indice);
+        const QString rotulo = indice.data(kRotuloReserva).toString();
+        if (!rotulo.isEmpty())
+            opcion->text += u'\n' + rotulo;
+    }
+};
 
 // Hands over each prepayment refund by its method, once stored; the text
 // that tells those that went back.
@@ -319,6 +339,7 @@ frmReserva::frmReserva(App &app, QWidget *parent, const CobroPrepago *cobro) : Q
     MesasHorarios->setSelectionMode(QAbstractItemView::SingleSelection);
     MesasHorarios->verticalHeader()->setDefaultSectionSize(ui::kTamanoTactil);
     MesasHorarios->horizontalHeader()->setDefaultSectionSize(90);
+    MesasHorarios->setItemDelegate(new DelegadoBloqueReserva(MesasHorarios));
     izquierda->addWidget(MesasHorarios, 1);
     command4 = boton(this, "command4", QStringLiteral("▲"));
     Command3 = boton(this, "Command3", QStringLiteral("▼"));
@@ -487,10 +508,13 @@ void frmReserva::escribeCelda(int fila, int columna, qint64 numero, bool avisado
     }
     if (i->text().isEmpty()) {
         i->setText(QString::number(numero));
+        i->setData(kRotuloReserva, m_rotulos.value(numero));
         if (avisado)
             m_magenta[columna][fila] = true;
     } else {
+        // Two bookings at once: their numbers only.
         i->setText(i->text() + QStringLiteral(" - ") + QString::number(numero));
+        i->setData(kRotuloReserva, QVariant());
     }
 }
 
@@ -530,6 +554,7 @@ void frmReserva::CargaPlaning()
     MesasHorarios->setUpdatesEnabled(false);
     MesasHorarios->clearSpans();
     MesasHorarios->setColumnCount(1);
+    m_rotulos.clear();
     m_magenta.clear();
     m_magenta.append(QList<bool>(MesasHorarios->rowCount(), false));
     QStringList cabeceras{QString()};
@@ -537,6 +562,8 @@ void frmReserva::CargaPlaning()
     for (const Reserva &r : reservas) {
         const QString descripcion = DameDescripcionMesaSinLugar(m_app, r.Mesa);
         const bool tieneMesa = descripcion != u"Mesa Borrada";
+        m_rotulos.insert(r.nReserva, r.NombreCliente.trimmed() + u'\n'
+                                         + (tieneMesa ? descripcion : QStringLiteral("Sin mesa")));
         int columna = cabeceras.indexOf(descripcion);
         if (porReserva || !tieneMesa || pv.EsPeluqueria || columna < 1) {
             if (!porReserva && !tieneMesa && !pv.EsPeluqueria)

@@ -3,6 +3,7 @@
 #include "backoffice/reservas.h"
 #include "ui/declaraciones_pantalla.h"
 
+#include <QHash>
 #include <QDialog>
 #include <QStringList>
 
@@ -161,6 +162,7 @@ private:
     std::optional<Reserva> ReservaBuscada;
     Reserva m_cargada;
     QList<QList<bool>> m_magenta;  // the cells the drawing marked notified
+    QHash<qint64, QString> m_rotulos;  // what a booking's block says besides its number
 };
 
 } // namespace tpv

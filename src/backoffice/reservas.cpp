@@ -774,18 +774,42 @@ Centimos PrepagoPendienteDocumento(App &app, const QString &documento)
     return p ? std::max<Centimos>(0, p->pendiente) : 0;
 }
 
+namespace {
+
+// A name as the search compares it: without letter case or accents
+// ("MUÑOZ", "muñoz" and "Munoz" alike), which neither engine's UPPER does.
+QString pliegaNombreReserva(const QString &texto)
+{
+    const QString descompuesto = texto.normalized(QString::NormalizationForm_D);
+    QString plegado;
+    plegado.reserve(descompuesto.size());
+    for (const QChar c : descompuesto)
+        if (!c.isMark())
+            plegado += c;
+    return plegado.toCaseFolded();
+}
+
+} // namespace
+
 QList<Reserva> BuscaReservas(App &app, const FiltroReservas &filtro)
 {
     static const int estados[] = {0, 1, kReservaCancelada, kReservaSentada, kReservaFinalizada};
     const bool conEstado = filtro.Estado > 0 && filtro.Estado < 5;
     const QString texto = filtro.Texto.trimmed();
     // Every condition is bound; an unused one is switched off by its flag.
-    return reservasDe(SesionPrincipal(app).query(
+    QList<Reserva> reservas = reservasDe(SesionPrincipal(app).query(
         TPV_SQL("SELECT * FROM Reservas WHERE (? = 0 OR status = ?) "
-                "AND (? = '' OR UPPER(nombre) LIKE ? OR Telefono LIKE ?) "
                 "AND ((? = 1 AND fecha = ?) OR (? = 0 AND fecha >= ?)) ORDER BY fecha, hora, id"),
-        {conEstado ? 1 : 0, conEstado ? estados[filtro.Estado] : 0, texto, u'%' + texto.toUpper() + u'%', texto + u'%',
-         filtro.SoloFecha ? 1 : 0, filtro.Fecha, filtro.SoloFecha ? 1 : 0, filtro.Fecha}));
+        {conEstado ? 1 : 0, conEstado ? estados[filtro.Estado] : 0, filtro.SoloFecha ? 1 : 0, filtro.Fecha,
+         filtro.SoloFecha ? 1 : 0, filtro.Fecha}));
+    if (texto.isEmpty())
+        return reservas;
+    // A part of the name, or the start of the telephone number.
+    const QString buscado = pliegaNombreReserva(texto);
+    reservas.removeIf([&](const Reserva &r) {
+        return !pliegaNombreReserva(r.NombreCliente).contains(buscado) && !r.Telefono.trimmed().startsWith(texto);
+    });
+    return reservas;
 }
 
 QList<QPair<QString, QString>> LugaresReservas(App &app)

@@ -31,6 +31,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPalette>
 #include <QProgressBar>
 
 namespace tpv {
@@ -92,6 +93,12 @@ FrmMovCaja::FrmMovCaja(App &app, QWidget *parent)
     Label1->setGeometry(ui::twipsRect(0, 0, ancho, 600));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(ui::dialogFont(18, true));
+    {
+        // The title in the dialog's light text on its dark ground.
+        QPalette letra = Label1->palette();
+        letra.setColor(QPalette::WindowText, ui::kDialogText);
+        Label1->setPalette(letra);
+    }
 
     Bar1 = ui::Nombrado<QProgressBar>(FrameCentrado, QStringLiteral("Bar1"));
     Bar1->setGeometry(ui::twipsRect(kHuecoFrmMovCaja, 620, ancho - 2 * kHuecoFrmMovCaja, 200));

@@ -187,6 +187,16 @@ QString MesaPresupuesto(qint64 npre)
     return QStringLiteral("99") + QString::number(npre).rightJustified(7, u'0');
 }
 
+bool EsMesaPresupuesto(const QString &mesa)
+{
+    const QString m = mesa.trimmed();
+    if (m.size() != 9 || !m.startsWith(QStringLiteral("99")))
+        return false;
+    bool ok = false;
+    const qint64 npre = m.mid(2).toLongLong(&ok);
+    return ok && npre > 0 && npre <= kMaximoPresupuestoMesa;
+}
+
 QString OrigenAparcado(qint64 aparcado) { return kOrigenAparcado + QString::number(aparcado); }
 
 QString OrigenPedidoAparcado(qint64 aparcado) { return kOrigenPedido + QString::number(aparcado); }

@@ -135,8 +135,9 @@ void FrmOpciones::creaBotones()
     cmdCancelar = boton("cmdCancelar", QStringLiteral("Salir"), D::ImageList48(1));
     Command6 = boton("Command6", QStringLiteral("Acceso al BackOffice"), D::ImageList48(11));
     // The small minimise button at the top right, outside the grid.
-    SonicClickUltra7 = boton("SonicClickUltra7", QString(), D::NuevosimagenBotones128(3));
-    SonicClickUltra7->setGeometry(ui::twipsRect(kAnchoOpciones - 795 - 60, 0, 795, 600));
+    // Named, and wide enough for its name.
+    SonicClickUltra7 = boton("SonicClickUltra7", QStringLiteral("Minimizar"), QPixmap());
+    SonicClickUltra7->setGeometry(ui::twipsRect(kAnchoOpciones - 1800 - 60, 0, 1800, 600));
     SonicClickUltra7->setToolTip(QStringLiteral("Minimizar"));
     // Its design place, kept while fewer than thirteen buttons are offered.
     Command6->move(ui::twips(6120), ui::twips(3240));

@@ -18,6 +18,7 @@
 #include "ui/ventana_dialogo.h"
 
 #include <QLabel>
+#include <QPalette>
 
 namespace tpv {
 
@@ -34,6 +35,12 @@ FrmTipo::FrmTipo(App &app, bool anulacion, const QString &ultimoDocumento, QWidg
     Label1->setGeometry(ui::twipsRect(150, 100, 9300, 500));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(ui::dialogFont(14, true));
+    {
+        // The question in the dialog's light text on its dark ground.
+        QPalette letra = Label1->palette();
+        letra.setColor(QPalette::WindowText, ui::kDialogText);
+        Label1->setPalette(letra);
+    }
 
     auto boton = [this](const char *nombre, const QString &texto, int columna, int fila) {
         auto *b = new ui::TouchButton(texto, this);
@@ -66,6 +73,9 @@ FrmTipo::FrmTipo(App &app, bool anulacion, const QString &ultimoDocumento, QWidg
     if (anulacion || ultimoDocumento.isEmpty())
         Command1->hide();
     if (anulacion) {
+        // The annulment's short window has one row: its scan key takes the
+        // place of the last-document key, hidden here.
+        SonicClickUltra2->setGeometry(Command1->geometry());
         CmdPuerto->hide();
         cmdImpresora->hide();
         Check2->hide();

@@ -625,7 +625,12 @@ void EnvioPreparacion(App &app, const AccionesEnvioCocina &acciones)
             acciones.MuestraMensajeEnviado();
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("Error al mandar productos a cocina") + TextoErrorRegistro(e));
-        Aviso(app, QStringLiteral("Error al mandar productos cocina") + u'\r' + TextoError(e));
+        // The dishes the kitchen did not get, named for the waiter.
+        const QString pendientes = platosPendientes(app);
+        Aviso(app, QStringLiteral("Error al mandar productos cocina") + u'\r' + TextoError(e)
+                       + (pendientes.isEmpty() ? QString()
+                                               : u'\r' + QStringLiteral("Quedan pendientes de envío: ") + pendientes
+                                                     + QStringLiteral(". Vuelva a enviarlos a cocina.")));
     }
     app.state<AjustesPantallaVentas>().ActivarParaLlevar = activar;
     if (acciones.MarcaGridEnviado)

@@ -1,6 +1,7 @@
 #include "kitchen/frm_traspaso_siguientes_platos.h"
 
 #include "core/app.h"
+#include "core/formato.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/puntero_raton.h"
@@ -133,7 +134,7 @@ void FrmTraspasoSiguientesPlatos::CargaLineas()
     for (int k = 0; k < m_lineas.lineas.size(); ++k) {
         const LineaPlato &l = m_lineas.lineas.at(k);
         const QString textos[6] = {QString(), l.Nlinea, l.Descripcion, fmt::formatNumber(l.Cantidad, QString()),
-                                   fmt::formatNumber(l.Precio, QString()), QStringLiteral("0")};
+                                   FormateaDosDecimales(l.Precio), QStringLiteral("0")};
         for (int c = 0; c < 6; ++c)
             Traspaso->setItem(k, c, new QTableWidgetItem(textos[c]));
     }

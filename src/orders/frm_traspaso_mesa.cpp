@@ -1,6 +1,7 @@
 #include "orders/frm_traspaso_mesa.h"
 
 #include "core/app.h"
+#include "core/formato.h"
 #include "core/avisos.h"
 #include "core/datos_operador_mesa.h"
 #include "core/errores.h"
@@ -134,7 +135,7 @@ void FrmTraspasoMesa::cargaLineas()
     for (int r = 0; r < LineasTraspaso.size(); ++r) {
         const LineaTraspaso &l = LineasTraspaso.at(r);
         ui::LlenaFilaMarcable(*Traspaso, r,
-                              {QString(), l.Nlinea, l.Descripcion, numeroTraspaso(l.Cantidad), numeroTraspaso(DeCentimos(l.Precio)),
+                              {QString(), l.Nlinea, l.Descripcion, numeroTraspaso(l.Cantidad), FormateaDosDecimales(l.Precio),
                                QStringLiteral("0")},
                               40);
     }

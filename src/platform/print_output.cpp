@@ -209,6 +209,35 @@ QStringList queueNames()
     return QPrinterInfo::availablePrinterNames();
 }
 
+namespace {
+
+// The printing system's last refusal in the till's words: its own text is
+// English and says nothing a waiter acts on.
+QString motivoCups()
+{
+    switch (cupsLastError()) {
+    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
+        return QStringLiteral("la impresora no acepta trabajos (está detenida o desactivada)");
+    case IPP_STATUS_ERROR_NOT_FOUND:
+        return QStringLiteral("la impresora no existe en el sistema de impresión");
+    case IPP_STATUS_ERROR_FORBIDDEN:
+    case IPP_STATUS_ERROR_NOT_AUTHORIZED:
+    case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
+        return QStringLiteral("el sistema de impresión no deja imprimir a este usuario");
+    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
+    case IPP_STATUS_ERROR_INTERNAL:
+        return QStringLiteral("el sistema de impresión no responde");
+    case IPP_STATUS_ERROR_BUSY:
+        return QStringLiteral("la impresora está ocupada");
+    case IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED:
+        return QStringLiteral("la impresora no admite impresión directa");
+    default:
+        return QStringLiteral("el sistema de impresión rechazó el trabajo");
+    }
+}
+
+} // namespace
+
 PrintResult printRawToQueue(const QString &queue, const QByteArray &bytes, const QString &title)
 {
     if (!queueExists(queue))
@@ -217,18 +246,18 @@ PrintResult printRawToQueue(const QString &queue, const QByteArray &bytes, const
     const QByteArray jobTitle = title.toUtf8();
     const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, name.constData(), jobTitle.constData(), 0, nullptr);
     if (job == 0)
-        return PrintResult::failed(QStringLiteral("No se puede crear el trabajo en %1: %2").arg(queue, QString::fromUtf8(cupsLastErrorString())));
+        return PrintResult::failed(QStringLiteral("No se puede imprimir en %1: %2").arg(queue, motivoCups()));
     auto abandon = [&](const QString &why) {
         cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), job, 0);
         return PrintResult::failed(QStringLiteral("Error al imprimir en %1: %2").arg(queue, why));
     };
     if (cupsStartDocument(CUPS_HTTP_DEFAULT, name.constData(), job, jobTitle.constData(), CUPS_FORMAT_RAW, 1) != HTTP_STATUS_CONTINUE)
-        return abandon(QString::fromUtf8(cupsLastErrorString()));
+        return abandon(motivoCups());
     if (!bytes.isEmpty()
         && cupsWriteRequestData(CUPS_HTTP_DEFAULT, bytes.constData(), size_t(bytes.size())) != HTTP_STATUS_CONTINUE)
-        return abandon(QString::fromUtf8(cupsLastErrorString()));
+        return abandon(motivoCups());
     if (cupsFinishDocument(CUPS_HTTP_DEFAULT, name.constData()) != IPP_STATUS_OK)
-        return abandon(QString::fromUtf8(cupsLastErrorString()));
+        return abandon(motivoCups());
     PrintResult r;
     r.job = job;
     return r;
@@ -250,7 +279,7 @@ JobStatus queueJobStatus(const QString &queue, int job, int timeoutMs)
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
     ipp_t *response = cupsDoRequest(http, request, "/");
     if (!response || ippGetStatusCode(response) > IPP_STATUS_OK_CONFLICTING) {
-        s.reason = QString::fromUtf8(cupsLastErrorString());
+        s.reason = motivoCups();
     } else if (ipp_attribute_t *state = ippFindAttribute(response, "job-state", IPP_TAG_ENUM)) {
         switch (ippGetInteger(state, 0)) {
         case IPP_JSTATE_COMPLETED:

@@ -15,6 +15,7 @@
 #include "printing/ruta_impresion.h"
 #include "printing/spool_impresora.h"
 #include "printing/ticket_estrecho.h"
+#include "printing/texto_impresora.h"
 #include "printing/ticket_puerto.h"
 #include "state/ajustes_impresoras.h"
 #include "state/documento_impreso.h"
@@ -58,7 +59,7 @@ RejillaTexto rejillaVacia(int filas, int columnas)
 }
 
 // The field's cell at (fila, columna) of the grid, when inside it.
-void coloca(RejillaTexto &rejilla, int fila, const CampoFormato &c, const QString *texto)
+void coloca(RejillaTexto &rejilla, int fila, const CampoFormato &c, const QString *texto, bool ajusta = false)
 {
     const int columna = MedidaTexto(c.Columna);
     if (fila < 0 || fila >= rejilla.size() || columna < 0 || columna >= rejilla.at(fila).size())
@@ -67,8 +68,39 @@ void coloca(RejillaTexto &rejilla, int fila, const CampoFormato &c, const QStrin
     celda.Negrita = c.Negrita;
     celda.EsNumero = c.EsNumero;
     celda.Ancho = short(qBound(-32768, MedidaTexto(c.Alto), 32767));
+    celda.Ajusta = ajusta && !c.EsNumero;
     if (texto)
         celda.Texto = *texto;
+}
+
+// The body's rows with each description longer than its width broken at
+// word ends into rows of its own below its line, in its column, as the
+// drawn page wraps it: nothing of it is cut ("Vino tinto crianza").
+RejillaTexto cuerpoAjustado(const RejillaTexto &cuerpo)
+{
+    RejillaTexto filas;
+    for (qsizetype j = 0; j < cuerpo.size(); ++j) {
+        QList<CeldaTexto> fila = cuerpo.at(j);
+        QList<QList<CeldaTexto>> siguen;
+        for (qsizetype c = 0; c < fila.size(); ++c) {
+            CeldaTexto &celda = fila[c];
+            if (!celda.Ajusta || celda.Ancho <= 0 || celda.Texto.size() <= celda.Ancho)
+                continue;
+            const QStringList partes = PartesTexto(celda.Texto, celda.Ancho, celda.Ancho);
+            celda.Texto = partes.value(0);
+            for (qsizetype k = 1; k < partes.size(); ++k) {
+                if (siguen.size() < k)
+                    siguen.append(QList<CeldaTexto>(fila.size()));
+                CeldaTexto resto = celda;
+                resto.Texto = partes.at(k);
+                resto.Negrita = false;
+                siguen[k - 1][c] = resto;
+            }
+        }
+        filas.append(fila);
+        filas.append(siguen);
+    }
+    return filas;
 }
 
 // The bytes on one port: false with the reason when they did not get
@@ -203,7 +235,7 @@ RejillasTexto RellenaRejillasTexto(App &app, const Documento &d, const FormatoDo
             else if (tipo == u"PUNITARIO" && !datos.sinValorar)
                 texto = FormateaDosDecimales(l.PrecioUnidad());
             if (texto)
-                coloca(r.RejillaCuerpo, int(j) + 1, campo, &*texto);
+                coloca(r.RejillaCuerpo, int(j) + 1, campo, &*texto, tipo == u"DESCRIPCION");
         }
     }
 
@@ -266,7 +298,8 @@ FilaTexto ComponeFilaTexto(int fila, const RejillaTexto &rejilla, int anchoPapel
 QList<DocumentoEstilo> PaginasDocumentoTexto(const RejillasTexto &r)
 {
     QList<DocumentoEstilo> paginas;
-    const int lineas = int(r.RejillaCuerpo.size()) - 1;
+    const RejillaTexto cuerpo = cuerpoAjustado(r.RejillaCuerpo);
+    const int lineas = int(cuerpo.size()) - 1;
     const int porPagina = qMax(r.CuerpoAlto, 1);
     const int total = qMax(1, (lineas + porPagina - 1) / porPagina);
     const auto fila = [](DocumentoEstilo &p, const FilaTexto &f) {
@@ -287,7 +320,7 @@ QList<DocumentoEstilo> PaginasDocumentoTexto(const RejillasTexto &r)
         for (int k = 0; k < porPagina; ++k) {
             const int j = n * porPagina + k + 1;
             if (j <= lineas)
-                fila(p, ComponeFilaTexto(j, r.RejillaCuerpo, r.AnchoPapel));
+                fila(p, ComponeFilaTexto(j, cuerpo, r.AnchoPapel));
             else
                 p.linea();
         }

@@ -29,6 +29,7 @@ struct CeldaTexto {
     bool Negrita = false;  // the field is bold: its whole row prints in double height
     bool EsNumero = false; // right-aligned within Ancho
     short Ancho = 0;       // characters the text may take; 0 or less: no limit
+    bool Ajusta = false;   // a description: a longer text goes on in the rows below, whole
     bool operator==(const CeldaTexto &) const = default;
 };
 

@@ -117,6 +117,9 @@ constexpr int kFila1 = 576;
 // The least a finger touches in the design: drawn at 1024 x 768 it is
 // still 40 pixels.
 constexpr int kTactilDiseno = 54;
+// A line of the order grid: five lines fit the grid at 1024 x 768, each
+// still a finger's height.
+constexpr int kFilaRejilla = 46;
 constexpr int kFila2 = 670;
 constexpr int slot(int i) { return kBarraX + i * kBarraPaso; }
 
@@ -299,7 +302,7 @@ void FrmVentasTactilSuper::creaControles()
     Prueba->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Its arrow keys scroll it: a bar would only narrow it.
     Prueba->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Prueba->verticalHeader()->setDefaultSectionSize(kTactilDiseno);
+    Prueba->verticalHeader()->setDefaultSectionSize(kFilaRejilla);
     cmdArriba = boton(QStringLiteral("cmdArriba"), 281, 250, kTactilDiseno, 143);
     cmdabajo = boton(QStringLiteral("cmdabajo"), 281, 397, kTactilDiseno, 143);
 
@@ -400,7 +403,7 @@ void FrmVentasTactilSuper::Form_Resize()
 void FrmVentasTactilSuper::aplicaEscala()
 {
     ui::EscalaDiseno(*FrameCentrado, m_escalaX, m_escalaY);
-    Prueba->verticalHeader()->setDefaultSectionSize(qRound(kTactilDiseno * m_escalaY));
+    Prueba->verticalHeader()->setDefaultSectionSize(qRound(kFilaRejilla * m_escalaY));
     if (m_cargada)
         DimensionarGrid(true);
 }

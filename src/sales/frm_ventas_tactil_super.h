@@ -471,6 +471,9 @@ protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // Closed from outside (a window manager's close key) it asks as "Salir"
+    // does; only a way out granted, or the program's own end, closes it.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // Makes this the screen the sales services work for, and leaves it.
@@ -517,6 +520,7 @@ private:
     double m_escalaX = 0.0;
     double m_escalaY = 0.0;
     bool m_cargada = false;
+    bool m_salidaConcedida = false;  // the exit dialog granted leaving the program
     bool m_sincronizando = false;  // an online-order synchronisation is running
     bool m_cargando = false;
 };

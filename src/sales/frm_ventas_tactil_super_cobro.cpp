@@ -52,6 +52,10 @@ void FrmVentasTactilSuper::conectaCobro()
 
 void FrmVentasTactilSuper::MuestraFpbTotal(bool mostrar)
 {
+    // The panel lies over the grid: a table left with lines (a partial
+    // payment, the bar's table in memory) keeps them in sight.
+    if (mostrar && m_app.state<EstadoVenta>().SiguienteLinea > 1)
+        mostrar = false;
     tpv::MuestraBotonTotal(m_app, mostrar);
     if (mostrar) {
         // Raised while still hidden: showing it repaints it once, on top.

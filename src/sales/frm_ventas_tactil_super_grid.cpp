@@ -241,6 +241,15 @@ void ponFilaSuperior(QTableWidget *grid, int fila)
     grid->scrollTo(grid->model()->index(fila, 1), QAbstractItemView::PositionAtTop);
 }
 
+// As many lines as the grid holds, line `fila` (the newest) at the bottom
+// when the lines above it would not all fit, else from the first line.
+void muestraHasta(QTableWidget *grid, int fila)
+{
+    if (fila < 1 || fila >= grid->rowCount())
+        throw SubindiceFueraDeIntervalo();
+    grid->scrollTo(grid->model()->index(fila, 1), QAbstractItemView::PositionAtBottom);
+}
+
 // How a fill writes the cells of one line.
 enum class Relleno { Completo, Ligero };
 
@@ -700,7 +709,7 @@ void FrmVentasTactilSuper::Cargagrid()
             Prueba->setUpdatesEnabled(true);
     });
     try {
-        ponFilaSuperior(Prueba, venta.SiguienteLinea - 1);
+        muestraHasta(Prueba, venta.SiguienteLinea - 1);
     } catch (const std::exception &) {
         // The grid keeps its own scroll bounds.
     }
@@ -747,7 +756,7 @@ void FrmVentasTactilSuper::cargagrid2()
     });
     pasoGrid([&] { Label10->setText(FormateaCentimos(DameTotalMesa(app, venta.MesaActual))); });
     try {
-        ponFilaSuperior(Prueba, venta.SiguienteLinea - 1);
+        muestraHasta(Prueba, venta.SiguienteLinea - 1);
     } catch (const std::exception &) {
     }
 }
@@ -804,7 +813,11 @@ void FrmVentasTactilSuper::Colocacursor()
         Prueba->setCurrentCell(linea, 0);
         Prueba->setAutoScroll(desplaza);
     });
-    IntentaPaso(m_app, lugar, [&] { ponFilaSuperior(Prueba, linea > 10 ? linea : 1); });
+    // The marked line in sight, the lines before it filling the grid.
+    IntentaPaso(m_app, lugar, [&] {
+        if (linea >= 1 && linea < Prueba->rowCount())
+            Prueba->scrollTo(Prueba->model()->index(linea, 1), QAbstractItemView::EnsureVisible);
+    });
 }
 
 void FrmVentasTactilSuper::cmdarriba_click()

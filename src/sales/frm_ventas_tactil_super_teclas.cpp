@@ -62,6 +62,7 @@
 #include "ui/touch_button.h"
 #include "state/parametros_pantalla_ventas.h"
 
+#include <QCloseEvent>
 #include <QDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -391,11 +392,22 @@ void FrmVentasTactilSuper::SalirAplicacion()
         EscribeLog(m_app, QStringLiteral("Descargamos"));
         TmrReloj->stop();
         tmrSalvapantallas->stop();
+        m_salidaConcedida = true;
         close();
         ServicioEnergia(m_app).quit();
     } catch (const std::exception &e) {
         EscribeLog(m_app, QStringLiteral("Command1_Click ") + TextoErrorRegistro(e));
     }
+}
+
+void FrmVentasTactilSuper::closeEvent(QCloseEvent *event)
+{
+    if (m_salidaConcedida || m_app.state<EstadoEnergia>().Terminando) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    SalirAplicacion();
 }
 
 void FrmVentasTactilSuper::PasosApagado()

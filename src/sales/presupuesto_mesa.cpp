@@ -58,9 +58,9 @@ QString TraePresupuestoAMesa(App &app, qint64 npre, const QList<LineaVenta> &lin
     db::Connection &c = SesionPrincipal(app);
     CompruebaPresupuestoPendiente(app, npre);
     const QString lugar = lugarPresupuesto(app, app.state<EstadoVenta>().MesaActual);
-    // The desktop file keeps a line table per table.
-    if (!ExisteTablaLineasMesa(app, mesa))
-        CreaTablaLineasMesa(app, mesa);
+    // The desktop file keeps a line table per table; the shop's helper
+    // would also add the shop's place to the plan.
+    AseguraTablaLineasMesa(app, mesa);
 
     const auto &caja = app.state<AjustesCaja>();
     const auto &venta = app.state<EstadoVenta>();

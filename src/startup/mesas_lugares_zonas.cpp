@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/base_principal.h"
 #include "core/data_environment.h"
+#include "core/documento_servido.h"
 #include "core/formato.h"
 #include "core/sondas_columnas.h"
 #include "platform/columnas_pedidas.h"
@@ -66,6 +67,10 @@ void CargaMesas(App &app)
         DatosMesa m;
         const QString nMesa = fila.text(columna(kNMesa));
         m.NMesa = nMesa.trimmed();
+        // A budget's own table is numbered above the list: it is off the
+        // plan and read from the database where it is used.
+        if (EsMesaPresupuesto(m.NMesa))
+            return;
         bool ok = false;
         const int numero = m.NMesa.toInt(&ok);
         if (!ok || numero < 0 || numero > 32767)

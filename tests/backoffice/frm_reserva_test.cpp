@@ -160,6 +160,14 @@ TEST_P(FrmReservaScreen, TheDayGridDrawsEachPlacesReservationsBySlot)
     EXPECT_EQ(fondo("20:00", 1), QColor(0, 192, 0));
     EXPECT_EQ(fondo("23:00", 2), QColor(255, 0, 255));  // notified
     EXPECT_EQ(fondo("10:00", 1), QColor(255, 255, 255));
+    // A block says whose booking it is and at which table, under its number
+    // (the cell's text the touch reads stays the number); a shared cell its
+    // numbers only.
+    const auto rotulo = [&](const char *hora, int col) {
+        return f.MesasHorarios->item(filaDe(f, QString::fromLatin1(hora)), col)->data(Qt::UserRole + 1).toString();
+    };
+    EXPECT_EQ(rotulo("20:00", 1), QStringLiteral("Ana\nMesa 12"));
+    EXPECT_TRUE(rotulo("20:45", 1).isEmpty());
 
     // The next day: the part after midnight from the first slot.
     f.dtpFechaGlobal->setDate(QDate(2024, 3, 6));
@@ -291,7 +299,11 @@ TEST_P(FrmReservaScreen, TheSearchHandsOverTheStoredReservationAndTerminationKee
             auto &detalle = static_cast<FrmMostrarReservas &>(m);
             EXPECT_TRUE(detalle.SonicClickUltra2->isVisibleTo(&detalle));
             EXPECT_FALSE(detalle.SonicClickUltra1->isVisibleTo(&detalle));
-            EXPECT_FALSE(detalle.List1->findItems(QStringLiteral("$Prepago      10,00"), Qt::MatchExactly).isEmpty());
+            EXPECT_FALSE(detalle.List1->findItems(QStringLiteral("Prepago       10,00"), Qt::MatchExactly).isEmpty());
+            // In the program's words: the till's own reservation names no
+            // outside service, and its table is told.
+            EXPECT_EQ(detalle.List1->item(0)->text(), QStringLiteral("Reserva nº    ") + QString::number(conPrepago.nReserva));
+            EXPECT_TRUE(detalle.List1->item(1)->text().startsWith(QStringLiteral("Mesa          ")));
             responde(QStringLiteral("¿Quiere acceder a esta reserva?"));
             detalle.SonicClickUltra2->click();
         });

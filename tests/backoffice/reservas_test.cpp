@@ -291,6 +291,30 @@ TEST_P(ReservasTest, TheSearchFiltersByStateTextAndDayWithBoundText)
     EXPECT_TRUE(numeros(0, QStringLiteral("x' OR '1'='1"), false).isEmpty());
 }
 
+// The capital-letter keyboard types "MUÑOZ": the search finds a name
+// whatever its case and accents, as typed or without the accents.
+TEST_P(ReservasTest, TheSearchFindsANameWhateverItsCaseAndAccents)
+{
+    const QDate hoy(2024, 3, 5);
+    Reserva a = nueva("12", QTime(21, 0), 60);
+    a.NombreCliente = QStringLiteral("Pilar Muñoz");
+    const qint64 na = guarda(a);
+    Reserva b = nueva("14", QTime(21, 0), 60);
+    b.NombreCliente = QStringLiteral("JOSÉ ÁLVAREZ");
+    const qint64 nb = guarda(b);
+    const auto numeros = [&](const QString &texto) {
+        QList<qint64> l;
+        for (const Reserva &r : BuscaReservas(t.app(), {1, texto, hoy, true}))
+            l << r.nReserva;
+        return l;
+    };
+    for (const char *texto : {"MUÑOZ", "muñoz", "MUNOZ", "munoz", "pilar mu"})
+        EXPECT_EQ(numeros(QString::fromUtf8(texto)), QList<qint64>{na}) << texto;
+    for (const char *texto : {"josé", "JOSE", "alvarez", "Álvarez"})
+        EXPECT_EQ(numeros(QString::fromUtf8(texto)), QList<qint64>{nb}) << texto;
+    EXPECT_TRUE(numeros(QStringLiteral("MUÑOZA")).isEmpty());
+}
+
 TEST_P(ReservasTest, SeatingOpensTheClosedTableWithThePrepaidLineInOneStep)
 {
     Reserva r = nueva("12", QTime(10, 15), 60);

@@ -20,6 +20,7 @@
 #include "backoffice/frm_buscar.h"
 #include "backoffice/frm_buscar_reserva.h"
 #include "backoffice/frm_entradas_mercancia.h"
+#include "backoffice/frm_presupuestos.h"
 #include "backoffice/frm_reserva.h"
 #include "core/data_environment.h"
 #include "documents/frm_opciones.h"
@@ -554,6 +555,32 @@ TEST_F(AjustePantallasScreen, TheBackOfficeWindowsFitTheCommonDisplays)
     QTest::mouseClick(v.CmdOpciones, Qt::LeftButton);
     dialogos->verifyAllShown();
 
+    // The budgets from the options screen, and the budget editor a new
+    // budget opens, worked by touch.
+    espera(QStringLiteral("frmopciones"), QStringLiteral("opciones"), ventasFondo,
+           [](QDialog &d) { static_cast<FrmOpciones &>(d).Command17->click(); });
+    espera(QStringLiteral("FrmBuscaPresupuesto"), QStringLiteral("presupuestos"), ventasFondo, [&](QDialog &d) {
+        auto &busca = static_cast<FrmBuscaPresupuesto &>(d);
+        espera(QStringLiteral("FrmPresupuestos"), QStringLiteral("presupuestos-editor"), QStringLiteral("presupuestos"),
+               [this](QDialog &e) {
+                   // The editor of a new budget, by touch, then its ways out.
+                   auto &editor = static_cast<FrmPresupuestos &>(e);
+                   editor.fpBtnNuevo->click();
+                   QCoreApplication::processEvents();
+                   // At its least size, which every display holds; a display
+                   // larger than that gives it the whole display.
+                   editor.resize(editor.minimumSizeHint());
+                   QCoreApplication::processEvents();
+                   compruebaDialogo(editor, QStringLiteral("presupuestos-nuevo"), QStringLiteral("presupuestos"));
+                   editor.fpBtnSalir->click();
+                   editor.fpBtnSalir->click();
+               });
+        busca.Command2->click();
+        busca.cmdSalir->click();
+    });
+    QTest::mouseClick(v.CmdOpciones, Qt::LeftButton);
+    dialogos->verifyAllShown();
+
     // A sale, then a refund of one of its lines: its choice of lines.
     app->state<ParametrosDocumentos>().AnulacionOpciones = true;
     v.panelArticulos->BtArticulo_Click(0);
@@ -568,10 +595,11 @@ TEST_F(AjustePantallasScreen, TheBackOfficeWindowsFitTheCommonDisplays)
     for (QLabel *l : {v.Label5, v.lblclock})
         EXPECT_EQ(v.FrameCentrado->childAt(l->geometry().center()), l) << nombre(l).toStdString();
     dialogos->expect(QStringLiteral("frmopciones"), [](QDialog &d) { static_cast<FrmOpciones &>(d).CmdAbono->click(); });
-    dialogos->expect(QStringLiteral("FrmOpcionesAnulacion"), [](QDialog &d) {
+    espera(QStringLiteral("FrmOpcionesAnulacion"), QStringLiteral("devolucion-opciones"), ventasFondo, [](QDialog &d) {
         QTest::mouseClick(static_cast<FrmOpcionesAnulacion &>(d).CmdLineas, Qt::LeftButton);
     });
-    dialogos->expect(QStringLiteral("FrmTipo"), [](QDialog &d) { static_cast<FrmTipo &>(d).CmdTicket->click(); });
+    espera(QStringLiteral("FrmTipo"), QStringLiteral("devolucion-tipo"), ventasFondo,
+           [](QDialog &d) { static_cast<FrmTipo &>(d).CmdTicket->click(); });
     dialogos->expect(QStringLiteral("FrmCambiaCantidad"), [ticket](QDialog &d) {
         static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QString::number(ticket.mid(2).toLongLong()));
         d.accept();
@@ -582,12 +610,13 @@ TEST_F(AjustePantallasScreen, TheBackOfficeWindowsFitTheCommonDisplays)
     dialogos->verifyAllShown();
 
     // The cash in and out screen from the closings key.
-    dialogos->expect(QStringLiteral("FrmMovCaja"), [](QDialog &d) { static_cast<FrmMovCaja &>(d).CmdMovCaja->click(); });
+    espera(QStringLiteral("FrmMovCaja"), QStringLiteral("operaciones-caja"), ventasFondo,
+           [](QDialog &d) { static_cast<FrmMovCaja &>(d).CmdMovCaja->click(); });
     espera(QStringLiteral("FrmCaja"), QStringLiteral("caja"), ventasFondo,
            [](QDialog &d) { static_cast<FrmCaja &>(d).Command2->click(); });
     v.CmdCierre->click();
     dialogos->verifyAllShown();
-    EXPECT_EQ(comprobados, 9);
+    EXPECT_EQ(comprobados, 16);
 }
 
 } // namespace

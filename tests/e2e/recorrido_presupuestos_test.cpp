@@ -43,6 +43,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,6 +67,27 @@ protected:
                [&](QDialog &d) { test::TocaMesaEnPlano(static_cast<frmPlanoGrafico &>(d), mesa); });
         QTest::mouseClick(ventas().CmdPlaning, Qt::LeftButton);
         dialogos->verifyAllShown();
+    }
+
+    // The plan's places as it lists them, whether the list scrolls and
+    // whether the last sale's total covers the plan; the plan is left on
+    // `mesa`.
+    QStringList lugaresDelPlano(const QString &mesa)
+    {
+        QStringList vistos;
+        espera(QStringLiteral("frmPlanoGrafico"), [&](QDialog &d) {
+            auto &plano = static_cast<frmPlanoGrafico &>(d);
+            for (int i = 0; i < plano.LugarServicio->count(); ++i)
+                vistos << plano.LugarServicio->item(i)->text();
+            if (plano.LugarServicio->verticalScrollBar()->isVisible() || plano.LugarServicio->horizontalScrollBar()->isVisible())
+                vistos << QStringLiteral("(con barras)");
+            if (plano.FpbTotal->isVisible())
+                vistos << QStringLiteral("(total sobre el plano)");
+            test::TocaMesaEnPlano(plano, mesa);
+        });
+        QTest::mouseClick(ventas().CmdPlaning, Qt::LeftButton);
+        dialogos->verifyAllShown();
+        return vistos;
     }
 
     void teclea(const QString &valor)
@@ -124,10 +146,8 @@ TEST_P(RecorridoPresupuestosEnMotores, AManagerMakesABudgetAndBringsItIntoATable
     entra();
 
     const QString mesa = QStringLiteral("5");
-    espera(QStringLiteral("frmPlanoGrafico"),
-           [&](QDialog &d) { test::TocaMesaEnPlano(static_cast<frmPlanoGrafico &>(d), mesa); });
-    QTest::mouseClick(ventas().CmdPlaning, Qt::LeftButton);
-    dialogos->verifyAllShown();
+    const QStringList lugares = lugaresDelPlano(mesa);
+    EXPECT_TRUE(lugares.contains(QStringLiteral("Terraza"))) << lugares.join(u',').toStdString();
 
     // The demo budget issued as a delivery note of its customer, dated
     // the day chosen.
@@ -326,6 +346,14 @@ TEST_P(RecorridoPresupuestosEnMotores, AManagerMakesABudgetAndBringsItIntoATable
     dialogos->verifyAllShown();
     EXPECT_TRUE(lineasGuardadas(propia).isEmpty());
     EXPECT_EQ(base().query(QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta")).value(0).toInt(), 3);
+
+    // The next start, with the budget's table row in the database, reaches
+    // the login with no notice and shows the plan's places as before.
+    cierra();
+    abreCaja();
+    describeMensajes();
+    entra();
+    EXPECT_EQ(lugaresDelPlano(mesa), lugares);
 }
 
 TEST_P(RecorridoPresupuestosEnMotores, ASetMenuBudgetBringsItsDishesAndBecomesADeliveryNoteAtTheTimeChosen)

@@ -108,6 +108,8 @@ TEST_P(FrmTraspasoMesaScreen, MoreThanTheLineHoldsIsRefused)
     EXPECT_TRUE(ventana.filaMarcada(4));
     EXPECT_EQ(elegida(4), QStringLiteral("2"));
     EXPECT_EQ(ventana.Traspaso->item(3, 3)->text(), QStringLiteral("3"));
+    // The line's amount as money, with its two decimals.
+    EXPECT_EQ(ventana.Traspaso->item(3, 4)->text(), QStringLiteral("6,00"));
     EXPECT_FALSE(ventana.Command1->isVisible());
 }
 

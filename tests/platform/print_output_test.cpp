@@ -190,7 +190,10 @@ TEST(RawQueueJob, AnAcceptedJobIsFollowedToItsEnd)
         const PrintResult r = printRawToQueue(cola, bytes, QStringLiteral("TICKET"));
         ASSERT_EQ(bool(r), c.aceptado) << r.error.toStdString();
         if (!c.aceptado) {
+            // In the till's words, naming the queue, not the server's English.
             EXPECT_TRUE(r.error.contains(QLatin1String(c.porque))) << r.error.toStdString();
+            EXPECT_TRUE(r.error.contains(cola)) << r.error.toStdString();
+            EXPECT_FALSE(r.error.contains(QLatin1String("accepting"))) << r.error.toStdString();
             EXPECT_TRUE(servidor.documentos(cola).isEmpty());
             continue;
         }

@@ -141,7 +141,7 @@ protected:
         d.caja = QStringLiteral("1");
         d.fecha = QDateTime(QDate(2024, 3, 5), QTime(10, 15));
         d.cliente = QStringLiteral("7");
-        const LineaDocumento todas[] = {linea("CAFE", "Café con leche", 2, 300, 10), linea("VINO", "Vino tinto crianza de la casa", 1, 1452, 21),
+        const LineaDocumento todas[] = {linea("CAFE", "Café con leche", 2, 300, 10), linea("VINO", "Vino tinto", 1, 1452, 21),
                                         linea("PAN", "Pan", 0.5, 105, 10), linea("AGUA", "Agua", 1, 110, 10)};
         for (int i = 0; i < lineas; ++i)
             d.lineas << todas[i];
@@ -177,7 +177,7 @@ TEST_P(DocumentoTextoTest, AnInvoiceFillsOneSlip)
     // The customer's own discount; the name cut to its width.
     EXPECT_EQ(textos[2].left(19), QStringLiteral("Construcciones   5 "));
     EXPECT_EQ(textos[3].trimmed(), QStringLiteral("B20000000"));  // OPERADOR is no text-mode field
-    EXPECT_EQ(textos[5].left(30), QStringLiteral("1   Vino tinto crian     14,52"));
+    EXPECT_EQ(textos[5].left(30), QStringLiteral("1   Vino tinto           14,52"));
     // 10 %: 3,00 + 1,05 = 4,05, base 3,68, VAT 0,37; 21 %: 14,52, base 12,00, VAT 2,52.
     EXPECT_EQ(textos[7].left(26), QStringLiteral("CONTADO    15,68      2,89"));
     EXPECT_EQ(textos[9].left(26), QString(18, u' ') + QStringLiteral("   18,57"));
@@ -313,6 +313,31 @@ TEST_P(DocumentoTextoTest, ABusyOrMissingPortIsTold)
     EXPECT_TRUE(avisos[2].startsWith(QStringLiteral("Fallo al Imprimir ,\r"))) << avisos[2].toStdString();
 }
 
+// A description longer than its field goes on in the rows below its line,
+// in its column and broken at word ends, as the drawn page wraps it: its end
+// ("1ª") is never cut off; the rows count towards the slip's body rows.
+TEST_P(DocumentoTextoTest, ALongDescriptionGoesOnBelowItsLineWhole)
+{
+    Documento d = documento(1);
+    d.lineas << linea("PAST", "Pastel de PLÁTANO 1ª", 1, 350, 10)
+             << linea("VINO", "Vino tinto crianza de la casa", 1, 1452, 21);
+    const QList<DocumentoEstilo> paginas =
+        PaginasDocumentoTexto(RellenaRejillasTexto(t.app(), d, t->state<FormatoFactura>().Factura, {}));
+    ASSERT_EQ(paginas.size(), 2);
+    const QStringList primera = TextosImpreso(paginas[0]);
+    const QStringList segunda = TextosImpreso(paginas[1]);
+    ASSERT_EQ(primera.size(), 4 + 3);
+    ASSERT_EQ(segunda.size(), 4 + 3 + 3);
+    EXPECT_EQ(primera[4].left(30), QStringLiteral("2   Café con leche        3,00"));
+    EXPECT_EQ(primera[5].left(30), QStringLiteral("1   Pastel de             3,50"));
+    EXPECT_EQ(primera[6].trimmed(), QStringLiteral("PLÁTANO 1ª"));
+    EXPECT_EQ(primera[6].indexOf(QStringLiteral("PLÁTANO")), 4);
+    EXPECT_EQ(segunda[4].left(30), QStringLiteral("1   Vino tinto           14,52"));
+    EXPECT_EQ(segunda[5].trimmed(), QStringLiteral("crianza de la"));
+    EXPECT_EQ(segunda[6].trimmed(), QStringLiteral("casa"));
+    EXPECT_TRUE(test::matchesGolden(BytesDocumentoTexto(paginas), QStringLiteral("documento_texto_largo/puerto.prn")));
+}
+
 // A document printed without amounts (a copy "sin valorar" on the slip):
 // quantities and descriptions only, no prices, totals or payment, and the
 // next document prints its amounts again.
@@ -327,7 +352,7 @@ TEST_P(DocumentoTextoTest, WithoutAmountsOnlyQuantitiesAndDescriptionsPrint)
     ASSERT_EQ(paginas.size(), 1);
     const QStringList textos = TextosImpreso(paginas[0]);
     EXPECT_EQ(textos[4].trimmed(), QStringLiteral("2   Café con leche"));
-    EXPECT_EQ(textos[5].trimmed(), QStringLiteral("1   Vino tinto crian"));
+    EXPECT_EQ(textos[5].trimmed(), QStringLiteral("1   Vino tinto"));
     // The footer keeps its fixed text only.
     EXPECT_EQ(textos[7].trimmed(), QStringLiteral("Forma"));
     EXPECT_TRUE(textos[9].trimmed().isEmpty());

@@ -405,6 +405,41 @@ TEST_F(GridPedidoScreen, OnTheShownScreenTheMarkedLineIsTheOnlySelectedRowAndThe
     EXPECT_TRUE(abajo == -1 || abajo >= 11) << abajo;
 }
 
+// The rows of lines wholly in the grid's view.
+QList<int> filasALaVista(const QTableWidget &grid, int lineas)
+{
+    QList<int> vistas;
+    for (int f = 1; f <= lineas; ++f) {
+        const QRect r = grid.visualRect(grid.model()->index(f, 1));
+        if (!grid.isRowHidden(f) && r.isValid() && r.top() >= 0 && r.bottom() < grid.viewport()->height())
+            vistas << f;
+    }
+    return vistas;
+}
+
+// Lines added one by one by the screen's own steps stay in sight as many as
+// fit, the newest always among them, with no empty rows above it.
+TEST_F(GridPedidoScreen, LinesAddedOneByOneStayInSightTheNewestAmongThem)
+{
+    muestraConLineas(0);
+    ASSERT_TRUE(screen->Prueba->isVisible());
+    for (int n = 1; n <= 14; ++n) {
+        SCOPED_TRACE(n);
+        venta().AnadeAlFinal(linea(QStringLiteral("Línea %1").arg(n), 1, 1, 1));
+        screen->CargaLineaEnGrid();
+        venta().PonSiguienteLinea(qint32(n + 1));
+        pantalla().LineaActual = n;
+        screen->Colocacursor();
+        screen->Cargagrid();
+        const int caben = screen->Prueba->viewport()->height() / screen->Prueba->rowHeight(1);
+        ASSERT_GE(caben, 5);  // five lines of a table in sight at once
+        const QList<int> vistas = filasALaVista(*screen->Prueba, n);
+        ASSERT_FALSE(vistas.isEmpty());
+        EXPECT_EQ(vistas.last(), n);
+        EXPECT_EQ(vistas.size(), qMin(n, caben));
+    }
+}
+
 // The marker's row becomes current without an editor opened on its cell;
 // a grid told to edit on a change of current cell still does.
 TEST_F(GridPedidoScreen, TheMarkedCellOpensAnEditorOnlyWhenTheGridsTriggersAskForOne)

@@ -32,6 +32,7 @@
 #include "support/test_database.h"
 #include "ui/touch_button.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -413,6 +414,35 @@ TEST_P(VentasDemoScreen, ExitKeyLeavesThroughTheExitDialog)
     EXPECT_EQ(energia, QStringList{QStringLiteral("salir")});
     EXPECT_TRUE(registro().contains(QStringLiteral("Descargamos")));
     EXPECT_TRUE(visor.readFromDevice(400, 500).contains("ADIOS"));
+}
+
+// The window manager's close key on the sales window asks as the exit key
+// does: declined, the window and the table's line stay; a way out granted
+// closes it.
+TEST_P(VentasDemoScreen, TheWindowManagersCloseAsksAsTheExitKey)
+{
+    QStringList energia;
+    tpv::test::EnergiaFalsa::instala(t.app(), energia);
+    screen->panelArticulos->BtArticulo_Click(0);
+    ASSERT_EQ(t->state<tpv::EstadoVenta>().LineasTicket.size(), 2);
+    t.dialogs().expect(QStringLiteral("FrmSalir"), DialogsVentasDemo::clickButton(QStringLiteral("Command3")));
+    QCloseEvent cierre;
+    QCoreApplication::sendEvent(screen.get(), &cierre);
+    t.dialogs().verifyAllShown();
+    EXPECT_FALSE(cierre.isAccepted());
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_TRUE(energia.isEmpty());
+    EXPECT_EQ(t->state<tpv::EstadoVenta>().LineasTicket.size(), 2);
+
+    t.dialogs().expect(QStringLiteral("FrmSalir"), [&](QDialog &d) {
+        t->state<tpv::EstadoSalida>().TipoSalida = QStringLiteral("WINDOWS");
+        d.accept();
+    });
+    QCloseEvent otro;
+    QCoreApplication::sendEvent(screen.get(), &otro);
+    t.dialogs().verifyAllShown();
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(energia, QStringList{QStringLiteral("salir")});
 }
 
 // The sales screen the login opened belongs to the program's state: ending

@@ -67,6 +67,22 @@ TEST_P(MesasLugaresZonasTest, BadTableNumberFailsAndKeepsThePreviousCache)
     }
 }
 
+// A budget served leaves its own table ("99" and seven digits) in DefMesas:
+// the next start takes it, off the list, and the numbers near it still fail.
+TEST_P(MesasLugaresZonasTest, ABudgetsOwnTableIsTakenOffTheList)
+{
+    db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Descripcion, Hora) VALUES ('990000001', 'SAL', "
+                                "'Presupuesto 1', '1:00')"));
+    ASSERT_NO_THROW(tpv::CargaMesas(t.app()));
+    EXPECT_EQ(catalogo().ListaMesas.size(), 21);
+    for (const char *numero : {"990000000", "99000001", "9900000010"}) {
+        db().execute(QStringLiteral("DELETE FROM DefMesas WHERE Descripcion = 'Mala'"));
+        db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Descripcion, Hora) VALUES (?, 'SAL', 'Mala', '1:00')"),
+                     {QString::fromLatin1(numero)});
+        EXPECT_THROW(tpv::CargaMesas(t.app()), tpv::db::DbError) << numero;
+    }
+}
+
 TEST_P(MesasLugaresZonasTest, PlanShowsVisiblePlacesOrZonesWithDefaults)
 {
     db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre, ColorFondo, FotoFondo, VerPlaning) "

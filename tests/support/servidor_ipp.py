@@ -133,7 +133,7 @@ def handle(body):
             if name not in queues:
                 return answer(NOT_FOUND, rid, [], "No existe la impresora")
             if queues[name] == "rechaza":
-                return answer(NOT_ACCEPTING, rid, [], "La impresora no acepta trabajos")
+                return answer(NOT_ACCEPTING, rid, [], "The printer or class is not accepting jobs.")
             jid = next_job[0]
             next_job[0] += 1
             jobs[jid] = {"queue": name, "sent": None, "cancelled": False}
