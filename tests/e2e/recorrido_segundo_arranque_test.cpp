@@ -135,6 +135,42 @@ TEST_P(SegundoArranqueScreenEnMotores, TheNextDayTheTillWorksAsOnTheFirst)
     }
 }
 
+// Every start runs the attendance step: a default till (attendance control
+// not in use) takes nobody out of service, the driver who never clocks in
+// and a waiter added yesterday included; a till that uses attendance
+// control (CON_CONTROL_PRESENCIA) takes out who has never clocked in.
+TEST_P(SegundoArranqueScreenEnMotores, OperatorsStayInServiceUnlessAttendanceControlIsOn)
+{
+    const auto activos = [this] {
+        QStringList codigos;
+        for (auto filas = base().query(QStringLiteral("SELECT Codigo FROM Operadores WHERE Activo = ? ORDER BY Codigo"), {true});
+             !filas.eof(); filas.moveNext())
+            codigos << filas.text(QStringLiteral("Codigo"));
+        return codigos.join(u' ').toStdString();
+    };
+    {
+        SCOPED_TRACE("primer arranque");
+        arrancaPrograma();
+        EXPECT_EQ(activos(), "1 2 3 4");
+        base().execute(QStringLiteral("INSERT INTO Operadores (Codigo, Nombre, Foto, Activo, Reparto, Comision, CodigoBarras, IdGrupo) "
+                                      "VALUES ('5', 'ANA', 'SINFOTO', ?, ?, 0, '0', 'OPERADORES')"),
+                       {true, false});
+        cierra();
+    }
+    {
+        SCOPED_TRACE("segundo arranque");
+        arrancaPrograma();
+        EXPECT_EQ(activos(), "1 2 3 4 5");
+        claveLocal("CON_CONTROL_PRESENCIA", QStringLiteral("S"));
+        cierra();
+    }
+    {
+        SCOPED_TRACE("con control de presencia");
+        arrancaPrograma();
+        EXPECT_EQ(activos(), "1 2 3") << "who has never clocked in is out of service";
+    }
+}
+
 TPV_ENGINE_TEST_SUITE(SegundoArranqueScreenEnMotores);
 
 } // namespace
