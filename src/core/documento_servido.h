@@ -99,6 +99,9 @@ bool PresupuestoServidoEnMesa(App &app, qint64 npre, const QString &mesa);
 // till's shared table: "99" and its number in seven digits (budgets under
 // ten million).
 QString MesaPresupuesto(qint64 npre);
+// The table a printed document names: a budget its own table, whose name
+// is the budget's; any other document its table.
+QString MesaDelDocumento(const Documento &d);
 // The origin code of a parked ticket and of a parked order: marked served,
 // its parked rows are taken away by one conditional statement inside the
 // caller's transaction, so that of two tills bringing it back one wins and
