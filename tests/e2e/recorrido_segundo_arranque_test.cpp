@@ -9,6 +9,7 @@
 #include "access/frm_apertura_sesion.h"
 #include "access/frm_salir.h"
 #include "recorrido_demo.h"
+#include "core/ajustes_maquina.h"
 #include "core/app.h"
 #include "core/mensajes.h"
 #include "sales/frm_ventas_tactil_super.h"
@@ -162,6 +163,9 @@ TEST_P(SegundoArranqueScreenEnMotores, OperatorsStayInServiceUnlessAttendanceCon
         arrancaPrograma();
         EXPECT_EQ(activos(), "1 2 3 4 5");
         claveLocal("CON_CONTROL_PRESENCIA", QStringLiteral("S"));
+        // A third start in a row on the test server, whose emergency copy
+        // is never made, would switch the emergencies off with a notice.
+        GuardaAjuste(*app, kSeccionValoresDefecto, QStringLiteral("VECES_EMERGENCIAS"), QStringLiteral("0"));
         cierra();
     }
     {
