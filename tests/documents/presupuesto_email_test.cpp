@@ -28,7 +28,6 @@
 #include "ui/touch_button.h"
 
 #include <QJsonObject>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -122,24 +121,6 @@ protected:
     std::optional<test::TestApp> t;
 };
 
-// The text of the PDF attached under `nombre` to a mail as the server got it.
-QString TextoPdfAdjunto(const QString &datos, const QString &nombre)
-{
-    const qsizetype parte = datos.indexOf(QStringLiteral("filename=\"") + nombre + u'"');
-    if (parte < 0)
-        return {};
-    const qsizetype inicio = datos.indexOf(QStringLiteral("\r\n\r\n"), parte);
-    const qsizetype fin = datos.indexOf(QStringLiteral("\r\n--"), inicio);
-    if (inicio < 0 || fin < 0)
-        return {};
-    QTemporaryDir dir;
-    QFile f(dir.filePath(QStringLiteral("adjunto.pdf")));
-    if (!f.open(QIODevice::WriteOnly))
-        return {};
-    f.write(QByteArray::fromBase64(datos.mid(inicio + 4, fin - inicio - 4).toLatin1()));
-    f.close();
-    return test::TextoPdf(f.fileName());
-}
 
 // The address proposed is that of the budget's own customer, whatever
 // customer the open sale has.
@@ -258,7 +239,7 @@ TEST_P(PresupuestoEmailTest, TheMailedBudgetIsHeadedAsABudgetWithItsLinesAndTota
         ASSERT_TRUE(EnviaPresupuestoEmail(t->app(), 1, nullptr));
         t->dialogs().verifyAllShown();
         ASSERT_FALSE(s.correos().isEmpty());
-        const QString texto = TextoPdfAdjunto(s.correos().last().value(QStringLiteral("data")).toString(),
+        const QString texto = test::TextoPdfAdjunto(s.correos().last().value(QStringLiteral("data")).toString(),
                                               QStringLiteral("Presupuesto 1.pdf"));
         ASSERT_FALSE(texto.isEmpty());
         EXPECT_TRUE(texto.contains(QStringLiteral("Presupuesto"))) << texto.toStdString();
