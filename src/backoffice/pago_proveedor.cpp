@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/base_principal.h"
+#include "core/correo_disponible.h"
 #include "core/descripcion_caja.h"
 #include "core/errores.h"
 #include "core/formato.h"
@@ -238,7 +239,9 @@ bool PagaFacturaProveedor(App &app, const PagoFactura &p)
         !r)
         Aviso(app, QStringLiteral("No se ha podido imprimir el comprobante del pago: ") + r.error());
     const auto &d = app.state<DispositivosInicio>();
-    if ((d.EnvioEmailCarpeta || app.state<AjustesCaja>().ConTelegram) && app.state<ParametrosCierre>().EmailMov)
+    // Mailed as the cash in/out screen mails: by the till's own SMTP, the outbox or Telegram.
+    if ((d.EnvioEmailCarpeta || app.state<AjustesCaja>().ConTelegram || ServidorCorreoConfigurado(app))
+        && app.state<ParametrosCierre>().EmailMov)
         acciones.EnviaEmail(app, QStringLiteral("Movimiento de caja"),
                             ImprimeComprobantePagoTexto(app, p.Total, QStringLiteral("SALIDA"), QStringLiteral("PROVEEDOR"), corto));
     return true;

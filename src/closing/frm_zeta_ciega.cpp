@@ -33,6 +33,7 @@
 #include "services/cambio_puntos.h"
 #include "services/buzon_email.h"
 #include "state/estado_camaras.h"
+#include "state/interruptores_inicio.h"
 #include "services/eventos_camaras.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
@@ -441,7 +442,7 @@ void FrmZetaCiega::Limpieza()
     IntentaPaso(m_app, QStringLiteral("FrmZetaCiega limpieza "), [&] {
         if (!HayVentasSinZeta(m_app))
             ReiniciaContadorPedidos(m_app);
-        if (m_app.state<ParametrosCobro>().ControlPresenciaOn)
+        if (m_app.state<InterruptoresInicio>().ConControlPresencia)
             FichaSalidaCierreCaja(m_app);
         BorraClientesTemporales(m_app);
         BorraDatosTemporales(m_app);

@@ -114,6 +114,20 @@ QString cantidadListado(double c)
     return t;
 }
 
+// The family codes the sales listing's family condition selects
+// (DameFiltroSqlFamilias): a family stands for its sub-families, level by
+// level. The period's lines are read once and taken by these codes.
+QStringList codigosFiltroFamilia(App &app, const QString &familia)
+{
+    QString lista = familia;
+    QVariantList valores;
+    DameFiltroSqlFamilias(app, lista, true, valores);
+    QStringList codigos;
+    for (const QVariant &v : valores)
+        codigos << v.toString();
+    return codigos;
+}
+
 struct FormaListado {
     int Descripcion;   // article description width
     int Cabecera;      // family heading width
@@ -137,8 +151,7 @@ QStringList familias(App &app, const QString &caja, const FormaListado &f, Centi
     for (fams.moveFirst(); !fams.eof(); fams.moveNext()) {
         const QString descripcion = fams.text(QStringLiteral("Descripcion"));
         const QString codigo = fams.text(QStringLiteral("Codigo"));
-        const QList<LineaVendida> lineas =
-            lineasFamilia(periodo, f.Subfamilias ? ExpandeFamilias(app, codigo).split(u',') : QStringList{codigo});
+        const QList<LineaVendida> lineas = lineasFamilia(periodo, f.Subfamilias ? codigosFiltroFamilia(app, codigo) : QStringList{codigo});
         if (lineas.isEmpty())
             continue;
         if (!fams.yes(QStringLiteral("DesgloseZeta"))) {

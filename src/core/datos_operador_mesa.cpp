@@ -1,6 +1,7 @@
 #include "core/datos_operador_mesa.h"
 
 #include "core/app.h"
+#include "core/documento_servido.h"
 #include "core/operadores.h"
 #include "state/catalogo_mesas.h"
 #include "state/parametros_documentos.h"
@@ -26,6 +27,15 @@ const DatosOperador *operadorEnCache(App &app, const QString &operador)
     return &lista[i];
 }
 
+// A table the plan does not list: a budget's own table is named by its
+// budget, as its row is ("Presupuesto 1"); any other is a deleted table.
+QString mesaNoListada(const QString &mesa)
+{
+    if (const qint64 npre = PresupuestoDeMesa(mesa); npre != 0)
+        return QStringLiteral("Presupuesto ") + QString::number(npre);
+    return QStringLiteral("Mesa Borrada");
+}
+
 } // namespace
 
 bool EsOperadorReparto(App &app, const QString &operador)
@@ -39,7 +49,7 @@ QString DameDescripcionMesa(App &app, const QString &mesa)
     const auto &lista = app.state<CatalogoMesas>().ListaMesas;
     const qsizetype i = slot(mesa, lista.size());
     if (i < 0 || lista[i].NMesa.isEmpty())
-        return QStringLiteral("Mesa Borrada");
+        return mesaNoListada(mesa);
     QString texto = lista[i].Descripcion;
     if (app.state<ParametrosDocumentos>().ImprimeLugar)
         texto += QStringLiteral(" en ") + lista[i].Nombre;
@@ -51,7 +61,7 @@ QString DameDescripcionMesaConLugar(App &app, const QString &mesa)
     const auto &lista = app.state<CatalogoMesas>().ListaMesas;
     const qsizetype i = slot(mesa, lista.size());
     if (i < 0 || lista[i].NMesa.isEmpty())
-        return QStringLiteral("Mesa Borrada");
+        return mesaNoListada(mesa);
     return lista[i].Descripcion + QStringLiteral(" en ") + lista[i].Nombre;
 }
 
@@ -77,7 +87,7 @@ QString DameDescripcionMesaSinLugar(App &app, const QString &mesa)
 {
     const auto &lista = app.state<CatalogoMesas>().ListaMesas;
     const qsizetype i = slot(mesa, lista.size());
-    return i < 0 || lista[i].NMesa.isEmpty() ? QStringLiteral("Mesa Borrada") : lista[i].Descripcion;
+    return i < 0 || lista[i].NMesa.isEmpty() ? mesaNoListada(mesa) : lista[i].Descripcion;
 }
 
 QString DameLugarMesa(App &app, const QString &mesa)

@@ -197,6 +197,15 @@ bool EsMesaPresupuesto(const QString &mesa)
     return ok && npre > 0 && npre <= kMaximoPresupuestoMesa;
 }
 
+QString MesaDelDocumento(const Documento &d)
+{
+    if (d.clase != ClaseDocumento::Presupuesto)
+        return d.mesa;
+    bool ok = false;
+    const qint64 npre = d.numero.trimmed().toLongLong(&ok);
+    return ok && npre > 0 && npre <= kMaximoPresupuestoMesa ? MesaPresupuesto(npre) : d.mesa;
+}
+
 QString OrigenAparcado(qint64 aparcado) { return kOrigenAparcado + QString::number(aparcado); }
 
 QString OrigenPedidoAparcado(qint64 aparcado) { return kOrigenPedido + QString::number(aparcado); }

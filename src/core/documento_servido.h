@@ -101,6 +101,9 @@ bool PresupuestoServidoEnMesa(App &app, qint64 npre, const QString &mesa);
 QString MesaPresupuesto(qint64 npre);
 // `mesa` is a budget's own table (MesaPresupuesto of some budget).
 bool EsMesaPresupuesto(const QString &mesa);
+// The table a printed document names: a budget its own table, whose name
+// is the budget's; any other document its table.
+QString MesaDelDocumento(const Documento &d);
 // The origin code of a parked ticket and of a parked order: marked served,
 // its parked rows are taken away by one conditional statement inside the
 // caller's transaction, so that of two tills bringing it back one wins and

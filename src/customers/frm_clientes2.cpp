@@ -88,6 +88,15 @@ ResultadoClientes2 FrmClientes2::pide(App &app, QWidget *parent)
     return f.Resultado();
 }
 
+ResultadoClientes2 FrmClientes2::pideSinVenta(App &app, QWidget *parent)
+{
+    FrmClientes2 f(app, parent);
+    f.ParaVenta = false;
+    f.Command3->setEnabled(false);  // a past sale's lines go into a sale only
+    app.dialogs().show(f);
+    return f.Resultado();
+}
+
 void FrmClientes2::Buscar(const QString &texto)
 {
     try {
@@ -113,15 +122,18 @@ void FrmClientes2::Nuevo()
         Aviso(m_app, QStringLiteral("Error al buscar clientes ") + TextoError(e));
         return;
     }
+    QString codigo;
     {
         FrmNuevoCliente ficha(m_app, this, ModoCliente::Nuevo);
         ficha.MiMaximoCliente = maximo;
+        ficha.AsignaVenta = ParaVenta;
         m_app.dialogs().show(ficha);
         if (!ficha.Resultado())
             return;
+        codigo = *ficha.Resultado();
     }
-    // The new customer is already the customer of the sale.
-    m_resultado = ResultadoClientes2{true, {}};
+    // For the sale, the new customer is already the customer of the sale.
+    m_resultado = ResultadoClientes2{true, {}, codigo};
     QDialog::accept();
 }
 
@@ -182,6 +194,11 @@ void FrmClientes2::accept()
         return;
     }
     const ClienteElegible &c = m_clientes.at(fila);
+    m_resultado = ResultadoClientes2{true, {}, c.CodInterno};
+    if (!ParaVenta) {
+        QDialog::accept();
+        return;
+    }
     auto &venta = m_app.state<EstadoVenta>();
     auto &cliente = m_app.state<EstadoClienteVenta>();
     venta.PonCliente(ClienteVenta{c.CodInterno, c.Codigo, c.Descuento, false});
@@ -192,7 +209,6 @@ void FrmClientes2::accept()
     cliente.SaldoCliente = c.SaldoActual;
     cliente.TelefonoCliente = c.Telefono;
     cliente.DireccionCliente = c.Direccion.isEmpty() ? QStringLiteral("-") : c.Direccion;
-    m_resultado = ResultadoClientes2{true, {}};
     QDialog::accept();
 }
 

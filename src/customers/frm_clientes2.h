@@ -9,11 +9,14 @@ namespace tpv {
 
 // What the customer picker answered.
 struct ResultadoClientes2 {
-    // A customer was chosen (or entered new): it is the sale's customer now.
+    // A customer was chosen (or entered new): it is the sale's customer now,
+    // unless the picker was made not for the sale.
     bool Elegido = false;
     // The stored code of a past sale of the customer's taken over in its
     // consumption history, for its lines to go into the sale; "" none.
     QString DocumentoTraido;
+    // The chosen customer's internal code; "" none.
+    QString CodInterno;
 };
 
 // The customer picker of the payment screens. Choosing a row and accepting
@@ -28,6 +31,11 @@ public:
     explicit FrmClientes2(App &app, QWidget *parent = nullptr);
 
     static ResultadoClientes2 pide(App &app, QWidget *parent = nullptr);
+    // The picker for something else than the sale (a budget): the customer
+    // chosen or entered new is only handed back, the sale's left as it is.
+    static ResultadoClientes2 pideSinVenta(App &app, QWidget *parent = nullptr);
+    // Off: choosing does not write the sale's customer (pideSinVenta).
+    bool ParaVenta = true;
     const ResultadoClientes2 &Resultado() const { return m_resultado; }
 
     ui::TouchEdit *TxtBuscar = nullptr;

@@ -537,7 +537,8 @@ void FrmNuevoCliente::EligeDeLista(int fila)
 {
     if (fila < 0 || fila >= List2.size())
         return;
-    AsignaClienteVenta(List2.at(fila));
+    if (AsignaVenta)
+        AsignaClienteVenta(List2.at(fila));
     m_resultado = List2.at(fila);
     DialogoConstructor::accept();
 }
@@ -637,7 +638,7 @@ bool FrmNuevoCliente::grabaFicha()
         Aviso(m_app, QStringLiteral("Error al grabar el cliente, intentelo de nuevo. ") + TextoError(e));
         return false;
     }
-    if (m_modo == ModoCliente::Nuevo) {
+    if (m_modo == ModoCliente::Nuevo && AsignaVenta) {
         auto &venta = m_app.state<EstadoVenta>();
         auto &cliente = m_app.state<EstadoClienteVenta>();
         venta.PonCliente(ClienteVenta{Label10->text(), f.Codigo, NumeroDeTexto(m_recogidos.descuento), false});

@@ -68,6 +68,10 @@ public:
     QString Inicial;
     // Highest customer number so far, for mode 0 ("0" none).
     QString MiMaximoCliente = QStringLiteral("0");
+    // Off: a customer stored in mode 0 or picked from the live list is only
+    // handed back in Resultado(), the sale's customer left as it is (a
+    // picker for something else than the sale, such as a budget).
+    bool AsignaVenta = true;
     // A phone number to start with in orders mode.
     QString Eltelefono;
     // Mode 3, a new line modifier: its group (set by the caller before the

@@ -21,6 +21,7 @@
 #include "printing/impresoras_sistema.h"
 #include "printing/listado_preparacion.h"
 #include "printing/presupuesto_impreso.h"
+#include "core/correo_disponible.h"
 #include "services/buzon_email.h"
 #include "services/cola_correo.h"
 #include "state/ajustes_caja.h"
@@ -62,21 +63,17 @@ QStringList impresorasPresupuesto(App &app)
 
 std::optional<ClientePresupuesto> eligeClientePresupuesto(App &app, QWidget *parent)
 {
-    // The picker writes the sale's customer; the sale keeps its own.
-    const DatosVenta venta = app.state<EstadoVenta>().Datos();
-    const EstadoClienteVenta cliente = app.state<EstadoClienteVenta>();
-    const bool escogido = FrmClientes2::pide(app, parent).Elegido;
+    // The budget's own customer: the open sale's is not touched.
+    const ResultadoClientes2 escogido = FrmClientes2::pideSinVenta(app, parent);
     std::optional<ClientePresupuesto> elegido;
-    if (escogido) {
-        const QString codigo = app.state<EstadoVenta>().ClienteActual;
+    if (escogido.Elegido && !escogido.CodInterno.isEmpty()) {
+        const QString &codigo = escogido.CodInterno;
         const db::Recordset rs = SesionPrincipal(app).query(
             TPV_SQL("SELECT Nombre, Telefono, Descuento, TarifaPresupuesto FROM Clientes WHERE CodInterno = ?"), {codigo});
         if (!rs.isEmpty())
             elegido = ClientePresupuesto{codigo, rs.text(QStringLiteral("Nombre")), rs.text(QStringLiteral("Telefono")),
                                          rs.number(QStringLiteral("Descuento")), rs.text(QStringLiteral("TarifaPresupuesto"))};
     }
-    app.state<EstadoVenta>().Restaura(venta);
-    app.state<EstadoClienteVenta>() = cliente;
     return elegido;
 }
 
@@ -183,7 +180,7 @@ public:
 
     bool EnviaEmailDisponible(App &app) override
     {
-        return !app.state<AjustesImpresoras>().ImpresoraFacturaPdf.trimmed().isEmpty();
+        return EnvioDocumentosEmailDisponible(app);
     }
 
     bool EnviaPresupuestoEmail(App &app, qint64 npre, QWidget *parent) override

@@ -2,6 +2,7 @@
 
 #include "payment/frm_cobrar_comun.h"
 
+#include "core/correo_disponible.h"
 #include "core/documento_servido.h"
 #include "core/avisos.h"
 #include "core/errores.h"
@@ -236,7 +237,8 @@ void FrmCobrar::construye()
     connect(CmdPreVisualizar, &QAbstractButton::clicked, this, &FrmCobrar::CmdPreVisualizar_Click);
     BtnEmail = ui::TeclaEn(f, QStringLiteral("BtnEmail"), QStringLiteral("Email"), {165, 700, 145, 55});
     connect(BtnEmail, &QAbstractButton::clicked, this, &FrmCobrar::BtnEmail_Click);
-    BtnEmail->setVisible(!m_app.state<AjustesImpresoras>().ImpresoraFacturaPdf.trimmed().isEmpty());
+    // Wherever the till can mail: its own SMTP, the outbox or a PDF printer for mail.
+    BtnEmail->setVisible(EnvioDocumentosEmailDisponible(m_app));
     Check1 = new QCheckBox(QStringLiteral("Mostrar desglose ") + m_app.state<ParametrosDocumentos>().TextoNombImpuesto, f);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setGeometry(320, 700, 330, 55);

@@ -11,6 +11,7 @@
 #include "core/app.h"
 #include "core/documento.h"
 #include "core/datos_operador_mesa.h"
+#include "core/documento_servido.h"
 #include "core/formato.h"
 #include "platform/vb_format.h"
 #include "state/parametros_documentos.h"
@@ -70,7 +71,7 @@ DatosCabecera datosDeDocumento(const Documento &d)
         c.hora = d.fecha.time().toString(QStringLiteral("HH:mm"));
     }
     c.cliente = d.cliente;
-    c.mesa = d.mesa;
+    c.mesa = MesaDelDocumento(d);
     c.comensales = QString::number(d.comensales);
     c.operador = d.nombreOperador;
     c.anulado = d.EsAbono() ? d.anula : QStringLiteral("0");

@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/datos_operador_mesa.h"
+#include "core/documento_servido.h"
 #include "core/formato.h"
 #include "core/registro_diario.h"
 #include "core/totales_documento.h"
@@ -178,6 +179,7 @@ RejillasTexto RellenaRejillasTexto(App &app, const Documento &d, const FormatoDo
             case ClaseDocumento::Ticket: texto = QStringLiteral("Ticket"); break;
             case ClaseDocumento::Albaran: texto = QStringLiteral("Albaran"); break;
             case ClaseDocumento::Factura: texto = QStringLiteral("Factura"); break;
+            case ClaseDocumento::Presupuesto: texto = QStringLiteral("Presupuesto"); break;
             default: break;
             }
             coloca(r.RejillaCabecera, MedidaTexto(campo.Fila), campo, texto ? &*texto : nullptr);
@@ -202,11 +204,12 @@ RejillasTexto RellenaRejillasTexto(App &app, const Documento &d, const FormatoDo
         else if (tipo == u"DNI")
             texto = c.Dni;
         else if (tipo == u"FECHA")
-            texto = d.fecha.date().toString(QStringLiteral("dd/MM/yy"));
+            // A budget is dated by the day it is for.
+            texto = (d.clase == ClaseDocumento::Presupuesto ? d.presupuesto.dia : d.fecha.date()).toString(QStringLiteral("dd/MM/yy"));
         else if (tipo == u"NDOCUMENTO")
             texto = formaFija(numeroDelTexto(d.numero));
         else if (tipo == u"NMESA")
-            texto = DameDescripcionMesa(app, d.mesa);
+            texto = DameDescripcionMesa(app, MesaDelDocumento(d));
         else if (tipo == u"NOMBRE")
             texto = c.Nombre;
         else if (tipo == u"POBLACION")

@@ -4,6 +4,7 @@
 #include "printing/cola_impresion.h"
 #include "printing/cargo_habitacion_impreso.h"
 #include "printing/documento_texto.h"
+#include "printing/lineas_estilo.h"
 #include "printing/ticket_estrecho.h"
 #include "state/ajustes_impresion.h"
 
@@ -319,17 +320,46 @@ bool ImprimeAnulacionPagina(App &app, const QString &impresora, bool ivaIncluido
 
 bool ImprimirDocumentoImpresora(App &app, bool ivaIncluido, bool esPreticket, const QString &tipo)
 {
-    const QString impresora = ImpresoraDelTipo(app, tipo);
-    SalidasImpresion s = salidasDocumento(app, impresora, ivaIncluido, esPreticket, tipo, QString(),
-                                          std::make_shared<DocumentoDePeticion>(app, ivaIncluido, std::nullopt));
+    PeticionImpresion p;
+    p.tipo = tipo;
+    p.preciosConIva = ivaIncluido;
+    p.esPreticket = esPreticket;
+    return ImprimirDocumentoImpresora(app, p);
+}
+
+bool ImprimirDocumentoImpresora(App &app, const PeticionImpresion &p)
+{
+    const QString impresora = ImpresoraDePeticion(app, p);
+    const QString propia = p.impresora.trimmed().isEmpty() ? QString() : p.impresora;
+    SalidasImpresion s = salidasDocumento(app, impresora, p.preciosConIva, p.esPreticket, p.tipo, propia,
+                                          std::make_shared<DocumentoDePeticion>(app, p.preciosConIva, p.documento));
     // Called for a printer that is not a port: a port name is drawn on.
     s.puerto = s.pagina;
-    return imprimeEnRutaDocumento(app, impresora, s);
+    bool ok = true;
+    for (int i = 0; i < qMax(p.copias, 1); ++i)
+        ok = imprimeEnRutaDocumento(app, impresora, s) && ok;
+    return ok;
+}
+
+bool EsFormatoEnCaracteres(const FormatoDocumento &f)
+{
+    return f.AnchoPapel > kAnchoMaximoPaginaCm;
 }
 
 QString ImprimirFacturaPdf(App &app, bool ivaIncluido, bool esPreticket, const QString &tipo)
 {
     (void)tipo;
+    Documento d;
+    try {
+        d = DocumentoEnImpresion(app, ivaIncluido);
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("imprimir factura pdf") + TextoErrorRegistro(e));
+    }
+    return ImprimirFacturaPdf(app, d, ivaIncluido, esPreticket);
+}
+
+QString ImprimirFacturaPdf(App &app, const Documento &d, bool ivaIncluido, bool esPreticket)
+{
     const QString lugar = QStringLiteral("imprimir factura pdf");
     const QString codigo = app.state<DocumentoImpreso>().CodigoDocumento;
     platform::PageOutput salida;
@@ -347,13 +377,35 @@ QString ImprimirFacturaPdf(App &app, bool ivaIncluido, bool esPreticket, const Q
             EscribeLog(app, lugar + TextoErrorRegistro(e));
         }
     };
-    Documento d;
-    bloque([&] { d = DocumentoEnImpresion(app, ivaIncluido); });
-    bloque([&] { ImprimeCabeceraFacturaEmail(app, sup, d, esPreticket); });
-    OpcionesLineasDocumento opciones;
-    bloque([&] { opciones = OpcionesLineasEnImpresion(app, d, esPreticket); });
-    bloque([&] { ImprimeLineasFacturaPdf(app, sup, d, opciones); });
-    bloque([&] { ImprimeTotalesFacturaPdf(app, sup, d, ivaIncluido, opciones.sinValorar); });
+    const FormatoDocumento &email = app.state<FormatoFactura>().Email;
+    if (EsFormatoEnCaracteres(email)) {
+        // A slip layout counts rows and columns in characters: its text
+        // rows, as the slip prints them, drawn in a fixed-pitch font.
+        bloque([&] {
+            Documento agrupado = d;
+            AgrupaLineasDocumento(app, agrupado);
+            const auto &imp = app.state<DocumentoImpreso>();
+            DatosDocumentoTexto datos;
+            if (d.clase != ClaseDocumento::Presupuesto) {
+                datos.formaPago = imp.FormaPagoDocumento;
+                datos.entregado = imp.EntregadoDocumento;
+                datos.cambio = imp.CambioDocumento;
+            }
+            datos.sinValorar = imp.SinValorar;
+            const QList<DocumentoEstilo> paginas = PaginasDocumentoTexto(RellenaRejillasTexto(app, agrupado, email, datos));
+            for (qsizetype i = 0; i < paginas.size(); ++i) {
+                if (i > 0 && !sup.saltoPagina())
+                    break;
+                DibujaImpreso(app, sup, paginas.at(i));
+            }
+        });
+    } else {
+        bloque([&] { ImprimeCabeceraFacturaEmail(app, sup, d, esPreticket); });
+        OpcionesLineasDocumento opciones;
+        bloque([&] { opciones = OpcionesLineasEnImpresion(app, d, esPreticket); });
+        bloque([&] { ImprimeLineasFacturaPdf(app, sup, d, opciones); });
+        bloque([&] { ImprimeTotalesFacturaPdf(app, sup, d, ivaIncluido, opciones.sinValorar); });
+    }
     // A copy without amounts is one document only.
     app.state<DocumentoImpreso>().SinValorar = false;
     const platform::PrintResult fin = salida.end();
@@ -387,6 +439,9 @@ bool ImprimeDocumentoPorTipo(App &app, const PeticionImpresion &p)
             ok = ImprimeDocumentoTexto(app, p.preciosConIva, propia) && ok;
         return ok;
     }
+    // Any printer but a port takes the document output path.
+    if (!EsPuertoImpresora(impresora))
+        return ImprimirDocumentoImpresora(app, p);
     const SalidasImpresion s =
         salidasDocumento(app, impresora, p.preciosConIva, p.esPreticket, p.tipo, propia,
                          std::make_shared<DocumentoDePeticion>(app, p.preciosConIva, p.documento));

@@ -10,6 +10,7 @@ namespace tpv {
 
 class App;
 class SuperficiePagina;
+struct FormatoDocumento;
 
 // One print of a document: kind `tipo` ("T", "F" or "A"), prices with VAT
 // or without, a pre-ticket or not, `copias` times, on `impresora`. An empty
@@ -51,6 +52,10 @@ bool EsPuertoImpresora(const QString &impresora);
 // False when it did not get through (the reason is in the day log or was
 // told).
 bool ImprimirDocumentoImpresora(App &app, bool ivaIncluido, bool esPreticket, const QString &tipo);
+// The same for a request: its own printer (else the one of its kind), its
+// document (else the prepared one), `copias` times; false when a copy did
+// not get through.
+bool ImprimirDocumentoImpresora(App &app, const PeticionImpresion &peticion);
 
 // The document `d` drawn with the invoice-format layout (header, lines
 // with page breaks, totals, all of the value) on the page surface; how it
@@ -119,5 +124,17 @@ bool PreguntaRepetirImpresion(App &app, const QString &tipo);
 // prints. The path of the complete file, or empty when none could be made
 // (logged). `tipo` does not change what it draws.
 QString ImprimirFacturaPdf(App &app, bool ivaIncluido, bool esPreticket, const QString &tipo);
+// The same of the document `d` (a loaded budget: headed "Presupuesto" and
+// its number, with its own lines and totals). An e-mail layout counted in
+// characters (a slip layout, EsFormatoEnCaracteres) gives the slip's text
+// rows drawn in a fixed-pitch font, amounts included.
+QString ImprimirFacturaPdf(App &app, const Documento &d, bool ivaIncluido, bool esPreticket);
+
+// The widest page a layout in centimetres is drawn on (an A4 page along
+// its length).
+inline constexpr double kAnchoMaximoPaginaCm = 29.7;
+// The layout's paper is wider than any page in centimetres: its rows and
+// columns are characters (the slip layouts, 40 columns and more).
+bool EsFormatoEnCaracteres(const FormatoDocumento &f);
 
 } // namespace tpv

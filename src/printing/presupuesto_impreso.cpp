@@ -531,9 +531,10 @@ bool ImprimePresupuesto(App &app, qint64 npre, bool logo, const QString &impreso
 
 QString PdfPresupuesto(App &app, qint64 npre)
 {
-    if (!CargaPresupuestoImprimir(app, npre))
+    const std::optional<Documento> presupuesto = CargaPresupuestoImprimir(app, npre);
+    if (!presupuesto)
         return {};
-    return ImprimirFacturaPdf(app, app.state<DatosPresupuestoImpreso>().IvaIncluido, false, QStringLiteral("P"));
+    return ImprimirFacturaPdf(app, *presupuesto, app.state<DatosPresupuestoImpreso>().IvaIncluido, false);
 }
 
 } // namespace tpv

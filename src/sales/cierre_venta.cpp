@@ -6,7 +6,10 @@
 #include "customers/frm_recarga_t_empresa2.h"
 #include "core/bote.h"
 #include "documents/abono_tienda.h"
+#include "documents/opciones.h"
+#include "documents/presupuestos_opciones.h"
 #include "documents/recibo_venta.h"
+#include "state/ajustes_impresoras.h"
 #include "state/ajustes_conexion.h"
 #include "state/estado_tarjeta.h"
 
@@ -646,32 +649,26 @@ FinCierre CobraContado(App &app)
     return cobraMesa(app, reabreCobro(app, d.mesa));
 }
 
-FinCierre CobraConFecha(App &app, const QDateTime &momento)
+AlbaranConFecha CobraConFecha(App &app, qint64 npre, const QDateTime &momento)
 {
-    DocumentoACerrar d;
-    struct Fecha {
-        App &app;
-        ~Fecha() { app.state<FechaCierreElegida>().Momento = QDateTime(); }
-    } fecha{app};
-    app.state<FechaCierreElegida>().Momento = QDateTime(momento.date(), QTime(momento.time().hour(), momento.time().minute()));
-    try {
-        if (auto fin = preparaCierre(app, d))
-            return *fin;
-        // A table that brought a delivery-note code keeps it; any other
-        // closes as a new delivery note.
-        if (!(d.codigoGuardado && d.impreso.Norden.startsWith(u'A'))) {
-            d.codigoGuardado = false;
-            app.state<EstadoVenta>().PonTipoDocumentoVenta(QStringLiteral("A"));
-            app.state<EstadoCobro>().TipoDocumentoElegido = QStringLiteral("A");
+    AlbaranConFecha r;
+    const auto paso = IntentaPaso(app, QStringLiteral("Error pago albaranes "), [&] {
+        try {
+            r.codigo = SirvePresupuesto(app, npre, ClaseDocumento::Albaran, momento, QStringLiteral("CRE")).grabado.codigo;
+        } catch (const DocumentoYaServido &e) {
+            r.rechazo = e.mensaje();
         }
-        pagoUnicoListado(app, QStringLiteral("CRE"), QStringLiteral("Credito"));
-        app.state<AjustesImpresion>().ImprimeTicket = true;
-    } catch (const std::exception &e) {
-        return fallo(app, QStringLiteral("Error pago albaranes "), QStringLiteral("Error pago albaranes ") + TextoError(e));
+    });
+    if (!paso) {
+        r.codigo.clear();
+        r.error = paso.error();
+        return r;
     }
-    if (const auto fin = cierra(app, d, QStringLiteral("Error pago albaranes ")))
-        return *fin;
-    return FinCierre::Fallida;
+    if (r.codigo.isEmpty())
+        return r;
+    app.state<EstadoCierreVenta>().CodigoDocumento = r.codigo;
+    ImprimeFacturaImpresora(app, r.codigo, app.state<AjustesImpresoras>().ImpresoraAlbaranes);
+    return r;
 }
 
 FinCierre CobraTarjeta(App &app)
@@ -736,18 +733,17 @@ FinCierre CobraPedidoOnline(App &app, const QString &forma)
         // A table without its number whose mark is "A" or "TA0" takes the
         // document type of a method that prints.
         const bool tipoDeLaForma = d.impreso.Norden == u"A" || d.impreso.Norden == u"TA0";
-        QString descripcion = codigo == u"CON" ? QStringLiteral("Contado") : codigo;
-        for (const FormaPagoLista &f : app.state<CatalogoCobros>().ListaFormasPago)
-            if (f.Codigo == codigo) {
-                descripcion = f.Descripcion;
-                if (tipoDeLaForma && (f.TipoImpresion == u"T" || f.TipoImpresion == u"F")) {
-                    app.state<EstadoVenta>().PonTipoDocumentoVenta(f.TipoImpresion);
-                } else if (f.TipoImpresion == u"A") {
-                    if (d.codigoGuardado && !d.impreso.Norden.startsWith(u'A'))
-                        d.codigoGuardado = false;
-                    app.state<EstadoVenta>().PonTipoDocumentoVenta(QStringLiteral("A"));
-                }
-            }
+        const QString tipo = DameTipoImpresionFormaPago(app, codigo);
+        if (tipoDeLaForma && (tipo == u"T" || tipo == u"F")) {
+            app.state<EstadoVenta>().PonTipoDocumentoVenta(tipo);
+        } else if (tipo == u"A") {
+            if (d.codigoGuardado && !d.impreso.Norden.startsWith(u'A'))
+                d.codigoGuardado = false;
+            app.state<EstadoVenta>().PonTipoDocumentoVenta(QStringLiteral("A"));
+        }
+        QString descripcion = DameDescripcionFormaPago(app, codigo);
+        if (codigo == u"CON" && descripcion == codigo)
+            descripcion = QStringLiteral("Contado");
         // An order keeps the prices it was taken at: the till's offers do
         // not apply to it.
         if (app.state<EstadoVenta>().DescuentoActual != 0)

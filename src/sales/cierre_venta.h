@@ -70,18 +70,22 @@ FinCierre CobraTarjeta(App &app);
 // note ("Error cobro pedido ").
 FinCierre CobraPedidoOnline(App &app, const QString &forma);
 
-// The date and time the next stored header carries in place of now; unset
-// for every closing but CobraConFecha's.
-// Reached through app.state<FechaCierreElegida>().
-struct FechaCierreElegida {
-    QDateTime Momento;
+// What a closing with a chosen date made: the delivery note's code, or why
+// not (`rechazo`: the budget was served already, in the words to tell;
+// `error`: the failure's text). Nothing is stored when one is set.
+struct AlbaranConFecha {
+    QString codigo;
+    QString rechazo;
+    QString error;
 };
 
-// A delivery note made from a budget: the open table closed without the
-// payment screen as a delivery note ("A") on credit ("CRE"), its header
-// dated `momento`, printed on the delivery-note printer, no drawer opened
-// ("Error pago albaranes "). Its number comes from the counters as any
-// other; it stays in the open period and the next closing.
-FinCierre CobraConFecha(App &app, const QDateTime &momento);
+// The closing with a chosen date, what the several-budgets key runs for
+// each budget: budget `npre` closed without the payment screen as a
+// delivery note ("A") on credit ("CRE") of its own customer, lines and
+// prices, its header dated `momento` to the minute, then printed on the
+// delivery-note printer, no drawer opened. The open table is not touched.
+// Its number comes from the counters as any other; it stays in the open
+// period and the next closing.
+AlbaranConFecha CobraConFecha(App &app, qint64 npre, const QDateTime &momento);
 
 } // namespace tpv

@@ -32,8 +32,7 @@ CabeceraPreparada preparaCabecera(App &app, Centimos iva, const QString &serie, 
     auto &venta = app.state<EstadoVenta>();
     auto &cobro = app.state<EstadoCobro>();
     CabeceraPreparada r;
-    const QDateTime &elegido = app.state<FechaCierreElegida>().Momento;
-    const QDateTime ahora = elegido.isValid() ? elegido : app.clock().now();
+    const QDateTime ahora = app.clock().now();
     if (venta.ComensalesActual.isEmpty())
         venta.PonComensalesActual(QStringLiteral("0"));
 

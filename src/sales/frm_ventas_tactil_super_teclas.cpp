@@ -202,25 +202,15 @@ void FrmVentasTactilSuper::AlbaranesPresupuestos(const QList<qint64> &presupuest
     // Each budget is its own delivery note, on credit, made from the budget
     // as stored; the open table is not touched.
     for (const qint64 npre : presupuestos) {
-        QString servido;
-        QString rechazo;
-        const auto r = IntentaPaso(m_app, QStringLiteral("Error pago albaranes "), [&] {
-            try {
-                servido = SirvePresupuesto(m_app, npre, ClaseDocumento::Albaran, momento, QStringLiteral("CRE")).grabado.codigo;
-            } catch (const DocumentoYaServido &e) {
-                rechazo = e.mensaje();
-            }
-        });
-        if (!rechazo.isEmpty()) {
-            Aviso(m_app, rechazo);
+        const AlbaranConFecha r = CobraConFecha(m_app, npre, momento);
+        if (!r.rechazo.isEmpty()) {
+            Aviso(m_app, r.rechazo);
             continue;
         }
-        if (!r) {
-            Aviso(m_app, QStringLiteral("Error pago albaranes ") + r.error());
+        if (!r.error.isEmpty()) {
+            Aviso(m_app, QStringLiteral("Error pago albaranes ") + r.error);
             break;
         }
-        m_app.state<EstadoCierreVenta>().CodigoDocumento = servido;
-        ImprimeFacturaImpresora(m_app, servido, m_app.state<AjustesImpresoras>().ImpresoraAlbaranes);
     }
     Cargagrid();
 }

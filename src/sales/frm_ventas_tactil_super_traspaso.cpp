@@ -30,11 +30,12 @@ void FrmVentasTactilSuper::Command2_Click()
     auto &venta = app.state<EstadoVenta>();
     const auto &caja = app.state<AjustesCaja>();
     IntentaPaso(app, QStringLiteral("Error traspaso "), [&] {
-        EnvioAutococinaPantalla(app, *this);
+        // The orders slot is refused before anything is sent to the kitchen.
         if (venta.MesaActual == caja.PedidosMesa) {
             AvisoTemporal(app, QStringLiteral("Deshabilitado desde mesa pedidos"));
             return;
         }
+        EnvioAutococinaPantalla(app, *this);
         const QString operador = venta.CodigoOperadorActual;
         const QString derecho = QStringLiteral("TRAS_MESA");
         bool permitido = TienePermiso(app, operador, derecho);
@@ -63,7 +64,7 @@ void FrmVentasTactilSuper::Command2_Click()
         }
         EscribeLog(app, QStringLiteral("Pulsado traspaso de la ") + origen + QStringLiteral(" a la ") + destino);
         bool cambiarPvp = false;
-        if (app.state<ParametrosFilasCreadas>().TraspasoMesaPvp == u"S"
+        if (app.state<ParametrosFilasCreadas>().TraspasoMesaPvp.compare(u"S", Qt::CaseInsensitive) == 0
             && TarifaLugarMesa(app, origen) != TarifaLugarMesa(app, destino))
             cambiarPvp = Pregunta(app, QStringLiteral("Mesa con diferente Tarifa ") + QChar(13)
                                            + QStringLiteral("¿Desea cambiar PVP?"));

@@ -4,6 +4,7 @@
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/base_principal.h"
+#include "core/correo_disponible.h"
 #include "core/fichero_privado.h"
 #include "core/registro_diario.h"
 #include "platform/db_error.h"
@@ -331,7 +332,7 @@ AjustesSmtp CuentaSmtp(App &app)
 
 bool CorreoSmtpConfigurado(App &app)
 {
-    return !parametroTexto(app, QStringLiteral("MAIL_SERVI")).isEmpty();
+    return ServidorCorreoConfigurado(app);
 }
 
 ResultadoSmtp EnviaCorreoEnCola(App &app, const QString &id)

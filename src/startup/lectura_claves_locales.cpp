@@ -582,6 +582,7 @@ const Regla kReglas[] = {
     {"CON_TELEGRAM", flag<&AjustesCaja::ConTelegram>},
     {"CON_CARTA_VIRTUAL", flag<&InterruptoresInicio::ConCartaVirtual>},
     {"CON_CARTA_VIRTUAL_COMPLETA", flag<&InterruptoresInicio::ConCartaVirtualCompleta>},
+    {"CON_CONTROL_PRESENCIA", flag<&InterruptoresInicio::ConControlPresencia>},
     {"MESA_DEFECTO_BARRA", flag<&AjustesCaja::MesaDefectoBarra>},
     {"TARJETA_PUNTOS", flag<&AjustesCaja::TarjetaPuntos>},
     {"ES_TIENDA",

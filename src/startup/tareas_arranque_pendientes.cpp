@@ -41,8 +41,9 @@ void ArrancaEnlaceCamarasInicio(App &app)
 void PreparaControlPresencia(App &app)
 {
     // Without attendance control nobody clocks in: the step would take
-    // every operator out of service.
-    if (!app.state<ParametrosCobro>().ControlPresenciaOn)
+    // every operator out of service. CONTROL_PRESENCIA_ON only marks the
+    // fingerprint columns and is not this switch.
+    if (!app.state<InterruptoresInicio>().ConControlPresencia)
         return;
     PreparaPresenciaExterna(app);
     DesactivaOperadoresSinFichaje(app);

@@ -36,7 +36,7 @@ void ArrancaEnlaceCamarasInicio(App &app);
 void TareasDiarias(App &app);
 void OfreceActualizacion(App &app);          // update offer and download starter
 void ActualizaEsquemaTardio(App &app);       // late schema steps
-// Attendance, only with attendance control on (CONTROL_PRESENCIA_ON): the
+// Attendance, only with attendance control on (ConControlPresencia): the
 // outside attendance system is loaded where its file is found, and
 // operators who never clocked in are made inactive.
 void PreparaControlPresencia(App &app);

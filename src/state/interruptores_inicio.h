@@ -12,6 +12,10 @@ struct InterruptoresInicio {
     // CON_CARTA_VIRTUAL, CON_CARTA_VIRTUAL_COMPLETA).
     bool ConCartaVirtual = false;
     bool ConCartaVirtualCompleta = false;
+    // Staff attendance (clocking in and out) is in use (local setting
+    // CON_CONTROL_PRESENCIA). Off: nobody clocks in, so the start-up takes
+    // nobody out of service and the blind Z books no exits.
+    bool ConControlPresencia = false;
     // The schema version this program brings.
     short VersionEsquemaPrograma = 45;
     // The main database was found at that version or brought to it by this

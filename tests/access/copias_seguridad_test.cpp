@@ -345,8 +345,13 @@ TEST_F(ShadowEscritorioScreen, AMissingDatabaseIsReportedOnTheScreenAndInTheLog)
     EXPECT_TRUE(log.contains(QStringLiteral("No existe BASE DATOS")));
 }
 
-// The server's shadow copy is made only on the computer that runs the server.
-TEST(ShadowPostgreSQLScreen, OnlyTheServersComputerWritesTheCopy)
+// The server's shadow copy is made only on the computer that runs the
+// server. It speaks to the server, so it runs in the server's pass only.
+class ShadowPostgreSQLScreen : public ::testing::TestWithParam<db::Engine>
+{
+};
+
+TEST_P(ShadowPostgreSQLScreen, OnlyTheServersComputerWritesTheCopy)
 {
     test::TestDatabase base(db::Engine::PostgreSQL);
     for (const bool enElServidor : {false, true}) {
@@ -364,6 +369,8 @@ TEST(ShadowPostgreSQLScreen, OnlyTheServersComputerWritesTheCopy)
         EXPECT_TRUE(t->state<ParametrosCierre>().GrabaShadow);
     }
 }
+
+TPV_SERVER_TEST_SUITE(ShadowPostgreSQLScreen);
 
 } // namespace
 } // namespace tpv

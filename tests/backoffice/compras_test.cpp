@@ -19,6 +19,12 @@
 #include "core/venta_abierta.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "support/servidores_locales.h"
+#include "core/ajustes_maquina.h"
+#include "sales/refresca_pantalla_ventas.h"
+#include "state/destino_email.h"
+#include "state/estado_dispositivos_inicio.h"
+#include "state/parametros_cierre.h"
 
 #include <QFile>
 #include <QThread>
@@ -219,6 +225,48 @@ TEST_P(ComprasTest, AnInvoiceIsPaidFromTheTillAfterItIsStored)
     EXPECT_EQ(ImprimeComprobantePagoTexto(t.app(), 123450, QStringLiteral("SALIDA"), QStringLiteral("PROVEEDOR"),
                                           QStringLiteral("x"))[9],
               QStringLiteral("1.234,50"));
+}
+
+// With the installation's mail server set and no outbox, the payout's cash
+// movement goes to the manager by the till's own SMTP (a real server on
+// the loopback), as the cash in/out screen's movements do.
+TEST_P(ComprasTest, ThePayoutsCashMovementIsMailedByTheTillsOwnServer)
+{
+    test::ServidorSmtp smtp;
+    ASSERT_TRUE(smtp.error().isEmpty()) << smtp.error().toStdString();
+    for (const auto &[codigo, valor] : {std::pair{"MAIL_SERVI", QStringLiteral("127.0.0.1:") + QString::number(smtp.puerto())},
+                                        std::pair{"MAIL_USER", QStringLiteral("caja")}})
+        db().execute(QStringLiteral("INSERT INTO parametros (codigo, descripcion, valor) VALUES (?, ?, ?)"),
+                     {QString::fromLatin1(codigo), QString::fromLatin1(codigo), valor});
+    GuardaAjuste(t.app(), "Correo", QStringLiteral("Clave"), QStringLiteral("s3cr3t"));
+    GuardaAjuste(t.app(), "Correo", QStringLiteral("Remitente"), QStringLiteral("caja@bar.es"));
+    GuardaAjuste(t.app(), "Correo", QStringLiteral("FicheroCa"), smtp.certificado());
+    GuardaAjuste(t.app(), "Correo", QStringLiteral("Segundos"), QStringLiteral("5"));
+    t->state<DestinoEmail>().EmailDestinatario = QStringLiteral("gerencia@bar.es");
+    t->state<DispositivosInicio>().EnvioEmailCarpeta = false;
+    t->state<ParametrosCierre>().EmailMov = true;
+    // The sales folder's own steps: the real mail path.
+    InstalaCompletaArticulosBuscados(t.app());
+    tpv::test::Ganchos<AccionesCompras>(t.app()).ImprimeComprobantePago = [](App &, const QString &, const QString &,
+                                                                             const QString &, qint64) {};
+    QString dicho;
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+        dicho = t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+
+    const EntradaGrabada g = GrabaEntradaMercancia(t.app(), entrada("A1", "77", {linea("A", 2, 10, 0, 21)}, true));
+    const PagoFactura p{g.ClaveFactura, QStringLiteral("A1"), QStringLiteral("77"), QStringLiteral("PROV1"), g.Totales.Total};
+    EXPECT_TRUE(PagaFacturaProveedor(t.app(), p));
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(dicho.startsWith(QStringLiteral("Enviado por email"))) << dicho.toStdString();
+    const auto correos = smtp.correos();
+    ASSERT_EQ(correos.size(), 1);
+    EXPECT_EQ(correos[0].value(QStringLiteral("to")).toVariant().toStringList(), QStringList{QStringLiteral("gerencia@bar.es")});
+    const QString datos = correos[0].value(QStringLiteral("data")).toString();
+    EXPECT_TRUE(datos.contains(QStringLiteral("Subject: Movimiento de caja"))) << datos.toStdString();
+    EXPECT_TRUE(datos.contains(QStringLiteral("Comprobante de movimientos de la caja"))) << datos.toStdString();
+    EXPECT_TRUE(datos.contains(QStringLiteral("24,20"))) << datos.toStdString();
 }
 
 // The payout is recorded before the cash machine (the fake control

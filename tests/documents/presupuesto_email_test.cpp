@@ -16,7 +16,16 @@
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "support/linea_presupuesto.h"
+#include "support/texto_pdf.h"
+#include "printing/carga_formatos.h"
+#include "state/ajustes_impresoras.h"
 #include "customers/frm_nuevo_cliente.h"
+#include "customers/frm_clientes2.h"
+#include "backoffice/acciones_presupuestos.h"
+#include "core/servicios.h"
+#include "state/estado_dispositivos_inicio.h"
+#include "state/estado_cliente_venta.h"
+#include "ui/touch_button.h"
 
 #include <QJsonObject>
 
@@ -111,6 +120,7 @@ protected:
     test::ServidorSmtp s;
     std::optional<test::TestApp> t;
 };
+
 
 // The address proposed is that of the budget's own customer, whatever
 // customer the open sale has.
@@ -212,6 +222,85 @@ TEST_P(PresupuestoEmailTest, AnAddressThatCouldCarryAnotherIsRefusedAtEntryAndAR
     t->dialogs().verifyAllShown();
     EXPECT_TRUE(pendientes().isEmpty());
     EXPECT_TRUE(s.correos().isEmpty());
+}
+
+// The PDF mailed is the budget's: headed "Presupuesto" and its number,
+// its customer, lines and totals, never a ticket of a deleted table; the
+// same in the demo's second layout (FACTURASNUMERO_EMAIL=2).
+TEST_P(PresupuestoEmailTest, TheMailedBudgetIsHeadedAsABudgetWithItsLinesAndTotalsInEitherLayout)
+{
+    loadDemoData();
+    for (const short formato : {short(1), short(2)}) {
+        SCOPED_TRACE(formato);
+        t->app().state<AjustesImpresoras>().NumeroFormatoEmail = formato;
+        CargaFormatoFacturaEmail(t->app());
+        direccion(QStringLiteral("ana@bar.es"));
+        aviso(QStringLiteral("Documento enviado"));
+        ASSERT_TRUE(EnviaPresupuestoEmail(t->app(), 1, nullptr));
+        t->dialogs().verifyAllShown();
+        ASSERT_FALSE(s.correos().isEmpty());
+        const QString texto = test::TextoPdfAdjunto(s.correos().last().value(QStringLiteral("data")).toString(),
+                                              QStringLiteral("Presupuesto 1.pdf"));
+        ASSERT_FALSE(texto.isEmpty());
+        EXPECT_TRUE(texto.contains(QStringLiteral("Presupuesto"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("Eventos Norte S.L."))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("15/01/2"))) << texto.toStdString();  // the day it is for
+        for (const char *debe : {"Caña", "Tinto de verano", "18,00", "11,25", "29,25"})
+            EXPECT_TRUE(texto.contains(QString::fromUtf8(debe))) << debe << "\n" << texto.toStdString();
+        for (const char *no : {"Mesa Borrada", "Ticket"})
+            EXPECT_FALSE(texto.contains(QString::fromUtf8(no))) << no << "\n" << texto.toStdString();
+    }
+}
+
+// The budget screen's "Email" key shows wherever the till can mail: here
+// by its own server alone (no outbox, no outside PDF printer), and not
+// without any way.
+TEST_P(PresupuestoEmailTest, TheEmailKeyShowsOnceTheMailServerIsSetUp)
+{
+    RegistraAccionesPresupuestos(t->app());
+    t->app().state<DispositivosInicio>().EnvioEmailCarpeta = false;
+    t->app().state<AjustesImpresoras>().ImpresoraFacturaPdf.clear();
+    auto &acciones = Servicio<AccionesPresupuestos>(t->app());
+    EXPECT_TRUE(acciones.EnviaEmailDisponible(t->app()));
+    parametro(QStringLiteral("MAIL_SERVI"), QString());
+    EXPECT_FALSE(acciones.EnviaEmailDisponible(t->app()));
+    t->app().state<DispositivosInicio>().EnvioEmailCarpeta = true;
+    EXPECT_TRUE(acciones.EnviaEmailDisponible(t->app()));
+}
+
+// The budget editor's customer picker gives the budget its customer and
+// leaves the open sale's customer alone, a new customer entered there too.
+TEST_P(PresupuestoEmailTest, TheBudgetsCustomerPickerLeavesTheOpenSalesCustomerAlone)
+{
+    RegistraAccionesPresupuestos(t->app());
+    auto &c = SesionPrincipal(t->app());
+    c.execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Telefono, Descuento) VALUES ('PE1', 'Eva', '600', 5)"));
+    c.execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre) VALUES ('PV1', 'Luis')"));
+    auto &venta = t->app().state<EstadoVenta>();
+    venta.PonCliente(QStringLiteral("PV1"), QStringLiteral("0"), 0);
+    t->app().state<EstadoClienteVenta>().NombreClienteVenta = QStringLiteral("Luis");
+    t->dialogs().expect(QStringLiteral("FrmClientes2"), [&venta](QDialog &d) {
+        auto &selector = static_cast<FrmClientes2 &>(d);
+        selector.Buscar(QStringLiteral("Eva"));
+        ASSERT_EQ(selector.Clientes().size(), 1);
+        selector.CmdAceptar->click();
+        // Not even for a moment the sale's.
+        EXPECT_EQ(venta.ClienteActual, QStringLiteral("PV1"));
+    });
+    const auto elegido = Servicio<AccionesPresupuestos>(t->app()).EligeCliente(t->app(), nullptr);
+    t->dialogs().verifyAllShown();
+    ASSERT_TRUE(elegido);
+    EXPECT_EQ(elegido->codigo, QStringLiteral("PE1"));
+    EXPECT_EQ(elegido->nombre, QStringLiteral("Eva"));
+    EXPECT_EQ(elegido->telefono, QStringLiteral("600"));
+    EXPECT_EQ(venta.ClienteActual, QStringLiteral("PV1"));
+    EXPECT_EQ(t->app().state<EstadoClienteVenta>().NombreClienteVenta, QStringLiteral("Luis"));
+
+    // Left without a choice: nothing for the budget, the sale as it was.
+    t->dialogs().expect(QStringLiteral("FrmClientes2"), [](QDialog &d) { static_cast<FrmClientes2 &>(d).cmdSalir->click(); });
+    EXPECT_FALSE(Servicio<AccionesPresupuestos>(t->app()).EligeCliente(t->app(), nullptr));
+    t->dialogs().verifyAllShown();
+    EXPECT_EQ(venta.ClienteActual, QStringLiteral("PV1"));
 }
 
 TPV_ENGINE_TEST_SUITE(PresupuestoEmailTest);

@@ -9,6 +9,7 @@
 #include "access/frm_apertura_sesion.h"
 #include "access/frm_salir.h"
 #include "recorrido_demo.h"
+#include "core/ajustes_maquina.h"
 #include "core/app.h"
 #include "core/mensajes.h"
 #include "sales/frm_ventas_tactil_super.h"
@@ -132,6 +133,45 @@ TEST_P(SegundoArranqueScreenEnMotores, TheNextDayTheTillWorksAsOnTheFirst)
         EXPECT_EQ(familiasVisibles(), familiasPrimero);
         ventaContado();
         EXPECT_EQ(tickets() - ticketsPrimero, primero.imprimeContado ? 1 : 0) << "one ticket per sale";
+    }
+}
+
+// Every start runs the attendance step: a default till (attendance control
+// not in use) takes nobody out of service, the driver who never clocks in
+// and a waiter added yesterday included; a till that uses attendance
+// control (CON_CONTROL_PRESENCIA) takes out who has never clocked in.
+TEST_P(SegundoArranqueScreenEnMotores, OperatorsStayInServiceUnlessAttendanceControlIsOn)
+{
+    const auto activos = [this] {
+        QStringList codigos;
+        for (auto filas = base().query(QStringLiteral("SELECT Codigo FROM Operadores WHERE Activo = ? ORDER BY Codigo"), {true});
+             !filas.eof(); filas.moveNext())
+            codigos << filas.text(QStringLiteral("Codigo"));
+        return codigos.join(u' ').toStdString();
+    };
+    {
+        SCOPED_TRACE("primer arranque");
+        arrancaPrograma();
+        EXPECT_EQ(activos(), "1 2 3 4");
+        base().execute(QStringLiteral("INSERT INTO Operadores (Codigo, Nombre, Foto, Activo, Reparto, Comision, CodigoBarras, IdGrupo) "
+                                      "VALUES ('5', 'ANA', 'SINFOTO', ?, ?, 0, '0', 'OPERADORES')"),
+                       {true, false});
+        cierra();
+    }
+    {
+        SCOPED_TRACE("segundo arranque");
+        arrancaPrograma();
+        EXPECT_EQ(activos(), "1 2 3 4 5");
+        claveLocal("CON_CONTROL_PRESENCIA", QStringLiteral("S"));
+        // A third start in a row on the test server, whose emergency copy
+        // is never made, would switch the emergencies off with a notice.
+        GuardaAjuste(*app, kSeccionValoresDefecto, QStringLiteral("VECES_EMERGENCIAS"), QStringLiteral("0"));
+        cierra();
+    }
+    {
+        SCOPED_TRACE("con control de presencia");
+        arrancaPrograma();
+        EXPECT_EQ(activos(), "1 2 3") << "who has never clocked in is out of service";
     }
 }
 

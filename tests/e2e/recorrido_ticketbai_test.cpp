@@ -48,6 +48,7 @@
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
+#include <QLabel>
 #include <QDialog>
 #include <QDir>
 #include <QTemporaryDir>

@@ -318,6 +318,28 @@ TEST_P(CierreVentaScreen, QuickCashSendsTheNewKitchenLinesFirst)
     EXPECT_TRUE(QTest::qWaitFor([&] { return avisado; }, 5000));
 }
 
+// The transfer key refuses the orders slot before the automatic kitchen
+// send: the slot's dishes stay unsent and nothing reaches the kitchen.
+TEST_P(CierreVentaScreen, TheTransferKeyRefusesTheOrdersSlotBeforeSendingToTheKitchen)
+{
+    const QString cocina = cocinaEnLpt1();
+    ASSERT_FALSE(cocina.isEmpty());
+    t->state<ParametrosCocina>().CocinaAuto = t->state<ParametrosCocina>().CocinaAutoBarra = true;
+    dosLineas();
+    t->state<EstadoVenta>().CambiaLinea(1, [&](LineaTicket &l) { l.Lugarpreparacion = QStringLiteral("COCINA"); });
+    t->state<AjustesCaja>().PedidosMesa = t->state<EstadoVenta>().MesaActual;
+    ASSERT_TRUE(HayAlgoNuevoEnLaComanda(t.app()));
+    QString aviso;
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+        aviso = t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    screen->Command2->click();
+    EXPECT_EQ(aviso, QStringLiteral("Deshabilitado desde mesa pedidos"));
+    EXPECT_TRUE(HayAlgoNuevoEnLaComanda(t.app()));
+    EXPECT_EQ(QFileInfo(cocina).size(), 0);
+}
+
 // Paying a table through the payment screen first sends its dishes not
 // yet sent to their kitchen, by the automatic send's switches: on any
 // table but the bar with COCINA_AUTO, on the bar only with

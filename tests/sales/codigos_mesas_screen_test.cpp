@@ -24,6 +24,7 @@
 #include "state/parametros_pantalla_ventas.h"
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "support/teclea_clave.h"
 #include "support/till_test.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -291,6 +292,37 @@ TEST_P(CodigosMesasScreen, SwitchingTablesClosesAnEmptyOneAndKeepsOneWithLines)
     EXPECT_EQ(venta.SiguienteLinea, 2);
     EXPECT_EQ(t->state<EstadoPantallaVentas>().LineaActual, 1);
     EXPECT_EQ(lineas(QStringLiteral("5")), QStringList{QStringLiteral("0201x1")});
+}
+
+// Moving lines to a table of another tariff asks about the prices when
+// TRASPASO_MESA_PVP is "S" in any letter case, and not when it is "N".
+TEST_P(CodigosMesasScreen, TheTransferAsksAboutPricesWhenTheSettingIsSInAnyCase)
+{
+    db().execute(QStringLiteral("UPDATE LugaresServicios SET Tarifa = 2 WHERE Codigo = 'TER'"));
+    abre();
+    eligeMesa(QStringLiteral("5"));
+    screen->CmdPlaning->click();
+    teclea(QStringLiteral("0201"));
+    QTest::keyClick(screen->TxtCodigo, Qt::Key_Return);
+    ASSERT_EQ(t->state<EstadoVenta>().MesaActual, QStringLiteral("5"));
+    for (const auto &[valor, pregunta] : {std::pair{"S", true}, {"s", true}, {"N", false}}) {
+        SCOPED_TRACE(valor);
+        t->state<ParametrosFilasCreadas>().TraspasoMesaPvp = QString::fromLatin1(valor);
+        test::TecleaClave(t, QStringLiteral("1234"));  // the transfer's operation key
+        eligeMesa(QStringLiteral("11"));
+        QString texto;
+        if (pregunta)
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+                texto = t->state<EstadoDialogos>().TextoMensaje;
+                platform::ScriptedDialogs::clickButton(QStringLiteral("Command2"))(d);
+            });
+        t.dialogs().expect(QStringLiteral("FrmTraspasoMesa"), [](QDialog &d) { d.reject(); });
+        screen->Command2->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(texto, pregunta ? QStringLiteral("Mesa con diferente Tarifa \r¿Desea cambiar PVP?") : QString());
+        EXPECT_EQ(t->state<EstadoVenta>().MesaActual, QStringLiteral("5"));
+        EXPECT_EQ(lineas(QStringLiteral("5")), QStringList{QStringLiteral("0201x1")});
+    }
 }
 
 TEST_P(CodigosMesasScreen, TheBarTableShowsItsOwnFamilies)

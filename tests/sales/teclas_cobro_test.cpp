@@ -19,6 +19,7 @@
 #include "state/email_documento.h"
 #include "dos_articulos.h"
 #include "espera_aviso.h"
+#include "state/estado_dispositivos_inicio.h"
 #include "support/till_test.h"
 #include "ui/touch_button.h"
 
@@ -104,6 +105,44 @@ TEST_P(TeclasCobroScreen, ThePreviewKeyShowsTheOpenTableAndTheTaxBoxGivesTheFocu
     });
     screen->CmdF12->click();
     t.dialogs().verifyAllShown();
+}
+
+// The payment screen's "Email" key shows wherever the till can mail: its
+// own mail server, the outbox or an outside PDF printer for mail; with none
+// of them it is hidden.
+TEST_P(TeclasCobroScreen, TheEmailKeyShowsWhereverTheTillCanMail)
+{
+    const auto servidor = [this](const QString &valor) {
+        sesion().execute(QStringLiteral("DELETE FROM parametros WHERE codigo = 'MAIL_SERVI'"));
+        sesion().execute(QStringLiteral("INSERT INTO parametros (codigo, descripcion, valor) VALUES ('MAIL_SERVI', '', ?)"), {valor});
+    };
+    const struct {
+        const char *nombre;
+        const char *smtp;
+        bool buzon;
+        const char *pdf;
+        bool visible;
+    } casos[] = {
+        {"nothing set up", "", false, "", false},
+        {"the till's own SMTP", "127.0.0.1:2525", false, "", true},
+        {"the outbox", "", true, "", true},
+        {"an outside PDF printer", "", false, "PDF", true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        servidor(QString::fromLatin1(c.smtp));
+        t->state<DispositivosInicio>().EnvioEmailCarpeta = c.buzon;
+        t->state<AjustesImpresoras>().ImpresoraFacturaPdf = QString::fromLatin1(c.pdf);
+        bool visible = !c.visible;
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+            auto &cobrar = static_cast<FrmCobrar &>(d);
+            visible = cobrar.BtnEmail->isVisible();
+            cobrar.cmdSalir->click();
+        });
+        screen->CmdF12->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(visible, c.visible);
+    }
 }
 
 TEST_P(TeclasCobroScreen, TheEmailKeyCollectsTheConfirmedAddressesOrKeepsTheCustomersOwn)

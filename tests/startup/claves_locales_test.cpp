@@ -9,6 +9,7 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/ajustes_pantalla_ventas.h"
+#include "state/interruptores_inicio.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "startup/avisos_inicio.h"
@@ -36,6 +37,7 @@ using tpv::AjustesDispositivos;
 using tpv::AjustesImpresion;
 using tpv::AjustesImpresoras;
 using tpv::AjustesPantallaVentas;
+using tpv::InterruptoresInicio;
 using tpv::App;
 using tpv::TrataParametroLocal;
 
@@ -90,6 +92,8 @@ TEST(ClavesLocales, EachKindOfKeySetsItsSettingAsTheRuleSays)
         {"PERMITE_COMPACTAR", "S", de(&AjustesConexion::PermiteCompactar), N},
         {"CON_TELEGRAM", "s", de(&AjustesCaja::ConTelegram), S},
         {"CON_TELEGRAM", nulo(), de(&AjustesCaja::ConTelegram), N},
+        {"CON_CONTROL_PRESENCIA", "s", de(&InterruptoresInicio::ConControlPresencia), S},
+        {"CON_CONTROL_PRESENCIA", nulo(), de(&InterruptoresInicio::ConControlPresencia), N},
         // Texts: port text, upper text, trimmed text with its Null fallback.
         {"PUERTOTICKET", " com2 ", de(&AjustesImpresoras::PuertoTicket), "COM2"},
         {"RUTA_SERVIDOR", "local", de(&AjustesConexion::RutaServidorDatos), "LOCAL"},

@@ -4,6 +4,7 @@
 #include "startup/tareas_arranque_pendientes.h"
 
 #include "core/operadores.h"
+#include "state/interruptores_inicio.h"
 #include "state/parametros_cobro.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -23,7 +24,9 @@ TEST_P(ControlPresenciaArranque, OnlyWithAttendanceControlIsWhoNeverClockedInTak
         SCOPED_TRACE(control);
         db().execute(QStringLiteral("UPDATE Operadores SET Activo = ?"), {true});
         CargaOperadores(t.app());
-        t->state<ParametrosCobro>().ControlPresenciaOn = control;
+        t->state<InterruptoresInicio>().ConControlPresencia = control;
+        // The fingerprint marker, "S" on every till, is not the switch.
+        t->state<ParametrosCobro>().ControlPresenciaOn = true;
         PreparaControlPresencia(t.app());
         const auto activo = [&](const char *codigo) {
             return db().query(QStringLiteral("SELECT Activo FROM Operadores WHERE Codigo = ?"), {QString::fromLatin1(codigo)})
