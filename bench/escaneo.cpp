@@ -2,11 +2,12 @@
 // looked up as the sales screen looks it up (VerificaEtiquetaPeso, from the
 // scanned text to the article's record), p50 in milliseconds, beside its
 // raw counterpart (the statements the program ran for that code, replayed
-// through the sqlite3 C API or libpq) and the best form of the same row (one
-// prepared, indexed look-up of the barcode column that holds it, and the
-// INSERT of the line the screen stores for it, replayed). The
+// through the sqlite3 C API or libpq) and the best form of the look-up (one
+// prepared, indexed look-up of the barcode column that holds it). The screen's
+// scan is set beside its own best form: that look-up and the INSERT of the
+// line the screen stores for it, replayed. The
 // barcodes lie in all six barcode columns, a tenth of them stored with
-// leading zeros and scanned without. The three sides take turns, a hundred
+// leading zeros and scanned without. The sides take turns, a hundred
 // scans each, for ten rounds; the statements the raw side replays are
 // recorded off the clock, in a second scan of the same codes.
 // A fourth side scans into the sales screen (shown offscreen, on the demo
@@ -198,9 +199,9 @@ void MideEscaneo(benchmark::State &state, Engine engine)
     bool ok = true;
     int sentencias = 0;
     for (auto _ : state) {
-        std::vector<double> delPrograma, delCrudo, mejor, dePantalla;
-        // Each round's p50 of the four sides, for their least and greatest.
-        std::vector<double> rondaPrograma, rondaCrudo, rondaMejor, rondaPantalla;
+        std::vector<double> delPrograma, delCrudo, busqueda, mejor, dePantalla;
+        // Each round's p50 of the five sides, for their least and greatest.
+        std::vector<double> rondaPrograma, rondaCrudo, rondaBusqueda, rondaMejor, rondaPantalla;
         std::vector<std::vector<bench::SentenciaCruda>> vistas;
         std::vector<int> escaneos;
         const auto programa = [&] {
@@ -249,7 +250,14 @@ void MideEscaneo(benchmark::State &state, Engine engine)
                 delCrudo.push_back(bench::msDesde(desde));
             }
             vistas.clear();
-            // The best form stores the line too: the look-up and the line's
+            // The look-up's best form: the indexed look-up alone.
+            for (int i : escaneos) {
+                const bench::SentenciaCruda s = mejorForma(engine, i);
+                const auto desde = bench::Reloj::now();
+                benchmark::DoNotOptimize(crudo(s));
+                busqueda.push_back(bench::msDesde(desde));
+            }
+            // The screen's best form stores the line too: the look-up and the line's
             // INSERT; its rows are taken out again off the clock, so the
             // screen's table settles its own lines only.
             const qint64 antes = ultimaLinea();
@@ -276,6 +284,7 @@ void MideEscaneo(benchmark::State &state, Engine engine)
             };
             rondaPrograma.push_back(p50Ronda(delPrograma));
             rondaCrudo.push_back(p50Ronda(delCrudo));
+            rondaBusqueda.push_back(p50Ronda(busqueda));
             rondaMejor.push_back(p50Ronda(mejor));
             rondaPantalla.push_back(bench::percentil(
                 std::vector<double>(dePantalla.begin() + std::ptrdiff_t(desdePantalla), dePantalla.end()), 0.5));
@@ -286,12 +295,14 @@ void MideEscaneo(benchmark::State &state, Engine engine)
         }
         const double p50 = bench::percentil(delPrograma, 0.5);
         const double p50Crudo = bench::percentil(delCrudo, 0.5);
+        const double p50Busqueda = bench::percentil(busqueda, 0.5);
         const double p50Mejor = bench::percentil(mejor, 0.5);
         state.SetIterationTime(p50 / 1000.0);
         state.counters["p50_ms"] = p50;
         state.counters["p50_ms_crudo"] = p50Crudo;
+        state.counters["p50_ms_busqueda"] = p50Busqueda;
         state.counters["p50_ms_mejor"] = p50Mejor;
-        state.counters["sobre_mejor"] = p50Mejor > 0 ? p50 / p50Mejor : 0;
+        state.counters["sobre_busqueda"] = p50Busqueda > 0 ? p50 / p50Busqueda : 0;
         const std::string clave = "escaneo_" + std::to_string(kArticulos / 1000) + "k_p50_ms";
         // The p50 over every scan; beside it the rounds' least and greatest p50.
         const auto publica = [&](const std::string &k, double p50Todos, const std::vector<double> &rondas) {
@@ -302,6 +313,7 @@ void MideEscaneo(benchmark::State &state, Engine engine)
         };
         publica(clave + "." + nombreMotor(engine), p50, rondaPrograma);
         publica(clave + ".crudo." + nombreMotor(engine), p50Crudo, rondaCrudo);
+        publica(clave + ".busqueda." + nombreMotor(engine), p50Busqueda, rondaBusqueda);
         publica(clave + ".mejor." + nombreMotor(engine), p50Mejor, rondaMejor);
         publica(clave + ".pantalla." + nombreMotor(engine), bench::percentil(dePantalla, 0.5), rondaPantalla);
         state.counters["p50_ms_pantalla"] = bench::percentil(dePantalla, 0.5);

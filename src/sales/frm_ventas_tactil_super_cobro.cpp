@@ -25,11 +25,45 @@
 #include "ui/touch_style.h"
 #include "core/servicios.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QTableWidget>
 #include <QTimer>
 
 namespace tpv {
+
+namespace {
+
+// The order grid under the sale's total key: its repaints, held while the
+// key covers it (Cargagrid), come back on as soon as the key is hidden,
+// moved or resized, whoever hides it.
+class TapaRejilla : public QObject
+{
+public:
+    TapaRejilla(QObject *padre, QWidget *rejilla) : QObject(padre), m_rejilla(rejilla) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (m_rejilla && !m_rejilla->updatesEnabled())
+                m_rejilla->setUpdatesEnabled(true);
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> m_rejilla;
+};
+
+} // namespace
 
 void FrmVentasTactilSuper::conectaCobro()
 {
@@ -38,6 +72,7 @@ void FrmVentasTactilSuper::conectaCobro()
     ui::ColocaDiseno(*FpbTotal, ui::RectDiseno(*Prueba));
     ui::AgrandaLetraDiseno(*FpbTotal, 22, true);
     FpbTotal->hide();
+    FpbTotal->installEventFilter(new TapaRejilla(FpbTotal, Prueba));
     connect(FpbTotal, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::FpbTotal_Click);
 
     Timer2 = new QTimer(this);

@@ -701,9 +701,13 @@ void FrmVentasTactilSuper::Cargagrid()
             ImprimeVisorTotales(app, LblTotal->text(), QString());
     });
     // The repaint turning repaints back on asks for: the grid's whole area,
-    // its parts within it.
+    // its parts within it. While the sale's total key lies over the whole
+    // grid, the grid stays hidden from repaints: nothing of it shows, and
+    // it is repainted whole once the key leaves it (TapaRejilla).
     pasoGrid([&] {
-        if (sinRelleno && Prueba->updatesEnabled())
+        if (FpbTotal && FpbTotal->isVisible() && FpbTotal->geometry().contains(Prueba->geometry()))
+            Prueba->setUpdatesEnabled(false);
+        else if (sinRelleno && Prueba->updatesEnabled())
             Prueba->update();
         else
             Prueba->setUpdatesEnabled(true);

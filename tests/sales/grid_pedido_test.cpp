@@ -17,6 +17,7 @@
 #include "ui/touch_button.h"
 
 #include <QDataStream>
+#include <functional>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -565,6 +566,37 @@ TEST_F(GridPedidoScreen, TheEnlargeKeyPressedTwiceRestoresTheGrid)
     screen->Command9_Click();
     EXPECT_EQ(screen->Prueba->geometry(), antes);
     EXPECT_TRUE(screen->Command9->property("Tag").toString().isEmpty());
+}
+
+
+TEST_F(GridPedidoScreen, UnderTheTotalKeyTheGridIsFilledUnpaintedAndRepaintsWhenTheKeyLeaves)
+{
+    // Each way the sale's total key leaves the grid it covers.
+    const std::vector<std::pair<const char *, std::function<void()>>> salidas = {
+        {"pulsada", [&] { screen->FpbTotal_Click(); }},
+        {"su reloj", [&] { screen->Timer2_Timer(); }},
+        {"ocultada", [&] { screen->MuestraFpbTotal(false); }},
+        {"movida", [&] { screen->FpbTotal->move(screen->FpbTotal->pos() + QPoint(0, 5)); }},
+    };
+    for (const auto &[como, sale] : salidas) {
+        SCOPED_TRACE(como);
+        muestraConLineas(1);
+        const QPoint sitio = screen->FpbTotal->pos();
+        EXPECT_TRUE(screen->Prueba->updatesEnabled());
+        screen->MuestraFpbTotal(true);
+        ASSERT_TRUE(screen->FpbTotal->isVisible());
+        venta().AnadeAlFinal(linea(QStringLiteral("Vino"), 1, 2, 2));
+        screen->Cargagrid();
+        EXPECT_EQ(celda(2, 1), QStringLiteral("Vino"));
+        EXPECT_FALSE(screen->Prueba->updatesEnabled());
+        sale();
+        EXPECT_TRUE(screen->Prueba->updatesEnabled());
+        screen->MuestraFpbTotal(false);
+        screen->FpbTotal->move(sitio);
+    }
+    // A grid the key does not cover is repainted as it is filled.
+    muestraConLineas(2);
+    EXPECT_TRUE(screen->Prueba->updatesEnabled());
 }
 
 } // namespace
