@@ -541,7 +541,7 @@ private:
     }
 
     // The full page heads each day's documents with its date: the code in
-    // eight characters, the amount, the customer below when there is one.
+    // eight characters, then the document's summary.
     void documentosPorFecha()
     {
         QList<DocumentoEmitidoZeta> docs = m_f.DocumentosEmitidos;
@@ -555,9 +555,14 @@ private:
                 celdas({es.toString(d.Fecha, QStringLiteral("dddd, dd MMMM yyyy")) + QStringLiteral("     ")});
             primera = false;
             anterior = d.Fecha;
-            celdas({(d.Documento + QString(19, u' ')).left(8), M(d.Importe)});
+            // Base, VAT and total, the customer's tax id, the surcharge.
+            QString linea = (d.Documento + QString(19, u' ')).left(8) + AlineaDerecha(M(d.Base), 6) + u' '
+                            + AlineaDerecha(M(d.Cuota), 6) + u' ' + AlineaDerecha(M(d.Total), 8);
             if (!d.Cliente.isEmpty())
-                celdas({QStringLiteral("  ") + d.Cliente});
+                linea += QStringLiteral(" (") + d.Nif + u')';
+            if (d.Recargo != 0)
+                linea += QStringLiteral(" Recargo ") + M(d.Recargo);
+            celdas({linea});
         }
     }
 

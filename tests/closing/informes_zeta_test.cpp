@@ -316,6 +316,31 @@ TEST_P(InformesZetaTest, EachFormPrintsItsOwnLinesOnABusyAndAQuietDay)
     EXPECT_TRUE(QString::fromUtf8(this->pagina(ocupado, false)).contains(QStringLiteral("    TOTAL       ")));
 }
 
+// The full page's documents list: each document's base, VAT and total
+// worked out from its lines, the customer's tax id ("0" for a code no
+// customer has) and the surcharge its lines carry.
+TEST_P(InformesZetaTest, TheFullPageListsEachDocumentsBaseVatAndCustomersTaxId)
+{
+    t->state<ParametrosFilasCreadas>().ZImpDocum = true;
+    exec("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni) VALUES ('7', '7', 'ANA', '12345678Z')");
+    documento("1", "1", "1", "1", "CON", 12.5);                       // VAT added to the line
+    documento("2", "1", "1", "2", "CON", 11.52, "T", {}, 0, {}, 0, 0);  // VAT in the price, with a surcharge
+    documento("3", "1", "1", "3", "CON", 5, "T", {}, 0, {}, 0, 0);
+    exec("UPDATE VentasSinZeta SET Cliente = '7' WHERE Documento = 'TA0000000000001'");
+    exec("UPDATE VentasSinZeta SET Cliente = '99' WHERE Documento = 'TA0000000000002'");
+    exec("UPDATE LineasVentasSinZeta SET Recargo = 5.2, RecargoImporte = 0.52 "
+         "WHERE Documento = 'TA0000000000002' AND Linea = 1");
+    DatosCierreZ d = datos();
+    d.Test = true;
+    const FigurasZeta f = RealizaCierreCaja(t.app(), d).Figuras;
+    ASSERT_EQ(f.DocumentosEmitidos.size(), 3);
+    const QString pagina = QString::fromUtf8(this->pagina(f, false));
+    for (const char *linea : {"|TA1      12,50   1,25    13,75 (12345678Z)\n",
+                              "|TA2      10,00   1,00    11,52 (0) Recargo 0,52\n",
+                              "|TA3       4,55   0,45     5,00\n"})
+        EXPECT_TRUE(pagina.contains(QString::fromUtf8(linea))) << linea << pagina.toStdString();
+}
+
 // Every form of the report as one text, for the checks that hold on all.
 struct FormasZeta {
     QString puerto, pagina, breve, columnas, opos, correo;
