@@ -10,6 +10,7 @@
 
 #include "cierres_fixture.h"
 #include "core/estado_sesion.h"
+#include "core/formato.h"
 #include "printing/fichero_opos.h"
 #include "printing/definicion_ticket.h"
 #include "printing/impresoras_sistema.h"
@@ -313,6 +314,17 @@ TEST_P(InformesZetaTest, EachFormPrintsItsOwnLinesOnABusyAndAQuietDay)
         EXPECT_TRUE(puerto.contains(QString::fromUtf8(linea))) << linea;
     // The short receipt waits where its layout names the pause.
     EXPECT_TRUE(LineasZetaPuerto(t.app(), ocupado).contains(PausaImpresionX()));
+    // The raw ticket job waits after the money in, the drawer openings, the
+    // cancellations, the tips' heading and rows, and the cash count.
+    EXPECT_EQ(LineasZetaColumnas(t.app(), ocupado).count(PausaImpresionX()), 6);
+    // The port hands the cash totals to the printer before the document
+    // kinds: closed and opened again right after their closing rule.
+    const QStringList recibo = LineasZetaPuerto(t.app(), ocupado);
+    const qsizetype reabre = recibo.indexOf(ReabrePuertoX());
+    ASSERT_GT(reabre, 1);
+    EXPECT_EQ(recibo.count(ReabrePuertoX()), 1);
+    EXPECT_EQ(recibo[reabre - 1], RepiteCadena(QStringLiteral("_"), 32));
+    EXPECT_TRUE(recibo[reabre - 2].contains(QStringLiteral("TOTAL EN CAJA"))) << recibo[reabre - 2].toStdString();
     EXPECT_TRUE(QString::fromUtf8(this->pagina(ocupado, false)).contains(QStringLiteral("    TOTAL       ")));
 }
 
@@ -339,6 +351,34 @@ TEST_P(InformesZetaTest, TheFullPageListsEachDocumentsBaseVatAndCustomersTaxId)
                               "|TA2      10,00   1,00    11,52 (0) Recargo 0,52\n",
                               "|TA3       4,55   0,45     5,00\n"})
         EXPECT_TRUE(pagina.contains(QString::fromUtf8(linea))) << linea << pagina.toStdString();
+}
+
+// A wait or a re-opening of the port is no text: the port and a raw job
+// written to a device print the same bytes as without them, the port's job
+// start once.
+TEST_P(InformesZetaTest, PausesAndThePortsReopeningPrintNothing)
+{
+    t->state<AjustesImpresion>().PausaImpresion = 0;
+    const auto puerto = [&](const QStringList &lineas) {
+        QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        QString error;
+        EXPECT_TRUE(ImprimeLineasPuerto(t.app(), lineas, error)) << error.toStdString();
+        return leido(ruta);
+    };
+    const QByteArray seguido = puerto({QStringLiteral("uno"), QStringLiteral("dos")});
+    EXPECT_EQ(puerto({QStringLiteral("uno"), ReabrePuertoX(), PausaImpresionX(), QStringLiteral("dos")}), seguido);
+    EXPECT_TRUE(seguido.contains("uno\r\ndos\r\n"));
+
+    const QString impresora = t.folder().file(QStringLiteral("TICKET.prn"));
+    t->state<AjustesImpresoras>().PuertoTicket = impresora;
+    const auto trabajo = [&](const QStringList &lineas) {
+        QFile(impresora).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        QString error;
+        EXPECT_TRUE(ImprimeLineasSpool(t.app(), lineas, error)) << error.toStdString();
+        return leido(impresora);
+    };
+    EXPECT_EQ(trabajo({QStringLiteral("uno"), PausaImpresionX(), QStringLiteral("dos")}),
+              trabajo({QStringLiteral("uno"), QStringLiteral("dos")}));
 }
 
 // Every form of the report as one text, for the checks that hold on all.
