@@ -255,7 +255,8 @@ private:
     }
 
     bool cajonAutomatico() const { return m_app.state<EstadoCajon>().ConCajonAuto; }
-    // The raw ticket job and the print job wait where their layouts say.
+    // The raw ticket job and the print job mark the waits their layouts name;
+    // the print-job file, written whole before it is handed over, drops them.
     bool pausasTrabajo() const { return m_d.Ruta == RutaZeta::Columnas || m_d.Ruta == RutaZeta::Opos; }
     void pausa()
     {
