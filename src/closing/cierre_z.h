@@ -130,6 +130,11 @@ struct DocumentoEmitidoZeta {
     QString FormaPago;   // the method's description, "first/second" for two methods
     QString Cliente;     // the customer's name; empty for the walk-in customer
     QDate Fecha;         // the day it was issued
+    QString Codigo;      // the stored code: type, series and the padded number
+    // Worked out again from its lines, rate by rate, by the one totals
+    // calculation; the equivalence surcharge its lines carry.
+    Centimos Base = 0, Cuota = 0, Total = 0, Recargo = 0;
+    QString Nif;         // the customer's tax id ("0" for a code no customer has); empty without one
 };
 
 // A document of the period of no amount or less that annuls nothing.

@@ -12,6 +12,69 @@
 
 namespace tpv {
 
+void LeeResumenDocumentosZeta(App &app, const QString &caja, QList<DocumentoEmitidoZeta> &documentos)
+{
+    // One read for every document of the period: its lines summed by rate,
+    // its header's VAT mark and its customer's tax id.
+    db::Recordset rs = BasePrincipal(app).session().query(
+        TPV_SQL("SELECT VentasSinZeta.Documento, VentasSinZeta.IVA, VentasSinZeta.Cliente, Clientes.CodInterno, "
+                "Clientes.Dni, LineasVentasSinZeta.IvaArticulo, SUM(LineasVentasSinZeta.Numerico) AS Numerico, "
+                "SUM(LineasVentasSinZeta.RecargoImporte) AS Recargo, COUNT(LineasVentasSinZeta.Documento) AS Lineas "
+                "FROM VentasSinZeta LEFT JOIN LineasVentasSinZeta ON LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
+                "LEFT JOIN Clientes ON Clientes.CodInterno = VentasSinZeta.Cliente "
+                "WHERE VentasSinZeta.Caja = ? AND VentasSinZeta.Z = 0 "
+                "GROUP BY VentasSinZeta.Documento, VentasSinZeta.IVA, VentasSinZeta.Cliente, Clientes.CodInterno, "
+                "Clientes.Dni, LineasVentasSinZeta.IvaArticulo "
+                "ORDER BY VentasSinZeta.Documento, LineasVentasSinZeta.IvaArticulo"),
+        {caja});
+    QHash<QString, DocumentoEmitidoZeta *> porCodigo;
+    for (DocumentoEmitidoZeta &d : documentos)
+        porCodigo.insert(d.Codigo, &d);
+    struct Leido {
+        EntradaTotales entrada;
+        Centimos recargo = 0;
+        QString nif;
+        bool conLineas = false;
+    };
+    QHash<QString, Leido> leidos;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const QString codigo = rs.text(QStringLiteral("Documento"));
+        auto it = leidos.find(codigo);
+        if (it == leidos.end()) {
+            Leido l;
+            // A header IVA of 0 means prices with VAT in them.
+            l.entrada.ivaIncluido = rs.number(QStringLiteral("IVA")) == 0;
+            const QString cliente = rs.text(QStringLiteral("Cliente"));
+            if (!cliente.isEmpty() && cliente != QLatin1String("0"))
+                l.nif = rs.isNull(QStringLiteral("CodInterno")) ? QStringLiteral("0")
+                        : rs.isNull(QStringLiteral("Dni"))     ? QString()
+                                                               : rs.text(QStringLiteral("Dni"));
+            it = leidos.insert(codigo, l);
+        }
+        if (rs.integer(QStringLiteral("Lineas")) == 0)
+            continue;
+        const Centimos recargo = ACentimos(rs.number(QStringLiteral("Recargo")));
+        const Centimos numerico = ACentimos(rs.number(QStringLiteral("Numerico")));
+        // With VAT in the prices the stored amounts hold their surcharge.
+        it->entrada.lineas << LineaTotales{it->entrada.ivaIncluido ? numerico - recargo : numerico,
+                                           rs.number(QStringLiteral("IvaArticulo"))};
+        it->recargo += recargo;
+        it->conLineas = true;
+    }
+    for (auto it = leidos.cbegin(); it != leidos.cend(); ++it) {
+        DocumentoEmitidoZeta *d = porCodigo.value(it.key());
+        if (!d)
+            continue;
+        const TotalesDocumento t = CalculaTotales(it->entrada);
+        d->Base = t.base;
+        d->Cuota = t.cuota;
+        d->Recargo = it->recargo;
+        // A document without lines keeps its stored amount.
+        d->Total = it->conLineas ? t.base + t.cuota + it->recargo : d->Importe;
+        d->Nif = it->nif;
+    }
+}
+
 void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f)
 {
     db::Connection &con = BasePrincipal(app).session();
@@ -41,6 +104,7 @@ void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f)
         d.Documento = documento.left(2) + QString::number(documento.mid(2).toLongLong());
         d.Importe = importe;
         d.Fecha = docs.value(QStringLiteral("Fecha")).toDate();
+        d.Codigo = documento;
         if (codigo == QLatin1String("XXX")) {
             const QString uno = docs.text(QStringLiteral("FormaPago1"));
             const QString dos = docs.text(QStringLiteral("FormaPago2"));
@@ -65,6 +129,7 @@ void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f)
         }
         f.DocumentosEmitidos.append(d);
     }
+    LeeResumenDocumentosZeta(app, caja, f.DocumentosEmitidos);
     for (const QString &codigo : orden) {
         auto it = porForma.find(codigo);
         if (it == porForma.end())

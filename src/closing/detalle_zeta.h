@@ -16,4 +16,8 @@ class App;
 // caller.
 void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f);
 
+// Fills each listed document's base, VAT, total, surcharge and customer's
+// tax id, read for the whole period in one statement.
+void LeeResumenDocumentosZeta(App &app, const QString &caja, QList<DocumentoEmitidoZeta> &documentos);
+
 } // namespace tpv

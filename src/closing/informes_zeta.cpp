@@ -129,7 +129,12 @@ public:
         if (m_d.LeeDocum && m_app.state<ParametrosFilasCreadas>().ZImpDocum)
             documentosEmitidos();
         propinas();
+        // Counting by denomination, the jobs wait before the count too.
+        if (pausasTrabajo() && m_f.ModoContarDinero)
+            pausa();
         cuadre();
+        if (pausasTrabajo())
+            pausa();
         comisiones();
         return m_l;
     }
@@ -240,6 +245,8 @@ private:
             celdas({QStringLiteral("  -") + s.Descripcion, M(s.Importe)});
         if (f.CobrosDocumentos > 0)
             celdas({QStringLiteral(" -Cobros pendientes"), M(f.CobrosContado)});
+        if (pausasTrabajo())
+            pausa();
         celdas({QStringLiteral(" Salidas de dinero")});
         for (const SumaMovimiento &s : f.Salidas)
             celdas({QStringLiteral("  -") + s.Descripcion, M(s.Importe)});
@@ -248,6 +255,9 @@ private:
     }
 
     bool cajonAutomatico() const { return m_app.state<EstadoCajon>().ConCajonAuto; }
+    // The raw ticket job and the print job mark the waits their layouts name;
+    // the print-job file, written whole before it is handed over, drops them.
+    bool pausasTrabajo() const { return m_d.Ruta == RutaZeta::Columnas || m_d.Ruta == RutaZeta::Opos; }
     void pausa()
     {
         if (m_app.state<AjustesImpresion>().TicketCorto)
@@ -346,6 +356,9 @@ private:
         const RutaZeta r = m_d.Ruta;
         if (r == RutaZeta::Puerto || r == RutaZeta::Opos)
             m_l.append({LineaInformeZeta::Separador, {}, false});
+        // The port hands the cash totals to the printer before the rest.
+        if (r == RutaZeta::Puerto)
+            m_l.append({LineaInformeZeta::ReabrePuerto, {}, false});
         const QString nombres[] = {pg.TextoDocT, pg.TextoDocF, pg.TextoDocA};
         for (qsizetype i = 0; i < 3 && i < f.Rangos.size(); ++i) {
             const RangoTipo &k = f.Rangos[i];
@@ -441,7 +454,7 @@ private:
             celdas({QStringLiteral(" No hay aperturas de cajón")});
         for (const VecesOperador &v : m_f.AperturasOperador)
             celdas({guion(v.Nombre), QString::number(v.Veces)});
-        if (m_d.Ruta == RutaZeta::Opos)
+        if (pausasTrabajo())
             pausa();
     }
 
@@ -483,7 +496,7 @@ private:
             if (f.DocumentosAnulados != 0)
                 celdas({importe(f.ImporteAnulado)});
         }
-        if (r == RutaZeta::Opos)
+        if (pausasTrabajo())
             pausa();
     }
 
@@ -541,7 +554,7 @@ private:
     }
 
     // The full page heads each day's documents with its date: the code in
-    // eight characters, the amount, the customer below when there is one.
+    // eight characters, then the document's summary.
     void documentosPorFecha()
     {
         QList<DocumentoEmitidoZeta> docs = m_f.DocumentosEmitidos;
@@ -555,9 +568,14 @@ private:
                 celdas({es.toString(d.Fecha, QStringLiteral("dddd, dd MMMM yyyy")) + QStringLiteral("     ")});
             primera = false;
             anterior = d.Fecha;
-            celdas({(d.Documento + QString(19, u' ')).left(8), M(d.Importe)});
+            // Base, VAT and total, the customer's tax id, the surcharge.
+            QString linea = (d.Documento + QString(19, u' ')).left(8) + AlineaDerecha(M(d.Base), 6) + u' '
+                            + AlineaDerecha(M(d.Cuota), 6) + u' ' + AlineaDerecha(M(d.Total), 8);
             if (!d.Cliente.isEmpty())
-                celdas({QStringLiteral("  ") + d.Cliente});
+                linea += QStringLiteral(" (") + d.Nif + u')';
+            if (d.Recargo != 0)
+                linea += QStringLiteral(" Recargo ") + M(d.Recargo);
+            celdas({linea});
         }
     }
 
@@ -570,6 +588,8 @@ private:
             return;
         titulo(QStringLiteral("Propinas"));
         celdas({QStringLiteral("Operador"), QStringLiteral("Contado"), QStringLiteral("Tarjetas"), QStringLiteral("TOTAL")});
+        if (pausasTrabajo())
+            pausa();
         Centimos contado = 0, tarjeta = 0, total = 0;
         for (const BoteOperador &b : m_f.X.BotesOperador) {
             if (b.Nombre.isEmpty())
@@ -579,6 +599,8 @@ private:
             tarjeta += b.Tarjeta;
             total += b.Total;
         }
+        if (pausasTrabajo())
+            pausa();
         celdas({QStringLiteral("Totales"), M(contado), M(tarjeta), M(total)}, true);
     }
 
@@ -703,6 +725,9 @@ QStringList LineasZetaPuerto(App &app, const FigurasZeta &f, const std::function
         case LineaInformeZeta::Pausa:
             l << PausaImpresionX();
             break;
+        case LineaInformeZeta::ReabrePuerto:
+            l << ReabrePuertoX();
+            break;
         case LineaInformeZeta::Titulo:
             l << escpos::printModeText(8) + ConvierteAcentos(x.Textos.value(0)) + normal;
             break;
@@ -784,6 +809,7 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
             avanza(0.3);
             break;
         case LineaInformeZeta::Pausa:
+        case LineaInformeZeta::ReabrePuerto:
             break;
         case LineaInformeZeta::Titulo:
             p.ponFuente(QStringLiteral("Courier New"), kBase + 2, true);
@@ -830,6 +856,9 @@ QStringList LineasZetaColumnas(App &app, const FigurasZeta &f, const std::functi
             l << QString();
             break;
         case LineaInformeZeta::Pausa:
+            l << PausaImpresionX();
+            break;
+        case LineaInformeZeta::ReabrePuerto:
             break;
         case LineaInformeZeta::Titulo:
             columnas(ConvierteAcentos(x.Textos.value(0)), QStringLiteral("1"), QStringLiteral("1"));
@@ -882,6 +911,7 @@ QList<ElementoOpos> ElementosZetaOpos(App &app, const FigurasZeta &f, const std:
             break;
         case LineaInformeZeta::Vacia:
         case LineaInformeZeta::Pausa:
+        case LineaInformeZeta::ReabrePuerto:
             break;
         case LineaInformeZeta::Titulo:
             e.append({1, 2, 2, ConvierteAcentos(x.Textos.value(0))});
@@ -945,6 +975,7 @@ QStringList LineasCierreCajaCompleto(App &app, const FigurasZeta &f)
             l << QString();
             break;
         case LineaInformeZeta::Pausa:
+        case LineaInformeZeta::ReabrePuerto:
             break;
         case LineaInformeZeta::Titulo:
             l << x.Textos.value(0);

@@ -23,9 +23,11 @@ class SuperficiePagina;
 
 // One line of the report as every form lays it out: a heading, a line of
 // cells (a label, then amounts or counts aligned right), a separator or an
-// empty line, or a wait (PausaImpresion) where the form's printer needs one.
+// empty line, a wait (PausaImpresion) where the form's printer needs one, or
+// the receipt port closed and opened again (what went before goes to the
+// printer first).
 struct LineaInformeZeta {
-    enum Tipo { Titulo, Celdas, Separador, Vacia, Pausa };
+    enum Tipo { Titulo, Celdas, Separador, Vacia, Pausa, ReabrePuerto };
     Tipo Clase = Celdas;
     QStringList Textos;
     bool Destacada = false;  // printed bold or in double width

@@ -161,6 +161,9 @@ public:
     const SentJob &lastSent() const { return m_sent; }
 
     bool isOpen() const;
+    // The job goes to a device as it is written (a queue's or a memory
+    // job's bytes leave together at the end).
+    bool writesAsItGoes() const { return m_device != nullptr; }
     const QString &name() const { return m_name; }
 
 private:

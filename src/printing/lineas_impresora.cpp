@@ -13,6 +13,7 @@
 namespace tpv {
 
 QString PausaImpresionX() { return QString(QChar(0xFFFF)); }
+QString ReabrePuertoX() { return QString(QChar(0xFFFE)); }
 
 bool EsPuertoTicket(const QString &puerto)
 {
@@ -23,8 +24,14 @@ void EscribeLineasSpool(App &app, const QStringList &lineas, bool logo)
 {
     if (logo)
         ImprimeLogoSpool(app, QStringLiteral("T"));
-    for (const QString &linea : lineas)
+    for (const QString &linea : lineas) {
+        if (linea == PausaImpresionX()) {
+            if (app.state<EstadoSpool>().HandleImpresora.writesAsItGoes())
+                Espera(app.state<AjustesImpresion>().PausaImpresion);
+            continue;
+        }
         EscribeLineaSpool(app, linea);
+    }
     CortaPapelSpool(app);
 }
 
@@ -62,6 +69,11 @@ bool ImprimeLineasPuerto(App &app, const QStringList &lineas, QString &error)
     for (const QString &linea : lineas) {
         if (linea == PausaImpresionX()) {
             Espera(app.state<AjustesImpresion>().PausaImpresion);
+            continue;
+        }
+        if (linea == ReabrePuertoX()) {
+            if (!puerto.cierra() || !puerto.abre(app, app.state<AjustesImpresoras>().PuertoTicket, false))
+                break;
             continue;
         }
         if (!puerto.escribeLinea(linea))

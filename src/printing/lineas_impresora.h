@@ -15,9 +15,14 @@ class App;
 // A line that is no text: the port printing waits PausaImpresion
 // milliseconds there, so a slow printer keeps up with the short layout.
 QString PausaImpresionX();
+// A line that is no text: the port printing closes the port there, which
+// hands the printer everything written so far, and opens it again for the
+// rest (no job start, no set-up codes in between).
+QString ReabrePuertoX();
 
 // Prints the lines on the receipt port PuertoTicket, each followed by CR LF
-// (a PausaImpresionX line is a wait), then cuts the paper. False, with the
+// (a PausaImpresionX line is a wait, a ReabrePuertoX line the port closed
+// and opened again), then cuts the paper. False, with the
 // reason in `error`, when the port could not be opened or written.
 bool ImprimeLineasPuerto(App &app, const QStringList &lineas, QString &error);
 
@@ -25,7 +30,9 @@ bool ImprimeLineasPuerto(App &app, const QStringList &lineas, QString &error);
 // then cuts the paper; with `logo`, the ticket logo stored in the printer
 // goes first. False, with the reason, when the job failed.
 bool ImprimeLineasSpool(App &app, const QStringList &lineas, QString &error, bool logo = false);
-// The same lines written into the raw job already open, then the cut.
+// The same lines written into the raw job already open, then the cut. A
+// PausaImpresionX line is a wait where the job goes to a device as it is
+// written; a job sent whole at its end has nothing to wait for.
 void EscribeLineasSpool(App &app, const QStringList &lineas, bool logo = false);
 
 // One element of a print-job file: kind, size, alignment and text.

@@ -10,6 +10,7 @@
 
 #include "cierres_fixture.h"
 #include "core/estado_sesion.h"
+#include "core/formato.h"
 #include "printing/fichero_opos.h"
 #include "printing/definicion_ticket.h"
 #include "printing/impresoras_sistema.h"
@@ -313,7 +314,71 @@ TEST_P(InformesZetaTest, EachFormPrintsItsOwnLinesOnABusyAndAQuietDay)
         EXPECT_TRUE(puerto.contains(QString::fromUtf8(linea))) << linea;
     // The short receipt waits where its layout names the pause.
     EXPECT_TRUE(LineasZetaPuerto(t.app(), ocupado).contains(PausaImpresionX()));
+    // The raw ticket job waits after the money in, the drawer openings, the
+    // cancellations, the tips' heading and rows, and the cash count.
+    EXPECT_EQ(LineasZetaColumnas(t.app(), ocupado).count(PausaImpresionX()), 6);
+    // The port hands the cash totals to the printer before the document
+    // kinds: closed and opened again right after their closing rule.
+    const QStringList recibo = LineasZetaPuerto(t.app(), ocupado);
+    const qsizetype reabre = recibo.indexOf(ReabrePuertoX());
+    ASSERT_GT(reabre, 1);
+    EXPECT_EQ(recibo.count(ReabrePuertoX()), 1);
+    EXPECT_EQ(recibo[reabre - 1], RepiteCadena(QStringLiteral("_"), 32));
+    EXPECT_TRUE(recibo[reabre - 2].contains(QStringLiteral("TOTAL EN CAJA"))) << recibo[reabre - 2].toStdString();
     EXPECT_TRUE(QString::fromUtf8(this->pagina(ocupado, false)).contains(QStringLiteral("    TOTAL       ")));
+}
+
+// The full page's documents list: each document's base, VAT and total
+// worked out from its lines, the customer's tax id ("0" for a code no
+// customer has) and the surcharge its lines carry.
+TEST_P(InformesZetaTest, TheFullPageListsEachDocumentsBaseVatAndCustomersTaxId)
+{
+    t->state<ParametrosFilasCreadas>().ZImpDocum = true;
+    exec("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni) VALUES ('7', '7', 'ANA', '12345678Z')");
+    documento("1", "1", "1", "1", "CON", 12.5);                       // VAT added to the line
+    documento("2", "1", "1", "2", "CON", 11.52, "T", {}, 0, {}, 0, 0);  // VAT in the price, with a surcharge
+    documento("3", "1", "1", "3", "CON", 5, "T", {}, 0, {}, 0, 0);
+    exec("UPDATE VentasSinZeta SET Cliente = '7' WHERE Documento = 'TA0000000000001'");
+    exec("UPDATE VentasSinZeta SET Cliente = '99' WHERE Documento = 'TA0000000000002'");
+    exec("UPDATE LineasVentasSinZeta SET Recargo = 5.2, RecargoImporte = 0.52 "
+         "WHERE Documento = 'TA0000000000002' AND Linea = 1");
+    DatosCierreZ d = datos();
+    d.Test = true;
+    const FigurasZeta f = RealizaCierreCaja(t.app(), d).Figuras;
+    ASSERT_EQ(f.DocumentosEmitidos.size(), 3);
+    const QString pagina = QString::fromUtf8(this->pagina(f, false));
+    for (const char *linea : {"|TA1      12,50   1,25    13,75 (12345678Z)\n",
+                              "|TA2      10,00   1,00    11,52 (0) Recargo 0,52\n",
+                              "|TA3       4,55   0,45     5,00\n"})
+        EXPECT_TRUE(pagina.contains(QString::fromUtf8(linea))) << linea << pagina.toStdString();
+}
+
+// A wait or a re-opening of the port is no text: the port and a raw job
+// written to a device print the same bytes as without them, the port's job
+// start once.
+TEST_P(InformesZetaTest, PausesAndThePortsReopeningPrintNothing)
+{
+    t->state<AjustesImpresion>().PausaImpresion = 0;
+    const auto puerto = [&](const QStringList &lineas) {
+        QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        QString error;
+        EXPECT_TRUE(ImprimeLineasPuerto(t.app(), lineas, error)) << error.toStdString();
+        return leido(ruta);
+    };
+    const QByteArray seguido = puerto({QStringLiteral("uno"), QStringLiteral("dos")});
+    EXPECT_EQ(puerto({QStringLiteral("uno"), ReabrePuertoX(), PausaImpresionX(), QStringLiteral("dos")}), seguido);
+    EXPECT_TRUE(seguido.contains("uno\r\ndos\r\n"));
+
+    const QString impresora = t.folder().file(QStringLiteral("TICKET.prn"));
+    t->state<AjustesImpresoras>().PuertoTicket = impresora;
+    const auto trabajo = [&](const QStringList &lineas) {
+        QFile(impresora).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        QString error;
+        EXPECT_TRUE(ImprimeLineasSpool(t.app(), lineas, error)) << error.toStdString();
+        return leido(impresora);
+    };
+    EXPECT_EQ(trabajo({QStringLiteral("uno"), PausaImpresionX(), QStringLiteral("dos")}),
+              trabajo({QStringLiteral("uno"), QStringLiteral("dos")}));
 }
 
 // Every form of the report as one text, for the checks that hold on all.
