@@ -580,14 +580,16 @@ TEST_F(GridPedidoScreen, UnderTheTotalKeyTheGridIsFilledUnpaintedAndRepaintsWhen
     };
     for (const auto &[como, sale] : salidas) {
         SCOPED_TRACE(como);
-        muestraConLineas(1);
+        // After a sale the table is empty: the key shows over it while the
+        // next sale's first lines go in (a table with lines never gets it).
+        muestraConLineas(0);
         const QPoint sitio = screen->FpbTotal->pos();
         EXPECT_TRUE(screen->Prueba->updatesEnabled());
         screen->MuestraFpbTotal(true);
         ASSERT_TRUE(screen->FpbTotal->isVisible());
         venta().AnadeAlFinal(linea(QStringLiteral("Vino"), 1, 2, 2));
         screen->Cargagrid();
-        EXPECT_EQ(celda(2, 1), QStringLiteral("Vino"));
+        EXPECT_EQ(celda(1, 1), QStringLiteral("Vino"));
         EXPECT_FALSE(screen->Prueba->updatesEnabled());
         sale();
         EXPECT_TRUE(screen->Prueba->updatesEnabled());
