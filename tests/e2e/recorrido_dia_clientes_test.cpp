@@ -406,7 +406,7 @@ TEST_P(RecorridoDia, CompanyCardsVouchersAndTheListsOfTables)
                  r.txtCodigoTarjeta->setText(QStringLiteral("5002"));
                  pulsa(r.Command1);
                  EXPECT_EQ(r.LblNombre->text(), QStringLiteral("Nombre: Eventos Norte S.L."));
-                 esperaMensaje(QStringLiteral("Se procede a recargar el saldo en 25€ ¿Esta todo correcto? "));
+                 esperaMensaje(QStringLiteral("Se procede a recargar el saldo en 25,00€ ¿Esta todo correcto? "));
                  pulsa(r.CmdAceptar);
              });
              pulsa(v.CmdF12);
