@@ -88,6 +88,11 @@ void createLocalSettings(tpv::App &app, bool demo)
         {"IMPRESORAALBARANES", tpv::kImpresoraPdf},
         {"COCINA_WINDOWS", QStringLiteral("S")},
     };
+    // A till made without the demo has no device known to be there: its
+    // printers and drawer stay unset until the installer names them, rather
+    // than writing blindly to the first serial port.
+    const char *const sinDispositivo[] = {"PUERTOTICKET", "IMPRESORAFACTURA", "IMPRESORAALBARANES", "PUERTOCAJON",
+                                          "PUERTOANULACION"};
     // The local file's own named commands, run on this session.
     const CommandCatalog &comandos = app.state<tpv::DataEnvironment>().commands();
     const QString &borra = comandos.get(QStringLiteral("BorraParametro")).sql;
@@ -104,6 +109,13 @@ void createLocalSettings(tpv::App &app, bool demo)
         const QString code = QString::fromLatin1(key);
         conn->execute(borra, {code});
         conn->execute(anade, {code, QStringLiteral("Sin Descripcion"), value});
+    }
+    for (const char *key : sinDispositivo) {
+        if (demo)
+            break;
+        const QString code = QString::fromLatin1(key);
+        conn->execute(borra, {code});
+        conn->execute(anade, {code, QStringLiteral("Sin Descripcion"), QStringLiteral("")});
     }
     // The demo's place of preparation COCINA prints on the PDF printer.
     if (demo)

@@ -1,4 +1,5 @@
 #include "catalogue/frm_combinado_tienda.h"
+#include "core/formato.h"
 
 #include "catalogue/resultados_constructores.h"
 #include "core/app.h"
@@ -125,7 +126,7 @@ void FrmCombinadoTienda::CargaGridTallaColor()
             } else {
                 const CeldaTallaColor &v = MatrizTallaColor.at(r).at(c);
                 if (v.ExisteVariante)
-                    item->setText(numero(DeCentimos(v.PrecioVariante)) + QStringLiteral("€\nStock: ") + numero(v.StockVariante));
+                    item->setText(FormateaDosDecimales(v.PrecioVariante) + QStringLiteral("€\nStock: ") + numero(v.StockVariante));
                 item->setBackground(r % 2 ? QColor(255, 255, 128) : QColor(255, 255, 192));
             }
             MshTallaColor->setItem(r, c, item);

@@ -447,7 +447,7 @@ void FrmNuevoArticulo::CargaArticuloExistente(const QString &codigo)
     txtNombre[2]->setText(a.DescripcionTactil);
     CargandoArticulo = false;
     for (int i = 0; i < 10; ++i)
-        txtNombre[size_t(3 + i)]->setText(fmt::formatNumber(a.Pvp[size_t(i)], QString()));
+        txtNombre[size_t(3 + i)]->setText(FormateaDosDecimales(a.Pvp[size_t(i)]));
     txtNombre[0]->setText(a.CodigoBarras);
     for (int i = 0; i < 5; ++i)
         txtNombre[size_t(15 + i)]->setText(a.CodigosBarras[size_t(i)]);

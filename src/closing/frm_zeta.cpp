@@ -49,6 +49,7 @@
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QDateTime>
 #include <QEvent>
@@ -62,6 +63,14 @@
 namespace tpv {
 
 namespace {
+
+// A row of a balance grid that is not part of the sum below it, greyed.
+void MarcaFilaAparte(QTableWidget *rejilla, int fila)
+{
+    for (int c = 0; c < rejilla->columnCount(); ++c)
+        if (QTableWidgetItem *celda = rejilla->item(fila, c))
+            celda->setForeground(QColor(128, 128, 128));
+}
 
 QTableWidget *rejillaFrmZeta(QWidget *padre, const char *nombre, int filas, const QRect &donde, int ancho)
 {
@@ -293,12 +302,16 @@ void FrmZeta::MuestraCuadre()
     const QStringList etiquetas{QStringLiteral("Total Ventas Contado"), QStringLiteral("+ Total ventas"),
                                 QStringLiteral("+ Total entradas          "), QStringLiteral("+ Total salidas"),
                                 QStringLiteral("TOTAL teórico")};
+    // The exits are taken from the cash, so their row shows them negative:
+    // rows 1, 3 and 4 add up to the theoretical cash. Every sale (row 2) is
+    // not part of that sum and is shown apart, greyed.
     const Centimos importes[] = {Cuadre.TotalVentasContadoCaja, Cuadre.TotalVentasCaja, Cuadre.TotalEntradasCaja,
-                               Cuadre.TotalSalidasCaja, teorico};
+                               -Cuadre.TotalSalidasCaja, teorico};
     for (int f = 0; f < 5; ++f) {
         CeldaNombreCifra(TotalVentas, f + 1, 0, etiquetas[f]);
         CeldaNombreCifra(TotalVentas, f + 1, 1, FormateaCentimos(importes[f]));
     }
+    MarcaFilaAparte(TotalVentas, 2);
     Command1->setVisible(Cuadre.TotalVentasCaja > 0 || Cuadre.HayDocumentos);
     Label3->setText(QStringLiteral("Comisiones  ") + FormateaCentimos(Cuadre.TotalComisionesCaja) + QStringLiteral(" € "));
     Label3->setVisible(Cuadre.TotalComisionesCaja > 0);
@@ -649,7 +662,7 @@ void FrmZeta::CargaTotalesCaja(const QString &caja)
     CeldaNombreCifra(TotalVentas, 3, 0, QStringLiteral("+ Total entradas"));
     CeldaNombreCifra(TotalVentas, 3, 1, FormateaCentimos(t.EntradasCaja));
     CeldaNombreCifra(TotalVentas, 4, 0, QStringLiteral("+ Total Salidas"));
-    CeldaNombreCifra(TotalVentas, 4, 1, FormateaCentimos(t.SalidasCaja));
+    CeldaNombreCifra(TotalVentas, 4, 1, FormateaCentimos(-t.SalidasCaja));
     CeldaNombreCifra(TotalVentas, 5, 0, QStringLiteral("TOTAL teórico"));
     CeldaNombreCifra(TotalVentas, 5, 1, FormateaCentimos(teorico));
     CeldaNombreCifra(TotalVentas, 0, 1, QStringLiteral("Movimientos de Caja"));

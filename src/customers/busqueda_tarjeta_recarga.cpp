@@ -63,7 +63,7 @@ std::optional<double> MuestraTarjetaRecarga(App &app, const EtiquetasTarjetaReca
                       + FormateaDosDecimales(valor) + u' ' + app.state<ParametrosMoneda>().SimboloMoneda);
     e.Cliente->setText(QStringLiteral("Cliente: ") + tarjeta->CodInterno);
     e.Nombre->setText(QStringLiteral("Nombre: ") + tarjeta->Nombre);
-    e.Saldo->setText(QStringLiteral("Saldo: ") + TextoNumero(DeCentimos(tarjeta->SaldoNuevo)));
+    e.Saldo->setText(QStringLiteral("Saldo: ") + FormateaDosDecimales(tarjeta->SaldoNuevo));
     return valor;
 }
 

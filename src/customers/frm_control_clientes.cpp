@@ -523,7 +523,7 @@ void FrmControlClientes::calculaGasoleo(bool forzado)
     }
     Gasoleo = CalculaDescuentoGasoleo(m_app, LitrosGasoleo, DescuentoLitro);
     Command6->setCaption(fmt::formatNumber(LitrosGasoleo, QString()) + QStringLiteral("L x") + fmt::formatNumber(Gasoleo.PorLitro, QString())
-                         + QStringLiteral("= ") + fmt::formatNumber(DeCentimos(Gasoleo.Importe), QString()));
+                         + QStringLiteral("= ") + FormateaDosDecimales(Gasoleo.Importe));
     Command6->show();
 }
 

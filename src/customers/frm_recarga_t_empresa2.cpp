@@ -76,8 +76,8 @@ void frmRecargaTEmpresa2::showEvent(QShowEvent *event)
         const double cantidad = fmt::parseNumber(LaCantidad).value_or(0);
         m_importe = m_conPuntos ? 0 : importeRecargaEmpresa(m_app, CodigoArticulo, cantidad, PVP);
         if (!m_conPuntos)
-            lblRecarga->setText(TextoNumero(DeCentimos(m_importe)) + QStringLiteral("€ Pagado ")
-                                + TextoNumero(DeCentimos(ACentimos(cantidad * PVP))) + u'€');
+            lblRecarga->setText(FormateaDosDecimales(m_importe) + QStringLiteral("€ Pagado ")
+                                + FormateaDosDecimales(ACentimos(cantidad * PVP)) + u'€');
     }
     DialogoConstructor::showEvent(event);
 }
@@ -114,7 +114,7 @@ void frmRecargaTEmpresa2::Aceptar()
 {
     if (!m_tarjeta)
         return;
-    if (!Pregunta(m_app, QStringLiteral("Se procede a recargar el saldo en ") + TextoNumero(DeCentimos(m_importe))
+    if (!Pregunta(m_app, QStringLiteral("Se procede a recargar el saldo en ") + FormateaDosDecimales(m_importe)
                              + QStringLiteral("€ ¿Esta todo correcto? ")))
         return;
     try {

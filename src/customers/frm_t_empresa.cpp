@@ -1,4 +1,5 @@
 #include "customers/frm_t_empresa.h"
+#include "core/formato.h"
 
 #include "core/app.h"
 #include "core/avisos.h"
@@ -52,7 +53,7 @@ void frmTEmpresa::RealizarTransaccion()
         if (saldo.Saldo < TotalPagar) {
             lblResultado->setText(
                 QStringLiteral("El saldo de la tarjeta es insuficiente para realizar la compra. La Tarjeta dispone de ")
-                + fmt::formatNumber(DeCentimos(saldo.Saldo), QString()) + moneda);
+                + FormateaDosDecimales(saldo.Saldo) + moneda);
             return;
         }
         lblResultado->setText(QStringLiteral("Transacción finalizada con éxito"));

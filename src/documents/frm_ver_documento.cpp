@@ -61,7 +61,7 @@ FrmVerDocumento::FrmVerDocumento(App &app, const DocumentoEmitido &doc, QWidget 
     LblHora = etiqueta("LblHora", c.Hora.toString(QStringLiteral("HH:mm:ss")), 1800, 1150, 1200);
     etiqueta("CaptionDescuento", QStringLiteral("Descuento"), 3100, 1150, 1100);
     Text2 = etiqueta("Text2", TextoNumero(c.Descuento).replace(u'.', u',') + QStringLiteral(" %"), 4250, 1150, 900);
-    Text4 = etiqueta("Text4", QStringLiteral("Importe Dto ") + TextoNumero(DeCentimos(c.ImporteDescuento)).replace(u'.', u',')
+    Text4 = etiqueta("Text4", QStringLiteral("Importe Dto ") + FormateaDosDecimales(c.ImporteDescuento)
                                   + app.state<ParametrosMoneda>().SimboloMoneda,
                      5200, 1150, 2400);
     Text4->setVisible(c.Descuento != 0);
@@ -69,20 +69,20 @@ FrmVerDocumento::FrmVerDocumento(App &app, const DocumentoEmitido &doc, QWidget 
     // Payment: two rows for a two-method document.
     const bool dos = c.FormaPago.trimmed().compare(u"XXX", Qt::CaseInsensitive) == 0;
     CmdFormaPago1 = etiqueta("CmdFormaPago1", DescripcionFormaPago(app, dos ? c.FormaPago1 : c.FormaPago), 150, 1500, 2400);
-    LblPvp1 = etiqueta("LblPvp1", TextoNumero(DeCentimos(dos ? c.Importe1 : c.Importe)).replace(u'.', u','), 2600, 1500, 1200);
+    LblPvp1 = etiqueta("LblPvp1", FormateaDosDecimales(dos ? c.Importe1 : c.Importe), 2600, 1500, 1200);
     CmdFormaPago2 = etiqueta("CmdFormaPago2", DescripcionFormaPago(app, c.FormaPago2), 150, 1850, 2400);
-    LblPvp2 = etiqueta("LblPvp2", TextoNumero(DeCentimos(c.Importe2)).replace(u'.', u','), 2600, 1850, 1200);
+    LblPvp2 = etiqueta("LblPvp2", FormateaDosDecimales(c.Importe2), 2600, 1850, 1200);
     CmdFormaPago2->setVisible(dos);
     LblPvp2->setVisible(dos);
     Label24 = etiqueta("Label24", QStringLiteral("Pendiente de pago ") + FormateaDosDecimales(c.Devido), 3900, 1500, 3000);
     Label24->setVisible(c.Devido > 0);
 
     etiqueta("CaptionBase", QStringLiteral("Base"), 150, 2250, 900);
-    LblBase = etiqueta("LblBase", TextoNumero(DeCentimos(c.Base)).replace(u'.', u','), 1100, 2250, 1200);
+    LblBase = etiqueta("LblBase", FormateaDosDecimales(c.Base), 1100, 2250, 1200);
     auto *nombreIva = etiqueta("Label7", app.state<ParametrosDocumentos>().TextoNombImpuesto, 2400, 2250, 900);
-    LblIva = etiqueta("LblIva", TextoNumero(DeCentimos(c.IVA)).replace(u'.', u','), 3350, 2250, 1200);
+    LblIva = etiqueta("LblIva", FormateaDosDecimales(c.IVA), 3350, 2250, 1200);
     etiqueta("CaptionTotal", QStringLiteral("Total"), 4650, 2250, 900);
-    LblTotal = etiqueta("LblTotal", TextoNumero(DeCentimos(c.Importe)).replace(u'.', u','), 5600, 2250, 1200);
+    LblTotal = etiqueta("LblTotal", FormateaDosDecimales(c.Importe), 5600, 2250, 1200);
     Check2 = new QCheckBox(QStringLiteral("Impuestos incluidos"), this);
     Check2->setObjectName(QStringLiteral("Check2"));
     Check2->setGeometry(ui::twipsRect(6900, 2250, 2000, 300));

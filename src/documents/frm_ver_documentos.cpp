@@ -141,7 +141,7 @@ QString ModeloVerDocumentos::texto(int fila, int columna) const
     case F::ColHora: return f.Hora.toString(QStringLiteral("HH:mm"));
     case F::ColOperador: return DameNombreFotoOperador(m_app, f.OperLinea).Nombre;
     case F::ColMesa: return DameDescripcionMesa(m_app, f.Mesa);
-    case F::ColImporte: return TextoNumero(DeCentimos(f.Importe));
+    case F::ColImporte: return FormateaDosDecimales(f.Importe);
     case F::ColMarca: return r.marca;
     case F::ColMarcaCambiada: return r.cambiada ? QString(QChar::fromLatin1(r.cambiada)) : QString();
     case F::ColFormaPago: return f.FormaPago;

@@ -290,7 +290,7 @@ void FrmAparcados::rellena(const QList<LineaAparcada> &lineas)
             QString::number(l.Aparcado),
             l.Descripcion,
             TextoNumero(l.Cantidad),
-            TextoNumero(DeCentimos(l.Precio)),
+            FormateaDosDecimales(l.Precio),
             FormateaCentimos(totales.value(l.Aparcado)),
             documento,
             l.Hora.left(5),

@@ -113,7 +113,7 @@ bool DevuelvePagoCajon(App &app, Centimos importeDocumento, Centimos importe)
 {
     auto &enlace = app.state<EnlaceCajonCobro>();
     EscribeLog(app, QStringLiteral("Anulando el pago nº 1."));
-    AvisoTemporal(app, QStringLiteral("Anulando el pago nº 1. Contado ") + fmt::formatNumber(DeCentimos(importeDocumento), QString())
+    AvisoTemporal(app, QStringLiteral("Anulando el pago nº 1. Contado ") + FormateaDosDecimales(importeDocumento)
                            + QStringLiteral(" devolviendo ") + FormateaCentimos(importe));
     const int r = enlace.DispensaImporteCajon ? enlace.DispensaImporteCajon(app, centimos(importe)) : -1;
     if (r == -1) {

@@ -221,9 +221,9 @@ bool IngresaDineroCuadre(App &app, Centimos necesario)
     EscribeLog(app, QStringLiteral("Dinero introducido cuadre cajon ") + TextoNumero(DeCentimos(metido)));
     if (metido <= necesario) {
         if (metido < necesario)
-            Aviso(app, QStringLiteral("El dinero introducido es menor que ") + TextoNumero(DeCentimos(necesario))
+            Aviso(app, QStringLiteral("El dinero introducido es menor que ") + FormateaDosDecimales(necesario)
                            + QStringLiteral(" sigue existiendo descuadre de ")
-                           + TextoNumero(DeCentimos(metido - necesario)) + u' ' + signo);
+                           + FormateaDosDecimales(metido - necesario) + u' ' + signo);
         ImprimeEntradaCuadre(app, metido, 0);
         return true;
     }

@@ -63,9 +63,9 @@ FrmAvisosZapper::FrmAvisosZapper(App &app, QWidget *parent) : QDialog(parent), m
         Traspaso->setRowCount(int(avisos.size()));
         for (int r = 0; r < avisos.size(); ++r) {
             const AvisoZapper &a = avisos.at(r);
-            const QStringList celdas = {a.Documento, a.MesaCliente, a.Operador, a.FechaHora, TextoNumero(DeCentimos(a.Importe)),
-                                        TextoNumero(DeCentimos(a.Pagado)),
-                                        a.Diferencia != 0 ? TextoNumero(DeCentimos(a.Diferencia)) : QString(), a.MerchantOrderId};
+            const QStringList celdas = {a.Documento, a.MesaCliente, a.Operador, a.FechaHora, FormateaDosDecimales(a.Importe),
+                                        FormateaDosDecimales(a.Pagado),
+                                        a.Diferencia != 0 ? FormateaDosDecimales(a.Diferencia) : QString(), a.MerchantOrderId};
             for (int c = 0; c < celdas.size(); ++c) {
                 auto *item = new QTableWidgetItem(celdas.at(c));
                 if (c > 0 && c < 4)

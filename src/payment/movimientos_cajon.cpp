@@ -73,7 +73,7 @@ void GrabaRetiradaCassette(App &app, Centimos importe, bool monedas)
         EscribeLog(app, QStringLiteral("Mov salida Retirada cassette por ") + TextoNumero(DeCentimos(importe)));
     } catch (const std::exception &) {
         const QString aviso = QStringLiteral("No se ha podido registrar la salida del cassete") + u'\r'
-                              + QStringLiteral("Seria necesario realizar una salida por valor de ") + TextoNumero(DeCentimos(importe))
+                              + QStringLiteral("Seria necesario realizar una salida por valor de ") + FormateaDosDecimales(importe)
                               + QStringLiteral(" para no descuadrar la caja");
         EscribeLog(app, aviso);
         AvisoImportante(app, aviso);

@@ -451,7 +451,10 @@ PrintResult PageOutput::beginQueue(const QString &queue, const QString &title)
 {
     if (isActive())
         end();
-    const QPrinterInfo info = queue.trimmed().isEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(queue);
+    if (queue.trimmed().isEmpty())
+        return PrintResult::failed(QStringLiteral("No hay ninguna impresora configurada en esta caja: "
+                                                  "indíquela en Parámetros locales (PUERTOTICKET)"));
+    const QPrinterInfo info = QPrinterInfo::printerInfo(queue);
     if (info.isNull())
         return PrintResult::failed(QStringLiteral("La impresora %1 no existe en el sistema de impresion").arg(queue));
     m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);

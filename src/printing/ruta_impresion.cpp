@@ -61,7 +61,15 @@ QString PuertoImpresoraRemota(const QString &impresora, const QString &puertoVir
 
 QString TextoImpresoraNoDisponible(const QString &nombre)
 {
+    if (nombre.trimmed().isEmpty())
+        return TextoSinImpresora();
     return QStringLiteral("La impresora ") + nombre + QStringLiteral(" no esta reconocida O DISPONIBLE");
+}
+
+QString TextoSinImpresora()
+{
+    return QStringLiteral("No hay ninguna impresora configurada en esta caja: "
+                          "indíquela en Parámetros locales (PUERTOTICKET)");
 }
 
 QString TextoFalloImpresion(const QString &porque)

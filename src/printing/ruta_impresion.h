@@ -45,8 +45,11 @@ std::optional<RutaImpresion> RutaImpresoraRemota(App &app, const ImpresoraRemota
 QString PuertoImpresoraRemota(const QString &impresora, const QString &puertoVirtual);
 
 // The one failure message of printed output: the printer cannot be opened.
-// "La impresora <name> no esta reconocida O DISPONIBLE".
+// "La impresora <name> no esta reconocida O DISPONIBLE"; with no printer set
+// at all, TextoSinImpresora.
 QString TextoImpresoraNoDisponible(const QString &nombre);
+// No printer set for the till (an empty port name).
+QString TextoSinImpresora();
 
 // A job that opened but did not get through: "Fallo al Imprimir ," CR and
 // the reason.

@@ -260,7 +260,7 @@ TEST_P(FrmNuevoArticuloScreen, AnExistingCodeLoadsTheArticleAndTheSaveUpdatesIt)
         foco(s.txtNombre[3]);
         EXPECT_EQ(s.marcaEdicion(), QStringLiteral("MODIFICADO"));
         EXPECT_EQ(s.txtNombre[1]->text(), QStringLiteral("AGUA 1200"));
-        EXPECT_EQ(s.txtNombre[4]->text(), QStringLiteral("1,5"));
+        EXPECT_EQ(s.txtNombre[4]->text(), QStringLiteral("1,50"));
         EXPECT_EQ(s.FamiliaElegida, QStringLiteral("12"));
         EXPECT_EQ(s.cmdlugar->text(), QStringLiteral("BARRA#COCINA"));  // places in list order
         EXPECT_FALSE(s.Frame1->isVisible());  // loading starts no search

@@ -72,7 +72,7 @@ TEST_P(TallasColoresTest, TheGridOfSizesAndColoursWithPriceAndStock)
         ASSERT_EQ(f.MshTallaColor->columnCount(), 3);
         EXPECT_EQ(f.MshTallaColor->item(1, 0)->text(), QStringLiteral("Talla M"));  // by the group's order
         EXPECT_EQ(f.MshTallaColor->item(0, 2)->text(), QStringLiteral("Azul"));
-        EXPECT_EQ(f.MshTallaColor->item(2, 2)->text(), QStringLiteral("19€\nStock: 1"));
+        EXPECT_EQ(f.MshTallaColor->item(2, 2)->text(), QStringLiteral("19,00€\nStock: 1"));
         EXPECT_TRUE(f.MshTallaColor->item(1, 2)->text().isEmpty());  // no CAMMA
         EXPECT_EQ(f.Label2->text(), QStringLiteral("0 de 3"));
         // Headers and missing variants count nothing.
@@ -97,7 +97,7 @@ TEST_P(TallasColoresTest, TheGridOfSizesAndColoursWithPriceAndStock)
 TEST_P(TallasColoresTest, ATariffOutsideTheTenPricesNothingAndAMissingGroupClosesCancelled)
 {
     abre("CAM", 1, QString(), [&](FrmCombinadoTienda &f) {
-        EXPECT_EQ(f.MshTallaColor->item(1, 1)->text(), QStringLiteral("0€\nStock: 0"));
+        EXPECT_EQ(f.MshTallaColor->item(1, 1)->text(), QStringLiteral("0,00€\nStock: 0"));
         f.pulsaCelda(1, 1);
     });
     EXPECT_EQ(elegidos(), (QStringList{QString(), QStringLiteral("CAMMR")}));

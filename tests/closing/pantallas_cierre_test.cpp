@@ -10,6 +10,7 @@
 #include "closing/frm_x.h"
 #include "closing/frm_zeta.h"
 #include "core/estado_sesion.h"
+#include "core/formato.h"
 #include "core/mensajes.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
@@ -384,6 +385,24 @@ TEST_P(CierresScreen, TheFiguresOpenTheirDetailPanel)
     const QStringList listado = listadoAlPulsar(*x.command4);
     ASSERT_FALSE(listado.isEmpty());
     EXPECT_EQ(listado[0].trimmed(), QStringLiteral("Listado Ventas por familias"));
+}
+
+// A day with sales, cash in and cash out: the rows that carry a sign add up
+// to the theoretical cash; the row of every sale stands apart from that sum.
+TEST_P(CierresScreen, TheZScreenSignedRowsAddUpToTheTheoreticalCash)
+{
+    periodo();
+    FrmZeta z(t.app());
+    z.show();
+    const auto cifra = [&](int fila) { return qRound64(NumeroDeTexto(z.TotalVentas->item(fila, 1)->text()) * 100); };
+    EXPECT_EQ(z.TotalVentas->item(4, 0)->text(), QStringLiteral("+ Total salidas"));
+    EXPECT_EQ(z.TotalVentas->item(4, 1)->text(), QStringLiteral("-20,00"));
+    EXPECT_GT(cifra(3), 0);
+    EXPECT_EQ(cifra(1) + cifra(3) + cifra(4), cifra(5));
+    EXPECT_EQ(z.TotalVentas->item(5, 1)->text(), QStringLiteral("81,50"));
+    // Every sale is shown, greyed, outside the sum.
+    EXPECT_EQ(z.TotalVentas->item(2, 1)->text(), QStringLiteral("45,50"));
+    EXPECT_NE(z.TotalVentas->item(2, 1)->foreground().color(), z.TotalVentas->item(3, 1)->foreground().color());
 }
 
 TEST_P(CierresScreen, TheZScreenClosesTheTillAndShowsTheReport)

@@ -505,7 +505,7 @@ TEST_P(CuentasClientesTest, TheFuelKeyTakesATypedDiscountPerLitre)
     EXPECT_FALSE(cuentas.Command6->isVisibleTo(&cuentas));
     cuentas.MarcaAlbaran(0);
     ASSERT_TRUE(cuentas.Command6->isVisibleTo(&cuentas));
-    EXPECT_EQ(cuentas.Command6->caption(), QStringLiteral("100L x0,02= -2"));
+    EXPECT_EQ(cuentas.Command6->caption(), QStringLiteral("100L x0,02= -2,00"));
     struct Caso {
         const char *tecleado;
         const char *pregunta;  // nullptr: no question

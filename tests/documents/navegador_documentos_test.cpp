@@ -597,6 +597,32 @@ TEST_P(NavegadorDocumentosTest, TheOpeningTimeIsAskedPartByPartAndCheckedBeforeI
     EXPECT_TRUE(CorreccionesDelDocumento(t.app(), marcado).isEmpty());
 }
 
+// Every amount of the document view is money with its two decimals,
+// whatever the machine's locale.
+TEST_P(NavegadorDocumentosTest, TheDocumentViewShowsEveryAmountWithTwoDecimals)
+{
+    const auto doc = CargaDocumentoEmitido(t.app(), ticket(30));
+    ASSERT_TRUE(doc);
+    const struct {
+        Centimos importe;
+        const char *texto;
+    } casos[] = {{150, "1,50"}, {1250, "12,50"}, {123456, "1.234,56"}, {-150, "-1,50"}, {0, "0,00"}};
+    for (const auto &c : casos) {
+        DocumentoEmitido d = *doc;
+        d.cabecera.FormaPago = QStringLiteral("XXX");
+        d.cabecera.FormaPago1 = QStringLiteral("CON");
+        d.cabecera.FormaPago2 = QStringLiteral("TAR");
+        d.cabecera.Importe1 = d.cabecera.Importe2 = d.cabecera.Importe = c.importe;
+        d.cabecera.Base = d.cabecera.IVA = d.cabecera.ImporteDescuento = c.importe;
+        d.cabecera.Descuento = 10;
+        FrmVerDocumento v(t.app(), d, nullptr, false);
+        const QString texto = QString::fromUtf8(c.texto);
+        for (const QLabel *l : {v.LblPvp1, v.LblPvp2, v.LblBase, v.LblIva, v.LblTotal})
+            EXPECT_EQ(l->text(), texto) << l->objectName().toStdString();
+        EXPECT_TRUE(v.Text4->text().startsWith(QStringLiteral("Importe Dto ") + texto)) << v.Text4->text().toStdString();
+    }
+}
+
 TEST_P(NavegadorDocumentosTest, TheDocumentViewShowsPaymentDiscountAndTaxAsStored)
 {
     const auto doc = CargaDocumentoEmitido(t.app(), ticket(30));
@@ -615,14 +641,14 @@ TEST_P(NavegadorDocumentosTest, TheDocumentViewShowsPaymentDiscountAndTaxAsStore
         EXPECT_EQ(v->Lineas->item(0, 3)->text(), QStringLiteral("10"));
         EXPECT_EQ(v->Lineas->item(0, 4)->text(), QStringLiteral("20"));
         EXPECT_TRUE(visible(v->Text4));
-        EXPECT_EQ(v->Text4->text(), QStringLiteral("Importe Dto 2,2€"));
+        EXPECT_EQ(v->Text4->text(), QStringLiteral("Importe Dto 2,20€"));
         EXPECT_EQ(v->Text2->text(), QStringLiteral("10 %"));
         // No separate tax: "Impuestos incluidos", no base.
         EXPECT_TRUE(v->Check2->isChecked());
         EXPECT_FALSE(visible(v->LblBase));
         EXPECT_FALSE(visible(v->CmdFormaPago2));
         EXPECT_EQ(v->CmdFormaPago1->text(), QStringLiteral("EFECTIVO"));
-        EXPECT_EQ(v->LblPvp1->text(), QStringLiteral("5,5"));
+        EXPECT_EQ(v->LblPvp1->text(), QStringLiteral("5,50"));
         EXPECT_FALSE(visible(v->Label24));
         EXPECT_EQ(v->Label4->text(), QStringLiteral("0,00"));
     }
@@ -638,7 +664,7 @@ TEST_P(NavegadorDocumentosTest, TheDocumentViewShowsPaymentDiscountAndTaxAsStore
         d.lineas.clear();
         const auto v = vista(d);
         EXPECT_EQ(v->CmdFormaPago1->text() + u' ' + v->LblPvp1->text() + u' ' + v->CmdFormaPago2->text() + u' ' + v->LblPvp2->text(),
-                  QStringLiteral("EFECTIVO 2 TARJETA 3,5"));
+                  QStringLiteral("EFECTIVO 2,00 TARJETA 3,50"));
         EXPECT_TRUE(visible(v->LblBase));
         EXPECT_FALSE(v->Check2->isChecked());
         EXPECT_EQ(v->Label24->text(), QStringLiteral("Pendiente de pago 3,00"));

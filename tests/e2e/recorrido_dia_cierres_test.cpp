@@ -2,6 +2,7 @@
 // Z, the blind closing after the cash machine and card sales, and the test
 // closing's listing.
 #include "closing/columnas_recibo.h"
+#include "core/totales_documento.h"
 #include "recorrido_dia.h"
 
 #include <QRegularExpression>
@@ -103,6 +104,9 @@ TEST_P(RecorridoDia, TheXAndTheZCloseTheDayAndAWaiterClocksInAfterwards)
                  auto &z = static_cast<FrmZeta &>(d);
                  EXPECT_EQ(z.LblNZeta->text(), QStringLiteral("Cierre Caja Numero 1"));
                  EXPECT_EQ(z.TotalVentas->item(2, 1)->text(), QStringLiteral("20,50"));
+                 // The signed rows (cash sales, in, out) add up to the theoretical cash.
+                 const auto cifra = [&](int f) { return ACentimos(z.TotalVentas->item(f, 1)->text()); };
+                 EXPECT_EQ(cifra(1) + cifra(3) + cifra(4), cifra(5));
                  // The money to leave in the till is counted on a screen of its
                  // own; cancelled, it leaves the closing as it was.
                  dialogos->expect(QStringLiteral("FrmCuadreDejaCaja"), [](QDialog &cuenta) {

@@ -277,7 +277,7 @@ TEST_P(RecorridoDia, CustomersBuyOnCreditAndAreInvoiced)
                  esperaCantidad(QStringLiteral("0,01"));
                  esperaMensaje(QStringLiteral("40 x 0,01= -0,40 €\r¿Es correcto?"));
                  pulsa(cuentas.Command6);
-                 EXPECT_EQ(cuentas.Command6->caption(), QStringLiteral("40L x0,01= -0,4"));
+                 EXPECT_EQ(cuentas.Command6->caption(), QStringLiteral("40L x0,01= -0,40"));
                  esperaMensaje(QStringLiteral("¿Desea generar una factura con los 1 albaranes seleccionados?"));
                  // Part of the note was collected: the invoice goes on credit for the rest.
                  esperaMensaje(QStringLiteral("De los albaranes seleccionados hay  1 que ya estan pagados\r se cambia la forma de pago a CREDITO"));
@@ -406,7 +406,7 @@ TEST_P(RecorridoDia, CompanyCardsVouchersAndTheListsOfTables)
                  r.txtCodigoTarjeta->setText(QStringLiteral("5002"));
                  pulsa(r.Command1);
                  EXPECT_EQ(r.LblNombre->text(), QStringLiteral("Nombre: Eventos Norte S.L."));
-                 esperaMensaje(QStringLiteral("Se procede a recargar el saldo en 25€ ¿Esta todo correcto? "));
+                 esperaMensaje(QStringLiteral("Se procede a recargar el saldo en 25,00€ ¿Esta todo correcto? "));
                  pulsa(r.CmdAceptar);
              });
              pulsa(v.CmdF12);

@@ -5,6 +5,7 @@
 #include "impresora_prueba.h"
 #include "printing/impresoras_sistema.h"
 #include "printing/spool_impresora.h"
+#include "platform/print_output.h"
 #include "state/ajustes_cocina.h"
 #include "state/despacho_cocina.h"
 
@@ -113,6 +114,29 @@ TEST_F(ImprimeEnRutaTest, APrinterThatCannotBeOpenedGivesTheOneMessage)
     EXPECT_FALSE(ImprimeEnRuta(p.app(), nombre, s));
     EXPECT_EQ(aviso, texto);
     EXPECT_FALSE(corrio);
+}
+
+// A till with no printer set (a new one, made without the demo) says so
+// plainly on a raw job, and a drawn page fails with the same words.
+TEST_F(ImprimeEnRutaTest, NoPrinterSetIsToldPlainly)
+{
+    const QString texto = QStringLiteral("No hay ninguna impresora configurada en esta caja: "
+                                         "indíquela en Parámetros locales (PUERTOTICKET)");
+    for (const QString &nombre : {QString(), QStringLiteral("  ")})
+        EXPECT_EQ(TextoImpresoraNoDisponible(nombre), texto);
+    bool corrio = false;
+    QString error;
+    SalidasImpresion s;
+    s.spool = [&] { corrio = true; };
+    s.aviso = AvisoImpresora::Ninguno;
+    s.error = &error;
+    EXPECT_FALSE(ImprimeEnRuta(p.app(), QString(), s));
+    EXPECT_EQ(error, texto);
+    EXPECT_FALSE(corrio);
+    platform::PageOutput pagina;
+    const platform::PrintResult r = pagina.beginQueue(QString(), QStringLiteral("Ticket"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, texto);
 }
 
 // A body that fails never leaves the raw job open; the failure goes on.

@@ -209,7 +209,7 @@ TEST_P(TarjetaPrepagoScreen, ACompanyCardPaysItsPartOfATwoMethodPaymentOnlyWhenI
                     if (!paga) {
                         EXPECT_EQ(tarjeta.lblResultado->text(),
                                   QStringLiteral("El saldo de la tarjeta es insuficiente para realizar la compra. "
-                                                 "La Tarjeta dispone de 5€"));
+                                                 "La Tarjeta dispone de 5,00€"));
                     }
                     e.reject();
                 });
@@ -437,7 +437,7 @@ TEST_P(TarjetaPrepagoScreen, ASoldTopUpArticleCreditsTheCardWithItsSecondPriceOn
             auto &r = static_cast<frmRecargaTEmpresa2 &>(d);
             precio = r.PVP;
             // Sold at the line's price, credited at the second price.
-            EXPECT_EQ(r.lblRecarga->text(), QStringLiteral("20€ Pagado ") + TextoNumero(precio) + u'€');
+            EXPECT_EQ(r.lblRecarga->text(), QStringLiteral("20,00€ Pagado ") + FormateaDosDecimales(precio) + u'€');
             EXPECT_EQ(r.ImporteRecarga(), 2000);
             EXPECT_FALSE(r.CmdAceptar->isVisibleTo(&r));
             if (QString::fromLatin1(c.tarjeta).isEmpty()) {
@@ -447,8 +447,8 @@ TEST_P(TarjetaPrepagoScreen, ASoldTopUpArticleCreditsTheCardWithItsSecondPriceOn
             r.txtCodigoTarjeta->setText(QString::fromLatin1(c.tarjeta));
             r.Command1->click();
             EXPECT_EQ(r.LblNombre->text(), QStringLiteral("Nombre: Pepa Prepago"));
-            EXPECT_EQ(r.lblSaldo->text(), QStringLiteral("Saldo: 5"));
-            aviso(QStringLiteral("Se procede a recargar el saldo en 20€ ¿Esta todo correcto? "));
+            EXPECT_EQ(r.lblSaldo->text(), QStringLiteral("Saldo: 5,00"));
+            aviso(QStringLiteral("Se procede a recargar el saldo en 20,00€ ¿Esta todo correcto? "));
             r.CmdAceptar->click();
         });
         if (QString::fromLatin1(c.tarjeta).isEmpty())

@@ -222,7 +222,7 @@ TEST_P(TeclasPedidosTest, TheMobilePaymentNoticeBlinksUntilItsScreenIsLeft)
         auto &avisos = static_cast<FrmAvisosZapper &>(d);
         ASSERT_EQ(avisos.Traspaso->rowCount(), 3);
         EXPECT_EQ(avisos.Traspaso->item(0, 0)->text(), QStringLiteral("TA124"));
-        EXPECT_EQ(avisos.Traspaso->item(0, 6)->text(), QStringLiteral("3"));
+        EXPECT_EQ(avisos.Traspaso->item(0, 6)->text(), QStringLiteral("3,00"));
         EXPECT_EQ(avisos.Traspaso->item(0, 6)->foreground().color(), QColor(255, 0, 0));
         EXPECT_EQ(avisos.Traspaso->item(1, 6)->text(), QString());  // 50 paid in two payments
         EXPECT_EQ(avisos.Traspaso->item(1, 3)->text(), QStringLiteral("05/03/2024\n10:15"));
