@@ -569,6 +569,13 @@ FinCierre CobraParcial(App &app)
         venta.SustituyeLineas(elegidas);
         venta.PonTipoDocumentoVenta(d.impreso.F12);
         CalculaTotalesVenta(app, d.impreso.IvaIncluido);
+        // A prepayment line picked without what it pays for would store a
+        // sale below zero.
+        if (app.state<EstadoCobro>().TotalACobrar < 0) {
+            venta.SustituyeLineas(tabla);
+            Aviso(app, QStringLiteral("El cobro parcial no puede ser negativo: elija también lo que paga el prepago de la reserva."));
+            return FinCierre::Cancelada;
+        }
         if (const auto fin = pantallaCobro(app, d)) {
             venta.SustituyeLineas(tabla);
             return *fin;

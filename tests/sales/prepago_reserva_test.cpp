@@ -16,6 +16,7 @@
 #include "rights/operadores_huella.h"
 #include "payment/cobro_cajon.h"
 #include "payment/frm_cobrar.h"
+#include "payment/frm_cobro_parcial.h"
 #include "payment/frm_div_fac.h"
 #include "payment/operaciones_pendientes.h"
 #include "payment/pasarela_falsa.h"
@@ -358,6 +359,39 @@ TEST_P(PrepagoReservaTest, AnOutsideServicesPrepaymentNeverTakesTheSaleBelowZero
     }
     EXPECT_EQ(c().query(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Importe < 0")).integer(QStringLiteral("n")), 0);
     EXPECT_EQ(CalculaModeloX(t.app(), QStringLiteral("1")).VentasContado, vendido);
+}
+
+// A partial payment of the outside service's prepayment line alone would be
+// a sale below zero: it is refused and the table stays as it was.
+TEST_P(PrepagoReservaTest, APartialPaymentOfTheOutsidePrepaymentAloneIsRefused)
+{
+    Reserva r;
+    r.Fecha = QDate(2024, 3, 5);
+    r.Hora = QTime(10, 15);
+    r.DuracionMin = 60;
+    r.NombreCliente = QStringLiteral("Ana");
+    r.Mesa = QStringLiteral("1");
+    ASSERT_EQ(GrabaReserva(t.app(), r, true, true), ResultadoGrabaReserva::Grabada);
+    c().execute(QStringLiteral("UPDATE Reservas SET Prepago = 500, reserva_cover = 'C7' WHERE nReserva = ?"), {r.nReserva});
+    ASSERT_EQ(SientaReserva(t.app(), r.nReserva), ResultadoSentar::Sentada);
+    ASSERT_NO_FATAL_FAILURE(ponMesaSentada(r.nReserva, 10));
+    t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [&](QDialog &d) {
+        auto &p = static_cast<FrmCobroParcial &>(d);
+        ASSERT_EQ(p.Traspaso->rowCount(), 2);
+        p.MarcaLineaParcial(0);
+        ASSERT_TRUE(p.Marcada(0));
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                      QStringLiteral("El cobro parcial no puede ser negativo: elija también lo que paga el prepago de la reserva."));
+            m.accept();
+        });
+        p.Command1->click();
+    });
+    EXPECT_EQ(CobraParcial(t.app()), FinCierre::Cancelada);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(c().query(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta")).integer(QStringLiteral("n")), 0);
+    EXPECT_EQ(DameLineasMesa(t.app(), QStringLiteral("1")).recordCount(), 2);
+    EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 3);
 }
 
 // A ticket the prepayment paid in part, annulled with its money back: the
