@@ -6,6 +6,7 @@
 #include "core/lineas_mesa.h"
 #include "core/movimientos_caja.h"
 #include "core/reservas_dia.h"
+#include "core/totales_documento.h"
 #include "platform/connection.h"
 #include "platform/statement_registry.h"
 #include "state/ajustes_caja.h"
@@ -865,6 +866,38 @@ std::optional<ClienteReserva> DameClienteReserva(App &app, const QString &codInt
     return ClienteReserva{texto("Nombre"), texto("Telefono"), texto("email")};
 }
 
+namespace {
+
+// The outside service's prepayment on `mesa`: a line of article "0099" for
+// minus `importe`.
+void insertaLineaPrepago(App &app, const QString &mesa, Centimos importe, const QString &operador, const QDateTime &ahora)
+{
+    CreaArticuloPrepagoSiFalta(app, app.state<EstadoVenta>().IvaDefecto);
+    const FichaArticulo a = DameFichaArticuloDesdeBase(app, QStringLiteral("0099"));
+    if (a.Codigo.isEmpty())
+        throw db::DbError(db::ErrorKind::Other, QStringLiteral("Falta el artículo 0099"));
+    LineaMesaNueva l;
+    l.Caja = app.state<AjustesCaja>().CajaDefecto;
+    l.Cantidad = 1;
+    l.Codigo = QStringLiteral("0099");
+    l.CodigoFamilia = QStringLiteral("00");
+    l.Descripcion = a.Descripcion;
+    l.Fecha = ahora.date().toString(QStringLiteral("dd/MM/yy"));
+    l.Grupo = QString();
+    l.Hora = ahora.toString(QStringLiteral("hh:mm:ss"));
+    l.Impreso = QStringLiteral("0");
+    l.IvaArticulo = a.IvaArticulo;
+    l.LugarPreparacion = QString();
+    l.NMESA = mesa;
+    l.Operador = operador;
+    l.Precio = -DeCentimos(importe);
+    l.Punitario = -DeCentimos(importe);
+    l.TipoArticulo = a.TipoArticulo;
+    InsertaLineaMesa(app, l);
+}
+
+} // namespace
+
 ResultadoSentar SientaReserva(App &app, qint64 nReserva)
 {
     db::Connection &c = SesionPrincipal(app);
@@ -898,34 +931,46 @@ ResultadoSentar SientaReserva(App &app, qint64 nReserva)
         ConviertePrepagoTecleado(app, r->nReserva, app.state<AjustesCaja>().CajaDefecto);
     const PrepagoGuardado guardado = prepagoGuardado(c, r->nReserva);
     const Centimos prepago = guardado.conMovimientos ? 0 : r->Prepago;
-    if (prepago > 0) {
-        CreaArticuloPrepagoSiFalta(app, app.state<EstadoVenta>().IvaDefecto);
-        const FichaArticulo a = DameFichaArticuloDesdeBase(app, QStringLiteral("0099"));
-        if (a.Codigo.isEmpty())
-            throw db::DbError(db::ErrorKind::Other, QStringLiteral("Falta el artículo 0099"));
-        LineaMesaNueva l;
-        l.Caja = app.state<AjustesCaja>().CajaDefecto;
-        l.Cantidad = 1;
-        l.Codigo = QStringLiteral("0099");
-        l.CodigoFamilia = QStringLiteral("00");
-        l.Descripcion = a.Descripcion;
-        l.Fecha = ahora.date().toString(QStringLiteral("dd/MM/yy"));
-        l.Grupo = QString();
-        l.Hora = ahora.toString(QStringLiteral("hh:mm:ss"));
-        l.Impreso = QStringLiteral("0");
-        l.IvaArticulo = a.IvaArticulo;
-        l.LugarPreparacion = QString();
-        l.NMESA = mesa;
-        l.Operador = operador;
-        l.Precio = -DeCentimos(prepago);
-        l.Punitario = -DeCentimos(prepago);
-        l.TipoArticulo = a.TipoArticulo;
-        InsertaLineaMesa(app, l);
-    }
+    if (prepago > 0)
+        insertaLineaPrepago(app, mesa, prepago, operador, ahora);
     c.execute(TPV_SQL("UPDATE Reservas SET status = ?, StatusPalvo = 1 WHERE nReserva = ? OR (nReserva = 0 AND id = ?)"),
               {kReservaSentada, r->nReserva, r->nReserva});
     tr.commit();
     return ResultadoSentar::Sentada;
+}
+
+Centimos LimitaPrepagoMesa(App &app, const QString &mesa)
+{
+    db::Connection &c = SesionPrincipal(app);
+    db::Transaction tr(c);
+    struct Linea {
+        QString nlinea, operador;
+        Centimos importe;
+    };
+    QList<Linea> prepagos;
+    Centimos resto = 0;
+    db::Recordset rs = DameLineasMesa(app, mesa);
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const Centimos importe = ACentimos(rs.number(QStringLiteral("Precio")));
+        if (rs.text(QStringLiteral("codigo")).trimmed() == u"0099" && importe < 0)
+            prepagos.append({rs.text(QStringLiteral("nlinea")), rs.text(QStringLiteral("Operador")), -importe});
+        else
+            resto += importe;
+    }
+    Centimos tecleado = 0;
+    for (const Linea &l : prepagos)
+        tecleado += l.importe;
+    if (prepagos.isEmpty() || tecleado <= resto)
+        return 0;
+    // The lines are replaced by one for what the sale comes to; the rest is
+    // not the till's money and stays with the reservation.
+    const Centimos aplicado = std::max<Centimos>(0, resto);
+    for (const Linea &l : prepagos)
+        BorraLineaMesa(app, mesa, l.nlinea);
+    if (aplicado > 0)
+        insertaLineaPrepago(app, mesa, aplicado, prepagos.constFirst().operador, app.clock().now());
+    tr.commit();
+    return tecleado - aplicado;
 }
 
 void FinalizaReservaMesa(App &app, const QString &reserva, const QString &mesa, const QString &documento)

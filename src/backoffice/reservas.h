@@ -267,6 +267,13 @@ enum class ResultadoSentar { Sentada, NoExiste, SinMesa, MesaAbierta };
 // written. Throws db::DbError (nothing written then either).
 ResultadoSentar SientaReserva(App &app, qint64 nReserva);
 
+// Before `mesa`'s sale is closed: the outside service's prepayment lines
+// (article "0099", negative) take at most what the table's other lines come
+// to, so that no sale is stored below zero; answers what they held beyond
+// it (0 when nothing changed), which stays with the reservation. One
+// transaction. Throws db::DbError.
+Centimos LimitaPrepagoMesa(App &app, const QString &mesa);
+
 // The sale of a seated reservation's table saved as `documento`: the
 // reservation is finished with that number (status 5, or StatusPalvo 2 for
 // one of the outside service) and the table lets it go. Throws db::DbError.

@@ -281,12 +281,34 @@ void guardaResultadoCobro(App &app, const ResultadoCobro &r)
 
 // Steps shared by both keys before the payment: the table still holds its
 // lines, it is read, the totals are made.
+// The outside service's prepayment on the table takes the sale to zero at
+// most; what it held beyond is told, and stays with the reservation.
+void limitaPrepago(App &app, const QString &mesa)
+{
+    // Only a table holding such a line is read again: any other sale keeps
+    // its exchanges with the database as they are.
+    const auto &lineas = app.state<EstadoVenta>().LineasTicket;
+    if (std::none_of(lineas.cbegin(), lineas.cend(),
+                     [](const LineaTicket &l) { return l.Codigo.trimmed() == u"0099" && l.Precio < 0; }))
+        return;
+    const Centimos queda = LimitaPrepagoMesa(app, mesa);
+    if (queda <= 0)
+        return;
+    const QString texto = QStringLiteral("El prepago de la reserva es mayor que la cuenta: se descuenta lo consumido y "
+                                         "quedan %1 %2 del prepago en la reserva.")
+                              .arg(FormateaCentimos(queda), app.state<ParametrosMoneda>().SimboloMoneda);
+    EscribeLog(app, texto);
+    Aviso(app, texto);
+}
+
 std::optional<FinCierre> preparaCierre(App &app, DocumentoACerrar &d)
 {
     auto &venta = app.state<EstadoVenta>();
     auto &cobro = app.state<EstadoCobro>();
     auto &doc = app.state<DatosDocumento>();
     d.mesa = venta.MesaActual;
+    if (!d.abierta)
+        limitaPrepago(app, d.mesa);
     // Offline without a series of its own a number would collide with
     // another till's.
     if (const auto &aj = app.state<AjustesConexion>(); aj.ModoOffline && aj.VentaOfflineSinSerie)
@@ -550,6 +572,13 @@ FinCierre CobraParcial(App &app)
         venta.SustituyeLineas(elegidas);
         venta.PonTipoDocumentoVenta(d.impreso.F12);
         CalculaTotalesVenta(app, d.impreso.IvaIncluido);
+        // A prepayment line picked without what it pays for would store a
+        // sale below zero.
+        if (app.state<EstadoCobro>().TotalACobrar < 0) {
+            venta.SustituyeLineas(tabla);
+            Aviso(app, QStringLiteral("El cobro parcial no puede ser negativo: elija también lo que paga el prepago de la reserva."));
+            return FinCierre::Cancelada;
+        }
         if (const auto fin = pantallaCobro(app, d)) {
             venta.SustituyeLineas(tabla);
             return *fin;
@@ -622,6 +651,7 @@ FinCierre CobraContado(App &app)
             Aviso(app, QStringLiteral("Boton no habilitado en pedidos, seleccione preticket"));
             return FinCierre::Cancelada;
         }
+        limitaPrepago(app, venta.MesaActual);
         // Read under the table's lock when the sale can be stored at once.
         d.abierta = leeMesaYTotal(app, venta.MesaActual, AbreTransaccion{});
         if (auto fin = preparaCierre(app, d))

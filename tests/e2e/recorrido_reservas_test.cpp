@@ -17,6 +17,7 @@
 #include "closing/frm_x.h"
 #include "closing/informe_x.h"
 #include "core/data_environment.h"
+#include "core/formato.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "customers/frm_nuevo_cliente.h"
@@ -651,6 +652,52 @@ TEST_P(RecorridoReservasEnMotores, ACardPrepaymentGoesBackToTheCardWhenItsTicket
     ASSERT_FALSE(despues.Prepagos.isEmpty());
     EXPECT_EQ(despues.Prepagos.last().Codigo, QStringLiteral("TAR"));
     EXPECT_EQ(despues.Prepagos.last().Devuelto, 800);
+}
+
+// A reservation of the outside booking service whose guest paid it more
+// than the table then takes: the quick cash key tells what stays with the
+// reservation and stores the sale at 0,00, never below.
+TEST_P(RecorridoReservasEnMotores, AnOutsidePrepaymentLargerThanTheSaleIsToldAndTheSaleStoredAtZero)
+{
+    entra();
+    if (HasFatalFailure())
+        return;
+    const QString mesa = QStringLiteral("5");
+    app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+    test::HoraDeServicio(*app);
+    Reserva r;
+    r.Fecha = app->clock().today();
+    r.Hora = QTime(app->clock().now().time().hour(), 0);
+    r.DuracionMin = 60;
+    r.NombreCliente = QStringLiteral("Grupo web");
+    r.Mesa = mesa;
+    ASSERT_EQ(GrabaReserva(*app, r, true, true), ResultadoGrabaReserva::Grabada);
+    // What the service's connector writes: its key and the 50,00 the guest paid it.
+    base().execute(QStringLiteral("UPDATE Reservas SET Prepago = 5000, reserva_cover = 'W-31' WHERE nReserva = ?"), {r.nReserva});
+    ASSERT_EQ(SientaReserva(*app, r.nReserva), ResultadoSentar::Sentada);
+
+    espera(QStringLiteral("frmPlanoGrafico"),
+           [&](QDialog &d) { test::TocaMesaEnPlano(static_cast<frmPlanoGrafico &>(d), mesa); });
+    pulsa(ventas().CmdPlaning);
+    ASSERT_EQ(app->state<EstadoVenta>().MesaActual, mesa);
+    pulsa(ventas().panelArticulos->BtArticulo[0]);
+    Centimos consumido = 0;
+    db::Recordset lineas = DameLineasMesa(*app, mesa);
+    for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext())
+        if (lineas.text(QStringLiteral("Codigo")) != u"0099")
+            consumido += ACentimos(lineas.number(QStringLiteral("Precio")));
+    ASSERT_GT(consumido, 0);
+    ASSERT_LT(consumido, 5000);
+    esperaMensaje(QStringLiteral("El prepago de la reserva es mayor que la cuenta: se descuenta lo consumido y quedan %1 € "
+                                 "del prepago en la reserva.")
+                      .arg(FormateaCentimos(5000 - consumido)));
+    pulsa(ventas().FpContado);
+    dialogos->verifyAllShown();
+
+    const db::Recordset v = base().query(QStringLiteral("SELECT Importe FROM VentasSinZeta WHERE Mesa = ?"), {mesa});
+    ASSERT_EQ(v.recordCount(), 1);
+    EXPECT_EQ(ACentimos(v.number(QStringLiteral("Importe"))), 0);
+    EXPECT_EQ(base().query(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Importe < 0")).integer(QStringLiteral("n")), 0);
 }
 
 TPV_ENGINE_TEST_SUITE(RecorridoReservasEnMotores);

@@ -16,6 +16,7 @@
 #include "rights/operadores_huella.h"
 #include "payment/cobro_cajon.h"
 #include "payment/frm_cobrar.h"
+#include "payment/frm_cobro_parcial.h"
 #include "payment/frm_div_fac.h"
 #include "payment/operaciones_pendientes.h"
 #include "payment/pasarela_falsa.h"
@@ -23,6 +24,7 @@
 #include "sales/cobro_prepago_ventas.h"
 #include "startup/formas_pago_iva.h"
 #include "state/estado_cajon.h"
+#include "state/estado_cierre_venta.h"
 #include "state/estado_cobro.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_tarjeta.h"
@@ -299,6 +301,97 @@ TEST_P(PrepagoReservaTest, ThePrepaymentBeyondTheSaleIsPaidBackWithIt)
     EXPECT_EQ(DevuelvePrepagoNoAplicado(t.app(), QStringLiteral("2")), 0);
     EXPECT_EQ(PrepagoRetenido(t.app(), otra), 0);
     EXPECT_EQ(CalculaModeloX(t.app(), QStringLiteral("1")).TotalesContado, 1550);
+}
+
+// The outside service's prepayment is a line of minus its amount on the
+// seated table, which takes the sale to zero at most: a smaller sale is
+// stored at 0,00 and what the prepayment held beyond it is told and stays
+// with the reservation; a larger one is paid less the whole prepayment.
+TEST_P(PrepagoReservaTest, AnOutsideServicesPrepaymentNeverTakesTheSaleBelowZero)
+{
+    struct Caso {
+        Centimos prepago;
+        double precio;
+        Centimos prepagoEnVenta, total;
+        const char *aviso;
+    };
+    const Caso casos[] = {
+        {1250, 1.5, -150, 0,
+         "El prepago de la reserva es mayor que la cuenta: se descuenta lo consumido y quedan 11,00 € del prepago en la reserva."},
+        {1000, 10, -1000, 0, nullptr},
+        {1000, 15.5, -1000, 550, nullptr},
+    };
+    Centimos vendido = 0;
+    qsizetype avisos = 0;
+    for (const Caso &caso : casos) {
+        const std::string que = std::to_string(caso.prepago) + " on " + std::to_string(caso.precio);
+        Reserva r;
+        r.Fecha = QDate(2024, 3, 5);
+        r.Hora = QTime(10, 15);
+        r.DuracionMin = 60;
+        r.NombreCliente = QStringLiteral("Ana");
+        r.Mesa = QStringLiteral("1");
+        ASSERT_EQ(GrabaReserva(t.app(), r, true, true), ResultadoGrabaReserva::Grabada) << que;
+        // What the service's connector writes: its key and what the guest paid it.
+        c().execute(QStringLiteral("UPDATE Reservas SET Prepago = ?, reserva_cover = 'C7' WHERE nReserva = ?"),
+                    {caso.prepago, r.nReserva});
+        ASSERT_EQ(SientaReserva(t.app(), r.nReserva), ResultadoSentar::Sentada) << que;
+        if (caso.aviso)
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QString::fromUtf8(caso.aviso)) << que;
+                d.accept();
+            });
+        ASSERT_NO_FATAL_FAILURE(cobraMesaSentada(r.nReserva, caso.precio)) << que;
+        t.dialogs().verifyAllShown();
+        const QString documento = t->state<EstadoCierreVenta>().CodigoDocumento;
+        const db::Recordset v = c().query(QStringLiteral("SELECT Importe FROM VentasSinZeta WHERE Documento = ?"), {documento});
+        ASSERT_EQ(v.recordCount(), 1) << que;
+        EXPECT_EQ(ACentimos(v.number(QStringLiteral("Importe"))), caso.total) << que;
+        const db::Recordset l = c().query(
+            QStringLiteral("SELECT Numerico FROM LineasVentasSinZeta WHERE Documento = ? AND CodigoArticulo = '0099'"), {documento});
+        ASSERT_EQ(l.recordCount(), 1) << que;
+        EXPECT_EQ(ACentimos(l.number(QStringLiteral("Numerico"))), caso.prepagoEnVenta) << que;
+        // The reservation keeps what the outside service typed.
+        EXPECT_EQ(LeeReserva(t.app(), r.nReserva)->Prepago, caso.prepago) << que;
+        avisos += caso.aviso ? 1 : 0;
+        EXPECT_EQ(t.dayLog().count(QStringLiteral("El prepago de la reserva es mayor que la cuenta")), avisos) << que;
+        vendido += caso.total;
+    }
+    EXPECT_EQ(c().query(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Importe < 0")).integer(QStringLiteral("n")), 0);
+    EXPECT_EQ(CalculaModeloX(t.app(), QStringLiteral("1")).VentasContado, vendido);
+}
+
+// A partial payment of the outside service's prepayment line alone would be
+// a sale below zero: it is refused and the table stays as it was.
+TEST_P(PrepagoReservaTest, APartialPaymentOfTheOutsidePrepaymentAloneIsRefused)
+{
+    Reserva r;
+    r.Fecha = QDate(2024, 3, 5);
+    r.Hora = QTime(10, 15);
+    r.DuracionMin = 60;
+    r.NombreCliente = QStringLiteral("Ana");
+    r.Mesa = QStringLiteral("1");
+    ASSERT_EQ(GrabaReserva(t.app(), r, true, true), ResultadoGrabaReserva::Grabada);
+    c().execute(QStringLiteral("UPDATE Reservas SET Prepago = 500, reserva_cover = 'C7' WHERE nReserva = ?"), {r.nReserva});
+    ASSERT_EQ(SientaReserva(t.app(), r.nReserva), ResultadoSentar::Sentada);
+    ASSERT_NO_FATAL_FAILURE(ponMesaSentada(r.nReserva, 10));
+    t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [&](QDialog &d) {
+        auto &p = static_cast<FrmCobroParcial &>(d);
+        ASSERT_EQ(p.Traspaso->rowCount(), 2);
+        p.MarcaLineaParcial(0);
+        ASSERT_TRUE(p.Marcada(0));
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                      QStringLiteral("El cobro parcial no puede ser negativo: elija también lo que paga el prepago de la reserva."));
+            m.accept();
+        });
+        p.Command1->click();
+    });
+    EXPECT_EQ(CobraParcial(t.app()), FinCierre::Cancelada);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(c().query(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta")).integer(QStringLiteral("n")), 0);
+    EXPECT_EQ(DameLineasMesa(t.app(), QStringLiteral("1")).recordCount(), 2);
+    EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 3);
 }
 
 // A ticket the prepayment paid in part, annulled with its money back: the

@@ -2,9 +2,26 @@
 // one SQL file per engine) started by this one: the upgrade brings every
 // table, column and index of the current schema, converts the prepayment
 // typed on a reservation into a taking, keeps the open table, the parked
-// ticket and the budget, and a second start changes nothing.
+// ticket and the budget, and a second start changes nothing. Its sales
+// (cash, card, split, a refund, one Z and sales after it) are counted once
+// by this release's X and Z, numbered on from where that release stopped.
 #include "backoffice/reservas.h"
+#include "closing/cierre_z.h"
 #include "closing/informe_x.h"
+#include "core/operadores.h"
+#include "core/totales_documento.h"
+#include "core/venta_abierta.h"
+#include "documents/anulacion_documento.h"
+#include "orders/cargar_mesa.h"
+#include "sales/cierre_venta.h"
+#include "startup/catalogo_inicio.h"
+#include "startup/dispositivos_inicio.h"
+#include "startup/formas_pago_iva.h"
+#include "startup/mesas_lugares_zonas.h"
+#include "startup/parametros_globales.h"
+#include "state/ajustes_impresion.h"
+#include "state/estado_cierre_venta.h"
+#include "state/estado_tarjeta.h"
 #include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/documento_presupuesto.h"
@@ -94,6 +111,58 @@ protected:
         return out;
     }
 
+    // The till 1's open period by payment method (a document paid two ways
+    // by its two parts), delivery notes left out, from the stored rows.
+    QMap<QString, Centimos> periodoAbierto()
+    {
+        QMap<QString, Centimos> out;
+        for (const QStringList &f : filas(QStringLiteral(
+                 "SELECT FormaPago, Importe, FormaPago1, Importe1, FormaPago2, Importe2 FROM VentasSinZeta "
+                 "WHERE Caja = '1' AND Z = 0 AND Documento NOT LIKE 'A%'"))) {
+            if (f.at(0) == u"XXX") {
+                out[f.at(2)] += ACentimos(f.at(3).toDouble());
+                out[f.at(4)] += ACentimos(f.at(5).toDouble());
+            } else {
+                out[f.at(0)] += ACentimos(f.at(1).toDouble());
+            }
+        }
+        return out;
+    }
+
+    static QMap<QString, Centimos> porForma(const QList<VentasFormaPago> &formas)
+    {
+        QMap<QString, Centimos> out;
+        for (const VentasFormaPago &f : formas)
+            if (f.Ventas != 0)
+                out[f.Codigo] += f.Ventas;
+        return out;
+    }
+
+    static Centimos total(const QMap<QString, Centimos> &m)
+    {
+        Centimos t = 0;
+        for (const Centimos c : m)
+            t += c;
+        return t;
+    }
+
+    // What the start-up loads before a sale is closed, on a till that prints
+    // nothing and charges cards on a terminal of its own.
+    void cargaVenta()
+    {
+        LeerparametrosGlobales(t.app());
+        CargaHorariosTarifa(t.app());
+        CargaFamiliasArticulos(t.app());
+        CargaFormasCobro(t.app());
+        CargaTiposIva(t.app());
+        CargaMesas(t.app());
+        CargaOperadores(t.app());
+        t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
+        auto &imp = t->state<AjustesImpresion>();
+        imp.ImprimeTicket = imp.ImprimeTicketFijo = imp.ImprimeContado = false;
+        t->state<EstadoTarjeta>().ConPagoTarjetas = false;
+    }
+
     test::TestApp t;
 };
 
@@ -178,6 +247,91 @@ TEST_P(VersionAnteriorTest, TheUpgradeBringsTheSchemaConvertsThePrepaymentAndKee
     ASSERT_TRUE(presupuesto.has_value());
     EXPECT_EQ(presupuesto->lineas.size(), 2);
     EXPECT_EQ(presupuesto->Totales().total, 5000);
+}
+
+TEST_P(VersionAnteriorTest, TheOldSalesAreCountedOnceAndTheNumbersGoOn)
+{
+    // As the previous release left them: Z 1 took TA1 to TA5, TA6 to TA8 are open.
+    ASSERT_EQ(filas(QStringLiteral("SELECT Documento, Z FROM Ventas ORDER BY Documento")),
+              (std::vector<QStringList>{{"TA0000000000001", "1"},
+                                        {"TA0000000000002", "1"},
+                                        {"TA0000000000003", "1"},
+                                        {"TA0000000000004", "1"},
+                                        {"TA0000000000005", "1"}}));
+    ASSERT_EQ(filas(QStringLiteral("SELECT Documento, Z FROM VentasSinZeta ORDER BY Documento")),
+              (std::vector<QStringList>{{"TA0000000000006", "0"}, {"TA0000000000007", "0"}, {"TA0000000000008", "0"}}));
+    EXPECT_TRUE(arranque());
+
+    // The X of the period after the old Z is what its rows hold, per method
+    // and in total; the old Z's documents are not in it.
+    const QMap<QString, Centimos> abierto = periodoAbierto();
+    EXPECT_EQ(abierto, (QMap<QString, Centimos>{{"CON", 580}, {"TAR", 1330}}));
+    const ModeloX x = CalculaModeloX(t.app(), QStringLiteral("1"));
+    EXPECT_EQ(porForma(x.FormasPago), abierto);
+    EXPECT_EQ(VentasCaja(x).Total, total(abierto));
+    EXPECT_EQ(VentasCaja(x).Contado, abierto.value(QStringLiteral("CON")));
+    EXPECT_EQ(x.NumeroX, 1);
+
+    // A new sale takes the number after the old ones.
+    cargaVenta();
+    t->state<EstadoVenta>().PonMesaActual(QStringLiteral("6"));
+    LineaMesaNueva l;
+    l.Caja = QStringLiteral("1");
+    l.NMESA = QStringLiteral("6");
+    l.Operador = QStringLiteral("1");
+    l.Codigo = QStringLiteral("0201");
+    l.CodigoFamilia = QStringLiteral("02");
+    l.Descripcion = QStringLiteral("Café solo");
+    l.TipoArticulo = QStringLiteral("N");
+    l.Cantidad = 2;
+    l.Punitario = 1.3;
+    l.Precio = 2.6;
+    l.IvaArticulo = 10;
+    InsertaLineaMesa(t.app(), l);
+    CargarMesa(t.app(), QStringLiteral("6"));
+    ASSERT_EQ(CobraContado(t.app()), FinCierre::Cobrada);
+    EXPECT_EQ(t->state<EstadoCierreVenta>().CodigoDocumento, QStringLiteral("TA0000000000009"));
+
+    // A sale of the old Z taken back whole: a document of this period, the
+    // old one kept as issued in its Z.
+    ASSERT_TRUE(ProcesoAnulacionDocumentoCompleto(t.app(), QStringLiteral("TA0000000000004")));
+    EXPECT_EQ(filas(QStringLiteral("SELECT Documento, Importe, FormaPago, DocumentoAnula, Z FROM VentasSinZeta "
+                                   "WHERE DocumentoAnula <> '0'")),
+              (std::vector<QStringList>{{"TA0000000000010", "-1.6", "CON", "TA0000000000004", "0"}}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT Importe, Z FROM Ventas WHERE Documento = 'TA0000000000004'")),
+              (std::vector<QStringList>{{"1.6", "1"}}));
+    // No number is held twice.
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT Documento) FROM (SELECT Documento FROM Ventas "
+                                   "UNION ALL SELECT Documento FROM VentasSinZeta) d")),
+              (std::vector<QStringList>{{"10", "10"}}));
+
+    // The Z is the second of the till and takes the open period only, as
+    // its rows hold it.
+    const QMap<QString, Centimos> antesZ = periodoAbierto();
+    EXPECT_EQ(antesZ, (QMap<QString, Centimos>{{"CON", 580 + 260 - 160}, {"TAR", 1330}}));
+    DatosCierreZ d;
+    d.CajaZeta = QStringLiteral("1");
+    d.NombreCajaZeta = QStringLiteral("TPV1");
+    d.FechaInicioSesion = QDateTime(QDate(2026, 12, 30), QTime(9, 0));
+    d.DineroContado = d.DineroRetirar = antesZ.value(QStringLiteral("CON"));
+    const ResultadoCierreZ z = RealizaCierreCaja(t.app(), d);
+    EXPECT_EQ(z.NumeroZeta, 2);
+    EXPECT_EQ(z.Documentos, 5);
+    EXPECT_EQ(porForma(z.Figuras.X.FormasPago), antesZ);
+    EXPECT_EQ(z.Figuras.Descuadre(), 0);
+    EXPECT_EQ(filas(QStringLiteral("SELECT Z, COUNT(*) FROM Ventas GROUP BY Z ORDER BY Z")),
+              (std::vector<QStringList>{{"1", "5"}, {"2", "5"}}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta")), (std::vector<QStringList>{{"0"}}));
+    const std::vector<QStringList> zetas = filas(QStringLiteral("SELECT Z, TotalVentas FROM Zetas WHERE nCaja = '1' ORDER BY Z"));
+    ASSERT_EQ(zetas.size(), 2u);
+    EXPECT_EQ(zetas.at(0), (QStringList{"1", "21.9"}));
+    EXPECT_EQ(zetas.at(1).at(0), QStringLiteral("2"));
+    EXPECT_EQ(ACentimos(zetas.at(1).at(1).toDouble()), total(antesZ));
+
+    // Opening it again changes nothing.
+    const std::vector<QStringList> despues = contenido();
+    EXPECT_FALSE(arranque());
+    EXPECT_EQ(contenido(), despues);
 }
 
 TPV_ENGINE_TEST_SUITE(VersionAnteriorTest);

@@ -1,6 +1,7 @@
 -- The same bar on the server, as the release of commit 5e0db54a left it:
 -- `tpv --crear-base --servidor ... --demo`, then the same rows as sqlite.sql
--- by SQL inserts. `pg_dump --inserts --no-owner --no-privileges`, without its
+-- by SQL inserts and the same sales, refund and Z made by that release's own
+-- code. `pg_dump --inserts --no-owner --no-privileges`, without its
 -- search_path line and its psql-only \restrict lines.
 --
 -- PostgreSQL database dump
@@ -3825,12 +3826,20 @@ INSERT INTO public.almacenes VALUES ('CENTRAL', 'Almacén central');
 -- Data for Name: almacenproductos; Type: TABLE DATA; Schema: public; Owner: -
 --
 
+INSERT INTO public.almacenproductos VALUES ('', '0101', -2, NULL, 0);
+INSERT INTO public.almacenproductos VALUES ('', '0301', 0, NULL, 0);
+INSERT INTO public.almacenproductos VALUES ('', '0303', -1, NULL, 0);
+INSERT INTO public.almacenproductos VALUES ('', '0104', -2, NULL, 0);
+INSERT INTO public.almacenproductos VALUES ('', '0302', -2, NULL, 0);
+INSERT INTO public.almacenproductos VALUES ('', '0201', -2, NULL, 0);
+INSERT INTO public.almacenproductos VALUES ('', '0203', -1, NULL, 0);
 
 
 --
 -- Data for Name: anulaciones; Type: TABLE DATA; Schema: public; Owner: -
 --
 
+INSERT INTO public.anulaciones VALUES ('', 1, 'Abono parcial del TA0000000000001 x el TA0000000000005', '2026-12-29', '15:00:00', 1, 1, '000', '*** ANULA LINEA DOC', -2.5, 1, '00', '1');
 
 
 --
@@ -4032,14 +4041,14 @@ INSERT INTO public.clientes VALUES ('1002', '5002', 'Eventos Norte S.L.', 'B9500
 -- Data for Name: contadordocumentos; Type: TABLE DATA; Schema: public; Owner: -
 --
 
-INSERT INTO public.contadordocumentos VALUES ('TA', 0);
 INSERT INTO public.contadordocumentos VALUES ('FA', 0);
 INSERT INTO public.contadordocumentos VALUES ('AA', 0);
-INSERT INTO public.contadordocumentos VALUES ('Z1', 0);
 INSERT INTO public.contadordocumentos VALUES ('X1', 0);
 INSERT INTO public.contadordocumentos VALUES ('BL', 0);
 INSERT INTO public.contadordocumentos VALUES ('PD', 0);
 INSERT INTO public.contadordocumentos VALUES ('PRE', 1);
+INSERT INTO public.contadordocumentos VALUES ('Z1', 1);
+INSERT INTO public.contadordocumentos VALUES ('TA', 8);
 
 
 --
@@ -4079,6 +4088,7 @@ INSERT INTO public.controlpresencia VALUES (3, NULL, '3', 'MARTA', '1', '1', '01
 -- Data for Name: cuadrescaja; Type: TABLE DATA; Schema: public; Owner: -
 --
 
+INSERT INTO public.cuadrescaja VALUES (1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, '1', 10.2, 10.2, 1, '2026-12-29', '23:40:00');
 
 
 --
@@ -4101,10 +4111,6 @@ INSERT INTO public.defmesas VALUES ('2', 'SAL', 2, 'Mesa 2', 0, 0, '0', '0', 0, 
 INSERT INTO public.defmesas VALUES ('3', 'SAL', 3, 'Mesa 3', 0, 0, '0', '0', 0, '0', 0, 0, 0, '2024-01-01', '00:00', 'SinHora', '1', 5850, 1500, 1800, 1800, 1, '0', 0, 0, 0, '', '', 0, '', 8, 2, '', '00000000', NULL);
 INSERT INTO public.defmesas VALUES ('4', 'SAL', 4, 'Mesa 4', 0, 0, '0', '0', 0, '0', 0, 0, 0, '2024-01-01', '00:00', 'SinHora', '1', 8550, 1500, 1800, 1800, 1, '0', 0, 0, 0, '', '', 0, '', 8, 2, '', '00000000', NULL);
 INSERT INTO public.defmesas VALUES ('5', 'SAL', 5, 'Mesa 5', 0, 0, '0', '0', 0, '0', 0, 0, 0, '2024-01-01', '00:00', 'SinHora', '1', 11250, 1500, 1800, 1800, 1, '0', 0, 0, 0, '', '', 0, '', 8, 2, '', '00000000', NULL);
-INSERT INTO public.defmesas VALUES ('6', 'SAL', 6, 'Mesa 6', 0, 0, '0', '0', 0, '0', 0, 0, 0, '2024-01-01', '00:00', 'SinHora', '1', 450, 6000, 1800, 1800, 1, '0', 0, 0, 0, '', '', 0, '', 8, 2, '', '00000000', NULL);
-INSERT INTO public.defmesas VALUES ('7', 'SAL', 7, 'Mesa 7', 0, 0, '0', '0', 0, '0', 0, 0, 0, '2024-01-01', '00:00', 'SinHora', '1', 3150, 6000, 1800, 1800, 1, '0', 0, 0, 0, '', '', 0, '', 8, 2, '', '00000000', NULL);
-INSERT INTO public.defmesas VALUES ('8', 'SAL', 8, 'Mesa 8', 0, 0, '0', '0', 0, '0', 0, 0, 0, '2024-01-01', '00:00', 'SinHora', '1', 5850, 6000, 1800, 1800, 1, '0', 0, 0, 0, '', '', 0, '', 8, 2, '', '00000000', NULL);
-INSERT INTO public.defmesas VALUES ('9', 'SAL', 9, 'Mesa 9', 0, 0, '0', '0', 0, '0', 0, 0, 0, '2024-01-01', '00:00', 'SinHora', '1', 8550, 6000, 1800, 1800, 1, '0', 0, 0, 0, '', '', 0, '', 8, 2, '', '00000000', NULL);
 INSERT INTO public.defmesas VALUES ('10', 'SAL', 10, 'Mesa 10', 0, 0, '0', '0', 0, '0', 0, 0, 0, '2024-01-01', '00:00', 'SinHora', '1', 11250, 6000, 1800, 1800, 1, '0', 0, 0, 0, '', '', 0, '', 8, 2, '', '00000000', NULL);
 INSERT INTO public.defmesas VALUES ('11', 'TER', 1, 'Terraza 1', 0, 0, '0', '0', 0, '0', 0, 0, 0, '2024-01-01', '00:00', 'SinHora', '1', 450, 1500, 1800, 1800, 1, '0', 0, 0, 0, '', '', 0, '', 4, 1, '', '00000000', NULL);
 INSERT INTO public.defmesas VALUES ('12', 'TER', 2, 'Terraza 2', 0, 0, '0', '0', 0, '0', 0, 0, 0, '2024-01-01', '00:00', 'SinHora', '1', 3150, 1500, 1800, 1800, 1, '0', 0, 0, 0, '', '', 0, '', 4, 1, '', '00000000', NULL);
@@ -4117,6 +4123,10 @@ INSERT INTO public.defmesas VALUES ('18', 'TER', 8, 'Terraza 8', 0, 0, '0', '0',
 INSERT INTO public.defmesas VALUES ('19', 'TER', 9, 'Terraza 9', 0, 0, '0', '0', 0, '0', 0, 0, 0, '2024-01-01', '00:00', 'SinHora', '1', 8550, 6000, 1800, 1800, 1, '0', 0, 0, 0, '', '', 0, '', 4, 1, '', '00000000', NULL);
 INSERT INTO public.defmesas VALUES ('20', 'TER', 10, 'Terraza 10', 0, 0, '0', '0', 0, '0', 0, 0, 0, '2024-01-01', '00:00', 'SinHora', '1', 11250, 6000, 1800, 1800, 1, '0', 0, 0, 0, '', '', 0, '', 4, 1, '', '00000000', NULL);
 INSERT INTO public.defmesas VALUES ('1', 'SAL', 1, 'Mesa 1', 1, 0, '0', '1', 2, '0', 0, 0, 0, '2026-12-30', '20:10', 'SinHora', '1', 450, 1500, 1800, 1800, 1, '0', 0, 0, 0, '', '', 0, '', 8, 2, '', '00000000', NULL);
+INSERT INTO public.defmesas VALUES ('9', 'SAL', 9, 'Mesa 9', 0, 0, '0', '1', 1, '0', 0, 0, 0, '2024-01-01', '00:00', 'SinHora', '1', 8550, 6000, 1800, 1800, 1, '0', 0, 0, 0, '', '', 0, '', 8, 2, '', '00000000', NULL);
+INSERT INTO public.defmesas VALUES ('6', 'SAL', 6, 'Mesa 6', 0, 0, '0', '1', 1, '0', 0, 0, 0, '2024-01-01', '00:00', 'SinHora', '1', 450, 6000, 1800, 1800, 1, '0', 0, 0, 0, '', '', 0, '', 8, 2, '', '00000000', NULL);
+INSERT INTO public.defmesas VALUES ('7', 'SAL', 7, 'Mesa 7', 0, 0, '0', '1', 1, '0', 0, 0, 0, '2024-01-01', '00:00', 'SinHora', '1', 3150, 6000, 1800, 1800, 1, '0', 0, 0, 0, '', '', 0, '', 8, 2, '', '00000000', NULL);
+INSERT INTO public.defmesas VALUES ('8', 'SAL', 8, 'Mesa 8', 0, 0, '0', '1', 1, '0', 0, 0, 0, '2024-01-01', '00:00', 'SinHora', '1', 5850, 6000, 1800, 1800, 1, '0', 0, 0, 0, '', '', 0, '', 8, 2, '', '00000000', NULL);
 
 
 --
@@ -4168,7 +4178,7 @@ INSERT INTO public.escandallos VALUES ('1052', 'Hamburguesa', 1, NULL);
 -- Data for Name: estadosesion; Type: TABLE DATA; Schema: public; Owner: -
 --
 
-INSERT INTO public.estadosesion VALUES ('1', 1, '2024-01-08 09:00:00', '2003-01-01', '0000');
+INSERT INTO public.estadosesion VALUES ('1', 0, '2026-12-29 23:40:00', '2026-12-29', 'AUTO');
 
 
 --
@@ -4325,6 +4335,8 @@ INSERT INTO public.familiacaja VALUES (1, '05', 5);
 
 INSERT INTO public.formaspago VALUES ('CON', 'EFECTIVO', 'F', 1, 0, 1);
 INSERT INTO public.formaspago VALUES ('TAR', 'TARJETA', 'F', 2, 0, 1);
+INSERT INTO public.formaspago VALUES ('PED', 'PEDIDO', 'N', 100, 0, 1);
+INSERT INTO public.formaspago VALUES ('PON', 'PEDIDO ONLINE', 'A', 101, 0, 1);
 
 
 --
@@ -4553,12 +4565,25 @@ INSERT INTO public.lineaspresupuesto VALUES (2, 2, '0103', 'Tinto de verano', '-
 -- Data for Name: lineasventas; Type: TABLE DATA; Schema: public; Owner: -
 --
 
+INSERT INTO public.lineasventas VALUES ('1', 2, '0101', '01', 'Caña', 'TA0000000000001', 10, 1, 3.6, '1', 1.8, 'N', 1, 0, 0, '');
+INSERT INTO public.lineasventas VALUES ('1', 1, '0301', '03', 'Tapa de tortilla', 'TA0000000000001', 10, 2, 2.5, '1', 2.5, 'N', 1, 0, 0, '');
+INSERT INTO public.lineasventas VALUES ('1', 1, '0303', '03', 'Patatas bravas', 'TA0000000000002', 10, 1, 3.5, '1', 3.5, 'N', 1, 0, 0, '');
+INSERT INTO public.lineasventas VALUES ('1', 2, '0104', '01', 'Copa de vino tinto', 'TA0000000000002', 10, 2, 5, '1', 2.5, 'N', 1, 0, 0, '');
+INSERT INTO public.lineasventas VALUES ('1', 2, '0302', '03', 'Tapa de ensaladilla', 'TA0000000000003', 10, 1, 5.6, '1', 2.8, 'N', 1, 0, 0, '');
+INSERT INTO public.lineasventas VALUES ('1', 2, '0201', '02', 'Café solo', 'TA0000000000003', 10, 2, 2.6, '1', 1.3, 'N', 1, 0, 0, '');
+INSERT INTO public.lineasventas VALUES ('1', 1, '0203', '02', 'Café con leche', 'TA0000000000004', 10, 1, 1.6, '1', 1.6, 'N', 1, 0, 0, '');
+INSERT INTO public.lineasventas VALUES ('1', -1, '0301', '03', '(Devol TA1) Tapa de tortilla', 'TA0000000000005', 10, 1, -2.5, '1', 2.5, 'D', 1, 0, 0, '');
 
 
 --
 -- Data for Name: lineasventassinzeta; Type: TABLE DATA; Schema: public; Owner: -
 --
 
+INSERT INTO public.lineasventassinzeta VALUES (2, '0202', '02', 'Cortado', 'TA0000000000006', 1, 2.8, '1', 1.4, 'N', 10, '1', 0, 0, 0, '');
+INSERT INTO public.lineasventassinzeta VALUES (2, '0303', '03', 'Patatas bravas', 'TA0000000000007', 1, 7, '1', 3.5, 'N', 10, '1', 0, 0, 0, '');
+INSERT INTO public.lineasventassinzeta VALUES (1, '0101', '01', 'Caña', 'TA0000000000007', 2, 1.8, '1', 1.8, 'N', 10, '1', 0, 0, 0, '');
+INSERT INTO public.lineasventassinzeta VALUES (2, '0104', '01', 'Copa de vino tinto', 'TA0000000000008', 1, 5, '1', 2.5, 'N', 10, '1', 0, 0, 0, '');
+INSERT INTO public.lineasventassinzeta VALUES (1, '0301', '03', 'Tapa de tortilla', 'TA0000000000008', 2, 2.5, '1', 2.5, 'N', 10, '1', 0, 0, 0, '');
 
 
 --
@@ -4592,7 +4617,6 @@ INSERT INTO public.lugaresservicios VALUES ('TER', 'Terraza', '1', '0', 'T', 'T'
 --
 
 INSERT INTO public.maestroarticulos VALUES ('0103', '01', 'Tinto de verano', 'TINTO VERANO', 2.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'N', 1, '0', 0, 10, '2024-01-01', NULL, 0, 0, 'NINGUNO', 'SINFOTO', '0', '0', '0', '0', '0', '0', 0, 0, 0, 'SINPROVEEDOR', 0, '5237992', '0', 0, '0', 0, 0, 0, NULL, '0', 0, NULL, 0, 0, 0, 0, '00000000000000', 1, 0, 1, '', 0, 0, '####', '####', '####');
-INSERT INTO public.maestroarticulos VALUES ('0104', '01', 'Copa de vino tinto', 'VINO TINTO', 2.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'N', 1, '0', 0, 10, '2024-01-01', NULL, 0, 0, 'NINGUNO', 'SINFOTO', '0', '0', '0', '0', '0', '0', 0, 0, 0, 'SINPROVEEDOR', 0, '5237992', '0', 0, '0', 0, 0, 0, NULL, '0', 0, NULL, 0, 0, 0, 0, '00000000000000', 1, 0, 1, '', 0, 0, '####', '####', '####');
 INSERT INTO public.maestroarticulos VALUES ('0105', '01', 'Copa de vino blanco', 'VINO BLANCO', 2.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'N', 1, '0', 0, 10, '2024-01-01', NULL, 0, 0, 'NINGUNO', 'SINFOTO', '0', '0', '0', '0', '0', '0', 0, 0, 0, 'SINPROVEEDOR', 0, '5237992', '0', 0, '0', 0, 0, 0, NULL, '0', 0, NULL, 0, 0, 0, 0, '00000000000000', 1, 0, 1, '', 0, 0, '####', '####', '####');
 INSERT INTO public.maestroarticulos VALUES ('0108', '01', 'Zumo de naranja natural', 'ZUMO NARANJA', 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'N', 1, '0', 0, 10, '2024-01-01', NULL, 0, 0, 'NINGUNO', 'SINFOTO', '0', '0', '0', '0', '0', '0', 0, 0, 0, 'SINPROVEEDOR', 0, '5237992', '0', 0, '0', 0, 0, 0, NULL, '0', 0, NULL, 0, 0, 0, 0, '00000000000000', 1, 0, 1, '', 0, 0, '####', '####', '####');
 INSERT INTO public.maestroarticulos VALUES ('0109', '01', 'Vermú de grifo', 'VERMÚ', 2.8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'N', 1, '0', 0, 10, '2024-01-01', NULL, 0, 0, 'NINGUNO', 'SINFOTO', '0', '0', '0', '0', '0', '0', 0, 0, 0, 'SINPROVEEDOR', 0, '5237992', '0', 0, '0', 0, 0, 0, NULL, '0', 0, NULL, 0, 0, 0, 0, '00000000000000', 1, 0, 1, '', 0, 0, '####', '####', '####');
@@ -4601,9 +4625,6 @@ INSERT INTO public.maestroarticulos VALUES ('0204', '02', 'Carajillo', 'CARAJILL
 INSERT INTO public.maestroarticulos VALUES ('0205', '02', 'Infusión', 'INFUSIÓN', 1.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'N', 1, '0', 0, 10, '2024-01-01', NULL, 0, 0, 'NINGUNO', 'SINFOTO', '0', '0', '0', '0', '0', '0', 0, 0, 0, 'SINPROVEEDOR', 0, '5237992', '0', 0, '0', 0, 0, 0, NULL, '0', 0, NULL, 0, 0, 0, 0, '00000000000000', 1, 0, 1, '', 0, 0, '####', '####', '####');
 INSERT INTO public.maestroarticulos VALUES ('0206', '02', 'Colacao', 'COLACAO', 1.8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'N', 1, '0', 0, 10, '2024-01-01', NULL, 0, 0, 'NINGUNO', 'SINFOTO', '0', '0', '0', '0', '0', '0', 0, 0, 0, 'SINPROVEEDOR', 0, '5237992', '0', 0, '0', 0, 0, 0, NULL, '0', 0, NULL, 0, 0, 0, 0, '00000000000000', 1, 0, 1, '', 0, 0, '####', '####', '####');
 INSERT INTO public.maestroarticulos VALUES ('0207', '02', 'Taza de recuerdo', 'TAZA', 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'N', 1, '0', 0, 21, '2024-01-01', NULL, 0, 0, 'NINGUNO', 'SINFOTO', '0', '0', '0', '0', '0', '0', 0, 0, 0, 'SINPROVEEDOR', 0, '5237992', '0', 0, '0', 0, 0, 0, NULL, '0', 0, NULL, 0, 0, 0, 0, '00000000000000', 1, 0, 1, '', 0, 0, '####', '####', '####');
-INSERT INTO public.maestroarticulos VALUES ('0301', '03', 'Tapa de tortilla', 'TORTILLA', 2.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'N', 1, 'COCINA', 0, 10, '2024-01-01', NULL, 0, 0, 'NINGUNO', 'SINFOTO', '0', '0', '0', '0', '0', '0', 0, 0, 0, 'SINPROVEEDOR', 0, '5237992', '0', 0, '0', 0, 0, 0, NULL, '0', 0, NULL, 0, 0, 0, 0, '00000000000000', 1, 0, 1, '', 0, 0, '####', '####', '####');
-INSERT INTO public.maestroarticulos VALUES ('0302', '03', 'Tapa de ensaladilla', 'ENSALADILLA', 2.8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'N', 1, 'COCINA', 0, 10, '2024-01-01', NULL, 0, 0, 'NINGUNO', 'SINFOTO', '0', '0', '0', '0', '0', '0', 0, 0, 0, 'SINPROVEEDOR', 0, '5237992', '0', 0, '0', 0, 0, 0, NULL, '0', 0, NULL, 0, 0, 0, 0, '00000000000000', 1, 0, 1, '', 0, 0, '####', '####', '####');
-INSERT INTO public.maestroarticulos VALUES ('0303', '03', 'Patatas bravas', 'BRAVAS', 3.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'N', 1, 'COCINA', 0, 10, '2024-01-01', NULL, 0, 0, 'NINGUNO', 'SINFOTO', '0', '0', '0', '0', '0', '0', 0, 0, 0, 'SINPROVEEDOR', 0, '5237992', '0', 0, '0', 0, 0, 0, NULL, '0', 0, NULL, 0, 0, 0, 0, '00000000000000', 1, 0, 1, '', 0, 0, '####', '####', '####');
 INSERT INTO public.maestroarticulos VALUES ('0304', '03', 'Montadito de lomo', 'MONTADITO', 2.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'N', 1, 'COCINA', 0, 10, '2024-01-01', NULL, 0, 0, 'NINGUNO', 'SINFOTO', '0', '0', '0', '0', '0', '0', 0, 0, 0, 'SINPROVEEDOR', 0, '5237992', '0', 0, '0', 0, 0, 0, NULL, '0', 0, NULL, 0, 0, 0, 0, '00000000000000', 1, 0, 1, '', 0, 0, '####', '####', '####');
 INSERT INTO public.maestroarticulos VALUES ('0305', '03', 'Aceitunas aliñadas', 'ACEITUNAS', 1.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'N', 1, '0', 0, 10, '2024-01-01', NULL, 0, 0, 'NINGUNO', 'SINFOTO', '0', '0', '0', '0', '0', '0', 0, 0, 0, 'SINPROVEEDOR', 0, '5237992', '0', 0, '0', 0, 0, 0, NULL, '0', 0, NULL, 0, 0, 0, 0, '00000000000000', 1, 0, 1, '', 0, 0, '####', '####', '####');
 INSERT INTO public.maestroarticulos VALUES ('0401', '04', 'Ración de calamares', 'CALAMARES', 9.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'N', 1, 'COCINA', 0, 10, '2024-01-01', NULL, 0, 0, 'NINGUNO', 'SINFOTO', '0', '0', '0', '0', '0', '0', 0, 0, 0, 'SINPROVEEDOR', 0, '5237992', '0', 0, '0', 0, 0, 0, NULL, '0', 0, NULL, 0, 0, 0, 0, '00000000000000', 1, 0, 1, '', 0, 0, '####', '####', '####');
@@ -4629,13 +4650,17 @@ INSERT INTO public.maestroarticulos VALUES ('03061121', '03', 'Tostada con tomat
 INSERT INTO public.maestroarticulos VALUES ('03061122', '03', 'Tostada con mantequilla', 'Tostada con mantequilla', 2.1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'C', 0, 'COCINA', 0, 10, '2024-01-01', NULL, 0, 0, 'NINGUNO', 'SINFOTO', '0', '0', '0', '0', '0', '0', 0, 0, 0, 'SINPROVEEDOR', 0, '5237992', '0', 0, '0', 0, 0, 0, NULL, '0', 0, NULL, 0, 0, 0, 0, '00000000000000', 1, 0, 1, '', 0, 0, '####', '####', '####');
 INSERT INTO public.maestroarticulos VALUES ('0901', '02', 'Premio sorteo', 'PREMIO SORTEO', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'Y', 0, '0', 0, 21, '2024-01-01', NULL, 0, 0, 'NINGUNO', 'SINFOTO', '0', '0', '0', '0', '0', '0', 0, 0, 0, 'SINPROVEEDOR', 0, '5237992', '0', 0, '0', 0, 0, 0, NULL, '0', 0, NULL, 0, 0, 0, 0, '00000000000000', 1, 0, 1, '', 0, 0, '####', '####', '####');
 INSERT INTO public.maestroarticulos VALUES ('0902', '02', 'Vale regalo', 'VALE REGALO', 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'U', 0, '0', 0, 21, '2024-01-01', NULL, 0, 0, 'NINGUNO', 'SINFOTO', '0', '0', '0', '0', '0', '0', 0, 0, 0, 'SINPROVEEDOR', 0, '5237992', '0', 0, '0', 0, 0, 0, NULL, '0', 0, NULL, 0, 0, 0, 0, '00000000000000', 1, 0, 1, '', 0, 0, '####', '####', '####');
-INSERT INTO public.maestroarticulos VALUES ('0101', '01', 'Caña', 'CAÑA', 1.8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'N', 1, '0', 0, 10, '2024-01-01', NULL, 0, 21, 'NINGUNO', 'SINFOTO', '0', '0', '0', '0', '0', '0', 0, 0, 1, 'SINPROVEEDOR', 0, '5237992', '0', 0, '0', 0, 0, 0, NULL, '0', 0, NULL, 0, 0, 0, 0, '00000000000000', 1, 0, 1, '', 0, 0, '####', '####', '####');
 INSERT INTO public.maestroarticulos VALUES ('0102', '01', 'Doble de cerveza', 'DOBLE', 2.8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'N', 1, '0', 0, 10, '2024-01-01', NULL, 0, 21, 'NINGUNO', 'SINFOTO', '0', '0', '0', '0', '0', '0', 0, 0, 1, 'SINPROVEEDOR', 0, '5237992', '0', 0, '0', 0, 0, 0, NULL, '0', 0, NULL, 0, 0, 0, 0, '00000000000000', 1, 0, 1, '', 0, 0, '####', '####', '####');
 INSERT INTO public.maestroarticulos VALUES ('0106', '01', 'Refresco', 'REFRESCO', 2.2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'N', 1, '0', 0, 10, '2024-01-01', NULL, 0, 21, 'NINGUNO', 'SINFOTO', '0', '0', '0', '0', '0', '0', 0, 0, 1, 'SINPROVEEDOR', 0, '5237992', '0', 0, '0', 0, 0, 0, NULL, '0', 0, NULL, 0, 0, 0, 0, '00000000000000', 1, 0, 1, '', 0, 0, '####', '####', '####');
 INSERT INTO public.maestroarticulos VALUES ('0107', '01', 'Agua mineral', 'AGUA', 1.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'N', 1, '0', 0, 10, '2024-01-01', NULL, 0, 21, 'NINGUNO', 'SINFOTO', '8410000001078', '0', '0', '0', '0', '0', 0, 0, 1, 'SINPROVEEDOR', 0, '5237992', '0', 0, '0', 0, 0, 0, NULL, '0', 0, NULL, 0, 0, 0, 0, '00000000000000', 1, 0, 1, '', 0, 0, '####', '####', '####');
-INSERT INTO public.maestroarticulos VALUES ('0201', '02', 'Café solo', 'SOLO', 1.3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'N', 1, '0', 0, 10, '2024-01-01', NULL, 0, 10, 'NINGUNO', 'SINFOTO', '0', '0', '0', '0', '0', '0', 0, 0, 1, 'SINPROVEEDOR', 0, '5237992', '0', 0, '0', 0, 0, 0, NULL, '0', 0, NULL, 0, 0, 0, 0, '00000000000000', 1, 0, 1, '', 0, 0, '####', '####', '####');
 INSERT INTO public.maestroarticulos VALUES ('0202', '02', 'Cortado', 'CORTADO', 1.4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'N', 1, '0', 0, 10, '2024-01-01', NULL, 0, 10, 'NINGUNO', 'SINFOTO', '0', '0', '0', '0', '0', '0', 0, 0, 1, 'SINPROVEEDOR', 0, '5237992', '0', 0, '0', 0, 0, 0, NULL, '0', 0, NULL, 0, 0, 0, 0, '00000000000000', 1, 0, 1, '', 0, 0, '####', '####', '####');
-INSERT INTO public.maestroarticulos VALUES ('0203', '02', 'Café con leche', 'CAFÉ LECHE', 1.6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'N', 1, '0', 0, 10, '2024-01-01', NULL, 0, 10, 'NINGUNO', 'SINFOTO', '0', '0', '0', '0', '0', '0', 0, 0, 1, 'SINPROVEEDOR', 0, '5237992', '0', 0, '0', 0, 0, 0, NULL, '0', 0, NULL, 0, 0, 0, 0, '00000000000000', 1, 0, 1, '', 0, 0, '####', '####', '####');
+INSERT INTO public.maestroarticulos VALUES ('0104', '01', 'Copa de vino tinto', 'VINO TINTO', 2.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, -2, 0, 0, 'N', 1, '0', 0, 10, '2024-01-01', NULL, 0, 0, 'NINGUNO', 'SINFOTO', '0', '0', '0', '0', '0', '0', 0, 0, 0, 'SINPROVEEDOR', 0, '5237992', '0', 0, '0', 0, 0, 0, NULL, '0', 0, NULL, 0, 0, 0, 0, '00000000000000', 1, 0, 1, '', 0, 0, '####', '####', '####');
+INSERT INTO public.maestroarticulos VALUES ('0301', '03', 'Tapa de tortilla', 'TORTILLA', 2.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'N', 1, 'COCINA', 0, 10, '2024-01-01', NULL, 0, 0, 'NINGUNO', 'SINFOTO', '0', '0', '0', '0', '0', '0', 0, 0, 0, 'SINPROVEEDOR', 0, '5237992', '0', 0, '0', 0, 0, 0, NULL, '0', 0, NULL, 0, 0, 0, 0, '00000000000000', 1, 0, 1, '', 0, 0, '####', '####', '####');
+INSERT INTO public.maestroarticulos VALUES ('0302', '03', 'Tapa de ensaladilla', 'ENSALADILLA', 2.8, 0, 0, 0, 0, 0, 0, 0, 0, 0, -2, 0, 0, 'N', 1, 'COCINA', 0, 10, '2024-01-01', NULL, 0, 0, 'NINGUNO', 'SINFOTO', '0', '0', '0', '0', '0', '0', 0, 0, 0, 'SINPROVEEDOR', 0, '5237992', '0', 0, '0', 0, 0, 0, NULL, '0', 0, NULL, 0, 0, 0, 0, '00000000000000', 1, 0, 1, '', 0, 0, '####', '####', '####');
+INSERT INTO public.maestroarticulos VALUES ('0303', '03', 'Patatas bravas', 'BRAVAS', 3.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 0, 0, 'N', 1, 'COCINA', 0, 10, '2024-01-01', NULL, 0, 0, 'NINGUNO', 'SINFOTO', '0', '0', '0', '0', '0', '0', 0, 0, 0, 'SINPROVEEDOR', 0, '5237992', '0', 0, '0', 0, 0, 0, NULL, '0', 0, NULL, 0, 0, 0, 0, '00000000000000', 1, 0, 1, '', 0, 0, '####', '####', '####');
+INSERT INTO public.maestroarticulos VALUES ('0101', '01', 'Caña', 'CAÑA', 1.8, 0, 0, 0, 0, 0, 0, 0, 0, 0, -2, 0, 0, 'N', 1, '0', 0, 10, '2024-01-01', NULL, 0, 21, 'NINGUNO', 'SINFOTO', '0', '0', '0', '0', '0', '0', 0, 0, 1, 'SINPROVEEDOR', 0, '5237992', '0', 0, '0', 0, 0, 0, NULL, '0', 0, NULL, 0, 0, 0, 0, '00000000000000', 1, 0, 1, '', 0, 0, '####', '####', '####');
+INSERT INTO public.maestroarticulos VALUES ('0201', '02', 'Café solo', 'SOLO', 1.3, 0, 0, 0, 0, 0, 0, 0, 0, 0, -2, 0, 0, 'N', 1, '0', 0, 10, '2024-01-01', NULL, 0, 10, 'NINGUNO', 'SINFOTO', '0', '0', '0', '0', '0', '0', 0, 0, 1, 'SINPROVEEDOR', 0, '5237992', '0', 0, '0', 0, 0, 0, NULL, '0', 0, NULL, 0, 0, 0, 0, '00000000000000', 1, 0, 1, '', 0, 0, '####', '####', '####');
+INSERT INTO public.maestroarticulos VALUES ('0203', '02', 'Café con leche', 'CAFÉ LECHE', 1.6, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 0, 0, 'N', 1, '0', 0, 10, '2024-01-01', NULL, 0, 10, 'NINGUNO', 'SINFOTO', '0', '0', '0', '0', '0', '0', 0, 0, 1, 'SINPROVEEDOR', 0, '5237992', '0', 0, '0', 0, 0, 0, NULL, '0', 0, NULL, 0, 0, 0, 0, '00000000000000', 1, 0, 1, '', 0, 0, '####', '####', '####');
 
 
 --
@@ -4680,6 +4705,7 @@ INSERT INTO public.mesas VALUES (2, 1, '1', '0105', 'Copa de vino blanco', 1, 2.
 -- Data for Name: movcaja; Type: TABLE DATA; Schema: public; Owner: -
 --
 
+INSERT INTO public.movcaja VALUES (1, 1, 'ZETA_MOV', '1', 10.2, 0, '2026-12-29', '23:40:00', 'Retirado al cierre caja', '');
 
 
 --
@@ -4744,6 +4770,84 @@ INSERT INTO public.parametros VALUES ('FAMILIA_DEFECTO', '01', 'Familia que se a
 INSERT INTO public.parametros VALUES ('BOTONCOCINA', 'S', 'Boton de envio a cocina');
 INSERT INTO public.parametros VALUES ('PLANING_GRAFICO', 'S', 'Plano grafico de mesas');
 INSERT INTO public.parametros VALUES ('ANULACION_OPCIONES', 'S', 'Anulacion por lineas');
+INSERT INTO public.parametros VALUES ('CODIGOPOSTAL_PEDIR', 'N', 'Pedir cp al cerrar documentos');
+INSERT INTO public.parametros VALUES ('TICK_VER_OPERA', 'N', 'Añade 3caract Operador');
+INSERT INTO public.parametros VALUES ('Z_IMP_DESCUADRE', 'N', 'Imprimir descuadre en Z');
+INSERT INTO public.parametros VALUES ('PARKING_D_MESAS', 'N', 'Parking desde mesas');
+INSERT INTO public.parametros VALUES ('EMAIL_X', 'S', 'EMAIL X');
+INSERT INTO public.parametros VALUES ('EMAIL_Z', 'S', 'EMAIL Z');
+INSERT INTO public.parametros VALUES ('EMAIL_MOV', 'S', 'EMAIL MOV CAJA');
+INSERT INTO public.parametros VALUES ('CONTROL_MESAS', 'N', 'acceso a mesa bloqueada por operador');
+INSERT INTO public.parametros VALUES ('BOTON_TARJETAS', 'N', 'Boton pago tarjetas visible ');
+INSERT INTO public.parametros VALUES ('BOTON_TARJETAS_SEG', '10', 'Segundos salir boton tarjetas ');
+INSERT INTO public.parametros VALUES ('TRASPASO_MESA_PVP', 'S', 'Modifica Precio al traspasar');
+INSERT INTO public.parametros VALUES ('CAJA_LUGAR', 'N', 'Mostrar las familias como si fuese otra caja');
+INSERT INTO public.parametros VALUES ('RECARGO_EQUIVALENCIA', 'S', 'sE PUEDE USAR EL REGARGO EQUIVALENCIA');
+INSERT INTO public.parametros VALUES ('ES_PELUQUERIA', 'N', ' ');
+INSERT INTO public.parametros VALUES ('COCINA_IMP_TODO', 'S', 'Borrar todo no preguntar imprimir cocina');
+INSERT INTO public.parametros VALUES ('FASTFOOD_MODEXTRA', 'N', 'Modificar cantidad de los Extras de Fast Food');
+INSERT INTO public.parametros VALUES ('ORDERMAN_ART_BLOQUE', 'N', 'Art.en bloques no lista');
+INSERT INTO public.parametros VALUES ('MENU_LINEA_PVP10', 'N', 'Pvp para platos del menu con incremento');
+INSERT INTO public.parametros VALUES ('ENVIO_HORARIO_CAJAS', '07:00-01:00', 'Horario envio cajas.Ej 07:00-01:00');
+INSERT INTO public.parametros VALUES ('ENVIO_TIEMPO_CAJAS', '3', 'Cada cuantas horas e envia mail.');
+INSERT INTO public.parametros VALUES ('COMBI_VER_PVP', 'N', 'Activar para solo ver combi con pvp');
+INSERT INTO public.parametros VALUES ('TIPO_MONEDA', 'EURO', 'tipo moneda a poner');
+INSERT INTO public.parametros VALUES ('Z_IMP_DTALL_MOV', 'N', 'En zeta listar detalles movimientos');
+INSERT INTO public.parametros VALUES ('MAIL_DTALL_MOV', 'N', 'En mail listar detalles movimientos');
+INSERT INTO public.parametros VALUES ('COCINA_PERFIL', '1', 'Perfil de impresora remota. 0 Automatico. 1-2-3 .... mantiene fijo el perfil');
+INSERT INTO public.parametros VALUES ('CLAVE_ENTRADA$', 'N', 'en movimientos de caja pedir clave');
+INSERT INTO public.parametros VALUES ('CLAVE_SALIDA$', 'S', 'en movimientos de caja pedir clave');
+INSERT INTO public.parametros VALUES ('EPR_CLIENTESVARIOS', '0', 'OPCION*Codigo cliente varios enlace ERP');
+INSERT INTO public.parametros VALUES ('REPARTO_EMPRESA', 'VAZORAVEDE', 'Nombre reparto propio syncro');
+INSERT INTO public.parametros VALUES ('PRETI_OFF', 'N', 'OPCION*Preticket no visible');
+INSERT INTO public.parametros VALUES ('PRETI_PARK', 'N', 'OPCION*Preticket en mesa defecto-> parking');
+INSERT INTO public.parametros VALUES ('INICIO_SIN', 'N', 'OPCION*iNICIO VENTAS SIN CLAVE.Valores S N o Seg');
+INSERT INTO public.parametros VALUES ('COPIASDESEGURIDAD', 'S', 'Crear shadow o BAK');
+INSERT INTO public.parametros VALUES ('LOGS_GRABAR', 'S', 'Guarda anulaciones y modificaciones');
+INSERT INTO public.parametros VALUES ('FASTFOOD_MITADMAYORVALOR', 'S', 'En las mitades Añade el Fastfood mayor');
+INSERT INTO public.parametros VALUES ('PRETI_DEFECTO', 'S', 'OPCION*Preticket visible en mesa defecto');
+INSERT INTO public.parametros VALUES ('DESGLOSE_ALBA_IMP', 'N', 'Imprimir desglose facturas albaranes');
+INSERT INTO public.parametros VALUES ('DEVOL_EFECT', 'S', 'Devolver en $ el sobrante de otras formas pago');
+INSERT INTO public.parametros VALUES ('MARGEN_TICKET', '0', 'OPCION*Margen al imprimir en ticket');
+INSERT INTO public.parametros VALUES ('Z_INICIA_APAGADO', '', 'Hora inicia apagado. En Blanco o N desactivar');
+INSERT INTO public.parametros VALUES ('Z_CIEGA_AUTO_HORARIO', '20:00-05:00', 'OPCION*Cuando cerrar zeta si apagamos equipo');
+INSERT INTO public.parametros VALUES ('Z_CIEGA_AUTO', 'N', 'OPCION*Cuando salimos del equipo hacer zeta ');
+INSERT INTO public.parametros VALUES ('PLANING_NUMERO', 'N', 'OPCION*planing por numero');
+INSERT INTO public.parametros VALUES ('ARTICULO_NUEVO_AUTO', 'N', 'Si no existe un codigo barras->nuevo articulo');
+INSERT INTO public.parametros VALUES ('ACTUALIZA_ONLINE', 'N', 'Actualiza articulos a web');
+INSERT INTO public.parametros VALUES ('ARTICULO_NUEVO_FAM', 'N', 'el ultimo articulo de la familia es nuevo articulo');
+INSERT INTO public.parametros VALUES ('BOTON_TIPO', '0', '0-20');
+INSERT INTO public.parametros VALUES ('BOTON_COLOR', '4210752', 'Color Fondo');
+INSERT INTO public.parametros VALUES ('BOTON_TXT_COLOR', '16777215', 'Color texto');
+INSERT INTO public.parametros VALUES ('CODIGO_QR_LOCAL', '6591', 'Codigo QR codificar');
+INSERT INTO public.parametros VALUES ('CODIGO_QR_DIMENSION', '175', 'DIMENSIONES ');
+INSERT INTO public.parametros VALUES ('GRABA_SHADOW', 'S', 'intenta realizar copia');
+INSERT INTO public.parametros VALUES ('MOSTRAR_ANULA_ZETA', 'S', 'Mostrar anulaciones borrados');
+INSERT INTO public.parametros VALUES ('PINCODE_ACTUALIZA', '5', 'tiempo en minutos para solicitar mas ');
+INSERT INTO public.parametros VALUES ('TEXTO_PRETICKET', 'COMPROBANTE', 'Texto a poner preticket');
+INSERT INTO public.parametros VALUES ('PARKING_OPERADOR', 'N', 'Parking por operador');
+INSERT INTO public.parametros VALUES ('RECEVER_LICENCIA', '', 'uso recever');
+INSERT INTO public.parametros VALUES ('ACTIVAR_LLEVAR_ALL', 'N', 'Pregunta para llevar en todos lugares');
+INSERT INTO public.parametros VALUES ('CONTROL_PRESENCIA_ON', 'S', 'Desactiva control presencia');
+INSERT INTO public.parametros VALUES ('HUELLA_ACTIVO', 'N', 'Control huella activa');
+INSERT INTO public.parametros VALUES ('TEXTO_MENU', 'Menú', 'Texto que aparece delante de platos de menu');
+INSERT INTO public.parametros VALUES ('DESGLOSE_ALB_PANAD', 'N', 'Desglose tipo 6 -> descrip hijo');
+INSERT INTO public.parametros VALUES ('CODIGO_REPARTO', '', 'Codigo art. para reparto llevar');
+INSERT INTO public.parametros VALUES ('PARKING_CAJON_KO', 'S', 'Cancelacion cajon lo enviar a parking.');
+INSERT INTO public.parametros VALUES ('CAJON_TIPO', '1', '1CashDro 2CashLogic 3CGuard 4Glory 5VNE 6Gnbo 7ck 8ATC 9CCompact');
+INSERT INTO public.parametros VALUES ('TIENDA_OPER_MESA', 'N', 'operador en tienda funciona como una mesa');
+INSERT INTO public.parametros VALUES ('MOSTRAR_MULTIPLICAD', 'S', 'OPCION*Ver los num suman cantidades ventas');
+INSERT INTO public.parametros VALUES ('MAIL_TIPO_AUTO', '3', 'MAIL*1-2-3-4-5');
+INSERT INTO public.parametros VALUES ('ARTICULO_EDICION', 'N', 'Permite editar art pulsando');
+INSERT INTO public.parametros VALUES ('TIPO_MESAS', '2', 'Modifica el estilo de las mesas');
+INSERT INTO public.parametros VALUES ('SERIE_POR_LUGARES', 'N', 'La serie la marca el lugar');
+INSERT INTO public.parametros VALUES ('CAJON_IMP_COBRO', 'S', 'OPCION*Imprime ticket cuando confirma cobro');
+INSERT INTO public.parametros VALUES ('PEDIDOS_SIN_REPARTO', 'N', 'Actualizacion pedidos sin botones');
+INSERT INTO public.parametros VALUES ('CODIGO_BARR_ALBA', '26', 'OPCION*N 2 primeros digitos del codigo barras');
+INSERT INTO public.parametros VALUES ('CODIGO_BARR_ARTI', '24', 'OPCION*N 2 primeros digitos del codigo barras');
+INSERT INTO public.parametros VALUES ('CODIGO_BARR_DEPT', '20', 'OPCION*N 2 primeros digitos del codigo barras');
+INSERT INTO public.parametros VALUES ('Z_IMP_DOCUM', 'N', 'OPCION*Listar documentos emitidos');
+INSERT INTO public.parametros VALUES ('AFORO_MAXIMO', '0', 'Aforo maximo');
 
 
 --
@@ -8247,12 +8351,20 @@ INSERT INTO public.usuarios VALUES ('3', 'OPERADORES');
 -- Data for Name: ventas; Type: TABLE DATA; Schema: public; Owner: -
 --
 
+INSERT INTO public.ventas VALUES ('26', 6.1, '1', '0', '0', 0, 0, NULL, 'TA0000000000001', '0', '2026-12-29', 'CON', 'CON', 'CON', '12:10:00', NULL, 6.1, 0, 0, 0, 0, 1, '6', 0, '1', '0', '1', 0, 'A', 'T', 1, 0, '', '', '', '', '', '');
+INSERT INTO public.ventas VALUES ('26', 8.5, '1', '0', '0', 0, 0, NULL, 'TA0000000000002', '0', '2026-12-29', 'TAR', 'CON', 'CON', '12:40:00', NULL, 8.5, 0, 0, 0, 0, 0, '7', 0, '2', '0', '1', 0, 'A', 'T', 1, 0, '', '', '', '', '', '');
+INSERT INTO public.ventas VALUES ('26', 8.2, '1', '0', '0', 0, 0, NULL, 'TA0000000000003', '0', '2026-12-29', 'XXX', 'CON', 'TAR', '13:25:00', NULL, 8.2, 5, 3.2, 0, 0, 0, '8', 0, '3', '0', '1', 0, 'A', 'T', 1, 0, '', '', '', '', '', '');
+INSERT INTO public.ventas VALUES ('26', 1.6, '1', '0', '0', 0, 0, NULL, 'TA0000000000004', '0', '2026-12-29', 'CON', 'CON', 'CON', '14:05:00', NULL, 1.6, 0, 0, 0, 0, 1, '9', 0, '4', '0', '1', 0, 'A', 'T', 1, 0, '', '', '', '', '', '');
+INSERT INTO public.ventas VALUES ('26', -2.5, '1', '0', '0', 0, 0, '2026-12-29', 'TA0000000000005', 'TA0000000000001', '2026-12-29', 'CON', 'CON', 'CON', '15:00:00', '15:00:00', -2.5, 0, 0, 0, 0, 0, '9', 0, '5', '0', '1', 0, 'A', 'T', 1, 0, 'D', '', '', '', '', '');
 
 
 --
 -- Data for Name: ventassinzeta; Type: TABLE DATA; Schema: public; Owner: -
 --
 
+INSERT INTO public.ventassinzeta VALUES ('26', 2.8, '0', 'TA0000000000006', '2026-12-30', 'CON', '13:15:00', 2.8, 0, '6', 0, '6', '1', 'A', 'T', 0, '1', '0', '0', 0, 0, '0', 'CON', 'CON', 0, 0, NULL, NULL, 0, 0, 1, 0, '', '', '', '', '', '');
+INSERT INTO public.ventassinzeta VALUES ('26', 8.8, '0', 'TA0000000000007', '2026-12-30', 'TAR', '13:50:00', 8.8, 0, '7', 0, '7', '1', 'A', 'T', 0, '1', '0', '0', 0, 0, '0', 'CON', 'CON', 0, 0, NULL, NULL, 0, 0, 0, 0, '', '', '', '', '', '');
+INSERT INTO public.ventassinzeta VALUES ('26', 7.5, '0', 'TA0000000000008', '2026-12-30', 'XXX', '14:30:00', 7.5, 0, '8', 0, '8', '1', 'A', 'T', 0, '1', '0', '0', 0, 0, '0', 'CON', 'TAR', 3, 4.5, NULL, NULL, 0, 0, 0, 0, '', '', '', '', '', '');
 
 
 --
@@ -8265,6 +8377,7 @@ INSERT INTO public.usuarios VALUES ('3', 'OPERADORES');
 -- Data for Name: zetas; Type: TABLE DATA; Schema: public; Owner: -
 --
 
+INSERT INTO public.zetas VALUES ('2026-12-29', '23:40:00', '1', '0', '0', 'TA0000000000001', 10.2, 21.9, '0', '0', 'TA0000000000005', 1, 0, 0, 10.2, 0, 10.2, '2026-12-29 09:00:00', 0, 0);
 
 
 --
@@ -8396,7 +8509,7 @@ SELECT pg_catalog.setval('public.correccionesdocumento_codigo_seq', 1, false);
 -- Name: cuadrescaja_codigo_seq; Type: SEQUENCE SET; Schema: public; Owner: -
 --
 
-SELECT pg_catalog.setval('public.cuadrescaja_codigo_seq', 1, false);
+SELECT pg_catalog.setval('public.cuadrescaja_codigo_seq', 1, true);
 
 
 --
@@ -8599,7 +8712,7 @@ SELECT pg_catalog.setval('public.loteshistorico_id_seq', 1, false);
 -- Name: mesas_nlinea_seq; Type: SEQUENCE SET; Schema: public; Owner: -
 --
 
-SELECT pg_catalog.setval('public.mesas_nlinea_seq', 2, true);
+SELECT pg_catalog.setval('public.mesas_nlinea_seq', 14, true);
 
 
 --
@@ -8613,7 +8726,7 @@ SELECT pg_catalog.setval('public.mesasborradas_nlinea_seq', 1, false);
 -- Name: movcaja_codigo_seq; Type: SEQUENCE SET; Schema: public; Owner: -
 --
 
-SELECT pg_catalog.setval('public.movcaja_codigo_seq', 1, false);
+SELECT pg_catalog.setval('public.movcaja_codigo_seq', 1, true);
 
 
 --
