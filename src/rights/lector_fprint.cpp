@@ -197,8 +197,18 @@ void LectorFprint::connectNotify(const QMetaMethod &senal)
 
 void LectorFprint::disconnectNotify(const QMetaMethod &senal)
 {
-    if (senal == QMetaMethod::fromSignal(&LectorHuellas::capturaCompleta) && d->Identificando && !escuchando())
-        g_cancellable_cancel(d->Cancelable);
+    // Qt may call this with the object's connection lock held (a receiver
+    // being destroyed), so asking whether anyone still listens is left to a
+    // queued call: re-entering the connection lock here deadlocks.
+    if (senal != QMetaMethod::fromSignal(&LectorHuellas::capturaCompleta))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (d->Identificando && !escuchando())
+                g_cancellable_cancel(d->Cancelable);
+        },
+        Qt::QueuedConnection);
 }
 
 void LectorFprint::siguiente()
