@@ -545,11 +545,44 @@ private:
             documentosPorFecha();
             return;
         }
+        if (m_d.Ruta == RutaZeta::Correo || m_d.Ruta == RutaZeta::Opos) {
+            documentosConResumen();
+            return;
+        }
         for (const DocumentoEmitidoZeta &d : m_f.DocumentosEmitidos) {
             celdas({d.Documento + (d.Cliente.isEmpty() ? QString() : QStringLiteral(" (*)")), M(d.Importe)});
             celdas({QStringLiteral("  ") + d.FormaPago});
             if (!d.Cliente.isEmpty())
                 celdas({QStringLiteral("  (*)") + d.Cliente});
+        }
+    }
+
+    // One document's line: the code in eight characters, its base, VAT and
+    // total, the customer's tax id and the surcharge.
+    static QString resumen(const DocumentoEmitidoZeta &d)
+    {
+        QString linea = (d.Documento + QString(19, u' ')).left(8) + AlineaDerecha(M(d.Base), 6) + u' '
+                        + AlineaDerecha(M(d.Cuota), 6) + u' ' + AlineaDerecha(M(d.Total), 8);
+        if (!d.Cliente.isEmpty())
+            linea += QStringLiteral(" (") + d.Nif + u')';
+        if (d.Recargo != 0)
+            linea += QStringLiteral(" Recargo ") + M(d.Recargo);
+        return linea;
+    }
+
+    // The mailed report and the print job keep the documents' own order and
+    // write a date line, five blanks in, wherever the date changes.
+    void documentosConResumen()
+    {
+        const QLocale es(QLocale::Spanish, QLocale::Spain);
+        bool primera = true;
+        QDate anterior;
+        for (const DocumentoEmitidoZeta &d : m_f.DocumentosEmitidos) {
+            if (primera || d.Fecha != anterior)
+                celdas({QStringLiteral("     ") + es.toString(d.Fecha, QStringLiteral("dddd, dd MMMM yyyy"))});
+            primera = false;
+            anterior = d.Fecha;
+            celdas({resumen(d)});
         }
     }
 
@@ -568,14 +601,7 @@ private:
                 celdas({es.toString(d.Fecha, QStringLiteral("dddd, dd MMMM yyyy")) + QStringLiteral("     ")});
             primera = false;
             anterior = d.Fecha;
-            // Base, VAT and total, the customer's tax id, the surcharge.
-            QString linea = (d.Documento + QString(19, u' ')).left(8) + AlineaDerecha(M(d.Base), 6) + u' '
-                            + AlineaDerecha(M(d.Cuota), 6) + u' ' + AlineaDerecha(M(d.Total), 8);
-            if (!d.Cliente.isEmpty())
-                linea += QStringLiteral(" (") + d.Nif + u')';
-            if (d.Recargo != 0)
-                linea += QStringLiteral(" Recargo ") + M(d.Recargo);
-            celdas({linea});
+            celdas({resumen(d)});
         }
     }
 

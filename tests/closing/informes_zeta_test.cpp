@@ -38,6 +38,7 @@
 #include <array>
 
 #include <functional>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -328,10 +329,12 @@ TEST_P(InformesZetaTest, EachFormPrintsItsOwnLinesOnABusyAndAQuietDay)
     EXPECT_TRUE(QString::fromUtf8(this->pagina(ocupado, false)).contains(QStringLiteral("    TOTAL       ")));
 }
 
-// The full page's documents list: each document's base, VAT and total
-// worked out from its lines, the customer's tax id ("0" for a code no
-// customer has) and the surcharge its lines carry.
-TEST_P(InformesZetaTest, TheFullPageListsEachDocumentsBaseVatAndCustomersTaxId)
+// The documents list of the full page, the print job and the mailed
+// report: each document's base, VAT and total worked out from its lines,
+// the customer's tax id ("0" for a code no customer has) and the surcharge
+// its lines carry. The job and the mail keep the documents' order and
+// write a date line wherever the date changes.
+TEST_P(InformesZetaTest, TheFullPageOposAndMailListEachDocumentsBaseVatAndCustomersTaxId)
 {
     t->state<ParametrosFilasCreadas>().ZImpDocum = true;
     exec("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni) VALUES ('7', '7', 'ANA', '12345678Z')");
@@ -351,6 +354,27 @@ TEST_P(InformesZetaTest, TheFullPageListsEachDocumentsBaseVatAndCustomersTaxId)
                               "|TA2      10,00   1,00    11,52 (0) Recargo 0,52\n",
                               "|TA3       4,55   0,45     5,00\n"})
         EXPECT_TRUE(pagina.contains(QString::fromUtf8(linea))) << linea << pagina.toStdString();
+
+    exec("UPDATE VentasSinZeta SET Fecha = ? WHERE Documento = 'TA0000000000002'", {QDate(2024, 3, 4)});
+    const FigurasZeta g = RealizaCierreCaja(t.app(), d).Figuras;
+    const QStringList lista{QStringLiteral("     martes, 05 marzo 2024"),
+                            QStringLiteral("TA1      12,50   1,25    13,75 (12345678Z)"),
+                            QStringLiteral("     lunes, 04 marzo 2024"),
+                            QStringLiteral("TA2      10,00   1,00    11,52 (0) Recargo 0,52"),
+                            QStringLiteral("     martes, 05 marzo 2024"),
+                            QStringLiteral("TA3       4,55   0,45     5,00")};
+    QStringList opos;
+    for (const ElementoOpos &e : ElementosZetaOpos(t.app(), g))
+        opos << e.Texto;
+    const QStringList correo = LineasCierreCajaCompleto(t.app(), g);
+    for (const auto &[nombre, forma, cabecera] :
+         {std::tuple{"opos", opos, QStringLiteral("#     Total      Forma Pago    Cliente")},
+          std::tuple{"correo", correo, QStringLiteral("#      Forma Pago    Total     Cliente")}}) {
+        const qsizetype i = forma.indexOf(cabecera);
+        ASSERT_GE(i, 0) << nombre << "\n" << forma.join(u'\n').toStdString();
+        EXPECT_EQ(forma.mid(i + 1, lista.size()), lista) << nombre << "\n" << forma.join(u'\n').toStdString();
+        EXPECT_FALSE(forma.mid(i + 1, lista.size() + 1).contains(QStringLiteral("  EFECTIVO"))) << nombre;
+    }
 }
 
 // A wait or a re-opening of the port is no text: the port and a raw job

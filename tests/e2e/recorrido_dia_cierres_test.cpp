@@ -4,6 +4,7 @@
 #include "closing/columnas_recibo.h"
 #include "core/totales_documento.h"
 #include "recorrido_dia.h"
+#include "state/parametros_filas_creadas.h"
 
 #include <QRegularExpression>
 
@@ -98,6 +99,8 @@ TEST_P(RecorridoDia, TheXAndTheZCloseTheDayAndAWaiterClocksInAfterwards)
          [&] {
              // The demo allows closing the day with open tables, after asking.
              app->state<ParametrosPantallaVentas>().CierreMesasAbierta = true;
+             // The documents issued are listed in the mailed report.
+             app->state<ParametrosFilasCreadas>().ZImpDocum = true;
              esperaClaveDeCierre(&FrmMovCaja::CmdZeta);
              QStringList informe;
              espera(QStringLiteral("FrmZeta"), [&](QDialog &d) {
@@ -164,6 +167,11 @@ TEST_P(RecorridoDia, TheXAndTheZCloseTheDayAndAWaiterClocksInAfterwards)
              EXPECT_TRUE(completo.contains(total)) << completo.toStdString();
              EXPECT_TRUE(completo.contains(QStringLiteral("Cierre de caja completo "))) << completo.toStdString();
              EXPECT_TRUE(completo.contains(QStringLiteral("N documentos segun forma pago"))) << completo.toStdString();
+             // Each document under its day: its code, base, VAT and total.
+             static const QRegularExpression documentos(
+                 QStringLiteral("#      Forma Pago    Total     Cliente\r?\n     \\S+, \\d\\d \\S+ \\d{4}\r?\n"
+                                "\\S\\S\\d+ +-?[\\d.]+,\\d\\d +-?[\\d.]+,\\d\\d +-?[\\d.]+,\\d\\d\r?\n"));
+             EXPECT_TRUE(completo.contains(documentos)) << completo.toStdString();
          }},
         {"la caja bloqueada tras el cierre se abre con la clave y su dinero inicial",
          [&] {
