@@ -329,7 +329,7 @@ void TicketSpool::cliente()
                     w.compuesta(QStringLiteral("Puntos Acumulados ") + TextoNumero(c.Puntos.toDouble()),
                                 QStringLiteral("1"), izq);
                 if (!c.SaldoActual.isNull() && c.SaldoActual.toDouble() > 0)
-                    w.compuesta(QStringLiteral("** Saldo tarjeta prepago  ") + TextoNumero(c.SaldoActual.toDouble())
+                    w.compuesta(QStringLiteral("** Saldo tarjeta prepago  ") + FormateaCentimos(ACentimos(c.SaldoActual.toDouble()))
                                     + QStringLiteral(" ***"),
                                 QStringLiteral("1"), izq);
             }

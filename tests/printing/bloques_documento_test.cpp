@@ -88,7 +88,7 @@ TEST_F(BloquesDocumento, LasLineasBajanMedioCentimetroYLaPaginaSaltaAntesDeSalir
     EXPECT_EQ(filas(QStringLiteral("E")), (QList<QPair<int, double>>{{1, 10}}));
     EXPECT_EQ(filas(QStringLiteral("F")), (QList<QPair<int, double>>{{2, 8.5}}));
     EXPECT_EQ(p.saltos, 1);
-    EXPECT_EQ(filas(QStringLiteral("Suma y sigue 15")), (QList<QPair<int, double>>{{2, 27}}));
+    EXPECT_EQ(filas(QStringLiteral("Suma y sigue 15,00")), (QList<QPair<int, double>>{{2, 27}}));
     const auto &b = t->state<EstadoBloquesImpresion>();
     EXPECT_EQ(b.ImporteSumaYSigue, 2100);
     EXPECT_DOUBLE_EQ(b.FilaImpresionActual, 9);
