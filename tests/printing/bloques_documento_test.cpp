@@ -415,6 +415,20 @@ TEST_F(TotalesDocumento, ElRecargoSaleUnaVezPorTipoYElTotalEsElDelDocumento)
     EXPECT_EQ(t->state<DocumentoImpreso>().ImporteDocumento, 2310);
 }
 
+// Without VAT in the prices the invoice foot still prints money with two
+// decimals: a customer's base and the amount handed over ("12,50", "1,50").
+TEST_F(TotalesDocumento, SinIvaIncluidoLaBaseDelClienteYLoEntregadoLlevanDosDecimales)
+{
+    t->state<FormatoFactura>().Factura.Pie = {campoBloque("OPCCLIENTE", 1, "*BASE", 20), campoBloque("ENTREGADO", 1, "€", 21)};
+    d.cliente = QStringLiteral("7");
+    d.ivaIncluido = false;
+    d.lineas = {lineaValor("CAFE", 1250)};
+    auto &doc = t->state<DocumentoImpreso>();
+    doc.EntregadoDocumento = 150;
+    ImprimeTotalesDocumento(t.app(), p.sup(), d, false, false);
+    EXPECT_EQ(p.sup().textos(), (QStringList{QStringLiteral("12,50"), QStringLiteral("1,50 €")}));
+}
+
 // The PDF invoice's totals come from its own footer; the amount handed
 // over shows with the change in both modes, and only when there is one.
 TEST_F(TotalesDocumento, LaFacturaPdfImprimeSuPieYLoEntregadoConLaDevolucion)
