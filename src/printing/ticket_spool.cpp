@@ -51,8 +51,6 @@ namespace tpv {
 
 namespace {
 
-// A number in its plain text form ("0,5", "12,5").
-
 // A whole number setting; `defecto` when it is not one.
 int enteroSpool(const QString &texto, int defecto)
 {
