@@ -584,7 +584,7 @@ bool FrmCobrar::BuscaValeDevolucion(QString &numero)
         if (valor > aPagar) {
             nuevoVale = aPagar - valor;
             AvisoTemporal(m_app, QStringLiteral("Se genera un nuevo vale por el valor de ")
-                                     + fmt::formatNumber(DeCentimos(nuevoVale), QString()) + u' ' + moneda);
+                                     + FormateaDosDecimales(nuevoVale) + u' ' + moneda);
         }
         const QList<LineaTicket> lineas = LineasValeDevolucion(*vale, nuevoVale != 0, venta.CodigoOperadorActual);
         m_documentoBuscado = vale->Documento;

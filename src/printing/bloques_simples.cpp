@@ -68,7 +68,7 @@ void ImprimeLineasSimple(App &app, SuperficiePagina &sup, const Documento &d, co
                     ImprimeCampo(app, sup, obs, l.Observaciones, b.FilaImpresionActual);
                 }
             } else if (k == QLatin1String("IMPORTE")) {
-                ImprimeCampo(app, sup, c, TextoNumero(l.Precio), fila);
+                ImprimeCampo(app, sup, c, FormateaDosDecimalesSegunBase(app, l.Precio), fila);
             } else if (k == QLatin1String("PUNITARIO")) {
                 if (!sinValorar) {
                     // A discount line prints the price before its discount,
@@ -96,7 +96,7 @@ void ImprimeLineasSimple(App &app, SuperficiePagina &sup, const Documento &d, co
         if (i != n && f.AltoCuerpo > 0 && b.FilaImpresionActual + kFilaSimple > finCuerpo + kMargenSimple) {
             sup.saltoPagina();
             ImprimeCabeceraFactura(app, sup, d, false);
-            ImprimeCampo(app, sup, sumaYSigue, sumaYSigue.Texto + u' ' + TextoNumero(DeCentimos(b.ImporteSumaYSigue)), sumaYSigue.Fila);
+            ImprimeCampo(app, sup, sumaYSigue, sumaYSigue.Texto + u' ' + FormateaDosDecimalesSegunBase(app, b.ImporteSumaYSigue), sumaYSigue.Fila);
             b.FilaImpresionActual = f.AltoCabecera + kFilaSimple;
         } else {
             b.FilaImpresionActual += kFilaSimple;
@@ -118,9 +118,9 @@ void ImprimeTotalesSimple(App &app, SuperficiePagina &sup, bool conIva)
         if (k == QLatin1String("TEXTO")) {
             ImprimeCampo(app, sup, c, t, c.Fila);
         } else if (k == QLatin1String("TOTAL")) {
-            ImprimeCampo(app, sup, c, TextoNumero(DeCentimos(totales.Total)), c.Fila);
+            ImprimeCampo(app, sup, c, FormateaDosDecimalesSegunBase(app, totales.Total), c.Fila);
         } else if (k == QLatin1String("IVA")) {
-            ImprimeCampo(app, sup, c, TextoNumero(DeCentimos(totales.Cuota)), c.Fila);
+            ImprimeCampo(app, sup, c, FormateaDosDecimalesSegunBase(app, totales.Cuota), c.Fila);
         } else if (k == QLatin1String("FORMAPAGO")) {
             if (!doc.FormaPagoDocumento.isEmpty())
                 ImprimeCampo(app, sup, c, doc.FormaPagoDocumento, c.Fila);
@@ -132,17 +132,14 @@ void ImprimeTotalesSimple(App &app, SuperficiePagina &sup, bool conIva)
             if (entregado == 0)
                 continue;
             const Centimos cambio = doc.CambioDocumento.value_or(0);
-            const auto texto = [&](Centimos c) {
-                const QString numero = TextoNumero(DeCentimos(c));
-                return conIva ? FormateaTextoDosDecimales(app, numero) : numero;
-            };
+            const auto texto = [&](Centimos c) { return FormateaDosDecimalesSegunBase(app, c); };
             const QString e = texto(entregado);
             const QString d = texto(cambio);
             ImprimeCampo(app, sup, c,
                          QStringLiteral("Entregado ") + e + u' ' + t + QStringLiteral(" Devolución : ") + d + u' ' + t,
                          c.Fila);
         } else if (k == QLatin1String("BASE")) {
-            ImprimeCampo(app, sup, c, TextoNumero(DeCentimos(totales.Base)), c.Fila);
+            ImprimeCampo(app, sup, c, FormateaDosDecimalesSegunBase(app, totales.Base), c.Fila);
         } else if (k == QLatin1String("DTO_UNITARIO")) {
             if (!conIva && descuentoUnitario != 0) {
                 CampoFormato plano = c;

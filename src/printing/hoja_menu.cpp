@@ -115,8 +115,6 @@ const FormatoMenu &formatoCargadoMenu(App &app)
     return f;
 }
 
-QString numeroHojaMenu(double valor) { return fmt::formatNumber(valor, QString()); }
-
 // Lines, boxes and pictures of the header and footer.
 bool dibujoHojaMenu(App &app, SuperficiePagina &sup, const CampoFormato &c, bool conCajas)
 {
@@ -400,7 +398,7 @@ void ImprimePlatosMenu(App &app, SuperficiePagina &sup)
             } else if (!esCurso && c.TipoDato == u"NOMBRE_PLATO") {
                 ImprimeCampo(app, sup, c, l.Descripcion, bloques.FilaImpresionActual);
                 if (l.Precio != 0)
-                    ImprimeCampo(app, sup, pvp, numeroHojaMenu(l.Precio), bloques.FilaImpresionActual);
+                    ImprimeCampo(app, sup, pvp, FormateaDosDecimalesSegunBase(app, l.Precio), bloques.FilaImpresionActual);
                 avance(0.35);
             }
         }
@@ -416,7 +414,7 @@ void ImprimePieMenu(App &app, SuperficiePagina &sup)
         if (c.TipoDato == u"TEXTO")
             ImprimeCampo(app, sup, c, c.Texto, c.Fila);
         else if (c.TipoDato == u"IMPORTE")
-            ImprimeCampo(app, sup, c, numeroHojaMenu(DeCentimos(doc.ImporteDocumento)) + u' ' + c.Texto, c.Fila);
+            ImprimeCampo(app, sup, c, FormateaDosDecimalesSegunBase(app, doc.ImporteDocumento) + u' ' + c.Texto, c.Fila);
     }
 }
 

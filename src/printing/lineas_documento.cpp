@@ -318,7 +318,7 @@ private:
         ImprimeCabeceraFactura(m_app, m_sup, m_d, m_o.esPreticket);
         if (conSuma)
             ImprimeCampo(m_app, m_sup, m_sumaYSigue,
-                         m_sumaYSigue.Texto + u' ' + TextoNumero(DeCentimos(m_b.ImporteSumaYSigue)), m_sumaYSigue.Fila);
+                         m_sumaYSigue.Texto + u' ' + FormateaDosDecimalesSegunBase(m_app, m_b.ImporteSumaYSigue), m_sumaYSigue.Fila);
         m_b.FilaImpresionActual = m_m.filaTrasSalto;
     }
 

@@ -127,7 +127,7 @@ bool clienteEstrecho(App &app, DocumentoEstilo &t, const Documento &d)
         if (c->Puntos.toDouble() > 0)
             t.linea(QStringLiteral("Puntos Acumulados ") + TextoNumero(c->Puntos.toDouble()));
         if (!c->SaldoActual.isNull() && c->SaldoActual.toDouble() > 0)
-            t.linea(QStringLiteral("** Saldo tarjeta prepago  ") + TextoNumero(c->SaldoActual.toDouble())
+            t.linea(QStringLiteral("** Saldo tarjeta prepago  ") + FormateaCentimos(ACentimos(c->SaldoActual.toDouble()))
                     + QStringLiteral(" ***"));
     }
     t.linea(regla(37));

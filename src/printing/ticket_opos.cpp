@@ -169,7 +169,7 @@ void ReciboOpos::cliente()
                 el(2, 1, kOposIzquierda, QStringLiteral("Puntos Acumulados ") + TextoNumero(datosCliente->Puntos.toDouble()));
             if (!datosCliente->SaldoActual.isNull() && datosCliente->SaldoActual.toDouble() > 0)
                 el(2, 1, kOposIzquierda, QStringLiteral("** Saldo tarjeta prepago  ")
-                                         + TextoNumero(datosCliente->SaldoActual.toDouble()) + QStringLiteral(" ***"));
+                                         + FormateaCentimos(ACentimos(datosCliente->SaldoActual.toDouble())) + QStringLiteral(" ***"));
         }
         if (app.state<ParametrosDocumentos>().ImprimeObserva) {
             const QString o = datosCliente->Observaciones;

@@ -265,7 +265,7 @@ void DocumentoPuerto::cliente()
             if (cliente->Puntos.toDouble() > 0)
                 r.linea(QStringLiteral("Puntos Acumulados ") + TextoNumero(cliente->Puntos.toDouble()));
             if (!cliente->SaldoActual.isNull() && cliente->SaldoActual.toDouble() > 0)
-                r.linea(QStringLiteral("** Saldo tarjeta prepago  ") + TextoNumero(cliente->SaldoActual.toDouble())
+                r.linea(QStringLiteral("** Saldo tarjeta prepago  ") + FormateaCentimos(ACentimos(cliente->SaldoActual.toDouble()))
                         + QStringLiteral(" ***"));
         }
         r.linea(reglaPuerto());

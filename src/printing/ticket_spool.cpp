@@ -51,8 +51,6 @@ namespace tpv {
 
 namespace {
 
-// A number in its plain text form ("0,5", "12,5").
-
 // A whole number setting; `defecto` when it is not one.
 int enteroSpool(const QString &texto, int defecto)
 {
@@ -329,7 +327,7 @@ void TicketSpool::cliente()
                     w.compuesta(QStringLiteral("Puntos Acumulados ") + TextoNumero(c.Puntos.toDouble()),
                                 QStringLiteral("1"), izq);
                 if (!c.SaldoActual.isNull() && c.SaldoActual.toDouble() > 0)
-                    w.compuesta(QStringLiteral("** Saldo tarjeta prepago  ") + TextoNumero(c.SaldoActual.toDouble())
+                    w.compuesta(QStringLiteral("** Saldo tarjeta prepago  ") + FormateaCentimos(ACentimos(c.SaldoActual.toDouble()))
                                     + QStringLiteral(" ***"),
                                 QStringLiteral("1"), izq);
             }

@@ -19,7 +19,6 @@
 #include "state/parametros_moneda.h"
 
 #include "core/numeracion.h"
-#include "core/numero_coma.h"
 #include "printing/definicion_ticket.h"
 #include "printing/consultas_documento_impreso.h"
 #include "services/frm_imprime_codigo_barras.h"
@@ -204,7 +203,7 @@ void TotalesPagina::campoCliente(CampoFormato &c)
         for (const GrupoTotales *g : presentes) {
             ImprimeCampo(app, sup, c,
                          ivaIncluido ? FormateaTextoDosDecimales(app, TextoNumero(DeCentimos(g->base))) + u' ' + t
-                                     : TextoNumero(DeCentimos(g->base)),
+                                     : FormateaDosDecimalesSegunBase(app, g->base),
                          fila);
             fila += kFilaTotales;
         }
@@ -302,13 +301,9 @@ void TotalesPagina::entregadoCampo(CampoFormato &c)
                + QStringLiteral(" Devolución : ") + FormateaDosDecimalesSegunBase(app, cambio) + u' ' + t;
     };
     if (ticket) {
-        // Both modes give what was handed over and the change: with the
-        // breakdown in general number form, else with two decimals.
+        // Both modes give what was handed over and the change.
         if (ivaIncluido && e.value_or(0) != 0)
-            ImprimeCampo(app, sup, c,
-                         QStringLiteral("Entregado ") + TextoNumeroComa(DeCentimos(*e)) + u' ' + t
-                             + QStringLiteral(" Devolución : ") + TextoNumeroComa(DeCentimos(cambio)) + u' ' + t,
-                         c.Fila);
+            ImprimeCampo(app, sup, c, dosDecimales(), c.Fila);
         else if (!ivaIncluido && e)
             ImprimeCampo(app, sup, c, dosDecimales(), c.Fila);
         return;
@@ -317,7 +312,7 @@ void TotalesPagina::entregadoCampo(CampoFormato &c)
     if ((ivaIncluido || pdf) && e.value_or(0) != 0)
         ImprimeCampo(app, sup, c, dosDecimales(), c.Fila);
     else if (!ivaIncluido && !pdf && e)
-        ImprimeCampo(app, sup, c, TextoNumero(DeCentimos(*e)) + u' ' + t, c.Fila);
+        ImprimeCampo(app, sup, c, FormateaDosDecimalesSegunBase(app, *e) + u' ' + t, c.Fila);
 }
 
 void TotalesPagina::identificador(CampoFormato &c)

@@ -88,7 +88,7 @@ TEST_F(BloquesDocumento, LasLineasBajanMedioCentimetroYLaPaginaSaltaAntesDeSalir
     EXPECT_EQ(filas(QStringLiteral("E")), (QList<QPair<int, double>>{{1, 10}}));
     EXPECT_EQ(filas(QStringLiteral("F")), (QList<QPair<int, double>>{{2, 8.5}}));
     EXPECT_EQ(p.saltos, 1);
-    EXPECT_EQ(filas(QStringLiteral("Suma y sigue 15")), (QList<QPair<int, double>>{{2, 27}}));
+    EXPECT_EQ(filas(QStringLiteral("Suma y sigue 15,00")), (QList<QPair<int, double>>{{2, 27}}));
     const auto &b = t->state<EstadoBloquesImpresion>();
     EXPECT_EQ(b.ImporteSumaYSigue, 2100);
     EXPECT_DOUBLE_EQ(b.FilaImpresionActual, 9);
@@ -413,6 +413,20 @@ TEST_F(TotalesDocumento, ElRecargoSaleUnaVezPorTipoYElTotalEsElDelDocumento)
     EXPECT_EQ(ACentimos(QStringLiteral("23,76")), d.Totales().total);
     // The invoice's document amount leaves the surcharge out.
     EXPECT_EQ(t->state<DocumentoImpreso>().ImporteDocumento, 2310);
+}
+
+// Without VAT in the prices the invoice foot still prints money with two
+// decimals: a customer's base and the amount handed over ("12,50", "1,50").
+TEST_F(TotalesDocumento, SinIvaIncluidoLaBaseDelClienteYLoEntregadoLlevanDosDecimales)
+{
+    t->state<FormatoFactura>().Factura.Pie = {campoBloque("OPCCLIENTE", 1, "*BASE", 20), campoBloque("ENTREGADO", 1, "€", 21)};
+    d.cliente = QStringLiteral("7");
+    d.ivaIncluido = false;
+    d.lineas = {lineaValor("CAFE", 1250)};
+    auto &doc = t->state<DocumentoImpreso>();
+    doc.EntregadoDocumento = 150;
+    ImprimeTotalesDocumento(t.app(), p.sup(), d, false, false);
+    EXPECT_EQ(p.sup().textos(), (QStringList{QStringLiteral("12,50"), QStringLiteral("1,50 €")}));
 }
 
 // The PDF invoice's totals come from its own footer; the amount handed

@@ -70,9 +70,10 @@ protected:
     Documento d;  // the document the page prints
 };
 
-// Every line prints through the same fields whatever its kind; amounts in
-// general number form as the annulling document stores them; a discount
-// line shows the price before the discount and its percentage.
+// Every line prints through the same fields whatever its kind; unit prices
+// in general number form as the annulling document stores them, amounts as
+// money with two decimals; a discount line shows the price before the
+// discount and its percentage.
 TEST_F(BloquesSimples, CadaLineaPasaPorLosCamposYSuTipoNoCambia)
 {
     const DisenoFormato diseno{campoSimple("CANTIDAD", 1, "x"), campoSimple("DESCRIPCION", 2), campoSimple("PUNITARIO", 6),
@@ -84,11 +85,11 @@ TEST_F(BloquesSimples, CadaLineaPasaPorLosCamposYSuTipoNoCambia)
         QList<QStringList> filas;
     } casos[] = {
         {false,
-         {{"-2", "Tarta", "6,25", "-12,5"}, {"-1", "Bizcocho", "10", "-8", "20"}, {"0", "Pesado", "3", "0"},
-          {"1", "Primer plato", "0", "0"}, {"1", "Albaran 7", "0", "0"}}},
+         {{"-2", "Tarta", "6,25", "-12,50"}, {"-1", "Bizcocho", "10", "-8,00", "20"}, {"0", "Pesado", "3", "0,00"},
+          {"1", "Primer plato", "0", "0,00"}, {"1", "Albaran 7", "0", "0,00"}}},
         {true,
-         {{"-2x", "Tarta", "6,25", "-12,5"}, {"-1x", "Bizcocho", "10", "-8", "20"}, {"0x", "Pesado", "3", "0"},
-          {"1x", "Primer plato", "0", "0"}, {"1x", "Albaran 7", "0", "0"}}},
+         {{"-2x", "Tarta", "6,25", "-12,50"}, {"-1x", "Bizcocho", "10", "-8,00", "20"}, {"0x", "Pesado", "3", "0,00"},
+          {"1x", "Primer plato", "0", "0,00"}, {"1x", "Albaran 7", "0", "0,00"}}},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.tienda ? "tienda" : "bar");
@@ -121,8 +122,8 @@ TEST_F(BloquesSimples, ObservacionesDeTiendaYDocumentoSinValorar)
     lineas({conNota, lineaSimple("Calcetines", -3, 2)});
     ImprimeLineasSimple(t.app(), p->sup(), d, diseno);
     EXPECT_EQ(fila(8), (QStringList{"-1", "Camisa"}));
-    EXPECT_EQ(fila(8.5), (QStringList{"talla L, color azul marino, sin bolsillo", "-20"}));
-    EXPECT_EQ(fila(9), (QStringList{"-3", "Calcetines", "-6"}));
+    EXPECT_EQ(fila(8.5), (QStringList{"talla L, color azul marino, sin bolsillo", "-20,00"}));
+    EXPECT_EQ(fila(9), (QStringList{"-3", "Calcetines", "-6,00"}));
 }
 
 // A full body goes on the next page under the invoice header, with the
@@ -143,8 +144,8 @@ TEST_F(BloquesSimples, LaPaginaSaltaConLaSumaQueSigue)
         const char *suma;
         double columna, fila;
     } casos[] = {
-        {{campoSimple("DESCRIPCION", 2), campoSimple("SUMAYSIGUE", 12, "Suma y sigue", 7)}, "Suma y sigue -6", 12, 7},
-        {{campoSimple("DESCRIPCION", 2)}, " -6", 0, 0},
+        {{campoSimple("DESCRIPCION", 2), campoSimple("SUMAYSIGUE", 12, "Suma y sigue", 7)}, "Suma y sigue -6,00", 12, 7},
+        {{campoSimple("DESCRIPCION", 2)}, " -6,00", 0, 0},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.suma);
@@ -163,20 +164,19 @@ TEST_F(BloquesSimples, LaPaginaSaltaConLaSumaQueSigue)
     }
 }
 
-// The totals: the stored amounts alone in general number form, one VAT
-// amount, the stored payment text, the amount handed over; the kinds this
+// The totals: the stored amounts alone with two decimals, one VAT amount, the stored payment text, the amount handed over; the kinds this
 // block lacks, lines and boxes draw nothing.
 TEST_F(BloquesSimples, LosTotalesSoloConocenSusCampos)
 {
     GrupoIva total;
-    total.Base = -500;
-    total.Cuota = -50;
-    total.Total = -550;
+    total.Base = -1100;
+    total.Cuota = -150;
+    total.Total = -1250;
     t->state<EstadoTotalesVenta>().TotalesVenta = total;
     auto &doc = t->state<DocumentoImpreso>();
     doc.FormaPagoDocumento = QStringLiteral("CON");
     doc.EntregadoDocumento = 1000;
-    doc.CambioDocumento = 450;
+    doc.CambioDocumento = 150;
     t->state<EstadoBloquesImpresion>().TotalDescuentoUnitario = 200;
     t->state<FormatoFactura>().Factura.Pie = {
         campoSimple("TEXTO", 1, "Gracias", 1),        campoSimple("TOTAL", 1, "EUR", 2),
@@ -191,8 +191,8 @@ TEST_F(BloquesSimples, LosTotalesSoloConocenSusCampos)
         bool conIva;
         QStringList textos;
     } casos[] = {
-        {true, {"Gracias", "-5,5", "-0,5", "-5", "CON", "Entregado 10,00 EUR Devolución : 4,50 EUR"}},
-        {false, {"Gracias", "-5,5", "-0,5", "-5", "CON", "Entregado 10 EUR Devolución : 4,5 EUR", "Dto. 2,00"}},
+        {true, {"Gracias", "-12,50", "-1,50", "-11,00", "CON", "Entregado 10,00 EUR Devolución : 1,50 EUR"}},
+        {false, {"Gracias", "-12,50", "-1,50", "-11,00", "CON", "Entregado 10,00 EUR Devolución : 1,50 EUR", "Dto. 2,00"}},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.conIva ? "con IVA" : "sin IVA");

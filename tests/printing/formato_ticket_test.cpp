@@ -173,7 +173,7 @@ TEST_F(FormatoTicket, ElPieFlotaBajoLasLineasConLaBaseDeCadaTipo)
     EXPECT_EQ(filas(QStringLiteral("35,20 EUR")), QList<double>{11});
     EXPECT_EQ(filas(QStringLiteral("10,00 Base")), QList<double>{12});
     EXPECT_EQ(filas(QStringLiteral("20,00 Base")), QList<double>{12.5});
-    EXPECT_EQ(filas(QStringLiteral("Entregado 50 EUR Devolución : 14,8 EUR")), QList<double>{14});
+    EXPECT_EQ(filas(QStringLiteral("Entregado 50,00 EUR Devolución : 14,80 EUR")), QList<double>{14});
     // The footer lines start on the row under the last field.
     EXPECT_EQ(filas(QStringLiteral("Gracias por su visita")), QList<double>{14.5});
     ASSERT_EQ(filas(QStringLiteral("sin linea")).size(), 1);

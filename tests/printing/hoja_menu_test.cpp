@@ -118,7 +118,7 @@ TEST(HojaMenu, TheSheetFlowsTheCoursesAndDishesBelowTheHeader)
     EXPECT_EQ(pagina.sup().textos(),
               (QStringList{QStringLiteral("Menú: Menú del día"), QStringLiteral("Día 05/03/24"), QStringLiteral("Primeros"),
                            QStringLiteral("Sopa"), QStringLiteral("Paella"), QStringLiteral("3,00"),
-                           QStringLiteral("12,5 euros"), QStringLiteral("Gracias")}));
+                           QStringLiteral("12,50 euros"), QStringLiteral("Gracias")}));
     const auto *titulo = pagina.texto(QStringLiteral("Menú: Menú del día"));
     ASSERT_TRUE(titulo);
     EXPECT_EQ(titulo->color, QColor(4, 0, 0));  // header texts in colour 4
@@ -136,7 +136,7 @@ TEST(HojaMenu, TheSheetFlowsTheCoursesAndDishesBelowTheHeader)
     EXPECT_NEAR(paella->twips.top(), (4 + alto * 0.75 + 1) * 567, 0.01);
     EXPECT_DOUBLE_EQ(precio->twips.top(), paella->twips.top());
     EXPECT_EQ(precio->color, QColor(255, 0, 0));
-    EXPECT_DOUBLE_EQ(pagina.texto(QStringLiteral("12,5 euros"))->twips.top(), 25 * 567);
+    EXPECT_DOUBLE_EQ(pagina.texto(QStringLiteral("12,50 euros"))->twips.top(), 25 * 567);
     EXPECT_EQ(std::count_if(pagina.elementos().begin(), pagina.elementos().end(),
                             [](const auto &e) { return e.tipo == SuperficiePagina::Elemento::Linea; }),
               1);

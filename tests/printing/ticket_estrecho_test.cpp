@@ -19,6 +19,7 @@
 #include "state/totales_venta.h"
 #include "state/rutas_opos.h"
 
+#include "core/data_environment.h"
 #include "core/documento.h"
 #include "core/documentos_venta.h"
 #include "printing/documento_guardado.h"
@@ -485,6 +486,56 @@ TEST_P(TicketEstrechoTest, OneStoredDocumentPrintsTheSameFiguresOnEveryRoute)
                 EXPECT_TRUE(r.texto.contains(FormateaCentimos(g.base).toLatin1()));
             }
         }
+    }
+}
+
+// A loyalty customer's prepaid balance is money: every receipt route
+// prints it with two decimals ("12,50", never "12,5"), the points as they are.
+TEST_P(TicketEstrechoTest, ThePrepaidBalanceOfTheCustomerPrintsWithTwoDecimalsOnEveryRoute)
+{
+    t->state<AjustesImpresion>().TicketCorto = false;
+    t->state<AjustesCaja>().TarjetaPuntos = true;
+    t->state<DataEnvironment>().Connection1().execute(
+        QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Puntos, SaldoActual) VALUES ('7', 'ANA', 1.5, 12.5)"));
+    Documento d = documento();
+    d.cliente = QStringLiteral("7");
+    GrabaDocumento(t.app(), d);
+    const auto leido = LeeDocumento(t.app(), d.Codigo());
+    ASSERT_TRUE(leido);
+    t->state<DocumentoImpreso>().CodigoDocumento = d.Codigo();
+    t->state<DocumentoImpreso>().TipoDocumentoImpreso = QStringLiteral("T");
+    t->state<EstadoLineasImpresion>().LineasImprimir = {LineaTicket{}};
+
+    const QString spool = t.folder().file(QStringLiteral("spool.prn"));
+    QFile(spool).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(OpenPrinter(t.app(), spool));
+    StartDocPrinter(t.app());
+    StartPagePrinter(t.app());
+    ImprimeTicketSpool(t.app(), true, false, spool);
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("OPOS1");
+    EstableceRutasOpos(t.app());
+    QDir().mkpath(t->state<RutasOpos>().RutaOposTicket);
+    ASSERT_TRUE(ImprimeTicketOpos(t.app(), true, false, QStringLiteral("OPOS1")));
+    const QDir trabajos(t->state<RutasOpos>().RutaOposTicket);
+    ASSERT_EQ(trabajos.entryList(QDir::Files).size(), 1);
+    const auto lee = [](const QString &ruta) {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const struct {
+        const char *ruta;
+        QByteArray texto;
+    } rutas[] = {
+        {"estrecho", TextosImpreso(DisenoTicketEstrecho(t.app(), *leido, OpcionesTicketEstrecho{})).join(u'\n').toLatin1()},
+        {"puerto", TextoReciboPuerto(t.app(), true, false).toLatin1()},
+        {"spool", lee(spool)},
+        {"opos", lee(trabajos.filePath(trabajos.entryList(QDir::Files).first()))},
+    };
+    for (const auto &r : rutas) {
+        SCOPED_TRACE(r.ruta);
+        EXPECT_TRUE(r.texto.contains("** Saldo tarjeta prepago  12,50 ***")) << r.texto.constData();
+        EXPECT_FALSE(r.texto.contains("12,5 ***"));
+        EXPECT_TRUE(r.texto.contains("Puntos Acumulados 1")) << r.texto.constData();
     }
 }
 
