@@ -496,7 +496,6 @@ void ArrancaEnEmergencias(App &app)
 void ConectaEmergencias(App &app, CasoEmergencia caso)
 {
     auto &aj = app.state<AjustesConexion>();
-    auto &de = app.state<DataEnvironment>();
     // The emergency file as the renewal under way will leave it.
     EsperaRenovacionEmergencias(app);
     const bool existe = ExisteFicheroEmergencias(app);
@@ -521,28 +520,6 @@ void ConectaEmergencias(App &app, CasoEmergencia caso)
         EnlazaFicheroEmergencias(app, true, false);
         CambiaRutasEmergencias(app);
         aj.ModoOffline = true;  // the screen shows OFFLINE
-        break;
-    case CasoEmergencia::FicheroLocalDefectuoso:
-        EscribeLog(app, QStringLiteral("Conectamos Bd OFFLINE"));
-        EnlazaFicheroEmergencias(app, false, false);
-        CambiaRutasEmergencias(app);
-        break;
-    case CasoEmergencia::FicheroRedDefectuoso:
-        aj.ModoOffline = true;
-        EscribeLog(app, QStringLiteral("Conectando Bd emergencias"));
-        CierraSiAbierta(BasePrincipal(app));
-        CierraSiAbierta(de.Connection4());
-        EnlazaFicheroEmergencias(app, true, false);
-        CambiaRutasEmergencias(app);
-        break;
-    case CasoEmergencia::SecundarioDefectuoso:
-        EscribeLog(app, QStringLiteral("Conectando Bd OFFLINE"));
-        CierraSiAbierta(BasePrincipal(app));
-        CierraSiAbierta(de.Connection4());
-        if (!compruebaEmergencias(false))
-            return;
-        EnlazaFicheroEmergencias(app, true, false);
-        CambiaRutasEmergencias(app);
         break;
     case CasoEmergencia::AmbosFicherosFaltan:
         AvisoImportante(app, QStringLiteral("Se intenta enlazar con la base de datos  OFFLINE") + kSaltoLinea + kSaltoLinea

@@ -54,12 +54,10 @@ bool PreparaEmergenciasEscritorio(App &app);
 // administrator password (refused: the shutdown hand-over).
 void ArrancaEnEmergencias(App &app);
 
-// The fallback cases of the main connection.
+// The fallback cases of the main connection: a missing main file. A main
+// file that exists but does not open stops the start instead.
 enum class CasoEmergencia {
     FicheroLocalFalta,         // the main file is missing on this machine
-    FicheroLocalDefectuoso,    // the main file on this machine does not open
-    FicheroRedDefectuoso,      // the network file does not open
-    SecundarioDefectuoso,      // the network file is missing, the secondary does not open
     AmbosFicherosFaltan,       // the network and secondary files are both missing
 };
 void ConectaEmergencias(App &app, CasoEmergencia caso);
