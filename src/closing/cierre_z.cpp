@@ -41,6 +41,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 #include <optional>
 #include <stdexcept>
 
@@ -208,6 +210,25 @@ QList<SumaMovimiento> MovimientosSegunTipo(App &app, const QString &caja, bool e
         descripcion = descripcion.isEmpty() ? codigo : descripcion.section(u'#', 0, 0);
         lista.append({codigo, descripcion, ACentimos(rs.number(QStringLiteral("IMPORTE")))});
     }
+    return lista;
+}
+
+QList<SumaMovimiento> MovimientosPeriodoZeta(App &app, const DatosCierreZ &d, bool entrada)
+{
+    QList<SumaMovimiento> lista = MovimientosSegunTipo(app, d.CajaZeta, entrada);
+    // The closing's own movements: the cash it withdrew (none with a cash
+    // machine) and the cash it carried to the next period.
+    const QString codigo = entrada ? QStringLiteral("INICIACAJA") : QStringLiteral("ZETA_MOV");
+    const Centimos propio = entrada ? std::max<Centimos>(d.DineroDejarCaja, 0)
+                            : app.state<EstadoCajon>().ConCajonAuto ? 0
+                                                                    : d.DineroRetirar;
+    for (qsizetype i = 0; propio != 0 && i < lista.size(); ++i)
+        if (lista[i].Codigo == codigo) {
+            lista[i].Importe -= propio;
+            if (lista[i].Importe == 0)
+                lista.removeAt(i);
+            break;
+        }
     return lista;
 }
 
@@ -710,7 +731,7 @@ void movimientosZeta(App &app, const DatosCierreZ &d, const ModeloX &x, const Cu
     inf.seccion(QStringLiteral("Movimientos de caja"), QStringLiteral("1"), QStringLiteral("1"));
     inf.columnas(QStringLiteral(" Entradas dinero"), QStringLiteral("0"), QStringLiteral("1"));
     Centimos entradas = 0, salidas = 0, inicio = 0;
-    for (const SumaMovimiento &s : MovimientosSegunTipo(app, d.CajaZeta, true)) {
+    for (const SumaMovimiento &s : MovimientosPeriodoZeta(app, d, true)) {
         if (s.Codigo == QLatin1String("INICIACAJA"))
             inicio = s.Importe;
         entradas += s.Importe;
@@ -727,7 +748,7 @@ void movimientosZeta(App &app, const DatosCierreZ &d, const ModeloX &x, const Cu
         inf.columnas(QStringLiteral(" -Cobros pendientes#") + M(cobrado), QStringLiteral("0#2"), QStringLiteral("1#1"));
     }
     inf.columnas(QStringLiteral(" Salidas de dinero"), QStringLiteral("0"), QStringLiteral("1"));
-    for (const SumaMovimiento &s : MovimientosSegunTipo(app, d.CajaZeta, false)) {
+    for (const SumaMovimiento &s : MovimientosPeriodoZeta(app, d, false)) {
         salidas += s.Importe;
         inf.columnas(QStringLiteral("  -") + s.Descripcion + u'#' + M(s.Importe), QStringLiteral("0#2"),
                      QStringLiteral("1#1"));
@@ -748,13 +769,14 @@ void movimientosZeta(App &app, const DatosCierreZ &d, const ModeloX &x, const Cu
         inf.columnas(QStringLiteral(" -Ingreso contado#") + M(ingreso), QStringLiteral("0#2"), QStringLiteral("1#1"));
         inf.columnas(QStringLiteral(" -Entradas de fondos#") + M(entradas - inicio + cobrado), QStringLiteral("0#2"),
                      QStringLiteral("1#1"));
-        inf.columnas(QStringLiteral(" -Salida de fondos#") + M(salidas), QStringLiteral("0#2"), QStringLiteral("1#1"));
+        inf.columnas(QStringLiteral(" -Salida de fondos#") + M(-salidas), QStringLiteral("0#2"), QStringLiteral("1#1"));
+        // The rows above add up to the expected cash; with the discrepancy
+        // to the count; less the closing's withdrawal to what stays.
+        inf.columnas(QStringLiteral("TOTAL Teorico #") + M(teorico), QStringLiteral("0#2"), QStringLiteral("1#1"));
         inf.columnas(QStringLiteral(" -Descuadre#") + M(descuadre), QStringLiteral("0#2"), QStringLiteral("1#1"));
+        inf.columnas(QStringLiteral("TOTAL Contado #") + M(d.DineroContado), QStringLiteral("0#2"), QStringLiteral("1#1"));
         inf.vacia();
-        inf.columnas(QStringLiteral("TOTAL RETIRADO #") + M(d.DineroRetirar), QStringLiteral("0#2"), QStringLiteral("1#1"));
-        // What stays in the till: the cash counted less the cash withdrawn
-        // (the closing's own withdrawal and carried cash are movements of
-        // the period already).
+        inf.columnas(QStringLiteral("TOTAL RETIRADO #") + M(-d.DineroRetirar), QStringLiteral("0#2"), QStringLiteral("1#1"));
         inf.columnas(QStringLiteral("TOTAL EN CAJA  #") + M(d.DineroContado - d.DineroRetirar),
                      QStringLiteral("0#2"), QStringLiteral("1#1"));
     }
@@ -1155,8 +1177,8 @@ FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, int numero, cons
     f.DesgloseContado = d.DesgloseContado;
     f.Iva = iva;
     f.Rangos = rangos;
-    f.Entradas = MovimientosSegunTipo(app, d.CajaZeta, true);
-    f.Salidas = MovimientosSegunTipo(app, d.CajaZeta, false);
+    f.Entradas = MovimientosPeriodoZeta(app, d, true);
+    f.Salidas = MovimientosPeriodoZeta(app, d, false);
     for (const SumaMovimiento &s : f.Entradas)
         if (s.Codigo == QLatin1String("INICIACAJA"))
             f.DineroInicio = s.Importe;

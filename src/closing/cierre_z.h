@@ -114,6 +114,9 @@ struct CuentaFormaPago {
     QString Descripcion;
     int Documentos = 0;
     Centimos Importe = 0;
+    // Of them, those that count as a sale (no delivery note, no invoice
+    // substituting tickets): the count beside the method's sales.
+    int DocumentosVenta = 0;
 };
 
 // How many times an operator did something in the period (drawer openings
@@ -131,8 +134,9 @@ struct DocumentoEmitidoZeta {
     QString Cliente;     // the customer's name; empty for the walk-in customer
     QDate Fecha;         // the day it was issued
     QString Codigo;      // the stored code: type, series and the padded number
-    // Worked out again from its lines, rate by rate, by the one totals
-    // calculation; the equivalence surcharge its lines carry.
+    // Its own stored totals (the VAT in an amount with VAT included taken
+    // from its lines rate by rate): base + VAT + surcharge = total = its
+    // amount.
     Centimos Base = 0, Cuota = 0, Total = 0, Recargo = 0;
     QString Nif;         // the customer's tax id ("0" for a code no customer has); empty without one
 };
@@ -257,6 +261,11 @@ QList<DesgloseIva> CalculaDesgloseIvaCaja(App &app, const QString &caja, db::Rec
 // type order; a type without a row counts under its code, and the
 // description is the text before its "#".
 QList<SumaMovimiento> MovimientosSegunTipo(App &app, const QString &caja, bool entrada);
+
+// The same for the till a closing closes, without the closing's own
+// withdrawal and carried cash, once it has written them: the movements the
+// expected cash is made of.
+QList<SumaMovimiento> MovimientosPeriodoZeta(App &app, const DatosCierreZ &d, bool entrada);
 
 // The range and count of a document type in the till's open period.
 RangoTipo RangoDocumentos(App &app, const QString &tipo, const QString &caja);

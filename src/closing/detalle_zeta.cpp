@@ -5,6 +5,7 @@
 #include "core/descripciones_codigos.h"
 #include "core/nombre_foto_operador.h"
 #include "core/totales_documento.h"
+#include "core/venta_contada.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
 
@@ -12,38 +13,28 @@
 
 namespace tpv {
 
-void LeeResumenDocumentosZeta(App &app, const QString &caja, QList<DocumentoEmitidoZeta> &documentos)
+namespace {
+
+// One document's rows of the summary statements: its header's stored
+// totals, its customer's tax id and its lines summed by rate.
+struct TotalesLeidos {
+    Centimos importe = 0, base = 0, iva = 0, recargoLineas = 0;
+    EntradaTotales incluido;  // the lines, as amounts with VAT in them
+    QString nif;
+};
+
+// Reads the rows of the summary statements, one entry per document.
+QHash<QString, TotalesLeidos> leeTotales(db::Recordset &rs)
 {
-    // One read for every document of the period: its lines summed by rate,
-    // its header's VAT mark and its customer's tax id.
-    db::Recordset rs = BasePrincipal(app).session().query(
-        TPV_SQL("SELECT VentasSinZeta.Documento, VentasSinZeta.IVA, VentasSinZeta.Cliente, Clientes.CodInterno, "
-                "Clientes.Dni, LineasVentasSinZeta.IvaArticulo, SUM(LineasVentasSinZeta.Numerico) AS Numerico, "
-                "SUM(LineasVentasSinZeta.RecargoImporte) AS Recargo, COUNT(LineasVentasSinZeta.Documento) AS Lineas "
-                "FROM VentasSinZeta LEFT JOIN LineasVentasSinZeta ON LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
-                "LEFT JOIN Clientes ON Clientes.CodInterno = VentasSinZeta.Cliente "
-                "WHERE VentasSinZeta.Caja = ? AND VentasSinZeta.Z = 0 "
-                "GROUP BY VentasSinZeta.Documento, VentasSinZeta.IVA, VentasSinZeta.Cliente, Clientes.CodInterno, "
-                "Clientes.Dni, LineasVentasSinZeta.IvaArticulo "
-                "ORDER BY VentasSinZeta.Documento, LineasVentasSinZeta.IvaArticulo"),
-        {caja});
-    QHash<QString, DocumentoEmitidoZeta *> porCodigo;
-    for (DocumentoEmitidoZeta &d : documentos)
-        porCodigo.insert(d.Codigo, &d);
-    struct Leido {
-        EntradaTotales entrada;
-        Centimos recargo = 0;
-        QString nif;
-        bool conLineas = false;
-    };
-    QHash<QString, Leido> leidos;
+    QHash<QString, TotalesLeidos> leidos;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const QString codigo = rs.text(QStringLiteral("Documento"));
         auto it = leidos.find(codigo);
         if (it == leidos.end()) {
-            Leido l;
-            // A header IVA of 0 means prices with VAT in them.
-            l.entrada.ivaIncluido = rs.number(QStringLiteral("IVA")) == 0;
+            TotalesLeidos l;
+            l.importe = ACentimos(rs.number(QStringLiteral("Importe")));
+            l.base = ACentimos(rs.number(QStringLiteral("Base")));
+            l.iva = ACentimos(rs.number(QStringLiteral("IVA")));
             const QString cliente = rs.text(QStringLiteral("Cliente"));
             if (!cliente.isEmpty() && cliente != QLatin1String("0"))
                 l.nif = rs.isNull(QStringLiteral("CodInterno")) ? QStringLiteral("0")
@@ -54,25 +45,79 @@ void LeeResumenDocumentosZeta(App &app, const QString &caja, QList<DocumentoEmit
         if (rs.integer(QStringLiteral("Lineas")) == 0)
             continue;
         const Centimos recargo = ACentimos(rs.number(QStringLiteral("Recargo")));
-        const Centimos numerico = ACentimos(rs.number(QStringLiteral("Numerico")));
         // With VAT in the prices the stored amounts hold their surcharge.
-        it->entrada.lineas << LineaTotales{it->entrada.ivaIncluido ? numerico - recargo : numerico,
-                                           rs.number(QStringLiteral("IvaArticulo"))};
-        it->recargo += recargo;
-        it->conLineas = true;
+        it->incluido.lineas << LineaTotales{ACentimos(rs.number(QStringLiteral("Numerico"))) - recargo,
+                                            rs.number(QStringLiteral("IvaArticulo"))};
+        it->recargoLineas += recargo;
     }
-    for (auto it = leidos.cbegin(); it != leidos.cend(); ++it) {
-        DocumentoEmitidoZeta *d = porCodigo.value(it.key());
-        if (!d)
-            continue;
-        const TotalesDocumento t = CalculaTotales(it->entrada);
-        d->Base = t.base;
-        d->Cuota = t.cuota;
-        d->Recargo = it->recargo;
-        // A document without lines keeps its stored amount.
-        d->Total = it->conLineas ? t.base + t.cuota + it->recargo : d->Importe;
-        d->Nif = it->nif;
+    return leidos;
+}
+
+// The document's own stored totals: its amount is the total. A header VAT
+// amount (prices without VAT) gives the base and VAT as stored, the
+// surcharge being the rest; with VAT in the prices (header VAT 0) the
+// header holds no split, so the VAT in the amount is taken from its stored
+// lines rate by rate, as the Z's VAT table takes it.
+void ponTotales(const TotalesLeidos &l, DocumentoEmitidoZeta &d)
+{
+    d.Total = l.importe;
+    if (l.iva != 0) {
+        d.Base = l.base;
+        d.Cuota = l.iva;
+        d.Recargo = l.importe - l.base - l.iva;
+    } else {
+        d.Cuota = l.incluido.lineas.isEmpty() ? 0 : CalculaTotales(l.incluido).cuota;
+        d.Recargo = l.recargoLineas;
+        d.Base = l.importe - d.Cuota - d.Recargo;
     }
+    d.Nif = l.nif;
+}
+
+} // namespace
+
+void LeeResumenDocumentosZeta(App &app, const QString &caja, QList<DocumentoEmitidoZeta> &documentos)
+{
+    // One read for every document of the period: its stored totals, its
+    // lines summed by rate and its customer's tax id.
+    db::Recordset rs = BasePrincipal(app).session().query(
+        TPV_SQL("SELECT VentasSinZeta.Documento, VentasSinZeta.Importe, VentasSinZeta.Base, VentasSinZeta.IVA, "
+                "VentasSinZeta.Cliente, Clientes.CodInterno, "
+                "Clientes.Dni, LineasVentasSinZeta.IvaArticulo, SUM(LineasVentasSinZeta.Numerico) AS Numerico, "
+                "SUM(LineasVentasSinZeta.RecargoImporte) AS Recargo, COUNT(LineasVentasSinZeta.Documento) AS Lineas "
+                "FROM VentasSinZeta LEFT JOIN LineasVentasSinZeta ON LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
+                "LEFT JOIN Clientes ON Clientes.CodInterno = VentasSinZeta.Cliente "
+                "WHERE VentasSinZeta.Caja = ? AND VentasSinZeta.Z = 0 "
+                "GROUP BY VentasSinZeta.Documento, VentasSinZeta.Importe, VentasSinZeta.Base, VentasSinZeta.IVA, "
+                "VentasSinZeta.Cliente, Clientes.CodInterno, Clientes.Dni, LineasVentasSinZeta.IvaArticulo "
+                "ORDER BY VentasSinZeta.Documento, LineasVentasSinZeta.IvaArticulo"),
+        {caja});
+    const QHash<QString, TotalesLeidos> leidos = leeTotales(rs);
+    for (DocumentoEmitidoZeta &d : documentos)
+        if (const auto it = leidos.constFind(d.Codigo); it != leidos.cend())
+            ponTotales(*it, d);
+}
+
+std::optional<DocumentoEmitidoZeta> LeeResumenDocumento(App &app, const QString &codigo)
+{
+    db::Recordset rs = BasePrincipal(app).session().query(
+        TPV_SQL("SELECT VentasSinZeta.Documento, VentasSinZeta.Importe, VentasSinZeta.Base, VentasSinZeta.IVA, "
+                "VentasSinZeta.Cliente, Clientes.CodInterno, "
+                "Clientes.Dni, LineasVentasSinZeta.IvaArticulo, SUM(LineasVentasSinZeta.Numerico) AS Numerico, "
+                "SUM(LineasVentasSinZeta.RecargoImporte) AS Recargo, COUNT(LineasVentasSinZeta.Documento) AS Lineas "
+                "FROM VentasSinZeta LEFT JOIN LineasVentasSinZeta ON LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
+                "LEFT JOIN Clientes ON Clientes.CodInterno = VentasSinZeta.Cliente "
+                "WHERE VentasSinZeta.Documento = ? "
+                "GROUP BY VentasSinZeta.Documento, VentasSinZeta.Importe, VentasSinZeta.Base, VentasSinZeta.IVA, "
+                "VentasSinZeta.Cliente, Clientes.CodInterno, Clientes.Dni, LineasVentasSinZeta.IvaArticulo "
+                "ORDER BY LineasVentasSinZeta.IvaArticulo"),
+        {codigo});
+    const QHash<QString, TotalesLeidos> leidos = leeTotales(rs);
+    if (!leidos.contains(codigo))
+        return std::nullopt;
+    DocumentoEmitidoZeta d;
+    d.Codigo = codigo;
+    ponTotales(leidos.value(codigo), d);
+    return d;
 }
 
 void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f)
@@ -93,12 +138,14 @@ void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f)
     QHash<QString, CuentaFormaPago> porForma;
     QHash<QString, QString> clientes;
     db::Recordset docs = con.query(
-        TPV_SQL("SELECT Documento, Fecha, Importe, FormaPago, FormaPago1, FormaPago2, Importe1, Importe2, Cliente "
+        TPV_SQL("SELECT Documento, Fecha, Importe, FormaPago, FormaPago1, FormaPago2, Importe1, Importe2, Cliente, "
+                "CASE WHEN " TPV_CUENTA_COMO_VENTA " THEN 1 ELSE 0 END AS Venta "
                 "FROM VentasSinZeta WHERE Caja = ? AND Z = 0 ORDER BY Documento"),
         {caja});
     for (docs.moveFirst(); !docs.eof(); docs.moveNext()) {
         const QString codigo = docs.text(QStringLiteral("FormaPago"));
         const Centimos importe = ACentimos(docs.number(QStringLiteral("Importe")));
+        const int venta = docs.integer(QStringLiteral("Venta")) != 0 ? 1 : 0;
         DocumentoEmitidoZeta d;
         const QString documento = docs.text(QStringLiteral("Documento"));
         d.Documento = documento.left(2) + QString::number(documento.mid(2).toLongLong());
@@ -112,12 +159,14 @@ void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f)
             for (const auto &[c, campo] : {std::pair{uno, "Importe1"}, std::pair{dos, "Importe2"}}) {
                 CuentaFormaPago &k = porForma[c];
                 ++k.Documentos;
+                k.DocumentosVenta += venta;
                 k.Importe += ACentimos(docs.number(QString::fromLatin1(campo)));
             }
         } else {
             d.FormaPago = forma(codigo);
             CuentaFormaPago &k = porForma[codigo];
             ++k.Documentos;
+            k.DocumentosVenta += venta;
             k.Importe += importe;
         }
         const QString cliente = docs.text(QStringLiteral("Cliente"));

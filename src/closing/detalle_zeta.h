@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace tpv {
 
 class App;
@@ -17,7 +19,12 @@ class App;
 void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f);
 
 // Fills each listed document's base, VAT, total, surcharge and customer's
-// tax id, read for the whole period in one statement.
+// tax id from its own stored totals, read for the whole period in one
+// statement: the listed totals add up to the documents' amounts.
 void LeeResumenDocumentosZeta(App &app, const QString &caja, QList<DocumentoEmitidoZeta> &documentos);
+
+// The same summary of one open-period document by its stored code; none
+// when the period holds no such document.
+std::optional<DocumentoEmitidoZeta> LeeResumenDocumento(App &app, const QString &codigo);
 
 } // namespace tpv

@@ -1,6 +1,7 @@
 #include "closing/informe_cierre_ciego.h"
 
 #include "closing/cierre_z.h"
+#include "closing/detalle_zeta.h"
 #include "closing/informe_x.h"
 #include "closing/listados_cierre.h"
 #include "core/app.h"
@@ -539,44 +540,18 @@ std::optional<DocumentoSinZeta> CargaDocumentoSinZeta(App &app, const QString &t
 QString DameResumenDocumento(App &app, const QString &tipo, const QString &serie, const QString &numero,
                              const QString &cliente)
 {
-    const std::optional<DocumentoSinZeta> d = CargaDocumentoSinZeta(app, tipo, serie, numero);
+    // The document's own stored totals, so that the list adds up to what
+    // was sold.
+    const std::optional<DocumentoEmitidoZeta> d =
+        LeeResumenDocumento(app, tipo + serie + numero.rightJustified(13, u'0'));
     if (!d)
         return QString();
-    db::Connection &c = BasePrincipal(app).session();
-    QString dni = QStringLiteral("0");
-    bool recargo = false;
-    if (cliente != QLatin1String("0")) {
-        const db::Recordset rs =
-            c.query(TPV_SQL("SELECT Dni, RecargoEquivalencia FROM Clientes WHERE CodInterno = ?"), {cliente});
-        if (!rs.isEmpty()) {
-            dni = rs.text(QStringLiteral("Dni"));
-            recargo = rs.yes(QStringLiteral("RecargoEquivalencia"));
-        }
-    }
-    // The document's own breakdown: its lines before the discount, the
-    // discount taken once, VAT added where the amounts exclude it.
-    EntradaTotales e;
-    e.ivaIncluido = d->IvaDocumento == 0;
-    e.descuento = d->DescuentoDocumento;
-    e.conRecargo = recargo;
-    db::Recordset tipos = c.query(TPV_SQL("SELECT CodigoIva, CodigoRecargo FROM TiposIva ORDER BY CodigoIva"));
-    for (tipos.moveFirst(); !tipos.eof(); tipos.moveNext()) {
-        e.tipos << tipos.number(QStringLiteral("CodigoIva"));
-        e.recargos << tipos.number(QStringLiteral("CodigoRecargo"));
-    }
-    for (qsizetype i = 1; i < d->Lineas.size(); ++i) {
-        const LineaTicket &t = d->Lineas[i];
-        // With VAT included a line's surcharge is part of its amount.
-        const Centimos importe = ACentimos(t.Precio) - (e.ivaIncluido ? t.RecargoImporte : 0);
-        e.lineas << LineaTotales{importe, t.IvaArticulo};
-    }
-    const TotalesDocumento tot = CalculaTotales(e);
-    QString texto = RCiego(FormateaCentimos(tot.base), 6) + u' ' + RCiego(FormateaCentimos(tot.cuota), 6) + u' '
-                    + RCiego(FormateaCentimos(tot.total), 8);
+    QString texto = RCiego(FormateaCentimos(d->Base), 6) + u' ' + RCiego(FormateaCentimos(d->Cuota), 6) + u' '
+                    + RCiego(FormateaCentimos(d->Total), 8);
     if (cliente != QLatin1String("0"))
-        texto += QStringLiteral(" (") + dni + u')';
-    if (recargo && tot.recargo != 0)
-        texto += QStringLiteral(" Recargo ") + FormateaCentimos(tot.recargo);
+        texto += QStringLiteral(" (") + d->Nif + u')';
+    if (d->Recargo != 0)
+        texto += QStringLiteral(" Recargo ") + FormateaCentimos(d->Recargo);
     return texto;
 }
 

@@ -93,7 +93,8 @@ std::optional<DocumentoSinZeta> CargaDocumentoSinZeta(App &app, const QString &t
 // becomes the plain number after its type and series ("0" when none).
 QString ReduceDocumentoAnulado(const QString &documentoAnula);
 
-// One line of the documents list: base, VAT and total of the document, the
+// One line of the documents list: base, VAT and total of the document's
+// own stored totals (they add up to its amount), the
 // customer's tax id in brackets when it has a customer and the equivalence
 // surcharge when it carries one. Empty when the document is not found.
 QString DameResumenDocumento(App &app, const QString &tipo, const QString &serie, const QString &numero,

@@ -207,11 +207,12 @@ private:
         celdas({QStringLiteral("Totales"), M(contado), M(total)}, true);
     }
 
+    // The documents beside a method's sales: those its sales add up.
     int documentosDe(const QString &codigo) const
     {
         for (const CuentaFormaPago &k : m_f.DocumentosFormaPago)
             if (k.Codigo == codigo)
-                return k.Documentos;
+                return k.DocumentosVenta;
         return 0;
     }
 
@@ -265,10 +266,11 @@ private:
     }
 
     // The cash balance, each form with its own labels: the opening float,
-    // the cash sales, the other entries and the exits, the discrepancy,
-    // then what the till should hold, what was counted, withdrawn and left
-    // (or the one total of an automatic cash machine, where the form has
-    // it).
+    // the cash sales, the other entries and the exits (negative: taken
+    // from the cash) add up to the cash expected; with the discrepancy,
+    // to what was counted; less what the closing withdrew, to what stays in
+    // the till. The closing's own withdrawal and carried cash are no
+    // movements of the period here: they follow the totals they come from.
     void totalesCaja()
     {
         const FigurasZeta &f = m_f;
@@ -280,6 +282,7 @@ private:
         const RutaZeta r = m_d.Ruta;
         const bool breve = r == RutaZeta::ImpresoraBreve;
         const bool maquina = cajonAutomatico();
+        const bool destacada = r != RutaZeta::Correo;
         // The short page's labels go without their leading " -".
         const auto etiqueta = [breve](const char *t) {
             const QString s = QString::fromUtf8(t);
@@ -290,54 +293,34 @@ private:
         celdas({etiqueta(" -Dinero inicio día"), M(f.DineroInicio)});
         celdas({etiqueta(" -Ingreso contado"), M(f.X.TotalContado)});
         celdas({etiqueta(" -Entradas de fondos"), M(entradas - f.DineroInicio + f.CobrosContado)});
-        celdas({etiqueta(" -Salida de fondos"), M(salidas)});
+        celdas({etiqueta(" -Salida de fondos"), M(-salidas)});
+        const bool pagina = r == RutaZeta::Impresora;
+        if (r == RutaZeta::Puerto || r == RutaZeta::Opos || r == RutaZeta::Columnas)
+            vacia();
+        const QString teorico = breve || r == RutaZeta::Columnas ? QStringLiteral("TOTAL Teorico ")
+                                : pagina                        ? (maquina ? QStringLiteral("    TOTAL       ")
+                                                                           : QStringLiteral("    TOTAL Teorico "))
+                                                                : QStringLiteral("     TOTAL Teorico ");
+        celdas({teorico, M(f.Teorico)}, destacada);
         celdas({etiqueta(" -Descuadre"), M(f.Descuadre())});
-        switch (r) {
-        case RutaZeta::Impresora:
-            if (maquina) {
-                celdas({QStringLiteral("    TOTAL       "), M(f.Teorico)}, true);
-            } else {
-                celdas({QStringLiteral("    TOTAL Teorico "), M(f.Teorico)}, true);
-                celdas({QStringLiteral("     TOTAL Contado "), M(f.DineroContado)}, true);
-                celdas({QStringLiteral("    TOTAL RETIRADO "), M(f.DineroRetirar)}, true);
-                celdas({QStringLiteral("    TOTAL EN CAJA  "), M(f.TotalEnCaja())}, true);
-            }
-            break;
-        case RutaZeta::ImpresoraBreve:
-            celdas({QStringLiteral("TOTAL Teorico "), M(f.Teorico)}, true);
-            celdas({QStringLiteral("TOTAL Contado "), M(f.DineroContado)}, true);
-            celdas({QStringLiteral("TOTAL RETIRADO "), M(f.DineroRetirar)}, true);
-            celdas({QStringLiteral("TOTAL EN CAJA  "), M(f.TotalEnCaja())}, true);
-            vacia();
-            break;
-        case RutaZeta::Columnas:
-            vacia();
-            if (maquina) {
-                celdas({QStringLiteral("TOTAL CAJA "), M(f.DineroRetirar)}, true);
-            } else {
-                celdas({QStringLiteral("TOTAL RETIRADO "), M(f.DineroRetirar)}, true);
-                celdas({QStringLiteral("TOTAL EN CAJA  "), M(f.TotalEnCaja())}, true);
-            }
-            break;
-        case RutaZeta::Correo:
-            celdas({QStringLiteral("     TOTAL Teorico "), M(f.Teorico)});
-            celdas({QStringLiteral("     TOTAL contado "), M(f.DineroContado)});
-            if (maquina) {
-                celdas({QStringLiteral("    TOTAL CAJA "), M(f.DineroRetirar)});
-            } else {
-                celdas({QStringLiteral("    TOTAL RETIRADO "), M(f.DineroRetirar)});
-                celdas({QStringLiteral("    TOTAL EN CAJA  "), M(f.TotalEnCaja())});
-            }
-            break;
-        case RutaZeta::Puerto:
-        case RutaZeta::Opos:
-            vacia();
-            celdas({QStringLiteral("     TOTAL Teorico "), M(f.Teorico)}, true);
-            celdas({QStringLiteral("     TOTAL contado "), M(f.DineroContado)}, true);
-            celdas({QStringLiteral("    TOTAL RETIRADO "), M(f.DineroRetirar)}, true);
-            celdas({QStringLiteral("    TOTAL EN CAJA  "), M(f.TotalEnCaja())}, true);
-            break;
+        celdas({breve || r == RutaZeta::Columnas ? QStringLiteral("TOTAL Contado ")
+                : pagina                         ? QStringLiteral("     TOTAL Contado ")
+                                                 : QStringLiteral("     TOTAL contado "),
+                M(f.DineroContado)},
+               destacada);
+        // A cash machine keeps the cash: the forms that name its total say
+        // what it holds.
+        if (maquina && (r == RutaZeta::Columnas || r == RutaZeta::Correo)) {
+            celdas({r == RutaZeta::Columnas ? QStringLiteral("TOTAL CAJA ") : QStringLiteral("    TOTAL CAJA "),
+                    M(f.DineroRetirar)},
+                   destacada);
+        } else if (!(maquina && pagina)) {
+            const QString sangria = breve || r == RutaZeta::Columnas ? QString() : QStringLiteral("    ");
+            celdas({sangria + QStringLiteral("TOTAL RETIRADO "), M(-f.DineroRetirar)}, destacada);
+            celdas({sangria + QStringLiteral("TOTAL EN CAJA  "), M(f.TotalEnCaja())}, destacada);
         }
+        if (breve)
+            vacia();
     }
 
     // The forms that list the document kinds with the cash balance.
@@ -650,9 +633,13 @@ private:
             celdas({QString(), M(f.DineroContado)}, true);
             return;
         } else {
+            // The discrepancy between the expected cash and the count.
             titulo(QStringLiteral("Cuadre de Caja ") + f.NombreCaja);
             celdas({QStringLiteral("Total Teorico"), M(f.Teorico)});
+            if (descuadre != 0)
+                celdas({QStringLiteral("Descuadre"), M(descuadre)}, true);
             celdas({QStringLiteral("Total Dinero en caja"), M(f.DineroContado)});
+            return;
         }
         if (descuadre != 0)
             celdas({QStringLiteral("Descuadre"), M(descuadre)}, true);

@@ -611,14 +611,14 @@ TEST_P(ZetaCiegaTest, TheFullReportCarriesEveryFigureTheScreenHides)
 }
 
 // The documents list, when the settings ask it: one date line a day, one
-// line a document with its own breakdown, the customer's tax id and the
+// line a document with its own stored totals, the customer's tax id and the
 // equivalence surcharge.
 TEST_P(ZetaCiegaTest, TheDocumentsListGivesEachDocumentItsOwnTotals)
 {
     documento("1", "1", "1", "1", "CON", 12.5);
     documento("2", "1", "1", "2", "CON", 9);
     // 10 % off 10,00 of lines without VAT, for a customer with the surcharge.
-    exec("UPDATE VentasSinZeta SET Descuento = 10, Cliente = 'C1' WHERE Documento = 'TA0000000000002'");
+    exec("UPDATE VentasSinZeta SET Descuento = 10, Cliente = 'C1', Importe = 9.13 WHERE Documento = 'TA0000000000002'");
     exec("INSERT INTO Clientes (CodInterno, Nombre, Dni, RecargoEquivalencia) VALUES ('C1', 'BAR PACO', 'B1234', ?)",
          {true});
     documento("3", "1", "2", "3", "CON", 11, "T", {}, 0, {}, 0, 0);  // amounts with VAT
@@ -633,7 +633,7 @@ TEST_P(ZetaCiegaTest, TheDocumentsListGivesEachDocumentItsOwnTotals)
     const QString texto = GeneraCierreCajaCiego(t.app(), p, f).join(u'\n');
     EXPECT_TRUE(texto.contains(QStringLiteral(
         "Documentos emitidos\n#                 Total     Cliente\n     martes, 05 marzo 2024\n"
-        "TA1      12,50   1,25    13,75\nTA2       9,00   0,90    10,03 (B1234) Recargo 0,13\n"
+        "TA1      11,36   1,14    12,50\nTA2       8,18   0,82     9,13 (B1234) Recargo 0,13\n"
         "     miércoles, 06 marzo 2024\nTA3      10,00   1,00    11,00 (0)")))
         << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("N Documentos Anulados\nSe han anulado 1 documentos \nPor un importe de 11,00")))

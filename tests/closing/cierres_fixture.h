@@ -4,6 +4,7 @@
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/documentos_venta.h"
+#include "core/formato.h"
 #include "core/lineas_mesa.h"
 #include "core/operadores.h"
 #include "platform/recordset.h"
@@ -80,7 +81,10 @@ protected:
 
     DataEnvironment &de() { return t->state<DataEnvironment>(); }
 
-    // A document of the open period and one line per amount given.
+    // A document of the open period and one line per amount given. With
+    // `iva` 0 its prices include VAT (header VAT 0, base = amount);
+    // otherwise the header holds the 10 % VAT in the amount and the base
+    // that goes with it, so that its stored totals add up.
     void documento(const QString &numero, const QString &caja, const QString &operador, const QString &mesa,
                    const QString &forma, double importe, const QString &tipo = QStringLiteral("T"),
                    const QString &forma1 = {}, double importe1 = 0, const QString &forma2 = {}, double importe2 = 0,
@@ -103,7 +107,13 @@ protected:
         c.Importe1 = ACentimos(importe1);
         c.FormaPago2 = forma2;
         c.Importe2 = ACentimos(importe2);
-        c.IVA = ACentimos(iva);
+        const Centimos total = ACentimos(importe);
+        Centimos neto = iva != 0 ? ACentimos(RedondeaDosDecimales(importe / 1.1)) : total;
+        // A few cents still mark prices without VAT.
+        if (iva != 0 && neto == total && total != 0)
+            neto -= total > 0 ? 1 : -1;
+        c.IVA = total - neto;
+        c.Base = neto;
         c.nComensales = 2;
         GrabaCabeceraVentaSinZeta(t.app(), c);
         LineaVenta l;

@@ -330,7 +330,8 @@ TEST_P(InformesZetaTest, EachFormPrintsItsOwnLinesOnABusyAndAQuietDay)
 }
 
 // The documents list of the full page, the print job and the mailed
-// report: each document's base, VAT and total worked out from its lines,
+// report: each document's own stored base, VAT and total (the VAT in an
+// amount with VAT included from its lines),
 // the customer's tax id ("0" for a code no customer has) and the surcharge
 // its lines carry. The job and the mail keep the documents' order and
 // write a date line wherever the date changes.
@@ -350,7 +351,7 @@ TEST_P(InformesZetaTest, TheFullPageOposAndMailListEachDocumentsBaseVatAndCustom
     const FigurasZeta f = RealizaCierreCaja(t.app(), d).Figuras;
     ASSERT_EQ(f.DocumentosEmitidos.size(), 3);
     const QString pagina = QString::fromUtf8(this->pagina(f, false));
-    for (const char *linea : {"|TA1      12,50   1,25    13,75 (12345678Z)\n",
+    for (const char *linea : {"|TA1      11,36   1,14    12,50 (12345678Z)\n",
                               "|TA2      10,00   1,00    11,52 (0) Recargo 0,52\n",
                               "|TA3       4,55   0,45     5,00\n"})
         EXPECT_TRUE(pagina.contains(QString::fromUtf8(linea))) << linea << pagina.toStdString();
@@ -358,7 +359,7 @@ TEST_P(InformesZetaTest, TheFullPageOposAndMailListEachDocumentsBaseVatAndCustom
     exec("UPDATE VentasSinZeta SET Fecha = ? WHERE Documento = 'TA0000000000002'", {QDate(2024, 3, 4)});
     const FigurasZeta g = RealizaCierreCaja(t.app(), d).Figuras;
     const QStringList lista{QStringLiteral("     martes, 05 marzo 2024"),
-                            QStringLiteral("TA1      12,50   1,25    13,75 (12345678Z)"),
+                            QStringLiteral("TA1      11,36   1,14    12,50 (12345678Z)"),
                             QStringLiteral("     lunes, 04 marzo 2024"),
                             QStringLiteral("TA2      10,00   1,00    11,52 (0) Recargo 0,52"),
                             QStringLiteral("     martes, 05 marzo 2024"),
