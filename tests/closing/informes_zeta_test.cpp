@@ -378,6 +378,88 @@ TEST_P(InformesZetaTest, TheFullPageOposAndMailListEachDocumentsBaseVatAndCustom
     }
 }
 
+// A day of sales with VAT added and with VAT in the prices, and an
+// annulment: the mailed documents list adds up to the day's sales, each
+// line to its own total; on every form the cash balance's signed rows add
+// up to each total they stand under, and the closing's own withdrawal and
+// carried cash are no movements of the period.
+TEST_P(InformesZetaTest, EveryFormsFiguresAddUpOnPaper)
+{
+    t->state<ParametrosFilasCreadas>().ZImpDocum = true;
+    t->state<ParametrosFilasCreadas>().ZImpDescuadre = true;
+    documento("1", "1", "1", "1", "CON", 12.5);                        // VAT added
+    documento("2", "1", "1", "2", "CON", 11, "T", {}, 0, {}, 0, 0);     // VAT in the price
+    documento("3", "1", "1", "3", "TAR", 7.3, "T", {}, 0, {}, 0, 0);
+    documento("4", "1", "1", "1", "CON", -12.5);                       // annuls the first
+    exec("UPDATE VentasSinZeta SET DocumentoAnula = 'TA0000000000001' WHERE Documento = 'TA0000000000004'");
+    movimiento("1", 20, true, QStringLiteral("INICIACAJA"));
+    movimiento("1", 50, true);
+    movimiento("1", 15, false);
+    DatosCierreZ d = datos();
+    d.Test = true;
+    d.DineroContado = 7000;
+    d.DineroRetirar = 5000;
+    d.DineroDejarCaja = 2000;
+    const FigurasZeta f = RealizaCierreCaja(t.app(), d).Figuras;
+    EXPECT_EQ(f.Cuadre.TotalVentasCaja, 1830);
+    EXPECT_EQ(f.Teorico, 2000 + 1100 + 5000 - 1500);
+
+    // The mailed list: the third figure of each line is its total.
+    const QStringList correo = LineasCierreCajaCompleto(t.app(), f);
+    const qsizetype i = correo.indexOf(QStringLiteral("#      Forma Pago    Total     Cliente"));
+    ASSERT_GE(i, 0) << correo.join(u'\n').toStdString();
+    Centimos suma = 0;
+    int listados = 0;
+    for (qsizetype k = i + 1; k < correo.size() && !correo[k].startsWith(u'-'); ++k) {
+        const QStringList cifras = correo[k].mid(8).split(u' ', Qt::SkipEmptyParts);
+        if (cifras.size() < 3 || !correo[k].startsWith(u'T'))
+            continue;
+        ++listados;
+        const Centimos base = ACentimos(NumeroDeTexto(cifras[0])), iva = ACentimos(NumeroDeTexto(cifras[1])),
+                       total = ACentimos(NumeroDeTexto(cifras[2]));
+        EXPECT_EQ(base + iva, total) << correo[k].toStdString();
+        suma += total;
+    }
+    EXPECT_EQ(listados, 4);
+    EXPECT_EQ(suma, f.Cuadre.TotalVentasCaja);
+
+    // The closing's own movements are no movements of the period.
+    for (const SumaMovimiento &s : f.Entradas) {
+        if (s.Codigo == QLatin1String("INICIACAJA")) {
+            EXPECT_EQ(s.Importe, 2000);
+        }
+    }
+    for (const SumaMovimiento &s : f.Salidas)
+        EXPECT_NE(s.Codigo, QStringLiteral("ZETA_MOV"));
+
+    // Each form's balance: the last figure of a row by its label.
+    for (const RutaZeta ruta : {RutaZeta::Puerto, RutaZeta::Impresora, RutaZeta::ImpresoraBreve, RutaZeta::Columnas,
+                                RutaZeta::Opos, RutaZeta::Correo}) {
+        SCOPED_TRACE(int(ruta));
+        QHash<QString, Centimos> fila;
+        QStringList vistas;
+        for (const LineaInformeZeta &l : SeccionesZeta(t.app(), f, ruta)) {
+            if (l.Clase != LineaInformeZeta::Celdas || l.Textos.size() < 2)
+                continue;
+            const QString etiqueta = l.Textos[0].trimmed().remove(QStringLiteral("-")).trimmed();
+            if (!fila.contains(etiqueta))
+                fila.insert(etiqueta, ACentimos(NumeroDeTexto(l.Textos.last())));
+            vistas << etiqueta;
+        }
+        const auto v = [&](const char *e) {
+            EXPECT_TRUE(fila.contains(QString::fromUtf8(e))) << e << "\n" << vistas.join(u'\n').toStdString();
+            return fila.value(QString::fromUtf8(e));
+        };
+        const Centimos teorico = v("TOTAL Teorico");
+        EXPECT_EQ(teorico, f.Teorico);
+        EXPECT_EQ(v("Dinero inicio día") + v("Ingreso contado") + v("Entradas de fondos") + v("Salida de fondos"), teorico);
+        const Centimos contado = fila.contains(QStringLiteral("TOTAL Contado")) ? v("TOTAL Contado") : v("TOTAL contado");
+        EXPECT_EQ(teorico + v("Descuadre"), contado);
+        EXPECT_EQ(contado + v("TOTAL RETIRADO"), v("TOTAL EN CAJA"));
+        EXPECT_EQ(v("TOTAL EN CAJA"), 2000);
+    }
+}
+
 // A wait or a re-opening of the port is no text: the port and a raw job
 // written to a device print the same bytes as without them, the port's job
 // start once.
