@@ -1192,6 +1192,14 @@ FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, int numero, cons
         f.CobrosContado = ACentimos(cobros.number(QStringLiteral("Cobrado")));
     }
     f.AperturasCajon = AperturasCajonPeriodo(app, d.CajaZeta);
+    const db::Recordset prepago = con.query(
+        TPV_SQL("SELECT SUM(LineasVentasSinZeta.Numerico) AS Importe FROM LineasVentasSinZeta, VentasSinZeta "
+                "WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento AND VentasSinZeta.Caja = ? "
+                "AND VentasSinZeta.Z = 0 AND " TPV_CUENTA_COMO_VENTA_DE(VentasSinZeta) " "
+                "AND LineasVentasSinZeta.CodigoArticulo = '0099'"),
+        {d.CajaZeta});
+    if (!prepago.isEmpty() && !prepago.isNull(QStringLiteral("Importe")))
+        f.PrepagoExterno = ACentimos(prepago.number(QStringLiteral("Importe")));
     const db::Recordset cancelados = con.query(
         TPV_SQL("SELECT COUNT(Z) AS n, SUM(Pvp) AS Total FROM Anulaciones WHERE Z = 0 AND Caja = ? AND Familia <> '00'"),
         {d.CajaZeta});

@@ -171,6 +171,9 @@ struct FigurasZeta {
     bool ModoContarDinero = false;
     ConteoDinero DesgloseContado{};
     QList<DesgloseIva> Iva;
+    // The part of the sales an outside prepayment paid (its "0099" lines,
+    // negative): the VAT table's rows hold it at the article's rate.
+    Centimos PrepagoExterno = 0;
     QList<RangoTipo> Rangos;          // as RangosZeta lists them
     QList<SumaMovimiento> Entradas;   // entry movements by type
     QList<SumaMovimiento> Salidas;    // exit movements by type

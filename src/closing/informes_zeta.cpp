@@ -167,11 +167,15 @@ private:
                 QStringLiteral("Total Sin ") + impuesto});
         bool recargo = false;
         const QString por = m_d.Breve ? QStringLiteral("%") : QStringLiteral(" %");
+        // A rate whose lines sum below zero (an outside prepayment at a rate
+        // of its own) is listed too, so that the rows add up to the sales.
         for (const DesgloseIva &t : f.Iva) {
-            if (t.BaseImponible > 0)
+            if (t.BaseImponible != 0)
                 celdas({tasa(t.PorcentajeIva) + por, M(t.CuotaIva), M(t.BaseImponible)});
             recargo = recargo || t.CuotaRecargo > 0;
         }
+        if (f.PrepagoExterno != 0)
+            celdas({QStringLiteral("Prepago externo incluido"), M(f.PrepagoExterno)});
         if (recargo) {
             celdas({QStringLiteral("Recargo Equivalencia ")});
             for (const DesgloseIva &t : f.Iva)

@@ -460,6 +460,40 @@ TEST_P(InformesZetaTest, EveryFormsFiguresAddUpOnPaper)
     }
 }
 
+// A bill an outside prepayment paid part of ("0099" line, at a rate of its
+// own): the VAT table's rows add up to what the document was stored at, and
+// the Z names the prepayment's part.
+TEST_P(InformesZetaTest, TheVatTableHoldsAnOutsidePrepaymentsPart)
+{
+    documento("1", "1", "1", "1", "CON", 166.7, "T", {}, 0, {}, 0, 0);
+    exec("INSERT INTO LineasVentasSinZeta (Documento, Linea, Cantidad, CodigoArticulo, CodigoFamilia, Descripcion, "
+         "Numerico, PUnitario, IvaArticulo, Operador, Caja, Z) "
+         "VALUES ('TA0000000000001', 3, 1, '0099', '00', 'Prepago', -22.4, -22.4, 21, '1', '1', 0)");
+    exec("UPDATE VentasSinZeta SET Importe = 144.3, Base = 144.3 WHERE Documento = 'TA0000000000001'");
+    DatosCierreZ d = datos();
+    d.Test = true;
+    const FigurasZeta f = RealizaCierreCaja(t.app(), d).Figuras;
+    EXPECT_EQ(f.Cuadre.TotalVentasCaja, 14430);
+    EXPECT_EQ(f.PrepagoExterno, -2240);
+    for (const RutaZeta ruta : {RutaZeta::Puerto, RutaZeta::Impresora, RutaZeta::Correo}) {
+        SCOPED_TRACE(int(ruta));
+        Centimos suma = 0;
+        bool nombrado = false;
+        for (const LineaInformeZeta &l : SeccionesZeta(t.app(), f, ruta)) {
+            if (l.Clase != LineaInformeZeta::Celdas || l.Textos.size() < 2)
+                continue;
+            if (l.Textos.size() == 3 && l.Textos[0].endsWith(u'%'))
+                suma += ACentimos(NumeroDeTexto(l.Textos[1])) + ACentimos(NumeroDeTexto(l.Textos[2]));
+            if (l.Textos[0] == QLatin1String("Prepago externo incluido")) {
+                nombrado = true;
+                EXPECT_EQ(l.Textos[1], QStringLiteral("-22,40"));
+            }
+        }
+        EXPECT_EQ(suma, 14430);
+        EXPECT_TRUE(nombrado);
+    }
+}
+
 // A wait or a re-opening of the port is no text: the port and a raw job
 // written to a device print the same bytes as without them, the port's job
 // start once.
