@@ -229,7 +229,12 @@ TEST_P(ZetaCiegaTest, OneTillTakesOutTheCashCarriesTheRestAndMarksItsSession)
     DatosCierreCiego d = datosCierreCiego(QStringLiteral("1"), false);
     d.MarcaSesion = true;
     t->state<DispositivosInicio>().EnvioEmailCarpeta = true;  // the full report is built for the outbox
+    exec("INSERT INTO Zapper (Z, Caja, Id) VALUES (0, '1', 'Q1')");
+    exec("INSERT INTO Zapper (Z, Caja, Id) VALUES (0, '2', 'Q2')");
     const ResultadoCierreCiego r = RealizaCierreCiego(t.app(), d);
+    // The till's QR payments take the Z; the other till's stay open.
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zapper WHERE Caja = '1' AND Z = 1")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zapper WHERE Caja = '2' AND Z = 0")), 1);
     EXPECT_EQ(r.Documentos, 6);
     EXPECT_EQ(r.Lineas, 12);
     // Taken out and carried over within the closed period, carried over
