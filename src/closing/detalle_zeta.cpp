@@ -13,6 +13,19 @@
 
 namespace tpv {
 
+// The summary statements' columns and grouping: one row per document and
+// VAT rate of its lines.
+#define TPV_RESUMEN_DOCUMENTOS                                                                                         \
+    "SELECT VentasSinZeta.Documento, VentasSinZeta.Importe, VentasSinZeta.Base, VentasSinZeta.IVA, "                 \
+    "VentasSinZeta.Cliente, Clientes.CodInterno, Clientes.Dni, LineasVentasSinZeta.IvaArticulo, "                    \
+    "SUM(LineasVentasSinZeta.Numerico) AS Numerico, SUM(LineasVentasSinZeta.RecargoImporte) AS Recargo, "            \
+    "COUNT(LineasVentasSinZeta.Documento) AS Lineas FROM VentasSinZeta LEFT JOIN LineasVentasSinZeta "               \
+    "ON LineasVentasSinZeta.Documento = VentasSinZeta.Documento "                                                    \
+    "LEFT JOIN Clientes ON Clientes.CodInterno = VentasSinZeta.Cliente "
+#define TPV_RESUMEN_POR_TIPO                                                                                           \
+    "GROUP BY VentasSinZeta.Documento, VentasSinZeta.Importe, VentasSinZeta.Base, VentasSinZeta.IVA, "               \
+    "VentasSinZeta.Cliente, Clientes.CodInterno, Clientes.Dni, LineasVentasSinZeta.IvaArticulo "
+
 namespace {
 
 // One document's rows of the summary statements: its header's stored
@@ -80,15 +93,9 @@ void LeeResumenDocumentosZeta(App &app, const QString &caja, QList<DocumentoEmit
     // One read for every document of the period: its stored totals, its
     // lines summed by rate and its customer's tax id.
     db::Recordset rs = BasePrincipal(app).session().query(
-        TPV_SQL("SELECT VentasSinZeta.Documento, VentasSinZeta.Importe, VentasSinZeta.Base, VentasSinZeta.IVA, "
-                "VentasSinZeta.Cliente, Clientes.CodInterno, "
-                "Clientes.Dni, LineasVentasSinZeta.IvaArticulo, SUM(LineasVentasSinZeta.Numerico) AS Numerico, "
-                "SUM(LineasVentasSinZeta.RecargoImporte) AS Recargo, COUNT(LineasVentasSinZeta.Documento) AS Lineas "
-                "FROM VentasSinZeta LEFT JOIN LineasVentasSinZeta ON LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
-                "LEFT JOIN Clientes ON Clientes.CodInterno = VentasSinZeta.Cliente "
+        TPV_SQL(TPV_RESUMEN_DOCUMENTOS
                 "WHERE VentasSinZeta.Caja = ? AND VentasSinZeta.Z = 0 "
-                "GROUP BY VentasSinZeta.Documento, VentasSinZeta.Importe, VentasSinZeta.Base, VentasSinZeta.IVA, "
-                "VentasSinZeta.Cliente, Clientes.CodInterno, Clientes.Dni, LineasVentasSinZeta.IvaArticulo "
+                TPV_RESUMEN_POR_TIPO
                 "ORDER BY VentasSinZeta.Documento, LineasVentasSinZeta.IvaArticulo"),
         {caja});
     const QHash<QString, TotalesLeidos> leidos = leeTotales(rs);
@@ -100,15 +107,9 @@ void LeeResumenDocumentosZeta(App &app, const QString &caja, QList<DocumentoEmit
 std::optional<DocumentoEmitidoZeta> LeeResumenDocumento(App &app, const QString &codigo)
 {
     db::Recordset rs = BasePrincipal(app).session().query(
-        TPV_SQL("SELECT VentasSinZeta.Documento, VentasSinZeta.Importe, VentasSinZeta.Base, VentasSinZeta.IVA, "
-                "VentasSinZeta.Cliente, Clientes.CodInterno, "
-                "Clientes.Dni, LineasVentasSinZeta.IvaArticulo, SUM(LineasVentasSinZeta.Numerico) AS Numerico, "
-                "SUM(LineasVentasSinZeta.RecargoImporte) AS Recargo, COUNT(LineasVentasSinZeta.Documento) AS Lineas "
-                "FROM VentasSinZeta LEFT JOIN LineasVentasSinZeta ON LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
-                "LEFT JOIN Clientes ON Clientes.CodInterno = VentasSinZeta.Cliente "
+        TPV_SQL(TPV_RESUMEN_DOCUMENTOS
                 "WHERE VentasSinZeta.Documento = ? "
-                "GROUP BY VentasSinZeta.Documento, VentasSinZeta.Importe, VentasSinZeta.Base, VentasSinZeta.IVA, "
-                "VentasSinZeta.Cliente, Clientes.CodInterno, Clientes.Dni, LineasVentasSinZeta.IvaArticulo "
+                TPV_RESUMEN_POR_TIPO
                 "ORDER BY LineasVentasSinZeta.IvaArticulo"),
         {codigo});
     const QHash<QString, TotalesLeidos> leidos = leeTotales(rs);
