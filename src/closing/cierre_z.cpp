@@ -29,6 +29,7 @@
 #include "platform/vb_format.h"
 #include "printing/texto_impresora.h"
 #include "state/ajustes_caja.h"
+#include "state/parametros_cocina.h"
 #include "state/ajustes_impresion.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -1052,7 +1053,12 @@ bool CompruebaPendientesCierre(App &app)
         return ok;
     }
 
-    db::Recordset aparcados = BasePrincipal(app).execute(TPV_SQL("SELECT Aparcado FROM Aparcados"));
+    // Parked tickets kept per till stop only their own till's closing.
+    db::Recordset aparcados =
+        app.state<ParametrosCocina>().ParkingPorCaja
+            ? BasePrincipal(app).execute(TPV_SQL("SELECT Aparcado FROM Aparcados WHERE Caja = ?"),
+                                         {app.state<AjustesCaja>().CajaDefecto})
+            : BasePrincipal(app).execute(TPV_SQL("SELECT Aparcado FROM Aparcados"));
     if (!aparcados.isEmpty())
         consulta(QStringLiteral("Existen documentos aparcados en el Parking"));
     return ok;

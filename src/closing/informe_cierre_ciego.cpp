@@ -242,7 +242,7 @@ void movimientosCiego(App &app, const QString &caja, Centimos contado, FigurasCi
         {" -Dinero Inicio Dia", inicio},
         {" -Ingreso Contado", contado},
         {" -Entradas de Fondos", fig.ImporteEntradas - inicio + pendientes},
-        {" -Salida de fondos", fig.ImporteSalidas},
+        {" -Salida de fondos", -fig.ImporteSalidas},  // taken from the cash: the rows add up to the total
         {"     TOTAL Teorico ", contado + fig.ImporteEntradas - fig.ImporteSalidas + pendientes}};
     for (const auto &[etiqueta, valor] : filas)
         l << LCiego(QString::fromLatin1(etiqueta), 20) + RCiego(MCiego(valor), 10);

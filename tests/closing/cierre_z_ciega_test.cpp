@@ -597,7 +597,7 @@ TEST_P(ZetaCiegaTest, TheFullReportCarriesEveryFigureTheScreenHides)
           "Ventas por Operador\n           Contado         Total\n- ANA\n            12,50          32,50\n- LUIS\n             6,00          10,00\n---------------\n            18,50          42,50\n",
           "Ventas segun Forma Pago\n -EFECTIVO               21,50\n -TARJETA                24,00\n -INVITACION              5,00\n",
           " Entradas dinero\n  -Inicio de caja       100,00\n  -VARIOS                50,00\n -Cobros pendientes      30,00\n Salidas de dinero\n  -VARIOS                20,00\n",
-          "Total Ingresos Contado\n -Dinero Inicio Dia     100,00\n -Ingreso Contado        21,50\n -Entradas de Fondos     80,00\n -Salida de fondos       20,00\n     TOTAL Teorico      181,50\n",
+          "Total Ingresos Contado\n -Dinero Inicio Dia     100,00\n -Ingreso Contado        21,50\n -Entradas de Fondos     80,00\n -Salida de fondos      -20,00\n     TOTAL Teorico      181,50\n",
           "N documentos segun forma pago\nEFECTIVO             : 4\nTARJETA              : 2\nINVITACION           : 1\nComensales TPV1\n -Total Comensales 12\n",
           "Cobros de Documentos pendientes\n -EFECTIVO               30,00\n",
           "Aperturas de cajón sin cobrar \n -LUIS                    2\n",

@@ -4,6 +4,7 @@
 #include "closing/cierre_z.h"
 
 #include "cierres_fixture.h"
+#include "state/parametros_cocina.h"
 #include "closing/informe_cierre_ciego.h"
 #include "closing/informes_zeta.h"
 #include "core/estado_sesion.h"
@@ -357,6 +358,34 @@ TEST_P(CierreZTest, PendingTablesAndParkedTicketsStopTheClosingUnlessAllowed)
     t->state<ParametrosPantallaVentas>().CierreMesasAbierta = true;
     t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
     EXPECT_TRUE(CompruebaPendientesCierre(t.app()));
+}
+
+// Parked tickets kept per till: another till's ticket does not stop this
+// till's closing; this till's own does.
+TEST_P(CierreZTest, ParkedTicketsKeptPerTillStopOnlyTheirOwnTillsClosing)
+{
+    t->state<AjustesCaja>().CajaDefecto = QStringLiteral("1");
+    exec("INSERT INTO Aparcados (Aparcado, Caja, NMESA, Codigo, Descripcion, Cantidad, Punitario, Precio, Operador) "
+         "VALUES (2, '2', '0', '0101', 'CAFE', 1, 5, 5, '2')");
+    QString aviso;
+    const auto avisa = [&] {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+            aviso = t->state<EstadoDialogos>().TextoMensaje;
+            d.accept();
+        });
+    };
+    // Every till's parked tickets count while they are not kept per till.
+    avisa();
+    EXPECT_FALSE(CompruebaPendientesCierre(t.app()));
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("Existen documentos aparcados en el Parking"))) << aviso.toStdString();
+    t->state<ParametrosCocina>().ParkingPorCaja = true;
+    EXPECT_TRUE(CompruebaPendientesCierre(t.app()));
+    exec("INSERT INTO Aparcados (Aparcado, Caja, NMESA, Codigo, Descripcion, Cantidad, Punitario, Precio, Operador) "
+         "VALUES (3, '1', '0', '0101', 'CAFE', 1, 5, 5, '2')");
+    aviso.clear();
+    avisa();
+    EXPECT_FALSE(CompruebaPendientesCierre(t.app()));
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("Existen documentos aparcados en el Parking"))) << aviso.toStdString();
 }
 
 TEST_P(CierreZTest, FiveThousandDocumentsOfTwoTillsMoveExactlyOnce)
