@@ -1009,6 +1009,47 @@ CuadreCajaZ CalculaCuadreCaja(App &app, const QString &caja, bool comisionesACaj
     return cuadreCaja(app, caja, comisionesACaja, LeeVentasOperadores(app, caja));
 }
 
+void CompruebaDocumentosCierre(App &app, const QString &caja)
+{
+    db::Recordset rs = BasePrincipal(app).session().query(
+        TPV_SQL("SELECT VentasSinZeta.Documento, VentasSinZeta.Importe, VentasSinZeta.Descuento, VentasSinZeta.IVA, "
+                "LineasVentasSinZeta.Numerico, LineasVentasSinZeta.IvaArticulo FROM VentasSinZeta "
+                "LEFT JOIN LineasVentasSinZeta ON LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
+                "WHERE VentasSinZeta.Caja = ? ORDER BY VentasSinZeta.Documento"),
+        {caja});
+    QString documento;
+    double importe = 0, lineas = 0;
+    bool compara = false;
+    const auto cierra = [&] {
+        if (!compara)
+            return;
+        // Compared in cents, so that the difference reads as the cents it is.
+        const Centimos diferencia = ACentimos(importe) - ACentimos(lineas);
+        if (diferencia != 0)
+            EscribeLog(app, QStringLiteral("Linea faltante ") + documento + QStringLiteral(" diferencia ")
+                                + QString::number(DeCentimos(diferencia), 'g', 15).replace(u'.', u','));
+    };
+    bool conIva = false;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const QString codigo = rs.text(QStringLiteral("Documento"));
+        if (codigo != documento || documento.isEmpty()) {
+            cierra();
+            documento = codigo;
+            importe = rs.number(QStringLiteral("Importe"));
+            lineas = 0;
+            // A discounted document's lines are not its amount; it is left alone.
+            compara = !rs.isNull(QStringLiteral("Descuento")) && rs.number(QStringLiteral("Descuento")) == 0;
+            conIva = !rs.isNull(QStringLiteral("IVA")) && rs.number(QStringLiteral("IVA")) > 0;
+        }
+        if (rs.isNull(QStringLiteral("Numerico")))
+            continue;
+        const double numerico = rs.number(QStringLiteral("Numerico"));
+        // Lines without VAT count with it added.
+        lineas += conIva ? numerico + numerico * rs.number(QStringLiteral("IvaArticulo")) / 100 : numerico;
+    }
+    cierra();
+}
+
 bool CompruebaPendientesCierre(App &app)
 {
     const bool permitido = app.state<ParametrosPantallaVentas>().CierreMesasAbierta;
@@ -1243,6 +1284,7 @@ static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedi
         throw std::runtime_error(ocupada.toStdString());
     if (!d.Test && !d.CajaSesion.isEmpty())
         CierraSesionCierreZ(app, d.CajaSesion);
+    CompruebaDocumentosCierre(app, caja);
     // The balance the operator counted against, before the closing's own
     // movements.
     const bool comisionesACaja = app.state<ParametrosCierre>().ComisionesACaja;

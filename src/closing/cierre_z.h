@@ -55,6 +55,13 @@ CuadreCajaZ CalculaCuadreCaja(App &app, const QString &caja, bool comisionesACaj
 // each is a question, otherwise a refusal. True when the closing may go on.
 bool CompruebaPendientesCierre(App &app);
 
+// The check of a closing, in its transaction before the period is stamped:
+// each open-period document of the till without a discount whose amount
+// differs from its lines (VAT added to lines without it) gets a day-log
+// line "Linea faltante <document> diferencia <amount less lines>". It only
+// reports: no document is changed and the closing goes on.
+void CompruebaDocumentosCierre(App &app, const QString &caja);
+
 // What the closing of one till takes from the screen.
 struct DatosCierreZ {
     QString CajaZeta;

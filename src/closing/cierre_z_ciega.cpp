@@ -117,6 +117,7 @@ ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
     ReiniciaContadorBloqueo(app);
     if (!d.CajaSesionCerrada.isEmpty())
         CierreSesion(app, false, app.clock().today(), d.CajaSesionCerrada);
+    CompruebaDocumentosCierre(app, caja);
 
     // The period as the operator counted it, before the closing's own
     // movements.

@@ -388,6 +388,37 @@ TEST_P(CierreZTest, ParkedTicketsKeptPerTillStopOnlyTheirOwnTillsClosing)
     EXPECT_TRUE(aviso.startsWith(QStringLiteral("Existen documentos aparcados en el Parking"))) << aviso.toStdString();
 }
 
+// Before the period is stamped each closing, full and blind, compares each
+// document without a discount with its lines and only reports a mismatch
+// to the day log; the documents stay as they were issued.
+TEST_P(CierreZTest, EachClosingLogsADocumentWhoseLinesMissPartOfItsAmount)
+{
+    documento("1", "1", "1", "1", "CON", 11, "T", {}, 0, {}, 0, 0);     // VAT in the prices, as its lines
+    documento("2", "1", "1", "2", "CON", 11, "T", {}, 0, {}, 0, 0);
+    exec("UPDATE VentasSinZeta SET Importe = 11.01 WHERE Documento = 'TA0000000000002'");
+    documento("3", "1", "1", "3", "CON", 9, "T", {}, 0, {}, 0, 0);      // discounted: not compared
+    exec("UPDATE VentasSinZeta SET Importe = 8.1, Descuento = 10 WHERE Documento = 'TA0000000000003'");
+    documento("4", "1", "1", "4", "CON", 12.5);                         // lines without VAT
+    exec("UPDATE LineasVentasSinZeta SET Numerico = 11.36 WHERE Documento = 'TA0000000000004' AND Linea = 1");
+    documento("5", "1", "1", "5", "CON", 20);
+    exec("UPDATE LineasVentasSinZeta SET Numerico = 18 WHERE Documento = 'TA0000000000005' AND Linea = 1");
+    documento("6", "2", "1", "6", "CON", 5, "T", {}, 0, {}, 0, 0);      // another till
+    exec("UPDATE VentasSinZeta SET Importe = 6 WHERE Documento = 'TA0000000000006'");
+    DatosCierreZ d = datos();
+    d.Test = true;
+    RealizaCierreCaja(t.app(), d);
+    const QString log = t.dayLog();
+    EXPECT_EQ(log.count(QStringLiteral("Linea faltante ")), 2) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Linea faltante TA0000000000002 diferencia 0,01"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Linea faltante TA0000000000005 diferencia 0,2"))) << log.toStdString();
+    EXPECT_EQ(suma(QStringLiteral("SELECT Importe AS s FROM VentasSinZeta WHERE Documento = 'TA0000000000002'")), 11.01);
+
+    // The blind closing runs the same check.
+    RealizaCierreCiego(t.app(), datosCierreCiego(QStringLiteral("1"), false));
+    EXPECT_EQ(t.dayLog().count(QStringLiteral("Linea faltante ")), 4);
+    EXPECT_EQ(suma(QStringLiteral("SELECT Importe AS s FROM Ventas WHERE Documento = 'TA0000000000002'")), 11.01);
+}
+
 TEST_P(CierreZTest, FiveThousandDocumentsOfTwoTillsMoveExactlyOnce)
 {
     if (!isServer())
