@@ -7,6 +7,7 @@
 #include "core/comandos_parametros_locales.h"
 #include "core/errores.h"
 #include "core/registro_diario.h"
+#include "fiscal/facturacion_peru.h"
 #include "core/app.h"
 #include "core/bloqueo_cierre.h"
 #include "core/base_principal.h"
@@ -27,6 +28,8 @@
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/estado_cajon.h"
 #include "state/parametros_documentos.h"
+
+#include <QFile>
 
 #include <cmath>
 #include <functional>
@@ -200,7 +203,20 @@ ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
 
 ResultadoCierreCiego RealizaCierreCiego(App &app, const DatosCierreCiego &d)
 {
-    ResultadoCierreCiego r = ReintentaCierre([&] { return transaccionCierreCiego(app, d); });
+    // Where the currency is the sol the period's electronic invoices are
+    // exported first (closing every till, or one whose session it ends);
+    // the workbook stays only for a committed closing.
+    QString peru;
+    ResultadoCierreCiego r;
+    try {
+        if (d.TodasCajas || !d.CajaSesionCerrada.isEmpty())
+            peru = ExportaFacturacionPeru(app, d.Caja);
+        r = ReintentaCierre([&] { return transaccionCierreCiego(app, d); });
+    } catch (...) {
+        if (!peru.isEmpty())
+            QFile::remove(peru);
+        throw;
+    }
     // The date of the last closing, in this till's settings file.
     try {
         GrabaUltimaFecha(app);

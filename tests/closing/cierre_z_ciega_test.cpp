@@ -26,6 +26,8 @@
 #include "state/parametros_cierre.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_filas_creadas.h"
+#include "state/parametros_moneda.h"
+#include "fiscal/facturacion_peru.h"
 #include "support/golden.h"
 #include "support/teclea_clave.h"
 #include "ui/touch_button.h"
@@ -33,6 +35,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
@@ -271,6 +274,28 @@ TEST_P(ZetaCiegaTest, AFailedClosingLeavesTheDatabaseAndTheSessionAsTheyWere)
     d.Contado = QStringLiteral("ochenta");
     EXPECT_ANY_THROW(RealizaCierreCiego(t.app(), d));
     EXPECT_EQ(volcado(), antes);
+}
+
+// Where the currency is the sol, the blind closing that ends the till's
+// session exports the period's electronic invoices; a closing that fails
+// leaves no workbook behind.
+TEST_P(ZetaCiegaTest, WithTheSolTheClosingExportsTheInvoicesAndAFailureLeavesNoWorkbook)
+{
+    t->state<ParametrosMoneda>().TipoMoneda = QStringLiteral("SOL");
+    exec("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni) VALUES ('0', '0', 'Varios', '00000000')");
+    periodo();
+    sesiones();
+    const QDir carpeta(t.folder().file(QStringLiteral("FE/RECIBIDOS")));
+    const auto libros = [&] { return carpeta.entryList({QStringLiteral("*.xlsx")}, QDir::Files); };
+    exec("INSERT INTO Ventas (Documento, Caja, Z, Importe) VALUES ('TA0000000000001', '1', 1, 12.5)");
+    DatosCierreCiego d = datosCierreCiego(QStringLiteral("1"), false);
+    d.CajaSesionCerrada = QStringLiteral("1");
+    EXPECT_ANY_THROW(RealizaCierreCiego(t.app(), d));
+    EXPECT_TRUE(libros().isEmpty()) << libros().join(u' ').toStdString();
+    exec("DELETE FROM Ventas WHERE Documento = 'TA0000000000001'");
+    RealizaCierreCiego(t.app(), d);
+    ASSERT_EQ(libros().size(), 1);
+    EXPECT_EQ(QFileInfo(t->state<EstadoFacturacionPeru>().RutaFicheroFacturacionPeru).fileName(), libros().value(0));
 }
 
 TEST_P(ZetaCiegaTest, TheSummaryOnAPortPrinter)
