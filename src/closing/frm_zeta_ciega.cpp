@@ -35,6 +35,7 @@
 #include "state/estado_camaras.h"
 #include "state/interruptores_inicio.h"
 #include "services/eventos_camaras.h"
+#include "startup/secuencia_arranque.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_impresion.h"
@@ -150,6 +151,9 @@ void FrmZetaCiega::Form_Load()
     ModoContar = kAjusteDinero.lee(m_app) == QLatin1String("SI");
     OptRecibo->setCaption(ModoContar ? QStringLiteral("Contar") : QStringLiteral("Escribir"));
     OptRecibo->setPicture(ui::FrmDibujosMesas::ImageList128(ModoContar ? 12 : 19));
+    // Only the operator's levels 1 and 2 may change how the cash is entered.
+    const quint8 nivel = m_app.state<EstadoSecuenciaArranque>().NivelAccesoActual;
+    OptRecibo->setEnabled(nivel == 1 || nivel == 2);
 
     CeldaNombreCifra(Cuenta, 0, 0, QStringLiteral("Cuadre de Caja"));
     CeldaNombreCifra(Total, 0, 0, QStringLiteral("Dinero a Retirar"));
@@ -234,9 +238,12 @@ void FrmZetaCiega::Cajas_Click()
 
 void FrmZetaCiega::MuestraTotales(bool unaCaja)
 {
-    // A blind closing shows the expected cash only where the till allows it.
+    // A blind closing shows the expected cash only where the till allows it;
+    // the unattended closing of one till without a cash machine takes it as
+    // counted and all taken out, whatever the setting.
     const QString teorico = FormateaCentimos(Totales.EfectivoTeorico());
-    if (m_app.state<AjustesPantallaVentas>().MostrarCajaZCiega) {
+    const bool desatendida = unaCaja && Automatica() && !m_app.state<EstadoCajon>().ConCajonAuto;
+    if (m_app.state<AjustesPantallaVentas>().MostrarCajaZCiega || desatendida) {
         Label2->setText(QStringLiteral("Total de Efectivo en caja \r") + teorico);
         CeldaNombreCifra(Cuenta, 0, 1, teorico);
         CeldaNombreCifra(Total, 0, 1, teorico);
@@ -346,8 +353,7 @@ bool FrmZetaCiega::CompruebaAntesCierre()
 {
     if (!CompruebaPendientesCierre(m_app))
         return false;
-    // Unattended, nobody counts: the closing records what the till holds
-    // as not counted.
+    // Unattended, nobody counts: the expected cash stands as counted.
     if (!Automatica() && !m_app.state<EstadoCajon>().ConCajonAuto && ImporteCeldaCiega(Celda(Cuenta)) == 0) {
         Aviso(m_app, QStringLiteral("Tiene que indicar el dinero que hay en caja\rPulse sobre el el texto 'Dinero en Caja'"));
         return false;

@@ -18,6 +18,7 @@
 #include "printing/superficie_pagina.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "startup/dispositivos_inicio.h"
+#include "startup/secuencia_arranque.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
@@ -298,6 +299,20 @@ TEST_P(ZetaCiegaTest, WithTheSolTheClosingExportsTheInvoicesAndAFailureLeavesNoW
     EXPECT_EQ(QFileInfo(t->state<EstadoFacturacionPeru>().RutaFicheroFacturacionPeru).fileName(), libros().value(0));
 }
 
+// How the counted cash is entered may be changed by the operator's access
+// levels 1 and 2 only.
+TEST_P(ZetaCiegaTest, TheWayOfCountingFollowsTheOperatorsAccessLevel)
+{
+    periodo();
+    for (const auto &[nivel, activo] : {std::pair<quint8, bool>{0, false}, {1, true}, {2, true}, {3, false}, {10, false}}) {
+        SCOPED_TRACE(int(nivel));
+        t->state<EstadoSecuenciaArranque>().NivelAccesoActual = nivel;
+        FrmZetaCiega z(t.app());
+        z.show();
+        EXPECT_EQ(z.OptRecibo->isEnabled(), activo);
+    }
+}
+
 TEST_P(ZetaCiegaTest, TheSummaryOnAPortPrinter)
 {
     periodo();
@@ -465,9 +480,17 @@ TEST_P(ZetaCiegaTest, UnattendedTheScreenClosesTheTillByItselfWithoutPrinting)
     auto &cierre = t->state<ParametrosCierre>();
     cierre.ZetaCiegaAutomatica = true;
     cierre.ZetaCiegaRealizada = true;
+    QString esperado;
     {
         FrmZetaCiega z(t.app());
         z.show();
+        // The expected cash stands as counted and all of it is taken out,
+        // though the till does not show it.
+        esperado = FormateaCentimos(z.Totales.EfectivoTeorico());
+        EXPECT_NE(esperado, QStringLiteral("0,00"));
+        EXPECT_EQ(FrmZetaCiega::Celda(z.Cuenta), esperado);
+        EXPECT_EQ(FrmZetaCiega::Celda(z.Total), esperado);
+        EXPECT_EQ(FrmZetaCiega::Celda(z.MshTotalCaja), QStringLiteral("0,00"));
         EXPECT_FALSE(cierre.ZetaCiegaRealizada);
         EXPECT_FALSE(z.Frame1->isVisible());
         EXPECT_FALSE(z.Command2->isVisible());
@@ -477,6 +500,10 @@ TEST_P(ZetaCiegaTest, UnattendedTheScreenClosesTheTillByItselfWithoutPrinting)
     EXPECT_TRUE(cierre.ZetaCiegaRealizada);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '1'")), 0);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas WHERE nCaja = '1' AND Z = 1")), 1);
+    EXPECT_EQ(FormateaDosDecimales(suma(QStringLiteral("SELECT ZetaCiegaContado AS s FROM Zetas WHERE nCaja = '1' AND Z = 1"))),
+              esperado);
+    EXPECT_EQ(FormateaDosDecimales(suma(QStringLiteral("SELECT ZetaCiegaRetirado AS s FROM Zetas WHERE nCaja = '1' AND Z = 1"))),
+              esperado);
     EXPECT_FALSE(impreso().contains("Cuadre")) << impreso().toStdString();
 
     // Nothing left to close: the screen leaves without a closing.
