@@ -59,6 +59,8 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <optional>
+
 namespace tpv {
 
 namespace {
@@ -484,6 +486,13 @@ void FrmZetaCiega::Command1_Click()
     auto sesion = IntentaPaso(m_app, QStringLiteral("EstadoSesion "), [&] { return LeeEstadoSesion(m_app, cajaDefecto); });
     const bool abierta = sesion && sesion.valor().Estado;
 
+    // What a cash machine that keeps the cash (type 2 or more) holds; none
+    // without one.
+    const auto nivelMaquina = [this]() -> std::optional<Centimos> {
+        if (!m_app.state<EstadoCajon>().ConCajonAuto || m_app.state<ParametrosCobro>().CajonTipo.toInt() < 2)
+            return std::nullopt;
+        return ACentimos(ConsultaNivelesCajon(m_app, ClaveLargaCajon(m_app)));
+    };
     DatosCierreCiego datos;
     datos.NombreEntrada = Cajas->currentText();
     datos.TituloZeta = TituloZeta;
@@ -503,9 +512,12 @@ void FrmZetaCiega::Command1_Click()
             return;
         }
         // Every till in turn, each in its own transaction; the computer
-        // leaves in each what the screen says.
+        // leaves in each what the screen says, or what the cash machine
+        // holds.
         if (DineroADejar == 0)
             DineroADejar = ACentimos(Celda(MshTotalCaja));
+        if (const auto nivel = nivelMaquina())
+            DineroADejar = *nivel;
         datos.DineroADejar = DineroADejar;
         QStringList cajas = List1;
         cajas.removeAll(kTodasCajas);
@@ -526,6 +538,9 @@ void FrmZetaCiega::Command1_Click()
         datos.MarcaSesion = true;
         datos.FechaInicioSesion = InicioSesionCierre(m_app, CajaCierre);
         datos.TotalEfectivo = Totales.TotalEfectivo;
+        // Ending the session, the cash machine's content is what stays.
+        if (const auto nivel = abierta ? nivelMaquina() : std::nullopt)
+            DineroADejar = *nivel;
         if (DineroADejar == 0)
             DineroADejar = ACentimos(Celda(MshTotalCaja));
         datos.DineroADejar = DineroADejar;

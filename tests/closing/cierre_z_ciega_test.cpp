@@ -14,6 +14,7 @@
 #include "closing/pagina_z_ciega.h"
 #include "core/estado_sesion.h"
 #include "core/mensajes.h"
+#include "payment/maquina_falsa.h"
 #include "printing/fichero_opos.h"
 #include "printing/superficie_pagina.h"
 #include "ui/frm_cambia_cantidad.h"
@@ -311,6 +312,29 @@ TEST_P(ZetaCiegaTest, TheWayOfCountingFollowsTheOperatorsAccessLevel)
         z.show();
         EXPECT_EQ(z.OptRecibo->isEnabled(), activo);
     }
+}
+
+// A cash machine that keeps the cash: the closing that ends the session
+// carries what the machine holds into the next period.
+TEST_P(ZetaCiegaTest, TheCashMachinesContentIsCarriedToTheNextPeriod)
+{
+    periodo();
+    sesiones();
+    exec("DELETE FROM Aparcados");
+    test::ConCajonAutomatico(t.app());
+    test::MaquinaFalsa maquina(t.folder().file(QStringLiteral("cash")), t.folder().file(QStringLiteral("cash/result")));
+    maquina.responde(u'I', QStringLiteral(".OK"), "7550");
+    FrmZetaCiega z(t.app());
+    z.show();
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));  // close the open session
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));  // closed
+    z.Command1->click();
+    ASSERT_TRUE(z.Cerrado);
+    EXPECT_EQ(z.DineroADejar, 7550);
+    // Once in the closed period, once opening the next.
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM MovCaja WHERE NCaja = '1' AND TMOVIMI = 'INICIACAJA' "
+                                    "AND Importe = 75.5 AND Responsable = 'Arrastrado dia anterior C.Ciega'")),
+              2);
 }
 
 TEST_P(ZetaCiegaTest, TheSummaryOnAPortPrinter)
