@@ -44,7 +44,8 @@ TEST_P(RecorridoDia, TheXAndTheZCloseTheDayAndAWaiterClocksInAfterwards)
                  c.Mesa = QString::number(numero);
                  c.FormaPago = QString::fromLatin1(forma);
                  c.Importe = ACentimos(importe);
-                 c.IVA = 1000;
+                 c.Base = c.Importe;  // prices with VAT in them: no header VAT
+                 c.IVA = 0;
                  GrabaCabeceraVentaSinZeta(*app, c);
                  LineaVenta l;
                  l.Documento = c.Documento;
