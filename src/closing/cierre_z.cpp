@@ -968,6 +968,8 @@ void SellaRegistrosZeta(App &app, const QString &caja, qlonglong numero)
     c.execute(TPV_SQL("UPDATE Anulaciones SET Z = ? WHERE Z = 0 AND Caja = ?"), {numero, caja});
     c.execute(TPV_SQL("UPDATE Cobros SET Z = ? WHERE Z = 0 AND Ncaja = ?"), {numero, caja});
     c.execute(TPV_SQL("UPDATE AperturaCajon SET Z = ? WHERE Z = 0 AND Caja = ?"), {numero, caja});
+    // The till's QR-payment results.
+    c.execute(TPV_SQL("UPDATE Zapper SET Z = ? WHERE Z = 0 AND Caja = ?"), {numero, caja});
 }
 
 namespace {

@@ -334,8 +334,8 @@ void SellaDocumentosZeta(App &app, const QString &caja, qlonglong numero);
 // LineasVentas, the lines stamped on the way: the copy and the removal
 // select the same rows and their counts must agree (db::DbError otherwise).
 void TraspasaDocumentosZeta(App &app, const QString &caja, qlonglong numero, int &documentos, int &lineas);
-// Stamps the Z number on the till's open cancellations, collections and
-// drawer openings.
+// Stamps the Z number on the till's open cancellations, collections,
+// drawer openings and QR-payment results.
 void SellaRegistrosZeta(App &app, const QString &caja, qlonglong numero);
 
 // Closes the till's open period in one transaction on Connection1, which

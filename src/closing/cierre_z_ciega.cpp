@@ -182,8 +182,6 @@ ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
     RecalculaStockArticulos(app);
     TraspasaDocumentosZeta(app, caja, numero, r.Documentos, r.Lineas);
     SellaRegistrosZeta(app, caja, numero);
-    // The till's QR-payment results belong to the closed period.
-    c.execute(TPV_SQL("UPDATE Zapper SET Z = ? WHERE Z = 0 AND Caja = ?"), {numero, caja});
 
     // The cash left opens the next period.
     if (dejar > 0)

@@ -68,9 +68,14 @@ TEST_P(CierreZTest, TheClosingMovesEveryDocumentOfTheTillWithItsLines)
     d.DineroRetirar = 6000;
     d.DineroDejarCaja = 1850;
     d.DineroContado = 7850;
+    exec("INSERT INTO Zapper (Z, Caja, Id) VALUES (0, '1', 'Q1')");
+    exec("INSERT INTO Zapper (Z, Caja, Id) VALUES (0, '2', 'Q2')");
     const ResultadoCierreZ r = RealizaCierreCaja(t.app(), d);
     EXPECT_EQ(r.NumeroZeta, 1);
     EXPECT_EQ(r.Documentos, 6);
+    // The till's QR payments take the Z; the other till's stay open.
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zapper WHERE Caja = '1' AND Z = 1")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zapper WHERE Caja = '2' AND Z = 0")), 1);
     EXPECT_EQ(r.Lineas, 12);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '1'")), 0);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Ventas WHERE Caja = '1' AND Z = 1")), 6);
