@@ -31,9 +31,11 @@ class App;
 // Reached through app.state<EstadoCadenaTicketBai>().
 struct EstadoCadenaTicketBai {
     // Pause between two looks at a held lock, and looks before the
-    // operator is asked whether to keep waiting.
-    int PausaBloqueoMs = 1000;
-    int PausasBloqueo = 12;
+    // operator is asked whether to keep waiting (about twelve seconds). The
+    // pause is short so a freed lock is taken within a fraction of a second,
+    // and long enough that a waiting till costs the server little.
+    int PausaBloqueoMs = 100;
+    int PausasBloqueo = 120;
     // The longest a document waits for its series' lock, questions
     // included.
     int EsperaMaximaBloqueoMs = 60000;
