@@ -25,6 +25,7 @@ struct CompanerosVigilados {
         QStringList argumentos;
         QString carpeta;
         qint64 pid = 0;
+        QString avisoFallo;  // told when it cannot be started again
     };
     QList<Companero> lista;
     // Programs already told missing or failing: told once, then only the
@@ -36,9 +37,11 @@ struct CompanerosVigilados {
 // (its own folder when empty). A program that is missing or does not start
 // is told and logged once ("No se puede arrancar <name>"), until it starts
 // again; the till goes on. With `vigilar` the program is started again when it stops. Gives the
-// process id, 0 when it did not start. Never throws.
+// process id, 0 when it did not start. Never throws. `avisoFallo`, when
+// given, is what the operator is told (as an important notice) in place of
+// that text, which still goes to the day log.
 qint64 ArrancaCompanero(App &app, const QString &ruta, const QStringList &argumentos = {},
-                        const QString &carpeta = {}, bool vigilar = true);
+                        const QString &carpeta = {}, bool vigilar = true, const QString &avisoFallo = {});
 
 // Starts again every watched companion program that has stopped, logging
 // "Se vuelve a arrancar <name>"; the number started again.

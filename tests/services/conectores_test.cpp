@@ -11,6 +11,8 @@
 #include "state/ajustes_conexion.h"
 #include "state/interruptores_inicio.h"
 #include "state/parametros_cocina.h"
+#include "core/mensajes.h"
+#include "support/dialog_script.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -125,6 +127,44 @@ TEST_P(ConectoresTest, MissingProgramsAndUnsetShopSettings)
               (QStringList{QStringLiteral("arg:127.0.0.1"), QStringLiteral("arg:ftp.tienda.es"), QStringLiteral("arg:bar"),
                            QStringLiteral("env:clave-ftp")}));
     EXPECT_EQ(valor(QStringLiteral("TIENDA_PASS")), QString());
+}
+
+// A connector in the program folder that does not start is told as an
+// important notice naming what stops working and the program; the order
+// connector also switches online orders off. Told once.
+TEST_P(ConectoresTest, AConnectorThatDoesNotStartIsToldWithWhatStopsWorking)
+{
+    struct Caso {
+        const char *ruta;
+        void (*arranca)(App &);
+        const char *titulo;
+        bool pedidosOnline;  // online orders still on afterwards
+    };
+    for (const Caso &c : {Caso{"CoverManager/palvo.coverManager", ArrancaConectorCoverManager,
+                               "Las reservas online pueden no funcionar", true},
+                          Caso{"ConectorDadiva/ConectorDadiva", ArrancaConectorDadiva, "Los pedidos online no funcionaran",
+                               false}}) {
+        SCOPED_TRACE(c.ruta);
+        const QString ruta = QString::fromLatin1(c.ruta);
+        ASSERT_TRUE(t.folder().write(ruta, "no es un programa"));  // not executable
+        QString texto;
+        bool importante = false;
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+            texto = t->state<EstadoDialogos>().TextoMensaje;
+            importante = t->state<EstadoFrmMensaje>().EsImportante;
+            d.accept();
+        });
+        t->state<InterruptoresInicio>().ConRepartoOnline = true;
+        c.arranca(t.app());
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(texto, QString::fromUtf8(c.titulo) + QChar(13) + QStringLiteral("No se ha podido arrancar la conexión ")
+                             + QDir::toNativeSeparators(t.folder().file(ruta)));
+        EXPECT_TRUE(importante);
+        EXPECT_TRUE(t.dayLog().contains(QStringLiteral("No se puede arrancar ") + QFileInfo(ruta).fileName()));
+        EXPECT_EQ(t->state<InterruptoresInicio>().ConRepartoOnline, c.pedidosOnline);
+        c.arranca(t.app());  // told once
+        t.dialogs().verifyAllShown();
+    }
 }
 
 TEST_P(ConectoresTest, OrdersOlderThanSevenDaysAreLoggedAndDeleted)
