@@ -88,9 +88,9 @@ void mueveFicheros(const QString &desde, const QString &hasta)
 
 // What the operator is told when a connector found in the program folder
 // does not start: what stops working, and which program.
-QString avisoConexion(const QString &titulo, const QString &ruta)
+AvisoFalloCompanero avisoConexion(const QString &titulo, const QString &ruta)
 {
-    return titulo + QChar(13) + QStringLiteral("No se ha podido arrancar la conexión ") + QDir::toNativeSeparators(ruta);
+    return {titulo, QStringLiteral("No se ha podido arrancar la conexión ") + QDir::toNativeSeparators(ruta)};
 }
 
 } // namespace

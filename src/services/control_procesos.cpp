@@ -4,6 +4,7 @@
 #include "core/avisos.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"
+#include "ui/mensajes_pantalla.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,7 +53,7 @@ void terminaCompaneros(App &app, const QString &texto, const QString &prefijoLog
     }
 }
 
-void avisaUnaVez(App &app, const QString &ruta, const QString &texto, const QString &aviso)
+void avisaUnaVez(App &app, const QString &ruta, const QString &texto, const AvisoFalloCompanero &aviso)
 {
     auto &v = app.state<CompanerosVigilados>();
     const QString clave = nombreCompanero(ruta);
@@ -60,16 +61,16 @@ void avisaUnaVez(App &app, const QString &ruta, const QString &texto, const QStr
         return;
     v.avisados.insert(clave);
     EscribeLog(app, texto);
-    if (aviso.isEmpty())
+    if (aviso.titulo.isEmpty())
         Aviso(app, texto);
     else
-        AvisoImportante(app, aviso);
+        CajaSistema(app, QMessageBox::Critical, aviso.titulo, aviso.texto);
 }
 
 } // namespace
 
 qint64 ArrancaCompanero(App &app, const QString &ruta, const QStringList &argumentos, const QString &carpeta,
-                        bool vigilar, const QString &avisoFallo)
+                        bool vigilar, const AvisoFalloCompanero &avisoFallo)
 {
     const QFileInfo fi(ruta);
     if (!fi.isFile() || !fi.isExecutable()) {

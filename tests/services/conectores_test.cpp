@@ -11,13 +11,12 @@
 #include "state/ajustes_conexion.h"
 #include "state/interruptores_inicio.h"
 #include "state/parametros_cocina.h"
-#include "core/mensajes.h"
-#include "support/dialog_script.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -129,9 +128,9 @@ TEST_P(ConectoresTest, MissingProgramsAndUnsetShopSettings)
     EXPECT_EQ(valor(QStringLiteral("TIENDA_PASS")), QString());
 }
 
-// A connector in the program folder that does not start is told as an
-// important notice naming what stops working and the program; the order
-// connector also switches online orders off. Told once.
+// A connector in the program folder that does not start is told in the
+// system's critical box, titled with what stops working and naming the
+// program; the order connector also switches online orders off. Told once.
 TEST_P(ConectoresTest, AConnectorThatDoesNotStartIsToldWithWhatStopsWorking)
 {
     struct Caso {
@@ -147,19 +146,21 @@ TEST_P(ConectoresTest, AConnectorThatDoesNotStartIsToldWithWhatStopsWorking)
         SCOPED_TRACE(c.ruta);
         const QString ruta = QString::fromLatin1(c.ruta);
         ASSERT_TRUE(t.folder().write(ruta, "no es un programa"));  // not executable
-        QString texto;
-        bool importante = false;
-        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
-            texto = t->state<EstadoDialogos>().TextoMensaje;
-            importante = t->state<EstadoFrmMensaje>().EsImportante;
+        QString titulo, texto;
+        QMessageBox::Icon icono = QMessageBox::NoIcon;
+        t.dialogs().expect(QStringLiteral("QMessageBox"), [&](QDialog &d) {
+            auto &caja = static_cast<QMessageBox &>(d);
+            titulo = caja.windowTitle();
+            texto = caja.text();
+            icono = caja.icon();
             d.accept();
         });
         t->state<InterruptoresInicio>().ConRepartoOnline = true;
         c.arranca(t.app());
         t.dialogs().verifyAllShown();
-        EXPECT_EQ(texto, QString::fromUtf8(c.titulo) + QChar(13) + QStringLiteral("No se ha podido arrancar la conexión ")
-                             + QDir::toNativeSeparators(t.folder().file(ruta)));
-        EXPECT_TRUE(importante);
+        EXPECT_EQ(titulo, QString::fromUtf8(c.titulo));
+        EXPECT_EQ(texto, QStringLiteral("No se ha podido arrancar la conexión ") + QDir::toNativeSeparators(t.folder().file(ruta)));
+        EXPECT_EQ(icono, QMessageBox::Critical);
         EXPECT_TRUE(t.dayLog().contains(QStringLiteral("No se puede arrancar ") + QFileInfo(ruta).fileName()));
         EXPECT_EQ(t->state<InterruptoresInicio>().ConRepartoOnline, c.pedidosOnline);
         c.arranca(t.app());  // told once
