@@ -19,7 +19,7 @@ class App;
 // queue that is looking for it, so the till that frees it cannot take it
 // again before a till that was waiting; the wait before the payment takes
 // its place in the same queue. A waiter that has not looked for
-// three pauses (a question open) holds nobody back until it looks again. A wait is bounded (EsperaMaximaBloqueoMs): it ends with a
+// three pauses, two seconds at least (a question open), holds nobody back until it looks again. A wait is bounded (EsperaMaximaBloqueoMs): it ends with a
 // message and the document stays pending for the next signing.
 // A ticket or invoice enters the chain as a pending row in the transaction
 // that stores it, so the rows of a series follow its numbering. A record is
