@@ -7,6 +7,8 @@
 #include "core/registro_diario.h"
 #include "fiscal/informacion_certificada.h"
 #include "fiscal/programa_firma.h"
+#include "fiscal/ticketbai.h"
+#include "fiscal/ticketbai_xml.h"
 #include "ui/colocados.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
@@ -40,7 +42,7 @@ FrmInformacionSoftware::FrmInformacionSoftware(App &app, QWidget *parent)
     LblDatos->setTextFormat(Qt::RichText);
     LblDatos->setTextInteractionFlags(Qt::TextSelectableByMouse);
     LblDatos->setText(QStringLiteral("<table cellspacing=6>") + fila(QStringLiteral("Versión"), i.Version)
-                      + fila(QStringLiteral("Compilación"), i.Compilacion) + fila(QStringLiteral("MD5"), i.Md5)
+                      + fila(QStringLiteral("Compilación"), i.Compilacion)
                       + fila(QStringLiteral("Base de datos"),
                              i.VersionMotor.isEmpty() ? i.Motor : i.Motor + QStringLiteral(" (") + i.VersionMotor + u')')
                       + fila(QStringLiteral("Datos"), i.Datos) + fila(QStringLiteral("Caja"), i.Caja)
@@ -51,6 +53,13 @@ FrmInformacionSoftware::FrmInformacionSoftware(App &app, QWidget *parent)
     CmdAceptar->setMinimumHeight(60);
     CmdAceptar->setPicture(ui::FrmDibujosMesas::ImageList48(45));
     auto *capa = new QVBoxLayout(this);
+    capa->addLayout(identidadSoftware());
+    LblMd5 = ui::Nombrado<QLabel>(this, QStringLiteral("LblMd5"));
+    LblMd5->setStyleSheet(QStringLiteral("color: white;"));
+    LblMd5->setFont(ui::dialogFont(11, false));
+    LblMd5->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LblMd5->setText(QStringLiteral("MD5 ") + i.Md5);
+    capa->addWidget(LblMd5);
     capa->addWidget(LblDatos);
     const DatosCertificacion datos = CargaDatosCertificacion(app);
     if (datos.hay) {
@@ -101,6 +110,33 @@ FrmInformacionSoftware::FrmInformacionSoftware(App &app, QWidget *parent)
     }
     capa->addWidget(CmdAceptar);
     connect(CmdAceptar, &QAbstractButton::clicked, this, &QDialog::accept);
+}
+
+// Who made the software, its registered name and the version its records
+// carry, each under its caption.
+QGridLayout *FrmInformacionSoftware::identidadSoftware()
+{
+    const ConfiguracionSoftwareTicketBai &c = DameConfiguracionSoftwareTicketBai(m_app);
+    const QString desarrollador = (c.RazonSocialDesarrollador.trimmed() + u' ' + c.NifDesarrollador.trimmed()).trimmed();
+    auto *rejilla = new QGridLayout;
+    const auto par = [&](int fila, const char *rotulo, const char *nombreRotulo, QLabel *&valor, const char *nombreValor,
+                         const QString &texto) {
+        auto *r = ui::Nombrado<QLabel>(this, QLatin1String(nombreRotulo));
+        r->setText(QString::fromUtf8(rotulo));
+        valor = ui::Nombrado<QLabel>(this, QLatin1String(nombreValor));
+        valor->setText(texto);
+        for (QLabel *l : {r, valor}) {
+            l->setStyleSheet(QStringLiteral("color: white;"));
+            l->setFont(ui::dialogFont(11, l == r));
+        }
+        rejilla->addWidget(r, fila, 0);
+        rejilla->addWidget(valor, fila, 1);
+    };
+    par(0, "Razon Social e Identificación fiscal:", "Label4", Label1, "Label1", desarrollador);
+    par(1, "Nombre del software:", "Label5", Label2, "Label2", c.NombreSoftware);
+    par(2, "Versión del software:", "Label6", Label3, "Label3", SoftwareTicketBai{}.version);
+    rejilla->setColumnStretch(1, 1);
+    return rejilla;
 }
 
 // One read-only field a setting of the certified invoicing, under its name.

@@ -10,8 +10,8 @@ namespace tpv {
 
 struct DatosCertificacion;
 
-// The software information screen: one line per item (the program's MD5
-// digest among them) and "Aceptar". Under certified invoicing (a row of
+// The software information screen: the software's identity, the program's
+// MD5 digest, one line per item of the installation and "Aceptar". Under certified invoicing (a row of
 // FCertificada) also the till's certified-invoicing settings, the
 // rejected-documents warning, the four state boxes of the signing, the
 // restart of the signing program (after a question) and the switch that
@@ -24,6 +24,10 @@ class FrmInformacionSoftware : public QDialog
 public:
     explicit FrmInformacionSoftware(App &app, QWidget *parent = nullptr);
 
+    // The software's identity: the developer's legal name and tax number,
+    // the registered software name and the version of its records.
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr;
+    QLabel *LblMd5 = nullptr;  // "MD5 " and the digest of the running program
     QLabel *LblDatos;
     QGroupBox *Frame1 = nullptr;  // "Datos cliente certificado"
     // The certified-invoicing settings, read only.
@@ -49,6 +53,7 @@ public:
     void ActualizaEstadoFirmas();
 
 private:
+    QGridLayout *identidadSoftware();
     QGridLayout *cargaDatosCertificacion(const DatosCertificacion &datos);
     QLineEdit *campo(const char *nombre, const QString &valor);
     void reiniciaFirmas();

@@ -24,7 +24,7 @@ InformacionSoftware DameInformacionSoftware(App &app)
     if (programa.open(QIODevice::ReadOnly)) {
         QCryptographicHash md5(QCryptographicHash::Md5);
         if (md5.addData(&programa))
-            i.Md5 = QString::fromLatin1(md5.result().toHex());
+            i.Md5 = QString::fromLatin1(md5.result().toHex()).toUpper();
     }
     i.Motor = EsServidorSql(app) ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLCipher");
     try {

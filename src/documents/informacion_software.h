@@ -10,7 +10,7 @@ class App;
 struct InformacionSoftware {
     QString Version;         // the program and its version stamp
     QString Compilacion;     // when and with which Qt it was built
-    QString Md5;             // digest of the running program file ("" unreadable)
+    QString Md5;             // digest of the running program file, upper-case hex ("" unreadable)
     QString Motor;           // "PostgreSQL" or "SQLCipher"
     QString VersionMotor;    // the engine's own version ("" unknown)
     QString Datos;           // where the data lives (server and database, or the file)

@@ -102,6 +102,9 @@ bool esperaBloqueo(App &app, const QString &serie, const QString &identidad, boo
                        + QStringLiteral("El documento queda guardado y pendiente de firma: se firmará con el siguiente."));
         return false;
     };
+    // The day log names who keeps it waiting when that changes, not at
+    // every look.
+    QString ultimoQueEspera;
     for (;;) {
         for (int pausa = 0; pausa <= st.PausasBloqueo; ++pausa) {
             if (toma) {
@@ -115,7 +118,10 @@ bool esperaBloqueo(App &app, const QString &serie, const QString &identidad, boo
             }
             if (esperando.elapsed() >= st.EsperaMaximaBloqueoMs)
                 return agotada();
-            EscribeLog(app, QStringLiteral("Fcertifica bloqueado por ") + quienHaceEsperar(app, serie, identidad));
+            if (const QString quien = quienHaceEsperar(app, serie, identidad); quien != ultimoQueEspera) {
+                EscribeLog(app, QStringLiteral("Fcertifica bloqueado por ") + quien);
+                ultimoQueEspera = quien;
+            }
             if (pausa < st.PausasBloqueo)
                 platform::sleepKeepingAlive(st.PausaBloqueoMs);
         }

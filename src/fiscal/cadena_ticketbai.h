@@ -19,7 +19,7 @@ class App;
 // queue that is looking for it, so the till that frees it cannot take it
 // again before a till that was waiting; the wait before the payment takes
 // its place in the same queue. A waiter that has not looked for
-// three pauses (a question open) holds nobody back until it looks again. A wait is bounded (EsperaMaximaBloqueoMs): it ends with a
+// three pauses, two seconds at least (a question open), holds nobody back until it looks again. A wait is bounded (EsperaMaximaBloqueoMs): it ends with a
 // message and the document stays pending for the next signing.
 // A ticket or invoice enters the chain as a pending row in the transaction
 // that stores it, so the rows of a series follow its numbering. A record is
@@ -31,9 +31,11 @@ class App;
 // Reached through app.state<EstadoCadenaTicketBai>().
 struct EstadoCadenaTicketBai {
     // Pause between two looks at a held lock, and looks before the
-    // operator is asked whether to keep waiting.
-    int PausaBloqueoMs = 1000;
-    int PausasBloqueo = 12;
+    // operator is asked whether to keep waiting (about twelve seconds). The
+    // pause is short so a freed lock is taken within a fraction of a second,
+    // and long enough that a waiting till costs the server little.
+    int PausaBloqueoMs = 100;
+    int PausasBloqueo = 120;
     // The longest a document waits for its series' lock, questions
     // included.
     int EsperaMaximaBloqueoMs = 60000;

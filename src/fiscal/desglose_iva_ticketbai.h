@@ -31,7 +31,9 @@ struct TipoIvaTbai {
 // surcharge is taken out, the base rounded once from the sum and the VAT is
 // the difference (base + VAT = amounts less surcharge, to the cent), then the
 // surcharge goes back into the total; with net prices the base is the sum of
-// amounts and surcharges and the VAT is rounded from it.
+// the amounts, the VAT is rounded from it and the surcharge goes on top (it
+// is no part of the taxable base). The TicketBAI record writes its breakdown
+// from it.
 void CalculaDesgloseIvaTicketBai(bool ivaIncluido, const QList<LineaDesgloseTbai> &lineas, QList<TipoIvaTbai> &tipos);
 
 } // namespace tpv

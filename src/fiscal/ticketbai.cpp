@@ -114,6 +114,7 @@ const ConfiguracionSoftwareTicketBai &DameConfiguracionSoftwareTicketBai(App &ap
         c.LicenciaGipuzkoa = ajuste(app, "LicenciaGipuzkoa", "");
         c.NifDesarrollador = ajuste(app, "NifDesarrollador", "");
         c.NombreSoftware = ajuste(app, "NombreSoftware", "tpv");
+        c.RazonSocialDesarrollador = ajuste(app, "RazonSocialDesarrollador", "");
     }
     return c;
 }

@@ -24,10 +24,11 @@ public:
 // installation (section TicketBai of the machine settings): the licence
 // identifiers the tax authorities issue for Bizkaia (test and production),
 // Araba and Gipuzkoa (test and production), the developer's tax number and
-// the registered software name.
+// the registered software name; the developer's legal name is shown beside
+// its tax number on the software information screen.
 struct ConfiguracionSoftwareTicketBai {
     QString LicenciaBizkaiaPruebas, LicenciaBizkaia, LicenciaAraba, LicenciaGipuzkoaPruebas, LicenciaGipuzkoa;
-    QString NifDesarrollador, NombreSoftware;
+    QString NifDesarrollador, NombreSoftware, RazonSocialDesarrollador;
 };
 const ConfiguracionSoftwareTicketBai &DameConfiguracionSoftwareTicketBai(App &app);
 // The licence of the territory ("BIZKAIA", "ALAVA", any other: Gipuzkoa, in

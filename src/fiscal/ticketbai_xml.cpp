@@ -1,5 +1,6 @@
 #include "fiscal/ticketbai_xml.h"
 
+#include "fiscal/desglose_iva_ticketbai.h"
 #include "fiscal/reglas_ticketbai.h"
 
 #include <QSet>
@@ -105,28 +106,40 @@ void escribeSoftware(Xml &x, const SoftwareTicketBai &software)
     x.cierra("Software");
 }
 
-} // namespace
-
-TotalesDocumento TotalesTicketBai(const DocumentoTicketBai &doc)
+// The line's amount without its surcharge share, which a stored line holds
+// only when the prices include VAT; with net prices the surcharge goes on
+// top of the amount.
+Centimos sinRecargo(const DocumentoTicketBai &doc, const LineaTicketBai &l)
 {
-    EntradaTotales e;
-    e.ivaIncluido = doc.ivaIncluido;
-    for (const LineaTicketBai &l : doc.lineas) {
-        // A stored line holds its surcharge share only when the prices
-        // include VAT; without VAT it goes on top of the line's base.
-        const bool conRecargo = l.tipoRecargo != 0;
-        e.lineas << LineaTotales{l.numerico - (doc.ivaIncluido && conRecargo ? l.recargoImporte : 0), l.tipoIva};
-        e.conRecargo = e.conRecargo || conRecargo;
-        const qsizetype k = e.tipos.indexOf(l.tipoIva);
-        if (k < 0) {
-            e.tipos << l.tipoIva;
-            e.recargos << std::fabs(l.tipoRecargo);
-        } else if (e.recargos.at(k) == 0) {
-            e.recargos[k] = std::fabs(l.tipoRecargo);
-        }
-    }
-    return CalculaTotales(e);
+    return doc.ivaIncluido ? l.numerico - l.recargoImporte : l.numerico;
 }
+
+// The breakdown per rate of one part of the record (its exempt or its
+// taxed lines), from the lines' stored amounts and surcharges.
+QList<TipoIvaTbai> desgloseDe(const DocumentoTicketBai &doc, const QList<LineaTicketBai> &lineas)
+{
+    QList<TipoIvaTbai> tipos;
+    for (double tipo : doc.tiposCatalogo) {
+        TipoIvaTbai t;
+        t.tipo = tipo;
+        tipos << t;
+    }
+    QList<LineaDesgloseTbai> desglose;
+    for (const LineaTicketBai &l : lineas)
+        desglose << LineaDesgloseTbai{l.numerico, l.tipoIva, l.tipoRecargo, l.recargoImporte};
+    CalculaDesgloseIvaTicketBai(doc.ivaIncluido, desglose, tipos);
+    return tipos;
+}
+
+const TipoIvaTbai *entradaDe(const QList<TipoIvaTbai> &tipos, double tipo)
+{
+    for (const TipoIvaTbai &t : tipos)
+        if (t.tipo == tipo)
+            return &t;
+    return nullptr;
+}
+
+} // namespace
 
 QByteArray ComponeXmlTicketBai(const DocumentoTicketBai &doc, const SoftwareTicketBai &software)
 {
@@ -175,24 +188,22 @@ QByteArray ComponeXmlTicketBai(const DocumentoTicketBai &doc, const SoftwareTick
     }
     x.cierra("CabeceraFactura");
 
-    // Every amount from the one totals calculation: each line's base, VAT
-    // and surcharge share, each rate's group, whatever the price mode.
-    const TotalesDocumento t = TotalesTicketBai(doc);
     x.abre("DatosFactura");
     x.elemento("DescripcionFactura", textoTicketbaiXml(doc.documento, 250));
     x.abre("DetallesFactura");
     QList<LineaTicketBai> exentas;
     QList<LineaTicketBai> noExentas;
-    for (qsizetype i = 0; i < doc.lineas.size(); ++i) {
-        const LineaTicketBai &l = doc.lineas.at(i);
+    for (const LineaTicketBai &l : doc.lineas) {
         (l.tipoIva == 0 ? exentas : noExentas) << l;
-        const Centimos importe = t.lineas.at(i);
-        const Centimos base = doc.ivaIncluido ? QuitaIvaImporte(importe, l.tipoIva) : importe;
-        const Centimos total = (doc.ivaIncluido ? importe : SumaIvaImporte(importe, l.tipoIva)) + t.recargoLineas.at(i);
+        const Centimos importe = sinRecargo(doc, l);
+        // The unit price is taken out of VAT unrounded; the record keeps
+        // eight decimals of it.
+        const double unidad = l.cantidad == 0 ? 0 : std::fabs(DeCentimos(importe) / l.cantidad);
+        const Centimos total = (doc.ivaIncluido ? importe : SumaIvaImporte(importe, l.tipoIva)) + l.recargoImporte;
         x.abre("IDDetalleFactura");
         x.elemento("DescripcionDetalle", textoTicketbaiXml(l.descripcion, 250));
         x.elemento("Cantidad", dos(l.cantidad));
-        x.elemento("ImporteUnitario", ocho(l.cantidad == 0 ? 0 : std::fabs(DeCentimos(base) / l.cantidad)));
+        x.elemento("ImporteUnitario", ocho(QuitaIvaPrecio(unidad, doc.ivaIncluido, l.tipoIva)));
         x.elemento("ImporteTotal", ImporteXmlTbai(total));
         x.cierra("IDDetalleFactura");
     }
@@ -209,32 +220,34 @@ QByteArray ComponeXmlTicketBai(const DocumentoTicketBai &doc, const SoftwareTick
     x.abre("DesgloseFactura");
     x.abre("Sujeta");
     if (!exentas.isEmpty()) {
+        const QList<TipoIvaTbai> desglose = desgloseDe(doc, exentas);
         x.abre("Exenta");
         x.abre("DetalleExenta");
         x.elemento("CausaExencion", QStringLiteral("E1"));
         for (double tipo : tiposDe(exentas))
-            if (const GrupoTotales *g = t.grupo(tipo))
+            if (const TipoIvaTbai *g = entradaDe(desglose, tipo))
                 x.elemento("BaseImponible", ImporteXmlTbai(g->base));
         x.cierra("DetalleExenta");
         x.cierra("Exenta");
     }
     if (!noExentas.isEmpty()) {
+        const QList<TipoIvaTbai> desglose = desgloseDe(doc, noExentas);
         const bool simplificado = doc.claveRegimen == u"51" || doc.claveRegimen == u"52";
         x.abre("NoExenta");
         x.abre("DetalleNoExenta");
         x.elemento("TipoNoExenta", QStringLiteral("S1"));
         x.abre("DesgloseIVA");
         for (double tipo : tiposDe(noExentas)) {
-            const GrupoTotales *g = t.grupo(tipo);
+            const TipoIvaTbai *g = entradaDe(desglose, tipo);
             if (!g)
                 continue;
             x.abre("DetalleIVA");
             x.elemento("BaseImponible", ImporteXmlTbai(g->base));
             x.elemento("TipoImpositivo", dos(tipo));
             x.elemento("CuotaImpuesto", ImporteXmlTbai(g->cuota));
-            if (!simplificado && g->cuotaRecargo != 0) {
+            if (!simplificado && g->recargoImporte != 0) {
                 x.elemento("TipoRecargoEquivalencia", dos(std::fabs(g->tipoRecargo)));
-                x.elemento("CuotaRecargoEquivalencia", ImporteXmlTbai(g->cuotaRecargo));
+                x.elemento("CuotaRecargoEquivalencia", ImporteXmlTbai(g->recargoImporte));
             }
             x.elemento("OperacionEnRecargoDeEquivalenciaORegimenSimplificado",
                        simplificado ? QStringLiteral("S") : QStringLiteral("N"));

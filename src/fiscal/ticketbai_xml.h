@@ -78,13 +78,6 @@ struct DocumentoTicketBai {
     QList<RectificadaTicketBai> sustituidas;
 };
 
-// The document's totals by the one totals calculation (CalculaTotales) of
-// its stored lines: each line's amount without its surcharge share (which
-// a stored line holds only when the prices include VAT), its rate, and the
-// equivalence surcharge at the rates the lines carry. The record's lines
-// and breakdown are written from it, so they add up to the stored total.
-TotalesDocumento TotalesTicketBai(const DocumentoTicketBai &doc);
-
 // The TicketBAI 1.2 record of the document, unsigned (an invoice in place
 // of tickets carries FacturaEmitidaSustitucionSimplificada and names them;
 // a rectifying one names the invoice it corrects): UTF-8 with its

@@ -44,6 +44,7 @@ struct SchemaVersionMark {
 inline constexpr SchemaVersionMark SchemaVersions[] = {
     {44, "76a132d88de8771a"},
     {45, "28a5c99ec162a157"},
+    {46, "b636b6dfc4dc0f2a"},
 };
 
 // The schema version this program brings (the Parametros row VERSION_ACTUALIZA).

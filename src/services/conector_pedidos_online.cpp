@@ -1,6 +1,7 @@
 #include "services/conector_pedidos_online.h"
 
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/error_programa.h"
@@ -140,6 +141,8 @@ int EnviaEstadoPedidoOnline(App &app, const QString &pedido, int estado, const Q
     const auto &tiempos = app.state<EsperaConectorPedidos>();
     QElapsedTimer reloj;
     reloj.start();
+    // The operator sees the till is waiting for the connector, not stuck.
+    AvisoTemporal(app, QStringLiteral("Llamando ..."));
     esperaConector(tiempos.PrimeraPausaMs);
     for (;;) {
         for (const auto &[fin, respuesta, linea] : {std::tuple{"-ok", 0, "Encontrado OK"}, std::tuple{"-ko", 1, "Encontrado KO"}}) {
@@ -156,6 +159,7 @@ int EnviaEstadoPedidoOnline(App &app, const QString &pedido, int estado, const Q
             return 2;
         }
         esperaConector(tiempos.PausaMs);
+        AvisoTemporal(app, QStringLiteral("Esperando respuesta ..."));
     }
 }
 

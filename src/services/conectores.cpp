@@ -86,6 +86,13 @@ void mueveFicheros(const QString &desde, const QString &hasta)
     }
 }
 
+// What the operator is told when a connector found in the program folder
+// does not start: what stops working, and which program.
+AvisoFalloCompanero avisoConexion(const QString &titulo, const QString &ruta)
+{
+    return {titulo, QStringLiteral("No se ha podido arrancar la conexión ") + QDir::toNativeSeparators(ruta)};
+}
+
 } // namespace
 
 void ArrancaConectorCoverManager(App &app)
@@ -96,7 +103,8 @@ void ArrancaConectorCoverManager(App &app)
     if (ruta.isEmpty())
         return;
     const auto &c = app.state<AjustesConexion>();
-    ArrancaCompanero(app, ruta, {c.ServidorSql, c.NombreBase});
+    ArrancaCompanero(app, ruta, {c.ServidorSql, c.NombreBase}, {}, true,
+                     avisoConexion(QStringLiteral("Las reservas online pueden no funcionar"), ruta));
     Espera(1000);
 }
 
@@ -139,7 +147,8 @@ void ArrancaConectorDadiva(App &app)
     app.state<InterruptoresInicio>().ConRepartoOnline = true;
     qputenv("TPV_DADIVA_TOKEN", token.toUtf8());
     // Not watched: a restart by the clock would not hand it its token.
-    const qint64 pid = ArrancaCompanero(app, ruta, argumentos, {}, false);
+    const qint64 pid = ArrancaCompanero(app, ruta, argumentos, {}, false,
+                                        avisoConexion(QStringLiteral("Los pedidos online no funcionaran"), ruta));
     qunsetenv("TPV_DADIVA_TOKEN");
     if (pid == 0)
         app.state<InterruptoresInicio>().ConRepartoOnline = false;

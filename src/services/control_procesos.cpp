@@ -4,6 +4,7 @@
 #include "core/avisos.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"
+#include "ui/mensajes_pantalla.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,7 +53,7 @@ void terminaCompaneros(App &app, const QString &texto, const QString &prefijoLog
     }
 }
 
-void avisaUnaVez(App &app, const QString &ruta, const QString &texto)
+void avisaUnaVez(App &app, const QString &ruta, const QString &texto, const AvisoFalloCompanero &aviso)
 {
     auto &v = app.state<CompanerosVigilados>();
     const QString clave = nombreCompanero(ruta);
@@ -60,24 +61,29 @@ void avisaUnaVez(App &app, const QString &ruta, const QString &texto)
         return;
     v.avisados.insert(clave);
     EscribeLog(app, texto);
-    Aviso(app, texto);
+    if (aviso.titulo.isEmpty())
+        Aviso(app, texto);
+    else
+        CajaSistema(app, QMessageBox::Critical, aviso.titulo, aviso.texto);
 }
 
 } // namespace
 
 qint64 ArrancaCompanero(App &app, const QString &ruta, const QStringList &argumentos, const QString &carpeta,
-                        bool vigilar)
+                        bool vigilar, const AvisoFalloCompanero &avisoFallo)
 {
     const QFileInfo fi(ruta);
     if (!fi.isFile() || !fi.isExecutable()) {
-        avisaUnaVez(app, ruta, QStringLiteral("No se puede arrancar ") + fi.fileName() + QStringLiteral(": no existe ")
-                                   + QDir::toNativeSeparators(ruta));
+        avisaUnaVez(app, ruta,
+                    QStringLiteral("No se puede arrancar ") + fi.fileName() + QStringLiteral(": no existe ")
+                        + QDir::toNativeSeparators(ruta),
+                    avisoFallo);
         return 0;
     }
     const QString dir = carpeta.isEmpty() ? fi.absolutePath() : carpeta;
     const qint64 pid = IniciaProceso(app, fi.absoluteFilePath(), argumentos, dir);
     if (pid == 0) {
-        avisaUnaVez(app, ruta, QStringLiteral("No se puede arrancar ") + fi.fileName());
+        avisaUnaVez(app, ruta, QStringLiteral("No se puede arrancar ") + fi.fileName(), avisoFallo);
         return 0;
     }
     if (vigilar) {
@@ -85,7 +91,7 @@ qint64 ArrancaCompanero(App &app, const QString &ruta, const QStringList &argume
         v.lista.removeIf([&](const CompanerosVigilados::Companero &c) {
             return QFileInfo(c.ruta).absoluteFilePath() == fi.absoluteFilePath();
         });
-        v.lista.append({fi.absoluteFilePath(), argumentos, dir, pid});
+        v.lista.append({fi.absoluteFilePath(), argumentos, dir, pid, avisoFallo});
         // Started again: a later failure is told again.
         v.avisados.remove(nombreCompanero(ruta));
     }
@@ -104,7 +110,7 @@ int VigilaCompaneros(App &app)
             continue;
         EscribeLog(app, QStringLiteral("Se vuelve a arrancar ") + QFileInfo(c.ruta).fileName());
         olvida(app, c.pid);
-        if (ArrancaCompanero(app, c.ruta, c.argumentos, c.carpeta, true) != 0)
+        if (ArrancaCompanero(app, c.ruta, c.argumentos, c.carpeta, true, c.avisoFallo) != 0)
             ++arrancados;
     }
     return arrancados;

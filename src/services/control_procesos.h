@@ -16,6 +16,12 @@ class App;
 // name begins with or holds). Names compare without regard to case and
 // without a Windows ".exe" ending.
 
+// What the operator is told when a companion program does not start.
+struct AvisoFalloCompanero {
+    QString titulo;
+    QString texto;
+};
+
 // The companion programs the till keeps running: started by
 // ArrancaCompanero with `vigilar`, started again by VigilaCompaneros when
 // they stop. Reached through app.state<CompanerosVigilados>().
@@ -25,6 +31,7 @@ struct CompanerosVigilados {
         QStringList argumentos;
         QString carpeta;
         qint64 pid = 0;
+        AvisoFalloCompanero avisoFallo;  // told when it cannot be started again
     };
     QList<Companero> lista;
     // Programs already told missing or failing: told once, then only the
@@ -36,9 +43,11 @@ struct CompanerosVigilados {
 // (its own folder when empty). A program that is missing or does not start
 // is told and logged once ("No se puede arrancar <name>"), until it starts
 // again; the till goes on. With `vigilar` the program is started again when it stops. Gives the
-// process id, 0 when it did not start. Never throws.
+// process id, 0 when it did not start. Never throws. `avisoFallo`, when
+// it has a title, is what the operator is told instead (the system's
+// critical box), that text still going to the day log.
 qint64 ArrancaCompanero(App &app, const QString &ruta, const QStringList &argumentos = {},
-                        const QString &carpeta = {}, bool vigilar = true);
+                        const QString &carpeta = {}, bool vigilar = true, const AvisoFalloCompanero &avisoFallo = {});
 
 // Starts again every watched companion program that has stopped, logging
 // "Se vuelve a arrancar <name>"; the number started again.

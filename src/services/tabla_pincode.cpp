@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace tpv {
 
 void CreaTablaPinCode(App &app)
@@ -27,7 +29,11 @@ void CreaTablaPinCode(App &app)
     db::applySchema(BasePrincipal(app).session(), tablas);
 }
 
-QString SacaPinCode(App &app)
+namespace {
+
+// The print text of the oldest stored code, which leaves the store; empty
+// when the store holds none.
+QString tomaPinCodeGuardado(App &app)
 {
     db::Connection &c = BasePrincipal(app).session();
     const auto texto = [](const QString &codigo) {
@@ -54,6 +60,50 @@ QString SacaPinCode(App &app)
             return texto(rs.text(QStringLiteral("Codigo")));
     }
     return {};
+}
+
+// Tops the store up towards `objetivo` codes within `segundos`; with
+// `alMenosUna`, one request is made even when the store is full enough.
+int rellena(App &app, int objetivo, int segundos, bool alMenosUna)
+{
+    const QUrl direccion(app.state<AjustesDispositivos>().PincodeDireccion.trimmed());
+    if (direccion.isEmpty() || !direccion.isValid()
+        || (direccion.scheme() != u"http" && direccion.scheme() != u"https"))
+        return 0;
+    BorraPinCodesCaducados(app);
+    const int faltan = std::max(objetivo - CuentaPinCodes(app), alMenosUna ? 1 : 0);
+    const QDeadlineTimer plazo(qint64(segundos) * 1000);
+    QNetworkAccessManager red;
+    int guardados = 0;
+    for (int peticion = 0; peticion < faltan && (peticion == 0 || !plazo.hasExpired()); ++peticion) {
+        QNetworkRequest req(direccion);
+        req.setTransferTimeout(int(qMax<qint64>(1, plazo.remainingTime())));
+        QNetworkReply *r = red.get(req);
+        QEventLoop espera;
+        QObject::connect(r, &QNetworkReply::finished, &espera, &QEventLoop::quit);
+        espera.exec();
+        if (r->error() != QNetworkReply::NoError) {
+            EscribeLog(app, QStringLiteral("FtmCodigopin ") + r->errorString());
+        } else {
+            const QString respuesta = QString::fromUtf8(r->read(4096)).trimmed();
+            const int antes = CuentaPinCodes(app);
+            GuardaPinCode(app, respuesta);
+            guardados += CuentaPinCodes(app) - antes;
+        }
+        r->deleteLater();
+    }
+    return guardados;
+}
+
+} // namespace
+
+QString SacaPinCode(App &app)
+{
+    const QString texto = tomaPinCodeGuardado(app);
+    if (!texto.isEmpty())
+        return texto;
+    RellenaPinCodesUrgente(app);
+    return tomaPinCodeGuardado(app);
 }
 
 void GuardaPinCode(App &app, const QString &codigo)
@@ -98,33 +148,12 @@ void BorraPinCodesCaducados(App &app)
 
 int RellenaPinCodes(App &app, int objetivo, int segundos)
 {
-    const QUrl direccion(app.state<AjustesDispositivos>().PincodeDireccion.trimmed());
-    if (direccion.isEmpty() || !direccion.isValid()
-        || (direccion.scheme() != u"http" && direccion.scheme() != u"https"))
-        return 0;
-    BorraPinCodesCaducados(app);
-    const int faltan = objetivo - CuentaPinCodes(app);
-    const QDeadlineTimer plazo(qint64(segundos) * 1000);
-    QNetworkAccessManager red;
-    int guardados = 0;
-    for (int peticion = 0; peticion < faltan && !plazo.hasExpired(); ++peticion) {
-        QNetworkRequest req(direccion);
-        req.setTransferTimeout(int(qMax<qint64>(1, plazo.remainingTime())));
-        QNetworkReply *r = red.get(req);
-        QEventLoop espera;
-        QObject::connect(r, &QNetworkReply::finished, &espera, &QEventLoop::quit);
-        espera.exec();
-        if (r->error() != QNetworkReply::NoError) {
-            EscribeLog(app, QStringLiteral("FtmCodigopin ") + r->errorString());
-        } else {
-            const QString respuesta = QString::fromUtf8(r->read(4096)).trimmed();
-            const int antes = CuentaPinCodes(app);
-            GuardaPinCode(app, respuesta);
-            guardados += CuentaPinCodes(app) - antes;
-        }
-        r->deleteLater();
-    }
-    return guardados;
+    return rellena(app, objetivo, segundos, false);
+}
+
+int RellenaPinCodesUrgente(App &app)
+{
+    return rellena(app, 10, 30, true);
 }
 
 } // namespace tpv

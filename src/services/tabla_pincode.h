@@ -11,9 +11,9 @@ void CreaTablaPinCode(App &app);
 // The print text of the oldest stored internet-access code, which leaves the
 // store: "Usuario:" and the code's first five characters, then
 // " Contraseña:" and the rest. Each code is taken and removed by one
-// statement, so two tills never print the same code. Empty when the store
-// holds none (the receipt never waits for the code service). Throws
-// db::DbError.
+// statement, so two tills never print the same code. An empty store is
+// topped up first (RellenaPinCodesUrgente); empty when no code can be had.
+// Throws db::DbError.
 QString SacaPinCode(App &app);
 
 // Stores one code of the code service: digits only (an empty or other
@@ -32,5 +32,8 @@ void BorraPinCodesCaducados(App &app);
 // without an address. Gives the codes stored. A failed request is logged
 // ("FtmCodigopin <reason>") and counts as one of the requests.
 int RellenaPinCodes(App &app, int objetivo = 40, int segundos = 60);
+// The same towards 10 codes within 30 seconds, asking the service at least
+// once: for a receipt that finds the store empty.
+int RellenaPinCodesUrgente(App &app);
 
 } // namespace tpv

@@ -828,6 +828,13 @@ bool CreaTextoImpresoraRemota(App &app)
     });
 }
 
+bool AgregaOperadorOrdenesImpresion(App &app)
+{
+    return PasoEsquema(app, QStringLiteral("OrdenesImpresion.operador"), [](db::Connection &conn) {
+        AnadeSiFalta(conn, QStringLiteral("OrdenesImpresion"), QStringLiteral("operador"));
+    });
+}
+
 bool CreaBloqueoMesas(App &app)
 {
     return PasoEsquema(app, QStringLiteral("DefMesas.OperadorBloqueo"), [](db::Connection &conn) {

@@ -18,6 +18,8 @@ class App;
 // day-log line and returns false; the next step still runs. Every step can
 // run again on an upgraded database and then changes nothing.
 
+// OrdenesImpresion.operador (''), added when missing.
+bool AgregaOperadorOrdenesImpresion(App &app);
 // Aparcados.Responsable, filled from each row's Operador when added.
 bool CreaCampoResponsableAparcados(App &app);
 // ReferenciaLinea (and, on the server, IdTemporal set to 0) of the open-table

@@ -91,6 +91,7 @@ bool ActualizaEsquemaArranque(App &app)
     // each absorbs its own failure, and one that failed keeps the version
     // as it was so that the next start runs them all again.
     bool todos = true;
+    todos &= AgregaOperadorOrdenesImpresion(app);
     todos &= CreaCampoResponsableAparcados(app);
     todos &= CreaTablasIdiomas(app);
     todos &= CreaArticuloPrepago(app);

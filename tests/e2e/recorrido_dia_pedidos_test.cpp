@@ -1,6 +1,7 @@
 // A chapter of the demo bar's day: the orders mode, from the take-away
 // order to the delivery and the orders list.
 #include "recorrido_dia.h"
+#include "orders/conector_prueba.h"
 
 namespace tpv {
 namespace {
@@ -127,6 +128,7 @@ TEST_P(RecorridoDia, OrdersAreTakenAwayParkedOnlineAndDelivered)
              // stand-in connector confirms every request it finds.
              app->state<ParametrosCocina>().ModoPedidos = true;
              app->state<InterruptoresInicio>().ConRepartoOnline = true;
+             test::AnotaAvisosConector(*app);
              QDir().mkpath(carpeta.filePath(QStringLiteral("ConectorDadiva/input")));
              QDir().mkpath(carpeta.filePath(QStringLiteral("ConectorDadiva/output")));
              QTimer conector;

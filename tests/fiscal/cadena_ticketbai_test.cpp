@@ -477,6 +477,12 @@ protected:
             QStringLiteral("UPDATE FCertificadaBloqueo SET Bloqueado = 0, QuienBloquea = '' WHERE QuienBloquea = ?"), {ella});
     }
 
+    // A till that stopped waiting leaves the queue.
+    void saleDeLaCola(const QString &identidad)
+    {
+        db().execute(QStringLiteral("DELETE FROM FCertificadaColaBloqueo WHERE Identidad = ?"), {identidad});
+    }
+
     std::unique_ptr<test::TestApp> dos;
     QString yo, ella;
 };
@@ -602,82 +608,92 @@ TEST_P(DosCajasCadenaTest, RefundsAmongTheSalesOfTwoSlowTillsKeepTheChainWhole)
     EXPECT_EQ(TitularBloqueoConcatena(t.app(), QStringLiteral("A")), QString());
 }
 
-// Two tills closing sales back to back under a slow signer: the other till
+// Two tills closing sales back to back, under an instant signer and a slow
+// one, each looking at the lock as often as a till does: the other till
 // frees the lock after each signing and comes straight back for its next
 // sale (its wait before the payment, then the lock). This till's wait
 // before the payment and its wait for the lock take their place in the
-// series' queue, so neither lasts more than one signing of the till ahead
-// plus 3 s, and the tills take turns.
+// series' queue and wake as soon as the lock is free, so neither lasts
+// more than one signing of the till ahead plus a second, and the tills
+// take turns.
 TEST_P(DosCajasCadenaTest, BackToBackSalesOfTheOtherTillKeepNoWaitLongerThanOneSigning)
 {
-    constexpr qint64 firmaMs = 300;
+    const int pausa = EstadoCadenaTicketBai{}.PausaBloqueoMs;
     for (test::TestApp *caja : {&t, dos.get()}) {
         auto &c = (*caja)->state<EstadoCadenaTicketBai>();
-        c.PausaBloqueoMs = 20;
+        c.PausaBloqueoMs = pausa;
         c.PausasBloqueo = 1000;
         c.EsperaMaximaBloqueoMs = 8000;
     }
     const QString serie = QStringLiteral("A");
-    enum class Paso { Previo, Bloqueo, Firma } paso = Paso::Previo;
-    QElapsedTimer desde;
-    desde.start();
-    qint64 suMaxima = 0;
-    int susVentas = 0;
-    // One look of the other till; true when it moved on without waiting.
-    const auto avanza = [&] {
-        switch (paso) {
-        case Paso::Previo:
-            if (!PuedePasarBloqueoPrevio(otra().app(), serie, ella))
-                return false;
-            suMaxima = std::max(suMaxima, desde.restart());
-            paso = Paso::Bloqueo;
-            return true;
-        case Paso::Bloqueo:
-            if (!TomaBloqueoConcatena(otra().app(), serie, ella))
-                return false;
-            suMaxima = std::max(suMaxima, desde.restart());
-            paso = Paso::Firma;
-            return true;
-        case Paso::Firma:
-            if (desde.elapsed() < firmaMs)
-                return false;
-            liberaElla();
-            ++susVentas;
-            desde.restart();
-            paso = Paso::Previo;
-            return true;
-        }
-        return false;
-    };
-    QTimer otraCaja;
-    QObject::connect(&otraCaja, &QTimer::timeout, [&] {
-        while (avanza()) {
-        }
-    });
-    otraCaja.start(5);
-    platform::sleepKeepingAlive(100);
-    ASSERT_EQ(TitularBloqueoConcatena(t.app(), serie), ella);
+    int numero = 0;
+    for (const qint64 firmaMs : {qint64(0), qint64(300)}) {
+        SCOPED_TRACE(firmaMs);
+        enum class Paso { Previo, Bloqueo, Firma } paso = Paso::Previo;
+        QElapsedTimer desde;
+        desde.start();
+        qint64 suMaxima = 0;
+        int susVentas = 0;
+        // One look of the other till; true when it moved on without waiting.
+        const auto avanza = [&] {
+            switch (paso) {
+            case Paso::Previo:
+                if (!PuedePasarBloqueoPrevio(otra().app(), serie, ella))
+                    return false;
+                suMaxima = std::max(suMaxima, desde.restart());
+                paso = Paso::Bloqueo;
+                return true;
+            case Paso::Bloqueo:
+                if (!TomaBloqueoConcatena(otra().app(), serie, ella))
+                    return false;
+                suMaxima = std::max(suMaxima, desde.restart());
+                paso = Paso::Firma;
+                return true;
+            case Paso::Firma:
+                if (desde.elapsed() < firmaMs)
+                    return false;
+                liberaElla();
+                ++susVentas;
+                desde.restart();
+                paso = Paso::Previo;
+                return true;
+            }
+            return false;
+        };
+        // The other till looks once a pause, as a waiting till does; a
+        // look that lets it on goes straight to the next step, at most one
+        // sale a look.
+        QTimer otraCaja;
+        QObject::connect(&otraCaja, &QTimer::timeout, [&] {
+            for (int pasos = 0; pasos < 4 && avanza(); ++pasos) {
+            }
+        });
+        otraCaja.start(pausa);
+        while (TitularBloqueoConcatena(t.app(), serie) != ella)
+            platform::sleepKeepingAlive(5);
 
-    QList<qint64> esperas;
-    for (int venta = 1; venta <= 5; ++venta) {
-        QElapsedTimer espera;
-        espera.start();
-        InsertaDocumentoConcatenaBloqueoPrevio(t.app(), QString());
-        esperas << espera.restart();
-        platform::sleepKeepingAlive(30);  // the payment
-        const QString doc = guarda(QStringLiteral("T"), venta, {{QStringLiteral("Caña"), 1, 1.5, 10}});
-        espera.restart();
-        ASSERT_TRUE(InsertaDocumentoConcatena(t.app(), doc, QString())) << venta;
-        esperas << espera.elapsed();
-        platform::sleepKeepingAlive(int(firmaMs));  // the signing
-        DesbloqueaConcatena(t.app(), serie, QString());
+        QList<qint64> esperas;
+        for (int venta = 1; venta <= 6; ++venta) {
+            QElapsedTimer espera;
+            espera.start();
+            InsertaDocumentoConcatenaBloqueoPrevio(t.app(), QString());
+            esperas << espera.restart();
+            platform::sleepKeepingAlive(30);  // the payment
+            const QString doc = guarda(QStringLiteral("T"), ++numero, {{QStringLiteral("Caña"), 1, 1.5, 10}});
+            espera.restart();
+            ASSERT_TRUE(InsertaDocumentoConcatena(t.app(), doc, QString())) << venta;
+            esperas << espera.elapsed();
+            platform::sleepKeepingAlive(int(firmaMs));  // the signing
+            DesbloqueaConcatena(t.app(), serie, QString());
+        }
+        otraCaja.stop();
+        liberaElla();
+        saleDeLaCola(ella);
+        for (qsizetype i = 0; i < esperas.size(); ++i)
+            EXPECT_LE(esperas.at(i), firmaMs + 1000) << i;
+        EXPECT_LE(suMaxima, firmaMs + 1000);
+        EXPECT_GE(susVentas, 5);
     }
-    otraCaja.stop();
-    liberaElla();
-    for (qsizetype i = 0; i < esperas.size(); ++i)
-        EXPECT_LE(esperas.at(i), firmaMs + 3000) << i;
-    EXPECT_LE(suMaxima, firmaMs + 3000);
-    EXPECT_GE(susVentas, 4);
 }
 
 // A wait for a held lock ends, told in Spanish, after its longest time: the

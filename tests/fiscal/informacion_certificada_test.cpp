@@ -5,6 +5,7 @@
 #include "documents/frm_informacion_software.h"
 #include "fiscal/certificada_fixture.h"
 #include "fiscal/informacion_certificada.h"
+#include "fiscal/ticketbai.h"
 #include "support/dialog_script.h"
 #include "support/teclea_clave.h"
 #include "ui/touch_button.h"
@@ -15,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 #include <tuple>
 #include "ui/touch_edit.h"
@@ -58,9 +60,25 @@ TEST_P(InformacionCertificadaTest, RejectedDocumentsAreCountedAndTold)
 TEST_P(InformacionCertificadaTest, TheScreenShowsTheSettingsAndGuardsTheSendingSwitch)
 {
     respuesta("TA2", "A", "11", 1);
+    auto &software = t->state<ConfiguracionSoftwareTicketBai>();
+    software.RazonSocialDesarrollador = QStringLiteral("Programas Zubia S.L.");
+    software.NifDesarrollador = QStringLiteral("B95000001");
+    software.NombreSoftware = QStringLiteral("Zubia TPV");
     FrmInformacionSoftware info(t.app());
     ASSERT_TRUE(info.Frame1);
-    EXPECT_TRUE(info.LblDatos->text().contains(QStringLiteral("MD5")));
+    // The software's identity under the screen's own captions.
+    for (const auto &[rotulo, texto] : {std::pair{"Label4", "Razon Social e Identificación fiscal:"},
+                                        std::pair{"Label5", "Nombre del software:"},
+                                        std::pair{"Label6", "Versión del software:"}}) {
+        const QLabel *l = info.findChild<QLabel *>(QLatin1String(rotulo));
+        ASSERT_TRUE(l) << rotulo;
+        EXPECT_EQ(l->text(), QString::fromUtf8(texto));
+    }
+    EXPECT_EQ(info.Label1->text(), QStringLiteral("Programas Zubia S.L. B95000001"));
+    EXPECT_EQ(info.Label2->text(), QStringLiteral("Zubia TPV"));
+    EXPECT_EQ(info.Label3->text(), QStringLiteral("22.09.27"));
+    EXPECT_TRUE(info.LblMd5->text().contains(QRegularExpression(QStringLiteral("^MD5 [0-9A-F]{32}$"))))
+        << info.LblMd5->text().toStdString();
     EXPECT_EQ(info.txtCif->text(), QStringLiteral("B12345674"));
     EXPECT_EQ(info.txtEmpresa->text(), QStringLiteral("Bar Iñaki & Cía"));
     EXPECT_EQ(info.Combo2->text(), QStringLiteral("Bizkaia"));

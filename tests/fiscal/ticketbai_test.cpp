@@ -175,7 +175,7 @@ TEST_P(TicketBaiTest, TicketWithoutCustomerIsASimplifiedInvoiceWithoutRecipient)
                                               "<HoraExpedicionFactura>13:45:10</HoraExpedicionFactura>"
                                               "<FacturaSimplificada>S</FacturaSimplificada></CabeceraFactura>")));
     EXPECT_TRUE(texto.contains(QStringLiteral("<IDDetalleFactura><DescripcionDetalle>Caña</DescripcionDetalle><Cantidad>2.00"
-                                              "</Cantidad><ImporteUnitario>1.36500000</ImporteUnitario><ImporteTotal>3.00"
+                                              "</Cantidad><ImporteUnitario>1.36363636</ImporteUnitario><ImporteTotal>3.00"
                                               "</ImporteTotal></IDDetalleFactura>")));
     EXPECT_TRUE(texto.contains(QStringLiteral("<DetalleIVA><BaseImponible>2.73</BaseImponible><TipoImpositivo>10.00"
                                               "</TipoImpositivo><CuotaImpuesto>0.27</CuotaImpuesto>"
@@ -220,6 +220,38 @@ TEST_P(TicketBaiTest, InvoiceWithCustomerAndNetPricesAtMixedRates)
                                               "</CuotaRecargoEquivalencia>")));
 }
 
+// The unit price is the line's amount less its surcharge share, per unit,
+// taken out of VAT unrounded; the breakdown takes each rate's surcharge as
+// the sum of its lines' stored shares (three lines of an older release with
+// 0,01 each), so the record adds up to the stored total.
+TEST_P(TicketBaiTest, UnitPricesComeUnroundedAndTheSurchargeIsTheSumOfTheLinesShares)
+{
+    const QString incluido = guarda(QStringLiteral("T"), 1,
+                                    {{QStringLiteral("Pintxo"), 3, 10.0, 10}, {QStringLiteral("Vino"), -2, -5.52, 21, 5.2, -0.52}});
+    ASSERT_TRUE(GeneraXmlTicketBai(t.app(), incluido));
+    const QByteArray xml = registro(incluido);
+    EXPECT_TRUE(esquema.valida(xml));
+    // 10,00 / 3 / 1,10 and |(-5,52 - -0,52) / -2| / 1,21.
+    EXPECT_TRUE(xml.contains("<Cantidad>3.00</Cantidad><ImporteUnitario>3.03030303</ImporteUnitario><ImporteTotal>10.00<"))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<Cantidad>-2.00</Cantidad><ImporteUnitario>2.06611570</ImporteUnitario><ImporteTotal>-5.52<"))
+        << xml.toStdString();
+
+    const QString neto = guarda(QStringLiteral("F"), 2,
+                                {{QStringLiteral("Agua"), 1, 0.10, 21, 5.2, 0.01}, {QStringLiteral("Agua"), 1, 0.10, 21, 5.2, 0.01},
+                                 {QStringLiteral("Agua"), 1, 0.10, 21, 5.2, 0.01}},
+                                QStringLiteral("0"), 21);
+    db().execute(QStringLiteral("UPDATE VentasSinZeta SET Importe = 0.39 WHERE Documento = ?"), {neto});
+    ASSERT_TRUE(GeneraXmlTicketBai(t.app(), neto));
+    const QByteArray red = registro(neto);
+    EXPECT_TRUE(esquema.valida(red));
+    EXPECT_TRUE(red.contains("<BaseImponible>0.30</BaseImponible><TipoImpositivo>21.00</TipoImpositivo><CuotaImpuesto>0.06"
+                             "</CuotaImpuesto><TipoRecargoEquivalencia>5.20</TipoRecargoEquivalencia>"
+                             "<CuotaRecargoEquivalencia>0.03</CuotaRecargoEquivalencia>"))
+        << red.toStdString();
+    EXPECT_TRUE(test::TotalesDelRegistro(red, 39));
+}
+
 // Stored as the till stores it (GrabaDocumento), whatever the price mode
 // and with a customer who bears the equivalence surcharge or not, the
 // record's lines, breakdown and total all come from the one totals
@@ -237,8 +269,8 @@ TEST_P(TicketBaiTest, TheRecordsAmountsAreTheStoredDocumentsWhateverThePriceMode
     const Caso casos[] = {
         {false, true, "<Cantidad>3.00</Cantidad><ImporteUnitario>2.09000000</ImporteUnitario><ImporteTotal>7.92</ImporteTotal>"},
         {false, false, "<Cantidad>3.00</Cantidad><ImporteUnitario>2.09000000</ImporteUnitario><ImporteTotal>7.59</ImporteTotal>"},
-        {true, true, "<Cantidad>3.00</Cantidad><ImporteUnitario>1.72666667</ImporteUnitario><ImporteTotal>6.54</ImporteTotal>"},
-        {true, false, "<Cantidad>3.00</Cantidad><ImporteUnitario>1.72666667</ImporteUnitario><ImporteTotal>6.27</ImporteTotal>"},
+        {true, true, "<Cantidad>3.00</Cantidad><ImporteUnitario>1.72727273</ImporteUnitario><ImporteTotal>6.54</ImporteTotal>"},
+        {true, false, "<Cantidad>3.00</Cantidad><ImporteUnitario>1.72727273</ImporteUnitario><ImporteTotal>6.27</ImporteTotal>"},
     };
     for (const Caso &c : casos) {
         Documento d;
@@ -321,7 +353,7 @@ TEST_P(TicketBaiTest, AnnulmentIsWrittenFromItsOwnNegativeAmounts)
     const QByteArray xml = registro(doc);
     EXPECT_TRUE(esquema.valida(xml));
     const QString texto = QString::fromUtf8(xml);
-    EXPECT_TRUE(texto.contains(QStringLiteral("<Cantidad>-2.00</Cantidad><ImporteUnitario>1.36500000</ImporteUnitario>"
+    EXPECT_TRUE(texto.contains(QStringLiteral("<Cantidad>-2.00</Cantidad><ImporteUnitario>1.36363636</ImporteUnitario>"
                                               "<ImporteTotal>-3.00</ImporteTotal>")));
     EXPECT_TRUE(texto.contains(QStringLiteral("<ImporteTotalFactura>-3.00</ImporteTotalFactura>")));
 }

@@ -208,11 +208,20 @@ TEST_P(PedidosOnlineTest, TheConnectorsAnswerDecidesTheResult)
         {"", 1, 2, "order-5021-accepted Aceptado"},
         {"-ok", 4, 0, "order-5021-cancelled_by_sp Aceptado"},
     };
+    auto &avisos = t->state<test::AvisosConectorAnotados>().textos;
     for (const Caso &caso : casos) {
         ConectorFalso conector(carpeta(), QString::fromLatin1(caso.respuesta));
+        avisos.clear();
         EXPECT_EQ(EnviaEstadoPedidoOnline(t.app(), QStringLiteral("5021"), caso.estado, QStringLiteral("Aceptado"), {}),
                   caso.esperado)
             << caso.respuesta;
+        // The operator sees the call, then the wait at every further look.
+        ASSERT_FALSE(avisos.isEmpty());
+        EXPECT_EQ(avisos.first(), QStringLiteral("Llamando ...")) << caso.respuesta;
+        EXPECT_EQ(avisos.count(QStringLiteral("Esperando respuesta ...")), avisos.size() - 1) << caso.respuesta;
+        if (caso.esperado == 2) {
+            EXPECT_GT(avisos.size(), 1);
+        }
         EXPECT_EQ(conector.peticiones, QStringList{QString::fromLatin1(caso.peticion)}) << caso.respuesta;
         if (caso.esperado != 2) {
             EXPECT_TRUE(QDir(carpeta() + QStringLiteral("/ConectorDadiva/output")).isEmpty());

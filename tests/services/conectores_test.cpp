@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -125,6 +126,46 @@ TEST_P(ConectoresTest, MissingProgramsAndUnsetShopSettings)
               (QStringList{QStringLiteral("arg:127.0.0.1"), QStringLiteral("arg:ftp.tienda.es"), QStringLiteral("arg:bar"),
                            QStringLiteral("env:clave-ftp")}));
     EXPECT_EQ(valor(QStringLiteral("TIENDA_PASS")), QString());
+}
+
+// A connector in the program folder that does not start is told in the
+// system's critical box, titled with what stops working and naming the
+// program; the order connector also switches online orders off. Told once.
+TEST_P(ConectoresTest, AConnectorThatDoesNotStartIsToldWithWhatStopsWorking)
+{
+    struct Caso {
+        const char *ruta;
+        void (*arranca)(App &);
+        const char *titulo;
+        bool pedidosOnline;  // online orders still on afterwards
+    };
+    for (const Caso &c : {Caso{"CoverManager/palvo.coverManager", ArrancaConectorCoverManager,
+                               "Las reservas online pueden no funcionar", true},
+                          Caso{"ConectorDadiva/ConectorDadiva", ArrancaConectorDadiva, "Los pedidos online no funcionaran",
+                               false}}) {
+        SCOPED_TRACE(c.ruta);
+        const QString ruta = QString::fromLatin1(c.ruta);
+        ASSERT_TRUE(t.folder().write(ruta, "no es un programa"));  // not executable
+        QString titulo, texto;
+        QMessageBox::Icon icono = QMessageBox::NoIcon;
+        t.dialogs().expect(QStringLiteral("QMessageBox"), [&](QDialog &d) {
+            auto &caja = static_cast<QMessageBox &>(d);
+            titulo = caja.windowTitle();
+            texto = caja.text();
+            icono = caja.icon();
+            d.accept();
+        });
+        t->state<InterruptoresInicio>().ConRepartoOnline = true;
+        c.arranca(t.app());
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(titulo, QString::fromUtf8(c.titulo));
+        EXPECT_EQ(texto, QStringLiteral("No se ha podido arrancar la conexión ") + QDir::toNativeSeparators(t.folder().file(ruta)));
+        EXPECT_EQ(icono, QMessageBox::Critical);
+        EXPECT_TRUE(t.dayLog().contains(QStringLiteral("No se puede arrancar ") + QFileInfo(ruta).fileName()));
+        EXPECT_EQ(t->state<InterruptoresInicio>().ConRepartoOnline, c.pedidosOnline);
+        c.arranca(t.app());  // told once
+        t.dialogs().verifyAllShown();
+    }
 }
 
 TEST_P(ConectoresTest, OrdersOlderThanSevenDaysAreLoggedAndDeleted)

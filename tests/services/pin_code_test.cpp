@@ -103,6 +103,28 @@ TEST_P(PinCodeTest, ExpiredCodesGoAndThePoolIsToppedUpFromTheService)
     EXPECT_EQ(servicio.peticiones, 3);
 }
 
+// A receipt that finds the store empty has it topped up towards ten codes
+// first and takes the oldest; a full enough store is still asked once; a
+// service that gives none leaves the receipt without a code.
+TEST_P(PinCodeTest, AnEmptyStoreIsToppedUpBeforeTheCodeIsTaken)
+{
+    QStringList respuestas;
+    for (int i = 0; i < 10; ++i)
+        respuestas << QString::number(4444400000LL + i);
+    respuestas << QStringLiteral("5555555555");
+    ServicioCodigos servicio(respuestas);
+    t->state<AjustesDispositivos>().PincodeDireccion = servicio.url();
+    EXPECT_EQ(SacaPinCode(t.app()), QStringLiteral("Usuario:44444 Contraseña:00000"));
+    EXPECT_EQ(servicio.peticiones, 10);
+    EXPECT_EQ(CuentaPinCodes(t.app()), 9);
+    EXPECT_EQ(RellenaPinCodesUrgente(t.app()), 1);
+    EXPECT_EQ(servicio.peticiones, 11);
+
+    db().execute(QStringLiteral("DELETE FROM PinCode"));
+    EXPECT_EQ(SacaPinCode(t.app()), QString());  // the service answers no more codes
+    EXPECT_EQ(servicio.peticiones, 21);
+}
+
 TPV_ENGINE_TEST_SUITE(PinCodeTest);
 
 } // namespace

@@ -67,6 +67,7 @@ const QMap<QString, QStringList> kColumnasNuevas{
     {"previsiondepagos", {"formaspago", "idcobroprevision"}},
     {"tiposiva", {"codigorecargo"}},
     {"prepagosreserva", {"z"}},
+    {"ordenesimpresion", {"operador"}},
 };
 
 std::vector<db::SchemaTable> EsquemaAntiguo()
@@ -181,10 +182,14 @@ TEST_P(ActualizaEsquemaTest, ThePassBringsAnOldDatabaseForwardFillsWhatItAddsAnd
         "INSERT INTO AlmacenProductos (CodigoAlmacen, CodigoProducto, Stock) VALUES ('1', 'A1', 4);"
         "INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('SAL', 'Salón');"
         "INSERT INTO Reservas (nombre, mesa) VALUES ('Ana', '1');"
-        "INSERT INTO Reservas (nombre, mesa) VALUES ('Luis', '2')"));
+        "INSERT INTO Reservas (nombre, mesa) VALUES ('Luis', '2');"
+        "INSERT INTO OrdenesImpresion (nmesa, tipo, caja) VALUES ('4', 0, '1')"));
     t.dialogs().expect("FrmMensaje", [](QDialog &d) { d.accept(); });
 
     pasada();
+
+    // A print order already queued gets no operator.
+    EXPECT_EQ(filas(QStringLiteral("SELECT nmesa, operador FROM OrdenesImpresion")), (std::vector<QStringList>{{"4", ""}}));
 
     // Stored reservations keep their number; they come from no outside
     // service; an existing place takes reservations.

@@ -187,7 +187,7 @@ TEST_P(VersionAnteriorTest, TheUpgradeBringsTheSchemaConvertsThePrepaymentAndKee
     const QString log = t.dayLog();
     EXPECT_TRUE(log.contains(QStringLiteral("Base de datos actualizada de la versión 44 a la versión %1. Tablas nuevas: "
                                             "PagosProveedorCaja, PrepagosReserva, TicketsSustituidos. Columnas nuevas: "
-                                            "ninguna. Prepagos de reservas convertidos en cobros: 1")
+                                            "ordenesimpresion.operador. Prepagos de reservas convertidos en cobros: 1")
                                  .arg(db::CurrentSchemaVersion)))
         << log.toStdString();
     EXPECT_FALSE(log.contains(QStringLiteral("Error al actualizar"))) << log.toStdString();
