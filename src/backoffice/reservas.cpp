@@ -943,6 +943,9 @@ Centimos LimitaPrepagoMesa(App &app, const QString &mesa)
 {
     db::Connection &c = SesionPrincipal(app);
     db::Transaction tr(c);
+    // The table's row first: a second till capping the same table waits
+    // here and then reads the lines as the first one left them.
+    c.execute(TPV_SQL("UPDATE DefMesas SET Impreso = Impreso WHERE nMesa = ?"), {mesa});
     struct Linea {
         QString nlinea, operador;
         Centimos importe;
@@ -962,15 +965,23 @@ Centimos LimitaPrepagoMesa(App &app, const QString &mesa)
         tecleado += l.importe;
     if (prepagos.isEmpty() || tecleado <= resto)
         return 0;
-    // The lines are replaced by one for what the sale comes to; the rest is
-    // not the till's money and stays with the reservation.
+    // The lines are replaced by one for what the sale comes to, each taken
+    // only as it was read; the rest is not the till's money and stays with
+    // the reservation.
     const Centimos aplicado = std::max<Centimos>(0, resto);
     for (const Linea &l : prepagos)
-        BorraLineaMesa(app, mesa, l.nlinea);
+        if (!BorraLineaMesaLeida(app, mesa, l.nlinea, QStringLiteral("0099"), -l.importe))
+            return 0;
     if (aplicado > 0)
         insertaLineaPrepago(app, mesa, aplicado, prepagos.constFirst().operador, app.clock().now());
+    // What stays is told from what the service took, not from a line an
+    // earlier capping of this table already lowered.
+    Centimos tomado = tecleado;
+    if (const qint64 n = reservaDeMesa(c, mesa); n > 0)
+        if (const std::optional<Reserva> r = LeeReserva(app, n); r && r->EsExterna() && r->Prepago >= tecleado)
+            tomado = r->Prepago;
     tr.commit();
-    return tecleado - aplicado;
+    return tomado - aplicado;
 }
 
 void FinalizaReservaMesa(App &app, const QString &reserva, const QString &mesa, const QString &documento)

@@ -38,6 +38,9 @@
 #include <QTableWidget>
 
 #include <array>
+#include <latch>
+#include <memory>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -359,6 +362,120 @@ TEST_P(PrepagoReservaTest, AnOutsideServicesPrepaymentNeverTakesTheSaleBelowZero
     }
     EXPECT_EQ(c().query(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Importe < 0")).integer(QStringLiteral("n")), 0);
     EXPECT_EQ(CalculaModeloX(t.app(), QStringLiteral("1")).VentasContado, vendido);
+}
+
+// Two tills press the pay key of one table holding the outside service's
+// prepayment, beyond its bill, at the same moment: the prepayment is capped
+// once, one sale is stored at zero with one prepayment line, the other till
+// finds the table paid, and each till's X is its records.
+TEST_P(PrepagoReservaTest, TwoTillsPayingAnOutsidePrepaidTableStoreOneSaleNeverBelowZero)
+{
+    if (!isServer())
+        GTEST_SKIP() << "one till alone writes the desktop database";
+    struct Caja {
+        std::unique_ptr<test::TestApp> till;
+        QStringList avisos;  // every message it showed, off the screen thread
+        FinCierre fin = FinCierre::Cancelada;
+    };
+    std::array<Caja, 2> cajas;
+    for (int i = 0; i < 2; ++i) {
+        Caja &caja = cajas[i];
+        caja.till = std::make_unique<test::TestApp>(connectionString());
+        App &a = caja.till->app();
+        LeerparametrosGlobales(a);
+        CargaHorariosTarifa(a);
+        CargaFamiliasArticulos(a);
+        CargaFormasCobro(a);
+        CargaTiposIva(a);
+        CargaMesas(a);
+        auto &aj = a.state<AjustesCaja>();
+        aj.CajaDefecto = QString::number(i + 1);
+        aj.MesaDefecto = QStringLiteral("1");
+        aj.OperadorDefecto = QStringLiteral("1");
+        a.state<AjustesImpresion>().ImprimeTicket = a.state<AjustesImpresion>().ImprimeTicketFijo = false;
+        a.state<AjustesImpresion>().ImprimeContado = false;
+        a.state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
+        // No screen off the screen thread: the messages are noted.
+        auto &p = a.state<PresentacionMensajes>();
+        p.Mensaje = [&caja](App &app) {
+            caja.avisos << app.state<EstadoDialogos>().TextoMensaje;
+            return RespuestaMensaje{true, false};
+        };
+        p.MensajeTiempo = [&caja](App &app) { caja.avisos << app.state<EstadoDialogos>().TextoMensaje; };
+    }
+    const QString quedan =
+        QStringLiteral("El prepago de la reserva es mayor que la cuenta: se descuenta lo consumido y quedan 17,60 € del "
+                       "prepago en la reserva.");
+    QString ultimo;
+    for (int vuelta = 0; vuelta < 6; ++vuelta) {
+        const std::string que = "vuelta " + std::to_string(vuelta);
+        Reserva r;
+        r.Fecha = QDate(2024, 3, 5);
+        r.Hora = QTime(10, 15);
+        r.DuracionMin = 60;
+        r.NombreCliente = QStringLiteral("Ana");
+        r.Mesa = QStringLiteral("1");
+        ASSERT_EQ(GrabaReserva(t.app(), r, true, true), ResultadoGrabaReserva::Grabada) << que;
+        c().execute(QStringLiteral("UPDATE Reservas SET Prepago = 3000, reserva_cover = 'C7' WHERE nReserva = ?"),
+                    {r.nReserva});
+        ASSERT_EQ(SientaReserva(t.app(), r.nReserva), ResultadoSentar::Sentada) << que;
+        ASSERT_NO_FATAL_FAILURE(ponMesaSentada(r.nReserva, 12.4)) << que;
+        for (Caja &caja : cajas) {
+            caja.avisos.clear();
+            (*caja.till)->state<EstadoVenta>().PonMesaActual(QStringLiteral("1"));
+            CargarMesa(caja.till->app(), QStringLiteral("1"));
+            ASSERT_EQ((*caja.till)->state<EstadoVenta>().LineasTicket.size(), 3) << que;
+            (*caja.till)->state<EstadoPantallaVentas>().ReservaActiva = QString::number(r.nReserva);
+        }
+        std::latch salida(2);
+        std::array<std::thread, 2> hilos;
+        for (Caja &caja : cajas)
+            hilos[&caja - cajas.data()] = std::thread([&salida, &caja] {
+                salida.arrive_and_wait();
+                caja.fin = CobraContado(caja.till->app());
+            });
+        for (std::thread &h : hilos)
+            h.join();
+
+        EXPECT_EQ((cajas[0].fin == FinCierre::Cobrada) + (cajas[1].fin == FinCierre::Cobrada), 1)
+            << que << " " << int(cajas[0].fin) << " " << int(cajas[1].fin);
+        const db::Recordset v =
+            c().query(QStringLiteral("SELECT Documento, Importe FROM VentasSinZeta WHERE Documento > ? ORDER BY Documento"),
+                      {ultimo});
+        ASSERT_EQ(v.recordCount(), 1) << que;
+        const QString documento = v.text(QStringLiteral("Documento"));
+        ultimo = documento;
+        EXPECT_EQ(ACentimos(v.number(QStringLiteral("Importe"))), 0) << que;
+        const db::Recordset l = c().query(
+            QStringLiteral("SELECT Numerico FROM LineasVentasSinZeta WHERE Documento = ? AND CodigoArticulo = '0099'"),
+            {documento});
+        ASSERT_EQ(l.recordCount(), 1) << que;
+        EXPECT_EQ(ACentimos(l.number(QStringLiteral("Numerico"))), -1240) << que;
+        const Reserva despues = *LeeReserva(t.app(), r.nReserva);
+        EXPECT_EQ(despues.Prepago, 3000) << que;
+        EXPECT_EQ(despues.NumeroDocumento, documento) << que;
+        // The capping is told once; the other till only hears that the
+        // table was paid elsewhere.
+        EXPECT_EQ(cajas[0].avisos.count(quedan) + cajas[1].avisos.count(quedan), 1)
+            << que << " " << (cajas[0].avisos + cajas[1].avisos).join(u'|').toStdString();
+        for (const Caja &caja : cajas)
+            for (const QString &aviso : caja.avisos)
+                EXPECT_TRUE(aviso == quedan || aviso.contains(QStringLiteral("otro terminal la ha cobrado")))
+                    << que << " " << aviso.toStdString();
+        EXPECT_TRUE(DameLineasMesa(t.app(), QStringLiteral("1")).isEmpty()) << que;
+    }
+    EXPECT_EQ(c().query(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Importe < 0")).integer(QStringLiteral("n")), 0);
+    for (const char *caja : {"1", "2"}) {
+        const ModeloX x = CalculaModeloX(t.app(), QString::fromLatin1(caja));
+        const Centimos vendido = ACentimos(
+            c().query(QStringLiteral("SELECT COALESCE(SUM(Importe), 0) AS s FROM VentasSinZeta WHERE Caja = ?"),
+                      {QString::fromLatin1(caja)})
+                .number(QStringLiteral("s")));
+        EXPECT_EQ(x.TotalVentas, vendido) << caja;
+        // The outside service's money never passed through a drawer.
+        EXPECT_EQ(x.VentasContado, 0) << caja;
+        EXPECT_EQ(x.TotalesContado, 0) << caja;
+    }
 }
 
 // A partial payment of the outside service's prepayment line alone would be
