@@ -2,6 +2,7 @@
 // engines: the till's cash movements record it taking and paying back, the
 // seated table has it applied once, and the X and the Z count every payment
 // once, so that the drawer holds what the records say.
+#include "backoffice/frm_mostrar_reservas.h"
 #include "backoffice/reservas.h"
 #include "closing/cierre_z.h"
 #include "closing/informe_x.h"
@@ -35,6 +36,7 @@
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
+#include <QCoreApplication>
 #include <QTableWidget>
 
 #include <array>
@@ -476,6 +478,70 @@ TEST_P(PrepagoReservaTest, TwoTillsPayingAnOutsidePrepaidTableStoreOneSaleNeverB
         EXPECT_EQ(x.VentasContado, 0) << caja;
         EXPECT_EQ(x.TotalesContado, 0) << caja;
     }
+}
+
+// Another till cancels the reservation, paying its prepayment back, while
+// this one shows it to seat: it is not seated, this till is told what
+// happened, and the cancellation and its refund stay as they were.
+TEST_P(PrepagoReservaTest, AReservationCancelledElsewhereWhileShownIsNotSeatedOverIt)
+{
+    const qint64 n = reserva("2", 1500);
+    std::unique_ptr<test::TestApp> otra;
+    if (isServer()) {
+        otra = std::make_unique<test::TestApp>(connectionString());
+        LeerparametrosGlobales(otra->app());
+        CargaFormasCobro(otra->app());
+        (*otra)->state<AjustesCaja>().CajaDefecto = QStringLiteral("1");
+        (*otra)->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
+    }
+    App &segunda = otra ? otra->app() : t.app();
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        FrmMostrarReservas m(t.app());
+        m.LaReserva = QString::number(n);
+        m.show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(m.SonicClickUltra1->isVisibleTo(&m));
+        if (vuelta == 0) {
+            bool hecha = false;
+            EXPECT_EQ(CancelaReserva(segunda, n, QStringLiteral("No vienen"), true, nullptr, &hecha), 1500);
+            ASSERT_TRUE(hecha);
+        }
+        const QStringList antes = historia(n);
+        const auto x = cuentaX();
+        test::RespondeMensaje(t, QStringLiteral("FrmMensaje"), QStringLiteral("¿Quiere sentar esta reserva?"));
+        test::RespondeMensaje(t, QStringLiteral("FrmMensaje"),
+                              QStringLiteral("La reserva ya no está pendiente: se ha cancelado o dado por terminada en "
+                                             "otro terminal (No vienen). No se ha cambiado nada."));
+        m.SonicClickUltra1->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_FALSE(m.Sentada) << vuelta;
+        const Reserva r = *LeeReserva(t.app(), n);
+        EXPECT_EQ(r.Status, kReservaCancelada) << vuelta;
+        EXPECT_EQ(r.ObservacionesLocal, QStringLiteral("No vienen")) << vuelta;
+        EXPECT_EQ(historia(n), antes) << vuelta;
+        EXPECT_EQ(antes, (QStringList{QStringLiteral("COBRO 1500"), QStringLiteral("DEVOLUCION 1500")})) << vuelta;
+        EXPECT_EQ(PrepagoRetenido(t.app(), n), 0) << vuelta;
+        EXPECT_EQ(cuentaX(), x) << vuelta;
+        const db::Recordset mesa = c().query(QStringLiteral("SELECT MesaAbierta, Reserva FROM DefMesas WHERE nMesa = '2'"));
+        EXPECT_FALSE(mesa.value(QStringLiteral("MesaAbierta")).toBool()) << vuelta;
+        EXPECT_TRUE(mesa.isNull(QStringLiteral("Reserva")) || mesa.text(QStringLiteral("Reserva")).trimmed().isEmpty()) << vuelta;
+        EXPECT_TRUE(DameLineasMesa(t.app(), QStringLiteral("2")).isEmpty()) << vuelta;
+    }
+    // Seated once by another till, it is not seated twice.
+    const qint64 otraReserva = reserva("2", 0);
+    FrmMostrarReservas m(t.app());
+    m.LaReserva = QString::number(otraReserva);
+    m.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(SientaReserva(segunda, otraReserva), ResultadoSentar::Sentada);
+    c().execute(QStringLiteral("UPDATE DefMesas SET MesaAbierta = ? WHERE nMesa = '2'"), {false});
+    test::RespondeMensaje(t, QStringLiteral("FrmMensaje"), QStringLiteral("¿Quiere sentar esta reserva?"));
+    test::RespondeMensaje(t, QStringLiteral("FrmMensaje"),
+                          QStringLiteral("La reserva ya no está pendiente: se ha sentado en otro terminal. No se ha "
+                                         "cambiado nada."));
+    m.SonicClickUltra1->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_FALSE(m.Sentada);
 }
 
 // A partial payment of the outside service's prepayment line alone would be
