@@ -544,6 +544,83 @@ TEST_P(PrepagoReservaTest, AReservationCancelledElsewhereWhileShownIsNotSeatedOv
     EXPECT_FALSE(m.Sentada);
 }
 
+// A table holding the outside service's prepayment beyond its bill, paid in
+// parts: each notice tells what the reservation keeps of what the service
+// took, and the sale that pays the table off finishes the reservation.
+TEST_P(PrepagoReservaTest, PartialPaymentsOfAnOutsidePrepaidTableTellWhatStaysAndFinishTheReservation)
+{
+    Reserva r;
+    r.Fecha = QDate(2024, 3, 5);
+    r.Hora = QTime(10, 15);
+    r.DuracionMin = 60;
+    r.NombreCliente = QStringLiteral("Ana");
+    r.Mesa = QStringLiteral("1");
+    ASSERT_EQ(GrabaReserva(t.app(), r, true, true), ResultadoGrabaReserva::Grabada);
+    c().execute(QStringLiteral("UPDATE Reservas SET Prepago = 3000, reserva_cover = 'C7' WHERE nReserva = ?"), {r.nReserva});
+    ASSERT_EQ(SientaReserva(t.app(), r.nReserva), ResultadoSentar::Sentada);
+    ASSERT_NO_FATAL_FAILURE(ponMesaSentada(r.nReserva, 10));
+    ASSERT_NO_FATAL_FAILURE(ponMesaSentada(r.nReserva, 8));
+    const auto quedan = [](const char *importe) {
+        return QStringLiteral("El prepago de la reserva es mayor que la cuenta: se descuenta lo consumido y quedan ")
+               + QString::fromLatin1(importe) + QStringLiteral(" € del prepago en la reserva.");
+    };
+    // The first part pays the dish of 10,00 in cash.
+    test::RespondeMensaje(t, QStringLiteral("FrmMensaje"), quedan("12,00"));
+    t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [&](QDialog &d) {
+        auto &p = static_cast<FrmCobroParcial &>(d);
+        ASSERT_EQ(p.Traspaso->rowCount(), 3);
+        int fila = 0;
+        while (fila < 3 && p.Traspaso->item(fila, 4)->text() != u"10,00")
+            ++fila;
+        ASSERT_LT(fila, 3);
+        p.MarcaLineaParcial(fila);
+        ASSERT_TRUE(p.Marcada(fila));
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [](QDialog &c) { static_cast<FrmCobrar &>(c).CmdCobrar->click(); });
+        p.Command1->click();
+    });
+    ASSERT_EQ(CobraParcial(t.app()), FinCierre::Cobrada);
+    t.dialogs().verifyAllShown();
+    const QString parte = t->state<EstadoCierreVenta>().CodigoDocumento;
+    EXPECT_EQ(pagos(parte), QStringLiteral("CON 1000"));
+    EXPECT_EQ(LeeReserva(t.app(), r.nReserva)->Status, kReservaSentada);
+
+    // A second part of the dish left would leave the table with the
+    // prepayment alone: refused, the table kept. The service took 30,00.
+    test::RespondeMensaje(t, QStringLiteral("FrmMensaje"), quedan("22,00"));
+    t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [&](QDialog &d) {
+        auto &p = static_cast<FrmCobroParcial &>(d);
+        ASSERT_EQ(p.Traspaso->rowCount(), 2);
+        const int fila = p.Traspaso->item(0, 4)->text() == u"8,00" ? 0 : 1;
+        p.MarcaLineaParcial(fila);
+        ASSERT_TRUE(p.Marcada(fila));
+        p.Command1->click();
+    });
+    test::RespondeMensaje(t, QStringLiteral("FrmMensaje"),
+                          QStringLiteral("En la mesa solo quedaría el prepago de la reserva: cobre el resto con la "
+                                         "tecla de cobro, que descuenta el prepago."));
+    EXPECT_EQ(CobraParcial(t.app()), FinCierre::Cancelada);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(DameLineasMesa(t.app(), QStringLiteral("1")).recordCount(), 2);
+    EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 3);
+
+    // The rest: the prepayment pays the 8,00 left.
+    ASSERT_EQ(CobraContado(t.app()), FinCierre::Cobrada);
+    t.dialogs().verifyAllShown();
+    const QString resto = t->state<EstadoCierreVenta>().CodigoDocumento;
+    ASSERT_NE(resto, parte);
+    EXPECT_EQ(pagos(resto), QStringLiteral("CON 0"));
+    const db::Recordset l = c().query(
+        QStringLiteral("SELECT Numerico FROM LineasVentasSinZeta WHERE Documento = ? AND CodigoArticulo = '0099'"), {resto});
+    ASSERT_EQ(l.recordCount(), 1);
+    EXPECT_EQ(ACentimos(l.number(QStringLiteral("Numerico"))), -800);
+    const Reserva despues = *LeeReserva(t.app(), r.nReserva);
+    EXPECT_EQ(despues.StatusPalvo, 2);
+    EXPECT_EQ(despues.NumeroDocumento, resto);
+    EXPECT_EQ(despues.Prepago, 3000);
+    EXPECT_TRUE(c().query(QStringLiteral("SELECT Reserva FROM DefMesas WHERE nMesa = '1'")).text(QStringLiteral("Reserva")).trimmed().isEmpty());
+    EXPECT_EQ(CalculaModeloX(t.app(), QStringLiteral("1")).TotalesContado, 1000);
+}
+
 // A partial payment of the outside service's prepayment line alone would be
 // a sale below zero: it is refused and the table stays as it was.
 TEST_P(PrepagoReservaTest, APartialPaymentOfTheOutsidePrepaymentAloneIsRefused)
