@@ -81,6 +81,23 @@ protected:
         return r.nReserva;
     }
 
+    // A reservation of the outside service on table 1, its guest having
+    // paid the service `prepago`, as its connector writes it, then seated.
+    Reserva externaSentada(Centimos prepago)
+    {
+        Reserva r;
+        r.Fecha = QDate(2024, 3, 5);
+        r.Hora = QTime(10, 15);
+        r.DuracionMin = 60;
+        r.NombreCliente = QStringLiteral("Ana");
+        r.Mesa = QStringLiteral("1");
+        EXPECT_EQ(GrabaReserva(t.app(), r, true, true), ResultadoGrabaReserva::Grabada);
+        c().execute(QStringLiteral("UPDATE Reservas SET Prepago = ?, reserva_cover = 'C7' WHERE nReserva = ?"),
+                    {prepago, r.nReserva});
+        EXPECT_EQ(SientaReserva(t.app(), r.nReserva), ResultadoSentar::Sentada);
+        return r;
+    }
+
     // Table 1, where reservation `n` is seated, gets its dishes of `precio`
     // and is paid by the quick cash key, the sales screen keeping the
     // reservation as it does when it opens the seated table.
@@ -330,17 +347,7 @@ TEST_P(PrepagoReservaTest, AnOutsideServicesPrepaymentNeverTakesTheSaleBelowZero
     qsizetype avisos = 0;
     for (const Caso &caso : casos) {
         const std::string que = std::to_string(caso.prepago) + " on " + std::to_string(caso.precio);
-        Reserva r;
-        r.Fecha = QDate(2024, 3, 5);
-        r.Hora = QTime(10, 15);
-        r.DuracionMin = 60;
-        r.NombreCliente = QStringLiteral("Ana");
-        r.Mesa = QStringLiteral("1");
-        ASSERT_EQ(GrabaReserva(t.app(), r, true, true), ResultadoGrabaReserva::Grabada) << que;
-        // What the service's connector writes: its key and what the guest paid it.
-        c().execute(QStringLiteral("UPDATE Reservas SET Prepago = ?, reserva_cover = 'C7' WHERE nReserva = ?"),
-                    {caso.prepago, r.nReserva});
-        ASSERT_EQ(SientaReserva(t.app(), r.nReserva), ResultadoSentar::Sentada) << que;
+        const Reserva r = externaSentada(caso.prepago);
         if (caso.aviso)
             t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
                 EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QString::fromUtf8(caso.aviso)) << que;
@@ -411,16 +418,7 @@ TEST_P(PrepagoReservaTest, TwoTillsPayingAnOutsidePrepaidTableStoreOneSaleNeverB
     QString ultimo;
     for (int vuelta = 0; vuelta < 6; ++vuelta) {
         const std::string que = "vuelta " + std::to_string(vuelta);
-        Reserva r;
-        r.Fecha = QDate(2024, 3, 5);
-        r.Hora = QTime(10, 15);
-        r.DuracionMin = 60;
-        r.NombreCliente = QStringLiteral("Ana");
-        r.Mesa = QStringLiteral("1");
-        ASSERT_EQ(GrabaReserva(t.app(), r, true, true), ResultadoGrabaReserva::Grabada) << que;
-        c().execute(QStringLiteral("UPDATE Reservas SET Prepago = 3000, reserva_cover = 'C7' WHERE nReserva = ?"),
-                    {r.nReserva});
-        ASSERT_EQ(SientaReserva(t.app(), r.nReserva), ResultadoSentar::Sentada) << que;
+        const Reserva r = externaSentada(3000);
         ASSERT_NO_FATAL_FAILURE(ponMesaSentada(r.nReserva, 12.4)) << que;
         for (Caja &caja : cajas) {
             caja.avisos.clear();
@@ -549,15 +547,7 @@ TEST_P(PrepagoReservaTest, AReservationCancelledElsewhereWhileShownIsNotSeatedOv
 // took, and the sale that pays the table off finishes the reservation.
 TEST_P(PrepagoReservaTest, PartialPaymentsOfAnOutsidePrepaidTableTellWhatStaysAndFinishTheReservation)
 {
-    Reserva r;
-    r.Fecha = QDate(2024, 3, 5);
-    r.Hora = QTime(10, 15);
-    r.DuracionMin = 60;
-    r.NombreCliente = QStringLiteral("Ana");
-    r.Mesa = QStringLiteral("1");
-    ASSERT_EQ(GrabaReserva(t.app(), r, true, true), ResultadoGrabaReserva::Grabada);
-    c().execute(QStringLiteral("UPDATE Reservas SET Prepago = 3000, reserva_cover = 'C7' WHERE nReserva = ?"), {r.nReserva});
-    ASSERT_EQ(SientaReserva(t.app(), r.nReserva), ResultadoSentar::Sentada);
+    const Reserva r = externaSentada(3000);
     ASSERT_NO_FATAL_FAILURE(ponMesaSentada(r.nReserva, 10));
     ASSERT_NO_FATAL_FAILURE(ponMesaSentada(r.nReserva, 8));
     const auto quedan = [](const char *importe) {
@@ -625,15 +615,7 @@ TEST_P(PrepagoReservaTest, PartialPaymentsOfAnOutsidePrepaidTableTellWhatStaysAn
 // a sale below zero: it is refused and the table stays as it was.
 TEST_P(PrepagoReservaTest, APartialPaymentOfTheOutsidePrepaymentAloneIsRefused)
 {
-    Reserva r;
-    r.Fecha = QDate(2024, 3, 5);
-    r.Hora = QTime(10, 15);
-    r.DuracionMin = 60;
-    r.NombreCliente = QStringLiteral("Ana");
-    r.Mesa = QStringLiteral("1");
-    ASSERT_EQ(GrabaReserva(t.app(), r, true, true), ResultadoGrabaReserva::Grabada);
-    c().execute(QStringLiteral("UPDATE Reservas SET Prepago = 500, reserva_cover = 'C7' WHERE nReserva = ?"), {r.nReserva});
-    ASSERT_EQ(SientaReserva(t.app(), r.nReserva), ResultadoSentar::Sentada);
+    const Reserva r = externaSentada(500);
     ASSERT_NO_FATAL_FAILURE(ponMesaSentada(r.nReserva, 10));
     t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [&](QDialog &d) {
         auto &p = static_cast<FrmCobroParcial &>(d);
