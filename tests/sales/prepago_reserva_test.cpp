@@ -66,7 +66,8 @@ protected:
 
     db::Connection &c() { return t->state<DataEnvironment>().Connection1().session(); }
 
-    qint64 reserva(const char *mesa, Centimos prepago)
+    // Ana's reservation of `mesa` at 10:15 for an hour, not stored yet.
+    static Reserva deAna(const char *mesa)
     {
         Reserva r;
         r.Fecha = QDate(2024, 3, 5);
@@ -74,6 +75,12 @@ protected:
         r.DuracionMin = 60;
         r.NombreCliente = QStringLiteral("Ana");
         r.Mesa = QString::fromLatin1(mesa);
+        return r;
+    }
+
+    qint64 reserva(const char *mesa, Centimos prepago)
+    {
+        Reserva r = deAna(mesa);
         r.Prepago = prepago;
         Centimos movido = 0;
         EXPECT_EQ(GrabaReserva(t.app(), r, true, true, &movido), ResultadoGrabaReserva::Grabada);
@@ -85,12 +92,7 @@ protected:
     // paid the service `prepago`, as its connector writes it, then seated.
     Reserva externaSentada(Centimos prepago)
     {
-        Reserva r;
-        r.Fecha = QDate(2024, 3, 5);
-        r.Hora = QTime(10, 15);
-        r.DuracionMin = 60;
-        r.NombreCliente = QStringLiteral("Ana");
-        r.Mesa = QStringLiteral("1");
+        Reserva r = deAna("1");
         EXPECT_EQ(GrabaReserva(t.app(), r, true, true), ResultadoGrabaReserva::Grabada);
         c().execute(QStringLiteral("UPDATE Reservas SET Prepago = ?, reserva_cover = 'C7' WHERE nReserva = ?"),
                     {prepago, r.nReserva});
