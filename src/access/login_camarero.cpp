@@ -5,6 +5,7 @@
 #include "access/frm_camarero_pulsera.h"
 #include "access/frm_control_presencia.h"
 #include "access/frm_selecciona_camar.h"
+#include "rights/frm_clave.h"
 #include "rights/lector_huellas.h"
 #include "core/app.h"
 #include "core/avisos.h"
@@ -26,6 +27,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tpv {
 
@@ -222,11 +225,44 @@ void FrmCamareroGrafico::seleccionaOperador(const QString &codigo)
     }
 }
 
+bool FrmCamareroGrafico::claveAceptada(const QString &codigo)
+{
+    const auto &operadores = m_app.state<EstadoOperadores>();
+    const auto o = std::find_if(operadores.ListaOperadoresLeidos.cbegin(), operadores.ListaOperadoresLeidos.cend(),
+                                [&](const DatosOperador &d) { return d.Codigo == codigo; });
+    if (o == operadores.ListaOperadoresLeidos.cend())
+        return false;
+    const QString tarjeta = o->Tarjeta1.trimmed();
+    if (m_app.state<EstadoIdentificacionOperador>().IdentificacionDesactivada || tarjeta.isEmpty() || tarjeta == u"0")
+        return true;
+    // An operator with a card code gives it (typed or read) to be taken.
+    m_app.state<EstadoDialogos>().TextoMensaje = QStringLiteral("Clave para ") + o->Nombre;
+    std::optional<QString> entrada;
+    {
+        FrmClave clave(m_app, this);
+        m_app.dialogs().show(clave);
+        entrada = clave.Respuesta();
+    }
+    if (!entrada || entrada->isEmpty())
+        return false;
+    if (*entrada == o->Tarjeta1)
+        return true;
+    bool numero = false;
+    const int slot = codigo.toInt(&numero);
+    return numero && slot >= 0 && slot < operadores.ListaOperadores.size()
+           && !operadores.ListaOperadores.at(slot).Tarjeta2.isEmpty() && *entrada == operadores.ListaOperadores.at(slot).Tarjeta2;
+}
+
 void FrmCamareroGrafico::accept()
 {
     m_app.state<EstadoIdentificacionOperador>().TicksInactividad = 0;
-    if (QListWidgetItem *item = Lista->currentItem())
-        m_operador = item->data(Qt::UserRole).toString();
+    if (QListWidgetItem *item = Lista->currentItem()) {
+        const QString codigo = item->data(Qt::UserRole).toString();
+        // A code refused leaves the picker open, with no message.
+        if (!claveAceptada(codigo))
+            return;
+        m_operador = codigo;
+    }
     QDialog::accept();
 }
 

@@ -48,9 +48,11 @@ protected:
 // his initials drawn on the picker's dark ground; null without a name.
 QIcon FotoOperadorLista(const DatosOperador &operador, QSize tamano);
 
-// The operator picture grid: the active operators; Aceptar with one chosen
-// makes its code the screen's Resultado() (none when none is chosen) and
-// resets TicksInactividad.
+// The operator picture grid: the active operators; Aceptar (or a press on
+// one) with one chosen asks an operator with a card code for it ("Clave
+// para " + his name on the password keypad) and, once given, makes his
+// code the screen's Resultado() (none when none is chosen) and resets
+// TicksInactividad; a code refused leaves the grid open.
 class FrmCamareroGrafico : public QDialog
 {
     Q_OBJECT
@@ -75,6 +77,10 @@ public:
 
 private:
     void cargaLista();
+    // Whether the operator `codigo` is taken: at once without a card code
+    // (or while identification is switched off), else when the keypad's
+    // "Clave para " + his name is answered with either of his card codes.
+    bool claveAceptada(const QString &codigo);
     App &m_app;
     std::optional<QString> m_operador;
 };

@@ -74,8 +74,10 @@ void FrmMostrarReservas::showEvent(QShowEvent *event)
     SonicClickUltra2->hide();
     std::optional<Reserva> r;
     IntentaPaso(m_app, QStringLiteral("FrmMostrarReservas "), [&] { r = LeeReserva(m_app, LaReserva.toLongLong()); });
+    m_statusMostrado.reset();
     if (!r)
         return;
+    m_statusMostrado = r->Status;
     const QDateTime inicio = r->Inicio(), fin = r->Fin();
     const QString formato = QStringLiteral("dd/MM/yyyy HH:mm");
     // An outside service's key only for a reservation it made.
@@ -137,7 +139,7 @@ void FrmMostrarReservas::SonicClickUltra1_Click()
         return;
     ResultadoSentar resultado = ResultadoSentar::NoExiste;
     try {
-        resultado = SientaReserva(m_app, LaReserva.toLongLong());
+        resultado = SientaReserva(m_app, LaReserva.toLongLong(), m_statusMostrado);
     } catch (const std::exception &e) {
         EscribeLog(m_app, QStringLiteral("Sentar reserva ") + QString::fromUtf8(e.what()));
         AvisoTemporal(m_app, QStringLiteral("Error en la reservas"));
@@ -146,6 +148,11 @@ void FrmMostrarReservas::SonicClickUltra1_Click()
         Aviso(m_app, QStringLiteral("La reserva no tiene mesa asignada"));
     else if (resultado == ResultadoSentar::MesaAbierta)
         Aviso(m_app, QStringLiteral("La mesa asignada a la reserva esta abierta, cierrela o cambie de mesa"));
+    else if (resultado == ResultadoSentar::NoPendiente) {
+        std::optional<Reserva> actual;
+        IntentaPaso(m_app, QStringLiteral("FrmMostrarReservas "), [&] { actual = LeeReserva(m_app, LaReserva.toLongLong()); });
+        Aviso(m_app, TextoReservaNoPendiente(actual));
+    }
     Sentada = resultado == ResultadoSentar::Sentada;
     reject();
 }

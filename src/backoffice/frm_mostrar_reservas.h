@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 namespace tpv {
 
 // One stored reservation as labelled lines. Opened by the table plan and the
@@ -40,6 +42,7 @@ private:
 
     App &m_app;
     bool m_accede = false;
+    std::optional<int> m_statusMostrado;  // the status the list shows
 };
 
 } // namespace tpv

@@ -1136,9 +1136,10 @@ void frmReserva::Termina(bool cancelar)
     if (!devuelto)
         return;
     if (!hecha) {
-        // Another till ended it first: nothing is saved over it.
-        Aviso(m_app, QStringLiteral("La reserva ya no está pendiente: se ha sentado, terminado o cancelado en otro "
-                                    "terminal. No se ha cambiado nada."));
+        // Another till ended or changed it first: nothing is saved over it.
+        std::optional<Reserva> actual;
+        IntentaPaso(m_app, QStringLiteral("Terminar reserva "), [&] { actual = LeeReserva(m_app, r.nReserva); });
+        Aviso(m_app, TextoReservaNoPendiente(actual));
         CargaPlaning();
         btnCancelar_Click();
         return;

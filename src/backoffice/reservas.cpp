@@ -547,29 +547,37 @@ QString LugarReservaMesa(App &app, const QString &mesa)
 Centimos TerminaReserva(App &app, const Reserva &r, bool cancelar, const QString &motivo,
                         QList<DevolucionPrepago> *devoluciones, bool *hecha)
 {
-    if (hecha)
-        *hecha = true;
     if (r.EsExterna()) {
-        SesionPrincipal(app).execute(
+        // Only from the state the screen showed: another till's change stays.
+        const int n = SesionPrincipal(app).execute(
             TPV_SQL("UPDATE Reservas SET StatusPalvo = ?, observaciones_local = ? "
-                    "WHERE nReserva = ? OR (nReserva = 0 AND id = ?)"),
-            {cancelar ? 4 : 3, motivo.left(255), r.nReserva, r.nReserva});
+                    "WHERE (nReserva = ? OR (nReserva = 0 AND id = ?)) AND COALESCE(status, 0) = ? "
+                    "AND COALESCE(StatusPalvo, 0) = ?"),
+            {cancelar ? 4 : 3, motivo.left(255), r.nReserva, r.nReserva, r.Status, r.StatusPalvo});
+        if (hecha)
+            *hecha = n > 0;
         return 0;
     }
-    return CancelaReserva(app, r.nReserva, motivo, cancelar, devoluciones, hecha);
+    return CancelaReserva(app, r.nReserva, motivo, cancelar, devoluciones, hecha, r.Status);
 }
 
 Centimos CancelaReserva(App &app, qint64 nReserva, const QString &motivo, bool devuelvePrepagoRetenido,
-                        QList<DevolucionPrepago> *devoluciones, bool *hecha)
+                        QList<DevolucionPrepago> *devoluciones, bool *hecha, std::optional<int> statusMostrado)
 {
     db::Connection &c = SesionPrincipal(app);
     db::Transaction tr(c);
-    // Only a pending reservation is cancelled, once: its prepayment goes
-    // back with it.
-    const int n = c.execute(TPV_SQL("UPDATE Reservas SET status = ?, observaciones_local = ? "
-                                    "WHERE (nReserva = ? OR (nReserva = 0 AND id = ?)) "
-                                    "AND (status = 0 OR status = 1 OR status IS NULL)"),
-                            {kReservaCancelada, motivo.left(255), nReserva, nReserva});
+    // Only a pending reservation is cancelled, once, and only from the
+    // status the screen showed: its prepayment goes back with it.
+    const int n =
+        statusMostrado
+            ? c.execute(TPV_SQL("UPDATE Reservas SET status = ?, observaciones_local = ? "
+                                "WHERE (nReserva = ? OR (nReserva = 0 AND id = ?)) "
+                                "AND COALESCE(status, 0) IN (0, 1) AND COALESCE(status, 0) = ?"),
+                        {kReservaCancelada, motivo.left(255), nReserva, nReserva, *statusMostrado})
+            : c.execute(TPV_SQL("UPDATE Reservas SET status = ?, observaciones_local = ? "
+                                "WHERE (nReserva = ? OR (nReserva = 0 AND id = ?)) "
+                                "AND (status = 0 OR status = 1 OR status IS NULL)"),
+                        {kReservaCancelada, motivo.left(255), nReserva, nReserva});
     QList<DevolucionPrepago> porFormas;
     const Centimos devuelto = n > 0 && devuelvePrepagoRetenido ? devuelvePrepago(app, c, nReserva, &porFormas) : 0;
     tr.commit();
@@ -898,7 +906,7 @@ void insertaLineaPrepago(App &app, const QString &mesa, Centimos importe, const 
 
 } // namespace
 
-ResultadoSentar SientaReserva(App &app, qint64 nReserva)
+ResultadoSentar SientaReserva(App &app, qint64 nReserva, std::optional<int> statusMostrado)
 {
     db::Connection &c = SesionPrincipal(app);
     db::Transaction tr(c);
@@ -908,6 +916,14 @@ ResultadoSentar SientaReserva(App &app, qint64 nReserva)
     const QString mesa = r->Mesa.trimmed();
     if (mesa.isEmpty() || mesa == u"-1")
         return ResultadoSentar::SinMesa;
+    // Seated only from the pending status the screen showed: a reservation
+    // another till cancelled, seated or finished meanwhile is left as it is.
+    const int pendiente = c.execute(
+        TPV_SQL("UPDATE Reservas SET status = ?, StatusPalvo = 1 WHERE (nReserva = ? OR (nReserva = 0 AND id = ?)) "
+                "AND COALESCE(status, 0) IN (0, 1) AND COALESCE(status, 0) = ?"),
+        {kReservaSentada, r->nReserva, r->nReserva, statusMostrado.value_or(r->Status)});
+    if (pendiente != 1)
+        return ResultadoSentar::NoPendiente;
     const QString cliente = r->DniCliente.trimmed() == u"-1" || r->DniCliente.trimmed().isEmpty()
                                 ? QStringLiteral("0")
                                 : r->DniCliente.trimmed();
@@ -933,16 +949,35 @@ ResultadoSentar SientaReserva(App &app, qint64 nReserva)
     const Centimos prepago = guardado.conMovimientos ? 0 : r->Prepago;
     if (prepago > 0)
         insertaLineaPrepago(app, mesa, prepago, operador, ahora);
-    c.execute(TPV_SQL("UPDATE Reservas SET status = ?, StatusPalvo = 1 WHERE nReserva = ? OR (nReserva = 0 AND id = ?)"),
-              {kReservaSentada, r->nReserva, r->nReserva});
     tr.commit();
     return ResultadoSentar::Sentada;
+}
+
+QString TextoReservaNoPendiente(const std::optional<Reserva> &actual)
+{
+    QString que;
+    if (!actual)
+        que = QStringLiteral("ya no existe");
+    else if (actual->Status == kReservaCancelada)
+        que = QStringLiteral("se ha cancelado o dado por terminada en otro terminal");
+    else if (actual->Status == kReservaSentada)
+        que = QStringLiteral("se ha sentado en otro terminal");
+    else if (actual->Status == kReservaFinalizada)
+        que = QStringLiteral("se ha cobrado su mesa en otro terminal");
+    else
+        que = QStringLiteral("se ha modificado en otro terminal");
+    if (actual && actual->Status == kReservaCancelada && !actual->ObservacionesLocal.trimmed().isEmpty())
+        que += QStringLiteral(" (") + actual->ObservacionesLocal.trimmed() + u')';
+    return QStringLiteral("La reserva ya no está pendiente: ") + que + QStringLiteral(". No se ha cambiado nada.");
 }
 
 Centimos LimitaPrepagoMesa(App &app, const QString &mesa)
 {
     db::Connection &c = SesionPrincipal(app);
     db::Transaction tr(c);
+    // The table's row first: a second till capping the same table waits
+    // here and then reads the lines as the first one left them.
+    c.execute(TPV_SQL("UPDATE DefMesas SET Impreso = Impreso WHERE nMesa = ?"), {mesa});
     struct Linea {
         QString nlinea, operador;
         Centimos importe;
@@ -962,34 +997,48 @@ Centimos LimitaPrepagoMesa(App &app, const QString &mesa)
         tecleado += l.importe;
     if (prepagos.isEmpty() || tecleado <= resto)
         return 0;
-    // The lines are replaced by one for what the sale comes to; the rest is
-    // not the till's money and stays with the reservation.
+    // The lines are replaced by one for what the sale comes to, each taken
+    // only as it was read; the rest is not the till's money and stays with
+    // the reservation.
     const Centimos aplicado = std::max<Centimos>(0, resto);
     for (const Linea &l : prepagos)
-        BorraLineaMesa(app, mesa, l.nlinea);
+        if (!BorraLineaMesaLeida(app, mesa, l.nlinea, QStringLiteral("0099"), -l.importe))
+            return 0;
     if (aplicado > 0)
         insertaLineaPrepago(app, mesa, aplicado, prepagos.constFirst().operador, app.clock().now());
+    // What stays is told from what the service took, not from a line an
+    // earlier capping of this table already lowered.
+    Centimos tomado = tecleado;
+    if (const qint64 n = reservaDeMesa(c, mesa); n > 0)
+        if (const std::optional<Reserva> r = LeeReserva(app, n); r && r->EsExterna() && r->Prepago >= tecleado)
+            tomado = r->Prepago;
     tr.commit();
-    return tecleado - aplicado;
+    return tomado - aplicado;
 }
 
-void FinalizaReservaMesa(App &app, const QString &reserva, const QString &mesa, const QString &documento)
+bool FinalizaReservaMesa(App &app, const QString &reserva, const QString &mesa, const QString &documento)
 {
     const qint64 n = reserva.trimmed().toLongLong();
     if (n <= 0)
-        return;
+        return true;
     db::Connection &c = SesionPrincipal(app);
-    if (const std::optional<Reserva> r = LeeReserva(app, n)) {
-        if (r->EsExterna())
-            c.execute(TPV_SQL("UPDATE Reservas SET numerodocumento = ?, StatusPalvo = 2 "
-                              "WHERE nReserva = ? OR (nReserva = 0 AND id = ?)"),
-                      {documento.left(50), n, n});
-        else
-            c.execute(TPV_SQL("UPDATE Reservas SET numerodocumento = ?, status = ? "
-                              "WHERE nReserva = ? OR (nReserva = 0 AND id = ?)"),
-                      {documento.left(50), kReservaFinalizada, n, n});
-    }
+    bool finalizada = true;
+    // Only a seated reservation no sale has finished yet: the prepayment
+    // this sale used may have just finished it.
+    if (const std::optional<Reserva> r = LeeReserva(app, n))
+        finalizada = (r->EsExterna()
+                          ? c.execute(TPV_SQL("UPDATE Reservas SET numerodocumento = ?, StatusPalvo = 2 "
+                                              "WHERE (nReserva = ? OR (nReserva = 0 AND id = ?)) AND status = ? "
+                                              "AND COALESCE(numerodocumento, '') = ''"),
+                                      {documento.left(50), n, n, kReservaSentada})
+                          : c.execute(TPV_SQL("UPDATE Reservas SET numerodocumento = ?, status = ? "
+                                              "WHERE (nReserva = ? OR (nReserva = 0 AND id = ?)) AND status IN (?, ?) "
+                                              "AND COALESCE(numerodocumento, '') = ''"),
+                                      {documento.left(50), kReservaFinalizada, n, n, kReservaSentada,
+                                       kReservaFinalizada}))
+                     == 1;
     c.execute(TPV_SQL("UPDATE DefMesas SET Reserva = '' WHERE nMesa = ?"), {mesa});
+    return finalizada;
 }
 
 int CompletaReservasExternas(App &app, const QDateTime &desde)

@@ -151,7 +151,9 @@ QString LugarReservaMesa(App &app, const QString &mesa);
 // holds (a terminated one keeps it). Answers the amount paid back. Throws
 // db::DbError. The refund goes back as CancelaReserva's. `hecha`, when
 // given, says whether this call ended it (false: another till had seated,
-// finished or cancelled it first).
+// finished, cancelled or changed it first: only the status and, for the
+// outside service's, the StatusPalvo of `r` as the screen read it are
+// changed from).
 Centimos TerminaReserva(App &app, const Reserva &r, bool cancelar, const QString &motivo,
                         QList<DevolucionPrepago> *devoluciones = nullptr, bool *hecha = nullptr);
 // Cancels a pending reservation of the program's own (status -2 and the
@@ -160,8 +162,10 @@ Centimos TerminaReserva(App &app, const Reserva &r, bool cancelar, const QString
 // its movement out of the till; `devoluciones` receives each part to hand
 // over). A reservation no longer pending is left as it is. Answers the
 // amount paid back; `hecha`, when given, whether this call cancelled it.
+// With `statusMostrado` only a reservation still in that status is.
 Centimos CancelaReserva(App &app, qint64 nReserva, const QString &motivo, bool devuelvePrepagoRetenido = true,
-                        QList<DevolucionPrepago> *devoluciones = nullptr, bool *hecha = nullptr);
+                        QList<DevolucionPrepago> *devoluciones = nullptr, bool *hecha = nullptr,
+                        std::optional<int> statusMostrado = std::nullopt);
 // What a reservation's prepayment holds of the till's money: taken, less
 // paid back and applied to its table.
 Centimos PrepagoRetenido(App &app, qint64 nReserva);
@@ -252,7 +256,7 @@ struct ClienteReserva {
 };
 std::optional<ClienteReserva> DameClienteReserva(App &app, const QString &codInterno);
 
-enum class ResultadoSentar { Sentada, NoExiste, SinMesa, MesaAbierta };
+enum class ResultadoSentar { Sentada, NoExiste, SinMesa, MesaAbierta, NoPendiente };
 
 // Seats a reservation in one transaction: its table, when it is closed at
 // that moment, is opened by this till's operator with the reservation's
@@ -264,8 +268,15 @@ enum class ResultadoSentar { Sentada, NoExiste, SinMesa, MesaAbierta };
 // minus it; the
 // reservation becomes seated (status 3, StatusPalvo 1). A table opened by
 // another till meanwhile is found by the conditional update and nothing is
-// written. Throws db::DbError (nothing written then either).
-ResultadoSentar SientaReserva(App &app, qint64 nReserva);
+// written; so is a reservation no longer in the pending status the screen
+// showed (`statusMostrado`, else the status read here): NoPendiente. Throws
+// db::DbError (nothing written then either).
+ResultadoSentar SientaReserva(App &app, qint64 nReserva, std::optional<int> statusMostrado = std::nullopt);
+
+// What a till is told when a reservation it showed was changed meanwhile
+// (`actual`, as it is now; nullopt: gone): "La reserva ya no está
+// pendiente: " and what happened to it.
+QString TextoReservaNoPendiente(const std::optional<Reserva> &actual);
 
 // Before `mesa`'s sale is closed: the outside service's prepayment lines
 // (article "0099", negative) take at most what the table's other lines come
@@ -276,8 +287,10 @@ Centimos LimitaPrepagoMesa(App &app, const QString &mesa);
 
 // The sale of a seated reservation's table saved as `documento`: the
 // reservation is finished with that number (status 5, or StatusPalvo 2 for
-// one of the outside service) and the table lets it go. Throws db::DbError.
-void FinalizaReservaMesa(App &app, const QString &reserva, const QString &mesa, const QString &documento);
+// one of the outside service) and the table lets it go. Only a seated
+// reservation no sale has finished yet is written: false when it was found
+// otherwise and left as it was. Throws db::DbError.
+bool FinalizaReservaMesa(App &app, const QString &reserva, const QString &mesa, const QString &documento);
 
 // The completion pass of the outside reservation service's rows: every row
 // whose reserva_cover is not "0" and has no place yet gets its table's

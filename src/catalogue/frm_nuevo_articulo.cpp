@@ -1,5 +1,8 @@
 #include "catalogue/frm_nuevo_articulo.h"
 
+#include "catalogue/aviso_servidor_articulos.h"
+#include "core/servicios.h"
+
 #include "catalogue/articulo_rapido.h"
 #include "core/app.h"
 #include "core/articulos.h"
@@ -581,6 +584,8 @@ bool FrmNuevoArticulo::grabar()
         if (const auto r = AtrapaPaso([&] { RecargaFamiliasArticulos(m_app); }); !r)
             Aviso(m_app, QStringLiteral("Error al grabar nuevo articulo .") + r.error());
     }
+    // The server program serves the article as saved, in every mode.
+    Servicio<AvisoServidorArticulos>(m_app).ArticuloGrabado(m_app);
     RecargaArticulos(m_app);
     return true;
 }

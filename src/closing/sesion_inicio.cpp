@@ -16,6 +16,7 @@
 #include "core/descripcion_caja.h"
 #include "core/errores.h"
 #include "core/estado_sesion.h"
+#include "core/fechas.h"
 #include "core/formato.h"
 #include "core/totales_documento.h"
 #include "core/mensajes.h"
@@ -30,6 +31,7 @@
 #include "state/ajustes_caja.h"
 #include "state/estado_cajon.h"
 #include "state/estado_salida.h"
+#include "state/estado_transferencias.h"
 #include "core/venta_abierta.h"
 #include "core/servicios.h"
 #include "state/acciones_pantalla_ventas.h"
@@ -206,9 +208,11 @@ void CalculaestadoSesionSalir(App &app)
         // password: said once, with the ways out, before anything is typed.
         if (!permisosParaSesion(app))
             return;
-        // Automatic transfers are not kept on this till: the lock offers
-        // no transfer.
-        const ResultadoAperturaSesion apertura = MuestraAperturaSesion(app, false, false, false, texto);
+        // On a day of automatic transfers the lock offers the transfer.
+        const auto &transferencias = app.state<EstadoTransferencias>();
+        const bool comunicar =
+            transferencias.TransferenciaAutomatica && HoyEnDias2(app, transferencias.DiasTransferencia);
+        const ResultadoAperturaSesion apertura = MuestraAperturaSesion(app, false, false, comunicar, texto);
         const QString &respuesta = apertura.Respuesta;
         if (apertura.EsSalida()) {
             // With the sales screen loaded, it asks and ends the session of

@@ -597,6 +597,16 @@ void BorraLineaMesa(App &app, const QString &mesa, const QString &linea)
     borra(app, almacen(app, mesa).donde(QStringLiteral("nlinea = ?"), {n}));
 }
 
+bool BorraLineaMesaLeida(App &app, const QString &mesa, const QString &linea, const QString &codigo, Centimos importe)
+{
+    // Amounts are doubles: equal within half a cent.
+    return borra(app, almacen(app, mesa)
+                          .donde(QStringLiteral("nlinea = ?"), {numeroLinea(linea)})
+                          .donde(QStringLiteral("codigo = ?"), {codigo})
+                          .donde(QStringLiteral("ABS(precio - ?) < 0.005"), {DeCentimos(importe)}))
+           == 1;
+}
+
 int ModificaLineaMesa(App &app, const QString &mesa, const QString &linea, double cantidad, Centimos importe)
 {
     Almacen a = almacen(app, mesa).donde(QStringLiteral("nlinea = ?"), {numeroLinea(linea)});

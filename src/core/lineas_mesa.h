@@ -94,6 +94,11 @@ bool EstaEnCocina(App &app, const QString &lineas);
 // ---------------------------------------------------------------- deletes
 
 void BorraLineaMesa(App &app, const QString &mesa, const QString &linea);
+// Deletes the table's line `linea` only while it still holds article
+// `codigo` for `importe` (in cents), as the caller read it: one conditional
+// statement, true when it took the row (false: another till changed or
+// removed it first).
+bool BorraLineaMesaLeida(App &app, const QString &mesa, const QString &linea, const QString &codigo, Centimos importe);
 // Sets a line's quantity and amount (in cents), leaving every other field;
 // answers how many lines changed (0 when the line is gone).
 int ModificaLineaMesa(App &app, const QString &mesa, const QString &linea, double cantidad, Centimos importe);

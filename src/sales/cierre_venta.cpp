@@ -279,6 +279,30 @@ void guardaResultadoCobro(App &app, const ResultadoCobro &r)
     doc.CambioDocumento = r.Cambio;
 }
 
+// The outside service's prepayment line: article "0099" for a negative amount.
+bool esPrepagoExterno(const LineaTicket &l) { return l.Codigo.trimmed() == u"0099" && l.Precio < 0; }
+
+// Whether a partial payment of `elegidas` leaves the table `tabla` holding
+// nothing but the outside service's prepayment.
+bool soloQuedaPrepago(const QList<LineaTicket> &tabla, const QList<LineaTicket> &elegidas)
+{
+    bool conPrepago = false;
+    for (qsizetype i = 1; i < tabla.size(); ++i) {
+        const LineaTicket &l = tabla.at(i);
+        if (esPrepagoExterno(l)) {
+            conPrepago = true;
+            continue;
+        }
+        double pagada = 0;
+        for (const LineaTicket &e : elegidas)
+            if (!e.Nlinea.trimmed().isEmpty() && e.Nlinea.trimmed() == l.Nlinea.trimmed() && !esPrepagoExterno(e))
+                pagada += e.Cantidad;
+        if (pagada + 1e-9 < l.Cantidad)
+            return false;
+    }
+    return conPrepago;
+}
+
 // Steps shared by both keys before the payment: the table still holds its
 // lines, it is read, the totals are made.
 // The outside service's prepayment on the table takes the sale to zero at
@@ -288,8 +312,7 @@ void limitaPrepago(App &app, const QString &mesa)
     // Only a table holding such a line is read again: any other sale keeps
     // its exchanges with the database as they are.
     const auto &lineas = app.state<EstadoVenta>().LineasTicket;
-    if (std::none_of(lineas.cbegin(), lineas.cend(),
-                     [](const LineaTicket &l) { return l.Codigo.trimmed() == u"0099" && l.Precio < 0; }))
+    if (std::none_of(lineas.cbegin(), lineas.cend(), esPrepagoExterno))
         return;
     const Centimos queda = LimitaPrepagoMesa(app, mesa);
     if (queda <= 0)
@@ -565,6 +588,13 @@ FinCierre CobraParcial(App &app)
             if (!picker.Resultado())
                 return FinCierre::Cancelada;
             elegidas = *picker.Resultado();
+        }
+        // A table left with the prepayment alone would keep its reservation
+        // seated with nothing to pay: its last part goes by the pay key.
+        if (soloQuedaPrepago(tabla, elegidas)) {
+            Aviso(app, QStringLiteral("En la mesa solo quedaría el prepago de la reserva: cobre el resto con la tecla "
+                                      "de cobro, que descuenta el prepago."));
+            return FinCierre::Cancelada;
         }
         // The picked lines are the sale; it takes a number of its own.
         d.codigoGuardado = false;

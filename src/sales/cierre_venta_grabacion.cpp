@@ -423,7 +423,9 @@ void terminaReservaMesa(App &app, DocumentoACerrar &d, const QList<std::pair<QSt
     } else {
         d.prepagoSobrante = DevuelvePrepagoNoAplicado(app, d.mesa, &d.devolucionesPrepago);
     }
-    FinalizaReservaMesa(app, pantallaVentas.ReservaActiva, app.state<EstadoVenta>().MesaActual, documento);
+    if (!FinalizaReservaMesa(app, pantallaVentas.ReservaActiva, app.state<EstadoVenta>().MesaActual, documento))
+        EscribeLog(app, QStringLiteral("La reserva ") + pantallaVentas.ReservaActiva.trimmed()
+                            + QStringLiteral(" ya no estaba sentada: se deja como estaba"));
     pantallaVentas.ReservaActiva.clear();
 }
 

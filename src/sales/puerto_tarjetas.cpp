@@ -201,6 +201,12 @@ void TimerTarjetas2_Timer(App &app)
             return;
         }
         ArticuloBoton articulo = VerificaEtiquetaPeso(app, p.TxtCodigo);
+        // A read that names no article is told, never dropped in silence.
+        if (articulo.Descripcion.isEmpty()) {
+            Aviso(app, QStringLiteral("No se encuentro el articulo. ") + p.TxtCodigo);
+            return;
+        }
+        p.TxtCodigo = articulo.Codigo;
         VerificaCodigoTactil(app, articulo);
     });
 }

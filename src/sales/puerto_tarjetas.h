@@ -41,7 +41,8 @@ void CierraPuertoTarjetas(App &app);
 // the card box of the modal screen in front (a line edit with the property
 // "cajaTarjeta": the payment and voucher screens), or to
 // the sales screen's code box and the code is looked up (VerificaCodigo; in shop mode as a
-// scale label or code, VerificaEtiquetaPeso and VerificaCodigoTactil).
+// scale label or code, VerificaEtiquetaPeso and VerificaCodigoTactil, or the
+// notice "No se encuentro el articulo. " and the code when no article is).
 // Errors are logged as "TimerTarjetas2".
 void TimerTarjetas2_Timer(App &app);
 

@@ -3,6 +3,7 @@
 #include "backoffice/acciones_presupuestos.h"
 #include "backoffice/constructores_presupuesto.h"
 #include "catalogue/acciones_menus.h"
+#include "catalogue/aviso_servidor_articulos.h"
 #include "core/servicios.h"
 #include "customers/acciones_cuentas_clientes.h"
 #include "documents/frm_ver_documento.h"
@@ -14,6 +15,7 @@
 #include "printing/listado_impreso.h"
 #include "sales/acciones_menus_ventas.h"
 #include "sales/acciones_reservas_ventas.h"
+#include "sales/aviso_servidor_articulos_ventas.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "sales/refresca_pantalla_ventas.h"
 #include "sales/registro_pantalla_ventas.h"
@@ -29,6 +31,7 @@ void EsperaServiciosCarpetas(App &app)
     EsperaServicio<ConstructoresPresupuesto>(app, "ConstructoresPresupuesto");
     EsperaServicio<AccionesPresupuestos>(app, "AccionesPresupuestos");
     EsperaServicio<AccionesMenus>(app, "AccionesMenus");
+    EsperaServicio<AvisoServidorArticulos>(app, "AvisoServidorArticulos");
     EsperaServicio<AccionesCuentasClientes>(app, "AccionesCuentasClientes");
     EsperaServicio<CobroCajonPedidos>(app, "CobroCajonPedidos");
     EsperaServicio<VisorDocumentos>(app, "VisorDocumentos");
@@ -48,6 +51,7 @@ void RegistraServiciosPrograma(App &app)
     RegistraPesoEnTeclado(app);
     RegistraAccionesPresupuestos(app);
     RegistraAccionesMenus(app);
+    RegistraAvisoServidorArticulos(app);
     RegistraServiciosCuentas(app);
     RegistraVisorDocumentos(app);
 }

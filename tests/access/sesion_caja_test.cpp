@@ -21,6 +21,7 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cajon.h"
+#include "state/estado_transferencias.h"
 #include "core/venta_abierta.h"
 #include "state/parametros_cobro.h"
 #include "support/golden.h"
@@ -279,6 +280,37 @@ TEST_P(SesionCajaTest, TheLockOpensWithTheOpeningPasswordOrAGroupThatHoldsTheRig
     }
     CalculaestadoSesionSalir(t.app());
     EXPECT_FALSE(sesion().Estado);
+}
+
+// The lock offers the data transfer on a day of automatic transfers only
+// (the fixture's day is a Tuesday, "M").
+TEST_P(SesionCajaTest, TheLockOffersTheTransferOnADayOfAutomaticTransfers)
+{
+    const struct {
+        bool automatica;
+        const char *dias;
+        bool ofrece;
+    } casos[] = {{true, "MJ", true}, {true, "LXJVSD", false}, {false, "LMXJVSD", false}};
+    bool primera = true;
+    for (const auto &caso : casos) {
+        auto &transferencias = t->state<EstadoTransferencias>();
+        transferencias.TransferenciaAutomatica = caso.automatica;
+        transferencias.DiasTransferencia = QString::fromLatin1(caso.dias);
+        cierraSesion();
+        t.dialogs().expect(QStringLiteral("FrmAperturaSesion"), [&caso](QDialog &d) {
+            auto &f = static_cast<FrmAperturaSesion &>(d);
+            f.Timer1->stop();
+            EXPECT_EQ(f.PoderComunicar, caso.ofrece) << caso.dias;
+            f.txtCantidad->setText(QStringLiteral("1234"));
+            f.AceptarAperturaSesion();
+        });
+        if (primera)
+            teclado(QStringLiteral("20"));
+        primera = false;
+        CalculaestadoSesionSalir(t.app());
+        t.dialogs().verifyAllShown();
+        EXPECT_TRUE(sesion().Estado) << caso.dias;
+    }
 }
 
 TEST_P(SesionCajaTest, RightsThatCannotBeReadKeepAClosedSessionShutWithoutACountdown)

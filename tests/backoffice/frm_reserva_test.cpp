@@ -378,8 +378,8 @@ TEST_P(FrmReservaScreen, ACancelThatAnotherTillMadeFirstIsNotReportedAsAModifica
 
     responde(QStringLiteral("¿Desea cancelar la reserva?"));
     respuestas = {QStringLiteral("no viene")};
-    responde(QStringLiteral("La reserva ya no está pendiente: se ha sentado, terminado o cancelado en otro terminal. "
-                            "No se ha cambiado nada."));
+    responde(QStringLiteral("La reserva ya no está pendiente: se ha cancelado o dado por terminada en otro terminal "
+                            "(Llamó la otra caja). No se ha cambiado nada."));
     f.SonicClickUltra2->click();
     t.dialogs().verifyAllShown();
     EXPECT_TRUE(t.dialogs().pending().isEmpty());

@@ -11,6 +11,7 @@
 #include "state/parametros_pantalla_ventas.h"
 #include "startup/parametros_locales.h"
 #include "support/imprime_qstring.h"
+#include "support/servicios_prueba.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/touch_button.h"
@@ -253,6 +254,9 @@ TEST_P(FrmNuevoArticuloScreen, AFamilyByLetterProposesItsFirstFreeCode)
 TEST_P(FrmNuevoArticuloScreen, AnExistingCodeLoadsTheArticleAndTheSaveUpdatesIt)
 {
     db().execute(QStringLiteral("UPDATE MaestroArticulos SET LugarPreparacion = 'COCINA#BARRA', PVP2 = 1.5 WHERE Codigo = '1200'"));
+    // The server program is told of the saved article once.
+    int avisos = 0;
+    test::Ganchos<AvisoServidorArticulos>(t.app()).ArticuloGrabado = [&avisos](App &) { ++avisos; };
     FrmNuevoArticulo f(t.app());
     abre(f, [&](FrmNuevoArticulo &s) {
         foco(s.lblcodigo);
@@ -270,6 +274,7 @@ TEST_P(FrmNuevoArticuloScreen, AnExistingCodeLoadsTheArticleAndTheSaveUpdatesIt)
     EXPECT_EQ(resultado, QDialog::Accepted);
     EXPECT_DOUBLE_EQ(articulo(QStringLiteral("1200")).number(QStringLiteral("PVP2")), 1.75);
     EXPECT_EQ(db().query(QStringLiteral("SELECT * FROM MaestroArticulos")).recordCount(), 2);
+    EXPECT_EQ(avisos, 1);
 }
 
 TEST_P(FrmNuevoArticuloScreen, TypingANameListsSimilarArticlesAndABarcodeTakenIsRefused)

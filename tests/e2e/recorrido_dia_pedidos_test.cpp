@@ -282,6 +282,12 @@ TEST_P(RecorridoDia, OrdersAreTakenAwayParkedOnlineAndDelivered)
                  ASSERT_EQ(picker.Lista->count(), 1);
                  EXPECT_EQ(picker.Lista->item(0)->text(), QStringLiteral("PEDRO"));
                  picker.seleccionaOperador(QStringLiteral("4"));
+                 // His card code is asked for and read.
+                 espera(QStringLiteral("FrmClave"), [this](QDialog &k) {
+                     EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Clave para PEDRO"));
+                     static_cast<FrmClave &>(k).txtCantidad->setText(QStringLiteral("1004"));
+                     k.accept();
+                 });
                  picker.Aceptar->click();
              });
              pulsa(v.FpPedidos);

@@ -13,6 +13,7 @@
 #include "closing/frm_zeta_ciega.h"
 #include "core/data_environment.h"
 #include "core/mensajes.h"
+#include "rights/frm_clave.h"
 #include "core/operadores.h"
 #include "orders/frm_aparcados.h"
 #include "sales/frm_ventas_tactil_super.h"
@@ -123,6 +124,15 @@ TEST_P(RecorridoOperadoresEnMotores, OperatorsAreActivatedPickedAndTheDayClosesI
         pulsa(grafico.AnadeCamar);
         EXPECT_TRUE(listado().contains(QStringLiteral("LUIS")));
         grafico.seleccionaOperador(QStringLiteral("2"));
+        // His card code is asked for: a wrong one keeps the picker open.
+        for (const char *tarjeta : {"1003", "1002"})
+            espera(QStringLiteral("FrmClave"), [this, tarjeta](QDialog &k) {
+                EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Clave para LUIS"));
+                static_cast<FrmClave &>(k).txtCantidad->setText(QString::fromLatin1(tarjeta));
+                k.accept();
+            });
+        pulsa(grafico.Aceptar);
+        EXPECT_TRUE(grafico.isVisible());
         pulsa(grafico.Aceptar);
     });
     pulsa(v.CmdOperador);

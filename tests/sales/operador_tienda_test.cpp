@@ -12,6 +12,9 @@
 #include "state/ajustes_pantalla_ventas.h"
 #include "core/venta_abierta.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "core/mensajes.h"
+#include "state/identificacion_operador.h"
+#include "support/teclea_clave.h"
 #include "support/till_test.h"
 #include "ui/touch_button.h"
 
@@ -41,12 +44,14 @@ protected:
 
     db::Connection &c() { return t->state<DataEnvironment>().Connection1().session(); }
 
-    // The picker, next shown, answers with `codigo`.
+    // The picker, next shown, answers with `codigo`, whose card code (the
+    // demo's "100" + his code) is asked and given.
     void eligeOperador(const QString &codigo)
     {
-        t.dialogs().expect(QStringLiteral("FrmCamareroGrafico"), [codigo](QDialog &d) {
+        t.dialogs().expect(QStringLiteral("FrmCamareroGrafico"), [this, codigo](QDialog &d) {
             auto &picker = static_cast<FrmCamareroGrafico &>(d);
             picker.seleccionaOperador(codigo);
+            test::TecleaClave(t, QStringLiteral("100") + codigo);
             picker.Aceptar->click();
         });
     }
@@ -134,6 +139,41 @@ TEST_P(OperadorTienda, ThePickerShowsPhotosOrInitials)
     DatosOperador sinNombre;
     sinNombre.Foto = QStringLiteral("SINFOTO");
     EXPECT_TRUE(FotoOperadorLista(sinNombre, tamano).isNull());
+}
+
+// Pressing an operator with a card code asks for it: a wrong or missing
+// answer leaves the picker open with nobody chosen; either of his two card
+// codes takes him; without a card code, or with identification switched
+// off, nothing is asked.
+TEST_P(OperadorTienda, ThePickerAsksAnOperatorWithACardCodeForIt)
+{
+    c().execute(QStringLiteral("UPDATE Operadores SET CodigoBarras = '1002*7777' WHERE Codigo = '2'"));
+    c().execute(QStringLiteral("UPDATE Operadores SET CodigoBarras = '0' WHERE Codigo = '3'"));
+    CargaOperadores(t.app());
+    const auto pulsa = [&](const QString &codigo, std::optional<QString> clave) {
+        FrmCamareroGrafico picker(t.app());
+        picker.seleccionaOperador(codigo);
+        if (clave)
+            t.dialogs().expect(QStringLiteral("FrmClave"), [this, clave](QDialog &d) {
+                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Clave para LUIS"));
+                if (clave->isEmpty()) {
+                    d.reject();
+                    return;
+                }
+                static_cast<FrmClave &>(d).txtCantidad->setText(*clave);
+                d.accept();
+            });
+        picker.Aceptar->click();
+        t.dialogs().verifyAllShown();
+        return picker.Resultado();
+    };
+    EXPECT_EQ(pulsa(QStringLiteral("2"), QStringLiteral("1003")), std::nullopt);
+    EXPECT_EQ(pulsa(QStringLiteral("2"), QString()), std::nullopt);
+    EXPECT_EQ(pulsa(QStringLiteral("2"), QStringLiteral("1002")), QStringLiteral("2"));
+    EXPECT_EQ(pulsa(QStringLiteral("2"), QStringLiteral("7777")), QStringLiteral("2"));
+    EXPECT_EQ(pulsa(QStringLiteral("3"), std::nullopt), QStringLiteral("3"));
+    t->state<EstadoIdentificacionOperador>().IdentificacionDesactivada = true;
+    EXPECT_EQ(pulsa(QStringLiteral("2"), std::nullopt), QStringLiteral("2"));
 }
 
 TPV_ENGINE_TEST_SUITE(OperadorTienda);

@@ -2,6 +2,7 @@
 // engines: the till's cash movements record it taking and paying back, the
 // seated table has it applied once, and the X and the Z count every payment
 // once, so that the drawer holds what the records say.
+#include "backoffice/frm_mostrar_reservas.h"
 #include "backoffice/reservas.h"
 #include "closing/cierre_z.h"
 #include "closing/informe_x.h"
@@ -35,9 +36,13 @@
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
+#include <QCoreApplication>
 #include <QTableWidget>
 
 #include <array>
+#include <latch>
+#include <memory>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -61,7 +66,8 @@ protected:
 
     db::Connection &c() { return t->state<DataEnvironment>().Connection1().session(); }
 
-    qint64 reserva(const char *mesa, Centimos prepago)
+    // Ana's reservation of `mesa` at 10:15 for an hour, not stored yet.
+    static Reserva deAna(const char *mesa)
     {
         Reserva r;
         r.Fecha = QDate(2024, 3, 5);
@@ -69,11 +75,29 @@ protected:
         r.DuracionMin = 60;
         r.NombreCliente = QStringLiteral("Ana");
         r.Mesa = QString::fromLatin1(mesa);
+        return r;
+    }
+
+    qint64 reserva(const char *mesa, Centimos prepago)
+    {
+        Reserva r = deAna(mesa);
         r.Prepago = prepago;
         Centimos movido = 0;
         EXPECT_EQ(GrabaReserva(t.app(), r, true, true, &movido), ResultadoGrabaReserva::Grabada);
         EXPECT_EQ(movido, prepago);
         return r.nReserva;
+    }
+
+    // A reservation of the outside service on table 1, its guest having
+    // paid the service `prepago`, as its connector writes it, then seated.
+    Reserva externaSentada(Centimos prepago)
+    {
+        Reserva r = deAna("1");
+        EXPECT_EQ(GrabaReserva(t.app(), r, true, true), ResultadoGrabaReserva::Grabada);
+        c().execute(QStringLiteral("UPDATE Reservas SET Prepago = ?, reserva_cover = 'C7' WHERE nReserva = ?"),
+                    {prepago, r.nReserva});
+        EXPECT_EQ(SientaReserva(t.app(), r.nReserva), ResultadoSentar::Sentada);
+        return r;
     }
 
     // Table 1, where reservation `n` is seated, gets its dishes of `precio`
@@ -325,17 +349,7 @@ TEST_P(PrepagoReservaTest, AnOutsideServicesPrepaymentNeverTakesTheSaleBelowZero
     qsizetype avisos = 0;
     for (const Caso &caso : casos) {
         const std::string que = std::to_string(caso.prepago) + " on " + std::to_string(caso.precio);
-        Reserva r;
-        r.Fecha = QDate(2024, 3, 5);
-        r.Hora = QTime(10, 15);
-        r.DuracionMin = 60;
-        r.NombreCliente = QStringLiteral("Ana");
-        r.Mesa = QStringLiteral("1");
-        ASSERT_EQ(GrabaReserva(t.app(), r, true, true), ResultadoGrabaReserva::Grabada) << que;
-        // What the service's connector writes: its key and what the guest paid it.
-        c().execute(QStringLiteral("UPDATE Reservas SET Prepago = ?, reserva_cover = 'C7' WHERE nReserva = ?"),
-                    {caso.prepago, r.nReserva});
-        ASSERT_EQ(SientaReserva(t.app(), r.nReserva), ResultadoSentar::Sentada) << que;
+        const Reserva r = externaSentada(caso.prepago);
         if (caso.aviso)
             t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
                 EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QString::fromUtf8(caso.aviso)) << que;
@@ -361,19 +375,249 @@ TEST_P(PrepagoReservaTest, AnOutsideServicesPrepaymentNeverTakesTheSaleBelowZero
     EXPECT_EQ(CalculaModeloX(t.app(), QStringLiteral("1")).VentasContado, vendido);
 }
 
+// Two tills press the pay key of one table holding the outside service's
+// prepayment, beyond its bill, at the same moment: the prepayment is capped
+// once, one sale is stored at zero with one prepayment line, the other till
+// finds the table paid, and each till's X is its records.
+TEST_P(PrepagoReservaTest, TwoTillsPayingAnOutsidePrepaidTableStoreOneSaleNeverBelowZero)
+{
+    if (!isServer())
+        GTEST_SKIP() << "one till alone writes the desktop database";
+    struct Caja {
+        std::unique_ptr<test::TestApp> till;
+        QStringList avisos;  // every message it showed, off the screen thread
+        FinCierre fin = FinCierre::Cancelada;
+    };
+    std::array<Caja, 2> cajas;
+    for (int i = 0; i < 2; ++i) {
+        Caja &caja = cajas[i];
+        caja.till = std::make_unique<test::TestApp>(connectionString());
+        App &a = caja.till->app();
+        LeerparametrosGlobales(a);
+        CargaHorariosTarifa(a);
+        CargaFamiliasArticulos(a);
+        CargaFormasCobro(a);
+        CargaTiposIva(a);
+        CargaMesas(a);
+        auto &aj = a.state<AjustesCaja>();
+        aj.CajaDefecto = QString::number(i + 1);
+        aj.MesaDefecto = QStringLiteral("1");
+        aj.OperadorDefecto = QStringLiteral("1");
+        a.state<AjustesImpresion>().ImprimeTicket = a.state<AjustesImpresion>().ImprimeTicketFijo = false;
+        a.state<AjustesImpresion>().ImprimeContado = false;
+        a.state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
+        // No screen off the screen thread: the messages are noted.
+        auto &p = a.state<PresentacionMensajes>();
+        p.Mensaje = [&caja](App &app) {
+            caja.avisos << app.state<EstadoDialogos>().TextoMensaje;
+            return RespuestaMensaje{true, false};
+        };
+        p.MensajeTiempo = [&caja](App &app) { caja.avisos << app.state<EstadoDialogos>().TextoMensaje; };
+    }
+    const QString quedan =
+        QStringLiteral("El prepago de la reserva es mayor que la cuenta: se descuenta lo consumido y quedan 17,60 € del "
+                       "prepago en la reserva.");
+    QString ultimo;
+    for (int vuelta = 0; vuelta < 6; ++vuelta) {
+        const std::string que = "vuelta " + std::to_string(vuelta);
+        const Reserva r = externaSentada(3000);
+        ASSERT_NO_FATAL_FAILURE(ponMesaSentada(r.nReserva, 12.4)) << que;
+        for (Caja &caja : cajas) {
+            caja.avisos.clear();
+            (*caja.till)->state<EstadoVenta>().PonMesaActual(QStringLiteral("1"));
+            CargarMesa(caja.till->app(), QStringLiteral("1"));
+            ASSERT_EQ((*caja.till)->state<EstadoVenta>().LineasTicket.size(), 3) << que;
+            (*caja.till)->state<EstadoPantallaVentas>().ReservaActiva = QString::number(r.nReserva);
+        }
+        std::latch salida(2);
+        std::array<std::thread, 2> hilos;
+        for (Caja &caja : cajas)
+            hilos[&caja - cajas.data()] = std::thread([&salida, &caja] {
+                salida.arrive_and_wait();
+                caja.fin = CobraContado(caja.till->app());
+            });
+        for (std::thread &h : hilos)
+            h.join();
+
+        EXPECT_EQ((cajas[0].fin == FinCierre::Cobrada) + (cajas[1].fin == FinCierre::Cobrada), 1)
+            << que << " " << int(cajas[0].fin) << " " << int(cajas[1].fin);
+        const db::Recordset v =
+            c().query(QStringLiteral("SELECT Documento, Importe FROM VentasSinZeta WHERE Documento > ? ORDER BY Documento"),
+                      {ultimo});
+        ASSERT_EQ(v.recordCount(), 1) << que;
+        const QString documento = v.text(QStringLiteral("Documento"));
+        ultimo = documento;
+        EXPECT_EQ(ACentimos(v.number(QStringLiteral("Importe"))), 0) << que;
+        const db::Recordset l = c().query(
+            QStringLiteral("SELECT Numerico FROM LineasVentasSinZeta WHERE Documento = ? AND CodigoArticulo = '0099'"),
+            {documento});
+        ASSERT_EQ(l.recordCount(), 1) << que;
+        EXPECT_EQ(ACentimos(l.number(QStringLiteral("Numerico"))), -1240) << que;
+        const Reserva despues = *LeeReserva(t.app(), r.nReserva);
+        EXPECT_EQ(despues.Prepago, 3000) << que;
+        EXPECT_EQ(despues.NumeroDocumento, documento) << que;
+        // The capping is told once; the other till only hears that the
+        // table was paid elsewhere.
+        EXPECT_EQ(cajas[0].avisos.count(quedan) + cajas[1].avisos.count(quedan), 1)
+            << que << " " << (cajas[0].avisos + cajas[1].avisos).join(u'|').toStdString();
+        for (const Caja &caja : cajas)
+            for (const QString &aviso : caja.avisos)
+                EXPECT_TRUE(aviso == quedan || aviso.contains(QStringLiteral("otro terminal la ha cobrado")))
+                    << que << " " << aviso.toStdString();
+        EXPECT_TRUE(DameLineasMesa(t.app(), QStringLiteral("1")).isEmpty()) << que;
+    }
+    EXPECT_EQ(c().query(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Importe < 0")).integer(QStringLiteral("n")), 0);
+    for (const char *caja : {"1", "2"}) {
+        const ModeloX x = CalculaModeloX(t.app(), QString::fromLatin1(caja));
+        const Centimos vendido = ACentimos(
+            c().query(QStringLiteral("SELECT COALESCE(SUM(Importe), 0) AS s FROM VentasSinZeta WHERE Caja = ?"),
+                      {QString::fromLatin1(caja)})
+                .number(QStringLiteral("s")));
+        EXPECT_EQ(x.TotalVentas, vendido) << caja;
+        // The outside service's money never passed through a drawer.
+        EXPECT_EQ(x.VentasContado, 0) << caja;
+        EXPECT_EQ(x.TotalesContado, 0) << caja;
+    }
+}
+
+// Another till cancels the reservation, paying its prepayment back, while
+// this one shows it to seat: it is not seated, this till is told what
+// happened, and the cancellation and its refund stay as they were.
+TEST_P(PrepagoReservaTest, AReservationCancelledElsewhereWhileShownIsNotSeatedOverIt)
+{
+    const qint64 n = reserva("2", 1500);
+    std::unique_ptr<test::TestApp> otra;
+    if (isServer()) {
+        otra = std::make_unique<test::TestApp>(connectionString());
+        LeerparametrosGlobales(otra->app());
+        CargaFormasCobro(otra->app());
+        (*otra)->state<AjustesCaja>().CajaDefecto = QStringLiteral("1");
+        (*otra)->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
+    }
+    App &segunda = otra ? otra->app() : t.app();
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        FrmMostrarReservas m(t.app());
+        m.LaReserva = QString::number(n);
+        m.show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(m.SonicClickUltra1->isVisibleTo(&m));
+        if (vuelta == 0) {
+            bool hecha = false;
+            EXPECT_EQ(CancelaReserva(segunda, n, QStringLiteral("No vienen"), true, nullptr, &hecha), 1500);
+            ASSERT_TRUE(hecha);
+        }
+        const QStringList antes = historia(n);
+        const auto x = cuentaX();
+        test::RespondeMensaje(t, QStringLiteral("FrmMensaje"), QStringLiteral("¿Quiere sentar esta reserva?"));
+        test::RespondeMensaje(t, QStringLiteral("FrmMensaje"),
+                              QStringLiteral("La reserva ya no está pendiente: se ha cancelado o dado por terminada en "
+                                             "otro terminal (No vienen). No se ha cambiado nada."));
+        m.SonicClickUltra1->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_FALSE(m.Sentada) << vuelta;
+        const Reserva r = *LeeReserva(t.app(), n);
+        EXPECT_EQ(r.Status, kReservaCancelada) << vuelta;
+        EXPECT_EQ(r.ObservacionesLocal, QStringLiteral("No vienen")) << vuelta;
+        EXPECT_EQ(historia(n), antes) << vuelta;
+        EXPECT_EQ(antes, (QStringList{QStringLiteral("COBRO 1500"), QStringLiteral("DEVOLUCION 1500")})) << vuelta;
+        EXPECT_EQ(PrepagoRetenido(t.app(), n), 0) << vuelta;
+        EXPECT_EQ(cuentaX(), x) << vuelta;
+        const db::Recordset mesa = c().query(QStringLiteral("SELECT MesaAbierta, Reserva FROM DefMesas WHERE nMesa = '2'"));
+        EXPECT_FALSE(mesa.value(QStringLiteral("MesaAbierta")).toBool()) << vuelta;
+        EXPECT_TRUE(mesa.isNull(QStringLiteral("Reserva")) || mesa.text(QStringLiteral("Reserva")).trimmed().isEmpty()) << vuelta;
+        EXPECT_TRUE(DameLineasMesa(t.app(), QStringLiteral("2")).isEmpty()) << vuelta;
+    }
+    // Seated once by another till, it is not seated twice.
+    const qint64 otraReserva = reserva("2", 0);
+    FrmMostrarReservas m(t.app());
+    m.LaReserva = QString::number(otraReserva);
+    m.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(SientaReserva(segunda, otraReserva), ResultadoSentar::Sentada);
+    c().execute(QStringLiteral("UPDATE DefMesas SET MesaAbierta = ? WHERE nMesa = '2'"), {false});
+    test::RespondeMensaje(t, QStringLiteral("FrmMensaje"), QStringLiteral("¿Quiere sentar esta reserva?"));
+    test::RespondeMensaje(t, QStringLiteral("FrmMensaje"),
+                          QStringLiteral("La reserva ya no está pendiente: se ha sentado en otro terminal. No se ha "
+                                         "cambiado nada."));
+    m.SonicClickUltra1->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_FALSE(m.Sentada);
+}
+
+// A table holding the outside service's prepayment beyond its bill, paid in
+// parts: each notice tells what the reservation keeps of what the service
+// took, and the sale that pays the table off finishes the reservation.
+TEST_P(PrepagoReservaTest, PartialPaymentsOfAnOutsidePrepaidTableTellWhatStaysAndFinishTheReservation)
+{
+    const Reserva r = externaSentada(3000);
+    ASSERT_NO_FATAL_FAILURE(ponMesaSentada(r.nReserva, 10));
+    ASSERT_NO_FATAL_FAILURE(ponMesaSentada(r.nReserva, 8));
+    const auto quedan = [](const char *importe) {
+        return QStringLiteral("El prepago de la reserva es mayor que la cuenta: se descuenta lo consumido y quedan ")
+               + QString::fromLatin1(importe) + QStringLiteral(" € del prepago en la reserva.");
+    };
+    // The first part pays the dish of 10,00 in cash.
+    test::RespondeMensaje(t, QStringLiteral("FrmMensaje"), quedan("12,00"));
+    t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [&](QDialog &d) {
+        auto &p = static_cast<FrmCobroParcial &>(d);
+        ASSERT_EQ(p.Traspaso->rowCount(), 3);
+        int fila = 0;
+        while (fila < 3 && p.Traspaso->item(fila, 4)->text() != u"10,00")
+            ++fila;
+        ASSERT_LT(fila, 3);
+        p.MarcaLineaParcial(fila);
+        ASSERT_TRUE(p.Marcada(fila));
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [](QDialog &c) { static_cast<FrmCobrar &>(c).CmdCobrar->click(); });
+        p.Command1->click();
+    });
+    ASSERT_EQ(CobraParcial(t.app()), FinCierre::Cobrada);
+    t.dialogs().verifyAllShown();
+    const QString parte = t->state<EstadoCierreVenta>().CodigoDocumento;
+    EXPECT_EQ(pagos(parte), QStringLiteral("CON 1000"));
+    EXPECT_EQ(LeeReserva(t.app(), r.nReserva)->Status, kReservaSentada);
+
+    // A second part of the dish left would leave the table with the
+    // prepayment alone: refused, the table kept. The service took 30,00.
+    test::RespondeMensaje(t, QStringLiteral("FrmMensaje"), quedan("22,00"));
+    t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [&](QDialog &d) {
+        auto &p = static_cast<FrmCobroParcial &>(d);
+        ASSERT_EQ(p.Traspaso->rowCount(), 2);
+        const int fila = p.Traspaso->item(0, 4)->text() == u"8,00" ? 0 : 1;
+        p.MarcaLineaParcial(fila);
+        ASSERT_TRUE(p.Marcada(fila));
+        p.Command1->click();
+    });
+    test::RespondeMensaje(t, QStringLiteral("FrmMensaje"),
+                          QStringLiteral("En la mesa solo quedaría el prepago de la reserva: cobre el resto con la "
+                                         "tecla de cobro, que descuenta el prepago."));
+    EXPECT_EQ(CobraParcial(t.app()), FinCierre::Cancelada);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(DameLineasMesa(t.app(), QStringLiteral("1")).recordCount(), 2);
+    EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 3);
+
+    // The rest: the prepayment pays the 8,00 left.
+    ASSERT_EQ(CobraContado(t.app()), FinCierre::Cobrada);
+    t.dialogs().verifyAllShown();
+    const QString resto = t->state<EstadoCierreVenta>().CodigoDocumento;
+    ASSERT_NE(resto, parte);
+    EXPECT_EQ(pagos(resto), QStringLiteral("CON 0"));
+    const db::Recordset l = c().query(
+        QStringLiteral("SELECT Numerico FROM LineasVentasSinZeta WHERE Documento = ? AND CodigoArticulo = '0099'"), {resto});
+    ASSERT_EQ(l.recordCount(), 1);
+    EXPECT_EQ(ACentimos(l.number(QStringLiteral("Numerico"))), -800);
+    const Reserva despues = *LeeReserva(t.app(), r.nReserva);
+    EXPECT_EQ(despues.StatusPalvo, 2);
+    EXPECT_EQ(despues.NumeroDocumento, resto);
+    EXPECT_EQ(despues.Prepago, 3000);
+    EXPECT_TRUE(c().query(QStringLiteral("SELECT Reserva FROM DefMesas WHERE nMesa = '1'")).text(QStringLiteral("Reserva")).trimmed().isEmpty());
+    EXPECT_EQ(CalculaModeloX(t.app(), QStringLiteral("1")).TotalesContado, 1000);
+}
+
 // A partial payment of the outside service's prepayment line alone would be
 // a sale below zero: it is refused and the table stays as it was.
 TEST_P(PrepagoReservaTest, APartialPaymentOfTheOutsidePrepaymentAloneIsRefused)
 {
-    Reserva r;
-    r.Fecha = QDate(2024, 3, 5);
-    r.Hora = QTime(10, 15);
-    r.DuracionMin = 60;
-    r.NombreCliente = QStringLiteral("Ana");
-    r.Mesa = QStringLiteral("1");
-    ASSERT_EQ(GrabaReserva(t.app(), r, true, true), ResultadoGrabaReserva::Grabada);
-    c().execute(QStringLiteral("UPDATE Reservas SET Prepago = 500, reserva_cover = 'C7' WHERE nReserva = ?"), {r.nReserva});
-    ASSERT_EQ(SientaReserva(t.app(), r.nReserva), ResultadoSentar::Sentada);
+    const Reserva r = externaSentada(500);
     ASSERT_NO_FATAL_FAILURE(ponMesaSentada(r.nReserva, 10));
     t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [&](QDialog &d) {
         auto &p = static_cast<FrmCobroParcial &>(d);

@@ -20,6 +20,7 @@
 #include "dos_articulos.h"
 #include "espera_aviso.h"
 #include "support/pseudo_terminal.h"
+#include "support/responde_mensaje.h"
 #include "support/till_test.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
@@ -179,6 +180,27 @@ TEST_P(TarjetaCobroScreen, CountedEntriesAndUnknownCodes)
     });
     screen->CmdF12->click();
     t.dialogs().verifyAllShown();
+}
+
+// In a shop a read is a scale label or an article's code or barcode: a
+// known one adds its article, an unknown one is told with what was read.
+TEST_P(TarjetaCobroScreen, AShopsReadOfNoArticleIsToldAndAKnownBarcodeAddsItsArticle)
+{
+    t->state<ParametrosPantallaVentas>().EsTienda = true;
+    auto &venta = t->state<EstadoVenta>();
+    const qsizetype antes = venta.LineasTicket.size();
+    const auto lee = [&](const char *lectura) {
+        t->state<PuertoTarjetas>().Recibido = QByteArray(lectura) + "\r";
+        TimerTarjetas2_Timer(t.app());
+    };
+    test::RespondeMensaje(t, QStringLiteral("FrmMensaje"), QStringLiteral("No se encuentro el articulo. NOEXISTE"));
+    lee("NOEXISTE");
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(venta.LineasTicket.size(), antes);
+    lee("8410000001078");
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(venta.LineasTicket.size(), antes + 1);
+    EXPECT_EQ(venta.LineasTicket.last().Codigo, QStringLiteral("0107"));
 }
 
 TEST_P(TarjetaCobroScreen, TheTwoMethodScreensCardBoxAttachesTheCustomerWithItsDiscountAndAnEmptiedBoxTakesItOff)

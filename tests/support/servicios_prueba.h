@@ -3,6 +3,7 @@
 #include "backoffice/acciones_presupuestos.h"
 #include "backoffice/constructores_presupuesto.h"
 #include "catalogue/acciones_menus.h"
+#include "catalogue/aviso_servidor_articulos.h"
 #include "core/servicios.h"
 #include "customers/acciones_cuentas_clientes.h"
 #include "orders/cobro_cajon_pedidos.h"
@@ -411,6 +412,14 @@ struct Doble<AccionesMenus> final : ConResto<AccionesMenus> {
 };
 
 template<>
+struct Doble<AvisoServidorArticulos> final : ConResto<AvisoServidorArticulos> {
+    struct Ganchos {
+        std::function<void(App &)> ArticuloGrabado;
+    } g;
+    void ArticuloGrabado(App &a) override { this->paso(g.ArticuloGrabado, &AvisoServidorArticulos::ArticuloGrabado, a); }
+};
+
+template<>
 struct Doble<AccionesCuentasClientes> final : ConResto<AccionesCuentasClientes> {
     struct Ganchos {
         std::function<bool(App &, const QString &, const QString &)> CobraCajon, EnviaCobroCajon;
@@ -485,6 +494,7 @@ inline void RegistraDobles(App &app)
     Ganchos<ConstructoresPresupuesto>(app);
     Ganchos<AccionesPresupuestos>(app);
     Ganchos<AccionesMenus>(app);
+    Ganchos<AvisoServidorArticulos>(app);
     Ganchos<AccionesCuentasClientes>(app);
     Ganchos<CobroCajonPedidos>(app);
     Ganchos<VisorDocumentos>(app);
