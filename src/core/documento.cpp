@@ -10,6 +10,7 @@
 #include "core/formato.h"
 #include "core/numeracion.h"
 #include "core/numeracion_documentos.h"
+#include "core/numeros_emitidos.h"
 #include "core/registro_diario.h"
 
 #include "platform/recordset.h"
@@ -364,8 +365,15 @@ DocumentoGrabado GrabaDocumento(App &app, Documento &d, const GrabacionDocumento
     db::Connection &c = SesionPrincipal(app);
     DocumentoGrabado r;
     const QString numeroDado = d.numero;
+    // The till keeps, outside the database, every sales number it stored,
+    // so that an older database put in its place never issues it again.
+    const auto anota = [&] {
+        if (r.filas)
+            AnotaDocumentoEmitido(app, r.codigo, r.filas->cabecera.Mesa, r.filas->cabecera.Importe);
+    };
     if (c.inTransaction()) {
         escribe(app, d, grabacion, r);
+        anota();
         return r;
     }
     try {
@@ -376,6 +384,7 @@ DocumentoGrabado GrabaDocumento(App &app, Documento &d, const GrabacionDocumento
         d.numero = numeroDado;
         throw;
     }
+    anota();
     if (!r.numeroNuevo.isEmpty() && d.clase != ClaseDocumento::Presupuesto
         && !app.state<EstadoFacturacionCertificada>().FacturacionCertificada
         && app.state<AjustesConexion>().ConEmergenciasServidor)
