@@ -365,11 +365,14 @@ DocumentoGrabado GrabaDocumento(App &app, Documento &d, const GrabacionDocumento
     db::Connection &c = SesionPrincipal(app);
     DocumentoGrabado r;
     const QString numeroDado = d.numero;
-    // The till keeps, outside the database, every sales number it stored,
-    // so that an older database put in its place never issues it again.
+    // The till keeps, outside the database, every sales number it stored
+    // (once committed), so that an older database put in its place never
+    // issues it again.
     const auto anota = [&] {
         if (r.filas)
-            AnotaDocumentoEmitido(app, r.codigo, r.filas->cabecera.Mesa, r.filas->cabecera.Importe);
+            c.afterCommit([&app, codigo = r.codigo, mesa = r.filas->cabecera.Mesa, importe = r.filas->cabecera.Importe] {
+                AnotaDocumentoEmitido(app, codigo, mesa, importe);
+            });
     };
     if (c.inTransaction()) {
         escribe(app, d, grabacion, r);
@@ -379,12 +382,12 @@ DocumentoGrabado GrabaDocumento(App &app, Documento &d, const GrabacionDocumento
     try {
         db::Transaction tx(c);
         escribe(app, d, grabacion, r);
+        anota();
         tx.commit();
     } catch (...) {
         d.numero = numeroDado;
         throw;
     }
-    anota();
     if (!r.numeroNuevo.isEmpty() && d.clase != ClaseDocumento::Presupuesto
         && !app.state<EstadoFacturacionCertificada>().FacturacionCertificada
         && app.state<AjustesConexion>().ConEmergenciasServidor)

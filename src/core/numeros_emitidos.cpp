@@ -217,11 +217,19 @@ NumerosEmitidos LeeNumerosEmitidos(App &app)
             enFichero.insert(d->documento);
             r.documentos << *d;
         }
+    // A log line is written before its document is stored, which may still
+    // roll back: the logs and records count for the time before the file
+    // began (or when it is gone), where the file says nothing.
+    QDateTime comienzo;
+    for (const DocumentoEmitido &d : std::as_const(r.documentos))
+        if (d.cuando.isValid() && (!comienzo.isValid() || d.cuando < comienzo))
+            comienzo = d.cuando;
+    const bool sinFichero = r.documentos.isEmpty();
     QList<DocumentoEmitido> otros;
     leeLogs(app, otros);
     leeRegistrosCertificados(app, otros);
     for (const DocumentoEmitido &d : std::as_const(otros))
-        if (!enFichero.contains(d.documento)) {
+        if (!enFichero.contains(d.documento) && (sinFichero || (d.cuando.isValid() && d.cuando < comienzo))) {
             enFichero.insert(d.documento);
             r.documentos << d;
         }

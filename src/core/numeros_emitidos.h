@@ -19,9 +19,10 @@ class App;
 // emergency file) never hands out a printed number again.
 //
 // Every sales document this till stores is written as one line of
-// "numeros_emitidos.dat" in the program folder, once stored. The day logs
-// ("Guardando documento TA…") and the certified records of the signing
-// folders ("<document>.xml") are read too, for what the file may lack.
+// "numeros_emitidos.dat" in the program folder, once committed. The day
+// logs ("Guardando documento TA…") and the certified records of the signing
+// folders ("<document>.xml") count for the time before the file began, or
+// when it is gone.
 
 struct DocumentoEmitido {
     QString documento;          // "TA0000000000008"

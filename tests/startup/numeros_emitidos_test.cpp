@@ -165,6 +165,22 @@ TEST_P(NumerosEmitidosTest, SinElFicheroDeLaCajaBastanElRegistroDelDiaYLosRegist
     EXPECT_EQ(vende(QStringLiteral("1"), 100), QStringLiteral("TA0000000000004"));
 }
 
+// A sale whose transaction rolls back issued nothing: it is not told as
+// missing and its number is the next one.
+TEST_P(NumerosEmitidosTest, UnaVentaDeshechaNoCuentaComoEmitida)
+{
+    vende(QStringLiteral("1"), 100);
+    t.app().clock().set(t.app().clock().now().addSecs(60));
+    {
+        db::Transaction tx(base());
+        EXPECT_EQ(vende(QStringLiteral("2"), 200), QStringLiteral("TA0000000000002"));
+    }
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Guardando documento TA0000000000002")));
+    AjustaNumeracionEmitida(t.app());  // no screen expected
+    EXPECT_EQ(LeeNumerosEmitidos(t.app()).ultimo.value(QStringLiteral("TA")), 1);
+    EXPECT_EQ(vende(QStringLiteral("2"), 200), QStringLiteral("TA0000000000002"));
+}
+
 TPV_ENGINE_TEST_SUITE(NumerosEmitidosTest);
 
 } // namespace
