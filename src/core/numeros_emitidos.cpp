@@ -264,10 +264,16 @@ void AjustaNumeracionEmitida(App &app)
         const qlonglong ultimo = it.value();
         if (antes.contains(codigo) && antes.value(codigo) >= ultimo)
             continue;
-        if (!antes.contains(codigo))
-            c.execute(TPV_SQL("INSERT INTO ContadorDocumentos (Codigo, Numero) SELECT CAST(? AS text), CAST(0 AS bigint) "
-                              "WHERE NOT EXISTS (SELECT 1 FROM ContadorDocumentos WHERE Codigo = ?)"),
-                      {codigo, codigo});
+        if (!antes.contains(codigo)) {
+            try {
+                c.execute(TPV_SQL("INSERT INTO ContadorDocumentos (Codigo, Numero) SELECT CAST(? AS text), CAST(0 AS bigint) "
+                                  "WHERE NOT EXISTS (SELECT 1 FROM ContadorDocumentos WHERE Codigo = ?)"),
+                          {codigo, codigo});
+            } catch (const db::DbError &e) {
+                if (e.kind() != db::ErrorKind::Constraint)  // another till added it just now
+                    throw;
+            }
+        }
         // Another till may have moved it on meanwhile: it only goes forward.
         c.execute(TPV_SQL("UPDATE ContadorDocumentos SET Numero = CAST(? AS bigint) "
                           "WHERE Codigo = ? AND (Numero IS NULL OR Numero < CAST(? AS bigint))"),
