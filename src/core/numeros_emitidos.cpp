@@ -98,8 +98,9 @@ void compactaFichero(App &app, const QStringList &lineas)
         EscribeLog(app, QStringLiteral("No se pudo reducir ") + kFichero + u' ' + f.errorString());
 }
 
-// "Guardando documento TA0000000000008" lines of the day logs.
-void leeLogs(App &app, QList<DocumentoEmitido> &documentos)
+// "Guardando documento TA0000000000008" lines of the day logs; with `hasta`
+// only the logs of the days up to its own.
+void leeLogs(App &app, const QDateTime &hasta, QList<DocumentoEmitido> &documentos)
 {
     static const QRegularExpression guardando(QStringLiteral("Guardando documento ([A-Z][A-Za-z][0-9]{13})\\b"));
     const QString programa = app.folder().path();
@@ -107,7 +108,7 @@ void leeLogs(App &app, QList<DocumentoEmitido> &documentos)
     for (const QString &carpeta : {programa, programa + QStringLiteral("/logs")}) {
         const QFileInfoList logs = QDir(carpeta).entryInfoList({QStringLiteral("log_*.dat")}, QDir::Files, QDir::Time | QDir::Reversed);
         for (const QFileInfo &log : logs) {
-            if (log.lastModified() < desde)
+            if (log.lastModified() < desde || (hasta.isValid() && log.lastModified().date() > hasta.date()))
                 continue;
             QFile f(log.filePath());
             if (!f.open(QIODevice::ReadOnly))
@@ -226,7 +227,7 @@ NumerosEmitidos LeeNumerosEmitidos(App &app)
             comienzo = d.cuando;
     const bool sinFichero = r.documentos.isEmpty();
     QList<DocumentoEmitido> otros;
-    leeLogs(app, otros);
+    leeLogs(app, sinFichero ? QDateTime() : comienzo, otros);
     leeRegistrosCertificados(app, otros);
     for (const DocumentoEmitido &d : std::as_const(otros))
         if (!enFichero.contains(d.documento) && (sinFichero || (d.cuando.isValid() && d.cuando < comienzo))) {

@@ -181,6 +181,24 @@ TEST_P(NumerosEmitidosTest, UnaVentaDeshechaNoCuentaComoEmitida)
     EXPECT_EQ(vende(QStringLiteral("2"), 200), QStringLiteral("TA0000000000002"));
 }
 
+// A long file is made smaller at the start, keeping the highest number of
+// every series however old.
+TEST_P(NumerosEmitidosTest, ElFicheroLargoSeReduceSinPerderElUltimoDeCadaSerie)
+{
+    QByteArray texto = "FA0000000000040\t\t1000\t2024-03-01T09:00:00\tP\n";
+    for (int i = 1; i <= 4100; ++i)
+        texto += QStringLiteral("TA%1\t3\t150\t2024-03-05T09:00:00\tP\n").arg(i, 13, 10, QLatin1Char('0')).toUtf8();
+    ASSERT_TRUE(t.folder().write(QStringLiteral("numeros_emitidos.dat"), texto));
+    for (int vez = 0; vez < 2; ++vez) {
+        const NumerosEmitidos n = LeeNumerosEmitidos(t.app());
+        EXPECT_EQ(n.ultimo.value(QStringLiteral("TA")), 4100);
+        EXPECT_EQ(n.ultimo.value(QStringLiteral("FA")), 40);
+    }
+    const QByteArray queda = t.folder().read(QStringLiteral("numeros_emitidos.dat")).value_or(QByteArray());
+    EXPECT_LT(queda.count('\n'), 2000);
+    EXPECT_TRUE(queda.startsWith("FA0000000000040\t"));
+}
+
 TPV_ENGINE_TEST_SUITE(NumerosEmitidosTest);
 
 } // namespace
