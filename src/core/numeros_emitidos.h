@@ -45,8 +45,10 @@ std::optional<std::pair<QString, qlonglong>> ContadorDeDocumento(const QString &
 // Appends the document to the file; a failure goes to the day log. Never throws.
 void AnotaDocumentoEmitido(App &app, const QString &documento, const QString &mesa, Centimos importe);
 
-// Everything the till knows it issued: the file, the day logs of the
-// program folder and its "logs" folder, and the signing folders' records.
+// Everything the till knows it issued: the file, and for the time before
+// it began the day logs of the last 45 days (program folder and its "logs"
+// folder) and the signing folders' records. A file past 4000 lines is
+// written again smaller, keeping the highest line of every series.
 NumerosEmitidos LeeNumerosEmitidos(App &app);
 
 // Connection1 just opened on a database that may be older than the work of
