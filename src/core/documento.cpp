@@ -10,6 +10,7 @@
 #include "core/formato.h"
 #include "core/numeracion.h"
 #include "core/numeracion_documentos.h"
+#include "core/numeros_emitidos.h"
 #include "core/registro_diario.h"
 
 #include "platform/recordset.h"
@@ -364,13 +365,24 @@ DocumentoGrabado GrabaDocumento(App &app, Documento &d, const GrabacionDocumento
     db::Connection &c = SesionPrincipal(app);
     DocumentoGrabado r;
     const QString numeroDado = d.numero;
+    // The till keeps, outside the database, every sales number it stored
+    // (once committed), so that an older database put in its place never
+    // issues it again.
+    const auto anota = [&] {
+        if (r.filas)
+            c.afterCommit([&app, codigo = r.codigo, mesa = r.filas->cabecera.Mesa, importe = r.filas->cabecera.Importe] {
+                AnotaDocumentoEmitido(app, codigo, mesa, importe);
+            });
+    };
     if (c.inTransaction()) {
         escribe(app, d, grabacion, r);
+        anota();
         return r;
     }
     try {
         db::Transaction tx(c);
         escribe(app, d, grabacion, r);
+        anota();
         tx.commit();
     } catch (...) {
         d.numero = numeroDado;

@@ -3,6 +3,8 @@
 #include "platform/pg_connection.h"
 #include "platform/sqlite_connection.h"
 
+#include <utility>
+
 namespace tpv::db {
 
 const char *engineName(Engine engine)
@@ -210,6 +212,7 @@ void Connection::commit()
         return;
     }
     m_depth = 0;
+    std::vector<std::function<void()>> despues = std::exchange(m_afterCommit, {});
     if (m_rollbackOnly) {
         m_rollbackOnly = false;
         try {
@@ -220,6 +223,16 @@ void Connection::commit()
                       QStringLiteral("La transacción se ha deshecho porque falló una parte de ella"));
     }
     commitNative();
+    for (const auto &accion : despues)
+        accion();
+}
+
+void Connection::afterCommit(std::function<void()> accion)
+{
+    if (m_depth == 0)
+        accion();
+    else
+        m_afterCommit.push_back(std::move(accion));
 }
 
 void Connection::rollback()
@@ -233,6 +246,7 @@ void Connection::rollback()
     }
     m_depth = 0;
     m_rollbackOnly = false;
+    m_afterCommit.clear();
     rollbackNative();
 }
 

@@ -7,7 +7,9 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace tpv::db {
 
@@ -101,6 +103,10 @@ public:
     void commit();
     void rollback();
     bool inTransaction() const { return m_depth > 0; }
+    // Runs `accion` once the outermost transaction has committed (at once
+    // outside a transaction); a rollback, or a commit that fails, drops it.
+    // It must not throw.
+    void afterCommit(std::function<void()> accion);
 
     // Column and table probes used by schema upgrades.
     virtual bool tableExists(const QString &table) = 0;
@@ -117,6 +123,7 @@ protected:
 private:
     int m_depth = 0;
     bool m_rollbackOnly = false;
+    std::vector<std::function<void()>> m_afterCommit;
 };
 
 // Opens a connection for the string; throws DbError when it cannot.

@@ -1,4 +1,5 @@
 #include "startup/base_offline.h"
+#include "core/numeros_emitidos.h"
 
 #include "core/avisos.h"
 #include "core/base_principal.h"
@@ -863,6 +864,7 @@ void ComprobarContadorDocumento(App &app)
                     throw;
             }
         }
+        AjustaNumeracionEmitida(app);
     } catch (const DbError &e) {
         PonPunteroNormal();
         // A lost link is the start-up's to retry and tell once.

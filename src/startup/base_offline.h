@@ -159,7 +159,9 @@ void ConectaBaseSqlServer(App &app, QString &servidor, QString &nombreBase);
 // HoraFin, brings the main database to the program's schema.
 void CompruebaNormalizacion(App &app);
 
-// Makes sure the counters of this till's document series exist.
+// Makes sure the counters of this till's document series exist, and that
+// none is behind a number this till is known to have issued
+// (AjustaNumeracionEmitida).
 void ComprobarContadorDocumento(App &app);
 
 } // namespace tpv

@@ -208,11 +208,14 @@ private:
                                            "UNION ALL SELECT 1 FROM Ventas WHERE Documento = ?"),
                                    {documento, documento})
                             .isEmpty()) {
-                // Another document holds this number: neither is changed.
+                // Another document holds this number: neither is changed. The
+                // offline one is kept aside whole, once, so that the till does
+                // not stay on the fallback for it at every start.
+                apartaDocumento(documento, mesa, QStringLiteral("Su número ya existe en la base principal para otro documento"));
                 m_resultado.apartados << documento;
                 EscribeLog(m_app, QStringLiteral("El documento ") + documento
-                                      + QStringLiteral(" ya existe en la base principal; se queda en la base de OFFLINE"));
-                return;
+                                      + QStringLiteral(" ya existe en la base principal; se guarda aparte en "
+                                                       "DocumentosOfflineApartados"));
             } else {
                 EscribeLog(m_app, QStringLiteral("Clientes nuevos?"));
                 const QStringList cabecera = ColumnasComunes(tabla, m_offline, m_principal);
@@ -326,21 +329,28 @@ private:
     // recorded as brought back so that no run brings it in.
     void apartaCobradoFuera(const QString &documento, const QString &mesa)
     {
+        const QString motivo = QStringLiteral("Cobró en OFFLINE las líneas de la mesa %1, que ya estaban cobradas en la "
+                                              "base principal")
+                                   .arg(mesa);
+        apartaDocumento(documento, mesa, motivo);
+        m_resultado.cobradosFuera << QStringLiteral("%1 mesa %2").arg(documento, mesa);
+        EscribeLog(m_app, QStringLiteral("El documento %1 de OFFLINE se aparta: ").arg(documento) + motivo);
+    }
+
+    // The document whole (header, lines, payments) in DocumentosOfflineApartados
+    // of the main database, recorded as brought back.
+    void apartaDocumento(const QString &documento, const QString &mesa, const QString &motivo)
+    {
         QJsonObject contenido;
         const QJsonArray cabecera = filasJson(QStringLiteral("VentasSinZeta"), QStringLiteral("Documento"), documento);
         contenido.insert(QStringLiteral("cabecera"), cabecera.isEmpty() ? QJsonValue() : cabecera.at(0));
         contenido.insert(QStringLiteral("lineas"), filasJson(QStringLiteral("LineasVentasSinZeta"), QStringLiteral("Documento"), documento));
         contenido.insert(QStringLiteral("cobros"), filasJson(QStringLiteral("Cobros"), QStringLiteral("NDocumento"), documento));
-        const QString motivo = QStringLiteral("Cobró en OFFLINE las líneas de la mesa %1, que ya estaban cobradas en la "
-                                              "base principal")
-                                   .arg(mesa);
         m_principal.execute(TPV_SQL("INSERT INTO DocumentosOfflineApartados (Origen, Documento, Mesa, Motivo, Fecha, Contenido) "
                                     "VALUES (?, ?, ?, ?, ?, ?)"),
                             {m_origen, documento, mesa, motivo, m_app.clock().now(),
                              QString::fromUtf8(QJsonDocument(contenido).toJson(QJsonDocument::Compact))});
         AnotaConsolidado(m_app, m_principal, m_origen, QStringLiteral("VentasSinZeta"), documento);
-        m_resultado.cobradosFuera << QStringLiteral("%1 mesa %2").arg(documento, mesa);
-        EscribeLog(m_app, QStringLiteral("El documento %1 de OFFLINE se aparta: ").arg(documento) + motivo);
     }
 
     void copiaFilas(const QString &tabla, const QString &clave, const QString &valor)
@@ -503,9 +513,10 @@ bool SincronizaBaseOfflineEn(App &app, db::Connection &offline, db::Connection &
         if (!r.apartados.isEmpty()) {
             // However many there are, the list scrolls in the listing viewer.
             AvisoImportante(app, QStringLiteral("%1 documentos de la base de OFFLINE tienen un número que ya existe en la "
-                                                "base principal y no se han pasado; se muestran a continuación.")
+                                                "base principal: no se han pasado a las ventas, se guardan aparte, "
+                                                "enteros, en DocumentosOfflineApartados; se muestran a continuación.")
                                      .arg(r.apartados.size()));
-            QStringList lista{QStringLiteral("Documentos de OFFLINE no pasados (su número ya existe en la base principal)"),
+            QStringList lista{QStringLiteral("Documentos de OFFLINE apartados (su número ya existe en la base principal)"),
                               QString()};
             lista << r.apartados;
             MuestraListadoPreparado(app, lista);

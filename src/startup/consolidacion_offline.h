@@ -22,8 +22,9 @@ class Connection;
 // what the main database already holds is only removed from the offline
 // one, never written twice. Values are copied exactly, column by column by
 // name. A document keeps its number; a number the main database already
-// holds for another document is reported and the document stays in the
-// offline database untouched. A document that charged lines of a table the
+// holds for another document is reported and the offline document is kept
+// whole in DocumentosOfflineApartados (neither document changes), so the
+// fallback does not stay in use for it. A document that charged lines of a table the
 // till carried from the main database, when the main database no longer
 // holds those lines either (another till charged them there meanwhile), is
 // not brought into the sales: it is kept whole in DocumentosOfflineApartados
@@ -35,7 +36,7 @@ struct ResultadoConsolidacion {
     int documentos = 0;      // documents written into the main database by this run
     int yaTraidos = 0;       // found there from an earlier run, only removed offline
     int filas = 0;           // cash movements and control rows carried
-    QStringList apartados;   // document numbers the main database holds already
+    QStringList apartados;   // document numbers the main database holds already: kept aside
     QStringList cobradosFuera;  // "<document> mesa <table>": kept aside, the table charged on the main database
     QString error;           // the failure that stopped the run; empty when it ran to its end
     bool completa() const { return error.isEmpty(); }

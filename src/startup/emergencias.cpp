@@ -27,6 +27,7 @@
 #include "core/registro_diario.h"
 #include "core/errores.h"
 #include "core/lineas_mesa.h"
+#include "core/numeros_emitidos.h"
 #include "state/ajustes_caja.h"
 #include "core/venta_abierta.h"
 #include "platform/vb_format.h"
@@ -585,6 +586,12 @@ void ConectaOfflinePorPeticion(App &app)
     CambiaRutasEmergencias(app);
     aj.ModoOffline = true;
     app.state<EstadoInicio>().LBLemergencias = QStringLiteral("OFFLINE");
+    // Also past what this till issued that the main database no longer shows.
+    try {
+        AjustaNumeracionEmitida(app);
+    } catch (const DbError &e) {
+        EscribeLog(app, QStringLiteral("Error al adelantar los contadores de emergencias: ") + e.message());
+    }
     try {
         CargaGruposUsuarios(app, c1.execute(QString::fromLatin1(kSqlUsuariosGrupos)));
     } catch (const DbError &e) {

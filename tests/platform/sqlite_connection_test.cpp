@@ -313,6 +313,34 @@ TEST_F(SqliteConnectionTest, TransactionsCommitRollBackAndNest)
         tx.commit();
     }
     EXPECT_EQ(count(*open(path())), 3);
+
+    // What waits for the commit runs after the outermost one, and never
+    // after a rollback at any depth.
+    QStringList hechos;
+    const auto anota = [&](const char *que) { return [&hechos, que] { hechos << QString::fromLatin1(que); }; };
+    conn->afterCommit(anota("fuera"));
+    conn->begin();
+    conn->begin();
+    conn->afterCommit(anota("dentro"));
+    conn->commit();
+    EXPECT_EQ(hechos, QStringList{QStringLiteral("fuera")});
+    conn->commit();
+    EXPECT_EQ(hechos, (QStringList{QStringLiteral("fuera"), QStringLiteral("dentro")}));
+    conn->begin();
+    conn->afterCommit(anota("deshecho"));
+    conn->rollback();
+    conn->begin();
+    conn->begin();
+    conn->afterCommit(anota("deshecho"));
+    conn->rollback();
+    EXPECT_THROW(conn->commit(), DbError);
+    {
+        Transaction tx(*conn);
+        conn->afterCommit(anota("deshecho"));
+    }
+    conn->begin();
+    conn->commit();
+    EXPECT_EQ(hechos, (QStringList{QStringLiteral("fuera"), QStringLiteral("dentro")}));
 }
 
 TEST_F(SqliteConnectionTest, ASecondWriterWaitsForTheFirst)

@@ -5,6 +5,7 @@
 #include "core/sondas_base.h"
 #include "core/conexiones.h"
 #include "core/data_environment.h"
+#include "core/documento.h"
 #include "core/error_programa.h"
 #include "ui/frm_mensaje.h"
 #include "core/mensajes.h"
@@ -22,6 +23,7 @@
 #include "support/test_app.h"
 #include "support/imprime_qstring.h"
 #include "support/filas_texto.h"
+#include "support/lineas_prueba.h"
 #include "support/test_database.h"
 
 #include "platform/pg_connection.h"
@@ -595,6 +597,75 @@ TEST_F(BaseEscritorioTest, EmergenciasAPeticionLlevanLosContadoresDeLaPrincipal)
     // the numbers already issued on the main database are not issued again
     EXPECT_EQ(c1().session().query(QStringLiteral("SELECT Numero FROM ContadorDocumentos WHERE Codigo = 'TA'")).integer(QStringLiteral("Numero")), 50);
     EXPECT_TRUE(leeLog(t).contains(QStringLiteral("Conectamos Bd emergencia por peticion de usuario")));
+}
+
+// The main file lost, the till sells on the emergency file, made from the
+// main file at an earlier start: the numbers the main file issued since are
+// not issued again there. Once the main file is put back each emergency
+// sale comes in once and the till is on the main file, at every start after.
+TEST_F(BaseEscritorioTest, SinLaPrincipalLasVentasDeEmergenciasNoRepitenNumerosYVuelvenUnaVez)
+{
+    const auto vende = [&](const QString &mesa) {
+        Documento d;
+        d.clase = ClaseDocumento::Ticket;
+        d.serie = QStringLiteral("A");
+        d.caja = QStringLiteral("1");
+        d.fecha = t->clock().now();
+        d.operador = QStringLiteral("1");
+        d.mesa = mesa;
+        d.ivaIncluido = true;
+        d.lineas << test::LineaDocumentoDe(QStringLiteral("CAFE"), QStringLiteral("Café"), 1, 150, 10);
+        d.pagos << PagoDocumento{QStringLiteral("CON"), 150};
+        return GrabaDocumento(t.app(), d).codigo;
+    };
+    const auto arranca = [&] {
+        if (c1().isOpen())
+            c1().close();
+        t->state<AjustesConexion>().NombreBase = QStringLiteral("BASE2003.MDB");
+        t->state<AjustesConexion>().RutaServidorDatos = QStringLiteral("LOCAL");
+        AbreBasePrincipal(t.app());
+        EsperaRenovacionEmergencias(t.app());
+        ComprobarContadorDocumento(t.app());  // the start's counter step
+    };
+    const auto documentos = [&](const QString &ruta) {
+        return test::FilasUnidas(*abre(ruta), QStringLiteral("SELECT Documento, Mesa FROM VentasSinZeta ORDER BY Documento"));
+    };
+
+    creaBase(rutaPrincipal());
+    arranca();  // makes the emergency copy, its counters at 0
+    ASSERT_TRUE(QFile::exists(rutaEmergencias()));
+    EXPECT_EQ(vende(QStringLiteral("1")), QStringLiteral("TA0000000000001"));
+    EXPECT_EQ(vende(QStringLiteral("2")), QStringLiteral("TA0000000000002"));
+    c1().close();
+    QTemporaryDir aparte;
+    const QString copia = aparte.filePath(QStringLiteral("BASE2003.MDB"));
+    ASSERT_TRUE(QFile::rename(rutaPrincipal(), copia));
+
+    Mensajes m;
+    esperaMensaje(t, m);
+    esperaMensaje(t, m);
+    esperaMensaje(t, m);
+    esperaClave(t, true);
+    arranca();
+    ASSERT_TRUE(t->state<AjustesConexion>().ModoOffline);
+    EXPECT_EQ(vende(QStringLiteral("5")), QStringLiteral("TA0000000000003"));
+    EXPECT_EQ(vende(QStringLiteral("6")), QStringLiteral("TA0000000000004"));
+    EXPECT_TRUE(leeLog(t).contains(QStringLiteral("Contadores de la base de emergencia adelantados a lo ya emitido: TA de 0 a 2")));
+
+    // The main file back; the starts after tell nothing.
+    c1().close();
+    ASSERT_TRUE(QFile::copy(copia, rutaPrincipal()));
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        arranca();
+        EXPECT_FALSE(t->state<AjustesConexion>().ModoOffline);
+        EXPECT_TRUE(c1().connectionString().contains(QStringLiteral("BASE2003.MDB")));
+        EXPECT_EQ(documentos(rutaPrincipal()),
+                  (QStringList{QStringLiteral("TA0000000000001 1"), QStringLiteral("TA0000000000002 2"),
+                               QStringLiteral("TA0000000000003 5"), QStringLiteral("TA0000000000004 6")}));
+        EXPECT_EQ(ventas(rutaEmergencias()), 0);
+    }
+    EXPECT_EQ(vende(QStringLiteral("1")), QStringLiteral("TA0000000000005"));
 }
 
 TEST_F(BaseEscritorioTest, SoporteSinConfirmarNoCambiaNada)

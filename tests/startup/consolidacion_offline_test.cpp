@@ -1,6 +1,6 @@
 // Offline work brought back into the main database: every document whole
 // and exactly once, also when a run stops half way and is run again; a
-// number the main database already holds is reported and left alone.
+// number the main database already holds is reported and kept aside.
 #include "startup/consolidacion_offline.h"
 #include "startup/base_offline.h"
 
@@ -180,7 +180,7 @@ TEST_P(ConsolidacionOfflineTest, ARunThatStopsHalfWayIsRunAgainWithNothingLostAn
     }
 }
 
-TEST_P(ConsolidacionOfflineTest, ANumberTheMainDatabaseHoldsIsReportedAndBothDocumentsStayAsTheyAre)
+TEST_P(ConsolidacionOfflineTest, ANumberTheMainDatabaseHoldsIsReportedAndKeptAsideWholeOnce)
 {
     documento(db(), QStringLiteral("A20"), QStringLiteral("0"), 99);
     documento(offline(), QStringLiteral("A20"), QStringLiteral("0"), 15);
@@ -191,11 +191,22 @@ TEST_P(ConsolidacionOfflineTest, ANumberTheMainDatabaseHoldsIsReportedAndBothDoc
     EXPECT_EQ(r.apartados, QStringList{QStringLiteral("A20")});
     EXPECT_EQ(resumen(), (std::vector<QStringList>{{"A20", "0", "99", "Terraza d'Ana", "2", "99", "1"},
                                                    {"A21", "0", "16", "Terraza d'Ana", "2", "16", "1"}}));
-    EXPECT_EQ(filas(offline(), QStringLiteral("SELECT Documento, Importe FROM VentasSinZeta")),
-              (std::vector<QStringList>{{"A20", "15"}}));
-    EXPECT_EQ(cuenta(offline(), QStringLiteral("SELECT COUNT(*) FROM LineasVentasSinZeta")), 2);
-    EXPECT_FALSE(OfflineEnBlanco(offline()));
+    // Kept whole in the main database, apart from the sales; the offline
+    // database is blank, so the next start stays on the main one.
+    const std::vector<QStringList> aparte =
+        filas(db(), QStringLiteral("SELECT Documento, Mesa, Motivo FROM DocumentosOfflineApartados"));
+    EXPECT_EQ(aparte, (std::vector<QStringList>{{"A20", "Terraza d'Ana",
+                                                 "Su número ya existe en la base principal para otro documento"}}));
+    const QString contenido =
+        db().query(QStringLiteral("SELECT Contenido FROM DocumentosOfflineApartados")).value(0).toString();
+    EXPECT_TRUE(contenido.contains(QStringLiteral("\"lineas\""))) << contenido.toStdString();
+    EXPECT_TRUE(OfflineEnBlanco(offline()));
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("El documento A20 ya existe en la base principal")));
+
+    const ResultadoConsolidacion otra = ConsolidarVentas(t.app(), offline(), db());
+    EXPECT_TRUE(otra.apartados.isEmpty());
+    EXPECT_EQ(cuenta(db(), QStringLiteral("SELECT COUNT(*) FROM DocumentosOfflineApartados")), 1);
+    EXPECT_EQ(cuenta(db(), QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta")), 2);
 }
 
 TEST_P(ConsolidacionOfflineTest, EachDocumentPointsAtItsCustomerInTheMainDatabase)
