@@ -756,6 +756,46 @@ TEST_P(CajonTest, ControlTablesAnswerForPaddedAndShortCodes)
               QStringLiteral("0"));
 }
 
+TEST_P(CajonTest, ACardCollectionAboveTheCardPartLeavesTheExcessAsATip)
+{
+    t->state<ParametrosMoneda>().ComaDecimal = false;
+    db().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, FormaPago, Importe, IVA, Importe1, Importe2, FormaPago1, "
+                                "FormaPago2, Caja, Operador) VALUES "
+                                "('TA0000000000031', 'TAR', 20, 2, 0, 0, NULL, NULL, '2', '7'), "
+                                "('TA0000000000032', 'XXX', 30, 0, 10, 20, 'CON', 'TAR', '2', '7'), "
+                                "('TA0000000000033', 'CON', 30, 0, 0, 0, NULL, NULL, '2', '7')"));
+    db().execute(QStringLiteral("UPDATE VentasSinZeta SET Fecha = ?, Hora = ?"), {QDate(2024, 3, 4), QTime(21, 15)});
+    struct Caso {
+        const char *doc, *cobrado;
+        bool tarjeta;
+        double propina;  // 0: none
+    };
+    // The card part of a "TAR" document is its amount with VAT; of an
+    // "XXX" one the part paid by card. A cash row never leaves a tip.
+    const Caso casos[] = {{"TA31", "25.00", true, 3},  {"TA0000000000032", "21.50", true, 1.5},
+                          {"TA31", "22.00", true, 0},  {"TA33", "40.00", false, 0},
+                          {"TA99", "40.00", true, 0}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.doc);
+        db().execute(QStringLiteral("DELETE FROM bote"));
+        GrabaCobroManual(t.app(), QString::fromLatin1(c.doc), QString::fromLatin1(c.cobrado), QStringLiteral("0"), false, 0,
+                         c.tarjeta, QString());
+        db::Recordset b = db().query(QStringLiteral("SELECT Importe, FormaPago, NCaja, Responsable, Z, Fecha FROM bote"));
+        if (c.propina == 0) {
+            EXPECT_TRUE(b.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(b.recordCount(), 1);
+        EXPECT_DOUBLE_EQ(b.number(QStringLiteral("Importe")), c.propina);
+        EXPECT_EQ(b.text(QStringLiteral("FormaPago")), QStringLiteral("TAR"));
+        EXPECT_EQ(b.text(QStringLiteral("NCaja")), QStringLiteral("2"));
+        EXPECT_EQ(b.text(QStringLiteral("Responsable")), QStringLiteral("7"));
+        EXPECT_EQ(b.integer(QStringLiteral("Z")), 0);
+        EXPECT_EQ(b.value(QStringLiteral("Fecha")).toDate(), QDate(2024, 3, 4));
+        EXPECT_EQ(b.value(QStringLiteral("Hora")).toTime(), QTime(21, 15));
+    }
+}
+
 // ------------------------------------------------------------- receipts
 
 TEST_P(CajonTest, TheMovementReceiptPrintsItsRawLayoutOnAPort)
