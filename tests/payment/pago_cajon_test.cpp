@@ -9,6 +9,8 @@
 #include "payment/frm_mensaje_cajon_espera.h"
 #include "payment/movimientos_cajon.h"
 #include "payment/pago_cajon.h"
+#include "state/estado_dispositivos_inicio.h"
+#include "state/parametros_cierre.h"
 #include "state/parametros_cobro.h"
 #include "state/parametros_moneda.h"
 #include "state/ajustes_impresoras.h"
@@ -629,6 +631,52 @@ TEST_P(CajonTest, TheMachineMenuAndTheFloatCollectionBookWhatTheyReport)
     EXPECT_TRUE(t.folder().exists(QStringLiteral("seg_CAJON/M#15122026_183005.OK")));
 }
 
+// With cash movements mailed, every receipt of a machine movement and of
+// the balancing also goes to the outbox; the float collection's does not.
+TEST_P(CajonTest, MachineMovementReceiptsGoToTheOutboxAsCashMovements)
+{
+    t->state<DispositivosInicio>().EnvioEmailCarpeta = true;
+    t->state<ParametrosCierre>().EmailMov = true;
+    t->state<AjustesCaja>().CarpetaEmail = t.folder().file(QStringLiteral("envio"));
+    const auto buzon = [&] {
+        return QString::fromLatin1(t.folder().read(QStringLiteral("envio/Movimiento de caja.txt")).value_or(QByteArray()));
+    };
+    const auto veces = [&](const QString &texto) { return buzon().count(texto); };
+
+    maquina->responde(u'V', QStringLiteral(".OK"), "#0#1500#250#0#0#+MASFONDOS500");
+    esperaPago();
+    EXPECT_TRUE(CobraVentaCajon(t.app(), QStringLiteral("12,50"), QStringLiteral("TA6")));
+    EXPECT_EQ(veces(QStringLiteral("Fondos añadidos en doc TA6")), 1) << buzon().toStdString();
+    EXPECT_EQ(veces(QStringLiteral("Anadir fondos")), 1);
+    t->clock().set(t->clock().now().addSecs(1));
+    maquina->responde(u'V', QStringLiteral(".OK"), "#0#1500#250#0#0#+MASFONDOS-500");
+    esperaPago();
+    EXPECT_TRUE(CobraVentaCajon(t.app(), QStringLiteral("12,50"), QStringLiteral("TA7")));
+    EXPECT_EQ(veces(QStringLiteral("Cobro manual doc TA7")), 1) << buzon().toStdString();
+
+    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("2");
+    maquina->responde(u'M', QStringLiteral(".OK"), "0@ENTRADA5000@SALIDA1250");
+    AbreMenuCajon(t.app(), QStringLiteral("#15122026_183005"));
+    EXPECT_EQ(veces(QStringLiteral("Observaciones : Salida menu cajon")), 1) << buzon().toStdString();
+    EXPECT_EQ(veces(QStringLiteral("Observaciones : Entrada menu cajon")), 1);
+    maquina->responde(u'Z', QStringLiteral(".OK"), "0@ENTRADA3000@SALIDA0");
+    t->clock().set(t->clock().now().addSecs(1));
+    const qsizetype antes = buzon().size();
+    EXPECT_EQ(EnviaRecaudacionCajon(t.app(), QStringLiteral("1")), 1);
+    EXPECT_EQ(buzon().size(), antes) << "the float collection is not mailed";
+
+    ImprimeEntradaCuadre(t.app(), 2000, 0);
+    EXPECT_EQ(veces(QStringLiteral("Entrada para cuadre caja  de")), 1) << buzon().toStdString();
+    EXPECT_EQ(veces(QStringLiteral("Observaciones : Ajuste cuadre caja")), 1);
+    EXPECT_EQ(veces(QStringLiteral("Comprobante de movimientos de la caja")), 5);
+
+    // Mailing off: nothing more reaches the outbox.
+    t->state<ParametrosCierre>().EmailMov = false;
+    const qsizetype hasta = buzon().size();
+    ImprimeEntradaCuadre(t.app(), 2000, 0);
+    EXPECT_EQ(buzon().size(), hasta);
+}
+
 TEST_P(CajonTest, WithdrawalsAreBookedAndAnnouncedOnesOnlyOnce)
 {
     maquina->responde(u'U', QStringLiteral(".OK"), "2000");
@@ -780,7 +828,7 @@ TEST_P(CajonTest, ACardCollectionAboveTheCardPartLeavesTheExcessAsATip)
         db().execute(QStringLiteral("DELETE FROM bote"));
         GrabaCobroManual(t.app(), QString::fromLatin1(c.doc), QString::fromLatin1(c.cobrado), QStringLiteral("0"), false, 0,
                          c.tarjeta, QString());
-        db::Recordset b = db().query(QStringLiteral("SELECT Importe, FormaPago, NCaja, Responsable, Z, Fecha FROM bote"));
+        db::Recordset b = db().query(QStringLiteral("SELECT Importe, FormaPago, NCaja, Responsable, Z, Fecha, Hora FROM bote"));
         if (c.propina == 0) {
             EXPECT_TRUE(b.isEmpty());
             continue;
