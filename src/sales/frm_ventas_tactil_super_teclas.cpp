@@ -25,6 +25,8 @@
 #include "customers/frm_control_clientes.h"
 #include "state/ajustes_impresoras.h"
 #include "sales/cierre_venta.h"
+#include "payment/frm_control_cajon_auto.h"
+#include "state/estado_cajon.h"
 #include "sales/caja_codigo.h"
 #include "sales/presupuesto_mesa.h"
 #include "sales/recupera_lineas.h"
@@ -395,6 +397,9 @@ void FrmVentasTactilSuper::SalirAplicacion()
 void FrmVentasTactilSuper::closeEvent(QCloseEvent *event)
 {
     if (m_salidaConcedida || m_app.state<EstadoEnergia>().Terminando) {
+        // Every way out ends with the cash machine's monitor.
+        if (m_app.state<EstadoCajon>().ConCajonAuto)
+            CierraControlCajonAuto(m_app);
         QWidget::closeEvent(event);
         return;
     }

@@ -328,7 +328,7 @@ TEST_P(RecorridoImpresosEnMotores, ADocumentTheCashMachineCollectsIsPrinted)
     ASSERT_TRUE(QTest::qWaitFor([&] { return leido(impresora).contains("Ticket"); }, 10000)) << leido(impresora).toStdString();
     EXPECT_TRUE(leido(impresora).contains(QByteArray::number(codigo.mid(2).toLongLong())));
     EXPECT_TRUE(ExisteDocumentoControlCajon(*app, codigo));
-    CierraMonitorCajon(*app);
+    CierraControlCajonAuto(*app);
 }
 
 TPV_ENGINE_TEST_SUITE(RecorridoImpresosEnMotores);
