@@ -170,6 +170,54 @@ QPixmap tableDrawing(int index, const QColor &colour, bool flat)
     return pixmap;
 }
 
+// The plan decorations: nineteen pictures in four shapes (box, round,
+// framed, striped), each in its own colour; 0 the plain decoration of an
+// element without a picture of its own.
+QPixmap decorationDrawing(int index)
+{
+    if (index < 0 || index > 19)
+        return {};
+    constexpr int size = 96;
+    QPixmap pixmap = blank(size);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size, size);
+    struct Dibujo {
+        int forma;  // 0 box, 1 round, 2 framed box, 3 stripes
+        QColor color;
+    };
+    static const Dibujo dibujos[] = {
+        {0, QColor(120, 120, 120)}, {0, QColor(110, 70, 40)},  {2, QColor(150, 100, 50)}, {2, QColor(120, 180, 230)},
+        {1, QColor(160, 160, 160)}, {1, QColor(40, 140, 40)},  {3, QColor(130, 110, 90)}, {0, QColor(150, 40, 40)},
+        {1, QColor(230, 120, 40)},  {2, QColor(190, 190, 200)}, {2, QColor(70, 110, 190)}, {0, QColor(200, 170, 60)},
+        {0, QColor(90, 40, 120)},   {3, QColor(220, 220, 60)}, {1, QColor(60, 160, 210)},  {2, QColor(200, 70, 30)},
+        {0, QColor(30, 30, 30)},    {2, QColor(220, 230, 240)}, {3, QColor(100, 80, 60)},  {3, QColor(170, 140, 110)},
+    };
+    const Dibujo &d = dibujos[index];
+    painter.setPen(QPen(d.color.darker(160), 0.03));
+    painter.setBrush(d.color);
+    const QRectF marco(0.06, 0.06, 0.88, 0.88);
+    switch (d.forma) {
+    case 1:
+        painter.drawEllipse(marco);
+        break;
+    case 2:
+        painter.drawRect(marco);
+        painter.setBrush(d.color.lighter(140));
+        painter.drawRect(marco.adjusted(0.14, 0.14, -0.14, -0.14));
+        break;
+    case 3:
+        painter.drawRect(marco);
+        for (double y = 0.22; y < 0.9; y += 0.16)
+            painter.drawLine(QPointF(0.06, y), QPointF(0.94, y));
+        break;
+    default:
+        painter.drawRoundedRect(marco, 0.08, 0.08);
+        break;
+    }
+    return pixmap;
+}
+
 const QColor kFree{0, 192, 0};
 const QColor kOpen{255, 255, 0};
 const QColor kPrinted{255, 0, 0};
@@ -266,6 +314,9 @@ QPixmap NuevosimagenBotones128(int index)
 {
     return index == 2 ? contextKey(128) : QPixmap();
 }
+
+QPixmap ListaAdornos(int index) { return index >= 1 ? decorationDrawing(index) : QPixmap(); }
+QPixmap PlantillaAdorno() { return decorationDrawing(0); }
 
 QPixmap MesasLibres(int index) { return tableDrawing(index, kFree, false); }
 QPixmap MesasOcupadas(int index) { return tableDrawing(index, kOpen, false); }
