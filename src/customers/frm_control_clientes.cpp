@@ -471,7 +471,9 @@ void FrmControlClientes::CargaAlbaranesPendientes()
         fila[kColPax] = QString::number(a.Comensales);
         fila[kColImporte] = FormateaCentimos(a.Importe);
         fila[kColMarca] = QStringLiteral("0");
-        fila[kColPagado] = a.Pagado() ? QStringLiteral("SI") : QStringLiteral("NO");
+        // Whether it is paid is only told where delivery notes are paid.
+        if (m_app.state<ParametrosDocumentos>().AlbaranPagoContado)
+            fila[kColPagado] = a.Pagado() ? QStringLiteral("SI") : QStringLiteral("NO");
         filas << fila;
         total += a.Importe;
         pagado += a.Cobrado();
@@ -484,8 +486,19 @@ void FrmControlClientes::CargaAlbaranesPendientes()
         texto += QStringLiteral(" de los que ") + FormateaCentimos(pagado) + u' ' + moneda + QStringLiteral("  ya estan pagados");
     Label6->setText(texto);
     const bool hay = !m_albaranes.isEmpty();
-    MshAlbaran->setVisible(hay);
+    // The sundry customer's code reads as the number 0 (its leading digits).
+    const QString codigo = ClienteCodigo.trimmed();
+    qsizetype digitos = 0;
+    while (digitos < codigo.size() && codigo.at(digitos).isDigit())
+        ++digitos;
+    const bool conCliente = hay && codigo.left(digitos).toLongLong() != 0;
+    bool conIva = false, sinIva = false;
+    for (const AlbaranPendiente &a : m_albaranes)
+        (a.Iva != 0 ? conIva : sinIva) = true;
+    MshAlbaran->setVisible(conCliente);
     Label6->setVisible(hay);
+    // "Todo" marks notes of one VAT kind only.
+    command4->setVisible(conCliente && !(conIva && sinIva));
 }
 
 void FrmControlClientes::MarcaAlbaran(int fila)
