@@ -1,4 +1,5 @@
 #include "closing/frm_caja.h"
+#include "printing/comprobante_caja.h"
 
 #include "rights/clave_operacion.h"
 #include "backoffice/listados.h"
@@ -701,16 +702,12 @@ void FrmCaja::Command1_Click()
         for (const ReciboMovimiento &r : recibos)
             atrapa([&] { ImprimeReciboMovimiento(m_app, r); });
     kAjusteReciboCaja.guarda(m_app, ImprimirRecibo ? QStringLiteral("SI") : QStringLiteral("NO"));
-    if (BuzonEmailActivo(m_app) && m_app.state<ParametrosCierre>().EmailMov) {
-        atrapa([&] {
-            auto &lineas = m_app.state<EstadoRegistro>().LineasInforme;
-            lineas = QStringList{QString()};
+    atrapa([&] {
+        EnviaComprobanteCajaEmail(m_app, [&] {
             for (const ReciboMovimiento &r : recibos)
                 PreparaEmailMovimiento(m_app, r);
-            QString asunto = QStringLiteral("Movimiento de caja");
-            EnviaListadoEmail(m_app, true, asunto, m_app.state<AjustesCaja>().CarpetaEmail, QString(), lineas);
         });
-    }
+    });
     accept();
 }
 

@@ -8,6 +8,7 @@
 #include "core/venta_abierta.h"
 #include "state/impresion_bonos.h"
 #include "state/linea_ticket.h"
+#include "state/parametros_cobro.h"
 #include "core/servicios.h"
 
 #include <QSet>
@@ -86,23 +87,24 @@ bool UsaBono(App &app, qint64 idBono, double cantidad, const UsoBono &uso)
 
 bool AplicaBonoLinea(App &app, const QString &codigoTarjeta, LineaTicket &linea)
 {
-    const QDate hoy = app.clock().today();
-    for (const Bono &b : ExisteBono(app, codigoTarjeta)) {
-        if (b.Caducado(hoy) || !BonoValeParaLinea(app, linea.Codigo, b.CodArticuloBono, b.BonoFamilia)
-            || !b.CabeCantidad(linea.Cantidad))
-            continue;
-        if (!UsaBono(app, b.Id, linea.Cantidad, UsoBono{linea.Codigo, QStringLiteral("Tarjeta")}))
-            continue;
-        linea.Descripcion = QStringLiteral(".Bono ") + linea.Descripcion;
-        linea.Precio = 0;
-        return true;
+    LineaTicket l = linea;
+    const std::optional<BonoElegido> e = EligeBonoLinea(app, codigoTarjeta, l, {});
+    // The extra unit stays whether or not a voucher takes the line; a
+    // voucher another till filled meanwhile takes nothing.
+    if (!e || !UsaBono(app, e->Id, e->Cantidad, UsoBono{linea.Codigo, QStringLiteral("Tarjeta")})) {
+        linea.Cantidad = l.Cantidad;
+        return false;
     }
-    return false;
+    linea = l;
+    return true;
 }
 
 std::optional<BonoElegido> EligeBonoLinea(App &app, const QString &codigoTarjeta, LineaTicket &linea,
                                           const QList<BonoElegido> &elegidos)
 {
+    // A line worth that many points takes one unit more before any voucher.
+    if (linea.Puntos >= app.state<ParametrosCobro>().BonoBotMax)
+        linea.Cantidad += 1;
     const QDate hoy = app.clock().today();
     for (Bono b : ExisteBono(app, codigoTarjeta)) {
         for (const BonoElegido &e : elegidos)

@@ -50,6 +50,8 @@ AlbaranPendiente leeAlbaran(db::Recordset &rs)
     a.Documento = rs.text(QStringLiteral("Documento"));
     a.Mostrado = mostrado(a.Documento);
     a.Fecha = rs.value(QStringLiteral("Fecha")).toDate();
+    a.Hora = rs.value(QStringLiteral("Hora")).toTime();
+    a.Comensales = int(rs.integer(QStringLiteral("nComensales")));
     a.Importe = importeLeido(rs, QStringLiteral("Importe"));
     a.Iva = importeLeido(rs, QStringLiteral("IVA"));
     a.Devido = importeLeido(rs, QStringLiteral("Devido"));
@@ -157,13 +159,13 @@ QList<AlbaranPendiente> DameAlbaranesPendientes(App &app, const QString &cliente
     db::Connection &c = BasePrincipal(app).session();
     QList<AlbaranPendiente> lista;
     db::Recordset cerrados = c.query(
-        TPV_SQL("SELECT Documento, Fecha, Importe, IVA, Devido FROM Ventas WHERE Tipo = 'A' AND DocumentoAnula = '0' "
+        TPV_SQL("SELECT Documento, Fecha, Hora, nComensales, Importe, IVA, Devido FROM Ventas WHERE Tipo = 'A' AND DocumentoAnula = '0' "
                 "AND COALESCE(Procesado, 0) = 0 AND Cliente = ? AND Fecha >= ? AND Fecha <= ? ORDER BY Fecha, Documento"),
         {cliente, desde, hasta});
     for (cerrados.moveFirst(); !cerrados.eof(); cerrados.moveNext())
         lista << leeAlbaran(cerrados);
     db::Recordset abiertos = c.query(
-        TPV_SQL("SELECT Documento, Fecha, Importe, IVA, Devido FROM VentasSinZeta WHERE Tipo = 'A' AND DocumentoAnula = '0' "
+        TPV_SQL("SELECT Documento, Fecha, Hora, nComensales, Importe, IVA, Devido FROM VentasSinZeta WHERE Tipo = 'A' AND DocumentoAnula = '0' "
                 "AND COALESCE(Procesado, 0) = 0 AND COALESCE(EstoyAnulado, 0) = 0 AND Cliente = ? "
                 "AND Fecha >= ? AND Fecha <= ? ORDER BY Fecha, Documento"),
         {cliente, desde, hasta});

@@ -52,6 +52,8 @@ struct AlbaranPendiente {
     QString Documento;  // "A" + series + number padded to 13 digits
     QString Mostrado;   // "A" + series + number without leading zeros
     QDate Fecha;
+    QTime Hora;
+    int Comensales = 0;
     Centimos Importe = 0;
     Centimos Iva = 0;     // VAT added on top; 0 when the prices include it
     Centimos Devido = 0;  // still owed; 0 once collected

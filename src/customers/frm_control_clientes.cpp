@@ -17,8 +17,10 @@
 #include "state/listado_visor.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_moneda.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/geometry.h"
 #include "ui/rejilla.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
@@ -54,10 +56,13 @@ FrmControlClientes::FrmControlClientes(App &app, QWidget *parent)
                        {QString(), QStringLiteral("NIF"), QStringLiteral("Nombre"), QStringLiteral("Dirección"),
                         QStringLiteral("Población"), QStringLiteral("Dto"), QStringLiteral("Tarjeta"),
                         QStringLiteral("Puntos"), QString()});
+    // The card code and the points only with points cards.
+    const bool puntos = m_app.state<AjustesCaja>().TarjetaPuntos;
     Clientes->setColumnWidth(0, 8);
-    Clientes->setColumnWidth(2, 300);
-    for (int c : {6, 7, 8})
-        Clientes->setColumnHidden(c, true);
+    Clientes->setColumnWidth(2, ui::twips(puntos ? 3200 : 4000));
+    for (int c : {6, 7})
+        Clientes->setColumnHidden(c, !puntos);
+    Clientes->setColumnHidden(8, true);
     layout->addWidget(Clientes, 2);
     connect(Clientes, &QTableWidget::cellClicked, this, [this](int fila, int) { EligeCliente(fila); });
     auto *desplaza = new QHBoxLayout;
@@ -111,11 +116,17 @@ FrmControlClientes::FrmControlClientes(App &app, QWidget *parent)
     connect(label4, &QDateEdit::dateChanged, Timer2, qOverload<>(&QTimer::start));
 
     MshAlbaran = ui::CreaRejilla(this, QStringLiteral("MshAlbaran"),
-                         {QString(), QStringLiteral("Albarán"), QStringLiteral("Fecha"), QString(), QString(), QString(),
-                          QStringLiteral("Importe"), QString(), QString(), QString(), QStringLiteral("Pagado")});
-    for (int c : {3, 4, 5, kColMarca, 8, 9})
+                         {QString(), QStringLiteral("Albarán"), QStringLiteral("Fecha"), QStringLiteral("Hora"),
+                          QStringLiteral("PAX"), QString(), QStringLiteral("Importe"), QString(), QString(), QString(),
+                          QStringLiteral("Pagado")});
+    for (int c : {kColMarca, 8, 9})
         MshAlbaran->setColumnHidden(c, true);
+    // A shop counts no covers.
+    MshAlbaran->setColumnHidden(kColPax, m_app.state<ParametrosPantallaVentas>().EsTienda);
     MshAlbaran->setColumnWidth(0, 30);
+    MshAlbaran->setColumnWidth(kColHora, ui::twips(600));
+    MshAlbaran->setColumnWidth(kColPax, ui::twips(500));
+    MshAlbaran->setColumnWidth(5, ui::twips(100));
     layout->addWidget(MshAlbaran, 2);
     connect(MshAlbaran, &QTableWidget::cellClicked, this, [this](int fila, int) { MarcaAlbaran(fila); });
     Label6 = new QLabel(this);
@@ -456,9 +467,13 @@ void FrmControlClientes::CargaAlbaranesPendientes()
         QStringList fila(MshAlbaran->columnCount());
         fila[kColNumero] = a.Mostrado;
         fila[kColFecha] = a.Fecha.toString(QStringLiteral("dd/MM/yyyy"));
+        fila[kColHora] = a.Hora.toString(QStringLiteral("HH:mm"));
+        fila[kColPax] = QString::number(a.Comensales);
         fila[kColImporte] = FormateaCentimos(a.Importe);
         fila[kColMarca] = QStringLiteral("0");
-        fila[kColPagado] = a.Pagado() ? QStringLiteral("SI") : QStringLiteral("NO");
+        // Whether it is paid is only told where delivery notes are paid.
+        if (m_app.state<ParametrosDocumentos>().AlbaranPagoContado)
+            fila[kColPagado] = a.Pagado() ? QStringLiteral("SI") : QStringLiteral("NO");
         filas << fila;
         total += a.Importe;
         pagado += a.Cobrado();
@@ -471,8 +486,19 @@ void FrmControlClientes::CargaAlbaranesPendientes()
         texto += QStringLiteral(" de los que ") + FormateaCentimos(pagado) + u' ' + moneda + QStringLiteral("  ya estan pagados");
     Label6->setText(texto);
     const bool hay = !m_albaranes.isEmpty();
-    MshAlbaran->setVisible(hay);
+    // The sundry customer's code reads as the number 0 (its leading digits).
+    const QString codigo = ClienteCodigo.trimmed();
+    qsizetype digitos = 0;
+    while (digitos < codigo.size() && codigo.at(digitos).isDigit())
+        ++digitos;
+    const bool conCliente = hay && codigo.left(digitos).toLongLong() != 0;
+    bool conIva = false, sinIva = false;
+    for (const AlbaranPendiente &a : m_albaranes)
+        (a.Iva != 0 ? conIva : sinIva) = true;
+    MshAlbaran->setVisible(conCliente);
     Label6->setVisible(hay);
+    // "Todo" marks notes of one VAT kind only.
+    command4->setVisible(conCliente && !(conIva && sinIva));
 }
 
 void FrmControlClientes::MarcaAlbaran(int fila)

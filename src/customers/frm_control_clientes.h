@@ -56,7 +56,7 @@ public:
     QTimer *Timer2 = nullptr;                     // relists the customer 300 ms after a change of period
 
     // Grid columns of MshAlbaran.
-    static constexpr int kColNumero = 1, kColFecha = 2, kColImporte = 6, kColMarca = 7, kColPagado = 10;
+    static constexpr int kColNumero = 1, kColFecha = 2, kColHora = 3, kColPax = 4, kColImporte = 6, kColMarca = 7, kColPagado = 10;
     // Grid columns of MshCredito.
     static constexpr int kColCreditoDocumento = 0, kColCreditoImporte = 3, kColCreditoDebido = 5;
 

@@ -23,6 +23,7 @@
 #include "payment/marco_cajon.h"
 #include "payment/operaciones_pendientes.h"
 #include "payment/pago_tarjeta.h"
+#include "payment/registro_tarjeta.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
@@ -443,8 +444,14 @@ bool AnulaPagoTarjeta(App &app, const QString &documento, Centimos importe, cons
         return true;
     const QString texto = FormateaCentimos(importe);
     const QString referencia = ref.isEmpty() ? codigoCorto(documento) : ref;
+    // The operator is shown the card that paid the document.
+    const auto tarjeta = IntentaPaso(app, QStringLiteral("Tarjeta documento "), [&] { return DameTarjetaDocumento(app, documento); });
+    if (!tarjeta) {
+        Aviso(app, QStringLiteral("Fallo al pasar la tarjeta"));
+        return false;
+    }
     for (;;) {
-        Aviso(app, QStringLiteral("Tarjeta para la devolucion ") + referencia + CR + u' ' + texto + QStringLiteral("€"));
+        Aviso(app, QStringLiteral("Tarjeta para la devolucion ") + tarjeta.valor() + CR + u' ' + texto + QStringLiteral("€"));
         const QString r = DevuelveConTarjeta(app, texto, referencia, documento);
         if (r == QLatin1String(kTarjetaOk))
             return true;

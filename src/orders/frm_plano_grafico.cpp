@@ -117,6 +117,16 @@ QLabel *etiquetaPlano(QWidget *plano, const QString &nombre, const QString &mesa
 
 } // namespace
 
+QPixmap DibujoAdorno(const QString &foto)
+{
+    namespace D = ui::FrmDibujosMesas;
+    bool numero = false;
+    const double n = foto.trimmed().toDouble(&numero);
+    if (foto.trimmed().compare(u"SINFOTO", Qt::CaseInsensitive) == 0 || !numero || n < 1)
+        return D::PlantillaAdorno();
+    return n <= D::ListaAdornosCuenta ? D::ListaAdornos(int(n)) : D::ListaAdornos(1);
+}
+
 QPixmap DibujoMesaPlano(EstadoMesaPlano estado, const QString &foto, int tipoMesas)
 {
     namespace D = ui::FrmDibujosMesas;
@@ -638,7 +648,9 @@ void frmPlanoGrafico::DibujaPlano()
             for (const AdornoPlano &a : AdornosDeLugar(m_app, lugares.at(i))) {
                 auto *w = new QLabel(Plano);
                 w->setObjectName(QStringLiteral("Adornos_") + a.nAdorno);
-                w->setStyleSheet(QStringLiteral("background: rgb(120,120,120); border-radius: 4px;"));
+                w->setProperty("Tag", a.nAdorno);
+                w->setScaledContents(true);
+                w->setPixmap(DibujoAdorno(a.Foto));
                 w->setGeometry(int(a.PosX * EscalaX / 15), int(a.PosY * EscalaY / 15), int(a.Ancho * EscalaX / 15),
                                int(a.Largo * EscalaY / 15));
                 w->show();

@@ -24,6 +24,10 @@ namespace tpv {
 // "SINFOTO", empty or a number no list holds draw shape 1) in the list of
 // its state, flat when the drawing style `tipoMesas` is 2.
 QPixmap DibujoMesaPlano(EstadoMesaPlano estado, const QString &foto, int tipoMesas);
+// The picture of a decoration: the number `foto` of the decorations list
+// (one above the list shows its first picture); "SINFOTO", a text that is
+// not a number or a number below 1 the plain decoration.
+QPixmap DibujoAdorno(const QString &foto);
 
 class CobroPrepago;
 

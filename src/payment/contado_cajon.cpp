@@ -11,6 +11,7 @@
 #include "core/venta_contada.h"
 #include "payment/comandos_cajon.h"
 #include "payment/comprobante_cajon.h"
+#include "printing/comprobante_caja.h"
 #include "platform/command_catalog.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
@@ -242,9 +243,17 @@ bool IngresaDineroCuadre(App &app, Centimos necesario)
 void ImprimeEntradaCuadre(App &app, Centimos importe, Centimos alternativo)
 {
     const QString t = FormateaCentimos(importe > 0 ? importe : alternativo);
+    const QString tipo = QStringLiteral("Entrada para cuadre caja ");
+    const QString concepto = QStringLiteral("Cuadre manual");
+    const QString observaciones = QStringLiteral("Ajuste cuadre caja ");
     try {
-        ImprimeComprobanteCuadre(app, t, QStringLiteral("Entrada para cuadre caja "), QStringLiteral("Cuadre manual"),
-                                 QStringLiteral("Ajuste cuadre caja "));
+        ImprimeComprobanteCuadre(app, t, tipo, concepto, observaciones);
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("ImprimeEntradaCuadre ") + QString::fromUtf8(e.what()));
+    }
+    // The e-mailed copy goes even when the printer failed.
+    try {
+        EnviaComprobanteCajaEmail(app, [&] { AgregaComprobanteCuadreInforme(app, t, tipo, concepto, observaciones); });
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("ImprimeEntradaCuadre ") + QString::fromUtf8(e.what()));
     }

@@ -1,6 +1,7 @@
 #include "payment/control_cajon.h"
 
 #include "core/base_principal.h"
+#include "core/bote.h"
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/errores.h"
@@ -82,6 +83,36 @@ void AñadeCobroManual(App &app, const QString &doc, const QString &cobrado, con
                 "importemanual, cobromanual, fecha, Tarjetas, MasDatos) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {doc, numeroTill(app, cobrado), numeroTill(app, devolucion), app.state<EstadoVenta>().NombreOperadorActual,
          importeManual, DeCentimos(cobroManual), app.clock().now().date(), tarjetas, masDatos});
+    if (tarjetas)
+        GrabaPropinaTarjeta(app, doc, numeroTill(app, cobrado));
+}
+
+void GrabaPropinaTarjeta(App &app, const QString &doc, double cobrado)
+{
+    const db::Recordset rs = BasePrincipal(app).execute(
+        TPV_SQL("SELECT Fecha, Hora, FormaPago, FormaPago1, FormaPago2, Importe, IVA, Importe1, Importe2, Caja, Operador "
+                "FROM VentasSinZeta WHERE Documento = ?"),
+        {NormalizaCodigoDocumento(doc)});
+    if (rs.isEmpty())
+        return;
+    const auto forma = [&](const QString &campo) { return rs.text(campo).trimmed().toUpper(); };
+    double tarjeta = 0;
+    if (forma(QStringLiteral("FormaPago")) == u"XXX") {
+        if (forma(QStringLiteral("FormaPago1")) == u"TAR")
+            tarjeta = rs.number(QStringLiteral("Importe1"));
+        else if (forma(QStringLiteral("FormaPago2")) == u"TAR")
+            tarjeta = rs.number(QStringLiteral("Importe2"));
+    } else if (forma(QStringLiteral("FormaPago")) == u"TAR") {
+        tarjeta = rs.number(QStringLiteral("Importe")) + rs.number(QStringLiteral("IVA"));
+    }
+    // What the card paid above its part of the document is the tip.
+    const Centimos exceso = ACentimos(RedondeaDosDecimales(cobrado - tarjeta));
+    if (exceso <= 0)
+        return;
+    const QTime hora = rs.value(QStringLiteral("Hora")).toTime();
+    GrabaBote(app, ApunteBote{QDateTime(rs.value(QStringLiteral("Fecha")).toDate(), hora.isValid() ? hora : QTime(0, 0)),
+                              QStringLiteral("TAR"), exceso, rs.text(QStringLiteral("Caja")),
+                              rs.text(QStringLiteral("Operador")), 0, QString()});
 }
 
 void GrabaCobroManual(App &app, const QString &doc, const QString &cobrado, const QString &devolucion,

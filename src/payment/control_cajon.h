@@ -23,10 +23,15 @@ void RegistraDocumentoCajon(App &app, const QString &nombre);
 // and not raised.
 void GrabaCobroManual(App &app, const QString &doc, const QString &cobrado, const QString &devolucion,
                       bool importeManual, Centimos cobroManual, bool tarjetas, const QString &masDatos);
-// The same row, raising its error: for a caller's transaction that must not
-// commit without it.
+// The same row (and a card collection's tip), raising its error: for a
+// caller's transaction that must not commit without it.
 void AñadeCobroManual(App &app, const QString &doc, const QString &cobrado, const QString &devolucion,
                       bool importeManual, Centimos cobroManual, bool tarjetas, const QString &masDatos);
+
+// A card collection above the card part of the open-period document leaves
+// the excess in the tips jar (method "TAR", the document's day, hour, till
+// and operator). Nothing for an unknown document. Throws db::DbError.
+void GrabaPropinaTarjeta(App &app, const QString &doc, double cobrado);
 
 bool ExisteDocumentoControlCajon(App &app, const QString &doc);
 // 1 when the document was paid through the machine, 2 otherwise or on error.

@@ -228,6 +228,9 @@ void FrmCobrar::construye()
     SonicClickUltra2 =
         ui::TeclaEn(f, QStringLiteral("SonicClickUltra2"), QStringLiteral("Recever"), {865, 553, 135, 42});
     connect(SonicClickUltra2, &QAbstractButton::clicked, this, &FrmCobrar::SonicClickUltra2_Click);
+    BtnPedidos = ui::TeclaEn(f, QStringLiteral("BtnPedidos"), QStringLiteral("Pedido"), {660, 553, 195, 42});
+    BtnPedidos->hide();
+    connect(BtnPedidos, &QAbstractButton::clicked, this, &FrmCobrar::BtnPedidos_Click);
     SonicClickUltra1 =
         ui::TeclaEn(f, QStringLiteral("SonicClickUltra1"), QStringLiteral("Propina"), {460, 600, 140, 90});
     SonicClickUltra1->hide();
@@ -349,6 +352,8 @@ void FrmCobrar::showEvent(QShowEvent *event)
         }
     }
     CmdDivide->setVisible(!PAgoParcial);
+    // A shop closes an ordered delivery note while the type can still change.
+    BtnPedidos->setVisible(m_app.state<ParametrosPantallaVentas>().EsTienda && Tipo->isVisibleTo(this));
 }
 
 void FrmCobrar::resizeEvent(QResizeEvent *event)
@@ -376,6 +381,10 @@ void FrmCobrar::PreparaPantallaCobro()
     }
     if (m_app.state<ParametrosPantallaVentas>().EsPeluqueria)
         CmdModifica->hide();
+    // The ticket/invoice printer choice only exists with a second invoice printer.
+    const bool conFacturaAux = m_app.state<AjustesImpresoras>().HayImpresoraFacturaAux;
+    CmdPuerto->setVisible(conFacturaAux);
+    cmdImpresora->setVisible(conFacturaAux);
     CmdPuntos->setCaption(m_app.state<AjustesImpresion>().ImprimeEntradas ? QStringLiteral("Valida Entradas")
                                                                            : QStringLiteral("Puntos"));
     CmdPuntos->setVisible(m_app.state<AjustesCaja>().TarjetaPuntos || m_app.state<AjustesImpresion>().ImprimeEntradas);

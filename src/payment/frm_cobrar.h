@@ -123,6 +123,7 @@ public:
     ui::TouchButton *CmdCobrar = nullptr;             // "Cobrar"
     ui::TouchButton *cmdSalir = nullptr;              // "Salir"
     ui::TouchButton *Option1 = nullptr;               // "Sin Valorar"
+    ui::TouchButton *BtnPedidos = nullptr;            // "Pedido" (shops): closes as an ordered delivery note
     ui::TouchButton *CmdPuerto = nullptr;             // "Ticket": Tag "1" when the receipt printer is the chosen kind
     ui::TouchButton *cmdImpresora = nullptr;          // "Factura": Tag "1" when a page printer is
     ui::TouchButton *CmdImprimir = nullptr;           // "Imprimir - SI" / "Imprimir - NO"
@@ -155,6 +156,7 @@ public:
 
     // The screen's steps, also run by scripts and tests.
     void PreparaPantallaCobro();
+    void BtnPedidos_Click();
     void MarcaTipoYFormaCobro();
     void SeleccionaFila(int fila);                    // a click on a method row (1 = first method)
     void SeleccionaTipoPorLetra(const QString &letra);

@@ -30,6 +30,7 @@
 #include "core/venta_abierta.h"
 #include "ui/touch_button.h"
 
+#include <functional>
 #include <QLabel>
 #include <QTimer>
 
@@ -305,6 +306,44 @@ void FrmCobrar::CmdHotel_Click()
     Label10->clear();
     m_botonPulsado = false;
     QDialog::accept();
+}
+
+void FrmCobrar::BtnPedidos_Click()
+{
+    m_botonPulsado = true;
+    // Each step that fails is passed over for the next.
+    const auto paso = [](const std::function<void()> &f) {
+        try {
+            f();
+        } catch (const std::exception &) {
+        }
+    };
+    if (!Pregunta(m_app, QStringLiteral("¿Desea cerrar este documento como Albaran pedido?")))
+        return;
+    paso([&] {
+        if (LblClientes->text().isEmpty())
+            CmdClientes_Click();
+    });
+    if (sinCliente(m_app.state<EstadoVenta>().ClienteActual)) {
+        m_clienteConOferta = false;
+        Aviso(m_app, QStringLiteral("Se tiene que seleccionar un cliente."));
+        return;
+    }
+    paso([&] {
+        const QList<FormaCobroPantalla> &formas = m_sesion.Formas();
+        for (int i = 0; i < formas.size(); ++i)
+            if (formas.at(i).Codigo == u"PED") {
+                pintaFilas(FormasCobro, i + 1);
+                FormasCobro->setCurrentCell(i + 1, 1);
+                m_sesion.EligeForma(i);
+                break;
+            }
+    });
+    // A delivery note, on the delivery-note printer.
+    paso([&] { aplicaTipo(QStringLiteral("A")); });
+    paso([&] { SeleccionaFormaCobro(); });
+    EnfocaTarjeta();
+    CmdCobrar_Click();
 }
 
 void FrmCobrar::CmdCobrar_Click()

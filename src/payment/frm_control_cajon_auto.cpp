@@ -230,7 +230,7 @@ void DetieneMonitorCajon(App &app)
         m->Timer1->stop();
 }
 
-void CierraMonitorCajon(App &app)
+void CierraControlCajonAuto(App &app)
 {
     app.state<MonitorCajonAbierto>().monitor.reset();
 }

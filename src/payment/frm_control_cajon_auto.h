@@ -48,7 +48,8 @@ void MuestraMonitorCajon(App &app, QWidget *ventana);
 void ReanudaMonitorCajon(App &app);
 // Stops the monitor's timer.
 void DetieneMonitorCajon(App &app);
-void CierraMonitorCajon(App &app);
+// Unloads the monitor; the program ends.
+void CierraControlCajonAuto(App &app);
 // The monitor, while it exists.
 Frm_ControlCajonAuto *MonitorCajon(App &app);
 

@@ -9,6 +9,7 @@
 #include "core/movimientos_caja.h"
 #include "core/registro_diario.h"
 #include "payment/comprobante_cajon.h"
+#include "printing/comprobante_caja.h"
 #include "payment/marco_cajon.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
@@ -49,13 +50,27 @@ void graba(App &app, const QString &tipo, Centimos importe, bool entrada, const 
     GrabaMovimientoCaja(app, m);
 }
 
-// One booking of the menu or the float collection with its receipt.
+// The e-mailed copy of a booked movement's receipt; the booking stands
+// whatever happens to it.
+void correoMovimiento(App &app, Centimos importe, const QString &concepto, const QString &observaciones)
+{
+    try {
+        EnviaComprobanteCajaEmail(app, [&] { AgregaComprobanteInforme(app, TextoNumero(DeCentimos(importe)), concepto, observaciones); });
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("Correo movimiento cajon ") + TextoErrorRegistro(e));
+    }
+}
+
+// One booking of the menu or the float collection with its receipt; the
+// menu's also goes by e-mail.
 void fondos(App &app, const QString &tipo, Centimos importe, bool entrada, const QString &responsable,
-            const QString &concepto)
+            const QString &concepto, bool correo)
 {
     graba(app, tipo, importe, entrada, responsable + TextoNumero(DeCentimos(importe)));
     ImprimeComprobanteMovimiento(app, entrada ? QStringLiteral("Entrada de fondos") : QStringLiteral("Retirada de fondos"),
                                  concepto, TextoNumero(DeCentimos(importe)));
+    if (correo)
+        correoMovimiento(app, importe, concepto, responsable);
 }
 
 } // namespace
@@ -128,12 +143,12 @@ void GrabaFondosMenuCajon(App &app, const QString &ruta)
         if (salida) {
             const Centimos importe = ACentimos(std::abs(*salida / 100));
             if (importe != 0)
-                fondos(app, tipo, importe, false, textoSalida, tipo);
+                fondos(app, tipo, importe, false, textoSalida, tipo, true);
         }
         if (entrada) {
             const Centimos importe = ACentimos(std::abs(*entrada / 100));
             if (importe != 0)
-                fondos(app, tipo, importe, true, textoEntrada, tipo);
+                fondos(app, tipo, importe, true, textoEntrada, tipo, true);
         }
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("GrabaFondosMenuCajon ") + TextoErrorRegistro(e));
@@ -155,7 +170,7 @@ void GrabaFondosZetaCajon(App &app, const QString &ruta)
             const Centimos importe = ACentimos(std::abs(*e / 100));
             if (importe != 0)
                 fondos(app, QStringLiteral("ZETA_CASHLOGIC"), importe, false, QStringLiteral("salida fondos z cajon "),
-                       concepto);
+                       concepto, false);
         }
         const auto s = numeroMovimientosCajon(linea.section(u'@', 2).mid(6));
         if (!s)
@@ -163,7 +178,7 @@ void GrabaFondosZetaCajon(App &app, const QString &ruta)
         const Centimos importe = ACentimos(std::abs(*s / 100));
         if (importe != 0)
             fondos(app, QStringLiteral("ZETA_CASHLOGIC"), importe, true, QStringLiteral("Entrada fondos Z cajon "),
-                   concepto);
+                   concepto, false);
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("GrabaFondosZetaCajon ") + TextoErrorRegistro(e));
     }
@@ -216,10 +231,12 @@ void GrabaDescuadreCajon(App &app, Centimos extra, const QString &clave)
         EscribeLog(app, QStringLiteral("Fondos pagos manuales  ") + TextoNumero(DeCentimos(extra)) + clave);
         ImprimeComprobanteMovimiento(app, QStringLiteral("Anadir fondos"), QStringLiteral("Añadir fondos"),
                                      TextoNumero(DeCentimos(std::abs(extra))));
+        correoMovimiento(app, extra, QStringLiteral("Anadir fondos"), QStringLiteral("Fondos añadidos en doc ") + clave);
     } else if (extra < 0) {
         graba(app, QStringLiteral("DESCUADRE_CAJON"), extra, true, QStringLiteral("Pago manual en doc ") + clave);
         ImprimeComprobanteMovimiento(app, QStringLiteral("Salida fondos"), QStringLiteral("Cobro manual"),
                                      TextoNumero(DeCentimos(extra)));
+        correoMovimiento(app, extra, QStringLiteral("Cobro manual"), QStringLiteral("Cobro manual doc ") + clave);
         EscribeLog(app, QStringLiteral("Fondos que pagados manualmente  ") + TextoNumero(DeCentimos(extra)) + clave);
     }
 }

@@ -541,9 +541,4 @@ void ArrancaControlCajonPantallaVentas(App &app, QWidget *ventana)
     }
 }
 
-void CierraControlCajonAuto(App &app)
-{
-    CierraMonitorCajon(app);
-}
-
 } // namespace tpv

@@ -92,7 +92,5 @@ void GrabaDesactivaCajon(App &app);
 // program relaunched (only those this till started).
 QStringList ProgramasCajonTipo(const QString &tipo);
 
-// Closes the payment monitor when the program ends.
-void CierraControlCajonAuto(App &app);
 
 } // namespace tpv

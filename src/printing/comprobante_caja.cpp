@@ -5,7 +5,11 @@
 #include "core/sistema.h"
 #include "printing/esc_pos.h"
 #include "printing/texto_impresora.h"
+#include "core/registro_diario.h"
+#include "services/buzon_email.h"
+#include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
+#include "state/parametros_cierre.h"
 
 namespace tpv {
 
@@ -49,6 +53,17 @@ QStringList LineasCorreoComprobanteCaja(App &app, const TextosComprobanteCaja &t
     l += {t.importe, t.operador, QString(), t.concepto, QStringLiteral("Observaciones : ") + t.observaciones, raya,
           QString(), QString()};
     return l;
+}
+
+bool EnviaComprobanteCajaEmail(App &app, const std::function<void()> &agrega)
+{
+    if (!BuzonEmailActivo(app) || !app.state<ParametrosCierre>().EmailMov)
+        return false;
+    auto &lineas = app.state<EstadoRegistro>().LineasInforme;
+    lineas = QStringList{QString()};
+    agrega();
+    QString asunto = QStringLiteral("Movimiento de caja");
+    return EnviaListadoEmail(app, true, asunto, app.state<AjustesCaja>().CarpetaEmail, QString(), lineas);
 }
 
 } // namespace tpv

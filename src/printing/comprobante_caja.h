@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace tpv {
@@ -35,5 +36,11 @@ QStringList LineasRawComprobanteCaja(App &app, const TextosComprobanteCaja &t, c
 
 // The receipt's text lines for the e-mail outbox, from this till's name on.
 QStringList LineasCorreoComprobanteCaja(App &app, const TextosComprobanteCaja &t);
+
+// When cash movements go to the e-mail outbox (or the Telegram copy) and
+// EmailMov is on: LineasInforme starts afresh, `agrega` appends the
+// receipts and they are sent as "Movimiento de caja" to CarpetaEmail.
+// True when something was handed over. Errors reach the caller.
+bool EnviaComprobanteCajaEmail(App &app, const std::function<void()> &agrega);
 
 } // namespace tpv

@@ -214,6 +214,7 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
         AnotaPagoCajon(app, i);
     }
     devuelveCambioTrasGuardar(app);
+    enviaComprobanteDevolucion(app, d);
     devuelveSobrantePrepago(app, d);
     // The approved charge is recorded with the stored document; the sale
     // stays stored when the record cannot be written, and the operator is told.

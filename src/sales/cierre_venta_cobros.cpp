@@ -1,6 +1,9 @@
 #include "sales/cierre_venta_interno.h"
 #include "sales/cobro_prepago_ventas.h"
 
+#include "closing/recibo_mov_caja.h"
+#include "printing/comprobante_caja.h"
+
 namespace tpv {
 
 // Shared end of a failed closing: the user is told, the day log keeps it.
@@ -317,6 +320,24 @@ void devuelveCambioTrasGuardar(App &app)
                            + FormateaCentimos(cobro.DevolucionEfectivo) + QStringLiteral(" de cambio."));
         }
     }
+}
+
+// Cash given back for a non-cash payment's difference was booked with the
+// sale; its voucher goes to the e-mail outbox.
+void enviaComprobanteDevolucion(App &app, const DocumentoACerrar &d)
+{
+    const auto &cobro = app.state<EstadoCobro>();
+    if (cobro.DevolucionEfectivo <= 0 || !d.partes.isEmpty())
+        return;
+    IntentaPaso(app, QStringLiteral("Comprobante devolucion "), [&] {
+        EnviaComprobanteCajaEmail(app, [&] {
+            PreparaEmailMovimiento(app, {FormateaDosDecimales(cobro.DevolucionEfectivo), QStringLiteral("SALIDA"),
+                                         QStringLiteral("DEVOLUCION"),
+                                         QStringLiteral("Devolucion F.Cobro ") + cobro.DescripcionFormaPagoDocumento + u'#'
+                                             + d.codigo,
+                                         app.state<AjustesCaja>().CajaDefecto});
+        });
+    });
 }
 
 // The electronic receipts of the stored sale: the card terminal's, or the

@@ -302,6 +302,7 @@ void devuelveCargosPartes(App &app, DocumentoACerrar &d);
 bool cobraAntesDeGuardar(App &app, DocumentoACerrar &d, int documentos);
 
 void devuelveCambioTrasGuardar(App &app);
+void enviaComprobanteDevolucion(App &app, const DocumentoACerrar &d);
 
 void enviaRecibosElectronicos(App &app, const DocumentoACerrar &d, QString importeTarjeta);
 

@@ -312,6 +312,7 @@ public:
     // The repeat key: the sale's last document printed again, or the last
     // of the kind the operator picks.
     void RepiteUltimoDocumento();
+    void RepiteDocumentoPermitido();
     // Connects every command key and the clock (from instalaAcciones).
     void conectaTeclas();
     // Shows the clock's time in lblclock; TmrReloj runs it every second.

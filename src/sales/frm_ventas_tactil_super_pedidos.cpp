@@ -2,6 +2,7 @@
 // parked-orders screen, the parked-orders count Label3, and bringing a
 // parked order back onto the orders table.
 #include "sales/frm_ventas_tactil_super.h"
+#include "orders/mesa_abierta.h"
 
 #include "core/app.h"
 #include "core/avisos.h"
@@ -174,6 +175,16 @@ void FrmVentasTactilSuper::AparcaDesaparcapedido(const QString &numero, bool qui
         cambiomesa(app, mesa);
         if (venta.MesaActual != mesa)
             return;  // the orders table could not be opened
+        // Lines already on the orders table go to the kitchen before the
+        // order's join them.
+        QString pedidos = mesa;
+        if (!TavaciaMesa(app, pedidos)) {
+            CmdCocina->click();
+            // An order the kitchen send parked has left the table.
+            cambiomesa(app, mesa);
+            if (venta.MesaActual != mesa)
+                return;
+        }
         const PedidoDevuelto p = DevuelvePedidoAMesa(app, numero.toInt(), mesa, quitar, venta.ComensalesActual,
                                                      venta.DescuentoActual);
         venta.PonMesaImpresa(p.Impreso);

@@ -7,6 +7,7 @@
 #include "sales/frm_ventas_tactil_super.h"
 #include "sales/salida_programa.h"
 
+#include "access/boton_operador.h"
 #include "access/frm_apagar.h"
 #include "access/frm_salir.h"
 #include "closing/sesion_inicio.h"
@@ -24,6 +25,9 @@
 #include "customers/frm_control_clientes.h"
 #include "state/ajustes_impresoras.h"
 #include "sales/cierre_venta.h"
+#include "payment/frm_control_cajon_auto.h"
+#include "state/estado_cajon.h"
+#include "sales/caja_codigo.h"
 #include "sales/presupuesto_mesa.h"
 #include "sales/recupera_lineas.h"
 #include "sales/cambio_mesa.h"
@@ -393,6 +397,9 @@ void FrmVentasTactilSuper::SalirAplicacion()
 void FrmVentasTactilSuper::closeEvent(QCloseEvent *event)
 {
     if (m_salidaConcedida || m_app.state<EstadoEnergia>().Terminando) {
+        // Every way out ends with the cash machine's monitor.
+        if (m_app.state<EstadoCajon>().ConCajonAuto)
+            CierraControlCajonAuto(m_app);
         QWidget::closeEvent(event);
         return;
     }
@@ -453,9 +460,19 @@ void FrmVentasTactilSuper::RepiteUltimoDocumento()
     }
     app.state<DocumentoImpreso>().DocumentoAnulado = QStringLiteral("0");
     const QString operador = venta.CodigoOperadorActual;
-    if (DebePedirClave(app, operador, QStringLiteral("C_REPITE"))
-        && !PideClaveOperacion(app, operador, QStringLiteral("C_REPITE"), QStringLiteral("Permisos para repetir")))
-        return;
+    if (!DebePedirClave(app, operador, QStringLiteral("C_REPITE"))
+        || PideClaveOperacion(app, operador, QStringLiteral("C_REPITE"), QStringLiteral("Permisos para repetir")))
+        RepiteDocumentoPermitido();
+    // Allowed or not, the screen is handed back for the next sale.
+    PonerFocoCodigo(app);
+    if (!app.state<AjustesPantallaVentas>().OperadorGrafico)
+        CmdOperador_click(app);
+}
+
+void FrmVentasTactilSuper::RepiteDocumentoPermitido()
+{
+    App &app = m_app;
+    auto &venta = app.state<EstadoVenta>();
     QString &ultimo = app.state<EstadoCierreVenta>().CodigoDocumento;
     if (!ultimo.isEmpty()) {
         // The sale's own document; a second press repeats it again.

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <functional>
 #include <QPixmapCache>
 #include <QWidget>
 
@@ -127,6 +128,18 @@ QPixmap newArticle(int size)
     return pixmap;
 }
 
+// A 96-pixel picture drawn on a unit square.
+QPixmap unitDrawing(const std::function<void(QPainter &)> &draw)
+{
+    constexpr int size = 96;
+    QPixmap pixmap = blank(size);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size, size);
+    draw(painter);
+    return pixmap;
+}
+
 // A table seen from above: shape (index - 1) % 4 is a square, a round, a
 // long and an oval table, with 2 + (index - 1) / 4 chairs around it, in the
 // state's colour; style 2 is flat, any other shaded with an outline.
@@ -134,40 +147,80 @@ QPixmap tableDrawing(int index, const QColor &colour, bool flat)
 {
     if (index < 1 || index > 32)
         return {};
-    constexpr int size = 96;
-    QPixmap pixmap = blank(size);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size, size);
-    const int shape = (index - 1) % 4;
-    const int chairs = 2 + (index - 1) / 4;
-    const bool round = shape == 1 || shape == 3;
-    const QRectF top = shape == 2 ? QRectF(0.08, 0.3, 0.84, 0.4)
-                       : shape == 3 ? QRectF(0.12, 0.24, 0.76, 0.52)
-                                    : QRectF(0.2, 0.2, 0.6, 0.6);
-    painter.setPen(flat ? Qt::NoPen : QPen(colour.darker(170), 0.02));
-    painter.setBrush(colour.darker(125));
-    // The chairs, evenly round the table's edge.
-    const QPointF centre = top.center();
-    for (int i = 0; i < chairs; ++i) {
-        const double angle = 2 * M_PI * i / chairs - M_PI / 2;
-        const QPointF at(centre.x() + std::cos(angle) * (top.width() / 2 + 0.07),
-                         centre.y() + std::sin(angle) * (top.height() / 2 + 0.07));
-        painter.drawEllipse(at, 0.065, 0.065);
-    }
-    if (flat) {
-        painter.setBrush(colour);
-    } else {
-        QLinearGradient shade(top.topLeft(), top.bottomRight());
-        shade.setColorAt(0, colour.lighter(125));
-        shade.setColorAt(1, colour.darker(115));
-        painter.setBrush(shade);
-    }
-    if (round)
-        painter.drawEllipse(top);
-    else
-        painter.drawRoundedRect(top, 0.04, 0.04);
-    return pixmap;
+    return unitDrawing([&](QPainter &painter) {
+        const int shape = (index - 1) % 4;
+        const int chairs = 2 + (index - 1) / 4;
+        const bool round = shape == 1 || shape == 3;
+        const QRectF top = shape == 2 ? QRectF(0.08, 0.3, 0.84, 0.4)
+                           : shape == 3 ? QRectF(0.12, 0.24, 0.76, 0.52)
+                                        : QRectF(0.2, 0.2, 0.6, 0.6);
+        painter.setPen(flat ? Qt::NoPen : QPen(colour.darker(170), 0.02));
+        painter.setBrush(colour.darker(125));
+        // The chairs, evenly round the table's edge.
+        const QPointF centre = top.center();
+        for (int i = 0; i < chairs; ++i) {
+            const double angle = 2 * M_PI * i / chairs - M_PI / 2;
+            const QPointF at(centre.x() + std::cos(angle) * (top.width() / 2 + 0.07),
+                             centre.y() + std::sin(angle) * (top.height() / 2 + 0.07));
+            painter.drawEllipse(at, 0.065, 0.065);
+        }
+        if (flat) {
+            painter.setBrush(colour);
+        } else {
+            QLinearGradient shade(top.topLeft(), top.bottomRight());
+            shade.setColorAt(0, colour.lighter(125));
+            shade.setColorAt(1, colour.darker(115));
+            painter.setBrush(shade);
+        }
+        if (round)
+            painter.drawEllipse(top);
+        else
+            painter.drawRoundedRect(top, 0.04, 0.04);
+    });
+}
+
+// The plan decorations: nineteen pictures in four shapes (box, round,
+// framed, striped), each in its own colour; 0 the plain decoration of an
+// element without a picture of its own.
+QPixmap decorationDrawing(int index)
+{
+    if (index < 0 || index > 19)
+        return {};
+    return unitDrawing([index](QPainter &painter) {
+        struct Dibujo {
+            int forma;  // 0 box, 1 round, 2 framed box, 3 stripes
+            QColor color;
+        };
+        static const Dibujo dibujos[] = {
+            {0, QColor(120, 120, 120)}, {0, QColor(110, 70, 40)},  {2, QColor(150, 100, 50)}, {2, QColor(120, 180, 230)},
+            {1, QColor(160, 160, 160)}, {1, QColor(40, 140, 40)},  {3, QColor(130, 110, 90)}, {0, QColor(150, 40, 40)},
+            {1, QColor(230, 120, 40)},  {2, QColor(190, 190, 200)}, {2, QColor(70, 110, 190)}, {0, QColor(200, 170, 60)},
+            {0, QColor(90, 40, 120)},   {3, QColor(220, 220, 60)}, {1, QColor(60, 160, 210)},  {2, QColor(200, 70, 30)},
+            {0, QColor(30, 30, 30)},    {2, QColor(220, 230, 240)}, {3, QColor(100, 80, 60)},  {3, QColor(170, 140, 110)},
+        };
+        const Dibujo &d = dibujos[index];
+        painter.setPen(QPen(d.color.darker(160), 0.03));
+        painter.setBrush(d.color);
+        const QRectF marco(0.06, 0.06, 0.88, 0.88);
+        switch (d.forma) {
+        case 1:
+            painter.drawEllipse(marco);
+            break;
+        case 2:
+            painter.drawRect(marco);
+            painter.setBrush(d.color.lighter(140));
+            painter.drawRect(marco.adjusted(0.14, 0.14, -0.14, -0.14));
+            break;
+        case 3:
+            painter.drawRect(marco);
+            for (double y = 0.22; y < 0.9; y += 0.16)
+                painter.drawLine(QPointF(0.06, y), QPointF(0.94, y));
+            break;
+        default:
+            painter.drawRoundedRect(marco, 0.08, 0.08);
+            break;
+        }
+    });
 }
 
 const QColor kFree{0, 192, 0};
@@ -266,6 +319,9 @@ QPixmap NuevosimagenBotones128(int index)
 {
     return index == 2 ? contextKey(128) : QPixmap();
 }
+
+QPixmap ListaAdornos(int index) { return index >= 1 ? decorationDrawing(index) : QPixmap(); }
+QPixmap PlantillaAdorno() { return decorationDrawing(0); }
 
 QPixmap MesasLibres(int index) { return tableDrawing(index, kFree, false); }
 QPixmap MesasOcupadas(int index) { return tableDrawing(index, kOpen, false); }

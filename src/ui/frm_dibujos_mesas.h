@@ -34,6 +34,11 @@ QPixmap MesasImpresas(int index);
 QPixmap MesasLibres2(int index);
 QPixmap MesasOcupadas2(int index);
 QPixmap MesasImpresas2(int index);
+// The plan decorations, 1 to ListaAdornosCuenta.
+inline constexpr int ListaAdornosCuenta = 19;
+QPixmap ListaAdornos(int index);
+// The picture of a decoration that names none of the list.
+QPixmap PlantillaAdorno();
 
 } // namespace FrmDibujosMesas
 

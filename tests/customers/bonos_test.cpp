@@ -6,6 +6,7 @@
 
 #include "core/venta_abierta.h"
 #include "state/linea_ticket.h"
+#include "state/parametros_cobro.h"
 #include "support/lineas_prueba.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -106,6 +107,31 @@ TEST_P(BonosTest, TheFirstFittingVoucherOfTheCardTakesTheLine)
     EXPECT_FALSE(AplicaBonoLinea(t.app(), QStringLiteral("V1"), n));
     EXPECT_EQ(n.Descripcion, QStringLiteral("Tostada"));
     EXPECT_EQ(n.Precio, 3);
+}
+
+TEST_P(BonosTest, ALineWorthTheBottlePointsTakesOneUnitMoreBeforeTheVoucher)
+{
+    t.app().state<ParametrosCobro>().BonoBotMax = 5;
+    struct Caso {
+        qint32 puntos;
+        double numero;
+        bool usa;
+        double cantidad, despues;
+    };
+    // Quantity 2: at 5 points it becomes 3, which needs room for 3 units.
+    const Caso casos[] = {{4, 8, true, 2, 10}, {5, 7, true, 3, 10}, {5, 8, false, 3, 8}, {9, 0, true, 3, 3}};
+    int n = 0;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(n);
+        const QString tarjeta = QStringLiteral("P%1").arg(n++);
+        const qint64 id = bono(tarjeta, QStringLiteral("C1"), false, c.numero, 10);
+        LineaTicket l = test::LineaTicketDe(QStringLiteral("C1"), QStringLiteral("Cortado"), 2, 1.2, 2.4);
+        l.Puntos = c.puntos;
+        EXPECT_EQ(AplicaBonoLinea(t.app(), tarjeta, l), c.usa);
+        EXPECT_EQ(l.Cantidad, c.cantidad);
+        EXPECT_EQ(l.Precio, c.usa ? 0 : 2.4);
+        EXPECT_EQ(numero(id), c.despues);
+    }
 }
 
 TEST_P(BonosTest, NewVouchersTakeTheLowestFreeRowNumberAndRetiringFreesIt)

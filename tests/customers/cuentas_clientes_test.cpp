@@ -26,6 +26,8 @@
 #include <QTimer>
 #include "platform/db_error.h"
 #include "state/ajustes_caja.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "ui/geometry.h"
 #include "support/till_test.h"
 
 namespace tpv {
@@ -277,6 +279,8 @@ TEST_P(CuentasClientesTest, TheScreenCollectsTheMarkedUnpaidNotes)
     albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("13"), QStringLiteral("1001"), 2.25, 2.25, {{2.25, 0}});
     t->state<CatalogoCobros>().ListaFormasPago = {FormaPagoLista{}, FormaPagoLista{QStringLiteral("TAR"), QStringLiteral("TARJETA")},
                                                   FormaPagoLista{QStringLiteral("CON"), QStringLiteral("CONTADO")}};
+    // Delivery notes are paid here: the grid tells which are.
+    t->state<ParametrosDocumentos>().AlbaranPagoContado = true;
     FrmControlClientes cuentas(t.app());
     QStringList recibos;
     test::Ganchos<AccionesCuentasClientes>(t.app()).ImprimeComprobante = [&](App &, const QString &doc, const QString &importe,
@@ -332,6 +336,62 @@ TEST_P(CuentasClientesTest, TheScreenCollectsTheMarkedUnpaidNotes)
 
 // One invoice holds notes of one VAT kind: a note of the other kind is not
 // marked, and says which kind the marked ones are.
+// The notes show their hour and covers (no covers in a shop); the card
+// code and points of the customers only with points cards.
+TEST_P(CuentasClientesTest, TheGridsFollowThePointsCardsAndTheShopMode)
+{
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("11"), QStringLiteral("1001"), 10, 10, {{10, 0}});
+    db().execute(QStringLiteral("UPDATE VentasSinZeta SET Hora = ?, nComensales = 3"), {QTime(21, 40)});
+    for (const bool puntos : {false, true}) {
+        SCOPED_TRACE(puntos);
+        t->state<AjustesCaja>().TarjetaPuntos = puntos;
+        t->state<ParametrosPantallaVentas>().EsTienda = puntos;
+        FrmControlClientes cuentas(t.app());
+        cuentas.Label2->setDate(QDate(2024, 1, 1));
+        EXPECT_EQ(cuentas.Clientes->isColumnHidden(6), !puntos);
+        EXPECT_EQ(cuentas.Clientes->isColumnHidden(7), !puntos);
+        EXPECT_TRUE(cuentas.Clientes->isColumnHidden(8));
+        EXPECT_EQ(cuentas.Clientes->columnWidth(2), ui::twips(puntos ? 3200 : 4000));
+        cuentas.EligeCliente(0);
+        ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 1);
+        EXPECT_EQ(cuentas.MshAlbaran->horizontalHeaderItem(FrmControlClientes::kColHora)->text(), QStringLiteral("Hora"));
+        EXPECT_EQ(cuentas.MshAlbaran->item(0, FrmControlClientes::kColHora)->text(), QStringLiteral("21:40"));
+        EXPECT_EQ(cuentas.MshAlbaran->item(0, FrmControlClientes::kColPax)->text(), QStringLiteral("3"));
+        EXPECT_FALSE(cuentas.MshAlbaran->isColumnHidden(FrmControlClientes::kColHora));
+        EXPECT_EQ(cuentas.MshAlbaran->isColumnHidden(FrmControlClientes::kColPax), puntos);
+    }
+    t->state<ParametrosPantallaVentas>().EsTienda = false;
+}
+
+// "Todo" marks the notes of one VAT kind: hidden when the list mixes both;
+// whether a note is paid is told only where delivery notes are paid.
+TEST_P(CuentasClientesTest, TheAllKeyAndThePaidColumnFollowTheListedNotes)
+{
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("11"), QStringLiteral("1001"), 10, 0, {{10, 0}});
+    const auto abre = [this](const std::function<void(FrmControlClientes &)> &mira) {
+        FrmControlClientes cuentas(t.app());
+        cuentas.Label2->setDate(QDate(2024, 1, 1));
+        cuentas.EligeCliente(0);
+        mira(cuentas);
+    };
+    for (const bool pagoContado : {false, true}) {
+        SCOPED_TRACE(pagoContado);
+        t->state<ParametrosDocumentos>().AlbaranPagoContado = pagoContado;
+        abre([&](FrmControlClientes &cuentas) {
+            ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 1);
+            EXPECT_TRUE(cuentas.command4->isVisibleTo(&cuentas));
+            EXPECT_EQ(cuentas.MshAlbaran->item(0, FrmControlClientes::kColPagado)->text(),
+                      pagoContado ? QStringLiteral("SI") : QString());
+        });
+    }
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("12"), QStringLiteral("1001"), 10, 10, {{10, 0}},
+            QDate(2024, 3, 1), QStringLiteral("A"), QStringLiteral("0"), 2.1);
+    abre([](FrmControlClientes &cuentas) {
+        ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 2);
+        EXPECT_FALSE(cuentas.command4->isVisibleTo(&cuentas));
+    });
+}
+
 TEST_P(CuentasClientesTest, ANoteOfTheOtherVatKindIsNotMarked)
 {
     albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("11"), QStringLiteral("1001"), 10, 10, {});

@@ -259,7 +259,7 @@ TEST_P(AnulacionDocumentoTest, ACardRefundTheTerminalDoesNotConfirmWritesNothing
     PasarelaFalsa pasarela(respuestaPasarela('D', "DENEGADA", "D"));
     apuntaA(pasarela);
     const int antes = documentos();
-    tarjetaFallaSinReintento(QStringLiteral("Tarjeta para la devolucion TA41\r 5,50€"));
+    tarjetaFallaSinReintento(QStringLiteral("Tarjeta para la devolucion  Tarjeta mal registrada\r 5,50€"));
     avisoImportante(QStringLiteral("No se ha devuelto nada: la tarjeta no ha devuelto 5,50."));
     EXPECT_FALSE(ProcesoAnulacionDocumentoCompleto(t.app(), codigo));
     t.dialogs().verifyAllShown();
@@ -275,7 +275,10 @@ TEST_P(AnulacionDocumentoTest, AWholeAnnulmentPaidByCardGivesTheMoneyBackThenWri
     const QString codigo = ticket(41, QStringLiteral("TAR"));
     PasarelaFalsa pasarela(respuestaPasarela('A', "DEVUELTA", "D"));
     apuntaA(pasarela);
-    aviso(QStringLiteral("Tarjeta para la devolucion TA41\r 5,50€"));
+    // The operator is shown the card that paid the document.
+    c().execute(QStringLiteral("INSERT INTO TARJETA_VENTAS (doc, NTarjeta, NombreAplicacion) VALUES (?, ?, ?)"),
+                {codigo, QStringLiteral(" ************1234 "), QStringLiteral(" VISA CLASICA ")});
+    aviso(QStringLiteral("Tarjeta para la devolucion ************1234 VISA CLASICA\r 5,50€"));
     t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
     const qsizetype antes = impreso().size();
     EXPECT_TRUE(ProcesoAnulacionDocumentoCompleto(t.app(), codigo));
@@ -339,7 +342,7 @@ TEST_P(AnulacionDocumentoTest, TheCardRefundIsTheCardShareTheCreditNoteRecords)
             });
             respuesta(QStringLiteral("¿Desea devolucion de dinero?"), true);
         }
-        aviso(QStringLiteral("Tarjeta para la devolucion TA") + QString::number(numero) + QStringLiteral("\r ")
+        aviso(QStringLiteral("Tarjeta para la devolucion  Tarjeta mal registrada\r ")
               + FormateaCentimos(k.tarjeta) + QStringLiteral("€"));
         t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
         if (k.filaDevuelta >= 0)
@@ -373,7 +376,7 @@ TEST_P(AnulacionDocumentoTest, ARefusedCardRefundStopsBeforeTheCashMachinePaysAn
     MaquinaFalsa maquina(t.folder().file(QStringLiteral("cash")), t.folder().file(QStringLiteral("cash/result")));
     PasarelaFalsa pasarela(respuestaPasarela('D', "DENEGADA", "D"));
     apuntaA(pasarela);
-    tarjetaFallaSinReintento(QStringLiteral("Tarjeta para la devolucion TA42\r 3,00€"));
+    tarjetaFallaSinReintento(QStringLiteral("Tarjeta para la devolucion  Tarjeta mal registrada\r 3,00€"));
     avisoImportante(QStringLiteral("No se ha devuelto nada: la tarjeta no ha devuelto 3,00. El cajón no ha pagado."));
     EXPECT_FALSE(ProcesoAnulacionDocumentoCompleto(t.app(), codigo));
     t.dialogs().verifyAllShown();
@@ -407,7 +410,7 @@ TEST_P(AnulacionDocumentoTest, MoneyPaidBackWhoseAnnulmentCannotBeWrittenStaysOn
                                          "RAISE EXCEPTION 'disco lleno'; END $f$; "
                                          "CREATE TRIGGER falla BEFORE INSERT ON VentasSinZeta FOR EACH ROW "
                                          "EXECUTE FUNCTION falla()"));
-    aviso(QStringLiteral("Tarjeta para la devolucion TA43\r 5,50€"));
+    aviso(QStringLiteral("Tarjeta para la devolucion  Tarjeta mal registrada\r 5,50€"));
     t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
     t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
         EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("No se ha podido anular el documento")));

@@ -240,7 +240,8 @@ TEST_P(RecorridoDia, CustomersBuyOnCreditAndAreInvoiced)
                  });
                  pulsa(cuentas.SonicClickUltra1);
                  ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 1);
-                 EXPECT_EQ(cuentas.MshAlbaran->item(0, FrmControlClientes::kColPagado)->text(), QStringLiteral("NO"));
+                 // Delivery notes are not paid at this bar: the grid does not tell paid ones.
+                 EXPECT_TRUE(cuentas.MshAlbaran->item(0, FrmControlClientes::kColPagado)->text().isEmpty());
                  pulsa(cuentas.Command1);
              });
              pulsa(ventas().CmdOpciones);

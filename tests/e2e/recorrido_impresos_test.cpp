@@ -14,6 +14,7 @@
 // machine confirms it. A receipt the printer of a print queue jams on after
 // the queue took it is told, and sent again when the operator says so; one
 // that does not get through to its port is offered again.
+#include "access/frm_camarero_pulsera.h"
 #include "startup/acceso_inicio.h"
 #include "startup/dialogo_acceso.h"
 #include "core/app.h"
@@ -42,6 +43,7 @@
 #include "sales/frm_ventas_tactil_super.h"
 #include "startup/frm_inicio.h"
 #include "state/ajustes_impresion.h"
+#include "state/ajustes_pantalla_ventas.h"
 #include "state/ajustes_impresoras.h"
 #include "support/dialog_script.h"
 #include "support/servidor_ipp.h"
@@ -119,17 +121,21 @@ TEST_P(RecorridoImpresosEnMotores, AShortReceiptTillPrintsTheNarrowReceiptAndRep
     EXPECT_TRUE(leido(impresora).mid(antes).contains("1")) << leido(impresora).mid(antes).toStdString();
 
     // With no sale of its own it asks the kind; no invoice exists: told,
-    // and nothing prints.
+    // and nothing prints. Without the picture grid of operators the screen
+    // then asks who goes on selling.
     app->state<EstadoCierreVenta>().CodigoDocumento.clear();
+    app->state<AjustesPantallaVentas>().OperadorGrafico = false;
     espera(QStringLiteral("FrmTipo"), [](QDialog &d) { static_cast<FrmTipo &>(d).CmdFactura->click(); });
     dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
         EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("No existen Factura para repetir"));
         d.accept();
     });
+    espera(QStringLiteral("FrmCamareroPulsera"), [](QDialog &d) { static_cast<FrmCamareroPulsera &>(d).Cancelar->click(); });
     const qsizetype antesFactura = leido(impresora).size();
     ventas().Command8->click();
     dialogos->verifyAllShown();
     EXPECT_EQ(leido(impresora).size(), antesFactura);
+    app->state<AjustesPantallaVentas>().OperadorGrafico = true;
 }
 
 TEST_P(RecorridoImpresosEnMotores, AReceiptThatDoesNotGetThroughIsOfferedAgain)
@@ -328,7 +334,7 @@ TEST_P(RecorridoImpresosEnMotores, ADocumentTheCashMachineCollectsIsPrinted)
     ASSERT_TRUE(QTest::qWaitFor([&] { return leido(impresora).contains("Ticket"); }, 10000)) << leido(impresora).toStdString();
     EXPECT_TRUE(leido(impresora).contains(QByteArray::number(codigo.mid(2).toLongLong())));
     EXPECT_TRUE(ExisteDocumentoControlCajon(*app, codigo));
-    CierraMonitorCajon(*app);
+    CierraControlCajonAuto(*app);
 }
 
 TPV_ENGINE_TEST_SUITE(RecorridoImpresosEnMotores);

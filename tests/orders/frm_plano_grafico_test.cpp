@@ -679,6 +679,53 @@ TEST_P(FrmPlanoGraficoScreen, EachTableIsDrawnByItsShapeInTheColoursOfItsState)
     EXPECT_TRUE(D::MesasLibres(33).isNull());
 }
 
+// The decorations of a place are drawn with their picture of the
+// decorations list, on the plan of the place and on that of its zone.
+TEST_P(FrmPlanoGraficoScreen, DecorationsShowTheirPictureOnThePlaceAndZonePlans)
+{
+    namespace D = ui::FrmDibujosMesas;
+    const auto igual = [](const QPixmap &a, const QPixmap &b) { return a.toImage() == b.toImage(); };
+    const struct {
+        const char *foto;
+        QPixmap esperado;
+    } casos[] = {
+        {"SINFOTO", D::PlantillaAdorno()}, {"", D::PlantillaAdorno()},   {"abc", D::PlantillaAdorno()},
+        {"0", D::PlantillaAdorno()},       {"1", D::ListaAdornos(1)},    {"19", D::ListaAdornos(19)},
+        {"25", D::ListaAdornos(1)},        {"7", D::ListaAdornos(7)},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.foto);
+        EXPECT_TRUE(igual(DibujoAdorno(QString::fromLatin1(c.foto)), c.esperado));
+    }
+    EXPECT_FALSE(igual(D::ListaAdornos(1), D::ListaAdornos(2)));
+    EXPECT_FALSE(igual(D::ListaAdornos(19), D::PlantillaAdorno()));
+    EXPECT_TRUE(D::ListaAdornos(20).isNull());
+
+    db().execute(QStringLiteral("INSERT INTO DefAdornos (Lugar, PosX, PosY, Ancho, Largo, Foto) VALUES "
+                                "('SAL', 3000, 3000, 900, 900, '6'), ('SAL', 6000, 3000, 900, 900, 'SINFOTO')"));
+    db::Recordset rs = db().query(QStringLiteral("SELECT nAdorno, Foto FROM DefAdornos ORDER BY nAdorno"));
+    QList<std::pair<QString, QPixmap>> adornos;
+    for (; !rs.eof(); rs.moveNext())
+        adornos.append({rs.text(QStringLiteral("nAdorno")), DibujoAdorno(rs.text(QStringLiteral("Foto")))});
+    ASSERT_EQ(adornos.size(), 2);
+    const auto comprueba = [&](const char *lugar) {
+        SCOPED_TRACE(lugar);
+        abre(QString::fromLatin1(lugar));
+        for (const auto &[n, dibujo] : adornos) {
+            const auto *w = plano->Plano->findChild<QLabel *>(QStringLiteral("Adornos_") + n);
+            ASSERT_NE(w, nullptr) << n.toStdString();
+            EXPECT_TRUE(igual(w->pixmap(), dibujo));
+            EXPECT_EQ(w->property("Tag").toString(), n);
+        }
+        plano->reject();
+    };
+    comprueba("SAL");
+    db().execute(QStringLiteral("INSERT INTO zonas (CodigoZona, Descripcion, Color) VALUES ('Z1', 'Todo', '255')"));
+    db().execute(QStringLiteral("INSERT INTO LineasZonas (CodigoZona, Codigo) VALUES ('Z1', 'SAL')"));
+    CargaLugaresPlano(t.app());
+    comprueba("_Z1");
+}
+
 // The sales screen's total key shows on the plan until Timer2; the
 // menu-enlarge flag is read and written back.
 TEST_P(FrmPlanoGraficoScreen, ThePlanMirrorsTheTotalKeyAndKeepsTheMenuFlag)

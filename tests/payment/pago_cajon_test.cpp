@@ -9,6 +9,8 @@
 #include "payment/frm_mensaje_cajon_espera.h"
 #include "payment/movimientos_cajon.h"
 #include "payment/pago_cajon.h"
+#include "state/estado_dispositivos_inicio.h"
+#include "state/parametros_cierre.h"
 #include "state/parametros_cobro.h"
 #include "state/parametros_moneda.h"
 #include "state/ajustes_impresoras.h"
@@ -629,6 +631,52 @@ TEST_P(CajonTest, TheMachineMenuAndTheFloatCollectionBookWhatTheyReport)
     EXPECT_TRUE(t.folder().exists(QStringLiteral("seg_CAJON/M#15122026_183005.OK")));
 }
 
+// With cash movements mailed, every receipt of a machine movement and of
+// the balancing also goes to the outbox; the float collection's does not.
+TEST_P(CajonTest, MachineMovementReceiptsGoToTheOutboxAsCashMovements)
+{
+    t->state<DispositivosInicio>().EnvioEmailCarpeta = true;
+    t->state<ParametrosCierre>().EmailMov = true;
+    t->state<AjustesCaja>().CarpetaEmail = t.folder().file(QStringLiteral("envio"));
+    const auto buzon = [&] {
+        return QString::fromLatin1(t.folder().read(QStringLiteral("envio/Movimiento de caja.txt")).value_or(QByteArray()));
+    };
+    const auto veces = [&](const QString &texto) { return buzon().count(texto); };
+
+    maquina->responde(u'V', QStringLiteral(".OK"), "#0#1500#250#0#0#+MASFONDOS500");
+    esperaPago();
+    EXPECT_TRUE(CobraVentaCajon(t.app(), QStringLiteral("12,50"), QStringLiteral("TA6")));
+    EXPECT_EQ(veces(QStringLiteral("Fondos añadidos en doc TA6")), 1) << buzon().toStdString();
+    EXPECT_EQ(veces(QStringLiteral("Anadir fondos")), 1);
+    t->clock().set(t->clock().now().addSecs(1));
+    maquina->responde(u'V', QStringLiteral(".OK"), "#0#1500#250#0#0#+MASFONDOS-500");
+    esperaPago();
+    EXPECT_TRUE(CobraVentaCajon(t.app(), QStringLiteral("12,50"), QStringLiteral("TA7")));
+    EXPECT_EQ(veces(QStringLiteral("Cobro manual doc TA7")), 1) << buzon().toStdString();
+
+    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("2");
+    maquina->responde(u'M', QStringLiteral(".OK"), "0@ENTRADA5000@SALIDA1250");
+    AbreMenuCajon(t.app(), QStringLiteral("#15122026_183005"));
+    EXPECT_EQ(veces(QStringLiteral("Observaciones : Salida menu cajon")), 1) << buzon().toStdString();
+    EXPECT_EQ(veces(QStringLiteral("Observaciones : Entrada menu cajon")), 1);
+    maquina->responde(u'Z', QStringLiteral(".OK"), "0@ENTRADA3000@SALIDA0");
+    t->clock().set(t->clock().now().addSecs(1));
+    const qsizetype antes = buzon().size();
+    EXPECT_EQ(EnviaRecaudacionCajon(t.app(), QStringLiteral("1")), 1);
+    EXPECT_EQ(buzon().size(), antes) << "the float collection is not mailed";
+
+    ImprimeEntradaCuadre(t.app(), 2000, 0);
+    EXPECT_EQ(veces(QStringLiteral("Entrada para cuadre caja  de")), 1) << buzon().toStdString();
+    EXPECT_EQ(veces(QStringLiteral("Observaciones : Ajuste cuadre caja")), 1);
+    EXPECT_EQ(veces(QStringLiteral("Comprobante de movimientos de la caja")), 5);
+
+    // Mailing off: nothing more reaches the outbox.
+    t->state<ParametrosCierre>().EmailMov = false;
+    const qsizetype hasta = buzon().size();
+    ImprimeEntradaCuadre(t.app(), 2000, 0);
+    EXPECT_EQ(buzon().size(), hasta);
+}
+
 TEST_P(CajonTest, WithdrawalsAreBookedAndAnnouncedOnesOnlyOnce)
 {
     maquina->responde(u'U', QStringLiteral(".OK"), "2000");
@@ -754,6 +802,46 @@ TEST_P(CajonTest, ControlTablesAnswerForPaddedAndShortCodes)
               QStringLiteral("20"));
     EXPECT_EQ(DameImporteEfectivoDocumento(t.app(), QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("22")),
               QStringLiteral("0"));
+}
+
+TEST_P(CajonTest, ACardCollectionAboveTheCardPartLeavesTheExcessAsATip)
+{
+    t->state<ParametrosMoneda>().ComaDecimal = false;
+    db().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, FormaPago, Importe, IVA, Importe1, Importe2, FormaPago1, "
+                                "FormaPago2, Caja, Operador) VALUES "
+                                "('TA0000000000031', 'TAR', 20, 2, 0, 0, NULL, NULL, '2', '7'), "
+                                "('TA0000000000032', 'XXX', 30, 0, 10, 20, 'CON', 'TAR', '2', '7'), "
+                                "('TA0000000000033', 'CON', 30, 0, 0, 0, NULL, NULL, '2', '7')"));
+    db().execute(QStringLiteral("UPDATE VentasSinZeta SET Fecha = ?, Hora = ?"), {QDate(2024, 3, 4), QTime(21, 15)});
+    struct Caso {
+        const char *doc, *cobrado;
+        bool tarjeta;
+        double propina;  // 0: none
+    };
+    // The card part of a "TAR" document is its amount with VAT; of an
+    // "XXX" one the part paid by card. A cash row never leaves a tip.
+    const Caso casos[] = {{"TA31", "25.00", true, 3},  {"TA0000000000032", "21.50", true, 1.5},
+                          {"TA31", "22.00", true, 0},  {"TA33", "40.00", false, 0},
+                          {"TA99", "40.00", true, 0}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.doc);
+        db().execute(QStringLiteral("DELETE FROM bote"));
+        GrabaCobroManual(t.app(), QString::fromLatin1(c.doc), QString::fromLatin1(c.cobrado), QStringLiteral("0"), false, 0,
+                         c.tarjeta, QString());
+        db::Recordset b = db().query(QStringLiteral("SELECT Importe, FormaPago, NCaja, Responsable, Z, Fecha, Hora FROM bote"));
+        if (c.propina == 0) {
+            EXPECT_TRUE(b.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(b.recordCount(), 1);
+        EXPECT_DOUBLE_EQ(b.number(QStringLiteral("Importe")), c.propina);
+        EXPECT_EQ(b.text(QStringLiteral("FormaPago")), QStringLiteral("TAR"));
+        EXPECT_EQ(b.text(QStringLiteral("NCaja")), QStringLiteral("2"));
+        EXPECT_EQ(b.text(QStringLiteral("Responsable")), QStringLiteral("7"));
+        EXPECT_EQ(b.integer(QStringLiteral("Z")), 0);
+        EXPECT_EQ(b.value(QStringLiteral("Fecha")).toDate(), QDate(2024, 3, 4));
+        EXPECT_EQ(b.value(QStringLiteral("Hora")).toTime(), QTime(21, 15));
+    }
 }
 
 // ------------------------------------------------------------- receipts

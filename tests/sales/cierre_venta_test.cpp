@@ -22,6 +22,8 @@
 #include "payment/ajustes_tarjeta.h"
 #include "payment/pasarela_falsa.h"
 #include "state/estado_tarjeta.h"
+#include "state/estado_dispositivos_inicio.h"
+#include "state/parametros_cierre.h"
 #include "state/parametros_filas_creadas.h"
 
 #include "payment/cobro_cajon.h"
@@ -818,9 +820,21 @@ TEST_P(CierreVentaScreen, PrinterKeysFollowTheTypeAndChooseThePrinter)
     impresoras.ImpresoraFacturaAux = QStringLiteral("HP OFICINA");
     impresoras.ImpresoraAlbaranes = QStringLiteral("HP ALMACEN");
     dosLineas();
+    // Without a second invoice printer there is no printer to choose.
+    impresoras.HayImpresoraFacturaAux = false;
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        EXPECT_FALSE(cobrar.CmdPuerto->isVisibleTo(&cobrar));
+        EXPECT_FALSE(cobrar.cmdImpresora->isVisibleTo(&cobrar));
+        cobrar.cmdSalir->click();
+    });
+    screen->CmdF12->click();
+    impresoras.HayImpresoraFacturaAux = true;
     QString elegidaTicket, elegidaFactura;
     t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
         auto &cobrar = static_cast<FrmCobrar &>(d);
+        EXPECT_TRUE(cobrar.CmdPuerto->isVisibleTo(&cobrar));
+        EXPECT_TRUE(cobrar.cmdImpresora->isVisibleTo(&cobrar));
         cobrar.SeleccionaTipoPorLetra(QStringLiteral("A"));
         EXPECT_EQ(cobrar.CmdPuerto->property("Tag").toString(), QStringLiteral("0"));
         EXPECT_EQ(cobrar.cmdImpresora->property("Tag").toString(), QStringLiteral("1"));
@@ -1319,6 +1333,38 @@ TEST_P(CierreVentaScreen, CardPaymentAboveTheAmountGivesTheDifferenceBackInCash)
     EXPECT_DOUBLE_EQ(mov.number(QStringLiteral("Importe")), 5);
     EXPECT_FALSE(mov.yes(QStringLiteral("ENTRADA")));
     EXPECT_TRUE(c.query(QStringLiteral("SELECT Importe FROM bote")).isEmpty());
+}
+
+// With cash movements mailed, the cash given back for the card's difference
+// goes to the outbox once the sale is stored, naming the document.
+TEST_P(CierreVentaScreen, TheCashGivenBackForACardDifferenceIsMailedAsACashMovement)
+{
+    t->state<EstadoTarjeta>().ConPagoTarjetas = false;
+    t->state<DispositivosInicio>().EnvioEmailCarpeta = true;
+    t->state<ParametrosCierre>().EmailMov = true;
+    t->state<AjustesCaja>().CarpetaEmail = t.folder().file(QStringLiteral("envio"));
+    const auto buzon = [&] {
+        return QString::fromLatin1(t.folder().read(QStringLiteral("envio/Movimiento de caja.txt")).value_or(QByteArray()));
+    };
+    for (const bool devuelve : {false, true}) {
+        SCOPED_TRACE(devuelve ? "given back" : "left as a tip");
+        dosLineas();
+        const double total = totalMostrado();
+        cobraEnPantalla([&](FrmCobrar &cobrar) {
+            ASSERT_NO_FATAL_FAILURE(CincoDeMasConTarjeta(cobrar, total));
+            t.dialogs().expect(QStringLiteral("FrmMensaje"),
+                               DialogsCierreVenta::clickButton(devuelve ? QStringLiteral("Command1") : QStringLiteral("Command2")));
+        });
+        const QString codigo = t->state<EstadoCierreVenta>().CodigoDocumento;
+        if (!devuelve) {
+            EXPECT_TRUE(buzon().isEmpty()) << buzon().toStdString();
+            continue;
+        }
+        EXPECT_TRUE(buzon().contains(QStringLiteral("Observaciones : Devolucion F.Cobro ")));
+        EXPECT_TRUE(buzon().contains(u'#' + codigo)) << codigo.toStdString() << buzon().toStdString();
+        EXPECT_TRUE(buzon().contains(QStringLiteral("SALIDA de")));
+        EXPECT_TRUE(buzon().contains(QStringLiteral("5,00")));
+    }
 }
 
 // With the automatic cash machine the difference leaves the machine only
@@ -2030,6 +2076,63 @@ TEST_P(CobroClientesScreen, CreditAsksForTheCustomerAndStaysOwed)
     EXPECT_EQ(rs.text(QStringLiteral("FormaPago")), QStringLiteral("CRE"));
     EXPECT_EQ(rs.text(QStringLiteral("Cliente")), QStringLiteral("C1"));
     EXPECT_NEAR(rs.number(QStringLiteral("Devido")), total, 0.001);
+}
+
+// A shop closes the sale as an ordered delivery note with its customer by
+// the "Pedido" key: asked first, refused without a customer.
+TEST_P(CobroClientesScreen, TheOrderKeyClosesAShopSaleAsADeliveryNoteOfItsCustomer)
+{
+    clienteAna();
+    // The order method is listed once an order below 100 gives it a row.
+    conexion().execute(QStringLiteral("UPDATE FormasPago SET Orden = 3 WHERE Codigo = 'PED'"));
+    CargaFormasCobro(t.app());
+    dosLineas();
+    const auto pregunta = [this](bool si) {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, si](QDialog &m) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea cerrar este documento como Albaran pedido?"));
+            si ? m.accept() : m.reject();
+        });
+    };
+    // Outside a shop there is no such key.
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        EXPECT_FALSE(cobrar.BtnPedidos->isVisibleTo(&cobrar));
+        cobrar.cmdSalir->click();
+    });
+    screen->CmdF12->click();
+    t->state<ParametrosPantallaVentas>().EsTienda = true;
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        EXPECT_TRUE(cobrar.BtnPedidos->isVisibleTo(&cobrar));
+        EXPECT_EQ(cobrar.BtnPedidos->caption(), QStringLiteral("Pedido"));
+        ASSERT_GT(filaForma(cobrar, u"PED"), 0);
+        // No: nothing happens.
+        pregunta(false);
+        cobrar.BtnPedidos->click();
+        // Yes, and the customer picker left without one: refused.
+        pregunta(true);
+        t.dialogs().expect(QStringLiteral("FrmClientes2"), [](QDialog &p) { static_cast<FrmClientes2 &>(p).cmdSalir->click(); });
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command1")));
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Se tiene que seleccionar un cliente."));
+            m.accept();
+        });
+        cobrar.BtnPedidos->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_TRUE(documentos().isEmpty());
+        // Yes with the customer: a delivery note of the order method.
+        pregunta(true);
+        eligeAna();
+        cobrar.BtnPedidos->click();
+        EXPECT_EQ(t->state<EstadoCobro>().FormaPagoActual, QStringLiteral("PED"));
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("Tipo")), QStringLiteral("A"));
+    EXPECT_EQ(rs.text(QStringLiteral("FormaPago")), QStringLiteral("PED"));
+    EXPECT_EQ(rs.text(QStringLiteral("Cliente")), QStringLiteral("C1"));
 }
 
 TPV_ENGINE_TEST_SUITE(CierreVentaScreen);

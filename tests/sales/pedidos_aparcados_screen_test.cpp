@@ -1,6 +1,8 @@
 // The orders key and the parked-orders count of the sales screen in orders
 // mode, on the demo bar, on each engine.
 #include "sales/frm_ventas_tactil_super.h"
+#include "sales/cambio_mesa.h"
+#include "sales/panel_articulos.h"
 
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
@@ -15,10 +17,12 @@
 #include "state/parametros_cocina.h"
 #include "espera_aviso.h"
 #include "support/lineas_prueba.h"
+#include "support/responde_mensaje.h"
 #include "support/till_test.h"
 #include "ui/touch_button.h"
 
 #include <QComboBox>
+#include <QSignalSpy>
 #include <QDialog>
 #include <QCoreApplication>
 #include <QFile>
@@ -130,6 +134,36 @@ TEST_P(PedidosAparcadosScreen, AnOrderChosenComesBackOntoTheOrdersTable)
         d.accept();
     });
     screen->Command3->click();
+}
+
+// Lines already on the orders table go to the kitchen (the kitchen key's
+// action) before a returned order joins them; an empty orders table sends
+// nothing.
+TEST_P(PedidosAparcadosScreen, AReturnedOrderSendsTheOrdersTableLinesToTheKitchenFirst)
+{
+    for (const bool enCurso : {false, true}) {
+        SCOPED_TRACE(enCurso ? "orders table in use" : "orders table empty");
+        const int numero = aparca(QStringLiteral("0303"), QStringLiteral("2"));
+        if (enCurso)
+            InsertaLineaMesa(t.app(), test::LineaDeCajaUno(mesaPedidos(), QStringLiteral("0201"), QStringLiteral("En curso"), 1, 2.5));
+        QSignalSpy cocina(screen->CmdCocina, &QAbstractButton::clicked);
+        screen->ContarAparcadosPedidos();
+        esperaPedidos([this, numero](FrmAparcadosPedidos &f) {
+            f.SeleccionaPedido(numero);
+            si(QStringLiteral("¿ Quiere modificar el pedido ") + QString::number(numero) + QStringLiteral(" ?"));
+            f.Command2->click();
+        });
+        // What the kitchen send asks is not this test's business.
+        t.dialogs().setStandingAnswer(platform::ScriptedDialogs::reject());
+        screen->Command3->click();
+        t.dialogs().setStandingAnswer({});
+        EXPECT_EQ(cocina.count(), enCurso ? 1 : 0);
+        EXPECT_EQ(t->state<EstadoVenta>().MesaActual, mesaPedidos());
+        EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.constLast().Codigo, QStringLiteral("0303"));
+        // Back to another table for the next round, the orders table emptied.
+        VaciaMesa(t.app(), mesaPedidos());
+        cambiomesa(t.app(), t->state<AjustesCaja>().MesaDefecto);
+    }
 }
 
 TEST_P(PedidosAparcadosScreen, APrintedOrderStaysParkedAndTheScreenOpensAgain)

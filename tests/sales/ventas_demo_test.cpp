@@ -2,6 +2,8 @@
 // tariff schedules and catalogue loaded as the start-up loads them.
 #include "catalogue/frm_nuevo_articulo.h"
 #include "sales/frm_ventas_tactil_super.h"
+#include "payment/frm_control_cajon_auto.h"
+#include "state/estado_cajon.h"
 
 #include "startup/acceso_inicio.h"
 #include "access/energia_falsa.h"
@@ -405,12 +407,19 @@ TEST_P(VentasDemoScreen, ExitKeyLeavesThroughTheExitDialog)
     aj.VisorActivo = true;
     aj.PuertoVisor = QStringLiteral("COM4");
     aj.TipoVisor = QStringLiteral("0");
+    // The cash machine's payment monitor ends with the program.
+    t->state<tpv::EstadoCajon>().ConCajonAuto = true;
+    tpv::MuestraMonitorCajon(t.app(), screen.get());
+    tpv::DetieneMonitorCajon(t.app());
+    ASSERT_NE(tpv::MonitorCajon(t.app()), nullptr);
     t.dialogs().expect(QStringLiteral("FrmSalir"), [&](QDialog &d) {
         t->state<tpv::EstadoSalida>().TipoSalida = QStringLiteral("WINDOWS");
         d.accept();
     });
     screen->Command1->click();
     EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(tpv::MonitorCajon(t.app()), nullptr);
+    t->state<tpv::EstadoCajon>().ConCajonAuto = false;
     EXPECT_EQ(energia, QStringList{QStringLiteral("salir")});
     EXPECT_TRUE(registro().contains(QStringLiteral("Descargamos")));
     EXPECT_TRUE(visor.readFromDevice(400, 500).contains("ADIOS"));
