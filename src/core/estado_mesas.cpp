@@ -248,7 +248,11 @@ bool EstaDefinidaMesa(App &app, const QString &mesa)
             rs.close();
         de.run(QStringLiteral("Mesas"), {mesa});
         return de.rs(QStringLiteral("Mesas")).recordCount() > 0;
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
+        // A lost link says nothing of the table: the caller's retry runs the
+        // question again once the link is back.
+        if (e.kind() == db::ErrorKind::ConnectionLost)
+            throw;
         return false;
     }
 }
