@@ -1,6 +1,7 @@
 #include "core/estado_mesas.h"
 
 #include "core/base_principal.h"
+#include "core/conexiones.h"
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
@@ -249,9 +250,9 @@ bool EstaDefinidaMesa(App &app, const QString &mesa)
         de.run(QStringLiteral("Mesas"), {mesa});
         return de.rs(QStringLiteral("Mesas")).recordCount() > 0;
     } catch (const DbError &e) {
-        // A lost link says nothing of the table: the caller's retry runs the
-        // question again once the link is back.
-        if (e.kind() == db::ErrorKind::ConnectionLost)
+        // A lost link says nothing of the table: with a connection to get
+        // back, the caller's retry runs the question again once it is back.
+        if (e.kind() == db::ErrorKind::ConnectionLost && !app.state<EstadoConexiones>().CadenaConexionPrincipal.isEmpty())
             throw;
         return false;
     }

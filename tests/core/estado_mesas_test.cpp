@@ -1,4 +1,5 @@
 #include "core/estado_mesas.h"
+#include "core/conexiones.h"
 #include "core/registro_diario.h"
 #include "state/estado_facturacion_certificada.h"
 #include "core/venta_abierta.h"
@@ -268,7 +269,9 @@ TEST_P(EstadoMesasTest, DefinedTablesAndListsOfOpenTables)
     EXPECT_TRUE(tpv::EstaDefinidaMesa(t.app(), QStringLiteral("1")));
     EXPECT_FALSE(tpv::EstaDefinidaMesa(t.app(), QStringLiteral("3")));  // its place is missing
     EXPECT_FALSE(tpv::EstaDefinidaMesa(t.app(), QStringLiteral("77")));
-    // A lost link is no missing table: it reaches the caller's retry.
+    // A lost link is no missing table: with a connection to get back it
+    // reaches the caller's retry.
+    t->state<tpv::EstadoConexiones>().CadenaConexionPrincipal = connectionString();
     auto &cortada = tpv::test::SesionCortada::envuelve(t->state<tpv::DataEnvironment>().Connection1());
     cortada.respuestaPerdida = [](const QString &sql) { return sql.contains(QStringLiteral("DefMesas"), Qt::CaseInsensitive); };
     try {
