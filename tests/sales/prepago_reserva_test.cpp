@@ -813,7 +813,7 @@ TEST_P(PrepagoReservaTest, ACardPrepaymentsShareOfAnAnnulmentOrLineRefundGoesBac
     });
     test::RespondeMensaje(t, QStringLiteral("FrmMensaje"), QStringLiteral("¿Desea devolucion de dinero?"));
     esperaTarjeta(QStringLiteral("6,67"));
-    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), nullptr);
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::accept());  // the refund done
     cmdabonotienda(t.app(), nullptr, otro);
     t.dialogs().verifyAllShown();
     ASSERT_EQ(pasarela.peticiones().size(), 2u);
