@@ -841,6 +841,34 @@ TEST_P(ServidorTest, UnaBaseDeOtroProgramaSeRechazaConUnMensajeSinTocarla)
     }
 }
 
+// A database a newer program upgraded is told at the start, with its
+// version and that this till needs the newer program, before anything is
+// written to it.
+TEST_P(ServidorTest, UnaBaseMasNuevaQueElProgramaSeRechazaAntesDeEscribir)
+{
+    const QString nueva = QString::number(db::CurrentSchemaVersion + 1);
+    db().execute(QStringLiteral("UPDATE Parametros SET Valor = ? WHERE Codigo = 'VERSION_ACTUALIZA'"), {nueva});
+    const auto filas = [&] {
+        return test::FilasUnidas(db(), QStringLiteral("SELECT Codigo, Valor FROM Parametros ORDER BY Codigo"));
+    };
+    const QStringList antes = filas();
+    auto &aj = t->state<AjustesConexion>();
+    aj.ConBaseOffline = false;
+    aj.ModoOffline = false;
+    Mensajes m;
+    esperaMensaje(t, m);
+    EXPECT_THROW(AbreBasePrincipal(t.app()), FinPrograma);
+    ASSERT_EQ(m.textos.size(), 1);
+    EXPECT_TRUE(m.textos[0].startsWith(QStringLiteral("La base de datos %1 es de la versión %2, más nueva que la de este "
+                                                      "programa (%3).")
+                                           .arg(aj.NombreBase, nueva)
+                                           .arg(db::CurrentSchemaVersion)))
+        << m.textos[0].toStdString();
+    EXPECT_TRUE(m.textos[0].contains(QStringLiteral("necesita el programa nuevo")));
+    EXPECT_FALSE(t->state<DataEnvironment>().Connection1().isOpen());
+    EXPECT_EQ(filas(), antes);
+}
+
 TEST_P(ServidorTest, LosMensajesNombranElServidorPostgreSQL)
 {
     // The old-style instance part is no part of a PostgreSQL server's name.
