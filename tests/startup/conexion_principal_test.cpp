@@ -841,6 +841,23 @@ TEST_P(ServidorTest, UnaBaseDeOtroProgramaSeRechazaConUnMensajeSinTocarla)
     }
 }
 
+// A server database the login may not open stops the start with one
+// message that says both what failed and that the till cannot start.
+TEST_P(ServidorTest, UnaBaseQueElUsuarioNoPuedeAbrirDaUnSoloMensaje)
+{
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"),
+                                     QStringLiteral("UsuarioServidor"), QStringLiteral("sin_permiso_tpv"));
+    auto &aj = t->state<AjustesConexion>();
+    aj.ConBaseOffline = false;
+    aj.ModoOffline = false;
+    Mensajes m;
+    esperaMensaje(t, m);
+    EXPECT_THROW(ConectaBaseSqlServer(t.app(), aj.ServidorSql, aj.NombreBase), FinPrograma);
+    ASSERT_EQ(m.textos.size(), 1) << m.textos.join(u'|').toStdString();
+    EXPECT_TRUE(m.textos[0].contains(QStringLiteral("Compruebe el nombre del servidor y que tenga permisos de acceso")));
+    EXPECT_TRUE(m.textos[0].contains(QStringLiteral("IMPOSIBLE ARRANCAR LA APLICACION")));
+}
+
 // A database a newer program upgraded is told at the start, with its
 // version and that this till needs the newer program, before anything is
 // written to it.
