@@ -753,6 +753,19 @@ protected:
         test::EngineTest::TearDown();
     }
 
+    // The opening of the main database, without an offline one, refused:
+    // the messages it gave before it ended the program.
+    QStringList aperturaRechazada()
+    {
+        auto &aj = t->state<AjustesConexion>();
+        aj.ConBaseOffline = false;
+        aj.ModoOffline = false;
+        Mensajes m;
+        esperaMensaje(t, m);
+        EXPECT_THROW(AbreBasePrincipal(t.app()), FinPrograma);
+        return m.textos;
+    }
+
     test::TestApp t;
     QString m_base;
     QString m_offline;
@@ -826,16 +839,12 @@ TEST_P(ServidorTest, UnaBaseDeOtroProgramaSeRechazaConUnMensajeSinTocarla)
         const QStringList antes = tablas();
         auto &aj = t->state<AjustesConexion>();
         aj.NombreBase = ajena.toUpper();
-        aj.ConBaseOffline = false;
-        aj.ModoOffline = false;
-        Mensajes m;
-        esperaMensaje(t, m);
-        EXPECT_THROW(AbreBasePrincipal(t.app()), FinPrograma);
-        ASSERT_EQ(m.textos.size(), 1);
-        EXPECT_TRUE(m.textos[0].startsWith(QStringLiteral("La base de datos %1 de %2 no es de este programa: %3.")
+        const QStringList textos = aperturaRechazada();
+        ASSERT_EQ(textos.size(), 1);
+        EXPECT_TRUE(textos[0].startsWith(QStringLiteral("La base de datos %1 de %2 no es de este programa: %3.")
                                                .arg(ajena, ServidorVisible(t.app(), aj.ServidorSql),
                                                     QLatin1String(c.motivo))))
-            << m.textos[0].toStdString();
+            << textos[0].toStdString();
         EXPECT_FALSE(t->state<DataEnvironment>().Connection1().isOpen());
         EXPECT_EQ(tablas(), antes);
     }
@@ -869,19 +878,15 @@ TEST_P(ServidorTest, UnaBaseMasNuevaQueElProgramaSeRechazaAntesDeEscribir)
         return test::FilasUnidas(db(), QStringLiteral("SELECT Codigo, Valor FROM Parametros ORDER BY Codigo"));
     };
     const QStringList antes = filas();
-    auto &aj = t->state<AjustesConexion>();
-    aj.ConBaseOffline = false;
-    aj.ModoOffline = false;
-    Mensajes m;
-    esperaMensaje(t, m);
-    EXPECT_THROW(AbreBasePrincipal(t.app()), FinPrograma);
-    ASSERT_EQ(m.textos.size(), 1);
-    EXPECT_TRUE(m.textos[0].startsWith(QStringLiteral("La base de datos %1 es de la versión %2, más nueva que la de este "
+    const auto &aj = t->state<AjustesConexion>();
+    const QStringList textos = aperturaRechazada();
+    ASSERT_EQ(textos.size(), 1);
+    EXPECT_TRUE(textos[0].startsWith(QStringLiteral("La base de datos %1 es de la versión %2, más nueva que la de este "
                                                       "programa (%3).")
                                            .arg(aj.NombreBase, nueva)
                                            .arg(db::CurrentSchemaVersion)))
-        << m.textos[0].toStdString();
-    EXPECT_TRUE(m.textos[0].contains(QStringLiteral("necesita el programa nuevo")));
+        << textos[0].toStdString();
+    EXPECT_TRUE(textos[0].contains(QStringLiteral("necesita el programa nuevo")));
     EXPECT_FALSE(t->state<DataEnvironment>().Connection1().isOpen());
     EXPECT_EQ(filas(), antes);
 }
