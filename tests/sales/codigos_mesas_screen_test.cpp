@@ -19,6 +19,7 @@
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_restricciones.h"
+#include "state/estado_mesa_abierta.h"
 #include "state/estado_pantalla_ventas.h"
 #include "core/venta_abierta.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -339,6 +340,19 @@ TEST_P(CodigosMesasScreen, TheBarTableShowsItsOwnFamilies)
         cambiomesa(t.app(), QString::fromLatin1(m));
     EXPECT_EQ(redibujos, (std::vector<bool>{false, true}));
     EXPECT_EQ(t->state<EstadoVenta>().MesaActual, QStringLiteral("1"));
+}
+
+TEST_P(CodigosMesasScreen, InNetworkModeTheScreenLoadsTheTablesList)
+{
+    for (const bool red : {false, true}) {
+        t->state<EstadoMesaAbierta>().ListaMesasVenta.clear();
+        t->state<ParametrosPantallaVentas>().SistemaRed = red;
+        abre();
+        const auto visibles = static_cast<qsizetype>(
+            db().query(QStringLiteral("SELECT COUNT(*) AS n FROM DefMesas WHERE Visible = ?"), {true}).number(QStringLiteral("n")));
+        EXPECT_EQ(t->state<EstadoMesaAbierta>().ListaMesasVenta.size(), red ? visibles : 0) << red;
+        screen.reset();
+    }
 }
 
 TEST_P(CodigosMesasScreen, AWrongPasswordSwitchesNothing)
