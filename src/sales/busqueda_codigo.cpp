@@ -679,11 +679,19 @@ void Busqueda::menu(const Fila &articulo)
     builder.CodigoMenu = codigo;
     builder.DescripcionMenu = fila.Descripcion;
     builder.PlatosPendientes = false;
-    bool cancelado = true;
+    // A menu with no dishes defined is sold as its line alone.
+    bool sinPlatos = false;
     paso([&] {
-        muestra(builder);
-        cancelado = !builder.Resultado();
+        sinPlatos = BasePrincipal(m_app)
+                        .execute(TPV_SQL("SELECT CodigoArticulo, Orden FROM LineasMenus WHERE (CodigoMenu = ?)"), {codigo})
+                        .isEmpty();
     });
+    bool cancelado = !sinPlatos;
+    if (!sinPlatos)
+        paso([&] {
+            muestra(builder);
+            cancelado = !builder.Resultado();
+        });
     if (cancelado) {
         borrarlinea(m_app);
         fin();
@@ -691,7 +699,7 @@ void Busqueda::menu(const Fila &articulo)
     }
 
     // The menu line and its dishes are stored in one transaction.
-    const MatrizLineas platos = m_app.state<ComponentesMenu>().PlatosMenuElegidos;
+    const MatrizLineas platos = sinPlatos ? MatrizLineas{} : m_app.state<ComponentesMenu>().PlatosMenuElegidos;
     const QString tipoCabeza = p.TipoArticuloLinea;
     short calificadoresCabeza[6];
     std::copy(std::begin(p.CalificadoresLinea), std::end(p.CalificadoresLinea), calificadoresCabeza);

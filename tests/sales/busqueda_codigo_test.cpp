@@ -99,6 +99,13 @@ protected:
                       a.puntos, a.barras});
     }
 
+    // A dish of the set menu MENU, so that its dishes are chosen.
+    void platoDelMenu(const char *codigo)
+    {
+        db().execute(QStringLiteral("INSERT INTO LineasMenus (CodigoMenu, CodigoArticulo, Orden) VALUES ('MENU', ?, '1')"),
+                     {QString::fromLatin1(codigo)});
+    }
+
     // Looks `codigo` up as the search or the reader leave it in the code box.
     void busca(const QString &codigo, const QString &cantidad = {})
     {
@@ -438,12 +445,25 @@ TEST_P(VerificaCodigoTest, CancelledFastFoodBuilderLeavesTheArticleLineOnly)
     EXPECT_EQ(lineas().size(), 1);
 }
 
+TEST_P(VerificaCodigoTest, ASetMenuWithoutDishesIsSoldAsItsLineAlone)
+{
+    alta({QStringLiteral("MENU"), QStringLiteral("Menu del dia"), QStringLiteral("M"), 11.0});
+    busca(QStringLiteral("MENU"), QStringLiteral("2"));
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(lineas().size(), 1);
+    EXPECT_EQ(lineas().at(0).TipoArticulo, QStringLiteral("M"));
+    EXPECT_DOUBLE_EQ(lineas().at(0).Cantidad, 2);
+    EXPECT_DOUBLE_EQ(lineas().at(0).Punitario, 11);
+    EXPECT_FALSE(t->state<tpv::CursoActual>().AsignaGrupoPlatos);
+}
+
 TEST_P(VerificaCodigoTest, SetMenuWithItsDishesInTheirCourses)
 {
     db().execute(QStringLiteral("INSERT INTO TiposPlatos (Codigo, Descripcion, Color) VALUES ('1', 'Primeros', '255')"));
     db().execute(QStringLiteral("INSERT INTO TiposPlatos (Codigo, Descripcion, Color) VALUES ('2', 'Segundos', '65280')"));
     tpv::cargagrupoplatos(t.app());
     alta({QStringLiteral("MENU"), QStringLiteral("Menu del dia"), QStringLiteral("M"), 11.0});
+    platoDelMenu("SOPA");
     alta({QStringLiteral("SOPA"), QStringLiteral("Sopa"), QStringLiteral("X"), 4.0});
     alta({QStringLiteral("POLLO"), QStringLiteral("Pollo"), QStringLiteral("X"), 7.0});
     t->state<ParametrosDocumentos>().TextoMenu = QStringLiteral("> ");
@@ -502,6 +522,7 @@ TEST_P(VerificaCodigoTest, SetMenuIsStoredWholeOrNotAtAll)
     tpv::cargagrupoplatos(t.app());
     t->state<ParametrosPantallaVentas>().ControlStockDia = true;
     alta({QStringLiteral("MENU"), QStringLiteral("Menu del dia"), QStringLiteral("M"), 11.0});
+    platoDelMenu("SOPA");
     alta({QStringLiteral("SOPA"), QStringLiteral("Sopa"), QStringLiteral("X"), 4.0});
     alta({QStringLiteral("ROTO"), QStringLiteral("Plato que no se guarda"), QStringLiteral("X"), 4.0});
     db().execute(QStringLiteral("UPDATE MaestroArticulos SET CantidadRestarDia = 1, StockActualDia = 5"));
