@@ -577,8 +577,15 @@ void Busqueda::fastFood(const Fila &articulo)
         builder.CantidadAplicar = p.txtCantidad;
         builder.PvpBasico = p.txtPrecio;
     };
-    if (!articulo.PararCantidad || !preguntaCantidad())
+    if (articulo.PararCantidad) {
+        if (!preguntaCantidad())
+            precioAbiertoYMete(precioEntrado);
+    } else {
+        // An article key asks for the article's qualifiers first.
+        if (m_desdeBoton)
+            pasoCalificadores(articulo);
         precioAbiertoYMete(precioEntrado);
+    }
 
     // The builder is told its article whatever the dialogs above left in
     // the shared values.

@@ -437,6 +437,28 @@ TEST_P(VerificaCodigoTest, FastFoodLineThenItsOptions)
         EXPECT_EQ(l.DescripcionTactil, QStringLiteral("T Hamburguesa"));
 }
 
+// From an article key a fast-food article with qualifiers asks for them
+// before its price; typed, it does not.
+TEST_P(VerificaCodigoTest, AFastFoodKeyAsksForTheQualifiersOfItsLine)
+{
+    alta({QStringLiteral("BURGER"), QStringLiteral("Hamburguesa"), QStringLiteral("F"), 6.0, false, 1});
+    for (const bool boton : {true, false}) {
+        bool preguntados = false;
+        if (boton)
+            t.dialogs().expect(QStringLiteral("FrmModificaciones"), [&](QDialog &d) {
+                preguntados = true;
+                t->state<EstadoPantallaVentas>().CalificadoresPendientes = {0, 7, 0, 0, 0, 0, 0};
+                d.accept();
+            });
+        t.dialogs().expect(QStringLiteral("FrmFastFood"), tpv::platform::ScriptedDialogs::reject());
+        p().TxtCodigo = QStringLiteral("BURGER");
+        tpv::VerificaCodigo(t.app(), boton);
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(preguntados, boton);
+        EXPECT_EQ(lineas().last().Calificador1, boton ? 7 : 0) << boton;
+    }
+}
+
 TEST_P(VerificaCodigoTest, CancelledFastFoodBuilderLeavesTheArticleLineOnly)
 {
     alta({QStringLiteral("BURGER"), QStringLiteral("Hamburguesa"), QStringLiteral("F"), 6.0});
