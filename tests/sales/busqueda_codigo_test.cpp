@@ -374,6 +374,68 @@ TEST_P(VerificaCodigoTest, SingleUnitCombinationGivesEachComponentOne)
     }
 }
 
+// From an article key each extra of a time-charged combination lengthens
+// the table's time: from its opening time, or from its end time once the
+// operators were warned; the warning is armed again. Typed, it does not.
+TEST_P(VerificaCodigoTest, ATimeChargedCombinationKeyLengthensTheTablesTime)
+{
+    db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('SAL', 'Salon')"));
+    db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Descripcion, MesaAbierta, Norden, NPedido) "
+                                "VALUES ('1', 'SAL', 'Mesa 1', ?, '0', 0)"),
+                 {true});
+    // The table's first line opens it now, at 20:00.
+    t->clock().set(QDateTime(t->clock().now().date(), QTime(20, 0)));
+    alta({QStringLiteral("PACK"), QStringLiteral("Pack"), QStringLiteral("A"), 0.0});
+    alta({QStringLiteral("HORA"), QStringLiteral("Billar - 01:30")});
+    alta({QStringLiteral("BOLA"), QStringLiteral("Bolas"), QStringLiteral("A")});
+    const struct {
+        bool boton;
+        const char *hora, *horaFin;
+        bool avisado;
+        const char *fin;
+    } casos[] = {
+        {true, "20:00", "SinHora", false, "21:30"},
+        {true, "20:00", "22:00", true, "23:30"},
+        {true, "20:00", "23:00", true, "00:30"},
+        {false, "20:00", "SinHora", false, "SinHora"},
+    };
+    for (const auto &c : casos) {
+        db().execute(QStringLiteral("UPDATE DefMesas SET Hora = ?, HoraFin = ?, Avisado = ? WHERE nMesa = '1'"),
+                     {QString::fromLatin1(c.hora), QString::fromLatin1(c.horaFin), c.avisado});
+        // The extra of its own type "A" adds no time.
+        combinado({QStringLiteral("HORA"), QStringLiteral("BOLA")});
+        p().TxtCodigo = QStringLiteral("PACK");
+        tpv::VerificaCodigo(t.app(), c.boton);
+        db::Recordset rs = db().query(QStringLiteral("SELECT HoraFin, Avisado FROM DefMesas WHERE nMesa = '1'"));
+        EXPECT_EQ(rs.text(QStringLiteral("HoraFin")), QString::fromLatin1(c.fin)) << c.horaFin << c.boton;
+        EXPECT_EQ(rs.yes(QStringLiteral("Avisado")), c.avisado && !c.boton) << c.horaFin;
+    }
+}
+
+// From an article key a combination asks for the qualifiers the pressed
+// article calls for, whether or not a component stops for its quantity.
+TEST_P(VerificaCodigoTest, ACombinationKeyAsksForThePressedArticlesQualifiers)
+{
+    alta({QStringLiteral("COMBI"), QStringLiteral("Combinado"), QStringLiteral("T"), 0.0, false, 1});
+    alta({QStringLiteral("RON"), QStringLiteral("Ron"), QStringLiteral("X"), 5.0});
+    for (const bool boton : {true, false}) {
+        combinado({QStringLiteral("RON")});
+        int preguntas = 0;
+        if (boton)
+            t.dialogs().expect(QStringLiteral("FrmModificaciones"), [&](QDialog &d) {
+                ++preguntas;
+                t->state<EstadoPantallaVentas>().CalificadoresPendientes = {0, 4, 0, 0, 0, 0, 0};
+                d.accept();
+            });
+        p().TxtCodigo = QStringLiteral("COMBI");
+        tpv::VerificaCodigo(t.app(), boton);
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(preguntas, boton ? 1 : 0);
+        EXPECT_EQ(lineas().last().Codigo, QStringLiteral("RON"));
+        EXPECT_EQ(lineas().last().Calificador1, boton ? 4 : 0) << boton;
+    }
+}
+
 // A fixed-component combination opens the picker from an article button
 // only, one unit per chosen component; typed, it is a plain article.
 TEST_P(VerificaCodigoTest, FixedComponentCombinationFromAButton)
