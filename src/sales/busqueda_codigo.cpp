@@ -476,7 +476,12 @@ bool Busqueda::combinado(const Fila &articulo, QChar letra, bool botella)
             // table's time by what each chosen extra says.
             if (m_desdeBoton && letra == QChar(kTipoCombinadoA) && actual.TipoArticulo != QString(QChar(kTipoCombinadoA)))
                 paso([&] { ampliaHoraMesa(actual); });
-            precioTarifa(actual);
+            // From a liquor key, a mixer goes with its drink at no charge.
+            const bool mezcla = m_desdeBoton && letra == QChar(kTipoLicor) && actual.TipoArticulo == u"R";
+            if (mezcla)
+                p.txtPrecio = QStringLiteral("0");
+            else
+                precioTarifa(actual);
             cantidadDefecto();
             cocinaYFamilia(actual);
             puntos(actual.Puntos);
@@ -490,9 +495,12 @@ bool Busqueda::combinado(const Fila &articulo, QChar letra, bool botella)
                     precioAbiertoYMete();
                 }
             } else {
-                if (m_desdeBoton && (esZ || esT))
+                if (m_desdeBoton && (esZ || esT || letra == QChar(kTipoLicor)))
                     pasoCalificadores(articulo);
-                precioAbiertoYMete();
+                if (mezcla)
+                    paso([&] { MeteLineaEnMesa(m_app); });
+                else
+                    precioAbiertoYMete();
             }
         }
         if (letra == QChar(kTipoLicor) && botella)

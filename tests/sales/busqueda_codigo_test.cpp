@@ -776,6 +776,36 @@ TEST_P(VerificaCodigoTest, MixedDrinkOffersTheVipBottleAndPrintsThePreTicket)
     EXPECT_EQ(preticket, 1);
 }
 
+// From a liquor key a mixer goes in at no charge without the price prompt,
+// and the liquor's qualifier switch asks for every line's qualifiers.
+TEST_P(VerificaCodigoTest, ALiquorKeyAddsTheMixerFreeAndAsksTheLiquorsQualifiers)
+{
+    t->state<tpv::CatalogoInicio>().ListaCombinados = QList<tpv::BotonCombinado>(3);
+    alta({QStringLiteral("GIN"), QStringLiteral("Ginebra"), QStringLiteral("L"), 30.0, false, 1});
+    alta({QStringLiteral("TONICA"), QStringLiteral("Tonica"), QStringLiteral("R"), 2.0});
+    alta({QStringLiteral("GINTON"), QStringLiteral("Gin tonic"), QStringLiteral("X"), 8.0});
+    combinado({QStringLiteral("GINTON"), QStringLiteral("TONICA")});
+    int preguntas = 0;
+    for (int i = 0; i < 2; ++i)
+        t.dialogs().expect(QStringLiteral("FrmModificaciones"), [&](QDialog &d) {
+            ++preguntas;
+            t->state<EstadoPantallaVentas>().CalificadoresPendientes = {0, 3, 0, 0, 0, 0, 0};
+            d.accept();
+        });
+    p().TxtCodigo = QStringLiteral("GIN");
+    tpv::VerificaCodigo(t.app(), true);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(preguntas, 2);
+    ASSERT_EQ(lineas().size(), 2);
+    EXPECT_DOUBLE_EQ(lineas().at(0).Punitario, 8);
+    EXPECT_EQ(lineas().at(1).Codigo, QStringLiteral("TONICA"));
+    EXPECT_DOUBLE_EQ(lineas().at(1).Punitario, 0);
+    for (const LineaTicket &l : lineas()) {
+        EXPECT_EQ(l.TipoArticulo, QStringLiteral("L"));
+        EXPECT_EQ(l.Calificador1, 3);
+    }
+}
+
 // A VIP bottle of mode 1: after the bottle's line, its first optional
 // recipe component as a "K" line of quantity and amount 0.
 TEST_P(VerificaCodigoTest, AVipBottleAddsItsRecipeLine)
