@@ -15,7 +15,9 @@
 #include "sales/cambio_mesa.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "sales/panel_familias.h"
+#include "state/totales_pantalla_ventas.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_pantalla_ventas.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_restricciones.h"
@@ -263,6 +265,36 @@ TEST_P(CodigosMesasScreen, DallasKeysTypedPressTheOperatorKeyOnEnter)
     QTest::keyClick(pantalla, Qt::Key_Return);
     EXPECT_EQ(operador, 1);
     EXPECT_TRUE(secuencia.isEmpty());
+}
+
+// The options key: the hidden exit sequence of the Dallas keys runs the
+// operator key instead; otherwise the big total key is hidden and, on a
+// till without the operators' picture grid, the operator key follows.
+TEST_P(CodigosMesasScreen, TheOptionsKeyGivesWayToTheOperatorKey)
+{
+    abre();
+    int operador = 0;
+    tpv::test::Ganchos<BotonOperador>(t.app()).Accion = [&](App &) { ++operador; };
+    t->state<AjustesDispositivos>().LlaveDallas = true;
+    t->state<SecuenciaTeclado>().SecuenciaTeclas = QStringLiteral("qhtb");
+    screen->CmdOpciones->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(operador, 1);
+    EXPECT_TRUE(t->state<SecuenciaTeclado>().SecuenciaTeclas.isEmpty());
+
+    t->state<AjustesDispositivos>().LlaveDallas = false;
+    for (const bool grafico : {true, false}) {
+        t->state<AjustesPantallaVentas>().OperadorGrafico = grafico;
+        t->state<TotalesPantallaVentas>().FpbTotalVisible = true;
+        t.dialogs().expect(QStringLiteral("frmopciones"), [this](QDialog &d) {
+            EXPECT_FALSE(t->state<TotalesPantallaVentas>().FpbTotalVisible);
+            d.reject();
+        });
+        operador = 0;
+        screen->CmdOpciones->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(operador, grafico ? 0 : 1) << grafico;
+    }
 }
 
 TEST_P(CodigosMesasScreen, SwitchingTablesClosesAnEmptyOneAndKeepsOneWithLines)
