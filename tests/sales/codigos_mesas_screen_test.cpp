@@ -2,7 +2,9 @@
 // sales screen on the demo bar, on each engine.
 #include "sales/frm_ventas_tactil_super.h"
 
+#include "core/servicios.h"
 #include "state/accion_boton_operador.h"
+#include "state/acciones_pantalla_ventas.h"
 #include "access/frm_apertura_sesion.h"
 #include "state/secuencia_teclado.h"
 #include "backoffice/busqueda_articulos.h"
@@ -37,6 +39,7 @@
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace tpv {
@@ -295,6 +298,20 @@ TEST_P(CodigosMesasScreen, TheOptionsKeyGivesWayToTheOperatorKey)
         t.dialogs().verifyAllShown();
         EXPECT_EQ(operador, grafico ? 0 : 1) << grafico;
     }
+}
+
+// A change made elsewhere to the open table brings the graphic plan up a
+// moment later; a change to another table does nothing.
+TEST_P(CodigosMesasScreen, AChangeToTheOpenTableFromElsewhereBringsThePlanUp)
+{
+    abre();
+    auto &acciones = Servicio<AccionesPantallaVentas>(t.app());
+    acciones.RefrescaVistaMesa(t.app(), QStringLiteral("otra"));
+    EXPECT_FALSE(screen->Timer7->isActive());
+    acciones.RefrescaVistaMesa(t.app(), t->state<EstadoVenta>().MesaActual);
+    EXPECT_TRUE(screen->Timer7->isActive());
+    EXPECT_EQ(screen->Timer7->interval(), 200);
+    screen->Timer7->stop();
 }
 
 TEST_P(CodigosMesasScreen, SwitchingTablesClosesAnEmptyOneAndKeepsOneWithLines)
