@@ -464,6 +464,14 @@ bool Busqueda::combinado(const Fila &articulo, QChar letra, bool botella)
                 return false;
             }
             actual = *componente;
+            // From an article key, a fast-food component of a fixed
+            // combination is sold as that article, with its builder; the
+            // combination ends there.
+            if (m_desdeBoton && esZ && actual.TipoArticulo == QString(QChar(kTipoFastFood))) {
+                QString codigo = actual.Codigo;
+                paso([&] { PasameElcodigoARticulo(m_app, codigo); });
+                return false;
+            }
             p.TxtDescripcion = actual.Descripcion;
             p.DescripcionPadreLinea = esZ ? articulo.Descripcion : actual.Descripcion;
             if (esZ)

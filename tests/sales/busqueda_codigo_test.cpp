@@ -374,6 +374,23 @@ TEST_P(VerificaCodigoTest, SingleUnitCombinationGivesEachComponentOne)
     }
 }
 
+// From an article key a fast-food component of a fixed combination is sold
+// as that article with its builder, and the combination ends there.
+TEST_P(VerificaCodigoTest, AFixedCombinationKeyHandsAFastFoodComponentToItsBuilder)
+{
+    alta({QStringLiteral("MENUZ"), QStringLiteral("Menu rapido"), QStringLiteral("Z"), 0.0});
+    alta({QStringLiteral("BURGER"), QStringLiteral("Hamburguesa"), QStringLiteral("F"), 6.0});
+    alta({QStringLiteral("AGUA"), QStringLiteral("Agua")});
+    combinado({QStringLiteral("BURGER"), QStringLiteral("AGUA")});
+    t.dialogs().expect(QStringLiteral("FrmFastFood"), tpv::platform::ScriptedDialogs::reject());
+    p().TxtCodigo = QStringLiteral("MENUZ");
+    tpv::VerificaCodigo(t.app(), true);
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(lineas().size(), 1);
+    EXPECT_EQ(lineas().at(0).Codigo, QStringLiteral("BURGER"));
+    EXPECT_EQ(lineas().at(0).TipoArticulo, QStringLiteral("F"));
+}
+
 // From an article key each extra of a time-charged combination lengthens
 // the table's time: from its opening time, or from its end time once the
 // operators were warned; the warning is armed again. Typed, it does not.
