@@ -23,8 +23,27 @@ const QColor kAmarilloPulsera(255, 255, 128);
 
 // The operator screen the read goes to: the active modal screen when it is
 // one of them, else the first one shown in the order of the routing table.
+// The start-up's login dialog lives in a layer above this one: it is known
+// by its name, its code box and its accept step (AceptarClick).
+bool esDialogoAcceso(const QWidget *w)
+{
+    return w
+           && (w->objectName().compare(u"VerificationDialog2", Qt::CaseInsensitive) == 0
+               || w->objectName().compare(u"VerificationDialog2Sinhuella", Qt::CaseInsensitive) == 0);
+}
+
+QWidget *pantallaEnFrente()
+{
+    if (QWidget *w = QApplication::activeModalWidget())
+        return w;
+    return QApplication::activeWindow();
+}
+
 QWidget *pantallaPulsera()
 {
+    if (QWidget *frente = pantallaEnFrente(); esDialogoAcceso(frente))
+        return frente;
+
     const auto atiende = [](QWidget *w) {
         return qobject_cast<FrmLoginCamarero *>(w) || qobject_cast<FrmAperturaSesion *>(w)
                || qobject_cast<FrmControlPresencia *>(w) || qobject_cast<FrmClave *>(w);
@@ -38,6 +57,8 @@ QWidget *pantallaPulsera()
                 return w;
         return nullptr;
     };
+    if (QWidget *w = primera(esDialogoAcceso))
+        return w;
     if (QWidget *w = primera([](QWidget *w) { return qobject_cast<FrmLoginCamarero *>(w) != nullptr; }))
         return w;
     if (QWidget *w = primera([](QWidget *w) { return qobject_cast<FrmAperturaSesion *>(w) != nullptr; }))
@@ -56,7 +77,11 @@ void amarillo(QLineEdit *caja)
 
 void entregaPulsera(QWidget *pantalla, const QString &lectura)
 {
-    if (auto *login = qobject_cast<FrmLoginCamarero *>(pantalla)) {
+    if (esDialogoAcceso(pantalla)) {
+        if (auto *caja = pantalla->findChild<QLineEdit *>(QStringLiteral("txtCantidad")))
+            caja->setText(lectura);
+        QMetaObject::invokeMethod(pantalla, "AceptarClick");
+    } else if (auto *login = qobject_cast<FrmLoginCamarero *>(pantalla)) {
         login->txtCodigo->setText(lectura);
         amarillo(login->txtCodigo);
         login->accept();
@@ -136,8 +161,14 @@ void MSPulseraOperador_OnComm(App &app)
     const QByteArray llegada = lector.MSPulseraOperador->readAll();
     if (llegada.isEmpty())
         return;
-    if (lector.BufferPulsera.isEmpty())
+    if (lector.BufferPulsera.isEmpty()) {
         QApplication::beep();
+        // A new read replaces whatever the code box of the screen in front holds.
+        QWidget *frente = pantallaEnFrente();
+        if (frente && (esDialogoAcceso(frente) || qobject_cast<FrmAperturaSesion *>(frente)))
+            if (auto *caja = frente->findChild<QLineEdit *>(QStringLiteral("txtCantidad")))
+                caja->clear();
+    }
     lector.BufferPulsera += QString::fromLatin1(llegada);
     if (lector.BufferPulsera == QLatin1String(kLecturaDescartada))
         lector.BufferPulsera.clear();

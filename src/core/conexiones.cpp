@@ -1,4 +1,5 @@
 #include "core/conexiones.h"
+#include "core/rutas_ficheros.h"
 
 #include "core/base_principal.h"
 #include "core/puntero_raton.h"
@@ -276,6 +277,17 @@ QString DameDirFichero(const QString &ruta)
     if (!resuelta || !QFileInfo(*resuelta).isFile())
         return {};
     return QFileInfo(*resuelta).fileName();
+}
+
+QString FicheroBaseDatosEn(App &app, const QString &carpeta)
+{
+    const QString nombre = app.state<AjustesConexion>().NombreBase;
+    const std::optional<QString> ruta = carpeta.compare(QLatin1String("LOCAL"), Qt::CaseInsensitive) == 0
+                                            ? app.folder().inside(nombre)
+                                            : enCarpeta(carpeta, nombre);
+    if (nombre.trimmed().isEmpty() || !ruta)
+        return QString();
+    return BuscaRuta(*ruta);
 }
 
 bool ExisteFicheroBaseDatos(App &app)

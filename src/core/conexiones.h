@@ -80,6 +80,10 @@ bool ExisteCarpetaDatos(const QString &ruta);
 // '?'), empty when there is none. Letter case is not significant, as on the
 // disks the settings were written for.
 QString DameDirFichero(const QString &ruta);
+// The desktop database file NombreBase in the folder ("LOCAL": the program
+// folder) as it stands on the disk, found without regard to letter case;
+// empty when it is not there.
+QString FicheroBaseDatosEn(App &app, const QString &carpeta);
 // Whether the desktop database file (RutaServidorDatos or the program folder
 // for "LOCAL", else RutaSecundaria, followed by NombreBase) can be found.
 // Always false on the server.

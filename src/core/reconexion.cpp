@@ -11,6 +11,7 @@
 #include "core/carga_grupos_usuarios.h"
 #include "core/lineas_mesa.h"
 #include "core/registro_diario.h"
+#include "core/sondas_base.h"
 #include "core/servicios.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "state/ajustes_conexion.h"
@@ -46,20 +47,86 @@ bool recargaUsuarios(App &app)
     }
 }
 
+// The main connection opened again (on the desktop file at `ruta` when
+// given) and tried.
+void reabre(App &app, const QString &ruta = QString())
+{
+    auto &estado = app.state<EstadoReconexion>();
+    if (ruta.isEmpty()) {
+        CierraConexionPrincipal(app);
+        ReabreConexionRecordada(app);
+    } else {
+        ReabreConexionPrincipal(app, CadenaConexionBaseDatos(app, ruta));
+    }
+    estado.ConexionActiva = PruebaConexionPrincipal(app) && recargaUsuarios(app);
+    if (estado.ConexionActiva && !app.state<AjustesConexion>().EsSqlServer)
+        BorraLineasAlmohadillaMesas(app);
+}
+
+// A desktop file of the program folder: opened again only when it is sound.
+void intentoLocal(App &app)
+{
+    const QString ruta = FicheroBaseDatosEn(app, QStringLiteral("LOCAL"));
+    if (!ruta.isEmpty() && CompruebaBaseDatosMdb(app, ruta)) {
+        CierraConexionPrincipal(app);
+        AvisoTemporal(app, QStringLiteral("Reconexion con la base"), false);
+        reabre(app, ruta);
+        return;
+    }
+    app.state<EstadoFrmMensaje>().EsImportante = true;
+    AvisoTemporal(app, QStringLiteral("la base de datos local esta defectuosa") + QChar(13)
+                           + QStringLiteral("Pruebe a reiniciar el equipo y entrar en Emergencias"),
+                  false);
+}
+
+// A desktop file in a network folder; when the folder is gone, the copy in
+// the secondary folder, which then stays the data folder for the run.
+void intentoRed(App &app)
+{
+    auto &ajustes = app.state<AjustesConexion>();
+    if (const QString ruta = FicheroBaseDatosEn(app, ajustes.RutaServidorDatos); !ruta.isEmpty()) {
+        reabre(app, ruta);
+        return;
+    }
+    const QString secundaria = ajustes.RutaSecundaria + ajustes.NombreBase;
+    AvisoTemporal(app, QStringLiteral("Se ha perdido la unidad de red, Se tratara de conectar con la ruta secundaria ")
+                           + QChar(13) + secundaria,
+                  false);
+    CierraConexionPrincipal(app);
+    const QString copia = FicheroBaseDatosEn(app, ajustes.RutaSecundaria);
+    if (copia.isEmpty()) {
+        AvisoTemporal(app, QStringLiteral("no se encuentra la ruta secundaria ") + QChar(13) + secundaria, true);
+        return;
+    }
+    if (!CompruebaBaseDatosMdb(app, copia))
+        return;
+    ajustes.RutaServidorDatos = ajustes.RutaSecundaria;
+    AvisoTemporal(app, QStringLiteral("Conectando con la ruta secundaria"), false);
+    reabre(app, copia);
+}
+
 // One attempt to get the main connection back.
 void intento(App &app)
 {
     auto &estado = app.state<EstadoReconexion>();
     const auto &ajustes = app.state<AjustesConexion>();
-    if (ajustes.EsSqlServer && !ExisteCarpetaDatos(ajustes.RutaServidorDatos)) {
-        estado.ConexionActiva = false;
+    if (ajustes.EsSqlServer) {
+        if (!ExisteCarpetaDatos(ajustes.RutaServidorDatos)) {
+            estado.ConexionActiva = false;
+            return;
+        }
+        reabre(app);
         return;
     }
-    CierraConexionPrincipal(app);
-    ReabreConexionRecordada(app);
-    estado.ConexionActiva = PruebaConexionPrincipal(app) && recargaUsuarios(app);
-    if (estado.ConexionActiva && !ajustes.EsSqlServer)
-        BorraLineasAlmohadillaMesas(app);
+    // Settings that name no desktop file: the connection the start opened.
+    if (ajustes.NombreBase.trimmed().isEmpty()) {
+        reabre(app);
+        return;
+    }
+    if (ajustes.RutaServidorDatos.compare(QLatin1String("LOCAL"), Qt::CaseInsensitive) == 0)
+        intentoLocal(app);
+    else
+        intentoRed(app);
 }
 
 // The move onto the offline database; a failure of it is logged and

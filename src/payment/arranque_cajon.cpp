@@ -1,8 +1,6 @@
 #include "payment/arranque_cajon.h"
 
 #include "core/app.h"
-#include "core/registro_diario.h"
-#include "state/parametros_cobro.h"
 
 namespace tpv {
 
@@ -16,14 +14,6 @@ constexpr SufijoCajon kSufijos[] = {
 };
 
 } // namespace
-
-void ArrancaSistemaCajon(App &app)
-{
-    const QString tipo = app.state<ParametrosCobro>().CajonTipo;
-    EscribeLog(app, QStringLiteral("Arrancando el sistema de control cajon Tipo ") + tipo);
-    const bool conPrograma = tipo.size() == 1 && tipo[0] >= u'2' && tipo[0] <= u'9';
-    app.state<ArranqueCajon>().TipoArrancado = conPrograma ? tipo : QString();
-}
 
 QString TextoBotonCajon(const QString &cajonTipo)
 {

@@ -409,19 +409,6 @@ void VigilaProcesoCajon3(App &app)
     }
 }
 
-void ArrancaProgramaCajon(App &app)
-{
-    const QString tipo = app.state<ArranqueCajon>().TipoArrancado;
-    if (tipo.isEmpty() || !app.state<EstadoCajon>().ConCajonAuto || !app.state<AjustesCajonAutomatico>().CajonServidor)
-        return;
-    try {
-        BuscaProcesoCajon(app, tipo);
-    } catch (const std::exception &e) {
-        app.state<EstadoCajon>().ConCajonAuto = false;
-        EscribeLog(app, TextoErrorRegistro(e));
-    }
-}
-
 void ReactivaCAjonAuto(App &app)
 {
     auto &c = app.state<EstadoCajon>();

@@ -72,9 +72,6 @@ void VigilaProcesoCajon3(App &app);
 // characters and "~" are one of "palvog~", "cashgu~", "palvov~", "cashLo~"
 // or "palvoc~", whatever the case. A name with "~" is noted in the day log.
 bool EsNombreCortoCajon(App &app, const QString &nombre);
-// The start-up's start of the control program chosen by
-// ArrancaSistemaCajon, while the machine is on at the till that serves it.
-void ArrancaProgramaCajon(App &app);
 
 // Relaunches the control program (the options menu's relaunch key and the
 // waiting screen after a cancelled payment) and switches the machine back

@@ -9,6 +9,7 @@
 #include "core/registro_diario.h"
 #include "core/sistema.h"
 #include "platform/print_output.h"
+#include "state/ajustes_dispositivos.h"
 #include "state/ajustes_impresoras.h"
 
 #include <QDir>
@@ -36,22 +37,36 @@ QString alineacionOpos(int alineacion)
 
 } // namespace
 
-void EstableceRutasOpos(App &app)
+namespace {
+
+// A name without a separator is a folder of the program folder; a relative
+// path is taken from the program folder too.
+QString carpetaOpos(App &app, const QString &puerto)
 {
-    auto &rutas = app.state<RutasOpos>();
-    const QString puerto = app.state<AjustesImpresoras>().PuertoTicket;
-    if (!puerto.toUpper().contains(QLatin1String("OPOS"))) {
-        rutas = {};
-        return;
-    }
     QString base = puerto;
     base.replace(u'\\', u'/');
     if (!base.contains(u'/'))
-        base = app.folder().file(base);
-    else
-        base = QDir::cleanPath(QDir(app.folder().path()).filePath(base));
-    rutas.RutaOposTicket = base + QStringLiteral("/opos_ticket");
-    rutas.RutaOposResultado = base + QStringLiteral("/result");
+        return app.folder().file(base);
+    return QDir::cleanPath(QDir(app.folder().path()).filePath(base));
+}
+
+} // namespace
+
+void EstableceRutasOpos(App &app)
+{
+    auto &rutas = app.state<RutasOpos>();
+    rutas = {};
+    const QString puerto = app.state<AjustesImpresoras>().PuertoTicket;
+    if (puerto.toUpper().contains(QLatin1String("OPOS"))) {
+        const QString base = carpetaOpos(app, puerto);
+        rutas.RutaOposTicket = base + QStringLiteral("/opos_ticket");
+        rutas.RutaOposResultado = base + QStringLiteral("/result");
+    }
+    const QString cajon = app.state<AjustesDispositivos>().PuertoCajon;
+    if (cajon.toUpper().contains(QLatin1String("OPOS")) && cajon.compare(puerto, Qt::CaseInsensitive) == 0) {
+        rutas.OposCajon = true;
+        rutas.RutaOposCajon = carpetaOpos(app, cajon) + QStringLiteral("/CAJON");
+    }
 }
 
 QString LineaOpos(int tipo, int tamano, int alineacion, const QString &texto)

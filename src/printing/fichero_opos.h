@@ -13,6 +13,8 @@ class App;
 // separator ('\' or '/', taken from the program folder when relative), else
 // the program folder and PuertoTicket; the job folder is base + "/opos_ticket"
 // and the result folder base + "/result". Otherwise both are emptied.
+// A PuertoCajon holding "OPOS" and equal to PuertoTicket (any case) sets
+// OposCajon and the drawer folder, found the same way, + "/CAJON".
 void EstableceRutasOpos(App &app);
 
 // One element line, its fields joined by "#": kind, size, alignment, text.

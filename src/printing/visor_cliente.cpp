@@ -5,6 +5,8 @@
 #include "core/app.h"
 #include "core/registro_diario.h"
 #include "platform/device_ports.h"
+#include "platform/print_output.h"
+#include "printing/spool_impresora.h"
 #include "state/ajustes_dispositivos.h"
 
 #include <QSerialPort>
@@ -78,9 +80,24 @@ void EscribeVisor(App &app, QString &texto)
         texto = QString(40, u' ');
 
     if (!aj.PuertoVisor.startsWith(QLatin1String("COM"))) {
-        // a display on a print queue: not reachable from this till
-        EscribeLog(app, QStringLiteral("El visor :") + aj.PuertoVisor + QStringLiteral(" no esta reconocida O DISPONIBLE"));
-        aj.VisorActivo = false;
+        // A display behind a printer name: a raw job of its own, apart from
+        // the ticket printer's, with the 40 characters and no line end.
+        platform::RawPrinter visor;
+        if (!visor.open(app.machineSettings(), aj.PuertoVisor)) {
+            EscribeLog(app, QStringLiteral("El visor :") + aj.PuertoVisor + QStringLiteral(" no esta reconocida O DISPONIBLE"));
+            aj.VisorActivo = false;
+            return;
+        }
+        visor.startDocument(QLatin1String(kDocumentoSpool));
+        texto = Ajusta40(texto);
+        platform::PrintResult r = visor.write(Bytes(texto));
+        const platform::PrintResult cierre = visor.close();
+        if (r.ok)
+            r = cierre;
+        if (!r.ok) {
+            EscribeLog(app, QStringLiteral("Log imiime visor ") + r.error);
+            aj.VisorActivo = false;
+        }
         return;
     }
 

@@ -13,11 +13,13 @@
 #include "sales/frm_ventas_tactil_super.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_dispositivos.h"
+#include "state/rutas_opos.h"
 #include "core/mensajes.h"
 #include "core/venta_abierta.h"
 #include "ui/escala_diseno.h"
 #include "ui/touch_button.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTimer>
@@ -66,9 +68,13 @@ void ArrancaControlCajon(App &app, FrmVentasTactilSuper &pantalla)
 {
     if (!app.state<AjustesDispositivos>().CajonControl)
         return;
-    const QString disparo = app.folder().file(QStringLiteral("CAJON/ABREME.TXT"));
-    if (QFile::exists(disparo))
-        QFile::remove(disparo);
+    // An open request left from an earlier run must not open the drawer now.
+    const auto &rutas = app.state<RutasOpos>();
+    if (rutas.OposCajon) {
+        const QString disparo = QDir(rutas.RutaOposCajon).filePath(QStringLiteral("Abreme.txt"));
+        if (QFile::exists(disparo))
+            QFile::remove(disparo);
+    }
     ui::ColocaDiseno(*pantalla.FpCerrarCajon,
                      QRect(0, 0, FrmVentasTactilSuper::kAnchoDiseno, FrmVentasTactilSuper::kAltoDiseno));
     pantalla.FpCerrarCajon->hide();

@@ -16,8 +16,8 @@ class FrmVentasTactilSuper;
 // screen's keys.
 void ConectaControlCajon(App &app, FrmVentasTactilSuper &pantalla);
 
-// At the screen's load: with the control on, removes a leftover drawer
-// trigger file CAJON/ABREME.TXT, lays the overlay over the central frame,
+// At the screen's load, for an OPOS drawer: with the control on, removes an
+// open request left in the drawer's trigger folder, lays the overlay over the central frame,
 // shows the switch-off key and starts the monitor.
 void ArrancaControlCajon(App &app, FrmVentasTactilSuper &pantalla);
 

@@ -9,6 +9,7 @@
 #include "core/registro_diario.h"
 #include "platform/device_ports.h"
 #include "platform/vb_format.h"
+#include "printing/visor_cliente.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/estado_balanza.h"
@@ -65,6 +66,7 @@ void entregaPeso(App &app, const QString &peso)
     pv.TxtCantidadPeso = pesoComoNumero(peso);
     pv.Label7 = peso;
     Servicio<AccionesPantallaVentas>(app).Refresca(app);
+    MuestraPesoVisor(app, peso);
 }
 
 bool tecladoEnUso()
@@ -85,6 +87,7 @@ void muestraPesoLeido(App &app, const QString &peso)
     if (tecladoEnUso())
         Servicio<PesoEnTeclado>(app).MuestraPeso(app, peso, std::nullopt);
     Servicio<AccionesPantallaVentas>(app).Refresca(app);
+    MuestraPesoVisor(app, peso);
 }
 
 // Kinds whose port the till opens.
@@ -108,6 +111,13 @@ bool abrePuertoBalanza(App &app)
     b.comCardReader->setPortName(dispositivo);
     if (dispositivo.isEmpty() || !b.comCardReader->open(QIODevice::ReadWrite)) {
         EscribeLog(app, QStringLiteral("Error al abrir balanza ") + puerto + u' ' + b.comCardReader->errorString());
+        // Told three times at most: the ticks keep trying to open it.
+        if (b.ContadorErroresPerifericos < 3) {
+            app.state<EstadoPantallaVentas>().Label7 = QStringLiteral("0,0");
+            Aviso(app, QStringLiteral("ERROR INICIALIZANDO PARAMETROS DE BALANZA") + QChar(13)
+                           + QStringLiteral("se desactivan las pesadas"));
+            ++b.ContadorErroresPerifericos;
+        }
         return false;
     }
     return true;
@@ -226,6 +236,7 @@ bool ArrancaBalanzaVentas(App &app)
 
 bool ReconectaBalanzaVentas(App &app)
 {
+    app.state<BalanzaVentas>().ContadorErroresPerifericos = 0;
     const int tipo = tipoBalanza(app);
     if (tipo == 5 || tipo == 6)
         terminaProgramaBalanza(app);
@@ -239,6 +250,37 @@ bool ReconectaBalanzaVentas(App &app)
         b.TmrBalanzaEpelsa->start(tipo == 4 ? 500 : tipo == 5 || tipo == 6 ? 150 : 1000);
     }
     return true;
+}
+
+void MuestraPesoVisor(App &app, const QString &cuantoPeso)
+{
+    auto &mostrado = app.state<BalanzaVentas>().PesoMostrado;
+    const std::optional<double> peso = fmt::parseNumber(cuantoPeso);
+    if (peso && *peso > 0) {
+        if (cuantoPeso == mostrado)
+            return;
+        if (app.state<AjustesDispositivos>().VisorActivo) {
+            BorraVisorBalanza(app);
+            QString texto = cuantoPeso.size() >= 40 ? cuantoPeso : QString(40 - cuantoPeso.size(), u' ') + cuantoPeso;
+            EscribeVisor(app, texto);
+        }
+        mostrado = cuantoPeso;
+        return;
+    }
+    // Nothing weighed: a display that showed a weight is blanked once.
+    const bool blanco = peso ? mostrado == u"0" : fmt::parseNumber(mostrado).value_or(0) == 0;
+    if (blanco)
+        return;
+    mostrado = QStringLiteral("0");
+    BorraVisorBalanza(app);
+}
+
+void BorraVisorBalanza(App &app)
+{
+    if (!app.state<AjustesDispositivos>().VisorActivo)
+        return;
+    QString asteriscos(40, u'*');
+    EscribeVisor(app, asteriscos);
 }
 
 void TmrBalanzaEpelsa_Timer(App &app)

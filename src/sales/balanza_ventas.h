@@ -28,7 +28,17 @@ struct BalanzaVentas {
     quint64 InicioPrograma = 0;                // its start in the system's clock ticks, telling it from a later
                                                // process given the same id
     int EsperaFinProgramaMs = 2000;            // how long a reconnect waits for it to end
+    QString PesoMostrado;                      // weight last on the customer display; "0" once blanked
+    int ContadorErroresPerifericos = 0;        // scale failures told since the start or the last reconnect
 };
+
+// The weight read, on the customer display: a new weight above 0 is written
+// right-aligned in 40 characters over a blanked display; a weight of 0 or
+// below, or one that is no number, blanks a display that showed one. The
+// same weight again leaves the display alone.
+void MuestraPesoVisor(App &app, const QString &cuantoPeso);
+// Blanks the customer display, when there is one.
+void BorraVisorBalanza(App &app);
 
 // The scale's polling tick: kind 4 is sent "$"; kinds 5 and 6 are read from
 // the companion program's values (LeePesoBalanzaRegistro with the price of

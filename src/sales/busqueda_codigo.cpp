@@ -35,6 +35,7 @@
 #include "orders/mesa_abierta.h"
 #include "sales/estado_paneles.h"
 #include "core/base_principal.h"
+#include "sales/codigo_tactil.h"
 #include "platform/connection.h"
 #include "state/estado_pantalla_ventas.h"
 #include "core/venta_abierta.h"
@@ -263,6 +264,7 @@ private:
     void pesa(const Fila &f);
     void codigoDesconocido();
     bool combinado(const Fila &articulo, QChar letra, bool botella = true);
+    void ampliaHoraMesa(const Fila &extra);
     void licor(const Fila &articulo);
     void fastFood(const Fila &articulo);
     void menu(const Fila &articulo);
@@ -462,6 +464,14 @@ bool Busqueda::combinado(const Fila &articulo, QChar letra, bool botella)
                 return false;
             }
             actual = *componente;
+            // From an article key, a fast-food component of a fixed
+            // combination is sold as that article, with its builder; the
+            // combination ends there.
+            if (m_desdeBoton && esZ && actual.TipoArticulo == QString(QChar(kTipoFastFood))) {
+                QString codigo = actual.Codigo;
+                paso([&] { PasameElcodigoARticulo(m_app, codigo); });
+                return false;
+            }
             p.TxtDescripcion = actual.Descripcion;
             p.DescripcionPadreLinea = esZ ? articulo.Descripcion : actual.Descripcion;
             if (esZ)
@@ -470,23 +480,73 @@ bool Busqueda::combinado(const Fila &articulo, QChar letra, bool botella)
                 p.TxtCodigo = actual.Codigo;
             if (deUnidades)
                 p.txtCantidad = QStringLiteral("1");
-            precioTarifa(actual);
+            // From an article key, a time-charged combination lengthens the
+            // table's time by what each chosen extra says.
+            if (m_desdeBoton && letra == QChar(kTipoCombinadoA) && actual.TipoArticulo != QString(QChar(kTipoCombinadoA)))
+                paso([&] { ampliaHoraMesa(actual); });
+            // From a liquor key, a mixer goes with its drink at no charge.
+            const bool mezcla = m_desdeBoton && letra == QChar(kTipoLicor) && actual.TipoArticulo == u"R";
+            if (mezcla)
+                p.txtPrecio = QStringLiteral("0");
+            else
+                precioTarifa(actual);
             cantidadDefecto();
             cocinaYFamilia(actual);
             puntos(actual.Puntos);
+            // The article key asks for the qualifiers the pressed article
+            // calls for; a typed code for those of the component that stops
+            // for its quantity.
+            const Fila &calificado = m_desdeBoton ? articulo : actual;
             if (actual.PararCantidad) {
                 if (!preguntaCantidad()) {
-                    pasoCalificadores(actual);
+                    pasoCalificadores(calificado);
                     precioAbiertoYMete();
                 }
             } else {
-                precioAbiertoYMete();
+                if (m_desdeBoton && (esZ || esT || letra == QChar(kTipoLicor)))
+                    pasoCalificadores(articulo);
+                if (mezcla)
+                    paso([&] { MeteLineaEnMesa(m_app); });
+                else
+                    precioAbiertoYMete();
             }
         }
         if (letra == QChar(kTipoLicor) && botella)
             botellaVip(actual, !entrada.isEmpty());
     }
     return true;
+}
+
+// The extra time is the text after the last "-" of the extra's description
+// ("Billar - 01:30"), added to the table's end time once it has been warned
+// about, else to its opening time; the warning is armed again.
+void Busqueda::ampliaHoraMesa(const Fila &extra)
+{
+    const QString mesa = m_app.state<EstadoVenta>().MesaActual;
+    db::Connection &c = SesionPrincipal(m_app);
+    db::Recordset rs = c.query(TPV_SQL("SELECT Hora, HoraFin, Avisado FROM DefMesas WHERE nMesa = ?"), {mesa});
+    rs.moveFirst();
+    if (rs.eof())
+        return;
+    const bool avisado = rs.yes(QStringLiteral("Avisado"));
+    const QString columna = avisado ? QStringLiteral("HoraFin") : QStringLiteral("Hora");
+    const QString leida = rs.text(columna);
+    const QTime base = QTime::fromString(leida.trimmed().left(5), QStringLiteral("HH:mm"));
+    const QTime mas = QTime::fromString(sacahora(m_app, extra.Descripcion).left(5), QStringLiteral("HH:mm"));
+    if (!base.isValid() || !mas.isValid()) {
+        EscribeLog(m_app, QString::fromLatin1(kLugarLog) + QStringLiteral(" hora no valida: ") + leida + u' ' + extra.Descripcion);
+        return;
+    }
+    const QString fin = base.addSecs(mas.hour() * 3600 + mas.minute() * 60).toString(QStringLiteral("HH:mm"));
+    // Written only over the times read: another till may have moved them.
+    const int filas = avisado
+        ? c.execute(TPV_SQL("UPDATE DefMesas SET HoraFin = ?, Avisado = ? WHERE nMesa = ? AND Avisado = ? AND HoraFin = ?"),
+                    {fin, false, mesa, true, leida})
+        : c.execute(TPV_SQL("UPDATE DefMesas SET HoraFin = ?, Avisado = ? WHERE nMesa = ? AND Avisado = ? AND Hora = ?"),
+                    {fin, false, mesa, false, leida});
+    if (filas == 0)
+        mensaje(QStringLiteral("Otra caja ha cambiado la hora de la mesa ") + mesa
+                + QStringLiteral(" a la vez: no se ha ampliado su tiempo"));
 }
 
 // The combination picker, its buttons priced at the tariff in force.
@@ -577,8 +637,15 @@ void Busqueda::fastFood(const Fila &articulo)
         builder.CantidadAplicar = p.txtCantidad;
         builder.PvpBasico = p.txtPrecio;
     };
-    if (!articulo.PararCantidad || !preguntaCantidad())
+    if (articulo.PararCantidad) {
+        if (!preguntaCantidad())
+            precioAbiertoYMete(precioEntrado);
+    } else {
+        // An article key asks for the article's qualifiers first.
+        if (m_desdeBoton)
+            pasoCalificadores(articulo);
         precioAbiertoYMete(precioEntrado);
+    }
 
     // The builder is told its article whatever the dialogs above left in
     // the shared values.
@@ -679,11 +746,19 @@ void Busqueda::menu(const Fila &articulo)
     builder.CodigoMenu = codigo;
     builder.DescripcionMenu = fila.Descripcion;
     builder.PlatosPendientes = false;
-    bool cancelado = true;
+    // A menu with no dishes defined is sold as its line alone.
+    bool sinPlatos = false;
     paso([&] {
-        muestra(builder);
-        cancelado = !builder.Resultado();
+        sinPlatos = BasePrincipal(m_app)
+                        .execute(TPV_SQL("SELECT CodigoArticulo, Orden FROM LineasMenus WHERE (CodigoMenu = ?)"), {codigo})
+                        .isEmpty();
     });
+    bool cancelado = !sinPlatos;
+    if (!sinPlatos)
+        paso([&] {
+            muestra(builder);
+            cancelado = !builder.Resultado();
+        });
     if (cancelado) {
         borrarlinea(m_app);
         fin();
@@ -691,7 +766,7 @@ void Busqueda::menu(const Fila &articulo)
     }
 
     // The menu line and its dishes are stored in one transaction.
-    const MatrizLineas platos = m_app.state<ComponentesMenu>().PlatosMenuElegidos;
+    const MatrizLineas platos = sinPlatos ? MatrizLineas{} : m_app.state<ComponentesMenu>().PlatosMenuElegidos;
     const QString tipoCabeza = p.TipoArticuloLinea;
     short calificadoresCabeza[6];
     std::copy(std::begin(p.CalificadoresLinea), std::end(p.CalificadoresLinea), calificadoresCabeza);

@@ -36,7 +36,8 @@ class App;
 // there, tells the operator ("No se ha podido buscar el código <code>: <why>")
 // and keeps the code box for another try.
 // From an article button (desdeBoton) an article of type "Z" also opens
-// the combination picker on its fixed components.
+// the combination picker on its fixed components, and a fast-food article
+// without the quantity stop asks for its qualifiers before its price.
 void VerificaCodigo(App &app, bool desdeBoton = false);
 
 // The quantity of a weighed line: the scale's label (three decimals) when

@@ -51,7 +51,11 @@ void VerificaCodigoTactilMulti(App &app, DatosArticulo &articulo)
         double cantidad = parte;
         if (i == n - 1 && std::abs(parte * n - cantidadTotal) > 1e-9)
             cantidad = RedondeaDosDecimales(cantidadTotal - parte * n + parte);
-        pantalla.txtCantidad = FormateaDosDecimalesSegunBase(app, cantidad);
+        // A plain article and a liquor are shared out; the other kinds take
+        // the quantity typed for each operator.
+        pantalla.txtCantidad = rama == RamaArticulo::Normal || rama == RamaArticulo::Licor
+                                   ? FormateaDosDecimalesSegunBase(app, cantidad)
+                                   : caja;
         DatosArticulo deEste = articulo;
         deEste.PararCantidad = false;
         deEste.Puntos = articulo.Puntos / n;

@@ -223,6 +223,7 @@ void RecuperaDocumentoCancelado(App &app, QString &codigo, const QString &rutaRe
                     EscribeLog(app, QStringLiteral(" El documento ") + codigo + QStringLiteral(" vuelve a la mesa ") + mesa);
                     dialogos.TextoMensaje = QStringLiteral("Se ha cancelado el pago del Doc ") + codigo + QChar(13)
                         + QStringLiteral(" Este documento vuelve a la mesa ") + mesa;
+                    Servicio<AccionesPantallaVentas>(app).RefrescaVistaMesa(app, mesa);
                 } catch (const std::exception &e) {
                     // It stays parked: nothing is lost.
                     EscribeLog(app, QStringLiteral("DevuelveAparcadoAMesa ") + TextoErrorRegistro(e));

@@ -25,6 +25,7 @@
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "core/venta_abierta.h"
+#include "orders/frm_plano_grafico.h"
 #include "payment/cobro_cajon.h"
 #include "payment/frm_cobro_debidos.h"
 #include "printing/comprobante_pago_proveedor.h"
@@ -48,6 +49,7 @@
 #include "state/acciones_pantalla_ventas.h"
 #include "state/accion_boton_operador.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QEvent>
 #include <QLineEdit>
@@ -297,6 +299,19 @@ public:
     {
         if (auto *p = pantalla(app))
             p->ActualizaAparcados();
+    }
+    void RefrescaVistaMesa(App &app, const QString &mesa) override
+    {
+        auto *p = pantalla(app);
+        if (!p || mesa != app.state<EstadoVenta>().MesaActual)
+            return;
+        QWidget *activa = QApplication::activeModalWidget();
+        if (!activa)
+            activa = QApplication::activeWindow();
+        if (auto *plano = qobject_cast<frmPlanoGrafico *>(activa))
+            plano->ArrancaTimer1();
+        else if (!activa || activa == p)
+            p->arrancaplaningrafico();
     }
     void AbreNuevoArticulo(App &app, QWidget *parent) override
     {

@@ -20,6 +20,7 @@
 #include "core/ajustes_maquina.h"
 #include "sales/teclas_cocina.h"
 
+#include "payment/frm_cajon_opos.h"
 #include "payment/pago_cajon.h"
 #include "payment/programa_cajon.h"
 #include "payment/ajustes_tarjeta.h"
@@ -57,6 +58,7 @@
 #include "orders/aparcados.h"
 #include "orders/cargar_mesa.h"
 #include "orders/curso_actual.h"
+#include "orders/mesa_abierta.h"
 #include "orders/selector_mesa.h"
 #include "state/estado_cajon.h"
 #include "platform/db_error.h"
@@ -261,6 +263,8 @@ void FrmVentasTactilSuper::abreMesa(const QString &mesa, bool sinPedirOperador)
         m_app.state<EstadoPantallaVentas>().LineaActual = venta.SiguienteLinea - 1;
         paso("Colocacursor", [&] { Colocacursor(); });
     }
+    if (m_app.state<ParametrosPantallaVentas>().SistemaRed)
+        paso("CargaListaMesas", [&] { CargaListaMesas(m_app); });
     paso("ColocaBotonesCobro", [&] { ColocaBotonesCobro(); });
     EnMesaBarra = venta.MesaActual == aj.MesaDefecto && aj.MesaDefectoBarra;
     paso("RefrescaFamilias", [&] { panelFamilias->RefrescaFamilias(EnMesaBarra); });
@@ -510,7 +514,6 @@ void FrmVentasTactilSuper::arrancaLectoresYSesion()
     // The QR payment program, its payment method and its payments table.
     paso("ArrancaProcesoQr", [&] { ArrancaProcesoQr(app); });
     paso("InicializaPuertoBalanza", [&] { ArrancaBalanzaVentas(app); });
-    paso("ControlCajon", [&] { ArrancaControlCajon(app, *this); });
     paso("EsistePagoTarjeta", [&] { EsistePagoTarjeta(app); });
 
     // Session. The automatic budget station logs in like any till: the
@@ -566,6 +569,11 @@ void FrmVentasTactilSuper::primeraMesaYMonitores()
     }
     // Print-job folders (the rest of the devices start with them).
     paso("EstableceRutasOpos", [&] { EstableceRutasOpos(app); });
+    // An OPOS drawer, and the watch of its state.
+    if (app.state<AjustesDispositivos>().PuertoCajon.toUpper().contains(QLatin1String("OPOS"))) {
+        paso("FrmCajonOpos", [&] { MuestraCajonOpos(app); });
+        paso("ControlCajon", [&] { ArrancaControlCajon(app, *this); });
+    }
     // The cash machine's configuration file, payment monitor and opening adjustment.
     paso("ControlCajon", [&] { ArrancaControlCajonPantallaVentas(app, this); });
     // The card terminal's result monitor, once the handled-payments list of

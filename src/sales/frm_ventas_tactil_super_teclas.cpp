@@ -48,7 +48,9 @@
 #include "core/errores.h"
 #include "core/app.h"
 #include "core/energia.h"
+#include "access/boton_operador.h"
 #include "access/llave_dallas.h"
+#include "printing/visor_totales.h"
 #include "printing/visor_cliente.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
@@ -252,12 +254,17 @@ void FrmVentasTactilSuper::CmdOpciones_Click(AtajoOpciones atajo)
             AvisoTemporal(m_app, QStringLiteral("Deshabilitado desde mesa pedidos"));
             return;
         }
+        // Lines waiting for the kitchen go before anything the options do.
+        EnvioAutococinaPantalla(m_app, *this);
+        if (GuardaLlaveDallas(m_app))
+            return;
         if (m_app.state<EstadoCamaras>().ConCamaras) {
             const QString cero = QStringLiteral("0");
             EnviaEventoCamaras(m_app, 15, {cero, cero, cero, cero, QStringLiteral("ACCESSO OPCIONES"),
                                            m_app.state<EstadoVenta>().CodigoOperadorActual, cero, cero,
                                            m_app.state<AjustesCaja>().CajaDefecto, cero});
         }
+        MuestraBotonTotal(m_app, false);
         const ResultadoOpciones r = MuestraOpciones(m_app, this, m_app.state<EstadoCierreVenta>().CodigoDocumento, atajo);
         if (r.AbreControlClientes) {
             FrmControlClientes cuentas(m_app, this);
@@ -323,6 +330,17 @@ void FrmVentasTactilSuper::CmdOpciones_Click(AtajoOpciones atajo)
         if (r.Codigo == u"REENVIO")
             CmdCocina->click();
         Cargagrid();
+        RefrescaControles();
+        // The automatic budget station opens the options again; otherwise
+        // a till without the operators' picture grid asks who goes on.
+        if (QFileInfo::exists(m_app.folder().file(QStringLiteral("PresupuestosAuto.dat")))) {
+            ArrancaTimerPresupuesto();
+            return;
+        }
+        PonerFocoCodigo(m_app);
+        if (!m_app.state<AjustesPantallaVentas>().OperadorGrafico)
+            CmdOperador_click(m_app);
+        return;
     } catch (const std::exception &e) {
         EscribeLog(m_app, QStringLiteral("Error al pulsar opciones ") + TextoErrorRegistro(e));
     }

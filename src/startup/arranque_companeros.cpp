@@ -15,6 +15,8 @@
 #include "services/carta_web.h"
 #include "services/programa_servidor.h"
 #include "services/tareas_companeros.h"
+#include "core/errores.h"
+#include "state/estado_cajon.h"
 #include "state/estado_tarjeta.h"
 #include "state/parametros_cobro.h"
 #include "core/mensajes.h"
@@ -106,6 +108,20 @@ void ReiniciaCajonInicio(App &app)
     ArrancaSistemaCajon(app);
     if (r.esperaDespues > 0)
         Espera(r.esperaDespues);
+}
+
+void ArrancaSistemaCajon(App &app)
+{
+    const QString tipo = app.state<ParametrosCobro>().CajonTipo;
+    EscribeLog(app, QStringLiteral("Arrancando el sistema de control cajon Tipo ") + tipo);
+    try {
+        RegistraProcesosEnEjecucion(app);
+        if (tipo.size() == 1 && tipo[0] >= u'2' && tipo[0] <= u'9')
+            BuscaProcesoCajon(app, tipo);
+    } catch (const std::exception &e) {
+        app.state<EstadoCajon>().ConCajonAuto = false;
+        EscribeLog(app, TextoErrorRegistro(e));
+    }
 }
 
 void ArrancaProgramasOpcionales(App &app)

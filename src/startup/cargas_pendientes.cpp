@@ -8,6 +8,8 @@
 #include "platform/vb_format.h"
 #include "core/franja_horaria.h"
 #include "core/lectura_ofertas.h"
+#include "state/estado_cajon.h"
+#include "state/parametros_cobro.h"
 
 #include <algorithm>
 
@@ -65,20 +67,29 @@ void CargaOfertasPeso(App &app)
 
 void CreaTiposMovCaja(App &app)
 {
-    // The movement types the cash machine books; a movement whose type is
-    // not listed stays out of the till's expected cash.
-    static const char *const kTipos[][2] = {
-        {"RETIRADA_CASSETTE", "Retirada cassette#S"}, {"MENU_CAJON", "Menu cajon"},
-        {"MENU_CASHLOGIC", "Menu cajon#E"},           {"ZETA_CASHLOGIC", "Cierre fondo caja"},
-        {"DESCUADRE_CAJON", "Descuadre cajon"},       {"INICIACAJA", "Inicio caja"},
+    // The types the program books itself; the cash machine's only where one
+    // is in use, by its kind. An existing row keeps the user's description.
+    QList<std::pair<const char *, const char *>> tipos = {
+        {"INICIACAJA", "INICIO DIA"},
+        {"BOTE", "BOTE"},
+        {"COMISION", "COMISIONES"},
+        {"ZETA_MOV", "Movimiento al cierre"},
     };
+    if (app.state<EstadoCajon>().ConCajonAuto) {
+        const QString tipo = app.state<ParametrosCobro>().CajonTipo;
+        if (tipo == u"1" || tipo == u"2")
+            tipos.append(std::pair("RETIRADA_CASSETTE", "Retirada Cassette"));
+        else
+            tipos << std::pair("MENU_CAJON", "Menu cajon ") << std::pair("DESCUADRE_CAJON", "Cobros manuales")
+                  << std::pair("ZETA_CASHLOGIC", "Cierre / Fondo Caja");
+    }
     // Two tills starting together on the server may both find a type
     // missing: the second insert is passed over, never an error (the
     // desktop file has one writer at a time).
     auto &c = BasePrincipal(app);
     const bool servidor = SesionPrincipal(app).engine() == db::Engine::PostgreSQL;
-    for (const auto &t : kTipos) {
-        const QVariantList fila{QLatin1String(t[0]), QLatin1String(t[1])};
+    for (const auto &[codigo, descripcion] : tipos) {
+        const QVariantList fila{QLatin1String(codigo), QString::fromUtf8(descripcion)};
         if (servidor)
             SesionPrincipal(app).execute(
                 TPV_SQL_SERVIDOR("INSERT INTO TiposMovCaja (Codigo, Descripcion) VALUES (?, ?) ON CONFLICT (Codigo) DO NOTHING"),

@@ -68,7 +68,10 @@ void BorraBonosCaducados(App &app);
 // kept copy as it was.
 void CargaOfertas(App &app);
 void CargaOfertasPeso(App &app);
-// The reserved cash movement types.
+// Adds the reserved cash movement types that are missing: INICIACAJA,
+// BOTE, COMISION and ZETA_MOV always; with the cash machine in use
+// (ConCajonAuto), RETIRADA_CASSETTE for kinds "1" and "2", else MENU_CAJON,
+// DESCUADRE_CAJON and ZETA_CASHLOGIC.
 void CreaTiposMovCaja(App &app);
 
 } // namespace tpv

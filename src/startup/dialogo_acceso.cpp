@@ -15,6 +15,7 @@
 #include "rights/operadores_huella.h"
 #include "startup/usuarios_arranque.h"
 #include "payment/arranque_cajon.h"
+#include "startup/tareas_arranque_pendientes.h"
 #include "payment/programa_cajon.h"
 #include "startup/avisos_inicio.h"
 #include "core/venta_abierta.h"
@@ -579,7 +580,6 @@ void VerificationDialog2Sinhuella::fpBtn1_Click()
     for (const QString &p : r.programas)
         TerminaProceso(m_app, p);
     Espera(r.esperaAntes);
-    // The machine's own driver starts its control program again.
     ArrancaSistemaCajon(m_app);
     if (r.esperaDespues > 0)
         Espera(r.esperaDespues);

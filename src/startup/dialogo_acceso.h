@@ -89,7 +89,7 @@ public:
     // The opening steps; run once, when first shown.
     void Form_Load();
     // Validates the code in txtCantidad, as the accept key.
-    void AceptarClick();
+    Q_INVOKABLE void AceptarClick();
     // Closes the dialog without a result.
     void AceptadaHuellaApagate();
 

@@ -25,6 +25,7 @@
 #include "rights/grupo_tablas.h"
 #include "access/puerto_pulsera.h"
 #include "payment/arranque_cajon.h"
+#include "startup/tareas_arranque_pendientes.h"
 #include "state/estado_cajon.h"
 #include "startup/puntos_valor.h"
 #include "services/tabla_pincode.h"

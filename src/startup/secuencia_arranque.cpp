@@ -268,7 +268,6 @@ void Secuencia(App &app, FrmInicio &form)
         if (cajonAuto.CajonAutoOn == QLatin1String("N"))
             app.state<EstadoCajon>().ConCajonAuto = false;
     });
-    PasoSecuenciaArranque([&] { ArrancaProgramaCajon(app); });
     PasoSecuenciaArranque([&] { form.repaint(); });
     PasoSecuenciaArranque([&] { ActualizaEsquemaTardio(app); });
     PasoSecuenciaArranque([&] { PreparaControlPresencia(app); });

@@ -65,6 +65,14 @@ struct ReinicioCajonInicio {
     int esperaDespues = 0;
 };
 ReinicioCajonInicio ProgramasReinicioCajon(const QString &tipo);
+// The control program of the cash machine (CajonTipo "2" to "9"): writes
+// "Arrancando el sistema de control cajon Tipo <n>" and the running
+// processes to the day log, then starts the type's program unless it runs
+// already (BuscaProcesoCajon, which tells a program that cannot start and
+// switches the machine off). Any other failure switches the machine off and
+// goes to the day log.
+void ArrancaSistemaCajon(App &app);
+
 // The start form's restart key (fpBtn1): "Reiniciando sistema, espere por
 // favor ..." on the timed message screen, then, for types "1" to "9", the
 // cash machine's exchange folders emptied into its copies folder, the

@@ -55,6 +55,10 @@ public:
     virtual void ContarAparcadosPedidos(App &) = 0;
     // Refreshes the parked-tickets count Label4.
     virtual void ContarAparcados(App &) = 0;
+    // The table `mesa`, when it is the one open, has changed from elsewhere:
+    // the graphic plan comes up on the sales screen a moment later, or a
+    // plan already in front is refreshed.
+    virtual void RefrescaVistaMesa(App &, const QString &mesa) = 0;
     // The quick article creation screen, opened over `parent`.
     virtual void AbreNuevoArticulo(App &, QWidget *parent) = 0;
     // Books in the hotel database the reversal of the room charge of a

@@ -7,9 +7,6 @@ namespace tpv {
 // What the start-up decided about the automatic cash machine.
 // Reached through app.state<ArranqueCajon>().
 struct ArranqueCajon {
-    // Machine type whose control program this till was asked to start
-    // (CajonTipo); empty when none was asked for.
-    QString TipoArrancado;
     // The start form's cash-machine restart button fpBtn1.
     bool fpBtn1Visible = false;
     QString fpBtn1Caption;

@@ -3,65 +3,117 @@
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/mensajes.h"
+#include "platform/vb_format.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QDateEdit>
-#include <QSpinBox>
 #include <QTime>
-#include <QVBoxLayout>
 
 namespace tpv {
+
+namespace {
+
+QString nombreMes(int mes)
+{
+    return fmt::formatVb(QDate(2004, mes, 1), QStringLiteral("mmmm"));
+}
+
+} // namespace
 
 FrmSeleccionaFecha::FrmSeleccionaFecha(App &app, QWidget *parent) : QDialog(parent), m_app(app)
 {
     setObjectName(QStringLiteral("FrmSeleccionaFecha"));
-    setWindowTitle(QStringLiteral("Fecha"));
-    auto *layout = new QGridLayout(this);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFixedSize(561, 202);
+    ui::applyDialogStyle(*this, QColor(64, 64, 64));
     const QDate hoy = app.clock().today();
-    const auto caja = [this](int min, int max, int valor) {
-        auto *s = new QSpinBox(this);
-        s->setRange(min, max);
-        s->setValue(valor);
-        s->setMinimumSize(110, 60);
-        ui::AgrandaLetra(*s, 20);
-        return s;
-    };
-    Dia = caja(1, 31, hoy.day());
-    Mes = caja(1, 12, hoy.month());
-    Anio = caja(2000, 2099, hoy.year());
-    layout->addWidget(new QLabel(QStringLiteral("Día"), this), 0, 0);
-    layout->addWidget(new QLabel(QStringLiteral("Mes"), this), 0, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Año"), this), 0, 2);
-    layout->addWidget(Dia, 1, 0);
-    layout->addWidget(Mes, 1, 1);
-    layout->addWidget(Anio, 1, 2);
-    Aceptar = new ui::TouchButton(QStringLiteral("Aceptar"), this);
-    Cancelar = new ui::TouchButton(QStringLiteral("Cancelar"), this);
-    Aceptar->setObjectName(QStringLiteral("Aceptar"));
-    Cancelar->setObjectName(QStringLiteral("Cancelar"));
-    Aceptar->setMinimumHeight(60);
-    Cancelar->setMinimumHeight(60);
-    layout->addWidget(Aceptar, 2, 0, 1, 2);
-    layout->addWidget(Cancelar, 2, 2);
 
-    connect(Aceptar, &QAbstractButton::clicked, this, [this] {
-        const QDate fecha(Anio->value(), Mes->value(), Dia->value());
-        if (!fecha.isValid()) {
-            Aviso(m_app, QStringLiteral("FECHA INCORRECTA"));
-            return;
-        }
-        m_resultado = fecha;
-        accept();
-    });
-    connect(Cancelar, &QAbstractButton::clicked, this, [this] {
-        m_resultado.reset();
-        reject();
-    });
+    Label4 = new QLabel(QStringLiteral("Seleccione la fecha de hoy. Pulsando en Dia, mes año"), this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setGeometry(10, 8, 541, 30);
+    Label4->setFont(ui::dialogFont(12, true));
+    Label4->setStyleSheet(QStringLiteral("color: white;"));
+
+    const auto etiqueta = [this](const char *nombre, const QString &texto, int x, int ancho) {
+        auto *b = new ui::TouchButton(texto, this);
+        b->setObjectName(QString::fromLatin1(nombre));
+        b->setGeometry(x, 50, ancho, 60);
+        b->setFont(ui::dialogFont(20, true));
+        return b;
+    };
+    m_mes = QString::number(hoy.month());
+    Label1 = etiqueta("Label1", hoy.toString(QStringLiteral("dd")), 10, 110);
+    Label2 = etiqueta("Label2", nombreMes(hoy.month()), 130, 270);
+    Label3 = etiqueta("Label3", hoy.toString(QStringLiteral("yyyy")), 410, 141);
+
+    Command1 = new ui::TouchButton(QStringLiteral("Aceptar"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(326, 122, 225, 70);
+    Command1->setPicture(ui::FrmDibujosMesas::ImageList48(45));
+
+    connect(Label1, &QAbstractButton::clicked, this, &FrmSeleccionaFecha::Label1_Click);
+    connect(Label2, &QAbstractButton::clicked, this, &FrmSeleccionaFecha::Label2_Click);
+    connect(Label3, &QAbstractButton::clicked, this, &FrmSeleccionaFecha::Label3_Click);
+    connect(Command1, &QAbstractButton::clicked, this, &FrmSeleccionaFecha::Command1_Click);
+}
+
+QString FrmSeleccionaFecha::teclado(const QString &titulo, const QString &inicial)
+{
+    Label4->clear();
+    // A cancelled keypad answers the value it started from.
+    return FrmCambiaCantidad::pide(m_app, this, titulo, inicial, QStringLiteral("NONEGATIVOS")).Valor;
+}
+
+void FrmSeleccionaFecha::Label1_Click()
+{
+    Label1->setCaption(teclado(QStringLiteral("Día del Mes"), Label1->caption()));
+}
+
+void FrmSeleccionaFecha::Label2_Click()
+{
+    const QString mes = teclado(QStringLiteral("Mes del año"), m_mes);
+    bool ok = false;
+    const int n = mes.toInt(&ok);
+    if (!ok || n < 1 || n > 12)
+        return;
+    m_mes = mes;
+    Label2->setCaption(nombreMes(n));
+}
+
+void FrmSeleccionaFecha::Label3_Click()
+{
+    bool ok = false;
+    int anio = teclado(QStringLiteral("Año con 4 digitos"), Label3->caption()).toInt(&ok);
+    if (!ok || anio < 0)
+        return;
+    // Two digits as dates are read: up to 29 this century, else the last.
+    if (anio < 30)
+        anio += 2000;
+    else if (anio < 100)
+        anio += 1900;
+    Label3->setCaption(QString::number(anio).rightJustified(4, u'0'));
+}
+
+void FrmSeleccionaFecha::Command1_Click()
+{
+    bool d = false, m = false, a = false;
+    const QDate fecha(Label3->caption().toInt(&a), m_mes.toInt(&m), Label1->caption().toInt(&d));
+    if (!d || !m || !a || !fecha.isValid()) {
+        Label4->setText(QStringLiteral("FECHA INCORRECTA"));
+        return;
+    }
+    AvisoTemporal(m_app, QStringLiteral("Fecha cambiada correctamente"));
+    m_resultado = fecha;
+    QDialog::accept();
+}
+
+void FrmSeleccionaFecha::reject()
+{
+    // No way out but "Aceptar".
 }
 
 QTime HoraDelDia(const QString &texto)

@@ -8,14 +8,15 @@
 
 #include <optional>
 
-class QSpinBox;
-
 namespace tpv {
 
-// Picks a date by day, month and year, starting at the till's today.
-// Aceptar closes with the date as Resultado() only when it is a real date
-// (else the notice "FECHA INCORRECTA"); Cancelar closes without one. Shown
-// modally through the dialog service.
+// Asks for today's date: the day, the month (by its name) and the year are
+// labels that open the numeric keypad when tapped ("Día del Mes", "Mes del
+// año", "Año con 4 digitos"; a two-digit year is completed, 24 giving 2024).
+// There is no cancel: "Aceptar" closes only on a real date, with the notice
+// "Fecha cambiada correctamente" for a second; otherwise the prompt line
+// says "FECHA INCORRECTA". The date is left in Resultado(). Shown modally
+// through the dialog service.
 class FrmSeleccionaFecha : public QDialog
 {
     Q_OBJECT
@@ -23,17 +24,26 @@ class FrmSeleccionaFecha : public QDialog
 public:
     explicit FrmSeleccionaFecha(App &app, QWidget *parent = nullptr);
 
-    // The date accepted; nothing when cancelled.
+    // The date accepted; nothing while the screen has not closed.
     const std::optional<QDate> &Resultado() const { return m_resultado; }
 
-    QSpinBox *Dia = nullptr;
-    QSpinBox *Mes = nullptr;
-    QSpinBox *Anio = nullptr;
-    ui::TouchButton *Aceptar = nullptr;
-    ui::TouchButton *Cancelar = nullptr;
+    QLabel *Label4 = nullptr;            // the prompt line
+    ui::TouchButton *Label1 = nullptr;   // the day
+    ui::TouchButton *Label2 = nullptr;   // the month's name
+    ui::TouchButton *Label3 = nullptr;   // the year
+    ui::TouchButton *Command1 = nullptr; // "Aceptar"
+
+    void Label1_Click();
+    void Label2_Click();
+    void Label3_Click();
+    void Command1_Click();
+    void reject() override;
 
 private:
+    QString teclado(const QString &titulo, const QString &inicial);
+
     App &m_app;
+    QString m_mes;  // the month as the result carries it
     std::optional<QDate> m_resultado;
 };
 

@@ -1,5 +1,6 @@
 #include "startup/dialogo_acceso.h"
 #include "startup/dialogo_acceso_huella.h"
+#include "access/puerto_pulsera.h"
 #include "rights/grupos_usuarios.h"
 #include "energia_falsa.h"
 #include "permisos_fixture.h"
@@ -256,6 +257,21 @@ TEST_P(DialogoAccesoCodigosScreen, CodeGivesTheRankWord)
     d.ValidaCodigoEntrada();
     EXPECT_EQ(d.Resultado(), QStringLiteral("ADMINISTRADORES"));
     EXPECT_TRUE(t->state<RangoAcceso>().EsAvanzado);
+}
+
+// A wristband or card read at start-up logs the operator in through the
+// login dialog in front, as if the code had been typed and accepted.
+TEST_P(DialogoAccesoCodigosScreen, AWristbandReadLogsInThroughTheDialogInFront)
+{
+    VerificationDialog2Sinhuella d(app());
+    d.show();
+    d.txtCantidad->setText(QStringLiteral("9"));
+    t->state<PuertoPulsera>().BufferPulsera = QStringLiteral("333\r");
+    TimerTarjetas_Timer(app());
+    EXPECT_EQ(d.txtCantidad->text(), QStringLiteral("333"));
+    EXPECT_TRUE(d.EntradaAceptada());
+    EXPECT_EQ(d.Resultado(), QStringLiteral("AVANZADOS"));
+    EXPECT_TRUE(t->state<PuertoPulsera>().BufferPulsera.isEmpty());
 }
 
 TEST_P(DialogoAccesoCodigosScreen, OperatorWithoutTheSessionRightIsRefusedUncounted)

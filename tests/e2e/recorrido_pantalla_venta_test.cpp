@@ -97,12 +97,16 @@ TEST_P(RecorridoPantallaVentaEnMotores, TheSalesScreenWaitsAsksAndLeaves)
     for (int i = 0; i < 4; ++i)
         v.tmrSalvapantallas_Timer();
     dialogos->verifyAllShown();
-    espera(QStringLiteral("FrmCamareroPulsera"), [](QDialog &d) {
-        auto &login = static_cast<FrmCamareroPulsera &>(d);
-        for (const QChar c : QStringLiteral("1001"))
-            login.Numeros[size_t(c.digitValue())]->click();
-        login.Aceptarr[0]->click();
-    });
+    // Without the operators' picture grid the operator gives his code.
+    const auto operador = [this] {
+        espera(QStringLiteral("FrmCamareroPulsera"), [](QDialog &d) {
+            auto &login = static_cast<FrmCamareroPulsera &>(d);
+            for (const QChar c : QStringLiteral("1001"))
+                login.Numeros[size_t(c.digitValue())]->click();
+            login.Aceptarr[0]->click();
+        });
+    };
+    operador();
     v.tmrSalvapantallas_Timer();
     dialogos->verifyAllShown();
     EXPECT_EQ(v.txtCantidad->text(), QStringLiteral("1"));
@@ -124,10 +128,13 @@ TEST_P(RecorridoPantallaVentaEnMotores, TheSalesScreenWaitsAsksAndLeaves)
         pulsa(opciones.fpEmer);
         dialogos->verifyAllShown();
         EXPECT_TRUE(opciones.isVisible());
+        // Once the options close, the operator is asked again.
+        operador();
         pulsa(opciones.cmdCancelar);
     });
     pulsa(v.CmdOpciones);
     dialogos->verifyAllShown();
+    EXPECT_EQ(venta.CodigoOperadorActual, QStringLiteral("1"));
 
     espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).CmdRepetir); });
     espera(QStringLiteral("FrmTipo"), [&](QDialog &d) { pulsa(static_cast<FrmTipo &>(d).CmdTicket); });
@@ -140,6 +147,7 @@ TEST_P(RecorridoPantallaVentaEnMotores, TheSalesScreenWaitsAsksAndLeaves)
         pulsa(teclado.Aceptarr[0]);
     });
     aviso(QStringLiteral("No existe el Ticket, en el resumen de Ventas"));
+    operador();
     pulsa(v.CmdOpciones);
     dialogos->verifyAllShown();
 

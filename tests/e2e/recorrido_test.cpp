@@ -9,6 +9,14 @@
 // the PDF files of a waiter's day.
 #include "recorrido_dia.h"
 
+#include "payment/frm_cajon_opos.h"
+#include "printing/fichero_opos.h"
+#include "state/ajustes_impresoras.h"
+#include "state/rutas_opos.h"
+
+#include <QDir>
+#include <QFile>
+
 #include <ostream>
 #include <tuple>
 
@@ -196,6 +204,41 @@ TEST_P(RecorridoDia, AnOpenDrawerCoversTheSaleUntilItsControlIsOff)
 {
     recorre({
         {"la entrada con el código de la demostración", [&] { entra(kCodigoDemo); }},
+        {"el cajón de la impresora de trabajos OPOS se abre con su fichero y tapa la venta mientras su programa lo da abierto",
+         [&] {
+             auto &v = ventas();
+             auto &disp = app->state<AjustesDispositivos>();
+             auto &imp = app->state<AjustesImpresoras>();
+             const QString cajon = disp.PuertoCajon, ticket = imp.PuertoTicket;
+             disp.PuertoCajon = QStringLiteral("OPOS1");
+             imp.PuertoTicket = QStringLiteral("OPOS1");
+             disp.CajonControl = true;
+             EstableceRutasOpos(*app);
+             const QDir carpeta(app->state<RutasOpos>().RutaOposCajon);
+             ASSERT_TRUE(QDir().mkpath(carpeta.path()));
+             MuestraCajonOpos(*app);
+             ArrancaControlCajon(*app, v);
+             if (DebePedirClave(*app, app->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("C_CAJON_M")))
+                 espera(QStringLiteral("FrmClave"), [](QDialog &k) {
+                     auto &clave = static_cast<FrmClave &>(k);
+                     clave.txtCantidad->setText(QStringLiteral("1234"));
+                     clave.accept();
+                 });
+             pulsa(v.CmdCaja);
+             // The print-job program takes the request and reports the drawer open, then closed.
+             ASSERT_TRUE(QFile::exists(carpeta.filePath(QStringLiteral("Abreme.txt"))));
+             ASSERT_TRUE(QFile::remove(carpeta.filePath(QStringLiteral("Abreme.txt"))));
+             QFile abierto(carpeta.filePath(QStringLiteral("abierto.txt")));
+             ASSERT_TRUE(abierto.open(QIODevice::WriteOnly));
+             abierto.close();
+             ASSERT_TRUE(QTest::qWaitFor([&v] { return v.FpCerrarCajon->isVisible(); }, 3000));
+             ASSERT_TRUE(abierto.remove());
+             ASSERT_TRUE(QTest::qWaitFor([&v] { return v.Label9->text() == u"C"; }, 3000));
+             EXPECT_FALSE(v.FpCerrarCajon->isVisible());
+             disp.PuertoCajon = cajon;
+             imp.PuertoTicket = ticket;
+             EstableceRutasOpos(*app);
+         }},
         {"el cajón abierto tapa la venta hasta que la administradora desactiva su control",
          [&] {
              // A till with CAJON_CONTROL "S" whose drawer driver reports it open.

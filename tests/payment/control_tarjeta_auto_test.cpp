@@ -14,6 +14,8 @@
 #include "startup/formas_pago_iva.h"
 #include "startup/mesas_lugares_zonas.h"
 #include "support/caja_certificada.h"
+#include "state/acciones_pantalla_ventas.h"
+#include "support/servicios_prueba.h"
 #include "support/till_test.h"
 #include "pasarela_falsa.h"
 
@@ -146,6 +148,8 @@ TEST_P(ControlTarjetaAutoTest, ACancelledProvisionalDocumentGoesBackWholeToParki
     QString codigo = QStringLiteral("XT4");
     AnotaTarjetaTratada(t.app(), codigo);
     const QString nombre = resultado(QStringLiteral("XT4"), "KO");
+    QStringList refrescadas;
+    test::Ganchos<AccionesPantallaVentas>(t.app()).RefrescaVistaMesa = [&](App &, const QString &m) { refrescadas << m; };
     revisa();
 
     EXPECT_FALSE(enResultados(nombre));
@@ -159,9 +163,12 @@ TEST_P(ControlTarjetaAutoTest, ACancelledProvisionalDocumentGoesBackWholeToParki
         EXPECT_EQ(ap.recordCount(), 0);
         EXPECT_EQ(DameLineasMesa(t.app(), QStringLiteral("3")).recordCount(), 2);
         EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.endsWith(QStringLiteral("vuelve a la mesa 3")));
+        // The sales screen hears of its table.
+        EXPECT_EQ(refrescadas, QStringList{QStringLiteral("3")});
         return;
     }
     ASSERT_EQ(ap.recordCount(), 2);
+    EXPECT_TRUE(refrescadas.isEmpty());
     EXPECT_EQ(ap.text(QStringLiteral("Norden")), QStringLiteral("XT0000000000004"));
     EXPECT_EQ(ap.text(QStringLiteral("observaciones")), QStringLiteral("Tarjetas"));
     EXPECT_EQ(ap.text(QStringLiteral("responsable")), QStringLiteral("2"));

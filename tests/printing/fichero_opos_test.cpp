@@ -5,6 +5,7 @@
 #include "core/sistema.h"
 #include "printing/comandos_impresora.h"
 #include "printing/texto_impresora.h"
+#include "state/ajustes_dispositivos.h"
 #include "state/ajustes_impresoras.h"
 #include "support/test_app.h"
 
@@ -94,6 +95,28 @@ TEST(FicheroOpos, CarpetasSegunLaImpresoraDeTickets)
         EstableceRutasOpos(t.app());
         EXPECT_EQ(t->state<RutasOpos>().RutaOposTicket, c.trabajos) << c.puerto.toStdString();
         EXPECT_EQ(t->state<RutasOpos>().RutaOposResultado, c.resultado) << c.puerto.toStdString();
+    }
+}
+
+TEST(FicheroOpos, ElCajonVaPorFicherosSoloEnLaImpresoraOpos)
+{
+    test::TestApp t;
+    const QString programa = t.folder().path();
+    const struct {
+        QString cajon, ticket, carpeta;
+    } casos[] = {
+        {"OPOS_CAJON", "opos_cajon", programa + "/OPOS_CAJON/CAJON"},
+        {"\\\\SERVIDOR\\OPOS", "\\\\servidor\\opos", "/SERVIDOR/OPOS/CAJON"},
+        {"OPOS1", "OPOS2", ""},
+        {"OPOS", "COM1", ""},
+        {"COM1", "COM1", ""},
+    };
+    for (const auto &c : casos) {
+        t->state<AjustesDispositivos>().PuertoCajon = c.cajon;
+        t->state<AjustesImpresoras>().PuertoTicket = c.ticket;
+        EstableceRutasOpos(t.app());
+        EXPECT_EQ(t->state<RutasOpos>().OposCajon, !c.carpeta.isEmpty()) << c.cajon.toStdString();
+        EXPECT_EQ(t->state<RutasOpos>().RutaOposCajon, c.carpeta) << c.cajon.toStdString();
     }
 }
 

@@ -4,9 +4,11 @@
 #include "access/frm_apertura_sesion.h"
 #include "core/carga_grupos_usuarios.h"
 #include "core/mensajes.h"
+#include "payment/frm_cajon_opos.h"
 #include "printing/cajon_dinero.h"
 #include "sales/aviso_cajon.h"
 #include "state/ajustes_dispositivos.h"
+#include "state/ajustes_impresoras.h"
 #include "support/till_test.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -29,14 +31,29 @@ protected:
         TillTest::SetUp();
         loadStartupState();
         CargaGruposUsuarios(t.app(), db().query(QString::fromLatin1(kSqlUsuariosGrupos)));
-        t->state<DispositivosCajon>().EstadoCajonOpos = [this](App &) { return estado; };
     }
 
+    // A drawer on its own OPOS device, whose state the test reports.
     void abre(bool control)
     {
         t->state<AjustesDispositivos>().CajonControl = control;
+        t->state<AjustesDispositivos>().PuertoCajon = QStringLiteral("OPOS");
+        screen = openSalesScreen();
+        t->state<DispositivosCajon>().EstadoCajonOpos = [this](App &) { return estado; };
+    }
+
+    // A drawer on the receipt printer's print-job program, which the test
+    // plays through the trigger files.
+    void abrePorFicheros()
+    {
+        t->state<AjustesDispositivos>().CajonControl = true;
+        t->state<AjustesDispositivos>().PuertoCajon = QStringLiteral("opos1");
+        t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("OPOS1");
+        ASSERT_TRUE(QDir().mkpath(carpetaCajon()));
         screen = openSalesScreen();
     }
+
+    QString carpetaCajon() { return t.folder().file(QStringLiteral("opos1/CAJON")); }
 
     // The credential typed on the session screen.
     void credencial(const char *codigo)
@@ -63,12 +80,7 @@ protected:
 
 TEST_P(ControlCajonScreen, TheOverlayCoversTheSalesAreaWhileTheDrawerIsOpen)
 {
-    QDir().mkpath(t.folder().file(QStringLiteral("CAJON")));
-    QFile disparo(t.folder().file(QStringLiteral("CAJON/ABREME.TXT")));
-    ASSERT_TRUE(disparo.open(QIODevice::WriteOnly));
-    disparo.close();
     abre(true);
-    EXPECT_FALSE(disparo.exists());
     EXPECT_TRUE(screen->TmrEstadoCajon->isActive());
     EXPECT_EQ(screen->TmrEstadoCajon->interval(), 250);
     EXPECT_TRUE(screen->SonicClickUltra2->isVisible());
@@ -103,6 +115,62 @@ TEST_P(ControlCajonScreen, WithTheControlOffNothingWatchesTheDrawer)
     EXPECT_FALSE(screen->TmrEstadoCajon->isActive());
     EXPECT_FALSE(screen->FpCerrarCajon->isVisible());
     EXPECT_FALSE(screen->SonicClickUltra2->isVisible());
+}
+
+TEST_P(ControlCajonScreen, OnlyAnOposDrawerIsWatched)
+{
+    t->state<AjustesDispositivos>().CajonControl = true;
+    t->state<AjustesDispositivos>().PuertoCajon = QStringLiteral("COM1");
+    screen = openSalesScreen();
+    EXPECT_FALSE(screen->TmrEstadoCajon->isActive());
+    EXPECT_FALSE(screen->SonicClickUltra2->isVisible());
+    EXPECT_EQ(CajonOpos(t.app()), nullptr);
+}
+
+// Opening the drawer drops the open request for the print-job program, and the
+// overlay follows the "abierto.txt" the program keeps while it is open.
+TEST_P(ControlCajonScreen, TheDrawerOnThePrintJobPrinterWorksThroughItsTriggerFiles)
+{
+    const QString abreme = QDir(t.folder().file(QStringLiteral("opos1/CAJON"))).filePath(QStringLiteral("Abreme.txt"));
+    const QString abierto = QDir(t.folder().file(QStringLiteral("opos1/CAJON"))).filePath(QStringLiteral("abierto.txt"));
+    // A request left from an earlier run does not open the drawer now.
+    ASSERT_TRUE(QDir().mkpath(t.folder().file(QStringLiteral("opos1/CAJON"))));
+    {
+        QFile viejo(abreme);
+        ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
+    }
+    abrePorFicheros();
+    EXPECT_FALSE(QFile::exists(abreme));
+    ASSERT_NE(CajonOpos(t.app()), nullptr);
+    EXPECT_TRUE(screen->TmrEstadoCajon->isActive());
+
+    EXPECT_TRUE(AbreCajonDinero(t.app()));
+    QFile peticion(abreme);
+    ASSERT_TRUE(peticion.open(QIODevice::ReadOnly));
+    EXPECT_EQ(peticion.readAll(), QByteArray("Abrir\r\n"));
+    peticion.close();
+    // Counted open at once, before the program reports.
+    TmrEstadoCajon_Timer(t.app(), *screen);
+    EXPECT_EQ(screen->Label9->text(), QStringLiteral("A"));
+
+    // The program takes the request and reports the drawer open, then closed.
+    ASSERT_TRUE(QFile::remove(abreme));
+    const struct {
+        bool abierto;
+        const char *letra;
+    } pasos[] = {{true, "A"}, {true, "A"}, {false, "C"}};
+    for (const auto &p : pasos) {
+        if (p.abierto) {
+            QFile f(abierto);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        } else {
+            QFile::remove(abierto);
+        }
+        CajonOpos(t.app())->Timer1_Timer();
+        TmrEstadoCajon_Timer(t.app(), *screen);
+        EXPECT_EQ(screen->Label9->text(), QString::fromLatin1(p.letra)) << p.abierto;
+        EXPECT_EQ(screen->FpCerrarCajon->isVisible(), p.abierto);
+    }
 }
 
 TEST_P(ControlCajonScreen, OnlyAPrivilegedUserSwitchesTheControlOff)

@@ -212,6 +212,66 @@ TEST_F(BalanzaPuerto, TheReconnectActsByKind)
         ::kill(pid_t(b.PidPrograma), SIGTERM);
 }
 
+// The weight on the customer display: written once over a blanked display
+// while it stays the same, blanked once when the scale is emptied.
+TEST_F(BalanzaPuerto, TheWeightGoesToTheCustomerDisplayOnceItChanges)
+{
+    test::PseudoTerminal visor;
+    ASSERT_TRUE(visor.isValid());
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(platform::kPortsSection),
+                                     QStringLiteral("COM6"), visor.slavePath());
+    auto &aj = t->state<AjustesDispositivos>();
+    aj.VisorActivo = true;
+    aj.PuertoVisor = QStringLiteral("COM6");
+    aj.TipoVisor = QStringLiteral("2");
+    const QByteArray blanco = QByteArray(40, ' ') + "\r\n";
+    const struct {
+        const char *peso;
+        QByteArray enviado;
+    } pasos[] = {
+        {"abc", {}},
+        {"1,250", blanco + QByteArray(35, ' ') + "1,250\r\n"},
+        {"1,250", {}},
+        {"0,000", blanco},
+        {"0,000", {}},
+    };
+    for (const auto &p : pasos) {
+        MuestraPesoVisor(t.app(), QString::fromLatin1(p.peso));
+        const QByteArray leido = visor.readFromDevice(int(p.enviado.size()) + 1, 200);
+        EXPECT_EQ(leido, p.enviado) << p.peso;
+    }
+}
+
+// A scale port that cannot be opened is told, three times at most, until
+// the operator reconnects it.
+TEST(BalanzaVentasSinPuerto, AScalePortThatFailsIsToldThreeTimesAtMost)
+{
+    test::TestApp t;
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(platform::kPortsSection),
+                                     QStringLiteral("COM5"), t.folder().file(QStringLiteral("no_existe")));
+    t->state<AjustesDispositivos>().PuertoBalanza = QStringLiteral("COM5");
+    t->state<AjustesDispositivos>().BalanzaTipo = QStringLiteral("1");
+    int avisos = 0;
+    for (int i = 0; i < 3; ++i)
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                      QStringLiteral("ERROR INICIALIZANDO PARAMETROS DE BALANZA\rse desactivan las pesadas"));
+            ++avisos;
+            d.accept();
+        });
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(ArrancaBalanzaVentas(t.app()));
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(avisos, 3);
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        ++avisos;
+        d.accept();
+    });
+    EXPECT_FALSE(ReconectaBalanzaVentas(t.app()));
+    EXPECT_EQ(avisos, 4);
+    ParaBalanzaVentas(t.app());
+}
+
 TEST(BalanzaVentasSinPuerto, NoScalePortLeavesTheWeightLabelHidden)
 {
     test::TestApp t;

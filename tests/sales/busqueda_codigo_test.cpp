@@ -99,6 +99,13 @@ protected:
                       a.puntos, a.barras});
     }
 
+    // A dish of the set menu MENU, so that its dishes are chosen.
+    void platoDelMenu(const char *codigo)
+    {
+        db().execute(QStringLiteral("INSERT INTO LineasMenus (CodigoMenu, CodigoArticulo, Orden) VALUES ('MENU', ?, '1')"),
+                     {QString::fromLatin1(codigo)});
+    }
+
     // Looks `codigo` up as the search or the reader leave it in the code box.
     void busca(const QString &codigo, const QString &cantidad = {})
     {
@@ -367,6 +374,85 @@ TEST_P(VerificaCodigoTest, SingleUnitCombinationGivesEachComponentOne)
     }
 }
 
+// From an article key a fast-food component of a fixed combination is sold
+// as that article with its builder, and the combination ends there.
+TEST_P(VerificaCodigoTest, AFixedCombinationKeyHandsAFastFoodComponentToItsBuilder)
+{
+    alta({QStringLiteral("MENUZ"), QStringLiteral("Menu rapido"), QStringLiteral("Z"), 0.0});
+    alta({QStringLiteral("BURGER"), QStringLiteral("Hamburguesa"), QStringLiteral("F"), 6.0});
+    alta({QStringLiteral("AGUA"), QStringLiteral("Agua")});
+    combinado({QStringLiteral("BURGER"), QStringLiteral("AGUA")});
+    t.dialogs().expect(QStringLiteral("FrmFastFood"), tpv::platform::ScriptedDialogs::reject());
+    p().TxtCodigo = QStringLiteral("MENUZ");
+    tpv::VerificaCodigo(t.app(), true);
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(lineas().size(), 1);
+    EXPECT_EQ(lineas().at(0).Codigo, QStringLiteral("BURGER"));
+    EXPECT_EQ(lineas().at(0).TipoArticulo, QStringLiteral("F"));
+}
+
+// From an article key each extra of a time-charged combination lengthens
+// the table's time: from its opening time, or from its end time once the
+// operators were warned; the warning is armed again. Typed, it does not.
+TEST_P(VerificaCodigoTest, ATimeChargedCombinationKeyLengthensTheTablesTime)
+{
+    db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('SAL', 'Salon')"));
+    db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Descripcion, MesaAbierta, Norden, NPedido) "
+                                "VALUES ('1', 'SAL', 'Mesa 1', ?, '0', 0)"),
+                 {true});
+    // The table's first line opens it now, at 20:00.
+    t->clock().set(QDateTime(t->clock().now().date(), QTime(20, 0)));
+    alta({QStringLiteral("PACK"), QStringLiteral("Pack"), QStringLiteral("A"), 0.0});
+    alta({QStringLiteral("HORA"), QStringLiteral("Billar - 01:30")});
+    alta({QStringLiteral("BOLA"), QStringLiteral("Bolas"), QStringLiteral("A")});
+    const struct {
+        bool boton;
+        const char *hora, *horaFin;
+        bool avisado;
+        const char *fin;
+    } casos[] = {
+        {true, "20:00", "SinHora", false, "21:30"},
+        {true, "20:00", "22:00", true, "23:30"},
+        {true, "20:00", "23:00", true, "00:30"},
+        {false, "20:00", "SinHora", false, "SinHora"},
+    };
+    for (const auto &c : casos) {
+        db().execute(QStringLiteral("UPDATE DefMesas SET Hora = ?, HoraFin = ?, Avisado = ? WHERE nMesa = '1'"),
+                     {QString::fromLatin1(c.hora), QString::fromLatin1(c.horaFin), c.avisado});
+        // The extra of its own type "A" adds no time.
+        combinado({QStringLiteral("HORA"), QStringLiteral("BOLA")});
+        p().TxtCodigo = QStringLiteral("PACK");
+        tpv::VerificaCodigo(t.app(), c.boton);
+        db::Recordset rs = db().query(QStringLiteral("SELECT HoraFin, Avisado FROM DefMesas WHERE nMesa = '1'"));
+        EXPECT_EQ(rs.text(QStringLiteral("HoraFin")), QString::fromLatin1(c.fin)) << c.horaFin << c.boton;
+        EXPECT_EQ(rs.yes(QStringLiteral("Avisado")), c.avisado && !c.boton) << c.horaFin;
+    }
+}
+
+// From an article key a combination asks for the qualifiers the pressed
+// article calls for, whether or not a component stops for its quantity.
+TEST_P(VerificaCodigoTest, ACombinationKeyAsksForThePressedArticlesQualifiers)
+{
+    alta({QStringLiteral("COMBI"), QStringLiteral("Combinado"), QStringLiteral("T"), 0.0, false, 1});
+    alta({QStringLiteral("RON"), QStringLiteral("Ron"), QStringLiteral("X"), 5.0});
+    for (const bool boton : {true, false}) {
+        combinado({QStringLiteral("RON")});
+        int preguntas = 0;
+        if (boton)
+            t.dialogs().expect(QStringLiteral("FrmModificaciones"), [&](QDialog &d) {
+                ++preguntas;
+                t->state<EstadoPantallaVentas>().CalificadoresPendientes = {0, 4, 0, 0, 0, 0, 0};
+                d.accept();
+            });
+        p().TxtCodigo = QStringLiteral("COMBI");
+        tpv::VerificaCodigo(t.app(), boton);
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(preguntas, boton ? 1 : 0);
+        EXPECT_EQ(lineas().last().Codigo, QStringLiteral("RON"));
+        EXPECT_EQ(lineas().last().Calificador1, boton ? 4 : 0) << boton;
+    }
+}
+
 // A fixed-component combination opens the picker from an article button
 // only, one unit per chosen component; typed, it is a plain article.
 TEST_P(VerificaCodigoTest, FixedComponentCombinationFromAButton)
@@ -430,6 +516,28 @@ TEST_P(VerificaCodigoTest, FastFoodLineThenItsOptions)
         EXPECT_EQ(l.DescripcionTactil, QStringLiteral("T Hamburguesa"));
 }
 
+// From an article key a fast-food article with qualifiers asks for them
+// before its price; typed, it does not.
+TEST_P(VerificaCodigoTest, AFastFoodKeyAsksForTheQualifiersOfItsLine)
+{
+    alta({QStringLiteral("BURGER"), QStringLiteral("Hamburguesa"), QStringLiteral("F"), 6.0, false, 1});
+    for (const bool boton : {true, false}) {
+        bool preguntados = false;
+        if (boton)
+            t.dialogs().expect(QStringLiteral("FrmModificaciones"), [&](QDialog &d) {
+                preguntados = true;
+                t->state<EstadoPantallaVentas>().CalificadoresPendientes = {0, 7, 0, 0, 0, 0, 0};
+                d.accept();
+            });
+        t.dialogs().expect(QStringLiteral("FrmFastFood"), tpv::platform::ScriptedDialogs::reject());
+        p().TxtCodigo = QStringLiteral("BURGER");
+        tpv::VerificaCodigo(t.app(), boton);
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(preguntados, boton);
+        EXPECT_EQ(lineas().last().Calificador1, boton ? 7 : 0) << boton;
+    }
+}
+
 TEST_P(VerificaCodigoTest, CancelledFastFoodBuilderLeavesTheArticleLineOnly)
 {
     alta({QStringLiteral("BURGER"), QStringLiteral("Hamburguesa"), QStringLiteral("F"), 6.0});
@@ -438,12 +546,25 @@ TEST_P(VerificaCodigoTest, CancelledFastFoodBuilderLeavesTheArticleLineOnly)
     EXPECT_EQ(lineas().size(), 1);
 }
 
+TEST_P(VerificaCodigoTest, ASetMenuWithoutDishesIsSoldAsItsLineAlone)
+{
+    alta({QStringLiteral("MENU"), QStringLiteral("Menu del dia"), QStringLiteral("M"), 11.0});
+    busca(QStringLiteral("MENU"), QStringLiteral("2"));
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(lineas().size(), 1);
+    EXPECT_EQ(lineas().at(0).TipoArticulo, QStringLiteral("M"));
+    EXPECT_DOUBLE_EQ(lineas().at(0).Cantidad, 2);
+    EXPECT_DOUBLE_EQ(lineas().at(0).Punitario, 11);
+    EXPECT_FALSE(t->state<tpv::CursoActual>().AsignaGrupoPlatos);
+}
+
 TEST_P(VerificaCodigoTest, SetMenuWithItsDishesInTheirCourses)
 {
     db().execute(QStringLiteral("INSERT INTO TiposPlatos (Codigo, Descripcion, Color) VALUES ('1', 'Primeros', '255')"));
     db().execute(QStringLiteral("INSERT INTO TiposPlatos (Codigo, Descripcion, Color) VALUES ('2', 'Segundos', '65280')"));
     tpv::cargagrupoplatos(t.app());
     alta({QStringLiteral("MENU"), QStringLiteral("Menu del dia"), QStringLiteral("M"), 11.0});
+    platoDelMenu("SOPA");
     alta({QStringLiteral("SOPA"), QStringLiteral("Sopa"), QStringLiteral("X"), 4.0});
     alta({QStringLiteral("POLLO"), QStringLiteral("Pollo"), QStringLiteral("X"), 7.0});
     t->state<ParametrosDocumentos>().TextoMenu = QStringLiteral("> ");
@@ -502,6 +623,7 @@ TEST_P(VerificaCodigoTest, SetMenuIsStoredWholeOrNotAtAll)
     tpv::cargagrupoplatos(t.app());
     t->state<ParametrosPantallaVentas>().ControlStockDia = true;
     alta({QStringLiteral("MENU"), QStringLiteral("Menu del dia"), QStringLiteral("M"), 11.0});
+    platoDelMenu("SOPA");
     alta({QStringLiteral("SOPA"), QStringLiteral("Sopa"), QStringLiteral("X"), 4.0});
     alta({QStringLiteral("ROTO"), QStringLiteral("Plato que no se guarda"), QStringLiteral("X"), 4.0});
     db().execute(QStringLiteral("UPDATE MaestroArticulos SET CantidadRestarDia = 1, StockActualDia = 5"));
@@ -669,6 +791,36 @@ TEST_P(VerificaCodigoTest, MixedDrinkOffersTheVipBottleAndPrintsThePreTicket)
     EXPECT_EQ(t->state<tpv::CatalogoInicio>().ListaCombinados[3].Descripcion, QStringLiteral("Ginebra"));
     EXPECT_EQ(t->state<tpv::CatalogoInicio>().ListaCombinados[3].Codigo, QStringLiteral("X"));
     EXPECT_EQ(preticket, 1);
+}
+
+// From a liquor key a mixer goes in at no charge without the price prompt,
+// and the liquor's qualifier switch asks for every line's qualifiers.
+TEST_P(VerificaCodigoTest, ALiquorKeyAddsTheMixerFreeAndAsksTheLiquorsQualifiers)
+{
+    t->state<tpv::CatalogoInicio>().ListaCombinados = QList<tpv::BotonCombinado>(3);
+    alta({QStringLiteral("GIN"), QStringLiteral("Ginebra"), QStringLiteral("L"), 30.0, false, 1});
+    alta({QStringLiteral("TONICA"), QStringLiteral("Tonica"), QStringLiteral("R"), 2.0});
+    alta({QStringLiteral("GINTON"), QStringLiteral("Gin tonic"), QStringLiteral("X"), 8.0});
+    combinado({QStringLiteral("GINTON"), QStringLiteral("TONICA")});
+    int preguntas = 0;
+    for (int i = 0; i < 2; ++i)
+        t.dialogs().expect(QStringLiteral("FrmModificaciones"), [&](QDialog &d) {
+            ++preguntas;
+            t->state<EstadoPantallaVentas>().CalificadoresPendientes = {0, 3, 0, 0, 0, 0, 0};
+            d.accept();
+        });
+    p().TxtCodigo = QStringLiteral("GIN");
+    tpv::VerificaCodigo(t.app(), true);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(preguntas, 2);
+    ASSERT_EQ(lineas().size(), 2);
+    EXPECT_DOUBLE_EQ(lineas().at(0).Punitario, 8);
+    EXPECT_EQ(lineas().at(1).Codigo, QStringLiteral("TONICA"));
+    EXPECT_DOUBLE_EQ(lineas().at(1).Punitario, 0);
+    for (const LineaTicket &l : lineas()) {
+        EXPECT_EQ(l.TipoArticulo, QStringLiteral("L"));
+        EXPECT_EQ(l.Calificador1, 3);
+    }
 }
 
 // A VIP bottle of mode 1: after the bottle's line, its first optional

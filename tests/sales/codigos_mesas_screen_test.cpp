@@ -2,7 +2,9 @@
 // sales screen on the demo bar, on each engine.
 #include "sales/frm_ventas_tactil_super.h"
 
+#include "core/servicios.h"
 #include "state/accion_boton_operador.h"
+#include "state/acciones_pantalla_ventas.h"
 #include "access/frm_apertura_sesion.h"
 #include "state/secuencia_teclado.h"
 #include "backoffice/busqueda_articulos.h"
@@ -15,10 +17,13 @@
 #include "sales/cambio_mesa.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "sales/panel_familias.h"
+#include "state/totales_pantalla_ventas.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_pantalla_ventas.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_restricciones.h"
+#include "state/estado_mesa_abierta.h"
 #include "state/estado_pantalla_ventas.h"
 #include "core/venta_abierta.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -34,6 +39,7 @@
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace tpv {
@@ -264,6 +270,50 @@ TEST_P(CodigosMesasScreen, DallasKeysTypedPressTheOperatorKeyOnEnter)
     EXPECT_TRUE(secuencia.isEmpty());
 }
 
+// The options key: the hidden exit sequence of the Dallas keys runs the
+// operator key instead; otherwise the big total key is hidden and, on a
+// till without the operators' picture grid, the operator key follows.
+TEST_P(CodigosMesasScreen, TheOptionsKeyGivesWayToTheOperatorKey)
+{
+    abre();
+    int operador = 0;
+    tpv::test::Ganchos<BotonOperador>(t.app()).Accion = [&](App &) { ++operador; };
+    t->state<AjustesDispositivos>().LlaveDallas = true;
+    t->state<SecuenciaTeclado>().SecuenciaTeclas = QStringLiteral("qhtb");
+    screen->CmdOpciones->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(operador, 1);
+    EXPECT_TRUE(t->state<SecuenciaTeclado>().SecuenciaTeclas.isEmpty());
+
+    t->state<AjustesDispositivos>().LlaveDallas = false;
+    for (const bool grafico : {true, false}) {
+        t->state<AjustesPantallaVentas>().OperadorGrafico = grafico;
+        t->state<TotalesPantallaVentas>().FpbTotalVisible = true;
+        t.dialogs().expect(QStringLiteral("frmopciones"), [this](QDialog &d) {
+            EXPECT_FALSE(t->state<TotalesPantallaVentas>().FpbTotalVisible);
+            d.reject();
+        });
+        operador = 0;
+        screen->CmdOpciones->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(operador, grafico ? 0 : 1) << grafico;
+    }
+}
+
+// A change made elsewhere to the open table brings the graphic plan up a
+// moment later; a change to another table does nothing.
+TEST_P(CodigosMesasScreen, AChangeToTheOpenTableFromElsewhereBringsThePlanUp)
+{
+    abre();
+    auto &acciones = Servicio<AccionesPantallaVentas>(t.app());
+    acciones.RefrescaVistaMesa(t.app(), QStringLiteral("otra"));
+    EXPECT_FALSE(screen->Timer7->isActive());
+    acciones.RefrescaVistaMesa(t.app(), t->state<EstadoVenta>().MesaActual);
+    EXPECT_TRUE(screen->Timer7->isActive());
+    EXPECT_EQ(screen->Timer7->interval(), 200);
+    screen->Timer7->stop();
+}
+
 TEST_P(CodigosMesasScreen, SwitchingTablesClosesAnEmptyOneAndKeepsOneWithLines)
 {
     abre();
@@ -339,6 +389,19 @@ TEST_P(CodigosMesasScreen, TheBarTableShowsItsOwnFamilies)
         cambiomesa(t.app(), QString::fromLatin1(m));
     EXPECT_EQ(redibujos, (std::vector<bool>{false, true}));
     EXPECT_EQ(t->state<EstadoVenta>().MesaActual, QStringLiteral("1"));
+}
+
+TEST_P(CodigosMesasScreen, InNetworkModeTheScreenLoadsTheTablesList)
+{
+    for (const bool red : {false, true}) {
+        t->state<EstadoMesaAbierta>().ListaMesasVenta.clear();
+        t->state<ParametrosPantallaVentas>().SistemaRed = red;
+        abre();
+        const auto visibles = static_cast<qsizetype>(
+            db().query(QStringLiteral("SELECT COUNT(*) AS n FROM DefMesas WHERE Visible = ?"), {true}).number(QStringLiteral("n")));
+        EXPECT_EQ(t->state<EstadoMesaAbierta>().ListaMesasVenta.size(), red ? visibles : 0) << red;
+        screen.reset();
+    }
 }
 
 TEST_P(CodigosMesasScreen, AWrongPasswordSwitchesNothing)

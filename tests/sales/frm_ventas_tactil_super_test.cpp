@@ -8,6 +8,7 @@
 #include "ui/touch_edit.h"
 #include "core/mensajes.h"
 #include "core/reconexion.h"
+#include "ui/frm_cambia_cantidad.h"
 #include "ui/frm_selecciona_fecha.h"
 #include "orders/selector_mesa.h"
 #include "state/estado_pantalla_ventas.h"
@@ -215,10 +216,15 @@ TEST_P(FrmVentasTactilSuperScreen, WrongDateAnsweredNoMovesTheTillsDate)
         EXPECT_TRUE(QRegularExpression(QStringLiteral(", \\d+ de \\w+ de 2024 es correcta\\?$")).match(texto).hasMatch()) << texto.toStdString();
         DialogsFrmVentasTactilSuper::clickButton(QStringLiteral("Command2"))(d);
     });
-    t.dialogs().expect(QStringLiteral("FrmSeleccionaFecha"), [](QDialog &d) {
+    t.dialogs().expect(QStringLiteral("FrmSeleccionaFecha"), [this](QDialog &d) {
         auto &f = static_cast<tpv::FrmSeleccionaFecha &>(d);
-        f.Dia->setValue(7);
-        f.Aceptar->click();
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
+            static_cast<tpv::FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("7"));
+            k.accept();
+        });
+        f.Label1->click();
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), DialogsFrmVentasTactilSuper::accept());
+        f.Command1->click();
     });
     auto screen = muestra();
     EXPECT_EQ(t->clock().today(), QDate(2024, 3, 7));

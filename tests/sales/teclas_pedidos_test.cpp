@@ -310,6 +310,13 @@ TEST_P(TeclasPedidosTest, ACombinationAsksItsComponentsOnceForEveryOperator)
               QStringLiteral("4 GIN T,4 TONICA T,5 GIN T,5 TONICA T,6 GIN T,6 TONICA T"));
     // "Z" components keep their own letters.
     EXPECT_EQ(pulsa("ZETA", "Z", {QStringLiteral("GIN")}), QStringLiteral("4 GIN X,5 GIN X,6 GIN X"));
+    // The quantity typed is not shared out for a combination: each
+    // operator's lines take it whole.
+    t->state<EstadoPantallaVentas>().txtCantidad = QStringLiteral("3");
+    const qsizetype antes = venta.LineasTicket.size();
+    EXPECT_EQ(pulsa("COMBI", "T", {QStringLiteral("GIN")}), QStringLiteral("4 GIN T,5 GIN T,6 GIN T"));
+    for (qsizetype i = antes; i < venta.LineasTicket.size(); ++i)
+        EXPECT_DOUBLE_EQ(venta.LineasTicket.at(i).Cantidad, 3);
     // A component that no longer exists is told once and ends the press.
     EXPECT_EQ(pulsa("COMBI", "T", {QStringLiteral("GIN"), QStringLiteral("RETIRADO")},
                     QStringLiteral("Combinación no generada")),

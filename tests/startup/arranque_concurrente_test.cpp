@@ -81,12 +81,12 @@ TEST_P(ArranqueConcurrenteTest, TheSecondTillSeedingTheCashMovementTypesWaitsAnd
     segunda.join();
 
     EXPECT_TRUE(fallo.isEmpty()) << "the second till must see no error: " << fallo.toStdString();
-    EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) FROM TiposMovCaja")).value(0).toInt(), 6);
+    EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) FROM TiposMovCaja")).value(0).toInt(), 4);
     EXPECT_EQ(db().query(QStringLiteral("SELECT Descripcion FROM TiposMovCaja WHERE Codigo = 'INICIACAJA'")).value(0).toString(),
               QStringLiteral("De la primera"));
     // A till starting later finds every type in place.
     CreaTiposMovCaja(t.app());
-    EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) FROM TiposMovCaja")).value(0).toInt(), 6);
+    EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) FROM TiposMovCaja")).value(0).toInt(), 4);
 }
 
 TPV_SERVER_TEST_SUITE(ArranqueConcurrenteTest);

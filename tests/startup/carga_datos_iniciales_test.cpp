@@ -9,7 +9,9 @@
 #include "platform/schema.h"
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_caja.h"
+#include "state/estado_cajon.h"
 #include "state/parametros_cierre.h"
+#include "state/parametros_cobro.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "startup/avisos_inicio.h"
 #include "startup/carga_datos_iniciales.h"
@@ -221,6 +223,38 @@ TEST_P(CargaDatosInicialesTest, OnlineOrdersStayOnOnlyWithAConnectorFolder)
 
         EXPECT_EQ(t->state<InterruptoresInicio>().ConRepartoOnline, c.sigueActivo);
         EXPECT_EQ(log().contains(QStringLiteral("No se arranca la conexion pedidos online")), !c.sigueActivo);
+    }
+}
+
+// The reserved movement types are added where missing, the cash machine's
+// by its kind; a type the user already has keeps its description.
+TEST_P(CargaDatosInicialesTest, TheReservedMovementTypesFollowTheCashMachineKind)
+{
+    const QString siempre = QStringLiteral("BOTE,COMISION,INICIACAJA,ZETA_MOV");
+    const struct {
+        bool maquina;
+        const char *tipo;
+        QString codigos;
+    } casos[] = {
+        {false, "2", siempre},
+        {true, "2", QStringLiteral("BOTE,COMISION,INICIACAJA,RETIRADA_CASSETTE,ZETA_MOV")},
+        {true, "4", QStringLiteral("BOTE,COMISION,DESCUADRE_CAJON,INICIACAJA,MENU_CAJON,ZETA_CASHLOGIC,ZETA_MOV")},
+    };
+    for (const auto &c : casos) {
+        db().execute(QStringLiteral("DELETE FROM TiposMovCaja"));
+        db().execute(QStringLiteral("INSERT INTO TiposMovCaja (Codigo, Descripcion) VALUES ('BOTE', 'Propinas#E')"));
+        t->state<EstadoCajon>().ConCajonAuto = c.maquina;
+        t->state<ParametrosCobro>().CajonTipo = QString::fromLatin1(c.tipo);
+        CreaTiposMovCaja(t.app());
+        QStringList codigos;
+        db::Recordset rs = db().query(QStringLiteral("SELECT Codigo FROM TiposMovCaja ORDER BY Codigo"));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            codigos << rs.text(QStringLiteral("Codigo"));
+        EXPECT_EQ(codigos.join(u','), c.codigos) << c.maquina << c.tipo;
+        EXPECT_EQ(db().query(QStringLiteral("SELECT Descripcion FROM TiposMovCaja WHERE Codigo = 'BOTE'")).text(QStringLiteral("Descripcion")),
+                  QStringLiteral("Propinas#E"));
+        EXPECT_EQ(db().query(QStringLiteral("SELECT Descripcion FROM TiposMovCaja WHERE Codigo = 'INICIACAJA'")).text(QStringLiteral("Descripcion")),
+                  QStringLiteral("INICIO DIA"));
     }
 }
 

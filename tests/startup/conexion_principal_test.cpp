@@ -474,6 +474,55 @@ TEST_F(BaseEscritorioTest, SinUnidadDeRedUsaLaRutaSecundaria)
     EXPECT_TRUE(leeLog(t).contains(QStringLiteral("Conectando con ruta auxiliar")));
 }
 
+// The network folder lost while selling: the recovery says so, takes the
+// copy of the secondary folder and keeps it as the data folder; while the
+// copy is missing too, each attempt says that.
+TEST_F(BaseEscritorioTest, PerdidaLaUnidadDeRedLaReconexionPasaALaRutaSecundaria)
+{
+    QTemporaryDir red;
+    auto &aj = t->state<AjustesConexion>();
+    aj.RutaServidorDatos = red.filePath(QStringLiteral("datos/"));
+    aj.RutaSecundaria = red.filePath(QStringLiteral("sec/"));
+    aj.ConBaseOffline = false;
+    creaBase(red.filePath(QStringLiteral("datos/BASE2003.MDB")));
+    AbreBasePrincipal(t.app());
+    ASSERT_TRUE(c1().isOpen());
+    ASSERT_TRUE(QDir(red.filePath(QStringLiteral("datos"))).removeRecursively());
+
+    auto &reconexion = t->state<EstadoReconexion>();
+    reconexion.EsperaIntentoMs = 0;
+    reconexion.TerminaPrograma = [](App &) {};
+    QStringList avisos;
+    const auto aviso = [&](QDialog &d) {
+        avisos << t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    };
+    const QString secundaria = red.filePath(QStringLiteral("sec/BASE2003.MDB"));
+    // Without the copy: two attempts, then the operator gives up.
+    for (int i = 0; i < 2 + 7 * 2; ++i)
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), aviso);
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command2")));
+    ReconectaBaseDatos(t.app());
+    t.dialogs().verifyAllShown();
+    ASSERT_GE(avisos.size(), 4);
+    EXPECT_EQ(avisos[2], QStringLiteral("Se ha perdido la unidad de red, Se tratara de conectar con la ruta secundaria ") + CR + secundaria);
+    EXPECT_EQ(avisos[3], QStringLiteral("no se encuentra la ruta secundaria ") + CR + secundaria);
+    EXPECT_EQ(aj.RutaServidorDatos, red.filePath(QStringLiteral("datos/")));
+
+    // With the copy there the first attempt takes it.
+    creaBase(secundaria);
+    avisos.clear();
+    for (int i = 0; i < 4; ++i)
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), aviso);
+    ReconectaBaseDatos(t.app());
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(avisos.size(), 4);
+    EXPECT_EQ(avisos[3], QStringLiteral("Conectando con la ruta secundaria"));
+    EXPECT_TRUE(reconexion.ConexionActiva);
+    EXPECT_EQ(aj.RutaServidorDatos, aj.RutaSecundaria);
+    ASSERT_TRUE(c1().isOpen());
+}
+
 TEST_F(BaseEscritorioTest, SinRutaSecundariaNiRecursoEntregaElApagado)
 {
     QTemporaryDir red;

@@ -12,6 +12,7 @@
 #include "core/rutas_ficheros.h"
 #include "anota_mensajes.h"
 #include "support/pseudo_terminal.h"
+#include "printing/visor_cliente.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -121,6 +122,23 @@ TEST(VisorTest, UnVisorQueNoEsUnPuertoSeApaga)
     EXPECT_FALSE(aj.VisorActivo);
     const QString log = QString::fromUtf8(t.folder().read(QStringLiteral("log_050324.dat")).value_or(QByteArray()));
     EXPECT_TRUE(log.contains(QStringLiteral("El visor :VISOR no esta reconocida O DISPONIBLE")));
+}
+
+// A display behind a printer name gets the text filled to 40 characters in
+// a raw job of its own, with no line end.
+TEST(VisorTest, UnVisorTrasUnaImpresoraRecibeSusCuarentaCaracteres)
+{
+    test::PseudoTerminal pty;
+    ASSERT_TRUE(pty.isValid());
+    test::TestApp t;
+    auto &aj = t->state<AjustesDispositivos>();
+    aj.VisorActivo = true;
+    aj.PuertoVisor = pty.slavePath();
+    aj.TipoVisor = QStringLiteral("2");
+    QString texto = QStringLiteral("TOTAL 12,50");
+    EscribeVisor(t.app(), texto);
+    EXPECT_EQ(pty.readFromDevice(40), QByteArray("TOTAL 12,50") + QByteArray(29, ' '));
+    EXPECT_TRUE(aj.VisorActivo);
 }
 
 TEST(PuertosImpresoraTest, ElPuertoDelTicketQuedaA9600ConXonXoff)

@@ -1,5 +1,7 @@
 #include "state/centimos.h"
 #include "core/data_environment.h"
+#include "core/mensajes.h"
+#include "payment/programa_cajon.h"
 #include "state/estado_arranque_cajon.h"
 #include "state/estado_cajon.h"
 #include "state/ajustes_caja.h"
@@ -11,6 +13,9 @@
 #include "parametros_prueba.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+
+#include <QDialog>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -157,22 +162,26 @@ TEST_P(ParametrosExtraTest, RefusedTableCreationIsLoggedAndTheRowsAreStillAdded)
 
 // -------------------------------------------------------------- cash machine
 
-TEST_P(ParametrosExtraTest, CashMachineTypeSetsTheRestartButtonAndAsksForItsProgram)
+// The control program is started as the type is read: a program that is
+// there starts and the restart key shows; a missing one is told and the
+// machine is switched off, so the key stays hidden.
+TEST_P(ParametrosExtraTest, CashMachineTypeStartsItsProgramAndSetsTheRestartButton)
 {
     const struct {
         const char *tipo;
         bool conCajon, servidor;
-        const char *arrancado;  // nullptr: not asked for
+        bool pedido;    // the start is asked for
+        bool programa;  // its program file is in the program folder
         bool visible;
         const char *caption;
     } casos[] = {
-        {"3", true, true, "3", true, "Cajón tipo 3 CG"},
-        {"9", true, true, "9", true, "CC Cajón tipo 9"},
-        {"10", true, true, "", true, "Cajón tipo 10"},
-        {"5", true, false, nullptr, true, "Cajón tipo 5 VNE"},
-        {"ABC", true, true, nullptr, true, "Cajón tipo ABC"},
-        {"1", true, true, nullptr, false, ""},
-        {"4", false, true, nullptr, false, ""},
+        {"3", true, true, true, false, false, ""},
+        {"9", true, true, true, true, true, "CC Cajón tipo 9"},
+        {"10", true, true, true, false, true, "Cajón tipo 10"},
+        {"5", true, false, false, false, true, "Cajón tipo 5 VNE"},
+        {"ABC", true, true, false, false, true, "Cajón tipo ABC"},
+        {"1", true, true, false, false, false, ""},
+        {"4", false, true, false, false, false, ""},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.tipo);
@@ -181,18 +190,34 @@ TEST_P(ParametrosExtraTest, CashMachineTypeSetsTheRestartButtonAndAsksForItsProg
         a->state<tpv::AjustesCajonAutomatico>().CajonServidor = c.servidor;
         a->state<tpv::AjustesCajonAutomatico>().CajonAutoOn = QStringLiteral("S");
         a->state<tpv::EstadoCajon>().ConCajonAuto = c.conCajon;
+        a->state<tpv::TiemposCajon>().EsperaArranque = 0;
         db().execute(QStringLiteral("DELETE FROM Parametros"));
         fila("CAJON_TIPO", QString::fromUtf8(c.tipo));
+        const QString programa = a.folder().file(tpv::ProgramaCajon(QString::fromUtf8(c.tipo)));
+        if (c.programa) {
+            QFile f(programa);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("#!/bin/sh\nexit 0\n");
+            f.close();
+            f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+        }
+        const bool falta = c.pedido && !c.programa && !tpv::ProgramaCajon(QString::fromUtf8(c.tipo)).isEmpty();
+        if (falta)
+            a.dialogs().expect(QStringLiteral("FrmMensaje"), [&a, &programa](QDialog &d) {
+                EXPECT_EQ(a->state<tpv::EstadoDialogos>().TextoMensaje,
+                          QStringLiteral("No se ha podido arrancar el control del cajon en ") + programa);
+                d.accept();
+            });
 
         tpv::LeerparametrosGlobales(*a.operator->());
+        a.dialogs().verifyAllShown();
 
         const auto &ac = a->state<tpv::ArranqueCajon>();
         const QString log = QString::fromUtf8(a.folder().read(QStringLiteral("log_050324.dat")).value_or(QByteArray()));
-        const bool pedido = log.contains(QLatin1String("Arrancando el sistema de control cajon Tipo ") + QString::fromUtf8(c.tipo));
-        EXPECT_EQ(pedido, c.arrancado != nullptr);
-        if (c.arrancado) {
-            EXPECT_EQ(ac.TipoArrancado, QString::fromUtf8(c.arrancado));
-        }
+        EXPECT_EQ(log.contains(QLatin1String("Arrancando el sistema de control cajon Tipo ") + QString::fromUtf8(c.tipo)), c.pedido);
+        EXPECT_EQ(log.contains(QLatin1String("*** procesos en ejecucion")), c.pedido);
+        EXPECT_EQ(log.contains(QLatin1String("Arrancamos ")), c.programa);
+        EXPECT_EQ(a->state<tpv::EstadoCajon>().ConCajonAuto, c.conCajon && !falta);
         EXPECT_EQ(ac.fpBtn1Visible, c.visible);
         if (c.visible) {
             EXPECT_EQ(ac.fpBtn1Caption, QString::fromUtf8(c.caption));

@@ -69,7 +69,7 @@ struct Doble<AccionesPantallaVentas> final : ConResto<AccionesPantallaVentas> {
             Colocacursor, cargagrid2, MuestraMesaAbierta, ContarAparcadosPedidos, ContarAparcados, fpBtn4_Click,
             MuestraEstadoLinea;
         std::function<void(App &, int)> BtFamilia_Click, BtArticulo_Click;
-        std::function<void(App &, const QString &)> AbreCobroDebidos, ExisteAnulacionHotel;
+        std::function<void(App &, const QString &)> AbreCobroDebidos, ExisteAnulacionHotel, RefrescaVistaMesa;
         std::function<void(App &, bool)> ActivaModificacion, RefrescaFamilias;
         std::function<void(App &, QWidget *)> AbreNuevoArticulo;
         std::function<void(App &, const QString &, const QString &, const QString &)> DocumentoCobradoCajon;
@@ -91,6 +91,7 @@ struct Doble<AccionesPantallaVentas> final : ConResto<AccionesPantallaVentas> {
     void MuestraMesaAbierta(App &a) override { this->paso(g.MuestraMesaAbierta, &AccionesPantallaVentas::MuestraMesaAbierta, a); }
     void ContarAparcadosPedidos(App &a) override { this->paso(g.ContarAparcadosPedidos, &AccionesPantallaVentas::ContarAparcadosPedidos, a); }
     void ContarAparcados(App &a) override { this->paso(g.ContarAparcados, &AccionesPantallaVentas::ContarAparcados, a); }
+    void RefrescaVistaMesa(App &a, const QString &m) override { this->paso(g.RefrescaVistaMesa, &AccionesPantallaVentas::RefrescaVistaMesa, a, m); }
     void AbreNuevoArticulo(App &a, QWidget *p) override { this->paso(g.AbreNuevoArticulo, &AccionesPantallaVentas::AbreNuevoArticulo, a, p); }
     void ExisteAnulacionHotel(App &a, const QString &r) override { this->paso(g.ExisteAnulacionHotel, &AccionesPantallaVentas::ExisteAnulacionHotel, a, r); }
     void DocumentoCobradoCajon(App &a, const QString &d, const QString &p, const QString &v) override

@@ -9,7 +9,6 @@
 
 #include <QDateEdit>
 #include <QLabel>
-#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -64,35 +63,52 @@ TEST(FRmCambioFechaHoraScreen, TheDayAndTheHourTypedOnTheKeypad)
         EXPECT_FALSE(HoraDelDia(QString::fromLatin1(mala)).isValid()) << mala;
 }
 
-// The date picker answers the real date accepted, or nothing when cancelled.
-TEST(FrmSeleccionaFechaScreen, AnswersTheRealDateAcceptedOrNothing)
+// Today's date by its labels: each tap opens the keypad; only a real date
+// closes the screen, which has no cancel.
+TEST(FrmSeleccionaFechaScreen, TheLabelsTypedOnTheKeypadGiveTheDate)
 {
     test::TestApp t;
-    t.dialogs().expect(QStringLiteral("FrmSeleccionaFecha"), [&t](QDialog &dialogo) {
+    const auto teclado = [&t](const char *titulo, const char *valor) {
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&t, titulo, valor](QDialog &k) {
+            EXPECT_EQ(static_cast<FrmCambiaCantidad &>(k).Titulo(), QString::fromUtf8(titulo));
+            static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QString::fromLatin1(valor));
+            k.accept();
+        });
+    };
+    t.dialogs().expect(QStringLiteral("FrmSeleccionaFecha"), [&](QDialog &dialogo) {
         auto &f = static_cast<FrmSeleccionaFecha &>(dialogo);
-        f.Dia->setValue(31);
-        f.Mes->setValue(2);
-        f.Anio->setValue(2024);
-        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&t](QDialog &m) {
-            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("FECHA INCORRECTA"));
+        EXPECT_EQ(f.Label4->text(), QStringLiteral("Seleccione la fecha de hoy. Pulsando en Dia, mes año"));
+        EXPECT_EQ(f.Label1->caption(), QStringLiteral("05"));
+        EXPECT_EQ(f.Label2->caption(), QStringLiteral("marzo"));
+        EXPECT_EQ(f.Label3->caption(), QStringLiteral("2024"));
+        teclado("Día del Mes", "31");
+        f.Label1->click();
+        teclado("Mes del año", "4");
+        f.Label2->click();
+        EXPECT_EQ(f.Label2->caption(), QStringLiteral("abril"));
+        f.Command1->click();
+        EXPECT_EQ(f.Label4->text(), QStringLiteral("FECHA INCORRECTA"));
+        f.reject();  // no cancel
+        EXPECT_TRUE(f.isVisible());
+        teclado("Día del Mes", "30");
+        f.Label1->click();
+        EXPECT_TRUE(f.Label4->text().isEmpty());
+        teclado("Mes del año", "12");
+        f.Label2->click();
+        EXPECT_EQ(f.Label2->caption(), QStringLiteral("diciembre"));
+        teclado("Año con 4 digitos", "23");
+        f.Label3->click();
+        EXPECT_EQ(f.Label3->caption(), QStringLiteral("2023"));
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&t](QDialog &m) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Fecha cambiada correctamente"));
             m.accept();
         });
-        f.Aceptar->click();
-        EXPECT_TRUE(f.isVisible());
-        EXPECT_EQ(f.Resultado(), std::nullopt);
-        f.Dia->setValue(29);
-        f.Aceptar->click();
+        f.Command1->click();
     });
     FrmSeleccionaFecha fecha(t.app());
     t->dialogs().show(fecha);
     t.dialogs().verifyAllShown();
-    EXPECT_EQ(fecha.Resultado(), std::optional<QDate>(QDate(2024, 2, 29)));
-
-    FrmSeleccionaFecha cancelada(t.app());
-    t.dialogs().expect(QStringLiteral("FrmSeleccionaFecha"), platform::ScriptedDialogs::clickButton(QStringLiteral("Cancelar")));
-    t->dialogs().show(cancelada);
-    t.dialogs().verifyAllShown();
-    EXPECT_EQ(cancelada.Resultado(), std::nullopt);
+    EXPECT_EQ(fecha.Resultado(), std::optional<QDate>(QDate(2023, 12, 30)));
 }
 
 } // namespace
