@@ -68,7 +68,7 @@ void CargaOfertasPeso(App &app)
 void CreaTiposMovCaja(App &app)
 {
     // The types the program books itself; the cash machine's only where one
-    // is in use, by its kind. An existing row keeps the user's description.
+    // is in use. An existing row keeps the user's description.
     QList<std::pair<const char *, const char *>> tipos = {
         {"INICIACAJA", "INICIO DIA"},
         {"BOTE", "BOTE"},
@@ -76,12 +76,12 @@ void CreaTiposMovCaja(App &app)
         {"ZETA_MOV", "Movimiento al cierre"},
     };
     if (app.state<EstadoCajon>().ConCajonAuto) {
-        const QString tipo = app.state<ParametrosCobro>().CajonTipo;
-        if (tipo == u"1" || tipo == u"2")
-            tipos.append(std::pair("RETIRADA_CASSETTE", "Retirada Cassette"));
-        else
-            tipos << std::pair("MENU_CAJON", "Menu cajon ") << std::pair("DESCUADRE_CAJON", "Cobros manuales")
-                  << std::pair("ZETA_CASHLOGIC", "Cierre / Fondo Caja");
+        // Every type the machine's bookings use is created whatever its kind:
+        // the movements listings and the X detail join on this table, so a
+        // movement whose type row is missing would drop out of them.
+        tipos << std::pair("RETIRADA_CASSETTE", "Retirada Cassette") << std::pair("MENU_CAJON", "Menu cajon ")
+              << std::pair("MENU_CASHLOGIC", "Menu cajon#E") << std::pair("DESCUADRE_CAJON", "Cobros manuales")
+              << std::pair("ZETA_CASHLOGIC", "Cierre / Fondo Caja");
     }
     // Two tills starting together on the server may both find a type
     // missing: the second insert is passed over, never an error (the

@@ -228,7 +228,7 @@ TEST_P(CargaDatosInicialesTest, OnlineOrdersStayOnOnlyWithAConnectorFolder)
 
 // The reserved movement types are added where missing, the cash machine's
 // by its kind; a type the user already has keeps its description.
-TEST_P(CargaDatosInicialesTest, TheReservedMovementTypesFollowTheCashMachineKind)
+TEST_P(CargaDatosInicialesTest, TheCashMachinesMovementTypesComeWithTheMachine)
 {
     const QString siempre = QStringLiteral("BOTE,COMISION,INICIACAJA,ZETA_MOV");
     const struct {
@@ -237,8 +237,8 @@ TEST_P(CargaDatosInicialesTest, TheReservedMovementTypesFollowTheCashMachineKind
         QString codigos;
     } casos[] = {
         {false, "2", siempre},
-        {true, "2", QStringLiteral("BOTE,COMISION,INICIACAJA,RETIRADA_CASSETTE,ZETA_MOV")},
-        {true, "4", QStringLiteral("BOTE,COMISION,DESCUADRE_CAJON,INICIACAJA,MENU_CAJON,ZETA_CASHLOGIC,ZETA_MOV")},
+        {true, "2", QStringLiteral("BOTE,COMISION,DESCUADRE_CAJON,INICIACAJA,MENU_CAJON,MENU_CASHLOGIC,RETIRADA_CASSETTE,ZETA_CASHLOGIC,ZETA_MOV")},
+        {true, "4", QStringLiteral("BOTE,COMISION,DESCUADRE_CAJON,INICIACAJA,MENU_CAJON,MENU_CASHLOGIC,RETIRADA_CASSETTE,ZETA_CASHLOGIC,ZETA_MOV")},
     };
     for (const auto &c : casos) {
         db().execute(QStringLiteral("DELETE FROM TiposMovCaja"));
