@@ -285,7 +285,7 @@ bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora, 
             return false;
         }
         const bool ivaIncluido = doc->cabecera.IVA == 0;
-        if (!PreparaDocumentoGuardado(app, codigo, ivaIncluido, doc->cerrado))
+        if (!PreparaCopiaGuardada(app, codigo, ivaIncluido, doc->cerrado))
             return false;
         EnviaCamarasCopia(app, codigo);
         // A ticket or invoice with a receipt identifier typed goes to it,
@@ -366,7 +366,7 @@ bool RepiteDocumentoCajonCobro(App &app, const QString &Tipodocumento, const QSt
             return false;
         }
         const bool ivaIncluido = doc->cabecera.IVA == 0;
-        if (!PreparaDocumentoGuardado(app, codigo, ivaIncluido, false))
+        if (!PreparaCopiaGuardada(app, codigo, ivaIncluido, false))
             return false;
         d.CodigoDocumentoOrigen = codigo;
         d.FormaPagoActual.clear();

@@ -25,6 +25,7 @@
 #include "customers/frm_clientes2.h"
 #include "customers/frm_consumos.h"
 #include "state/ajustes_caja.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "state/estado_avisos_web.h"
 #include "documents/opciones.h"
 #include "documents/recibo_anulacion.h"
@@ -170,6 +171,35 @@ TEST_P(AnulacionDocumentoTest, ACopyPrintsTheStoredDocumentOnItsPortPrinter)
     // A code that is stored nowhere prints nothing and says so.
     aviso(QStringLiteral("No existe el documento TA0000000000099"));
     EXPECT_FALSE(REpiteUltimoDoc(t.app(), QStringLiteral("TA0000000000099")));
+}
+
+// A till that prints lines in family order prints every re-issue of a
+// stored document so: the copy and the document a device collected.
+TEST_P(AnulacionDocumentoTest, ReIssuesPrintTheLinesInFamilyOrderWhenTheTillSortsThem)
+{
+    const QString codigo = ticket(41);
+    c().execute(QStringLiteral("UPDATE LineasVentasSinZeta SET CodigoFamilia = '02' WHERE CodigoArticulo = 'CAFE'"));
+    // The coffee (family 2) printed before the toast (family 1).
+    const auto cafePrimero = [&] {
+        const QByteArray p = impreso();
+        const qsizetype cafe = p.indexOf("Caf"), tosta = p.indexOf("Tostada");
+        EXPECT_TRUE(cafe >= 0 && tosta >= 0) << p.toStdString();
+        t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
+        return cafe < tosta;
+    };
+    ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo));
+    EXPECT_TRUE(cafePrimero());
+    t->state<ParametrosPantallaVentas>().OrdenaFamilias = true;
+    ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo));
+    EXPECT_FALSE(cafePrimero());
+    ASSERT_TRUE(RepiteDocumentoCajonCobro(t.app(), QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("41"),
+                                          QStringLiteral("0"), QStringLiteral("0")));
+    EXPECT_FALSE(cafePrimero());
+    // The stored rows keep their order.
+    EXPECT_EQ(c().query(QStringLiteral("SELECT CodigoArticulo FROM LineasVentasSinZeta WHERE Linea = 1 AND Documento = ?"),
+                        {codigo})
+                  .text(QStringLiteral("CodigoArticulo")),
+              QStringLiteral("CAFE"));
 }
 
 // A short-ticket till prints a copy on its port in the narrow layout: the
