@@ -173,6 +173,41 @@ TEST_P(AnulacionDocumentoTest, ACopyPrintsTheStoredDocumentOnItsPortPrinter)
     EXPECT_FALSE(REpiteUltimoDoc(t.app(), QStringLiteral("TA0000000000099")));
 }
 
+// The copy chooser names where the copy goes and offers the VAT breakdown:
+// ticked, the copy's totals print with it as an invoice's, for that copy.
+TEST_P(AnulacionDocumentoTest, ACopyAskedWithTheVatBreakdownPrintsItsBases)
+{
+    const QString codigo = ticket(41);
+    t->state<EstadoVenta>().PonCodigoOperadorActual({});
+    for (const bool desglose : {true, false}) {
+        SCOPED_TRACE(desglose);
+        t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
+        if (DebePedirClave(t.app(), QString(), QStringLiteral("C_REPITE")))
+            test::TecleaClave(t, QStringLiteral("1234"));
+        t.dialogs().expect(QStringLiteral("FrmTipo"), [&](QDialog &d) {
+            auto &tipo = static_cast<FrmTipo &>(d);
+            EXPECT_EQ(tipo.Frame2->text(), QStringLiteral("Seleccione lugar por donde emitir la Copia"));
+            EXPECT_EQ(tipo.Label2->text(), QStringLiteral("Si no se marca nada, la copia saldra por la impresora por defecto"));
+            EXPECT_EQ(tipo.Check1->text(), QStringLiteral("Seleccionar para desglose IVA"));
+            if (desglose) {
+                tipo.Check1->click();
+                tipo.Check1->click();  // un-ticked: the breakdown stays asked for
+            }
+            tipo.CmdTicket->click();
+        });
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad2"), [](QDialog &d) {
+            static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QStringLiteral("41"));
+            d.accept();
+        });
+        CmdRepetirClick(t.app(), nullptr, QString());
+        t.dialogs().verifyAllShown();
+        const QByteArray copia = impreso();
+        EXPECT_EQ(copia.contains("Base     "), desglose) << copia.toStdString();
+        EXPECT_EQ(copia.contains("TOTAL IVA incluido"), !desglose) << copia.toStdString();
+    }
+    EXPECT_FALSE(t->state<DocumentoImpreso>().DesgloseIvaSolicitado);
+}
+
 // A till that prints lines in family order prints every re-issue of a
 // stored document so: the copy and the document a device collected.
 TEST_P(AnulacionDocumentoTest, ReIssuesPrintTheLinesInFamilyOrderWhenTheTillSortsThem)
