@@ -1337,17 +1337,22 @@ TEST_P(AnulacionDocumentoTest, AWholeAnnulmentGivesThePrepaidPartBackToTheCard)
     const auto saldo = [this] {
         return c().query(QStringLiteral("SELECT SaldoActual FROM Clientes WHERE CodInterno = 'PRE1'")).number(QStringLiteral("SaldoActual"));
     };
+    // Each refund is a movement of its own: both methods of a two-method
+    // document paid by the card give two.
     const struct {
         int numero;
         const char *forma, *forma1, *forma2, *cliente;
         bool cerrado;
         double devuelto;
+        QStringList textos;
     } casos[] = {
-        {51, "TJE", "", "", "PRE1", false, 5.5},
-        {52, "XXX", "CON", "TJE", "PRE1", false, 3.5},
-        {53, "XXX", "TJE", "CON", "PRE1", true, 2},
-        {54, "CON", "", "", "PRE1", false, 0},
-        {55, "TJE", "", "", "BORRADO", false, 0},
+        {51, "TJE", "", "", "PRE1", false, 5.5, {QStringLiteral("Anulación - TA51")}},
+        {52, "XXX", "CON", "TJE", "PRE1", false, 3.5, {QStringLiteral("Anulación FPago 2 - TA52")}},
+        {53, "XXX", "TJE", "CON", "PRE1", true, 2, {QStringLiteral("Anulación FPago 1 - TA53")}},
+        {54, "CON", "", "", "PRE1", false, 0, {}},
+        {55, "TJE", "", "", "BORRADO", false, 0, {}},
+        {57, "XXX", "TJE", "TJE", "PRE1", false, 5.5,
+         {QStringLiteral("Anulación FPago 1 - TA57"), QStringLiteral("Anulación FPago 2 - TA57")}},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.numero);
@@ -1361,16 +1366,21 @@ TEST_P(AnulacionDocumentoTest, AWholeAnnulmentGivesThePrepaidPartBackToTheCard)
         const int movimientos = c().query(QStringLiteral("SELECT Id FROM Movimiento")).recordCount();
         const auto doc = CargaDocumentoEmitido(t.app(), codigo);
         ASSERT_TRUE(doc);
-        GuardaRectificacion(t.app(), *doc, completa());
+        EXPECT_EQ(GuardaRectificacion(t.app(), *doc, completa()).devolucionesPrepago, caso.textos.size());
         EXPECT_DOUBLE_EQ(saldo(), antes + caso.devuelto);
         db::Recordset rs = c().query(QStringLiteral("SELECT * FROM Movimiento ORDER BY Id"));
-        ASSERT_EQ(rs.recordCount(), movimientos + (caso.devuelto > 0 ? 1 : 0));
-        if (caso.devuelto > 0) {
-            rs.moveLast();
-            EXPECT_EQ(rs.text(QStringLiteral("CodigoCliente")), QStringLiteral("PRE1"));
-            EXPECT_EQ(rs.text(QStringLiteral("Descripcion")), QStringLiteral("Anulación - TA") + QString::number(caso.numero));
-            EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("importe")), caso.devuelto);
-        }
+        ASSERT_EQ(rs.recordCount(), movimientos + caso.textos.size());
+        QStringList textos;
+        double importe = 0;
+        int fila = 0;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            if (fila++ >= movimientos) {
+                EXPECT_EQ(rs.text(QStringLiteral("CodigoCliente")), QStringLiteral("PRE1"));
+                textos << rs.text(QStringLiteral("Descripcion"));
+                importe += rs.number(QStringLiteral("importe"));
+            }
+        EXPECT_EQ(textos, caso.textos);
+        EXPECT_DOUBLE_EQ(importe, caso.devuelto);
     }
     // A refund without money back leaves the card alone.
     const QString codigo = ticket(56, QStringLiteral("TJE"));
