@@ -1382,6 +1382,17 @@ TEST_P(AnulacionDocumentoTest, AWholeAnnulmentGivesThePrepaidPartBackToTheCard)
         EXPECT_EQ(textos, caso.textos);
         EXPECT_DOUBLE_EQ(importe, caso.devuelto);
     }
+    // Annulled from the options, each refund is told once it is stored.
+    {
+        const QString dos = ticket(58, QStringLiteral("XXX"));
+        c().execute(QStringLiteral("UPDATE VentasSinZeta SET FormaPago1 = 'TJE', FormaPago2 = 'TJE', Importe1 = 2, "
+                                   "Importe2 = 3.5, Cliente = 'PRE1' WHERE Documento = ?"),
+                    {dos});
+        avisoImportante(QStringLiteral("Devolución realizada en la tarjeta prepago"));
+        avisoImportante(QStringLiteral("Devolución realizada en la tarjeta prepago"));
+        EXPECT_TRUE(ProcesoAnulacionDocumentoCompleto(t.app(), dos));
+        t.dialogs().verifyAllShown();
+    }
     // A refund without money back leaves the card alone.
     const QString codigo = ticket(56, QStringLiteral("TJE"));
     c().execute(QStringLiteral("UPDATE VentasSinZeta SET Cliente = 'PRE1' WHERE Documento = ?"), {codigo});
