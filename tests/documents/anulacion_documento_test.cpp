@@ -21,6 +21,7 @@
 #include "documents/documentos_emitidos.h"
 #include "documents/frm_tarifas.h"
 #include "documents/frm_tipo.h"
+#include "orders/frm_mensaje_cliente_seleccionado.h"
 #include "documents/frm_asocia_albaran_cliente.h"
 #include "customers/frm_clientes2.h"
 #include "customers/frm_consumos.h"
@@ -144,6 +145,18 @@ protected:
         t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, texto, si](QDialog &d) {
             EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, texto);
             ScriptedDialogs::clickButton(si ? QStringLiteral("Command1") : QStringLiteral("Command2"))(d);
+        });
+    }
+
+    // The customer confirmation screen asks whether the customer chosen is
+    // right; answered `si` or not.
+    void confirmaCliente(bool si)
+    {
+        t.dialogs().expect(QStringLiteral("FrmMensajeClienteSeleccionado"), [si](QDialog &d) {
+            auto &dlg = static_cast<FrmMensajeClienteSeleccionado &>(d);
+            EXPECT_EQ(dlg.LblMensaje->text(), QStringLiteral("¿Es correcto el Cliente ?"));
+            EXPECT_FALSE(dlg.lblCliente[0]->text().isEmpty());
+            (si ? dlg.Command1 : dlg.Command2)->click();
         });
     }
 
@@ -1123,7 +1136,7 @@ TEST_P(AnulacionDocumentoTest, TheSalesCustomerIsStoredOnTheTableOnlyWhenConfirm
             picker.EligeCliente(0);
         });
         if (caso.elige)
-            respuesta(QStringLiteral("¿Es correcto el Cliente ?"), caso.confirma);
+            confirmaCliente(caso.confirma);
         if (!caso.confirma)
             t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
                 EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Se anula el cliente"));
@@ -1158,7 +1171,7 @@ TEST_P(AnulacionDocumentoTest, APastSaleOfTheChosenCustomerIsBroughtIntoTheSale)
         });
         t.dialogs().expect(QStringLiteral("FrmConsumos"),
                            [](QDialog &h) { static_cast<FrmConsumos &>(h).CmdTranspaso->click(); });
-        respuesta(QStringLiteral("¿Es correcto el Cliente ?"), confirma);
+        confirmaCliente(confirma);
         if (!confirma)
             t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &d) { d.accept(); });
         const ResultadoOpciones r = MuestraOpciones(t.app(), nullptr, QString());
@@ -1176,7 +1189,7 @@ TEST_P(AnulacionDocumentoTest, APastSaleOfTheChosenCustomerIsBroughtIntoTheSale)
         picker.Buscar(QString());
         picker.EligeCliente(0);
     });
-    respuesta(QStringLiteral("¿Es correcto el Cliente ?"), true);
+    confirmaCliente(true);
     const ResultadoOpciones r = MuestraOpciones(t.app(), nullptr, QString());
     t.dialogs().verifyAllShown();
     EXPECT_NE(r.Codigo, QStringLiteral("TRAERDATOSOLD"));
@@ -1476,7 +1489,7 @@ TEST_P(AnulacionDocumentoTest, TheShortcutKeysRunTheirButtonAndCloseTheScreen)
         elegido = picker.Clientes().first().CodInterno;
         picker.EligeCliente(0);
     });
-    respuesta(QStringLiteral("¿Es correcto el Cliente ?"), true);
+    confirmaCliente(true);
     MuestraOpciones(t.app(), nullptr, QString(), AtajoOpciones::Clientes);
     t.dialogs().verifyAllShown();
     EXPECT_FALSE(elegido.isEmpty());
