@@ -13,6 +13,7 @@
 #include "core/servicios.h"
 #include "platform/vb_format.h"
 #include "state/parametros_documentos.h"
+#include "state/parametros_moneda.h"
 #include "state/estado_pantalla_ventas.h"
 #include "core/venta_abierta.h"
 #include "state/resultados_busqueda.h"
@@ -884,7 +885,7 @@ void FrmPresupuestos::teclaLinea(QKeyEvent *tecla)
             MarcaLineaPresupuesto(fila);
         return;
     case Qt::Key_Delete:
-        if (!sinArticulo() && !ModoPresupuestosAuto)
+        if (!sinArticulo())
             BorraLinea(fila);
         return;
     case Qt::Key_Backspace:
@@ -906,8 +907,9 @@ void FrmPresupuestos::teclaLinea(QKeyEvent *tecla)
         if (!numerica)
             return;
         buscaSiFalta();
+        // Whichever key: the separator the till's setting names.
         if (cambioPermitido(fila, columna))
-            ponTexto(fila, columna, celda + u',');
+            ponTexto(fila, columna, celda + (m_app.state<ParametrosMoneda>().ComaDecimal ? u',' : u'.'));
         return;
     case Qt::Key_Up:
     case Qt::Key_Down:

@@ -10,6 +10,7 @@
 #include "backoffice/presupuestos.h"
 #include "core/documento.h"
 #include "documents/presupuestos_opciones.h"
+#include "state/parametros_moneda.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_filas_creadas.h"
@@ -336,6 +337,19 @@ TEST_P(PresupuestosTest, TheEditorMakesSavesAndKeepsARefusedBudget)
     ASSERT_EQ(editor.FilaEntrada(), 2);
     EXPECT_EQ(editor.MshEntrada->item(0, kColImporte)->text(), QStringLiteral("5,00"));
     EXPECT_EQ(editor.Label14->text(), QStringLiteral("TOTAL 5,00"));
+    // The decimal key writes the separator the till's setting names,
+    // whichever key it is; the cell then reads as it reads.
+    for (const bool coma : {false, true}) {
+        SCOPED_TRACE(coma);
+        t->state<ParametrosMoneda>().ComaDecimal = coma;
+        editor.MshEntrada->setCurrentCell(0, kColDescuento);
+        const QString antes = editor.MshEntrada->item(0, kColDescuento)->text();
+        QTest::keyClick(editor.MshEntrada, coma ? Qt::Key_Period : Qt::Key_Comma);
+        EXPECT_EQ(editor.MshEntrada->item(0, kColDescuento)->text(), antes + (coma ? u',' : u'.'));
+        QTest::keyClick(editor.MshEntrada, Qt::Key_Backspace);
+        EXPECT_EQ(editor.MshEntrada->item(0, kColDescuento)->text(), antes);
+    }
+    EXPECT_EQ(editor.Label14->text(), QStringLiteral("TOTAL 5,00"));
     // Without VAT included, VAT goes on top.
     editor.Check2->setChecked(false);
     EXPECT_EQ(editor.Label14->text(), QStringLiteral("TOTAL 5,50"));
@@ -557,10 +571,10 @@ TEST_P(PresupuestosTest, TheAutomaticStationKeepsPricesAndDiscountsOnEveryPath)
         t.dialogs().verifyAllShown();
     }
     EXPECT_EQ(editor.MshEntrada->item(0, kColPunitario)->text(), precio);
-    // The line stays: the delete key does nothing here.
+    // The delete key takes a line away here too.
     editor.MshEntrada->setCurrentCell(0, kColDescripcion);
     QTest::keyClick(editor.MshEntrada, Qt::Key_Delete);
-    EXPECT_EQ(editor.FilaEntrada(), 3);
+    EXPECT_EQ(editor.FilaEntrada(), 2);
 }
 
 TEST_P(PresupuestosTest, TheSearchHandsOverOneOrSeveralBudgets)
