@@ -766,7 +766,14 @@ void FrmPresupuestos::MshEntrada_Click(int fila, int columna)
     if (!cambioPermitido(fila, columna))
         return;
     if (columna == kColObservacion) {
-        Text6->setFocus();
+        // The line's remark on the keyboard; a prompt left changes nothing.
+        const auto escrito = Servicio<AccionesPresupuestos>(m_app).PideTexto(m_app, this, QStringLiteral("Observaciones Linea"),
+                                                                              texto(fila, kColObservacion));
+        if (escrito) {
+            ponTexto(fila, kColObservacion, *escrito);
+            const QSignalBlocker bloqueo(Text6);
+            Text6->setText(*escrito);
+        }
         return;
     }
     const struct {

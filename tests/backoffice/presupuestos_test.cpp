@@ -11,6 +11,7 @@
 #include "core/documento.h"
 #include "documents/presupuestos_opciones.h"
 #include "state/parametros_moneda.h"
+#include "customers/frm_nuevo_cliente.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_filas_creadas.h"
@@ -350,6 +351,21 @@ TEST_P(PresupuestosTest, TheEditorMakesSavesAndKeepsARefusedBudget)
         EXPECT_EQ(editor.MshEntrada->item(0, kColDescuento)->text(), antes);
     }
     EXPECT_EQ(editor.Label14->text(), QStringLiteral("TOTAL 5,00"));
+    // The line's remark on the keyboard; left, nothing changes.
+    for (const bool acepta : {true, false}) {
+        t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [&d, acepta](QDialog &dlg) {
+            EXPECT_EQ(d.TextoMensaje, QStringLiteral("Observaciones Linea"));
+            if (!acepta) {
+                dlg.reject();
+                return;
+            }
+            static_cast<FrmNuevoCliente &>(dlg).txtTexto->setText(QStringLiteral("Sin hielo"));
+            dlg.accept();
+        });
+        editor.MshEntrada_Click(0, kColObservacion);
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(editor.MshEntrada->item(0, kColObservacion)->text(), QStringLiteral("Sin hielo"));
+    }
     // Without VAT included, VAT goes on top.
     editor.Check2->setChecked(false);
     EXPECT_EQ(editor.Label14->text(), QStringLiteral("TOTAL 5,50"));

@@ -361,7 +361,12 @@ struct Doble<AccionesPresupuestos> final : ConResto<AccionesPresupuestos> {
         std::function<bool(App &, qint64, QWidget *)> EnviaPresupuestoEmail;
         std::function<bool(App &, const QString &)> PideCredenciales;
         std::function<void(App &, QWidget *, const QDate &, bool)> ListadoPreparacion;
+        std::function<std::optional<QString>(App &, QWidget *, const QString &, const QString &)> PideTexto;
     } g;
+    std::optional<QString> PideTexto(App &a, QWidget *p, const QString &t, const QString &i) override
+    {
+        return this->paso(g.PideTexto, &AccionesPresupuestos::PideTexto, a, p, t, i);
+    }
     std::optional<ClientePresupuesto> EligeCliente(App &a, QWidget *p) override
     {
         return this->paso(g.EligeCliente, &AccionesPresupuestos::EligeCliente, a, p);
