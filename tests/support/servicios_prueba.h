@@ -5,6 +5,7 @@
 #include "catalogue/acciones_menus.h"
 #include "core/servicios.h"
 #include "customers/acciones_cuentas_clientes.h"
+#include "documents/acciones_opciones.h"
 #include "orders/cobro_cajon_pedidos.h"
 #include "payment/visor_documentos.h"
 #include "state/apertura_pantalla_ventas.h"
@@ -455,6 +456,14 @@ struct Doble<VisorDocumentos> final : ConResto<VisorDocumentos> {
     }
 };
 
+template<>
+struct Doble<ConfirmacionClienteVenta> final : ConResto<ConfirmacionClienteVenta> {
+    struct Ganchos {
+        std::function<bool(App &, QWidget *)> Confirma;
+    } g;
+    bool Confirma(App &a, QWidget *p) override { return this->paso(g.Confirma, &ConfirmacionClienteVenta::Confirma, a, p); }
+};
+
 // The steps of the test's stand-in of S, registered in place of whatever
 // implementation S had.
 template<class S>
@@ -493,6 +502,7 @@ inline void RegistraDobles(App &app)
     Ganchos<AccionesCuentasClientes>(app);
     Ganchos<CobroCajonPedidos>(app);
     Ganchos<VisorDocumentos>(app);
+    Ganchos<ConfirmacionClienteVenta>(app);
 }
 
 } // namespace tpv::test
