@@ -41,6 +41,8 @@
 #include <QTime>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tpv {
 
 namespace {
@@ -174,7 +176,12 @@ void FrmPresupuestos::conecta()
         if (fila >= 0 && !texto(fila, kColDescripcion).isEmpty())
             BorraLinea(fila);
     });
-    connect(TxtBusca, &QLineEdit::textChanged, this, [this] { RefrescaLista(); });
+    // A search lists by number again.
+    connect(TxtBusca, &QLineEdit::textChanged, this, [this] {
+        m_orden = 0;
+        RefrescaLista();
+    });
+    connect(TDBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &FrmPresupuestos::OrdenaListaPresupuestos);
     connect(TDBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { AbrePresupuestoLista(); });
     connect(MshEntrada, &QTableWidget::cellClicked, this, &FrmPresupuestos::MshEntrada_Click);
     connect(MshEntrada, &QTableWidget::currentCellChanged, this, [this](int fila, int columna) {
@@ -225,8 +232,11 @@ FrmPresupuestos::FrmPresupuestos(App &app, QWidget *parent) : QDialog(parent), m
     Frame1 = new QFrame(this);
     auto *lista = new QVBoxLayout(Frame1);
     auto *busca = new QHBoxLayout;
-    busca->addWidget(new QLabel(QStringLiteral("Busqueda"), Frame1));
+    Label15 = new QLabel(QStringLiteral("Busqueda "), Frame1);
+    Label15->setObjectName(QStringLiteral("Label15"));
+    busca->addWidget(Label15);
     TxtBusca = new QLineEdit(Frame1);
+    TxtBusca->installEventFilter(this);
     busca->addWidget(TxtBusca);
     lista->addLayout(busca);
     TDBGrid1 = new QTableWidget(Frame1);
@@ -319,6 +329,10 @@ void FrmPresupuestos::keyPressEvent(QKeyEvent *event)
 
 bool FrmPresupuestos::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (objeto == TxtBusca && evento->type() == QEvent::MouseButtonRelease) {
+        TxtBusca_Click();
+        return true;
+    }
     if (objeto == MshEntrada) {
         if (evento->type() == QEvent::KeyPress) {
             teclaLinea(static_cast<QKeyEvent *>(evento));
@@ -627,11 +641,46 @@ void FrmPresupuestos::SalirPresupuestos()
     PonModoEdicion(false);
 }
 
+void FrmPresupuestos::OrdenaListaPresupuestos(int columna)
+{
+    if (columna != 0 && columna != 1 && columna != 4 && columna != 6)
+        return;
+    Label15->setText(QStringLiteral("Busqueda por ") + TDBGrid1->horizontalHeaderItem(columna)->text());
+    Label15->setProperty("tag", columna);
+    {
+        // The sorted list is every budget: the search goes.
+        const QSignalBlocker bloqueo(TxtBusca);
+        TxtBusca->clear();
+    }
+    m_orden = columna;
+    RefrescaLista();
+}
+
+void FrmPresupuestos::TxtBusca_Click()
+{
+    const auto escrito = Servicio<AccionesPresupuestos>(m_app).PideTexto(m_app, this, QStringLiteral("busqueda"), TxtBusca->text());
+    if (escrito)
+        TxtBusca->setText(*escrito);
+}
+
 void FrmPresupuestos::RefrescaLista()
 {
     const qint64 actual = ColumnaNumero();
     const auto leido = IntentaPaso(m_app, QStringLiteral("RefrescaLista "), [&] { return ListaPresupuestos(m_app, TxtBusca->text()); });
     m_lista = leido ? leido.valor() : QList<Presupuesto>{};
+    // Ties keep the number order the list is read in.
+    const auto clave = [this](const Presupuesto &p) -> QVariant {
+        switch (m_orden) {
+        case 1: return p.Fecha;
+        case 4: return p.NombreCliente;
+        case 6: return p.Telefono;
+        default: return p.npre;
+        }
+    };
+    if (m_orden != 0)
+        std::stable_sort(m_lista.begin(), m_lista.end(), [&](const Presupuesto &a, const Presupuesto &b) {
+            return QVariant::compare(clave(a), clave(b)) == QPartialOrdering::Less;
+        });
     TDBGrid1->setRowCount(int(m_lista.size()));
     for (int f = 0; f < m_lista.size(); ++f) {
         const Presupuesto &p = m_lista[f];

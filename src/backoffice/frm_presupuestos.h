@@ -39,6 +39,13 @@ public:
     QFrame *Frame1 = nullptr;            // browse panel
     QTableWidget *TDBGrid1 = nullptr;    // every budget
     QLineEdit *TxtBusca = nullptr;
+    // "Busqueda ", or "Busqueda por " and the heading the list is sorted by.
+    QLabel *Label15 = nullptr;
+    // A press on the heading NPre, Fecha, NombreCliente or Telefono sorts the
+    // whole list by it (any search dropped); the other headings change nothing.
+    void OrdenaListaPresupuestos(int columna);
+    // The search text typed on the keyboard prompt "busqueda".
+    void TxtBusca_Click();
     QFrame *FrameEdicion = nullptr;
     QLineEdit *TxtREf = nullptr;
     QLineEdit *TxtNombrecliente = nullptr;
@@ -134,6 +141,7 @@ private:
 
     App &m_app;
     QList<Presupuesto> m_lista;
+    int m_orden = 0;  // the list's column order: 0 number, 1 date, 4 name, 6 phone
     Presupuesto m_cargado;  // the budget being edited as read (its number and revision)
     bool m_abierto = false;
 };

@@ -9,6 +9,7 @@
 #include "ui/ventana_dialogo.h"
 
 #include <QLabel>
+#include <QPalette>
 
 namespace tpv {
 
@@ -17,7 +18,7 @@ FrmOpcionesAnulacion::FrmOpcionesAnulacion(App &app, QWidget *parent)
     , m_app(app)
 {
     ui::PreparaDialogoSinMarco(*this, QStringLiteral("FrmOpcionesAnulacion"), QStringLiteral("Anulación"));
-    resize(ui::twips(11150), ui::twips(3600));
+    resize(ui::twips(11150), ui::twips(4300));
     m_app.state<EstadoDialogos>().TextoMensaje.clear();
     const auto texto = [this](const char *nombre, const QString &t, const QRect &donde) {
         auto *l = new QLabel(t, this);
@@ -25,6 +26,10 @@ FrmOpcionesAnulacion::FrmOpcionesAnulacion(App &app, QWidget *parent)
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->setGeometry(donde);
+        // The dialog's light text on its dark ground.
+        QPalette letra = l->palette();
+        letra.setColor(QPalette::WindowText, ui::kDialogText);
+        l->setPalette(letra);
         return l;
     };
     LblMensaje = texto("LblMensaje", QStringLiteral("Selecciones el tipo de anulación que desea realizar"),
@@ -33,7 +38,7 @@ FrmOpcionesAnulacion::FrmOpcionesAnulacion(App &app, QWidget *parent)
         auto *b = new ui::TouchButton(t, this);
         b->setObjectName(QLatin1String(nombre));
         b->setPicture(dibujo);
-        b->setGeometry(ui::twipsRect(150 + columna * 2750, 600, 2600, 1500));
+        b->setGeometry(ui::twipsRect(150 + columna * 2750, 600, 2600, 2100));
         connect(b, &QAbstractButton::clicked, this, [this, eleccion] {
             Eleccion = eleccion;
             m_app.state<EstadoDialogos>().TextoMensaje = QString::number(eleccion);
@@ -47,11 +52,11 @@ FrmOpcionesAnulacion::FrmOpcionesAnulacion(App &app, QWidget *parent)
     CmdLineas = boton("CmdLineas", QStringLiteral("Lineas individuales"), 1, 2, NuevosimagenBotones128(2));
     CmdPorError = boton("CmdPorError", QStringLiteral("Emitido por error"), 2, 4, NuevosimagenBotones128(2));
     cmdCancelar = boton("cmdCancelar", QStringLiteral("Salir"), 3, 3, ImageList128(1));
-    Label1 = texto("Label1", QStringLiteral("Esta opción solo contempla documentos del día"), ui::twipsRect(150, 2200, 2600, 1300));
+    Label1 = texto("Label1", QStringLiteral("Esta opción solo contempla documentos del día"), ui::twipsRect(150, 2800, 2600, 1300));
     Label2 = texto("Label2",
                    QStringLiteral("Esta opción puedes anular documentos de varios días, con devolución de dinero o "
                                   "emisión de vales descuento"),
-                   ui::twipsRect(2900, 2200, 2600, 1300));
+                   ui::twipsRect(2900, 2800, 2600, 1300));
 }
 
 } // namespace tpv

@@ -11,7 +11,7 @@
 #include "core/documento.h"
 #include "documents/presupuestos_opciones.h"
 #include "state/parametros_moneda.h"
-#include "customers/frm_nuevo_cliente.h"
+#include "support/servicios_prueba.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_filas_creadas.h"
@@ -353,19 +353,18 @@ TEST_P(PresupuestosTest, TheEditorMakesSavesAndKeepsARefusedBudget)
     EXPECT_EQ(editor.Label14->text(), QStringLiteral("TOTAL 5,00"));
     // The line's remark on the keyboard; left, nothing changes.
     for (const bool acepta : {true, false}) {
-        t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [&d, acepta](QDialog &dlg) {
-            EXPECT_EQ(d.TextoMensaje, QStringLiteral("Observaciones Linea"));
-            if (!acepta) {
-                dlg.reject();
-                return;
-            }
-            static_cast<FrmNuevoCliente &>(dlg).txtTexto->setText(QStringLiteral("Sin hielo"));
-            dlg.accept();
-        });
+        int preguntas = 0;
+        test::Ganchos<AccionesPresupuestos>(t.app()).PideTexto = [&](App &, QWidget *, const QString &titulo,
+                                                                     const QString &) -> std::optional<QString> {
+            ++preguntas;
+            EXPECT_EQ(titulo, QStringLiteral("Observaciones Linea"));
+            return acepta ? std::optional<QString>(QStringLiteral("Sin hielo")) : std::nullopt;
+        };
         editor.MshEntrada_Click(0, kColObservacion);
-        t.dialogs().verifyAllShown();
+        EXPECT_EQ(preguntas, 1);
         EXPECT_EQ(editor.MshEntrada->item(0, kColObservacion)->text(), QStringLiteral("Sin hielo"));
     }
+    test::Ganchos<AccionesPresupuestos>(t.app()).PideTexto = nullptr;
     // Without VAT included, VAT goes on top.
     editor.Check2->setChecked(false);
     EXPECT_EQ(editor.Label14->text(), QStringLiteral("TOTAL 5,50"));
@@ -591,6 +590,44 @@ TEST_P(PresupuestosTest, TheAutomaticStationKeepsPricesAndDiscountsOnEveryPath)
     editor.MshEntrada->setCurrentCell(0, kColDescripcion);
     QTest::keyClick(editor.MshEntrada, Qt::Key_Delete);
     EXPECT_EQ(editor.FilaEntrada(), 2);
+}
+
+// A press on a sortable heading lists every budget in its order and says
+// so; another heading changes nothing; a search lists by number again. The
+// search box takes its text on the keyboard prompt.
+TEST_P(PresupuestosTest, AHeadingPressSortsTheBudgetListAndASearchListsByNumberAgain)
+{
+    graba(nuevo(QStringLiteral("Carmen"), QDate(2024, 3, 9)));
+    graba(nuevo(QStringLiteral("Alberto"), QDate(2024, 3, 7)));
+    graba(nuevo(QStringLiteral("Beatriz"), QDate(2024, 3, 8)));
+    FrmPresupuestos editor(t.app());
+    editor.show();
+    QCoreApplication::processEvents();
+    const auto nombres = [&] {
+        QStringList l;
+        for (const Presupuesto &p : editor.lista())
+            l << p.NombreCliente;
+        return l;
+    };
+    ASSERT_EQ(nombres(), (QStringList{"Carmen", "Alberto", "Beatriz"}));
+    EXPECT_EQ(editor.Label15->text(), QStringLiteral("Busqueda "));
+    editor.OrdenaListaPresupuestos(4);
+    EXPECT_EQ(editor.Label15->text(), QStringLiteral("Busqueda por NombreCliente"));
+    EXPECT_EQ(nombres(), (QStringList{"Alberto", "Beatriz", "Carmen"}));
+    editor.OrdenaListaPresupuestos(2);  // Hora: nothing changes
+    EXPECT_EQ(editor.Label15->text(), QStringLiteral("Busqueda por NombreCliente"));
+    EXPECT_EQ(nombres(), (QStringList{"Alberto", "Beatriz", "Carmen"}));
+    editor.OrdenaListaPresupuestos(1);
+    EXPECT_EQ(editor.Label15->text(), QStringLiteral("Busqueda por Fecha"));
+    EXPECT_EQ(nombres(), (QStringList{"Alberto", "Beatriz", "Carmen"}));
+    test::Ganchos<AccionesPresupuestos>(t.app()).PideTexto = [](App &, QWidget *, const QString &titulo,
+                                                                 const QString &) -> std::optional<QString> {
+        EXPECT_EQ(titulo, QStringLiteral("busqueda"));
+        return QStringLiteral("r");
+    };
+    editor.TxtBusca_Click();
+    EXPECT_EQ(editor.TxtBusca->text(), QStringLiteral("r"));
+    EXPECT_EQ(nombres(), (QStringList{"Carmen", "Alberto", "Beatriz"}));
 }
 
 TEST_P(PresupuestosTest, TheSearchHandsOverOneOrSeveralBudgets)
