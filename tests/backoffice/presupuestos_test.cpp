@@ -630,6 +630,45 @@ TEST_P(PresupuestosTest, AHeadingPressSortsTheBudgetListAndASearchListsByNumberA
     EXPECT_EQ(nombres(), (QStringList{"Carmen", "Alberto", "Beatriz"}));
 }
 
+// "Buscar" asks the text on the keyboard; the day's order key follows the
+// date search: on with budgets or an ordered note of the day, off without.
+TEST_P(PresupuestosTest, TheSearchKeyAsksItsTextAndTheDaysOrderKeyFollowsTheDay)
+{
+    graba(nuevo(QStringLiteral("Carmen"), QDate(2024, 3, 5)));
+    graba(nuevo(QStringLiteral("Alberto"), QDate(2024, 3, 5)));
+    FrmBuscaPresupuesto busca(t.app());
+    busca.show();
+    QCoreApplication::processEvents();
+    busca.dtpFechaGlobal->setDate(QDate(2024, 3, 5));
+    int preguntas = 0;
+    test::Ganchos<AccionesPresupuestos>(t.app()).PideTexto = [&](App &, QWidget *, const QString &titulo,
+                                                                 const QString &) -> std::optional<QString> {
+        ++preguntas;
+        EXPECT_EQ(titulo, QStringLiteral("Buscar Presupuesto (Nombre cliente / nºpresupuesto)"));
+        return preguntas == 1 ? std::optional<QString>(QStringLiteral("Carm")) : std::nullopt;
+    };
+    busca.Command1->click();
+    EXPECT_EQ(busca.Text1->text(), QStringLiteral("Carm"));
+    ASSERT_EQ(busca.listados().size(), 1);
+    EXPECT_TRUE(busca.command4->isEnabled());
+    busca.Command1->click();  // left: searched without a text
+    EXPECT_EQ(busca.Text1->text(), QString());
+    EXPECT_EQ(busca.listados().size(), 2);
+    // A day without budgets: off, until an ordered note of that day is stored.
+    busca.dtpFechaGlobal->setDate(QDate(2024, 3, 6));
+    busca.Buscar();
+    EXPECT_TRUE(busca.listados().isEmpty());
+    EXPECT_FALSE(busca.command4->isEnabled());
+    db().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Fecha, FormaPago, Tipo, Serie, Numero, Caja) "
+                                "VALUES ('AA0000000000001', ?, 'PED', 'A', 'A', '1', '1')"),
+                 {QDate(2024, 3, 6)});
+    db().execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, Linea, CodigoArticulo, Cantidad, Numerico) "
+                                "VALUES ('AA0000000000001', 1, '0101', 1, 1.8)"));
+    busca.Buscar();
+    EXPECT_TRUE(busca.command4->isEnabled());
+    test::Ganchos<AccionesPresupuestos>(t.app()).PideTexto = nullptr;
+}
+
 TEST_P(PresupuestosTest, TheSearchHandsOverOneOrSeveralBudgets)
 {
     auto &d = t->state<EstadoDialogos>();
