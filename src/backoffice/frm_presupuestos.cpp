@@ -212,14 +212,70 @@ void FrmPresupuestos::conecta()
         const QString t = Text3->text().trimmed();
         if (t.isEmpty())
             return;
-        const QTime h = QTime::fromString(t, QStringLiteral("H:mm"));
-        if (!h.isValid()) {
-            Aviso(m_app, QStringLiteral("Debe introducir una hora válida"));
+        // A typed time that is none goes back to the stored one.
+        if (!formatearHoraInicio(t))
             Text3->setText(m_cargado.Hora);
-            return;
-        }
-        Text3->setText(h.toString(QStringLiteral("HH:mm")));
     });
+    for (QLineEdit *campo : {Text1, Text3, Text4, TxtNombrecliente})
+        campo->installEventFilter(this);
+}
+
+bool FrmPresupuestos::formatearHoraInicio(const QString &hora)
+{
+    if (hora.startsWith(u'_'))
+        return true;
+    QStringList partes = hora.split(u':');
+    for (QString &p : partes)
+        if (p.size() < 2)
+            p.prepend(u'0');
+    const QString texto = partes.join(u':');
+    if (!QTime::fromString(texto, QStringLiteral("HH:mm")).isValid()) {
+        Aviso(m_app, QStringLiteral("Debe introducir una hora válida"));
+        Text3->setFocus();
+        Text3->selectAll();
+        return false;
+    }
+    Text3->setText(texto);
+    return true;
+}
+
+void FrmPresupuestos::Text3_Click()
+{
+    Text3->selectAll();
+    const auto pide = [this](const QString &titulo, const QString &inicio) {
+        const auto r = FrmCambiaCantidad::pide(m_app, this, titulo, inicio);
+        return r.Cancelado ? inicio : r.Valor.trimmed();
+    };
+    const QString actual = Text3->text();
+    const QString horas = pide(QStringLiteral("Hora entrega"), actual.mid(0, 2));
+    const QString minutos = pide(QStringLiteral("Minutos"), actual.mid(3, 2));
+    formatearHoraInicio(horas + u':' + minutos);
+}
+
+void FrmPresupuestos::Text1_Click()
+{
+    if (const auto t = Servicio<AccionesPresupuestos>(m_app).PideTexto(m_app, this, QStringLiteral("Telefono"), Text1->text()))
+        Text1->setText(*t);
+}
+
+void FrmPresupuestos::Text4_Click()
+{
+    if (const auto t = Servicio<AccionesPresupuestos>(m_app).PideTexto(m_app, this, QStringLiteral("Observaciones"), Text4->text()))
+        Text4->setText(*t);
+}
+
+void FrmPresupuestos::TxtNombrecliente_Click()
+{
+    if (ModoPresupuestosAuto) {
+        AvisoTemporal(m_app, QStringLiteral("No puede cambiar el nombre del cliente. No tiene permisos"));
+        return;
+    }
+    const auto t = Servicio<AccionesPresupuestos>(m_app).PideTexto(m_app, this, QStringLiteral("Nombre Cliente"),
+                                                                   TxtNombrecliente->text());
+    if (!t || *t == TxtNombrecliente->text())
+        return;
+    TxtNombrecliente->setText(*t);
+    TxtNombrecliente->setProperty("tag", QStringLiteral("0"));
 }
 
 FrmPresupuestos::FrmPresupuestos(App &app, QWidget *parent) : QDialog(parent), m_app(app)
@@ -329,9 +385,16 @@ void FrmPresupuestos::keyPressEvent(QKeyEvent *event)
 
 bool FrmPresupuestos::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == TxtBusca && evento->type() == QEvent::MouseButtonRelease) {
-        TxtBusca_Click();
-        return true;
+    if (evento->type() == QEvent::MouseButtonRelease) {
+        const std::pair<QObject *, void (FrmPresupuestos::*)()> campos[] = {
+            {TxtBusca, &FrmPresupuestos::TxtBusca_Click}, {Text1, &FrmPresupuestos::Text1_Click},
+            {Text3, &FrmPresupuestos::Text3_Click}, {Text4, &FrmPresupuestos::Text4_Click},
+            {TxtNombrecliente, &FrmPresupuestos::TxtNombrecliente_Click}};
+        for (const auto &[campo, pulsado] : campos)
+            if (objeto == campo) {
+                (this->*pulsado)();
+                return true;
+            }
     }
     if (objeto == MshEntrada) {
         if (evento->type() == QEvent::KeyPress) {

@@ -102,6 +102,19 @@ public:
 
     // The line grid (rows from 0; the last row is the entry row).
     void MshEntrada_Click(int fila, int columna);
+    // The header fields pressed: the phone, the observations and the
+    // customer's name on the keyboard prompt (the name refused at the
+    // automatic station; a new name unlinks the customer record), the
+    // delivery time on the keypad, hours then minutes.
+    void Text1_Click();
+    void Text3_Click();
+    void Text4_Click();
+    void TxtNombrecliente_Click();
+    // The typed time as "HH:MM" into Text3 (each part given a leading zero
+    // when it has one digit): false, told "Debe introducir una hora válida"
+    // with Text3 as it was, when it is no time; a text starting with "_"
+    // is left alone.
+    bool formatearHoraInicio(const QString &hora);
     void MarcaLineaPresupuesto(int fila);
     void CalculaLineaPresupuesto(int fila);
     void BorraLinea(int fila);

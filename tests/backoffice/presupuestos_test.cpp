@@ -669,6 +669,64 @@ TEST_P(PresupuestosTest, TheSearchKeyAsksItsTextAndTheDaysOrderKeyFollowsTheDay)
     test::Ganchos<AccionesPresupuestos>(t.app()).PideTexto = nullptr;
 }
 
+// The header fields pressed: phone, observations and name on the keyboard
+// (a new name unlinks the customer; the same name keeps it), the delivery
+// time on the keypad, hours then minutes, normalised or refused.
+TEST_P(PresupuestosTest, TheHeaderFieldsAreTypedOnTheirPrompts)
+{
+    auto &d = t->state<EstadoDialogos>();
+    FrmPresupuestos editor(t.app());
+    editor.show();
+    QCoreApplication::processEvents();
+    editor.fpBtnNuevo->click();
+    QStringList titulos;
+    QString respuesta;
+    test::Ganchos<AccionesPresupuestos>(t.app()).PideTexto = [&](App &, QWidget *, const QString &titulo,
+                                                                 const QString &) -> std::optional<QString> {
+        titulos << titulo;
+        return respuesta;
+    };
+    respuesta = QStringLiteral("944111222");
+    QTest::mouseClick(editor.Text1, Qt::LeftButton);
+    EXPECT_EQ(editor.Text1->text(), respuesta);
+    respuesta = QStringLiteral("Sin gluten");
+    QTest::mouseClick(editor.Text4, Qt::LeftButton);
+    EXPECT_EQ(editor.Text4->text(), respuesta);
+    editor.TxtNombrecliente->setText(QStringLiteral("Eva"));
+    editor.TxtNombrecliente->setProperty("tag", QStringLiteral("1001"));
+    respuesta = QStringLiteral("Eva");
+    QTest::mouseClick(editor.TxtNombrecliente, Qt::LeftButton);
+    EXPECT_EQ(editor.TxtNombrecliente->property("tag").toString(), QStringLiteral("1001"));
+    respuesta = QStringLiteral("Eva Peña");
+    QTest::mouseClick(editor.TxtNombrecliente, Qt::LeftButton);
+    EXPECT_EQ(editor.TxtNombrecliente->text(), respuesta);
+    EXPECT_EQ(editor.TxtNombrecliente->property("tag").toString(), QStringLiteral("0"));
+    EXPECT_EQ(titulos, (QStringList{"Telefono", "Observaciones", "Nombre Cliente", "Nombre Cliente"}));
+    test::Ganchos<AccionesPresupuestos>(t.app()).PideTexto = nullptr;
+
+    const auto teclado = [&](const char *titulo, const char *valor) {
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [titulo, valor](QDialog &dlg) {
+            EXPECT_EQ(static_cast<FrmCambiaCantidad &>(dlg).Titulo(), QString::fromLatin1(titulo));
+            static_cast<FrmCambiaCantidad &>(dlg).txtCantidad->setText(QString::fromLatin1(valor));
+            dlg.accept();
+        });
+    };
+    teclado("Hora entrega", "9");
+    teclado("Minutos", "5");
+    QTest::mouseClick(editor.Text3, Qt::LeftButton);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(editor.Text3->text(), QStringLiteral("09:05"));
+    teclado("Hora entrega", "25");
+    teclado("Minutos", "00");
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&d](QDialog &dlg) {
+        EXPECT_EQ(d.TextoMensaje, QStringLiteral("Debe introducir una hora válida"));
+        dlg.accept();
+    });
+    QTest::mouseClick(editor.Text3, Qt::LeftButton);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(editor.Text3->text(), QStringLiteral("09:05"));
+}
+
 TEST_P(PresupuestosTest, TheSearchHandsOverOneOrSeveralBudgets)
 {
     auto &d = t->state<EstadoDialogos>();
