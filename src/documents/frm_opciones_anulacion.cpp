@@ -9,7 +9,6 @@
 #include "ui/ventana_dialogo.h"
 
 #include <QLabel>
-#include <QPalette>
 
 namespace tpv {
 
@@ -21,15 +20,8 @@ FrmOpcionesAnulacion::FrmOpcionesAnulacion(App &app, QWidget *parent)
     resize(ui::twips(11150), ui::twips(4300));
     m_app.state<EstadoDialogos>().TextoMensaje.clear();
     const auto texto = [this](const char *nombre, const QString &t, const QRect &donde) {
-        auto *l = new QLabel(t, this);
-        l->setObjectName(QLatin1String(nombre));
-        l->setWordWrap(true);
+        QLabel *l = ui::TextoDialogo(*this, QLatin1String(nombre), t, donde);
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        l->setGeometry(donde);
-        // The dialog's light text on its dark ground.
-        QPalette letra = l->palette();
-        letra.setColor(QPalette::WindowText, ui::kDialogText);
-        l->setPalette(letra);
         return l;
     };
     LblMensaje = texto("LblMensaje", QStringLiteral("Selecciones el tipo de anulación que desea realizar"),

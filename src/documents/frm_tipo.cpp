@@ -73,20 +73,10 @@ FrmTipo::FrmTipo(App &app, bool anulacion, const QString &ultimoDocumento, QWidg
     BtnEmail = boton("BtnEmail", QStringLiteral("Email"), 0, 2);
     if (anulacion || !BuzonEmailActivo(app))
         BtnEmail->hide();
-    const auto nota = [this](const char *nombre, const QString &texto, const QRect &donde) {
-        auto *l = new QLabel(texto, this);
-        l->setObjectName(QLatin1String(nombre));
-        l->setGeometry(donde);
-        l->setWordWrap(true);
-        QPalette letra = l->palette();
-        letra.setColor(QPalette::WindowText, ui::kDialogText);
-        l->setPalette(letra);
-        return l;
-    };
-    Frame2 = nota("Frame2", QStringLiteral("Seleccione lugar por donde emitir la Copia"),
-                  ui::twipsRect(150, 2400, 9300, 400));
-    Label2 = nota("Label2", QStringLiteral("Si no se marca nada, la copia saldra por la impresora por defecto"),
-                  celda(1, 2, 2));
+    Frame2 = ui::TextoDialogo(*this, QStringLiteral("Frame2"), QStringLiteral("Seleccione lugar por donde emitir la Copia"),
+                              ui::twipsRect(150, 2400, 9300, 400));
+    Label2 = ui::TextoDialogo(*this, QStringLiteral("Label2"),
+                              QStringLiteral("Si no se marca nada, la copia saldra por la impresora por defecto"), celda(1, 2, 2));
     Check1 = new QCheckBox(QStringLiteral("Seleccionar para desglose IVA"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setGeometry(celda(3, 2, 2));
