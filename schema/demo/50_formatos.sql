@@ -1,7 +1,7 @@
 -- An A4 invoice layout (number 1) for documents drawn on a page printer or
 -- a PDF: header with the issuer as the till's receipt header gives it (bar,
 -- company, tax number, address: fields CABECERA1 to CABECERA4), document,
--- date, table and customer;
+-- date, table and customer (name, tax number, address, postal code, town);
 -- one row per line; VAT breakdown, equivalence surcharge, total and payment
 -- in the footer.
 INSERT INTO DimensionFactura (NFactura, AnchoPapel, CabeceraAlto, CuerpoAlto, PieAlto, CargaCentral, Descripcion)
@@ -30,6 +30,10 @@ INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, T
   VALUES (1, 3.6, 11, 'DNI', 'NIF:', 'Arial', 10, false, false, 0, '0', false);
 INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
   VALUES (1, 4.2, 11, 'DIRECCION', '', 'Arial', 10, false, false, 40, '0', false);
+INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (1, 4.8, 11, 'CODIGOPOSTAL', '', 'Arial', 10, false, false, 0, '0', false);
+INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (1, 4.8, 12.6, 'POBLACION', '', 'Arial', 10, false, false, 34, '0', false);
 INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
   VALUES (1, 6.3, 1, 'LINEA', '', 'Arial', 0, false, false, 20, '0', false);
 INSERT INTO FacturaCuerpo (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
@@ -82,7 +86,11 @@ INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, T
 INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
   VALUES (2, 7, 28, 'DNI', '', 'Courier New', 10, false, false, 12, '0', false);
 INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
-  VALUES (2, 8, 0, 'DIRECCION', '', 'Courier New', 10, false, false, 40, '0', false);
+  VALUES (2, 8, 0, 'DIRECCION', '', 'Courier New', 10, false, false, 22, '0', false);
+INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (2, 8, 23, 'CODIGOPOSTAL', '', 'Courier New', 10, false, false, 5, '0', false);
+INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (2, 8, 29, 'POBLACION', '', 'Courier New', 10, false, false, 11, '0', false);
 INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
   VALUES (2, 9, 0, 'TEXTO', 'Cant Artículo                    Importe', 'Courier New', 10, false, false, 0, '0', false);
 INSERT INTO FacturaCuerpo (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)

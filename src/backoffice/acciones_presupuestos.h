@@ -41,6 +41,9 @@ public:
     virtual bool PideCredenciales(App &, const QString &texto) = 0;
     // Prints the preparation listing of a day, with the budgets or not.
     virtual void ListadoPreparacion(App &, QWidget *parent, const QDate &dia, bool conPresupuestos) = 0;
+    // The on-screen keyboard asking `titulo`, from `inicial`: the text
+    // accepted, or nothing when it was left.
+    virtual std::optional<QString> PideTexto(App &, QWidget *parent, const QString &titulo, const QString &inicial) = 0;
 };
 
 } // namespace tpv

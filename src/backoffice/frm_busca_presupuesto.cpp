@@ -236,6 +236,11 @@ void FrmBuscaPresupuesto::repiteBusqueda()
 
 void FrmBuscaPresupuesto::Buscar()
 {
+    // The text searched is typed on the keyboard; an empty or left prompt
+    // searches without one.
+    const auto escrito = Servicio<AccionesPresupuestos>(m_app).PideTexto(
+        m_app, this, QStringLiteral("Buscar Presupuesto (Nombre cliente / nºpresupuesto)"), Text1->text());
+    Text1->setText(escrito.value_or(QString()).trimmed());
     repiteBusqueda();
 }
 
@@ -248,6 +253,11 @@ void FrmBuscaPresupuesto::CargaPresupuestosFecha()
     const auto r = IntentaPaso(m_app, QStringLiteral("CargaPresupuestosFecha "), [&] { return BuscaPresupuestos(m_app, b); });
     m_lista = r ? r.valor() : QList<PresupuestoListado>{};
     llenaLista();
+    // The day's order prints when the day has budgets or ordered notes.
+    command4->setEnabled(!m_lista.isEmpty());
+    const auto pedidos = IntentaPaso(m_app, QStringLiteral("CompruebaPedidosDia "), [&] { return HayPedidosDia(m_app, b.dia); });
+    if (pedidos && pedidos.valor())
+        command4->setEnabled(true);
 }
 
 void FrmBuscaPresupuesto::CargaTodosPresupuestos()

@@ -13,6 +13,7 @@
 #include "core/servicios.h"
 #include "platform/vb_format.h"
 #include "state/parametros_documentos.h"
+#include "state/parametros_moneda.h"
 #include "state/estado_pantalla_ventas.h"
 #include "core/venta_abierta.h"
 #include "state/resultados_busqueda.h"
@@ -39,6 +40,8 @@
 #include <QTableWidget>
 #include <QTime>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tpv {
 
@@ -173,7 +176,12 @@ void FrmPresupuestos::conecta()
         if (fila >= 0 && !texto(fila, kColDescripcion).isEmpty())
             BorraLinea(fila);
     });
-    connect(TxtBusca, &QLineEdit::textChanged, this, [this] { RefrescaLista(); });
+    // A search lists by number again.
+    connect(TxtBusca, &QLineEdit::textChanged, this, [this] {
+        m_orden = 0;
+        RefrescaLista();
+    });
+    connect(TDBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &FrmPresupuestos::OrdenaListaPresupuestos);
     connect(TDBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { AbrePresupuestoLista(); });
     connect(MshEntrada, &QTableWidget::cellClicked, this, &FrmPresupuestos::MshEntrada_Click);
     connect(MshEntrada, &QTableWidget::currentCellChanged, this, [this](int fila, int columna) {
@@ -204,14 +212,70 @@ void FrmPresupuestos::conecta()
         const QString t = Text3->text().trimmed();
         if (t.isEmpty())
             return;
-        const QTime h = QTime::fromString(t, QStringLiteral("H:mm"));
-        if (!h.isValid()) {
-            Aviso(m_app, QStringLiteral("Debe introducir una hora válida"));
+        // A typed time that is none goes back to the stored one.
+        if (!formatearHoraInicio(t))
             Text3->setText(m_cargado.Hora);
-            return;
-        }
-        Text3->setText(h.toString(QStringLiteral("HH:mm")));
     });
+    for (QLineEdit *campo : {Text1, Text3, Text4, TxtNombrecliente})
+        campo->installEventFilter(this);
+}
+
+bool FrmPresupuestos::formatearHoraInicio(const QString &hora)
+{
+    if (hora.startsWith(u'_'))
+        return true;
+    QStringList partes = hora.split(u':');
+    for (QString &p : partes)
+        if (p.size() < 2)
+            p.prepend(u'0');
+    const QString texto = partes.join(u':');
+    if (!QTime::fromString(texto, QStringLiteral("HH:mm")).isValid()) {
+        Aviso(m_app, QStringLiteral("Debe introducir una hora válida"));
+        Text3->setFocus();
+        Text3->selectAll();
+        return false;
+    }
+    Text3->setText(texto);
+    return true;
+}
+
+void FrmPresupuestos::Text3_Click()
+{
+    Text3->selectAll();
+    const auto pide = [this](const QString &titulo, const QString &inicio) {
+        const auto r = FrmCambiaCantidad::pide(m_app, this, titulo, inicio);
+        return r.Cancelado ? inicio : r.Valor.trimmed();
+    };
+    const QString actual = Text3->text();
+    const QString horas = pide(QStringLiteral("Hora entrega"), actual.mid(0, 2));
+    const QString minutos = pide(QStringLiteral("Minutos"), actual.mid(3, 2));
+    formatearHoraInicio(horas + u':' + minutos);
+}
+
+void FrmPresupuestos::Text1_Click()
+{
+    if (const auto t = Servicio<AccionesPresupuestos>(m_app).PideTexto(m_app, this, QStringLiteral("Telefono"), Text1->text()))
+        Text1->setText(*t);
+}
+
+void FrmPresupuestos::Text4_Click()
+{
+    if (const auto t = Servicio<AccionesPresupuestos>(m_app).PideTexto(m_app, this, QStringLiteral("Observaciones"), Text4->text()))
+        Text4->setText(*t);
+}
+
+void FrmPresupuestos::TxtNombrecliente_Click()
+{
+    if (ModoPresupuestosAuto) {
+        AvisoTemporal(m_app, QStringLiteral("No puede cambiar el nombre del cliente. No tiene permisos"));
+        return;
+    }
+    const auto t = Servicio<AccionesPresupuestos>(m_app).PideTexto(m_app, this, QStringLiteral("Nombre Cliente"),
+                                                                   TxtNombrecliente->text());
+    if (!t || *t == TxtNombrecliente->text())
+        return;
+    TxtNombrecliente->setText(*t);
+    TxtNombrecliente->setProperty("tag", QStringLiteral("0"));
 }
 
 FrmPresupuestos::FrmPresupuestos(App &app, QWidget *parent) : QDialog(parent), m_app(app)
@@ -224,8 +288,11 @@ FrmPresupuestos::FrmPresupuestos(App &app, QWidget *parent) : QDialog(parent), m
     Frame1 = new QFrame(this);
     auto *lista = new QVBoxLayout(Frame1);
     auto *busca = new QHBoxLayout;
-    busca->addWidget(new QLabel(QStringLiteral("Busqueda"), Frame1));
+    Label15 = new QLabel(QStringLiteral("Busqueda "), Frame1);
+    Label15->setObjectName(QStringLiteral("Label15"));
+    busca->addWidget(Label15);
     TxtBusca = new QLineEdit(Frame1);
+    TxtBusca->installEventFilter(this);
     busca->addWidget(TxtBusca);
     lista->addLayout(busca);
     TDBGrid1 = new QTableWidget(Frame1);
@@ -319,6 +386,17 @@ void FrmPresupuestos::keyPressEvent(QKeyEvent *event)
 
 bool FrmPresupuestos::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (evento->type() == QEvent::MouseButtonRelease) {
+        const std::pair<QObject *, void (FrmPresupuestos::*)()> campos[] = {
+            {TxtBusca, &FrmPresupuestos::TxtBusca_Click}, {Text1, &FrmPresupuestos::Text1_Click},
+            {Text3, &FrmPresupuestos::Text3_Click}, {Text4, &FrmPresupuestos::Text4_Click},
+            {TxtNombrecliente, &FrmPresupuestos::TxtNombrecliente_Click}};
+        for (const auto &[campo, pulsado] : campos)
+            if (objeto == campo) {
+                (this->*pulsado)();
+                return true;
+            }
+    }
     if (objeto == MshEntrada) {
         if (evento->type() == QEvent::KeyPress) {
             teclaLinea(static_cast<QKeyEvent *>(evento));
@@ -627,11 +705,46 @@ void FrmPresupuestos::SalirPresupuestos()
     PonModoEdicion(false);
 }
 
+void FrmPresupuestos::OrdenaListaPresupuestos(int columna)
+{
+    if (columna != 0 && columna != 1 && columna != 4 && columna != 6)
+        return;
+    Label15->setText(QStringLiteral("Busqueda por ") + TDBGrid1->horizontalHeaderItem(columna)->text());
+    Label15->setProperty("tag", columna);
+    {
+        // The sorted list is every budget: the search goes.
+        const QSignalBlocker bloqueo(TxtBusca);
+        TxtBusca->clear();
+    }
+    m_orden = columna;
+    RefrescaLista();
+}
+
+void FrmPresupuestos::TxtBusca_Click()
+{
+    const auto escrito = Servicio<AccionesPresupuestos>(m_app).PideTexto(m_app, this, QStringLiteral("busqueda"), TxtBusca->text());
+    if (escrito)
+        TxtBusca->setText(*escrito);
+}
+
 void FrmPresupuestos::RefrescaLista()
 {
     const qint64 actual = ColumnaNumero();
     const auto leido = IntentaPaso(m_app, QStringLiteral("RefrescaLista "), [&] { return ListaPresupuestos(m_app, TxtBusca->text()); });
     m_lista = leido ? leido.valor() : QList<Presupuesto>{};
+    // Ties keep the number order the list is read in.
+    const auto clave = [this](const Presupuesto &p) -> QVariant {
+        switch (m_orden) {
+        case 1: return p.Fecha;
+        case 4: return p.NombreCliente;
+        case 6: return p.Telefono;
+        default: return p.npre;
+        }
+    };
+    if (m_orden != 0)
+        std::stable_sort(m_lista.begin(), m_lista.end(), [&](const Presupuesto &a, const Presupuesto &b) {
+            return QVariant::compare(clave(a), clave(b)) == QPartialOrdering::Less;
+        });
     TDBGrid1->setRowCount(int(m_lista.size()));
     for (int f = 0; f < m_lista.size(); ++f) {
         const Presupuesto &p = m_lista[f];
@@ -766,7 +879,14 @@ void FrmPresupuestos::MshEntrada_Click(int fila, int columna)
     if (!cambioPermitido(fila, columna))
         return;
     if (columna == kColObservacion) {
-        Text6->setFocus();
+        // The line's remark on the keyboard; a prompt left changes nothing.
+        const auto escrito = Servicio<AccionesPresupuestos>(m_app).PideTexto(m_app, this, QStringLiteral("Observaciones Linea"),
+                                                                              texto(fila, kColObservacion));
+        if (escrito) {
+            ponTexto(fila, kColObservacion, *escrito);
+            const QSignalBlocker bloqueo(Text6);
+            Text6->setText(*escrito);
+        }
         return;
     }
     const struct {
@@ -885,7 +1005,7 @@ void FrmPresupuestos::teclaLinea(QKeyEvent *tecla)
             MarcaLineaPresupuesto(fila);
         return;
     case Qt::Key_Delete:
-        if (!sinArticulo() && !ModoPresupuestosAuto)
+        if (!sinArticulo())
             BorraLinea(fila);
         return;
     case Qt::Key_Backspace:
@@ -907,8 +1027,9 @@ void FrmPresupuestos::teclaLinea(QKeyEvent *tecla)
         if (!numerica)
             return;
         buscaSiFalta();
+        // Whichever key: the separator the till's setting names.
         if (cambioPermitido(fila, columna))
-            ponTexto(fila, columna, celda + u',');
+            ponTexto(fila, columna, celda + (m_app.state<ParametrosMoneda>().ComaDecimal ? u',' : u'.'));
         return;
     case Qt::Key_Up:
     case Qt::Key_Down:

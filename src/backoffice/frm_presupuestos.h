@@ -39,6 +39,13 @@ public:
     QFrame *Frame1 = nullptr;            // browse panel
     QTableWidget *TDBGrid1 = nullptr;    // every budget
     QLineEdit *TxtBusca = nullptr;
+    // "Busqueda ", or "Busqueda por " and the heading the list is sorted by.
+    QLabel *Label15 = nullptr;
+    // A press on the heading NPre, Fecha, NombreCliente or Telefono sorts the
+    // whole list by it (any search dropped); the other headings change nothing.
+    void OrdenaListaPresupuestos(int columna);
+    // The search text typed on the keyboard prompt "busqueda".
+    void TxtBusca_Click();
     QFrame *FrameEdicion = nullptr;
     QLineEdit *TxtREf = nullptr;
     QLineEdit *TxtNombrecliente = nullptr;
@@ -95,6 +102,19 @@ public:
 
     // The line grid (rows from 0; the last row is the entry row).
     void MshEntrada_Click(int fila, int columna);
+    // The header fields pressed: the phone, the observations and the
+    // customer's name on the keyboard prompt (the name refused at the
+    // automatic station; a new name unlinks the customer record), the
+    // delivery time on the keypad, hours then minutes.
+    void Text1_Click();
+    void Text3_Click();
+    void Text4_Click();
+    void TxtNombrecliente_Click();
+    // The typed time as "HH:MM" into Text3 (each part given a leading zero
+    // when it has one digit): false, told "Debe introducir una hora válida"
+    // with Text3 as it was, when it is no time; a text starting with "_"
+    // is left alone.
+    bool formatearHoraInicio(const QString &hora);
     void MarcaLineaPresupuesto(int fila);
     void CalculaLineaPresupuesto(int fila);
     void BorraLinea(int fila);
@@ -134,6 +154,7 @@ private:
 
     App &m_app;
     QList<Presupuesto> m_lista;
+    int m_orden = 0;  // the list's column order: 0 number, 1 date, 4 name, 6 phone
     Presupuesto m_cargado;  // the budget being edited as read (its number and revision)
     bool m_abierto = false;
 };

@@ -297,6 +297,15 @@ void GrabaComoImpreso(App &app, qint64 npre, bool impreso)
     SesionPrincipal(app).execute(TPV_SQL("UPDATE presupuesto SET impreso = ? WHERE npre = ?"), {impreso, npre});
 }
 
+bool HayPedidosDia(App &app, const QDate &dia)
+{
+    return !SesionPrincipal(app)
+                .query(TPV_SQL("SELECT v.Documento FROM VentasSinZeta v INNER JOIN LineasVentasSinZeta l "
+                               "ON l.Documento = v.Documento WHERE v.Fecha = ? AND v.FormaPago = 'PED'"),
+                       {dia})
+                .isEmpty();
+}
+
 QList<PresupuestoListado> BuscaPresupuestos(App &app, const BusquedaPresupuestos &b)
 {
     db::Connection &c = SesionPrincipal(app);

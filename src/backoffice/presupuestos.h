@@ -147,6 +147,10 @@ struct PresupuestoListado {
 // written. The text is bound as a value (% and _ keep their meaning).
 QList<PresupuestoListado> BuscaPresupuestos(App &app, const BusquedaPresupuestos &b);
 
+// The open period holds an ordered delivery note ("PED") of that day with
+// its lines: the day's order can be printed. Throws db::DbError.
+bool HayPedidosDia(App &app, const QDate &dia);
+
 // Every budget, by number (the editor's list); with a text, those whose
 // number, name, operator or phone hold it.
 QList<Presupuesto> ListaPresupuestos(App &app, const QString &texto = QString());

@@ -1,6 +1,7 @@
 #include "core/ordena_lineas_familia.h"
 
 #include "core/app.h"
+#include "core/documentos_venta.h"
 #include "state/lineas_impresion.h"
 
 #include <utility>
@@ -21,20 +22,35 @@ double numeroInicial(const QString &texto)
     return ok ? n : 0;
 }
 
+// The one sort of both kinds of line, from `desde`.
+template<class Linea, class Codigo, class Pesada, class Familia>
+void ordenaPorFamilia(QList<Linea> &lineas, qsizetype desde, Codigo codigo, Pesada pesadaConImporte, Familia familia)
+{
+    for (qsizetype i = desde; i < lineas.size(); ++i)
+        if (codigo(lineas[i]) == QLatin1String("0098") || pesadaConImporte(lineas[i]))
+            return;
+    for (qsizetype i = desde; i < lineas.size(); ++i)
+        for (qsizetype j = i + 1; j < lineas.size(); ++j)
+            if (numeroInicial(familia(lineas[j])) < numeroInicial(familia(lineas[i])))
+                std::swap(lineas[i], lineas[j]);
+}
+
 } // namespace
 
 void OrdenaLineasPorFamilia(App &app)
 {
-    auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
-    for (qsizetype i = 1; i < lineas.size(); ++i) {
-        const LineaTicket &l = lineas[i];
-        if (l.Codigo == QLatin1String("0098") || (l.TipoArticulo == QLatin1String("W") && l.Precio != 0))
-            return;
-    }
-    for (qsizetype i = 1; i < lineas.size(); ++i)
-        for (qsizetype j = i + 1; j < lineas.size(); ++j)
-            if (numeroInicial(lineas[j].CodigoFamilia) < numeroInicial(lineas[i].CodigoFamilia))
-                std::swap(lineas[i], lineas[j]);
+    ordenaPorFamilia(
+        app.state<EstadoLineasImpresion>().LineasImprimir, 1, [](const LineaTicket &l) { return l.Codigo; },
+        [](const LineaTicket &l) { return l.TipoArticulo == QLatin1String("W") && l.Precio != 0; },
+        [](const LineaTicket &l) { return l.CodigoFamilia; });
+}
+
+void OrdenaLineasPorFamilia(QList<LineaVenta> &lineas)
+{
+    ordenaPorFamilia(
+        lineas, 0, [](const LineaVenta &l) { return l.CodigoArticulo; },
+        [](const LineaVenta &l) { return l.TipoArticulo == QLatin1String("W") && l.Numerico != 0; },
+        [](const LineaVenta &l) { return l.CodigoFamilia; });
 }
 
 } // namespace tpv

@@ -10,6 +10,7 @@
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
+#include "core/servicios.h"
 #include "core/sistema.h"
 #include "core/totales_documento.h"
 #include "platform/statement_registry.h"
@@ -203,7 +204,13 @@ FinAccionOpciones AsociaClienteVenta(App &app, QWidget *parent)
     const QString traer = eleccion.DocumentoTraido.trimmed();
     if (elegido && !nifAceptado(app))
         return {};
-    if (!elegido || !Pregunta(app, QStringLiteral("¿Es correcto el Cliente ?"))) {
+    const auto confirmado = [&] {
+        auto &d = app.state<EstadoDialogos>();
+        d.TipoMensaje = 2;
+        d.TextoMensaje = QStringLiteral("¿Es correcto el Cliente ?");
+        return Servicio<ConfirmacionClienteVenta>(app).Confirma(app, parent);
+    };
+    if (!elegido || !confirmado()) {
         AvisoTemporal(app, QStringLiteral("Se anula el cliente"));
         sinCliente(app);
         return {true, {}};

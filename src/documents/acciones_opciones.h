@@ -67,8 +67,20 @@ bool AccesoBackOffice(App &app);
 // in it; ends the screen as that operation says ("Salir" keeps it open).
 FinAccionOpciones OpcionesClientes(App &app, QWidget *parent);
 
+// The customer confirmation screen that shows the customer just chosen
+// (the order desk's, a folder above this one): true when confirmed. A
+// service (core/servicios.h) registered at start-up.
+class ConfirmacionClienteVenta
+{
+public:
+    virtual ~ConfirmacionClienteVenta() = default;
+    virtual bool Confirma(App &, QWidget *parent) = 0;
+};
+
 // The sale's customer: picked, its tax id checked under certified
-// invoicing, confirmed, and stored on the open table with its discount.
+// invoicing, confirmed on the customer confirmation screen (question
+// "¿Es correcto el Cliente ?"), and stored on the open table with its
+// discount.
 // A cancelled pick or a No leaves the sale without customer ("Se anula el
 // cliente") and ends the screen; a refused tax id keeps it open.
 FinAccionOpciones AsociaClienteVenta(App &app, QWidget *parent);

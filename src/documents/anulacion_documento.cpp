@@ -561,6 +561,9 @@ std::optional<QString> anulaDocumentoCompleto(App &app, const QString &codigo, I
     }
     plan.completa(guardado.valor().codigo);
     avisaPrepagoOtros(app, medios);
+    // Told once stored: one notice for each part the prepaid card got back.
+    for (int i = 0; i < guardado.valor().devolucionesPrepago; ++i)
+        AvisoImportante(app, QStringLiteral("Devolución realizada en la tarjeta prepago"));
     EscribeLog(app, QStringLiteral("Anulado ") + codigo + QStringLiteral(" por ") + guardado.valor().codigo);
     if (r.tipo == u"A")
         anulaCargoHotel(app, c);

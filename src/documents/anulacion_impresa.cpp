@@ -7,6 +7,7 @@
 #include "core/formato.h"
 #include "core/nombre_foto_operador.h"
 #include "core/numero_coma.h"
+#include "core/numeracion.h"
 #include "core/totales_documento.h"
 #include "documents/bloques_copia_estrecha.h"
 #include "documents/copia_puerto_estrecha.h"
@@ -23,6 +24,7 @@
 #include "printing/spool_impresora.h"
 #include "printing/ticket_opos.h"
 #include "printing/ticket_spool.h"
+#include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/catalogo_cobros.h"
@@ -46,8 +48,8 @@ struct MedidasAnulacion {
 
 MedidasAnulacion medidasAnulacion(FormaAnulacion forma)
 {
-    if (forma == FormaAnulacion::Puerto)
-        return {false, false, 42, 31, ModoImpresion(0)};
+    if (forma == FormaAnulacion::Puerto || forma == FormaAnulacion::Spool)
+        return {false, forma == FormaAnulacion::Spool, 42, 31, ModoImpresion(0)};
     return {true, forma == FormaAnulacion::SpoolEstrecho, 40, 29, ModoImpresion(1)};
 }
 
@@ -89,9 +91,11 @@ void totalesAnulacion(App &app, TextoEnTrozos &r, const MedidasAnulacion &m, boo
     const auto filaTotal = [&](const QString &etiqueta, const QString &importe) {
         r.linea(AlineaDerecha(etiqueta, m.etiqueta) + alto + AlineaDerecha(importe, 11) + m.normal);
     };
+    // The 42-column raw layout leaves out a rate whose base is not above 0.
+    const bool soloPositivas = m.spool && !m.estrecha;
     const auto desglose = [&] {
         for (qsizetype k = 1; k < tipos.size(); ++k)
-            if (tipos[k].Base != 0) {
+            if (soloPositivas ? tipos[k].Base > 0 : tipos[k].Base != 0) {
                 fila(QStringLiteral("Base     "), FormateaCentimos(tipos[k].Base));
                 fila(pd.TextoNombImpuesto + u' ' + TextoNumeroComa(tipos[k].CodigoIva) + QStringLiteral(" %  "),
                      FormateaCentimos(tipos[k].Cuota));
@@ -167,7 +171,7 @@ QStringList TextoAnulacion(App &app, FormaAnulacion forma, bool ivaIncluido)
     for (int i = 0; i <= 5; ++i)
         if (tt.DefinicionesTicket[size_t(i)].Mostrar)
             r.linea(lineaTextoAnulacion(tt.DefinicionesTicket[size_t(i)], m));
-    if (m.spool)
+    if (m.spool && m.estrecha)
         r.linea(ModoImpresion(1));
     else if (m.estrecha)
         r.sinFin(ModoImpresion(1));
@@ -183,9 +187,11 @@ QStringList TextoAnulacion(App &app, FormaAnulacion forma, bool ivaIncluido)
     if (tipo == u"T" || tipo == u"F" || tipo == u"A") {
         const QString numero = TextoNumeroComa(NumeroDeTexto(doc.NumeroDocumentoImpreso));
         const QString nombre = tipo == u"T" ? pd.TextoDocT : tipo == u"F" ? pd.TextoDocF : pd.TextoDocA;
-        const QString texto = m.spool ? DameTextoNumeroDocumento(
-                                         app, tipo, SerieImpresaDocumento(app, doc.CodigoDocumento, doc.CodigoDocumento.mid(1, 1)),
-                                         numero, true)
+        const QString texto = m.spool ? (m.estrecha ? QString() : QStringLiteral(" "))
+                                            + DameTextoNumeroDocumento(
+                                                app, tipo,
+                                                SerieImpresaDocumento(app, doc.CodigoDocumento, doc.CodigoDocumento.mid(1, 1)),
+                                                numero, true)
                               : m.estrecha ? nombre + u':' + numero
                                            : u' ' + nombre + u':' + numero;
         r.linea(AlineaIzquierda(texto, m.estrecha ? 25 : 27) + u' ' + fecha);
@@ -200,24 +206,40 @@ QStringList TextoAnulacion(App &app, FormaAnulacion forma, bool ivaIncluido)
 
     // The title with the number of the document annulled, the column heading.
     const QString anulado = doc.DocumentoAnulado.trimmed();
+    // The 42-column raw layout heads its lines whatever the title.
+    const bool cabeceraAparte = m.spool && !m.estrecha;
+    const QString cabeceraColumnas =
+        m.estrecha ? ModoImpresion(129) + QStringLiteral("Cant   Articulo                     PVP") + ModoImpresion(1)
+                   : ModoImpresion(140) + QStringLiteral("Cant   Articulo                       PVP ") + ModoImpresion(0);
     if (!m.spool || (!anulado.isEmpty() && anulado != u"0")) {
         r.linea(regla);
         r.linea(ModoImpresion(m.estrecha ? 29 : 32) + QStringLiteral("Anulaci") + QChar(162) + QStringLiteral("n Doc.")
                 + TextoNumeroComa(NumeroDocumentoAnulado(anulado)) + m.normal);
         r.linea(regla);
-        r.linea(m.estrecha ? ModoImpresion(129) + QStringLiteral("Cant   Articulo                     PVP") + ModoImpresion(1)
-                           : ModoImpresion(140) + QStringLiteral("Cant   Articulo                       PVP ") + ModoImpresion(0));
+        if (!cabeceraAparte)
+            r.linea(cabeceraColumnas);
     }
-    if (m.spool && HayLineasVale(app) && tipo == u"A" && !EsTicketRegalo(app)) {
-        r.linea(TextoCaducidadVale(app));
-        r.linea(QString(42, u'_'));
+    bool conBarras = false;
+    if (m.spool && HayLineasVale(app)) {
+        const bool caduca = tipo == u"A" && !EsTicketRegalo(app);
+        if (caduca)
+            r.linea(TextoCaducidadVale(app));
+        if (caduca || cabeceraAparte)
+            r.linea(QString(42, u'_'));
+        conBarras = cabeceraAparte && tipo == u"A";
     }
+    if (cabeceraAparte)
+        r.linea(cabeceraColumnas);
 
     // The lines as stored; the narrow layouts pause after every twelve.
     const int descripcion = m.estrecha ? 29 : 31;
     int seguidas = 0;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
         const LineaTicket &l = lineas[i];
+        // A set menu's dish prints only when it carries an amount; an empty
+        // weighed line not at all.
+        if (cabeceraAparte && ((l.TipoArticulo == u"P" && l.Precio == 0) || (l.TipoArticulo == u"W" && l.Precio == 0)))
+            continue;
         r.linea(AlineaDerecha(TextoNumeroComa(l.Cantidad), 3) + u' '
                 + AlineaIzquierda(ConvierteAcentos(l.Descripcion.left(descripcion)), descripcion) + u' '
                 + AlineaDerecha(FormateaDosDecimales(l.Precio), 6));
@@ -245,6 +267,13 @@ QStringList TextoAnulacion(App &app, FormaAnulacion forma, bool ivaIncluido)
     for (int i = 6; i <= 10; ++i)
         if (tt.DefinicionesTicket[size_t(i)].Mostrar)
             r.linea(lineaTextoAnulacion(tt.DefinicionesTicket[size_t(i)], m));
+    if (conBarras && doc.NumeroDocumentoImpreso != u"0") {
+        QString numero = doc.NumeroDocumentoImpreso;
+        const QString barras =
+            DameCodigoBarrasDocumento(app, tipo, app.state<AjustesCaja>().SerieTerminal, numero);
+        if (!barras.isEmpty())
+            r.linea(escpos::ean13Text(barras));
+    }
     for (int k = 0; k < impresion.LineasFinTicket; ++k)
         r.linea();
     return r.trozos();
@@ -265,6 +294,11 @@ void ImprimeAnulacionSpoolEstrecho(App &app, bool ivaIncluido)
 {
     EscribeTrozosSpool(app, TextoAnulacion(app, FormaAnulacion::SpoolEstrecho, ivaIncluido),
                        app.state<AjustesImpresion>().ImprimeLogo);
+}
+
+void ImprimeAnulacionSpool(App &app, bool ivaIncluido)
+{
+    EscribeTrozosSpool(app, TextoAnulacion(app, FormaAnulacion::Spool, ivaIncluido), app.state<AjustesImpresion>().ImprimeLogo);
 }
 
 bool ImprimeAnulacionImpresora(App &app, const QString &impresora, bool ivaIncluido)

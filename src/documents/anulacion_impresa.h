@@ -19,6 +19,7 @@ enum class FormaAnulacion {
     Puerto,          // a port, 42 columns in the normal font
     PuertoEstrecho,  // a port, 40 columns in font B (TicketCorto)
     SpoolEstrecho,   // a raw job, 40 columns in font B (TicketCorto)
+    Spool,           // a raw job, 42 columns in the normal font
 };
 
 // The layout's text for the document prepared in DocumentoImpreso,
@@ -37,6 +38,13 @@ bool ImprimeAnulacionPuertoEstrecho(App &app, const QString &puerto, bool ivaInc
 // Writes the narrow layout into the raw job the caller has open (logo,
 // pieces with their pauses, cut).
 void ImprimeAnulacionSpoolEstrecho(App &app, bool ivaIncluido);
+// The same document in 42 columns in the normal font, into the raw job the
+// caller has open (logo, cut): the title only for a document that annuls
+// one, the column heading always, set-menu dishes without price and empty
+// weighed lines left out, no pauses, and a delivery note's barcode after the
+// foot lines. No route of the annulment takes it: the raw route prints the
+// narrow layout or the sales ticket's.
+void ImprimeAnulacionSpool(App &app, bool ivaIncluido);
 
 // The prepared annulment on the printer by its name (RutaDeImpresora): a
 // port ("COM"/"LPT") gets the port layout (narrow with TicketCorto); a

@@ -100,7 +100,7 @@ bool EnviaCopiaEmail(App &app, const QString &codigo, const QString &direcciones
             return false;
         }
         const bool ivaIncluido = doc->cabecera.IVA == 0;
-        if (!PreparaDocumentoGuardado(app, codigo, ivaIncluido, doc->cerrado))
+        if (!PreparaCopiaGuardada(app, codigo, ivaIncluido, doc->cerrado))
             return false;
         const QString para = direcciones.split(u'#').join(QStringLiteral(", "));
         QString motivo;

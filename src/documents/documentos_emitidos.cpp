@@ -111,41 +111,56 @@ QList<double> devolvibles(const DocumentoEmitido &doc, QHash<QString, qint64> de
     return r;
 }
 
-// The part of a document paid with the customer's prepaid card ("TJE").
-Centimos importePrepago(const CabeceraVenta &c)
+// The parts of a document paid with the customer's prepaid card ("TJE"),
+// each with what its movement says: the whole document, or each method of
+// a two-method one that is the card.
+struct PartePrepago {
+    Centimos importe = 0;
+    QString texto;
+};
+QList<PartePrepago> partesPrepago(const CabeceraVenta &c)
 {
     if (c.FormaPago.trimmed() == u"TJE")
-        return c.Importe;
+        return {{c.Importe, QStringLiteral("Anulación - ")}};
     if (c.FormaPago.trimmed() != u"XXX")
-        return 0;
+        return {};
+    QList<PartePrepago> partes;
     if (c.FormaPago1.trimmed() == u"TJE")
-        return c.Importe1;
+        partes << PartePrepago{c.Importe1, QStringLiteral("Anulación FPago 1 - ")};
     if (c.FormaPago2.trimmed() == u"TJE")
-        return c.Importe2;
-    return 0;
+        partes << PartePrepago{c.Importe2, QStringLiteral("Anulación FPago 2 - ")};
+    return partes;
 }
 
-// What the prepaid card paid goes back to the customer's balance, with its
-// movement row. A customer that no longer exists gets nothing. A balance
-// that cannot be written stops the whole annulment.
-void devuelvePrepago(App &app, db::Connection &c, const CabeceraVenta &o, const QString &numero)
+// What the prepaid card paid goes back to the customer's balance, each part
+// with its movement row; how many refunds were made. A customer that no
+// longer exists gets nothing. A balance that cannot be written stops the
+// whole annulment.
+int devuelvePrepago(App &app, db::Connection &c, const CabeceraVenta &o, const QString &numero)
 {
-    const Centimos importe = importePrepago(o);
     const QString cliente = o.Cliente.trimmed();
-    if (importe <= 0 || cliente.isEmpty() || cliente == u"0")
-        return;
+    const QList<PartePrepago> partes = partesPrepago(o);
+    if (partes.isEmpty() || cliente.isEmpty() || cliente == u"0")
+        return 0;
     const db::Recordset rs = c.query(TPV_SQL("SELECT Nombre FROM Clientes WHERE CodInterno = ?"), {cliente});
     if (rs.isEmpty())
-        return;
-    const CambioSaldo cambio = DevuelveSaldoTarjeta(app, cliente, importe);
-    if (cambio.Estado != EstadoSaldo::Hecho)
-        throw rechazo(QStringLiteral("No se ha podido devolver el saldo de la tarjeta prepago"));
-    const QDateTime ahora = app.clock().now();
-    c.execute(TPV_SQL("INSERT INTO Movimiento (CodigoCliente, NombreCliente, Hora, Fecha, Descripcion, Importe, numerodocumento) "
-                      "VALUES (?, ?, ?, ?, ?, ?, '0')"),
-              {cliente, rs.text(QStringLiteral("Nombre")), ahora.toString(QStringLiteral("hh:mm:ss")),
-               ahora.toString(QStringLiteral("dd/MM/yyyy")),
-               (QStringLiteral("Anulación - ") + o.Tipo.trimmed() + o.Serie.trimmed() + numero).left(100), DeCentimos(importe)});
+        return 0;
+    int devueltas = 0;
+    for (const PartePrepago &p : partes) {
+        if (p.importe <= 0)
+            continue;
+        const CambioSaldo cambio = DevuelveSaldoTarjeta(app, cliente, p.importe);
+        if (cambio.Estado != EstadoSaldo::Hecho)
+            throw rechazo(QStringLiteral("No se ha podido devolver el saldo de la tarjeta prepago"));
+        const QDateTime ahora = app.clock().now();
+        c.execute(TPV_SQL("INSERT INTO Movimiento (CodigoCliente, NombreCliente, Hora, Fecha, Descripcion, Importe, numerodocumento) "
+                          "VALUES (?, ?, ?, ?, ?, ?, '0')"),
+                  {cliente, rs.text(QStringLiteral("Nombre")), ahora.toString(QStringLiteral("hh:mm:ss")),
+                   ahora.toString(QStringLiteral("dd/MM/yyyy")),
+                   (p.texto + o.Tipo.trimmed() + o.Serie.trimmed() + numero).left(100), DeCentimos(p.importe)});
+        ++devueltas;
+    }
+    return devueltas;
 }
 
 // An invoice made from delivery notes carries one line "0098" per note,
@@ -663,6 +678,7 @@ DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &ori
     if (prepagoDevuelto > 0)
         n.pagos = {{kFormaPagoPrepago, -prepagoDevuelto}, {QStringLiteral("CON"), total + prepagoDevuelto}};
 
+    int devolucionesPrepago = 0;
     GrabacionDocumento grabacion;
     grabacion.cadena = [](App &a, const QString &codigo) {
         EntraDocumentoEnCadena(a, codigo);
@@ -676,7 +692,7 @@ DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &ori
         GrabaAnulacionEnTransaccion(a, c, texto, total, r.completa, r.caja, ahora);
         if (r.completa) {
             if (r.conDevolucionDinero) {
-                devuelvePrepago(a, c, o, QString::number(codigoOriginal.mid(2).toLongLong()));
+                devolucionesPrepago = devuelvePrepago(a, c, o, QString::number(codigoOriginal.mid(2).toLongLong()));
                 // What the reservation's prepayment paid goes back as the
                 // reservation's, once with this annulment.
                 if (const Centimos prepago = ImportePrepagoReservaDocumento(o);
@@ -696,7 +712,7 @@ DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &ori
     tx.commit();
     copiaContadorEmergencias(app, g, n);
     EscribeLog(app, QStringLiteral("Transaccion ok"));
-    return {g.codigo, total};
+    return {g.codigo, total, devolucionesPrepago};
 }
 
 DocumentoRectificativo GuardaValeSorteo(App &app, const ValeSorteo &v)

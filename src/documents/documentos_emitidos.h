@@ -128,6 +128,7 @@ struct Rectificacion {
 struct DocumentoRectificativo {
     QString codigo;  // its stored code
     Centimos total = 0;
+    int devolucionesPrepago = 0;  // refunds made to the customer's prepaid card
 };
 
 // The rectifying document of the stored document `original` (as

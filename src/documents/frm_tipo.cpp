@@ -17,6 +17,7 @@
 #include "ui/touch_style.h"
 #include "ui/ventana_dialogo.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPalette>
 
@@ -42,10 +43,15 @@ FrmTipo::FrmTipo(App &app, bool anulacion, const QString &ultimoDocumento, QWidg
         Label1->setPalette(letra);
     }
 
-    auto boton = [this](const char *nombre, const QString &texto, int columna, int fila) {
+    // A copy's rows of keys go under the destination heading.
+    const int bajada = anulacion ? 0 : 400;
+    const auto celda = [bajada](int columna, int fila, int columnas = 1) {
+        return ui::twipsRect(150 + columna * 1860, 800 + fila * 1800 + (fila > 0 ? bajada : 0), columnas * 1860 - 150, 1500);
+    };
+    auto boton = [this, celda](const char *nombre, const QString &texto, int columna, int fila) {
         auto *b = new ui::TouchButton(texto, this);
         b->setObjectName(QLatin1String(nombre));
-        b->setGeometry(ui::twipsRect(150 + columna * 1860, 800 + fila * 1800, 1710, 1500));
+        b->setGeometry(celda(columna, fila));
         b->setFont(ui::dialogFont(11, true));
         return b;
     };
@@ -67,8 +73,25 @@ FrmTipo::FrmTipo(App &app, bool anulacion, const QString &ultimoDocumento, QWidg
     BtnEmail = boton("BtnEmail", QStringLiteral("Email"), 0, 2);
     if (anulacion || !BuzonEmailActivo(app))
         BtnEmail->hide();
-    else
-        resize(width(), ui::twips(6600));
+    Frame2 = ui::TextoDialogo(*this, QStringLiteral("Frame2"), QStringLiteral("Seleccione lugar por donde emitir la Copia"),
+                              ui::twipsRect(150, 2400, 9300, 400));
+    Label2 = ui::TextoDialogo(*this, QStringLiteral("Label2"),
+                              QStringLiteral("Si no se marca nada, la copia saldra por la impresora por defecto"), celda(1, 2, 2));
+    Check1 = new QCheckBox(QStringLiteral("Seleccionar para desglose IVA"), this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setGeometry(celda(3, 2, 2));
+    {
+        QPalette letra = Check1->palette();
+        letra.setColor(QPalette::WindowText, ui::kDialogText);
+        Check1->setPalette(letra);
+    }
+    if (anulacion) {
+        Frame2->hide();
+        Label2->hide();
+        Check1->hide();
+    } else {
+        resize(width(), ui::twips(7000));
+    }
 
     if (anulacion || ultimoDocumento.isEmpty())
         Command1->hide();
@@ -96,6 +119,10 @@ FrmTipo::FrmTipo(App &app, bool anulacion, const QString &ultimoDocumento, QWidg
             [this] { m_anulacion ? EscaneaDocumentoRecever() : PideIdentificadorRecever(); });
     connect(BtnEmail, &QAbstractButton::clicked, this, [this] { EmailCopia = PideDireccionesEmail(m_app, this); });
     connect(Check2, &QAbstractButton::toggled, this, [this](bool on) { CopiaSinValorar = on; });
+    connect(Check1, &QAbstractButton::toggled, this, [this](bool on) {
+        if (on)
+            CopiaDesgloseIva = true;
+    });
     // A gift ticket prints without prices; turning it off leaves that as it is.
     connect(SonicClickUltra1, &QAbstractButton::toggled, this, [this](bool on) {
         CopiaTicketRegalo = on;

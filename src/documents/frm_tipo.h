@@ -32,8 +32,14 @@ public:
     bool CopiaSinValorar = false;
     // The copy prints as a gift ticket (shop mode only): one line, no prices.
     bool CopiaTicketRegalo = false;
+    // The copy's totals with the VAT breakdown, as an invoice's ("Seleccionar
+    // para desglose IVA" ticked; un-ticking leaves it so).
+    bool CopiaDesgloseIva = false;
 
     QLabel *Label1;
+    // The destination keys' heading and note.
+    QLabel *Frame2, *Label2;
+    QCheckBox *Check1;
     ui::TouchButton *CmdTicket, *CmdFactura, *cMDaLBARAN, *Command1, *cmdCancelar;
     ui::TouchButton *CmdPuerto, *cmdImpresora, *Check2, *SonicClickUltra1;
     // "Recever". For a copy it asks for the customer's electronic-receipt

@@ -271,7 +271,8 @@ bool imprimeDocumentoPreparado(App &app, const QString &tipo, bool ivaIncluido)
 
 } // namespace
 
-bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora, bool sinValorar, bool regalo)
+bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora, bool sinValorar, bool regalo,
+                     bool desgloseIva)
 {
     const auto r = IntentaPaso(app, QStringLiteral("Repetir doc "), [&]() -> bool {
         const auto doc = CargaDocumentoEmitido(app, codigo);
@@ -285,7 +286,7 @@ bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora, 
             return false;
         }
         const bool ivaIncluido = doc->cabecera.IVA == 0;
-        if (!PreparaDocumentoGuardado(app, codigo, ivaIncluido, doc->cerrado))
+        if (!PreparaCopiaGuardada(app, codigo, ivaIncluido, doc->cerrado))
             return false;
         EnviaCamarasCopia(app, codigo);
         // A ticket or invoice with a receipt identifier typed goes to it,
@@ -312,6 +313,7 @@ bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora, 
         d.CambioDocumento.reset();
         d.CambioNoDevuelto = false;
         d.SinValorar = sinValorar || regalo;
+        d.DesgloseIvaSolicitado = desgloseIva;
         if (regalo)
             LineaUnicaImpresion(app, app.state<ParametrosDocumentos>().TextoTicketRegalo, 1);
         // The printer chosen for this copy only.
@@ -324,10 +326,12 @@ bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora, 
         } catch (...) {
             cobro.ImpresoraElegida = anterior;
             d.SinValorar = false;
+            d.DesgloseIvaSolicitado = false;
             throw;
         }
         cobro.ImpresoraElegida = anterior;
         d.SinValorar = false;
+        d.DesgloseIvaSolicitado = false;
         if (doc->cerrado)
             AnotaRepeticion(app, codigo);
         return impreso;
@@ -366,7 +370,7 @@ bool RepiteDocumentoCajonCobro(App &app, const QString &Tipodocumento, const QSt
             return false;
         }
         const bool ivaIncluido = doc->cabecera.IVA == 0;
-        if (!PreparaDocumentoGuardado(app, codigo, ivaIncluido, false))
+        if (!PreparaCopiaGuardada(app, codigo, ivaIncluido, false))
             return false;
         d.CodigoDocumentoOrigen = codigo;
         d.FormaPagoActual.clear();
@@ -419,6 +423,7 @@ void CmdRepetirClick(App &app, QWidget *parent, const QString &ultimoDocumento)
     QString impresora;
     bool sinValorar = false;
     bool regalo = false;
+    bool desgloseIva = false;
     QString email;
     QString eleccion;
     {
@@ -430,11 +435,12 @@ void CmdRepetirClick(App &app, QWidget *parent, const QString &ultimoDocumento)
         impresora = tipo.ImpresoraElegida;
         sinValorar = tipo.CopiaSinValorar;
         regalo = tipo.CopiaTicketRegalo;
+        desgloseIva = tipo.CopiaDesgloseIva;
         email = tipo.EmailCopia;
     }
     // The printed copy, then the e-mailed one when addresses were given.
     const auto copia = [&](const QString &codigo) {
-        REpiteUltimoDoc(app, codigo, impresora, sinValorar, regalo);
+        REpiteUltimoDoc(app, codigo, impresora, sinValorar, regalo, desgloseIva);
         if (!email.isEmpty())
             EnviaCopiaEmail(app, codigo, email);
     };

@@ -61,9 +61,10 @@ void CmdRepetirClick(App &app, QWidget *parent, const QString &ultimoDocumento);
 // closed period leaves an audit row. False, with a notice, when it is not
 // stored or did not print.
 // `regalo` prints it as a gift ticket: one line with the gift-ticket text
-// and no prices; the stored document is not touched.
+// and no prices; `desgloseIva` prints its totals with the VAT breakdown,
+// as an invoice's. The stored document is not touched.
 bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora = {}, bool sinValorar = false,
-                     bool regalo = false);
+                     bool regalo = false, bool desgloseIva = false);
 
 // A document of the open period that the cash machine or the card terminal
 // has collected, printed from its stored rows on the printer of its kind

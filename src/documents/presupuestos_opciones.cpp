@@ -1,5 +1,7 @@
 #include "documents/presupuestos_opciones.h"
 
+#include "customers/frm_nuevo_cliente.h"
+
 #include "rights/clave_operacion.h"
 #include "backoffice/acciones_presupuestos.h"
 #include "backoffice/frm_busca_presupuesto.h"
@@ -158,6 +160,12 @@ namespace {
 class AccionesPresupuestosDocumentos final : public AccionesPresupuestos
 {
 public:
+    std::optional<QString> PideTexto(App &app, QWidget *parent, const QString &titulo, const QString &inicial) override
+    {
+        app.state<EstadoDialogos>().TextoMensaje = titulo;
+        return FrmNuevoCliente::pide(app, parent, titulo, inicial);
+    }
+
     std::optional<ClientePresupuesto> EligeCliente(App &app, QWidget *parent) override
     {
         return eligeClientePresupuesto(app, parent);

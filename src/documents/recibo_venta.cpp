@@ -82,7 +82,7 @@ void EnviarReceverSiProcede(App &app, const QString &tipo, const QString &serie,
     const db::Recordset cab = c.query(TPV_SQL("SELECT IVA, Cliente FROM VentasSinZeta WHERE Documento = ?"), {codigo});
     if (cab.isEmpty())
         return;
-    if (!PreparaDocumentoGuardado(app, codigo, cab.number(QStringLiteral("IVA")) == 0))
+    if (!PreparaCopiaGuardada(app, codigo, cab.number(QStringLiteral("IVA")) == 0))
         return;
     auto &doc = app.state<DocumentoImpreso>();
     const QString cobro = DameCobroManualDocumento(app, tipo + serie + numero);

@@ -7,12 +7,14 @@
 #include "core/data_environment.h"
 #include "core/documentos_venta.h"
 #include "core/formato.h"
+#include "core/ordena_lineas_familia.h"
 #include "core/totales_documento.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
 #include "state/lineas_impresion.h"
 #include "printing/totales_iva.h"
 #include "state/catalogo_cobros.h"
+#include "state/parametros_pantalla_ventas.h"
 
 #include <QList>
 
@@ -53,13 +55,16 @@ std::shared_ptr<const FilasVenta> GuardadoReciente(App &app, const QString &codi
     return nullptr;
 }
 
-bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido, bool periodoCerrado)
+namespace {
+
+// The stored rows of the document of that code; null when none has it.
+std::shared_ptr<FilasVenta> leeFilasGuardadas(App &app, const QString &codigo, bool periodoCerrado)
 {
     db::Connection &c = BasePrincipal(app).session();
     const db::Recordset cab = periodoCerrado ? c.query(TPV_SQL("SELECT * FROM Ventas WHERE Documento = ?"), {codigo})
                                              : c.query(TPV_SQL("SELECT * FROM VentasSinZeta WHERE Documento = ?"), {codigo});
     if (cab.isEmpty())
-        return false;
+        return nullptr;
     auto filas = std::make_shared<FilasVenta>();
     filas->cabecera = CabeceraVenta::desdeRegistro(cab);
     db::Recordset rs =
@@ -67,6 +72,29 @@ bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido,
                        : c.query(TPV_SQL("SELECT * FROM LineasVentasSinZeta WHERE Documento = ? ORDER BY Linea"), {codigo});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         filas->lineas << LineaVenta::desdeRegistro(rs);
+    return filas;
+}
+
+} // namespace
+
+bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido, bool periodoCerrado)
+{
+    auto filas = leeFilasGuardadas(app, codigo, periodoCerrado);
+    if (!filas)
+        return false;
+    PreparaDocumentoGuardado(app, std::move(filas), ivaIncluido);
+    return true;
+}
+
+bool PreparaCopiaGuardada(App &app, const QString &codigo, bool ivaIncluido, bool periodoCerrado)
+{
+    auto filas = leeFilasGuardadas(app, codigo, periodoCerrado);
+    if (!filas)
+        return false;
+    // Sorted before anything is taken from them: the print lines and the
+    // document value printed follow one order.
+    if (app.state<ParametrosPantallaVentas>().OrdenaFamilias)
+        OrdenaLineasPorFamilia(filas->lineas);
     PreparaDocumentoGuardado(app, std::move(filas), ivaIncluido);
     return true;
 }

@@ -46,6 +46,10 @@ std::shared_ptr<const FilasVenta> GuardadoReciente(App &app, const QString &codi
 bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido, bool periodoCerrado = false);
 // The same from the document's rows as they were written.
 void PreparaDocumentoGuardado(App &app, std::shared_ptr<const FilasVenta> filas, bool ivaIncluido);
+// PreparaDocumentoGuardado for a document printed again (a copy, the
+// collected document, its electronic receipt): with OrdenaFamilias its
+// lines in family order (OrdenaLineasPorFamilia) before they are taken.
+bool PreparaCopiaGuardada(App &app, const QString &codigo, bool ivaIncluido, bool periodoCerrado = false);
 
 // The amount handed over and the change of a stored collection, from its
 // "handed over#change" text: no amount handed over when the text before the

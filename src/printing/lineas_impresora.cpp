@@ -61,28 +61,32 @@ bool ImprimeElementosOpos(App &app, const QList<ElementoOpos> &elementos, QStrin
 
 bool ImprimeLineasPuerto(App &app, const QStringList &lineas, QString &error)
 {
+    const QString &nombre = app.state<AjustesImpresoras>().PuertoTicket;
     PuertoImpresora puerto;
-    if (!puerto.abre(app, app.state<AjustesImpresoras>().PuertoTicket)) {
+    if (!puerto.abre(app, nombre)) {
         error = puerto.error();
         return false;
     }
+    // The first line not written, or the port not opened again, ends the
+    // job: it is what is told, and nothing after it counts as printed.
+    bool ok = true;
     for (const QString &linea : lineas) {
         if (linea == PausaImpresionX()) {
             Espera(app.state<AjustesImpresion>().PausaImpresion);
             continue;
         }
-        if (linea == ReabrePuertoX()) {
-            if (!puerto.cierra() || !puerto.abre(app, app.state<AjustesImpresoras>().PuertoTicket, false))
-                break;
-            continue;
-        }
-        if (!puerto.escribeLinea(linea))
+        ok = linea == ReabrePuertoX() ? puerto.cierra() && puerto.abre(app, nombre, false) : puerto.escribeLinea(linea);
+        if (!ok)
             break;
     }
-    CortaPapelPuerto(app, puerto);
-    const bool ok = puerto.cierra();
-    error = puerto.error();
-    return ok;
+    error = ok ? QString() : puerto.error();
+    if (ok)
+        CortaPapelPuerto(app, puerto);
+    // Closed whatever happened; a close that fails is a failure too.
+    const bool cerrado = puerto.cierra();
+    if (ok && !cerrado)
+        error = puerto.error();
+    return ok && cerrado;
 }
 
 } // namespace tpv

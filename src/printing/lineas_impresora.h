@@ -22,8 +22,9 @@ QString ReabrePuertoX();
 
 // Prints the lines on the receipt port PuertoTicket, each followed by CR LF
 // (a PausaImpresionX line is a wait, a ReabrePuertoX line the port closed
-// and opened again), then cuts the paper. False, with the
-// reason in `error`, when the port could not be opened or written.
+// and opened again), then cuts the paper. False, with the reason in
+// `error`, when the port could not be opened, written, opened again or
+// closed: the first failure ends the job and is the one told.
 bool ImprimeLineasPuerto(App &app, const QStringList &lineas, QString &error);
 
 // Prints the lines as one raw spooler job on the printer PuertoTicket,

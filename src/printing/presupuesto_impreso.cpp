@@ -46,6 +46,14 @@ QString ceroDecimales(double x) { return QString::number(x, 'g', 15).replace(u'.
 // A number as the layouts write it: as few digits as it needs.
 QString numeroGeneral(double x) { return QString::number(x, 'g', 15).replace(u'.', u','); }
 
+// A discounted budget line is described by its discount, as the sales
+// lines are: ".Dto. 10% " and the article, cut to 50 characters.
+QString descripcionConDescuento(const QString &producto, double descuento)
+{
+    return descuento > 0 ? (QStringLiteral(".Dto. ") + ceroDecimales(descuento) + QStringLiteral("% ") + producto).left(50)
+                         : producto;
+}
+
 } // namespace
 
 void ImprimeLineasPresupuesto(App &app, SuperficiePagina &sup, const DisenoFormato &diseno, double filaInicio,
@@ -211,6 +219,10 @@ std::optional<Documento> CargaPresupuestoImprimir(App &app, qint64 npre)
     if (!valor)
         return std::nullopt;
     const Presupuesto &p = *leido;
+    // The value's lines are described as the printed ones, so the mailed
+    // budget names each line's discount too.
+    for (LineaDocumento &l : valor->lineas)
+        l.descripcion = descripcionConDescuento(l.descripcion, l.descuento);
     auto &doc = app.state<DocumentoImpreso>();
     doc.NumeroDocumentoImpreso = QString::number(p.npre);
     doc.DesdeRegistro = false;
@@ -231,9 +243,7 @@ std::optional<Documento> CargaPresupuestoImprimir(App &app, qint64 npre)
         LineaTicket t;
         t.Nlinea = QString::number(++n);
         t.Codigo = l.Codigo;
-        t.Descripcion = l.DescuentoLinea > 0
-                            ? (QStringLiteral(".Dto. ") + ceroDecimales(l.DescuentoLinea) + QStringLiteral("% ") + l.Producto).left(50)
-                            : l.Producto;
+        t.Descripcion = descripcionConDescuento(l.Producto, l.DescuentoLinea);
         t.DescripcionTactil = t.Descripcion;
         t.Cantidad = l.cantidad;
         t.Punitario = DeCentimos(l.Punitario);

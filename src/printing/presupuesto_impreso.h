@@ -31,8 +31,8 @@ struct DatosPresupuestoImpreso {
 // ".Dto. " + discount + "% " + description, cut to 50 characters) and the
 // VAT breakdown and totals of its lines, prices counting as VAT-inclusive
 // when the budget's VAT is 0. Gives the budget as its document value
-// (LeeDocumento of "PRE" + number), which the drawn layouts' header
-// prints; nothing, leaving the print data as they were, when there is no
+// (LeeDocumento of "PRE" + number, its lines described as LineasImprimir
+// are), which the drawn layouts' header and the mailed PDF print; nothing, leaving the print data as they were, when there is no
 // such budget or it has no lines. Throws db::DbError.
 std::optional<Documento> CargaPresupuestoImprimir(App &app, qint64 npre);
 

@@ -53,7 +53,10 @@ void preparaGuardadoSalidaCobro(App &app)
     doc.FormaPagoDocumento = cobro.DescripcionFormaPagoDocumento.isEmpty()
                                  ? QString()
                                  : QStringLiteral("Forma de cobro ") + cobro.DescripcionFormaPagoDocumento;
-    doc.ImprimirEntregado = cobro.FormaPagoActual == u"CON";
+    // Cash handed over prints with its change, as one method or the cash
+    // part of two that gave change.
+    doc.ImprimirEntregado =
+        cobro.FormaPagoActual == u"CON" || (cobro.FormaPagoActual == u"XXX" && datos.CambioDocumento > 0);
     doc.EntregadoDocumento = datos.EntregadoDocumento;
     doc.CambioDocumento = datos.CambioDocumento;
     doc.CambioNoDevuelto = cobro.HayPropina;

@@ -6,10 +6,12 @@
 #include "catalogue/aviso_servidor_articulos.h"
 #include "core/servicios.h"
 #include "customers/acciones_cuentas_clientes.h"
+#include "documents/acciones_opciones.h"
 #include "documents/frm_ver_documento.h"
 #include "documents/presupuestos_opciones.h"
 #include "kitchen/envio_cocina.h"
 #include "orders/cobro_cajon_pedidos.h"
+#include "orders/frm_mensaje_cliente_seleccionado.h"
 #include "payment/visor_documentos.h"
 #include "printing/comprobante_bono.h"
 #include "printing/listado_impreso.h"
@@ -35,7 +37,24 @@ void EsperaServiciosCarpetas(App &app)
     EsperaServicio<AccionesCuentasClientes>(app, "AccionesCuentasClientes");
     EsperaServicio<CobroCajonPedidos>(app, "CobroCajonPedidos");
     EsperaServicio<VisorDocumentos>(app, "VisorDocumentos");
+    EsperaServicio<ConfirmacionClienteVenta>(app, "ConfirmacionClienteVenta");
 }
+
+namespace {
+
+// The options' customer confirmed on the order desk's customer screen.
+class ConfirmacionClientePedidos final : public ConfirmacionClienteVenta
+{
+public:
+    bool Confirma(App &app, QWidget *parent) override
+    {
+        FrmMensajeClienteSeleccionado dialogo(app, parent);
+        app.dialogs().show(dialogo);
+        return dialogo.Resultado();
+    }
+};
+
+} // namespace
 
 void RegistraServiciosPrograma(App &app)
 {
@@ -54,6 +73,7 @@ void RegistraServiciosPrograma(App &app)
     RegistraAvisoServidorArticulos(app);
     RegistraServiciosCuentas(app);
     RegistraVisorDocumentos(app);
+    RegistraServicio<ConfirmacionClienteVenta>(app, std::make_shared<ConfirmacionClientePedidos>());
 }
 
 } // namespace tpv

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include <QFrame>
+#include <QLabel>
+#include <QPalette>
 
 namespace tpv::ui {
 
@@ -32,6 +34,18 @@ QFrame *MarcoCentrado(QWidget &padre, const QSize &tamano)
     marco->setObjectName(QStringLiteral("FrameCentrado"));
     marco->setFixedSize(tamano);
     return marco;
+}
+
+QLabel *TextoDialogo(QWidget &padre, const QString &nombre, const QString &texto, const QRect &donde)
+{
+    auto *l = new QLabel(texto, &padre);
+    l->setObjectName(nombre);
+    l->setWordWrap(true);
+    l->setGeometry(donde);
+    QPalette letra = l->palette();
+    letra.setColor(QPalette::WindowText, kDialogText);
+    l->setPalette(letra);
+    return l;
 }
 
 } // namespace tpv::ui

@@ -4,6 +4,8 @@
 
 class QDialog;
 class QFrame;
+class QLabel;
+class QRect;
 class QSize;
 class QString;
 class QWidget;
@@ -25,5 +27,9 @@ void PreparaDialogoSinMarco(QDialog &dialogo, const QString &nombre, const QStri
 // The frame named FrameCentrado that holds a dialog's contents, of a fixed
 // size.
 QFrame *MarcoCentrado(QWidget &padre, const QSize &tamano);
+
+// A text of a dialog, named `nombre`, wrapped within `donde`, in the
+// dialogs' light text on their dark ground.
+QLabel *TextoDialogo(QWidget &padre, const QString &nombre, const QString &texto, const QRect &donde);
 
 } // namespace tpv::ui

@@ -10,6 +10,8 @@
 #include "backoffice/presupuestos.h"
 #include "core/documento.h"
 #include "documents/presupuestos_opciones.h"
+#include "state/parametros_moneda.h"
+#include "support/servicios_prueba.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_filas_creadas.h"
@@ -336,6 +338,33 @@ TEST_P(PresupuestosTest, TheEditorMakesSavesAndKeepsARefusedBudget)
     ASSERT_EQ(editor.FilaEntrada(), 2);
     EXPECT_EQ(editor.MshEntrada->item(0, kColImporte)->text(), QStringLiteral("5,00"));
     EXPECT_EQ(editor.Label14->text(), QStringLiteral("TOTAL 5,00"));
+    // The decimal key writes the separator the till's setting names,
+    // whichever key it is; the cell then reads as it reads.
+    for (const bool coma : {false, true}) {
+        SCOPED_TRACE(coma);
+        t->state<ParametrosMoneda>().ComaDecimal = coma;
+        editor.MshEntrada->setCurrentCell(0, kColDescuento);
+        const QString antes = editor.MshEntrada->item(0, kColDescuento)->text();
+        QTest::keyClick(editor.MshEntrada, coma ? Qt::Key_Period : Qt::Key_Comma);
+        EXPECT_EQ(editor.MshEntrada->item(0, kColDescuento)->text(), antes + (coma ? u',' : u'.'));
+        QTest::keyClick(editor.MshEntrada, Qt::Key_Backspace);
+        EXPECT_EQ(editor.MshEntrada->item(0, kColDescuento)->text(), antes);
+    }
+    EXPECT_EQ(editor.Label14->text(), QStringLiteral("TOTAL 5,00"));
+    // The line's remark on the keyboard; left, nothing changes.
+    for (const bool acepta : {true, false}) {
+        int preguntas = 0;
+        test::Ganchos<AccionesPresupuestos>(t.app()).PideTexto = [&](App &, QWidget *, const QString &titulo,
+                                                                     const QString &) -> std::optional<QString> {
+            ++preguntas;
+            EXPECT_EQ(titulo, QStringLiteral("Observaciones Linea"));
+            return acepta ? std::optional<QString>(QStringLiteral("Sin hielo")) : std::nullopt;
+        };
+        editor.MshEntrada_Click(0, kColObservacion);
+        EXPECT_EQ(preguntas, 1);
+        EXPECT_EQ(editor.MshEntrada->item(0, kColObservacion)->text(), QStringLiteral("Sin hielo"));
+    }
+    test::Ganchos<AccionesPresupuestos>(t.app()).PideTexto = nullptr;
     // Without VAT included, VAT goes on top.
     editor.Check2->setChecked(false);
     EXPECT_EQ(editor.Label14->text(), QStringLiteral("TOTAL 5,50"));
@@ -557,10 +586,145 @@ TEST_P(PresupuestosTest, TheAutomaticStationKeepsPricesAndDiscountsOnEveryPath)
         t.dialogs().verifyAllShown();
     }
     EXPECT_EQ(editor.MshEntrada->item(0, kColPunitario)->text(), precio);
-    // The line stays: the delete key does nothing here.
+    // The delete key takes a line away here too.
     editor.MshEntrada->setCurrentCell(0, kColDescripcion);
     QTest::keyClick(editor.MshEntrada, Qt::Key_Delete);
-    EXPECT_EQ(editor.FilaEntrada(), 3);
+    EXPECT_EQ(editor.FilaEntrada(), 2);
+}
+
+// A press on a sortable heading lists every budget in its order and says
+// so; another heading changes nothing; a search lists by number again. The
+// search box takes its text on the keyboard prompt.
+TEST_P(PresupuestosTest, AHeadingPressSortsTheBudgetListAndASearchListsByNumberAgain)
+{
+    graba(nuevo(QStringLiteral("Carmen"), QDate(2024, 3, 9)));
+    graba(nuevo(QStringLiteral("Alberto"), QDate(2024, 3, 7)));
+    graba(nuevo(QStringLiteral("Beatriz"), QDate(2024, 3, 8)));
+    FrmPresupuestos editor(t.app());
+    editor.show();
+    QCoreApplication::processEvents();
+    const auto nombres = [&] {
+        QStringList l;
+        for (const Presupuesto &p : editor.lista())
+            l << p.NombreCliente;
+        return l;
+    };
+    ASSERT_EQ(nombres(), (QStringList{"Carmen", "Alberto", "Beatriz"}));
+    EXPECT_EQ(editor.Label15->text(), QStringLiteral("Busqueda "));
+    editor.OrdenaListaPresupuestos(4);
+    EXPECT_EQ(editor.Label15->text(), QStringLiteral("Busqueda por NombreCliente"));
+    EXPECT_EQ(nombres(), (QStringList{"Alberto", "Beatriz", "Carmen"}));
+    editor.OrdenaListaPresupuestos(2);  // Hora: nothing changes
+    EXPECT_EQ(editor.Label15->text(), QStringLiteral("Busqueda por NombreCliente"));
+    EXPECT_EQ(nombres(), (QStringList{"Alberto", "Beatriz", "Carmen"}));
+    editor.OrdenaListaPresupuestos(1);
+    EXPECT_EQ(editor.Label15->text(), QStringLiteral("Busqueda por Fecha"));
+    EXPECT_EQ(nombres(), (QStringList{"Alberto", "Beatriz", "Carmen"}));
+    test::Ganchos<AccionesPresupuestos>(t.app()).PideTexto = [](App &, QWidget *, const QString &titulo,
+                                                                 const QString &) -> std::optional<QString> {
+        EXPECT_EQ(titulo, QStringLiteral("busqueda"));
+        return QStringLiteral("r");
+    };
+    editor.TxtBusca_Click();
+    EXPECT_EQ(editor.TxtBusca->text(), QStringLiteral("r"));
+    EXPECT_EQ(nombres(), (QStringList{"Carmen", "Alberto", "Beatriz"}));
+}
+
+// "Buscar" asks the text on the keyboard; the day's order key follows the
+// date search: on with budgets or an ordered note of the day, off without.
+TEST_P(PresupuestosTest, TheSearchKeyAsksItsTextAndTheDaysOrderKeyFollowsTheDay)
+{
+    graba(nuevo(QStringLiteral("Carmen"), QDate(2024, 3, 5)));
+    graba(nuevo(QStringLiteral("Alberto"), QDate(2024, 3, 5)));
+    FrmBuscaPresupuesto busca(t.app());
+    busca.show();
+    QCoreApplication::processEvents();
+    busca.dtpFechaGlobal->setDate(QDate(2024, 3, 5));
+    int preguntas = 0;
+    test::Ganchos<AccionesPresupuestos>(t.app()).PideTexto = [&](App &, QWidget *, const QString &titulo,
+                                                                 const QString &) -> std::optional<QString> {
+        ++preguntas;
+        EXPECT_EQ(titulo, QStringLiteral("Buscar Presupuesto (Nombre cliente / nºpresupuesto)"));
+        return preguntas == 1 ? std::optional<QString>(QStringLiteral("Carm")) : std::nullopt;
+    };
+    busca.Command1->click();
+    EXPECT_EQ(busca.Text1->text(), QStringLiteral("Carm"));
+    ASSERT_EQ(busca.listados().size(), 1);
+    EXPECT_TRUE(busca.command4->isEnabled());
+    busca.Command1->click();  // left: searched without a text
+    EXPECT_EQ(busca.Text1->text(), QString());
+    EXPECT_EQ(busca.listados().size(), 2);
+    // A day without budgets: off, until an ordered note of that day is stored.
+    busca.dtpFechaGlobal->setDate(QDate(2024, 3, 6));
+    busca.Buscar();
+    EXPECT_TRUE(busca.listados().isEmpty());
+    EXPECT_FALSE(busca.command4->isEnabled());
+    db().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Fecha, FormaPago, Tipo, Serie, Numero, Caja) "
+                                "VALUES ('AA0000000000001', ?, 'PED', 'A', 'A', '1', '1')"),
+                 {QDate(2024, 3, 6)});
+    db().execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, Linea, CodigoArticulo, Cantidad, Numerico) "
+                                "VALUES ('AA0000000000001', 1, '0101', 1, 1.8)"));
+    busca.Buscar();
+    EXPECT_TRUE(busca.command4->isEnabled());
+    test::Ganchos<AccionesPresupuestos>(t.app()).PideTexto = nullptr;
+}
+
+// The header fields pressed: phone, observations and name on the keyboard
+// (a new name unlinks the customer; the same name keeps it), the delivery
+// time on the keypad, hours then minutes, normalised or refused.
+TEST_P(PresupuestosTest, TheHeaderFieldsAreTypedOnTheirPrompts)
+{
+    auto &d = t->state<EstadoDialogos>();
+    FrmPresupuestos editor(t.app());
+    editor.show();
+    QCoreApplication::processEvents();
+    editor.fpBtnNuevo->click();
+    QStringList titulos;
+    QString respuesta;
+    test::Ganchos<AccionesPresupuestos>(t.app()).PideTexto = [&](App &, QWidget *, const QString &titulo,
+                                                                 const QString &) -> std::optional<QString> {
+        titulos << titulo;
+        return respuesta;
+    };
+    respuesta = QStringLiteral("944111222");
+    QTest::mouseClick(editor.Text1, Qt::LeftButton);
+    EXPECT_EQ(editor.Text1->text(), respuesta);
+    respuesta = QStringLiteral("Sin gluten");
+    QTest::mouseClick(editor.Text4, Qt::LeftButton);
+    EXPECT_EQ(editor.Text4->text(), respuesta);
+    editor.TxtNombrecliente->setText(QStringLiteral("Eva"));
+    editor.TxtNombrecliente->setProperty("tag", QStringLiteral("1001"));
+    respuesta = QStringLiteral("Eva");
+    QTest::mouseClick(editor.TxtNombrecliente, Qt::LeftButton);
+    EXPECT_EQ(editor.TxtNombrecliente->property("tag").toString(), QStringLiteral("1001"));
+    respuesta = QStringLiteral("Eva Peña");
+    QTest::mouseClick(editor.TxtNombrecliente, Qt::LeftButton);
+    EXPECT_EQ(editor.TxtNombrecliente->text(), respuesta);
+    EXPECT_EQ(editor.TxtNombrecliente->property("tag").toString(), QStringLiteral("0"));
+    EXPECT_EQ(titulos, (QStringList{"Telefono", "Observaciones", "Nombre Cliente", "Nombre Cliente"}));
+    test::Ganchos<AccionesPresupuestos>(t.app()).PideTexto = nullptr;
+
+    const auto teclado = [&](const char *titulo, const char *valor) {
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [titulo, valor](QDialog &dlg) {
+            EXPECT_EQ(static_cast<FrmCambiaCantidad &>(dlg).Titulo(), QString::fromLatin1(titulo));
+            static_cast<FrmCambiaCantidad &>(dlg).txtCantidad->setText(QString::fromLatin1(valor));
+            dlg.accept();
+        });
+    };
+    teclado("Hora entrega", "9");
+    teclado("Minutos", "5");
+    QTest::mouseClick(editor.Text3, Qt::LeftButton);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(editor.Text3->text(), QStringLiteral("09:05"));
+    teclado("Hora entrega", "25");
+    teclado("Minutos", "00");
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&d](QDialog &dlg) {
+        EXPECT_EQ(d.TextoMensaje, QStringLiteral("Debe introducir una hora válida"));
+        dlg.accept();
+    });
+    QTest::mouseClick(editor.Text3, Qt::LeftButton);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(editor.Text3->text(), QStringLiteral("09:05"));
 }
 
 TEST_P(PresupuestosTest, TheSearchHandsOverOneOrSeveralBudgets)

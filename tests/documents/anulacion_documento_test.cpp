@@ -21,10 +21,12 @@
 #include "documents/documentos_emitidos.h"
 #include "documents/frm_tarifas.h"
 #include "documents/frm_tipo.h"
+#include "orders/frm_mensaje_cliente_seleccionado.h"
 #include "documents/frm_asocia_albaran_cliente.h"
 #include "customers/frm_clientes2.h"
 #include "customers/frm_consumos.h"
 #include "state/ajustes_caja.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "state/estado_avisos_web.h"
 #include "documents/opciones.h"
 #include "documents/recibo_anulacion.h"
@@ -146,6 +148,18 @@ protected:
         });
     }
 
+    // The customer confirmation screen asks whether the customer chosen is
+    // right; answered `si` or not.
+    void confirmaCliente(bool si)
+    {
+        t.dialogs().expect(QStringLiteral("FrmMensajeClienteSeleccionado"), [si](QDialog &d) {
+            auto &dlg = static_cast<FrmMensajeClienteSeleccionado &>(d);
+            EXPECT_EQ(dlg.LblMensaje->text(), QStringLiteral("¿Es correcto el Cliente ?"));
+            EXPECT_FALSE(dlg.lblCliente[0]->text().isEmpty());
+            (si ? dlg.Command1 : dlg.Command2)->click();
+        });
+    }
+
     // The card terminal, PasarelaFalsa `p`, is the one the till asks.
     void apuntaA(const PasarelaFalsa &p) { t->state<EstadoTarjeta>().DatosPeticionTarjeta[1] = QString::number(p.puerto()); }
 
@@ -170,6 +184,70 @@ TEST_P(AnulacionDocumentoTest, ACopyPrintsTheStoredDocumentOnItsPortPrinter)
     // A code that is stored nowhere prints nothing and says so.
     aviso(QStringLiteral("No existe el documento TA0000000000099"));
     EXPECT_FALSE(REpiteUltimoDoc(t.app(), QStringLiteral("TA0000000000099")));
+}
+
+// The copy chooser names where the copy goes and offers the VAT breakdown:
+// ticked, the copy's totals print with it as an invoice's, for that copy.
+TEST_P(AnulacionDocumentoTest, ACopyAskedWithTheVatBreakdownPrintsItsBases)
+{
+    const QString codigo = ticket(41);
+    t->state<EstadoVenta>().PonCodigoOperadorActual({});
+    for (const bool desglose : {true, false}) {
+        SCOPED_TRACE(desglose);
+        t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
+        if (DebePedirClave(t.app(), QString(), QStringLiteral("C_REPITE")))
+            test::TecleaClave(t, QStringLiteral("1234"));
+        t.dialogs().expect(QStringLiteral("FrmTipo"), [&](QDialog &d) {
+            auto &tipo = static_cast<FrmTipo &>(d);
+            EXPECT_EQ(tipo.Frame2->text(), QStringLiteral("Seleccione lugar por donde emitir la Copia"));
+            EXPECT_EQ(tipo.Label2->text(), QStringLiteral("Si no se marca nada, la copia saldra por la impresora por defecto"));
+            EXPECT_EQ(tipo.Check1->text(), QStringLiteral("Seleccionar para desglose IVA"));
+            if (desglose) {
+                tipo.Check1->click();
+                tipo.Check1->click();  // un-ticked: the breakdown stays asked for
+            }
+            tipo.CmdTicket->click();
+        });
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad2"), [](QDialog &d) {
+            static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QStringLiteral("41"));
+            d.accept();
+        });
+        CmdRepetirClick(t.app(), nullptr, QString());
+        t.dialogs().verifyAllShown();
+        const QByteArray copia = impreso();
+        EXPECT_EQ(copia.contains("Base     "), desglose) << copia.toStdString();
+        EXPECT_EQ(copia.contains("TOTAL IVA incluido"), !desglose) << copia.toStdString();
+    }
+    EXPECT_FALSE(t->state<DocumentoImpreso>().DesgloseIvaSolicitado);
+}
+
+// A till that prints lines in family order prints every re-issue of a
+// stored document so: the copy and the document a device collected.
+TEST_P(AnulacionDocumentoTest, ReIssuesPrintTheLinesInFamilyOrderWhenTheTillSortsThem)
+{
+    const QString codigo = ticket(41);
+    c().execute(QStringLiteral("UPDATE LineasVentasSinZeta SET CodigoFamilia = '02' WHERE CodigoArticulo = 'CAFE'"));
+    // The coffee (family 2) printed before the toast (family 1).
+    const auto cafePrimero = [&] {
+        const QByteArray p = impreso();
+        const qsizetype cafe = p.indexOf("Caf"), tosta = p.indexOf("Tostada");
+        EXPECT_TRUE(cafe >= 0 && tosta >= 0) << p.toStdString();
+        t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
+        return cafe < tosta;
+    };
+    ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo));
+    EXPECT_TRUE(cafePrimero());
+    t->state<ParametrosPantallaVentas>().OrdenaFamilias = true;
+    ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo));
+    EXPECT_FALSE(cafePrimero());
+    ASSERT_TRUE(RepiteDocumentoCajonCobro(t.app(), QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("41"),
+                                          QStringLiteral("0"), QStringLiteral("0")));
+    EXPECT_FALSE(cafePrimero());
+    // The stored rows keep their order.
+    EXPECT_EQ(c().query(QStringLiteral("SELECT CodigoArticulo FROM LineasVentasSinZeta WHERE Linea = 1 AND Documento = ?"),
+                        {codigo})
+                  .text(QStringLiteral("CodigoArticulo")),
+              QStringLiteral("CAFE"));
 }
 
 // A short-ticket till prints a copy on its port in the narrow layout: the
@@ -1061,7 +1139,7 @@ TEST_P(AnulacionDocumentoTest, TheSalesCustomerIsStoredOnTheTableOnlyWhenConfirm
             picker.EligeCliente(0);
         });
         if (caso.elige)
-            respuesta(QStringLiteral("¿Es correcto el Cliente ?"), caso.confirma);
+            confirmaCliente(caso.confirma);
         if (!caso.confirma)
             t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
                 EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Se anula el cliente"));
@@ -1096,7 +1174,7 @@ TEST_P(AnulacionDocumentoTest, APastSaleOfTheChosenCustomerIsBroughtIntoTheSale)
         });
         t.dialogs().expect(QStringLiteral("FrmConsumos"),
                            [](QDialog &h) { static_cast<FrmConsumos &>(h).CmdTranspaso->click(); });
-        respuesta(QStringLiteral("¿Es correcto el Cliente ?"), confirma);
+        confirmaCliente(confirma);
         if (!confirma)
             t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &d) { d.accept(); });
         const ResultadoOpciones r = MuestraOpciones(t.app(), nullptr, QString());
@@ -1114,7 +1192,7 @@ TEST_P(AnulacionDocumentoTest, APastSaleOfTheChosenCustomerIsBroughtIntoTheSale)
         picker.Buscar(QString());
         picker.EligeCliente(0);
     });
-    respuesta(QStringLiteral("¿Es correcto el Cliente ?"), true);
+    confirmaCliente(true);
     const ResultadoOpciones r = MuestraOpciones(t.app(), nullptr, QString());
     t.dialogs().verifyAllShown();
     EXPECT_NE(r.Codigo, QStringLiteral("TRAERDATOSOLD"));
@@ -1275,17 +1353,22 @@ TEST_P(AnulacionDocumentoTest, AWholeAnnulmentGivesThePrepaidPartBackToTheCard)
     const auto saldo = [this] {
         return c().query(QStringLiteral("SELECT SaldoActual FROM Clientes WHERE CodInterno = 'PRE1'")).number(QStringLiteral("SaldoActual"));
     };
+    // Each refund is a movement of its own: both methods of a two-method
+    // document paid by the card give two.
     const struct {
         int numero;
         const char *forma, *forma1, *forma2, *cliente;
         bool cerrado;
         double devuelto;
+        QStringList textos;
     } casos[] = {
-        {51, "TJE", "", "", "PRE1", false, 5.5},
-        {52, "XXX", "CON", "TJE", "PRE1", false, 3.5},
-        {53, "XXX", "TJE", "CON", "PRE1", true, 2},
-        {54, "CON", "", "", "PRE1", false, 0},
-        {55, "TJE", "", "", "BORRADO", false, 0},
+        {51, "TJE", "", "", "PRE1", false, 5.5, {QStringLiteral("Anulación - TA51")}},
+        {52, "XXX", "CON", "TJE", "PRE1", false, 3.5, {QStringLiteral("Anulación FPago 2 - TA52")}},
+        {53, "XXX", "TJE", "CON", "PRE1", true, 2, {QStringLiteral("Anulación FPago 1 - TA53")}},
+        {54, "CON", "", "", "PRE1", false, 0, {}},
+        {55, "TJE", "", "", "BORRADO", false, 0, {}},
+        {57, "XXX", "TJE", "TJE", "PRE1", false, 5.5,
+         {QStringLiteral("Anulación FPago 1 - TA57"), QStringLiteral("Anulación FPago 2 - TA57")}},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.numero);
@@ -1299,16 +1382,32 @@ TEST_P(AnulacionDocumentoTest, AWholeAnnulmentGivesThePrepaidPartBackToTheCard)
         const int movimientos = c().query(QStringLiteral("SELECT Id FROM Movimiento")).recordCount();
         const auto doc = CargaDocumentoEmitido(t.app(), codigo);
         ASSERT_TRUE(doc);
-        GuardaRectificacion(t.app(), *doc, completa());
+        EXPECT_EQ(GuardaRectificacion(t.app(), *doc, completa()).devolucionesPrepago, caso.textos.size());
         EXPECT_DOUBLE_EQ(saldo(), antes + caso.devuelto);
         db::Recordset rs = c().query(QStringLiteral("SELECT * FROM Movimiento ORDER BY Id"));
-        ASSERT_EQ(rs.recordCount(), movimientos + (caso.devuelto > 0 ? 1 : 0));
-        if (caso.devuelto > 0) {
-            rs.moveLast();
-            EXPECT_EQ(rs.text(QStringLiteral("CodigoCliente")), QStringLiteral("PRE1"));
-            EXPECT_EQ(rs.text(QStringLiteral("Descripcion")), QStringLiteral("Anulación - TA") + QString::number(caso.numero));
-            EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("importe")), caso.devuelto);
-        }
+        ASSERT_EQ(rs.recordCount(), movimientos + caso.textos.size());
+        QStringList textos;
+        double importe = 0;
+        int fila = 0;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            if (fila++ >= movimientos) {
+                EXPECT_EQ(rs.text(QStringLiteral("CodigoCliente")), QStringLiteral("PRE1"));
+                textos << rs.text(QStringLiteral("Descripcion"));
+                importe += rs.number(QStringLiteral("importe"));
+            }
+        EXPECT_EQ(textos, caso.textos);
+        EXPECT_DOUBLE_EQ(importe, caso.devuelto);
+    }
+    // Annulled from the options, each refund is told once it is stored.
+    {
+        const QString dos = ticket(58, QStringLiteral("XXX"));
+        c().execute(QStringLiteral("UPDATE VentasSinZeta SET FormaPago1 = 'TJE', FormaPago2 = 'TJE', Importe1 = 2, "
+                                   "Importe2 = 3.5, Cliente = 'PRE1' WHERE Documento = ?"),
+                    {dos});
+        avisoImportante(QStringLiteral("Devolución realizada en la tarjeta prepago"));
+        avisoImportante(QStringLiteral("Devolución realizada en la tarjeta prepago"));
+        EXPECT_TRUE(ProcesoAnulacionDocumentoCompleto(t.app(), dos));
+        t.dialogs().verifyAllShown();
     }
     // A refund without money back leaves the card alone.
     const QString codigo = ticket(56, QStringLiteral("TJE"));
@@ -1393,7 +1492,7 @@ TEST_P(AnulacionDocumentoTest, TheShortcutKeysRunTheirButtonAndCloseTheScreen)
         elegido = picker.Clientes().first().CodInterno;
         picker.EligeCliente(0);
     });
-    respuesta(QStringLiteral("¿Es correcto el Cliente ?"), true);
+    confirmaCliente(true);
     MuestraOpciones(t.app(), nullptr, QString(), AtajoOpciones::Clientes);
     t.dialogs().verifyAllShown();
     EXPECT_FALSE(elegido.isEmpty());

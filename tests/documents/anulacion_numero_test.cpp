@@ -366,6 +366,50 @@ TEST_P(AnulacionNumeroTest, TheNarrowLayoutsPauseEveryTwelveLines)
     EXPECT_EQ(TextoAnulacion(t.app(), FormaAnulacion::Puerto, true).size(), 1);
 }
 
+// The 42-column raw layout: normal font throughout, 42-column rules, the
+// title only for a document that annuls one and the column heading always,
+// a set-menu dish without price and an empty weighed line left out, no
+// pauses, and a delivery note with a voucher ends with its barcode.
+TEST_P(AnulacionNumeroTest, The42ColumnRawLayoutOfAnAnnulment)
+{
+    auto &lineas = t->state<EstadoLineasImpresion>().LineasImprimir;
+    const auto linea = [](const char *descripcion, const char *tipo, double precio) {
+        LineaTicket l;
+        l.Cantidad = -1;
+        l.Precio = precio;
+        l.Descripcion = QString::fromLatin1(descripcion);
+        l.TipoArticulo = QString::fromLatin1(tipo);
+        return l;
+    };
+    lineas = {LineaTicket{}, linea("Menu del dia", "M", -12), linea("Ensalada", "P", 0), linea("Suplemento", "P", -2),
+              linea("Pesado", "W", 0), linea("Vale", "D", -3)};
+    for (int i = 0; i < 20; ++i)
+        lineas << linea("Agua", "N", -1);
+    auto &doc = t->state<DocumentoImpreso>();
+    doc.TipoDocumentoImpreso = QStringLiteral("A");
+    doc.NumeroDocumentoImpreso = QStringLiteral("7");
+    doc.ClienteDocumento = QStringLiteral("0");
+    doc.ImporteDocumento = -3700;
+    for (const char *anulado : {"0", "45"}) {
+        SCOPED_TRACE(anulado);
+        doc.DocumentoAnulado = QString::fromLatin1(anulado);
+        const QStringList trozos = TextoAnulacion(t.app(), FormaAnulacion::Spool, true);
+        ASSERT_EQ(trozos.size(), 1);  // no pauses
+        const QString texto = trozos.first();
+        EXPECT_FALSE(texto.contains(QStringLiteral("\x1b!\x01")));
+        EXPECT_TRUE(texto.contains(QString(42, u'_') + QStringLiteral("\r\n")));
+        EXPECT_FALSE(texto.contains(QStringLiteral("\r\n") + QString(40, u'_') + QStringLiteral("\r\n")));
+        EXPECT_EQ(texto.contains(QStringLiteral("\x1b!\x20") + QStringLiteral("Anulaci") + QChar(162) + QStringLiteral("n Doc.45\x1b!\x00")),
+                  QByteArray(anulado) == "45");
+        EXPECT_EQ(texto.count(QStringLiteral("\x1b!\x8c") + QStringLiteral("Cant   Articulo                       PVP ")), 1);
+        EXPECT_TRUE(texto.contains(QStringLiteral("Suplemento"))) << texto.toStdString();
+        EXPECT_FALSE(texto.contains(QStringLiteral("Ensalada")));
+        EXPECT_FALSE(texto.contains(QStringLiteral("Pesado")));
+        EXPECT_EQ(texto.count(QStringLiteral("Agua")), 20);
+        EXPECT_TRUE(texto.contains(QStringLiteral("\x1dk\x02"))) << texto.toStdString();
+    }
+}
+
 TPV_ENGINE_TEST_SUITE(AnulacionNumeroTest);
 
 } // namespace tpv::test

@@ -245,7 +245,7 @@ TEST_P(PresupuestoEmailTest, TheMailedBudgetIsHeadedAsABudgetWithItsLinesAndTota
         EXPECT_TRUE(texto.contains(QStringLiteral("Presupuesto"))) << texto.toStdString();
         EXPECT_TRUE(texto.contains(QStringLiteral("Eventos Norte S.L."))) << texto.toStdString();
         EXPECT_TRUE(texto.contains(QStringLiteral("15/01/2"))) << texto.toStdString();  // the day it is for
-        for (const char *debe : {"Caña", "Tinto de verano", "18,00", "11,25", "29,25"})
+        for (const char *debe : {"Caña", ".Dto. 10% Tinto de", "18,00", "11,25", "29,25"})
             EXPECT_TRUE(texto.contains(QString::fromUtf8(debe))) << debe << "\n" << texto.toStdString();
         for (const char *no : {"Mesa Borrada", "Ticket"})
             EXPECT_FALSE(texto.contains(QString::fromUtf8(no))) << no << "\n" << texto.toStdString();

@@ -501,7 +501,13 @@ TEST_P(RecorridoDia, PartialPaymentsSplitsRoomChargesAndRefunds)
              const QStringList antes = documentos();
              const qsizetype impresoAntes = ticketImpreso().size();
              espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).CmdAbono); });
-             espera(QStringLiteral("FrmOpcionesAnulacion"), [&](QDialog &d) { pulsa(static_cast<FrmOpcionesAnulacion &>(d).CmdLineas); });
+             espera(QStringLiteral("FrmOpcionesAnulacion"), [&](QDialog &d) {
+                 auto &opciones = static_cast<FrmOpcionesAnulacion &>(d);
+                 EXPECT_EQ(opciones.LblMensaje->text(), QStringLiteral("Selecciones el tipo de anulación que desea realizar"));
+                 EXPECT_EQ(opciones.Label1->text(), QStringLiteral("Esta opción solo contempla documentos del día"));
+                 EXPECT_TRUE(opciones.Label2->text().startsWith(QStringLiteral("Esta opción puedes anular documentos de varios días")));
+                 pulsa(opciones.CmdLineas);
+             });
              espera(QStringLiteral("FrmTipo"), [&](QDialog &d) {
                  auto &tipo = static_cast<FrmTipo &>(d);
                  EXPECT_FALSE(tipo.CmdPuerto->isVisible());

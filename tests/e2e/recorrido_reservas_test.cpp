@@ -18,6 +18,7 @@
 #include "closing/informe_x.h"
 #include "core/data_environment.h"
 #include "core/formato.h"
+#include "state/estado_cierre_venta.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "customers/frm_nuevo_cliente.h"
@@ -614,6 +615,19 @@ TEST_P(RecorridoReservasEnMotores, ACardPrepaymentGoesBackToTheCardWhenItsTicket
     ASSERT_FALSE(terminada.NumeroDocumento.isEmpty());
     EXPECT_EQ(app->state<DatosDocumento>().CambioDocumento, entregado - resto);
     EXPECT_EQ(app->state<DatosDocumento>().EntregadoDocumento, 800 + entregado);
+    // Told and printed as the change of one method is.
+    const QString cambio = FormateaCentimos(entregado - resto);
+    EXPECT_TRUE(app->state<EstadoCierreVenta>().TextoBotonTotal.contains(QStringLiteral("Devol. ") + cambio))
+        << app->state<EstadoCierreVenta>().TextoBotonTotal.toStdString();
+    {
+        QFile ticket(impresora);
+        ASSERT_TRUE(ticket.open(QIODevice::ReadOnly));
+        const QString impreso = QString::fromLatin1(ticket.readAll());
+        EXPECT_TRUE(impreso.contains(QStringLiteral("Pagado     ") + AlineaDerecha(FormateaCentimos(800 + entregado), 8)))
+            << impreso.toStdString();
+        EXPECT_TRUE(impreso.contains(QStringLiteral("Devoluci") + QChar(162) + QStringLiteral("n ") + AlineaDerecha(cambio, 8)))
+            << impreso.toStdString();
+    }
     const db::Recordset doc = base().query(
         QStringLiteral("SELECT FormaPago1, Importe1, FormaPago2, Importe2 FROM VentasSinZeta WHERE Documento = ?"),
         {terminada.NumeroDocumento});

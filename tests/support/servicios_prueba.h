@@ -6,6 +6,7 @@
 #include "catalogue/aviso_servidor_articulos.h"
 #include "core/servicios.h"
 #include "customers/acciones_cuentas_clientes.h"
+#include "documents/acciones_opciones.h"
 #include "orders/cobro_cajon_pedidos.h"
 #include "payment/visor_documentos.h"
 #include "state/apertura_pantalla_ventas.h"
@@ -363,7 +364,12 @@ struct Doble<AccionesPresupuestos> final : ConResto<AccionesPresupuestos> {
         std::function<bool(App &, qint64, QWidget *)> EnviaPresupuestoEmail;
         std::function<bool(App &, const QString &)> PideCredenciales;
         std::function<void(App &, QWidget *, const QDate &, bool)> ListadoPreparacion;
+        std::function<std::optional<QString>(App &, QWidget *, const QString &, const QString &)> PideTexto;
     } g;
+    std::optional<QString> PideTexto(App &a, QWidget *p, const QString &t, const QString &i) override
+    {
+        return this->paso(g.PideTexto, &AccionesPresupuestos::PideTexto, a, p, t, i);
+    }
     std::optional<ClientePresupuesto> EligeCliente(App &a, QWidget *p) override
     {
         return this->paso(g.EligeCliente, &AccionesPresupuestos::EligeCliente, a, p);
@@ -460,6 +466,14 @@ struct Doble<VisorDocumentos> final : ConResto<VisorDocumentos> {
     }
 };
 
+template<>
+struct Doble<ConfirmacionClienteVenta> final : ConResto<ConfirmacionClienteVenta> {
+    struct Ganchos {
+        std::function<bool(App &, QWidget *)> Confirma;
+    } g;
+    bool Confirma(App &a, QWidget *p) override { return this->paso(g.Confirma, &ConfirmacionClienteVenta::Confirma, a, p); }
+};
+
 // The steps of the test's stand-in of S, registered in place of whatever
 // implementation S had.
 template<class S>
@@ -499,6 +513,7 @@ inline void RegistraDobles(App &app)
     Ganchos<AccionesCuentasClientes>(app);
     Ganchos<CobroCajonPedidos>(app);
     Ganchos<VisorDocumentos>(app);
+    Ganchos<ConfirmacionClienteVenta>(app);
 }
 
 } // namespace tpv::test
