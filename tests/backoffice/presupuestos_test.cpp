@@ -612,10 +612,10 @@ TEST_P(PresupuestosTest, AHeadingPressSortsTheBudgetListAndASearchListsByNumberA
     ASSERT_EQ(nombres(), (QStringList{"Carmen", "Alberto", "Beatriz"}));
     EXPECT_EQ(editor.Label15->text(), QStringLiteral("Busqueda "));
     editor.OrdenaListaPresupuestos(4);
-    EXPECT_EQ(editor.Label15->text(), QStringLiteral("Busqueda por NombreCliente"));
+    EXPECT_EQ(editor.Label15->text(), QStringLiteral("Busqueda por Cliente"));
     EXPECT_EQ(nombres(), (QStringList{"Alberto", "Beatriz", "Carmen"}));
     editor.OrdenaListaPresupuestos(2);  // Hora: nothing changes
-    EXPECT_EQ(editor.Label15->text(), QStringLiteral("Busqueda por NombreCliente"));
+    EXPECT_EQ(editor.Label15->text(), QStringLiteral("Busqueda por Cliente"));
     EXPECT_EQ(nombres(), (QStringList{"Alberto", "Beatriz", "Carmen"}));
     editor.OrdenaListaPresupuestos(1);
     EXPECT_EQ(editor.Label15->text(), QStringLiteral("Busqueda por Fecha"));
