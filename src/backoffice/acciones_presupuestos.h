@@ -22,7 +22,7 @@ struct ClientePresupuesto {
 // What the budget search and the budget editor need of the subsystems
 // above them: the customer picker, the printing and e-mailing of a stored
 // budget, the credentials of the automatic station and the preparation
-// listing. A service (core/servicios.h) registered at start-up.
+// listing, the keyboard prompt and the operator picker. A service (core/servicios.h) registered at start-up.
 class AccionesPresupuestos
 {
 public:
@@ -44,6 +44,10 @@ public:
     // The on-screen keyboard asking `titulo`, from `inicial`: the text
     // accepted, or nothing when it was left.
     virtual std::optional<QString> PideTexto(App &, QWidget *parent, const QString &titulo, const QString &inicial) = 0;
+    // The operator in charge, picked as this till picks operators (the
+    // picture grid on the logged-in one, or the identification): his code,
+    // nothing when none was picked.
+    virtual std::optional<QString> EligeOperador(App &, QWidget *parent) = 0;
 };
 
 } // namespace tpv

@@ -10,6 +10,7 @@
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
+#include "core/nombre_foto_operador.h"
 #include "core/servicios.h"
 #include "platform/vb_format.h"
 #include "state/parametros_documentos.h"
@@ -216,7 +217,7 @@ void FrmPresupuestos::conecta()
         if (!formatearHoraInicio(t))
             Text3->setText(m_cargado.Hora);
     });
-    for (QLineEdit *campo : {Text1, Text3, Text4, TxtNombrecliente})
+    for (QLineEdit *campo : {Text1, Text3, Text4, Text5, TxtNombrecliente})
         campo->installEventFilter(this);
 }
 
@@ -276,6 +277,15 @@ void FrmPresupuestos::TxtNombrecliente_Click()
         return;
     TxtNombrecliente->setText(*t);
     TxtNombrecliente->setProperty("tag", QStringLiteral("0"));
+}
+
+void FrmPresupuestos::Text5_Click()
+{
+    const std::optional<QString> codigo = Servicio<AccionesPresupuestos>(m_app).EligeOperador(m_app, this);
+    if (!codigo || codigo->isEmpty())
+        return;
+    Text5->setProperty("tag", *codigo);
+    Text5->setText(DameNombreFotoOperador(m_app, *codigo).Nombre);
 }
 
 FrmPresupuestos::FrmPresupuestos(App &app, QWidget *parent) : QDialog(parent), m_app(app)
@@ -390,7 +400,7 @@ bool FrmPresupuestos::eventFilter(QObject *objeto, QEvent *evento)
         const std::pair<QObject *, void (FrmPresupuestos::*)()> campos[] = {
             {TxtBusca, &FrmPresupuestos::TxtBusca_Click}, {Text1, &FrmPresupuestos::Text1_Click},
             {Text3, &FrmPresupuestos::Text3_Click}, {Text4, &FrmPresupuestos::Text4_Click},
-            {TxtNombrecliente, &FrmPresupuestos::TxtNombrecliente_Click}};
+            {Text5, &FrmPresupuestos::Text5_Click}, {TxtNombrecliente, &FrmPresupuestos::TxtNombrecliente_Click}};
         for (const auto &[campo, pulsado] : campos)
             if (objeto == campo) {
                 (this->*pulsado)();

@@ -105,10 +105,13 @@ public:
     // The header fields pressed: the phone, the observations and the
     // customer's name on the keyboard prompt (the name refused at the
     // automatic station; a new name unlinks the customer record), the
-    // delivery time on the keypad, hours then minutes.
+    // delivery time on the keypad, hours then minutes, and the operator in
+    // charge from the operator picker (his code in the tag, his name shown
+    // and saved).
     void Text1_Click();
     void Text3_Click();
     void Text4_Click();
+    void Text5_Click();
     void TxtNombrecliente_Click();
     // The typed time as "HH:MM" into Text3 (each part given a leading zero
     // when it has one digit): false, told "Debe introducir una hora válida"

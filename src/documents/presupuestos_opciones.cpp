@@ -1,6 +1,7 @@
 #include "documents/presupuestos_opciones.h"
 
 #include "customers/frm_nuevo_cliente.h"
+#include "access/login_camarero.h"
 
 #include "rights/clave_operacion.h"
 #include "backoffice/acciones_presupuestos.h"
@@ -29,6 +30,8 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/identificacion_operador.h"
 #include "state/estado_cliente_venta.h"
 #include "core/venta_abierta.h"
 
@@ -164,6 +167,17 @@ public:
     {
         app.state<EstadoDialogos>().TextoMensaje = titulo;
         return FrmNuevoCliente::pide(app, parent, titulo, inicial);
+    }
+
+    std::optional<QString> EligeOperador(App &app, QWidget *parent) override
+    {
+        if (!app.state<AjustesPantallaVentas>().OperadorGrafico)
+            return MuestraLoginCamarero(app);
+        FrmCamareroGrafico grafico(app, parent);
+        grafico.seleccionaOperador(app.state<EstadoVenta>().CodigoOperadorActual);
+        app.dialogs().show(grafico);
+        app.state<EstadoIdentificacionOperador>().TicksInactividad = 0;
+        return grafico.Resultado();
     }
 
     std::optional<ClientePresupuesto> EligeCliente(App &app, QWidget *parent) override

@@ -17,7 +17,12 @@
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_pantalla_ventas.h"
 
+#include "access/frm_camarero_pulsera.h"
+#include "access/login_camarero.h"
 #include "core/mensajes.h"
+#include "core/operadores.h"
+#include "core/venta_abierta.h"
+#include "state/ajustes_pantalla_ventas.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "support/linea_presupuesto.h"
@@ -37,6 +42,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <functional>
 
@@ -725,6 +731,68 @@ TEST_P(PresupuestosTest, TheHeaderFieldsAreTypedOnTheirPrompts)
     QTest::mouseClick(editor.Text3, Qt::LeftButton);
     t.dialogs().verifyAllShown();
     EXPECT_EQ(editor.Text3->text(), QStringLiteral("09:05"));
+}
+
+// The operator in charge: from the picture grid, the logged-in operator
+// offered, or from the identification; his code in the field's tag, his
+// name shown and saved; a picker left changes nothing.
+TEST_P(PresupuestosTest, TheOperatorInChargeIsPickedAndSaved)
+{
+    RegistraAccionesPresupuestos(t.app());
+    db().execute(QStringLiteral("INSERT INTO Operadores (Codigo, Nombre, CodigoBarras, Activo) VALUES "
+                                "('7', 'Rosa', '0', ?), ('8', 'Luis', 'L8', ?)"),
+                 {true, true});
+    CargaOperadores(t.app());
+    const qint64 n = graba(nuevo(QStringLiteral("Eva")));
+    FrmPresupuestos editor(t.app());
+    editor.EditaDocumento = QString::number(n);
+    editor.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(editor.Text5->text(), QStringLiteral("Ana"));
+
+    t->state<AjustesPantallaVentas>().OperadorGrafico = true;
+    t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("8"));
+    t.dialogs().expect(QStringLiteral("FrmCamareroGrafico"), [](QDialog &dlg) {
+        auto &grafico = static_cast<FrmCamareroGrafico &>(dlg);
+        ASSERT_TRUE(grafico.Lista->currentItem());
+        EXPECT_EQ(grafico.Lista->currentItem()->data(Qt::UserRole).toString(), QStringLiteral("8"));
+        grafico.seleccionaOperador(QStringLiteral("7"));
+        grafico.Aceptar->click();
+    });
+    QTest::mouseClick(editor.Text5, Qt::LeftButton);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(editor.Text5->text(), QStringLiteral("Rosa"));
+    EXPECT_EQ(editor.Text5->property("tag").toString(), QStringLiteral("7"));
+    t.dialogs().expect(QStringLiteral("FrmCamareroGrafico"), platform::ScriptedDialogs::reject());
+    QTest::mouseClick(editor.Text5, Qt::LeftButton);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(editor.Text5->text(), QStringLiteral("Rosa"));
+
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), platform::ScriptedDialogs::accept());
+    editor.fpBtnGrabar->click();
+    t.dialogs().verifyAllShown();
+    const auto leido = LeePresupuesto(t.app(), n);
+    ASSERT_TRUE(leido);
+    EXPECT_EQ(leido->Operador, QStringLiteral("Rosa"));
+
+    // Without the picture grid, the identification names him.
+    t->state<AjustesPantallaVentas>().OperadorGrafico = false;
+    editor.AbrePresupuestoLista();
+    t.dialogs().expect(QStringLiteral("FrmCamareroPulsera"), platform::ScriptedDialogs::reject());
+    QTest::mouseClick(editor.Text5, Qt::LeftButton);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(editor.Text5->text(), QStringLiteral("Rosa"));
+    t.dialogs().expect(QStringLiteral("FrmCamareroPulsera"), [](QDialog &dlg) {
+        auto &login = static_cast<FrmCamareroPulsera &>(dlg);
+        login.Text1->setText(QStringLiteral("L8"));
+        login.MarcaOperadorTarjetas();
+        login.TmrSalida->stop();
+        dlg.accept();
+    });
+    QTest::mouseClick(editor.Text5, Qt::LeftButton);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(editor.Text5->text(), QStringLiteral("Luis"));
+    EXPECT_EQ(editor.Text5->property("tag").toString(), QStringLiteral("8"));
 }
 
 TEST_P(PresupuestosTest, TheSearchHandsOverOneOrSeveralBudgets)

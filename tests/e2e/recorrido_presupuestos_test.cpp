@@ -1,12 +1,13 @@
 // The budgets chapter of the walk: on the demo bar the manager opens the
 // budgets from the options screen, finds the demo budget, makes a new one
 // with the editor (a customer with a discount, an article searched, its
-// quantity typed, a name), brings part of it onto the budget's own table
-// and pays it at the budget's price, and issues the demo budget as a
-// delivery note on a chosen day; a budget served is refused when served
-// again; a set-menu budget for a
+// quantity typed, a name, the operator in charge picked), brings part of
+// it onto the budget's own table and pays it at the budget's price, and
+// issues the demo budget as a delivery note on a chosen day; a budget
+// served is refused when served again; a set-menu budget for a
 // customer brings its chosen dishes and becomes a delivery note at the
 // day and time chosen.
+#include "access/login_camarero.h"
 #include "startup/acceso_inicio.h"
 #include "startup/dialogo_acceso.h"
 #include "backoffice/frm_busca_presupuesto.h"
@@ -19,6 +20,7 @@
 #include "payment/frm_cobrar.h"
 #include "payment/frm_cobro_parcial.h"
 #include "platform/machine_settings.h"
+#include "rights/frm_clave.h"
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
@@ -232,6 +234,8 @@ TEST_P(RecorridoPresupuestosEnMotores, AManagerMakesABudgetAndBringsItIntoATable
         editor.Command1->click();                     // the customer with 5 % off, chosen below
         editor.MshEntrada_Click(0, kColDescripcion);  // search and quantity, answered below
         editor.TxtNombrecliente->setText(QStringLiteral("Comida de empresa"));
+        QTest::mouseClick(editor.Text5, Qt::LeftButton);  // the operator in charge, picked below
+        EXPECT_EQ(editor.Text5->text(), QStringLiteral("MARTA"));
         editor.fpBtnGrabar->click();
         editor.fpBtnSalir->click();
     });
@@ -254,6 +258,17 @@ TEST_P(RecorridoPresupuestosEnMotores, AManagerMakesABudgetAndBringsItIntoATable
         teclado.txtCantidad->setText(QStringLiteral("4"));
         teclado.accept();
     });
+    // MARTA from the picture grid, her card code asked for.
+    espera(QStringLiteral("FrmCamareroGrafico"), [](QDialog &d) {
+        auto &grafico = static_cast<FrmCamareroGrafico &>(d);
+        grafico.seleccionaOperador(QStringLiteral("3"));
+        grafico.Aceptar->click();
+    });
+    espera(QStringLiteral("FrmClave"), [this](QDialog &k) {
+        EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Clave para MARTA"));
+        static_cast<FrmClave &>(k).txtCantidad->setText(QStringLiteral("1003"));
+        k.accept();
+    });
     dialogos->expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
     // Of its one line, three of the four go into the table.
     espera(QStringLiteral("FrmTraspasoPedido"), [](QDialog &d) {
@@ -274,6 +289,7 @@ TEST_P(RecorridoPresupuestosEnMotores, AManagerMakesABudgetAndBringsItIntoATable
     const auto guardado = LeePresupuesto(*app, nuevo);
     ASSERT_TRUE(guardado);
     EXPECT_EQ(guardado->DniCliente, QStringLiteral("1001"));
+    EXPECT_EQ(guardado->Operador, QStringLiteral("MARTA"));
     EXPECT_EQ(guardado->total, 950);  // 4 x 2,50 less the customer's 5 %
     // The budget's lines are on a table of its own, which the screen shows;
     // the table the till was on keeps nothing of it.

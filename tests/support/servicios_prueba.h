@@ -365,6 +365,7 @@ struct Doble<AccionesPresupuestos> final : ConResto<AccionesPresupuestos> {
         std::function<bool(App &, const QString &)> PideCredenciales;
         std::function<void(App &, QWidget *, const QDate &, bool)> ListadoPreparacion;
         std::function<std::optional<QString>(App &, QWidget *, const QString &, const QString &)> PideTexto;
+        std::function<std::optional<QString>(App &, QWidget *)> EligeOperador;
     } g;
     std::optional<QString> PideTexto(App &a, QWidget *p, const QString &t, const QString &i) override
     {
@@ -387,6 +388,10 @@ struct Doble<AccionesPresupuestos> final : ConResto<AccionesPresupuestos> {
     void ListadoPreparacion(App &a, QWidget *p, const QDate &d, bool c) override
     {
         this->paso(g.ListadoPreparacion, &AccionesPresupuestos::ListadoPreparacion, a, p, d, c);
+    }
+    std::optional<QString> EligeOperador(App &a, QWidget *p) override
+    {
+        return this->paso(g.EligeOperador, &AccionesPresupuestos::EligeOperador, a, p);
     }
 };
 
