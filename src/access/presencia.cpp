@@ -10,7 +10,9 @@
 #include "platform/db_error.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
+#include "printing/impresora_pdf.h"
 #include "printing/lineas_impresora.h"
+#include "printing/pagina_recibo.h"
 #include "printing/ruta_impresion.h"
 #include "printing/spool_impresora.h"
 #include "printing/texto_impresora.h"
@@ -104,36 +106,59 @@ bool ImprimeReciboPresencia(App &app, const QString &sentido, const QString &nom
     const QString hora = ahora.toString(QStringLiteral("HH:mm"));
     const QString puerto = app.state<AjustesImpresoras>().PuertoTicket;
     QString error;
-    bool ok = false;
-    if (EsImpresoraOpos(puerto)) {
+    const auto lineas = [&] {
+        const QString raya(32, u'_');
+        QStringList l = {raya,
+                         QString(),
+                         TextoImprimible(sentido),
+                         TextoImprimible(nombre),
+                         QString(),
+                         ConvierteAcentos(fecha),
+                         QStringLiteral(" a las ") + hora,
+                         TextoImprimible(tipo),
+                         QStringLiteral("Observaciones : ") + TextoImprimible(observaciones),
+                         raya,
+                         QString()};
+        for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
+            l << QString();
+        return l;
+    };
+    SalidasImpresion s;
+    s.opos = [&] {
         const auto el = [](int tipo, int tamano, int alineacion, const QString &texto) {
             return ElementoOpos{tipo, tamano, alineacion, texto};
         };
-        ok = ImprimeElementosOpos(app,
-                                  {el(9, 4, 1, QStringLiteral("-")), el(1, 3, 1, QStringLiteral("Control de presencia")),
-                                   el(1, 3, 2, {}), el(1, 1, 2, sentido), el(1, 1, 2, nombre), el(1, 3, 2, {}),
-                                   el(1, 1, 2, fecha), el(1, 1, 2, QStringLiteral(" a las ") + hora),
-                                   el(1, 1, 2, tipo),
-                                   el(1, 4, 2, QStringLiteral("Observaciones : ") + observaciones),
-                                   el(1, 3, 2, {}), el(99, 4, 1, {})},
-                                  error);
-    } else {
-        const QString raya(32, u'_');
-        QStringList lineas = {raya,
-                              QString(),
-                              TextoImprimible(sentido),
-                              TextoImprimible(nombre),
-                              QString(),
-                              ConvierteAcentos(fecha),
-                              QStringLiteral(" a las ") + hora,
-                              TextoImprimible(tipo),
-                              QStringLiteral("Observaciones : ") + TextoImprimible(observaciones),
-                              raya,
-                              QString()};
-        for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
-            lineas << QString();
-        ok = EsPuertoTicket(puerto) ? ImprimeLineasPuerto(app, lineas, error) : ImprimeLineasSpool(app, lineas, error);
-    }
+        return ImprimeElementosOpos(app,
+                                    {el(9, 4, 1, QStringLiteral("-")), el(1, 3, 1, QStringLiteral("Control de presencia")),
+                                     el(1, 3, 2, {}), el(1, 1, 2, sentido), el(1, 1, 2, nombre), el(1, 3, 2, {}),
+                                     el(1, 1, 2, fecha), el(1, 1, 2, QStringLiteral(" a las ") + hora),
+                                     el(1, 1, 2, tipo),
+                                     el(1, 4, 2, QStringLiteral("Observaciones : ") + observaciones),
+                                     el(1, 3, 2, {}), el(99, 4, 1, {})},
+                                    error);
+    };
+    s.puerto = [&] { return ImprimeLineasPuerto(app, lineas(), error); };
+    s.spool = [&] { EscribeLineasSpool(app, lineas()); };
+    // Any other name is a drawn page, the PDF printer among them.
+    s.pagina = [&] {
+        try {
+            app.state<NombreImpresionPdf>().Nombre = QStringLiteral("Presencia");
+            DibujaPaginaRecibo(app, puerto, [&](const EscribeEnTwips &en, double) {
+                en(567, 567, sentido);
+                en(1, 850.5, nombre);
+                en(0, 1134, fecha + QStringLiteral(" a las ") + hora);
+                en(0, 1417.5, tipo);
+                en(0, 1701, QStringLiteral("Observaciones : ") + observaciones);
+            });
+            return true;
+        } catch (const std::exception &e) {
+            error = TextoFalloImpresion(QString::fromStdString(e.what()));
+            return false;
+        }
+    };
+    s.aviso = AvisoImpresora::Ninguno;
+    s.error = &error;
+    const bool ok = ImprimeEnRuta(app, puerto, s);
     if (!ok) {
         EscribeLog(app, QStringLiteral("ImprimeReciboPresencia ") + error);
         Aviso(app, error.isEmpty() ? TextoImpresoraNoDisponible(puerto) : error);

@@ -86,7 +86,6 @@ FrmBuscaPresupuesto::FrmBuscaPresupuesto(App &app, QWidget *parent) : QDialog(pa
     arriba->addWidget(Command1, 2, 2);
     arriba->addWidget(Cmbimpresoras, 2, 3);
     raiz->addLayout(arriba);
-    auto *medio = new QHBoxLayout;
     MshConsumos = new QTableWidget(this);
     MshConsumos->setColumnCount(7);
     MshConsumos->setHorizontalHeaderLabels({QStringLiteral("#"), QStringLiteral("Nombre"), QStringLiteral("Fecha"),
@@ -96,14 +95,19 @@ FrmBuscaPresupuesto::FrmBuscaPresupuesto(App &app, QWidget *parent) : QDialog(pa
     MshConsumos->setColumnHidden(6, true);
     MshConsumos->setSelectionBehavior(QAbstractItemView::SelectRows);
     MshConsumos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The keys three by three beside the list, each no wider than a short
+    // word-wrapped caption: two by two they made the window taller than a
+    // display of 768 pixels with both grids filled, its exit key out of
+    // sight, and at their full width they left the list no room.
+    auto *medio = new QHBoxLayout;
+    MshConsumos->setMinimumWidth(360);
     medio->addWidget(MshConsumos, 1);
-    // The keys two by two: one above the other they made the window taller
-    // than a display of 800 pixels.
     auto *lado = new QGridLayout;
     int tecla = 0;
-    for (auto *b : {cmdArriba, cmdabajo, Command2, Command3, CmdTranspaso, command4, SonicClickUltra1, SonicClickUltra2,
-                    cmdSalir}) {
-        lado->addWidget(b, tecla / 2, tecla % 2);
+    for (auto *b : {cmdArriba, cmdabajo, cmdSalir, Command2, Command3, CmdTranspaso, command4, SonicClickUltra1,
+                    SonicClickUltra2}) {
+        b->setMaximumWidth(190);
+        lado->addWidget(b, tecla / 3, tecla % 3);
         ++tecla;
     }
     medio->addLayout(lado);

@@ -65,7 +65,7 @@ const char *const kCabecerasLineaPresupuesto[kColumnasLinea] = {
     "IvaDescripcion", "CantidadProporcional", "Aceptar", "IvaAplicado", "IvaTotal", ""};
 const int kAnchosLineaPresupuesto[7] = {850, 3500, 1500, 500, 1000, 500, 1000};
 
-QString textoSiPresupuesto(bool si) { return si ? QStringLiteral("1") : QStringLiteral("0"); }
+QString textoSiPresupuesto(bool si) { return si ? QStringLiteral("Sí") : QStringLiteral("No"); }
 
 } // namespace
 
@@ -230,9 +230,10 @@ FrmPresupuestos::FrmPresupuestos(App &app, QWidget *parent) : QDialog(parent), m
     lista->addLayout(busca);
     TDBGrid1 = new QTableWidget(Frame1);
     TDBGrid1->setColumnCount(15);
-    TDBGrid1->setHorizontalHeaderLabels({"NPre", "Fecha", "Hora", "DniCliente", "NombreCliente", "Observaciones",
-                                         "Telefono", "DocAsociado", "Operador", "Cerrado", "impreso", "total", "IVa",
-                                         "base", "Impuesto incluido"});
+    // Headings a person reads, not the table's column names.
+    TDBGrid1->setHorizontalHeaderLabels({"Nº", "Fecha", "Hora", "NIF/DNI", "Cliente", "Observaciones", "Teléfono",
+                                         "Documento", "Operador", "Cerrado", "Impreso", "Total", "IVA", "Base",
+                                         "IVA incluido"});
     TDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     TDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lista->addWidget(TDBGrid1);

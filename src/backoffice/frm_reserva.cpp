@@ -65,9 +65,10 @@ protected:
     void initStyleOption(QStyleOptionViewItem *opcion, const QModelIndex &indice) const override
     {
         QStyledItemDelegate::initStyleOption(opcion, indice);
+        // The number and the customer on the block's first row, apart.
         const QString rotulo = indice.data(kRotuloReserva).toString();
         if (!rotulo.isEmpty())
-            opcion->text += u'\n' + rotulo;
+            opcion->text += QStringLiteral("  ") + rotulo;
     }
 };
 
@@ -586,6 +587,12 @@ void frmReserva::CargaPlaning()
         }
     }
     ponerColorines();
+    // The headings stay in sight above the hours, however far the day is
+    // scrolled: row 0, which holds them, would scroll away with it.
+    cabeceras[0] = QStringLiteral("Hora");
+    MesasHorarios->setHorizontalHeaderLabels(cabeceras);
+    MesasHorarios->horizontalHeader()->show();
+    MesasHorarios->setRowHidden(0, true);
     MesasHorarios->setUpdatesEnabled(true);
     SituaHoraActual();
 }

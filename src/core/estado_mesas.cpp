@@ -1,6 +1,7 @@
 #include "core/estado_mesas.h"
 
 #include "core/base_principal.h"
+#include "core/conexiones.h"
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
@@ -248,7 +249,11 @@ bool EstaDefinidaMesa(App &app, const QString &mesa)
             rs.close();
         de.run(QStringLiteral("Mesas"), {mesa});
         return de.rs(QStringLiteral("Mesas")).recordCount() > 0;
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
+        // A lost link says nothing of the table: with a connection to get
+        // back, the caller's retry runs the question again once it is back.
+        if (e.kind() == db::ErrorKind::ConnectionLost && !app.state<EstadoConexiones>().CadenaConexionPrincipal.isEmpty())
+            throw;
         return false;
     }
 }

@@ -733,11 +733,11 @@ void cmdabonotienda(App &app, QWidget *parent, const QString &codigoDado)
     EscribeLog(app, QStringLiteral("Abono parcial del ") + codigo + QStringLiteral(" x el ") + guardado.valor().codigo);
     firmaEImprime(app, guardado.valor().codigo);
     receverAnulacion(app, codigo, guardado.valor().codigo);
-    // Stored and printed: the operator sees that it is done, and with what.
-    AvisoTemporal(app, QStringLiteral("Devolución hecha en el documento ") + codigoCorto(guardado.valor().codigo)
-                           + (conDinero ? CR + QStringLiteral("Importe devuelto ") + FormateaCentimos(importe)
-                                                + QStringLiteral(" €")
-                                        : QString()));
+    // Stored and printed: the operator sees that it is done, and with what,
+    // until he acknowledges it (the money may still be in his hand).
+    Aviso(app, QStringLiteral("Devolución hecha en el documento ") + codigoCorto(guardado.valor().codigo)
+                   + (conDinero ? CR + QStringLiteral("Importe devuelto ") + FormateaCentimos(importe) + QStringLiteral(" €")
+                                : QString()));
 }
 
 void CmdAbonoClick(App &app, QWidget *parent, const QString &codigo)

@@ -19,10 +19,20 @@ QString NormalizaNif(QString &nif)
     return CompruebaPatronNif(nif) ? nif : QString();
 }
 
+namespace {
+
+// The revision's mark lives in the shared settings, a table every database
+// holds; the generic customer that carried it before may be missing.
+const QString kMarcaRevision = QStringLiteral("NIF_CLIENTES_REVISADOS");
+
+} // namespace
+
 void RevisaNifClientes(App &app)
 {
     db::Connection &c = SesionPrincipal(app);
     const auto marcado = AtrapaPaso([&] {
+        if (!c.query(TPV_SQL("SELECT Valor FROM Parametros WHERE Codigo = ?"), {kMarcaRevision}).isEmpty())
+            return true;
         const db::Recordset rs = c.query(TPV_SQL("SELECT Observaciones FROM Clientes WHERE CodInterno = '0'"));
         return !rs.isEmpty() && rs.text(QStringLiteral("Observaciones")) == u"Certificados";
     });
@@ -55,8 +65,16 @@ void RevisaNifClientes(App &app)
     });
     if (!revisa)
         EscribeLog(app, QStringLiteral("RevisaNifClientes ") + revisa.registro());
-    const auto marca =
-        AtrapaPaso([&] { c.execute(TPV_SQL("UPDATE Clientes SET Observaciones = 'Certificados' WHERE CodInterno = '0'")); });
+    // One statement: two tills revising together leave one mark.
+    const auto marca = AtrapaPaso([&] {
+        c.execute(c.engine() == db::Engine::PostgreSQL
+                      ? TPV_SQL_SERVIDOR("INSERT INTO Parametros (Codigo, Valor, Descripcion) "
+                                         "VALUES (?, 'Certificados', 'NIF de clientes revisados') ON CONFLICT DO NOTHING")
+                      : TPV_SQL_ESCRITORIO("INSERT OR IGNORE INTO Parametros (Codigo, Valor, Descripcion) "
+                                           "VALUES (?, 'Certificados', 'NIF de clientes revisados')"),
+                  {kMarcaRevision});
+        c.execute(TPV_SQL("UPDATE Clientes SET Observaciones = 'Certificados' WHERE CodInterno = '0'"));
+    });
     if (!marca)
         EscribeLog(app, QStringLiteral("RevisaNifClientes ") + marca.registro());
 }

@@ -50,7 +50,7 @@ void FrmCobrar::SonicClickUltra1_Click()
                                           + m_app.state<ParametrosMoneda>().SimboloMoneda + QStringLiteral(" como propina ?"));
         m_propinaElegida = propina ? cambio : 0;
         if (propina)
-            Label3->setText(QStringLiteral("0"));
+            Label3->setText(SesionCobro::TextoCambio(0));
     }
 }
 

@@ -18,6 +18,8 @@ namespace tpv {
 namespace {
 
 constexpr double kFilaLineas = 0.5;
+// Twips in a centimetre of the layout.
+constexpr double kTwipsCm = 567.0;
 // Rows are sums of halves and layout measures: a row within this of the
 // end of the body is taken as on it.
 constexpr double kMargenLineas = 1e-6;
@@ -210,7 +212,13 @@ private:
         } else if (k == QLatin1String("CODIGO")) {
             ImprimeCampo(m_app, m_sup, c, l.codigo, fila);
         } else if (k == QLatin1String("DESCRIPCION")) {
-            ImprimeCampo(m_app, m_sup, c, m_conDescuento ? DameTextoTrasDescuento(l.descripcion) : l.descripcion, fila);
+            const QStringList partes =
+                partesDescripcion(c, m_conDescuento ? DameTextoTrasDescuento(l.descripcion) : l.descripcion);
+            ImprimeCampo(m_app, m_sup, c, partes.first(), fila);
+            for (qsizetype n = 1; n < partes.size(); ++n) {
+                ++m_filasObservacion;
+                ImprimeCampo(m_app, m_sup, c, partes.at(n), fila + m_filasObservacion * kFilaLineas);
+            }
             observaciones(c, l, fila);
         } else if (k == QLatin1String("IMPORTE")) {
             if (!m_o.sinValorar) {
@@ -228,6 +236,47 @@ private:
             m_sumaYSigue = c;
             m_haySumaYSigue = true;
         }
+    }
+
+    // The description in rows as wide as the room before the next field of
+    // the row, broken at a blank where one fits: the whole name prints and
+    // never runs into the amounts. The last field of the row has no bound.
+    QStringList partesDescripcion(const CampoFormato &c, const QString &texto)
+    {
+        double siguiente = 0;
+        for (const CampoFormato &o : m_m.diseno)
+            if (o.Columna > c.Columna && o.TipoDato != QLatin1String("DESCRIPCION")
+                && o.TipoDato != QLatin1String("SUMAYSIGUE") && (siguiente == 0 || o.Columna < siguiente))
+                siguiente = o.Columna;
+        if (siguiente == 0)
+            return {texto};
+        // A blank's width of room is kept before the next field.
+        m_sup.ponFuente(c.Fuente, c.Tamano == 0 ? 9 : c.Tamano, c.Negrita);
+        const double ancho = (siguiente - c.Columna) * kTwipsCm - m_sup.anchoTexto(QStringLiteral(" "));
+        const auto cabe = [&](const QString &t) { return m_sup.anchoTexto(t) <= ancho; };
+        QStringList partes;
+        QString fila;
+        for (QString palabra : texto.split(u' ', Qt::SkipEmptyParts)) {
+            const QString junta = fila.isEmpty() ? palabra : fila + u' ' + palabra;
+            if (cabe(junta)) {
+                fila = junta;
+                continue;
+            }
+            if (!fila.isEmpty())
+                partes << fila;
+            // A word longer than the room is cut where the room ends.
+            while (palabra.size() > 1 && !cabe(palabra)) {
+                qsizetype n = palabra.size() - 1;
+                while (n > 1 && !cabe(palabra.left(n)))
+                    --n;
+                partes << palabra.left(n);
+                palabra = palabra.mid(n);
+            }
+            fila = palabra;
+        }
+        if (!fila.isEmpty() || partes.isEmpty())
+            partes << fila;
+        return partes;
     }
 
     // A shop's line observations under the description: on the PDF invoice

@@ -1,5 +1,7 @@
 #include "printing/ticket_estrecho.h"
 
+#include "printing/texto_impresora.h"
+
 #include "core/app.h"
 #include "core/base_principal.h"
 #include "core/datos_operador_mesa.h"
@@ -155,8 +157,12 @@ void lineasDocumentoEstrecho(App &app, DocumentoEstilo &t, const Documento &d, c
             ancho = base + 3 - int(cantidad.size());
         }
         const QString descripcion = l.tipoArticulo == u"A" && !pd.ConceptoTiempo.isEmpty() ? pd.ConceptoTiempo : l.descripcion;
-        t.linea(cantidad + u' ' + AlineaIzquierda(descripcion.left(ancho), ancho) + u' '
+        // A longer name goes on under its first row, whole.
+        const QStringList partes = PartesTexto(descripcion, ancho, ancho);
+        t.linea(cantidad + u' ' + AlineaIzquierda(partes.first(), ancho) + u' '
                 + AlineaDerecha(FormateaCentimos(l.importe), anchoImporte));
+        for (qsizetype k = 1; k < partes.size(); ++k)
+            t.linea(QString(cantidad.size() + 1, u' ') + partes.at(k));
     }
 }
 

@@ -45,6 +45,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <cmath>
 #include <optional>
 
 namespace tpv {
@@ -452,7 +453,9 @@ void TicketSpool::lineas()
         QString inicio = prefijo + AlineaDerecha(cantidadTexto, 3) + u' ';
         while (inicio.startsWith(u' '))
             inicio.remove(0, 1);
-        const int anchoDescripcion = 2 * qRound(w.ancho() / 4.0) - int(inicio.size());
+        // As wide as the layout makes those two columns (halves rounded to
+        // even), so that no letter is cut off at the column's end.
+        const int anchoDescripcion = 2 * int(std::nearbyint(w.ancho() / 4.0)) - int(inicio.size());
         const QStringList partes = PartesTexto(celdaSpool(descripcion), anchoDescripcion, w.ancho() - 4);
         w.compuesta(inicio + partes.first() + QStringLiteral("##") + FormateaDosDecimales(l.PrecioUnidad()) + u'#' + importe,
                     QStringLiteral("0#0#2#2"), QStringLiteral("0#0#0#0"));

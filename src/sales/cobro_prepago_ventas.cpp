@@ -11,6 +11,9 @@
 #include "payment/pago_tarjeta.h"
 #include "state/catalogo_cobros.h"
 #include "state/estado_cajon.h"
+#include "state/parametros_moneda.h"
+
+#include <QTableWidget>
 
 #include <optional>
 #include <utility>
@@ -49,6 +52,9 @@ std::unique_ptr<PrepagoCobrado> CobroPrepagoVentas::Cobra(App &app, QWidget *par
     FrmDevForma formas(app, parent,
                        {QStringLiteral("COS"), QStringLiteral("CRE"), QStringLiteral("ZAP"), kFormaPagoPrepago}, false);
     formas.setWindowTitle(QStringLiteral("Cobro del prepago"));
+    // The picker's heading says how much is taken.
+    formas.FormasCobro->item(0, 1)->setText(QStringLiteral("Prepago ") + FormateaCentimos(importe) + u' '
+                                            + app.state<ParametrosMoneda>().SimboloMoneda);
     app.dialogs().show(formas);
     if (!formas.Resultado())
         return nullptr;

@@ -37,6 +37,9 @@
 #include "ui/touch_style.h"
 
 #include <QEvent>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -80,11 +83,47 @@ QColor colorVb(quint32 n) { return QColor(int(n & 0xFF), int((n >> 8) & 0xFF), i
 // when the model tells of a change to it (or to its row's place, the
 // columns or the whole model); a change made with the model's signals
 // blocked, or by assigning to a cell, must mark its cells itself (ensucia).
+// An amount's cell: one row, never broken at its comma; a narrow column
+// draws it in a font small enough for the whole amount to show.
+class CeldaImporte : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *opcion, const QModelIndex &indice) const override
+    {
+        QStyledItemDelegate::initStyleOption(opcion, indice);
+        opcion->features &= ~QStyleOptionViewItem::WrapText;
+        opcion->textElideMode = Qt::ElideNone;
+        if (opcion->text.isEmpty())
+            return;
+        // Room inside the cell's text margins.
+        const int margen = 2 * (opcion->widget ? opcion->widget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin,
+                                                                                       nullptr, opcion->widget)
+                                               : 2) + 2;
+        const double sitio = opcion->rect.width() - margen;
+        const double necesita = QFontMetricsF(opcion->font).horizontalAdvance(opcion->text);
+        if (sitio > 0 && necesita > sitio) {
+            QFont f = opcion->font;
+            if (f.pointSizeF() > 0)
+                f.setPointSizeF(qMax(4.0, f.pointSizeF() * sitio / necesita));
+            else
+                f.setPixelSize(qMax(6, int(f.pixelSize() * sitio / necesita)));
+            opcion->font = f;
+            opcion->fontMetrics = QFontMetrics(f);
+        }
+    }
+};
+
 class RejillaPedido : public QTableWidget
 {
 public:
     explicit RejillaPedido(QWidget *padre) : QTableWidget(padre)
     {
+        auto *importe = new CeldaImporte(this);
+        for (int c = 2; c < kColumnas; ++c)
+            setItemDelegateForColumn(c, importe);
         QAbstractItemModel *m = model();
         connect(m, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &a, const QModelIndex &b) {
             for (int f = qMax(0, a.row()); f <= b.row() && f < kFilasMinimas; ++f)

@@ -809,20 +809,23 @@ void ConectaBaseSqlServer(App &app, QString &servidor, QString &nombreBase)
     if (c1.isOpen())
         return;
 
-    Aviso(app, QStringLiteral("Fallo de conexion al servidor  ") + ServidorVisible(app, servidor) + kSaltoLinea
-                   + QStringLiteral("Compruebe el nombre del servidor y que tenga permisos de acceso"));
+    // One message for a failed start: the failure, then what follows from it.
+    const QString fallo = QStringLiteral("Fallo de conexion al servidor  ") + ServidorVisible(app, servidor) + kSaltoLinea
+                          + QStringLiteral("Compruebe el nombre del servidor y que tenga permisos de acceso");
     if (aj.ConBaseOffline) {
         EscribeLog(app, QStringLiteral("Conectamos Bd OFFLINE"));
         ReabreConexionPrincipal(app, CadenaConexionOffline(app));
         if (c1.isOpen()) {
             aj.ModoOffline = true;
+            Aviso(app, fallo);
             return;
         }
     }
-    AvisoImportante(app,
-                    QStringLiteral("No se puede conectar con el servidor de datos ") + kSaltoLinea + kSaltoLinea
-                        + QStringLiteral("IMPOSIBLE ARRANCAR LA APLICACION") + kSaltoLinea + kSaltoLinea
-                        + QStringLiteral("Contacte con su proveedor"));
+    EscribeLog(app, QStringLiteral("Fallo de conexion al servidor ") + ServidorVisible(app, servidor) + u' ' + nombreBase);
+    AvisoImportante(app, fallo + kSaltoLinea + kSaltoLinea
+                             + QStringLiteral("No se puede conectar con el servidor de datos ") + kSaltoLinea + kSaltoLinea
+                             + QStringLiteral("IMPOSIBLE ARRANCAR LA APLICACION") + kSaltoLinea + kSaltoLinea
+                             + QStringLiteral("Contacte con su proveedor"));
     throw FinPrograma();
 }
 

@@ -270,6 +270,45 @@ QString MotivoBaseAjena(db::Connection &c)
 
 } // namespace
 
+namespace {
+
+void RechazaBaseMasNueva(App &app, DataConnection &c1)
+{
+    int guardada = -1;
+    try {
+        const db::Recordset rs =
+            c1.session().query(TPV_SQL("SELECT Valor FROM Parametros WHERE Codigo = 'VERSION_ACTUALIZA'"));
+        bool ok = false;
+        if (!rs.isEmpty()) {
+            const int v = rs.text(QStringLiteral("Valor")).trimmed().toInt(&ok);
+            guardada = ok ? v : -1;
+        }
+    } catch (const DbError &e) {
+        EscribeLog(app, QStringLiteral("No se pudo leer la versión de la base: ") + TextoErrorRegistro(e));
+        return;
+    }
+    if (guardada <= db::CurrentSchemaVersion)
+        return;
+    // A newer program upgraded this database: this one would write rows of
+    // an older shape into it. Told before anything is written.
+    const QString nombre = app.state<AjustesConexion>().NombreBase;
+    EscribeLog(app, QStringLiteral("Base de datos %1 de la versión %2, más nueva que la del programa (%3)")
+                        .arg(nombre)
+                        .arg(guardada)
+                        .arg(db::CurrentSchemaVersion));
+    c1.close();
+    AvisoImportante(app, QStringLiteral("La base de datos %1 es de la versión %2, más nueva que la de este programa (%3).")
+                             .arg(nombre)
+                             .arg(guardada)
+                             .arg(db::CurrentSchemaVersion)
+                             + Saltos(2)
+                             + QStringLiteral("Esta caja necesita el programa nuevo: actualícela como las demás cajas "
+                                              "antes de volver a arrancarla."));
+    throw FinPrograma();
+}
+
+} // namespace
+
 void RechazaBaseServidorAjena(App &app)
 {
     auto &aj = app.state<AjustesConexion>();
@@ -285,8 +324,10 @@ void RechazaBaseServidorAjena(App &app)
         EscribeLog(app, QStringLiteral("No se pudo comprobar la base del servidor: ") + TextoErrorRegistro(e));
         return;
     }
-    if (motivo.isEmpty())
+    if (motivo.isEmpty()) {
+        RechazaBaseMasNueva(app, c1);
         return;
+    }
     EscribeLog(app, QStringLiteral("Base del servidor de otro programa: ") + aj.NombreBase + QStringLiteral(": ") + motivo);
     c1.close();
     AvisoImportante(app, QStringLiteral("La base de datos %1 de %2 no es de este programa: %3.")

@@ -64,8 +64,9 @@ void EligeDialectoBase(App &app);
 
 // With the main connection open on the server (not offline): a database
 // that is not one of this program (no table of ours, or a core table of
-// another shape) is refused with one message, the connection closed and
-// FinPrograma thrown, before any loader reads it.
+// another shape), or one a newer program upgraded (its VERSION_ACTUALIZA
+// above this program's schema version), is refused with one message, the
+// connection closed and FinPrograma thrown, before any loader reads it.
 void RechazaBaseServidorAjena(App &app);
 
 // Finds and opens the main database (with the emergency preparation and

@@ -577,7 +577,12 @@ const Regla kReglas[] = {
          if (numerico)
              app.state<AjustesCaja>().PedidosMesa = v.toString();
      }},
-    {"CARPETA_EMAIL", textoSiNoNulo<&AjustesCaja::CarpetaEmail>},
+    // A blank folder is an unset one: the outbox stays in the program folder.
+    {"CARPETA_EMAIL",
+     [](App &app, const QVariant &v) {
+         app.state<AjustesCaja>().CarpetaEmail =
+             esBlanco(v) ? DameRutaPrograma(app) + QStringLiteral("/envio") : v.toString();
+     }},
     // "S": the outbox reports are also copied for the Telegram sender.
     {"CON_TELEGRAM", flag<&AjustesCaja::ConTelegram>},
     {"CON_CARTA_VIRTUAL", flag<&InterruptoresInicio::ConCartaVirtual>},

@@ -1,5 +1,8 @@
 #include "access/fichaje_salida.h"
 #include "printing/esc_pos.h"
+#include "printing/impresora_pdf.h"
+#include "printing/impresoras_sistema.h"
+#include "support/texto_pdf.h"
 #include "access/frm_control_presencia.h"
 #include "access/login_camarero.h"
 #include "access/presencia.h"
@@ -152,6 +155,28 @@ TEST_P(PresenciaTest, ClockingInAndOutStoresTheMovementTheFlagAndTheSlip)
     EXPECT_EQ(u.TipoMovimiento, QStringLiteral("PAUSA"));
     // Found by code and name together: under another name, never clocked.
     EXPECT_TRUE(DameUltimoFichaje(app(), QStringLiteral("2"), QStringLiteral("LUISA")).Estado.isEmpty());
+}
+
+// On the PDF printer every other document uses, the slip is a PDF page of
+// its own and the clock-in gives no notice.
+TEST_P(PresenciaTest, TheSlipGoesToThePdfPrinterWithoutANotice)
+{
+    t->state<ImpresorasSistema>().EstaInstalada = [](const QString &) { return false; };
+    InstalaImpresoraPdf(app());
+    t->state<AjustesImpresoras>().PuertoTicket = kImpresoraPdf;
+    {
+        FrmControlPresencia f(app());
+        teclea(f, QStringLiteral("222"));
+        f.Command1->click();
+        EXPECT_TRUE(f.Resultado());
+    }
+    const QDir dir(CarpetaImpresionesPdf(app()));
+    const QStringList pdfs = dir.entryList({QStringLiteral("*_Presencia*.pdf")}, QDir::Files);
+    ASSERT_EQ(pdfs.size(), 1) << t.dayLog().toStdString();
+    const QString texto = test::TextoPdf(dir.filePath(pdfs.first()));
+    EXPECT_TRUE(texto.contains(QStringLiteral("ENTRADA"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("LUIS")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("HORARIO NORMAL")));
 }
 
 // "Fichar" on the operator prompt: a stored movement asks the server program

@@ -27,6 +27,7 @@
 #include <QTableWidget>
 #include <QTimeEdit>
 
+#include <QHeaderView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -146,6 +147,11 @@ TEST_P(FrmReservaScreen, TheDayGridDrawsEachPlacesReservationsBySlot)
     f.LugarServicio_Click(1);
     ASSERT_EQ(f.MesasHorarios->columnCount(), 3);
     EXPECT_EQ(f.MesasHorarios->item(0, 1)->text(), QStringLiteral("Mesa 12"));
+    // The headings stay above the hours however far the day scrolls.
+    EXPECT_TRUE(f.MesasHorarios->horizontalHeader()->isVisible());
+    EXPECT_EQ(f.MesasHorarios->horizontalHeaderItem(0)->text(), QStringLiteral("Hora"));
+    EXPECT_EQ(f.MesasHorarios->horizontalHeaderItem(1)->text(), QStringLiteral("Mesa 12"));
+    EXPECT_EQ(f.MesasHorarios->horizontalHeaderItem(2)->text(), QStringLiteral("Mesa 14"));
     const QString sa = QString::number(a), sb = QString::number(b), sc = QString::number(c);
     EXPECT_EQ(columna(f, 1), (QStringList{QStringLiteral("20:00=") + sa, QStringLiteral("20:15=") + sa,
                                           QStringLiteral("20:30=") + sa, QStringLiteral("20:45=") + sa + QStringLiteral(" - ") + sb,

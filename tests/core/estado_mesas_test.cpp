@@ -1,8 +1,10 @@
 #include "core/estado_mesas.h"
+#include "core/conexiones.h"
 #include "core/registro_diario.h"
 #include "state/estado_facturacion_certificada.h"
 #include "core/venta_abierta.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "support/sesion_cortada.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -267,6 +269,18 @@ TEST_P(EstadoMesasTest, DefinedTablesAndListsOfOpenTables)
     EXPECT_TRUE(tpv::EstaDefinidaMesa(t.app(), QStringLiteral("1")));
     EXPECT_FALSE(tpv::EstaDefinidaMesa(t.app(), QStringLiteral("3")));  // its place is missing
     EXPECT_FALSE(tpv::EstaDefinidaMesa(t.app(), QStringLiteral("77")));
+    // A lost link is no missing table: with a connection to get back it
+    // reaches the caller's retry.
+    t->state<tpv::EstadoConexiones>().CadenaConexionPrincipal = connectionString();
+    auto &cortada = tpv::test::SesionCortada::envuelve(t->state<tpv::DataEnvironment>().Connection1());
+    cortada.respuestaPerdida = [](const QString &sql) { return sql.contains(QStringLiteral("DefMesas"), Qt::CaseInsensitive); };
+    try {
+        tpv::EstaDefinidaMesa(t.app(), QStringLiteral("1"));
+        ADD_FAILURE() << "no error";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.kind(), tpv::db::ErrorKind::ConnectionLost);
+    }
+    t.connectMain(connectionString());
 
     Recordset abiertas = tpv::BuscaMesasAbiertas(t.app());
     QStringList numeros;

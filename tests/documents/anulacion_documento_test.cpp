@@ -346,7 +346,7 @@ TEST_P(AnulacionDocumentoTest, TheCardRefundIsTheCardShareTheCreditNoteRecords)
               + FormateaCentimos(k.tarjeta) + QStringLiteral("€"));
         t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
         if (k.filaDevuelta >= 0)
-            t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), platform::ScriptedDialogs::accept());
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::accept());
         if (k.filaDevuelta >= 0)
             cmdabonotienda(t.app(), nullptr, codigo);
         else

@@ -60,6 +60,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTableWidget>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QScreen>
@@ -312,6 +313,44 @@ QStringList problemasDentroDeDesplazables(const QWidget &raiz, double escala)
     return problemas;
 }
 
+// The amounts of the sales grid: each on one row of ink (never "1," over
+// "00") and every amount column inside the grid's view; a problem per line.
+QStringList problemasDeImportes(const QTableWidget &grid)
+{
+    QStringList problemas;
+    const QImage dibujo = grid.viewport()->grab().toImage();
+    for (int c = 2; c < grid.columnCount(); ++c) {
+        if (grid.isColumnHidden(c) || grid.columnWidth(c) == 0)
+            continue;
+        const int derecha = grid.columnViewportPosition(c) + grid.columnWidth(c);
+        if (derecha > grid.viewport()->width() + 1)
+            problemas << QStringLiteral("columna %1 cortada en el borde (%2 de %3 px)")
+                             .arg(grid.horizontalHeaderItem(c) ? grid.horizontalHeaderItem(c)->text() : QString::number(c))
+                             .arg(derecha)
+                             .arg(grid.viewport()->width());
+        for (int f = 1; f < grid.rowCount(); ++f) {
+            const QTableWidgetItem *celda = grid.item(f, c);
+            if (!celda || celda->text().trimmed().isEmpty() || grid.isRowHidden(f))
+                continue;
+            const QRect r = grid.visualItemRect(celda).adjusted(1, 1, -1, -1).intersected(dibujo.rect());
+            // Rows of the cell with ink on them, in runs: one run is one row of text.
+            int tiradas = 0;
+            bool enTinta = false;
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                bool tinta = false;
+                for (int x = r.left(); x <= r.right() && !tinta; ++x)
+                    tinta = qGray(dibujo.pixel(x, y)) < 110;
+                if (tinta && !enTinta)
+                    ++tiradas;
+                enTinta = tinta;
+            }
+            if (tiradas != 1)
+                problemas << QStringLiteral("\"%1\" en %2 filas").arg(celda->text()).arg(tiradas);
+        }
+    }
+    return problemas;
+}
+
 class AjustePantallasScreen : public test::RecorridoDemo
 {
 protected:
@@ -335,13 +374,14 @@ protected:
             QWidget *diseno = &ventana;
             QRect area = ventana.rect();
             const double escala = 1.0;
+            QStringList problemas;
             if (auto *v = qobject_cast<FrmVentasTactilSuper *>(&ventana)) {
                 diseno = v->FrameCentrado;
                 area = v->FrameCentrado->rect();
+                problemas << problemasDeImportes(*v->Prueba);
             }
-            const QStringList problemas = problemasDeAjuste(*diseno, area) + problemasDeTexto(*diseno)
-                                          + problemasDeTacto(*diseno, escala)
-                                          + problemasDentroDeDesplazables(*diseno, escala);
+            problemas << problemasDeAjuste(*diseno, area) + problemasDeTexto(*diseno) + problemasDeTacto(*diseno, escala)
+                             + problemasDentroDeDesplazables(*diseno, escala);
             EXPECT_TRUE(problemas.isEmpty()) << pantalla.toStdString() << ":\n"
                                              << problemas.join(u'\n').toStdString();
             QRect usado;
@@ -556,7 +596,18 @@ TEST_F(AjustePantallasScreen, TheBackOfficeWindowsFitTheCommonDisplays)
     dialogos->verifyAllShown();
 
     // The budgets from the options screen, and the budget editor a new
-    // budget opens, worked by touch.
+    // budget opens, worked by touch. A budget of today opens the list with
+    // its grids filled.
+    base().execute(QStringLiteral("INSERT INTO presupuesto (npre, NombreCliente, DniCliente, Telefono, Fecha, Hora, "
+                                  "FechaHora, Operador, Observaciones, base, IVa, total, IvaIncluido, Cerrado, impreso, "
+                                  "DocAsociado, SeRepite, PreparadoFacturar, Revision) SELECT 2, NombreCliente, DniCliente, "
+                                  "Telefono, ?, Hora, FechaHora, Operador, Observaciones, base, IVa, total, IvaIncluido, "
+                                  "Cerrado, impreso, '0', SeRepite, PreparadoFacturar, Revision FROM presupuesto WHERE npre = 1"),
+                   {app->clock().today()});
+    base().execute(QStringLiteral("INSERT INTO LineasPresupuesto (npre, linea, Codigo, Producto, Observacion, cantidad, "
+                                  "Punitario, DescuentoLinea, Precio, IvaProducto, TipoArticulo) SELECT 2, linea, Codigo, "
+                                  "Producto, Observacion, cantidad, Punitario, DescuentoLinea, Precio, IvaProducto, "
+                                  "TipoArticulo FROM LineasPresupuesto WHERE npre = 1"));
     espera(QStringLiteral("frmopciones"), QStringLiteral("opciones"), ventasFondo,
            [](QDialog &d) { static_cast<FrmOpciones &>(d).Command17->click(); });
     espera(QStringLiteral("FrmBuscaPresupuesto"), QStringLiteral("presupuestos"), ventasFondo, [&](QDialog &d) {
@@ -576,6 +627,10 @@ TEST_F(AjustePantallasScreen, TheBackOfficeWindowsFitTheCommonDisplays)
                    editor.fpBtnSalir->click();
                });
         busca.Command2->click();
+        // The list the editor returns to still fits every display, its
+        // key row in sight.
+        QCoreApplication::processEvents();
+        compruebaDialogo(busca, QStringLiteral("presupuestos-tras-editor"), ventasFondo);
         busca.cmdSalir->click();
     });
     QTest::mouseClick(v.CmdOpciones, Qt::LeftButton);
@@ -616,7 +671,7 @@ TEST_F(AjustePantallasScreen, TheBackOfficeWindowsFitTheCommonDisplays)
            [](QDialog &d) { static_cast<FrmCaja &>(d).Command2->click(); });
     v.CmdCierre->click();
     dialogos->verifyAllShown();
-    EXPECT_EQ(comprobados, 16);
+    EXPECT_EQ(comprobados, 17);
 }
 
 } // namespace

@@ -399,7 +399,7 @@ protected:
         });
         esperaMensaje(QStringLiteral("¿Desea devolucion de dinero?"));
         // It ends saying so, with the amount paid back.
-        dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
+        dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
             const QString texto = app->state<EstadoDialogos>().TextoMensaje;
             EXPECT_TRUE(texto.startsWith(QStringLiteral("Devolución hecha en el documento "))) << texto.toStdString();
             EXPECT_TRUE(texto.contains(QStringLiteral("\rImporte devuelto "))) << texto.toStdString();

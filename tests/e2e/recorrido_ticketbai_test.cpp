@@ -235,7 +235,7 @@ TEST_P(RecorridoTicketBaiEnMotores, RefundsAreRectifiedAndAMistakenTicketIsCance
                  pulsa(lineas.CmdAceptar);
              });
              esperaMensaje(QStringLiteral("¿Desea devolucion de dinero?"), QStringLiteral("Command2"));
-             dialogos->expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
+             dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());  // the refund done
              pulsa(ventas().CmdOpciones);
              vale = ultimoDocumento();
              ASSERT_TRUE(vale.startsWith(QStringLiteral("TA"))) << vale.toStdString();

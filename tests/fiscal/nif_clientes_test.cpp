@@ -81,6 +81,36 @@ TEST_P(RevisaNifTest, StoresTheNormalisedNumbersShowsTheRestAndRunsOnce)
     t.dialogs().verifyAllShown();
 }
 
+// A database without the generic customer (the demo's) keeps the mark all
+// the same: the wrong number is told once, not at every start.
+TEST_P(RevisaNifTest, WithoutTheGenericCustomerTheRevisionRunsOnce)
+{
+    db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni) VALUES ('3', '3', 'Mal', 'B95000000')"));
+    t.dialogs().expect(QStringLiteral("QMessageBox"), platform::ScriptedDialogs::accept());
+    RevisaNifClientes(t.app());
+    t.dialogs().verifyAllShown();
+    RevisaNifClientes(t.app());
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(db().query(QStringLiteral("SELECT Valor FROM Parametros WHERE Codigo = 'NIF_CLIENTES_REVISADOS'"))
+                  .text(QStringLiteral("Valor")),
+              QStringLiteral("Certificados"));
+}
+
+// The demo's customers all carry valid tax numbers: the revision shows
+// nothing (an unexpected notice fails the test).
+class RevisaNifDemoTest : public test::AppTest
+{
+protected:
+    bool withDemoData() const override { return true; }
+};
+
+TEST_P(RevisaNifDemoTest, TheDemoCustomersNeedNoRevision)
+{
+    RevisaNifClientes(t.app());
+    t.dialogs().verifyAllShown();
+}
+
+TPV_ENGINE_TEST_SUITE(RevisaNifDemoTest);
 TPV_ENGINE_TEST_SUITE(RevisaNifTest);
 
 } // namespace

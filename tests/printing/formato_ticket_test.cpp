@@ -48,6 +48,17 @@ LineaTicket lineaTicket(const char *descripcion, double cantidad, double punitar
     return l;
 }
 
+// The texts drawn, one a line: top and left in twips, then the text.
+QByteArray volcado(test::PaginaPrueba &p)
+{
+    QByteArray v;
+    for (const Elemento &e : p.elementos())
+        if (e.tipo == Elemento::Texto)
+            v += QByteArray::number(qRound(e.twips.top())) + ' ' + QByteArray::number(qRound(e.twips.left())) + '|'
+                 + e.texto.toUtf8() + '\n';
+    return v;
+}
+
 class FormatoTicket : public ::testing::Test
 {
 protected:
@@ -258,12 +269,25 @@ TEST_F(FormatoTicket, ElDocumentoEnteroEnLaImpresoraDeTamanoTicket)
                                                         lineaTicket("Menú", 1, 26.2, "", 21)};
     DibujaDocumentoFormatoTicket(t.app(), p.sup(), true, false);
     EXPECT_EQ(p.saltos, 0);
-    QByteArray volcado;
-    for (const Elemento &e : p.elementos())
-        if (e.tipo == Elemento::Texto)
-            volcado += QByteArray::number(qRound(e.twips.top())) + ' ' + QByteArray::number(qRound(e.twips.left())) + '|'
-                       + e.texto.toUtf8() + '\n';
-    EXPECT_TRUE(test::matchesGolden(volcado, QStringLiteral("formato_ticket/pagina.txt")));
+    EXPECT_TRUE(test::matchesGolden(volcado(p), QStringLiteral("formato_ticket/pagina.txt")));
+}
+
+// Article names of 30 characters print whole on the ticket-size page, the
+// rest on the next row, clear of the amount's column.
+TEST_F(FormatoTicket, LosNombresLargosSeImprimenEnterosEnLaPagina)
+{
+    t->state<FormatoFactura>().Ticket.Documento = {campoTicket("CANTIDAD", 0, "", 0.2), campoTicket("DESCRIPCION", 0, "", 1),
+                                                   campoTicket("IMPORTE", 0, "", 5)};
+    t->state<FormatoFactura>().Ticket.AltoCuerpo = 1;
+    t->state<FormatoFactura>().Ticket.Cabecera.removeLast();
+    t->state<EstadoLineasImpresion>().LineasImprimir = {
+        LineaTicket{}, lineaTicket("Pastel de PLÁTANO con nata, 1ª", 1, 4.5, "", 10),
+        lineaTicket("Ración de croquetas caseras 1ª", 10, 1.2, "", 10), lineaTicket("Café", 2, 1.5, "", 10)};
+    DibujaDocumentoFormatoTicket(t.app(), p.sup(), true, false);
+    const QByteArray texto = volcado(p);
+    for (const char *pieza : {"1ª", "caseras", "Café"})
+        EXPECT_TRUE(texto.contains(pieza)) << pieza;
+    EXPECT_TRUE(test::matchesGolden(texto, QStringLiteral("nombre_largo/pagina.txt")));
 }
 
 } // namespace

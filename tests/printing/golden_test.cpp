@@ -11,11 +11,12 @@ namespace tpv {
 namespace {
 
 // Expected printer output lives in one folder per case, one file per route
-// (or the case's input); nothing lies loose beside the cases.
+// (the PDF printer's as its text layer, or the case's input); nothing lies
+// loose beside the cases.
 TEST(GoldenFolder, HoldsOnlyCaseFoldersOfRouteFiles)
 {
     const QSet<QString> rutas{QStringLiteral("puerto.prn"), QStringLiteral("spool.prn"), QStringLiteral("opos.txt"),
-                              QStringLiteral("pagina.txt"), QStringLiteral("email.txt")};
+                              QStringLiteral("pagina.txt"), QStringLiteral("email.txt"), QStringLiteral("pdf.txt")};
     const QDir dir(test::goldenFolder());
     ASSERT_TRUE(dir.exists()) << dir.path().toStdString();
     EXPECT_EQ(dir.entryList(QDir::Files), QStringList());

@@ -264,6 +264,22 @@ TEST_P(TicketEstrechoTest, AStoredTicketReadBackPrintsTheNarrowReceipt)
     EXPECT_TRUE(impreso().contains("20,07"));
 }
 
+// Names of 30 characters print whole on the narrow receipt, the rest on the
+// next row: a large amount narrows the name's room to 27.
+TEST_P(TicketEstrechoTest, LongArticleNamesPrintWholeOnTheNarrowReceipt)
+{
+    Documento d = documento();
+    d.lineas = {linea(QStringLiteral("CROQ"), QStringLiteral("Ración de croquetas caseras 1ª"), 10, 100000, 10),
+                linea(QStringLiteral("PAST"), QStringLiteral("Pastel de PLÁTANO con nata, 1ª"), 1, 450, 10)};
+    d.pagos = {PagoDocumento{QStringLiteral("CON"), d.Totales().total}};
+    const DocumentoEstilo diseno = DisenoTicketEstrecho(t.app(), d, OpcionesTicketEstrecho{});
+    const QString todo = TextosImpreso(diseno).join(u'\n');
+    EXPECT_TRUE(todo.contains(QStringLiteral("croquetas caseras"))) << todo.toStdString();
+    EXPECT_TRUE(todo.contains(QStringLiteral("con nata, 1ª")));
+    EXPECT_EQ(todo.count(QStringLiteral("1ª")), 2);
+    EXPECT_TRUE(test::matchesGolden(EscPosImpreso(diseno, QByteArray("\x1bi", 2)), QStringLiteral("nombre_largo_estrecho/puerto.prn")));
+}
+
 // The points the lines being printed earn go with the document value, a
 // stored one read back included (the store does not hold them): the narrow
 // and the port receipts print the lines' own points when the till uses

@@ -79,7 +79,7 @@ TEST_P(CasoTicketPuerto, ImprimeLaSalidaDelCaso)
     EXPECT_TRUE(test::matchesGolden(impreso(), QLatin1String(GetParam()) + QStringLiteral("/puerto.prn")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Golden, CasoTicketPuerto, ::testing::Values("ticket_puerto", "preticket_factura", "albaran"));
+INSTANTIATE_TEST_SUITE_P(Golden, CasoTicketPuerto, ::testing::Values("ticket_puerto", "preticket_factura", "albaran", "nombre_largo"));
 
 // The payment receipt on the port: its print mode changes within and
 // across lines reach the printer as they did, each ESC ! before its text.

@@ -28,6 +28,9 @@
 #include "state/parametros_documentos.h"
 #include "entrada_ticket.h"
 #include "support/golden.h"
+#include "support/texto_pdf.h"
+#include "printing/impresora_pdf.h"
+#include "printing/rollo_pdf.h"
 
 #include "printing/impresoras_sistema.h"
 #include "state/estado_facturacion_certificada.h"
@@ -76,6 +79,22 @@ TEST_P(CasoTicketSpool, PrintsTheCaseOutput)
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, CasoTicketSpool, ::testing::Values("ticket_iva_incluido", "albaran_sin_iva"));
+
+// Article names of 30 characters print whole, the rest on the next row.
+TEST_F(TicketSpoolTest, LongArticleNamesPrintWhole)
+{
+    const test::ImpresionTicket i = carga("nombre_largo");
+    EXPECT_TRUE(test::matchesGolden(imprime(i.IvaIncluido, i.Preticket), QStringLiteral("nombre_largo/spool.prn")));
+    // The PDF printer's roll is that receipt drawn: the same whole names.
+    ASSERT_TRUE(ImprimeTicketRolloPdf(p.app(), i.IvaIncluido, i.Preticket));
+    const QDir dir(CarpetaImpresionesPdf(p.app()));
+    const QStringList pdfs = dir.entryList({QStringLiteral("*_Ticket.pdf")}, QDir::Files);
+    ASSERT_EQ(pdfs.size(), 1);
+    const QString texto = test::TextoPdf(dir.filePath(pdfs.first()));
+    for (const char *pieza : {"1ª", "croquetas caseras", "Rioja crian"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(pieza))) << pieza << "\n" << texto.toStdString();
+    EXPECT_TRUE(test::matchesGolden(texto.toUtf8(), QStringLiteral("nombre_largo/pdf.txt")));
+}
 
 // The receipt prints from the document value and the request made at the
 // print alone: with the print state gone it is the golden job, and the

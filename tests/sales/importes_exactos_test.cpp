@@ -520,7 +520,7 @@ protected:
             EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea devolucion de dinero?"));
             platform::ScriptedDialogs::clickButton(conDinero ? QStringLiteral("Command1") : QStringLiteral("Command2"))(m);
         });
-        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &m) {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
             const QString texto = t->state<EstadoDialogos>().TextoMensaje;
             EXPECT_TRUE(texto.startsWith(QStringLiteral("Devolución hecha en el documento "))) << que;
             EXPECT_EQ(texto.contains(QStringLiteral("Importe devuelto")), conDinero) << que;

@@ -686,9 +686,12 @@ TEST_P(PrepagoReservaTest, APrepaymentIsTakenByThePickedMethodAndRecordedWithIt)
     st.EsperaConexionMs = st.EsperaRespuestaMs = 3000;
     st.EsperaTrasRespuestaMs = 0;
     CargaAjustesTarjeta(t.app());
-    const auto eligeForma = [this](const QString &codigo, QStringList *ofrecidas = nullptr) {
-        t.dialogs().expect(QStringLiteral("FrmDevForma"), [codigo, ofrecidas](QDialog &d) {
+    QStringList encabezados;
+    const auto eligeForma = [this, &encabezados](const QString &codigo, QStringList *ofrecidas = nullptr) {
+        t.dialogs().expect(QStringLiteral("FrmDevForma"), [codigo, ofrecidas, &encabezados](QDialog &d) {
             auto &formas = static_cast<FrmDevForma &>(d);
+            // The picker's heading tells the amount it takes.
+            encabezados << formas.FormasCobro->item(0, 1)->text();
             for (int r = 1; r < formas.FormasCobro->rowCount(); ++r) {
                 if (ofrecidas)
                     *ofrecidas << formas.FormasCobro->item(r, 0)->text();
@@ -724,6 +727,7 @@ TEST_P(PrepagoReservaTest, APrepaymentIsTakenByThePickedMethodAndRecordedWithIt)
         const std::unique_ptr<PrepagoCobrado> cobrado = kCobroPrepagoVentas.Cobra(t.app(), nullptr, 2000);
         ASSERT_TRUE(cobrado);
         EXPECT_EQ(ofrecidas, (QStringList{QStringLiteral("CON"), QStringLiteral("TAR"), QStringLiteral("TRF")}));
+        EXPECT_EQ(encabezados.value(0), QStringLiteral("Prepago 20,00 €"));
         EXPECT_EQ(aprobada.conexiones(), 1);
         EXPECT_EQ(aprobada.recibido().mid(152, 10), QByteArray("0000002000"));
         const PrepagoTomado tomado{cobrado->Forma, 2000};
@@ -1053,7 +1057,7 @@ TEST_P(PrepagoReservaTest, ACardPrepaymentsShareOfAnAnnulmentOrLineRefundGoesBac
     });
     test::RespondeMensaje(t, QStringLiteral("FrmMensaje"), QStringLiteral("¿Desea devolucion de dinero?"));
     esperaTarjeta(QStringLiteral("6,67"));
-    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), nullptr);
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::accept());  // the refund done
     cmdabonotienda(t.app(), nullptr, otro);
     t.dialogs().verifyAllShown();
     ASSERT_EQ(pasarela.peticiones().size(), 2u);

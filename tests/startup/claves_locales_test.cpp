@@ -1,6 +1,7 @@
 // What each kind of local key sets in the terminal settings.
 #include "core/conexiones.h"
 #include "core/error_programa.h"
+#include "core/registro_diario.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_cajon_automatico.h"
 #include "state/ajustes_cocina.h"
@@ -171,6 +172,21 @@ TEST(ClavesLocales, EachKindOfKeySetsItsSettingAsTheRuleSays)
         TrataParametroLocal(t.app(), QString::fromUtf8(c.clave), c.valor);
         EXPECT_EQ(c.lee(t.app()), c.esperado);
     }
+}
+
+// A blank outbox folder is an unset one: the program folder's "envio", never
+// a folder named " " in the working directory.
+TEST(ClavesLocales, ABlankMailFolderIsTheProgramFoldersOutbox)
+{
+    for (const QVariant &valor : {QVariant(QStringLiteral(" ")), QVariant(QString()), nulo()}) {
+        tpv::test::TestApp t;
+        t->state<AjustesCaja>().CarpetaEmail = QStringLiteral("/antes");
+        TrataParametroLocal(t.app(), QStringLiteral("CARPETA_EMAIL"), valor);
+        EXPECT_EQ(t->state<AjustesCaja>().CarpetaEmail, tpv::DameRutaPrograma(t.app()) + QStringLiteral("/envio"));
+    }
+    tpv::test::TestApp t;
+    TrataParametroLocal(t.app(), QStringLiteral("CARPETA_EMAIL"), QStringLiteral("/srv/envio"));
+    EXPECT_EQ(t->state<AjustesCaja>().CarpetaEmail, QStringLiteral("/srv/envio"));
 }
 
 TEST(ClavesLocales, TheRowReadLastWins)

@@ -824,6 +824,19 @@ protected:
         test::EngineTest::TearDown();
     }
 
+    // The opening of the main database, without an offline one, refused:
+    // the messages it gave before it ended the program.
+    QStringList aperturaRechazada()
+    {
+        auto &aj = t->state<AjustesConexion>();
+        aj.ConBaseOffline = false;
+        aj.ModoOffline = false;
+        Mensajes m;
+        esperaMensaje(t, m);
+        EXPECT_THROW(AbreBasePrincipal(t.app()), FinPrograma);
+        return m.textos;
+    }
+
     test::TestApp t;
     QString m_base;
     QString m_offline;
@@ -897,19 +910,56 @@ TEST_P(ServidorTest, UnaBaseDeOtroProgramaSeRechazaConUnMensajeSinTocarla)
         const QStringList antes = tablas();
         auto &aj = t->state<AjustesConexion>();
         aj.NombreBase = ajena.toUpper();
-        aj.ConBaseOffline = false;
-        aj.ModoOffline = false;
-        Mensajes m;
-        esperaMensaje(t, m);
-        EXPECT_THROW(AbreBasePrincipal(t.app()), FinPrograma);
-        ASSERT_EQ(m.textos.size(), 1);
-        EXPECT_TRUE(m.textos[0].startsWith(QStringLiteral("La base de datos %1 de %2 no es de este programa: %3.")
+        const QStringList textos = aperturaRechazada();
+        ASSERT_EQ(textos.size(), 1);
+        EXPECT_TRUE(textos[0].startsWith(QStringLiteral("La base de datos %1 de %2 no es de este programa: %3.")
                                                .arg(ajena, ServidorVisible(t.app(), aj.ServidorSql),
                                                     QLatin1String(c.motivo))))
-            << m.textos[0].toStdString();
+            << textos[0].toStdString();
         EXPECT_FALSE(t->state<DataEnvironment>().Connection1().isOpen());
         EXPECT_EQ(tablas(), antes);
     }
+}
+
+// A server database the login may not open stops the start with one
+// message that says both what failed and that the till cannot start.
+TEST_P(ServidorTest, UnaBaseQueElUsuarioNoPuedeAbrirDaUnSoloMensaje)
+{
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"),
+                                     QStringLiteral("UsuarioServidor"), QStringLiteral("sin_permiso_tpv"));
+    auto &aj = t->state<AjustesConexion>();
+    aj.ConBaseOffline = false;
+    aj.ModoOffline = false;
+    Mensajes m;
+    esperaMensaje(t, m);
+    EXPECT_THROW(ConectaBaseSqlServer(t.app(), aj.ServidorSql, aj.NombreBase), FinPrograma);
+    ASSERT_EQ(m.textos.size(), 1) << m.textos.join(u'|').toStdString();
+    EXPECT_TRUE(m.textos[0].contains(QStringLiteral("Compruebe el nombre del servidor y que tenga permisos de acceso")));
+    EXPECT_TRUE(m.textos[0].contains(QStringLiteral("IMPOSIBLE ARRANCAR LA APLICACION")));
+}
+
+// A database a newer program upgraded is told at the start, with its
+// version and that this till needs the newer program, before anything is
+// written to it.
+TEST_P(ServidorTest, UnaBaseMasNuevaQueElProgramaSeRechazaAntesDeEscribir)
+{
+    const QString nueva = QString::number(db::CurrentSchemaVersion + 1);
+    db().execute(QStringLiteral("UPDATE Parametros SET Valor = ? WHERE Codigo = 'VERSION_ACTUALIZA'"), {nueva});
+    const auto filas = [&] {
+        return test::FilasUnidas(db(), QStringLiteral("SELECT Codigo, Valor FROM Parametros ORDER BY Codigo"));
+    };
+    const QStringList antes = filas();
+    const auto &aj = t->state<AjustesConexion>();
+    const QStringList textos = aperturaRechazada();
+    ASSERT_EQ(textos.size(), 1);
+    EXPECT_TRUE(textos[0].startsWith(QStringLiteral("La base de datos %1 es de la versión %2, más nueva que la de este "
+                                                      "programa (%3).")
+                                           .arg(aj.NombreBase, nueva)
+                                           .arg(db::CurrentSchemaVersion)))
+        << textos[0].toStdString();
+    EXPECT_TRUE(textos[0].contains(QStringLiteral("necesita el programa nuevo")));
+    EXPECT_FALSE(t->state<DataEnvironment>().Connection1().isOpen());
+    EXPECT_EQ(filas(), antes);
 }
 
 TEST_P(ServidorTest, LosMensajesNombranElServidorPostgreSQL)
