@@ -237,7 +237,8 @@ void Secuencia(App &app, FrmInicio &form)
     PasoSecuenciaArranque([&] { CreaCampoRectificacion(app); });
     PasoSecuenciaArranque([&] { CreaZetaPrepagos(app); });
     PasoSecuenciaArranque([&] {
-        // One short notice once the upgrade is done; the day log has the rest.
+        // One short notice once the upgrade is done, the day log having the
+        // rest; a till still on an older program is told until closed.
         AvisoEsquema aviso;
         ActualizaEsquemaArranque(app, &aviso);
         if (aviso.permanece)

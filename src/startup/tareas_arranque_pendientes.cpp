@@ -8,6 +8,7 @@
 #include "services/enlace_camaras.h"
 #include "state/ajustes_dispositivos.h"
 #include "startup/actualiza_esquema.h"
+#include "startup/avisos_inicio.h"
 
 #include "core/base_principal.h"
 #include "state/parametros_cierre.h"
@@ -208,7 +209,7 @@ bool ActualizaEsquemaArranque(App &app, AvisoEsquema *aviso)
                                         "de datos (versión %1; la de esta caja es la %2).")
                              .arg(guardada)
                              .arg(hasta)
-                              + QStringLiteral("\n\nActualice esa caja como las demás."),
+                              + QString(2, QChar(kSaltoLinea)) + QStringLiteral("Actualice esa caja como las demás."),
                           true};
         }
         return true;
