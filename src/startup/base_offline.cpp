@@ -19,6 +19,8 @@
 #include "core/errores.h"
 #include "core/puntero_raton.h"
 #include "core/registro_diario.h"
+#include "core/reconexion.h"
+#include "core/fechas.h"
 #include "core/ajustes_maquina.h"
 #include "platform/pg_connection.h"
 #include "platform/schema.h"
@@ -777,37 +779,47 @@ void ConectaBaseSqlServer(App &app, QString &servidor, QString &nombreBase)
     }
 
     // The database of exactly that name is opened straight away; the server
-    // is asked for the name in another letter case only when that fails.
-    try {
-        const QString cadena = CadenaConexionServidor(app, servidor, nombreBase);
+    // is asked for the name in another letter case only when that fails. A
+    // link that drops under the first connection is tried again quietly,
+    // as the later steps of the start are, before the one message below.
+    const int intentos = 4;
+    for (int intento = 1;; ++intento) {
+        try {
+            const QString cadena = CadenaConexionServidor(app, servidor, nombreBase);
+            if (c1.isOpen())
+                c1.close();
+            c1.setConnectionString(cadena);
+            c1.open();
+            app.state<EstadoConexiones>().CadenaConexionPrincipal = cadena;
+            return;
+        } catch (const DbError &) {
+        }
+
+        bool servidorResponde = true;
+        QString real;
+        try {
+            real = BuscaBaseEnServidor(app, servidor, nombreBase);
+        } catch (const DbError &e) {
+            servidorResponde = false;
+            EscribeLog(app, QStringLiteral("Sin respuesta del servidor al conectar: ") + TextoErrorRegistro(e));
+        }
+        if (servidorResponde && real.isEmpty()) {
+            Aviso(app, QStringLiteral("La base de datos ") + nombreBase + QStringLiteral(" no existe en ")
+                           + ServidorVisible(app, servidor)
+                           + kSaltoLinea + QStringLiteral("No se puede continuar"));
+            throw FinPrograma();
+        }
+        if (!real.isEmpty())
+            nombreBase = real;
+
+        ReabreConexionPrincipal(app, CadenaConexionServidor(app, servidor, nombreBase));
         if (c1.isOpen())
-            c1.close();
-        c1.setConnectionString(cadena);
-        c1.open();
-        app.state<EstadoConexiones>().CadenaConexionPrincipal = cadena;
-        return;
-    } catch (const DbError &) {
+            return;
+        if (intento >= intentos)
+            break;
+        if (const int ms = app.state<EstadoReconexion>().EsperaIntentoMs; ms > 0)
+            Espera(ms);
     }
-
-    bool servidorResponde = true;
-    QString real;
-    try {
-        real = BuscaBaseEnServidor(app, servidor, nombreBase);
-    } catch (const DbError &) {
-        servidorResponde = false;
-    }
-    if (servidorResponde && real.isEmpty()) {
-        Aviso(app, QStringLiteral("La base de datos ") + nombreBase + QStringLiteral(" no existe en ")
-                       + ServidorVisible(app, servidor)
-                       + kSaltoLinea + QStringLiteral("No se puede continuar"));
-        throw FinPrograma();
-    }
-    if (!real.isEmpty())
-        nombreBase = real;
-
-    ReabreConexionPrincipal(app, CadenaConexionServidor(app, servidor, nombreBase));
-    if (c1.isOpen())
-        return;
 
     // One message for a failed start: the failure, then what follows from it.
     const QString fallo = QStringLiteral("Fallo de conexion al servidor  ") + ServidorVisible(app, servidor) + kSaltoLinea

@@ -113,6 +113,42 @@ void AbreFicheroPrincipal(App &app, const QString &ruta, bool conReabre)
     }
 }
 
+void RechazaBaseMasNueva(App &app, DataConnection &c1)
+{
+    int guardada = -1;
+    try {
+        const db::Recordset rs =
+            c1.session().query(TPV_SQL("SELECT Valor FROM Parametros WHERE Codigo = 'VERSION_ACTUALIZA'"));
+        bool ok = false;
+        if (!rs.isEmpty()) {
+            const int v = rs.text(QStringLiteral("Valor")).trimmed().toInt(&ok);
+            guardada = ok ? v : -1;
+        }
+    } catch (const DbError &e) {
+        EscribeLog(app, QStringLiteral("No se pudo leer la versión de la base: ") + TextoErrorRegistro(e));
+        return;
+    }
+    if (guardada <= db::CurrentSchemaVersion)
+        return;
+    // A newer program upgraded this database: this one would write rows of
+    // an older shape into it. Told before anything is written, on a server
+    // database and a desktop file alike.
+    const QString nombre = app.state<AjustesConexion>().NombreBase;
+    EscribeLog(app, QStringLiteral("Base de datos %1 de la versión %2, más nueva que la del programa (%3)")
+                        .arg(nombre)
+                        .arg(guardada)
+                        .arg(db::CurrentSchemaVersion));
+    c1.close();
+    AvisoImportante(app, QStringLiteral("La base de datos %1 es de la versión %2, más nueva que la de este programa (%3).")
+                             .arg(nombre)
+                             .arg(guardada)
+                             .arg(db::CurrentSchemaVersion)
+                             + Saltos(2)
+                             + QStringLiteral("Esta caja necesita el programa nuevo: actualícela como las demás cajas "
+                                              "antes de volver a arrancarla."));
+    throw FinPrograma();
+}
+
 // The probe of the main file. With Connection1 closed, the probe's session
 // becomes Connection1 itself, which AbreFicheroPrincipal then keeps: the
 // file is opened once.
@@ -130,6 +166,7 @@ bool ProbarYAbrir(App &app, const QString &ruta)
         Aviso(app, TextoFalloFicheroBase(FalloFicheroBase::OtroPrograma, RutaReal(ruta)));
         return false;
     }
+    RechazaBaseMasNueva(app, c1);
     return true;
 }
 
@@ -270,44 +307,6 @@ QString MotivoBaseAjena(db::Connection &c)
 
 } // namespace
 
-namespace {
-
-void RechazaBaseMasNueva(App &app, DataConnection &c1)
-{
-    int guardada = -1;
-    try {
-        const db::Recordset rs =
-            c1.session().query(TPV_SQL("SELECT Valor FROM Parametros WHERE Codigo = 'VERSION_ACTUALIZA'"));
-        bool ok = false;
-        if (!rs.isEmpty()) {
-            const int v = rs.text(QStringLiteral("Valor")).trimmed().toInt(&ok);
-            guardada = ok ? v : -1;
-        }
-    } catch (const DbError &e) {
-        EscribeLog(app, QStringLiteral("No se pudo leer la versión de la base: ") + TextoErrorRegistro(e));
-        return;
-    }
-    if (guardada <= db::CurrentSchemaVersion)
-        return;
-    // A newer program upgraded this database: this one would write rows of
-    // an older shape into it. Told before anything is written.
-    const QString nombre = app.state<AjustesConexion>().NombreBase;
-    EscribeLog(app, QStringLiteral("Base de datos %1 de la versión %2, más nueva que la del programa (%3)")
-                        .arg(nombre)
-                        .arg(guardada)
-                        .arg(db::CurrentSchemaVersion));
-    c1.close();
-    AvisoImportante(app, QStringLiteral("La base de datos %1 es de la versión %2, más nueva que la de este programa (%3).")
-                             .arg(nombre)
-                             .arg(guardada)
-                             .arg(db::CurrentSchemaVersion)
-                             + Saltos(2)
-                             + QStringLiteral("Esta caja necesita el programa nuevo: actualícela como las demás cajas "
-                                              "antes de volver a arrancarla."));
-    throw FinPrograma();
-}
-
-} // namespace
 
 void RechazaBaseServidorAjena(App &app)
 {
@@ -470,6 +469,8 @@ void AbreBasePrincipal(App &app)
         // the emergency copy is renewed from it.
         if (aj.RutaServidorDatos == kLocal && !BasePrincipal(app).isOpen() && !ProbarYAbrir(app, principal))
             TerminaFicheroNoAbre(app, principal);
+        if (BasePrincipal(app).isOpen())
+            RechazaBaseMasNueva(app, BasePrincipal(app));
     }
     EscribeLog(app, QStringLiteral("Mirando o creando OFFLINE "));
     if (PreparaEmergenciasEscritorio(app)) {

@@ -237,10 +237,14 @@ void Secuencia(App &app, FrmInicio &form)
     PasoSecuenciaArranque([&] { CreaCampoRectificacion(app); });
     PasoSecuenciaArranque([&] { CreaZetaPrepagos(app); });
     PasoSecuenciaArranque([&] {
-        // One short notice once the upgrade is done; the day log has the rest.
-        if (ActualizaEsquemaArranque(app))
-            AvisoTemporal(app, QStringLiteral("Base de datos actualizada a la versión %1")
-                                   .arg(app.state<InterruptoresInicio>().VersionEsquemaPrograma));
+        // One short notice once the upgrade is done, the day log having the
+        // rest; a till still on an older program is told until closed.
+        AvisoEsquema aviso;
+        ActualizaEsquemaArranque(app, &aviso);
+        if (aviso.permanece)
+            Aviso(app, aviso.texto);
+        else if (!aviso.texto.isEmpty())
+            AvisoTemporal(app, aviso.texto);
     });
     PasoSecuenciaArranque([&] {
         CargaCodigosPostales(app, [&] {

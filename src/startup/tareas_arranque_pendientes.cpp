@@ -8,6 +8,7 @@
 #include "services/enlace_camaras.h"
 #include "state/ajustes_dispositivos.h"
 #include "startup/actualiza_esquema.h"
+#include "startup/avisos_inicio.h"
 
 #include "core/base_principal.h"
 #include "state/parametros_cierre.h"
@@ -73,10 +74,47 @@ EstructuraBase LeeEstructura(db::Connection &conn, const std::vector<db::SchemaT
     return e;
 }
 
+// Parametros rows of the upgrade: the version it last completed to, and
+// the older version a till was last told about. An older program writes
+// its own version back at each of its starts; these tell that apart from
+// a database still to upgrade.
+const QString kEsquemaActualizado = QStringLiteral("VERSION_ACTUALIZADA");
+const QString kVersionAnteriorAvisada = QStringLiteral("VERSION_ANTERIOR_AVISADA");
+
+int LeeVersionParametro(db::Connection &conn, const QString &codigo)
+{
+    const db::Recordset rs = conn.query(TPV_SQL("SELECT Valor FROM Parametros WHERE Codigo = ?"), {codigo});
+    if (rs.isEmpty() || rs.isNull(QStringLiteral("Valor")))
+        return -1;
+    bool ok = false;
+    const int v = rs.text(QStringLiteral("Valor")).trimmed().toInt(&ok);
+    return ok ? v : -1;
+}
+
+// Sets the row from `leida` (-1: missing) to `version` in one conditional
+// statement; false when another till changed it first.
+bool CambiaVersionParametro(db::Connection &conn, const QString &codigo, int leida, int version,
+                            const QString &descripcion)
+{
+    if (leida >= 0)
+        return conn.execute(TPV_SQL("UPDATE Parametros SET Valor = ? WHERE Codigo = ? AND Valor = ?"),
+                            {QString::number(version), codigo, QString::number(leida)})
+               == 1;
+    return conn.execute(conn.engine() == db::Engine::PostgreSQL
+                            ? TPV_SQL_SERVIDOR("INSERT INTO Parametros (Codigo, Valor, Descripcion) VALUES (?, ?, ?) "
+                                               "ON CONFLICT DO NOTHING")
+                            : TPV_SQL_ESCRITORIO("INSERT OR IGNORE INTO Parametros (Codigo, Valor, Descripcion) "
+                                                 "VALUES (?, ?, ?)"),
+                        {codigo, QString::number(version), descripcion})
+           == 1;
+}
+
 } // namespace
 
-bool ActualizaEsquemaArranque(App &app)
+bool ActualizaEsquemaArranque(App &app, AvisoEsquema *aviso)
 {
+    if (aviso)
+        *aviso = {};
     const int desde = app.state<ParametrosCierre>().VersionBaseDatos;
     const int hasta = app.state<InterruptoresInicio>().VersionEsquemaPrograma;
     if (desde >= hasta) {
@@ -86,6 +124,13 @@ bool ActualizaEsquemaArranque(App &app)
     db::Connection &conn = BasePrincipal(app).session();
     const std::vector<db::SchemaTable> esquema = db::currentSchema();
     const EstructuraBase antes = LeeEstructura(conn, esquema);
+    // This program upgraded the database already and the version stored now
+    // is lower: a till that still runs an older program wrote it back. Read
+    // in this order, a till that merely read the version before another's
+    // upgrade finished is not taken for one.
+    const bool yaActualizada = LeeVersionParametro(conn, kEsquemaActualizado) >= hasta;
+    const int guardada = LeeVersionParametro(conn, QStringLiteral("VERSION_ACTUALIZA"));
+    const bool escritaPorAnterior = yaActualizada && guardada >= 0 && guardada < hasta;
     MuestraEstadoArranque(app, QStringLiteral("Actualizando base de datos ..."));
     // The named steps first, while the columns they fill are still missing;
     // each absorbs its own failure, and one that failed keeps the version
@@ -143,13 +188,39 @@ bool ActualizaEsquemaArranque(App &app)
             columnas << c;
     std::sort(tablas.begin(), tablas.end());
     std::sort(columnas.begin(), columnas.end());
-    EscribeLog(app, QStringLiteral("Base de datos actualizada de la versión %1 a la versión %2. Tablas nuevas: %3. "
-                                   "Columnas nuevas: %4. Prepagos de reservas convertidos en cobros: %5")
-                        .arg(desde)
-                        .arg(hasta)
-                        .arg(tablas.isEmpty() ? QStringLiteral("ninguna") : tablas.join(QStringLiteral(", ")))
-                        .arg(columnas.isEmpty() ? QStringLiteral("ninguna") : columnas.join(QStringLiteral(", ")))
-                        .arg(prepagos));
+    const QString detalle = QStringLiteral("Tablas nuevas: %1. Columnas nuevas: %2. Prepagos de reservas convertidos en cobros: %3")
+                                .arg(tablas.isEmpty() ? QStringLiteral("ninguna") : tablas.join(QStringLiteral(", ")))
+                                .arg(columnas.isEmpty() ? QStringLiteral("ninguna") : columnas.join(QStringLiteral(", ")))
+                                .arg(prepagos);
+    if (yaActualizada) {
+        // Only what was still unconverted, and no upgrade's notice.
+        if (!tablas.isEmpty() || !columnas.isEmpty() || prepagos > 0)
+            EscribeLog(app, QStringLiteral("Filas aún sin convertir convertidas a la versión %1. ").arg(hasta) + detalle);
+        // The older till is told once for each older version, by the one
+        // till whose change of the row took effect.
+        const int avisada = escritaPorAnterior ? LeeVersionParametro(conn, kVersionAnteriorAvisada) : guardada;
+        if (avisada != guardada
+            && CambiaVersionParametro(conn, kVersionAnteriorAvisada, avisada, guardada,
+                                      QStringLiteral("Versión anterior de caja avisada"))) {
+            EscribeLog(app, QStringLiteral("Una caja con una versión anterior ha escrito la versión %1 en la base de datos")
+                                .arg(guardada));
+            if (aviso)
+                *aviso = {QStringLiteral("Una caja con una versión anterior del programa sigue trabajando con esta base "
+                                        "de datos (versión %1; la de esta caja es la %2).")
+                             .arg(guardada)
+                             .arg(hasta)
+                              + QString(2, QChar(kSaltoLinea)) + QStringLiteral("Actualice esa caja como las demás."),
+                          true};
+        }
+        return true;
+    }
+    const int actualizada = LeeVersionParametro(conn, kEsquemaActualizado);
+    if (actualizada < hasta)
+        CambiaVersionParametro(conn, kEsquemaActualizado, actualizada, hasta,
+                               QStringLiteral("Versión a la que se actualizó la base de datos"));
+    if (aviso)
+        *aviso = {QStringLiteral("Base de datos actualizada a la versión %1").arg(hasta), false};
+    EscribeLog(app, QStringLiteral("Base de datos actualizada de la versión %1 a la versión %2. ").arg(desde).arg(hasta) + detalle);
     return true;
 }
 

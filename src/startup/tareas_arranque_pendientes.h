@@ -92,6 +92,16 @@ void ReiniciaCajonInicio(App &app);
 // left as it was and a day-log line, when a named step failed (the next
 // start runs them again; each is idempotent). Throws db::DbError when the
 // database refuses a schema statement; nothing is changed then.
-bool ActualizaEsquemaArranque(App &app);
+// `aviso` gets the one notice for the bar, its text empty when there is none:
+// "Base de datos actualizada a la versión N" for an upgrade, and once per
+// older version, when this program had upgraded the database already and
+// a till still running an older program wrote its version back, that such
+// a till needs the newer program (what it left unconverted is converted,
+// without the upgrade's notice), a notice that stays until it is closed.
+struct AvisoEsquema {
+    QString texto;
+    bool permanece = false;
+};
+bool ActualizaEsquemaArranque(App &app, AvisoEsquema *aviso = nullptr);
 
 } // namespace tpv

@@ -394,6 +394,52 @@ TEST_P(ActualizaEsquemaTest, PrepaymentRowsAlreadyThereAreMarkedClosedWhenTheClo
     EXPECT_EQ(columna(QStringLiteral("SELECT Z FROM PrepagosReserva ORDER BY NReserva")), (QStringList{"-1", "0"}));
 }
 
+// A bar upgrading one till at a time: the till still on the older program
+// writes its version back at each of its starts. The upgraded till tells
+// that once for each older version, converts what is left and never
+// repeats the upgrade's notice.
+TEST_P(ActualizaEsquemaTest, AnOlderTillsVersionWrittenBackIsToldOnceAndTheUpgradeIsNotRepeated)
+{
+    const auto arranque = [&](int versionLeida) {
+        t->state<ParametrosCierre>().VersionBaseDatos = short(versionLeida);
+        AvisoEsquema aviso;
+        EXPECT_TRUE(ActualizaEsquemaArranque(t.app(), &aviso));
+        return aviso;
+    };
+    const auto cajaAnterior = [&](int version) {
+        db().execute(QStringLiteral("UPDATE Parametros SET Valor = ? WHERE Codigo = 'VERSION_ACTUALIZA'"), {QString::number(version)});
+    };
+    t->state<InterruptoresInicio>().VersionEsquemaPrograma = short(db::CurrentSchemaVersion);
+    const QString hasta = QString::number(db::CurrentSchemaVersion);
+
+    t.dialogs().expect("FrmMensaje", [](QDialog &d) { d.accept(); });  // the modifiers converted once
+    const AvisoEsquema primera = arranque(30);
+    EXPECT_EQ(primera.texto, QStringLiteral("Base de datos actualizada a la versión ") + hasta);
+    EXPECT_FALSE(primera.permanece);
+
+    const int anterior = db::CurrentSchemaVersion - 1;
+    cajaAnterior(anterior);
+    const AvisoEsquema segunda = arranque(anterior);
+    EXPECT_TRUE(segunda.permanece);
+    EXPECT_TRUE(segunda.texto.startsWith(QStringLiteral("Una caja con una versión anterior del programa")))
+        << segunda.texto.toStdString();
+    EXPECT_TRUE(segunda.texto.contains(QStringLiteral("(versión %1; la de esta caja es la %2)").arg(anterior).arg(hasta)))
+        << segunda.texto.toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT Valor FROM Parametros WHERE Codigo = 'VERSION_ACTUALIZA'")), QVariant(hasta));
+
+    // The older till starts again, and so does this one: nothing to say.
+    cajaAnterior(anterior);
+    EXPECT_TRUE(arranque(anterior).texto.isEmpty());
+    // A till that read the version before another's upgrade was stored.
+    EXPECT_TRUE(arranque(30).texto.isEmpty());
+    EXPECT_EQ(t.dayLog().count(QStringLiteral("Base de datos actualizada de la versión")), 1) << t.dayLog().toStdString();
+    EXPECT_EQ(t.dayLog().count(QStringLiteral("Filas aún sin convertir")), 0) << t.dayLog().toStdString();
+
+    // A till on a still older program is another one to tell.
+    cajaAnterior(anterior - 1);
+    EXPECT_TRUE(arranque(anterior - 1).texto.contains(QStringLiteral("(versión %1;").arg(anterior - 1)));
+}
+
 TEST_P(ActualizaEsquemaTest, AnUpToDateDatabaseRunsNoStep)
 {
     t->state<ParametrosCierre>().VersionBaseDatos = tpv::db::CurrentSchemaVersion;

@@ -622,6 +622,40 @@ TEST_F(BaseEscritorioTest, UnaBasePrincipalQueNoAbreSeDiceUnaVezYNoSeTocaNada)
     }
 }
 
+// A desktop file a newer program upgraded is refused as the server's is:
+// one message with its version and that this till needs the newer
+// program, before anything is written, in the program folder or in a
+// network folder.
+TEST_F(BaseEscritorioTest, UnFicheroMasNuevoQueElProgramaSeRechazaAntesDeEscribir)
+{
+    const QString nueva = QString::number(db::CurrentSchemaVersion + 1);
+    QTemporaryDir red;
+    for (const bool enRed : {false, true}) {
+        SCOPED_TRACE(enRed ? "network folder" : "program folder");
+        const QString ruta = enRed ? red.filePath(QStringLiteral("datos/BASE2003.MDB")) : rutaPrincipal();
+        t->state<AjustesConexion>().RutaServidorDatos = enRed ? red.filePath(QStringLiteral("datos/")) : QStringLiteral("LOCAL");
+        creaBase(ruta);
+        abre(ruta)->execute(QStringLiteral("UPDATE Parametros SET Valor = ? WHERE Codigo = 'VERSION_ACTUALIZA'"), {nueva});
+        if (c1().isOpen())
+            c1().close();
+        const QStringList antes = HuellaCarpeta(t.folder().path()) + HuellaCarpeta(red.path());
+        Mensajes m;
+        esperaMensaje(t, m);
+        EXPECT_THROW(AbreBasePrincipal(t.app()), FinPrograma);
+        EsperaRenovacionEmergencias(t.app());
+        ASSERT_EQ(m.textos.size(), 1) << m.textos.join(u'|').toStdString();
+        EXPECT_TRUE(m.textos[0].startsWith(QStringLiteral("La base de datos %1 es de la versión %2, más nueva que la de este "
+                                                          "programa (%3).")
+                                               .arg(t->state<AjustesConexion>().NombreBase, nueva)
+                                               .arg(db::CurrentSchemaVersion)))
+            << m.textos[0].toStdString();
+        EXPECT_TRUE(m.textos[0].contains(QStringLiteral("Esta caja necesita el programa nuevo")));
+        EXPECT_FALSE(c1().isOpen());
+        EXPECT_EQ(HuellaCarpeta(t.folder().path()) + HuellaCarpeta(red.path()), antes);
+        QFile::remove(ruta);
+    }
+}
+
 TEST_F(BaseEscritorioTest, EmergenciasAPeticionLlevanLosContadoresDeLaPrincipal)
 {
     creaBase(rutaPrincipal());

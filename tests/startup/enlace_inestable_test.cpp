@@ -5,6 +5,7 @@
 // Nothing aborts; every sale is stored once, as its screen showed it; every
 // dish is printed once or named to the operator as not sent; no notice
 // carries the database library's own English text.
+#include "startup/base_offline.h"
 #include "startup/acceso_inicio.h"
 #include "startup/carga_datos_iniciales.h"
 #include "startup/formas_pago_iva.h"
@@ -320,8 +321,8 @@ TEST_P(TillsEnlaceInestable, TwoTillsSellThroughADroppingLinkAndEverySaleIsStore
               << caja1.avisos.size() + caja2.avisos.size() << std::endl;
 }
 
-// Twenty starts over the same link, from the opening step's part on the
-// database to the end of the load: each either ends with the
+// Twenty starts over the same link, from the first connection to the end
+// of the load: each either ends with the
 // catalogue, the tables and the payment methods in memory and no notice, or
 // with one message that says the server cannot be reached and offers the
 // ways out; the operator here closes (as the last of them).
@@ -339,6 +340,7 @@ TEST_P(TillsEnlaceInestable, TwentyStartsEndLoadedOrWithOneClearMessage)
                                           "Connect Timeout=5")
                                .arg(enlace.port());
     int cargadas = 0;
+    int conectar = 0;
     for (int arranque = 1; arranque <= 20; ++arranque) {
         SCOPED_TRACE(QStringLiteral("arranque %1").arg(arranque).toStdString());
         test::TestApp t;
@@ -369,16 +371,17 @@ TEST_P(TillsEnlaceInestable, TwentyStartsEndLoadedOrWithOneClearMessage)
         // The local settings file, read before the server is reached.
         CreaParametrosLocales(app);
         AbreConexionLocal(app);
-        // The opening of the database, which the start-up tries on its own.
-        for (int i = 0; i < 10 && !BasePrincipal(app).isOpen(); ++i) {
-            try {
-                t.connectMain(cadena);
-            } catch (const std::exception &) {
-            }
-        }
-        ASSERT_TRUE(BasePrincipal(app).isOpen());
+        // The start-up's own first connection, through the link.
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"),
+                                         QStringLiteral("UsuarioServidor"), QStringLiteral("tpv"));
+        app.state<EstadoConexiones>().PuertoSql = QString::number(enlace.port());
+        app.state<AjustesConexion>().ConBaseOffline = false;
+        QString servidorSql = QStringLiteral("127.0.0.1");
+        QString nombreBase = QStringLiteral("ventas");
         bool fin = false;
         try {
+            ConectaBaseSqlServer(app, servidorSql, nombreBase);
+            EXPECT_TRUE(BasePrincipal(app).isOpen());
             // The opening step's part on the database, then the load.
             if (IniciaTrasAbrirBase(app))
                 CargaDatosTrasConexion(app);
@@ -394,13 +397,20 @@ TEST_P(TillsEnlaceInestable, TwentyStartsEndLoadedOrWithOneClearMessage)
             ++cargadas;
         } else {
             ASSERT_EQ(avisos.size(), 1) << avisos.join(QStringLiteral(" | ")).toStdString();
-            EXPECT_TRUE(avisos.at(0).startsWith(QStringLiteral("FrmMensaje: No se puede llegar al servidor de datos"))) << avisos.at(0).toStdString();
-            EXPECT_EQ(terminado, 1);
+            // At the first connection, or at a later step with its ways out.
+            const bool alConectar = avisos.at(0).startsWith(QStringLiteral("FrmMensaje: Fallo de conexion al servidor"));
+            EXPECT_TRUE(alConectar || avisos.at(0).startsWith(QStringLiteral("FrmMensaje: No se puede llegar al servidor de datos")))
+                << avisos.at(0).toStdString();
+            EXPECT_EQ(terminado, alConectar ? 0 : 1);
+            conectar += alConectar;
         }
         for (const QString &aviso : std::as_const(avisos))
             EXPECT_FALSE(kTextoLibreria.match(aviso).hasMatch()) << aviso.toStdString();
     }
-    std::cerr << "[ enlace ] cargados " << cargadas << " de 20; " << enlace.resumen().toStdString() << std::endl;
+    // A link that drops under the first connection is tried again, not
+    // taken for a server out of reach.
+    EXPECT_EQ(conectar, 0);
+    std::cerr << "[ enlace ] detenidos al conectar " << conectar << "; cargados " << cargadas << " de 20; " << enlace.resumen().toStdString() << std::endl;
 }
 
 // The first-run creations after the login on a link that drops under

@@ -313,6 +313,39 @@ TEST_P(ArranqueCompletoTest, LeavesTheFormReadyForTheLogin)
 
 INSTANTIATE_TEST_SUITE_P(Versiones, ArranqueCompletoTest, ::testing::Values(30, db::CurrentSchemaVersion));
 
+// A start beside a till still on the older program, which wrote its
+// version back after this program had upgraded the database: the notice
+// says so and stays until it is closed; the upgrade's notice is not
+// repeated, and the version is this program's again.
+TEST_F(SecuenciaArranqueTest, AStartBesideAnOlderTillSaysSoOnceInPlaceOfTheUpgrade)
+{
+    const int anterior = db::CurrentSchemaVersion - 1;
+    preparaTienda(anterior);
+    {
+        auto base = db::openConnection(db::ConnectionString::desktop(t.folder().file(kBase), QString()));
+        base->execute(QStringLiteral("INSERT INTO Parametros (Codigo, Valor, Descripcion) VALUES ('VERSION_ACTUALIZADA', ?, 'prueba')"),
+                      {QString::number(db::CurrentSchemaVersion)});
+    }
+    QStringList avisos;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        avisos << t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    t.dialogs().expect(QStringLiteral("VerificationDialog2Sinhuella"), platform::ScriptedDialogs::reject());
+
+    SecuenciaArranque(t.app(), form);
+
+    EXPECT_TRUE(st().ArranqueHecho);
+    ASSERT_EQ(avisos.size(), 1) << avisos.join(u'|').toStdString();
+    EXPECT_TRUE(avisos[0].startsWith(QStringLiteral("Una caja con una versión anterior del programa sigue trabajando con esta "
+                                                    "base de datos (versión %1; la de esta caja es la %2).")
+                                         .arg(anterior)
+                                         .arg(db::CurrentSchemaVersion)))
+        << avisos[0].toStdString();
+    EXPECT_EQ(versionGuardada(), QString::number(db::CurrentSchemaVersion));
+    EXPECT_FALSE(log().contains(QStringLiteral("Base de datos actualizada"))) << log().toStdString();
+}
+
 TEST(TextoConexionInicioTest, NamesTheDatabaseTheTillWorksOn)
 {
     struct Caso {
