@@ -4,10 +4,14 @@
 #include "services/tabla_pincode.h"
 
 #include "platform/statement_registry.h"
+#include "services/frm_codigo_pin.h"
 #include "state/ajustes_dispositivos.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -58,6 +62,9 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
+        // Each request is one showing of the download window, which closes
+        // itself.
+        t.dialogs().setStandingAnswer(test::DialogScript::esperaCierre());
     }
 };
 
@@ -93,6 +100,7 @@ TEST_P(PinCodeTest, ExpiredCodesGoAndThePoolIsToppedUpFromTheService)
     t->state<AjustesDispositivos>().PincodeDireccion = servicio.url();
     EXPECT_EQ(RellenaPinCodes(t.app(), 3, 20), 1);
     EXPECT_EQ(servicio.peticiones, 3);
+    EXPECT_EQ(t.dialogs().shown().count(QStringLiteral("FRmCodigoPin")), 3);
     EXPECT_EQ(SacaPinCode(t.app()), QStringLiteral("Usuario:22222 Contraseña:22222"));
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("FtmCodigopin")));
 
@@ -123,6 +131,49 @@ TEST_P(PinCodeTest, AnEmptyStoreIsToppedUpBeforeTheCodeIsTaken)
     db().execute(QStringLiteral("DELETE FROM PinCode"));
     EXPECT_EQ(SacaPinCode(t.app()), QString());  // the service answers no more codes
     EXPECT_EQ(servicio.peticiones, 21);
+}
+
+// A service that never answers holds a top-up no longer than its time: the
+// request waiting when the time runs out fails and no other is made.
+TEST_P(PinCodeTest, ATopUpEndsAtItsTime)
+{
+    QTcpServer mudo;
+    ASSERT_TRUE(mudo.listen(QHostAddress::LocalHost, 0));
+    t->state<AjustesDispositivos>().PincodeDireccion = QStringLiteral("http://127.0.0.1:%1/pin").arg(mudo.serverPort());
+    QElapsedTimer reloj;
+    reloj.start();
+    EXPECT_EQ(RellenaPinCodes(t.app(), 40, 1), 0);
+    EXPECT_LT(reloj.elapsed(), 5000);
+    EXPECT_EQ(t.dialogs().shown().count(QStringLiteral("FRmCodigoPin")), 1);
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("FtmCodigopin")));
+}
+
+// The download window says what it does, makes one request of the
+// configured address and hands the answer back; without an address it
+// closes at once and asks nothing.
+TEST_P(PinCodeTest, TheDownloadWindowFetchesOneCode)
+{
+    ServicioCodigos servicio({QStringLiteral(" 6666666666\r\n")});
+    QString rotulo;
+    t.dialogs().expect(QStringLiteral("FRmCodigoPin"), [&](QDialog &d) {
+        rotulo = static_cast<FRmCodigoPin &>(d).Label3->text();
+        test::DialogScript::esperaCierre()(d);
+    });
+    t->state<AjustesDispositivos>().PincodeDireccion = servicio.url();
+    FRmCodigoPin ventana(t.app());
+    t.dialogs().show(ventana);
+    EXPECT_EQ(rotulo, QStringLiteral("Sacando PIncode ..."));
+    EXPECT_EQ(ventana.Respuesta(), QStringLiteral("6666666666"));
+    EXPECT_EQ(ventana.TxtUrl->text(), servicio.url());
+    EXPECT_TRUE(ventana.Fallo().isEmpty());
+    EXPECT_EQ(servicio.peticiones, 1);
+    EXPECT_EQ(CuentaPinCodes(t.app()), 0);  // the window stores nothing itself
+
+    t->state<AjustesDispositivos>().PincodeDireccion = QStringLiteral("  ");
+    FRmCodigoPin vacia(t.app());
+    t.dialogs().show(vacia);
+    EXPECT_TRUE(vacia.Respuesta().isEmpty());
+    EXPECT_EQ(servicio.peticiones, 1);
 }
 
 TPV_ENGINE_TEST_SUITE(PinCodeTest);
