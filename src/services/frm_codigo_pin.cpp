@@ -31,18 +31,16 @@ FRmCodigoPin::FRmCodigoPin(App &app, QWidget *parent)
     Label3->setGeometry(16, 12, 388, 40);
     Label3->setFont(ui::dialogFont(14, true));
     Label3->setAlignment(Qt::AlignCenter);
-    TxtUrl = new QLineEdit(this);
-    TxtUrl->setObjectName(QStringLiteral("TxtUrl"));
-    TxtUrl->setGeometry(16, 60, 388, 24);
-    TxtUrl->setReadOnly(true);
-    Text2 = new QLineEdit(this);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setGeometry(16, 90, 388, 24);
-    Text2->setReadOnly(true);
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(16, 120, 388, 24);
-    Text1->setReadOnly(true);
+    const auto caja = [this](const char *nombre, int y) {
+        auto *c = new QLineEdit(this);
+        c->setObjectName(QLatin1String(nombre));
+        c->setGeometry(16, y, 388, 24);
+        c->setReadOnly(true);
+        return c;
+    };
+    TxtUrl = caja("TxtUrl", 60);
+    Text2 = caja("Text2", 90);
+    Text1 = caja("Text1", 120);
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setGeometry(16, 150, 388, 40);

@@ -23,12 +23,11 @@
 #include "state/parametros_cobro.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "mensaje_encima.h"
+#include "support/servicio_codigos.h"
 #include "support/till_test.h"
 #include "ui/touch_button.h"
 
 #include <QLineEdit>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -210,36 +209,12 @@ TEST_P(SalvapantallasScreen, NewCentralDataAsksToRestart)
     EXPECT_FALSE(screen->isVisible());
 }
 
-// A stand-in of the WiFi code service on loopback that answers every
-// request with an error, so each top-up asks for the whole pool.
-class ServicioCodigosCaido : public QTcpServer
-{
-public:
-    ServicioCodigosCaido()
-    {
-        listen(QHostAddress::LocalHost, 0);
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *s = nextPendingConnection()) {
-                connect(s, &QTcpSocket::readyRead, s, [s, this] {
-                    if (!s->readAll().contains("\r\n\r\n"))
-                        return;
-                    ++peticiones;
-                    s->write("HTTP/1.1 500 Internal Server Error\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
-                    s->disconnectFromHost();
-                });
-            }
-        });
-    }
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1/pin").arg(serverPort()); }
-    int peticiones = 0;
-};
-
 // The tariff timer tops the WiFi code pool up after PINCODE_ACTUALIZA
 // ticks (every sixth tick with 5, every tick with 0), also while another
 // screen is over the sales screen.
 TEST_P(SalvapantallasScreen, TheTariffTimerTopsUpTheWifiCodePool)
 {
-    ServicioCodigosCaido servicio;
+    test::ServicioCodigos servicio;  // every request fails, so each top-up asks for the whole pool
     t.dialogs().setStandingAnswer(test::DialogScript::esperaCierre());
     t->state<AjustesDispositivos>().PincodeDireccion = servicio.url();
     t->state<ParametrosCobro>().PincodeActualiza = 5;
@@ -270,7 +245,7 @@ class PinCodesAlCargar : public test::TillTest
 TEST_P(PinCodesAlCargar, TheSalesScreenTopsUpThePoolAtItsLoad)
 {
     loadStartupState();
-    ServicioCodigosCaido servicio;
+    test::ServicioCodigos servicio;  // every request fails, so each top-up asks for the whole pool
     t->state<AjustesDispositivos>().PincodeDireccion = servicio.url();
     t.dialogs().setStandingAnswer(test::DialogScript::esperaCierre());
     auto screen = openSalesScreen();

@@ -6,6 +6,7 @@
 #include "platform/statement_registry.h"
 #include "services/frm_codigo_pin.h"
 #include "state/ajustes_dispositivos.h"
+#include "support/servicio_codigos.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -13,48 +14,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTcpServer>
-#include <QTcpSocket>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace tpv;
-
-// Answers each HTTP request with the next body of the list ("" answers a
-// server error).
-class ServicioCodigos : public QTcpServer
-{
-public:
-    explicit ServicioCodigos(QStringList respuestas) : m_respuestas(std::move(respuestas))
-    {
-        listen(QHostAddress::LocalHost, 0);
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *s = nextPendingConnection()) {
-                connect(s, &QTcpSocket::readyRead, s, [this, s] {
-                    if (!s->readAll().contains("\r\n\r\n"))
-                        return;
-                    ++peticiones;
-                    const QString cuerpo = m_respuestas.isEmpty() ? QString() : m_respuestas.takeFirst();
-                    if (cuerpo.isEmpty()) {
-                        s->write("HTTP/1.1 500 Internal Server Error\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
-                        s->disconnectFromHost();
-                        return;
-                    }
-                    const QByteArray b = cuerpo.toUtf8();
-                    s->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\nContent-Length: "
-                             + QByteArray::number(b.size()) + "\r\n\r\n" + b);
-                    s->disconnectFromHost();
-                });
-            }
-        });
-    }
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1/service/pincode.php?u=1&c=x").arg(serverPort()); }
-    int peticiones = 0;
-
-private:
-    QStringList m_respuestas;
-};
 
 class PinCodeTest : public test::AppTest
 {
@@ -95,7 +60,7 @@ TEST_P(PinCodeTest, ExpiredCodesGoAndThePoolIsToppedUpFromTheService)
 
     // Pool of one expired code, target 3: three requests, one answer is no
     // code and one fails; the expired code is gone.
-    ServicioCodigos servicio({QStringLiteral("2222222222\r\n"), QStringLiteral("Error de licencia"), QString(),
+    test::ServicioCodigos servicio({QStringLiteral("2222222222\r\n"), QStringLiteral("Error de licencia"), QString(),
                               QStringLiteral("3333333333")});
     t->state<AjustesDispositivos>().PincodeDireccion = servicio.url();
     EXPECT_EQ(RellenaPinCodes(t.app(), 3, 20), 1);
@@ -120,7 +85,7 @@ TEST_P(PinCodeTest, AnEmptyStoreIsToppedUpBeforeTheCodeIsTaken)
     for (int i = 0; i < 10; ++i)
         respuestas << QString::number(4444400000LL + i);
     respuestas << QStringLiteral("5555555555");
-    ServicioCodigos servicio(respuestas);
+    test::ServicioCodigos servicio(respuestas);
     t->state<AjustesDispositivos>().PincodeDireccion = servicio.url();
     EXPECT_EQ(SacaPinCode(t.app()), QStringLiteral("Usuario:44444 Contraseña:00000"));
     EXPECT_EQ(servicio.peticiones, 10);
@@ -153,7 +118,7 @@ TEST_P(PinCodeTest, ATopUpEndsAtItsTime)
 // closes at once and asks nothing.
 TEST_P(PinCodeTest, TheDownloadWindowFetchesOneCode)
 {
-    ServicioCodigos servicio({QStringLiteral(" 6666666666\r\n")});
+    test::ServicioCodigos servicio({QStringLiteral(" 6666666666\r\n")});
     QString rotulo;
     t.dialogs().expect(QStringLiteral("FRmCodigoPin"), [&](QDialog &d) {
         rotulo = static_cast<FRmCodigoPin &>(d).Label3->text();
