@@ -718,7 +718,7 @@ void FrmVentasTactilSuper::RellenaPoolPinCodes()
         return;
     }
     contador = 0;
-    RellenaPinCodes(m_app, 40, 10);
+    RellenaPinCodes(m_app);
 }
 
 } // namespace tpv

@@ -592,6 +592,9 @@ void FrmVentasTactilSuper::primeraMesaYMonitores()
     // The kitchen printers named to wake get their start-up slip.
     if (!app.state<AjustesImpresoras>().ImpresorasRemotasInicio.isEmpty())
         paso("AsociaImpresorasCocina", [&] { AsociaImpresorasCocina(app); });
+    // The WiFi code pool is topped up once the devices are up.
+    if (!app.state<AjustesDispositivos>().PincodeDireccion.trimmed().isEmpty())
+        paso("RellenaPinCodes", [&] { RellenaPinCodes(app); });
     app.state<EstadoPlanoGrafico>().ActivoREservasInicio = true;
     MarcaPantallaMostrada();
     // Automatic budgets.

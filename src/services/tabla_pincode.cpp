@@ -8,12 +8,10 @@
 #include "platform/statement_registry.h"
 #include "state/ajustes_dispositivos.h"
 
+#include "platform/dialog_service.h"
+#include "services/frm_codigo_pin.h"
+
 #include <QDeadlineTimer>
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -73,24 +71,16 @@ int rellena(App &app, int objetivo, int segundos, bool alMenosUna)
     BorraPinCodesCaducados(app);
     const int faltan = std::max(objetivo - CuentaPinCodes(app), alMenosUna ? 1 : 0);
     const QDeadlineTimer plazo(qint64(segundos) * 1000);
-    QNetworkAccessManager red;
     int guardados = 0;
     for (int peticion = 0; peticion < faltan && (peticion == 0 || !plazo.hasExpired()); ++peticion) {
-        QNetworkRequest req(direccion);
-        req.setTransferTimeout(int(qMax<qint64>(1, plazo.remainingTime())));
-        QNetworkReply *r = red.get(req);
-        QEventLoop espera;
-        QObject::connect(r, &QNetworkReply::finished, &espera, &QEventLoop::quit);
-        espera.exec();
-        if (r->error() != QNetworkReply::NoError) {
-            EscribeLog(app, QStringLiteral("FtmCodigopin ") + r->errorString());
-        } else {
-            const QString respuesta = QString::fromUtf8(r->read(4096)).trimmed();
-            const int antes = CuentaPinCodes(app);
-            GuardaPinCode(app, respuesta);
-            guardados += CuentaPinCodes(app) - antes;
-        }
-        r->deleteLater();
+        FRmCodigoPin ventana(app);
+        ventana.PlazoMs = int(qMax<qint64>(1, plazo.remainingTime()));
+        app.dialogs().show(ventana);
+        if (!ventana.Fallo().isEmpty())
+            EscribeLog(app, QStringLiteral("FtmCodigopin ") + ventana.Fallo());
+        const int antes = CuentaPinCodes(app);
+        GuardaPinCode(app, ventana.Respuesta());
+        guardados += CuentaPinCodes(app) - antes;
     }
     return guardados;
 }

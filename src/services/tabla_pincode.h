@@ -27,8 +27,9 @@ int CuentaPinCodes(App &app);
 void BorraPinCodesCaducados(App &app);
 
 // Tops the store up towards `objetivo` codes from the code service
-// (PincodeDireccion, one HTTP GET per code, each answer at most 4096
-// characters), within `segundos` in all; expired codes go first. Nothing
+// (PincodeDireccion, one HTTP GET per code through the download window
+// FRmCodigoPin, each answer at most 4096 characters), within `segundos` in
+// all; expired codes go first. Nothing
 // without an address. Gives the codes stored. A failed request is logged
 // ("FtmCodigopin <reason>") and counts as one of the requests.
 int RellenaPinCodes(App &app, int objetivo = 40, int segundos = 60);

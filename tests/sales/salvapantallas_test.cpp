@@ -23,12 +23,11 @@
 #include "state/parametros_cobro.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "mensaje_encima.h"
+#include "support/servicio_codigos.h"
 #include "support/till_test.h"
 #include "ui/touch_button.h"
 
 #include <QLineEdit>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -212,44 +211,50 @@ TEST_P(SalvapantallasScreen, NewCentralDataAsksToRestart)
 
 // The tariff timer tops the WiFi code pool up after PINCODE_ACTUALIZA
 // ticks (every sixth tick with 5, every tick with 0), also while another
-// screen is over the sales screen; a stand-in of the code service on
-// loopback answers every request with an error, so each top-up asks for
-// the whole pool.
+// screen is over the sales screen.
 TEST_P(SalvapantallasScreen, TheTariffTimerTopsUpTheWifiCodePool)
 {
-    QTcpServer servicio;
-    ASSERT_TRUE(servicio.listen(QHostAddress::LocalHost, 0));
-    int peticiones = 0;
-    QObject::connect(&servicio, &QTcpServer::newConnection, &servicio, [&] {
-        while (QTcpSocket *s = servicio.nextPendingConnection()) {
-            QObject::connect(s, &QTcpSocket::readyRead, s, [s, &peticiones] {
-                if (!s->readAll().contains("\r\n\r\n"))
-                    return;
-                ++peticiones;
-                s->write("HTTP/1.1 500 Internal Server Error\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
-                s->disconnectFromHost();
-            });
-        }
-    });
-    t->state<AjustesDispositivos>().PincodeDireccion = QStringLiteral("http://127.0.0.1:%1/pin").arg(servicio.serverPort());
+    test::ServicioCodigos servicio;  // every request fails, so each top-up asks for the whole pool
+    t.dialogs().setStandingAnswer(test::DialogScript::esperaCierre());
+    t->state<AjustesDispositivos>().PincodeDireccion = servicio.url();
     t->state<ParametrosCobro>().PincodeActualiza = 5;
     t->state<EstadoPantallaVentas>().ContadorPinCodes = 0;
     for (int i = 0; i < 5; ++i)
         screen->TmrTarifa_Timer();
-    EXPECT_EQ(peticiones, 0);
+    EXPECT_EQ(servicio.peticiones, 0);
     screen->TmrTarifa_Timer();
-    EXPECT_EQ(peticiones, 40);
+    EXPECT_EQ(servicio.peticiones, 40);
     for (int i = 0; i < 5; ++i)
         screen->TmrTarifa_Timer();
-    EXPECT_EQ(peticiones, 40);
+    EXPECT_EQ(servicio.peticiones, 40);
 
     // With 0, every tick; under another screen too.
     t->state<ParametrosCobro>().PincodeActualiza = 0;
     test::ConAvisoEncima(t, [this] { screen->TmrTarifa_Timer(); });
-    EXPECT_EQ(peticiones, 80);
+    EXPECT_EQ(servicio.peticiones, 80);
     screen->TmrTarifa_Timer();
-    EXPECT_EQ(peticiones, 120);
+    EXPECT_EQ(servicio.peticiones, 120);
 }
+
+// The sales screen tops the pool up when it loads, one download window per
+// request (without an address, as in every other test, it asks nothing).
+class PinCodesAlCargar : public test::TillTest
+{
+};
+
+TEST_P(PinCodesAlCargar, TheSalesScreenTopsUpThePoolAtItsLoad)
+{
+    loadStartupState();
+    test::ServicioCodigos servicio;  // every request fails, so each top-up asks for the whole pool
+    t->state<AjustesDispositivos>().PincodeDireccion = servicio.url();
+    t.dialogs().setStandingAnswer(test::DialogScript::esperaCierre());
+    auto screen = openSalesScreen();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(servicio.peticiones, 40);
+    EXPECT_EQ(t.dialogs().shown().count(QStringLiteral("FRmCodigoPin")), 40);
+}
+
+TPV_ENGINE_TEST_SUITE(PinCodesAlCargar);
 
 // A till started in test mode presses its own keys.
 class PruebaAutomaticaScreen : public test::TillTest

@@ -4,12 +4,16 @@
 #include "services/tabla_pincode.h"
 
 #include "platform/statement_registry.h"
+#include "services/frm_codigo_pin.h"
 #include "state/ajustes_dispositivos.h"
+#include "support/servicio_codigos.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTcpServer>
-#include <QTcpSocket>
 
 #include <gtest/gtest.h>
 
@@ -17,47 +21,15 @@ namespace {
 
 using namespace tpv;
 
-// Answers each HTTP request with the next body of the list ("" answers a
-// server error).
-class ServicioCodigos : public QTcpServer
-{
-public:
-    explicit ServicioCodigos(QStringList respuestas) : m_respuestas(std::move(respuestas))
-    {
-        listen(QHostAddress::LocalHost, 0);
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *s = nextPendingConnection()) {
-                connect(s, &QTcpSocket::readyRead, s, [this, s] {
-                    if (!s->readAll().contains("\r\n\r\n"))
-                        return;
-                    ++peticiones;
-                    const QString cuerpo = m_respuestas.isEmpty() ? QString() : m_respuestas.takeFirst();
-                    if (cuerpo.isEmpty()) {
-                        s->write("HTTP/1.1 500 Internal Server Error\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
-                        s->disconnectFromHost();
-                        return;
-                    }
-                    const QByteArray b = cuerpo.toUtf8();
-                    s->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\nContent-Length: "
-                             + QByteArray::number(b.size()) + "\r\n\r\n" + b);
-                    s->disconnectFromHost();
-                });
-            }
-        });
-    }
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1/service/pincode.php?u=1&c=x").arg(serverPort()); }
-    int peticiones = 0;
-
-private:
-    QStringList m_respuestas;
-};
-
 class PinCodeTest : public test::AppTest
 {
 protected:
     void SetUp() override
     {
         AppTest::SetUp();
+        // Each request is one showing of the download window, which closes
+        // itself.
+        t.dialogs().setStandingAnswer(test::DialogScript::esperaCierre());
     }
 };
 
@@ -88,11 +60,12 @@ TEST_P(PinCodeTest, ExpiredCodesGoAndThePoolIsToppedUpFromTheService)
 
     // Pool of one expired code, target 3: three requests, one answer is no
     // code and one fails; the expired code is gone.
-    ServicioCodigos servicio({QStringLiteral("2222222222\r\n"), QStringLiteral("Error de licencia"), QString(),
+    test::ServicioCodigos servicio({QStringLiteral("2222222222\r\n"), QStringLiteral("Error de licencia"), QString(),
                               QStringLiteral("3333333333")});
     t->state<AjustesDispositivos>().PincodeDireccion = servicio.url();
     EXPECT_EQ(RellenaPinCodes(t.app(), 3, 20), 1);
     EXPECT_EQ(servicio.peticiones, 3);
+    EXPECT_EQ(t.dialogs().shown().count(QStringLiteral("FRmCodigoPin")), 3);
     EXPECT_EQ(SacaPinCode(t.app()), QStringLiteral("Usuario:22222 Contraseña:22222"));
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("FtmCodigopin")));
 
@@ -112,7 +85,7 @@ TEST_P(PinCodeTest, AnEmptyStoreIsToppedUpBeforeTheCodeIsTaken)
     for (int i = 0; i < 10; ++i)
         respuestas << QString::number(4444400000LL + i);
     respuestas << QStringLiteral("5555555555");
-    ServicioCodigos servicio(respuestas);
+    test::ServicioCodigos servicio(respuestas);
     t->state<AjustesDispositivos>().PincodeDireccion = servicio.url();
     EXPECT_EQ(SacaPinCode(t.app()), QStringLiteral("Usuario:44444 Contraseña:00000"));
     EXPECT_EQ(servicio.peticiones, 10);
@@ -123,6 +96,49 @@ TEST_P(PinCodeTest, AnEmptyStoreIsToppedUpBeforeTheCodeIsTaken)
     db().execute(QStringLiteral("DELETE FROM PinCode"));
     EXPECT_EQ(SacaPinCode(t.app()), QString());  // the service answers no more codes
     EXPECT_EQ(servicio.peticiones, 21);
+}
+
+// A service that never answers holds a top-up no longer than its time: the
+// request waiting when the time runs out fails and no other is made.
+TEST_P(PinCodeTest, ATopUpEndsAtItsTime)
+{
+    QTcpServer mudo;
+    ASSERT_TRUE(mudo.listen(QHostAddress::LocalHost, 0));
+    t->state<AjustesDispositivos>().PincodeDireccion = QStringLiteral("http://127.0.0.1:%1/pin").arg(mudo.serverPort());
+    QElapsedTimer reloj;
+    reloj.start();
+    EXPECT_EQ(RellenaPinCodes(t.app(), 40, 1), 0);
+    EXPECT_LT(reloj.elapsed(), 5000);
+    EXPECT_EQ(t.dialogs().shown().count(QStringLiteral("FRmCodigoPin")), 1);
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("FtmCodigopin")));
+}
+
+// The download window says what it does, makes one request of the
+// configured address and hands the answer back; without an address it
+// closes at once and asks nothing.
+TEST_P(PinCodeTest, TheDownloadWindowFetchesOneCode)
+{
+    test::ServicioCodigos servicio({QStringLiteral(" 6666666666\r\n")});
+    QString rotulo;
+    t.dialogs().expect(QStringLiteral("FRmCodigoPin"), [&](QDialog &d) {
+        rotulo = static_cast<FRmCodigoPin &>(d).Label3->text();
+        test::DialogScript::esperaCierre()(d);
+    });
+    t->state<AjustesDispositivos>().PincodeDireccion = servicio.url();
+    FRmCodigoPin ventana(t.app());
+    t.dialogs().show(ventana);
+    EXPECT_EQ(rotulo, QStringLiteral("Sacando PIncode ..."));
+    EXPECT_EQ(ventana.Respuesta(), QStringLiteral("6666666666"));
+    EXPECT_EQ(ventana.TxtUrl->text(), servicio.url());
+    EXPECT_TRUE(ventana.Fallo().isEmpty());
+    EXPECT_EQ(servicio.peticiones, 1);
+    EXPECT_EQ(CuentaPinCodes(t.app()), 0);  // the window stores nothing itself
+
+    t->state<AjustesDispositivos>().PincodeDireccion = QStringLiteral("  ");
+    FRmCodigoPin vacia(t.app());
+    t.dialogs().show(vacia);
+    EXPECT_TRUE(vacia.Respuesta().isEmpty());
+    EXPECT_EQ(servicio.peticiones, 1);
 }
 
 TPV_ENGINE_TEST_SUITE(PinCodeTest);

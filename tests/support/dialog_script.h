@@ -2,6 +2,9 @@
 
 #include "platform/dialog_service.h"
 
+#include <QDialog>
+#include <QEventLoop>
+
 #include <gtest/gtest.h>
 
 namespace tpv::test {
@@ -25,6 +28,19 @@ public:
 
     DialogScript(const DialogScript &) = delete;
     DialogScript &operator=(const DialogScript &) = delete;
+
+    // Answers a screen that closes itself (a download, a timed notice) by
+    // letting it run until it does.
+    static platform::DialogAnswer esperaCierre()
+    {
+        return [](QDialog &d) {
+            if (!d.isVisible())
+                return;
+            QEventLoop espera;
+            QObject::connect(&d, &QDialog::finished, &espera, &QEventLoop::quit);
+            espera.exec();
+        };
+    }
 
     // Reports the screens still expected once, then forgets them.
     void verifyAllShown()
