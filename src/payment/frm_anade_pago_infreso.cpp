@@ -131,7 +131,7 @@ void FrmAnadePagoInfreso::showEvent(QShowEvent *event)
     DtFechaInicio->setDate(m_app.clock().today());
     Text3->setText(NombreClienteAFraccionar);
     Text1->setText(DocumentoAFraccionar);
-    Text2->setText(TextoNumero(DeCentimos(ImporteAFraccionar)));
+    Text2->setText(fmt::formatNumber(DeCentimos(ImporteAFraccionar), QStringLiteral("##,##0.00")));
     cabecera(0);
 }
 

@@ -7,6 +7,7 @@
 #include "core/direccion_correo.h"
 #include "core/errores.h"
 #include "core/registro_diario.h"
+#include "core/totales_documento.h"
 #include "customers/frm_nuevo_cliente.h"
 #include "payment/avisos_zapper.h"
 #include "payment/consultas_cobro.h"
@@ -255,7 +256,7 @@ void FrmCobrar::AsignaClienteTarjeta(const QString &codigo)
     else
         LblClientes->setText(nombre + u'\n' + descuento);
     const QString saldo = fmt::formatNumber(DeCentimos(c.SaldoActual), QString());
-    LblTarjetaSaldo->setText(QStringLiteral("Saldo tarjeta ") + saldo + QStringLiteral("€"));
+    LblTarjetaSaldo->setText(QStringLiteral("Saldo tarjeta ") + FormateaCentimos(c.SaldoActual) + QStringLiteral("€"));
     fpBtn1->setProperty("Tag", saldo);
     // The card's vouchers take their lines; the sale can then no longer be
     // left without paying.

@@ -59,9 +59,6 @@ enum ColumnaDivision : int {
 const QColor kPausaSiDivFac(255, 0, 0);
 const QColor kPausaNoDivFac(28, 28, 28);
 
-// An amount as plain number text: its shortest decimal form ("25", "12,5", "33,33").
-QString textoPlanoDivFac(Centimos c) { return fmt::formatNumber(DeCentimos(c), QString()); }
-
 bool sinClienteDivFac(const QString &c) { return c.isEmpty() || c == u"0"; }
 
 QString nombreClienteDivFac(App &app, const QString &codInterno)
@@ -183,8 +180,8 @@ void FrmDivFac::PreparaRejillaDivision()
     const QString nombre = nombreClienteDivFac(m_app, cliente);
     for (int r = 1; r <= partes; ++r) {
         const Centimos importe = r == partes ? unidad + (total - unidad * partes) : unidad;
-        ponCelda(r, ColImporte, textoPlanoDivFac(importe));
-        ponCelda(r, ColImporteInicial, textoPlanoDivFac(importe));
+        ponCelda(r, ColImporte, FormateaCentimos(importe));
+        ponCelda(r, ColImporteInicial, FormateaCentimos(importe));
         ponCelda(r, ColCliente, nombre);
         // Shown as the modifier chosen later is ("2 Texto"); none shows nothing.
         const bool sinModificador =
@@ -253,10 +250,10 @@ bool FrmDivFac::ajustaASaldo(int fila, Centimos importe, Centimos saldo)
     if (importe <= saldo)
         return true;
     if (!Pregunta(m_app, QStringLiteral("El saldo de la tarjeta es insuficiente para realizar la compra. La Tarjeta dispone de ")
-                             + textoPlanoDivFac(saldo) + m_app.state<ParametrosMoneda>().SimboloMoneda + CRDivFac
+                             + FormateaCentimos(saldo) + m_app.state<ParametrosMoneda>().SimboloMoneda + CRDivFac
                              + QStringLiteral("¿Desea adaptar el importe al saldo disponible?")))
         return false;
-    ponCelda(fila, ColImporte, textoPlanoDivFac(saldo));
+    ponCelda(fila, ColImporte, FormateaCentimos(saldo));
     return true;
 }
 
@@ -277,7 +274,7 @@ bool FrmDivFac::saldosCubrenPartes()
             return false;
         if (*saldo < i.value()) {
             Aviso(m_app, QStringLiteral("El saldo de la tarjeta es insuficiente para realizar la compra. La Tarjeta dispone de ")
-                             + textoPlanoDivFac(*saldo) + m_app.state<ParametrosMoneda>().SimboloMoneda);
+                             + FormateaCentimos(*saldo) + m_app.state<ParametrosMoneda>().SimboloMoneda);
             return false;
         }
     }
@@ -303,7 +300,7 @@ void FrmDivFac::editaImporte(int fila)
         }
         titulo = QStringLiteral("Imp. Cobrar Resto ") + FormateaCentimos(resto);
     } else {
-        ponCelda(ultima, ColImporte, QStringLiteral("0"));
+        ponCelda(ultima, ColImporte, FormateaCentimos(0));
         titulo = QStringLiteral("Importe Cobrar");
     }
     const ResultadoCambiaCantidad tecleado =
@@ -318,7 +315,7 @@ void FrmDivFac::editaImporte(int fila)
     if (celda(fila, ColCodFPago) == u"TJE") {
         const std::optional<Centimos> saldo = saldoParte(fila);
         if (!saldo || *saldo <= 0 || !ajustaASaldo(fila, importeFila(fila), *saldo))
-            ponCelda(fila, ColImporte, textoPlanoDivFac(ACentimos(anterior)));
+            ponCelda(fila, ColImporte, FormateaCentimos(ACentimos(anterior)));
     }
     ActualizaTotalesDivision();
 }

@@ -38,7 +38,9 @@
 #include "platform/statement_registry.h"
 #include "ui/mensajes_pantalla.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 namespace tpv {
 
@@ -422,6 +424,72 @@ void EligeDialectoBase(App &app)
         EscribeLog(app, QStringLiteral("Base Sql server"));
         aj.EsSqlServer = true;
     }
+}
+
+void SondaFicheroPrincipal(App &app)
+{
+    const QString local = RutaParametrosLocales(app);
+    if (!QFileInfo(local).isFile())
+        return;
+    auto &aj = app.state<AjustesConexion>();
+    // The settings as the local file will give them, for this probe only:
+    // the reading proper sets them again.
+    const AjustesConexion antes = aj;
+    const auto restaura = qScopeGuard([&] { app.state<AjustesConexion>() = antes; });
+    aj.ClaveBasesDatos = ClaveBasesDatosInstalacion(app, false);
+    aj.EsSqlServer = false;
+    aj.NombreBase = kNombreBaseDefecto;
+    aj.RutaServidorDatos = kLocal;
+    QString servidorSql = QStringLiteral("127.0.0.1");
+    // The session opened ahead at launch is used and opened ahead again,
+    // so the file's key is not derived twice in the foreground.
+    DataConnection &c2 = app.state<DataEnvironment>().Connection2();
+    const QString cadenaLocal = CadenaConexionBaseDatos(app, local);
+    try {
+        if (c2.isOpen())
+            c2.close();
+        c2.setConnectionString(cadenaLocal);
+        c2.open();
+        db::Recordset rs = c2.session().query(TPV_SQL_LOCAL("select Codigo, Valor from parametroslocales"));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            const QString codigo = rs.value(QStringLiteral("Codigo")).toString().trimmed().toUpper();
+            const QVariant valor = rs.value(QStringLiteral("Valor"));
+            if (codigo == u"NOMBRE_BASE" && !valor.isNull())
+                aj.NombreBase = valor.toString();
+            else if (codigo == u"RUTA_SERVIDOR" && !valor.isNull())
+                aj.RutaServidorDatos = valor.toString().trimmed().toUpper();
+            else if (codigo == u"RUTA_SERVIDOR_SQL")
+                servidorSql = valor.isNull() ? QString() : valor.toString().trimmed();
+        }
+        c2.close();
+    } catch (const std::exception &) {
+        // The local file's own opening tells what is wrong with it.
+        try {
+            if (c2.isOpen())
+                c2.close();
+        } catch (const std::exception &) {
+        }
+        return;
+    }
+    c2.openAhead(cadenaLocal);
+    if (!EsNombreBaseSimple(aj.NombreBase) || (!servidorSql.isEmpty() && !aj.NombreBase.toUpper().contains(QLatin1String(".MDB"))))
+        return;
+    const QString principal = BuscaRuta(RutaBaseEscritorio(app));
+    if (principal.isEmpty())
+        return;
+    if (const FalloFicheroBase fallo = FalloEvidenteFicheroBase(principal); fallo != FalloFicheroBase::Ninguno) {
+        Aviso(app, TextoFalloFicheroBase(fallo, principal));
+        throw FinPrograma();
+    }
+    DataConnection &c1 = BasePrincipal(app);
+    if (aj.RutaServidorDatos != kLocal || c1.isOpen())
+        return;
+    if (!ProbarYAbrir(app, principal))
+        throw FinPrograma();
+    // Closed again and opened ahead: the opening proper takes it up.
+    const QString cadena = c1.connectionString();
+    c1.close();
+    c1.openAhead(cadena);
 }
 
 void AbreBasePrincipal(App &app)

@@ -69,6 +69,13 @@ void EligeDialectoBase(App &app);
 // connection closed and FinPrograma thrown, before any loader reads it.
 void RechazaBaseServidorAjena(App &app);
 
+// The main desktop file the local settings name, probed before the start
+// writes anything: one that is there and does not open (or holds another
+// program's data, or a newer version) is told once and the start ends
+// (FinPrograma) with every file as it was. Reads the local settings file
+// without writing to it; the connection settings are left as they were.
+void SondaFicheroPrincipal(App &app);
+
 // Finds and opens the main database (with the emergency preparation and
 // fallbacks) and runs the start-up tasks on it, up to the devices. Throws
 // FinPrograma where the program ends; other errors reach the caller.

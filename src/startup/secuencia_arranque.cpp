@@ -17,6 +17,7 @@
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "startup/carga_datos_iniciales.h"
+#include "startup/conexion_principal.h"
 #include "startup/frm_inicio.h"
 #include "startup/parametros_locales.h"
 #include "startup/servicios_arranque.h"
@@ -166,6 +167,12 @@ void Secuencia(App &app, FrmInicio &form)
     }
     if (const FalloFicheroBase fallo = FalloEvidenteFicheroBase(RutaParametrosLocales(app)); fallo != FalloFicheroBase::Ninguno) {
         Aviso(app, TextoFalloFicheroBase(fallo, RutaParametrosLocales(app)));
+        TerminaPrograma(app, 1);
+    }
+    // Nor is anything written beside a main file that will not open.
+    try {
+        SondaFicheroPrincipal(app);
+    } catch (const FinPrograma &) {
         TerminaPrograma(app, 1);
     }
 

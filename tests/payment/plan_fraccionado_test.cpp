@@ -220,7 +220,7 @@ TEST_P(PlanFraccionadoTest, TheDebtScreenHandsTheDebtToThePlanAndCollectsNothing
         t.dialogs().expect(QStringLiteral("FrmAñadePagoInfreso"), [&](QDialog &d) {
             auto &p = static_cast<FrmAnadePagoInfreso &>(d);
             EXPECT_EQ(p.Text1->text(), QStringLiteral("TA0000000000031"));
-            EXPECT_EQ(p.Text2->text(), QStringLiteral("60"));
+            EXPECT_EQ(p.Text2->text(), QStringLiteral("60,00"));
             EXPECT_EQ(p.Text3->text(), QStringLiteral("Luis Deudor"));
             p.ChPagos[0]->click();
             edita(p, 0, [](FrmModificaPago &e) { e.Text5->setText(QStringLiteral("60")); });

@@ -43,6 +43,7 @@
 
 #include <numeric>
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace tpv {
@@ -182,6 +183,12 @@ TEST_P(CierreVentaScreenDivision, EachPartIsADocumentAndTheyAddUpToTheSale)
             EXPECT_EQ(d.Traspaso->rowCount(), c.partes + 1);
             EXPECT_EQ(ACentimos(d.Traspaso->item(1, 1)->text()), unidad);
             EXPECT_EQ(ACentimos(d.Traspaso->item(c.partes, 1)->text()), total - unidad * (c.partes - 1));
+            // Every part's amount reads as money, with its two decimals.
+            for (int fila = 1; fila <= c.partes; ++fila)
+                EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{1,3}(\\.\\d{3})*,\\d\\d$"))
+                                .match(d.Traspaso->item(fila, 1)->text())
+                                .hasMatch())
+                    << fila << ' ' << d.Traspaso->item(fila, 1)->text().toStdString();
             EXPECT_TRUE(d.fpBtn1->isEnabled());
             // The last part pays by card.
             t.dialogs().expect(QStringLiteral("FrmDevForma"), [](QDialog &f) {
@@ -225,7 +232,7 @@ TEST_P(CierreVentaScreenDivision, TheSplitScreenKeepsThePartsAddingUp)
             static_cast<FrmCambiaCantidad &>(k).accept();
         });
         d.PulsaCelda(1, 1);
-        EXPECT_EQ(d.Traspaso->item(3, 1)->text(), QStringLiteral("0"));
+        EXPECT_EQ(d.Traspaso->item(3, 1)->text(), QStringLiteral("0,00"));
         EXPECT_FALSE(d.fpBtn1->isEnabled());
         const Centimos resto = total - 50 - ACentimos(d.Traspaso->item(2, 1)->text());
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this, resto](QDialog &k) {

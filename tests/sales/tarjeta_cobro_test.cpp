@@ -94,7 +94,7 @@ TEST_P(TarjetaCobroScreen, ACardFromTheReaderAttachesItsCustomerWithTheDiscountA
                   platform::WaitResult::Done);
         EXPECT_EQ(cobrar.LblClientes->text(),
                   QStringLiteral("Cliente :\nNIF: C10\nNombre: Pepa Tarjeta\nDescuento: 10 %\nPuntos Existentes: 7"));
-        EXPECT_EQ(cobrar.LblTarjetaSaldo->text(), QStringLiteral("Saldo tarjeta 25€"));
+        EXPECT_EQ(cobrar.LblTarjetaSaldo->text(), QStringLiteral("Saldo tarjeta 25,00€"));
         EXPECT_EQ(cobrar.fpBtn1->property("Tag").toString(), QStringLiteral("25"));
         EXPECT_TRUE(cobrar.txtTarjeta->text().isEmpty());
         EXPECT_TRUE(cobrar.ClienteConTarjeta());

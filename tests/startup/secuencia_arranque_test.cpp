@@ -35,6 +35,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace tpv {
@@ -57,10 +58,11 @@ protected:
 
     // The local settings file and the demo bar as the main database, whose
     // stored schema version is `version`.
-    void preparaTienda(int version)
+    void preparaTienda(int version) { preparaTienda(t, version); }
+    void preparaTienda(test::TestApp &caja, int version)
     {
-        CreaParametrosLocales(t.app());
-        auto local = db::openConnection(db::ConnectionString::desktop(RutaParametrosLocales(t.app()), QString()));
+        CreaParametrosLocales(caja.app());
+        auto local = db::openConnection(db::ConnectionString::desktop(RutaParametrosLocales(caja.app()), QString()));
         const std::pair<const char *, QString> claves[] = {
             {"PUERTOTICKET_W", QStringLiteral("42")}, {"IMPRESORAFACTURA_W", QStringLiteral("42")},
             {"IMPRESORAALBARANES_W", QStringLiteral("42")}, {"RUTA_SERVIDOR", QStringLiteral("LOCAL")},
@@ -74,7 +76,7 @@ protected:
         plantilla.conn().execute(QStringLiteral("UPDATE Parametros SET Valor = ? WHERE Codigo = 'VERSION_ACTUALIZA'"),
                                  {QString::number(version)});
         plantilla.conn().close();
-        const QString ruta = t.folder().file(kBase);
+        const QString ruta = caja.folder().file(kBase);
         ASSERT_TRUE(QFile::copy(db::ConnectionString::parse(plantilla.connectionString()).path(), ruta));
         QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner);
     }
@@ -193,6 +195,77 @@ TEST_F(SecuenciaArranqueTest, AStartThatStopsSaysItOnceAndTouchesNothing)
                                   + TextoFalloFicheroBase(FalloFicheroBase::OtroPrograma, RutaParametrosLocales(t.app()))});
     EXPECT_EQ(HuellaCarpeta(t.folder().path()), antes);
     EXPECT_FALSE(t->state<DataEnvironment>().Connection2().isOpen());
+}
+
+// A program folder never started, whose main file is there and does not
+// open: the start says so once and every file stays as it was (no local
+// settings defaults, no log, no helper file or folder).
+TEST_F(SecuenciaArranqueTest, AMainFileThatDoesNotOpenStopsTheStartBeforeAnythingIsWritten)
+{
+    const auto estropea = [](const QString &ruta) {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(100);
+        f.write(QByteArray(3000, '\xff'));
+    };
+    const auto texto = [](const QString &ruta) {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("esto no es una base de datos");
+    };
+    const auto otroPrograma = [](const QString &ruta) {
+        QFile::remove(ruta);
+        auto cs = db::ConnectionString::desktop(ruta, QString());
+        cs.setValue(QStringLiteral("Create"), QStringLiteral("True"));
+        db::openConnection(cs)->execute(QStringLiteral("CREATE TABLE clientes (id int)"));
+    };
+    const auto masNueva = [](const QString &ruta) {
+        db::openConnection(db::ConnectionString::desktop(ruta, QString()))
+            ->execute(QStringLiteral("UPDATE Parametros SET Valor = ? WHERE Codigo = 'VERSION_ACTUALIZA'"),
+                      {QString::number(db::CurrentSchemaVersion + 1)});
+    };
+    const struct {
+        const char *caso;
+        std::function<void(const QString &)> prepara;
+        FalloFicheroBase fallo;  // Ninguno: the newer version's notice
+    } casos[] = {
+        {"texto", texto, FalloFicheroBase::OtroPrograma},
+        {"dañada", estropea, FalloFicheroBase::Danado},
+        {"sqlite de otro programa", otroPrograma, FalloFicheroBase::OtroPrograma},
+        {"más nueva", masNueva, FalloFicheroBase::Ninguno},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        test::TestApp caja;
+        caja->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"),
+                                            QStringLiteral("ClaveBasesDatos"), QString());
+        FrmInicio inicio{caja.app()};
+        inicio.Timer2->stop();
+        preparaTienda(caja, db::CurrentSchemaVersion);
+        const QString ruta = caja.folder().file(kBase);
+        c.prepara(ruta);
+        const QStringList antes = HuellaCarpeta(caja.folder().path());
+        QStringList avisos;
+        caja.dialogs().setStandingAnswer([&](QDialog &d) {
+            avisos << platform::DialogService::screenName(d) + QStringLiteral(": ") + caja->state<EstadoDialogos>().TextoMensaje;
+            d.accept();
+        });
+        EXPECT_THROW(SecuenciaArranque(caja.app(), inicio), FinPrograma);
+        const QString aviso = c.fallo != FalloFicheroBase::Ninguno
+                                  ? TextoFalloFicheroBase(c.fallo, ruta)
+                                  : QStringLiteral("La base de datos %1 es de la versión %2, más nueva")
+                                        .arg(kBase)
+                                        .arg(db::CurrentSchemaVersion + 1);
+        ASSERT_EQ(avisos.size(), 1) << avisos.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(avisos[0].startsWith(QStringLiteral("FrmMensaje: ") + aviso)) << avisos[0].toStdString();
+        // The newer version's refusal is noted in the day log, as on the server.
+        QStringList despues = HuellaCarpeta(caja.folder().path());
+        if (c.fallo == FalloFicheroBase::Ninguno)
+            despues.removeIf([](const QString &f) { return f.contains(QStringLiteral("/log_")); });
+        EXPECT_EQ(despues, antes);
+        EXPECT_FALSE(caja->state<DataEnvironment>().Connection1().isOpen());
+        EXPECT_EQ(caja->state<EstadoSecuenciaArranque>().CodigoSalida, 1);
+    }
 }
 
 // A service the wiring left unregistered stops the start-up with its name
