@@ -6,7 +6,6 @@
 #include "rights/lector_huellas.h"
 #include "rights/operadores_huella.h"
 #include "access/puerto_pulsera.h"
-#include "core/ajustes_maquina.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/errores.h"
@@ -14,20 +13,15 @@
 #include "core/operadores.h"
 #include "platform/vb_format.h"
 #include "printing/definicion_ticket.h"
-#include "printing/frm_imprimir.h"
 #include "printing/visor_cliente.h"
 #include "state/estado_cierre_venta.h"
 #include "services/avisos_web.h"
-#include "services/eventos_camaras.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_pantalla_ventas.h"
-#include "state/estado_camaras.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/totales_pantalla_ventas.h"
-#include "core/venta_abierta.h"
 #include "state/identificacion_operador.h"
 #include "state/lineas_publicidad.h"
-#include "state/peticion_imprimir.h"
 #include "ui/colocados.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
@@ -64,17 +58,6 @@ QStringList lineasVisorPubli(App &app)
         lineas << l.Texto;
     return lineas << QString();
 }
-
-void eventoCamaras(App &app, const QString &texto)
-{
-    if (!app.state<EstadoCamaras>().ConCamaras)
-        return;
-    QStringList textos(10, QStringLiteral("0"));
-    textos[4] = texto;
-    EnviaEventoCamaras(app, 22, textos);
-}
-
-QString horaMasCinco() { return QTime::currentTime().addSecs(300).toString(QStringLiteral("HH:mm")); }
 
 } // namespace
 
@@ -192,10 +175,7 @@ FrmCamareroHuella::FrmCamareroHuella(App &app, QWidget *parent, bool conLector)
     PidiendoDesactivar = false;
     LblUltimaVenta->setText(m_app.state<EstadoCierreVenta>().LblUltimaVenta);
     const QString ahora = QTime::currentTime().toString(QStringLiteral("HH:mm"));
-    QString recarga = LeeAjuste(m_app, kSeccionValoresDefecto, QStringLiteral("OperPresenciaHora"), ahora);
-    if (!QTime::fromString(recarga, QStringLiteral("HH:mm")).isValid())
-        recarga = ahora;
-    if (ahora > recarga)
+    if (TocaRecargarOperadores(m_app))
         RecargaOperadoresPresencia();
     Label3->setVisible(m_app.state<PuertoPulsera>().ErrorPuertoPulseras);
     const auto &totales = m_app.state<TotalesPantallaVentas>();
@@ -284,7 +264,7 @@ void FrmCamareroHuella::SiguienteLineaVisor()
 
 void FrmCamareroHuella::RecargaOperadoresPresencia()
 {
-    GuardaAjuste(m_app, kSeccionValoresDefecto, QStringLiteral("OperPresenciaHora"), horaMasCinco());
+    GuardaHoraRecargaOperadores(m_app);
     IntentaPaso(m_app, QStringLiteral("CargaOperadores "), [&] { CargaOperadores(m_app); });
 }
 
@@ -413,7 +393,7 @@ void FrmCamareroHuella::IdentificaOperador()
         }
         if (!elegido) {
             LblNombre->setText(QStringLiteral("Código de Operador incorrecto"));
-            eventoCamaras(m_app, QStringLiteral("*** Error codigo "));
+            EventoCamarasOperador(m_app, QStringLiteral("*** Error codigo "));
             Text1->selectAll();
             Text1->setFocus();
             return;
@@ -430,25 +410,14 @@ void FrmCamareroHuella::IdentificaOperador()
             RecargaOperadoresPresencia();
             return;
         }
-        eventoCamaras(m_app, QStringLiteral("Soy ") + o.Nombre);
+        EventoCamarasOperador(m_app, QStringLiteral("Soy ") + o.Nombre);
         // Listing his consumption or answering the switch-off notice, the
         // operator is not the screen's answer.
         if (VerConsumosPendientes) {
             VerConsumosPendientes = false;
-            // The listing shows the operator just identified.
-            auto &venta = m_app.state<EstadoVenta>();
-            const QString operador = venta.CodigoOperadorActual;
-            venta.PonCodigoOperadorActual(o.Codigo);
-            auto &peticion = m_app.state<PeticionImprimir>();
-            peticion.DetalleOperador = true;
-            peticion.DetalleTodo = false;
             m_enDialogo = true;
-            {
-                FrmImprimir listado(m_app, this);
-                m_app.dialogs().show(listado);
-            }
+            MuestraConsumosPendientes(m_app, this, o.Codigo);
             m_enDialogo = false;
-            venta.PonCodigoOperadorActual(operador);
             Text1->clear();
             return;
         }
