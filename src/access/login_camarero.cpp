@@ -19,13 +19,19 @@
 #include "services/peticiones_servidor.h"
 #include "state/ajustes_conexion.h"
 #include "state/parametros_cobro.h"
+#include "services/avisos_web.h"
 #include "state/estado_camaras.h"
+#include "state/estado_cierre_venta.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/lineas_publicidad.h"
+#include "state/parametros_documentos.h"
 #include "state/estado_pedido_cliente.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/peticion_imprimir.h"
 #include "ui/touch_button.h"
+#include "ui/touch_style.h"
 
 #include <QFileInfo>
 #include <QDateTime>
@@ -287,7 +293,37 @@ FrmCamareroGrafico::FrmCamareroGrafico(App &app, QWidget *parent) : QDialog(pare
     });
     connect(Lista, &QListWidget::itemClicked, this, &FrmCamareroGrafico::accept);
 
+    const auto etiqueta = [this, capa](const char *nombre, const QString &texto) {
+        auto *l = new QLabel(texto, this);
+        l->setObjectName(QLatin1String(nombre));
+        l->setWordWrap(true);
+        capa->insertWidget(0, l);
+        return l;
+    };
+    Label1 = etiqueta("Label1", QStringLiteral("Software PALVO"));
+    LblUltimaVenta = etiqueta("LblUltimaVenta", QString());
+    FpPedidosMesas = etiqueta("FpPedidosMesas", QStringLiteral("HAY AVISOS  !!"));
+    FpPedidosOnline = etiqueta("FpPedidosOnline", QStringLiteral("HAY PEDIDOS ONLINE !!"));
+    lblHora = etiqueta("lblHora", QString());
+    FpPedidosMesas->hide();
+    FpPedidosOnline->hide();
+    const auto temporizador = [this](const char *nombre, int ms) {
+        auto *t = new QTimer(this);
+        t->setObjectName(QLatin1String(nombre));
+        t->setInterval(ms);
+        return t;
+    };
+    Timer1 = temporizador("Timer1", 8000);
+    Timer4 = temporizador("Timer4", 20000);
+    TmrPedido = temporizador("TmrPedido", 10000);
+    connect(Timer1, &QTimer::timeout, this, &FrmCamareroGrafico::Timer1_Timer);
+    connect(Timer4, &QTimer::timeout, this, [this] { lblHora->setText(QTime::currentTime().toString(QStringLiteral("HH:mm"))); });
+    connect(TmrPedido, &QTimer::timeout, this, &FrmCamareroGrafico::TmrPedido_Timer);
+
     // Opening.
+    lblHora->setText(QTime::currentTime().toString(QStringLiteral("HH:mm")));
+    if (m_app.state<ParametrosDocumentos>().CodigoDistribuidor == u"XXX")
+        Label1->hide();
     if (m_app.state<ParametrosPantallaVentas>().EsTienda) {
         fpBtn1->hide();
         fpBtn2->hide();
@@ -300,6 +336,38 @@ FrmCamareroGrafico::FrmCamareroGrafico(App &app, QWidget *parent) : QDialog(pare
     MuestraCamarerosSala = m_app.state<ParametrosCocina>().ModoPedidos && !m_app.state<EstadoPedidoCliente>().SoloRepartidores
                            && m_app.state<ParametrosFilasCreadas>().BotonesPedidos;
     FpPedidos->setVisible(MuestraCamarerosSala);
+    LblUltimaVenta->setText(m_app.state<EstadoCierreVenta>().LblUltimaVenta);
+    Timer1->start();
+    Timer4->start();
+    TmrPedido->start();
+}
+
+void FrmCamareroGrafico::Timer1_Timer()
+{
+    const QStringList &lineas = m_app.state<LineasPublicidad>().LineasPubli;
+    if (lineas.size() > 1) {
+        IndiceLineaPubli = IndiceLineaPubli + 1 >= lineas.size() ? 1 : IndiceLineaPubli + 1;
+        const QString &linea = lineas.at(IndiceLineaPubli);
+        Label1->setFont(ui::dialogFont(linea.size() < 28 ? 36 : 27, true));
+        Label1->setText(linea);
+    }
+    auto &id = m_app.state<EstadoIdentificacionOperador>();
+    if (!id.EsperaLarga && ++TicksAbierto > 100) {
+        id.EsperaLarga = true;
+        TicksAbierto = 0;
+    }
+    IntentaPaso(m_app, QStringLiteral("RevisaAvisosWeb "), [&] { RevisaAvisosWeb(m_app); });
+    LblUltimaVenta->setText(m_app.state<EstadoCierreVenta>().LblUltimaVenta);
+}
+
+void FrmCamareroGrafico::TmrPedido_Timer()
+{
+    // Once shown, a strip stays while the picker is open.
+    const auto &pantalla = m_app.state<EstadoPantallaVentas>();
+    if (pantalla.VisibleAvisos)
+        FpPedidosOnline->show();
+    if (pantalla.VisibleAvisosMesas)
+        FpPedidosMesas->show();
 }
 
 int FrmCamareroGrafico::UltimaPagina() const
@@ -406,6 +474,10 @@ void FrmCamareroGrafico::accept()
                                     [&](const DatosOperador &d) { return d.Codigo == codigo; });
         if (o != m_camareros.cend())
             EventoCamarasOperador(m_app, QStringLiteral("Soy ") + o->Nombre);
+        // After a long wait the scale may have dropped its port.
+        const auto &id = m_app.state<EstadoIdentificacionOperador>();
+        if (id.EsperaLarga && id.ReabrePuertoBalanza)
+            IntentaPaso(m_app, QStringLiteral("InicializaPuertoBalanza "), [&] { id.ReabrePuertoBalanza(m_app); });
         m_app.state<EstadoPedidoCliente>().SoloRepartidores = false;
     }
     QDialog::accept();

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QTimer>
 
 #include <optional>
 
@@ -82,7 +83,20 @@ public:
     // "Pedidos", in orders mode: switches between room and delivery staff.
     ui::TouchButton *FpPedidos = nullptr;
 
+    QLabel *lblHora = nullptr;          // the time, "HH:MM"
+    QLabel *LblUltimaVenta = nullptr;   // the sales screen's last sale
+    QLabel *Label1 = nullptr;           // the product's and dealer's lines in turn
+    QLabel *FpPedidosOnline = nullptr;  // "HAY PEDIDOS ONLINE !!"
+    QLabel *FpPedidosMesas = nullptr;   // "HAY AVISOS  !!"
+    // 8 s: the next line of Label1, the idle count, the web notices and
+    // the last sale; 20 s: the time; 10 s: the notice strips.
+    QTimer *Timer1 = nullptr;
+    QTimer *Timer4 = nullptr;
+    QTimer *TmrPedido = nullptr;
+
     int PaginaActual = 0;
+    int TicksAbierto = 0;  // Timer1 ticks while waiting, up to 100
+    int IndiceLineaPubli = 0;
     bool VerConsumosPendientes = false;
     bool MuestraCamarerosSala = false;  // FpPedidos shows the room staff
 
@@ -93,6 +107,8 @@ public:
     void accept() override;
     // "Refrescar": the operators read again and the grid from its first page.
     void RecargaOperadoresPresencia();
+    void Timer1_Timer();
+    void TmrPedido_Timer();
 
     // The chosen operator's code; empty while none was chosen.
     const std::optional<QString> &Resultado() const { return m_operador; }

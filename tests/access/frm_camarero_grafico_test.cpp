@@ -1,6 +1,7 @@
 // The operator picture picker, on both engines: its pages, the pending
 // consumption listings, reloading the operators, the camera event of a
-// choice and the room / delivery staff switch of orders mode.
+// choice, the room / delivery staff switch of orders mode and what its
+// timers do while it waits.
 #include "access/login_camarero.h"
 
 #include "core/ajustes_maquina.h"
@@ -8,14 +9,19 @@
 #include "core/venta_abierta.h"
 #include "support/eventos_camaras_prueba.h"
 #include "permisos_fixture.h"
+#include "state/estado_pantalla_ventas.h"
 #include "state/estado_pedido_cliente.h"
+#include "state/identificacion_operador.h"
+#include "state/lineas_publicidad.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/peticion_imprimir.h"
 #include "ui/touch_button.h"
+#include "ui/touch_style.h"
 
 #include <QDateTime>
+#include <QLabel>
 #include <QListWidget>
 #include <QTime>
 
@@ -237,6 +243,54 @@ TEST_P(FrmCamareroGraficoTest, OrdersModeSwitchesBetweenRoomAndDeliveryStaff)
     t->state<ParametrosFilasCreadas>().BotonesPedidos = false;
     FrmCamareroGrafico h(app());
     EXPECT_TRUE(h.FpPedidos->isHidden());
+}
+
+// While it waits: the product's lines in turn (smaller from 28
+// characters), the notice strips once the sales screen has notices, and
+// after 101 ticks of Timer1 every later choice opens the scale's port again.
+TEST_P(FrmCamareroGraficoTest, WhileWaitingTheLinesTurnTheStripsShowAndALongWaitReopensTheScale)
+{
+    t->state<LineasPublicidad>().LineasPubli = {QString(), QString(27, u'a'), QString(28, u'b')};
+    int reaperturas = 0;
+    t->state<EstadoIdentificacionOperador>().ReabrePuertoBalanza = [&](App &) { ++reaperturas; };
+    FrmCamareroGrafico f(app());
+    EXPECT_EQ(f.Timer1->interval(), 8000);
+    EXPECT_EQ(f.TmrPedido->interval(), 10000);
+    EXPECT_TRUE(f.Timer1->isActive());
+    f.Timer1_Timer();
+    EXPECT_EQ(f.Label1->text(), QString(27, u'a'));
+    EXPECT_EQ(f.Label1->font().pointSizeF(), ui::dialogFont(36, true).pointSizeF());
+    f.Timer1_Timer();
+    EXPECT_EQ(f.Label1->font().pointSizeF(), ui::dialogFont(27, true).pointSizeF());
+    f.Timer1_Timer();
+    EXPECT_EQ(f.Label1->text(), QString(27, u'a')) << "back to the first line";
+
+    f.TmrPedido_Timer();
+    EXPECT_TRUE(f.FpPedidosOnline->isHidden());
+    t->state<EstadoPantallaVentas>().VisibleAvisos = true;
+    f.TmrPedido_Timer();
+    EXPECT_FALSE(f.FpPedidosOnline->isHidden());
+    EXPECT_TRUE(f.FpPedidosMesas->isHidden());
+
+    for (int i = 3; i < 100; ++i)
+        f.Timer1_Timer();
+    EXPECT_FALSE(t->state<EstadoIdentificacionOperador>().EsperaLarga);
+    {
+        FrmCamareroGrafico corta(app());
+        corta.seleccionaOperador(QStringLiteral("1"));
+        corta.Aceptar->click();
+        EXPECT_EQ(reaperturas, 0);
+    }
+    f.Timer1_Timer();
+    f.Timer1_Timer();
+    EXPECT_TRUE(t->state<EstadoIdentificacionOperador>().EsperaLarga);
+    f.seleccionaOperador(QStringLiteral("1"));
+    f.Aceptar->click();
+    EXPECT_EQ(reaperturas, 1);
+    FrmCamareroGrafico luego(app());
+    luego.seleccionaOperador(QStringLiteral("1"));
+    luego.Aceptar->click();
+    EXPECT_EQ(reaperturas, 2) << "at later openings too";
 }
 
 TPV_ENGINE_TEST_SUITE(FrmCamareroGraficoTest);
