@@ -136,21 +136,15 @@ FrmCamareroHuella::FrmCamareroHuella(App &app, QWidget *parent, bool conLector)
     capa->addWidget(FpPedidosMesas);
     capa->addWidget(Label3);
 
-    const auto temporizador = [this](const char *nombre, int ms) {
-        auto *t = new QTimer(this);
-        t->setObjectName(QLatin1String(nombre));
-        t->setInterval(ms);
-        return t;
-    };
-    Timer1 = temporizador("Timer1", 8000);
-    Timer3 = temporizador("Timer3", 1000);
-    Timer4 = temporizador("Timer4", 20000);
-    Timer2 = temporizador("Timer2", 5000);
+    Timer1 = TemporizadorOperador(this, "Timer1", 8000);
+    Timer3 = TemporizadorOperador(this, "Timer3", 1000);
+    Timer4 = TemporizadorOperador(this, "Timer4", 20000);
+    Timer2 = TemporizadorOperador(this, "Timer2", 5000);
     Timer2->setSingleShot(true);
-    TmrPedido = temporizador("TmrPedido", 30000);
-    TmrHuella = temporizador("TmrHuella", 1000);
+    TmrPedido = TemporizadorOperador(this, "TmrPedido", 30000);
+    TmrHuella = TemporizadorOperador(this, "TmrHuella", 1000);
     TmrHuella->setSingleShot(true);
-    TmrSalida = temporizador("TmrSalida", 200);
+    TmrSalida = TemporizadorOperador(this, "TmrSalida", 200);
     TmrSalida->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, [this] {
         SiguienteLineaPubli();
@@ -196,14 +190,7 @@ FrmCamareroHuella::FrmCamareroHuella(App &app, QWidget *parent, bool conLector)
     TmrPedido->start();
 }
 
-void FrmCamareroHuella::RevisaPedidos()
-{
-    const auto &pantalla = m_app.state<EstadoPantallaVentas>();
-    if (pantalla.VisibleAvisos)
-        FpPedidosOnline->show();
-    if (pantalla.VisibleAvisosMesas)
-        FpPedidosMesas->show();
-}
+void FrmCamareroHuella::RevisaPedidos() { MuestraAvisosEspera(m_app, FpPedidosOnline, FpPedidosMesas); }
 
 void FrmCamareroHuella::QuitaTotal()
 {

@@ -161,6 +161,23 @@ void MuestraConsumosPendientes(App &app, QWidget *padre, const std::optional<QSt
     peticion.DetalleOperador = false;
 }
 
+QTimer *TemporizadorOperador(QObject *padre, const char *nombre, int ms)
+{
+    auto *t = new QTimer(padre);
+    t->setObjectName(QLatin1String(nombre));
+    t->setInterval(ms);
+    return t;
+}
+
+void MuestraAvisosEspera(App &app, QLabel *pedidosOnline, QLabel *avisosMesas)
+{
+    const auto &pantalla = app.state<EstadoPantallaVentas>();
+    if (pantalla.VisibleAvisos)
+        pedidosOnline->show();
+    if (pantalla.VisibleAvisosMesas)
+        avisosMesas->show();
+}
+
 void EventoCamarasOperador(App &app, const QString &texto)
 {
     if (!app.state<EstadoCamaras>().ConCamaras)
@@ -307,15 +324,9 @@ FrmCamareroGrafico::FrmCamareroGrafico(App &app, QWidget *parent) : QDialog(pare
     lblHora = etiqueta("lblHora", QString());
     FpPedidosMesas->hide();
     FpPedidosOnline->hide();
-    const auto temporizador = [this](const char *nombre, int ms) {
-        auto *t = new QTimer(this);
-        t->setObjectName(QLatin1String(nombre));
-        t->setInterval(ms);
-        return t;
-    };
-    Timer1 = temporizador("Timer1", 8000);
-    Timer4 = temporizador("Timer4", 20000);
-    TmrPedido = temporizador("TmrPedido", 10000);
+    Timer1 = TemporizadorOperador(this, "Timer1", 8000);
+    Timer4 = TemporizadorOperador(this, "Timer4", 20000);
+    TmrPedido = TemporizadorOperador(this, "TmrPedido", 10000);
     connect(Timer1, &QTimer::timeout, this, &FrmCamareroGrafico::Timer1_Timer);
     connect(Timer4, &QTimer::timeout, this, [this] { lblHora->setText(QTime::currentTime().toString(QStringLiteral("HH:mm"))); });
     connect(TmrPedido, &QTimer::timeout, this, &FrmCamareroGrafico::TmrPedido_Timer);
@@ -360,15 +371,7 @@ void FrmCamareroGrafico::Timer1_Timer()
     LblUltimaVenta->setText(m_app.state<EstadoCierreVenta>().LblUltimaVenta);
 }
 
-void FrmCamareroGrafico::TmrPedido_Timer()
-{
-    // Once shown, a strip stays while the picker is open.
-    const auto &pantalla = m_app.state<EstadoPantallaVentas>();
-    if (pantalla.VisibleAvisos)
-        FpPedidosOnline->show();
-    if (pantalla.VisibleAvisosMesas)
-        FpPedidosMesas->show();
-}
+void FrmCamareroGrafico::TmrPedido_Timer() { MuestraAvisosEspera(m_app, FpPedidosOnline, FpPedidosMesas); }
 
 int FrmCamareroGrafico::UltimaPagina() const
 {

@@ -136,6 +136,13 @@ void GuardaHoraRecargaOperadores(App &app);
 // the current operator while it is open), or everyone's without one.
 void MuestraConsumosPendientes(App &app, QWidget *padre, const std::optional<QString> &codigo);
 
+// A timer of the operator screens, named and with its interval, stopped.
+QTimer *TemporizadorOperador(QObject *padre, const char *nombre, int ms);
+
+// The notice strips of the operator screens: each is shown once the sales
+// screen has notices of its kind, and stays while the screen is open.
+void MuestraAvisosEspera(App &app, QLabel *pedidosOnline, QLabel *avisosMesas);
+
 // The camera link's free-text event (kind 22) with `texto` as description.
 void EventoCamarasOperador(App &app, const QString &texto);
 
