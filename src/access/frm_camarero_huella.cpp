@@ -38,8 +38,6 @@ namespace tpv {
 
 namespace {
 
-const QString kVisorEnBlanco(40, u'*');
-
 ui::TouchButton *tecla(QWidget *padre, const QString &nombre, const QString &texto)
 {
     auto *b = new ui::TouchButton(padre);
@@ -47,16 +45,6 @@ ui::TouchButton *tecla(QWidget *padre, const QString &nombre, const QString &tex
     b->setCaption(texto);
     b->setMinimumSize(80, 60);
     return b;
-}
-
-// The advert lines of the customer display, with the empty element that
-// follows the last one.
-QStringList lineasVisorPubli(App &app)
-{
-    QStringList lineas;
-    for (const DefinicionTicket &l : app.state<TextosTicket>().LineasVisor)
-        lineas << l.Texto;
-    return lineas << QString();
 }
 
 } // namespace
@@ -178,10 +166,7 @@ FrmCamareroHuella::FrmCamareroHuella(App &app, QWidget *parent, bool conLector)
         FpbTotal->show();
         Timer2->start();
     } else if (m_app.state<AjustesDispositivos>().VisorPubli > 0) {
-        IndiceLineaVisor = 1;
-        enviaLineaVisor();
-        Timer3->setInterval(m_app.state<AjustesDispositivos>().VisorPubli * 1000);
-        Timer3->start();
+        ArrancaAnunciosVisor(m_app, IndiceLineaVisor, Timer3);
     }
     lblHora->setText(ahora);
     SiguienteLineaPubli();
@@ -195,10 +180,7 @@ void FrmCamareroHuella::RevisaPedidos() { MuestraAvisosEspera(m_app, FpPedidosOn
 void FrmCamareroHuella::QuitaTotal()
 {
     if (!FpbTotal->isHidden() && m_app.state<AjustesDispositivos>().VisorPubli > 0) {
-        IndiceLineaVisor = 1;
-        enviaLineaVisor();
-        Timer3->setInterval(m_app.state<AjustesDispositivos>().VisorPubli * 1000);
-        Timer3->start();
+        ArrancaAnunciosVisor(m_app, IndiceLineaVisor, Timer3);
     }
     FpbTotal->hide();
 }
@@ -228,26 +210,7 @@ void FrmCamareroHuella::SiguienteLineaPubli()
     Label2->setText(linea);
 }
 
-void FrmCamareroHuella::enviaLineaVisor()
-{
-    const QStringList lineas = lineasVisorPubli(m_app);
-    if (IndiceLineaVisor < 0 || IndiceLineaVisor >= lineas.size())
-        return;
-    QString texto = lineas.at(IndiceLineaVisor);
-    if (texto.trimmed().isEmpty())
-        texto = kVisorEnBlanco;
-    EscribeVisor(m_app, texto);
-}
-
-void FrmCamareroHuella::SiguienteLineaVisor()
-{
-    const qsizetype ultimo = lineasVisorPubli(m_app).size() - 1;
-    IndiceLineaVisor = ultimo == IndiceLineaVisor + 1 ? 1 : IndiceLineaVisor + 1;
-    try {
-        enviaLineaVisor();
-    } catch (const std::exception &) {
-    }
-}
+void FrmCamareroHuella::SiguienteLineaVisor() { SiguienteAnuncioVisor(m_app, IndiceLineaVisor); }
 
 void FrmCamareroHuella::RecargaOperadoresPresencia()
 {
@@ -472,10 +435,7 @@ void FrmCamareroHuella::done(int resultado)
     Timer2->stop();
     Timer3->stop();
     TmrPedido->stop();
-    if (m_app.state<AjustesDispositivos>().VisorPubli > 0) {
-        QString blanco = kVisorEnBlanco;
-        EscribeVisor(m_app, blanco);
-    }
+    ApagaAnunciosVisor(m_app);
     FrmLoginCamarero::done(resultado);
 }
 

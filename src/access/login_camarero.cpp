@@ -19,7 +19,11 @@
 #include "services/peticiones_servidor.h"
 #include "state/ajustes_conexion.h"
 #include "state/parametros_cobro.h"
+#include "printing/definicion_ticket.h"
+#include "printing/visor_cliente.h"
 #include "services/avisos_web.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/totales_pantalla_ventas.h"
 #include "state/estado_camaras.h"
 #include "state/estado_cierre_venta.h"
 #include "state/estado_pantalla_ventas.h"
@@ -159,6 +163,68 @@ void MuestraConsumosPendientes(App &app, QWidget *padre, const std::optional<QSt
     if (codigo)
         venta.PonCodigoOperadorActual(operador);
     peticion.DetalleOperador = false;
+}
+
+namespace {
+
+const QString kVisorEnBlanco(40, u'*');
+
+// The advert lines of the customer display, with the empty element that
+// follows the last one.
+QStringList lineasVisorPubli(App &app)
+{
+    QStringList lineas;
+    for (const DefinicionTicket &l : app.state<TextosTicket>().LineasVisor)
+        lineas << l.Texto;
+    return lineas << QString();
+}
+
+void enviaAnuncioVisor(App &app, int indice)
+{
+    const QStringList lineas = lineasVisorPubli(app);
+    if (indice < 0 || indice >= lineas.size())
+        return;
+    QString texto = lineas.at(indice);
+    if (texto.trimmed().isEmpty())
+        texto = kVisorEnBlanco;
+    EscribeVisor(app, texto);
+}
+
+} // namespace
+
+void ArrancaAnunciosVisor(App &app, int &indice, QTimer *timer)
+{
+    indice = 1;
+    try {
+        enviaAnuncioVisor(app, indice);
+    } catch (const std::exception &) {
+    }
+    timer->setInterval(app.state<AjustesDispositivos>().VisorPubli * 1000);
+    timer->start();
+}
+
+void SiguienteAnuncioVisor(App &app, int &indice)
+{
+    const qsizetype ultimo = lineasVisorPubli(app).size() - 1;
+    indice = ultimo == indice + 1 ? 1 : indice + 1;
+    try {
+        enviaAnuncioVisor(app, indice);
+    } catch (const std::exception &) {
+    }
+}
+
+void ApagaAnunciosVisor(App &app)
+{
+    if (app.state<AjustesDispositivos>().VisorPubli <= 0)
+        return;
+    QString blanco = kVisorEnBlanco;
+    EscribeVisor(app, blanco);
+}
+
+QString FormateaTotal(const QString &total)
+{
+    const QStringList partes = total.split(u'\r');
+    return partes.size() >= 3 ? partes.at(0) + QStringLiteral("  ") + partes.at(2) : total;
 }
 
 QTimer *TemporizadorOperador(QObject *padre, const char *nombre, int ms)
@@ -325,6 +391,15 @@ FrmCamareroGrafico::FrmCamareroGrafico(App &app, QWidget *parent) : QDialog(pare
     FpPedidosMesas->hide();
     FpPedidosOnline->hide();
     Timer1 = TemporizadorOperador(this, "Timer1", 8000);
+    Timer2 = TemporizadorOperador(this, "Timer2", 5000);
+    Timer2->setSingleShot(true);
+    Timer3 = TemporizadorOperador(this, "Timer3", 1000);
+    FpbTotal = new ui::TouchButton(this);
+    FpbTotal->setObjectName(QStringLiteral("FpbTotal"));
+    FpbTotal->hide();
+    capa->insertWidget(0, FpbTotal);
+    connect(Timer2, &QTimer::timeout, this, &FrmCamareroGrafico::Timer2_Timer);
+    connect(Timer3, &QTimer::timeout, this, [this] { SiguienteAnuncioVisor(m_app, IndiceLineaVisor); });
     Timer4 = TemporizadorOperador(this, "Timer4", 20000);
     TmrPedido = TemporizadorOperador(this, "TmrPedido", 10000);
     connect(Timer1, &QTimer::timeout, this, &FrmCamareroGrafico::Timer1_Timer);
@@ -347,10 +422,35 @@ FrmCamareroGrafico::FrmCamareroGrafico(App &app, QWidget *parent) : QDialog(pare
     MuestraCamarerosSala = m_app.state<ParametrosCocina>().ModoPedidos && !m_app.state<EstadoPedidoCliente>().SoloRepartidores
                            && m_app.state<ParametrosFilasCreadas>().BotonesPedidos;
     FpPedidos->setVisible(MuestraCamarerosSala);
+    const auto &totales = m_app.state<TotalesPantallaVentas>();
+    if (totales.FpbTotalVisible) {
+        FpbTotal->setCaption(FormateaTotal(totales.FpbTotal));
+        FpbTotal->show();
+    }
     LblUltimaVenta->setText(m_app.state<EstadoCierreVenta>().LblUltimaVenta);
     Timer1->start();
     Timer4->start();
     TmrPedido->start();
+    Timer2->start();
+    if (!totales.FpbTotalVisible && m_app.state<AjustesDispositivos>().VisorPubli > 0)
+        ArrancaAnunciosVisor(m_app, IndiceLineaVisor, Timer3);
+}
+
+void FrmCamareroGrafico::Timer2_Timer()
+{
+    if (!FpbTotal->isHidden() && m_app.state<AjustesDispositivos>().VisorPubli > 0)
+        ArrancaAnunciosVisor(m_app, IndiceLineaVisor, Timer3);
+    FpbTotal->hide();
+    m_app.state<EstadoPantallaVentas>().txtCantidad = QStringLiteral("1");
+}
+
+void FrmCamareroGrafico::done(int resultado)
+{
+    m_app.state<EstadoIdentificacionOperador>().TicksInactividad = 0;
+    Timer1->stop();
+    Timer3->stop();
+    ApagaAnunciosVisor(m_app);
+    QDialog::done(resultado);
 }
 
 void FrmCamareroGrafico::Timer1_Timer()

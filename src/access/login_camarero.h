@@ -91,12 +91,18 @@ public:
     // 8 s: the next line of Label1, the idle count, the web notices and
     // the last sale; 20 s: the time; 10 s: the notice strips.
     QTimer *Timer1 = nullptr;
+    // The sales screen's total (pressing it does nothing) gives way to the
+    // customer display's adverts after 5 s; 3: the adverts' turn.
+    ui::TouchButton *FpbTotal = nullptr;
+    QTimer *Timer2 = nullptr;
+    QTimer *Timer3 = nullptr;
     QTimer *Timer4 = nullptr;
     QTimer *TmrPedido = nullptr;
 
     int PaginaActual = 0;
     int TicksAbierto = 0;  // Timer1 ticks while waiting, up to 100
     int IndiceLineaPubli = 0;
+    int IndiceLineaVisor = 0;
     bool VerConsumosPendientes = false;
     bool MuestraCamarerosSala = false;  // FpPedidos shows the room staff
 
@@ -109,6 +115,8 @@ public:
     void RecargaOperadoresPresencia();
     void Timer1_Timer();
     void TmrPedido_Timer();
+    void Timer2_Timer();
+    void done(int resultado) override;
 
     // The chosen operator's code; empty while none was chosen.
     const std::optional<QString> &Resultado() const { return m_operador; }
@@ -135,6 +143,19 @@ void GuardaHoraRecargaOperadores(App &app);
 // The listing of pending consumption: the operator `codigo`'s (shown as
 // the current operator while it is open), or everyone's without one.
 void MuestraConsumosPendientes(App &app, QWidget *padre, const std::optional<QString> &codigo);
+
+// The customer display's adverts while an operator screen waits: from
+// the second advert line on, one every VisorPubli seconds on `timer`; an
+// empty line blanks the display. ArrancaAnunciosVisor sends the first and
+// starts the timer; ApagaAnunciosVisor blanks the display when adverts
+// are set.
+void ArrancaAnunciosVisor(App &app, int &indice, QTimer *timer);
+void SiguienteAnuncioVisor(App &app, int &indice);
+void ApagaAnunciosVisor(App &app);
+
+// The sales screen's big total as the picker shows it: of three lines or
+// more, the first and the third joined by two blanks.
+QString FormateaTotal(const QString &total);
 
 // A timer of the operator screens, named and with its interval, stopped.
 QTimer *TemporizadorOperador(QObject *padre, const char *nombre, int ms);

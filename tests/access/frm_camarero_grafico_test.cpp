@@ -9,7 +9,11 @@
 #include "core/venta_abierta.h"
 #include "support/eventos_camaras_prueba.h"
 #include "permisos_fixture.h"
+#include "printing/definicion_ticket.h"
+#include "state/ajustes_dispositivos.h"
 #include "state/estado_pantalla_ventas.h"
+#include "state/totales_pantalla_ventas.h"
+#include "support/pseudo_terminal.h"
 #include "state/estado_pedido_cliente.h"
 #include "state/identificacion_operador.h"
 #include "state/lineas_publicidad.h"
@@ -291,6 +295,53 @@ TEST_P(FrmCamareroGraficoTest, WhileWaitingTheLinesTurnTheStripsShowAndALongWait
     luego.seleccionaOperador(QStringLiteral("1"));
     luego.Aceptar->click();
     EXPECT_EQ(reaperturas, 2) << "at later openings too";
+}
+
+// A total of three lines or more shows its first and third lines.
+TEST(FormateaTotalTest, ThreeLinesShowTheFirstAndTheThird)
+{
+    EXPECT_EQ(FormateaTotal(QStringLiteral("Total\r12,50\rMesa 4")), QStringLiteral("Total  Mesa 4"));
+    EXPECT_EQ(FormateaTotal(QStringLiteral("Total\r12,50")), QStringLiteral("Total\r12,50"));
+    EXPECT_EQ(FormateaTotal(QStringLiteral("a\rb\rc\rd")), QStringLiteral("a  c"));
+}
+
+// The sales screen's total shows until Timer2, which hands the customer
+// display over to the adverts: elements 1 and 2 of three lines in turn,
+// never the first; closing the picker blanks the display.
+TEST_P(FrmCamareroGraficoTest, TheTotalGivesWayToTheCustomerDisplayAdverts)
+{
+    test::PseudoTerminal pty;
+    ASSERT_TRUE(pty.isValid());
+    auto &aj = t->state<AjustesDispositivos>();
+    aj.VisorActivo = true;
+    aj.PuertoVisor = pty.slavePath();
+    aj.TipoVisor = QStringLiteral("2");
+    aj.VisorPubli = 3;
+    auto &lineas = t->state<TextosTicket>().LineasVisor;
+    for (const char *texto : {"CERO", "UNO", "DOS"}) {
+        DefinicionTicket l;
+        l.Texto = QString::fromUtf8(texto);
+        lineas << l;
+    }
+    const auto visto = [&] { return pty.readFromDevice(40).trimmed(); };
+    auto &totales = t->state<TotalesPantallaVentas>();
+    totales.FpbTotalVisible = true;
+    totales.FpbTotal = QStringLiteral("Total\r12,50\rMesa 4");
+    FrmCamareroGrafico f(app());
+    EXPECT_FALSE(f.FpbTotal->isHidden());
+    EXPECT_EQ(f.FpbTotal->caption(), QStringLiteral("Total  Mesa 4"));
+    EXPECT_FALSE(f.Timer3->isActive());
+    f.Timer2_Timer();
+    EXPECT_TRUE(f.FpbTotal->isHidden());
+    EXPECT_EQ(t->state<EstadoPantallaVentas>().txtCantidad, QStringLiteral("1"));
+    EXPECT_EQ(visto(), QByteArray("UNO"));
+    EXPECT_EQ(f.Timer3->interval(), 3000);
+    SiguienteAnuncioVisor(app(), f.IndiceLineaVisor);
+    EXPECT_EQ(visto(), QByteArray("DOS"));
+    SiguienteAnuncioVisor(app(), f.IndiceLineaVisor);
+    EXPECT_EQ(visto(), QByteArray("UNO"));
+    f.reject();
+    EXPECT_EQ(pty.readFromDevice(40), QByteArray(40, ' ')) << "the forty asterisks blank it";
 }
 
 TPV_ENGINE_TEST_SUITE(FrmCamareroGraficoTest);
