@@ -6,7 +6,6 @@
 #include "rights/lector_huellas.h"
 #include "rights/operadores_huella.h"
 #include "access/puerto_pulsera.h"
-#include "core/ajustes_maquina.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/errores.h"
@@ -14,20 +13,15 @@
 #include "core/operadores.h"
 #include "platform/vb_format.h"
 #include "printing/definicion_ticket.h"
-#include "printing/frm_imprimir.h"
 #include "printing/visor_cliente.h"
 #include "state/estado_cierre_venta.h"
 #include "services/avisos_web.h"
-#include "services/eventos_camaras.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_pantalla_ventas.h"
-#include "state/estado_camaras.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/totales_pantalla_ventas.h"
-#include "core/venta_abierta.h"
 #include "state/identificacion_operador.h"
 #include "state/lineas_publicidad.h"
-#include "state/peticion_imprimir.h"
 #include "ui/colocados.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
@@ -44,8 +38,6 @@ namespace tpv {
 
 namespace {
 
-const QString kVisorEnBlanco(40, u'*');
-
 ui::TouchButton *tecla(QWidget *padre, const QString &nombre, const QString &texto)
 {
     auto *b = new ui::TouchButton(padre);
@@ -54,27 +46,6 @@ ui::TouchButton *tecla(QWidget *padre, const QString &nombre, const QString &tex
     b->setMinimumSize(80, 60);
     return b;
 }
-
-// The advert lines of the customer display, with the empty element that
-// follows the last one.
-QStringList lineasVisorPubli(App &app)
-{
-    QStringList lineas;
-    for (const DefinicionTicket &l : app.state<TextosTicket>().LineasVisor)
-        lineas << l.Texto;
-    return lineas << QString();
-}
-
-void eventoCamaras(App &app, const QString &texto)
-{
-    if (!app.state<EstadoCamaras>().ConCamaras)
-        return;
-    QStringList textos(10, QStringLiteral("0"));
-    textos[4] = texto;
-    EnviaEventoCamaras(app, 22, textos);
-}
-
-QString horaMasCinco() { return QTime::currentTime().addSecs(300).toString(QStringLiteral("HH:mm")); }
 
 } // namespace
 
@@ -153,21 +124,15 @@ FrmCamareroHuella::FrmCamareroHuella(App &app, QWidget *parent, bool conLector)
     capa->addWidget(FpPedidosMesas);
     capa->addWidget(Label3);
 
-    const auto temporizador = [this](const char *nombre, int ms) {
-        auto *t = new QTimer(this);
-        t->setObjectName(QLatin1String(nombre));
-        t->setInterval(ms);
-        return t;
-    };
-    Timer1 = temporizador("Timer1", 8000);
-    Timer3 = temporizador("Timer3", 1000);
-    Timer4 = temporizador("Timer4", 20000);
-    Timer2 = temporizador("Timer2", 5000);
+    Timer1 = TemporizadorOperador(this, "Timer1", 8000);
+    Timer3 = TemporizadorOperador(this, "Timer3", 1000);
+    Timer4 = TemporizadorOperador(this, "Timer4", 20000);
+    Timer2 = TemporizadorOperador(this, "Timer2", 5000);
     Timer2->setSingleShot(true);
-    TmrPedido = temporizador("TmrPedido", 30000);
-    TmrHuella = temporizador("TmrHuella", 1000);
+    TmrPedido = TemporizadorOperador(this, "TmrPedido", 30000);
+    TmrHuella = TemporizadorOperador(this, "TmrHuella", 1000);
     TmrHuella->setSingleShot(true);
-    TmrSalida = temporizador("TmrSalida", 200);
+    TmrSalida = TemporizadorOperador(this, "TmrSalida", 200);
     TmrSalida->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, [this] {
         SiguienteLineaPubli();
@@ -192,10 +157,7 @@ FrmCamareroHuella::FrmCamareroHuella(App &app, QWidget *parent, bool conLector)
     PidiendoDesactivar = false;
     LblUltimaVenta->setText(m_app.state<EstadoCierreVenta>().LblUltimaVenta);
     const QString ahora = QTime::currentTime().toString(QStringLiteral("HH:mm"));
-    QString recarga = LeeAjuste(m_app, kSeccionValoresDefecto, QStringLiteral("OperPresenciaHora"), ahora);
-    if (!QTime::fromString(recarga, QStringLiteral("HH:mm")).isValid())
-        recarga = ahora;
-    if (ahora > recarga)
+    if (TocaRecargarOperadores(m_app))
         RecargaOperadoresPresencia();
     Label3->setVisible(m_app.state<PuertoPulsera>().ErrorPuertoPulseras);
     const auto &totales = m_app.state<TotalesPantallaVentas>();
@@ -204,10 +166,7 @@ FrmCamareroHuella::FrmCamareroHuella(App &app, QWidget *parent, bool conLector)
         FpbTotal->show();
         Timer2->start();
     } else if (m_app.state<AjustesDispositivos>().VisorPubli > 0) {
-        IndiceLineaVisor = 1;
-        enviaLineaVisor();
-        Timer3->setInterval(m_app.state<AjustesDispositivos>().VisorPubli * 1000);
-        Timer3->start();
+        ArrancaAnunciosVisor(m_app, IndiceLineaVisor, Timer3);
     }
     lblHora->setText(ahora);
     SiguienteLineaPubli();
@@ -216,22 +175,12 @@ FrmCamareroHuella::FrmCamareroHuella(App &app, QWidget *parent, bool conLector)
     TmrPedido->start();
 }
 
-void FrmCamareroHuella::RevisaPedidos()
-{
-    const auto &pantalla = m_app.state<EstadoPantallaVentas>();
-    if (pantalla.VisibleAvisos)
-        FpPedidosOnline->show();
-    if (pantalla.VisibleAvisosMesas)
-        FpPedidosMesas->show();
-}
+void FrmCamareroHuella::RevisaPedidos() { MuestraAvisosEspera(m_app, FpPedidosOnline, FpPedidosMesas); }
 
 void FrmCamareroHuella::QuitaTotal()
 {
     if (!FpbTotal->isHidden() && m_app.state<AjustesDispositivos>().VisorPubli > 0) {
-        IndiceLineaVisor = 1;
-        enviaLineaVisor();
-        Timer3->setInterval(m_app.state<AjustesDispositivos>().VisorPubli * 1000);
-        Timer3->start();
+        ArrancaAnunciosVisor(m_app, IndiceLineaVisor, Timer3);
     }
     FpbTotal->hide();
 }
@@ -261,30 +210,11 @@ void FrmCamareroHuella::SiguienteLineaPubli()
     Label2->setText(linea);
 }
 
-void FrmCamareroHuella::enviaLineaVisor()
-{
-    const QStringList lineas = lineasVisorPubli(m_app);
-    if (IndiceLineaVisor < 0 || IndiceLineaVisor >= lineas.size())
-        return;
-    QString texto = lineas.at(IndiceLineaVisor);
-    if (texto.trimmed().isEmpty())
-        texto = kVisorEnBlanco;
-    EscribeVisor(m_app, texto);
-}
-
-void FrmCamareroHuella::SiguienteLineaVisor()
-{
-    const qsizetype ultimo = lineasVisorPubli(m_app).size() - 1;
-    IndiceLineaVisor = ultimo == IndiceLineaVisor + 1 ? 1 : IndiceLineaVisor + 1;
-    try {
-        enviaLineaVisor();
-    } catch (const std::exception &) {
-    }
-}
+void FrmCamareroHuella::SiguienteLineaVisor() { SiguienteAnuncioVisor(m_app, IndiceLineaVisor); }
 
 void FrmCamareroHuella::RecargaOperadoresPresencia()
 {
-    GuardaAjuste(m_app, kSeccionValoresDefecto, QStringLiteral("OperPresenciaHora"), horaMasCinco());
+    GuardaHoraRecargaOperadores(m_app);
     IntentaPaso(m_app, QStringLiteral("CargaOperadores "), [&] { CargaOperadores(m_app); });
 }
 
@@ -413,7 +343,7 @@ void FrmCamareroHuella::IdentificaOperador()
         }
         if (!elegido) {
             LblNombre->setText(QStringLiteral("Código de Operador incorrecto"));
-            eventoCamaras(m_app, QStringLiteral("*** Error codigo "));
+            EventoCamarasOperador(m_app, QStringLiteral("*** Error codigo "));
             Text1->selectAll();
             Text1->setFocus();
             return;
@@ -430,25 +360,14 @@ void FrmCamareroHuella::IdentificaOperador()
             RecargaOperadoresPresencia();
             return;
         }
-        eventoCamaras(m_app, QStringLiteral("Soy ") + o.Nombre);
+        EventoCamarasOperador(m_app, QStringLiteral("Soy ") + o.Nombre);
         // Listing his consumption or answering the switch-off notice, the
         // operator is not the screen's answer.
         if (VerConsumosPendientes) {
             VerConsumosPendientes = false;
-            // The listing shows the operator just identified.
-            auto &venta = m_app.state<EstadoVenta>();
-            const QString operador = venta.CodigoOperadorActual;
-            venta.PonCodigoOperadorActual(o.Codigo);
-            auto &peticion = m_app.state<PeticionImprimir>();
-            peticion.DetalleOperador = true;
-            peticion.DetalleTodo = false;
             m_enDialogo = true;
-            {
-                FrmImprimir listado(m_app, this);
-                m_app.dialogs().show(listado);
-            }
+            MuestraConsumosPendientes(m_app, this, o.Codigo);
             m_enDialogo = false;
-            venta.PonCodigoOperadorActual(operador);
             Text1->clear();
             return;
         }
@@ -516,10 +435,7 @@ void FrmCamareroHuella::done(int resultado)
     Timer2->stop();
     Timer3->stop();
     TmrPedido->stop();
-    if (m_app.state<AjustesDispositivos>().VisorPubli > 0) {
-        QString blanco = kVisorEnBlanco;
-        EscribeVisor(m_app, blanco);
-    }
+    ApagaAnunciosVisor(m_app);
     FrmLoginCamarero::done(resultado);
 }
 

@@ -101,7 +101,6 @@ private:
     void IdentificaOperador();
     void DesactivaPulseras(const QString &codigo);
     void pulsaDigito(int digito);
-    void enviaLineaVisor();
 
     QString m_huella;        // the fingerprint hand-over: the recognised operator's code
     QString m_desactivaPor;  // the operator recognised on the switch-off notice

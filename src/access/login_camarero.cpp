@@ -5,9 +5,13 @@
 #include "access/frm_camarero_pulsera.h"
 #include "access/frm_control_presencia.h"
 #include "access/frm_selecciona_camar.h"
+#include "printing/frm_imprimir.h"
 #include "rights/frm_clave.h"
 #include "rights/lector_huellas.h"
+#include "core/ajustes_maquina.h"
 #include "core/app.h"
+#include "core/venta_abierta.h"
+#include "services/eventos_camaras.h"
 #include "core/avisos.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
@@ -15,15 +19,33 @@
 #include "services/peticiones_servidor.h"
 #include "state/ajustes_conexion.h"
 #include "state/parametros_cobro.h"
+#include "printing/definicion_ticket.h"
+#include "printing/visor_cliente.h"
+#include "services/avisos_web.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/totales_pantalla_ventas.h"
+#include "state/estado_camaras.h"
+#include "state/estado_cierre_venta.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/lineas_publicidad.h"
+#include "state/parametros_documentos.h"
 #include "state/estado_pedido_cliente.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_filas_creadas.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "state/peticion_imprimir.h"
 #include "ui/touch_button.h"
+#include "ui/touch_style.h"
 
 #include <QFileInfo>
+#include <QDateTime>
 #include <QFont>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QTime>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -105,6 +127,132 @@ bool fichar(App &app, QWidget *padre)
 
 } // namespace
 
+bool TocaRecargarOperadores(App &app)
+{
+    const QString ahora = QTime::currentTime().toString(QStringLiteral("HH:mm"));
+    QString recarga = LeeAjuste(app, kSeccionValoresDefecto, QStringLiteral("OperPresenciaHora"), ahora);
+    if (!QTime::fromString(recarga, QStringLiteral("HH:mm")).isValid())
+        recarga = ahora;
+    return ahora > recarga;
+}
+
+void GuardaHoraRecargaOperadores(App &app)
+{
+    const QDateTime ahora = QDateTime::currentDateTime();
+    const QDateTime luego = ahora.addSecs(300);
+    GuardaAjuste(app, kSeccionValoresDefecto, QStringLiteral("OperPresenciaHora"),
+                 luego.date() == ahora.date() ? luego.toString(QStringLiteral("HH:mm"))
+                                              : luego.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+}
+
+void MuestraConsumosPendientes(App &app, QWidget *padre, const std::optional<QString> &codigo)
+{
+    auto &peticion = app.state<PeticionImprimir>();
+    peticion.DetalleOperador = true;
+    peticion.DetalleTodo = !codigo;
+    auto &venta = app.state<EstadoVenta>();
+    const QString operador = venta.CodigoOperadorActual;
+    if (codigo) {
+        peticion.MiCamareroActual = *codigo;
+        venta.PonCodigoOperadorActual(*codigo);
+    }
+    {
+        FrmImprimir listado(app, padre);
+        app.dialogs().show(listado);
+    }
+    if (codigo)
+        venta.PonCodigoOperadorActual(operador);
+    peticion.DetalleOperador = false;
+}
+
+namespace {
+
+const QString kVisorEnBlanco(40, u'*');
+
+// The advert lines of the customer display, with the empty element that
+// follows the last one.
+QStringList lineasVisorPubli(App &app)
+{
+    QStringList lineas;
+    for (const DefinicionTicket &l : app.state<TextosTicket>().LineasVisor)
+        lineas << l.Texto;
+    return lineas << QString();
+}
+
+void enviaAnuncioVisor(App &app, int indice)
+{
+    const QStringList lineas = lineasVisorPubli(app);
+    if (indice < 0 || indice >= lineas.size())
+        return;
+    QString texto = lineas.at(indice);
+    if (texto.trimmed().isEmpty())
+        texto = kVisorEnBlanco;
+    EscribeVisor(app, texto);
+}
+
+} // namespace
+
+void ArrancaAnunciosVisor(App &app, int &indice, QTimer *timer)
+{
+    indice = 1;
+    try {
+        enviaAnuncioVisor(app, indice);
+    } catch (const std::exception &) {
+    }
+    timer->setInterval(app.state<AjustesDispositivos>().VisorPubli * 1000);
+    timer->start();
+}
+
+void SiguienteAnuncioVisor(App &app, int &indice)
+{
+    const qsizetype ultimo = lineasVisorPubli(app).size() - 1;
+    indice = ultimo == indice + 1 ? 1 : indice + 1;
+    try {
+        enviaAnuncioVisor(app, indice);
+    } catch (const std::exception &) {
+    }
+}
+
+void ApagaAnunciosVisor(App &app)
+{
+    if (app.state<AjustesDispositivos>().VisorPubli <= 0)
+        return;
+    QString blanco = kVisorEnBlanco;
+    EscribeVisor(app, blanco);
+}
+
+QString FormateaTotal(const QString &total)
+{
+    const QStringList partes = total.split(u'\r');
+    return partes.size() >= 3 ? partes.at(0) + QStringLiteral("  ") + partes.at(2) : total;
+}
+
+QTimer *TemporizadorOperador(QObject *padre, const char *nombre, int ms)
+{
+    auto *t = new QTimer(padre);
+    t->setObjectName(QLatin1String(nombre));
+    t->setInterval(ms);
+    return t;
+}
+
+void MuestraAvisosEspera(App &app, QLabel *pedidosOnline, QLabel *avisosMesas)
+{
+    const auto &pantalla = app.state<EstadoPantallaVentas>();
+    if (pantalla.VisibleAvisos)
+        pedidosOnline->show();
+    if (pantalla.VisibleAvisosMesas)
+        avisosMesas->show();
+}
+
+void EventoCamarasOperador(App &app, const QString &texto)
+{
+    if (!app.state<EstadoCamaras>().ConCamaras)
+        return;
+    QStringList textos(10, QStringLiteral("0"));
+    textos[4] = texto;
+    EnviaEventoCamaras(app, 22, textos);
+}
+
 FrmLoginCamarero::FrmLoginCamarero(App &app, QWidget *parent) : QDialog(parent), m_app(app)
 {
     setObjectName(QStringLiteral("FrmLoginCamarero"));
@@ -179,11 +327,23 @@ FrmCamareroGrafico::FrmCamareroGrafico(App &app, QWidget *parent) : QDialog(pare
     Lista = new QListWidget(this);
     Lista->setObjectName(QStringLiteral("Lista"));
     Lista->setIconSize(QSize(96, 96));
-    cargaLista();
     capa->addWidget(Lista);
+    auto *paginas = new QHBoxLayout;
+    Command1 = botonDialogo(this, QStringLiteral("Command1"), QStringLiteral("<"));
+    Command2 = botonDialogo(this, QStringLiteral("Command2"), QStringLiteral(">"));
+    paginas->addWidget(Command1);
+    paginas->addWidget(Command2);
+    capa->addLayout(paginas);
     anadeBotones(this, capa, Aceptar, Cancelar, Command3);
     AnadeCamar = botonDialogo(this, QStringLiteral("AñadeCamar"), QStringLiteral("Añadir operador"));
     capa->addWidget(AnadeCamar);
+    fpBtn1 = botonDialogo(this, QStringLiteral("fpBtn1"), QStringLiteral("Ventas pendientes operador"));
+    fpBtn2 = botonDialogo(this, QStringLiteral("fpBtn2"), QStringLiteral("Todas las ventas pendientes"));
+    command4 = botonDialogo(this, QStringLiteral("command4"), QStringLiteral("Refrescar"));
+    FpPedidos = botonDialogo(this, QStringLiteral("FpPedidos"), QStringLiteral("Pedidos"));
+    for (ui::TouchButton *b : {fpBtn1, fpBtn2, command4, FpPedidos})
+        capa->addWidget(b);
+
     connect(AnadeCamar, &QAbstractButton::clicked, this, [this] {
         if (!Pregunta(m_app, QStringLiteral("Añade un nuevo Operador")))
             return;
@@ -195,31 +355,176 @@ FrmCamareroGrafico::FrmCamareroGrafico(App &app, QWidget *parent) : QDialog(pare
         if (fichar(m_app, this))
             cargaLista();
     });
+    connect(Command1, &QAbstractButton::clicked, this, [this] {
+        PaginaActual = std::max(0, PaginaActual - 1);
+        dibujaPagina();
+    });
+    connect(Command2, &QAbstractButton::clicked, this, [this] {
+        PaginaActual = std::min(UltimaPagina(), PaginaActual + 1);
+        dibujaPagina();
+    });
+    connect(fpBtn1, &QAbstractButton::clicked, this, [this] {
+        VerConsumosPendientes = Pregunta(m_app, QStringLiteral("Selecciona el Operador para ver consumos pendientes"));
+    });
+    connect(fpBtn2, &QAbstractButton::clicked, this, [this] { MuestraConsumosPendientes(m_app, this, std::nullopt); });
+    connect(command4, &QAbstractButton::clicked, this, &FrmCamareroGrafico::RecargaOperadoresPresencia);
+    connect(FpPedidos, &QAbstractButton::clicked, this, [this] {
+        MuestraCamarerosSala = !MuestraCamarerosSala;
+        FpPedidos->setCaption(MuestraCamarerosSala ? QStringLiteral("Pedidos") : QStringLiteral("Sala"));
+        m_app.state<EstadoPedidoCliente>().SoloRepartidores = !MuestraCamarerosSala;
+        cargaLista();
+    });
     connect(Lista, &QListWidget::itemClicked, this, &FrmCamareroGrafico::accept);
+
+    const auto etiqueta = [this, capa](const char *nombre, const QString &texto) {
+        auto *l = new QLabel(texto, this);
+        l->setObjectName(QLatin1String(nombre));
+        l->setWordWrap(true);
+        capa->insertWidget(0, l);
+        return l;
+    };
+    Label1 = etiqueta("Label1", QStringLiteral("Software PALVO"));
+    LblUltimaVenta = etiqueta("LblUltimaVenta", QString());
+    FpPedidosMesas = etiqueta("FpPedidosMesas", QStringLiteral("HAY AVISOS  !!"));
+    FpPedidosOnline = etiqueta("FpPedidosOnline", QStringLiteral("HAY PEDIDOS ONLINE !!"));
+    lblHora = etiqueta("lblHora", QString());
+    FpPedidosMesas->hide();
+    FpPedidosOnline->hide();
+    Timer1 = TemporizadorOperador(this, "Timer1", 8000);
+    Timer2 = TemporizadorOperador(this, "Timer2", 5000);
+    Timer2->setSingleShot(true);
+    Timer3 = TemporizadorOperador(this, "Timer3", 1000);
+    FpbTotal = new ui::TouchButton(this);
+    FpbTotal->setObjectName(QStringLiteral("FpbTotal"));
+    FpbTotal->hide();
+    capa->insertWidget(0, FpbTotal);
+    connect(Timer2, &QTimer::timeout, this, &FrmCamareroGrafico::Timer2_Timer);
+    connect(Timer3, &QTimer::timeout, this, [this] { SiguienteAnuncioVisor(m_app, IndiceLineaVisor); });
+    Timer4 = TemporizadorOperador(this, "Timer4", 20000);
+    TmrPedido = TemporizadorOperador(this, "TmrPedido", 10000);
+    connect(Timer1, &QTimer::timeout, this, &FrmCamareroGrafico::Timer1_Timer);
+    connect(Timer4, &QTimer::timeout, this, [this] { lblHora->setText(QTime::currentTime().toString(QStringLiteral("HH:mm"))); });
+    connect(TmrPedido, &QTimer::timeout, this, &FrmCamareroGrafico::TmrPedido_Timer);
+
+    // Opening.
+    lblHora->setText(QTime::currentTime().toString(QStringLiteral("HH:mm")));
+    if (m_app.state<ParametrosDocumentos>().CodigoDistribuidor == u"XXX")
+        Label1->hide();
+    if (m_app.state<ParametrosPantallaVentas>().EsTienda) {
+        fpBtn1->hide();
+        fpBtn2->hide();
+    }
+    if (TocaRecargarOperadores(m_app)) {
+        GuardaHoraRecargaOperadores(m_app);
+        IntentaPaso(m_app, QStringLiteral("CargaOperadores "), [&] { CargaOperadores(m_app); });
+    }
+    cargaLista();
+    MuestraCamarerosSala = m_app.state<ParametrosCocina>().ModoPedidos && !m_app.state<EstadoPedidoCliente>().SoloRepartidores
+                           && m_app.state<ParametrosFilasCreadas>().BotonesPedidos;
+    FpPedidos->setVisible(MuestraCamarerosSala);
+    const auto &totales = m_app.state<TotalesPantallaVentas>();
+    if (totales.FpbTotalVisible) {
+        FpbTotal->setCaption(FormateaTotal(totales.FpbTotal));
+        FpbTotal->show();
+    }
+    LblUltimaVenta->setText(m_app.state<EstadoCierreVenta>().LblUltimaVenta);
+    Timer1->start();
+    Timer4->start();
+    TmrPedido->start();
+    Timer2->start();
+    if (!totales.FpbTotalVisible && m_app.state<AjustesDispositivos>().VisorPubli > 0)
+        ArrancaAnunciosVisor(m_app, IndiceLineaVisor, Timer3);
+}
+
+void FrmCamareroGrafico::Timer2_Timer()
+{
+    if (!FpbTotal->isHidden() && m_app.state<AjustesDispositivos>().VisorPubli > 0)
+        ArrancaAnunciosVisor(m_app, IndiceLineaVisor, Timer3);
+    FpbTotal->hide();
+    m_app.state<EstadoPantallaVentas>().txtCantidad = QStringLiteral("1");
+}
+
+void FrmCamareroGrafico::done(int resultado)
+{
+    m_app.state<EstadoIdentificacionOperador>().TicksInactividad = 0;
+    Timer1->stop();
+    Timer3->stop();
+    ApagaAnunciosVisor(m_app);
+    QDialog::done(resultado);
+}
+
+void FrmCamareroGrafico::Timer1_Timer()
+{
+    const QStringList &lineas = m_app.state<LineasPublicidad>().LineasPubli;
+    if (lineas.size() > 1) {
+        IndiceLineaPubli = IndiceLineaPubli + 1 >= lineas.size() ? 1 : IndiceLineaPubli + 1;
+        const QString &linea = lineas.at(IndiceLineaPubli);
+        Label1->setFont(ui::dialogFont(linea.size() < 28 ? 36 : 27, true));
+        Label1->setText(linea);
+    }
+    auto &id = m_app.state<EstadoIdentificacionOperador>();
+    if (!id.EsperaLarga && ++TicksAbierto > 100) {
+        id.EsperaLarga = true;
+        TicksAbierto = 0;
+    }
+    IntentaPaso(m_app, QStringLiteral("RevisaAvisosWeb "), [&] { RevisaAvisosWeb(m_app); });
+    LblUltimaVenta->setText(m_app.state<EstadoCierreVenta>().LblUltimaVenta);
+}
+
+void FrmCamareroGrafico::TmrPedido_Timer() { MuestraAvisosEspera(m_app, FpPedidosOnline, FpPedidosMesas); }
+
+int FrmCamareroGrafico::UltimaPagina() const
+{
+    return int((m_camareros.size() + kPorPagina - 1) / kPorPagina) - 1;
 }
 
 void FrmCamareroGrafico::cargaLista()
 {
-    Lista->clear();
+    m_camareros.clear();
+    auto &eleccion = m_app.state<EstadoPedidoCliente>();
     const auto &leidos = m_app.state<EstadoOperadores>().ListaOperadoresLeidos;
-    // Only the delivery drivers while a driver is chosen, when any is active.
-    const bool repartidores = m_app.state<EstadoPedidoCliente>().SoloRepartidores
-                              && std::any_of(leidos.begin(), leidos.end(), [](const DatosOperador &o) {
-                                     return !o.Codigo.isEmpty() && o.Activo && o.Reparto;
-                                 });
+    // The delivery drivers are asked for only while any is at work.
+    if (eleccion.SoloRepartidores
+        && std::none_of(leidos.begin(), leidos.end(),
+                        [](const DatosOperador &o) { return !o.Codigo.isEmpty() && o.Activo && o.Reparto; }))
+        eleccion.SoloRepartidores = false;
     for (const DatosOperador &o : leidos) {
-        if (o.Codigo.isEmpty() || !o.Activo || (repartidores && !o.Reparto))
-            continue;
+        if (!o.Codigo.isEmpty() && o.Activo && o.Reparto == eleccion.SoloRepartidores)
+            m_camareros.append(o);
+    }
+    // A rebuild keeps the page, unless the list no longer reaches it.
+    PaginaActual = std::clamp(PaginaActual, 0, std::max(0, UltimaPagina()));
+    dibujaPagina();
+}
+
+void FrmCamareroGrafico::dibujaPagina()
+{
+    Lista->clear();
+    const qsizetype desde = qsizetype(PaginaActual) * kPorPagina;
+    for (qsizetype i = desde; i < std::min(m_camareros.size(), desde + kPorPagina); ++i) {
+        const DatosOperador &o = m_camareros.at(i);
         auto *item = new QListWidgetItem(FotoOperadorLista(o, Lista->iconSize()), o.Nombre, Lista);
         item->setData(Qt::UserRole, o.Codigo);
     }
+    Command1->setVisible(PaginaActual > 0);
+    Command2->setVisible(PaginaActual < UltimaPagina());
+}
+
+void FrmCamareroGrafico::RecargaOperadoresPresencia()
+{
+    GuardaHoraRecargaOperadores(m_app);
+    IntentaPaso(m_app, QStringLiteral("CargaOperadores "), [&] { CargaOperadores(m_app); });
+    PaginaActual = 0;
+    cargaLista();
 }
 
 void FrmCamareroGrafico::seleccionaOperador(const QString &codigo)
 {
-    for (int i = 0; i < Lista->count(); ++i) {
-        if (Lista->item(i)->data(Qt::UserRole).toString() == codigo) {
-            Lista->setCurrentRow(i);
+    for (qsizetype i = 0; i < m_camareros.size(); ++i) {
+        if (m_camareros.at(i).Codigo == codigo) {
+            PaginaActual = int(i / kPorPagina);
+            dibujaPagina();
+            Lista->setCurrentRow(int(i % kPorPagina));
             return;
         }
     }
@@ -258,10 +563,25 @@ void FrmCamareroGrafico::accept()
     m_app.state<EstadoIdentificacionOperador>().TicksInactividad = 0;
     if (QListWidgetItem *item = Lista->currentItem()) {
         const QString codigo = item->data(Qt::UserRole).toString();
+        // Armed by fpBtn1, the press lists his consumption and the picker stays.
+        if (VerConsumosPendientes) {
+            MuestraConsumosPendientes(m_app, this, codigo);
+            VerConsumosPendientes = false;
+            return;
+        }
         // A code refused leaves the picker open, with no message.
         if (!claveAceptada(codigo))
             return;
         m_operador = codigo;
+        const auto o = std::find_if(m_camareros.cbegin(), m_camareros.cend(),
+                                    [&](const DatosOperador &d) { return d.Codigo == codigo; });
+        if (o != m_camareros.cend())
+            EventoCamarasOperador(m_app, QStringLiteral("Soy ") + o->Nombre);
+        // After a long wait the scale may have dropped its port.
+        const auto &id = m_app.state<EstadoIdentificacionOperador>();
+        if (id.EsperaLarga && id.ReabrePuertoBalanza)
+            IntentaPaso(m_app, QStringLiteral("InicializaPuertoBalanza "), [&] { id.ReabrePuertoBalanza(m_app); });
+        m_app.state<EstadoPedidoCliente>().SoloRepartidores = false;
     }
     QDialog::accept();
 }

@@ -25,6 +25,7 @@
 #include "payment/programa_cajon.h"
 #include "payment/ajustes_tarjeta.h"
 #include "state/estado_tarjeta.h"
+#include "state/identificacion_operador.h"
 
 #include "sales/codigo_tactil.h"
 #include "sales/codigo_tactil_multi.h"
@@ -513,7 +514,11 @@ void FrmVentasTactilSuper::arrancaLectoresYSesion()
     }
     // The QR payment program, its payment method and its payments table.
     paso("ArrancaProcesoQr", [&] { ArrancaProcesoQr(app); });
-    paso("InicializaPuertoBalanza", [&] { ArrancaBalanzaVentas(app); });
+    paso("InicializaPuertoBalanza", [&] {
+        // The operator picker opens the port again after a long wait.
+        if (ArrancaBalanzaVentas(app))
+            app.state<EstadoIdentificacionOperador>().ReabrePuertoBalanza = [](App &a) { ArrancaBalanzaVentas(a); };
+    });
     paso("EsistePagoTarjeta", [&] { EsistePagoTarjeta(app); });
 
     // Session. The automatic budget station logs in like any till: the

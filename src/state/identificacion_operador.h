@@ -2,7 +2,11 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace tpv {
+
+class App;
 
 // Who was identified last and how long the sales screen has been idle.
 // Reached through app.state<EstadoIdentificacionOperador>().
@@ -18,6 +22,12 @@ struct EstadoIdentificacionOperador {
     // Wristband identification was switched off at this till: the picture
     // picker takes operators without a code until the next start.
     bool IdentificacionDesactivada = false;
+    // The picture picker was once left waiting long enough for the scale's
+    // port to be worth opening again at every later choice of the run.
+    bool EsperaLarga = false;
+    // Opens the scale's port again; set by the sales screen once its scale
+    // started, empty while there is none.
+    std::function<void(App &)> ReabrePuertoBalanza;
 };
 
 } // namespace tpv

@@ -390,7 +390,7 @@ TPV_ENGINE_TEST_SUITE(ClienteSeleccionadoTest);
 
 // ---------------------------------------------------------------- the driver picker
 
-TEST(RepartidoresPicker, OnlyActiveDriversWhileADriverIsChosenWhenAnyExists)
+TEST(RepartidoresPicker, OnlyActiveDriversWhileADriverIsChosenWhenAnyExistsElseTheRoomStaff)
 {
     const auto op = [](const char *codigo, bool activo, bool reparto) {
         DatosOperador o;
@@ -406,8 +406,9 @@ TEST(RepartidoresPicker, OnlyActiveDriversWhileADriverIsChosenWhenAnyExists)
         QStringList listados;
     } casos[] = {
         {true, {op("1", true, false), op("2", true, true), op("3", false, true)}, {QStringLiteral("2")}},
-        {false, {op("1", true, false), op("2", true, true)}, {QStringLiteral("1"), QStringLiteral("2")}},
-        // No active driver: every active operator.
+        // The room staff only, without the drivers.
+        {false, {op("1", true, false), op("2", true, true)}, {QStringLiteral("1")}},
+        // No active driver: the room staff.
         {true, {op("1", true, false), op("3", false, true)}, {QStringLiteral("1")}},
     };
     for (const auto &c : casos) {
