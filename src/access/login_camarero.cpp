@@ -12,6 +12,8 @@
 #include "core/app.h"
 #include "core/venta_abierta.h"
 #include "services/eventos_camaras.h"
+#include "core/servicios.h"
+#include "state/acciones_pantalla_ventas.h"
 #include "core/avisos.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
@@ -579,8 +581,9 @@ void FrmCamareroGrafico::accept()
             EventoCamarasOperador(m_app, QStringLiteral("Soy ") + o->Nombre);
         // After a long wait the scale may have dropped its port.
         const auto &id = m_app.state<EstadoIdentificacionOperador>();
-        if (id.EsperaLarga && id.ReabrePuertoBalanza)
-            IntentaPaso(m_app, QStringLiteral("InicializaPuertoBalanza "), [&] { id.ReabrePuertoBalanza(m_app); });
+        if (id.EsperaLarga)
+            IntentaPaso(m_app, QStringLiteral("InicializaPuertoBalanza "),
+                        [&] { Servicio<AccionesPantallaVentas>(m_app).ReabrePuertoBalanza(m_app); });
         m_app.state<EstadoPedidoCliente>().SoloRepartidores = false;
     }
     QDialog::accept();

@@ -5,6 +5,7 @@
 #include "fiscal/facturacion_peru.h"
 
 #include <QFile>
+#include <QMap>
 
 #include "core/comandos_parametros_locales.h"
 #include "core/base_principal.h"
@@ -1020,34 +1021,37 @@ void CompruebaDocumentosCierre(App &app, const QString &caja)
                 "WHERE VentasSinZeta.Caja = ? ORDER BY VentasSinZeta.Documento"),
         {caja});
     QString documento;
-    double importe = 0, lineas = 0;
+    Centimos importe = 0;
+    // The lines' amounts by VAT rate, in cents; a document whose lines are
+    // without VAT adds each rate's VAT once, as its totals do.
+    QMap<double, Centimos> lineas;
     bool compara = false;
+    bool conIva = false;
     const auto cierra = [&] {
         if (!compara)
             return;
-        // Compared in cents, so that the difference reads as the cents it is.
-        const Centimos diferencia = ACentimos(importe) - ACentimos(lineas);
+        Centimos suma = 0;
+        for (auto it = lineas.cbegin(); it != lineas.cend(); ++it)
+            suma += it.value() + (conIva ? ACentimos(DeCentimos(it.value()) * it.key() / 100) : 0);
+        const Centimos diferencia = importe - suma;
         if (diferencia != 0)
             EscribeLog(app, QStringLiteral("Linea faltante ") + documento + QStringLiteral(" diferencia ")
                                 + QString::number(DeCentimos(diferencia), 'g', 15).replace(u'.', u','));
     };
-    bool conIva = false;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const QString codigo = rs.text(QStringLiteral("Documento"));
         if (codigo != documento || documento.isEmpty()) {
             cierra();
             documento = codigo;
-            importe = rs.number(QStringLiteral("Importe"));
-            lineas = 0;
+            importe = ACentimos(rs.number(QStringLiteral("Importe")));
+            lineas.clear();
             // A discounted document's lines are not its amount; it is left alone.
             compara = !rs.isNull(QStringLiteral("Descuento")) && rs.number(QStringLiteral("Descuento")) == 0;
             conIva = !rs.isNull(QStringLiteral("IVA")) && rs.number(QStringLiteral("IVA")) > 0;
         }
         if (rs.isNull(QStringLiteral("Numerico")))
             continue;
-        const double numerico = rs.number(QStringLiteral("Numerico"));
-        // Lines without VAT count with it added.
-        lineas += conIva ? numerico + numerico * rs.number(QStringLiteral("IvaArticulo")) / 100 : numerico;
+        lineas[conIva ? rs.number(QStringLiteral("IvaArticulo")) : 0.0] += ACentimos(rs.number(QStringLiteral("Numerico")));
     }
     cierra();
 }

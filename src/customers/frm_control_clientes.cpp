@@ -497,7 +497,7 @@ void FrmControlClientes::CargaAlbaranesPendientes()
         (a.Iva != 0 ? conIva : sinIva) = true;
     MshAlbaran->setVisible(conCliente);
     Label6->setVisible(hay);
-    // "Todo" marks notes of one VAT kind only.
+    // The mark-all key (command4) marks notes of one VAT kind only.
     command4->setVisible(conCliente && !(conIva && sinIva));
 }
 

@@ -84,10 +84,10 @@ void AñadeCobroManual(App &app, const QString &doc, const QString &cobrado, con
         {doc, numeroTill(app, cobrado), numeroTill(app, devolucion), app.state<EstadoVenta>().NombreOperadorActual,
          importeManual, DeCentimos(cobroManual), app.clock().now().date(), tarjetas, masDatos});
     if (tarjetas)
-        GrabaPropinaTarjeta(app, doc, numeroTill(app, cobrado));
+        GrabaPropinaTarjeta(app, doc, ACentimos(numeroTill(app, cobrado)));
 }
 
-void GrabaPropinaTarjeta(App &app, const QString &doc, double cobrado)
+void GrabaPropinaTarjeta(App &app, const QString &doc, Centimos cobrado)
 {
     const db::Recordset rs = BasePrincipal(app).execute(
         TPV_SQL("SELECT Fecha, Hora, FormaPago, FormaPago1, FormaPago2, Importe, IVA, Importe1, Importe2, Caja, Operador "
@@ -96,17 +96,18 @@ void GrabaPropinaTarjeta(App &app, const QString &doc, double cobrado)
     if (rs.isEmpty())
         return;
     const auto forma = [&](const QString &campo) { return rs.text(campo).trimmed().toUpper(); };
-    double tarjeta = 0;
+    const auto importe = [&](const QString &campo) { return ACentimos(rs.number(campo)); };
+    Centimos tarjeta = 0;
     if (forma(QStringLiteral("FormaPago")) == u"XXX") {
         if (forma(QStringLiteral("FormaPago1")) == u"TAR")
-            tarjeta = rs.number(QStringLiteral("Importe1"));
+            tarjeta = importe(QStringLiteral("Importe1"));
         else if (forma(QStringLiteral("FormaPago2")) == u"TAR")
-            tarjeta = rs.number(QStringLiteral("Importe2"));
+            tarjeta = importe(QStringLiteral("Importe2"));
     } else if (forma(QStringLiteral("FormaPago")) == u"TAR") {
-        tarjeta = rs.number(QStringLiteral("Importe")) + rs.number(QStringLiteral("IVA"));
+        tarjeta = importe(QStringLiteral("Importe")) + importe(QStringLiteral("IVA"));
     }
     // What the card paid above its part of the document is the tip.
-    const Centimos exceso = ACentimos(RedondeaDosDecimales(cobrado - tarjeta));
+    const Centimos exceso = cobrado - tarjeta;
     if (exceso <= 0)
         return;
     const QTime hora = rs.value(QStringLiteral("Hora")).toTime();

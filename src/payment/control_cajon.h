@@ -31,7 +31,7 @@ void AñadeCobroManual(App &app, const QString &doc, const QString &cobrado, con
 // A card collection above the card part of the open-period document leaves
 // the excess in the tips jar (method "TAR", the document's day, hour, till
 // and operator). Nothing for an unknown document. Throws db::DbError.
-void GrabaPropinaTarjeta(App &app, const QString &doc, double cobrado);
+void GrabaPropinaTarjeta(App &app, const QString &doc, Centimos cobrado);
 
 bool ExisteDocumentoControlCajon(App &app, const QString &doc);
 // 1 when the document was paid through the machine, 2 otherwise or on error.

@@ -48,9 +48,9 @@ QString numeroGeneral(double x) { return QString::number(x, 'g', 15).replace(u'.
 
 // A discounted budget line is described by its discount, as the sales
 // lines are: ".Dto. 10% " and the article, cut to 50 characters.
-QString descripcionConDescuento(const QString &producto, double descuento)
+QString descripcionConDescuento(const QString &producto, double porcentaje)
 {
-    return descuento > 0 ? (QStringLiteral(".Dto. ") + ceroDecimales(descuento) + QStringLiteral("% ") + producto).left(50)
+    return porcentaje > 0 ? (QStringLiteral(".Dto. ") + ceroDecimales(porcentaje) + QStringLiteral("% ") + producto).left(50)
                          : producto;
 }
 

@@ -300,6 +300,7 @@ public:
         if (auto *p = pantalla(app))
             p->ActualizaAparcados();
     }
+    void ReabrePuertoBalanza(App &app) override { ArrancaBalanzaVentas(app); }
     void RefrescaVistaMesa(App &app, const QString &mesa) override
     {
         auto *p = pantalla(app);

@@ -514,11 +514,7 @@ void FrmVentasTactilSuper::arrancaLectoresYSesion()
     }
     // The QR payment program, its payment method and its payments table.
     paso("ArrancaProcesoQr", [&] { ArrancaProcesoQr(app); });
-    paso("InicializaPuertoBalanza", [&] {
-        // The operator picker opens the port again after a long wait.
-        if (ArrancaBalanzaVentas(app))
-            app.state<EstadoIdentificacionOperador>().ReabrePuertoBalanza = [](App &a) { ArrancaBalanzaVentas(a); };
-    });
+    paso("InicializaPuertoBalanza", [&] { ArrancaBalanzaVentas(app); });
     paso("EsistePagoTarjeta", [&] { EsistePagoTarjeta(app); });
 
     // Session. The automatic budget station logs in like any till: the

@@ -59,6 +59,9 @@ public:
     // the graphic plan comes up on the sales screen a moment later, or a
     // plan already in front is refreshed.
     virtual void RefrescaVistaMesa(App &, const QString &mesa) = 0;
+    // Opens the scale's port again (the operator picker does it after a long
+    // wait); nothing happens where the till names no scale port.
+    virtual void ReabrePuertoBalanza(App &) = 0;
     // The quick article creation screen, opened over `parent`.
     virtual void AbreNuevoArticulo(App &, QWidget *parent) = 0;
     // Books in the hotel database the reversal of the room charge of a

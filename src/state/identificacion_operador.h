@@ -2,11 +2,7 @@
 
 #include <QString>
 
-#include <functional>
-
 namespace tpv {
-
-class App;
 
 // Who was identified last and how long the sales screen has been idle.
 // Reached through app.state<EstadoIdentificacionOperador>().
@@ -25,9 +21,6 @@ struct EstadoIdentificacionOperador {
     // The picture picker was once left waiting long enough for the scale's
     // port to be worth opening again at every later choice of the run.
     bool EsperaLarga = false;
-    // Opens the scale's port again; set by the sales screen once its scale
-    // started, empty while there is none.
-    std::function<void(App &)> ReabrePuertoBalanza;
 };
 
 } // namespace tpv

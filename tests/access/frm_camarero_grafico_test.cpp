@@ -14,6 +14,8 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/totales_pantalla_ventas.h"
 #include "support/pseudo_terminal.h"
+#include "support/servicios_prueba.h"
+#include "state/acciones_pantalla_ventas.h"
 #include "state/estado_pedido_cliente.h"
 #include "state/identificacion_operador.h"
 #include "state/lineas_publicidad.h"
@@ -256,7 +258,7 @@ TEST_P(FrmCamareroGraficoTest, WhileWaitingTheLinesTurnTheStripsShowAndALongWait
 {
     t->state<LineasPublicidad>().LineasPubli = {QString(), QString(27, u'a'), QString(28, u'b')};
     int reaperturas = 0;
-    t->state<EstadoIdentificacionOperador>().ReabrePuertoBalanza = [&](App &) { ++reaperturas; };
+    test::Ganchos<AccionesPantallaVentas>(t.app()).ReabrePuertoBalanza = [&](App &) { ++reaperturas; };
     FrmCamareroGrafico f(app());
     EXPECT_EQ(f.Timer1->interval(), 8000);
     EXPECT_EQ(f.TmrPedido->interval(), 10000);

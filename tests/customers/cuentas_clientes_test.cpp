@@ -363,7 +363,7 @@ TEST_P(CuentasClientesTest, TheGridsFollowThePointsCardsAndTheShopMode)
     t->state<ParametrosPantallaVentas>().EsTienda = false;
 }
 
-// "Todo" marks the notes of one VAT kind: hidden when the list mixes both;
+// The mark-all key marks the notes of one VAT kind: hidden when the list mixes both;
 // whether a note is paid is told only where delivery notes are paid.
 TEST_P(CuentasClientesTest, TheAllKeyAndThePaidColumnFollowTheListedNotes)
 {

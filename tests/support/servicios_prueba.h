@@ -71,6 +71,7 @@ struct Doble<AccionesPantallaVentas> final : ConResto<AccionesPantallaVentas> {
             MuestraEstadoLinea;
         std::function<void(App &, int)> BtFamilia_Click, BtArticulo_Click;
         std::function<void(App &, const QString &)> AbreCobroDebidos, ExisteAnulacionHotel, RefrescaVistaMesa;
+        std::function<void(App &)> ReabrePuertoBalanza;
         std::function<void(App &, bool)> ActivaModificacion, RefrescaFamilias;
         std::function<void(App &, QWidget *)> AbreNuevoArticulo;
         std::function<void(App &, const QString &, const QString &, const QString &)> DocumentoCobradoCajon;
@@ -93,6 +94,7 @@ struct Doble<AccionesPantallaVentas> final : ConResto<AccionesPantallaVentas> {
     void ContarAparcadosPedidos(App &a) override { this->paso(g.ContarAparcadosPedidos, &AccionesPantallaVentas::ContarAparcadosPedidos, a); }
     void ContarAparcados(App &a) override { this->paso(g.ContarAparcados, &AccionesPantallaVentas::ContarAparcados, a); }
     void RefrescaVistaMesa(App &a, const QString &m) override { this->paso(g.RefrescaVistaMesa, &AccionesPantallaVentas::RefrescaVistaMesa, a, m); }
+    void ReabrePuertoBalanza(App &a) override { this->paso(g.ReabrePuertoBalanza, &AccionesPantallaVentas::ReabrePuertoBalanza, a); }
     void AbreNuevoArticulo(App &a, QWidget *p) override { this->paso(g.AbreNuevoArticulo, &AccionesPantallaVentas::AbreNuevoArticulo, a, p); }
     void ExisteAnulacionHotel(App &a, const QString &r) override { this->paso(g.ExisteAnulacionHotel, &AccionesPantallaVentas::ExisteAnulacionHotel, a, r); }
     void DocumentoCobradoCajon(App &a, const QString &d, const QString &p, const QString &v) override
