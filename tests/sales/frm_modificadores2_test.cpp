@@ -251,8 +251,7 @@ TEST_P(Modificadores2Test, WithTheGroupsSettingNewAndEditedLinesChooseOnThisPick
     LineaMesaNueva l = test::LineaDeCajaUno(QStringLiteral("4"), QStringLiteral("CAFE"), QStringLiteral("Café"), 1, 1.2);
     const QString nlinea = QString::number(InsertaLineaMesa(t.app(), l));
     const auto columnas = [&] {
-        const db::Recordset rs = db().query(
-            QStringLiteral("SELECT calificador1, calificador2 FROM mesas WHERE nlinea = ?"), {nlinea.toInt()});
+        const db::Recordset rs = DameLineaMesa(t.app(), QStringLiteral("4"), nlinea);
         return rs.text(QStringLiteral("calificador1")) + u'|' + rs.text(QStringLiteral("calificador2"));
     };
     auto &editor = t->state<EstadoFrmModificarLinea>();
