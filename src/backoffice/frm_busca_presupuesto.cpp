@@ -412,8 +412,8 @@ void FrmBuscaPresupuesto::aplicaModoAuto(bool activo)
 
 void FrmBuscaPresupuesto::ActivaPresupuestosAuto()
 {
-    // Only an operator of the privileged groups switches the station, and
-    // the switch is this till's own: its flag file and nothing shared.
+    // Only an operator of the privileged groups switches the station: its
+    // flag file is this till's own, the bakery invoicing it brings is shared.
     if (!Servicio<AccionesPresupuestos>(m_app).PideCredenciales(m_app, QStringLiteral("Introduzca credenciales")))
         return;
     ArranqueAuto = !ArranqueAuto;
@@ -429,11 +429,6 @@ void FrmBuscaPresupuesto::ActivaPresupuestosAuto()
     ActivaDesgloseAlbPanad(m_app, ArranqueAuto);
     if (!ArranqueAuto)
         cmdSalir->show();
-}
-
-void ActivaDesgloseAlbPanad(App &app, bool activo)
-{
-    app.state<ParametrosDocumentos>().DesgloseAlbPanad = activo;
 }
 
 FrmBuscaPresupuestoLista::FrmBuscaPresupuestoLista(App &app, const QDate &dia, QWidget *parent)

@@ -80,9 +80,6 @@ private:
     std::optional<QString> m_entregado;
 };
 
-// The bakery invoicing of delivery notes that goes with the automatic
-// budget station, on this till only (the shared parameter stays as it is).
-void ActivaDesgloseAlbPanad(App &app, bool activo);
 
 // The production list: per article of the open budgets of a day, the
 // quantity each customer's budgets ask for, articles grouped under their

@@ -9,6 +9,9 @@
 #include "core/base_principal.h"
 #include "core/formato.h"
 #include "core/sondas_columnas.h"
+#include "core/sub_transaction.h"
+#include "core/registro_diario.h"
+#include "core/errores.h"
 
 #include "platform/connection.h"
 #include "platform/statement_registry.h"
@@ -502,6 +505,28 @@ QString DescripcionLineaPresupuesto(const LineaPresupuesto &l)
     if (l.DescuentoLinea > 0)
         return QStringLiteral("Dto ") + TextoNumero(l.DescuentoLinea) + QStringLiteral("% ") + l.Producto;
     return l.Producto;
+}
+
+void ActivaDesgloseAlbPanad(App &app, bool activo)
+{
+    try {
+        db::Connection &c = SesionPrincipal(app);
+        SubTransaction t(c);
+        c.execute(c.engine() == db::Engine::PostgreSQL
+                      ? TPV_SQL_SERVIDOR("INSERT INTO Parametros (Codigo, Descripcion, Valor) "
+                                         "SELECT 'DESGLOSE_ALB_PANAD', 'Facturacion panaderia.Articulos 6 tipos', 'N' "
+                                         "WHERE NOT EXISTS (SELECT 1 FROM Parametros WHERE Codigo = 'DESGLOSE_ALB_PANAD') "
+                                         "ON CONFLICT DO NOTHING")
+                      : TPV_SQL("INSERT INTO Parametros (Codigo, Descripcion, Valor) "
+                                "SELECT 'DESGLOSE_ALB_PANAD', 'Facturacion panaderia.Articulos 6 tipos', 'N' "
+                                "WHERE NOT EXISTS (SELECT 1 FROM Parametros WHERE Codigo = 'DESGLOSE_ALB_PANAD')"));
+        c.execute(TPV_SQL("UPDATE Parametros SET Valor = ? WHERE Codigo = 'DESGLOSE_ALB_PANAD'"),
+                  {activo ? QStringLiteral("S") : QStringLiteral("N")});
+        t.commit();
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("ActivaDesgloseAlbPanad ") + TextoErrorRegistro(e));
+    }
+    app.state<ParametrosDocumentos>().DesgloseAlbPanad = activo;
 }
 
 } // namespace tpv

@@ -126,6 +126,14 @@ std::optional<Presupuesto> LeePresupuesto(App &app, qint64 npre);
 // Deletes the budget and its lines in one transaction.
 void BorraPresupuesto(App &app, qint64 npre);
 
+// The bakery invoicing of delivery notes that goes with the automatic
+// budget station, for every till: the shared parameter DESGLOSE_ALB_PANAD
+// (added when missing, "Facturacion panaderia.Articulos 6 tipos") is set to
+// "S" or "N" and this till's DesgloseAlbPanad follows. A database failure
+// is logged and leaves the shared row as it was; this till's flag follows
+// the switch all the same. Never throws.
+void ActivaDesgloseAlbPanad(App &app, bool activo);
+
 // Marks the budget printed or sent (GrabaComoImpreso).
 void GrabaComoImpreso(App &app, qint64 npre, bool impreso = true);
 

@@ -1,4 +1,6 @@
 #include "sales/frm_modificaciones.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "sales/frm_modificadores2.h"
 
 #include "core/app.h"
 #include "core/avisos.h"
@@ -292,11 +294,41 @@ void FrmModificaciones::reject()
     accept();
 }
 
+namespace {
+
+// The picker of group buttons in place of the three-band screen: it starts
+// from the pending qualifiers as that screen does and leaves its choice in
+// them the same way; a cancel changes nothing.
+ResultadoModificaciones eligeEnGrupos(App &app, bool pendiente)
+{
+    auto &pendientes = app.state<EstadoPantallaVentas>().CalificadoresPendientes;
+    std::array<short, 5> actuales{};
+    for (int i = 1; i <= NumeroCalificadores && i < pendientes.size(); ++i)
+        actuales[size_t(i - 1)] = pendientes[i];
+    const ResultadoModificadores2 r =
+        MuestraModificadores2(app, actuales, pendiente ? QString() : app.state<EstadoFrmModificarLinea>().Codigo);
+    ResultadoModificaciones resultado;
+    if (!r.Aceptado || !r.HayEleccion)
+        return resultado;
+    resultado.Cambiado = true;
+    if (pendientes.size() <= NumeroCalificadores)
+        pendientes.resize(NumeroCalificadores + 1);
+    for (int i = 1; i <= NumeroCalificadores; ++i) {
+        pendientes[i] = r.Calificadores[size_t(i - 1)];
+        resultado.Calificadores[i - 1] = pendientes[i];
+    }
+    return resultado;
+}
+
+} // namespace
+
 void MuestraModificadores(App &app, const QString &modo)
 {
     const bool pendiente = modo == QStringView(kModificadoresSinGrabar);
     ResultadoModificaciones resultado;
-    {
+    if (app.state<AjustesPantallaVentas>().CalificadoresGrupos) {
+        resultado = eligeEnGrupos(app, pendiente);
+    } else {
         FrmModificaciones form(app, pendiente);
         if (!pendiente)
             form.LineaMesa = modo;

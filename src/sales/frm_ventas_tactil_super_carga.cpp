@@ -514,6 +514,7 @@ void FrmVentasTactilSuper::arrancaLectoresYSesion()
     }
     // The QR payment program, its payment method and its payments table.
     paso("ArrancaProcesoQr", [&] { ArrancaProcesoQr(app); });
+    paso("ArrancaEnvioEmail", [&] { ArrancaEnvioEmail(app); });
     paso("InicializaPuertoBalanza", [&] { ArrancaBalanzaVentas(app); });
     paso("EsistePagoTarjeta", [&] { EsistePagoTarjeta(app); });
 

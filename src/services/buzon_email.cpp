@@ -113,10 +113,11 @@ bool EnviaListadoEmail(App &app, bool conCabecera, QString &asunto, const QStrin
         ok = enviaListadoSmtp(app, asuntoCorreo, textoListado(app, conCabecera, cuerpo),
                               destinatario.trimmed().isEmpty() ? sufijo : destinatario);
     if (email) {
+        // Every block opens with the installation code, which tells the
+        // mailer whose report it is; an empty report writes nothing at all.
         QStringList texto;
-        if (!destinatario.trimmed().isEmpty())
-            texto << CodigoInstalacion(app);
-        texto << textoListado(app, conCabecera, cuerpo);
+        if (!cuerpo.isEmpty())
+            texto << CodigoInstalacion(app) << textoListado(app, conCabecera, cuerpo);
         QString destino = carpeta;
         destino.replace(u'\\', u'/');
         ok = QDir().mkpath(destino)

@@ -28,8 +28,9 @@ namespace tpv {
 // caller's subject is changed), so a name never leaves the folder. With
 // conCabecera the file first gets the report header lines of the shared
 // settings that are not empty. With a recipient the subject becomes
-// recipient + "#" + subject and each block of the outbox file starts with
-// the installation code line the mailing companion reads. With ConTelegram
+// recipient + "#" + subject. Each block of the outbox file starts with the
+// installation code line the mailing companion reads; a report with no
+// lines writes nothing (the file is still made). With ConTelegram
 // the report is also copied to the Telegram folder (a new file starts with
 // the subject; no installation code there). A failure is logged ("No se
 // puede enviar a la carpeta email") and answered false, as is a message

@@ -2,9 +2,13 @@
 
 #include "core/app.h"
 #include "core/base_principal.h"
+#include "core/registro_diario.h"
 #include "core/sub_transaction.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace tpv {
 
@@ -18,14 +22,19 @@ PeticionServidor pide(App &app, int tipo)
     SubTransaction t(c);
     // A request of the same kind that the server has not taken yet does.
     db::Recordset rs =
-        c.query(TPV_SQL("SELECT COUNT(*) AS n FROM ordenesimpresion WHERE tipo = ? AND impreso = ?"), {tipo, false});
+        c.query(TPV_SQL("SELECT COUNT(*) AS n FROM ordenesimpresion WHERE tipo = 99 AND impreso = ?"), {false});
     rs.moveFirst();
-    if (!rs.eof() && rs.value(QStringLiteral("n")).toLongLong() > 0)
-        return PeticionServidor::YaPendiente;
-    c.execute(TPV_SQL("INSERT INTO ordenesimpresion (nmesa, tipo, impreso, caja) VALUES (?, ?, ?, ?)"),
-              {QStringLiteral("99"), tipo, false, QStringLiteral("0")});
-    t.commit();
-    return PeticionServidor::Enviada;
+    PeticionServidor r = PeticionServidor::YaPendiente;
+    if (rs.eof() || rs.value(QStringLiteral("n")).toLongLong() == 0) {
+        c.execute(TPV_SQL("INSERT INTO ordenesimpresion (nmesa, tipo, impreso, caja) VALUES (?, ?, ?, ?)"),
+                  {QStringLiteral("99"), tipo, false, QStringLiteral("0")});
+        t.commit();
+        r = PeticionServidor::Enviada;
+    }
+    const QString carpeta = DameRutaPrograma(app) + QStringLiteral("/servidor");
+    if (QFileInfo(carpeta + QStringLiteral("/dozudarizir.exe")).isFile())
+        kRutaArranqueServidorPalvo.guarda(app, QDir::toNativeSeparators(carpeta));
+    return r;
 }
 
 } // namespace

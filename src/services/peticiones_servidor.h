@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/ajustes_maquina.h"
+
+#include <QString>
+
 namespace tpv {
 
 class App;
@@ -15,6 +19,14 @@ enum class PeticionServidor {
     SinServidor,  // the one-till database: nothing asked
 };
 
+// The folder the server program is started from, for the server program
+// and its tools: written with each request when "servidor/dozudarizir.exe"
+// stands in the program folder.
+inline const Ajuste<QString> kRutaArranqueServidorPalvo{"ValoresDefecto", "RutaArranqueServidorPalvo", QString()};
+
+// Both ask while no server restart waits: a pending restart holds back a
+// second restart and a web printers' request (the restart brings the
+// printers back too); a pending printers' request holds back nothing.
 // Throw db::DbError.
 PeticionServidor ReiniciaServidor(App &app);
 PeticionServidor ReiniciaImpresorasWeb(App &app);

@@ -5,6 +5,7 @@
 #include "core/errores.h"
 #include "core/registro_diario.h"
 #include "core/rutas_ficheros.h"
+#include "core/sistema.h"
 #include "platform/schema.h"
 #include "platform/statement_registry.h"
 #include "services/control_procesos.h"
@@ -47,6 +48,20 @@ void ArrancaProcesoQr(App &app)
         }
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("ArrancaProcesoQr tabla ") + TextoErrorRegistro(e));
+    }
+}
+
+void ArrancaEnvioEmail(App &app)
+{
+    const QString programa = QStringLiteral("envioemail.exe");
+    const QFileInfo fi(app.folder().file(programa));
+    try {
+        if (!fi.isFile() || EstaEnEjecucion(app, programa))
+            return;
+        if (IniciaProceso(app, fi.absoluteFilePath(), {}, fi.absolutePath()) == 0)
+            EscribeLog(app, QStringLiteral("No se puede arrancar ") + programa);
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("ArrancaEnvioEmail ") + TextoErrorRegistro(e));
     }
 }
 

@@ -16,6 +16,12 @@ class App;
 // throws.
 void ArrancaProcesoQr(App &app);
 
+// The e-mail sender program "envioemail.exe" of the program folder, which
+// sends what the till leaves in its outbox, started with the sales screen
+// when it is there and not running yet; the till does not wait for it and
+// a start that fails is only logged.
+void ArrancaEnvioEmail(App &app);
+
 // Asks the QR payment program to stop: writes its stop markers "muere.qr"
 // and "muere.te" in the folder "qr" of the program folder, when that folder
 // exists (without it the program is not installed), each one line holding

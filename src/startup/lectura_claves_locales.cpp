@@ -638,6 +638,7 @@ const Regla kReglas[] = {
     {"VENTAS_OPERA_CIERRE", flag<&AjustesPantallaVentas::VentasOperaCierre>},
     {"BOTON_CONTADO", flag<&AjustesPantallaVentas::BotonContado>},
     {"NO_OPCIONES", flag<&AjustesPantallaVentas::NoOpciones>},
+    {"CALIFICADORES_GRUPOS", flag<&AjustesPantallaVentas::CalificadoresGrupos>},
 
     // Restrictions and passwords per operation.
     {"NO_MODIFCANT", flag<&AjustesRestricciones::NoModifCant>},

@@ -32,6 +32,10 @@ struct AjustesPantallaVentas {
     bool VentasOperaCierre = false;
     bool BotonContado = false;
     bool NoOpciones = false;
+    // CALIFICADORES_GRUPOS: the qualifiers of a line added or edited are
+    // chosen on the picker of group buttons (mandatory and default groups)
+    // rather than on the three-band screen.
+    bool CalificadoresGrupos = false;
 };
 
 } // namespace tpv

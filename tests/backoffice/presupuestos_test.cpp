@@ -846,6 +846,33 @@ TEST_P(PresupuestosTest, TheSearchHandsOverOneOrSeveralBudgets)
     }
 }
 
+// The automatic station's switch: the bakery invoicing follows it for
+// every till through the shared parameter, added when missing.
+TEST_P(PresupuestosTest, TheAutomaticStationSwitchesTheSharedBakeryInvoicing)
+{
+    db().execute(QStringLiteral("DELETE FROM Parametros WHERE Codigo = 'DESGLOSE_ALB_PANAD'"));
+    const auto fila = [&] {
+        const db::Recordset rs =
+            db().query(QStringLiteral("SELECT Valor, Descripcion FROM Parametros WHERE Codigo = 'DESGLOSE_ALB_PANAD'"));
+        return rs.recordCount() == 1 ? rs.text(QStringLiteral("Valor")) + u'|' + rs.text(QStringLiteral("Descripcion"))
+                                     : QString::number(rs.recordCount());
+    };
+    test::Ganchos<AccionesPresupuestos>(t.app()).PideCredenciales = [](App &, const QString &) { return true; };
+    FrmBuscaPresupuesto busca(t.app());
+    busca.show();
+    QCoreApplication::processEvents();
+    busca.SonicClickUltra2->click();
+    EXPECT_TRUE(busca.ArranqueAuto);
+    EXPECT_EQ(fila(), QStringLiteral("S|Facturacion panaderia.Articulos 6 tipos"));
+    EXPECT_TRUE(t->state<ParametrosDocumentos>().DesgloseAlbPanad);
+    busca.SonicClickUltra2->click();
+    EXPECT_FALSE(busca.ArranqueAuto);
+    EXPECT_EQ(fila(), QStringLiteral("N|Facturacion panaderia.Articulos 6 tipos"));
+    EXPECT_FALSE(t->state<ParametrosDocumentos>().DesgloseAlbPanad);
+    EXPECT_FALSE(QFile::exists(t.app().folder().file(QStringLiteral("PresupuestosAuto.dat"))));
+    test::Ganchos<AccionesPresupuestos>(t.app()).PideCredenciales = nullptr;
+}
+
 // The budget lines picker: only "Aceptar" hands the chosen lines back,
 // whatever an earlier screen left in the shared answer.
 TEST_P(PresupuestosTest, TheLinesPickerHandsBackOnlyWhatAceptarTakes)

@@ -281,6 +281,7 @@ TEST_P(InformesXOtrosTest, TheOutboxWritesTheReportUnderItsSubjectInsideItsFolde
 {
     const QString carpeta = t.folder().file(QStringLiteral("envio"));
     t->state<DispositivosInicio>().EnvioEmailCarpeta = true;
+    kAjusteCodigoInstalacion.guarda(t.app(), QStringLiteral("BAR7"));
     t->state<ParametrosDocumentos>().CabListado1 = QStringLiteral("BAR DEMO");
     t->state<ParametrosDocumentos>().CabListado2 = QStringLiteral("  ");
     QString asunto = QStringLiteral("../Saldo 1/2 12:30");
@@ -289,7 +290,13 @@ TEST_P(InformesXOtrosTest, TheOutboxWritesTheReportUnderItsSubjectInsideItsFolde
     EXPECT_EQ(asunto, QStringLiteral("..-Saldo 1-2 12_30"));
     QFile f(carpeta + QStringLiteral("/..-Saldo 1-2 12_30.txt"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("BAR DEMO\r\nuno\r\ndos\r\n"));
+    EXPECT_EQ(f.readAll(), QByteArray("BAR7\r\nBAR DEMO\r\nuno\r\ndos\r\n"));
+    f.close();
+    // A report with no lines adds nothing, not even the code.
+    QString vacio = QStringLiteral("../Saldo 1/2 12:30");
+    EXPECT_TRUE(EnviaListadoEmail(t.app(), true, vacio, carpeta, QString(), {QString()}));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("BAR7\r\nBAR DEMO\r\nuno\r\ndos\r\n"));
     f.close();
     // A second report of the same subject is appended, with a suffix apart.
     QString otro = QStringLiteral("Saldo");

@@ -303,7 +303,8 @@ TEST_P(CierresScreen, AnXOnThePagePrinterIsRecordedThenMailedAndSentToTheCameras
     QFile correo(carpeta + QStringLiteral("/Saldo parcial Completo .txt"));
     ASSERT_TRUE(correo.open(QIODevice::ReadOnly));
     const QByteArray texto = correo.readAll();
-    EXPECT_TRUE(texto.startsWith("X n\xba 1\r\nTPV1\r\n")) << texto.toStdString();
+    // The installation code opens the block, for the mailing companion.
+    EXPECT_TRUE(texto.startsWith(CodigoInstalacion(t.app()).toLatin1() + "\r\nX n\xba 1\r\nTPV1\r\n")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("Descuadre           -11,50\r\n"));
     const QStringList lineas = test::TomaEventosCamaras(t.app());
     ASSERT_EQ(lineas.size(), 6);

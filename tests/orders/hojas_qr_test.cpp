@@ -263,7 +263,20 @@ TEST_P(HojasQrTest, TheRestartsAreRequestsToTheServerOnce)
     const auto esperado = [&](PeticionServidor p) { return servidor ? p : PeticionServidor::SinServidor; };
     EXPECT_EQ(ReiniciaServidor(t.app()), esperado(PeticionServidor::Enviada));
     EXPECT_EQ(ReiniciaServidor(t.app()), esperado(PeticionServidor::YaPendiente));
+    // The pending restart brings the web printers back too.
+    EXPECT_EQ(ReiniciaImpresorasWeb(t.app()), esperado(PeticionServidor::YaPendiente));
+    // The server program not installed: the start folder is not written.
+    EXPECT_EQ(kRutaArranqueServidorPalvo.lee(t.app()), QString());
+    db().execute(QStringLiteral("UPDATE ordenesimpresion SET impreso = ?"), {true});
+    // A pending printers' request holds back no other request.
+    ASSERT_TRUE(t.folder().write(QStringLiteral("servidor/dozudarizir.exe"), "#!/bin/sh\n"));
     EXPECT_EQ(ReiniciaImpresorasWeb(t.app()), esperado(PeticionServidor::Enviada));
+    EXPECT_EQ(ReiniciaImpresorasWeb(t.app()), esperado(PeticionServidor::Enviada));
+    EXPECT_EQ(kRutaArranqueServidorPalvo.lee(t.app()),
+              servidor ? QDir::toNativeSeparators(t.folder().file(QStringLiteral("servidor"))) : QString());
+    EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) AS n FROM ordenesimpresion WHERE tipo = 98 AND impreso = ?"),
+                         {false}).integer(QStringLiteral("n")),
+              servidor ? 2 : 0);
     db().execute(QStringLiteral("UPDATE ordenesimpresion SET impreso = ?"), {true});
     EXPECT_EQ(ReiniciaServidor(t.app()), esperado(PeticionServidor::Enviada));
     const db::Recordset rs =
@@ -283,8 +296,9 @@ TEST_P(HojasQrTest, TheRestartsAreRequestsToTheServerOnce)
     tablets.SonicClickUltra1->click();
     tablets.SonicClickUltra10->click();
     tablets.SonicClickUltra10->click();
+    // The server restart still waits: it holds the printers' request back.
     EXPECT_EQ(dichos(), (QStringList{QStringLiteral("No se ha podido reiniciar la carta web"),
-                                     servidor ? QStringLiteral("Reinicio pedido al servidor")
+                                     servidor ? QStringLiteral("El servidor tiene ya un reinicio pendiente")
                                               : QStringLiteral("Opción no disponible sin servidor de base de datos"),
                                      servidor ? QStringLiteral("El servidor tiene ya un reinicio pendiente")
                                               : QStringLiteral("Opción no disponible sin servidor de base de datos")}));

@@ -7,6 +7,12 @@
 #include "core/servicios.h"
 #include "sales/acciones_menus_ventas.h"
 #include "state/estado_pantalla_ventas.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "core/venta_abierta.h"
+#include "core/lineas_mesa.h"
+#include "sales/caja_codigo.h"
+#include "sales/frm_modificaciones.h"
+#include "support/lineas_prueba.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/touch_button.h"
@@ -220,6 +226,51 @@ TEST_P(Modificadores2Test, TheReviewChangesADishsQualifiersOnThisScreen)
         });
         EXPECT_EQ(preguntas.EligeCalificadores(t.app(), plato), c.elegido);
         EXPECT_EQ(plato, (std::array<short, 5>{1, 3, 0, 0, 0}));
+    }
+}
+
+// With CALIFICADORES_GRUPOS the code lookup and the line editor choose on
+// this picker: a new line takes the choice as its pending qualifiers, a
+// line on the table gets its qualifiers written; a cancel changes nothing.
+TEST_P(Modificadores2Test, WithTheGroupsSettingNewAndEditedLinesChooseOnThisPicker)
+{
+    t->state<AjustesPantallaVentas>().CalificadoresGrupos = true;
+    auto &p = t->state<EstadoPantallaVentas>();
+    p.TxtCodigo = QStringLiteral("CAFE");
+    t.dialogs().expect(QStringLiteral("FRmModificadores2"), [](QDialog &d) {
+        auto &f = static_cast<FRmModificadores2 &>(d);
+        EXPECT_TRUE(f.ObligadoActivo);
+        f.Modificadores_Click(0, 0);
+    });
+    PideCalificadoresLinea(t.app(), QStringLiteral("prueba"));
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(p.CalificadoresLinea[1], 20);
+    EXPECT_EQ(p.CalificadoresLinea[2], 0);
+
+    t->state<EstadoVenta>().PonMesaActual(QStringLiteral("4"));
+    LineaMesaNueva l = test::LineaDeCajaUno(QStringLiteral("4"), QStringLiteral("CAFE"), QStringLiteral("Café"), 1, 1.2);
+    const QString nlinea = QString::number(InsertaLineaMesa(t.app(), l));
+    const auto columnas = [&] {
+        const db::Recordset rs = DameLineaMesa(t.app(), QStringLiteral("4"), nlinea);
+        return rs.text(QStringLiteral("calificador1")) + u'|' + rs.text(QStringLiteral("calificador2"));
+    };
+    auto &editor = t->state<EstadoFrmModificarLinea>();
+    editor.Codigo = QStringLiteral("CAFE");
+    for (const bool acepta : {false, true}) {
+        SCOPED_TRACE(acepta);
+        editor.ModificadoAlgo = false;
+        p.CalificadoresPendientes = QList<short>{0, 1, 0, 0, 0, 0};
+        t.dialogs().expect(QStringLiteral("FRmModificadores2"), [acepta](QDialog &d) {
+            auto &f = static_cast<FRmModificadores2 &>(d);
+            EXPECT_FALSE(f.ObligadoActivo);
+            f.CmdCalifica1_Click(0);
+            f.Modificadores_Click(0, 2);
+            (acepta ? f.Command1 : f.SonicClickUltra1)->click();
+        });
+        MuestraModificadores(t.app(), nlinea);
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(editor.ModificadoAlgo, acepta);
+        EXPECT_EQ(columnas(), acepta ? QStringLiteral("1|3") : QStringLiteral("0|0"));
     }
 }
 

@@ -95,6 +95,29 @@ TEST_P(ProcesoQrTest, TheProgramStartsOnceWatchedAndIsAskedToStopOnLeaving)
     EXPECT_EQ(previa.readAll(), QByteArray("antes"));
 }
 
+// The outbox's mail sender: started once when installed, not waited for;
+// missing, nothing happens; one that cannot start is only logged.
+TEST_P(ProcesoQrTest, TheMailSenderStartsOnceWhenInstalledAndItsFailureIsOnlyLogged)
+{
+    ArrancaEnvioEmail(t.app());
+    EXPECT_TRUE(ProcesosEnMarcha(t.app()).isEmpty());
+    EXPECT_FALSE(t.dayLog().contains(QStringLiteral("envioemail")));
+
+    ASSERT_TRUE(t.folder().write(QStringLiteral("envioemail.exe"), "#!/bin/sh\nexec sleep 30\n"));
+    ArrancaEnvioEmail(t.app());
+    EXPECT_TRUE(ProcesosEnMarcha(t.app()).isEmpty());
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("No se puede arrancar envioemail.exe")));
+
+    const QString ruta = t.folder().file(QStringLiteral("envioemail.exe"));
+    QFile::setPermissions(ruta, QFile::permissions(ruta) | QFileDevice::ExeOwner);
+    ArrancaEnvioEmail(t.app());
+    ASSERT_EQ(ProcesosEnMarcha(t.app()).size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return EstaEnEjecucion(t.app(), QStringLiteral("envioemail.exe")); }, 3000));
+    ArrancaEnvioEmail(t.app());
+    EXPECT_EQ(ProcesosEnMarcha(t.app()).size(), 1);
+    EXPECT_TRUE(t->state<CompanerosVigilados>().lista.isEmpty());
+}
+
 TPV_ENGINE_TEST_SUITE(ProcesoQrTest);
 
 } // namespace
