@@ -52,7 +52,15 @@ QTableWidget *rejillaEntradaMercancia(QWidget *padre, const QString &nombre)
 // A number typed into a cell or field, 0 when it is none.
 double numeroEnCeldaEntrada(const QString &t) { return NumeroDeTexto(t.trimmed()); }
 
-QString textoPrecioEntrada(qint64 diezmilesimas) { return TextoNumero(DeDiezmilesimas(diezmilesimas)).replace(u'.', u','); }
+// A purchase price keeps its four decimals when it has them, and shows at
+// least the two of an amount ("0,80", "0,8125"), never "0,8".
+QString textoPrecioEntrada(qint64 diezmilesimas)
+{
+    QString t = QString::number(DeDiezmilesimas(diezmilesimas), 'f', 4);
+    while (t.endsWith(u'0') && t.size() - t.indexOf(u'.') > 3)
+        t.chop(1);
+    return t.replace(u'.', u',');
+}
 QString textoCantidadEntrada(double q) { return TextoNumero(q).replace(u'.', u','); }
 
 } // namespace
