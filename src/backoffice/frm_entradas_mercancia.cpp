@@ -111,7 +111,9 @@ FrmEntradasMercancia::FrmEntradasMercancia(App &app, QWidget *parent, bool esPed
 {
     setObjectName(esPedido ? QStringLiteral("FrmEntra_Pedidos") : QStringLiteral("FrmEntradasMercancia"));
     setWindowTitle(esPedido ? QStringLiteral("Pedidos a proveedor") : QStringLiteral("Entradas de Almacén"));
-    resize(1020, 740);
+    // The height its lines need once they open: placed for a smaller one,
+    // its bottom would leave a 768-line display when they do.
+    resize(1020, 762);
     const QString impuesto = m_app.state<ParametrosDocumentos>().TextoNombImpuesto;
 
     const auto edita = [this](const QString &nombre, const QString &texto = QString()) {

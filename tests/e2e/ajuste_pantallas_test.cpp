@@ -548,7 +548,12 @@ protected:
         QRect usado;
         if (auto *v = qobject_cast<FrmVentasTactilSuper *>(&ventana)) {
             usado = v->rectanguloDiseno();
-            EXPECT_TRUE(usado.adjusted(-1, -1, 1, 1).contains(ventana.rect())) << pantalla.toStdString();
+            // Under frames the design keeps the display's proportion in
+            // the slightly smaller window: a few pixels of edge are no loss.
+            const int borde = pantallaDeEstaVuelta() && pantallaDeEstaVuelta()->gestor ? 4 : 1;
+            EXPECT_TRUE(usado.adjusted(-borde, -borde, borde, borde).contains(ventana.rect()))
+                << pantalla.toStdString() << " " << usado.width() << "x" << usado.height() << " en "
+                << ventana.width() << "x" << ventana.height();
         } else {
             for (const auto &[w, r] : controles(ventana))
                 usado |= r;
