@@ -44,6 +44,7 @@
 #include <QFont>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -392,6 +393,19 @@ FrmCamareroGrafico::FrmCamareroGrafico(App &app, QWidget *parent) : QDialog(pare
     lblHora = etiqueta("lblHora", QString());
     FpPedidosMesas->hide();
     FpPedidosOnline->hide();
+    // Lines that change by themselves keep the room of their largest text,
+    // and keys and notices that come and go keep theirs: the keys below
+    // stay where the finger goes.
+    {
+        const QFontMetrics grande(ui::dialogFont(36, true)), largo(ui::dialogFont(27, true));
+        Label1->setFixedHeight(std::max(grande.lineSpacing(), 2 * largo.lineSpacing()));
+        LblUltimaVenta->setFixedHeight(2 * LblUltimaVenta->fontMetrics().lineSpacing());
+        for (QWidget *w : std::initializer_list<QWidget *>{FpPedidosMesas, FpPedidosOnline, Command1, Command2}) {
+            QSizePolicy politica = w->sizePolicy();
+            politica.setRetainSizeWhenHidden(true);
+            w->setSizePolicy(politica);
+        }
+    }
     Timer1 = TemporizadorOperador(this, "Timer1", 8000);
     Timer2 = TemporizadorOperador(this, "Timer2", 5000);
     Timer2->setSingleShot(true);
@@ -428,6 +442,10 @@ FrmCamareroGrafico::FrmCamareroGrafico(App &app, QWidget *parent) : QDialog(pare
     if (totales.FpbTotalVisible) {
         FpbTotal->setCaption(FormateaTotal(totales.FpbTotal));
         FpbTotal->show();
+        // Its room stays when Timer2 hides it.
+        QSizePolicy politica = FpbTotal->sizePolicy();
+        politica.setRetainSizeWhenHidden(true);
+        FpbTotal->setSizePolicy(politica);
     }
     LblUltimaVenta->setText(m_app.state<EstadoCierreVenta>().LblUltimaVenta);
     Timer1->start();

@@ -232,7 +232,8 @@ void frmReservaBuscarReserva::CargaGridReservas()
             QString::number(r.Personas),
             tienda ? DameLugarMesa(m_app, r.Lugar) : DameMesaReserva(m_app, r.Mesa) + u' ' + DameLugarMesa(m_app, r.Mesa),
             r.Lugar,
-            r.DniCliente,
+            // The state's colour cell: a customer's code, never the "-1" of none.
+            r.DniCliente == u"-1" || r.DniCliente == u"0" ? QString() : r.DniCliente,
             r.NombreCliente,
             r.Telefono,
             observaciones,

@@ -52,7 +52,15 @@ QTableWidget *rejillaEntradaMercancia(QWidget *padre, const QString &nombre)
 // A number typed into a cell or field, 0 when it is none.
 double numeroEnCeldaEntrada(const QString &t) { return NumeroDeTexto(t.trimmed()); }
 
-QString textoPrecioEntrada(qint64 diezmilesimas) { return TextoNumero(DeDiezmilesimas(diezmilesimas)).replace(u'.', u','); }
+// A purchase price keeps its four decimals when it has them, and shows at
+// least the two of an amount ("0,80", "0,8125"), never "0,8".
+QString textoPrecioEntrada(qint64 diezmilesimas)
+{
+    QString t = QString::number(DeDiezmilesimas(diezmilesimas), 'f', 4);
+    while (t.endsWith(u'0') && t.size() - t.indexOf(u'.') > 3)
+        t.chop(1);
+    return t.replace(u'.', u',');
+}
 QString textoCantidadEntrada(double q) { return TextoNumero(q).replace(u'.', u','); }
 
 } // namespace
@@ -103,7 +111,9 @@ FrmEntradasMercancia::FrmEntradasMercancia(App &app, QWidget *parent, bool esPed
 {
     setObjectName(esPedido ? QStringLiteral("FrmEntra_Pedidos") : QStringLiteral("FrmEntradasMercancia"));
     setWindowTitle(esPedido ? QStringLiteral("Pedidos a proveedor") : QStringLiteral("Entradas de Almacén"));
-    resize(1020, 740);
+    // The height its lines need once they open: placed for a smaller one,
+    // its bottom would leave a 768-line display when they do.
+    resize(1020, 762);
     const QString impuesto = m_app.state<ParametrosDocumentos>().TextoNombImpuesto;
 
     const auto edita = [this](const QString &nombre, const QString &texto = QString()) {

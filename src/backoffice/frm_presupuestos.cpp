@@ -24,6 +24,7 @@
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/pantalla_completa.h"
 #include "ui/touch_button.h"
+#include "ui/touch_style.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,6 +39,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTime>
 #include <QVBoxLayout>
@@ -60,6 +63,9 @@ ui::TouchButton *botonPresupuestos(QWidget *padre, const char *nombre, const QSt
 
 // A number as the grid cells hold it: shortest text, decimal comma.
 QString textoCeldaPresupuesto(double x) { return QString::number(x, 'g', 15).replace(u'.', u','); }
+// A unit price as an amount, with its two decimals ("8,00", never "8"),
+// without thousands points so that it reads back as the number it shows.
+QString textoPrecioPresupuesto(double x) { return FormateaCentimos(ACentimos(x)).remove(u'.'); }
 
 bool esNumeroPresupuesto(const QString &t) { return fmt::parseNumber(t.trimmed()).has_value(); }
 double numeroCeldaPresupuesto(const QString &t) { return fmt::parseNumber(t.trimmed()).value_or(0.0); }
@@ -318,7 +324,14 @@ FrmPresupuestos::FrmPresupuestos(App &app, QWidget *parent) : QDialog(parent), m
     RedondeaForm(*Frame1, false);
 
     creaEdicion();
-    raiz->addWidget(FrameEdicion, 1);
+    DesplazaEdicion = new QScrollArea(this);
+    DesplazaEdicion->setObjectName(QStringLiteral("DesplazaEdicion"));
+    DesplazaEdicion->setFrameShape(QFrame::NoFrame);
+    DesplazaEdicion->setWidgetResizable(true);
+    DesplazaEdicion->setWidget(FrameEdicion);
+    DesplazaEdicion->verticalScrollBar()->setMinimumWidth(ui::kTamanoTactil);
+    DesplazaEdicion->horizontalScrollBar()->setMinimumHeight(ui::kTamanoTactil);
+    raiz->addWidget(DesplazaEdicion, 1);
 
     fpBtnEmail = botonPresupuestos(this, "fpBtn1(0)", QStringLiteral("Email"));
     fpBtnNuevo = botonPresupuestos(this, "fpBtn1(1)", QStringLiteral("Nuevo"));
@@ -338,7 +351,7 @@ FrmPresupuestos::FrmPresupuestos(App &app, QWidget *parent) : QDialog(parent), m
     // least height is the taller one's, which fits a 768-line display.
     for (QTableWidget *g : {TDBGrid1, MshEntrada, MshSubTotales})
         g->setMinimumHeight(100);
-    FrameEdicion->hide();
+    DesplazaEdicion->hide();
     ui::LlenaPantalla(*this);
 
     conecta();
@@ -477,7 +490,9 @@ void FrmPresupuestos::PonModoEdicion(bool edicion)
         b->setVisible(!edicion);
     }
     Frame1->setVisible(!edicion);
-    FrameEdicion->setVisible(edicion);
+    DesplazaEdicion->setVisible(edicion);
+    // Back on the list or into the editor, the window keeps the display's size.
+    ui::LlenaPantalla(*this);
     if (!edicion)
         TxtBusca->clear();
 }
@@ -564,7 +579,7 @@ void FrmPresupuestos::CargaPresupuesto(qint64 npre)
             ponTexto(f, kColDescripcion, l.Producto);
             ponTexto(f, kColObservacion, l.Observacion == u"-" ? QString() : l.Observacion);
             ponTexto(f, kColCantidad, textoCeldaPresupuesto(l.cantidad));
-            ponTexto(f, kColPunitario, textoCeldaPresupuesto(DeCentimos(l.Punitario)));
+            ponTexto(f, kColPunitario, textoPrecioPresupuesto(DeCentimos(l.Punitario)));
             ponTexto(f, kColDescuento, textoCeldaPresupuesto(l.DescuentoLinea));
             ponTexto(f, kColCodigo, l.Codigo);
             ponTexto(f, kColFactor, QStringLiteral("0"));
@@ -708,7 +723,7 @@ void FrmPresupuestos::EnviaEmail()
 
 void FrmPresupuestos::SalirPresupuestos()
 {
-    if (!EditaDocumento.isEmpty() || !FrameEdicion->isVisible()) {
+    if (!EditaDocumento.isEmpty() || !DesplazaEdicion->isVisible()) {
         reject();
         return;
     }
@@ -759,7 +774,7 @@ void FrmPresupuestos::RefrescaLista()
     for (int f = 0; f < m_lista.size(); ++f) {
         const Presupuesto &p = m_lista[f];
         const QStringList celdas{QString::number(p.npre), p.Fecha.toString(QStringLiteral("dd/MM/yyyy")), p.Hora,
-                                 p.DniCliente, p.NombreCliente, p.Observaciones, p.Telefono, p.DocAsociado,
+                                 p.NifCliente, p.NombreCliente, p.Observaciones, p.Telefono, p.DocAsociado,
                                  p.Operador, textoSiPresupuesto(p.Cerrado), textoSiPresupuesto(p.impreso), FormateaCentimos(p.total),
                                  FormateaCentimos(p.IVa), FormateaCentimos(p.base), textoSiPresupuesto(p.IvaIncluido)};
         for (int c = 0; c < celdas.size(); ++c)
@@ -820,7 +835,7 @@ void FrmPresupuestos::PonArticuloEnLinea(int fila, const QString &codigo)
     ponTexto(fila, kColTipo, a.TipoArticulo.isEmpty() ? QStringLiteral("N") : a.TipoArticulo);
     ponTexto(fila, kColDescuento, Text7->text().trimmed().isEmpty() ? QStringLiteral("0") : Text7->text().trimmed());
     if (Combo1->currentIndex() >= 0)
-        ponTexto(fila, kColPunitario, textoCeldaPresupuesto(a.pvp(Combo1->currentIndex() + 1)));
+        ponTexto(fila, kColPunitario, textoPrecioPresupuesto(a.pvp(Combo1->currentIndex() + 1)));
     if (fila == MshEntrada->rowCount() - 1)
         AgregaFilaEntrada();
     ponTexto(fila, kColAceptada, QStringLiteral("1"));
@@ -864,7 +879,7 @@ void FrmPresupuestos::MshEntrada_Click(int fila, int columna)
         if (numeroCeldaPresupuesto(texto(fila, kColPunitario)) == 0) {
             const QString pvp = pideNumero(QStringLiteral("PVP"), QString(), cancelado);
             if (!cancelado && esNumeroPresupuesto(pvp))
-                ponTexto(fila, kColPunitario, textoCeldaPresupuesto(numeroCeldaPresupuesto(pvp)));
+                ponTexto(fila, kColPunitario, textoPrecioPresupuesto(numeroCeldaPresupuesto(pvp)));
         }
         const QString cantidad = pideNumero(QStringLiteral("Cantidad"), QStringLiteral("1"), cancelado);
         ponTexto(fila, kColCantidad, !cancelado && esNumeroPresupuesto(cantidad) ? textoCeldaPresupuesto(numeroCeldaPresupuesto(cantidad)) : QStringLiteral("1"));
@@ -913,7 +928,8 @@ void FrmPresupuestos::MshEntrada_Click(int fila, int columna)
                                          esNumeroPresupuesto(actual) || columna == kColPunitario ? actual : QString::fromLatin1(p.porDefecto),
                                          cancelado);
         if (!cancelado && esNumeroPresupuesto(valor)) {
-            ponTexto(fila, columna, textoCeldaPresupuesto(numeroCeldaPresupuesto(valor)));
+            const double numero = numeroCeldaPresupuesto(valor);
+            ponTexto(fila, columna, columna == kColPunitario ? textoPrecioPresupuesto(numero) : textoCeldaPresupuesto(numero));
             CalculaLineaPresupuesto(fila);
         }
     }
@@ -949,7 +965,7 @@ void FrmPresupuestos::AnadeComponentesLinea(const QString &tipo, double cantidad
         ponTexto(f, kColDescripcion, l.Producto);
         ponTexto(f, kColCodigo, l.Codigo);
         ponTexto(f, kColIva, textoCeldaPresupuesto(l.IvaProducto));
-        ponTexto(f, kColPunitario, textoCeldaPresupuesto(DeCentimos(l.Punitario)));
+        ponTexto(f, kColPunitario, textoPrecioPresupuesto(DeCentimos(l.Punitario)));
         ponTexto(f, kColTipo, l.TipoArticulo);
         ponTexto(f, kColAceptada, QStringLiteral("1"));
         ponTexto(f, kColDescuento, QStringLiteral("0"));

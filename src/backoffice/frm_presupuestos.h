@@ -8,6 +8,8 @@
 #include <array>
 #include <functional>
 
+class QScrollArea;
+
 namespace tpv {
 
 // Grid columns of the budget lines (MshEntrada).
@@ -47,6 +49,9 @@ public:
     // The search text typed on the keyboard prompt "busqueda".
     void TxtBusca_Click();
     QFrame *FrameEdicion = nullptr;
+    // The editor scrolls inside the display: its least height never grows
+    // the window past it.
+    QScrollArea *DesplazaEdicion = nullptr;
     QLineEdit *TxtREf = nullptr;
     QLineEdit *TxtNombrecliente = nullptr;
     QLineEdit *Text1 = nullptr;          // phone

@@ -443,9 +443,13 @@ void frmReserva::showEvent(QShowEvent *event)
     numeroReserva = -1;
     PoneDuracionMinutos(60);
     TmrReservas->start();
-    // The strip opens on "Sin Asignar", whatever place was remembered.
-    LugarServicio->setCurrentCell(0, 0);
-    LugarServicio_Click(0);
+    // The strip opens on the remembered place, else on the first place:
+    // "Sin Asignar" holds only the bookings without a table.
+    int columna = int(CodigosLugarServicio.indexOf(LugarActual));
+    if (columna <= 0)
+        columna = CodigosLugarServicio.size() > 1 ? 1 : 0;
+    LugarServicio->setCurrentCell(0, columna);
+    LugarServicio_Click(columna);
     ActualizaResumenReservas(dtpFechaGlobal->date());
 }
 
@@ -925,6 +929,9 @@ void frmReserva::CargaReserva(qint64 numero)
     TagMesa = r->Mesa;
     txtLugarServicio->setText(r->Lugar);
     TagLugar = r->Lugar;
+    // The table and place by name, as the table choice shows them.
+    Label7->setText(DameDescripcionMesaSinLugar(m_app, r->Mesa));
+    Label8->setText(DameNombreLugarDesdeBase(m_app, r->Lugar));
     TxtObservaciones->setText(r->Observaciones);
     chkAvisado->setChecked(r->Avisado);
     Text4->setText(r->NombreCliente);

@@ -39,6 +39,8 @@ Presupuesto cabeceraPresupuestoDe(const db::Recordset &rs)
     p.DniCliente = rs.text(QStringLiteral("DniCliente")).trimmed();
     if (p.DniCliente.isEmpty())
         p.DniCliente = QStringLiteral("0");
+    if (rs.hasField(QStringLiteral("NifCliente")))
+        p.NifCliente = rs.text(QStringLiteral("NifCliente")).trimmed();
     p.Telefono = rs.text(QStringLiteral("Telefono"));
     p.Fecha = LeeFechaReserva(rs.value(QStringLiteral("Fecha")));
     p.Hora = rs.text(QStringLiteral("Hora")).trimmed();
@@ -313,12 +315,14 @@ QList<PresupuestoListado> BuscaPresupuestos(App &app, const BusquedaPresupuestos
 {
     db::Connection &c = SesionPrincipal(app);
     const QString patron = b.texto.isEmpty() ? QStringLiteral("%") : u'%' + b.texto + u'%';
+    // The prompt offers the budget's number: a text that is one finds it.
+    const QString numero = b.texto.trimmed();
     QList<Presupuesto> filas;
     QList<PresupuestoListado> lista;
     if (b.todos) {
         filas = cabecerasPresupuestoDe(c.query(TPV_SQL("SELECT * FROM presupuesto WHERE (NombreCliente LIKE ? OR Operador LIKE ? "
-                                            "OR Telefono LIKE ?) ORDER BY Fecha, Hora, NombreCliente"),
-                                    {patron, patron, patron}));
+                                            "OR Telefono LIKE ? OR CAST(npre AS TEXT) = ?) ORDER BY Fecha, Hora, NombreCliente"),
+                                    {patron, patron, patron, numero}));
         for (const Presupuesto &p : filas)
             lista << PresupuestoListado{p, false};
         return lista;
@@ -327,8 +331,8 @@ QList<PresupuestoListado> BuscaPresupuestos(App &app, const BusquedaPresupuestos
     const QDate hasta = b.sieteDias ? b.dia.addDays(7) : b.dia;
     filas = cabecerasPresupuestoDe(c.query(TPV_SQL("SELECT * FROM presupuesto WHERE (Fecha BETWEEN ? AND ? OR "
                                         "(SeRepite IS NOT NULL AND SeRepite <> '0#0#0#0#0#0#0')) AND "
-                                        "(NombreCliente LIKE ? OR Operador LIKE ? OR Telefono LIKE ?)"),
-                                {desde, hasta, patron, patron, patron}));
+                                        "(NombreCliente LIKE ? OR Operador LIKE ? OR Telefono LIKE ? OR CAST(npre AS TEXT) = ?)"),
+                                {desde, hasta, patron, patron, patron, numero}));
     for (Presupuesto &p : filas) {
         const bool enRango = p.Fecha >= desde && p.Fecha <= hasta;
         // A repeating budget is listed on the chosen day's weekday as that
@@ -349,12 +353,18 @@ QList<PresupuestoListado> BuscaPresupuestos(App &app, const BusquedaPresupuestos
 QList<Presupuesto> ListaPresupuestos(App &app, const QString &texto)
 {
     db::Connection &c = SesionPrincipal(app);
+    // With the customer's tax number, which the list shows under "NIF/DNI".
     if (texto.trimmed().isEmpty())
-        return cabecerasPresupuestoDe(c.query(TPV_SQL("SELECT * FROM presupuesto ORDER BY npre")));
+        return cabecerasPresupuestoDe(c.query(TPV_SQL("SELECT presupuesto.*, Clientes.Dni AS NifCliente FROM presupuesto "
+                                                      "LEFT JOIN Clientes ON Clientes.CodInterno = presupuesto.DniCliente "
+                                                      "ORDER BY presupuesto.npre")));
     const QString patron = u'%' + texto.trimmed() + u'%';
-    return cabecerasPresupuestoDe(c.query(TPV_SQL("SELECT * FROM presupuesto WHERE CAST(npre AS TEXT) LIKE ? OR "
-                                       "NombreCliente LIKE ? OR Operador LIKE ? OR Telefono LIKE ? ORDER BY npre"),
-                               {patron, patron, patron, patron}));
+    return cabecerasPresupuestoDe(c.query(TPV_SQL("SELECT presupuesto.*, Clientes.Dni AS NifCliente FROM presupuesto "
+                                                  "LEFT JOIN Clientes ON Clientes.CodInterno = presupuesto.DniCliente "
+                                                  "WHERE CAST(presupuesto.npre AS TEXT) LIKE ? OR presupuesto.NombreCliente LIKE ? "
+                                                  "OR presupuesto.Operador LIKE ? OR presupuesto.Telefono LIKE ? OR Clientes.Dni LIKE ? "
+                                                  "ORDER BY presupuesto.npre"),
+                               {patron, patron, patron, patron, patron}));
 }
 
 QList<Presupuesto> PresupuestosDelDia(App &app, const QDate &desde, const QDate &hasta)
@@ -466,7 +476,7 @@ QList<LineaPresupuesto> LineasComponentesPresupuesto(App &app, const QString &ti
         return lineas;
     const bool pvp10 = app.state<ParametrosFilasCreadas>().MenuLineaPvp10 == u"S";
     const QString prefijo = app.state<ParametrosPantallaVentas>().EsTienda ? QStringLiteral(" --- ")
-                                                                          : app.state<ParametrosDocumentos>().TextoMenu;
+                                                                          : PrefijoPlatoMenu(app.state<ParametrosDocumentos>().TextoMenu);
     for (int curso = 1; curso <= MatrizLineas::kLimite; ++curso) {
         for (int j = 1; j <= MatrizLineas::kLimite; ++j) {
             const LineaTicket plato = componentes.entrada(curso, j);

@@ -42,6 +42,7 @@ struct Presupuesto {
     qint64 npre = 0;               // 0 until stored
     QString NombreCliente;
     QString DniCliente = QStringLiteral("0");  // customer's CodInterno; "0" none
+    QString NifCliente;            // that customer's tax number, where a list reads it
     QString Telefono;
     QDate Fecha;
     QString Hora;                  // "HH:MM"

@@ -70,7 +70,7 @@ CartaMenu CargaCartaMenu(App &app, const QString &codigoMenu, bool conSuplemento
         {codigoMenu});
     const bool tienda = app.state<ParametrosPantallaVentas>().EsTienda;
     const QString textoMenu = app.state<ParametrosDocumentos>().TextoMenu;
-    const QString prefijo = tienda ? QStringLiteral(" --- ") : textoMenu;
+    const QString prefijo = tienda ? QStringLiteral(" --- ") : PrefijoPlatoMenu(textoMenu);
     QString cursoAnterior;
     bool cursoValido = false;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {

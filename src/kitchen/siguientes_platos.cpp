@@ -183,7 +183,7 @@ bool imprimePuerto(App &app, QList<LineaPlato> &lineas, const ImpresoraRemota &e
         if (pg.CocinaLugar) {
             codigo(0x20);
             const QString mesa = reclamacion ? pv.DefinicionMesaActual.toUpper() : pv.DefinicionMesaActual;
-            linea(TextoImprimible(mesa + QStringLiteral(" de ") + app.state<EstadoMesaAbierta>().LugarServicio));
+            linea(ConvierteAcentos(mesa + QStringLiteral(" de ") + app.state<EstadoMesaAbierta>().LugarServicio));
             codigo(0x00);
         }
         if (hayComensales(app))
@@ -444,8 +444,8 @@ bool ImprimeReclamacionTicket(App &app, QList<LineaPlato> &lineas, const Impreso
                     linea(ConvierteAcentos(operadorHoraFecha(app, QStringLiteral("   "))));
                 if (pg.CocinaLugar) {
                     linea(ModoTicketCocina(0x20));
-                    linea(TextoImprimible(app.state<EstadoPantallaVentas>().DefinicionMesaActual.toUpper()
-                                          + QStringLiteral(" de ") + app.state<EstadoMesaAbierta>().LugarServicio));
+                    linea(ConvierteAcentos(app.state<EstadoPantallaVentas>().DefinicionMesaActual.toUpper()
+                                           + QStringLiteral(" de ") + app.state<EstadoMesaAbierta>().LugarServicio));
                 }
                 linea(ModoTicketCocina(0x00));
                 if (hayComensales(app))

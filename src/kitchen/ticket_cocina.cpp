@@ -67,8 +67,9 @@ Cabecera cabeceraTicketCocina(App &app, const ImpresoraRemota &p)
     Cabecera c;
     const auto &pv = app.state<EstadoPantallaVentas>();
     c.codigo = TextoImprimible(p.Codigo);
-    c.mesa = TextoImprimible(pv.DefinicionMesaActual.toUpper() + QStringLiteral(" de ")
-                    + app.state<EstadoMesaAbierta>().LugarServicio);
+    // In the slip's code page, as the dish lines go: "Salón" is no Latin-1 byte.
+    c.mesa = ConvierteAcentos(pv.DefinicionMesaActual.toUpper() + QStringLiteral(" de ")
+                              + app.state<EstadoMesaAbierta>().LugarServicio);
     const QDateTime ahora = app.clock().now();
     c.hora = ahora.toString(QStringLiteral("HH:mm"));
     c.fecha = ahora.toString(QStringLiteral("dd/MM/yy"));

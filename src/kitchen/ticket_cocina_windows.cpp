@@ -211,7 +211,7 @@ void TicketCocinaDibujado::item(LineaTicket &ln, bool conCurso)
     m_r += 0.5;
     m_l.tamano(m_z.normal);
     m_l.negrita(ln.Cantidad != 1);
-    const QString menu = docs.TextoMenu.isEmpty() ? QStringLiteral(" ") : docs.TextoMenu;
+    const QString menu = docs.TextoMenu.isEmpty() ? QStringLiteral(" ") : PrefijoPlatoMenu(docs.TextoMenu);
     if (conCurso && ln.TipoArticulo == u"P" && ln.Descripcion.left(menu.size()) != menu)
         ln.Descripcion = menu + ln.Descripcion;
     const QString texto = TextoImprimible(TextoCocinaLinea(m_app, ln));

@@ -186,7 +186,7 @@ void Frm2Cobros::muestraImportes()
     Label1->setCaption(FormateaCentimos(m_sesion.TotalCentimos()));
     LblCobradoA->setCaption(FormateaCentimos(m_sesion.Importe1Centimos()));
     LblCobradoB->setCaption(FormateaCentimos(m_sesion.Importe2Centimos()));
-    LblDevuelto->setText(m_sesion.CambioCentimos() ? FormateaCentimos(m_sesion.CambioCentimos()) : QStringLiteral("0"));
+    LblDevuelto->setText(FormateaCentimos(m_sesion.CambioCentimos()));
     auto &cobro = m_app.state<EstadoCobro>();
     cobro.TotalACobrar = m_sesion.TotalCentimos();
     cobro.ImportePago1 = m_sesion.Importe1Centimos();

@@ -799,7 +799,7 @@ void Busqueda::menu(const Fila &articulo)
                         f = *leida;
                     p.TxtDescripcion = (m_app.state<ParametrosPantallaVentas>().EsTienda
                                             ? QStringLiteral(" --- ")
-                                            : m_app.state<ParametrosDocumentos>().TextoMenu)
+                                            : PrefijoPlatoMenu(m_app.state<ParametrosDocumentos>().TextoMenu))
                                        + f.Descripcion;
                 } else {
                     p.TxtDescripcion = plato.Descripcion;

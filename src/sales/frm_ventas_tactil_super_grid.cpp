@@ -734,6 +734,13 @@ void FrmVentasTactilSuper::Cargagrid()
     });
     pasoGrid([&] { Label10->setText(dameTotal()); });
     pasoGrid([&] { RecalculaMesa(app); });
+    // The next order's first line ends the last sale's total box: it lies
+    // over the grid and would hide what is keyed.
+    pasoGrid([&] {
+        if (FpbTotal && venta.SiguienteLinea > 1
+            && (app.state<TotalesPantallaVentas>().FpbTotalVisible || FpbTotal->isVisible()))
+            MuestraFpbTotal(false);
+    });
     pasoGrid([&] {
         const auto &totales = app.state<TotalesPantallaVentas>();
         if (NumeroDeTexto(LblTotal->text()) > 0 && !totales.FpbTotalVisible)

@@ -4,6 +4,13 @@
 
 namespace tpv {
 
+// The text in front of a set menu's dish, "Menú " of a stored "Menú":
+// the dish's name follows a blank, never glued to the word.
+inline QString PrefijoPlatoMenu(const QString &textoMenu)
+{
+    return textoMenu.isEmpty() || textoMenu.endsWith(u' ') ? textoMenu : textoMenu + u' ';
+}
+
 // Shared settings of documents, printing and the company data printed on them.
 // Read from table Parametros at start-up (LeerparametrosGlobales); an
 // initialiser is the value a setting has before the table is read.

@@ -135,9 +135,12 @@ TEST_P(FrmReservaScreen, TheDayGridDrawsEachPlacesReservationsBySlot)
     EXPECT_EQ(f.etiquetaFila(1), QStringLiteral("0:00"));
     EXPECT_EQ(f.etiquetaFila(38), QStringLiteral("9:15"));
     EXPECT_EQ(f.etiquetaFila(96), QStringLiteral("23:45"));
-    // The strip: "Sin Asignar" first, the places by name; it opens there.
+    // The strip: "Sin Asignar" first, the places by name; it opens on the
+    // first place, not on the bookings without a table.
     ASSERT_EQ(f.LugarServicio->columnCount(), 3);
     EXPECT_TRUE(f.LugarServicio->item(0, 0)->text().startsWith(QStringLiteral("Sin asignar")));
+    EXPECT_EQ(f.LugarServicio->currentColumn(), 1);
+    f.LugarServicio_Click(0);
     // Those not notified yet count.
     EXPECT_EQ(f.LugarServicio->item(0, 1)->text(), QStringLiteral("Salón (2)"));
     ASSERT_EQ(f.MesasHorarios->columnCount(), 2);

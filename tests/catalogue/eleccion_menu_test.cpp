@@ -581,6 +581,12 @@ TEST_P(CartaMenuTest, TheSellableDishesByCourseWithTheMenuText)
     EXPECT_EQ(platos(c), (QStringList{QStringLiteral("1 Primeros = ENSALADA:Menú Ensalada:P:0,SOPA:Menú Sopa:P:0"),
                                       QStringLiteral("2 Segundos = POLLO:Menú Pollo:F:0")}));
     EXPECT_TRUE(CargaCartaMenu(t.app(), QStringLiteral("NINGUNO"), false).Cursos.isEmpty());
+    // The text as the settings table stores it, "Menú" without its blank:
+    // the dish still follows a space, never "MenúSopa".
+    t->state<ParametrosDocumentos>().TextoMenu = QStringLiteral("Menú");
+    EXPECT_EQ(platos(CargaCartaMenu(t.app(), QStringLiteral("MENU"), false)),
+              (QStringList{QStringLiteral("1 Primeros = ENSALADA:Menú Ensalada:P:0,SOPA:Menú Sopa:P:0"),
+                           QStringLiteral("2 Segundos = POLLO:Menú Pollo:F:0")}));
 }
 
 TEST_P(CartaMenuTest, SupplementPricesNeedTheSettingAndAStockMax)

@@ -1,10 +1,15 @@
 // The screens of a day on the demo bar fit the common displays: 1024x768,
-// 1280x800 and 1920x1080. The start form and the sales screen fill the
-// display; every dialog fits inside it, centred over its owner. On each
-// screen no key, label, entry box or grid lies outside its window or over
-// another, and no text of a key, label or check box is cut. A picture of each screen at each size is kept in the folder
-// "capturas" of the run (TPV_CARPETA_CAPTURAS names another); the ones in
-// docs/screenshots/ come from it.
+// 1280x800 and 1920x1080. Each case runs again in a program of its own on
+// each display, with and without a window manager's frames (as far as the
+// offscreen platform draws them), and opens every window the way a person
+// reaches it, at the size the program gives it, including the windows a
+// dialog returns to. The start form and the sales screen fill the display;
+// every window lies inside it. On each screen no key, label, entry box or
+// grid lies outside its window or the display or over another, no text of
+// a key, label or check box is cut, and no amount shows fewer than two
+// decimals. A picture of each screen at each size (without frames) is kept
+// in the folder "capturas" of the run (TPV_CARPETA_CAPTURAS names another);
+// the ones in docs/screenshots/ come from it.
 #include "startup/dialogo_acceso.h"
 #include "access/energia_falsa.h"
 #include "access/frm_apertura_sesion.h"
@@ -68,12 +73,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 
 namespace tpv {
 namespace {
@@ -83,6 +94,73 @@ using platform::ScriptedDialogs;
 const QSize kTamanos[] = {{1024, 768}, {1280, 800}, {1920, 1080}};
 
 QString nombreTamano(QSize s) { return QStringLiteral("%1x%2").arg(s.width()).arg(s.height()); }
+
+// The display a run of the checks stands for: its size, and whether a
+// window manager frames the windows.
+struct Pantalla {
+    QSize tamano;
+    bool gestor = false;
+};
+
+// The display of this run, when it is one of the runs at a display.
+std::optional<Pantalla> pantallaDeEstaVuelta()
+{
+    const QStringList partes = qEnvironmentVariable("TPV_AJUSTE_PANTALLA").split(u'x');
+    if (partes.size() != 2)
+        return std::nullopt;
+    return Pantalla{QSize(partes[0].toInt(), partes[1].toInt()), qEnvironmentVariable("TPV_AJUSTE_GESTOR") == u"1"};
+}
+
+// Runs the current case again in a program of its own on each common
+// display, without and with frames, and fails with what each run reported.
+// False in those runs, which do the checking.
+bool enCadaPantalla()
+{
+    if (pantallaDeEstaVuelta())
+        return false;
+    const auto *caso = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QString filtro = QStringLiteral("--gtest_filter=%1.%2").arg(QString::fromUtf8(caso->test_suite_name()),
+                                                                       QString::fromUtf8(caso->name()));
+    QTemporaryDir carpeta;
+    std::vector<std::pair<QString, std::unique_ptr<QProcess>>> vueltas;
+    for (const QSize tamano : kTamanos)
+        for (const bool gestor : {false, true}) {
+            const QString nombre = nombreTamano(tamano) + (gestor ? QStringLiteral(" con marcos") : QStringLiteral(" sin marcos"));
+            const QString configuracion = carpeta.filePath(nombreTamano(tamano) + (gestor ? u'g' : u's') + QStringLiteral(".json"));
+            QFile f(configuracion);
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+            const QJsonObject pantalla{{QStringLiteral("name"), QStringLiteral("pantalla")},
+                                       {QStringLiteral("x"), 0},
+                                       {QStringLiteral("y"), 0},
+                                       {QStringLiteral("width"), tamano.width()},
+                                       {QStringLiteral("height"), tamano.height()},
+                                       {QStringLiteral("logicalDpi"), 96},
+                                       {QStringLiteral("logicalBaseDpi"), 96}};
+            f.write(QJsonDocument(QJsonObject{{QStringLiteral("windowFrameMargins"), gestor},
+                                              {QStringLiteral("screens"), QJsonArray{pantalla}}})
+                        .toJson());
+            f.close();
+            QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+            entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + configuracion);
+            entorno.insert(QStringLiteral("TPV_AJUSTE_PANTALLA"), nombreTamano(tamano));
+            entorno.insert(QStringLiteral("TPV_AJUSTE_GESTOR"), gestor ? QStringLiteral("1") : QStringLiteral("0"));
+            entorno.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+            entorno.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+            auto proceso = std::make_unique<QProcess>();
+            proceso->setProcessEnvironment(entorno);
+            proceso->setProcessChannelMode(QProcess::MergedChannels);
+            proceso->start(QCoreApplication::applicationFilePath(), {filtro});
+            vueltas.emplace_back(nombre, std::move(proceso));
+        }
+    for (auto &[nombre, proceso] : vueltas) {
+        const bool acabado = proceso->waitForFinished(900000);
+        const QString salida = QString::fromUtf8(proceso->readAll());
+        EXPECT_TRUE(acabado && proceso->exitStatus() == QProcess::NormalExit && proceso->exitCode() == 0)
+            << nombre.toStdString() << ":\n" << salida.right(12000).toStdString();
+        EXPECT_TRUE(salida.contains(QStringLiteral("[  PASSED  ] 1 test"))) << nombre.toStdString() << ": no corrió";
+    }
+    return true;
+}
 
 // The controls a user reads or touches: keys, labels with something to
 // show, entry boxes, lists and grids.
@@ -351,90 +429,179 @@ QStringList problemasDeImportes(const QTableWidget &grid)
     return problemas;
 }
 
+// The amounts a person reads with fewer than two decimals ("12,5", "8",
+// "Devolver 0"): numbers in a grid's column of amounts, beside a money word
+// or the euro sign, or alone in a label or box whose name says it holds an
+// amount; a problem per line.
+QStringList importesSinDosDecimales(const QWidget &raiz)
+{
+    static const QRegularExpression dineroEnNombre(
+        QStringLiteral("(?i)(total|importe|precio|pvp|devuel|devol|cambio|entregado|pendiente)"));
+    static const QRegularExpression soloNumero(QStringLiteral("^-?\\d[\\d.]*(,\\d*)?$"));
+    static const QRegularExpression enTexto(
+        QStringLiteral("(?i)(?:total|devolver|devol\\.|cambio|entregado|importe|pendiente)\\s*:?\\s*(-?\\d[\\d.]*(?:,\\d*)?)(?![\\d,%])"
+                       "|(-?\\d[\\d.]*(?:,\\d*)?)\\s*€"));
+    const auto corto = [](const QString &n) {
+        const qsizetype coma = n.lastIndexOf(u',');
+        return coma < 0 || n.size() - coma - 1 < 2;
+    };
+    QStringList problemas;
+    const auto miraTexto = [&](const QWidget *w, const QString &texto) {
+        for (const QString &linea : texto.split(u'\n')) {
+            const QString t = linea.trimmed();
+            if (soloNumero.match(t).hasMatch() && dineroEnNombre.match(w->objectName()).hasMatch() && corto(t))
+                problemas << nombre(w) + QStringLiteral(": importe \"%1\"").arg(t);
+            for (auto m = enTexto.globalMatch(t); m.hasNext();) {
+                const auto encontrado = m.next();
+                const QString n = encontrado.captured(1).isEmpty() ? encontrado.captured(2) : encontrado.captured(1);
+                if (corto(n))
+                    problemas << nombre(w) + QStringLiteral(": importe \"%1\" en \"%2\"").arg(n, t);
+            }
+        }
+    };
+    std::function<void(const QWidget &)> mira = [&](const QWidget &padre) {
+        for (const auto &[w, r] : controles(padre)) {
+            if (auto *l = qobject_cast<const QLabel *>(w))
+                miraTexto(w, l->text());
+            // A box being typed into shows what is typed; one that only
+            // shows a figure shows it finished.
+            else if (auto *e = qobject_cast<const QLineEdit *>(w); e && e->isReadOnly())
+                miraTexto(w, e->text());
+            else if (auto *b = qobject_cast<const QAbstractButton *>(w))
+                miraTexto(w, b->text());
+            else if (auto *a = qobject_cast<const QScrollArea *>(w); a && a->widget())
+                mira(*a->widget());
+            else if (auto *g = qobject_cast<const QTableWidget *>(w)) {
+                for (int c = 0; c < g->columnCount(); ++c) {
+                    const QTableWidgetItem *cabecera = g->horizontalHeaderItem(c);
+                    if (g->isColumnHidden(c) || !cabecera || !dineroEnNombre.match(cabecera->text()).hasMatch())
+                        continue;
+                    for (int f = 0; f < g->rowCount(); ++f) {
+                        const QTableWidgetItem *celda = g->item(f, c);
+                        const QString t = celda ? celda->text().trimmed() : QString();
+                        if (!g->isRowHidden(f) && soloNumero.match(t).hasMatch() && corto(t))
+                            problemas << nombre(w) + QStringLiteral(": importe \"%1\" en la columna %2").arg(t, cabecera->text());
+                    }
+                }
+            }
+        }
+    };
+    mira(raiz);
+    return problemas;
+}
+
 class AjustePantallasScreen : public test::RecorridoDemo
 {
 protected:
-    // A window that fills the display, at each size: it takes the whole
-    // size, its controls fit, and they use at least `ocupacion` of its
-    // height (a layout left at the smallest size's measure does not); its
-    // picture is kept.
-    void compruebaLlena(QWidget &ventana, const QString &pantalla, double ocupacion)
+    // The display of this run.
+    static QRect pantalla() { return QGuiApplication::primaryScreen()->geometry(); }
+    static QSize tamanoPantalla() { return pantalla().size(); }
+
+    // The controls of `ventana` that lie outside the display; a problem per line.
+    static QStringList fueraDePantalla(const QWidget &ventana)
     {
-        const QSize antes = ventana.size();
-        const Qt::WindowStates estado = ventana.windowState();
-        ventana.setWindowState(Qt::WindowNoState);
-        for (const QSize tamano : kTamanos) {
-            SCOPED_TRACE(nombreTamano(tamano).toStdString());
-            ventana.resize(tamano);
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents();
-            EXPECT_EQ(ventana.size(), tamano) << pantalla.toStdString();
-            // The sales screen lays its design out at the display's scale:
-            // its frame and controls are checked at their real size.
-            QWidget *diseno = &ventana;
-            QRect area = ventana.rect();
-            const double escala = 1.0;
-            QStringList problemas;
-            if (auto *v = qobject_cast<FrmVentasTactilSuper *>(&ventana)) {
-                diseno = v->FrameCentrado;
-                area = v->FrameCentrado->rect();
-                problemas << problemasDeImportes(*v->Prueba);
-            }
-            problemas << problemasDeAjuste(*diseno, area) + problemasDeTexto(*diseno) + problemasDeTacto(*diseno, escala)
-                             + problemasDentroDeDesplazables(*diseno, escala);
-            EXPECT_TRUE(problemas.isEmpty()) << pantalla.toStdString() << ":\n"
-                                             << problemas.join(u'\n').toStdString();
-            QRect usado;
-            if (auto *v = qobject_cast<FrmVentasTactilSuper *>(&ventana)) {
-                usado = v->rectanguloDiseno();
-                EXPECT_TRUE(usado.adjusted(-1, -1, 1, 1).contains(ventana.rect())) << pantalla.toStdString();
-            } else {
-                for (const auto &[w, r] : controles(ventana))
-                    usado |= r;
-            }
-            EXPECT_GE(usado.height(), ocupacion * tamano.height()) << pantalla.toStdString();
-            fondos[pantalla][tamano.width()] = ventana.grab().toImage();
-            guarda(pantalla, tamano, fondos[pantalla][tamano.width()]);
+        QStringList problemas;
+        if (!pantalla().contains(ventana.frameGeometry()))
+            problemas << QStringLiteral("la ventana (%1,%2 %3x%4) sale de la pantalla")
+                             .arg(ventana.frameGeometry().x())
+                             .arg(ventana.frameGeometry().y())
+                             .arg(ventana.frameGeometry().width())
+                             .arg(ventana.frameGeometry().height());
+        for (const auto &[w, r] : controles(ventana)) {
+            const QRect global(w->mapToGlobal(QPoint(0, 0)), w->size());
+            if (!pantalla().contains(global))
+                problemas << nombre(w) + QStringLiteral(" fuera de la pantalla (%1,%2 %3x%4)")
+                                             .arg(global.x())
+                                             .arg(global.y())
+                                             .arg(global.width())
+                                             .arg(global.height());
         }
-        ventana.resize(antes);
-        ventana.setWindowState(estado);
-        QCoreApplication::processEvents();
+        return problemas;
     }
 
-    // A dialog over its owner: it fits inside every size, centred on the
-    // owner filling the display; its controls fit; the display's picture
-    // is kept.
+    // A window that fills the display, as the program showed it: it takes
+    // the whole display, its controls fit, and they use at least
+    // `ocupacion` of its height (a layout left at the smallest size's
+    // measure does not); its picture is kept.
+    void compruebaLlena(QWidget &ventana, const QString &pantalla, double ocupacion)
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        const QSize tamano = tamanoPantalla();
+        // A frame a window manager draws is the only room it leaves.
+        EXPECT_GE(ventana.width(), tamano.width() - 8) << pantalla.toStdString();
+        EXPECT_GE(ventana.height(), tamano.height() - 40) << pantalla.toStdString();
+        // The sales screen lays its design out at the display's scale:
+        // its frame and controls are checked at their real size.
+        QWidget *diseno = &ventana;
+        QRect area = ventana.rect();
+        const double escala = 1.0;
+        QStringList problemas = fueraDePantalla(ventana);
+        if (auto *v = qobject_cast<FrmVentasTactilSuper *>(&ventana)) {
+            diseno = v->FrameCentrado;
+            area = v->FrameCentrado->rect();
+            problemas << problemasDeImportes(*v->Prueba);
+        }
+        problemas << problemasDeAjuste(*diseno, area) + problemasDeTexto(*diseno) + problemasDeTacto(*diseno, escala)
+                         + problemasDentroDeDesplazables(*diseno, escala) + importesSinDosDecimales(*diseno);
+        EXPECT_TRUE(problemas.isEmpty()) << pantalla.toStdString() << ":\n" << problemas.join(u'\n').toStdString();
+        QRect usado;
+        if (auto *v = qobject_cast<FrmVentasTactilSuper *>(&ventana)) {
+            usado = v->rectanguloDiseno();
+            // Under frames the design keeps the display's proportion in
+            // the slightly smaller window: a few pixels of edge are no loss.
+            const int borde = pantallaDeEstaVuelta() && pantallaDeEstaVuelta()->gestor ? 4 : 1;
+            EXPECT_TRUE(usado.adjusted(-borde, -borde, borde, borde).contains(ventana.rect()))
+                << pantalla.toStdString() << " " << usado.width() << "x" << usado.height() << " en "
+                << ventana.width() << "x" << ventana.height();
+        } else {
+            for (const auto &[w, r] : controles(ventana))
+                usado |= r;
+        }
+        EXPECT_GE(usado.height(), ocupacion * ventana.height()) << pantalla.toStdString();
+        QImage imagen(tamano, QImage::Format_RGB32);
+        imagen.fill(Qt::black);
+        QPainter p(&imagen);
+        p.drawImage(ventana.geometry().topLeft() - this->pantalla().topLeft(), ventana.grab().toImage());
+        p.end();
+        fondos[pantalla] = imagen;
+        guarda(pantalla, tamano, imagen);
+    }
+
+    // A dialog over its owner, as the program showed it: inside the
+    // display, its controls fit; the display's picture is kept.
     void compruebaDialogo(QDialog &d, const QString &pantalla, const QString &dueno)
     {
         ++comprobados;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         EXPECT_TRUE(d.windowFlags().testFlag(Qt::FramelessWindowHint)) << pantalla.toStdString() << " con marco";
         // A dialog built to the display's size fills it like a window.
         if (d.size() == QGuiApplication::primaryScreen()->availableGeometry().size()) {
             compruebaLlena(d, pantalla, 0.5);
             return;
         }
-        const QStringList problemas = problemasDeAjuste(d, d.rect()) + problemasDeTexto(d) + problemasDeTacto(d)
-                                      + problemasDentroDeDesplazables(d, 1.0);
-        EXPECT_TRUE(problemas.isEmpty()) << pantalla.toStdString() << ":\n" << problemas.join(u'\n').toStdString();
-        const QImage dibujo = d.grab().toImage();
-        for (const QSize tamano : kTamanos) {
-            SCOPED_TRACE(nombreTamano(tamano).toStdString());
-            const QRect area(QPoint(0, 0), tamano);
-            const QRect sitio(platform::dialogPlacement(area, d.size(), area), d.size());
-            EXPECT_TRUE(area.contains(sitio)) << pantalla.toStdString() << " " << d.width() << "x" << d.height();
-            QImage imagen(tamano, QImage::Format_RGB32);
-            imagen.fill(Qt::black);
-            QPainter p(&imagen);
-            if (const auto f = fondos.find(dueno); f != fondos.end())
-                p.drawImage(0, 0, f->second.at(tamano.width()));
-            p.drawImage(sitio.topLeft(), dibujo);
-            p.end();
-            guarda(pantalla, tamano, imagen);
-        }
+        const QStringList problemas = fueraDePantalla(d) + problemasDeAjuste(d, d.rect()) + problemasDeTexto(d)
+                                      + problemasDeTacto(d) + problemasDentroDeDesplazables(d, 1.0)
+                                      + importesSinDosDecimales(d);
+        EXPECT_TRUE(problemas.isEmpty()) << pantalla.toStdString() << " " << d.width() << "x" << d.height() << ":\n"
+                                         << problemas.join(u'\n').toStdString();
+        const QSize tamano = tamanoPantalla();
+        QImage imagen(tamano, QImage::Format_RGB32);
+        imagen.fill(Qt::black);
+        QPainter p(&imagen);
+        if (const auto f = fondos.find(dueno); f != fondos.end())
+            p.drawImage(0, 0, f->second);
+        p.drawImage(d.geometry().topLeft() - this->pantalla().topLeft(), d.grab().toImage());
+        p.end();
+        guarda(pantalla, tamano, imagen);
     }
 
     void guarda(const QString &pantalla, QSize tamano, const QImage &imagen)
     {
+        // The pictures are those of the displays without frames.
+        if (pantallaDeEstaVuelta() && pantallaDeEstaVuelta()->gestor)
+            return;
         const QString destino = qEnvironmentVariable("TPV_CARPETA_CAPTURAS", QStringLiteral("capturas"));
         QDir().mkpath(destino);
         imagen.save(QDir(destino).filePath(pantalla + u'-' + nombreTamano(tamano) + QStringLiteral(".png")));
@@ -464,11 +631,13 @@ protected:
     }
 
     int comprobados = 0;
-    std::map<QString, std::map<int, QImage>> fondos;
+    std::map<QString, QImage> fondos;
 };
 
 TEST_F(AjustePantallasScreen, EveryScreenOfTheDayFitsTheCommonDisplays)
 {
+    if (enCadaPantalla())
+        return;
     // The start form behind the login, then the login itself.
     dialogos->expect(QStringLiteral("VerificationDialog2Sinhuella"), [this](QDialog &d) {
         compruebaLlena(*inicio, QStringLiteral("inicio"), 0.55);
@@ -548,6 +717,8 @@ TEST_F(AjustePantallasScreen, EveryScreenOfTheDayFitsTheCommonDisplays)
 // receipt and its article search, and the refund's choice of lines.
 TEST_F(AjustePantallasScreen, TheBackOfficeWindowsFitTheCommonDisplays)
 {
+    if (enCadaPantalla())
+        return;
     entra();  // the walk's login
     auto &v = ventas();
     compruebaLlena(v, QStringLiteral("ventas"), 0.99);
@@ -567,6 +738,8 @@ TEST_F(AjustePantallasScreen, TheBackOfficeWindowsFitTheCommonDisplays)
                [](QDialog &b) { static_cast<FrmBuscaPresupuesto &>(b).cmdSalir->click(); });
         QTest::mouseClick(libro.Text7, Qt::LeftButton);
         libro.btnCancelar->click();
+        // The book the form returns to.
+        compruebaDialogo(libro, QStringLiteral("reservas-tras-ficha"), ventasFondo);
         libro.cmdSalir->click();
     });
     QTest::mouseClick(v.Label5, Qt::LeftButton);
@@ -616,14 +789,12 @@ TEST_F(AjustePantallasScreen, TheBackOfficeWindowsFitTheCommonDisplays)
                [this](QDialog &e) {
                    // The editor of a new budget, by touch, then its ways out.
                    auto &editor = static_cast<FrmPresupuestos &>(e);
+                   compruebaDialogo(editor, QStringLiteral("presupuestos-lista"), QStringLiteral("presupuestos"));
                    editor.fpBtnNuevo->click();
-                   QCoreApplication::processEvents();
-                   // At its least size, which every display holds; a display
-                   // larger than that gives it the whole display.
-                   editor.resize(editor.minimumSizeHint());
-                   QCoreApplication::processEvents();
                    compruebaDialogo(editor, QStringLiteral("presupuestos-nuevo"), QStringLiteral("presupuestos"));
+                   // Out of the editor, back on the list it opened from.
                    editor.fpBtnSalir->click();
+                   compruebaDialogo(editor, QStringLiteral("presupuestos-lista-tras-editor"), QStringLiteral("presupuestos"));
                    editor.fpBtnSalir->click();
                });
         busca.Command2->click();
@@ -671,7 +842,7 @@ TEST_F(AjustePantallasScreen, TheBackOfficeWindowsFitTheCommonDisplays)
            [](QDialog &d) { static_cast<FrmCaja &>(d).Command2->click(); });
     v.CmdCierre->click();
     dialogos->verifyAllShown();
-    EXPECT_EQ(comprobados, 17);
+    EXPECT_EQ(comprobados, 20);
 }
 
 } // namespace

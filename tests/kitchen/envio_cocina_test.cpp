@@ -185,6 +185,22 @@ TEST_P(EnvioCocinaTest, PortTicketBytes)
     EXPECT_TRUE(test::matchesGolden(impreso(ruta), QStringLiteral("cocina/puerto.prn")));
 }
 
+// The place's name goes out in the slip's code page, as the dish lines do:
+// "Salón" prints its ó as byte 0xA2, never the Latin-1 0xF3 the printer
+// shows as "¾"; on the port and through the spooler.
+TEST_P(EnvioCocinaTest, ThePlaceNamePrintsInTheSlipsCodePage)
+{
+    t->state<EstadoMesaAbierta>().LugarServicio = QStringLiteral("Salón");
+    t->state<ParametrosCocina>().CocinaLugar = true;
+    cargaPedido(test::EntradaGolden::deRuta(QStringLiteral("cocina"), QStringLiteral("puerto")));
+    DamePedidoMesa(t.app(), QStringLiteral("5"));
+    bool impresoAlgo = false;
+    ASSERT_TRUE(ImprimirCocinaPuerto(t.app(), impresora(QStringLiteral("COCINA"), ruta), impresoAlgo));
+    const QByteArray bytes = impreso(ruta);
+    EXPECT_TRUE(bytes.contains(QByteArray("MESA 5 de Sal\xA2n"))) << bytes.toStdString();
+    EXPECT_FALSE(bytes.contains('\xF3'));
+}
+
 // The split send: one ticket a line, each with the whole header and its
 // number of the run; an "F" line takes the "W" lines after it; a line of
 // another place ("COCINA2" is not "COCINA") or already sent gets none.

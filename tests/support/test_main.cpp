@@ -49,7 +49,10 @@ void filtraPorMotor()
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen always; a run may give the platform its display
+    // ("offscreen:configfile=...").
+    if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleMock(&argc, argv);
     filtraPorMotor();
     tpv::AplicacionTpv app(argc, argv);
