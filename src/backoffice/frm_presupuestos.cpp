@@ -18,6 +18,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "core/venta_abierta.h"
 #include "state/resultados_busqueda.h"
+#include "ui/campo_fecha.h"
 #include "ui/colocados.h"
 #include "ui/redondea_formulario.h"
 #include "ui/frm_cambia_cantidad.h"
@@ -625,7 +626,7 @@ Presupuesto FrmPresupuestos::PresupuestoEnPantalla() const
     if (p.DniCliente.isEmpty())
         p.DniCliente = QStringLiteral("0");
     p.Telefono = Text1->text();
-    p.Fecha = Text2->date();
+    p.Fecha = ui::FechaEscrita(*Text2);
     p.Hora = Text3->text().trimmed();
     p.Operador = Text5->text();
     p.Observaciones = ComponeObservacionesPresupuesto(Text2->date(), QString(), Text4->text());

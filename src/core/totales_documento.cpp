@@ -71,6 +71,8 @@ int indiceTipo(const QList<GrupoTotales> &grupos, double tipo)
 
 Centimos ACentimos(double importe) { return redondeaEuros(importe); }
 
+Centimos ImporteLinea(double cantidad, double precio) { return redondeaEuros(cantidad * precio); }
+
 Centimos ACentimos(const QString &texto) { return redondeaEuros(fmt::parseNumber(texto).value_or(0.0)); }
 
 double DeCentimos(Centimos c) { return double(c) / 100; }

@@ -16,6 +16,9 @@ namespace tpv {
 
 // An amount in euros rounded to whole cents (1.005 -> 101, -1.005 -> -101).
 Centimos ACentimos(double importe);
+// A sale line's amount: quantity x unit price to the cent, the one rounding
+// from the line's entry to its stored row (1,250 kg x 18,90 -> 23,63).
+Centimos ImporteLinea(double cantidad, double precio);
 // A text amount as the till shows or types it ("1.234,56", "3,5", "2.46"),
 // rounded to cents; 0 when it is no number.
 Centimos ACentimos(const QString &texto);

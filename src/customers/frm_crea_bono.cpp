@@ -14,6 +14,7 @@
 #include "state/estado_cliente_venta.h"
 #include "state/estado_pantalla_ventas.h"
 #include "core/venta_abierta.h"
+#include "ui/campo_fecha.h"
 #include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
@@ -529,7 +530,7 @@ void FrmCreaBono::Grabar()
     Bono b;
     b.ArticuloBono = TxtArticuloBono->text();
     b.Caduca = m_caduca;
-    b.FechaCaduca = m_caduca ? DTPicker1->date() : QDate(1990, 1, 1);
+    b.FechaCaduca = m_caduca ? ui::FechaEscrita(*DTPicker1) : QDate(1990, 1, 1);
     b.CodArticuloBono = m_codArticulo;
     b.CodigoCliente = m_codCliente.isEmpty() ? QStringLiteral("0") : m_codCliente;
     b.CodigoTarjeta = codigo;

@@ -239,7 +239,7 @@ ResultadoOpciones DocumentosSinCierre(App &app, QWidget *parent)
             return {doc.valor()->lineas, codigo, {}};
         }
         case SalidaVerDocumentos::Repeticion:
-            if (REpiteUltimoDoc(app, codigo))
+            if (REpiteUltimoDoc(app, codigo, {}, false, false, false, true))
                 IntentaPaso(app, QStringLiteral("Repetir doc "), [&] {
                     MarcaDocumentoVenta(app, false, codigo, app.state<AjustesCaja>().CajaDefecto);
                 });
@@ -272,7 +272,7 @@ bool imprimeDocumentoPreparado(App &app, const QString &tipo, bool ivaIncluido)
 } // namespace
 
 bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora, bool sinValorar, bool regalo,
-                     bool desgloseIva)
+                     bool desgloseIva, bool avisaSinImpresora)
 {
     const auto r = IntentaPaso(app, QStringLiteral("Repetir doc "), [&]() -> bool {
         const auto doc = CargaDocumentoEmitido(app, codigo);
@@ -282,7 +282,11 @@ bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora, 
         }
         const QString tipo = codigo.left(1);
         if (ImpresoraDelTipo(app, tipo).trimmed().isEmpty() && impresora.trimmed().isEmpty()) {
+            // A copy someone asked for: the one who waits for it is told.
             EscribeLog(app, QStringLiteral("Sin impresora para el documento ") + tipo);
+            if (avisaSinImpresora)
+                Aviso(app, QStringLiteral("No se ha impreso el documento ") + codigo + u'\r'
+                               + QStringLiteral("No hay impresora para este tipo de documento"));
             return false;
         }
         const bool ivaIncluido = doc->cabecera.IVA == 0;
@@ -405,7 +409,7 @@ bool ImprimeFacturaImpresora(App &app, const QString &codigo, const QString &imp
 {
     bool &cuenta = app.state<DocumentoImpreso>().CuentaCliente;
     cuenta = true;
-    const bool impreso = REpiteUltimoDoc(app, codigo, impresora);
+    const bool impreso = REpiteUltimoDoc(app, codigo, impresora, false, false, false, true);
     cuenta = false;
     return impreso;
 }
@@ -440,7 +444,7 @@ void CmdRepetirClick(App &app, QWidget *parent, const QString &ultimoDocumento)
     }
     // The printed copy, then the e-mailed one when addresses were given.
     const auto copia = [&](const QString &codigo) {
-        REpiteUltimoDoc(app, codigo, impresora, sinValorar, regalo, desgloseIva);
+        REpiteUltimoDoc(app, codigo, impresora, sinValorar, regalo, desgloseIva, true);
         if (!email.isEmpty())
             EnviaCopiaEmail(app, codigo, email);
     };

@@ -62,9 +62,11 @@ void CmdRepetirClick(App &app, QWidget *parent, const QString &ultimoDocumento);
 // stored or did not print.
 // `regalo` prints it as a gift ticket: one line with the gift-ticket text
 // and no prices; `desgloseIva` prints its totals with the VAT breakdown,
-// as an invoice's. The stored document is not touched.
+// as an invoice's. The stored document is not touched. Without a printer
+// for its kind nothing prints and the day log says so; `avisaSinImpresora`
+// (a copy someone asked for and waits for) tells the user as well.
 bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora = {}, bool sinValorar = false,
-                     bool regalo = false, bool desgloseIva = false);
+                     bool regalo = false, bool desgloseIva = false, bool avisaSinImpresora = false);
 
 // A document of the open period that the cash machine or the card terminal
 // has collected, printed from its stored rows on the printer of its kind

@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/base_principal.h"
+#include "core/avisos.h"
 #include "core/errores.h"
 #include "core/numeracion.h"
 #include "core/registro_diario.h"
@@ -65,7 +66,55 @@ QString EmpresaPedidoOnline(const QString &nombreMarket)
     return nombreMarket.isEmpty() ? QStringLiteral("Pedido online") : nombreMarket;
 }
 
+// Refuses an online order the till will not take in: its lines are
+// dropped (nothing of it is stored), its header is marked refused, the
+// connector is told it is cancelled with the reason, and so is the screen.
+void rechazaPedidoOnline(App &app, const QString &id, const QString &motivo)
+{
+    db::Connection &c = SesionPrincipal(app);
+    {
+        db::Transaction tx(c);
+        c.execute(TPV_SQL("DELETE FROM AparcadosPedidos WHERE PedidoOnline = ? AND Tratado = ?"), {id.toLongLong(), false});
+        c.execute(TPV_SQL("UPDATE pedidoonline SET estado = 'RECHAZADO', comentariocancelacion = ? WHERE idexterno = ?"),
+                  {motivo.left(255), id});
+        tx.commit();
+    }
+    const QString log = logPedidosOnline(app);
+    EscribeLogFichero(app, log, QStringLiteral("Pedido online rechazado n") + id);
+    EscribeLogFichero(app, log, motivo);
+    const QString texto = QStringLiteral("Pedido rechazado: ") + motivo;
+    const auto enviado = IntentaPaso(app, QStringLiteral("Rechazo pedido online "),
+                                     [&] { return EnviaEstadoPedidoOnline(app, id, 4, texto, QString()); });
+    QString aviso = QStringLiteral("El pedido online ") + id + QStringLiteral(" no se ha aceptado") + u'\r' + motivo;
+    if (!enviado || enviado.valor() != 0)
+        aviso += u'\r' + QStringLiteral("No se ha podido avisar al conector de pedidos");
+    Aviso(app, aviso);
+}
+
 } // namespace
+
+QString MotivoRechazoPedidoOnline(App &app, qlonglong id)
+{
+    db::Connection &c = SesionPrincipal(app);
+    db::Recordset rs = c.query(TPV_SQL("SELECT a.Nlinea, a.Codigo, a.Cantidad, a.Precio, a.Punitario, "
+                                       "(SELECT COUNT(*) FROM MaestroArticulos m WHERE m.Codigo = a.Codigo) AS Existe "
+                                       "FROM AparcadosPedidos a WHERE a.PedidoOnline = ? AND a.Tratado = ? ORDER BY a.Nlinea"),
+                               {id, false});
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const QString linea = QStringLiteral("Línea ") + rs.text(QStringLiteral("Nlinea")) + QStringLiteral(": ");
+        const QString codigo = rs.isNull(QStringLiteral("Codigo")) ? QString() : rs.text(QStringLiteral("Codigo")).trimmed();
+        if (codigo.isEmpty())
+            return linea + QStringLiteral("falta el artículo");
+        if (rs.number(QStringLiteral("Existe")) == 0)
+            return linea + QStringLiteral("el artículo ") + codigo + QStringLiteral(" no existe");
+        if (rs.isNull(QStringLiteral("Cantidad")) || rs.number(QStringLiteral("Cantidad")) <= 0)
+            return linea + QStringLiteral("la cantidad no es válida");
+        if (rs.isNull(QStringLiteral("Precio")) || rs.number(QStringLiteral("Precio")) < 0
+            || rs.number(QStringLiteral("Punitario")) < 0)
+            return linea + QStringLiteral("el precio no es válido");
+    }
+    return {};
+}
 
 QString TextoListaPedidos(const QStringList &ids)
 {
@@ -215,6 +264,12 @@ PedidoOnlineAceptado AceptaPedidoOnline(App &app, const QString &id, OrigenPedid
     db::Recordset cab = c.query(TPV_SQL("SELECT * FROM pedidoonline WHERE idexterno = ?"), {id});
     if (cab.isEmpty())
         throw db::DbError(db::ErrorKind::Other, QStringLiteral("El pedido online no tiene cabecera"));
+    // What comes from outside is checked before anything is written.
+    if (const QString motivo = MotivoRechazoPedidoOnline(app, numeroId); !motivo.isEmpty()) {
+        PedidoOnlineAceptado rechazado;
+        rechazado.rechazo = motivo;
+        return rechazado;
+    }
     cab.moveFirst();
     const QString calle = textoPedidoOnline(cab, QStringLiteral("calle"));
     const QString poblacion = textoPedidoOnline(cab, QStringLiteral("poblacion"));
@@ -315,6 +370,8 @@ void aceptaListaPedidosOnline(App &app, const QString &lista, bool tiendaWeb)
         try {
             const PedidoOnlineAceptado p = AceptaPedidoOnline(
                 app, id, tiendaWeb ? OrigenPedidoOnline::TiendaWeb : OrigenPedidoOnline::Plataforma);
+            if (!p.rechazo.isEmpty())
+                rechazaPedidoOnline(app, id, p.rechazo);
             if (p.numero == 0)
                 continue;
             EnviaPedidoAceptadoCocina(app, id, p, false);
@@ -583,6 +640,12 @@ QString SincronizaPedidosOnline(App &app)
             c.execute(TPV_SQL("DELETE FROM AparcadosPedidos WHERE PedidoOnline = ?"), {id.toLongLong()});
             continue;
         }
+        // An order the till would not take from its own keys is refused
+        // before it is shown.
+        if (const QString motivo = MotivoRechazoPedidoOnline(app, id.toLongLong()); !motivo.isEmpty()) {
+            rechazaPedidoOnline(app, id, motivo);
+            continue;
+        }
         anunciados << id;
         cab.moveFirst();
         const QString market = textoPedidoOnline(cab, QStringLiteral("codigomarket"));
@@ -601,6 +664,8 @@ QString SincronizaPedidosOnline(App &app)
             continue;
         }
         const PedidoOnlineAceptado p = AceptaPedidoOnline(app, id, OrigenPedidoOnline::Sincronizacion);
+        if (!p.rechazo.isEmpty())
+            rechazaPedidoOnline(app, id, p.rechazo);
         if (p.numero == 0)
             continue;
         EnviaPedidoAceptadoCocina(app, id, p, false);

@@ -59,7 +59,16 @@ struct PedidoOnlineAceptado {
     bool llevar = true;    // delivery flag of the kitchen ticket
     QString origen;        // platform name, "#", market code
     QString comentario;
+    // Why the order was not taken in (an unknown article, a quantity or
+    // price the till would not take, a missing field); empty otherwise.
+    QString rechazo;
 };
+
+// What is wrong with the untreated lines of the online order `id`, as the
+// connector wrote them: a line without article, an article the catalogue
+// lacks, a quantity not above 0, a price or unit price missing or below 0.
+// Empty when the order may be taken in.
+QString MotivoRechazoPedidoOnline(App &app, qlonglong id);
 
 // Takes one accepted order in, in one transaction: its untreated lines get
 // the next order number, a customer (a new one for a platform order; for a

@@ -162,11 +162,15 @@ void EnviaPedidoOnlineCocina(App &app, QString &fechaHora, bool llevar, const QS
         const CabeceraPedidoOnlineCocina cabecera{origen, llevar, numero, fechaHora, comentario, anulacion};
         auto &sistema = app.state<ImpresorasSistema>();
         const QList<ImpresoraRemota> impresoras = app.state<EstadoDespachoCocina>().ListaImpresorasRemotas;
+        // The kitchens that wait for a slip this till cannot draw are told.
+        QStringList sinComanda;
         for (const ImpresoraRemota &p : impresoras) {
             if (!HayLineasPedidoOnlineParaImpresora(app, p.Codigo) || p.impresora.toUpper() == u"PANTALLA")
                 continue;
-            if (!DibujaCocinaEn(app, p.impresora) || !sistema.EstaInstalada(p.impresora))
+            if (!DibujaCocinaEn(app, p.impresora) || !sistema.EstaInstalada(p.impresora)) {
+                sinComanda << p.impresora;
                 continue;
+            }
             const QString nombre = p.impresora.toUpper();
             sistema.ImpresoraActual = p.impresora;
             app.state<NombreImpresionPdf>().Nombre = QStringLiteral("Cocina");
@@ -182,6 +186,11 @@ void EnviaPedidoOnlineCocina(App &app, QString &fechaHora, bool llevar, const QS
             if (auto fin = salida.end(); !fin)
                 EscribeLog(app, QStringLiteral("imprimirCocina") + fin.error);
             CortaYAbreCajonSpool(app, nombre);
+        }
+        if (!sinComanda.isEmpty()) {
+            EscribeLog(app, QStringLiteral("Comanda del pedido online sin imprimir en ") + sinComanda.join(u','));
+            Aviso(app, QStringLiteral("La comanda del pedido ") + numero + QStringLiteral(" no se ha impreso en ")
+                           + sinComanda.join(QStringLiteral(", ")));
         }
     } catch (const std::exception &e) {
         auto &pantalla = app.state<EstadoPantallaVentas>();

@@ -8,6 +8,7 @@
 #include "payment/cobro_debidos.h"
 #include "payment/frm_modifica_pago.h"
 #include "platform/vb_format.h"
+#include "ui/campo_fecha.h"
 #include "ui/colocados.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
@@ -194,7 +195,7 @@ void FrmAnadePagoInfreso::EligeEsquema(int k)
     cabecera(n);
     for (int i = 0; i < n; ++i) {
         ponCelda(MSHFlexGrid1, i, 0, QString::number(i + 1));
-        ponCelda(MSHFlexGrid1, i, 1, textoFechaPlan(DtFechaInicio->date().addMonths(i + 1)));
+        ponCelda(MSHFlexGrid1, i, 1, textoFechaPlan(ui::FechaEscrita(*DtFechaInicio).addMonths(i + 1)));
         ponCelda(MSHFlexGrid1, i, 2, QString());
         ponCelda(MSHFlexGrid1, i, 3, Text2->text());
         ponCelda(MSHFlexGrid1, i, 4, ObservacionAFraccionar);
@@ -227,7 +228,7 @@ bool FrmAnadePagoInfreso::CompruebaDatosApunte()
         Text2->setFocus();
         return false;
     }
-    if (!DtFechaInicio->date().isValid()) {
+    if (!ui::FechaEscrita(*DtFechaInicio).isValid()) {
         DtFechaInicio->setFocus();
         return false;
     }
@@ -270,7 +271,7 @@ void FrmAnadePagoInfreso::EditaApunte(int fila, bool porTeclado)
     const QString fecha = celda(MSHFlexGrid1, fila, 1);
     editor.FechaVencimiento = !fecha.isEmpty() ? QDate::fromString(fecha, QStringLiteral("dd/MM/yyyy"))
                            : porTeclado     ? m_app.clock().today()
-                                            : DtFechaInicio->date();
+                                            : ui::FechaEscrita(*DtFechaInicio);
     const QString importe = celda(MSHFlexGrid1, fila, 2);
     editor.ImporteVencimiento = importe.isEmpty() ? QStringLiteral("0") : importe;
     editor.ImporteAuxiliar = celda(MSHFlexGrid1, fila, 3);

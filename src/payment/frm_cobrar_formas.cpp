@@ -329,6 +329,10 @@ void FrmCobrar::BtnPedidos_Click()
         Aviso(m_app, QStringLiteral("Se tiene que seleccionar un cliente."));
         return;
     }
+    // The order method, listed or not: the program's own "PED" row is
+    // ordered 100 and so left out of the grid, and staying on the grid's
+    // method would book as money a note nobody paid.
+    bool conPedido = false;
     paso([&] {
         const QList<FormaCobroPantalla> &formas = m_sesion.Formas();
         for (int i = 0; i < formas.size(); ++i)
@@ -336,9 +340,24 @@ void FrmCobrar::BtnPedidos_Click()
                 pintaFilas(FormasCobro, i + 1);
                 FormasCobro->setCurrentCell(i + 1, 1);
                 m_sesion.EligeForma(i);
+                conPedido = true;
+                break;
+            }
+        if (conPedido)
+            return;
+        for (const FormaPagoLista &f : m_app.state<CatalogoCobros>().ListaFormasPago)
+            if (f.Codigo == u"PED") {
+                // Always a delivery note, whatever the row's print type says.
+                m_sesion.EligeFormaOculta({f.Codigo, f.Descripcion, QStringLiteral("N")});
+                conPedido = true;
                 break;
             }
     });
+    if (!conPedido) {
+        Aviso(m_app, QStringLiteral("No existe la forma de pago PEDIDO (PED)") + CRFrmCobrar
+                         + QStringLiteral("El albaran no se ha cerrado"));
+        return;
+    }
     // A delivery note, on the delivery-note printer.
     paso([&] { aplicaTipo(QStringLiteral("A")); });
     paso([&] { SeleccionaFormaCobro(); });

@@ -9,6 +9,7 @@
 #include "platform/vb_format.h"
 #include "state/parametros_moneda.h"
 #include "ui/frm_cambia_cantidad.h"
+#include "ui/campo_fecha.h"
 #include "ui/colocados.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
@@ -75,7 +76,7 @@ FrmModificaPago::FrmModificaPago(App &app, QWidget *parent)
     connect(CmdCobrar, &QAbstractButton::clicked, this, [this] {
         GuardaAjuste(m_app, "ValoresDefecto", QStringLiteral("LetrasPorcentaje"),
                      ModoPorcentaje ? QStringLiteral("Si") : QStringLiteral("No"));
-        m_resultado = VencimientoEditado{MaskEdBox1->date(), m_importe,
+        m_resultado = VencimientoEditado{ui::FechaEscrita(*MaskEdBox1), m_importe,
                                          Text1->text().trimmed().isEmpty() ? QString() : Text1->text()};
         accept();
     });

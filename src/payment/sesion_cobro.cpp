@@ -59,6 +59,7 @@ void SesionCobro::Prepara(Centimos total, const QList<FormaCobroPantalla> &forma
 {
     m_formas = formas;
     m_formaActual = 0;
+    m_formaOculta.reset();
     m_rechazo.clear();
     m_total = total;
     Limpia();
@@ -123,6 +124,8 @@ QString SesionCobro::TextoPanelCliente(const QString &codigo, const QString &tex
 
 FormaCobroPantalla SesionCobro::Forma() const
 {
+    if (m_formaOculta)
+        return *m_formaOculta;
     if (m_formaActual < 0 || m_formaActual >= m_formas.size())
         return {};
     return m_formas.at(m_formaActual);
@@ -130,8 +133,10 @@ FormaCobroPantalla SesionCobro::Forma() const
 
 void SesionCobro::EligeForma(int indice)
 {
-    if (indice >= 0 && indice < m_formas.size())
+    if (indice >= 0 && indice < m_formas.size()) {
         m_formaActual = indice;
+        m_formaOculta.reset();
+    }
 }
 
 void SesionCobro::calculaEntregado()

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace tpv {
 
@@ -88,6 +89,10 @@ public:
     // The chosen method; an empty one when the list is empty.
     FormaCobroPantalla Forma() const;
     void EligeForma(int indice);
+    // A method the list leaves out (ordered 100 or more) chosen by its own
+    // key, such as the ordered delivery note's "PED"; in force until a
+    // listed method is chosen or a new sale starts.
+    void EligeFormaOculta(const FormaCobroPantalla &forma) { m_formaOculta = forma; }
 
     QString TipoDocumento() const { return m_tipo; }
     void EligeTipo(const QString &tipo) { m_tipo = tipo; }
@@ -112,6 +117,7 @@ private:
     std::array<TeclaDinero, kMonedas> m_monedas{};
     QList<FormaCobroPantalla> m_formas;
     int m_formaActual = 0;
+    std::optional<FormaCobroPantalla> m_formaOculta;
     QString m_tipo;
     QString m_rechazo;
 };

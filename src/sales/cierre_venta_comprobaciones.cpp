@@ -386,7 +386,11 @@ QList<LineaVenta> filasDocumento(App &app, const LineasDocumento &preparadas)
         ++n;
         const Centimos recargo = preparadas.totales.recargoLineas.value(n - 1);
         const Centimos centimos = preparadas.totales.lineas.at(n - 1) + (ivaIncluido ? recargo : 0);
-        const double precioUnidad = f.Cantidad != 0 ? DeCentimos(centimos) / f.Cantidad : 0;
+        // The line's own unit price (the article's, the litre's) while it is
+        // charged its own amount; one the sale's discount, an offer or a
+        // surcharge changed keeps the price it was charged at.
+        const bool importePropio = centimos == ACentimos(f.Precio) && f.Punitario != 0;
+        const double precioUnidad = f.Cantidad == 0 ? 0 : importePropio ? f.Punitario : DeCentimos(centimos) / f.Cantidad;
         QString operador = f.Operador;
         if (operaCierre)
             operador = venta.CodigoOperadorActual;

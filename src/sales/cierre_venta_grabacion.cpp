@@ -134,6 +134,11 @@ Documento documentoDeVenta(App &app, const CabeceraVenta &c, const LineasDocumen
     for (qsizetype i = 0; i < filas.size(); ++i) {
         LineaDocumento l = LineaDocumentoDeVenta(filas.at(i));
         l.importe = preparadas.totales.lineas.at(i);
+        // A line charged its own amount keeps its own unit price (the
+        // article's first price, the litre's), as filasDocumento gives it.
+        const FuenteLineaDocumento &f = preparadas.lineas.at(i);
+        if (f.Punitario != 0 && filas.at(i).PUnitario == f.Punitario && f.Punitario != l.PrecioUnidad())
+            l.FijaPrecio(f.Punitario);
         d.lineas << l;
     }
     return d;

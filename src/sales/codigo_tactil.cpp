@@ -279,7 +279,9 @@ void LookupTactil::combustible()
     p.IvaLinea = a.IvaArticulo;
     p.FamiliaLinea = a.CodigoFamilia;
     bool anadida = false;
-    paso([&] { anadida = MeteLineaEnMesa(m_app, fmt::parseNumber(v.Importe)); });
+    // Both lines carry the cents the dialog worked out, so the table, the
+    // payment and the stored document hold the same amounts.
+    paso([&] { anadida = MeteLineaEnMesa(m_app, v.Importe); });
     // The discount goes with its fuel line, never alone.
     if (anadida && !v.Descuento.isEmpty()) {
         p.TxtCodigo = QStringLiteral("0098");
@@ -291,7 +293,7 @@ void LookupTactil::combustible()
         p.FamiliaLinea = QStringLiteral("00");
         p.TipoArticuloLinea = QStringLiteral("O");
         p.IvaLinea = 0;
-        paso([&] { MeteLineaEnMesa(m_app); });
+        paso([&] { MeteLineaEnMesa(m_app, v.ImporteDescuento); });
     }
 }
 

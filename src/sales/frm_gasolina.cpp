@@ -6,6 +6,7 @@
 #include "core/avisos.h"
 #include "core/errores.h"
 #include "core/formato.h"
+#include "core/totales_documento.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "customers/frm_nuevo_cliente.h"
@@ -45,6 +46,29 @@ void ponFondo(QLineEdit *e, QRgb color)
 }
 
 } // namespace
+
+ImportesGasolina ImportesPorLitros(double litros, double precio, double descuentoLitro)
+{
+    ImportesGasolina r;
+    r.Litros = litros;
+    r.Combustible = ImporteLinea(litros, precio);
+    r.Descuento = descuentoLitro != 0 ? ImporteLinea(litros, -std::abs(descuentoLitro)) : 0;
+    r.Pagado = r.Combustible + r.Descuento;
+    return r;
+}
+
+std::optional<ImportesGasolina> ImportesPorPagado(Centimos pagado, double precio, double descuentoLitro)
+{
+    const double divisor = precio - std::abs(descuentoLitro);
+    if (divisor <= 0)
+        return std::nullopt;
+    ImportesGasolina r;
+    r.Litros = DeCentimos(pagado) / divisor;
+    r.Pagado = pagado;
+    r.Combustible = descuentoLitro != 0 ? ImporteLinea(r.Litros, precio) : pagado;
+    r.Descuento = pagado - r.Combustible;
+    return r;
+}
 
 FrmGasolina::FrmGasolina(App &app, const QString &titulo, const QString &codigo, const QString &precio,
                          QWidget *parent)
@@ -119,6 +143,7 @@ void FrmGasolina::carga()
     Text2->clear();
     Text4->setText(kDescuentoGasolina.lee(m_app));
     Check1->setChecked(kDescuentoGasolinaActivo.lee(m_app) != u"NO");
+    m_porPagado = false;
     Cargando = false;
 }
 
@@ -187,6 +212,33 @@ bool FrmGasolina::clavePrivilegiada(const QString &titulo)
     return privilegiado.valorO(false);
 }
 
+std::optional<ImportesGasolina> FrmGasolina::importes() const
+{
+    const double descuento = Check1->isChecked() ? descuentoLitro() : 0;
+    if (m_porPagado) {
+        const auto pagado = fmt::parseNumber(Text2->text());
+        if (!pagado)
+            return std::nullopt;
+        return ImportesPorPagado(ACentimos(*pagado), precioLitro(), descuento);
+    }
+    const auto litros = fmt::parseNumber(txtCantidad->text());
+    if (!litros)
+        return std::nullopt;
+    return ImportesPorLitros(*litros, precioLitro(), descuento);
+}
+
+void FrmGasolina::recalcula()
+{
+    const auto r = importes();
+    if (!r)
+        return;
+    if (m_porPagado)
+        txtCantidad->setText(Check1->isChecked() ? FormateaCuatroDecimalesSegunBase(m_app, r->Litros)
+                                                 : FormateaDosDecimales(r->Litros));
+    else
+        Text2->setText(FormateaCentimos(r->Pagado));
+}
+
 void FrmGasolina::txtCantidad_Click()
 {
     muestraBotones(false);
@@ -200,7 +252,9 @@ void FrmGasolina::txtCantidad_Click()
         return;
     }
     txtCantidad->setText(*valor);
-    Text2->setText(FormateaDosDecimales(*litros * precioLitro()));
+    m_porPagado = false;
+    // "Pagado" is what the customer pays: the discount off when applied.
+    recalcula();
 }
 
 void FrmGasolina::Text2_Click()
@@ -215,15 +269,13 @@ void FrmGasolina::Text2_Click()
         Aviso(m_app, QStringLiteral("El importe debe ser un número."));
         return;
     }
-    const bool conDescuento = Check1->isChecked();
-    const double divisor = conDescuento ? precioLitro() - descuentoLitro() : precioLitro();
-    if (divisor <= 0) {
+    if (!ImportesPorPagado(ACentimos(*importe), precioLitro(), Check1->isChecked() ? descuentoLitro() : 0)) {
         Aviso(m_app, QStringLiteral("El precio por litro no permite calcular los litros."));
         return;
     }
     Text2->setText(*valor);
-    const double litros = *importe / divisor;
-    txtCantidad->setText(conDescuento ? FormateaCuatroDecimalesSegunBase(m_app, litros) : FormateaDosDecimales(litros));
+    m_porPagado = true;
+    recalcula();
 }
 
 void FrmGasolina::Text1_Click()
@@ -275,6 +327,7 @@ void FrmGasolina::Check1_Click()
         }
     }
     kDescuentoGasolinaActivo.guarda(m_app, marcado ? QStringLiteral("SI") : QStringLiteral("NO"));
+    recalcula();
 }
 
 void FrmGasolina::Text3_Click()
@@ -288,18 +341,18 @@ void FrmGasolina::Command1_Click() { Text3->clear(); }
 
 void FrmGasolina::accept()
 {
-    const auto litros = fmt::parseNumber(txtCantidad->text());
-    if (!litros || *litros <= 0) {
+    const std::optional<ImportesGasolina> r = importes();
+    if (!r || r->Litros <= 0) {
         Aviso(m_app, QStringLiteral("Introduzca los litros o el importe pagado."));
         return;
     }
     VentaGasolina v;
-    v.Litros = fmt::formatNumber(TruncaDecimales(*litros, 2), QString());
-    v.Importe = Text2->text();
+    v.Litros = fmt::formatNumber(TruncaDecimales(r->Litros, 2), QString());
+    v.Importe = r->Combustible;
     v.Matricula = Text3->text();
     if (Check1->isChecked()) {
-        v.Importe = FormateaCuatroDecimalesSegunBase(m_app, *litros * precioLitro());
         v.Descuento = Text4->text();
+        v.ImporteDescuento = r->Descuento;
     }
     m_resultado = ResultadoGasolina{};
     m_resultado.Venta = std::move(v);

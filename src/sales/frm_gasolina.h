@@ -2,6 +2,7 @@
 
 #include "catalogue/dialogo_constructor.h"
 #include "core/ajustes_maquina.h"
+#include "state/centimos.h"
 #include "ui/declaraciones_pantalla.h"
 
 #include <QString>
@@ -19,14 +20,35 @@ inline const Ajuste<QString> kDescuentoGasolinaActivo{"ValoresDefecto", "Descuen
 // db::DbError.
 void CambiaPvpGasolina(App &app, const QString &codigo, double precio);
 
+// The money of one fuel sale, in cents, worked out once for the dialog and
+// for the lines it makes: the fuel line's amount (litres x price) and, with
+// the per-litre discount, the discount line's, which together are the
+// amount paid to the cent.
+struct ImportesGasolina {
+    double Litros = 0;          // as entered or as the amount paid gives them
+    Centimos Combustible = 0;   // the fuel line
+    Centimos Descuento = 0;     // the discount line (0 or negative)
+    Centimos Pagado = 0;        // Combustible + Descuento
+};
+// Litres entered: each line is its quantity x price to the cent.
+// `descuentoLitro` is the discount per litre as a positive amount, 0 when
+// none is applied.
+ImportesGasolina ImportesPorLitros(double litros, double precio, double descuentoLitro);
+// An amount paid entered: the litres it buys at the price less the
+// discount; without discount the fuel line is the amount paid, with it the
+// fuel line is litres x price and the discount line what is left to the
+// amount paid. Nothing when the price less the discount is not above 0.
+std::optional<ImportesGasolina> ImportesPorPagado(Centimos pagado, double precio, double descuentoLitro);
+
 // What the fuel dialog answered. A sale (Venta) when it was accepted; a new
 // price (NuevoPrecio) when a price change was completed, which closes it
 // without a sale; neither when it was cancelled or closed otherwise.
 struct VentaGasolina {
-    QString Litros;     // the litres cut (not rounded) to two decimals
-    QString Importe;    // the amount box, or litres x price with four decimals when the discount is applied
-    QString Matricula;  // the plate, "" when none
-    QString Descuento;  // the discount box when applied, else ""
+    QString Litros;             // the litres cut (not rounded) to two decimals
+    Centimos Importe = 0;       // the fuel line's amount
+    QString Matricula;          // the plate, "" when none
+    QString Descuento;          // the discount box when applied, else ""
+    Centimos ImporteDescuento = 0;  // the discount line's amount when applied
 };
 struct ResultadoGasolina {
     std::optional<VentaGasolina> Venta;
@@ -91,10 +113,16 @@ private:
     // The session keypad's code, true for a privileged user's.
     bool clavePrivilegiada(const QString &titulo);
     void muestraBotones(bool visibles);
+    // The sale as the boxes stand: from the amount paid when it was entered
+    // last, else from the litres; nothing without litres.
+    std::optional<ImportesGasolina> importes() const;
+    // The box not entered last follows the one that was.
+    void recalcula();
 
     QString m_titulo;
     QString m_precio;
     bool m_cargado = false;
+    bool m_porPagado = false;  // the amount paid was entered last
     ResultadoGasolina m_resultado;
 };
 

@@ -169,9 +169,11 @@ void FrmVentasTactilSuper::TxtCodigo_Intro()
     }
     RefrescaControles();
     PonerFocoCodigo(m_app);
-    if (corto) {
+    if (corto)
         AvisoTemporal(m_app, QStringLiteral("Código no encontrado"));
-        // Kept selected, so the next code typed replaces it.
+    // A code the till did not take stays in the box selected, so the next
+    // code typed or scanned replaces it instead of being appended to it.
+    if (!TxtCodigo->text().isEmpty()) {
         TxtCodigo->setFocus();
         TxtCodigo->selectAll();
     }

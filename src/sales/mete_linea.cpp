@@ -252,9 +252,8 @@ struct LineaTecleada {
     QString grupo;
     double cantidad = 0;
     double precio = 0;   // unit price, as typed
-    // The line amount: quantity x unit price in whole cents; a fuel line's
-    // as its dialog gives it (litres x price to four decimals with the
-    // discount per litre), which the totals round.
+    // The line amount in whole cents (as euros): quantity x unit price, or
+    // what the dialog that made the line worked out.
     double importe = 0;
     bool invitado = false;
     QDateTime ahora;
@@ -367,7 +366,7 @@ void muestraLineaGuardada(App &app, const LineaTecleada &t, const LineaMesaNueva
         pasoTrasGuardar(app, [&] {
             const double unitario = t.invitado || t.cantidad == 0 ? 0 : t.precio;
             EnviaEventoCamaras(app, 5,
-                               {QStringLiteral("0"), textoNumero(t.invitado ? 0 : t.cantidad * t.precio), cantidadTexto,
+                               {QStringLiteral("0"), textoNumero(t.importe), cantidadTexto,
                                 FormateaDosDecimales(unitario), descripcion, venta.CodigoOperadorActual,
                                 venta.MesaActual, venta.MesaActual, app.state<AjustesCaja>().CajaDefecto,
                                 QStringLiteral("-")});
@@ -394,7 +393,7 @@ void muestraLineaGuardada(App &app, const LineaTecleada &t, const LineaMesaNueva
 
 } // namespace
 
-bool MeteLineaEnMesa(App &app, std::optional<double> importeCombustible)
+bool MeteLineaEnMesa(App &app, std::optional<Centimos> importe)
 {
     auto &p = app.state<EstadoPantallaVentas>();
     auto &venta = app.state<EstadoVenta>();
@@ -428,10 +427,8 @@ bool MeteLineaEnMesa(App &app, std::optional<double> importeCombustible)
         }
         t.cantidad = *cantidadLeida;
         t.precio = *precioLeido;
-        t.importe = DeCentimos(ACentimos(t.precio * t.cantidad));
-        if (t.tipo == u"H")
-            t.importe = importeCombustible.value_or(t.cantidad * t.precio);
-        else if (t.invitado)
+        t.importe = DeCentimos(importe.value_or(ImporteLinea(t.cantidad, t.precio)));
+        if (t.invitado)
             t.importe = 0;
 
         t.ahora = app.clock().now();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/centimos.h"
+
 #include <QString>
 
 #include <optional>
@@ -24,10 +26,10 @@ class App;
 // new row (MarcaUltimaLinea). The stored row and the day stock
 // (ModificaStockDia, with ControlStockDia) are written in one transaction.
 //
-// The line amount is quantity x unit price rounded to two decimals; 0 for an
-// invited line (EsInvitacion); for a fuel line ("H") `importeCombustible`,
-// the amount the fuel dialog gave, when there is one (else quantity x price
-// unrounded). With UsarOfertas a
+// The line amount is quantity x unit price in whole cents (ImporteLinea);
+// 0 for an invited line (EsInvitacion); `importe`, the cents the dialog
+// that made the line worked out (the fuel dialog's fuel and discount
+// lines), when there is one. With UsarOfertas a
 // weight-tariff offer for the quantity replaces the unit price first.
 // Type "E" (card top-up): with a price the notice "Para realizar la recarga,
 // cierre la cuenta y introduzca la tarjeta" and the line goes on; without
@@ -40,7 +42,7 @@ class App;
 // keep the line for another try. A lost connection is recovered
 // (ReconectaBaseDatos) and the store tried again. Returns true when the line
 // was added.
-bool MeteLineaEnMesa(App &app, std::optional<double> importeCombustible = std::nullopt);
+bool MeteLineaEnMesa(App &app, std::optional<Centimos> importe = std::nullopt);
 
 // Puts the order grid's row marker on the last line (LineaActual =
 // SiguienteLinea - 1, then Colocacursor).

@@ -26,4 +26,10 @@ QValidator::State CampoFecha::validate(QString &texto, int &) const
     return texto == textFromDateTime(dateTime()) ? QValidator::Acceptable : QValidator::Invalid;
 }
 
+QDate FechaEscrita(QDateEdit &caja)
+{
+    caja.interpretText();
+    return caja.date();
+}
+
 } // namespace tpv::ui

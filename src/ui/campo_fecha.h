@@ -24,4 +24,9 @@ private:
     QString m_patron;
 };
 
+// The date of a box as it reads now: the text being typed is taken first,
+// since a touch key that reads it takes no focus and so never ends the
+// typing ("2" typed in the day of 15/02/27 is the 2nd, not the 15th).
+QDate FechaEscrita(QDateEdit &caja);
+
 } // namespace tpv::ui

@@ -14,6 +14,7 @@
 #include "state/estado_dispositivos_inicio.h"
 #include "printing/documento_guardado.h"
 #include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
 #include "state/estado_facturacion_certificada.h"
 #include "documents/documentos_fixture.h"
 #include "documents/frm_opciones.h"
@@ -184,6 +185,15 @@ TEST_P(AnulacionDocumentoTest, ACopyPrintsTheStoredDocumentOnItsPortPrinter)
     // A code that is stored nowhere prints nothing and says so.
     aviso(QStringLiteral("No existe el documento TA0000000000099"));
     EXPECT_FALSE(REpiteUltimoDoc(t.app(), QStringLiteral("TA0000000000099")));
+    // A till without a printer of its kind prints nothing; an invoice the
+    // customer accounts print ("¿Desea imprimir la Factura?" answered yes)
+    // says so.
+    t->state<AjustesImpresoras>().PuertoTicket.clear();
+    t->state<AjustesImpresoras>().ImpresoraFactura.clear();
+    aviso(QStringLiteral("No se ha impreso el documento ") + codigo + u'\r'
+          + QStringLiteral("No hay impresora para este tipo de documento"));
+    EXPECT_FALSE(ImprimeFacturaImpresora(t.app(), codigo, t->state<AjustesImpresoras>().ImpresoraFactura));
+    t.dialogs().verifyAllShown();
 }
 
 // The copy chooser names where the copy goes and offers the VAT breakdown:

@@ -259,10 +259,11 @@ TEST_P(MeteLineaEnMesaTest, FuelLineTakesTheAmountTheDialogGave)
     // A text an earlier dialog left behind decides nothing.
     t->state<EstadoDialogos>().TextoMensaje = QStringLiteral("7");
     struct Caso {
-        std::optional<double> importe;
+        std::optional<tpv::Centimos> importe;
         double precio;
     };
-    for (const Caso &c : {Caso{30, 30}, Caso{std::nullopt, 20.13 * 1.49}}) {
+    // The dialog's cents, or litres x price to the cent (29,9937 -> 29,99).
+    for (const Caso &c : {Caso{3000, 30}, Caso{std::nullopt, 29.99}}) {
         pendiente(QStringLiteral("GASOIL"), QStringLiteral("Gasoil"), QStringLiteral("20,13"), QStringLiteral("1,49"),
                   QStringLiteral("H"));
         ASSERT_TRUE(tpv::MeteLineaEnMesa(t.app(), c.importe));

@@ -67,6 +67,12 @@ protected:
     {
         AppTest::SetUp();
         test::ConectorPedidosRapido(t, 200);
+        // The articles the orders name are in the catalogue: an order of
+        // an unknown article is refused.
+        for (int i = 0; i < 5; ++i)
+            db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, PVP1) "
+                                        "VALUES (?, '01', 'Pizza', 6.25)"),
+                         {QStringLiteral("P%1").arg(i)});
     }
 
     void pedido(const QString &id, const QString &estado, const QString &nombre = QStringLiteral("Ana"),

@@ -60,6 +60,13 @@ protected:
         };
         t->state<AjustesCocina>().CocinaWindows = true;
         t->state<ParametrosFilasCreadas>().RepartoEmpresa = QStringLiteral("MIREPARTO");
+        // The articles the connector's orders name: the catalogue has them.
+        for (const char *codigo : {"P", "ANC"})
+            if (db().query(QStringLiteral("SELECT Codigo FROM MaestroArticulos WHERE Codigo = ?"), {QString::fromLatin1(codigo)})
+                    .isEmpty())
+                db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, PVP1) "
+                                            "VALUES (?, '01', 'Plato', 5)"),
+                             {QString::fromLatin1(codigo)});
         auto &sistema = t->state<ImpresorasSistema>();
         sistema.EstaInstalada = [](const QString &n) { return n == u"Cocina" || n == u"Barra"; };
         sistema.Comienza = [this](platform::PageOutput &salida, const QString &nombre) {
@@ -165,6 +172,74 @@ TEST_P(SincroPedidosTest, AnAcceptedOrderIsTakenInByTypeAndPaymentAndSentToItsKi
     EXPECT_EQ(SincronizaPedidosOnline(t.app()), QString());
     EXPECT_TRUE(tickets.isEmpty());
     EXPECT_EQ(db().query(QStringLiteral("SELECT * FROM Clientes")).recordCount(), 4);
+}
+
+// An order the till would not take from its own keys (an article the
+// catalogue lacks, a quantity or a price below zero, a line without
+// article) is refused before it is shown: nothing of it is stored, the
+// connector gets its cancellation with the reason, the screen the notice.
+TEST_P(SincroPedidosTest, AnOrderWithWhatTheTillWouldNotTakeIsRefusedAndNothingStored)
+{
+    QFile::remove(t.folder().file(QStringLiteral("queleden.dat")));
+    struct Caso {
+        const char *id;
+        const char *codigo;
+        double cantidad, precio;
+        const char *motivo;
+    };
+    const Caso casos[] = {
+        {"70004", "ZZ99", -3, -30, "Línea 1: el artículo ZZ99 no existe"},
+        {"70005", "P", -3, 5, "Línea 1: la cantidad no es válida"},
+        {"70006", "P", 1, -30, "Línea 1: el precio no es válido"},
+        {"70007", "", 1, 5, "Línea 1: falta el artículo"},
+    };
+    const qsizetype clientes = db().query(QStringLiteral("SELECT * FROM Clientes")).recordCount();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.id);
+        const QString id = QString::fromLatin1(c.id);
+        pedido(id, QStringLiteral("ACCEPTED"));
+        db().execute(QStringLiteral("INSERT INTO AparcadosPedidos (Aparcado, Codigo, Descripcion, Cantidad, Precio, Punitario, "
+                                    "PedidoOnline, Tratado, Nlinea, LugarPreparacion) VALUES (0, ?, 'Fuera', ?, ?, ?, ?, ?, 1, '1')"),
+                     {QString::fromLatin1(c.codigo), c.cantidad, c.precio, c.precio, id.toInt(), false});
+        QString aviso;
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+            aviso = t->state<EstadoDialogos>().TextoMensaje;
+            d.accept();
+        });
+        EXPECT_EQ(SincronizaPedidosOnline(t.app()), QString());
+        t.dialogs().verifyAllShown();
+        EXPECT_TRUE(aviso.startsWith(QStringLiteral("El pedido online ") + id + QStringLiteral(" no se ha aceptado\r")
+                                     + QString::fromUtf8(c.motivo)))
+            << aviso.toStdString();
+        EXPECT_EQ(lineas(id.toInt()).recordCount(), 0);
+        EXPECT_EQ(cabecera(id, QStringLiteral("estado")), QStringLiteral("RECHAZADO"));
+        QFile peticion(t.folder().file(QStringLiteral("ConectorDadiva/input/order-") + id + QStringLiteral("-cancelled_by_sp")));
+        ASSERT_TRUE(peticion.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(QString::fromUtf8(peticion.readAll()).contains(QString::fromUtf8(c.motivo)));
+    }
+    EXPECT_TRUE(tickets.isEmpty());
+    EXPECT_EQ(db().query(QStringLiteral("SELECT * FROM Clientes")).recordCount(), clientes);
+    EXPECT_TRUE(db().query(QStringLiteral("SELECT * FROM AparcadosPedidos")).isEmpty());
+}
+
+// A kitchen that waits for the slip and cannot get it (a printer this till
+// does not draw on) is told, not left waiting.
+TEST_P(SincroPedidosTest, AKitchenSlipThatCannotPrintIsTold)
+{
+    t->state<ImpresorasSistema>().EstaInstalada = [](const QString &n) { return n == u"Cocina"; };
+    pedido(QStringLiteral("80"), QStringLiteral("ACCEPTED"));
+    linea(80, 1, QStringLiteral("1"), 5);
+    linea(80, 2, QStringLiteral("2"), 2.5);
+    QString aviso;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        aviso = t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    EXPECT_EQ(SincronizaPedidosOnline(t.app()), QStringLiteral("#80"));
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(tickets, QStringList{QStringLiteral("Cocina")});
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("La comanda del pedido "))) << aviso.toStdString();
+    EXPECT_TRUE(aviso.endsWith(QStringLiteral(" no se ha impreso en Barra"))) << aviso.toStdString();
 }
 
 TEST_P(SincroPedidosTest, AWaitingOrderIsAnnouncedAtEveryPassAndLogged)

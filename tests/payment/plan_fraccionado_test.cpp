@@ -127,6 +127,28 @@ TEST_P(PlanFraccionadoTest, TheSchemesMakeMonthlyRowsAndTheRestClosesThePlan)
     EXPECT_EQ(PrevisionDocumento(t.app(), QStringLiteral("TA0000000000031")), std::optional<Centimos>(10000));
 }
 
+// A date being typed is the date taken: the accept key takes no focus, so
+// the typing never ends on its own ("2" over the day of 15/02/27).
+TEST_P(PlanFraccionadoTest, TheEditorTakesTheDateBeingTyped)
+{
+    plan(10000, [&](FrmAnadePagoInfreso &f) {
+        f.DtFechaInicio->setDate(QDate(2027, 1, 15));
+        f.ChPagos[0]->click();
+        ASSERT_EQ(f.MSHFlexGrid1->rowCount(), 2);
+        edita(f, 0, [](FrmModificaPago &e) {
+            EXPECT_EQ(e.MaskEdBox1->date(), QDate(2027, 2, 15));
+            e.activateWindow();
+            e.MaskEdBox1->setFocus();
+            e.MaskEdBox1->setSelectedSection(QDateTimeEdit::DaySection);
+            QTest::keyClick(e.MaskEdBox1, Qt::Key_2);
+            EXPECT_EQ(e.MaskEdBox1->text(), QStringLiteral("2/02/27"));
+            e.Text5->setText(QStringLiteral("50"));
+        });
+        EXPECT_EQ(f.MSHFlexGrid1->item(0, 1)->text(), QStringLiteral("02/02/2027"));
+        f.cmdSalir->click();
+    });
+}
+
 // On touch the amount takes the keypad (titled "Porcentaje" in the
 // percentage mode the machine keeps, the number being money either way)
 // and the observation the on-screen keyboard.

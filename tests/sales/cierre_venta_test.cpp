@@ -52,6 +52,9 @@
 #include "platform/vb_format.h"
 #include "platform/device_ports.h"
 #include "sales/frm_ventas_tactil_super.h"
+#include "sales/frm_gasolina.h"
+#include "teclado_cantidad.h"
+#include <QCheckBox>
 #include "pricing/ofertas_venta.h"
 #include "orders/mesa_abierta.h"
 #include "sales/panel_articulos.h"
@@ -259,6 +262,74 @@ TEST_P(CierreVentaScreen, UnderTheSolTheSaleStoresItsAmountInWords)
               DameImporteEnLetras(ACentimos(rs.number(QStringLiteral("Importe")))));
     EXPECT_TRUE(texto.text(QStringLiteral("montoenletras")).startsWith(QStringLiteral("SON: ")));
     EXPECT_EQ(texto.text(QStringLiteral("tipoanulacion")).trimmed(), QString());
+}
+
+// A line made by a dialog (fuel by the amount paid, with or without the
+// per-litre discount; a weight label) is one amount in cents from the
+// dialog to the stored line: the sale is stored at the first payment, each
+// line at the article's price per litre or kilo.
+TEST_P(CierreVentaScreen, FuelAndWeightLabelLinesAreStoredAsTheyWereCharged)
+{
+    auto &c = t->state<DataEnvironment>().Connection1().session();
+    c.execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, PVP1, "
+                             "IVAarticulo, TipoArticulo, Vendible, LugarPreparacion, StockMax) "
+                             "VALUES ('9901', '04', 'Gasoleo A', 'GASOLEO A', 1.459, 21, 'H', 1, '0', 0), "
+                             "('00777', '04', 'Queso curado', 'QUESO', 18.90, 10, 'N', 1, '0', 1)"));
+    t->state<ParametrosDocumentos>().CodigoBarrArti = QStringLiteral("24");
+    struct Linea {
+        double numerico;
+        double unitario;
+        double cantidad;
+    };
+    struct Caso {
+        const char *nombre;
+        const char *codigo;
+        bool descuento;
+        double total;
+        std::vector<Linea> lineas;
+    };
+    const Caso casos[] = {
+        {"fuel paid 50,00 with the discount", "9901", true, 50, {{57.94, 1.459, 39.71}, {-7.94, -0.2, 39.71}}},
+        {"fuel paid 50,00 without it", "9901", false, 50, {{50, 1.459, 34.27}}},
+        {"a weight label of 1,250 kg", "2400777012505", false, 23.63, {{23.63, 18.90, 1.25}}},
+    };
+    kDescuentoGasolina.guarda(t.app(), QStringLiteral("-0,2"));
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        kDescuentoGasolinaActivo.guarda(t.app(), caso.descuento ? QStringLiteral("SI") : QStringLiteral("NO"));
+        if (QString::fromLatin1(caso.codigo) == u"9901") {
+            t.dialogs().expect(QStringLiteral("FrmGasolina"), [this](QDialog &d) {
+                auto &g = static_cast<FrmGasolina &>(d);
+                test::RespondeTeclado(t, QStringLiteral("50"));
+                g.Text2_Click();
+                g.Aceptarr[0]->click();
+            });
+        }
+        screen->TxtCodigo->setFocus();
+        QTest::keyClicks(screen->TxtCodigo, QString::fromLatin1(caso.codigo));
+        QTest::keyClick(screen->TxtCodigo, Qt::Key_Return);
+        t.dialogs().verifyAllShown();
+        ASSERT_EQ(t->state<EstadoVenta>().LineasTicket.size(), qsizetype(caso.lineas.size()) + 1);
+        EXPECT_EQ(totalMostrado(), caso.total);
+        screen->FpContado->click();
+        t.dialogs().verifyAllShown();
+        db::Recordset rs = documentos();
+        ASSERT_FALSE(rs.isEmpty());
+        rs.moveLast();
+        const QString documento = rs.text(QStringLiteral("Documento"));
+        EXPECT_NEAR(rs.number(QStringLiteral("Importe")), caso.total, 1e-9);
+        EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 1);
+        db::Recordset lineas = c.query(QStringLiteral("SELECT Numerico, PUnitario, Cantidad FROM LineasVentasSinZeta "
+                                                      "WHERE Documento = ? ORDER BY Linea"),
+                                       {documento});
+        ASSERT_EQ(lineas.recordCount(), int(caso.lineas.size()));
+        for (const Linea &l : caso.lineas) {
+            EXPECT_NEAR(lineas.number(QStringLiteral("Numerico")), l.numerico, 1e-9);
+            EXPECT_NEAR(lineas.number(QStringLiteral("PUnitario")), l.unitario, 1e-9);
+            EXPECT_NEAR(lineas.number(QStringLiteral("Cantidad")), l.cantidad, 1e-9);
+            lineas.moveNext();
+        }
+    }
 }
 
 // A sale of a gift voucher (a shop credit line "U") is credited back at once
@@ -2133,6 +2204,35 @@ TEST_P(CobroClientesScreen, TheOrderKeyClosesAShopSaleAsADeliveryNoteOfItsCustom
     EXPECT_EQ(rs.text(QStringLiteral("Tipo")), QStringLiteral("A"));
     EXPECT_EQ(rs.text(QStringLiteral("FormaPago")), QStringLiteral("PED"));
     EXPECT_EQ(rs.text(QStringLiteral("Cliente")), QStringLiteral("C1"));
+}
+
+// The program's own order method is ordered 100, so the payment screen
+// does not list it; the "Pedido" key still closes an ordered delivery
+// note that is no money: no cash method, no collection row for the drawer.
+TEST_P(CobroClientesScreen, TheOrderKeyUsesTheUnlistedOrderMethodAndBooksNoMoney)
+{
+    clienteAna();
+    CargaFormasCobro(t.app());
+    ASSERT_EQ(conexion().query(QStringLiteral("SELECT Orden FROM FormasPago WHERE Codigo = 'PED'")).number(QStringLiteral("Orden")), 100);
+    t->state<ParametrosDocumentos>().AlbaranPagoContado = true;
+    t->state<ParametrosPantallaVentas>().EsTienda = true;
+    dosLineas();
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        EXPECT_EQ(filaForma(cobrar, u"PED"), 0);
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [](QDialog &m) { m.accept(); });
+        eligeAna();
+        cobrar.BtnPedidos->click();
+        EXPECT_EQ(t->state<EstadoCobro>().FormaPagoActual, QStringLiteral("PED"));
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("Tipo")), QStringLiteral("A"));
+    EXPECT_EQ(rs.text(QStringLiteral("FormaPago")), QStringLiteral("PED"));
+    EXPECT_EQ(rs.text(QStringLiteral("Cliente")), QStringLiteral("C1"));
+    EXPECT_TRUE(conexion().query(QStringLiteral("SELECT * FROM Cobros")).isEmpty());
 }
 
 TPV_ENGINE_TEST_SUITE(CierreVentaScreen);

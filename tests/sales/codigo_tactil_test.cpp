@@ -147,13 +147,14 @@ TEST_P(VerificaCodigoTactilTest, FuelWithDiscountAddsTheFuelAndTheDiscountLines)
     EXPECT_EQ(fuel.Descripcion, QStringLiteral("Gasoil  1234ABC"));
     EXPECT_EQ(fuel.TipoArticulo, QStringLiteral("H"));
     EXPECT_DOUBLE_EQ(fuel.Cantidad, 20.13);
-    EXPECT_NEAR(fuel.Precio, 30.2055, 1e-9);  // the whole litres x price, four decimals
+    EXPECT_NEAR(fuel.Precio, 30.21, 1e-9);  // the whole litres x price, to the cent
     const tpv::LineaTicket dto = lineas().at(1);
     EXPECT_EQ(dto.Codigo, QStringLiteral("0098"));
     EXPECT_EQ(dto.Descripcion, QStringLiteral("Dto RDL 6/2022 29-03"));
     EXPECT_EQ(dto.TipoArticulo, QStringLiteral("O"));
     EXPECT_DOUBLE_EQ(dto.Cantidad, 20.13);
     EXPECT_DOUBLE_EQ(dto.Punitario, -0.2);
+    EXPECT_NEAR(dto.Precio, -4.03, 1e-9);
     EXPECT_DOUBLE_EQ(dto.IvaArticulo, 0);
     EXPECT_EQ(filas(), 2);
     EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.isEmpty());

@@ -105,7 +105,7 @@ TEST_P(FrmGasolinaScreen, LitresGiveTheAmountAndComeBackCutToTwoDecimals)
         ASSERT_TRUE(r.Venta) << c.litros;
         EXPECT_FALSE(r.NuevoPrecio);
         EXPECT_EQ(r.Venta->Litros, fmt::formatNumber(c.devueltos, QString())) << c.litros;
-        EXPECT_EQ(r.Venta->Importe, QString::fromLatin1(c.importe));
+        EXPECT_EQ(FormateaCentimos(r.Venta->Importe), QString::fromLatin1(c.importe));
         EXPECT_TRUE(r.Venta->Descuento.isEmpty());
         EXPECT_TRUE(r.Venta->Matricula.isEmpty());
     }
@@ -136,12 +136,37 @@ TEST_P(FrmGasolinaScreen, TheDiscountComesOffTheAmountPaidAndComesBackApart)
     });
     ASSERT_TRUE(r.Venta);
     EXPECT_EQ(r.Venta->Litros, QStringLiteral("15"));
-    EXPECT_EQ(r.Venta->Importe, QStringLiteral("24,0000"));
+    EXPECT_EQ(r.Venta->Importe, 2400);
+    EXPECT_EQ(r.Venta->ImporteDescuento, -300);
     EXPECT_EQ(r.Venta->Descuento, QStringLiteral("-0,2"));
     EXPECT_EQ(r.Venta->Matricula, QStringLiteral("1234ABC"));
 
-    // Entering the litres shows the amount before the discount; a "0,00"
-    // discount loaded is handed back as it is.
+    // Paid by amount where litres x price has a third decimal: each line
+    // comes back in cents and the two make the amount paid.
+    teclado(QStringLiteral("Pagado"), QStringLiteral("50"));
+    r = abre(QStringLiteral("1,459"), [](FrmGasolina &g) {
+        g.Text2_Click();
+        EXPECT_EQ(g.txtCantidad->text(), QStringLiteral("39,7141"));
+        g.accept();
+    });
+    ASSERT_TRUE(r.Venta);
+    EXPECT_EQ(r.Venta->Litros, QStringLiteral("39,71"));
+    EXPECT_EQ(r.Venta->Importe, 5794);
+    EXPECT_EQ(r.Venta->ImporteDescuento, -794);
+
+    // Entering the litres with the discount applied, "Pagado" is what the
+    // customer pays: the discount off.
+    teclado(QStringLiteral("Litros"), QStringLiteral("10"));
+    r = abre(QStringLiteral("1,6"), [](FrmGasolina &g) {
+        g.txtCantidad_Click();
+        EXPECT_EQ(g.Text2->text(), QStringLiteral("14,00"));
+        g.accept();
+    });
+    ASSERT_TRUE(r.Venta);
+    EXPECT_EQ(r.Venta->Importe, 1600);
+    EXPECT_EQ(r.Venta->ImporteDescuento, -200);
+
+    // A "0,00" discount loaded is handed back as it is.
     kDescuentoGasolina.guarda(t.app(), QStringLiteral("0,00"));
     teclado(QStringLiteral("Litros"), QStringLiteral("10"));
     r = abre(QStringLiteral("1,6"), [](FrmGasolina &g) {
@@ -151,7 +176,8 @@ TEST_P(FrmGasolinaScreen, TheDiscountComesOffTheAmountPaidAndComesBackApart)
     });
     ASSERT_TRUE(r.Venta);
     EXPECT_EQ(r.Venta->Descuento, QStringLiteral("0,00"));
-    EXPECT_EQ(r.Venta->Importe, QStringLiteral("16,0000"));
+    EXPECT_EQ(r.Venta->Importe, 1600);
+    EXPECT_EQ(r.Venta->ImporteDescuento, 0);
 
     // A price the discount cancels out gives no litres.
     kDescuentoGasolina.guarda(t.app(), QStringLiteral("-1,6"));

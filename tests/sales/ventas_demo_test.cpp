@@ -300,6 +300,10 @@ TEST_P(VentasDemoScreen, TypedCodeAndEnterOrOkAddTheArticle)
     EXPECT_EQ(aviso, QStringLiteral("El articulo no existe 9999") + QChar(13)
                          + QStringLiteral("si quiere crear el articulo, necesita seleccionar una familia"));
     EXPECT_EQ(venta.LineasTicket.size(), 3);
+    // The code stays selected: the next scan replaces it, not appended.
+    EXPECT_EQ(screen->TxtCodigo->selectedText(), QStringLiteral("9999"));
+    QTest::keyClicks(screen->TxtCodigo, QStringLiteral("9001"));
+    EXPECT_EQ(screen->TxtCodigo->text(), QStringLiteral("9001"));
 }
 
 // A code too short for the code box's lookup (two characters or fewer),
