@@ -123,8 +123,10 @@ Presupuesto PresupuestoDeDocumento(const Documento &d);
 // The budget with its lines by linea; nothing when no such number.
 std::optional<Presupuesto> LeePresupuesto(App &app, qint64 npre);
 
-// Deletes the budget and its lines in one transaction.
-void BorraPresupuesto(App &app, qint64 npre);
+// Deletes the budget and its lines in one transaction, unless a document
+// served it (Servido, nothing deleted) or it is gone (NoExiste).
+enum class BorradoPresupuesto { Borrado, Servido, NoExiste };
+BorradoPresupuesto BorraPresupuesto(App &app, qint64 npre);
 
 // Marks the budget printed or sent (GrabaComoImpreso).
 void GrabaComoImpreso(App &app, qint64 npre, bool impreso = true);
