@@ -43,13 +43,15 @@ bool GrabaFichaje(App &app, const Fichaje &f)
     try {
         auto &c1 = BasePrincipal(app);
         SubTransaction sub(SesionPrincipal(app));
-        // In only from out and out only from in, as the last movement says:
+        // Never in twice, nor out twice, as the last movement says (an
+        // operator with none may be clocked out, as the closing does):
         // the same operator clocking at two tills at once is taken one
         // till at a time, and the second finds the movement made.
         if (SesionPrincipal(app).engine() == db::Engine::PostgreSQL)
             c1.execute(TPV_SQL_SERVIDOR("SELECT pg_advisory_xact_lock(hashtext(?))"),
                        {QStringLiteral("ControlPresencia|") + f.Operador});
-        yaFichado = (DameUltimoFichaje(app, f.Operador, f.NombreOperador).Estado == u"DENTRO") == f.Entrada;
+        const QString estado = DameUltimoFichaje(app, f.Operador, f.NombreOperador).Estado;
+        yaFichado = f.Entrada ? estado == u"DENTRO" : estado == u"FUERA";
         if (!yaFichado) {
             c1.execute(TPV_SQL("INSERT INTO ControlPresencia (Caja, DescripcionCaja, Entrada, Fecha, Hora, Motivo, "
                                "NombreOperador, Operador, TipoMovimiento) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
