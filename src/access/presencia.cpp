@@ -39,20 +39,38 @@ UltimoFichaje DameUltimoFichaje(App &app, const QString &codigo, const QString &
 
 bool GrabaFichaje(App &app, const Fichaje &f)
 {
+    bool yaFichado = false;
     try {
         auto &c1 = BasePrincipal(app);
         SubTransaction sub(SesionPrincipal(app));
-        c1.execute(TPV_SQL("INSERT INTO ControlPresencia (Caja, DescripcionCaja, Entrada, Fecha, Hora, Motivo, "
-                           "NombreOperador, Operador, TipoMovimiento) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {f.Caja.left(2), f.DescripcionCaja.left(20), f.Entrada,
-                    f.Momento.date().toString(QStringLiteral("dd/MM/yyyy")),
-                    f.Momento.time().toString(QStringLiteral("HH:mm:ss")), f.Motivo.left(200),
-                    f.NombreOperador.left(30), f.Operador.left(10), f.TipoMovimiento.left(50)});
-        c1.execute(TPV_SQL("UPDATE Operadores SET Activo = ? WHERE Codigo = ?"), {f.Entrada, f.Operador});
-        sub.commit();
+        // Never in twice, nor out twice, as the last movement says (an
+        // operator with none may be clocked out, as the closing does):
+        // the same operator clocking at two tills at once is taken one
+        // till at a time, and the second finds the movement made.
+        if (SesionPrincipal(app).engine() == db::Engine::PostgreSQL)
+            c1.execute(TPV_SQL_SERVIDOR("SELECT pg_advisory_xact_lock(hashtext(?))"),
+                       {QStringLiteral("ControlPresencia|") + f.Operador});
+        const QString estado = DameUltimoFichaje(app, f.Operador, f.NombreOperador).Estado;
+        yaFichado = f.Entrada ? estado == u"DENTRO" : estado == u"FUERA";
+        if (!yaFichado) {
+            c1.execute(TPV_SQL("INSERT INTO ControlPresencia (Caja, DescripcionCaja, Entrada, Fecha, Hora, Motivo, "
+                               "NombreOperador, Operador, TipoMovimiento) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       {f.Caja.left(2), f.DescripcionCaja.left(20), f.Entrada,
+                        f.Momento.date().toString(QStringLiteral("dd/MM/yyyy")),
+                        f.Momento.time().toString(QStringLiteral("HH:mm:ss")), f.Motivo.left(200),
+                        f.NombreOperador.left(30), f.Operador.left(10), f.TipoMovimiento.left(50)});
+            c1.execute(TPV_SQL("UPDATE Operadores SET Activo = ? WHERE Codigo = ?"), {f.Entrada, f.Operador});
+            sub.commit();
+        }
     } catch (const db::DbError &e) {
         EscribeLog(app, QStringLiteral("GrabaFichaje ") + e.message());
         Aviso(app, TextoError(e));
+        return false;
+    }
+    if (yaFichado) {
+        Aviso(app, QStringLiteral("El operador ya ha fichado la ")
+                       + (f.Entrada ? QStringLiteral("entrada") : QStringLiteral("salida"))
+                       + QStringLiteral(" en otro terminal. No se ha anotado nada."));
         return false;
     }
     bool ok = false;

@@ -75,9 +75,11 @@ void FrmMostrarReservas::showEvent(QShowEvent *event)
     std::optional<Reserva> r;
     IntentaPaso(m_app, QStringLiteral("FrmMostrarReservas "), [&] { r = LeeReserva(m_app, LaReserva.toLongLong()); });
     m_statusMostrado.reset();
+    m_mesaMostrada.reset();
     if (!r)
         return;
     m_statusMostrado = r->Status;
+    m_mesaMostrada = r->Mesa;
     const QDateTime inicio = r->Inicio(), fin = r->Fin();
     const QString formato = QStringLiteral("dd/MM/yyyy HH:mm");
     // An outside service's key only for a reservation it made.
@@ -139,7 +141,7 @@ void FrmMostrarReservas::SonicClickUltra1_Click()
         return;
     ResultadoSentar resultado = ResultadoSentar::NoExiste;
     try {
-        resultado = SientaReserva(m_app, LaReserva.toLongLong(), m_statusMostrado);
+        resultado = SientaReserva(m_app, LaReserva.toLongLong(), m_statusMostrado, m_mesaMostrada);
     } catch (const std::exception &e) {
         EscribeLog(m_app, QStringLiteral("Sentar reserva ") + QString::fromUtf8(e.what()));
         AvisoTemporal(m_app, QStringLiteral("Error en la reservas"));
@@ -152,6 +154,10 @@ void FrmMostrarReservas::SonicClickUltra1_Click()
         std::optional<Reserva> actual;
         IntentaPaso(m_app, QStringLiteral("FrmMostrarReservas "), [&] { actual = LeeReserva(m_app, LaReserva.toLongLong()); });
         Aviso(m_app, TextoReservaNoPendiente(actual));
+    } else if (resultado == ResultadoSentar::MesaCambiada) {
+        std::optional<Reserva> actual;
+        IntentaPaso(m_app, QStringLiteral("FrmMostrarReservas "), [&] { actual = LeeReserva(m_app, LaReserva.toLongLong()); });
+        Aviso(m_app, TextoReservaMesaCambiada(m_app, m_mesaMostrada.value_or(QString()), actual));
     }
     Sentada = resultado == ResultadoSentar::Sentada;
     reject();

@@ -43,6 +43,7 @@ private:
     App &m_app;
     bool m_accede = false;
     std::optional<int> m_statusMostrado;  // the status the list shows
+    std::optional<QString> m_mesaMostrada;  // the table the list shows
 };
 
 } // namespace tpv

@@ -704,9 +704,15 @@ void FrmPresupuestos::BorraPresupuestoLista()
         return;
     if (!Pregunta(m_app, QStringLiteral("¿Desea borrar el presupuesto ") + QString::number(n) + QStringLiteral(" ?")))
         return;
-    const auto r = IntentaPaso(m_app, QStringLiteral("BorraPresupuesto "), [&] { BorraPresupuesto(m_app, n); });
+    const auto r = IntentaPaso(m_app, QStringLiteral("BorraPresupuesto "), [&] { return BorraPresupuesto(m_app, n); });
     if (!r)
         Aviso(m_app, QStringLiteral("No se ha podido borrar el presupuesto: ") + r.error());
+    else if (r.valor() == BorradoPresupuesto::Servido)
+        Aviso(m_app, QStringLiteral("El presupuesto ") + QString::number(n)
+                         + QStringLiteral(" ya se ha servido y no se puede borrar. No se ha cambiado nada."));
+    else if (r.valor() == BorradoPresupuesto::NoExiste)
+        Aviso(m_app, QStringLiteral("El presupuesto ") + QString::number(n)
+                         + QStringLiteral(" ya se ha borrado en otro terminal."));
     RefrescaLista();
 }
 

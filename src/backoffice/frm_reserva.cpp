@@ -1084,6 +1084,15 @@ void frmReserva::btnGrabar_Click()
                                  : QStringLiteral("La reserva ha cambiado en otro terminal; no se ha cobrado nada"));
             return;
         }
+        if (resultado == ResultadoGrabaReserva::EstadoCambiado) {
+            // Another till seated, cancelled or finished it: its change stays.
+            std::optional<Reserva> actual;
+            IntentaPaso(m_app, QStringLiteral("Grabar reserva "), [&] { actual = LeeReserva(m_app, r.nReserva); });
+            Aviso(m_app, TextoReservaNoPendiente(actual));
+            limpiarFormulario();
+            frmDatos->hide();
+            CargaPlaning();
+        }
         if (resultado == ResultadoGrabaReserva::Grabada) {
             m_grabada = true;
             if (cobrado)
@@ -1160,6 +1169,9 @@ void frmReserva::Termina(bool cancelar)
     }
     if (const QString texto = entregaDevoluciones(m_app, m_cobro, devoluciones, r.nReserva); !texto.isEmpty())
         Aviso(m_app, texto);
+    // The save that follows starts from the status this till just wrote.
+    if (!r.EsExterna())
+        m_cargada.Status = kReservaCancelada;
     // The save that follows keeps the code just written for a reservation
     // of the outside service; the reason stays out of the notes it writes.
     m_mantieneStatusPalvo = !lblcover->text().isEmpty();

@@ -288,13 +288,21 @@ std::optional<Presupuesto> LeePresupuesto(App &app, qint64 npre)
     return PresupuestoDeDocumento(*d);
 }
 
-void BorraPresupuesto(App &app, qint64 npre)
+BorradoPresupuesto BorraPresupuesto(App &app, qint64 npre)
 {
     db::Connection &c = SesionPrincipal(app);
     db::Transaction tr(c);
+    // The header first, only while no document has served it: serving
+    // takes the same row, so a till serving it meanwhile either waits here
+    // or has left it served, and then nothing is deleted.
+    if (c.execute(TPV_SQL("DELETE FROM presupuesto WHERE npre = ? AND COALESCE(DocAsociado, '0') IN ('', '0')"), {npre})
+        != 1)
+        return c.query(TPV_SQL("SELECT npre FROM presupuesto WHERE npre = ?"), {npre}).isEmpty()
+                   ? BorradoPresupuesto::NoExiste
+                   : BorradoPresupuesto::Servido;
     c.execute(TPV_SQL("DELETE FROM LineasPresupuesto WHERE npre = ?"), {npre});
-    c.execute(TPV_SQL("DELETE FROM presupuesto WHERE npre = ?"), {npre});
     tr.commit();
+    return BorradoPresupuesto::Borrado;
 }
 
 void GrabaComoImpreso(App &app, qint64 npre, bool impreso)

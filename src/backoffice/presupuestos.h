@@ -124,8 +124,10 @@ Presupuesto PresupuestoDeDocumento(const Documento &d);
 // The budget with its lines by linea; nothing when no such number.
 std::optional<Presupuesto> LeePresupuesto(App &app, qint64 npre);
 
-// Deletes the budget and its lines in one transaction.
-void BorraPresupuesto(App &app, qint64 npre);
+// Deletes the budget and its lines in one transaction, unless a document
+// served it (Servido, nothing deleted) or it is gone (NoExiste).
+enum class BorradoPresupuesto { Borrado, Servido, NoExiste };
+BorradoPresupuesto BorraPresupuesto(App &app, qint64 npre);
 
 // The bakery invoicing of delivery notes that goes with the automatic
 // budget station, for every till: the shared parameter DESGLOSE_ALB_PANAD

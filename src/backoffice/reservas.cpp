@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/articulos.h"
 #include "core/base_principal.h"
+#include "core/datos_operador_mesa.h"
 #include "core/lineas_mesa.h"
 #include "core/movimientos_caja.h"
 #include "core/reservas_dia.h"
@@ -433,6 +434,23 @@ ResultadoGrabaReserva GrabaReserva(App &app, Reserva &r, bool aceptaColision, bo
     db::Connection &c = SesionPrincipal(app);
     const QDate hoy = app.clock().today();
     db::Transaction tr(c);
+    // A stored reservation is rewritten only from the status the screen
+    // read: its row is held first (as a cancellation, seating or sale
+    // holds it), so the money it holds is read after another till's change
+    // and a reservation seated, cancelled or finished meanwhile is left as
+    // that till left it.
+    if (r.nReserva > 0) {
+        const db::Recordset fila =
+            c.engine() == db::Engine::PostgreSQL
+                ? c.query(TPV_SQL_SERVIDOR("SELECT status FROM Reservas WHERE nReserva = ? OR (nReserva = 0 AND id = ?) "
+                                           "FOR UPDATE"),
+                          {r.nReserva, r.nReserva})
+                : c.query(TPV_SQL_ESCRITORIO("SELECT status FROM Reservas WHERE nReserva = ? OR (nReserva = 0 AND id = ?)"),
+                          {r.nReserva, r.nReserva});
+        if (fila.isEmpty()
+            || (fila.isNull(QStringLiteral("status")) ? 0 : int(fila.integer(QStringLiteral("status")))) != r.Status)
+            return ResultadoGrabaReserva::EstadoCambiado;
+    }
     bloqueaMesaReserva(c, r);
     if (!aceptaColision && hayColision(c, r))
         return ResultadoGrabaReserva::Colision;
@@ -476,12 +494,15 @@ ResultadoGrabaReserva GrabaReserva(App &app, Reserva &r, bool aceptaColision, bo
         r.Status = 1;
         r.StatusPalvo = 5;
     } else {
-        valores << r.nReserva << r.nReserva;
-        c.execute(TPV_SQL("UPDATE Reservas SET fecha = ?, hora = ?, Duracion = ?, pax = ?, mesa = ?, DniCliente = ?, "
-                          "nombre = ?, Observaciones = ?, lugar = ?, avisado = ?, FechaContinuacion = ?, Telefono = ?, "
-                          "CodigoArticulo = ?, DescripcionArticulo = ?, DuracionMin = ?, FechaHoraReserva = ?, "
-                          "Prepago = ?, Presupuesto = ? WHERE nReserva = ? OR (nReserva = 0 AND id = ?)"),
-                  valores);
+        valores << r.nReserva << r.nReserva << r.Status;
+        if (c.execute(TPV_SQL("UPDATE Reservas SET fecha = ?, hora = ?, Duracion = ?, pax = ?, mesa = ?, DniCliente = ?, "
+                              "nombre = ?, Observaciones = ?, lugar = ?, avisado = ?, FechaContinuacion = ?, Telefono = ?, "
+                              "CodigoArticulo = ?, DescripcionArticulo = ?, DuracionMin = ?, FechaHoraReserva = ?, "
+                              "Prepago = ?, Presupuesto = ? WHERE (nReserva = ? OR (nReserva = 0 AND id = ?)) "
+                              "AND COALESCE(status, 0) = ?"),
+                      valores)
+            != 1)
+            return ResultadoGrabaReserva::EstadoCambiado;
         if (marcaModificada) {
             c.execute(TPV_SQL("UPDATE Reservas SET StatusPalvo = 5 WHERE nReserva = ? OR (nReserva = 0 AND id = ?)"),
                       {r.nReserva, r.nReserva});
@@ -906,24 +927,37 @@ void insertaLineaPrepago(App &app, const QString &mesa, Centimos importe, const 
 
 } // namespace
 
-ResultadoSentar SientaReserva(App &app, qint64 nReserva, std::optional<int> statusMostrado)
+ResultadoSentar SientaReserva(App &app, qint64 nReserva, std::optional<int> statusMostrado,
+                              std::optional<QString> mesaMostrada)
 {
     db::Connection &c = SesionPrincipal(app);
     db::Transaction tr(c);
+    const std::optional<Reserva> leida = LeeReserva(app, nReserva);
+    if (!leida)
+        return ResultadoSentar::NoExiste;
+    const QString mesaLeida = leida->Mesa.trimmed();
+    if (mesaLeida.isEmpty() || mesaLeida == u"-1")
+        return ResultadoSentar::SinMesa;
+    if (mesaMostrada && mesaMostrada->trimmed() != mesaLeida)
+        return ResultadoSentar::MesaCambiada;
+    // Seated only from the pending status and at the table the screen
+    // showed: a reservation another till cancelled, seated, finished or
+    // moved meanwhile is left as it is. The row is held from here on, so
+    // what is read next is what is seated.
+    const int pendiente = c.execute(
+        TPV_SQL("UPDATE Reservas SET status = ?, StatusPalvo = 1 WHERE (nReserva = ? OR (nReserva = 0 AND id = ?)) "
+                "AND COALESCE(status, 0) IN (0, 1) AND COALESCE(status, 0) = ? AND TRIM(mesa) = ?"),
+        {kReservaSentada, leida->nReserva, leida->nReserva, statusMostrado.value_or(leida->Status), mesaLeida});
+    if (pendiente != 1) {
+        const std::optional<Reserva> ahora = LeeReserva(app, nReserva);
+        return ahora && (ahora->Status == 0 || ahora->Status == 1) && ahora->Mesa.trimmed() != mesaLeida
+                   ? ResultadoSentar::MesaCambiada
+                   : ResultadoSentar::NoPendiente;
+    }
     const std::optional<Reserva> r = LeeReserva(app, nReserva);
     if (!r)
         return ResultadoSentar::NoExiste;
     const QString mesa = r->Mesa.trimmed();
-    if (mesa.isEmpty() || mesa == u"-1")
-        return ResultadoSentar::SinMesa;
-    // Seated only from the pending status the screen showed: a reservation
-    // another till cancelled, seated or finished meanwhile is left as it is.
-    const int pendiente = c.execute(
-        TPV_SQL("UPDATE Reservas SET status = ?, StatusPalvo = 1 WHERE (nReserva = ? OR (nReserva = 0 AND id = ?)) "
-                "AND COALESCE(status, 0) IN (0, 1) AND COALESCE(status, 0) = ?"),
-        {kReservaSentada, r->nReserva, r->nReserva, statusMostrado.value_or(r->Status)});
-    if (pendiente != 1)
-        return ResultadoSentar::NoPendiente;
     const QString cliente = r->DniCliente.trimmed() == u"-1" || r->DniCliente.trimmed().isEmpty()
                                 ? QStringLiteral("0")
                                 : r->DniCliente.trimmed();
@@ -969,6 +1003,16 @@ QString TextoReservaNoPendiente(const std::optional<Reserva> &actual)
     if (actual && actual->Status == kReservaCancelada && !actual->ObservacionesLocal.trimmed().isEmpty())
         que += QStringLiteral(" (") + actual->ObservacionesLocal.trimmed() + u')';
     return QStringLiteral("La reserva ya no está pendiente: ") + que + QStringLiteral(". No se ha cambiado nada.");
+}
+
+QString TextoReservaMesaCambiada(App &app, const QString &mesaMostrada, const std::optional<Reserva> &actual)
+{
+    const auto nombre = [&](const QString &m) {
+        return m.trimmed().isEmpty() || m.trimmed() == u"-1" ? QStringLiteral("Sin asignar") : DameMesaReserva(app, m);
+    };
+    return QStringLiteral("La reserva se ha cambiado de mesa en otro terminal: ya no es de ") + nombre(mesaMostrada)
+           + QStringLiteral(" sino de ") + nombre(actual ? actual->Mesa : QString())
+           + QStringLiteral(". No se ha sentado.");
 }
 
 Centimos LimitaPrepagoMesa(App &app, const QString &mesa)

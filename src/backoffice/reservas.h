@@ -83,6 +83,7 @@ enum class ResultadoGrabaReserva {
     Grabada,
     Colision,
     PrepagoCambiado,  // the difference a payment peer took is no longer the one to take: nothing written
+    EstadoCambiado,   // another till seated, cancelled or finished it since `r` was read: nothing written
 };
 
 // One refund of a prepayment, by the method of the taking it pays back:
@@ -256,7 +257,7 @@ struct ClienteReserva {
 };
 std::optional<ClienteReserva> DameClienteReserva(App &app, const QString &codInterno);
 
-enum class ResultadoSentar { Sentada, NoExiste, SinMesa, MesaAbierta, NoPendiente };
+enum class ResultadoSentar { Sentada, NoExiste, SinMesa, MesaAbierta, NoPendiente, MesaCambiada };
 
 // Seats a reservation in one transaction: its table, when it is closed at
 // that moment, is opened by this till's operator with the reservation's
@@ -269,9 +270,15 @@ enum class ResultadoSentar { Sentada, NoExiste, SinMesa, MesaAbierta, NoPendient
 // reservation becomes seated (status 3, StatusPalvo 1). A table opened by
 // another till meanwhile is found by the conditional update and nothing is
 // written; so is a reservation no longer in the pending status the screen
-// showed (`statusMostrado`, else the status read here): NoPendiente. Throws
-// db::DbError (nothing written then either).
-ResultadoSentar SientaReserva(App &app, qint64 nReserva, std::optional<int> statusMostrado = std::nullopt);
+// showed (`statusMostrado`, else the status read here): NoPendiente; and
+// one another till moved to another table than `mesaMostrada` (else the
+// table read here): MesaCambiada. Throws db::DbError (nothing written then
+// either).
+ResultadoSentar SientaReserva(App &app, qint64 nReserva, std::optional<int> statusMostrado = std::nullopt,
+                              std::optional<QString> mesaMostrada = std::nullopt);
+// What a till is told when the reservation it showed to seat at
+// `mesaMostrada` was moved by another till to `actual`'s table.
+QString TextoReservaMesaCambiada(App &app, const QString &mesaMostrada, const std::optional<Reserva> &actual);
 
 // What a till is told when a reservation it showed was changed meanwhile
 // (`actual`, as it is now; nullopt: gone): "La reserva ya no está

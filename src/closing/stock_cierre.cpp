@@ -174,13 +174,18 @@ public:
             return;
         }
         // On the desktop file each statement runs in process, prepared once.
+        // Each row is lowered by what the period took of it, never set to
+        // a figure read earlier: a goods receipt or another till's closing
+        // that changed it meanwhile keeps its own change. A row that is
+        // still missing is created only when no one created it meanwhile.
         for (const Movimiento &m : m_movimientos) {
-            if (m.Existe)
-                m_c.execute(TPV_SQL("UPDATE AlmacenProductos SET Stock = ? WHERE CodigoAlmacen = ? AND CodigoProducto = ?"),
-                            {m.Stock, m.Almacen, m.Producto});
-            else
+            const double cambio = m.Stock - m.Antes;
+            if (m_c.execute(TPV_SQL("UPDATE AlmacenProductos SET Stock = COALESCE(Stock, 0) + ? "
+                                    "WHERE CodigoAlmacen = ? AND CodigoProducto = ?"),
+                            {cambio, m.Almacen, m.Producto})
+                == 0)
                 m_c.execute(TPV_SQL("INSERT INTO AlmacenProductos (CodigoAlmacen, CodigoProducto, Stock) VALUES (?, ?, ?)"),
-                            {m.Almacen, m.Producto, m.Stock});
+                            {m.Almacen, m.Producto, cambio});
         }
     }
 
@@ -227,24 +232,29 @@ private:
     void grabaServidor()
     {
         QJsonArray cambiadas;
-        QJsonArray nuevas;
         for (const Movimiento &m : m_movimientos)
-            (m.Existe ? cambiadas : nuevas)
-                .append(QJsonObject{{QStringLiteral("a"), m.Almacen}, {QStringLiteral("p"), m.Producto},
-                                    {QStringLiteral("s"), m.Stock}});
+            cambiadas.append(QJsonObject{{QStringLiteral("a"), m.Almacen}, {QStringLiteral("p"), m.Producto},
+                                         {QStringLiteral("s"), m.Stock - m.Antes}});
         const auto texto = [](const QJsonArray &filas) {
             return QString::fromUtf8(QJsonDocument(filas).toJson(QJsonDocument::Compact));
         };
-        if (!cambiadas.isEmpty())
-            m_c.execute(TPV_SQL_SERVIDOR("UPDATE AlmacenProductos SET Stock = m.s FROM json_to_recordset(CAST(? AS json)) "
-                                         "AS m(a citext, p citext, s double precision) "
-                                         "WHERE AlmacenProductos.CodigoAlmacen = m.a AND AlmacenProductos.CodigoProducto = m.p"),
-                        {texto(cambiadas)});
-        if (!nuevas.isEmpty())
-            m_c.execute(TPV_SQL_SERVIDOR("INSERT INTO AlmacenProductos (CodigoAlmacen, CodigoProducto, Stock) "
-                                         "SELECT m.a, m.p, m.s FROM json_to_recordset(CAST(? AS json)) "
-                                         "AS m(a text, p text, s double precision)"),
-                        {texto(nuevas)});
+        if (cambiadas.isEmpty())
+            return;
+        // Lowered by what the period took, never set to a figure read
+        // earlier (a goods receipt or another closing meanwhile keeps its
+        // change). Rows still missing are created under a lock every
+        // closing takes, so two closings never create the same row twice.
+        m_c.query(TPV_SQL_SERVIDOR("SELECT pg_advisory_xact_lock(hashtext('AlmacenProductos|alta'))"));
+        m_c.execute(TPV_SQL_SERVIDOR("UPDATE AlmacenProductos SET Stock = COALESCE(AlmacenProductos.Stock, 0) + m.s "
+                                     "FROM json_to_recordset(CAST(? AS json)) AS m(a citext, p citext, s double precision) "
+                                     "WHERE AlmacenProductos.CodigoAlmacen = m.a AND AlmacenProductos.CodigoProducto = m.p"),
+                    {texto(cambiadas)});
+        m_c.execute(TPV_SQL_SERVIDOR("INSERT INTO AlmacenProductos (CodigoAlmacen, CodigoProducto, Stock) "
+                                     "SELECT m.a, m.p, m.s FROM json_to_recordset(CAST(? AS json)) "
+                                     "AS m(a text, p text, s double precision) WHERE NOT EXISTS (SELECT 1 FROM "
+                                     "AlmacenProductos x WHERE x.CodigoAlmacen = CAST(m.a AS citext) "
+                                     "AND x.CodigoProducto = CAST(m.p AS citext))"),
+                    {texto(cambiadas)});
     }
 
     // The articles a sold article lowers, found once per article.

@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <optional>
+#include <tuple>
 
 namespace tpv {
 
@@ -55,6 +57,11 @@ void grabaNombreComercial(db::Connection &c, const FichaCliente &f, const QDate 
 // account is a number.
 void asignaCuentaContable(db::Connection &c, const QString &codigo)
 {
+    // Two tills adding customers at once wait for each other here until
+    // the end of their transaction, so the second one reads the first's
+    // number and never gives the same one.
+    if (c.engine() == db::Engine::PostgreSQL)
+        c.query(TPV_SQL_SERVIDOR("SELECT pg_advisory_xact_lock(hashtext('Clientes|CuentaContable'))"));
     db::Recordset rs = c.query(TPV_SQL("SELECT DISTINCT CuentaContable FROM Clientes WHERE CuentaContable IS NOT NULL"));
     std::optional<qlonglong> mayor;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
@@ -219,10 +226,30 @@ QString GrabaClienteNuevo(App &app, FichaCliente f, const QDate &hoy)
     return f.CodInterno;
 }
 
-void GrabaClienteModificado(App &app, const FichaCliente &f, const QDate &hoy)
+namespace {
+
+// What the record panel writes of a customer, as LeeCliente reads it.
+auto editables(const FichaCliente &f)
+{
+    return std::tie(f.Codigo, f.Nombre, f.NombreComercial, f.Dni, f.Direccion, f.Poblacion, f.CodigoPostal, f.Provincia,
+                    f.Telefono, f.Descuento, f.Observaciones, f.fax, f.DireccionPedido, f.PoblacionPedido, f.Email,
+                    f.FechaAlta, f.RecargoEquivalencia, f.ClienteInternacional);
+}
+
+} // namespace
+
+bool GrabaClienteModificado(App &app, const FichaCliente &f, const QDate &hoy, const FichaCliente *leida)
 {
     db::Connection &c = BasePrincipal(app).session();
     db::Transaction t(c);
+    // Only over the record the screen read: the row is held, then compared.
+    if (leida) {
+        if (c.engine() == db::Engine::PostgreSQL)
+            c.query(TPV_SQL_SERVIDOR("SELECT CodInterno FROM Clientes WHERE CodInterno = ? FOR UPDATE"), {f.CodInterno});
+        const std::optional<FichaCliente> ahora = LeeCliente(app, f.CodInterno);
+        if (!ahora || editables(*ahora) != editables(*leida))
+            return false;
+    }
     c.execute(TPV_SQL("UPDATE Clientes SET CodigoPostal = ?, Descuento = ?, Direccion = ?, Dni = ?, Nombre = ?, "
                       "Poblacion = ?, Provincia = ?, Telefono = ?, Codigo = ?, Observaciones = ?, fax = ?, "
                       "DireccionPedido = ?, PoblacionPedido = ?, email = ?, FechaAlta = ? WHERE CodInterno = ?"),
@@ -232,6 +259,7 @@ void GrabaClienteModificado(App &app, const FichaCliente &f, const QDate &hoy)
     grabaMarcas(c, f, hoy);
     grabaNombreComercial(c, f, hoy);
     t.commit();
+    return true;
 }
 
 QList<ClienteEnLista> BuscaClientesEnLista(App &app, int caja, const QString &entrada, bool modoPedidos)

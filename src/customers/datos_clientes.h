@@ -86,8 +86,10 @@ std::optional<FichaCliente> LeeCliente(App &app, const QString &codInterno);
 // code actually stored. Throws db::DbError, leaving nothing stored.
 QString GrabaClienteNuevo(App &app, FichaCliente ficha, const QDate &hoy);
 // Updates the customer of ficha.CodInterno (its account number and points
-// stay) in one transaction. Throws db::DbError.
-void GrabaClienteModificado(App &app, const FichaCliente &ficha, const QDate &hoy);
+// stay) in one transaction. With `leida` (the record as the screen read
+// it), only while the stored record is still that: false when another till
+// changed or removed it meanwhile, nothing written. Throws db::DbError.
+bool GrabaClienteModificado(App &app, const FichaCliente &ficha, const QDate &hoy, const FichaCliente *leida = nullptr);
 
 // One line of the live search list.
 struct ClienteEnLista {

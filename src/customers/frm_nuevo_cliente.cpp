@@ -479,6 +479,7 @@ void FrmNuevoCliente::CargaCliente(const QString &codigo)
     } catch (const std::exception &e) {
         Aviso(m_app, QStringLiteral("Error al leer el cliente ") + TextoError(e));
     }
+    m_leida = f;
     const auto o = [](const QString &v, const QString &defecto) { return v.isNull() ? defecto : v; };
     const FichaCliente c = f.value_or(FichaCliente{});
     const bool hay = f.has_value();
@@ -631,8 +632,12 @@ bool FrmNuevoCliente::grabaFicha()
     try {
         if (m_modo == ModoCliente::Nuevo) {
             Label10->setText(GrabaClienteNuevo(m_app, f, hoy));
+        } else if (!GrabaClienteModificado(m_app, f, hoy, m_leida ? &*m_leida : nullptr)) {
+            Aviso(m_app, QStringLiteral("El cliente se ha modificado en otro terminal mientras lo editaba: vuelva a "
+                                        "abrirlo. No se ha cambiado nada."));
+            return false;
         } else {
-            GrabaClienteModificado(m_app, f, hoy);
+            m_leida = LeeCliente(m_app, f.CodInterno);
         }
     } catch (const std::exception &e) {
         Aviso(m_app, QStringLiteral("Error al grabar el cliente, intentelo de nuevo. ") + TextoError(e));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/dialogo_constructor.h"
+#include "customers/datos_clientes.h"
 #include "ui/declaraciones_pantalla.h"
 
 #include <QMap>
@@ -161,6 +162,7 @@ private:
     struct Recogidos {
         QString dni, nombre, descuento;
     } m_recogidos;
+    std::optional<FichaCliente> m_leida;  // the record as CargaCliente read it
     std::optional<QString> m_resultado;
     QString m_condicion;
 };

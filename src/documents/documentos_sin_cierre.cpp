@@ -12,6 +12,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -175,10 +176,17 @@ ResultadoCorreccion CorrigeDocumento(App &app, const QString &codigo, const Corr
 
     db::Connection &c = SesionPrincipal(app);
     db::Transaction tx(c);
-    const db::Recordset rs = c.query(
-        TPV_SQL("SELECT FormaPago, CodImpresion, NumImpresion, Operador, Cliente, HoraInicio, DiaInicio, Devido, "
-                "Importe FROM VentasSinZeta WHERE Documento = ?"),
-        {codigo});
+    // The row is held first, as a collection of its debt waits on it, so
+    // that the collections read next are all there are and none comes in
+    // before the debt is rewritten.
+    const db::Recordset rs =
+        c.engine() == db::Engine::PostgreSQL
+            ? c.query(TPV_SQL_SERVIDOR("SELECT FormaPago, CodImpresion, NumImpresion, Operador, Cliente, HoraInicio, "
+                                       "DiaInicio, Devido, Importe FROM VentasSinZeta WHERE Documento = ? FOR UPDATE"),
+                      {codigo})
+            : c.query(TPV_SQL_ESCRITORIO("SELECT FormaPago, CodImpresion, NumImpresion, Operador, Cliente, HoraInicio, "
+                                         "DiaInicio, Devido, Importe FROM VentasSinZeta WHERE Documento = ?"),
+                      {codigo});
     if (rs.isEmpty())
         return ResultadoCorreccion::NoExiste;
 
@@ -193,10 +201,19 @@ ResultadoCorreccion CorrigeDocumento(App &app, const QString &codigo, const Corr
         campos << Campo{nombre, antes, despues, valor};
     };
     const auto texto = [&](const char *col) { return rs.text(QLatin1String(col)).trimmed(); };
-    if (cambio.FormaPago) {
+    if (cambio.FormaPago && cambio.FormaPago->compare(texto("FormaPago"), Qt::CaseInsensitive) != 0) {
+        // What was collected stays collected: on credit the document owes
+        // the rest; another method would count the collected part twice in
+        // the X (once as its sale, once as its collection), so it is refused.
+        const Centimos cobrado = ACentimos(
+            c.query(TPV_SQL("SELECT COALESCE(SUM(ImporteCobrado), 0) AS s FROM Cobros WHERE NDocumento = ?"), {codigo})
+                .number(QStringLiteral("s")));
+        const bool aCredito = cambio.FormaPago->compare(u"CRE", Qt::CaseInsensitive) == 0;
+        if (cobrado != 0 && !aCredito)
+            return ResultadoCorreccion::ConCobros;
         anade(QStringLiteral("FormaPago"), texto("FormaPago"), *cambio.FormaPago, *cambio.FormaPago);
         const Centimos importe = ACentimos(rs.number(QStringLiteral("Importe")));
-        const Centimos devido = cambio.FormaPago->compare(u"CRE", Qt::CaseInsensitive) == 0 ? importe : 0;
+        const Centimos devido = aCredito ? std::max<Centimos>(0, importe - cobrado) : 0;
         anade(QStringLiteral("Devido"), FormateaCentimos(ACentimos(rs.number(QStringLiteral("Devido")))),
               FormateaCentimos(devido), DeCentimos(devido));
     }

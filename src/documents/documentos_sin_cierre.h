@@ -67,7 +67,7 @@ QString DescripcionFormaPago(App &app, const QString &codigo);
 // The fields a correction may change; the others stay unset. Numbers, lines
 // and amounts are never part of it.
 struct CorreccionDocumento {
-    std::optional<QString> FormaPago;      // also sets Devido: the amount for "CRE", else 0
+    std::optional<QString> FormaPago;      // also sets Devido: for "CRE" the amount less what was collected, else 0
     std::optional<QString> CodImpresion;   // with NumImpresion
     std::optional<QString> NumImpresion;
     std::optional<QString> Operador;
@@ -80,6 +80,7 @@ enum class ResultadoCorreccion {
     Hecha,
     NoExiste,     // no such open-period document
     Certificada,  // certified invoicing allows only the opening date and time
+    ConCobros,    // collections were taken on it: its method can only become credit
 };
 
 // Writes the correction and one audit row per field whose value changes

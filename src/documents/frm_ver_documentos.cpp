@@ -668,6 +668,11 @@ void FrmVerDocumentos::Grabar()
         Aviso(m_app, QStringLiteral("Con facturación certificada solo se puede cambiar la fecha y hora de apertura"));
         return;
     }
+    if (hecho.valor() == ResultadoCorreccion::ConCobros) {
+        Aviso(m_app, QStringLiteral("El documento ya tiene cobros anotados: su forma de cobro solo puede pasar a crédito. "
+                                    "No se ha cambiado nada."));
+        return;
+    }
     setCursor(Qt::WaitCursor);
     PreparaRejillas();
     CargaDocumentos();

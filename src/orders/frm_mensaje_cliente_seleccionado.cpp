@@ -175,6 +175,7 @@ FrmMensajeClienteSeleccionado::FrmMensajeClienteSeleccionado(App &app, QWidget *
     FichaClientePedido ficha;
     IntentaPaso(app, QStringLiteral("FrmMensajeClienteSeleccionado "),
                 [&] { ficha = LeeFichaClientePedido(app, venta.ClienteActual); });
+    m_leida = ficha;
     pedido.ObservacionesCliente = ficha.Observaciones;
     lblCliente[0]->setText(cliente.NombreClienteVenta);
     lblCliente[1]->setText(cliente.DireccionCliente);
@@ -273,9 +274,13 @@ void FrmMensajeClienteSeleccionado::AceptarCliente_Click()
         datos.Observaciones = lblCliente[6]->text();
         auto &venta = m_app.state<EstadoVenta>();
         const auto grabado = IntentaPaso(m_app, QStringLiteral("AceptarCliente_Click "),
-                                         [&] { GrabaClientePedido(m_app, venta.ClienteActual, datos); });
+                                         [&] { return GrabaClientePedido(m_app, venta.ClienteActual, datos, m_leida); });
         if (!grabado) {
             Aviso(m_app, QStringLiteral("No se pudieron guardar los datos del cliente"));
+            return;
+        }
+        if (!grabado.valor()) {
+            Aviso(m_app, QStringLiteral("Los datos del cliente se han modificado en otro terminal: no se ha cambiado nada."));
             return;
         }
         auto &cliente = m_app.state<EstadoClienteVenta>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "orders/pedido_cliente.h"
 #include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
@@ -71,6 +72,7 @@ protected:
 private:
     App &m_app;
     bool m_aceptado = false;
+    FichaClientePedido m_leida;  // the customer as the dialog read it
 };
 
 // Asks the order's time on the keypad, hour then minutes, from `inicial`

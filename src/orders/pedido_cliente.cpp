@@ -28,15 +28,29 @@
 
 #include <QGuiApplication>
 
+#include <tuple>
+
 namespace tpv {
 
 FichaClientePedido LeeFichaClientePedido(App &app, const QString &cliente)
 {
     FichaClientePedido f;
     const db::Recordset rs = SesionPrincipal(app).query(
-        TPV_SQL("SELECT Observaciones, SaldoActual FROM Clientes WHERE CodInterno = ?"), {cliente});
+        TPV_SQL("SELECT Observaciones, SaldoActual, Nombre, Direccion, Telefono, Codigo, Descuento FROM Clientes "
+                "WHERE CodInterno = ?"),
+        {cliente});
     if (rs.isEmpty())
         return f;
+    f.Existe = true;
+    const auto texto = [&](const char *campo) {
+        const QString n = QString::fromLatin1(campo);
+        return rs.isNull(n) ? QString() : rs.text(n);
+    };
+    f.Nombre = texto("Nombre");
+    f.Direccion = texto("Direccion");
+    f.Telefono = texto("Telefono");
+    f.Codigo = texto("Codigo");
+    f.Descuento = rs.isNull(QStringLiteral("Descuento")) ? 0 : rs.number(QStringLiteral("Descuento"));
     if (!rs.isNull(QStringLiteral("Observaciones")))
         f.Observaciones = rs.text(QStringLiteral("Observaciones"));
     if (!rs.isNull(QStringLiteral("SaldoActual")))
@@ -49,11 +63,25 @@ Centimos DameSaldoActualCliente(App &app, const QString &cliente)
     return LeeFichaClientePedido(app, cliente).Saldo;
 }
 
-void GrabaClientePedido(App &app, const QString &cliente, const DatosClientePedido &d)
+bool GrabaClientePedido(App &app, const QString &cliente, const DatosClientePedido &d, const FichaClientePedido &leida)
 {
-    SesionPrincipal(app).execute(TPV_SQL("UPDATE Clientes SET Descuento = ?, Codigo = ?, Telefono = ?, Direccion = ?, "
-                                         "Nombre = ?, Observaciones = ? WHERE CodInterno = ?"),
-                                 {d.Descuento, d.Codigo, d.Telefono, d.Direccion, d.Nombre, d.Observaciones, cliente});
+    db::Connection &c = SesionPrincipal(app);
+    db::Transaction t(c);
+    // The row is held, then compared with what the dialog read.
+    if (c.engine() == db::Engine::PostgreSQL)
+        c.query(TPV_SQL_SERVIDOR("SELECT CodInterno FROM Clientes WHERE CodInterno = ? FOR UPDATE"), {cliente});
+    const FichaClientePedido a = LeeFichaClientePedido(app, cliente);
+    const auto editables = [](const FichaClientePedido &f) {
+        return std::make_tuple(f.Existe, f.Nombre, f.Direccion, f.Telefono, f.Codigo, f.Observaciones,
+                               qRound64(f.Descuento * 100));
+    };
+    if (editables(a) != editables(leida))
+        return false;
+    c.execute(TPV_SQL("UPDATE Clientes SET Descuento = ?, Codigo = ?, Telefono = ?, Direccion = ?, "
+                      "Nombre = ?, Observaciones = ? WHERE CodInterno = ?"),
+              {d.Descuento, d.Codigo, d.Telefono, d.Direccion, d.Nombre, d.Observaciones, cliente});
+    t.commit();
+    return true;
 }
 
 QString NumeroPedidoMesa(App &app, const QString &mesa)

@@ -16,10 +16,15 @@ class App;
 struct FichaClientePedido {
     QString Observaciones;
     Centimos Saldo = 0;
+    // What the order dialog edits, as stored.
+    QString Nombre, Direccion, Telefono, Codigo;
+    double Descuento = 0;
+    bool Existe = false;
 };
 
-// The customer's remarks and prepaid balance (codinterno); empty and 0 for
-// a customer without a row. Throws db::DbError.
+// The customer's remarks, prepaid balance and the fields the order dialog
+// edits (codinterno); empty and 0 for a customer without a row. Throws
+// db::DbError.
 FichaClientePedido LeeFichaClientePedido(App &app, const QString &cliente);
 
 // The customer's prepaid balance; 0 without a row. Throws db::DbError.
@@ -31,9 +36,11 @@ struct DatosClientePedido {
     double Descuento = 0;
 };
 
-// Stores the data on the customer's row, in one statement. Throws
-// db::DbError.
-void GrabaClientePedido(App &app, const QString &cliente, const DatosClientePedido &datos);
+// Stores the data on the customer's row, in one transaction, and only
+// while the row still holds what the dialog read (`leida`): false when
+// another till changed it meanwhile, nothing written. Throws db::DbError.
+bool GrabaClientePedido(App &app, const QString &cliente, const DatosClientePedido &datos,
+                        const FichaClientePedido &leida);
 
 // ---------------------------------------------------------------- the orders table
 

@@ -2,6 +2,7 @@
 #include "printing/esc_pos.h"
 #include "printing/impresora_pdf.h"
 #include "printing/impresoras_sistema.h"
+#include "support/responde_mensaje.h"
 #include "support/texto_pdf.h"
 #include "access/frm_control_presencia.h"
 #include "access/login_camarero.h"
@@ -232,6 +233,25 @@ TEST_P(PresenciaTest, AMovementNotStoredLeavesTheFlagAsItWas)
     EXPECT_FALSE(GrabaFichaje(app(), salida));
     EXPECT_TRUE(activo("2"));
     EXPECT_TRUE(t->state<EstadoOperadores>().ListaOperadores.at(2).Activo);
+}
+
+// The same operator clocked in at a second till after the first one did
+// (the second till's screen still saying "ENTRADA"): refused and told,
+// one movement stored.
+TEST_P(PresenciaTest, AnOperatorAlreadyClockedInElsewhereIsNotClockedInTwice)
+{
+    db().execute(QStringLiteral("DELETE FROM ControlPresencia WHERE Operador = '4'"));
+    Fichaje entrada{QStringLiteral("4"), QStringLiteral("PEPE"), QStringLiteral("1"), QStringLiteral("Barra"),
+                    t->clock().now(), QStringLiteral("HORARIO NORMAL"), true, QString()};
+    ASSERT_TRUE(GrabaFichaje(app(), entrada));
+    entrada.Caja = QStringLiteral("2");
+    test::RespondeMensaje(t, QStringLiteral("FrmMensaje"),
+                          QStringLiteral("El operador ya ha fichado la entrada en otro terminal. No se ha anotado nada."));
+    EXPECT_FALSE(GrabaFichaje(app(), entrada));
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) AS n FROM ControlPresencia WHERE Operador = '4'"))
+                  .integer(QStringLiteral("n")),
+              1);
 }
 
 TEST_P(PresenciaTest, ClosingTheTillClocksOutWhoIsIn)

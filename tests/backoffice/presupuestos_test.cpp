@@ -230,8 +230,15 @@ TEST_P(PresupuestosTest, ASaveOverAnotherTillsChangeIsRefusedAndWritesNothing)
     // The first till saves again over its own revision.
     caja1.Telefono = QStringLiteral("333");
     EXPECT_EQ(GrabaPresupuesto(t.app(), caja1), GrabacionPresupuesto::Grabado);
+    // Served by another till: not deleted.
+    db().execute(QStringLiteral("UPDATE presupuesto SET Cerrado = ?, DocAsociado = 'TA0000000000007' WHERE npre = ?"),
+                 {db().yesValue(), n});
+    EXPECT_EQ(BorraPresupuesto(t.app(), n), BorradoPresupuesto::Servido);
+    EXPECT_EQ(LeePresupuesto(t.app(), n)->lineas.size(), 2);
+    db().execute(QStringLiteral("UPDATE presupuesto SET Cerrado = 0, DocAsociado = '0' WHERE npre = ?"), {n});
     // Deleted by another till: not brought back.
-    BorraPresupuesto(t.app(), n);
+    EXPECT_EQ(BorraPresupuesto(t.app(), n), BorradoPresupuesto::Borrado);
+    EXPECT_EQ(BorraPresupuesto(t.app(), n), BorradoPresupuesto::NoExiste);
     EXPECT_EQ(GrabaPresupuesto(t.app(), caja1), GrabacionPresupuesto::ModificadoEnOtraCaja);
     EXPECT_FALSE(LeePresupuesto(t.app(), n));
 }

@@ -12,6 +12,10 @@
 #include "state/estado_facturacion_certificada.h"
 #include "core/venta_abierta.h"
 #include "support/comma_locale.h"
+
+#include <chrono>
+#include <latch>
+#include <thread>
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/touch_button.h"
@@ -190,6 +194,55 @@ TEST_P(FichaClienteDatos, AnEditKeepsAccountAndPoints)
     EXPECT_EQ(db().query(QStringLiteral("SELECT CuentaContable FROM Clientes WHERE CodInterno = '5'")).text(QStringLiteral("CuentaContable")),
               QStringLiteral("777"));
     EXPECT_FALSE(LeeCliente(t.app(), QStringLiteral("6")));
+}
+
+// Two tills opened the same customer: the second save, over the first
+// till's change, is refused and writes nothing.
+TEST_P(FichaClienteDatos, AnEditOverAnotherTillsChangeIsRefused)
+{
+    inserta(QStringLiteral("5"), QStringLiteral("Antes"));
+    const FichaCliente leida = *LeeCliente(t.app(), QStringLiteral("5"));
+    FichaCliente primera = leida;
+    primera.Telefono = QStringLiteral("600111222");
+    ASSERT_TRUE(GrabaClienteModificado(t.app(), primera, QDate(2024, 3, 6), &leida));
+    FichaCliente segunda = leida;
+    segunda.Nombre = QStringLiteral("Otro");
+    EXPECT_FALSE(GrabaClienteModificado(t.app(), segunda, QDate(2024, 3, 6), &leida));
+    const FichaCliente ahora = *LeeCliente(t.app(), QStringLiteral("5"));
+    EXPECT_EQ(ahora.Nombre, QStringLiteral("Antes"));
+    EXPECT_EQ(ahora.Telefono, QStringLiteral("600111222"));
+    // From what it reads now it saves.
+    segunda = ahora;
+    segunda.Nombre = QStringLiteral("Otro");
+    EXPECT_TRUE(GrabaClienteModificado(t.app(), segunda, QDate(2024, 3, 6), &ahora));
+}
+
+// Two tills adding customers at once never give them one account number.
+TEST_P(FichaClienteDatos, TwoNewCustomersAtOnceGetTwoAccounts)
+{
+    if (!isServer())
+        GTEST_SKIP() << "one till alone writes the desktop database";
+    inserta(QStringLiteral("1"), QStringLiteral("Primero"), QStringLiteral("430000001"));
+    test::TestApp otra(connectionString());
+    for (const int retraso : {0, 10, 40, 80}) {
+        std::latch salida(2);
+        QString a, b;
+        std::thread t1([&] {
+            salida.arrive_and_wait();
+            a = GrabaClienteNuevo(t.app(), ficha(QString::number(100 + retraso), QStringLiteral("Ana")), QDate(2024, 3, 6));
+        });
+        std::thread t2([&] {
+            salida.arrive_and_wait();
+            std::this_thread::sleep_for(std::chrono::milliseconds(retraso));
+            b = GrabaClienteNuevo(otra.app(), ficha(QString::number(100 + retraso), QStringLiteral("Luis")), QDate(2024, 3, 6));
+        });
+        t1.join();
+        t2.join();
+        ASSERT_NE(a, b) << retraso;
+        const db::Recordset rs = db().query(
+            QStringLiteral("SELECT COUNT(*) AS n, COUNT(DISTINCT CuentaContable) AS d FROM Clientes"));
+        EXPECT_EQ(rs.integer(QStringLiteral("n")), rs.integer(QStringLiteral("d"))) << retraso;
+    }
 }
 
 TEST_P(FichaClienteDatos, TheLiveSearchMatchesByBox)

@@ -1,4 +1,7 @@
+#include "closing/informe_x.h"
 #include "customers/frm_clientes2.h"
+#include "payment/cobro_debidos.h"
+#include "state/ajustes_caja.h"
 #include "core/formato.h"
 #include "documents/documentos_fixture.h"
 #include "documents/documentos_sin_cierre.h"
@@ -21,6 +24,8 @@
 #include <QTableWidget>
 
 #include <functional>
+#include <latch>
+#include <thread>
 
 namespace tpv::test {
 
@@ -265,6 +270,99 @@ TEST_P(NavegadorDocumentosTest, ACorrectionChangesOnlyItsFieldsAndLeavesAnAuditR
     const QString cerrado = ticket(8, QStringLiteral("CON"), true);
     EXPECT_EQ(CorrigeDocumento(t.app(), cerrado, aCredito, QStringLiteral("1")), ResultadoCorreccion::NoExiste);
     EXPECT_TRUE(CorreccionesDelDocumento(t.app(), cerrado).isEmpty());
+}
+
+// A credit ticket of 5,50 with 2,00 collected in cash: a correction keeps
+// the collection. Saved again as credit (as the browser saves every
+// correction with the method shown) it still owes 3,50; another method
+// would count the 2,00 twice in the X and is refused, nothing changed.
+TEST_P(NavegadorDocumentosTest, ACorrectionKeepsTheCollectionsAlreadyTaken)
+{
+    const QString doc = ticket(20, QStringLiteral("CRE"));
+    c().execute(QStringLiteral("UPDATE VentasSinZeta SET Devido = 5.5 WHERE Documento = ?"), {doc});
+    ASSERT_EQ(GrabaCobroDebido(t.app(), LeeDocumentoDebido(t.app(), doc), QStringLiteral("CON"), 200, QString(), QString()),
+              ResultadoCobroDebido::Hecho);
+    const auto efectivo = [&] { return CalculaModeloX(t.app(), QStringLiteral("1")).TotalesContado; };
+    const Centimos xAntes = efectivo();
+    const struct {
+        const char *forma;
+        ResultadoCorreccion resultado;
+        const char *formaDespues;
+    } casos[] = {
+        {"CRE", ResultadoCorreccion::Hecha, "CRE"},
+        {"CON", ResultadoCorreccion::ConCobros, "CRE"},
+        {"TAR", ResultadoCorreccion::ConCobros, "CRE"},
+        {"CRE", ResultadoCorreccion::Hecha, "CRE"},
+    };
+    for (const auto &caso : casos) {
+        CorreccionDocumento cambio;
+        cambio.FormaPago = QString::fromLatin1(caso.forma);
+        cambio.CodImpresion = QStringLiteral("Regalo");
+        EXPECT_EQ(CorrigeDocumento(t.app(), doc, cambio, QStringLiteral("1")), caso.resultado) << caso.forma;
+        EXPECT_EQ(campo(doc, QStringLiteral("FormaPago")), QString::fromLatin1(caso.formaDespues)) << caso.forma;
+        EXPECT_EQ(ACentimos(campo(doc, QStringLiteral("Devido")).toDouble()), 350) << caso.forma;
+        EXPECT_EQ(efectivo(), xAntes) << caso.forma;
+    }
+    // A cash ticket turned to credit owes its whole amount.
+    const QString contado = ticket(21);
+    CorreccionDocumento aCredito;
+    aCredito.FormaPago = QStringLiteral("CRE");
+    ASSERT_EQ(CorrigeDocumento(t.app(), contado, aCredito, QStringLiteral("1")), ResultadoCorreccion::Hecha);
+    EXPECT_EQ(ACentimos(campo(contado, QStringLiteral("Devido")).toDouble()), 550);
+    // No audit row for what a refused correction would have changed.
+    for (const CorreccionAnotada &a : CorreccionesDelDocumento(t.app(), doc))
+        EXPECT_NE(a.Campo, QStringLiteral("FormaPago"));
+}
+
+// One till turns a credit ticket to cash while another collects 2,00 of
+// it: one wins, the other changes nothing, and the cash both X count with
+// what is still owed is the ticket's 5,50.
+TEST_P(NavegadorDocumentosTest, ACorrectionAndACollectionAtOnceCountTheMoneyOnce)
+{
+    if (!isServer())
+        GTEST_SKIP() << "one till alone writes the desktop database";
+    TestApp otra(connectionString());
+    CargaFormasCobro(otra.app());
+    otra->state<AjustesCaja>().CajaDefecto = QStringLiteral("2");
+    otra->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
+    int numero = 30;
+    for (const bool corrigePrimero : {true, false})
+        for (const int retraso : {0, 10, 40, 80}) {
+            const std::string que = (corrigePrimero ? "corrige, cobra +" : "cobra, corrige +") + std::to_string(retraso);
+            c().execute(QStringLiteral("UPDATE VentasSinZeta SET Z = 9 WHERE Z = 0"));
+            c().execute(QStringLiteral("UPDATE Cobros SET Z = 9 WHERE Z = 0"));
+            const QString doc = ticket(++numero, QStringLiteral("CRE"));
+            c().execute(QStringLiteral("UPDATE VentasSinZeta SET Devido = 5.5 WHERE Documento = ?"), {doc});
+            const DocumentoDebido mostrado = LeeDocumentoDebido(otra.app(), doc);
+            ResultadoCorreccion corregido{};
+            ResultadoCobroDebido cobrado{};
+            std::latch salida(2);
+            std::thread t1([&] {
+                salida.arrive_and_wait();
+                if (!corrigePrimero)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(retraso));
+                CorreccionDocumento cambio;
+                cambio.FormaPago = QStringLiteral("CON");
+                corregido = CorrigeDocumento(t.app(), doc, cambio, QStringLiteral("1"));
+            });
+            std::thread t2([&] {
+                salida.arrive_and_wait();
+                if (corrigePrimero)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(retraso));
+                cobrado = GrabaCobroDebido(otra.app(), mostrado, QStringLiteral("CON"), 200, QString(), QString());
+            });
+            t1.join();
+            t2.join();
+            const bool corrige = corregido == ResultadoCorreccion::Hecha;
+            const bool cobra = cobrado == ResultadoCobroDebido::Hecho;
+            EXPECT_NE(corrige, cobra) << que;
+            EXPECT_EQ(corrige ? ResultadoCobroDebido::Cambiado : ResultadoCobroDebido::Hecho, cobrado) << que;
+            EXPECT_EQ(cobra ? ResultadoCorreccion::ConCobros : ResultadoCorreccion::Hecha, corregido) << que;
+            const Centimos enCajas = CalculaModeloX(t.app(), QStringLiteral("1")).TotalesContado
+                                     + CalculaModeloX(t.app(), QStringLiteral("2")).TotalesContado;
+            EXPECT_EQ(enCajas + ACentimos(campo(doc, QStringLiteral("Devido")).toDouble()), 550) << que;
+            EXPECT_EQ(campo(doc, QStringLiteral("FormaPago")), corrige ? QStringLiteral("CON") : QStringLiteral("CRE")) << que;
+        }
 }
 
 TEST_P(NavegadorDocumentosTest, CertifiedInvoicingAllowsOnlyTheOpeningTime)
