@@ -649,8 +649,6 @@ TEST_P(ZetaCiegaTest, TheFullReportCarriesEveryFigureTheScreenHides)
     p.NombreCaja = QStringLiteral("TPV1");
     p.TituloCierre = QStringLiteral("Cierre Caja Numero 4");
     p.FechaInicioSesion = QDateTime(QDate(2024, 3, 5), QTime(8, 0));
-    p.TotalVentasCaja = 6650;
-    p.TotalEfectivo = 2150;
     p.Fecha = QStringLiteral("05/03/24");
     QList<int> pasos;
     p.Progreso = [&pasos](int v) { pasos << v; };

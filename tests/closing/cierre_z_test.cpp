@@ -211,7 +211,6 @@ TEST_P(CierreZTest, TheSalesTypesAddUpToTheTotalWithAMistakeCancelled)
     p.CajaCierre = caja;
     p.NombreCaja = QStringLiteral("TPV1");
     p.TituloCierre = QStringLiteral("Cierre Caja Numero 1");
-    p.TotalVentasCaja = ventas;
     p.Fecha = QStringLiteral("05/03/24");
     FigurasCierreCiego fig;
     const QRegularExpression linea(QStringLiteral("^(Ticket|Factura|Albaran|Anul\\. error) *: *(-?[0-9.]+,[0-9]{2})$"));
