@@ -59,7 +59,15 @@ QStringList LineasCierreCajaCiego(App &app, const PeticionCierreCiego &p, const 
         *cuentas[i] = QString::number(f.Rangos[i].Cuantos);
     QStringList l;
     cabeceraCiego(app, p, l);
-    l << LineasZetaCiega(app, f, p.Progreso);
+    // With the short receipt layout the report waits once, after the
+    // sales by operator.
+    const auto avanza = [&app, &p](int valor) {
+        if (p.Progreso)
+            p.Progreso(valor);
+        if (const auto &ai = app.state<AjustesImpresion>(); valor == 20 && ai.TicketCorto)
+            Espera(ai.PausaImpresion);
+    };
+    l << LineasZetaCiega(app, f, avanza);
     if (app.state<ParametrosFilasCreadas>().MailDetalleMov)
         l << ListadoMovimientosCaja(app, f.Caja, 0);
     l << QStringLiteral("*********") << QStringLiteral("****************") << QStringLiteral("*********");

@@ -1002,22 +1002,11 @@ QStringList LineasZetaListado(App &app, const FigurasZeta &f)
         case LineaInformeZeta::Titulo:
             una(x.Textos.value(0));
             break;
-        case LineaInformeZeta::Celdas: {
-            QStringList al{QStringLiteral("0")}, tam{QStringLiteral("1")};
-            for (qsizetype i = 1; i < x.Textos.size(); ++i) {
-                al << QStringLiteral("2");
-                tam << QStringLiteral("1");
-            }
-            QStringList textos = x.Textos;
-            // A label wider than its column takes a line of its own above
-            // its figures.
-            if (textos.size() > 1 && textos.first().size() > ancho / textos.size()) {
-                columnas(textos.first(), QStringLiteral("0"), QStringLiteral("1"));
-                textos.first() = QStringLiteral(" ");
-            }
-            columnas(textos.join(u'#'), al.join(u'#'), tam.join(u'#'));
+        case LineaInformeZeta::Celdas:
+            // The label on the left, the figures aligned right.
+            for (const QString &c : celdasEnAncho(x.Textos, ancho, x.Textos.size() > 3 ? 9 : 12))
+                l << QString(margen, u' ') + c;
             break;
-        }
         }
     }
     l << QString();

@@ -512,6 +512,8 @@ TEST_P(InformesZetaTest, TheVatTableHoldsAnOutsidePrepaymentsPart)
 TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
 {
     periodo();
+    // The period's documents with VAT in their prices, as their lines are.
+    exec("UPDATE VentasSinZeta SET IVA = 0, Base = Importe WHERE Caja = '1'");
     // 30,00 with VAT in the price, 4,00 of it paid by an outside prepayment.
     documento("9", "1", "1", "1", "CON", 30, "T", {}, 0, {}, 0, 0);
     exec("INSERT INTO LineasVentasSinZeta (Documento, Linea, Cantidad, CodigoArticulo, CodigoFamilia, Descripcion, "
@@ -581,7 +583,7 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
         for (const LineaInformeZeta &l : lineas) {
             if (l.Clase == LineaInformeZeta::Titulo) {
                 const QString titulo = l.Textos.value(0);
-                enDocumentos = titulo.contains(QStringLiteral(" segun forma pago"))
+                enDocumentos = (titulo.startsWith(u'N') && titulo.contains(QStringLiteral(" segun forma pago")))
                                || titulo == QLatin1String("Ventas Formas de cobro");
                 enFormas = !enDocumentos && titulo.contains(QStringLiteral("forma"), Qt::CaseInsensitive);
             }
