@@ -439,6 +439,29 @@ CuadreCajaZ cuadreCaja(App &app, const QString &caja, bool comisionesACaja, cons
     return c;
 }
 
+// The same balance from the model of the period already worked out: its
+// sales by method, its movements and collections, its operators'
+// commissions.
+CuadreCajaZ cuadreDeModelo(const ModeloX &x, bool comisionesACaja)
+{
+    CuadreCajaZ c;
+    const VentasCajaPeriodo ventas = VentasCaja(x);
+    c.TotalVentasCaja = ventas.Total;
+    c.TotalVentasContadoCaja = ventas.Contado;
+    c.TotalEntradasCaja = x.Entradas;
+    c.TotalSalidasCaja = x.Salidas;
+    for (const VentasOperador &o : x.Operadores) {
+        if (o.Codigo.isEmpty())
+            continue;  // the sales no operator row shows earn no commission
+        ComisionOperador k{o.Nombre, o.Comision, o.BaseComision, o.Codigo, o.ImporteComision()};
+        c.Comisiones.append(k);
+        if (comisionesACaja && k.ImporteComision > 0)
+            c.TotalComisionesCaja += k.ImporteComision;
+    }
+    c.TotalSalidasCaja += c.TotalComisionesCaja;
+    return c;
+}
+
 } // namespace
 
 CuadreCajaZ CalculaCuadreCaja(App &app, const QString &caja, bool comisionesACaja)
@@ -648,9 +671,11 @@ FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, db::Recordset *l
     f.TodasCajas = d.TodasCajas;
     f.InicioSesion = d.FechaInicioSesion;
     f.Cierre = QDateTime(app.clock().today(), app.clock().time());
-    // The sales by operator are read once for the balance and the report.
+    // The model of the period (sales by place, operator and method, the
+    // movements, tips and covers) is read once; the balance comes from it.
     const LecturaVentasOperadores ventas = LeeVentasOperadores(app, caja);
-    f.Cuadre = cuadreCaja(app, caja, comisionesACaja, ventas);
+    f.X = CalculaModeloX(app, caja, &ventas);
+    f.Cuadre = cuadreDeModelo(f.X, comisionesACaja);
     f.Teorico = f.Cuadre.Teorico();
     f.DineroRetirar = d.DineroRetirar;
     f.DineroDejarCaja = d.DineroDejarCaja;
@@ -660,7 +685,6 @@ FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, db::Recordset *l
         f.DineroRetirar = f.DineroContado = f.Teorico;
     f.ModoContarDinero = d.ModoContarDinero;
     f.DesgloseContado = d.DesgloseContado;
-    f.X = CalculaModeloX(app, caja, &ventas);
     f.Iva = lineas ? CalculaDesgloseIvaCaja(app, caja, *lineas) : CalculaDesgloseIvaCaja(app, caja);
     f.Rangos = RangosZeta(app, caja);
     f.Entradas = MovimientosSegunTipo(app, caja, true);
@@ -702,6 +726,7 @@ FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, db::Recordset *l
         f.ImporteAnulado = ACentimos(anulados.number(QStringLiteral("Total")));
     }
     LeeDetalleZeta(app, caja, f);
+    f.Cuadre.HayDocumentos = !f.DocumentosEmitidos.isEmpty();
     if (app.state<ParametrosCierre>().MailVentas)
         f.VentasFamilias = VentasFamiliasZeta(app, caja);
     return f;
