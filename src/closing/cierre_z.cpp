@@ -1,6 +1,7 @@
 #include "closing/cierre_z.h"
 #include "closing/columnas_recibo.h"
 #include "closing/detalle_zeta.h"
+#include "closing/informes_zeta.h"
 #include "core/venta_contada.h"
 #include "fiscal/facturacion_peru.h"
 
@@ -53,9 +54,6 @@ namespace tpv {
 namespace {
 
 QString M(Centimos c) { return FormateaCentimos(c); }
-
-// A rate as the report prints it: "10", "5,5".
-QString tasa(double r) { return QString::number(r).replace(u'.', u','); }
 
 // Appends report lines of the three kinds: columns, separators, empty.
 class Informe
@@ -215,25 +213,6 @@ QList<SumaMovimiento> MovimientosSegunTipo(App &app, const QString &caja, bool e
     return lista;
 }
 
-QList<SumaMovimiento> MovimientosPeriodoZeta(App &app, const DatosCierreZ &d, bool entrada)
-{
-    QList<SumaMovimiento> lista = MovimientosSegunTipo(app, d.CajaZeta, entrada);
-    // The closing's own movements: the cash it withdrew (none with a cash
-    // machine) and the cash it carried to the next period.
-    const QString codigo = entrada ? QStringLiteral("INICIACAJA") : QStringLiteral("ZETA_MOV");
-    const Centimos propio = entrada ? std::max<Centimos>(d.DineroDejarCaja, 0)
-                            : app.state<EstadoCajon>().ConCajonAuto ? 0
-                                                                    : d.DineroRetirar;
-    for (qsizetype i = 0; propio != 0 && i < lista.size(); ++i)
-        if (lista[i].Codigo == codigo) {
-            lista[i].Importe -= propio;
-            if (lista[i].Importe == 0)
-                lista.removeAt(i);
-            break;
-        }
-    return lista;
-}
-
 RangoTipo RangoDocumentos(App &app, const QString &tipo, const QString &caja)
 {
     RangoTipo r;
@@ -276,560 +255,6 @@ QString TextoDeshacenSustitucion(int cuantas)
                            : QStringLiteral(" deshacen sustituciones (sin importe)"));
 }
 
-QString DameRangoDocumentos(App &app, const QString &tipo, const QString &caja, const QString &serie)
-{
-    db::Recordset rs = BasePrincipal(app).execute(
-        TPV_SQL("SELECT MIN(Documento) AS minimo, MAX(Documento) AS maximo FROM VentasSinZeta "
-                "WHERE Caja = ? AND Tipo = ? AND Serie = ?"),
-        {caja, tipo, serie});
-    if (rs.isEmpty())
-        return QString();
-    return rs.text(QStringLiteral("minimo")) + QStringLiteral(" - ") + rs.text(QStringLiteral("maximo"));
-}
-
-namespace {
-
-// A payment method's description; "Multi." for two methods; the code
-// itself when the method is unknown.
-QString DescripcionFormaPagoZeta(App &app, const QString &codigo)
-{
-    if (codigo.compare(QLatin1String("XXX"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("Multi.");
-    db::Recordset rs = BasePrincipal(app).execute(TPV_SQL("SELECT Descripcion FROM FormasPago WHERE Codigo = ?"), {codigo});
-    return rs.isEmpty() ? codigo : rs.text(QStringLiteral("Descripcion"));
-}
-
-// A customer's name; "Cliente Varios" for "0", "Cliente Borrado" when the
-// customer is gone.
-QString NombreClienteZeta(App &app, const QString &codigo)
-{
-    if (codigo == QLatin1String("0"))
-        return QStringLiteral("Cliente Varios");
-    db::Recordset rs = BasePrincipal(app).execute(TPV_SQL("SELECT Nombre FROM Clientes WHERE CodInterno = ?"), {codigo});
-    return rs.isEmpty() ? QStringLiteral("Cliente Borrado") : rs.text(QStringLiteral("Nombre"));
-}
-
-// Collections, drawer openings, cancellations, invitations and documents of
-// no amount of the till's open period.
-void SeccionesPendientesZeta(App &app, const DatosCierreZ &d, Informe &inf)
-{
-    const QString &caja = d.CajaZeta;
-    const auto &pc = app.state<ParametrosCierre>();
-    const QString T0 = QStringLiteral("0"), T1 = QStringLiteral("1");
-
-    // Collections of pending documents by method.
-    bool titulo = false;
-    db::Recordset formas = BasePrincipal(app).execute(TPV_SQL(
-        "SELECT descripcion, Codigo, TipoImpresion, Orden FROM FormasPago ORDER BY orden,descripcion"));
-    for (formas.moveFirst(); !formas.eof(); formas.moveNext()) {
-        db::Recordset cobro = BasePrincipal(app).execute(
-            TPV_SQL("SELECT SUM(importecobrado) AS ImporteCobrado, COUNT(ndocumento) AS Ndocumentos FROM Cobros "
-                    "WHERE z = ? AND formacobro = ? AND ncaja=?"),
-            {0, formas.text(QStringLiteral("Codigo")), caja});
-        if (cobro.isEmpty() || cobro.integer(QStringLiteral("Ndocumentos")) <= 0)
-            continue;
-        if (!titulo) {
-            inf.seccion(QStringLiteral("Cobros de Documentos pendientes"), T1, T1);
-            titulo = true;
-        }
-        inf.columnas(QStringLiteral(" -") + formas.text(QStringLiteral("descripcion")) + u'#'
-                         + M(ACentimos(cobro.number(QStringLiteral("ImporteCobrado")))),
-                     QStringLiteral("0#2"), QStringLiteral("1#1"));
-    }
-
-    // Drawer openings without a sale, of the till being closed.
-    if (pc.ZImpCajon) {
-        db::Recordset ap = BasePrincipal(app).execute(
-            TPV_SQL("SELECT Operador, COUNT(*) AS Veces FROM AperturaCajon WHERE Z = 0 AND Caja = ? GROUP BY Operador "
-                    "ORDER BY Operador"),
-            {caja});
-        if (!ap.isEmpty()) {
-            inf.seccion(QStringLiteral("Aperturas de cajón sin cobrar "), T0, T1);
-            for (ap.moveFirst(); !ap.eof(); ap.moveNext())
-                inf.columnas(QStringLiteral(" -") + DameNombreFotoOperador(app, ap.text(QStringLiteral("Operador"))).Nombre
-                                 + u'#' + QString::number(ap.integer(QStringLiteral("Veces"))),
-                             QStringLiteral("0#2"), QStringLiteral("1#1"));
-        }
-    }
-
-    // Cancelled articles and cancelling documents.
-    if (pc.MostrarAnulaZeta) {
-        // One pass over the period's cancellations: the count by how far
-        // each got printed, and the amount of them all.
-        const db::Recordset rs = BasePrincipal(app).execute(
-            TPV_SQL("SELECT SUM(Pvp) AS Total, COUNT(Z) AS nAnulados, "
-                    "SUM(CASE WHEN Impreso <> 0 THEN 1 ELSE 0 END) AS nImpresos, "
-                    "SUM(CASE WHEN ImpresoLugar <> 0 THEN 1 ELSE 0 END) AS nCocina, "
-                    "SUM(CASE WHEN Impreso = 0 AND ImpresoLugar = 0 THEN 1 ELSE 0 END) AS nSinImprimir "
-                    "FROM Anulaciones WHERE Familia <> '00' AND Z = 0 AND Caja = ?"),
-            {caja});
-        const auto cuenta = [&rs](const char *columna) {
-            return rs.isEmpty() ? 0 : rs.integer(QString::fromLatin1(columna));
-        };
-        const qlonglong impresos = cuenta("nImpresos");
-        const qlonglong cocina = cuenta("nCocina");
-        const qlonglong sinImprimir = cuenta("nSinImprimir");
-        const qlonglong todos = cuenta("nAnulados");
-        const Centimos totalAnulado = rs.isEmpty() ? 0 : ACentimos(rs.number(QStringLiteral("Total")));
-        if (todos != 0) {
-            inf.seccion(QStringLiteral("N articulos cancelados"), T0, T1);
-            inf.columnas(QString::number(impresos) + QStringLiteral(" productos Impresos"), T0, T1);
-            if (cocina != 0)
-                inf.columnas(QString::number(cocina) + QStringLiteral(" productos Impresos Cocina"), T0, T1);
-            inf.columnas(QString::number(sinImprimir) + QStringLiteral(" productos No Impresos"), T0, T1);
-            inf.columnas(QStringLiteral("Por un importe de ") + FormateaTextoDosDecimales(app, M(totalAnulado)), T0, T1);
-        }
-        db::Recordset docs = BasePrincipal(app).execute(
-            TPV_SQL("SELECT SUM(Importe) AS TOTALDINERO, COUNT(DOCUMENTO) AS NDOCUMENTOS FROM VentasSinZeta "
-                    "WHERE NOT DocumentoAnula = '0' AND Z = 0 AND Caja = ?"),
-            {caja});
-        const qlonglong n = docs.isEmpty() ? 0 : docs.integer(QStringLiteral("NDOCUMENTOS"));
-        if (n != 0) {
-            inf.seccion(QStringLiteral("N Documentos Anulados"), T0, T1);
-            inf.columnas(QString::number(n) + QStringLiteral(" documentos "), T0, T1);
-            inf.columnas(QStringLiteral("Por un importe de ")
-                             + FormateaTextoDosDecimales(app, M(ACentimos(docs.number(QStringLiteral("TOTALDINERO"))))),
-                         T0, T1);
-        }
-    }
-
-    // Invitations by operator, counted for every operator in one pass over
-    // the lines.
-    titulo = false;
-    QHash<QString, qlonglong> invitaciones;
-    db::Recordset inv = BasePrincipal(app).execute(
-        TPV_SQL("SELECT Operadores.Codigo, COUNT(LineasVentasSinZeta.CodigoArticulo) AS nveces "
-                "FROM LineasVentasSinZeta, Operadores WHERE LineasVentasSinZeta.Operador = Operadores.Codigo "
-                "AND (LineasVentasSinZeta.TipoArticulo IS NULL OR LineasVentasSinZeta.TipoArticulo <> 'P') "
-                "AND LineasVentasSinZeta.Descripcion LIKE 'Invita.%' AND LineasVentasSinZeta.Z = 0 "
-                "AND LineasVentasSinZeta.Caja = ? GROUP BY Operadores.Codigo"),
-        {caja});
-    for (inv.moveFirst(); !inv.eof(); inv.moveNext())
-        invitaciones.insert(inv.text(QStringLiteral("Codigo")), inv.integer(QStringLiteral("nveces")));
-    db::Recordset ops = BasePrincipal(app).execute(TPV_SQL("SELECT Codigo, Nombre FROM Operadores ORDER BY Nombre"));
-    for (ops.moveFirst(); !ops.eof(); ops.moveNext()) {
-        const qlonglong veces = invitaciones.value(ops.text(QStringLiteral("Codigo")));
-        if (veces == 0)
-            continue;
-        if (!titulo) {
-            inf.seccion(QStringLiteral("N Invitaciones por Operador"), T0, T1);
-            titulo = true;
-        }
-        inf.columnas(QStringLiteral(" -") + ops.text(QStringLiteral("Nombre")) + u'#' + QString::number(veces),
-                     QStringLiteral("0#2"), T1);
-    }
-
-    // Documents of no amount, of the till being closed.
-    db::Recordset ceros = BasePrincipal(app).execute(
-        TPV_SQL("SELECT Documento, Fecha, Hora, Importe, Numero, Serie, Tipo FROM VentasSinZeta "
-                "WHERE DocumentoAnula = '0' AND Importe <= 0 AND Z = 0 AND Caja = ? ORDER BY Documento"),
-        {caja});
-    if (!ceros.isEmpty()) {
-        inf.seccion(QStringLiteral("N documentos importe 0 o menor"), T0, T1);
-        inf.columnas(QStringLiteral(" Se han encontrado ") + QString::number(ceros.recordCount())
-                         + QStringLiteral(" documentos"),
-                     T0, T1);
-        for (ceros.moveFirst(); !ceros.eof(); ceros.moveNext()) {
-            const QVariant hora = ceros.value(QStringLiteral("Hora"));
-            inf.columnas(u' ' + ceros.text(QStringLiteral("Tipo")) + ceros.text(QStringLiteral("Serie"))
-                             + ceros.text(QStringLiteral("Numero")) + u' '
-                             + ceros.value(QStringLiteral("Fecha")).toDate().toString(QStringLiteral("dd/MM/yy")) + u' '
-                             + (hora.userType() == QMetaType::QTime ? hora.toTime().toString(QStringLiteral("HH:mm"))
-                                                                    : hora.toString().left(5))
-                             + u' ' + FormateaTextoDosDecimales(app, M(ACentimos(ceros.number(QStringLiteral("Importe"))))),
-                         T0, T1);
-        }
-    }
-}
-
-// The documents list, the counted cash, the commissions and the listings.
-void SeccionesFinalesZeta(App &app, const DatosCierreZ &d, const CuadreCajaZ &c, Centimos teorico, Informe &inf)
-{
-    const QString T0 = QStringLiteral("0"), T1 = QStringLiteral("1");
-    const auto &fc = app.state<ParametrosFilasCreadas>();
-    if (fc.ZImpDocum) {
-        inf.seccion(QStringLiteral("Documentos emitidos"), T1, T1);
-        inf.columnas(QStringLiteral("Doc#Total#Cliente"), QStringLiteral("1#1#1"), QStringLiteral("1#1#1"));
-        db::Recordset docs = BasePrincipal(app).execute(
-            TPV_SQL("SELECT Documento, Importe, FormaPago, FormaPago1, FormaPago2, Cliente FROM VentasSinZeta "
-                    "WHERE Caja = ? AND Z = 0 ORDER BY Documento"),
-            {d.CajaZeta});
-        // Each method and customer is looked up once, however many
-        // documents name it.
-        QHash<QString, QString> formas, clientes;
-        const auto forma = [&](const QString &codigo) -> const QString & {
-            auto it = formas.find(codigo);
-            if (it == formas.end())
-                it = formas.insert(codigo, DescripcionFormaPagoZeta(app, codigo));
-            return *it;
-        };
-        for (docs.moveFirst(); !docs.eof(); docs.moveNext()) {
-            const QString documento = docs.text(QStringLiteral("Documento"));
-            const QString corto = documento.left(2) + QString::number(documento.mid(2).toLongLong());
-            const QString importe = FormateaTextoDosDecimales(app, M(ACentimos(docs.number(QStringLiteral("Importe")))));
-            const QString codigoForma = docs.text(QStringLiteral("FormaPago"));
-            QString texto;
-            if (codigoForma == QLatin1String("XXX"))
-                texto = (corto + QString(20, u' ')).left(8) + u' ' + AlineaDerecha(importe, 6) + u' '
-                        + forma(docs.text(QStringLiteral("FormaPago1"))) + u'/'
-                        + forma(docs.text(QStringLiteral("FormaPago2")));
-            else
-                texto = corto.left(8) + u'#' + importe + QStringLiteral(" #") + forma(codigoForma) + u' ';
-            const QVariant cliente = docs.value(QStringLiteral("Cliente"));
-            if (!cliente.isNull() && cliente.toString() != QLatin1String("0")) {
-                inf.columnas(texto + QStringLiteral(" (*)"), QStringLiteral("0#0#0"), QStringLiteral("1#1#1"));
-                auto nombre = clientes.find(cliente.toString());
-                if (nombre == clientes.end())
-                    nombre = clientes.insert(cliente.toString(), NombreClienteZeta(app, cliente.toString()));
-                inf.columnas(QStringLiteral("(*)") + *nombre, T0, T1);
-            } else {
-                inf.columnas(texto, QStringLiteral("0#0#0"), QStringLiteral("1#1#1"));
-            }
-        }
-    }
-    inf.vacia();
-
-    // The counted cash.
-    const QString contado = M(d.DineroContado);
-    const Centimos descuadre = d.DineroContado - teorico;
-    if (!d.ModoContarDinero) {
-        inf.separador();
-        if (d.TodasCajas) {
-            inf.columnas(QStringLiteral("Cuadre del Dinero de Todas las Cajas"), T1, T1);
-            inf.vacia();
-            inf.columnas(contado, T0, T1);
-        } else {
-            inf.columnas(QStringLiteral("Cuadre de Caja ") + d.NombreCajaZeta, T1, T1);
-            inf.vacia();
-            inf.columnas(QStringLiteral("Total Teorico#") + M(teorico), QStringLiteral("0#2"), QStringLiteral("1#1"));
-            inf.columnas(QStringLiteral("Total Dinero en caja #") + contado, QStringLiteral("0#2"), QStringLiteral("1#1"));
-            if (descuadre != 0)
-                inf.columnas(QStringLiteral("Descuadre#") + M(descuadre), QStringLiteral("0#2"), QStringLiteral("1#1"));
-        }
-    } else if (!d.DesgloseContado[0].Texto.isEmpty()) {
-        inf.vacia();
-        inf.columnas(d.TodasCajas ? QStringLiteral("Cuadre de Todas las Cajas")
-                                  : QStringLiteral("Cuadre de Caja") + d.NombreCajaZeta,
-                     T0, T1);
-        for (const MonedaConteo &m : d.DesgloseContado)
-            if (m.Cantidad > 0)
-                inf.columnas(m.Texto + u'#' + QString::number(m.Cantidad), QStringLiteral("0#2"), T1);
-        inf.columnas(QStringLiteral("TOTAL#") + TextoNumeroComa(DeCentimos(d.DineroContado)),
-                     QStringLiteral("0#2"), T1);
-        if (descuadre != 0)
-            inf.columnas(QStringLiteral("Descuadre#") + M(descuadre), QStringLiteral("0#2"), T1);
-        inf.vacia();
-        inf.vacia();
-    }
-
-    // Commissions.
-    if (app.state<ParametrosDocumentos>().ImprimeComisiones) {
-        inf.vacia();
-        inf.seccion(QStringLiteral("Comisiones"), T1, T1);
-        Centimos total = 0;
-        for (const ComisionOperador &k : c.Comisiones)
-            if (k.BaseComision > 0) {
-                inf.columnas(k.Nombre + u'#' + M(k.ImporteComision), QStringLiteral("0#2"), T1);
-                total += k.ImporteComision;
-            }
-        inf.columnas(QStringLiteral("Totales#") + M(total), QStringLiteral("0#2"), T1);
-    }
-
-    // Listings.
-    if (fc.ZImpDetalleMov) {
-        inf.separador();
-        inf.lineas() << ListadoMovimientosCaja(app, d.CajaZeta, inf.ancho());
-    }
-    if (app.state<ParametrosCierre>().ZImpVentas)
-        for (const QString &l : ListadoVentasFamiliasSeleccionadas(app, d.CajaZeta))
-            inf.columnas(l, T0, T1);
-}
-
-} // namespace
-
-namespace {
-
-// A stored code as the document browser shows it: "TA1" for
-// "TA0000000000001".
-QString CodigoVisible(const QString &codigo)
-{
-    const QString c = codigo.trimmed();
-    bool numero = false;
-    const qlonglong n = c.mid(2).toLongLong(&numero);
-    return c.size() > 2 && numero ? c.left(2) + QString::number(n) : c;
-}
-
-// "first - last" of stored codes, each as the browser shows it.
-QString RangoVisible(const QString &rango)
-{
-    const qsizetype i = rango.indexOf(QStringLiteral(" - "));
-    return i < 0 ? rango : CodigoVisible(rango.left(i)) + QStringLiteral(" - ") + CodigoVisible(rango.mid(i + 3));
-}
-
-// The heading: the company, the closing's number and total, the session.
-void cabeceraZeta(App &app, const DatosCierreZ &d, int numero, const CuadreCajaZ &c, Informe &inf)
-{
-    // The issuer as the till's receipts head, else the company's lines
-    // that are given.
-    QStringList emisor = LineasCabeceraTicket(app);
-    if (emisor.isEmpty()) {
-        const auto &pg = app.state<ParametrosDocumentos>();
-        emisor = {pg.EmpresaNombre, pg.EmpresaNif,
-                  pg.EmpresaCodigoPostal.trimmed().isEmpty() ? QString() : QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal,
-                  pg.EmpresaPoblacion, pg.EmpresaProvincia};
-        emisor.removeIf([](const QString &t) { return t.trimmed().isEmpty(); });
-    }
-    for (const QString &t : emisor)
-        inf.columnas(t, QStringLiteral("1"), QStringLiteral("1"));
-    inf.seccion(QStringLiteral("Cierre Caja Numero ") + QString::number(numero), QStringLiteral("1"), QStringLiteral("1"));
-    inf.vacia();
-    inf.columnas(QStringLiteral("Total ventas caja ") + d.NombreCajaZeta + u' ' + M(c.TotalVentasCaja),
-                 QStringLiteral("1"), QStringLiteral("2"));
-    inf.vacia();
-    inf.columnas(QStringLiteral("Sesión Abierta el ")
-                     + d.FechaInicioSesion.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")),
-                 QStringLiteral("1"), QStringLiteral("1"));
-    inf.columnas(QStringLiteral("Cerrada el ") + app.clock().today().toString(QStringLiteral("dd/MM/yyyy")) + u' '
-                     + app.clock().time().toString(QStringLiteral("HH:mm:ss")),
-                 QStringLiteral("1"), QStringLiteral("1"));
-    if (d.Test)
-        inf.columnas(QStringLiteral("CIERRE DE CAJA TEST"), QStringLiteral("1"), QStringLiteral("1"));
-}
-
-// The tax breakdown of the till's sales, and the equivalence surcharge.
-void impuestosZeta(App &app, const DatosCierreZ &d, const QList<DesgloseIva> *desglose, Informe &inf)
-{
-    const auto &pg = app.state<ParametrosDocumentos>();
-    const QString impuesto = pg.TextoNombImpuesto;
-    inf.columnas(QStringLiteral("Tasa#Total ") + impuesto + QStringLiteral(" #Total Sin ") + impuesto,
-                 QStringLiteral("1#1#1"), QStringLiteral("1#1#1"));
-    const QList<DesgloseIva> iva = desglose ? *desglose : CalculaDesgloseIvaCaja(app, d.CajaZeta);
-    bool hayRecargo = false;
-    for (const DesgloseIva &t : iva) {
-        if (t.BaseImponible > 0)
-            inf.columnas(tasa(t.PorcentajeIva) + QStringLiteral("%#") + M(t.CuotaIva) + u'#' + M(t.BaseImponible),
-                         QStringLiteral("1#1#1"), QStringLiteral("1#1#1"));
-        hayRecargo = hayRecargo || t.CuotaRecargo > 0;
-    }
-    if (hayRecargo) {
-        inf.columnas(QStringLiteral("Recargo Equivalencia "), QStringLiteral("0"), QStringLiteral("1"));
-        for (const DesgloseIva &t : iva)
-            if (t.CuotaRecargo > 0)
-                inf.columnas(tasa(t.PorcentajeRecargo) + QStringLiteral("%#") + M(t.CuotaRecargo),
-                             QStringLiteral("1#1"), QStringLiteral("1#1"));
-    }
-}
-
-// Sales by place and by operator, when the closing prints them.
-void ventasZeta(App &app, const ModeloX &x, Informe &inf)
-{
-    const auto &pc = app.state<ParametrosCierre>();
-    // Sales by place.
-    if (pc.ZImpLug) {
-        inf.seccion(QStringLiteral("Ventas por Lugares"), QStringLiteral("1"), QStringLiteral("1"));
-        for (const ImporteMesa &l : x.ListaLugares)
-            inf.columnas(u'-' + l.NombreLugar + u'#' + SumaImportesLugar(x.VentasPorMesa, l.CodigoLugar),
-                         QStringLiteral("0#2"), QStringLiteral("1#1"));
-        const QString borrado = SumaImportesLugar(x.VentasPorMesa, QStringLiteral("NoEncontrado"));
-        if (ACentimos(borrado) > 0)
-            inf.columnas(QStringLiteral(" -Lugar Borrado#") + borrado, QStringLiteral("0"), QStringLiteral("1"));
-    }
-
-    // Sales by operator.
-    if (pc.ZImpOper) {
-        inf.seccion(QStringLiteral("Ventas por Operador"), QStringLiteral("1"), QStringLiteral("1"));
-        inf.columnas(QStringLiteral("Contado#Total"), QStringLiteral("1#2"), QStringLiteral("1#1"));
-        for (const VentasOperador &o : x.Operadores) {
-            if (o.Total <= 0)
-                continue;
-            inf.columnas(QStringLiteral("- ") + o.Nombre, QStringLiteral("0"), QStringLiteral("1"));
-            inf.columnas(M(o.Contado) + u'#' + M(o.Total), QStringLiteral("1#2"), QStringLiteral("1#1"));
-        }
-        inf.seccion(M(x.TotalContado) + u'#' + M(x.TotalVentas), QStringLiteral("1#2"), QStringLiteral("1#1"));
-    }
-}
-
-// The documents issued and the sales by payment method; the document
-// ranges are recorded either way.
-void formasPagoZeta(App &app, const DatosCierreZ &d, const ModeloX &x, QList<RangoTipo> &rangos, Informe &inf)
-{
-    const auto &pg = app.state<ParametrosDocumentos>();
-    const auto &pc = app.state<ParametrosCierre>();
-    rangos = RangosZeta(app, d.CajaZeta);
-    if (pc.ZImpForm) {
-        inf.seccion(QStringLiteral("Ventas segun las Formas de cobro"), QStringLiteral("1"), QStringLiteral("1"));
-        const struct {
-            const char *tipo;
-            QString texto;
-            const char *alineacion;
-        } tipos[] = {{"T", pg.TextoDocT + QStringLiteral(" emitidos#"), "2#2#2"},
-                     {"F", pg.TextoDocF + QStringLiteral(" emitidas#"), "0#2#2"},
-                     {"A", pg.TextoDocA + QStringLiteral(" emitidos#"), "0#2#2"}};
-        for (std::size_t i = 0; i < std::size(tipos); ++i) {
-            const auto &t = tipos[i];
-            const RangoTipo &r = rangos.at(qsizetype(i));
-            if (r.Cuantos == 0)
-                continue;
-            inf.columnas(t.texto + QString::number(r.Cuantos) + QStringLiteral(": #") + M(r.Importe),
-                         QLatin1String(t.alineacion), QStringLiteral("1#1#1"));
-            inf.columnas(RangoVisible(DameRangoDocumentos(app, QLatin1String(t.tipo), d.CajaZeta,
-                                                          app.state<AjustesCaja>().SerieTerminal)),
-                         QStringLiteral("0"), QStringLiteral("1"));
-            if (r.Sustituyen > 0)
-                inf.columnas(TextoSustituyenTickets(r.Sustituyen), QStringLiteral("0"), QStringLiteral("1"));
-            if (r.Deshacen > 0)
-                inf.columnas(TextoDeshacenSustitucion(r.Deshacen), QStringLiteral("0"), QStringLiteral("1"));
-        }
-        // The counter-entries of documents cancelled as issued by mistake:
-        // numbered apart, their amounts balance the documents they cancel.
-        if (const RangoTipo &n = rangos.at(3); n.Cuantos > 0)
-            inf.columnas(QStringLiteral("Anul. error#") + QString::number(n.Cuantos) + QStringLiteral(": #") + M(n.Importe),
-                         QStringLiteral("0#2#2"), QStringLiteral("1#1#1"));
-        db::Recordset formas = BasePrincipal(app).execute(TPV_SQL(
-            "SELECT descripcion, Codigo, TipoImpresion, Orden FROM FormasPago ORDER BY orden,descripcion"));
-        for (formas.moveFirst(); !formas.eof(); formas.moveNext()) {
-            const QString codigo = formas.text(QStringLiteral("Codigo"));
-            db::Recordset cuenta = BasePrincipal(app).execute(
-                TPV_SQL("SELECT COUNT(Documento) AS Contador FROM VentasSinZeta WHERE Z = 0 AND Caja = ? AND "
-                        TPV_NO_SUSTITUYE_TICKETS " AND (FormaPago = ? OR (FormaPago = 'XXX' AND FormaPago1 = ?) OR (FormaPago = 'XXX' AND FormaPago2 = ?))"),
-                {d.CajaZeta, codigo, codigo, codigo});
-            const qlonglong n = cuenta.isEmpty() ? 0 : cuenta.integer(QStringLiteral("Contador"));
-            Centimos importe = 0;
-            if (formas.text(QStringLiteral("TipoImpresion")) == QLatin1String("N")) {
-                db::Recordset consumo = BasePrincipal(app).execute(
-                    TPV_SQL("SELECT SUM(Importe) AS importe FROM VentasSinZeta WHERE FormaPago = ? AND Caja = ? AND Z = 0 "
-                            "AND " TPV_NO_SUSTITUYE_TICKETS),
-                    {codigo, d.CajaZeta});
-                if (consumo.isEmpty() || consumo.isNull(QStringLiteral("importe")))
-                    continue;
-                importe = ACentimos(consumo.number(QStringLiteral("importe")));
-            } else {
-                for (const VentasFormaPago &f : x.FormasPago)
-                    if (f.Codigo == codigo)
-                        importe = f.Ventas;
-                if (importe == 0)
-                    continue;
-            }
-            inf.columnas(formas.text(QStringLiteral("descripcion")) + u'#' + QString::number(n) + QStringLiteral(": #")
-                             + M(importe),
-                         QStringLiteral("0#2#2"), QStringLiteral("1#1#1"));
-        }
-        // Prepayments count on the day they are taken, by their method.
-        if (!x.Prepagos.isEmpty()) {
-            inf.seccion(QStringLiteral("Prepagos de reservas"), QStringLiteral("1"), QStringLiteral("1"));
-            inf.columnas(QStringLiteral("Cobrado#Devuelto"), QStringLiteral("2#2"), QStringLiteral("1#1"));
-            for (const PrepagosFormaPago &p : x.Prepagos)
-                inf.columnas(p.Descripcion + u'#' + M(p.Cobrado) + u'#' + M(p.Devuelto), QStringLiteral("0#2#2"),
-                             QStringLiteral("1#1#1"));
-        }
-    }
-}
-
-// Cash movements, and the cash total when the closing prints it.
-void movimientosZeta(App &app, const DatosCierreZ &d, const ModeloX &x, const CuadreCajaZ &c, Centimos teorico,
-                     Informe &inf)
-{
-    // Cash movements.
-    inf.seccion(QStringLiteral("Movimientos de caja"), QStringLiteral("1"), QStringLiteral("1"));
-    inf.columnas(QStringLiteral(" Entradas dinero"), QStringLiteral("0"), QStringLiteral("1"));
-    Centimos entradas = 0, salidas = 0, inicio = 0;
-    for (const SumaMovimiento &s : MovimientosPeriodoZeta(app, d, true)) {
-        if (s.Codigo == QLatin1String("INICIACAJA"))
-            inicio = s.Importe;
-        entradas += s.Importe;
-        inf.columnas(QStringLiteral("  -") + s.Descripcion + u'#' + M(s.Importe), QStringLiteral("0#2"),
-                     QStringLiteral("1#1"));
-    }
-    db::Recordset cobros = BasePrincipal(app).execute(
-        TPV_SQL("SELECT SUM(importecobrado) AS ImporteCobrado, COUNT(ndocumento) AS Ndocumentos FROM Cobros "
-                "WHERE z = 0 AND formacobro = 'CON' AND ncaja = ?"),
-        {d.CajaZeta});
-    Centimos cobrado = 0;
-    if (!cobros.isEmpty() && cobros.integer(QStringLiteral("Ndocumentos")) > 0) {
-        cobrado = ACentimos(cobros.number(QStringLiteral("ImporteCobrado")));
-        inf.columnas(QStringLiteral(" -Cobros pendientes#") + M(cobrado), QStringLiteral("0#2"), QStringLiteral("1#1"));
-    }
-    inf.columnas(QStringLiteral(" Salidas de dinero"), QStringLiteral("0"), QStringLiteral("1"));
-    for (const SumaMovimiento &s : MovimientosPeriodoZeta(app, d, false)) {
-        salidas += s.Importe;
-        inf.columnas(QStringLiteral("  -") + s.Descripcion + u'#' + M(s.Importe), QStringLiteral("0#2"),
-                     QStringLiteral("1#1"));
-    }
-    if (c.TotalComisionesCaja > 0) {
-        inf.columnas(QStringLiteral("  -Comisiones#") + M(c.TotalComisionesCaja), QStringLiteral("0#2"),
-                     QStringLiteral("1#1"));
-        salidas += c.TotalComisionesCaja;
-    }
-
-    // Cash total.
-    const Centimos ingreso = x.TotalContado;
-    const Centimos descuadre = d.DineroContado - teorico;
-    if (app.state<ParametrosFilasCreadas>().ZImpDescuadre) {
-        inf.seccion(QStringLiteral("Total Ingresos Contado"), QStringLiteral("1"), QStringLiteral("1"));
-        inf.columnas(QStringLiteral(" -Dinero inicio día #") + M(inicio),
-                     QStringLiteral("0#2"), QStringLiteral("1#1"));
-        inf.columnas(QStringLiteral(" -Ingreso contado#") + M(ingreso), QStringLiteral("0#2"), QStringLiteral("1#1"));
-        inf.columnas(QStringLiteral(" -Entradas de fondos#") + M(entradas - inicio + cobrado), QStringLiteral("0#2"),
-                     QStringLiteral("1#1"));
-        inf.columnas(QStringLiteral(" -Salida de fondos#") + M(-salidas), QStringLiteral("0#2"), QStringLiteral("1#1"));
-        // The rows above add up to the expected cash; with the discrepancy
-        // to the count; less the closing's withdrawal to what stays.
-        inf.columnas(QStringLiteral("TOTAL Teorico #") + M(teorico), QStringLiteral("0#2"), QStringLiteral("1#1"));
-        inf.columnas(QStringLiteral(" -Descuadre#") + M(descuadre), QStringLiteral("0#2"), QStringLiteral("1#1"));
-        inf.columnas(QStringLiteral("TOTAL Contado #") + M(d.DineroContado), QStringLiteral("0#2"), QStringLiteral("1#1"));
-        inf.vacia();
-        inf.columnas(QStringLiteral("TOTAL RETIRADO #") + M(-d.DineroRetirar), QStringLiteral("0#2"), QStringLiteral("1#1"));
-        inf.columnas(QStringLiteral("TOTAL EN CAJA  #") + M(d.DineroContado - d.DineroRetirar),
-                     QStringLiteral("0#2"), QStringLiteral("1#1"));
-    }
-}
-
-// Tips by operator.
-void propinasZeta(const ModeloX &x, Informe &inf)
-{
-    if (!x.BotesOperador.isEmpty()) {
-        inf.seccion(QStringLiteral("Propinas"), QStringLiteral("1"), QStringLiteral("1"));
-        inf.columnas(QStringLiteral("Operador#Contado#Tarjetas#TOTAL"), QStringLiteral("0#2#2#2"),
-                     QStringLiteral("1#1#1#1"));
-        Centimos contado = 0, tarjeta = 0, total = 0;
-        for (const BoteOperador &b : x.BotesOperador)
-            if (!b.Nombre.isEmpty()) {
-                inf.columnas(b.Nombre + u'#' + M(b.Contado) + u'#' + M(b.Tarjeta) + u'#' + M(b.Total),
-                             QStringLiteral("0#2#2#2"), QStringLiteral("1#1#1#1"));
-                contado += b.Contado;
-                tarjeta += b.Tarjeta;
-                total += b.Total;
-            }
-        inf.seccion(QStringLiteral("Totales#") + M(contado) + u'#' + M(tarjeta) + u'#' + M(total),
-                    QStringLiteral("0#2#2#2"), QStringLiteral("1"));
-    }
-}
-
-} // namespace
-
-QStringList GeneraInformeZeta(App &app, const DatosCierreZ &d, int numero, const ModeloX &x, const CuadreCajaZ &c,
-                              Centimos teorico, QList<RangoTipo> &rangos, const QList<DesgloseIva> *iva)
-{
-    Informe inf(app);
-    cabeceraZeta(app, d, numero, c, inf);
-    impuestosZeta(app, d, iva, inf);
-    ventasZeta(app, x, inf);
-    formasPagoZeta(app, d, x, rangos, inf);
-    movimientosZeta(app, d, x, c, teorico, inf);
-    // Covers.
-    if (app.state<AjustesImpresion>().ImprimirComensales) {
-        inf.seccion(QStringLiteral("Comensales ") + d.NombreCajaZeta, QStringLiteral("1"), QStringLiteral("1"));
-        inf.columnas(QStringLiteral(" -Total Comensales ") + QString::number(x.Comensales), QStringLiteral("0"),
-                     QStringLiteral("1"));
-    }
-
-    SeccionesPendientesZeta(app, d, inf);
-    propinasZeta(x, inf);
-    SeccionesFinalesZeta(app, d, c, teorico, inf);
-    inf.separador();
-    return inf.lineas();
-}
-
 void GrabaMovimientoCierre(App &app, const QString &caja, const QString &tipo, Centimos importe, bool entrada,
                            const QString &responsable)
 {
@@ -869,20 +294,29 @@ void GrabaCuadreCajaZeta(App &app, const ConteoDinero &conteo, const QString &ca
         valores);
 }
 
-FilaZeta FilaZetaDeCuadre(App &app, const QString &caja, qlonglong numero, const QList<RangoTipo> &rangos,
-                          const CuadreCajaZ &cuadre, Centimos retirado, const QDateTime &inicioSesion)
+FilaZeta FilaZetaDeFiguras(const FigurasZeta &f, bool descuadreEnTotales)
 {
     FilaZeta z;
-    z.Caja = caja;
-    z.Numero = numero;
-    z.Rangos = rangos;
-    z.TotalRetirado = retirado;
-    z.TotalVentas = cuadre.TotalVentasCaja;
-    z.TotalVentasContado = cuadre.TotalVentasContadoCaja;
-    z.TotalEntradas = cuadre.TotalEntradasCaja;
-    z.TotalSalidas = cuadre.TotalSalidasCaja;
-    z.InicioSesion = inicioSesion;
-    z.AperturasCajon = AperturasCajonPeriodo(app, caja);
+    z.Caja = f.Caja;
+    z.Numero = f.Numero;
+    z.Rangos = f.Rangos;
+    z.TotalRetirado = f.DineroRetirar;
+    z.TotalVentas = f.Cuadre.TotalVentasCaja;
+    z.TotalVentasContado = f.Cuadre.TotalVentasContadoCaja;
+    z.TotalEntradas = f.Cuadre.TotalEntradasCaja;
+    z.TotalSalidas = f.Cuadre.TotalSalidasCaja;
+    // A cash surplus found at the count is an entry of the period, a
+    // shortfall an exit: the row's money in less money out is then what
+    // was counted.
+    if (descuadreEnTotales) {
+        const Centimos d = f.Descuadre();
+        if (d > 0)
+            z.TotalEntradas += d;
+        else
+            z.TotalSalidas -= d;
+    }
+    z.InicioSesion = f.InicioSesion;
+    z.AperturasCajon = f.AperturasCajon;
     return z;
 }
 
@@ -996,6 +430,29 @@ CuadreCajaZ cuadreCaja(App &app, const QString &caja, bool comisionesACaja, cons
 
     CalculaVentasOperadores(app, x, lectura);
     for (const VentasOperador &o : x.Operadores) {
+        ComisionOperador k{o.Nombre, o.Comision, o.BaseComision, o.Codigo, o.ImporteComision()};
+        c.Comisiones.append(k);
+        if (comisionesACaja && k.ImporteComision > 0)
+            c.TotalComisionesCaja += k.ImporteComision;
+    }
+    c.TotalSalidasCaja += c.TotalComisionesCaja;
+    return c;
+}
+
+// The same balance from the model of the period already worked out: its
+// sales by method, its movements and collections, its operators'
+// commissions.
+CuadreCajaZ cuadreDeModelo(const ModeloX &x, bool comisionesACaja)
+{
+    CuadreCajaZ c;
+    const VentasCajaPeriodo ventas = VentasCaja(x);
+    c.TotalVentasCaja = ventas.Total;
+    c.TotalVentasContadoCaja = ventas.Contado;
+    c.TotalEntradasCaja = x.Entradas;
+    c.TotalSalidasCaja = x.Salidas;
+    for (const VentasOperador &o : x.Operadores) {
+        if (o.Codigo.isEmpty())
+            continue;  // the sales no operator row shows earn no commission
         ComisionOperador k{o.Nombre, o.Comision, o.BaseComision, o.Codigo, o.ImporteComision()};
         c.Comisiones.append(k);
         if (comisionesACaja && k.ImporteComision > 0)
@@ -1204,34 +661,34 @@ Centimos FigurasZeta::Descuadre() const { return DineroContado - Teorico; }
 
 Centimos FigurasZeta::TotalEnCaja() const { return DineroContado - DineroRetirar; }
 
-namespace {
-
-// The figures of the Z, read in the closing's transaction before the
-// period is stamped, beside the report made from the same reads.
-FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, int numero, const ModeloX &x, const CuadreCajaZ &c,
-                               Centimos teorico, const QList<RangoTipo> &rangos, const QList<DesgloseIva> &iva)
+FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, db::Recordset *lineas, bool comisionesACaja)
 {
     FigurasZeta f;
-    f.Caja = d.CajaZeta;
+    const QString &caja = d.CajaZeta;
+    f.Caja = caja;
     f.NombreCaja = d.NombreCajaZeta;
-    f.Numero = numero;
     f.Test = d.Test;
     f.TodasCajas = d.TodasCajas;
     f.InicioSesion = d.FechaInicioSesion;
     f.Cierre = QDateTime(app.clock().today(), app.clock().time());
-    f.X = x;
-    f.Cuadre = c;
-    // The screen's amounts become cents here, once.
-    f.Teorico = teorico;
+    // The model of the period (sales by place, operator and method, the
+    // movements, tips and covers) is read once; the balance comes from it.
+    const LecturaVentasOperadores ventas = LeeVentasOperadores(app, caja);
+    f.X = CalculaModeloX(app, caja, &ventas);
+    f.Cuadre = cuadreDeModelo(f.X, comisionesACaja);
+    f.Teorico = f.Cuadre.Teorico();
     f.DineroRetirar = d.DineroRetirar;
     f.DineroDejarCaja = d.DineroDejarCaja;
     f.DineroContado = d.DineroContado;
+    // Closing every till, each withdraws the cash it should hold.
+    if (d.TodasCajas)
+        f.DineroRetirar = f.DineroContado = f.Teorico;
     f.ModoContarDinero = d.ModoContarDinero;
     f.DesgloseContado = d.DesgloseContado;
-    f.Iva = iva;
-    f.Rangos = rangos;
-    f.Entradas = MovimientosPeriodoZeta(app, d, true);
-    f.Salidas = MovimientosPeriodoZeta(app, d, false);
+    f.Iva = lineas ? CalculaDesgloseIvaCaja(app, caja, *lineas) : CalculaDesgloseIvaCaja(app, caja);
+    f.Rangos = RangosZeta(app, caja);
+    f.Entradas = MovimientosSegunTipo(app, caja, true);
+    f.Salidas = MovimientosSegunTipo(app, caja, false);
     for (const SumaMovimiento &s : f.Entradas)
         if (s.Codigo == QLatin1String("INICIACAJA"))
             f.DineroInicio = s.Importe;
@@ -1239,23 +696,23 @@ FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, int numero, cons
     const db::Recordset cobros = con.query(
         TPV_SQL("SELECT SUM(ImporteCobrado) AS Cobrado, COUNT(NDocumento) AS n FROM Cobros "
                 "WHERE Z = 0 AND FormaCobro = 'CON' AND NCaja = ?"),
-        {d.CajaZeta});
+        {caja});
     if (!cobros.isEmpty() && cobros.integer(QStringLiteral("n")) > 0) {
         f.CobrosDocumentos = int(cobros.integer(QStringLiteral("n")));
         f.CobrosContado = ACentimos(cobros.number(QStringLiteral("Cobrado")));
     }
-    f.AperturasCajon = AperturasCajonPeriodo(app, d.CajaZeta);
+    f.AperturasCajon = AperturasCajonPeriodo(app, caja);
     const db::Recordset prepago = con.query(
         TPV_SQL("SELECT SUM(LineasVentasSinZeta.Numerico) AS Importe FROM LineasVentasSinZeta, VentasSinZeta "
                 "WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento AND VentasSinZeta.Caja = ? "
                 "AND VentasSinZeta.Z = 0 AND " TPV_CUENTA_COMO_VENTA_DE(VentasSinZeta) " "
                 "AND LineasVentasSinZeta.CodigoArticulo = '0099'"),
-        {d.CajaZeta});
+        {caja});
     if (!prepago.isEmpty() && !prepago.isNull(QStringLiteral("Importe")))
         f.PrepagoExterno = ACentimos(prepago.number(QStringLiteral("Importe")));
     const db::Recordset cancelados = con.query(
         TPV_SQL("SELECT COUNT(Z) AS n, SUM(Pvp) AS Total FROM Anulaciones WHERE Z = 0 AND Caja = ? AND Familia <> '00'"),
-        {d.CajaZeta});
+        {caja});
     if (!cancelados.isEmpty()) {
         f.ArticulosCancelados = int(cancelados.integer(QStringLiteral("n")));
         f.ImporteCancelado = ACentimos(cancelados.number(QStringLiteral("Total")));
@@ -1263,16 +720,17 @@ FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, int numero, cons
     const db::Recordset anulados = con.query(
         TPV_SQL("SELECT COUNT(Documento) AS n, SUM(Importe) AS Total FROM VentasSinZeta "
                 "WHERE Z = 0 AND Caja = ? AND NOT DocumentoAnula = '0'"),
-        {d.CajaZeta});
+        {caja});
     if (!anulados.isEmpty()) {
         f.DocumentosAnulados = int(anulados.integer(QStringLiteral("n")));
         f.ImporteAnulado = ACentimos(anulados.number(QStringLiteral("Total")));
     }
-    LeeDetalleZeta(app, d.CajaZeta, f);
+    LeeDetalleZeta(app, caja, f);
+    f.Cuadre.HayDocumentos = !f.DocumentosEmitidos.isEmpty();
+    if (app.state<ParametrosCierre>().MailVentas)
+        f.VentasFamilias = VentasFamiliasZeta(app, caja);
     return f;
 }
-
-} // namespace
 
 // The closing itself; its transaction rolls back when a step throws.
 static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedidos)
@@ -1291,18 +749,17 @@ static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedi
     if (!d.Test && !d.CajaSesion.isEmpty())
         CierraSesionCierreZ(app, d.CajaSesion);
     CompruebaDocumentosCierre(app, caja);
-    // The balance the operator counted against, before the closing's own
-    // movements.
-    const bool comisionesACaja = app.state<ParametrosCierre>().ComisionesACaja;
-    // The closing writes no sale: the rows the sales by operator come from
-    // are read once for the balance before and after its movements and for
-    // the report.
-    const LecturaVentasOperadores ventas = LeeVentasOperadores(app, caja);
-    const CuadreCajaZ antes = cuadreCaja(app, caja, comisionesACaja, ventas);
-    // Closing every till, the cash each should hold is withdrawn: as the
-    // closing's own picture of the period gives it.
-    if (d.TodasCajas)
-        d.DineroRetirar = d.DineroContado = antes.Teorico();
+
+    // Every figure of the Z from one reading of the period as the operator
+    // counted it, before the closing writes anything of its own; the stock
+    // of the lines sold from the same read of the lines as the tax table.
+    db::Recordset lineas = LeeLineasPeriodoCierre(app, caja);
+    r.Figuras = CalculaFigurasZeta(app, d, &lineas, app.state<ParametrosCierre>().ComisionesACaja);
+    DescuentaStockCierre(app, lineas);
+    lineas = db::Recordset();
+    FigurasZeta &f = r.Figuras;
+    d.DineroRetirar = f.DineroRetirar;
+    d.DineroContado = f.DineroContado;
 
     if (!app.state<EstadoCajon>().ConCajonAuto && d.DineroRetirar != 0)
         GrabaMovimientoCierre(app, caja, QStringLiteral("ZETA_MOV"), d.DineroRetirar, false,
@@ -1313,28 +770,14 @@ static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedi
 
     const qlonglong numero = TomaNumeroZeta(app, caja);
     r.NumeroZeta = int(numero);
-
-    // The stock of the lines sold, before the period is stamped; the tax
-    // breakdown from the same read of the lines.
-    db::Recordset lineas = LeeLineasPeriodoCierre(app, caja);
-    DescuentaStockCierre(app, lineas);
-    const QList<DesgloseIva> iva = CalculaDesgloseIvaCaja(app, caja, lineas);
-    lineas = db::Recordset();
-
-    // The report, from the open period as it stands.
-    const ModeloX x = CalculaModeloX(app, caja, &ventas);
-    const CuadreCajaZ cuadre = cuadreCaja(app, caja, comisionesACaja, ventas);
-    QList<RangoTipo> rangos;
-    r.Informe = GeneraInformeZeta(app, d, r.NumeroZeta, x, cuadre, antes.Teorico(), rangos, &iva);
-    if (app.state<ParametrosCierre>().MailVentas)
-        r.VentasFamilias = VentasFamiliasZeta(app, caja);
-    r.Figuras = CalculaFigurasZeta(app, d, r.NumeroZeta, x, cuadre, antes.Teorico(), rangos, iva);
-    r.Figuras.Informe = r.Informe;
-    r.Figuras.VentasFamilias = r.VentasFamilias;
+    f.Numero = r.NumeroZeta;
+    // The listing the closing shows is one more form of the same figures.
+    r.Informe = f.Informe = LineasZetaListado(app, f);
+    r.VentasFamilias = f.VentasFamilias;
 
     // The cash count and the Z summary.
-    GrabaCuadreCajaZeta(app, d.DesgloseContado, caja, antes.Teorico(), d.DineroContado, numero);
-    GrabaFilaZeta(app, FilaZetaDeCuadre(app, caja, numero, rangos, cuadre, d.DineroRetirar, d.FechaInicioSesion));
+    GrabaCuadreCajaZeta(app, d.DesgloseContado, caja, f.Teorico, d.DineroContado, numero);
+    GrabaFilaZeta(app, FilaZetaDeFiguras(f, app.state<ParametrosFilasCreadas>().ZImpDescuadre));
 
     // The Z stamps of the open period.
     SellaDocumentosZeta(app, caja, numero);
@@ -1342,9 +785,9 @@ static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedi
     RecalculaStockArticulos(app);
 
     // Commissions paid from the till belong to the new Z as well.
-    if (comisionesACaja) {
+    if (app.state<ParametrosCierre>().ComisionesACaja) {
         bool alguna = false;
-        for (const ComisionOperador &k : cuadre.Comisiones)
+        for (const ComisionOperador &k : f.Cuadre.Comisiones)
             if (k.ImporteComision > 0) {
                 GrabaMovimientoCierre(app, caja, QStringLiteral("COMISION"), k.ImporteComision, false,
                                       QStringLiteral("Comision - ") + k.Nombre);

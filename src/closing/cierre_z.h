@@ -169,7 +169,7 @@ struct FigurasZeta {
     QDateTime InicioSesion;
     QDateTime Cierre;                 // when the closing ran
     ModeloX X;                        // sales by place, operator, payment method; tips; covers
-    CuadreCajaZ Cuadre;               // after the closing's own movements
+    CuadreCajaZ Cuadre;               // the balance before the closing's own movements
     // Its own amounts are cents; the text is written where a form prints.
     Centimos Teorico = 0;             // the cash expected, before them
     Centimos DineroRetirar = 0;
@@ -192,24 +192,39 @@ struct FigurasZeta {
     Centimos ImporteCancelado = 0;
     int DocumentosAnulados = 0;
     Centimos ImporteAnulado = 0;
-    // Documents per payment method (every method of FormasPago that some
-    // document names), pending collections per method, drawer openings
-    // without a sale and invitations per operator, the documents issued.
+    // Documents per payment method (every method of FormasPago, in its
+    // order; one no document names with its count 0), pending collections
+    // per method, drawer openings without a sale and invitations per
+    // operator, the documents issued.
     QList<CuentaFormaPago> DocumentosFormaPago;
+    // The methods of print type "N" (invitations, own consumption) that
+    // some document was paid wholly with: their documents and amount,
+    // which no sales figure counts.
+    QList<CuentaFormaPago> ConsumosFormaPago;
     QList<CuentaFormaPago> CobrosFormaPago;
     QList<VecesOperador> AperturasOperador;
     QList<VecesOperador> InvitacionesOperador;
     QList<DocumentoEmitidoZeta> DocumentosEmitidos;
-    int CanceladosImpresos = 0;       // cancelled articles already printed
+    int CanceladosImpresos = 0;       // cancelled articles printed on the receipt
     int CanceladosSinImprimir = 0;    // and not printed anywhere
     int CanceladosCocina = 0;         // printed at a kitchen or bar place
     QList<DocumentoImporteCero> DocumentosImporteCero;
-    QStringList Informe;              // the live report's lines
+    QStringList Informe;              // the listing the closing shows (LineasZetaListado)
     QStringList VentasFamilias;       // the family sales block of the e-mailed report
 
     Centimos Descuadre() const;       // counted less expected cash
     Centimos TotalEnCaja() const;     // the counted cash less the cash withdrawn
 };
+
+// Every figure of a till's Z, worked out once from its open period as it
+// stands, before the closing writes any movement of its own: the one
+// computation that the listing, every printed, drawn, queued and e-mailed
+// form, the blind closing's report, the camera events and the stored
+// summary row read. `lineas`, when given, is the period's lines as
+// LeeLineasPeriodoCierre read them; `comisionesACaja`, whether the
+// commissions are paid from the till (exits of the period). Closing every
+// till, the cash withdrawn and counted are the cash the till should hold.
+FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, db::Recordset *lineas, bool comisionesACaja);
 
 struct ResultadoCierreZ {
     int NumeroZeta = 0;
@@ -272,11 +287,6 @@ QList<DesgloseIva> CalculaDesgloseIvaCaja(App &app, const QString &caja, db::Rec
 // description is the text before its "#".
 QList<SumaMovimiento> MovimientosSegunTipo(App &app, const QString &caja, bool entrada);
 
-// The same for the till a closing closes, without the closing's own
-// withdrawal and carried cash, once it has written them: the movements the
-// expected cash is made of.
-QList<SumaMovimiento> MovimientosPeriodoZeta(App &app, const DatosCierreZ &d, bool entrada);
-
 // The range and count of a document type in the till's open period.
 RangoTipo RangoDocumentos(App &app, const QString &tipo, const QString &caja);
 // The ranges a Z lists, in this order: tickets, invoices, delivery notes
@@ -289,17 +299,6 @@ QString TextoSustituyenTickets(int cuantas);
 // The line that lists apart the invoices that undo such a replacement
 // ("  1 deshace sustitución (sin importe)").
 QString TextoDeshacenSustitucion(int cuantas);
-// The first and last document of a type, till and series in the open period
-// as one text, "first - last"; " - " when there is none.
-QString DameRangoDocumentos(App &app, const QString &tipo, const QString &caja, const QString &serie);
-
-// The Z report of the till's open period, before it is stamped; `rangos`
-// receives the ranges as RangosZeta lists them.
-// Its lines are Unicode text for the listing on screen and the e-mail. `iva`,
-// when given, is the period's tax breakdown already worked out.
-QStringList GeneraInformeZeta(App &app, const DatosCierreZ &d, int numero, const ModeloX &x, const CuadreCajaZ &c,
-                              Centimos teorico, QList<RangoTipo> &rangos, const QList<DesgloseIva> *iva = nullptr);
-
 // One Z summary row, dated now.
 struct FilaZeta {
     QString Caja;
@@ -316,11 +315,12 @@ struct FilaZeta {
     qlonglong AperturasCajon = 0;
 };
 void GrabaFilaZeta(App &app, const FilaZeta &z);
-// The summary row of the till's Z `numero` from its cash summary: sales,
-// cash sales, entries and exits, the amount withdrawn, the period's start
-// and the drawer openings of the period.
-FilaZeta FilaZetaDeCuadre(App &app, const QString &caja, qlonglong numero, const QList<RangoTipo> &rangos,
-                          const CuadreCajaZ &cuadre, Centimos retirado, const QDateTime &inicioSesion);
+// The summary row of a Z from its figures: sales, cash sales, entries and
+// exits of the period before the closing's own movements, the ranges, the
+// cash withdrawn, the period's start and its drawer openings; with
+// `descuadreEnTotales` (the report's cash total block) a surplus found at
+// the count adds to the entries and a shortfall to the exits.
+FilaZeta FilaZetaDeFiguras(const FigurasZeta &f, bool descuadreEnTotales);
 // The Z summary row itself: an empty first number of a kind becomes "0" in
 // `z` too (the last numbers stay as given), and a missing kind an empty
 // range, before the row is inserted.

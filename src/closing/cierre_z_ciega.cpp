@@ -122,29 +122,39 @@ ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
         CierreSesion(app, false, app.clock().today(), d.CajaSesionCerrada);
     CompruebaDocumentosCierre(app, caja);
 
-    // The period as the operator counted it, before the closing's own
-    // movements.
-    const CuadreCajaZ antes = CalculaCuadreCaja(app, caja, false);
-    r.TotalEntradas = antes.TotalEntradasCaja;
-    r.TotalSalidas = antes.TotalSalidasCaja;
+    // Every figure of the Z from one reading of the period as the operator
+    // counted it, before the closing's own movements (no commissions paid
+    // from the till); the stock of the lines sold from the same read of
+    // the lines as the tax table.
+    DatosCierreZ datosZ;
+    datosZ.CajaZeta = caja;
+    datosZ.NombreCajaZeta = d.TodasCajas ? NombreCajaCiega(app, caja) : d.NombreEntrada;
+    datosZ.FechaInicioSesion = d.FechaInicioSesion;
+    datosZ.DineroContado = contado;
+    datosZ.DineroRetirar = retirado;
+    datosZ.DineroDejarCaja = dejar;
+    db::Recordset lineas = LeeLineasPeriodoCierre(app, caja);
+    FigurasZeta f = CalculaFigurasZeta(app, datosZ, &lineas, false);
+    DescuentaStockCierre(app, lineas);
+    lineas = db::Recordset();
+    r.TotalEntradas = f.Cuadre.TotalEntradasCaja;
+    r.TotalSalidas = f.Cuadre.TotalSalidasCaja;
 
     const qlonglong numero = TomaNumeroZeta(app, caja);
     r.NumeroZeta = int(numero);
+    f.Numero = r.NumeroZeta;
 
-    // The full report for the outbox, from the open period as the operator
-    // counted it.
+    // The full report for the outbox, from the same figures.
     if (app.state<ParametrosCierre>().EmailZ && BuzonEmailActivo(app)) {
         PeticionCierreCiego p;
         p.CajaCierre = caja;
-        p.NombreCaja = d.TodasCajas ? NombreCajaCiega(app, caja) : d.NombreEntrada;
+        p.NombreCaja = datosZ.NombreCajaZeta;
         p.TituloCierre = QStringLiteral("Cierre Caja Numero ") + QString::number(r.NumeroZeta);
         p.FechaInicioSesion = d.FechaInicioSesion;
-        p.TotalVentasCaja = antes.TotalVentasCaja;
-        p.TotalEfectivo = antes.TotalVentasContadoCaja;
         p.Fecha = d.Fecha;
         p.Progreso = d.Progreso;
         FigurasCierreCiego figuras;
-        r.Informe = GeneraCierreCajaCiego(app, p, figuras);
+        r.Informe = LineasCierreCajaCiego(app, p, f, figuras);
     }
 
     // One till: the cash taken out leaves the closed period and the cash
@@ -158,22 +168,17 @@ ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
                                   QStringLiteral("Arrastrado dia anterior C.Ciega"));
     }
 
-    // The stock of the lines sold, while the documents are still open.
-    DescuentaStockCierre(app, caja);
-
-    const CuadreCajaZ cuadre = CalculaCuadreCaja(app, caja, false);
     ConteoDinero contados{};
     // Only the denominations actually counted reach the count row.
     if (porMonedas)
         for (std::size_t i = 0; i < d.Conteo.size(); ++i)
             if (d.Conteo[i].Cantidad > 0)
                 contados[i] = d.Conteo[i];
-    const QList<RangoTipo> rangos = RangosZeta(app, caja);
 
     // The cash count replaces any count already stored for this Z.
     c.execute(TPV_SQL("DELETE FROM CuadresCaja WHERE NCaja = ? AND Z = ? AND EsZeta <> 0"), {caja, numero});
-    GrabaCuadreCajaZeta(app, contados, caja, antes.Teorico(), contado, numero);
-    FilaZeta z = FilaZetaDeCuadre(app, caja, numero, rangos, cuadre, retirado, d.FechaInicioSesion);
+    GrabaCuadreCajaZeta(app, contados, caja, f.Teorico, contado, numero);
+    FilaZeta z = FilaZetaDeFiguras(f, false);
     z.ZetaCiegaContado = contado;
     z.ZetaCiegaRetirado = retirado;
     GrabaFilaZeta(app, z);

@@ -10,6 +10,7 @@
 #include "platform/statement_registry.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace tpv {
 
@@ -126,21 +127,27 @@ void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f)
     db::Connection &con = BasePrincipal(app).session();
     QHash<QString, QString> formas;
     QList<QString> orden;
-    db::Recordset fp = con.query(TPV_SQL("SELECT Codigo, Descripcion FROM FormasPago ORDER BY Orden, Descripcion"));
+    QSet<QString> sinVenta;  // methods of print type "N": counted in no sales figure
+    db::Recordset fp =
+        con.query(TPV_SQL("SELECT Codigo, Descripcion, TipoImpresion FROM FormasPago ORDER BY Orden, Descripcion"));
     for (fp.moveFirst(); !fp.eof(); fp.moveNext()) {
         const QString codigo = fp.text(QStringLiteral("Codigo"));
         formas.insert(codigo, fp.text(QStringLiteral("Descripcion")));
         orden.append(codigo);
+        if (fp.text(QStringLiteral("TipoImpresion")) == QLatin1String("N"))
+            sinVenta.insert(codigo);
     }
     const auto forma = [&](const QString &codigo) { return formas.value(codigo, codigo); };
 
     // One pass over the period's documents gives the counts per method and
     // the list of documents issued.
     QHash<QString, CuentaFormaPago> porForma;
+    QHash<QString, CuentaFormaPago> consumos;  // the print-type "N" methods' documents
     QHash<QString, QString> clientes;
     db::Recordset docs = con.query(
         TPV_SQL("SELECT Documento, Fecha, Importe, FormaPago, FormaPago1, FormaPago2, Importe1, Importe2, Cliente, "
-                "CASE WHEN " TPV_CUENTA_COMO_VENTA " THEN 1 ELSE 0 END AS Venta "
+                "CASE WHEN " TPV_CUENTA_COMO_VENTA " THEN 1 ELSE 0 END AS Venta, "
+                "CASE WHEN " TPV_NO_SUSTITUYE_TICKETS " THEN 1 ELSE 0 END AS Suma "
                 "FROM VentasSinZeta WHERE Caja = ? AND Z = 0 ORDER BY Documento"),
         {caja});
     for (docs.moveFirst(); !docs.eof(); docs.moveNext()) {
@@ -169,6 +176,14 @@ void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f)
             ++k.Documentos;
             k.DocumentosVenta += venta;
             k.Importe += importe;
+            // A method of print type "N" sums its documents paid wholly
+            // with it, an invoice in place of tickets left out.
+            if (sinVenta.contains(codigo) && docs.integer(QStringLiteral("Suma")) != 0) {
+                CuentaFormaPago &n = consumos[codigo];
+                ++n.Documentos;
+                ++n.DocumentosVenta;
+                n.Importe += importe;
+            }
         }
         const QString cliente = docs.text(QStringLiteral("Cliente"));
         if (!cliente.isEmpty() && cliente != QLatin1String("0")) {
@@ -180,13 +195,18 @@ void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f)
         f.DocumentosEmitidos.append(d);
     }
     LeeResumenDocumentosZeta(app, caja, f.DocumentosEmitidos);
+    // Every method, one no document names too (its count 0).
     for (const QString &codigo : orden) {
-        auto it = porForma.find(codigo);
-        if (it == porForma.end())
-            continue;
-        it->Codigo = codigo;
-        it->Descripcion = forma(codigo);
-        f.DocumentosFormaPago.append(*it);
+        CuentaFormaPago k = porForma.value(codigo);
+        k.Codigo = codigo;
+        k.Descripcion = forma(codigo);
+        f.DocumentosFormaPago.append(k);
+        if (const auto n = consumos.constFind(codigo); n != consumos.cend()) {
+            CuentaFormaPago c = *n;
+            c.Codigo = codigo;
+            c.Descripcion = k.Descripcion;
+            f.ConsumosFormaPago.append(c);
+        }
     }
 
     db::Recordset cobros = con.query(
@@ -223,7 +243,7 @@ void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f)
             {invitaciones.text(QStringLiteral("Nombre")), int(invitaciones.integer(QStringLiteral("nveces")))});
 
     const db::Recordset cancelados = con.query(
-        TPV_SQL("SELECT SUM(CASE WHEN Impreso <> 0 OR ImpresoLugar <> 0 THEN 1 ELSE 0 END) AS nImpresos, "
+        TPV_SQL("SELECT SUM(CASE WHEN Impreso <> 0 THEN 1 ELSE 0 END) AS nImpresos, "
                 "SUM(CASE WHEN ImpresoLugar <> 0 THEN 1 ELSE 0 END) AS nCocina, "
                 "SUM(CASE WHEN Impreso = 0 AND ImpresoLugar = 0 THEN 1 ELSE 0 END) AS nSinImprimir "
                 "FROM Anulaciones WHERE Familia <> '00' AND Z = 0 AND Caja = ?"),

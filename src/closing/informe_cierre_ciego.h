@@ -1,5 +1,6 @@
 #pragma once
 
+#include "closing/cierre_z.h"
 #include "core/totales_documento.h"
 #include "state/linea_ticket.h"
 
@@ -28,8 +29,6 @@ struct PeticionCierreCiego {
     QString NombreCaja;          // the till's description
     QString TituloCierre;        // "Cierre Caja Numero " and the Z number
     QDateTime FechaInicioSesion;
-    Centimos TotalVentasCaja = 0;  // the open-period sales the screen worked out
-    Centimos TotalEfectivo = 0;    // their cash part, which the expected cash counts
     QString Fecha;               // the closing date, "DD/MM/YY"
     // The screen's progress bar: 20 after the sales by operator (then, with
     // the short receipt layout, a pause of PausaImpresion), 30 after the
@@ -41,14 +40,20 @@ struct PeticionCierreCiego {
 struct FigurasCierreCiego {
     Centimos ImporteEntradas = 0;  // money in, the opening cash included
     Centimos ImporteSalidas = 0;   // money out
-    QString NumeroTickets = QStringLiteral("0");    // documents of the terminal's series
+    QString NumeroTickets = QStringLiteral("0");    // documents of each kind, every series
     QString NumeroFacturas = QStringLiteral("0");
     QString NumeroAlbaranes = QStringLiteral("0");
     QString NumeroAnulacionesError = QStringLiteral("0");
 };
 
-// The report lines, in print order; `figuras` receives the figures.
-// Database errors reach the caller.
+// The report lines, in print order, from the figures of the Z
+// (CalculaFigurasZeta): the heading of the request, the sections of the
+// blind form, the movement detail (MAIL_DETALLE_MOV) and the family sales
+// (MAIL_VENTAS); `figuras` receives the figures it leaves beside them.
+QStringList LineasCierreCajaCiego(App &app, const PeticionCierreCiego &p, const FigurasZeta &f,
+                                  FigurasCierreCiego &figuras);
+// The same from the till's open period as it stands, without commissions
+// paid from the till. Database errors reach the caller.
 QStringList GeneraCierreCajaCiego(App &app, const PeticionCierreCiego &p, FigurasCierreCiego &figuras);
 
 // One open-period document as the report's documents list reads it.

@@ -1,6 +1,7 @@
 #include "closing/informes_zeta.h"
 #include "closing/pagina_cierre.h"
 #include "closing/columnas_recibo.h"
+#include "closing/listados_cierre.h"
 
 #include "backoffice/listados.h"
 #include "core/app.h"
@@ -49,6 +50,9 @@ struct DisenoZeta {
     bool FormasConDocumentos = false;  // the sales by method carry their document counts
     bool MetodosConOperador = false;   // the sales by method belong to the operators' switch
     const char *Lugares, *Operadores, *FormasPago, *Movimientos, *Cobros, *Aperturas, *Cancelados, *Documentos;
+    // The methods of print type "N" follow the sales by method, with
+    // their own amount: the forms whose layout lists them.
+    bool ConConsumos = false;
 };
 
 const DisenoZeta &diseno(RutaZeta ruta)
@@ -59,7 +63,7 @@ const DisenoZeta &diseno(RutaZeta ruta)
          "Aperturas de cajon sin cobrar", "N articulos cancelados", "N documentos segun forma pago"},
         {RutaZeta::Impresora, false, true, true, true, true, true, false, false, true, "  Ventas por Lugares",
          "Ventas por Operador", "Ventas segun Forma Pago", "Movimientos de Caja", "Cobros de Documentos pendientes",
-         "Aperturas de cajón sin cobrar ", "Nº de articulos cancelados", "Ventas Formas de cobro"},
+         "Aperturas de cajón sin cobrar ", "Nº de articulos cancelados", "Ventas Formas de cobro", true},
         {RutaZeta::ImpresoraBreve, true, false, false, false, false, false, false, false, false,
          "  Ventas por Lugares", "  Ventas por operador", "Ventas segun forma pago", "Movimientos de caja",
          "Cobros doc pendientes", "Aperturas de cajon sin cobrar", "N articulos cancelados",
@@ -75,6 +79,17 @@ const DisenoZeta &diseno(RutaZeta ruta)
         {RutaZeta::Correo, false, false, false, false, true, true, false, false, false, "Ventas por Lugares",
          "Ventas por Operador", "Ventas segun Forma Pago", "Movimientos de caja", "Cobros de Documentos pendientes",
          "Aperturas de cajón sin cobrar ", "N articulos cancelados", "N documentos segun forma pago"},
+        // The listing on screen reads every switch, the cash total block's
+        // too, and counts the documents beside each method's sales.
+        {RutaZeta::Listado, false, true, true, true, true, true, true, true, false, "Ventas por Lugares",
+         "Ventas por Operador", "Ventas segun las Formas de cobro", "Movimientos de caja",
+         "Cobros de Documentos pendientes", "Aperturas de cajón sin cobrar ", "N articulos cancelados",
+         "N documentos segun forma pago", true},
+        // The blind closing's report holds every section but the count
+        // and the commissions, whatever the switches.
+        {RutaZeta::Ciega, false, false, false, false, false, true, false, false, false, "Ventas por Lugares",
+         "Ventas por Operador", "Ventas segun Forma Pago", "Movimientos de Caja", "Cobros de Documentos pendientes",
+         "Aperturas de cajón sin cobrar ", "N articulos cancelados", "N documentos segun forma pago", true},
     };
     for (const DisenoZeta &d : disenos)
         if (d.Ruta == ruta)
@@ -124,10 +139,15 @@ public:
         // The short page never lists invitations.
         if (m_d.Ruta != RutaZeta::ImpresoraBreve)
             invitaciones();
-        if (m_d.Ruta == RutaZeta::Columnas || (m_d.Ruta == RutaZeta::Opos && pc.MostrarAnulaZeta))
+        if (m_d.Ruta == RutaZeta::Columnas || m_d.Ruta == RutaZeta::Listado
+            || (m_d.Ruta == RutaZeta::Opos && pc.MostrarAnulaZeta))
             importeCero();
         if (m_d.LeeDocum && m_app.state<ParametrosFilasCreadas>().ZImpDocum)
             documentosEmitidos();
+        // The blind closing's report leaves the tips, the count and the
+        // commissions to its summary.
+        if (m_d.Ruta == RutaZeta::Ciega)
+            return m_l;
         propinas();
         // Counting by denomination, the jobs wait before the count too.
         if (pausasTrabajo() && m_f.ModoContarDinero)
@@ -230,6 +250,14 @@ private:
             else
                 celdas({guion(p.Descripcion), M(p.Ventas)});
         }
+        // Invitations and own consumption: no sale, their amount apart.
+        if (m_d.ConConsumos)
+            for (const CuentaFormaPago &k : m_f.ConsumosFormaPago) {
+                if (m_d.FormasConDocumentos)
+                    celdas({k.Descripcion, cuenta(k.Documentos, k.Importe)});
+                else
+                    celdas({guion(k.Descripcion), M(k.Importe)});
+            }
         // Prepayments count on the day they are taken, by their method.
         if (!m_f.X.Prepagos.isEmpty()) {
             titulo(QStringLiteral("Prepagos de reservas"));
@@ -286,7 +314,7 @@ private:
         const RutaZeta r = m_d.Ruta;
         const bool breve = r == RutaZeta::ImpresoraBreve;
         const bool maquina = cajonAutomatico();
-        const bool destacada = r != RutaZeta::Correo;
+        const bool destacada = r != RutaZeta::Correo && r != RutaZeta::Ciega;
         // The short page's labels go without their leading " -".
         const auto etiqueta = [breve](const char *t) {
             const QString s = QString::fromUtf8(t);
@@ -306,6 +334,9 @@ private:
                                                                            : QStringLiteral("    TOTAL Teorico "))
                                                                 : QStringLiteral("     TOTAL Teorico ");
         celdas({teorico, M(f.Teorico)}, destacada);
+        // The blind report never knows the count.
+        if (r == RutaZeta::Ciega)
+            return;
         celdas({etiqueta(" -Descuadre"), M(f.Descuadre())});
         celdas({breve || r == RutaZeta::Columnas ? QStringLiteral("TOTAL Contado ")
                 : pagina                         ? QStringLiteral("     TOTAL Contado ")
@@ -331,7 +362,8 @@ private:
     bool clasesConCaja() const
     {
         const RutaZeta r = m_d.Ruta;
-        return r == RutaZeta::Puerto || r == RutaZeta::Opos || r == RutaZeta::ImpresoraBreve || r == RutaZeta::Correo;
+        return r == RutaZeta::Puerto || r == RutaZeta::Opos || r == RutaZeta::ImpresoraBreve || r == RutaZeta::Correo
+               || r == RutaZeta::Ciega;
     }
 
     // The documents of each kind the till issued, with their count and
@@ -363,6 +395,9 @@ private:
             case RutaZeta::Correo:
                 texto = i == 0 ? nombres[i] + QStringLiteral("   ") + n + QStringLiteral("  : ")
                                : nombres[i] + (i == 1 ? QStringLiteral("    : ") : QStringLiteral("   : "));
+                break;
+            case RutaZeta::Ciega:
+                texto = nombres[i] + u' ' + n + QStringLiteral(" : ");
                 break;
             default:  // the short page
                 texto = i == 0 ? nombres[i] + QStringLiteral(": ") : nombres[i] + u' ' + n + QStringLiteral(" : ");
@@ -405,13 +440,18 @@ private:
                 celdas({QStringLiteral("  ") + SerieNumeroDocumento(r.Primero) + QStringLiteral(" - ")
                         + SerieNumeroDocumento(r.Ultimo)});
         }
+        // A count only: the amounts by method are the sales above. The
+        // blind report lists every method, the others those some document
+        // names.
         for (const CuentaFormaPago &k : f.DocumentosFormaPago)
-            celdas({k.Descripcion, cuenta(k.Documentos, k.Importe)});
+            if (k.Documentos > 0 || m_d.Ruta == RutaZeta::Ciega)
+                celdas({k.Descripcion, QString::number(k.Documentos)});
     }
 
     void comensales()
     {
-        if (!m_app.state<AjustesImpresion>().ImprimirComensales)
+        // The blind report lists the covers whenever there are some.
+        if (m_d.Ruta == RutaZeta::Ciega ? m_f.X.Comensales == 0 : !m_app.state<AjustesImpresion>().ImprimirComensales)
             return;
         // The full page leaves out a till that served no covers.
         const bool pagina = m_d.Ruta == RutaZeta::Impresora;
@@ -457,7 +497,7 @@ private:
             titulo(QString::fromUtf8(m_d.Cancelados));
             if (f.ArticulosCancelados == 0) {
                 celdas({QStringLiteral(" No se han cancelado articulos.")});
-            } else if (r == RutaZeta::Columnas) {
+            } else if (r == RutaZeta::Columnas || r == RutaZeta::Listado) {
                 celdas({QString::number(f.CanceladosImpresos) + QStringLiteral(" productos Impresos")});
                 if (f.CanceladosCocina != 0)
                     celdas({QString::number(f.CanceladosCocina) + QStringLiteral(" productos Impresos Cocina")});
@@ -475,7 +515,7 @@ private:
                                                    : QStringLiteral("N Documentos Anulados"));
             if (f.DocumentosAnulados == 0)
                 celdas({QStringLiteral(" No se han anulado documentos.")});
-            else if (r == RutaZeta::Columnas)
+            else if (r == RutaZeta::Columnas || r == RutaZeta::Listado)
                 celdas({QString::number(f.DocumentosAnulados) + QStringLiteral(" documentos ")});
             else
                 celdas({QStringLiteral("Se han anulado ") + QString::number(f.DocumentosAnulados)
@@ -523,7 +563,11 @@ private:
             celdas({QStringLiteral("#     Total      Forma Pago    Cliente")});
             break;
         case RutaZeta::Columnas:
+        case RutaZeta::Listado:
             celdas({QStringLiteral("Doc"), QStringLiteral("Total"), QStringLiteral("Cliente")});
+            break;
+        case RutaZeta::Ciega:
+            celdas({QStringLiteral("#                 Total     Cliente")});
             break;
         default:
             break;
@@ -532,7 +576,7 @@ private:
             documentosPorFecha();
             return;
         }
-        if (m_d.Ruta == RutaZeta::Correo || m_d.Ruta == RutaZeta::Opos) {
+        if (m_d.Ruta == RutaZeta::Correo || m_d.Ruta == RutaZeta::Opos || m_d.Ruta == RutaZeta::Ciega) {
             documentosConResumen();
             return;
         }
@@ -654,9 +698,16 @@ private:
         if (!m_app.state<ParametrosDocumentos>().ImprimeComisiones)
             return;
         Centimos suma = 0;
+        // The listing heads the section always and lists every operator
+        // with a commission base, at the rate's amount (0,00 at none).
+        const bool listado = m_d.Ruta == RutaZeta::Listado;
         bool alguna = false;
+        if (listado) {
+            titulo(QStringLiteral("Comisiones"));
+            alguna = true;
+        }
         for (const ComisionOperador &k : m_f.Cuadre.Comisiones)
-            if (k.ImporteComision > 0) {
+            if (listado ? k.BaseComision > 0 : k.ImporteComision > 0) {
                 if (!alguna)
                     titulo(QStringLiteral("Comisiones"));
                 alguna = true;
@@ -904,6 +955,99 @@ QStringList LineasZetaColumnas(App &app, const FigurasZeta &f, const std::functi
         }
     }
     regla();
+    return l;
+}
+
+QStringList LineasZetaListado(App &app, const FigurasZeta &f)
+{
+    const ColumnasRecibo columnasRecibo = LeeColumnasRecibo(app);
+    const int margen = columnasRecibo.margen;
+    const int ancho = columnasRecibo.ancho;
+    QStringList l;
+    const auto columnas = [&](const QString &textos, const QString &alineaciones, const QString &tamanos) {
+        l << ComponeLineaColumnas(textos, alineaciones, ancho, tamanos, margen);
+    };
+    const auto una = [&](const QString &t) { columnas(t, QStringLiteral("1"), QStringLiteral("1")); };
+    const auto regla = [&] { l << RepiteCadena(QStringLiteral("_"), margen + ancho); };
+    // The issuer as the till's receipts head, else the company's lines
+    // that are given.
+    QStringList emisor = LineasCabeceraTicket(app);
+    if (emisor.isEmpty()) {
+        const auto &pg = app.state<ParametrosDocumentos>();
+        emisor = {pg.EmpresaNombre, pg.EmpresaNif,
+                  pg.EmpresaCodigoPostal.trimmed().isEmpty() ? QString() : QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal,
+                  pg.EmpresaPoblacion, pg.EmpresaProvincia};
+        emisor.removeIf([](const QString &t) { return t.trimmed().isEmpty(); });
+    }
+    for (const QString &t : emisor)
+        una(t);
+    regla();
+    una(titulo(f));
+    l << QString();
+    una(QStringLiteral("Sesión Abierta el ") + f.InicioSesion.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+    una(QStringLiteral("Cerrada el ") + f.Cierre.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+    if (f.Test)
+        una(QStringLiteral("CIERRE DE CAJA TEST"));
+    for (const LineaInformeZeta &x : SeccionesZeta(app, f, RutaZeta::Listado)) {
+        switch (x.Clase) {
+        case LineaInformeZeta::Separador:
+            regla();
+            break;
+        case LineaInformeZeta::Vacia:
+            l << QString();
+            break;
+        case LineaInformeZeta::Pausa:
+        case LineaInformeZeta::ReabrePuerto:
+            break;
+        case LineaInformeZeta::Titulo:
+            una(x.Textos.value(0));
+            break;
+        case LineaInformeZeta::Celdas:
+            // The label on the left, the figures aligned right.
+            for (const QString &c : celdasEnAncho(x.Textos, ancho, x.Textos.size() > 3 ? 9 : 12))
+                l << QString(margen, u' ') + c;
+            break;
+        }
+    }
+    l << QString();
+    if (app.state<ParametrosFilasCreadas>().ZImpDetalleMov) {
+        regla();
+        l << ListadoMovimientosCaja(app, f.Caja, ancho);
+    }
+    if (app.state<ParametrosCierre>().ZImpVentas)
+        for (const QString &t : ListadoVentasFamiliasSeleccionadas(app, f.Caja))
+            columnas(t, QStringLiteral("0"), QStringLiteral("1"));
+    regla();
+    return l;
+}
+
+QStringList LineasZetaCiega(App &app, const FigurasZeta &f, const std::function<void(int)> &progreso)
+{
+    constexpr int kAncho = 40;
+    QStringList l;
+    for (const LineaInformeZeta &x : SeccionesZeta(app, f, RutaZeta::Ciega, progreso)) {
+        switch (x.Clase) {
+        case LineaInformeZeta::Separador:
+            l << RepiteCadena(QStringLiteral("-"), kAncho);
+            break;
+        case LineaInformeZeta::Vacia:
+            l << QString();
+            break;
+        case LineaInformeZeta::Pausa:
+        case LineaInformeZeta::ReabrePuerto:
+            break;
+        case LineaInformeZeta::Titulo:
+            l << x.Textos.value(0);
+            break;
+        case LineaInformeZeta::Celdas:
+            // A label and its figure in the report's own 20 and 10 columns.
+            if (x.Textos.size() == 2 && x.Textos[0].size() <= 20)
+                l << AlineaIzquierda(x.Textos[0], 20) + AlineaDerecha(x.Textos[1], 10);
+            else
+                l << celdasEnAncho(x.Textos, kAncho, x.Textos.size() > 3 ? 9 : 12);
+            break;
+        }
+    }
     return l;
 }
 

@@ -37,8 +37,10 @@ struct LineaInformeZeta {
 // section switches (Z_IMP_LUG, Z_IMP_OPER, Z_IMP_FORM, Z_IMP_CAJON,
 // Z_IMP_DOCUM): the receipt port, the page printer with full or short
 // labels, the "#" columns of the raw ticket printer, the OPOS print job and
-// the complete report for the e-mail outbox.
-enum class RutaZeta { Puerto, Impresora, ImpresoraBreve, Columnas, Opos, Correo };
+// the complete report for the e-mail outbox; the listing the closing shows
+// (and its viewer prints, mails and exports), and the blind closing's
+// report for the outbox.
+enum class RutaZeta { Puerto, Impresora, ImpresoraBreve, Columnas, Opos, Correo, Listado, Ciega };
 
 // The report's sections in print order after its header: sales total, tax
 // breakdown, sales by place, by operator and by payment method, cash
@@ -49,6 +51,16 @@ enum class RutaZeta { Puerto, Impresora, ImpresoraBreve, Columnas, Opos, Correo 
 // sections pass.
 QList<LineaInformeZeta> SeccionesZeta(App &app, const FigurasZeta &f, RutaZeta ruta,
                                       const std::function<void(int)> &progreso = {});
+
+// The listing the closing shows, as Unicode text in the columns of the
+// receipt's width: the issuer, the closing's number and session, every
+// section as its switches ask, then the movement detail (Z_IMP_DTALL_MOV)
+// and the selected families' sales (Z_IMP_VENTAS).
+QStringList LineasZetaListado(App &app, const FigurasZeta &f);
+
+// The sections of the blind closing's report for the outbox, in its plain
+// 40-character layout (its heading and closing listings are its own).
+QStringList LineasZetaCiega(App &app, const FigurasZeta &f, const std::function<void(int)> &progreso = {});
 
 // The report on the receipt port: 32 characters a line, the print modes as
 // ESC ! n inside the line they affect, the logo first when ImprimeLogo is

@@ -11,10 +11,12 @@ namespace tpv {
 ConsumosCliente CargaConsumosCliente(App &app, const QString &cliente, const QDate &hoy)
 {
     ConsumosCliente c;
+    // The closed periods and the open one alike: today's sales count too.
     db::Recordset rs = SesionPrincipal(app).query(
         TPV_SQL("SELECT Documento, Fecha, Hora, Importe, nComensales, Devido FROM Ventas WHERE Cliente = ? "
-                "ORDER BY Fecha DESC, Hora DESC, Documento DESC"),
-        {cliente});
+                "UNION ALL SELECT Documento, Fecha, Hora, Importe, nComensales, Devido FROM VentasSinZeta "
+                "WHERE Cliente = ? ORDER BY Fecha DESC, Hora DESC, Documento DESC"),
+        {cliente, cliente});
     const QDate mes = hoy.addMonths(-1);
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         VentaConsumo v;
@@ -42,8 +44,10 @@ QList<LineaConsumo> LineasConsumo(App &app, const QString &documento)
 {
     QList<LineaConsumo> lineas;
     db::Recordset rs = SesionPrincipal(app).query(
-        TPV_SQL("SELECT Cantidad, Descripcion, Operador, Numerico FROM LineasVentas WHERE Documento = ? ORDER BY Linea"),
-        {documento});
+        TPV_SQL("SELECT Linea, Cantidad, Descripcion, Operador, Numerico FROM LineasVentas WHERE Documento = ? "
+                "UNION ALL SELECT Linea, Cantidad, Descripcion, Operador, Numerico FROM LineasVentasSinZeta "
+                "WHERE Documento = ? ORDER BY Linea"),
+        {documento, documento});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         LineaConsumo l;
         l.Cantidad = rs.isNull(QStringLiteral("Cantidad")) ? 0 : rs.number(QStringLiteral("Cantidad"));

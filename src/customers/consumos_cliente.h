@@ -10,8 +10,9 @@ namespace tpv {
 
 class App;
 
-// What one customer consumed in the closed periods (Ventas), for the
-// consumption history. Database errors reach the caller as db::DbError.
+// What one customer consumed, in the closed periods (Ventas) and the open
+// one (VentasSinZeta) alike, for the consumption history. Database errors
+// reach the caller as db::DbError.
 
 // One past sale of the customer.
 struct VentaConsumo {

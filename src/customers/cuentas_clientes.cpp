@@ -193,11 +193,15 @@ QList<DocumentoCredito> DameDocumentosCredito(App &app, const QString &cliente)
     db::Recordset cerrados = c.query(
         TPV_SQL("SELECT Documento, Fecha, Hora, Importe, Devido FROM Ventas v WHERE Cliente = ? AND Devido <> 0 "
                 "AND DocumentoAnula = '0' AND " TPV_CUENTA_COMO_VENTA " "
-                "AND NOT EXISTS (SELECT 1 FROM Ventas a WHERE a.DocumentoAnula = v.Documento) ORDER BY Fecha, Hora, Numero"),
+                "AND NOT EXISTS (SELECT 1 FROM Ventas a WHERE a.DocumentoAnula = v.Documento) "
+                "AND NOT EXISTS (SELECT 1 FROM VentasSinZeta a WHERE a.DocumentoAnula = v.Documento) "
+                "ORDER BY Fecha, Hora, Numero"),
         {cliente});
     lee(cerrados);
-    // An annulment carries the negative of the balance it cancels: it is no
-    // debt to refund, as in the closed periods.
+    // A closed document annulled today is annulled by a document of the
+    // open period: it is owed no more. An annulment carries the negative
+    // of the balance it cancels: it is no debt to refund, as in the closed
+    // periods.
     db::Recordset abiertos = c.query(
         TPV_SQL("SELECT Documento, Fecha, Hora, Importe, Devido FROM VentasSinZeta v WHERE Cliente = ? AND Devido <> 0 "
                 "AND DocumentoAnula = '0' AND " TPV_CUENTA_COMO_VENTA " "

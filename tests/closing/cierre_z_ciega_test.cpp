@@ -649,8 +649,6 @@ TEST_P(ZetaCiegaTest, TheFullReportCarriesEveryFigureTheScreenHides)
     p.NombreCaja = QStringLiteral("TPV1");
     p.TituloCierre = QStringLiteral("Cierre Caja Numero 4");
     p.FechaInicioSesion = QDateTime(QDate(2024, 3, 5), QTime(8, 0));
-    p.TotalVentasCaja = 6650;
-    p.TotalEfectivo = 2150;
     p.Fecha = QStringLiteral("05/03/24");
     QList<int> pasos;
     p.Progreso = [&pasos](int v) { pasos << v; };
@@ -664,23 +662,28 @@ TEST_P(ZetaCiegaTest, TheFullReportCarriesEveryFigureTheScreenHides)
     EXPECT_GE(reloj.elapsed(), 200);
     EXPECT_EQ(pasos, (QList<int>{20, 30, 40, 50}));
     const QString texto = l.join(u'\n');
-    // Places: table 99 has no row; operators: sales at a table with a place,
-    // the method counted nowhere out of the Total (MARTA gets no line).
+    // The report is built from the figures of the Z: the sales and their
+    // VAT rows, the places (table 99 has no row), the operators with the
+    // sales no operator row shows, so that they add up to the sales; the
+    // invitation method apart from them; the cash before the closing's own
+    // movements; each kind with the count of the documents its amount
+    // sums, and every method's documents.
     for (const char *bloque :
          {"Cierre Caja Numero 4\nSesion Abierta el 05/03/2024 08:00:00 Fecha y hora del cierre de caja 05/03/24 22:15:30",
-          "Total ventas caja TPV1\n     66,50\nTasa  Total IVA  Total Sin IVA\n10 %      5,05           50,50\n",
-          "Ventas por Lugares\n -Salón                  37,50\n -Terraza                10,00\n -Lugar Borrado               3,00\n",
-          "Ventas por Operador\n           Contado         Total\n- ANA\n            12,50          32,50\n- LUIS\n             6,00          10,00\n---------------\n            18,50          42,50\n",
+          "Total ventas caja TPV1             45,50\nTasa             Total IVA Total Sin IVA\n10 %                    5,05       50,50\n",
+          "Ventas por Lugares\n -Salón                  37,50\n -Terraza                10,00\n -Lugar Borrado           3,00\n",
+          "Ventas por Operador\n                     Contado       Total\n- ANA                  12,50       32,50\n"
+          "- LUIS                  6,00       10,00\n- Otras ventas          3,00        3,00\nTotales                21,50       45,50\n",
           "Ventas segun Forma Pago\n -EFECTIVO               21,50\n -TARJETA                24,00\n -INVITACION              5,00\n",
           " Entradas dinero\n  -Inicio de caja       100,00\n  -VARIOS                50,00\n -Cobros pendientes      30,00\n Salidas de dinero\n  -VARIOS                20,00\n",
-          "Total Ingresos Contado\n -Dinero Inicio Dia     100,00\n -Ingreso Contado        21,50\n -Entradas de Fondos     80,00\n -Salida de fondos      -20,00\n     TOTAL Teorico      181,50\n",
-          "N documentos segun forma pago\nEFECTIVO             : 4\nTARJETA              : 2\nINVITACION           : 1\nComensales TPV1\n -Total Comensales 12\n",
+          "Total Ingresos Contado\n -Dinero inicio día     100,00\n -Ingreso contado        21,50\n -Entradas de fondos     80,00\n -Salida de fondos      -20,00\n     TOTAL Teorico      181,50\n",
+          "Ticket 5 :               50,50\n",
+          "N documentos segun forma pago\nEFECTIVO                     4\nTARJETA                      2\nINVITACION                   1\n",
+          "Comensales TPV1\n -Total Comensales          12\n",
           "Cobros de Documentos pendientes\n -EFECTIVO               30,00\n",
-          "Aperturas de cajón sin cobrar \n -LUIS                    2\n",
-          "N Invitaciones por Operador\n -ANA                  2\n -LUIS                 2\n -MARTA                2\n"})
+          "Aperturas de cajón sin cobrar \n -LUIS                       2\n",
+          "N Invitaciones por Operador\n -ANA                        2\n -LUIS                       2\n -MARTA                      2\n"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(bloque))) << bloque << "\n---\n" << texto.toStdString();
-    // Tickets of the terminal's series and their amount.
-    EXPECT_TRUE(texto.contains(QStringLiteral(":      50,50\n"))) << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("Documentos emitidos")));
     EXPECT_FALSE(texto.contains(QStringLiteral("N Documentos Anulados")));
     EXPECT_EQ(l.last(), QStringLiteral("*********"));

@@ -111,14 +111,14 @@ TEST_P(CierreZTest, TheReportCarriesTheFiguresOfThePeriod)
     d.DineroRetirar = 7000;
     // The cash total block, with the difference, is printed where Z_IMP_DESCUADRE asks for it.
     t->state<ParametrosFilasCreadas>().ZImpDescuadre = true;
-    const QString informe = RealizaCierreCaja(t.app(), d).Informe.join(u'\n');
+    const QString informe = RealizaCierreCaja(t.app(), d).Informe.join(u'\n').simplified();
     EXPECT_TRUE(informe.contains(QStringLiteral("Cierre Caja Numero 1"))) << informe.toStdString();
     EXPECT_TRUE(informe.contains(QStringLiteral("Total ventas caja TPV1 45,50")));
     EXPECT_TRUE(informe.contains(QStringLiteral("EFECTIVO")));
     EXPECT_TRUE(informe.contains(QStringLiteral("-11,50")));  // counted 70,00 against 81,50
     EXPECT_FALSE(informe.contains(QStringLiteral("CIERRE DE CAJA TEST")));
     // The tax breakdown at 10 %: the lines' amounts as the base.
-    EXPECT_TRUE(informe.contains(QStringLiteral("10%"))) << informe.toStdString();
+    EXPECT_TRUE(informe.contains(QStringLiteral("10 %"))) << informe.toStdString();
 }
 
 // An invoice in place of tickets is listed in its type's range apart,
@@ -146,7 +146,7 @@ TEST_P(CierreZTest, TheRangesListReplacingInvoicesApartAndMistakesOnTheirOwnLine
     // The printed lines without the printer's mode codes and padding.
     const QString informe =
         RealizaCierreCaja(t.app(), d).Informe.join(u'\n').remove(QRegularExpression(QStringLiteral("\\x1b!.|\\x00"))).simplified();
-    for (const char *linea : {"emiti 2: 4,00 FA1 - FA2 1 sustituye tickets (sin importe)",
+    for (const char *linea : {"emitidas 2: 4,00 1 sustituye tickets (sin importe) A/1 - A/2",
                               "Anul. error 1: -3,00", "EFECTIVO 3: 11,00"})
         EXPECT_TRUE(informe.contains(QString::fromUtf8(linea))) << linea << "\n" << informe.toStdString();
 }
@@ -211,10 +211,11 @@ TEST_P(CierreZTest, TheSalesTypesAddUpToTheTotalWithAMistakeCancelled)
     p.CajaCierre = caja;
     p.NombreCaja = QStringLiteral("TPV1");
     p.TituloCierre = QStringLiteral("Cierre Caja Numero 1");
-    p.TotalVentasCaja = ventas;
     p.Fecha = QStringLiteral("05/03/24");
     FigurasCierreCiego fig;
-    const QRegularExpression linea(QStringLiteral("^(Ticket|Factura|Albaran|Anul\\. error) *: *(-?[0-9.]+,[0-9]{2})$"));
+    // A kind, the count of its documents, and their amount.
+    const QRegularExpression linea(
+        QStringLiteral("^(Ticket|Factura|Albaran|Anul\\. error)[ 0-9:]*?(-?[0-9.]+,[0-9]{2})$"));
     QHash<QString, Centimos> porTipo;
     for (const QString &l : GeneraCierreCajaCiego(t.app(), p, fig))
         if (const QRegularExpressionMatch m = linea.match(l); m.hasMatch())

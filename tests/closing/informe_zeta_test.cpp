@@ -91,13 +91,14 @@ TEST_P(InformeZetaTest, TheSectionsTheSettingsAskForFollowTheCashFigures)
     // Documents of no amount: this till's only.
     EXPECT_EQ(tras(QStringLiteral("N documentos importe 0 o menor"), 2),
               (QStringList{QStringLiteral("Se han encontrado 1 documentos"), QStringLiteral("TA8 05/03/24 09:30 0,00")}));
-    EXPECT_EQ(tras(QStringLiteral("Documentos emitidos"), 3),
-              (QStringList{QStringLiteral("Doc Total Cliente"), QStringLiteral("AA4 7,00 EFECTIVO"),
-                           QStringLiteral("TA1 12,50 EFECTIVO")}));
-    EXPECT_TRUE(l.contains(QStringLiteral("TA3 10,00 EFECTIVO/TARJETA"))) << l.join(u'\n').toStdString();
-    EXPECT_EQ(tras(QStringLiteral("Cuadre de Caja TPV1"), 4),
-              (QStringList{QString(), QStringLiteral("Total Teorico 81,50"), QStringLiteral("Total Dinero en caja 78,50"),
-                           QStringLiteral("Descuadre -3,00")}));
+    // The listing lays the documents out as the columns job does.
+    EXPECT_EQ(tras(QStringLiteral("Documentos emitidos"), 5),
+              (QStringList{QStringLiteral("Doc Total Cliente"), QStringLiteral("AA4 7,00"), QStringLiteral("EFECTIVO"),
+                           QStringLiteral("TA1 12,50"), QStringLiteral("EFECTIVO")}));
+    EXPECT_TRUE(l.contains(QStringLiteral("EFECTIVO/TARJETA"))) << l.join(u'\n').toStdString();
+    EXPECT_EQ(tras(QStringLiteral("Cuadre de Caja TPV1"), 3),
+              (QStringList{QStringLiteral("Total Teorico 81,50"), QStringLiteral("Descuadre -3,00"),
+                           QStringLiteral("Total Dinero en caja 78,50")}));
     EXPECT_EQ(tras(QStringLiteral("Comisiones"), 4),
               (QStringList{QStringLiteral("ANA 0,00"), QStringLiteral("LUIS 1,87"), QStringLiteral("MARTA 0,00"),
                            QStringLiteral("Totales 1,87")}));
@@ -123,8 +124,8 @@ TEST_P(InformeZetaTest, TheTaxBreakdownAddsUpTheDocumentsOwnBreakdowns)
              {QStringLiteral("TA00000000000") + QString::fromLatin1(n)});
     }
     const QStringList l = informe(datos());
-    EXPECT_TRUE(l.contains(QStringLiteral("10% 0,04 0,32"))) << l.join(u'\n').toStdString();
-    EXPECT_TRUE(l.contains(QStringLiteral("21% 0,51 2,49"))) << l.join(u'\n').toStdString();
+    EXPECT_TRUE(l.contains(QStringLiteral("10 % 0,04 0,32"))) << l.join(u'\n').toStdString();
+    EXPECT_TRUE(l.contains(QStringLiteral("21 % 0,51 2,49"))) << l.join(u'\n').toStdString();
     EXPECT_TRUE(l.contains(QStringLiteral("Total ventas caja TPV1 3,36")));
 }
 
@@ -213,10 +214,10 @@ TEST_P(InformeZetaTest, ACountByDenominationIsPrintedWithItsTotal)
     d.DesgloseContado[9] = {1, QStringLiteral("0,5"), 50};
     d.DesgloseContado[0].Texto = QStringLiteral("500");
     const QStringList l = informe(d);
-    const qsizetype i = l.indexOf(QStringLiteral("Cuadre de CajaTPV1"));
+    const qsizetype i = l.indexOf(QStringLiteral("Cuadre de Caja TPV1"));
     ASSERT_GE(i, 0) << l.join(u'\n').toStdString();
     EXPECT_EQ(l.mid(i + 1, 5), (QStringList{QStringLiteral("50 1"), QStringLiteral("20 1"), QStringLiteral("0,5 1"),
-                                            QStringLiteral("TOTAL 70,5"), QStringLiteral("Descuadre -11,00")}));
+                                            QStringLiteral("TOTAL 70,50"), QStringLiteral("Descuadre -11,00")}));
 }
 
 TEST_P(InformeZetaTest, CommissionsPaidFromTheTillAreExitsOfTheClosedPeriod)

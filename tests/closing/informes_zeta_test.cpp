@@ -5,6 +5,7 @@
 // in columns.
 #include "closing/cierre_ciego_columnas.h"
 #include "closing/columnas_recibo.h"
+#include "closing/informe_cierre_ciego.h"
 #include "closing/informes_zeta.h"
 #include "closing/ventas_cajas.h"
 
@@ -136,7 +137,14 @@ TEST_P(InformesZetaTest, EveryFormRendersTheFiguresTheLiveClosingStored)
     ASSERT_FALSE(z.isEmpty());
     EXPECT_EQ(f.Cuadre.TotalVentasCaja, ACentimos(z.number(QStringLiteral("TotalVentas"))));
     EXPECT_EQ(f.Cuadre.TotalVentasContadoCaja, ACentimos(z.number(QStringLiteral("TotalVentasContado"))));
-    EXPECT_EQ(f.Cuadre.TotalEntradasCaja, ACentimos(z.number(QStringLiteral("TotalEntradas"))));
+    // The period's entries and exits as the paper gives them, before the
+    // closing's withdrawal and carried cash, with the difference found at
+    // the count (here a surplus, among the entries) since the cash total
+    // block is printed.
+    ASSERT_EQ(f.Descuadre(), 10000 - 8150);
+    EXPECT_EQ(f.Cuadre.TotalEntradasCaja, 5000 + 3000);
+    EXPECT_EQ(f.Cuadre.TotalSalidasCaja, 2000);
+    EXPECT_EQ(f.Cuadre.TotalEntradasCaja + f.Descuadre(), ACentimos(z.number(QStringLiteral("TotalEntradas"))));
     EXPECT_EQ(f.Cuadre.TotalSalidasCaja, ACentimos(z.number(QStringLiteral("TotalSalidas"))));
     EXPECT_EQ(f.DineroRetirar, ACentimos(z.number(QStringLiteral("TotalRetirado"))));
     EXPECT_EQ(f.AperturasCajon, z.integer(QStringLiteral("AperturasCajon")));
@@ -492,6 +500,202 @@ TEST_P(InformesZetaTest, TheVatTableHoldsAnOutsidePrepaymentsPart)
         EXPECT_EQ(suma, 14430);
         EXPECT_TRUE(nombrado);
     }
+}
+
+// One day read through every path the Z takes: the listing the closing
+// shows, each printed, drawn, queued and mailed form, the blind closing's
+// report, the camera events and the stored summary. The day holds an
+// outside prepayment, a 0 % line, a delivery note, an invitation, a
+// withdrawal and an article cancelled after its kitchen print; every path
+// prints the same figure for each row, the VAT rows add up to the sales
+// and each count is that of the documents its amount sums.
+TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
+{
+    periodo();
+    // The period's documents with VAT in their prices, as their lines are.
+    exec("UPDATE VentasSinZeta SET IVA = 0, Base = Importe WHERE Caja = '1'");
+    // 30,00 with VAT in the price, 4,00 of it paid by an outside prepayment.
+    documento("9", "1", "1", "1", "CON", 30, "T", {}, 0, {}, 0, 0);
+    exec("INSERT INTO LineasVentasSinZeta (Documento, Linea, Cantidad, CodigoArticulo, CodigoFamilia, Descripcion, "
+         "Numerico, PUnitario, IvaArticulo, Operador, Caja, Z) "
+         "VALUES ('TA0000000000009', 3, 1, '0099', '00', 'Prepago', -4, -4, 21, '1', '1', 0)");
+    exec("UPDATE VentasSinZeta SET Importe = 26, Base = 26 WHERE Documento = 'TA0000000000009'");
+    // A 0 % line.
+    documento("8", "1", "1", "1", "CON", 2, "T", {}, 0, {}, 0, 0);
+    exec("UPDATE LineasVentasSinZeta SET IvaArticulo = 0 WHERE Documento = 'TA0000000000008'");
+    // Cancelled after its receipt and kitchen prints, and before any.
+    exec("INSERT INTO Anulaciones (Camarero, Cantidad, Descripcion, Impreso, ImpresoLugar, Pvp, Z, Familia, Caja) "
+         "VALUES ('ANA', 1, 'CAFE', ?, ?, 1.5, 0, '01', '1')",
+         {true, true});
+    exec("INSERT INTO Anulaciones (Camarero, Cantidad, Descripcion, Impreso, ImpresoLugar, Pvp, Z, Familia, Caja) "
+         "VALUES ('ANA', 1, 'CAFE', ?, ?, 2, 0, '01', '1')",
+         {false, false});
+    t->state<ParametrosFilasCreadas>().ZImpDescuadre = true;
+    t->state<ParametrosCierre>().MostrarAnulaZeta = true;
+
+    // What the day holds, read from the documents themselves: the sales
+    // (no delivery note, no invitation), their cash part and the documents
+    // that part sums, the tickets and their amount.
+    const Centimos ventas = 1250 + 2000 + 1000 + 300 + 200 + 2600, contado = 1250 + 600 + 300 + 200 + 2600;
+    EXPECT_EQ(ACentimos(suma(QStringLiteral("SELECT SUM(Importe) AS s FROM VentasSinZeta WHERE Caja = '1' "
+                                            "AND Tipo <> 'A' AND FormaPago <> 'INV'"))),
+              ventas);
+    const int documentosContado = 5;  // tickets 1, 3 (its cash part), 6, 8 and 9
+    const int tickets = 7;
+    const QString nombreTicket = t->state<ParametrosDocumentos>().TextoDocT;
+    const Centimos importeTickets = ventas + 500;
+
+    // The blind closing's report of the same period, then the closing.
+    PeticionCierreCiego p;
+    p.CajaCierre = QStringLiteral("1");
+    p.NombreCaja = QStringLiteral("TPV1");
+    p.TituloCierre = QStringLiteral("Cierre Caja Numero 1");
+    p.Fecha = QStringLiteral("05/03/24");
+    FigurasCierreCiego ciega;
+    const QString textoCiega = GeneraCierreCajaCiego(t.app(), p, ciega).join(u'\n');
+    DatosCierreZ d = datos();
+    d.DineroContado = 10000;
+    d.DineroRetirar = 8000;
+    d.DineroDejarCaja = 2000;
+    const ResultadoCierreZ r = RealizaCierreCaja(t.app(), d);
+    const FigurasZeta &f = r.Figuras;
+    ASSERT_EQ(f.Cuadre.TotalVentasCaja, ventas);
+    const QString listado = r.Informe.join(u'\n');
+
+    // The period's cash, once, before the closing's own movements: 50,00
+    // in and the 30,00 collected, 20,00 out.
+    const Centimos entradas = 5000 + 3000, salidas = 2000, teorico = contado + entradas - salidas;
+    EXPECT_EQ(f.Cuadre.TotalEntradasCaja, entradas);
+    EXPECT_EQ(f.Cuadre.TotalSalidasCaja, salidas);
+    EXPECT_EQ(f.Teorico, teorico);
+
+    const QList<RutaZeta> rutas{RutaZeta::Puerto,  RutaZeta::Impresora, RutaZeta::ImpresoraBreve, RutaZeta::Columnas,
+                                RutaZeta::Opos,    RutaZeta::Correo,    RutaZeta::Listado,        RutaZeta::Ciega};
+    for (const RutaZeta ruta : rutas) {
+        SCOPED_TRACE(int(ruta));
+        const QList<LineaInformeZeta> lineas = SeccionesZeta(t.app(), f, ruta);
+        QStringList vistas;
+        Centimos iva = 0;
+        bool ceroPorCiento = false, invitacion = false, operadores = false;
+        QString teoricoVisto, salidaVista, efectivoVentas, efectivoDocumentos;
+        const bool conCuentas = ruta == RutaZeta::Columnas || ruta == RutaZeta::Opos || ruta == RutaZeta::Listado;
+        bool enFormas = false, enDocumentos = false;
+        for (const LineaInformeZeta &l : lineas) {
+            if (l.Clase == LineaInformeZeta::Titulo) {
+                const QString titulo = l.Textos.value(0);
+                enDocumentos = (titulo.startsWith(u'N') && titulo.contains(QStringLiteral(" segun forma pago")))
+                               || titulo == QLatin1String("Ventas Formas de cobro");
+                enFormas = !enDocumentos && titulo.contains(QStringLiteral("forma"), Qt::CaseInsensitive);
+            }
+            if (l.Clase != LineaInformeZeta::Celdas)
+                continue;
+            vistas << l.Textos.join(u'|');
+            const QString etiqueta = l.Textos.value(0).trimmed().remove(QStringLiteral("-")).trimmed();
+            if (l.Textos.size() == 3 && l.Textos[0].endsWith(u'%')) {
+                iva += ACentimos(NumeroDeTexto(l.Textos[1])) + ACentimos(NumeroDeTexto(l.Textos[2]));
+                ceroPorCiento = ceroPorCiento || l.Textos[0].startsWith(u'0');
+            }
+            if (etiqueta == QLatin1String("INVITACION") && enFormas)
+                invitacion = l.Textos.value(1).endsWith(QStringLiteral("5,00"));
+            if (etiqueta == QLatin1String("Totales") && l.Textos.size() == 3) {
+                operadores = true;
+                EXPECT_EQ(l.Textos[2], importe(ventas));
+                EXPECT_EQ(l.Textos[1], importe(contado));
+            }
+            if (etiqueta.startsWith(QStringLiteral("TOTAL")) && etiqueta.contains(QStringLiteral("Teorico")))
+                teoricoVisto = l.Textos.value(1);
+            if (etiqueta == QLatin1String("Salida de fondos"))
+                salidaVista = l.Textos.value(1);
+            if (etiqueta == QLatin1String("EFECTIVO") && enFormas)
+                efectivoVentas = l.Textos.value(1);
+            if (etiqueta == QLatin1String("EFECTIVO") && enDocumentos)
+                efectivoDocumentos = l.Textos.value(1);
+        }
+        const QString todas = vistas.join(u'\n');
+        // The sales, and the VAT rows that add up to them and to the
+        // invitation method's document, which no sale counts; the 0 % row
+        // too.
+        ASSERT_FALSE(lineas.isEmpty());
+        EXPECT_EQ(lineas.first().Textos.value(1), importe(ventas));
+        EXPECT_EQ(iva, ventas + 500) << todas.toStdString();
+        EXPECT_TRUE(ceroPorCiento) << todas.toStdString();
+        EXPECT_TRUE(todas.contains(QStringLiteral("Prepago externo incluido|-4,00"))) << todas.toStdString();
+        // The cash sales beside the documents they sum.
+        EXPECT_TRUE(efectivoVentas.endsWith(importe(contado))) << todas.toStdString();
+        if (conCuentas) {
+            EXPECT_EQ(efectivoVentas, QString::number(documentosContado) + QStringLiteral(": ") + importe(contado));
+        }
+        // Documents by method: a count only, never an amount beside it.
+        if (!efectivoDocumentos.isEmpty()) {
+            EXPECT_EQ(efectivoDocumentos, QStringLiteral("6")) << todas.toStdString();
+        }
+        // The invitation where the form lists it.
+        EXPECT_EQ(invitacion, ruta == RutaZeta::Impresora || ruta == RutaZeta::Listado || ruta == RutaZeta::Ciega)
+            << todas.toStdString();
+        EXPECT_TRUE(operadores) << todas.toStdString();
+        // The expected cash and the exits, before the closing's withdrawal.
+        EXPECT_EQ(teoricoVisto, importe(teorico)) << todas.toStdString();
+        EXPECT_EQ(salidaVista, importe(-salidas)) << todas.toStdString();
+        // The tickets' count beside the amount it sums (the short page
+        // prints the amount alone).
+        bool ticketsVistos = false;
+        const QRegularExpression cuentaTickets(QStringLiteral("(^|[^0-9,])") + QString::number(tickets) + QStringLiteral("[^0-9,]"));
+        for (const LineaInformeZeta &l : lineas)
+            if (l.Clase == LineaInformeZeta::Celdas && l.Textos.size() >= 2 && l.Textos[0].startsWith(nombreTicket)
+                && l.Textos.last().endsWith(importe(importeTickets)))
+                ticketsVistos = ticketsVistos || ruta == RutaZeta::ImpresoraBreve
+                                || (l.Textos.join(u' ') + u' ').contains(cuentaTickets);
+        EXPECT_TRUE(ticketsVistos) << todas.toStdString();
+        // The article cancelled after its kitchen print counts once.
+        if (ruta == RutaZeta::Columnas || ruta == RutaZeta::Listado) {
+            EXPECT_TRUE(todas.contains(QStringLiteral("1 productos Impresos\n1 productos Impresos Cocina\n"
+                                                      "1 productos No Impresos")))
+                << todas.toStdString();
+        }
+    }
+
+    // The listing and the blind report print those rows as their lines.
+    for (const QString &texto : {listado, textoCiega}) {
+        EXPECT_TRUE(texto.contains(importe(ventas))) << texto.toStdString();
+        for (const DesgloseIva &i : f.Iva)
+            if (i.BaseImponible != 0) {
+                EXPECT_TRUE(texto.contains(importe(i.BaseImponible))) << texto.toStdString();
+            }
+        EXPECT_TRUE(texto.contains(QStringLiteral("Otras ventas"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(importe(teorico))) << texto.toStdString();
+    }
+    // One spelling of the ranges.
+    EXPECT_TRUE(listado.contains(SerieNumeroDocumento(f.Rangos[0].Primero) + QStringLiteral(" - ")
+                                 + SerieNumeroDocumento(f.Rangos[0].Ultimo)))
+        << listado.toStdString();
+    EXPECT_EQ(ciega.NumeroTickets, QString::number(tickets));
+    EXPECT_EQ(ciega.ImporteEntradas, 5000);
+    EXPECT_EQ(ciega.ImporteSalidas, salidas);
+
+    // The cameras: the expected cash is the cash sales, the entries and the
+    // exits they send.
+    const QList<QStringList> camaras = TextosCamarasZeta(t.app(), f);
+    ASSERT_EQ(camaras.size(), 9);
+    EXPECT_EQ(camaras[1][5], QStringLiteral("Total Ventas Contado : ") + importe(contado));
+    EXPECT_EQ(camaras[3][5], QStringLiteral(" Total entradas : ") + importe(entradas));
+    EXPECT_EQ(camaras[4][5], QStringLiteral(" Total salidas : ") + importe(salidas));
+    EXPECT_EQ(camaras[5][5], QStringLiteral("TOTAL teórico : ") + importe(teorico));
+
+    // The stored row: the same reading, the shortfall of 9,50 among its
+    // exits, so that its money adds up to what was counted.
+    db::Recordset z = de().Connection1().session().query(
+        QStringLiteral("SELECT TotalVentas, TotalVentasContado, TotalEntradas, TotalSalidas, TotalRetirado FROM Zetas "
+                       "WHERE nCaja = '1' AND Z = ?"),
+        {r.NumeroZeta});
+    ASSERT_FALSE(z.isEmpty());
+    EXPECT_EQ(ACentimos(z.number(QStringLiteral("TotalVentas"))), ventas);
+    EXPECT_EQ(ACentimos(z.number(QStringLiteral("TotalVentasContado"))), contado);
+    EXPECT_EQ(ACentimos(z.number(QStringLiteral("TotalEntradas"))), entradas);
+    EXPECT_EQ(ACentimos(z.number(QStringLiteral("TotalSalidas"))), salidas + (teorico - d.DineroContado));
+    EXPECT_EQ(ACentimos(z.number(QStringLiteral("TotalVentasContado")) + z.number(QStringLiteral("TotalEntradas"))
+                        - z.number(QStringLiteral("TotalSalidas"))),
+              d.DineroContado);
+    EXPECT_EQ(ACentimos(z.number(QStringLiteral("TotalRetirado"))), 8000);
 }
 
 // A wait or a re-opening of the port is no text: the port and a raw job

@@ -1,5 +1,5 @@
-// A customer's consumption history, on both engines: the closed-period
-// sales newest first with the month's and overall figures, the lines of the
+// A customer's consumption history, on both engines: the sales of the
+// closed periods and the open one newest first with the month's and overall figures, the lines of the
 // chosen sale, and the sale taken over from the customer picker.
 #include "customers/consumos_cliente.h"
 #include "customers/frm_clientes2.h"
@@ -61,6 +61,28 @@ TEST_P(ConsumosClienteTest, TheFiguresCountTheMonthBackFromTodayBothEndsIncluded
         EXPECT_EQ(CodigoCortoConsumo(QString::fromLatin1(largo)), QString::fromLatin1(corto));
         EXPECT_EQ(DocumentoDeCodigoCorto(QString::fromLatin1(corto)), QString::fromLatin1(largo));
     }
+}
+
+// Today's sales, still in the open period, count as the closed ones do:
+// the newest, the total, the month's figures and their lines.
+TEST_P(ConsumosClienteTest, TheOpenPeriodsSalesCountToo)
+{
+    db().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Fecha, Hora, Importe, nComensales, Cliente, Tipo, "
+                                "Serie, Z, Caja) VALUES ('TA0000000000130', ?, ?, 10, 1, 'C30', 'T', 'A', 0, '1')"),
+                 {QDate(2024, 3, 5), QTime(9, 15)});
+    db().execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, Linea, Cantidad, Descripcion, Operador, "
+                                "Numerico, Z, Caja) VALUES ('TA0000000000130', 1, 1, 'Menú', '1', 10, 0, '1')"));
+    const ConsumosCliente c = CargaConsumosCliente(t.app(), QStringLiteral("C30"), QDate(2024, 3, 5));
+    ASSERT_EQ(c.Ventas.size(), 4);
+    EXPECT_EQ(c.Ventas.at(0).Documento, QStringLiteral("TA0000000000130"));
+    EXPECT_EQ(c.UltimaVenta, 1000);
+    EXPECT_EQ(c.Total, 5600);
+    EXPECT_EQ(c.TotalMes, 2600);
+    EXPECT_EQ(c.NumeroVentasMes, 3);
+    const QList<LineaConsumo> l = LineasConsumo(t.app(), QStringLiteral("TA0000000000130"));
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_EQ(l.at(0).Descripcion, QStringLiteral("Menú"));
+    EXPECT_EQ(l.at(0).Importe, 1000);
 }
 
 TEST_P(ConsumosClienteTest, TheScreenShowsTheSalesAndTheChosenSalesLines)

@@ -600,7 +600,8 @@ TEST_P(CuentasClientesTest, TheFuelKeyTakesATypedDiscountPerLitre)
 }
 
 // The credit documents: what still owes (or is owed) on any document but a
-// delivery note, never an annulment nor what one annuls.
+// delivery note, never an annulment nor what one annuls, in the open period
+// or a closed one.
 TEST_P(CuentasClientesTest, TheCreditDocumentsAreTheBalancesNotAnnulled)
 {
     const QString v = QStringLiteral("Ventas"), s = QStringLiteral("VentasSinZeta"), tk = QStringLiteral("T"),
@@ -624,6 +625,8 @@ TEST_P(CuentasClientesTest, TheCreditDocumentsAreTheBalancesNotAnnulled)
         {s, "7", "1001", 9, tk, "0", false},                 // annulled in the open period
         {s, "8", "1001", -9, tk, "TA0000000000007", false},  // its annulment, no refund to offer
         {s, "9", "1002", 4, tk, "0", false},                 // another customer
+        {v, "10", "1001", 7, f, "0", false},                 // closed, annulled today
+        {s, "11", "1001", -7, tk, "FA0000000000010", false}, // today's annulment, in the open period
     };
     QStringList esperados;
     for (const Caso &c : casos) {

@@ -137,7 +137,7 @@ TEST_P(RecorridoDia, TheXAndTheZCloseTheDayAndAWaiterClocksInAfterwards)
                  z.Command1->click();
              });
              pulsa(ventas().CmdCierre);
-             EXPECT_TRUE(informe.join(u'\n').contains(QStringLiteral("Total ventas caja TPV1 20,50")))
+             EXPECT_TRUE(informe.join(u'\n').simplified().contains(QStringLiteral("Total ventas caja TPV1 20,50")))
                  << informe.join(u'\n').toStdString();
              // The listing on screen reads in Unicode, not in the printer's code page.
              EXPECT_TRUE(informe.join(u'\n').contains(QStringLiteral("Sesión Abierta el")))
