@@ -471,6 +471,7 @@ TEST_P(EnvioCocinaTest, TheSplitSendServesPortPrintersOnlyAndEndsOnThePlan)
         temporales << t->state<EstadoDialogos>().TextoMensaje;
         d.accept();
     });
+    const QString enviosAntes = DameEnvioCocina(t.app(), QStringLiteral("5"));
     bool armado = false;
     AccionesEnvioCocina acciones;
     acciones.MuestraMensajeEnviado = [&] { armado = true; };
@@ -481,7 +482,7 @@ TEST_P(EnvioCocinaTest, TheSplitSendServesPortPrintersOnlyAndEndsOnThePlan)
     EXPECT_EQ(todo.count(escpos::jobStart()), 2) << todo.toStdString();
     EXPECT_TRUE(todo.contains("N  1 de 2"));
     EXPECT_EQ(db().query(QStringLiteral("SELECT id FROM avisococina")).recordCount(), 0);  // no kitchen screen
-    EXPECT_EQ(DameEnvioCocina(t.app(), QStringLiteral("5")), QStringLiteral("0"));
+    EXPECT_EQ(DameEnvioCocina(t.app(), QStringLiteral("5")), enviosAntes);  // not counted
     EXPECT_FALSE(armado);
     EXPECT_EQ(temporales, QStringList{QStringLiteral("Productos en su lugar de Preparación")});
     // The order parked, the orders table closed, the plan opened.
