@@ -146,9 +146,12 @@ CredencialSalida PideCredencialSalida(App &app, const QString &texto, bool codig
         EscribeLog(app, QStringLiteral("salida"));
         return CredencialSalida::Vuelta;
     }
+    // A code of no operator judged as empty would take the rights of the
+    // operator last logged in: it is refused.
     const bool concedido =
-        CompruebaPermiso(app, credencial, QStringLiteral("SALIR_WIN2"), app.state<EstadoVenta>().CodigoOperadorActual)
-        == QLatin1String("1");
+        !credencial.isEmpty()
+        && CompruebaPermiso(app, credencial, QStringLiteral("SALIR_WIN2"), app.state<EstadoVenta>().CodigoOperadorActual)
+               == QLatin1String("1");
     if (!concedido) {
         RegistraAccesoFallido(app, ModoHuella(app) ? QStringLiteral("huella o código") : QStringLiteral("código"),
                               QStringLiteral("la salida"), QStringLiteral("sin el derecho SALIR_WIN2"));

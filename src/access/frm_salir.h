@@ -14,7 +14,7 @@ namespace tpv {
 // `texto` (on the fingerprint screen when fingerprint login is on with the
 // server, with its own prompt). The code is judged by its operator's group;
 // with `codigoSinGrupo` a code whose operator has no group is judged
-// itself. A credential without the right SALIR_WIN2 is told ("No tiene
+// itself, without it such a code is refused. A credential without the right SALIR_WIN2 is told ("No tiene
 // privilegios para salir de la aplicación"); "salida" goes to the day log
 // either way. Vuelta: the screen's way back, or no rights loaded to judge.
 enum class CredencialSalida { Concedida, Denegada, Vuelta };
