@@ -111,50 +111,60 @@ void FrmSalir::resizeEvent(QResizeEvent *event)
     FrameCentrado->move((width() - FrameCentrado->width()) / 2, (height() - FrameCentrado->height()) / 2);
 }
 
-bool FrmSalir::PermisoSalida()
+CredencialSalida PideCredencialSalida(App &app, const QString &texto, bool codigoSinGrupo)
 {
-    if (!PermisosDisponibles(m_app, QStringLiteral("SALIR_WIN2")))
-        return false;
-    auto &dialogos = m_app.state<EstadoDialogos>();
-    m_app.state<EstadoFrmAperturaSesion>().OcultaSalir = false;
-    dialogos.TextoMensaje = QStringLiteral("Introduzca las credenciales validas para salir a Windows");
+    if (!PermisosDisponibles(app, QStringLiteral("SALIR_WIN2")))
+        return CredencialSalida::Vuelta;
+    auto &dialogos = app.state<EstadoDialogos>();
+    app.state<EstadoFrmAperturaSesion>().OcultaSalir = false;
     QString credencial;
     bool vuelta = false;
     // The credential screen only asks: its own exit key and countdown must
     // not power the machine off past the check below.
-    if (ModoHuella(m_app)) {
-        FrmAperturaSesionHuella pantalla(m_app);
+    if (ModoHuella(app)) {
+        dialogos.TextoMensaje = QStringLiteral("Introduzca las credenciales validas para salir a Windows");
+        FrmAperturaSesionHuella pantalla(app);
         pantalla.SoloCredencial = true;
-        m_app.dialogs().show(pantalla);
+        app.dialogs().show(pantalla);
         vuelta = pantalla.Resultado().EsSalida();
         credencial = pantalla.Resultado().Respuesta;
     } else {
+        dialogos.TextoMensaje = texto;
         QString codigo;
         {
-            FrmAperturaSesion pantalla(m_app);
+            FrmAperturaSesion pantalla(app);
             pantalla.SoloCredencial = true;
-            m_app.dialogs().show(pantalla);
+            app.dialogs().show(pantalla);
             vuelta = pantalla.Resultado().EsSalida();
             codigo = pantalla.Resultado().Respuesta;
         }
-        const QString grupo = DameGrupoOperador(m_app, codigo);
-        credencial = grupo.isEmpty() ? codigo : grupo;
+        const QString grupo = DameGrupoOperador(app, codigo);
+        credencial = grupo.isEmpty() && codigoSinGrupo ? codigo : grupo;
     }
     if (vuelta) {
         // The credential screen's way back: nothing was tried.
-        EscribeLog(m_app, QStringLiteral("salida"));
-        return false;
+        EscribeLog(app, QStringLiteral("salida"));
+        return CredencialSalida::Vuelta;
     }
+    // A code of no operator judged as empty would take the rights of the
+    // operator last logged in: it is refused.
     const bool concedido =
-        CompruebaPermiso(m_app, credencial, QStringLiteral("SALIR_WIN2"), m_app.state<EstadoVenta>().CodigoOperadorActual)
-        == QLatin1String("1");
+        !credencial.isEmpty()
+        && CompruebaPermiso(app, credencial, QStringLiteral("SALIR_WIN2"), app.state<EstadoVenta>().CodigoOperadorActual)
+               == QLatin1String("1");
     if (!concedido) {
-        RegistraAccesoFallido(m_app, ModoHuella(m_app) ? QStringLiteral("huella o código") : QStringLiteral("código"),
+        RegistraAccesoFallido(app, ModoHuella(app) ? QStringLiteral("huella o código") : QStringLiteral("código"),
                               QStringLiteral("la salida"), QStringLiteral("sin el derecho SALIR_WIN2"));
-        Aviso(m_app, QStringLiteral("No tiene privilegios para salir de la aplicación"));
+        Aviso(app, QStringLiteral("No tiene privilegios para salir de la aplicación"));
     }
-    EscribeLog(m_app, QStringLiteral("salida"));
-    return concedido;
+    EscribeLog(app, QStringLiteral("salida"));
+    return concedido ? CredencialSalida::Concedida : CredencialSalida::Denegada;
+}
+
+bool FrmSalir::PermisoSalida()
+{
+    return PideCredencialSalida(m_app, QStringLiteral("Introduzca las credenciales validas para salir a Windows"), true)
+           == CredencialSalida::Concedida;
 }
 
 void FrmSalir::Command1_Click()

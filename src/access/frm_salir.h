@@ -10,6 +10,16 @@
 
 namespace tpv {
 
+// One ask for a credential to leave the program, on the code screen with
+// `texto` (on the fingerprint screen when fingerprint login is on with the
+// server, with its own prompt). The code is judged by its operator's group;
+// with `codigoSinGrupo` a code whose operator has no group is judged
+// itself, without it such a code is refused. A credential without the right SALIR_WIN2 is told ("No tiene
+// privilegios para salir de la aplicación"); "salida" goes to the day log
+// either way. Vuelta: the screen's way back, or no rights loaded to judge.
+enum class CredencialSalida { Concedida, Denegada, Vuelta };
+CredencialSalida PideCredencialSalida(App &app, const QString &texto, bool codigoSinGrupo);
+
 // The exit dialog every exit key opens: "Apagar equipo", "Bloquear",
 // "Salir a Windows" and "Cancelar". Both ways out need a credential that
 // holds the right SALIR_WIN2, asked on the lock screen; then the dialog does

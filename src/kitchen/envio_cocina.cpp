@@ -340,11 +340,7 @@ bool entregaImpresora(App &app, const ImpresoraRemota &p, bool &hayPuerto, bool 
         if (hayDibujo)
             espera(app, app.state<AjustesImpresion>().PausaImpresion + 1000);
         hayPuerto = true;
-        // The split send prints one ticket a line on port printers.
-        if (app.state<ParametrosCocina>().CocinaMultDoc)
-            ok &= entrega(app, [&] { return ImprimirCocinaPuertoPartes(app, p); });
-        else
-            ok &= entrega(app, [&] { return ImprimirCocinaPuerto(app, p, impreso); });
+        ok &= entrega(app, [&] { return ImprimirCocinaPuerto(app, p, impreso); });
         atendida = true;
     }
     if (p.impresora.toUpper() == u"PANTALLA") {
@@ -381,11 +377,15 @@ bool entregaImpresora(App &app, const ImpresoraRemota &p, bool &hayPuerto, bool 
 
 // The office copies; an office printer that did not take its copy is
 // reported with the kitchen places (the kitchen lines are not held back).
-void parteOffice(App &app)
+// The split send gives the office copy while some line of the table is not
+// in the kitchen yet, and never the next courses.
+void parteOffice(App &app, bool porPartes = false)
 {
     if (!app.state<AjustesCocina>().ImprimeOffice)
         return;
-    const bool nadaNuevo = NadaNuevoParaCocina(app);
+    if (porPartes && EstaTodoImpreso(app))
+        return;
+    const bool nadaNuevo = !porPartes && NadaNuevoParaCocina(app);
     if (nadaNuevo && !app.state<AjustesCocina>().SiguiPlatosOffice)
         return;
     for (const QString &office : app.state<AjustesCocina>().ImpresorasOffice) {
@@ -441,7 +441,9 @@ bool esMesaPedidos(App &app)
 // pre-ticket on the orders printer, then the order parked, the orders table
 // closed and the screen on the default table. An order that could not be
 // parked stays on the orders table, whole.
-void terminaPedido(App &app)
+// The split send then opens the table plan when tables are charged from
+// it (CobrarPlaning), unless the counter table is the default one.
+void terminaPedido(App &app, bool porPartes = false)
 {
     const auto &caja = app.state<AjustesCaja>();
     const auto &impresoras = app.state<AjustesImpresoras>();
@@ -451,7 +453,33 @@ void terminaPedido(App &app)
     if (!AparcarPedido(app))
         return;
     CierraMesa(app, caja.PedidosMesa);
-    Servicio<AccionesVentaCocina>(app).CambiaMesa(app, caja.MesaDefecto);
+    const bool plano = porPartes && app.state<AjustesPantallaVentas>().CobrarPlaning
+                       && !(app.state<EstadoVenta>().MesaActual == caja.MesaDefecto && caja.MesaDefectoBarra);
+    if (plano)
+        Servicio<AccionesVentaCocina>(app).AbrePlanoMesas(app);
+    else
+        Servicio<AccionesVentaCocina>(app).CambiaMesa(app, caja.MesaDefecto);
+}
+
+// The notice of a send that failed, with the dishes the kitchen did not get.
+void avisoErrorEnvio(App &app, const std::exception &e)
+{
+    const QString pendientes = platosPendientes(app);
+    Aviso(app, QStringLiteral("Error al mandar productos cocina") + u'\r' + TextoError(e)
+                   + (pendientes.isEmpty() ? QString()
+                                           : u'\r' + QStringLiteral("Quedan pendientes de envío: ") + pendientes
+                                                 + QStringLiteral(". Vuelva a enviarlos a cocina.")));
+}
+
+void avisoLugaresSinEnviar(App &app, const QStringList &fallidos)
+{
+    const auto &sinEnviar = app.state<EstadoEnvioCocina>().LugaresSinEnviar;
+    if (sinEnviar.isEmpty())
+        return;
+    Aviso(app, QStringLiteral("No se ha podido enviar a ") + sinEnviar.join(QStringLiteral(", "))
+                   + (fallidos.isEmpty() ? QStringLiteral(".")
+                                         : QStringLiteral(". Sus productos quedan pendientes de envío: ")
+                                               + platosPendientes(app) + QStringLiteral(".")));
 }
 
 } // namespace
@@ -521,11 +549,7 @@ void EnviaCocinaPorLugares(App &app, bool)
         parteOffice(app);
 
         ReintentaEnlace(app, [&] { marcaEnviadas(app, fallidos); }, kEnlaceCocina);
-        if (!st.LugaresSinEnviar.isEmpty())
-            Aviso(app, QStringLiteral("No se ha podido enviar a ") + st.LugaresSinEnviar.join(QStringLiteral(", "))
-                           + (fallidos.isEmpty() ? QStringLiteral(".")
-                                                 : QStringLiteral(". Sus productos quedan pendientes de envío: ")
-                                                       + platosPendientes(app) + QStringLiteral(".")));
+        avisoLugaresSinEnviar(app, fallidos);
         // An order with lines the kitchen has not taken stays on the orders
         // table, so that the next send delivers them before it is parked.
         if (esMesaPedidos(app) && fallidos.isEmpty())
@@ -533,16 +557,79 @@ void EnviaCocinaPorLugares(App &app, bool)
     } catch (const std::exception &e) {
         restaura();
         EscribeLog(app, QStringLiteral("Error al mandar productos a cocina") + TextoErrorRegistro(e));
-        const QString pendientes = platosPendientes(app);
-        Aviso(app, QStringLiteral("Error al mandar productos cocina") + u'\r' + TextoError(e)
-                       + (pendientes.isEmpty() ? QString()
-                                               : u'\r' + QStringLiteral("Quedan pendientes de envío: ") + pendientes
-                                                     + QStringLiteral(". Vuelva a enviarlos a cocina.")));
+        avisoErrorEnvio(app, e);
         Servicio<AccionesVentaCocina>(app).PonerFocoCodigo(app);
         return;
     }
     restaura();
     Servicio<AccionesVentaCocina>(app).PonerFocoCodigo(app);
+}
+
+void EnviaCocinaPorPartes(App &app, bool automatico)
+{
+    auto &st = app.state<EstadoEnvioCocina>();
+    auto &pv = app.state<EstadoPantallaVentas>();
+    const QString mesa = app.state<EstadoVenta>().MesaActual;
+
+    if (!st.PreguntaLlevarHecha && PreguntaParaLlevar(app) && app.state<AjustesPantallaVentas>().ActivarParaLlevar)
+        pv.EstePedidoParaLlevar = Pregunta(app, QStringLiteral("¿Pedido Para LLEVAR?"));
+    const bool llevar = pv.EstePedidoParaLlevar;
+    const bool activar = app.state<AjustesPantallaVentas>().ActivarParaLlevar;
+    const auto restaura = [&] {
+        pv.EstePedidoParaLlevar = llevar;
+        app.state<AjustesPantallaVentas>().ActivarParaLlevar = activar;
+        st.PreguntaLlevarHecha = false;
+        pv.ReenvioCocina = false;
+        st.TextosCocina.clear();
+    };
+    st.LugaresSinEnviar.clear();
+    try {
+        MuestraBotonTotal(app, false);
+        ReintentaEnlace(app, [&] { AseguraNumeroPedido(app, mesa); }, kEnlaceCocina);
+        if (lineasTicket(app).size() <= 1) {
+            restaura();
+            return;
+        }
+        ReintentaEnlace(app, [&] { leeTextosCocina(app); }, kEnlaceCocina);
+        const int perfil = DamePerfilImpresorasRemotas(app, mesa);
+        const QList<ImpresoraRemota> lista = app.state<EstadoDespachoCocina>().ListaImpresorasRemotas;
+        // Port printers only: each place's lines as separate numbered tickets.
+        QStringList fallidos;
+        for (const ImpresoraRemota &p : lista) {
+            if (p.Grupo != perfil || !HayLineasParaImpresora(app, p)
+                || !EstaConfiguradaImpresora(p.impresora, p.OrdenadorRemoto, p.PuertoVirtual))
+                continue;
+            if (!entrega(app, [&] { return ImprimirCocinaPuertoPartes(app, p); }) && !fallidos.contains(p.Codigo))
+                fallidos << p.Codigo;
+        }
+        st.LugaresSinEnviar = fallidos;
+        parteOffice(app, true);
+        ReintentaEnlace(app, [&] { marcaEnviadas(app, fallidos); }, kEnlaceCocina);
+        if (!automatico && st.LugaresSinEnviar.isEmpty())
+            AvisoTemporal(app, QStringLiteral("Productos en su lugar de Preparación"));
+        avisoLugaresSinEnviar(app, fallidos);
+        if (esMesaPedidos(app) && fallidos.isEmpty())
+            terminaPedido(app, true);
+    } catch (const std::exception &e) {
+        restaura();
+        EscribeLog(app, QStringLiteral("Error al mandar productos a cocina"));
+        avisoErrorEnvio(app, e);
+        Servicio<AccionesVentaCocina>(app).PonerFocoCodigo(app);
+        return;
+    }
+    restaura();
+    Servicio<AccionesVentaCocina>(app).PonerFocoCodigo(app);
+}
+
+void EnviaCocina(App &app, bool automatico, const AccionesEnvioCocina &acciones)
+{
+    if (app.state<ParametrosCocina>().CocinaMultDoc) {
+        EnviaCocinaPorPartes(app, automatico);
+        return;
+    }
+    EnviaCocinaPorLugares(app, automatico);
+    if (acciones.MuestraMensajeEnviado)
+        acciones.MuestraMensajeEnviado();
 }
 
 void MeteArticuloReparto(App &app, const QString &codigo, const QString &mesa)
@@ -620,9 +707,7 @@ void EnvioPreparacion(App &app, const AccionesEnvioCocina &acciones)
                            {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
                             QStringLiteral("Envio Preparacion"), QStringLiteral("0"), QStringLiteral("0"),
                             QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")});
-        EnviaCocinaPorLugares(app, false);
-        if (acciones.MuestraMensajeEnviado)
-            acciones.MuestraMensajeEnviado();
+        EnviaCocina(app, false, acciones);
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("Error al mandar productos a cocina") + TextoErrorRegistro(e));
         // The dishes the kitchen did not get, named for the waiter.
@@ -648,9 +733,7 @@ void EnvioAutococina(App &app, const AccionesEnvioCocina &acciones)
         if (app.state<ParametrosPantallaVentas>().ActivarLlevarAll)
             AseguraNumeroPedido(app, mesa);
         if (activa && lineasTicket(app).size() > 1 && HayAlgoNuevoEnLaComanda(app)) {
-            EnviaCocinaPorLugares(app, true);
-            if (acciones.MuestraMensajeEnviado)
-                acciones.MuestraMensajeEnviado();
+            EnviaCocina(app, true, acciones);
             if (acciones.MarcaGridEnviado)
                 acciones.MarcaGridEnviado();
         }

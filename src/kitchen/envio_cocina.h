@@ -102,6 +102,20 @@ struct AccionesEnvioCocina {
     std::function<void()> MarcaGridEnviado;       // paints the grid in the sent colour
 };
 
+// The split send (COCINA_MULT_DOC): port printers only, each place's lines
+// as separate numbered tickets; no kitchen screen, no installed printer, no
+// after-send timer and no kitchen-send counter. The take-away question
+// asks whether or not something is new and adds no delivery charge; the
+// office copy goes while some line is not in the kitchen, never the next
+// courses. A send of the key says "Productos en su lugar de Preparación" at
+// once. The orders table ends on the table plan when tables are charged
+// from it (CobrarPlaning), else on the default table.
+void EnviaCocinaPorPartes(App &app, bool automatico);
+
+// The send COCINA_MULT_DOC chooses: the split one, or the per-place one
+// followed by the armed after-send message.
+void EnviaCocina(App &app, bool automatico, const AccionesEnvioCocina &acciones = {});
+
 // The kitchen key: take-away and preparation-time questions, order number,
 // camera event, the send, the grid in the sent colour. Nothing on an empty
 // table.

@@ -216,4 +216,24 @@ void CargaListaMesas(App &app)
                       rs.yes(QStringLiteral("Impreso"))});
 }
 
+QString ExistelaMesa(App &app)
+{
+    try {
+        auto &de = app.state<DataEnvironment>();
+        const QString comando = QStringLiteral("Mesas");
+        db::Recordset todas = SesionPrincipal(app).query(TPV_SQL("SELECT * FROM DefMesas"));
+        for (todas.moveFirst(); !todas.eof(); todas.moveNext()) {
+            if (de.rs(comando).isOpen())
+                de.rs(comando).close();
+            const QString mesa = todas.text(QStringLiteral("nMesa"));
+            de.run(comando, {mesa});
+            if (!de.rs(comando).isEmpty())
+                return mesa;
+        }
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("ExistelaMesa") + TextoErrorRegistro(e));
+    }
+    return {};
+}
+
 } // namespace tpv

@@ -65,4 +65,9 @@ Ocupacion CalculaOcupacion(App &app);
 // Errors reach the caller.
 void CargaListaMesas(App &app);
 
+// The first table of DefMesas that command Mesas finds (a table whose
+// service place exists); empty when none does. An error is written to the
+// day log as "ExistelaMesa" and its description, and answers empty.
+QString ExistelaMesa(App &app);
+
 } // namespace tpv

@@ -13,6 +13,7 @@
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
 #include "pricing/tarifas.h"
+#include "state/ajustes_caja.h"
 #include "state/linea_ticket.h"
 
 #include <cmath>
@@ -318,6 +319,115 @@ ResultadoTraspaso::Estado TraspasoLineasMesaImpresa(App &app, const DatosTraspas
         IntentaPaso(app, QStringLiteral("TraspasoLineasMesaImpresa"),
                     [&] { ImprimeCambioMesa(app, r.Lugares, datos.Destino, datos.Origen); });
     return r.estado;
+}
+
+namespace {
+
+// The normal and holiday schedules of the table's service place.
+std::pair<QString, QString> tarifasLugarMesa(db::Connection &c, const QString &mesa)
+{
+    db::Recordset d = c.query(TPV_SQL("SELECT Lugar FROM DefMesas WHERE nMesa = ?"), {mesa});
+    if (d.isEmpty())
+        throw db::DbError(db::ErrorKind::Other, QStringLiteral("No existe la mesa ") + mesa);
+    db::Recordset l = c.query(TPV_SQL("SELECT * FROM LugaresServicios WHERE Codigo = ?"),
+                              {d.text(QStringLiteral("Lugar"))});
+    if (l.isEmpty())
+        throw db::DbError(db::ErrorKind::Other, QStringLiteral("No existe el lugar de la mesa ") + mesa);
+    return {l.text(QStringLiteral("Tarifa")), l.text(QStringLiteral("TarifaFestivo"))};
+}
+
+// The unit price of a copied line under the destination's place, or the
+// line's own when it no longer stands at the source's price.
+double precioCopia(App &app, db::Connection &c, const QString &codigo, double punitario, const QString &origen,
+                   const QString &destino, const QString &etiqueta)
+{
+    const auto [normalO, festivoO] = tarifasLugarMesa(c, origen);
+    const auto [normalD, festivoD] = tarifasLugarMesa(c, destino);
+    const auto precios = preciosArticulo(c, codigo);
+    const QString po = DamePvpTarifaToca(app, etiqueta, normalO, QStringLiteral("0"), QStringLiteral("0"), festivoO, precios);
+    const QString pd = DamePvpTarifaToca(app, etiqueta, normalD, QStringLiteral("0"), QStringLiteral("0"), festivoD, precios);
+    const auto numOrigen = fmt::parseNumber(po);
+    if (!numOrigen || std::abs(*numOrigen - punitario) >= kMargenTraspaso)
+        return punitario;
+    return fmt::parseNumber(pd).value_or(0);
+}
+
+} // namespace
+
+int CopiaLineasMesaConPrecio(App &app, const QString &mesa, const QString &destino, const QString &origen,
+                             bool cambiaPvp, const QString &etiquetaTarifa)
+{
+    const QString paso = QStringLiteral("TraspasoLineasMesaImpresa");
+    const auto registra = [&](const ResultadoPaso<void> &r) {
+        if (!r)
+            EscribeLog(app, r.registro() + paso);
+        return bool(r);
+    };
+    db::Connection &c = SesionPrincipal(app);
+    db::Recordset rs;
+    if (!registra(AtrapaPaso([&] { rs = DameLineasMesa(app, mesa); })))
+        return 0;
+    // The copies link to nothing; the screen's own menu and combination
+    // links stay as they were.
+    auto &enlaces = app.state<EstadoLineasMesa>();
+    const EstadoLineasMesa antes = enlaces;
+    struct Restaura {
+        EstadoLineasMesa &e;
+        EstadoLineasMesa v;
+        ~Restaura() { e = v; }
+    } restaura{enlaces, antes};
+    const QString caja = app.state<AjustesCaja>().CajaDefecto;
+    int copiadas = 0;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const double cantidad = rs.number(QStringLiteral("Cantidad"));
+        double unitario = rs.number(QStringLiteral("Punitario"));
+        double importe = 0;
+        if (rs.number(QStringLiteral("Precio")) != 0) {
+            if (cambiaPvp) {
+                const double propio = unitario;
+                if (!registra(AtrapaPaso([&] {
+                        unitario = precioCopia(app, c, rs.text(QStringLiteral("Codigo")), propio, origen, destino,
+                                               etiquetaTarifa);
+                    })))
+                    unitario = propio;
+            }
+            importe = cantidad * unitario;
+        }
+        const auto si = [&](const char *campo) {
+            const QString f = QString::fromLatin1(campo);
+            return !rs.isNull(f) && rs.yes(f) ? QStringLiteral("-1") : QStringLiteral("0");
+        };
+        LineaMesaNueva n;
+        n.AceleraBorrado = QStringLiteral("0");
+        n.Caja = caja;
+        n.Calificador1 = rs.value(QStringLiteral("Calificador1"));
+        n.Calificador2 = rs.value(QStringLiteral("Calificador2"));
+        n.Calificador3 = rs.value(QStringLiteral("Calificador3"));
+        n.Calificador4 = rs.value(QStringLiteral("Calificador4"));
+        n.Calificador5 = rs.value(QStringLiteral("Calificador5"));
+        n.Cantidad = cantidad;
+        n.Cocina = si("COCINA");
+        n.Codigo = rs.value(QStringLiteral("Codigo"));
+        n.CodigoFamilia = rs.value(QStringLiteral("CodigoFamilia"));
+        n.Descripcion = rs.value(QStringLiteral("Descripcion"));
+        n.Fecha = rs.isNull(QStringLiteral("Fecha")) ? QVariant() : QVariant(fechaLineaTraspaso(rs.value(QStringLiteral("Fecha"))));
+        n.Grupo = rs.value(QStringLiteral("Grupo"));
+        const QString hora = horaLineaTraspaso(rs.value(QStringLiteral("hora")));
+        n.Hora = hora.isEmpty() ? QVariant() : QVariant(hora);
+        n.Impreso = si("Impreso");
+        n.IvaArticulo = rs.value(QStringLiteral("IvaArticulo"));
+        n.LugarPreparacion = rs.value(QStringLiteral("Lugarpreparacion"));
+        n.NMESA = destino;
+        n.Operador = rs.value(QStringLiteral("Operador"));
+        n.Precio = importe;
+        n.Punitario = unitario;
+        n.TipoArticulo = rs.value(QStringLiteral("TipoArticulo"));
+        n.puntos = rs.isNull(QStringLiteral("Puntos")) ? QVariant(0) : rs.value(QStringLiteral("Puntos"));
+        enlaces = EstadoLineasMesa{};
+        if (registra(AtrapaPaso([&] { InsertaLineaMesa(app, n); })))
+            ++copiadas;
+    }
+    return copiadas;
 }
 
 } // namespace tpv

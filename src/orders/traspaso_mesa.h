@@ -108,4 +108,17 @@ ResultadoTraspaso MueveLineasMesa(App &app, const DatosTraspaso &datos);
 // Hecho when the lines moved (the window then closes).
 ResultadoTraspaso::Estado TraspasoLineasMesaImpresa(App &app, const DatosTraspaso &datos);
 
+// The sales screen's copy of a table's lines: every line of `mesa`, by
+// line number, is added to `destino` as this till's (CajaDefecto) and linked
+// to no other line; `mesa` keeps its lines and neither table's state
+// changes, so a second run copies them again. With `cambiaPvp` a line still
+// at its article's price under the service place of `origen` takes the
+// price under the place of `destino` (DamePvpTarifaToca with the tariff
+// label `etiquetaTarifa`); a price set by hand stays. The amount is quantity
+// x unit price, unrounded; a line of amount 0 keeps 0 and its unit price.
+// A failed step is written to the day log as "<error>TraspasoLineasMesaImpresa"
+// and the copy goes on. Returns the number of lines added.
+int CopiaLineasMesaConPrecio(App &app, const QString &mesa, const QString &destino, const QString &origen,
+                             bool cambiaPvp, const QString &etiquetaTarifa);
+
 } // namespace tpv

@@ -35,6 +35,16 @@ QString damepreciotarifa(App &app, const QString &tipoDia, const QString &tarifa
                          const QString &tarifaFinSemana, const QString &tarifaNocturna,
                          const QString &tarifaFestivo, const std::array<QString, 10> &precios);
 
+// The price text of an article for the tariff label ("Normal" or
+// "Festivo", compared exactly) and the time slot now: the label's own
+// schedule (the place's normal or holiday one) names the tariff with that
+// schedule given as both of DameTarifaHoraria's arguments; one of `precios`
+// (Pvp1 to Pvp10) for a tariff from 1 to 10, "0" otherwise. The weekend
+// and night schedules are not used. Errors reach the caller.
+QString DamePvpTarifaToca(App &app, const QString &etiqueta, const QString &tarifaNormal,
+                          const QString &tarifaFinSemana, const QString &tarifaNocturna,
+                          const QString &tarifaFestivo, const std::array<QString, 10> &precios);
+
 // The price of the article at the tariff (1 to 10) from the first row of
 // the cached articles (RsArticulos) with exactly that code, which the cache
 // is left on; 0 for another tariff or no such row. Throws when the cache is

@@ -93,9 +93,25 @@ void muestraPesoLeido(App &app, const QString &peso)
 // Kinds whose port the till opens.
 bool abrePuerto(int tipo) { return tipo == 0 || tipo == 1 || tipo == 2 || tipo == 4; }
 
+// The scale's line settings in lower case ("9600,n,8,1"); a till whose
+// settings never held the key uses that default.
+QString configuracionBalanza(App &app)
+{
+    const QString c = app.state<AjustesDispositivos>().ConfiguracionBalanza;
+    return c == u"NOTENGONADADENADA" ? QStringLiteral("9600,n,8,1") : c.toLower();
+}
+
+// The companion program reads the port's line settings from the machine
+// settings.
+void guardaVelocidadBalanza(App &app)
+{
+    GuardaAjuste(app, kSeccionValoresDefecto, QStringLiteral("PUERTO_VELOCIDAD"), configuracionBalanza(app));
+}
+
 bool abrePuertoBalanza(App &app)
 {
     auto &b = app.state<BalanzaVentas>();
+    guardaVelocidadBalanza(app);
     const QString puerto = app.state<AjustesDispositivos>().PuertoBalanza.trimmed().toUpper();
     if (!b.comCardReader) {
         b.comCardReader = std::make_unique<QSerialPort>();
@@ -105,12 +121,16 @@ bool abrePuertoBalanza(App &app)
         b.comCardReader->close();
     const QString dispositivo =
         platform::isPortName(puerto) ? platform::devicePathForPort(app.machineSettings(), puerto) : QString();
+    const QString configuracion = configuracionBalanza(app);
     platform::SerialSettings linea;
-    platform::parseSerialSettings(QStringLiteral("9600,n,8,1"), linea);
-    platform::applySerialSettings(*b.comCardReader, linea, QSerialPort::NoFlowControl);
+    const bool lineaValida = platform::parseSerialSettings(configuracion, linea);
+    if (lineaValida)
+        platform::applySerialSettings(*b.comCardReader, linea, QSerialPort::NoFlowControl);
     b.comCardReader->setPortName(dispositivo);
-    if (dispositivo.isEmpty() || !b.comCardReader->open(QIODevice::ReadWrite)) {
-        EscribeLog(app, QStringLiteral("Error al abrir balanza ") + puerto + u' ' + b.comCardReader->errorString());
+    if (!lineaValida || dispositivo.isEmpty() || !b.comCardReader->open(QIODevice::ReadWrite)) {
+        EscribeLog(app, QStringLiteral("Error al abrir balanza ") + puerto + u' '
+                            + (lineaValida ? b.comCardReader->errorString()
+                                           : QStringLiteral("parámetros no válidos ") + configuracion));
         // Told three times at most: the ticks keep trying to open it.
         if (b.ContadorErroresPerifericos < 3) {
             app.state<EstadoPantallaVentas>().Label7 = QStringLiteral("0,0");
@@ -213,6 +233,8 @@ bool ArrancaBalanzaVentas(App &app)
     b.LeyendoBalanza = false;
     b.ContadorEsperaBalanza = 0;
     const int tipo = tipoBalanza(app);
+    if (puerto.startsWith(QStringLiteral("COM")) && !abrePuerto(tipo))
+        guardaVelocidadBalanza(app);
     if (tipo == 5 || tipo == 6) {
         GuardaAjuste(app, kSeccionValoresDefecto, QStringLiteral("PESO_BALANZA"), QStringLiteral("0"));
         GuardaAjuste(app, kSeccionValoresDefecto, QStringLiteral("PUERTO_BALANZA"), puerto);

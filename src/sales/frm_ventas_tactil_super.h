@@ -258,6 +258,14 @@ public:
     // modes with one table, the toggle between tables "1" and "0".
     void CmdPlaning_Click();
     void Command2_Click();  // table transfer
+    // The transfer's answer to "¿Desea cambiar PVP?", kept until the next
+    // transfer asks again.
+    bool CambiaPvpTraspaso = false;
+    // Copies every line of the current table into `destino`, repriced for
+    // its place when CambiaPvpTraspaso is on (CopiaLineasMesaConPrecio,
+    // `origen` naming the place the prices are compared with); the current
+    // table keeps its lines.
+    void TraspasoLineasMesaImpresa(const QString &destino, const QString &origen);
     // The covers key: the covers of the current table asked and stored.
     void CmdPax_Click();
     // The search key fpBtn1 and F2 (frm_ventas_tactil_super_busqueda.cpp):
@@ -288,9 +296,15 @@ public:
     // equipo?"). Yes: the camera link told and closed, the other screens
     // unloaded, then the log-off window closes the connections and ends the
     // session of this computer, and the program ends (also when the system
-    // refuses the log-off: the connections are closed by then). True then;
-    // false for no, the operator staying on the closed session.
+    // refuses the log-off: the connections are closed by then). No: the
+    // program left to the desktop (SalirAlEscritorioSesionCerrada). True
+    // when the program ends; false when the operator stays on the closed
+    // session.
     bool PreguntaApagarOSalir();
+    // The "no" to the power-off from the closed session: the program is left
+    // to the desktop once a credential holding SALIR_WIN2 is given; true
+    // when it was.
+    bool SalirAlEscritorioSesionCerrada();
     // The closing key: the automatic kitchen send, then (not at the orders
     // table) the closing menu and the lock of a session a Z closing closed.
     void CmdCierre_Click();

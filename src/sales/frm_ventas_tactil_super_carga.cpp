@@ -604,6 +604,8 @@ void FrmVentasTactilSuper::primeraMesaYMonitores()
         ActivaDesgloseAlbPanad(app, true);
         ArrancaTimerPresupuesto();
     }
+    // A web-menu request already waiting is flagged now, not on the first tick.
+    paso("ActualizaPedidosCartaMesas", [&] { ActualizaPedidosCartaMesas(); });
 }
 
 void FrmVentasTactilSuper::Form_Load()

@@ -527,7 +527,7 @@ void FrmVentasTactilSuper::RepiteDocumentoPermitido()
 bool FrmVentasTactilSuper::PreguntaApagarOSalir()
 {
     if (!Pregunta(m_app, QStringLiteral("¿Desea Apagar el equipo?")))
-        return false;
+        return SalirAlEscritorioSesionCerrada();
     EscribeLog(m_app, QStringLiteral("cerrando sesion"));
     IntentaPaso(m_app, QStringLiteral("Camaras salida "), [&] { CierraCamarasSalida(m_app); });
     TmrReloj->stop();
@@ -536,6 +536,30 @@ bool FrmVentasTactilSuper::PreguntaApagarOSalir()
     IntentaPaso(m_app, QStringLiteral("Cerrando sesion "), [&] { CierraSesionEquipo(m_app); });
     m_app.state<EstadoEnergia>().Terminando = true;
     EscribeLog(m_app, QStringLiteral("Descargamos"));
+    close();
+    ServicioEnergia(m_app).quit();
+    return true;
+}
+
+bool FrmVentasTactilSuper::SalirAlEscritorioSesionCerrada()
+{
+    // Asked until a credential holding SALIR_WIN2 is given; the screen's
+    // way back returns to the closed session.
+    for (;;) {
+        const CredencialSalida r = PideCredencialSalida(
+            m_app, QStringLiteral("Introduzca clave de Administrador o usuario Avanzado para salir a Windows"), false);
+        if (r == CredencialSalida::Vuelta)
+            return false;
+        if (r == CredencialSalida::Concedida)
+            break;
+    }
+    IntentaPaso(m_app, QStringLiteral("Camaras salida "), [&] { CierraCamarasSalida(m_app); });
+    DespedidaVisor(m_app);
+    EscribeLog(m_app, QStringLiteral("Descargamos"));
+    TmrReloj->stop();
+    tmrSalvapantallas->stop();
+    Timer1->stop();
+    m_salidaConcedida = true;
     close();
     ServicioEnergia(m_app).quit();
     return true;

@@ -63,11 +63,12 @@ void FrmVentasTactilSuper::Command2_Click()
             return;
         }
         EscribeLog(app, QStringLiteral("Pulsado traspaso de la ") + origen + QStringLiteral(" a la ") + destino);
-        bool cambiarPvp = false;
+        CambiaPvpTraspaso = false;
         if (app.state<ParametrosFilasCreadas>().TraspasoMesaPvp.compare(u"S", Qt::CaseInsensitive) == 0
             && TarifaLugarMesa(app, origen) != TarifaLugarMesa(app, destino))
-            cambiarPvp = Pregunta(app, QStringLiteral("Mesa con diferente Tarifa ") + QChar(13)
-                                           + QStringLiteral("¿Desea cambiar PVP?"));
+            CambiaPvpTraspaso = Pregunta(app, QStringLiteral("Mesa con diferente Tarifa ") + QChar(13)
+                                                  + QStringLiteral("¿Desea cambiar PVP?"));
+        const bool cambiarPvp = CambiaPvpTraspaso;
         FrmTraspasoMesa ventana(app, this);
         ventana.Origen = origen;
         ventana.CajaOrigen = caja.CajaDefecto;
@@ -87,6 +88,13 @@ void FrmVentasTactilSuper::Command2_Click()
     });
     RefrescaControles();
     PonerFocoCodigo(m_app);
+}
+
+void FrmVentasTactilSuper::TraspasoLineasMesaImpresa(const QString &destino, const QString &origen)
+{
+    auto &app = m_app;
+    CopiaLineasMesaConPrecio(app, app.state<EstadoVenta>().MesaActual, destino, origen, CambiaPvpTraspaso,
+                             app.state<EstadoPantallaVentas>().LblTarifa);
 }
 
 } // namespace tpv

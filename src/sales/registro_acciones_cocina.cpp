@@ -3,6 +3,7 @@
 #include "sales/borrado_linea.h"
 #include "sales/caja_codigo.h"
 #include "sales/cambio_mesa.h"
+#include "sales/frm_ventas_tactil_super.h"
 #include "sales/preticket.h"
 #include "sales/servicios_programa.h"
 #include "state/acciones_venta_cocina.h"
@@ -21,6 +22,11 @@ public:
     void ImprimePreticket(App &app, const QString &impresora) override { ImprimirPreticket(app, true, {}, impresora); }
     void CambiaMesa(App &app, const QString &mesa) override { cambiomesa(app, mesa); }
     void PonerFocoCodigo(App &app) override { tpv::PonerFocoCodigo(app); }
+    void AbrePlanoMesas(App &app) override
+    {
+        if (auto *pantalla = app.state<PantallaVentasCargada>().Pantalla)
+            pantalla->CmdPlaning_Click();
+    }
 };
 
 } // namespace

@@ -125,13 +125,24 @@ QStringList TablasVentasCopia(db::Connection &conn)
     return tablas;
 }
 
-// Empties the sales of a fresh copy and compacts it, before anyone can see it.
+// Empties the sales of a fresh copy and compacts it, before anyone can see
+// it: no sale, cash count, stock or open table of the main database is
+// left, and the emergency user is there. The document counters stay as
+// the main database holds them, so the copy never issues a number again.
 void VaciaVentasYCompacta(const QString &clave, const QString &ruta)
 {
     auto conn = db::openConnection(CadenaConexionBaseDatos(ruta, clave));
     db::Transaction tx(*conn);
     for (const QString &nombre : TablasVentasCopia(*conn))
         conn->execute(TPV_SQL_ESCRITORIO_PLANTILLA("DELETE FROM %1", "VentasSinZeta").arg(nombre));
+    for (const auto &sql : {TPV_SQL_ESCRITORIO("DELETE FROM CuadresCaja"),
+                            TPV_SQL_ESCRITORIO("UPDATE MaestroArticulos SET Stock = 0"),
+                            TPV_SQL_ESCRITORIO("UPDATE AlmacenProductos SET Stock = 0"),
+                            TPV_SQL_ESCRITORIO("UPDATE DefMesas SET MesaAbierta = 0, Norden = '0', Impreso = 0, "
+                                               "Modificado = 0"),
+                            TPV_SQL_ESCRITORIO("DELETE FROM Usuarios WHERE Descripcion = 'EME'"),
+                            TPV_SQL_ESCRITORIO("INSERT INTO Usuarios (Descripcion, Grupo) VALUES ('EME', 'EMER')")})
+        conn->execute(sql);
     tx.commit();
     conn->executeScript(TPV_SQL_ESCRITORIO("VACUUM"));
     conn->close();
@@ -309,7 +320,9 @@ void ActualizaCopiaEmergencias(App &app, const QString &base, const QString &car
     if (!HoraConsumida(app, carpeta))
         return;
     if (!CompruebaBaseDatosMdb(app, RutaReal(base))) {
-        EscribeLog(app, QStringLiteral("Base Datos defectuosa, copio emergencias"));
+        // A first copy (no folder yet) and a refresh are told apart.
+        EscribeLog(app, BuscaRuta(carpeta).isEmpty() ? QStringLiteral("Base Datos defectuosa, no copio emergencias")
+                                                     : QStringLiteral("Base Datos defectuosa, copio emergencias"));
         return;
     }
     PonPunteroEspera();
@@ -513,6 +526,9 @@ void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos
     Q_UNUSED(nombreBase);
     auto &aj = app.state<AjustesConexion>();
     const QString nombre = NombreBaseOffline(app);
+    MuestraEstadoArranque(app, QStringLiteral("Creacion de la base de datos de OFFLINE."));
+    if (aj.ModoOffline)
+        MuestraEstadoArranque(app, QStringLiteral("Conectando a la base de datos de OFFLINE..."));
     try {
         if (!EsNombreTablaValido(nombre))
             throw DbError(db::ErrorKind::Other, QStringLiteral("Nombre de base OFFLINE no valido"));
@@ -540,8 +556,10 @@ void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos
         const bool enLinea = c1.isOpen() && !aj.ModoOffline;
         const int versionPrincipal = enLinea ? VersionEsquema(c1.session()) : db::CurrentSchemaVersion;
         const bool otraVersion = !existe || VersionEsquema(offline) != versionPrincipal;
-        if (otraVersion)
+        if (otraVersion) {
+            EscribeLog(app, QStringLiteral("Creacion de tablas"));
             db::applySchema(offline);
+        }
         // The catalogue is copied when the layout changed or the last copy
         // is more than a week old; the offline work is never touched.
         if (enLinea && (otraVersion || HoraConsumida(app, CarpetaEmergencias(app)))) {
@@ -700,6 +718,15 @@ void LimpiaEmergencias(App &app, db::Connection &offline)
             EscribeLog(app, e.message());
         }
     }
+    // The deleted and rewritten rows leave free space behind.
+    EscribeLog(app, QStringLiteral("inicia Compacta emergencias"));
+    try {
+        offline.executeScript(QStringLiteral("VACUUM"));
+        EscribeLog(app, QStringLiteral("Fin Compacta"));
+    } catch (const DbError &e) {
+        EscribeLog(app, QStringLiteral("Error al limpiar emergencias"));
+        EscribeLog(app, e.message());
+    }
 }
 
 namespace {
@@ -783,6 +810,7 @@ void ConectaBaseSqlServer(App &app, QString &servidor, QString &nombreBase)
     // link that drops under the first connection is tried again quietly,
     // as the later steps of the start are, before the one message below.
     const int intentos = 4;
+    QString errorConexion;
     for (int intento = 1;; ++intento) {
         try {
             const QString cadena = CadenaConexionServidor(app, servidor, nombreBase);
@@ -801,7 +829,8 @@ void ConectaBaseSqlServer(App &app, QString &servidor, QString &nombreBase)
             real = BuscaBaseEnServidor(app, servidor, nombreBase);
         } catch (const DbError &e) {
             servidorResponde = false;
-            EscribeLog(app, QStringLiteral("Sin respuesta del servidor al conectar: ") + TextoErrorRegistro(e));
+            errorConexion = TextoErrorRegistro(e);
+            EscribeLog(app, QStringLiteral("Sin respuesta del servidor al conectar: ") + errorConexion);
         }
         if (servidorResponde && real.isEmpty()) {
             Aviso(app, QStringLiteral("La base de datos ") + nombreBase + QStringLiteral(" no existe en ")
@@ -825,11 +854,18 @@ void ConectaBaseSqlServer(App &app, QString &servidor, QString &nombreBase)
     const QString fallo = QStringLiteral("Fallo de conexion al servidor  ") + ServidorVisible(app, servidor) + kSaltoLinea
                           + QStringLiteral("Compruebe el nombre del servidor y que tenga permisos de acceso");
     if (aj.ConBaseOffline) {
+        // The operator checks the server and the network before the till
+        // works on the offline database; either answer goes on.
+        EscribeLog(app, QStringLiteral("Error al mirar existe base de datos ") + errorConexion);
+        Aviso(app, fallo);
+        MuestraEstadoArranque(app, QStringLiteral("Enlazando con la base de datos de OFFLINE..."));
+        AvisoImportante(app, QStringLiteral("Antes de conectar con la base OFFLINE compruebe el estado del servidor y "
+                                            "conexiones de RED"));
+        Pregunta(app, QStringLiteral("¿El servidor encendido y todos los cables de red conectados?"), true);
         EscribeLog(app, QStringLiteral("Conectamos Bd OFFLINE"));
         ReabreConexionPrincipal(app, CadenaConexionOffline(app));
         if (c1.isOpen()) {
             aj.ModoOffline = true;
-            Aviso(app, fallo);
             return;
         }
     }

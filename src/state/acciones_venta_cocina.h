@@ -43,6 +43,8 @@ public:
     virtual void CambiaMesa(App &, const QString &mesa) = 0;
     // Puts the keyboard focus on the code box (PonerFocoCodigo).
     virtual void PonerFocoCodigo(App &) = 0;
+    // The table-plan key of the sales screen (CmdPlaning_Click).
+    virtual void AbrePlanoMesas(App &) = 0;
 };
 
 } // namespace tpv

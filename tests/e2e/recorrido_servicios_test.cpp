@@ -204,6 +204,39 @@ TEST_P(RecorridoServiciosEnMotores, LeavingAClosedSessionEndsTheComputersSession
     EXPECT_TRUE(!pantalla || !pantalla->isVisible());
 }
 
+// "No" to the power-off from the closed session leaves the program to the
+// desktop, once a code whose group holds SALIR_WIN2 is given: a code of no
+// operator is refused and asked again.
+TEST_P(RecorridoServiciosEnMotores, NoToThePowerOffFromAClosedSessionLeavesToTheDesktopWithAnAdministratorsCode)
+{
+    entra();
+    auto &v = ventas();
+    SesionPrincipal(*app).execute(QStringLiteral("UPDATE EstadoSesion SET Estado = ? WHERE ncaja = ?"),
+                                  {false, app->state<AjustesCaja>().CajaDefecto});
+    energia.clear();
+    espera(QStringLiteral("FrmMovCaja"), [](QDialog &d) { d.reject(); });
+    espera(QStringLiteral("FrmAperturaSesion"), [](QDialog &d) { static_cast<FrmAperturaSesion &>(d).salir(); });
+    dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command2")));
+    esperaMensaje(QStringLiteral("¿Desea Apagar el equipo?"), QStringLiteral("Command2"));
+    const auto codigo = [this](const QString &clave) {
+        espera(QStringLiteral("FrmAperturaSesion"), [this, clave](QDialog &d) {
+            EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje,
+                      QStringLiteral("Introduzca clave de Administrador o usuario Avanzado para salir a Windows"));
+            auto &sesion = static_cast<FrmAperturaSesion &>(d);
+            sesion.txtCantidad->setText(clave);
+            sesion.AceptarAperturaSesion();
+        });
+    };
+    codigo(QStringLiteral("987654"));
+    esperaMensaje(QStringLiteral("No tiene privilegios para salir de la aplicación"));
+    codigo(QStringLiteral("1"));
+    QPointer<FrmVentasTactilSuper> pantalla(&v);
+    pulsa(v.CmdCierre);
+    dialogos->verifyAllShown();
+    EXPECT_EQ(energia, QStringList{QStringLiteral("salir")});
+    EXPECT_TRUE(!pantalla || !pantalla->isVisible());
+}
+
 TEST_P(RecorridoServiciosEnMotores, ThePdfPrintersMailGoesToTheOutboxAndThePrinterRestartReadsTheLocalSettings)
 {
     parametroLocal(QStringLiteral("FACTURASNUMERO_EMAIL"), QStringLiteral("1"));

@@ -27,6 +27,7 @@
 #include "state/ajustes_cocina.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
+#include "state/ajustes_pantalla_ventas.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -453,6 +454,57 @@ TEST_P(EnvioCocinaTest, TheOrdersTableIsParkedOnceItsKitchenTookIt)
     EXPECT_EQ(impresoras.PuertoTicket, QStringLiteral("COM1"));
     EXPECT_EQ(impresoras.ImpresoraFactura, QStringLiteral("FACTURAS"));
     EXPECT_EQ(impresoras.ImpresoraAlbaranes, QStringLiteral("ALBARANES"));
+}
+
+// COCINA_MULT_DOC: the kitchen key's send serves port printers only, one
+// ticket a line, counts no send, says so at once; the orders table then
+// goes to the table plan when tables are charged from it.
+TEST_P(EnvioCocinaTest, TheSplitSendServesPortPrintersOnlyAndEndsOnThePlan)
+{
+    t->state<ParametrosCocina>().CocinaMultDoc = true;
+    db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Descripcion) VALUES ('6', 'Mesa 6')"));
+    t->state<AjustesCaja>().PedidosMesa = QStringLiteral("5");
+    t->state<AjustesCaja>().MesaDefecto = QStringLiteral("6");
+    t->state<AjustesPantallaVentas>().CobrarPlaning = true;
+    int planos = 0;
+    QStringList cambios;
+    auto &ganchos = tpv::test::Ganchos<AccionesVentaCocina>(t.app());
+    ganchos.AbrePlanoMesas = [&](App &) { ++planos; };
+    ganchos.ImprimePreticket = [](App &, const QString &) {};
+    ganchos.CambiaMesa = [&](App &, const QString &m) { cambios << m; };
+    t->state<EstadoDespachoCocina>().ListaImpresorasRemotas = {impresora(QStringLiteral("COCINA"), QStringLiteral("LPT1")),
+                                                               impresora(QStringLiteral("COCINA"), QStringLiteral("PANTALLA"))};
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT1"), ruta);
+    linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 1);
+    linea(QStringLiteral("A2"), QStringLiteral("COCINA"), 2);
+    t->state<EstadoPantallaVentas>().EstePedidoParaLlevar = false;
+    QStringList temporales;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Pedido Para LLEVAR?"));
+        d.reject();
+    });
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+        temporales << t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    const QString enviosAntes = DameEnvioCocina(t.app(), QStringLiteral("5"));
+    bool armado = false;
+    AccionesEnvioCocina acciones;
+    acciones.MuestraMensajeEnviado = [&] { armado = true; };
+    EnvioPreparacion(t.app(), acciones);
+    t.dialogs().verifyAllShown();
+
+    const QByteArray todo = impreso(ruta);
+    EXPECT_EQ(todo.count(escpos::jobStart()), 2) << todo.toStdString();
+    EXPECT_TRUE(todo.contains("N  1 de 2"));
+    EXPECT_EQ(db().query(QStringLiteral("SELECT id FROM avisococina")).recordCount(), 0);  // no kitchen screen
+    EXPECT_EQ(DameEnvioCocina(t.app(), QStringLiteral("5")), enviosAntes);  // not counted
+    EXPECT_FALSE(armado);
+    EXPECT_EQ(temporales, QStringList{QStringLiteral("Productos en su lugar de Preparación")});
+    // The order parked, the orders table closed, the plan opened.
+    EXPECT_EQ(db().query(QStringLiteral("SELECT Aparcado FROM AparcadosPedidos")).recordCount(), 2);
+    EXPECT_EQ(planos, 1);
+    EXPECT_TRUE(cambios.isEmpty());
 }
 
 TEST_P(EnvioCocinaTest, PrinterOfAnotherProfileGetsNothing)

@@ -9,6 +9,7 @@
 #include "startup/mesas_lugares_zonas.h"
 #include "state/ajustes_caja.h"
 #include "state/despacho_cocina.h"
+#include "state/horarios_tarifa.h"
 #include "core/venta_abierta.h"
 #include "state/parametros_cocina.h"
 #include "support/golden.h"
@@ -17,6 +18,7 @@
 #include "support/test_database.h"
 
 #include <QFile>
+#include <cmath>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -228,6 +230,97 @@ TEST_P(TraspasoMesaTest, ADayKindWithoutTariffLeavesPricesAlone)
 
     EXPECT_EQ(MueveLineasMesa(t.app(), d).estado, ResultadoTraspaso::Hecho);
     EXPECT_EQ(lineas(QStringLiteral("2")), QStringList{QStringLiteral("A 2 3.00")});
+}
+
+// The sales screen's copy of the current table's lines into another table:
+// each tariff label and repricing answer, with a line still at the
+// origin's price, one priced by hand, an invited line and a stored amount
+// that no longer matched its quantity.
+TEST_P(TraspasoMesaTest, TheCopyOfTheLinesRepricesOnlyLinesStillAtTheOriginsPrice)
+{
+    db().execute(QStringLiteral("UPDATE LugaresServicios SET TarifaFestivo = 3 WHERE Codigo = 'SAL'"));
+    db().execute(QStringLiteral("UPDATE LugaresServicios SET TarifaFestivo = 1 WHERE Codigo = 'TER'"));
+    for (const char *codigo : {"A", "B", "C", "D"})
+        db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, PVP1, PVP2, PVP3) "
+                                    "VALUES (?, 'x', 9, 10, 12.5)"),
+                     {QString::fromLatin1(codigo)});
+    // Schedule n gives tariff n all day.
+    auto &horarios = t->state<EstadoHorariosTarifa>();
+    horarios.reinicia();
+    for (int g = 1; g <= 3; ++g)
+        for (int dia = 1; dia <= EstadoHorariosTarifa::kDias; ++dia)
+            horarios.tramo(g, dia, 1).Tarifa = short(g);
+    struct Caso {
+        bool cambia;
+        const char *etiqueta;
+        QStringList destino;  // code, quantity, unit price, amount
+    };
+    const Caso casos[] = {
+        {true, "Normal", {"A 2 10 20", "B 3 7.77 23.31", "D 2 12.5 25", "C 1 9 0"}},
+        {true, "Festivo", {"A 2 9 18", "B 3 7.77 23.31", "D 2 9 18", "C 1 9 0"}},
+        {true, "Nocturna", {"A 2 9 18", "B 3 7.77 23.31", "D 2 12.5 25", "C 1 9 0"}},
+        {false, "Normal", {"A 2 9 18", "B 3 7.77 23.31", "D 2 12.5 25", "C 1 9 0"}},
+    };
+    const auto destino = [&] {
+        QStringList r;
+        db::Recordset rs = DameLineasMesa(t.app(), QStringLiteral("2"));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            r << QStringLiteral("%1 %2 %3 %4")
+                     .arg(rs.text(QStringLiteral("Codigo")))
+                     .arg(rs.number(QStringLiteral("Cantidad")))
+                     .arg(rs.number(QStringLiteral("Punitario")))
+                     .arg(std::round(rs.number(QStringLiteral("Precio")) * 1e6) / 1e6);
+            EXPECT_EQ(rs.text(QStringLiteral("Caja")).trimmed(), QStringLiteral("3"));
+            EXPECT_EQ(rs.integer(QStringLiteral("ReferenciaLinea")), 0);
+        }
+        return r;
+    };
+    t->state<AjustesCaja>().CajaDefecto = QStringLiteral("3");
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.cambia).arg(QString::fromLatin1(c.etiqueta)).toStdString());
+        // Both tables start empty (the desktop file keeps each table's lines apart).
+        if (isServer()) {
+            db().execute(QStringLiteral("DELETE FROM mesas"));
+        } else {
+            for (const char *m : {"1", "2"})
+                if (db().tableExists(QString::fromLatin1(m)))
+                    db().execute(QStringLiteral("DELETE FROM \"%1\"").arg(QLatin1String(m)));
+        }
+        linea(QStringLiteral("1"), QStringLiteral("A"), 2, 9);          // Salón's normal price
+        linea(QStringLiteral("1"), QStringLiteral("B"), 3, 7.77);       // priced by hand
+        LineaMesaNueva d = test::LineaDeMesa(QStringLiteral("1"), QStringLiteral("D"), QStringLiteral("D"), 2, 12.5);
+        d.TipoArticulo = QStringLiteral("M");  // a set menu head
+        d.Precio = 24;                          // amount stored apart from its quantity
+        InsertaLineaMesa(t.app(), d);
+        LineaMesaNueva invitada = test::LineaDeMesa(QStringLiteral("1"), QStringLiteral("C"), QStringLiteral("C"), 1, 9);
+        invitada.TipoArticulo = QStringLiteral("F");  // its dish: the copy links to nothing
+        invitada.Precio = 0;
+        InsertaLineaMesa(t.app(), invitada);
+
+        EXPECT_EQ(CopiaLineasMesaConPrecio(t.app(), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1"),
+                                           c.cambia, QString::fromLatin1(c.etiqueta)),
+                  4);
+        EXPECT_EQ(destino(), c.destino);
+        EXPECT_EQ(lineas(QStringLiteral("1")).size(), 4);  // the origin keeps its lines
+    }
+    // A second run copies the lines again.
+    EXPECT_EQ(CopiaLineasMesaConPrecio(t.app(), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1"), false,
+                                       QStringLiteral("Normal")),
+              4);
+    EXPECT_EQ(lineas(QStringLiteral("2")).size(), 8);
+}
+
+// A copy into a table with no row is written to the day log with the
+// procedure's name; the origin is untouched.
+TEST_P(TraspasoMesaTest, TheCopyTellsTheDayLogOfAStepThatFailed)
+{
+    linea(QStringLiteral("1"), QStringLiteral("A"), 2, 9);
+    EXPECT_EQ(CopiaLineasMesaConPrecio(t.app(), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("99"), true,
+                                       QStringLiteral("Normal")),
+              1);
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("No existe la mesa 99TraspasoLineasMesaImpresa")));
+    EXPECT_EQ(lineas(QStringLiteral("2")), QStringList{QStringLiteral("A 2 18.00")});
+    EXPECT_EQ(lineas(QStringLiteral("1")), QStringList{QStringLiteral("A 2 18.00")});
 }
 
 // The accept of the window after an emptied origin: the order merge notice,

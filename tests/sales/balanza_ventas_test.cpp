@@ -104,6 +104,47 @@ TEST_F(BalanzaPuerto, AScaleOfKindFourIsAskedForItsWeight)
     EXPECT_TRUE(pedido.startsWith("$\r\n")) << pedido.toStdString();
 }
 
+// The port opens at the scale's own line settings, and the companion
+// program is told them in lower case, for every kind on a COM port.
+TEST_F(BalanzaPuerto, ThePortOpensAtTheScalesLineSettingsAndTellsTheCompanionProgram)
+{
+    auto &ajustes = t->state<AjustesDispositivos>();
+    ajustes.BalanzaTipo = QStringLiteral("0");
+    ajustes.ConfiguracionBalanza = QStringLiteral("4800,E,7,2");
+    ASSERT_TRUE(ArrancaBalanzaVentas(t.app()));
+    termios linea{};
+    ASSERT_TRUE(balanza.portSettings(linea));
+    // A pseudo-terminal keeps the speed and the stop bits (it forces 8 data
+    // bits without parity).
+    EXPECT_EQ(cfgetospeed(&linea), speed_t(B4800));
+    EXPECT_TRUE(linea.c_cflag & CSTOPB);
+    EXPECT_EQ(LeeAjuste(t.app(), kSeccionValoresDefecto, QStringLiteral("PUERTO_VELOCIDAD")), QStringLiteral("4800,e,7,2"));
+    ParaBalanzaVentas(t.app());
+
+    ajustes.BalanzaTipo = QStringLiteral("5");
+    ajustes.ConfiguracionBalanza = QStringLiteral("19200,N,8,1");
+    t->state<EstadoBalanza>().EsperaPrecioMs = 0;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [](QDialog &d) { d.accept(); });
+    ASSERT_TRUE(ArrancaBalanzaVentas(t.app()));
+    EXPECT_EQ(LeeAjuste(t.app(), kSeccionValoresDefecto, QStringLiteral("PUERTO_VELOCIDAD")), QStringLiteral("19200,n,8,1"));
+}
+
+// Settings the port refuses (the loader's "9600,8,N,1" for an empty row)
+// are told as any other port failure.
+TEST_F(BalanzaPuerto, LineSettingsThePortRefusesAreTold)
+{
+    t->state<AjustesDispositivos>().BalanzaTipo = QStringLiteral("1");
+    t->state<AjustesDispositivos>().ConfiguracionBalanza = QStringLiteral("9600,8,N,1");
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                  QStringLiteral("ERROR INICIALIZANDO PARAMETROS DE BALANZA\rse desactivan las pesadas"));
+        d.accept();
+    });
+    EXPECT_FALSE(ArrancaBalanzaVentas(t.app()));
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("parámetros no válidos 9600,8,n,1")));
+}
+
 // Kinds 1 and 2 are read by the tick: the answer to "$" gives the weight;
 // a silent scale slows the polling down until the label says so.
 TEST_F(BalanzaPuerto, AScaleOfKindOneIsReadOnTheTick)

@@ -169,6 +169,16 @@ TEST_P(EstadoMesaAbiertaTest, CargaListaMesasListsTheVisibleTables)
     EXPECT_EQ(lista[0].Descripcion, QStringLiteral("Mesa 2"));
 }
 
+// Only a table whose service place exists is answered; none, empty.
+TEST_P(EstadoMesaAbiertaTest, ExistelaMesaAnswersATableWithItsServicePlace)
+{
+    EXPECT_EQ(tpv::ExistelaMesa(t.app()), QString());
+    mesa(QStringLiteral("4"), 0, false, "XX");  // its place is not defined
+    EXPECT_EQ(tpv::ExistelaMesa(t.app()), QString());
+    mesa(QStringLiteral("5"), 0, false);
+    EXPECT_EQ(tpv::ExistelaMesa(t.app()), QStringLiteral("5"));
+}
+
 TPV_ENGINE_TEST_SUITE(EstadoMesaAbiertaTest);
 
 TEST(EstadoMesaAbierta, MemoryChecksOfTheOpenTable)

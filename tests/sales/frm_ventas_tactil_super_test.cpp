@@ -113,6 +113,20 @@ TEST_P(FrmVentasTactilSuperScreen, LoadOpensTheDefaultTableAndSetsTheShownFlagLa
               pantalla.NombreEquipo + QStringLiteral(" (TPV1)"));
 }
 
+// A web-menu request already waiting when the screen loads is flagged at
+// once, before the clock's first tick; only the server holds the requests.
+TEST_P(FrmVentasTactilSuperScreen, AWaitingWebMenuRequestIsFlaggedAtTheEndOfTheLoad)
+{
+    de().Connection1().execute(QStringLiteral("UPDATE DefMesas SET AvisoCartaOnline = '01000000' WHERE nMesa = '12'"));
+    fechaCorrecta();
+    auto screen = muestra();
+    EXPECT_EQ(screen->FpPedidosMesas->isVisible(), isServer());
+    EXPECT_EQ(t->state<tpv::EstadoPantallaVentas>().VisibleAvisosMesas, isServer());
+    if (isServer()) {
+        EXPECT_TRUE(screen->FpPedidosMesas->property("Tag").toString().startsWith(QStringLiteral("#12#")));
+    }
+}
+
 // The operator's name shown follows the open sale, whoever sets it.
 TEST_P(FrmVentasTactilSuperScreen, TheOperatorsNameShownFollowsTheOpenSale)
 {

@@ -1021,6 +1021,35 @@ TEST_P(ServidorTest, UnaBaseQueElUsuarioNoPuedeAbrirDaUnSoloMensaje)
     EXPECT_TRUE(m.textos[0].contains(QStringLiteral("IMPOSIBLE ARRANCAR LA APLICACION")));
 }
 
+// With the offline database allowed, a server out of reach is told, the
+// operator is asked to check the server and the network, and only then is
+// the offline database tried; one that cannot be opened either ends the
+// start with its one message.
+TEST_P(ServidorTest, UnServidorInaccesiblePideComprobarLaRedAntesDeLaBaseOffline)
+{
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"),
+                                     QStringLiteral("UsuarioServidor"), QStringLiteral("sin_permiso_tpv"));
+    auto &aj = t->state<AjustesConexion>();
+    aj.ConBaseOffline = true;
+    aj.ModoOffline = false;
+    Mensajes m;
+    for (int i = 0; i < 4; ++i)
+        esperaMensaje(t, m);
+    EXPECT_THROW(ConectaBaseSqlServer(t.app(), aj.ServidorSql, aj.NombreBase), FinPrograma);
+    ASSERT_EQ(m.textos.size(), 4) << m.textos.join(u'|').toStdString();
+    EXPECT_EQ(m.textos[0], QStringLiteral("Fallo de conexion al servidor  ") + ServidorVisible(t.app(), aj.ServidorSql)
+                               + CR + QStringLiteral("Compruebe el nombre del servidor y que tenga permisos de acceso"));
+    EXPECT_EQ(m.textos[1],
+              QStringLiteral("Antes de conectar con la base OFFLINE compruebe el estado del servidor y conexiones de RED"));
+    EXPECT_EQ(m.textos[2], QStringLiteral("¿El servidor encendido y todos los cables de red conectados?"));
+    EXPECT_EQ(m.importantes, (QList<bool>{false, true, true, true}));
+    EXPECT_TRUE(m.textos[3].contains(QStringLiteral("IMPOSIBLE ARRANCAR LA APLICACION")));
+    EXPECT_FALSE(aj.ModoOffline);
+    const QString log = leeLog(t);
+    EXPECT_LT(log.indexOf(QStringLiteral("Error al mirar existe base de datos ")),
+              log.indexOf(QStringLiteral("Conectamos Bd OFFLINE")));
+}
+
 // A database a newer program upgraded is told at the start, with its
 // version and that this till needs the newer program, before anything is
 // written to it.
@@ -1100,6 +1129,13 @@ TEST_P(ServidorTest, LaBaseOfflineSeCreaYRecibeLosContadoresSinRetroceder)
 
     CreaBaseOffline(t.app(), aj.ServidorSql, aj.RutaServidorDatos, aj.NombreBase);
     ASSERT_TRUE(aj.BaseOfflineDisponible);
+    {
+        // The fresh copy is emptied of stock and open tables, then compacted.
+        const QString log = leeLog(t);
+        const auto inicio = log.indexOf(QStringLiteral("inicia Compacta emergencias"));
+        EXPECT_GE(inicio, 0);
+        EXPECT_GT(log.indexOf(QStringLiteral("Fin Compacta")), inicio);
+    }
     {
         // numbers issued offline earlier and not yet brought back
         auto offline = db::openConnection(CadenaConexionOffline(t.app()));

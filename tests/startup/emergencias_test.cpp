@@ -8,6 +8,7 @@
 
 #include "platform/schema.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -72,7 +73,12 @@ TEST_F(CopiaEmergenciasTest, LaCopiaVaciaLasVentasYGuardaLaFecha)
     const QString base = t.folder().file(QStringLiteral("BASE.MDB"));
     creaBase(base);
     abre(base)->execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento) VALUES ('TA0000000000001')"));
-    abre(base)->execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion) VALUES ('A1', 'Caña')"));
+    abre(base)->execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, Stock) VALUES ('A1', 'Caña', 12)"));
+    abre(base)->execute(QStringLiteral("INSERT INTO AlmacenProductos (CodigoProducto, Stock) VALUES ('A1', 7)"));
+    abre(base)->execute(QStringLiteral("INSERT INTO CuadresCaja (C500) VALUES (1)"));
+    abre(base)->execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Descripcion, MesaAbierta, Norden, Impreso, Modificado) "
+                                       "VALUES ('5', 'Mesa 5', 1, 'TA9', 1, 1)"));
+    abre(base)->execute(QStringLiteral("INSERT INTO Usuarios (Descripcion, Grupo) VALUES ('EME', 'VIEJO')"));
 
     ActualizaCopiaEmergencias(t.app(), base, t.folder().file(QStringLiteral("copia")));
 
@@ -80,8 +86,38 @@ TEST_F(CopiaEmergenciasTest, LaCopiaVaciaLasVentasYGuardaLaFecha)
     ASSERT_TRUE(QFile::exists(copia));
     EXPECT_EQ(filas(copia, "VentasSinZeta"), 0);
     EXPECT_EQ(filas(copia, "MaestroArticulos"), 1);
+    EXPECT_EQ(filas(copia, "CuadresCaja"), 0);
+    const auto c = abre(copia);
+    EXPECT_EQ(c->query(QStringLiteral("SELECT Stock FROM MaestroArticulos")).number(QStringLiteral("Stock")), 0);
+    EXPECT_EQ(c->query(QStringLiteral("SELECT Stock FROM AlmacenProductos")).number(QStringLiteral("Stock")), 0);
+    const auto mesa = c->query(QStringLiteral("SELECT MesaAbierta, Norden, Impreso, Modificado FROM DefMesas"));
+    EXPECT_FALSE(mesa.yes(QStringLiteral("MesaAbierta")));
+    EXPECT_EQ(mesa.text(QStringLiteral("Norden")), QStringLiteral("0"));
+    EXPECT_FALSE(mesa.yes(QStringLiteral("Impreso")));
+    EXPECT_FALSE(mesa.yes(QStringLiteral("Modificado")));
+    const auto eme = c->query(QStringLiteral("SELECT Grupo FROM Usuarios WHERE Descripcion = 'EME'"));
+    ASSERT_EQ(eme.recordCount(), 1);
+    EXPECT_EQ(eme.text(QStringLiteral("Grupo")), QStringLiteral("EMER"));
+    EXPECT_EQ(abre(base)->query(QStringLiteral("SELECT Stock FROM MaestroArticulos")).number(QStringLiteral("Stock")), 12);
     EXPECT_EQ(filas(base, "VentasSinZeta"), 1);  // the main file keeps its sales
     EXPECT_EQ(t.folder().read(QStringLiteral("copia/Fecha.txt")).value_or(QByteArray()).trimmed(), "05/03/2024");
+}
+
+// A damaged main file is not copied; the day log tells a first copy (no
+// folder yet) from a refresh.
+TEST_F(CopiaEmergenciasTest, UnaBaseDefectuosaNoSeCopia)
+{
+    ASSERT_TRUE(t.folder().write(QStringLiteral("BASE.MDB"), "no es una base"));
+    const QString base = t.folder().file(QStringLiteral("BASE.MDB"));
+    // The probe tells of the file each time.
+    for (int i = 0; i < 2; ++i)
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [](QDialog &d) { d.accept(); });
+    ActualizaCopiaEmergencias(t.app(), base, t.folder().file(QStringLiteral("copia")));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Base Datos defectuosa, no copio emergencias")));
+    EXPECT_FALSE(t.folder().exists(QStringLiteral("copia/emergencias.mdb")));
+    ASSERT_TRUE(t.folder().write(QStringLiteral("copia/Fecha.txt"), "01/01/2024\r\n"));
+    ActualizaCopiaEmergencias(t.app(), base, t.folder().file(QStringLiteral("copia")));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Base Datos defectuosa, copio emergencias")));
 }
 
 TEST_F(CopiaEmergenciasTest, UnaCopiaConDatosPropiosNoSeSustituye)

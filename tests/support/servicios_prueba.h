@@ -234,7 +234,7 @@ struct Doble<AccionesVentaCocina> final : ConResto<AccionesVentaCocina> {
     struct Ganchos {
         std::function<ResultadoRetirada(App &, const QString &, const QList<RetiradaLinea> &)> RetiraLineas;
         std::function<void(App &, const QString &)> ImprimePreticket, CambiaMesa;
-        std::function<void(App &)> PonerFocoCodigo;
+        std::function<void(App &)> PonerFocoCodigo, AbrePlanoMesas;
     } g;
     ResultadoRetirada RetiraLineas(App &a, const QString &m, const QList<RetiradaLinea> &i) override
     {
@@ -248,6 +248,7 @@ struct Doble<AccionesVentaCocina> final : ConResto<AccionesVentaCocina> {
     }
     void CambiaMesa(App &a, const QString &m) override { this->paso(g.CambiaMesa, &AccionesVentaCocina::CambiaMesa, a, m); }
     void PonerFocoCodigo(App &a) override { this->paso(g.PonerFocoCodigo, &AccionesVentaCocina::PonerFocoCodigo, a); }
+    void AbrePlanoMesas(App &a) override { this->paso(g.AbrePlanoMesas, &AccionesVentaCocina::AbrePlanoMesas, a); }
 };
 
 // Without a step of its own the send waits as the program does.
