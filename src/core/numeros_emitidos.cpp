@@ -51,12 +51,10 @@ struct EstadoNumerosEmitidos {
     QFile fichero;
 };
 
-// Until when a database seen with no lost document is not looked at again.
+// The tables that documents lost by a restore charged, as the start found
+// them (DocumentosPerdidos not yet charged again).
 struct EstadoDocumentosPerdidos {
-    QDateTime sinPerdidosHasta;
-    // Whether the database has the table, looked up once: a statement on a
-    // missing table would spoil the sale's transaction on the server.
-    std::optional<bool> conTabla;
+    QSet<QString> mesas;
 };
 
 QString limpia(QString texto)
@@ -544,7 +542,6 @@ void AjustaNumeracionEmitida(App &app)
         return;
 
     aseguraTablasPerdidos(c);
-    app.state<EstadoDocumentosPerdidos>() = {};
     const QString equipo = DameNombreEquipo(app).trimmed();
     const QDateTime ahora = app.clock().now();
 
@@ -601,6 +598,14 @@ void AjustaNumeracionEmitida(App &app)
     if (nuevos > 0)
         EscribeLog(app, QStringLiteral("Documentos de esta caja que faltan en la base anotados en DocumentosPerdidos: %1").arg(nuevos));
 
+    // The tables those documents charged, asked about at their charge.
+    auto &perdidas = app.state<EstadoDocumentosPerdidos>();
+    perdidas.mesas.clear();
+    for (db::Recordset rs = c.query(TPV_SQL("SELECT Mesa FROM DocumentosPerdidos WHERE TablaCobrada = 0")); !rs.eof();
+         rs.moveNext())
+        if (const QString m = rs.text(QStringLiteral("Mesa")).trimmed(); !m.isEmpty() && m != u"0")
+            perdidas.mesas.insert(m);
+
     // What this till has not shown yet: its own and the other tills'.
     const db::Recordset pendientes = c.query(
         TPV_SQL("SELECT d.Documento, d.Equipo, d.Mesa, d.Importe, d.Fecha FROM DocumentosPerdidos d "
@@ -628,7 +633,7 @@ void AjustaNumeracionEmitida(App &app)
             const QString texto = QStringLiteral(
                 "Esta caja no tiene registro de los números que emitió (es una caja nueva, o se ha perdido su carpeta).\r\r"
                 "Si la base de datos se acaba de restaurar de una copia, no venda todavía: arranque primero las cajas "
-                "que vendían y lea su aviso; si se perdió la carpeta de esta caja, ponga en ella la copia de "
+                "que vendían, lea su aviso y vuelva a arrancar esta; si se perdió la carpeta de esta caja, ponga en ella la copia de "
                 "numeros_emitidos.dat guardada con las copias de seguridad antes de volver a arrancarla.");
             EscribeLog(app, QString(texto).replace(u'\r', u' '));
             AvisoImportante(app, texto);
@@ -672,24 +677,20 @@ std::optional<DocumentoPerdidoMesa> DocumentoPerdidoDeMesa(App &app, const QStri
     const QString m = mesa.trimmed();
     if (m.isEmpty() || m == u"0" || app.state<AjustesConexion>().ModoOffline)
         return std::nullopt;
-    // A database with no lost document is looked at again a minute later,
-    // not at every charge.
+    // Only a table the start found charged by a lost document is looked up
+    // again (another till may have charged it since); any other charge
+    // costs no statement.
     auto &visto = app.state<EstadoDocumentosPerdidos>();
-    const QDateTime ahora = app.clock().now();
-    if (visto.sinPerdidosHasta.isValid() && ahora < visto.sinPerdidosHasta)
+    if (!visto.mesas.contains(m))
         return std::nullopt;
     db::Connection &c = BasePrincipal(app).session();
-    if (!visto.conTabla)
-        visto.conTabla = c.tableExists(QStringLiteral("DocumentosPerdidos"));
-    if (!*visto.conTabla || c.query(TPV_SQL("SELECT 1 FROM DocumentosPerdidos WHERE TablaCobrada = 0")).isEmpty()) {
-        visto.sinPerdidosHasta = ahora.addSecs(60);
-        return std::nullopt;
-    }
     const db::Recordset rs = c.query(TPV_SQL("SELECT Documento, Equipo, Importe, Fecha FROM DocumentosPerdidos "
                                              "WHERE Mesa = ? AND TablaCobrada = 0 ORDER BY Documento DESC"),
                                      {m});
-    if (rs.isEmpty())
+    if (rs.isEmpty()) {
+        visto.mesas.remove(m);
         return std::nullopt;
+    }
     const auto &f = rs.row(0);
     return DocumentoPerdidoMesa{f.at(0).toString().trimmed(), f.at(1).toString().trimmed(),
                                 f.at(2).isNull() ? std::nullopt : std::optional<Centimos>(f.at(2).toLongLong()),
@@ -698,13 +699,7 @@ std::optional<DocumentoPerdidoMesa> DocumentoPerdidoDeMesa(App &app, const QStri
 
 bool ConfirmaCobroMesaPerdida(App &app, const QString &mesa)
 {
-    std::optional<DocumentoPerdidoMesa> perdido;
-    try {
-        perdido = DocumentoPerdidoDeMesa(app, mesa);
-    } catch (const db::DbError &e) {
-        EscribeLog(app, QStringLiteral("No se pudieron leer los documentos perdidos de la mesa ") + mesa + u' ' + e.message());
-        return true;
-    }
+    const std::optional<DocumentoPerdidoMesa> perdido = DocumentoPerdidoDeMesa(app, mesa);
     if (!perdido)
         return true;
     const QString texto =
@@ -719,13 +714,10 @@ bool ConfirmaCobroMesaPerdida(App &app, const QString &mesa)
         return false;
     }
     EscribeLog(app, QStringLiteral("Se cobra otra vez la mesa %1, ya cobrada en %2").arg(mesa.trimmed(), perdido->documento));
-    try {
-        BasePrincipal(app).session().execute(
-            TPV_SQL("UPDATE DocumentosPerdidos SET TablaCobrada = ? WHERE Mesa = ? AND TablaCobrada = 0"),
-            {BasePrincipal(app).session().yesValue(), mesa.trimmed()});
-    } catch (const db::DbError &e) {
-        EscribeLog(app, QStringLiteral("No se pudo anotar el cobro de la mesa ") + mesa + u' ' + e.message());
-    }
+    BasePrincipal(app).session().execute(
+        TPV_SQL("UPDATE DocumentosPerdidos SET TablaCobrada = ? WHERE Mesa = ? AND TablaCobrada = 0"),
+        {BasePrincipal(app).session().yesValue(), mesa.trimmed()});
+    app.state<EstadoDocumentosPerdidos>().mesas.remove(mesa.trimmed());
     return true;
 }
 

@@ -102,8 +102,8 @@ std::optional<DocumentoPerdidoMesa> DocumentoPerdidoDeMesa(App &app, const QStri
 
 // The question before charging such a table; true when the bar chooses to
 // charge it all the same (then marked, so not asked again). A table with
-// no lost document is charged without a word. Never throws: a failure to
-// read is logged and the table charged as before.
+// no lost document is charged without a word. Throws db::DbError (a lost
+// link is the sale's to handle, as for its other reads).
 bool ConfirmaCobroMesaPerdida(App &app, const QString &mesa);
 
 } // namespace tpv

@@ -87,13 +87,13 @@ void CompruebaSerieTerminal(App &app, const QString &nombre, QString &serie)
              .execute(TPV_SQL("SELECT NombreEquipo FROM EquiposRedOnline WHERE NombreEquipo <> ? AND SERIE = ?"),
                       {nombre, serie})
              .eof();
-    // A till whose own records hold no document of its series does not
-    // continue a series the database shows used: after a restore the till
-    // that used it may not be registered, and a new or emptied till cannot
+    // A till with no record of what it issued (new, or its folder lost)
+    // does not continue a series the database shows used: after a restore
+    // the till that used it may not be registered, and this one cannot
     // tell which numbers were printed.
     const auto &propios = app.state<EmitidosCaja>();
     const QString letra = serie.trimmed().toUpper();
-    if (!usada && propios.leidos && letra.size() == 1 && !propios.series.contains(letra.at(0))
+    if (!usada && propios.leidos && propios.sinRegistro && letra.size() == 1 && !propios.series.contains(letra.at(0))
         && SerieConDocumentos(app, serie)) {
         EscribeLog(app, QStringLiteral("La serie ") + serie
                             + QStringLiteral(" tiene documentos en la base y esta caja no tiene registro de haberlos emitido"));

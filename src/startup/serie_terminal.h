@@ -22,8 +22,9 @@ bool SerieConDocumentos(App &app, const QString &serie);
 // the database shows unused; empty when every one is taken.
 QString DameSerieLibre(App &app);
 // Checks the series of the named computer against the other online
-// terminals, and, for a till whose own records hold no document of it,
-// against the documents the database shows (SerieConDocumentos). "X" is refused (logged, and "A" taken instead; the local
+// terminals, and, for a till with no record of what it issued (new, or
+// its folder lost), against the documents the database shows
+// (SerieConDocumentos). "X" is refused (logged, and "A" taken instead; the local
 // setting is left). A series another terminal has is told, then replaced by
 // the first free letter, which is told, stored as the local setting SERIE,
 // set as SerieTerminal and given its counters. With no free letter the
