@@ -3,6 +3,7 @@
 #include "access/frm_apagar.h"
 #include "core/app.h"
 #include "core/base_principal.h"
+#include "core/numeros_emitidos.h"
 #include "core/conexiones.h"
 #include "core/data_environment.h"
 #include "core/error_programa.h"
@@ -345,6 +346,9 @@ QString FrmApagar::CopiaBaseDatos()
         const QString ruta = RutaCopiaBaseDatos(m_app);
         db::dumpPostgresDatabase(
             db::ConnectionString::parse(BasePrincipal(m_app).connectionString()), ruta);
+        // What this till issued goes with the database's copy.
+        CopiaNumerosEmitidos(m_app, QFileInfo(ruta).path() + u'/' + DameEtiquetaDia(m_app)
+                                        + QStringLiteral("_numeros_emitidos.dat"));
         return ruta;
     } catch (const std::exception &e) {
         anotaFalloCopia(QStringLiteral("Error en la copia de seguridad: ") + TextoError(e));
@@ -391,6 +395,7 @@ void FrmApagar::RealizaShadowSql()
             CreaCarpeta(CarpetaShadowDia(m_app));
             CopiaBaseDatosShadow(CarpetaShadowDia(m_app), nombreBase(m_app),
                                  DameEtiquetaDia(m_app) + u'_' + nombreBase(m_app));
+            CopiaNumerosEmitidos(m_app, CarpetaShadowDia(m_app) + QStringLiteral("/numeros_emitidos.dat"));
         },
         [this](const QString &texto) { anotaFalloCopia(texto); }, [this] { refresca(); });
 }
@@ -425,6 +430,8 @@ void FrmApagar::RealizaShadowLocal()
                 copia(RutaParametrosLocales(m_app),
                       CarpetaShadow(m_app) + u'/' + QFileInfo(RutaParametrosLocales(m_app)).fileName(),
                       aj.ClaveBasesDatos);
+                if (!CopiaNumerosEmitidos(m_app, CarpetaShadowDia(m_app) + QStringLiteral("/numeros_emitidos.dat")))
+                    fallos << QStringLiteral("No se pudo copiar numeros_emitidos.dat");
             }
             if (const QString fallo = CopiaSeguridadBaseLocal(m_app); !fallo.isEmpty())
                 fallos << fallo;

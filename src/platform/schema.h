@@ -45,6 +45,7 @@ inline constexpr SchemaVersionMark SchemaVersions[] = {
     {44, "76a132d88de8771a"},
     {45, "28a5c99ec162a157"},
     {46, "b636b6dfc4dc0f2a"},
+    {47, "5f8793a81f2cf865"},
 };
 
 // The schema version this program brings (the Parametros row VERSION_ACTUALIZA).

@@ -4,6 +4,7 @@
 #include "backoffice/reservas.h"
 
 #include "customers/frm_recarga_t_empresa2.h"
+#include "core/numeros_emitidos.h"
 #include "core/bote.h"
 #include "documents/abono_tienda.h"
 #include "documents/opciones.h"
@@ -331,6 +332,10 @@ std::optional<FinCierre> preparaCierre(App &app, DocumentoACerrar &d)
     auto &cobro = app.state<EstadoCobro>();
     auto &doc = app.state<DatosDocumento>();
     d.mesa = venta.MesaActual;
+    // A table that a ticket lost by a restore charged is not charged again
+    // as if it were open.
+    if (!ConfirmaCobroMesaPerdida(app, d.mesa))
+        return FinCierre::Cancelada;
     if (!d.abierta)
         limitaPrepago(app, d.mesa);
     // Offline without a series of its own a number would collide with

@@ -6,6 +6,7 @@
 #include "core/data_environment.h"
 #include "core/error_programa.h"
 #include "core/numeracion.h"
+#include "core/numeros_emitidos.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"
 #include "platform/statement_registry.h"
@@ -46,7 +47,25 @@ bool SerieEnUso(App &app, const QString &serie)
 {
     return !BasePrincipal(app)
                 .execute(TPV_SQL("SELECT NombreEquipo FROM EquiposRedOnline WHERE SERIE = ?"), {serie})
-                .eof();
+                .eof()
+           || SerieConDocumentos(app, serie);
+}
+
+bool SerieConDocumentos(App &app, const QString &serie)
+{
+    const QString s = serie.trimmed().toUpper();
+    if (s.size() != 1)
+        return false;
+    db::Connection &c = BasePrincipal(app).session();
+    if (!c.query(TPV_SQL("SELECT 1 FROM ContadorDocumentos WHERE Numero > 0 AND UPPER(Codigo) IN (?, ?, ?)"),
+                 {QString(QStringLiteral("T") + s), QString(QStringLiteral("F") + s), QString(QStringLiteral("A") + s)})
+             .isEmpty())
+        return true;
+    return c.tableExists(QStringLiteral("DocumentosPerdidos"))
+           && !c.query(TPV_SQL("SELECT 1 FROM DocumentosPerdidos WHERE UPPER(Documento) LIKE ? OR UPPER(Documento) LIKE ? "
+                               "OR UPPER(Documento) LIKE ?"),
+                       {QString(QStringLiteral("T") + s + u'%'), QString(QStringLiteral("F") + s + u'%'), QString(QStringLiteral("A") + s + u'%')})
+                   .isEmpty();
 }
 
 QString DameSerieLibre(App &app)
@@ -63,11 +82,23 @@ void CompruebaSerieTerminal(App &app, const QString &nombre, QString &serie)
         EscribeLog(app, QStringLiteral("La serie X no esta permitida"));
         serie = QStringLiteral("A");
     }
-    const bool usada =
+    bool usada =
         !BasePrincipal(app)
              .execute(TPV_SQL("SELECT NombreEquipo FROM EquiposRedOnline WHERE NombreEquipo <> ? AND SERIE = ?"),
                       {nombre, serie})
              .eof();
+    // A till with no record of what it issued (new, or its folder lost)
+    // does not continue a series the database shows used: after a restore
+    // the till that used it may not be registered, and this one cannot
+    // tell which numbers were printed.
+    const auto &propios = app.state<EmitidosCaja>();
+    const QString letra = serie.trimmed().toUpper();
+    if (!usada && propios.leidos && propios.sinRegistro && letra.size() == 1 && !propios.series.contains(letra.at(0))
+        && SerieConDocumentos(app, serie)) {
+        EscribeLog(app, QStringLiteral("La serie ") + serie
+                            + QStringLiteral(" tiene documentos en la base y esta caja no tiene registro de haberlos emitido"));
+        usada = true;
+    }
     if (!usada)
         return;
     CajaSistema(app, QMessageBox::Critical, kTituloProblema,

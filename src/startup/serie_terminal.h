@@ -12,13 +12,19 @@ class App;
 
 // The series letters offered, in their order (some appear twice).
 QString ListaSeriesOfrecidas();
-// True when some row of EquiposRedOnline has that series.
+// True when some row of EquiposRedOnline has that series, or the database
+// shows it used (SerieConDocumentos).
 bool SerieEnUso(App &app, const QString &serie);
-// The first letter of the offered list that no online terminal has; empty
-// when every one is taken.
+// True when a ticket, invoice or delivery-note counter of the series is
+// past zero, or a till told the database it lost a document of it.
+bool SerieConDocumentos(App &app, const QString &serie);
+// The first letter of the offered list that no online terminal has and
+// the database shows unused; empty when every one is taken.
 QString DameSerieLibre(App &app);
 // Checks the series of the named computer against the other online
-// terminals. "X" is refused (logged, and "A" taken instead; the local
+// terminals, and, for a till with no record of what it issued (new, or
+// its folder lost), against the documents the database shows
+// (SerieConDocumentos). "X" is refused (logged, and "A" taken instead; the local
 // setting is left). A series another terminal has is told, then replaced by
 // the first free letter, which is told, stored as the local setting SERIE,
 // set as SerieTerminal and given its counters. With no free letter the

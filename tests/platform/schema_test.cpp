@@ -331,7 +331,7 @@ TEST_P(SchemaApplyTest, StoresVersionWithoutLoweringAHigherOne)
         const char *stored;
         const char *after;
     };
-    const std::vector<Case> cases = {{"12", "46"}, {"abc", "46"}, {"", "46"}, {"45", "46"}, {"46", "46"}, {"47", "47"}};
+    const std::vector<Case> cases = {{"12", "47"}, {"abc", "47"}, {"", "47"}, {"46", "47"}, {"47", "47"}, {"48", "48"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.stored);
         db().execute(QStringLiteral("UPDATE Parametros SET Valor = ? WHERE Codigo = 'VERSION_ACTUALIZA'"),

@@ -2,6 +2,8 @@
 #include "access/frm_apagar.h"
 #include "access/frm_apertura_sesion.h"
 #include "ui/touch_edit.h"
+#include "core/sistema.h"
+#include "core/numeros_emitidos.h"
 #include "core/sondas_base.h"
 #include "core/conexiones.h"
 #include "core/data_environment.h"
@@ -749,6 +751,86 @@ TEST_F(BaseEscritorioTest, SinLaPrincipalLasVentasDeEmergenciasNoRepitenNumerosY
         EXPECT_EQ(ventas(rutaEmergencias()), 0);
     }
     EXPECT_EQ(vende(QStringLiteral("1")), QStringLiteral("TA0000000000005"));
+}
+
+// The till on its emergency file while the main file is lost, then the
+// main file put back from a backup older than its last tickets: the
+// emergency sales come in once, no number is printed again, and the
+// tickets the main file lost are told (the emergency file's counters,
+// already past them, hide nothing), once; the table they charged is not
+// charged again unasked.
+TEST_F(BaseEscritorioTest, LaPrincipalRestauradaTrasEmergenciasDiceLosTicketsPerdidos)
+{
+    t->state<EstadoSistema>().NombreEquipoGuardado = QStringLiteral("CAJA1");
+    const auto vende = [&](const QString &mesa, Centimos importe) {
+        Documento d;
+        d.clase = ClaseDocumento::Ticket;
+        d.serie = QStringLiteral("A");
+        d.caja = QStringLiteral("1");
+        d.fecha = t->clock().now();
+        d.operador = QStringLiteral("1");
+        d.mesa = mesa;
+        d.ivaIncluido = true;
+        d.lineas << test::LineaDocumentoDe(QStringLiteral("CAFE"), QStringLiteral("Café"), 1, importe, 10);
+        d.pagos << PagoDocumento{QStringLiteral("CON"), importe};
+        return GrabaDocumento(t.app(), d).codigo;
+    };
+    const auto arranca = [&] {
+        if (c1().isOpen())
+            c1().close();
+        t->state<AjustesConexion>().NombreBase = QStringLiteral("BASE2003.MDB");
+        t->state<AjustesConexion>().RutaServidorDatos = QStringLiteral("LOCAL");
+        AbreBasePrincipal(t.app());
+        EsperaRenovacionEmergencias(t.app());
+        ComprobarContadorDocumento(t.app());
+    };
+
+    creaBase(rutaPrincipal());
+    arranca();
+    vende(QStringLiteral("1"), 150);
+    vende(QStringLiteral("2"), 150);
+    c1().close();
+    QTemporaryDir aparte;
+    const QString copia = aparte.filePath(QStringLiteral("BASE2003.MDB"));
+    ASSERT_TRUE(QFile::copy(rutaPrincipal(), copia));  // the backup
+    arranca();
+    EXPECT_EQ(vende(QStringLiteral("8"), 1530), QStringLiteral("TA0000000000003"));
+    EXPECT_EQ(vende(QStringLiteral("9"), 1880), QStringLiteral("TA0000000000004"));
+    c1().close();
+    ASSERT_TRUE(QFile::remove(rutaPrincipal()));
+
+    Mensajes m;
+    esperaMensaje(t, m);
+    esperaMensaje(t, m);
+    esperaMensaje(t, m);
+    esperaClave(t, true);
+    arranca();
+    ASSERT_TRUE(t->state<AjustesConexion>().ModoOffline);
+    EXPECT_EQ(vende(QStringLiteral("5"), 150), QStringLiteral("TA0000000000005"));
+    EXPECT_EQ(vende(QStringLiteral("6"), 150), QStringLiteral("TA0000000000006"));
+
+    c1().close();
+    ASSERT_TRUE(QFile::copy(copia, rutaPrincipal()));
+    Mensajes aviso;
+    esperaMensaje(t, aviso);
+    arranca();
+    EXPECT_FALSE(t->state<AjustesConexion>().ModoOffline);
+    ASSERT_EQ(aviso.textos.size(), 1);
+    EXPECT_TRUE(aviso.textos.at(0).startsWith(QStringLiteral("La base de datos está atrasada: no tiene 2 documentos")))
+        << aviso.textos.at(0).toStdString();
+    EXPECT_TRUE(aviso.textos.at(0).contains(QStringLiteral("TA3, caja CAJA1, mesa 8, 15,30")));
+    EXPECT_TRUE(aviso.textos.at(0).contains(QStringLiteral("TA4, caja CAJA1, mesa 9, 18,80")));
+    EXPECT_FALSE(aviso.textos.at(0).contains(QStringLiteral("TA5")));
+    EXPECT_EQ(test::FilasUnidas(*abre(rutaPrincipal()), QStringLiteral("SELECT Documento, Mesa FROM VentasSinZeta ORDER BY Documento")),
+              (QStringList{QStringLiteral("TA0000000000001 1"), QStringLiteral("TA0000000000002 2"),
+                           QStringLiteral("TA0000000000005 5"), QStringLiteral("TA0000000000006 6")}));
+    arranca();  // told once
+    Mensajes pregunta;
+    esperaMensaje(t, pregunta, false);
+    EXPECT_FALSE(ConfirmaCobroMesaPerdida(t.app(), QStringLiteral("8")));
+    ASSERT_EQ(pregunta.textos.size(), 1);
+    EXPECT_TRUE(pregunta.textos.at(0).startsWith(QStringLiteral("La mesa 8 ya se cobró en el TA3 (caja CAJA1, 15,30")));
+    EXPECT_EQ(vende(QStringLiteral("1"), 150), QStringLiteral("TA0000000000007"));
 }
 
 TEST_F(BaseEscritorioTest, SoporteSinConfirmarNoCambiaNada)

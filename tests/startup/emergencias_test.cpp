@@ -240,6 +240,9 @@ TEST_P(ConsolidaContadoresTest, ComprobarContadorDocumentoCreaLosQueFaltan)
     test::TestApp t(connectionString());
     db().execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('TX', 57)"));
     db().execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('z1', 8)"));
+    // A till with no record of its own on a database with sales is told
+    // once to start the selling tills first.
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [](QDialog &d) { d.accept(); });
     ComprobarContadorDocumento(t.app());
     ComprobarContadorDocumento(t.app());
     const auto rs = db().query(QStringLiteral("SELECT Codigo, Numero FROM ContadorDocumentos ORDER BY Codigo"));

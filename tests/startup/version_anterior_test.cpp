@@ -28,6 +28,7 @@
 #include "core/lineas_mesa.h"
 #include "orders/aparcados.h"
 #include "platform/schema.h"
+#include "startup/base_offline.h"
 #include "startup/tareas_arranque_pendientes.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_venta.h"
@@ -186,7 +187,7 @@ TEST_P(VersionAnteriorTest, TheUpgradeBringsTheSchemaConvertsThePrepaymentAndKee
     EXPECT_EQ(version(), QString::number(db::CurrentSchemaVersion));
     const QString log = t.dayLog();
     EXPECT_TRUE(log.contains(QStringLiteral("Base de datos actualizada de la versión 44 a la versión %1. Tablas nuevas: "
-                                            "PagosProveedorCaja, PrepagosReserva, TicketsSustituidos. Columnas nuevas: "
+                                            "AvisosDocumentosPerdidos, DocumentosPerdidos, PagosProveedorCaja, PrepagosReserva, TicketsSustituidos. Columnas nuevas: "
                                             "ordenesimpresion.operador. Prepagos de reservas convertidos en cobros: 1")
                                  .arg(db::CurrentSchemaVersion)))
         << log.toStdString();
@@ -247,6 +248,49 @@ TEST_P(VersionAnteriorTest, TheUpgradeBringsTheSchemaConvertsThePrepaymentAndKee
     ASSERT_TRUE(presupuesto.has_value());
     EXPECT_EQ(presupuesto->lineas.size(), 2);
     EXPECT_EQ(presupuesto->Totales().total, 5000);
+}
+
+// The first start after the upgrade, before the till has its file of
+// issued numbers: the previous release's day log writes "Guardando
+// documento" before the document is stored, and TA9 rolled back there (a
+// locked file). TA7 and TA8 are shown stored by the numbers logged after
+// them; TA9 is not counted as issued: nothing is told, no counter moves,
+// and the next sale is TA9, with no gap in the series.
+TEST_P(VersionAnteriorTest, ASaleTheOldReleaseRolledBackIsNotCountedAsIssued)
+{
+    ASSERT_TRUE(t.folder().write(QStringLiteral("log_050324.dat"),
+                                 "05/03/2024 09:00:00  Guardando documento TA0000000000007\n"
+                                 "05/03/2024 09:00:00 Proceso terminado Guardando documento \n"
+                                 "05/03/2024 09:10:00  Guardando documento TA0000000000008\n"
+                                 "05/03/2024 09:10:00 Proceso terminado Guardando documento \n"
+                                 "05/03/2024 09:20:00  Guardando documento TA0000000000009\n"
+                                 "05/03/2024 09:20:00 Proceso terminado Guardando documento \n"
+                                 "05/03/2024 09:20:01 Error al guardar la venta database is locked\n"));
+    EXPECT_TRUE(arranque());
+    ComprobarContadorDocumento(t.app());  // no notice expected
+    EXPECT_EQ(filas(QStringLiteral("SELECT Numero FROM ContadorDocumentos WHERE Codigo = 'TA'")),
+              (std::vector<QStringList>{{"8"}}));
+    EXPECT_FALSE(t.dayLog().contains(QStringLiteral("atrasada")));
+    EXPECT_FALSE(t.dayLog().contains(QStringLiteral("Contadores adelantados")));
+
+    cargaVenta();
+    t->state<EstadoVenta>().PonMesaActual(QStringLiteral("6"));
+    LineaMesaNueva l;
+    l.Caja = QStringLiteral("1");
+    l.NMESA = QStringLiteral("6");
+    l.Operador = QStringLiteral("1");
+    l.Codigo = QStringLiteral("0201");
+    l.CodigoFamilia = QStringLiteral("02");
+    l.Descripcion = QStringLiteral("Café solo");
+    l.TipoArticulo = QStringLiteral("N");
+    l.Cantidad = 1;
+    l.Punitario = 1.3;
+    l.Precio = 1.3;
+    l.IvaArticulo = 10;
+    InsertaLineaMesa(t.app(), l);
+    CargarMesa(t.app(), QStringLiteral("6"));
+    ASSERT_EQ(CobraContado(t.app()), FinCierre::Cobrada);
+    EXPECT_EQ(t->state<EstadoCierreVenta>().CodigoDocumento, QStringLiteral("TA0000000000009"));
 }
 
 TEST_P(VersionAnteriorTest, TheOldSalesAreCountedOnceAndTheNumbersGoOn)
