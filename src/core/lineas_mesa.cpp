@@ -641,11 +641,13 @@ namespace {
 // The line of that number while it holds the quantity and amount read.
 Almacen lineaLeida(App &app, const QString &mesa, const QString &linea, double cantidad, Centimos importe)
 {
-    // Quantities equal within a millionth, amounts within half a cent.
+    // Quantities equal within a millionth; amounts within just over half a
+    // cent, so that a stored amount with a fraction of a cent still matches
+    // its read in cents, and a change of a cent does not.
     return almacen(app, mesa)
         .donde(QStringLiteral("nlinea = ?"), {numeroLinea(linea)})
         .donde(QStringLiteral("ABS(cantidad - ?) < 0.000001"), {cantidad})
-        .donde(QStringLiteral("ABS(precio - ?) < 0.005"), {DeCentimos(importe)});
+        .donde(QStringLiteral("ABS(precio - ?) < 0.006"), {DeCentimos(importe)});
 }
 
 } // namespace
@@ -659,7 +661,7 @@ bool CambiaLineaMesaLeida(App &app, const QString &mesa, const QString &linea, d
     const QString sql =
         TPV_SQL_PLANTILLA("UPDATE %1 SET Cantidad = ?, Precio = ?%2",
                           "mesas| WHERE nmesa = ? AND nlinea = ? AND ABS(cantidad - ?) < 0.000001 "
-                          "AND ABS(precio - ?) < 0.005")
+                          "AND ABS(precio - ?) < 0.006")
             .arg(a.tabla, a.filtro());
     return conTablaLineas(app, mesa, [&] { return SesionPrincipal(app).execute(sql, valores); }) == 1;
 }
@@ -679,10 +681,10 @@ bool BorraLineasLeidas(App &app, const QString &mesa, const Recordset &leidas)
     const int cantidad = rs.column(QStringLiteral("Cantidad"));
     const int precio = rs.column(QStringLiteral("Precio"));
     if (!EsServidorSql(app)) {
-        // The desktop file has one till: a statement per line is cheap.
+        // The desktop file has one till, which holds its write lock: each
+        // line read goes by its key.
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-            if (!BorraLineaMesaCantidadLeida(app, mesa, rs.text(nlinea), rs.number(cantidad),
-                                             ACentimos(rs.number(precio))))
+            if (borra(app, almacen(app, mesa).donde(QStringLiteral("nlinea = ?"), {numeroLinea(rs.text(nlinea))})) != 1)
                 return false;
         return true;
     }
@@ -710,20 +712,32 @@ bool BorraLineasLeidas(App &app, const QString &mesa, const Recordset &leidas)
     return true;
 }
 
-bool SumaUnidadLineaMesa(App &app, const QString &mesa, const QString &linea, int unidades, double tope)
+bool SumaUnidadLineaMesa(App &app, const QString &mesa, const QString &linea, int unidades, double tope,
+                         double punitario)
 {
     const Almacen a = almacen(app, mesa).donde(QStringLiteral("nlinea = ?"), {numeroLinea(linea)});
-    QVariantList valores{unidades, unidades};
+    QVariantList valores{unidades, unidades, punitario};
     valores << a.parametros << unidades << (unidades > 0 ? tope + 0.5 : tope - 0.5);
-    const QString sql =
-        (unidades > 0 ? TPV_SQL_PLANTILLA("UPDATE %1 SET Cantidad = Cantidad + ?, "
-                                          "Precio = ROUND(CAST((Cantidad + ?) * Punitario AS numeric), 2)%2 "
-                                          "AND Cantidad + ? < ?",
-                                          "mesas| WHERE nmesa = ? AND nlinea = ?")
-                      : TPV_SQL_PLANTILLA("UPDATE %1 SET Cantidad = Cantidad + ?, "
-                                          "Precio = ROUND(CAST((Cantidad + ?) * Punitario AS numeric), 2)%2 "
-                                          "AND Cantidad + ? > ?",
-                                          "mesas| WHERE nmesa = ? AND nlinea = ?"))
+    // The amount rounded to cents by each engine's ROUND of its own number.
+    const bool servidor = EsServidorSql(app);
+    const QString &sql0 =
+        servidor ? (unidades > 0 ? TPV_SQL_SERVIDOR_PLANTILLA("UPDATE %1 SET Cantidad = Cantidad + ?, "
+                                                              "Precio = ROUND(CAST((Cantidad + ?) * ? AS numeric), 2)%2 "
+                                                              "AND Cantidad + ? < ?",
+                                                              "mesas| WHERE nmesa = ? AND nlinea = ?")
+                                 : TPV_SQL_SERVIDOR_PLANTILLA("UPDATE %1 SET Cantidad = Cantidad + ?, "
+                                                              "Precio = ROUND(CAST((Cantidad + ?) * ? AS numeric), 2)%2 "
+                                                              "AND Cantidad + ? > ?",
+                                                              "mesas| WHERE nmesa = ? AND nlinea = ?"))
+                 : (unidades > 0 ? TPV_SQL_ESCRITORIO_PLANTILLA("UPDATE %1 SET Cantidad = Cantidad + ?, "
+                                                                "Precio = ROUND((Cantidad + ?) * ?, 2)%2 "
+                                                                "AND Cantidad + ? < ?",
+                                                                "\"1\"| WHERE nlinea = ?")
+                                 : TPV_SQL_ESCRITORIO_PLANTILLA("UPDATE %1 SET Cantidad = Cantidad + ?, "
+                                                                "Precio = ROUND((Cantidad + ?) * ?, 2)%2 "
+                                                                "AND Cantidad + ? > ?",
+                                                                "\"1\"| WHERE nlinea = ?"));
+    const QString sql = sql0
             .arg(a.tabla, a.filtro());
     return conTablaLineas(app, mesa, [&] { return SesionPrincipal(app).execute(sql, valores); }) == 1;
 }

@@ -124,12 +124,13 @@ bool BorraLineaMesaCantidadLeida(App &app, const QString &mesa, const QString &l
 // part of them, and the caller rolls its transaction back.
 bool BorraLineasLeidas(App &app, const QString &mesa, const db::Recordset &leidas);
 // Adds `unidades` (1, or -1 to take one off) to the line's quantity as
-// stored, its amount following at quantity x unit price in whole cents,
-// while the new quantity stays within `tope` (rounded to units: at most
-// tope when adding, at least tope when taking off). One relative
+// stored, its amount following at the new quantity x `punitario` in whole
+// cents, while the new quantity stays within `tope` (rounded to units: at
+// most tope when adding, at least tope when taking off). One relative
 // statement, so two tills counting on the same line both count; true when
 // it changed the row.
-bool SumaUnidadLineaMesa(App &app, const QString &mesa, const QString &linea, int unidades, double tope);
+bool SumaUnidadLineaMesa(App &app, const QString &mesa, const QString &linea, int unidades, double tope,
+                         double punitario);
 // Takes the table's row lock (its DefMesas row) inside the caller's
 // transaction, as a sale does before it reads the lines it charges. Every
 // writer that reads a table's lines and then writes them from what it read

@@ -137,13 +137,12 @@ int aparcaTicketMesa(App &app, const TicketAAparcar &ticket)
                    ticket.responsable});
     }
     // The lines parked leave the table, those only: a line another till
-    // added since stays, and the table with it stays open.
+    // added since stays on it.
     if (!BorraLineasLeidas(app, ticket.mesa, lineas))
         throw db::DbError(db::ErrorKind::Other, QString::fromUtf16(TextoAparcadoCambiado));
-    const bool quedan = !DameLineasMesa(app, ticket.mesa).isEmpty();
     c.execute(TPV_SQL("UPDATE DefMesas SET Impreso = ?, Norden = ?, Comensales = ?, Operador = ?, MesaAbierta = ? "
                       "WHERE nMesa = ?"),
-              {false, QStringLiteral("0"), 1, ticket.operadorMesa, quedan, ticket.mesa});
+              {false, QStringLiteral("0"), 1, ticket.operadorMesa, false, ticket.mesa});
     c.execute(TPV_SQL("UPDATE DefMesas SET Cliente = ?, Descuento = ?, NPedido = ?, ObservaParking = ? WHERE nMesa = ?"),
               {QStringLiteral("0"), 0, 0, QString(), ticket.mesa});
     tx.commit();

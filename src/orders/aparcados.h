@@ -66,9 +66,9 @@ struct TicketAAparcar {
 // own values and the ticket's values: the table's document number ("0"
 // when none), customer ("0" when none), parking note and `responsable`;
 // the lines are deleted; the table's header is reset (not printed, no
-// document number, covers 1, `operadorMesa`, closed unless another till
-// added a line meanwhile, no customer, no discount, no order number, no
-// note). The table's row lock a sale takes is taken first, so a park and a
+// document number, covers 1, `operadorMesa`, closed, no customer, no
+// discount, no order number, no note; a line another till added meanwhile
+// stays on it). The table's row lock a sale takes is taken first, so a park and a
 // sale of the table go one after the other; only the lines read are
 // deleted, each while it holds what was read (else TextoAparcadoCambiado).
 // On any failure nothing changes and the error reaches the caller, a

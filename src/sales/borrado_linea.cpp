@@ -254,7 +254,7 @@ void QuitaUnidadLineaK(App &app, const QString &mesa, const QString &)
         // till's change of the same count is kept. Memory then follows the
         // row.
         const QString nlinea = l.Nlinea;
-        if (!SumaUnidadLineaMesa(app, mesa, nlinea, -1, 0))
+        if (!SumaUnidadLineaMesa(app, mesa, nlinea, -1, 0, l.Punitario))
             continue;
         const db::Recordset fila = DameLineaMesa(app, mesa, nlinea);
         if (fila.isEmpty())

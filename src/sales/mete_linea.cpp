@@ -492,7 +492,7 @@ void ModificaSiEsNecesario(App &app, const QString &mesa, const QString &cantida
             // One more unit on the count as stored, not the count this till
             // holds: two tills adding to the same set menu add two. Capped
             // at the units included, as stored; memory then follows the row.
-            if (!SumaUnidadLineaMesa(app, mesa, l.Nlinea, 1, std::nearbyint(incluidas)))
+            if (!SumaUnidadLineaMesa(app, mesa, l.Nlinea, 1, std::nearbyint(incluidas), l.Punitario))
                 continue;
             const db::Recordset fila = DameLineaMesa(app, mesa, l.Nlinea);
             if (fila.isEmpty())
