@@ -636,6 +636,117 @@ bool RetiraCantidadLineaMesa(App &app, const QString &mesa, const QString &linea
     return conTablaLineas(app, mesa, [&] { return SesionPrincipal(app).execute(sql, valores); }) == 1;
 }
 
+namespace {
+
+// The line of that number while it holds the quantity and amount read.
+Almacen lineaLeida(App &app, const QString &mesa, const QString &linea, double cantidad, Centimos importe)
+{
+    // Quantities equal within a millionth; amounts within just over half a
+    // cent, so that a stored amount with a fraction of a cent still matches
+    // its read in cents, and a change of a cent does not.
+    return almacen(app, mesa)
+        .donde(QStringLiteral("nlinea = ?"), {numeroLinea(linea)})
+        .donde(QStringLiteral("ABS(cantidad - ?) < 0.000001"), {cantidad})
+        .donde(QStringLiteral("ABS(precio - ?) < 0.006"), {DeCentimos(importe)});
+}
+
+} // namespace
+
+bool CambiaLineaMesaLeida(App &app, const QString &mesa, const QString &linea, double cantidadLeida,
+                          Centimos importeLeido, double cantidad, Centimos importe)
+{
+    const Almacen a = lineaLeida(app, mesa, linea, cantidadLeida, importeLeido);
+    QVariantList valores{cantidad, DeCentimos(importe)};
+    valores << a.parametros;
+    const QString sql =
+        TPV_SQL_PLANTILLA("UPDATE %1 SET Cantidad = ?, Precio = ?%2",
+                          "mesas| WHERE nmesa = ? AND nlinea = ? AND ABS(cantidad - ?) < 0.000001 "
+                          "AND ABS(precio - ?) < 0.006")
+            .arg(a.tabla, a.filtro());
+    return conTablaLineas(app, mesa, [&] { return SesionPrincipal(app).execute(sql, valores); }) == 1;
+}
+
+bool BorraLineaMesaCantidadLeida(App &app, const QString &mesa, const QString &linea, double cantidadLeida,
+                                 Centimos importeLeido)
+{
+    return borra(app, lineaLeida(app, mesa, linea, cantidadLeida, importeLeido)) == 1;
+}
+
+bool BorraLineasLeidas(App &app, const QString &mesa, const Recordset &leidas)
+{
+    Recordset rs = leidas;
+    if (rs.isEmpty())
+        return true;
+    const int nlinea = rs.column(QStringLiteral("nlinea"));
+    const int cantidad = rs.column(QStringLiteral("Cantidad"));
+    const int precio = rs.column(QStringLiteral("Precio"));
+    if (!EsServidorSql(app)) {
+        // The desktop file has one till, which holds its write lock: each
+        // line read goes by its key.
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            if (borra(app, almacen(app, mesa).donde(QStringLiteral("nlinea = ?"), {numeroLinea(rs.text(nlinea))})) != 1)
+                return false;
+        return true;
+    }
+    // One statement by the keys read; what it took is compared with what
+    // was read, so a line changed in between is found.
+    QHash<qint64, std::pair<double, double>> leida;
+    QStringList claves;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const qint64 n = numeroLinea(rs.text(nlinea));
+        leida.insert(n, {rs.number(cantidad), rs.number(precio)});
+        claves << QString::number(n);
+    }
+    Recordset borradas = SesionPrincipal(app).query(
+        TPV_SQL_SERVIDOR("DELETE FROM mesas WHERE nmesa = ? AND nlinea = ANY (CAST(string_to_array(?, ',') AS bigint[])) "
+                         "RETURNING nlinea, cantidad, precio"),
+        {mesa, claves.join(u',')});
+    if (borradas.recordCount() != leida.size())
+        return false;
+    for (borradas.moveFirst(); !borradas.eof(); borradas.moveNext()) {
+        const auto l = leida.constFind(borradas.integer(QStringLiteral("nlinea")));
+        if (l == leida.cend() || std::abs(borradas.number(QStringLiteral("cantidad")) - l->first) >= 0.000001
+            || std::abs(borradas.number(QStringLiteral("precio")) - l->second) >= 0.005)
+            return false;
+    }
+    return true;
+}
+
+bool SumaUnidadLineaMesa(App &app, const QString &mesa, const QString &linea, int unidades, double tope,
+                         double punitario)
+{
+    const Almacen a = almacen(app, mesa).donde(QStringLiteral("nlinea = ?"), {numeroLinea(linea)});
+    QVariantList valores{unidades, unidades, punitario};
+    valores << a.parametros << unidades << (unidades > 0 ? tope + 0.5 : tope - 0.5);
+    // The amount rounded to cents by each engine's ROUND of its own number.
+    const bool servidor = EsServidorSql(app);
+    const QString &sql0 =
+        servidor ? (unidades > 0 ? TPV_SQL_SERVIDOR_PLANTILLA("UPDATE %1 SET Cantidad = Cantidad + ?, "
+                                                              "Precio = ROUND(CAST((Cantidad + ?) * ? AS numeric), 2)%2 "
+                                                              "AND Cantidad + ? < ?",
+                                                              "mesas| WHERE nmesa = ? AND nlinea = ?")
+                                 : TPV_SQL_SERVIDOR_PLANTILLA("UPDATE %1 SET Cantidad = Cantidad + ?, "
+                                                              "Precio = ROUND(CAST((Cantidad + ?) * ? AS numeric), 2)%2 "
+                                                              "AND Cantidad + ? > ?",
+                                                              "mesas| WHERE nmesa = ? AND nlinea = ?"))
+                 : (unidades > 0 ? TPV_SQL_ESCRITORIO_PLANTILLA("UPDATE %1 SET Cantidad = Cantidad + ?, "
+                                                                "Precio = ROUND((Cantidad + ?) * ?, 2)%2 "
+                                                                "AND Cantidad + ? < ?",
+                                                                "\"1\"| WHERE nlinea = ?")
+                                 : TPV_SQL_ESCRITORIO_PLANTILLA("UPDATE %1 SET Cantidad = Cantidad + ?, "
+                                                                "Precio = ROUND((Cantidad + ?) * ?, 2)%2 "
+                                                                "AND Cantidad + ? > ?",
+                                                                "\"1\"| WHERE nlinea = ?"));
+    const QString sql = sql0
+            .arg(a.tabla, a.filtro());
+    return conTablaLineas(app, mesa, [&] { return SesionPrincipal(app).execute(sql, valores); }) == 1;
+}
+
+bool BloqueaFilaMesa(App &app, const QString &mesa)
+{
+    return SesionPrincipal(app).execute(TPV_SQL("UPDATE DefMesas SET Impreso = Impreso WHERE nMesa = ?"), {mesa}) == 1;
+}
+
 void VaciaMesaSalvoTipoE(App &app, const QString &mesa)
 {
     borra(app, almacen(app, mesa).donde(QStringLiteral("tipoarticulo <> 'E'")));

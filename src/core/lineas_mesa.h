@@ -109,6 +109,34 @@ int ModificaLineaMesa(App &app, const QString &mesa, const QString &linea, doubl
 // meanwhile is left alone: answers false and writes nothing then.
 bool RetiraCantidadLineaMesa(App &app, const QString &mesa, const QString &linea, double esperada, double cantidad,
                              double punitario);
+// Sets the line's quantity and amount (in cents) only while it still holds
+// the quantity and amount the caller read: one conditional statement, true
+// when it took the row (false: another till changed or removed it first).
+bool CambiaLineaMesaLeida(App &app, const QString &mesa, const QString &linea, double cantidadLeida,
+                          Centimos importeLeido, double cantidad, Centimos importe);
+// Deletes the line only while it still holds the quantity and amount read.
+bool BorraLineaMesaCantidadLeida(App &app, const QString &mesa, const QString &linea, double cantidadLeida,
+                                 Centimos importeLeido);
+// Deletes exactly the lines of `leidas` (rows with nlinea, Cantidad and
+// Precio, as DameLineasMesa or DameLineasMesaCobro read them) while each
+// still holds the quantity and amount read; a line added since stays. False
+// when one of them is gone or changed: what was deleted may then be only
+// part of them, and the caller rolls its transaction back.
+bool BorraLineasLeidas(App &app, const QString &mesa, const db::Recordset &leidas);
+// Adds `unidades` (1, or -1 to take one off) to the line's quantity as
+// stored, its amount following at the new quantity x `punitario` in whole
+// cents, while the new quantity stays within `tope` (rounded to units: at
+// most tope when adding, at least tope when taking off). One relative
+// statement, so two tills counting on the same line both count; true when
+// it changed the row.
+bool SumaUnidadLineaMesa(App &app, const QString &mesa, const QString &linea, int unidades, double tope,
+                         double punitario);
+// Takes the table's row lock (its DefMesas row) inside the caller's
+// transaction, as a sale does before it reads the lines it charges. Every
+// writer that reads a table's lines and then writes them from what it read
+// takes it first, so that it and a sale of the table go one after the
+// other. False when the table is not defined.
+bool BloqueaFilaMesa(App &app, const QString &mesa);
 // Deletes the lines whose kind is not 'E'; lines of kind 'E' or without a
 // kind stay.
 void VaciaMesaSalvoTipoE(App &app, const QString &mesa);

@@ -54,6 +54,22 @@ QStringList camposDe(const CambiosLineaMesa &cambios, QVariantList &valores)
     return campos;
 }
 
+// The conditions on what the caller read, with their values.
+QString guardaDe(const CambiosLineaMesa &cambios, QVariantList &valores)
+{
+    QString guarda;
+    // Quantities equal within a millionth, amounts within half a cent.
+    if (cambios.CantidadLeida) {
+        guarda += QStringLiteral(" AND ABS(Cantidad - ?) < 0.000001");
+        valores << *cambios.CantidadLeida;
+    }
+    if (cambios.PrecioLeido) {
+        guarda += QStringLiteral(" AND ABS(Precio - ?) < 0.005");
+        valores << *cambios.PrecioLeido;
+    }
+    return guarda;
+}
+
 } // namespace
 
 int ModificaLineaMesa(App &app, const QString &mesa, const QString &linea, const CambiosLineaMesa &cambios)
@@ -67,19 +83,21 @@ int ModificaLineaMesa(App &app, const QString &mesa, const QString &linea, const
     const bool servidor = app.state<AjustesConexion>().EsSqlServer;
     QString sql;
     if (servidor) {
-        sql = TPV_SQL_SERVIDOR_PLANTILLA("UPDATE mesas SET %1 WHERE nmesa = ? AND nlinea = ?",
+        sql = TPV_SQL_SERVIDOR_PLANTILLA("UPDATE mesas SET %1 WHERE nmesa = ? AND nlinea = ?%2",
                                          "Punitario = ?, Cantidad = ?, Precio = ?, Descripcion = ?, Grupo = ?, Calificador1 = ?, "
-                                                "Calificador5 = ?")
+                                                "Calificador5 = ?| AND ABS(Cantidad - ?) < 0.000001 AND ABS(Precio - ?) < 0.005")
                   .arg(campos.join(QStringLiteral(", ")));
         valores << mesa;
     } else {
         AseguraTablaLineasMesa(app, mesa);
-        sql = TPV_SQL_ESCRITORIO_PLANTILLA("UPDATE %1 SET %2 WHERE nlinea = ?",
+        sql = TPV_SQL_ESCRITORIO_PLANTILLA("UPDATE %1 SET %2 WHERE nlinea = ?%3",
                                            "\"1\"|Punitario = ?, Cantidad = ?, Precio = ?, Descripcion = ?, "
-                                           "Grupo = ?, Calificador1 = ?, Calificador5 = ?")
+                                           "Grupo = ?, Calificador1 = ?, Calificador5 = ?| AND ABS(Cantidad - ?) < 0.000001 "
+                                           "AND ABS(Precio - ?) < 0.005")
                   .arg(NombreTablaLineasMesa(mesa), campos.join(QStringLiteral(", ")));
     }
     valores << numero;
+    sql = sql.arg(guardaDe(cambios, valores));
     return BasePrincipal(app).session().execute(sql, valores);
 }
 

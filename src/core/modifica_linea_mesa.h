@@ -17,6 +17,12 @@ struct CambiosLineaMesa {
     std::optional<QString> Descripcion;
     std::optional<QString> Grupo;     // course code
     std::optional<short> Calificador[5];  // qualifiers 1 to 5
+    // What the caller read of the line, when its change depends on it: the
+    // row is written only while it still holds that quantity and amount
+    // (another till charging or changing the line meanwhile leaves it alone
+    // and the update answers 0).
+    std::optional<double> CantidadLeida;
+    std::optional<double> PrecioLeido;
 };
 
 // Updates the given fields of line `linea` of the open table `mesa` (the

@@ -4,6 +4,7 @@
 #include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/documento_servido.h"
+#include "core/errores.h"
 #include "core/estado_mesas.h"
 #include "core/lineas_mesa.h"
 #include "orders/aparcado_comun.h"
@@ -73,10 +74,29 @@ int DameSiguienteAparcado(App &app)
     return siguienteAparcado(SesionPrincipal(app));
 }
 
-int AparcaTicketMesa(App &app, const TicketAAparcar &ticket)
+QString TextoFalloAparcado(const std::exception &e, const QString &prefijo)
+{
+    const auto *error = dynamic_cast<const db::DbError *>(&e);
+    if (error) {
+        for (const char16_t *texto : {TextoAparcadoBorrado, TextoAparcadoCambiado, TextoAparcadoConflicto})
+            if (error->message() == QString::fromUtf16(texto))
+                return error->message();
+        if (error->kind() == db::ErrorKind::Conflict)
+            return QString::fromUtf16(TextoAparcadoConflicto);
+    }
+    return prefijo + TextoError(e);
+}
+
+namespace {
+
+int aparcaTicketMesa(App &app, const TicketAAparcar &ticket)
 {
     db::Connection &c = SesionPrincipal(app);
     db::Transaction tx(c);
+    // The table's row first, as a sale takes it: a sale of this table and
+    // this park go one after the other, and the lines read are the ones
+    // parked.
+    BloqueaFilaMesa(app, ticket.mesa);
     // Tills parking at the same moment take their numbers one after the
     // other: on the server a transaction lock under a key of this program's
     // own; the desktop file takes its write lock at the begin.
@@ -116,8 +136,10 @@ int AparcaTicketMesa(App &app, const TicketAAparcar &ticket)
                    lineas.value(QStringLiteral("Puntos")), ticket.conPedido && esNumero ? npedido : 0, cliente, nota,
                    ticket.responsable});
     }
-    if (!VaciaMesa(app, ticket.mesa))
-        throw db::DbError(db::ErrorKind::Other, QStringLiteral("No se han podido borrar las líneas de la mesa"));
+    // The lines parked leave the table, those only: a line another till
+    // added since stays on it.
+    if (!BorraLineasLeidas(app, ticket.mesa, lineas))
+        throw db::DbError(db::ErrorKind::Other, QString::fromUtf16(TextoAparcadoCambiado));
     c.execute(TPV_SQL("UPDATE DefMesas SET Impreso = ?, Norden = ?, Comensales = ?, Operador = ?, MesaAbierta = ? "
                       "WHERE nMesa = ?"),
               {false, QStringLiteral("0"), 1, ticket.operadorMesa, false, ticket.mesa});
@@ -125,6 +147,21 @@ int AparcaTicketMesa(App &app, const TicketAAparcar &ticket)
               {QStringLiteral("0"), 0, 0, QString(), ticket.mesa});
     tx.commit();
     return numero;
+}
+
+} // namespace
+
+int AparcaTicketMesa(App &app, const TicketAAparcar &ticket)
+{
+    try {
+        return aparcaTicketMesa(app, ticket);
+    } catch (const db::DbError &e) {
+        // Rolled back whole: the till hears what happened, never the
+        // server's own text of an aborted transaction.
+        if (e.kind() != db::ErrorKind::Conflict)
+            throw;
+        throw db::DbError(db::ErrorKind::Conflict, QString::fromUtf16(TextoAparcadoConflicto), e.code(), e.sql());
+    }
 }
 
 TicketDevuelto DevuelveAparcadoAMesa(App &app, int aparcado, const QString &mesa, const QString &caja,

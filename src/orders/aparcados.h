@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <exception>
+
 namespace tpv {
 
 class App;
@@ -22,6 +24,19 @@ inline constexpr int MaximoAparcado = 32767;
 // The text of the error a return meets when the ticket's rows are gone
 // (brought back meanwhile by another till).
 inline constexpr const char16_t *TextoAparcadoBorrado = u"Datos borrados por otro usuario";
+
+// The text of the error a park meets when the table's lines changed under
+// it (another till charged or edited one of them meanwhile).
+inline constexpr const char16_t *TextoAparcadoCambiado =
+    u"Otro terminal ha cambiado la mesa mientras se aparcaba: no se ha aparcado nada. Mire la mesa de nuevo.";
+// The text of the error a park meets when the database put it off against
+// another till's work on the same rows (a deadlock or a lock waited out).
+inline constexpr const char16_t *TextoAparcadoConflicto =
+    u"Otro terminal estaba cambiando la mesa a la vez: no se ha aparcado nada. Inténtelo de nuevo.";
+
+// What the till tells of a park or a return that failed with `e`: the texts
+// above as they stand, any other error after `prefijo`.
+QString TextoFalloAparcado(const std::exception &e, const QString &prefijo);
 
 // The number of parked tickets in Aparcados (distinct parking numbers);
 // only this till's when parked tickets are kept per till (ParkingPorCaja).
@@ -52,10 +67,14 @@ struct TicketAAparcar {
 // when none), customer ("0" when none), parking note and `responsable`;
 // the lines are deleted; the table's header is reset (not printed, no
 // document number, covers 1, `operadorMesa`, closed, no customer, no
-// discount, no order number, no note). On any failure nothing changes and
-// the error reaches the caller. Returns the new number; a table without
-// lines is refused with "Datos borrados por otro usuario" (its lines were
-// taken meanwhile).
+// discount, no order number, no note; a line another till added meanwhile
+// stays on it). The table's row lock a sale takes is taken first, so a park and a
+// sale of the table go one after the other; only the lines read are
+// deleted, each while it holds what was read (else TextoAparcadoCambiado).
+// On any failure nothing changes and the error reaches the caller, a
+// deadlock as TextoAparcadoConflicto. Returns the new number; a table
+// without lines is refused with "Datos borrados por otro usuario" (its
+// lines were taken meanwhile).
 int AparcaTicketMesa(App &app, const TicketAAparcar &ticket);
 
 // The ticket values that go back to the sales screen with the lines.

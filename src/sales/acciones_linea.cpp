@@ -54,6 +54,12 @@ namespace {
 
 const QString kLineaImpresa = QStringLiteral("Esta linea esta impresa, no se puede modificar");
 const QString kYaBorrada = QStringLiteral("Este producto ya ha sido borrado por otro usuario");
+const QString kLineaCambiadaFuera =
+    QStringLiteral("Otro terminal ha cobrado o cambiado esta línea mientras se modificaba: no se ha cambiado nada.");
+const QString kMesaVaciadaFuera =
+    QStringLiteral("La mesa ya no tiene líneas: otro terminal la ha cobrado, aparcado o borrado. No se ha borrado nada.");
+const QString kMesaCambiadaFuera =
+    QStringLiteral("Otro terminal ha cambiado la mesa mientras se borraba: no se ha borrado nada. Mire la mesa de nuevo.");
 
 QString operadorActual(App &app) { return app.state<EstadoVenta>().CodigoOperadorActual; }
 
@@ -120,16 +126,27 @@ bool escribeCambio(App &app, const CambiosLineaMesa &cambios, const FilaAnulacio
 {
     const auto &d = app.state<EstadoFrmModificarLinea>();
     try {
-        SubTransaction t(SesionPrincipal(app));
-        if (ModificaLineaMesa(app, d.Mesa, d.CodigoInterno, cambios) == 0) {
-            Aviso(app, kYaBorrada);
+        std::optional<QString> rechazo;
+        {
+            SubTransaction t(SesionPrincipal(app));
+            if (ModificaLineaMesa(app, d.Mesa, d.CodigoInterno, cambios) == 0) {
+                // Gone, or (a change that names what it read) changed by
+                // another till since: nothing is written.
+                const bool sigue = (cambios.CantidadLeida || cambios.PrecioLeido)
+                                   && !DameLineaMesa(app, d.Mesa, d.CodigoInterno).isEmpty();
+                rechazo = sigue ? kLineaCambiadaFuera : kYaBorrada;
+            } else {
+                if (fila)
+                    GrabaAnulacion(app, *fila);
+                if (extra)
+                    extra();
+                t.commit();
+            }
+        }
+        if (rechazo) {
+            Aviso(app, *rechazo);
             return false;
         }
-        if (fila)
-            GrabaAnulacion(app, *fila);
-        if (extra)
-            extra();
-        t.commit();
         return true;
     } catch (const DbError &e) {
         EscribeLog(app, QStringLiteral("Cambio de linea ") + e.message());
@@ -274,6 +291,9 @@ FinAccionLinea CambiaCantidadLineaSinProteger(App &app, const InicioCambio &inic
         cambios.Punitario = unitario;
     cambios.Cantidad = cantidad;
     cambios.Precio = DeCentimos(precio);
+    // Written only over the line as read before the keypad.
+    cambios.CantidadLeida = cantidadFila;
+    cambios.PrecioLeido = fila.number(QStringLiteral("Precio"));
     const FilaAnulacion cambio = FilaAnulacionCaja(
         app,
         QStringLiteral("*** CAMBIO ") + descripcionFila.left(30) + QStringLiteral(" ")
@@ -283,7 +303,7 @@ FinAccionLinea CambiaCantidadLineaSinProteger(App &app, const InicioCambio &inic
             + FormateaTextoDosDecimales(app, d.Punitario),
         impreso, cocina);
     const bool stock = app.state<ParametrosPantallaVentas>().ControlStockDia;
-    const double diferencia = cantidad - numero(d.Cantidad);
+    const double diferencia = cantidad - cantidadFila;
     const QString codigo = d.Codigo;
     if (!escribeCambio(app, cambios, &cambio, [&] {
             if (stock && !codigo.isEmpty())
@@ -333,6 +353,8 @@ FinAccionLinea CambiaPrecioLineaSinProteger(App &app, const InicioCambio &inicio
     CambiosLineaMesa cambios;
     cambios.Punitario = unitario;
     cambios.Precio = DeCentimos(precio);
+    cambios.CantidadLeida = fila.number(QStringLiteral("Cantidad"));
+    cambios.PrecioLeido = fila.number(QStringLiteral("Precio"));
     const QString descripcionFila = fila.text(QStringLiteral("Descripcion"));
     const FilaAnulacion cambio =
         FilaAnulacionCaja(app,
@@ -424,41 +446,53 @@ FinAccionLinea BorraTodo(App &app)
         if (EsMesaTA0(app, mesa, pidePassword)) {
             Pregunta(app, QStringLiteral("No se puede Borrar Todo, Mesa ya impresa."));
         } else {
-            db::Recordset rs = DameLineasMesa(app, mesa);
-            QList<LineaBorrada> lineas;
-            for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-                LineaBorrada l;
-                l.nlinea = rs.integer(QStringLiteral("Nlinea"));
-                l.impreso = rs.yes(QStringLiteral("Impreso"));
-                l.cocina = rs.yes(QStringLiteral("COCINA"));
-                l.tipo = rs.text(QStringLiteral("TipoArticulo"));
-                l.codigo = rs.text(QStringLiteral("Codigo"));
-                l.descripcion = rs.text(QStringLiteral("Descripcion"));
-                l.lugar = rs.text(QStringLiteral("Lugarpreparacion"));
-                l.grupo = rs.text(QStringLiteral("Grupo"));
-                l.familia = rs.text(QStringLiteral("CodigoFamilia"));
-                l.precio = ACentimos(rs.number(QStringLiteral("Precio")));
-                l.cantidad = rs.number(QStringLiteral("Cantidad"));
-                l.punitario = rs.number(QStringLiteral("Punitario"));
-                for (int i = 0; i < 5; ++i)
-                    l.calificadores[i] = short(rs.integer(QStringLiteral("Calificador%1").arg(i + 1)));
-                lineas << l;
-            }
-            QList<LineaBorrada> enviadas;
-            for (LineaBorrada &l : lineas)
-                if (l.cocina && l.tipo != u"E") {
-                    // The kitchen-screen step needs the line, which is gone after the commit.
-                    l.pantalla = LeeLineaPantallaCocina(app, l.nlinea);
-                    enviadas << l;
-                }
             const DatosLineaAnulada datos{d.CamareroActualNombre, d.Cantidad, d.AuxDefinicionMesaActual,
                                           d.AuxLugarServicio};
             const bool stock = app.state<ParametrosPantallaVentas>().ControlStockDia;
+            QList<LineaBorrada> enviadas;
+            // Read and deleted under the table's row lock a sale takes too:
+            // lines another till charged are not there to cancel, and a line
+            // it added meanwhile stays. Only what was deleted is recorded as
+            // cancelled, gives its stock back or frees its voucher.
+            std::optional<QString> rechazo;
             {
                 SubTransaction t(SesionPrincipal(app));
+                BloqueaFilaMesa(app, mesa);
+                db::Recordset rs = DameLineasMesa(app, mesa);
+                QList<LineaBorrada> lineas;
+                for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+                    LineaBorrada l;
+                    l.nlinea = rs.integer(QStringLiteral("Nlinea"));
+                    l.impreso = rs.yes(QStringLiteral("Impreso"));
+                    l.cocina = rs.yes(QStringLiteral("COCINA"));
+                    l.tipo = rs.text(QStringLiteral("TipoArticulo"));
+                    l.codigo = rs.text(QStringLiteral("Codigo"));
+                    l.descripcion = rs.text(QStringLiteral("Descripcion"));
+                    l.lugar = rs.text(QStringLiteral("Lugarpreparacion"));
+                    l.grupo = rs.text(QStringLiteral("Grupo"));
+                    l.familia = rs.text(QStringLiteral("CodigoFamilia"));
+                    l.precio = ACentimos(rs.number(QStringLiteral("Precio")));
+                    l.cantidad = rs.number(QStringLiteral("Cantidad"));
+                    l.punitario = rs.number(QStringLiteral("Punitario"));
+                    for (int i = 0; i < 5; ++i)
+                        l.calificadores[i] = short(rs.integer(QStringLiteral("Calificador%1").arg(i + 1)));
+                    lineas << l;
+                }
+                if (lineas.isEmpty())
+                    rechazo = kMesaVaciadaFuera;
                 for (const LineaBorrada &l : lineas) {
-                    if (l.tipo == u"E")
+                    if (rechazo || l.tipo == u"E")
                         continue;
+                    if (!BorraLineaMesaCantidadLeida(app, mesa, QString::number(l.nlinea), l.cantidad, l.precio)) {
+                        rechazo = kMesaCambiadaFuera;
+                        continue;
+                    }
+                    if (l.cocina) {
+                        // The kitchen-screen step needs the line, which is gone after the commit.
+                        LineaBorrada enviada = l;
+                        enviada.pantalla = LeeLineaPantallaCocina(app, l.nlinea);
+                        enviadas << enviada;
+                    }
                     // Every removed line is recorded, printed or not, so the
                     // record of cancelled items misses none.
                     GrabaAnulacion(app, ComponeFilaAnulacion(app, datos, l.descripcion,
@@ -470,17 +504,19 @@ FinAccionLinea BorraTodo(App &app)
                         if (!vale.isEmpty())
                             liberaVale(app, vale);
                     }
+                    if (stock && !l.codigo.isEmpty())
+                        app.state<DataEnvironment>().run(QStringLiteral("ModificaStockDia"), {-l.cantidad, l.codigo});
                 }
-                if (stock)
-                    for (const LineaBorrada &l : lineas)
-                        if (!l.codigo.isEmpty())
-                            app.state<DataEnvironment>().run(QStringLiteral("ModificaStockDia"),
-                                                             {-l.cantidad, l.codigo});
-                VaciaMesaSalvoTipoE(app, mesa);
-                SesionPrincipal(app).execute(TPV_SQL("UPDATE defmesas SET mesaabierta = ?, norden = '0', "
-                                                     "impreso = ?, modificado = ? WHERE nmesa = ?"),
-                                             {false, false, false, mesa});
-                t.commit();
+                if (!rechazo) {
+                    SesionPrincipal(app).execute(TPV_SQL("UPDATE defmesas SET mesaabierta = ?, norden = '0', "
+                                                         "impreso = ?, modificado = ? WHERE nmesa = ?"),
+                                                 {false, false, false, mesa});
+                    t.commit();
+                }
+            }
+            if (rechazo) {
+                enviadas.clear();
+                Aviso(app, *rechazo);
             }
             if (!enviadas.isEmpty()) {
                 if (!enviaAnulacionesMesa(app, enviadas))

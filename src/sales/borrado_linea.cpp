@@ -250,22 +250,20 @@ void QuitaUnidadLineaK(App &app, const QString &mesa, const QString &)
         const LineaTicket &l = lineas.at(i);
         if (l.TipoArticulo != u"K" || fmt::roundHalfAway(l.Cantidad, 0) <= 0)
             continue;
-        const double cantidad = l.Cantidad - 1;
-        // The remaining amount in whole cents, as every stored line amount.
-        const Centimos precio = ACentimos(l.Punitario * cantidad);
-        const qint64 n = numeroLinea(l.Nlinea);
-        if (EsServidorSql(app))
-            SesionPrincipal(app).execute(TPV_SQL("UPDATE mesas SET Cantidad = ?, Precio = ?, TipoArticulo = ? "
-                                                 "WHERE nmesa = ? AND nlinea = ?"),
-                                  {cantidad, DeCentimos(precio), l.TipoArticulo, mesa, n});
-        else
-            SesionPrincipal(app).execute(TPV_SQL_ESCRITORIO_PLANTILLA("UPDATE %1 SET Cantidad = ?, Precio = ?, TipoArticulo = ? WHERE nlinea = ?", "\"1\"")
-                                      .arg(NombreTablaLineasMesa(mesa)),
-                                  {cantidad, DeCentimos(precio), l.TipoArticulo, n});
-        // Memory follows the stored line only once it is written.
+        // One unit off the count as stored, never below none: another
+        // till's change of the same count is kept. Memory then follows the
+        // row.
+        const QString nlinea = l.Nlinea;
+        if (!SumaUnidadLineaMesa(app, mesa, nlinea, -1, 0, l.Punitario))
+            continue;
+        const db::Recordset fila = DameLineaMesa(app, mesa, nlinea);
+        if (fila.isEmpty())
+            return;
+        const double cantidad = fila.number(QStringLiteral("Cantidad"));
+        const double precio = fila.number(QStringLiteral("Precio"));
         venta.CambiaLinea(i, [&](LineaTicket &m) {
             m.Cantidad = cantidad;
-            m.Precio = DeCentimos(precio);
+            m.Precio = precio;
         });
         return;
     }

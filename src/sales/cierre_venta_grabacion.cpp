@@ -360,23 +360,31 @@ void retiraLineasCobradas(App &app, const DocumentoACerrar &d, const db::Records
             const auto g = guardada.constFind(l.Nlinea.trimmed());
             if (g == guardada.cend() || l.Cantidad > g->first + 1e-9)
                 throw MesaCambiada();
+            // Each write names the quantity and amount read: a line another
+            // till's editor changed since is left alone and the sale rolls
+            // back.
             const double queda = RedondeaTresDecimales(g->first - l.Cantidad);
+            const Centimos leido = ACentimos(g->second);
             if (queda <= 0) {
-                BorraLineaMesa(app, d.mesa, l.Nlinea);
+                if (!BorraLineaMesaCantidadLeida(app, d.mesa, l.Nlinea, g->first, leido))
+                    throw MesaCambiada();
             } else {
                 const Centimos precio = g->second == 0 ? 0 : ACentimos(l.Punitario * queda);
-                if (ModificaLineaMesa(app, d.mesa, l.Nlinea, queda, precio) != 1)
+                if (!CambiaLineaMesaLeida(app, d.mesa, l.Nlinea, g->first, leido, queda, precio))
                     throw MesaCambiada();
             }
         }
         if (DameLineasMesa(app, d.mesa).isEmpty())
             throw CierreRechazado(QStringLiteral("No puede selecionar todos los productos del pedido en el COBRO PARCIAL"));
     } else {
-        // The table: not printed, no code, one cover, emptied, then closed as
-        // a paid table is (kitchen order number, customer, discount, VAT
-        // switch, modified flag, parking remark, lock and kitchen counter).
-        if (!VaciaLineasMesa(app, d.mesa))
-            throw CierreRechazado(QStringLiteral("No se han podido borrar las líneas de la mesa"));
+        // The table: not printed, no code, one cover, the lines charged gone
+        // (a line another till added meanwhile stays, uncharged), then
+        // closed as a paid table is (kitchen order number, customer,
+        // discount, VAT switch, modified flag, parking remark, lock and
+        // kitchen counter). A line charged that another till changed since
+        // rolls the sale back.
+        if (!BorraLineasLeidas(app, d.mesa, guardadas))
+            throw MesaCambiada();
         CierraMesaCobradaEnTransaccion(app, d.mesa, venta.CodigoOperadorActual);
     }
 }

@@ -104,10 +104,7 @@ void FrmVentasTactilSuper::Command5_Click()
         PonerFocoCodigo(app);
     } catch (const std::exception &e) {
         unsetCursor();
-        const auto *error = dynamic_cast<const db::DbError *>(&e);
-        const QString texto = error && error->message() == QString::fromUtf16(TextoAparcadoBorrado)
-                                  ? error->message()
-                                  : QStringLiteral("Error al Aparcar . ") + TextoError(e);
+        const QString texto = TextoFalloAparcado(e, QStringLiteral("Error al Aparcar . "));
         EscribeLog(app, QStringLiteral("command5_click5") + texto);
         Aviso(app, texto);
         recargaTrasParking();
@@ -181,10 +178,7 @@ bool FrmVentasTactilSuper::AparcarTicket()
             aparcado = true;
         }
     } catch (const std::exception &e) {
-        const auto *error = dynamic_cast<const db::DbError *>(&e);
-        const QString texto = error && error->message() == QString::fromUtf16(TextoAparcadoBorrado)
-                                  ? error->message()
-                                  : QStringLiteral("Error al Aparcar pedidos. ") + TextoError(e);
+        const QString texto = TextoFalloAparcado(e, QStringLiteral("Error al Aparcar pedidos. "));
         EscribeLog(app, texto);
         Aviso(app, texto);
         recargaTrasParking();
@@ -216,10 +210,7 @@ void FrmVentasTactilSuper::RecuperaAparcadoOperador(const QString &operador)
             ModificaOperadorMesa(app, venta.MesaActual, venta.CodigoOperadorActual);
         }
     } catch (const std::exception &e) {
-        const auto *error = dynamic_cast<const db::DbError *>(&e);
-        const QString texto = error && error->message() == QString::fromUtf16(TextoAparcadoBorrado)
-                                  ? error->message()
-                                  : QStringLiteral("Error al Aparcar . ") + TextoError(e);
+        const QString texto = TextoFalloAparcado(e, QStringLiteral("Error al Aparcar . "));
         EscribeLog(app, texto);
         Aviso(app, texto);
     }

@@ -486,20 +486,17 @@ void ModificaSiEsNecesario(App &app, const QString &mesa, const QString &cantida
             }
             if (std::nearbyint(l.Cantidad) >= std::nearbyint(incluidas))
                 continue;
-            l.Cantidad += 1;
-            l.Precio = l.Cantidad * l.Punitario;
+            // One more unit on the count as stored, not the count this till
+            // holds: two tills adding to the same set menu add two. Capped
+            // at the units included, as stored; memory then follows the row.
+            if (!SumaUnidadLineaMesa(app, mesa, l.Nlinea, 1, std::nearbyint(incluidas), l.Punitario))
+                continue;
+            const db::Recordset fila = DameLineaMesa(app, mesa, l.Nlinea);
+            if (fila.isEmpty())
+                continue;
+            l.Cantidad = fila.number(QStringLiteral("Cantidad"));
+            l.Precio = fila.number(QStringLiteral("Precio"));
             venta.PonLinea(i, l);
-            auto &c = BasePrincipal(app);
-            if (app.state<AjustesConexion>().EsSqlServer) {
-                c.execute(TPV_SQL("UPDATE mesas SET Cantidad = ?, Precio = ?, TipoArticulo = ? "
-                                         "WHERE nmesa = ? AND nlinea = ?"),
-                          {l.Cantidad, l.Precio, l.TipoArticulo, mesa, l.Nlinea.toLongLong()});
-            } else {
-                c.execute(TPV_SQL_ESCRITORIO_PLANTILLA("UPDATE %1 SET Cantidad = ?, Precio = ?, TipoArticulo = ? WHERE nlinea = ?",
-                                                       "\"1\"")
-                              .arg(NombreTablaLineasMesa(mesa)),
-                          {l.Cantidad, l.Precio, l.TipoArticulo, l.Nlinea.toLongLong()});
-            }
             return;
         }
     } catch (const std::exception &e) {

@@ -1,0 +1,553 @@
+// Two tills at one table, pressing keys on the same lines at nearly the
+// same moment (PostgreSQL, two program instances): one key wins, the other
+// changes nothing and its till is told in Spanish, and the records add up
+// whoever won: each sale's header is the sum of its lines, every unit that
+// was on the table is sold, cancelled, parked or still there, never two of
+// those, the day stock moved by what left the table, a voucher is freed
+// only with its line cancelled, and each till's X is its own records.
+#include "closing/informe_x.h"
+#include "core/data_environment.h"
+#include "core/lineas_mesa.h"
+#include "core/mensajes.h"
+#include "orders/aparcados.h"
+#include "orders/cargar_mesa.h"
+#include "payment/frm_cobrar.h"
+#include "payment/frm_cobro_parcial.h"
+#include "sales/acciones_linea.h"
+#include "sales/cierre_venta.h"
+#include "sales/mete_linea.h"
+#include "sales/servicios_programa.h"
+#include "state/estado_frm_modificar_linea.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "core/venta_abierta.h"
+#include "sales/borrado_linea.h"
+#include "support/lineas_prueba.h"
+#include "rights/operadores_huella.h"
+#include "support/till_test.h"
+#include "ui/frm_cambia_cantidad.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include <array>
+#include <chrono>
+#include <functional>
+#include <latch>
+#include <memory>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+using platform::ScriptedDialogs;
+
+const QString kMesa = QStringLiteral("1");
+constexpr double kStockInicial = 100;
+
+// The lines each round starts from: 5 coffees of 1,30, a beer of 2,50 and,
+// where asked, a refund voucher of 2,00 (line 0097 of kind K).
+struct LineaInicial {
+    const char *codigo, *descripcion, *tipo;
+    double cantidad, punitario;
+};
+constexpr LineaInicial kLineas[] = {{"0201", "Cafe", "N", 5, 1.3}, {"0202", "Cerveza", "N", 1, 2.5}};
+constexpr LineaInicial kVale = {"0097", "Vale devolucion (T1123)", "K", 1, -2};
+const QString kDocumentoVale = QStringLiteral("T10000000000123");
+
+class DosCajasMesaTest : public test::TillTest
+{
+protected:
+    struct Caja {
+        std::unique_ptr<test::TestApp> till;
+        QStringList avisos;  // every message it showed
+        App &app() { return till->app(); }
+    };
+
+    void SetUp() override
+    {
+        TillTest::SetUp();
+        if (!isServer())
+            GTEST_SKIP() << "one till alone writes the desktop database";
+        loadSaleState();
+        CargaMesas(t.app());
+        // The operators' keys need no password here.
+        c().execute(QStringLiteral("UPDATE GrupoTablas SET OBligaMeterClave = ?"), {false});
+        c().execute(QStringLiteral("UPDATE MaestroArticulos SET CantidadRestarDia = 1 WHERE Codigo IN ('0201', '0202')"));
+        for (int i = 0; i < 2; ++i) {
+            Caja &caja = cajas[i];
+            caja.till = std::make_unique<test::TestApp>(connectionString());
+            App &a = caja.app();
+            RegistraServiciosPrograma(a);
+            LeerparametrosGlobales(a);
+            CargaHorariosTarifa(a);
+            CargaFamiliasArticulos(a);
+            CargaFormasCobro(a);
+            CargaTiposIva(a);
+            CargaMesas(a);
+            CargaOperadores(a);
+            // ANA's keys on the lines need no password here.
+            OperadorHuella op;
+            op.Codigo = 1;
+            op.Nombre = QStringLiteral("ANA");
+            op.Grupo = QStringLiteral("OPERADORES");
+            for (const char *clave : {"C_M_CANT", "NUEVO_PVP", "C_B_LINEA", "B_LINEA_I", "B_LINEA_C"})
+                op.Permisos.append(PermisoGrupo{QString::fromUtf8(clave), QStringLiteral("1234"), true, false});
+            a.state<EstadoOperadoresHuella>().ListaOperadoresHuella = {op};
+            auto &aj = a.state<AjustesCaja>();
+            aj.CajaDefecto = QString::number(i + 1);
+            aj.MesaDefecto = kMesa;
+            aj.OperadorDefecto = QStringLiteral("1");
+            auto &imp = a.state<AjustesImpresion>();
+            imp.ImprimeTicket = imp.ImprimeTicketFijo = imp.ImprimeContado = false;
+            a.state<ParametrosPantallaVentas>().ControlStockDia = true;
+            a.state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
+            auto &d = a.state<EstadoFrmModificarLinea>();
+            d.Mesa = kMesa;
+            d.CamareroActualNombre = QStringLiteral("ANA");
+            d.AuxDefinicionMesaActual = QStringLiteral("Mesa 1");
+            d.AuxLugarServicio = QStringLiteral("Salon");
+            // Messages are noted and answered yes, on either thread.
+            auto &p = a.state<PresentacionMensajes>();
+            p.Mensaje = [&caja](App &app) {
+                caja.avisos << app.state<EstadoDialogos>().TextoMensaje;
+                return RespuestaMensaje{true, false};
+            };
+            p.MensajeTiempo = [&caja](App &app) { caja.avisos << app.state<EstadoDialogos>().TextoMensaje; };
+            // A payment that opens again with a new total is left by its operator.
+            caja.till->dialogs().setStandingAnswer(ScriptedDialogs::reject());
+        }
+    }
+
+    db::Connection &c() { return t->state<DataEnvironment>().Connection1().session(); }
+
+    Centimos centimos(const QString &sql, const QVariantList &valores = {})
+    {
+        return ACentimos(c().query(sql, valores).number(QStringLiteral("s")));
+    }
+    double numero(const QString &sql, const QVariantList &valores = {})
+    {
+        return c().query(sql, valores).number(QStringLiteral("s"));
+    }
+
+    // A fresh table with the starting lines, as both tills show it; the day
+    // stock as the lines' entry left it.
+    void preparaRonda(bool conVale)
+    {
+        VaciaMesa(t.app(), kMesa);
+        c().execute(QStringLiteral("DELETE FROM Aparcados"));
+        c().execute(QStringLiteral("DELETE FROM Anulaciones"));
+        c().execute(QStringLiteral("UPDATE DefMesas SET MesaAbierta = ?, Norden = '0', Impreso = ? WHERE nMesa = ?"),
+                    {true, false, kMesa});
+        c().execute(QStringLiteral("DELETE FROM VentasSinZeta WHERE Documento = ?"), {kDocumentoVale});
+        c().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Procesado) VALUES (?, ?)"),
+                    {kDocumentoVale, true});
+        QList<LineaInicial> lineas(std::begin(kLineas), std::end(kLineas));
+        if (conVale)
+            lineas << kVale;
+        for (const LineaInicial &l : lineas) {
+            LineaMesaNueva n = test::LineaDeCajaUno(kMesa, QString::fromLatin1(l.codigo),
+                                                    QString::fromLatin1(l.descripcion), l.cantidad, l.punitario);
+            n.TipoArticulo = QString::fromLatin1(l.tipo);
+            n.CodigoFamilia = QStringLiteral("02");
+            n.IvaArticulo = 10;
+            InsertaLineaMesa(t.app(), n);
+        }
+        for (const LineaInicial &l : kLineas)
+            c().execute(QStringLiteral("UPDATE MaestroArticulos SET StockActualDia = ? WHERE Codigo = ?"),
+                        {kStockInicial - l.cantidad, QString::fromLatin1(l.codigo)});
+        for (Caja &caja : cajas) {
+            caja.avisos.clear();
+            caja.till->dialogs().clearExpectations();
+            caja.app().state<EstadoVenta>().PonMesaActual(kMesa);
+            CargarMesa(caja.app(), kMesa);
+        }
+    }
+
+    // The dialog of the line `descripcion`, as the sales screen opens it.
+    void abreLinea(Caja &caja, const char *descripcion)
+    {
+        const db::Recordset rs = c().query(
+            QStringLiteral("SELECT nlinea, Codigo, Cantidad, Punitario, Precio FROM mesas WHERE nmesa = ? AND Descripcion = ?"),
+            {kMesa, QString::fromLatin1(descripcion)});
+        ASSERT_FALSE(rs.isEmpty());
+        auto &d = caja.app().state<EstadoFrmModificarLinea>();
+        d.CodigoInterno = rs.text(QStringLiteral("nlinea"));
+        d.Codigo = rs.text(QStringLiteral("Codigo"));
+        d.Producto = QString::fromLatin1(descripcion);
+        d.Cantidad = QString::number(rs.number(QStringLiteral("Cantidad"))).replace(u'.', u',');
+        d.Punitario = QString::number(rs.number(QStringLiteral("Punitario"))).replace(u'.', u',');
+        d.PVP = QString::number(rs.number(QStringLiteral("Precio"))).replace(u'.', u',');
+    }
+
+    // What the records say after a round that started at `desde` (the last
+    // sale before it).
+    struct Cuentas {
+        Centimos vendido = 0, mesa = 0, aparcado = 0, anulado = 0;
+        int ventas = 0;
+    };
+    Cuentas cuentas(const QString &desde)
+    {
+        Cuentas r;
+        db::Recordset v = c().query(
+            QStringLiteral("SELECT Documento, Importe FROM VentasSinZeta WHERE Documento > ? AND Documento <> ? ORDER BY Documento"),
+            {desde, kDocumentoVale});
+        for (v.moveFirst(); !v.eof(); v.moveNext()) {
+            const QString documento = v.text(QStringLiteral("Documento"));
+            const Centimos importe = ACentimos(v.number(QStringLiteral("Importe")));
+            // Each header is the sum of its lines.
+            EXPECT_EQ(importe, centimos(QStringLiteral("SELECT COALESCE(SUM(Numerico), 0) AS s FROM LineasVentasSinZeta "
+                                                       "WHERE Documento = ?"),
+                                        {documento}))
+                << documento.toStdString();
+            r.vendido += importe;
+            ++r.ventas;
+        }
+        r.mesa = centimos(QStringLiteral("SELECT COALESCE(SUM(Precio), 0) AS s FROM mesas WHERE nmesa = ?"), {kMesa});
+        r.aparcado = centimos(QStringLiteral("SELECT COALESCE(SUM(Precio), 0) AS s FROM Aparcados"));
+        r.anulado = centimos(QStringLiteral("SELECT COALESCE(SUM(Pvp), 0) AS s FROM Anulaciones"));
+        return r;
+    }
+
+    // Units of `codigo` sold since `desde`, on the table and parked.
+    double unidadesFuera(const char *codigo, const QString &desde)
+    {
+        const QVariantList v{QString::fromLatin1(codigo)};
+        return numero(QStringLiteral("SELECT COALESCE(SUM(Cantidad), 0) AS s FROM LineasVentasSinZeta "
+                                     "WHERE CodigoArticulo = ? AND Documento > ?"),
+                      {QString::fromLatin1(codigo), desde})
+               + numero(QStringLiteral("SELECT COALESCE(SUM(Cantidad), 0) AS s FROM mesas WHERE Codigo = ?"), v)
+               + numero(QStringLiteral("SELECT COALESCE(SUM(Cantidad), 0) AS s FROM Aparcados WHERE Codigo = ?"), v);
+    }
+
+    QString ultimaVenta()
+    {
+        return c().query(QStringLiteral("SELECT COALESCE(MAX(Documento), '') AS d FROM VentasSinZeta WHERE Documento <> ?"),
+                         {kDocumentoVale})
+            .text(QStringLiteral("d"));
+    }
+
+    // Each till's X is its own sales, all of them cash.
+    void compruebaX()
+    {
+        for (const char *caja : {"1", "2"}) {
+            const ModeloX x = CalculaModeloX(t.app(), QString::fromLatin1(caja));
+            const Centimos vendido =
+                centimos(QStringLiteral("SELECT COALESCE(SUM(Importe), 0) AS s FROM VentasSinZeta WHERE Caja = ?"),
+                         {QString::fromLatin1(caja)});
+            EXPECT_EQ(x.TotalVentas, vendido) << caja;
+            EXPECT_EQ(x.VentasContado, vendido) << caja;
+        }
+    }
+
+    // No message is the server's own text.
+    static void sinTextoCrudo(const Caja &caja, const std::string &que)
+    {
+        for (const QString &aviso : caja.avisos)
+            EXPECT_FALSE(aviso.contains(QLatin1String("current transaction")) || aviso.contains(QLatin1String("ERROR"))
+                         || aviso.contains(QLatin1String("deadlock")))
+                << que << " " << aviso.toStdString();
+    }
+
+    std::array<Caja, 2> cajas;
+};
+
+// ---------------------------------------------------------------- the keys
+
+// What each key did, for the checks after the round.
+enum class Clave { Cobra, BorraTodo, Aparca, Anade };
+
+// Pay, delete all, park or add meet on one table: every pair, the second
+// till 0 to 80 ms later. Whoever wins, the table's money is all accounted
+// for once.
+TEST_P(DosCajasMesaTest, PayDeleteAllParkAndAddOnOneTableAddUpWhoeverWins)
+{
+    struct Caso {
+        const char *nombre;
+        Clave primera, segunda;
+        bool conVale;
+    };
+    const Caso casos[] = {
+        {"pay / delete all", Clave::Cobra, Clave::BorraTodo, true},
+        {"delete all / pay", Clave::BorraTodo, Clave::Cobra, true},
+        {"pay / park", Clave::Cobra, Clave::Aparca, false},
+        {"park / pay", Clave::Aparca, Clave::Cobra, false},
+        {"park / add", Clave::Aparca, Clave::Anade, false},
+        {"pay / add", Clave::Cobra, Clave::Anade, false},
+    };
+    std::array<bool, 2> vaciada{false, false};
+    const auto pulsa = [this, &vaciada](Clave clave, int i) -> bool {
+        Caja &caja = cajas[i];
+        App &a = caja.app();
+        switch (clave) {
+        case Clave::Cobra: {
+            const FinCierre fin = CobraContado(a);
+            // Found settled by the other till: the screen shows it empty.
+            vaciada[i] = fin == FinCierre::MesaVaciada;
+            return fin == FinCierre::Cobrada;
+        }
+        case Clave::BorraTodo: {
+            const qsizetype antes = caja.avisos.size();
+            BorraTodo(a);
+            return caja.avisos.size() == antes + 1;  // only its question
+        }
+        case Clave::Aparca: {
+            TicketAAparcar ticket;
+            ticket.mesa = kMesa;
+            ticket.caja = a.state<AjustesCaja>().CajaDefecto;
+            ticket.responsable = QStringLiteral("1");
+            ticket.operadorMesa = QStringLiteral("1");
+            try {
+                AparcaTicketMesa(a, ticket);
+                return true;
+            } catch (const std::exception &e) {
+                caja.avisos << TextoFalloAparcado(e, QStringLiteral("Error al Aparcar . "));
+                return false;
+            }
+        }
+        case Clave::Anade: {
+            auto &p = a.state<EstadoPantallaVentas>();
+            p.TxtCodigo = QStringLiteral("0202");
+            p.TxtDescripcion = QStringLiteral("Cerveza");
+            p.txtCantidad = QStringLiteral("1");
+            p.txtPrecio = QStringLiteral("2,50");
+            p.TipoArticuloLinea = QStringLiteral("N");
+            p.FamiliaLinea = QStringLiteral("02");
+            p.IvaLinea = 10;
+            p.LugarPreparacionLinea = QStringLiteral("0");
+            return MeteLineaEnMesa(a);
+        }
+        }
+        return false;
+    };
+    const Centimos inicial = ACentimos(5 * 1.3 + 2.5);
+    for (const Caso &caso : casos) {
+        for (int retraso = 0; retraso <= 80; retraso += 10) {
+            const std::string que = std::string(caso.nombre) + " +" + std::to_string(retraso) + "ms";
+            ASSERT_NO_FATAL_FAILURE(preparaRonda(caso.conVale)) << que;
+            const QString desde = ultimaVenta();
+            const Centimos alInicio = inicial + (caso.conVale ? -200 : 0);
+            std::array<bool, 2> hecha{false, false};
+            vaciada = {false, false};
+            std::latch salida(2);
+            std::thread otra([&] {
+                salida.arrive_and_wait();
+                std::this_thread::sleep_for(std::chrono::milliseconds(retraso));
+                hecha[1] = pulsa(caso.segunda, 1);
+            });
+            salida.arrive_and_wait();
+            hecha[0] = pulsa(caso.primera, 0);
+            otra.join();
+
+            const std::array<Clave, 2> claves{caso.primera, caso.segunda};
+            const Cuentas r = cuentas(desde);
+            const bool anadida = (claves[0] == Clave::Anade && hecha[0]) || (claves[1] == Clave::Anade && hecha[1]);
+            // Every cent that was on the table, or was added, is in one place.
+            EXPECT_EQ(r.vendido + r.mesa + r.aparcado + r.anulado, alInicio + (anadida ? 250 : 0))
+                << que << " sold " << r.vendido << " table " << r.mesa << " parked " << r.aparcado << " cancelled "
+                << r.anulado;
+            EXPECT_LE(r.ventas, 1) << que;
+            // Pay, delete all and park take the whole table: one of them
+            // only; a line is always added (a payment that met it opens
+            // again with the new total, and is left here).
+            int vacian = 0;
+            for (int i = 0; i < 2; ++i) {
+                vacian += hecha[i] && claves[i] != Clave::Anade;
+                if (claves[i] == Clave::Anade) {
+                    EXPECT_TRUE(hecha[i]) << que;
+                }
+            }
+            if (anadida) {
+                EXPECT_LE(vacian, 1) << que;
+            } else {
+                EXPECT_EQ(vacian, 1) << que;
+            }
+            EXPECT_EQ(r.ventas > 0, (claves[0] == Clave::Cobra && hecha[0]) || (claves[1] == Clave::Cobra && hecha[1]))
+                << que;
+            EXPECT_EQ(r.anulado != 0, (claves[0] == Clave::BorraTodo && hecha[0]) || (claves[1] == Clave::BorraTodo && hecha[1]))
+                << que;
+            // The voucher is free again only with its line cancelled.
+            if (caso.conVale) {
+                EXPECT_EQ(c().query(QStringLiteral("SELECT Procesado FROM VentasSinZeta WHERE Documento = ?"),
+                                    {kDocumentoVale})
+                              .yes(QStringLiteral("Procesado")),
+                          r.anulado == 0)
+                    << que;
+            }
+            // The day stock moved by what left the table.
+            for (const LineaInicial &l : kLineas) {
+                const double stock = numero(QStringLiteral("SELECT StockActualDia AS s FROM MaestroArticulos WHERE Codigo = ?"),
+                                            {QString::fromLatin1(l.codigo)});
+                EXPECT_NEAR(stock + unidadesFuera(l.codigo, desde), kStockInicial, 1e-6) << que << " " << l.codigo;
+            }
+            // The till that lost was told, or (a payment) found the table
+            // settled and shows it empty; none saw the server's own text.
+            for (int i = 0; i < 2; ++i) {
+                sinTextoCrudo(cajas[i], que);
+                if (!hecha[i] && !vaciada[i]) {
+                    EXPECT_FALSE(cajas[i].avisos.isEmpty()) << que << " till " << i + 1;
+                }
+            }
+        }
+    }
+    compruebaX();
+}
+
+// Two tills add the same component of a set menu at once: the count line
+// counts both, up to the units the menu includes, and taking one off
+// counts from the stored count too.
+TEST_P(DosCajasMesaTest, TwoTillsAddingTheSameSetMenuComponentCountBoth)
+{
+    for (int retraso = 0; retraso <= 80; retraso += 10) {
+        const std::string que = "+" + std::to_string(retraso) + "ms";
+        VaciaMesa(t.app(), kMesa);
+        LineaMesaNueva k = test::LineaDeCajaUno(kMesa, QStringLiteral("0203"), QStringLiteral("{3} Refrescos"), 0, 1.1);
+        k.TipoArticulo = QStringLiteral("K");
+        k.Precio = 0;
+        InsertaLineaMesa(t.app(), k);
+        for (Caja &caja : cajas) {
+            caja.app().state<EstadoVenta>().PonMesaActual(kMesa);
+            CargarMesa(caja.app(), kMesa);
+            ASSERT_EQ(caja.app().state<EstadoVenta>().LineasTicket.size(), 2) << que;
+        }
+        std::latch salida(2);
+        std::thread otra([&] {
+            salida.arrive_and_wait();
+            std::this_thread::sleep_for(std::chrono::milliseconds(retraso));
+            ModificaSiEsNecesario(cajas[1].app(), kMesa);
+        });
+        salida.arrive_and_wait();
+        ModificaSiEsNecesario(cajas[0].app(), kMesa);
+        otra.join();
+        const db::Recordset rs = DameLineasMesa(t.app(), kMesa);
+        ASSERT_EQ(rs.recordCount(), 1) << que;
+        EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Cantidad")), 2) << que;
+        EXPECT_EQ(ACentimos(rs.number(QStringLiteral("Precio"))), 220) << que;
+        // Each till's memory follows the row it wrote.
+        for (Caja &caja : cajas)
+            EXPECT_GE(caja.app().state<EstadoVenta>().LineasTicket.at(1).Cantidad, 1) << que;
+    }
+    // Full at 3: a fourth is not counted; one off is counted from the row.
+    ModificaSiEsNecesario(cajas[0].app(), kMesa);
+    ModificaSiEsNecesario(cajas[1].app(), kMesa);
+    EXPECT_DOUBLE_EQ(DameLineasMesa(t.app(), kMesa).number(QStringLiteral("Cantidad")), 3);
+    CargarMesa(cajas[1].app(), kMesa);
+    QuitaUnidadLineaK(cajas[0].app(), kMesa, QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(DameLineasMesa(t.app(), kMesa).number(QStringLiteral("Cantidad")), 2);
+    EXPECT_DOUBLE_EQ(cajas[0].app().state<EstadoVenta>().LineasTicket.at(1).Cantidad, 2);
+}
+
+// A change of a line's quantity or price and a payment of part of that
+// line cross: the other till's whole key runs between this till's read
+// and its write, either way round. The second writer finds the line is
+// not what it read, writes nothing and is told; every unit is charged once
+// at the price it had when charged.
+TEST_P(DosCajasMesaTest, AnEditAndAPartialPaymentOfTheSameLineNeverChargeAUnitTwice)
+{
+    enum class Edicion { Cantidad, Precio };
+    struct Caso {
+        const char *nombre;
+        Edicion edicion;
+        bool editaPrimero;  // the editor reads first (the payment runs inside its keypad)
+    };
+    const Caso casos[] = {
+        {"quantity, payment inside", Edicion::Cantidad, true},
+        {"price, payment inside", Edicion::Precio, true},
+        {"payment, quantity inside", Edicion::Cantidad, false},
+        {"payment, price inside", Edicion::Precio, false},
+    };
+    for (const Caso &caso : casos) {
+        const std::string que = caso.nombre;
+        ASSERT_NO_FATAL_FAILURE(preparaRonda(false)) << que;
+        const QString desde = ultimaVenta();
+        Caja &editor = caso.editaPrimero ? cajas[0] : cajas[1];
+        Caja &pagador = caso.editaPrimero ? cajas[1] : cajas[0];
+        ASSERT_NO_FATAL_FAILURE(abreLinea(editor, "Cafe"));
+        // The payment: 2 of the 5 coffees, in cash.
+        std::function<void()> alPagar;
+        const auto pagaDos = [&] {
+            pagador.till->dialogs().expect(QStringLiteral("FrmCobroParcial"), [&](QDialog &d) {
+                auto &p = static_cast<FrmCobroParcial &>(d);
+                int fila = 0;
+                while (fila < p.Traspaso->rowCount() && p.Traspaso->item(fila, 2)->text() != u"Cafe")
+                    ++fila;
+                ASSERT_LT(fila, p.Traspaso->rowCount());
+                pagador.till->dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
+                    static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("2"));
+                    k.accept();
+                });
+                p.MarcaLineaParcial(fila);
+                pagador.till->dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &cobrar) {
+                    if (alPagar)
+                        alPagar();
+                    static_cast<FrmCobrar &>(cobrar).CmdCobrar->click();
+                });
+                p.Command1->click();
+            });
+            return CobraParcial(pagador.app()) == FinCierre::Cobrada;
+        };
+        // The edit: 6 coffees, or a coffee at 1,00.
+        std::function<void()> alTeclear;
+        const auto edita = [&] {
+            editor.till->dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &k) {
+                if (alTeclear)
+                    alTeclear();
+                static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(
+                    caso.edicion == Edicion::Cantidad ? QStringLiteral("6") : QStringLiteral("5"));
+                k.accept();
+            });
+            const qsizetype antes = editor.avisos.size();
+            if (caso.edicion == Edicion::Cantidad)
+                CambiaCantidadLinea(editor.app());
+            else
+                CambiaPrecioLinea(editor.app());
+            return editor.avisos.size() == antes;
+        };
+        bool pagado = false, editado = false;
+        if (caso.editaPrimero) {
+            alTeclear = [&] { pagado = pagaDos(); };
+            editado = edita();
+        } else {
+            alPagar = [&] { editado = edita(); };
+            pagado = pagaDos();
+        }
+        for (Caja &caja : cajas)
+            caja.till->dialogs().verifyAllShown();
+        // The one that read first wrote last: it lost, changed nothing and was told.
+        EXPECT_EQ(pagado, caso.editaPrimero) << que;
+        EXPECT_EQ(editado, !caso.editaPrimero) << que;
+        Caja &perdedor = caso.editaPrimero ? editor : pagador;
+        EXPECT_FALSE(perdedor.avisos.isEmpty()) << que;
+        for (const QString &aviso : perdedor.avisos)
+            EXPECT_TRUE(aviso.contains(QLatin1String("otro terminal"), Qt::CaseInsensitive)) << que << " " << aviso.toStdString();
+        sinTextoCrudo(editor, que);
+        sinTextoCrudo(pagador, que);
+        const Cuentas r = cuentas(desde);
+        const db::Recordset cafe = c().query(QStringLiteral("SELECT Cantidad, Precio FROM mesas WHERE nmesa = ? AND Codigo = '0201'"),
+                                             {kMesa});
+        if (pagado) {
+            // 2 coffees sold at 1,30; 3 left at 1,30.
+            EXPECT_EQ(r.vendido, 260) << que;
+            EXPECT_DOUBLE_EQ(cafe.number(QStringLiteral("Cantidad")), 3) << que;
+            EXPECT_EQ(ACentimos(cafe.number(QStringLiteral("Precio"))), 390) << que;
+        } else {
+            EXPECT_EQ(r.vendido, 0) << que;
+            EXPECT_DOUBLE_EQ(cafe.number(QStringLiteral("Cantidad")), caso.edicion == Edicion::Cantidad ? 6 : 5) << que;
+            EXPECT_EQ(ACentimos(cafe.number(QStringLiteral("Precio"))), caso.edicion == Edicion::Cantidad ? 780 : 500)
+                << que;
+        }
+        const double stock = numero(QStringLiteral("SELECT StockActualDia AS s FROM MaestroArticulos WHERE Codigo = '0201'"));
+        EXPECT_NEAR(stock + unidadesFuera("0201", desde), kStockInicial, 1e-6) << que;
+    }
+    compruebaX();
+}
+
+TPV_ENGINE_TEST_SUITE(DosCajasMesaTest);
+
+} // namespace
+} // namespace tpv
