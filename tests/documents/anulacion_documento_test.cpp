@@ -1133,7 +1133,7 @@ TEST_P(AnulacionDocumentoTest, TheSalesCustomerIsStoredOnTheTableOnlyWhenConfirm
                 picker.cmdSalir->click();
                 return;
             }
-            picker.Buscar(QString());
+            picker.MostrarTodos();
             ASSERT_FALSE(picker.Clientes().isEmpty());
             elegido = picker.Clientes().first().CodInterno;
             picker.EligeCliente(0);
@@ -1164,12 +1164,13 @@ TEST_P(AnulacionDocumentoTest, APastSaleOfTheChosenCustomerIsBroughtIntoTheSale)
         t.dialogs().expect(QStringLiteral("frmopciones"),
                            [](QDialog &d) { static_cast<FrmOpciones &>(d).Command8->click(); });
         abreListaClientes([&](FrmClientes2 &picker) {
-            picker.Buscar(QString());
+            picker.MostrarTodos();
             ASSERT_FALSE(picker.Clientes().isEmpty());
             // The past sale is the first customer's; its history's transfer key
             // takes it over.
             c().execute(QStringLiteral("UPDATE Ventas SET Cliente = ? WHERE Documento = ?"),
                         {picker.Clientes().at(0).CodInterno, pasado});
+            picker.TocaFila(0);
             picker.Command3->click();
         });
         t.dialogs().expect(QStringLiteral("FrmConsumos"),
@@ -1189,7 +1190,7 @@ TEST_P(AnulacionDocumentoTest, APastSaleOfTheChosenCustomerIsBroughtIntoTheSale)
     // A customer chosen straight from the list brings nothing.
     t.dialogs().expect(QStringLiteral("frmopciones"), [](QDialog &d) { static_cast<FrmOpciones &>(d).Command8->click(); });
     abreListaClientes([](FrmClientes2 &picker) {
-        picker.Buscar(QString());
+        picker.MostrarTodos();
         picker.EligeCliente(0);
     });
     confirmaCliente(true);
@@ -1217,7 +1218,7 @@ TEST_P(AnulacionDocumentoTest, TheTablesDeliveryNoteTakesItsCustomerAndOneNumber
     const auto elige = [&] {
         t.dialogs().expect(QStringLiteral("FrmClientes2"), [&](QDialog &d) {
             auto &picker = static_cast<FrmClientes2 &>(d);
-            picker.Buscar(QString());
+            picker.MostrarTodos();
             ASSERT_FALSE(picker.Clientes().isEmpty());
             elegido = picker.Clientes().last().CodInterno;
             picker.EligeCliente(int(picker.Clientes().size() - 1));
@@ -1487,7 +1488,7 @@ TEST_P(AnulacionDocumentoTest, TheShortcutKeysRunTheirButtonAndCloseTheScreen)
     QString elegido;
     t.dialogs().expect(QStringLiteral("frmopciones"), nullptr);
     abreListaClientes([&](FrmClientes2 &picker) {
-        picker.Buscar(QString());
+        picker.MostrarTodos();
         ASSERT_FALSE(picker.Clientes().isEmpty());
         elegido = picker.Clientes().first().CodInterno;
         picker.EligeCliente(0);
