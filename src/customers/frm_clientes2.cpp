@@ -452,7 +452,7 @@ void FrmClientes2::EligeCliente(int fila)
 {
     if (fila < 0 || fila >= m_clientes.size())
         return;
-    Rejilla->selectRow(fila);
+    Rejilla->setCurrentCell(fila, qMax(1, Rejilla->currentColumn()));
     accept();
 }
 

@@ -114,10 +114,10 @@ FrmSeleccionaLineasDarBaja::FrmSeleccionaLineasDarBaja(App &app, const Documento
     Command2 = boton("Command2", QStringLiteral("Todo"), 2500);
     CmdAceptar = boton("CmdAceptar", QStringLiteral("Aceptar"), 4850);
     cmdCancelar = boton("cmdCancelar", QStringLiteral("Salir"), 7200);
-    cmdArriba = new ui::TouchButton(QStringLiteral("Arriba"), this);
+    cmdArriba = new ui::TouchButton(QStringLiteral("\u25B2"), this);
     cmdArriba->setObjectName(QStringLiteral("cmdArriba"));
     cmdArriba->setGeometry(ui::twipsRect(8550, 800, 900, 3050));
-    cmdabajo = new ui::TouchButton(QStringLiteral("Abajo"), this);
+    cmdabajo = new ui::TouchButton(QStringLiteral("\u25BC"), this);
     cmdabajo->setObjectName(QStringLiteral("cmdabajo"));
     cmdabajo->setGeometry(ui::twipsRect(8550, 4050, 900, 3050));
     connect(cmdArriba, &QAbstractButton::clicked, this, [this] {

@@ -702,13 +702,6 @@ FinCierre CobraContado(App &app)
     auto &venta = app.state<EstadoVenta>();
     DocumentoACerrar d;
     try {
-        const EstadoImpreso impreso = leeImpreso(app, venta.MesaActual);
-        // A certified invoice needs its customer, asked on the payment screen.
-        if (app.state<EstadoFacturacionCertificada>().FacturacionCertificada && impreso.F12 == u"F"
-            && (venta.ClienteActual.isEmpty() || venta.ClienteActual == u"0"))
-            return CobraMesa(app);
-        if (soloPorPantallaCobro(app, impreso))
-            return CobraMesa(app);
         if (app.state<AjustesCaja>().PedidosMesa == venta.MesaActual && app.state<ParametrosCocina>().ModoPedidos) {
             Aviso(app, QStringLiteral("Boton no habilitado en pedidos, seleccione preticket"));
             return FinCierre::Cancelada;
@@ -718,7 +711,13 @@ FinCierre CobraContado(App &app)
         d.abierta = leeMesaYTotal(app, venta.MesaActual, AbreTransaccion{});
         if (auto fin = preparaCierre(app, d))
             return *fin;
-        if (albaranPorPantalla(app, d.impreso) || variasEntradas(app)) {
+        // A certified invoice needs its customer, asked on the payment
+        // screen; so do the sales only that screen settles.
+        const bool facturaSinCliente = app.state<EstadoFacturacionCertificada>().FacturacionCertificada
+                                       && d.impreso.F12 == u"F"
+                                       && (venta.ClienteActual.isEmpty() || venta.ClienteActual == u"0");
+        if (facturaSinCliente || soloPorPantallaCobro(app, d.impreso) || albaranPorPantalla(app, d.impreso)
+            || variasEntradas(app)) {
             d.abierta.reset();
             return CobraMesa(app);
         }
