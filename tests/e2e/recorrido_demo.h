@@ -396,8 +396,9 @@ protected:
                 ASSERT_GT(lineas.Lineas->rowCount(), fila);
             }
             lineas.MarcaFila(fila);
-            if (cantidad)
+            if (cantidad) {
                 ASSERT_TRUE(lineas.PonCantidad(fila, *cantidad));
+            }
             pulsa(lineas.CmdAceptar);
         });
         esperaMensaje(QStringLiteral("¿Desea devolucion de dinero?"));
