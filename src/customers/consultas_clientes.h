@@ -7,8 +7,6 @@
 
 namespace tpv {
 
-class App;
-
 // One customer as the customer picker lists it.
 struct ClienteElegible {
     QString CodInterno;
@@ -17,14 +15,10 @@ struct ClienteElegible {
     QString Dni;
     QString Telefono;
     QString Direccion;
+    QString Observaciones;
     double Descuento = 0;
     qint32 Puntos = 0;
     Centimos SaldoActual = 0;
 };
-
-// The customers whose name, tax identifier, internal code or card code
-// holds the text (any letter case), by name; at most 200. An empty text
-// lists the first 200. Throws db::DbError.
-QList<ClienteElegible> BuscaClientes(App &app, const QString &texto);
 
 } // namespace tpv

@@ -1,7 +1,13 @@
 #include "customers/frm_clientes2.h"
 #include "customers/frm_consumos.h"
 
+#include "core/ajustes_maquina.h"
 #include "core/app.h"
+#include "core/formato.h"
+#include "customers/lista_clientes.h"
+#include "state/ajustes_caja.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_moneda.h"
 #include "core/avisos.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
@@ -17,68 +23,195 @@
 #include "ui/touch_style.h"
 #include "ui/ventana_dialogo.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QTimer>
+
+#include <cmath>
 
 namespace tpv {
+
+namespace {
+
+constexpr int kColumnas = 12;
+constexpr int kColumnaCodInterno = 7;
+constexpr int kColumnaObservaciones = 9;
+const QColor kVerde(128, 255, 128);
+const QColor kGris(224, 224, 224);
+
+void fondoBusqueda(QLineEdit *caja)
+{
+    caja->setStyleSheet(QStringLiteral("background-color: %1; color: black;").arg(kGris.name()));
+}
+
+// The grid column a sort entry puts the highlight in.
+int columnaDeOrden(int indice)
+{
+    switch (indice) {
+    case 1: return 4;
+    case 2: return 3;
+    case 3:
+    case 4: return 6;
+    default: return 2;
+    }
+}
+
+ClienteElegible elegible(const QStringList &celdas)
+{
+    // The row's cells from column 1: tax number, name, address "." town,
+    // phone, discount, card code, internal code, points, notes, balance.
+    ClienteElegible c;
+    c.Dni = celdas.value(0);
+    c.Nombre = celdas.value(1);
+    const QString direccion = celdas.value(2);
+    c.Direccion = direccion.left(qMax(0, int(direccion.lastIndexOf(u'.'))));
+    c.Telefono = celdas.value(3).trimmed();
+    c.Descuento = NumeroDeTexto(celdas.value(4));
+    c.Codigo = celdas.value(5);
+    c.CodInterno = celdas.value(6);
+    c.Puntos = qint32(std::nearbyint(NumeroDeTexto(celdas.value(7))));
+    c.Observaciones = celdas.value(8);
+    c.SaldoActual = ACentimos(NumeroDeTexto(celdas.value(9)));
+    return c;
+}
+
+} // namespace
 
 FrmClientes2::FrmClientes2(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
 {
-    ui::PreparaVentana(*this, QStringLiteral("FrmClientes2"), QStringLiteral("Clientes"), {800, 680});
+    ui::PreparaVentana(*this, QStringLiteral("FrmClientes2"), QStringLiteral("Clientes"), {1000, 760});
 
     TxtBuscar = new ui::TouchEdit(this);
     TxtBuscar->setObjectName(QStringLiteral("TxtBuscar"));
-    TxtBuscar->setGeometry(10, 10, 560, 50);
+    TxtBuscar->setGeometry(10, 10, 440, 50);
     TxtBuscar->setFont(ui::dialogFont(16, false));
+    fondoBusqueda(TxtBuscar);
+    Label5 = new QLabel(this);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setGeometry(455, 10, 35, 50);
+    Label5->setFont(ui::dialogFont(16, true));
+    Label5->hide();
     CmdBuscar = new ui::TouchButton(QStringLiteral("Buscar"), this);
     CmdBuscar->setObjectName(QStringLiteral("CmdBuscar"));
-    CmdBuscar->setGeometry(580, 10, 210, 50);
-    connect(CmdBuscar, &QAbstractButton::clicked, this, [this] { Buscar(TxtBuscar->text()); });
-    connect(TxtBuscar, &QLineEdit::returnPressed, this, [this] { Buscar(TxtBuscar->text()); });
+    CmdBuscar->setGeometry(495, 10, 150, 50);
+    connect(CmdBuscar, &QAbstractButton::clicked, this, &FrmClientes2::BuscaClientes);
+    connect(TxtBuscar, &QLineEdit::returnPressed, this, &FrmClientes2::BuscaClientes);
+    CmbOrdenar = new QComboBox(this);
+    CmbOrdenar->setObjectName(QStringLiteral("CmbOrdenar"));
+    CmbOrdenar->setGeometry(655, 10, 335, 50);
+    CmbOrdenar->setFont(ui::dialogFont(14, false));
 
-    Rejilla = ui::CreaRejilla(this, QStringLiteral("Rejilla"),
-                              {QStringLiteral("Código"), QStringLiteral("Nombre"), QStringLiteral("NIF")});
-    Rejilla->setGeometry(10, 70, 780, 440);
-    Rejilla->setFont(ui::dialogFont(14, false));
-    Rejilla->setColumnWidth(0, 140);
-    Rejilla->setColumnWidth(1, 440);
-    Rejilla->horizontalHeader()->setStretchLastSection(true);
+    Rejilla = new QTableWidget(0, kColumnas, this);
+    Rejilla->setObjectName(QStringLiteral("Rejilla"));
+    Rejilla->setGeometry(10, 70, 900, 360);
+    Rejilla->setFont(ui::dialogFont(12, false));
+    Rejilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Rejilla->setSelectionMode(QAbstractItemView::SingleSelection);
+    Rejilla->setSelectionBehavior(QAbstractItemView::SelectItems);
+    Rejilla->verticalHeader()->hide();
+    const bool tarjetaPuntos = m_app.state<AjustesCaja>().TarjetaPuntos;
+    const bool pedidos = m_app.state<ParametrosCocina>().ModoPedidos;
+    Rejilla->setHorizontalHeaderLabels(
+        {QString(), tarjetaPuntos ? QString() : pedidos ? QStringLiteral("Cod.") : m_app.state<ParametrosMoneda>().TextoCif,
+         QStringLiteral("Nombre"), tarjetaPuntos ? QStringLiteral("Tipo Tarjeta - Poblacion") : QStringLiteral("Direccion"),
+         QStringLiteral("Telefono"), QStringLiteral("Dto"), QStringLiteral("Tarjeta"), QStringLiteral("CodInt"),
+         QStringLiteral("Puntos"), QString(), QStringLiteral("Saldo"), QString()});
+    // Hidden columns hold the internal code, the notes and the surcharge flag.
+    const int anchos[kColumnas] = {8, 55, 180, 180, 85, 40, 55, 0, 55, 0, 55, 0};
+    for (int c = 0; c < kColumnas; ++c) {
+        Rejilla->setColumnWidth(c, anchos[c]);
+        Rejilla->setColumnHidden(c, anchos[c] == 0);
+    }
+    connect(Rejilla, &QTableWidget::currentCellChanged, this, [this](int fila, int columna, int filaAntes, int columnaAntes) {
+        marcaCelda(filaAntes, columnaAntes, false);
+        marcaCelda(fila, columna, true);
+        muestraFila(fila);
+    });
+    connect(Rejilla, &QTableWidget::cellClicked, this, [this](int r, int) { TocaFila(r); });
     connect(Rejilla, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { EligeCliente(r); });
 
-    CmdAceptar = new ui::TouchButton(QStringLiteral("Aceptar"), this);
-    CmdAceptar->setObjectName(QStringLiteral("CmdAceptar"));
-    CmdAceptar->setGeometry(580, 520, 210, 70);
+    cmdArriba = new ui::TouchButton(QStringLiteral("Arriba"), this);
+    cmdArriba->setObjectName(QStringLiteral("cmdArriba"));
+    cmdArriba->setGeometry(920, 70, 70, 175);
+    connect(cmdArriba, &QAbstractButton::clicked, this, &FrmClientes2::Arriba);
+    cmdabajo = new ui::TouchButton(QStringLiteral("Abajo"), this);
+    cmdabajo->setObjectName(QStringLiteral("cmdabajo"));
+    cmdabajo->setGeometry(920, 255, 70, 175);
+    connect(cmdabajo, &QAbstractButton::clicked, this, &FrmClientes2::Abajo);
+
+    TxtObservaciones = new QPlainTextEdit(this);
+    TxtObservaciones->setObjectName(QStringLiteral("TxtObservaciones"));
+    TxtObservaciones->setGeometry(10, 440, 900, 70);
+    TxtObservaciones->setReadOnly(true);
+
+    const auto tecla = [this](ui::TouchButton *&b, const char *nombre, const QString &texto, int x, int y) {
+        b = new ui::TouchButton(texto, this);
+        b->setObjectName(QLatin1String(nombre));
+        b->setGeometry(x, y, 190, 70);
+    };
+    tecla(CmdNuevo, "CmdNuevo", QStringLiteral("Nuevo"), 10, 520);
+    tecla(CmdEditar, "CmdEditar", QStringLiteral("Editar"), 208, 520);
+    tecla(command4, "command4", QStringLiteral("Refrescar"), 406, 520);
+    tecla(cmdSalir, "cmdSalir", QStringLiteral("Salir"), 604, 520);
+    tecla(CmdAceptar, "CmdAceptar", QStringLiteral("Aceptar"), 802, 520);
+    tecla(SonicClickUltra1, "SonicClickUltra1", QStringLiteral("Aprobación"), 10, 600);
+    tecla(Command3, "Command3", QStringLiteral("Mostrar"), 208, 600);
+    tecla(SonicClickUltra2, "SonicClickUltra2", QStringLiteral("Mostrar todos clientes"), 406, 600);
     connect(CmdAceptar, &QAbstractButton::clicked, this, &FrmClientes2::accept);
-    cmdSalir = new ui::TouchButton(QStringLiteral("Salir"), this);
-    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
-    cmdSalir->setGeometry(360, 520, 210, 70);
     connect(cmdSalir, &QAbstractButton::clicked, this, &FrmClientes2::reject);
-    CmdNuevo = new ui::TouchButton(QStringLiteral("Nuevo"), this);
-    CmdNuevo->setObjectName(QStringLiteral("CmdNuevo"));
-    CmdNuevo->setGeometry(10, 520, 165, 70);
     connect(CmdNuevo, &QAbstractButton::clicked, this, &FrmClientes2::Nuevo);
-    CmdEditar = new ui::TouchButton(QStringLiteral("Editar"), this);
-    CmdEditar->setObjectName(QStringLiteral("CmdEditar"));
-    CmdEditar->setGeometry(185, 520, 165, 70);
     connect(CmdEditar, &QAbstractButton::clicked, this, &FrmClientes2::Editar);
-    SonicClickUltra1 = new ui::TouchButton(QStringLiteral("Aprobación"), this);
-    SonicClickUltra1->setObjectName(QStringLiteral("SonicClickUltra1"));
-    SonicClickUltra1->setGeometry(10, 600, 165, 70);
+    connect(Command3, &QAbstractButton::clicked, this, &FrmClientes2::Mostrar);
+    connect(command4, &QAbstractButton::clicked, this, &FrmClientes2::MostrarTodos);
+    connect(SonicClickUltra2, &QAbstractButton::clicked, this, &FrmClientes2::MostrarTodos);
     connect(SonicClickUltra1, &QAbstractButton::clicked, this, [this] {
         FrmConsentimiento consentimiento(m_app, this);
         m_app.dialogs().show(consentimiento);
     });
+    // "Mostrar" waits for a row to be touched.
+    Command3->setEnabled(false);
 
-    Command3 = new ui::TouchButton(QStringLiteral("Mostrar"), this);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    Command3->setGeometry(185, 600, 165, 70);
-    connect(Command3, &QAbstractButton::clicked, this, &FrmClientes2::Mostrar);
+    // The search runs four steps after the last change of its text: 2 s
+    // for a text of one or two characters, 0.2 s for a longer one.
+    Timer2 = new QTimer(this);
+    connect(Timer2, &QTimer::timeout, this, [this] {
+        if (m_cuenta > 0) {
+            --m_cuenta;
+            Label5->setText(QString::number(m_cuenta));
+            return;
+        }
+        Label5->hide();
+        Timer2->stop();
+        BuscaClientes();
+        m_cuenta = 3;
+    });
+    connect(TxtBuscar, &QLineEdit::textChanged, this, [this](const QString &texto) {
+        Label5->setText(QStringLiteral("3"));
+        Label5->show();
+        m_cuenta = 3;
+        Timer2->setInterval(texto.size() < 3 ? 500 : 50);
+        Timer2->start();
+    });
 
     ActualizaEstructuraClientes(m_app);
 
-    Buscar(QString());
+    // The sort of the last closing; a saved tax-number sort lists by tax
+    // number under the entry "Nombre". The list stays empty until a search
+    // or a sort is asked for.
+    m_seleccion = LeeAjuste(m_app, kSeccionValoresDefecto, QStringLiteral("SeleccionClientes"), QStringLiteral("0"));
+    CmbOrdenar->addItems({QStringLiteral("Nombre"), QStringLiteral("Teléfono"), QStringLiteral("Población"),
+                          QStringLiteral("Tarjeta"), m_app.state<ParametrosMoneda>().TextoNifCif});
+    const bool enCombo = m_seleccion == u"0" || m_seleccion == u"1" || m_seleccion == u"2" || m_seleccion == u"3";
+    m_orden = enCombo || m_seleccion == u"4" ? m_seleccion.toInt() : -1;
+    CmbOrdenar->setCurrentIndex(enCombo ? m_seleccion.toInt() : 0);
+    connect(CmbOrdenar, &QComboBox::activated, this, &FrmClientes2::CambiaOrden);
+    m_cargando = false;
 }
 
 ResultadoClientes2 FrmClientes2::pide(App &app, QWidget *parent)
@@ -92,25 +225,160 @@ ResultadoClientes2 FrmClientes2::pideSinVenta(App &app, QWidget *parent)
 {
     FrmClientes2 f(app, parent);
     f.ParaVenta = false;
-    f.Command3->setEnabled(false);  // a past sale's lines go into a sale only
     app.dialogs().show(f);
     return f.Resultado();
 }
 
 void FrmClientes2::Buscar(const QString &texto)
 {
+    {
+        const QSignalBlocker b(TxtBuscar);
+        TxtBuscar->setText(texto);
+    }
+    Timer2->stop();
+    Label5->hide();
+    BuscaClientes();
+}
+
+void FrmClientes2::consulta()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        m_clientes = BuscaClientes(m_app, texto);
+        m_filas = ListaClientesElegibles(m_app, m_filtro, m_orden);
     } catch (const std::exception &e) {
-        m_clientes.clear();
+        m_filas.clear();
         Aviso(m_app, QStringLiteral("Error al buscar clientes ") + TextoError(e));
     }
-    QList<QStringList> filas;
-    for (const ClienteElegible &c : m_clientes)
-        filas << QStringList{c.CodInterno, c.Nombre, c.Dni};
-    ui::LlenaRejilla(*Rejilla, filas);
-    if (!m_clientes.isEmpty())
-        Rejilla->selectRow(0);
+    QApplication::restoreOverrideCursor();
+    m_clientes.clear();
+    for (const QStringList &f : m_filas)
+        m_clientes << elegible(f);
+}
+
+void FrmClientes2::cargaRejilla(int fila)
+{
+    const QSignalBlocker b(Rejilla);
+    Rejilla->clearContents();
+    Rejilla->setRowCount(int(m_filas.size()));
+    Rejilla->setVisible(!m_filas.isEmpty());
+    for (int f = 0; f < m_filas.size(); ++f) {
+        Rejilla->setItem(f, 0, new QTableWidgetItem());
+        for (int c = 1; c < kColumnas; ++c) {
+            auto *item = new QTableWidgetItem(m_filas.at(f).value(c - 1));
+            item->setBackground(kGris);
+            Rejilla->setItem(f, c, item);
+        }
+    }
+    if (m_filas.isEmpty())
+        return;
+    Rejilla->setCurrentCell(qBound(0, fila, int(m_filas.size()) - 1), m_columnaOrden);
+    marcaCelda(Rejilla->currentRow(), m_columnaOrden, true);
+    muestraFila(Rejilla->currentRow());
+}
+
+void FrmClientes2::marcaCelda(int fila, int columna, bool actual)
+{
+    if (QTableWidgetItem *i = fila >= 0 && columna > 0 ? Rejilla->item(fila, columna) : nullptr)
+        i->setBackground(actual ? kVerde : kGris);
+}
+
+void FrmClientes2::muestraFila(int fila)
+{
+    const QTableWidgetItem *notas = fila >= 0 ? Rejilla->item(fila, kColumnaObservaciones) : nullptr;
+    if (!notas)
+        return;
+    TxtObservaciones->setPlainText(notas->text());
+    TxtObservaciones->moveCursor(QTextCursor::End);
+}
+
+void FrmClientes2::BuscaClientes()
+{
+    Timer2->stop();
+    fondoBusqueda(TxtBuscar);
+    QString texto = TxtBuscar->text();
+    while (!texto.isEmpty() && texto.front().isSpace())
+        texto.remove(0, 1);
+    if (texto != TxtBuscar->text()) {
+        const QSignalBlocker b(TxtBuscar);
+        TxtBuscar->setText(texto);
+    }
+    if (texto.isEmpty())
+        return;
+    m_filtro = texto;
+    consulta();
+    cargaRejilla();
+}
+
+void FrmClientes2::MostrarTodos()
+{
+    {
+        const QSignalBlocker b(TxtBuscar);
+        fondoBusqueda(TxtBuscar);
+        TxtBuscar->clear();
+    }
+    Timer2->stop();
+    Label5->hide();
+    m_filtro.clear();
+    if (m_orden < 0)
+        m_orden = 0;
+    consulta();
+    cargaRejilla();
+}
+
+void FrmClientes2::CambiaOrden(int indice)
+{
+    if (m_cargando || indice < 0)
+        return;
+    for (int c = 2; c <= 6; ++c)
+        marcaCelda(Rejilla->currentRow(), c, false);
+    {
+        const QSignalBlocker b(TxtBuscar);
+        TxtBuscar->clear();
+    }
+    Timer2->stop();
+    Label5->hide();
+    m_orden = indice;
+    // The tax-number sort keeps the highlight where the card sort has it.
+    m_columnaOrden = columnaDeOrden(indice);
+    m_seleccion = QString::number(indice);
+    consulta();
+    cargaRejilla();
+    Rejilla->setFocus();
+}
+
+void FrmClientes2::TocaFila(int fila)
+{
+    if (fila < 0 || fila >= m_clientes.size())
+        return;
+    if (Rejilla->currentRow() != fila)
+        Rejilla->setCurrentCell(fila, qMax(1, Rejilla->currentColumn()));
+    // A past sale's lines go into a sale only.
+    Command3->setEnabled(ParaVenta);
+}
+
+void FrmClientes2::Arriba()
+{
+    const int fila = Rejilla->currentRow();
+    if (fila > 0) {
+        Rejilla->setCurrentCell(fila - 1, qMax(1, Rejilla->currentColumn()));
+        Rejilla->scrollToItem(Rejilla->currentItem());
+    }
+    Rejilla->setFocus();
+}
+
+void FrmClientes2::Abajo()
+{
+    const int fila = Rejilla->currentRow();
+    if (fila >= 0 && fila + 1 < Rejilla->rowCount()) {
+        Rejilla->setCurrentCell(fila + 1, qMax(1, Rejilla->currentColumn()));
+        Rejilla->scrollToItem(Rejilla->currentItem());
+    }
+    Rejilla->setFocus();
+}
+
+void FrmClientes2::guardaOrden()
+{
+    GuardaAjuste(m_app, kSeccionValoresDefecto, QStringLiteral("SeleccionClientes"), m_seleccion);
 }
 
 void FrmClientes2::Nuevo()
@@ -134,6 +402,7 @@ void FrmClientes2::Nuevo()
     }
     // For the sale, the new customer is already the customer of the sale.
     m_resultado = ResultadoClientes2{true, {}, codigo};
+    guardaOrden();
     QDialog::accept();
 }
 
@@ -152,7 +421,8 @@ void FrmClientes2::Editar()
         m_app.dialogs().show(ficha);
     }
     venta.PonClienteActual(clienteVenta);
-    Buscar(TxtBuscar->text());
+    consulta();
+    cargaRejilla(fila);
 }
 
 void FrmClientes2::Mostrar()
@@ -182,7 +452,7 @@ void FrmClientes2::EligeCliente(int fila)
 {
     if (fila < 0 || fila >= m_clientes.size())
         return;
-    Rejilla->selectRow(fila);
+    Rejilla->setCurrentCell(fila, qMax(1, Rejilla->currentColumn()));
     accept();
 }
 
@@ -195,6 +465,7 @@ void FrmClientes2::accept()
     }
     const ClienteElegible &c = m_clientes.at(fila);
     m_resultado = ResultadoClientes2{true, {}, c.CodInterno};
+    guardaOrden();
     if (!ParaVenta) {
         QDialog::accept();
         return;
@@ -215,6 +486,7 @@ void FrmClientes2::accept()
 void FrmClientes2::reject()
 {
     m_resultado = ResultadoClientes2{};
+    guardaOrden();
     QDialog::reject();
 }
 

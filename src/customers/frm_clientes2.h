@@ -38,9 +38,13 @@ public:
     bool ParaVenta = true;
     const ResultadoClientes2 &Resultado() const { return m_resultado; }
 
-    ui::TouchEdit *TxtBuscar = nullptr;
-    ui::TouchButton *CmdBuscar = nullptr;
+    ui::TouchEdit *TxtBuscar = nullptr;  // the search text
+    QLabel *Label5 = nullptr;            // the search countdown
+    QTimer *Timer2 = nullptr;            // the search countdown's steps
+    QComboBox *CmbOrdenar = nullptr;     // the sort, kept for the next opening
+    ui::TouchButton *CmdBuscar = nullptr;  // searches at once
     QTableWidget *Rejilla = nullptr;
+    QPlainTextEdit *TxtObservaciones = nullptr;  // notes of the highlighted row
     ui::TouchButton *CmdAceptar = nullptr;
     ui::TouchButton *cmdSalir = nullptr;
     ui::TouchButton *CmdNuevo = nullptr;   // a new customer, chosen at once
@@ -48,13 +52,30 @@ public:
     ui::TouchButton *SonicClickUltra1 = nullptr;  // "Aprobación": the privacy consent form
     // "Mostrar": the highlighted customer's consumption history; a past
     // sale taken over there chooses the customer and closes the picker.
+    // Enabled once a row has been touched.
     ui::TouchButton *Command3 = nullptr;
+    ui::TouchButton *command4 = nullptr;           // "Refrescar"
+    ui::TouchButton *SonicClickUltra2 = nullptr;   // "Mostrar todos clientes"
+    ui::TouchButton *cmdArriba = nullptr;
+    ui::TouchButton *cmdabajo = nullptr;
 
-    // Lists the customers that match the text.
+    // Lists the customers that match the text at once, as when the search
+    // countdown ends; an empty text leaves the list as it is.
     void Buscar(const QString &texto);
+    // The countdown's end: the search of the search box.
+    void BuscaClientes();
+    // "Mostrar todos clientes" and "Refrescar": the search dropped, every
+    // customer listed.
+    void MostrarTodos();
+    void CambiaOrden(int indice);
     const QList<ClienteElegible> &Clientes() const { return m_clientes; }
+    // A touch on a listed customer's row (0 = first): highlighted, and
+    // "Mostrar" enabled.
+    void TocaFila(int fila);
     // Chooses a listed customer (0 = first) and closes the picker.
     void EligeCliente(int fila);
+    void Arriba();
+    void Abajo();
 
     void Nuevo();
     void Editar();
@@ -64,9 +85,22 @@ public:
     void reject() override;
 
 private:
+    void consulta();
+    void cargaRejilla(int fila = 0);
+    void marcaCelda(int fila, int columna, bool actual);
+    void muestraFila(int fila);
+    void guardaOrden();
+
     App &m_app;
+    QList<QStringList> m_filas;
     QList<ClienteElegible> m_clientes;
     ResultadoClientes2 m_resultado;
+    QString m_filtro;
+    QString m_seleccion;  // the sort entry saved, as text
+    int m_orden = -1;     // sort entry of the query; -1 the engine's order
+    int m_columnaOrden = 2;
+    int m_cuenta = 3;
+    bool m_cargando = true;
 };
 
 } // namespace tpv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 namespace tpv {
@@ -15,5 +16,11 @@ class App;
 // code, internal code, points, notes, balance, "SI"/"NO" surcharge). Throws
 // db::DbError.
 QList<QStringList> ListaClientesCompleta(App &app, int orden);
+
+// The customer picker's list, rows as ListaClientesCompleta's: every
+// customer but the sundry one and the temporary ones (fax "TEMPORAL");
+// with a text, those whose phone, name, trade name, address, town or tax
+// number hold it or whose card code is it. Throws db::DbError.
+QList<QStringList> ListaClientesElegibles(App &app, const QString &texto, int orden);
 
 } // namespace tpv

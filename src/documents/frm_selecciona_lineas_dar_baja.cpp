@@ -5,62 +5,130 @@
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "platform/vb_format.h"
+#include "state/ajustes_impresion.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 #include "ui/ventana_dialogo.h"
 
+#include <QColor>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace tpv {
+
+namespace {
+
+bool mismaLinea(const LineaVenta &a, const LineaVenta &b)
+{
+    return a.CodigoArticulo == b.CodigoArticulo && a.Descripcion == b.Descripcion && a.PUnitario == b.PUnitario
+           && a.Observaciones == b.Observaciones;
+}
+
+} // namespace
 
 FrmSeleccionaLineasDarBaja::FrmSeleccionaLineasDarBaja(App &app, const DocumentoEmitido &doc,
                                                        const QList<double> &devolvibles, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
     , m_devolvibles(devolvibles)
-    , m_cantidades(devolvibles.size(), 0.0)
 {
     ui::PreparaDialogoSinMarco(*this, QStringLiteral("FrmSeleccionaLineasDarBaja"),
                                QStringLiteral("Líneas a devolver"));
     resize(ui::twips(9600), ui::twips(9000));
 
-    Label1 = new QLabel(QStringLiteral("Seleccione las líneas a devolver"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(ui::twipsRect(150, 100, 9300, 600));
-    Label1->setFont(ui::dialogFont(13, true));
-    Label1->setStyleSheet(QStringLiteral("color: white;"));
+    LblNombre = new QLabel(QStringLiteral("Selecciona lineas a anular"), this);
+    LblNombre->setObjectName(QStringLiteral("LblNombre"));
+    LblNombre->setGeometry(ui::twipsRect(150, 100, 9300, 600));
+    LblNombre->setFont(ui::dialogFont(13, true));
+    LblNombre->setStyleSheet(QStringLiteral("color: white;"));
 
-    Lineas = new QTableWidget(int(doc.lineas.size()), 4, this);
+    // Equal lines (article, description, price and notes) make one row when
+    // the tickets print them grouped; components are never grouped.
+    const bool agrupa = app.state<AjustesImpresion>().ImprimirAgrupar && !doc.tieneLinea0098();
+    QList<bool> absorbida(doc.lineas.size(), false);
+    for (int i = 0; i < doc.lineas.size(); ++i) {
+        if (absorbida.at(i))
+            continue;
+        const LineaVenta &l = doc.lineas.at(i);
+        Fila f;
+        f.indices << i;
+        f.tipo = l.TipoArticulo;
+        if (agrupa && l.TipoArticulo != u"W" && l.TipoArticulo != u"F")
+            for (int j = i + 1; j < doc.lineas.size(); ++j)
+                if (!absorbida.at(j) && mismaLinea(l, doc.lineas.at(j))) {
+                    absorbida[j] = true;
+                    f.indices << j;
+                }
+        for (int k : f.indices)
+            f.quedan += m_devolvibles.value(k);
+        m_filas << f;
+    }
+    m_cantidades = QList<double>(m_filas.size(), 0.0);
+
+    const double dto = doc.cabecera.Descuento;
+    Lineas = new QTableWidget(int(m_filas.size()), 4, this);
     Lineas->setObjectName(QStringLiteral("Lineas"));
-    Lineas->setGeometry(ui::twipsRect(150, 800, 9300, 6300));
+    Lineas->setGeometry(ui::twipsRect(150, 800, 8300, 6300));
     Lineas->setHorizontalHeaderLabels({QStringLiteral("Descripción"), QStringLiteral("Cant."),
-                                       QStringLiteral("Precio"), QStringLiteral("Devolver")});
+                                       QStringLiteral("PVP"), QStringLiteral("Cant.->")});
     Lineas->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     Lineas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Lineas->setSelectionBehavior(QAbstractItemView::SelectRows);
     Lineas->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (int i = 0; i < doc.lineas.size(); ++i) {
-        const LineaVenta &l = doc.lineas.at(i);
-        Lineas->setItem(i, 0, new QTableWidgetItem(l.Descripcion));
-        Lineas->setItem(i, 1, new QTableWidgetItem(FormateaTresDecimalesSegunBase(app, m_devolvibles.at(i))));
-        Lineas->setItem(i, 2, new QTableWidgetItem(FormateaDosDecimales(l.PUnitario)));
+    for (int i = 0; i < m_filas.size(); ++i) {
+        const Fila &f = m_filas.at(i);
+        const LineaVenta &l = doc.lineas.at(f.indices.first());
+        QString descripcion = l.Descripcion;
+        double unitario = l.PUnitario;
+        // The document's discount, shown on every line it lowers.
+        if (dto > 0) {
+            unitario = RedondeaDosDecimales(unitario - dto / 100 * unitario);
+            descripcion += QStringLiteral(" Dto ") + QString::number(dto).replace(u'.', u',') + u'%';
+        }
+        double cantidad = 0;
+        for (int k : f.indices)
+            cantidad += doc.lineas.at(k).Cantidad;
+        Lineas->setItem(i, 0, new QTableWidgetItem(descripcion));
+        Lineas->setItem(i, 1, new QTableWidgetItem(FormateaTresDecimalesSegunBase(app, f.quedan)));
+        Lineas->setItem(i, 2, new QTableWidgetItem(FormateaDosDecimales(RedondeaDosDecimales(cantidad * unitario))));
         Lineas->setItem(i, 3, new QTableWidgetItem(QString()));
+        // Nothing left to take back: shown in red.
+        if (f.quedan <= 0)
+            for (int c = 0; c < 3; ++c)
+                Lineas->item(i, c)->setBackground(QColor(255, 0, 0));
     }
     connect(Lineas, &QTableWidget::cellClicked, this, [this](int fila, int) { MarcaFila(fila); });
 
     auto boton = [this](const char *nombre, const QString &texto, int left) {
         auto *b = new ui::TouchButton(texto, this);
         b->setObjectName(QLatin1String(nombre));
-        b->setGeometry(ui::twipsRect(left, 7300, 2400, 1400));
+        b->setGeometry(ui::twipsRect(left, 7300, 2150, 1400));
         return b;
     };
     CmdCantidad = boton("CmdCantidad", QStringLiteral("Cantidad"), 150);
-    CmdAceptar = boton("CmdAceptar", QStringLiteral("Aceptar"), 3600);
-    cmdCancelar = boton("cmdCancelar", QStringLiteral("Salir"), 7050);
+    Command2 = boton("Command2", QStringLiteral("Todo"), 2500);
+    CmdAceptar = boton("CmdAceptar", QStringLiteral("Aceptar"), 4850);
+    cmdCancelar = boton("cmdCancelar", QStringLiteral("Salir"), 7200);
+    cmdArriba = new ui::TouchButton(QStringLiteral("\u25B2"), this);
+    cmdArriba->setObjectName(QStringLiteral("cmdArriba"));
+    cmdArriba->setGeometry(ui::twipsRect(8550, 800, 900, 3050));
+    cmdabajo = new ui::TouchButton(QStringLiteral("\u25BC"), this);
+    cmdabajo->setObjectName(QStringLiteral("cmdabajo"));
+    cmdabajo->setGeometry(ui::twipsRect(8550, 4050, 900, 3050));
+    connect(cmdArriba, &QAbstractButton::clicked, this, [this] {
+        if (Lineas->currentRow() > 0)
+            Lineas->setCurrentCell(Lineas->currentRow() - 1, 0);
+    });
+    connect(cmdabajo, &QAbstractButton::clicked, this, [this] {
+        if (Lineas->currentRow() + 1 < Lineas->rowCount())
+            Lineas->setCurrentCell(Lineas->currentRow() + 1, 0);
+    });
+    connect(Command2, &QAbstractButton::clicked, this, &FrmSeleccionaLineasDarBaja::MarcaTodo);
 
     connect(CmdCantidad, &QAbstractButton::clicked, this, [this] {
         const int fila = Lineas->currentRow();
@@ -75,13 +143,23 @@ FrmSeleccionaLineasDarBaja::FrmSeleccionaLineasDarBaja(App &app, const Documento
         const auto cantidad = fmt::parseNumber(r.Valor);
         if (!cantidad || !PonCantidad(fila, *cantidad))
             Aviso(m_app, QStringLiteral("Cantidad no válida: como mucho ")
-                             + FormateaTresDecimalesSegunBase(m_app, m_devolvibles.at(fila)));
+                             + FormateaTresDecimalesSegunBase(m_app, m_filas.at(fila).quedan));
     });
     connect(CmdAceptar, &QAbstractButton::clicked, this, [this] {
         Elegidas.clear();
-        for (int i = 0; i < m_cantidades.size(); ++i)
-            if (m_cantidades.at(i) > 0)
-                Elegidas << LineaADevolver{i, m_cantidades.at(i)};
+        // A row's quantity goes to its lines in order, each up to what is
+        // left of it.
+        for (int i = 0; i < m_filas.size(); ++i) {
+            double resto = m_cantidades.at(i);
+            for (int k : m_filas.at(i).indices) {
+                if (resto <= 1e-9)
+                    break;
+                const double parte = std::min(resto, m_devolvibles.value(k));
+                if (parte > 0)
+                    Elegidas << LineaADevolver{k, parte};
+                resto -= parte;
+            }
+        }
         if (Elegidas.isEmpty()) {
             reject();
             return;
@@ -94,23 +172,53 @@ FrmSeleccionaLineasDarBaja::FrmSeleccionaLineasDarBaja(App &app, const Documento
     });
 }
 
+QList<int> FrmSeleccionaLineasDarBaja::grupo(int fila) const
+{
+    const QString cabecera = m_filas.at(fila).tipo;
+    const QString parte = cabecera == u"M" ? QStringLiteral("P") : cabecera == u"F" ? QStringLiteral("W") : QString();
+    QList<int> filas;
+    if (parte.isEmpty())
+        return filas;
+    for (int f = fila + 1; f < m_filas.size() && m_filas.at(f).tipo == parte; ++f)
+        filas << f;
+    return filas;
+}
+
 void FrmSeleccionaLineasDarBaja::MarcaFila(int fila)
 {
-    if (fila < 0 || fila >= m_cantidades.size())
+    if (fila < 0 || fila >= m_filas.size())
         return;
     Lineas->setCurrentCell(fila, 0);
-    if (m_cantidades.at(fila) > 0)
-        m_cantidades[fila] = 0;
-    else if (m_devolvibles.at(fila) > 0)
-        m_cantidades[fila] = m_devolvibles.at(fila);
-    else
+    const Fila &f = m_filas.at(fila);
+    // Dishes and components go with their header; a voucher line only with
+    // "Todo".
+    if (f.tipo == u"K" || f.tipo == u"P" || f.tipo == u"W")
+        return;
+    if (f.quedan <= 0) {
         Aviso(m_app, QStringLiteral("La línea ya está devuelta"));
-    pinta(fila);
+        return;
+    }
+    const bool marca = m_cantidades.at(fila) <= 0;
+    QList<int> filas{fila};
+    filas << grupo(fila);
+    for (int r : filas) {
+        m_cantidades[r] = marca ? std::max(0.0, m_filas.at(r).quedan) : 0;
+        pinta(r);
+    }
+}
+
+void FrmSeleccionaLineasDarBaja::MarcaTodo()
+{
+    for (int r = 0; r < m_filas.size(); ++r)
+        if (m_filas.at(r).quedan > 0) {
+            m_cantidades[r] = m_filas.at(r).quedan;
+            pinta(r);
+        }
 }
 
 bool FrmSeleccionaLineasDarBaja::PonCantidad(int fila, double cantidad)
 {
-    if (fila < 0 || fila >= m_cantidades.size() || !(cantidad > 0) || cantidad > m_devolvibles.at(fila) + 1e-9)
+    if (fila < 0 || fila >= m_filas.size() || !(cantidad > 0) || cantidad > m_filas.at(fila).quedan + 1e-9)
         return false;
     m_cantidades[fila] = cantidad;
     pinta(fila);

@@ -10,6 +10,7 @@
 #include "platform/fichero_entero.h"
 #include "platform/statement_registry.h"
 #include "state/estado_facturacion_certificada.h"
+#include "ui/imagen_qr.h"
 
 #include <QDir>
 #include <QFile>
@@ -111,6 +112,31 @@ bool LeeHuellaTicketBai(App &app, const QString &documento)
     return true;
 }
 
+namespace {
+
+// The QR generator of the watched folder: the text after the first "#" of
+// the data file's line drawn as the picture, written under another name
+// and then renamed, so that no reader takes half a picture.
+bool generaImagenQrTbai(const QString &datos, const QString &imagen)
+{
+    QFile f(datos);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QString linea = QString::fromLatin1(f.readLine()).trimmed();
+    const qsizetype almohadilla = linea.indexOf(u'#');
+    if (almohadilla < 0)
+        return false;
+    const QImage qr = ImagenQr(linea.mid(almohadilla + 1));
+    const QString parcial = imagen + QStringLiteral(".tmp");
+    QFile::remove(parcial);
+    if (qr.isNull() || !qr.save(parcial, "BMP"))
+        return false;
+    QFile::remove(imagen);
+    return QFile::rename(parcial, imagen);
+}
+
+} // namespace
+
 QString generaDAtosFicheroQrTBAI(App &app, const QString &documento)
 {
     if (!LeeHuellaTicketBai(app, documento)) {
@@ -122,10 +148,7 @@ QString generaDAtosFicheroQrTBAI(App &app, const QString &documento)
     EscribeLog(app, QStringLiteral("Entramos generaDAtosFicheroQr TBAI"));
     EscribeLog(app, QStringLiteral("HUELLA ") + fc.TicketBaiId);
     EscribeLog(app, QStringLiteral("URL    ") + fc.TicketBaiQr);
-    const QString carpeta = app.folder().file(QStringLiteral("qr/tbai"));
-    if (!QFileInfo(carpeta).isDir())
-        return {};
-    const QDir tbai(carpeta);
+    const QDir tbai(app.folder().file(QStringLiteral("qr/tbai")));
     const QString vigilada = tbai.filePath(QStringLiteral("qr"));
     const QString imagen = tbai.filePath(QStringLiteral("qr/qr.bmp"));
     const QString previo = tbai.filePath(QStringLiteral("doc.qr"));
@@ -152,7 +175,9 @@ QString generaDAtosFicheroQrTBAI(App &app, const QString &documento)
         QFile::remove(previo);
         return falla(QStringLiteral("No se puede mover ") + previo);
     }
-    // Taken once the companion program has written it whole.
+    if (!generaImagenQrTbai(datos, imagen))
+        return falla(QStringLiteral("No se puede codificar ") + datos);
+    // Taken once it is written whole.
     const auto r = platform::waitForWholeFile(imagen, fc.EsperaQrTbaiMs);
     if (r != platform::WaitResult::Done)
         return {};

@@ -31,15 +31,14 @@ int PartirHuellaTbaiTexto(QString &linea1, QString &linea2, const QString &huell
 // has no identifier.
 bool LeeHuellaTicketBai(App &app, const QString &documento);
 
-// LeeHuellaTicketBai, then the QR picture of the verification address from
-// the QR generator companion program, which is installed when the program
-// folder holds "qr/tbai": the last picture "qr/tbai/qr/qr.bmp" is removed,
-// the data line "12345#" + address is written into "qr/tbai/doc.qr" and
-// moved into the watched folder "qr/tbai/qr" (so the generator never reads
-// half a file), and the picture is waited for (EsperaQrTbaiMs). Returns the
-// picture made for this document, or empty: no identifier, no generator,
-// no picture in time, or a failure (logged with "Generar datos Fichero qr
-// tbai").
+// LeeHuellaTicketBai, then the QR picture of the verification address:
+// the last picture "qr/tbai/qr/qr.bmp" is removed, the data line "12345#" +
+// address is written into "qr/tbai/doc.qr" and moved into the watched
+// folder "qr/tbai/qr" (made when missing; the move means the generator
+// never reads half a file); the till's own QR encoder reads it and writes
+// the picture, which is taken once whole (EsperaQrTbaiMs). Returns the
+// picture made for this document, or empty: no identifier, no picture in
+// time, or a failure (logged with "Generar datos Fichero qr tbai").
 QString generaDAtosFicheroQrTBAI(App &app, const QString &documento);
 
 } // namespace tpv

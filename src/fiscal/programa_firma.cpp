@@ -36,7 +36,22 @@ void LeerRutaFCertificada(App &app)
 {
     auto &r = app.state<RutasProgramaFirma>();
     const QString defecto = app.folder().file(QStringLiteral("fcertificada"));
-    QString carpeta = LeePrimeraLineaFichero(app.folder().file(QStringLiteral("Ruta_FCertificada.dat")), defecto);
+    const QString fichero = app.folder().file(QStringLiteral("Ruta_FCertificada.dat"));
+    QString carpeta = defecto;
+    if (QFileInfo::exists(fichero)) {
+        carpeta = LeePrimeraLineaFichero(fichero, QString());
+        // A file that names no folder would be read again at every start.
+        if (carpeta.trimmed().isEmpty()) {
+            QFile::remove(fichero);
+            carpeta = defecto;
+        }
+    } else {
+        // The folder taken by default is noted beside the program, as the
+        // form of the file that would name another.
+        QFile nota(app.folder().file(QStringLiteral("Ruta_FCertificada_XXX.dat")));
+        if (nota.open(QIODevice::WriteOnly | QIODevice::Append))
+            nota.write((defecto + QStringLiteral("\r\n")).toLocal8Bit());
+    }
     carpeta.replace(u'\\', u'/');
     while (carpeta.size() > 1 && carpeta.endsWith(u'/'))
         carpeta.chop(1);

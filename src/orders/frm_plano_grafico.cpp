@@ -159,6 +159,18 @@ void frmPlanoGrafico::conecta()
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(5000);
     Timer2->setSingleShot(true);
+    Timer3 = new QTimer(this);
+    Timer3->setObjectName(QStringLiteral("Timer3"));
+    Timer3->setInterval(1000);
+    connect(Timer3, &QTimer::timeout, this, [this] {
+        // Red and dark red in turn: the notice marks blink.
+        m_avisoOscuro = !m_avisoOscuro;
+        const QString estilo = QStringLiteral("color: %1; font-weight: bold; font-size: 28px;")
+                                   .arg(m_avisoOscuro ? QStringLiteral("rgb(128,0,0)") : QStringLiteral("rgb(255,0,0)"));
+        for (QWidget *w : std::as_const(m_etiquetas))
+            if (w->objectName().startsWith(u"LBlAvisos_"))
+                w->setStyleSheet(estilo);
+    });
     Timer4 = new QTimer(this);
     Timer4->setObjectName(QStringLiteral("Timer4"));
     Timer4->setInterval(500);
@@ -659,6 +671,11 @@ void frmPlanoGrafico::DibujaPlano()
             }
         });
     }
+    // While the sales screen shows table notices their marks blink.
+    if (!m_app.state<EstadoPantallaVentas>().VisibleAvisosMesas)
+        Timer3->stop();
+    else if (!Timer3->isActive())
+        Timer3->start();
     FpbTotal->raise();
 }
 

@@ -65,6 +65,7 @@ public:
     QLabel *LblOcupacion = nullptr;
     QTimer *Timer1 = nullptr;              // periodic refresh, 30 s
     QTimer *Timer2 = nullptr;              // hides FpbTotal, 5 s
+    QTimer *Timer3 = nullptr;              // blinks the web-menu notice marks, 1 s
     QTimer *Timer4 = nullptr;              // refresh 500 ms after the moment changed
     QTimer *TmrPedido = nullptr;           // online-order alert, 30 s
 
@@ -131,6 +132,7 @@ private:
     QList<ui::TouchButton *> m_piezas;
     QList<QLabel *> m_dibujos;
     QList<QWidget *> m_etiquetas;
+    bool m_avisoOscuro = false;  // the notice marks' colour of the blink
     QList<QWidget *> m_adornos;
     QHash<QString, double> m_importes;
     bool m_preparado = false;

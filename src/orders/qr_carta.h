@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/imagen_qr.h"
+
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -88,11 +90,6 @@ QString DameIpLocal();
 bool BorraArc(const QString &ruta);
 // The file exists and can be renamed away and back (nobody writes it).
 bool Dispon(const QString &ruta);
-
-// The QR code of the text (UTF-8), black modules on white with a quiet
-// zone of four modules, `modulo` pixels each. A null image when the text
-// cannot be encoded.
-QImage ImagenQr(const QString &texto, int modulo = 8);
 
 // Writes the QR picture of the text as a bitmap file (its folder made when
 // missing). On a failure the day log gets "Error al codificar " with the

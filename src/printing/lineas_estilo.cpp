@@ -450,7 +450,8 @@ double DibujaImpreso(App &app, SuperficiePagina &sup, const DocumentoEstilo &doc
     return y;
 }
 
-bool ImprimeEstiloEnPuerto(App &app, const QString &puerto, const DocumentoEstilo &doc)
+bool ImprimeEstiloEnPuerto(App &app, const QString &puerto, const DocumentoEstilo &doc,
+                           const std::function<void(PuertoImpresora &)> &antes)
 {
     // What earlier presses left to the queue comes out first.
     VaciaColaImpresion(app);
@@ -459,6 +460,8 @@ bool ImprimeEstiloEnPuerto(App &app, const QString &puerto, const DocumentoEstil
         InformaFalloImpresora(app, TextoFalloImpresion(salida.error()), AvisoImpresora::LogYAviso);
         return false;
     }
+    if (antes)
+        antes(salida);
     for (const Trozo &t : trozos(doc)) {
         salida.escribeBytes(bytesTrozo(t.doc));
         if (t.cortada) {

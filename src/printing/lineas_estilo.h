@@ -5,7 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace tpv {
+
+class PuertoImpresora;
 
 class App;
 class SuperficiePagina;
@@ -140,8 +144,10 @@ double DibujaImpreso(App &app, SuperficiePagina &sup, const DocumentoEstilo &doc
 // The document on a port or device file: the ESC/POS bytes after the job
 // start, the model's cut at each cut line. False, told to the user
 // ("Fallo al Imprimir ," and the reason) and in the day log, when the port
-// cannot be opened or does not take the bytes.
-bool ImprimeEstiloEnPuerto(App &app, const QString &puerto, const DocumentoEstilo &doc);
+// cannot be opened or does not take the bytes. `antes` writes what goes
+// first on the open port (a stored logo).
+bool ImprimeEstiloEnPuerto(App &app, const QString &puerto, const DocumentoEstilo &doc,
+                           const std::function<void(PuertoImpresora &)> &antes = {});
 
 // Prints the document on `impresora` by its route (RutaDeImpresora): a port
 // gets the ESC/POS bytes with the model's cut, a raw spooler printer the

@@ -14,6 +14,8 @@
 #include "printing/agrupa_lineas.h"
 #include "printing/cajon_dinero.h"
 #include "printing/cliente_impreso.h"
+#include "printing/comandos_impresora.h"
+#include "printing/puerto_impresora.h"
 #include "printing/definicion_ticket.h"
 #include "printing/numero_documento.h"
 #include "printing/documento_guardado.h"
@@ -307,7 +309,13 @@ bool ImprimirTicketEstrecho(App &app, const Documento &d, const OpcionesTicketEs
     if (o.abreCajon)
         AbreCajonDinero(app);
     const QString puerto = o.impresora.trimmed().isEmpty() ? app.state<AjustesImpresoras>().PuertoTicket : o.impresora;
-    return ImprimeEstiloEnPuerto(app, puerto, DisenoTicketEstrecho(app, d, o));
+    return ImprimeEstiloEnPuerto(app, puerto, DisenoTicketEstrecho(app, d, o), [&](PuertoImpresora &salida) {
+        // The stored logo of the document's kind heads the receipt.
+        if (app.state<AjustesImpresion>().ImprimeLogo) {
+            salida.escribe(QStringLiteral("\x1b!\x01"));
+            ImprimeLogoPuerto(app, salida, LetraClaseDocumento(d.clase));
+        }
+    });
 }
 
 TotalesDocumento TotalesImpresos(const Documento &d)

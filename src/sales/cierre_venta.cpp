@@ -676,6 +676,30 @@ void pagoUnicoListado(App &app, const QString &codigo, const QString &sinListar)
     pagoUnico(app, codigo, descripcion);
 }
 
+// A QR payment already received for the table's document, or a customer
+// who pays the equivalence surcharge: only the payment screen settles them.
+bool soloPorPantallaCobro(App &app, const EstadoImpreso &impreso)
+{
+    if (tieneCodigo(impreso) && DameImportePagadoZapper(app, impreso.Norden) > 0)
+        return true;
+    const QString cliente = app.state<EstadoVenta>().ClienteActual;
+    return !cliente.isEmpty() && cliente != u"0" && BuscaClienteCobro(app, cliente).RecargoEquivalencia;
+}
+
+// More than one event ticket, where the till prints them: the payment
+// screen issues one document per ticket.
+bool variasEntradas(App &app)
+{
+    if (!app.state<AjustesImpresion>().ImprimeEntradas)
+        return false;
+    const auto &lineas = app.state<EstadoVenta>().LineasTicket;
+    double entradas = 0;
+    for (qsizetype i = 1; i < lineas.size(); ++i)
+        if (lineas.at(i).TipoArticulo == u"G")
+            entradas += lineas.at(i).Cantidad;
+    return entradas > 1;
+}
+
 } // namespace
 
 FinCierre CobraContado(App &app)
@@ -692,7 +716,13 @@ FinCierre CobraContado(App &app)
         d.abierta = leeMesaYTotal(app, venta.MesaActual, AbreTransaccion{});
         if (auto fin = preparaCierre(app, d))
             return *fin;
-        if (albaranPorPantalla(app, d.impreso)) {
+        // A certified invoice needs its customer, asked on the payment
+        // screen; so do the sales only that screen settles.
+        const bool facturaSinCliente = app.state<EstadoFacturacionCertificada>().FacturacionCertificada
+                                       && d.impreso.F12 == u"F"
+                                       && (venta.ClienteActual.isEmpty() || venta.ClienteActual == u"0");
+        if (facturaSinCliente || soloPorPantallaCobro(app, d.impreso) || albaranPorPantalla(app, d.impreso)
+            || variasEntradas(app)) {
             d.abierta.reset();
             return CobraMesa(app);
         }
@@ -742,14 +772,7 @@ FinCierre CobraTarjeta(App &app)
     auto &venta = app.state<EstadoVenta>();
     DocumentoACerrar d;
     try {
-        // A QR payment already received for the table's document, or a
-        // customer who pays the equivalence surcharge: only the payment
-        // screen settles them.
-        const EstadoImpreso impreso = leeImpreso(app, venta.MesaActual);
-        if (tieneCodigo(impreso) && DameImportePagadoZapper(app, impreso.Norden) > 0)
-            return CobraMesa(app);
-        const QString cliente = venta.ClienteActual;
-        if (!cliente.isEmpty() && cliente != u"0" && BuscaClienteCobro(app, cliente).RecargoEquivalencia)
+        if (soloPorPantallaCobro(app, leeImpreso(app, venta.MesaActual)))
             return CobraMesa(app);
         if (app.state<AjustesCaja>().PedidosMesa == venta.MesaActual && app.state<ParametrosCocina>().ModoPedidos) {
             Aviso(app, QStringLiteral("Boton no habilitado en pedidos, seleccione preticket"));
@@ -759,15 +782,8 @@ FinCierre CobraTarjeta(App &app)
             return *fin;
         if (d.codigoGuardado && d.impreso.Norden.startsWith(u'A') && app.state<ParametrosDocumentos>().AlbaranPagoContado)
             return CobraMesa(app);
-        // More than one event ticket is shared out on the payment screen.
-        if (app.state<AjustesImpresion>().ImprimeEntradas) {
-            double entradas = 0;
-            for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i)
-                if (venta.LineasTicket.at(i).TipoArticulo == u"G")
-                    entradas += venta.LineasTicket.at(i).Cantidad;
-            if (entradas > 1)
-                return CobraMesa(app);
-        }
+        if (variasEntradas(app))
+            return CobraMesa(app);
         if (!d.impreso.Impreso && d.codigoGuardado)
             d.codigoGuardado = false;
         if (AplicaOfertasVenta(app) || venta.DescuentoActual != 0)

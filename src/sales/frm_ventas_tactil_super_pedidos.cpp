@@ -5,6 +5,7 @@
 #include "orders/mesa_abierta.h"
 
 #include "core/app.h"
+#include "core/fechas.h"
 #include "core/avisos.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
@@ -221,6 +222,9 @@ void FrmVentasTactilSuper::FacturaLosSiguientesTickets(const QString &lista, QSt
         } catch (const std::exception &e) {
             EscribeLog(app, QStringLiteral("FacturaLosSiguientesTickets") + TextoErrorRegistro(e));
         }
+        // The printer is given time for each document before the next.
+        if (imprimir)
+            Espera(impresion.PausaImpresion + 1000);
     }
     impresion.ImprimeTicket = antes;
 }

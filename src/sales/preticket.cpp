@@ -13,6 +13,8 @@
 #include "core/errores.h"
 #include "core/estado_mesas.h"
 #include "core/formato.h"
+#include "printing/visor_cliente.h"
+#include "state/ajustes_dispositivos.h"
 #include "core/lineas_mesa.h"
 #include "core/marca_cocina_lineas.h"
 #include "core/nombre_foto_operador.h"
@@ -251,6 +253,12 @@ void ImprimirPreticket(App &app, bool sinEnvioCocina, const AccionesPreticket &a
         CalculaTotalesVenta(app, preciosConIva);
         const GrupoIva &totales = app.state<EstadoTotalesVenta>().TotalesVenta;
         doc.ImporteDescontado = cobro.ImporteDescontado;
+        // The customer's offers change the total: the display shows it.
+        if (const QString &cliente = venta.ClienteActual; app.state<ParametrosPantallaVentas>().UsarOfertas
+            && app.state<AjustesDispositivos>().VisorActivo && !cliente.isEmpty() && cliente != u"0") {
+            QString visor = AlineaDerecha(QStringLiteral("Total ") + FormateaCentimos(cobro.TotalACobrar), 40);
+            EscribeVisor(app, visor);
+        }
 
         // The document code, then the document and its lines.
         const CodigoPreticket codigo = codigoPreticket(app, fila.Norden);

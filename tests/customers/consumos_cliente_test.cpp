@@ -132,6 +132,8 @@ TEST_P(ConsumosClienteTest, ASaleTakenOverChoosesTheCustomerAndACustomerWithoutS
                     EXPECT_FALSE(c.isVisible());
                 }
             });
+            EXPECT_FALSE(picker.Command3->isEnabled()) << "no row touched yet";
+            picker.TocaFila(0);
             picker.Command3->click();
             EXPECT_EQ(picker.isVisible(), !conVentas);
             if (!conVentas)

@@ -328,9 +328,10 @@ TEST_P(FichaClienteScreen, EditingShowsTheRowAndStoresTheChange)
     t->state<EstadoVenta>().PonClienteActual(QStringLiteral("0"));
     FrmClientes2 picker(t.app());
     t.dialogs().expect(QStringLiteral("FrmClientes2"), [&](QDialog &d) {
-        picker.Rejilla->selectRow(0);
+        picker.SonicClickUltra2->click();
+        picker.TocaFila(0);
         picker.CmdEditar->click();
-        EXPECT_EQ(picker.Rejilla->item(0, 1)->text(), QStringLiteral("Bar Pepa"));
+        EXPECT_EQ(picker.Rejilla->item(0, 2)->text(), QStringLiteral("Bar Pepa"));
         d.reject();
     });
     t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [](QDialog &d) {

@@ -18,6 +18,7 @@
 #include "state/estado_facturacion_certificada.h"
 #include "documents/documentos_fixture.h"
 #include "documents/frm_opciones.h"
+#include "core/formato.h"
 #include "documents/frm_selecciona_lineas_dar_baja.h"
 #include "documents/documentos_emitidos.h"
 #include "documents/frm_tarifas.h"
@@ -71,6 +72,8 @@
 #include "state/ajustes_cajon_automatico.h"
 #include "state/estado_cajon.h"
 #include <QFileInfo>
+#include <QLabel>
+#include <QTableWidget>
 #include <QTest>
 #include <QCheckBox>
 #include <QThread>
@@ -1143,7 +1146,7 @@ TEST_P(AnulacionDocumentoTest, TheSalesCustomerIsStoredOnTheTableOnlyWhenConfirm
                 picker.cmdSalir->click();
                 return;
             }
-            picker.Buscar(QString());
+            picker.MostrarTodos();
             ASSERT_FALSE(picker.Clientes().isEmpty());
             elegido = picker.Clientes().first().CodInterno;
             picker.EligeCliente(0);
@@ -1174,12 +1177,13 @@ TEST_P(AnulacionDocumentoTest, APastSaleOfTheChosenCustomerIsBroughtIntoTheSale)
         t.dialogs().expect(QStringLiteral("frmopciones"),
                            [](QDialog &d) { static_cast<FrmOpciones &>(d).Command8->click(); });
         abreListaClientes([&](FrmClientes2 &picker) {
-            picker.Buscar(QString());
+            picker.MostrarTodos();
             ASSERT_FALSE(picker.Clientes().isEmpty());
             // The past sale is the first customer's; its history's transfer key
             // takes it over.
             c().execute(QStringLiteral("UPDATE Ventas SET Cliente = ? WHERE Documento = ?"),
                         {picker.Clientes().at(0).CodInterno, pasado});
+            picker.TocaFila(0);
             picker.Command3->click();
         });
         t.dialogs().expect(QStringLiteral("FrmConsumos"),
@@ -1199,7 +1203,7 @@ TEST_P(AnulacionDocumentoTest, APastSaleOfTheChosenCustomerIsBroughtIntoTheSale)
     // A customer chosen straight from the list brings nothing.
     t.dialogs().expect(QStringLiteral("frmopciones"), [](QDialog &d) { static_cast<FrmOpciones &>(d).Command8->click(); });
     abreListaClientes([](FrmClientes2 &picker) {
-        picker.Buscar(QString());
+        picker.MostrarTodos();
         picker.EligeCliente(0);
     });
     confirmaCliente(true);
@@ -1227,7 +1231,7 @@ TEST_P(AnulacionDocumentoTest, TheTablesDeliveryNoteTakesItsCustomerAndOneNumber
     const auto elige = [&] {
         t.dialogs().expect(QStringLiteral("FrmClientes2"), [&](QDialog &d) {
             auto &picker = static_cast<FrmClientes2 &>(d);
-            picker.Buscar(QString());
+            picker.MostrarTodos();
             ASSERT_FALSE(picker.Clientes().isEmpty());
             elegido = picker.Clientes().last().CodInterno;
             picker.EligeCliente(int(picker.Clientes().size() - 1));
@@ -1497,7 +1501,7 @@ TEST_P(AnulacionDocumentoTest, TheShortcutKeysRunTheirButtonAndCloseTheScreen)
     QString elegido;
     t.dialogs().expect(QStringLiteral("frmopciones"), nullptr);
     abreListaClientes([&](FrmClientes2 &picker) {
-        picker.Buscar(QString());
+        picker.MostrarTodos();
         ASSERT_FALSE(picker.Clientes().isEmpty());
         elegido = picker.Clientes().first().CodInterno;
         picker.EligeCliente(0);
@@ -1798,6 +1802,78 @@ TEST_P(AnulacionDocumentoTest, TheTariffKeySwitchesTheTariffModeForThisRun)
     t.dialogs().expect(QStringLiteral("FrmClave"), ScriptedDialogs::reject());
     EXPECT_FALSE(CambioTarifaOpciones(t.app(), nullptr).cierra);
     t.dialogs().verifyAllShown();
+}
+
+// The refund key's line picker on a discounted ticket with equal lines
+// and a set menu: equal lines one row, each description and amount with
+// the discount, the menu chosen with its dishes (a dish alone not), "Todo"
+// choosing everything left; the refund stores what was chosen, line by line.
+TEST_P(AnulacionDocumentoTest, TheLinePickerGroupsEqualLinesAndTakesASetMenuWithItsDishes)
+{
+    t->state<AjustesImpresion>().ImprimirAgrupar = true;
+    const QString codigo = ticket(60);
+    c().execute(QStringLiteral("DELETE FROM LineasVentasSinZeta WHERE Documento = ?"), {codigo});
+    c().execute(QStringLiteral("UPDATE VentasSinZeta SET Descuento = 10, Importe = 20.7, Base = 18.82 WHERE Documento = ?"),
+                {codigo});
+    CabeceraVenta h;
+    h.Documento = codigo;
+    grabaLineas(h, {{"CAFE", "Café", "N", 1, 1.5, 10},
+                    {"MENU", "Menú del día", "M", 2, 20, 10},
+                    {"SOPA", "Sopa", "P", 2, 0, 10},
+                    {"CAFE", "Café", "N", 1, 1.5, 10},
+                    {"FILETE", "Filete", "P", 2, 0, 10}});
+    const auto marcadas = [](FrmSeleccionaLineasDarBaja &s) {
+        QStringList m;
+        for (int f = 0; f < s.Lineas->rowCount(); ++f)
+            m << s.Lineas->item(f, 3)->text();
+        return m;
+    };
+    if (DebePedirClave(t.app(), t->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("C_ANULA")))
+        test::TecleaClave(t, QStringLiteral("1234"));
+    t.dialogs().expect(QStringLiteral("FrmSeleccionaLineasDarBaja"), [&](QDialog &dlg) {
+        auto &s = static_cast<FrmSeleccionaLineasDarBaja &>(dlg);
+        EXPECT_EQ(s.LblNombre->text(), QStringLiteral("Selecciona lineas a anular"));
+        ASSERT_EQ(s.Lineas->rowCount(), 4);
+        EXPECT_EQ(s.Lineas->item(0, 0)->text(), QStringLiteral("Café Dto 10%"));
+        const QString dos = FormateaTresDecimalesSegunBase(t.app(), 2);
+        EXPECT_EQ(s.Lineas->item(0, 1)->text(), dos);
+        EXPECT_EQ(s.Lineas->item(0, 2)->text(), QStringLiteral("2,70"));
+        EXPECT_EQ(s.Lineas->item(1, 2)->text(), QStringLiteral("18,00"));
+        s.MarcaFila(2);
+        EXPECT_EQ(marcadas(s), (QStringList{{}, {}, {}, {}})) << "a dish goes only with its menu";
+        s.MarcaFila(1);
+        EXPECT_EQ(marcadas(s), (QStringList{{}, dos, dos, dos}));
+        s.MarcaFila(1);
+        EXPECT_EQ(marcadas(s), (QStringList{{}, {}, {}, {}}));
+        s.Command2->click();
+        EXPECT_EQ(marcadas(s), (QStringList{dos, dos, dos, dos}));
+        // Down and up move the highlight.
+        s.Lineas->setCurrentCell(0, 0);
+        s.cmdabajo->click();
+        s.cmdabajo->click();
+        EXPECT_EQ(s.Lineas->currentRow(), 2);
+        s.cmdArriba->click();
+        EXPECT_EQ(s.Lineas->currentRow(), 1);
+        // One coffee and the menu with its dishes.
+        s.MarcaFila(0);
+        s.MarcaFila(0);
+        ASSERT_TRUE(s.PonCantidad(0, 1));
+        s.CmdAceptar->click();
+    });
+    respuesta(QStringLiteral("¿Desea devolucion de dinero?"), false);
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
+    cmdabonotienda(t.app(), nullptr, codigo);
+    t.dialogs().verifyAllShown();
+    const db::Recordset abono = c().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula = ?"), {codigo});
+    ASSERT_EQ(abono.recordCount(), 1);
+    db::Recordset lineas = c().query(QStringLiteral("SELECT CodigoArticulo, Cantidad FROM LineasVentasSinZeta "
+                                                    "WHERE Documento = ? ORDER BY Linea"),
+                                     {abono.text(QStringLiteral("Documento"))});
+    QStringList devueltas;
+    for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext())
+        devueltas << lineas.text(QStringLiteral("CodigoArticulo")) + u' ' + QString::number(lineas.number(QStringLiteral("Cantidad")));
+    EXPECT_EQ(devueltas, (QStringList{QStringLiteral("CAFE -1"), QStringLiteral("MENU -2"), QStringLiteral("SOPA -2"),
+                                      QStringLiteral("FILETE -2")}));
 }
 
 TPV_ENGINE_TEST_SUITE(AnulacionDocumentoTest);

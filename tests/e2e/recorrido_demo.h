@@ -384,10 +384,11 @@ protected:
     }
 
     // A refund's choice of lines answered with line `fila` (of exactly
-    // `filas` lines when given), then its question on giving the money back.
-    void devuelveLinea(int fila, std::optional<int> filas = std::nullopt)
+    // `filas` lines when given; `cantidad` of it when given), then its
+    // question on giving the money back.
+    void devuelveLinea(int fila, std::optional<int> filas = std::nullopt, std::optional<double> cantidad = std::nullopt)
     {
-        espera(QStringLiteral("FrmSeleccionaLineasDarBaja"), [this, fila, filas](QDialog &d) {
+        espera(QStringLiteral("FrmSeleccionaLineasDarBaja"), [this, fila, filas, cantidad](QDialog &d) {
             auto &lineas = static_cast<FrmSeleccionaLineasDarBaja &>(d);
             if (filas) {
                 ASSERT_EQ(lineas.Lineas->rowCount(), *filas);
@@ -395,6 +396,9 @@ protected:
                 ASSERT_GT(lineas.Lineas->rowCount(), fila);
             }
             lineas.MarcaFila(fila);
+            if (cantidad) {
+                ASSERT_TRUE(lineas.PonCantidad(fila, *cantidad));
+            }
             pulsa(lineas.CmdAceptar);
         });
         esperaMensaje(QStringLiteral("¿Desea devolucion de dinero?"));

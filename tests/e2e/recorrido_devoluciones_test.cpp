@@ -133,7 +133,8 @@ TEST_P(RecorridoDevolucionesEnMotores, ARefundOfALineAndAWholeAnnulmentSayWhatTh
              ASSERT_TRUE(venta.has_value());
              ASSERT_EQ(venta->lineas.size(), 2);
              anula(primera, true);
-             devuelveLinea(1, 2);
+             // The two equal tapas are one row: one of them is taken back.
+             devuelveLinea(0, 1, 1);
              pulsa(ventas().CmdOpciones);
              const std::optional<Documento> d = abono(primera);
              ASSERT_TRUE(d.has_value());

@@ -3,6 +3,9 @@
 // and the refunds of the last tickets.
 #include "recorrido_dia.h"
 
+#include <QLabel>
+#include <QTableWidget>
+
 namespace tpv {
 namespace {
 
@@ -87,9 +90,13 @@ TEST_P(RecorridoDia, TheTableIsPaidAndTheBarSellsQuickly)
                  // An invoice names its customer: the pay key opens the picker first.
                  dialogos->expect(QStringLiteral("FrmClientes2"), [](QDialog &c) {
                      auto &selector = static_cast<FrmClientes2 &>(c);
+                     // The list waits for a search; the typed text runs it
+                     // once the countdown ends.
+                     EXPECT_EQ(selector.Rejilla->rowCount(), 0);
                      QTest::keyClicks(selector.TxtBuscar, QStringLiteral("norte"));
-                     selector.CmdBuscar->click();
-                     ASSERT_EQ(selector.Rejilla->rowCount(), 1);
+                     EXPECT_EQ(selector.Label5->text(), QStringLiteral("3"));
+                     ASSERT_TRUE(QTest::qWaitFor([&] { return selector.Rejilla->rowCount() == 1; }, 10000));
+                     EXPECT_EQ(selector.Rejilla->columnCount(), 12);
                      selector.CmdAceptar->click();
                  });
                  pulsa(cobrar.CmdCobrar);

@@ -14,11 +14,13 @@
 #include "support/firma_falsa.h"
 #include "support/series_certificadas.h"
 #include "fiscal/esquema_ticketbai.h"
+#include "orders/lectura_qr.h"
 #include "platform/wait.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -815,8 +817,8 @@ TEST(ProgramaFirmaProceso, StartedAsAnArgumentListAndRestartedByTheTill)
 }
 
 // The identifier and verification address of a signed document, and the
-// QR picture asked of the generator that watches "qr/tbai/qr".
-TEST_P(CadenaTest, TheQrOfASignedDocumentIsAskedOfItsGenerator)
+// QR picture the till makes itself from the data file of "qr/tbai/qr".
+TEST_P(CadenaTest, TheQrOfASignedDocumentIsMadeByTheTill)
 {
     const QString huella = QStringLiteral("TBAI-B12345674-050324-ABCDEFGHIJKLM-123");
     db().execute(QStringLiteral("INSERT INTO FCertificadaDocumento (Doc, Huella, Url) VALUES ('TA1', ?, 'https://qr.example/?id=TA1')"),
@@ -825,34 +827,26 @@ TEST_P(CadenaTest, TheQrOfASignedDocumentIsAskedOfItsGenerator)
     auto &fc = t->state<EstadoFacturacionCertificada>();
     fc.EsperaQrTbaiMs = 3000;
 
-    // No generator installed: the identifier only, no data file, no wait.
-    EXPECT_EQ(generaDAtosFicheroQrTBAI(t.app(), QStringLiteral("TA1")), QString());
+    // Nothing installed beforehand: the folders are made, the picture
+    // encodes the verification address.
+    QString imagen = generaDAtosFicheroQrTBAI(t.app(), QStringLiteral("TA1"));
+    EXPECT_EQ(imagen, t.folder().file(QStringLiteral("qr/tbai/qr/qr.bmp")));
     EXPECT_EQ(fc.TicketBaiId, huella);
     EXPECT_EQ(fc.TicketBaiQr, QStringLiteral("https://qr.example/?id=TA1"));
-    EXPECT_FALSE(t.folder().exists(QStringLiteral("qr/tbai/qr/doc.qr")));
-
-    // A generator that makes the picture once it reads the data file; a
-    // leftover data file and picture of another document are replaced.
-    ASSERT_TRUE(t.folder().write(QStringLiteral("qr/tbai/qr/doc.qr"), "12345#https://viejo\r\n"));
-    ASSERT_TRUE(t.folder().write(QStringLiteral("qr/tbai/qr/qr.bmp"), "viejo"));
-    QByteArray leido;
-    QTimer generador;
-    QObject::connect(&generador, &QTimer::timeout, [&] {
-        const auto datos = t.folder().read(QStringLiteral("qr/tbai/qr/doc.qr"));
-        if (!datos || t.folder().exists(QStringLiteral("qr/tbai/qr/qr.bmp")))
-            return;
-        leido = *datos;
-        t.folder().write(QStringLiteral("qr/tbai/qr/qr.bmp"), "nuevo");
-    });
-    generador.start(5);
-    const QString imagen = generaDAtosFicheroQrTBAI(t.app(), QStringLiteral("TA1"));
-    EXPECT_EQ(imagen, t.folder().file(QStringLiteral("qr/tbai/qr/qr.bmp")));
-    EXPECT_EQ(leido, QByteArray("12345#https://qr.example/?id=TA1\r\n"));
-    EXPECT_EQ(t.folder().read(QStringLiteral("qr/tbai/qr/qr.bmp")).value_or(QByteArray()), QByteArray("nuevo"));
+    EXPECT_EQ(LeeQr(QImage(imagen)).value_or(QString()), QStringLiteral("https://qr.example/?id=TA1"));
+    EXPECT_EQ(t.folder().read(QStringLiteral("qr/tbai/qr/doc.qr")).value_or(QByteArray()),
+              QByteArray("12345#https://qr.example/?id=TA1\r\n"));
     EXPECT_FALSE(t.folder().exists(QStringLiteral("qr/tbai/doc.qr"))) << "the data file is moved, not copied";
 
+    // A leftover data file and picture of another document are replaced.
+    ASSERT_TRUE(t.folder().write(QStringLiteral("qr/tbai/qr/doc.qr"), "12345#https://viejo\r\n"));
+    ASSERT_TRUE(t.folder().write(QStringLiteral("qr/tbai/qr/qr.bmp"), "viejo"));
+    imagen = generaDAtosFicheroQrTBAI(t.app(), QStringLiteral("TA1"));
+    EXPECT_EQ(LeeQr(QImage(imagen)).value_or(QString()), QStringLiteral("https://qr.example/?id=TA1"));
+    EXPECT_EQ(t.folder().read(QStringLiteral("qr/tbai/qr/doc.qr")).value_or(QByteArray()),
+              QByteArray("12345#https://qr.example/?id=TA1\r\n"));
+
     // A document not signed yet has no identifier: nothing is asked.
-    generador.stop();
     QFile::remove(t.folder().file(QStringLiteral("qr/tbai/qr/doc.qr")));
     for (const QString &doc : {QStringLiteral("TA2"), QStringLiteral("TA3")}) {
         SCOPED_TRACE(doc.toStdString());

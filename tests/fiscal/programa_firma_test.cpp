@@ -17,12 +17,13 @@ TEST(ProgramaFirmaTest, FindsTheSigningFolderAndMakesItsExchangeFolders)
         const char *ficheroRuta;       // first line of Ruta_FCertificada.dat ("%1": program folder)
         const char *firma;             // expected signing folder under the program folder
         bool creaSubcarpetas;
+        bool quedaFichero;  // Ruta_FCertificada.dat is still there
     };
     const Caso casos[] = {
-        {"default folder missing", nullptr, nullptr, "fcertificada", false},
-        {"default folder present", "fcertificada", nullptr, "fcertificada", true},
-        {"folder from the file", "otra/firma", "%1/otra/firma/", "otra/firma", true},
-        {"empty file", "fcertificada", "", "fcertificada", true},
+        {"default folder missing", nullptr, nullptr, "fcertificada", false, false},
+        {"default folder present", "fcertificada", nullptr, "fcertificada", true, false},
+        {"folder from the file", "otra/firma", "%1/otra/firma/", "otra/firma", true, true},
+        {"empty file", "fcertificada", "", "fcertificada", true, false},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -43,6 +44,10 @@ TEST(ProgramaFirmaTest, FindsTheSigningFolderAndMakesItsExchangeFolders)
         for (const char *sub : {"input", "output", "respuestas"})
             EXPECT_EQ(QDir(firma + u'/' + QLatin1String(sub)).exists(), c.creaSubcarpetas) << sub;
         EXPECT_FALSE(ExisteProgramaFirma(t.app()));
+        // An unreadable file is dropped; without one the default is noted.
+        EXPECT_EQ(t.folder().exists(QStringLiteral("Ruta_FCertificada.dat")), c.quedaFichero);
+        const QByteArray nota = t.folder().read(QStringLiteral("Ruta_FCertificada_XXX.dat")).value_or(QByteArray());
+        EXPECT_EQ(nota, c.ficheroRuta ? QByteArray() : (t.folder().file(QStringLiteral("fcertificada")) + QStringLiteral("\r\n")).toLocal8Bit());
         if (c.creaSubcarpetas) {
             t.folder().write(QString(firma).remove(0, t.folder().path().size() + 1) + QStringLiteral("/fcertificada.exe"), "x");
             EXPECT_TRUE(ExisteProgramaFirma(t.app()));

@@ -381,6 +381,13 @@ TEST_P(FrmPlanoGraficoScreen, WebMenuNoticesAreMarkedAndHandedBackWithTheirTable
     abre(QStringLiteral("SAL"));
     EXPECT_TRUE(plano->etiqueta(QStringLiteral("LBlAvisos"), QStringLiteral("2"))->isVisible());
     EXPECT_FALSE(plano->etiqueta(QStringLiteral("LBlAvisos"), QStringLiteral("1"))->isVisible());
+    // The marks blink, red and dark red, once a second.
+    ASSERT_TRUE(plano->Timer3->isActive());
+    EXPECT_EQ(plano->Timer3->interval(), 1000);
+    QWidget *marca = plano->etiqueta(QStringLiteral("LBlAvisos"), QStringLiteral("2"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return marca->styleSheet().contains(QStringLiteral("rgb(128,0,0)")); }, 3000))
+        << marca->styleSheet().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return marca->styleSheet().contains(QStringLiteral("rgb(255,0,0)")); }, 3000));
     EXPECT_FALSE(plano->LugarServicio->item(1)->icon().isNull());  // Salón
     EXPECT_TRUE(plano->LugarServicio->item(2)->icon().isNull());   // Terraza
     // A table with notices cannot be taken off the plan.

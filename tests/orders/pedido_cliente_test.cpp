@@ -65,7 +65,7 @@ protected:
     {
         t.dialogs().expect(QStringLiteral("FrmClientes2"), [codigo](QDialog &d) {
             auto &picker = static_cast<FrmClientes2 &>(d);
-            picker.Buscar(QString());
+            picker.MostrarTodos();
             for (int i = 0; i < picker.Clientes().size(); ++i)
                 if (picker.Clientes().at(i).CodInterno == codigo)
                     return picker.EligeCliente(i);

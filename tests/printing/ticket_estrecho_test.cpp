@@ -264,6 +264,23 @@ TEST_P(TicketEstrechoTest, AStoredTicketReadBackPrintsTheNarrowReceipt)
     EXPECT_TRUE(impreso().contains("20,07"));
 }
 
+// With the logo setting on, the receipt port gets the stored logo of the
+// document's kind first, as the full-width receipt does.
+TEST_P(TicketEstrechoTest, TheNarrowReceiptStartsWithTheStoredLogo)
+{
+    auto &imp = t->state<AjustesImpresion>();
+    imp.LogoTicket = 2;
+    for (const bool conLogo : {false, true}) {
+        SCOPED_TRACE(conLogo);
+        imp.ImprimeLogo = conLogo;
+        QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        ASSERT_TRUE(ImprimirTicketEstrecho(t.app(), documento(), OpcionesTicketEstrecho{}));
+        const QByteArray logo = QByteArray("\x1b!\x01") + escpos::Builder().storedLogo(2).data();
+        EXPECT_EQ(impreso().startsWith(escpos::jobStart() + logo), conLogo);
+        EXPECT_TRUE(impreso().contains("Gracias por su visita"));
+    }
+}
+
 // Names of 30 characters print whole on the narrow receipt, the rest on the
 // next row: a large amount narrows the name's room to 27.
 TEST_P(TicketEstrechoTest, LongArticleNamesPrintWholeOnTheNarrowReceipt)

@@ -259,11 +259,10 @@ TEST_P(DocumentoGuardadoSpoolTest, ASignedDocumentEndsWithItsIdentifierAndQr)
     a.state<AjustesImpresion>().LineasFinTicket = 2;
     ASSERT_TRUE(PreparaDocumentoGuardado(a, c.Documento, true));
 
-    // No QR generator: the identifier, then the feed and the cut.
+    // Nothing installed: the till makes the picture itself, so the raw job
+    // ends with the identifier.
     const QByteArray sinQr = p.trabajoSpool([](App &app) { ImprimeTicketSpool(app, true, false, QString()); });
-    const qsizetype id = sinQr.indexOf(huella.toLatin1() + "\r\n");
-    ASSERT_GE(id, 0) << sinQr.constData();
-    EXPECT_GT(sinQr.size(), id + huella.size() + 2 + 4) << "feed and cut follow";
+    EXPECT_TRUE(sinQr.endsWith(huella.toLatin1() + "\r\n")) << sinQr.constData();
     // Named by the series its record declares, as its QR names it.
     EXPECT_TRUE(sinQr.contains("Ticket: TA/9")) << sinQr.constData();
 

@@ -1716,6 +1716,57 @@ TEST_P(CierreVentaScreen, TheCardKeyStoresTheSalePaidByCardThroughTheTerminal)
     EXPECT_EQ(documentos().recordCount(), 1);
 }
 
+// The quick cash key leaves to the payment screen what only it settles: a
+// table already paid by QR, a customer paying the equivalence surcharge,
+// several event tickets; a plain sale it still stores at once.
+TEST_P(CierreVentaScreen, QuickCashHandsOverToThePaymentScreenWhatOnlyItSettles)
+{
+    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
+    c.execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, RecargoEquivalencia) VALUES ('RE1', 'Rita Recargo', ?)"), {true});
+    auto &venta = t->state<EstadoVenta>();
+    struct Caso {
+        const char *nombre;
+        std::function<void()> prepara;
+        std::function<void()> deshace;
+    };
+    const Caso casos[] = {
+        {"pagada por QR",
+         [&] {
+             c.execute(QStringLiteral("UPDATE DefMesas SET Norden = 'TA0000000000007', Impreso = ? WHERE nMesa = ?"), {true, mesa});
+             c.execute(QStringLiteral("INSERT INTO Zapper (Z, Tratado, MerchantOrderId, TableName, PaidAmount) "
+                                      "VALUES (0, 0, 'TA0000000000007', 'Mesa', 3.5)"));
+         },
+         [&] {
+             c.execute(QStringLiteral("DELETE FROM Zapper"));
+             c.execute(QStringLiteral("UPDATE DefMesas SET Norden = '0', Impreso = ? WHERE nMesa = ?"), {false, mesa});
+         }},
+        {"cliente con recargo", [&] { venta.PonClienteActual(QStringLiteral("RE1")); },
+         [&] { venta.PonClienteActual(QStringLiteral("0")); }},
+        {"varias entradas",
+         [&] {
+             t->state<AjustesImpresion>().ImprimeEntradas = true;
+             auto lineas = venta.LineasTicket;
+             for (qsizetype i = 1; i < lineas.size(); ++i)
+                 lineas[i].TipoArticulo = QStringLiteral("G");
+             venta.SustituyeLineas(lineas);
+         },
+         [&] { t->state<AjustesImpresion>().ImprimeEntradas = false; }},
+    };
+    dosLineas();
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        caso.prepara();
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [](QDialog &d) { static_cast<FrmCobrar &>(d).cmdSalir->click(); });
+        screen->FpContado->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_TRUE(documentos().isEmpty());
+        EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
+        caso.deshace();
+    }
+    screen->FpContado->click();
+    EXPECT_EQ(documentos().recordCount(), 1);
+}
+
 // Cash handed back through the cash machine for a card charged above the
 // amount leaves the machine only once the terminal approved the card.
 TEST_P(CierreVentaScreen, TheMachinePaysBackACardDifferenceOnlyAfterTheCardPaid)
