@@ -5,6 +5,7 @@
 #include "core/descripcion_calificador.h"
 #include "core/formato.h"
 #include "core/lineas_mesa.h"
+#include "orders/pedidos_online.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
 
@@ -103,18 +104,40 @@ QString DameTiempoEspera(const QDateTime &aviso, const QDateTime &ahora)
     return QString::number(qAbs(hasta - desde)) + QStringLiteral(" min");
 }
 
-void TomaPedidoCartaMesa(App &app, const QString &mesa, const QString &operador)
+QString TomaPedidoCartaMesa(App &app, const QString &mesa, const QString &operador)
 {
     db::Connection &c = SesionPrincipal(app);
     if (!conServidor(c))
-        return;
+        return {};
     db::Transaction tx(c);
-    c.execute(TPV_SQL_SERVIDOR("UPDATE mesas SET sesion = '0' WHERE nmesa = CAST(? AS INTEGER)"), {mesa});
-    c.execute(TPV_SQL_SERVIDOR("UPDATE mesas SET Operador = ? WHERE nmesa = CAST(? AS INTEGER) AND Operador = 'C'"),
-              {operador, mesa});
+    // The guest's lines are outside input: checked, and locked so that the
+    // lines refused are the lines read.
+    db::Recordset nuevas = c.query(
+        TPV_SQL_SERVIDOR("SELECT m.nlinea, m.codigo AS Codigo, m.cantidad AS Cantidad, m.Precio, m.Punitario, "
+                         "(SELECT COUNT(*) FROM MaestroArticulos a WHERE a.Codigo = m.codigo) AS Existe "
+                         "FROM mesas m WHERE m.nmesa = CAST(? AS INTEGER) AND LENGTH(m.sesion) > 3 "
+                         "ORDER BY m.nlinea FOR UPDATE OF m"),
+        {mesa});
+    const QString motivo = MotivoRechazoLineasPedido(nuevas, false);
+    // A line the web menu writes meanwhile waits for its own notice.
+    for (nuevas.moveFirst(); !nuevas.eof(); nuevas.moveNext()) {
+        const QVariant nlinea = nuevas.value(QStringLiteral("nlinea"));
+        if (motivo.isEmpty())
+            c.execute(TPV_SQL_SERVIDOR("UPDATE mesas SET sesion = '0' WHERE nlinea = ?"), {nlinea});
+        else
+            c.execute(TPV_SQL_SERVIDOR("DELETE FROM mesas WHERE nlinea = ?"), {nlinea});
+    }
+    if (motivo.isEmpty()) {
+        c.execute(TPV_SQL_SERVIDOR("UPDATE mesas SET sesion = '0' WHERE nmesa = CAST(? AS INTEGER) AND COALESCE(LENGTH(sesion), 0) <= 3"),
+                  {mesa});
+        c.execute(TPV_SQL_SERVIDOR("UPDATE mesas SET Operador = ? WHERE nmesa = CAST(? AS INTEGER) AND Operador = 'C' "
+                                   "AND COALESCE(LENGTH(sesion), 0) <= 3"),
+                  {operador, mesa});
+    }
     c.execute(TPV_SQL_SERVIDOR("UPDATE DefMesas SET AvisoCartaOnline = '0' || SUBSTR(AvisoCartaOnline, 2) WHERE nMesa = ?"),
               {mesa});
     tx.commit();
+    return motivo;
 }
 
 void QuitaLlamadaMesa(App &app, const QString &mesa)

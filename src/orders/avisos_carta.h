@@ -48,9 +48,14 @@ QString DameTiempoEspera(const QDateTime &aviso, const QDateTime &ahora);
 
 // Takes the table's web order in, in one transaction: its lines confirmed
 // (`sesion` "0"), the guest's lines ("C") given to `operador` and flag 1
-// cleared. Each flag is changed in the one statement that writes it, so a
-// notice the web menu raises meanwhile is kept. Throws db::DbError.
-void TomaPedidoCartaMesa(App &app, const QString &mesa, const QString &operador);
+// cleared. The guest's unconfirmed lines are checked first as an online
+// order's are (MotivoRechazoLineasPedido): when one is refused, those lines
+// are deleted instead, nothing is confirmed, flag 1 is cleared and the
+// reason is answered ("Línea n: ...", n counting the unconfirmed lines);
+// empty when the order was taken. Each flag is changed in the one
+// statement that writes it, so a notice the web menu raises meanwhile is
+// kept. Throws db::DbError.
+QString TomaPedidoCartaMesa(App &app, const QString &mesa, const QString &operador);
 // Clears the call (flag 2). Throws db::DbError.
 void QuitaLlamadaMesa(App &app, const QString &mesa);
 // Clears every flag (the table is opened to collect). Throws db::DbError.

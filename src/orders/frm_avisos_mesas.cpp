@@ -168,11 +168,19 @@ void FrmAvisosMesas::FpAceptar_Click(int fila)
     const AvisoMesaCarta a = m_avisos.at(fila - 1);
     if (Pregunta(m_app, QStringLiteral("¿ Acceder a la mesa ") + a.Descripcion + QStringLiteral(" de ") + a.NombreLugar
                             + QStringLiteral(" y quitar el aviso?"))) {
+        QString motivo;
         try {
-            TomaPedidoCartaMesa(m_app, a.NMesa, m_app.state<EstadoVenta>().CodigoOperadorActual);
+            motivo = TomaPedidoCartaMesa(m_app, a.NMesa, m_app.state<EstadoVenta>().CodigoOperadorActual);
         } catch (const std::exception &e) {
             Aviso(m_app, QStringLiteral("No se ha podido tomar el pedido de la mesa. ") + TextoError(e));
             Timer1->start(15000);
+            return;
+        }
+        if (!motivo.isEmpty()) {
+            EscribeLog(m_app, QStringLiteral("Pedido de la carta rechazado mesa ") + a.NMesa + QStringLiteral(": ") + motivo);
+            Aviso(m_app, QStringLiteral("El pedido de la mesa ") + a.Descripcion + QStringLiteral(" de ") + a.NombreLugar
+                             + QStringLiteral(" no se ha aceptado") + u'\r' + motivo);
+            Timer1_Timer();
             return;
         }
         ListaMesasAbrir = a.NMesa;

@@ -93,15 +93,14 @@ void rechazaPedidoOnline(App &app, const QString &id, const QString &motivo)
 
 } // namespace
 
-QString MotivoRechazoPedidoOnline(App &app, qlonglong id)
+QString MotivoRechazoLineasPedido(db::Recordset &rs, bool numeradas)
 {
-    db::Connection &c = SesionPrincipal(app);
-    db::Recordset rs = c.query(TPV_SQL("SELECT a.Nlinea, a.Codigo, a.Cantidad, a.Precio, a.Punitario, "
-                                       "(SELECT COUNT(*) FROM MaestroArticulos m WHERE m.Codigo = a.Codigo) AS Existe "
-                                       "FROM AparcadosPedidos a WHERE a.PedidoOnline = ? AND a.Tratado = ? ORDER BY a.Nlinea"),
-                               {id, false});
+    int orden = 0;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const QString linea = QStringLiteral("Línea ") + rs.text(QStringLiteral("Nlinea")) + QStringLiteral(": ");
+        ++orden;
+        const QString linea = QStringLiteral("Línea ")
+                              + (numeradas ? rs.text(QStringLiteral("Nlinea")) : QString::number(orden))
+                              + QStringLiteral(": ");
         const QString codigo = rs.isNull(QStringLiteral("Codigo")) ? QString() : rs.text(QStringLiteral("Codigo")).trimmed();
         if (codigo.isEmpty())
             return linea + QStringLiteral("falta el artículo");
@@ -110,10 +109,20 @@ QString MotivoRechazoPedidoOnline(App &app, qlonglong id)
         if (rs.isNull(QStringLiteral("Cantidad")) || rs.number(QStringLiteral("Cantidad")) <= 0)
             return linea + QStringLiteral("la cantidad no es válida");
         if (rs.isNull(QStringLiteral("Precio")) || rs.number(QStringLiteral("Precio")) < 0
-            || rs.number(QStringLiteral("Punitario")) < 0)
+            || (!rs.isNull(QStringLiteral("Punitario")) && rs.number(QStringLiteral("Punitario")) < 0))
             return linea + QStringLiteral("el precio no es válido");
     }
     return {};
+}
+
+QString MotivoRechazoPedidoOnline(App &app, qlonglong id)
+{
+    db::Connection &c = SesionPrincipal(app);
+    db::Recordset rs = c.query(TPV_SQL("SELECT a.Nlinea, a.Codigo, a.Cantidad, a.Precio, a.Punitario, "
+                                       "(SELECT COUNT(*) FROM MaestroArticulos m WHERE m.Codigo = a.Codigo) AS Existe "
+                                       "FROM AparcadosPedidos a WHERE a.PedidoOnline = ? AND a.Tratado = ? ORDER BY a.Nlinea"),
+                               {id, false});
+    return MotivoRechazoLineasPedido(rs, true);
 }
 
 QString TextoListaPedidos(const QStringList &ids)

@@ -9,6 +9,9 @@
 namespace tpv {
 
 class App;
+namespace db {
+class Recordset;
+}
 
 // Online and web-shop orders: the connector writes each order's header into
 // pedidoonline and its lines into AparcadosPedidos (PedidoOnline = the
@@ -64,10 +67,19 @@ struct PedidoOnlineAceptado {
     QString rechazo;
 };
 
+// The first line of an order from outside (the online-order connector, the
+// web menu) that the till would not take from its own keys: a line without
+// article, an article the catalogue lacks, a quantity not above 0, a price
+// missing or below 0, a unit price below 0. The rows carry Codigo,
+// Cantidad, Precio, Punitario and Existe (how many catalogue articles have
+// that code); a line is named by its Nlinea when `numeradas`, otherwise by
+// its place among the rows. "Línea n: " and the reason; empty when every
+// line may be taken in.
+QString MotivoRechazoLineasPedido(db::Recordset &rs, bool numeradas);
+
 // What is wrong with the untreated lines of the online order `id`, as the
-// connector wrote them: a line without article, an article the catalogue
-// lacks, a quantity not above 0, a price or unit price missing or below 0.
-// Empty when the order may be taken in.
+// connector wrote them (MotivoRechazoLineasPedido). Empty when the order
+// may be taken in.
 QString MotivoRechazoPedidoOnline(App &app, qlonglong id);
 
 // Takes one accepted order in, in one transaction: its untreated lines get

@@ -372,6 +372,42 @@ TEST_P(RecorridoDia, CustomersBuyOnCreditAndAreInvoiced)
                                + u' ' + QString::number(lineas.number(QStringLiteral("Numerico")));
              EXPECT_EQ(vistas, (QStringList{QStringLiteral("X 10 4.5"), QStringLiteral("X 21 5.5")}));
          }},
+        {"en una tienda, la tecla Pedido cierra un albarán pedido de Taller Ruiz sin apuntar dinero en caja",
+         [&] {
+             db::Connection &c = base();
+             const QString cliente = codigoCliente(QStringLiteral("Taller Ruiz"));
+             eligeEnPlano(app->state<AjustesCaja>().MesaDefecto);
+             auto &pv = app->state<ParametrosPantallaVentas>();
+             const bool tienda = pv.EsTienda;
+             pv.EsTienda = true;
+             const qsizetype cobros = c.query(QStringLiteral("SELECT * FROM Cobros")).recordCount();
+             const qsizetype pedidos =
+                 c.query(QStringLiteral("SELECT * FROM VentasSinZeta WHERE FormaPago = 'PED'")).recordCount();
+             pulsa(ventas().FpbTotal);
+             pulsa(ventas().panelArticulos->BtArticulo[0]);
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+                 auto &cobrar = static_cast<FrmCobrar &>(d);
+                 ASSERT_TRUE(cobrar.BtnPedidos->isVisibleTo(&cobrar));
+                 esperaMensaje(QStringLiteral("¿Desea cerrar este documento como Albaran pedido?"));
+                 dialogos->expect(QStringLiteral("FrmClientes2"), [](QDialog &s) {
+                     auto &selector = static_cast<FrmClientes2 &>(s);
+                     QTest::keyClicks(selector.TxtBuscar, QStringLiteral("ruiz"));
+                     selector.CmdBuscar->click();
+                     ASSERT_EQ(selector.Rejilla->rowCount(), 1);
+                     selector.CmdAceptar->click();
+                 });
+                 pulsa(cobrar.BtnPedidos);
+             });
+             pulsa(ventas().CmdF12);
+             pv.EsTienda = tienda;
+             db::Recordset nota = c.query(QStringLiteral("SELECT Tipo, Cliente FROM VentasSinZeta WHERE FormaPago = 'PED' "
+                                                         "ORDER BY Documento DESC"));
+             ASSERT_EQ(nota.recordCount(), pedidos + 1);
+             EXPECT_EQ(nota.text(QStringLiteral("Tipo")), QStringLiteral("A"));
+             EXPECT_EQ(nota.text(QStringLiteral("Cliente")), cliente);
+             // Not money: the drawer gets no collection row.
+             EXPECT_EQ(c.query(QStringLiteral("SELECT * FROM Cobros")).recordCount(), cobros);
+         }},
     });
 }
 

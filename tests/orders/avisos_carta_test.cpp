@@ -29,9 +29,11 @@ protected:
         mesa(QStringLiteral("12"), QStringLiteral("SALA"), QStringLiteral("11000000"));
         mesa(QStringLiteral("14"), QStringLiteral("SALA"), QStringLiteral("00000000"));
         mesa(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("00010000"));
+        db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion) VALUES ('A', 'Hamburguesa'), "
+                                    "('B', 'Agua'), ('C', 'Caramelo')"));
         if (isServer()) {
-            db().execute(QStringLiteral("INSERT INTO mesas (nmesa, codigo, Precio, IvaArticulo, sesion, Operador) VALUES "
-                                        "(12, 'A', 10, 21, 'x9f3k', 'C'), (12, 'B', 5, 21, '', '4')"));
+            db().execute(QStringLiteral("INSERT INTO mesas (nmesa, codigo, Cantidad, Precio, IvaArticulo, sesion, Operador) "
+                                        "VALUES (12, 'A', 1, 10, 21, 'x9f3k', 'C'), (12, 'B', 1, 5, 21, '', '4')"));
         }
     }
 
@@ -106,21 +108,79 @@ TEST_P(AvisosCartaTest, NoticesAreListedAndClearedOnTheServerOnly)
     EXPECT_EQ(avisos.at(1).Nuevo, 1210);
     // Two new lines of 0,05 at 10 %: 0,10 of base and 0,01 of VAT, as the
     // sale charges them (not 0,06 twice).
-    db().execute(QStringLiteral("INSERT INTO mesas (nmesa, codigo, Precio, IvaArticulo, sesion, Operador) VALUES "
-                                "(12, 'C', 0.05, 10, 'x9f3k', 'C'), (12, 'C', 0.05, 10, 'x9f3k', 'C')"));
+    db().execute(QStringLiteral("INSERT INTO mesas (nmesa, codigo, Cantidad, Precio, IvaArticulo, sesion, Operador) VALUES "
+                                "(12, 'C', 1, 0.05, 10, 'x9f3k', 'C'), (12, 'C', 1, 0.05, 10, 'x9f3k', 'C')"));
     EXPECT_EQ(DameAvisosMesas(t.app()).at(1).Total, 1826);
     EXPECT_EQ(DameAvisosMesas(t.app()).at(1).Nuevo, 1221);
     db().execute(QStringLiteral("DELETE FROM mesas WHERE nmesa = 12 AND codigo = 'C'"));
 
     // The web menu raises the payment meanwhile: taking the order keeps it.
     db().execute(QStringLiteral("UPDATE DefMesas SET AvisoCartaOnline = '11100000' WHERE nMesa = '12'"));
-    TomaPedidoCartaMesa(t.app(), QStringLiteral("12"), QStringLiteral("7"));
+    EXPECT_EQ(TomaPedidoCartaMesa(t.app(), QStringLiteral("12"), QStringLiteral("7")), QString());
     EXPECT_EQ(flags(QStringLiteral("12")), QStringLiteral("01100000"));
     EXPECT_TRUE(db().query(QStringLiteral("SELECT * FROM mesas WHERE Operador = 'C' OR sesion <> '0'")).isEmpty());
     QuitaLlamadaMesa(t.app(), QStringLiteral("12"));
     EXPECT_EQ(flags(QStringLiteral("12")), QStringLiteral("00100000"));
     QuitaAvisosMesa(t.app(), QStringLiteral("12"));
     EXPECT_EQ(flags(QStringLiteral("12")), QStringLiteral("00000000"));
+}
+
+// The guest's lines come from outside: an order with a line the till would
+// not take from its own keys is refused whole, its unconfirmed lines
+// deleted, the lines already at the table kept, and the screen says why.
+TEST_P(AvisosCartaTest, AWebMenuOrderWithWhatTheTillWouldNotTakeIsRefusedAndNothingTaken)
+{
+    if (!isServer()) {
+        // The desktop file has no web menu: nothing is taken or refused.
+        EXPECT_EQ(TomaPedidoCartaMesa(t.app(), QStringLiteral("12"), QStringLiteral("7")), QString());
+        EXPECT_EQ(flags(QStringLiteral("12")), QStringLiteral("11000000"));
+        return;
+    }
+    struct Caso {
+        const char *codigo;
+        const char *cantidad, *precio, *punitario;
+        const char *motivo;
+    };
+    const Caso casos[] = {
+        {"ZZ99", "-3", "-30", "-10", "Línea 2: el artículo ZZ99 no existe"},
+        {"", "1", "5", "5", "Línea 2: falta el artículo"},
+        {"C", "0", "5", "5", "Línea 2: la cantidad no es válida"},
+        {"C", "NULL", "5", "5", "Línea 2: la cantidad no es válida"},
+        {"C", "1", "-5", "5", "Línea 2: el precio no es válido"},
+        {"C", "1", "NULL", "5", "Línea 2: el precio no es válido"},
+        {"C", "1", "5", "-5", "Línea 2: el precio no es válido"},
+    };
+    t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("7"));
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.motivo);
+        db().execute(QStringLiteral("DELETE FROM mesas WHERE nmesa = 12 AND sesion <> ''"));
+        db().execute(QStringLiteral("INSERT INTO mesas (nmesa, codigo, Cantidad, Precio, IvaArticulo, sesion, Operador) "
+                                    "VALUES (12, 'A', 1, 10, 21, 'x9f3k', 'C')"));
+        db().execute(QStringLiteral("INSERT INTO mesas (nmesa, codigo, Cantidad, Precio, Punitario, IvaArticulo, sesion, "
+                                    "Operador) VALUES (12, ?, %1, %2, %3, 21, 'x9f3k', 'C')")
+                         .arg(QString::fromLatin1(c.cantidad), QString::fromLatin1(c.precio), QString::fromLatin1(c.punitario)),
+                     {QString::fromLatin1(c.codigo)});
+        db().execute(QStringLiteral("UPDATE DefMesas SET AvisoCartaOnline = '11000000' WHERE nMesa = '12'"));
+
+        // Taken from the notices screen: the notice says why, no table is handed back.
+        FrmAvisosMesas f(t.app());
+        QString aviso;
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+            aviso = t->state<EstadoDialogos>().TextoMensaje;
+            d.accept();
+        });
+        f.FpAceptar.at(2)->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(aviso, QStringLiteral("El pedido de la mesa MESA 12 de Sala no se ha aceptado\r") + QString::fromUtf8(c.motivo));
+        EXPECT_EQ(f.Resultado(), std::nullopt);
+        // Only the till's own line is left, unchanged; the call is kept.
+        db::Recordset quedan = db().query(QStringLiteral("SELECT codigo, Operador, sesion FROM mesas WHERE nmesa = 12"));
+        ASSERT_EQ(quedan.recordCount(), 1);
+        EXPECT_EQ(quedan.text(QStringLiteral("codigo")), QStringLiteral("B"));
+        EXPECT_EQ(quedan.text(QStringLiteral("Operador")), QStringLiteral("4"));
+        EXPECT_EQ(flags(QStringLiteral("12")), QStringLiteral("01000000"));
+    }
 }
 
 TEST_P(AvisosCartaTest, TheScreenShowsTheKeysOfEachNoticeAndHandsTheTableBack)
