@@ -245,6 +245,13 @@ private:
         // change). Rows still missing are created under a lock every
         // closing takes, so two closings never create the same row twice.
         m_c.query(TPV_SQL_SERVIDOR("SELECT pg_advisory_xact_lock(hashtext('AlmacenProductos|alta'))"));
+        // A goods receipt holds the article's row before its warehouse row
+        // (and the totals below write the article rows): the same order
+        // here, so a receipt meanwhile waits instead of deadlocking.
+        m_c.query(TPV_SQL_SERVIDOR("SELECT Codigo FROM MaestroArticulos WHERE Codigo IN (SELECT m.p FROM "
+                                   "json_to_recordset(CAST(? AS json)) AS m(a citext, p citext, s double precision)) "
+                                   "ORDER BY Codigo FOR UPDATE"),
+                  {texto(cambiadas)});
         m_c.execute(TPV_SQL_SERVIDOR("UPDATE AlmacenProductos SET Stock = COALESCE(AlmacenProductos.Stock, 0) + m.s "
                                      "FROM json_to_recordset(CAST(? AS json)) AS m(a citext, p citext, s double precision) "
                                      "WHERE AlmacenProductos.CodigoAlmacen = m.a AND AlmacenProductos.CodigoProducto = m.p"),

@@ -71,7 +71,10 @@ bool UsaBono(App &app, qint64 idBono, double cantidad, const UsoBono &uso)
     const auto &venta = app.state<EstadoVenta>();
     const QDateTime ahora = app.clock().now();
     db::Transaction t(s);
-    if (s.execute(TPV_SQL("UPDATE Bonos SET Numero = Numero + ? WHERE Id = ? AND Numero + ? <= MaxBono"),
+    // A voucher retired meanwhile (its code took the prefix, its units
+    // maybe carried into a newer voucher) takes no more uses.
+    if (s.execute(TPV_SQL("UPDATE Bonos SET Numero = Numero + ? WHERE Id = ? AND Numero + ? <= MaxBono "
+                          "AND CodigoTarjeta NOT LIKE '*%' AND CodigoTarjeta NOT LIKE '+%'"),
                   {cantidad, idBono, cantidad})
         != 1)
         return false;
@@ -201,16 +204,28 @@ bool GrabaBonoRetirando(App &app, Bono &bono, const std::optional<RetiradaBono> 
 {
     db::Connection &s = SesionPrincipal(app);
     db::Transaction t(s);
-    if (retirada) {
+    // Every till storing a voucher takes this turn first, so the vouchers
+    // of the card code stay as counted here until the commit.
+    if (s.engine() == db::Engine::PostgreSQL)
+        s.query(TPV_SQL_SERVIDOR("SELECT pg_advisory_xact_lock(7470767) AS turno"));
+    const QString codigo = (retirada ? retirada->Leido.CodigoTarjeta : bono.CodigoTarjeta).left(50);
+    if (!retirada) {
+        if (s.query(TPV_SQL("SELECT COUNT(*) AS n FROM Bonos WHERE CodigoTarjeta = ?"), {codigo}).integer(QStringLiteral("n")) != 0)
+            return false;
+    } else {
         const Bono &l = retirada->Leido;
-        const QString nuevo = QString(retirada->Prefijo) + l.CodigoTarjeta.left(50);
+        const QString nuevo = QString(retirada->Prefijo) + codigo;
+        // The voucher read first, unused since; then the others the screen
+        // counted, none added and none retired meanwhile.
         if (s.execute(TPV_SQL("UPDATE Bonos SET CodigoTarjeta = ?, Observaciones = ? "
                               "WHERE Id = ? AND CodigoTarjeta = ? AND Numero = ?"),
-                      {nuevo, retirada->Motivo, l.Id, l.CodigoTarjeta.left(50), l.Numero})
+                      {nuevo, retirada->Motivo, l.Id, codigo, l.Numero})
             != 1)
             return false;
-        s.execute(TPV_SQL("UPDATE Bonos SET CodigoTarjeta = ?, Observaciones = ? WHERE CodigoTarjeta = ?"),
-                  {nuevo, retirada->Motivo, l.CodigoTarjeta.left(50)});
+        if (s.execute(TPV_SQL("UPDATE Bonos SET CodigoTarjeta = ?, Observaciones = ? WHERE CodigoTarjeta = ?"),
+                      {nuevo, retirada->Motivo, codigo})
+            != retirada->Leidos - 1)
+            return false;
     }
     insertaBono(app, s, bono);
     t.commit();
@@ -226,9 +241,11 @@ void ImprimeReciboBono(App &app, const QString &codigoTarjeta, bool recarga, con
     }
 }
 
-void RetiraBonos(App &app, const QString &codigoTarjeta, QChar prefijo, const QString &motivo)
+int RetiraBonos(App &app, const QString &codigoTarjeta, QChar prefijo, const QString &motivo)
 {
-    SesionPrincipal(app).execute(
+    // Set-based: a use racing with it waits for the row and then finds the
+    // voucher retired (UsaBono refuses prefixed codes).
+    return SesionPrincipal(app).execute(
         TPV_SQL("UPDATE Bonos SET CodigoTarjeta = ?, Observaciones = ? WHERE CodigoTarjeta = ?"),
         {QString(prefijo) + codigoTarjeta.left(50), motivo, codigoTarjeta.left(50)});
 }

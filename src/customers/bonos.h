@@ -108,11 +108,14 @@ struct RetiradaBono {
     Bono Leido;
     QChar Prefijo;
     QString Motivo;
+    int Leidos = 1; // vouchers the screen found under the card code
 };
 
 // GrabaBono, first retiring `retirada` in the same transaction. False, with
 // nothing written, when the voucher read was used or retired meanwhile (its
-// remaining units, carried into the new voucher, would count twice).
+// remaining units, carried into the new voucher, would count twice), when
+// the card code no longer holds `Leidos` vouchers, or, with no retirada,
+// when another till stored a voucher under the code meanwhile.
 // Throws as GrabaBono.
 bool GrabaBonoRetirando(App &app, Bono &bono, const std::optional<RetiradaBono> &retirada);
 
@@ -123,7 +126,8 @@ void ImprimeReciboBono(App &app, const QString &codigoTarjeta, bool recarga, con
 
 // Retires every voucher of the card code: the code takes the prefix ("*"
 // taken out of use, "+" carried into a newer voucher) and Observaciones
-// says why, which frees the card code and the row number.
-void RetiraBonos(App &app, const QString &codigoTarjeta, QChar prefijo, const QString &motivo);
+// says why, which frees the card code and the row number. Gives how many
+// it retired.
+int RetiraBonos(App &app, const QString &codigoTarjeta, QChar prefijo, const QString &motivo);
 
 } // namespace tpv

@@ -414,7 +414,7 @@ FrmCreaBono::Comprobacion FrmCreaBono::CompruebaBonoExistente(const QString &cod
     const Bono &b = bonos.first();
     const QString cr = QStringLiteral("\r");
     if (caducadoAlCrear(b)) {
-        r.retirada = RetiradaBono{b, u'*', QStringLiteral("Caducado")};
+        r.retirada = RetiradaBono{b, u'*', QStringLiteral("Caducado"), int(bonos.size())};
         return r;
     }
     if (b.CodArticuloBono == m_codArticulo) {
@@ -425,7 +425,8 @@ FrmCreaBono::Comprobacion FrmCreaBono::CompruebaBonoExistente(const QString &cod
         r.anadir = b.Restante();
         r.retirada = RetiradaBono{b, u'+',
                                   (Check3->isChecked() ? QStringLiteral("Se reutiliza el ") : QStringLiteral("Reutilizamos bono el "))
-                                      + ahoraTexto()};
+                                      + ahoraTexto(),
+                                  int(bonos.size())};
         return r;
     }
     const QString motivo = b.BonoFamilia
@@ -439,7 +440,7 @@ FrmCreaBono::Comprobacion FrmCreaBono::CompruebaBonoExistente(const QString &cod
         r.tomado = true;
         return r;
     }
-    r.retirada = RetiradaBono{b, u'*', QStringLiteral("Se borra bono el ") + ahoraTexto()};
+    r.retirada = RetiradaBono{b, u'*', QStringLiteral("Se borra bono el ") + ahoraTexto(), int(bonos.size())};
     return r;
 }
 
@@ -541,7 +542,8 @@ void FrmCreaBono::Grabar()
     b.BonoFamilia = m_familia;
     try {
         if (!GrabaBonoRetirando(m_app, b, c.retirada)) {
-            Aviso(m_app, QStringLiteral("El bono existente ha cambiado en otra caja; vuelva a grabar"));
+            Aviso(m_app, c.retirada ? QStringLiteral("El bono existente ha cambiado en otra caja; vuelva a grabar")
+                                    : QStringLiteral("Otra caja acaba de crear un bono con ese codigo de tarjeta; vuelva a grabar"));
             return;
         }
     } catch (const std::exception &e) {

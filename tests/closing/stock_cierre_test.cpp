@@ -1,5 +1,6 @@
 // The stock a Z closing lowers: recipes to any depth, the warehouse of the
-// sold article or of each component, returns, and articles without recipe.
+// sold article or of each component, returns, articles without recipe, and
+// a goods receipt at another till while the Z runs.
 #include "closing/cierre_z.h"
 #include "support/imprime_qstring.h"
 
@@ -7,6 +8,13 @@
 #include "platform/connection.h"
 #include "core/articulos.h"
 #include "state/ajustes_caja.h"
+#include "core/base_principal.h"
+#include "core/documento_entrada.h"
+#include "support/test_app.h"
+
+#include <chrono>
+#include <latch>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -208,6 +216,58 @@ TEST_P(StockCierreTest, AnArticleKeptByLotsLeavesWhatEachLotGaveInItsHistory)
                         + rs.text(QStringLiteral("Documento")) + u' ' + rs.text(QStringLiteral("TipoMovimiento"));
     EXPECT_EQ(historia, (QStringList{QStringLiteral("L1 4 CIERRE CAJA Ventas"), QStringLiteral("L2 6 CIERRE CAJA Ventas")}));
     EXPECT_EQ(suma(QStringLiteral("SELECT Stock AS s FROM AlmacenProductos WHERE CodigoProducto = 'QUESO'"), {}), 20);
+}
+
+// A goods receipt at another till while the Z lowers the same stock, the
+// receipt started later each time: the warehouse row and the article's
+// total keep both changes, whichever commits first.
+TEST_P(StockCierreTest, AGoodsReceiptDuringTheZKeepsBothChanges)
+{
+    if (!isServer())
+        GTEST_SKIP() << "one till alone writes the desktop database";
+    articulo("AGUA", QStringLiteral("CENTRAL"), 7);
+    stock("CENTRAL", "AGUA", 7);
+    test::TestApp otra(connectionString());
+    double esperado = 7;
+    int numero = 0;
+    for (const int retraso : {0, 10, 40, 80}) {
+        SCOPED_TRACE(retraso);
+        lineas(QString::number(++numero), QStringLiteral("1"), {{"AGUA", 2}});
+        DatosCierreZ d;
+        d.CajaZeta = QStringLiteral("1");
+        d.NombreCajaZeta = QStringLiteral("TPV1");
+        d.FechaInicioSesion = QDateTime(QDate(2024, 3, 5), QTime(8, 0));
+        std::string error[2];
+        ResultadoCierreZ cierre;
+        std::latch salida(2);
+        std::thread z([&] {
+            salida.arrive_and_wait();
+            try {
+                cierre = RealizaCierreCaja(t.app(), d);
+            } catch (const std::exception &e) {
+                error[0] = e.what();
+            }
+        });
+        std::thread entrada([&] {
+            salida.arrive_and_wait();
+            std::this_thread::sleep_for(std::chrono::milliseconds(retraso));
+            try {
+                db::Connection &s = SesionPrincipal(otra.app());
+                db::Transaction tx(s);
+                ActualizaStockCoste(otra.app(), QStringLiteral("CENTRAL"), 10, QStringLiteral("AGUA"));
+                tx.commit();
+            } catch (const std::exception &e) {
+                error[1] = e.what();
+            }
+        });
+        z.join();
+        entrada.join();
+        ASSERT_TRUE(error[0].empty() && error[1].empty()) << error[0] << " / " << error[1];
+        EXPECT_GE(cierre.Documentos, 1);
+        esperado += 10 - 2;
+        EXPECT_EQ(suma(QStringLiteral("SELECT Stock AS s FROM AlmacenProductos WHERE CodigoProducto = 'AGUA'")), esperado);
+        EXPECT_EQ(suma(QStringLiteral("SELECT Stock AS s FROM MaestroArticulos WHERE Codigo = 'AGUA'")), esperado);
+    }
 }
 
 TPV_ENGINE_TEST_SUITE(StockCierreTest);

@@ -1,5 +1,6 @@
 // Multi-use vouchers: spending units (at most once, also across tills),
-// which voucher covers a line, and creation with its row number.
+// which voucher covers a line, creation with its row number, and two tills
+// using and retiring one card at once.
 
 #include "customers/bonos.h"
 #include "customers/bonos_fixture.h"
@@ -10,6 +11,11 @@
 #include "support/lineas_prueba.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+
+#include <chrono>
+#include <latch>
+#include <optional>
+#include <thread>
 
 namespace tpv {
 namespace {
@@ -155,6 +161,103 @@ TEST_P(BonosTest, NewVouchersTakeTheLowestFreeRowNumberAndRetiringFreesIt)
     EXPECT_EQ(leido.FechaExpedicion, QDate(2024, 3, 5));
     EXPECT_FALSE(leido.Caduca);
     EXPECT_EQ(leido.CodigoCliente, QStringLiteral("0"));
+}
+
+// Two tills on one card at once, the second started later each time: a use
+// of the voucher against its retirement (carried into a new voucher or
+// cancelled), two retirements, two new vouchers under one code. One wins;
+// the units are never spent twice and a retired voucher takes no use.
+TEST_P(BonosTest, TwoTillsOnOneCardAtOnceOneWinsAndNoUnitCountsTwice)
+{
+    if (!isServer())
+        GTEST_SKIP() << "one till alone writes the desktop database";
+    enum class Accion { Usa, Reutiliza, Anula, Crea };
+    struct Caso {
+        Accion primera, segunda;
+        const char *que;
+    };
+    const Caso casos[] = {
+        {Accion::Usa, Accion::Reutiliza, "usa / reutiliza"}, {Accion::Reutiliza, Accion::Usa, "reutiliza / usa"},
+        {Accion::Usa, Accion::Anula, "usa / anula"},         {Accion::Anula, Accion::Usa, "anula / usa"},
+        {Accion::Reutiliza, Accion::Anula, "reutiliza / anula"}, {Accion::Crea, Accion::Crea, "crea / crea"},
+    };
+    test::TestApp otra(connectionString());
+    otra->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("7"));
+    const auto caja = [&](int i) -> App & { return i == 0 ? t.app() : otra.app(); };
+    int vuelta = 0;
+    for (const Caso &caso : casos)
+        for (const int retraso : {0, 10, 40, 80}) {
+            const std::string que = std::string(caso.que) + " +" + std::to_string(retraso) + "ms";
+            const QString tarjeta = QStringLiteral("R%1").arg(++vuelta);
+            const bool hay = caso.primera != Accion::Crea;
+            qint64 id = 0;
+            Bono leido;
+            if (hay) {
+                id = bono(tarjeta, QStringLiteral("C1"), false, 5, 10);
+                leido = ExisteBono(t.app(), tarjeta).first();
+            }
+            const qlonglong usos = historico();
+            const auto actua = [&](App &app, Accion a) {
+                Bono nuevo;
+                nuevo.CodigoTarjeta = tarjeta;
+                nuevo.CodArticuloBono = QStringLiteral("C1");
+                nuevo.MaxBono = 4;
+                switch (a) {
+                case Accion::Usa: return UsaBono(app, id, 2, UsoBono{QStringLiteral("C1"), QStringLiteral("Tarjeta")});
+                case Accion::Reutiliza:
+                    nuevo.MaxBono = 4 + leido.Restante();
+                    return GrabaBonoRetirando(app, nuevo, RetiradaBono{leido, u'+', QStringLiteral("Reutilizado")});
+                case Accion::Anula:
+                    return GrabaBonoRetirando(app, nuevo, RetiradaBono{leido, u'*', QStringLiteral("Anulado")});
+                case Accion::Crea: return GrabaBonoRetirando(app, nuevo, std::nullopt);
+                }
+                return false;
+            };
+            bool gana[2] = {false, false};
+            std::string error[2];
+            std::latch salida(2);
+            const auto till = [&](int i, Accion a, int espera) {
+                salida.arrive_and_wait();
+                std::this_thread::sleep_for(std::chrono::milliseconds(espera));
+                try {
+                    gana[i] = actua(caja(i), a);
+                } catch (const std::exception &e) {
+                    error[i] = e.what();
+                }
+            };
+            std::thread t1(till, 0, caso.primera, 0);
+            std::thread t2(till, 1, caso.segunda, retraso);
+            t1.join();
+            t2.join();
+            ASSERT_TRUE(error[0].empty() && error[1].empty()) << que << " " << error[0] << error[1];
+            EXPECT_NE(gana[0], gana[1]) << que;
+
+            // One live voucher under the code at most; the old one, when
+            // retired, kept the units it had.
+            const QList<Bono> vivos = ExisteBono(t.app(), tarjeta);
+            const Accion acciones[2] = {caso.primera, caso.segunda};
+            const Accion ganadora = gana[0] ? acciones[0] : acciones[1];
+            switch (ganadora) {
+            case Accion::Usa:
+                ASSERT_EQ(vivos.size(), 1) << que;
+                EXPECT_EQ(vivos.first().Id, id) << que;
+                EXPECT_EQ(numero(id), 7) << que;
+                EXPECT_EQ(historico(), usos + 1) << que;
+                break;
+            case Accion::Reutiliza:
+            case Accion::Anula:
+                ASSERT_EQ(vivos.size(), 1) << que;
+                EXPECT_NE(vivos.first().Id, id) << que;
+                EXPECT_EQ(vivos.first().Numero, 0) << que;
+                EXPECT_EQ(vivos.first().MaxBono, ganadora == Accion::Reutiliza ? 9 : 4) << que;
+                EXPECT_EQ(numero(id), 5) << que;
+                EXPECT_EQ(historico(), usos) << que;
+                break;
+            case Accion::Crea:
+                EXPECT_EQ(vivos.size(), 1) << que;
+                break;
+            }
+        }
 }
 
 TPV_ENGINE_TEST_SUITE(BonosTest);
