@@ -666,6 +666,8 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
                 EXPECT_TRUE(texto.contains(importe(i.BaseImponible))) << texto.toStdString();
             }
         EXPECT_TRUE(texto.contains(QStringLiteral("Otras ventas"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("Invitaciones incluidas *5,00"))))
+            << texto.toStdString();
         EXPECT_TRUE(texto.contains(importe(teorico))) << texto.toStdString();
     }
     // One spelling of the ranges.
