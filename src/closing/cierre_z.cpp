@@ -710,6 +710,13 @@ FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, db::Recordset *l
         {caja});
     if (!prepago.isEmpty() && !prepago.isNull(QStringLiteral("Importe")))
         f.PrepagoExterno = ACentimos(prepago.number(QStringLiteral("Importe")));
+    const db::Recordset invitaciones = con.query(
+        TPV_SQL("SELECT SUM(VentasSinZeta.Importe) AS Importe FROM VentasSinZeta, FormasPago "
+                "WHERE VentasSinZeta.FormaPago = FormasPago.Codigo AND FormasPago.TipoImpresion = 'N' "
+                "AND VentasSinZeta.Caja = ? AND VentasSinZeta.Z = 0 AND " TPV_CUENTA_COMO_VENTA_DE(VentasSinZeta)),
+        {caja});
+    if (!invitaciones.isEmpty() && !invitaciones.isNull(QStringLiteral("Importe")))
+        f.InvitacionesIncluidas = ACentimos(invitaciones.number(QStringLiteral("Importe")));
     const db::Recordset cancelados = con.query(
         TPV_SQL("SELECT COUNT(Z) AS n, SUM(Pvp) AS Total FROM Anulaciones WHERE Z = 0 AND Caja = ? AND Familia <> '00'"),
         {caja});

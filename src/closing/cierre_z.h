@@ -181,6 +181,10 @@ struct FigurasZeta {
     // The part of the sales an outside prepayment paid (its "0099" lines,
     // negative): the VAT table's rows hold it at the article's rate.
     Centimos PrepagoExterno = 0;
+    // The part of the VAT table's rows from documents paid wholly with a
+    // method of print type "N" (invitations, own consumption): tax was
+    // incurred on them, though no sales figure counts them.
+    Centimos InvitacionesIncluidas = 0;
     QList<RangoTipo> Rangos;          // as RangosZeta lists them
     QList<SumaMovimiento> Entradas;   // entry movements by type
     QList<SumaMovimiento> Salidas;    // exit movements by type

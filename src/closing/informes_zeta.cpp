@@ -196,6 +196,8 @@ private:
         }
         if (f.PrepagoExterno != 0)
             celdas({QStringLiteral("Prepago externo incluido"), M(f.PrepagoExterno)});
+        if (f.InvitacionesIncluidas != 0)
+            celdas({QStringLiteral("Invitaciones incluidas"), M(f.InvitacionesIncluidas)});
         if (recargo) {
             celdas({QStringLiteral("Recargo Equivalencia ")});
             for (const DesgloseIva &t : f.Iva)

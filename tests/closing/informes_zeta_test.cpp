@@ -575,7 +575,7 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
         SCOPED_TRACE(int(ruta));
         const QList<LineaInformeZeta> lineas = SeccionesZeta(t.app(), f, ruta);
         QStringList vistas;
-        Centimos iva = 0;
+        Centimos iva = 0, invitaciones = 0;
         bool ceroPorCiento = false, invitacion = false, operadores = false;
         QString teoricoVisto, salidaVista, efectivoVentas, efectivoDocumentos;
         const bool conCuentas = ruta == RutaZeta::Columnas || ruta == RutaZeta::Opos || ruta == RutaZeta::Listado;
@@ -595,6 +595,8 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
                 iva += ACentimos(NumeroDeTexto(l.Textos[1])) + ACentimos(NumeroDeTexto(l.Textos[2]));
                 ceroPorCiento = ceroPorCiento || l.Textos[0].startsWith(u'0');
             }
+            if (l.Textos.value(0) == QLatin1String("Invitaciones incluidas"))
+                invitaciones = ACentimos(NumeroDeTexto(l.Textos.value(1)));
             if (etiqueta == QLatin1String("INVITACION") && enFormas)
                 invitacion = l.Textos.value(1).endsWith(QStringLiteral("5,00"));
             if (etiqueta == QLatin1String("Totales") && l.Textos.size() == 3) {
@@ -612,12 +614,14 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
                 efectivoDocumentos = l.Textos.value(1);
         }
         const QString todas = vistas.join(u'\n');
-        // The sales, and the VAT rows that add up to them and to the
-        // invitation method's document, which no sale counts; the 0 % row
-        // too.
+        // The sales, and the VAT rows that add up to them once the part of
+        // the invitation method's document, which no sale counts, is taken
+        // off; the outside prepayment's part is in the rows already (its
+        // line is negative); the 0 % row too.
         ASSERT_FALSE(lineas.isEmpty());
         EXPECT_EQ(lineas.first().Textos.value(1), importe(ventas));
-        EXPECT_EQ(iva, ventas + 500) << todas.toStdString();
+        EXPECT_EQ(invitaciones, 500) << todas.toStdString();
+        EXPECT_EQ(iva - invitaciones, ventas) << todas.toStdString();
         EXPECT_TRUE(ceroPorCiento) << todas.toStdString();
         EXPECT_TRUE(todas.contains(QStringLiteral("Prepago externo incluido|-4,00"))) << todas.toStdString();
         // The cash sales beside the documents they sum.
@@ -662,6 +666,8 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
                 EXPECT_TRUE(texto.contains(importe(i.BaseImponible))) << texto.toStdString();
             }
         EXPECT_TRUE(texto.contains(QStringLiteral("Otras ventas"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("Invitaciones incluidas *5,00"))))
+            << texto.toStdString();
         EXPECT_TRUE(texto.contains(importe(teorico))) << texto.toStdString();
     }
     // One spelling of the ranges.
