@@ -7,6 +7,7 @@
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
+#include "platform/vb_format.h"
 #include "state/parametros_moneda.h"
 #include "ui/colocados.h"
 #include "ui/frm_dibujos_mesas.h"
@@ -31,6 +32,22 @@
 #include <QVBoxLayout>
 
 namespace tpv {
+
+namespace {
+
+// A price as its box shows it: two decimals at least, without thousands
+// grouping (the save reads the box back), and a price of more decimals (a
+// fuel's 1,459) whole.
+QString textoPrecio(double pvp, bool coma)
+{
+    QString texto = RedondeaDosDecimales(pvp) == pvp ? fmt::formatNumber(pvp, QStringLiteral("0.00"))
+                                                     : TextoNumero(pvp).replace(u'.', u',');
+    if (!coma)
+        texto.replace(u',', u'.');
+    return texto;
+}
+
+} // namespace
 
 namespace {
 
@@ -232,7 +249,7 @@ void FrmMostrarFichaArticulo::CargaFichaArticulo()
     Text2->setText(f.DescripcionTactil);
     Text16->setText(FormateaDosDecimales(f.Costo));
     for (int i = 0; i < 10; ++i)
-        Precios[i]->setText(TextoNumero(f.Pvp[std::size_t(i)]).replace(u'.', m_app.state<ParametrosMoneda>().ComaDecimal ? u',' : u'.'));
+        Precios[i]->setText(textoPrecio(f.Pvp[std::size_t(i)], m_app.state<ParametrosMoneda>().ComaDecimal));
     txtOrden->setText(QString::number(f.Orden));
     m_ordenCargado = f.Orden;
     Text15->setText(TextoNumero(f.Stock));

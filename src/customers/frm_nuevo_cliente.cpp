@@ -269,7 +269,12 @@ void FrmNuevoCliente::construyeTeclado()
             QLineEdit *e = campo(CampoActual);
             if (!e)
                 return;
-            e->setText((e->text() + FbTeclado[size_t(i)]->caption()).left(e->maxLength()));
+            // Shift held on a keyboard turns the letter over, as that
+            // keyboard's own keys do.
+            QString letra = FbTeclado[size_t(i)]->caption();
+            if (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier)
+                letra = letra == letra.toUpper() ? letra.toLower() : letra.toUpper();
+            e->setText((e->text() + letra).left(e->maxLength()));
             e->end(false);
         });
     };
@@ -283,13 +288,7 @@ void FrmNuevoCliente::construyeTeclado()
     FpEnter = tecla(QStringLiteral("ENTER"), 1, 12, 2, 2);
     connect(FpEnter, &QAbstractButton::clicked, this, &FrmNuevoCliente::PulsaEnter);
     fpBtn1 = tecla(QStringLiteral("Bloq. Mayus."), 2, 0, 2);
-    connect(fpBtn1, &QAbstractButton::clicked, this, [this] {
-        const bool aMinusculas = fpBtn1->caption() == u"Bloq. Mayus.";
-        fpBtn1->setCaption(aMinusculas ? QStringLiteral("Bloq. Minus.") : QStringLiteral("Bloq. Mayus."));
-        for (int i = 0; i < 27; ++i)
-            FbTeclado[size_t(i)]->setCaption(aMinusculas ? FbTeclado[size_t(i)]->caption().toLower()
-                                                         : FbTeclado[size_t(i)]->caption().toUpper());
-    });
+    connect(fpBtn1, &QAbstractButton::clicked, this, [this] { ponMayusculas(fpBtn1->caption() != u"Bloq. Mayus."); });
     for (int i = 10; i < 20; ++i) {
         FbTeclado[size_t(i)] = tecla(letras.at(i), 2, i - 8);
         letra(i);
@@ -306,6 +305,14 @@ void FrmNuevoCliente::construyeTeclado()
             [this] { tecleaEnFoco(CampoActual == 6 ? QStringLiteral(",") : QStringLiteral(".")); });
     FpEspacio = tecla(QString(), 4, 2, 8);
     tecleo(FpEspacio, QStringLiteral(" "));
+}
+
+void FrmNuevoCliente::ponMayusculas(bool mayusculas)
+{
+    fpBtn1->setCaption(mayusculas ? QStringLiteral("Bloq. Mayus.") : QStringLiteral("Bloq. Minus."));
+    for (int i = 0; i < 27; ++i)
+        FbTeclado[size_t(i)]->setCaption(mayusculas ? FbTeclado[size_t(i)]->caption().toUpper()
+                                                    : FbTeclado[size_t(i)]->caption().toLower());
 }
 
 QLineEdit *FrmNuevoCliente::campo(int indice) const
@@ -330,6 +337,15 @@ void FrmNuevoCliente::tecleaEnFoco(const QString &texto, int tecla)
 
 bool FrmNuevoCliente::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // A letter typed at a keyboard sets the on-screen keys to its case, so
+    // that the Ñ a keyboard may lack, touched here, matches the letters
+    // around it. Shift held means the other case is the locked one.
+    if (evento->type() == QEvent::KeyPress) {
+        const auto *tecla = static_cast<QKeyEvent *>(evento);
+        const QString texto = tecla->text();
+        if (texto.size() == 1 && texto.at(0).isLetter() && texto.at(0).isUpper() != texto.at(0).isLower())
+            ponMayusculas(texto.at(0).isUpper() != bool(tecla->modifiers() & Qt::ShiftModifier));
+    }
     if (evento->type() == QEvent::FocusIn) {
         if (objeto == txtTexto)
             CampoActual = 8;

@@ -145,6 +145,8 @@ private:
     void construyeTeclado();
     QLineEdit *campo(int indice) const;
     void tecleaEnFoco(const QString &texto, int tecla = 0);
+    // Sets the lock key and the letter keys to capitals or small letters.
+    void ponMayusculas(bool mayusculas);
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     void campoCambiado(int indice);
     void saleDeCampo(int indice);

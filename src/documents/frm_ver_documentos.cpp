@@ -35,6 +35,7 @@
 #include "ui/ventana_dialogo.h"
 
 #include <QColor>
+#include <QFontMetricsF>
 #include <QComboBox>
 #include <QFile>
 #include <QHash>
@@ -43,6 +44,9 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tpv {
 
@@ -301,6 +305,13 @@ FrmVerDocumentos::FrmVerDocumentos(App &app, QWidget *parent)
         l->setObjectName(QLatin1String(nombre));
         l->setGeometry(r);
         l->setStyleSheet(QStringLiteral("color: white;"));
+        // A heading longer than its place takes a smaller letter, not a cut.
+        const qreal ancho = QFontMetricsF(l->font()).horizontalAdvance(texto);
+        if (ancho > r.width() && l->font().pointSizeF() > 0) {
+            QFont letra = l->font();
+            letra.setPointSizeF(std::max<qreal>(7, std::floor(letra.pointSizeF() * r.width() / ancho * 4) / 4));
+            l->setFont(letra);
+        }
         return l;
     };
 

@@ -17,9 +17,11 @@
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
+#include "ui/touch_style.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -108,6 +110,20 @@ FrmPlaning::FrmPlaning(App &app, QWidget *parent) : QDialog(parent), m_app(app)
 FrmPlaning::FrmPlaning(App &app, QWidget *parent, bool soloBase) : QDialog(parent), m_app(app)
 {
     construye(soloBase);
+}
+
+void FrmPlaning::ponTitulo(const QString &titulo)
+{
+    setWindowTitle(titulo);
+    if (!LblTitulo) {
+        LblTitulo = new QLabel(this);
+        LblTitulo->setObjectName(QStringLiteral("LblTitulo"));
+        LblTitulo->setAlignment(Qt::AlignCenter);
+        ui::AgrandaLetra(*LblTitulo, 16, true);
+        if (auto *caja = qobject_cast<QBoxLayout *>(layout()))
+            caja->insertWidget(0, LblTitulo);
+    }
+    LblTitulo->setText(titulo);
 }
 
 void FrmPlaning::construye(bool soloBase)

@@ -8,6 +8,7 @@
 #include <QIcon>
 
 class QAbstractItemView;
+class QLabel;
 
 namespace tpv {
 
@@ -85,6 +86,11 @@ public:
     QString LugarSeleccionado = QStringLiteral("X");
     bool ModoBajaMesa = false;
     int PasoParpadeo = 0;
+
+    // A line over the window saying what the table chosen is for (the
+    // transfer's "Seleccione la mesa destino"), and its window title.
+    void ponTitulo(const QString &titulo);
+    QLabel *LblTitulo = nullptr;  // none until a title is given
 
     // Selects the cell of that table; a table the chosen place does not
     // list brings the tables of every place.

@@ -51,6 +51,7 @@ void FrmVentasTactilSuper::Command2_Click()
         ResultadoMesa elegida;
         {
             std::unique_ptr<FrmPlaning> selector = creaSelectorMesa();
+            selector->ponTitulo(QStringLiteral("Seleccione la mesa destino del traspaso"));
             selector->seleccionaMesa(origen);
             app.dialogs().show(*selector);
             elegida = selector->Resultado();

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -25,6 +26,26 @@ TouchButton::TouchButton(QWidget *parent)
 QFont TouchButton::captionFont()
 {
     return dialogFont(12, true);
+}
+
+QFont TouchButton::fittingFont(const QFont &font, const QString &caption, qreal width)
+{
+    // The words of a wrapped caption are never broken, so the widest one
+    // sets the size; no smaller than 6 points, where nothing reads anyway.
+    qreal widest = 0;
+    const QFontMetricsF metrics(font);
+    static const QRegularExpression espacios(QStringLiteral("\\s+"));
+    for (const QString &word : caption.split(espacios, Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    if (width <= 0 || widest <= width)
+        return font;
+    QFont smaller = font;
+    const qreal scale = width / widest;
+    if (font.pointSizeF() > 0)
+        smaller.setPointSizeF(std::max<qreal>(6, std::floor(font.pointSizeF() * scale * 4) / 4));
+    else if (font.pixelSize() > 0)
+        smaller.setPixelSize(std::max(8, int(font.pixelSize() * scale)));
+    return smaller;
 }
 
 TouchButton::TouchButton(const QString &caption, QWidget *parent)
@@ -206,7 +227,7 @@ void TouchButton::paintEvent(QPaintEvent *)
         if (!enabled)
             pen.setAlpha(110);
         painter.setPen(pen);
-        painter.setFont(font());
+        painter.setFont(fittingFont(font(), text(), area.width()));
         painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
     }
 }

@@ -46,6 +46,9 @@ public:
 
     // The font a button's caption has unless it is given another.
     static QFont captionFont();
+    // `font`, made smaller when a word of `caption` is wider than `width`,
+    // so that the word is drawn whole rather than cut at both ends.
+    static QFont fittingFont(const QFont &font, const QString &caption, qreal width);
 
     // Draws ahead, into the shared pixmap cache, the face that a raised,
     // enabled button of this size, colour and pixel ratio paints, so that

@@ -98,6 +98,9 @@ TEST_P(FichaArticuloTest, TheCardSavesAndHandsTheArticleOverWhenAsked)
     ficha.show();
     EXPECT_EQ(ficha.Text1->text(), QStringLiteral("Bravas"));
     EXPECT_EQ(ficha.Text15->text(), QStringLiteral("10"));
+    // Prices show two decimals, a price of more decimals all of them.
+    EXPECT_EQ(ficha.Precios[0]->text(), QStringLiteral("1,20"));
+    EXPECT_EQ(ficha.Precios[2]->text(), QStringLiteral("0,00"));
     // The keyboard types into the last eligible box touched.
     ficha.FbTeclado[0]->click();
     EXPECT_EQ(ficha.Text1->text(), QStringLiteral("Bravas"));
@@ -116,9 +119,12 @@ TEST_P(FichaArticuloTest, TheCardSavesAndHandsTheArticleOverWhenAsked)
     EXPECT_EQ(f.CodigosBarrasExtra[0], QStringLiteral("0"));
     EXPECT_EQ(f.Orden, 0);
 
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET PVP1 = 12.5, PVP2 = 1.459 WHERE Codigo = 'C'"));
     FrmMostrarFichaArticulo otra(t.app());
     otra.CodigoDelArticuloaModificar = QStringLiteral("C");
     otra.show();
+    EXPECT_EQ(otra.Precios[0]->text(), QStringLiteral("12,50"));
+    EXPECT_EQ(otra.Precios[1]->text(), QStringLiteral("1,459"));
     otra.Text1->setText(QStringLiteral("no se graba"));
     otra.cmdSalir->click();
     EXPECT_FALSE(otra.Resultado());

@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QTest>
 
 namespace tpv {
 namespace {
@@ -513,6 +514,61 @@ TEST_P(FichaClienteScreen, TheHairdresserPanelKeepsTheLastColourTreatment)
 }
 
 TPV_ENGINE_TEST_SUITE(FichaClienteScreen);
+
+// A name typed on the prompt the reservation book's and the budget's
+// "Nombre Cliente" open. On its own keys, "Bloq. Mayus." sets the case of
+// every letter, the Ñ too. Typed at a keyboard that lacks the Ñ, with the Ñ
+// touched here, the on-screen keys follow the keyboard's letters, and Shift
+// held over a touch gives the capital.
+TEST_P(FichaClienteScreen, ThePromptTypesTheEnyeInTheCaseOfTheOtherLetters)
+{
+    const auto tecla = [](FrmNuevoCliente &f, QChar c) {
+        ui::TouchButton *b = c == u'^' ? f.fpBtn1 : c == u' ' ? f.FpEspacio : nullptr;
+        for (int i = 0; !b && i < 27; ++i)
+            if (f.FbTeclado[size_t(i)]->caption() == QString(c))
+                b = f.FbTeclado[size_t(i)];
+        return b;
+    };
+    t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [&](QDialog &d) {
+        auto &f = static_cast<FrmNuevoCliente &>(d);
+        for (const QChar c : QStringLiteral("P^eña ^Ñ^and")) {
+            ui::TouchButton *b = tecla(f, c);
+            ASSERT_NE(b, nullptr) << QString(c).toStdString();
+            QTest::mouseClick(b, Qt::LeftButton);
+        }
+        EXPECT_EQ(f.txtTexto->text(), QStringLiteral("Peña Ñand"));
+        d.accept();
+    });
+    EXPECT_EQ(FrmNuevoCliente::pide(t.app(), nullptr, QStringLiteral("Nombre Cliente")),
+              std::optional<QString>(QStringLiteral("Peña Ñand")));
+
+    t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [&](QDialog &d) {
+        auto &f = static_cast<FrmNuevoCliente &>(d);
+        const auto escribe = [&f](const QString &texto) {
+            for (const QChar c : texto) {
+                const bool mayuscula = c.isUpper();
+                QTest::sendKeyEvent(QTest::Click, f.txtTexto, Qt::Key(c.toUpper().unicode()), QString(c),
+                                    mayuscula ? Qt::ShiftModifier : Qt::NoModifier);
+            }
+        };
+        const auto toca = [&](QChar c, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+            ui::TouchButton *b = tecla(f, c);
+            ASSERT_NE(b, nullptr) << QString(c).toStdString();
+            QTest::mouseClick(b, Qt::LeftButton, mods);
+        };
+        escribe(QStringLiteral("Pe"));
+        EXPECT_EQ(f.fpBtn1->caption(), QStringLiteral("Bloq. Minus."));
+        toca(u'ñ');
+        escribe(QStringLiteral("a "));
+        toca(u'ñ', Qt::ShiftModifier);
+        escribe(QStringLiteral("and"));
+        EXPECT_EQ(f.txtTexto->text(), QStringLiteral("Peña Ñand"));
+        d.accept();
+    });
+    EXPECT_EQ(FrmNuevoCliente::pide(t.app(), nullptr, QStringLiteral("Nombre Cliente")),
+              std::optional<QString>(QStringLiteral("Peña Ñand")));
+    t.dialogs().verifyAllShown();
+}
 
 } // namespace
 } // namespace tpv

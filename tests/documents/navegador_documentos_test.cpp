@@ -129,6 +129,18 @@ TEST_P(NavegadorDocumentosTest, TheListingFollowsTheTillAndTypeFilters)
 // The type key steps through every type the period can hold, the
 // counter-entries of documents cancelled as issued by mistake included,
 // and back to all of them.
+// The correction panel's headings read whole at the size the browser opens.
+TEST_P(NavegadorDocumentosTest, TheCorrectionPanelsHeadingsAreWhole)
+{
+    FrmVerDocumentos b(t.app());
+    b.show();
+    for (const QLabel *l : {b.Label1, b.Label2}) {
+        EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->contentsRect().width())
+            << l->text().toStdString();
+    }
+    EXPECT_EQ(b.Label2->text(), QStringLiteral("Modifica cantidades y descriptores"));
+}
+
 TEST_P(NavegadorDocumentosTest, TheTypeKeyStepsThroughEveryTypeMistakesIncluded)
 {
     const QString tk = ticket(1);

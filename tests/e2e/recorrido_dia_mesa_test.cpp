@@ -281,6 +281,10 @@ TEST_P(RecorridoDia, TheTableTakesCodesScalesAndSearchesMovesAndIsReminded)
              pantalla.PlaningGrafico = true;
              espera(QStringLiteral("frmPlanoGrafico"), [&](QDialog &d) {
                  auto &plano = static_cast<frmPlanoGrafico &>(d);
+                 // The plan says what the table touched is for.
+                 ASSERT_NE(plano.LblTitulo, nullptr);
+                 EXPECT_TRUE(plano.LblTitulo->isVisible());
+                 EXPECT_EQ(plano.LblTitulo->text(), QStringLiteral("Seleccione la mesa destino del traspaso"));
                  const auto lugares = plano.LugarServicio->findItems(QStringLiteral("Salón"), Qt::MatchExactly);
                  ASSERT_EQ(lugares.size(), 1);
                  QTest::mouseClick(plano.LugarServicio->viewport(), Qt::LeftButton, {},

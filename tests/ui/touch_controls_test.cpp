@@ -67,6 +67,19 @@ TEST(TouchControlsScreen, ButtonIsPressedByTouchOrCodeButNotByKeys)
 
 // A key told "no colour" (a dish of a set menu without colours of its own)
 // keeps its light face and dark caption: it is never drawn black on black.
+// A sales key's one long word ("HAMBURGUESA" at the article font) is drawn
+// smaller to show whole; a caption whose words fit keeps its font.
+TEST(TouchControlsScreen, ALongWordIsDrawnWholeOnANarrowKey)
+{
+    const QFont letra = tpv::ui::dialogFont(14, true);
+    const qreal ancho = 75;
+    const QFont ajustada = tpv::ui::TouchButton::fittingFont(letra, QStringLiteral("HAMBURGUESA"), ancho);
+    EXPECT_LT(ajustada.pointSizeF(), letra.pointSizeF());
+    EXPECT_LE(QFontMetricsF(ajustada).horizontalAdvance(QStringLiteral("HAMBURGUESA")), ancho);
+    EXPECT_EQ(tpv::ui::TouchButton::fittingFont(letra, QStringLiteral("CAFÉ SOLO"), 200), letra);
+    EXPECT_EQ(tpv::ui::TouchButton::fittingFont(letra, QString(), ancho), letra);
+}
+
 TEST(TouchControlsScreen, AKeyWithoutColoursKeepsItsOwnFace)
 {
     TouchButton button(QStringLiteral("Ensalada"));
