@@ -17,6 +17,7 @@
 #include "printing/comandos_impresora.h"
 #include "printing/puerto_impresora.h"
 #include "printing/definicion_ticket.h"
+#include "printing/esc_pos.h"
 #include "printing/numero_documento.h"
 #include "printing/documento_guardado.h"
 #include "printing/consultas_documento_impreso.h"
@@ -312,7 +313,7 @@ bool ImprimirTicketEstrecho(App &app, const Documento &d, const OpcionesTicketEs
     return ImprimeEstiloEnPuerto(app, puerto, DisenoTicketEstrecho(app, d, o), [&](PuertoImpresora &salida) {
         // The stored logo of the document's kind heads the receipt.
         if (app.state<AjustesImpresion>().ImprimeLogo) {
-            salida.escribe(QStringLiteral("\x1b!\x01"));
+            salida.escribe(escpos::printModeText(1));
             ImprimeLogoPuerto(app, salida, LetraClaseDocumento(d.clase));
         }
     });
