@@ -513,7 +513,7 @@ void CompruebaDocumentosCierre(App &app, const QString &caja)
     cierra();
 }
 
-bool CompruebaPendientesCierre(App &app)
+bool CompruebaPendientesCierre(App &app, bool ciega)
 {
     const bool permitido = app.state<ParametrosPantallaVentas>().CierreMesasAbierta;
     const QString seguir = QStringLiteral("\r¿Desea continuar con el cierre?");
@@ -545,9 +545,12 @@ bool CompruebaPendientesCierre(App &app)
     }
     if (!lista.isEmpty()) {
         if (permitido) {
-            ok = Pregunta(app, (tienda ? QStringLiteral("Existen zonas abiertas") : QStringLiteral("Existen mesas abiertas"))
-                                   + seguir)
-                 && ok;
+            const QString pregunta =
+                !tienda ? QStringLiteral("Existen mesas abiertas") + seguir
+                : ciega ? QStringLiteral("Existen zonas abiertas , ") + u'\r' + lista
+                              + QStringLiteral("\rCierrelas para podes hacer el cierre del día")
+                        : QStringLiteral("Existen zonas abiertas") + seguir;
+            ok = Pregunta(app, pregunta) && ok;
         } else {
             Aviso(app, (tienda ? QStringLiteral("Los siguientes zonas estan Abiertas , ")
                                : QStringLiteral("Las siguientes mesas estan Abiertas , "))

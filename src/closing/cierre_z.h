@@ -53,7 +53,8 @@ CuadreCajaZ CalculaCuadreCaja(App &app, const QString &caja, bool comisionesACaj
 // The checks before a closing: parked orders, open tables with lines (empty
 // ones are closed on the way) and parked tickets. With CIERRE_MESAS_ABIERTA
 // each is a question, otherwise a refusal. True when the closing may go on.
-bool CompruebaPendientesCierre(App &app);
+// The blind closing of a shop (`ciega`) names the open zones in its question.
+bool CompruebaPendientesCierre(App &app, bool ciega = false);
 
 // The check of a closing, in its transaction before the period is stamped:
 // each open-period document of the till without a discount whose amount

@@ -353,7 +353,7 @@ void FrmZetaCiega::OptRecibo_Click()
 
 bool FrmZetaCiega::CompruebaAntesCierre()
 {
-    if (!CompruebaPendientesCierre(m_app))
+    if (!CompruebaPendientesCierre(m_app, true))
         return false;
     // Unattended, nobody counts: the expected cash stands as counted.
     if (!Automatica() && !m_app.state<EstadoCajon>().ConCajonAuto && ImporteCeldaCiega(Celda(Cuenta)) == 0) {

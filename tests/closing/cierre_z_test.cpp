@@ -364,6 +364,21 @@ TEST_P(CierreZTest, PendingTablesAndParkedTicketsStopTheClosingUnlessAllowed)
     t->state<ParametrosPantallaVentas>().CierreMesasAbierta = true;
     t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
     EXPECT_TRUE(CompruebaPendientesCierre(t.app()));
+    // A shop: the Z asks about open zones; its blind closing names them.
+    t->state<ParametrosPantallaVentas>().EsTienda = true;
+    for (const bool ciega : {false, true}) {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+            aviso = t->state<EstadoDialogos>().TextoMensaje;
+            platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+        });
+        EXPECT_TRUE(CompruebaPendientesCierre(t.app(), ciega));
+        if (ciega)
+            EXPECT_TRUE(aviso.startsWith(QStringLiteral("Existen zonas abiertas , \r Mesa 6 DE ")) &&
+                        aviso.endsWith(QStringLiteral("\rCierrelas para podes hacer el cierre del día")))
+                << aviso.toStdString();
+        else
+            EXPECT_EQ(aviso, QStringLiteral("Existen zonas abiertas\r¿Desea continuar con el cierre?"));
+    }
 }
 
 // Parked tickets kept per till: another till's ticket does not stop this
