@@ -582,6 +582,7 @@ void FrmVentasTactilSuper::primeraMesaYMonitores()
     // the day is back, and the QR payment intake.
     const QString resultadosTarjeta = app.state<AjustesDispositivos>().TarjetaRutaResult;
     if (app.state<EstadoTarjeta>().ConPagoTarjetas && resultadosTarjeta != u"-99" && !resultadosTarjeta.isEmpty()) {
+        EscribeLog(app, QStringLiteral("Arrancando control tarjetas ..."));
         paso("CargaTarjetasTratadas", [&] { CargaTarjetasTratadas(app); });
         paso("ControlTarjetaAuto", [&] { MuestraMonitorTarjetas(app); });
     }
