@@ -183,6 +183,7 @@ void frmReserva::creaHoras(bool tienda)
     duracion->addWidget(cmdDuracionMinutos);
     duracion->addWidget(new QLabel(QStringLiteral("min"), frmHoras));
     // The end beside the length: a row less keeps the whole form in sight.
+    duracion->addSpacing(8);
     duracion->addWidget(new QLabel(QStringLiteral("Hasta"), frmHoras));
     duracion->addWidget(txtHoraFin, 1);
     horas->setVerticalSpacing(4);
