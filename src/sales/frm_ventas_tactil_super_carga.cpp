@@ -586,7 +586,8 @@ void FrmVentasTactilSuper::primeraMesaYMonitores()
         paso("CargaTarjetasTratadas", [&] { CargaTarjetasTratadas(app); });
         paso("ControlTarjetaAuto", [&] { MuestraMonitorTarjetas(app); });
     }
-    paso("cajonZapperAuto", [&] { MuestraIntakeZapper(app); });
+    if (app.state<InterruptoresInicio>().ConImprimeQr)
+        paso("cajonZapperAuto", [&] { MuestraIntakeZapper(app); });
     // The hand-over of the PDFs the PDF printer leaves for e-mail.
     paso("Frm_EmailPdf", [&] { MuestraEmailPdf(app); });
     // The transfer settings, and the transfers program on a transfer day.
