@@ -129,6 +129,8 @@ void FrmCobrar::creaTeclasLaterales()
     connect(CmdModifica, &QAbstractButton::clicked, this, [this] {
         m_botonPulsado = true;
         EligeModificadorImpresion(m_app, m_sesion.TotalCentimos(), this);
+        m_botonPulsado = false;
+        EnfocaTarjeta();
     });
     CmdHotel->setVisible(m_app.state<AjustesConexion>().ConHotel);
     CmdPuntos->hide();
@@ -611,6 +613,7 @@ void FrmCobrar::CmdPax_Click()
     else
         Label10->clear();
     CmdPax->setCaption(venta.ComensalesActual);
+    EnfocaTarjeta();
 }
 
 void FrmCobrar::CompruebaAbonoAlbaran()

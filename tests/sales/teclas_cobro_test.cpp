@@ -17,10 +17,12 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/email_documento.h"
+#include "state/estado_cobro.h"
 #include "dos_articulos.h"
 #include "espera_aviso.h"
 #include "state/estado_dispositivos_inicio.h"
 #include "support/till_test.h"
+#include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
 
 #include <QCheckBox>
@@ -30,6 +32,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace tpv {
 namespace {
@@ -89,7 +93,7 @@ public:
     Centimos total = 0;
 };
 
-TEST_P(TeclasCobroScreen, ThePreviewKeyShowsTheOpenTableAndTheTaxBoxGivesTheFocusBack)
+TEST_P(TeclasCobroScreen, ThePreviewKeyShowsTheOpenTableAndTheSideKeysGiveTheFocusBack)
 {
     t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
         auto &cobrar = static_cast<FrmCobrar &>(d);
@@ -101,6 +105,37 @@ TEST_P(TeclasCobroScreen, ThePreviewKeyShowsTheOpenTableAndTheTaxBoxGivesTheFocu
         cobrar.CmdCobrar->setFocus();
         cobrar.Check1->click();
         EXPECT_EQ(cobrar.focusWidget(), cobrar.txtTarjeta);
+        // "Sin Valorar" on and off, the print toggle, the printer keys, the
+        // covers and the one-line print: the card box keeps the focus for
+        // the next card read.
+        const QString imprimir = cobrar.CmdImprimir->caption();
+        const auto comensales = [this] {
+            t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
+                static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("2"));
+                k.accept();
+            });
+        };
+        const auto modificador = [this] {
+            t.dialogs().expect(QStringLiteral("FrmCambioImpresion"), [](QDialog &m) { m.reject(); });
+        };
+        const struct {
+            ui::TouchButton *tecla;
+            std::function<void()> dialogo;
+        } teclas[] = {{cobrar.Option1, {}},     {cobrar.Option1, {}},       {cobrar.CmdImprimir, {}},
+                      {cobrar.CmdPuerto, {}},   {cobrar.cmdImpresora, {}}, {cobrar.CmdPax, comensales},
+                      {cobrar.CmdModifica, modificador}};
+        int n = 0;
+        for (const auto &c : teclas) {
+            SCOPED_TRACE(n++);
+            if (c.dialogo)
+                c.dialogo();
+            cobrar.CmdCobrar->setFocus();
+            c.tecla->click();
+            EXPECT_EQ(cobrar.focusWidget(), cobrar.txtTarjeta);
+        }
+        EXPECT_EQ(cobrar.CmdPax->caption(), QStringLiteral("2"));
+        EXPECT_FALSE(t->state<EstadoCobro>().DocumentoSinValorar);
+        EXPECT_NE(cobrar.CmdImprimir->caption(), imprimir);
         cobrar.cmdSalir->click();
     });
     screen->CmdF12->click();
