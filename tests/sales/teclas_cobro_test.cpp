@@ -29,6 +29,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -136,6 +138,50 @@ TEST_P(TeclasCobroScreen, ThePreviewKeyShowsTheOpenTableAndTheSideKeysGiveTheFoc
         EXPECT_EQ(cobrar.CmdPax->caption(), QStringLiteral("2"));
         EXPECT_FALSE(t->state<EstadoCobro>().DocumentoSinValorar);
         EXPECT_NE(cobrar.CmdImprimir->caption(), imprimir);
+        cobrar.cmdSalir->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+}
+
+// More than nine methods show the method grid's arrow keys: each press
+// makes the next (or the former) method the one in force, and the first and
+// last rows stop them. A touch on the document type gives the focus back
+// to the card box.
+TEST_P(TeclasCobroScreen, TheMethodArrowsChooseTheNextMethodAndStopAtTheEnds)
+{
+    for (int i = 1; i <= 9; ++i)
+        sesion().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) VALUES (?, ?, ?, ?)"),
+                         {QStringLiteral("M%1").arg(i), QStringLiteral("METODO %1").arg(i),
+                          i == 1 ? QStringLiteral("N") : QStringLiteral("F"), 10 + i});
+    CargaFormasCobro(t.app());
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        const auto &cobro = t->state<EstadoCobro>();
+        ASSERT_TRUE(cobrar.cmdabajo->isVisible());
+        const int filas = cobrar.FormasCobro->rowCount() - 1;
+        const auto celda = [&](int fila, int columna) { return cobrar.FormasCobro->item(fila, columna)->text(); };
+        cobrar.cmdArriba->click();  // already on the first method
+        EXPECT_EQ(cobrar.FormasCobro->currentRow(), 1);
+        EXPECT_EQ(cobro.FormaPagoActual, celda(1, 0));
+        for (int fila = 2; fila <= filas; ++fila) {
+            SCOPED_TRACE(fila);
+            cobrar.cmdabajo->click();
+            EXPECT_EQ(cobrar.FormasCobro->currentRow(), fila);
+            EXPECT_EQ(cobro.FormaPagoActual, celda(fila, 0));
+            EXPECT_EQ(cobrar.Label6->text(), QStringLiteral("Forma de Pago: ") + celda(fila, 1));
+            EXPECT_EQ(cobro.CierraComoAlbaran, celda(fila, 2) == u"N");
+        }
+        cobrar.cmdabajo->click();  // past the last: the row stays
+        EXPECT_EQ(cobrar.FormasCobro->currentRow(), filas);
+        cobrar.cmdArriba->click();
+        EXPECT_EQ(cobrar.FormasCobro->currentRow(), filas - 1);
+        EXPECT_EQ(cobro.FormaPagoActual, celda(filas - 1, 0));
+
+        cobrar.CmdCobrar->setFocus();
+        QTest::mouseClick(cobrar.Tipo->viewport(), Qt::LeftButton, {},
+                          cobrar.Tipo->visualItemRect(cobrar.Tipo->item(1, 1)).center());
+        EXPECT_EQ(cobrar.focusWidget(), cobrar.txtTarjeta);
         cobrar.cmdSalir->click();
     });
     screen->CmdF12->click();
