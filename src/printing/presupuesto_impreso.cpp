@@ -531,7 +531,7 @@ bool ImprimePresupuesto(App &app, qint64 npre, bool logo, const QString &impreso
             return false;
         }
         SuperficiePagina sup(salida.painter(), [&salida] { return bool(salida.newPage()); });
-        if (app.state<AjustesImpresoras>().TicketDefWindows && EsPaginaFormatoTicket(app, impresora))
+        if (EsPaginaFormatoTicket(app, impresora))
             DibujaPresupuestoFormatoTicket(app, sup, *presupuesto);
         else
             DibujaPresupuestoFactura(app, sup, *presupuesto);

@@ -237,17 +237,24 @@ TEST_P(RecorridoImpresosEnMotores, ATicketSizePagePrinterDrawsTheSaleWithTheTick
         paginas << nombre;
         return salida.beginPdf(pdf, QStringLiteral("TICKET"));
     };
-    app->state<EstadoBloquesImpresion>().AltoCabeceraFactura = -1;
-
-    QTest::mouseClick(ventas().FpbTotal, Qt::LeftButton);
-    QTest::mouseClick(ventas().panelArticulos->BtArticulo[0], Qt::LeftButton);
-    QTest::mouseClick(ventas().FpContado, Qt::LeftButton);
-    ASSERT_FALSE(app->state<EstadoCierreVenta>().CodigoDocumento.isEmpty());
-    esperaImpresion();
-    EXPECT_EQ(paginas, QStringList{QStringLiteral("ROLLO80")});
-    EXPECT_GT(QFile(pdf).size(), 0);
-    // The ticket-size header ran and set where its lines began.
-    EXPECT_GE(app->state<EstadoBloquesImpresion>().AltoCabeceraFactura, 0);
+    // Only a till whose receipts go through page printers uses the
+    // ticket-size layout; the other one draws the invoice layout there.
+    for (const bool defWindows : {false, true}) {
+        SCOPED_TRACE(defWindows);
+        app->state<AjustesImpresoras>().TicketDefWindows = defWindows;
+        app->state<EstadoBloquesImpresion>().AltoCabeceraFactura = -1;
+        paginas.clear();
+        QFile::remove(pdf);
+        QTest::mouseClick(ventas().FpbTotal, Qt::LeftButton);
+        QTest::mouseClick(ventas().panelArticulos->BtArticulo[0], Qt::LeftButton);
+        QTest::mouseClick(ventas().FpContado, Qt::LeftButton);
+        ASSERT_FALSE(app->state<EstadoCierreVenta>().CodigoDocumento.isEmpty());
+        esperaImpresion();
+        EXPECT_EQ(paginas, QStringList{QStringLiteral("ROLLO80")});
+        EXPECT_GT(QFile(pdf).size(), 0);
+        // The ticket-size header ran and set where its lines began.
+        EXPECT_EQ(app->state<EstadoBloquesImpresion>().AltoCabeceraFactura >= 0, defWindows);
+    }
 }
 
 TEST_P(RecorridoImpresosEnMotores, ASlipTillPrintsTheInvoiceInTextMode)
