@@ -198,6 +198,8 @@ void FrmVentasTactilSuper::ActualizaPedidosCartaMesas()
             app.state<EstadoPlanoGrafico>().TagAvisosMesas.clear();
             return;
         }
+        // Every poll that finds a request sounds, until it is answered.
+        ReproduceSonidoAviso(app);
         FpPedidosMesas->setProperty("Tag", lista);
         app.state<EstadoPlanoGrafico>().TagAvisosMesas = lista;
         FpPedidosMesas->show();
