@@ -334,11 +334,18 @@ public:
     QTimer *TmrReloj = nullptr;
 
     // --- Parked orders (frm_ventas_tactil_super_pedidos.cpp).
-    // The orders key: with parked orders and off the orders table, the
-    // parked-orders screen; the order chosen is brought back onto the
-    // orders table, or printed there and left parked (the screen then opens
-    // again). The table and the count are refreshed afterwards.
+    // The orders key: its caption red once online orders or table requests
+    // came (HayPedidosNuevos), black before; a synchronisation, and the
+    // waiting online orders' inbox first when its notice key shows; then,
+    // with parked orders and off the orders table, the parked-orders
+    // screen; the order chosen is brought back onto the orders table, or
+    // printed there and left parked (the screen then opens again). The
+    // table and the count are refreshed afterwards.
     void command3_click();
+    // Set by a synchronisation that met online orders to announce and by a
+    // poll that found table requests; nothing clears it while the screen
+    // lives.
+    bool HayPedidosNuevos = false;
     // The customer-orders key: a customer order on the orders table.
     void FpPedidos_Click();
     // The parked-orders count Label3 (hidden with no parked order); the
