@@ -18,6 +18,7 @@ class PanelArticulos;
 class PanelFamilias;
 class FrmModificarLinea;
 class FrmPlaning;
+struct NombreFotoOperador;
 namespace platform { class ClsTimer; }
 
 // The touch sales screen, hub of the till. Its controls are laid out on the
@@ -393,6 +394,9 @@ public:
     // The operator key's change (BotonOperador): the prompt, then the table
     // opened again for the operator chosen.
     void CambiaOperadorMesa();
+    // The operator key CmdOperador with `operador`'s photo, or the default
+    // operator picture when he has none or its file is missing.
+    void MuestraFotoOperador(const NombreFotoOperador &operador);
     void Label7_Click();
 
     // --- Online orders (frm_ventas_tactil_super_online.cpp).
