@@ -338,7 +338,7 @@ bool ImprimeDocumentoAnulacion(App &app, const QString &codigo)
             return false;
         }
         const bool ivaIncluido = guardado->cabecera.IVA == 0;
-        if (!PreparaDocumentoGuardado(app, codigo, ivaIncluido, guardado->cerrado))
+        if (!PreparaDocumentoGuardado(app, codigo, ivaIncluido, guardado->cerrado, false))
             return false;
         auto &doc = app.state<DocumentoImpreso>();
         doc.CodigoDocumentoOrigen = codigo;

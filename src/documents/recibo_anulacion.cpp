@@ -63,7 +63,7 @@ void preparaRecever(App &app, const QString &codigo)
     const auto cab = SesionPrincipal(app).query(TPV_SQL("SELECT IVA FROM VentasSinZeta WHERE Documento = ?"), {codigo});
     if (cab.isEmpty())
         throw db::DbError(db::ErrorKind::Other, QStringLiteral("No existe el documento ") + codigo);
-    if (!PreparaDocumentoGuardado(app, codigo, cab.number(QStringLiteral("IVA")) == 0))
+    if (!PreparaDocumentoGuardado(app, codigo, cab.number(QStringLiteral("IVA")) == 0, false, false))
         throw db::DbError(db::ErrorKind::Other, QStringLiteral("No existe el documento ") + codigo);
 }
 

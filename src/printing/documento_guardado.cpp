@@ -1,6 +1,10 @@
 #include "printing/documento_guardado.h"
 
 #include "core/base_principal.h"
+#include "core/consultas_articulos.h"
+#include "core/descripciones_codigos.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_impresion.h"
 #include "state/documento_impreso.h"
 
 #include "core/app.h"
@@ -19,6 +23,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tpv {
 
@@ -77,12 +82,13 @@ std::shared_ptr<FilasVenta> leeFilasGuardadas(App &app, const QString &codigo, b
 
 } // namespace
 
-bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido, bool periodoCerrado)
+bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido, bool periodoCerrado,
+                              bool datosArticulo)
 {
     auto filas = leeFilasGuardadas(app, codigo, periodoCerrado);
     if (!filas)
         return false;
-    PreparaDocumentoGuardado(app, std::move(filas), ivaIncluido);
+    PreparaDocumentoGuardado(app, std::move(filas), ivaIncluido, datosArticulo);
     return true;
 }
 
@@ -99,9 +105,15 @@ bool PreparaCopiaGuardada(App &app, const QString &codigo, bool ivaIncluido, boo
     return true;
 }
 
-void PreparaDocumentoGuardado(App &app, std::shared_ptr<const FilasVenta> filas, bool ivaIncluido)
+void PreparaDocumentoGuardado(App &app, std::shared_ptr<const FilasVenta> filas, bool ivaIncluido,
+                              bool datosArticulo)
 {
     const CabeceraVenta &cabecera = filas->cabecera;
+    // The stored lines keep neither the article's points nor its button
+    // text: the receipt's points and its entry tickets read them from the
+    // article, as the sale's own lines did.
+    const bool conPuntos = datosArticulo && app.state<AjustesCaja>().TarjetaPuntos;
+    const bool conEntradas = datosArticulo && app.state<AjustesImpresion>().ImprimeEntradas;
     QList<LineaTicket> lineas{LineaTicket{}};
     lineas.reserve(filas->lineas.size() + 1);
     bool conRecargo = false;
@@ -111,7 +123,9 @@ void PreparaDocumentoGuardado(App &app, std::shared_ptr<const FilasVenta> filas,
         l.Codigo = v.CodigoArticulo;
         l.CodigoFamilia = v.CodigoFamilia;
         l.Descripcion = v.Descripcion;
-        l.DescripcionTactil = v.Descripcion;
+        l.DescripcionTactil = conEntradas ? DameDescripcionTactilArticulo(app, v.CodigoArticulo) : v.Descripcion;
+        if (conPuntos)
+            l.Puntos = qint32(std::lround(DameValorPuntosArticulo(app, v.CodigoArticulo)));
         l.Cantidad = v.Cantidad;
         l.Punitario = v.PUnitario;
         // With VAT in the prices a line's amount holds its surcharge share,

@@ -43,9 +43,16 @@ std::shared_ptr<const FilasVenta> GuardadoReciente(App &app, const QString &codi
 // A document stored under a print modifier (CodImpresion other than "0")
 // prints one line with the modifier's text and quantity (NumImpresion) in
 // place of its lines; the totals stay those of its lines.
-bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido, bool periodoCerrado = false);
+//
+// `datosArticulo`: each line takes its article's loyalty points (with
+// TarjetaPuntos) and its article's button text (with ImprimeEntradas, the
+// text an entry ticket prints), as the sale's lines carried them; an
+// annulment prints without them.
+bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido, bool periodoCerrado = false,
+                              bool datosArticulo = true);
 // The same from the document's rows as they were written.
-void PreparaDocumentoGuardado(App &app, std::shared_ptr<const FilasVenta> filas, bool ivaIncluido);
+void PreparaDocumentoGuardado(App &app, std::shared_ptr<const FilasVenta> filas, bool ivaIncluido,
+                              bool datosArticulo = true);
 // PreparaDocumentoGuardado for a document printed again (a copy, the
 // collected document, its electronic receipt): with OrdenaFamilias its
 // lines in family order (OrdenaLineasPorFamilia) before they are taken.

@@ -18,6 +18,7 @@ class PanelArticulos;
 class PanelFamilias;
 class FrmModificarLinea;
 class FrmPlaning;
+struct NombreFotoOperador;
 namespace platform { class ClsTimer; }
 
 // The touch sales screen, hub of the till. Its controls are laid out on the
@@ -334,11 +335,18 @@ public:
     QTimer *TmrReloj = nullptr;
 
     // --- Parked orders (frm_ventas_tactil_super_pedidos.cpp).
-    // The orders key: with parked orders and off the orders table, the
-    // parked-orders screen; the order chosen is brought back onto the
-    // orders table, or printed there and left parked (the screen then opens
-    // again). The table and the count are refreshed afterwards.
+    // The orders key: its caption red once online orders or table requests
+    // came (HayPedidosNuevos), black before; a synchronisation, and the
+    // waiting online orders' inbox first when its notice key shows; then,
+    // with parked orders and off the orders table, the parked-orders
+    // screen; the order chosen is brought back onto the orders table, or
+    // printed there and left parked (the screen then opens again). The
+    // table and the count are refreshed afterwards.
     void command3_click();
+    // Set by a synchronisation that met online orders to announce and by a
+    // poll that found table requests; nothing clears it while the screen
+    // lives.
+    bool HayPedidosNuevos = false;
     // The customer-orders key: a customer order on the orders table.
     void FpPedidos_Click();
     // The parked-orders count Label3 (hidden with no parked order); the
@@ -386,6 +394,9 @@ public:
     // The operator key's change (BotonOperador): the prompt, then the table
     // opened again for the operator chosen.
     void CambiaOperadorMesa();
+    // The operator key CmdOperador with `operador`'s photo, or the default
+    // operator picture when he has none or its file is missing.
+    void MuestraFotoOperador(const NombreFotoOperador &operador);
     void Label7_Click();
 
     // --- Online orders (frm_ventas_tactil_super_online.cpp).

@@ -202,8 +202,13 @@ void FrmVentasTactilSuper::RecuperaAparcadoOperador(const QString &operador)
                                       venta.ComensalesActual.trimmed().toInt(), venta.DescuentoActual);
             venta.PonMesaImpresa(t.Impreso);
             venta.PonClienteActual(t.Clientes);
+            // The key shows who answers for the ticket; the operator at
+            // work stays the current one.
             if (app.state<ParametrosFilasCreadas>().CambiaOperAbre) {
-                venta.PonNombreOperadorActual(DameNombreFotoOperador(app, t.Responsable).Nombre);
+                const NombreFotoOperador responsable = DameNombreFotoOperador(app, t.Responsable);
+                venta.PonNombreOperadorActual(responsable.Nombre);
+                Label2->setText(responsable.Nombre);
+                MuestraFotoOperador(responsable);
             }
         } else {
             venta.PonOperadorVenta(venta.CodigoOperadorActual);

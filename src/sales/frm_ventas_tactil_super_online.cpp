@@ -111,6 +111,7 @@ void FrmVentasTactilSuper::AgregaAvisoPedidoOnline(const QString &texto)
 {
     if (texto.isEmpty() || texto == u"#")
         return;
+    HayPedidosNuevos = true;
     auto &aviso = m_app.state<AvisosPedidosOnline>();
     if (aviso.Tag.isEmpty())
         aviso.Tag = texto;
@@ -198,6 +199,9 @@ void FrmVentasTactilSuper::ActualizaPedidosCartaMesas()
             app.state<EstadoPlanoGrafico>().TagAvisosMesas.clear();
             return;
         }
+        HayPedidosNuevos = true;
+        // Every poll that finds a request sounds, until it is answered.
+        ReproduceSonidoAviso(app);
         FpPedidosMesas->setProperty("Tag", lista);
         app.state<EstadoPlanoGrafico>().TagAvisosMesas = lista;
         FpPedidosMesas->show();

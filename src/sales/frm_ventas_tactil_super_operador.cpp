@@ -42,13 +42,7 @@ void FrmVentasTactilSuper::CambiaOperadorMesa()
         venta.PonCodigoOperadorActual(*elegido);
     const NombreFotoOperador operador = DameNombreFotoOperador(app, venta.CodigoOperadorActual);
     venta.PonNombreOperadorActual(operador.Nombre);
-    QPixmap dibujo;
-    if (operador.Foto.compare(QStringLiteral("SINFOTO"), Qt::CaseInsensitive) != 0 && QFileInfo::exists(operador.Foto))
-        dibujo.load(operador.Foto);
-    if (dibujo.isNull())
-        dibujo = ui::FrmDibujosMesas::ImageList128(15);
-    CmdOperador->setPicture(dibujo);
-    CmdOperador->setCaption(dibujo.isNull() ? venta.NombreOperadorActual.left(1) : QString());
+    MuestraFotoOperador(operador);
 
     // The table opens again under the operator now at work; an empty one
     // becomes his.
@@ -72,6 +66,17 @@ void FrmVentasTactilSuper::CambiaOperadorMesa()
         abreMesa(venta.MesaActual, false);
     }
     PonerFocoCodigo(app);
+}
+
+void FrmVentasTactilSuper::MuestraFotoOperador(const NombreFotoOperador &operador)
+{
+    QPixmap dibujo;
+    if (operador.Foto.compare(QStringLiteral("SINFOTO"), Qt::CaseInsensitive) != 0 && QFileInfo::exists(operador.Foto))
+        dibujo.load(operador.Foto);
+    if (dibujo.isNull())
+        dibujo = ui::FrmDibujosMesas::ImageList128(15);
+    CmdOperador->setPicture(dibujo);
+    CmdOperador->setCaption(dibujo.isNull() ? operador.Nombre.left(1) : QString());
 }
 
 void FrmVentasTactilSuper::Label7_Click()

@@ -39,6 +39,7 @@
 #include "ui/touch_button.h"
 #include "core/servicios.h"
 
+#include <QColor>
 #include <QLabel>
 #include <QTimer>
 
@@ -109,6 +110,11 @@ void FrmVentasTactilSuper::command3_click()
             EscribeLog(app, QStringLiteral("command3_click") + TextoErrorRegistro(e));
         }
     };
+    Command3->setForeColor(HayPedidosNuevos ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    paso([&] { ActualizaPedidosSincro(); });
+    // The inbox's own press comes back here once its decisions are done.
+    if (FpPedidosOnline->isVisible())
+        FpPedidosOnline_Click();
     bool hayPedidos = true;
     paso([&] { hayPedidos = HayAlgoEnParkingPedidos(app) != 0; });
     if (!hayPedidos) {

@@ -174,6 +174,8 @@ TEST_P(RecorridoDia, OrdersAreTakenAwayParkedOnlineAndDelivered)
              });
              pulsa(v.FpPedidosOnline);
              EXPECT_FALSE(v.FpPedidosOnline->isVisible());
+             // The orders key the inbox pressed shows that online orders came.
+             EXPECT_EQ(v.Command3->foreColor(), QColor(255, 0, 0));
              const QStringList docs = documentos();
              ASSERT_EQ(docs.size(), antes + 1);
              EXPECT_TRUE(docs.last().contains(u' ' + app->state<AjustesCaja>().PedidosMesa + u' ')) << docs.last().toStdString();

@@ -18,6 +18,7 @@
 #include "startup/acceso_inicio.h"
 #include "startup/dialogo_acceso.h"
 #include "core/app.h"
+#include "core/data_environment.h"
 #include "core/mensajes.h"
 #include "customers/frm_clientes2.h"
 #include "payment/frm_cobrar.h"
@@ -43,6 +44,7 @@
 #include "sales/cierre_venta.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "startup/frm_inicio.h"
+#include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/ajustes_impresoras.h"
@@ -106,7 +108,10 @@ TEST_P(RecorridoImpresosEnMotores, AShortReceiptTillPrintsTheNarrowReceiptAndRep
     app->state<AjustesImpresion>().PausaImpresion = 0;
 
     // A counter sale by quick cash: the narrow receipt of the stored ticket,
-    // printed once the press has returned.
+    // printed once the press has returned, with the points its article
+    // earns on a till with points cards.
+    app->state<AjustesCaja>().TarjetaPuntos = true;
+    app->state<DataEnvironment>().Connection1().session().execute(QStringLiteral("UPDATE MaestroArticulos SET Puntos = 2"));
     const QString codigo = ventaContado();
     ASSERT_FALSE(codigo.isEmpty());
     EXPECT_TRUE(enCola);
@@ -115,12 +120,15 @@ TEST_P(RecorridoImpresosEnMotores, AShortReceiptTillPrintsTheNarrowReceiptAndRep
     EXPECT_TRUE(ticket.contains("Cant   Articulo                     PVP")) << ticket.toStdString();
     EXPECT_TRUE(ticket.contains("Ticket: 1")) << ticket.toStdString();
     EXPECT_TRUE(ticket.contains("Base     ")) << ticket.toStdString();
+    EXPECT_TRUE(ticket.contains("Ha obtenido 2 Puntos")) << ticket.toStdString();
 
     // The repeat key prints the sale's ticket again.
     const qsizetype antes = leido(impresora).size();
     ventas().Command8->click();
     EXPECT_GT(leido(impresora).size(), antes);
     EXPECT_TRUE(leido(impresora).mid(antes).contains("1")) << leido(impresora).mid(antes).toStdString();
+    EXPECT_TRUE(leido(impresora).mid(antes).contains("Ha obtenido 2 Puntos"));
+    app->state<AjustesCaja>().TarjetaPuntos = false;
 
     // With no sale of its own it asks the kind; no invoice exists: told,
     // and nothing prints. Without the picture grid of operators the screen

@@ -15,6 +15,8 @@
 #include "state/accion_boton_operador.h"
 #include "espera_aviso.h"
 #include "support/till_test.h"
+#include "core/nombre_foto_operador.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
 #include <QDialog>
@@ -259,6 +261,30 @@ TEST_P(AparcadosScreen, AChangeOfOperatorAtTheBarSwapsTheirOwnTickets)
     EXPECT_TRUE(codigos(mesa()).isEmpty());
     EXPECT_EQ(FilasAparcadas(t.app()), 2);
     EXPECT_EQ(t->state<EstadoVenta>().OperadorVenta, QStringLiteral("3"));
+}
+
+// With CAMBIA_OPER_ABRE the ticket brought back shows its responsible
+// operator on the operator key; the operator at work stays current.
+TEST_P(AparcadosScreen, ATicketBroughtBackPerOperatorShowsItsResponsibleOnTheKey)
+{
+    t->state<AjustesCaja>().MesaDefectoBarra = true;
+    t->state<ParametrosCocina>().ParkingAuto = true;
+    t->state<ParametrosFilasCreadas>().CambiaOperAbre = true;
+    t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
+    t->state<DataEnvironment>().Connection1().execute(
+        QStringLiteral("INSERT INTO Aparcados (Aparcado, Caja, NMESA, Codigo, Descripcion, Cantidad, Precio, Operador, "
+                       "responsable, Clientes, Norden) VALUES (4, '2', '1', '0303', 'BRAVAS', 1, 3.5, '2', '3', '0', '0')"));
+    tpv::test::Ganchos<BotonOperador>(t.app()).Accion = [](App &a) {
+        a.state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("2"));
+    };
+    screen->CmdOperador->click();
+    EXPECT_EQ(codigos(mesa()), QStringList{QStringLiteral("0303")});
+    const NombreFotoOperador responsable = DameNombreFotoOperador(t.app(), QStringLiteral("3"));
+    ASSERT_NE(responsable.Nombre, DameNombreFotoOperador(t.app(), QStringLiteral("2")).Nombre);
+    EXPECT_EQ(screen->Label2->text(), responsable.Nombre);
+    EXPECT_EQ(t->state<EstadoVenta>().NombreOperadorActual, responsable.Nombre);
+    EXPECT_EQ(t->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("2"));
+    EXPECT_EQ(screen->CmdOperador->picture().toImage(), ui::FrmDibujosMesas::ImageList128(15).toImage());
 }
 
 TPV_ENGINE_TEST_SUITE(AparcadosScreen);

@@ -38,6 +38,7 @@
 #include "startup/parametros_globales.h"
 #include "customers/frm_clientes2.h"
 #include "documents/frm_opciones.h"
+#include "documents/opciones.h"
 #include "payment/frm_cobrar.h"
 #include "payment/operaciones_pendientes.h"
 #include "cargo_sin_respuesta.h"
@@ -243,6 +244,32 @@ TEST_P(CierreVentaScreen, QuickCashStoresTheTicketAndClosesTheTable)
     EXPECT_TRUE(bytes.contains("TOTAL"));
     EXPECT_TRUE(screen->FpbTotal->isVisible());
     EXPECT_TRUE(screen->LblUltimaVenta->text().startsWith(QStringLiteral("Ult.")));
+}
+
+// The stored lines keep no points: the receipt and its copy take each
+// line's points from its article, and print what they earn only where the
+// till uses points cards.
+TEST_P(CierreVentaScreen, TheReceiptAndItsCopyPrintThePointsTheArticlesEarn)
+{
+    screen->panelArticulos->BtArticulo[0]->click();
+    const QString articulo = t->state<EstadoVenta>().LineasTicket.at(1).Codigo;
+    t->state<DataEnvironment>().Connection1().session().execute(
+        QStringLiteral("UPDATE MaestroArticulos SET Puntos = 3 WHERE Codigo = ?"), {articulo});
+    t->state<AjustesCaja>().TarjetaPuntos = true;
+    screen->FpContado->click();
+    ASSERT_EQ(documentos().recordCount(), 1);
+    EXPECT_EQ(impreso().count("Ha obtenido 3 Puntos"), 1) << impreso().constData();
+    // The copy of the sale's own document (what the "Repite" key prints
+    // once its right is given).
+    const QString codigo = documentos().text(QStringLiteral("Documento"));
+    ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo));
+    EXPECT_EQ(impreso().count("Ha obtenido 3 Puntos"), 2) << impreso().constData();
+    // Without points cards the copy says nothing of points.
+    t->state<AjustesCaja>().TarjetaPuntos = false;
+    QFile(impresora).resize(0);
+    ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo));
+    EXPECT_TRUE(impreso().contains("TOTAL"));
+    EXPECT_FALSE(impreso().contains("Puntos"));
 }
 
 // Under the sol the sale's amount in words is made before its number and

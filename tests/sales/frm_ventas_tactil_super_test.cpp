@@ -1,4 +1,5 @@
 #include "sales/frm_ventas_tactil_super.h"
+#include "services/conector_pedidos_online.h"
 
 #include "access/frm_apertura_sesion.h"
 #include "closing/frm_cuadre_caja.h"
@@ -117,14 +118,17 @@ TEST_P(FrmVentasTactilSuperScreen, LoadOpensTheDefaultTableAndSetsTheShownFlagLa
 }
 
 // A web-menu request already waiting when the screen loads is flagged at
-// once, before the clock's first tick; only the server holds the requests.
+// once, before the clock's first tick, with the notice sound; only the
+// server holds the requests.
 TEST_P(FrmVentasTactilSuperScreen, AWaitingWebMenuRequestIsFlaggedAtTheEndOfTheLoad)
 {
     de().Connection1().execute(QStringLiteral("UPDATE DefMesas SET AvisoCartaOnline = '01000000' WHERE nMesa = '12'"));
+    ASSERT_TRUE(t.folder().write(QStringLiteral("Aviso.WAV"), "RIFF"));
     fechaCorrecta();
     auto screen = muestra();
     EXPECT_EQ(screen->FpPedidosMesas->isVisible(), isServer());
     EXPECT_EQ(t->state<tpv::EstadoPantallaVentas>().VisibleAvisosMesas, isServer());
+    EXPECT_EQ(t->state<tpv::SonidosEnCurso>().Reproductores.size(), isServer() ? 1 : 0);
     if (isServer()) {
         EXPECT_TRUE(screen->FpPedidosMesas->property("Tag").toString().startsWith(QStringLiteral("#12#")));
     }

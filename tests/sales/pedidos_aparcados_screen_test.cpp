@@ -11,6 +11,7 @@
 #include "core/mensajes.h"
 #include "orders/aparcados_pedidos.h"
 #include "orders/frm_aparcados_pedidos.h"
+#include "orders/frm_avisos_online.h"
 #include "orders/lista_pedidos.h"
 #include "state/ajustes_caja.h"
 #include "core/venta_abierta.h"
@@ -21,6 +22,7 @@
 #include "support/till_test.h"
 #include "ui/touch_button.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QSignalSpy>
 #include <QDialog>
@@ -210,6 +212,37 @@ TEST_P(PedidosAparcadosScreen, LeavingTheScreenChangesNoTableAndClosesNoOrder)
         EXPECT_EQ(HayAlgoEnParkingPedidos(t.app()), 1);
         EXPECT_TRUE(DameLineasMesa(t.app(), mesaPedidos()).isEmpty());
     }
+}
+
+// The key's caption turns red once online orders were announced, and a
+// waiting announcement opens the inbox before the parked-orders screen.
+TEST_P(PedidosAparcadosScreen, TheOrdersKeyShowsTheWaitingOnlineOrdersFirstAndTurnsRed)
+{
+    aparca(QStringLiteral("0201"), QStringLiteral("1"));
+    screen->ContarAparcadosPedidos();
+    esperaPedidos([](FrmAparcadosPedidos &f) { f.Command1->click(); });
+    screen->Command3->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(screen->Command3->foreColor(), QColor(0, 0, 0));
+
+    screen->AgregaAvisoPedidoOnline(QStringLiteral("#5021"));
+    ASSERT_TRUE(screen->FpPedidosOnline->isVisible());
+    QStringList vistos;
+    t.dialogs().expect(QStringLiteral("FrmAvisosOnline"), [&](QDialog &d) {
+        vistos << QStringLiteral("buzón");
+        EXPECT_EQ(static_cast<FrmAvisosOnline &>(d).QuePedidosHayPendientes, QStringLiteral("#5021"));
+        d.reject();
+    });
+    esperaPedidos([&](FrmAparcadosPedidos &f) {
+        vistos << QStringLiteral("pedidos");
+        f.Command1->click();
+    });
+    screen->Command3->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("buzón"), QStringLiteral("pedidos")}));
+    EXPECT_FALSE(screen->FpPedidosOnline->isVisible());
+    EXPECT_EQ(screen->Command3->foreColor(), QColor(255, 0, 0));
+    EXPECT_EQ(HayAlgoEnParkingPedidos(t.app()), 1);
 }
 
 TEST_P(PedidosAparcadosScreen, ChosenOrdersAreChargedWithTheMethodOrAsSettledWhenPaidOnline)
