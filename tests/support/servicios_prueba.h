@@ -437,7 +437,7 @@ struct Doble<AvisoServidorArticulos> final : ConResto<AvisoServidorArticulos> {
 template<>
 struct Doble<AccionesCuentasClientes> final : ConResto<AccionesCuentasClientes> {
     struct Ganchos {
-        std::function<bool(App &, const QString &, const QString &)> CobraCajon, EnviaCobroCajon;
+        std::function<bool(App &, const QString &, const QString &)> CobraCajon, EnviaCobroCajon, EnviaImportePinpad;
         std::function<void(App &, Centimos)> DevuelveCajon;
         std::function<void(App &, const QString &, const QString &, const QString &, const QString &)> ImprimeComprobante;
         std::function<void(App &, const QString &)> ImprimeDocumento;
@@ -447,6 +447,10 @@ struct Doble<AccionesCuentasClientes> final : ConResto<AccionesCuentasClientes> 
     bool EnviaCobroCajon(App &a, const QString &i, const QString &d) override
     {
         return this->paso(g.EnviaCobroCajon, &AccionesCuentasClientes::EnviaCobroCajon, a, i, d);
+    }
+    bool EnviaImportePinpad(App &a, const QString &i, const QString &d) override
+    {
+        return this->paso(g.EnviaImportePinpad, &AccionesCuentasClientes::EnviaImportePinpad, a, i, d);
     }
     void ImprimeComprobante(App &a, const QString &d, const QString &i, const QString &f, const QString &n) override
     {
