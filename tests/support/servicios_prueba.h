@@ -110,9 +110,15 @@ struct Doble<AccionesPantallaVentas> final : ConResto<AccionesPantallaVentas> {
 template<>
 struct Doble<BotonOperador> final : ConResto<BotonOperador> {
     struct Ganchos {
-        std::function<void(App &)> Accion;
+        std::function<void(App &)> EnvioAutococina, Accion;
+        std::function<void(App &, const QString &)> ParkingPorOperador;
     } g;
+    void EnvioAutococina(App &a) override { this->paso(g.EnvioAutococina, &BotonOperador::EnvioAutococina, a); }
     void Accion(App &a) override { this->paso(g.Accion, &BotonOperador::Accion, a); }
+    void ParkingPorOperador(App &a, const QString &anterior) override
+    {
+        this->paso(g.ParkingPorOperador, &BotonOperador::ParkingPorOperador, a, anterior);
+    }
 };
 
 template<>
