@@ -234,6 +234,11 @@ TEST_P(DocumentoCobradoTest, AnInvoiceOfNotesOnCardHandsItsTotalToThePinpad)
         cuentas.MarcaAlbaran(0);
         cuentas.FormaPagoFactura = forma;
         t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+        if (forma == u"TAR")
+            t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
+                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Enviando datos al pinpad..."));
+                d.accept();
+            });
         t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command2")));
         cuentas.Command2->click();
         t.dialogs().verifyAllShown();

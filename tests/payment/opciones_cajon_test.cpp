@@ -374,7 +374,7 @@ TEST_F(ProgramaCajon, TheTypeThreeStarterStartsTheProgramEvenWhenACopyRuns)
 
     // Missing: told, and the machine is switched off.
     QFile::remove(programa);
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [](QDialog &d) { d.accept(); });
+    t.dialogs().expect(QStringLiteral("QMessageBox"), [](QDialog &d) { d.accept(); });
     EXPECT_FALSE(BuscaProcesoCajon3(t.app()));
     EXPECT_FALSE(t->state<EstadoCajon>().ConCajonAuto);
     EXPECT_TRUE(t->state<EstadoCajon>().FalloArranqueCajon);
