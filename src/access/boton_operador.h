@@ -8,8 +8,8 @@ namespace tpv {
 
 class App;
 
-// Presses the operator key: runs the installed action; nothing before the
-// sales screen has installed one.
+// Presses the operator key: the kitchen send of the table, the operator
+// change and the per-operator parking of the installed action.
 void CmdOperador_click(App &app);
 
 } // namespace tpv

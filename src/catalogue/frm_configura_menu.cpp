@@ -1,5 +1,6 @@
 #include "catalogue/frm_configura_menu.h"
 
+#include "ui/mensajes_pantalla.h"
 #include "core/ajustes_maquina.h"
 #include "catalogue/acciones_menus.h"
 #include "core/app.h"
@@ -14,6 +15,7 @@
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
+#include <QMessageBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -190,7 +192,8 @@ void FrmConfiguraMenu::CargaMenus()
     }
     if (menus.isEmpty()) {
         MSHComponentes->setRowCount(1);
-        Aviso(m_app, QStringLiteral("No hay menus para definirlos.\rPrimero genere un nuevo articulo del tipo MENU"));
+        CajaSistema(m_app, QMessageBox::Warning, QStringLiteral("No hay menus definidos"),
+                    QStringLiteral("No hay menus para definirlos.\rPrimero genere un nuevo articulo del tipo MENU"), this);
         return;
     }
     LslMenus->setCurrentRow(0);

@@ -10,7 +10,8 @@ class App;
 
 // What the customers' accounts screens need of the layers above them: the
 // automatic cash machine (the collection of delivery notes and the handing
-// over of an invoice stored in cash), the payment receipt and the printing
+// over of an invoice stored in cash), the card terminal (an invoice stored on
+// card), the payment receipt and the printing
 // of a stored document. A service (core/servicios.h) registered at start-up.
 class AccionesCuentasClientes
 {
@@ -27,6 +28,10 @@ public:
     // written. The machine's answer is recorded, and the invoice printed,
     // when its answer folder is looked at.
     virtual bool EnviaCobroCajon(App &, const QString &importe, const QString &documento) = 0;
+    // Hands the total of an invoice stored on card ("TAR") to the card
+    // terminal (amount "##,##0.00", invoice reference); false when it could
+    // not be handed over.
+    virtual bool EnviaImportePinpad(App &, const QString &importe, const QString &documento) = 0;
     // The payment receipt: document, amount paid, payment method, name.
     virtual void ImprimeComprobante(App &, const QString &documento, const QString &importe,
                                     const QString &formaPago, const QString &nombre) = 0;

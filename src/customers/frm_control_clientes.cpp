@@ -371,6 +371,7 @@ void FrmControlClientes::FacturaVariosClientes()
                     m_app, ClienteCodigo, docs, pagados > 0 ? QStringLiteral("CRE") : FormaPagoFactura, gasoleo, ModoLineas());
                 FirmaDocumentosCertificados(m_app, {f.Documento});
                 cobraEnCajon(f);
+                cobraConTarjeta(f);
                 imprime(f);
             } catch (const std::exception &e) {
                 AvisoImportante(m_app, QStringLiteral("No se pudo guardar correctamente la factura") + u'\r' + TextoError(e));
@@ -388,6 +389,17 @@ void FrmControlClientes::cobraEnCajon(const FacturaDeAlbaranes &f)
     if (!Servicio<AccionesCuentasClientes>(m_app).EnviaCobroCajon(m_app, FormateaCentimos(f.Importe), f.Documento))
         AvisoImportante(m_app, QStringLiteral("No se pudo enviar el cobro de la factura al cajón automático ")
                                    + f.Documento.left(2) + f.Numero);
+}
+
+void FrmControlClientes::cobraConTarjeta(const FacturaDeAlbaranes &f)
+{
+    // The card terminal is handed the invoice total once it is stored, under
+    // the invoice's type, series and plain number.
+    if (f.FormaPago != u"TAR")
+        return;
+    const QString referencia = f.Documento.left(2) + f.Numero;
+    if (!Servicio<AccionesCuentasClientes>(m_app).EnviaImportePinpad(m_app, FormateaCentimos(f.Importe), referencia))
+        AvisoImportante(m_app, QStringLiteral("No se pudo enviar el importe de la factura al pinpad ") + referencia);
 }
 
 void FrmControlClientes::imprime(const FacturaDeAlbaranes &f)
@@ -644,6 +656,7 @@ void FrmControlClientes::Grabar()
     }
     FirmaDocumentosCertificados(m_app, {f.Documento});
     cobraEnCajon(f);
+    cobraConTarjeta(f);
     CargaDocumentosCliente();
     if (Pregunta(m_app, QStringLiteral("¿Desea imprimir la Factura?")))
         imprime(f);

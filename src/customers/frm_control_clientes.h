@@ -129,6 +129,7 @@ private:
     void imprime(const FacturaDeAlbaranes &f);
     // A stored invoice in cash goes to the automatic cash machine, when on.
     void cobraEnCajon(const FacturaDeAlbaranes &f);
+    void cobraConTarjeta(const FacturaDeAlbaranes &f);
     QStringList marcados(bool soloPorCobrar) const;
     // The litres of the marked notes and their discount, shown on Command6.
     void calculaGasoleo(bool forzado = false);

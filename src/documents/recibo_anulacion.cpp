@@ -82,7 +82,9 @@ QString TextoReceverPreparado(App &app, const QString &codigo, const QString &cl
                            QTime::fromString(doc.HoraDocumento, QStringLiteral("HH:mm")));
     QStringList partes;
     partes << par(QStringLiteral("tipo"), codigo.startsWith(u'T') ? QStringLiteral("ticket") : QStringLiteral("factura"))
-           << par(QStringLiteral("qr"), cliente) << par(QStringLiteral("doc"), codigo)
+           << par(QStringLiteral("qr"), cliente)
+           // An annulment names its document whole; a sale by series and number ("B42").
+           << par(QStringLiteral("doc"), devolucion ? codigo : codigo.mid(1, 1) + QString::number(codigo.mid(2).toLongLong()))
            << par(QStringLiteral("fecha"), cuando.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
     if (devolucion)
         partes << par(QStringLiteral("devolucion"), *devolucion);

@@ -26,11 +26,13 @@
 #include "core/venta_abierta.h"
 #include "core/rutas_ficheros.h"
 #include "state/estado_arranque_cajon.h"
+#include "ui/mensajes_pantalla.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -70,7 +72,7 @@ void esperaProgramaCajon(int ms)
 void fallaArranque(App &app, const QString &ruta)
 {
     const QString texto = QStringLiteral("No se ha podido arrancar el control del cajon en ") + ruta;
-    Aviso(app, texto);
+    CajaSistema(app, QMessageBox::Critical, QStringLiteral("El cajon automatico no funcionara"), texto);
     EscribeLog(app, texto);
     auto &c = app.state<EstadoCajon>();
     c.ConCajonAuto = false;

@@ -337,13 +337,7 @@ void FrmVentasTactilSuper::creaControles()
 
     creaBarraComandos();
 
-    connect(CmdOperador, &QAbstractButton::clicked, this, [this] {
-        // New lines go to the kitchen under the operator who took them.
-        EnvioAutococinaPantalla(m_app, *this);
-        const QString anterior = m_app.state<EstadoVenta>().CodigoOperadorActual;
-        CmdOperador_click(m_app);
-        ParkingPorOperador(anterior);
-    });
+    connect(CmdOperador, &QAbstractButton::clicked, this, [this] { CmdOperador_click(m_app); });
     connect(FpbTarifas, &QAbstractButton::clicked, this, [this] { FpbTarifas_Click(m_app); });
     connect(CmdRapidos, &QAbstractButton::clicked, panelFamilias, &PanelFamilias::CmdRapidos_Click);
     connect(panelArticulos, &PanelArticulos::articuloPulsado, this, [this](const QString &) {

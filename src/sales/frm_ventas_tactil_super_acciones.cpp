@@ -2,6 +2,7 @@
 // working for the screen ask of its controls.
 #include "sales/frm_ventas_tactil_super.h"
 #include "sales/busqueda_codigo.h"
+#include "sales/teclas_cocina.h"
 
 #include "access/boton_operador.h"
 #include "backoffice/constructores_presupuesto.h"
@@ -357,10 +358,20 @@ private:
 class BotonOperadorVentas final : public BotonOperador
 {
 public:
+    void EnvioAutococina(App &app) override
+    {
+        if (auto *p = app.state<PantallaVentasCargada>().Pantalla)
+            EnvioAutococinaPantalla(app, *p);
+    }
     void Accion(App &app) override
     {
         if (auto *p = app.state<PantallaVentasCargada>().Pantalla)
             p->CambiaOperadorMesa();
+    }
+    void ParkingPorOperador(App &app, const QString &anterior) override
+    {
+        if (auto *p = app.state<PantallaVentasCargada>().Pantalla)
+            p->ParkingPorOperador(anterior);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "orders/cobro_cajon_pedidos.h"
 #include "payment/cobro_cajon.h"
 #include "payment/pago_cajon.h"
+#include "payment/pinpad_tarjeta.h"
 #include "printing/comprobante_pago.h"
 #include "state/ajustes_impresoras.h"
 
@@ -29,6 +30,11 @@ public:
     bool EnviaCobroCajon(App &app, const QString &importe, const QString &documento) override
     {
         return CrearFicheroPagoCashDro(app, importe, documento);
+    }
+
+    bool EnviaImportePinpad(App &app, const QString &importe, const QString &documento) override
+    {
+        return tpv::EnviaImportePinpad(app, importe, documento);
     }
 
     void ImprimeComprobante(App &app, const QString &documento, const QString &importe, const QString &formaPago,

@@ -24,18 +24,19 @@ QString generaDAtosFicheroQr(App &app, const QString &codigoDocumento, Centimos 
         return {};
     EscribeLog(app, QStringLiteral("Entramos generaDAtosFicheroQr"));
     const QString imagen = QDir(carpeta).filePath(QStringLiteral("qr/qr.bmp"));
-    if (QFileInfo::exists(imagen) && !QFile::remove(imagen)) {
-        EscribeLog(app, QStringLiteral("Generar datos Fichero qr No se puede borrar ") + imagen);
-        return {};
-    }
-    // A request of an earlier exchange, where the program no longer looks.
-    const QString antigua = QDir(carpeta).filePath(QStringLiteral("doc.qr"));
-    if (QFileInfo::exists(antigua)) {
-        EscribeLog(app, QStringLiteral("borramos ") + antigua);
-        QFile::remove(antigua);
+    if (QFileInfo::exists(imagen)) {
+        EscribeLog(app, QStringLiteral(" borramos ") + imagen);
+        if (!QFile::remove(imagen)) {
+            EscribeLog(app, QStringLiteral("Generar datos Fichero qr No se puede borrar ") + imagen);
+            return {};
+        }
     }
     QDir(carpeta).mkpath(QStringLiteral("qr"));
     const QString datos = QDir(carpeta).filePath(QStringLiteral("qr/doc.qr"));
+    if (QFileInfo::exists(datos)) {
+        EscribeLog(app, QStringLiteral("borramos ") + datos);
+        QFile::remove(datos);
+    }
     const auto &parametros = app.state<ParametrosDocumentos>();
     const QByteArray linea = QStringList{parametros.CodigoQrLocal, codigoDocumento,
                                          QString::number(importe),
@@ -49,6 +50,12 @@ QString generaDAtosFicheroQr(App &app, const QString &codigoDocumento, Centimos 
     if (!EscribeFicheroPrivado(datos, linea, &error)) {
         EscribeLog(app, QStringLiteral("Generar datos Fichero qr ") + error);
         return {};
+    }
+    // A request of an earlier exchange, where the program no longer looks.
+    const QString antigua = QDir(carpeta).filePath(QStringLiteral("doc.qr"));
+    if (QFileInfo::exists(antigua)) {
+        EscribeLog(app, QStringLiteral("Borramos ") + antigua);
+        QFile::remove(antigua);
     }
     // Taken once the companion program has written it whole.
     const auto r = platform::waitForWholeFile(imagen, app.state<EstadoQrRecibo>().EsperaQrMs);

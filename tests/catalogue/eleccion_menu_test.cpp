@@ -23,6 +23,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -516,6 +517,29 @@ TEST_P(CartaMenuTest, TheCompositionListsEveryDishByCourseAndIsReplacedWhole)
     EXPECT_FALSE(EstaOculto(t.app(), QStringLiteral("TARTA")));
     CambiaVisibilidad(t.app(), QStringLiteral("SOPA"), true);
     EXPECT_TRUE(EstaOculto(t.app(), QStringLiteral("SOPA")));
+}
+
+// Without any menu article the screen tells so in a warning box titled
+// "No hay menus definidos" and opens with an empty list.
+TEST_P(CartaMenuTest, TheCompositionScreenWithoutMenusSaysSoInItsBox)
+{
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET TipoArticulo = 'N' WHERE TipoArticulo = 'M'"));
+    QString titulo, texto;
+    QMessageBox::Icon icono = QMessageBox::NoIcon;
+    t.dialogs().expect(QStringLiteral("QMessageBox"), [&](QDialog &d) {
+        auto &caja = static_cast<QMessageBox &>(d);
+        titulo = caja.windowTitle();
+        texto = caja.text();
+        icono = caja.icon();
+        d.accept();
+    });
+    FrmConfiguraMenu f(t.app());
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(titulo, QStringLiteral("No hay menus definidos"));
+    EXPECT_EQ(texto, QStringLiteral("No hay menus para definirlos.\rPrimero genere un nuevo articulo del tipo MENU"));
+    EXPECT_EQ(icono, QMessageBox::Warning);
+    EXPECT_EQ(f.LslMenus->count(), 0);
+    EXPECT_EQ(f.MSHComponentes->rowCount(), 1);
 }
 
 TEST_P(CartaMenuTest, TheCompositionScreenAddsMovesAndDeletesDishes)

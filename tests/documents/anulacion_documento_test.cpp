@@ -1000,7 +1000,9 @@ TEST_P(AnulacionDocumentoTest, ACopyWithATypedReceiptIdentifierIsSentNotPrinted)
     ASSERT_EQ(entrada.entryList(QDir::Files).size(), 1);
     QFile f(entrada.filePath(entrada.entryList(QDir::Files).first()));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.readAll().contains("\"qr\":\"778899\",\"doc\":\"" + codigo.toLatin1() + "\""));
+    // A sale's receipt names it by series and number, without the leading zeros.
+    EXPECT_TRUE(f.readAll().contains("\"qr\":\"778899\",\"doc\":\"" + codigo.mid(1, 1).toLatin1()
+                                     + QByteArray::number(codigo.mid(2).toLongLong()) + "\""));
 }
 
 // A copy with a receipt identifier: a ticket or an invoice goes to the
@@ -1314,7 +1316,9 @@ TEST_P(AnulacionDocumentoTest, ASettledSaleSendsItsReceiptToTheCustomersCode)
     QFile f(entrada.filePath(entrada.entryList(QDir::Files).first()));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray escrito = f.readAll();
-    EXPECT_TRUE(escrito.contains("\"qr\":\"QR77\",\"doc\":\"" + codigo.toLatin1() + "\"")) << escrito.toStdString();
+    EXPECT_TRUE(escrito.contains("\"qr\":\"QR77\",\"doc\":\"" + codigo.mid(1, 1).toLatin1()
+                                 + QByteArray::number(codigo.mid(2).toLongLong()) + "\""))
+        << escrito.toStdString();
     EXPECT_FALSE(escrito.contains("devolucion")) << escrito.toStdString();
     EXPECT_FALSE(c().query(QStringLiteral("SELECT Marcado FROM VentasSinZeta WHERE Documento = ?"), {codigo}).yes(QStringLiteral("Marcado")));
 }

@@ -17,6 +17,7 @@
 #include "state/ajustes_cajon_automatico.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cajon.h"
+#include "state/estado_tarjeta.h"
 #include "core/venta_abierta.h"
 #include "state/lineas_impresion.h"
 #include "state/parametros_cobro.h"
@@ -202,6 +203,60 @@ TEST_P(DocumentoCobradoTest, AnInvoiceOfNotesInCashIsCollectedByTheMachineAndPri
         monitor.Timer1->stop();
         EXPECT_TRUE(impreso().contains("5,50"));
         EXPECT_EQ(DameCobroManualDocumento(t.app(), factura), QStringLiteral("10,00#4,50"));
+    }
+}
+
+// An invoice of delivery notes made on card on the customer accounts screen
+// hands its total to the card terminal once stored: one line in cents in the
+// pinpad file named by the invoice's type, series and plain number. Cash and
+// credit invoices leave the terminal alone.
+TEST_P(DocumentoCobradoTest, AnInvoiceOfNotesOnCardHandsItsTotalToThePinpad)
+{
+    t->state<EstadoTarjeta>().ConPagoTarjetas = true;
+    const QString envio = t.folder().file(QStringLiteral("Tarjetas/t_envio"));
+    ASSERT_TRUE(QDir().mkpath(envio));
+    t->state<CatalogoCobros>().ListaFormasPago = {FormaPagoLista{}, FormaPagoLista{QStringLiteral("CON"), QStringLiteral("CONTADO")},
+                                                  FormaPagoLista{QStringLiteral("TAR"), QStringLiteral("TARJETA")}};
+    int numero = 71;
+    for (const char *tipoPago : {"CON", "TAR"}) {
+        const QString forma = QString::fromLatin1(tipoPago);
+        const QString nota = ticket(numero++, QStringLiteral("CON"), false, QStringLiteral("A"));
+        c().execute(QStringLiteral("UPDATE VentasSinZeta SET Cliente = '1001', Devido = Importe WHERE Documento = ?"), {nota});
+        FrmControlClientes cuentas(t.app());
+        cuentas.Label2->setDate(QDate(2024, 1, 1));
+        int fila = -1;
+        for (int i = 0; i < cuentas.Clientes->rowCount(); ++i)
+            if (cuentas.Clientes->item(i, 8)->text() == u"1001")
+                fila = i;
+        ASSERT_GE(fila, 0);
+        cuentas.EligeCliente(fila);
+        ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 1) << tipoPago;
+        cuentas.MarcaAlbaran(0);
+        cuentas.FormaPagoFactura = forma;
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+        if (forma == u"TAR")
+            t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
+                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Enviando datos al pinpad..."));
+                d.accept();
+            });
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command2")));
+        cuentas.Command2->click();
+        t.dialogs().verifyAllShown();
+        const db::Recordset f = c().query(
+            QStringLiteral("SELECT Documento, Numero, FormaPago FROM VentasSinZeta WHERE Tipo = 'F' ORDER BY Documento DESC"));
+        ASSERT_FALSE(f.isEmpty());
+        EXPECT_EQ(f.text(QStringLiteral("FormaPago")), forma);
+        const QStringList ficheros = QDir(envio).entryList(QDir::Files);
+        if (forma == u"CON") {
+            EXPECT_TRUE(ficheros.isEmpty()) << ficheros.join(u' ').toStdString();
+            continue;
+        }
+        const QString nombre = f.text(QStringLiteral("Documento")).left(2) + f.text(QStringLiteral("Numero")) + QStringLiteral("V.txt");
+        ASSERT_EQ(ficheros, QStringList{nombre});
+        QFile pinpad(QDir(envio).filePath(nombre));
+        ASSERT_TRUE(pinpad.open(QIODevice::ReadOnly));
+        EXPECT_EQ(pinpad.readAll(), QByteArray("550\r\n"));
+        EXPECT_TRUE(t->state<TarjetasTratadas>().Documentos.contains(f.text(QStringLiteral("Documento"))));
     }
 }
 

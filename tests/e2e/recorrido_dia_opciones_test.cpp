@@ -670,7 +670,10 @@ TEST_P(RecorridoDia, MailedDocumentsTipsQrPaymentsAndVouchers)
                  if (f.open(QIODevice::ReadOnly))
                      enviado += f.readAll();
              }
-             EXPECT_TRUE(enviado.contains("\"qr\":\"4455\",\"doc\":\"" + documento.toLatin1() + "\"")) << enviado.toStdString();
+             // The sale by series and number, without the leading zeros.
+             EXPECT_TRUE(enviado.contains("\"qr\":\"4455\",\"doc\":\"" + documento.mid(1, 1).toLatin1()
+                                          + QByteArray::number(documento.mid(2).toLongLong()) + "\""))
+                 << enviado.toStdString();
              EXPECT_FALSE(ticketImpreso().mid(impresoAntes).contains(" Ticket:"));
              EXPECT_EQ(app->state<EstadoRecever>().ClienteRecever, QString());
          }},

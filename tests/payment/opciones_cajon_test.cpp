@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -236,9 +237,11 @@ TEST_F(ProgramaCajon, TheStopCommandUsesTheFixedKeyOfTypesThreeToNine)
 TEST_F(ProgramaCajon, AMissingControlProgramIsNotCountedAsStarted)
 {
     tipo("5");
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
-        EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(
-            QStringLiteral("No se ha podido arrancar el control del cajon en ")));
+    t.dialogs().expect(QStringLiteral("QMessageBox"), [](QDialog &d) {
+        auto &caja = static_cast<QMessageBox &>(d);
+        EXPECT_EQ(caja.windowTitle(), QStringLiteral("El cajon automatico no funcionara"));
+        EXPECT_EQ(caja.icon(), QMessageBox::Critical);
+        EXPECT_TRUE(caja.text().startsWith(QStringLiteral("No se ha podido arrancar el control del cajon en ")));
         d.accept();
     });
     EXPECT_FALSE(BuscaProcesoCajon(t.app(), QStringLiteral("5")));
@@ -323,8 +326,8 @@ TEST_F(ProgramaCajon, TheTypeThreeWatchdogStartsTheControlProgramOnlyWhenItIsGon
     // Gone and missing: told, and the machine is switched off.
     QFile::remove(t.folder().file(QStringLiteral("cashguardpalvo.exe")));
     QString aviso;
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
-        aviso = t->state<EstadoDialogos>().TextoMensaje;
+    t.dialogs().expect(QStringLiteral("QMessageBox"), [&](QDialog &d) {
+        aviso = static_cast<QMessageBox &>(d).text();
         d.accept();
     });
     VigilaProcesoCajon3(t.app());
@@ -371,7 +374,7 @@ TEST_F(ProgramaCajon, TheTypeThreeStarterStartsTheProgramEvenWhenACopyRuns)
 
     // Missing: told, and the machine is switched off.
     QFile::remove(programa);
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [](QDialog &d) { d.accept(); });
+    t.dialogs().expect(QStringLiteral("QMessageBox"), [](QDialog &d) { d.accept(); });
     EXPECT_FALSE(BuscaProcesoCajon3(t.app()));
     EXPECT_FALSE(t->state<EstadoCajon>().ConCajonAuto);
     EXPECT_TRUE(t->state<EstadoCajon>().FalloArranqueCajon);

@@ -522,6 +522,7 @@ TEST_F(QrTotalesDocumento, UnaImagenDeOtroDocumentoNoSeImprime)
 {
     dejaImagen();  // left by the previous document; no companion answers now
     ASSERT_TRUE(t.folder().write(QStringLiteral("qr/doc.qr"), "de otro"));  // an earlier exchange's request
+    ASSERT_TRUE(t.folder().write(QStringLiteral("qr/qr/doc.qr"), "sin leer"));  // a request nobody took
     t->state<ParametrosDocumentos>().CodigoQrLocal = QStringLiteral("6591");
     t->state<ParametrosDocumentos>().CodigoQrDimension = 175;
     t->state<DocumentoImpreso>().MesaDocumento = QStringLiteral("999");
@@ -537,6 +538,21 @@ TEST_F(QrTotalesDocumento, UnaImagenDeOtroDocumentoNoSeImprime)
     EXPECT_EQ(campos.at(2), "4500");
     EXPECT_EQ(campos.at(3), "999-Mesa Borrada");  // a table no longer in the cache
     EXPECT_EQ(campos.at(5), "175");
+    // The day log tells each file removed and the request written, in order.
+    const QString log = t.dayLog();
+    const QStringList pasos{QStringLiteral("Entramos generaDAtosFicheroQr"),
+                            QStringLiteral(" borramos ") + imagen,
+                            QStringLiteral("borramos ") + t.folder().file(QStringLiteral("qr/qr/doc.qr")),
+                            QStringLiteral("Escribimos ") + t.folder().file(QStringLiteral("qr/qr/doc.qr")),
+                            QStringLiteral("Borramos ") + t.folder().file(QStringLiteral("qr/doc.qr"))};
+    qsizetype desde = 0;
+    for (const QString &paso : pasos) {
+        const qsizetype en = log.indexOf(paso, desde);
+        EXPECT_GE(en, desde) << paso.toStdString() << "\n" << log.toStdString();
+        if (en >= 0)
+            desde = en + paso.size();
+    }
+    EXPECT_FALSE(log.contains(QStringLiteral("Salimos y generamos el QR")));
 }
 
 TEST_F(QrTotalesDocumento, LaImagenHechaParaEsteDocumentoSeImprime)

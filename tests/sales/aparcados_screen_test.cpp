@@ -13,6 +13,9 @@
 #include "state/parametros_cocina.h"
 #include "state/parametros_filas_creadas.h"
 #include "state/accion_boton_operador.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/secuencia_teclado.h"
 #include "espera_aviso.h"
 #include "support/till_test.h"
 #include "core/nombre_foto_operador.h"
@@ -231,8 +234,27 @@ TEST_P(AparcadosScreen, PerOperatorTheWindowClosesWhenTheOperatorHasNoTicket)
     EXPECT_EQ(f.Resultado(), std::nullopt);
 }
 
+// Both the operator key and the key reader's hidden sequence (which runs
+// the operator change from the next key pressed) swap the operators' own
+// tickets at the bar.
 TEST_P(AparcadosScreen, AChangeOfOperatorAtTheBarSwapsTheirOwnTickets)
 {
+    for (const bool lector : {false, true}) {
+    SCOPED_TRACE(lector ? "key reader" : "operator key");
+    // Each round starts from an empty bar and nothing parked.
+    t->state<DataEnvironment>().Connection1().execute(QStringLiteral("DELETE FROM Aparcados"));
+    ASSERT_TRUE(codigos(mesa()).isEmpty());
+    t->state<AjustesDispositivos>().LlaveDallas = lector;
+    auto &secuencia = t->state<SecuenciaTeclado>().SecuenciaTeclas;
+    const auto cambia = [&] {
+        if (!lector) {
+            screen->CmdOperador->click();
+            return;
+        }
+        secuencia = t->state<AjustesPantallaVentas>().CodigoSalidaOculta;
+        screen->Numeros_Click(3);
+        EXPECT_TRUE(secuencia.isEmpty());
+    };
     t->state<AjustesCaja>().MesaDefectoBarra = true;
     t->state<ParametrosCocina>().ParkingAuto = true;
     t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
@@ -242,7 +264,7 @@ TEST_P(AparcadosScreen, AChangeOfOperatorAtTheBarSwapsTheirOwnTickets)
                        "responsable, Clientes, Norden) VALUES (4, '2', '1', '0303', 'BRAVAS', 1, 3.5, '2', '2', '0', '0')"));
     QString siguiente = QStringLiteral("2");
     tpv::test::Ganchos<BotonOperador>(t.app()).Accion = [&siguiente](App &a) { a.state<EstadoVenta>().PonCodigoOperadorActual(siguiente); };
-    screen->CmdOperador->click();
+    cambia();
     EXPECT_EQ(codigos(mesa()), QStringList{QStringLiteral("0303")});
     const QList<LineaAparcada> aparcadas = ListaAparcados(t.app());
     ASSERT_EQ(aparcadas.size(), 1);
@@ -250,17 +272,18 @@ TEST_P(AparcadosScreen, AChangeOfOperatorAtTheBarSwapsTheirOwnTickets)
     EXPECT_EQ(screen->Label4->text(), QStringLiteral("1"));
 
     siguiente = QStringLiteral("1");
-    screen->CmdOperador->click();
+    cambia();
     EXPECT_EQ(codigos(mesa()), QStringList{QStringLiteral("0201")});
     ASSERT_EQ(ListaAparcados(t.app()).size(), 1);
     EXPECT_EQ(ListaAparcados(t.app()).first().Codigo, QStringLiteral("0303"));
 
     // An operator with nothing parked takes the table as it is.
     siguiente = QStringLiteral("3");
-    screen->CmdOperador->click();
+    cambia();
     EXPECT_TRUE(codigos(mesa()).isEmpty());
     EXPECT_EQ(FilasAparcadas(t.app()), 2);
     EXPECT_EQ(t->state<EstadoVenta>().OperadorVenta, QStringLiteral("3"));
+    }
 }
 
 // With CAMBIA_OPER_ABRE the ticket brought back shows its responsible

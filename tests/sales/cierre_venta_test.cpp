@@ -1043,7 +1043,10 @@ TEST_P(CierreVentaScreen, TheReceverKeySendsTheSaleInsteadOfPrintingIt)
     QFile f(entrada.filePath(entrada.entryList(QDir::Files).first()));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray json = f.readAll();
-    EXPECT_TRUE(json.contains("\"qr\":\"778899\",\"doc\":\"" + documento.toLatin1() + "\"")) << json.toStdString();
+    // The sale is named by its series and number, without the leading zeros.
+    const QByteArray doc = documento.mid(1, 1).toLatin1() + QByteArray::number(documento.mid(2).toLongLong());
+    EXPECT_EQ(doc, "A1");
+    EXPECT_TRUE(json.contains("\"qr\":\"778899\",\"doc\":\"" + doc + "\"")) << json.toStdString();
 
     // The next sale without the key is printed and sends nothing.
     dosLineas();
@@ -1719,7 +1722,7 @@ TEST_P(CierreVentaScreen, TheCardIsChargedBeforeTheSaleIsStored)
         ASSERT_EQ(entrada.entryList(QDir::Files).size(), 1);
         QFile recibo(entrada.filePath(entrada.entryList(QDir::Files).first()));
         ASSERT_TRUE(recibo.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(recibo.readAll().contains("\"qr\":\"QR5\",\"doc\":\"TA0000000000001\""));
+        EXPECT_TRUE(recibo.readAll().contains("\"qr\":\"QR5\",\"doc\":\"A1\""));
         // The request carries the sale's amount in cents.
         EXPECT_EQ(aprobada.recibido().mid(152, 10),
                   QByteArray::number(qRound64(total * 100)).rightJustified(10, '0'));

@@ -16,6 +16,7 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -203,9 +204,10 @@ TEST_P(ParametrosExtraTest, CashMachineTypeStartsItsProgramAndSetsTheRestartButt
         }
         const bool falta = c.pedido && !c.programa && !tpv::ProgramaCajon(QString::fromUtf8(c.tipo)).isEmpty();
         if (falta)
-            a.dialogs().expect(QStringLiteral("FrmMensaje"), [&a, &programa](QDialog &d) {
-                EXPECT_EQ(a->state<tpv::EstadoDialogos>().TextoMensaje,
-                          QStringLiteral("No se ha podido arrancar el control del cajon en ") + programa);
+            a.dialogs().expect(QStringLiteral("QMessageBox"), [&programa](QDialog &d) {
+                auto &caja = static_cast<QMessageBox &>(d);
+                EXPECT_EQ(caja.windowTitle(), QStringLiteral("El cajon automatico no funcionara"));
+                EXPECT_EQ(caja.text(), QStringLiteral("No se ha podido arrancar el control del cajon en ") + programa);
                 d.accept();
             });
 

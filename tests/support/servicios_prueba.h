@@ -110,9 +110,15 @@ struct Doble<AccionesPantallaVentas> final : ConResto<AccionesPantallaVentas> {
 template<>
 struct Doble<BotonOperador> final : ConResto<BotonOperador> {
     struct Ganchos {
-        std::function<void(App &)> Accion;
+        std::function<void(App &)> EnvioAutococina, Accion;
+        std::function<void(App &, const QString &)> ParkingPorOperador;
     } g;
+    void EnvioAutococina(App &a) override { this->paso(g.EnvioAutococina, &BotonOperador::EnvioAutococina, a); }
     void Accion(App &a) override { this->paso(g.Accion, &BotonOperador::Accion, a); }
+    void ParkingPorOperador(App &a, const QString &anterior) override
+    {
+        this->paso(g.ParkingPorOperador, &BotonOperador::ParkingPorOperador, a, anterior);
+    }
 };
 
 template<>
@@ -437,7 +443,7 @@ struct Doble<AvisoServidorArticulos> final : ConResto<AvisoServidorArticulos> {
 template<>
 struct Doble<AccionesCuentasClientes> final : ConResto<AccionesCuentasClientes> {
     struct Ganchos {
-        std::function<bool(App &, const QString &, const QString &)> CobraCajon, EnviaCobroCajon;
+        std::function<bool(App &, const QString &, const QString &)> CobraCajon, EnviaCobroCajon, EnviaImportePinpad;
         std::function<void(App &, Centimos)> DevuelveCajon;
         std::function<void(App &, const QString &, const QString &, const QString &, const QString &)> ImprimeComprobante;
         std::function<void(App &, const QString &)> ImprimeDocumento;
@@ -447,6 +453,10 @@ struct Doble<AccionesCuentasClientes> final : ConResto<AccionesCuentasClientes> 
     bool EnviaCobroCajon(App &a, const QString &i, const QString &d) override
     {
         return this->paso(g.EnviaCobroCajon, &AccionesCuentasClientes::EnviaCobroCajon, a, i, d);
+    }
+    bool EnviaImportePinpad(App &a, const QString &i, const QString &d) override
+    {
+        return this->paso(g.EnviaImportePinpad, &AccionesCuentasClientes::EnviaImportePinpad, a, i, d);
     }
     void ImprimeComprobante(App &a, const QString &d, const QString &i, const QString &f, const QString &n) override
     {
