@@ -236,6 +236,13 @@ CostesEscandallos ActualizaCostesMedios(App &app)
         if (recetas.contains(r))
             recetas[r].append({rs.text(QStringLiteral("Codigo")), rs.number(QStringLiteral("Cantidad"))});
     }
+    // The recipes and their components are held in code order, as a goods
+    // receipt holds its articles, before their costs are read: a receipt
+    // meanwhile is costed in, or waits, and its cost is never overwritten.
+    db::Transaction tr(c);
+    if (c.engine() == db::Engine::PostgreSQL)
+        c.query(TPV_SQL_SERVIDOR("SELECT Codigo FROM MaestroArticulos WHERE Codigo IN (SELECT Codigo FROM LineasEscandallos) "
+                                 "OR Codigo IN (SELECT Codigo FROM Escandallos) ORDER BY Codigo FOR UPDATE"));
     QHash<QString, double> coste;
     rs = c.query(TPV_SQL("SELECT Codigo, Costo FROM MaestroArticulos WHERE Codigo IN (SELECT Codigo FROM LineasEscandallos)"));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
@@ -269,7 +276,6 @@ CostesEscandallos ActualizaCostesMedios(App &app)
         coste.insert(r, total);
         return true;
     };
-    db::Transaction tr(c);
     for (const QString &r : orden) {
         if (!calcula(r))
             continue;

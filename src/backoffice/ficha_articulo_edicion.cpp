@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <tuple>
+
 namespace tpv {
 
 namespace {
@@ -59,7 +61,7 @@ std::optional<FichaEdicion> CargaFichaArticulo(App &app, const QString &codigoOB
     return fichaEdicionDe(app, rs);
 }
 
-void GrabaFichaArticulo(App &app, const FichaEdicion &f)
+void GrabaFichaArticulo(App &app, const FichaEdicion &f, const FichaEdicion &leida)
 {
     QStringList barras;
     if (esCodigoBarras(f.CodigoBarras))
@@ -69,6 +71,19 @@ void GrabaFichaArticulo(App &app, const FichaEdicion &f)
             barras << b.trimmed();
     db::Connection &c = SesionPrincipal(app);
     db::Transaction tr(c);
+    // The row is held, then compared with what the card read: a save over
+    // another till's change to the article is refused. Stock and cost move
+    // with sales and receipts and are not the card's to write.
+    if (c.engine() == db::Engine::PostgreSQL)
+        c.query(TPV_SQL_SERVIDOR("SELECT Codigo FROM MaestroArticulos WHERE Codigo = ? FOR UPDATE"), {f.Codigo});
+    const std::optional<FichaEdicion> ahora = CargaFichaArticulo(app, f.Codigo);
+    const auto editables = [](const FichaEdicion &x) {
+        return std::tie(x.Codigo, x.CodigoBarras, x.Descripcion, x.DescripcionTactil, x.Pvp, x.CodigosBarrasExtra, x.Orden,
+                        x.Vendible, x.Color, x.ColorTexto, x.Foto);
+    };
+    if (!ahora || editables(*ahora) != editables(leida))
+        throw FichaRechazada(QStringLiteral("Otro terminal ha cambiado este artículo mientras se editaba la ficha. "
+                                            "Vuelva a abrirla para ver sus datos actuales."));
     for (int i = 0; i < barras.size(); ++i) {
         if (barras.indexOf(barras[i]) != i)
             throw FichaRechazada(QStringLiteral("El código de barras ") + barras[i] + QStringLiteral(" está repetido en la ficha"));

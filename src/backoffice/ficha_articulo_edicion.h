@@ -43,7 +43,8 @@ public:
 // colours, picture, "Visible") in one transaction, then reloads the
 // article cache. Refused (FichaRechazada): a barcode that another article
 // already carries, or one given twice on the card ("0" and empty are no
-// barcode). Throws db::DbError.
-void GrabaFichaArticulo(App &app, const FichaEdicion &f);
+// barcode); the article changed by another till since the card read it
+// (`leida`). Throws db::DbError.
+void GrabaFichaArticulo(App &app, const FichaEdicion &f, const FichaEdicion &leida);
 
 } // namespace tpv

@@ -252,6 +252,7 @@ void FrmMostrarFichaArticulo::CargaFichaArticulo()
         Precios[i]->setText(textoPrecio(f.Pvp[std::size_t(i)], m_app.state<ParametrosMoneda>().ComaDecimal));
     txtOrden->setText(QString::number(f.Orden));
     m_ordenCargado = f.Orden;
+    m_leida = f;
     Text15->setText(TextoNumero(f.Stock));
     for (int i = 0; i < 5; ++i)
         Barras[i]->setText(f.CodigosBarrasExtra[std::size_t(i)]);
@@ -366,7 +367,7 @@ void FrmMostrarFichaArticulo::Graba()
     f.ColorTexto = ColorTexto;
     f.Foto = RutaFoto;
     try {
-        GrabaFichaArticulo(m_app, f);
+        GrabaFichaArticulo(m_app, f, m_leida);
     } catch (const std::exception &e) {
         CajaSistema(m_app, QMessageBox::Critical, QStringLiteral("Ficha del artículo"),
                     QStringLiteral("No se ha grabado el artículo: ") + TextoError(e), this);

@@ -9,6 +9,8 @@
 #include "platform/statement_registry.h"
 
 #include <QDate>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QVariantList>
 
 namespace tpv {
@@ -135,6 +137,16 @@ void EscribeEntradaMercancia(App &app, Documento &d)
         d.fecha = app.clock().now();
     const QDate dia = d.fecha.date();
     const QString clave = ClaveEntradaMercancia(e.proveedor, d.numero);
+    // Every article of the receipt is held in code order before any line is
+    // written: two tills receiving the same articles in another order wait
+    // for each other instead of deadlocking (the closing locks alike).
+    QJsonArray articulos;
+    for (const LineaDocumento &l : d.lineas)
+        articulos.append(l.codigo);
+    if (c.engine() == db::Engine::PostgreSQL)
+        c.query(TPV_SQL_SERVIDOR("SELECT Codigo FROM MaestroArticulos WHERE Codigo IN (SELECT CAST(a AS citext) FROM "
+                                 "json_array_elements_text(CAST(? AS json)) AS m(a)) ORDER BY Codigo FOR UPDATE"),
+                {QString::fromUtf8(QJsonDocument(articulos).toJson(QJsonDocument::Compact))});
     insertaCabecera(c, d, t, clave, false, dia);
     if (pedido)
         c.execute(TPV_SQL("INSERT INTO pedidos (npedido, CodProveedor, Fecha) VALUES (?, ?, ?)"),

@@ -29,6 +29,10 @@
 #include <QFile>
 #include <QThread>
 
+#include <latch>
+#include <string>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -472,6 +476,53 @@ TEST_P(ComprasTest, TwoTillsReceivingTheSameArticleAtOnceLoseNoUnits)
     EXPECT_EQ(valor(QStringLiteral("SELECT Stock FROM AlmacenProductos WHERE CodigoProducto = 'A'")), 9);
     EXPECT_EQ(valor(QStringLiteral("SELECT Stock FROM MaestroArticulos WHERE Codigo = 'A'")), 9);
     EXPECT_NEAR(valor(QStringLiteral("SELECT Costo FROM MaestroArticulos WHERE Codigo = 'A'")), 7.0 / 4, 1e-9);
+}
+
+// Two tills receive the same two articles at once, listed in the other
+// order: neither deadlocks, both count in stock and cost as if one had
+// followed the other.
+TEST_P(ComprasTest, TwoTillsReceivingTwoArticlesInOtherOrdersBothCount)
+{
+    if (!isServer())
+        GTEST_SKIP() << "one desktop file has one till";
+    test::TestApp otra(connectionString());
+    int numero = 0;
+    double rondas = 0;
+    for (const int retraso : {0, 2, 10, 40}) {
+        SCOPED_TRACE(retraso);
+        const QByteArray uno = QByteArray::number(++numero), dos = QByteArray::number(++numero);
+        std::string error[2];
+        std::latch salida(2);
+        std::thread primera([&] {
+            salida.arrive_and_wait();
+            try {
+                GrabaEntradaMercancia(t.app(), entrada("A1", uno.constData(), {linea("A", 1, 1, 0, 0), linea("B", 2, 1, 0, 0)}));
+            } catch (const std::exception &e) {
+                error[0] = e.what();
+            }
+        });
+        std::thread segunda([&] {
+            salida.arrive_and_wait();
+            std::this_thread::sleep_for(std::chrono::milliseconds(retraso));
+            try {
+                GrabaEntradaMercancia(otra.app(), entrada("A17", dos.constData(), {linea("B", 1, 3, 0, 0), linea("A", 2, 3, 0, 0)}));
+            } catch (const std::exception &e) {
+                error[1] = e.what();
+            }
+        });
+        primera.join();
+        segunda.join();
+        ASSERT_TRUE(error[0].empty() && error[1].empty()) << error[0] << " / " << error[1];
+        ++rondas;
+        for (const char *a : {"A", "B"}) {
+            SCOPED_TRACE(a);
+            const QVariantList p{QString::fromLatin1(a)};
+            EXPECT_EQ(valor(QStringLiteral("SELECT Stock FROM AlmacenProductos WHERE CodigoProducto = ?"), p), 3 * rondas);
+            EXPECT_EQ(valor(QStringLiteral("SELECT Stock FROM MaestroArticulos WHERE Codigo = ?"), p), 3 * rondas);
+        }
+        EXPECT_NEAR(valor(QStringLiteral("SELECT Costo FROM MaestroArticulos WHERE Codigo = 'A'")), 7.0 / 3, 1e-9);
+        EXPECT_NEAR(valor(QStringLiteral("SELECT Costo FROM MaestroArticulos WHERE Codigo = 'B'")), 5.0 / 3, 1e-9);
+    }
 }
 
 TPV_ENGINE_TEST_SUITE(ComprasTest);

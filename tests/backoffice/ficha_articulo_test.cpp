@@ -63,12 +63,13 @@ TEST_P(FichaArticuloTest, TheCodeMatchesFirstAndABarcodeOnlyWhenItNamesOneArticl
 
 TEST_P(FichaArticuloTest, ASaveStoresTheCardWholeAndRefusesABarcodeOfAnotherArticle)
 {
-    FichaEdicion f = *CargaFichaArticulo(t.app(), QStringLiteral("A"));
+    const FichaEdicion antes = *CargaFichaArticulo(t.app(), QStringLiteral("A"));
+    FichaEdicion f = antes;
     f.Descripcion = QStringLiteral("Agua con gas");
     f.Pvp[9] = 3.5;
     f.CodigosBarrasExtra[0] = QStringLiteral("5551");
     f.Vendible = true;
-    GrabaFichaArticulo(t.app(), f);
+    GrabaFichaArticulo(t.app(), f, antes);
     FichaEdicion leida = *CargaFichaArticulo(t.app(), QStringLiteral("A"));
     EXPECT_EQ(leida.Descripcion, QStringLiteral("Agua con gas"));
     EXPECT_EQ(leida.Pvp[9], 3.5);
@@ -86,9 +87,32 @@ TEST_P(FichaArticuloTest, ASaveStoresTheCardWholeAndRefusesABarcodeOfAnotherArti
             mala.CodigoBarras = QString::fromLatin1(c.barras);
         else
             mala.CodigosBarrasExtra[std::size_t(c.extra)] = QString::fromLatin1(c.barras);
-        EXPECT_THROW(GrabaFichaArticulo(t.app(), mala), FichaRechazada) << c.barras;
+        EXPECT_THROW(GrabaFichaArticulo(t.app(), mala, leida), FichaRechazada) << c.barras;
     }
     EXPECT_EQ(CargaFichaArticulo(t.app(), QStringLiteral("A"))->Descripcion, QStringLiteral("Agua con gas"));
+}
+
+// Two cards open on one article: the second save, over what the first
+// stored, is refused and told; a receipt's stock and cost meanwhile are not
+// a change of the card.
+TEST_P(FichaArticuloTest, ASaveOverAnotherTillsChangeIsRefusedAndWritesNothing)
+{
+    const FichaEdicion leida = *CargaFichaArticulo(t.app(), QStringLiteral("A"));
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET Stock = Stock + 5, Costo = 2 WHERE Codigo = 'A'"));
+    FichaEdicion primera = leida;
+    primera.Pvp[0] = 1.5;
+    GrabaFichaArticulo(t.app(), primera, leida);
+    FichaEdicion segunda = leida;
+    segunda.Descripcion = QStringLiteral("no se graba");
+    try {
+        GrabaFichaArticulo(t.app(), segunda, leida);
+        ADD_FAILURE() << "the second save was stored";
+    } catch (const FichaRechazada &e) {
+        EXPECT_TRUE(QString::fromStdString(e.what()).startsWith(QStringLiteral("Otro terminal ha cambiado este artículo")));
+    }
+    const FichaEdicion ahora = *CargaFichaArticulo(t.app(), QStringLiteral("A"));
+    EXPECT_EQ(ahora.Pvp[0], 1.5);
+    EXPECT_EQ(ahora.Descripcion, leida.Descripcion);
 }
 
 TEST_P(FichaArticuloTest, TheCardSavesAndHandsTheArticleOverWhenAsked)
