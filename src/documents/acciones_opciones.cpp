@@ -22,6 +22,7 @@
 #include "state/estado_tarjeta.h"
 #include "core/venta_abierta.h"
 #include "core/marca_cocina_lineas.h"
+#include "core/lineas_mesa.h"
 #include "core/numeracion.h"
 #include "customers/frm_clientes2.h"
 #include "documents/frm_asocia_albaran_cliente.h"
@@ -249,15 +250,44 @@ FinAccionOpciones AsignaClienteAlbaranMesa(App &app, QWidget *parent)
             Aviso(app, QStringLiteral("El documento ya esta impreso con un formato distinto a Albaran"));
             return;
         }
+        // The number was read before the customer picker: it is written
+        // only while the table still holds it, under the table's row lock,
+        // so that two tills assigning at once neither both take a number nor
+        // clear the other's. An empty `numero` takes the next one.
         const auto guarda = [&](const QString &cliente, bool impreso, const QString &numero) {
-            SesionPrincipal(app).execute(TPV_SQL("UPDATE DefMesas SET Cliente = ?, Impreso = ?, Norden = ? WHERE nMesa = ?"),
-                                         {cliente, impreso, numero, mesa});
+            db::Connection &c = SesionPrincipal(app);
+            db::Transaction transaccion(c);
+            BloqueaFilaMesa(app, mesa);
+            const db::Recordset ahora = c.query(TPV_SQL("SELECT Norden FROM DefMesas WHERE nMesa = ?"), {mesa});
+            QString actual = ahora.isEmpty() ? QString() : ahora.text(QStringLiteral("Norden")).trimmed();
+            if (actual.isEmpty())
+                actual = QStringLiteral("0");
+            if (actual != norden)
+                return false;
+            QString escrito = numero;
+            if (escrito.isEmpty()) {
+                // The counter moves in one atomic step: no two tills share a number.
+                const QString serie = app.state<AjustesCaja>().SerieTerminal;
+                escrito = ComponeNumeroDocumento(QStringLiteral("A"), serie,
+                                                 QString::number(AvanzaContadorDocumentos(app, QStringLiteral("A") + serie)));
+            }
+            c.execute(TPV_SQL("UPDATE DefMesas SET Cliente = ?, Impreso = ?, Norden = ? WHERE nMesa = ?"),
+                      {cliente, impreso, escrito, mesa});
+            transaccion.commit();
+            return true;
+        };
+        const auto cambiadaEnOtra = [&] {
+            Aviso(app, QStringLiteral("Otro terminal ha cambiado el albarán de esta mesa mientras se elegía el cliente. "
+                                      "No se ha cambiado nada: vuelva a asignarlo si hace falta."));
         };
         const bool elegido = FrmClientes2::pide(app, parent).Elegido;
         if (elegido && !nifAceptado(app))
             return;
         if (!elegido) {
-            guarda(QStringLiteral("0"), false, QStringLiteral("0"));
+            if (!guarda(QStringLiteral("0"), false, QStringLiteral("0"))) {
+                cambiadaEnOtra();
+                return;
+            }
             AvisoTemporal(app, QStringLiteral("Se borrar la asignación"));
             sinCliente(app);
             return;
@@ -266,14 +296,10 @@ FinAccionOpciones AsignaClienteAlbaranMesa(App &app, QWidget *parent)
         if (cliente.trimmed().toDouble() == 0
             && !Pregunta(app, QStringLiteral("Para evitar problemas no asigne Clientes Varios\r¿Desea continuar de todas formas?")))
             return;
-        QString numero = norden;
-        if (nuevo) {
-            // The counter moves in one atomic step: no two tills share a number.
-            const QString serie = app.state<AjustesCaja>().SerieTerminal;
-            numero = ComponeNumeroDocumento(QStringLiteral("A"), serie,
-                                            QString::number(AvanzaContadorDocumentos(app, QStringLiteral("A") + serie)));
+        if (!guarda(cliente, true, nuevo ? QString() : norden)) {
+            cambiadaEnOtra();
+            return;
         }
-        guarda(cliente, true, numero);
         app.state<EstadoMesaAbierta>().ClienteDocumento = cliente;
     });
     if (!r)

@@ -691,6 +691,10 @@ FinAccionLinea InvitaLinea(App &app)
         cambios.Punitario = numero(d.Punitario);
         cambios.Precio = numero(d.PVP);
         cambios.Descripcion = d.Producto;
+        // Only over the line the dialog shows: not over units another till
+        // added, charged or changed meanwhile.
+        cambios.CantidadLeida = numero(d.Cantidad);
+        cambios.PrecioLeido = numero(pvpAntes);
         if (!escribeCambio(app, cambios, nullptr)) {
             d.Producto = antes;
             d.PVP = pvpAntes;
@@ -725,6 +729,8 @@ FinAccionLinea InvitaTodo(App &app)
             const double punitario = rs.number(QStringLiteral("Punitario"));
             CambiosLineaMesa cambios;
             cambios.Punitario = punitario;
+            cambios.CantidadLeida = cantidad;
+            cambios.PrecioLeido = rs.number(QStringLiteral("Precio"));
             QString textoCamara;
             if (invitada(palabra, descripcion, ACentimos(rs.number(QStringLiteral("Precio"))))) {
                 cambios.Descripcion = descripcion.mid(palabra.size());

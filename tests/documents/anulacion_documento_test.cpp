@@ -1260,6 +1260,34 @@ TEST_P(AnulacionDocumentoTest, TheTablesDeliveryNoteTakesItsCustomerAndOneNumber
     t.dialogs().verifyAllShown();
     EXPECT_EQ(fila(), elegido + QStringLiteral(" 1 TA0000000000005"));
 
+    // Another till gives the table a delivery note while this one's picker
+    // is open: this till takes no number and clears nothing, and is told.
+    const auto contador = [&] {
+        return c().query(QStringLiteral("SELECT Numero FROM ContadorDocumentos WHERE Codigo = ?"), {QStringLiteral("A") + serie})
+            .integer(QStringLiteral("Numero"));
+    };
+    for (const bool cancela : {false, true}) {
+        c().execute(QStringLiteral("UPDATE DefMesas SET Cliente = '0', Impreso = ?, Norden = '0' WHERE nMesa = '1'"), {false});
+        const qlonglong antes = contador();
+        t.dialogs().expect(QStringLiteral("FrmClientes2"), [&](QDialog &d) {
+            c().execute(QStringLiteral("UPDATE DefMesas SET Cliente = ?, Impreso = ?, Norden = ? WHERE nMesa = '1'"),
+                        {elegido, true, albaran});
+            auto &picker = static_cast<FrmClientes2 &>(d);
+            if (cancela) {
+                picker.cmdSalir->click();
+                return;
+            }
+            picker.MostrarTodos();
+            picker.EligeCliente(int(picker.Clientes().size() - 1));
+        });
+        aviso(QStringLiteral("Otro terminal ha cambiado el albarán de esta mesa mientras se elegía el cliente. "
+                             "No se ha cambiado nada: vuelva a asignarlo si hace falta."));
+        AsignaClienteAlbaranMesa(t.app(), nullptr);
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(fila(), elegido + QStringLiteral(" 1 ") + albaran) << cancela;
+        EXPECT_EQ(contador(), antes) << cancela;
+    }
+
     // A cancelled pick clears the assignment.
     c().execute(QStringLiteral("UPDATE DefMesas SET Norden = ? WHERE nMesa = '1'"), {albaran});
     t.dialogs().expect(QStringLiteral("FrmClientes2"), [](QDialog &d) { static_cast<FrmClientes2 &>(d).cmdSalir->click(); });

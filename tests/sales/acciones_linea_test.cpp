@@ -441,6 +441,21 @@ TEST_P(AccionesLineaTest, InvitationTogglesTheLineAndItsRightIsChecked)
     EXPECT_EQ(t->state<EstadoFrmModificarLinea>().PVP, QStringLiteral("0"));
     InvitaLinea(t.app());
     EXPECT_EQ(guardada(n), QStringLiteral("Cafe|2|1.5|3"));
+    // Another till charges one unit while the dialog shows two: the
+    // invitation writes nothing and says so.
+    const auto cambiaEnOtra = [&](double cantidad, double precio) {
+        const QString tabla = t->state<AjustesConexion>().EsSqlServer ? QStringLiteral("mesas")
+                                                                       : NombreTablaLineasMesa(QStringLiteral("5"));
+        t->state<DataEnvironment>().Connection1().session().execute(
+            QStringLiteral("UPDATE %1 SET Cantidad = ?, Precio = ? WHERE nlinea = ?").arg(tabla), {cantidad, precio, n.toLongLong()});
+    };
+    cambiaEnOtra(1, 1.5);
+    responde("FrmMensaje", true,
+             "Otro terminal ha cobrado o cambiado esta línea mientras se modificaba: no se ha cambiado nada.");
+    InvitaLinea(t.app());
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(guardada(n), QStringLiteral("Cafe|1|1.5|1.5"));
+    cambiaEnOtra(2, 3);
     derechos({PermisoGrupo{QStringLiteral("C_INVITA"), QStringLiteral("1234"), true, true}});
     responde("FrmClave", false, "Permisos invitación linea");
     InvitaLinea(t.app());
