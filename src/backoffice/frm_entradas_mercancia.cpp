@@ -436,7 +436,7 @@ void FrmEntradasMercancia::FpEnter_Click()
     case 3:
         if (MshEntrada->isVisible()) {
             MshEntrada->setFocus();
-            CampoTeclado = 4;
+            MshEntrada_GotFocus();
         } else if (!TxtDocumento->text().trimmed().isEmpty()) {
             ConfirmaDocumento();
         } else {
@@ -735,8 +735,14 @@ bool FrmEntradasMercancia::eventFilter(QObject *obj, QEvent *ev)
             CampoTeclado = 2;
         else if (obj == TxtDocumento)
             CampoTeclado = 3;
-        else if (obj == MshEntrada)
-            CampoTeclado = 4;
+        else if (obj == MshEntrada) {
+            // Coming back from a dialog the grid keeps the cell it was left on.
+            const auto r = static_cast<QFocusEvent *>(ev)->reason();
+            if (r == Qt::MouseFocusReason || r == Qt::TabFocusReason || r == Qt::BacktabFocusReason)
+                MshEntrada_GotFocus();
+            else
+                CampoTeclado = 4;
+        }
     } else if (ev->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(ev);
         if (obj == MshEntrada) {
@@ -777,6 +783,14 @@ bool FrmEntradasMercancia::eventFilter(QObject *obj, QEvent *ev)
         }
     }
     return QDialog::eventFilter(obj, ev);
+}
+
+void FrmEntradasMercancia::MshEntrada_GotFocus()
+{
+    if (MshEntrada->currentRow() >= 0)
+        MshEntrada->setCurrentCell(MshEntrada->currentRow(), ColDescripcion);
+    Label9->setText(QStringLiteral("Pulse Boton para buscar articulos"));
+    CampoTeclado = 4;
 }
 
 void FrmEntradasMercancia::ConfirmaDocumento()

@@ -98,6 +98,7 @@ public:
     void FpBuscar_Click();
     // Windows key codes: 8, 13, 32, 46, 48-57, 96-105, 110, 188, 190, 113.
     void MshEntrada_KeyDown(int tecla);
+    void MshEntrada_GotFocus();
     void RecalculaLinea();
     void MarcaLineaAceptada();
     void BorraLinea(int fila);

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -107,6 +108,16 @@ TEST_P(EntradasMercanciaScreen, KeysFollowTheFieldAndTheTotalsFollowTheLines)
     e.MshEntrada->item(1, Col::ColPrecio)->setText(QStringLiteral("121"));
     e.fpBtn1->click();
     EXPECT_EQ(e.MshEntrada->item(1, Col::ColPrecio)->text(), QStringLiteral("100,00"));
+    // ENTER on the document number walks into the lines at the description,
+    // with the hint for the search.
+    e.CampoTeclado = 3;
+    e.FpEnter->click();
+    EXPECT_EQ(e.CampoTeclado, 4);
+    EXPECT_EQ(e.MshEntrada->currentRow(), 1);
+    EXPECT_EQ(e.MshEntrada->currentColumn(), Col::ColDescripcion);
+    EXPECT_EQ(e.Label9->text(), QStringLiteral("Pulse Boton para buscar articulos"));
+    e.FpNumeros[4]->click();  // the description takes no digit
+    EXPECT_EQ(e.MshEntrada->item(1, Col::ColDescripcion)->text(), QStringLiteral("A"));
 }
 
 TEST_P(EntradasMercanciaScreen, ARefusedSaveKeepsTheScreenAndItsLines)
