@@ -42,7 +42,9 @@
 #include <QFileInfo>
 #include <QDateTime>
 #include <QFont>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QIcon>
 #include <QFontMetrics>
 #include <QLabel>
@@ -330,22 +332,38 @@ FrmCamareroGrafico::FrmCamareroGrafico(App &app, QWidget *parent) : QDialog(pare
     Lista = new QListWidget(this);
     Lista->setObjectName(QStringLiteral("Lista"));
     Lista->setIconSize(QSize(96, 96));
-    capa->addWidget(Lista);
+    // The pictures in a grid of whole rows (ajustaLista), the page keys
+    // at its sides and the other keys in two rows below it.
+    Lista->setViewMode(QListView::IconMode);
+    Lista->setMovement(QListView::Static);
+    Lista->setResizeMode(QListView::Adjust);
+    Lista->setWrapping(true);
+    Lista->setUniformItemSizes(true);
+    Lista->setGridSize(QSize(Lista->iconSize().width() + 8, Lista->iconSize().height() + Lista->fontMetrics().lineSpacing() + 12));
     auto *paginas = new QHBoxLayout;
     Command1 = botonDialogo(this, QStringLiteral("Command1"), QStringLiteral("<"));
     Command2 = botonDialogo(this, QStringLiteral("Command2"), QStringLiteral(">"));
+    for (ui::TouchButton *b : {Command1, Command2})
+        b->setFixedWidth(60);
     paginas->addWidget(Command1);
+    paginas->addWidget(Lista, 0, Qt::AlignCenter);
     paginas->addWidget(Command2);
     capa->addLayout(paginas);
     anadeBotones(this, capa, Aceptar, Cancelar, Command3);
     AnadeCamar = botonDialogo(this, QStringLiteral("AñadeCamar"), QStringLiteral("Añadir operador"));
-    capa->addWidget(AnadeCamar);
     fpBtn1 = botonDialogo(this, QStringLiteral("fpBtn1"), QStringLiteral("Ventas pendientes operador"));
     fpBtn2 = botonDialogo(this, QStringLiteral("fpBtn2"), QStringLiteral("Todas las ventas pendientes"));
     command4 = botonDialogo(this, QStringLiteral("command4"), QStringLiteral("Refrescar"));
     FpPedidos = botonDialogo(this, QStringLiteral("FpPedidos"), QStringLiteral("Pedidos"));
-    for (ui::TouchButton *b : {fpBtn1, fpBtn2, command4, FpPedidos})
-        capa->addWidget(b);
+    auto *teclas = new QGridLayout;
+    int tecla = 0;
+    for (ui::TouchButton *b : {Aceptar, Cancelar, Command3, AnadeCamar, fpBtn1, fpBtn2, command4, FpPedidos}) {
+        capa->removeWidget(b);
+        b->setMinimumWidth(150);
+        teclas->addWidget(b, tecla / 4, tecla % 4);
+        ++tecla;
+    }
+    capa->addLayout(teclas);
 
     connect(AnadeCamar, &QAbstractButton::clicked, this, [this] {
         if (!Pregunta(m_app, QStringLiteral("Añade un nuevo Operador")))
@@ -391,6 +409,20 @@ FrmCamareroGrafico::FrmCamareroGrafico(App &app, QWidget *parent) : QDialog(pare
     FpPedidosMesas = etiqueta("FpPedidosMesas", QStringLiteral("HAY AVISOS  !!"));
     FpPedidosOnline = etiqueta("FpPedidosOnline", QStringLiteral("HAY PEDIDOS ONLINE !!"));
     lblHora = etiqueta("lblHora", QString());
+    // The time, the last sale and the two notices on one line, under the
+    // product's lines.
+    {
+        auto *estado = new QHBoxLayout;
+        auto *avisos = new QVBoxLayout;
+        for (QLabel *l : {lblHora, LblUltimaVenta, FpPedidosMesas, FpPedidosOnline})
+            capa->removeWidget(l);
+        avisos->addWidget(FpPedidosMesas);
+        avisos->addWidget(FpPedidosOnline);
+        estado->addWidget(lblHora);
+        estado->addWidget(LblUltimaVenta, 1);
+        estado->addLayout(avisos);
+        capa->insertLayout(capa->indexOf(Label1) + 1, estado);
+    }
     FpPedidosMesas->hide();
     FpPedidosOnline->hide();
     // Lines that change by themselves keep the room of their largest text,
@@ -448,12 +480,34 @@ FrmCamareroGrafico::FrmCamareroGrafico(App &app, QWidget *parent) : QDialog(pare
         FpbTotal->setSizePolicy(politica);
     }
     LblUltimaVenta->setText(m_app.state<EstadoCierreVenta>().LblUltimaVenta);
+    ajustaLista();
     Timer1->start();
     Timer4->start();
     TmrPedido->start();
     Timer2->start();
     if (!totales.FpbTotalVisible && m_app.state<AjustesDispositivos>().VisorPubli > 0)
         ArrancaAnunciosVisor(m_app, IndiceLineaVisor, Timer3);
+}
+
+void FrmCamareroGrafico::ajustaLista()
+{
+    const QScreen *pantalla = parentWidget() ? parentWidget()->screen() : screen();
+    const QRect area = pantalla ? pantalla->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QSize celda = Lista->gridSize();
+    const int marco = 2 * Lista->frameWidth();
+    // The rest of the window, measured with the list at no height.
+    Lista->setFixedSize(marco, marco);
+    layout()->activate();
+    const int resto = layout()->sizeHint().height() - marco;
+    // Beside the list: the two page keys and the window's margins.
+    const QMargins margenes = layout()->contentsMargins();
+    const int anchoResto = 2 * (Command1->minimumWidth() + 12) + margenes.left() + margenes.right();
+    const int filas = std::clamp((area.height() - resto - marco) / celda.height(), 1, 3);
+    const int columnas = std::clamp(std::min(int(kPorPagina + filas - 1) / filas, (area.width() - anchoResto - marco) / celda.width()), 1,
+                                    int(kPorPagina));
+    Lista->setFixedSize(columnas * celda.width() + marco, filas * celda.height() + marco);
+    layout()->activate();
+    resize(layout()->sizeHint());
 }
 
 void FrmCamareroGrafico::Timer2_Timer()

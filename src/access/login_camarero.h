@@ -113,6 +113,9 @@ public:
     void accept() override;
     // "Refrescar": the operators read again and the grid from its first page.
     void RecargaOperadoresPresencia();
+    // The picture list as high as the whole rows of pictures the display
+    // leaves room for (at most three) and as wide as a page needs.
+    void ajustaLista();
     void Timer1_Timer();
     void TmrPedido_Timer();
     void Timer2_Timer();

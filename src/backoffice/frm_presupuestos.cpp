@@ -317,7 +317,7 @@ FrmPresupuestos::FrmPresupuestos(App &app, QWidget *parent) : QDialog(parent), m
     // Headings a person reads, not the table's column names.
     TDBGrid1->setHorizontalHeaderLabels({"Nº", "Fecha", "Hora", "NIF/DNI", "Cliente", "Observaciones", "Teléfono",
                                          "Documento", "Operador", "Cerrado", "Impreso", "Total", "IVA", "Base",
-                                         "IVA incluido"});
+                                         "Impuesto incluido"});
     TDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     TDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lista->addWidget(TDBGrid1);
@@ -516,9 +516,9 @@ void FrmPresupuestos::PreparaGridsPresupuesto()
     MshSubTotales->clear();
     MshSubTotales->setColumnCount(4);
     MshSubTotales->setRowCount(0);
-    MshSubTotales->setHorizontalHeaderLabels({QStringLiteral("Tipo"), QStringLiteral("Base"),
+    MshSubTotales->setHorizontalHeaderLabels({QString(), QStringLiteral("BASE"),
                                               m_app.state<ParametrosDocumentos>().TextoNombImpuesto,
-                                              QStringLiteral("Total")});
+                                              QStringLiteral("SubTotal")});
 }
 
 void FrmPresupuestos::LimpiaPresupuesto()
@@ -663,14 +663,19 @@ bool FrmPresupuestos::GrabaPresupuestoPantalla()
         Aviso(m_app, QStringLiteral("El campo nombre cliente no puede estar en blanco"));
         return false;
     }
+    // The last row of the grid is the entry row.
+    if (MshEntrada->rowCount() < 2) {
+        Aviso(m_app, QStringLiteral("No hay lineas en el presupuesto"));
+        return false;
+    }
     Presupuesto p = PresupuestoEnPantalla();
     if (p.lineas.isEmpty()) {
-        Aviso(m_app, QStringLiteral("El presupuesto no tiene líneas"));
+        Aviso(m_app, QStringLiteral("No hay lineas en el presupuesto no tienen cantidad"));
         return false;
     }
     const auto r = IntentaPaso(m_app, QStringLiteral("GrabaPresupuesto "), [&] { return GrabaPresupuesto(m_app, p); });
     if (!r) {
-        Aviso(m_app, QStringLiteral("No se ha podido grabar el presupuesto: ") + r.error());
+        Aviso(m_app, QStringLiteral("Error al grabar presupuesto: ") + r.error());
         return false;
     }
     if (r.valor() == GrabacionPresupuesto::ModificadoEnOtraCaja) {
@@ -702,7 +707,7 @@ void FrmPresupuestos::BorraPresupuestoLista()
     const qint64 n = ColumnaNumero();
     if (n <= 0)
         return;
-    if (!Pregunta(m_app, QStringLiteral("¿Desea borrar el presupuesto ") + QString::number(n) + QStringLiteral(" ?")))
+    if (!Pregunta(m_app, QStringLiteral("¿Desea Borrar el presupuesto seleccionado ?")))
         return;
     const auto r = IntentaPaso(m_app, QStringLiteral("BorraPresupuesto "), [&] { return BorraPresupuesto(m_app, n); });
     if (!r)

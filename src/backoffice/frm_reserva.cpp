@@ -182,10 +182,14 @@ void frmReserva::creaHoras(bool tienda)
     duracion->addWidget(new QLabel(QStringLiteral("h"), frmHoras));
     duracion->addWidget(cmdDuracionMinutos);
     duracion->addWidget(new QLabel(QStringLiteral("min"), frmHoras));
+    // The end beside the length: a row less keeps the whole form in sight.
+    duracion->addSpacing(8);
+    duracion->addWidget(new QLabel(QStringLiteral("Hasta"), frmHoras));
+    duracion->addWidget(txtHoraFin, 1);
+    horas->setVerticalSpacing(4);
     horas->addRow(QStringLiteral("Fecha"), dtPicker);
     horas->addRow(QStringLiteral("Hora"), inicio);
     horas->addRow(QStringLiteral("Duración"), duracion);
-    horas->addRow(QStringLiteral("Hasta"), txtHoraFin);
 }
 
 void frmReserva::conecta()
@@ -246,6 +250,7 @@ void frmReserva::conecta()
 QFormLayout * frmReserva::creaCampos(bool tienda)
 {
     auto *campos = new QFormLayout;
+    campos->setVerticalSpacing(4);
     txtNombre = campo(frmDatos, "txtNombre", 50);
     txtNumeroCliente = campo(frmDatos, "txtNumeroCliente", 20);
     btnBuscarCliente = boton(frmDatos, "btnBuscarCliente", QStringLiteral("Busca cliente"));
@@ -379,8 +384,14 @@ frmReserva::frmReserva(App &app, QWidget *parent, const CobroPrepago *cobro) : Q
     auto *datos = new QVBoxLayout(ficha);
     Label14 = ui::Nombrado<QLabel>(frmDatos, QStringLiteral("Label14"));
     lblcover = ui::Nombrado<QLabel>(frmDatos, QStringLiteral("lblcover"));
-    datos->addWidget(Label14);
-    datos->addWidget(lblcover);
+    // The loaded booking's number and its outside cover share a line, and
+    // so do its name, covers and phone below the fields: on a 768 or 800
+    // line display every field shows without scrolling.
+    auto *cabecera = new QHBoxLayout;
+    cabecera->addWidget(Label14, 1);
+    cabecera->addWidget(lblcover, 1);
+    datos->addLayout(cabecera);
+    datos->setSpacing(4);
     creaHoras(tienda);
     datos->addWidget(frmHoras);
 
@@ -392,9 +403,11 @@ frmReserva::frmReserva(App &app, QWidget *parent, const CobroPrepago *cobro) : Q
     Text4->setObjectName(QStringLiteral("Text4"));
     Text2->setObjectName(QStringLiteral("Text2"));
     Text3->setObjectName(QStringLiteral("Text3"));
-    datos->addWidget(Text4);
-    datos->addWidget(Text2);
-    datos->addWidget(Text3);
+    auto *resumen = new QHBoxLayout;
+    resumen->addWidget(Text4, 1);
+    resumen->addWidget(Text2);
+    resumen->addWidget(Text3, 1);
+    datos->addLayout(resumen);
     datos->addStretch(1);
     auto *pie = new QHBoxLayout;
     btnGrabar = boton(frmDatos, "btnGrabar", QStringLiteral("Grabar"));

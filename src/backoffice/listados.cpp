@@ -251,23 +251,34 @@ FrmVisualizarListado::FrmVisualizarListado(App &app, const ListadoVisor &listado
         return b;
     };
     namespace D = ui::FrmDibujosMesas;
-    Command2 = boton("Command2", QString(), ui::twipsRect(10440, 120, 825, 825), D::ImageList128(24));
-    Command1 = boton("Command1", QString(), ui::twipsRect(10440, 960, 825, 825), D::ImageList128(25));
-    Command3 = boton("Command3", QStringLiteral("Salir"), ui::twipsRect(10200, 2040, 1425, 1080), D::ImageList128(1));
-    command4 = boton("command4", QStringLiteral("Imprimir"), ui::twipsRect(10200, 3480, 1425, 1080), D::ImageList128(10));
-    CmdExportar = boton("CmdExportar", QStringLiteral("Exportar"), ui::twipsRect(10200, 4620, 1425, 1080), QPixmap());
-    Command7 = boton("Command7", QStringLiteral("Email"), ui::twipsRect(10200, 5760, 1425, 1080), QPixmap());
-    CmdExcel = boton("CmdExcel", QStringLiteral("Excel"), ui::twipsRect(11700, 4620, 750, 1080), QPixmap());
+    // One column of whole keys beside the page, each as wide as the
+    // column: the page keys read what they do (they have no picture) and
+    // every caption has its room.
+    static constexpr int kX = 676, kAncho = 148, kAlto = 60, kPaso = 66;
+    int y = 8;
+    const auto fila = [&y](int alto) {
+        const QRect r(kX, y, kAncho, alto);
+        y += alto + (kPaso - kAlto);
+        return r;
+    };
+    Command2 = boton("Command2", QStringLiteral("Página anterior"), fila(kAlto), D::ImageList128(24));
+    Command1 = boton("Command1", QStringLiteral("Página siguiente"), fila(kAlto), D::ImageList128(25));
+    Command3 = boton("Command3", QStringLiteral("Salir"), fila(kAlto), D::ImageList128(1));
+    command4 = boton("command4", QStringLiteral("Imprimir"), fila(kAlto), D::ImageList128(10));
+    Command7 = boton("Command7", QStringLiteral("Email"), fila(kAlto), QPixmap());
+    CmdExportar = boton("CmdExportar", QStringLiteral("Exportar"), fila(kAlto), QPixmap());
+    CmdExcel = boton("CmdExcel", QStringLiteral("Excel"), fila(kAlto), QPixmap());
+    // Shown while there is a page to go to.
     Command2->hide();
     Command1->hide();
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(ui::twipsRect(9960, 6960, 1935, 255));
+    Label1->setGeometry(fila(22));
     Label1->setStyleSheet(QStringLiteral("color: white;"));
     Label1->setFont(ui::dialogFont(9, true));
     Cmbimpresoras = new QComboBox(this);
     Cmbimpresoras->setObjectName(QStringLiteral("Cmbimpresoras"));
-    Cmbimpresoras->setGeometry(ui::twipsRect(10080, 7320, 1725, 315));
+    Cmbimpresoras->setGeometry(fila(ui::kTamanoTactil + 4));
 
     connect(Command1, &QAbstractButton::clicked, this, &FrmVisualizarListado::Siguiente);
     connect(Command2, &QAbstractButton::clicked, this, &FrmVisualizarListado::Anterior);

@@ -1102,20 +1102,22 @@ int CompletaReservasExternas(App &app, const QDateTime &desde)
     return completadas;
 }
 
+QString DameCodigoLugarMesa(App &app, const QString &mesa)
+{
+    if (mesa.trimmed() == u"-1")
+        return QStringLiteral("Sin");
+    for (const DatosMesa &m : app.state<CatalogoMesas>().ListaMesas)
+        if (!m.NMesa.isEmpty() && m.NMesa == mesa.trimmed())
+            return m.Lugar;
+    return {};
+}
+
 bool CompletaReservaExterna(App &app, qint64 nReserva)
 {
     const std::optional<Reserva> r = LeeReserva(app, nReserva);
     if (!r)
         return false;
-    QString lugar;
-    if (r->Mesa.trimmed() == u"-1")
-        lugar = QStringLiteral("Sin");
-    else
-        for (const DatosMesa &m : app.state<CatalogoMesas>().ListaMesas)
-            if (!m.NMesa.isEmpty() && m.NMesa == r->Mesa.trimmed()) {
-                lugar = m.Lugar;
-                break;
-            }
+    const QString lugar = DameCodigoLugarMesa(app, r->Mesa);
     // From its own start: a reservation that runs past midnight goes on the
     // next day.
     SesionPrincipal(app).execute(

@@ -308,5 +308,8 @@ bool FinalizaReservaMesa(App &app, const QString &reserva, const QString &mesa, 
 // Answers how many rows were completed.
 int CompletaReservasExternas(App &app, const QDateTime &desde = {});
 bool CompletaReservaExterna(App &app, qint64 nReserva);
+// The place code of a table from the table cache: "Sin" for "-1", empty
+// when the table is not cached.
+QString DameCodigoLugarMesa(App &app, const QString &mesa);
 
 } // namespace tpv

@@ -60,6 +60,18 @@ void DataConnection::close()
     apartaPerdida();
 }
 
+void DataConnection::closeKeepingSession()
+{
+    if (!isOpen() || m_session->inTransaction() || m_ahead.valid()) {
+        close();
+        return;
+    }
+    std::promise<std::unique_ptr<db::Connection>> listo;
+    listo.set_value(std::move(m_session));
+    m_ahead = listo.get_future();
+    m_aheadString = m_connectionString;
+}
+
 void DataConnection::apartaPerdida()
 {
     // A session that still holds a transaction is kept until its guard has

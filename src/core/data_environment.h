@@ -45,6 +45,11 @@ public:
     // is not ready yet: open() would wait for it.
     bool openingAhead() const;
     void close();  // closing a closed connection is an error, as callers expect
+    // Closes the connection for its callers but keeps its session for the
+    // next open() on the same connection string, as if opened ahead: a
+    // keyed file looked at early is not keyed again when opened for good.
+    // A session holding a transaction is closed as by close().
+    void closeKeepingSession();
     // The open session holds a transaction.
     bool inTransaction() const { return m_session && m_session->inTransaction(); }
     db::Engine engine() const;

@@ -8,6 +8,7 @@
 #include "core/estado_mesas.h"
 #include "core/lineas_mesa.h"
 #include "orders/aparcado_comun.h"
+#include "orders/aparcados.h"
 #include "core/registro_diario.h"
 #include "platform/db_error.h"
 #include "platform/statement_registry.h"
@@ -61,6 +62,9 @@ int AparcaPedidoMesa(App &app, const PedidoAAparcar &pedido)
 {
     db::Connection &c = SesionPrincipal(app);
     db::Transaction tx(c);
+    // The table's row first, as a sale takes it: a sale of this table and
+    // this park go one after the other.
+    BloqueaFilaMesa(app, pedido.mesa);
     // Tills parking at the same moment take their numbers one after the
     // other: on the server a transaction lock under a fixed key of this
     // program's own; the desktop file takes its write lock at the begin.
@@ -92,7 +96,11 @@ int AparcaPedidoMesa(App &app, const PedidoAAparcar &pedido)
                        ahora.toString(QStringLiteral("HH:mm:ss")), impreso, l.IvaArticulo, l.Lugarpreparacion,
                        pedido.mesa, norden, l.Operador, l.Precio, l.Punitario, l.TipoArticulo, l.Puntos, npedido,
                        cliente, 0, pedido.llevar ? 1 : 0, hora});
-            BorraLineaMesa(app, pedido.mesa, l.Nlinea);
+            // Each line leaves the table only while it holds what this till
+            // shows: a line charged, parked or changed by another till
+            // meanwhile parks nothing.
+            if (!BorraLineaMesaCantidadLeida(app, pedido.mesa, l.Nlinea, l.Cantidad, ACentimos(l.Precio)))
+                throw db::DbError(db::ErrorKind::Other, QString::fromUtf16(TextoAparcadoCambiado));
         }
         // A line this till did not hold would be left behind alone.
         if (!DameLineasMesa(app, pedido.mesa).isEmpty())
@@ -240,7 +248,7 @@ bool AparcarPedido(App &app)
         app.state<EstadoPantallaVentas>().LineaActual = 0;
         aparcado = true;
     } catch (const std::exception &e) {
-        const QString texto = QStringLiteral("Error al Aparcar pedidos. ") + TextoError(e);
+        const QString texto = TextoFalloAparcado(e, QStringLiteral("Error al Aparcar pedidos. "));
         EscribeLog(app, texto);
         Aviso(app, texto);
     }

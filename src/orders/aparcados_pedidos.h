@@ -38,8 +38,11 @@ struct PedidoAAparcar {
 // customer, the take-away flag and the preparation time (one blank when
 // none); the parked lines are deleted from the table; its order number,
 // document number, customer and discount are cleared, its covers set to 1
-// and it is marked closed with `operador`. A table that holds a line not
-// among those given (added meanwhile by another till) is not parked. On
+// and it is marked closed with `operador`. The table's row lock a sale
+// takes is taken first; each line given leaves the table only while it
+// still holds the quantity and amount given (else TextoAparcadoCambiado:
+// another till charged, parked or changed it). A table that holds a line
+// not among those given (added meanwhile by another till) is not parked. On
 // any failure nothing changes and db::DbError reaches the caller. Returns
 // the parking number, 0 when there were no lines to park (the table header
 // is still reset then).
@@ -106,7 +109,8 @@ PedidoDevuelto DevuelvePedidoAMesa(App &app, int aparcado, const QString &mesa, 
 // preparation time, the customer of the sale cleared, LineaActual 0, the
 // parked-orders count refreshed. The in-memory lines are left for the
 // caller, which switches tables afterwards. On a failure the notice "Error
-// al Aparcar pedidos. " and the error is logged and shown, the table keeps
+// al Aparcar pedidos. " and the error (a change by another till in its own
+// words, TextoFalloAparcado) is logged and shown, the table keeps
 // its lines and its order, and the result is false.
 bool AparcarPedido(App &app);
 

@@ -38,7 +38,7 @@ void RecalculaArticulosCronometro(App &app)
     db::Recordset rs;
     try {
         rs = BasePrincipal(app).execute(
-            TPV_SQL_SERVIDOR("SELECT nmesa, nlinea, hora, Punitario, Precio FROM mesas WHERE TipoArticulo = 'J'"));
+            TPV_SQL_SERVIDOR("SELECT nmesa, nlinea, hora, Cantidad, Punitario, Precio FROM mesas WHERE TipoArticulo = 'J'"));
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("error recalcula mesa ") + TextoErrorRegistro(e));
         return;
@@ -60,6 +60,10 @@ void RecalculaArticulosCronometro(App &app)
                     CambiosLineaMesa cambios;
                     cambios.Cantidad = minutos;
                     cambios.Precio = DeCentimos(precio);
+                    // Only over the line as read: one another till charged
+                    // (part of it) or changed since is left to the next run.
+                    cambios.CantidadLeida = rs.number(QStringLiteral("Cantidad"));
+                    cambios.PrecioLeido = rs.number(QStringLiteral("Precio"));
                     ModificaLineaMesa(app, rs.text(QStringLiteral("nmesa")), rs.text(QStringLiteral("nlinea")), cambios);
                 }
                 break;

@@ -47,6 +47,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tpv {
 
 namespace {
@@ -415,7 +417,12 @@ void frmPlanoGrafico::PreparaPlano()
     // The sales screen's total key, when shown, shows here too until Timer2.
     const auto &totales = m_app.state<TotalesPantallaVentas>();
     if (totales.FpbTotalVisible) {
-        FpbTotal->setCaption(QString(totales.FpbTotal).replace(u'\r', u'\n'));
+        const QString texto = QString(totales.FpbTotal).replace(u'\r', u'\n');
+        FpbTotal->setCaption(texto);
+        // As high as its lines: cut at its foot, the comma of "36,50" read
+        // as a point.
+        const int lineas = int(texto.count(u'\n')) + 1;
+        FpbTotal->resize(FpbTotal->width(), std::max(60, FpbTotal->fontMetrics().lineSpacing() * lineas + 16));
         FpbTotal->show();
         FpbTotal->raise();
     }

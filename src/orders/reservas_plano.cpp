@@ -6,7 +6,6 @@
 #include "core/base_principal.h"
 #include "platform/connection.h"
 #include "platform/statement_registry.h"
-#include "state/catalogo_mesas.h"
 
 namespace tpv {
 
@@ -37,16 +36,6 @@ ReservaPlano reservaDe(const db::Recordset &rs)
 QTime aMinuto(const QTime &t) { return QTime(t.hour(), t.minute()); }
 
 } // namespace
-
-QString DameCodigoLugarMesa(App &app, const QString &mesa)
-{
-    if (mesa.trimmed() == u"-1")
-        return QStringLiteral("Sin");
-    for (const DatosMesa &m : app.state<CatalogoMesas>().ListaMesas)
-        if (!m.NMesa.isEmpty() && m.NMesa == mesa.trimmed())
-            return m.Lugar;
-    return {};
-}
 
 QList<ReservaPlano> CargaReservasPlano(App &app, const QDateTime &momento)
 {

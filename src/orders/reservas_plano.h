@@ -24,10 +24,6 @@ struct ReservaPlano {
     QString ReservaCover;
 };
 
-// The place code of a table from the table cache: "Sin" for "-1", empty
-// when the table is not cached.
-QString DameCodigoLugarMesa(App &app, const QString &mesa);
-
 // The reservations not yet notified (status 0 or 1) around `momento`: from
 // 200 minutes before it (and 15 minutes more), of that day, and of the
 // moment's own day when the window starts the day before. Throws

@@ -58,10 +58,14 @@ bool recalculaLinea(App &app, LineaTicket &l)
     CambiosLineaMesa cambios;
     cambios.Cantidad = minutos;
     cambios.Precio = DeCentimos(importe);
+    // Only over the line as memory holds it: a line another till charged
+    // (part of it) or changed meanwhile is not written back whole.
+    cambios.CantidadLeida = l.Cantidad;
+    cambios.PrecioLeido = l.Precio;
     // The store first: memory follows only a written line.
     if (ModificaLineaMesa(app, app.state<EstadoVenta>().MesaActual, l.Nlinea, cambios) == 0) {
-        // Gone from the store (deleted at another till): memory stays as the
-        // store's reload will leave it.
+        // Gone from the store or changed there (at another till): memory
+        // stays as the store's reload will leave it.
         EscribeLog(app, QStringLiteral("error recalcula mesa línea %1 no encontrada").arg(l.Nlinea));
         return false;
     }

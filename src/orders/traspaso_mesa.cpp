@@ -115,6 +115,17 @@ bool origenSinLineas(App &app, const QString &mesa)
 
 } // namespace
 
+bool TodoImpresoEnLugar(App &app, const QString &mesa)
+{
+    db::Recordset lineas = DameLineasMesa(app, mesa);
+    if (lineas.recordCount() == 0)
+        return false;
+    for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext())
+        if (!lineas.yes(QStringLiteral("impreso")))
+            return false;
+    return true;
+}
+
 bool EstaImpresaMesa(App &app, const QString &mesa)
 {
     db::Recordset rs = SesionPrincipal(app).query(TPV_SQL("SELECT Impreso FROM DefMesas WHERE nMesa = ?"), {mesa});

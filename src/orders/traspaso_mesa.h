@@ -41,6 +41,9 @@ QList<LineaTraspaso> LeeLineasTraspaso(App &app, const QString &mesa);
 // The table's pre-ticket has been printed (DefMesas.Impreso; null is no).
 // Throws db::DbError.
 bool EstaImpresaMesa(App &app, const QString &mesa);
+// Every stored line of the table has gone to its preparation place already
+// (false for a table without lines). Throws db::DbError.
+bool TodoImpresoEnLugar(App &app, const QString &mesa);
 // The tariff text of the table's service place; empty when it has none.
 // Throws db::DbError.
 QString TarifaLugarMesa(App &app, const QString &mesa);

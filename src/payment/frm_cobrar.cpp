@@ -129,6 +129,8 @@ void FrmCobrar::creaTeclasLaterales()
     connect(CmdModifica, &QAbstractButton::clicked, this, [this] {
         m_botonPulsado = true;
         EligeModificadorImpresion(m_app, m_sesion.TotalCentimos(), this);
+        m_botonPulsado = false;
+        EnfocaTarjeta();
     });
     CmdHotel->setVisible(m_app.state<AjustesConexion>().ConHotel);
     CmdPuntos->hide();
@@ -193,20 +195,16 @@ void FrmCobrar::construye()
     cmdabajo = ui::TeclaEn(f, QStringLiteral("cmdabajo"), QStringLiteral("▼"), {660, 300, 40, 40});
     cmdArriba->hide();
     cmdabajo->hide();
-    connect(cmdArriba, &QAbstractButton::clicked, this, [this] {
-        m_botonPulsado = true;
-        FormasCobro->verticalScrollBar()->setValue(FormasCobro->verticalScrollBar()->value() - 1);
-    });
-    connect(cmdabajo, &QAbstractButton::clicked, this, [this] {
-        m_botonPulsado = true;
-        FormasCobro->verticalScrollBar()->setValue(FormasCobro->verticalScrollBar()->value() + 1);
-    });
+    connect(cmdArriba, &QAbstractButton::clicked, this, [this] { mueveFormaCobro(-1); });
+    connect(cmdabajo, &QAbstractButton::clicked, this, [this] { mueveFormaCobro(1); });
     Tipo = rejillaFrmCobrar(f, QStringLiteral("Tipo"), {660, 350, 340, 200});
     Tipo->setColumnWidth(1, ui::twips(3360) > 320 ? 320 : ui::twips(3360));
     connect(Tipo, &QTableWidget::cellClicked, this, [this](int r, int) {
         m_botonPulsado = true;
         if (r >= 1 && r <= 3)
             aplicaTipo(Tipo->item(r, 0)->text());
+        if (EstaCargado)
+            EnfocaTarjeta();
     });
 
     // Keys.
@@ -314,6 +312,35 @@ bool FrmCobrar::eventFilter(QObject *objeto, QEvent *evento)
         }
     }
     return QDialog::eventFilter(objeto, evento);
+}
+
+void FrmCobrar::mueveFormaCobro(int paso)
+{
+    m_botonPulsado = true;
+    FormasCobro->verticalScrollBar()->setValue(FormasCobro->verticalScrollBar()->value() + paso);
+    const int fila = FormasCobro->currentRow() + paso;
+    if (fila < 1 || fila > m_sesion.Formas().size())
+        return;
+    pintaFilas(FormasCobro, fila);
+    FormasCobro->setCurrentCell(fila, 1);
+    AplicaFormaCobroFila();
+    if (m_app.state<AjustesCaja>().TarjetaPuntos)
+        EnfocaTarjeta();
+}
+
+void FrmCobrar::AplicaFormaCobroFila()
+{
+    const int fila = FormasCobro->currentRow();
+    if (fila < 1 || fila > m_sesion.Formas().size())
+        return;
+    m_sesion.EligeForma(fila - 1);
+    const FormaCobroPantalla forma = m_sesion.Forma();
+    auto &cobro = m_app.state<EstadoCobro>();
+    cobro.CobroDesdePantalla = true;
+    m_descripcionFormaCobro = forma.Descripcion;
+    Label6->setText(QStringLiteral("Forma de Pago: ") + forma.Descripcion);
+    cobro.FormaPagoActual = forma.Codigo;
+    cobro.CierraComoAlbaran = forma.TipoImpresion == u"N";
 }
 
 void FrmCobrar::pintaFilas(QTableWidget *t, int seleccionada)
@@ -611,6 +638,7 @@ void FrmCobrar::CmdPax_Click()
     else
         Label10->clear();
     CmdPax->setCaption(venta.ComensalesActual);
+    EnfocaTarjeta();
 }
 
 void FrmCobrar::CompruebaAbonoAlbaran()

@@ -264,6 +264,12 @@ private:
     void SeleccionaFormaCobro();
     void aplicaTipo(const QString &letra);
     void pintaFilas(QTableWidget *rejilla, int seleccionada);
+    // The method grid's arrow keys: the row `paso` away becomes the chosen
+    // method (AplicaFormaCobroFila); past the first or last row, nothing.
+    void mueveFormaCobro(int paso);
+    // Takes the method of the current row without its own rules (no
+    // keypad, no customer, no refusal): name, code, delivery-note closing.
+    void AplicaFormaCobroFila();
     void muestraImportes();
     void TerminaCobro();
     // Tag "1" on the printer key of the kind the printer is, "0" on the other.

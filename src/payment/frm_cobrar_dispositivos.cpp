@@ -123,6 +123,8 @@ void FrmCobrar::CmdPuerto_Click()
 {
     m_botonPulsado = true;
     m_app.state<EstadoCobro>().ImpresoraElegida = m_app.state<AjustesImpresoras>().PuertoTicket;
+    if (EstaCargado)
+        EnfocaTarjeta();
 }
 
 void FrmCobrar::cmdImpresora_Click()
@@ -134,6 +136,8 @@ void FrmCobrar::cmdImpresora_Click()
     if (impresoras.ImpresoraFactura == impresoras.PuertoTicket && impresoras.ImpresoraFacturaAux != u"SINIMPRESORA")
         elegida = impresoras.ImpresoraFacturaAux;
     m_app.state<EstadoCobro>().ImpresoraElegida = elegida;
+    if (EstaCargado)
+        EnfocaTarjeta();
 }
 
 void FrmCobrar::CmdImprimir_Click()
@@ -142,10 +146,13 @@ void FrmCobrar::CmdImprimir_Click()
     // Certified invoicing prints every document.
     if (m_app.state<EstadoFacturacionCertificada>().FacturacionCertificada) {
         m_app.state<AjustesImpresion>().ImprimeTicket = true;
+        EnfocaTarjeta();
         return;
     }
     m_app.state<AjustesImpresion>().ImprimeTicket = !m_app.state<AjustesImpresion>().ImprimeTicket;
     CmdImprimir->setCaption(m_app.state<AjustesImpresion>().ImprimeTicket ? QStringLiteral("Imprimir - SI") : QStringLiteral("Imprimir - NO"));
+    if (EstaCargado)
+        EnfocaTarjeta();
 }
 
 void FrmCobrar::SonicClickUltra2_Click()

@@ -8,6 +8,7 @@
 #include "platform/vb_format.h"
 #include "printing/spool_impresora.h"
 #include "ui/frm_cambia_cantidad.h"
+#include "state/ajustes_caja.h"
 #include "state/ajustes_impresoras.h"
 #include "state/parametros_cobro.h"
 #include "state/parametros_documentos.h"
@@ -52,6 +53,9 @@ void FrmCobrar::SonicClickUltra1_Click()
         if (propina)
             Label3->setText(SesionCobro::TextoCambio(0));
     }
+    // A points card read next lands in the card box.
+    if (m_app.state<AjustesCaja>().TarjetaPuntos)
+        EnfocaTarjeta();
 }
 
 void FrmCobrar::MarcaTipoYFormaCobro()
@@ -233,6 +237,9 @@ void FrmCobrar::Option1_Click()
     cobro.DocumentoSinValorar = activo;
     if (!activo)
         cobro.ImprimeSinValorar = false;
+    // A card read next still lands in the card box.
+    if (EstaCargado)
+        EnfocaTarjeta();
 }
 
 } // namespace tpv

@@ -235,6 +235,7 @@ void FrmCobrar::CmdDivide_Click()
         CmdDivide->setCaption(QStringLiteral("1"));
         cobro.DivisorCuenta = 1;
         Label10->clear();
+        EnfocaTarjeta();
         return;
     }
     // Each part pays with its own method: the screen's amount counts as

@@ -336,6 +336,15 @@ void Frm2Cobros::CmdClientes_Click()
     }
     ClientePorTarjeta = false;
     muestraCliente();
+    // A customer with a card is read again by it: the card box's look-up
+    // gives the panel, the discount and the points by card.
+    const QString tarjeta = venta.CodInternoCliente.trimmed();
+    if (elegido && !tarjeta.isEmpty() && tarjeta != u"0") {
+        if (txtTarjeta->text() == tarjeta)
+            BuscaClienteTarjeta();
+        else
+            txtTarjeta->setText(tarjeta);
+    }
 }
 
 void Frm2Cobros::BuscaClienteTarjeta()

@@ -202,9 +202,9 @@ bool imprimeEnRutaDocumento(App &app, const QString &impresora, const SalidasImp
 
 bool EsPaginaFormatoTicket(App &app, const QString &impresora)
 {
-    // No keyword set means no printer takes the ticket-size layout.
-    return !app.state<AjustesImpresoras>().NombreTicketWin2.trimmed().isEmpty() && !impresora.trimmed().isEmpty()
-           && EsImpresoraFormatoTicket(app, impresora);
+    // Only a till whose receipts go through page printers uses the layout;
+    // there, with no keyword set, every page printer takes it.
+    return app.state<AjustesImpresoras>().TicketDefWindows && EsImpresoraFormatoTicket(app, impresora);
 }
 
 void DibujaDocumentoFormatoTicket(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket)
@@ -294,7 +294,7 @@ bool imprimeDocumentoPagina(App &app, const QString &impresora, bool ivaIncluido
     SuperficiePagina sup(salida.painter(), [&salida] { return bool(salida.newPage()); });
     DocumentoDePeticion propio(app, ivaIncluido, std::nullopt);
     DocumentoDePeticion &d = documento ? *documento : propio;
-    if (EsPaginaFormatoTicket(app, pagina))
+    if (EsPaginaFormatoTicket(app, impresora))
         DibujaDocumentoFormatoTicket(app, sup, d.valor(), ivaIncluido, esPreticket);
     else if (anulacion)
         DibujaAnulacionPagina(app, sup);

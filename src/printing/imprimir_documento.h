@@ -65,8 +65,10 @@ bool ImprimirDocumentoImpresora(App &app, const PeticionImpresion &peticion);
 void DibujaDocumentoPagina(App &app, SuperficiePagina &sup, const Documento &d, bool ivaIncluido, bool esPreticket);
 void DibujaDocumentoPagina(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket);
 
-// The page printer takes the ticket-size layout: its name holds the
-// till's ticket-printer keyword (NombreTicketWin2), when one is set.
+// The page printer takes the ticket-size layout: the till prints its
+// receipts through page printers (TicketDefWindows) and the name holds the
+// ticket-printer keyword (NombreTicketWin2; an empty keyword is in every
+// name).
 bool EsPaginaFormatoTicket(App &app, const QString &impresora);
 
 // The prepared document drawn with the ticket-size layout, flowing down

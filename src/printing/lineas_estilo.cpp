@@ -14,6 +14,8 @@
 #include "printing/spool_impresora.h"
 #include "printing/superficie_pagina.h"
 #include "services/frm_imprime_codigo_barras.h"
+#include "core/fechas.h"
+#include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 
 #include <QImage>
@@ -113,6 +115,12 @@ DocumentoEstilo &DocumentoEstilo::corte()
     return *this;
 }
 
+DocumentoEstilo &DocumentoEstilo::pausa()
+{
+    pausas << lineas.size();
+    return *this;
+}
+
 LineaImpresa LineaSegmentos(const QList<SegmentoImpreso> &partes, AlineacionImpresa alineacion)
 {
     LineaImpresa l;
@@ -187,25 +195,34 @@ escpos::Align alineacionEscPos(AlineacionImpresa a)
                                              : escpos::Align::Left;
 }
 
-// The document cut into the pieces between cuts; `cortada` marks a piece
-// that ends with a cut.
+// The document cut into the pieces between cuts and pauses; `cortada`
+// marks a piece that ends with a cut, `pausa` one after which the writer
+// waits.
 struct Trozo {
     DocumentoEstilo doc;
     bool cortada = false;
+    bool pausa = false;
 };
 
 QList<Trozo> trozos(const DocumentoEstilo &doc)
 {
-    QList<Trozo> out{Trozo{DocumentoEstilo{doc.columnas, {}}, false}};
-    for (const LineaImpresa &l : doc.lineas) {
+    QList<Trozo> out{Trozo{DocumentoEstilo{doc.columnas, {}, {}}}};
+    for (qsizetype i = 0; i < doc.lineas.size(); ++i) {
+        if (doc.pausas.contains(i)) {
+            out.last().pausa = true;
+            out << Trozo{DocumentoEstilo{doc.columnas, {}, {}}};
+        }
+        const LineaImpresa &l = doc.lineas.at(i);
         if (l.clase == ClaseLineaImpresa::Corte) {
             out.last().cortada = true;
-            out << Trozo{DocumentoEstilo{doc.columnas, {}}, false};
+            out << Trozo{DocumentoEstilo{doc.columnas, {}, {}}};
         } else {
             out.last().doc.lineas << l;
         }
     }
-    if (out.size() > 1 && out.last().doc.lineas.isEmpty())
+    if (doc.pausas.contains(doc.lineas.size()))
+        out.last().pausa = true;
+    if (out.size() > 1 && out.last().doc.lineas.isEmpty() && !out.last().pausa)
         out.removeLast();
     return out;
 }
@@ -468,6 +485,8 @@ bool ImprimeEstiloEnPuerto(App &app, const QString &puerto, const DocumentoEstil
             salida.escribeBytes(escpos::Builder().feed(4).data());
             CortaPapelPuerto(app, salida);
         }
+        if (t.pausa)
+            Espera(app.state<AjustesImpresion>().PausaImpresion);
     }
     const bool ok = salida.cierra();
     if (!ok)
@@ -487,6 +506,8 @@ bool ImprimeDocumentoEstilo(App &app, const QString &impresora, const DocumentoE
                 WritePrinter(app, escpos::Builder().feed(4).data());
                 CortaPapelSpool(app);
             }
+            if (t.pausa && app.state<EstadoSpool>().HandleImpresora.writesAsItGoes())
+                Espera(app.state<AjustesImpresion>().PausaImpresion);
         }
     };
     s.avisaFallo = true;

@@ -67,6 +67,10 @@ struct LineaImpresa {
 struct DocumentoEstilo {
     int columnas = 42;
     QList<LineaImpresa> lineas;
+    // Where a writer that streams to a slow printer waits PausaImpresion:
+    // before the line of each index (lineas.size(): after the last one).
+    // The other renderers ignore them.
+    QList<qsizetype> pausas;
 
     DocumentoEstilo &linea(const QString &texto = {}, const EstiloImpreso &estilo = {});
     DocumentoEstilo &negrita(const QString &texto);
@@ -78,6 +82,8 @@ struct DocumentoEstilo {
     DocumentoEstilo &qr(const QString &datos, AlineacionImpresa alineacion, int modulo);
     DocumentoEstilo &codigoBarras(const QString &codigo);
     DocumentoEstilo &corte();
+    // A wait of the port writer before the next line.
+    DocumentoEstilo &pausa();
     // A text line of segments, in `alineacion`.
     DocumentoEstilo &segmentos(const QList<SegmentoImpreso> &segmentos,
                                AlineacionImpresa alineacion = AlineacionImpresa::Izquierda);
@@ -142,7 +148,8 @@ QList<ElementoOpos> ElementosOposImpreso(const DocumentoEstilo &doc);
 double DibujaImpreso(App &app, SuperficiePagina &sup, const DocumentoEstilo &doc, double x = 283, double y = 283);
 
 // The document on a port or device file: the ESC/POS bytes after the job
-// start, the model's cut at each cut line. False, told to the user
+// start, the model's cut at each cut line, a wait of PausaImpresion at
+// each of its pauses so the printer keeps up. False, told to the user
 // ("Fallo al Imprimir ," and the reason) and in the day log, when the port
 // cannot be opened or does not take the bytes. `antes` writes what goes
 // first on the open port (a stored logo).

@@ -407,11 +407,16 @@ SubconjuntoFuente haceSubconjunto(const QFont &fuente, const QSet<char32_t> &sig
 
 // The subset of the process for the font, made again with more signs when
 // a page holds one it lacks; nothing when a sign is not in the font (the
-// engine then draws it with another) or the subset cannot be made.
+// engine then draws it with another) or the subset cannot be made. One is
+// kept per font, so that pages in two fonts taking turns (a ticket and a
+// kitchen slip) do not make their subsets again each time.
 const SubconjuntoFuente *subconjuntoPara(const QFont &fuente, const QSet<char32_t> &pedidos)
 {
-    static SubconjuntoFuente guardado;
+    static QHash<QString, SubconjuntoFuente> guardados;
     const QString clave = claveFuente(fuente);
+    if (!guardados.contains(clave) && guardados.size() >= 8)
+        guardados.clear();
+    SubconjuntoFuente &guardado = guardados[clave];
     if (guardado.clave == clave && guardado.signos.contains(pedidos))
         return guardado.valido ? &guardado : nullptr;
     if (guardado.clave == clave && guardado.sinGlifo.intersects(pedidos))

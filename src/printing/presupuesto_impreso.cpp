@@ -329,7 +329,7 @@ struct LineasModo {
 
 // With ImprimeHora the document's date takes its time ("dd-MM-yy hh:mm");
 // then what the user typed after the first "*" of the observations, between
-// empty lines (a text without one has no observations).
+// empty lines.
 void fechaYObservaciones(LineasModo &l, DocumentoImpreso &doc, const ParametrosDocumentos &pd,
                          const DatosPresupuestoImpreso &extra)
 {
@@ -337,10 +337,12 @@ void fechaYObservaciones(LineasModo &l, DocumentoImpreso &doc, const ParametrosD
         const QDate d = QDate::fromString(doc.FechaDocumento, QStringLiteral("dd/MM/yyyy"));
         doc.FechaDocumento = d.toString(QStringLiteral("dd-MM-yy")) + u' ' + doc.HoraDocumento.left(5);
     }
-    const qsizetype estrella = extra.Observaciones.indexOf(u'*');
-    if (estrella >= 0) {
+    // A text stored without the "*" (not saved by the budget screen) is
+    // printed whole.
+    if (!extra.Observaciones.isEmpty()) {
+        const qsizetype estrella = extra.Observaciones.indexOf(u'*');
         l.plana(QString());
-        l.plana(extra.Observaciones.mid(estrella + 1));
+        l.plana(estrella >= 0 ? extra.Observaciones.mid(estrella + 1) : extra.Observaciones);
         l.plana(QString());
     }
 }
@@ -529,7 +531,7 @@ bool ImprimePresupuesto(App &app, qint64 npre, bool logo, const QString &impreso
             return false;
         }
         SuperficiePagina sup(salida.painter(), [&salida] { return bool(salida.newPage()); });
-        if (app.state<AjustesImpresoras>().TicketDefWindows && EsPaginaFormatoTicket(app, impresora))
+        if (EsPaginaFormatoTicket(app, impresora))
             DibujaPresupuestoFormatoTicket(app, sup, *presupuesto);
         else
             DibujaPresupuestoFactura(app, sup, *presupuesto);

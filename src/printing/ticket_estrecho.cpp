@@ -145,10 +145,21 @@ void lineasDocumentoEstrecho(App &app, DocumentoEstilo &t, const Documento &d, c
     const auto &pd = app.state<ParametrosDocumentos>();
     t.negrita(QStringLiteral("Cant   Articulo                     PVP"));
     const QList<LineaDocumento> lineas = LineasImpresas(d, o);
+    // The port printer gets a breath after every 12 lines, printed or not,
+    // and after the last ones when more than 7 followed the last breath.
+    int desdePausa = 0;
+    const auto cuenta = [&] {
+        if (++desdePausa == 12) {
+            t.pausa();
+            desdePausa = 0;
+        }
+    };
     for (qsizetype i = 0; i < lineas.size(); ++i) {
         const LineaDocumento &l = lineas.at(i);
-        if (l.importe == 0 && !pd.ImprimirPlatosMenu)
+        if (l.importe == 0 && !pd.ImprimirPlatosMenu) {
+            cuenta();
             continue;
+        }
         QString cantidad = textoCantidad(l.cantidad);
         const bool grande = l.importe >= 100000;
         const int base = grande ? 26 : 29;
@@ -166,7 +177,10 @@ void lineasDocumentoEstrecho(App &app, DocumentoEstilo &t, const Documento &d, c
                 + AlineaDerecha(FormateaCentimos(l.importe), anchoImporte));
         for (qsizetype k = 1; k < partes.size(); ++k)
             t.linea(QString(cantidad.size() + 1, u' ') + partes.at(k));
+        cuenta();
     }
+    if (desdePausa > 7)
+        t.pausa();
 }
 
 } // namespace
@@ -296,6 +310,7 @@ DocumentoEstilo DisenoTicketEstrecho(App &app, const Documento &d, const Opcione
         t.linea(regla(40));
     }
 
+    t.pausa();
     if (o.formaPagoDocumento != u"Forma de cobro CONSUMO PROPIO")
         LineasPieEstrecho(app, t, o.lugar, hayCliente);
     LineasPreticketEstrecho(app, t, o.esPreticket, o.preticketSinNumero, clienteImpreso);

@@ -169,13 +169,17 @@ std::optional<db::Recordset> leeLinea(App &app)
     return fila;
 }
 
-// The line with its discount put on or taken off: text, amount and unit price.
-void escribeDescuento(App &app, const LineaConDescuento &r)
+// The line with its discount put on or taken off: text, amount and unit
+// price, written only over the line as `fila` read it (the keypad comes in
+// between: a till charging or changing the line meanwhile wins).
+void escribeDescuento(App &app, const LineaConDescuento &r, const db::Recordset &fila)
 {
     CambiosLineaMesa cambios;
     cambios.Descripcion = r.Descripcion;
     cambios.Precio = DeCentimos(r.Precio);
     cambios.Punitario = r.Punitario;
+    cambios.CantidadLeida = fila.number(QStringLiteral("Cantidad"));
+    cambios.PrecioLeido = fila.number(QStringLiteral("Precio"));
     escribeCambio(app, cambios, nullptr);
 }
 
@@ -203,6 +207,14 @@ InicioCambio iniciaCambio(App &app, const QString &clave, const QString &texto)
         return r;
     }
     r.fila = std::move(*filaLeida);
+    // The keypad's figure is meant for the line the dialog shows: one that
+    // another till charged part of or changed since is not edited.
+    const auto mostrada = fmt::parseNumber(app.state<EstadoFrmModificarLinea>().Cantidad);
+    if (mostrada && std::abs(*mostrada - r.fila.number(QStringLiteral("Cantidad"))) >= 0.000001) {
+        Aviso(app, kLineaCambiadaFuera);
+        r.fin = FinAccionLinea::Cierra;
+        return r;
+    }
     r.impreso = r.fila.yes(QStringLiteral("Impreso"));
     r.cocina = r.fila.yes(QStringLiteral("COCINA"));
     app.state<EstadoFrmModificarLinea>().CocinaLinea = r.cocina ? QStringLiteral("-1") : QStringLiteral("0");
@@ -609,7 +621,7 @@ FinAccionLinea AplicaDescuentoLineaSinProteger(App &app)
                                       "Borre la línea y vuelva a añadirla."));
             return FinAccionLinea::Cierra;
         }
-        escribeDescuento(app, QuitaDescuento(descripcion, cantidad, punitario, precio));
+        escribeDescuento(app, QuitaDescuento(descripcion, cantidad, punitario, precio), fila);
         return FinAccionLinea::Cierra;
     }
     if (!lineaImpresaPermitida(app, fila.yes(QStringLiteral("Impreso"))))
@@ -629,7 +641,7 @@ FinAccionLinea AplicaDescuentoLineaSinProteger(App &app)
     evento(app, 22,
            {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), descripcion,
             QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")});
-    escribeDescuento(app, AplicaDescuento(descripcion, cantidad, punitario, tecleo->valor));
+    escribeDescuento(app, AplicaDescuento(descripcion, cantidad, punitario, tecleo->valor), fila);
     return FinAccionLinea::Cierra;
 }
 

@@ -14,6 +14,7 @@
 #include "services/buzon_email.h"
 #include "state/acciones_reservas.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 
 namespace tpv {
@@ -70,10 +71,21 @@ public:
             ImprimeLineasOpos(app, impresora, lineas, true, true);
             return;
         }
+        // The paper is fed past the cutter before the cut; a port gets one
+        // blank line more.
+        const qsizetype finales = app.state<AjustesImpresion>().LineasFinTicket;
         QString error;
-        const bool ok = EsPuertoTicket(app.state<AjustesImpresoras>().PuertoTicket)
-                            ? ImprimeLineasPuerto(app, lineas, error)
-                            : ImprimeLineasSpool(app, lineas, error);
+        bool ok = false;
+        if (EsPuertoTicket(impresora)) {
+            ok = ImprimeLineasPuerto(app, lineas + QStringList(finales + 1, QString()), error);
+        } else {
+            // A printer that cannot be opened is told to the user.
+            const QStringList todas = lineas + QStringList(finales, QString());
+            const ResultadoSpool r = ImprimeTrabajoSpool(
+                app, impresora, [&] { EscribeLineasSpool(app, todas); }, AvisoImpresora::Aviso);
+            ok = r.ok;
+            error = r.error;
+        }
         if (!ok)
             EscribeLog(app, QStringLiteral("Ticket reserva ") + error);
     }

@@ -60,6 +60,29 @@ QList<LineaTicket> menuGuardados(const MatrizLineas &m)
     return out;
 }
 
+const QString kMenuCambiadoFuera =
+    QStringLiteral("Otro terminal ha cobrado o cambiado este menú mientras se modificaba: no se ha cambiado nada.");
+
+// Takes the menu's stored lines off the table: the head only while it holds
+// the quantity and amount read before the menu screen, each dish only while
+// it is still there. False when another till charged, parked or changed
+// them meanwhile; the caller then writes nothing.
+bool borraMenuLeido(App &app, const QString &mesa, const db::Recordset &cabeza, const QList<LineaTicket> &platos)
+{
+    if (!BorraLineaMesaCantidadLeida(app, mesa, cabeza.text(QStringLiteral("Nlinea")),
+                                     cabeza.number(QStringLiteral("Cantidad")),
+                                     ACentimos(cabeza.number(QStringLiteral("Precio")))))
+        return false;
+    for (const LineaTicket &o : platos) {
+        const db::Recordset fila = DameLineaMesa(app, mesa, o.Nlinea);
+        if (fila.isEmpty()
+            || !BorraLineaMesaCantidadLeida(app, mesa, o.Nlinea, fila.number(QStringLiteral("Cantidad")),
+                                            ACentimos(fila.number(QStringLiteral("Precio")))))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 double DamePvp10Articulo(App &app, const QString &codigo)
@@ -122,6 +145,9 @@ bool ModificaMenuLinea(App &app)
         const EstadoLineasMesa enlacesAntes = enlaces;
         {
             SubTransaction t(SesionPrincipal(app));
+            // The table's row first, as a sale takes it: a sale of the table
+            // and this change go one after the other.
+            BloqueaFilaMesa(app, d.Mesa);
             const DatosLineaAnulada datos{d.CamareroActualNombre, d.Cantidad, d.AuxDefinicionMesaActual,
                                           d.AuxLugarServicio};
             for (const LineaTicket &q : quitados) {
@@ -131,9 +157,8 @@ bool ModificaMenuLinea(App &app)
                 fila.Pvp = fmt::formatNumber(DeCentimos(q.PrecioMenu), QString());
                 GrabaAnulacion(app, fila);
             }
-            BorraLineaMesa(app, d.Mesa, cabeza.text(QStringLiteral("Nlinea")));
-            for (const LineaTicket &o : originales)
-                BorraLineaMesa(app, d.Mesa, o.Nlinea);
+            if (!borraMenuLeido(app, d.Mesa, cabeza, originales))
+                throw db::DbError(db::ErrorKind::Conflict, kMenuCambiadoFuera);
 
             LineaMesaNueva l;
             l.Caja = app.state<AjustesCaja>().CajaDefecto;
@@ -195,7 +220,8 @@ bool ModificaMenuLinea(App &app)
         AvisaCambiosMenu(app, originales, componentes.PlatosMenuElegidos, cambios);
     } catch (const db::DbError &e) {
         EscribeLog(app, QStringLiteral("ModificaMenuLinea ") + e.message());
-        Aviso(app, TextoError(e));
+        // Rolled back whole: a clash with another till is told in words.
+        Aviso(app, e.kind() == db::ErrorKind::Conflict ? kMenuCambiadoFuera : TextoError(e));
     } catch (const ErrorPrograma &e) {
         Aviso(app, e.descripcion());
     }

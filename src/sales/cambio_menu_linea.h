@@ -12,7 +12,11 @@ class App;
 // line and its old dishes are replaced by the head line and the chosen
 // dishes (GrabaMenuLinea). A kept dish keeps its sent flag; a dish that had
 // been sent to its preparation place and is no longer chosen is recorded in
-// Anulaciones. A cancelled choice changes nothing. True when the menu was
+// Anulaciones. The table's row lock a sale takes is taken first, and the
+// old lines go only while the head holds the quantity and amount read
+// before the menu screen and each dish is still there: a menu another till
+// charged, parked or changed meanwhile is not written again, and the
+// operator is told. A cancelled choice changes nothing. True when the menu was
 // rewritten. The course assignment (CursoActual) is left as it was.
 bool ModificaMenuLinea(App &app);
 

@@ -245,10 +245,15 @@ ResultadoCierreZapper ProcesarCierreMesa(App &app, const QString &mesa, const QS
     }
     if (!cubierto(app, *d, referencia, facturado, r))
         return r;
+    // The lines charged leave the table, those only and each while it holds
+    // what was read: a line another till added since stays on the table, a
+    // line it changed since leaves the account open (rolled back).
+    if (!BorraLineasLeidas(app, mesa, lineas)) {
+        r.fin = FinCierreZapper::Cambiado;
+        return r;
+    }
     const QString operadorCaja = app.state<EstadoVenta>().CodigoOperadorActual;
     GrabaDocumento(app, *d, grabacionZapper([&](App &a, const QString &) {
-                       if (!VaciaLineasMesa(a, mesa))
-                           throw db::DbError(db::ErrorKind::Other, QStringLiteral("No se han podido borrar las líneas de la mesa ") + mesa);
                        CierraMesaCobradaEnTransaccion(a, mesa, operadorCaja.isEmpty() ? d->operador : operadorCaja);
                        marcaTratado(c, referencia);
                    }));

@@ -16,7 +16,9 @@ class App;
 // Connection1: the table's row (or the parked rows) locked and read, the
 // amount owed worked out now from the stored lines, the document written by
 // GrabaDocumento under the reference's code (type letter, series, number)
-// paid "ZAP", the table emptied and closed (or the parked rows deleted)
+// paid "ZAP", the lines read deleted (each while it holds what was read; a
+// line added since by another till stays) and the table closed (or the
+// parked rows deleted)
 // and the reference's QR payments marked handled, all committed together
 // or not at all.
 //

@@ -57,6 +57,8 @@
 #include "orders/cargar_mesa.h"
 #include "orders/curso_actual.h"
 #include "orders/selector_mesa.h"
+
+#include <QApplication>
 #include "state/estado_cajon.h"
 #include "platform/db_error.h"
 #include "closing/estado_cajas.h"
@@ -687,9 +689,12 @@ void FrmVentasTactilSuper::TmrTarifa_Timer()
         return;
     IntentaPaso(m_app, QStringLiteral("Error TmrTarifa "), [&] {
         // The status of every till goes to the outbox when due, from the
-        // till whose database is in its own folder.
+        // till whose database is in its own folder, while the sales screen,
+        // an operator screen or a table chooser is the one in use.
+        const bool planoEncima = qobject_cast<const FrmPlaning *>(QApplication::activeModalWidget()) != nullptr;
         if (m_app.state<AjustesConexion>().RutaServidorDatos == u"LOCAL"
-            && fmt::parseNumber(m_app.state<ParametrosFilasCreadas>().EnvioTiempoCajas))
+            && fmt::parseNumber(m_app.state<ParametrosFilasCreadas>().EnvioTiempoCajas)
+            && (PantallaVentasUOperador() || planoEncima))
             EnviaEstadoCajas(m_app);
         RellenaPoolPinCodes();
         // The rest waits while another screen than the sales screen or an

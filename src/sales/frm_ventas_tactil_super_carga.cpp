@@ -582,10 +582,12 @@ void FrmVentasTactilSuper::primeraMesaYMonitores()
     // the day is back, and the QR payment intake.
     const QString resultadosTarjeta = app.state<AjustesDispositivos>().TarjetaRutaResult;
     if (app.state<EstadoTarjeta>().ConPagoTarjetas && resultadosTarjeta != u"-99" && !resultadosTarjeta.isEmpty()) {
+        EscribeLog(app, QStringLiteral("Arrancando control tarjetas ..."));
         paso("CargaTarjetasTratadas", [&] { CargaTarjetasTratadas(app); });
         paso("ControlTarjetaAuto", [&] { MuestraMonitorTarjetas(app); });
     }
-    paso("cajonZapperAuto", [&] { MuestraIntakeZapper(app); });
+    if (app.state<InterruptoresInicio>().ConImprimeQr)
+        paso("cajonZapperAuto", [&] { MuestraIntakeZapper(app); });
     // The hand-over of the PDFs the PDF printer leaves for e-mail.
     paso("Frm_EmailPdf", [&] { MuestraEmailPdf(app); });
     // The transfer settings, and the transfers program on a transfer day.

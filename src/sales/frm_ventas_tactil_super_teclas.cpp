@@ -14,7 +14,7 @@
 #include "core/avisos.h"
 #include "documents/opciones.h"
 #include "documents/documentos_emitidos.h"
-#include "documents/frm_tipo.h"
+#include "ui/frm_selecc_tipo_repetir.h"
 #include "rights/clave_operacion.h"
 #include "core/mensajes.h"
 #include "state/documento_impreso.h"
@@ -498,13 +498,13 @@ void FrmVentasTactilSuper::RepiteDocumentoPermitido()
         // The sale's own document; a second press repeats it again.
         REpiteUltimoDoc(app, ultimo);
     } else {
-        auto &d = app.state<EstadoDialogos>();
-        d.TextoMensaje = QStringLiteral("¿Qué Tipo de documento desea Repetir?");
         QString clase;
         {
-            FrmTipo tipo(app, false, QString(), this);
+            FrmSeleccTipoRepetir tipo(app, this);
             app.dialogs().show(tipo);
-            clase = tipo.Resultado().value_or(QString());
+            const QString elegido = tipo.Resultado().value_or(QString());
+            clase = elegido == u"1" ? QStringLiteral("T") : elegido == u"2" ? QStringLiteral("F")
+                    : elegido == u"3" ? QStringLiteral("A") : QString();
         }
         if (clase == u"T" || clase == u"F" || clase == u"A") {
             const auto &pd = app.state<ParametrosDocumentos>();

@@ -2,6 +2,7 @@
 // to another table chosen on the table chooser.
 #include "sales/frm_ventas_tactil_super.h"
 
+#include "access/llave_dallas.h"
 #include "rights/clave_operacion.h"
 #include "rights/operadores_huella.h"
 #include "core/app.h"
@@ -17,6 +18,7 @@
 #include "sales/cambio_mesa.h"
 #include "sales/teclas_cocina.h"
 #include "orders/mesa_abierta.h"
+#include "printing/visor_totales.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_pantalla_ventas.h"
 #include "core/venta_abierta.h"
@@ -29,20 +31,26 @@ void FrmVentasTactilSuper::Command2_Click()
     auto &app = m_app;
     auto &venta = app.state<EstadoVenta>();
     const auto &caja = app.state<AjustesCaja>();
+    // The orders slot is refused before anything is sent to the kitchen.
+    if (venta.MesaActual == caja.PedidosMesa) {
+        AvisoTemporal(app, QStringLiteral("Deshabilitado desde mesa pedidos"));
+        return;
+    }
+    IntentaPaso(app, QStringLiteral("Error traspaso "), [&] { EnvioAutococinaPantalla(app, *this); });
+    if (GuardaLlaveDallas(app))
+        return;
+    // The tariff timer waits while the tables change hands, whichever way
+    // the transfer ends.
+    TmrTarifa->stop();
     IntentaPaso(app, QStringLiteral("Error traspaso "), [&] {
-        // The orders slot is refused before anything is sent to the kitchen.
-        if (venta.MesaActual == caja.PedidosMesa) {
-            AvisoTemporal(app, QStringLiteral("Deshabilitado desde mesa pedidos"));
-            return;
-        }
-        EnvioAutococinaPantalla(app, *this);
         const QString operador = venta.CodigoOperadorActual;
         const QString derecho = QStringLiteral("TRAS_MESA");
         bool permitido = TienePermiso(app, operador, derecho);
         if (DebePedirClave(app, operador, derecho))
-            permitido = PideClaveOperacion(app, operador, derecho, QStringLiteral("Traspaso mesa"));
+            permitido = PideClaveOperacion(app, operador, derecho, QStringLiteral("Permisos borrar traspaso mesa"));
         if (!permitido)
             return;
+        MuestraBotonTotal(app, false);
         const QString origen = venta.MesaActual;
         if (DameLineasMesa(app, origen).isEmpty()) {
             Aviso(app, QStringLiteral("No hay nada que traspasar"));
@@ -59,11 +67,11 @@ void FrmVentasTactilSuper::Command2_Click()
         QString destino = elegida.Mesa.trimmed();
         if (!elegida.conMesa() || destino.isEmpty())
             return;
+        EscribeLog(app, QStringLiteral("Pulsado traspaso de la ") + origen + QStringLiteral(" a la ") + destino);
         if (destino == origen) {
             Aviso(app, QStringLiteral("La mesa Destino y Origen es la misma"));
             return;
         }
-        EscribeLog(app, QStringLiteral("Pulsado traspaso de la ") + origen + QStringLiteral(" a la ") + destino);
         CambiaPvpTraspaso = false;
         if (app.state<ParametrosFilasCreadas>().TraspasoMesaPvp.compare(u"S", Qt::CaseInsensitive) == 0
             && TarifaLugarMesa(app, origen) != TarifaLugarMesa(app, destino))
@@ -77,6 +85,16 @@ void FrmVentasTactilSuper::Command2_Click()
         ventana.EstaImpresoDestino = EstaImpresaMesa(app, destino);
         ventana.CambiarPvpTraspaso = cambiarPvp;
         ventana.TipoDia = app.state<EstadoPantallaVentas>().LblTarifa;
+        // Lines the kitchen already holds under the source's number: the
+        // operator confirms that they move all the same.
+        if (TodoImpresoEnLugar(app, origen)) {
+            const bool igualmente =
+                Pregunta(app, QStringLiteral("Todos los producto de esta comanda estan impresos en su lugar de preparación")
+                                  + QChar(13) + QStringLiteral(" ¿desea traspasarlos igualmente?"));
+            PonerFocoCodigo(app);
+            if (!igualmente)
+                return;
+        }
         // The destination is opened under this operator (its lock taken);
         // one held on another till is refused there and not moved to.
         cambiomesa(app, destino);
@@ -89,6 +107,7 @@ void FrmVentasTactilSuper::Command2_Click()
     });
     RefrescaControles();
     PonerFocoCodigo(m_app);
+    TmrTarifa->start();
 }
 
 void FrmVentasTactilSuper::TraspasoLineasMesaImpresa(const QString &destino, const QString &origen)

@@ -602,18 +602,27 @@ QString QuitaComillas(const QVariant &valor)
     return texto;
 }
 
-void BorraDatosTabla(App &app, const QString &tabla)
+void BorraDatosTabla(db::Connection &conn, const QString &tabla)
 {
     if (!db::schemaTables().contains(tabla, Qt::CaseInsensitive))
         throw DbError(db::ErrorKind::Other, QStringLiteral("La tabla %1 no está en el esquema").arg(tabla));
-    app.state<DataEnvironment>().Connection7().session().execute(
-        TPV_SQL_PLANTILLA("DELETE FROM %1", "MaestroFamilia").arg(tabla));
+    conn.execute(TPV_SQL_PLANTILLA("DELETE FROM %1", "MaestroFamilia").arg(tabla));
+}
+
+void BorraDatosTabla(App &app, const QString &tabla)
+{
+    BorraDatosTabla(app.state<DataEnvironment>().Connection7().session(), tabla);
+}
+
+void CompactaBaseSql(db::Connection &conn)
+{
+    conn.executeScript(QStringLiteral("VACUUM"));
 }
 
 void CompactaBaseSql(App &app, const QString &base)
 {
     Q_UNUSED(base);  // the connection already names its database
-    app.state<DataEnvironment>().Connection7().session().executeScript(QStringLiteral("VACUUM"));
+    CompactaBaseSql(app.state<DataEnvironment>().Connection7().session());
 }
 
 // Tables whose rows are the till's own work (sales, closings, open tables,
@@ -685,7 +694,7 @@ void CopiaDatosBaseOffline(db::Connection &principal, db::Connection &offline,
         };
         fila(0);
         db::Transaction tx(offline);
-        offline.execute(TPV_SQL_PLANTILLA("DELETE FROM %1", "MaestroFamilia").arg(tabla.name));
+        BorraDatosTabla(offline, tabla.name);
         for (int i = 0; i < n; ++i) {
             offline.execute(inserta, QVariantList(rs.row(i).begin(), rs.row(i).end()));
             fila(i + 1);
@@ -721,7 +730,7 @@ void LimpiaEmergencias(App &app, db::Connection &offline)
     // The deleted and rewritten rows leave free space behind.
     EscribeLog(app, QStringLiteral("inicia Compacta emergencias"));
     try {
-        offline.executeScript(QStringLiteral("VACUUM"));
+        CompactaBaseSql(offline);
         EscribeLog(app, QStringLiteral("Fin Compacta"));
     } catch (const DbError &e) {
         EscribeLog(app, QStringLiteral("Error al limpiar emergencias"));

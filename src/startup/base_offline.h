@@ -119,10 +119,13 @@ QString QuitaComillas(const QVariant &valor);
 // Connection7; a name the schema does not declare is refused. Throws
 // db::DbError.
 void BorraDatosTabla(App &app, const QString &tabla);
+// The same on the offline database's session the copy holds.
+void BorraDatosTabla(db::Connection &conn, const QString &tabla);
 
 // Gives the free space of the database on Connection7 back to the system
 // (the server's VACUUM; on a desktop file its VACUUM). Throws db::DbError.
 void CompactaBaseSql(App &app, const QString &base);
+void CompactaBaseSql(db::Connection &conn);
 
 // The tables whose rows an offline database keeps as its own (sales,
 // closings, open tables, queues, payments, cash and stock movements).

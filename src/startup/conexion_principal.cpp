@@ -441,8 +441,8 @@ void SondaFicheroPrincipal(App &app)
     aj.NombreBase = kNombreBaseDefecto;
     aj.RutaServidorDatos = kLocal;
     QString servidorSql = QStringLiteral("127.0.0.1");
-    // The session opened ahead at launch is used and opened ahead again,
-    // so the file's key is not derived twice in the foreground.
+    // The session opened ahead at launch is used and kept for the opening
+    // proper, so the file's key is derived once.
     DataConnection &c2 = app.state<DataEnvironment>().Connection2();
     const QString cadenaLocal = CadenaConexionBaseDatos(app, local);
     try {
@@ -461,7 +461,7 @@ void SondaFicheroPrincipal(App &app)
             else if (codigo == u"RUTA_SERVIDOR_SQL")
                 servidorSql = valor.isNull() ? QString() : valor.toString().trimmed();
         }
-        c2.close();
+        c2.closeKeepingSession();
     } catch (const std::exception &) {
         // The local file's own opening tells what is wrong with it.
         try {
@@ -471,7 +471,6 @@ void SondaFicheroPrincipal(App &app)
         }
         return;
     }
-    c2.openAhead(cadenaLocal);
     if (!EsNombreBaseSimple(aj.NombreBase) || (!servidorSql.isEmpty() && !aj.NombreBase.toUpper().contains(QLatin1String(".MDB"))))
         return;
     const QString principal = BuscaRuta(RutaBaseEscritorio(app));
@@ -486,10 +485,9 @@ void SondaFicheroPrincipal(App &app)
         return;
     if (!ProbarYAbrir(app, principal))
         throw FinPrograma();
-    // Closed again and opened ahead: the opening proper takes it up.
-    const QString cadena = c1.connectionString();
-    c1.close();
-    c1.openAhead(cadena);
+    // Closed for the steps before the opening proper, which takes up the
+    // same session: the file's key is derived once a start.
+    c1.closeKeepingSession();
 }
 
 void AbreBasePrincipal(App &app)

@@ -588,6 +588,7 @@ const Regla kReglas[] = {
     {"CON_CARTA_VIRTUAL", flag<&InterruptoresInicio::ConCartaVirtual>},
     {"CON_CARTA_VIRTUAL_COMPLETA", flag<&InterruptoresInicio::ConCartaVirtualCompleta>},
     {"CON_CONTROL_PRESENCIA", flag<&InterruptoresInicio::ConControlPresencia>},
+    {"CON_IMPRIME_QR", flag<&InterruptoresInicio::ConImprimeQr>},
     {"MESA_DEFECTO_BARRA", flag<&AjustesCaja::MesaDefectoBarra>},
     {"TARJETA_PUNTOS", flag<&AjustesCaja::TarjetaPuntos>},
     {"ES_TIENDA",

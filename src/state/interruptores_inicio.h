@@ -16,6 +16,11 @@ struct InterruptoresInicio {
     // CON_CONTROL_PRESENCIA). Off: nobody clocks in, so the start-up takes
     // nobody out of service and the blind Z books no exits.
     bool ConControlPresencia = false;
+    // QR payments are taken: the sales screen's load starts the QR payment
+    // intake (local setting CON_IMPRIME_QR). On when the till's settings do
+    // not name it, so a till that took QR payments before the switch keeps
+    // taking them.
+    bool ConImprimeQr = true;
     // The schema version this program brings.
     short VersionEsquemaPrograma = 45;
     // The main database was found at that version or brought to it by this

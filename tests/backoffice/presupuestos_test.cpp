@@ -339,6 +339,13 @@ TEST_P(PresupuestosTest, TheEditorMakesSavesAndKeepsARefusedBudget)
     QCoreApplication::processEvents();
     editor.fpBtnNuevo->click();
     EXPECT_EQ(editor.TxtREf->text(), QStringLiteral("1"));
+    // Only the entry row: refused before anything is written.
+    editor.TxtNombrecliente->setText(QStringLiteral("Eva"));
+    aviso(QStringLiteral("No hay lineas en el presupuesto"));
+    editor.fpBtnGrabar->click();
+    EXPECT_TRUE(editor.FrameEdicion->isVisible());
+    EXPECT_FALSE(LeePresupuesto(t.app(), 1));
+    editor.TxtNombrecliente->clear();
     editor.Combo1->setCurrentIndex(2);  // tariff 3
     // The article search, then the quantity.
     t.dialogs().expect(QStringLiteral("FrmBuscar"), [](QDialog &dlg) {
@@ -351,6 +358,12 @@ TEST_P(PresupuestosTest, TheEditorMakesSavesAndKeepsARefusedBudget)
     ASSERT_EQ(editor.FilaEntrada(), 2);
     EXPECT_EQ(editor.MshEntrada->item(0, kColImporte)->text(), QStringLiteral("5,00"));
     EXPECT_EQ(editor.Label14->text(), QStringLiteral("TOTAL 5,00"));
+    {
+        QStringList cabeceras;
+        for (int c = 0; c < editor.MshSubTotales->columnCount(); ++c)
+            cabeceras << editor.MshSubTotales->horizontalHeaderItem(c)->text();
+        EXPECT_EQ(cabeceras, (QStringList{"", "BASE", "IVA", "SubTotal"}));
+    }
     // The decimal key writes the separator the till's setting names,
     // whichever key it is; the cell then reads as it reads.
     for (const bool coma : {false, true}) {
@@ -418,6 +431,20 @@ TEST_P(PresupuestosTest, TheEditorMakesSavesAndKeepsARefusedBudget)
     EXPECT_TRUE(editor.FrameEdicion->isVisible());
     EXPECT_EQ(editor.Text1->text(), QStringLiteral("111"));
     EXPECT_EQ(LeePresupuesto(t.app(), 1)->Telefono, QStringLiteral("999"));
+
+    // Borrar asks first; No keeps the budget, Yes deletes it.
+    editor.fpBtnSalir->click();
+    ASSERT_TRUE(editor.fpBtnBorrar->isEnabled());
+    for (const bool si : {false, true}) {
+        SCOPED_TRACE(si);
+        editor.TDBGrid1->setCurrentCell(0, 0);
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&d, si](QDialog &dlg) {
+            EXPECT_EQ(d.TextoMensaje, QStringLiteral("¿Desea Borrar el presupuesto seleccionado ?"));
+            si ? dlg.accept() : dlg.reject();
+        });
+        editor.fpBtnBorrar->click();
+        EXPECT_EQ(LeePresupuesto(t.app(), 1).has_value(), !si);
+    }
 }
 
 LineaTicket componente(const char *codigo, const char *descripcion, double cantidad, double precio,
@@ -624,6 +651,7 @@ TEST_P(PresupuestosTest, AHeadingPressSortsTheBudgetListAndASearchListsByNumberA
     };
     ASSERT_EQ(nombres(), (QStringList{"Carmen", "Alberto", "Beatriz"}));
     EXPECT_EQ(editor.Label15->text(), QStringLiteral("Busqueda "));
+    EXPECT_EQ(editor.TDBGrid1->horizontalHeaderItem(14)->text(), QStringLiteral("Impuesto incluido"));
     editor.OrdenaListaPresupuestos(4);
     EXPECT_EQ(editor.Label15->text(), QStringLiteral("Busqueda por Cliente"));
     EXPECT_EQ(nombres(), (QStringList{"Alberto", "Beatriz", "Carmen"}));

@@ -167,6 +167,46 @@ TEST_P(ConexionesTest, OpeningAheadIsPendingOnlyOnItsOwnStringUntilDone)
     EXPECT_FALSE(c.openingAhead());
 }
 
+// A session closed for its callers but kept is the one the next open on
+// the same string takes (its temporary table is still there); another
+// string, or a transaction left open, gets a session of its own.
+TEST_P(ConexionesTest, ASessionKeptAtCloseIsTakenByTheNextOpenOnItsString)
+{
+    tpv::DataConnection &c = de().Connection3();
+    const auto tieneTemporal = [&c] {
+        try {
+            c.session().query(QStringLiteral("SELECT n FROM guardada")).recordCount();
+            return true;
+        } catch (const tpv::db::DbError &) {
+            return false;
+        }
+    };
+    c.setConnectionString(connectionString());
+    c.open();
+    c.session().execute(QStringLiteral("CREATE TEMP TABLE guardada (n INTEGER)"));
+    c.closeKeepingSession();
+    EXPECT_FALSE(c.isOpen());
+    c.open();
+    EXPECT_TRUE(tieneTemporal());
+
+    c.closeKeepingSession();
+    c.setConnectionString(otraBase());
+    c.open();
+    EXPECT_FALSE(tieneTemporal());
+    c.close();
+
+    c.setConnectionString(connectionString());
+    c.open();
+    c.session().execute(QStringLiteral("CREATE TEMP TABLE guardada (n INTEGER)"));
+    c.beginTrans();
+    c.closeKeepingSession();
+    EXPECT_FALSE(c.isOpen());
+    c.open();
+    EXPECT_FALSE(tieneTemporal());
+    EXPECT_FALSE(c.inTransaction());
+    c.close();
+}
+
 TPV_ENGINE_TEST_SUITE(ConexionesTest);
 
 // ------------------------------------------------------- hotel database

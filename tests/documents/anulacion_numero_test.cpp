@@ -212,6 +212,7 @@ TEST_P(AnulacionNumeroTest, ACustomerAccountInvoiceOnATicketSizePrinterKeepsItsR
     const QString codigo = preparaCaso(e, 62);
     CargaFormatoFactura(t.app());
     t->state<AjustesImpresoras>().NombreTicketWin2 = QStringLiteral("OFICINA");
+    t->state<AjustesImpresoras>().TicketDefWindows = true;
     ASSERT_TRUE(ImprimeFacturaImpresora(t.app(), codigo, QStringLiteral("OFICINA")));
     EXPECT_EQ(paginas, QStringList{QStringLiteral("OFICINA")});
     EXPECT_FALSE(t->state<DocumentoImpreso>().CuentaCliente);

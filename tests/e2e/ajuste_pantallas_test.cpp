@@ -13,6 +13,7 @@
 #include "startup/dialogo_acceso.h"
 #include "access/energia_falsa.h"
 #include "access/frm_apertura_sesion.h"
+#include "access/login_camarero.h"
 #include "rights/frm_clave.h"
 #include "closing/frm_caja.h"
 #include "closing/frm_cuadre_caja.h"
@@ -21,6 +22,7 @@
 #include "closing/frm_zeta.h"
 #include "core/app.h"
 #include "core/mensajes.h"
+#include "core/operadores.h"
 #include "backoffice/frm_busca_presupuesto.h"
 #include "backoffice/frm_buscar.h"
 #include "backoffice/frm_buscar_reserva.h"
@@ -32,6 +34,7 @@
 #include "documents/frm_opciones_anulacion.h"
 #include "documents/frm_selecciona_lineas_dar_baja.h"
 #include "documents/frm_tipo.h"
+#include "orders/frm_plano_grafico.h"
 #include "orders/selector_mesa.h"
 #include "state/parametros_documentos.h"
 #include "ui/frm_cambia_cantidad.h"
@@ -41,6 +44,9 @@
 #include "sales/panel_articulos.h"
 #include "startup/frm_inicio.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/lineas_publicidad.h"
+#include "support/comma_locale.h"
 #include "support/dialog_script.h"
 #include "ui/mensajes_pantalla.h"
 #include "ui/touch_button.h"
@@ -74,6 +80,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QJsonArray>
+#include <QListWidget>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -310,7 +317,12 @@ QStringList problemasDeTexto(const QWidget &raiz)
     for (const auto &[w, r] : controles(raiz)) {
         QString cortado;
         if (auto *b = qobject_cast<const ui::TouchButton *>(w)) {
-            if (!b->text().isEmpty())
+            // A key says what it does, in words or in a picture (a flat
+            // one is hidden on purpose; the keyboard's space bar reads as one).
+            if (b->text().trimmed().isEmpty() && b->picture().isNull() && !b->isFlat()
+                && b->objectName() != u"FpEspacio")
+                cortado = QStringLiteral("sin rótulo");
+            else if (!b->text().isEmpty())
                 cortado = textoCortado(QFontMetricsF(b->font()), areaTextoTecla(*b), b->text(), true);
         } else if (auto *c = qobject_cast<const QCheckBox *>(w)) {
             const int marca = c->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, c)
@@ -388,6 +400,27 @@ QStringList problemasDentroDeDesplazables(const QWidget &raiz, double escala)
             problemas << problemasDeAjuste(*a->widget(), a->widget()->rect()) + problemasDeTexto(*a->widget())
                              + problemasDeTacto(*a->widget(), escala);
         }
+    return problemas;
+}
+
+// A form of fields that shows every field without scrolling: each
+// control of the scroll area's contents lies wholly in its visible part; a
+// problem per line.
+QStringList problemasBajoElPliegue(const QScrollArea &area)
+{
+    QStringList problemas;
+    const QRect visible = area.viewport()->rect();
+    for (const auto &[w, r] : controles(*area.widget())) {
+        const QRect enVista(w->mapTo(area.viewport(), QPoint(0, 0)), w->size());
+        if (!visible.contains(enVista))
+            problemas << nombre(w) + QStringLiteral(" bajo el pliegue (%1,%2 %3x%4 en %5x%6)")
+                                         .arg(enVista.x())
+                                         .arg(enVista.y())
+                                         .arg(enVista.width())
+                                         .arg(enVista.height())
+                                         .arg(visible.width())
+                                         .arg(visible.height());
+    }
     return problemas;
 }
 
@@ -638,6 +671,9 @@ TEST_F(AjustePantallasScreen, EveryScreenOfTheDayFitsTheCommonDisplays)
 {
     if (enCadaPantalla())
         return;
+    // As a Spanish till runs.
+    test::CommaDecimalLocale coma;
+    TPV_REQUIRE_COMMA_LOCALE(coma);
     // The start form behind the login, then the login itself.
     dialogos->expect(QStringLiteral("VerificationDialog2Sinhuella"), [this](QDialog &d) {
         compruebaLlena(*inicio, QStringLiteral("inicio"), 0.55);
@@ -674,6 +710,66 @@ TEST_F(AjustePantallasScreen, EveryScreenOfTheDayFitsTheCommonDisplays)
     v.CmdF12->click();
     dialogos->verifyAllShown();
 
+    // The floor plan after the start's first sale: the last sale's box
+    // writes its amounts as every amount of the till.
+    espera(QStringLiteral("frmPlanoGrafico"), QStringLiteral("mesas-tras-venta"), ventasFondo, [](QDialog &d) {
+        auto &plano = static_cast<frmPlanoGrafico &>(d);
+        EXPECT_TRUE(plano.FpbTotal->isVisible());
+        static const QRegularExpression caja(QStringLiteral("^Total  \\d+,\\d\\d €\n\nDevol\\. \\d+,\\d\\d €$"));
+        EXPECT_TRUE(caja.match(plano.FpbTotal->caption()).hasMatch()) << plano.FpbTotal->caption().toStdString();
+        plano.reject();
+    });
+    v.CmdPlaning->click();
+    dialogos->verifyAllShown();
+
+    // The operator picture picker from the operator key, the last sale's
+    // total at its top: its list shows whole rows of pictures, and its keys
+    // stay where the finger goes while its lines change by themselves.
+    app->state<AjustesPantallaVentas>().OperadorGrafico = true;
+    app->state<LineasPublicidad>().LineasPubli = {QString(), QStringLiteral("Software TPV"),
+                                                  QStringLiteral("Soporte: consulte a su distribuidor habitual")};
+    espera(QStringLiteral("FrmCamareroGrafico"), QStringLiteral("operadores"), ventasFondo, [](QDialog &d) {
+        auto &g = static_cast<FrmCamareroGrafico &>(d);
+        QListWidget &lista = *g.Lista;
+        ASSERT_GT(lista.count(), 0);
+        const QRect vista = lista.viewport()->rect();
+        int filasEnteras = 0;
+        for (int i = 0; i < lista.count(); ++i) {
+            const QRect r = lista.visualItemRect(lista.item(i));
+            const QRect visto = r.intersected(vista);
+            EXPECT_TRUE(visto.isEmpty() || visto == r) << lista.item(i)->text().toStdString() << " cortado";
+            filasEnteras += visto == r;
+        }
+        EXPECT_GT(filasEnteras, 0);
+        // The list is as high as its whole rows: no part row of room.
+        const int paso = lista.gridSize().isValid() ? lista.gridSize().height() : lista.sizeHintForRow(0) + 2 * lista.spacing();
+        EXPECT_EQ(vista.height() % paso, 0) << vista.height() << " px en filas de " << paso;
+        const auto sitios = [&g] {
+            std::vector<QPoint> r;
+            for (QWidget *w : std::initializer_list<QWidget *>{g.Lista, g.Aceptar, g.Cancelar, g.Command3, g.AnadeCamar, g.fpBtn1,
+                                                               g.fpBtn2, g.command4})
+                r.push_back(w->mapToGlobal(QPoint(0, 0)));
+            return r;
+        };
+        const auto antes = sitios();
+        const auto mira = [&](const char *que) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(sitios(), antes) << que;
+        };
+        g.Timer1_Timer();
+        mira("línea corta");
+        g.Timer1_Timer();
+        mira("línea larga");
+        g.Timer2_Timer();
+        mira("total oculto");
+        g.TmrPedido_Timer();
+        mira("avisos");
+        g.Cancelar->click();
+    });
+    QTest::mouseClick(v.CmdOperador, Qt::LeftButton);
+    dialogos->verifyAllShown();
+
     // The X from the closings key.
     dialogos->expect(QStringLiteral("FrmMovCaja"), [](QDialog &d) { static_cast<FrmMovCaja &>(d).CmdX->click(); });
     clave();
@@ -689,7 +785,9 @@ TEST_F(AjustePantallasScreen, EveryScreenOfTheDayFitsTheCommonDisplays)
     espera(QStringLiteral("FrmZeta"), QStringLiteral("z"), ventasFondo, [this](QDialog &d) {
         auto &z = static_cast<FrmZeta &>(d);
         mensaje();  // the session to close
-        dialogos->expect(QStringLiteral("FrmVisualizarListado"), [](QDialog &visor) { visor.accept(); });
+        // Its preview, each key with its caption whole.
+        espera(QStringLiteral("FrmVisualizarListado"), QStringLiteral("z-vista"), QStringLiteral("z"),
+               [](QDialog &visor) { visor.accept(); });
         mensaje();  // the closing done
         dialogos->expect(QStringLiteral("FrmAperturaSesion"), [this](QDialog &b) {
             auto &bloqueo = static_cast<FrmAperturaSesion &>(b);
@@ -709,7 +807,7 @@ TEST_F(AjustePantallasScreen, EveryScreenOfTheDayFitsTheCommonDisplays)
     });
     v.CmdCierre->click();
     dialogos->verifyAllShown();
-    EXPECT_EQ(comprobados, 6);
+    EXPECT_EQ(comprobados, 9);
 }
 
 // The back office windows a manager opens from the till: the reservation
@@ -730,6 +828,11 @@ TEST_F(AjustePantallasScreen, TheBackOfficeWindowsFitTheCommonDisplays)
         auto &libro = static_cast<frmReserva &>(d);
         libro.btnNuevo->click();
         compruebaLlena(libro, QStringLiteral("reservas-ficha"), 0.9);
+        // Every field of the form in sight, down to its print and mail boxes.
+        auto *ficha = libro.findChild<QScrollArea *>(QStringLiteral("fichaDesplazable"));
+        ASSERT_TRUE(ficha);
+        const QStringList bajo = problemasBajoElPliegue(*ficha);
+        EXPECT_TRUE(bajo.isEmpty()) << bajo.join(u'\n').toStdString();
         espera(QStringLiteral("frmReservaBuscarReserva"), QStringLiteral("reservas-busqueda"), QStringLiteral("reservas"),
                [](QDialog &b) { static_cast<frmReservaBuscarReserva &>(b).Command1->click(); });
         libro.btnBuscarReserva->click();

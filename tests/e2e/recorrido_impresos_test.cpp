@@ -24,6 +24,7 @@
 #include "payment/frm_cobrar.h"
 #include "printing/carga_formatos.h"
 #include "documents/frm_tipo.h"
+#include "ui/frm_selecc_tipo_repetir.h"
 #include "documents/frm_opciones.h"
 #include "core/documento.h"
 #include "core/totales_documento.h"
@@ -54,6 +55,7 @@
 #include "recorrido_demo.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -133,7 +135,11 @@ TEST_P(RecorridoImpresosEnMotores, AShortReceiptTillPrintsTheNarrowReceiptAndRep
     // then asks who goes on selling.
     app->state<EstadoCierreVenta>().CodigoDocumento.clear();
     app->state<AjustesPantallaVentas>().OperadorGrafico = false;
-    espera(QStringLiteral("FrmTipo"), [](QDialog &d) { static_cast<FrmTipo &>(d).CmdFactura->click(); });
+    espera(QStringLiteral("FrmSeleccTipoRepetir"), [](QDialog &d) {
+        auto &tipo = static_cast<FrmSeleccTipoRepetir &>(d);
+        EXPECT_EQ(tipo.LblMensaje->text(), QStringLiteral("Seleccione el tipo de documento que desea repetir"));
+        tipo.Command2->click();
+    });
     dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
         EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("No existen Factura para repetir"));
         d.accept();
@@ -143,6 +149,20 @@ TEST_P(RecorridoImpresosEnMotores, AShortReceiptTillPrintsTheNarrowReceiptAndRep
     ventas().Command8->click();
     dialogos->verifyAllShown();
     EXPECT_EQ(leido(impresora).size(), antesFactura);
+
+    // "Salir" repeats nothing and tells nothing; the ticket kind repeats
+    // the till's last ticket.
+    espera(QStringLiteral("FrmSeleccTipoRepetir"), [](QDialog &d) { static_cast<FrmSeleccTipoRepetir &>(d).Command4->click(); });
+    espera(QStringLiteral("FrmCamareroPulsera"), [](QDialog &d) { static_cast<FrmCamareroPulsera &>(d).Cancelar->click(); });
+    ventas().Command8->click();
+    dialogos->verifyAllShown();
+    EXPECT_EQ(leido(impresora).size(), antesFactura);
+    espera(QStringLiteral("FrmSeleccTipoRepetir"), [](QDialog &d) { static_cast<FrmSeleccTipoRepetir &>(d).Command1->click(); });
+    espera(QStringLiteral("FrmCamareroPulsera"), [](QDialog &d) { static_cast<FrmCamareroPulsera &>(d).Cancelar->click(); });
+    ventas().Command8->click();
+    dialogos->verifyAllShown();
+    EXPECT_GT(leido(impresora).size(), antesFactura);
+    EXPECT_TRUE(leido(impresora).mid(antesFactura).contains("Ticket:1")) << leido(impresora).mid(antesFactura).toStdString();
     app->state<AjustesPantallaVentas>().OperadorGrafico = true;
 }
 
@@ -225,17 +245,24 @@ TEST_P(RecorridoImpresosEnMotores, ATicketSizePagePrinterDrawsTheSaleWithTheTick
         paginas << nombre;
         return salida.beginPdf(pdf, QStringLiteral("TICKET"));
     };
-    app->state<EstadoBloquesImpresion>().AltoCabeceraFactura = -1;
-
-    QTest::mouseClick(ventas().FpbTotal, Qt::LeftButton);
-    QTest::mouseClick(ventas().panelArticulos->BtArticulo[0], Qt::LeftButton);
-    QTest::mouseClick(ventas().FpContado, Qt::LeftButton);
-    ASSERT_FALSE(app->state<EstadoCierreVenta>().CodigoDocumento.isEmpty());
-    esperaImpresion();
-    EXPECT_EQ(paginas, QStringList{QStringLiteral("ROLLO80")});
-    EXPECT_GT(QFile(pdf).size(), 0);
-    // The ticket-size header ran and set where its lines began.
-    EXPECT_GE(app->state<EstadoBloquesImpresion>().AltoCabeceraFactura, 0);
+    // Only a till whose receipts go through page printers uses the
+    // ticket-size layout; the other one draws the invoice layout there.
+    for (const bool defWindows : {false, true}) {
+        SCOPED_TRACE(defWindows);
+        app->state<AjustesImpresoras>().TicketDefWindows = defWindows;
+        app->state<EstadoBloquesImpresion>().AltoCabeceraFactura = -1;
+        paginas.clear();
+        QFile::remove(pdf);
+        QTest::mouseClick(ventas().FpbTotal, Qt::LeftButton);
+        QTest::mouseClick(ventas().panelArticulos->BtArticulo[0], Qt::LeftButton);
+        QTest::mouseClick(ventas().FpContado, Qt::LeftButton);
+        ASSERT_FALSE(app->state<EstadoCierreVenta>().CodigoDocumento.isEmpty());
+        esperaImpresion();
+        EXPECT_EQ(paginas, QStringList{QStringLiteral("ROLLO80")});
+        EXPECT_GT(QFile(pdf).size(), 0);
+        // The ticket-size header ran and set where its lines began.
+        EXPECT_EQ(app->state<EstadoBloquesImpresion>().AltoCabeceraFactura >= 0, defWindows);
+    }
 }
 
 TEST_P(RecorridoImpresosEnMotores, ASlipTillPrintsTheInvoiceInTextMode)

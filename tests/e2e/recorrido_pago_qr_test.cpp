@@ -50,6 +50,16 @@ protected:
 // On the desktop file and on the server.
 using RecorridoPagoQrEnMotores = test::EnCadaMotor<RecorridoPagoQr>;
 
+// A till whose settings say it takes no QR payments (CON_IMPRIME_QR "N")
+// starts its sales screen without the QR payment intake.
+TEST_P(RecorridoPagoQrEnMotores, ATillThatTakesNoQrPaymentsStartsWithoutTheQrIntake)
+{
+    claveLocal("CON_IMPRIME_QR", QStringLiteral("N"));
+    entra(QStringLiteral("2"));
+    ASSERT_NO_THROW(ventas());
+    EXPECT_FALSE(IntakeZapper(*app));
+}
+
 TEST_P(RecorridoPagoQrEnMotores, AQrPaymentClosesTheBarTicketAndTheCardMonitorPicksUpAnApproval)
 {
     QString mesa, codigo, total, ticket;

@@ -18,6 +18,7 @@
 #include "closing/informe_x.h"
 #include "core/data_environment.h"
 #include "core/formato.h"
+#include "state/ajustes_impresion.h"
 #include "state/estado_cierre_venta.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
@@ -50,6 +51,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QLineEdit>
@@ -208,6 +210,19 @@ TEST_P(RecorridoReservasEnMotores, AReservationIsTakenConfirmedSeatedAndPaidWith
             busca.cmdBuscarCliente_Click();
             ASSERT_EQ(busca.MesasHorarios->rowCount(), 2);
             EXPECT_EQ(busca.MesasHorarios->item(1, 8)->text(), QStringLiteral("Familia Soto"));
+            // The found ones on the receipt printer, the paper fed past the
+            // cutter: the blank line of the port, then the till's feed lines.
+            const qint64 antesImpreso = QFileInfo(impresora).size();
+            pulsa(busca.SonicClickUltra2);
+            QFile papel(impresora);
+            ASSERT_TRUE(papel.open(QIODevice::ReadOnly));
+            const QByteArray impreso = papel.readAll().mid(antesImpreso);
+            EXPECT_TRUE(impreso.contains("Nombre reserva ")) << impreso.toStdString();
+            const qsizetype pie = impreso.lastIndexOf("Reserva realizada  ");
+            ASSERT_GE(pie, 0) << impreso.toStdString();
+            const int finales = app->state<AjustesImpresion>().LineasFinTicket;
+            EXPECT_TRUE(impreso.mid(pie + 19 + 16).startsWith(QByteArray("\r\n").repeated(2 + finales)))
+                << impreso.mid(pie).toHex(' ').toStdString();
             pulsa(busca.Command1);
         });
         pulsa(libro.btnBuscarReserva);

@@ -243,17 +243,26 @@ TEST_F(FormatoTicket, UnValeDiceSuValidezYLlevaElCodigoDeBarras)
     }
 }
 
-// The whole document on a ticket-size page printer: only the printer
-// whose name holds the keyword takes the layout, never every printer when
-// no keyword is set.
+// The whole document on a ticket-size page printer: a till whose receipts
+// go through page printers gives the layout to the printer whose name
+// holds the keyword, to every one when no keyword is set; any other till
+// never uses it, whatever the name.
 TEST_F(FormatoTicket, ElDocumentoEnteroEnLaImpresoraDeTamanoTicket)
 {
     auto &ajustes = t->state<AjustesImpresoras>();
-    ajustes.NombreTicketWin2.clear();
-    EXPECT_FALSE(EsPaginaFormatoTicket(t.app(), QStringLiteral("OFICINA")));
-    ajustes.NombreTicketWin2 = QStringLiteral("tickets");
-    EXPECT_FALSE(EsPaginaFormatoTicket(t.app(), QStringLiteral("OFICINA")));
-    EXPECT_TRUE(EsPaginaFormatoTicket(t.app(), QStringLiteral("BARRA TICKETS 80")));
+    struct Caso {
+        bool defWindows;
+        const char *clave, *impresora;
+        bool ticket;
+    };
+    for (const Caso &c : {Caso{true, "tickets", "BARRA TICKETS 80", true}, Caso{true, "tickets", "OFICINA", false},
+                          Caso{true, "", "OFICINA", true}, Caso{false, "tickets", "BARRA TICKETS 80", false},
+                          Caso{false, "", "OFICINA", false}}) {
+        SCOPED_TRACE(std::string(c.clave) + " " + c.impresora + (c.defWindows ? " S" : " N"));
+        ajustes.TicketDefWindows = c.defWindows;
+        ajustes.NombreTicketWin2 = QString::fromLatin1(c.clave);
+        EXPECT_EQ(EsPaginaFormatoTicket(t.app(), QString::fromLatin1(c.impresora)), c.ticket);
+    }
 
     auto &doc = t->state<DocumentoImpreso>();
     doc.FormaPagoDocumento = QStringLiteral("CON");

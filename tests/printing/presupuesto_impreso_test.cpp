@@ -134,6 +134,26 @@ TEST_P(PresupuestoImpresoTest, TheWideTextLayoutOfABudget)
         EXPECT_EQ(l[i], esperado[i]) << i;
     // The blank feed of the till follows.
     EXPECT_EQ(l.size(), esperado.size() + 1 + t->state<AjustesImpresion>().LineasFinTicket);
+    // Observations stored without the "*" of the budget screen print whole;
+    // none at all print no lines.
+    const QString guardadas = LeePresupuesto(t.app(), p.npre)->Observaciones;
+    for (const char *obs : {"Recoger a las 12", ""}) {
+        SCOPED_TRACE(obs);
+        Presupuesto otro = *LeePresupuesto(t.app(), p.npre);
+        otro.Observaciones = QString::fromUtf8(obs);
+        ASSERT_EQ(GrabaPresupuesto(t.app(), otro), GrabacionPresupuesto::Grabado);
+        ASSERT_TRUE(CargaPresupuestoImprimir(t.app(), p.npre));
+        const QStringList o = ImprimePresupuestoSpool(t.app());
+        ASSERT_GE(o.size(), 5);
+        if (*obs)
+            EXPECT_EQ(o.mid(2, 3), (QStringList{QString(), QStringLiteral("Recoger a las 12"), QString()}));
+        else
+            EXPECT_EQ(o[2], QStringLiteral(" Presupuesto     1       07/03/2024"));
+    }
+    Presupuesto vuelta = *LeePresupuesto(t.app(), p.npre);
+    vuelta.Observaciones = guardadas;
+    ASSERT_EQ(GrabaPresupuesto(t.app(), vuelta), GrabacionPresupuesto::Grabado);
+    ASSERT_TRUE(CargaPresupuestoImprimir(t.app(), p.npre));
 
     // The same layout as styled lines: the mode changes within a line are
     // its segments, the text of every line is free of commands, and each

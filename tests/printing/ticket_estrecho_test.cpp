@@ -44,6 +44,7 @@
 
 #include <tuple>
 #include <QFile>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace tpv {
@@ -190,6 +191,7 @@ protected:
         t->state<AjustesImpresoras>().PuertoTicket = ruta;
         t->state<AjustesImpresion>().TicketCorto = true;
         t->state<AjustesImpresion>().LineasFinTicket = 2;
+        t->state<AjustesImpresion>().PausaImpresion = 0;
         auto &tt = t->state<TextosTicket>();
         tt.DefinicionesTicket[0] = DefinicionTicket{{}, QStringLiteral("BAR AÑORANZA"), false, true, true};
         tt.DefinicionesTicket[1] = DefinicionTicket{{}, QStringLiteral("CIF B48000000"), true, false, true};
@@ -277,6 +279,55 @@ TEST_P(TicketEstrechoTest, TheNarrowReceiptStartsWithTheStoredLogo)
         ASSERT_TRUE(ImprimirTicketEstrecho(t.app(), documento(), OpcionesTicketEstrecho{}));
         const QByteArray logo = QByteArray("\x1b!\x01") + escpos::Builder().storedLogo(2).data();
         EXPECT_EQ(impreso().startsWith(escpos::jobStart() + logo), conLogo);
+        EXPECT_TRUE(impreso().contains("Gracias por su visita"));
+    }
+}
+
+// A slow port printer gets a breath of PausaImpresion after every 12 sale
+// lines (a line left unprinted counts too), after the last ones when more
+// than 7 followed the last breath, and before the footer: what the port
+// holds at each wait shows where it fell.
+TEST_P(TicketEstrechoTest, TheNarrowReceiptWaitsForTheSlowPortPrinter)
+{
+    t->state<AjustesImpresion>().PausaImpresion = 60;
+    struct Caso {
+        const char *nombre;
+        int lineas;
+        int aCero;                   // the line priced 0, 0 none
+        QList<int> ultimaAntesPausa;  // the last line on the port at each wait among the lines
+    };
+    for (const Caso &c : {Caso{"cinco", 5, 0, {}}, Caso{"doce", 12, 0, {12}}, Caso{"diecinueve", 19, 0, {12}},
+                          Caso{"veinte", 20, 0, {12, 20}}, Caso{"la duodecima a cero", 13, 12, {12}}}) {
+        SCOPED_TRACE(c.nombre);
+        Documento d = documento();
+        d.lineas.clear();
+        for (int i = 1; i <= c.lineas; ++i)
+            d.lineas << linea(QStringLiteral("ART"), QStringLiteral("Art %1").arg(i, 2, 10, QLatin1Char('0')), 1,
+                              i == c.aCero ? 0 : 100, 10);
+        d.pagos = {PagoDocumento{QStringLiteral("CON"), d.Totales().total}};
+        QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        // The writer is still during a wait only: what the port holds then.
+        QList<QByteArray> enEspera;
+        QTimer mira;
+        mira.setInterval(5);
+        QObject::connect(&mira, &QTimer::timeout, [&] {
+            const QByteArray ahora = impreso();
+            if (!ahora.isEmpty() && (enEspera.isEmpty() || enEspera.last() != ahora))
+                enEspera << ahora;
+        });
+        mira.start();
+        ASSERT_TRUE(ImprimirTicketEstrecho(t.app(), d, OpcionesTicketEstrecho{}));
+        mira.stop();
+        ASSERT_EQ(enEspera.size(), c.ultimaAntesPausa.size() + 1);
+        const auto articulo = [](int n) { return QStringLiteral("Art %1").arg(n, 2, 10, QLatin1Char('0')).toLatin1(); };
+        for (qsizetype k = 0; k < c.ultimaAntesPausa.size(); ++k) {
+            const int n = c.ultimaAntesPausa.at(k);
+            EXPECT_TRUE(enEspera.at(k).contains(articulo(n == c.aCero ? n - 1 : n))) << k;
+            EXPECT_FALSE(enEspera.at(k).contains(articulo(n + 1))) << k;
+        }
+        // The last wait falls between the totals and the footer.
+        EXPECT_TRUE(enEspera.last().contains("Total")) << enEspera.last().toStdString();
+        EXPECT_FALSE(enEspera.last().contains("Gracias por su visita"));
         EXPECT_TRUE(impreso().contains("Gracias por su visita"));
     }
 }

@@ -802,6 +802,46 @@ TEST_P(CierreVentaScreen, ThePartialPaymentsRestKeepsTheCustomer)
     EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("0"));
 }
 
+// A customer card read on the payment screen of a partial payment discounts
+// the picked lines, and the partial document is stored with that amount and
+// that customer; the rest stays on the table.
+TEST_P(CierreVentaScreen, ACardReadDuringAPartialPaymentReachesThePickedLines)
+{
+    t->state<DataEnvironment>().Connection1().session().execute(
+        QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Descuento) VALUES ('C10', 'TJ10', 'Pepa Tarjeta', 10)"));
+    dosLineas();
+    const Centimos elegida = ACentimos(t->state<EstadoVenta>().LineasTicket.at(2).Precio);
+    ASSERT_GT(elegida, 0);
+    const Centimos conDescuento = elegida - ACentimos(DeCentimos(elegida) * 10 / 100);
+    t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [&](QDialog &d) {
+        auto &p = static_cast<FrmCobroParcial &>(d);
+        p.MarcaLineaParcial(1);
+        ASSERT_TRUE(p.Marcada(1));
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &c) {
+            auto &cobrar = static_cast<FrmCobrar &>(c);
+            ASSERT_EQ(cobrar.sesion().TotalCentimos(), elegida);
+            cobrar.txtTarjeta->setText(QStringLiteral("TJ10"));
+            cobrar.LeeTarjeta();
+            EXPECT_EQ(cobrar.sesion().TotalCentimos(), conDescuento);
+            EXPECT_TRUE(cobrar.txtTarjeta->text().isEmpty());
+            cobrar.CmdCobrar->click();
+        });
+        p.Command1->click();
+    });
+    screen->CmdParcial->click();
+    t.dialogs().verifyAllShown();
+
+    db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(ACentimos(rs.number(QStringLiteral("Importe"))), conDescuento);
+    EXPECT_EQ(rs.text(QStringLiteral("Cliente")).trimmed(), QStringLiteral("C10"));
+    db::Recordset lineas = t->state<DataEnvironment>().Connection1().session().query(
+        QStringLiteral("SELECT Cantidad FROM LineasVentasSinZeta WHERE Documento = ?"), {rs.text(QStringLiteral("Documento"))});
+    ASSERT_EQ(lineas.recordCount(), 1);
+    EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 1);
+    EXPECT_TRUE(mesaAbierta());
+}
+
 // Leaving the picker, picking every line, or a failure while storing leave
 // the table as it was and store nothing.
 TEST_P(CierreVentaScreen, APartialPaymentCancelledOrFailedLeavesTheTableAsItWas)

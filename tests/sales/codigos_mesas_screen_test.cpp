@@ -30,6 +30,7 @@
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "support/teclea_clave.h"
+#include "rights/frm_clave.h"
 #include "support/till_test.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -372,6 +373,83 @@ TEST_P(CodigosMesasScreen, TheTransferAsksAboutPricesWhenTheSettingIsSInAnyCase)
         EXPECT_EQ(texto, pregunta ? QStringLiteral("Mesa con diferente Tarifa \r¿Desea cambiar PVP?") : QString());
         EXPECT_EQ(t->state<EstadoVenta>().MesaActual, QStringLiteral("5"));
         EXPECT_EQ(lineas(QStringLiteral("5")), QStringList{QStringLiteral("0201x1")});
+    }
+}
+
+// The transfer key with the tariff timer held: lines the kitchen already
+// holds are moved only once the operator confirms; a transfer to the same
+// table is logged before it is refused.
+TEST_P(CodigosMesasScreen, TheTransferConfirmsLinesTheKitchenHoldsAndHoldsTheTariffTimer)
+{
+    abre();
+    eligeMesa(QStringLiteral("5"));
+    screen->CmdPlaning->click();
+    for (const char *codigo : {"0201", "0303"}) {
+        teclea(QString::fromLatin1(codigo));
+        QTest::keyClick(screen->TxtCodigo, Qt::Key_Return);
+    }
+    ASSERT_EQ(t->state<EstadoVenta>().MesaActual, QStringLiteral("5"));
+    t->state<ParametrosFilasCreadas>().TraspasoMesaPvp = QStringLiteral("N");
+    const QString todoImpreso = QStringLiteral("Todos los producto de esta comanda estan impresos en su lugar de "
+                                               "preparación\r ¿desea traspasarlos igualmente?");
+    struct Caso {
+        const char *nombre;
+        const char *enviadas;  // codes of the lines already sent to their place
+        const char *destino;
+        bool respuesta;        // to the question, when asked
+        QString pregunta;      // expected question; empty: none
+        bool ventana;          // the transfer screen is shown
+    };
+    const Caso casos[] = {
+        {"todo enviado, no", "0201,0303", "11", false, todoImpreso, false},
+        {"todo enviado, sí", "0201,0303", "11", true, todoImpreso, true},
+        {"una línea sin enviar", "0201", "11", false, QString(), true},
+        {"la misma mesa", "", "5", false, QStringLiteral("La mesa Destino y Origen es la misma"), false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        // The table's lines: the shared line table on the server, a table of its own on the desktop.
+        const QString lineasMesa = isServer() ? QStringLiteral("UPDATE mesas SET impreso = ? WHERE nmesa = 5")
+                                              : QStringLiteral("UPDATE ") + NombreTablaLineasMesa(QStringLiteral("5"))
+                                                    + QStringLiteral(" SET impreso = ? WHERE 1 = 1");
+        db().execute(lineasMesa, {false});
+        for (const QString &codigo : QString::fromLatin1(c.enviadas).split(u',', Qt::SkipEmptyParts))
+            db().execute(lineasMesa + QStringLiteral(" AND codigo = ?"), {true, codigo});
+        QString clave;
+        t.dialogs().expect(QStringLiteral("FrmClave"), [&](QDialog &d) {
+            clave = t->state<EstadoDialogos>().TextoMensaje;
+            static_cast<FrmClave &>(d).txtCantidad->setText(QStringLiteral("1234"));
+            d.accept();
+        });
+        eligeMesa(QString::fromLatin1(c.destino));
+        QString pregunta;
+        bool timerParado = false;
+        bool registrado = false;
+        if (!c.pregunta.isEmpty())
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+                pregunta = t->state<EstadoDialogos>().TextoMensaje;
+                timerParado = !screen->TmrTarifa->isActive();
+                registrado = t.dayLog().contains(QStringLiteral("Pulsado traspaso de la 5 a la ") + QString::fromLatin1(c.destino));
+                if (!c.ventana && qstrcmp(c.destino, "5") == 0)
+                    d.accept();  // a notice
+                else if (c.respuesta)
+                    platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+                else
+                    platform::ScriptedDialogs::clickButton(QStringLiteral("Command2"))(d);
+            });
+        if (c.ventana)
+            t.dialogs().expect(QStringLiteral("FrmTraspasoMesa"), [](QDialog &d) { d.reject(); });
+        screen->Command2->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(clave, QStringLiteral("Permisos borrar traspaso mesa"));
+        EXPECT_EQ(pregunta, c.pregunta);
+        if (!c.pregunta.isEmpty()) {
+            EXPECT_TRUE(timerParado);
+            EXPECT_TRUE(registrado);
+        }
+        EXPECT_TRUE(screen->TmrTarifa->isActive());
+        EXPECT_EQ(t->state<EstadoVenta>().MesaActual, QStringLiteral("5"));
+        EXPECT_EQ(lineas(QStringLiteral("5")), (QStringList{QStringLiteral("0201x1"), QStringLiteral("0303x1")}));
     }
 }
 

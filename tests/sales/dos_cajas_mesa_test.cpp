@@ -10,18 +10,22 @@
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "orders/aparcados.h"
+#include "orders/aparcados_pedidos.h"
 #include "orders/cargar_mesa.h"
 #include "payment/frm_cobrar.h"
 #include "payment/frm_cobro_parcial.h"
 #include "sales/acciones_linea.h"
 #include "sales/cierre_venta.h"
 #include "sales/mete_linea.h"
+#include "sales/pagos_zapper.h"
 #include "sales/servicios_programa.h"
 #include "state/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "core/venta_abierta.h"
 #include "sales/borrado_linea.h"
+#include "sales/cambio_menu_linea.h"
+#include "core/matriz_lineas.h"
 #include "support/lineas_prueba.h"
 #include "rights/operadores_huella.h"
 #include "support/till_test.h"
@@ -79,6 +83,10 @@ protected:
         // The operators' keys need no password here.
         c().execute(QStringLiteral("UPDATE GrupoTablas SET OBligaMeterClave = ?"), {false});
         c().execute(QStringLiteral("UPDATE MaestroArticulos SET CantidadRestarDia = 1 WHERE Codigo IN ('0201', '0202')"));
+        // The QR payments' form, as the start of the QR program adds it.
+        if (c().query(QStringLiteral("SELECT Codigo FROM FormasPago WHERE Codigo = 'ZAP'")).isEmpty())
+            c().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion, Orden, TipoImpresion) "
+                                       "VALUES ('ZAP', 'ZAPPER', 99, 'T')"));
         for (int i = 0; i < 2; ++i) {
             Caja &caja = cajas[i];
             caja.till = std::make_unique<test::TestApp>(connectionString());
@@ -96,7 +104,7 @@ protected:
             op.Codigo = 1;
             op.Nombre = QStringLiteral("ANA");
             op.Grupo = QStringLiteral("OPERADORES");
-            for (const char *clave : {"C_M_CANT", "NUEVO_PVP", "C_B_LINEA", "B_LINEA_I", "B_LINEA_C"})
+            for (const char *clave : {"C_M_CANT", "NUEVO_PVP", "C_B_LINEA", "B_LINEA_I", "B_LINEA_C", "DESCUENTO"})
                 op.Permisos.append(PermisoGrupo{QString::fromUtf8(clave), QStringLiteral("1234"), true, false});
             a.state<EstadoOperadoresHuella>().ListaOperadoresHuella = {op};
             auto &aj = a.state<AjustesCaja>();
@@ -141,6 +149,7 @@ protected:
     {
         VaciaMesa(t.app(), kMesa);
         c().execute(QStringLiteral("DELETE FROM Aparcados"));
+        c().execute(QStringLiteral("DELETE FROM AparcadosPedidos"));
         c().execute(QStringLiteral("DELETE FROM Anulaciones"));
         c().execute(QStringLiteral("UPDATE DefMesas SET MesaAbierta = ?, Norden = '0', Impreso = ? WHERE nMesa = ?"),
                     {true, false, kMesa});
@@ -185,20 +194,24 @@ protected:
         d.PVP = QString::number(rs.number(QStringLiteral("Precio"))).replace(u'.', u',');
     }
 
-    // What the records say after a round that started at `desde` (the last
-    // sale before it).
+    // What the records say after a round that started with the sales
+    // `desde` (every document stored before it; a QR closing's document
+    // takes the code of its reference, outside the tills' series).
+    using Ventas = QSet<QString>;
     struct Cuentas {
         Centimos vendido = 0, mesa = 0, aparcado = 0, anulado = 0;
         int ventas = 0;
     };
-    Cuentas cuentas(const QString &desde)
+    Cuentas cuentas(const Ventas &desde)
     {
         Cuentas r;
         db::Recordset v = c().query(
-            QStringLiteral("SELECT Documento, Importe FROM VentasSinZeta WHERE Documento > ? AND Documento <> ? ORDER BY Documento"),
-            {desde, kDocumentoVale});
+            QStringLiteral("SELECT Documento, Importe FROM VentasSinZeta WHERE Documento <> ? ORDER BY Documento"),
+            {kDocumentoVale});
         for (v.moveFirst(); !v.eof(); v.moveNext()) {
             const QString documento = v.text(QStringLiteral("Documento"));
+            if (desde.contains(documento))
+                continue;
             const Centimos importe = ACentimos(v.number(QStringLiteral("Importe")));
             // Each header is the sum of its lines.
             EXPECT_EQ(importe, centimos(QStringLiteral("SELECT COALESCE(SUM(Numerico), 0) AS s FROM LineasVentasSinZeta "
@@ -209,41 +222,63 @@ protected:
             ++r.ventas;
         }
         r.mesa = centimos(QStringLiteral("SELECT COALESCE(SUM(Precio), 0) AS s FROM mesas WHERE nmesa = ?"), {kMesa});
-        r.aparcado = centimos(QStringLiteral("SELECT COALESCE(SUM(Precio), 0) AS s FROM Aparcados"));
+        r.aparcado = centimos(QStringLiteral("SELECT COALESCE(SUM(Precio), 0) AS s FROM Aparcados"))
+                     + centimos(QStringLiteral("SELECT COALESCE(SUM(Precio), 0) AS s FROM AparcadosPedidos"));
         r.anulado = centimos(QStringLiteral("SELECT COALESCE(SUM(Pvp), 0) AS s FROM Anulaciones"));
         return r;
     }
 
     // Units of `codigo` sold since `desde`, on the table and parked.
-    double unidadesFuera(const char *codigo, const QString &desde)
+    double unidadesFuera(const char *codigo, const Ventas &desde)
     {
         const QVariantList v{QString::fromLatin1(codigo)};
-        return numero(QStringLiteral("SELECT COALESCE(SUM(Cantidad), 0) AS s FROM LineasVentasSinZeta "
-                                     "WHERE CodigoArticulo = ? AND Documento > ?"),
-                      {QString::fromLatin1(codigo), desde})
-               + numero(QStringLiteral("SELECT COALESCE(SUM(Cantidad), 0) AS s FROM mesas WHERE Codigo = ?"), v)
-               + numero(QStringLiteral("SELECT COALESCE(SUM(Cantidad), 0) AS s FROM Aparcados WHERE Codigo = ?"), v);
+        double vendidas = 0;
+        db::Recordset rs = c().query(QStringLiteral("SELECT Documento, Cantidad FROM LineasVentasSinZeta WHERE CodigoArticulo = ?"), v);
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            if (!desde.contains(rs.text(QStringLiteral("Documento"))))
+                vendidas += rs.number(QStringLiteral("Cantidad"));
+        return vendidas + numero(QStringLiteral("SELECT COALESCE(SUM(Cantidad), 0) AS s FROM mesas WHERE Codigo = ?"), v)
+               + numero(QStringLiteral("SELECT COALESCE(SUM(Cantidad), 0) AS s FROM Aparcados WHERE Codigo = ?"), v)
+               + numero(QStringLiteral("SELECT COALESCE(SUM(Cantidad), 0) AS s FROM AparcadosPedidos WHERE Codigo = ?"), v);
     }
 
-    QString ultimaVenta()
+    Ventas ventasHechas()
     {
-        return c().query(QStringLiteral("SELECT COALESCE(MAX(Documento), '') AS d FROM VentasSinZeta WHERE Documento <> ?"),
-                         {kDocumentoVale})
-            .text(QStringLiteral("d"));
+        Ventas r;
+        db::Recordset rs = c().query(QStringLiteral("SELECT Documento FROM VentasSinZeta"));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            r.insert(rs.text(QStringLiteral("Documento")));
+        return r;
     }
 
-    // Each till's X is its own sales, all of them cash.
+    // Each till's X is its own sales, all of them cash but the QR closings'.
     void compruebaX()
     {
         for (const char *caja : {"1", "2"}) {
             const ModeloX x = CalculaModeloX(t.app(), QString::fromLatin1(caja));
+            const QVariantList v{QString::fromLatin1(caja), QStringLiteral("TQ%")};
             const Centimos vendido =
-                centimos(QStringLiteral("SELECT COALESCE(SUM(Importe), 0) AS s FROM VentasSinZeta WHERE Caja = ?"),
-                         {QString::fromLatin1(caja)});
+                centimos(QStringLiteral("SELECT COALESCE(SUM(Importe), 0) AS s FROM VentasSinZeta WHERE Caja = ?"), {v[0]});
+            const Centimos qr = centimos(
+                QStringLiteral("SELECT COALESCE(SUM(Importe), 0) AS s FROM VentasSinZeta WHERE Caja = ? AND Documento LIKE ?"), v);
             EXPECT_EQ(x.TotalVentas, vendido) << caja;
-            EXPECT_EQ(x.VentasContado, vendido) << caja;
+            EXPECT_EQ(x.VentasContado, vendido - qr) << caja;
         }
     }
+
+    // The table's pre-ticket printed under a new QR reference, and its QR
+    // payment of the whole table recorded, as the intake records a result
+    // file; answers the reference.
+    QString pagoQr(Centimos importe)
+    {
+        const QString ref = QStringLiteral("TQ%1").arg(++rondaQr, 13, 10, QLatin1Char('0'));
+        c().execute(QStringLiteral("UPDATE DefMesas SET Norden = ?, Impreso = ? WHERE nMesa = ?"), {ref, true, kMesa});
+        c().execute(QStringLiteral("INSERT INTO Zapper (Z, Caja, Tratado, MerchantOrderId, InvoicedAmount, PaidAmount, ZapperId) "
+                                   "VALUES (0, '1', 0, ?, ?, ?, ?)"),
+                    {ref, DeCentimos(importe), DeCentimos(importe), QStringLiteral("z") + ref});
+        return ref;
+    }
+    int rondaQr = 0;
 
     // No message is the server's own text.
     static void sinTextoCrudo(const Caja &caja, const std::string &que)
@@ -260,7 +295,7 @@ protected:
 // ---------------------------------------------------------------- the keys
 
 // What each key did, for the checks after the round.
-enum class Clave { Cobra, BorraTodo, Aparca, Anade };
+enum class Clave { Cobra, BorraTodo, Aparca, AparcaPedido, CierraQr, Anade };
 
 // Pay, delete all, park or add meet on one table: every pair, the second
 // till 0 to 80 ms later. Whoever wins, the table's money is all accounted
@@ -279,9 +314,17 @@ TEST_P(DosCajasMesaTest, PayDeleteAllParkAndAddOnOneTableAddUpWhoeverWins)
         {"park / pay", Clave::Aparca, Clave::Cobra, false},
         {"park / add", Clave::Aparca, Clave::Anade, false},
         {"pay / add", Clave::Cobra, Clave::Anade, false},
+        {"pay / park order", Clave::Cobra, Clave::AparcaPedido, false},
+        {"park order / pay", Clave::AparcaPedido, Clave::Cobra, false},
+        {"park order / add", Clave::AparcaPedido, Clave::Anade, false},
+        {"delete all / park order", Clave::BorraTodo, Clave::AparcaPedido, false},
+        {"QR / add", Clave::CierraQr, Clave::Anade, false},
+        {"add / QR", Clave::Anade, Clave::CierraQr, false},
+        {"QR / delete all", Clave::CierraQr, Clave::BorraTodo, false},
     };
+    QString referencia;
     std::array<bool, 2> vaciada{false, false};
-    const auto pulsa = [this, &vaciada](Clave clave, int i) -> bool {
+    const auto pulsa = [this, &vaciada, &referencia](Clave clave, int i) -> bool {
         Caja &caja = cajas[i];
         App &a = caja.app();
         switch (clave) {
@@ -310,6 +353,15 @@ TEST_P(DosCajasMesaTest, PayDeleteAllParkAndAddOnOneTableAddUpWhoeverWins)
                 return false;
             }
         }
+        case Clave::AparcaPedido:
+            // The sales screen's park of the order it shows.
+            return AparcarPedido(a);
+        case Clave::CierraQr: {
+            // The intake's closing of what the QR payment pays.
+            const qsizetype antes = caja.avisos.size();
+            AsignaPagoZapper(a, referencia, QStringLiteral("9.00"));
+            return caja.avisos.size() == antes;
+        }
         case Clave::Anade: {
             auto &p = a.state<EstadoPantallaVentas>();
             p.TxtCodigo = QStringLiteral("0202");
@@ -330,8 +382,10 @@ TEST_P(DosCajasMesaTest, PayDeleteAllParkAndAddOnOneTableAddUpWhoeverWins)
         for (int retraso = 0; retraso <= 80; retraso += 10) {
             const std::string que = std::string(caso.nombre) + " +" + std::to_string(retraso) + "ms";
             ASSERT_NO_FATAL_FAILURE(preparaRonda(caso.conVale)) << que;
-            const QString desde = ultimaVenta();
+            const Ventas desde = ventasHechas();
             const Centimos alInicio = inicial + (caso.conVale ? -200 : 0);
+            if (caso.primera == Clave::CierraQr || caso.segunda == Clave::CierraQr)
+                referencia = pagoQr(inicial);
             std::array<bool, 2> hecha{false, false};
             vaciada = {false, false};
             std::latch salida(2);
@@ -367,8 +421,16 @@ TEST_P(DosCajasMesaTest, PayDeleteAllParkAndAddOnOneTableAddUpWhoeverWins)
             } else {
                 EXPECT_EQ(vacian, 1) << que;
             }
-            EXPECT_EQ(r.ventas > 0, (claves[0] == Clave::Cobra && hecha[0]) || (claves[1] == Clave::Cobra && hecha[1]))
-                << que;
+            const auto hizo = [&](Clave k) { return (claves[0] == k && hecha[0]) || (claves[1] == k && hecha[1]); };
+            EXPECT_EQ(r.ventas > 0, hizo(Clave::Cobra) || hizo(Clave::CierraQr)) << que;
+            // A QR payment is handled only with its sale stored.
+            if (!referencia.isEmpty()) {
+                EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) AS s FROM Zapper WHERE MerchantOrderId = ? AND Tratado = 0"),
+                                 {referencia}),
+                          hizo(Clave::CierraQr) ? 0 : 1)
+                    << que;
+                referencia.clear();
+            }
             EXPECT_EQ(r.anulado != 0, (claves[0] == Clave::BorraTodo && hecha[0]) || (claves[1] == Clave::BorraTodo && hecha[1]))
                 << que;
             // The voucher is free again only with its line cancelled.
@@ -449,7 +511,7 @@ TEST_P(DosCajasMesaTest, TwoTillsAddingTheSameSetMenuComponentCountBoth)
 // at the price it had when charged.
 TEST_P(DosCajasMesaTest, AnEditAndAPartialPaymentOfTheSameLineNeverChargeAUnitTwice)
 {
-    enum class Edicion { Cantidad, Precio };
+    enum class Edicion { Cantidad, Precio, Descuento };
     struct Caso {
         const char *nombre;
         Edicion edicion;
@@ -460,11 +522,25 @@ TEST_P(DosCajasMesaTest, AnEditAndAPartialPaymentOfTheSameLineNeverChargeAUnitTw
         {"price, payment inside", Edicion::Precio, true},
         {"payment, quantity inside", Edicion::Cantidad, false},
         {"payment, price inside", Edicion::Precio, false},
+        {"discount, payment inside", Edicion::Descuento, true},
+        {"payment, discount inside", Edicion::Descuento, false},
+    };
+    // What the coffees are after the edit alone: units and amount.
+    const auto trasEditar = [](Edicion e) -> std::pair<double, Centimos> {
+        switch (e) {
+        case Edicion::Cantidad:
+            return {6, 780};
+        case Edicion::Precio:
+            return {5, 500};
+        case Edicion::Descuento:
+            return {5, 325};
+        }
+        return {};
     };
     for (const Caso &caso : casos) {
         const std::string que = caso.nombre;
         ASSERT_NO_FATAL_FAILURE(preparaRonda(false)) << que;
-        const QString desde = ultimaVenta();
+        const Ventas desde = ventasHechas();
         Caja &editor = caso.editaPrimero ? cajas[0] : cajas[1];
         Caja &pagador = caso.editaPrimero ? cajas[1] : cajas[0];
         ASSERT_NO_FATAL_FAILURE(abreLinea(editor, "Cafe"));
@@ -498,14 +574,18 @@ TEST_P(DosCajasMesaTest, AnEditAndAPartialPaymentOfTheSameLineNeverChargeAUnitTw
                 if (alTeclear)
                     alTeclear();
                 static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(
-                    caso.edicion == Edicion::Cantidad ? QStringLiteral("6") : QStringLiteral("5"));
+                    caso.edicion == Edicion::Cantidad ? QStringLiteral("6")
+                    : caso.edicion == Edicion::Precio ? QStringLiteral("5")
+                                                      : QStringLiteral("50"));
                 k.accept();
             });
             const qsizetype antes = editor.avisos.size();
             if (caso.edicion == Edicion::Cantidad)
                 CambiaCantidadLinea(editor.app());
-            else
+            else if (caso.edicion == Edicion::Precio)
                 CambiaPrecioLinea(editor.app());
+            else
+                AplicaDescuentoLinea(editor.app());
             return editor.avisos.size() == antes;
         };
         bool pagado = false, editado = false;
@@ -537,14 +617,111 @@ TEST_P(DosCajasMesaTest, AnEditAndAPartialPaymentOfTheSameLineNeverChargeAUnitTw
             EXPECT_EQ(ACentimos(cafe.number(QStringLiteral("Precio"))), 390) << que;
         } else {
             EXPECT_EQ(r.vendido, 0) << que;
-            EXPECT_DOUBLE_EQ(cafe.number(QStringLiteral("Cantidad")), caso.edicion == Edicion::Cantidad ? 6 : 5) << que;
-            EXPECT_EQ(ACentimos(cafe.number(QStringLiteral("Precio"))), caso.edicion == Edicion::Cantidad ? 780 : 500)
-                << que;
+            EXPECT_DOUBLE_EQ(cafe.number(QStringLiteral("Cantidad")), trasEditar(caso.edicion).first) << que;
+            EXPECT_EQ(ACentimos(cafe.number(QStringLiteral("Precio"))), trasEditar(caso.edicion).second) << que;
         }
         const double stock = numero(QStringLiteral("SELECT StockActualDia AS s FROM MaestroArticulos WHERE Codigo = '0201'"));
         EXPECT_NEAR(stock + unidadesFuera("0201", desde), kStockInicial, 1e-6) << que;
     }
     compruebaX();
+}
+
+// A set-menu change meets a key that takes the whole table: while this
+// till's menu screen is open the other till pays, parks or deletes the
+// table. The menu is not written back over lines that left the table: the
+// change writes nothing and its till is told; the table's money is in one
+// place only.
+TEST_P(DosCajasMesaTest, AMenuChangeOverATableTakenMeanwhileWritesNothing)
+{
+    for (const char *fila : {"('MENU', '02', 'Menu del dia', 'M', 0)", "('SOPA', '02', 'Sopa', 'N', 0)",
+                             "('FLAN', '02', 'Flan', 'N', 0)"})
+        c().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, TipoArticulo, StockMax) "
+                                   "VALUES %1")
+                        .arg(QLatin1String(fila)));
+    const Clave claves[] = {Clave::Cobra, Clave::Aparca, Clave::BorraTodo};
+    const char *nombres[] = {"pay", "park", "delete all"};
+    for (int k = 0; k < 3; ++k) {
+        const std::string que = std::string(nombres[k]) + " inside the menu screen";
+        ASSERT_NO_FATAL_FAILURE(preparaRonda(false)) << que;
+        const Ventas desde = ventasHechas();
+        // The menu of 10,00 with its soup, as the line editor opens it.
+        LineaMesaNueva m = test::LineaDeCajaUno(kMesa, QStringLiteral("MENU"), QStringLiteral("Menu del dia"), 1, 10);
+        m.TipoArticulo = QStringLiteral("M");
+        m.CodigoFamilia = QStringLiteral("02");
+        m.IvaArticulo = 10;
+        const QString cabeza = QString::number(InsertaLineaMesa(t.app(), m));
+        LineaMesaNueva p = test::LineaDeCajaUno(kMesa, QStringLiteral("SOPA"), QStringLiteral("Sopa"), 1, 0);
+        p.TipoArticulo = QStringLiteral("P");
+        p.CodigoFamilia = QStringLiteral("02");
+        p.IvaArticulo = 10;
+        const QString sopa = QString::number(InsertaLineaMesa(t.app(), p));
+        for (Caja &caja : cajas)
+            CargarMesa(caja.app(), kMesa);
+        App &a = cajas[0].app();
+        auto &d = a.state<EstadoFrmModificarLinea>();
+        d.CodigoInterno = cabeza;
+        d.Codigo = QStringLiteral("MENU");
+        d.Producto = QStringLiteral("Menu del dia");
+        d.Cantidad = QStringLiteral("1");
+        d.EsMenu = true;
+        LineaTicket plato;
+        plato.Nlinea = sopa;
+        plato.Codigo = QStringLiteral("SOPA");
+        plato.Descripcion = QStringLiteral("Sopa");
+        plato.Grupo = QStringLiteral("1");
+        plato.Cantidad = 1;
+        plato.TipoArticulo = QStringLiteral("P");
+        auto &e = a.state<ComponentesMenu>().PlatosMenuElegidos;
+        e = MatrizLineas();
+        e(1, 1) = plato;
+
+        bool otraHecha = false;
+        cajas[0].till->dialogs().expect(QStringLiteral("FrmMenus"), [&](QDialog &menus) {
+            App &b = cajas[1].app();
+            const qsizetype antes = cajas[1].avisos.size();
+            switch (claves[k]) {
+            case Clave::Cobra:
+                otraHecha = CobraContado(b) == FinCierre::Cobrada;
+                break;
+            case Clave::Aparca: {
+                TicketAAparcar ticket;
+                ticket.mesa = kMesa;
+                ticket.caja = b.state<AjustesCaja>().CajaDefecto;
+                ticket.responsable = QStringLiteral("1");
+                ticket.operadorMesa = QStringLiteral("1");
+                otraHecha = AparcaTicketMesa(b, ticket) > 0;
+                break;
+            }
+            default:
+                BorraTodo(b);
+                otraHecha = cajas[1].avisos.size() == antes + 1;  // only its question
+                break;
+            }
+            // The soup makes way for a flan.
+            LineaTicket flan = plato;
+            flan.Nlinea.clear();
+            flan.Codigo = QStringLiteral("FLAN");
+            flan.Descripcion = QStringLiteral("Flan");
+            a.state<ComponentesMenu>().PlatosMenuElegidos(1, 1) = flan;
+            menus.accept();
+        });
+        const qsizetype antes = cajas[0].avisos.size();
+        EXPECT_FALSE(ModificaMenuLinea(a)) << que;
+        cajas[0].till->dialogs().verifyAllShown();
+        EXPECT_TRUE(otraHecha) << que;
+        ASSERT_EQ(cajas[0].avisos.size(), antes + 1) << que;
+        EXPECT_TRUE(cajas[0].avisos.last().startsWith(QStringLiteral("Otro terminal ha cobrado o cambiado este menú")))
+            << que << " " << cajas[0].avisos.last().toStdString();
+        sinTextoCrudo(cajas[0], que);
+        // Nothing of the change is stored: no flan anywhere, the menu in one place.
+        const Cuentas r = cuentas(desde);
+        EXPECT_EQ(r.vendido + r.mesa + r.aparcado + r.anulado, ACentimos(5 * 1.3 + 2.5) + 1000) << que;
+        EXPECT_EQ(r.mesa, 0) << que;
+        for (const char *tabla : {"mesas", "Aparcados"})
+            EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) AS s FROM %1 WHERE Codigo = 'FLAN'").arg(QLatin1String(tabla))), 0)
+                << que << " " << tabla;
+        EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) AS s FROM Anulaciones WHERE Descripcion LIKE '%Flan%'")), 0) << que;
+    }
 }
 
 TPV_ENGINE_TEST_SUITE(DosCajasMesaTest);

@@ -20,6 +20,9 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/estado_avisos_web.h"
+#include "state/estado_tarjeta.h"
+#include "state/ajustes_dispositivos.h"
+#include "sales/frm_control_tarjeta_auto.h"
 #include "startup/catalogo_inicio.h"
 #include "support/test_app.h"
 #include "support/till_test.h"
@@ -128,6 +131,22 @@ TEST_P(FrmVentasTactilSuperScreen, AWaitingWebMenuRequestIsFlaggedAtTheEndOfTheL
     EXPECT_EQ(t->state<tpv::SonidosEnCurso>().Reproductores.size(), isServer() ? 1 : 0);
     if (isServer()) {
         EXPECT_TRUE(screen->FpPedidosMesas->property("Tag").toString().startsWith(QStringLiteral("#12#")));
+    }
+}
+
+// With card payments on, the load starts the card monitor and says so in
+// the day log; without them neither.
+TEST_P(FrmVentasTactilSuperScreen, TheLoadStartsTheCardMonitorOnlyWithCardPayments)
+{
+    for (const bool tarjetas : {false, true}) {
+        SCOPED_TRACE(tarjetas);
+        t->state<tpv::EstadoTarjeta>().ConPagoTarjetas = tarjetas;
+        t->state<tpv::AjustesDispositivos>().TarjetaRutaResult = t.folder().file(QStringLiteral("tarjetas/result"));
+        fechaCorrecta();
+        auto screen = muestra();
+        EXPECT_EQ(registro().contains(QStringLiteral("Arrancando control tarjetas ...")), tarjetas);
+        EXPECT_EQ(tpv::MonitorTarjetas(t.app()) != nullptr, tarjetas);
+        tpv::CierraMonitorTarjetas(t.app());
     }
 }
 

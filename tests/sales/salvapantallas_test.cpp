@@ -14,6 +14,9 @@
 #include "sales/panel_familias.h"
 #include "sales/salida_programa.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
+#include "state/estado_dispositivos_inicio.h"
+#include "state/parametros_filas_creadas.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/accion_boton_operador.h"
@@ -27,6 +30,7 @@
 #include "support/till_test.h"
 #include "ui/touch_button.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -207,6 +211,27 @@ TEST_P(SalvapantallasScreen, NewCentralDataAsksToRestart)
     EXPECT_EQ(kAjusteNuevosDatos.lee(t.app()), QStringLiteral("TURBOAUTO"));
     EXPECT_EQ(energia, QStringList{QStringLiteral("salir")});
     EXPECT_FALSE(screen->isVisible());
+}
+
+// The all-tills status mail leaves from the tariff timer while the sales
+// screen is in use, not while another screen stands over it.
+TEST_P(SalvapantallasScreen, TheStatusMailWaitsWhileAnotherScreenIsOverTheSalesScreen)
+{
+    const QString carpeta = t.folder().file(QStringLiteral("envio"));
+    QDir().mkpath(carpeta);
+    t->state<AjustesCaja>().CarpetaEmail = carpeta;
+    t->state<DispositivosInicio>().EnvioEmailCarpeta = true;
+    t->state<AjustesConexion>().RutaServidorDatos = QStringLiteral("LOCAL");
+    auto &pf = t->state<ParametrosFilasCreadas>();
+    pf.EnvioHorarioCajas = QStringLiteral("00:00-23:59");
+    pf.EnvioTiempoCajas = QStringLiteral("3");
+    const auto enviados = [&] {
+        return QDir(carpeta).entryList({QStringLiteral("Estado caja*.txt")}, QDir::Files).size();
+    };
+    test::ConAvisoEncima(t, [this] { screen->TmrTarifa_Timer(); });
+    EXPECT_EQ(enviados(), 0);
+    screen->TmrTarifa_Timer();
+    EXPECT_EQ(enviados(), 1);
 }
 
 // The tariff timer tops the WiFi code pool up after PINCODE_ACTUALIZA

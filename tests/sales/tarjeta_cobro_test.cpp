@@ -7,6 +7,7 @@
 #include "core/data_environment.h"
 #include "core/formato.h"
 #include "core/totales_documento.h"
+#include "customers/frm_clientes2.h"
 #include "payment/frm_cobrar.h"
 #include "payment/frm_dos_cobros.h"
 #include "platform/device_ports.h"
@@ -255,6 +256,36 @@ TEST_P(TarjetaCobroScreen, TheTwoMethodScreensCardBoxAttachesTheCustomerWithItsD
     EXPECT_EQ(v.text(QStringLiteral("Cliente")), QStringLiteral("C10"));
     EXPECT_EQ(ACentimos(v.number(QStringLiteral("Importe"))), conDescuento);
     EXPECT_EQ(v.number(QStringLiteral("Descuento")), 10);
+}
+
+// The two-method screen's customer key: a customer picked who has a card is
+// read again by it, so the panel, the discount and the points go by card.
+TEST_P(TarjetaCobroScreen, TheTwoMethodScreensCustomerKeyReadsThePickedCustomersCard)
+{
+    const Centimos conDescuento = total - ACentimos(DeCentimos(total) * 10 / 100);
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        t.dialogs().expect(QStringLiteral("Frm2Cobros"), [&](QDialog &s) {
+            auto &dos = static_cast<Frm2Cobros &>(s);
+            t.dialogs().expect(QStringLiteral("FrmClientes2"), [](QDialog &c) {
+                auto &selector = static_cast<FrmClientes2 &>(c);
+                selector.Buscar(QStringLiteral("pepa"));
+                ASSERT_EQ(selector.Clientes().size(), 1);
+                selector.EligeCliente(0);
+            });
+            dos.CmdClientes->click();
+            EXPECT_EQ(dos.txtTarjeta->text(), QStringLiteral("TJ10"));
+            EXPECT_TRUE(dos.ClientePorTarjeta);
+            EXPECT_EQ(dos.LblClientes->text(),
+                      QStringLiteral("Cliente :\nCOD: C10\nNombre: Pepa Tarjeta\nDescuento: 10 %\nPuntos Existentes: 7"));
+            EXPECT_EQ(dos.sesion().TotalCentimos(), conDescuento);
+            dos.cmdSalir->click();
+        });
+        cobrar.CmdCobro2->click();
+        cobrar.cmdSalir->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
 }
 
 TEST_P(TarjetaCobroScreen, WithoutEntriesThePointsKeyOnlyEmptiesTheCardBox)

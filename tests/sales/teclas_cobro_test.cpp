@@ -17,19 +17,25 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/email_documento.h"
+#include "state/estado_cobro.h"
 #include "dos_articulos.h"
 #include "espera_aviso.h"
 #include "state/estado_dispositivos_inicio.h"
 #include "support/till_test.h"
+#include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace tpv {
 namespace {
@@ -89,7 +95,7 @@ public:
     Centimos total = 0;
 };
 
-TEST_P(TeclasCobroScreen, ThePreviewKeyShowsTheOpenTableAndTheTaxBoxGivesTheFocusBack)
+TEST_P(TeclasCobroScreen, ThePreviewKeyShowsTheOpenTableAndTheSideKeysGiveTheFocusBack)
 {
     t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
         auto &cobrar = static_cast<FrmCobrar &>(d);
@@ -100,6 +106,81 @@ TEST_P(TeclasCobroScreen, ThePreviewKeyShowsTheOpenTableAndTheTaxBoxGivesTheFocu
         cobrar.CmdPreVisualizar->click();
         cobrar.CmdCobrar->setFocus();
         cobrar.Check1->click();
+        EXPECT_EQ(cobrar.focusWidget(), cobrar.txtTarjeta);
+        // "Sin Valorar" on and off, the print toggle, the printer keys, the
+        // covers and the one-line print: the card box keeps the focus for
+        // the next card read.
+        const QString imprimir = cobrar.CmdImprimir->caption();
+        const auto comensales = [this] {
+            t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
+                static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("2"));
+                k.accept();
+            });
+        };
+        const auto modificador = [this] {
+            t.dialogs().expect(QStringLiteral("FrmCambioImpresion"), [](QDialog &m) { m.reject(); });
+        };
+        const struct {
+            ui::TouchButton *tecla;
+            std::function<void()> dialogo;
+        } teclas[] = {{cobrar.Option1, {}},     {cobrar.Option1, {}},       {cobrar.CmdImprimir, {}},
+                      {cobrar.CmdPuerto, {}},   {cobrar.cmdImpresora, {}}, {cobrar.CmdPax, comensales},
+                      {cobrar.CmdModifica, modificador}};
+        int n = 0;
+        for (const auto &c : teclas) {
+            SCOPED_TRACE(n++);
+            if (c.dialogo)
+                c.dialogo();
+            cobrar.CmdCobrar->setFocus();
+            c.tecla->click();
+            EXPECT_EQ(cobrar.focusWidget(), cobrar.txtTarjeta);
+        }
+        EXPECT_EQ(cobrar.CmdPax->caption(), QStringLiteral("2"));
+        EXPECT_FALSE(t->state<EstadoCobro>().DocumentoSinValorar);
+        EXPECT_NE(cobrar.CmdImprimir->caption(), imprimir);
+        cobrar.cmdSalir->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+}
+
+// More than nine methods show the method grid's arrow keys: each press
+// makes the next (or the former) method the one in force, and the first and
+// last rows stop them. A touch on the document type gives the focus back
+// to the card box.
+TEST_P(TeclasCobroScreen, TheMethodArrowsChooseTheNextMethodAndStopAtTheEnds)
+{
+    for (int i = 1; i <= 9; ++i)
+        sesion().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) VALUES (?, ?, ?, ?)"),
+                         {QStringLiteral("M%1").arg(i), QStringLiteral("METODO %1").arg(i),
+                          i == 1 ? QStringLiteral("N") : QStringLiteral("F"), 10 + i});
+    CargaFormasCobro(t.app());
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        const auto &cobro = t->state<EstadoCobro>();
+        ASSERT_TRUE(cobrar.cmdabajo->isVisible());
+        const int filas = cobrar.FormasCobro->rowCount() - 1;
+        const auto celda = [&](int fila, int columna) { return cobrar.FormasCobro->item(fila, columna)->text(); };
+        cobrar.cmdArriba->click();  // already on the first method
+        EXPECT_EQ(cobrar.FormasCobro->currentRow(), 1);
+        EXPECT_EQ(cobro.FormaPagoActual, celda(1, 0));
+        for (int fila = 2; fila <= filas; ++fila) {
+            SCOPED_TRACE(fila);
+            cobrar.cmdabajo->click();
+            EXPECT_EQ(cobrar.FormasCobro->currentRow(), fila);
+            EXPECT_EQ(cobro.FormaPagoActual, celda(fila, 0));
+            EXPECT_EQ(cobrar.Label6->text(), QStringLiteral("Forma de Pago: ") + celda(fila, 1));
+            EXPECT_EQ(cobro.CierraComoAlbaran, celda(fila, 2) == u"N");
+        }
+        cobrar.cmdabajo->click();  // past the last: the row stays
+        EXPECT_EQ(cobrar.FormasCobro->currentRow(), filas);
+        cobrar.cmdArriba->click();
+        EXPECT_EQ(cobrar.FormasCobro->currentRow(), filas - 1);
+        EXPECT_EQ(cobro.FormaPagoActual, celda(filas - 1, 0));
+
+        cobrar.CmdCobrar->setFocus();
+        QTest::mouseClick(cobrar.Tipo->viewport(), Qt::LeftButton, {},
+                          cobrar.Tipo->visualItemRect(cobrar.Tipo->item(1, 1)).center());
         EXPECT_EQ(cobrar.focusWidget(), cobrar.txtTarjeta);
         cobrar.cmdSalir->click();
     });

@@ -95,6 +95,8 @@ TEST(ClavesLocales, EachKindOfKeySetsItsSettingAsTheRuleSays)
         {"CON_TELEGRAM", nulo(), de(&AjustesCaja::ConTelegram), N},
         {"CON_CONTROL_PRESENCIA", "s", de(&InterruptoresInicio::ConControlPresencia), S},
         {"CON_CONTROL_PRESENCIA", nulo(), de(&InterruptoresInicio::ConControlPresencia), N},
+        {"CON_IMPRIME_QR", "s", de(&InterruptoresInicio::ConImprimeQr), S},
+        {"CON_IMPRIME_QR", "N", de(&InterruptoresInicio::ConImprimeQr), N},
         // Texts: port text, upper text, trimmed text with its Null fallback.
         {"PUERTOTICKET", " com2 ", de(&AjustesImpresoras::PuertoTicket), "COM2"},
         {"RUTA_SERVIDOR", "local", de(&AjustesConexion::RutaServidorDatos), "LOCAL"},
