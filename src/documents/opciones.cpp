@@ -158,17 +158,20 @@ ResultadoOpciones MuestraOpciones(App &app, QWidget *parent, const QString &ulti
             resultado.DocumentoTraido.clear();
         }
         // A past sale of the chosen customer: its lines go into the sale.
-        if (resultado.Codigo == u"TRAERDATOSOLD" && !resultado.DocumentoTraido.isEmpty()) {
-            const QString codigo = resultado.DocumentoTraido;
-            const auto doc = IntentaPaso(app, QStringLiteral("TraerDatos "), [&] { return CargaDocumentoEmitido(app, codigo); });
-            if (doc && doc.valor())
-                resultado.LineasTraer = doc.valor()->lineas;
-            else
-                Aviso(app, QStringLiteral("No existe el documento ") + codigo);
-        }
+        if (resultado.Codigo == u"TRAERDATOSOLD" && !resultado.DocumentoTraido.isEmpty())
+            resultado.LineasTraer = LineasDocumentoTraido(app, resultado.DocumentoTraido);
         break;
     }
     return resultado;
+}
+
+QList<LineaVenta> LineasDocumentoTraido(App &app, const QString &codigo)
+{
+    const auto doc = IntentaPaso(app, QStringLiteral("TraerDatos "), [&] { return CargaDocumentoEmitido(app, codigo); });
+    if (doc && doc.valor())
+        return doc.valor()->lineas;
+    Aviso(app, QStringLiteral("No existe el documento ") + codigo);
+    return {};
 }
 
 ResultadoOpciones TraerDatosDocumento(App &app, QWidget *parent, const QString &ultimoDocumento)

@@ -41,6 +41,10 @@ enum class AtajoOpciones : int {
 ResultadoOpciones MuestraOpciones(App &app, QWidget *parent, const QString &ultimoDocumento,
                                   AtajoOpciones atajo = AtajoOpciones::Ninguno);
 
+// The lines of the stored document `codigo` (open or closed period) to
+// bring into the sale; none when it is not stored (told).
+QList<LineaVenta> LineasDocumentoTraido(App &app, const QString &codigo);
+
 // "Recupera lineas doc": the kind of document (or the last one closed
 // here) and its number; the stored document, open or closed period, whose
 // lines go into the sale. Nothing when cancelled or not stored (told).

@@ -148,8 +148,11 @@ bool TomaPedidoCliente(App &app, const PasosPedidoCliente &pasos)
         paso(pasos.CmdCocina_Click);
     if (pasos.cambiomesa)
         paso([&] { pasos.cambiomesa(caja.PedidosMesa); });
+    QString traido;
     for (;;) {
-        const bool elegido = FrmClientes2::pide(app).Elegido;
+        const ResultadoClientes2 eleccion = FrmClientes2::pide(app);
+        const bool elegido = eleccion.Elegido;
+        traido = eleccion.DocumentoTraido;
         if (venta.ClienteActual == u"0")
             EscribeLog(app, QStringLiteral("Seleccionado cliente varios para pedidos"));
         if (!elegido) {
@@ -184,6 +187,8 @@ bool TomaPedidoCliente(App &app, const PasosPedidoCliente &pasos)
     if (app.state<EstadoPedidoCliente>().ImprimirAlbaranPedido)
         paso([&] { ReservaAlbaranPedido(app, mesa, caja.SerieTerminal); });
     paso([&] { PonClienteMesa(app, venta.ClienteActual, venta.DescuentoActual, mesa); });
+    if (!traido.isEmpty() && pasos.TraeLineasMarcadas)
+        paso([&] { pasos.TraeLineasMarcadas(traido); });
     auto &pedido = app.state<EstadoPedidoCliente>();
     pedido.SoloRepartidores = true;
     if (pasos.CmdOperador_click)

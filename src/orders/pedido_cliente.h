@@ -64,13 +64,16 @@ struct PasosPedidoCliente {
     std::function<void()> CmdCocina_Click;                // the kitchen key
     std::function<void(const QString &mesa)> cambiomesa;  // makes the table current
     std::function<void()> CmdOperador_click;              // the operator key
+    // Brings the lines of the stored document into the open table.
+    std::function<void(const QString &documento)> TraeLineasMarcadas;
 };
 
 // Takes a customer order on the orders table: the customer is chosen
 // (FrmClientes2; the various-customers code "0" is asked again) and
 // confirmed (FrmMensajeClienteSeleccionado), the table gets its order
 // number, the order note and a delivery-note number as the dialog chose,
-// and the customer; then the delivery driver is chosen with the operator
+// and the customer; a past sale taken over in the picker's history brings
+// its lines into the order; then the delivery driver is chosen with the operator
 // key offering only drivers. Cancelling the picker or answering no abandons
 // the order ("Se anula Pedido cliente") and goes back to MesaDefecto.
 // False when the order was abandoned.

@@ -28,6 +28,9 @@
 #include "state/ajustes_impresion.h"
 #include "state/documento_impreso.h"
 #include "sales/preticket.h"
+#include "sales/recupera_lineas.h"
+#include "sales/mete_linea.h"
+#include "documents/opciones.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "sales/caja_codigo.h"
 #include "sales/cambio_mesa.h"
@@ -72,6 +75,14 @@ void FrmVentasTactilSuper::FpPedidos_Click()
     pasos.CmdCocina_Click = [this] { CmdCocina->click(); };
     pasos.cambiomesa = [&app](const QString &mesa) { cambiomesa(app, mesa); };
     pasos.CmdOperador_click = [&app] { CmdOperador_click(app); };
+    pasos.TraeLineasMarcadas = [&app](const QString &documento) {
+        const QList<LineaVenta> lineas = LineasDocumentoTraido(app, documento);
+        if (lineas.isEmpty())
+            return;
+        if (app.state<EstadoVenta>().LineasTicket.size() <= 1)
+            PonerContadoresDeMesaAbierta(app);
+        TraeLineasMarcadas(app, lineas);
+    };
     TomaPedidoCliente(app, pasos);
     Cargagrid();
     RefrescaControles();

@@ -24,6 +24,11 @@
 #include "core/venta_abierta.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/estado_pedido_cliente.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "customers/frm_clientes2.h"
+#include "customers/frm_consumos.h"
+#include "orders/frm_mensaje_cliente_seleccionado.h"
 #include "mensaje_encima.h"
 #include "support/till_test.h"
 #include "ui/frm_camarero_grafico_multi.h"
@@ -259,6 +264,93 @@ TEST_P(TeclasPedidosTest, TheMarkedLinesComeIntoTheOpenTableAndAGoneArticleIsTol
     EXPECT_EQ(venta.LineasTicket.at(1).Codigo, QStringLiteral("0201"));
     EXPECT_EQ(venta.LineasTicket.at(1).Cantidad, 2);
     EXPECT_DOUBLE_EQ(venta.LineasTicket.at(1).Punitario, 1.5);
+}
+
+// A past sale taken over in the customer picker's history of the
+// customer-orders key: once the customer is confirmed its lines come into
+// the order on the orders table; a sale no longer stored is told and the
+// order goes on without lines.
+TEST_P(TeclasPedidosTest, APastSaleTakenOverInTheOrdersPickerBringsItsLinesIntoTheOrder)
+{
+    t->state<ParametrosPantallaVentas>().UsaMultiOperador = false;
+    t->state<AjustesPantallaVentas>().OperadorGrafico = true;
+    c().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Telefono) VALUES ('C30', 'Luisa Pedidos', '600111222')"));
+    CabeceraVenta h;
+    h.Anio = QStringLiteral("24");
+    h.Documento = QStringLiteral("TA0000000000041");
+    h.Numero = QStringLiteral("41");
+    h.Serie = QStringLiteral("A");
+    h.Tipo = QStringLiteral("T");
+    h.Fecha = QDate::currentDate();
+    h.Hora = QTime(9, 30);
+    h.Caja = QStringLiteral("1");
+    h.Operador = QStringLiteral("1");
+    h.Mesa = QStringLiteral("1");
+    h.FormaPago = QStringLiteral("CON");
+    h.Importe = 300;
+    h.Base = 273;
+    h.nComensales = 1;
+    h.Cliente = QStringLiteral("C30");
+    GrabaCabeceraVentaSinZeta(t.app(), h);
+    LineaVenta l;
+    l.Documento = h.Documento;
+    l.Linea = 1;
+    l.CodigoArticulo = QStringLiteral("0201");
+    l.CodigoFamilia = QStringLiteral("02");
+    l.Descripcion = QStringLiteral("Café solo");
+    l.Cantidad = 2;
+    l.Numerico = 300;
+    l.PUnitario = 1.5;
+    l.Operador = QStringLiteral("1");
+    l.TipoArticulo = QStringLiteral("N");
+    l.IvaArticulo = 10;
+    l.Caja = QStringLiteral("1");
+    GrabaLineaVentaSinZeta(t.app(), l);
+
+    const QString pedidos = t->state<AjustesCaja>().PedidosMesa;
+    c().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Descripcion, Lugar) SELECT ?, 'Pedidos', Lugar FROM DefMesas WHERE nMesa = '1'"), {pedidos});
+    for (const bool guardado : {true, false}) {
+        SCOPED_TRACE(guardado);
+        t.dialogs().expect(QStringLiteral("FrmClientes2"), [&](QDialog &d) {
+            auto &picker = static_cast<FrmClientes2 &>(d);
+            picker.Buscar(QStringLiteral("Luisa"));
+            ASSERT_EQ(picker.Clientes().size(), 1);
+            picker.TocaFila(0);
+            picker.Command3->click();
+        });
+        t.dialogs().expect(QStringLiteral("FrmConsumos"), [&](QDialog &h) {
+            if (!guardado) {
+                c().execute(QStringLiteral("DELETE FROM LineasVentasSinZeta"));
+                c().execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+            }
+            static_cast<FrmConsumos &>(h).CmdTranspaso->click();
+        });
+        t.dialogs().expect(QStringLiteral("FrmMensajeClienteSeleccionado"), [](QDialog &d) {
+            static_cast<FrmMensajeClienteSeleccionado &>(d).Command1->click();
+        });
+        QString aviso;
+        if (!guardado)
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+                aviso = t->state<EstadoDialogos>().TextoMensaje;
+                d.accept();
+            });
+        t.dialogs().expect(QStringLiteral("FrmCamareroGrafico"), [](QDialog &d) { d.reject(); });
+        screen->FpPedidos->click();
+        t.dialogs().verifyAllShown();
+        const auto &venta = t->state<EstadoVenta>();
+        EXPECT_EQ(venta.MesaActual, pedidos);
+        EXPECT_EQ(venta.ClienteActual, QStringLiteral("C30"));
+        QStringList lineas;
+        for (const auto &linea : venta.LineasTicket)
+            if (!linea.Codigo.isEmpty())
+                lineas << linea.Codigo + u' ' + QString::number(linea.Cantidad);
+        if (guardado) {
+            EXPECT_EQ(lineas, QStringList{QStringLiteral("0201 2")});
+        } else {
+            EXPECT_EQ(aviso, QStringLiteral("No existe el documento TA0000000000041"));
+            EXPECT_EQ(lineas, QStringList{QStringLiteral("0201 2")}) << "the first order's line stays, none added";
+        }
+    }
 }
 
 TEST_P(TeclasPedidosTest, ACombinationAsksItsComponentsOnceForEveryOperator)
