@@ -137,8 +137,9 @@ TEST_F(TicketPuerto, ElComprobanteDePaginaCaeEnSusCentimetros)
         defs[0] = DefinicionTicket{{}, QStringLiteral("CAFETERIA"), false, false, c.cabecera};
         ImprimeComprobantePago(t.app(), QStringLiteral("TA0000000000007"), QStringLiteral("12,50"),
                                QStringLiteral("TARJETA"), QStringLiteral("ANA"));
-        if (c.cabecera)
+        if (c.cabecera) {
             EXPECT_NEAR(alto(QStringLiteral("CAFETERIA")), 3, 0.3);
+        }
         EXPECT_NEAR(alto(QStringLiteral("RECIBO")), c.titulo, 0.3) << c.cabecera;
         EXPECT_NEAR(alto(QStringLiteral("TARJETA")), c.forma, 0.3) << c.cabecera;
     }
