@@ -1,6 +1,7 @@
 #include "printing/comprobante_bono.h"
 
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/descripcion_familia.h"
 #include "core/errores.h"
 #include "core/formato.h"
@@ -83,9 +84,11 @@ void ImprimeBono(App &app, const QString &codigoTarjeta, bool recarga, const QSt
     const QString nombre = app.state<AjustesImpresoras>().PuertoTicket;
     const auto fallo = [&](const QString &porque) { EscribeLog(app, QStringLiteral("Error al imprimir el bono ") + porque); };
     try {
-        const QList<Bono> bonos = ExisteBono(app, codigoTarjeta);
-        if (bonos.isEmpty() || nombre.trimmed().isEmpty())
+        if (nombre.trimmed().isEmpty())
             return;
+        const QList<Bono> bonos = ExisteBono(app, codigoTarjeta);
+        if (bonos.isEmpty())
+            throw std::runtime_error((QStringLiteral("No existe el bono ") + codigoTarjeta).toStdString());
         const Bono &b = bonos.first();
         const QString familia = b.BonoFamilia ? DameDescripcionFamilia(app, b.CodArticuloBono) : QString();
         const int ancho = anchoLineaBono(app);
@@ -153,7 +156,10 @@ void ImprimeBono(App &app, const QString &codigoTarjeta, bool recarga, const QSt
         if (!ImprimeEnRuta(app, nombre, s))
             fallo(QString());
     } catch (const std::exception &e) {
+        // What was already sent stays printed; the operator is told the
+        // receipt did not come out whole.
         fallo(TextoError(e));
+        Aviso(app, QStringLiteral("Error al imprimir el bono"));
     }
 }
 

@@ -177,14 +177,14 @@ bool paginaComprobante(App &app, const QString &nombre, const Comprobante &c)
     const auto en = [&](int cm, const QString &texto) {
         p.drawText(QPointF(1134 * escala, 567.0 * cm * escala + p.fontMetrics().ascent()), texto);
     };
+    // Each header line shown takes the next centimetre after the second;
+    // the body is placed from the last one (from 2 cm with none shown).
     int n = 2;
     const auto &defs = app.state<TextosTicket>().DefinicionesTicket;
     for (int i = 0; i <= 5; ++i) {
         if (defs[size_t(i)].Mostrar)
-            en(n++, defs[size_t(i)].Texto);
+            en(++n, defs[size_t(i)].Texto);
     }
-    // n is the height of the last header line printed.
-    --n;
     en(n + 1, QStringLiteral(" RECIBO TRANSACCION "));
     en(n + 3, c.cliente);
     en(n + 5, QStringLiteral("Numero Documento  ") + c.documento);

@@ -10,6 +10,7 @@
 #include "printing/impresoras_sistema.h"
 #include "printing/lineas_impresora.h"
 #include "printing/ruta_impresion.h"
+#include "printing/spool_impresora.h"
 #include "printing/texto_impresora.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
@@ -138,6 +139,12 @@ void ImprimeNotaPedidoOpos(App &app, const QString &cliente, const QString &nume
 void ImprimeNotaPedido(App &app, const QString &cliente, const QString &numero)
 {
     try {
+        // A print-job printer wins here over a port-like name (a "COMANDERA
+        // OPOS" is a job printer, not a COM port).
+        if (EsImpresoraOpos(app.state<AjustesImpresoras>().PuertoTicket)) {
+            ImprimeNotaPedidoOpos(app, cliente, numero);
+            return;
+        }
         SalidasImpresion s;
         s.opos = [&] {
             ImprimeNotaPedidoOpos(app, cliente, numero);

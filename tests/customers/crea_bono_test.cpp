@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 
 namespace tpv {
@@ -358,6 +359,25 @@ TEST_P(CreaBonoTest, TheReceiptPrintsTheStoredStateOnThePort)
                                                  true, QStringLiteral("5"), FormaReciboBono::Pagina);
     EXPECT_TRUE(recarga.filter(QStringLiteral("Cantidad Recargada :5")).size() == 1);
     EXPECT_TRUE(recarga.filter(QStringLiteral("Bono Inicial")).isEmpty());
+}
+
+// A card code the vouchers do not hold prints nothing, and the operator is
+// told so besides the day log.
+TEST_P(CreaBonoTest, TheReceiptOfAnUnknownCardTellsTheOperator)
+{
+    const QString ruta = t.folder().file(QStringLiteral("puerto.prn"));
+    QFile(ruta).open(QIODevice::WriteOnly);
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("COM1"), ruta);
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+    QString aviso;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        aviso = t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    ImprimeBono(t.app(), QStringLiteral("NO9"), false, QString());
+    EXPECT_EQ(aviso, QStringLiteral("Error al imprimir el bono"));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Error al imprimir el bono No existe el bono NO9"))) << t.dayLog().toStdString();
+    EXPECT_EQ(QFileInfo(ruta).size(), 0);
 }
 
 TPV_ENGINE_TEST_SUITE(CreaBonoTest);

@@ -7,7 +7,10 @@
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cliente_venta.h"
 #include "core/venta_abierta.h"
+#include "state/rutas_opos.h"
 #include "support/test_app.h"
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +62,23 @@ TEST_F(NotaPedido, EachRouteHasItsTitleAndOnlyTheRawRoutesThePreparationTime)
         for (const ElementoOpos &e : job)
             EXPECT_FALSE(e.Texto.contains(QStringLiteral("21:30")));
     }
+}
+
+// A job printer's name is tested before the port prefix: a name that starts
+// like a port but names a job printer gets the job file, not a port.
+TEST_F(NotaPedido, AJobPrinterNamedLikeAPortGetsTheJobFile)
+{
+    const QString carpeta = t.folder().file(QStringLiteral("opos_ticket"));
+    QDir().mkpath(carpeta);
+    t->state<RutasOpos>().RutaOposTicket = carpeta;
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COMANDERA OPOS");
+    ImprimeNotaPedido(t.app(), QStringLiteral("7"), QStringLiteral("17"));
+    const QStringList trabajos = QDir(carpeta).entryList({QStringLiteral("Ticket_opos_*.txt")}, QDir::Files);
+    ASSERT_EQ(trabajos.size(), 1) << t.dayLog().toStdString();
+    QFile f(carpeta + u'/' + trabajos[0]);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("17 ***"));
+    EXPECT_FALSE(t.dayLog().contains(QStringLiteral("Error al imprimir pedido"))) << t.dayLog().toStdString();
 }
 
 TEST_F(NotaPedido, APrinterThatFailsIsWrittenToTheDayLogAndTheOrderGoesOn)

@@ -3,6 +3,7 @@
 #include "printing/comprobante_pago.h"
 
 #include "printing/definicion_ticket.h"
+#include "printing/impresoras_sistema.h"
 #include "printing/ticket_estrecho.h"
 #include "state/documento_impreso.h"
 
@@ -24,6 +25,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace tpv {
@@ -92,6 +96,53 @@ TEST_F(TicketPuerto, ElComprobanteDePagoCambiaDeModoDentroDeSusLineas)
     EXPECT_TRUE(tiene("\r\n\x1b!\x20 RECIBO TRANSACCION \x1b!\x00\r\n\r\n\r\nANA\r\n"));
     EXPECT_TRUE(tiene("Numero Documento  TA0000000000007\r\n"));
     EXPECT_TRUE(tiene("\r\n\x1b!\x08Total pagado 12,50\r\n\r\nTARJETA\x1b!\x00\r\n\r\n"));
+}
+
+// The payment receipt on a page printer sits at whole centimetres from the
+// top of the page: each header line shown after the second centimetre, the
+// title one below the last of them (at 3 cm with none shown) and the payment
+// method seven below the title.
+TEST_F(TicketPuerto, ElComprobanteDePaginaCaeEnSusCentimetros)
+{
+    const QString pdf = t.folder().file(QStringLiteral("recibo.pdf"));
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("RECIBOS_WIN");
+    t->state<ImpresorasSistema>().EstaInstalada = [](const QString &n) { return n == u"RECIBOS_WIN"; };
+    double margen = 0;
+    t->state<ImpresorasSistema>().Comienza = [&](platform::PageOutput &salida, const QString &) {
+        auto r = salida.beginPdf(pdf, QStringLiteral("TICKET"));
+        margen = salida.printer().pageLayout().paintRectPoints().top();
+        return r;
+    };
+    // The top of the first word of a line, in centimetres from the printable area.
+    const auto alto = [&](const QString &palabra) {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        if (!p.waitForFinished(30000))
+            return -1.0;
+        const QString html = QString::fromUtf8(p.readAllStandardOutput());
+        const qsizetype i = html.indexOf(QStringLiteral(">") + palabra + QStringLiteral("</word>"));
+        const qsizetype y = html.lastIndexOf(QStringLiteral("yMin=\""), i);
+        if (i < 0 || y < 0)
+            return -1.0;
+        return (html.mid(y + 6, html.indexOf(u'"', y + 6) - y - 6).toDouble() - margen) / 72.0 * 2.54;
+    };
+    struct Caso {
+        bool cabecera;
+        double titulo, forma;
+    } casos[] = {{false, 3, 10}, {true, 4, 11}};
+    for (const Caso &c : casos) {
+        auto &defs = t->state<TextosTicket>().DefinicionesTicket;
+        for (auto &d : defs)
+            d.Mostrar = false;
+        defs[0] = DefinicionTicket{{}, QStringLiteral("CAFETERIA"), false, false, c.cabecera};
+        ImprimeComprobantePago(t.app(), QStringLiteral("TA0000000000007"), QStringLiteral("12,50"),
+                               QStringLiteral("TARJETA"), QStringLiteral("ANA"));
+        if (c.cabecera) {
+            EXPECT_NEAR(alto(QStringLiteral("CAFETERIA")), 3, 0.3);
+        }
+        EXPECT_NEAR(alto(QStringLiteral("RECIBO")), c.titulo, 0.3) << c.cabecera;
+        EXPECT_NEAR(alto(QStringLiteral("TARJETA")), c.forma, 0.3) << c.cabecera;
+    }
 }
 
 TEST_F(TicketPuerto, TicketCobradoConCambioYDosCopias)
