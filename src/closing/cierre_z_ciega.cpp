@@ -120,7 +120,6 @@ ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
     ReiniciaContadorBloqueo(app);
     if (!d.CajaSesionCerrada.isEmpty())
         CierreSesion(app, false, app.clock().today(), d.CajaSesionCerrada);
-    CompruebaDocumentosCierre(app, caja);
 
     // Every figure of the Z from one reading of the period as the operator
     // counted it, before the closing's own movements (no commissions paid
@@ -134,6 +133,7 @@ ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
     datosZ.DineroRetirar = retirado;
     datosZ.DineroDejarCaja = dejar;
     db::Recordset lineas = LeeLineasPeriodoCierre(app, caja);
+    CompruebaDocumentosCierre(app, lineas);
     FigurasZeta f = CalculaFigurasZeta(app, datosZ, &lineas, false);
     DescuentaStockCierre(app, lineas);
     lineas = db::Recordset();
