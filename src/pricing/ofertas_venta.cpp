@@ -242,6 +242,13 @@ QString DameCodigosOfertasVigentes(App &app)
     return codigos.join(u'*');
 }
 
+bool TieneListaOfertas(App &app, const QString &codInterno)
+{
+    const db::Recordset cliente =
+        BasePrincipal(app).session().query(TPV_SQL("SELECT noferta FROM Clientes WHERE CodInterno = ?"), {codInterno});
+    return !cliente.isEmpty() && !cliente.isNull(QStringLiteral("noferta"));
+}
+
 QList<Oferta> DameOfertasCliente(App &app, const QString &codInterno)
 {
     db::Connection &c = BasePrincipal(app).session();
@@ -307,9 +314,13 @@ bool pasabonocliente(App &app, const QString &cliente)
     });
 }
 
-bool ofertasclientesvarios(App &app)
+namespace {
+
+// The offers in force for any customer; a tariff offer puts `prefijoTarifa`
+// before the descriptions of the lines it re-prices.
+bool ofertasGenerales(App &app, const QString &textoLog, const QString &prefijoTarifa)
 {
-    return aplicaOVuelveAtras(app, QStringLiteral("Error en ofertasclientesvarios "), [&] {
+    return aplicaOVuelveAtras(app, textoLog, [&] {
         if (DameCodigosOfertasVigentes(app).isEmpty())
             return false;
         QList<Oferta> enVigor{Oferta{}};
@@ -317,10 +328,32 @@ bool ofertasclientesvarios(App &app)
         for (qsizetype i = 1; i < catalogo.size(); ++i)
             if (!catalogo.at(i).SoloClientes && OfertaEnVigor(app, catalogo.at(i)))
                 enVigor << catalogo.at(i);
-        const bool aplicada = aplicaOfertas(app, enVigor, QStringLiteral("Promo"), 99);
+        const bool aplicada = aplicaOfertas(app, enVigor, prefijoTarifa, 99);
         subeDescuentoGlobal(app);
         return aplicada;
     });
+}
+
+} // namespace
+
+bool ofertasclientesvarios(App &app)
+{
+    return ofertasGenerales(app, QStringLiteral("Error en ofertasclientesvarios "), QStringLiteral("Promo"));
+}
+
+bool AplicaOfertasGenerales(App &app)
+{
+    return ofertasGenerales(app, QStringLiteral("Error en AplicaOfertasGenerales "), QString());
+}
+
+bool AplicaOfertasCobro(App &app)
+{
+    if (!app.state<ParametrosPantallaVentas>().UsarOfertas)
+        return false;
+    const QString cliente = app.state<EstadoVenta>().ClienteActual;
+    if (!cliente.isEmpty() && cliente != u"0")
+        return pasabonocliente(app, cliente);
+    return AplicaOfertasGenerales(app);
 }
 
 bool AplicaOfertasVenta(App &app)

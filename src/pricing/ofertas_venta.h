@@ -59,6 +59,10 @@ QString DameCodigosOfertasVigentes(App &app);
 // ofertas, in force or not; empty when the customer names none. Throws
 // db::DbError.
 QList<Oferta> DameOfertasCliente(App &app, const QString &codInterno);
+// The customer has an offer list at all (column noferta not null, even "0"
+// or "NO"): such a customer, once attached on the payment screen, cannot be
+// changed there again.
+bool TieneListaOfertas(App &app, const QString &codInterno);
 
 // The customer's own offers (pasabonocliente) or, without a customer, the
 // offers in force for any customer (ofertasclientesvarios) applied to
@@ -72,6 +76,11 @@ bool ofertasclientesvarios(App &app);
 // when the sale has one, else those for any customer. False when offers are
 // off.
 bool AplicaOfertasVenta(App &app);
+// The payment screen's own pass: as AplicaOfertasVenta, but without a
+// customer a tariff offer re-prices the lines with nothing put before their
+// descriptions (AplicaOfertasGenerales).
+bool AplicaOfertasGenerales(App &app);
+bool AplicaOfertasCobro(App &app);
 
 // Fills the sale's amounts from the open lines and the current discount,
 // all from one CalculaTotales (core/totales_documento.h): the VAT breakdown,
