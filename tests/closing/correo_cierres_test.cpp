@@ -179,8 +179,9 @@ TEST_P(CorreoCierres, TheBlindZMailsItsReportWhenItsPrintersSwitchIsOn)
         enviados += c.enviado ? 1 : 0;
         EXPECT_EQ(smtp.correos().size(), enviados);
         // Unattended, the port and the page printer take the summary.
-        if (QString::fromLatin1(c.puerto) == QLatin1String("Oficina"))
+        if (QString::fromLatin1(c.puerto) == QLatin1String("Oficina")) {
             EXPECT_GT(QFileInfo(pdf).size(), 0);
+        }
         if (c.enviado) {
             EXPECT_EQ(dicho, QStringLiteral("Enviado por email: Cierre_Caja_Ciego"));
             EXPECT_TRUE(ultimo().contains(QStringLiteral("filename=\"Cierre_Caja_Ciego.txt\""))) << ultimo().toStdString();
