@@ -234,6 +234,21 @@ TEST_P(AnulacionDocumentoTest, ACopyAskedWithTheVatBreakdownPrintsItsBases)
     EXPECT_FALSE(t->state<DocumentoImpreso>().DesgloseIvaSolicitado);
 }
 
+// The invoice-printer key of the copy chooser picks the second invoice
+// printer when the till has one, else the invoice printer.
+TEST_P(AnulacionDocumentoTest, TheCopyGoesToTheSecondInvoicePrinterWhenThereIsOne)
+{
+    auto &i = t->state<AjustesImpresoras>();
+    i.ImpresoraFactura = QStringLiteral("FACTURAS");
+    for (const auto &[aux, elegida] : {std::pair{QStringLiteral("SINIMPRESORA"), QStringLiteral("FACTURAS")},
+                                       std::pair{QStringLiteral("OFICINA"), QStringLiteral("OFICINA")}}) {
+        i.ImpresoraFacturaAux = aux;
+        FrmTipo tipo(t.app(), false, QString());
+        tipo.cmdImpresora->click();
+        EXPECT_EQ(tipo.ImpresoraElegida, elegida);
+    }
+}
+
 // A till that prints lines in family order prints every re-issue of a
 // stored document so: the copy and the document a device collected.
 TEST_P(AnulacionDocumentoTest, ReIssuesPrintTheLinesInFamilyOrderWhenTheTillSortsThem)
@@ -1615,9 +1630,12 @@ TEST_P(AnulacionDocumentoTest, TheSystemButtonsRestartTheCompanionPrograms)
         QFile f(carpeta + QStringLiteral("/arrancado"));
         return f.open(QIODevice::ReadOnly) ? f.readAll().count('x') : 0;
     };
-    instala(QStringLiteral("qr/qr"));
-    const QString marca = t.folder().file(QStringLiteral("qr/muere.qr"));
-    t.folder().write(QStringLiteral("qr/muere.qr"), "");
+    // Installed as the sales screen starts it: the program beside its own
+    // folder, where the old stop marker lies.
+    instala(QStringLiteral("qr/qr.exe"));
+    QDir().mkpath(t.folder().file(QStringLiteral("qr/qr")));
+    const QString marca = t.folder().file(QStringLiteral("qr/qr/muere.qr"));
+    t.folder().write(QStringLiteral("qr/qr/muere.qr"), "");
     CreaParametrosLocales(t.app());
     AbreConexionLocal(t.app());
     t->state<DataEnvironment>().Connection2().session().execute(
@@ -1630,6 +1648,7 @@ TEST_P(AnulacionDocumentoTest, TheSystemButtonsRestartTheCompanionPrograms)
     ASSERT_TRUE(QTest::qWaitFor([&] { return arranques(qr) == 1; }, 5000));
     // Running already: only the printers are loaded again.
     ReiniciaImpresoraOpos(t.app());
+    EXPECT_EQ(ProcesosEnMarcha(t.app()).size(), 1);
     EXPECT_TRUE(EstaProcesoEnMarcha(t.app(), QStringLiteral("qr")));
     TerminaProceso(t.app(), QStringLiteral("qr"));
 
