@@ -14,6 +14,7 @@
 #include "state/estado_dispositivos_inicio.h"
 #include "printing/documento_guardado.h"
 #include "state/ajustes_impresion.h"
+#include "state/ajustes_dispositivos.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_facturacion_certificada.h"
 #include "documents/documentos_fixture.h"
@@ -232,6 +233,23 @@ TEST_P(AnulacionDocumentoTest, ACopyAskedWithTheVatBreakdownPrintsItsBases)
         EXPECT_EQ(copia.contains("TOTAL IVA incluido"), !desglose) << copia.toStdString();
     }
     EXPECT_FALSE(t->state<DocumentoImpreso>().DesgloseIvaSolicitado);
+}
+
+// A copy on a raw ticket printer carries a guest Wi-Fi code of its own, as
+// the port printer's does.
+TEST_P(AnulacionDocumentoTest, ARawCopyCarriesItsOwnWifiCode)
+{
+    const QString codigo = ticket(41);
+    c().execute(QStringLiteral("INSERT INTO PinCode (Codigo) VALUES ('ABCDE12345')"));
+    t->state<AjustesDispositivos>().PincodeDireccion = QStringLiteral("https://claves.example");
+    t->state<AjustesImpresoras>().PuertoTicket = t.folder().file(QStringLiteral("TICKET.prn"));
+    t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
+    ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo));
+    const QByteArray copia = impreso();
+    EXPECT_TRUE(copia.contains("\x1b!\x08 Claves de acceso a la WIFI \x1b!\x00\r\n\r\n Usuario:ABCDE Contrase\xa4"
+                               "a:12345\r\n"))
+        << copia.toStdString();
+    EXPECT_EQ(c().query(QStringLiteral("SELECT Codigo FROM PinCode")).recordCount(), 0);
 }
 
 // The invoice-printer key of the copy chooser picks the second invoice
