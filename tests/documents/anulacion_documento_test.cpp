@@ -14,6 +14,7 @@
 #include "state/estado_dispositivos_inicio.h"
 #include "printing/documento_guardado.h"
 #include "state/ajustes_impresion.h"
+#include "state/ajustes_dispositivos.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_facturacion_certificada.h"
 #include "documents/documentos_fixture.h"
@@ -232,6 +233,38 @@ TEST_P(AnulacionDocumentoTest, ACopyAskedWithTheVatBreakdownPrintsItsBases)
         EXPECT_EQ(copia.contains("TOTAL IVA incluido"), !desglose) << copia.toStdString();
     }
     EXPECT_FALSE(t->state<DocumentoImpreso>().DesgloseIvaSolicitado);
+}
+
+// A copy on a raw ticket printer carries a guest Wi-Fi code of its own, as
+// the port printer's does.
+TEST_P(AnulacionDocumentoTest, ARawCopyCarriesItsOwnWifiCode)
+{
+    const QString codigo = ticket(41);
+    c().execute(QStringLiteral("INSERT INTO PinCode (Codigo) VALUES ('ABCDE12345')"));
+    t->state<AjustesDispositivos>().PincodeDireccion = QStringLiteral("https://claves.example");
+    t->state<AjustesImpresoras>().PuertoTicket = t.folder().file(QStringLiteral("TICKET.prn"));
+    t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
+    ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo));
+    const QByteArray copia = impreso();
+    EXPECT_TRUE(copia.contains("\x1b!\x08 Claves de acceso a la WIFI \x1b!\x00\r\n\r\n Usuario:ABCDE Contrase\xa4"
+                               "a:12345\r\n"))
+        << copia.toStdString();
+    EXPECT_EQ(c().query(QStringLiteral("SELECT Codigo FROM PinCode")).recordCount(), 0);
+}
+
+// The invoice-printer key of the copy chooser picks the second invoice
+// printer when the till has one, else the invoice printer.
+TEST_P(AnulacionDocumentoTest, TheCopyGoesToTheSecondInvoicePrinterWhenThereIsOne)
+{
+    auto &i = t->state<AjustesImpresoras>();
+    i.ImpresoraFactura = QStringLiteral("FACTURAS");
+    for (const auto &[aux, elegida] : {std::pair{QStringLiteral("SINIMPRESORA"), QStringLiteral("FACTURAS")},
+                                       std::pair{QStringLiteral("OFICINA"), QStringLiteral("OFICINA")}}) {
+        i.ImpresoraFacturaAux = aux;
+        FrmTipo tipo(t.app(), false, QString());
+        tipo.cmdImpresora->click();
+        EXPECT_EQ(tipo.ImpresoraElegida, elegida);
+    }
 }
 
 // A till that prints lines in family order prints every re-issue of a
@@ -1615,9 +1648,12 @@ TEST_P(AnulacionDocumentoTest, TheSystemButtonsRestartTheCompanionPrograms)
         QFile f(carpeta + QStringLiteral("/arrancado"));
         return f.open(QIODevice::ReadOnly) ? f.readAll().count('x') : 0;
     };
-    instala(QStringLiteral("qr/qr"));
-    const QString marca = t.folder().file(QStringLiteral("qr/muere.qr"));
-    t.folder().write(QStringLiteral("qr/muere.qr"), "");
+    // Installed as the sales screen starts it: the program beside its own
+    // folder, where the old stop marker lies.
+    instala(QStringLiteral("qr/qr.exe"));
+    QDir().mkpath(t.folder().file(QStringLiteral("qr/qr")));
+    const QString marca = t.folder().file(QStringLiteral("qr/qr/muere.qr"));
+    t.folder().write(QStringLiteral("qr/qr/muere.qr"), "");
     CreaParametrosLocales(t.app());
     AbreConexionLocal(t.app());
     t->state<DataEnvironment>().Connection2().session().execute(
@@ -1630,6 +1666,7 @@ TEST_P(AnulacionDocumentoTest, TheSystemButtonsRestartTheCompanionPrograms)
     ASSERT_TRUE(QTest::qWaitFor([&] { return arranques(qr) == 1; }, 5000));
     // Running already: only the printers are loaded again.
     ReiniciaImpresoraOpos(t.app());
+    EXPECT_EQ(ProcesosEnMarcha(t.app()).size(), 1);
     EXPECT_TRUE(EstaProcesoEnMarcha(t.app(), QStringLiteral("qr")));
     TerminaProceso(t.app(), QStringLiteral("qr"));
 
