@@ -19,6 +19,10 @@
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "state/ajustes_impresion.h"
+#include "state/documento_impreso.h"
+#include "state/lineas_impresion.h"
+#include "state/totales_pantalla_ventas.h"
 #include "support/lineas_prueba.h"
 #include "support/test_app.h"
 #include "support/till_test.h"
@@ -531,6 +535,32 @@ TEST_P(LanzamientoLineaScreen, PressBelowTheLastLineOpensNothing)
     });
     screen->Command7_Click();
     EXPECT_TRUE(screen->TmrTarifa->isActive());
+}
+
+// The modify-line key hides the big total, and the dialog gets the open
+// table as a document: its name, and its lines grouped as they print.
+TEST_P(LanzamientoLineaScreen, TheModifyLineKeyHidesTheTotalAndPreparesThePrintLines)
+{
+    linea(QStringLiteral("CANA"), QStringLiteral("N"), 2);
+    linea(QStringLiteral("CANA"), QStringLiteral("N"), 2);
+    QString mesa = QStringLiteral("1");
+    RecargaMesa(t.app(), mesa);
+    t->state<AjustesImpresion>().ImprimirAgrupar = true;
+    t->state<EstadoPantallaVentas>().DefinicionMesaActual = QStringLiteral("Terraza 1");
+    t->state<TotalesPantallaVentas>().FpbTotalVisible = true;
+    t->state<EstadoPantallaVentas>().LineaActual = 1;
+    t.dialogs().expect(QStringLiteral("FrmModificarLinea"), [&](QDialog &d) {
+        EXPECT_FALSE(t->state<TotalesPantallaVentas>().FpbTotalVisible);
+        EXPECT_EQ(t->state<DocumentoImpreso>().MesaDocumento, QStringLiteral("Terraza 1"));
+        const auto &imprimir = t->state<EstadoLineasImpresion>().LineasImprimir;
+        qsizetype conLinea = 0;
+        for (qsizetype i = 1; i < imprimir.size(); ++i)
+            conLinea += imprimir[i].Codigo.isEmpty() ? 0 : 1;
+        EXPECT_EQ(conLinea, 1);
+        d.reject();
+    });
+    screen->Command7->click();
+    t.dialogs().verifyAllShown();
 }
 
 TPV_ENGINE_TEST_SUITE(LanzamientoLineaScreen);
