@@ -103,7 +103,8 @@ void preparaImpresion(App &app, bool conTicketBai)
     doc.ComensalesDocumento = venta.ComensalesActual;
     doc.FechaDocumento = ahora.date().toString(QStringLiteral("dd/MM/yy"));
     doc.HoraDocumento = ahora.time().toString(QStringLiteral("HH:mm"));
-    doc.MesaDocumento = app.state<EstadoPantallaVentas>().DefinicionMesaActual;
+    // The table number, as every reader of the print data looks it up.
+    doc.MesaDocumento = venta.MesaActual;
     doc.NumeroDocumentoImpreso.clear();
     doc.TipoDocumentoImpreso = venta.TipoDocumentoVenta;
     if (conTicketBai) {

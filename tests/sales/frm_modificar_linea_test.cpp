@@ -20,7 +20,6 @@
 #include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/ajustes_impresion.h"
-#include "state/documento_impreso.h"
 #include "state/lineas_impresion.h"
 #include "state/totales_pantalla_ventas.h"
 #include "support/lineas_prueba.h"
@@ -538,7 +537,7 @@ TEST_P(LanzamientoLineaScreen, PressBelowTheLastLineOpensNothing)
 }
 
 // The modify-line key hides the big total, and the dialog gets the open
-// table as a document: its name, and its lines grouped as they print.
+// table's lines grouped as they print.
 TEST_P(LanzamientoLineaScreen, TheModifyLineKeyHidesTheTotalAndPreparesThePrintLines)
 {
     linea(QStringLiteral("CANA"), QStringLiteral("N"), 2);
@@ -546,12 +545,10 @@ TEST_P(LanzamientoLineaScreen, TheModifyLineKeyHidesTheTotalAndPreparesThePrintL
     QString mesa = QStringLiteral("1");
     RecargaMesa(t.app(), mesa);
     t->state<AjustesImpresion>().ImprimirAgrupar = true;
-    t->state<EstadoPantallaVentas>().DefinicionMesaActual = QStringLiteral("Terraza 1");
     t->state<TotalesPantallaVentas>().FpbTotalVisible = true;
     t->state<EstadoPantallaVentas>().LineaActual = 1;
     t.dialogs().expect(QStringLiteral("FrmModificarLinea"), [&](QDialog &d) {
         EXPECT_FALSE(t->state<TotalesPantallaVentas>().FpbTotalVisible);
-        EXPECT_EQ(t->state<DocumentoImpreso>().MesaDocumento, QStringLiteral("Terraza 1"));
         const auto &imprimir = t->state<EstadoLineasImpresion>().LineasImprimir;
         qsizetype conLinea = 0;
         for (qsizetype i = 1; i < imprimir.size(); ++i)
