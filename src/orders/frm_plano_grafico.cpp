@@ -1015,7 +1015,7 @@ void frmPlanoGrafico::FpBarra_Click()
 void frmPlanoGrafico::fpBtn1_Click()
 {
     if (LugarSeleccionado == u"X" || LugarSeleccionado.startsWith(u'_')) {
-        Aviso(m_app, QStringLiteral("Tiene que seleccionar un lugar para poder hacer la busqueda"));
+        AvisoTemporal(m_app, QStringLiteral("Tiene que seleccionar un lugar para poder hacer la busqueda"));
         return;
     }
     QString nombreLugar = LugarSeleccionado;

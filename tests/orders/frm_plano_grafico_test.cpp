@@ -273,7 +273,7 @@ TEST_P(FrmPlanoGraficoScreen, ATableTakenOffThePlanComesBackThroughTheVisibleTab
 TEST_P(FrmPlanoGraficoScreen, ATableIsFoundByItsNumberWithinThePlace)
 {
     abre(QStringLiteral("X"));
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
         EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
                   QStringLiteral("Tiene que seleccionar un lugar para poder hacer la busqueda"));
         d.accept();
