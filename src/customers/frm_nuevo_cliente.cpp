@@ -18,6 +18,7 @@
 #include "state/parametros_cocina.h"
 #include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "ui/mensajes_pantalla.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
@@ -772,7 +773,8 @@ void FrmNuevoCliente::accept()
             return;
         }
         if (r == ResultadoNuevoCalificador::Lleno) {
-            AvisoImportante(m_app, QStringLiteral("No se puede crear un descriptor a llegado al maximo"));
+            CajaSistema(m_app, QMessageBox::Critical, QStringLiteral("Descriptores llenos"),
+                        QStringLiteral("No se puede crear un descriptor a llegado al maximo"), this);
             reject();
             return;
         }
