@@ -233,6 +233,7 @@ void FrmNuevoCliente::construyeFicha()
     txtObservaciones = new QPlainTextEdit(FrameCentrado);
     txtObservaciones->setObjectName(QStringLiteral("txtNombre10"));
     txtObservaciones->setMaximumHeight(80);
+    txtObservaciones->installEventFilter(this);
     rejilla->addWidget(txtObservaciones, fila, 1, 1, 3);
     ++fila;
     Check2 = new QCheckBox(QStringLiteral("Recargo equivalencia"), FrameCentrado);
@@ -286,14 +287,20 @@ void FrmNuevoCliente::construyeTeclado()
     const QString letras = QStringLiteral("QWERTYUIOPASDFGHJKLÑZXCVBNM");
     const auto letra = [this](int i) {
         connect(FbTeclado[size_t(i)], &QAbstractButton::clicked, this, [this, i] {
-            QLineEdit *e = campo(CampoActual);
-            if (!e)
-                return;
             // Shift held on a keyboard turns the letter over, as that
             // keyboard's own keys do.
             QString letra = FbTeclado[size_t(i)]->caption();
             if (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier)
                 letra = letra == letra.toUpper() ? letra.toLower() : letra.toUpper();
+            // The notes take the letter at their end, like any field.
+            if (CampoActual == 10 && esFicha() && txtObservaciones) {
+                txtObservaciones->moveCursor(QTextCursor::End);
+                txtObservaciones->insertPlainText(letra);
+                return;
+            }
+            QLineEdit *e = campo(CampoActual);
+            if (!e)
+                return;
             e->setText((e->text() + letra).left(e->maxLength()));
             e->end(false);
         });
@@ -369,6 +376,8 @@ bool FrmNuevoCliente::eventFilter(QObject *objeto, QEvent *evento)
     if (evento->type() == QEvent::FocusIn) {
         if (objeto == txtTexto)
             CampoActual = 8;
+        if (objeto == txtObservaciones)
+            CampoActual = 10;
         for (auto it = txtNombre.cbegin(); it != txtNombre.cend(); ++it)
             if (it.value() == objeto) {
                 CampoActual = it.key();

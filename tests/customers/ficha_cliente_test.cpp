@@ -450,6 +450,12 @@ TEST_P(FichaClienteScreen, TheOnScreenKeyboardWritesIntoTheFields)
         f.txtNombre[9]->setFocus();
         f.FbTeclado[0]->click();
         EXPECT_EQ(f.txtNombre[9]->text(), QStringLiteral("600111222"));
+        // Touched, the notes become the current field and take the letters.
+        f.txtObservaciones->setPlainText(QStringLiteral("Llamar"));
+        f.txtObservaciones->setFocus();
+        f.FbTeclado[2]->click();  // E
+        EXPECT_EQ(f.txtObservaciones->toPlainText(), QStringLiteral("LlamarE"));
+        EXPECT_EQ(f.txtNombre[9]->text(), QStringLiteral("600111222"));
         d.reject();
     });
     EXPECT_EQ(t->dialogs().show(f), QDialog::Rejected);
