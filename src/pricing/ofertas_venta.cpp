@@ -223,13 +223,34 @@ double DameDescuentoGlobal(App &app)
 {
     if (!app.state<ParametrosPantallaVentas>().UsarOfertas)
         return 0;
+    // The last global discount of the list in force wins.
+    double descuento = 0;
     const QList<Oferta> &lista = app.state<OfertasCargadas>().ListaOfertas;
     for (qsizetype i = 1; i < lista.size(); ++i) {
         const Oferta &o = lista.at(i);
         if (esDescuentoGlobal(o) && o.Articulo == u"XXXX" && OfertaEnVigor(app, o))
-            return o.DTo;
+            descuento = o.DTo;
     }
-    return 0;
+    return descuento;
+}
+
+void CargaOfertasVigentes(App &app, const QStringList &codigos)
+{
+    auto &cargadas = app.state<OfertasCargadas>();
+    cargadas.ListaOfertas = cargadas.OfertasCopia;
+    QList<Oferta> aplicadas{Oferta{}};
+    for (qsizetype i = 1; i < cargadas.ListaOfertas.size(); ++i) {
+        const Oferta &o = cargadas.ListaOfertas.at(i);
+        for (qsizetype k = 1; k < codigos.size() && codigos.at(k) != u"0"; ++k)
+            if (o.Norden == codigos.at(k)) {
+                if (OfertaEnVigor(app, o))
+                    aplicadas << o;
+                break;
+            }
+    }
+    // Nothing qualifying leaves the former list as it was.
+    if (aplicadas.size() > 1)
+        cargadas.OfertasAplicadas = aplicadas;
 }
 
 QString DameCodigosOfertasVigentes(App &app)
@@ -293,6 +314,8 @@ bool pasabonocliente(App &app, const QString &cliente)
     return aplicaOVuelveAtras(app, QStringLiteral("error pasabonocliente "), [&] {
         bool aplicada = false;
         const QList<Oferta> delCliente = DameOfertasCliente(app, cliente);
+        // The customer's own offers are the list the global discount reads.
+        app.state<OfertasCargadas>().ListaOfertas = delCliente;
         QList<Oferta> enVigor{Oferta{}};
         for (qsizetype i = 1; i < delCliente.size(); ++i)
             if (OfertaEnVigor(app, delCliente.at(i)))
@@ -310,14 +333,14 @@ bool pasabonocliente(App &app, const QString &cliente)
 bool ofertasclientesvarios(App &app)
 {
     return aplicaOVuelveAtras(app, QStringLiteral("Error en ofertasclientesvarios "), [&] {
-        if (DameCodigosOfertasVigentes(app).isEmpty())
+        const QString vigentes = DameCodigosOfertasVigentes(app);
+        if (vigentes.isEmpty())
             return false;
-        QList<Oferta> enVigor{Oferta{}};
-        const QList<Oferta> &catalogo = app.state<OfertasCargadas>().OfertasCopia;
-        for (qsizetype i = 1; i < catalogo.size(); ++i)
-            if (!catalogo.at(i).SoloClientes && OfertaEnVigor(app, catalogo.at(i)))
-                enVigor << catalogo.at(i);
-        const bool aplicada = aplicaOfertas(app, enVigor, QStringLiteral("Promo"), 99);
+        QStringList codigos;
+        PartePorAsteriscos(vigentes, codigos);
+        CargaOfertasVigentes(app, codigos);
+        const bool aplicada =
+            aplicaOfertas(app, app.state<OfertasCargadas>().OfertasAplicadas, QStringLiteral("Promo"), 99);
         subeDescuentoGlobal(app);
         return aplicada;
     });
