@@ -2017,7 +2017,9 @@ TEST_P(CobroClientesScreen, TheGlobalDiscountOfferInForceLowersTheSale)
                                       "VALUES ('92', 'Global', '', 'XXXX', 'DTO GLOBAL', ?, 'NO', 'NO', 'LMXJVSD', 10, "
                                       "'NO', ?, ?)"),
                        {false, false, false});
+    // As the start-up loads them: the weight tariffs last.
     CargaOfertas(t.app());
+    CargaOfertasPeso(t.app());
     screen->panelArticulos->BtArticulo[0]->click();
     const double unidad = t->state<EstadoVenta>().LineasTicket.at(1).Punitario;
     screen->FpContado->click();
