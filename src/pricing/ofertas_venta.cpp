@@ -47,9 +47,11 @@ Centimos importeConDescuento(const LineaTicket &l, double porcentaje)
 }
 
 // One group of an offer over the lines that pass the filter, from the given
-// line on.
+// line on. The discounted line of an article's percentage offer is written
+// as the free units are ("<offer> <line>"); a family's keeps its own text
+// first ("<line> <offer>").
 template <typename Filtro>
-bool aplicaGrupo(QList<LineaTicket> &lineas, int linea, const Oferta &oferta, Filtro admite)
+bool aplicaGrupo(QList<LineaTicket> &lineas, int linea, const Oferta &oferta, Filtro admite, bool ofertaDelante)
 {
     if (oferta.Descripcion.trimmed() == u"NO" || linea < 1 || linea >= lineas.size())
         return false;
@@ -88,7 +90,9 @@ bool aplicaGrupo(QList<LineaTicket> &lineas, int linea, const Oferta &oferta, Fi
     } else {
         LineaTicket &l = lineas[grupo.last()];
         l.Precio = DeCentimos(importeConDescuento(l, oferta.DTo));
-        l.Descripcion = (l.Descripcion.left(qMax(0, 49 - int(descripcion.size()))) + u' ' + descripcion).left(50);
+        l.Descripcion = ofertaDelante
+                            ? (descripcion + u' ' + l.Descripcion).left(50)
+                            : (l.Descripcion.left(qMax(0, 49 - int(descripcion.size()))) + u' ' + descripcion).left(50);
     }
     for (int i : grupo)
         lineas[i].MarcaOferta = true;
@@ -194,14 +198,16 @@ bool AplicaOfertaArticulo(QList<LineaTicket> &lineas, int linea, const Oferta &o
     if (esDescuentoGlobal(oferta))
         return false;
     const bool todos = oferta.Articulo == u"XXX";
-    return aplicaGrupo(lineas, linea, oferta, [&](const LineaTicket &l) { return todos || l.Codigo == oferta.Articulo; });
+    return aplicaGrupo(
+        lineas, linea, oferta, [&](const LineaTicket &l) { return todos || l.Codigo == oferta.Articulo; }, true);
 }
 
 bool AplicaOfertaFamilia(QList<LineaTicket> &lineas, int linea, const Oferta &oferta)
 {
     if (oferta.Articulo == u"XXX")
         return false;
-    return aplicaGrupo(lineas, linea, oferta, [&](const LineaTicket &l) { return l.CodigoFamilia == oferta.Familia; });
+    return aplicaGrupo(
+        lineas, linea, oferta, [&](const LineaTicket &l) { return l.CodigoFamilia == oferta.Familia; }, false);
 }
 
 int DameOfertaNPvp(const QList<Oferta> &ofertas)
