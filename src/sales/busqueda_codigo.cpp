@@ -662,6 +662,8 @@ void Busqueda::fastFood(const Fila &articulo)
     }
 
     const MatrizLineas opciones = m_app.state<ResultadosConstructores>().LineasFastFood;
+    // The options are prepared where the article they go with is.
+    const QString lugarBase = p.LugarPreparacionLinea;
     for (int j = 1; j <= MatrizLineas::kLimite; ++j) {
         const LineaTicket opcion = opciones.entrada(1, j);
         if (opcion.Codigo.isEmpty())
@@ -684,7 +686,8 @@ void Busqueda::fastFood(const Fila &articulo)
         p.TxtDescripcion = (quita ? m_app.state<ParametrosCocina>().TextoSinFast : m_app.state<ParametrosCocina>().TextoConFast) + u' ' + f.Descripcion;
         p.TipoArticuloLinea = QString(QChar(kTipoLineaOpcion));
         puntos(quita ? 0 : f.Puntos);
-        cocinaYFamilia(f);
+        p.LugarPreparacionLinea = lugarBase;
+        p.FamiliaLinea = f.CodigoFamilia;
         paso([&] { MeteLineaEnMesa(m_app); });
     }
     pasosFinales();

@@ -483,6 +483,8 @@ TEST_P(VerificaCodigoTest, FastFoodLineThenItsOptions)
     alta({QStringLiteral("BURGER"), QStringLiteral("Hamburguesa"), QStringLiteral("F"), 6.0, false, 0, 0, 5});
     alta({QStringLiteral("QUESO"), QStringLiteral("Queso"), QStringLiteral("X"), 0.5, false, 0, 0, 2});
     alta({QStringLiteral("CEBOLLA"), QStringLiteral("Cebolla"), QStringLiteral("X"), 0.0, false, 0, 0, 3});
+    // An option prepared elsewhere still goes where its burger goes.
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET LugarPreparacion = '3' WHERE Codigo = 'QUESO'"));
     auto &pg = t->state<ParametrosCocina>();
     pg.TextoConFast = QStringLiteral("CON");
     pg.TextoSinFast = QStringLiteral("SIN");
@@ -512,8 +514,10 @@ TEST_P(VerificaCodigoTest, FastFoodLineThenItsOptions)
     EXPECT_EQ(lineas().at(2).Descripcion, QStringLiteral("SIN Cebolla"));
     EXPECT_DOUBLE_EQ(lineas().at(2).Cantidad, -1);
     EXPECT_EQ(lineas().at(2).Puntos, 0);
-    for (const LineaTicket &l : lineas().mid(1))
+    for (const LineaTicket &l : lineas().mid(1)) {
         EXPECT_EQ(l.DescripcionTactil, QStringLiteral("T Hamburguesa"));
+        EXPECT_EQ(l.Lugarpreparacion, QStringLiteral("1"));
+    }
 }
 
 // From an article key a fast-food article with qualifiers asks for them
