@@ -807,6 +807,14 @@ void Busqueda::menu(const Fila &articulo)
                 } else {
                     p.TxtDescripcion = plato.Descripcion;
                 }
+                if (m_app.state<ParametrosFilasCreadas>().MenuLineaPvp10 == u"S") {
+                    // Priced menu lines: a fast-food article at its tenth
+                    // price, any other at its menu price (an extra at its own).
+                    const Centimos precioMenu = opcion && plato.Cantidad > 0 ? ACentimos(plato.Precio) : plato.PrecioMenu;
+                    std::optional<Fila> articulo = opcion ? leeArticulo(plato.Codigo) : std::optional<Fila>(f);
+                    p.txtPrecio = articulo && articulo->TipoArticulo == u"F" ? articulo->Pvp[9]
+                                                                             : FormateaDosDecimales(DeCentimos(precioMenu));
+                }
                 cocinaYFamilia(f);
                 p.TipoArticuloLinea = QString(QChar(opcion ? kTipoLineaOpcion : kTipoLineaPlato));
                 p.PuntosLinea = 0;

@@ -619,6 +619,43 @@ TEST_P(VerificaCodigoTest, SetMenuWithItsDishesInTheirCourses)
     EXPECT_EQ(curso.GrupoPlatoActual, QStringLiteral("0"));
 }
 
+// With priced menu lines (MENU_LINEA_PVP10 "S") each dish takes its menu
+// price, a fast-food dish its tenth price and an extra its own price.
+TEST_P(VerificaCodigoTest, PricedMenuLinesChargeEachDishItsMenuPrice)
+{
+    alta({QStringLiteral("MENU"), QStringLiteral("Menu del dia"), QStringLiteral("M"), 11.0});
+    platoDelMenu("SOPA");
+    alta({QStringLiteral("SOPA"), QStringLiteral("Sopa"), QStringLiteral("X"), 4.0});
+    alta({QStringLiteral("BURGER"), QStringLiteral("Burger"), QStringLiteral("F"), 6.0});
+    alta({QStringLiteral("BACON"), QStringLiteral("Bacon"), QStringLiteral("X"), 1.0});
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET PVP10 = 7.25 WHERE Codigo = 'BURGER'"));
+    t->state<ParametrosFilasCreadas>().MenuLineaPvp10 = QStringLiteral("S");
+    t.dialogs().expect(QStringLiteral("FrmMenus"), [this](QDialog &d) {
+        auto &platos = t->state<tpv::ComponentesMenu>().PlatosMenuElegidos;
+        platos(1, 1).Codigo = QStringLiteral("SOPA");
+        platos(1, 1).Cantidad = 1;
+        platos(1, 1).Grupo = QStringLiteral("1");
+        platos(1, 1).PrecioMenu = 150;
+        platos(1, 2).Codigo = QStringLiteral("BURGER");
+        platos(1, 2).Cantidad = 1;
+        platos(1, 2).Grupo = QStringLiteral("1");
+        platos(1, 2).PrecioMenu = 300;
+        platos(1, 3).Codigo = QStringLiteral("BACON");
+        platos(1, 3).Descripcion = QStringLiteral("Con Bacon");
+        platos(1, 3).TipoArticulo = QStringLiteral("W");
+        platos(1, 3).Cantidad = 1;
+        platos(1, 3).Precio = 0.8;
+        platos(1, 3).Grupo = QStringLiteral("1");
+        d.accept();
+    });
+    busca(QStringLiteral("MENU"));
+    ASSERT_EQ(lineas().size(), 4);
+    EXPECT_DOUBLE_EQ(lineas().at(1).Punitario, 1.5);
+    EXPECT_DOUBLE_EQ(lineas().at(2).Punitario, 7.25);
+    EXPECT_DOUBLE_EQ(lineas().at(3).Punitario, 0.8);
+    EXPECT_DOUBLE_EQ(lineas().at(3).Precio, 0.8);
+}
+
 // A set menu and its dishes are stored together or not at all, and each
 // dish lowers its day stock with it.
 TEST_P(VerificaCodigoTest, SetMenuIsStoredWholeOrNotAtAll)
