@@ -473,7 +473,9 @@ bool Busqueda::combinado(const Fila &articulo, QChar letra, bool botella)
                 return false;
             }
             p.TxtDescripcion = actual.Descripcion;
-            p.DescripcionPadreLinea = esZ ? articulo.Descripcion : actual.Descripcion;
+            // The fixed and one-choice combinations keep the pressed
+            // article's text as the lines' short text.
+            p.DescripcionPadreLinea = esZ || esT ? articulo.Descripcion : actual.Descripcion;
             if (esZ)
                 p.TipoArticuloLinea = TipoLineaComponente(QString(letra), actual.TipoArticulo, true);
             if (esT)

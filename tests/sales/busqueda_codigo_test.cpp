@@ -333,7 +333,7 @@ TEST_P(VerificaCodigoTest, CombinationQuantityGoesToTheFirstComponent)
     EXPECT_EQ(lineas().at(0).Codigo, QStringLiteral("RON"));  // the stored code
     EXPECT_DOUBLE_EQ(lineas().at(0).Cantidad, 3);
     EXPECT_DOUBLE_EQ(lineas().at(0).Punitario, 5);
-    EXPECT_EQ(lineas().at(0).DescripcionTactil, QStringLiteral("Ron"));
+    EXPECT_EQ(lineas().at(0).DescripcionTactil, QStringLiteral("Combinado"));  // the pressed article's
     EXPECT_DOUBLE_EQ(lineas().at(1).Cantidad, 1);
     for (const LineaTicket &l : lineas())
         EXPECT_EQ(l.TipoArticulo, QStringLiteral("T"));
