@@ -473,9 +473,10 @@ bool Busqueda::combinado(const Fila &articulo, QChar letra, bool botella)
                 return false;
             }
             p.TxtDescripcion = actual.Descripcion;
-            // The fixed and one-choice combinations keep the pressed
-            // article's text as the lines' short text.
-            p.DescripcionPadreLinea = esZ || esT ? articulo.Descripcion : actual.Descripcion;
+            // From an article key the fixed and one-choice combinations
+            // keep the pressed article's text as the lines' short text; a
+            // typed code gives each line its component's.
+            p.DescripcionPadreLinea = esZ || (esT && m_desdeBoton) ? articulo.Descripcion : actual.Descripcion;
             if (esZ)
                 p.TipoArticuloLinea = TipoLineaComponente(QString(letra), actual.TipoArticulo, true);
             if (esT)
@@ -664,7 +665,8 @@ void Busqueda::fastFood(const Fila &articulo)
     }
 
     const MatrizLineas opciones = m_app.state<ResultadosConstructores>().LineasFastFood;
-    // The options are prepared where the article they go with is.
+    // From an article key the options are prepared where the article they
+    // go with is; a typed code's options where their own articles are.
     const QString lugarBase = p.LugarPreparacionLinea;
     for (int j = 1; j <= MatrizLineas::kLimite; ++j) {
         const LineaTicket opcion = opciones.entrada(1, j);
@@ -688,7 +690,7 @@ void Busqueda::fastFood(const Fila &articulo)
         p.TxtDescripcion = (quita ? m_app.state<ParametrosCocina>().TextoSinFast : m_app.state<ParametrosCocina>().TextoConFast) + u' ' + f.Descripcion;
         p.TipoArticuloLinea = QString(QChar(kTipoLineaOpcion));
         puntos(quita ? 0 : f.Puntos);
-        p.LugarPreparacionLinea = lugarBase;
+        p.LugarPreparacionLinea = m_desdeBoton ? lugarBase : f.Lugarpreparacion;
         p.FamiliaLinea = f.CodigoFamilia;
         paso([&] { MeteLineaEnMesa(m_app); });
     }

@@ -333,7 +333,7 @@ TEST_P(VerificaCodigoTest, CombinationQuantityGoesToTheFirstComponent)
     EXPECT_EQ(lineas().at(0).Codigo, QStringLiteral("RON"));  // the stored code
     EXPECT_DOUBLE_EQ(lineas().at(0).Cantidad, 3);
     EXPECT_DOUBLE_EQ(lineas().at(0).Punitario, 5);
-    EXPECT_EQ(lineas().at(0).DescripcionTactil, QStringLiteral("Combinado"));  // the pressed article's
+    EXPECT_EQ(lineas().at(0).DescripcionTactil, QStringLiteral("Ron"));
     EXPECT_DOUBLE_EQ(lineas().at(1).Cantidad, 1);
     for (const LineaTicket &l : lineas())
         EXPECT_EQ(l.TipoArticulo, QStringLiteral("T"));
@@ -450,6 +450,8 @@ TEST_P(VerificaCodigoTest, ACombinationKeyAsksForThePressedArticlesQualifiers)
         EXPECT_EQ(preguntas, boton ? 1 : 0);
         EXPECT_EQ(lineas().last().Codigo, QStringLiteral("RON"));
         EXPECT_EQ(lineas().last().Calificador1, boton ? 4 : 0) << boton;
+        // The key's lines carry the combination's name, a typed code's the component's.
+        EXPECT_EQ(lineas().last().DescripcionTactil, boton ? QStringLiteral("Combinado") : QStringLiteral("Ron")) << boton;
     }
 }
 
@@ -483,7 +485,7 @@ TEST_P(VerificaCodigoTest, FastFoodLineThenItsOptions)
     alta({QStringLiteral("BURGER"), QStringLiteral("Hamburguesa"), QStringLiteral("F"), 6.0, false, 0, 0, 5});
     alta({QStringLiteral("QUESO"), QStringLiteral("Queso"), QStringLiteral("X"), 0.5, false, 0, 0, 2});
     alta({QStringLiteral("CEBOLLA"), QStringLiteral("Cebolla"), QStringLiteral("X"), 0.0, false, 0, 0, 3});
-    // An option prepared elsewhere still goes where its burger goes.
+    // A typed code's option is prepared where its own article is.
     db().execute(QStringLiteral("UPDATE MaestroArticulos SET LugarPreparacion = '3' WHERE Codigo = 'QUESO'"));
     auto &pg = t->state<ParametrosCocina>();
     pg.TextoConFast = QStringLiteral("CON");
@@ -514,10 +516,31 @@ TEST_P(VerificaCodigoTest, FastFoodLineThenItsOptions)
     EXPECT_EQ(lineas().at(2).Descripcion, QStringLiteral("SIN Cebolla"));
     EXPECT_DOUBLE_EQ(lineas().at(2).Cantidad, -1);
     EXPECT_EQ(lineas().at(2).Puntos, 0);
-    for (const LineaTicket &l : lineas().mid(1)) {
+    for (const LineaTicket &l : lineas().mid(1))
         EXPECT_EQ(l.DescripcionTactil, QStringLiteral("T Hamburguesa"));
-        EXPECT_EQ(l.Lugarpreparacion, QStringLiteral("1"));
-    }
+    EXPECT_EQ(lineas().at(1).Lugarpreparacion, QStringLiteral("3"));
+    EXPECT_EQ(lineas().at(2).Lugarpreparacion, QStringLiteral("1"));
+}
+
+// From an article key the options go where their fast-food article goes.
+TEST_P(VerificaCodigoTest, AFastFoodKeysOptionsArePreparedWithTheirArticle)
+{
+    alta({QStringLiteral("BURGER"), QStringLiteral("Hamburguesa"), QStringLiteral("F"), 6.0});
+    alta({QStringLiteral("QUESO"), QStringLiteral("Queso"), QStringLiteral("X"), 0.5});
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET LugarPreparacion = '3' WHERE Codigo = 'QUESO'"));
+    t.dialogs().expect(QStringLiteral("FrmFastFood"), [this](QDialog &d) {
+        auto &opciones = t->state<tpv::ResultadosConstructores>().LineasFastFood;
+        opciones(1, 1).Codigo = QStringLiteral("QUESO");
+        opciones(1, 1).Cantidad = 1;
+        opciones(1, 1).Precio = 0.5;
+        d.accept();
+    });
+    p().TxtCodigo = QStringLiteral("BURGER");
+    tpv::VerificaCodigo(t.app(), true);
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(lineas().size(), 2);
+    EXPECT_EQ(lineas().at(1).Codigo, QStringLiteral("QUESO"));
+    EXPECT_EQ(lineas().at(1).Lugarpreparacion, QStringLiteral("1"));
 }
 
 // From an article key a fast-food article with qualifiers asks for them
