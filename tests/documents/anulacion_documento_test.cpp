@@ -49,6 +49,7 @@
 #include "ui/touch_edit.h"
 #include "core/lineas_mesa.h"
 #include "core/sistema.h"
+#include "core/registro_diario.h"
 #include "documents/acciones_sistema.h"
 #include "documents/frm_informacion_software.h"
 #include "customers/frm_nuevo_cliente.h"
@@ -1718,12 +1719,18 @@ TEST_P(AnulacionDocumentoTest, TheMinimiseButtonHidesTheProgramBehindItsFloating
     EXPECT_EQ(ventana.findChild<ui::BotonFlotante *>(), nullptr);
     QDir().rmdir(marcador);
 
+    // The options screen open over the window is hidden with it (its wait
+    // ends) and is not shown again when the window comes back.
     t.dialogs().expect(QStringLiteral("frmopciones"), [&](QDialog &d) {
         auto &o = static_cast<FrmOpciones &>(d);
         clave();
         o.SonicClickUltra7->click();
         EXPECT_FALSE(o.SonicClickUltra7->isVisible());
-        o.cmdCancelar->click();
+        auto *vigia = ventana.findChild<ui::BotonFlotante *>();
+        ASSERT_NE(vigia, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vigia->VentasOculta(); }, 3000));
+        EXPECT_FALSE(o.isVisible());
+        EXPECT_EQ(vigia->FormularioOculto(), QStringLiteral("FRMOPCIONES"));
     });
     MuestraOpciones(t.app(), &ventana, QString());
     t.dialogs().verifyAllShown();
@@ -1732,7 +1739,6 @@ TEST_P(AnulacionDocumentoTest, TheMinimiseButtonHidesTheProgramBehindItsFloating
     EXPECT_EQ(f.readAll().trimmed(), QByteArray("Apaga"));
     auto *vigia = ventana.findChild<ui::BotonFlotante *>();
     ASSERT_NE(vigia, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vigia->VentasOculta(); }, 3000));
     EXPECT_TRUE(ventana.isMinimized());
     EXPECT_TRUE(vigia->Boton->isVisible());
     // The title of the options: the floating button is shown again.
@@ -1750,6 +1756,21 @@ TEST_P(AnulacionDocumentoTest, TheMinimiseButtonHidesTheProgramBehindItsFloating
     EXPECT_FALSE(ventana.isMinimized());
     EXPECT_FALSE(vigia->Boton->isVisible());
     EXPECT_FALSE(vigia->TimrBotonFlotante->isActive());
+
+    // Hidden from the window itself: nothing else is hidden. The window
+    // brought back by other means ends the watch; the marker stays, and a
+    // touch on the button then deletes nothing.
+    ASSERT_TRUE(EscribeLineaFichero(QStringLiteral("Apaga"), marcador));
+    ventana.activateWindow();
+    vigia->Arranca();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vigia->VentasOculta(); }, 3000));
+    EXPECT_EQ(vigia->FormularioOculto(), QString());
+    ventana.showNormal();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vigia->VentasOculta(); }, 3000));
+    EXPECT_FALSE(vigia->TimrBotonFlotante->isActive());
+    vigia->Boton->click();
+    EXPECT_TRUE(QFileInfo::exists(marcador));
 }
 
 // "Versión": what runs and on which database, one line each. "Crear aviso"
