@@ -1134,6 +1134,10 @@ void LeerparametrosGlobales(App &app)
             l.vistos.insert(QStringLiteral("BOTON_"));
 
     estado.TextoErrorParametro.clear();
+    // One end of the business night for the tariffs and for the validity
+    // date printed on tickets sold in the night.
+    if (const QString &fin = app.state<ParametrosFilasCreadas>().HorarioCierre; !fin.isEmpty())
+        app.state<ParametrosCierre>().HoraFinNoche = fin;
     EscribeLog(app, QStringLiteral("Terminado leer Parametros globales ..."));
 
     // The two tables are made before the shared write below opens: a

@@ -18,6 +18,8 @@
 #include "support/test_app.h"
 #include "support/test_database.h"
 
+#include "core/fechas.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -112,6 +114,9 @@ TEST_P(ParametrosGlobalesTest, EachValueKindReadsItsRow)
         {"ZCIEGA_?_RETIRADINER", "s", [](tpv::App &p) { return p.state<ParametrosCierre>().ZCiegaRetiraDinero; }, true},
         {"ZCIEGA_X_RETIRADINER", "S", [](tpv::App &p) { return p.state<ParametrosCierre>().ZCiegaRetiraDinero; }, false},
         {"ZCIEGA_?_RETIRADINER", kNulo, [](tpv::App &p) { return p.state<ParametrosCierre>().ZCiegaRetiraDinero; }, false},
+        // The end of the business night also bounds the night that counts as the day before.
+        {"HORARIO_CIERRE", "7:00", [](tpv::App &p) { return tpv::EsHoraDiaAnterior(p, QTime(6, 30)); }, true},
+        {"HORARIO_CIERRE", kNulo, [](tpv::App &p) { return tpv::EsHoraDiaAnterior(p, QTime(6, 30)); }, false},
         {"Z_IMP_NTICK", kNulo, [](tpv::App &p) { return p.state<ParametrosCierre>().ZImpNTick; }, true},
         {"Z_IMP_NTICK", "n", [](tpv::App &p) { return p.state<ParametrosCierre>().ZImpNTick; }, false},
         // The readers' wait: above 100 ms, else 750.
