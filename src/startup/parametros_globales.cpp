@@ -1,4 +1,5 @@
 #include "startup/parametros_globales.h"
+#include "startup/mesas_lugares_zonas.h"
 
 #include "core/base_principal.h"
 #include "state/ajustes_caja.h"
@@ -938,17 +939,6 @@ const Creacion kCreaciones[] = {
 };
 // clang-format on
 
-// Tables outside the orders place; 1 when they cannot be counted.
-short CuentaMesasParametros(App &app)
-{
-    try {
-        const db::Recordset rs = BasePrincipal(app).execute(
-            TPV_SQL("SELECT COUNT(*) AS n FROM defmesas WHERE lugar<>'000'"));
-        return short(qMin(rs.value(QStringLiteral("n")).toInt(), 32767));
-    } catch (const std::exception &) {
-        return 1;
-    }
-}
 
 // Writes the reader's two error lines.
 void registraError(LecturaParametrosGlobales &l)
@@ -1154,7 +1144,7 @@ void LeerparametrosGlobales(App &app)
         pasoParametrosGlobales(l, [&] { escritura.emplace(BasePrincipal(app).session()); });
 
     if (l.app.state<ParametrosPantallaVentas>().EsTienda)
-        l.app.state<ParametrosPantallaVentas>().NumeroMesasTienda = CuentaMesasParametros(app);
+        l.app.state<ParametrosPantallaVentas>().NumeroMesasTienda = short(qMin(CuentaMesas(app), 32767));
     creaParametros(l, "CODIGOPOSTAL_PEDIR", "PARKING_D_MESAS");
     creaParametros(l, "EMAIL_X", "BOTON_TARJETAS_SEG");
     if (l.app.state<ParametrosPantallaVentas>().ControlMesas) {

@@ -359,6 +359,21 @@ TEST_P(ParametrosGlobalesTest, TheSettingsReferenceStatesEachSwitchAsTheReadingL
     }
 }
 
+// In shop mode the reading counts the tables outside the orders place.
+TEST_P(ParametrosGlobalesTest, ShopModeCountsTheTablesOutsideTheOrdersPlace)
+{
+    for (const auto &[mesa, lugar] : {std::pair{"9001", "X001"}, {"9002", "X001"}, {"9003", "000"}})
+        db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Descripcion, Lugar) VALUES (?, 'M', ?)"),
+                     {QString::fromLatin1(mesa), QString::fromLatin1(lugar)});
+    const qint64 fuera = db().query(QStringLiteral("SELECT COUNT(*) AS n FROM DefMesas WHERE Lugar <> '000'"))
+                             .value(0)
+                             .toLongLong();
+    fila("ES_TIENDA", "S");
+    tpv::LeerparametrosGlobales(t.app());
+    EXPECT_EQ(t->state<ParametrosPantallaVentas>().NumeroMesasTienda, fuera);
+    EXPECT_GE(fuera, 2);
+}
+
 TEST_P(ParametrosGlobalesTest, OrdersModeShowsTheKitchenButtonAndMakesItsPlace)
 {
     fila("BOTONCOCINA", "N");
