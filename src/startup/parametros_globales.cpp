@@ -1125,8 +1125,10 @@ void LeerparametrosGlobales(App &app)
 
     estado.TextoErrorParametro.clear();
     // One end of the business night for the tariffs and for the validity
-    // date printed on tickets sold in the night.
-    if (const QString &fin = app.state<ParametrosFilasCreadas>().HorarioCierre; !fin.isEmpty())
+    // date printed on tickets sold in the night; a value that is no time
+    // leaves the printing on the last good one.
+    if (const QString &fin = app.state<ParametrosFilasCreadas>().HorarioCierre;
+        fmt::parseDateTime(fin.trimmed()).typeId() == QMetaType::QTime)
         app.state<ParametrosCierre>().HoraFinNoche = fin;
     EscribeLog(app, QStringLiteral("Terminado leer Parametros globales ..."));
 

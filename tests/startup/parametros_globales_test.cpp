@@ -117,6 +117,7 @@ TEST_P(ParametrosGlobalesTest, EachValueKindReadsItsRow)
         // The end of the business night also bounds the night that counts as the day before.
         {"HORARIO_CIERRE", "7:00", [](tpv::App &p) { return tpv::EsHoraDiaAnterior(p, QTime(6, 30)); }, true},
         {"HORARIO_CIERRE", kNulo, [](tpv::App &p) { return tpv::EsHoraDiaAnterior(p, QTime(6, 30)); }, false},
+        {"HORARIO_CIERRE", "tarde", [](tpv::App &p) { return tpv::EsHoraDiaAnterior(p, QTime(5, 30)); }, true},
         {"Z_IMP_NTICK", kNulo, [](tpv::App &p) { return p.state<ParametrosCierre>().ZImpNTick; }, true},
         {"Z_IMP_NTICK", "n", [](tpv::App &p) { return p.state<ParametrosCierre>().ZImpNTick; }, false},
         // The readers' wait: above 100 ms, else 750.
