@@ -565,7 +565,9 @@ void leeActivarParaLlevar(LecturaParametrosGlobales &l, const QVariant &valor)
 
 void leeMailClave(LecturaParametrosGlobales &l, const QVariant &valor)
 {
-    l.app.state<ParametrosCocina>().MailClave = valor.isNull() ? QString() : valor.toString();
+    // The stored value carries two characters in front of the password.
+    const QString texto = valor.isNull() ? QString() : valor.toString();
+    l.app.state<ParametrosCocina>().MailClave = texto.size() > 3 ? texto.mid(2) : QString();
 }
 
 // clang-format off

@@ -286,7 +286,7 @@ TEST_P(ParametrosGlobalesTest, ARowErrorIsLoggedAndTheReadingGoesOn)
 
 TEST_P(ParametrosGlobalesTest, SecretsAreNeverShownNorLogged)
 {
-    fila("MAIL_CLAVE", "clave-correo");
+    fila("MAIL_CLAVE", "xxclave-correo");  // two characters stand before the password
     fila("DADIVA_TOKEN", "token-dadiva");
     fila("RECEVER_LICENCIA", "licencia-recever");
     fila("TIENDA_PASS", "clave-tienda");
