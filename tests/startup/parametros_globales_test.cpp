@@ -360,6 +360,39 @@ TEST_P(ParametrosGlobalesTest, TheSettingsReferenceStatesEachSwitchAsTheReadingL
     }
 }
 
+// The automatic blind Z: the global window replaces the till's own unless
+// that one is "N"; "sin horario" keeps it off; without a window nothing runs.
+TEST_P(ParametrosGlobalesTest, TheAutomaticBlindZTakesItsWindowFromBothKinds)
+{
+    const struct {
+        const char *local;  // the till's own key as read before; nullptr: no row
+        QVariant activa;
+        QVariant horario;   // invalid: no row
+        bool esperada;
+        const char *ventana;
+        int filas;          // Z_CIEGA_AUTO_HORARIO rows afterwards
+    } casos[] = {
+        {nullptr, "S", "20:00-05:00", true, "20:00-05:00", 1},
+        {"n", "S", "20:00-05:00", false, "sin horario", 1},
+        {"sin horario", "S", "20:00-05:00", false, "20:00-05:00", 1},
+        {"21:00-04:00", "s", QVariant(), false, "21:00-04:00", 0},
+        {nullptr, kNulo, QVariant(), false, "sin horario", 0},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.local ? c.local : "-") + " / " + c.activa.toString().toStdString());
+        db().execute(QStringLiteral("DELETE FROM Parametros"));
+        fila(QStringLiteral("Z_CIEGA_AUTO"), c.activa);
+        if (c.horario.isValid())
+            fila(QStringLiteral("Z_CIEGA_AUTO_HORARIO"), c.horario);
+        reiniciaParametros();
+        t->state<tpv::AjustesPantallaVentas>().ZCiegaAutoHorario = c.local ? QString::fromUtf8(c.local) : QString();
+        tpv::LeerparametrosGlobales(t.app());
+        EXPECT_EQ(t->state<ParametrosCierre>().ZetaCiegaAuto, c.esperada);
+        EXPECT_EQ(t->state<tpv::AjustesPantallaVentas>().ZCiegaAutoHorario, QString::fromUtf8(c.ventana));
+        EXPECT_EQ(filas(QStringLiteral("Z_CIEGA_AUTO_HORARIO")), c.filas);
+    }
+}
+
 // In shop mode the reading counts the tables outside the orders place.
 TEST_P(ParametrosGlobalesTest, ShopModeCountsTheTablesOutsideTheOrdersPlace)
 {
