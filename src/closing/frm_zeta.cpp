@@ -15,6 +15,10 @@
 #include "services/eventos_camaras.h"
 #include "state/ajustes_caja.h"
 #include "core/venta_abierta.h"
+#include "core/datos_temporales.h"
+#include "core/numeracion.h"
+#include "customers/clientes_temporales.h"
+#include "core/consultas_articulos.h"
 #include "state/parametros_cierre.h"
 #include "state/parametros_cobro.h"
 
@@ -199,6 +203,9 @@ void FrmZeta::Form_Load()
         btntest->setForeColor(QColor(255, 0, 0));
     }
     DineroDejarCaja = 0;
+    // Articles put under lots since the start are known to this closing's
+    // stock update.
+    DameArticulosConLotes(m_app);
     // What the tax authority did not accept is told on opening.
     if (const auto &fc = m_app.state<EstadoFacturacionCertificada>(); fc.ConFacturacionCertificada && fc.FacturacionCertificada)
         if (const QString aviso = DameAvisoDocumentosRechazados(m_app, true); !aviso.isEmpty())
@@ -552,7 +559,7 @@ void FrmZeta::Command1_Click()
     auto comprobado = IntentaPaso(m_app, QStringLiteral("CompruebaPendientesCierre "),
                                   [&] { return CompruebaPendientesCierre(m_app); });
     if (!comprobado || !comprobado.valor()) {
-        FichaSalidaZeta();
+        PasosFinalesZeta();
         kAjusteCajasZeta.guarda(m_app, CajaElegidaZeta);
         reject();
         return;
@@ -572,7 +579,7 @@ void FrmZeta::Command1_Click()
         if (sesion.Existe && !sesion.Estado) {
             if (CajaElegidaZeta != kTodasCajas)
                 EscribeLog(m_app, QStringLiteral("entramos por el famoso else"));
-            FichaSalidaZeta();
+            PasosFinalesZeta();
             kAjusteCajasZeta.guarda(m_app, CajaElegidaZeta);
             EscribeLog(m_app, QStringLiteral("Zeta Caja: ") + CajaElegidaZeta);
             Command2->show();  // nothing to close: the screen can still be left
@@ -616,7 +623,7 @@ void FrmZeta::Command1_Click()
         TrasCierre(CierraCajaZ(m_app, datos));
     }
     if (!test) {
-        FichaSalidaZeta();
+        PasosFinalesZeta();
         // The weekly exchange of loyalty points, once the day is closed.
         IntentaPaso(m_app, QStringLiteral("CompruebaCambioPuntosEuros "), [&] { CompruebaCambioPuntosEuros(m_app); });
     }
@@ -678,9 +685,18 @@ void FrmZeta::CargaTotalesCaja(const QString &caja)
     DineroContado.clear();
 }
 
-void FrmZeta::FichaSalidaZeta()
+void FrmZeta::PasosFinalesZeta()
 {
+    // With the period emptied the order numbers start again.
+    IntentaPaso(m_app, QStringLiteral("ReiniciaContadorPedidos "), [&] {
+        if (!HayVentasSinZeta(m_app))
+            ReiniciaContadorPedidos(m_app);
+    });
     IntentaPaso(m_app, QStringLiteral("FichaSalidaCierreCaja "), [&] { FichaSalidaCierreCaja(m_app); });
+    IntentaPaso(m_app, QStringLiteral("BorraDatosTemporales "), [&] {
+        BorraClientesTemporales(m_app, m_app.clock().today());
+        BorraDatosTemporales(m_app);
+    });
 }
 
 void FrmZeta::Command2_Click()

@@ -97,8 +97,10 @@ private:
     // After a committed closing: the report to the e-mail outbox and the
     // closing figures to the CCTV link, each when configured.
     void EnviaInformesZeta(const DatosCierreZ &datos);
-    // The attendance exits of a closing (the final step of the command).
-    void FichaSalidaZeta();
+    // The final steps of the command: the order numbers start again once the
+    // period is empty, the attendance exits of the closing, and the
+    // temporary customers and qualifiers removed.
+    void PasosFinalesZeta();
     // The amount typed or counted for a grid; false when cancelled.
     bool PideImporte(const QString &titulo, Centimos inicial, bool porMonedas, Centimos &importe,
                      TipoCuadre cuenta = TipoCuadre::Caja);

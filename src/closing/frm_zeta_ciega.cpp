@@ -1,4 +1,5 @@
 #include "closing/frm_zeta_ciega.h"
+#include "core/consultas_articulos.h"
 
 #include "closing/cierre_ciego_columnas.h"
 
@@ -160,6 +161,9 @@ QString FrmZetaCiega::EntradaElegida() const
 void FrmZetaCiega::Form_Load()
 {
     DineroADejar = 0;
+    // Articles put under lots since the start are known to this closing's
+    // stock update.
+    DameArticulosConLotes(m_app);
     const bool cajonAuto = m_app.state<EstadoCajon>().ConCajonAuto;
     Frame1->setVisible(!cajonAuto);
     Cajas->setEnabled(!cajonAuto);
