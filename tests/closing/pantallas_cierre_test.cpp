@@ -29,6 +29,8 @@
 #include "support/teclea_clave.h"
 #include "startup/dispositivos_inicio.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
+#include "startup/secuencia_arranque.h"
 #include "state/ajustes_impresoras.h"
 #include "core/venta_abierta.h"
 #include "state/parametros_cierre.h"
@@ -166,6 +168,93 @@ TEST_P(CierresScreen, ASupplierPayoutLeftUnbookedIsBookedBeforeTheX)
     t.dialogs().verifyAllShown();
     EXPECT_EQ(salidasEnLaX, 1);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM PagosProveedorCaja WHERE Estado = 'ANOTADO'")), 1);
+}
+
+// The day log tells how the partial balance was opened: by the closing's
+// password or the blind one, and apart when the fingerprint branch (reader
+// on the server database) read the credential.
+TEST_P(CierresScreen, TheDayLogTellsHowThePartialBalanceWasOpened)
+{
+    periodo();
+    // The blind key as a right (4321, in the rights table) and as an
+    // operation password alone (5678).
+    db().execute(QStringLiteral("DELETE FROM claves WHERE codigo = 'ZCIEGA'"));
+    db().execute(QStringLiteral("INSERT INTO claves (codigo, Valor) VALUES ('ZCIEGA', '5678')"));
+    // No operator whose own rights would open it: the typed code decides.
+    t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("999"));
+    const bool servidor = t->state<AjustesConexion>().EsSqlServer;
+    struct Caso {
+        bool huella;
+        const char *clave;
+        bool ciega;
+        const char *linea;
+    };
+    const Caso casos[] = {
+        {false, "1234", false, "X OK"},
+        {false, "4321", true, "X ciega Ok"},
+        {false, "5678", true, "x ciega Ok"},
+        {true, "1234", false, servidor ? "X completa" : "X OK"},
+        {true, "5678", true, servidor ? "X parcial" : "x ciega Ok"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.clave) + (c.huella ? " huella" : ""));
+        t->state<ParametrosCobro>().HuellaActivo = c.huella;
+        // The fingerprint branch asks on its own prompt, where a code can be typed too.
+        const QString pantalla = c.huella && servidor ? QStringLiteral("FrmClaveHuella") : QStringLiteral("FrmClave");
+        t.dialogs().expect(pantalla, [&c](QDialog &d) {
+            static_cast<FrmClave &>(d).txtCantidad->setText(QString::fromLatin1(c.clave));
+            d.accept();
+        });
+        bool ciega = !c.ciega;
+        t.dialogs().expect(QStringLiteral("FrmX"), [&](QDialog &d) {
+            ciega = static_cast<FrmX &>(d).Xciega;
+            d.reject();
+        });
+        const qsizetype antes = t.dayLog().size();
+        FrmMovCaja menu(t.app());
+        menu.show();
+        menu.CmdX->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(ciega, c.ciega);
+        QStringList textos;
+        for (const QString &l : t.dayLog().mid(antes).split(u'\n', Qt::SkipEmptyParts))
+            textos << l.section(u' ', 2).trimmed();
+        EXPECT_TRUE(textos.contains(QString::fromLatin1(c.linea))) << textos.join(u'|').toStdString();
+    }
+}
+
+// "Contar" on the X follows the operator's access level; the families key
+// of the X stays highlighted from one showing to the next, the Z's flips
+// within its screen.
+TEST_P(CierresScreen, TheCountAndFamiliesKeysOfTheXAndTheZ)
+{
+    periodo();
+    for (const auto &[nivel, activo] : {std::pair{0, false}, std::pair{1, true}, std::pair{2, true}}) {
+        t->state<EstadoSecuenciaArranque>().NivelAccesoActual = quint8(nivel);
+        FrmX x(t.app());
+        x.show();
+        EXPECT_EQ(x.OptRecibo->isEnabled(), activo) << nivel;
+    }
+    const QColor rojo(255, 0, 0), gris(0x1C, 0x1C, 0x1C);
+    {
+        FrmX x(t.app());
+        x.show();
+        listadoAlPulsar(*x.command4);
+        EXPECT_EQ(x.command4->foreColor(), rojo);
+    }
+    {
+        FrmX x(t.app());
+        x.show();
+        listadoAlPulsar(*x.command4);
+        EXPECT_EQ(x.command4->foreColor(), gris);
+    }
+    FrmZeta z(t.app());
+    z.show();
+    listadoAlPulsar(*z.command4);
+    EXPECT_EQ(z.command4->foreColor(), rojo);
+    listadoAlPulsar(*z.command4);
+    EXPECT_EQ(z.command4->foreColor(), gris);
+    t.dialogs().verifyAllShown();
 }
 
 TEST_P(CierresScreen, AWrongPasswordOpensNothing)
@@ -444,6 +533,59 @@ TEST_P(CierresScreen, TheZScreenClosesTheTillAndShowsTheReport)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '1'")), 0);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Ventas WHERE Z = 1")), 6);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM MovCaja WHERE TMOVIMI = 'ZETA_MOV' AND Importe = 80")), 1);
+}
+
+// A closing that fails tells what to do next: a recipe that cannot be
+// walked is mended and the closing tried again; any other failure asks for
+// a restart. Nothing is closed either way.
+TEST_P(CierresScreen, AFailedZTellsWhatToDoNext)
+{
+    periodo();
+    exec("DELETE FROM Aparcados");
+    exec("INSERT INTO Escandallos (Codigo, Descripcion) VALUES ('0101', 'PLATO')");
+    exec("INSERT INTO Escandallos (Codigo, Descripcion) VALUES ('R2', 'SALSA')");
+    exec("INSERT INTO LineasEscandallos (CodigoEscandallo, Codigo, Cantidad) VALUES ('0101', 'R2', 1)");
+    exec("INSERT INTO LineasEscandallos (CodigoEscandallo, Codigo, Cantidad) VALUES ('R2', '0101', 1)");
+    const auto cierra = [&] {
+        FrmZeta z(t.app());
+        z.show();
+        teclado(QStringLiteral("80"));
+        z.MSHCuadre_Click();
+        sesionAbierta();
+        QStringList avisos;
+        t.dialogs().setStandingAnswer([&](QDialog &d) {
+            EXPECT_EQ(d.objectName(), QStringLiteral("FrmMensaje"));
+            avisos << t->state<EstadoDialogos>().TextoMensaje;
+            // An important notice hides its key for a countdown.
+            d.accept();
+        });
+        z.Command1->click();
+        t.dialogs().setStandingAnswer({});
+        t.dialogs().verifyAllShown();
+        return avisos;
+    };
+    const QStringList escandallo = cierra();
+    ASSERT_EQ(escandallo.size(), 1) << escandallo.join(u'|').toStdString();
+    EXPECT_TRUE(escandallo[0].startsWith(QStringLiteral(
+        "No se ha realizado el cierre de caja\rREVISE LOS ESCANDALLOS\ry vuelva a intentar realizar el cierre\r")))
+        << escandallo[0].toStdString();
+
+    // The recipe mended, the documents' archive missing: a restart asked for.
+    exec("DELETE FROM LineasEscandallos WHERE CodigoEscandallo = 'R2'");
+    struct Devuelve {
+        db::Connection &c;
+        ~Devuelve() { c.execute(QStringLiteral("ALTER TABLE LineasVentasAparte RENAME TO LineasVentas")); }
+    };
+    db().execute(QStringLiteral("ALTER TABLE LineasVentas RENAME TO LineasVentasAparte"));
+    Devuelve devuelve{db()};
+    const QStringList otro = cierra();
+    ASSERT_EQ(otro.size(), 2) << otro.join(u'|').toStdString();
+    EXPECT_TRUE(otro[0].startsWith(QStringLiteral("No se ha realizado el cierre de caja\r"))) << otro[0].toStdString();
+    EXPECT_TRUE(otro[0].endsWith(QStringLiteral("\rTransación Cancelada."))) << otro[0].toStdString();
+    EXPECT_EQ(otro[1], QStringLiteral("Reinicie el equipo y proceda a cerrar caja\rSi el error persiste, contacte con su "
+                                      "distribuidor"));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '1'")), 6);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), 0);
 }
 
 TEST_P(CierresScreen, TheMoneyLeftAndWithdrawnAreCountedApartFromTheTillCount)
