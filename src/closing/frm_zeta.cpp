@@ -171,6 +171,8 @@ FrmZeta::FrmZeta(App &app, QWidget *parent)
     Command3 = Frame1->Command3;
     connect(TotalVentas, &QTableWidget::cellClicked, this, [this](int f, int) { TotalVentas_Click(f); });
     connect(command4, &ui::TouchButton::clicked, this, [this] {
+        command4->setForeColor(VentasResaltado ? QColor(0x1C, 0x1C, 0x1C) : QColor(255, 0, 0));
+        VentasResaltado = !VentasResaltado;
         const QString caja = CajaElegidaZeta == kTodasCajas ? kTodasCajas : CajaZeta;
         auto r = IntentaPaso(m_app, QStringLiteral("FrmZeta ventas "),
                              [&] { return ListadoVentasFamilias(m_app, caja, false); });
@@ -442,8 +444,18 @@ bool FrmZeta::TrasCierre(const CierreCajaZHecho &hecho)
     if (!hecho.Hecho) {
         auto &mensaje = m_app.state<EstadoFrmMensaje>();
         mensaje.EsImportante = true;
-        Aviso(m_app, QStringLiteral("No se ha realizado el cierre de caja\r") + hecho.Error
-                         + QStringLiteral("\rTransación Cancelada."));
+        // A recipe that cannot be walked is mended in the back office and
+        // the closing tried again; any other failure asks for a restart.
+        if (hecho.Error.contains(QStringLiteral("REVISE LOS ESCANDALLOS"))) {
+            Aviso(m_app, QStringLiteral("No se ha realizado el cierre de caja\rREVISE LOS ESCANDALLOS\r"
+                                        "y vuelva a intentar realizar el cierre\r")
+                             + hecho.Error);
+        } else {
+            Aviso(m_app, QStringLiteral("No se ha realizado el cierre de caja\r") + hecho.Error
+                             + QStringLiteral("\rTransación Cancelada."));
+            Aviso(m_app, QStringLiteral("Reinicie el equipo y proceda a cerrar caja\rSi el error persiste, contacte con su "
+                                        "distribuidor"));
+        }
         mensaje.EsImportante = false;
         return false;
     }

@@ -37,6 +37,7 @@ public:
     QStringList List1;            // the till code of each entry of Cajas; "T" all tills
     ResultadoCierreZ UltimoCierre;  // the last closing made by this screen
     bool CajonAbiertoZeta = false;  // the drawer was opened from this screen
+    bool VentasResaltado = false;   // "Ventas" drawn in red; flips at every press
 
     QLabel *LblFecha;
     QLabel *LblNZeta;
