@@ -505,7 +505,7 @@ void FrmZeta::TotalVentas_Click(int fila)
             l = LineasDetalleMovimientos(m_app, caja, false, true);
             if (m_app.state<ParametrosCierre>().ComisionesACaja)
                 l << LineasComisiones(Cuadre.Comisiones);
-            arriba = todas ? 2500 : 3120;
+            arriba = todas ? 2500 : 3720;
         } else {
             return -1;
         }

@@ -13,6 +13,7 @@
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "ui/frm_cambia_cantidad.h"
+#include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
@@ -708,7 +709,15 @@ TEST_P(CierresScreen, TheBalanceOpensItsDetailList)
     EXPECT_FALSE(z.Frame1->isVisible());
     z.TotalVentas_Click(3);
     EXPECT_TRUE(z.Frame1->isVisible());
+    EXPECT_EQ(z.Frame1->y(), ui::twips(3120));
     EXPECT_EQ(z.List2->item(z.List2->count() - 1)->text(), QStringLiteral(" -Cobros pendientes      30,00"));
+    // The money out opens lower, under its own row.
+    z.Command3->click();
+    movimiento(QStringLiteral("1"), 20, false);
+    z.Cajas_Click();
+    z.TotalVentas_Click(4);
+    EXPECT_TRUE(z.Frame1->isVisible());
+    EXPECT_EQ(z.Frame1->y(), ui::twips(3720));
     // "Ventas": the sales by family in the print preview.
     const QStringList listado = listadoAlPulsar(*z.command4);
     ASSERT_FALSE(listado.isEmpty());
