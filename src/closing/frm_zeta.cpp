@@ -457,6 +457,7 @@ bool FrmZeta::TrasCierre(const CierreCajaZHecho &hecho)
                                         "distribuidor"));
         }
         mensaje.EsImportante = false;
+        EnviaErrorZetaCamaras(datos);
         return false;
     }
     UltimoCierre = hecho.Resultado;
@@ -544,6 +545,30 @@ void FrmZeta::EnviaInformesZeta(const DatosCierreZ &datos)
     evento(22, {uno, uno, uno, uno, QStringLiteral("Descuadre  : ") + descuadre});
     evento(22, {uno, uno, uno, uno, celda(Total, 0, 0) + QStringLiteral(" : ") + celda(Total, 0, 1)});
     evento(22, {uno, uno, uno, uno, celda(MshTotalCaja, 0, 0) + QStringLiteral(" : ") + celda(MshTotalCaja, 0, 1)});
+}
+
+void FrmZeta::EnviaErrorZetaCamaras(const DatosCierreZ &datos)
+{
+    if (!m_app.state<EstadoCamaras>().ConCamaras)
+        return;
+    const auto celda = [](QTableWidget *g, int f, int c) {
+        return g->item(f, c) ? g->item(f, c)->text() : QString();
+    };
+    const QString uno = QStringLiteral("1"), cero = QStringLiteral("0");
+    EnviaEventoCamaras(m_app, 22, {uno, cero, uno, cero, QStringLiteral("*** Error  en Z"), cero, cero, cero, cero,
+                                   QStringLiteral("z ")});
+    // The balance the operator was looking at, as it stood on the screen.
+    const QString operador = m_app.state<EstadoVenta>().CodigoOperadorActual;
+    const QString descuadre = celda(MSHDescuadre, 0, 1);
+    const auto evento = [&](const QString &texto) {
+        EnviaEventoCamaras(m_app, 22, {uno, uno, uno, uno, texto, operador, cero, cero, datos.CajaZeta, descuadre});
+    };
+    evento(celda(TotalVentas, 1, 0) + QStringLiteral(" : ") + celda(TotalVentas, 1, 1));
+    for (int f = 2; f <= 5; ++f)
+        evento(celda(TotalVentas, f, 0).mid(1) + QStringLiteral(" : ") + celda(TotalVentas, f, 1));
+    evento(QStringLiteral("Descuadre  : ") + descuadre);
+    evento(celda(Total, 0, 0) + QStringLiteral(" : ") + celda(Total, 0, 1));
+    evento(celda(MshTotalCaja, 0, 0) + QStringLiteral(" : ") + celda(MshTotalCaja, 0, 1));
 }
 
 void FrmZeta::Command1_Click()

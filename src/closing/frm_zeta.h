@@ -98,6 +98,9 @@ private:
     // After a committed closing: the report to the e-mail outbox and the
     // closing figures to the CCTV link, each when configured.
     void EnviaInformesZeta(const DatosCierreZ &datos);
+    // After a failed closing: the failure and the balance on screen to the
+    // CCTV link, when it is on.
+    void EnviaErrorZetaCamaras(const DatosCierreZ &datos);
     // The attendance exits of a closing (the final step of the command).
     void FichaSalidaZeta();
     // The amount typed or counted for a grid; false when cancelled.

@@ -579,12 +579,19 @@ TEST_P(CierresScreen, AFailedZTellsWhatToDoNext)
     };
     db().execute(QStringLiteral("ALTER TABLE LineasVentas RENAME TO LineasVentasAparte"));
     Devuelve devuelve{db()};
+    test::ConCamarasEnCola(t.app());
     const QStringList otro = cierra();
     ASSERT_EQ(otro.size(), 2) << otro.join(u'|').toStdString();
     EXPECT_TRUE(otro[0].startsWith(QStringLiteral("No se ha realizado el cierre de caja\r"))) << otro[0].toStdString();
     EXPECT_TRUE(otro[0].endsWith(QStringLiteral("\rTransación Cancelada."))) << otro[0].toStdString();
     EXPECT_EQ(otro[1], QStringLiteral("Reinicie el equipo y proceda a cerrar caja\rSi el error persiste, contacte con su "
                                       "distribuidor"));
+    // The CCTV link is told of the failure and of the balance on screen.
+    const QStringList eventos = test::TomaEventosCamaras(t.app());
+    ASSERT_EQ(eventos.size(), 9) << eventos.join(u'|').toStdString();
+    EXPECT_EQ(eventos[0], QStringLiteral("*** Error  en Z"));
+    EXPECT_EQ(eventos[2], QStringLiteral(" Total ventas : 45,50"));
+    EXPECT_EQ(eventos[6], QStringLiteral("Descuadre  : -1,50"));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '1'")), 6);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), 0);
 }
