@@ -24,7 +24,10 @@
 #include "closing/frm_cuadre_caja.h"
 #include "access/fichaje_salida.h"
 #include "access/recibo_inicio_caja.h"
+#include "core/datos_temporales.h"
 #include "core/estado_sesion.h"
+#include "core/numeracion.h"
+#include "payment/movimientos_cajon.h"
 #include "platform/machine_settings.h"
 #include "closing/listados_cierre.h"
 #include "payment/comandos_cajon.h"
@@ -584,13 +587,15 @@ void FrmZeta::Command1_Click()
         Aviso(m_app, QStringLiteral("Hay avisos abiertos de las carta virtual. Termine los pedidos para realizar el cierre de caja"));
         return;
     }
+    // The cash machine's stacker withdrawals are booked before the checks.
+    IntentaPaso(m_app, QStringLiteral("MirarSiHayMovStaker "), [&] { MirarSiHayMovStaker(m_app); });
     Command1->hide();
     Command2->hide();
     auto comprobado = IntentaPaso(m_app, QStringLiteral("CompruebaPendientesCierre "),
                                   [&] { return CompruebaPendientesCierre(m_app); });
     if (!comprobado || !comprobado.valor()) {
         FichaSalidaZeta();
-        kAjusteCajasZeta.guarda(m_app, CajaElegidaZeta);
+        LimpiezaZeta(false);
         reject();
         return;
     }
@@ -610,8 +615,7 @@ void FrmZeta::Command1_Click()
             if (CajaElegidaZeta != kTodasCajas)
                 EscribeLog(m_app, QStringLiteral("entramos por el famoso else"));
             FichaSalidaZeta();
-            kAjusteCajasZeta.guarda(m_app, CajaElegidaZeta);
-            EscribeLog(m_app, QStringLiteral("Zeta Caja: ") + CajaElegidaZeta);
+            LimpiezaZeta(true);
             Command2->show();  // nothing to close: the screen can still be left
             return;
         }
@@ -657,9 +661,20 @@ void FrmZeta::Command1_Click()
         // The weekly exchange of loyalty points, once the day is closed.
         IntentaPaso(m_app, QStringLiteral("CompruebaCambioPuntosEuros "), [&] { CompruebaCambioPuntosEuros(m_app); });
     }
+    LimpiezaZeta(true);
+    accept();
+}
+
+void FrmZeta::LimpiezaZeta(bool diaCerrado)
+{
+    IntentaPaso(m_app, QStringLiteral("FrmZeta limpieza "), [&] {
+        // With no open document left, the order numbers start again.
+        if (diaCerrado && !HayVentasSinZeta(m_app))
+            ReiniciaContadorPedidos(m_app);
+        BorraDatosTemporales(m_app);
+    });
     kAjusteCajasZeta.guarda(m_app, CajaElegidaZeta);
     EscribeLog(m_app, QStringLiteral("Zeta Caja: ") + CajaElegidaZeta);
-    accept();
 }
 
 void FrmZeta::CmdVentasCajas_Click()

@@ -101,6 +101,11 @@ private:
     // After a failed closing: the failure and the balance on screen to the
     // CCTV link, when it is on.
     void EnviaErrorZetaCamaras(const DatosCierreZ &datos);
+    // The last steps of every run of the closing key but the offline
+    // refusal and a No to the session question: the order counter reset
+    // when the day is left without open documents (`diaCerrado`: not after
+    // a refused check), the temporary data removed, the choice remembered.
+    void LimpiezaZeta(bool diaCerrado);
     // The attendance exits of a closing (the final step of the command).
     void FichaSalidaZeta();
     // The amount typed or counted for a grid; false when cancelled.

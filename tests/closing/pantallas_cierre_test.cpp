@@ -596,6 +596,40 @@ TEST_P(CierresScreen, AFailedZTellsWhatToDoNext)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), 0);
 }
 
+// The closing key books the stacker withdrawals first and, when the day is
+// left without open documents, starts the order numbers again and removes
+// the temporary qualifiers.
+TEST_P(CierresScreen, AZThatEmptiesTheDayStartsItsCountersAgain)
+{
+    documento("1", "1", "1", "1", "CON", 12.5);
+    documento("2", "1", "1", "2", "TAR", 20);
+    exec("DELETE FROM ContadorDocumentos WHERE Codigo = 'PD'");
+    exec("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('PD', 41)");
+    exec("INSERT INTO CalificadorGrupo (descripcion, orden) VALUES ('Temporal', 99)");
+    const qlonglong grupo =
+        cuenta(QStringLiteral("SELECT MAX(id) AS n FROM CalificadorGrupo WHERE orden = 99"));
+    exec("INSERT INTO Calificadores (Codigo, Descripcion, grupo_id, Autoborrado, orden) VALUES ('T1', 'texto libre', ?, ?, 99)",
+         {grupo, true});
+    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("6");
+    t->state<AjustesCajonAutomatico>().CajonServidor = true;
+    t.folder().write(QStringLiteral("valor_retirada_staker.dat"), "40\r\n");
+    FrmZeta z(t.app());
+    z.show();
+    sesionAbierta();
+    t.dialogs().expect(QStringLiteral("FrmVisualizarListado"), ScriptedDialogs::accept());
+    QString aviso;
+    mensaje(&aviso);
+    z.Command1->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(aviso, QStringLiteral("El cierre nº1\r¡Se ha realizado correctamente!"));
+    EXPECT_FALSE(t.folder().exists(QStringLiteral("valor_retirada_staker.dat")));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM MovCaja WHERE Responsable LIKE 'Retirada de staker%' "
+                                    "AND Z = 1")),
+              1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT Numero AS n FROM ContadorDocumentos WHERE Codigo = 'PD'")), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Calificadores WHERE Codigo = 'T1'")), 0);
+}
+
 TEST_P(CierresScreen, TheMoneyLeftAndWithdrawnAreCountedApartFromTheTillCount)
 {
     periodo();
