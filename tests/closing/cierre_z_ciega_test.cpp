@@ -21,6 +21,7 @@
 #include "ui/frm_cambia_cantidad.h"
 #include "startup/dispositivos_inicio.h"
 #include "startup/secuencia_arranque.h"
+#include "state/ajustes_conexion.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
@@ -496,6 +497,33 @@ TEST_P(ZetaCiegaTest, TheClosingMenuOpensTheBlindScreenWhichClosesTheTill)
                                     "AND ZetaCiegaRetirado = 50")),
               1);
     EXPECT_TRUE(impreso().contains("Total Dinero Retirado             50,00")) << impreso().toStdString();
+}
+
+// Web-menu orders still open on the server refuse the blind closing: told,
+// nothing closed, and the menu closes as after any blind-closing choice.
+TEST_P(ZetaCiegaTest, OpenWebMenuOrdersRefuseTheBlindClosingAndCloseTheMenu)
+{
+    if (!t->state<AjustesConexion>().EsSqlServer)
+        GTEST_SKIP() << "web-menu orders are only read on the server database";
+    periodo();
+    exec("DELETE FROM claves WHERE codigo = 'ZCIEGA'");
+    exec("INSERT INTO claves (codigo, Valor) VALUES ('ZCIEGA', '4321')");
+    exec("INSERT INTO mesas (nmesa, codigo, cantidad, precio, operador) VALUES (5, 'A4', 1, 1, 'C')");
+    test::TecleaClave(t, QStringLiteral("4321"));
+    const qlonglong zetas = cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas"));
+    QString aviso;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        aviso = t->state<EstadoDialogos>().TextoMensaje;
+        ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+    });
+    FrmMovCaja menu(t.app());
+    menu.show();
+    menu.CmdZeta->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(aviso, QStringLiteral("Hay avisos abiertos de las carta virtual. Termine los pedidos para realizar el cierre "
+                                    "de caja"));
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), zetas);
 }
 
 // The power-off's own closing: nothing asked, nothing counted; the summary
