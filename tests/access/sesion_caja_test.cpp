@@ -25,6 +25,7 @@
 #include "core/venta_abierta.h"
 #include "state/parametros_cobro.h"
 #include "support/golden.h"
+#include "support/servicios_prueba.h"
 #include "support/till_test.h"
 #include "support/teclea_clave.h"
 #include "ui/touch_edit.h"
@@ -240,6 +241,12 @@ TEST_P(SesionCajaTest, ACheckThatFailsDoesNotOpenTheSession)
 
 TEST_P(SesionCajaTest, TheLockOpensWithTheOpeningPasswordOrAGroupThatHoldsTheRight)
 {
+    // Each opening of the lock ends with the operator prompt of the key.
+    int operadores = 0;
+    test::Ganchos<BotonOperador>(t.app()).Accion = [&](App &app) {
+        ++operadores;
+        EXPECT_TRUE(LeeEstadoSesion(app, QStringLiteral("1")).Estado);
+    };
     CalculaestadoSesionSalir(t.app());  // open: nothing shown
 
     // ANA is still at work: her group's standing right does not open the
@@ -257,6 +264,7 @@ TEST_P(SesionCajaTest, TheLockOpensWithTheOpeningPasswordOrAGroupThatHoldsTheRig
                                    QStringLiteral("Clave erronea para abrir la sesión. Le quedan 6 intentos.")}));
     EXPECT_TRUE(sesion().Estado);
     EXPECT_EQ(inicios(), 1);
+    EXPECT_EQ(operadores, 1);
 
     // ANA's card gives her group, which holds the right; the period has
     // its opening cash already.
@@ -264,6 +272,7 @@ TEST_P(SesionCajaTest, TheLockOpensWithTheOpeningPasswordOrAGroupThatHoldsTheRig
     bloqueo(QStringLiteral("1001"));
     CalculaestadoSesionSalir(t.app());
     EXPECT_TRUE(sesion().Estado);
+    EXPECT_EQ(operadores, 2);
 
     // Leaving the lock hands over to the shutdown; one that comes back
     // (cancelled, or refused by the system) shows the lock again, and once
@@ -280,6 +289,7 @@ TEST_P(SesionCajaTest, TheLockOpensWithTheOpeningPasswordOrAGroupThatHoldsTheRig
     }
     CalculaestadoSesionSalir(t.app());
     EXPECT_FALSE(sesion().Estado);
+    EXPECT_EQ(operadores, 2);  // left closed: nobody asked
 }
 
 // The lock offers the data transfer on a day of automatic transfers only
