@@ -272,8 +272,9 @@ TEST_P(RecorridoReservasEnMotores, AReservationIsTakenConfirmedSeatedAndPaidWith
     dialogos->verifyAllShown();
     ASSERT_GT(numero, 0);
 
-    // The ticket on the receipt printer and the e-mail in the outbox.
-    QFile ticket(impresora);
+    // The ticket on the receipt printer (the raw one it was saved on) and
+    // the e-mail in the outbox.
+    QFile ticket(carpeta.filePath(QStringLiteral("TICKET.prn")));
     ASSERT_TRUE(ticket.open(QIODevice::ReadOnly));
     EXPECT_TRUE(ticket.readAll().contains("Reserva n  " + QByteArray::number(numero)));
     const QStringList correos = QDir(buzon).entryList(QDir::Files);
