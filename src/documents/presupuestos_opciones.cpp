@@ -222,7 +222,7 @@ public:
         const auto r = IntentaPaso(app, QStringLiteral("GeneraListadoPreparacion "),
                                    [&] { GeneraListadoPreparacion(app, dia, dia, parent, conPresupuestos); });
         if (!r)
-            Aviso(app, QStringLiteral("Error al imprimir presupuesto: ") + r.error());
+            CajaSistema(app, QMessageBox::Critical, QStringLiteral("Error al imprimir presupuesto"), r.error(), parent);
     }
 };
 
