@@ -1037,6 +1037,31 @@ TEST_P(AnulacionDocumentoTest, ACopyWithATypedReceiptIdentifierIsSentNotPrinted)
     // A sale's receipt names it by series and number, without the leading zeros.
     EXPECT_TRUE(f.readAll().contains("\"qr\":\"778899\",\"doc\":\"" + codigo.mid(1, 1).toLatin1()
                                      + QByteArray::number(codigo.mid(2).toLongLong()) + "\""));
+    f.close();
+
+    // Two receipts sent within one second each get a file of their own.
+    t->clock().useSystemTime();
+    for (int i = 0; i < 2; ++i) {
+        if (DebePedirClave(t.app(), QString(), QStringLiteral("C_REPITE")))
+            test::TecleaClave(t, QStringLiteral("1234"));
+        t.dialogs().expect(QStringLiteral("FrmTipo"), [&](QDialog &d) {
+            auto &tipo = static_cast<FrmTipo &>(d);
+            tipo.SonicClickUltra2->click();
+            tipo.CmdTicket->click();
+        });
+        teclado(QStringLiteral("778899"));
+        teclado(QStringLiteral("41"), QStringLiteral("FrmCambiaCantidad2"));
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
+        CmdRepetirClick(t.app(), nullptr, QString());
+        t.dialogs().verifyAllShown();
+    }
+    const QStringList ficheros = entrada.entryList(QDir::Files);
+    ASSERT_EQ(ficheros.size(), 3);
+    for (const QString &nombre : ficheros) {
+        QFile g(entrada.filePath(nombre));
+        ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+        EXPECT_EQ(g.readAll().count("\r\n"), 1) << nombre.toStdString();
+    }
 }
 
 // A copy with a receipt identifier: a ticket or an invoice goes to the

@@ -143,6 +143,8 @@ TEST_P(RecorridoZetasEnMotores, TheOtherKeysOfTheClosingAndTheBlindClosingInColu
                      cuenta.PonCantidad(4, QStringLiteral("2"));
                      cuenta.Command1_Click();
                  });
+                 // The reopened till asks for its operator.
+                 espera(QStringLiteral("FrmCamareroGrafico"), [](QDialog &a) { a.reject(); });
              });
              EXPECT_EQ(n("SELECT COUNT(*) AS n FROM VentasSinZeta"), 0);
              EXPECT_EQ(n("SELECT COUNT(*) AS n FROM Zetas WHERE Z = 1 AND ZetaCiegaContado = 100"), 1);

@@ -189,7 +189,10 @@ TEST_P(FrmVentasTactilSuperScreen, TheClosingKeyLocksAClosedSessionAndIsRefusedA
     });
     t.dialogs().expect(QStringLiteral("FrmCuadreCaja"),
                        [](QDialog &d) { static_cast<tpv::FrmCuadreCaja &>(d).Command2_Click(); });
+    // The reopened till asks who works at it.
+    t.dialogs().expect(QStringLiteral("FrmCamareroGrafico"), [](QDialog &d) { d.reject(); });
     screen->CmdCierre->click();
+    t.dialogs().verifyAllShown();
     EXPECT_TRUE(tpv::LeeEstadoSesion(t.app(), QStringLiteral("1")).Estado);
 }
 
