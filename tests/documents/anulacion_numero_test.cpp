@@ -260,6 +260,10 @@ TEST_P(AnulacionNumeroTest, ThePrintedAmountsAreTheStoredOnes)
     QFile::resize(t.folder().file(QStringLiteral("anulacion.prn")), 0);
     ASSERT_FALSE(AnulaTicketNumero(t.app(), QStringLiteral("TA42")).isEmpty());
     const QByteArray descontado = puerto();
+    // A customer code that finds no customer leaves the block's three rules.
+    const QByteArray regla = QByteArray(42, '_') + "\r\n";
+    EXPECT_TRUE(descontado.contains(regla + regla + regla)) << descontado.toStdString();
+    EXPECT_FALSE(impreso.contains(regla + regla)) << impreso.toStdString();
     EXPECT_TRUE(descontado.contains("   SubTotal IVA incluido       -6,11\r\n")) << descontado.toStdString();
     EXPECT_TRUE(descontado.contains("Descuento                    0,61\r\n")) << descontado.toStdString();
     EXPECT_TRUE(descontado.contains(QByteArrayLiteral("Total                 \x1b!\x18      -5,50\x1b!\x00\r\n")))
