@@ -221,12 +221,13 @@ QStringList TextoAnulacion(App &app, FormaAnulacion forma, bool ivaIncluido)
             r.linea(cabeceraColumnas);
     }
     bool conBarras = false;
+    // A voucher's validity between two 42-column rules (only the rules
+    // for another letter or a gift ticket).
     if (m.spool && HayLineasVale(app)) {
-        const bool caduca = tipo == u"A" && !EsTicketRegalo(app);
-        if (caduca)
+        r.linea(QString(42, u'_'));
+        if (tipo == u"A" && !EsTicketRegalo(app))
             r.linea(TextoCaducidadVale(app));
-        if (caduca || cabeceraAparte)
-            r.linea(QString(42, u'_'));
+        r.linea(QString(42, u'_'));
         conBarras = cabeceraAparte && tipo == u"A";
     }
     if (cabeceraAparte)
