@@ -520,6 +520,10 @@ std::optional<QString> anulaDocumentoCompleto(App &app, const QString &codigo, I
     if (porError && (r.tipo == u"T" || r.tipo == u"F"))
         r.tipo = LetraClaseDocumento(ClaseDocumento::AnulacionPorError);
     r.serie = c.Serie.isEmpty() ? codigo.mid(1, 1) : c.Serie;
+    // Under the sol currency an annulment is numbered in the credit notes'
+    // own series.
+    if (app.state<ParametrosMoneda>().TipoMoneda.toUpper() == u"SOL")
+        r.serie = QStringLiteral("C");
     r.completa = true;
     r.emitidoPorError = porError;
     // An invoice in place of tickets (made to the wrong customer) is undone

@@ -35,6 +35,7 @@
 #include "customers/frm_consumos.h"
 #include "state/ajustes_caja.h"
 #include "state/parametros_documentos.h"
+#include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/estado_avisos_web.h"
 #include "documents/opciones.h"
@@ -1562,6 +1563,21 @@ TEST_P(AnulacionDocumentoTest, AnAnnulledDeliveryNoteReversesItsRoomCharge)
     EXPECT_TRUE(ProcesoAnulacionDocumentoCompleto(t.app(), nota));
     t.dialogs().verifyAllShown();
     EXPECT_EQ(c().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula = ?"), {nota}).recordCount(), 1);
+}
+
+// Under the sol currency the annulling ticket is numbered in series "C"
+// and names the ticket it annuls; the terminal's series stays its own.
+TEST_P(AnulacionDocumentoTest, UnderTheSolCurrencyAnAnnulmentTakesSeriesC)
+{
+    t->state<ParametrosMoneda>().TipoMoneda = QStringLiteral("SOL");
+    const QString serie = t->state<AjustesCaja>().SerieTerminal;
+    const QString codigo = ticket(123);
+    EXPECT_TRUE(ProcesoAnulacionDocumentoCompleto(t.app(), codigo));
+    const db::Recordset rs = c().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula = ?"), {codigo});
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_TRUE(rs.text(QStringLiteral("Documento")).startsWith(QStringLiteral("TC"))) << rs.text(QStringLiteral("Documento")).toStdString();
+    EXPECT_EQ(rs.text(QStringLiteral("Documento")).size(), 15);
+    EXPECT_EQ(t->state<AjustesCaja>().SerieTerminal, serie);
 }
 
 // A delivery note paid on the spot, annulled from the annul key of the
