@@ -2,6 +2,9 @@
 // against the demo database on both engines, a port printer file and a
 // fake card gateway.
 #include "core/mensajes.h"
+#include "core/documentos_venta.h"
+#include "closing/informe_x.h"
+#include "closing/cierre_z.h"
 #include "rights/frm_clave.h"
 #include "rights/clave_operacion.h"
 #include "rights/operadores_huella.h"
@@ -19,16 +22,20 @@
 #include "state/estado_facturacion_certificada.h"
 #include "documents/documentos_fixture.h"
 #include "documents/frm_opciones.h"
+#include "documents/frm_opciones_anulacion.h"
 #include "core/formato.h"
 #include "documents/frm_selecciona_lineas_dar_baja.h"
 #include "documents/documentos_emitidos.h"
 #include "documents/frm_tarifas.h"
 #include "documents/frm_tipo.h"
+#include "documents/frm_ver_documento.h"
 #include "orders/frm_mensaje_cliente_seleccionado.h"
 #include "documents/frm_asocia_albaran_cliente.h"
 #include "customers/frm_clientes2.h"
 #include "customers/frm_consumos.h"
 #include "state/ajustes_caja.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/estado_avisos_web.h"
 #include "documents/opciones.h"
@@ -83,6 +90,10 @@
 #include <QToolButton>
 
 #include <functional>
+#include <latch>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace tpv::test {
 
@@ -1578,6 +1589,161 @@ TEST_P(AnulacionDocumentoTest, AnAnnulledDeliveryNoteReversesItsRoomCharge)
     EXPECT_TRUE(ProcesoAnulacionDocumentoCompleto(t.app(), nota));
     t.dialogs().verifyAllShown();
     EXPECT_EQ(c().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula = ?"), {nota}).recordCount(), 1);
+}
+
+// Under the sol currency the annulling ticket is numbered in series "C"
+// and names the ticket it annuls; the terminal's series stays its own.
+TEST_P(AnulacionDocumentoTest, UnderTheSolCurrencyAnAnnulmentTakesSeriesC)
+{
+    t->state<ParametrosMoneda>().TipoMoneda = QStringLiteral("SOL");
+    const QString serie = t->state<AjustesCaja>().SerieTerminal;
+    const QString codigo = ticket(123);
+    EXPECT_TRUE(ProcesoAnulacionDocumentoCompleto(t.app(), codigo));
+    const db::Recordset rs = c().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula = ?"), {codigo});
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_TRUE(rs.text(QStringLiteral("Documento")).startsWith(QStringLiteral("TC"))) << rs.text(QStringLiteral("Documento")).toStdString();
+    EXPECT_EQ(rs.text(QStringLiteral("Documento")).size(), 15);
+    EXPECT_EQ(t->state<AjustesCaja>().SerieTerminal, serie);
+}
+
+// A delivery note paid on the spot, annulled from the annul key of the
+// options screen: its cash goes back (through the cash machine when the
+// till has one) and a reversing collection of the annulling note takes it
+// out of the period, so that the X and the closing's expected cash are as
+// before the note was paid; the note's own collection stays stored.
+TEST_P(AnulacionDocumentoTest, AnAnnulledPaidDeliveryNoteTakesItsCollectionOutOfTheClosing)
+{
+    t->state<ParametrosDocumentos>().AlbaranPagoContado = true;
+    for (const bool conMaquina : {false, true}) {
+        SCOPED_TRACE(conMaquina ? "cajón automático" : "sin cajón");
+        const int numero = conMaquina ? 82 : 81;
+        std::optional<MaquinaFalsa> maquina;
+        if (conMaquina) {
+            test::ConCajonAutomatico(t.app());
+            maquina.emplace(t.folder().file(QStringLiteral("cash")), t.folder().file(QStringLiteral("cash/result")));
+            maquina->responde(u'I', QStringLiteral(".OK"), "10000");
+            maquina->responde(u'P', QStringLiteral(".OK"));
+        }
+        const auto esperado = [this] {
+            DatosCierreZ d;
+            d.CajaZeta = QStringLiteral("1");
+            return std::make_pair(CalculaModeloX(t.app(), QStringLiteral("1")).TotalesContado,
+                                  CalculaFigurasZeta(t.app(), d, nullptr, false).Teorico);
+        };
+        const auto antes = esperado();
+        const QString nota = ticket(numero, QStringLiteral("CON"), false, QStringLiteral("A"));
+        CobroDocumento cobro;
+        cobro.Anio = QStringLiteral("24");
+        cobro.FormaCobro = QStringLiteral("CON");
+        cobro.ImporteCobrado = 550;
+        cobro.NDocumento = nota;
+        cobro.Ncaja = QStringLiteral("1");
+        cobro.Observaciones = QStringLiteral("Pago ALBARAN  AA") + QString::number(numero);
+        cobro.Serie = QStringLiteral("A");
+        GrabaCobroDocumento(t.app(), cobro);
+        EXPECT_EQ(esperado().first, antes.first + 550);
+
+        t.dialogs().expect(QStringLiteral("frmopciones"), [](QDialog &d) { static_cast<FrmOpciones &>(d).CmdAbono->click(); });
+        if (t->state<ParametrosDocumentos>().AnulacionOpciones)
+            t.dialogs().expect(QStringLiteral("FrmOpcionesAnulacion"), [](QDialog &d) {
+                QTest::mouseClick(static_cast<FrmOpcionesAnulacion &>(d).CmdCompleto, Qt::LeftButton);
+            });
+        if (DebePedirClave(t.app(), t->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("C_ANULA")))
+            test::TecleaClave(t, QStringLiteral("1234"));
+        t.dialogs().expect(QStringLiteral("FrmTipo"), [](QDialog &d) { static_cast<FrmTipo &>(d).cMDaLBARAN->click(); });
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [numero](QDialog &d) {
+            static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QString::number(numero));
+            d.accept();
+        });
+        t.dialogs().expect(QStringLiteral("FrmVerDocumento"),
+                           [](QDialog &d) { static_cast<FrmVerDocumento &>(d).CmdAceptar->click(); });
+        MuestraOpciones(t.app(), nullptr, QString());
+        t.dialogs().verifyAllShown();
+
+        const db::Recordset anula =
+            c().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula = ?"), {nota});
+        ASSERT_EQ(anula.recordCount(), 1);
+        const QString anulacion = anula.text(QStringLiteral("Documento"));
+        QStringList cobros;
+        db::Recordset rs = c().query(QStringLiteral("SELECT NDocumento, FormaCobro, ImporteCobrado, Ncaja, Z FROM Cobros "
+                                                    "WHERE NDocumento IN (?, ?) ORDER BY ImporteCobrado DESC"),
+                                     {nota, anulacion});
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            cobros << (rs.text(QStringLiteral("NDocumento")) == nota ? QStringLiteral("nota ") : QStringLiteral("anulación "))
+                          + rs.text(QStringLiteral("FormaCobro")) + u' '
+                          + QString::number(ACentimos(rs.number(QStringLiteral("ImporteCobrado")))) + u' '
+                          + rs.text(QStringLiteral("Ncaja")) + QStringLiteral(" z") + rs.text(QStringLiteral("Z"));
+        EXPECT_EQ(cobros, (QStringList{QStringLiteral("nota CON 550 1 z0"), QStringLiteral("anulación CON -550 1 z0")}));
+        EXPECT_EQ(esperado(), antes);
+        if (conMaquina) {
+            ASSERT_EQ(maquina->contenidos.size(), 2);
+            EXPECT_TRUE(maquina->contenidos[1].startsWith("550"));
+            EXPECT_EQ(plan(), QStringList{QStringLiteral("E 550 ANOTADA")});
+        }
+    }
+}
+
+// Two tills writing the annulment of one paid delivery note at once: one
+// writes it with its reversing collection, the other writes nothing, and
+// the two tills' X count the note's money once between collection and
+// reversal.
+TEST_P(AnulacionDocumentoTest, TwoTillsAnnullingOnePaidDeliveryNoteReverseItsCollectionOnce)
+{
+    if (!isServer())
+        GTEST_SKIP() << "one till alone writes the desktop database";
+    t->state<ParametrosDocumentos>().AlbaranPagoContado = true;
+    TestApp otra(connectionString());
+    otra->state<AjustesCaja>().CajaDefecto = QStringLiteral("2");
+    otra->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
+    otra->state<ParametrosDocumentos>().AlbaranPagoContado = true;
+    int numero = 90;
+    for (const int retraso : {0, 5, 20, 60}) {
+        SCOPED_TRACE(retraso);
+        const QString nota = ticket(++numero, QStringLiteral("CON"), false, QStringLiteral("A"));
+        c().execute(QStringLiteral("INSERT INTO Cobros (Anio, FormaCobro, ImporteCobrado, ImporteDebido, NDocumento, Ncaja, "
+                                   "Observaciones, Serie, Z) VALUES ('24', 'CON', 5.5, 0, ?, '1', '', 'A', 0)"),
+                    {nota});
+        const auto doc = CargaDocumentoEmitido(t.app(), nota);
+        const auto docOtra = CargaDocumentoEmitido(otra.app(), nota);
+        ASSERT_TRUE(doc && docOtra);
+        const auto rectificacion = [](const QString &caja) {
+            Rectificacion r;
+            r.tipo = QStringLiteral("A");
+            r.serie = QStringLiteral("A");
+            r.completa = true;
+            r.operador = QStringLiteral("2");
+            r.caja = caja;
+            r.cobradoAlbaran = 550;
+            return r;
+        };
+        int escritas = 0;
+        std::mutex m;
+        std::latch salida(2);
+        const auto anula = [&](App &app, const DocumentoEmitido &d, const QString &caja, int espera) {
+            salida.arrive_and_wait();
+            std::this_thread::sleep_for(std::chrono::milliseconds(espera));
+            try {
+                GuardaRectificacion(app, d, rectificacion(caja));
+                std::lock_guard l(m);
+                ++escritas;
+            } catch (const db::DbError &) {
+            }
+        };
+        std::thread t1([&] { anula(t.app(), *doc, QStringLiteral("1"), 0); });
+        std::thread t2([&] { anula(otra.app(), *docOtra, QStringLiteral("2"), retraso); });
+        t1.join();
+        t2.join();
+        EXPECT_EQ(escritas, 1);
+        EXPECT_EQ(c().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula = ?"), {nota})
+                      .recordCount(),
+                  1);
+        const db::Recordset suma = c().query(
+            QStringLiteral("SELECT SUM(Cobros.ImporteCobrado) AS s, COUNT(*) AS n FROM Cobros WHERE NDocumento = ? "
+                           "OR NDocumento IN (SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula = ?)"),
+            {nota, nota});
+        EXPECT_EQ(suma.integer(QStringLiteral("n")), 2);
+        EXPECT_EQ(ACentimos(suma.number(QStringLiteral("s"))), 0);
+    }
 }
 
 // The sales screen's customers key opens the options straight into the
