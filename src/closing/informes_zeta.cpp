@@ -8,7 +8,9 @@
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/registro_diario.h"
+#include "core/sistema.h"
 #include "platform/vb_format.h"
+#include "printing/carga_formatos.h"
 #include "printing/superficie_pagina.h"
 #include "printing/esc_pos.h"
 #include "printing/texto_impresora.h"
@@ -671,7 +673,10 @@ private:
         for (const MonedaConteo &m : f.DesgloseContado)
             porMonedas = porMonedas || m.Cantidad != 0;
         if (f.ModoContarDinero && porMonedas) {
-            titulo(f.TodasCajas ? QStringLiteral("Cuadre de Todas las Cajas") : QStringLiteral("Cuadre de Caja ") + f.NombreCaja);
+            // The full page heads a count by denomination alone, whatever the till.
+            titulo(m_d.Ruta == RutaZeta::Impresora ? QStringLiteral("Cuadre de Caja")
+                   : f.TodasCajas                  ? QStringLiteral("Cuadre de Todas las Cajas")
+                                                   : QStringLiteral("Cuadre de Caja ") + f.NombreCaja);
             for (const MonedaConteo &m : f.DesgloseContado)
                 if (m.Cantidad > 0)
                     celdas({m.Texto, QString::number(m.Cantidad)});
@@ -686,9 +691,14 @@ private:
             // The discrepancy between the expected cash and the count.
             titulo(QStringLiteral("Cuadre de Caja ") + f.NombreCaja);
             celdas({QStringLiteral("Total Teorico"), M(f.Teorico)});
+            // The full page tells the cash counted before the discrepancy.
+            const bool contadoAntes = m_d.Ruta == RutaZeta::Impresora;
+            if (contadoAntes)
+                celdas({QStringLiteral("Total Dinero en caja"), M(f.DineroContado)});
             if (descuadre != 0)
                 celdas({QStringLiteral("Descuadre"), M(descuadre)}, true);
-            celdas({QStringLiteral("Total Dinero en caja"), M(f.DineroContado)});
+            if (!contadoAntes)
+                celdas({QStringLiteral("Total Dinero en caja"), M(f.DineroContado)});
             return;
         }
         if (descuadre != 0)
@@ -700,9 +710,10 @@ private:
         if (!m_app.state<ParametrosDocumentos>().ImprimeComisiones)
             return;
         Centimos suma = 0;
-        // The listing heads the section always and lists every operator
-        // with a commission base, at the rate's amount (0,00 at none).
-        const bool listado = m_d.Ruta == RutaZeta::Listado;
+        // The listing and the full page head the section always and list
+        // every operator with a commission base, at the rate's amount
+        // (0,00 at none).
+        const bool listado = m_d.Ruta == RutaZeta::Listado || m_d.Ruta == RutaZeta::Impresora;
         bool alguna = false;
         if (listado) {
             titulo(QStringLiteral("Comisiones"));
@@ -820,19 +831,26 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
 {
     constexpr double kCm = 567;
     constexpr double kBase = 8;
-    double y = 0;
-    // The line moves down by the step; past the page's foot the drawing
-    // goes on at the top of the next page.
+    // The page follows the invoice layout: lines from its first header
+    // row (the full page) at the column of its line fields, a new page
+    // once a line passes its height less a centimetre. A layout without
+    // header fields starts its pages at 1 cm.
+    const double fondo = DameAltoPagina(app) - 1;
+    double primera = DamePrimeraFilaCabecera(app);
+    if (primera >= fondo)
+        primera = 1;
+    const double columna = breve ? 0 : DamePrimeraColumnaLineas(app);
+    double y = breve ? 0 : primera;
     const auto avanza = [&](double paso) {
         y += paso;
-        if (y > 27.7 - 1) {
+        if (y > fondo) {
             p.saltoPagina();
-            y = 1;
+            y = primera;
             p.ponFuente(QStringLiteral("Courier New"), kBase, p.fuente().bold());
         }
     };
     const auto escribe = [&](const QString &texto, double paso) {
-        p.escribe(0, y * kCm, texto);
+        p.escribe(columna * kCm, y * kCm, texto);
         avanza(paso);
     };
     const auto &pg = app.state<ParametrosDocumentos>();
