@@ -444,6 +444,23 @@ private:
                 celdas({QStringLiteral("  ") + SerieNumeroDocumento(r.Primero) + QStringLiteral(" - ")
                         + SerieNumeroDocumento(r.Ultimo)});
         }
+        // The full page: each method with sales, its documents (delivery
+        // notes too) beside its sales; invitations and own consumption
+        // beside their amount.
+        if (m_d.Ruta == RutaZeta::Impresora) {
+            const auto documentos = [&](const QString &codigo) {
+                for (const CuentaFormaPago &k : f.DocumentosFormaPago)
+                    if (k.Codigo == codigo)
+                        return k.Documentos;
+                return 0;
+            };
+            for (const VentasFormaPago &p : f.X.FormasPago)
+                if (p.Ventas != 0)
+                    celdas({p.Descripcion, cuenta(documentos(p.Codigo), p.Ventas)});
+            for (const CuentaFormaPago &k : f.ConsumosFormaPago)
+                celdas({k.Descripcion, cuenta(documentos(k.Codigo), k.Importe)});
+            return;
+        }
         // A count only: the amounts by method are the sales above. The
         // blind report lists every method, the others those some document
         // names.

@@ -687,9 +687,12 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
         if (conCuentas) {
             EXPECT_EQ(efectivoVentas, QString::number(documentosContado) + QStringLiteral(": ") + importe(contado));
         }
-        // Documents by method: a count only, never an amount beside it.
+        // Documents by method: a count only, but on the full page, which
+        // tells the method's sales beside it (the figure of its sales row).
         if (!efectivoDocumentos.isEmpty()) {
-            EXPECT_EQ(efectivoDocumentos, QStringLiteral("6")) << todas.toStdString();
+            EXPECT_EQ(efectivoDocumentos, ruta == RutaZeta::Impresora ? QStringLiteral("6: ") + importe(contado)
+                                                                      : QStringLiteral("6"))
+                << todas.toStdString();
         }
         // The invitation where the form lists it.
         EXPECT_EQ(invitacion, ruta == RutaZeta::Impresora || ruta == RutaZeta::Listado || ruta == RutaZeta::Ciega)
@@ -947,6 +950,11 @@ TEST_P(InformesZetaTest, DocumentsAreCountedByPaymentMethod)
     EXPECT_EQ(cuenta.value(QStringLiteral("CON")), (std::pair<int, Centimos>{4, 1250 + 600 + 700 + 300}));
     EXPECT_EQ(cuenta.value(QStringLiteral("TAR")), (std::pair<int, Centimos>{2, 2000 + 400}));
     EXPECT_EQ(f.DocumentosEmitidos.size(), 6);
+    // The full page tells each method's documents (the delivery note too)
+    // beside its sales, which leave the delivery note out.
+    const QString hoja = QString::fromUtf8(pagina(f, false));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("\\|EFECTIVO +4: 21,50\n")).match(hoja).hasMatch()) << hoja.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("\\|TARJETA +2: 24,00\n")).match(hoja).hasMatch()) << hoja.toStdString();
     const auto dos = std::find_if(f.DocumentosEmitidos.begin(), f.DocumentosEmitidos.end(),
                                   [](const DocumentoEmitidoZeta &e) { return e.Documento == QLatin1String("TA3"); });
     ASSERT_NE(dos, f.DocumentosEmitidos.end());
