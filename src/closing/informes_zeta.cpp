@@ -432,8 +432,9 @@ private:
         // counter-entries stay here.
         for (qsizetype i = clasesConCaja() ? 3 : 0; i < f.Rangos.size() && i < qsizetype(std::size(nombres)); ++i) {
             const RangoTipo &r = f.Rangos[i];
-            // A mistake's counter-entry is listed only when there is one.
-            if (i == 3 && r.Cuantos == 0)
+            // A mistake's counter-entry is listed only when there is one;
+            // on the full page so is every kind.
+            if ((i == 3 || m_d.Ruta == RutaZeta::Impresora) && r.Cuantos == 0)
                 continue;
             celdas({nombres[i], cuenta(r.Cuantos, r.Importe)});
             if (r.Sustituyen > 0)

@@ -955,6 +955,11 @@ TEST_P(InformesZetaTest, DocumentsAreCountedByPaymentMethod)
     const QString hoja = QString::fromUtf8(pagina(f, false));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("\\|EFECTIVO +4: 21,50\n")).match(hoja).hasMatch()) << hoja.toStdString();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("\\|TARJETA +2: 24,00\n")).match(hoja).hasMatch()) << hoja.toStdString();
+    // A kind the till issued none of is left out there.
+    ASSERT_EQ(f.Rangos.value(1).Cuantos, 0);
+    EXPECT_FALSE(hoja.contains(u'|' + t->state<ParametrosDocumentos>().TextoDocF + QStringLiteral(" emitidas")))
+        << hoja.toStdString();
+    EXPECT_TRUE(hoja.contains(u'|' + t->state<ParametrosDocumentos>().TextoDocA + QStringLiteral(" emitidos")));
     const auto dos = std::find_if(f.DocumentosEmitidos.begin(), f.DocumentosEmitidos.end(),
                                   [](const DocumentoEmitidoZeta &e) { return e.Documento == QLatin1String("TA3"); });
     ASSERT_NE(dos, f.DocumentosEmitidos.end());
