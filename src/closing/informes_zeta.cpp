@@ -8,9 +8,7 @@
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/registro_diario.h"
-#include "core/sistema.h"
 #include "platform/vb_format.h"
-#include "printing/carga_formatos.h"
 #include "printing/superficie_pagina.h"
 #include "printing/esc_pos.h"
 #include "printing/texto_impresora.h"
@@ -849,26 +847,19 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
 {
     constexpr double kCm = 567;
     constexpr double kBase = 8;
-    // The page follows the invoice layout: lines from its first header
-    // row (the full page) at the column of its line fields, a new page
-    // once a line passes its height less a centimetre. A layout without
-    // header fields starts its pages at 1 cm.
-    const double fondo = DameAltoPagina(app) - 1;
-    double primera = DamePrimeraFilaCabecera(app);
-    if (primera >= fondo)
-        primera = 1;
-    const double columna = breve ? 0 : DamePrimeraColumnaLineas(app);
-    double y = breve ? 0 : primera;
+    double y = 0;
+    // The line moves down by the step; past the page's foot the drawing
+    // goes on at the top of the next page.
     const auto avanza = [&](double paso) {
         y += paso;
-        if (y > fondo) {
+        if (y > 27.7 - 1) {
             p.saltoPagina();
-            y = primera;
+            y = 1;
             p.ponFuente(QStringLiteral("Courier New"), kBase, p.fuente().bold());
         }
     };
     const auto escribe = [&](const QString &texto, double paso) {
-        p.escribe(columna * kCm, y * kCm, texto);
+        p.escribe(0, y * kCm, texto);
         avanza(paso);
     };
     const auto &pg = app.state<ParametrosDocumentos>();

@@ -25,8 +25,6 @@
 #include "state/parametros_filas_creadas.h"
 #include "state/rutas_opos.h"
 #include "state/estado_cajon.h"
-#include "state/diseno_actual.h"
-#include "state/formato_factura.h"
 #include "printing/lineas_impresora.h"
 #include "core/venta_abierta.h"
 #include "support/golden.h"
@@ -345,60 +343,22 @@ TEST_P(InformesZetaTest, EachFormPrintsItsOwnLinesOnABusyAndAQuietDay)
 // the customer's tax id ("0" for a code no customer has) and the surcharge
 // its lines carry. The job and the mail keep the documents' order and
 // write a date line wherever the date changes.
-// The full page lays its lines out on the invoice layout: from the first
-// header row, at the column of the line fields, a new page (again from the
-// first header row) once a line passes the page height less 1 cm. The short
-// page keeps its own column. Its cash count tells the cash counted before
-// the discrepancy; its commissions head always.
-TEST_P(InformesZetaTest, TheFullPageFollowsTheInvoiceLayoutsFrame)
+// The full page's cash count tells the cash counted before the
+// discrepancy, and its commissions head whenever they are printed.
+TEST_P(InformesZetaTest, TheFullPageCountsTheCashBeforeItsDiscrepancy)
 {
     periodo();
-    auto &zeta = t->state<FormatoFactura>().Zeta;
-    CampoFormato fecha, descripcion;
-    fecha.TipoDato = QStringLiteral("FECHA");
-    fecha.Fila = 2.5;
-    fecha.Columna = 6;
-    descripcion.TipoDato = QStringLiteral("DESCRIPCION");
-    descripcion.Columna = 1.5;
-    zeta.Cabecera = {fecha};
-    zeta.Documento = {descripcion};
-    t->state<DisenoActual>() = DisenoActual{3, 5, 2};  // 10 cm: a new page past 9 cm
     DatosCierreZ d = datos();
     d.Test = true;
     const FigurasZeta f = RealizaCierreCaja(t.app(), d).Figuras;
-
-    QImage lienzo(850, 1100, QImage::Format_RGB32);
-    QPainter painter(&lienzo);
-    SuperficiePagina p(painter);
-    DibujaZetaPagina(t.app(), p, f, false);
-    QStringList textos;
-    QList<double> primeras;  // the first row of each page, in cm
-    for (const auto &e : p.elementos()) {
-        if (e.tipo != SuperficiePagina::Elemento::Texto)
-            continue;
-        textos << e.texto;
-        EXPECT_DOUBLE_EQ(e.twips.left(), 1.5 * 567) << e.texto.toStdString();
-        EXPECT_LE(e.twips.top(), 9 * 567 + 1) << e.texto.toStdString();
-        if (primeras.size() < e.pagina)
-            primeras << e.twips.top() / 567;
-    }
-    ASSERT_GE(primeras.size(), 3);
-    for (double fila : primeras)
-        EXPECT_DOUBLE_EQ(fila, 2.5);
-    const auto donde = [&](const QString &inicio) {
-        for (qsizetype i = textos.size() - 1; i >= 0; --i)
-            if (textos.at(i).startsWith(inicio))
-                return i;
-        return qsizetype(-1);
-    };
     ASSERT_NE(f.Descuadre(), 0);
-    EXPECT_LT(donde(QStringLiteral("Total Dinero en caja")), donde(QStringLiteral("Descuadre ")));
-    EXPECT_GT(donde(QStringLiteral("Comisiones")), donde(QStringLiteral("Descuadre ")));
-
-    SuperficiePagina breve(painter);
-    DibujaZetaPagina(t.app(), breve, f, true);
-    ASSERT_FALSE(breve.elementos().isEmpty());
-    EXPECT_EQ(breve.elementos().first().twips.left(), 0);
+    const QString hoja = QString::fromUtf8(pagina(f, false));
+    const auto donde = [&](const QString &texto) { return hoja.lastIndexOf(u'|' + texto); };
+    EXPECT_LT(donde(QStringLiteral("Total Dinero en caja")), donde(QStringLiteral("Descuadre "))) << hoja.toStdString();
+    EXPECT_GT(donde(QStringLiteral("Comisiones")), donde(QStringLiteral("Descuadre "))) << hoja.toStdString();
+    // The short page keeps its own order.
+    const QString breve = QString::fromUtf8(pagina(f, true));
+    EXPECT_GT(breve.lastIndexOf(QStringLiteral("|Total Dinero en caja")), breve.lastIndexOf(QStringLiteral("|Descuadre ")));
 }
 
 TEST_P(InformesZetaTest, TheFullPageOposAndMailListEachDocumentsBaseVatAndCustomersTaxId)
