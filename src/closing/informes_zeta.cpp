@@ -432,8 +432,9 @@ private:
         // counter-entries stay here.
         for (qsizetype i = clasesConCaja() ? 3 : 0; i < f.Rangos.size() && i < qsizetype(std::size(nombres)); ++i) {
             const RangoTipo &r = f.Rangos[i];
-            // A mistake's counter-entry is listed only when there is one.
-            if (i == 3 && r.Cuantos == 0)
+            // A mistake's counter-entry is listed only when there is one;
+            // on the full page so is every kind.
+            if ((i == 3 || m_d.Ruta == RutaZeta::Impresora) && r.Cuantos == 0)
                 continue;
             celdas({nombres[i], cuenta(r.Cuantos, r.Importe)});
             if (r.Sustituyen > 0)
@@ -443,6 +444,23 @@ private:
             if (r.Cuantos > 0 && m_app.state<ParametrosCierre>().ZImpNTick)
                 celdas({QStringLiteral("  ") + SerieNumeroDocumento(r.Primero) + QStringLiteral(" - ")
                         + SerieNumeroDocumento(r.Ultimo)});
+        }
+        // The full page: each method with sales, its documents (delivery
+        // notes too) beside its sales; invitations and own consumption
+        // beside their amount.
+        if (m_d.Ruta == RutaZeta::Impresora) {
+            const auto documentos = [&](const QString &codigo) {
+                for (const CuentaFormaPago &k : f.DocumentosFormaPago)
+                    if (k.Codigo == codigo)
+                        return k.Documentos;
+                return 0;
+            };
+            for (const VentasFormaPago &p : f.X.FormasPago)
+                if (p.Ventas != 0)
+                    celdas({p.Descripcion, cuenta(documentos(p.Codigo), p.Ventas)});
+            for (const CuentaFormaPago &k : f.ConsumosFormaPago)
+                celdas({k.Descripcion, cuenta(documentos(k.Codigo), k.Importe)});
+            return;
         }
         // A count only: the amounts by method are the sales above. The
         // blind report lists every method, the others those some document
@@ -673,7 +691,10 @@ private:
         for (const MonedaConteo &m : f.DesgloseContado)
             porMonedas = porMonedas || m.Cantidad != 0;
         if (f.ModoContarDinero && porMonedas) {
-            titulo(f.TodasCajas ? QStringLiteral("Cuadre de Todas las Cajas") : QStringLiteral("Cuadre de Caja ") + f.NombreCaja);
+            // The full page heads a count by denomination alone, whatever the till.
+            titulo(m_d.Ruta == RutaZeta::Impresora ? QStringLiteral("Cuadre de Caja")
+                   : f.TodasCajas                  ? QStringLiteral("Cuadre de Todas las Cajas")
+                                                   : QStringLiteral("Cuadre de Caja ") + f.NombreCaja);
             for (const MonedaConteo &m : f.DesgloseContado)
                 if (m.Cantidad > 0)
                     celdas({m.Texto, QString::number(m.Cantidad)});
@@ -688,9 +709,14 @@ private:
             // The discrepancy between the expected cash and the count.
             titulo(QStringLiteral("Cuadre de Caja ") + f.NombreCaja);
             celdas({QStringLiteral("Total Teorico"), M(f.Teorico)});
+            // The full page tells the cash counted before the discrepancy.
+            const bool contadoAntes = m_d.Ruta == RutaZeta::Impresora;
+            if (contadoAntes)
+                celdas({QStringLiteral("Total Dinero en caja"), M(f.DineroContado)});
             if (descuadre != 0)
                 celdas({QStringLiteral("Descuadre"), M(descuadre)}, true);
-            celdas({QStringLiteral("Total Dinero en caja"), M(f.DineroContado)});
+            if (!contadoAntes)
+                celdas({QStringLiteral("Total Dinero en caja"), M(f.DineroContado)});
             return;
         }
         if (descuadre != 0)
@@ -702,9 +728,10 @@ private:
         if (!m_app.state<ParametrosDocumentos>().ImprimeComisiones)
             return;
         Centimos suma = 0;
-        // The listing heads the section always and lists every operator
-        // with a commission base, at the rate's amount (0,00 at none).
-        const bool listado = m_d.Ruta == RutaZeta::Listado;
+        // The listing and the full page head the section always and list
+        // every operator with a commission base, at the rate's amount
+        // (0,00 at none).
+        const bool listado = m_d.Ruta == RutaZeta::Listado || m_d.Ruta == RutaZeta::Impresora;
         bool alguna = false;
         if (listado) {
             titulo(QStringLiteral("Comisiones"));

@@ -290,9 +290,11 @@ private:
         CampoFormato obs = c;
         obs.Tamano = c.Tamano - 2;
         if (m_m.pdf) {
+            // Under the description's last row when the description wraps.
             obs.Alto = 0;
             m_b.FilaImpresionActual += kFilaLineas;
-            ImprimeCampo(m_app, m_sup, obs, l.observaciones, m_b.FilaImpresionActual);
+            ImprimeCampo(m_app, m_sup, obs, l.observaciones,
+                         m_b.FilaImpresionActual + m_filasObservacion * kFilaLineas);
             return;
         }
         const QStringList piezas = PartirTextoEnLineas(l.observaciones, qRound(c.Alto));

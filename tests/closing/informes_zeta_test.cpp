@@ -345,6 +345,24 @@ TEST_P(InformesZetaTest, EachFormPrintsItsOwnLinesOnABusyAndAQuietDay)
 // the customer's tax id ("0" for a code no customer has) and the surcharge
 // its lines carry. The job and the mail keep the documents' order and
 // write a date line wherever the date changes.
+// The full page's cash count tells the cash counted before the
+// discrepancy, and its commissions head whenever they are printed.
+TEST_P(InformesZetaTest, TheFullPageCountsTheCashBeforeItsDiscrepancy)
+{
+    periodo();
+    DatosCierreZ d = datos();
+    d.Test = true;
+    const FigurasZeta f = RealizaCierreCaja(t.app(), d).Figuras;
+    ASSERT_NE(f.Descuadre(), 0);
+    const QString hoja = QString::fromUtf8(pagina(f, false));
+    const auto donde = [&](const QString &texto) { return hoja.lastIndexOf(u'|' + texto); };
+    EXPECT_LT(donde(QStringLiteral("Total Dinero en caja")), donde(QStringLiteral("Descuadre "))) << hoja.toStdString();
+    EXPECT_GT(donde(QStringLiteral("Comisiones")), donde(QStringLiteral("Descuadre "))) << hoja.toStdString();
+    // The short page keeps its own order.
+    const QString breve = QString::fromUtf8(pagina(f, true));
+    EXPECT_GT(breve.lastIndexOf(QStringLiteral("|Total Dinero en caja")), breve.lastIndexOf(QStringLiteral("|Descuadre ")));
+}
+
 TEST_P(InformesZetaTest, TheFullPageOposAndMailListEachDocumentsBaseVatAndCustomersTaxId)
 {
     t->state<ParametrosFilasCreadas>().ZImpDocum = true;
@@ -631,9 +649,12 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
         if (conCuentas) {
             EXPECT_EQ(efectivoVentas, QString::number(documentosContado) + QStringLiteral(": ") + importe(contado));
         }
-        // Documents by method: a count only, never an amount beside it.
+        // Documents by method: a count only, but on the full page, which
+        // tells the method's sales beside it (the figure of its sales row).
         if (!efectivoDocumentos.isEmpty()) {
-            EXPECT_EQ(efectivoDocumentos, QStringLiteral("6")) << todas.toStdString();
+            EXPECT_EQ(efectivoDocumentos, ruta == RutaZeta::Impresora ? QStringLiteral("6: ") + importe(contado)
+                                                                      : QStringLiteral("6"))
+                << todas.toStdString();
         }
         // The invitation where the form lists it.
         EXPECT_EQ(invitacion, ruta == RutaZeta::Impresora || ruta == RutaZeta::Listado || ruta == RutaZeta::Ciega)
@@ -891,6 +912,16 @@ TEST_P(InformesZetaTest, DocumentsAreCountedByPaymentMethod)
     EXPECT_EQ(cuenta.value(QStringLiteral("CON")), (std::pair<int, Centimos>{4, 1250 + 600 + 700 + 300}));
     EXPECT_EQ(cuenta.value(QStringLiteral("TAR")), (std::pair<int, Centimos>{2, 2000 + 400}));
     EXPECT_EQ(f.DocumentosEmitidos.size(), 6);
+    // The full page tells each method's documents (the delivery note too)
+    // beside its sales, which leave the delivery note out.
+    const QString hoja = QString::fromUtf8(pagina(f, false));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("\\|EFECTIVO +4: 21,50\n")).match(hoja).hasMatch()) << hoja.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("\\|TARJETA +2: 24,00\n")).match(hoja).hasMatch()) << hoja.toStdString();
+    // A kind the till issued none of is left out there.
+    ASSERT_EQ(f.Rangos.value(1).Cuantos, 0);
+    EXPECT_FALSE(hoja.contains(u'|' + t->state<ParametrosDocumentos>().TextoDocF + QStringLiteral(" emitidas")))
+        << hoja.toStdString();
+    EXPECT_TRUE(hoja.contains(u'|' + t->state<ParametrosDocumentos>().TextoDocA + QStringLiteral(" emitidos")));
     const auto dos = std::find_if(f.DocumentosEmitidos.begin(), f.DocumentosEmitidos.end(),
                                   [](const DocumentoEmitidoZeta &e) { return e.Documento == QLatin1String("TA3"); });
     ASSERT_NE(dos, f.DocumentosEmitidos.end());

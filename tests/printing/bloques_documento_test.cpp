@@ -19,6 +19,7 @@
 #include "services/qr_recibo.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QImage>
 #include <QTimer>
@@ -320,6 +321,34 @@ TEST_F(BloquesDocumento, LaFacturaPdfSigueSuDisenoYSaltaConElCuerpoDeLaFactura)
     EXPECT_EQ(filas(QStringLiteral("FACTURA")), (QList<QPair<int, double>>{{2, 1}}));
     EXPECT_EQ(filas(QStringLiteral("PAN")), (QList<QPair<int, double>>{{2, 8.5}}));
     EXPECT_EQ(t->state<EstadoBloquesImpresion>().ImporteSumaYSigue, 1150);
+}
+
+TEST_F(BloquesDocumento, EnLaFacturaPdfLasObservacionesVanBajoUnaDescripcionPartida)
+{
+    t->state<ParametrosPantallaVentas>().EsTienda = true;
+    auto &f = t->state<FormatoFactura>();
+    CampoFormato descripcion = campoBloque("DESCRIPCION", 3);
+    descripcion.Tamano = 10;
+    f.Email.Documento = {descripcion, campoBloque("IMPORTE", 5)};
+    f.Email.AltoCabecera = 6;
+    f.Factura.AltoCabecera = 8;
+    f.Factura.AltoCuerpo = 20;
+    LineaDocumento larga = lineaBloque("TORNILLOS DE ACERO INOXIDABLE", 1, 2);
+    larga.observaciones = QStringLiteral("caja de cien");
+    ImprimeLineasFacturaPdf(t.app(), p.sup(), lineas({larga, lineaBloque("PAN", 1, 1)}), {});
+
+    double ultima = 0;
+    int partes = 0;
+    for (const Elemento &e : p.elementos())
+        if (e.tipo == Elemento::Texto && e.twips.left() / 567 < 4.9 && e.texto != larga.observaciones
+            && e.texto != QLatin1String("PAN")) {
+            ++partes;
+            ultima = std::max(ultima, e.twips.top() / 567);
+        }
+    ASSERT_GT(partes, 1);  // the description wraps
+    ASSERT_EQ(filas(larga.observaciones).size(), 1);
+    EXPECT_EQ(filas(larga.observaciones).first().second, ultima + 0.5);
+    EXPECT_EQ(filas(QStringLiteral("PAN")).first().second, ultima + 1);
 }
 
 LineaDocumento lineaValor(const char *descripcion, Centimos importe, double tipoIva = 10, double tipoRecargo = 1.4)
