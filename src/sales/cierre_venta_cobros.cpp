@@ -1,4 +1,5 @@
 #include "sales/cierre_venta_interno.h"
+#include "core/conexiones.h"
 #include "sales/cobro_prepago_ventas.h"
 
 #include "closing/recibo_mov_caja.h"
@@ -68,11 +69,15 @@ QString importeTarjetaCierre(App &app)
 
 } // namespace
 
-// The failure left the main connection without its server.
+// The failure left the main connection without its server. A desktop file
+// that still opens and is still in its folder failed on its own: reopening
+// it would fail the same way, so that is an ordinary failure of the payment.
 bool conexionPerdidaCierre(App &app, const std::exception &e)
 {
+    if (!BasePrincipal(app).isOpen())
+        return true;
     const auto *error = dynamic_cast<const db::DbError *>(&e);
-    return (error && error->kind() == db::ErrorKind::ConnectionLost) || !BasePrincipal(app).isOpen();
+    return error && error->kind() == db::ErrorKind::ConnectionLost && !ExisteFicheroBaseDatos(app);
 }
 
 // A closing that failed before anything was stored because the link was

@@ -273,8 +273,12 @@ void Secuencia(App &app, FrmInicio &form)
     });
     PasoSecuenciaArranque([&] { form.Label3->setText(TextoConexionInicio(app)); });
     PasoSecuenciaArranque([&] {
-        if (conexion.ModoOffline)
+        // No automatic blind Z on the offline database: its closing would
+        // not reach the main one.
+        if (conexion.ModoOffline) {
+            cierre.ZetaCiegaAuto = false;
             cierre.ZetaCiegaAutomatica = false;
+        }
     });
     PasoSecuenciaArranque([&] { st.ContadorAvisoDatosCentral = 10; });
     PasoSecuenciaArranque([&] {

@@ -27,6 +27,7 @@
 #include "support/till_test.h"
 #include "ui/touch_button.h"
 
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace tpv {
@@ -229,6 +230,51 @@ TEST_P(CierreVentaIntegridad, WithoutTheDatabaseBackNothingIsStoredAndTheOperato
                   .row(0)
                   .at(0)
                   .toInt(),
+              2);
+    EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 3);
+}
+
+// The desktop file fails on its own while it is still in its folder and its
+// session open (a disk error in the middle of the closing): that is no lost
+// link, so the till does not reconnect and store again but tells the
+// operator, stores nothing and keeps the table's lines. The same failure
+// from a server is a lost link: reconnected, the sale is stored once.
+TEST_P(CierreVentaIntegridad, ADesktopFileFailingInPlaceIsAnOrdinaryFailureNotALostLink)
+{
+    dosLineas();
+    const double total = fmt::parseNumber(screen->LblTotal->text()).value_or(-1);
+    const QFileInfo fichero(db::ConnectionString::parse(connectionString()).path());
+    if (!isServer()) {
+        t->state<AjustesConexion>().RutaServidorDatos = fichero.absolutePath();
+        t->state<AjustesConexion>().NombreBase = fichero.fileName();
+        ASSERT_TRUE(ExisteFicheroBaseDatos(t.app()));
+    }
+    auto &cortada = test::SesionCortada::envuelve(t->state<DataEnvironment>().Connection1());
+    cortada.antesDePaso = [&](int paso) {
+        if (paso == 6)
+            throw db::DbError(db::ErrorKind::ConnectionLost, QStringLiteral("disk I/O error"));
+    };
+    QString aviso;
+    if (isServer()) {
+        esperaReconexion();
+    } else {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+            aviso = t->state<EstadoDialogos>().TextoMensaje;
+            ScriptedDialogs::accept()(d);
+        });
+    }
+    screen->FpContado->click();
+    t.dialogs().verifyAllShown();
+    if (isServer()) {
+        ventaEntera(QStringLiteral("TA0000000000001"), 2, total);
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta")), 1);
+        return;
+    }
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("Error al cerrar ventas "))) << aviso.toStdString();
+    EXPECT_FALSE(t.dayLog().contains(QStringLiteral("perdida la base de datos")));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta")), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM ContadorDocumentos WHERE Codigo = 'TA' AND Numero > 0")), 0);
+    EXPECT_EQ(database().openAnother()->query(QStringLiteral("SELECT COUNT(*) FROM ") + NombreTablaLineasMesa(mesa)).row(0).at(0).toInt(),
               2);
     EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 3);
 }

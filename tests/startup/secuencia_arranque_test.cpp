@@ -8,6 +8,8 @@
 #include "platform/connection.h"
 #include "core/sondas_base.h"
 #include "state/ajustes_conexion.h"
+#include "state/parametros_cierre.h"
+#include "access/frm_apertura_sesion.h"
 #include "startup/avisos_inicio.h"
 #include "startup/frm_inicio.h"
 #include "startup/parametros_locales.h"
@@ -382,6 +384,63 @@ TEST_P(ArranqueCompletoTest, LeavesTheFormReadyForTheLogin)
     SecuenciaArranque(t.app(), form);
     EXPECT_EQ(st().EstadosMostrados.size(), mostrados);
     EXPECT_FALSE(form.Frame1->isVisibleTo(&form));
+}
+
+// The automatic blind Z closing of the power-off stays off when the till
+// starts on its offline database, whatever the parameter says: that
+// closing would not reach the main database.
+TEST_F(SecuenciaArranqueTest, OnTheOfflineDatabaseThePowerOffRunsNoBlindZ)
+{
+    for (const bool offline : {false, true}) {
+        SCOPED_TRACE(offline);
+        test::TestApp caja;
+        caja->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"),
+                                            QStringLiteral("ClaveBasesDatos"), QString());
+        caja->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                            QStringLiteral("UltimaActualizacion"), QStringLiteral("2"));
+        FrmInicio inicio{caja.app()};
+        inicio.Timer2->stop();
+        preparaTienda(caja, db::CurrentSchemaVersion);
+        QString ruta = caja.folder().file(kBase);
+        if (offline) {
+            // No main file: only the offline copy, where the administrator enters.
+            const QString emergencias = caja.folder().file(QStringLiteral("raiz/emergencias/emergencias.mdb"));
+            QDir().mkpath(QFileInfo(emergencias).absolutePath());
+            ASSERT_TRUE(QFile::rename(ruta, emergencias));
+            ruta = emergencias;
+        }
+        {
+            auto base = db::openConnection(db::ConnectionString::desktop(ruta, QString()));
+            base->execute(QStringLiteral("DELETE FROM Parametros WHERE Codigo IN ('Z_CIEGA_AUTO', 'Z_CIEGA_AUTO_HORARIO')"));
+            base->execute(QStringLiteral("INSERT INTO Parametros (Codigo, Valor, Descripcion) VALUES ('Z_CIEGA_AUTO', 'S', 'prueba')"));
+            base->execute(QStringLiteral("INSERT INTO Parametros (Codigo, Valor, Descripcion) "
+                                         "VALUES ('Z_CIEGA_AUTO_HORARIO', '20:00-05:00', 'prueba')"));
+            base->execute(QStringLiteral("INSERT INTO Grupos (Descripcion) SELECT 'ADMINISTRADORES' "
+                                         "WHERE NOT EXISTS (SELECT 1 FROM Grupos WHERE Descripcion = 'ADMINISTRADORES')"));
+            base->execute(QStringLiteral("INSERT INTO Usuarios (Descripcion, Grupo) VALUES ('4321', 'ADMINISTRADORES')"));
+        }
+        QStringList mensajes;
+        if (offline) {
+            for (int i = 0; i < 3; ++i)
+                caja.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+                    mensajes << caja->state<EstadoDialogos>().TextoMensaje;
+                    d.accept();
+                });
+            caja.dialogs().expect(QStringLiteral("FrmAperturaSesion"), [](QDialog &d) {
+                auto &teclado = static_cast<FrmAperturaSesion &>(d);
+                teclado.txtCodigo->setText(QStringLiteral("4321"));
+                teclado.accept();
+            });
+        }
+        caja.dialogs().expect(QStringLiteral("VerificationDialog2Sinhuella"), platform::ScriptedDialogs::reject());
+
+        SecuenciaArranque(caja.app(), inicio);
+
+        caja.dialogs().verifyAllShown();
+        EXPECT_TRUE(caja->state<EstadoSecuenciaArranque>().ArranqueHecho);
+        EXPECT_EQ(caja->state<AjustesConexion>().ModoOffline, offline);
+        EXPECT_EQ(caja->state<ParametrosCierre>().ZetaCiegaAuto, !offline) << mensajes.join(u'|').toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Versiones, ArranqueCompletoTest, ::testing::Values(30, db::CurrentSchemaVersion));
