@@ -15,6 +15,7 @@
 #include "payment/consultas_cobro.h"
 #include "rights/clave_operacion.h"
 #include "platform/vb_format.h"
+#include "printing/consultas_documento_impreso.h"
 #include "printing/visor_cliente.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "pricing/ofertas_venta.h"
@@ -660,11 +661,7 @@ void FrmCobrar::CmdPax_Click()
 
 void FrmCobrar::CompruebaAbonoAlbaran()
 {
-    bool hayLineasD = false;
-    const auto &lineas = m_app.state<EstadoVenta>().LineasTicket;
-    for (qsizetype i = 1; i < lineas.size(); ++i)
-        hayLineasD = hayLineasD || lineas.at(i).TipoArticulo == u"D";
-    if (!hayLineasD || m_sesion.TotalCentimos() >= 0)
+    if (!HayLineasTipoD(m_app.state<EstadoVenta>().LineasTicket) || m_sesion.TotalCentimos() >= 0)
         return;
     FpTarjetaRegalo->hide();
     aplicaTipo(QStringLiteral("A"));

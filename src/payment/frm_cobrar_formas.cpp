@@ -14,6 +14,7 @@
 #include "customers/frm_hotel2.h"
 #include "payment/avisos_zapper.h"
 #include "payment/consultas_cobro.h"
+#include "printing/consultas_documento_impreso.h"
 #include "payment/vales_devolucion.h"
 #include "customers/saldo_tarjeta.h"
 #include "platform/vb_format.h"
@@ -392,10 +393,7 @@ void FrmCobrar::CmdCobrar_Click()
             return;
         Inicializar = false;
         const FormaCobroPantalla forma = m_sesion.Forma();
-        bool hayLineasD = false;
-        for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i)
-            hayLineasD = hayLineasD || venta.LineasTicket.at(i).TipoArticulo == u"D";
-        if (venta.TipoDocumentoVenta == u"A" && !hayLineasD && m_app.state<ParametrosDocumentos>().AlbaranPagoContado
+        if (venta.TipoDocumentoVenta == u"A" && !HayLineasTipoD(venta.LineasTicket) && m_app.state<ParametrosDocumentos>().AlbaranPagoContado
             && forma.TipoImpresion != u"N" && forma.Codigo != u"CRE") {
             if (!Pregunta(m_app, QStringLiteral("Esta apunto de cobrar un albaran como ") + CRFrmCobrar + forma.Descripcion + CRFrmCobrar
                                      + QStringLiteral(" eso implica que ese albaran esta pagado y genera un movimiento de caja")

@@ -43,6 +43,14 @@ bool HayLineasEntrada(App &app)
     return algunaLineaImpresa(app, [](const LineaTicket &l) { return l.TipoArticulo == QLatin1String("G"); });
 }
 
+bool HayLineasTipoD(const QList<LineaTicket> &lineas)
+{
+    for (qsizetype i = 1; i < lineas.size(); ++i)
+        if (lineas.at(i).TipoArticulo == QLatin1String("D"))
+            return true;
+    return false;
+}
+
 double NumeroDocumentoAnulado(const QString &documentoAnulado)
 {
     const QString t = documentoAnulado.trimmed();

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "state/documento_impreso.h"
+#include "state/linea_ticket.h"
+
+#include <QList>
 
 #include <QDate>
 #include <QString>
@@ -15,6 +18,9 @@ bool HayLineasVale(App &app);
 bool EsTicketRegalo(App &app);
 // LineasImprimir holds an entry-ticket line (kind "G").
 bool HayLineasEntrada(App &app);
+// A return voucher line (article kind "D") among `lineas`, read from index 1
+// as the sale's lines and LineasImprimir are kept.
+bool HayLineasTipoD(const QList<LineaTicket> &lineas);
 
 // The number of the document annulled, as printed: DocumentoAnulado holds
 // its number, or on a stored annulment its whole code (type letter, series,

@@ -36,6 +36,7 @@
 #include "sales/estado_paneles.h"
 #include "core/base_principal.h"
 #include "sales/codigo_tactil.h"
+#include "sales/codigo_tactil_multi.h"
 #include "platform/connection.h"
 #include "state/estado_pantalla_ventas.h"
 #include "core/venta_abierta.h"
@@ -444,6 +445,18 @@ bool Busqueda::combinado(const Fila &articulo, QChar letra, bool botella)
             paso([&] { muestraCombinado(); });
     }
 
+    // A multi-operator press enters the components once for each operator,
+    // each with the operator's share.
+    const bool multi = paneles.PedidoMultiOperador;
+    const int operadores = multi ? std::max(1, paneles.OperadoresPulsacion) : 1;
+    const int operador = paneles.OperadorPulsacion;
+    // Components sold by the unit share the quantity; the kinds that give
+    // every operator the typed quantity share a typed price instead, so
+    // that the operators' lines add up to one press.
+    const bool reparteCantidad = multi && deUnidades;
+    const bool repartePrecio = multi && (esT || letra == QChar(kTipoCombinadoV));
+    bool primerComponente = true;
+
     const QStringList elegidos = res.ComponentesElegidos;
     Fila actual = articulo;
     for (qsizetype i = 1; i < elegidos.size(); ++i) {
@@ -481,8 +494,15 @@ bool Busqueda::combinado(const Fila &articulo, QChar letra, bool botella)
                 p.TipoArticuloLinea = TipoLineaComponente(QString(letra), actual.TipoArticulo, true);
             if (esT)
                 p.TxtCodigo = actual.Codigo;
-            if (deUnidades)
+            // The first component takes the operator's share of the press,
+            // each later one the share of one unit.
+            if (reparteCantidad)
+                p.txtCantidad = FormateaDosDecimalesSegunBase(
+                    m_app, Centimos(ParteDeOperador(primerComponente ? paneles.CentesimasPulsacion : 100,
+                                                    operadores, operador)));
+            else if (deUnidades)
                 p.txtCantidad = QStringLiteral("1");
+            primerComponente = false;
             // From an article key, a time-charged combination lengthens the
             // table's time by what each chosen extra says.
             if (m_desdeBoton && letra == QChar(kTipoCombinadoA) && actual.TipoArticulo != QString(QChar(kTipoCombinadoA)))
@@ -495,23 +515,34 @@ bool Busqueda::combinado(const Fila &articulo, QChar letra, bool botella)
                 precioTarifa(actual);
             cantidadDefecto();
             cocinaYFamilia(actual);
-            puntos(actual.Puntos);
+            if (multi)
+                p.PuntosLinea = letra == QChar(kTipoCombinadoV)
+                                    ? enteroBusquedaCodigo(RedondeaDosDecimales(actual.Puntos / operadores))
+                                    : enteroBusquedaCodigo(std::trunc(actual.Puntos / operadores));
+            else
+                puntos(actual.Puntos);
+            // A price typed for a shared component is shared cent by cent.
+            const auto partePrecio = [&] {
+                if (repartePrecio)
+                    p.txtPrecio = FormateaDosDecimalesSegunBase(
+                        m_app, Centimos(ParteDeOperador(ACentimos(p.txtPrecio), operadores, operador)));
+            };
             // The article key asks for the qualifiers the pressed article
             // calls for; a typed code for those of the component that stops
             // for its quantity.
             const Fila &calificado = m_desdeBoton ? articulo : actual;
-            if (actual.PararCantidad) {
+            if (actual.PararCantidad && !multi) {
                 if (!preguntaCantidad()) {
                     pasoCalificadores(calificado);
                     precioAbiertoYMete();
                 }
             } else {
-                if (m_desdeBoton && (esZ || esT || letra == QChar(kTipoLicor)))
+                if (m_desdeBoton && !multi && (esZ || esT || letra == QChar(kTipoLicor)))
                     pasoCalificadores(articulo);
                 if (mezcla)
                     paso([&] { MeteLineaEnMesa(m_app); });
                 else
-                    precioAbiertoYMete();
+                    precioAbiertoYMete(partePrecio);
             }
         }
         if (letra == QChar(kTipoLicor) && botella)

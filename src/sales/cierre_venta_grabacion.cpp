@@ -1,5 +1,7 @@
 #include "sales/cierre_venta_interno.h"
 
+#include "printing/consultas_documento_impreso.h"
+
 namespace tpv {
 
 namespace {
@@ -41,7 +43,9 @@ CabeceraPreparada preparaCabecera(App &app, Centimos iva, const QString &serie, 
     if (tipo == u"A") {
         const bool noImprime = FormaPagoNoImprime(app, cobro.FormaPagoActual);
         if (app.state<ParametrosDocumentos>().AlbaranPagoContado) {
-            if (cobro.FormaPagoActual != u"CRE" && cobro.FormaPagoActual != u"COS" && !noImprime) {
+            // A note that gives a return voucher back books no collection.
+            if (cobro.FormaPagoActual != u"CRE" && cobro.FormaPagoActual != u"COS" && !noImprime
+                && !HayLineasTipoD(venta.LineasTicket)) {
                 CobroDocumento cobroAlbaran;
                 cobroAlbaran.Anio = ahora.toString(QStringLiteral("yy"));
                 cobroAlbaran.FormaCobro = cobro.FormaPagoActual;

@@ -28,7 +28,6 @@ void VerificaCodigoTactilMulti(App &app, DatosArticulo &articulo)
     const auto leida = fmt::parseNumber(caja);
     // The quantity typed, shared out among the operators.
     const double cantidadTotal = caja.trimmed().isEmpty() || !leida ? 1 : *leida;
-    const double parte = RedondeaDosDecimales(cantidadTotal / n);
     // Combinations ask for their components once: the later operators get
     // lines for the same components. Set menus and fast food are built
     // for each operator.
@@ -36,31 +35,44 @@ void VerificaCodigoTactilMulti(App &app, DatosArticulo &articulo)
     const bool combinacion = rama == RamaArticulo::Combinado || rama == RamaArticulo::CombinadoV
                              || rama == RamaArticulo::CombinadoZ || rama == RamaArticulo::CombinadoA
                              || rama == RamaArticulo::Licor;
+    // A plain article, a liquor and a fixed combination are shared out;
+    // the other kinds take the quantity typed for each operator.
+    const bool repartida =
+        rama == RamaArticulo::Normal || rama == RamaArticulo::Licor || rama == RamaArticulo::CombinadoZ;
     paneles.ComponentesYaElegidos = false;
     paneles.PulsacionMultiTerminada = false;
+    paneles.OperadoresPulsacion = n;
+    paneles.CentesimasPulsacion = std::llround(cantidadTotal * 100);
     // The mode serves one press, however it ends.
     const auto fin = qScopeGuard([&] {
         paneles.ComponentesYaElegidos = false;
         paneles.PulsacionMultiTerminada = false;
         paneles.PedidoMultiOperador = false;
+        paneles.OperadoresPulsacion = 1;
+        paneles.OperadorPulsacion = 0;
+        paneles.CentesimasPulsacion = 100;
         venta.PonCodigoOperadorActual(operadorAntes);
     });
     for (int i = 0; i < n && !articulo.Codigo.isEmpty() && !paneles.PulsacionMultiTerminada; ++i) {
         paneles.ComponentesYaElegidos = combinacion && i > 0;
+        paneles.OperadorPulsacion = i;
         venta.PonCodigoOperadorActual(operadores.at(i).Codigo);
-        double cantidad = parte;
-        if (i == n - 1 && std::abs(parte * n - cantidadTotal) > 1e-9)
-            cantidad = RedondeaDosDecimales(cantidadTotal - parte * n + parte);
-        // A plain article and a liquor are shared out; the other kinds take
-        // the quantity typed for each operator.
-        pantalla.txtCantidad = rama == RamaArticulo::Normal || rama == RamaArticulo::Licor
-                                   ? FormateaDosDecimalesSegunBase(app, cantidad)
-                                   : caja;
+        pantalla.txtCantidad =
+            repartida ? FormateaDosDecimalesSegunBase(app, Centimos(ParteDeOperador(paneles.CentesimasPulsacion, n, i)))
+                      : caja;
         DatosArticulo deEste = articulo;
         deEste.PararCantidad = false;
         deEste.Puntos = articulo.Puntos / n;
         VerificaCodigoTactil(app, deEste);
     }
+}
+
+qint64 ParteDeOperador(qint64 total, int operadores, int indice)
+{
+    if (operadores <= 1)
+        return total;
+    const qint64 parte = std::llround(double(total) / operadores);
+    return indice == operadores - 1 ? total - parte * (operadores - 1) : parte;
 }
 
 } // namespace tpv

@@ -16,8 +16,19 @@ class App;
 // combination ("T", "V", "A", "L", and "Z" whose components keep their own
 // letters) shows its picker once and every operator gets lines for the same
 // components; a component that no longer exists ends the press. Set menus
-// and fast food are built for each operator. Ends the mode and gives the
+// and fast food are built for each operator. The components of "L", "Z"
+// and "A" share the press's quantity as the plain article does, the later
+// components one unit; "T" and "V" give each operator the typed quantity
+// and share an open price typed for a component, cent by cent; component
+// points are divided by the operators ("V" rounded, the others their whole
+// part). Components get neither the quantity question nor the modifiers. Ends the mode and gives the
 // current operator back.
 void VerificaCodigoTactilMulti(App &app, DatosArticulo &articulo);
+
+// Operator `indice`'s share (from 0) of `total` whole units (hundredths of
+// a quantity, cents of a price) among `operadores`: the total divided and
+// rounded, the last share taking what the others leave, so that the shares
+// add up to the total (100 among three: 33, 33, 34).
+qint64 ParteDeOperador(qint64 total, int operadores, int indice);
 
 } // namespace tpv

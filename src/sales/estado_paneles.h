@@ -31,6 +31,11 @@ struct EstadoPaneles {
     // a component that no longer exists ended the press.
     bool ComponentesYaElegidos = false;
     bool PulsacionMultiTerminada = false;
+    // The multi-operator press under way: how many operators share it, the
+    // one being entered (from 0) and the press's quantity in hundredths.
+    int OperadoresPulsacion = 1;
+    int OperadorPulsacion = 0;
+    qint64 CentesimasPulsacion = 100;
     // Text of the article button pressed last, without its leading "&";
     // the line-adding step stores it as the line's touch text.
     QString TextoBotonArticulo;

@@ -30,13 +30,18 @@
 #include "customers/frm_consumos.h"
 #include "orders/frm_mensaje_cliente_seleccionado.h"
 #include "mensaje_encima.h"
+#include "support/comma_locale.h"
 #include "support/till_test.h"
+#include "sales/total_mesa.h"
+#include "ui/frm_cambia_cantidad.h"
 #include "ui/frm_camarero_grafico_multi.h"
 #include "ui/touch_button.h"
 
 #include <QLabel>
 #include <QTableWidget>
 #include <QTimer>
+
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -413,6 +418,87 @@ TEST_P(TeclasPedidosTest, ACombinationAsksItsComponentsOnceForEveryOperator)
     EXPECT_EQ(pulsa("COMBI", "T", {QStringLiteral("GIN"), QStringLiteral("RETIRADO")},
                     QStringLiteral("Combinación no generada")),
               QStringLiteral("4 GIN T"));
+}
+
+// Through the orders key and an article key: a liquor and a fixed
+// combination share the press's quantity among three operators, the later
+// components one unit; a one-choice combination shares a typed price cent
+// by cent; the operators' lines add up to what one press sells.
+TEST_P(TeclasPedidosTest, ThreeOperatorsShareACombinationsComponentsAndPrice)
+{
+    test::CommaDecimalLocale coma;
+    TPV_REQUIRE_COMMA_LOCALE(coma);
+    for (const auto &[codigo, tipo, pvp, puntos] :
+         {std::tuple{"GINTON", "L", 6, 0}, std::tuple{"ZETA", "Z", 4, 0}, std::tuple{"COMBI", "T", 0, 0},
+          std::tuple{"GIN", "X", 5, 10}, std::tuple{"TONICA", "X", 2, 4}, std::tuple{"ABIERTO", "X", 0, 0}})
+        c().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, "
+                                   "PVP1, TipoArticulo, Vendible, LugarPreparacion, PararCantidad, IVAarticulo, "
+                                   "Calificador, StockMax, Puntos, CodigoBarras) "
+                                   "VALUES (?, 'ZZM', ?, ?, ?, ?, ?, '1', ?, 10, 0, 0, ?, '0')"),
+                    {QString::fromLatin1(codigo), QString::fromLatin1(codigo), QString::fromLatin1(codigo), pvp,
+                     QString::fromLatin1(tipo), true, false, puntos});
+    screen->panelArticulos->DimensionaArticulos(QStringLiteral("ZZM"));
+    auto &venta = t->state<EstadoVenta>();
+    auto &pantalla = t->state<EstadoPantallaVentas>();
+    const auto pulsa = [&](const char *codigo, const QString &cantidad, const QStringList &componentes,
+                           const QStringList &precios = {}) {
+        t.dialogs().expect(QStringLiteral("FrmCamareroGraficoMulti"), [](QDialog &d) {
+            auto &picker = static_cast<FrmCamareroGraficoMulti &>(d);
+            for (int b : {0, 1, 2})
+                picker.EligeOperador(b);
+            picker.Command3->click();
+        });
+        screen->FpPedidos->click();
+        t.dialogs().expect(QStringLiteral("FrmCombinado"), [this, componentes](QDialog &d) {
+            t->state<ResultadosConstructores>().ComponentesElegidos = QStringList{QString()} + componentes;
+            d.accept();
+        });
+        for (const QString &precio : precios)
+            t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [precio](QDialog &d) {
+                EXPECT_EQ(static_cast<FrmCambiaCantidad &>(d).Titulo(), QStringLiteral("Introduzca el Precio"));
+                static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(precio);
+                d.accept();
+            });
+        pantalla.txtCantidad = cantidad;
+        int boton = -1;
+        for (int i = 0; i < 30 && boton < 0; ++i)
+            if (screen->panelArticulos->catalogo().entrada(i).Codigo == QString::fromLatin1(codigo))
+                boton = i;
+        EXPECT_GE(boton, 0) << codigo;
+        const qsizetype antes = venta.LineasTicket.size();
+        const Centimos totalAntes = DameTotalMesa(t.app(), venta.MesaActual);
+        screen->panelArticulos->BtArticulo_Click(boton);
+        t.dialogs().verifyAllShown();
+        QStringList lineas;
+        for (qsizetype i = antes; i < venta.LineasTicket.size(); ++i) {
+            const LineaTicket &l = venta.LineasTicket.at(i);
+            lineas << QStringLiteral("%1 %2 %3 %4 %5")
+                          .arg(l.Operador, l.Codigo, QString::number(l.Cantidad), QString::number(l.Precio))
+                          .arg(l.Puntos);
+        }
+        return std::pair{lineas, DameTotalMesa(t.app(), venta.MesaActual) - totalAntes};
+    };
+
+    // One liquor among three: each component's shares make one unit.
+    auto [lineas, total] = pulsa("GINTON", QStringLiteral("1"), {QStringLiteral("GIN"), QStringLiteral("TONICA")});
+    EXPECT_EQ(lineas, (QStringList{QStringLiteral("4 GIN 0.33 1.65 3"), QStringLiteral("4 TONICA 0.33 0.66 1"),
+                                   QStringLiteral("5 GIN 0.33 1.65 3"), QStringLiteral("5 TONICA 0.33 0.66 1"),
+                                   QStringLiteral("6 GIN 0.34 1.7 3"), QStringLiteral("6 TONICA 0.34 0.68 1")}));
+    EXPECT_EQ(total, 700);
+    // Two fixed combinations: the first component shares the two, a later
+    // one its single unit.
+    std::tie(lineas, total) = pulsa("ZETA", QStringLiteral("2"), {QStringLiteral("GIN"), QStringLiteral("TONICA")});
+    EXPECT_EQ(lineas, (QStringList{QStringLiteral("4 GIN 0.67 3.35 3"), QStringLiteral("4 TONICA 0.33 0.66 1"),
+                                   QStringLiteral("5 GIN 0.67 3.35 3"), QStringLiteral("5 TONICA 0.33 0.66 1"),
+                                   QStringLiteral("6 GIN 0.66 3.3 3"), QStringLiteral("6 TONICA 0.34 0.68 1")}));
+    EXPECT_EQ(total, 1200);
+    // A price typed by each operator is shared: the last takes the cent
+    // the others leave.
+    std::tie(lineas, total) = pulsa("COMBI", QStringLiteral("1"), {QStringLiteral("ABIERTO")},
+                                    {QStringLiteral("10,00"), QStringLiteral("10,00"), QStringLiteral("10,00")});
+    EXPECT_EQ(lineas, (QStringList{QStringLiteral("4 ABIERTO 1 3.33 0"), QStringLiteral("5 ABIERTO 1 3.33 0"),
+                                   QStringLiteral("6 ABIERTO 1 3.34 0")}));
+    EXPECT_EQ(total, 1000);
 }
 
 TEST_P(TeclasPedidosTest, TheTablePlanKeyStopsTheNoticeSounds)

@@ -16,6 +16,7 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
 #include "core/venta_abierta.h"
+#include "state/parametros_documentos.h"
 #include "support/till_test.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
@@ -279,6 +280,8 @@ TEST_P(ValeDevolucionScreen, LeavingThePaymentGivesTheVoucherBack)
 
 TEST_P(ValeDevolucionScreen, AVoucherWorthMoreThanTheSaleLeavesANewVoucherForTheRest)
 {
+    // Delivery notes booked as paid: the new voucher is no money taken.
+    t->state<ParametrosDocumentos>().AlbaranPagoContado = true;
     vale(QStringLiteral("30"), -100);
     screen->panelArticulos->BtArticulo[0]->click();
     const Centimos total = ACentimos(screen->LblTotal->text());
@@ -296,6 +299,7 @@ TEST_P(ValeDevolucionScreen, AVoucherWorthMoreThanTheSaleLeavesANewVoucherForThe
     const auto nuevo = BuscaValeDevolucion(t.app(), QString::number(cab.text(QStringLiteral("Documento")).mid(2).toLongLong()));
     ASSERT_TRUE(nuevo.has_value());
     EXPECT_EQ(nuevo->Importe, total - 10000);
+    EXPECT_TRUE(sesion().query(QStringLiteral("SELECT * FROM Cobros")).isEmpty());
 }
 
 // A voucher another till redeems while this payment is open makes the sale
