@@ -331,10 +331,25 @@ void CalculaBotesOperador(App &app, ModeloX &m)
         TPV_SQL("SELECT Responsable, FormaPago, Importe FROM bote WHERE NCaja = ? AND Z = 0 ORDER BY Responsable"),
         {m.CajaElegida});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const QString quien = rs.text(QStringLiteral("Responsable"));
-        if (m.BotesOperador.isEmpty() || m.BotesOperador.last().Nombre != quien)
+        // The options menu stores "Propina " and the operator's name, a card
+        // payment the operator's code: either way the line names the person.
+        QString quien = rs.text(QStringLiteral("Responsable")).section(u'#', 0, 0).trimmed();
+        bool esCodigo = false;
+        quien.toInt(&esCodigo);
+        if (quien.startsWith(QLatin1String("Propina ")) || quien == u"Propina")
+            quien = quien.mid(8).trimmed();
+        else if (esCodigo) {
+            const QString nombre = DameNombreFotoOperador(app, quien).Nombre;
+            if (nombre != u"...")
+                quien = nombre;
+        }
+        // One line per person, whichever way the tip was recorded.
+        qsizetype i = 0;
+        while (i < m.BotesOperador.size() && m.BotesOperador[i].Nombre != quien)
+            ++i;
+        if (i == m.BotesOperador.size())
             m.BotesOperador.append({quien, 0, 0, 0});
-        BoteOperador &b = m.BotesOperador.last();
+        BoteOperador &b = m.BotesOperador[i];
         const Centimos importe = ACentimos(rs.number(QStringLiteral("Importe")));
         if (rs.text(QStringLiteral("FormaPago")) == kContado)
             b.Contado += importe;

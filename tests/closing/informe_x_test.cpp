@@ -2,6 +2,7 @@
 // the record a printed X leaves.
 #include "closing/informe_x.h"
 #include "closing/cierre_z.h"
+#include "core/bote.h"
 
 #include "cierres_fixture.h"
 
@@ -98,6 +99,38 @@ TEST_P(InformeXTest, PaymentMethodFiguresMatchTheSumsRecomputedInSql)
     EXPECT_EQ(m.BotesOperador[0].Contado, 200);
     EXPECT_EQ(m.BotesOperador[0].Tarjeta, 150);
     EXPECT_EQ(m.BotesOperador[0].Total, 350);
+}
+
+// The options menu stores a tip as "Propina " and the operator's name, a
+// card payment the operator's code: both are the same person's line.
+TEST_P(InformeXTest, TipsAreListedUnderTheNameOfWhoHoldsThem)
+{
+    periodo();
+    const QDateTime ahora = t->clock().now();
+    const QString operadorAna =
+        de().Connection1().session().query(QStringLiteral("SELECT Codigo FROM Operadores WHERE Nombre = 'ANA'")).text(QStringLiteral("Codigo"));
+    GrabaBote(t.app(), ApunteBote{ahora, QStringLiteral("CON"), 500, QStringLiteral("1"), QStringLiteral("Propina ANA"), 0, {}});
+    GrabaBote(t.app(), ApunteBote{ahora, QStringLiteral("TAR"), 200, QStringLiteral("1"), QStringLiteral("Propina ANA"), 0, {}});
+    GrabaBote(t.app(), ApunteBote{ahora, QStringLiteral("CON"), 300, QStringLiteral("1"), QStringLiteral("Propina LUIS"), 0, {}});
+    GrabaBote(t.app(), ApunteBote{ahora, QStringLiteral("CON"), 100, QStringLiteral("1"), QStringLiteral("Propina "), 0, {}});
+    GrabaBote(t.app(), ApunteBote{ahora, QStringLiteral("TAR"), 50, QStringLiteral("1"), operadorAna, 0, {}});
+    const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
+    QStringList vistos;
+    for (const BoteOperador &b : m.BotesOperador) {
+        vistos << b.Nombre;
+        SCOPED_TRACE(b.Nombre.toStdString());
+        if (b.Nombre == u"ANA") {
+            EXPECT_EQ(b.Contado, 500);
+            EXPECT_EQ(b.Tarjeta, 250);
+            EXPECT_EQ(b.Total, 750);
+        } else if (b.Nombre == u"LUIS") {
+            EXPECT_EQ(b.Contado, 500);
+            EXPECT_EQ(b.Tarjeta, 150);
+        }
+    }
+    // A tip with no name counts in the method's tips and gets no line.
+    vistos.sort();
+    EXPECT_EQ(vistos, (QStringList{QString(), QStringLiteral("ANA"), QStringLiteral("LUIS")}));
 }
 
 TEST_P(InformeXTest, PendingBalancesUseEachLinesOwnVatWherePricesExcludeIt)
