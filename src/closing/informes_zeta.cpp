@@ -339,6 +339,11 @@ private:
         celdas({etiqueta(" -Ingreso contado"), M(f.X.TotalContado)});
         celdas({etiqueta(" -Entradas de fondos"), M(entradas - f.DineroInicio + f.CobrosContado)});
         celdas({etiqueta(" -Salida de fondos"), M(-salidas)});
+        // The receipt and the short page give the difference among the
+        // movements, before the theoretical total.
+        const bool descuadreAntes = r == RutaZeta::Puerto || breve;
+        if (descuadreAntes)
+            celdas({etiqueta(" -Descuadre"), M(f.Descuadre())});
         const bool pagina = r == RutaZeta::Impresora;
         if (r == RutaZeta::Puerto || r == RutaZeta::Opos || r == RutaZeta::Columnas)
             vacia();
@@ -350,7 +355,8 @@ private:
         // The blind report never knows the count.
         if (r == RutaZeta::Ciega)
             return;
-        celdas({etiqueta(" -Descuadre"), M(f.Descuadre())});
+        if (!descuadreAntes)
+            celdas({etiqueta(" -Descuadre"), M(f.Descuadre())});
         celdas({breve || r == RutaZeta::Columnas ? QStringLiteral("TOTAL Contado ")
                 : pagina                         ? QStringLiteral("     TOTAL Contado ")
                                                  : QStringLiteral("     TOTAL contado "),
