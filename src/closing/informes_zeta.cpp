@@ -117,6 +117,8 @@ public:
             lugares();
         if (!m_d.LeeOper || pc.ZImpOper)
             operadores();
+        else if (m_d.Ruta == RutaZeta::Puerto)
+            pausa();
         avanza(20);
         if (m_d.MetodosConOperador ? pc.ZImpOper : (!m_d.LeeForm || pc.ZImpForm))
             formasPago();
@@ -232,6 +234,9 @@ private:
             if (o.Total > 0)
                 celdas({QStringLiteral("- ") + (m_d.Breve ? o.Nombre.left(11) : o.Nombre), M(o.Contado), M(o.Total)});
         }
+        // The short receipt waits before its totals.
+        if (m_d.Ruta == RutaZeta::Puerto)
+            pausa();
         celdas({QStringLiteral("Totales"), M(contado), M(total)}, true);
     }
 
@@ -285,8 +290,9 @@ private:
         if (pausasTrabajo())
             pausa();
         celdas({QStringLiteral(" Salidas de dinero")});
+        // The short page cuts an exit's name to its column.
         for (const SumaMovimiento &s : f.Salidas)
-            celdas({QStringLiteral("  -") + s.Descripcion, M(s.Importe)});
+            celdas({QStringLiteral("  -") + (m_d.Breve ? s.Descripcion.left(18) : s.Descripcion), M(s.Importe)});
         if (f.Cuadre.TotalComisionesCaja > 0)
             celdas({QStringLiteral("  -Comisiones"), M(f.Cuadre.TotalComisionesCaja)});
     }
@@ -294,7 +300,10 @@ private:
     bool cajonAutomatico() const { return m_app.state<EstadoCajon>().ConCajonAuto; }
     // The raw ticket job and the print job mark the waits their layouts name;
     // the print-job file, written whole before it is handed over, drops them.
-    bool pausasTrabajo() const { return m_d.Ruta == RutaZeta::Columnas || m_d.Ruta == RutaZeta::Opos; }
+    bool pausasTrabajo() const
+    {
+        return m_d.Ruta == RutaZeta::Columnas || m_d.Ruta == RutaZeta::Opos || m_d.Ruta == RutaZeta::Puerto;
+    }
     void pausa()
     {
         if (m_app.state<AjustesImpresion>().TicketCorto)
@@ -330,6 +339,11 @@ private:
         celdas({etiqueta(" -Ingreso contado"), M(f.X.TotalContado)});
         celdas({etiqueta(" -Entradas de fondos"), M(entradas - f.DineroInicio + f.CobrosContado)});
         celdas({etiqueta(" -Salida de fondos"), M(-salidas)});
+        // The receipt and the short page give the difference among the
+        // movements, before the theoretical total.
+        const bool descuadreAntes = r == RutaZeta::Puerto || breve;
+        if (descuadreAntes)
+            celdas({etiqueta(" -Descuadre"), M(f.Descuadre())});
         const bool pagina = r == RutaZeta::Impresora;
         if (r == RutaZeta::Puerto || r == RutaZeta::Opos || r == RutaZeta::Columnas)
             vacia();
@@ -341,7 +355,8 @@ private:
         // The blind report never knows the count.
         if (r == RutaZeta::Ciega)
             return;
-        celdas({etiqueta(" -Descuadre"), M(f.Descuadre())});
+        if (!descuadreAntes)
+            celdas({etiqueta(" -Descuadre"), M(f.Descuadre())});
         celdas({breve || r == RutaZeta::Columnas ? QStringLiteral("TOTAL Contado ")
                 : pagina                         ? QStringLiteral("     TOTAL Contado ")
                                                  : QStringLiteral("     TOTAL contado "),
@@ -496,8 +511,12 @@ private:
     void aperturas()
     {
         const bool pagina = m_d.Ruta == RutaZeta::Impresora;
-        if (m_f.AperturasOperador.isEmpty() && !pagina)
+        if (m_f.AperturasOperador.isEmpty() && !pagina) {
+            // The receipt waits here with no opening to list too.
+            if (m_d.Ruta == RutaZeta::Puerto)
+                pausa();
             return;
+        }
         titulo(QString::fromUtf8(m_d.Aperturas));
         if (m_f.AperturasOperador.isEmpty())
             celdas({QStringLiteral(" No hay aperturas de cajón")});
@@ -931,6 +950,10 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
             break;
         }
     }
+    // A receipt printer driven as a page printer feeds the short report
+    // past its tear bar: a mark 4 cm under the last line, 1 cm in.
+    if (breve && app.state<AjustesImpresoras>().TicketDefWindows)
+        p.escribe(kCm, (y + 4) * kCm, QStringLiteral("-"));
 }
 
 QStringList LineasZetaColumnas(App &app, const FigurasZeta &f, const std::function<void(int)> &progreso)

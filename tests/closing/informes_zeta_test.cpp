@@ -325,6 +325,18 @@ TEST_P(InformesZetaTest, EachFormPrintsItsOwnLinesOnABusyAndAQuietDay)
         EXPECT_TRUE(puerto.contains(QString::fromUtf8(linea))) << linea;
     // The short receipt waits where its layout names the pause.
     EXPECT_TRUE(LineasZetaPuerto(t.app(), ocupado).contains(PausaImpresionX()));
+    // ... before the operators' totals and the money out among them.
+    const QStringList corto = LineasZetaPuerto(t.app(), ocupado);
+    const auto antes = [&](const QString &texto) {
+        const auto i = std::find_if(corto.begin(), corto.end(), [&](const QString &l) { return l.contains(texto); });
+        return i != corto.begin() && i != corto.end() && *(i - 1) == PausaImpresionX();
+    };
+    EXPECT_TRUE(antes(QStringLiteral("Totales")));
+    EXPECT_TRUE(antes(QStringLiteral(" Salidas de dinero")));
+    EXPECT_EQ(corto.count(PausaImpresionX()), 8);
+    t->state<AjustesImpresion>().TicketCorto = false;
+    EXPECT_FALSE(LineasZetaPuerto(t.app(), ocupado).contains(PausaImpresionX()));
+    t->state<AjustesImpresion>().TicketCorto = true;
     // The raw ticket job waits after the money in, the drawer openings, the
     // cancellations, the tips' heading and rows, and the cash count.
     EXPECT_EQ(LineasZetaColumnas(t.app(), ocupado).count(PausaImpresionX()), 6);
@@ -337,6 +349,20 @@ TEST_P(InformesZetaTest, EachFormPrintsItsOwnLinesOnABusyAndAQuietDay)
     EXPECT_EQ(recibo[reabre - 1], RepiteCadena(QStringLiteral("_"), 32));
     EXPECT_TRUE(recibo[reabre - 2].contains(QStringLiteral("TOTAL EN CAJA"))) << recibo[reabre - 2].toStdString();
     EXPECT_TRUE(QString::fromUtf8(this->pagina(ocupado, false)).contains(QStringLiteral("    TOTAL       ")));
+}
+
+// A long movement type name: the receipt prints it whole, the short page
+// an entry's whole and an exit's cut to 18 characters.
+TEST_P(InformesZetaTest, TheShortPageCutsAnExitsNameToItsColumn)
+{
+    periodo();
+    exec("INSERT INTO TiposMovCaja (Codigo, Descripcion) VALUES ('VARIOS', ?)", {QStringLiteral("Pagos varios de la caja")});
+    const FigurasZeta f = RealizaCierreCaja(t.app(), datos()).Figuras;
+    const QString puerto = LineasZetaPuerto(t.app(), f).join(u'\n');
+    EXPECT_EQ(puerto.count(QStringLiteral("  -Pagos varios de la caja")), 2) << puerto.toStdString();
+    const QString breve = QString::fromUtf8(pagina(f, true));
+    EXPECT_EQ(breve.count(QStringLiteral("  -Pagos varios de la caja")), 1) << breve.toStdString();
+    EXPECT_TRUE(breve.contains(QStringLiteral("|  -Pagos varios de la "))) << breve.toStdString();
 }
 
 // The documents list of the full page, the print job and the mailed
@@ -1015,6 +1041,17 @@ TEST_P(InformesZetaTest, ThePageFollowsTheInvoiceLayoutsFrame)
     ASSERT_FALSE(breve.isEmpty());
     EXPECT_EQ(qRound(breve.first().twips.top()), 0);
     EXPECT_EQ(qRound(breve.first().twips.left()), 0);
+    EXPECT_NE(breve.last().texto, QStringLiteral("-"));
+    // Receipts through the page printer: a "-" 4 cm under the short
+    // page's last line, 1 cm from the edge.
+    t->state<AjustesImpresoras>().TicketDefWindows = true;
+    const QList<SuperficiePagina::Elemento> marcada = dibuja(true);
+    ASSERT_EQ(marcada.size(), breve.size() + 1);
+    EXPECT_EQ(marcada.last().texto, QStringLiteral("-"));
+    EXPECT_EQ(qRound(marcada.last().twips.left()), 567);
+    EXPECT_GE(qRound(marcada.last().twips.top() - marcada.at(marcada.size() - 2).twips.top()), 4 * 567);
+    EXPECT_NE(dibuja(false).last().texto, QStringLiteral("-"));
+    t->state<AjustesImpresoras>().TicketDefWindows = false;
     // A layout with no header field nor line field: 1 cm from the top and
     // from the left.
     zeta.Cabecera.clear();
