@@ -195,7 +195,7 @@ void EleccionMenu::AnadePlatoElegido(int c, int p)
 }
 
 void EleccionMenu::AnadeLineasFastFood(int c, int p, const MatrizLineas &lineas, const QString &textoCon,
-                                       const QString &textoSin)
+                                       const QString &textoSin, bool soloSuFamilia)
 {
     const int k = curso(c);
     const LineaTicket &plato = Carta.Cursos.at(c).Platos.at(p).Linea;
@@ -217,7 +217,7 @@ void EleccionMenu::AnadeLineasFastFood(int c, int p, const MatrizLineas &lineas,
             l.Codigo = componente.Codigo;
             l.Descripcion = (componente.Cantidad > 0 ? textoCon : textoSin) + u' ' + componente.Descripcion;
             l.DescripcionTactil = l.Descripcion;
-            l.CodigoFamilia = componente.CodigoFamilia.isEmpty() ? familia : componente.CodigoFamilia;
+            l.CodigoFamilia = componente.CodigoFamilia.isEmpty() && !soloSuFamilia ? familia : componente.CodigoFamilia;
             l.Grupo = QString::number(k);
             l.TipoArticulo = QStringLiteral("W");
             l.Precio = RedondeaDosDecimales(componente.Precio);

@@ -80,9 +80,11 @@ public:
     // component lines with it; the later lines close up the gap.
     void QuitaPlatoElegido(int c, int p);
     // The builder's lines (row 1 of `lineas`, up to the first empty code),
-    // after the unit just added; quantity 0 is left out.
+    // after the unit just added; quantity 0 is left out. A component with
+    // no family takes the family of the line before it unless
+    // `soloSuFamilia` (the second choice screen keeps it empty).
     void AnadeLineasFastFood(int c, int p, const MatrizLineas &lineas, const QString &textoCon,
-                             const QString &textoSin);
+                             const QString &textoSin, bool soloSuFamilia = false);
 
     // A dish press given its new count (nullopt: the keypad was cancelled).
     // `porUnidad` runs after each unit added (the fast-food builder of an "F"

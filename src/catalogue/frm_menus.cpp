@@ -379,7 +379,7 @@ void FrmMenus::fastFood(int c, int p)
     }
     const auto &cocina = m_app.state<ParametrosCocina>();
     m_eleccion->AnadeLineasFastFood(c, p, m_app.state<ResultadosConstructores>().LineasFastFood, cocina.TextoConFast,
-                                    cocina.TextoSinFast);
+                                    cocina.TextoSinFast, m_segunda);
 }
 
 void FrmMenus::pulsaPlato(int indice)

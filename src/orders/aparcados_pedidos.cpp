@@ -9,6 +9,7 @@
 #include "core/lineas_mesa.h"
 #include "orders/aparcado_comun.h"
 #include "orders/aparcados.h"
+#include "orders/cargar_mesa.h"
 #include "core/registro_diario.h"
 #include "platform/db_error.h"
 #include "platform/statement_registry.h"
@@ -251,6 +252,14 @@ bool AparcarPedido(App &app)
         const QString texto = TextoFalloAparcado(e, QStringLiteral("Error al Aparcar pedidos. "));
         EscribeLog(app, texto);
         Aviso(app, texto);
+        // Nothing was parked: the screen shows the table as the database
+        // holds it, with what another till did to it.
+        IntentaPaso(app, QStringLiteral("AparcarPedido "), [&] {
+            cargarMesadespuesParking(app, venta.MesaActual);
+            acciones.Cargagrid(app);
+            app.state<EstadoPantallaVentas>().LineaActual = venta.SiguienteLinea - 1;
+            acciones.Colocacursor(app);
+        });
     }
     acciones.ContarAparcadosPedidos(app);
     acciones.ActivaModificacion(app, false);

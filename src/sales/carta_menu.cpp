@@ -25,6 +25,7 @@
 #include "state/lineas_impresion.h"
 #include "state/parametros_documentos.h"
 #include "ui/frm_cambia_cantidad.h"
+#include "ui/mensajes_pantalla.h"
 
 namespace tpv {
 
@@ -126,7 +127,7 @@ void ImprimeCartaMenu(App &app, const QString &menu, const QList<PlatoComposicio
         imprimir = true;
     });
     if (!preparada) {
-        Aviso(app, QStringLiteral("Error al imprimir menu") + QChar(13) + preparada.error());
+        CajaSistema(app, QMessageBox::Critical, QStringLiteral("Error al imprimir menu"), preparada.error());
         return;
     }
     if (!imprimir)

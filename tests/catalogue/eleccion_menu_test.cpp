@@ -173,6 +173,30 @@ TEST(EleccionMenu, FastFoodUnitsAreFollowedByTheirOptionsAndLeaveWithThem)
     EXPECT_EQ(curso(elegidos, 1), QStringList{"SOPAx1"});
 }
 
+// A component with no family of its own: the first choice screen files it
+// under the family of the line before (the unit's), the second leaves it empty.
+TEST(EleccionMenu, AFastFoodComponentWithoutFamilyFollowsTheScreen)
+{
+    for (const bool segunda : {false, true}) {
+        MatrizLineas elegidos;
+        CartaMenu c = carta({{"BURGER!"}});
+        c.Cursos[0].Platos[0].Linea.CodigoFamilia = QStringLiteral("HAM");
+        EleccionMenu e(c, elegidos, 5, false);
+        MatrizLineas opciones;
+        opciones(1, 1).Codigo = QStringLiteral("QUESO");
+        opciones(1, 1).Cantidad = 1;
+        opciones(1, 2).Codigo = QStringLiteral("SALSA");
+        opciones(1, 2).CodigoFamilia = QStringLiteral("SAL");
+        opciones(1, 2).Cantidad = 1;
+        e.FijaCantidad(0, 0, 1, [&](int cc, int pp) {
+            e.AnadeLineasFastFood(cc, pp, opciones, QStringLiteral("CON"), QStringLiteral("SIN"), segunda);
+        });
+        ASSERT_EQ(curso(elegidos, 1), (QStringList{"BURGERx1F", "QUESOx1W", "SALSAx1W"}));
+        EXPECT_EQ(elegidos.entrada(1, 2).CodigoFamilia, segunda ? QString() : QStringLiteral("HAM")) << segunda;
+        EXPECT_EQ(elegidos.entrada(1, 3).CodigoFamilia, QStringLiteral("SAL")) << segunda;
+    }
+}
+
 TEST(EleccionMenu, RemovingADishClosesEveryGap)
 {
     MatrizLineas elegidos;

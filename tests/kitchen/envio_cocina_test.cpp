@@ -456,6 +456,39 @@ TEST_P(EnvioCocinaTest, TheOrdersTableIsParkedOnceItsKitchenTookIt)
     EXPECT_EQ(impresoras.ImpresoraAlbaranes, QStringLiteral("ALBARANES"));
 }
 
+// Another till adds a line to the orders table meanwhile: nothing is parked,
+// the operator is told, and the screen shows the table as stored, with the
+// other till's line.
+TEST_P(EnvioCocinaTest, AnOrderThatCannotBeParkedShowsTheTableAsStored)
+{
+    db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('P', 'Pedidos')"));
+    db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Descripcion) VALUES ('6', 'Mesa 6')"));
+    db().execute(QStringLiteral("UPDATE DefMesas SET Lugar = 'P'"));
+    t->state<AjustesCaja>().PedidosMesa = QStringLiteral("5");
+    t->state<AjustesCaja>().MesaDefecto = QStringLiteral("6");
+    t->state<EstadoDespachoCocina>().ListaImpresorasRemotas = {impresora(QStringLiteral("COCINA"), QStringLiteral("LPT1"))};
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT1"), ruta);
+    linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 1);
+    linea(QStringLiteral("A2"), QStringLiteral("COCINA"), 2);
+    InsertaLineaMesa(t.app(), test::LineaDeMesa(QStringLiteral("5"), QStringLiteral("A3"), QStringLiteral("Linea A3"), 1, 0));
+
+    anotaAvisos(1);
+    EnviaCocinaPorLugares(t.app(), false);
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos.at(0).contains(QStringLiteral("otro terminal"))) << avisos.at(0).toStdString();
+    EXPECT_TRUE(db().query(QStringLiteral("SELECT Aparcado FROM AparcadosPedidos")).isEmpty());
+    EXPECT_EQ(DameLineasMesa(t.app(), QStringLiteral("5")).recordCount(), 3);
+    const auto &venta = t->state<EstadoVenta>();
+    EXPECT_EQ(venta.MesaActual, QStringLiteral("5"));
+    ASSERT_EQ(venta.LineasTicket.size(), 4);
+    QStringList codigos;
+    for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i)
+        codigos << venta.LineasTicket.at(i).Codigo;
+    codigos.sort();
+    EXPECT_EQ(codigos, (QStringList{"A1", "A2", "A3"}));
+}
+
 // COCINA_MULT_DOC: the kitchen key's send serves port printers only, one
 // ticket a line, counts no send, says so at once; the orders table then
 // goes to the table plan when tables are charged from it.

@@ -108,11 +108,20 @@ TEST_P(AparcadosScreen, ATicketParkedAloneIsCountedAndComesBackWithTheKey)
         EXPECT_EQ(f.Aparcados->rowSpan(1, 1), 2);
         f.PulsaCelda(2, 2);
     });
+    // With CAMBIA_OPER_ABRE the operator key and name show the operator at
+    // work again.
+    t->state<ParametrosFilasCreadas>().CambiaOperAbre = true;
+    screen->Label2->setText(QStringLiteral("?"));
+    screen->CmdOperador->setPicture(QPixmap());
     screen->Command5->click();
     EXPECT_EQ(codigos(mesa()), (QStringList{QStringLiteral("0201"), QStringLiteral("0201")}));
     EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 3);
     EXPECT_EQ(FilasAparcadas(t.app()), 0);
     EXPECT_FALSE(screen->Label4->isVisible());
+    const QString nombre = DameNombreFotoOperador(t.app(), QStringLiteral("1")).Nombre;
+    ASSERT_FALSE(nombre.isEmpty());
+    EXPECT_EQ(screen->Label2->text(), nombre);
+    EXPECT_EQ(screen->CmdOperador->picture().toImage(), ui::FrmDibujosMesas::ImageList128(15).toImage());
 }
 
 TEST_P(AparcadosScreen, ParkingWithAnotherTicketParkedSwapsTheSale)

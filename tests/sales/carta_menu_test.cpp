@@ -21,6 +21,8 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QMessageBox>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -239,25 +241,27 @@ TEST_P(CartaMenuImpresaTest, APagePrinterGetsTheSheetOncePerCopy)
 
 TEST_P(CartaMenuImpresaTest, AnUnknownTableOrMenuEndsThePrintWithItsReason)
 {
-    for (const char *mesa : {"9", "x"}) {
-        t->state<EstadoVenta>().PonMesaActual(QString::fromLatin1(mesa));
-        QString aviso;
-        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
-            aviso = t->state<EstadoDialogos>().TextoMensaje;
+    // The system's error box titled "Error al imprimir menu" carries the reason.
+    const auto caja = [this](const QString &razon) {
+        t.dialogs().expect(QStringLiteral("QMessageBox"), [razon](QDialog &d) {
+            auto &m = static_cast<QMessageBox &>(d);
+            EXPECT_EQ(m.windowTitle(), QStringLiteral("Error al imprimir menu"));
+            EXPECT_EQ(m.icon(), QMessageBox::Critical);
+            EXPECT_TRUE(m.text().contains(razon)) << m.text().toStdString();
             d.accept();
         });
+    };
+    for (const char *mesa : {"9", "x"}) {
+        t->state<EstadoVenta>().PonMesaActual(QString::fromLatin1(mesa));
+        caja(QStringLiteral("fuera del intervalo"));
         ImprimeCartaMenu(t.app(), QStringLiteral("MENU"), platos, QStringLiteral("TICKET"));
-        EXPECT_TRUE(aviso.startsWith(QStringLiteral("Error al imprimir menu\r"))) << aviso.toStdString();
+        t.dialogs().verifyAllShown();
     }
     t->state<EstadoVenta>().PonMesaActual(QStringLiteral("5"));
     responde(true);
-    QString aviso;
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
-        aviso = t->state<EstadoDialogos>().TextoMensaje;
-        d.accept();
-    });
+    caja(QStringLiteral("No existe el menú OTRO"));
     ImprimeCartaMenu(t.app(), QStringLiteral("OTRO"), platos, QStringLiteral("TICKET"));
-    EXPECT_TRUE(aviso.startsWith(QStringLiteral("Error al imprimir menu\r"))) << aviso.toStdString();
+    t.dialogs().verifyAllShown();
     EXPECT_TRUE(impreso().isEmpty());
 }
 
