@@ -28,6 +28,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace tpv {
 
 namespace {
@@ -344,12 +346,13 @@ void FrmPlaning::seleccionaMesa(const QString &mesa)
 void FrmPlaning::Mesas_Click(int fila, int columna)
 {
     const QString mesa = ClaveCelda(fila, columna);
+    // A touch ends the removal whatever it hits: an empty cell writes nothing.
+    const bool baja = std::exchange(ModoBajaMesa, false);
     if (mesa.isEmpty()) {
         Mesas->setCurrentCell(0, 0);
         return;
     }
-    if (ModoBajaMesa) {
-        ModoBajaMesa = false;
+    if (baja) {
         IntentaPaso(m_app, QStringLiteral("ActualizMesaVisible "), [&] { ActualizMesaVisible(m_app, false, mesa); });
         Timer1_Timer();
         return;

@@ -509,6 +509,14 @@ TEST_P(FrmPlanoGraficoScreen, TheTableListWindowListsByPlaceAndChoosesATableByTo
     EXPECT_EQ(lista.ClaveCelda(0, 0), QStringLiteral("11"));
     EXPECT_EQ(lista.ClaveCelda(0, 1), QString());
 
+    // An empty cell touched after the yes ends the removal and writes nothing.
+    responde(QStringLiteral("Selecciona una mesa para darlo de baja"));
+    lista.Command6->click();
+    emit lista.Mesas->cellClicked(0, 1);
+    EXPECT_FALSE(lista.ModoBajaMesa);
+    EXPECT_TRUE(visible(QStringLiteral("11")));
+    EXPECT_TRUE(lista.isVisible());
+
     // Taken off: gone from its place, still listed with every place.
     responde(QStringLiteral("Selecciona una mesa para darlo de baja"));
     lista.Command6->click();
