@@ -15,6 +15,10 @@
 #include "services/eventos_camaras.h"
 #include "state/ajustes_caja.h"
 #include "core/venta_abierta.h"
+#include "core/datos_temporales.h"
+#include "core/numeracion.h"
+#include "customers/clientes_temporales.h"
+#include "core/consultas_articulos.h"
 #include "state/parametros_cierre.h"
 #include "state/parametros_cobro.h"
 
@@ -204,6 +208,9 @@ void FrmZeta::Form_Load()
         btntest->setForeColor(QColor(255, 0, 0));
     }
     DineroDejarCaja = 0;
+    // Articles put under lots since the start are known to this closing's
+    // stock update.
+    DameArticulosConLotes(m_app);
     // What the tax authority did not accept is told on opening.
     if (const auto &fc = m_app.state<EstadoFacturacionCertificada>(); fc.ConFacturacionCertificada && fc.FacturacionCertificada)
         if (const QString aviso = DameAvisoDocumentosRechazados(m_app, true); !aviso.isEmpty())
@@ -595,6 +602,7 @@ void FrmZeta::Command1_Click()
                                   [&] { return CompruebaPendientesCierre(m_app); });
     if (!comprobado || !comprobado.valor()) {
         FichaSalidaZeta();
+        BorraClientesTemporalesZeta();
         LimpiezaZeta(false);
         reject();
         return;
@@ -615,6 +623,7 @@ void FrmZeta::Command1_Click()
             if (CajaElegidaZeta != kTodasCajas)
                 EscribeLog(m_app, QStringLiteral("entramos por el famoso else"));
             FichaSalidaZeta();
+            BorraClientesTemporalesZeta();
             LimpiezaZeta(true);
             Command2->show();  // nothing to close: the screen can still be left
             return;
@@ -658,6 +667,7 @@ void FrmZeta::Command1_Click()
     }
     if (!test) {
         FichaSalidaZeta();
+        BorraClientesTemporalesZeta();
         // The weekly exchange of loyalty points, once the day is closed.
         IntentaPaso(m_app, QStringLiteral("CompruebaCambioPuntosEuros "), [&] { CompruebaCambioPuntosEuros(m_app); });
     }
@@ -733,6 +743,12 @@ void FrmZeta::CargaTotalesCaja(const QString &caja)
 void FrmZeta::FichaSalidaZeta()
 {
     IntentaPaso(m_app, QStringLiteral("FichaSalidaCierreCaja "), [&] { FichaSalidaCierreCaja(m_app); });
+}
+
+void FrmZeta::BorraClientesTemporalesZeta()
+{
+    IntentaPaso(m_app, QStringLiteral("BorraClientesTemporales "),
+                [&] { BorraClientesTemporales(m_app, m_app.clock().today()); });
 }
 
 void FrmZeta::Command2_Click()

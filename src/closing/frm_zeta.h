@@ -108,6 +108,8 @@ private:
     void LimpiezaZeta(bool diaCerrado);
     // The attendance exits of a closing (the final step of the command).
     void FichaSalidaZeta();
+    // The temporary customers removed (not after a trial closing).
+    void BorraClientesTemporalesZeta();
     // The amount typed or counted for a grid; false when cancelled.
     bool PideImporte(const QString &titulo, Centimos inicial, bool porMonedas, Centimos &importe,
                      TipoCuadre cuenta = TipoCuadre::Caja);

@@ -9,6 +9,8 @@
 #include "closing/frm_mov_caja.h"
 #include "closing/frm_x.h"
 #include "closing/frm_zeta.h"
+#include "closing/frm_zeta_ciega.h"
+#include "core/articulos.h"
 #include "core/estado_sesion.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
@@ -478,6 +480,27 @@ TEST_P(CierresScreen, TheFiguresOpenTheirDetailPanel)
     EXPECT_EQ(listado[0].trimmed(), QStringLiteral("Listado Ventas por familias"));
 }
 
+// Both Z screens ask again on opening whether some article is kept by lots:
+// one put under lots after the start has its lots consumed by this closing.
+TEST_P(CierresScreen, TheZScreensLearnOfArticlesKeptByLotsWhenTheyOpen)
+{
+    periodo();
+    auto &lotes = t->state<CatalogoArticulos>().HayArticulosConLotes;
+    lotes = false;
+    exec("INSERT INTO MaestroArticulos (Codigo, Descripcion, TieneLotes) VALUES ('QUESO', 'QUESO', ?)", {true});
+    {
+        FrmZeta z(t.app());
+        z.show();
+        EXPECT_TRUE(lotes);
+    }
+    exec("UPDATE MaestroArticulos SET TieneLotes = ? WHERE Codigo = 'QUESO'", {false});
+    {
+        FrmZetaCiega z(t.app());
+        z.show();
+        EXPECT_FALSE(lotes);
+    }
+}
+
 // A day with sales, cash in and cash out: the rows that carry a sign add up
 // to the theoretical cash; the row of every sale stands apart from that sum.
 TEST_P(CierresScreen, TheZScreenSignedRowsAddUpToTheTheoreticalCash)
@@ -534,6 +557,34 @@ TEST_P(CierresScreen, TheZScreenClosesTheTillAndShowsTheReport)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '1'")), 0);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Ventas WHERE Z = 1")), 6);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM MovCaja WHERE TMOVIMI = 'ZETA_MOV' AND Importe = 80")), 1);
+}
+
+// The Z that leaves the period empty starts the order numbers again and
+// removes the temporary qualifiers, as the blind Z does.
+TEST_P(CierresScreen, TheZThatEmptiesThePeriodResetsTheOrderNumbersAndTheTemporaryData)
+{
+    periodo();
+    exec("DELETE FROM LineasVentasSinZeta WHERE Documento IN (SELECT Documento FROM VentasSinZeta WHERE Caja = '2')");
+    exec("DELETE FROM VentasSinZeta WHERE Caja = '2'");
+    exec("DELETE FROM ContadorDocumentos WHERE Codigo = 'PD'");
+    exec("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('PD', 7)");
+    exec("DELETE FROM CalificadorGrupo WHERE orden = 99");
+    exec("INSERT INTO CalificadorGrupo (descripcion, orden) VALUES ('Temporal', 99)");
+    exec("INSERT INTO Calificadores (Codigo, Descripcion, grupo_id, Autoborrado) "
+         "SELECT '900', 'SIN SAL', id, ? FROM CalificadorGrupo WHERE orden = 99",
+         {true});
+    exec("DELETE FROM Aparcados");
+    FrmZeta z(t.app());
+    z.show();
+    sesionAbierta();
+    t.dialogs().expect(QStringLiteral("FrmVisualizarListado"), [](QDialog &d) { d.accept(); });
+    QString aviso;
+    mensaje(&aviso);
+    z.Command1->click();
+    EXPECT_EQ(aviso, QStringLiteral("El cierre nº1\r¡Se ha realizado correctamente!"));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta")), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT Numero AS n FROM ContadorDocumentos WHERE Codigo = 'PD'")), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Calificadores WHERE Codigo = '900'")), 0);
 }
 
 // A closing that fails tells what to do next: a recipe that cannot be
