@@ -183,9 +183,11 @@ private:
     void ventas()
     {
         const FigurasZeta &f = m_f;
-        celdas({(m_d.Breve ? QStringLiteral("Total ") : QStringLiteral("Total ventas caja ")) + f.NombreCaja,
-                M(f.Cuadre.TotalVentasCaja)},
-               true);
+        // The stored report heads its session times with the total.
+        if (m_d.Ruta != RutaZeta::Listado)
+            celdas({(m_d.Breve ? QStringLiteral("Total ") : QStringLiteral("Total ventas caja ")) + f.NombreCaja,
+                    M(f.Cuadre.TotalVentasCaja)},
+                   true);
         const QString impuesto = m_app.state<ParametrosDocumentos>().TextoNombImpuesto;
         celdas({QStringLiteral("Tasa"), m_d.Breve ? impuesto : QStringLiteral("Total ") + impuesto,
                 QStringLiteral("Total Sin ") + impuesto});
@@ -345,7 +347,7 @@ private:
         if (descuadreAntes)
             celdas({etiqueta(" -Descuadre"), M(f.Descuadre())});
         const bool pagina = r == RutaZeta::Impresora;
-        if (r == RutaZeta::Puerto || r == RutaZeta::Opos || r == RutaZeta::Columnas)
+        if (r == RutaZeta::Puerto || r == RutaZeta::Opos || r == RutaZeta::Columnas || r == RutaZeta::Listado)
             vacia();
         const QString teorico = breve || r == RutaZeta::Columnas ? QStringLiteral("TOTAL Teorico ")
                                 : pagina                        ? (maquina ? QStringLiteral("    TOTAL       ")
@@ -364,8 +366,8 @@ private:
                destacada);
         // A cash machine keeps the cash: the forms that name its total say
         // what it holds.
-        if (maquina && (r == RutaZeta::Columnas || r == RutaZeta::Correo)) {
-            celdas({r == RutaZeta::Columnas ? QStringLiteral("TOTAL CAJA ") : QStringLiteral("    TOTAL CAJA "),
+        if (maquina && (r == RutaZeta::Columnas || r == RutaZeta::Correo || r == RutaZeta::Listado)) {
+            celdas({r == RutaZeta::Correo ? QStringLiteral("    TOTAL CAJA ") : QStringLiteral("TOTAL CAJA "),
                     M(f.DineroRetirar)},
                    destacada);
         } else if (!(maquina && pagina)) {
@@ -1045,6 +1047,9 @@ QStringList LineasZetaListado(App &app, const FigurasZeta &f)
         una(t);
     regla();
     una(titulo(f));
+    l << QString();
+    columnas(QStringLiteral("Total ventas caja ") + f.NombreCaja + u' ' + M(f.Cuadre.TotalVentasCaja), QStringLiteral("1"),
+             QStringLiteral("2"));
     l << QString();
     una(QStringLiteral("Sesión Abierta el ") + f.InicioSesion.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
     una(QStringLiteral("Cerrada el ") + f.Cierre.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));

@@ -113,7 +113,11 @@ TEST_P(CierreZTest, TheReportCarriesTheFiguresOfThePeriod)
     t->state<ParametrosFilasCreadas>().ZImpDescuadre = true;
     const QString informe = RealizaCierreCaja(t.app(), d).Informe.join(u'\n').simplified();
     EXPECT_TRUE(informe.contains(QStringLiteral("Cierre Caja Numero 1"))) << informe.toStdString();
-    EXPECT_TRUE(informe.contains(QStringLiteral("Total ventas caja TPV1 45,50")));
+    // The till's total stands between the title and the session times.
+    const qsizetype titulo = informe.indexOf(QStringLiteral("Cierre Caja Numero 1"));
+    const qsizetype total = informe.indexOf(QStringLiteral("Total ventas caja TPV1 45,50"));
+    EXPECT_LT(titulo, total);
+    EXPECT_LT(total, informe.indexOf(QStringLiteral("Sesión Abierta el ")));
     EXPECT_TRUE(informe.contains(QStringLiteral("EFECTIVO")));
     EXPECT_TRUE(informe.contains(QStringLiteral("-11,50")));  // counted 70,00 against 81,50
     EXPECT_FALSE(informe.contains(QStringLiteral("CIERRE DE CAJA TEST")));

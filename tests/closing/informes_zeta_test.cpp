@@ -320,6 +320,12 @@ TEST_P(InformesZetaTest, EachFormPrintsItsOwnLinesOnABusyAndAQuietDay)
     for (const char *linea : {"N documentos importe 0 o menor", "Se han encontrado 1 documentos", "TOTAL CAJA",
                               "1 productos Impresos Cocina", "Doc"})
         EXPECT_TRUE(columnas.contains(QString::fromUtf8(linea))) << linea << "\n" << columnas.toStdString();
+    // The stored report of a till whose cash machine keeps the cash says
+    // what the machine holds, and nothing withdrawn or left.
+    const QString listado = LineasZetaListado(t.app(), ocupado).join(u'\n');
+    EXPECT_TRUE(listado.contains(QStringLiteral("TOTAL CAJA "))) << listado.toStdString();
+    EXPECT_FALSE(listado.contains(QStringLiteral("TOTAL RETIRADO"))) << listado.toStdString();
+    EXPECT_FALSE(listado.contains(QStringLiteral("TOTAL EN CAJA"))) << listado.toStdString();
     const QString puerto = LineasZetaPuerto(t.app(), ocupado).join(u'\n');
     for (const char *linea : {"Se han cancelado 2 Productos", "Se han anulado 1 documentos ", "     TOTAL contado "})
         EXPECT_TRUE(puerto.contains(QString::fromUtf8(linea))) << linea;
@@ -665,7 +671,11 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
         // off; the outside prepayment's part is in the rows already (its
         // line is negative); the 0 % row too.
         ASSERT_FALSE(lineas.isEmpty());
-        EXPECT_EQ(lineas.first().Textos.value(1), importe(ventas));
+        // The stored report heads its session times with the total itself.
+        if (ruta == RutaZeta::Listado)
+            EXPECT_TRUE(listado.contains(QStringLiteral("Total ventas caja ") + f.NombreCaja + u' ' + importe(ventas)));
+        else
+            EXPECT_EQ(lineas.first().Textos.value(1), importe(ventas));
         EXPECT_EQ(invitaciones, 500) << todas.toStdString();
         EXPECT_EQ(iva - invitaciones, ventas) << todas.toStdString();
         EXPECT_TRUE(ceroPorCiento) << todas.toStdString();
