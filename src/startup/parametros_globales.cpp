@@ -973,7 +973,6 @@ const Creacion kCreaciones[] = {
 };
 // clang-format on
 
-
 // Writes the reader's two error lines.
 void registraError(LecturaParametrosGlobales &l)
 {

@@ -625,13 +625,16 @@ TEST_P(RecorridoDia, TabletsReservationsAndASplitBill)
                      });
                  pulsa(opciones.SonicClickUltra7);
                  EXPECT_FALSE(opciones.SonicClickUltra7->isVisible());
-                 pulsa(opciones.cmdCancelar);
+                 // The options screen goes with the sales screen.
+                 auto *vigia = v.window()->findChild<ui::BotonFlotante *>();
+                 ASSERT_NE(vigia, nullptr);
+                 ASSERT_TRUE(QTest::qWaitFor([&] { return vigia->VentasOculta(); }, 3000));
+                 EXPECT_FALSE(opciones.isVisible());
              });
              pulsa(v.CmdOpciones);
              venta.PonCodigoOperadorActual(camarero);
              auto *vigia = v.window()->findChild<ui::BotonFlotante *>();
              ASSERT_NE(vigia, nullptr);
-             ASSERT_TRUE(QTest::qWaitFor([&] { return vigia->VentasOculta(); }, 3000));
              EXPECT_TRUE(v.window()->isMinimized());
              EXPECT_TRUE(vigia->Boton->isVisible());
              pulsa(vigia->Boton);

@@ -213,7 +213,12 @@ TEST_P(ParametrosGlobalesTest, SFlagLeavesTheSettingForOtherValuesAndDefaultsAre
     t->state<ParametrosDocumentos>().TickVerOpera = true;
     t->state<ParametrosPantallaVentas>().EsTienda = true;  // set earlier from the till's own key
     t->state<ParametrosDocumentos>().DiasDevolucion = 99;
+    db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Descripcion) VALUES ('1', '001', 'Mesa 1')"));
+    db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Descripcion) VALUES ('2', '001', 'Mesa 2')"));
+    db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Descripcion) VALUES ('900', '000', 'Pedido')"));
     tpv::LeerparametrosGlobales(t.app());
+    // The shop counts its tables outside the orders place.
+    EXPECT_EQ(t->state<ParametrosPantallaVentas>().NumeroMesasTienda, 2);
     EXPECT_TRUE(t->state<ParametrosDocumentos>().TickVerOpera);
     EXPECT_EQ(t->state<ParametrosDocumentos>().DiasDevolucion, 15);
     EXPECT_EQ(t->state<ParametrosDocumentos>().IvaTienda, 8.0);  // takes IvaVenta when 0
