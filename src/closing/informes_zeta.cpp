@@ -337,10 +337,13 @@ private:
         };
         titulo(breve || r == RutaZeta::Columnas ? QStringLiteral("Total ingresos contado")
                                                 : QStringLiteral("Total Ingresos Contado"));
-        celdas({etiqueta(" -Dinero inicio día"), M(f.DineroInicio)});
-        celdas({etiqueta(" -Ingreso contado"), M(f.X.TotalContado)});
-        celdas({etiqueta(" -Entradas de fondos"), M(entradas - f.DineroInicio + f.CobrosContado)});
-        celdas({etiqueta(" -Salida de fondos"), M(-salidas)});
+        // The blind report writes its own labels and the exits as taken.
+        const bool ciega = r == RutaZeta::Ciega;
+        celdas({ciega ? QStringLiteral(" -Dinero Inicio Dia") : etiqueta(" -Dinero inicio día"), M(f.DineroInicio)});
+        celdas({ciega ? QStringLiteral(" -Ingreso Contado") : etiqueta(" -Ingreso contado"), M(f.X.TotalContado)});
+        celdas({ciega ? QStringLiteral(" -Entradas de Fondos") : etiqueta(" -Entradas de fondos"),
+                M(entradas - f.DineroInicio + f.CobrosContado)});
+        celdas({etiqueta(" -Salida de fondos"), M(ciega ? salidas : -salidas)});
         // The receipt and the short page give the difference among the
         // movements, before the theoretical total.
         const bool descuadreAntes = r == RutaZeta::Puerto || breve;
@@ -418,7 +421,8 @@ private:
                                : nombres[i] + (i == 1 ? QStringLiteral("    : ") : QStringLiteral("   : "));
                 break;
             case RutaZeta::Ciega:
-                texto = nombres[i] + u' ' + n + QStringLiteral(" : ");
+                // The kind's name alone: the count goes to the Z row.
+                texto = nombres[i] + QString(5 - int(i), u' ') + QStringLiteral(": ");
                 break;
             default:  // the short page
                 texto = i == 0 ? nombres[i] + QStringLiteral(": ") : nombres[i] + u' ' + n + QStringLiteral(" : ");

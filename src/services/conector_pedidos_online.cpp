@@ -227,9 +227,10 @@ QString DameHoraPedidoOnline(App &app, const QString &fechaHora)
     const QString texto = fechaHora.trimmed();
     const QDate fecha = QDate::fromString(texto.left(10), QStringLiteral("yyyy-MM-dd"));
     const QString hora = texto.mid(11, 5);
-    QString resultado = hora + QStringLiteral(":00");
+    const QString resultado = hora + QStringLiteral(":00");
+    // Another day's order shows its date first.
     if (fecha.isValid() && fecha != app.clock().now().date())
-        resultado += u' ' + fecha.toString(QStringLiteral("dd/MM/yyyy"));
+        return fecha.toString(QStringLiteral("dd/MM/yyyy")) + u' ' + resultado;
     return resultado;
 }
 

@@ -698,15 +698,17 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
         EXPECT_TRUE(operadores) << todas.toStdString();
         // The expected cash and the exits, before the closing's withdrawal.
         EXPECT_EQ(teoricoVisto, importe(teorico)) << todas.toStdString();
-        EXPECT_EQ(salidaVista, importe(-salidas)) << todas.toStdString();
-        // The tickets' count beside the amount it sums (the short page
-        // prints the amount alone).
+        // The blind report writes the exits as taken, the others as
+        // negative.
+        EXPECT_EQ(salidaVista, importe(ruta == RutaZeta::Ciega ? salidas : -salidas)) << todas.toStdString();
+        // The tickets' count beside the amount it sums (the short page and
+        // the blind report print the amount alone).
         bool ticketsVistos = false;
         const QRegularExpression cuentaTickets(QStringLiteral("(^|[^0-9,])") + QString::number(tickets) + QStringLiteral("[^0-9,]"));
         for (const LineaInformeZeta &l : lineas)
             if (l.Clase == LineaInformeZeta::Celdas && l.Textos.size() >= 2 && l.Textos[0].startsWith(nombreTicket)
                 && l.Textos.last().endsWith(importe(importeTickets)))
-                ticketsVistos = ticketsVistos || ruta == RutaZeta::ImpresoraBreve
+                ticketsVistos = ticketsVistos || ruta == RutaZeta::ImpresoraBreve || ruta == RutaZeta::Ciega
                                 || (l.Textos.join(u' ') + u' ').contains(cuentaTickets);
         EXPECT_TRUE(ticketsVistos) << todas.toStdString();
         // The article cancelled after its kitchen print counts once.

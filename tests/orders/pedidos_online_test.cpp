@@ -263,6 +263,9 @@ TEST_P(PedidosOnlineTest, TheInboxListsEachOrderOnceWithKeysByState)
     pedido(QStringLiteral("7"), QStringLiteral("PENDIENTE_CANCELAR"));
     pedido(QStringLiteral("8"), QStringLiteral("ready"));
     pedido(QStringLiteral("9"), QStringLiteral("CANCELLED_BY_CLIENT"));
+    // An order of another day shows its date before its time.
+    db().execute(QStringLiteral("UPDATE pedidoonline SET fechapedido = ? WHERE idexterno = '8'"),
+                 {QDateTime(QDate(2024, 3, 6), QTime(9, 5))});
     FrmAvisosOnline inbox(t.app(), QStringLiteral("3#5#5#7#8#9#99"));
     EXPECT_EQ(inbox.QuePedidosHayPendientes, QStringLiteral("#5#7#8#9#99"));
     ASSERT_EQ(inbox.Traspaso->rowCount(), 5);
@@ -275,6 +278,7 @@ TEST_P(PedidosOnlineTest, TheInboxListsEachOrderOnceWithKeysByState)
     EXPECT_EQ(inbox.Traspaso->item(1, 5)->text(), QStringLiteral("12,50"));
     EXPECT_EQ(inbox.Traspaso->item(1, 6)->text(), QStringLiteral("Si"));
     EXPECT_EQ(inbox.Traspaso->item(1, 7)->text(), QStringLiteral("13:45:00"));
+    EXPECT_EQ(inbox.Traspaso->item(3, 7)->text(), QStringLiteral("06/03/2024 09:05:00"));
     EXPECT_EQ(inbox.FpAceptar.at(1)->caption(), QStringLiteral("Acepta Pedido"));
     EXPECT_EQ(inbox.FpAceptar.at(2), nullptr);
     EXPECT_EQ(inbox.FpCancelar.at(2)->caption(), QStringLiteral("C A N C E L A D O"));
