@@ -255,8 +255,17 @@ double imprimeCabeceraDiseno(App &app, SuperficiePagina &sup, const DatosCabecer
                                       + FormateaDosDecimales(DeCentimos(d.importeDescuento)) + u' ' + app.state<ParametrosMoneda>().SimboloMoneda),
                              c.Fila);
         } else if (k == QLatin1String("OBSERVACIONES")) {
-            if (!cliente.Observaciones.isEmpty())
+            if (presupuesto && cliente.Observaciones.contains(u'\r')) {
+                // A budget's observations of several lines: one under the
+                // other, half a centimetre apart, each after the first
+                // without the line feed that followed its return.
+                const QStringList trozos = cliente.Observaciones.split(u'\r');
+                for (qsizetype i = 0; i < trozos.size(); ++i)
+                    ImprimeCampo(app, sup, c4, i == 0 ? etiqueta(trozos[0]) : u' ' + trozos[i].mid(1),
+                                 c.Fila + 0.5 * double(i));
+            } else if (!cliente.Observaciones.isEmpty()) {
                 ImprimeCampo(app, sup, c4, etiqueta(cliente.Observaciones), c.Fila);
+            }
         } else if (k == QLatin1String("DIRECCION")) {
             ImprimeCampo(app, sup, c4, etiqueta(cliente.Direccion), c.Fila);
         } else if (k == QLatin1String("DNI")) {

@@ -28,6 +28,7 @@
 #include "support/texto_pdf.h"
 #include "platform/print_output.h"
 #include "printing/impresoras_sistema.h"
+#include "support/servicios_prueba.h"
 #include "support/till_test.h"
 #include "support/teclea_clave.h"
 #include "ui/touch_edit.h"
@@ -243,6 +244,12 @@ TEST_P(SesionCajaTest, ACheckThatFailsDoesNotOpenTheSession)
 
 TEST_P(SesionCajaTest, TheLockOpensWithTheOpeningPasswordOrAGroupThatHoldsTheRight)
 {
+    // Each opening of the lock ends with the operator prompt of the key.
+    int operadores = 0;
+    test::Ganchos<BotonOperador>(t.app()).Accion = [&](App &app) {
+        ++operadores;
+        EXPECT_TRUE(LeeEstadoSesion(app, QStringLiteral("1")).Estado);
+    };
     CalculaestadoSesionSalir(t.app());  // open: nothing shown
 
     // ANA is still at work: her group's standing right does not open the
@@ -260,6 +267,7 @@ TEST_P(SesionCajaTest, TheLockOpensWithTheOpeningPasswordOrAGroupThatHoldsTheRig
                                    QStringLiteral("Clave erronea para abrir la sesión. Le quedan 6 intentos.")}));
     EXPECT_TRUE(sesion().Estado);
     EXPECT_EQ(inicios(), 1);
+    EXPECT_EQ(operadores, 1);
 
     // ANA's card gives her group, which holds the right; the period has
     // its opening cash already.
@@ -267,6 +275,7 @@ TEST_P(SesionCajaTest, TheLockOpensWithTheOpeningPasswordOrAGroupThatHoldsTheRig
     bloqueo(QStringLiteral("1001"));
     CalculaestadoSesionSalir(t.app());
     EXPECT_TRUE(sesion().Estado);
+    EXPECT_EQ(operadores, 2);
 
     // Leaving the lock hands over to the shutdown; one that comes back
     // (cancelled, or refused by the system) shows the lock again, and once
@@ -283,6 +292,7 @@ TEST_P(SesionCajaTest, TheLockOpensWithTheOpeningPasswordOrAGroupThatHoldsTheRig
     }
     CalculaestadoSesionSalir(t.app());
     EXPECT_FALSE(sesion().Estado);
+    EXPECT_EQ(operadores, 2);  // left closed: nobody asked
 }
 
 // The lock offers the data transfer on a day of automatic transfers only

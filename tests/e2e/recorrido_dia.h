@@ -390,6 +390,9 @@ protected:
             cuenta.PonCantidad(4, QStringLiteral("2"));
             cuenta.Command1_Click();
         });
+        // The reopened till asks who works at it; leaving the picker keeps
+        // the operator at work.
+        espera(QStringLiteral("FrmCamareroGrafico"), [](QDialog &d) { d.reject(); });
     }
 
     QByteArray ticketImpreso()

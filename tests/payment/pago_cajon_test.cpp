@@ -15,6 +15,7 @@
 #include "state/parametros_moneda.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cajon.h"
+#include "state/totales_pantalla_ventas.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "support/golden.h"
@@ -119,6 +120,9 @@ TEST_P(CajonTest, ASalePaidThroughTheMachineRecordsDeliveredAndChange)
     EXPECT_EQ(c.ImporteCambioCajon, 250);
     EXPECT_EQ(c.EntregadoDocumento, 1500);
     EXPECT_EQ(c.UltimaVentaCajon, QStringLiteral("Ult.12,50 € \rEntregado 15,00 €Devol 2,50 € "));
+    auto &totales = t->state<TotalesPantallaVentas>();
+    tpv::platform::waitUntil([&] { return !totales.FpbTotal.isEmpty(); }, 3000, 20);
+    EXPECT_EQ(totales.FpbTotal, QStringLiteral("Total 12,50 € \rDevol.2,50 € "));
     // The collection row is the sale closing's, under the stored document:
     // one per machine payment.
     EXPECT_EQ(cobros(), 0);
@@ -759,6 +763,24 @@ TEST_P(CajonTest, BalancingPaysBackWhatWasPutInAboveTheShortfall)
     ASSERT_GE(maquina->contenidos.size(), 3);
     EXPECT_EQ(maquina->contenidos.last(), QByteArray("3000\r\n1\r\n"));
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Dinero introducido cuadre cajon devolucion auto 50")));
+    EXPECT_TRUE(movimientos().isEmpty()) << "balancing books no movement";
+}
+
+// Less money put in than the shortfall: the operator is told what is still
+// missing, in plain numbers, and the receipt is for what went in.
+TEST_P(CajonTest, BalancingWithLessMoneyThanNeededTellsWhatIsStillMissing)
+{
+    db().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion) VALUES ('CON', 'CONTADO')"));
+    db().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, FormaPago, Importe, Caja, Tipo) "
+                                "VALUES ('TA1', 'CON', 20, '1', 'T')"));
+    maquina->responde(u'I', QStringLiteral(".OK"), "0");
+    maquina->responde(u'L', QStringLiteral(".OK"), "1500");
+    mensaje(QStringLiteral("Para cuadrar las cajas , tiene que introducir en el cajon automatico 20 €"), true);
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), platform::ScriptedDialogs::accept());
+    mensaje(QStringLiteral("El dinero introducido es menor que 20 sigue existiendo descuadre de -5 €"), true);
+    EXPECT_TRUE(EliminaDescuadreCajon(t.app()));
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Dinero introducido cuadre cajon 15")));
     EXPECT_TRUE(movimientos().isEmpty()) << "balancing books no movement";
 }
 

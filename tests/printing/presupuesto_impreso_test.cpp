@@ -212,6 +212,13 @@ TEST_P(PresupuestoImpresoTest, TheShortTextLayoutOnAPort)
     // Everything after the first "*" of the observations.
     EXPECT_TRUE(bytes.contains("\r\nSin gluten * tarta aparte\r\n"));
     EXPECT_TRUE(bytes.contains(" Presupuesto     1       07/03/2024"));
+    // Observations stored without the "*" print nothing in this layout.
+    Presupuesto otro = *LeePresupuesto(t.app(), n);
+    otro.Observaciones = QStringLiteral("Recoger a las 12");
+    ASSERT_EQ(GrabaPresupuesto(t.app(), otro), GrabacionPresupuesto::Grabado);
+    ASSERT_TRUE(CargaPresupuestoImprimir(t.app(), n));
+    const QStringList corto = ImprimePresupuestoTextoCorto(t.app());
+    EXPECT_FALSE(corto.join(u'|').contains(QStringLiteral("Recoger"))) << corto.join(u'|').toStdString();
 }
 
 // A page printer of the ticket size draws the budget's own blocks: its
@@ -357,6 +364,16 @@ TEST_P(PresupuestoImpresoTest, TheHeaderOfADrawnBudgetIsItsStoredValue)
               (QStringList{QStringLiteral("Presupuesto ") + QString::number(n), QStringLiteral("Cliente: Eva Peña"),
                            QStringLiteral("Tel.: 944"), QStringLiteral("Fecha: 07/03/2024"),
                            QStringLiteral("Atiende: Ana"), QStringLiteral("Pax: 0")}));
+
+    // Observations of several lines print one under the other, the later
+    // ones after a blank.
+    f.Cabecera = {campo("OBSERVACIONES", 8, 1, "Obs.:")};
+    Documento varias = *valor;
+    varias.presupuesto.observaciones = QStringLiteral("Recoger 12h\r\nSin gluten\r\nPagado");
+    test::PaginaPrueba otra;
+    DibujaPresupuestoFactura(t.app(), otra.sup(), varias);
+    EXPECT_EQ(otra.sup().textos(), (QStringList{QStringLiteral("Obs.: Recoger 12h"), QStringLiteral(" Sin gluten"),
+                                                QStringLiteral(" Pagado")}));
 }
 
 TPV_ENGINE_TEST_SUITE(PresupuestoImpresoTest);
