@@ -433,8 +433,12 @@ std::optional<Centimos> LeeRespuestaPagoCajon(App &app, const QString &ruta, con
     muestraUltimaVenta(app, QStringLiteral("Ult.") + FormateaCentimos(entregado - cambio) + u' ' + signo + u' '
                                 + u'\r' + QStringLiteral("Entregado ") + FormateaCentimos(entregado) + u' ' + signo
                                 + QStringLiteral("Devol ") + FormateaCentimos(cambio) + u' ' + signo + u' ');
-    ImprimeVisorTotales(app, QStringLiteral("Total ") + FormateaCentimos(entregado - cambio) + u' ' + signo + u' ',
-                        QStringLiteral("Devol.") + FormateaCentimos(cambio) + u' ' + signo + u' ');
+    const QString totalVisor = QStringLiteral("Total ") + FormateaCentimos(entregado - cambio) + u' ' + signo + u' ';
+    const QString cambioVisor = QStringLiteral("Devol.") + FormateaCentimos(cambio) + u' ' + signo + u' ';
+    // The total overlay of the sales screen shows the machine's figures; the
+    // customer display gets them too while the overlay is hidden.
+    EnvioTotales(app, totalVisor, cambioVisor);
+    ImprimeVisorTotales(app, totalVisor, cambioVisor);
     c.EntregadoDocumento = c.ImporteEntregadoCajon;
     c.CambioDocumento = c.ImporteCambioCajon;
     return *extra;

@@ -3,6 +3,7 @@
 #include "access/frm_clave2.h"
 #include "access/frm_control_presencia.h"
 #include "access/login_camarero.h"
+#include "access/puerto_pulsera.h"
 #include "ui/touch_edit.h"
 
 #include "core/app.h"
@@ -179,8 +180,13 @@ void TimerTarjetas2_Timer(App &app)
         qsizetype resto = fin < 0 ? lector.Recibido.size() : fin + 1;
         while (resto < lector.Recibido.size() && (lector.Recibido.at(resto) == '\r' || lector.Recibido.at(resto) == '\n'))
             ++resto;
+        // The reader's own greeting, ended by its carriage return, is no read.
+        const bool descartada = fin >= 0 && lector.Recibido.at(fin) == '\r'
+            && lectura + '\r' == QByteArrayView(kLecturaDescartada);
         lector.Recibido.remove(0, resto);
         lector.BytesUltimoTick = int(lector.Recibido.size());
+        if (descartada)
+            return;
 
         const QString codigo = QString::fromLatin1(lectura).left(kLongitudCodigo).trimmed();
         if (codigo.isEmpty())

@@ -43,7 +43,8 @@ TEST_P(LectorTarjetasScreen, AReadBarcodeBecomesALineWhileTheSalesScreenIsActive
     h.reinicia();
     h.tramo(1, 2, 1) = {QTime(0, 0), QTime(0, 0), 1};  // Tuesday, all day
     db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, PVP1, TipoArticulo, CodigoBarras) "
-                                "VALUES ('CAFE', 'Cafe', 1.2, 'X', '8410000000017')"));
+                                "VALUES ('CAFE', 'Cafe', 1.2, 'X', '8410000000017'), "
+                                "('TE', 'Te', 1.5, 'X', '21088817C01')"));
     // Lines are stored with the open table; the server insert reads the
     // article types from the in-memory articles.
     t->state<tpv::EstadoVenta>().PonMesaActual(QStringLiteral("1"));
@@ -65,9 +66,13 @@ TEST_P(LectorTarjetasScreen, AReadBarcodeBecomesALineWhileTheSalesScreenIsActive
     ASSERT_EQ(lineas(), 1);
     EXPECT_EQ(t->state<tpv::EstadoVenta>().LineasTicket.at(1).Codigo, QStringLiteral("CAFE"));
 
-    // A read without a line end is taken once the reader goes quiet.
-    ASSERT_TRUE(lector.writeFromDevice("CAFE"));
+    // The reader's own "21088817C01" + CR is dropped; a read without a line
+    // end is taken once the reader goes quiet.
+    ASSERT_TRUE(lector.writeFromDevice("21088817C01\rCAFE"));
     EXPECT_EQ(tpv::platform::waitUntil([&] { return lineas() == 2; }, 3000, 20), tpv::platform::WaitResult::Done);
+    tpv::platform::sleepKeepingAlive(4 * tpv::kIntervaloLectorTarjetas);
+    ASSERT_EQ(lineas(), 2);
+    EXPECT_EQ(t->state<tpv::EstadoVenta>().LineasTicket.at(2).Codigo, QStringLiteral("CAFE"));
     tpv::CierraPuertoTarjetas(t.app());
 }
 

@@ -15,6 +15,7 @@
 #include "state/parametros_moneda.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cajon.h"
+#include "state/totales_pantalla_ventas.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "support/golden.h"
@@ -119,6 +120,9 @@ TEST_P(CajonTest, ASalePaidThroughTheMachineRecordsDeliveredAndChange)
     EXPECT_EQ(c.ImporteCambioCajon, 250);
     EXPECT_EQ(c.EntregadoDocumento, 1500);
     EXPECT_EQ(c.UltimaVentaCajon, QStringLiteral("Ult.12,50 € \rEntregado 15,00 €Devol 2,50 € "));
+    auto &totales = t->state<TotalesPantallaVentas>();
+    tpv::platform::waitUntil([&] { return !totales.FpbTotal.isEmpty(); }, 3000, 20);
+    EXPECT_EQ(totales.FpbTotal, QStringLiteral("Total 12,50 € \rDevol.2,50 € "));
     // The collection row is the sale closing's, under the stored document:
     // one per machine payment.
     EXPECT_EQ(cobros(), 0);
