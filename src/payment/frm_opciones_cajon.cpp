@@ -25,6 +25,7 @@
 #include "core/venta_abierta.h"
 #include "core/rutas_ficheros.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/mensajes_pantalla.h"
 #include "ui/touch_button.h"
 #include "ui/ventana_dialogo.h"
 
@@ -554,8 +555,9 @@ void LanzaTecladoPantalla(App &app)
     const QString teclado = BuscaRuta(DameRutaPrograma(app) + QStringLiteral("/teclado.exe"));
     if (!teclado.isEmpty() && IniciaProceso(app, teclado, {}, DameRutaPrograma(app)) != 0)
         return;
-    Aviso(app, QStringLiteral("No se encuentra el teclado. Coloque el teclado en ") + DameRutaPrograma(app)
-               + QStringLiteral("/teclado.exe"));
+    CajaSistema(app, QMessageBox::Information, QStringLiteral("Falta teclado"),
+                QStringLiteral("No se encuentra el teclado. Coloque el teclado en ") + DameRutaPrograma(app)
+                    + QStringLiteral("/teclado.exe"));
 }
 
 FrmOpcionesCajonStaker::FrmOpcionesCajonStaker(App &, QWidget *parent)
