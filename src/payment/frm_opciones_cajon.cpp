@@ -154,6 +154,8 @@ FrmOpcionesCajon::FrmOpcionesCajon(App &app, QWidget *parent)
         SonicClickUltra2->setCaption(QStringLiteral("Vaciar staker"));
         SonicClickUltra2->show();
     }
+    if (!app.state<EstadoCajon>().RotuloRelanzarCajon.isEmpty())
+        Command5->setCaption(app.state<EstadoCajon>().RotuloRelanzarCajon);
     if (app.state<EstadoCajon>().ConCajonAuto && !app.state<AjustesCajonAutomatico>().CajonServidor)
         Command1->hide();
     for (const QString &oculto : app.state<EstadoCajon>().BotonesOcultosCajon)
@@ -548,6 +550,13 @@ void OcultaOpciones(App &app)
 {
     if (FrmOpcionesCajon *m = app.state<OpcionesCajonAbiertas>().Abierta)
         m->OcultaOpciones();
+}
+
+void RotulaRelanzarCajon(App &app, const QString &rotulo)
+{
+    app.state<EstadoCajon>().RotuloRelanzarCajon = rotulo;
+    if (FrmOpcionesCajon *m = app.state<OpcionesCajonAbiertas>().Abierta)
+        m->Command5->setCaption(rotulo);
 }
 
 void LanzaTecladoPantalla(App &app)

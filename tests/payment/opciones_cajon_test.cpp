@@ -143,6 +143,52 @@ TEST_F(OpcionesCajonScreen, TheTypeThreeMenuKeyTellsWhereTheMissingOnScreenKeybo
     EXPECT_FALSE(menu.Command5->isHidden());
 }
 
+// The relaunch key of a type 3 machine: the armed relaunch tells that the
+// system restarts and the key becomes "Relanzar cajon y salir", on this
+// showing of the menu and the next; the next press, unarmed, arms it again.
+TEST_F(OpcionesCajonScreen, TheTypeThreeRelaunchKeyBecomesRelaunchAndLeave)
+{
+    tipo("3");
+    t->state<AjustesCajonAutomatico>().CajonServidor = true;
+    auto &tiempos = t->state<TiemposCajon>();
+    tiempos.EsperaRelanzar = 5;
+    tiempos.EsperaArranque = 5;
+    tiempos.LimiteRelanzar = 0;
+    OperadorHuella luis;
+    luis.Codigo = 2;
+    luis.Permisos = {PermisoGrupo{QStringLiteral("C_CAJON"), QString(), true, false}};
+    t->state<EstadoOperadoresHuella>().ListaOperadoresHuella = {luis};
+    t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("2"));
+    QStringList avisos;
+    t.dialogs().setStandingAnswer([&](QDialog &d) {
+        avisos << t->state<EstadoDialogos>().TextoMensaje;
+        // The missing control program is not waited for any longer.
+        if (avisos.last().startsWith(QStringLiteral("El cajón esta tardando mucho en responder")))
+            d.reject();
+        else
+            d.accept();
+    });
+    const QString rotulo = QStringLiteral("Relanzar cajon y salir");
+    for (const bool armado : {true, false}) {
+        SCOPED_TRACE(armado ? "armed" : "unarmed");
+        avisos.clear();
+        t->state<EstadoCajon>().ConCajonAuto = true;
+        t.dialogs().expect(QStringLiteral("FrmOpcionesCajon"), [&](QDialog &d) {
+            auto &menu = static_cast<FrmOpcionesCajon &>(d);
+            EXPECT_EQ(menu.Command5->caption() == rotulo, !armado);
+            menu.Command5->click();
+            EXPECT_EQ(menu.Command5->caption(), rotulo);
+            if (d.isVisible())
+                d.accept();
+        });
+        MenuCajonAutomatico(t.app(), nullptr);
+        const QString reinicio = armado ? QStringLiteral("Reiniciando el sistema ...\rEsta operación puede demorar varios minutos")
+                                        : QStringLiteral("Reiniciando sistema, espere por favor ...");
+        EXPECT_TRUE(avisos.contains(reinicio)) << avisos.join(u'|').toStdString();
+        EXPECT_EQ(t->state<EstadoCajon>().MarcaRelanzarCajon, armado ? QString() : QStringLiteral("ESPERANDO POL CAJON"));
+    }
+}
+
 TEST_F(OpcionesCajonScreen, TheBanknotePickerHandsBackTheChoiceOrTheCancel)
 {
     using Tecla = ui::TouchButton *FrmOpcionesCajonStaker::*;
