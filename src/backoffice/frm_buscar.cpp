@@ -202,7 +202,7 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
 {
     EsTienda = m_app.state<ParametrosPantallaVentas>().EsTienda;
     setObjectName(QStringLiteral("FrmBuscar"));
-    setWindowTitle(QStringLiteral("Buscar artículos"));
+    setWindowTitle(QStringLiteral("Busca Producto"));
     resize(760, 560);
     auto *titulo = new QLabel(QStringLiteral("Código, descripción, familia o código de barras"), this);
     TxtBuscar = ui::Nombrado<ui::TouchEdit>(this, QStringLiteral("TxtBuscar"));

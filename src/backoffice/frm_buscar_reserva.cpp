@@ -184,7 +184,7 @@ frmReservaBuscarReserva::frmReservaBuscarReserva(App &app, frmReserva &editor, Q
     connect(dtpFechaGlobal, &QDateEdit::dateChanged, this, &frmReservaBuscarReserva::cmdBuscarCliente_Click);
     connect(MesasHorarios, &QTableWidget::cellClicked, this, [this](int fila, int) { MesasHorarios_Click(fila); });
     connect(SonicClickUltra1, &QAbstractButton::clicked, this, &frmReservaBuscarReserva::EnviaEmailReservas);
-    connect(SonicClickUltra2, &QAbstractButton::clicked, this, [this] { ImprimeTicketReserva(m_app, m_listado); });
+    connect(SonicClickUltra2, &QAbstractButton::clicked, this, [this] { ImprimeTicketReserva(m_app, m_listado, false); });
     connect(Command1, &QAbstractButton::clicked, this, &QDialog::reject);
 
     // Today's pending reservations from the start.

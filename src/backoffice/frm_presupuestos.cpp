@@ -19,6 +19,7 @@
 #include "core/venta_abierta.h"
 #include "state/resultados_busqueda.h"
 #include "ui/campo_fecha.h"
+#include "ui/mensajes_pantalla.h"
 #include "ui/colocados.h"
 #include "ui/redondea_formulario.h"
 #include "ui/frm_cambia_cantidad.h"
@@ -696,10 +697,15 @@ void FrmPresupuestos::ImprimePresupuestoLista()
     const qint64 n = ColumnaNumero();
     if (n <= 0)
         return;
-    if (Servicio<AccionesPresupuestos>(m_app).ImprimePresupuesto(m_app, n, Cmbimpresoras->currentText())) {
-        IntentaPaso(m_app, QStringLiteral("GrabaComoImpreso "), [&] { GrabaComoImpreso(m_app, n); });
-        RefrescaLista();
+    // A failure is told in the print error box; the rest is skipped.
+    if (!Servicio<AccionesPresupuestos>(m_app).ImprimePresupuesto(m_app, n, Cmbimpresoras->currentText()))
+        return;
+    const auto marcado = IntentaPaso(m_app, QStringLiteral("GrabaComoImpreso "), [&] { GrabaComoImpreso(m_app, n); });
+    if (!marcado) {
+        CajaSistema(m_app, QMessageBox::Critical, QStringLiteral("Error al imprimir presupuesto"), marcado.error(), this);
+        return;
     }
+    RefrescaLista();
 }
 
 void FrmPresupuestos::BorraPresupuestoLista()

@@ -1419,7 +1419,7 @@ void frmReserva::ImprimeEnviaReserva(const QString &numero)
     EnvioEmailReserva(lineas, d, pv.EsTienda || pv.EsPeluqueria, m_app.clock().now());
     m_app.state<EstadoRegistro>().LineasInforme = lineas;
     if (Check1->isChecked())
-        ImprimeTicketReserva(m_app, lineas);
+        ImprimeTicketReserva(m_app, lineas, true);
     if (Check2->isChecked()) {
         const QStringList direcciones = PideDireccionesEmail(m_app, this, TagEmail);
         EnviaEmailReserva(m_app, lineas, direcciones);

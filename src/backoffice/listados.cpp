@@ -55,7 +55,9 @@ QList<CeldaColumna> CeldasLineaColumnas(const QString &textos, const QString &al
         int columnas = 1;
         while (i + columnas < n && celdas[i + columnas].isEmpty())
             ++columnas;
-        const bool ultima = i + columnas >= n;
+        // The last cell takes the rest; a cell spanning empty ones up to
+        // the end takes its columns only.
+        const bool ultima = i == n - 1;
         const int anchoCelda = ultima ? qMax(ancho - posicion, 0) : columnas * columna;
         QString texto = celdas[i];
         const int a = alin[i].isEmpty() ? 1 : alin[i].toInt();

@@ -116,12 +116,21 @@ QList<Reserva> reservasDe(db::Recordset rs)
 
 QTime alMinuto(const QTime &t) { return QTime(t.hour(), t.minute()); }
 
-// The continuation moment stored for a reservation: its end when it runs
-// past its day, else 1/1/2000.
+// The continuation moment stored for a reservation: the day
+// CalculaFechaContinuacion gives at the end's time of day, 1/1/2000 when
+// it keeps to its day. An outside reservation of more than a day goes on
+// to its real end.
 QDateTime continuacionDe(const Reserva &r)
 {
+    const QDateTime inicio = r.Inicio();
     const QDateTime fin = r.Fin();
-    return fin.isValid() && fin.date() != r.Fecha ? fin : QDateTime(QDate(2000, 1, 1), QTime(0, 0));
+    const QDate ninguna(2000, 1, 1);
+    if (!fin.isValid())
+        return QDateTime(ninguna, QTime(0, 0));
+    if (fin.date() > r.Fecha.addDays(1))
+        return fin;
+    const QDate dia = CalculaFechaContinuacion(r.Fecha, inicio.time(), fin.time());
+    return dia == ninguna ? QDateTime(ninguna, QTime(0, 0)) : QDateTime(dia, fin.time());
 }
 
 bool sinLugar(const QString &lugar) { return lugar.trimmed().isEmpty() || lugar == u"Sin"; }

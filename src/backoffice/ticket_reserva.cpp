@@ -78,9 +78,9 @@ QStringList PideDireccionesEmail(App &app, QWidget *parent, const QString &propu
     return lista;
 }
 
-void ImprimeTicketReserva(App &app, const QStringList &lineas)
+void ImprimeTicketReserva(App &app, const QStringList &lineas, bool cabecera)
 {
-    Servicio<AccionesReservas>(app).ImprimeTicket(app, lineas);
+    Servicio<AccionesReservas>(app).ImprimeTicket(app, lineas, cabecera);
 }
 
 bool EnviaEmailReserva(App &app, const QStringList &lineas, const QStringList &direcciones, bool sinDireccion)

@@ -43,8 +43,9 @@ bool DireccionesEmailValidas(const QStringList &direcciones);
 // to more. The addresses accepted, in order.
 QStringList PideDireccionesEmail(App &app, QWidget *parent, const QString &propuesta);
 
-// Prints the buffer on the receipt printer (AccionesReservas).
-void ImprimeTicketReserva(App &app, const QStringList &lineas);
+// Prints the buffer on the receipt printer (AccionesReservas); the
+// editor's copy (`cabecera`) carries the logo and the ticket header.
+void ImprimeTicketReserva(App &app, const QStringList &lineas, bool cabecera);
 // Queues the buffer as an e-mail "Reserva" for the addresses (none: the
 // outbox's own), after checking each one; "Direcciones de email no validas"
 // for a list with a bad or no address. True when queued.

@@ -18,6 +18,8 @@
 
 #include <QEvent>
 #include <QFile>
+#include <QFrame>
+#include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -112,21 +114,40 @@ FrmFastFood::FrmFastFood(App &app, QWidget *parent)
     auto *derecha = new QVBoxLayout;
     derecha->addWidget(Command1);
     derecha->addWidget(Command2);
+    // Base price + extras, a rule, the total.
+    auto *mas = new QLabel(QStringLiteral("+"), this);
+    mas->setObjectName(QStringLiteral("Label3"));
+    mas->setStyleSheet(QStringLiteral("color: white; background: transparent; font-weight: bold;"));
+    ui::AgrandaLetra(*mas, 12, true);
+    auto *extras = new QHBoxLayout;
+    extras->addWidget(mas);
+    extras->addWidget(Label6, 1);
+    auto *raya = new QFrame(this);
+    raya->setObjectName(QStringLiteral("Line1"));
+    raya->setFrameShape(QFrame::HLine);
+    raya->setStyleSheet(QStringLiteral("color: white; background-color: white;"));
+    raya->setFixedHeight(1);
     derecha->addWidget(Label4);
-    derecha->addWidget(Label6);
+    derecha->addLayout(extras);
+    derecha->addWidget(raya);
     derecha->addWidget(Label7);
+    Frame1 = new QGroupBox(QStringLiteral("Porciones"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setStyleSheet(QStringLiteral("QGroupBox { color: white; background-color: rgb(28, 28, 28); }"));
+    auto *cajaPorciones = new QVBoxLayout(Frame1);
     const char *porciones[] = {"Completa", "1 MITAD", "2 MITAD"};
     const QColor coloresPorcion[] = {QColor(), QColor(255, 128, 0), QColor(0, 192, 0)};
     for (int i = 0; i < 3; ++i) {
-        Option2[size_t(i)] = new ui::TouchButton(QString::fromUtf8(porciones[i]), this);
+        Option2[size_t(i)] = new ui::TouchButton(QString::fromUtf8(porciones[i]), Frame1);
         Option2[size_t(i)]->setObjectName(QStringLiteral("Option2_%1").arg(i));
         Option2[size_t(i)]->setCheckable(true);
         Option2[size_t(i)]->setAutoExclusive(true);
         if (coloresPorcion[i].isValid())
             Option2[size_t(i)]->setBackColor(coloresPorcion[i]);
         connect(Option2[size_t(i)], &QAbstractButton::clicked, this, [this, i] { pulsaPorcion(i); });
-        derecha->addWidget(Option2[size_t(i)]);
+        cajaPorciones->addWidget(Option2[size_t(i)]);
     }
+    derecha->addWidget(Frame1);
     derecha->addStretch();
     derecha->addWidget(Command3);
     derecha->addWidget(LblMenos);

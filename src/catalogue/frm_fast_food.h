@@ -4,6 +4,7 @@
 #include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
+#include <QGroupBox>
 
 #include <array>
 
@@ -41,6 +42,7 @@ public:
     QLabel *Label6;  // amount of the choices
     QLabel *Label7;  // total
     std::array<ui::TouchButton *, 3> Option1{};  // lists: "Básicos", "Extras", "Extras 2"
+    QGroupBox *Frame1 = nullptr;                 // "Porciones"
     std::array<ui::TouchButton *, 3> Option2{};  // portions: "Completa", "1 MITAD", "2 MITAD"
     std::array<ui::TouchButton *, kBotones> BtArticulo{};
     std::array<QLabel *, kBotones> LblTexto{};

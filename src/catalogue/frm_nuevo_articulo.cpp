@@ -22,7 +22,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QTimer>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -330,6 +332,20 @@ bool FrmNuevoArticulo::eventFilter(QObject *objeto, QEvent *evento)
     if (tipo == QEvent::FocusIn) {
         if (objeto == CMDFamilias) {
             TecladoEnFamilias = true;
+            // Entered by hand, the list opens; with none chosen the first
+            // family is taken. An opening for a code not found keeps the
+            // family it preselected.
+            const Qt::FocusReason razon = static_cast<QFocusEvent *>(evento)->reason();
+            if (!AnadeArticuloNuevo && razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason) {
+                if (CMDFamilias->currentIndex() < 0 && CMDFamilias->count() > 0) {
+                    CMDFamilias->setCurrentIndex(0);
+                    eligeFamilia(0);
+                }
+                QTimer::singleShot(0, CMDFamilias, [c = CMDFamilias] {
+                    if (c->hasFocus())
+                        c->showPopup();
+                });
+            }
         } else {
             for (int i = 0; i < kCampos; ++i) {
                 if (objeto == txtNombre[size_t(i)]) {

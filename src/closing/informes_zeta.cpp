@@ -8,7 +8,9 @@
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/registro_diario.h"
+#include "core/sistema.h"
 #include "platform/vb_format.h"
+#include "printing/carga_formatos.h"
 #include "printing/superficie_pagina.h"
 #include "printing/esc_pos.h"
 #include "printing/texto_impresora.h"
@@ -820,19 +822,27 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
 {
     constexpr double kCm = 567;
     constexpr double kBase = 8;
-    double y = 0;
-    // The line moves down by the step; past the page's foot the drawing
-    // goes on at the top of the next page.
+    // The page frame of the invoice layout: a page's first line is its
+    // first header row (1 cm when it has no header field), the full page
+    // prints from the first column of its lines, the short one from the
+    // edge; a line past the page height less 1 cm starts the next page.
+    const auto primeraFila = [&] {
+        const double fila = DamePrimeraFilaCabecera(app);
+        return fila == 999 ? 1.0 : fila;
+    };
+    const double columna = breve ? 0 : DamePrimeraColumnaLineas(app);
+    const double alto = DameAltoPagina(app);
+    double y = breve ? 0 : primeraFila();
     const auto avanza = [&](double paso) {
         y += paso;
-        if (y > 27.7 - 1) {
+        if (y > alto - 1) {
             p.saltoPagina();
-            y = 1;
+            y = primeraFila();
             p.ponFuente(QStringLiteral("Courier New"), kBase, p.fuente().bold());
         }
     };
     const auto escribe = [&](const QString &texto, double paso) {
-        p.escribe(0, y * kCm, texto);
+        p.escribe(columna * kCm, y * kCm, texto);
         avanza(paso);
     };
     const auto &pg = app.state<ParametrosDocumentos>();

@@ -205,12 +205,14 @@ QStringList familias(App &app, const QString &caja, const FormaListado &f, Centi
 QStringList ListadoMovimientosCaja(App &app, const QString &caja, int ancho)
 {
     const int margen = int(fmt::parseNumber(app.state<ParametrosDocumentos>().MargenTicket).value_or(0));
+    const bool plano = ancho == 0;
+    const QString moneda = app.state<ParametrosMoneda>().SimboloMoneda;
     const auto linea = [&](const QString &celdas, const char *alineaciones, const char *tamanos) {
-        return ancho == 0 ? QString(celdas).replace(u'#', u' ')
-                          : ComponeLineaColumnas(celdas, QLatin1String(alineaciones), ancho, QLatin1String(tamanos),
-                                                 qMax(0, margen));
+        return ComponeLineaColumnas(celdas, QLatin1String(alineaciones), ancho, QLatin1String(tamanos), qMax(0, margen));
     };
-    QStringList l{linea(QStringLiteral("Listado movimientos de Caja"), "1", "1"), QString()};
+    QStringList l{plano ? QStringLiteral("Listado movimientos de Caja ")
+                        : linea(QStringLiteral("Listado movimientos de Caja"), "1", "1"),
+                  QString()};
     const auto bloque = [&](bool entradas) {
         db::Recordset rs = BasePrincipal(app).execute(
             entradas ? TPV_SQL("SELECT MovCaja.Fecha, MovCaja.Hora, MovCaja.Importe, MovCaja.Responsable, "
@@ -225,32 +227,44 @@ QStringList ListadoMovimientosCaja(App &app, const QString &caja, int ancho)
         if (rs.isEmpty())
             return false;
         const QString titulo = entradas ? QStringLiteral("Entradas") : QStringLiteral("Salidas");
-        l.last() = linea(titulo, "1", "1");
-        l << linea(QString(titulo.size(), u'-'), "1", "0");
+        if (plano) {
+            l.last() = entradas ? QStringLiteral(" Entradas ") : QStringLiteral(" SALIDAS ");
+            l << QStringLiteral("---------");
+        } else {
+            l.last() = linea(titulo, "1", "1");
+            l << linea(QString(titulo.size(), u'-'), "1", "0");
+        }
+        // The plain form aligns the exits' date and hour one place narrower
+        // and writes their amount as it is, without the currency.
+        const int anchoFecha = entradas ? 10 : 9;
         Centimos total = 0;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             const Centimos importe = ACentimos(rs.number(QStringLiteral("Importe")));
-            l << linea(rs.text(QStringLiteral("Descripcion")).section(u'#', 0, 0), "0", "0");
+            const QString descripcion = rs.text(QStringLiteral("Descripcion")).section(u'#', 0, 0);
+            l << (plano ? descripcion : linea(descripcion, "0", "0"));
             const QVariant hora = rs.value(QStringLiteral("Hora"));
-            l << linea(rs.value(QStringLiteral("Fecha")).toDate().toString(QStringLiteral("dd/MM/yyyy")) + u'#'
-                           + (hora.userType() == QMetaType::QTime ? hora.toTime().toString(QStringLiteral("HH:mm:ss"))
-                                                                  : hora.toString())
-                           + u'#' + FormateaCentimos(importe),
-                       "1#1#2", "0#0#0");
+            const QString fecha = rs.value(QStringLiteral("Fecha")).toDate().toString(QStringLiteral("dd/MM/yyyy"));
+            const QString horaTexto =
+                hora.userType() == QMetaType::QTime ? hora.toTime().toString(QStringLiteral("HH:mm:ss")) : hora.toString();
+            if (plano)
+                l << u' ' + AlineaDerecha(fecha, anchoFecha) + u' ' + AlineaDerecha(horaTexto, anchoFecha) + u' '
+                         + (entradas ? AlineaDerecha(FormateaCentimos(importe), 9) + moneda : FormateaCentimos(importe));
+            else
+                l << linea(fecha + u'#' + horaTexto + u'#' + FormateaCentimos(importe), "1#1#2", "0#0#0");
+            // The observation after the operator's name ("Sin Observaciones"
+            // prints nothing), or a closing's own text whole.
             const QString responsable = rs.text(QStringLiteral("Responsable"));
-            if (responsable.contains(u'-')) {
-                const QString nota = responsable.section(u'-', 1, 1);
-                if (!nota.contains(QStringLiteral("OBSERVACIONES"), Qt::CaseInsensitive))
-                    l << linea(nota, "0", "0");
-            } else if (!responsable.isEmpty()) {
-                l << linea(responsable, "0", "0");
-            }
+            const QString nota = responsable.contains(u'-') ? responsable.section(u'-', 1, 1) : responsable;
+            if (!responsable.contains(u'-') || !nota.contains(QStringLiteral("OBSERVACIONES"), Qt::CaseInsensitive))
+                l << (plano ? u' ' + nota : linea(nota, "0", "0"));
             total += importe;
         }
-        l << QString()
-          << linea(QStringLiteral("Total ") + FormateaCentimos(total)
-                       + (entradas ? app.state<ParametrosMoneda>().SimboloMoneda : QString()),
-                   "2", "1");
+        l << QString();
+        if (plano)
+            l << (entradas ? QStringLiteral(" Total Entradas ") : QStringLiteral(" Total Salidas "))
+                     + AlineaDerecha(FormateaCentimos(total), 9) + moneda;
+        else
+            l << linea(QStringLiteral("Total ") + FormateaCentimos(total) + (entradas ? moneda : QString()), "2", "1");
         return true;
     };
     bloque(true);

@@ -30,6 +30,7 @@
 #include "ui/frm_cambia_cantidad.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_cajon.h"
+#include "state/identificacion_operador.h"
 #include "state/estado_salida.h"
 #include "state/estado_transferencias.h"
 #include "core/venta_abierta.h"
@@ -248,6 +249,9 @@ void CalculaestadoSesionSalir(App &app)
         });
         if (concedido) {
             abreSesionCaja(app, nombre, fila.UltimaApertura);
+            // The reopened till asks who works at it now.
+            app.state<EstadoIdentificacionOperador>().TicksInactividad = 0;
+            CmdOperador_click(app);
             return;
         }
         if (EsEntradaNumerica(respuesta))

@@ -22,7 +22,8 @@ void CalculaEstadoSesion(App &app);
 
 // The lock of a closed session, after the closing menu: the lock screen
 // until a credential that holds the right opens the session (then the
-// opening cash when the period has none), or until it is left ("SALIR"),
+// opening cash when the period has none, and the operator prompt of the
+// operator key), or until it is left ("SALIR"),
 // which hands over to the shutdown screen. Nothing when the session is
 // open. Errors are written to the day log.
 void CalculaestadoSesionSalir(App &app);

@@ -15,6 +15,7 @@
 #include "core/errores.h"
 #include "core/documento_presupuesto.h"
 #include "core/mensajes.h"
+#include "ui/mensajes_pantalla.h"
 #include "core/servicios.h"
 #include "customers/frm_clientes2.h"
 #include "documents/copia_email.h"
@@ -194,7 +195,7 @@ public:
         if (!r)
             error = r.error();
         if (!r || !r.valor()) {
-            Aviso(app, QStringLiteral("Error al imprimir presupuesto: ") + error);
+            CajaSistema(app, QMessageBox::Critical, QStringLiteral("Error al imprimir presupuesto"), error);
             return false;
         }
         return true;
@@ -221,7 +222,7 @@ public:
         const auto r = IntentaPaso(app, QStringLiteral("GeneraListadoPreparacion "),
                                    [&] { GeneraListadoPreparacion(app, dia, dia, parent, conPresupuestos); });
         if (!r)
-            Aviso(app, QStringLiteral("Error al imprimir presupuesto: ") + r.error());
+            CajaSistema(app, QMessageBox::Critical, QStringLiteral("Error al imprimir presupuesto"), r.error(), parent);
     }
 };
 

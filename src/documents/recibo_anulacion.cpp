@@ -5,6 +5,7 @@
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/base_principal.h"
+#include "core/fechas.h"
 #include "core/formato.h"
 #include "core/totales_documento.h"
 #include "fiscal/impresion_ticketbai.h"
@@ -139,15 +140,24 @@ bool GeneraFicheroReceverAnulacion(App &app, const QString &codigo, const QStrin
     return EscribeFicheroRecever(app, TextoReceverAnulacion(app, codigo, devolucion, cliente));
 }
 
-bool EscribeFicheroRecever(App &app, const QString &texto)
+bool EscribeFicheroRecever(App &app, const QString &texto, bool otroNombreSiExiste)
 {
     const QString conector = app.folder().file(QStringLiteral("ConectorRecever"));
     if (!QDir(conector).exists())
         return false;
     const QString entrada = conector + QStringLiteral("/INPUT");
     QDir().mkpath(entrada);
-    const QString nombre =
-        entrada + QStringLiteral("/ticket-") + app.clock().now().toString(QStringLiteral("ddMMyyyyHHmmss")) + QStringLiteral(".json");
+    const auto nombreAhora = [&] {
+        return entrada + QStringLiteral("/ticket-") + app.clock().now().toString(QStringLiteral("ddMMyyyyHHmmss"))
+               + QStringLiteral(".json");
+    };
+    QString nombre = nombreAhora();
+    // Names have a one-second resolution: a sale's receipt waits a second
+    // for a name of its own rather than share a file still there.
+    if (otroNombreSiExiste && QFile::exists(nombre)) {
+        Espera(1000);
+        nombre = nombreAhora();
+    }
     // The customer's receipt: owner-only, and whole before the connector reads it.
     if (!AnadeFicheroPrivado(nombre, (texto + QStringLiteral("\r\n")).toLatin1()))
         throw db::DbError(db::ErrorKind::Other, QStringLiteral("No se puede escribir ") + nombre);

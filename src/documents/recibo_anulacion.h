@@ -31,6 +31,9 @@ QString TextoReceverPreparado(App &app, const QString &codigo, const QString &cl
 
 // Writes one receipt text for the connector (see above); false when the
 // connector's folder is not there. Throws db::DbError when it cannot write.
-bool EscribeFicheroRecever(App &app, const QString &texto);
+// With `otroNombreSiExiste` (a sale's receipt) a name already taken waits one
+// second and takes the new time's name; a file still there under that name
+// gets the text appended.
+bool EscribeFicheroRecever(App &app, const QString &texto, bool otroNombreSiExiste = false);
 
 } // namespace tpv

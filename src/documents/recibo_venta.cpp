@@ -99,7 +99,7 @@ void EnviarReceverSiProcede(App &app, const QString &tipo, const QString &serie,
     }
     if (sinValor(qr))
         return;
-    EscribeFicheroRecever(app, TextoReceverPreparado(app, codigo, qr, std::nullopt));
+    EscribeFicheroRecever(app, TextoReceverPreparado(app, codigo, qr, std::nullopt), true);
 }
 
 } // namespace tpv

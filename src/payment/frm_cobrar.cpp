@@ -531,13 +531,15 @@ void FrmCobrar::calculaImporteVenta()
 {
     auto &cobro = m_app.state<EstadoCobro>();
     auto &venta = m_app.state<EstadoVenta>();
-    const double descuento = std::max(venta.DescuentoActual, DameDescuentoGlobal(m_app));
+    const double previo = venta.DescuentoActual;
     if (!m_lineasAlAbrir.isEmpty())
         venta.SustituyeLineas(m_lineasAlAbrir);
     venta.AnadeAlFinal(m_lineasVale);
     venta.PonDescuentoActual(0);
     if (m_app.state<ParametrosPantallaVentas>().UsarOfertas)
         AplicaOfertasCobro(m_app);
+    // The global discount of the offers just loaded, when larger.
+    const double descuento = std::max(previo, DameDescuentoGlobal(m_app));
     // The amount to pay and the discount's amount come from the one totals
     // calculation, as the stored document will.
     venta.PonDescuentoActual(descuento);

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace tpv {
 
@@ -48,9 +49,14 @@ bool AplicaOfertaFamilia(QList<LineaTicket> &lineas, int linea, const Oferta &of
 int DameOfertaNPvp(const QList<Oferta> &ofertas);
 // The offer is in force at the till's clock (fixed dates, weekdays, hours).
 bool OfertaEnVigor(App &app, const Oferta &oferta);
-// The percentage of the global discount offer ("DTO GLOBAL" on "XXXX") in
-// force now, when offers are in use; 0 when none.
+// The percentage of the global discount offer ("DTO GLOBAL" on "XXXX") of
+// ListaOfertas in force now (the last one wins), when offers are in use; 0
+// when none.
 double DameDescuentoGlobal(App &app);
+// ListaOfertas becomes a copy of OfertasCopia, and OfertasAplicadas the
+// offers of it in force whose order number is among `codigos` (indices 1..,
+// a "0" ends them); with none it keeps what it held.
+void CargaOfertasVigentes(App &app, const QStringList &codigos);
 // The order numbers of the offers in force now not limited to customers,
 // joined by "*"; empty when none.
 QString DameCodigosOfertasVigentes(App &app);

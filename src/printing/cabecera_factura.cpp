@@ -211,6 +211,12 @@ double imprimeCabeceraDiseno(App &app, SuperficiePagina &sup, const DatosCabecer
         c4.Color = QStringLiteral("4");
         auto etiqueta = [&](const QString &valor) { return c.Texto + u' ' + valor; };
         const bool presupuesto = d.letra == QLatin1String("P");
+        // The ticket-size header of a budget has no table, covers, operator
+        // or annulled document.
+        if (ticket && presupuesto
+            && (k == QLatin1String("COMENSALES") || k == QLatin1String("NMESA") || k == QLatin1String("OPERADOR")
+                || k == QLatin1String("DOCANULA")))
+            continue;
         if (k == QLatin1String("TEXTO")) {
             ImprimeCampo(app, sup, c, c.Texto, c.Fila);
         } else if (!ticket && k.startsWith(QLatin1String("CABECERA"))) {
@@ -249,8 +255,17 @@ double imprimeCabeceraDiseno(App &app, SuperficiePagina &sup, const DatosCabecer
                                       + FormateaDosDecimales(DeCentimos(d.importeDescuento)) + u' ' + app.state<ParametrosMoneda>().SimboloMoneda),
                              c.Fila);
         } else if (k == QLatin1String("OBSERVACIONES")) {
-            if (!cliente.Observaciones.isEmpty())
+            if (presupuesto && cliente.Observaciones.contains(u'\r')) {
+                // A budget's observations of several lines: one under the
+                // other, half a centimetre apart, each after the first
+                // without the line feed that followed its return.
+                const QStringList trozos = cliente.Observaciones.split(u'\r');
+                for (qsizetype i = 0; i < trozos.size(); ++i)
+                    ImprimeCampo(app, sup, c4, i == 0 ? etiqueta(trozos[0]) : u' ' + trozos[i].mid(1),
+                                 c.Fila + 0.5 * double(i));
+            } else if (!cliente.Observaciones.isEmpty()) {
                 ImprimeCampo(app, sup, c4, etiqueta(cliente.Observaciones), c.Fila);
+            }
         } else if (k == QLatin1String("DIRECCION")) {
             ImprimeCampo(app, sup, c4, etiqueta(cliente.Direccion), c.Fila);
         } else if (k == QLatin1String("DNI")) {
@@ -320,7 +335,11 @@ namespace {
 
 void imprimeCabeceraFormatoTicket(App &app, SuperficiePagina &sup, const DatosCabecera &d, bool esPreticket)
 {
-    app.state<EstadoBloquesImpresion>().ImprimirCodigoBarras = false;
+    // A budget has no voucher, so its bar code flag is left alone; its logo
+    // stands at its own column.
+    const bool presupuesto = d.letra == QLatin1String("P");
+    if (!presupuesto)
+        app.state<EstadoBloquesImpresion>().ImprimirCodigoBarras = false;
     const DisenoFormato &diseno = app.state<FormatoFactura>().Ticket.Cabecera;
     const auto esLineaCabecera = [](const QString &k) { return k.contains(QLatin1String("CABECERA")); };
 
@@ -333,7 +352,7 @@ void imprimeCabeceraFormatoTicket(App &app, SuperficiePagina &sup, const DatosCa
     double fila = 0;
     for (const CampoFormato &c : diseno)
         if (c.TipoDato == QLatin1String("LOGO")) {
-            ImprimeGrafico(app, sup, 0, c.Fila, c.Tamano, c.Alto, c.Texto);
+            ImprimeGrafico(app, sup, presupuesto ? c.Columna : 0, c.Fila, c.Tamano, c.Alto, c.Texto);
             fila = c.Tamano;
         }
 

@@ -331,16 +331,17 @@ struct LineasModo {
 // then what the user typed after the first "*" of the observations, between
 // empty lines.
 void fechaYObservaciones(LineasModo &l, DocumentoImpreso &doc, const ParametrosDocumentos &pd,
-                         const DatosPresupuestoImpreso &extra)
+                         const DatosPresupuestoImpreso &extra, bool sinEstrellaEntera)
 {
     if (pd.ImprimeHora) {
         const QDate d = QDate::fromString(doc.FechaDocumento, QStringLiteral("dd/MM/yyyy"));
         doc.FechaDocumento = d.toString(QStringLiteral("dd-MM-yy")) + u' ' + doc.HoraDocumento.left(5);
     }
     // A text stored without the "*" (not saved by the budget screen) is
-    // printed whole.
-    if (!extra.Observaciones.isEmpty()) {
-        const qsizetype estrella = extra.Observaciones.indexOf(u'*');
+    // printed whole by the wide layout; the short one prints only what
+    // follows a "*".
+    const qsizetype estrella = extra.Observaciones.indexOf(u'*');
+    if (!extra.Observaciones.isEmpty() && (estrella >= 0 || sinEstrellaEntera)) {
         l.plana(QString());
         l.plana(estrella >= 0 ? extra.Observaciones.mid(estrella + 1) : extra.Observaciones);
         l.plana(QString());
@@ -377,7 +378,7 @@ DocumentoEstilo EstiloPresupuestoSpool(App &app)
         l.enModo(8, ConvierteAcentos(doc.NombreClienteDocumento) + u' ' + extra.Telefono, 0);
     }
     l.plana(raya);
-    fechaYObservaciones(l, doc, pd, extra);
+    fechaYObservaciones(l, doc, pd, extra, true);
     bool numerico = false;
     const qlonglong numero = doc.NumeroDocumentoImpreso.toLongLong(&numerico);
     if (numerico)
@@ -456,7 +457,7 @@ DocumentoEstilo EstiloPresupuestoTextoCorto(App &app)
         l.enModo(9, ConvierteAcentos(doc.NombreClienteDocumento) + u' ' + extra.Telefono, 1);
     }
     l.plana(QString());
-    fechaYObservaciones(l, doc, pd, extra);
+    fechaYObservaciones(l, doc, pd, extra, false);
     l.plana(AlineaIzquierda(QStringLiteral(" Presupuesto     ") + QString::number(doc.NumeroDocumentoImpreso.toLongLong()), 24)
             + u' ' + doc.FechaDocumento);
     l.plana(QStringLiteral(" Atendido por ") + ConvierteAcentos(doc.NombreOperadorDocumento));

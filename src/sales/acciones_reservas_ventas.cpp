@@ -8,18 +8,41 @@
 #include "customers/frm_nuevo_cliente.h"
 #include "documents/presupuestos_opciones.h"
 #include "orders/frm_plano_grafico.h"
+#include "printing/comandos_impresora.h"
+#include "printing/definicion_ticket.h"
+#include "printing/esc_pos.h"
 #include "printing/lineas_impresora.h"
 #include "printing/lineas_opos.h"
 #include "printing/ruta_impresion.h"
+#include "printing/spool_impresora.h"
+#include "printing/texto_impresora.h"
 #include "services/buzon_email.h"
 #include "state/acciones_reservas.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
+#include "state/documento_impreso.h"
 
 namespace tpv {
 
 namespace {
+
+// The stored logo of the document kind being printed, when the till prints
+// logos, then each shown ticket header line in its print mode.
+void cabeceraTicketSpool(App &app)
+{
+    if (app.state<AjustesImpresion>().ImprimeLogo)
+        ImprimeLogoSpool(app, app.state<DocumentoImpreso>().TipoDocumentoImpreso);
+    const auto &defs = app.state<TextosTicket>().DefinicionesTicket;
+    for (size_t i = 0; i <= 5 && i < defs.size(); ++i) {
+        const DefinicionTicket &d = defs[i];
+        if (!d.Mostrar)
+            continue;
+        const char modo = d.Expandido ? 32 : d.Negrita ? 8 : 0;
+        WritePrinter(app, QByteArray("\x1b!", 2) + modo + escpos::ansi(ConvierteAcentos(d.Texto))
+                              + QByteArray("\x1b!\x00\r\n", 5));
+    }
+}
 
 class AccionesReservasVentas final : public AccionesReservas
 {
@@ -62,7 +85,7 @@ public:
             numero += u'#' + QString::number(n);
         return true;
     }
-    void ImprimeTicket(App &app, const QStringList &lineas) override
+    void ImprimeTicket(App &app, const QStringList &lineas, bool cabecera) override
     {
         // A print-job printer gets the ticket as one job, with the till's
         // header and footer texts around it.
@@ -82,7 +105,13 @@ public:
             // A printer that cannot be opened is told to the user.
             const QStringList todas = lineas + QStringList(finales, QString());
             const ResultadoSpool r = ImprimeTrabajoSpool(
-                app, impresora, [&] { EscribeLineasSpool(app, todas); }, AvisoImpresora::Aviso);
+                app, impresora,
+                [&] {
+                    if (cabecera)
+                        cabeceraTicketSpool(app);
+                    EscribeLineasSpool(app, todas);
+                },
+                AvisoImpresora::Aviso);
             ok = r.ok;
             error = r.error;
         }

@@ -3,6 +3,7 @@
 #include "core/direccion_correo.h"
 #include "core/fichero_privado.h"
 #include "services/cola_correo.h"
+#include "services/internet.h"
 
 #include "core/app.h"
 #include "core/avisos.h"
@@ -250,6 +251,22 @@ void FrmEmail::EnviaEmail()
         txtStatus->addItem(QStringLiteral("No hay carpeta de envio"));
         Aviso(m_app, QStringLiteral("No hay carpeta de envío de email: el mensaje queda pendiente"));
         return;
+    }
+    // Through the server the internet is tried first; without it the mail
+    // waits in the queue for the next send.
+    if (smtp) {
+        txtStatus->addItem(QStringLiteral("Comprobando la conexion a internet ...."));
+        txtStatus->repaint();
+        if (!CompruebaInternet(m_app)) {
+            txtStatus->clear();
+            txtStatus->addItem(QStringLiteral("No hay internet"));
+            EscribeLog(m_app, QStringLiteral("Email ") + AsuntoEmail + QStringLiteral(" Fallo No hay internet"));
+            ResultadoSmtp sinInternet;
+            sinInternet.error = QStringLiteral("No hay internet");
+            AvisaEnvioCorreo(m_app, AsuntoEmail, sinInternet, QString());
+            return;
+        }
+        txtStatus->clear();
     }
     txtStatus->addItem(smtp ? QStringLiteral("Conectando con el servidor de correo ...")
                             : QStringLiteral("Dejando el correo en la carpeta de envio ..."));

@@ -6,6 +6,7 @@
 #include "services/reproductor_medios.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "ui/colocados.h"
+#include "ui/mensajes_pantalla.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
@@ -699,7 +700,8 @@ void FrmMusica::tickVigilancia()
 void FrmMusica::cambiaUnidad(const QString &unidad)
 {
     if (!QFileInfo(unidad).isDir() || !QFileInfo(unidad).isReadable()) {
-        Aviso(m_app, QStringLiteral("El dispositivo aún no está preparado."));
+        CajaSistema(m_app, QMessageBox::Critical, QStringLiteral("No hay disco en la unidad"),
+                    QStringLiteral("El dispositivo aún no está preparado."), this);
         Drive1->setCurrentText(UltimaUnidad);
         return;
     }

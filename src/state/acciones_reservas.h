@@ -30,8 +30,10 @@ public:
     virtual bool PideTexto(App &, QWidget *parent, const QString &titulo, QString &texto) = 0;
     // The budget search: true with one budget's number in `numero`.
     virtual bool BuscaPresupuesto(App &, QWidget *parent, QString &numero) = 0;
-    // Prints plain lines on the receipt printer (the first one empty).
-    virtual void ImprimeTicket(App &, const QStringList &lineas) = 0;
+    // Prints plain lines on the receipt printer (the first one empty); with
+    // `cabecera` (the editor's copy) a raw ticket printer first gets the
+    // stored logo and the till's ticket header lines.
+    virtual void ImprimeTicket(App &, const QStringList &lineas, bool cabecera) = 0;
     // Queues the lines (from the second on) in the e-mail outbox under the
     // subject, for the addresses joined by "#" (empty: none). False when it
     // could not be written.

@@ -56,6 +56,7 @@ TEST_P(FrmBuscarScreen, TypingSearchesAfterThePauseAndAChoiceTakesThePendingSear
 {
     FrmBuscar b(t.app());
     b.show();
+    EXPECT_EQ(b.windowTitle(), QStringLiteral("Busca Producto"));
     ASSERT_EQ(b.Buscar->rowCount(), 4);
     QTest::keyClicks(b.TxtBuscar, QStringLiteral("ca"));
     EXPECT_EQ(b.Buscar->rowCount(), 4);  // not yet searched

@@ -10,6 +10,7 @@
 #include "backoffice/presupuestos.h"
 #include "core/documento.h"
 #include "documents/presupuestos_opciones.h"
+#include "state/catalogo_cobros.h"
 #include "state/parametros_moneda.h"
 #include "support/servicios_prueba.h"
 #include "state/parametros_cocina.h"
@@ -46,6 +47,7 @@
 
 #include <functional>
 
+#include <QMessageBox>
 #include <gtest/gtest.h>
 
 namespace {
@@ -432,8 +434,39 @@ TEST_P(PresupuestosTest, TheEditorMakesSavesAndKeepsARefusedBudget)
     EXPECT_EQ(editor.Text1->text(), QStringLiteral("111"));
     EXPECT_EQ(LeePresupuesto(t.app(), 1)->Telefono, QStringLiteral("999"));
 
-    // Borrar asks first; No keeps the budget, Yes deletes it.
+    // Imprimir: a printer that cannot be opened is told in the print error
+    // box and the budget stays unprinted; then printed, it is marked so.
+    RegistraAccionesPresupuestos(t.app());
+    GrupoIva diez;
+    diez.CodigoIva = 10;
+    t->state<CatalogoCobros>().ListaTiposIva = {GrupoIva{}, diez};
     editor.fpBtnSalir->click();
+    for (const bool abre : {false, true}) {
+        SCOPED_TRACE(abre);
+        const QString impresora = t.folder().file(abre ? QStringLiteral("TICKET.prn") : QStringLiteral("falta/TICKET.prn"));
+        if (abre)
+            t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
+        editor.Cmbimpresoras->addItem(impresora);
+        editor.Cmbimpresoras->setCurrentIndex(editor.Cmbimpresoras->count() - 1);
+        editor.TDBGrid1->setCurrentCell(0, 0);
+        QString titulo;
+        QMessageBox::Icon icono = QMessageBox::NoIcon;
+        if (!abre)
+            t.dialogs().expect(QStringLiteral("QMessageBox"), [&](QDialog &dlg) {
+                titulo = dlg.windowTitle();
+                icono = static_cast<QMessageBox &>(dlg).icon();
+                dlg.accept();
+            });
+        editor.fpBtnImprimir->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(LeePresupuesto(t.app(), 1)->impreso, abre);
+        if (!abre) {
+            EXPECT_EQ(titulo, QStringLiteral("Error al imprimir presupuesto"));
+            EXPECT_EQ(icono, QMessageBox::Critical);
+        }
+    }
+
+    // Borrar asks first; No keeps the budget, Yes deletes it.
     ASSERT_TRUE(editor.fpBtnBorrar->isEnabled());
     for (const bool si : {false, true}) {
         SCOPED_TRACE(si);
@@ -927,6 +960,13 @@ TEST_P(PresupuestosTest, TheLinesPickerHandsBackOnlyWhatAceptarTakes)
     } casos[] = {
         {"one line, Aceptar", [](FrmTraspasoPedido &p) { p.MarcaLineaPresupuesto(1); p.Command1->click(); },
          {QStringLiteral("Vino")}, true},
+        {"Enter on a line, Aceptar",
+         [](FrmTraspasoPedido &p) {
+             p.Traspaso->setCurrentCell(0, 2);
+             QTest::keyClick(p.Traspaso, Qt::Key_Return);
+             p.Command1->click();
+         },
+         {QStringLiteral("Pan")}, true},
         {"all, Aceptar", [](FrmTraspasoPedido &p) { p.Command2->click(); p.Command1->click(); },
          {QStringLiteral("Pan"), QStringLiteral("Vino")}, true},
         {"all, Cancelar", [](FrmTraspasoPedido &p) { p.Command2->click(); p.Command3->click(); }, {}, false},
@@ -934,6 +974,7 @@ TEST_P(PresupuestosTest, TheLinesPickerHandsBackOnlyWhatAceptarTakes)
     };
     for (const auto &c : casos) {
         FrmTraspasoPedido picker(t.app(), lineas);
+        ASSERT_TRUE(picker.cmdArriba && picker.cmdabajo);  // the grid pages
         c.cierra(picker);
         ASSERT_EQ(picker.Resultado().has_value(), c.responde) << c.caso;
         if (!c.responde)

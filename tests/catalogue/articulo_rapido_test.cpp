@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QApplication>
 #include <QTest>
+#include <QAbstractItemView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -244,7 +245,14 @@ TEST_P(FrmNuevoArticuloScreen, AFamilyByLetterProposesItsFirstFreeCode)
         EXPECT_EQ(s.Label5->text(), QStringLiteral("Creación de un nuevo Articulo."));
         EXPECT_EQ(s.txtIva->currentText(), QStringLiteral("10"));
         EXPECT_EQ(s.txtNombre[14]->text(), QStringLiteral("10"));
+        // Entered, the list opens on its first family and proposes its code.
+        foco(s.txtNombre[3]);
         foco(s.CMDFamilias);
+        EXPECT_EQ(s.CMDFamilias->currentIndex(), 0);
+        EXPECT_EQ(s.lblcodigo->text(), QStringLiteral("1202"));
+        EXPECT_TRUE(s.CMDFamilias->view()->isVisible());
+        s.CMDFamilias->hidePopup();
+        s.lblcodigo->clear();
         s.FbTeclado[s.FbTeclado.size() - 3]->click();  // "B"
         EXPECT_EQ(s.FamiliaElegida, QStringLiteral("12"));
         EXPECT_EQ(s.lblcodigo->text(), QStringLiteral("1202"));

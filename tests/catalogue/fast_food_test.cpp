@@ -251,6 +251,11 @@ TEST_P(FrmFastFoodScreen, ChoicesShowTheirAmountsAndComeBackAsRows)
     t.dialogs().expect(QStringLiteral("FrmFastFood"), [this](QDialog &d) {
         auto &f = static_cast<FrmFastFood &>(d);
         EXPECT_EQ(f.PanelActual, 1);  // opens on the extras
+        // The portions in their frame, the whole article chosen.
+        EXPECT_EQ(f.Frame1->title(), QStringLiteral("Porciones"));
+        for (ui::TouchButton *b : f.Option2)
+            EXPECT_EQ(b->parentWidget(), f.Frame1);
+        EXPECT_TRUE(f.Option2[0]->isChecked());
         EXPECT_TRUE(f.Command1->isVisible());
         EXPECT_EQ(f.BtArticulo[0]->caption(), QStringLiteral("huevo"));
         EXPECT_FALSE(f.BtArticulo[2]->isVisible());

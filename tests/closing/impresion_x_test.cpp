@@ -255,6 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoColumnas{"-Salon#12,50", "0#2", 20, "-Salon         12,50"},
                       CasoColumnas{"a##b", "0##2", 12, "a          b"},          // an empty cell widens the one before
                       CasoColumnas{"Tasa#Total#Sin", "", 12, "TasaTotaSin "},      // cut to the column, last takes the rest
+                      // a span up to the end takes its columns, not the rest: 3 x 13 of 40
+                      CasoColumnas{"A##", "0", 40, "A                                      "},
                       CasoColumnas{"", "", 10, ""}));
 
 // The cells carry the size's print mode; the byte form wraps exactly those

@@ -1,5 +1,6 @@
 // The X report as the e-mail summary and as a drawn page, the detail panel's
 // lines, the closing listings and the e-mail outbox.
+#include "backoffice/listados.h"
 #include "closing/detalle_x.h"
 #include "closing/impresion_x_otros.h"
 #include "closing/listados_cierre.h"
@@ -181,12 +182,22 @@ TEST_P(InformesXOtrosTest, TheMovementsListingHasEntriesThenExitsWithTheirTotals
     periodo();
     exec("INSERT INTO TiposMovCaja (Codigo, Descripcion) VALUES ('VARIOS', 'Fondo#E')");
     exec("UPDATE MovCaja SET Responsable = 'ANA-cambio-x' WHERE Importe = 50");
+    // The plain form the e-mailed reports carry: the exits' date and hour
+    // one place narrower, their amount bare.
     EXPECT_EQ(ListadoMovimientosCaja(t.app(), QStringLiteral("1")),
-              (QStringList{QStringLiteral("Listado movimientos de Caja"), QStringLiteral("Entradas"),
-                           QStringLiteral("--------"), QStringLiteral("Fondo"), QStringLiteral("05/03/2024 09:00:00 50,00"),
-                           QStringLiteral("cambio"), QString(), QStringLiteral("Total 50,00€"), QStringLiteral("Salidas"),
-                           QStringLiteral("-------"), QStringLiteral("Fondo"), QStringLiteral("05/03/2024 09:00:00 20,00"),
-                           QStringLiteral("ANA"), QString(), QStringLiteral("Total 20,00")}));
+              (QStringList{QStringLiteral("Listado movimientos de Caja "), QStringLiteral(" Entradas "),
+                           QStringLiteral("---------"), QStringLiteral("Fondo"),
+                           QStringLiteral(" 05/03/2024   09:00:00     50,00€"), QStringLiteral(" cambio"), QString(),
+                           QStringLiteral(" Total Entradas     50,00€"), QStringLiteral(" SALIDAS "),
+                           QStringLiteral("---------"), QStringLiteral("Fondo"), QStringLiteral(" 05/03/2024  09:00:00 20,00"),
+                           QStringLiteral(" ANA"), QString(), QStringLiteral(" Total Salidas     20,00€")}));
+    // Composed for the receipt printer: the bold title, headings and totals.
+    const QStringList impreso = ListadoMovimientosCaja(t.app(), QStringLiteral("1"), 30);
+    ASSERT_EQ(impreso.size(), 15);
+    EXPECT_TRUE(impreso[0].contains(QStringLiteral("\x1b!\x08  Listado movimientos de Caja"))) << impreso[0].toStdString();
+    EXPECT_EQ(TextoVisibleLinea(impreso[4]).trimmed(), QStringLiteral("05/03/2024 09:00:00      50,00"));
+    EXPECT_EQ(impreso[6], QString());
+    EXPECT_TRUE(impreso[7].contains(QStringLiteral("Total 50,00€")));
 }
 
 TEST_P(InformesXOtrosTest, TheFamilyListingBreaksDownByArticleAndHidesAmountsWhenBlind)

@@ -25,6 +25,8 @@
 #include "state/parametros_filas_creadas.h"
 #include "state/rutas_opos.h"
 #include "state/estado_cajon.h"
+#include "state/diseno_actual.h"
+#include "state/formato_factura.h"
 #include "printing/lineas_impresora.h"
 #include "core/venta_abierta.h"
 #include "support/golden.h"
@@ -940,6 +942,55 @@ TEST_P(InformesZetaTest, TheHeadingNamesTheIssuerAsTheTillsReceiptsDo)
     const QString vivo = RealizaCierreCaja(t.app(), d).Informe.join(u'\n');
     EXPECT_TRUE(vivo.contains(QStringLiteral("BAR DEMO"))) << vivo.toStdString();
     EXPECT_FALSE(vivo.contains(QStringLiteral("Cp:"))) << vivo.toStdString();
+}
+
+TEST_P(InformesZetaTest, ThePageFollowsTheInvoiceLayoutsFrame)
+{
+    periodo();
+    const FigurasZeta f = RealizaCierreCaja(t.app(), datos()).Figuras;
+    const auto dibuja = [&](bool breve) {
+        QImage lienzo(850, 1100, QImage::Format_RGB32);
+        QPainter painter(&lienzo);
+        SuperficiePagina p(painter);
+        DibujaZetaPagina(t.app(), p, f, breve);
+        QList<SuperficiePagina::Elemento> textos;
+        for (const auto &e : p.elementos())
+            if (e.tipo == SuperficiePagina::Elemento::Texto)
+                textos << e;
+        return textos;
+    };
+    // A layout whose first header row is 2.5 cm, whose lines start at
+    // 1.5 cm and whose page is 8 cm high.
+    auto &zeta = t->state<FormatoFactura>().Zeta;
+    zeta.Cabecera = {CampoFormato{QStringLiteral("FECHA"), {}, 4, 2.5}, CampoFormato{QStringLiteral("NOMBRE"), {}, 1, 3}};
+    zeta.Documento = {CampoFormato{QStringLiteral("DESCRIPCION"), {}, 3, 0}, CampoFormato{QStringLiteral("CANTIDAD"), {}, 1.5, 0}};
+    t->state<DisenoActual>() = {2, 5, 1};
+    const QList<SuperficiePagina::Elemento> completa = dibuja(false);
+    ASSERT_GT(completa.size(), 20);
+    EXPECT_EQ(qRound(completa.first().twips.top()), qRound(2.5 * 567));
+    int segunda = -1;
+    for (qsizetype i = 0; i < completa.size(); ++i) {
+        EXPECT_EQ(qRound(completa.at(i).twips.left()), qRound(1.5 * 567)) << completa.at(i).texto.toStdString();
+        // Nothing below the page height less 1 cm.
+        EXPECT_LE(completa.at(i).twips.top(), 7 * 567 + 1) << completa.at(i).texto.toStdString();
+        if (segunda < 0 && completa.at(i).pagina == 2)
+            segunda = int(i);
+    }
+    // The line that passes it opens the next page at the first header row.
+    ASSERT_GT(segunda, 0);
+    EXPECT_EQ(qRound(completa.at(segunda).twips.top()), qRound(2.5 * 567));
+    // The short page starts at the edge.
+    const QList<SuperficiePagina::Elemento> breve = dibuja(true);
+    ASSERT_FALSE(breve.isEmpty());
+    EXPECT_EQ(qRound(breve.first().twips.top()), 0);
+    EXPECT_EQ(qRound(breve.first().twips.left()), 0);
+    // A layout with no header field nor line field: 1 cm from the top and
+    // from the left.
+    zeta.Cabecera.clear();
+    zeta.Documento.clear();
+    const QList<SuperficiePagina::Elemento> sinCampos = dibuja(false);
+    EXPECT_EQ(qRound(sinCampos.first().twips.top()), 567);
+    EXPECT_EQ(qRound(sinCampos.first().twips.left()), 567);
 }
 
 TEST(SerieNumeroDocumento, TheStoredCodeAsTheReceiptNamesIt)

@@ -803,6 +803,8 @@ TEST_F(AjustePantallasScreen, EveryScreenOfTheDayFitsTheCommonDisplays)
             c.PonCantidad(4, QStringLiteral("2"));
             c.Command1_Click();
         });
+        // The reopened till asks for its operator.
+        dialogos->expect(QStringLiteral("FrmCamareroGrafico"), [](QDialog &g) { g.reject(); });
         z.Command1->click();
     });
     v.CmdCierre->click();

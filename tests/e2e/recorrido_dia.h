@@ -390,6 +390,9 @@ protected:
             cuenta.PonCantidad(4, QStringLiteral("2"));
             cuenta.Command1_Click();
         });
+        // The reopened till asks who works at it; leaving the picker keeps
+        // the operator at work.
+        espera(QStringLiteral("FrmCamareroGrafico"), [](QDialog &d) { d.reject(); });
     }
 
     QByteArray ticketImpreso()
@@ -534,7 +537,7 @@ protected:
     void enviaACocina(bool paraLlevar = false)
     {
         if (paraLlevar || PreguntaParaLlevar(*app))
-            dialogos->expect(QStringLiteral("FrmMensaje"), [this, paraLlevar](QDialog &d) {
+            dialogos->expect(QStringLiteral("Dialog"), [this, paraLlevar](QDialog &d) {
                 EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Pedido Para LLEVAR?"));
                 ScriptedDialogs::clickButton(paraLlevar ? QStringLiteral("Command1") : QStringLiteral("Command2"))(d);
             });

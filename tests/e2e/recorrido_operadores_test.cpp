@@ -214,6 +214,8 @@ TEST_P(RecorridoOperadoresEnMotores, OperatorsAreActivatedPickedAndTheDayClosesI
         cuenta.PonCantidad(4, QStringLiteral("2"));
         cuenta.Command1_Click();
     });
+    // The reopened till asks for its operator.
+    espera(QStringLiteral("FrmCamareroGrafico"), [](QDialog &d) { d.reject(); });
     v.ApagaFinDeDia();
     app->clock().advance(-desplazamiento);
     dialogos->verifyAllShown();

@@ -40,6 +40,7 @@
 #include "startup/frm_inicio.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresoras.h"
+#include "printing/definicion_ticket.h"
 #include "state/catalogo_mesas.h"
 #include "state/estado_dispositivos_inicio.h"
 #include "state/estado_tarjeta.h"
@@ -195,7 +196,28 @@ TEST_P(RecorridoReservasEnMotores, AReservationIsTakenConfirmedSeatedAndPaidWith
         teclado(QStringLiteral("soto@correo.es"));
         esperaMensaje(QStringLiteral("¿Es correcto soto@correo.es ?"));
         esperaMensaje(QStringLiteral("¿Enviar email a mas direcciónes?"), false);
+        // The editor's copy on a raw ticket printer opens with the till's
+        // ticket header, each line in its print mode.
+        const QString crudo = carpeta.filePath(QStringLiteral("TICKET.prn"));
+        QFile(crudo).open(QIODevice::WriteOnly);
+        auto &impresoras = app->state<AjustesImpresoras>();
+        impresoras.PuertoTicket = crudo;
+        auto &cabecera = app->state<TextosTicket>().DefinicionesTicket;
+        const auto guardada = cabecera;
+        cabecera[0] = {QString(), QStringLiteral("Casa Soto"), false, true, true};
+        cabecera[1] = {QString(), QStringLiteral("Oculta"), false, false, false};
         pulsa(libro.btnGrabar);
+        cabecera = guardada;
+        impresoras.PuertoTicket = QStringLiteral("COM1");
+        {
+            QFile papel(crudo);
+            ASSERT_TRUE(papel.open(QIODevice::ReadOnly));
+            const QByteArray impreso = papel.readAll();
+            const qsizetype casa = impreso.indexOf(QByteArray("\x1b!\x20" "Casa Soto\x1b!\x00\r\n", 17));
+            ASSERT_GE(casa, 0) << impreso.toHex(' ').toStdString();
+            EXPECT_FALSE(impreso.contains("Oculta"));
+            EXPECT_GT(impreso.indexOf("nombre:"), casa);
+        }
         numero = base().query(QStringLiteral("SELECT nReserva FROM Reservas WHERE nombre = 'Familia Soto'"))
                      .integer(QStringLiteral("nReserva"));
         ASSERT_GT(numero, 0);
@@ -250,8 +272,9 @@ TEST_P(RecorridoReservasEnMotores, AReservationIsTakenConfirmedSeatedAndPaidWith
     dialogos->verifyAllShown();
     ASSERT_GT(numero, 0);
 
-    // The ticket on the receipt printer and the e-mail in the outbox.
-    QFile ticket(impresora);
+    // The ticket on the receipt printer (the raw one it was saved on) and
+    // the e-mail in the outbox.
+    QFile ticket(carpeta.filePath(QStringLiteral("TICKET.prn")));
     ASSERT_TRUE(ticket.open(QIODevice::ReadOnly));
     EXPECT_TRUE(ticket.readAll().contains("Reserva n  " + QByteArray::number(numero)));
     const QStringList correos = QDir(buzon).entryList(QDir::Files);

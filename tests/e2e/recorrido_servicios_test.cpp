@@ -125,6 +125,9 @@ TEST_P(RecorridoServiciosEnMotores, RemoteAssistanceAndAZListingMailedThroughThe
     GuardaAjuste(*app, "Correo", QStringLiteral("Clave"), QStringLiteral("s3cr3t"));
     GuardaAjuste(*app, "Correo", QStringLiteral("Remitente"), QStringLiteral("caja@bardemo.es"));
     GuardaAjuste(*app, "Correo", QStringLiteral("FicheroCa"), smtp.certificado());
+    // The internet the sender screen tries first: the local server.
+    GuardaAjuste(*app, kSeccionInstalacion, QStringLiteral("HostInternet"),
+                 QStringLiteral("127.0.0.1:") + QString::number(smtp.puerto()));
 
     zetaEnTest([&](FrmVisualizarListado &visor) {
         respondeTexto(QStringLiteral("gerencia@bardemo.es"));

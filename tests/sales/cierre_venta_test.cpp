@@ -2148,6 +2148,36 @@ TEST_P(CobroClientesScreen, ATariffOfferOnThePaymentScreenRepricesWithoutAPrefix
     EXPECT_EQ(lineas.text(QStringLiteral("Descripcion")), linea.Descripcion);
 }
 
+// A global discount offer in force ("DTO GLOBAL" on "XXXX") lowers the
+// whole sale, the quick cash key's and the payment screen's alike; with
+// two, the last one of the list decides.
+TEST_P(CobroClientesScreen, TheGlobalDiscountOfferInForceLowersTheSale)
+{
+    oferta(QStringLiteral("91"), QStringLiteral("DTO GLOBAL"), false);
+    conexion().execute(QStringLiteral("UPDATE ofertas SET Articulo = 'XXXX', DTo = 5"));
+    conexion().execute(QStringLiteral("INSERT INTO ofertas (Norden, Descripcion, Familia, Articulo, Tipo, dtofamilia, "
+                                      "HoraInicio, HoraFin, Dias, DTo, DiasFijos, SinLimiteHora, SoloClientes) "
+                                      "VALUES ('92', 'Global', '', 'XXXX', 'DTO GLOBAL', ?, 'NO', 'NO', 'LMXJVSD', 10, "
+                                      "'NO', ?, ?)"),
+                       {false, false, false});
+    // As the start-up loads them: the weight tariffs last.
+    CargaOfertas(t.app());
+    CargaOfertasPeso(t.app());
+    screen->panelArticulos->BtArticulo[0]->click();
+    const double unidad = t->state<EstadoVenta>().LineasTicket.at(1).Punitario;
+    screen->FpContado->click();
+    db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Descuento")), 10);
+    EXPECT_NEAR(rs.number(QStringLiteral("Importe")), unidad * 0.9, 0.011);
+
+    conexion().execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+    screen->panelArticulos->BtArticulo[0]->click();
+    double aPagar = 0;
+    cobraEnPantalla([&](FrmCobrar &cobrar) { aPagar = DeCentimos(cobrar.sesion().TotalCentimos()); });
+    EXPECT_NEAR(aPagar, RedondeaDosDecimales(unidad * 0.9), 0.001);
+}
+
 TEST_P(CobroClientesScreen, CustomerOnlyOffersNeedTheCustomer)
 {
     oferta(QStringLiteral("97"), QStringLiteral("2X1"), true);

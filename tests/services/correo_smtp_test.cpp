@@ -27,6 +27,7 @@
 
 #include <sys/stat.h>
 
+#include <QListWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -200,6 +201,22 @@ protected:
         GuardaAjuste(t->app(), "Correo", QStringLiteral("FicheroCa"), s.certificado());
         GuardaAjuste(t->app(), "Correo", QStringLiteral("Segundos"), QStringLiteral("4"));
         GuardaAjuste(t->app(), "Correo", QStringLiteral("Remitente"), QStringLiteral("caja@bar.es"));
+        // The internet the sender screen tries first: the local server.
+        hayInternet(true);
+    }
+
+    void hayInternet(bool si)
+    {
+        QTcpServer cerrado;
+        quint16 puerto = s.puerto();
+        if (!si) {
+            // A port nobody listens on any longer.
+            cerrado.listen(QHostAddress::LocalHost);
+            puerto = cerrado.serverPort();
+            cerrado.close();
+        }
+        GuardaAjuste(t->app(), kSeccionInstalacion, QStringLiteral("HostInternet"),
+                     QStringLiteral("127.0.0.1:") + QString::number(puerto));
     }
 
     void parametro(const QString &codigo, const QString &valor)
@@ -234,7 +251,8 @@ protected:
 // takes it, reaches only its own recipient.
 TEST_P(ColaCorreoTest, EachMessageWaitsAloneAndGoesToItsOwnRecipients)
 {
-    parametro(QStringLiteral("MAIL_CLAVE"), QStringLiteral("s3cr3t"));
+    // The stored value carries two characters in front of the password.
+    parametro(QStringLiteral("MAIL_CLAVE"), QStringLiteral("xxs3cr3t"));
     EXPECT_EQ(CuentaSmtp(t->app()).clave, QStringLiteral("s3cr3t"));
     EXPECT_EQ(LeeAjuste(t->app(), "Correo", QStringLiteral("Clave")), QStringLiteral("s3cr3t"));
     const db::Recordset rs = SesionPrincipal(t->app()).query(
@@ -272,12 +290,45 @@ TEST_P(ColaCorreoTest, EachMessageWaitsAloneAndGoesToItsOwnRecipients)
 
 // The e-mail screen sends through the server itself; a mail it could not
 // send earlier follows, to its own address, not to the new one.
+// What the shared table holds gives the password from its third character;
+// three characters or fewer give none.
+TEST_P(ColaCorreoTest, TheStoredPasswordDropsItsTwoLeadingCharacters)
+{
+    for (const auto &[guardada, clave] : {std::pair{"ab", ""}, {"abc", ""}, {"abcd", "cd"}, {"zz clave", " clave"}}) {
+        SCOPED_TRACE(guardada);
+        GuardaAjuste(t->app(), "Correo", QStringLiteral("Clave"), QString());
+        parametro(QStringLiteral("MAIL_CLAVE"), QString::fromLatin1(guardada));
+        EXPECT_EQ(CuentaSmtp(t->app()).clave, QString::fromLatin1(clave));
+    }
+}
+
 TEST_P(ColaCorreoTest, TheSenderScreenSendsAndTheEarlierMailKeepsItsAddress)
 {
+    // Without the internet the screen says so and the mail waits unsent.
+    GuardaAjuste(t->app(), "Correo", QStringLiteral("Clave"), QStringLiteral("s3cr3t"));
+    (*t)->state<DestinoEmail>().EmailDestinatario = QStringLiteral("eva@bar.es");
+    hayInternet(false);
+    QStringList estado;
+    t->dialogs().expect(QStringLiteral("FrmEmail"), [&](QDialog &d) {
+        const QListWidget *lista = static_cast<FrmEmail &>(d).txtStatus;
+        for (int i = 0; i < lista->count(); ++i)
+            estado << lista->item(i)->text();
+    });
+    QString aviso;
+    guardaAviso(t->dialogs(), t->app(), "FrmMensajeTiempo", aviso);
+    EXPECT_FALSE(EnviaEmail(t->app(), {QStringLiteral("listado de eva")}, QStringLiteral("Aviso")));
+    EXPECT_EQ(estado, QStringList{QStringLiteral("No hay internet")});
+    EXPECT_TRUE(t->dayLog().contains(QStringLiteral("Email Aviso Fallo No hay internet")));
+    EXPECT_EQ(aviso, QStringLiteral("El email Aviso queda pendiente de envío: No hay internet"));
+    EXPECT_TRUE(s.correos().isEmpty());
+    ASSERT_EQ(CorreosEnCola(t->app()).size(), 1);
+    EnviaColaCorreo(t->app());  // back on line, it leaves on its own
+    EXPECT_EQ(destinosRecibidos(), QStringList{QStringLiteral("eva@bar.es|listado de eva")});
+    hayInternet(true);
+
     GuardaAjuste(t->app(), "Correo", QStringLiteral("Clave"), QStringLiteral("mala"));
     (*t)->state<DestinoEmail>().EmailDestinatario = QStringLiteral("ana@bar.es");
     t->dialogs().expect(QStringLiteral("FrmEmail"), nullptr);
-    QString aviso;
     guardaAviso(t->dialogs(), t->app(), "FrmMensajeTiempo", aviso);
     EXPECT_FALSE(EnviaEmail(t->app(), {QStringLiteral("listado de ana")}, QStringLiteral("Listado")));
     EXPECT_TRUE(aviso.startsWith(QStringLiteral("El email Listado queda pendiente de envío: "))) << aviso.toStdString();
@@ -288,7 +339,8 @@ TEST_P(ColaCorreoTest, TheSenderScreenSendsAndTheEarlierMailKeepsItsAddress)
     t->dialogs().expect(QStringLiteral("FrmEmail"), nullptr);
     EXPECT_TRUE(EnviaEmail(t->app(), {QStringLiteral("listado de luis")}, QStringLiteral("Listado")));
     EXPECT_EQ(destinosRecibidos(),
-              (QStringList{QStringLiteral("luis@bar.es|listado de luis"), QStringLiteral("ana@bar.es|listado de ana")}));
+              (QStringList{QStringLiteral("eva@bar.es|listado de eva"), QStringLiteral("luis@bar.es|listado de luis"),
+                           QStringLiteral("ana@bar.es|listado de ana")}));
     EXPECT_TRUE(t->dayLog().contains(QStringLiteral("Email Listado enviado")));
 }
 

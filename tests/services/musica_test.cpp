@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QMessageBox>
 #include <gtest/gtest.h>
 
 namespace {
@@ -340,6 +341,28 @@ TEST_F(Musica, VolumeBandsAndMuteAndTheStallWatchdog)
     EXPECT_EQ(pantalla->CancionActual, 0);
     pantalla->tickVigilancia();  // the same empty time twice: skipped
     EXPECT_EQ(pantalla->CancionActual, 1);
+}
+
+// A drive that cannot be read is told in its box and the list goes back
+// to the drive it showed.
+TEST_F(Musica, ADriveThatCannotBeReadIsToldAndTheLastOneStays)
+{
+    QString titulo, texto;
+    QMessageBox::Icon icono = QMessageBox::NoIcon;
+    t.dialogs().expect(QStringLiteral("QMessageBox"), [&](QDialog &d) {
+        auto &caja = static_cast<QMessageBox &>(d);
+        titulo = caja.windowTitle();
+        texto = caja.text();
+        icono = caja.icon();
+        d.accept();
+    });
+    const QString antes = pantalla->Drive1->currentText();
+    pantalla->cambiaUnidad(t.folder().file(QStringLiteral("no_hay")));
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(titulo, QStringLiteral("No hay disco en la unidad"));
+    EXPECT_EQ(texto, QStringLiteral("El dispositivo aún no está preparado."));
+    EXPECT_EQ(icono, QMessageBox::Critical);
+    EXPECT_EQ(pantalla->Drive1->currentText(), antes);
 }
 
 TEST_F(Musica, HidingKeepsTheScreenAndSwitchingOffEndsIt)

@@ -136,7 +136,7 @@ struct Doble<AccionesReservas> final : ConResto<AccionesReservas> {
         std::function<bool(App &, QWidget *)> EligeCliente;
         std::function<bool(App &, QWidget *, const QString &, QString &)> PideTexto;
         std::function<bool(App &, QWidget *, QString &)> BuscaPresupuesto;
-        std::function<void(App &, const QStringList &)> ImprimeTicket;
+        std::function<void(App &, const QStringList &, bool)> ImprimeTicket;
         std::function<bool(App &, const QString &, const QStringList &, const QString &)> EnviaEmail;
     } g;
     QString EligeMesa(App &a, QWidget *p, const QDate &d, const QTime &h) override
@@ -152,7 +152,10 @@ struct Doble<AccionesReservas> final : ConResto<AccionesReservas> {
     {
         return this->paso(g.BuscaPresupuesto, &AccionesReservas::BuscaPresupuesto, a, p, n);
     }
-    void ImprimeTicket(App &a, const QStringList &l) override { this->paso(g.ImprimeTicket, &AccionesReservas::ImprimeTicket, a, l); }
+    void ImprimeTicket(App &a, const QStringList &l, bool c) override
+    {
+        this->paso(g.ImprimeTicket, &AccionesReservas::ImprimeTicket, a, l, c);
+    }
     bool EnviaEmail(App &a, const QString &s, const QStringList &l, const QString &d) override
     {
         return this->paso(g.EnviaEmail, &AccionesReservas::EnviaEmail, a, s, l, d);
