@@ -786,6 +786,10 @@ static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedi
     // The listing the closing shows is one more form of the same figures.
     r.Informe = f.Informe = LineasZetaListado(app, f);
     r.VentasFamilias = f.VentasFamilias;
+    if (app.state<ParametrosFilasCreadas>().ZImpDetalleMov)
+        f.ListadoMovimientos = ListadoMovimientosCaja(app, caja);
+    if (app.state<ParametrosCierre>().ZImpVentas)
+        f.ListadoFamilias = ListadoVentasFamiliasSeleccionadas(app, caja);
 
     // The cash count and the Z summary.
     GrabaCuadreCajaZeta(app, d.DesgloseContado, caja, f.Teorico, d.DineroContado, numero);

@@ -217,6 +217,11 @@ struct FigurasZeta {
     QList<DocumentoImporteCero> DocumentosImporteCero;
     QStringList Informe;              // the listing the closing shows (LineasZetaListado)
     QStringList VentasFamilias;       // the family sales block of the e-mailed report
+    // The listings the print job appends, read while the period is open:
+    // the till's cash movements (plain lines) and the sales of the
+    // families marked for the Z, each only when the Z prints it.
+    QStringList ListadoMovimientos;
+    QStringList ListadoFamilias;
 
     Centimos Descuadre() const;       // counted less expected cash
     Centimos TotalEnCaja() const;     // the counted cash less the cash withdrawn

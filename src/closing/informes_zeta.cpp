@@ -1154,6 +1154,8 @@ QList<ElementoOpos> ElementosZetaOpos(App &app, const FigurasZeta &f, const std:
             break;
         }
     }
+    for (const QString &t : f.ListadoMovimientos)
+        linea(t);
     e.append({99, 4, 1, QString()});
     return e;
 }
@@ -1350,7 +1352,16 @@ ZetaImpresa ImprimeCierreCajaColumnas(App &app, const DatosCierreZ &datos)
 ZetaImpresa ImprimeCierreCajaOpos(App &app, const DatosCierreZ &datos)
 {
     return ejecutaZeta(app, datos, QStringLiteral("ImprimeCierreCajaOpos "), true, [&](const FigurasZeta &f, QString &error) {
-        return ImprimeElementosOpos(app, ElementosZetaOpos(app, f, datos.Progreso), error);
+        if (!ImprimeElementosOpos(app, ElementosZetaOpos(app, f, datos.Progreso), error))
+            return false;
+        if (f.ListadoFamilias.isEmpty())
+            return true;
+        // The family sales go out as a job of their own.
+        QList<ElementoOpos> familias;
+        for (const QString &t : f.ListadoFamilias)
+            familias.append({1, 1, 2, t});
+        familias.append({99, 4, 1, QString()});
+        return ImprimeElementosOpos(app, familias, error);
     });
 }
 

@@ -283,6 +283,19 @@ void SentenciasDocumentoVenta::Graba(App &app, const QString &documento, const Q
     }
 }
 
+void ActualizaImporteTexto(App &app, const QString &documento, double opeGratuita, double servicioImporte)
+{
+    try {
+        db::Connection &c = BasePrincipal(app).session();
+        SubTransaction sub(c);
+        c.execute(TPV_SQL("UPDATE importetexto SET OpeGratuita = ?, ServicioImporte = ? WHERE documento = ?"),
+                  {opeGratuita, servicioImporte, documento});
+        sub.commit();
+    } catch (const std::exception &e) {
+        EscribeLog(app, TextoErrorRegistro(e) + QStringLiteral("ActualizaImporteTexto"));
+    }
+}
+
 void GrabaImporteTexto(App &app, const QString &documento, const QString &montoenletras, double impuesto,
                        const QString &tipoanulacion, const QString &numeroanulacion, const QString &serieanulacion)
 {

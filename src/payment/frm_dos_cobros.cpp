@@ -289,6 +289,8 @@ void Frm2Cobros::PideImportePago1()
 {
     if (!LblCobradoA->isEnabled())
         return;
+    // Typing amount 1 names both methods, the keypad cancelled or not.
+    Label6->setText(QStringLiteral("Forma de cobro ") + m_sesion.Forma1().Descripcion + u' ' + m_sesion.Forma2().Descripcion);
     Centimos importe = 0;
     if (tecleaImporte(QStringLiteral("Cantidad pagada ") + m_sesion.Forma1().Descripcion,
                       m_sesion.TotalCentimos() - m_sesion.Importe2Centimos(), importe))

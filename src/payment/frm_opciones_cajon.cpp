@@ -25,6 +25,7 @@
 #include "core/venta_abierta.h"
 #include "core/rutas_ficheros.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/mensajes_pantalla.h"
 #include "ui/touch_button.h"
 #include "ui/ventana_dialogo.h"
 
@@ -153,6 +154,8 @@ FrmOpcionesCajon::FrmOpcionesCajon(App &app, QWidget *parent)
         SonicClickUltra2->setCaption(QStringLiteral("Vaciar staker"));
         SonicClickUltra2->show();
     }
+    if (!app.state<EstadoCajon>().RotuloRelanzarCajon.isEmpty())
+        Command5->setCaption(app.state<EstadoCajon>().RotuloRelanzarCajon);
     if (app.state<EstadoCajon>().ConCajonAuto && !app.state<AjustesCajonAutomatico>().CajonServidor)
         Command1->hide();
     for (const QString &oculto : app.state<EstadoCajon>().BotonesOcultosCajon)
@@ -549,13 +552,21 @@ void OcultaOpciones(App &app)
         m->OcultaOpciones();
 }
 
+void RotulaRelanzarCajon(App &app, const QString &rotulo)
+{
+    app.state<EstadoCajon>().RotuloRelanzarCajon = rotulo;
+    if (FrmOpcionesCajon *m = app.state<OpcionesCajonAbiertas>().Abierta)
+        m->Command5->setCaption(rotulo);
+}
+
 void LanzaTecladoPantalla(App &app)
 {
     const QString teclado = BuscaRuta(DameRutaPrograma(app) + QStringLiteral("/teclado.exe"));
     if (!teclado.isEmpty() && IniciaProceso(app, teclado, {}, DameRutaPrograma(app)) != 0)
         return;
-    Aviso(app, QStringLiteral("No se encuentra el teclado. Coloque el teclado en ") + DameRutaPrograma(app)
-               + QStringLiteral("/teclado.exe"));
+    CajaSistema(app, QMessageBox::Information, QStringLiteral("Falta teclado"),
+                QStringLiteral("No se encuentra el teclado. Coloque el teclado en ") + DameRutaPrograma(app)
+                    + QStringLiteral("/teclado.exe"));
 }
 
 FrmOpcionesCajonStaker::FrmOpcionesCajonStaker(App &, QWidget *parent)

@@ -89,6 +89,8 @@ void MuestraOpcionesCajon(App &app, QWidget *parent);
 void MenuCajonAutomatico(App &app, QWidget *parent);
 // Hides the menu if it is open.
 void OcultaOpciones(App &app);
+// The relaunch key's caption, on the open menu and on every later showing.
+void RotulaRelanzarCajon(App &app, const QString &rotulo);
 // The total the machine holds (levels query with the levels key), in
 // cents; kSinSaldoCajon after the notice "Problema en consulta niveles del
 // cajon".

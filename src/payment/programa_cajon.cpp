@@ -424,8 +424,10 @@ void ReactivaCAjonAuto(App &app)
                 TerminaProceso(app, p);
             VaciaCarpetasCajon(app);
             BuscaProcesoCajon(app, tipo);
-            if (tipo == u"3")
+            if (tipo == u"3") {
                 c.MarcaRelanzarCajon = QStringLiteral("ESPERANDO POL CAJON");
+                RotulaRelanzarCajon(app, QStringLiteral("Relanzar cajon y salir"));
+            }
         }
         esperaProgramaCajon(tiempos.EsperaRelanzar);
         return;
@@ -450,6 +452,11 @@ void ReactivaCAjonAuto(App &app)
             if (tipo != u"2" && tipo != u"3")
                 esperaProgramaCajon(1000);
             BuscaProcesoCajon(app, tipo);
+            if (tipo == u"3") {
+                RotulaRelanzarCajon(app, QStringLiteral("Relanzar cajon y salir"));
+                AvisoTemporal(app, QStringLiteral("Reiniciando el sistema ...") + u'\r'
+                                       + QStringLiteral("Esta operación puede demorar varios minutos"));
+            }
         }
         c.ConCajonAuto = true;
     }

@@ -1,5 +1,6 @@
 #include "sales/cierre_venta_interno.h"
 
+#include "payment/control_cajon.h"
 #include "printing/consultas_documento_impreso.h"
 
 namespace tpv {
@@ -116,6 +117,19 @@ CabeceraPreparada preparaCabecera(App &app, Centimos iva, const QString &serie, 
     return r;
 }
 
+// A cash sale collected without a cash machine keeps what was handed over
+// and the change, as the machine's collections do, for its reprints. It is
+// written once the sale is committed, so the series' counter is held no
+// longer; a failure costs the sale nothing: it is written to the day log.
+void anotaCobroSinCajon(App &app, const QString &codigo)
+{
+    const auto &doc = app.state<DatosDocumento>();
+    if (app.state<EstadoCajon>().ConCajonAuto || app.state<EstadoCobro>().FormaPagoActual != u"CON")
+        return;
+    GrabaCobroManual(app, codigo, FormateaCentimos(doc.EntregadoDocumento), FormateaCentimos(doc.CambioDocumento), false,
+                     0, false, QStringLiteral("Cajon Manual"));
+}
+
 // The delivery note's collection row, once its code is known.
 void grabaCobroAlbaran(App &app, CobroDocumento cobro, const QString &codigo)
 {
@@ -150,9 +164,17 @@ Documento documentoDeVenta(App &app, const CabeceraVenta &c, const LineasDocumen
 
 // A sale's ticket or invoice enters its series' chain under certified
 // invoicing in the store, with its number, so the chain follows the
-// numbering; the sale adds its amount in words.
-GrabacionDocumento grabacionVenta(App &)
+// numbering; the sale adds its amount in words, with the value of its free
+// lines and of its service lines beside them.
+GrabacionDocumento grabacionVenta(App &, const LineasDocumento &lineas)
 {
+    double gratuitas = 0, servicios = 0;
+    for (const FuenteLineaDocumento &l : lineas.lineas) {
+        if (l.Precio == 0)
+            gratuitas += l.Cantidad * l.Punitario;
+        if (l.TipoArticulo == u"8")
+            servicios += l.Cantidad * l.Punitario;
+    }
     GrabacionDocumento g;
     // The words are made from the header before the number; only their row
     // is written once the code is known.
@@ -160,9 +182,11 @@ GrabacionDocumento grabacionVenta(App &)
     g.antesDelNumero = [texto](App &a, const CabeceraVenta &c) {
         *texto = ImporteEnLetrasDe(a, c.Importe, c.DocumentoAnula);
     };
-    g.cadena = [texto](App &a, const QString &codigo) {
-        if (*texto)
-            GrabaImporteEnLetras(a, codigo, **texto);
+    g.cadena = [texto, gratuitas, servicios](App &a, const QString &codigo) {
+        if (!*texto)
+            return;
+        GrabaImporteEnLetras(a, codigo, **texto);
+        ActualizaImporteTexto(a, codigo, gratuitas, servicios);
     };
     return g;
 }
@@ -273,7 +297,7 @@ QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &linea
             // A cash part not printed keeps a mark.
             documento.marcado =
                 !app.state<AjustesImpresion>().ImprimeTicket && !conservaCodigo && cobro.FormaPagoActual == u"CON";
-            GrabacionDocumento grabacion = grabacionVenta(app);
+            GrabacionDocumento grabacion = grabacionVenta(app, parte);
             grabacion.movimientos = [&cabecera, i](App &a, const QString &guardado) {
                 if (cabecera.cobroAlbaran)
                     grabaCobroAlbaran(a, *cabecera.cobroAlbaran, guardado);
@@ -568,7 +592,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
             documento.serie = d.impreso.Norden.mid(1, 1);
             documento.numero = d.impreso.Norden.mid(2);
         }
-        GrabacionDocumento grabacion = grabacionVenta(app);
+        GrabacionDocumento grabacion = grabacionVenta(app, lineas);
         grabacion.movimientos = [&](App &a, const QString &guardado) {
             if (cabecera.cobroAlbaran)
                 grabaCobroAlbaran(a, *cabecera.cobroAlbaran, guardado);
@@ -612,6 +636,8 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     // Otherwise this line joins the held ones, in their write.
     EscribeLog(app, QStringLiteral("Transaccion ok"));
     retenidas.reset();
+    if (d.partes.isEmpty())
+        anotaCobroSinCajon(app, codigo);
     return codigo;
 }
 

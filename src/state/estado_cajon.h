@@ -53,6 +53,8 @@ struct EstadoCajon {
     bool OpcionesCajonCargadas = false;
     // Tag of its relaunch key: "ESPERANDO POL CAJON" arms the relaunch.
     QString MarcaRelanzarCajon;
+    // Caption of the relaunch key once a relaunch of a type 3 machine set it.
+    QString RotuloRelanzarCajon;
     // Machine totals before and after a float collection or a visit to the
     // machine's own back office, in cents.
     qint64 SaldoAntesCajon = 0;

@@ -1175,6 +1175,33 @@ TEST_P(InformesZetaTest, PrintJobsOfOneSecondNeverCollideAndAFailedHandOverIsTol
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas WHERE nCaja = '1'")), 1);
 }
 
+TEST_P(InformesZetaTest, ThePrintJobAppendsTheCashMovementsAndSendsTheFamilySalesApart)
+{
+    periodo();
+    t->state<ParametrosFilasCreadas>().ZImpDetalleMov = true;
+    t->state<ParametrosCierre>().ZImpVentas = true;
+    const QString carpeta = carpetaOpos();
+    const ZetaImpresa z = ImprimeCierreCajaOpos(t.app(), datos());
+    ASSERT_TRUE(z.Cierre.Hecho && z.Impreso) << z.Error.toStdString();
+    const QStringList trabajos = QDir(carpeta).entryList({QStringLiteral("Ticket_opos_*.txt")});
+    ASSERT_EQ(trabajos.size(), 2);
+    QByteArray informe, familias;
+    for (const QString &n : trabajos) {
+        const QByteArray b = leido(QDir(carpeta).filePath(n));
+        (b.contains("Cierre Caja Numero") ? informe : familias) = b;
+    }
+    // The movements listing closes the report, before its cut; the
+    // withdrawal the closing booked is among them.
+    const qsizetype listado = informe.indexOf("Listado movimientos de Caja");
+    ASSERT_GE(listado, 0);
+    EXPECT_GT(informe.indexOf("Retirado al cierre caja"), listado);
+    EXPECT_LT(listado, informe.lastIndexOf("CORTE"));
+    EXPECT_FALSE(informe.contains("Listado Ventas sin cierre"));
+    EXPECT_TRUE(familias.startsWith("1#1#izquierda#Listado Ventas sin cierre de las familias seleccionadas"))
+        << familias.left(120).toStdString();
+    EXPECT_TRUE(familias.trimmed().endsWith("CORTE"));
+}
+
 TEST_P(InformesZetaTest, AFailedClosingPrintsNothing)
 {
     periodo();

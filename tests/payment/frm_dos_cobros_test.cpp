@@ -3,6 +3,7 @@
 // already, whatever text an earlier screen left behind.
 #include "core/mensajes.h"
 #include "payment/frm_dos_cobros.h"
+#include "ui/frm_cambia_cantidad.h"
 #include "startup/formas_pago_iva.h"
 #include "state/catalogo_cobros.h"
 #include "state/estado_cobro.h"
@@ -94,6 +95,43 @@ TEST_P(FrmDosCobrosTest, ConfirmingHandsBackBothMethodsAndLeavingNothing)
         EXPECT_EQ(r.Forma2, QStringLiteral("TAR"));
         EXPECT_EQ(r.Importe2, 750);
         EXPECT_TRUE(r.SaldosTarjetaEmpresa.isEmpty());
+    }
+}
+
+TEST_P(FrmDosCobrosTest, TypingAmountOneNamesBothMethodsAndAnUnevenSplitHidesThePayKey)
+{
+    const struct {
+        const char *tecleado;  // nullptr: the keypad is cancelled
+        bool cobrar;
+    } casos[] = {{"5", true}, {"13", false}, {nullptr, true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tecleado ? c.tecleado : "cancelado");
+        Frm2Cobros dos(t.app());
+        QString pago1, pago2;
+        t.dialogs().expect(QStringLiteral("Frm2Cobros"), [&](QDialog &) {
+            dos.EligePago2(indice(dos, u"TAR"));
+            pago1 = dos.CmdPago1->currentText();
+            pago2 = dos.CmdPago2->currentText();
+            t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &k) {
+                EXPECT_EQ(static_cast<FrmCambiaCantidad &>(k).Titulo(), QStringLiteral("Cantidad pagada ") + pago1);
+                if (!c.tecleado) {
+                    k.reject();
+                    return;
+                }
+                static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QString::fromLatin1(c.tecleado));
+                k.accept();
+            });
+            if (!c.cobrar)
+                t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &) {
+                    EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("No coinciden los importes con el total"));
+                });
+            dos.LblCobradoA->click();
+            EXPECT_EQ(dos.Label6->text(), QStringLiteral("Forma de cobro ") + pago1 + u' ' + pago2);
+            EXPECT_EQ(dos.CmdCobrar->isVisibleTo(&dos), c.cobrar);
+            dos.cmdSalir->click();
+        });
+        t->dialogs().show(dos);
+        t.dialogs().verifyAllShown();
     }
 }
 

@@ -12,7 +12,9 @@
 #include "state/estado_cajon.h"
 #include "state/estado_pantalla_ventas.h"
 #include "core/venta_abierta.h"
+#include "support/teclea_clave.h"
 #include "support/test_app.h"
+#include "maquina_falsa.h"
 #include "ui/touch_button.h"
 
 #include <QFile>
@@ -104,6 +106,87 @@ TEST_F(OpcionesCajonScreen, TheRelaunchKeyAsksForTheRightFirst)
     menu.Command5->click();
     EXPECT_EQ(t->state<EstadoCajon>().MarcaRelanzarCajon, QStringLiteral("ESPERANDO POL CAJON"))
         << "the relaunch did not run";
+}
+
+// The menu key of a type 3 machine opens its back office with the on-screen
+// keyboard; a till without one is told where to put it, and the relaunch
+// key is left as the only way on.
+TEST_F(OpcionesCajonScreen, TheTypeThreeMenuKeyTellsWhereTheMissingOnScreenKeyboardGoes)
+{
+    tipo("3");
+    t->state<AjustesCajonAutomatico>().CajonRutaResult = QStringLiteral("cash/result");
+    t->state<AjustesCajonAutomatico>().CajonServidor = true;
+    test::MaquinaFalsa maquina(t.folder().file(QStringLiteral("cash")), t.folder().file(QStringLiteral("cash/result")));
+    maquina.responde(u'I', QStringLiteral(".OK"), "1250");
+    OperadorHuella luis;
+    luis.Codigo = 2;
+    luis.Permisos = {PermisoGrupo{QStringLiteral("C_CAJON"), QStringLiteral("1234"), true, true}};
+    t->state<EstadoOperadoresHuella>().ListaOperadoresHuella = {luis};
+    t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("2"));
+    test::TecleaClave(t, QStringLiteral("1234"));
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &d) { d.accept(); });
+    bool avisado = false;
+    t.dialogs().expect(QStringLiteral("QMessageBox"), [&](QDialog &d) {
+        auto &caja = static_cast<QMessageBox &>(d);
+        EXPECT_EQ(caja.windowTitle(), QStringLiteral("Falta teclado"));
+        EXPECT_EQ(caja.icon(), QMessageBox::Information);
+        EXPECT_TRUE(caja.text().startsWith(QStringLiteral("No se encuentra el teclado. Coloque el teclado en ")));
+        EXPECT_TRUE(caja.text().endsWith(QStringLiteral("teclado.exe")));
+        avisado = true;
+        d.accept();
+    });
+    FrmOpcionesCajon menu(t.app());
+    menu.Command1->click();
+    EXPECT_TRUE(avisado);
+    EXPECT_EQ(t->state<EstadoCajon>().SaldoAntesCajon, 1250);
+    EXPECT_TRUE(menu.Command1->isHidden());
+    EXPECT_FALSE(menu.Command5->isHidden());
+}
+
+// The relaunch key of a type 3 machine: the armed relaunch tells that the
+// system restarts and the key becomes "Relanzar cajon y salir", on this
+// showing of the menu and the next; the next press, unarmed, arms it again.
+TEST_F(OpcionesCajonScreen, TheTypeThreeRelaunchKeyBecomesRelaunchAndLeave)
+{
+    tipo("3");
+    t->state<AjustesCajonAutomatico>().CajonServidor = true;
+    auto &tiempos = t->state<TiemposCajon>();
+    tiempos.EsperaRelanzar = 5;
+    tiempos.EsperaArranque = 5;
+    tiempos.LimiteRelanzar = 0;
+    OperadorHuella luis;
+    luis.Codigo = 2;
+    luis.Permisos = {PermisoGrupo{QStringLiteral("C_CAJON"), QString(), true, false}};
+    t->state<EstadoOperadoresHuella>().ListaOperadoresHuella = {luis};
+    t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("2"));
+    QStringList avisos;
+    t.dialogs().setStandingAnswer([&](QDialog &d) {
+        avisos << t->state<EstadoDialogos>().TextoMensaje;
+        // The missing control program is not waited for any longer.
+        if (avisos.last().startsWith(QStringLiteral("El cajón esta tardando mucho en responder")))
+            d.reject();
+        else
+            d.accept();
+    });
+    const QString rotulo = QStringLiteral("Relanzar cajon y salir");
+    for (const bool armado : {true, false}) {
+        SCOPED_TRACE(armado ? "armed" : "unarmed");
+        avisos.clear();
+        t->state<EstadoCajon>().ConCajonAuto = true;
+        t.dialogs().expect(QStringLiteral("FrmOpcionesCajon"), [&](QDialog &d) {
+            auto &menu = static_cast<FrmOpcionesCajon &>(d);
+            EXPECT_EQ(menu.Command5->caption() == rotulo, !armado);
+            menu.Command5->click();
+            EXPECT_EQ(menu.Command5->caption(), rotulo);
+            if (d.isVisible())
+                d.accept();
+        });
+        MenuCajonAutomatico(t.app(), nullptr);
+        const QString reinicio = armado ? QStringLiteral("Reiniciando el sistema ...\rEsta operación puede demorar varios minutos")
+                                        : QStringLiteral("Reiniciando sistema, espere por favor ...");
+        EXPECT_TRUE(avisos.contains(reinicio)) << avisos.join(u'|').toStdString();
+        EXPECT_EQ(t->state<EstadoCajon>().MarcaRelanzarCajon, armado ? QString() : QStringLiteral("ESPERANDO POL CAJON"));
+    }
 }
 
 TEST_F(OpcionesCajonScreen, TheBanknotePickerHandsBackTheChoiceOrTheCancel)

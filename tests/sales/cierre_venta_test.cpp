@@ -33,6 +33,7 @@
 #include "core/data_environment.h"
 #include "core/registro_diario.h"
 #include "core/lineas_mesa.h"
+#include "payment/control_cajon.h"
 #include "core/mensajes.h"
 #include "orders/cargar_mesa.h"
 #include "startup/parametros_globales.h"
@@ -294,6 +295,49 @@ TEST_P(CierreVentaScreen, UnderTheSolTheSaleStoresItsAmountInWords)
               DameImporteEnLetras(ACentimos(rs.number(QStringLiteral("Importe")))));
     EXPECT_TRUE(texto.text(QStringLiteral("montoenletras")).startsWith(QStringLiteral("SON: ")));
     EXPECT_EQ(texto.text(QStringLiteral("tipoanulacion")).trimmed(), QString());
+}
+
+// Under the sol the value of the free lines (an invited 2 x 1,50) and of the
+// service lines (type "8", 2,50) is stored beside the amount in words.
+TEST_P(CierreVentaScreen, UnderTheSolTheSaleStoresItsFreeAndServiceLines)
+{
+    t->state<ParametrosMoneda>().TipoMoneda = QStringLiteral("SOL");
+    QList<LineaTicket> lineas{LineaTicket{}};
+    const auto anade = [&](const char *codigo, const char *tipo, double cantidad, double punitario, double precio) {
+        LineaMesaNueva l;
+        l.Caja = QStringLiteral("1");
+        l.NMESA = QStringLiteral("1");
+        l.Operador = QStringLiteral("1");
+        l.Codigo = QLatin1String(codigo);
+        l.Descripcion = QLatin1String(codigo);
+        l.TipoArticulo = QLatin1String(tipo);
+        l.Cantidad = cantidad;
+        l.Punitario = punitario;
+        l.Precio = precio;
+        l.IvaArticulo = 10;
+        LineaTicket m;
+        m.Nlinea = QString::number(InsertaLineaMesa(t.app(), l));
+        m.Codigo = QLatin1String(codigo);
+        m.Descripcion = QLatin1String(codigo);
+        m.TipoArticulo = QLatin1String(tipo);
+        m.Cantidad = cantidad;
+        m.Punitario = punitario;
+        m.Precio = precio;
+        m.IvaArticulo = 10;
+        lineas << m;
+    };
+    anade("0201", "8", 1, 2.5, 2.5);
+    anade("0202", "N", 2, 1.5, 0);
+    t->state<EstadoVenta>().SustituyeLineas(lineas);
+    screen->FpContado->click();
+    db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    const db::Recordset texto = t->state<DataEnvironment>().Connection1().session().query(
+        QStringLiteral("SELECT OpeGratuita, ServicioImporte FROM importetexto WHERE documento = ?"),
+        {rs.text(QStringLiteral("Documento"))});
+    ASSERT_EQ(texto.recordCount(), 1);
+    EXPECT_DOUBLE_EQ(texto.number(QStringLiteral("OpeGratuita")), 3);
+    EXPECT_DOUBLE_EQ(texto.number(QStringLiteral("ServicioImporte")), 2.5);
 }
 
 // A line made by a dialog (fuel by the amount paid, with or without the
@@ -671,6 +715,17 @@ TEST_P(CierreVentaScreen, PayKeyTakesANoteAndStoresTheChange)
     EXPECT_TRUE(bytes.contains("200,00"));
     EXPECT_TRUE(test::matchesGolden(bytes, QStringLiteral("cobro_ticket/puerto.prn")));
     esperaUltimaVenta(ACentimos(total), 20000 - ACentimos(total));
+    // Collected without a cash machine: what was handed over and the change
+    // are kept for the document's reprints.
+    const QString codigo = rs.text(QStringLiteral("Documento"));
+    const db::Recordset cobro = t->state<DataEnvironment>().Connection1().session().query(
+        QStringLiteral("SELECT cobrado, devolucion, MasDatos FROM ControlTicketsCajonCobrosManuales WHERE doc = ?"),
+        {codigo});
+    ASSERT_EQ(cobro.recordCount(), 1);
+    EXPECT_DOUBLE_EQ(cobro.number(QStringLiteral("cobrado")), 200);
+    EXPECT_NEAR(cobro.number(QStringLiteral("devolucion")), 200 - total, 0.001);
+    EXPECT_EQ(cobro.text(QStringLiteral("MasDatos")), QStringLiteral("Cajon Manual"));
+    EXPECT_EQ(DameCobroManualDocumento(t.app(), codigo).section(u'#', 0, 0), QStringLiteral("200,00"));
 }
 
 TEST_P(CierreVentaScreen, ARawSpoolerPrinterGetsTheWholeSalesTicketOfTheStoredDocument)
