@@ -108,7 +108,7 @@ void imprimePuertoReciboInicio(App &app, const QString &nombre, const TextosReci
     linea(QStringLiteral(" a las ") + t.hora);
     linea({});
     linea(modoReciboInicio(32) + t.importe + modoReciboInicio(0));
-    linea(ConvierteAcentos(t.observacion));
+    linea(t.observacion);
     linea(raya);
     linea({});
     linea({});
@@ -121,10 +121,11 @@ void imprimePuertoReciboInicio(App &app, const QString &nombre, const TextosReci
     });
 }
 
-void imprimeSpoolReciboInicio(App &app, const TextosReciboInicio &t, PasosReciboInicio &paso)
+// The raw spooler body; `finales` blank lines after the closing rule.
+void imprimeSpoolReciboInicio(App &app, const TextosReciboInicio &t, int finales, PasosReciboInicio &paso)
 {
     const QString raya = RepiteCadena(QStringLiteral("_"), 32);
-    const QStringList lineas{raya,
+    QStringList lineas{raya,
                              QString(),
                              QString(),
                              modoReciboInicio(8) + QStringLiteral("INICIO DE CAJA") + modoReciboInicio(0),
@@ -134,12 +135,10 @@ void imprimeSpoolReciboInicio(App &app, const TextosReciboInicio &t, PasosRecibo
                              QStringLiteral(" a las ") + t.hora,
                              QString(),
                              modoReciboInicio(32) + t.importe + modoReciboInicio(0),
-                             ConvierteAcentos(t.observacion),
-                             raya,
-                             QString(),
-                             QString(),
-                             QString(),
-                             QString()};
+                             t.observacion,
+                             raya};
+    for (int i = 0; i < finales; ++i)
+        lineas.append(QString());
     for (const QString &l : lineas)
         paso([&] { EscribeLineaSpool(app, l); });
     paso([&] { CortaPapelSpool(app); });
@@ -207,16 +206,34 @@ void imprimePaginaReciboInicio(App &app, const QString &nombre, const TextosReci
     });
 }
 
-void imprimeReciboInicio(App &app, const TextosReciboInicio &t, bool atrapa)
+// The till-start page after a closing: five bold lines, the date and time
+// on one of them, the later ones from the left margin.
+void imprimePaginaInicioCaja(App &app, const QString &nombre, const TextosReciboInicio &t)
 {
-    PasosReciboInicio paso(app, atrapa);
-    const QString nombre = app.state<AjustesImpresoras>().PuertoTicket;
-    SalidasImpresion s;
-    s.puerto = [&] { imprimePuertoReciboInicio(app, nombre, t, paso); return true; };
-    s.opos = [&] { imprimeOposReciboInicio(app, t, paso); return true; };
-    s.spool = [&] { imprimeSpoolReciboInicio(app, t, paso); };
-    s.pagina = [&] { imprimePaginaReciboInicio(app, nombre, t, paso); return true; };
-    ImprimeEnRuta(app, nombre, s);
+    auto &sistema = app.state<ImpresorasSistema>();
+    if (nombre == nombre.toUpper() && sistema.EstaInstalada(nombre))
+        sistema.ImpresoraActual = nombre;
+    platform::PageOutput salida;
+    if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r)
+        falloReciboInicio(r.error);
+    QPainter &p = salida.painter();
+    QFont f = FuenteImpresion(QString(), 12);
+    f.setBold(true);
+    p.setFont(f);
+    const double escala = salida.printer().resolution() / 1440.0;
+    struct Linea {
+        double x, y;
+        QString texto;
+    };
+    const Linea lineas[] = {{567, 567, QStringLiteral("Comprobante de movimientos de la caja")},
+                            {1, 850.5, t.caja},
+                            {0, 1134, t.fecha + QStringLiteral(" a las ") + t.hora},
+                            {0, 1417.5, t.importe},
+                            {0, 1701, t.observacion}};
+    for (const Linea &l : lineas)
+        p.drawText(QPointF(l.x * escala, l.y * escala + p.fontMetrics().ascent()), l.texto);
+    if (auto r = salida.end(); !r)
+        falloReciboInicio(r.error);
 }
 
 } // namespace
@@ -230,7 +247,14 @@ void Imprimerecibo(App &app, Centimos importe)
             textosReciboInicio(app, app.state<AjustesCaja>().CajaDefecto,
                                FormateaDosDecimalesSegunBase(app, importe),
                                QStringLiteral("Observaciones :  Inicio del Dia "));
-        imprimeReciboInicio(app, t, true);
+        PasosReciboInicio paso(app, true);
+        const QString nombre = app.state<AjustesImpresoras>().PuertoTicket;
+        SalidasImpresion s;
+        s.puerto = [&] { imprimePuertoReciboInicio(app, nombre, t, paso); return true; };
+        s.opos = [&] { imprimeOposReciboInicio(app, t, paso); return true; };
+        s.spool = [&] { imprimeSpoolReciboInicio(app, t, 4, paso); };
+        s.pagina = [&] { imprimePaginaReciboInicio(app, nombre, t, paso); return true; };
+        ImprimeEnRuta(app, nombre, s);
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("Imprimerecibo ") + TextoErrorRegistro(e));
     }
@@ -241,9 +265,22 @@ void ImprimeInicioCaja(App &app, Centimos importe, const QString &caja, const QS
     const QString observacion = observaciones.isEmpty()
                                     ? QStringLiteral("Observaciones :  Inicio del Dia desde Cierre")
                                     : observaciones;
+    if (app.state<EstadoCajon>().ConCajonAuto)
+        return;
     const TextosReciboInicio t =
         textosReciboInicio(app, caja, FormateaDosDecimalesSegunBase(app, DeCentimos(importe)), observacion);
-    imprimeReciboInicio(app, t, false);
+    PasosReciboInicio paso(app, false);
+    const QString nombre = app.state<AjustesImpresoras>().PuertoTicket;
+    SalidasImpresion s;
+    // A raw printer's name (a print-job printer's too) takes the raw job,
+    // before the port test; there is no job file for this receipt.
+    if (!EsImpresoraTicket(nombre))
+        s.puerto = [&] { imprimePuertoReciboInicio(app, nombre, t, paso); return true; };
+    s.spool = [&] {
+        imprimeSpoolReciboInicio(app, t, 2 + app.state<AjustesImpresion>().LineasFinTicket, paso);
+    };
+    s.pagina = [&] { imprimePaginaInicioCaja(app, nombre, t); return true; };
+    ImprimeEnRuta(app, nombre, s);
 }
 
 } // namespace tpv

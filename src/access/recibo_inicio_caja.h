@@ -23,8 +23,11 @@ void Imprimerecibo(App &app, Centimos importe);
 
 // The till-start receipt after a Z closing: the cash left in the till,
 // for the till closed; an empty observation prints the default
-// "Observaciones :  Inicio del Dia desde Cierre". A spooler printer that
-// cannot be opened shows its notice; other failures reach the caller.
+// "Observaciones :  Inicio del Dia desde Cierre". Nothing is printed with
+// an automatic cash machine. A raw printer's name (one holding "TICKET" or
+// "OPOS") takes a raw spooler job, else a port name its port, else a drawn
+// page. A spooler printer that cannot be opened shows its notice; other
+// failures reach the caller.
 void ImprimeInicioCaja(App &app, Centimos importe, const QString &caja, const QString &observaciones);
 // An amount in euros is refused: it would be taken for cents.
 void ImprimeInicioCaja(App &app, double importe, const QString &caja, const QString &observaciones) = delete;

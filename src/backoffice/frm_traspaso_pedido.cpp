@@ -5,6 +5,7 @@
 #include "platform/vb_format.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/rejilla.h"
 #include "ui/touch_button.h"
 
 #include <QHBoxLayout>
@@ -49,7 +50,15 @@ FrmTraspasoPedido::FrmTraspasoPedido(App &app, const QList<LineaVenta> &lineas, 
         for (int c = 0; c < celdas.size(); ++c)
             Traspaso->setItem(i, c, new QTableWidgetItem(celdas[c]));
     }
-    raiz->addWidget(Traspaso, 1);
+    auto *centro = new QHBoxLayout;
+    centro->addWidget(Traspaso, 1);
+    cmdArriba = botonTraspasoPresupuesto(this, "cmdArriba", QString());
+    cmdabajo = botonTraspasoPresupuesto(this, "cmdabajo", QString());
+    cmdArriba->setPicture(ui::FrmDibujosMesas::ImageList48(24));
+    cmdabajo->setPicture(ui::FrmDibujosMesas::ImageList48(25));
+    ui::ColumnaFlechas(*centro, *Traspaso, *cmdArriba, *cmdabajo);
+    raiz->addLayout(centro, 1);
+    Traspaso->installEventFilter(this);
     auto *botones = new QHBoxLayout;
     Command1 = botonTraspasoPresupuesto(this, "Command1", QStringLiteral("Aceptar"));
     Command2 = botonTraspasoPresupuesto(this, "Command2", QStringLiteral("Todo"));
@@ -67,6 +76,18 @@ FrmTraspasoPedido::FrmTraspasoPedido(App &app, const QList<LineaVenta> &lineas, 
         }
     });
     connect(Traspaso, &QTableWidget::cellClicked, this, [this](int fila) { MarcaLineaPresupuesto(fila); });
+}
+
+bool FrmTraspasoPedido::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == Traspaso && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            MarcaLineaPresupuesto(Traspaso->currentRow());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void FrmTraspasoPedido::MarcaLineaPresupuesto(int fila)

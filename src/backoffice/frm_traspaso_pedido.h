@@ -30,6 +30,8 @@ public:
     ui::TouchButton *Command1 = nullptr;  // "Aceptar"
     ui::TouchButton *Command2 = nullptr;  // "Todo"
     ui::TouchButton *Command3 = nullptr;  // "Cancelar"
+    ui::TouchButton *cmdArriba = nullptr;  // page the grid up
+    ui::TouchButton *cmdabajo = nullptr;   // and down
 
     void MarcaLineaPresupuesto(int fila);
     QList<LineaVenta> Elegidas() const;
@@ -37,6 +39,10 @@ public:
 
     void accept() override;
     void reject() override;
+
+protected:
+    // Enter in the grid chooses the current line, as a touch does.
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     App &m_app;

@@ -6,12 +6,16 @@
 #include "core/registro_diario.h"
 #include "printing/lineas_impresora.h"
 #include "state/ajustes_impresion.h"
+#include "state/estado_cajon.h"
 
 namespace tpv {
 
 bool ImprimeResumenCiegoColumnas(App &app, const DatosCierreCiego &datos, const ResultadoCierreCiego &resultado,
                                  QString &error)
 {
+    // The day log keeps the cash count that this summary shows.
+    if (!app.state<EstadoCajon>().ConCajonAuto)
+        EscribeLog(app, LineaRegistroCuadreCiego(app, datos, resultado));
     return ImprimeLineasSpool(app, LineasZetaCiegaSpool(app, datos, resultado), error,
                               app.state<AjustesImpresion>().ImprimeLogo);
 }

@@ -14,7 +14,8 @@ class App;
 // out in columns over the receipt width; the expected cash never appears.
 
 // Prints the summary of a committed blind closing as one raw job on the
-// receipt printer, the logo first when ImprimeLogo is on. False, with the
+// receipt printer, the logo first when ImprimeLogo is on, and without a
+// cash machine writes its cash count to the day log. False, with the
 // reason, when the job did not get through.
 bool ImprimeResumenCiegoColumnas(App &app, const DatosCierreCiego &datos, const ResultadoCierreCiego &resultado,
                                  QString &error);

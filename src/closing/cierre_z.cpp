@@ -131,7 +131,7 @@ QList<DesgloseIva> desgloseIva(App &app, const QString &caja, db::Recordset &lin
     EntradaTotales documento = base;
     QString actual;
     for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext()) {
-        if (soloMarcadas && lineas.integer(QStringLiteral("CuentaIva")) == 0)
+        if (soloMarcadas && (lineas.isNull(QStringLiteral("LineaDe")) || lineas.integer(QStringLiteral("CuentaIva")) == 0))
             continue;
         const QString codigo = lineas.text(QStringLiteral("Documento"));
         if (codigo != actual) {
@@ -469,14 +469,8 @@ CuadreCajaZ CalculaCuadreCaja(App &app, const QString &caja, bool comisionesACaj
     return cuadreCaja(app, caja, comisionesACaja, LeeVentasOperadores(app, caja));
 }
 
-void CompruebaDocumentosCierre(App &app, const QString &caja)
+void CompruebaDocumentosCierre(App &app, db::Recordset &rs)
 {
-    db::Recordset rs = BasePrincipal(app).session().query(
-        TPV_SQL("SELECT VentasSinZeta.Documento, VentasSinZeta.Importe, VentasSinZeta.Descuento, VentasSinZeta.IVA, "
-                "LineasVentasSinZeta.Numerico, LineasVentasSinZeta.IvaArticulo FROM VentasSinZeta "
-                "LEFT JOIN LineasVentasSinZeta ON LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
-                "WHERE VentasSinZeta.Caja = ? ORDER BY VentasSinZeta.Documento"),
-        {caja});
     QString documento;
     Centimos importe = 0;
     // The lines' amounts by VAT rate, in cents; a document whose lines are
@@ -500,7 +494,7 @@ void CompruebaDocumentosCierre(App &app, const QString &caja)
         if (codigo != documento || documento.isEmpty()) {
             cierra();
             documento = codigo;
-            importe = ACentimos(rs.number(QStringLiteral("Importe")));
+            importe = ACentimos(rs.number(QStringLiteral("ImporteDocumento")));
             lineas.clear();
             // A discounted document's lines are not its amount; it is left alone.
             compara = !rs.isNull(QStringLiteral("Descuento")) && rs.number(QStringLiteral("Descuento")) == 0;
@@ -674,6 +668,13 @@ FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, db::Recordset *l
     f.TodasCajas = d.TodasCajas;
     f.InicioSesion = d.FechaInicioSesion;
     f.Cierre = QDateTime(app.clock().today(), app.clock().time());
+    // The period's documents and lines, read once for the tax table and the
+    // documents issued.
+    db::Recordset propias;
+    if (!lineas) {
+        propias = LeeLineasPeriodoCierre(app, caja);
+        lineas = &propias;
+    }
     // The model of the period (sales by place, operator and method, the
     // movements, tips and covers) is read once; the balance comes from it.
     const LecturaVentasOperadores ventas = LeeVentasOperadores(app, caja);
@@ -688,7 +689,7 @@ FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, db::Recordset *l
         f.DineroRetirar = f.DineroContado = f.Teorico;
     f.ModoContarDinero = d.ModoContarDinero;
     f.DesgloseContado = d.DesgloseContado;
-    f.Iva = lineas ? CalculaDesgloseIvaCaja(app, caja, *lineas) : CalculaDesgloseIvaCaja(app, caja);
+    f.Iva = CalculaDesgloseIvaCaja(app, caja, *lineas);
     f.Rangos = RangosZeta(app, caja);
     f.Entradas = MovimientosSegunTipo(app, caja, true);
     f.Salidas = MovimientosSegunTipo(app, caja, false);
@@ -735,7 +736,7 @@ FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, db::Recordset *l
         f.DocumentosAnulados = int(anulados.integer(QStringLiteral("n")));
         f.ImporteAnulado = ACentimos(anulados.number(QStringLiteral("Total")));
     }
-    LeeDetalleZeta(app, caja, f);
+    LeeDetalleZeta(app, caja, f, *lineas);
     f.Cuadre.HayDocumentos = !f.DocumentosEmitidos.isEmpty();
     if (app.state<ParametrosCierre>().MailVentas)
         f.VentasFamilias = VentasFamiliasZeta(app, caja);
@@ -758,12 +759,13 @@ static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedi
         throw std::runtime_error(ocupada.toStdString());
     if (!d.Test && !d.CajaSesion.isEmpty())
         CierraSesionCierreZ(app, d.CajaSesion);
-    CompruebaDocumentosCierre(app, caja);
 
     // Every figure of the Z from one reading of the period as the operator
-    // counted it, before the closing writes anything of its own; the stock
-    // of the lines sold from the same read of the lines as the tax table.
+    // counted it, before the closing writes anything of its own; the
+    // documents' check and the stock of the lines sold from the same read
+    // as the tax table.
     db::Recordset lineas = LeeLineasPeriodoCierre(app, caja);
+    CompruebaDocumentosCierre(app, lineas);
     r.Figuras = CalculaFigurasZeta(app, d, &lineas, app.state<ParametrosCierre>().ComisionesACaja);
     DescuentaStockCierre(app, lineas);
     lineas = db::Recordset();

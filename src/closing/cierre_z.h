@@ -60,8 +60,9 @@ bool CompruebaPendientesCierre(App &app, bool ciega = false);
 // each open-period document of the till without a discount whose amount
 // differs from its lines (VAT added to lines without it) gets a day-log
 // line "Linea faltante <document> diferencia <amount less lines>". It only
-// reports: no document is changed and the closing goes on.
-void CompruebaDocumentosCierre(App &app, const QString &caja);
+// reports: no document is changed and the closing goes on. `lineas` is the
+// period as LeeLineasPeriodoCierre read it.
+void CompruebaDocumentosCierre(App &app, db::Recordset &lineas);
 
 // What the closing of one till takes from the screen.
 struct DatosCierreZ {

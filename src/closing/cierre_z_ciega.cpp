@@ -21,10 +21,12 @@
 #include "platform/vb_format.h"
 #include "printing/bloques_recibo.h"
 #include "printing/esc_pos.h"
+#include "printing/ruta_impresion.h"
 #include "printing/texto_impresora.h"
 #include "services/buzon_email.h"
 #include "state/parametros_cierre.h"
 #include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/estado_cajon.h"
 #include "state/parametros_documentos.h"
@@ -98,6 +100,13 @@ Centimos ImporteCeldaCiega(const QString &texto)
     return ACentimos(*n);
 }
 
+bool InformeCiegoAlBuzon(App &app)
+{
+    const auto &cierre = app.state<ParametrosCierre>();
+    const bool pagina = RutaDeImpresora(app.state<AjustesImpresoras>().PuertoTicket) == RutaImpresion::Pagina;
+    return (pagina ? cierre.EmailMov : cierre.EmailZ) && BuzonEmailActivo(app);
+}
+
 namespace {
 
 ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
@@ -120,7 +129,6 @@ ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
     ReiniciaContadorBloqueo(app);
     if (!d.CajaSesionCerrada.isEmpty())
         CierreSesion(app, false, app.clock().today(), d.CajaSesionCerrada);
-    CompruebaDocumentosCierre(app, caja);
 
     // Every figure of the Z from one reading of the period as the operator
     // counted it, before the closing's own movements (no commissions paid
@@ -134,6 +142,7 @@ ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
     datosZ.DineroRetirar = retirado;
     datosZ.DineroDejarCaja = dejar;
     db::Recordset lineas = LeeLineasPeriodoCierre(app, caja);
+    CompruebaDocumentosCierre(app, lineas);
     FigurasZeta f = CalculaFigurasZeta(app, datosZ, &lineas, false);
     DescuentaStockCierre(app, lineas);
     lineas = db::Recordset();
@@ -145,7 +154,7 @@ ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
     f.Numero = r.NumeroZeta;
 
     // The full report for the outbox, from the same figures.
-    if (app.state<ParametrosCierre>().EmailZ && BuzonEmailActivo(app)) {
+    if (InformeCiegoAlBuzon(app)) {
         PeticionCierreCiego p;
         p.CajaCierre = caja;
         p.NombreCaja = datosZ.NombreCajaZeta;
@@ -227,6 +236,14 @@ ResultadoCierreCiego RealizaCierreCiego(App &app, const DatosCierreCiego &d)
         EscribeLog(app, QStringLiteral("Ultima fecha cierre ") + TextoErrorRegistro(e));
     }
     return r;
+}
+
+QString LineaRegistroCuadreCiego(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r)
+{
+    return QStringList{QStringLiteral("Cuadre ") + d.Caja, TextoNumeroComa(DeCentimos(teoricoCiega(d, r))), d.Contado,
+                       QString::number(r.NumeroZeta), app.clock().today().toString(QStringLiteral("dd/MM/yy")),
+                       app.clock().time().toString(QStringLiteral("HH:mm"))}
+        .join(u' ');
 }
 
 QString TextoDescuadreCiego(const DatosCierreCiego &d, const ResultadoCierreCiego &r)

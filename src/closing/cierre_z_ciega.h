@@ -78,6 +78,11 @@ ResultadoCierreCiego RealizaCierreCiego(App &app, const DatosCierreCiego &d);
 // amount throws ErrorPrograma, so the closing stops before it writes anything.
 Centimos ImporteCeldaCiega(const QString &texto);
 
+// Whether the blind closing's report goes to the outbox: a summary drawn on
+// a page printer follows EMAIL_MOV, the ticket printers' routes EMAIL_Z;
+// never without an active outbox.
+bool InformeCiegoAlBuzon(App &app);
+
 // The summary that heads the closing report in the outbox.
 QStringList GeneraResumenCierreCiego(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r);
 
@@ -93,6 +98,11 @@ QStringList LineasZetaCiegaSpool(App &app, const DatosCierreCiego &d, const Resu
 // The summary as print-job elements for an OPOS receipt printer, ending
 // with the cut.
 QList<ElementoOpos> ElementosZetaCiegaOpos(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r);
+
+// The day-log line of a blind closing's cash count: "Cuadre ", the till,
+// the expected cash, the counted cell, the Z number, the date "DD/MM/YY"
+// and the time "HH:MM", blank-separated.
+QString LineaRegistroCuadreCiego(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r);
 
 // "Descuadre " and the expected cash, for the CCTV link.
 QString TextoDescuadreCiego(const DatosCierreCiego &d, const ResultadoCierreCiego &r);

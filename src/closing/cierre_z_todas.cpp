@@ -90,7 +90,8 @@ CierreCajaCiegaHecho CierraUnaCajaCiega(App &app, const DatosCierreCiego &datos)
 }
 
 CierreTodasCiegaHecho CierraTodasCajasCiega(App &app, const DatosCierreCiego &base, const QStringList &cajas,
-                                            const std::function<bool(const CierreCajaCiegaHecho &)> &trasCierre)
+                                            const std::function<bool(const CierreCajaCiegaHecho &)> &trasCierre,
+                                            const std::function<void(const QString &, int)> &sinVentas)
 {
     DatosCierreCiego datos = base;
     datos.TodasCajas = true;
@@ -104,6 +105,11 @@ CierreTodasCiegaHecho CierraTodasCajasCiega(App &app, const DatosCierreCiego &ba
         if (totales && totales.valor().TotalVentas <= 0) {
             IntentaPaso(app, QStringLiteral("CierreSesion "),
                         [&] { CierreSesion(app, false, app.clock().today(), caja); });
+            if (sinVentas) {
+                const auto numero = IntentaPaso(app, QStringLiteral("SiguienteNumeroZeta "),
+                                                [&] { return SiguienteNumeroZeta(app, caja); });
+                sinVentas(caja, numero ? numero.valor() : 0);
+            }
             continue;
         }
         if (!totales)

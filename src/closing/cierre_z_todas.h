@@ -71,10 +71,12 @@ struct CierreTodasCiegaHecho {
 // The blind closing of every till of `cajas` in turn, each in its own
 // transaction, with the screen's figures of `base` (the cash carried over
 // included) and its session closed. A till without sales only has its
-// session closed. After each till's transaction `trasCierre` gets its
-// outcome and answers whether the run goes on; the run stops at a till
-// whose figures cannot be read.
+// session closed, and `sinVentas` gets the till and the Z number it would
+// take. After each till's transaction `trasCierre` gets its outcome and
+// answers whether the run goes on; the run stops at a till whose figures
+// cannot be read.
 CierreTodasCiegaHecho CierraTodasCajasCiega(App &app, const DatosCierreCiego &base, const QStringList &cajas,
-                                            const std::function<bool(const CierreCajaCiegaHecho &)> &trasCierre);
+                                            const std::function<bool(const CierreCajaCiegaHecho &)> &trasCierre,
+                                            const std::function<void(const QString &, int)> &sinVentas = {});
 
 } // namespace tpv

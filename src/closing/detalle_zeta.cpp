@@ -10,22 +10,20 @@
 #include "platform/statement_registry.h"
 
 #include <QHash>
+#include <QMap>
 #include <QSet>
 
 namespace tpv {
 
-// The summary statements' columns and grouping: one row per document and
-// VAT rate of its lines.
-#define TPV_RESUMEN_DOCUMENTOS                                                                                         \
-    "SELECT VentasSinZeta.Documento, VentasSinZeta.Importe, VentasSinZeta.Base, VentasSinZeta.IVA, "                 \
-    "VentasSinZeta.Cliente, Clientes.CodInterno, Clientes.Dni, LineasVentasSinZeta.IvaArticulo, "                    \
-    "SUM(LineasVentasSinZeta.Numerico) AS Numerico, SUM(LineasVentasSinZeta.RecargoImporte) AS Recargo, "            \
-    "COUNT(LineasVentasSinZeta.Documento) AS Lineas FROM VentasSinZeta LEFT JOIN LineasVentasSinZeta "               \
+// One document's rows as the closing's read of the period names them: a
+// row per line, or one with LineaDe null when it has none.
+#define TPV_RESUMEN_DOCUMENTO                                                                                          \
+    "SELECT VentasSinZeta.Documento, VentasSinZeta.Importe AS ImporteDocumento, VentasSinZeta.Base, "                 \
+    "VentasSinZeta.IVA, VentasSinZeta.Cliente, Clientes.CodInterno, Clientes.Dni, "                                  \
+    "LineasVentasSinZeta.Documento AS LineaDe, LineasVentasSinZeta.IvaArticulo, LineasVentasSinZeta.Numerico, "      \
+    "LineasVentasSinZeta.RecargoImporte FROM VentasSinZeta LEFT JOIN LineasVentasSinZeta "                           \
     "ON LineasVentasSinZeta.Documento = VentasSinZeta.Documento "                                                    \
     "LEFT JOIN Clientes ON Clientes.CodInterno = VentasSinZeta.Cliente "
-#define TPV_RESUMEN_POR_TIPO                                                                                           \
-    "GROUP BY VentasSinZeta.Documento, VentasSinZeta.Importe, VentasSinZeta.Base, VentasSinZeta.IVA, "               \
-    "VentasSinZeta.Cliente, Clientes.CodInterno, Clientes.Dni, LineasVentasSinZeta.IvaArticulo "
 
 namespace {
 
@@ -37,16 +35,34 @@ struct TotalesLeidos {
     QString nif;
 };
 
-// Reads the rows of the summary statements, one entry per document.
+// Reads documents' rows (a row per line, in document order), one entry per
+// document: its lines summed rate by rate, in rising rate.
 QHash<QString, TotalesLeidos> leeTotales(db::Recordset &rs)
 {
     QHash<QString, TotalesLeidos> leidos;
+    struct Suma {
+        double numerico = 0, recargo = 0;
+    };
+    QMap<double, Suma> porTipo;
+    TotalesLeidos *actual = nullptr;
+    const auto cierra = [&] {
+        if (!actual)
+            return;
+        for (auto it = porTipo.cbegin(); it != porTipo.cend(); ++it) {
+            const Centimos recargo = ACentimos(it->recargo);
+            // With VAT in the prices the stored amounts hold their surcharge.
+            actual->incluido.lineas << LineaTotales{ACentimos(it->numerico) - recargo, it.key()};
+            actual->recargoLineas += recargo;
+        }
+        porTipo.clear();
+    };
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const QString codigo = rs.text(QStringLiteral("Documento"));
         auto it = leidos.find(codigo);
         if (it == leidos.end()) {
+            cierra();
             TotalesLeidos l;
-            l.importe = ACentimos(rs.number(QStringLiteral("Importe")));
+            l.importe = ACentimos(rs.number(QStringLiteral("ImporteDocumento")));
             l.base = ACentimos(rs.number(QStringLiteral("Base")));
             l.iva = ACentimos(rs.number(QStringLiteral("IVA")));
             const QString cliente = rs.text(QStringLiteral("Cliente"));
@@ -55,15 +71,15 @@ QHash<QString, TotalesLeidos> leeTotales(db::Recordset &rs)
                         : rs.isNull(QStringLiteral("Dni"))     ? QString()
                                                                : rs.text(QStringLiteral("Dni"));
             it = leidos.insert(codigo, l);
+            actual = &*it;
         }
-        if (rs.integer(QStringLiteral("Lineas")) == 0)
+        if (rs.isNull(QStringLiteral("LineaDe")))
             continue;
-        const Centimos recargo = ACentimos(rs.number(QStringLiteral("Recargo")));
-        // With VAT in the prices the stored amounts hold their surcharge.
-        it->incluido.lineas << LineaTotales{ACentimos(rs.number(QStringLiteral("Numerico"))) - recargo,
-                                            rs.number(QStringLiteral("IvaArticulo"))};
-        it->recargoLineas += recargo;
+        Suma &suma = porTipo[rs.number(QStringLiteral("IvaArticulo"))];
+        suma.numerico += rs.number(QStringLiteral("Numerico"));
+        suma.recargo += rs.number(QStringLiteral("RecargoImporte"));
     }
+    cierra();
     return leidos;
 }
 
@@ -89,17 +105,9 @@ void ponTotales(const TotalesLeidos &l, DocumentoEmitidoZeta &d)
 
 } // namespace
 
-void LeeResumenDocumentosZeta(App &app, const QString &caja, QList<DocumentoEmitidoZeta> &documentos)
+void LeeResumenDocumentosZeta(db::Recordset &lineas, QList<DocumentoEmitidoZeta> &documentos)
 {
-    // One read for every document of the period: its stored totals, its
-    // lines summed by rate and its customer's tax id.
-    db::Recordset rs = BasePrincipal(app).session().query(
-        TPV_SQL(TPV_RESUMEN_DOCUMENTOS
-                "WHERE VentasSinZeta.Caja = ? AND VentasSinZeta.Z = 0 "
-                TPV_RESUMEN_POR_TIPO
-                "ORDER BY VentasSinZeta.Documento, LineasVentasSinZeta.IvaArticulo"),
-        {caja});
-    const QHash<QString, TotalesLeidos> leidos = leeTotales(rs);
+    const QHash<QString, TotalesLeidos> leidos = leeTotales(lineas);
     for (DocumentoEmitidoZeta &d : documentos)
         if (const auto it = leidos.constFind(d.Codigo); it != leidos.cend())
             ponTotales(*it, d);
@@ -108,11 +116,7 @@ void LeeResumenDocumentosZeta(App &app, const QString &caja, QList<DocumentoEmit
 std::optional<DocumentoEmitidoZeta> LeeResumenDocumento(App &app, const QString &codigo)
 {
     db::Recordset rs = BasePrincipal(app).session().query(
-        TPV_SQL(TPV_RESUMEN_DOCUMENTOS
-                "WHERE VentasSinZeta.Documento = ? "
-                TPV_RESUMEN_POR_TIPO
-                "ORDER BY LineasVentasSinZeta.IvaArticulo"),
-        {codigo});
+        TPV_SQL(TPV_RESUMEN_DOCUMENTO "WHERE VentasSinZeta.Documento = ? ORDER BY LineasVentasSinZeta.Linea"), {codigo});
     const QHash<QString, TotalesLeidos> leidos = leeTotales(rs);
     if (!leidos.contains(codigo))
         return std::nullopt;
@@ -122,7 +126,7 @@ std::optional<DocumentoEmitidoZeta> LeeResumenDocumento(App &app, const QString 
     return d;
 }
 
-void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f)
+void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f, db::Recordset &lineas)
 {
     db::Connection &con = BasePrincipal(app).session();
     QHash<QString, QString> formas;
@@ -194,7 +198,7 @@ void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f)
         }
         f.DocumentosEmitidos.append(d);
     }
-    LeeResumenDocumentosZeta(app, caja, f.DocumentosEmitidos);
+    LeeResumenDocumentosZeta(lineas, f.DocumentosEmitidos);
     // Every method, one no document names too (its count 0).
     for (const QString &codigo : orden) {
         CuentaFormaPago k = porForma.value(codigo);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "closing/cierre_z.h"
+#include "platform/recordset.h"
 
 #include <QString>
 
@@ -14,14 +15,15 @@ class App;
 // the totals: documents and pending collections per payment method, drawer
 // openings without a sale and invitations per operator, the documents
 // issued and how far the cancelled articles got printed. Runs in the
-// closing's transaction, before the period is stamped; errors reach the
-// caller.
-void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f);
+// closing's transaction, before the period is stamped, from the period as
+// LeeLineasPeriodoCierre read it; errors reach the caller.
+void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f, db::Recordset &lineas);
 
 // Fills each listed document's base, VAT, total, surcharge and customer's
-// tax id from its own stored totals, read for the whole period in one
-// statement: the listed totals add up to the documents' amounts.
-void LeeResumenDocumentosZeta(App &app, const QString &caja, QList<DocumentoEmitidoZeta> &documentos);
+// tax id from its own stored totals, from the period as
+// LeeLineasPeriodoCierre read it: the listed totals add up to the
+// documents' amounts.
+void LeeResumenDocumentosZeta(db::Recordset &lineas, QList<DocumentoEmitidoZeta> &documentos);
 
 // The same summary of one open-period document by its stored code; none
 // when the period holds no such document.

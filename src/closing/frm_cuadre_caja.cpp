@@ -16,6 +16,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QTableWidget>
 
 #include <climits>
@@ -150,6 +151,7 @@ FrmCuadreCaja::FrmCuadreCaja(App &app, Centimos inicial, const QString &titulo, 
         connect(r, &QTableWidget::cellClicked, this, [this, r](int fila, int) { Rejilla_Click(r, fila); });
         connect(r, &QTableWidget::cellDoubleClicked, this, [this, r](int fila, int) { Rejilla_DblClick(r, fila); });
     }
+    MshBilletes->installEventFilter(this);
     connect(Command1, &ui::TouchButton::clicked, this, &FrmCuadreCaja::Command1_Click);
     connect(Command2, &ui::TouchButton::clicked, this, &FrmCuadreCaja::Command2_Click);
     connect(command4, &ui::TouchButton::clicked, this, &FrmCuadreCaja::command4_Click);
@@ -215,6 +217,18 @@ void FrmCuadreCaja::Rejilla_Click(QTableWidget *r, int fila)
     // A cancelled keypad leaves the "0" it started from.
     r->item(fila, 1)->setText(tecleado.Valor);
     ActualizaTotal();
+}
+
+bool FrmCuadreCaja::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == MshBilletes && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            Rejilla_Click(MshBilletes, MshBilletes->currentRow());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void FrmCuadreCaja::Rejilla_DblClick(QTableWidget *r, int fila)

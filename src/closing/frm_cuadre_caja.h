@@ -86,6 +86,10 @@ public:
     // The listing the print key shows.
     QStringList LineasCuadre() const;
 
+protected:
+    // Enter on the notes grid asks the pieces of its current row, as a tap.
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
 private:
     ConteoDinero &conteoPropio();
     QTableWidget *rejilla(int fila, int &filaRejilla) const;

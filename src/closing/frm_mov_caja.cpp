@@ -162,7 +162,9 @@ QString FrmMovCaja::Credencial(const QString &prompt, const QString &principal, 
     const QString &respuesta = *clave;
     const QString ciega = QStringLiteral("ZCIEGA");
     const auto &pg = m_app.state<ParametrosCobro>();
-    if (pg.HuellaActivo && m_app.state<AjustesConexion>().EsSqlServer && respuesta.contains(u'#')) {
+    m_ramaHuella = pg.HuellaActivo && m_app.state<AjustesConexion>().EsSqlServer;
+    m_porClave = false;
+    if (m_ramaHuella && respuesta.contains(u'#')) {
         const QString operador = respuesta.section(u'#', 0, 0);
         for (const QString &codigo : {principal, ciega})
             if (DamePermisoOperador(m_app, operador, codigo, true).startsWith(u'1'))
@@ -174,9 +176,21 @@ QString FrmMovCaja::Credencial(const QString &prompt, const QString &principal, 
         if (CompruebaPermiso(m_app, respuesta, codigo, actual) == QLatin1String("1"))
             return codigo;
     for (const QString &codigo : {principal, ciega})
-        if (EsClaveOperacion(m_app, codigo, respuesta))
+        if (EsClaveOperacion(m_app, codigo, respuesta)) {
+            m_porClave = true;
             return codigo;
+        }
     return {};
+}
+
+QString FrmMovCaja::LineaSaldoParcial(const QString &concedido) const
+{
+    const bool completa = concedido == QLatin1String("X");
+    if (m_ramaHuella)
+        return completa ? QStringLiteral("X completa") : QStringLiteral("X parcial");
+    if (completa)
+        return QStringLiteral("X OK");
+    return m_porClave ? QStringLiteral("x ciega Ok") : QStringLiteral("X ciega Ok");
 }
 
 void FrmMovCaja::CmdMovCaja_Click()
@@ -193,7 +207,7 @@ void FrmMovCaja::CmdX_Click()
     if (cancelado)
         return;
     if (concedido == QLatin1String("X") || concedido == QLatin1String("ZCIEGA")) {
-        EscribeLog(m_app, concedido == QLatin1String("X") ? QStringLiteral("X OK") : QStringLiteral("X ciega Ok"));
+        EscribeLog(m_app, LineaSaldoParcial(concedido));
         AntesDeLasCifras(m_app);
         FrmX x(m_app, this);
         x.Xciega = concedido == QLatin1String("ZCIEGA");
@@ -227,6 +241,7 @@ void FrmMovCaja::CmdZeta_Click()
             abiertos && abiertos.valor()) {
             Aviso(m_app, QStringLiteral("Hay avisos abiertos de las carta virtual. Termine los pedidos para realizar el "
                                         "cierre de caja"));
+            accept();
             return;
         }
         EscribeLog(m_app, QStringLiteral("Z ciega Ok"));

@@ -39,8 +39,15 @@ private:
     // Which of the codes the typed credential opens: "X" or "Z" (the main
     // one), "ZCIEGA", or empty; cancelled when the dialog was left.
     QString Credencial(const QString &prompt, const QString &principal, bool &cancelado);
+    // The day-log line of a partial balance granted by `concedido`.
+    QString LineaSaldoParcial(const QString &concedido) const;
 
     App &m_app;
+    // How the last credential was read: through the fingerprint branch
+    // (fingerprint reader on the server database), and whether an
+    // operation password of Claves opened it rather than a right.
+    bool m_ramaHuella = false;
+    bool m_porClave = false;
 };
 
 // Shows the closing menu modally over the sales screen.

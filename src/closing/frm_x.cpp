@@ -21,6 +21,7 @@
 #include "state/ajustes_conexion.h"
 #include "state/estado_cajon.h"
 #include "state/parametros_cierre.h"
+#include "startup/secuencia_arranque.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
@@ -34,6 +35,16 @@
 #include <QTableWidget>
 
 namespace tpv {
+
+namespace {
+
+// The families key's highlight outlives the screen: it flips at every
+// press, from the program's start.
+struct MarcaFamiliasX {
+    bool FamiliasMarcado = false;
+};
+
+} // namespace
 
 namespace {
 
@@ -89,6 +100,9 @@ FrmX::FrmX(App &app, QWidget *parent)
     connect(Command2, &ui::TouchButton::clicked, this, &FrmX::Command2_Click);
     connect(OptRecibo, &ui::TouchButton::clicked, this, &FrmX::OptRecibo_Click);
     connect(command4, &ui::TouchButton::clicked, this, [this] {
+        bool &marcado = m_app.state<MarcaFamiliasX>().FamiliasMarcado;
+        command4->setForeColor(marcado ? QColor(0x1C, 0x1C, 0x1C) : QColor(255, 0, 0));
+        marcado = !marcado;
         auto r = IntentaPaso(m_app, QStringLiteral("FrmX familias "),
                              [&] { return ListadoVentasFamilias(m_app, CajaElegida, Xciega); });
         if (r)
@@ -104,6 +118,12 @@ void FrmX::Form_Load()
 {
     MarcaCargado(false);
     const bool cajonAuto = m_app.state<EstadoCajon>().ConCajonAuto;
+    // Access level 0 may not change how the cash is entered.
+    const quint8 nivel = m_app.state<EstadoSecuenciaArranque>().NivelAccesoActual;
+    if (nivel == 0)
+        OptRecibo->setEnabled(false);
+    else if (nivel == 1 || nivel == 2)
+        OptRecibo->setEnabled(true);
     ConteoIntroducido = false;
     LblFecha->setText(m_app.clock().today().toString(QStringLiteral("dd/MM/yy")));
     ContarPorMonedas =

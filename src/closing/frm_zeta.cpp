@@ -15,6 +15,10 @@
 #include "services/eventos_camaras.h"
 #include "state/ajustes_caja.h"
 #include "core/venta_abierta.h"
+#include "core/datos_temporales.h"
+#include "core/numeracion.h"
+#include "customers/clientes_temporales.h"
+#include "core/consultas_articulos.h"
 #include "state/parametros_cierre.h"
 #include "state/parametros_cobro.h"
 
@@ -24,7 +28,10 @@
 #include "closing/frm_cuadre_caja.h"
 #include "access/fichaje_salida.h"
 #include "access/recibo_inicio_caja.h"
+#include "core/datos_temporales.h"
 #include "core/estado_sesion.h"
+#include "core/numeracion.h"
+#include "payment/movimientos_cajon.h"
 #include "platform/machine_settings.h"
 #include "closing/listados_cierre.h"
 #include "payment/comandos_cajon.h"
@@ -171,6 +178,8 @@ FrmZeta::FrmZeta(App &app, QWidget *parent)
     Command3 = Frame1->Command3;
     connect(TotalVentas, &QTableWidget::cellClicked, this, [this](int f, int) { TotalVentas_Click(f); });
     connect(command4, &ui::TouchButton::clicked, this, [this] {
+        command4->setForeColor(VentasResaltado ? QColor(0x1C, 0x1C, 0x1C) : QColor(255, 0, 0));
+        VentasResaltado = !VentasResaltado;
         const QString caja = CajaElegidaZeta == kTodasCajas ? kTodasCajas : CajaZeta;
         auto r = IntentaPaso(m_app, QStringLiteral("FrmZeta ventas "),
                              [&] { return ListadoVentasFamilias(m_app, caja, false); });
@@ -199,6 +208,9 @@ void FrmZeta::Form_Load()
         btntest->setForeColor(QColor(255, 0, 0));
     }
     DineroDejarCaja = 0;
+    // Articles put under lots since the start are known to this closing's
+    // stock update.
+    DameArticulosConLotes(m_app);
     // What the tax authority did not accept is told on opening.
     if (const auto &fc = m_app.state<EstadoFacturacionCertificada>(); fc.ConFacturacionCertificada && fc.FacturacionCertificada)
         if (const QString aviso = DameAvisoDocumentosRechazados(m_app, true); !aviso.isEmpty())
@@ -442,9 +454,20 @@ bool FrmZeta::TrasCierre(const CierreCajaZHecho &hecho)
     if (!hecho.Hecho) {
         auto &mensaje = m_app.state<EstadoFrmMensaje>();
         mensaje.EsImportante = true;
-        Aviso(m_app, QStringLiteral("No se ha realizado el cierre de caja\r") + hecho.Error
-                         + QStringLiteral("\rTransación Cancelada."));
+        // A recipe that cannot be walked is mended in the back office and
+        // the closing tried again; any other failure asks for a restart.
+        if (hecho.Error.contains(QStringLiteral("REVISE LOS ESCANDALLOS"))) {
+            Aviso(m_app, QStringLiteral("No se ha realizado el cierre de caja\rREVISE LOS ESCANDALLOS\r"
+                                        "y vuelva a intentar realizar el cierre\r")
+                             + hecho.Error);
+        } else {
+            Aviso(m_app, QStringLiteral("No se ha realizado el cierre de caja\r") + hecho.Error
+                             + QStringLiteral("\rTransación Cancelada."));
+            Aviso(m_app, QStringLiteral("Reinicie el equipo y proceda a cerrar caja\rSi el error persiste, contacte con su "
+                                        "distribuidor"));
+        }
         mensaje.EsImportante = false;
+        EnviaErrorZetaCamaras(datos);
         return false;
     }
     UltimoCierre = hecho.Resultado;
@@ -493,7 +516,7 @@ void FrmZeta::TotalVentas_Click(int fila)
             l = LineasDetalleMovimientos(m_app, caja, false, true);
             if (m_app.state<ParametrosCierre>().ComisionesACaja)
                 l << LineasComisiones(Cuadre.Comisiones);
-            arriba = todas ? 2500 : 3120;
+            arriba = todas ? 2500 : 3720;
         } else {
             return -1;
         }
@@ -534,6 +557,30 @@ void FrmZeta::EnviaInformesZeta(const DatosCierreZ &datos)
     evento(22, {uno, uno, uno, uno, celda(MshTotalCaja, 0, 0) + QStringLiteral(" : ") + celda(MshTotalCaja, 0, 1)});
 }
 
+void FrmZeta::EnviaErrorZetaCamaras(const DatosCierreZ &datos)
+{
+    if (!m_app.state<EstadoCamaras>().ConCamaras)
+        return;
+    const auto celda = [](QTableWidget *g, int f, int c) {
+        return g->item(f, c) ? g->item(f, c)->text() : QString();
+    };
+    const QString uno = QStringLiteral("1"), cero = QStringLiteral("0");
+    EnviaEventoCamaras(m_app, 22, {uno, cero, uno, cero, QStringLiteral("*** Error  en Z"), cero, cero, cero, cero,
+                                   QStringLiteral("z ")});
+    // The balance the operator was looking at, as it stood on the screen.
+    const QString operador = m_app.state<EstadoVenta>().CodigoOperadorActual;
+    const QString descuadre = celda(MSHDescuadre, 0, 1);
+    const auto evento = [&](const QString &texto) {
+        EnviaEventoCamaras(m_app, 22, {uno, uno, uno, uno, texto, operador, cero, cero, datos.CajaZeta, descuadre});
+    };
+    evento(celda(TotalVentas, 1, 0) + QStringLiteral(" : ") + celda(TotalVentas, 1, 1));
+    for (int f = 2; f <= 5; ++f)
+        evento(celda(TotalVentas, f, 0).mid(1) + QStringLiteral(" : ") + celda(TotalVentas, f, 1));
+    evento(QStringLiteral("Descuadre  : ") + descuadre);
+    evento(celda(Total, 0, 0) + QStringLiteral(" : ") + celda(Total, 0, 1));
+    evento(celda(MshTotalCaja, 0, 0) + QStringLiteral(" : ") + celda(MshTotalCaja, 0, 1));
+}
+
 void FrmZeta::Command1_Click()
 {
     const auto &aj = m_app.state<AjustesConexion>();
@@ -547,13 +594,16 @@ void FrmZeta::Command1_Click()
         Aviso(m_app, QStringLiteral("Hay avisos abiertos de las carta virtual. Termine los pedidos para realizar el cierre de caja"));
         return;
     }
+    // The cash machine's stacker withdrawals are booked before the checks.
+    IntentaPaso(m_app, QStringLiteral("MirarSiHayMovStaker "), [&] { MirarSiHayMovStaker(m_app); });
     Command1->hide();
     Command2->hide();
     auto comprobado = IntentaPaso(m_app, QStringLiteral("CompruebaPendientesCierre "),
                                   [&] { return CompruebaPendientesCierre(m_app); });
     if (!comprobado || !comprobado.valor()) {
         FichaSalidaZeta();
-        kAjusteCajasZeta.guarda(m_app, CajaElegidaZeta);
+        BorraClientesTemporalesZeta();
+        LimpiezaZeta(false);
         reject();
         return;
     }
@@ -573,8 +623,8 @@ void FrmZeta::Command1_Click()
             if (CajaElegidaZeta != kTodasCajas)
                 EscribeLog(m_app, QStringLiteral("entramos por el famoso else"));
             FichaSalidaZeta();
-            kAjusteCajasZeta.guarda(m_app, CajaElegidaZeta);
-            EscribeLog(m_app, QStringLiteral("Zeta Caja: ") + CajaElegidaZeta);
+            BorraClientesTemporalesZeta();
+            LimpiezaZeta(true);
             Command2->show();  // nothing to close: the screen can still be left
             return;
         }
@@ -617,12 +667,24 @@ void FrmZeta::Command1_Click()
     }
     if (!test) {
         FichaSalidaZeta();
+        BorraClientesTemporalesZeta();
         // The weekly exchange of loyalty points, once the day is closed.
         IntentaPaso(m_app, QStringLiteral("CompruebaCambioPuntosEuros "), [&] { CompruebaCambioPuntosEuros(m_app); });
     }
+    LimpiezaZeta(true);
+    accept();
+}
+
+void FrmZeta::LimpiezaZeta(bool diaCerrado)
+{
+    IntentaPaso(m_app, QStringLiteral("FrmZeta limpieza "), [&] {
+        // With no open document left, the order numbers start again.
+        if (diaCerrado && !HayVentasSinZeta(m_app))
+            ReiniciaContadorPedidos(m_app);
+        BorraDatosTemporales(m_app);
+    });
     kAjusteCajasZeta.guarda(m_app, CajaElegidaZeta);
     EscribeLog(m_app, QStringLiteral("Zeta Caja: ") + CajaElegidaZeta);
-    accept();
 }
 
 void FrmZeta::CmdVentasCajas_Click()
@@ -681,6 +743,12 @@ void FrmZeta::CargaTotalesCaja(const QString &caja)
 void FrmZeta::FichaSalidaZeta()
 {
     IntentaPaso(m_app, QStringLiteral("FichaSalidaCierreCaja "), [&] { FichaSalidaCierreCaja(m_app); });
+}
+
+void FrmZeta::BorraClientesTemporalesZeta()
+{
+    IntentaPaso(m_app, QStringLiteral("BorraClientesTemporales "),
+                [&] { BorraClientesTemporales(m_app, m_app.clock().today()); });
 }
 
 void FrmZeta::Command2_Click()

@@ -37,6 +37,7 @@ public:
     QStringList List1;            // the till code of each entry of Cajas; "T" all tills
     ResultadoCierreZ UltimoCierre;  // the last closing made by this screen
     bool CajonAbiertoZeta = false;  // the drawer was opened from this screen
+    bool VentasResaltado = false;   // "Ventas" drawn in red; flips at every press
 
     QLabel *LblFecha;
     QLabel *LblNZeta;
@@ -97,8 +98,18 @@ private:
     // After a committed closing: the report to the e-mail outbox and the
     // closing figures to the CCTV link, each when configured.
     void EnviaInformesZeta(const DatosCierreZ &datos);
+    // After a failed closing: the failure and the balance on screen to the
+    // CCTV link, when it is on.
+    void EnviaErrorZetaCamaras(const DatosCierreZ &datos);
+    // The last steps of every run of the closing key but the offline
+    // refusal and a No to the session question: the order counter reset
+    // when the day is left without open documents (`diaCerrado`: not after
+    // a refused check), the temporary data removed, the choice remembered.
+    void LimpiezaZeta(bool diaCerrado);
     // The attendance exits of a closing (the final step of the command).
     void FichaSalidaZeta();
+    // The temporary customers removed (not after a trial closing).
+    void BorraClientesTemporalesZeta();
     // The amount typed or counted for a grid; false when cancelled.
     bool PideImporte(const QString &titulo, Centimos inicial, bool porMonedas, Centimos &importe,
                      TipoCuadre cuenta = TipoCuadre::Caja);

@@ -1,4 +1,5 @@
 #include "closing/frm_zeta_ciega.h"
+#include "core/consultas_articulos.h"
 
 #include "closing/cierre_ciego_columnas.h"
 
@@ -110,6 +111,10 @@ FrmZetaCiega::FrmZetaCiega(App &app, QWidget *parent)
                      ui::FrmDibujosMesas::ImageList128(10));
     Command2 = Boton("Command2", QStringLiteral("Salir"), ui::twipsRect(5760, 6240, 1425, 1080),
                      ui::FrmDibujosMesas::ImageList128(1));
+    fpBtn1 = Boton("fpBtn1", QStringLiteral("Espere por favor ..."), ui::twipsRect(2400, 2400, 4800, 1080), QPixmap());
+    fpBtn1->hide();
+    Total->installEventFilter(this);
+    MshTotalCaja->installEventFilter(this);
     ProgressBar1 = ui::Nombrado<QProgressBar>(FrameCentrado, QStringLiteral("ProgressBar1"));
     ProgressBar1->setGeometry(ui::twipsRect(240, 5880, 9120, 240));
     ProgressBar1->hide();
@@ -130,6 +135,18 @@ void FrmZetaCiega::keyPressEvent(QKeyEvent *event)
     PantallaCierre::keyPressEvent(event);
 }
 
+bool FrmZetaCiega::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut) {
+        const bool entra = evento->type() == QEvent::FocusIn;
+        if (objeto == Total)
+            Label5->setVisible(entra);
+        else if (objeto == MshTotalCaja)
+            Label4->setVisible(entra);
+    }
+    return PantallaCierre::eventFilter(objeto, evento);
+}
+
 QString FrmZetaCiega::Celda(QTableWidget *rejilla)
 {
     return rejilla->item(0, 1) ? rejilla->item(0, 1)->text() : QString();
@@ -144,6 +161,9 @@ QString FrmZetaCiega::EntradaElegida() const
 void FrmZetaCiega::Form_Load()
 {
     DineroADejar = 0;
+    // Articles put under lots since the start are known to this closing's
+    // stock update.
+    DameArticulosConLotes(m_app);
     const bool cajonAuto = m_app.state<EstadoCajon>().ConCajonAuto;
     Frame1->setVisible(!cajonAuto);
     Cajas->setEnabled(!cajonAuto);
@@ -180,8 +200,9 @@ void FrmZetaCiega::Form_Load()
         // once the screen is up.
         Frame1->hide();
         Cajas->setEnabled(false);
-        OptRecibo->hide();
-        Command2->hide();
+        for (QWidget *w : std::initializer_list<QWidget *>{Cajas, LblNZeta, Label1, LblFecha, OptRecibo, Command2})
+            w->hide();
+        fpBtn1->show();
         QTimer::singleShot(0, this, &FrmZetaCiega::CierreAutomatico);
     }
 }
@@ -386,7 +407,10 @@ bool FrmZetaCiega::TrasCierreCiega(const CierreCajaCiegaHecho &hecho)
     NumeroZeta = UltimoCierre.NumeroZeta;
     // What follows the commit: the summary on paper, the report to the
     // outbox and the closing to the CCTV link.
-    if (!Automatica())
+    // Unattended, only the port and page printers take the summary; the
+    // raw and job printers print none.
+    const RutaImpresion ruta = RutaDeImpresora(m_app.state<AjustesImpresoras>().PuertoTicket);
+    if (!Automatica() || ruta == RutaImpresion::Puerto || ruta == RutaImpresion::Pagina)
         ImprimeResumen(datos);
     // The cash carried over starts the next period: its receipt, in every
     // run of all tills and in a one-till run whose session was already
@@ -397,7 +421,7 @@ bool FrmZetaCiega::TrasCierreCiega(const CierreCajaCiegaHecho &hecho)
         && kAjusteReciboCaja.lee(m_app) == QLatin1String("SI"))
         IntentaPaso(m_app, QStringLiteral("ImprimeInicioCaja "),
                     [&] { ImprimeInicioCaja(m_app, datos.DineroADejar, datos.Caja, QString()); });
-    if (m_app.state<ParametrosCierre>().EmailZ && BuzonEmailActivo(m_app)) {
+    if (InformeCiegoAlBuzon(m_app)) {
         auto lineas = IntentaPaso(m_app, QStringLiteral("GeneraResumenCierreCiego "), [&] {
             return QStringList{QString()} + GeneraResumenCierreCiego(m_app, datos, UltimoCierre) + UltimoCierre.Informe;
         });
@@ -521,8 +545,15 @@ void FrmZetaCiega::Command1_Click()
         datos.DineroADejar = DineroADejar;
         QStringList cajas = List1;
         cajas.removeAll(kTodasCajas);
+        // A till without sales is still reported to the CCTV link.
+        const auto sinVentas = [this, &datos](const QString &caja, int numero) {
+            DatosCierreCiego d = datos;
+            d.Caja = caja;
+            NumeroZeta = numero;
+            EnviaEventosCiega(d, true);
+        };
         const CierreTodasCiegaHecho todas = CierraTodasCajasCiega(
-            m_app, datos, cajas, [this](const CierreCajaCiegaHecho &h) { return TrasCierreCiega(h); });
+            m_app, datos, cajas, [this](const CierreCajaCiegaHecho &h) { return TrasCierreCiega(h); }, sinVentas);
         if (!todas.TotalesLeidos) {
             Command2->show();
             Aviso(m_app, todas.ErrorTotales + QStringLiteral("\rTransación Cancelada.\rNo se ha Realizado el Cierre de Caja"));

@@ -54,6 +54,7 @@ public:
     ui::TouchButton *OptRecibo;   // "Contar" / "Escribir"
     ui::TouchButton *Command1;    // "Imprimir"
     ui::TouchButton *Command2;    // "Salir"
+    ui::TouchButton *fpBtn1;      // "Espere por favor ...", while the closing runs unattended
     QProgressBar *ProgressBar1;
 
     void Form_Load() override;
@@ -75,6 +76,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // Label5 and Label4 explain the Total and MshTotalCaja grids while they
+    // have the focus.
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     bool Automatica() const;

@@ -317,23 +317,24 @@ private:
 
 void DescuentaStockCierre(App &app, const QString &caja)
 {
-    db::Recordset rs = SesionPrincipal(app).query(
-        TPV_SQL("SELECT LineasVentasSinZeta.CodigoArticulo, LineasVentasSinZeta.Cantidad FROM LineasVentasSinZeta, "
-                "VentasSinZeta WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento AND VentasSinZeta.Z = 0 "
-                "AND VentasSinZeta.Caja = ? ORDER BY LineasVentasSinZeta.Documento, LineasVentasSinZeta.Linea"),
-        {caja});
-    DescuentaStockCierre(app, rs);
+    db::Recordset lineas = LeeLineasPeriodoCierre(app, caja);
+    DescuentaStockCierre(app, lineas);
 }
 
 db::Recordset LeeLineasPeriodoCierre(App &app, const QString &caja)
 {
+    // Every document of the period, a row for each of its lines and one
+    // with no line (LineaDe null) for a document without any.
     return SesionPrincipal(app).query(
-        TPV_SQL("SELECT LineasVentasSinZeta.Documento, LineasVentasSinZeta.CodigoArticulo, LineasVentasSinZeta.Cantidad, "
-                "VentasSinZeta.IVA, LineasVentasSinZeta.IvaArticulo, LineasVentasSinZeta.Numerico, "
+        TPV_SQL("SELECT VentasSinZeta.Documento, VentasSinZeta.Importe AS ImporteDocumento, VentasSinZeta.Descuento, "
+                "VentasSinZeta.Base, VentasSinZeta.IVA, VentasSinZeta.Cliente, Clientes.CodInterno, Clientes.Dni, "
+                "LineasVentasSinZeta.Documento AS LineaDe, LineasVentasSinZeta.CodigoArticulo, "
+                "LineasVentasSinZeta.Cantidad, LineasVentasSinZeta.IvaArticulo, LineasVentasSinZeta.Numerico, "
                 "LineasVentasSinZeta.RecargoImporte, CASE WHEN " TPV_CUENTA_COMO_VENTA_DE(VentasSinZeta) " THEN 1 ELSE 0 END AS CuentaIva "
-                "FROM LineasVentasSinZeta, VentasSinZeta WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
-                "AND VentasSinZeta.Z = 0 AND VentasSinZeta.Caja = ? "
-                "ORDER BY LineasVentasSinZeta.Documento, LineasVentasSinZeta.Linea"),
+                "FROM VentasSinZeta LEFT JOIN LineasVentasSinZeta ON LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
+                "LEFT JOIN Clientes ON Clientes.CodInterno = VentasSinZeta.Cliente "
+                "WHERE VentasSinZeta.Z = 0 AND VentasSinZeta.Caja = ? "
+                "ORDER BY VentasSinZeta.Documento, LineasVentasSinZeta.Linea"),
         {caja});
 }
 
@@ -342,7 +343,7 @@ void DescuentaStockCierre(App &app, db::Recordset &lineas)
     QStringList vendidos;
     QSet<QString> vistos;
     for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext())
-        if (!lineas.isNull(QStringLiteral("CodigoArticulo"))) {
+        if (!lineas.isNull(QStringLiteral("LineaDe")) && !lineas.isNull(QStringLiteral("CodigoArticulo"))) {
             const QString codigo = lineas.text(QStringLiteral("CodigoArticulo"));
             if (!vistos.contains(codigo)) {
                 vistos.insert(codigo);
@@ -351,7 +352,8 @@ void DescuentaStockCierre(App &app, db::Recordset &lineas)
         }
     DescuentoStock d(app, vendidos);
     for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext())
-        d.descuentaLinea(lineas.text(QStringLiteral("CodigoArticulo")), lineas.number(QStringLiteral("Cantidad")));
+        if (!lineas.isNull(QStringLiteral("LineaDe")))
+            d.descuentaLinea(lineas.text(QStringLiteral("CodigoArticulo")), lineas.number(QStringLiteral("Cantidad")));
     d.graba();
     d.consumeLotes(app);
 }

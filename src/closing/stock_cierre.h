@@ -21,10 +21,14 @@ class Recordset;
 // cycle), so the closing rolls back.
 void DescuentaStockCierre(App &app, const QString &caja);
 
-// The lines of the till's open period in order (document, line), read once
-// for the stock and the tax breakdown: Documento, CodigoArticulo, Cantidad,
-// the document's IVA, IvaArticulo, Numerico, RecargoImporte, and CuentaIva
-// (1 on documents other than delivery notes, else 0).
+// The till's open period read once for the closing's stock, tax breakdown,
+// document check and list of documents issued: a row per line in order
+// (document, line), and a row with LineaDe null for a document without
+// lines. Each row holds its document's Documento, ImporteDocumento,
+// Descuento, Base, IVA, Cliente and the customer's CodInterno and Dni (null
+// when missing), the line's LineaDe, CodigoArticulo, Cantidad, IvaArticulo,
+// Numerico and RecargoImporte, and CuentaIva (1 on documents other than
+// delivery notes, else 0).
 db::Recordset LeeLineasPeriodoCierre(App &app, const QString &caja);
 // DescuentaStockCierre from those lines.
 void DescuentaStockCierre(App &app, db::Recordset &lineas);

@@ -199,6 +199,12 @@ QString DameNordenMesaImpresa(App &app, const QString &mesa)
     return rs.text(QStringLiteral("Norden"));
 }
 
+bool EstaImpresaMesa(App &app, const QString &mesa)
+{
+    const Recordset rs = SesionPrincipal(app).query(TPV_SQL("SELECT Impreso FROM DefMesas WHERE nMesa = ?"), {mesa});
+    return !rs.isEmpty() && !rs.isNull(QStringLiteral("Impreso")) && rs.yes(QStringLiteral("Impreso"));
+}
+
 QString DamePedidoMesa(App &app, const QString &mesa)
 {
     DataEnvironment &de = entornoEstadoMesas(app);

@@ -67,6 +67,9 @@ void MarcaMesaAbierta(App &app, const QString &mesa, const QString &cliente, con
 void MarcaMesaModificada(App &app, const QString &modificada, const QString &mesa);
 // Norden of a printed table; "0" when it is not printed, has no row or no number.
 QString DameNordenMesaImpresa(App &app, const QString &mesa);
+// The table's pre-ticket has been printed (DefMesas.Impreso; null is no).
+// Throws db::DbError.
+bool EstaImpresaMesa(App &app, const QString &mesa);
 // NPedido of the table as text, "0" when null (command PedidoMesa).
 QString DamePedidoMesa(App &app, const QString &mesa);
 // Operator of the table; CodigoOperadorActual on any error or a null value.

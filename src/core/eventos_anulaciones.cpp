@@ -73,6 +73,12 @@ void GrabaRegistroAnulaciones(App &app, const QString &texto, const QString &pre
     grabaEvento(app, prefijo + texto, QStringLiteral(" "), 0, kFalloApertura);
 }
 
+void GrabaEventoAperturaCajon(App &app, db::Connection &c, const QDateTime &cuando)
+{
+    insertaEvento(app, c, QStringLiteral("*** Apertura cajon"), QStringLiteral(" "), 0,
+                  app.state<AjustesCaja>().CajaDefecto, cuando);
+}
+
 void GrabaCierreCajon(App &app)
 {
     grabaEvento(app, QStringLiteral("*** Cerrado cajon"), QStringLiteral(" "), 0,

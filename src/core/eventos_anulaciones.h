@@ -34,6 +34,9 @@ void GrabaAnulacionEnTransaccion(App &app, db::Connection &c, const QString &tex
 void GrabaIntentoAnulacion(App &app, const QString &texto);
 // The prefix (such as "Repite doc ") followed by the text, whole.
 void GrabaRegistroAnulaciones(App &app, const QString &texto, const QString &prefijo);
+// "*** Apertura cajon": a manual drawer opening, written on `c` within the
+// caller's transaction at `cuando`; a failure reaches the caller.
+void GrabaEventoAperturaCajon(App &app, db::Connection &c, const QDateTime &cuando);
 // "*** Cerrado cajon": the drawer seen closed.
 void GrabaCierreCajon(App &app);
 

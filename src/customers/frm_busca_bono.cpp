@@ -192,6 +192,30 @@ void FrmBuscaBono::Mueve(int paso)
     Buscar->setFocus();
 }
 
+void FrmBuscaBono::BuscaSiguienteBono() { buscaBono(1); }
+
+void FrmBuscaBono::BuscaAnteriorBono() { buscaBono(-1); }
+
+void FrmBuscaBono::buscaBono(int paso)
+{
+    const QString buscado = Text1->text().toUpper();
+    int encontrada = 0;
+    for (int f = Buscar->currentRow() + paso; f >= 1 && f < Buscar->rowCount(); f += paso) {
+        const QTableWidgetItem *item = Buscar->item(f, 2);
+        if (item && item->text().toUpper().startsWith(buscado)) {
+            encontrada = f;
+            break;
+        }
+    }
+    if (encontrada != 0) {
+        marca(encontrada);
+        Buscar->scrollToItem(Buscar->item(encontrada, 2), QAbstractItemView::PositionAtTop);
+    } else {
+        AvisoTemporal(m_app, QStringLiteral("No hay mas articulos con esos datos"));
+    }
+    Text1->setFocus();
+}
+
 void FrmBuscaBono::Elige()
 {
     const int fila = Buscar->currentRow();

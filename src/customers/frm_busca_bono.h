@@ -39,6 +39,11 @@ public:
     const std::optional<QString> &Resultado() const { return m_resultado; }
     void Elige();
     void Mueve(int paso);
+    // The next (or the previous) row below (above) the current one whose
+    // description begins with the search text, any case; none found is
+    // told with "No hay mas articulos con esos datos".
+    void BuscaSiguienteBono();
+    void BuscaAnteriorBono();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -48,6 +53,7 @@ private:
     void ejecuta(bool ordena);
     void carga(const QList<FilaBono> &lista);
     void marca(int fila);
+    void buscaBono(int paso);
 
     App &m_app;
     bool m_abierta = false;

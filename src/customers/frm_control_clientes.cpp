@@ -631,8 +631,9 @@ void FrmControlClientes::Grabar()
         Aviso(m_app, QStringLiteral("No hay albaranes seleccionados"));
         return;
     }
-    if (!Pregunta(m_app, QStringLiteral("¿Desea generar una factura con los ") + QString::number(docs.size())
-                             + QStringLiteral(" albaranes seleccionados?")))
+    const auto &textos = m_app.state<ParametrosDocumentos>();
+    if (!Pregunta(m_app, QStringLiteral("¿ Desea realizar la ") + textos.TextoDocF.toLower() + QStringLiteral(" de los ")
+                             + QString::number(docs.size()) + u' ' + textos.TextoDocA + QStringLiteral(" seleccionados?")))
         return;
     int pagados = 0;
     for (int f = 0; f < m_albaranes.size(); ++f)

@@ -18,11 +18,13 @@
 #include "state/parametros_cocina.h"
 #include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "ui/mensajes_pantalla.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -100,6 +102,11 @@ std::optional<QString> FrmNuevoCliente::pide(App &app, QWidget *parent, const QS
     prompt.LargoMaximo = largo;
     app.dialogs().show(prompt);
     return prompt.Resultado();
+}
+
+bool FrmNuevoCliente::esSol() const
+{
+    return esFicha() && m_app.state<ParametrosMoneda>().TipoMoneda == u"SOL";
 }
 
 bool FrmNuevoCliente::esPeluqueria() const
@@ -191,8 +198,19 @@ void FrmNuevoCliente::construyeFicha()
         txtNombre.insert(c.indice, campo);
         if (c.indice == 0)
             Label1 = titulo;
+        else if (c.indice == 11)
+            Label14 = titulo;
+        else if (c.indice == 21)
+            Label21 = titulo;
         rejilla->addWidget(titulo, fila, columna);
         rejilla->addWidget(campo, fila, columna + 1);
+        if (c.indice == 11) {
+            Combo1 = new QComboBox(FrameCentrado);
+            Combo1->setObjectName(QStringLiteral("Combo1"));
+            Combo1->addItems({QStringLiteral("RUC"), QStringLiteral("DNI"), QStringLiteral("OTROS")});
+            Combo1->hide();
+            rejilla->addWidget(Combo1, fila, columna + 1);
+        }
         columna += 2;
         if (columna == 4) {
             columna = 0;
@@ -209,10 +227,13 @@ void FrmNuevoCliente::construyeFicha()
     }
     if (columna != 0)
         ++fila;
-    rejilla->addWidget(new QLabel(QStringLiteral("Observacion "), FrameCentrado), fila, 0);
+    Label12 = new QLabel(QStringLiteral("Observacion "), FrameCentrado);
+    Label12->setObjectName(QStringLiteral("Label12"));
+    rejilla->addWidget(Label12, fila, 0);
     txtObservaciones = new QPlainTextEdit(FrameCentrado);
     txtObservaciones->setObjectName(QStringLiteral("txtNombre10"));
     txtObservaciones->setMaximumHeight(80);
+    txtObservaciones->installEventFilter(this);
     rejilla->addWidget(txtObservaciones, fila, 1, 1, 3);
     ++fila;
     Check2 = new QCheckBox(QStringLiteral("Recargo equivalencia"), FrameCentrado);
@@ -266,14 +287,20 @@ void FrmNuevoCliente::construyeTeclado()
     const QString letras = QStringLiteral("QWERTYUIOPASDFGHJKLÑZXCVBNM");
     const auto letra = [this](int i) {
         connect(FbTeclado[size_t(i)], &QAbstractButton::clicked, this, [this, i] {
-            QLineEdit *e = campo(CampoActual);
-            if (!e)
-                return;
             // Shift held on a keyboard turns the letter over, as that
             // keyboard's own keys do.
             QString letra = FbTeclado[size_t(i)]->caption();
             if (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier)
                 letra = letra == letra.toUpper() ? letra.toLower() : letra.toUpper();
+            // The notes take the letter at their end, like any field.
+            if (CampoActual == 10 && esFicha() && txtObservaciones) {
+                txtObservaciones->moveCursor(QTextCursor::End);
+                txtObservaciones->insertPlainText(letra);
+                return;
+            }
+            QLineEdit *e = campo(CampoActual);
+            if (!e)
+                return;
             e->setText((e->text() + letra).left(e->maxLength()));
             e->end(false);
         });
@@ -349,6 +376,8 @@ bool FrmNuevoCliente::eventFilter(QObject *objeto, QEvent *evento)
     if (evento->type() == QEvent::FocusIn) {
         if (objeto == txtTexto)
             CampoActual = 8;
+        if (objeto == txtObservaciones)
+            CampoActual = 10;
         for (auto it = txtNombre.cbegin(); it != txtNombre.cend(); ++it)
             if (it.value() == objeto) {
                 CampoActual = it.key();
@@ -370,6 +399,19 @@ void FrmNuevoCliente::showEvent(QShowEvent *event)
             lblTitulo->setText(m_modo == ModoCliente::Nuevo ? QStringLiteral("Nuevo Cliente") : QStringLiteral("Modificar Cliente"));
             Label1->setText(moneda.TextoNifCif + (pedidos ? QStringLiteral(" / Nº de Cliente") : QString()));
             txtNombre[15]->setText(m_app.clock().today().toString(QStringLiteral("dd/MM/yyyy")));
+            if (esSol()) {
+                Combo1->setCurrentIndex(0);
+                Combo1->show();
+                txtNombre[11]->hide();
+                Label14->setText(QStringLiteral("Tip.Doc"));
+            }
+            // A hairdresser keeps the treatment, not a trade name.
+            if (esPeluqueria()) {
+                txtNombre[21]->hide();
+                Label21->hide();
+            }
+            if (pedidos)
+                Label12->setText(QStringLiteral("Observaciones + otros telefonos"));
             CampoActual = pedidos ? 1 : 0;
             if (m_modo == ModoCliente::Nuevo) {
                 NumeroClienteNuevo = ProponeNumeroCliente(MiMaximoCliente);
@@ -400,8 +442,8 @@ void FrmNuevoCliente::showEvent(QShowEvent *event)
             lblTitulo->setText(titulo);
             const int largo = m_modo == ModoCliente::Calificador ? 50 : LargoMaximo > 0 ? LargoMaximo : 32767;
             txtTexto->setMaxLength(largo);
-            if (m_modo == ModoCliente::Observaciones || m_modo == ModoCliente::Nombre || m_modo == ModoCliente::Busqueda
-                || m_modo == ModoCliente::ModificadorImpresion)
+            // Every prompt but a new modifier starts from the text handed in.
+            if (m_modo != ModoCliente::Calificador)
                 txtTexto->setText(inicial.left(largo));
             CampoActual = 8;
             txtTexto->setFocus();
@@ -518,6 +560,13 @@ void FrmNuevoCliente::CargaCliente(const QString &codigo)
         muestraDatosPeluqueria(c.FechaAlta, hay ? c.fax : QString());
     } else {
         txtNombre[11]->setText(c.fax);
+    }
+    if (esSol()) {
+        if (txtNombre[11]->text().isEmpty())
+            txtNombre[11]->setText(QStringLiteral("RUC"));
+        if (Combo1->findText(txtNombre[11]->text()) < 0)
+            Combo1->addItem(txtNombre[11]->text());
+        Combo1->setCurrentText(txtNombre[11]->text());
     }
     txtNombre[12]->setText(c.DireccionPedido);
     txtNombre[13]->setText(c.PoblacionPedido);
@@ -637,7 +686,7 @@ bool FrmNuevoCliente::grabaFicha()
     f.Telefono = txtNombre[9]->text().trimmed().isEmpty() ? QStringLiteral(" ") : txtNombre[9]->text();
     f.Codigo = txtNombre[7]->text().trimmed().isEmpty() ? QStringLiteral("0") : txtNombre[7]->text().left(50);
     f.Observaciones = txtObservaciones->toPlainText();
-    f.fax = faxPeluqueria.isEmpty() ? txtNombre[11]->text() : faxPeluqueria;
+    f.fax = !faxPeluqueria.isEmpty() ? faxPeluqueria : esSol() ? Combo1->currentText() : txtNombre[11]->text();
     f.DireccionPedido = txtNombre[12]->text();
     f.PoblacionPedido = txtNombre[13]->text();
     f.Email = txtNombre[14]->text();
@@ -733,7 +782,8 @@ void FrmNuevoCliente::accept()
             return;
         }
         if (r == ResultadoNuevoCalificador::Lleno) {
-            AvisoImportante(m_app, QStringLiteral("No se puede crear un descriptor a llegado al maximo"));
+            CajaSistema(m_app, QMessageBox::Critical, QStringLiteral("Descriptores llenos"),
+                        QStringLiteral("No se puede crear un descriptor a llegado al maximo"), this);
             reject();
             return;
         }

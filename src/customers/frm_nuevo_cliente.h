@@ -65,7 +65,7 @@ public:
 
     // The most characters the prompt's answer may have; 0: no limit.
     int LargoMaximo = 0;
-    // The text the prompt starts with in modes 4, 5 and 6.
+    // The text the prompt starts with (every mode but 3).
     QString Inicial;
     // Highest customer number so far, for mode 0 ("0" none).
     QString MiMaximoCliente = QStringLiteral("0");
@@ -96,6 +96,12 @@ public:
     QCheckBox *Check3 = nullptr;  // "Cliente Internacional"
     QLabel *Label1 = nullptr;     // caption of the tax id
     QLabel *Label10 = nullptr;    // the internal code on screen
+    QLabel *Label12 = nullptr;    // caption of the notes field
+    QLabel *Label14 = nullptr;    // caption of field 11 (fax, or the document kind)
+    QLabel *Label21 = nullptr;    // caption of the trade name, field 21
+    // With the currency "SOL" the kind of the identity document ("RUC",
+    // "DNI", "OTROS") stands where field 11 is and is stored in fax.
+    QComboBox *Combo1 = nullptr;
     QListWidget *List1 = nullptr; // live search
     QStringList List2;            // the internal code of each line of List1
     ui::TouchButton *fpBtn9 = nullptr;  // closes the live search list
@@ -141,6 +147,7 @@ private:
     void construyeFicha();
     void construyePeluqueria();
     bool esPeluqueria() const;
+    bool esSol() const;
     void muestraDatosPeluqueria(const QString &fechaAlta, const QString &fax);
     void construyeTeclado();
     QLineEdit *campo(int indice) const;

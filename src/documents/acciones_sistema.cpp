@@ -10,6 +10,7 @@
 #include "core/sistema.h"
 #include "customers/frm_nuevo_cliente.h"
 #include "services/avisos_web.h"
+#include "services/programas_companeros.h"
 #include "startup/recarga_parametros_locales.h"
 #include "startup/impresoras_remotas.h"
 #include "state/ajustes_caja.h"
@@ -37,15 +38,7 @@ QString programaInstalado(App &app, const QString &ruta)
 
 void ReiniciaImpresoraOpos(App &app)
 {
-    IntentaPaso(app, QStringLiteral("Reinicio qr "), [&] {
-        const QString programa = programaInstalado(app, QStringLiteral("qr/qr"));
-        if (programa.isEmpty() || EstaProcesoEnMarcha(app, QStringLiteral("qr")))
-            return;
-        const QString marca = app.folder().file(QStringLiteral("qr/muere.qr"));
-        if (QFileInfo::exists(marca))
-            QFile::remove(marca);
-        IniciaProceso(app, programa, {}, QFileInfo(programa).absolutePath());
-    });
+    ArrancaProgramaQr(app);
     IntentaPaso(app, QStringLiteral("Recarga impresoras "), [&] { CargaImpresorasRemotas(app); });
     RecargaParametrosLocales(app);
 }

@@ -7,9 +7,9 @@ namespace tpv {
 // The system buttons of the options screen: they act on the till and its
 // companion programs rather than on the sale, and never end the screen.
 
-// "Reiniciar impresora OPOS": when the QR program "qr/qr" of the program
-// folder is installed and not running, its stop marker "qr/muere.qr" is
-// removed and it is started again; then, in every case, the kitchen and
+// "Reiniciar impresora OPOS": the QR program is started as the sales
+// screen starts it (ArrancaProgramaQr: "qr/qr.exe" when installed and not
+// running, its stop marker "qr/qr/muere.qr" removed first); then, in every case, the kitchen and
 // remote printers are loaded again from the local settings, and the local
 // printer, till, table and operator settings with them
 // (RecargaParametrosLocales). Each step runs even when an earlier one

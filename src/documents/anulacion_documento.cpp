@@ -20,6 +20,7 @@
 #include "documents/recibo_anulacion.h"
 #include "fiscal/cadena_ticketbai.h"
 #include "payment/cobro_cajon.h"
+#include "payment/control_cajon.h"
 #include "payment/marco_cajon.h"
 #include "payment/operaciones_pendientes.h"
 #include "payment/pago_tarjeta.h"
@@ -519,6 +520,10 @@ std::optional<QString> anulaDocumentoCompleto(App &app, const QString &codigo, I
     if (porError && (r.tipo == u"T" || r.tipo == u"F"))
         r.tipo = LetraClaseDocumento(ClaseDocumento::AnulacionPorError);
     r.serie = c.Serie.isEmpty() ? codigo.mid(1, 1) : c.Serie;
+    // Under the sol currency an annulment is numbered in the credit notes'
+    // own series.
+    if (app.state<ParametrosMoneda>().TipoMoneda.toUpper() == u"SOL")
+        r.serie = QStringLiteral("C");
     r.completa = true;
     r.emitidoPorError = porError;
     // An invoice in place of tickets (made to the wrong customer) is undone
@@ -546,8 +551,20 @@ std::optional<QString> anulaDocumentoCompleto(App &app, const QString &codigo, I
         return std::nullopt;
     }
     const PrepagoPorMedio medios = prepagoPorMedio(app, prepago.valor());
-    DevolucionPlaneada plan(app, c, tarjeta.valor(),
-                            r.conDevolucionDinero ? ImporteEfectivoDocumento(c) + medios.efectivo : 0, medios.tarjeta);
+    // A delivery note paid on the spot gives back the cash its collections
+    // took (one left owing and paid later included), not its header's.
+    if (r.conDevolucionDinero && r.tipo == u"A" && app.state<ParametrosDocumentos>().AlbaranPagoContado) {
+        const auto cobrado = IntentaPaso(app, QStringLiteral("Anulacion "), [&] { return DameImporteCobradoDocumento(app, codigo); });
+        if (!cobrado) {
+            libera();
+            Aviso(app, QStringLiteral("No se ha podido anular el documento: ") + cobrado.error());
+            return std::nullopt;
+        }
+        r.cobradoAlbaran = cobrado.valor();
+    }
+    const Centimos efectivo = r.cobradoAlbaran ? *r.cobradoAlbaran : ImporteEfectivoDocumento(c);
+    DevolucionPlaneada plan(app, c, tarjeta.valor(), r.conDevolucionDinero ? efectivo + medios.efectivo : 0,
+                            medios.tarjeta);
     if (!plan.anota() || !plan.devuelve(sigueReservado)) {
         libera();
         return std::nullopt;

@@ -58,11 +58,12 @@ QString lineaTextoAnulacion(const DefinicionTicket &d, const MedidasAnulacion &m
     return m.estrecha ? EstiloLineaPequena(d, false) : EstiloLineaNormal(d);
 }
 
-// The customer's five lines and a rule (under the heading's rule); nothing
-// when the code finds no customer.
+// The customer's block under the heading's rule: a second rule, the five
+// lines of the customer when the code finds one, and a closing rule.
 void clienteAnulacion(App &app, TextoEnTrozos &r, const MedidasAnulacion &m, const QString &codigo)
 {
     const QString regla(m.ancho, u'_');
+    r.linea(regla);
     if (const auto cliente = LeeClienteImpreso(app, codigo)) {
         const QString sangria = QStringLiteral("   ");
         r.linea(sangria + cliente->Dni);
@@ -70,8 +71,8 @@ void clienteAnulacion(App &app, TextoEnTrozos &r, const MedidasAnulacion &m, con
         r.linea(sangria + ConvierteAcentos(cliente->Direccion));
         r.linea(sangria + cliente->CodigoPostal);
         r.linea(sangria + ConvierteAcentos(cliente->Provincia));
-        r.linea(regla);
     }
+    r.linea(regla);
 }
 
 // The totals block by document type, from the stored annulling document:
@@ -220,12 +221,13 @@ QStringList TextoAnulacion(App &app, FormaAnulacion forma, bool ivaIncluido)
             r.linea(cabeceraColumnas);
     }
     bool conBarras = false;
+    // A voucher's validity between two 42-column rules (only the rules
+    // for another letter or a gift ticket).
     if (m.spool && HayLineasVale(app)) {
-        const bool caduca = tipo == u"A" && !EsTicketRegalo(app);
-        if (caduca)
+        r.linea(QString(42, u'_'));
+        if (tipo == u"A" && !EsTicketRegalo(app))
             r.linea(TextoCaducidadVale(app));
-        if (caduca || cabeceraAparte)
-            r.linea(QString(42, u'_'));
+        r.linea(QString(42, u'_'));
         conBarras = cabeceraAparte && tipo == u"A";
     }
     if (cabeceraAparte)

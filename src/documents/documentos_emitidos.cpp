@@ -12,6 +12,7 @@
 #include "customers/saldo_tarjeta.h"
 #include "fiscal/cadena_ticketbai.h"
 #include "fiscal/importe_letras_peru.h"
+#include "payment/control_cajon.h"
 #include "platform/db_error.h"
 #include "platform/recordset.h"
 #include "platform/schema.h"
@@ -622,8 +623,6 @@ DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &ori
     // queue here. A whole annulment sets its flag only when nothing took it
     // back yet.
     if (r.completa) {
-        if (!documentosQueAnulan(c, codigoOriginal).isEmpty())
-            throw rechazo(QStringLiteral("El documento ya esta anulado"));
         if (r.deshaceSustitucion) {
             if (o.Rectificacion.trimmed() != u"S")
                 throw rechazo(QStringLiteral("El documento no sustituye tickets"));
@@ -636,9 +635,13 @@ DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &ori
                        .isEmpty())
                 throw rechazo(QStringLiteral("La factura ") + codigoOriginal + QStringLiteral(" está pendiente de firma"));
         }
-        // Sets the flag again when this till claimed it first.
+        // Sets the flag again when this till claimed it first. Looked at
+        // once the row is held: a till that annulled it meanwhile has
+        // committed by then.
         if (MarcaDocumentoAnulado(app, codigoOriginal) != 1)
             throw rechazo(QStringLiteral("No existe el documento ") + codigoOriginal);
+        if (!documentosQueAnulan(c, codigoOriginal).isEmpty())
+            throw rechazo(QStringLiteral("El documento ya esta anulado"));
     } else {
         const QString bloqueo = original.cerrado
                                     ? TPV_SQL("UPDATE Ventas SET Marcado = Marcado WHERE Documento = ?")
@@ -674,6 +677,27 @@ DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &ori
     Documento n = DocumentoRectificacion(*guardado, r, quedan, ahora);
     n.anula = codigoOriginal;  // the code as the original's row holds it
     const Centimos total = n.Totales().total;
+    if (r.completa && r.cobradoAlbaran) {
+        // What was paid back is what its collections still hold.
+        if (DameImporteCobradoDocumento(app, codigoOriginal) != *r.cobradoAlbaran)
+            throw rechazo(QStringLiteral("Los cobros del albarán han cambiado en otra caja"));
+        // Each method's collections reversed, so that the period's figures
+        // no longer count money that went back; the stored ones stay.
+        QList<QString> formas;
+        QHash<QString, Centimos> cobrado;
+        for (const CobroApunte &a : guardado->cobros) {
+            if (a.cobrado == 0)
+                continue;
+            if (!cobrado.contains(a.forma))
+                formas << a.forma;
+            cobrado[a.forma] += a.cobrado;
+        }
+        const QString observacion = QStringLiteral("Anula ALBARAN  ") + codigoOriginal.left(2)
+                                    + QString::number(codigoOriginal.mid(2).toLongLong());
+        for (const QString &forma : formas)
+            if (cobrado.value(forma) != 0)
+                n.cobros << CobroApunte{forma, -cobrado.value(forma), 0, observacion, {}};
+    }
     const Centimos prepagoDevuelto = prepagoLineas(app, o, r, quedan, total);
     if (prepagoDevuelto > 0)
         n.pagos = {{kFormaPagoPrepago, -prepagoDevuelto}, {QStringLiteral("CON"), total + prepagoDevuelto}};

@@ -122,6 +122,11 @@ struct Rectificacion {
     // customer): no money moves, it counts as no sale, and the tickets it
     // named are free to be invoiced again; they stay as issued.
     bool deshaceSustitucion = false;
+    // A delivery note paid on the spot, annulled with its money back: the
+    // cash its collections took, as the annulment pays it back. Its
+    // collections are then reversed by rows of the annulling note, which
+    // is refused when they no longer add up to this.
+    std::optional<Centimos> cobradoAlbaran;
 };
 
 // The outcome of writing one.
@@ -156,6 +161,7 @@ Documento DocumentoRectificacion(const Documento &original, const Rectificacion 
 // prepaid card paid ("TJE", alone or as one of two methods; with money back
 // only) and frees again the delivery notes the annulled invoice took in
 // (lines "0098").
+// A paid delivery note (`cobradoAlbaran`) gets its collections reversed.
 // A whole annulment of a document already taken back, or a refund of more
 // than is left of a line, is refused (db::DbError) and nothing is written.
 // Throws db::DbError; nothing is written on failure.

@@ -113,8 +113,11 @@ FrmTipo::FrmTipo(App &app, bool anulacion, const QString &ultimoDocumento, QWidg
     connect(cmdCancelar, &QAbstractButton::clicked, this, &QDialog::reject);
     connect(CmdPuerto, &QAbstractButton::clicked, this,
             [this] { ImpresoraElegida = m_app.state<AjustesImpresoras>().PuertoTicket; });
-    connect(cmdImpresora, &QAbstractButton::clicked, this,
-            [this] { ImpresoraElegida = m_app.state<AjustesImpresoras>().ImpresoraFactura; });
+    // The second invoice printer where the till has one.
+    connect(cmdImpresora, &QAbstractButton::clicked, this, [this] {
+        const auto &i = m_app.state<AjustesImpresoras>();
+        ImpresoraElegida = i.ImpresoraFacturaAux == u"SINIMPRESORA" ? i.ImpresoraFactura : i.ImpresoraFacturaAux;
+    });
     connect(SonicClickUltra2, &QAbstractButton::clicked, this,
             [this] { m_anulacion ? EscaneaDocumentoRecever() : PideIdentificadorRecever(); });
     connect(BtnEmail, &QAbstractButton::clicked, this, [this] { EmailCopia = PideDireccionesEmail(m_app, this); });

@@ -5,6 +5,7 @@
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/parametros_filas_creadas.h"
 #include "core/app.h"
+#include "core/estado_mesas.h"
 #include "core/avisos.h"
 #include "documents/camaras_documento.h"
 #include "documents/copia_email.h"
@@ -234,6 +235,16 @@ ResultadoOpciones DocumentosSinCierre(App &app, QWidget *parent)
             CmdAbonoClick(app, parent, codigo);
             return {};
         case SalidaVerDocumentos::TraerDatos: {
+            // A delivery note reopens into the table only while the table's
+            // own document has not been issued.
+            if (codigo.startsWith(u'A')
+                && IntentaPaso(app, QStringLiteral("TraerDatos "), [&] {
+                       return EstaImpresaMesa(app, app.state<EstadoVenta>().MesaActual);
+                   }).valorO(false)) {
+                Aviso(app, QStringLiteral("No se puede traer datos, Documento emitido"));
+                EscribeLog(app, QStringLiteral("intento de traer datos con doc impreso"));
+                return {};
+            }
             const auto doc = IntentaPaso(app, QStringLiteral("TraerDatos "), [&] { return CargaDocumentoEmitido(app, codigo); });
             if (!doc || !doc.valor()) {
                 Aviso(app, QStringLiteral("No existe el documento ") + codigo);
@@ -242,10 +253,7 @@ ResultadoOpciones DocumentosSinCierre(App &app, QWidget *parent)
             return {doc.valor()->lineas, codigo, {}};
         }
         case SalidaVerDocumentos::Repeticion:
-            if (REpiteUltimoDoc(app, codigo, {}, false, false, false, true))
-                IntentaPaso(app, QStringLiteral("Repetir doc "), [&] {
-                    MarcaDocumentoVenta(app, false, codigo, app.state<AjustesCaja>().CajaDefecto);
-                });
+            REpiteUltimoDoc(app, codigo, {}, false, false, false, true);
             break;
         }
     }
@@ -341,6 +349,9 @@ bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora, 
         d.DesgloseIvaSolicitado = false;
         if (doc->cerrado)
             AnotaRepeticion(app, codigo);
+        // Printed again, the document is no longer marked for this till.
+        else
+            MarcaDocumentoVenta(app, false, codigo, app.state<AjustesCaja>().CajaDefecto);
         return impreso;
     });
     // A failure the printing did not tell already.

@@ -686,7 +686,8 @@ void EnvioPreparacion(App &app, const AccionesEnvioCocina &acciones)
         if (PreguntaParaLlevar(app)) {
             app.state<AjustesPantallaVentas>().ActivarParaLlevar = true;
             pv.EstePedidoParaLlevar = false;
-            if (Pregunta(app, QStringLiteral("¿Pedido Para LLEVAR?"))) {
+            // The confirmation with 99 seconds: it waits for the operator.
+            if (Dialog::pregunta(app, nullptr, QStringLiteral("¿Pedido Para LLEVAR?"), 99)) {
                 pv.EstePedidoParaLlevar = true;
                 if (esCodigoReparto(app.state<ParametrosFilasCreadas>().CodigoReparto))
                     MeteArticuloReparto(app, app.state<ParametrosFilasCreadas>().CodigoReparto, mesa);

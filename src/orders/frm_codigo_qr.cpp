@@ -100,7 +100,8 @@ FrmCodigoQr::FrmCodigoQr(App &app, const QString &texto, const QString &titulo, 
 
 void FrmCodigoQr::Codifica()
 {
-    const QImage imagen = ImagenQr(Text1->text());
+    const QSize area = Picture1->minimumSize();
+    const QImage imagen = ServicioQr.GetPictureQrCode(Text1->text(), area.width(), area.height());
     if (imagen.isNull()) {
         EscribeLog(m_app, QStringLiteral("Codificando ") + QStringLiteral("texto demasiado largo"));
         m_imagen = QImage();
@@ -126,14 +127,15 @@ void FrmCodigoQr::Decodifica()
 
 void FrmCodigoQr::DesdeArchivo()
 {
+    const QString ruta = TxtFile->text().trimmed();
     QImage imagen;
-    if (!imagen.load(TxtFile->text().trimmed())) {
+    if (!imagen.load(ruta)) {
         Aviso(m_app, QStringLiteral("Error!"));
         return;
     }
     muestra(imagen);
     QString texto;
-    Aviso(m_app, ServicioQr.DecodeFromPicture(imagen, texto) ? texto : QStringLiteral("Error!"));
+    Aviso(m_app, ServicioQr.DecodeFromFile(ruta, texto) ? texto : QStringLiteral("Error!"));
 }
 
 void FrmCodigoQr::DesdeUrl()

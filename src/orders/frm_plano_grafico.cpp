@@ -442,18 +442,24 @@ void frmPlanoGrafico::LlenaLugares()
     const auto &catalogo = m_app.state<CatalogoMesas>();
     for (const LugarPlano &l : catalogo.ListaLugaresPlano) {
         const bool todas = l.Codigo == u"X";
+        // The places an entry covers: those of its zone, or itself. A zone
+        // that cannot be read is told, and the list stops there.
+        QStringList codigos;
+        if (l.Codigo.startsWith(u'_')) {
+            const auto leidos = AtrapaPaso([&] { return LugaresDeZona(m_app, l.Codigo.mid(1)); });
+            if (!leidos) {
+                Aviso(m_app, QStringLiteral("Error en Planing. Descripcion ") + leidos.error());
+                break;
+            }
+            codigos = leidos.valor();
+        } else if (!todas) {
+            codigos << l.Codigo;
+        }
         auto *item = new QListWidgetItem(todas ? (catalogo.HayZonas ? QStringLiteral("Todas Zonas")
                                                                     : QStringLiteral("Todas los Lugares"))
                                                : l.Descripcion,
                                          LugarServicio);
         item->setData(kClave, l.Codigo);
-        // The places an entry covers: those of its zone, or itself.
-        QStringList codigos;
-        if (l.Codigo.startsWith(u'_'))
-            IntentaPaso(m_app, QStringLiteral("Error en Planing. Descripcion "),
-                        [&] { codigos = LugaresDeZona(m_app, l.Codigo.mid(1)); });
-        else if (!todas)
-            codigos << l.Codigo;
         item->setData(kCodigos, codigos);
         item->setBackground(colorWindows(l.Color, QColor(0xff, 0x80, 0)));
         item->setSizeHint(QSize(kAnchoPanel - 10, kAltoEntradaLugar));
@@ -1015,7 +1021,7 @@ void frmPlanoGrafico::FpBarra_Click()
 void frmPlanoGrafico::fpBtn1_Click()
 {
     if (LugarSeleccionado == u"X" || LugarSeleccionado.startsWith(u'_')) {
-        Aviso(m_app, QStringLiteral("Tiene que seleccionar un lugar para poder hacer la busqueda"));
+        AvisoTemporal(m_app, QStringLiteral("Tiene que seleccionar un lugar para poder hacer la busqueda"));
         return;
     }
     QString nombreLugar = LugarSeleccionado;

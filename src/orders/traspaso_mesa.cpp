@@ -126,12 +126,6 @@ bool TodoImpresoEnLugar(App &app, const QString &mesa)
     return true;
 }
 
-bool EstaImpresaMesa(App &app, const QString &mesa)
-{
-    db::Recordset rs = SesionPrincipal(app).query(TPV_SQL("SELECT Impreso FROM DefMesas WHERE nMesa = ?"), {mesa});
-    return !rs.isEmpty() && !rs.isNull(QStringLiteral("Impreso")) && rs.yes(QStringLiteral("Impreso"));
-}
-
 QString TarifaLugarMesa(App &app, const QString &mesa)
 {
     return tarifaLugarMesa(SesionPrincipal(app), mesa);

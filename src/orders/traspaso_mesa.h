@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/estado_mesas.h"
 #include "core/totales_documento.h"
 
 #include <QDate>
@@ -38,9 +39,6 @@ struct LineaTraspaso {
 // The lines of the table, by line number (DameLineasMesa). Throws db::DbError.
 QList<LineaTraspaso> LeeLineasTraspaso(App &app, const QString &mesa);
 
-// The table's pre-ticket has been printed (DefMesas.Impreso; null is no).
-// Throws db::DbError.
-bool EstaImpresaMesa(App &app, const QString &mesa);
 // Every stored line of the table has gone to its preparation place already
 // (false for a table without lines). Throws db::DbError.
 bool TodoImpresoEnLugar(App &app, const QString &mesa);

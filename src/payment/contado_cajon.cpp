@@ -222,9 +222,9 @@ bool IngresaDineroCuadre(App &app, Centimos necesario)
     EscribeLog(app, QStringLiteral("Dinero introducido cuadre cajon ") + TextoNumero(DeCentimos(metido)));
     if (metido <= necesario) {
         if (metido < necesario)
-            Aviso(app, QStringLiteral("El dinero introducido es menor que ") + FormateaDosDecimales(necesario)
+            Aviso(app, QStringLiteral("El dinero introducido es menor que ") + TextoNumero(DeCentimos(necesario))
                            + QStringLiteral(" sigue existiendo descuadre de ")
-                           + FormateaDosDecimales(metido - necesario) + u' ' + signo);
+                           + TextoNumero(DeCentimos(metido - necesario)) + u' ' + signo);
         ImprimeEntradaCuadre(app, metido, 0);
         return true;
     }

@@ -182,18 +182,17 @@ void CargaCobroManualDocumento(App &app, const QString &doc)
     c.ImporteCambioCajon = ACentimos(rs.number(QStringLiteral("devolucion")));
 }
 
-QString DameImporteCobradoDocumento(App &app, const QString &doc)
+Centimos DameImporteCobradoDocumento(App &app, const QString &doc)
 {
-    try {
-        db::Recordset rs = BasePrincipal(app).execute(
-            TPV_SQL("SELECT ImporteCobrado FROM Cobros WHERE NDocumento = ? OR NDocumento = ?"),
-            {doc, NormalizaCodigoDocumento(doc)});
-        if (rs.eof())
-            return QStringLiteral("0");
-        return TextoNumero(rs.number(QStringLiteral("ImporteCobrado")));
-    } catch (const std::exception &) {
-        return QStringLiteral("0");
-    }
+    // Every collection of the document counts: a delivery note paid on the
+    // spot has one, one left owing and paid later may have several.
+    db::Recordset rs = SesionPrincipal(app).query(
+        TPV_SQL("SELECT ImporteCobrado FROM Cobros WHERE (NDocumento = ? OR NDocumento = ?) AND FormaCobro = 'CON'"),
+        {doc, NormalizaCodigoDocumento(doc)});
+    Centimos cobrado = 0;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        cobrado += ACentimos(rs.number(QStringLiteral("ImporteCobrado")));
+    return cobrado;
 }
 
 QString DameImporteEfectivoDocumento(App &app, const QString &tipo, const QString &serie, const QString &numero)

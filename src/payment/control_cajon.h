@@ -42,8 +42,9 @@ short DameEstadoCobroCajon(App &app, const QString &doc);
 QString DameCobroManualDocumento(App &app, const QString &doc);
 // The same into ImporteEntregadoCajon and ImporteCambioCajon, unformatted.
 void CargaCobroManualDocumento(App &app, const QString &doc);
-// The amount collected for the document in Cobros; "0" when none or on error.
-QString DameImporteCobradoDocumento(App &app, const QString &doc);
+// The cash collected for the document in Cobros (its rows of method "CON"
+// added up), in cents; 0 when none. Throws db::DbError.
+Centimos DameImporteCobradoDocumento(App &app, const QString &doc);
 // The cash part of a document of the open period, else of a closed one; "0"
 // when none.
 QString DameImporteEfectivoDocumento(App &app, const QString &tipo, const QString &serie, const QString &numero);

@@ -190,7 +190,13 @@ void FrmCobrar::construye()
     // Grids.
     FormasCobro = rejillaFrmCobrar(f, QStringLiteral("FormasCobro"), {660, 10, 340, 330});
     FormasCobro->setColumnWidth(1, ui::twips(3730) > 320 ? 320 : ui::twips(3730));
-    connect(FormasCobro, &QTableWidget::cellClicked, this, [this](int r, int) { SeleccionaFila(r); });
+    connect(FormasCobro, &QTableWidget::cellClicked, this, [this](int r, int) {
+        SeleccionaFila(r);
+        // A step of the method that reset the screen leaves the focus for
+        // the next card.
+        if (!m_botonPulsado && m_app.state<AjustesCaja>().TarjetaPuntos)
+            EnfocaTarjeta();
+    });
     cmdArriba = ui::TeclaEn(f, QStringLiteral("cmdArriba"), QStringLiteral("▲"), {660, 10, 40, 40});
     cmdabajo = ui::TeclaEn(f, QStringLiteral("cmdabajo"), QStringLiteral("▼"), {660, 300, 40, 40});
     cmdArriba->hide();
@@ -287,6 +293,8 @@ void FrmCobrar::cargaFormasCobroPantalla()
     connect(Tipo, &QTableWidget::currentCellChanged, this, [this](int r, int) {
         if (r >= 1 && r <= 3)
             aplicaTipo(Tipo->item(r, 0)->text());
+        if (EstaCargado)
+            EnfocaTarjeta();
     });
 }
 
@@ -297,14 +305,20 @@ bool FrmCobrar::eventFilter(QObject *objeto, QEvent *evento)
     const int tecla = static_cast<QKeyEvent *>(evento)->key();
     const bool intro = tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
     if (objeto == FormasCobro) {
+        bool hecha = false;
         if (intro) {
             SeleccionaFila(FormasCobro->currentRow());
-            return true;
-        }
-        if (tecla == Qt::Key_Right) {
+            hecha = true;
+        } else if (tecla == Qt::Key_Right) {
             Tipo->setFocus();
-            return true;
+            hecha = true;
         }
+        // With points cards the next card is read after any key; the grid
+        // still takes the key (an arrow moves its row).
+        if (m_app.state<AjustesCaja>().TarjetaPuntos)
+            EnfocaTarjeta();
+        if (hecha)
+            return true;
     } else if (objeto == Tipo) {
         if (intro || tecla == Qt::Key_Left) {
             FormasCobro->setFocus();
@@ -481,7 +495,7 @@ void FrmCobrar::PreparaPantallaCobro()
         venta.PonCliente(ClienteVenta{venta.ClienteActual, c.Codigo, c.Descuento, c.RecargoEquivalencia});
         muestraCliente();
         if (m_app.state<ParametrosPantallaVentas>().UsarOfertas)
-            m_clienteConOferta = DameOfertasCliente(m_app, venta.ClienteActual).size() > 1;
+            m_clienteConOferta = TieneListaOfertas(m_app, venta.ClienteActual);
     } else {
         venta.PonCliente(ClienteVenta{});
         // No customer's name or points from an earlier sale stay behind.
@@ -517,13 +531,15 @@ void FrmCobrar::calculaImporteVenta()
 {
     auto &cobro = m_app.state<EstadoCobro>();
     auto &venta = m_app.state<EstadoVenta>();
-    const double descuento = std::max(venta.DescuentoActual, DameDescuentoGlobal(m_app));
+    const double previo = venta.DescuentoActual;
     if (!m_lineasAlAbrir.isEmpty())
         venta.SustituyeLineas(m_lineasAlAbrir);
     venta.AnadeAlFinal(m_lineasVale);
     venta.PonDescuentoActual(0);
     if (m_app.state<ParametrosPantallaVentas>().UsarOfertas)
-        AplicaOfertasVenta(m_app);
+        AplicaOfertasCobro(m_app);
+    // The global discount of the offers just loaded, when larger.
+    const double descuento = std::max(previo, DameDescuentoGlobal(m_app));
     // The amount to pay and the discount's amount come from the one totals
     // calculation, as the stored document will.
     venta.PonDescuentoActual(descuento);
@@ -535,7 +551,8 @@ void FrmCobrar::calculaImporteVenta()
     lblPuntos->setText(QStringLiteral("Puntos : ") + QString::number(cobro.PuntosVenta));
     muestraImportes();
     if (m_app.state<AjustesDispositivos>().VisorActivo) {
-        QString visor = AlineaIzquierda(QStringLiteral("Total ") + FormateaCentimos(m_sesion.TotalCentimos()), 40);
+        // Right-aligned: the amount ends the display's second row.
+        QString visor = AlineaDerecha(QStringLiteral("Total ") + FormateaCentimos(m_sesion.TotalCentimos()), 40);
         EscribeVisor(m_app, visor);
     }
 }
@@ -611,7 +628,7 @@ void FrmCobrar::CmdClientes_Click()
         } else {
             muestraCliente();
             if (m_app.state<ParametrosPantallaVentas>().UsarOfertas)
-                m_clienteConOferta = DameOfertasCliente(m_app, venta.ClienteActual).size() > 1;
+                m_clienteConOferta = TieneListaOfertas(m_app, venta.ClienteActual);
             AplicaBonosCliente();
             if (BuscaClienteCobro(m_app, venta.ClienteActual).RecargoEquivalencia)
                 AvisoTemporal(m_app, QStringLiteral("Este cliente tiene recargo de equivalencia."));
@@ -695,8 +712,10 @@ void FrmCobrar::CmdSinDescuento_Click()
     auto &cobro = m_app.state<EstadoCobro>();
     const QString operador = venta.CodigoOperadorActual;
     if (DebePedirClave(m_app, operador, QStringLiteral("DESCUENTO"))
-        && !PideClaveOperacion(m_app, operador, QStringLiteral("DESCUENTO"), QStringLiteral("Permisos DTO linea")))
+        && !PideClaveOperacion(m_app, operador, QStringLiteral("DESCUENTO"), QStringLiteral("Permisos DTO linea"))) {
+        EnfocaTarjeta();
         return;
+    }
     const ResultadoCambiaCantidad tecleado =
         FrmCambiaCantidad::pide(m_app, this, QStringLiteral("Descuento a aplicar"),
                                 fmt::formatNumber(venta.DescuentoActual, QString()), QStringLiteral("NONEGATIVOS"));
@@ -719,6 +738,7 @@ void FrmCobrar::CmdSinDescuento_Click()
         cobro.DescuentoDocumento = venta.DescuentoActual;
         cobro.ImporteDescuentoDocumento = cobro.ImporteDescontado;
     }
+    EnfocaTarjeta();
 }
 
 void FrmCobrar::reject()

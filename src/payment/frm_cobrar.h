@@ -271,6 +271,8 @@ private:
     // keypad, no customer, no refusal): name, code, delivery-note closing.
     void AplicaFormaCobroFila();
     void muestraImportes();
+    // The pay key takes the focus once the money tendered covers the amount.
+    void enfocaCobrar();
     void TerminaCobro();
     // Tag "1" on the printer key of the kind the printer is, "0" on the other.
     void marcaTeclasImpresora(bool impresoraWindows);

@@ -187,6 +187,7 @@ void FrmCobrar::PulsaBillete(int indice)
     m_botonPulsado = true;
     m_sesion.PulsaBillete(indice);
     muestraImportes();
+    enfocaCobrar();
 }
 
 void FrmCobrar::PulsaMoneda(int indice)
@@ -194,6 +195,7 @@ void FrmCobrar::PulsaMoneda(int indice)
     m_botonPulsado = true;
     m_sesion.PulsaMoneda(indice);
     muestraImportes();
+    enfocaCobrar();
 }
 
 void FrmCobrar::Limpiar()
@@ -201,12 +203,21 @@ void FrmCobrar::Limpiar()
     m_botonPulsado = true;
     m_sesion.Limpia();
     muestraImportes();
+    enfocaCobrar();
 }
 
 void FrmCobrar::PonImporteEntregado(Centimos entregado)
 {
     m_sesion.PonImporteEntregado(entregado);
     muestraImportes();
+    enfocaCobrar();
+}
+
+void FrmCobrar::enfocaCobrar()
+{
+    // Enough money: Enter pays.
+    if (!m_sesion.FaltaDinero() && CmdCobrar->isVisible())
+        CmdCobrar->setFocus();
 }
 
 void FrmCobrar::Label1_Click()

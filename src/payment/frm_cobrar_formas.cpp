@@ -32,6 +32,7 @@
 
 #include <functional>
 #include <QLabel>
+#include <QApplication>
 #include <QTimer>
 
 #include <numeric>
@@ -590,14 +591,20 @@ bool FrmCobrar::CobraTarjetaPrepago(const QString &codigo, Centimos saldo, Centi
 
 void FrmCobrar::FpTarjetaRegalo_Click()
 {
+    txtTarjeta->clear();
+    EnfocaTarjeta();
     m_botonPulsado = true;
     const ResultadoCambiaCantidad tecleado = FrmCambiaCantidad::pide(
         m_app, this, QStringLiteral("Numero de documento"), QString(), QStringLiteral("NONEGATIVOS"));
     if (!tecleado.Cancelado) {
         QString numero = tecleado.Valor;
-        if (!BuscaValeDevolucion(numero))
+        if (BuscaValeDevolucion(numero))
+            QApplication::beep();
+        else
             AvisoTemporal(m_app, QStringLiteral("Documento no encontrado"));
     }
+    // Ready for the next card or voucher.
+    EnfocaTarjeta();
     m_botonPulsado = false;
 }
 

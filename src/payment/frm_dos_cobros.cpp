@@ -324,26 +324,45 @@ void Frm2Cobros::PonImportePago2(Centimos importe)
 void Frm2Cobros::CmdClientes_Click()
 {
     auto &venta = m_app.state<EstadoVenta>();
-    const double descuento = venta.DescuentoActual;
+    auto &cliente = m_app.state<EstadoClienteVenta>();
     const bool elegido = FrmClientes2::pide(m_app, this).Elegido;
-    // The amount was settled on the payment screen: the discount stays as it was.
-    venta.PonDescuentoActual(descuento);
-    if (!elegido
-        && Pregunta(m_app, QStringLiteral("¿Desea borrar la asignación  del cliente?"))) {
-        venta.PonCliente(QStringLiteral("0"), QStringLiteral("0"), venta.DescuentoActual);
-        m_app.state<EstadoClienteVenta>().CodigoClienteVenta = QStringLiteral("0");
-        m_app.state<EstadoClienteVenta>().NombreClienteVenta.clear();
+    if (!elegido) {
+        if (Pregunta(m_app, QStringLiteral("¿Desea borrar la asignación  del cliente?"))) {
+            venta.PonCliente(QStringLiteral("0"), QStringLiteral("0"), 0);
+            cliente.CodigoClienteVenta = QStringLiteral("0");
+            cliente.NombreClienteVenta.clear();
+            ClientePorTarjeta = false;
+            LblClientes->clear();
+        }
+    } else {
+        ClientePorTarjeta = false;
+        LblClientes->setText(QStringList{QStringLiteral("Cliente Restaurantes:"),
+                                         m_app.state<ParametrosMoneda>().TextoNif + QStringLiteral(": ") + venta.ClienteActual,
+                                         QStringLiteral("Nombre: ") + cliente.NombreClienteVenta,
+                                         QStringLiteral("Descuento: ") + fmt::formatNumber(venta.DescuentoActual, QString())
+                                             + QStringLiteral(" %")}
+                                 .join(u'\n'));
+        // A customer with a card is read again by it: the card box's look-up
+        // gives the panel, the discount and the points by card.
+        const QString tarjeta = venta.CodInternoCliente.trimmed();
+        if (!tarjeta.isEmpty() && tarjeta != u"0") {
+            if (txtTarjeta->text() == tarjeta)
+                BuscaClienteTarjeta();
+            else
+                txtTarjeta->setText(tarjeta);
+            return;
+        }
     }
-    ClientePorTarjeta = false;
-    muestraCliente();
-    // A customer with a card is read again by it: the card box's look-up
-    // gives the panel, the discount and the points by card.
-    const QString tarjeta = venta.CodInternoCliente.trimmed();
-    if (elegido && !tarjeta.isEmpty() && tarjeta != u"0") {
-        if (txtTarjeta->text() == tarjeta)
-            BuscaClienteTarjeta();
-        else
-            txtTarjeta->setText(tarjeta);
+    // The amount is worked out again with the customer's discount, once;
+    // amount 1 takes it whole. Amounts already split are kept while the
+    // total stays the same.
+    if (RecalculaTotal) {
+        const Centimos nuevo = RecalculaTotal();
+        if (nuevo != m_sesion.TotalCentimos() || venta.DescuentoActual != 0) {
+            m_sesion.CambiaTotal(nuevo);
+            muestraImportes();
+            CmdCobrar->setVisible(true);
+        }
     }
 }
 
@@ -404,8 +423,10 @@ void Frm2Cobros::CmdCobrar_Click()
         if ((forma == 1 ? m_sesion.Forma1() : m_sesion.Forma2()).Codigo != u"TJE")
             continue;
         if (sinClienteDosCobros(venta.ClienteActual)) {
+            // Back to the payment screen, where the card is read.
             Aviso(m_app, QStringLiteral("Para usar la tarjeta PREPAGO, tiene que pasar la tarjeta (en la pantalla anterior) "
                                         "antes de pulsar las dos formas de pago"));
+            reject();
             return;
         }
         frmTEmpresa tarjeta(m_app, this);

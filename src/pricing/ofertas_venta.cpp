@@ -47,9 +47,11 @@ Centimos importeConDescuento(const LineaTicket &l, double porcentaje)
 }
 
 // One group of an offer over the lines that pass the filter, from the given
-// line on.
+// line on. The discounted line of an article's percentage offer is written
+// as the free units are ("<offer> <line>"); a family's keeps its own text
+// first ("<line> <offer>").
 template <typename Filtro>
-bool aplicaGrupo(QList<LineaTicket> &lineas, int linea, const Oferta &oferta, Filtro admite)
+bool aplicaGrupo(QList<LineaTicket> &lineas, int linea, const Oferta &oferta, Filtro admite, bool ofertaDelante)
 {
     if (oferta.Descripcion.trimmed() == u"NO" || linea < 1 || linea >= lineas.size())
         return false;
@@ -88,7 +90,9 @@ bool aplicaGrupo(QList<LineaTicket> &lineas, int linea, const Oferta &oferta, Fi
     } else {
         LineaTicket &l = lineas[grupo.last()];
         l.Precio = DeCentimos(importeConDescuento(l, oferta.DTo));
-        l.Descripcion = (l.Descripcion.left(qMax(0, 49 - int(descripcion.size()))) + u' ' + descripcion).left(50);
+        l.Descripcion = ofertaDelante
+                            ? (descripcion + u' ' + l.Descripcion).left(50)
+                            : (l.Descripcion.left(qMax(0, 49 - int(descripcion.size()))) + u' ' + descripcion).left(50);
     }
     for (int i : grupo)
         lineas[i].MarcaOferta = true;
@@ -194,14 +198,16 @@ bool AplicaOfertaArticulo(QList<LineaTicket> &lineas, int linea, const Oferta &o
     if (esDescuentoGlobal(oferta))
         return false;
     const bool todos = oferta.Articulo == u"XXX";
-    return aplicaGrupo(lineas, linea, oferta, [&](const LineaTicket &l) { return todos || l.Codigo == oferta.Articulo; });
+    return aplicaGrupo(
+        lineas, linea, oferta, [&](const LineaTicket &l) { return todos || l.Codigo == oferta.Articulo; }, true);
 }
 
 bool AplicaOfertaFamilia(QList<LineaTicket> &lineas, int linea, const Oferta &oferta)
 {
     if (oferta.Articulo == u"XXX")
         return false;
-    return aplicaGrupo(lineas, linea, oferta, [&](const LineaTicket &l) { return l.CodigoFamilia == oferta.Familia; });
+    return aplicaGrupo(
+        lineas, linea, oferta, [&](const LineaTicket &l) { return l.CodigoFamilia == oferta.Familia; }, false);
 }
 
 int DameOfertaNPvp(const QList<Oferta> &ofertas)
@@ -223,13 +229,34 @@ double DameDescuentoGlobal(App &app)
 {
     if (!app.state<ParametrosPantallaVentas>().UsarOfertas)
         return 0;
+    // The last global discount of the list in force wins.
+    double descuento = 0;
     const QList<Oferta> &lista = app.state<OfertasCargadas>().ListaOfertas;
     for (qsizetype i = 1; i < lista.size(); ++i) {
         const Oferta &o = lista.at(i);
         if (esDescuentoGlobal(o) && o.Articulo == u"XXXX" && OfertaEnVigor(app, o))
-            return o.DTo;
+            descuento = o.DTo;
     }
-    return 0;
+    return descuento;
+}
+
+void CargaOfertasVigentes(App &app, const QStringList &codigos)
+{
+    auto &cargadas = app.state<OfertasCargadas>();
+    cargadas.ListaOfertas = cargadas.OfertasCopia;
+    QList<Oferta> aplicadas{Oferta{}};
+    for (qsizetype i = 1; i < cargadas.ListaOfertas.size(); ++i) {
+        const Oferta &o = cargadas.ListaOfertas.at(i);
+        for (qsizetype k = 1; k < codigos.size() && codigos.at(k) != u"0"; ++k)
+            if (o.Norden == codigos.at(k)) {
+                if (OfertaEnVigor(app, o))
+                    aplicadas << o;
+                break;
+            }
+    }
+    // Nothing qualifying leaves the former list as it was.
+    if (aplicadas.size() > 1)
+        cargadas.OfertasAplicadas = aplicadas;
 }
 
 QString DameCodigosOfertasVigentes(App &app)
@@ -240,6 +267,13 @@ QString DameCodigosOfertasVigentes(App &app)
         if (!copia.at(i).SoloClientes && OfertaEnVigor(app, copia.at(i)))
             codigos << copia.at(i).Norden;
     return codigos.join(u'*');
+}
+
+bool TieneListaOfertas(App &app, const QString &codInterno)
+{
+    const db::Recordset cliente =
+        BasePrincipal(app).session().query(TPV_SQL("SELECT noferta FROM Clientes WHERE CodInterno = ?"), {codInterno});
+    return !cliente.isEmpty() && !cliente.isNull(QStringLiteral("noferta"));
 }
 
 QList<Oferta> DameOfertasCliente(App &app, const QString &codInterno)
@@ -293,6 +327,8 @@ bool pasabonocliente(App &app, const QString &cliente)
     return aplicaOVuelveAtras(app, QStringLiteral("error pasabonocliente "), [&] {
         bool aplicada = false;
         const QList<Oferta> delCliente = DameOfertasCliente(app, cliente);
+        // The customer's own offers are the list the global discount reads.
+        app.state<OfertasCargadas>().ListaOfertas = delCliente;
         QList<Oferta> enVigor{Oferta{}};
         for (qsizetype i = 1; i < delCliente.size(); ++i)
             if (OfertaEnVigor(app, delCliente.at(i)))
@@ -307,20 +343,46 @@ bool pasabonocliente(App &app, const QString &cliente)
     });
 }
 
-bool ofertasclientesvarios(App &app)
+namespace {
+
+// The offers in force for any customer; a tariff offer puts `prefijoTarifa`
+// before the descriptions of the lines it re-prices.
+bool ofertasGenerales(App &app, const QString &textoLog, const QString &prefijoTarifa)
 {
-    return aplicaOVuelveAtras(app, QStringLiteral("Error en ofertasclientesvarios "), [&] {
-        if (DameCodigosOfertasVigentes(app).isEmpty())
+    return aplicaOVuelveAtras(app, textoLog, [&] {
+        const QString vigentes = DameCodigosOfertasVigentes(app);
+        if (vigentes.isEmpty())
             return false;
-        QList<Oferta> enVigor{Oferta{}};
-        const QList<Oferta> &catalogo = app.state<OfertasCargadas>().OfertasCopia;
-        for (qsizetype i = 1; i < catalogo.size(); ++i)
-            if (!catalogo.at(i).SoloClientes && OfertaEnVigor(app, catalogo.at(i)))
-                enVigor << catalogo.at(i);
-        const bool aplicada = aplicaOfertas(app, enVigor, QStringLiteral("Promo"), 99);
+        QStringList codigos;
+        PartePorAsteriscos(vigentes, codigos);
+        CargaOfertasVigentes(app, codigos);
+        const bool aplicada =
+            aplicaOfertas(app, app.state<OfertasCargadas>().OfertasAplicadas, prefijoTarifa, 99);
         subeDescuentoGlobal(app);
         return aplicada;
     });
+}
+
+} // namespace
+
+bool ofertasclientesvarios(App &app)
+{
+    return ofertasGenerales(app, QStringLiteral("Error en ofertasclientesvarios "), QStringLiteral("Promo"));
+}
+
+bool AplicaOfertasGenerales(App &app)
+{
+    return ofertasGenerales(app, QStringLiteral("Error en AplicaOfertasGenerales "), QString());
+}
+
+bool AplicaOfertasCobro(App &app)
+{
+    if (!app.state<ParametrosPantallaVentas>().UsarOfertas)
+        return false;
+    const QString cliente = app.state<EstadoVenta>().ClienteActual;
+    if (!cliente.isEmpty() && cliente != u"0")
+        return pasabonocliente(app, cliente);
+    return AplicaOfertasGenerales(app);
 }
 
 bool AplicaOfertasVenta(App &app)

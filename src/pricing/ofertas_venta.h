@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace tpv {
 
@@ -48,9 +49,14 @@ bool AplicaOfertaFamilia(QList<LineaTicket> &lineas, int linea, const Oferta &of
 int DameOfertaNPvp(const QList<Oferta> &ofertas);
 // The offer is in force at the till's clock (fixed dates, weekdays, hours).
 bool OfertaEnVigor(App &app, const Oferta &oferta);
-// The percentage of the global discount offer ("DTO GLOBAL" on "XXXX") in
-// force now, when offers are in use; 0 when none.
+// The percentage of the global discount offer ("DTO GLOBAL" on "XXXX") of
+// ListaOfertas in force now (the last one wins), when offers are in use; 0
+// when none.
 double DameDescuentoGlobal(App &app);
+// ListaOfertas becomes a copy of OfertasCopia, and OfertasAplicadas the
+// offers of it in force whose order number is among `codigos` (indices 1..,
+// a "0" ends them); with none it keeps what it held.
+void CargaOfertasVigentes(App &app, const QStringList &codigos);
 // The order numbers of the offers in force now not limited to customers,
 // joined by "*"; empty when none.
 QString DameCodigosOfertasVigentes(App &app);
@@ -59,6 +65,10 @@ QString DameCodigosOfertasVigentes(App &app);
 // ofertas, in force or not; empty when the customer names none. Throws
 // db::DbError.
 QList<Oferta> DameOfertasCliente(App &app, const QString &codInterno);
+// The customer has an offer list at all (column noferta not null, even "0"
+// or "NO"): such a customer, once attached on the payment screen, cannot be
+// changed there again.
+bool TieneListaOfertas(App &app, const QString &codInterno);
 
 // The customer's own offers (pasabonocliente) or, without a customer, the
 // offers in force for any customer (ofertasclientesvarios) applied to
@@ -72,6 +82,11 @@ bool ofertasclientesvarios(App &app);
 // when the sale has one, else those for any customer. False when offers are
 // off.
 bool AplicaOfertasVenta(App &app);
+// The payment screen's own pass: as AplicaOfertasVenta, but without a
+// customer a tariff offer re-prices the lines with nothing put before their
+// descriptions (AplicaOfertasGenerales).
+bool AplicaOfertasGenerales(App &app);
+bool AplicaOfertasCobro(App &app);
 
 // Fills the sale's amounts from the open lines and the current discount,
 // all from one CalculaTotales (core/totales_documento.h): the VAT breakdown,

@@ -211,6 +211,12 @@ double imprimeCabeceraDiseno(App &app, SuperficiePagina &sup, const DatosCabecer
         c4.Color = QStringLiteral("4");
         auto etiqueta = [&](const QString &valor) { return c.Texto + u' ' + valor; };
         const bool presupuesto = d.letra == QLatin1String("P");
+        // The ticket-size header of a budget has no table, covers, operator
+        // or annulled document.
+        if (ticket && presupuesto
+            && (k == QLatin1String("COMENSALES") || k == QLatin1String("NMESA") || k == QLatin1String("OPERADOR")
+                || k == QLatin1String("DOCANULA")))
+            continue;
         if (k == QLatin1String("TEXTO")) {
             ImprimeCampo(app, sup, c, c.Texto, c.Fila);
         } else if (!ticket && k.startsWith(QLatin1String("CABECERA"))) {
@@ -329,7 +335,11 @@ namespace {
 
 void imprimeCabeceraFormatoTicket(App &app, SuperficiePagina &sup, const DatosCabecera &d, bool esPreticket)
 {
-    app.state<EstadoBloquesImpresion>().ImprimirCodigoBarras = false;
+    // A budget has no voucher, so its bar code flag is left alone; its logo
+    // stands at its own column.
+    const bool presupuesto = d.letra == QLatin1String("P");
+    if (!presupuesto)
+        app.state<EstadoBloquesImpresion>().ImprimirCodigoBarras = false;
     const DisenoFormato &diseno = app.state<FormatoFactura>().Ticket.Cabecera;
     const auto esLineaCabecera = [](const QString &k) { return k.contains(QLatin1String("CABECERA")); };
 
@@ -342,7 +352,7 @@ void imprimeCabeceraFormatoTicket(App &app, SuperficiePagina &sup, const DatosCa
     double fila = 0;
     for (const CampoFormato &c : diseno)
         if (c.TipoDato == QLatin1String("LOGO")) {
-            ImprimeGrafico(app, sup, 0, c.Fila, c.Tamano, c.Alto, c.Texto);
+            ImprimeGrafico(app, sup, presupuesto ? c.Columna : 0, c.Fila, c.Tamano, c.Alto, c.Texto);
             fila = c.Tamano;
         }
 

@@ -239,7 +239,9 @@ DocumentoEstilo DisenoTicketEstrecho(App &app, const Documento &d, const Opcione
         t.linea();
         EstiloImpreso e;
         e.dobleAncho = true;
-        t.linea(QStringLiteral("   Nº pedido: ") + o.pedido, e);
+        // The degree sign is byte 248 in the printers' code pages, the sign
+        // these receipts have always carried after the N.
+        t.linea(QStringLiteral("   N° pedido: ") + o.pedido, e);
         t.linea();
     }
 

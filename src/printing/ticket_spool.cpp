@@ -30,11 +30,13 @@
 #include "platform/vb_format.h"
 #include "state/lineas_impresion.h"
 #include "services/qr_recibo.h"
+#include "services/tabla_pincode.h"
 #include "fiscal/impresion_ticketbai.h"
 #include "printing/qr_ticketbai.h"
 #include "state/estado_facturacion_certificada.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
+#include "state/ajustes_dispositivos.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/parametros_cocina.h"
@@ -664,6 +666,17 @@ void TicketSpool::pie()
     if (UsaLineasPreticket(app, true, esPreticket, clienteImpreso))
         for (const DefinicionTicket &def : tt.LineasPreticket)
             w.fila(def);
+
+    // Internet-access codes: each receipt takes one from the store.
+    if (!app.state<AjustesDispositivos>().PincodeDireccion.trimmed().isEmpty()) {
+        const QString clave = SacaPinCode(app);
+        if (!clave.isEmpty()) {
+            w.blanca();
+            w.plana(escpos::printModeText(8) + QStringLiteral(" Claves de acceso a la WIFI ") + escpos::printModeText(0));
+            w.blanca();
+            w.plana(u' ' + celdaSpool(clave));
+        }
+    }
 }
 
 void TicketSpool::qr()

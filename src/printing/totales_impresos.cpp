@@ -341,14 +341,14 @@ void TotalesPagina::identificador(CampoFormato &c)
     } else {
         ImprimeCampo(app, sup, id, huella, c.Fila);
     }
-    if (!ticket)
-        return;
-    // The ticket-size receipt draws the QR under its identifier.
-    filaAlcanzada = c.Fila + kFilaTotales * (lineas > 1 ? 2 : 1);
-    if (!qr.isEmpty() && QFileInfo::exists(qr)) {
-        ImprimeGrafico(app, sup, c.Columna, filaAlcanzada, c.Tamano, c.Alto, qr);
-        filaAlcanzada += c.Tamano;
-    }
+    // The QR of the verification address under the identifier, on every
+    // page form; the ticket-size receipt goes on below the picture.
+    const double filaImagen = c.Fila + kFilaTotales * (lineas > 1 ? 2 : 1);
+    const bool hayImagen = !qr.isEmpty() && QFileInfo::exists(qr);
+    if (hayImagen)
+        ImprimeGrafico(app, sup, c.Columna, filaImagen, c.Tamano, c.Alto, qr);
+    if (ticket)
+        filaAlcanzada = filaImagen + (hayImagen ? c.Tamano : 0);
 }
 
 void TotalesPagina::campo(CampoFormato &c)

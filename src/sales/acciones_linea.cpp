@@ -654,16 +654,17 @@ bool invitada(const QString &palabra, const QString &descripcion, Centimos preci
     return descripcion.left(palabra.size()) == palabra && precio == 0;
 }
 
-// The right and the printed-line check of the dialog's line.
+// The right and the printed-line check of the dialog's line. The check
+// runs whatever the right answered, so a printed line is told as such even
+// to an operator without the right.
 bool puedeInvitar(App &app)
 {
-    if (!derecho(app, QStringLiteral("C_INVITA"), QStringLiteral("Permisos invitación linea")))
-        return false;
+    const bool permitido = derecho(app, QStringLiteral("C_INVITA"), QStringLiteral("Permisos invitación linea"));
     if (!PermisoLineaImpresa(app)) {
         Aviso(app, kLineaImpresa);
         return false;
     }
-    return true;
+    return permitido;
 }
 
 } // namespace

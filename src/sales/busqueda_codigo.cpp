@@ -473,7 +473,10 @@ bool Busqueda::combinado(const Fila &articulo, QChar letra, bool botella)
                 return false;
             }
             p.TxtDescripcion = actual.Descripcion;
-            p.DescripcionPadreLinea = esZ ? articulo.Descripcion : actual.Descripcion;
+            // From an article key the fixed and one-choice combinations
+            // keep the pressed article's text as the lines' short text; a
+            // typed code gives each line its component's.
+            p.DescripcionPadreLinea = esZ || (esT && m_desdeBoton) ? articulo.Descripcion : actual.Descripcion;
             if (esZ)
                 p.TipoArticuloLinea = TipoLineaComponente(QString(letra), actual.TipoArticulo, true);
             if (esT)
@@ -662,6 +665,9 @@ void Busqueda::fastFood(const Fila &articulo)
     }
 
     const MatrizLineas opciones = m_app.state<ResultadosConstructores>().LineasFastFood;
+    // From an article key the options are prepared where the article they
+    // go with is; a typed code's options where their own articles are.
+    const QString lugarBase = p.LugarPreparacionLinea;
     for (int j = 1; j <= MatrizLineas::kLimite; ++j) {
         const LineaTicket opcion = opciones.entrada(1, j);
         if (opcion.Codigo.isEmpty())
@@ -684,7 +690,8 @@ void Busqueda::fastFood(const Fila &articulo)
         p.TxtDescripcion = (quita ? m_app.state<ParametrosCocina>().TextoSinFast : m_app.state<ParametrosCocina>().TextoConFast) + u' ' + f.Descripcion;
         p.TipoArticuloLinea = QString(QChar(kTipoLineaOpcion));
         puntos(quita ? 0 : f.Puntos);
-        cocinaYFamilia(f);
+        p.LugarPreparacionLinea = m_desdeBoton ? lugarBase : f.Lugarpreparacion;
+        p.FamiliaLinea = f.CodigoFamilia;
         paso([&] { MeteLineaEnMesa(m_app); });
     }
     pasosFinales();
@@ -803,6 +810,14 @@ void Busqueda::menu(const Fila &articulo)
                                        + f.Descripcion;
                 } else {
                     p.TxtDescripcion = plato.Descripcion;
+                }
+                if (m_app.state<ParametrosFilasCreadas>().MenuLineaPvp10 == u"S") {
+                    // Priced menu lines: a fast-food article at its tenth
+                    // price, any other at its menu price (an extra at its own).
+                    const Centimos precioMenu = opcion && plato.Cantidad > 0 ? ACentimos(plato.Precio) : plato.PrecioMenu;
+                    std::optional<Fila> articulo = opcion ? leeArticulo(plato.Codigo) : std::optional<Fila>(f);
+                    p.txtPrecio = articulo && articulo->TipoArticulo == u"F" ? articulo->Pvp[9]
+                                                                             : FormateaDosDecimales(DeCentimos(precioMenu));
                 }
                 cocinaYFamilia(f);
                 p.TipoArticuloLinea = QString(QChar(opcion ? kTipoLineaOpcion : kTipoLineaPlato));

@@ -114,6 +114,16 @@ bool vacio(const QString &codigo) { return codigo.isEmpty() || codigo == u"0"; }
 
 namespace {
 
+// A return voucher worth more than the sale was redeemed on the payment
+// screen: its line of kind "D" makes the stored document the customer's
+// new voucher.
+bool dejaValeNuevo(const DocumentoACerrar &d)
+{
+    return std::any_of(d.anadidas.cbegin(), d.anadidas.cend(), [](const LineaTicket &l) {
+        return l.Codigo == u"0097" && l.TipoArticulo == u"D";
+    });
+}
+
 std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lugarError)
 {
     try {
@@ -238,7 +248,7 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
     if (!d.hotel.HabitacionHotel.isEmpty())
         cargaHabitacion(app, d);
     if (d.partes.isEmpty())
-        SalidaTrasCobro(app);
+        SalidaTrasCobro(app, !d.parcial && dejaValeNuevo(d));
     else
         salidaPartes(app, d);
     firmaVentaCierre(app);
@@ -580,6 +590,13 @@ FinCierre CobraParcial(App &app)
     d.parcial = true;
     QList<LineaTicket> tabla;
     try {
+        // QR payments already received for the table's document settle the
+        // whole of it: a part cannot be taken out.
+        if (const EstadoImpreso impreso = leeImpreso(app, venta.MesaActual);
+            tieneCodigo(impreso) && DameImportePagadoZapper(app, impreso.Norden) > 0) {
+            Aviso(app, QStringLiteral("Se han realizado pagos por Zapper, no puede usar el cobro parcial"));
+            return FinCierre::Cancelada;
+        }
         if (app.state<AjustesCaja>().PedidosMesa == venta.MesaActual && app.state<ParametrosCocina>().ModoPedidos) {
             Aviso(app, QStringLiteral("Boton no habilitado en pedidos, seleccione preticket"));
             return FinCierre::Cancelada;
@@ -734,6 +751,7 @@ FinCierre CobraContado(App &app)
 
         pagoUnico(app, QStringLiteral("CON"), QStringLiteral("Contado"));
         app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeContado;
+        d.sinPantalla = true;
     } catch (const std::exception &e) {
         d.abierta.reset();
         return falloAntesDeGuardar(app, e, QStringLiteral("Error pago contado "), QStringLiteral("Error pago contado.") + TextoError(e));
@@ -791,6 +809,7 @@ FinCierre CobraTarjeta(App &app)
 
         pagoUnicoListado(app, QStringLiteral("TAR"), QStringLiteral("Tarjeta"));
         app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeTicketFijo;
+        d.sinPantalla = true;
     } catch (const std::exception &e) {
         return falloAntesDeGuardar(app, e, QStringLiteral("Error pago contado "), QStringLiteral("Error pago tarjeta.") + TextoError(e));
     }

@@ -695,16 +695,28 @@ void despuesDeGuardar(App &app, const DocumentoACerrar &d)
     const QString lugar = DameDescripcionMesa(app, mesa);
     const QString &moneda = app.state<ParametrosMoneda>().SimboloMoneda;
     const QChar espacio(u' ');
-    if (app.state<EstadoCajon>().ConCajonAuto)
-        cierre.LblUltimaVenta = QStringLiteral("Ult.") % total % espacio % moneda % CRCierreVenta % QStringLiteral("en ") % lugar;
-    else
-        cierre.LblUltimaVenta = QStringLiteral("Ult.") % total % espacio % moneda % QStringLiteral(" devol. ") % cambio
-                                % espacio % moneda % CRCierreVenta % QStringLiteral("en ") % lugar;
-    cierre.TextoBotonTotal = QStringLiteral("Total  ") % total % espacio % moneda % CRCierreVenta % CRCierreVenta
-                             % QStringLiteral("Devol. ") % cambio % espacio % moneda;
+    // The quick cash and card keys tell the sale without change; a note
+    // charged to a room neither has change nor names the place.
+    QString segundaLinea = QStringLiteral("Devolución ") + cambio;
+    if (d.sinPantalla) {
+        cierre.LblUltimaVenta = QStringLiteral("Ultima Venta ") % total % espacio % moneda % CRCierreVenta % QStringLiteral("en ") % lugar;
+        cierre.TextoBotonTotal = QStringLiteral("Total  ") % total % espacio % moneda;
+        segundaLinea = QStringLiteral(" ");
+    } else if (!d.hotel.HabitacionHotel.isEmpty() && d.partes.isEmpty()) {
+        cierre.LblUltimaVenta = QStringLiteral("Ult.") % total % espacio % moneda;
+        cierre.TextoBotonTotal = QStringLiteral("Total  ") % total % espacio % moneda;
+        segundaLinea = QStringLiteral("Devolución ") + FormateaCentimos(0);
+    } else {
+        if (app.state<EstadoCajon>().ConCajonAuto)
+            cierre.LblUltimaVenta = QStringLiteral("Ult.") % total % espacio % moneda % CRCierreVenta % QStringLiteral("en ") % lugar;
+        else
+            cierre.LblUltimaVenta = QStringLiteral("Ult.") % total % espacio % moneda % QStringLiteral(" devol. ") % cambio
+                                    % espacio % moneda % CRCierreVenta % QStringLiteral("en ") % lugar;
+        cierre.TextoBotonTotal = QStringLiteral("Total  ") % total % espacio % moneda % CRCierreVenta % CRCierreVenta
+                                 % QStringLiteral("Devol. ") % cambio % espacio % moneda;
+    }
     MuestraBotonTotal(app, true);
-    ImprimeMensajeTotales(app, cierre.TextoBotonTotal, QStringLiteral("Total  ") + total,
-                          QStringLiteral("Devolución ") + cambio);
+    ImprimeMensajeTotales(app, cierre.TextoBotonTotal, QStringLiteral("Total  ") + total, segundaLinea);
 
     auto &impreso = app.state<DocumentoImpreso>();
     impreso.NumeroDocumentoImpreso = cierre.NumeroDocumentoMesa;

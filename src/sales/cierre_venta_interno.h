@@ -217,6 +217,9 @@ struct DocumentoACerrar {
     QList<std::pair<qsizetype, CargoTarjeta>> cargosPartes;
     // A charge to a hotel room: posted to the hotel once the note is stored.
     CargoHotel hotel;
+    // Closed by the quick cash or the card key, without the payment screen:
+    // the last sale is told without change.
+    bool sinPantalla = false;
     // Of the last attempt to store: the code taken, and whether the commit
     // was sent (a lost answer then leaves the outcome to be looked up).
     QString codigo;

@@ -23,10 +23,12 @@
 #include "core/venta_abierta.h"
 #include "state/parametros_filas_creadas.h"
 #include "sales/cobro_prepago_ventas.h"
+#include "customers/frm_nuevo_cliente.h"
 #include "ui/touch_button.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -131,14 +133,16 @@ FrmTabletsWeb::FrmTabletsWeb(App &app, QWidget *parent) : QDialog(parent), m_app
     Text2 = caja("Text2");
     capa->addWidget(Text2, fila, 1);
     Text3 = caja("Text3");
-    capa->addWidget(Text3, fila, 2);
+    capa->addWidget(new QLabel(QStringLiteral("Puerto"), this), fila, 2, Qt::AlignLeft);
+    capa->addWidget(Text3, fila, 2, Qt::AlignRight);
     SonicClickUltra6 = boton("SonicClickUltra6", QStringLiteral("..."));
     capa->addWidget(SonicClickUltra6, fila++, 3);
     capa->addWidget(new QLabel(QStringLiteral("IP LOCAL carta virtual"), this), fila, 0);
     Text5 = caja("Text5");
     capa->addWidget(Text5, fila, 1);
     Text4 = caja("Text4");
-    capa->addWidget(Text4, fila, 2);
+    capa->addWidget(new QLabel(QStringLiteral("Puerto Carta virtual"), this), fila, 2, Qt::AlignLeft);
+    capa->addWidget(Text4, fila, 2, Qt::AlignRight);
     SonicClickUltra8 = boton("SonicClickUltra8", QStringLiteral("..."));
     capa->addWidget(SonicClickUltra8, fila++, 3);
     Check3 = new QCheckBox(QStringLiteral("Conexión Iphone"), this);
@@ -221,8 +225,40 @@ FrmTabletsWeb::FrmTabletsWeb(App &app, QWidget *parent) : QDialog(parent), m_app
     Text4->setText(a.Carta.Puerto);
 
     conecta();
+    for (QLineEdit *c : {Text2, Text5, txtNombreRed, txtContrasena})
+        c->installEventFilter(this);
     IntentaPaso(m_app, QStringLiteral("CargaImpresorasQr "),
                 [&] { CargaImpresorasQr(QPrinterInfo::availablePrinterNames()); });
+}
+
+bool FrmTabletsWeb::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::MouseButtonRelease)
+        if (auto *c = qobject_cast<QLineEdit *>(objeto);
+            c && (c == Text2 || c == Text5 || c == txtNombreRed || c == txtContrasena))
+            TecleaCaja(c);
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void FrmTabletsWeb::TecleaCaja(QLineEdit *caja)
+{
+    QString pregunta = QStringLiteral("Indique la IP local");
+    QString inicial = caja->text();
+    if (caja == Text2) {
+        const QString ip = DameIpLocal();
+        if (!ip.isEmpty())
+            inicial = ip;
+    } else if (caja == txtNombreRed) {
+        pregunta = QStringLiteral("Nombre Wifi");
+    } else if (caja == txtContrasena) {
+        pregunta = QStringLiteral("Contraseña Wifi");
+        inicial.clear();
+    }
+    IntentaPaso(m_app, QStringLiteral("TecleaCaja "), [&] {
+        const std::optional<QString> texto = FrmNuevoCliente::pide(m_app, this, pregunta, inicial);
+        if (texto && !texto->isEmpty())
+            caja->setText(texto->trimmed());
+    });
 }
 
 void FrmTabletsWeb::CargaImpresorasQr(const QStringList &impresoras)

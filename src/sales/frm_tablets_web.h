@@ -64,6 +64,12 @@ public:
     // Fills the printer list; shows the printer stored for the QR sheets
     // (setting ImpresoraParaQr), or selects and stores the first one.
     void CargaImpresorasQr(const QStringList &impresoras);
+    // A touch on an address, the network name or the password opens the
+    // on-screen keyboard; a text accepted, trimmed, replaces the box's.
+    void TecleaCaja(QLineEdit *caja);
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void conecta();

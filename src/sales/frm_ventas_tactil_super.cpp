@@ -656,7 +656,10 @@ void FrmVentasTactilSuper::Timer4_Timer()
 {
     if (!m_app.state<EstadoReconexion>().ConexionActiva)
         return;
-    IntentaPaso(m_app, QStringLiteral("Error Timer4 "), [&] {
+    // Only while the sales screen itself is the active one.
+    if (m_app.dialogs().depth() != 0)
+        return;
+    IntentaPaso(m_app, QStringLiteral("Error timer4 en ventas reservas "), [&] {
         ActualizaReservas();
     });
 }

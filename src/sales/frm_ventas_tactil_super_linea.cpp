@@ -28,6 +28,8 @@
 #include "core/venta_abierta.h"
 #include "sales/frm_modificar_linea.h"
 #include "state/lineas_impresion.h"
+#include "printing/agrupa_lineas.h"
+#include "printing/visor_totales.h"
 #include "core/ordena_lineas_familia.h"
 #include "startup/conexion_principal.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -101,6 +103,7 @@ void preparaImpresion(App &app, bool conTicketBai)
     doc.ComensalesDocumento = venta.ComensalesActual;
     doc.FechaDocumento = ahora.date().toString(QStringLiteral("dd/MM/yy"));
     doc.HoraDocumento = ahora.time().toString(QStringLiteral("HH:mm"));
+    // The table number, as every reader of the print data looks it up.
     doc.MesaDocumento = venta.MesaActual;
     doc.NumeroDocumentoImpreso.clear();
     doc.TipoDocumentoImpreso = venta.TipoDocumentoVenta;
@@ -115,6 +118,7 @@ void preparaImpresion(App &app, bool conTicketBai)
     imprimir[0] = LineaTicket{};
     if (app.state<ParametrosPantallaVentas>().OrdenaFamilias)
         OrdenaLineasPorFamilia(app);
+    ordenarparaimprimir1(app);
 }
 
 // Before a line is edited: a table emptied meanwhile is loaded again, and
@@ -181,6 +185,7 @@ void FrmVentasTactilSuper::Command7_Click()
     try {
         if (lineaNoEditable(m_app, mesa))
             return;
+        tpv::MuestraBotonTotal(m_app, false);
         TmrTarifa->stop();
         editaLinea(m_app.state<EstadoPantallaVentas>().LineaActual, true);
     } catch (const std::exception &e) {

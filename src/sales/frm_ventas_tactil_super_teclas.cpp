@@ -108,6 +108,7 @@ void FrmVentasTactilSuper::conectaTeclas()
             if (AparcarTicket())
                 recargaTrasParking();
         };
+        acciones.ActivaTmrTarifa = [this](bool activa) { activa ? TmrTarifa->start() : TmrTarifa->stop(); };
         tpv::CmdF1_Click(m_app, acciones);
         Cargagrid();
         RefrescaControles();

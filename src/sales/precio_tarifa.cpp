@@ -27,15 +27,6 @@ short grupoDe(const QString &texto)
     return short(g);
 }
 
-// A tariff text as a byte (rounded half to even).
-quint8 byteDe(const QString &texto)
-{
-    const double b = std::nearbyint(NumeroTextoOError(texto));
-    if (b < 0 || b > 255)
-        throw ErrorPrograma(ErrorPrograma::kDesbordamiento, QStringLiteral("Desbordamiento"));
-    return quint8(b);
-}
-
 } // namespace
 
 QString DameLaTarifaToca(App &app, const QString &ALblTarifa, const QString &ATarifa,
@@ -73,15 +64,8 @@ QString DamePrecioTarifaLugar(App &app, const QString &tipo, const QString &tari
                               const QString &tarifaNocturna, const QString &tarifaFestivo,
                               const std::array<QString, 10> &precios)
 {
-    Q_UNUSED(tarifaFinsemana);
-    Q_UNUSED(tarifaNocturna);
-    QString resultado = QStringLiteral("0");
-    const QString *lugar = tipo == u"Normal" ? &tarifa : tipo == u"Festivo" ? &tarifaFestivo : nullptr;
-    if (lugar) {
-        const short n = DameTarifaHoraria(app, grupoDe(*lugar), byteDe(*lugar));
-        if (n >= 1 && n <= 10)
-            resultado = precios[size_t(n - 1)];
-    }
+    // The place's own price now, as the copy of a table's lines prices it.
+    const QString resultado = DamePvpTarifaToca(app, tipo, tarifa, tarifaFinsemana, tarifaNocturna, tarifaFestivo, precios);
     app.state<EstadoVenta>().PonPrecioUnitarioActual(resultado);
     return resultado;
 }

@@ -195,6 +195,13 @@ void ImprimirPreticket(App &app, bool sinEnvioCocina, const AccionesPreticket &a
     auto &doc = app.state<DocumentoImpreso>();
     auto &cobro = app.state<EstadoCobro>();
     QString mesa = venta.MesaActual;
+    bool tarifaParada = false;
+    const auto tarifa = [&](bool activa) {
+        if (!acciones.ActivaTmrTarifa || activa != tarifaParada)
+            return;
+        tarifaParada = !activa;
+        acciones.ActivaTmrTarifa(activa);
+    };
     try {
         doc.DosFormasPago = false;
         cobro.DosFormasPago = false;
@@ -217,12 +224,14 @@ void ImprimirPreticket(App &app, bool sinEnvioCocina, const AccionesPreticket &a
             ActivaModificacion(app, false);
         }
         MuestraBotonTotal(app, false);
+        tarifa(false);
         doc.DniClienteHotel.clear();
         doc.DivisorCuenta = 1;
         cobro.DivisorCuenta = 1;
         cobro.ImpresoraElegida.clear();
         BorrarOrdenesCocina(app, mesa);
         if (venta.LineasTicket.size() <= 1) {
+            tarifa(true);
             PonerFocoCodigo(app);
             return;
         }
@@ -296,8 +305,11 @@ void ImprimirPreticket(App &app, bool sinEnvioCocina, const AccionesPreticket &a
                 acciones.Cargagrid();
         }
         doc.PreticketSinNumero = doc.PreticketSinNumeroDefecto;
+        tarifa(true);
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("Err Preimp ") + TextoErrorRegistro(e));
+        // A failed bill does not leave the tariffs stopped for the session.
+        tarifa(true);
         PonerFocoCodigo(app);
     }
 }

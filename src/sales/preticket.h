@@ -16,6 +16,9 @@ struct AccionesPreticket {
     std::function<void()> CmdPlaning_Click;
     std::function<void()> Cargagrid;
     std::function<void()> AparcarTicket;
+    // Stops (false) and starts again (true) the sales screen's tariff timer,
+    // which waits while the bill is prepared and printed.
+    std::function<void(bool)> ActivaTmrTarifa;
 };
 
 // The pre-ticket key of the sales screen (CmdF1): logs "Preticket de  " and

@@ -208,7 +208,7 @@ void encolaSalida(App &app, bool conEmail, std::function<void()> salida)
 
 } // namespace
 
-void SalidaTrasCobro(App &app)
+void SalidaTrasCobro(App &app, bool valeNuevo)
 {
     const QString tipo = app.state<EstadoVenta>().TipoDocumentoVenta;
     if (tipo != u"T" && tipo != u"F" && tipo != u"A")
@@ -217,7 +217,11 @@ void SalidaTrasCobro(App &app)
     // Certified tickets and invoices print once signed, by the signing.
     if (app.state<EstadoFacturacionCertificada>().FacturacionCertificada && tipo != u"A")
         return;
-    const bool imprime = app.state<AjustesImpresion>().ImprimeTicket;
+    // A document that leaves the customer a new voucher is always printed:
+    // the paper is the voucher. So is the note charged to a hotel room: the
+    // guest signs it.
+    const bool imprime = app.state<AjustesImpresion>().ImprimeTicket || valeNuevo
+                         || !app.state<DocumentoImpreso>().HabitacionHotel.trimmed().isEmpty();
     encolaSalida(app, true, [&app, imprime] {
         emailTrasCobro(app, true);
         salidaDocumentoCobro(app, imprime);

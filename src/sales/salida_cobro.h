@@ -15,7 +15,9 @@ class App;
 // (EmailDocumento), the stored document goes to the outbox as a PDF for
 // them, and the addresses are spent. A failure is told to the operator and
 // logged; the stored sale is never touched by it.
-void SalidaTrasCobro(App &app);
+// `valeNuevo`: the document leaves the customer a new voucher, so it prints
+// even with printing switched off; so does a note charged to a hotel room.
+void SalidaTrasCobro(App &app, bool valeNuevo = false);
 // The same for a certified ticket or invoice once its signing has been
 // waited for: printed, and e-mailed, only when signed (a document still
 // unsigned is never printed or mailed as if it were); the drawer opens as

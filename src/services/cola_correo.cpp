@@ -149,14 +149,17 @@ QString parametroTexto(App &app, const QString &codigo)
 }
 
 // A password kept in the clear in the shared table moves to this machine's
-// owner-only settings and the table keeps none.
+// owner-only settings and the table keeps none. The table's value carries
+// two characters in front of the password; three characters or fewer hold
+// no password.
 void mueveClaveAntigua(App &app)
 {
     try {
         const auto antigua = valorParametroCorreo(app, QStringLiteral("MAIL_CLAVE"));
         if (!antigua || antigua->isEmpty())
             return;
-        if (kAjusteClaveCorreo.lee(app).isEmpty() && !kAjusteClaveCorreo.guarda(app, *antigua))
+        const QString clave = antigua->size() > 3 ? antigua->mid(2) : QString();
+        if (kAjusteClaveCorreo.lee(app).isEmpty() && !clave.isEmpty() && !kAjusteClaveCorreo.guarda(app, clave))
             return;
         SesionPrincipal(app).execute(TPV_SQL("UPDATE parametros SET valor = '' WHERE codigo = 'MAIL_CLAVE'"));
         EscribeLog(app, QStringLiteral("La clave del correo pasa a los ajustes de la máquina"));

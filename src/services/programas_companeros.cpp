@@ -15,7 +15,7 @@
 
 namespace tpv {
 
-void ArrancaProcesoQr(App &app)
+void ArrancaProgramaQr(App &app)
 {
     const QString programa = QStringLiteral("qr.exe");
     const QString ruta = app.folder().file(QStringLiteral("qr/qr.exe"));
@@ -29,6 +29,11 @@ void ArrancaProcesoQr(App &app)
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("ArrancaProcesoQr ") + TextoErrorRegistro(e));
     }
+}
+
+void ArrancaProcesoQr(App &app)
+{
+    ArrancaProgramaQr(app);
     try {
         db::Connection &base = SesionPrincipal(app);
         if (base.query(TPV_SQL("SELECT Codigo FROM FormasPago WHERE Codigo = 'ZAP'")).isEmpty())

@@ -16,6 +16,12 @@ class App;
 // throws.
 void ArrancaProcesoQr(App &app);
 
+// The start step of ArrancaProcesoQr alone, also the options screen's QR
+// key: "qr/qr.exe" started as a watched companion when it is installed and
+// not running, its old stop marker "qr/qr/muere.qr" removed first. Logged,
+// never throws.
+void ArrancaProgramaQr(App &app);
+
 // The e-mail sender program "envioemail.exe" of the program folder, which
 // sends what the till leaves in its outbox, started with the sales screen
 // when it is there and not running yet; the till does not wait for it and

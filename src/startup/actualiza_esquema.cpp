@@ -11,6 +11,7 @@
 #include "core/reservas_dia.h"
 #include "platform/schema.h"
 #include "platform/statement_registry.h"
+#include "startup/parametros_globales.h"
 #include "startup/servicios_inicio.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
@@ -920,6 +921,11 @@ bool ActualizaEstructuraPedidosOnline(App &app)
 
 bool CreaRecargoEquivalencia(App &app)
 {
+    // The switch first: the global-parameter reader looks for it.
+    AtrapaPaso([&] {
+        AnadeParametroGlobal(app, QStringLiteral("RECARGO_EQUIVALENCIA"),
+                             QStringLiteral("sE PUEDE USAR EL REGARGO EQUIVALENCIA"), QStringLiteral("S"));
+    });
     return PasoEsquema(app, QStringLiteral("Recargo de equivalencia"), [](db::Connection &conn) {
         AnadeTodas(conn, QStringLiteral("LineasVentas"), {"RecargoImporte", "Recargo"});
         AnadeTodas(conn, QStringLiteral("LineasVentasSinZeta"), {"RecargoImporte", "Recargo"});

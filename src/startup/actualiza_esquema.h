@@ -131,8 +131,9 @@ bool CreaTablaControlPresencia(App &app);
 // "Fallo al insertar observaciones o modificaciones para la venta online. "
 // and its error to the day log, and the next part runs.
 bool ActualizaEstructuraPedidosOnline(App &app);
-// Equivalence surcharge columns of sales lines, customers, articles and VAT
-// rates; the rates 5.2, 1.4 and 0.5 of VAT 21, 10 and 4 only in the run
+// The switch RECARGO_EQUIVALENCIA when missing, then the equivalence
+// surcharge columns of sales lines, customers, articles and VAT rates; the
+// rates 5.2, 1.4 and 0.5 of VAT 21, 10 and 4 only in the run
 // that adds the article or VAT-rate column.
 bool CreaRecargoEquivalencia(App &app);
 // Prepayments an older release kept as the amount typed on a reservation

@@ -11,6 +11,7 @@
 #include "core/sondas_columnas.h"
 #include "platform/command_catalog.h"
 #include "platform/statement_registry.h"
+#include "startup/actualiza_esquema.h"
 
 namespace tpv {
 
@@ -23,27 +24,6 @@ const db::CommandDef kComandosFormasPagoIva[] = {
     {"GrabarTiposIva", 1, "INSERT INTO TiposIva (CodigoIva, Descripcion) VALUES (?,?)", nullptr, false},
 };
 TPV_REGISTER_COMMANDS(kComandosFormasPagoIva);
-
-void ejecutaOmitiendoFallo(DataConnection &c, const QString &sql)
-{
-    AtrapaPaso([&] { c.execute(sql); });
-}
-
-// The VAT-rate share of the equivalence surcharge set-up: the column, and
-// the usual rates only in the run that adds it, so stored rates are kept.
-void AnadeRecargoTiposIva(App &app)
-{
-    DataConnection &c = BasePrincipal(app);
-    try {
-        AnadeColumnaDelEsquema(app, QStringLiteral("TiposIva"), QStringLiteral("CodigoRecargo"));
-    } catch (const std::exception &) {
-        return;
-    }
-    ejecutaOmitiendoFallo(c, TPV_SQL("update TiposIva set CodigoRecargo =0"));
-    ejecutaOmitiendoFallo(c, TPV_SQL("update TiposIva set CodigoRecargo =5.2 where codigoiva=21"));
-    ejecutaOmitiendoFallo(c, TPV_SQL("update TiposIva set CodigoRecargo =1.4 where codigoiva=10"));
-    ejecutaOmitiendoFallo(c, TPV_SQL("update TiposIva set CodigoRecargo =0.5 where codigoiva=4"));
-}
 
 QString textoObligatorio(const Recordset &rs, const QString &campo, const QString &codigo)
 {
@@ -82,8 +62,9 @@ void CargaFormasCobro(App &app)
 
 void CargaTiposIva(App &app)
 {
+    // A database from before the equivalence surcharge gets the whole set-up.
     if (!ExisteCampoEnTabla(app, QStringLiteral("CodigoRecargo"), QStringLiteral("TIPOSIVA")))
-        AnadeRecargoTiposIva(app);
+        CreaRecargoEquivalencia(app);
 
     Recordset rs = BasePrincipal(app).execute(TPV_SQL("SELECT * FROM TiposIva ORDER BY CodigoIva"));
     auto &lista = app.state<CatalogoCobros>().ListaTiposIva;

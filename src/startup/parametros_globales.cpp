@@ -1,4 +1,5 @@
 #include "startup/parametros_globales.h"
+#include "startup/mesas_lugares_zonas.h"
 
 #include "core/base_principal.h"
 #include "state/ajustes_caja.h"
@@ -562,9 +563,42 @@ void leeActivarParaLlevar(LecturaParametrosGlobales &l, const QVariant &valor)
         a.ActivarParaLlevar = esSParametrosGlobales(valor);
 }
 
+// The automatic blind Z: its window ("sin horario" for none) may come from
+// the till's own key, read before this reader; no window, no closing.
+const QString kSinHorario = QStringLiteral("sin horario");
+
+void leeZCiegaAuto(LecturaParametrosGlobales &l, const QVariant &valor)
+{
+    auto &horario = l.app.state<AjustesPantallaVentas>().ZCiegaAutoHorario;
+    auto &activa = l.app.state<ParametrosCierre>().ZetaCiegaAuto;
+    if (valor.isNull())
+        horario = kSinHorario;
+    else
+        activa = valor.toString() == u"S";
+    if (horario == kSinHorario)
+        activa = false;
+}
+
+void leeZCiegaAutoHorario(LecturaParametrosGlobales &l, const QVariant &valor)
+{
+    auto &horario = l.app.state<AjustesPantallaVentas>().ZCiegaAutoHorario;
+    auto &activa = l.app.state<ParametrosCierre>().ZetaCiegaAuto;
+    // "N" on the till's own key keeps the closing off whatever this row holds.
+    if (horario.compare(QLatin1String("N"), Qt::CaseInsensitive) == 0) {
+        activa = false;
+        horario = kSinHorario;
+        return;
+    }
+    horario = valor.isNull() ? kSinHorario : valor.toString().trimmed();
+    if (horario == kSinHorario)
+        activa = false;
+}
+
 void leeMailClave(LecturaParametrosGlobales &l, const QVariant &valor)
 {
-    l.app.state<ParametrosCocina>().MailClave = valor.isNull() ? QString() : valor.toString();
+    // The stored value carries two characters in front of the password.
+    const QString texto = valor.isNull() ? QString() : valor.toString();
+    l.app.state<ParametrosCocina>().MailClave = texto.size() > 3 ? texto.mid(2) : QString();
 }
 
 // clang-format off
@@ -820,7 +854,8 @@ const ReglaParametrosGlobales kReglasParametrosGlobales[] = {
     {"RECEVER_LICENCIA", Clase::Presencia, {}, Secreto},
     {"GRABA_SHADOW", Clase::SFlagEstricto, en<&ParametrosCierre::GrabaShadow>(), 0},
     {"Z_APAGADO_RAPIDO", Clase::SFlagEstricto, en<&ParametrosCierre::ApagadoRapido>(), Mayus},
-    {"Z_CIEGA_AUTO", Clase::SFlagEstricto, en<&ParametrosCierre::ZetaCiegaAuto>(), Mayus},
+    {"Z_CIEGA_AUTO", Clase::Especial, en<&ParametrosCierre::ZetaCiegaAuto>(), ConDefecto, nullptr, leeZCiegaAuto},
+    {"Z_CIEGA_AUTO_HORARIO", Clase::Especial, {}, 0, nullptr, leeZCiegaAutoHorario},
 };
 // clang-format on
 
@@ -903,7 +938,7 @@ const Creacion kCreaciones[] = {
     {nullptr, [](LecturaParametrosGlobales &l) { return l.app.state<ParametrosDocumentos>().MargenTicket == u" "; }, {{{"MARGEN_TICKET", "0", "OPCION*Margen al imprimir en ticket"}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<ParametrosDocumentos>().MargenTicket = QStringLiteral("0"); }},
     {"Z_INICIA_APAGADO", nullptr, {{{"Z_INICIA_APAGADO", "", "Hora inicia apagado. En Blanco o N desactivar"}}}},
     // Not when the till's own setting already gave the closing hours.
-    {nullptr, [](LecturaParametrosGlobales &l) { return !l.vistos.contains(QStringLiteral("Z_CIEGA_AUTO_HORARIO")) && l.app.state<AjustesPantallaVentas>().ZCiegaAutoHorario.isEmpty(); }, {{{"Z_CIEGA_AUTO_HORARIO", "20:00-05:00", "OPCION*Cuando cerrar zeta si apagamos equipo"}, {"Z_CIEGA_AUTO", "N", "OPCION*Cuando salimos del equipo hacer zeta "}}}},
+    {nullptr, [](LecturaParametrosGlobales &l) { return !l.vistos.contains(QStringLiteral("Z_CIEGA_AUTO_HORARIO")) && l.app.state<AjustesPantallaVentas>().ZCiegaAutoHorario.isEmpty(); }, {{{"Z_CIEGA_AUTO_HORARIO", "20:00-05:00", "OPCION*Cuando cerrar zeta si apagamos equipo"}, {"Z_CIEGA_AUTO", "N", "OPCION*Cuando salimos del equipo hacer zeta "}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<AjustesPantallaVentas>().ZCiegaAutoHorario = kSinHorario; l.app.state<ParametrosCierre>().ZetaCiegaAuto = false; }},
     {"PLANING_NUMERO", nullptr, {{{"PLANING_NUMERO", "N", "OPCION*planing por numero"}}}},
     {"ARTICULO_NUEVO_AUTO", nullptr, {{{"ARTICULO_NUEVO_AUTO", "N", "Si no existe un codigo barras->nuevo articulo"}}}, nullptr, false, [](LecturaParametrosGlobales &l) { l.app.state<ParametrosFilasCreadas>().ArticuloNuevoAuto = false; }},
     {"ACTUALIZA_ONLINE", nullptr, {{{"ACTUALIZA_ONLINE", "N", "Actualiza articulos a web"}}}},
@@ -937,18 +972,6 @@ const Creacion kCreaciones[] = {
     {nullptr, [](LecturaParametrosGlobales &l) { return l.app.state<ParametrosFilasCreadas>().AforoMaximo == -1; }, {{{"AFORO_MAXIMO", "0", "Aforo maximo"}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<ParametrosFilasCreadas>().AforoMaximo = 0; }},
 };
 // clang-format on
-
-// Tables outside the orders place; 1 when they cannot be counted.
-short CuentaMesasParametros(App &app)
-{
-    try {
-        const db::Recordset rs = BasePrincipal(app).execute(
-            TPV_SQL("SELECT COUNT(*) AS n FROM defmesas WHERE lugar<>'000'"));
-        return short(qMin(rs.value(QStringLiteral("n")).toInt(), 32767));
-    } catch (const std::exception &) {
-        return 1;
-    }
-}
 
 // Writes the reader's two error lines.
 void registraError(LecturaParametrosGlobales &l)
@@ -1134,6 +1157,12 @@ void LeerparametrosGlobales(App &app)
             l.vistos.insert(QStringLiteral("BOTON_"));
 
     estado.TextoErrorParametro.clear();
+    // One end of the business night for the tariffs and for the validity
+    // date printed on tickets sold in the night; a value that is no time
+    // leaves the printing on the last good one.
+    if (const QString &fin = app.state<ParametrosFilasCreadas>().HorarioCierre;
+        fmt::parseDateTime(fin.trimmed()).typeId() == QMetaType::QTime)
+        app.state<ParametrosCierre>().HoraFinNoche = fin;
     EscribeLog(app, QStringLiteral("Terminado leer Parametros globales ..."));
 
     // The two tables are made before the shared write below opens: a
@@ -1150,7 +1179,7 @@ void LeerparametrosGlobales(App &app)
         pasoParametrosGlobales(l, [&] { escritura.emplace(BasePrincipal(app).session()); });
 
     if (l.app.state<ParametrosPantallaVentas>().EsTienda)
-        l.app.state<ParametrosPantallaVentas>().NumeroMesasTienda = CuentaMesasParametros(app);
+        l.app.state<ParametrosPantallaVentas>().NumeroMesasTienda = short(qMin(CuentaMesas(app), 32767));
     creaParametros(l, "CODIGOPOSTAL_PEDIR", "PARKING_D_MESAS");
     creaParametros(l, "EMAIL_X", "BOTON_TARJETAS_SEG");
     if (l.app.state<ParametrosPantallaVentas>().ControlMesas) {

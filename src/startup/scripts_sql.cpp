@@ -37,6 +37,7 @@ QString subcarpeta(short tipo)
 struct ClaseObjeto {
     QString drop;    // %1: the object's name
     QString existe;
+    QString borrado;  // the day-log line after a drop, before the name
 };
 
 ClaseObjeto claseObjeto(short tipo)
@@ -45,19 +46,23 @@ ClaseObjeto claseObjeto(short tipo)
     case 1:
         return {TPV_SQL_SERVIDOR_PLANTILLA("DROP TYPE IF EXISTS %1", "tpv_muestra"),
                 TPV_SQL_SERVIDOR("SELECT count(*) AS n FROM pg_type t JOIN pg_namespace s ON s.oid = t.typnamespace "
-                                 "WHERE s.nspname = current_schema() AND lower(t.typname) = lower(CAST(? AS text))")};
+                                 "WHERE s.nspname = current_schema() AND lower(t.typname) = lower(CAST(? AS text))"),
+                QStringLiteral(" Borrado type ")};
     case 2:
         return {TPV_SQL_SERVIDOR_PLANTILLA("DROP FUNCTION IF EXISTS %1", "tpv_muestra"),
                 TPV_SQL_SERVIDOR("SELECT count(*) AS n FROM information_schema.routines WHERE routine_schema = current_schema() "
-                                 "AND routine_type = 'FUNCTION' AND lower(routine_name) = lower(CAST(? AS text))")};
+                                 "AND routine_type = 'FUNCTION' AND lower(routine_name) = lower(CAST(? AS text))"),
+                QStringLiteral(" Borrado funcion ")};
     case 4:
         return {TPV_SQL_SERVIDOR_PLANTILLA("DROP VIEW IF EXISTS %1", "tpv_muestra"),
                 TPV_SQL_SERVIDOR("SELECT count(*) AS n FROM information_schema.views WHERE table_schema = current_schema() "
-                                 "AND lower(table_name) = lower(CAST(? AS text))")};
+                                 "AND lower(table_name) = lower(CAST(? AS text))"),
+                QStringLiteral(" Borrado VISTA ")};
     default:
         return {TPV_SQL_SERVIDOR_PLANTILLA("DROP PROCEDURE IF EXISTS %1", "tpv_muestra"),
                 TPV_SQL_SERVIDOR("SELECT count(*) AS n FROM information_schema.routines WHERE routine_schema = current_schema() "
-                                 "AND routine_type = 'PROCEDURE' AND lower(routine_name) = lower(CAST(? AS text))")};
+                                 "AND routine_type = 'PROCEDURE' AND lower(routine_name) = lower(CAST(? AS text))"),
+                QStringLiteral(" Borrado proc ")};
     }
 }
 
@@ -133,14 +138,15 @@ void EjecutaScriptsSql(App &app, short tipo)
             // The drop and the new object go together or not at all: a
             // script that fails leaves the object it was to replace.
             db::Transaction tx(c1.session());
+            if (tipo == 4)
+                EscribeLog(app, QStringLiteral("Existe vista ") + objeto);
             // Only a plain name is ever built into the drop statement.
             if (servidor && EsNombreTablaValido(objeto)) {
                 const ClaseObjeto clase = claseObjeto(tipo);
                 const db::Recordset rs = c1.execute(clase.existe, {objeto});
                 if (rs.integer(QStringLiteral("n")) > 0) {
                     c1.session().executeScript(clase.drop.arg(objeto));
-                    EscribeLog(app, QStringLiteral("Eliminado ") + clase.drop.section(u' ', 1, 1).toLower()
-                                        + u' ' + objeto);
+                    EscribeLog(app, clase.borrado + objeto);
                 }
             }
             c1.session().executeScript(texto);

@@ -34,7 +34,9 @@ bool EjecutaScriptsActualizador(App &app);
 // folder "sql_script/types", 2 "functions", 4 "view", 5 "Procedure", 0 and 3
 // the files directly in "sql_script" (stored procedures). The folders are
 // made when missing. On the server the object named as the file (its base
-// name) is dropped first when it exists (logged "Eliminado <kind> <name>");
+// name) is dropped first when it exists (logged " Borrado proc <name>",
+// " Borrado type", " Borrado funcion", " Borrado VISTA"; a view script is
+// first logged "Existe vista <name>");
 // the drop and the script run in one transaction on Connection1 (the till's
 // own login), so a script that fails leaves the old object in place. A file
 // that ran is deleted, one that failed is kept and logged "Fallo al añadir

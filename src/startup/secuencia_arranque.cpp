@@ -255,7 +255,9 @@ void Secuencia(App &app, FrmInicio &form)
     });
     PasoSecuenciaArranque([&] {
         CargaCodigosPostales(app, [&] {
-            return Pregunta(app, QStringLiteral("Se detecto un nuevo listado de codigos postales. ¿desea sustituir los codigos postales?"));
+            return PreguntaSistema(app, QStringLiteral("Lectura codigos postales"),
+                                   QStringLiteral("Se detecto un nuevo listado de codigos postales. ¿desea sustituir los "
+                                                  "codigos postales?"));
         });
     });
     PasoSecuenciaArranque([&] { MuestraEstadoArranque(app, QString()); });

@@ -6,6 +6,7 @@
 #include "core/ajustes_maquina.h"
 #include "core/sistema.h"
 #include "services/enlace_camaras.h"
+#include "state/ajustes_conexion.h"
 #include "state/ajustes_dispositivos.h"
 #include "startup/actualiza_esquema.h"
 #include "startup/avisos_inicio.h"
@@ -158,6 +159,9 @@ bool ActualizaEsquemaArranque(App &app, AvisoEsquema *aviso)
     todos &= CreaTextoImpresoraRemota(app);
     todos &= CreaTablaMesas(app);
     todos &= CreaTablaAvisoWeb(app);
+    // The mark that a server database has been brought up to date here.
+    if (app.state<AjustesConexion>().EsSqlServer)
+        GuardaAjuste(app, "ValoresDefecto", QStringLiteral("ENVIO_PALVO_CLOUD"), QStringLiteral("S"));
     todos &= ActualizaFaxClientes(app);
     todos &= ActualizaEstructuraPedidosOnline(app);
     todos &= CreaTablaAvisoCocina(app);

@@ -1,5 +1,7 @@
 #include "ui/boton_flotante.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
@@ -26,7 +28,11 @@ BotonFlotante::BotonFlotante(QWidget *ventana, const QString &marcador)
     Boton->setStyleSheet(QStringLiteral("QToolButton { background: rgb(28,28,28); color: white; font: bold 14pt;"
                                         " border: 2px solid white; border-radius: 32px; }"));
     // The marker goes; the next tick brings the window back.
-    connect(Boton, &QToolButton::clicked, this, [this] { QFile::remove(m_marcador); });
+    connect(Boton, &QToolButton::clicked, this, [this] {
+        if (m_oculta && QFileInfo::exists(m_marcador))
+            QFile::remove(m_marcador);
+    });
+    m_ventana->installEventFilter(this);
 }
 
 BotonFlotante::~BotonFlotante()
@@ -60,18 +66,32 @@ void BotonFlotante::MuestraDeNuevo()
     Boton->raise();
 }
 
-void BotonFlotante::tick()
+namespace {
+
+QString nombrePantalla(const QWidget &w)
 {
-    const bool existe = QFileInfo::exists(m_marcador);
-    if (existe && !m_oculta) {
-        m_oculta = true;
-        m_estadoPrevio = m_ventana->windowState() & ~Qt::WindowMinimized;
-        m_ventana->showMinimized();
-        Boton->show();
-        Boton->raise();
-    } else if (!existe && m_oculta) {
-        m_oculta = false;
-        TimrBotonFlotante->stop();
+    if (!w.objectName().isEmpty())
+        return w.objectName();
+    const QString clase = QString::fromLatin1(w.metaObject()->className());
+    const qsizetype separador = clase.lastIndexOf(QLatin1String("::"));
+    return separador < 0 ? clase : clase.mid(separador + 2);
+}
+
+} // namespace
+
+QString BotonFlotante::DameFormularioActivo() const
+{
+    QWidget *activa = QApplication::activeModalWidget();
+    if (!activa)
+        activa = QApplication::activeWindow();
+    if (!activa || activa == m_ventana || activa == Boton)
+        return {};
+    return nombrePantalla(*activa).toUpper();
+}
+
+void BotonFlotante::OcultaVentas(const QString &formulario, bool restaura)
+{
+    if (restaura) {
         Boton->hide();
         // Back as it was (full screen stays full screen), else maximised.
         if (m_estadoPrevio == Qt::WindowNoState)
@@ -82,6 +102,45 @@ void BotonFlotante::tick()
         }
         m_ventana->raise();
         m_ventana->activateWindow();
+        return;
+    }
+    if (!formulario.isEmpty()) {
+        // A modal screen hidden ends its wait: its caller goes on as if closed.
+        const QWidgetList pantallas = QApplication::topLevelWidgets();
+        for (QWidget *w : pantallas)
+            if (w != m_ventana && w != Boton && w->isVisible() && nombrePantalla(*w).toUpper() == formulario)
+                w->hide();
+    }
+    m_estadoPrevio = m_ventana->windowState() & ~Qt::WindowMinimized;
+    m_ventana->showMinimized();
+    Boton->show();
+    Boton->raise();
+}
+
+bool BotonFlotante::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // The window activated again while hidden, not by this watch: the watch
+    // ends and the marker stays for the next start.
+    if (objeto == m_ventana && m_oculta && evento->type() == QEvent::ActivationChange
+        && m_ventana->isActiveWindow() && !m_ventana->isMinimized()) {
+        m_oculta = false;
+        TimrBotonFlotante->stop();
+        Boton->hide();
+    }
+    return QObject::eventFilter(objeto, evento);
+}
+
+void BotonFlotante::tick()
+{
+    const bool existe = QFileInfo::exists(m_marcador);
+    if (existe && !m_oculta) {
+        m_oculta = true;
+        m_formularioOculto = DameFormularioActivo();
+        OcultaVentas(m_formularioOculto, false);
+    } else if (!existe && m_oculta) {
+        m_oculta = false;
+        TimrBotonFlotante->stop();
+        OcultaVentas(m_formularioOculto, true);
     } else if (!existe) {
         // Nothing to watch: the marker went before the window was hidden.
         TimrBotonFlotante->stop();

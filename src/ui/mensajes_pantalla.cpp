@@ -85,6 +85,13 @@ void CajaSistema(App &app, QMessageBox::Icon icono, const QString &titulo, const
     app.dialogs().show(caja);
 }
 
+bool PreguntaSistema(App &app, const QString &titulo, const QString &texto, QWidget *padre)
+{
+    QMessageBox caja(QMessageBox::Question, titulo, texto, QMessageBox::Yes | QMessageBox::No, padre);
+    const int respuesta = app.dialogs().show(caja);
+    return respuesta == QMessageBox::Yes || caja.clickedButton() == caja.button(QMessageBox::Yes);
+}
+
 void InstalaPantallasMensaje(App &app)
 {
     auto &p = app.state<PresentacionMensajes>();

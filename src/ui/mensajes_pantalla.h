@@ -18,4 +18,7 @@ void InstalaPantallasMensaje(App &app);
 void CajaSistema(App &app, QMessageBox::Icon icono, const QString &titulo, const QString &texto,
                  QWidget *padre = nullptr, const QString &nombre = QString());
 
+// The system's own Yes/No question box with its title; true for "Yes".
+bool PreguntaSistema(App &app, const QString &titulo, const QString &texto, QWidget *padre = nullptr);
+
 } // namespace tpv

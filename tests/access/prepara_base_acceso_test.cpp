@@ -89,7 +89,8 @@ TEST_P(PreparaBaseAccesoTest, ScriptFoldersRunOnlyOnTheServer)
     escribe(QStringLiteral("sql_script/view/vista_dos.sql"), "CREATE VIEW vista_dos AS SELECT 3 AS uno");
     PreparaBaseAcceso(t.app());
     EXPECT_EQ(db().query(QStringLiteral("SELECT uno FROM vista_dos")).integer(QStringLiteral("uno")), 3);
-    EXPECT_TRUE(registro().contains(QStringLiteral("Eliminado view vista_dos")));
+    EXPECT_TRUE(registro().contains(QStringLiteral("Existe vista vista_dos")));
+    EXPECT_TRUE(registro().contains(QStringLiteral(" Borrado VISTA vista_dos")));
 }
 
 TEST_P(PreparaBaseAccesoTest, PeruvianSolesGetTheirFiscalTablesAndParametersOnce)

@@ -25,6 +25,9 @@
 #include "core/venta_abierta.h"
 #include "state/parametros_cobro.h"
 #include "support/golden.h"
+#include "support/texto_pdf.h"
+#include "platform/print_output.h"
+#include "printing/impresoras_sistema.h"
 #include "support/servicios_prueba.h"
 #include "support/till_test.h"
 #include "support/teclea_clave.h"
@@ -518,6 +521,54 @@ TEST_P(ReciboInicioCajaTest, APrintJobPrinterGetsTheReceiptAsAJobFile)
     QFile f(carpeta + u'/' + trabajos[0]);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(test::matchesGolden(f.readAll(), QStringLiteral("recibo_inicio_caja/opos.txt")));
+}
+
+// The till-start receipt after a closing on each kind of receipt printer.
+TEST_P(ReciboInicioCajaTest, TheTillStartAfterAClosingByPrinter)
+{
+    const QByteArray raya(32, '_');
+    // A cash machine: nothing on the port.
+    t->state<EstadoCajon>().ConCajonAuto = true;
+    ImprimeInicioCaja(t.app(), Centimos(1850), QStringLiteral("1"), QString());
+    EXPECT_TRUE(impreso().isEmpty());
+    t->state<EstadoCajon>().ConCajonAuto = false;
+
+    // A print-job printer's name takes the raw job: no job file, and two
+    // blank lines and LineasFinTicket more before the cut.
+    // The raw job's printer is a device file whose name holds "opos".
+    ruta = t.folder().file(QStringLiteral("caja_opos.prn"));
+    QFile(ruta).open(QIODevice::WriteOnly);
+    t->state<AjustesImpresoras>().PuertoTicket = ruta;
+    const QString carpeta = t.folder().file(QStringLiteral("opos_ticket"));
+    QDir().mkpath(carpeta);
+    t->state<RutasOpos>().RutaOposTicket = carpeta;
+    t->state<AjustesImpresion>().LineasFinTicket = 1;
+    ImprimeInicioCaja(t.app(), Centimos(1850), QStringLiteral("1"), QString());
+    const QByteArray trabajo = impreso();
+    EXPECT_TRUE(trabajo.contains("INICIO DE CAJA")) << trabajo.toStdString();
+    EXPECT_TRUE(trabajo.contains("Observaciones :  Inicio del Dia desde Cierre\r\n"));
+    const qsizetype fin = trabajo.lastIndexOf(raya) + raya.size();
+    EXPECT_TRUE(trabajo.mid(fin).startsWith("\r\n\r\n\r\n\r\n")) << trabajo.mid(fin).toHex().toStdString();
+    EXPECT_FALSE(trabajo.mid(fin).startsWith("\r\n\r\n\r\n\r\n\r\n"));
+    EXPECT_TRUE(QDir(carpeta).entryList(QDir::Files).isEmpty());
+
+    // Any other printer: a drawn page with the date and time on one line.
+    const QString pdf = t.folder().file(QStringLiteral("inicio.pdf"));
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("RECIBOS_WIN");
+    t->state<ImpresorasSistema>().EstaInstalada = [](const QString &n) { return n == u"RECIBOS_WIN"; };
+    t->state<ImpresorasSistema>().Comienza = [&](platform::PageOutput &salida, const QString &) {
+        return salida.beginPdf(pdf, QStringLiteral("TICKET"));
+    };
+    ImprimeInicioCaja(t.app(), Centimos(1850), QStringLiteral("1"), QString());
+    QStringList lineas = test::TextoPdf(pdf).split(u'\n');
+    for (QString &l : lineas)
+        l = l.simplified();
+    lineas.removeAll(QString());
+    ASSERT_EQ(lineas.size(), 5) << lineas.join(u'|').toStdString();
+    EXPECT_EQ(lineas[0], QStringLiteral("Comprobante de movimientos de la caja"));
+    EXPECT_TRUE(lineas[2].contains(QStringLiteral(" a las "))) << lineas[2].toStdString();
+    EXPECT_EQ(lineas[3], QStringLiteral("18,50"));
+    EXPECT_EQ(lineas[4], QStringLiteral("Observaciones : Inicio del Dia desde Cierre"));
 }
 
 TPV_ENGINE_TEST_SUITE(ReciboInicioCajaTest);

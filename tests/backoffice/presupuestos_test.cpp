@@ -960,6 +960,13 @@ TEST_P(PresupuestosTest, TheLinesPickerHandsBackOnlyWhatAceptarTakes)
     } casos[] = {
         {"one line, Aceptar", [](FrmTraspasoPedido &p) { p.MarcaLineaPresupuesto(1); p.Command1->click(); },
          {QStringLiteral("Vino")}, true},
+        {"Enter on a line, Aceptar",
+         [](FrmTraspasoPedido &p) {
+             p.Traspaso->setCurrentCell(0, 2);
+             QTest::keyClick(p.Traspaso, Qt::Key_Return);
+             p.Command1->click();
+         },
+         {QStringLiteral("Pan")}, true},
         {"all, Aceptar", [](FrmTraspasoPedido &p) { p.Command2->click(); p.Command1->click(); },
          {QStringLiteral("Pan"), QStringLiteral("Vino")}, true},
         {"all, Cancelar", [](FrmTraspasoPedido &p) { p.Command2->click(); p.Command3->click(); }, {}, false},
@@ -967,6 +974,7 @@ TEST_P(PresupuestosTest, TheLinesPickerHandsBackOnlyWhatAceptarTakes)
     };
     for (const auto &c : casos) {
         FrmTraspasoPedido picker(t.app(), lineas);
+        ASSERT_TRUE(picker.cmdArriba && picker.cmdabajo);  // the grid pages
         c.cierra(picker);
         ASSERT_EQ(picker.Resultado().has_value(), c.responde) << c.caso;
         if (!c.responde)

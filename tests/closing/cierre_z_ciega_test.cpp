@@ -14,12 +14,14 @@
 #include "closing/pagina_z_ciega.h"
 #include "core/estado_sesion.h"
 #include "core/mensajes.h"
+#include "core/numero_coma.h"
 #include "payment/maquina_falsa.h"
 #include "printing/fichero_opos.h"
 #include "printing/superficie_pagina.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "startup/dispositivos_inicio.h"
 #include "startup/secuencia_arranque.h"
+#include "state/ajustes_conexion.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
@@ -30,12 +32,15 @@
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_moneda.h"
 #include "fiscal/facturacion_peru.h"
+#include "support/eventos_camaras_prueba.h"
 #include "support/golden.h"
 #include "support/teclea_clave.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QElapsedTimer>
@@ -494,9 +499,37 @@ TEST_P(ZetaCiegaTest, TheClosingMenuOpensTheBlindScreenWhichClosesTheTill)
     EXPECT_TRUE(impreso().contains("Total Dinero Retirado             50,00")) << impreso().toStdString();
 }
 
-// The power-off's own closing: nothing asked, nothing counted, no summary
-// printed; the screen leaves by itself and tells whether it closed.
-TEST_P(ZetaCiegaTest, UnattendedTheScreenClosesTheTillByItselfWithoutPrinting)
+// Web-menu orders still open on the server refuse the blind closing: told,
+// nothing closed, and the menu closes as after any blind-closing choice.
+TEST_P(ZetaCiegaTest, OpenWebMenuOrdersRefuseTheBlindClosingAndCloseTheMenu)
+{
+    if (!t->state<AjustesConexion>().EsSqlServer)
+        GTEST_SKIP() << "web-menu orders are only read on the server database";
+    periodo();
+    exec("DELETE FROM claves WHERE codigo = 'ZCIEGA'");
+    exec("INSERT INTO claves (codigo, Valor) VALUES ('ZCIEGA', '4321')");
+    exec("INSERT INTO mesas (nmesa, codigo, cantidad, precio, operador) VALUES (5, 'A4', 1, 1, 'C')");
+    test::TecleaClave(t, QStringLiteral("4321"));
+    const qlonglong zetas = cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas"));
+    QString aviso;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        aviso = t->state<EstadoDialogos>().TextoMensaje;
+        ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+    });
+    FrmMovCaja menu(t.app());
+    menu.show();
+    menu.CmdZeta->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(aviso, QStringLiteral("Hay avisos abiertos de las carta virtual. Termine los pedidos para realizar el cierre "
+                                    "de caja"));
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), zetas);
+}
+
+// The power-off's own closing: nothing asked, nothing counted; the summary
+// goes to a port printer; the screen leaves by itself and tells whether it
+// closed.
+TEST_P(ZetaCiegaTest, UnattendedTheScreenClosesTheTillByItselfAndPrintsOnThePort)
 {
     periodo();
     sesiones();
@@ -518,6 +551,10 @@ TEST_P(ZetaCiegaTest, UnattendedTheScreenClosesTheTillByItselfWithoutPrinting)
         EXPECT_FALSE(cierre.ZetaCiegaRealizada);
         EXPECT_FALSE(z.Frame1->isVisible());
         EXPECT_FALSE(z.Command2->isVisible());
+        // Only the notice shows while the closing runs.
+        EXPECT_TRUE(z.fpBtn1->isVisible());
+        for (QWidget *w : std::initializer_list<QWidget *>{z.Cajas, z.LblNZeta, z.Label1, z.LblFecha})
+            EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
         ASSERT_TRUE(QTest::qWaitFor([&z] { return !z.isVisible(); }, 5000));
         EXPECT_EQ(z.result(), QDialog::Accepted);
     }
@@ -528,7 +565,8 @@ TEST_P(ZetaCiegaTest, UnattendedTheScreenClosesTheTillByItselfWithoutPrinting)
               esperado);
     EXPECT_EQ(FormateaDosDecimales(suma(QStringLiteral("SELECT ZetaCiegaRetirado AS s FROM Zetas WHERE nCaja = '1' AND Z = 1"))),
               esperado);
-    EXPECT_FALSE(impreso().contains("Cuadre")) << impreso().toStdString();
+    // The port printer takes the summary all the same.
+    EXPECT_TRUE(impreso().contains("Cuadre de la Caja")) << impreso().toStdString();
 
     // Nothing left to close: the screen leaves without a closing.
     FrmZetaCiega otra(t.app());
@@ -537,6 +575,35 @@ TEST_P(ZetaCiegaTest, UnattendedTheScreenClosesTheTillByItselfWithoutPrinting)
     EXPECT_EQ(otra.result(), QDialog::Rejected);
     EXPECT_FALSE(cierre.ZetaCiegaRealizada);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas WHERE nCaja = '1'")), 1);
+}
+
+// A raw ticket printer takes the summary as its own job, and the day log
+// keeps the cash count it shows.
+TEST_P(ZetaCiegaTest, OnARawPrinterTheDayLogKeepsTheCashCount)
+{
+    periodo();
+    sesiones();
+    exec("DELETE FROM Aparcados");
+    const QString impresora = t.folder().file(QStringLiteral("TICKET.prn"));
+    QFile(impresora).open(QIODevice::WriteOnly);
+    t->state<AjustesImpresoras>().PuertoTicket = impresora;
+    FrmZetaCiega z(t.app());
+    z.show();
+    t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &d) {
+        static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QStringLiteral("100"));
+        d.accept();
+    });
+    z.Cuenta_Click();
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));  // close the open session
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));  // closed
+    z.Command1->click();
+    ASSERT_TRUE(z.Cerrado);
+    QFile f(impresora);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("Cuadre de la Caja"));
+    const QString linea = QStringLiteral("Cuadre 1 ") + TextoNumeroComa(DeCentimos(z.Totales.EfectivoTeorico()))
+                          + QStringLiteral(" 100,00 1 05/03/24 22:15");
+    EXPECT_TRUE(t.dayLog().contains(linea)) << linea.toStdString() << "\n" << t.dayLog().toStdString();
 }
 
 // With the question switched on, the counted cash is either all taken out
@@ -589,6 +656,19 @@ TEST_P(ZetaCiegaTest, TheCountedCashCanStayInTheTillForTheNextClosing)
     });
     t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
     z.Cuenta_Click();
+    // Each split grid explains itself while it has the focus.
+    const auto foco = [](QWidget *w, QEvent::Type tipo) {
+        QFocusEvent e(tipo);
+        QCoreApplication::sendEvent(w, &e);
+    };
+    foco(z.Total, QEvent::FocusIn);
+    EXPECT_TRUE(z.Label5->isVisible());
+    foco(z.Total, QEvent::FocusOut);
+    foco(z.MshTotalCaja, QEvent::FocusIn);
+    EXPECT_FALSE(z.Label5->isVisible());
+    EXPECT_TRUE(z.Label4->isVisible());
+    foco(z.MshTotalCaja, QEvent::FocusOut);
+    EXPECT_FALSE(z.Label4->isVisible());
     t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));  // close the open session
     t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));  // closed
     z.Command1->click();
@@ -606,6 +686,8 @@ TEST_P(ZetaCiegaTest, AllTillsCloseInTurnFromTheScreen)
     periodo();
     sesiones();
     exec("DELETE FROM Aparcados");
+    exec("INSERT INTO Cajas (ncaja, DescripcionCaja) VALUES ('3', 'TERRAZA')");  // no sales
+    test::ConCamarasEnCola(t.app());
     FrmZetaCiega z(t.app());
     z.show();
     z.Cajas->setCurrentIndex(int(z.List1.indexOf(QStringLiteral("T"))));
@@ -633,6 +715,13 @@ TEST_P(ZetaCiegaTest, AllTillsCloseInTurnFromTheScreen)
     EXPECT_EQ(t->machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
                                               QStringLiteral("CajasZeta"), {}),
               QStringLiteral("T"));
+    // Every till reaches the CCTV link, the one without sales too, with
+    // the difference the last summary left.
+    EXPECT_EQ(test::TomaEventosCamaras(t.app()),
+              (QStringList{QStringLiteral("Z Ciega 1 1"), QStringLiteral("Descuadre 81,5"), QStringLiteral("Z Ciega 1 2"),
+                           QStringLiteral("Descuadre 109"), QStringLiteral("Z Ciega 1 3"),
+                           QStringLiteral("Descuadre 109")}));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas WHERE nCaja = '3'")), 0);
 }
 
 // The full report of the outbox: what the blind screen hides, figure by

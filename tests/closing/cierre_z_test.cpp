@@ -425,18 +425,29 @@ TEST_P(CierreZTest, EachClosingLogsADocumentWhoseLinesMissPartOfItsAmount)
     exec("UPDATE LineasVentasSinZeta SET Numerico = 18 WHERE Documento = 'TA0000000000005' AND Linea = 1");
     documento("6", "2", "1", "6", "CON", 5, "T", {}, 0, {}, 0, 0);      // another till
     exec("UPDATE VentasSinZeta SET Importe = 6 WHERE Documento = 'TA0000000000006'");
+    documento("7", "1", "1", "7", "CON", 7, "T", {}, 0, {}, 0, 0);      // its lines lost
+    exec("DELETE FROM LineasVentasSinZeta WHERE Documento = 'TA0000000000007'");
     DatosCierreZ d = datos();
     d.Test = true;
-    RealizaCierreCaja(t.app(), d);
+    const ResultadoCierreZ r = RealizaCierreCaja(t.app(), d);
     const QString log = t.dayLog();
-    EXPECT_EQ(log.count(QStringLiteral("Linea faltante ")), 2) << log.toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("Linea faltante ")), 3) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("Linea faltante TA0000000000002 diferencia 0,01"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("Linea faltante TA0000000000005 diferencia 0,2"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Linea faltante TA0000000000007 diferencia 7"))) << log.toStdString();
+    // The document without lines is still listed with its own amount.
+    bool listado = false;
+    for (const DocumentoEmitidoZeta &e : r.Figuras.DocumentosEmitidos)
+        if (e.Codigo == QLatin1String("TA0000000000007")) {
+            listado = true;
+            EXPECT_EQ(e.Total, 700);
+        }
+    EXPECT_TRUE(listado);
     EXPECT_EQ(suma(QStringLiteral("SELECT Importe AS s FROM VentasSinZeta WHERE Documento = 'TA0000000000002'")), 11.01);
 
     // The blind closing runs the same check.
     RealizaCierreCiego(t.app(), datosCierreCiego(QStringLiteral("1"), false));
-    EXPECT_EQ(t.dayLog().count(QStringLiteral("Linea faltante ")), 4);
+    EXPECT_EQ(t.dayLog().count(QStringLiteral("Linea faltante ")), 6);
     EXPECT_EQ(suma(QStringLiteral("SELECT Importe AS s FROM Ventas WHERE Documento = 'TA0000000000002'")), 11.01);
 }
 

@@ -11,6 +11,8 @@
 #include "core/ajustes_maquina.h"
 #include "core/mensajes.h"
 #include "services/cola_correo.h"
+#include "printing/impresoras_sistema.h"
+#include "state/ajustes_impresoras.h"
 #include "state/destino_email.h"
 #include "state/parametros_cierre.h"
 #include "support/servidores_locales.h"
@@ -21,6 +23,7 @@
 #include "cierres_fixture.h"
 
 #include <QDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTest>
 
@@ -133,36 +136,57 @@ TEST_P(CorreoCierres, TheXAndTheZReachTheServerWithTheirReportAttached)
     EXPECT_EQ(smtp.correos().size(), 2);
 }
 
-// The blind Z closing by itself mails its summary and report once, and
-// not at all with EMAIL_Z off.
-TEST_P(CorreoCierres, TheBlindZMailsItsReportUnlessEmailZIsOff)
+// The blind Z closing by itself mails its summary and report once: on a
+// ticket printer when EMAIL_Z is on, on a page printer when EMAIL_MOV is.
+TEST_P(CorreoCierres, TheBlindZMailsItsReportWhenItsPrintersSwitchIsOn)
 {
     t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(22, 15, 30)));
     auto &cierre = t->state<ParametrosCierre>();
     cierre.ZetaCiegaAutomatica = true;
     periodo();
     exec("DELETE FROM Aparcados");
-    for (const bool conEmail : {false, true}) {
-        SCOPED_TRACE(conEmail);
-        if (conEmail)
-            documento("21", "1", "1", "1", "CON", 5);
+    const struct {
+        const char *puerto;
+        bool emailZ, emailMov, enviado;
+    } casos[] = {
+        {"COM1", false, true, false},
+        {"COM1", true, false, true},
+        {"Oficina", true, false, false},
+        {"Oficina", false, true, true},
+    };
+    // The page printer draws into a file.
+    const QString pdf = t.folder().file(QStringLiteral("z.pdf"));
+    t->state<ImpresorasSistema>().Comienza = [&](platform::PageOutput &salida, const QString &) {
+        return salida.beginPdf(pdf, QStringLiteral("Z"));
+    };
+    int enviados = 0;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.puerto) + (c.emailZ ? " EMAIL_Z" : "") + (c.emailMov ? " EMAIL_MOV" : ""));
+        documento(QString::number(21 + int(&c - casos)), "1", "1", "1", "CON", 5);
         exec("DELETE FROM EstadoSesion");
         GrabaEstadoSesion(t.app(), true, FechaCierreSinCierre(), QDateTime(QDate(2024, 3, 5), QTime(8, 0)),
                           QStringLiteral("1"), QStringLiteral("0000"));
-        cierre.EmailZ = conEmail;
+        t->state<AjustesImpresoras>().PuertoTicket = QString::fromLatin1(c.puerto);
+        cierre.EmailZ = c.emailZ;
+        cierre.EmailMov = c.emailMov;
         QString dicho;
-        if (conEmail)
+        if (c.enviado)
             aviso("FrmMensajeTiempo", &dicho);
         FrmZetaCiega z(t.app());
         z.show();
         ASSERT_TRUE(QTest::qWaitFor([&z] { return !z.isVisible(); }, 5000));
         t.dialogs().verifyAllShown();
-        EXPECT_EQ(smtp.correos().size(), conEmail ? 1 : 0);
-        if (conEmail) {
+        enviados += c.enviado ? 1 : 0;
+        EXPECT_EQ(smtp.correos().size(), enviados);
+        // Unattended, the port and the page printer take the summary.
+        if (QString::fromLatin1(c.puerto) == QLatin1String("Oficina")) {
+            EXPECT_GT(QFileInfo(pdf).size(), 0);
+        }
+        if (c.enviado) {
             EXPECT_EQ(dicho, QStringLiteral("Enviado por email: Cierre_Caja_Ciego"));
+            EXPECT_TRUE(ultimo().contains(QStringLiteral("filename=\"Cierre_Caja_Ciego.txt\""))) << ultimo().toStdString();
         }
     }
-    EXPECT_TRUE(ultimo().contains(QStringLiteral("filename=\"Cierre_Caja_Ciego.txt\""))) << ultimo().toStdString();
 }
 
 // Mail that waits is counted on the closing screens.

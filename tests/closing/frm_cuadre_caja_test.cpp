@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QTableWidget>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -89,6 +91,27 @@ TEST_F(FrmCuadreCajaTest, TheTillCountTotalsThePiecesAndIsKeptForTheNextOpening)
     auto otra = abre(TipoCuadre::Caja);
     EXPECT_EQ(otra->MshBilletes->item(0, 1)->text(), QStringLiteral("3"));
     EXPECT_EQ(otra->LblTotal->text(), QStringLiteral("1.500,09"));
+}
+
+// Enter on the notes grid asks the pieces of the row it stands on; the
+// coins grid takes taps only.
+TEST_F(FrmCuadreCajaTest, EnterOnTheNotesGridAsksTheCurrentRow)
+{
+    BorraConteoCaja(t.app());
+    auto c = abre(TipoCuadre::Caja);
+    c->MshBilletes->setCurrentCell(1, 1);
+    t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &k) {
+        EXPECT_EQ(static_cast<FrmCambiaCantidad &>(k).Titulo(), QStringLiteral("Nº de ") + c->MshBilletes->item(1, 2)->text());
+        static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("2"));
+        k.accept();
+    });
+    QTest::keyClick(c->MshBilletes, Qt::Key_Return);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(c->MshBilletes->item(1, 1)->text(), QStringLiteral("2"));
+    EXPECT_EQ(c->LblTotal->text(), QStringLiteral("400,00"));
+    c->MshMonedas->setCurrentCell(0, 1);
+    QTest::keyClick(c->MshMonedas, Qt::Key_Return);  // no keypad
+    EXPECT_EQ(c->MshMonedas->item(0, 1)->text(), QStringLiteral("0"));
 }
 
 TEST_F(FrmCuadreCajaTest, CancelHandsBackTheStartingAmountAndMarksTheCountAbsent)

@@ -9,10 +9,13 @@
 #include "closing/frm_mov_caja.h"
 #include "closing/frm_x.h"
 #include "closing/frm_zeta.h"
+#include "closing/frm_zeta_ciega.h"
+#include "core/articulos.h"
 #include "core/estado_sesion.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "ui/frm_cambia_cantidad.h"
+#include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
@@ -29,6 +32,8 @@
 #include "support/teclea_clave.h"
 #include "startup/dispositivos_inicio.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
+#include "startup/secuencia_arranque.h"
 #include "state/ajustes_impresoras.h"
 #include "core/venta_abierta.h"
 #include "state/parametros_cierre.h"
@@ -166,6 +171,93 @@ TEST_P(CierresScreen, ASupplierPayoutLeftUnbookedIsBookedBeforeTheX)
     t.dialogs().verifyAllShown();
     EXPECT_EQ(salidasEnLaX, 1);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM PagosProveedorCaja WHERE Estado = 'ANOTADO'")), 1);
+}
+
+// The day log tells how the partial balance was opened: by the closing's
+// password or the blind one, and apart when the fingerprint branch (reader
+// on the server database) read the credential.
+TEST_P(CierresScreen, TheDayLogTellsHowThePartialBalanceWasOpened)
+{
+    periodo();
+    // The blind key as a right (4321, in the rights table) and as an
+    // operation password alone (5678).
+    db().execute(QStringLiteral("DELETE FROM claves WHERE codigo = 'ZCIEGA'"));
+    db().execute(QStringLiteral("INSERT INTO claves (codigo, Valor) VALUES ('ZCIEGA', '5678')"));
+    // No operator whose own rights would open it: the typed code decides.
+    t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("999"));
+    const bool servidor = t->state<AjustesConexion>().EsSqlServer;
+    struct Caso {
+        bool huella;
+        const char *clave;
+        bool ciega;
+        const char *linea;
+    };
+    const Caso casos[] = {
+        {false, "1234", false, "X OK"},
+        {false, "4321", true, "X ciega Ok"},
+        {false, "5678", true, "x ciega Ok"},
+        {true, "1234", false, servidor ? "X completa" : "X OK"},
+        {true, "5678", true, servidor ? "X parcial" : "x ciega Ok"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.clave) + (c.huella ? " huella" : ""));
+        t->state<ParametrosCobro>().HuellaActivo = c.huella;
+        // The fingerprint branch asks on its own prompt, where a code can be typed too.
+        const QString pantalla = c.huella && servidor ? QStringLiteral("FrmClaveHuella") : QStringLiteral("FrmClave");
+        t.dialogs().expect(pantalla, [&c](QDialog &d) {
+            static_cast<FrmClave &>(d).txtCantidad->setText(QString::fromLatin1(c.clave));
+            d.accept();
+        });
+        bool ciega = !c.ciega;
+        t.dialogs().expect(QStringLiteral("FrmX"), [&](QDialog &d) {
+            ciega = static_cast<FrmX &>(d).Xciega;
+            d.reject();
+        });
+        const qsizetype antes = t.dayLog().size();
+        FrmMovCaja menu(t.app());
+        menu.show();
+        menu.CmdX->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(ciega, c.ciega);
+        QStringList textos;
+        for (const QString &l : t.dayLog().mid(antes).split(u'\n', Qt::SkipEmptyParts))
+            textos << l.section(u' ', 2).trimmed();
+        EXPECT_TRUE(textos.contains(QString::fromLatin1(c.linea))) << textos.join(u'|').toStdString();
+    }
+}
+
+// "Contar" on the X follows the operator's access level; the families key
+// of the X stays highlighted from one showing to the next, the Z's flips
+// within its screen.
+TEST_P(CierresScreen, TheCountAndFamiliesKeysOfTheXAndTheZ)
+{
+    periodo();
+    for (const auto &[nivel, activo] : {std::pair{0, false}, std::pair{1, true}, std::pair{2, true}}) {
+        t->state<EstadoSecuenciaArranque>().NivelAccesoActual = quint8(nivel);
+        FrmX x(t.app());
+        x.show();
+        EXPECT_EQ(x.OptRecibo->isEnabled(), activo) << nivel;
+    }
+    const QColor rojo(255, 0, 0), gris(0x1C, 0x1C, 0x1C);
+    {
+        FrmX x(t.app());
+        x.show();
+        listadoAlPulsar(*x.command4);
+        EXPECT_EQ(x.command4->foreColor(), rojo);
+    }
+    {
+        FrmX x(t.app());
+        x.show();
+        listadoAlPulsar(*x.command4);
+        EXPECT_EQ(x.command4->foreColor(), gris);
+    }
+    FrmZeta z(t.app());
+    z.show();
+    listadoAlPulsar(*z.command4);
+    EXPECT_EQ(z.command4->foreColor(), rojo);
+    listadoAlPulsar(*z.command4);
+    EXPECT_EQ(z.command4->foreColor(), gris);
+    t.dialogs().verifyAllShown();
 }
 
 TEST_P(CierresScreen, AWrongPasswordOpensNothing)
@@ -388,6 +480,27 @@ TEST_P(CierresScreen, TheFiguresOpenTheirDetailPanel)
     EXPECT_EQ(listado[0].trimmed(), QStringLiteral("Listado Ventas por familias"));
 }
 
+// Both Z screens ask again on opening whether some article is kept by lots:
+// one put under lots after the start has its lots consumed by this closing.
+TEST_P(CierresScreen, TheZScreensLearnOfArticlesKeptByLotsWhenTheyOpen)
+{
+    periodo();
+    auto &lotes = t->state<CatalogoArticulos>().HayArticulosConLotes;
+    lotes = false;
+    exec("INSERT INTO MaestroArticulos (Codigo, Descripcion, TieneLotes) VALUES ('QUESO', 'QUESO', ?)", {true});
+    {
+        FrmZeta z(t.app());
+        z.show();
+        EXPECT_TRUE(lotes);
+    }
+    exec("UPDATE MaestroArticulos SET TieneLotes = ? WHERE Codigo = 'QUESO'", {false});
+    {
+        FrmZetaCiega z(t.app());
+        z.show();
+        EXPECT_FALSE(lotes);
+    }
+}
+
 // A day with sales, cash in and cash out: the rows that carry a sign add up
 // to the theoretical cash; the row of every sale stands apart from that sum.
 TEST_P(CierresScreen, TheZScreenSignedRowsAddUpToTheTheoreticalCash)
@@ -444,6 +557,128 @@ TEST_P(CierresScreen, TheZScreenClosesTheTillAndShowsTheReport)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '1'")), 0);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Ventas WHERE Z = 1")), 6);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM MovCaja WHERE TMOVIMI = 'ZETA_MOV' AND Importe = 80")), 1);
+}
+
+// The Z that leaves the period empty starts the order numbers again and
+// removes the temporary qualifiers, as the blind Z does.
+TEST_P(CierresScreen, TheZThatEmptiesThePeriodResetsTheOrderNumbersAndTheTemporaryData)
+{
+    periodo();
+    exec("DELETE FROM LineasVentasSinZeta WHERE Documento IN (SELECT Documento FROM VentasSinZeta WHERE Caja = '2')");
+    exec("DELETE FROM VentasSinZeta WHERE Caja = '2'");
+    exec("DELETE FROM ContadorDocumentos WHERE Codigo = 'PD'");
+    exec("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('PD', 7)");
+    exec("DELETE FROM CalificadorGrupo WHERE orden = 99");
+    exec("INSERT INTO CalificadorGrupo (descripcion, orden) VALUES ('Temporal', 99)");
+    exec("INSERT INTO Calificadores (Codigo, Descripcion, grupo_id, Autoborrado) "
+         "SELECT '900', 'SIN SAL', id, ? FROM CalificadorGrupo WHERE orden = 99",
+         {true});
+    exec("DELETE FROM Aparcados");
+    FrmZeta z(t.app());
+    z.show();
+    sesionAbierta();
+    t.dialogs().expect(QStringLiteral("FrmVisualizarListado"), [](QDialog &d) { d.accept(); });
+    QString aviso;
+    mensaje(&aviso);
+    z.Command1->click();
+    EXPECT_EQ(aviso, QStringLiteral("El cierre nº1\r¡Se ha realizado correctamente!"));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta")), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT Numero AS n FROM ContadorDocumentos WHERE Codigo = 'PD'")), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Calificadores WHERE Codigo = '900'")), 0);
+}
+
+// A closing that fails tells what to do next: a recipe that cannot be
+// walked is mended and the closing tried again; any other failure asks for
+// a restart. Nothing is closed either way.
+TEST_P(CierresScreen, AFailedZTellsWhatToDoNext)
+{
+    periodo();
+    exec("DELETE FROM Aparcados");
+    exec("INSERT INTO Escandallos (Codigo, Descripcion) VALUES ('0101', 'PLATO')");
+    exec("INSERT INTO Escandallos (Codigo, Descripcion) VALUES ('R2', 'SALSA')");
+    exec("INSERT INTO LineasEscandallos (CodigoEscandallo, Codigo, Cantidad) VALUES ('0101', 'R2', 1)");
+    exec("INSERT INTO LineasEscandallos (CodigoEscandallo, Codigo, Cantidad) VALUES ('R2', '0101', 1)");
+    const auto cierra = [&] {
+        FrmZeta z(t.app());
+        z.show();
+        teclado(QStringLiteral("80"));
+        z.MSHCuadre_Click();
+        sesionAbierta();
+        QStringList avisos;
+        t.dialogs().setStandingAnswer([&](QDialog &d) {
+            EXPECT_EQ(d.objectName(), QStringLiteral("FrmMensaje"));
+            avisos << t->state<EstadoDialogos>().TextoMensaje;
+            // An important notice hides its key for a countdown.
+            d.accept();
+        });
+        z.Command1->click();
+        t.dialogs().setStandingAnswer({});
+        t.dialogs().verifyAllShown();
+        return avisos;
+    };
+    const QStringList escandallo = cierra();
+    ASSERT_EQ(escandallo.size(), 1) << escandallo.join(u'|').toStdString();
+    EXPECT_TRUE(escandallo[0].startsWith(QStringLiteral(
+        "No se ha realizado el cierre de caja\rREVISE LOS ESCANDALLOS\ry vuelva a intentar realizar el cierre\r")))
+        << escandallo[0].toStdString();
+
+    // The recipe mended, the documents' archive missing: a restart asked for.
+    exec("DELETE FROM LineasEscandallos WHERE CodigoEscandallo = 'R2'");
+    struct Devuelve {
+        db::Connection &c;
+        ~Devuelve() { c.execute(QStringLiteral("ALTER TABLE LineasVentasAparte RENAME TO LineasVentas")); }
+    };
+    db().execute(QStringLiteral("ALTER TABLE LineasVentas RENAME TO LineasVentasAparte"));
+    Devuelve devuelve{db()};
+    test::ConCamarasEnCola(t.app());
+    const QStringList otro = cierra();
+    ASSERT_EQ(otro.size(), 2) << otro.join(u'|').toStdString();
+    EXPECT_TRUE(otro[0].startsWith(QStringLiteral("No se ha realizado el cierre de caja\r"))) << otro[0].toStdString();
+    EXPECT_TRUE(otro[0].endsWith(QStringLiteral("\rTransación Cancelada."))) << otro[0].toStdString();
+    EXPECT_EQ(otro[1], QStringLiteral("Reinicie el equipo y proceda a cerrar caja\rSi el error persiste, contacte con su "
+                                      "distribuidor"));
+    // The CCTV link is told of the failure and of the balance on screen.
+    const QStringList eventos = test::TomaEventosCamaras(t.app());
+    ASSERT_EQ(eventos.size(), 9) << eventos.join(u'|').toStdString();
+    EXPECT_EQ(eventos[0], QStringLiteral("*** Error  en Z"));
+    EXPECT_EQ(eventos[2], QStringLiteral(" Total ventas : 45,50"));
+    EXPECT_EQ(eventos[6], QStringLiteral("Descuadre  : -1,50"));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '1'")), 6);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), 0);
+}
+
+// The closing key books the stacker withdrawals first and, when the day is
+// left without open documents, starts the order numbers again and removes
+// the temporary qualifiers.
+TEST_P(CierresScreen, AZThatEmptiesTheDayStartsItsCountersAgain)
+{
+    documento("1", "1", "1", "1", "CON", 12.5);
+    documento("2", "1", "1", "2", "TAR", 20);
+    exec("DELETE FROM ContadorDocumentos WHERE Codigo = 'PD'");
+    exec("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('PD', 41)");
+    exec("INSERT INTO CalificadorGrupo (descripcion, orden) VALUES ('Temporal', 99)");
+    const qlonglong grupo =
+        cuenta(QStringLiteral("SELECT MAX(id) AS n FROM CalificadorGrupo WHERE orden = 99"));
+    exec("INSERT INTO Calificadores (Codigo, Descripcion, grupo_id, Autoborrado, orden) VALUES ('T1', 'texto libre', ?, ?, 99)",
+         {grupo, true});
+    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("6");
+    t->state<AjustesCajonAutomatico>().CajonServidor = true;
+    t.folder().write(QStringLiteral("valor_retirada_staker.dat"), "40\r\n");
+    FrmZeta z(t.app());
+    z.show();
+    sesionAbierta();
+    t.dialogs().expect(QStringLiteral("FrmVisualizarListado"), ScriptedDialogs::accept());
+    QString aviso;
+    mensaje(&aviso);
+    z.Command1->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(aviso, QStringLiteral("El cierre nº1\r¡Se ha realizado correctamente!"));
+    EXPECT_FALSE(t.folder().exists(QStringLiteral("valor_retirada_staker.dat")));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM MovCaja WHERE Responsable LIKE 'Retirada de staker%' "
+                                    "AND Z = 1")),
+              1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT Numero AS n FROM ContadorDocumentos WHERE Codigo = 'PD'")), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Calificadores WHERE Codigo = 'T1'")), 0);
 }
 
 TEST_P(CierresScreen, TheMoneyLeftAndWithdrawnAreCountedApartFromTheTillCount)
@@ -566,7 +801,15 @@ TEST_P(CierresScreen, TheBalanceOpensItsDetailList)
     EXPECT_FALSE(z.Frame1->isVisible());
     z.TotalVentas_Click(3);
     EXPECT_TRUE(z.Frame1->isVisible());
+    EXPECT_EQ(z.Frame1->y(), ui::twips(3120));
     EXPECT_EQ(z.List2->item(z.List2->count() - 1)->text(), QStringLiteral(" -Cobros pendientes      30,00"));
+    // The money out opens lower, under its own row.
+    z.Command3->click();
+    movimiento(QStringLiteral("1"), 20, false);
+    z.Cajas_Click();
+    z.TotalVentas_Click(4);
+    EXPECT_TRUE(z.Frame1->isVisible());
+    EXPECT_EQ(z.Frame1->y(), ui::twips(3720));
     // "Ventas": the sales by family in the print preview.
     const QStringList listado = listadoAlPulsar(*z.command4);
     ASSERT_FALSE(listado.isEmpty());

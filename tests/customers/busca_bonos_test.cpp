@@ -145,6 +145,18 @@ TEST_P(BuscaBonosTest, TheSearchScreenHandsBackTheChosenCodeOrNothing)
         f.fpBtn3->click();
         f.fpBtn3->click();
         EXPECT_EQ(codigos(f.Lista()).size(), 4);
+        // The row-by-row search: the empty text matches the next row down,
+        // then the one above; above the first row there is none.
+        f.BuscaSiguienteBono();
+        EXPECT_EQ(f.Buscar->currentRow(), 2);
+        f.BuscaAnteriorBono();
+        EXPECT_EQ(f.Buscar->currentRow(), 1);
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &m) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("No hay mas articulos con esos datos"));
+            m.accept();
+        });
+        f.BuscaAnteriorBono();
+        EXPECT_EQ(f.Buscar->currentRow(), 1);
         f.Buscar->cellClicked(1, 2);
     });
     {

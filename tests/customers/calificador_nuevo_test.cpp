@@ -9,6 +9,8 @@
 
 #include <QLineEdit>
 
+#include <QMessageBox>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -72,8 +74,11 @@ TEST_P(CalificadorNuevoTest, TheFirstFreeCodeOfAllGroupsTakesTheTextOnce)
     QStringList todos;
     for (int n = 1; n <= 999; ++n)
         todos << QString::number(n);
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
-        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("No se puede crear un descriptor a llegado al maximo"));
+    t.dialogs().expect(QStringLiteral("QMessageBox"), [&](QDialog &m) {
+        auto &caja = static_cast<QMessageBox &>(m);
+        EXPECT_EQ(caja.windowTitle(), QStringLiteral("Descriptores llenos"));
+        EXPECT_EQ(caja.text(), QStringLiteral("No se puede crear un descriptor a llegado al maximo"));
+        EXPECT_EQ(caja.icon(), QMessageBox::Critical);
         m.accept();
     });
     crea(QStringLiteral("Otro"), todos);

@@ -5,6 +5,9 @@
 #include "core/mensajes.h"
 #include "customers/datos_clientes.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "state/parametros_moneda.h"
+#include "state/parametros_cocina.h"
+#include <QComboBox>
 #include "customers/frm_clientes2.h"
 #include "customers/frm_nuevo_cliente.h"
 #include "platform/db_error.h"
@@ -399,7 +402,14 @@ TEST_P(FichaClienteScreen, ThePromptReturnsTheTextAcceptedOrNothingWhenLeft)
                                     ModoCliente::Observaciones),
               std::optional<QString>(QStringLiteral("not")));
 
-    // The plain prompt: an empty answer is an answer; leaving gives none.
+    // The plain prompt starts from the text handed in; an empty answer is
+    // an answer; leaving gives none.
+    t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [](QDialog &d) {
+        EXPECT_EQ(static_cast<FrmNuevoCliente &>(d).txtTexto->text(), QStringLiteral("ana@bar.es"));
+        d.accept();
+    });
+    EXPECT_EQ(FrmNuevoCliente::pide(t.app(), nullptr, QStringLiteral("Direccion email"), QStringLiteral("ana@bar.es")),
+              std::optional<QString>(QStringLiteral("ana@bar.es")));
     t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [](QDialog &d) {
         EXPECT_EQ(static_cast<FrmNuevoCliente &>(d).lblTitulo->text(), QStringLiteral("Matricula"));
         d.accept();
@@ -439,6 +449,12 @@ TEST_P(FichaClienteScreen, TheOnScreenKeyboardWritesIntoTheFields)
         f.txtNombre[9]->setText(QStringLiteral("600111222"));
         f.txtNombre[9]->setFocus();
         f.FbTeclado[0]->click();
+        EXPECT_EQ(f.txtNombre[9]->text(), QStringLiteral("600111222"));
+        // Touched, the notes become the current field and take the letters.
+        f.txtObservaciones->setPlainText(QStringLiteral("Llamar"));
+        f.txtObservaciones->setFocus();
+        f.FbTeclado[2]->click();  // E
+        EXPECT_EQ(f.txtObservaciones->toPlainText(), QStringLiteral("LlamarE"));
         EXPECT_EQ(f.txtNombre[9]->text(), QStringLiteral("600111222"));
         d.reject();
     });
@@ -511,6 +527,50 @@ TEST_P(FichaClienteScreen, TheHairdresserPanelKeepsTheLastColourTreatment)
     f.show();
     EXPECT_FALSE(f.Command1->isVisibleTo(&f));
     EXPECT_EQ(f.txtNombre[11]->text(), QStringLiteral("X#-#1+1#P"));
+}
+
+// With the currency "SOL" the fax box gives way to the kind of the identity
+// document, stored in fax ("RUC" when none is stored); a hairdresser's form
+// has no trade name; in orders mode the notes also take other phones.
+TEST_P(FichaClienteScreen, TheFormFollowsTheCurrencyTheTradeAndTheOrdersMode)
+{
+    inserta(QStringLiteral("5"), QStringLiteral("Ana"));
+    inserta(QStringLiteral("6"), QStringLiteral("Luis"));
+    db().execute(QStringLiteral("UPDATE Clientes SET fax = 'DNI' WHERE CodInterno = '5'"));
+    t->state<ParametrosMoneda>().TipoMoneda = QStringLiteral("SOL");
+    t->state<EstadoVenta>().PonClienteActual(QStringLiteral("5"));
+    {
+        FrmNuevoCliente f(t.app(), nullptr, ModoCliente::Edicion);
+        f.show();
+        EXPECT_TRUE(f.Combo1->isVisibleTo(&f));
+        EXPECT_FALSE(f.txtNombre[11]->isVisibleTo(&f));
+        EXPECT_EQ(f.Label14->text(), QStringLiteral("Tip.Doc"));
+        EXPECT_EQ(f.Combo1->currentText(), QStringLiteral("DNI"));
+        EXPECT_EQ(f.Label12->text(), QStringLiteral("Observacion "));
+        EXPECT_TRUE(f.txtNombre[21]->isVisibleTo(&f));
+        f.Combo1->setCurrentText(QStringLiteral("OTROS"));
+        f.FpGrabar->click();
+    }
+    EXPECT_EQ(LeeCliente(t.app(), QStringLiteral("5"))->fax, QStringLiteral("OTROS"));
+    t->state<EstadoVenta>().PonClienteActual(QStringLiteral("6"));
+    {
+        FrmNuevoCliente f(t.app(), nullptr, ModoCliente::Edicion);
+        f.show();
+        EXPECT_EQ(f.Combo1->currentText(), QStringLiteral("RUC"));
+        f.FpGrabar->click();
+    }
+    EXPECT_EQ(LeeCliente(t.app(), QStringLiteral("6"))->fax, QStringLiteral("RUC"));
+
+    t->state<ParametrosMoneda>().TipoMoneda = QStringLiteral("EURO");
+    t->state<ParametrosPantallaVentas>().EsPeluqueria = true;
+    t->state<ParametrosCocina>().ModoPedidos = true;
+    FrmNuevoCliente f(t.app(), nullptr, ModoCliente::Nuevo);
+    f.show();
+    EXPECT_FALSE(f.Combo1->isVisibleTo(&f));
+    EXPECT_TRUE(f.txtNombre[11]->isVisibleTo(&f));
+    EXPECT_FALSE(f.txtNombre[21]->isVisibleTo(&f));
+    EXPECT_FALSE(f.Label21->isVisibleTo(&f));
+    EXPECT_EQ(f.Label12->text(), QStringLiteral("Observaciones + otros telefonos"));
 }
 
 TPV_ENGINE_TEST_SUITE(FichaClienteScreen);

@@ -2,6 +2,9 @@
 // against the demo database on both engines, a port printer file and a
 // fake card gateway.
 #include "core/mensajes.h"
+#include "core/documentos_venta.h"
+#include "closing/informe_x.h"
+#include "closing/cierre_z.h"
 #include "rights/frm_clave.h"
 #include "rights/clave_operacion.h"
 #include "rights/operadores_huella.h"
@@ -14,20 +17,25 @@
 #include "state/estado_dispositivos_inicio.h"
 #include "printing/documento_guardado.h"
 #include "state/ajustes_impresion.h"
+#include "state/ajustes_dispositivos.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_facturacion_certificada.h"
 #include "documents/documentos_fixture.h"
 #include "documents/frm_opciones.h"
+#include "documents/frm_opciones_anulacion.h"
 #include "core/formato.h"
 #include "documents/frm_selecciona_lineas_dar_baja.h"
 #include "documents/documentos_emitidos.h"
 #include "documents/frm_tarifas.h"
 #include "documents/frm_tipo.h"
+#include "documents/frm_ver_documento.h"
 #include "orders/frm_mensaje_cliente_seleccionado.h"
 #include "documents/frm_asocia_albaran_cliente.h"
 #include "customers/frm_clientes2.h"
 #include "customers/frm_consumos.h"
 #include "state/ajustes_caja.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/estado_avisos_web.h"
 #include "documents/opciones.h"
@@ -48,6 +56,7 @@
 #include "ui/touch_edit.h"
 #include "core/lineas_mesa.h"
 #include "core/sistema.h"
+#include "core/registro_diario.h"
 #include "documents/acciones_sistema.h"
 #include "documents/frm_informacion_software.h"
 #include "customers/frm_nuevo_cliente.h"
@@ -81,6 +90,10 @@
 #include <QToolButton>
 
 #include <functional>
+#include <latch>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace tpv::test {
 
@@ -232,6 +245,38 @@ TEST_P(AnulacionDocumentoTest, ACopyAskedWithTheVatBreakdownPrintsItsBases)
         EXPECT_EQ(copia.contains("TOTAL IVA incluido"), !desglose) << copia.toStdString();
     }
     EXPECT_FALSE(t->state<DocumentoImpreso>().DesgloseIvaSolicitado);
+}
+
+// A copy on a raw ticket printer carries a guest Wi-Fi code of its own, as
+// the port printer's does.
+TEST_P(AnulacionDocumentoTest, ARawCopyCarriesItsOwnWifiCode)
+{
+    const QString codigo = ticket(41);
+    c().execute(QStringLiteral("INSERT INTO PinCode (Codigo) VALUES ('ABCDE12345')"));
+    t->state<AjustesDispositivos>().PincodeDireccion = QStringLiteral("https://claves.example");
+    t->state<AjustesImpresoras>().PuertoTicket = t.folder().file(QStringLiteral("TICKET.prn"));
+    t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
+    ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo));
+    const QByteArray copia = impreso();
+    EXPECT_TRUE(copia.contains("\x1b!\x08 Claves de acceso a la WIFI \x1b!\x00\r\n\r\n Usuario:ABCDE Contrase\xa4"
+                               "a:12345\r\n"))
+        << copia.toStdString();
+    EXPECT_EQ(c().query(QStringLiteral("SELECT Codigo FROM PinCode")).recordCount(), 0);
+}
+
+// The invoice-printer key of the copy chooser picks the second invoice
+// printer when the till has one, else the invoice printer.
+TEST_P(AnulacionDocumentoTest, TheCopyGoesToTheSecondInvoicePrinterWhenThereIsOne)
+{
+    auto &i = t->state<AjustesImpresoras>();
+    i.ImpresoraFactura = QStringLiteral("FACTURAS");
+    for (const auto &[aux, elegida] : {std::pair{QStringLiteral("SINIMPRESORA"), QStringLiteral("FACTURAS")},
+                                       std::pair{QStringLiteral("OFICINA"), QStringLiteral("OFICINA")}}) {
+        i.ImpresoraFacturaAux = aux;
+        FrmTipo tipo(t.app(), false, QString());
+        tipo.cmdImpresora->click();
+        EXPECT_EQ(tipo.ImpresoraElegida, elegida);
+    }
 }
 
 // A till that prints lines in family order prints every re-issue of a
@@ -1546,6 +1591,161 @@ TEST_P(AnulacionDocumentoTest, AnAnnulledDeliveryNoteReversesItsRoomCharge)
     EXPECT_EQ(c().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula = ?"), {nota}).recordCount(), 1);
 }
 
+// Under the sol currency the annulling ticket is numbered in series "C"
+// and names the ticket it annuls; the terminal's series stays its own.
+TEST_P(AnulacionDocumentoTest, UnderTheSolCurrencyAnAnnulmentTakesSeriesC)
+{
+    t->state<ParametrosMoneda>().TipoMoneda = QStringLiteral("SOL");
+    const QString serie = t->state<AjustesCaja>().SerieTerminal;
+    const QString codigo = ticket(123);
+    EXPECT_TRUE(ProcesoAnulacionDocumentoCompleto(t.app(), codigo));
+    const db::Recordset rs = c().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula = ?"), {codigo});
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_TRUE(rs.text(QStringLiteral("Documento")).startsWith(QStringLiteral("TC"))) << rs.text(QStringLiteral("Documento")).toStdString();
+    EXPECT_EQ(rs.text(QStringLiteral("Documento")).size(), 15);
+    EXPECT_EQ(t->state<AjustesCaja>().SerieTerminal, serie);
+}
+
+// A delivery note paid on the spot, annulled from the annul key of the
+// options screen: its cash goes back (through the cash machine when the
+// till has one) and a reversing collection of the annulling note takes it
+// out of the period, so that the X and the closing's expected cash are as
+// before the note was paid; the note's own collection stays stored.
+TEST_P(AnulacionDocumentoTest, AnAnnulledPaidDeliveryNoteTakesItsCollectionOutOfTheClosing)
+{
+    t->state<ParametrosDocumentos>().AlbaranPagoContado = true;
+    for (const bool conMaquina : {false, true}) {
+        SCOPED_TRACE(conMaquina ? "cajón automático" : "sin cajón");
+        const int numero = conMaquina ? 82 : 81;
+        std::optional<MaquinaFalsa> maquina;
+        if (conMaquina) {
+            test::ConCajonAutomatico(t.app());
+            maquina.emplace(t.folder().file(QStringLiteral("cash")), t.folder().file(QStringLiteral("cash/result")));
+            maquina->responde(u'I', QStringLiteral(".OK"), "10000");
+            maquina->responde(u'P', QStringLiteral(".OK"));
+        }
+        const auto esperado = [this] {
+            DatosCierreZ d;
+            d.CajaZeta = QStringLiteral("1");
+            return std::make_pair(CalculaModeloX(t.app(), QStringLiteral("1")).TotalesContado,
+                                  CalculaFigurasZeta(t.app(), d, nullptr, false).Teorico);
+        };
+        const auto antes = esperado();
+        const QString nota = ticket(numero, QStringLiteral("CON"), false, QStringLiteral("A"));
+        CobroDocumento cobro;
+        cobro.Anio = QStringLiteral("24");
+        cobro.FormaCobro = QStringLiteral("CON");
+        cobro.ImporteCobrado = 550;
+        cobro.NDocumento = nota;
+        cobro.Ncaja = QStringLiteral("1");
+        cobro.Observaciones = QStringLiteral("Pago ALBARAN  AA") + QString::number(numero);
+        cobro.Serie = QStringLiteral("A");
+        GrabaCobroDocumento(t.app(), cobro);
+        EXPECT_EQ(esperado().first, antes.first + 550);
+
+        t.dialogs().expect(QStringLiteral("frmopciones"), [](QDialog &d) { static_cast<FrmOpciones &>(d).CmdAbono->click(); });
+        if (t->state<ParametrosDocumentos>().AnulacionOpciones)
+            t.dialogs().expect(QStringLiteral("FrmOpcionesAnulacion"), [](QDialog &d) {
+                QTest::mouseClick(static_cast<FrmOpcionesAnulacion &>(d).CmdCompleto, Qt::LeftButton);
+            });
+        if (DebePedirClave(t.app(), t->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("C_ANULA")))
+            test::TecleaClave(t, QStringLiteral("1234"));
+        t.dialogs().expect(QStringLiteral("FrmTipo"), [](QDialog &d) { static_cast<FrmTipo &>(d).cMDaLBARAN->click(); });
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [numero](QDialog &d) {
+            static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QString::number(numero));
+            d.accept();
+        });
+        t.dialogs().expect(QStringLiteral("FrmVerDocumento"),
+                           [](QDialog &d) { static_cast<FrmVerDocumento &>(d).CmdAceptar->click(); });
+        MuestraOpciones(t.app(), nullptr, QString());
+        t.dialogs().verifyAllShown();
+
+        const db::Recordset anula =
+            c().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula = ?"), {nota});
+        ASSERT_EQ(anula.recordCount(), 1);
+        const QString anulacion = anula.text(QStringLiteral("Documento"));
+        QStringList cobros;
+        db::Recordset rs = c().query(QStringLiteral("SELECT NDocumento, FormaCobro, ImporteCobrado, Ncaja, Z FROM Cobros "
+                                                    "WHERE NDocumento IN (?, ?) ORDER BY ImporteCobrado DESC"),
+                                     {nota, anulacion});
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            cobros << (rs.text(QStringLiteral("NDocumento")) == nota ? QStringLiteral("nota ") : QStringLiteral("anulación "))
+                          + rs.text(QStringLiteral("FormaCobro")) + u' '
+                          + QString::number(ACentimos(rs.number(QStringLiteral("ImporteCobrado")))) + u' '
+                          + rs.text(QStringLiteral("Ncaja")) + QStringLiteral(" z") + rs.text(QStringLiteral("Z"));
+        EXPECT_EQ(cobros, (QStringList{QStringLiteral("nota CON 550 1 z0"), QStringLiteral("anulación CON -550 1 z0")}));
+        EXPECT_EQ(esperado(), antes);
+        if (conMaquina) {
+            ASSERT_EQ(maquina->contenidos.size(), 2);
+            EXPECT_TRUE(maquina->contenidos[1].startsWith("550"));
+            EXPECT_EQ(plan(), QStringList{QStringLiteral("E 550 ANOTADA")});
+        }
+    }
+}
+
+// Two tills writing the annulment of one paid delivery note at once: one
+// writes it with its reversing collection, the other writes nothing, and
+// the two tills' X count the note's money once between collection and
+// reversal.
+TEST_P(AnulacionDocumentoTest, TwoTillsAnnullingOnePaidDeliveryNoteReverseItsCollectionOnce)
+{
+    if (!isServer())
+        GTEST_SKIP() << "one till alone writes the desktop database";
+    t->state<ParametrosDocumentos>().AlbaranPagoContado = true;
+    TestApp otra(connectionString());
+    otra->state<AjustesCaja>().CajaDefecto = QStringLiteral("2");
+    otra->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
+    otra->state<ParametrosDocumentos>().AlbaranPagoContado = true;
+    int numero = 90;
+    for (const int retraso : {0, 5, 20, 60}) {
+        SCOPED_TRACE(retraso);
+        const QString nota = ticket(++numero, QStringLiteral("CON"), false, QStringLiteral("A"));
+        c().execute(QStringLiteral("INSERT INTO Cobros (Anio, FormaCobro, ImporteCobrado, ImporteDebido, NDocumento, Ncaja, "
+                                   "Observaciones, Serie, Z) VALUES ('24', 'CON', 5.5, 0, ?, '1', '', 'A', 0)"),
+                    {nota});
+        const auto doc = CargaDocumentoEmitido(t.app(), nota);
+        const auto docOtra = CargaDocumentoEmitido(otra.app(), nota);
+        ASSERT_TRUE(doc && docOtra);
+        const auto rectificacion = [](const QString &caja) {
+            Rectificacion r;
+            r.tipo = QStringLiteral("A");
+            r.serie = QStringLiteral("A");
+            r.completa = true;
+            r.operador = QStringLiteral("2");
+            r.caja = caja;
+            r.cobradoAlbaran = 550;
+            return r;
+        };
+        int escritas = 0;
+        std::mutex m;
+        std::latch salida(2);
+        const auto anula = [&](App &app, const DocumentoEmitido &d, const QString &caja, int espera) {
+            salida.arrive_and_wait();
+            std::this_thread::sleep_for(std::chrono::milliseconds(espera));
+            try {
+                GuardaRectificacion(app, d, rectificacion(caja));
+                std::lock_guard l(m);
+                ++escritas;
+            } catch (const db::DbError &) {
+            }
+        };
+        std::thread t1([&] { anula(t.app(), *doc, QStringLiteral("1"), 0); });
+        std::thread t2([&] { anula(otra.app(), *docOtra, QStringLiteral("2"), retraso); });
+        t1.join();
+        t2.join();
+        EXPECT_EQ(escritas, 1);
+        EXPECT_EQ(c().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula = ?"), {nota})
+                      .recordCount(),
+                  1);
+        const db::Recordset suma = c().query(
+            QStringLiteral("SELECT SUM(Cobros.ImporteCobrado) AS s, COUNT(*) AS n FROM Cobros WHERE NDocumento = ? "
+                           "OR NDocumento IN (SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula = ?)"),
+            {nota, nota});
+        EXPECT_EQ(suma.integer(QStringLiteral("n")), 2);
+        EXPECT_EQ(ACentimos(suma.number(QStringLiteral("s"))), 0);
+    }
+}
+
 // The sales screen's customers key opens the options straight into the
 // customer options; the screen closes when they end and the customer
 // chosen stays on the sale. The issued-documents key opens the documents
@@ -1640,9 +1840,12 @@ TEST_P(AnulacionDocumentoTest, TheSystemButtonsRestartTheCompanionPrograms)
         QFile f(carpeta + QStringLiteral("/arrancado"));
         return f.open(QIODevice::ReadOnly) ? f.readAll().count('x') : 0;
     };
-    instala(QStringLiteral("qr/qr"));
-    const QString marca = t.folder().file(QStringLiteral("qr/muere.qr"));
-    t.folder().write(QStringLiteral("qr/muere.qr"), "");
+    // Installed as the sales screen starts it: the program beside its own
+    // folder, where the old stop marker lies.
+    instala(QStringLiteral("qr/qr.exe"));
+    QDir().mkpath(t.folder().file(QStringLiteral("qr/qr")));
+    const QString marca = t.folder().file(QStringLiteral("qr/qr/muere.qr"));
+    t.folder().write(QStringLiteral("qr/qr/muere.qr"), "");
     CreaParametrosLocales(t.app());
     AbreConexionLocal(t.app());
     t->state<DataEnvironment>().Connection2().session().execute(
@@ -1655,6 +1858,7 @@ TEST_P(AnulacionDocumentoTest, TheSystemButtonsRestartTheCompanionPrograms)
     ASSERT_TRUE(QTest::qWaitFor([&] { return arranques(qr) == 1; }, 5000));
     // Running already: only the printers are loaded again.
     ReiniciaImpresoraOpos(t.app());
+    EXPECT_EQ(ProcesosEnMarcha(t.app()).size(), 1);
     EXPECT_TRUE(EstaProcesoEnMarcha(t.app(), QStringLiteral("qr")));
     TerminaProceso(t.app(), QStringLiteral("qr"));
 
@@ -1706,12 +1910,18 @@ TEST_P(AnulacionDocumentoTest, TheMinimiseButtonHidesTheProgramBehindItsFloating
     EXPECT_EQ(ventana.findChild<ui::BotonFlotante *>(), nullptr);
     QDir().rmdir(marcador);
 
+    // The options screen open over the window is hidden with it (its wait
+    // ends) and is not shown again when the window comes back.
     t.dialogs().expect(QStringLiteral("frmopciones"), [&](QDialog &d) {
         auto &o = static_cast<FrmOpciones &>(d);
         clave();
         o.SonicClickUltra7->click();
         EXPECT_FALSE(o.SonicClickUltra7->isVisible());
-        o.cmdCancelar->click();
+        auto *vigia = ventana.findChild<ui::BotonFlotante *>();
+        ASSERT_NE(vigia, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vigia->VentasOculta(); }, 3000));
+        EXPECT_FALSE(o.isVisible());
+        EXPECT_EQ(vigia->FormularioOculto(), QStringLiteral("FRMOPCIONES"));
     });
     MuestraOpciones(t.app(), &ventana, QString());
     t.dialogs().verifyAllShown();
@@ -1720,7 +1930,6 @@ TEST_P(AnulacionDocumentoTest, TheMinimiseButtonHidesTheProgramBehindItsFloating
     EXPECT_EQ(f.readAll().trimmed(), QByteArray("Apaga"));
     auto *vigia = ventana.findChild<ui::BotonFlotante *>();
     ASSERT_NE(vigia, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vigia->VentasOculta(); }, 3000));
     EXPECT_TRUE(ventana.isMinimized());
     EXPECT_TRUE(vigia->Boton->isVisible());
     // The title of the options: the floating button is shown again.
@@ -1738,6 +1947,21 @@ TEST_P(AnulacionDocumentoTest, TheMinimiseButtonHidesTheProgramBehindItsFloating
     EXPECT_FALSE(ventana.isMinimized());
     EXPECT_FALSE(vigia->Boton->isVisible());
     EXPECT_FALSE(vigia->TimrBotonFlotante->isActive());
+
+    // Hidden from the window itself: nothing else is hidden. The window
+    // brought back by other means ends the watch; the marker stays, and a
+    // touch on the button then deletes nothing.
+    ASSERT_TRUE(EscribeLineaFichero(QStringLiteral("Apaga"), marcador));
+    ventana.activateWindow();
+    vigia->Arranca();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vigia->VentasOculta(); }, 3000));
+    EXPECT_EQ(vigia->FormularioOculto(), QString());
+    ventana.showNormal();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vigia->VentasOculta(); }, 3000));
+    EXPECT_FALSE(vigia->TimrBotonFlotante->isActive());
+    vigia->Boton->click();
+    EXPECT_TRUE(QFileInfo::exists(marcador));
 }
 
 // "Versión": what runs and on which database, one line each. "Crear aviso"

@@ -6,6 +6,7 @@
 #include "core/operadores.h"
 #include "documents/anulacion_documento.h"
 #include "documents/anulacion_impresa.h"
+#include "printing/consultas_documento_impreso.h"
 #include "documents/documentos_fixture.h"
 #include "documents/opciones.h"
 #include "platform/print_output.h"
@@ -260,6 +261,10 @@ TEST_P(AnulacionNumeroTest, ThePrintedAmountsAreTheStoredOnes)
     QFile::resize(t.folder().file(QStringLiteral("anulacion.prn")), 0);
     ASSERT_FALSE(AnulaTicketNumero(t.app(), QStringLiteral("TA42")).isEmpty());
     const QByteArray descontado = puerto();
+    // A customer code that finds no customer leaves the block's three rules.
+    const QByteArray regla = QByteArray(42, '_') + "\r\n";
+    EXPECT_TRUE(descontado.contains(regla + regla + regla)) << descontado.toStdString();
+    EXPECT_FALSE(impreso.contains(regla + regla)) << impreso.toStdString();
     EXPECT_TRUE(descontado.contains("   SubTotal IVA incluido       -6,11\r\n")) << descontado.toStdString();
     EXPECT_TRUE(descontado.contains("Descuento                    0,61\r\n")) << descontado.toStdString();
     EXPECT_TRUE(descontado.contains(QByteArrayLiteral("Total                 \x1b!\x18      -5,50\x1b!\x00\r\n")))
@@ -408,6 +413,18 @@ TEST_P(AnulacionNumeroTest, The42ColumnRawLayoutOfAnAnnulment)
         EXPECT_FALSE(texto.contains(QStringLiteral("Pesado")));
         EXPECT_EQ(texto.count(QStringLiteral("Agua")), 20);
         EXPECT_TRUE(texto.contains(QStringLiteral("\x1dk\x02"))) << texto.toStdString();
+    }
+    // The voucher's validity stands between two 42-column rules, also in
+    // the narrow raw layout; a ticket keeps the two rules alone.
+    const QString regla = QString(42, u'_') + QStringLiteral("\r\n");
+    const QString validez = TextoCaducidadVale(t.app()) + QStringLiteral("\r\n");
+    for (const FormaAnulacion forma : {FormaAnulacion::Spool, FormaAnulacion::SpoolEstrecho}) {
+        doc.TipoDocumentoImpreso = QStringLiteral("A");
+        EXPECT_TRUE(TextoAnulacion(t.app(), forma, true).join(QString()).contains(regla + validez + regla));
+        doc.TipoDocumentoImpreso = QStringLiteral("T");
+        const QString ticket = TextoAnulacion(t.app(), forma, true).join(QString());
+        EXPECT_TRUE(ticket.contains(regla + regla)) << ticket.toStdString();
+        EXPECT_FALSE(ticket.contains(validez));
     }
 }
 

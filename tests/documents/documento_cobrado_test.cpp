@@ -95,6 +95,18 @@ TEST_P(DocumentoCobradoTest, TheCollectedDocumentPrintsWithItsCollectionAndLeave
     EXPECT_EQ(t->state<EstadoLineasImpresion>().LineasImprimir.at(1).Descripcion, QStringLiteral("EN LA VENTA"));
 }
 
+// Any copy of an open-period document, the certified one of a collected
+// document included, clears its mark for this till.
+TEST_P(DocumentoCobradoTest, ACopyClearsTheDocumentsMark)
+{
+    const QString codigo = ticket(55);
+    MarcaDocumentoVenta(t.app(), true, codigo, QStringLiteral("1"));
+    ASSERT_TRUE(marcado(codigo));
+    ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo));
+    EXPECT_FALSE(impreso().isEmpty());
+    EXPECT_FALSE(marcado(codigo));
+}
+
 TEST_P(DocumentoCobradoTest, ADocumentNotInTheOpenPeriodPrintsNothing)
 {
     // The document printed before stays unprinted this time.

@@ -7,6 +7,7 @@
 #include "documents/documentos_sin_cierre.h"
 #include "documents/frm_ver_documento.h"
 #include "documents/frm_ver_documentos.h"
+#include "documents/opciones.h"
 #include "rights/frm_clave.h"
 #include "rights/operadores_huella.h"
 #include "startup/formas_pago_iva.h"
@@ -651,6 +652,37 @@ TEST_P(NavegadorDocumentosTest, TheBrowserHandsBackTheDocumentToAnnulRepeatOrBri
         EXPECT_EQ(b.result(), 0);
     }
     EXPECT_TRUE(TieneCobrosAbiertos(t.app(), doc));
+}
+
+// A delivery note brought back from the browser reopens into the table
+// only while the table's own document has not been issued.
+TEST_P(NavegadorDocumentosTest, ADeliveryNoteComesBackOnlyIntoATableNotIssued)
+{
+    const QString albaran = ticket(124, QStringLiteral("CON"), false, QStringLiteral("A"));
+    t->state<EstadoVenta>().PonMesaActual(QStringLiteral("1"));
+    for (const bool impresa : {true, false}) {
+        SCOPED_TRACE(impresa);
+        c().execute(QStringLiteral("UPDATE DefMesas SET Impreso = ? WHERE nMesa = '1'"), {impresa});
+        QString dicho;
+        t.dialogs().expect(QStringLiteral("FrmVerDocumentos"), [&, impresa](QDialog &d) {
+            auto &b = static_cast<FrmVerDocumentos &>(d);
+            b.ClickRejilla(1, 2);
+            yes();
+            b.TraeDatos();
+            // The refusal comes once the browser has closed.
+            if (impresa)
+                t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
+                    dicho = t->state<EstadoDialogos>().TextoMensaje;
+                    m.accept();
+                });
+        });
+        const ResultadoOpciones r = DocumentosSinCierre(t.app(), nullptr);
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(r.LineasTraer.isEmpty(), impresa);
+        EXPECT_EQ(dicho, impresa ? QStringLiteral("No se puede traer datos, Documento emitido") : QString());
+        EXPECT_EQ(r.DocumentoTraido, impresa ? QString() : albaran);
+    }
+    EXPECT_EQ(t.dayLog().count(QStringLiteral("intento de traer datos con doc impreso")), 1);
 }
 
 TEST_P(NavegadorDocumentosTest, TheOpeningTimeIsAskedPartByPartAndCheckedBeforeItIsWritten)

@@ -537,7 +537,7 @@ protected:
     void enviaACocina(bool paraLlevar = false)
     {
         if (paraLlevar || PreguntaParaLlevar(*app))
-            dialogos->expect(QStringLiteral("FrmMensaje"), [this, paraLlevar](QDialog &d) {
+            dialogos->expect(QStringLiteral("Dialog"), [this, paraLlevar](QDialog &d) {
                 EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Pedido Para LLEVAR?"));
                 ScriptedDialogs::clickButton(paraLlevar ? QStringLiteral("Command1") : QStringLiteral("Command2"))(d);
             });

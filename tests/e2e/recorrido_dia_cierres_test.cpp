@@ -102,6 +102,11 @@ TEST_P(RecorridoDia, TheXAndTheZCloseTheDayAndAWaiterClocksInAfterwards)
              app->state<ParametrosPantallaVentas>().CierreMesasAbierta = true;
              // The documents issued are listed in the mailed report.
              app->state<ParametrosFilasCreadas>().ZImpDocum = true;
+             // Orders numbered during the day: the Z that empties the period
+             // starts their numbers again.
+             auto &base = app->state<DataEnvironment>().Connection1();
+             base.execute(QStringLiteral("DELETE FROM ContadorDocumentos WHERE Codigo = 'PD'"));
+             base.execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('PD', 5)"));
              esperaClaveDeCierre(&FrmMovCaja::CmdZeta);
              QStringList informe;
              espera(QStringLiteral("FrmZeta"), [&](QDialog &d) {
@@ -156,6 +161,9 @@ TEST_P(RecorridoDia, TheXAndTheZCloseTheDayAndAWaiterClocksInAfterwards)
              EXPECT_EQ(c.execute(QStringLiteral("SELECT COUNT(*) AS n FROM Ventas WHERE Z = 1")).integer(QStringLiteral("n")), 2);
              EXPECT_EQ(c.execute(QStringLiteral("SELECT COUNT(*) AS n FROM LineasVentas WHERE Z = 1")).integer(QStringLiteral("n")), 2);
              EXPECT_EQ(c.execute(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas WHERE Z = 1")).integer(QStringLiteral("n")), 1);
+             EXPECT_EQ(c.execute(QStringLiteral("SELECT Numero AS n FROM ContadorDocumentos WHERE Codigo = 'PD'"))
+                           .integer(QStringLiteral("n")),
+                       0);
              // The open table keeps its lines for the next period.
              EXPECT_EQ(lineasGuardadas(mesa).size(), 3);
              // The report of the closing waits in the e-mail outbox.

@@ -96,7 +96,7 @@ TEST_P(RecorridoDia, CustomersBuyOnCreditAndAreInvoiced)
                  ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 2);
                  pulsa(cuentas.command4);
                  EXPECT_TRUE(cuentas.HayAlbaranesMarcados());
-                 esperaMensaje(QStringLiteral("¿Desea generar una factura con los 2 albaranes seleccionados?"));
+                 esperaMensaje(QStringLiteral("¿ Desea realizar la factura de los 2 Albaran seleccionados?"));
                  esperaMensaje(QStringLiteral("¿Desea imprimir la Factura?"), QStringLiteral("Command2"));
                  pulsa(cuentas.Command2);
                  EXPECT_EQ(cuentas.MshAlbaran->rowCount(), 0);
@@ -279,7 +279,7 @@ TEST_P(RecorridoDia, CustomersBuyOnCreditAndAreInvoiced)
                  esperaMensaje(QStringLiteral("40 x 0,01= -0,40 €\r¿Es correcto?"));
                  pulsa(cuentas.Command6);
                  EXPECT_EQ(cuentas.Command6->caption(), QStringLiteral("40L x0,01= -0,40"));
-                 esperaMensaje(QStringLiteral("¿Desea generar una factura con los 1 albaranes seleccionados?"));
+                 esperaMensaje(QStringLiteral("¿ Desea realizar la factura de los 1 Albaran seleccionados?"));
                  // Part of the note was collected: the invoice goes on credit for the rest.
                  esperaMensaje(QStringLiteral("De los albaranes seleccionados hay  1 que ya estan pagados\r se cambia la forma de pago a CREDITO"));
                  esperaMensaje(QStringLiteral("¿Desea imprimir la Factura?"), QStringLiteral("Command2"));
@@ -352,7 +352,7 @@ TEST_P(RecorridoDia, CustomersBuyOnCreditAndAreInvoiced)
              espera(QStringLiteral("FrmControlClientes"), [&](QDialog &d) {
                  auto &cuentas = static_cast<FrmControlClientes &>(d);
                  ASSERT_NO_FATAL_FAILURE(tocaAlbaranDe(cuentas, QStringLiteral("Taller Ruiz")));
-                 esperaMensaje(QStringLiteral("¿Desea generar una factura con los 1 albaranes seleccionados?"));
+                 esperaMensaje(QStringLiteral("¿ Desea realizar la factura de los 1 Albaran seleccionados?"));
                  dialogos->expect(QStringLiteral("FrmMensaje"), [](QDialog &m) { ScriptedDialogs::clickButton(QStringLiteral("Command2"))(m); });
                  pulsa(cuentas.Command2);
                  pulsa(cuentas.Command1);

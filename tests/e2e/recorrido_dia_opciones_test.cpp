@@ -586,6 +586,12 @@ TEST_P(RecorridoDia, TabletsReservationsAndASplitBill)
                  return c.query(QStringLiteral("SELECT COUNT(*) AS n FROM AperturaCajon")).integer(QStringLiteral("n"));
              };
              const qint64 antes = aperturas();
+             // The audit trail gets the opening too.
+             const auto eventos = [&] {
+                 return c.query(QStringLiteral("SELECT COUNT(*) AS n FROM Anulaciones WHERE Descripcion = '*** Apertura cajon'"))
+                     .integer(QStringLiteral("n"));
+             };
+             const qint64 eventosAntes = eventos();
              app->state<EstadoCajon>().ConCajonAuto = true;
              espera(QStringLiteral("FRmTipoCajon"), [&](QDialog &d) {
                  auto &tipo = static_cast<FRmTipoCajon &>(d);
@@ -600,6 +606,7 @@ TEST_P(RecorridoDia, TabletsReservationsAndASplitBill)
              pulsa(ventas().CmdCaja);
              app->state<EstadoCajon>().ConCajonAuto = false;
              EXPECT_EQ(aperturas(), antes + 1);
+             EXPECT_EQ(eventos(), eventosAntes + 1);
          }},
         {"las opciones muestran los pagos QR y ocultan el programa tras su botón flotante hasta que se toca",
          [&] {
@@ -618,13 +625,16 @@ TEST_P(RecorridoDia, TabletsReservationsAndASplitBill)
                      });
                  pulsa(opciones.SonicClickUltra7);
                  EXPECT_FALSE(opciones.SonicClickUltra7->isVisible());
-                 pulsa(opciones.cmdCancelar);
+                 // The options screen goes with the sales screen.
+                 auto *vigia = v.window()->findChild<ui::BotonFlotante *>();
+                 ASSERT_NE(vigia, nullptr);
+                 ASSERT_TRUE(QTest::qWaitFor([&] { return vigia->VentasOculta(); }, 3000));
+                 EXPECT_FALSE(opciones.isVisible());
              });
              pulsa(v.CmdOpciones);
              venta.PonCodigoOperadorActual(camarero);
              auto *vigia = v.window()->findChild<ui::BotonFlotante *>();
              ASSERT_NE(vigia, nullptr);
-             ASSERT_TRUE(QTest::qWaitFor([&] { return vigia->VentasOculta(); }, 3000));
              EXPECT_TRUE(v.window()->isMinimized());
              EXPECT_TRUE(vigia->Boton->isVisible());
              pulsa(vigia->Boton);

@@ -17,6 +17,7 @@
 #include "core/mensajes.h"
 #include "core/sistema.h"
 #include "sales/frm_ventas_tactil_super.h"
+#include "ui/frm_cambia_cantidad.h"
 #include "startup/frm_inicio.h"
 #include "state/ajustes_impresoras.h"
 #include "core/venta_abierta.h"
@@ -25,6 +26,8 @@
 #include "ui/touch_edit.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -114,9 +117,15 @@ TEST_P(RecorridoZetasEnMotores, TheOtherKeysOfTheClosingAndTheBlindClosingInColu
              app->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("3"));
              abreCierre("4321", QStringLiteral("FrmZetaCiega"), [&](QDialog &d) {
                  auto &z = static_cast<FrmZetaCiega &>(d);
-                 dialogos->expect(QStringLiteral("FrmCuadreCaja"), [](QDialog &cuenta) {
+                 // Two notes of 50 counted with Enter on their row.
+                 dialogos->expect(QStringLiteral("FrmCuadreCaja"), [&](QDialog &cuenta) {
                      auto &f = static_cast<FrmCuadreCaja &>(cuenta);
-                     f.PonCantidad(3, QStringLiteral("2"));
+                     f.MshBilletes->setCurrentCell(3, 1);
+                     dialogos->expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
+                         static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("2"));
+                         k.accept();
+                     });
+                     QTest::keyClick(f.MshBilletes, Qt::Key_Return);
                      f.Command1_Click();
                  });
                  z.Cuenta_Click();
@@ -141,6 +150,12 @@ TEST_P(RecorridoZetasEnMotores, TheOtherKeysOfTheClosingAndTheBlindClosingInColu
              EXPECT_EQ(n("SELECT COUNT(*) AS n FROM Zetas WHERE Z = 1 AND ZetaCiegaContado = 100"), 1);
              const QByteArray columnas = leido(raw);
              EXPECT_TRUE(columnas.contains("100,00")) << columnas.toStdString();
+             // The day log keeps the count the summary shows.
+             QByteArray registro;
+             for (const QString &f : QDir(carpeta.path()).entryList({QStringLiteral("log_*.dat")}))
+                 registro += leido(carpeta.filePath(f));
+             EXPECT_TRUE(QString::fromUtf8(registro).contains(QRegularExpression(QStringLiteral("Cuadre \\S+ \\S+ 100[,.]00 1 "))))
+                 << registro.toStdString();
          }},
     };
     recorre(pasos);

@@ -479,7 +479,7 @@ TEST_P(EnvioCocinaTest, TheSplitSendServesPortPrintersOnlyAndEndsOnThePlan)
     linea(QStringLiteral("A2"), QStringLiteral("COCINA"), 2);
     t->state<EstadoPantallaVentas>().EstePedidoParaLlevar = false;
     QStringList temporales;
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+    t.dialogs().expect(QStringLiteral("Dialog"), [this](QDialog &d) {
         EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Pedido Para LLEVAR?"));
         d.reject();
     });

@@ -273,7 +273,7 @@ TEST_P(FrmPlanoGraficoScreen, ATableTakenOffThePlanComesBackThroughTheVisibleTab
 TEST_P(FrmPlanoGraficoScreen, ATableIsFoundByItsNumberWithinThePlace)
 {
     abre(QStringLiteral("X"));
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
         EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
                   QStringLiteral("Tiene que seleccionar un lugar para poder hacer la busqueda"));
         d.accept();
@@ -787,6 +787,26 @@ TEST_P(FrmPlanoGraficoScreen, AZoneIsDrawnOnItsBackgroundPicture)
     QCoreApplication::processEvents();
     EXPECT_EQ(fondo(), nullptr);
     EXPECT_NE(plano->pieza(QStringLiteral("1")), nullptr);
+}
+
+// A zone whose places cannot be read is told when the list of places and
+// zones is filled; the list keeps the entries before it.
+TEST_P(FrmPlanoGraficoScreen, AZoneThatCannotBeReadIsToldAndEndsTheList)
+{
+    db().execute(QStringLiteral("INSERT INTO zonas (CodigoZona, Descripcion, Color) VALUES ('Z1', 'Todo', '255')"));
+    db().execute(QStringLiteral("INSERT INTO LineasZonas (CodigoZona, Codigo) VALUES ('Z1', 'SAL')"));
+    CargaLugaresPlano(t.app());
+    db().execute(QStringLiteral("DROP TABLE LineasZonas"));
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+        EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Error en Planing. Descripcion ")))
+            << t->state<EstadoDialogos>().TextoMensaje.toStdString();
+        m.accept();
+    });
+    abre(QStringLiteral("SAL"));
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(plano->LugarServicio->count(), 1);
+    EXPECT_EQ(plano->LugarServicio->item(0)->text(), QStringLiteral("Todas Zonas"));
+    plano->reject();
 }
 
 // Each refresh of the plan and of the table list polls the web notices:

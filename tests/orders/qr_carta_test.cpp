@@ -1,6 +1,7 @@
 // The web menu's QR codes: their texts and links, the pictures drawn from
 // the code's matrix, the Wi-Fi settings, the picture files, the picture
 // folder copy and the control screen.
+#include "customers/frm_nuevo_cliente.h"
 #include "orders/copia_imagenes.h"
 #include "orders/frm_codigo_qr.h"
 #include "sales/frm_tablets_web.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -190,8 +192,30 @@ TEST_P(QrCartaTest, TheControlScreenShowsTheStoredDataAndItsQrCodes)
         d.accept();
     });
     tablets.SonicClickUltra3->click();
+    // A touch on a box opens the on-screen keyboard with its question; the
+    // text accepted comes back trimmed, the password is typed from empty.
+    const auto teclea = [&](QLineEdit *caja, const char *pregunta, const QString &inicial, const QString &tecleado) {
+        t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [&](QDialog &d) {
+            auto &f = static_cast<FrmNuevoCliente &>(d);
+            EXPECT_EQ(f.lblTitulo->text(), QString::fromUtf8(pregunta));
+            EXPECT_EQ(f.txtTexto->text(), inicial);
+            f.txtTexto->setText(tecleado);
+            d.accept();
+        });
+        QTest::mouseClick(caja, Qt::LeftButton);
+    };
+    teclea(tablets.txtNombreRed, "Nombre Wifi", QStringLiteral("Bar"), QStringLiteral(" Bar Sur "));
+    tablets.txtContrasena->setText(QStringLiteral("vieja"));
+    teclea(tablets.txtContrasena, "Contraseña Wifi", QString(), QStringLiteral("clave1"));
+    tablets.Text5->setText(QStringLiteral("192.0.2.9"));
+    teclea(tablets.Text5, "Indique la IP local", QStringLiteral("192.0.2.9"), QStringLiteral("192.0.2.11"));
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(tablets.txtNombreRed->text(), QStringLiteral("Bar Sur"));
+    EXPECT_EQ(tablets.txtContrasena->text(), QStringLiteral("clave1"));
     tablets.SonicClickUltra5->click();
     EXPECT_EQ(parametro(QStringLiteral("WIFI_IP")), QStringLiteral("192.0.2.10#80|Qr wifi"));
+    EXPECT_EQ(parametro(QStringLiteral("WIFI_IP_CARTA")), QStringLiteral("192.0.2.11#82|Qr wifi CARTA"));
+    EXPECT_EQ(parametro(QStringLiteral("WIFI")), QStringLiteral("#nopass#Bar Sur#clave1|Qr wifi"));
 }
 
 TPV_ENGINE_TEST_SUITE(QrCartaTest);

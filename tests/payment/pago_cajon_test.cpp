@@ -762,6 +762,24 @@ TEST_P(CajonTest, BalancingPaysBackWhatWasPutInAboveTheShortfall)
     EXPECT_TRUE(movimientos().isEmpty()) << "balancing books no movement";
 }
 
+// Less money put in than the shortfall: the operator is told what is still
+// missing, in plain numbers, and the receipt is for what went in.
+TEST_P(CajonTest, BalancingWithLessMoneyThanNeededTellsWhatIsStillMissing)
+{
+    db().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion) VALUES ('CON', 'CONTADO')"));
+    db().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, FormaPago, Importe, Caja, Tipo) "
+                                "VALUES ('TA1', 'CON', 20, '1', 'T')"));
+    maquina->responde(u'I', QStringLiteral(".OK"), "0");
+    maquina->responde(u'L', QStringLiteral(".OK"), "1500");
+    mensaje(QStringLiteral("Para cuadrar las cajas , tiene que introducir en el cajon automatico 20 €"), true);
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), platform::ScriptedDialogs::accept());
+    mensaje(QStringLiteral("El dinero introducido es menor que 20 sigue existiendo descuadre de -5 €"), true);
+    EXPECT_TRUE(EliminaDescuadreCajon(t.app()));
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Dinero introducido cuadre cajon 15")));
+    EXPECT_TRUE(movimientos().isEmpty()) << "balancing books no movement";
+}
+
 TEST_P(CajonTest, BalancingPaysOutTheSurplusInWholeCents)
 {
     db().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion) VALUES ('CON', 'CONTADO')"));

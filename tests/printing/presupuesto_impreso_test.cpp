@@ -7,6 +7,7 @@
 #include "printing/lineas_estilo.h"
 #include "printing/lineas_impresora.h"
 #include "printing/presupuesto_impreso.h"
+#include "printing/bloques_documento.h"
 #include "printing/superficie_pagina.h"
 #include "printing/texto_impresora.h"
 
@@ -24,6 +25,7 @@
 #include "support/linea_presupuesto.h"
 
 #include <QFile>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -269,6 +271,41 @@ TEST_P(PresupuestoImpresoTest, TheTicketSizeLayoutOfABudget)
     EXPECT_NEAR(fila(QStringLiteral("TOTAL")), fila(QStringLiteral("Tinto de verano")) + 1 + 1, 0.001);
     // The drawing of a budget never leaves it without amounts.
     EXPECT_FALSE(t->state<DocumentoImpreso>().SinValorar);
+}
+
+// The ticket-size header of a budget: its logo at the field's own column,
+// no table, covers or operator rows, and the voucher bar code flag left as
+// it was.
+TEST_P(PresupuestoImpresoTest, TheTicketSizeHeaderOfABudgetKeepsItsLogoColumnAndNoTableRows)
+{
+    const qint64 n = grabaPresupuesto();
+    const QString logo = t.folder().file(QStringLiteral("logo.png"));
+    QImage imagen(20, 10, QImage::Format_RGB32);
+    imagen.fill(Qt::black);
+    ASSERT_TRUE(imagen.save(logo));
+    auto &f = t->state<FormatoFactura>().Ticket;
+    f.AnchoPapel = 7;
+    CampoFormato campoLogo = campo("LOGO", 0, 2);
+    campoLogo.Texto = logo;
+    campoLogo.Tamano = 1;
+    campoLogo.Alto = 2;
+    f.Cabecera = {campoLogo, campo("NDOCUMENTO", 1, 1), campo("OPERADOR", 1.5, 1, "Atiende:"),
+                  campo("COMENSALES", 2, 1, "Pax:"), campo("NMESA", 2.5, 1)};
+    f.Documento = {};
+    f.Pie = {};
+    t->state<EstadoBloquesImpresion>().ImprimirCodigoBarras = true;
+    const std::optional<Documento> valor = CargaPresupuestoImprimir(t.app(), n);
+    ASSERT_TRUE(valor);
+    test::PaginaPrueba pagina;
+    DibujaPresupuestoFormatoTicket(t.app(), pagina.sup(), *valor);
+    const SuperficiePagina::Elemento *dibujo = nullptr;
+    for (const auto &e : pagina.elementos())
+        if (e.tipo == SuperficiePagina::Elemento::Imagen)
+            dibujo = &e;
+    ASSERT_NE(dibujo, nullptr);
+    EXPECT_NEAR(dibujo->twips.left() / 567, 2, 0.01);
+    EXPECT_EQ(pagina.sup().textos(), QStringList{QStringLiteral("Presupuesto ") + QString::number(n)});
+    EXPECT_TRUE(t->state<EstadoBloquesImpresion>().ImprimirCodigoBarras);
 }
 
 // On a page printer of the invoice format a full body breaks the page: the

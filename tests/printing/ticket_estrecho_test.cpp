@@ -32,6 +32,7 @@
 #include "state/despacho_cocina.h"
 #include "state/documento_impreso.h"
 #include "state/lineas_impresion.h"
+#include "state/parametros_cocina.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "support/golden.h"
@@ -280,6 +281,22 @@ TEST_P(TicketEstrechoTest, TheNarrowReceiptStartsWithTheStoredLogo)
         const QByteArray logo = QByteArray("\x1b!\x01") + escpos::Builder().storedLogo(2).data();
         EXPECT_EQ(impreso().startsWith(escpos::jobStart() + logo), conLogo);
         EXPECT_TRUE(impreso().contains("Gracias por su visita"));
+    }
+}
+
+// A pre-ticket in orders mode carries the table's order number in double
+// width, its sign byte 248 of the printer's code page; a ticket does not.
+TEST_P(TicketEstrechoTest, ThePreTicketInOrdersModeCarriesTheOrderNumber)
+{
+    t->state<ParametrosCocina>().ModoPedidos = true;
+    for (const bool preticket : {false, true}) {
+        SCOPED_TRACE(preticket);
+        QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        OpcionesTicketEstrecho o;
+        o.esPreticket = preticket;
+        o.pedido = QStringLiteral("57");
+        ASSERT_TRUE(ImprimirTicketEstrecho(t.app(), documento(), o));
+        EXPECT_EQ(impreso().contains(QByteArray("   N\xF8 pedido: 57")), preticket);
     }
 }
 

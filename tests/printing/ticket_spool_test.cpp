@@ -31,6 +31,10 @@
 #include "support/texto_pdf.h"
 #include "printing/impresora_pdf.h"
 #include "printing/rollo_pdf.h"
+#include "printing/bloques_documento.h"
+#include "state/formato_factura.h"
+#include "core/documento.h"
+#include "pagina_prueba.h"
 
 #include "printing/impresoras_sistema.h"
 #include "state/estado_facturacion_certificada.h"
@@ -302,6 +306,33 @@ TEST_P(DocumentoGuardadoSpoolTest, ASignedDocumentEndsWithItsIdentifierAndQr)
     ASSERT_TRUE(PreparaDocumentoGuardado(a, c.Documento, true));
     const QByteArray anterior = p.trabajoSpool([](App &app) { ImprimeTicketSpool(app, true, false, QString()); });
     EXPECT_TRUE(anterior.contains("Ticket: A/9")) << anterior.constData();
+}
+
+// On a drawn invoice the signed document's identifier is followed by the
+// QR of its verification address, half a centimetre under it.
+TEST_P(DocumentoGuardadoSpoolTest, TheDrawnInvoiceCarriesTheSignedDocumentsQr)
+{
+    App &a = p.app();
+    const CabeceraVenta c = guardaTicket();
+    const QString huella = QStringLiteral("TBAI-B12345674-050324-ABCDEFGHIJKLM-123");
+    db().execute(QStringLiteral("INSERT INTO FCertificadaDocumento (Doc, Huella, Url) VALUES (?, ?, 'https://qr.example/?id=9')"),
+                 {c.Documento, huella});
+    a.state<EstadoFacturacionCertificada>().FacturacionCertificada = true;
+    a.state<EstadoFacturacionCertificada>().EsperaQrTbaiMs = 3000;
+    a.state<DocumentoImpreso>().CodigoDocumento = c.Documento;
+    a.state<FormatoFactura>().Factura.Pie = {test::CampoPrueba("QR", 2, 20)};
+    Documento d;
+    d.clase = ClaseDocumento::Ticket;
+    test::PaginaPrueba pagina;
+    ImprimeTotalesDocumento(a, pagina.sup(), d, true, false);
+    ASSERT_NE(pagina.texto(huella), nullptr);
+    const SuperficiePagina::Elemento *qr = nullptr;
+    for (const auto &e : pagina.elementos())
+        if (e.tipo == SuperficiePagina::Elemento::Imagen)
+            qr = &e;
+    ASSERT_NE(qr, nullptr);
+    EXPECT_NEAR(qr->twips.top() / 567, 20.5, 0.01);
+    EXPECT_NEAR(qr->twips.left() / 567, 2, 0.01);
 }
 
 // The print groups' rows on both raw routes add up the document's own

@@ -461,6 +461,16 @@ TEST_P(AccionesLineaTest, InvitationTogglesTheLineAndItsRightIsChecked)
     InvitaLinea(t.app());
     t.dialogs().verifyAllShown();
     EXPECT_EQ(guardada(n), QStringLiteral("Cafe|2|1.5|3"));
+    // A printed line is checked even when the right was refused, and told.
+    const QString impresa = linea(QStringLiteral("Te"), 1, 2, true);
+    derechos({PermisoGrupo{QStringLiteral("C_INVITA"), QStringLiteral("1234"), true, true},
+              PermisoGrupo{QStringLiteral("B_LINEA_I"), QStringLiteral("1234"), true, true}});
+    responde("FrmClave", false, "Permisos invitación linea");
+    responde("FrmClave", false, "Permisos modificar/borrar linea impresa");
+    responde("FrmMensaje", true, "Esta linea esta impresa, no se puede modificar");
+    InvitaLinea(t.app());
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(guardada(impresa), QStringLiteral("Te|1|2|2"));
 }
 
 TEST_P(AccionesLineaTest, InviteAllTogglesEachLineAfterTheQuestion)

@@ -450,6 +450,8 @@ TEST_P(VerificaCodigoTest, ACombinationKeyAsksForThePressedArticlesQualifiers)
         EXPECT_EQ(preguntas, boton ? 1 : 0);
         EXPECT_EQ(lineas().last().Codigo, QStringLiteral("RON"));
         EXPECT_EQ(lineas().last().Calificador1, boton ? 4 : 0) << boton;
+        // The key's lines carry the combination's name, a typed code's the component's.
+        EXPECT_EQ(lineas().last().DescripcionTactil, boton ? QStringLiteral("Combinado") : QStringLiteral("Ron")) << boton;
     }
 }
 
@@ -483,6 +485,8 @@ TEST_P(VerificaCodigoTest, FastFoodLineThenItsOptions)
     alta({QStringLiteral("BURGER"), QStringLiteral("Hamburguesa"), QStringLiteral("F"), 6.0, false, 0, 0, 5});
     alta({QStringLiteral("QUESO"), QStringLiteral("Queso"), QStringLiteral("X"), 0.5, false, 0, 0, 2});
     alta({QStringLiteral("CEBOLLA"), QStringLiteral("Cebolla"), QStringLiteral("X"), 0.0, false, 0, 0, 3});
+    // A typed code's option is prepared where its own article is.
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET LugarPreparacion = '3' WHERE Codigo = 'QUESO'"));
     auto &pg = t->state<ParametrosCocina>();
     pg.TextoConFast = QStringLiteral("CON");
     pg.TextoSinFast = QStringLiteral("SIN");
@@ -514,6 +518,29 @@ TEST_P(VerificaCodigoTest, FastFoodLineThenItsOptions)
     EXPECT_EQ(lineas().at(2).Puntos, 0);
     for (const LineaTicket &l : lineas().mid(1))
         EXPECT_EQ(l.DescripcionTactil, QStringLiteral("T Hamburguesa"));
+    EXPECT_EQ(lineas().at(1).Lugarpreparacion, QStringLiteral("3"));
+    EXPECT_EQ(lineas().at(2).Lugarpreparacion, QStringLiteral("1"));
+}
+
+// From an article key the options go where their fast-food article goes.
+TEST_P(VerificaCodigoTest, AFastFoodKeysOptionsArePreparedWithTheirArticle)
+{
+    alta({QStringLiteral("BURGER"), QStringLiteral("Hamburguesa"), QStringLiteral("F"), 6.0});
+    alta({QStringLiteral("QUESO"), QStringLiteral("Queso"), QStringLiteral("X"), 0.5});
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET LugarPreparacion = '3' WHERE Codigo = 'QUESO'"));
+    t.dialogs().expect(QStringLiteral("FrmFastFood"), [this](QDialog &d) {
+        auto &opciones = t->state<tpv::ResultadosConstructores>().LineasFastFood;
+        opciones(1, 1).Codigo = QStringLiteral("QUESO");
+        opciones(1, 1).Cantidad = 1;
+        opciones(1, 1).Precio = 0.5;
+        d.accept();
+    });
+    p().TxtCodigo = QStringLiteral("BURGER");
+    tpv::VerificaCodigo(t.app(), true);
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(lineas().size(), 2);
+    EXPECT_EQ(lineas().at(1).Codigo, QStringLiteral("QUESO"));
+    EXPECT_EQ(lineas().at(1).Lugarpreparacion, QStringLiteral("1"));
 }
 
 // From an article key a fast-food article with qualifiers asks for them
@@ -613,6 +640,43 @@ TEST_P(VerificaCodigoTest, SetMenuWithItsDishesInTheirCourses)
     const auto &curso = t->state<tpv::CursoActual>();
     EXPECT_FALSE(curso.AsignaGrupoPlatos);
     EXPECT_EQ(curso.GrupoPlatoActual, QStringLiteral("0"));
+}
+
+// With priced menu lines (MENU_LINEA_PVP10 "S") each dish takes its menu
+// price, a fast-food dish its tenth price and an extra its own price.
+TEST_P(VerificaCodigoTest, PricedMenuLinesChargeEachDishItsMenuPrice)
+{
+    alta({QStringLiteral("MENU"), QStringLiteral("Menu del dia"), QStringLiteral("M"), 11.0});
+    platoDelMenu("SOPA");
+    alta({QStringLiteral("SOPA"), QStringLiteral("Sopa"), QStringLiteral("X"), 4.0});
+    alta({QStringLiteral("BURGER"), QStringLiteral("Burger"), QStringLiteral("F"), 6.0});
+    alta({QStringLiteral("BACON"), QStringLiteral("Bacon"), QStringLiteral("X"), 1.0});
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET PVP10 = 7.25 WHERE Codigo = 'BURGER'"));
+    t->state<ParametrosFilasCreadas>().MenuLineaPvp10 = QStringLiteral("S");
+    t.dialogs().expect(QStringLiteral("FrmMenus"), [this](QDialog &d) {
+        auto &platos = t->state<tpv::ComponentesMenu>().PlatosMenuElegidos;
+        platos(1, 1).Codigo = QStringLiteral("SOPA");
+        platos(1, 1).Cantidad = 1;
+        platos(1, 1).Grupo = QStringLiteral("1");
+        platos(1, 1).PrecioMenu = 150;
+        platos(1, 2).Codigo = QStringLiteral("BURGER");
+        platos(1, 2).Cantidad = 1;
+        platos(1, 2).Grupo = QStringLiteral("1");
+        platos(1, 2).PrecioMenu = 300;
+        platos(1, 3).Codigo = QStringLiteral("BACON");
+        platos(1, 3).Descripcion = QStringLiteral("Con Bacon");
+        platos(1, 3).TipoArticulo = QStringLiteral("W");
+        platos(1, 3).Cantidad = 1;
+        platos(1, 3).Precio = 0.8;
+        platos(1, 3).Grupo = QStringLiteral("1");
+        d.accept();
+    });
+    busca(QStringLiteral("MENU"));
+    ASSERT_EQ(lineas().size(), 4);
+    EXPECT_DOUBLE_EQ(lineas().at(1).Punitario, 1.5);
+    EXPECT_DOUBLE_EQ(lineas().at(2).Punitario, 7.25);
+    EXPECT_DOUBLE_EQ(lineas().at(3).Punitario, 0.8);
+    EXPECT_DOUBLE_EQ(lineas().at(3).Precio, 0.8);
 }
 
 // A set menu and its dishes are stored together or not at all, and each

@@ -48,6 +48,14 @@ protected:
             .integer(QStringLiteral("n"));
     }
 
+    // The drawer openings of the audit trail, out of the cancellation totals.
+    qint64 eventosApertura()
+    {
+        return db().query(QStringLiteral("SELECT COUNT(*) AS n FROM Anulaciones WHERE Descripcion = '*** Apertura cajon' "
+                                           "AND Familia = '00' AND nMesa = ' ' AND Pvp = 0 AND Caja = '1' AND Z = 0"))
+            .integer(QStringLiteral("n"));
+    }
+
     QByteArray pulsos()
     {
         QFile f(cajon);
@@ -72,6 +80,7 @@ TEST_P(CajonManualTest, TheOpeningNeedsItsRightAndIsRecordedBeforeThePulse)
     for (const auto &c : casos) {
         t->state<EstadoVenta>().PonCodigoOperadorActual(QString::fromUtf8(c.operador));
         const qint64 antes = aperturas(c.operador);
+        const qint64 eventos = eventosApertura();
         QFile(cajon).open(QIODevice::WriteOnly | QIODevice::Truncate);
         if (c.clave) {
             t.dialogs().expect(QStringLiteral("FrmClave"), [&](QDialog &d) {
@@ -84,6 +93,7 @@ TEST_P(CajonManualTest, TheOpeningNeedsItsRightAndIsRecordedBeforeThePulse)
             esperaMensaje(QStringLiteral("Clave No VALIDA"));
         EXPECT_EQ(AbreCajonManual(app(), [] {}), c.abre) << c.operador;
         EXPECT_EQ(aperturas(c.operador), antes + (c.abre ? 1 : 0)) << c.operador;
+        EXPECT_EQ(eventosApertura(), eventos + (c.abre ? 1 : 0)) << c.operador;
         EXPECT_EQ(pulsos().startsWith("\x1bp"), c.abre) << c.operador;
     }
 }
@@ -98,6 +108,7 @@ TEST_P(CajonManualTest, WithoutItsRecordTheDrawerStaysShut)
     });
     EXPECT_FALSE(AbreCajonManual(app(), [] {}));
     EXPECT_TRUE(pulsos().isEmpty());
+    EXPECT_EQ(eventosApertura(), 0);
 }
 
 // The notice "No se ha podido abrir el cajón" is for a drawer that failed:

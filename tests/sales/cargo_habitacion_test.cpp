@@ -24,6 +24,7 @@
 #include "state/ajustes_impresion.h"
 #include "core/venta_abierta.h"
 #include "state/parametros_cobro.h"
+#include "support/caja_certificada.h"
 #include "support/till_test.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -149,6 +150,38 @@ TEST_P(CargoHabitacionScreen, TheSaleBecomesANoteChargedToTheGuestsRoom)
     EXPECT_EQ(cargos(QStringLiteral("CargosHisto")).size(), 1);
     ExisteAnulacionHotel(t.app(), QStringLiteral("AA99"));
     EXPECT_EQ(cargos(QStringLiteral("CARGOS")).size(), 2);
+}
+
+// The room charge prints the receipt the guest signs whatever the print
+// toggle of the payment screen says; on a port printer without the drawer.
+TEST_P(CargoHabitacionScreen, TheRoomChargeReceiptPrintsWithPrintingSwitchedOff)
+{
+    const QString puerto = test::ImpresoraTicketEnCom1(t);
+    ASSERT_FALSE(puerto.isEmpty());
+    screen->panelArticulos->BtArticulo[0]->click();
+    const QString total = screen->LblTotal->text();
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [this](QDialog &c) {
+        auto &cobrar = static_cast<FrmCobrar &>(c);
+        cobrar.CmdImprimir->click();
+        ASSERT_EQ(cobrar.CmdImprimir->caption(), QStringLiteral("Imprimir - NO"));
+        t.dialogs().expect(QStringLiteral("FrmHotel2"), [](QDialog &h) {
+            auto &hotel = static_cast<FrmHotel2 &>(h);
+            teclea(hotel, QStringLiteral("101"));
+            hotel.Combo2->setCurrentIndex(1);
+            hotel.CmdCobrar->click();
+        });
+        cobrar.CmdHotel->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(sesion().query(QStringLiteral("SELECT Documento FROM VentasSinZeta")).recordCount(), 1);
+    QFile f(puerto);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray impreso = f.readAll();
+    EXPECT_TRUE(impreso.contains("Habitacion: 101")) << impreso.toStdString();
+    EXPECT_FALSE(impreso.contains("\x1bp"));  // no drawer pulse
+    // The last sale, told without change or place.
+    EXPECT_EQ(screen->LblUltimaVenta->text(), QStringLiteral("Ult.") + total + QStringLiteral(" €"));
 }
 
 // Rooms not occupied or occupied twice cannot be charged; a lookup more

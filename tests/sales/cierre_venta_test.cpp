@@ -74,6 +74,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "support/sesion_contada.h"
 #include "support/caja_certificada.h"
+#include "support/responde_mensaje.h"
 #include "support/till_test.h"
 #include "ui/touch_button.h"
 
@@ -243,7 +244,11 @@ TEST_P(CierreVentaScreen, QuickCashStoresTheTicketAndClosesTheTable)
     EXPECT_TRUE(bytes.contains(" Ticket:1 "));
     EXPECT_TRUE(bytes.contains("TOTAL"));
     EXPECT_TRUE(screen->FpbTotal->isVisible());
-    EXPECT_TRUE(screen->LblUltimaVenta->text().startsWith(QStringLiteral("Ult.")));
+    // The quick cash key tells the sale without change.
+    const QString importe = FormateaDosDecimales(total) + u' ' + t->state<ParametrosMoneda>().SimboloMoneda;
+    EXPECT_TRUE(screen->LblUltimaVenta->text().startsWith(QStringLiteral("Ultima Venta ") + importe))
+        << screen->LblUltimaVenta->text().toStdString();
+    EXPECT_EQ(t->state<EstadoCierreVenta>().TextoBotonTotal, QStringLiteral("Total  ") + importe);
 }
 
 // The stored lines keep no points: the receipt and its copy take each
@@ -599,6 +604,42 @@ TEST_P(CierreVentaScreen, AnOrderOnADeliveryNoteAssignedBeforeIsPaidOnThePayment
     EXPECT_TRUE(documentos().isEmpty());
 }
 
+// A return voucher worth more than the sale leaves the customer a new
+// voucher: the delivery note that is that voucher prints even with printing
+// switched off on the payment screen.
+TEST_P(CierreVentaScreen, ANewVoucherPrintsWithPrintingSwitchedOff)
+{
+    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
+    c.execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Numero, Tipo, Importe, Fecha, Procesado, Caja, Serie, Z) "
+                             "VALUES ('AZ0000000000030', '30', 'A', -100, ?, ?, '1', 'Z', 0)"),
+              {QDate(2024, 3, 1), false});
+    c.execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, CodigoArticulo, TipoArticulo, Numerico, IvaArticulo, Cantidad) "
+                             "VALUES ('AZ0000000000030', '0001', 'D', -100, 10, -1)"));
+    t->state<ParametrosDocumentos>().DiasDevolucion = 30000;
+    t->state<AjustesImpresoras>().ImpresoraAlbaranes = t->state<AjustesImpresoras>().PuertoTicket;
+    dosLineas();
+    QFile(impresora).resize(0);
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        cobrar.CmdImprimir->click();
+        ASSERT_EQ(cobrar.CmdImprimir->caption(), QStringLiteral("Imprimir - NO"));
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
+            static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("30"));
+            k.accept();
+        });
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command1")));
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &m) { m.accept(); });
+        cobrar.FpTarjetaRegalo->click();
+        ASSERT_LT(cobrar.sesion().TotalCentimos(), 0);
+        cobrar.CmdCobrar->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 2);  // the voucher and the new one
+    EXPECT_TRUE(impreso().contains("Vale devol")) << impreso().toStdString();
+}
+
 TEST_P(CierreVentaScreen, PayKeyTakesANoteAndStoresTheChange)
 {
     // the receipt names the table and the waiter
@@ -608,10 +649,11 @@ TEST_P(CierreVentaScreen, PayKeyTakesANoteAndStoresTheChange)
     t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
         auto &cobrar = static_cast<FrmCobrar &>(d);
         EXPECT_EQ(cobrar.Label1->caption(), screen->LblTotal->text());
-        cobrar.PulsaBillete(1);  // 200
+        cobrar.fpBilletes[1]->click();  // 200
         EXPECT_EQ(cobrar.lblTotalCobrado->text(), QStringLiteral("200,00"));
         EXPECT_EQ(cobrar.Label3->text(), SesionCobro::TextoCambio(ACentimos(200 - total)));
         ASSERT_TRUE(cobrar.CmdCobrar->isVisible());
+        EXPECT_EQ(cobrar.focusWidget(), cobrar.CmdCobrar);  // Enter pays
         cobrar.CmdCobrar->click();
     });
     screen->CmdF12->click();
@@ -840,6 +882,25 @@ TEST_P(CierreVentaScreen, ACardReadDuringAPartialPaymentReachesThePickedLines)
     ASSERT_EQ(lineas.recordCount(), 1);
     EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 1);
     EXPECT_TRUE(mesaAbierta());
+}
+
+// QR payments already received for the table's document: the partial key
+// refuses before the picker opens.
+TEST_P(CierreVentaScreen, APartialPaymentIsRefusedWhenQrPaymentsArrived)
+{
+    dosLineas();
+    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
+    c.execute(QStringLiteral("UPDATE DefMesas SET Norden = 'TA0000000000007', Impreso = ? WHERE nMesa = ?"), {true, mesa});
+    c.execute(QStringLiteral("INSERT INTO Zapper (MerchantOrderId, PaidAmount, ZapperId) VALUES ('TA0000000000007', 2, 'Z0')"));
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &a) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                  QStringLiteral("Se han realizado pagos por Zapper, no puede usar el cobro parcial"));
+        a.accept();
+    });
+    screen->CmdParcial->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(documentos().recordCount(), 0);
+    EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
 }
 
 // Leaving the picker, picking every line, or a failure while storing leave
@@ -2005,6 +2066,63 @@ TEST_P(CobroClientesScreen, QuickCashAppliesTheOfferInForce)
     EXPECT_TRUE(impreso().contains(FormateaDosDecimales(unidad).toLatin1()));
 }
 
+// Without a customer, a tariff offer in force for everyone re-prices the
+// lines on the payment screen at its tariff, with nothing put before their
+// descriptions.
+TEST_P(CobroClientesScreen, ATariffOfferOnThePaymentScreenRepricesWithoutAPrefix)
+{
+    screen->panelArticulos->BtArticulo[0]->click();
+    const LineaTicket linea = t->state<EstadoVenta>().LineasTicket.last();
+    screen->FpContado->click();  // a first sale, closed before the offer exists
+    conexion().execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+    conexion().execute(QStringLiteral("DELETE FROM LineasVentasSinZeta"));
+    conexion().execute(QStringLiteral("UPDATE MaestroArticulos SET Pvp2 = 0.5 WHERE Codigo = ?"), {linea.Codigo});
+    conexion().execute(QStringLiteral("INSERT INTO ofertas (Norden, Descripcion, Familia, Articulo, Tipo, dtofamilia, "
+                                      "HoraInicio, HoraFin, Dias, DTo, DiasFijos, SinLimiteHora, SoloClientes) "
+                                      "VALUES ('93', 'Tarifa 2', '', 'XXX', 'N PVP', ?, 'NO', 'NO', 'LMXJVSD', 2, 'NO', ?, ?)"),
+                       {false, false, false});
+    CargaOfertas(t.app());
+    t->state<ParametrosPantallaVentas>().UsarOfertas = true;
+    screen->panelArticulos->BtArticulo[0]->click();
+    cobraEnPantalla([&](FrmCobrar &cobrar) { EXPECT_EQ(cobrar.sesion().TotalCentimos(), 50); });
+    db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_NEAR(rs.number(QStringLiteral("Importe")), 0.5, 0.001);
+    const db::Recordset lineas = conexion().query(QStringLiteral("SELECT Descripcion FROM LineasVentasSinZeta"));
+    ASSERT_EQ(lineas.recordCount(), 1);
+    EXPECT_EQ(lineas.text(QStringLiteral("Descripcion")), linea.Descripcion);
+}
+
+// A global discount offer in force ("DTO GLOBAL" on "XXXX") lowers the
+// whole sale, the quick cash key's and the payment screen's alike; with
+// two, the last one of the list decides.
+TEST_P(CobroClientesScreen, TheGlobalDiscountOfferInForceLowersTheSale)
+{
+    oferta(QStringLiteral("91"), QStringLiteral("DTO GLOBAL"), false);
+    conexion().execute(QStringLiteral("UPDATE ofertas SET Articulo = 'XXXX', DTo = 5"));
+    conexion().execute(QStringLiteral("INSERT INTO ofertas (Norden, Descripcion, Familia, Articulo, Tipo, dtofamilia, "
+                                      "HoraInicio, HoraFin, Dias, DTo, DiasFijos, SinLimiteHora, SoloClientes) "
+                                      "VALUES ('92', 'Global', '', 'XXXX', 'DTO GLOBAL', ?, 'NO', 'NO', 'LMXJVSD', 10, "
+                                      "'NO', ?, ?)"),
+                       {false, false, false});
+    // As the start-up loads them: the weight tariffs last.
+    CargaOfertas(t.app());
+    CargaOfertasPeso(t.app());
+    screen->panelArticulos->BtArticulo[0]->click();
+    const double unidad = t->state<EstadoVenta>().LineasTicket.at(1).Punitario;
+    screen->FpContado->click();
+    db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Descuento")), 10);
+    EXPECT_NEAR(rs.number(QStringLiteral("Importe")), unidad * 0.9, 0.011);
+
+    conexion().execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+    screen->panelArticulos->BtArticulo[0]->click();
+    double aPagar = 0;
+    cobraEnPantalla([&](FrmCobrar &cobrar) { aPagar = DeCentimos(cobrar.sesion().TotalCentimos()); });
+    EXPECT_NEAR(aPagar, RedondeaDosDecimales(unidad * 0.9), 0.001);
+}
+
 TEST_P(CobroClientesScreen, CustomerOnlyOffersNeedTheCustomer)
 {
     oferta(QStringLiteral("97"), QStringLiteral("2X1"), true);
@@ -2136,6 +2254,31 @@ TEST_P(CobroClientesScreen, LeavingThePickerCanTakeTheCustomerOff)
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs.text(QStringLiteral("Cliente")), QStringLiteral("0"));
     EXPECT_NEAR(rs.number(QStringLiteral("Importe")), total, 0.001);
+}
+
+// A customer with an offer list, even one naming no offer ("0"), cannot be
+// changed again on the same payment screen: the key refuses and offers only
+// to take the customer off; answered no, the customer stays.
+TEST_P(CobroClientesScreen, ACustomerWithAnOfferListCannotBeChangedAgain)
+{
+    clienteAna(QStringLiteral("0"));
+    t->state<ParametrosPantallaVentas>().UsarOfertas = true;
+    dosLineas();
+    cobraEnPantalla([&](FrmCobrar &cobrar) {
+        eligeAna();
+        cobrar.CmdClientes->click();
+        const QChar cr(13);
+        test::RespondeMensaje(t, QStringLiteral("FrmMensaje"),
+                              QStringLiteral("No se puede cambiar otra vez de cliente") + cr
+                                  + QStringLiteral("el cliente ya tiene asociada una oferta") + cr
+                                  + QStringLiteral("para realizar el cambio, salga de cobrar y vuelva entrar"));
+        test::RespondeMensaje(t, QStringLiteral("FrmMensaje"), QStringLiteral("¿Desea borrar la asignación  del cliente?"), false);
+        cobrar.CmdClientes->click();
+        EXPECT_TRUE(cobrar.LblClientes->text().contains(QStringLiteral("Nombre: Ana Cliente")));
+    });
+    db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("Cliente")), QStringLiteral("C1"));
 }
 
 TEST_P(CobroClientesScreen, EnterInTheMethodGridChoosesTheMethod)

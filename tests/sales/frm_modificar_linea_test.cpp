@@ -19,6 +19,9 @@
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "state/ajustes_impresion.h"
+#include "state/lineas_impresion.h"
+#include "state/totales_pantalla_ventas.h"
 #include "support/lineas_prueba.h"
 #include "support/test_app.h"
 #include "support/till_test.h"
@@ -531,6 +534,30 @@ TEST_P(LanzamientoLineaScreen, PressBelowTheLastLineOpensNothing)
     });
     screen->Command7_Click();
     EXPECT_TRUE(screen->TmrTarifa->isActive());
+}
+
+// The modify-line key hides the big total, and the dialog gets the open
+// table's lines grouped as they print.
+TEST_P(LanzamientoLineaScreen, TheModifyLineKeyHidesTheTotalAndPreparesThePrintLines)
+{
+    linea(QStringLiteral("CANA"), QStringLiteral("N"), 2);
+    linea(QStringLiteral("CANA"), QStringLiteral("N"), 2);
+    QString mesa = QStringLiteral("1");
+    RecargaMesa(t.app(), mesa);
+    t->state<AjustesImpresion>().ImprimirAgrupar = true;
+    t->state<TotalesPantallaVentas>().FpbTotalVisible = true;
+    t->state<EstadoPantallaVentas>().LineaActual = 1;
+    t.dialogs().expect(QStringLiteral("FrmModificarLinea"), [&](QDialog &d) {
+        EXPECT_FALSE(t->state<TotalesPantallaVentas>().FpbTotalVisible);
+        const auto &imprimir = t->state<EstadoLineasImpresion>().LineasImprimir;
+        qsizetype conLinea = 0;
+        for (qsizetype i = 1; i < imprimir.size(); ++i)
+            conLinea += imprimir[i].Codigo.isEmpty() ? 0 : 1;
+        EXPECT_EQ(conLinea, 1);
+        d.reject();
+    });
+    screen->Command7->click();
+    t.dialogs().verifyAllShown();
 }
 
 TPV_ENGINE_TEST_SUITE(LanzamientoLineaScreen);

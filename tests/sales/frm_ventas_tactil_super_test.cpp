@@ -1,4 +1,5 @@
 #include "sales/frm_ventas_tactil_super.h"
+#include "core/avisos.h"
 #include "services/conector_pedidos_online.h"
 
 #include "access/frm_apertura_sesion.h"
@@ -325,6 +326,24 @@ TEST_P(FrmVentasTactilSuperScreen, TimersLeaveTheDatabaseAloneWhileReconnecting)
     screen->Timer5_Timer();
     EXPECT_EQ(screen->Label5->text(), QStringLiteral("Reservas hoy 1 en 1 hora hay 1"));
     EXPECT_EQ(screen->Label4->text(), QStringLiteral("1"));
+}
+
+// The reservations label is refreshed only while the sales screen is the
+// active screen: a tick under another screen leaves it as it was.
+TEST_P(FrmVentasTactilSuperScreen, TheReservationsLabelWaitsWhileAnotherScreenIsOpen)
+{
+    fechaCorrecta();
+    auto screen = muestra();
+    reserva(QStringLiteral("10:30:00"));
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        screen->Timer4_Timer();
+        EXPECT_EQ(screen->Label5->text(), QStringLiteral("Reservas"));
+        d.accept();
+    });
+    tpv::Aviso(t.app(), QStringLiteral("Aviso"));
+    t.dialogs().verifyAllShown();
+    screen->Timer4_Timer();
+    EXPECT_EQ(screen->Label5->text(), QStringLiteral("Reservas hoy 1 en 1 hora hay 1"));
 }
 
 // The clock's connected ticks poll the web notices from the 12th on and keep

@@ -117,6 +117,18 @@ TEST(OfertasVenta, FreeUnitsCarryTheOfferText)
     EXPECT_TRUE(lineas.at(1).MarcaOferta && lineas.at(2).MarcaOferta);
 }
 
+// The discounted unit of an article's percentage offer is written as a free
+// unit is; a family's keeps its own text first.
+TEST(OfertasVenta, PercentageUnitsCarryTheOfferTextByKind)
+{
+    const QList<LineaTicket> articulo =
+        aplica({LineaTicket{}, lineaOfertas("A", "F1", 2, 3)}, {Oferta{}, ofertaDe("A", "2", 50)});
+    EXPECT_EQ(articulo.at(2).Descripcion, QStringLiteral("Oferta Art A"));
+    const QList<LineaTicket> familia = aplica({LineaTicket{}, lineaOfertas("A", "F1", 2, 3)},
+                                              {Oferta{}, ofertaDe(QString(), "2", 50, QStringLiteral("F1"))});
+    EXPECT_EQ(familia.at(2).Descripcion, QStringLiteral("Art A Oferta"));
+}
+
 TEST(OfertasVenta, TheFirstOfferOfTheListDecides)
 {
     const Oferta todos = ofertaDe(QStringLiteral("XXX"), QStringLiteral("1"), 10);

@@ -201,6 +201,23 @@ TEST_P(PreticketTest, LaMesaDePedidosNoImprimeYPasaALaCocina)
     EXPECT_EQ(norden(), QStringLiteral("0"));
 }
 
+// The tariff timer waits while the bill is prepared and printed, and runs
+// again afterwards; a table without lines starts it again at once.
+TEST_P(PreticketTest, ElTemporizadorDeTarifasEsperaMientrasSeImprime)
+{
+    anadeLinea("0201", "CAFE", 1.2);
+    CargarMesa(t.app(), QStringLiteral("5"));
+    QList<QPair<bool, qsizetype>> tarifa;
+    AccionesPreticket acciones;
+    acciones.ActivaTmrTarifa = [&](bool activa) { tarifa << qMakePair(activa, impreso().size()); };
+    CmdF1_Click(t.app(), acciones);
+    ASSERT_EQ(tarifa.size(), 2);
+    EXPECT_FALSE(tarifa[0].first);
+    EXPECT_EQ(tarifa[0].second, 0);  // stopped before anything printed
+    EXPECT_TRUE(tarifa[1].first);
+    EXPECT_GT(tarifa[1].second, 0);  // started again once the bill is out
+}
+
 TEST_P(PreticketTest, ConPretiParkLaBarraAparcaYLasDemasMesasVuelvenAlPlano)
 {
     anadeLinea("0201", "CAFE", 1.2);

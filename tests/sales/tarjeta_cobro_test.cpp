@@ -18,6 +18,7 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_impresion.h"
+#include "state/estado_cobro.h"
 #include "dos_articulos.h"
 #include "espera_aviso.h"
 #include "support/pseudo_terminal.h"
@@ -109,6 +110,41 @@ TEST_P(TarjetaCobroScreen, ACardFromTheReaderAttachesItsCustomerWithTheDiscountA
     EXPECT_EQ(ACentimos(v.number(QStringLiteral("Importe"))), conDescuento);
     EXPECT_EQ(v.text(QStringLiteral("Cliente")), QStringLiteral("C10"));
     EXPECT_EQ(v.number(QStringLiteral("Descuento")), 10);
+}
+
+// The amount to pay goes to the customer display right-aligned, so that it
+// ends the display's second row; a customer's discount shows at once.
+TEST_P(TarjetaCobroScreen, TheCustomerDisplayShowsTheAmountToPayAtTheEndOfItsSecondRow)
+{
+    test::PseudoTerminal visor;
+    ASSERT_TRUE(visor.isValid());
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(platform::kPortsSection),
+                                     QStringLiteral("COM4"), visor.slavePath());
+    auto &aj = t->state<AjustesDispositivos>();
+    aj.VisorActivo = true;
+    aj.PuertoVisor = QStringLiteral("COM4");
+    aj.TipoVisor = QStringLiteral("0");
+    const auto enVisor = [](Centimos importe) {
+        const QString texto = QStringLiteral("Total ") + FormateaCentimos(importe);
+        return (QString(40 - texto.size(), u' ') + texto).toLatin1();
+    };
+    const Centimos conDescuento = total - ACentimos(DeCentimos(total) * 10 / 100);
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        EXPECT_TRUE(visor.readFromDevice(400, 500).contains(enVisor(total)));
+        t.dialogs().expect(QStringLiteral("FrmClientes2"), [](QDialog &c) {
+            auto &selector = static_cast<FrmClientes2 &>(c);
+            selector.Buscar(QStringLiteral("pepa"));
+            ASSERT_EQ(selector.Clientes().size(), 1);
+            selector.EligeCliente(0);
+        });
+        cobrar.CmdClientes->click();
+        EXPECT_TRUE(visor.readFromDevice(400, 500).contains(enVisor(conDescuento)));
+        cobrar.cmdSalir->click();
+    });
+    screen->CmdF12->click();
+    aj.VisorActivo = false;
+    t.dialogs().verifyAllShown();
 }
 
 TEST_P(TarjetaCobroScreen, AnEntryIsValidatedOnceByItsNumberOrItsBarcodeAndPutBackWhenThePaymentIsLeft)
@@ -282,6 +318,78 @@ TEST_P(TarjetaCobroScreen, TheTwoMethodScreensCustomerKeyReadsThePickedCustomers
             dos.cmdSalir->click();
         });
         cobrar.CmdCobro2->click();
+        cobrar.cmdSalir->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+}
+
+// The two-method screen's customer key without a card: the customer's
+// discount comes off the amount, which amount 1 takes whole; the picker left
+// and the removal answered yes take customer and discount off again.
+TEST_P(TarjetaCobroScreen, TheTwoMethodScreensCustomerKeyTakesThePickedCustomersDiscount)
+{
+    sesion().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Descuento, Puntos) VALUES "
+                                    "('C20', '', 'Luis Mesa', 20, 0)"));
+    const Centimos conDescuento = total - ACentimos(DeCentimos(total) * 20 / 100);
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        t.dialogs().expect(QStringLiteral("Frm2Cobros"), [&](QDialog &s) {
+            auto &dos = static_cast<Frm2Cobros &>(s);
+            t.dialogs().expect(QStringLiteral("FrmClientes2"), [](QDialog &c) {
+                auto &selector = static_cast<FrmClientes2 &>(c);
+                selector.Buscar(QStringLiteral("luis"));
+                ASSERT_EQ(selector.Clientes().size(), 1);
+                selector.EligeCliente(0);
+            });
+            dos.CmdClientes->click();
+            EXPECT_TRUE(dos.txtTarjeta->text().isEmpty());
+            EXPECT_FALSE(dos.ClientePorTarjeta);
+            EXPECT_EQ(dos.LblClientes->text(),
+                      QStringLiteral("Cliente Restaurantes:\nNIF: C20\nNombre: Luis Mesa\nDescuento: 20 %"));
+            EXPECT_EQ(dos.sesion().TotalCentimos(), conDescuento);
+            EXPECT_EQ(dos.LblCobradoA->caption(), FormateaCentimos(conDescuento));
+            EXPECT_EQ(dos.LblCobradoB->caption(), FormateaCentimos(0));
+
+            t.dialogs().expect(QStringLiteral("FrmClientes2"), [](QDialog &c) { c.reject(); });
+            test::RespondeMensaje(t, QStringLiteral("FrmMensaje"), QStringLiteral("¿Desea borrar la asignación  del cliente?"), true);
+            dos.CmdClientes->click();
+            EXPECT_TRUE(dos.LblClientes->text().isEmpty());
+            EXPECT_EQ(dos.sesion().TotalCentimos(), total);
+            EXPECT_TRUE(t->state<EstadoVenta>().ClienteActual == u"0" || t->state<EstadoVenta>().ClienteActual.isEmpty());
+            EXPECT_EQ(t->state<EstadoVenta>().DescuentoActual, 0);
+            dos.cmdSalir->click();
+        });
+        cobrar.CmdCobro2->click();
+        cobrar.cmdSalir->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+}
+
+// A company card chosen on the two-method screen without a customer sends
+// the operator back to the payment screen, where the card is read.
+TEST_P(TarjetaCobroScreen, TheTwoMethodScreenWithACompanyCardAndNoCustomerGoesBackToThePaymentScreen)
+{
+    sesion().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) VALUES ('TJE', 'EMPRESA', 'F', 50)"));
+    CargaFormasCobro(t.app());
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        t.dialogs().expect(QStringLiteral("Frm2Cobros"), [&](QDialog &s) {
+            auto &dos = static_cast<Frm2Cobros &>(s);
+            const int tje = dos.CmdPago1->findData(QStringLiteral("TJE"));
+            ASSERT_GE(tje, 0);
+            dos.EligePago1(tje);
+            dos.PonImportePago1(total);
+            test::RespondeMensaje(t, QStringLiteral("FrmMensaje"),
+                                  QStringLiteral("Para usar la tarjeta PREPAGO, tiene que pasar la tarjeta (en la pantalla anterior) "
+                                                 "antes de pulsar las dos formas de pago"));
+            dos.CmdCobrar->click();
+            EXPECT_EQ(dos.result(), QDialog::Rejected);
+            EXPECT_FALSE(dos.Resultado());
+        });
+        cobrar.CmdCobro2->click();
+        EXPECT_TRUE(t->state<EstadoCobro>().FormaPago1Venta.isEmpty());  // one method again
         cobrar.cmdSalir->click();
     });
     screen->CmdF12->click();

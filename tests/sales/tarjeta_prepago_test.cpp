@@ -344,9 +344,11 @@ TEST_P(TarjetaPrepagoScreen, TheDiscountKeyReplacesTheSalesDiscount)
     t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
         auto &cobrar = static_cast<FrmCobrar &>(d);
         teclea(QStringLiteral("10"));
+        cobrar.CmdCobrar->setFocus();
         cobrar.CmdSinDescuento->click();
         EXPECT_EQ(cobrar.sesion().TotalCentimos(), conDescuento(10));
         EXPECT_EQ(cobrar.CmdSinDescuento->caption(), QStringLiteral("10%"));
+        EXPECT_EQ(cobrar.focusWidget(), cobrar.txtTarjeta);  // ready for a card
         // A second discount replaces the first.
         teclea(QStringLiteral("12,5"));
         cobrar.CmdSinDescuento->click();

@@ -182,6 +182,19 @@ TEST_P(TeclasCobroScreen, TheMethodArrowsChooseTheNextMethodAndStopAtTheEnds)
         QTest::mouseClick(cobrar.Tipo->viewport(), Qt::LeftButton, {},
                           cobrar.Tipo->visualItemRect(cobrar.Tipo->item(1, 1)).center());
         EXPECT_EQ(cobrar.focusWidget(), cobrar.txtTarjeta);
+        // By keyboard: a row change in the type grid chooses the type and
+        // gives the focus back; with points cards a key in the method grid
+        // moves its row and leaves the focus in the card box too.
+        cobrar.Tipo->setFocus();
+        QTest::keyClick(cobrar.Tipo, Qt::Key_Down);
+        EXPECT_EQ(cobrar.Tipo->currentRow(), 2);
+        EXPECT_EQ(t->state<EstadoVenta>().TipoDocumentoVenta, QStringLiteral("F"));
+        EXPECT_EQ(cobrar.focusWidget(), cobrar.txtTarjeta);
+        t->state<AjustesCaja>().TarjetaPuntos = true;
+        cobrar.FormasCobro->setFocus();
+        QTest::keyClick(cobrar.FormasCobro, Qt::Key_Up);
+        EXPECT_EQ(cobrar.FormasCobro->currentRow(), filas - 2);
+        EXPECT_EQ(cobrar.focusWidget(), cobrar.txtTarjeta);
         cobrar.cmdSalir->click();
     });
     screen->CmdF12->click();

@@ -22,6 +22,7 @@
 #include "ui/touch_edit.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -111,7 +112,9 @@ protected:
                     EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, aviso);
                     m.accept();
                 });
+            cobrar.CmdCobrar->setFocus();
             cobrar.FpTarjetaRegalo->click();
+            EXPECT_EQ(cobrar.focusWidget(), cobrar.txtTarjeta);  // ready for the next card
             luego(cobrar);
         });
         screen->CmdF12->click();

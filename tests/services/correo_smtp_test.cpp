@@ -251,7 +251,8 @@ protected:
 // takes it, reaches only its own recipient.
 TEST_P(ColaCorreoTest, EachMessageWaitsAloneAndGoesToItsOwnRecipients)
 {
-    parametro(QStringLiteral("MAIL_CLAVE"), QStringLiteral("s3cr3t"));
+    // The stored value carries two characters in front of the password.
+    parametro(QStringLiteral("MAIL_CLAVE"), QStringLiteral("xxs3cr3t"));
     EXPECT_EQ(CuentaSmtp(t->app()).clave, QStringLiteral("s3cr3t"));
     EXPECT_EQ(LeeAjuste(t->app(), "Correo", QStringLiteral("Clave")), QStringLiteral("s3cr3t"));
     const db::Recordset rs = SesionPrincipal(t->app()).query(
@@ -289,6 +290,18 @@ TEST_P(ColaCorreoTest, EachMessageWaitsAloneAndGoesToItsOwnRecipients)
 
 // The e-mail screen sends through the server itself; a mail it could not
 // send earlier follows, to its own address, not to the new one.
+// What the shared table holds gives the password from its third character;
+// three characters or fewer give none.
+TEST_P(ColaCorreoTest, TheStoredPasswordDropsItsTwoLeadingCharacters)
+{
+    for (const auto &[guardada, clave] : {std::pair{"ab", ""}, {"abc", ""}, {"abcd", "cd"}, {"zz clave", " clave"}}) {
+        SCOPED_TRACE(guardada);
+        GuardaAjuste(t->app(), "Correo", QStringLiteral("Clave"), QString());
+        parametro(QStringLiteral("MAIL_CLAVE"), QString::fromLatin1(guardada));
+        EXPECT_EQ(CuentaSmtp(t->app()).clave, QString::fromLatin1(clave));
+    }
+}
+
 TEST_P(ColaCorreoTest, TheSenderScreenSendsAndTheEarlierMailKeepsItsAddress)
 {
     // Without the internet the screen says so and the mail waits unsent.

@@ -5,6 +5,7 @@
 #include "startup/actualiza_esquema.h"
 #include "startup/tareas_arranque_pendientes.h"
 
+#include "core/ajustes_maquina.h"
 #include "core/data_environment.h"
 #include "core/documentos_venta.h"
 #include "core/mensajes.h"
@@ -187,6 +188,10 @@ TEST_P(ActualizaEsquemaTest, ThePassBringsAnOldDatabaseForwardFillsWhatItAddsAnd
     t.dialogs().expect("FrmMensaje", [](QDialog &d) { d.accept(); });
 
     pasada();
+
+    // A server database brought up to date is marked so on this machine.
+    EXPECT_EQ(LeeAjuste(t.app(), "ValoresDefecto", QStringLiteral("ENVIO_PALVO_CLOUD"), QString()),
+              isServer() ? QStringLiteral("S") : QString());
 
     // A print order already queued gets no operator.
     EXPECT_EQ(filas(QStringLiteral("SELECT nmesa, operador FROM OrdenesImpresion")), (std::vector<QStringList>{{"4", ""}}));
@@ -445,6 +450,7 @@ TEST_P(ActualizaEsquemaTest, AnUpToDateDatabaseRunsNoStep)
     t->state<ParametrosCierre>().VersionBaseDatos = tpv::db::CurrentSchemaVersion;
     pasada();
     EXPECT_FALSE(tieneColumna(QStringLiteral("Aparcados"), QStringLiteral("Responsable")));
+    EXPECT_EQ(LeeAjuste(t.app(), "ValoresDefecto", QStringLiteral("ENVIO_PALVO_CLOUD"), QString()), QString());
     EXPECT_FALSE(db().tableExists(QStringLiteral("CalificadorGrupo")));
 }
 

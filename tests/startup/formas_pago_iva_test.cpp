@@ -130,7 +130,13 @@ TEST_P(FormasPagoIvaTest, VatTableWithoutSurchargeColumnGetsItWithTheUsualRates)
     c.execute(QStringLiteral("CREATE TABLE TiposIva (CodigoIva double precision PRIMARY KEY, Descripcion varchar(50))"));
     for (int iva : {4, 7, 10, 21})
         c.execute(QStringLiteral("INSERT INTO TiposIva (CodigoIva, Descripcion) VALUES (?, 'x')"), {iva});
+    c.execute(QStringLiteral("DELETE FROM Parametros WHERE Codigo = 'RECARGO_EQUIVALENCIA'"));
     tpv::CargaTiposIva(t.app());
+    // The whole surcharge set-up ran, its switch with it.
+    const auto parametro = db().query(QStringLiteral("SELECT Descripcion, Valor FROM Parametros WHERE Codigo = 'RECARGO_EQUIVALENCIA'"));
+    ASSERT_EQ(parametro.recordCount(), 1);
+    EXPECT_EQ(parametro.value("Descripcion").toString(), QStringLiteral("sE PUEDE USAR EL REGARGO EQUIVALENCIA"));
+    EXPECT_EQ(parametro.value("Valor").toString(), QStringLiteral("S"));
 
     const auto &lista = catalogo().ListaTiposIva;
     ASSERT_EQ(lista.size(), 5);

@@ -18,6 +18,8 @@
 #include "support/test_app.h"
 #include "support/test_database.h"
 
+#include "core/fechas.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -112,6 +114,10 @@ TEST_P(ParametrosGlobalesTest, EachValueKindReadsItsRow)
         {"ZCIEGA_?_RETIRADINER", "s", [](tpv::App &p) { return p.state<ParametrosCierre>().ZCiegaRetiraDinero; }, true},
         {"ZCIEGA_X_RETIRADINER", "S", [](tpv::App &p) { return p.state<ParametrosCierre>().ZCiegaRetiraDinero; }, false},
         {"ZCIEGA_?_RETIRADINER", kNulo, [](tpv::App &p) { return p.state<ParametrosCierre>().ZCiegaRetiraDinero; }, false},
+        // The end of the business night also bounds the night that counts as the day before.
+        {"HORARIO_CIERRE", "7:00", [](tpv::App &p) { return tpv::EsHoraDiaAnterior(p, QTime(6, 30)); }, true},
+        {"HORARIO_CIERRE", kNulo, [](tpv::App &p) { return tpv::EsHoraDiaAnterior(p, QTime(6, 30)); }, false},
+        {"HORARIO_CIERRE", "tarde", [](tpv::App &p) { return tpv::EsHoraDiaAnterior(p, QTime(5, 30)); }, true},
         {"Z_IMP_NTICK", kNulo, [](tpv::App &p) { return p.state<ParametrosCierre>().ZImpNTick; }, true},
         {"Z_IMP_NTICK", "n", [](tpv::App &p) { return p.state<ParametrosCierre>().ZImpNTick; }, false},
         // The readers' wait: above 100 ms, else 750.
@@ -207,7 +213,12 @@ TEST_P(ParametrosGlobalesTest, SFlagLeavesTheSettingForOtherValuesAndDefaultsAre
     t->state<ParametrosDocumentos>().TickVerOpera = true;
     t->state<ParametrosPantallaVentas>().EsTienda = true;  // set earlier from the till's own key
     t->state<ParametrosDocumentos>().DiasDevolucion = 99;
+    db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Descripcion) VALUES ('1', '001', 'Mesa 1')"));
+    db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Descripcion) VALUES ('2', '001', 'Mesa 2')"));
+    db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Descripcion) VALUES ('900', '000', 'Pedido')"));
     tpv::LeerparametrosGlobales(t.app());
+    // The shop counts its tables outside the orders place.
+    EXPECT_EQ(t->state<ParametrosPantallaVentas>().NumeroMesasTienda, 2);
     EXPECT_TRUE(t->state<ParametrosDocumentos>().TickVerOpera);
     EXPECT_EQ(t->state<ParametrosDocumentos>().DiasDevolucion, 15);
     EXPECT_EQ(t->state<ParametrosDocumentos>().IvaTienda, 8.0);  // takes IvaVenta when 0
@@ -280,7 +291,7 @@ TEST_P(ParametrosGlobalesTest, ARowErrorIsLoggedAndTheReadingGoesOn)
 
 TEST_P(ParametrosGlobalesTest, SecretsAreNeverShownNorLogged)
 {
-    fila("MAIL_CLAVE", "clave-correo");
+    fila("MAIL_CLAVE", "xxclave-correo");  // two characters stand before the password
     fila("DADIVA_TOKEN", "token-dadiva");
     fila("RECEVER_LICENCIA", "licencia-recever");
     fila("TIENDA_PASS", "clave-tienda");
@@ -352,6 +363,54 @@ TEST_P(ParametrosGlobalesTest, TheSettingsReferenceStatesEachSwitchAsTheReadingL
         }
         EXPECT_EQ(diceActivo, activo) << qPrintable(clave) << (activo ? " queda activo" : " queda apagado");
     }
+}
+
+// The automatic blind Z: the global window replaces the till's own unless
+// that one is "N"; "sin horario" keeps it off; without a window nothing runs.
+TEST_P(ParametrosGlobalesTest, TheAutomaticBlindZTakesItsWindowFromBothKinds)
+{
+    const struct {
+        const char *local;  // the till's own key as read before; nullptr: no row
+        QVariant activa;
+        QVariant horario;   // invalid: no row
+        bool esperada;
+        const char *ventana;
+        int filas;          // Z_CIEGA_AUTO_HORARIO rows afterwards
+    } casos[] = {
+        {nullptr, "S", "20:00-05:00", true, "20:00-05:00", 1},
+        {"n", "S", "20:00-05:00", false, "sin horario", 1},
+        {"sin horario", "S", "20:00-05:00", false, "20:00-05:00", 1},
+        {"21:00-04:00", "s", QVariant(), false, "21:00-04:00", 0},
+        {nullptr, kNulo, QVariant(), false, "sin horario", 0},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.local ? c.local : "-") + " / " + c.activa.toString().toStdString());
+        db().execute(QStringLiteral("DELETE FROM Parametros"));
+        fila(QStringLiteral("Z_CIEGA_AUTO"), c.activa);
+        if (c.horario.isValid())
+            fila(QStringLiteral("Z_CIEGA_AUTO_HORARIO"), c.horario);
+        reiniciaParametros();
+        t->state<tpv::AjustesPantallaVentas>().ZCiegaAutoHorario = c.local ? QString::fromUtf8(c.local) : QString();
+        tpv::LeerparametrosGlobales(t.app());
+        EXPECT_EQ(t->state<ParametrosCierre>().ZetaCiegaAuto, c.esperada);
+        EXPECT_EQ(t->state<tpv::AjustesPantallaVentas>().ZCiegaAutoHorario, QString::fromUtf8(c.ventana));
+        EXPECT_EQ(filas(QStringLiteral("Z_CIEGA_AUTO_HORARIO")), c.filas);
+    }
+}
+
+// In shop mode the reading counts the tables outside the orders place.
+TEST_P(ParametrosGlobalesTest, ShopModeCountsTheTablesOutsideTheOrdersPlace)
+{
+    for (const auto &[mesa, lugar] : {std::pair{"9001", "X001"}, {"9002", "X001"}, {"9003", "000"}})
+        db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Descripcion, Lugar) VALUES (?, 'M', ?)"),
+                     {QString::fromLatin1(mesa), QString::fromLatin1(lugar)});
+    const qint64 fuera = db().query(QStringLiteral("SELECT COUNT(*) AS n FROM DefMesas WHERE Lugar <> '000'"))
+                             .value(0)
+                             .toLongLong();
+    fila("ES_TIENDA", "S");
+    tpv::LeerparametrosGlobales(t.app());
+    EXPECT_EQ(t->state<ParametrosPantallaVentas>().NumeroMesasTienda, fuera);
+    EXPECT_GE(fuera, 2);
 }
 
 TEST_P(ParametrosGlobalesTest, OrdersModeShowsTheKitchenButtonAndMakesItsPlace)

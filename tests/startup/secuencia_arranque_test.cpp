@@ -386,6 +386,37 @@ TEST_P(ArranqueCompletoTest, LeavesTheFormReadyForTheLogin)
 
 INSTANTIATE_TEST_SUITE_P(Versiones, ArranqueCompletoTest, ::testing::Values(30, db::CurrentSchemaVersion));
 
+// A new postcode listing in the program folder is offered at the start in
+// the system's question box; a yes replaces the stored listing with it.
+TEST_F(SecuenciaArranqueTest, ANewPostcodeListingIsOfferedAtTheStart)
+{
+    preparaTienda(db::CurrentSchemaVersion);
+    ASSERT_TRUE(t.folder().write(QStringLiteral("ListadoCodigosPostales.csv"), "Provincia;Poblacion;CP\r\nBizkaia;Bilbao;48001\r\n"));
+    QString titulo, texto;
+    QMessageBox::Icon icono = QMessageBox::NoIcon;
+    t.dialogs().expect(QStringLiteral("QMessageBox"), [&](QDialog &d) {
+        auto &caja = static_cast<QMessageBox &>(d);
+        titulo = caja.windowTitle();
+        texto = caja.text();
+        icono = caja.icon();
+        caja.button(QMessageBox::Yes)->click();
+    });
+    t.dialogs().expect(QStringLiteral("VerificationDialog2Sinhuella"), platform::ScriptedDialogs::reject());
+
+    SecuenciaArranque(t.app(), form);
+
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(titulo, QStringLiteral("Lectura codigos postales"));
+    EXPECT_EQ(texto, QStringLiteral("Se detecto un nuevo listado de codigos postales. ¿desea sustituir los codigos postales?"));
+    EXPECT_EQ(icono, QMessageBox::Question);
+    EXPECT_EQ(t->state<DataEnvironment>()
+                  .Connection1()
+                  .execute(QStringLiteral("SELECT Poblacion FROM CodigoPostal WHERE CodigoPostal = '48001'"))
+                  .text(QStringLiteral("Poblacion")),
+              QStringLiteral("Bilbao"));
+    EXPECT_FALSE(QFile::exists(t.folder().file(QStringLiteral("ListadoCodigosPostales.csv"))));
+}
+
 // A start beside a till still on the older program, which wrote its
 // version back after this program had upgraded the database: the notice
 // says so and stays until it is closed; the upgrade's notice is not
