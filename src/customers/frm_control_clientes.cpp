@@ -14,6 +14,7 @@
 #include "state/ajustes_caja.h"
 #include "state/catalogo_cobros.h"
 #include "state/estado_cajon.h"
+#include "state/estado_facturacion_certificada.h"
 #include "state/listado_visor.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_moneda.h"
@@ -21,6 +22,7 @@
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
+#include "ui/mensajes_pantalla.h"
 #include "ui/rejilla.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
@@ -30,6 +32,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -53,9 +56,9 @@ FrmControlClientes::FrmControlClientes(App &app, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
 
     Clientes = ui::CreaRejilla(this, QStringLiteral("Clientes"),
-                       {QString(), QStringLiteral("NIF"), QStringLiteral("Nombre"), QStringLiteral("Dirección"),
-                        QStringLiteral("Población"), QStringLiteral("Dto"), QStringLiteral("Tarjeta"),
-                        QStringLiteral("Puntos"), QString()});
+                       {QString(), QStringLiteral("Dni"), QStringLiteral("Nombre"), QStringLiteral("Direccion"),
+                        QStringLiteral("Poblacion"), QStringLiteral("Dto"), QStringLiteral("Codigo"),
+                        QStringLiteral("Puntos"), QStringLiteral("CodInterno")});
     // The card code and the points only with points cards.
     const bool puntos = m_app.state<AjustesCaja>().TarjetaPuntos;
     Clientes->setColumnWidth(0, 8);
@@ -116,14 +119,14 @@ FrmControlClientes::FrmControlClientes(App &app, QWidget *parent)
     connect(label4, &QDateEdit::dateChanged, Timer2, qOverload<>(&QTimer::start));
 
     MshAlbaran = ui::CreaRejilla(this, QStringLiteral("MshAlbaran"),
-                         {QString(), QStringLiteral("Albarán"), QStringLiteral("Fecha"), QStringLiteral("Hora"),
-                          QStringLiteral("PAX"), QString(), QStringLiteral("Importe"), QString(), QString(), QString(),
-                          QStringLiteral("Pagado")});
+                         {QStringLiteral("Aceptar"), QStringLiteral("Documento"), QStringLiteral("Fecha"), QStringLiteral("Hora"),
+                          QStringLiteral("PAX"), QString(), QStringLiteral("Importe"), QStringLiteral("Marcado"), QString(),
+                          QString(), QStringLiteral("Pag2")});
     for (int c : {kColMarca, 8, 9})
         MshAlbaran->setColumnHidden(c, true);
     // A shop counts no covers.
     MshAlbaran->setColumnHidden(kColPax, m_app.state<ParametrosPantallaVentas>().EsTienda);
-    MshAlbaran->setColumnWidth(0, 30);
+    MshAlbaran->setColumnWidth(0, ui::twips(800));
     MshAlbaran->setColumnWidth(kColHora, ui::twips(600));
     MshAlbaran->setColumnWidth(kColPax, ui::twips(500));
     MshAlbaran->setColumnWidth(5, ui::twips(100));
@@ -491,6 +494,13 @@ void FrmControlClientes::CargaAlbaranesPendientes()
         pagado += a.Cobrado();
     }
     ui::LlenaRejilla(*MshAlbaran, filas);
+    // A note whose prices leave the tax out shows its amount underlined.
+    for (int f = 0; f < m_albaranes.size(); ++f)
+        if (QTableWidgetItem *i = MshAlbaran->item(f, kColImporte); i && m_albaranes.at(f).Iva != 0) {
+            QFont letra = i->font();
+            letra.setUnderline(true);
+            i->setFont(letra);
+        }
     const QString moneda = m_app.state<ParametrosMoneda>().SimboloMoneda;
     QString texto = QStringLiteral("Tiene ") + FormateaCentimos(total) + u' ' + moneda + QStringLiteral(" en ")
                     + m_app.state<ParametrosDocumentos>().TextoDocA + QStringLiteral(" sin Facturar");
@@ -640,7 +650,7 @@ void FrmControlClientes::Grabar()
         if (MshAlbaran->item(f, kColMarca)->text() == u"1" && m_albaranes.at(f).Cobrado() > 0)
             ++pagados;
     if (pagados > 0) {
-        Aviso(m_app, QStringLiteral("De los albaranes seleccionados hay  ") + QString::number(pagados)
+        Aviso(m_app, QStringLiteral("De los ") + textos.TextoDocA + QStringLiteral(" seleccionados hay  ") + QString::number(pagados)
                          + QStringLiteral(" que ya estan pagados") + u'\r' + QStringLiteral(" se cambia la forma de pago a CREDITO"));
         FormaPagoFactura = QStringLiteral("CRE");
         const int i = int(List1.indexOf(QStringLiteral("CRE")));
@@ -651,7 +661,8 @@ void FrmControlClientes::Grabar()
     try {
         f = FacturaAlbaranes(m_app, ClienteCodigo, docs, FormaPagoFactura, Gasoleo, ModoLineas());
     } catch (const std::exception &e) {
-        AvisoImportante(m_app, QStringLiteral("No se pudo guardar correctamente la factura") + u'\r' + TextoError(e));
+        CajaSistema(m_app, QMessageBox::Critical, QStringLiteral("Error grave"),
+                    QStringLiteral("No se pudo guardar correctamente la factura") + u'\r' + TextoError(e), this);
         CargaDocumentosCliente();
         return;
     }
@@ -659,7 +670,10 @@ void FrmControlClientes::Grabar()
     cobraEnCajon(f);
     cobraConTarjeta(f);
     CargaDocumentosCliente();
-    if (Pregunta(m_app, QStringLiteral("¿Desea imprimir la Factura?")))
+    // A signed invoice, or one the cash machine collects, is printed unasked.
+    const bool sinPregunta =
+        m_app.state<EstadoFacturacionCertificada>().FacturacionCertificada || m_app.state<EstadoCajon>().ConCajonAuto;
+    if (sinPregunta || Pregunta(m_app, QStringLiteral("¿Desea imprimir la Factura?")))
         imprime(f);
 }
 

@@ -76,8 +76,8 @@ void frmRecargaTEmpresa2::showEvent(QShowEvent *event)
         const double cantidad = fmt::parseNumber(LaCantidad).value_or(0);
         m_importe = m_conPuntos ? 0 : importeRecargaEmpresa(m_app, CodigoArticulo, cantidad, PVP);
         if (!m_conPuntos)
-            lblRecarga->setText(FormateaDosDecimales(m_importe) + QStringLiteral("€ Pagado ")
-                                + FormateaDosDecimales(ACentimos(cantidad * PVP)) + u'€');
+            lblRecarga->setText(TextoNumero(double(m_importe) / 100) + QStringLiteral("€ Pagado ")
+                                + TextoNumero(double(ACentimos(cantidad * PVP)) / 100) + u'€');
     }
     DialogoConstructor::showEvent(event);
 }
@@ -114,7 +114,7 @@ void frmRecargaTEmpresa2::Aceptar()
 {
     if (!m_tarjeta)
         return;
-    if (!Pregunta(m_app, QStringLiteral("Se procede a recargar el saldo en ") + FormateaDosDecimales(m_importe)
+    if (!Pregunta(m_app, QStringLiteral("Se procede a recargar el saldo en ") + TextoNumero(double(m_importe) / 100)
                              + QStringLiteral("€ ¿Esta todo correcto? ")))
         return;
     try {

@@ -341,6 +341,8 @@ TEST_P(CuentasClientesTest, TheScreenCollectsTheMarkedUnpaidNotes)
 TEST_P(CuentasClientesTest, TheGridsFollowThePointsCardsAndTheShopMode)
 {
     albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("11"), QStringLiteral("1001"), 10, 10, {{10, 0}});
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("12"), QStringLiteral("1001"), 11, 11, {{10, 0}}, QDate(2024, 3, 1),
+            QStringLiteral("A"), QStringLiteral("0"), 1);
     db().execute(QStringLiteral("UPDATE VentasSinZeta SET Hora = ?, nComensales = 3"), {QTime(21, 40)});
     for (const bool puntos : {false, true}) {
         SCOPED_TRACE(puntos);
@@ -353,8 +355,19 @@ TEST_P(CuentasClientesTest, TheGridsFollowThePointsCardsAndTheShopMode)
         EXPECT_TRUE(cuentas.Clientes->isColumnHidden(8));
         EXPECT_EQ(cuentas.Clientes->columnWidth(2), ui::twips(puntos ? 3200 : 4000));
         cuentas.EligeCliente(0);
-        ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 1);
-        EXPECT_EQ(cuentas.MshAlbaran->horizontalHeaderItem(FrmControlClientes::kColHora)->text(), QStringLiteral("Hora"));
+        ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 2);
+        const auto cabeceras = [](const QTableWidget &g) {
+            QStringList r;
+            for (int c = 0; c < g.columnCount(); ++c)
+                r << g.horizontalHeaderItem(c)->text();
+            return r.join(u'|');
+        };
+        EXPECT_EQ(cabeceras(*cuentas.Clientes), QStringLiteral("|Dni|Nombre|Direccion|Poblacion|Dto|Codigo|Puntos|CodInterno"));
+        EXPECT_EQ(cabeceras(*cuentas.MshAlbaran),
+                  QStringLiteral("Aceptar|Documento|Fecha|Hora|PAX||Importe|Marcado|||Pag2"));
+        // The amount of a note whose prices leave the tax out is underlined.
+        EXPECT_FALSE(cuentas.MshAlbaran->item(0, FrmControlClientes::kColImporte)->font().underline());
+        EXPECT_TRUE(cuentas.MshAlbaran->item(1, FrmControlClientes::kColImporte)->font().underline());
         EXPECT_EQ(cuentas.MshAlbaran->item(0, FrmControlClientes::kColHora)->text(), QStringLiteral("21:40"));
         EXPECT_EQ(cuentas.MshAlbaran->item(0, FrmControlClientes::kColPax)->text(), QStringLiteral("3"));
         EXPECT_FALSE(cuentas.MshAlbaran->isColumnHidden(FrmControlClientes::kColHora));
@@ -730,6 +743,37 @@ TEST_P(CuentasClientesTest, SeveralMarkedCustomersAreInvoicedByTaxMode)
     cuentas.SonicClickUltra2->click();
     EXPECT_FALSE(cuentas.ModoMultiple());
     EXPECT_FALSE(cuentas.ClienteMarcado(0));
+}
+
+// The invoice the cash machine collects is printed without asking; otherwise
+// the operator is asked.
+TEST_P(CuentasClientesTest, TheInvoiceOfTheCashMachineIsPrintedUnasked)
+{
+    for (const bool cajon : {false, true}) {
+        SCOPED_TRACE(cajon);
+        db().execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+        albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("11"), QStringLiteral("1001"), 10, 10, {{10, 0}});
+        t->state<EstadoCajon>().ConCajonAuto = cajon;
+        QStringList impresos;
+        test::Ganchos<AccionesCuentasClientes>(t.app()).ImprimeDocumento = [&](App &, const QString &doc) { impresos << doc; };
+        test::Ganchos<AccionesCuentasClientes>(t.app()).EnviaCobroCajon = [](App &, const QString &, const QString &) {
+            return true;
+        };
+        FrmControlClientes cuentas(t.app());
+        cuentas.Label2->setDate(QDate(2024, 1, 1));
+        cuentas.EligeCliente(0);
+        cuentas.MarcaAlbaran(0);
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), responde(true));
+        if (!cajon)
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea imprimir la Factura?"));
+                platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+            });
+        cuentas.Command2->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(impresos.size(), 1);
+    }
+    t->state<EstadoCajon>().ConCajonAuto = false;
 }
 
 // "Visualiza" lists the lines of the invoice the marked notes would make and

@@ -281,7 +281,7 @@ TEST_P(RecorridoDia, CustomersBuyOnCreditAndAreInvoiced)
                  EXPECT_EQ(cuentas.Command6->caption(), QStringLiteral("40L x0,01= -0,40"));
                  esperaMensaje(QStringLiteral("¿ Desea realizar la factura de los 1 Albaran seleccionados?"));
                  // Part of the note was collected: the invoice goes on credit for the rest.
-                 esperaMensaje(QStringLiteral("De los albaranes seleccionados hay  1 que ya estan pagados\r se cambia la forma de pago a CREDITO"));
+                 esperaMensaje(QStringLiteral("De los Albaran seleccionados hay  1 que ya estan pagados\r se cambia la forma de pago a CREDITO"));
                  esperaMensaje(QStringLiteral("¿Desea imprimir la Factura?"), QStringLiteral("Command2"));
                  pulsa(cuentas.Command2);
                  EXPECT_EQ(cuentas.MshAlbaran->rowCount(), 0);
@@ -443,7 +443,7 @@ TEST_P(RecorridoDia, CompanyCardsVouchersAndTheListsOfTables)
                  r.txtCodigoTarjeta->setText(QStringLiteral("5002"));
                  pulsa(r.Command1);
                  EXPECT_EQ(r.LblNombre->text(), QStringLiteral("Nombre: Eventos Norte S.L."));
-                 esperaMensaje(QStringLiteral("Se procede a recargar el saldo en 25,00€ ¿Esta todo correcto? "));
+                 esperaMensaje(QStringLiteral("Se procede a recargar el saldo en 25€ ¿Esta todo correcto? "));
                  pulsa(r.CmdAceptar);
              });
              pulsa(v.CmdF12);

@@ -439,7 +439,7 @@ TEST_P(TarjetaPrepagoScreen, ASoldTopUpArticleCreditsTheCardWithItsSecondPriceOn
             auto &r = static_cast<frmRecargaTEmpresa2 &>(d);
             precio = r.PVP;
             // Sold at the line's price, credited at the second price.
-            EXPECT_EQ(r.lblRecarga->text(), QStringLiteral("20,00€ Pagado ") + FormateaDosDecimales(precio) + u'€');
+            EXPECT_EQ(r.lblRecarga->text(), QStringLiteral("20€ Pagado ") + TextoNumero(precio) + u'€');
             EXPECT_EQ(r.ImporteRecarga(), 2000);
             EXPECT_FALSE(r.CmdAceptar->isVisibleTo(&r));
             if (QString::fromLatin1(c.tarjeta).isEmpty()) {
@@ -450,7 +450,7 @@ TEST_P(TarjetaPrepagoScreen, ASoldTopUpArticleCreditsTheCardWithItsSecondPriceOn
             r.Command1->click();
             EXPECT_EQ(r.LblNombre->text(), QStringLiteral("Nombre: Pepa Prepago"));
             EXPECT_EQ(r.lblSaldo->text(), QStringLiteral("Saldo: 5,00"));
-            aviso(QStringLiteral("Se procede a recargar el saldo en 20,00€ ¿Esta todo correcto? "));
+            aviso(QStringLiteral("Se procede a recargar el saldo en 20€ ¿Esta todo correcto? "));
             r.CmdAceptar->click();
         });
         if (QString::fromLatin1(c.tarjeta).isEmpty())
