@@ -670,10 +670,10 @@ void FrmControlClientes::Grabar()
     cobraEnCajon(f);
     cobraConTarjeta(f);
     CargaDocumentosCliente();
-    // A signed invoice, or one the cash machine collects, is printed unasked.
-    const bool sinPregunta =
-        m_app.state<EstadoFacturacionCertificada>().FacturacionCertificada || m_app.state<EstadoCajon>().ConCajonAuto;
-    if (sinPregunta || Pregunta(m_app, QStringLiteral("¿Desea imprimir la Factura?")))
+    // A signed invoice is printed unasked. One the cash machine collects is
+    // printed again by the machine's answer, so the question stays.
+    if (m_app.state<EstadoFacturacionCertificada>().FacturacionCertificada
+        || Pregunta(m_app, QStringLiteral("¿Desea imprimir la Factura?")))
         imprime(f);
 }
 

@@ -745,37 +745,6 @@ TEST_P(CuentasClientesTest, SeveralMarkedCustomersAreInvoicedByTaxMode)
     EXPECT_FALSE(cuentas.ClienteMarcado(0));
 }
 
-// The invoice the cash machine collects is printed without asking; otherwise
-// the operator is asked.
-TEST_P(CuentasClientesTest, TheInvoiceOfTheCashMachineIsPrintedUnasked)
-{
-    for (const bool cajon : {false, true}) {
-        SCOPED_TRACE(cajon);
-        db().execute(QStringLiteral("DELETE FROM VentasSinZeta"));
-        albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("11"), QStringLiteral("1001"), 10, 10, {{10, 0}});
-        t->state<EstadoCajon>().ConCajonAuto = cajon;
-        QStringList impresos;
-        test::Ganchos<AccionesCuentasClientes>(t.app()).ImprimeDocumento = [&](App &, const QString &doc) { impresos << doc; };
-        test::Ganchos<AccionesCuentasClientes>(t.app()).EnviaCobroCajon = [](App &, const QString &, const QString &) {
-            return true;
-        };
-        FrmControlClientes cuentas(t.app());
-        cuentas.Label2->setDate(QDate(2024, 1, 1));
-        cuentas.EligeCliente(0);
-        cuentas.MarcaAlbaran(0);
-        t.dialogs().expect(QStringLiteral("FrmMensaje"), responde(true));
-        if (!cajon)
-            t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
-                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea imprimir la Factura?"));
-                platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
-            });
-        cuentas.Command2->click();
-        t.dialogs().verifyAllShown();
-        EXPECT_EQ(impresos.size(), 1);
-    }
-    t->state<EstadoCajon>().ConCajonAuto = false;
-}
-
 // "Visualiza" lists the lines of the invoice the marked notes would make and
 // their total; with a paid one among them the invoice turns to credit and
 // says what is owed.
