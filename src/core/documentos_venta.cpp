@@ -283,13 +283,13 @@ void SentenciasDocumentoVenta::Graba(App &app, const QString &documento, const Q
     }
 }
 
-void ActualizaImporteTexto(App &app, const QString &documento, double opeGratuita, double servicioImporte)
+void ActualizaImporteTexto(App &app, const QString &documento, Centimos opeGratuita, Centimos servicioImporte)
 {
     try {
         db::Connection &c = BasePrincipal(app).session();
         SubTransaction sub(c);
         c.execute(TPV_SQL("UPDATE importetexto SET OpeGratuita = ?, ServicioImporte = ? WHERE documento = ?"),
-                  {opeGratuita, servicioImporte, documento});
+                  {DeCentimos(opeGratuita), DeCentimos(servicioImporte), documento});
         sub.commit();
     } catch (const std::exception &e) {
         EscribeLog(app, TextoErrorRegistro(e) + QStringLiteral("ActualizaImporteTexto"));

@@ -169,7 +169,7 @@ void GrabaImporteTexto(App &app, const QString &documento, const QString &montoe
                        const QString &tipoanulacion, const QString &numeroanulacion, const QString &serieanulacion);
 // The value of the document's free lines and of its service lines on its
 // importetexto row. Never throws, as GrabaImporteTexto.
-void ActualizaImporteTexto(App &app, const QString &documento, double opeGratuita, double servicioImporte);
+void ActualizaImporteTexto(App &app, const QString &documento, Centimos opeGratuita, Centimos servicioImporte);
 
 // Sets Marcado of that document of that till in VentasSinZeta.
 void MarcaDocumentoVenta(App &app, bool marcado, const QString &documento, const QString &caja);

@@ -168,12 +168,12 @@ Documento documentoDeVenta(App &app, const CabeceraVenta &c, const LineasDocumen
 // lines and of its service lines beside them.
 GrabacionDocumento grabacionVenta(App &, const LineasDocumento &lineas)
 {
-    double gratuitas = 0, servicios = 0;
+    Centimos gratuitas = 0, servicios = 0;
     for (const FuenteLineaDocumento &l : lineas.lineas) {
         if (l.Precio == 0)
-            gratuitas += l.Cantidad * l.Punitario;
+            gratuitas += ACentimos(l.Cantidad * l.Punitario);
         if (l.TipoArticulo == u"8")
-            servicios += l.Cantidad * l.Punitario;
+            servicios += ACentimos(l.Cantidad * l.Punitario);
     }
     GrabacionDocumento g;
     // The words are made from the header before the number; only their row
