@@ -38,9 +38,13 @@ void cabeceraTicketSpool(App &app)
         const DefinicionTicket &d = defs[i];
         if (!d.Mostrar)
             continue;
-        const char modo = d.Expandido ? 32 : d.Negrita ? 8 : 0;
-        WritePrinter(app, QByteArray("\x1b!", 2) + modo + escpos::ansi(ConvierteAcentos(d.Texto))
-                              + QByteArray("\x1b!\x00\r\n", 5));
+        const int modo = d.Expandido ? 32 : d.Negrita ? 8 : 0;
+        WritePrinter(app, escpos::Builder()
+                              .printMode(modo)
+                              .raw(escpos::ansi(ConvierteAcentos(d.Texto)))
+                              .printMode(0)
+                              .raw(QByteArrayLiteral("\r\n"))
+                              .data());
     }
 }
 
