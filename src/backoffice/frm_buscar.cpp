@@ -2,6 +2,7 @@
 
 #include "backoffice/busqueda_articulos.h"
 #include "backoffice/frm_mostrar_ficha_articulo.h"
+#include "ui/caja_tarjeta.h"
 #include "ui/colocados.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/teclado_letras.h"
@@ -206,6 +207,7 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     resize(760, 560);
     auto *titulo = new QLabel(QStringLiteral("Código, descripción, familia o código de barras"), this);
     TxtBuscar = ui::Nombrado<ui::TouchEdit>(this, QStringLiteral("TxtBuscar"));
+    ui::MarcaCajaTarjeta(TxtBuscar);
     QFont f = TxtBuscar->font();
     f.setPointSize(16);
     TxtBuscar->setFont(f);

@@ -9,6 +9,7 @@
 #include "core/venta_abierta.h"
 #include "state/parametros_moneda.h"
 
+#include "ui/caja_tarjeta.h"
 #include "ui/touch_button.h"
 
 #include <QGridLayout>
@@ -73,6 +74,7 @@ void CreaFilaTarjetaRecarga(QGridLayout &rejilla, QWidget *area, QLineEdit *&cod
     rejilla.addWidget(new QLabel(QStringLiteral("Número de Tarjeta"), area), 0, 0);
     codigo = new QLineEdit(area);
     codigo->setObjectName(QStringLiteral("txtCodigoTarjeta"));
+    ui::MarcaCajaTarjeta(codigo);
     rejilla.addWidget(codigo, 0, 1);
     buscar = new ui::TouchButton(QStringLiteral("Buscar"), area);
     buscar->setObjectName(QStringLiteral("Command1"));

@@ -10,6 +10,7 @@
 #include "customers/frm_busca_bono.h"
 #include "platform/vb_format.h"
 #include "core/venta_abierta.h"
+#include "ui/caja_tarjeta.h"
 #include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
 #include "ui/colocados.h"
@@ -32,6 +33,7 @@ FrmBuscaCodigoBono::FrmBuscaCodigoBono(App &app, QWidget *parent)
     ui::EtiquetaEn(this, QStringLiteral("Label2"), QStringLiteral("Introduzca codigo bono"), {20, 10, 400, 25}, 12);
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
+    ui::MarcaCajaTarjeta(Text1, 50);
     Text1->setGeometry(20, 40, 420, 45);
     Text1->setFont(ui::dialogFont(14, true));
     Command2 = ui::TeclaEn(this, "Command2", QStringLiteral("Consulta"), {460, 25, 160, 70});

@@ -17,6 +17,7 @@
 #include "customers/frm_nuevo_cliente.h"
 #include "state/estado_cliente_venta.h"
 #include "core/venta_abierta.h"
+#include "ui/caja_tarjeta.h"
 #include "ui/rejilla.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -89,6 +90,7 @@ FrmClientes2::FrmClientes2(App &app, QWidget *parent)
 
     TxtBuscar = new ui::TouchEdit(this);
     TxtBuscar->setObjectName(QStringLiteral("TxtBuscar"));
+    ui::MarcaCajaTarjeta(TxtBuscar);
     TxtBuscar->setGeometry(10, 10, 440, 50);
     TxtBuscar->setFont(ui::dialogFont(16, false));
     fondoBusqueda(TxtBuscar);

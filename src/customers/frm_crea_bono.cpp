@@ -14,6 +14,7 @@
 #include "state/estado_cliente_venta.h"
 #include "state/estado_pantalla_ventas.h"
 #include "core/venta_abierta.h"
+#include "ui/caja_tarjeta.h"
 #include "ui/campo_fecha.h"
 #include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
@@ -63,7 +64,7 @@ FrmCreaBono::FrmCreaBono(App &app, QWidget *parent)
     }
     TxtCodigo[0]->setMaxLength(50);
     // The card reader writes the card it reads here.
-    TxtCodigo[0]->setProperty("cajaTarjeta", true);
+    ui::MarcaCajaTarjeta(TxtCodigo[0], 50);
     TxtCodigo[3]->setMaxLength(255);
     TxtCodigo[3]->setReadOnly(true);
     etiquetaCreaBono(this, QStringLiteral("Código Tarjeta"), {20, 10, 300, 22});

@@ -12,6 +12,7 @@
 #include "platform/vb_format.h"
 #include "state/parametros_cobro.h"
 #include "state/parametros_filas_creadas.h"
+#include "ui/caja_tarjeta.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 #include "ui/ventana_dialogo.h"
@@ -54,7 +55,7 @@ FRmCreaBonoVip::FRmCreaBonoVip(App &app, QWidget *parent)
     TxtCodigo[0]->setGeometry(10, 28, 220, 34);
     TxtCodigo[0]->setMaxLength(50);
     // The card reader writes the card it reads here.
-    TxtCodigo[0]->setProperty("cajaTarjeta", true);
+    ui::MarcaCajaTarjeta(TxtCodigo[0], 50);
     etiquetaVip(this, QStringLiteral("Cliente"), {240, 6, 240, 20});
     Text4 = new QLineEdit(QStringLiteral("Sin Cliente"), this);
     Text4->setObjectName(QStringLiteral("Text4"));

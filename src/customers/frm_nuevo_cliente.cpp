@@ -18,6 +18,7 @@
 #include "state/parametros_cocina.h"
 #include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "ui/caja_tarjeta.h"
 #include "ui/mensajes_pantalla.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -196,6 +197,8 @@ void FrmNuevoCliente::construyeFicha()
         if (c.largo > 0)
             campo->setMaxLength(c.largo);
         txtNombre.insert(c.indice, campo);
+        if (c.indice == 7)
+            ui::MarcaCajaTarjeta(campo);  // the customer's card code
         if (c.indice == 0)
             Label1 = titulo;
         else if (c.indice == 11)

@@ -14,6 +14,7 @@
 #include "payment/entradas_cobro.h"
 #include "platform/vb_format.h"
 #include "printing/frm_imprimir.h"
+#include "ui/caja_tarjeta.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
@@ -51,7 +52,7 @@ void FrmCobrar::creaCajaTarjeta()
     txtTarjeta->setGeometry(660, 554, 200, 40);
     txtTarjeta->setFont(ui::dialogFont(12, true));
     txtTarjeta->setMaxLength(100);
-    txtTarjeta->setProperty("cajaTarjeta", true);
+    ui::MarcaCajaTarjeta(txtTarjeta);
     LblTarjetaSaldo = ui::EtiquetaEn(f, QStringLiteral("LblTarjetaSaldo"), QString(), {865, 556, 135, 36}, 10);
     Timer1 = ui::Temporizador(this, QStringLiteral("Timer1"), &FrmCobrar::LeeTarjeta);
     Timer1->setSingleShot(true);

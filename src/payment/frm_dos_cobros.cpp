@@ -14,6 +14,7 @@
 #include "customers/frm_clientes2.h"
 #include "payment/consultas_cobro.h"
 #include "platform/vb_format.h"
+#include "ui/caja_tarjeta.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "state/estado_mesa_abierta.h"
 #include "state/catalogo_cobros.h"
@@ -139,7 +140,7 @@ Frm2Cobros::Frm2Cobros(App &app, QWidget *parent)
     txtTarjeta->setGeometry(775, 300, 115, 40);
     txtTarjeta->setFont(ui::dialogFont(11, true));
     txtTarjeta->setMaxLength(50);
-    txtTarjeta->setProperty("cajaTarjeta", true);
+    ui::MarcaCajaTarjeta(txtTarjeta);
     connect(txtTarjeta, &QLineEdit::textChanged, this, &Frm2Cobros::BuscaClienteTarjeta);
     CmdPuntos = ui::TeclaEn(f, QStringLiteral("CmdPuntos"), QStringLiteral("Tarjeta"), {775, 345, 115, 45});
     connect(CmdPuntos, &QAbstractButton::clicked, this, [this] {

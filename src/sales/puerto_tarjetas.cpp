@@ -4,6 +4,7 @@
 #include "access/frm_control_presencia.h"
 #include "access/login_camarero.h"
 #include "access/puerto_pulsera.h"
+#include "ui/caja_tarjeta.h"
 #include "ui/touch_edit.h"
 
 #include "core/app.h"
@@ -22,13 +23,36 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QWidget>
 
 namespace tpv {
 
 namespace {
 
-constexpr int kLongitudCodigo = 30;
+constexpr int kLongitudCodigo = 30;      // what the sales screen looks up
+constexpr int kLongitudPresencia = 45;   // what the attendance screen takes
+
+// The number a read starts with, written as a number: leading blanks and
+// zeros and whatever follows the number dropped; "0" when it starts with
+// no number ("00042" gives "42", "12.50X" gives "12.5").
+QString valorNumericoInicial(const QString &lectura)
+{
+    static const QRegularExpression numero(QStringLiteral("^\\s*([+-]?)(\\d*)(?:\\.(\\d*))?"));
+    const auto m = numero.match(lectura);
+    QString entero = m.captured(2);
+    QString decimales = m.captured(3);
+    while (entero.startsWith(u'0'))
+        entero.remove(0, 1);
+    while (decimales.endsWith(u'0'))
+        decimales.chop(1);
+    if (entero.isEmpty() && decimales.isEmpty())
+        return QStringLiteral("0");
+    QString texto = entero.isEmpty() ? QStringLiteral("0") : entero;
+    if (!decimales.isEmpty())
+        texto += u'.' + decimales;
+    return m.captured(1) == u"-" ? u'-' + texto : texto;
+}
 
 // The sales screen is on screen with nothing modal over it.
 bool pantallaVentasActiva()
@@ -55,12 +79,14 @@ QWidget *pantallaOperadorEnFrente()
 }
 
 // The screen in front that takes operator cards: the read goes into its
-// code box and its identification runs. False when no such screen is in
-// front.
-bool entregaAPantallaOperador(QWidget *frente, const QString &codigo)
+// code box (the attendance screen its first 45 characters, the password
+// keypad the number it starts with, the others its first 30, trimmed) and
+// its identification runs. False when no such screen is in front.
+bool entregaAPantallaOperador(QWidget *frente, const QString &lectura)
 {
+    const QString codigo = lectura.left(kLongitudCodigo).trimmed();
     if (auto *presencia = qobject_cast<FrmControlPresencia *>(frente)) {
-        presencia->Text1->setText(codigo);
+        presencia->Text1->setText(lectura.left(kLongitudPresencia));
         presencia->MarcaOperadorTarjetas();
         return true;
     }
@@ -70,7 +96,7 @@ bool entregaAPantallaOperador(QWidget *frente, const QString &codigo)
         return true;
     }
     if (auto *clave2 = qobject_cast<FrmClave2 *>(frente)) {
-        clave2->Text1->setText(codigo);
+        clave2->Text1->setText(valorNumericoInicial(lectura));
         clave2->MarcaOperadorTarjetas();
         return true;
     }
@@ -91,7 +117,7 @@ QLineEdit *cajaTarjeta(QWidget *pantalla)
         return nullptr;
     const auto cajas = pantalla->findChildren<QLineEdit *>();
     for (QLineEdit *caja : cajas)
-        if (caja->property("cajaTarjeta").toBool() && caja->isVisible() && caja->isEnabled())
+        if (ui::EsCajaTarjeta(caja) && caja->isVisible() && caja->isEnabled())
             return caja;
     return nullptr;
 }
@@ -188,20 +214,22 @@ void TimerTarjetas2_Timer(App &app)
         if (descartada)
             return;
 
-        const QString codigo = QString::fromLatin1(lectura).left(kLongitudCodigo).trimmed();
-        if (codigo.isEmpty())
+        const QString texto = QString::fromLatin1(lectura);
+        if (texto.trimmed().isEmpty())
             return;
         // The attendance, waiter and password screens take the card read.
-        if (entregaAPantallaOperador(pantallaOperadorEnFrente(), codigo))
+        if (entregaAPantallaOperador(pantallaOperadorEnFrente(), texto))
             return;
-        // A screen with a card box takes the read there; its own change
-        // handler resolves it.
+        // A screen with a card box takes the read there, as much of it as
+        // the box takes; its own change handler resolves it.
         if (QLineEdit *caja = cajaTarjetaEnFrente()) {
-            caja->setText(codigo);
+            caja->setText(ui::LecturaParaCaja(caja, texto));
             return;
         }
         auto &p = app.state<EstadoPantallaVentas>();
-        p.TxtCodigo = codigo;
+        p.TxtCodigo = texto.left(kLongitudCodigo).trimmed();
+        if (p.TxtCodigo.isEmpty())
+            return;
         if (!app.state<ParametrosPantallaVentas>().EsTienda) {
             VerificaCodigo(app);
             return;

@@ -36,11 +36,14 @@ void CierraPuertoTarjetas(App &app);
 // screen is the active screen (no modal screen over it) or an operator
 // screen is in front (attendance, waiter identification, password keypad),
 // hands one read over once it is complete (ended by CR or LF, or nothing
-// more arrived since the previous tick): its first 30 characters, trimmed,
-// go to the operator screen's code box and its identification runs, or to
-// the card box of the modal screen in front (a line edit with the property
-// "cajaTarjeta": the payment and voucher screens), or to
-// the sales screen's code box and the code is looked up (VerificaCodigo; in shop mode as a
+// more arrived since the previous tick): it goes to the operator screen's
+// code box and its identification runs (the attendance screen takes its
+// first 45 characters, the password keypad the number it starts with, the
+// others its first 30, trimmed), or to the card box of the screen in front
+// (ui::MarcaCajaTarjeta: the payment, voucher, company card, customer and
+// article search screens, each taking its share of the read), or its first
+// 30 characters, trimmed, to the sales screen's code box and the code is
+// looked up (VerificaCodigo; in shop mode as a
 // scale label or code, VerificaEtiquetaPeso and VerificaCodigoTactil, or the
 // notice "No se encuentro el articulo. " and the code when no article is).
 // Errors are logged as "TimerTarjetas2".

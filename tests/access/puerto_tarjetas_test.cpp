@@ -1,5 +1,7 @@
 #include "access/frm_clave2.h"
 #include "access/frm_control_presencia.h"
+#include "customers/frm_busca_codigo_bono.h"
+#include "customers/frm_clientes2.h"
 #include "sales/puerto_tarjetas.h"
 #include "core/operadores.h"
 #include "core/articulos.h"
@@ -15,6 +17,7 @@
 #include "support/test_database.h"
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -44,7 +47,8 @@ TEST_P(LectorTarjetasScreen, AReadBarcodeBecomesALineWhileTheSalesScreenIsActive
     h.tramo(1, 2, 1) = {QTime(0, 0), QTime(0, 0), 1};  // Tuesday, all day
     db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, PVP1, TipoArticulo, CodigoBarras) "
                                 "VALUES ('CAFE', 'Cafe', 1.2, 'X', '8410000000017'), "
-                                "('TE', 'Te', 1.5, 'X', '21088817C01')"));
+                                "('TE', 'Te', 1.5, 'X', '21088817C01'), "
+                                "('LARGO', 'Largo', 2, 'X', '123456789012345678901234567890')"));
     // Lines are stored with the open table; the server insert reads the
     // article types from the in-memory articles.
     t->state<tpv::EstadoVenta>().PonMesaActual(QStringLiteral("1"));
@@ -73,6 +77,12 @@ TEST_P(LectorTarjetasScreen, AReadBarcodeBecomesALineWhileTheSalesScreenIsActive
     tpv::platform::sleepKeepingAlive(4 * tpv::kIntervaloLectorTarjetas);
     ASSERT_EQ(lineas(), 2);
     EXPECT_EQ(t->state<tpv::EstadoVenta>().LineasTicket.at(2).Codigo, QStringLiteral("CAFE"));
+
+    // Only the first 30 characters of a longer read are looked up.
+    ASSERT_TRUE(lector.writeFromDevice("12345678901234567890123456789012345\r"));
+    EXPECT_EQ(tpv::platform::waitUntil([&] { return lineas() == 3; }, 3000, 20), tpv::platform::WaitResult::Done);
+    ASSERT_EQ(lineas(), 3);
+    EXPECT_EQ(t->state<tpv::EstadoVenta>().LineasTicket.at(3).Codigo, QStringLiteral("LARGO"));
     tpv::CierraPuertoTarjetas(t.app());
 }
 
@@ -115,7 +125,8 @@ TEST(LectorTarjetas, ACardReadClosesTheOperatorCodeKeypadInFront)
     ASSERT_TRUE(t->state<tpv::PuertoTarjetas>().MSTarjetas->isOpen());
     t->state<tpv::EstadoDialogos>().TextoMensaje = QStringLiteral("Código de Operador:");
     t.dialogs().expect(QStringLiteral("FrmClave2"), [&](QDialog &d) {
-        EXPECT_TRUE(lector.writeFromDevice("1003\r\n"));
+        // The keypad takes the number the read starts with.
+        EXPECT_TRUE(lector.writeFromDevice("001003\r\n"));
         tpv::platform::waitUntil([&] { return !d.isVisible(); }, 3000, 20);
         if (d.isVisible())
             d.reject();
@@ -124,6 +135,45 @@ TEST(LectorTarjetas, ACardReadClosesTheOperatorCodeKeypadInFront)
     t->dialogs().show(clave);
     EXPECT_EQ(clave.Resultado(), QStringLiteral("1003"));
     tpv::CierraPuertoTarjetas(t.app());
+}
+
+// Each screen's card box takes as much of a read as it holds: the voucher
+// code its first 50 characters, the customer search the whole read.
+TEST(LectorTarjetas, EachCardBoxTakesItsShareOfTheRead)
+{
+    const QByteArray lectura = QByteArray("ABCDEFGHIJ").repeated(6);
+    struct Caso {
+        QString pantalla;
+        int largo;
+    };
+    const Caso casos[] = {{QStringLiteral("FrmBuscaCodigoBono"), 50}, {QStringLiteral("FrmClientes2"), 60}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.pantalla.toStdString());
+        tpv::test::PseudoTerminal lector;
+        ASSERT_TRUE(lector.isValid());
+        tpv::test::TestApp t;
+        lectorEn(t, lector.slavePath());
+        tpv::AbrePuertoTarjetas(t.app());
+        ASSERT_TRUE(t->state<tpv::PuertoTarjetas>().MSTarjetas->isOpen());
+        QString recibido;
+        t.dialogs().expect(c.pantalla, [&](QDialog &d) {
+            auto *caja = d.findChild<QLineEdit *>(c.pantalla == u"FrmClientes2" ? QStringLiteral("TxtBuscar")
+                                                                                 : QStringLiteral("Text1"));
+            EXPECT_TRUE(lector.writeFromDevice(lectura + "\r"));
+            tpv::platform::waitUntil([&] { return !caja->text().isEmpty(); }, 3000, 20);
+            recibido = caja->text();
+            d.reject();
+        });
+        if (c.pantalla == u"FrmClientes2") {
+            tpv::FrmClientes2 clientes(t.app());
+            t->dialogs().show(clientes);
+        } else {
+            tpv::FrmBuscaCodigoBono bono(t.app());
+            t->dialogs().show(bono);
+        }
+        EXPECT_EQ(recibido, QString::fromLatin1(lectura.left(c.largo)));
+        tpv::CierraPuertoTarjetas(t.app());
+    }
 }
 
 TEST(LectorTarjetas, APortThatCannotBeOpenedIsTold)
