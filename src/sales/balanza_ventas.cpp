@@ -265,11 +265,14 @@ bool ReconectaBalanzaVentas(App &app)
     if (!ArrancaBalanzaVentas(app))
         return false;
     auto &b = app.state<BalanzaVentas>();
-    if (tipo == 0) {
+    // The polling goes by the kind as written: "04" is polled as any other
+    // kind, every second.
+    const QString texto = app.state<AjustesDispositivos>().BalanzaTipo.trimmed();
+    if (texto == u"0") {
         if (b.TmrBalanzaEpelsa)
             b.TmrBalanzaEpelsa->stop();
     } else if (b.TmrBalanzaEpelsa) {
-        b.TmrBalanzaEpelsa->start(tipo == 4 ? 500 : tipo == 5 || tipo == 6 ? 150 : 1000);
+        b.TmrBalanzaEpelsa->start(texto == u"4" ? 500 : texto == u"5" || texto == u"6" ? 150 : 1000);
     }
     return true;
 }

@@ -73,7 +73,7 @@ std::optional<QString> TramaPesoBalanza(App &app, const QByteArray &recibido, in
 bool ArrancaBalanzaVentas(App &app);
 
 // The operator's reconnect: the scale is started again as above, then by
-// kind: 0 is not polled; 4 is polled every 500 ms; 5 and 6 have the
+// kind as written ("04" counts as any other kind): 0 is not polled; 4 is polled every 500 ms; 5 and 6 have the
 // companion program this till started ended (by its own process id, waited
 // for up to EsperaFinProgramaMs) and started again, polled every 150 ms;
 // any other kind is polled every 1000 ms. True when the scale is in use.

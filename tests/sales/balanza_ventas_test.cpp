@@ -197,12 +197,13 @@ TEST_F(BalanzaPuerto, AScaleOfKindFiveIsReadThroughItsCompanionProgram)
 }
 
 // The reconnect by kind: a scale that sends by itself is not polled; kind 4
-// is polled every 500 ms, other port kinds every second; kinds 5 and 6 have
+// is polled every 500 ms, other port kinds (and "04") every second; kinds 5 and 6 have
 // the companion program this till started ended and started again.
 TEST_F(BalanzaPuerto, TheReconnectActsByKind)
 {
     auto &b = t->state<BalanzaVentas>();
-    for (const auto &[tipo, intervalo] : {std::pair{"0", 0}, std::pair{"4", 500}, std::pair{"1", 1000}}) {
+    for (const auto &[tipo, intervalo] : {std::pair{"0", 0}, std::pair{"4", 500}, std::pair{"1", 1000},
+                                         std::pair{"04", 1000}}) {
         SCOPED_TRACE(tipo);
         t->state<AjustesDispositivos>().BalanzaTipo = QString::fromLatin1(tipo);
         ASSERT_TRUE(ReconectaBalanzaVentas(t.app()));
