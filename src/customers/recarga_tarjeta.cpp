@@ -17,6 +17,7 @@ RecargaTarjeta leeTarjeta(db::Recordset &rs)
     RecargaTarjeta r;
     r.CodInterno = rs.text(QStringLiteral("CodInterno"));
     r.Nombre = rs.text(QStringLiteral("Nombre"));
+    r.Dni = rs.text(QStringLiteral("Dni"));
     r.SaldoNuevo = rs.isNull(QStringLiteral("SaldoActual")) ? 0 : ACentimos(rs.number(QStringLiteral("SaldoActual")));
     r.Puntos = rs.isNull(QStringLiteral("Puntos")) ? 0 : rs.number(QStringLiteral("Puntos"));
     return r;
@@ -102,8 +103,10 @@ RecargaTarjeta CanjeaPuntosPorSaldo(App &app, const QString &tarjeta, const std:
     c.execute(TPV_SQL("UPDATE Clientes SET Puntos = 0 WHERE Codigo = ?"), {tarjeta});
     const QDateTime ahora = app.clock().now();
     c.execute(TPV_SQL("INSERT INTO MovPuntos (DNI, Fecha, Hora, Observaciones, movpuntos, Tarjeta) VALUES (?, ?, ?, ?, '0', ?)"),
-              {r.CodInterno, ahora.toString(QStringLiteral("dd/MM/yyyy")), ahora.toString(QStringLiteral("hh:mm:ss")),
-               QStringLiteral("Cambio saldo por ") + simboloMoneda + (automatico ? QStringLiteral(" automatico") : QString()),
+              // The weekly exchange records the holder's identity document;
+              // the exchange at the till, the holder's internal code.
+              {automatico ? r.Dni : r.CodInterno, ahora.toString(QStringLiteral("dd/MM/yyyy")),
+               ahora.toString(QStringLiteral("hh:mm:ss")), QStringLiteral("Cambio saldo por ") + simboloMoneda + (automatico ? QStringLiteral(" automatico") : QString()),
                tarjeta});
     t.commit();
     return r;

@@ -16,6 +16,7 @@ class App;
 struct RecargaTarjeta {
     QString CodInterno;
     QString Nombre;
+    QString Dni;              // the holder's identity document
     Centimos Importe = 0;     // amount credited
     Centimos SaldoNuevo = 0;  // balance after the top-up
     double Puntos = 0;      // points exchanged (points mode)
@@ -52,7 +53,8 @@ RecargaTarjeta RecargaSaldoTarjeta(App &app, const QString &tarjeta, Centimos im
 // read under the lock are valued with `valorPuntos`, that value is credited,
 // the points become 0 and a MovPuntos row and a Movimiento row record it.
 // Throws TarjetaDesconocida or db::DbError, leaving nothing changed. The
-// weekly automatic exchange (`automatico`) says so in both rows.
+// weekly automatic exchange (`automatico`) says so in both rows, and its
+// MovPuntos row carries the holder's identity document.
 RecargaTarjeta CanjeaPuntosPorSaldo(App &app, const QString &tarjeta, const std::function<double(double)> &valorPuntos,
                                     const QString &simboloMoneda, bool automatico = false);
 

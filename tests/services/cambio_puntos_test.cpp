@@ -87,8 +87,9 @@ TEST_P(CambioPuntosTest, TheWeekCountsFromTheStoredDateAndEveryCustomerIsExchang
     EXPECT_EQ(mov.text(QStringLiteral("Descripcion")), QStringLiteral("Cambio € Puntos AUTOMATICO"));
     EXPECT_DOUBLE_EQ(mov.number(QStringLiteral("Importe")), 30);
     const db::Recordset pts = db().query(
-        QStringLiteral("SELECT Observaciones, movpuntos FROM MovPuntos WHERE Tarjeta = '5007'"));
+        QStringLiteral("SELECT DNI, Observaciones, movpuntos FROM MovPuntos WHERE Tarjeta = '5007'"));
     ASSERT_FALSE(pts.isEmpty());
+    EXPECT_EQ(pts.text(QStringLiteral("DNI")), QStringLiteral("DNI7"));
     EXPECT_EQ(pts.text(QStringLiteral("Observaciones")), QStringLiteral("Cambio saldo por € automatico"));
     EXPECT_EQ(pts.number(QStringLiteral("movpuntos")), 0);
     EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) AS n FROM Movimiento")).integer(QStringLiteral("n")), 2);
