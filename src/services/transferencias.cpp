@@ -19,6 +19,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
 namespace tpv {
 
 namespace {
@@ -168,14 +173,32 @@ QString CopiaSeguridadBaseLocal(App &app)
         return QStringLiteral("No existe BASE DATOS");
     }
     try {
-        db::backupSqliteFile(base, aj.ClaveBasesDatos, app.folder().file(QStringLiteral("seg_") + nombre));
-        QFile::remove(app.folder().file(QStringLiteral("seg_") + nombre + QStringLiteral(".zip")));
+        const QString copia = app.folder().file(QStringLiteral("seg_") + nombre);
+        const QString nueva = copia + QStringLiteral(".nueva");
+        db::backupSqliteFile(base, aj.ClaveBasesDatos, nueva);
+        BorraCopiasSeguridad(app);
+        // rename() replaces a copy that could not be deleted.
+        if (std::rename(QFile::encodeName(nueva).constData(), QFile::encodeName(copia).constData()) != 0) {
+            const QString motivo = QString::fromLocal8Bit(std::strerror(errno));
+            QFile::remove(nueva);
+            throw std::runtime_error(motivo.toStdString());
+        }
         return {};
     } catch (const std::exception &e) {
         const QString fallo = QStringLiteral("Error a la hora de copiar el fich seg. Ya esta Abierto")
                               + TextoError(e);
         EscribeLog(app, fallo);
         return fallo;
+    }
+}
+
+void BorraCopiasSeguridad(App &app)
+{
+    const QString copia = app.folder().file(QStringLiteral("seg_") + app.state<AjustesConexion>().NombreBase.trimmed());
+    for (const QString &ruta : {copia, copia + QStringLiteral(".zip")}) {
+        QFile f(ruta);
+        if (QFileInfo(ruta).exists() && !f.remove())
+            EscribeLog(app, QStringLiteral("fallo Borrado temporales") + f.errorString());
     }
 }
 

@@ -46,11 +46,19 @@ void ProgramaTransferencia(App &app);
 
 // With the desktop database in the program folder (RutaServidorDatos
 // "LOCAL"), replaces its backup copy "seg_" + NombreBase in the program
-// folder by a consistent copy of it (encrypted as the database is).
+// folder by a consistent copy of it (encrypted as the database is): the
+// copy is made under another name and, once whole, the earlier copies are
+// deleted (BorraCopiasSeguridad) and it takes their name.
 // "No existe BASE DATOS" when the file is missing; a failed copy writes
 // "Error a la hora de copiar el fich seg. Ya esta Abierto" and the error,
 // and leaves the previous copy. Never throws; returns the failure written to
 // the day log, empty when the copy was made or there is nothing to copy.
 QString CopiaSeguridadBaseLocal(App &app);
+
+// Deletes the earlier backup copies of the local database, "seg_" +
+// NombreBase and "seg_" + NombreBase + ".zip" in the program folder. A copy
+// that cannot be deleted writes "fallo Borrado temporales" and the error
+// to the day log; never throws.
+void BorraCopiasSeguridad(App &app);
 
 } // namespace tpv

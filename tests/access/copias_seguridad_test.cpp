@@ -328,11 +328,26 @@ TEST_F(ShadowEscritorioScreen, CopiesTheDatabaseAndSettingsEncryptedIntoTheDayFo
 TEST_F(ShadowEscritorioScreen, WithoutGrabaShadowOnlyTheLocalBackupIsMade)
 {
     t->state<ParametrosCierre>().GrabaShadow = false;
+    t.folder().write(QStringLiteral("seg_tpv.mdb"), "copia vieja");
+    t.folder().write(QStringLiteral("seg_tpv.mdb.zip"), "zip viejo");
     pantalla.RealizaShadowLocal();
     EXPECT_EQ(pantalla.Label2->text(), QStringLiteral("Realizando Shadow Correcta"));
     EXPECT_EQ(filas(QStringLiteral("seg_tpv.mdb")), 2);
+    EXPECT_FALSE(t.folder().exists(QStringLiteral("seg_tpv.mdb.zip")));
+    EXPECT_FALSE(t.folder().exists(QStringLiteral("seg_tpv.mdb.nueva")));
     EXPECT_FALSE(t.folder().exists(QStringLiteral("raiz/shadow/mart")));
     EXPECT_TRUE(t->state<DataEnvironment>().Connection1().isOpen());
+}
+
+// An old copy that cannot be deleted is logged; the new copy is made all
+// the same.
+TEST_F(ShadowEscritorioScreen, AnOldCopyThatCannotBeDeletedIsLogged)
+{
+    t->state<ParametrosCierre>().GrabaShadow = false;
+    t.folder().write(QStringLiteral("seg_tpv.mdb.zip/dentro.txt"), "x");
+    pantalla.RealizaShadowLocal();
+    EXPECT_EQ(filas(QStringLiteral("seg_tpv.mdb")), 2);
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("fallo Borrado temporales")));
 }
 
 TEST_F(ShadowEscritorioScreen, AMissingDatabaseIsReportedOnTheScreenAndInTheLog)
