@@ -116,6 +116,9 @@ void PulsoEnlaceCamaras(App &) {}
 
 void ArrancaControlCamaras(App &app)
 {
+    // The link of kind 2 works without the camera program.
+    if (app.state<ParametrosCobro>().CamaraSegurTipo == 2)
+        return;
     const QString programa = QStringLiteral("ControlCamaras.exe");
     if (EstaProcesoEnMarcha(app, programa))
         return;

@@ -5,6 +5,7 @@
 #include "core/mensajes.h"
 #include "platform/connection.h"
 #include "platform/schema.h"
+#include "core/sistema.h"
 #include "services/cola_camaras.h"
 #include "services/enlace_camaras.h"
 #include "services/eventos_camaras.h"
@@ -15,6 +16,7 @@
 #include "state/errores_dispositivo.h"
 #include "state/estado_camaras.h"
 #include "state/parametros_cobro.h"
+#include "startup/tareas_arranque_pendientes.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/frm_cambia_cantidad.h"
@@ -178,6 +180,21 @@ protected:
 
     test::TestApp t;
 };
+
+// At start-up the camera program is started for every kind of link but 2.
+TEST_F(EnlaceCamaras, TheCameraProgramStartsAtStartUpExceptForKindTwo)
+{
+    ASSERT_TRUE(t.folder().write(QStringLiteral("ControlCamaras.exe"), "#!/bin/sh\nexec sleep 30\n"));
+    QFile::setPermissions(t.folder().file(QStringLiteral("ControlCamaras.exe")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    for (const auto &[tipo, arranca] : {std::pair{short(2), false}, std::pair{short(4), true}}) {
+        SCOPED_TRACE(tipo);
+        t->state<ParametrosCobro>().CamaraSegurTipo = tipo;
+        ArrancaEnlaceCamarasInicio(t.app());
+        EXPECT_EQ(EstaProcesoEnMarcha(t.app(), QStringLiteral("ControlCamaras.exe")), arranca);
+        TerminaProceso(t.app(), QStringLiteral("ControlCamaras.exe"));
+    }
+}
 
 TEST_F(EnlaceCamaras, DatabaseTypeWritesOneRowToEachTableAndEmptiesTheMailbox)
 {
