@@ -677,11 +677,7 @@ void EnvioPreparacion(App &app, const AccionesEnvioCocina &acciones)
         return;
     const bool activar = app.state<AjustesPantallaVentas>().ActivarParaLlevar;
     try {
-        const short perfil = short(DamePerfilCocina(app));
-        if (perfil != app.state<ParametrosFilasCreadas>().CocinaPerfil) {
-            app.state<ParametrosFilasCreadas>().CocinaPerfil = perfil;
-            CargaImpresorasRemotas(app);
-        }
+        PonPerfilCocina(app, short(DamePerfilCocina(app)));
         st.PreguntaLlevarHecha = false;
         if (PreguntaParaLlevar(app)) {
             app.state<AjustesPantallaVentas>().ActivarParaLlevar = true;

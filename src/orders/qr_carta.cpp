@@ -5,6 +5,7 @@
 #include "core/errores.h"
 #include "core/registro_diario.h"
 #include "platform/statement_registry.h"
+#include "startup/impresoras_remotas.h"
 #include "startup/parametros_globales.h"
 #include "state/parametros_filas_creadas.h"
 
@@ -153,9 +154,9 @@ bool GrabaDatosWifi(App &app, const AjustesCartaWeb &a)
 
 void GrabaPerfilCocina(App &app, int perfil)
 {
-    app.state<ParametrosFilasCreadas>().CocinaPerfil = short(perfil);
     SesionPrincipal(app).execute(TPV_SQL("UPDATE parametros SET valor = ? WHERE codigo = 'COCINA_PERFIL'"),
                                  {QString::number(perfil)});
+    PonPerfilCocina(app, short(perfil));
 }
 
 QList<PerfilImpresoras> DamePerfilesImpresoras(App &app)

@@ -71,7 +71,8 @@ AjustesCartaWeb LeeDatosWifi(App &app);
 // nothing stored. Throws db::DbError.
 bool GrabaDatosWifi(App &app, const AjustesCartaWeb &ajustes);
 
-// Stores the kitchen printer profile in COCINA_PERFIL and in force.
+// Stores the kitchen printer profile in COCINA_PERFIL and in force, the
+// till's kitchen printers loaded again for it.
 // Throws db::DbError.
 void GrabaPerfilCocina(App &app, int perfil);
 

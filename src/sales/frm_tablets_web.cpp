@@ -16,6 +16,7 @@
 #include "orders/selector_mesa.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "kitchen/envio_cocina.h"
+#include "startup/impresoras_remotas.h"
 #include "services/carta_web.h"
 #include "services/peticiones_servidor.h"
 #include "services/programa_servidor.h"
@@ -208,7 +209,7 @@ FrmTabletsWeb::FrmTabletsWeb(App &app, QWidget *parent) : QDialog(parent), m_app
     capa->addWidget(Command3, fila, 3);
 
     IntentaPaso(m_app, QStringLiteral("FrmTabletsWeb "), [&] {
-        m_app.state<ParametrosFilasCreadas>().CocinaPerfil = short(DamePerfilCocina(m_app));
+        PonPerfilCocina(m_app, short(DamePerfilCocina(m_app)));
     });
     IntentaPaso(m_app, QStringLiteral("CargaPerfilesImpresoras "), [&] { cargaPerfiles(); });
     SonicClickUltra1->setEnabled(TengoCartaWeb(m_app));

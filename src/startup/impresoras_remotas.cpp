@@ -45,7 +45,7 @@ void CargaImpresorasCocina(App &app, bool modoOffline)
             continue;
         ImpresoraRemota e;
         e.Codigo = rs.text(QStringLiteral("Codigo"));
-        e.impresora = rs.isNull(QStringLiteral("Impresora")) ? e.Codigo : rs.text(QStringLiteral("Impresora"));
+        e.impresora = rs.text(QStringLiteral("Impresora")).isEmpty() ? e.Codigo : rs.text(QStringLiteral("Impresora"));
         const bool directa = rs.yes(QStringLiteral("ImpresionDirecta"));
         const QString ordenador = rs.text(QStringLiteral("OrdenadorRemoto"));
         const QString puerto = rs.text(QStringLiteral("PuertoVirtual"));
@@ -67,6 +67,15 @@ void CargaImpresorasCocina(App &app, bool modoOffline)
 void CargaImpresorasRemotas(App &app)
 {
     CargaImpresorasCocina(app, app.state<AjustesConexion>().ModoOffline);
+}
+
+void PonPerfilCocina(App &app, short perfil)
+{
+    short &actual = app.state<ParametrosFilasCreadas>().CocinaPerfil;
+    if (perfil == actual)
+        return;
+    actual = perfil;
+    CargaImpresorasRemotas(app);
 }
 
 } // namespace tpv

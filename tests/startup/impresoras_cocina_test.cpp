@@ -1,12 +1,15 @@
 // The kitchen printers of this till, from the local settings file: which set
 // and profile load, and when a remote computer and its port are kept.
 #include "core/data_environment.h"
+#include "kitchen/envio_cocina.h"
+#include "orders/qr_carta.h"
 #include "startup/impresoras_remotas.h"
 #include "startup/parametros_locales.h"
 #include "state/ajustes_conexion.h"
 #include "state/despacho_cocina.h"
 #include "state/parametros_filas_creadas.h"
 #include "support/test_app.h"
+#include "support/test_database.h"
 
 #include <gtest/gtest.h>
 
@@ -71,5 +74,47 @@ TEST_F(ImpresorasCocinaTest, TheEmergencySetLoadsOnlyOfflineAndWhenThereIsOne)
     CargaImpresorasRemotas(t.app());
     EXPECT_TRUE(t->state<EstadoDespachoCocina>().ListaImpresorasRemotas.isEmpty());
 }
+
+// A profile chosen on the tablets screen is stored for every till and
+// loads that profile's printers at once, so the next kitchen send finds
+// them.
+class PerfilCocinaTest : public test::AppTest
+{
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        CreaParametrosLocales(t.app());
+        AbreConexionLocal(t.app());
+        t->state<DataEnvironment>().Connection2().execute(
+            QStringLiteral("INSERT INTO ImpresorasCocina (Codigo, Impresora, ImpresionDirecta, Emergencias, Grupo) "
+                           "VALUES ('COCINA', '', 0, 0, 1), ('TERRAZA', 'COM2', 0, 0, 2)"));
+        auto &c1 = t->state<DataEnvironment>().Connection1();
+        c1.execute(QStringLiteral("DELETE FROM parametros WHERE codigo = 'COCINA_PERFIL'"));
+        c1.execute(QStringLiteral("INSERT INTO parametros (codigo, descripcion, valor) VALUES ('COCINA_PERFIL', '', '1')"));
+        t->state<ParametrosFilasCreadas>().CocinaPerfil = 1;
+    }
+
+    QStringList lista()
+    {
+        QStringList l;
+        for (const ImpresoraRemota &e : t->state<EstadoDespachoCocina>().ListaImpresorasRemotas)
+            l << e.Codigo + u' ' + e.impresora;
+        return l;
+    }
+};
+
+TEST_P(PerfilCocinaTest, AProfileChosenOnTheTabletsScreenLoadsItsPrinters)
+{
+    CargaImpresorasRemotas(t.app());
+    // An empty printer takes the place code.
+    EXPECT_EQ(lista(), QStringList{QStringLiteral("COCINA COCINA")});
+    GrabaPerfilCocina(t.app(), 2);
+    EXPECT_EQ(t->state<ParametrosFilasCreadas>().CocinaPerfil, 2);
+    EXPECT_EQ(DamePerfilCocina(t.app()), 2);
+    EXPECT_EQ(lista(), QStringList{QStringLiteral("TERRAZA COM2")});
+}
+
+TPV_ENGINE_TEST_SUITE(PerfilCocinaTest);
 
 } // namespace
