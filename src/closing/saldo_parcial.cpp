@@ -52,7 +52,7 @@ void EnviaSaldoParcial(App &app, const ResultadoX &x)
             if (app.state<ParametrosFilasCreadas>().MailDetalleMov)
                 lineas << ListadoMovimientosCaja(app, x.Caja);
             if (app.state<ParametrosCierre>().MailVentas)
-                lineas << ListadoVentasFamilias(app, x.Caja, false);
+                lineas << VentasFamiliasZeta(app, x.Caja);
             app.state<EstadoRegistro>().LineasInforme = lineas;
             QString asunto = x.Ciega ? QStringLiteral("Saldo parcial CIEGO ") : QStringLiteral("Saldo parcial Completo ");
             EnviaListadoEmail(app, true, asunto, app.state<AjustesCaja>().CarpetaEmail, QString(), lineas);

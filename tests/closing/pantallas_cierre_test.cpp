@@ -384,6 +384,7 @@ TEST_P(CierresScreen, AnXOnThePagePrinterIsRecordedThenMailedAndSentToTheCameras
     t->state<AjustesCaja>().CarpetaEmail = carpeta;
     test::ConCamarasEnCola(t.app());
     t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("7"));
+    t->state<ParametrosCierre>().MailVentas = true;
     FrmX x(t.app());
     x.show();
     teclado(QStringLiteral("70"));
@@ -398,6 +399,10 @@ TEST_P(CierresScreen, AnXOnThePagePrinterIsRecordedThenMailedAndSentToTheCameras
     // The installation code opens the block, for the mailing companion.
     EXPECT_TRUE(texto.startsWith(CodigoInstalacion(t.app()).toLatin1() + "\r\nX n\xba 1\r\nTPV1\r\n")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("Descuadre           -11,50\r\n"));
+    // MAIL_VENTAS: the sales by family as the block of a report, with no
+    // title of their own.
+    EXPECT_TRUE(texto.contains("     - Bebidas")) << texto.toStdString();
+    EXPECT_FALSE(texto.contains("Listado Ventas por familias"));
     const QStringList lineas = test::TomaEventosCamaras(t.app());
     ASSERT_EQ(lineas.size(), 6);
     EXPECT_EQ(lineas[0], QStringLiteral("X completa n1-1 81,50"));
