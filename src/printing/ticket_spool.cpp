@@ -33,6 +33,7 @@
 #include "services/tabla_pincode.h"
 #include "fiscal/impresion_ticketbai.h"
 #include "printing/qr_ticketbai.h"
+#include "printing/qr_zapper_impreso.h"
 #include "state/estado_facturacion_certificada.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
@@ -177,31 +178,6 @@ int anchoDocumentoSpool(App &app, const QString &tipo)
     const auto &imp = app.state<AjustesImpresoras>();
     const QString ancho = tipo == u"A" ? imp.AnchoAlbaran : (tipo == u"F" ? imp.AnchoFactura : imp.AnchoTicket);
     return enteroSpool(ancho, 42);
-}
-
-// The receipt QR picture on the page printer of that name, then the
-// picture is removed so that no other document prints it.
-void imprimeQrSpool(App &app, const QString &impresora, const QString &imagen)
-{
-    const QImage qr(imagen);
-    QFile::remove(imagen);
-    if (qr.isNull()) {
-        EscribeLog(app, QStringLiteral("imprimeQR sin imagen ") + imagen);
-        return;
-    }
-    platform::PageOutput salida;
-    const platform::PrintResult inicio = salida.beginQueue(impresora, QStringLiteral("QR"));
-    if (!inicio) {
-        EscribeLog(app, QStringLiteral("imprimeQR ") + inicio.error);
-        return;
-    }
-    QPainter &p = salida.painter();
-    const QRect pagina = salida.printer().pageLayout().paintRectPixels(salida.printer().resolution());
-    const int lado = qMin(pagina.width(), salida.printer().resolution() * 3 / 2);
-    p.drawImage(QRect((pagina.width() - lado) / 2, 0, lado, lado), qr);
-    const platform::PrintResult fin = salida.end();
-    if (!fin)
-        EscribeLog(app, QStringLiteral("imprimeQR ") + fin.error);
 }
 
 // The document value and the options of one print, and the flags that
@@ -716,7 +692,7 @@ void TicketSpool::qr()
         if (!imagen.isEmpty() && QFile::exists(imagen)) {
             w.escribe();
             ClosePrinter(app);
-            imprimeQrSpool(app, impresora, imagen);
+            imprimeQR(app, impresora, imagen);
             return;
         }
     }

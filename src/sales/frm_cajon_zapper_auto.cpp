@@ -8,6 +8,7 @@
 #include "payment/marco_cajon.h"
 #include "platform/wait.h"
 #include "state/ajustes_cajon_automatico.h"
+#include "state/dimensiones_qr_zapper.h"
 #include "ui/dialog_confirmacion.h"
 
 #include <QDir>
@@ -37,12 +38,10 @@ Frm_cajonZapperAuto::Frm_cajonZapperAuto(App &app)
     setWindowTitle(QStringLiteral("Form2"));
     resize(9, 7);
     RutaResultadosQr = app.folder().file(QStringLiteral("Qr/Result"));
-    if (QFileInfo::exists(app.folder().file(QStringLiteral("DimensionesQr.dat")))) {
+    if (QFileInfo::exists(app.folder().file(QStringLiteral("DimensionesQr.dat"))))
         LeerDimensiones();
-    } else {
-        PosicionQr = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("3"), QString()};
-        PosicionLogoZapper = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("7"), QString()};
-    }
+    else
+        app.state<DimensionesQrZapper>() = DimensionesQrZapper();
     AseguraRutaCarpetas(app, app.folder().file(QStringLiteral("seg_Zapper")));
     AseguraRutaCarpetas(app, RutaResultadosQr);
     Timer1 = new QTimer(this);
@@ -59,13 +58,13 @@ void Frm_cajonZapperAuto::LeerDimensiones()
     QStringList lineas;
     if (f.open(QIODevice::ReadOnly | QIODevice::Text))
         lineas = QString::fromLocal8Bit(f.readAll()).split(u'\n');
+    auto &d = m_app.state<DimensionesQrZapper>();
     if (lineas.size() < 2 || lineas.at(1).trimmed().isEmpty()) {
-        PosicionQr = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("3"), QString()};
-        PosicionLogoZapper = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("7"), QString()};
+        d = DimensionesQrZapper();
         return;
     }
-    PosicionQr = lineas.at(0).trimmed().split(u'#');
-    PosicionLogoZapper = lineas.at(1).trimmed().split(u'#');
+    d.DimensionesQr = lineas.at(0).trimmed().split(u'#');
+    d.DimensionesLogoZapper = lineas.at(1).trimmed().split(u'#');
 }
 
 void Frm_cajonZapperAuto::Timer1_Timer()

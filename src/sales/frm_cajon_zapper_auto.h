@@ -29,10 +29,10 @@ public:
 
     QTimer *Timer1;
     QString RutaResultadosQr;
-    // Where imprimeQR draws the QR picture and the QR-payment logo: column,
-    // row, width, height in centimetres.
-    QStringList PosicionQr, PosicionLogoZapper;
 
+    // Where the receipt's QR picture and the QR-payment logo are drawn
+    // (DimensionesQrZapper), from "DimensionesQr.dat": the QR's line, then
+    // the logo's, each column#row#width#height.
     void LeerDimensiones();
     // One scan of the folder; false when it failed (the next one comes in
     // 5 seconds).

@@ -6,6 +6,7 @@
 #include "payment/avisos_zapper.h"
 #include "sales/cierre_zapper.h"
 #include "sales/frm_cajon_zapper_auto.h"
+#include "state/dimensiones_qr_zapper.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
@@ -260,6 +261,27 @@ TEST(ImporteZapper, AcceptsPlainAmountsOnly)
     EXPECT_EQ(ImporteZapper(QStringLiteral("7")), 700);
     for (const char *malo : {"", "diez", "1.234,56", "1e3", "12.5.0", " "})
         EXPECT_FALSE(ImporteZapper(QString::fromLatin1(malo))) << malo;
+}
+
+// The intake reads where the receipt's QR picture and its logo go; a file
+// without the logo's line keeps the defaults.
+TEST(DimensionesZapper, TheIntakeReadsThePositionsOfTheQrAndItsLogo)
+{
+    const struct {
+        const char *fichero;
+        QStringList qr, logo;
+    } casos[] = {
+        {"1#2#3#4\r\n5#6#7#8\r\n", {"1", "2", "3", "4"}, {"5", "6", "7", "8"}},
+        {"1#2#3#4\r\n", {"0", "0", "3", "3"}, {"0", "0", "4", "7"}},
+    };
+    for (const auto &c : casos) {
+        test::TestApp t;
+        ASSERT_TRUE(t.folder().write(QStringLiteral("DimensionesQr.dat"), c.fichero));
+        Frm_cajonZapperAuto intake(t.app());
+        intake.Timer1->stop();
+        EXPECT_EQ(t->state<DimensionesQrZapper>().DimensionesQr, c.qr) << c.fichero;
+        EXPECT_EQ(t->state<DimensionesQrZapper>().DimensionesLogoZapper, c.logo) << c.fichero;
+    }
 }
 
 TPV_ENGINE_TEST_SUITE(PagoZapperTest);

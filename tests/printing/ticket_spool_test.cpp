@@ -37,6 +37,9 @@
 #include "pagina_prueba.h"
 
 #include "printing/impresoras_sistema.h"
+#include "printing/qr_zapper_impreso.h"
+#include "services/qr_recibo.h"
+#include "state/dimensiones_qr_zapper.h"
 #include "state/estado_facturacion_certificada.h"
 
 #include <QDialog>
@@ -306,6 +309,66 @@ TEST_P(DocumentoGuardadoSpoolTest, ASignedDocumentEndsWithItsIdentifierAndQr)
     ASSERT_TRUE(PreparaDocumentoGuardado(a, c.Documento, true));
     const QByteArray anterior = p.trabajoSpool([](App &app) { ImprimeTicketSpool(app, true, false, QString()); });
     EXPECT_TRUE(anterior.contains("Ticket: A/9")) << anterior.constData();
+}
+
+// The receipt's QR payment picture closes the raw job and prints as a job
+// of its own on the installed printer of that name, under the payment
+// logo, each where the QR payment positions put it.
+TEST_P(DocumentoGuardadoSpoolTest, TheReceiptQrPrintsUnderThePaymentLogo)
+{
+    App &a = p.app();
+    const CabeceraVenta c = guardaTicket();
+    a.state<CatalogoCobros>().ListaTiposIva = {GrupoIva{}, GrupoIva{10, QStringLiteral("REDUCIDO")}};
+    a.state<EstadoQrRecibo>().EsperaQrMs = 3000;
+    auto &dimensiones = a.state<DimensionesQrZapper>();
+    dimensiones.DimensionesQr = {QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("3"), QStringLiteral("3")};
+    dimensiones.DimensionesLogoZapper = {QStringLiteral("1"), QStringLiteral("0,5"), QStringLiteral("4"),
+                                         QStringLiteral("7")};
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::black);
+    ASSERT_TRUE(logo.save(p.t.folder().file(QStringLiteral("LogoZapper.bmp")), "BMP"));
+    ASSERT_TRUE(QDir().mkpath(p.t.folder().file(QStringLiteral("qr/qr"))));
+    const QString imagen = p.t.folder().file(QStringLiteral("qr/qr/qr.bmp"));
+    const auto haceQr = [&] {
+        QImage qr(21, 21, QImage::Format_Mono);
+        qr.fill(0);
+        return qr.save(imagen, "BMP");
+    };
+
+    // The page: the logo 7 cm wide and 4 high at (1; 0,5), the picture 3 by 3 at (2; 5).
+    ASSERT_TRUE(haceQr());
+    test::PaginaPrueba pagina;
+    DibujaQrZapper(a, pagina.sup(), imagen);
+    QList<QRectF> dibujadas;
+    for (const auto &e : pagina.elementos())
+        if (e.tipo == SuperficiePagina::Elemento::Imagen)
+            dibujadas << QRectF(e.twips.left() / 567, e.twips.top() / 567, e.twips.width() / 567, e.twips.height() / 567);
+    ASSERT_EQ(dibujadas.size(), 2);
+    EXPECT_EQ(dibujadas.at(0), QRectF(1, 0.5, 7, 4));
+    EXPECT_EQ(dibujadas.at(1), QRectF(2, 5, 3, 3));
+    QFile::remove(imagen);
+
+    // The receipt: the companion program makes the picture for it.
+    QTimer generador;
+    QObject::connect(&generador, &QTimer::timeout, [&] {
+        if (p.t.folder().exists(QStringLiteral("qr/qr/doc.qr")) && !QFile::exists(imagen))
+            haceQr();
+    });
+    generador.start(5);
+    const QString pdf = p.t.folder().file(QStringLiteral("qr.pdf"));
+    QString pedida;
+    auto &sistema = a.state<ImpresorasSistema>();
+    sistema.Instaladas = [] { return QStringList{QStringLiteral("Ticket Barra")}; };
+    sistema.Comienza = [&](platform::PageOutput &salida, const QString &nombre) {
+        pedida = nombre;
+        return salida.beginPdf(pdf, QStringLiteral("QR"));
+    };
+    ASSERT_TRUE(PreparaDocumentoGuardado(a, c.Documento, true));
+    p.trabajoSpool([](App &app) { ImprimeTicketSpool(app, true, false, QStringLiteral("TICKET BARRA")); });
+    generador.stop();
+    EXPECT_EQ(pedida, QStringLiteral("Ticket Barra"));
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    EXPECT_FALSE(QFile::exists(imagen)) << "a printed picture is removed";
 }
 
 // On a drawn invoice the signed document's identifier is followed by the

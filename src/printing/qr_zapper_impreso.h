@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace tpv {
+
+class App;
+class SuperficiePagina;
+
+// The receipt's QR payment picture `imagen` as a job of its own on the page
+// printer `impresora` (the installed printer of that name in any case; the
+// current page printer when none has it): the logo "LogoZapper.bmp" of the
+// program folder first, when there is one, then the picture, each where
+// DimensionesQrZapper puts it. The picture is removed whatever happens, so
+// that no other document prints it; a failure is logged ("imprimeQR ").
+void imprimeQR(App &app, const QString &impresora, const QString &imagen);
+
+// The drawing of that page: the logo at DimensionesLogoZapper and the
+// picture at DimensionesQr (column, row, width, height in centimetres).
+void DibujaQrZapper(App &app, SuperficiePagina &sup, const QString &imagen);
+
+} // namespace tpv

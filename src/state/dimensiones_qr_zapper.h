@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStringList>
+
+namespace tpv {
+
+// Where the QR payment picture and its logo are drawn on the page printer:
+// column, row, width and height in centimetres, as texts. The QR payment
+// intake reads them from "DimensionesQr.dat" of the program folder.
+// Reached through app.state<DimensionesQrZapper>().
+struct DimensionesQrZapper {
+    QStringList DimensionesQr{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("3")};
+    QStringList DimensionesLogoZapper{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("4"),
+                                      QStringLiteral("7")};
+};
+
+} // namespace tpv
