@@ -502,6 +502,8 @@ bool Busqueda::combinado(const Fila &articulo, QChar letra, bool botella)
                                                     operadores, operador)));
             else if (deUnidades)
                 p.txtCantidad = QStringLiteral("1");
+            paneles.CentesimasLineaRepartida =
+                reparteCantidad ? (primerComponente ? paneles.CentesimasPulsacion : 100) : 0;
             primerComponente = false;
             // From an article key, a time-charged combination lengthens the
             // table's time by what each chosen extra says.

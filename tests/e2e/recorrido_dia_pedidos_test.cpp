@@ -414,8 +414,9 @@ TEST_P(RecorridoDia, OrdersAreTakenAwayParkedOnlineAndDelivered)
 // the next press of an article among the operators chosen on its picker:
 // one line for each, in the picker's order, each with its operator and its
 // share of the quantity (the last takes what the others leave), the
-// operator at work back afterwards. The press after it is an ordinary one.
-// Paid, each operator's share is in the document under his code.
+// operator at work back afterwards; the shares' amounts add up to what the
+// unit costs, to the cent. The press after it is an ordinary one. Paid,
+// each operator's share is in the document under his code.
 TEST_P(RecorridoDia, OnePressIsSharedAmongSeveralOperators)
 {
     const QString mesa19 = QStringLiteral("19");
@@ -491,6 +492,17 @@ TEST_P(RecorridoDia, OnePressIsSharedAmongSeveralOperators)
                                              {cab.text(QStringLiteral("Documento")), codigo});
              for (rs.moveFirst(); !rs.eof(); rs.moveNext())
                  partes << rs.text(QStringLiteral("Operador")).trimmed() + u' ' + QString::number(rs.number(QStringLiteral("Cantidad")));
+             // The three shares cost, to the cent, what the one unit after
+             // them costs.
+             Centimos compartida = 0, entera = 0;
+             db::Recordset importes = base().query(QStringLiteral("SELECT Cantidad, Numerico FROM LineasVentasSinZeta "
+                                                                  "WHERE Documento = ? AND CodigoArticulo = ?"),
+                                                   {cab.text(QStringLiteral("Documento")), codigo});
+             for (importes.moveFirst(); !importes.eof(); importes.moveNext())
+                 (importes.number(QStringLiteral("Cantidad")) == 1 ? entera : compartida) +=
+                     ACentimos(importes.number(QStringLiteral("Numerico")));
+             EXPECT_GT(entera, 0);
+             EXPECT_EQ(compartida, entera);
              EXPECT_EQ(partes, (QStringList{elegidos.at(0).Codigo + QStringLiteral(" 0.33"), elegidos.at(1).Codigo + QStringLiteral(" 0.33"),
                                             elegidos.at(2).Codigo + QStringLiteral(" 0.34"), operador + QStringLiteral(" 1")}));
          }},
