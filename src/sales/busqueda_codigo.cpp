@@ -227,6 +227,8 @@ private:
                 borrarlinea(m_app);
                 return false;
             }
+            // A typed price is this operator's own: the line is worth it.
+            m_app.state<EstadoPaneles>().CentesimasLineaRepartida = 0;
             if (alEntrarPrecio)
                 paso(alEntrarPrecio);
         }
