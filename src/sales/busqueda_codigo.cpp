@@ -227,6 +227,8 @@ private:
                 borrarlinea(m_app);
                 return false;
             }
+            // A typed price is this operator's own: the line is worth it.
+            m_app.state<EstadoPaneles>().CentesimasLineaRepartida = 0;
             if (alEntrarPrecio)
                 paso(alEntrarPrecio);
         }
@@ -502,6 +504,8 @@ bool Busqueda::combinado(const Fila &articulo, QChar letra, bool botella)
                                                     operadores, operador)));
             else if (deUnidades)
                 p.txtCantidad = QStringLiteral("1");
+            paneles.CentesimasLineaRepartida =
+                reparteCantidad ? (primerComponente ? paneles.CentesimasPulsacion : 100) : 0;
             primerComponente = false;
             // From an article key, a time-charged combination lengthens the
             // table's time by what each chosen extra says.

@@ -16,6 +16,7 @@
 #include "sales/refresca_pantalla_ventas.h"
 #include "sales/busqueda_codigo.h"
 #include "sales/caja_codigo.h"
+#include "sales/estado_paneles.h"
 #include "state/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"
 #include "core/venta_abierta.h"
@@ -246,6 +247,8 @@ bool LookupTactil::precioYMete()
     const ResultadoCambiaCantidad r = teclado(QStringLiteral("Introduzca el Precio"), QStringLiteral("0"));
     p.txtPrecio = r.Valor;
     p.txtCantidad = DameCantidadBalanza(m_app, a.SoloPeso, p.txtCantidad);
+    // A typed price is this operator's own: the line is worth it.
+    m_app.state<EstadoPaneles>().CentesimasLineaRepartida = 0;
     if (r.Cancelado)
         paso([&] { borrarlinea(m_app); });
     else

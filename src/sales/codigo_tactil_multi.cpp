@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/formato.h"
+#include "core/totales_documento.h"
 #include "platform/vb_format.h"
 #include "sales/estado_paneles.h"
 #include "sales/tipos_articulo.h"
@@ -51,6 +52,7 @@ void VerificaCodigoTactilMulti(App &app, DatosArticulo &articulo)
         paneles.OperadoresPulsacion = 1;
         paneles.OperadorPulsacion = 0;
         paneles.CentesimasPulsacion = 100;
+        paneles.CentesimasLineaRepartida = 0;
         venta.PonCodigoOperadorActual(operadorAntes);
     });
     for (int i = 0; i < n && !articulo.Codigo.isEmpty() && !paneles.PulsacionMultiTerminada; ++i) {
@@ -60,6 +62,7 @@ void VerificaCodigoTactilMulti(App &app, DatosArticulo &articulo)
         pantalla.txtCantidad =
             repartida ? FormateaDosDecimalesSegunBase(app, Centimos(ParteDeOperador(paneles.CentesimasPulsacion, n, i)))
                       : caja;
+        paneles.CentesimasLineaRepartida = repartida && rama == RamaArticulo::Normal ? paneles.CentesimasPulsacion : 0;
         DatosArticulo deEste = articulo;
         deEste.PararCantidad = false;
         deEste.Puntos = articulo.Puntos / n;
@@ -73,6 +76,22 @@ qint64 ParteDeOperador(qint64 total, int operadores, int indice)
         return total;
     const qint64 parte = std::llround(double(total) / operadores);
     return indice == operadores - 1 ? total - parte * (operadores - 1) : parte;
+}
+
+std::optional<Centimos> ImporteDeOperador(App &app, double cantidad, double precio)
+{
+    const auto &paneles = app.state<EstadoPaneles>();
+    const qint64 total = paneles.CentesimasLineaRepartida;
+    const int n = paneles.OperadoresPulsacion;
+    if (!paneles.PedidoMultiOperador || total <= 0 || n <= 1)
+        return std::nullopt;
+    const int i = paneles.OperadorPulsacion;
+    if (i != n - 1 || std::llround(cantidad * 100) != ParteDeOperador(total, n, i))
+        return std::nullopt;
+    // The others' lines are worth their own quantity; the last makes up
+    // what the whole quantity costs.
+    const Centimos otra = ImporteLinea(double(ParteDeOperador(total, n, 0)) / 100, precio);
+    return ImporteLinea(double(total) / 100, precio) - otra * (n - 1);
 }
 
 } // namespace tpv

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "sales/codigo_tactil.h"
+#include "state/centimos.h"
+
+#include <optional>
 
 namespace tpv {
 
@@ -30,5 +33,13 @@ void VerificaCodigoTactilMulti(App &app, DatosArticulo &articulo);
 // rounded, the last share taking what the others leave, so that the shares
 // add up to the total (100 among three: 33, 33, 34).
 qint64 ParteDeOperador(qint64 total, int operadores, int indice);
+
+// The amount of a line of `cantidad` at `precio` that is the last
+// operator's share of a shared press (EstadoPaneles::CentesimasLineaRepartida):
+// what the whole shared quantity costs less what the others' lines are
+// worth, so that the lines add up to it (1,50 among three: 0,50 + 0,50 +
+// 0,50, where the last line on its own would give 0,51). Empty for any
+// other line, which is worth its own quantity.
+std::optional<Centimos> ImporteDeOperador(App &app, double cantidad, double precio);
 
 } // namespace tpv

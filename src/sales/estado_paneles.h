@@ -36,6 +36,10 @@ struct EstadoPaneles {
     int OperadoresPulsacion = 1;
     int OperadorPulsacion = 0;
     qint64 CentesimasPulsacion = 100;
+    // The quantity, in hundredths, that the operators' lines of the article
+    // or component being entered share (0: none): their amounts share what
+    // that quantity costs, so that they add up to it.
+    qint64 CentesimasLineaRepartida = 0;
     // Text of the article button pressed last, without its leading "&";
     // the line-adding step stores it as the line's touch text.
     QString TextoBotonArticulo;

@@ -19,6 +19,7 @@
 #include "printing/visor_cliente.h"
 #include "sales/refresca_pantalla_ventas.h"
 #include "sales/caja_codigo.h"
+#include "sales/codigo_tactil_multi.h"
 #include "state/estado_pantalla_ventas.h"
 #include "core/venta_abierta.h"
 #include "sales/preguntas_linea.h"
@@ -427,6 +428,8 @@ bool MeteLineaEnMesa(App &app, std::optional<Centimos> importe)
         }
         t.cantidad = *cantidadLeida;
         t.precio = *precioLeido;
+        if (!importe)
+            importe = ImporteDeOperador(app, t.cantidad, t.precio);
         t.importe = DeCentimos(importe.value_or(ImporteLinea(t.cantidad, t.precio)));
         if (t.invitado)
             t.importe = 0;

@@ -9,7 +9,12 @@
 #include "startup/dialogo_acceso.h"
 #include "caja_demo.h"
 #include "recorrido_demo.h"
+#include "closing/informe_x.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
+#include "customers/frm_clientes2.h"
+#include "customers/frm_nuevo_cliente.h"
+#include "payment/frm_cobrar.h"
 #include "core/documento.h"
 #include "core/mensajes.h"
 #include "core/sistema.h"
@@ -62,15 +67,16 @@ protected:
     }
 
     // The options key's annul key, the kind chosen (lines or whole) and
-    // the ticket's number typed.
-    void anula(const QString &ticket, bool lineas)
+    // the document's number typed, its kind chosen by its key (a ticket
+    // unless told).
+    void anula(const QString &ticket, bool lineas, ui::TouchButton *FrmTipo::*clase = &FrmTipo::CmdTicket)
     {
         espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).CmdAbono); });
         espera(QStringLiteral("FrmOpcionesAnulacion"), [lineas](QDialog &d) {
             auto &o = static_cast<FrmOpcionesAnulacion &>(d);
             QTest::mouseClick(lineas ? o.CmdLineas : o.CmdCompleto, Qt::LeftButton);
         });
-        espera(QStringLiteral("FrmTipo"), [&](QDialog &d) { pulsa(static_cast<FrmTipo &>(d).CmdTicket); });
+        espera(QStringLiteral("FrmTipo"), [&, clase](QDialog &d) { pulsa(static_cast<FrmTipo &>(d).*clase); });
         espera(QStringLiteral("FrmCambiaCantidad"), [ticket](QDialog &d) {
             auto &teclado = static_cast<FrmCambiaCantidad &>(d);
             teclado.txtCantidad->setText(QString::number(ticket.mid(2).toLongLong()));
@@ -173,6 +179,101 @@ TEST_P(RecorridoDevolucionesEnMotores, ARefundOfALineAndAWholeAnnulmentSayWhatTh
              esperaMensaje(QStringLiteral("El documento ya esta anulado por el documento \r") + devuelto->Codigo());
              pulsa(ventas().CmdOpciones);
              EXPECT_EQ(abono(primera)->Codigo(), devuelto->Codigo());
+         }},
+    };
+    recorre(pasos);
+}
+
+// A delivery note paid on the spot (the bar's notes are paid cash,
+// ALBARAN_PAGO_CONTADO) is annulled whole from the options key: the
+// annulling note names it, its collection is reversed under the annulling
+// note, and the till's cash in the X is back to what it was before the
+// note was paid.
+TEST_P(RecorridoDevolucionesEnMotores, AnAnnulledPaidDeliveryNoteTakesItsMoneyOutOfTheTill)
+{
+    QString nota;
+    Centimos cajaAntes = 0;
+    const auto contado = [this] { return CalculaModeloX(*app, app->state<AjustesCaja>().CajaDefecto).TotalesContado; };
+    const std::vector<Paso> pasos = {
+        {"las notas se cobran al contado desde el siguiente arranque",
+         [&] {
+             entra();
+             for (const char *codigo : {"ALBARAN_PAGO_CONTADO", "ANULACION_OPCIONES"}) {
+                 SesionPrincipal(*app).execute(QStringLiteral("DELETE FROM Parametros WHERE Codigo = ?"), {QString::fromLatin1(codigo)});
+                 SesionPrincipal(*app).execute(QStringLiteral("INSERT INTO Parametros (Codigo, Valor, Descripcion) VALUES (?, 'S', '')"),
+                                               {QString::fromLatin1(codigo)});
+             }
+             cierra();
+             abreCaja();
+             impresoraEnCom1();
+             entra();
+             describeMensajes();
+             EXPECT_TRUE(app->state<ParametrosDocumentos>().AlbaranPagoContado);
+         }},
+        {"un albarán de una tapa a un cliente nuevo, cobrado al contado",
+         [&] {
+             cajaAntes = contado();
+             auto &v = ventas();
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("0303"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             if (PreguntaParaLlevar(*app))
+                 dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command2")));
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+                 auto &cobrar = static_cast<FrmCobrar &>(d);
+                 const QRect albaran = cobrar.Tipo->visualItemRect(cobrar.Tipo->item(3, 1));
+                 QTest::mouseClick(cobrar.Tipo->viewport(), Qt::LeftButton, {}, albaran.center());
+                 ASSERT_EQ(app->state<EstadoVenta>().TipoDocumentoVenta, QStringLiteral("A"));
+                 const auto &formas = cobrar.sesion().Formas();
+                 for (int i = 0; i < formas.size(); ++i)
+                     if (formas.at(i).Codigo == u"CON")
+                         cobrar.SeleccionaFila(i + 1);
+                 dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+                     const QString texto = app->state<EstadoDialogos>().TextoMensaje;
+                     EXPECT_TRUE(texto.startsWith(QStringLiteral("Esta apunto de cobrar un albaran como "))) << texto.toStdString();
+                     ScriptedDialogs::clickButton(QStringLiteral("Command1"))(m);
+                 });
+                 // A paid note names its customer: a new one, entered then.
+                 dialogos->expect(QStringLiteral("FrmClientes2"), [&](QDialog &c) {
+                     dialogos->expect(QStringLiteral("FrmNuevoCliente"), [&](QDialog &n) {
+                         auto &ficha = static_cast<FrmNuevoCliente &>(n);
+                         QTest::keyClicks(ficha.txtNombre[1], QStringLiteral("Taller Ruiz"));
+                         ficha.txtNombre[0]->setText(QStringLiteral("12345678Z"));
+                         pulsa(ficha.FpGrabar);
+                     });
+                     pulsa(static_cast<FrmClientes2 &>(c).CmdNuevo);
+                 });
+                 pulsa(cobrar.CmdCobrar);
+             });
+             pulsa(v.CmdF12);
+             const db::Recordset rs =
+                 c().query(QStringLiteral("SELECT Documento, Importe FROM VentasSinZeta WHERE Tipo = 'A' AND DocumentoAnula = '0'"));
+             ASSERT_EQ(rs.recordCount(), 1);
+             nota = rs.text(QStringLiteral("Documento"));
+             const Centimos importe = ACentimos(rs.number(QStringLiteral("Importe")));
+             EXPECT_GT(importe, 0);
+             EXPECT_EQ(ACentimos(c().query(QStringLiteral("SELECT SUM(ImporteCobrado) AS s FROM Cobros WHERE NDocumento = ?"), {nota})
+                                     .number(QStringLiteral("s"))),
+                       importe);
+             EXPECT_EQ(contado(), cajaAntes + importe);
+         }},
+        {"el albarán anulado entero desde las opciones: su cobro sale de la caja",
+         [&] {
+             anula(nota, false, &FrmTipo::cMDaLBARAN);
+             espera(QStringLiteral("FrmVerDocumento"), [&](QDialog &d) { pulsa(static_cast<FrmVerDocumento &>(d).CmdAceptar); });
+             pulsa(ventas().CmdOpciones);
+             const std::optional<Documento> d = abono(nota);
+             ASSERT_TRUE(d.has_value());
+             EXPECT_TRUE(d->Codigo().startsWith(u'A')) << d->Codigo().toStdString();
+             EXPECT_EQ(d->Totales().total, -cuentas(nota).cabecera);
+             EXPECT_EQ(ACentimos(c().query(QStringLiteral("SELECT SUM(ImporteCobrado) AS s FROM Cobros WHERE NDocumento = ?"),
+                                           {d->Codigo()})
+                                     .number(QStringLiteral("s"))),
+                       -cuentas(nota).cabecera);
+             EXPECT_EQ(contado(), cajaAntes);
+             // Annulled once: a second annulment is refused.
+             anula(nota, false, &FrmTipo::cMDaLBARAN);
+             esperaMensaje(QStringLiteral("El documento ya esta anulado por el documento \r") + d->Codigo());
+             pulsa(ventas().CmdOpciones);
          }},
     };
     recorre(pasos);

@@ -2,6 +2,7 @@
 // of the bar, a certified sale, partial and split payments, a room charge
 // and the refunds of the last tickets.
 #include "recorrido_dia.h"
+#include "support/sesion_cortada.h"
 
 #include <QLabel>
 #include <QTableWidget>
@@ -10,6 +11,7 @@ namespace tpv {
 namespace {
 
 using test::RecorridoDia;
+using test::RecorridoScreen;
 
 // Table 5 paid in cash with a note and its change, then the quick sales of
 // the bar: in cash, an invoice to a customer chosen on the payment screen, a
@@ -666,6 +668,53 @@ TEST_P(RecorridoDia, APrepaidCardPaysAPartOfASplitBill)
              EXPECT_TRUE(mov.text(QStringLiteral("Descripcion")).startsWith(QStringLiteral("Pago Div. ")));
              EXPECT_GT(primera, 0);
              EXPECT_LT(primera, total);
+             EXPECT_TRUE(lineasGuardadas(mesa).isEmpty());
+         }},
+    });
+}
+
+// On the desktop file, the sale's write failing in the middle (the file's
+// disk giving an error) is an ordinary failure: the operator is told the
+// sale was not stored, nothing is numbered, and the table keeps its lines,
+// on screen and stored; paid again, the sale is stored once with them.
+TEST_F(RecorridoScreen, APaymentWhoseWriteFailsOnTheDesktopFileLosesNothing)
+{
+    const auto cuenta = [this](const char *sql) { return base().query(QString::fromLatin1(sql)).row(0).at(0).toInt(); };
+    recorre({
+        {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
+        {"la mesa 5 servida con tres artículos tecleados",
+         [&] { sirveMesa(mesa, {QStringLiteral("0201"), QStringLiteral("0303"), QStringLiteral("0202")}); }},
+        {"el cobro falla al escribir la venta: se dice y la mesa sigue con sus líneas",
+         [&] {
+             auto &cortada = test::SesionCortada::envuelve(app->state<DataEnvironment>().Connection1());
+             bool fallada = false;
+             cortada.antesDePaso = [&](int) {
+                 if (!fallada && cortada.enTransaccion.last().contains(QStringLiteral("LineasVentasSinZeta"), Qt::CaseInsensitive)) {
+                     fallada = true;
+                     throw db::DbError(db::ErrorKind::ConnectionLost, QStringLiteral("disk I/O error"));
+                 }
+             };
+             const QStringList lineas = lineasGuardadas(mesa);
+             const QString total = ventas().LblTotal->text();
+             dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+                 const QString texto = app->state<EstadoDialogos>().TextoMensaje;
+                 EXPECT_TRUE(texto.startsWith(QStringLiteral("Error al cerrar ventas "))) << texto.toStdString();
+                 ScriptedDialogs::accept()(d);
+             });
+             pulsa(ventas().FpContado);
+             EXPECT_TRUE(fallada);
+             cortada.antesDePaso = nullptr;
+             EXPECT_EQ(cuenta("SELECT COUNT(*) FROM VentasSinZeta"), 0);
+             EXPECT_EQ(cuenta("SELECT COUNT(*) FROM ContadorDocumentos WHERE Codigo = 'TA' AND Numero > 0"), 0);
+             EXPECT_EQ(app->state<EstadoVenta>().MesaActual, mesa);
+             EXPECT_EQ(lineasGuardadas(mesa), lineas);
+             EXPECT_EQ(ventas().LblTotal->text(), total);
+         }},
+        {"cobrada de nuevo, la venta queda guardada una vez con sus tres líneas",
+         [&] {
+             pulsa(ventas().FpContado);
+             EXPECT_EQ(cuenta("SELECT COUNT(*) FROM VentasSinZeta"), 1);
+             EXPECT_EQ(cuenta("SELECT COUNT(*) FROM LineasVentasSinZeta"), 3);
              EXPECT_TRUE(lineasGuardadas(mesa).isEmpty());
          }},
     });

@@ -2,6 +2,8 @@
 // order to the delivery and the orders list.
 #include "recorrido_dia.h"
 #include "orders/conector_prueba.h"
+#include "core/base_principal.h"
+#include "sales/estado_paneles.h"
 
 namespace tpv {
 namespace {
@@ -404,6 +406,105 @@ TEST_P(RecorridoDia, OrdersAreTakenAwayParkedOnlineAndDelivered)
              });
              pulsa(v.Command3);
              app->state<ParametrosCocina>().ModoPedidos = false;
+         }},
+    });
+}
+
+// With several operators in use (USA_MULTI_OPER), the orders key shares
+// the next press of an article among the operators chosen on its picker:
+// one line for each, in the picker's order, each with its operator and its
+// share of the quantity (the last takes what the others leave), the
+// operator at work back afterwards; the shares' amounts add up to what the
+// unit costs, to the cent. The press after it is an ordinary one. Paid,
+// each operator's share is in the document under his code.
+TEST_P(RecorridoDia, OnePressIsSharedAmongSeveralOperators)
+{
+    const QString mesa19 = QStringLiteral("19");
+    QList<OperadorElegido> elegidos;
+    QString codigo, operador;
+    recorre({
+        {"varios operadores en uso desde el siguiente arranque",
+         [&] {
+             entraEnCaja();
+             auto &c = SesionPrincipal(*app);
+             c.execute(QStringLiteral("DELETE FROM Parametros WHERE Codigo = 'USA_MULTI_OPER'"));
+             c.execute(QStringLiteral("INSERT INTO Parametros (Codigo, Valor, Descripcion) VALUES ('USA_MULTI_OPER', 'S', '')"));
+             // The waiters other than ANA take part in shared presses (the
+             // operator file's multiple-operator field).
+             c.execute(QStringLiteral("UPDATE Operadores SET Reparto = ? WHERE Codigo <> ?"), {true, kCodigoDemo});
+             cierra();
+             abreCaja();
+             impresoraEnCom1();
+             entraEnCaja();
+             EXPECT_TRUE(ventas().FpPedidos->isVisible());
+         }},
+        {"la tecla de pedidos reparte una pulsación entre tres operadores en la mesa 19",
+         [&] {
+             auto &v = ventas();
+             auto &venta = app->state<EstadoVenta>();
+             eligeEnPlano(mesa19);
+             ASSERT_EQ(venta.MesaActual, mesa19);
+             operador = venta.CodigoOperadorActual;
+             espera(QStringLiteral("FrmCamareroGraficoMulti"), [this](QDialog &d) {
+                 auto &picker = static_cast<FrmCamareroGraficoMulti &>(d);
+                 for (int i = 0; i < 3; ++i) {
+                     ASSERT_TRUE(picker.nombres[size_t(i)]->isVisibleTo(&picker));
+                     pulsa(picker.nombres[size_t(i)]);
+                 }
+                 pulsa(picker.Command3);
+             });
+             pulsa(v.FpPedidos);
+             elegidos = app->state<EstadoPaneles>().OperadoresElegidos;
+             ASSERT_EQ(elegidos.size(), 3);
+             const qsizetype antes = venta.LineasTicket.size();
+             codigo = v.panelArticulos->catalogo().entrada(0).Codigo;
+             pulsa(v.panelArticulos->BtArticulo[0]);
+             ASSERT_EQ(venta.LineasTicket.size(), antes + 3);
+             const double partes[] = {0.33, 0.33, 0.34};
+             for (int i = 0; i < 3; ++i) {
+                 const auto &linea = venta.LineasTicket.at(antes + i);
+                 EXPECT_EQ(linea.Codigo, codigo);
+                 EXPECT_EQ(linea.Operador, elegidos.at(i).Codigo);
+                 EXPECT_DOUBLE_EQ(linea.Cantidad, partes[i]);
+             }
+             EXPECT_EQ(venta.CodigoOperadorActual, operador);
+             EXPECT_FALSE(app->state<EstadoPaneles>().PedidoMultiOperador);
+         }},
+        {"la pulsación siguiente es de un operador y una unidad",
+         [&] {
+             auto &venta = app->state<EstadoVenta>();
+             pulsa(ventas().panelArticulos->BtArticulo[0]);
+             const auto &linea = venta.LineasTicket.last();
+             EXPECT_EQ(linea.Operador, operador);
+             EXPECT_DOUBLE_EQ(linea.Cantidad, 1);
+         }},
+        {"cobrada, la venta guarda la parte de cada operador",
+         [&] {
+             const QString total = ventas().LblTotal->text();
+             pulsa(ventas().FpContado);
+             EXPECT_TRUE(lineasGuardadas(mesa19).isEmpty());
+             const db::Recordset cab = base().query(QStringLiteral("SELECT Documento, Importe FROM VentasSinZeta WHERE Mesa = ?"), {mesa19});
+             ASSERT_EQ(cab.recordCount(), 1);
+             EXPECT_EQ(ACentimos(cab.number(QStringLiteral("Importe"))), ACentimos(fmt::parseNumber(total).value_or(-1)));
+             QStringList partes;
+             db::Recordset rs = base().query(QStringLiteral("SELECT Cantidad, Operador FROM LineasVentasSinZeta "
+                                                            "WHERE Documento = ? AND CodigoArticulo = ? ORDER BY Linea"),
+                                             {cab.text(QStringLiteral("Documento")), codigo});
+             for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                 partes << rs.text(QStringLiteral("Operador")).trimmed() + u' ' + QString::number(rs.number(QStringLiteral("Cantidad")));
+             // The three shares cost, to the cent, what the one unit after
+             // them costs.
+             Centimos compartida = 0, entera = 0;
+             db::Recordset importes = base().query(QStringLiteral("SELECT Cantidad, Numerico FROM LineasVentasSinZeta "
+                                                                  "WHERE Documento = ? AND CodigoArticulo = ?"),
+                                                   {cab.text(QStringLiteral("Documento")), codigo});
+             for (importes.moveFirst(); !importes.eof(); importes.moveNext())
+                 (importes.number(QStringLiteral("Cantidad")) == 1 ? entera : compartida) +=
+                     ACentimos(importes.number(QStringLiteral("Numerico")));
+             EXPECT_GT(entera, 0);
+             EXPECT_EQ(compartida, entera);
+             EXPECT_EQ(partes, (QStringList{elegidos.at(0).Codigo + QStringLiteral(" 0.33"), elegidos.at(1).Codigo + QStringLiteral(" 0.33"),
+                                            elegidos.at(2).Codigo + QStringLiteral(" 0.34"), operador + QStringLiteral(" 1")}));
          }},
     });
 }

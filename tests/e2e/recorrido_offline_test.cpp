@@ -28,6 +28,11 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
 #include "core/venta_abierta.h"
+#include "access/frm_apertura_sesion.h"
+#include "access/frm_salir.h"
+#include "core/fechas.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/parametros_cierre.h"
 #include "support/enlace_inestable.h"
 #include "support/filas_texto.h"
 #include "support/servidor_propio.h"
@@ -129,6 +134,17 @@ protected:
         app.reset();
         app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
         esperaMensaje(QStringLiteral("Hay datos en la base de OFFLINE, ¿quiere sincronizarlas con la base principal?"));
+    }
+
+    // The automatic blind Z of the power-off switched on in `cadena`'s
+    // parameters, its window the whole day.
+    static void zetaCiegaAutomatica(const QString &cadena)
+    {
+        auto base = db::openConnection(cadena);
+        base->execute(QStringLiteral("DELETE FROM Parametros WHERE Codigo IN ('Z_CIEGA_AUTO', 'Z_CIEGA_AUTO_HORARIO')"));
+        base->execute(QStringLiteral("INSERT INTO Parametros (Codigo, Valor, Descripcion) VALUES ('Z_CIEGA_AUTO', 'S', '')"));
+        base->execute(QStringLiteral("INSERT INTO Parametros (Codigo, Valor, Descripcion) "
+                                     "VALUES ('Z_CIEGA_AUTO_HORARIO', '00:00-23:59', '')"));
     }
 
     // Rows of a query on a session of its own on the main database.
@@ -320,6 +336,89 @@ TEST_F(RecorridoOffline, ALinkCutWhileATableIsChargedIsRecoveredAndTheSaleStored
              EXPECT_EQ(enPrincipal(QStringLiteral("SELECT Documento, Mesa, (SELECT COUNT(*) FROM LineasVentasSinZeta l "
                                                   "WHERE l.Documento = v.Documento) FROM VentasSinZeta v")),
                        QStringList{QStringLiteral("TA0000000000001 5 2")});
+         }},
+    });
+}
+
+// The till starts while its server is off: the start tells so, asks the
+// operator to check the server and the network, and goes on on the
+// offline database, where the operator sells in the till's offline series.
+// Powered off inside the hours of the automatic blind Z, the till runs no
+// blind Z there (its closing would not reach the main database): the
+// power-off screen comes straight away.
+TEST_F(RecorridoOffline, AStartWithoutTheServerWorksOfflineAndPowersOffWithoutTheBlindZ)
+{
+    zetaCiegaAutomatica(principal.cadena(QStringLiteral("ventas")));
+    zetaCiegaAutomatica(offline.cadena(QStringLiteral("emergencias")));
+    recorre({
+        {"la entrada en la caja del servidor, con la zeta ciega automática",
+         [&] {
+             entra();
+             EXPECT_FALSE(app->state<AjustesConexion>().ModoOffline);
+             EXPECT_TRUE(app->state<ParametrosCierre>().ZetaCiegaAuto);
+         }},
+        {"el servidor apagado: el arranque pasa a la base de OFFLINE",
+         [&] {
+             ASSERT_TRUE(principal.para());
+             inicio.reset();
+             app.reset();
+             app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
+             app->state<EstadoReconexion>().EsperaIntentoMs = 10;
+             describeMensajes();
+             // The start tells of the server and asks for it to be checked
+             // before it goes on offline.
+             dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+                 EXPECT_TRUE(app->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Fallo de conexion al servidor  ")))
+                     << app->state<EstadoDialogos>().TextoMensaje.toStdString();
+                 ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+             });
+             esperaMensaje(QStringLiteral("Antes de conectar con la base OFFLINE compruebe el estado del servidor y conexiones de RED"));
+             esperaMensaje(QStringLiteral("¿El servidor encendido y todos los cables de red conectados?"));
+             // Then the operator's code.
+             espera(QStringLiteral("VerificationDialog2Sinhuella"), [](QDialog &d) {
+                 auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
+                 acceso.Numeros[1]->click();
+                 acceso.Aceptarr[0]->click();
+             });
+             // Offline, the sales screen says so where it asks for the date.
+             dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
+                 EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Arrancando la base de datos OFFLINE"));
+                 d.accept();
+             });
+             arranca();
+             dialogos->verifyAllShown();
+             EXPECT_TRUE(app->state<AjustesConexion>().ModoOffline);
+             EXPECT_EQ(app->state<AjustesCaja>().SerieTerminal, QStringLiteral("Z"));
+             EXPECT_EQ(ventas().Label8->text(), QStringLiteral("OFFLINE"));
+             EXPECT_FALSE(app->state<ParametrosCierre>().ZetaCiegaAuto);
+         }},
+        {"una venta en la barra, cobrada en la serie de OFFLINE",
+         [&] {
+             pulsa(ventas().panelArticulos->BtArticulo[0]);
+             pulsa(ventas().FpContado);
+             auto otra = db::openConnection(offline.cadena(QStringLiteral("emergencias")));
+             EXPECT_EQ(test::FilasUnidas(*otra, QStringLiteral("SELECT Documento FROM VentasSinZeta"), true),
+                       QStringList{QStringLiteral("TZ0000000000001")});
+         }},
+        {"el apagado dentro del horario de la zeta ciega no la hace: sale la pantalla de apagado",
+         [&] {
+             ASSERT_TRUE(EstaEnRangoHoras(*app, app->state<AjustesPantallaVentas>().ZCiegaAutoHorario));
+             espera(QStringLiteral("FrmSalir"), [](QDialog &d) { static_cast<FrmSalir &>(d).Command1->click(); });
+             espera(QStringLiteral("FrmAperturaSesion"), [](QDialog &d) {
+                 auto &sesion = static_cast<FrmAperturaSesion &>(d);
+                 sesion.txtCantidad->setText(QStringLiteral("1"));
+                 sesion.AceptarAperturaSesion();
+             });
+             esperaMensaje(QStringLiteral("¿Esta seguro de apagar el equipo?"));
+             espera(QStringLiteral("FrmApagar"), [](QDialog &d) { d.reject(); });
+             pulsa(ventas().Command1);
+             EXPECT_FALSE(app->state<ParametrosCierre>().ZetaCiegaAutomatica);
+             auto otra = db::openConnection(offline.cadena(QStringLiteral("emergencias")));
+             EXPECT_EQ(test::FilasUnidas(*otra, QStringLiteral("SELECT COUNT(*) FROM Zetas"), true), QStringList{QStringLiteral("0")});
+             EXPECT_EQ(test::FilasUnidas(*otra, QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta"), true),
+                       QStringList{QStringLiteral("1")});
+             // The server on again, for the next start.
+             EXPECT_TRUE(principal.arranca());
          }},
     });
 }

@@ -6,6 +6,7 @@
 
 #include "core/data_environment.h"
 #include "core/documentos_venta.h"
+#include "core/totales_documento.h"
 #include "core/error_programa.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
@@ -165,6 +166,12 @@ TEST_P(TeclasPedidosTest, TheNextArticleIsSharedAmongTheChosenOperatorsOnce)
     ASSERT_EQ(venta.LineasTicket.size(), 5);
     EXPECT_EQ(venta.LineasTicket.at(4).Operador, operador);
     EXPECT_EQ(venta.LineasTicket.at(4).Cantidad, 1);
+    // The three shares are worth what the unit is, to the cent, whatever
+    // the price: the last line makes up the rest.
+    Centimos partes = 0;
+    for (int i = 1; i < 4; ++i)
+        partes += ACentimos(venta.LineasTicket.at(i).Precio);
+    EXPECT_EQ(partes, ACentimos(venta.LineasTicket.at(4).Precio));
 }
 
 // The mobile payment that closed the open table empties its grid and its
