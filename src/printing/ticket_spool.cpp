@@ -179,6 +179,17 @@ int anchoDocumentoSpool(App &app, const QString &tipo)
     return enteroSpool(ancho, 42);
 }
 
+// A copy takes the width of the printer it goes to, known by its name: a
+// copy sent to a chosen printer is as wide as that printer.
+int anchoCopiaSpool(App &app, const QString &impresora)
+{
+    const auto &imp = app.state<AjustesImpresoras>();
+    const QString ancho = impresora == imp.ImpresoraAlbaranes ? imp.AnchoAlbaran
+                          : impresora == imp.ImpresoraFactura ? imp.AnchoFactura
+                                                              : imp.AnchoTicket;
+    return enteroSpool(ancho, 42);
+}
+
 // The receipt QR picture on the page printer of that name, then the
 // picture is removed so that no other document prints it.
 void imprimeQrSpool(App &app, const QString &impresora, const QString &imagen)
@@ -270,9 +281,12 @@ void TicketSpool::cabecera()
     for (int i = 0; i <= 5; ++i)
         if (tt.DefinicionesTicket[size_t(i)].Mostrar)
             w.fila(tt.DefinicionesTicket[size_t(i)]);
+    // A sale heads with the rows named by its table; a copy with those of
+    // its table's place.
+    const QString lugar = o.copia ? o.lugar : d.mesa;
     if (tt.HayLineasCabeceraLugar)
         for (const DefinicionTicket &def : tt.LineasCabeceraLugar)
-            if (def.CodigoLugar == d.mesa)
+            if (def.CodigoLugar == lugar)
                 w.fila(def);
 
     // Order heading.
@@ -733,7 +747,8 @@ void ImprimeTicketSpool(App &app, const Documento &d, const OpcionesTicketEstrec
 {
     app.state<AjustesImpresion>().ImprimePUnitario = true;
     const int margen = qMax(0, enteroSpool(app.state<ParametrosDocumentos>().MargenTicket, 0));
-    EscritorTicketSpool w(app, qMax(0, anchoDocumentoSpool(app, LetraClaseDocumento(d.clase)) - margen), margen);
+    const int ancho = o.copia ? anchoCopiaSpool(app, nombreImpresora) : anchoDocumentoSpool(app, LetraClaseDocumento(d.clase));
+    EscritorTicketSpool w(app, qMax(0, ancho - margen), margen);
     TicketSpool t{app, d, o, nombreImpresora, w};
     // A refund carries its sale's discount turned: it is still that
     // discount, given back.
