@@ -513,6 +513,9 @@ void TicketSpool::lineas()
 
 void TicketSpool::totales()
 {
+    // A copy without prices (a gift ticket) shows no amount at all.
+    if (o.copia && o.sinValorar)
+        return;
     const auto &pd = app.state<ParametrosDocumentos>();
     const QString tipo = LetraClaseDocumento(d.clase);
     const bool imprimeForma = app.state<AjustesImpresion>().ImprimirFcobro;
@@ -531,6 +534,11 @@ void TicketSpool::totales()
     } else if (imprimeForma && !o.formaPagoDocumento.contains(QLatin1String("CONTADO"))) {
         w.plana(AlineaIzquierda(celdaSpool(o.formaPagoDocumento), 16));
     }
+    // A copy names what was handed over and the change on one line, for
+    // every type.
+    if (o.copia && o.entregadoAnotado && o.entregado > 0)
+        w.plana(QStringLiteral("Pagado ") + FormateaCentimos(o.entregado) + QStringLiteral(" Devoluci") + QChar(162)
+                + QStringLiteral("n ") + FormateaCentimos(o.cambio));
 
     auto lineaDescuento = [&](const QString &alineacion) {
         if (porcentajeDescuento != 0)
@@ -587,7 +595,7 @@ void TicketSpool::pagado()
     } else if (d.EsAbono() && tipo != u"A") {
         // What the refund paid back to the customer.
         w.plana(QStringLiteral("Devoluci") + QChar(162) + QStringLiteral("n ") + AlineaDerecha(FormateaCentimos(-tot.total), 8));
-    } else if (tipo != u"A" && o.cobroDesdePantalla && !o.cajonAutomatico) {
+    } else if (!o.copia && tipo != u"A" && o.cobroDesdePantalla && !o.cajonAutomatico) {
         w.plana(QStringLiteral("Pagado     ") + AlineaDerecha(FormateaCentimos(o.entregado), 8));
         if (!o.propina)
             w.plana(QStringLiteral("Devoluci") + QChar(162) + QStringLiteral("n ")
@@ -597,6 +605,8 @@ void TicketSpool::pagado()
 
 void TicketSpool::pagos()
 {
+    if (o.copia && o.sinValorar)
+        return;
     const auto &pd = app.state<ParametrosDocumentos>();
     const QString tipo = LetraClaseDocumento(d.clase);
     const auto &caja = app.state<AjustesCaja>();

@@ -344,6 +344,20 @@ TEST_P(AnulacionDocumentoTest, ARawCopyTakesTheWidthOfThePrinterItGoesTo)
     }
 }
 
+// A raw copy without prices goes from the rule after its lines to the foot:
+// no payment, totals or breakdown.
+TEST_P(AnulacionDocumentoTest, ARawCopyWithoutPricesLeavesTheTotalsOut)
+{
+    const QString codigo = ticket(41);
+    t->state<AjustesImpresoras>().PuertoTicket = t.folder().file(QStringLiteral("TICKET.prn"));
+    t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
+    ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo, {}, true));
+    const QByteArray copia = impreso();
+    EXPECT_FALSE(copia.contains("Total")) << copia.toStdString();
+    EXPECT_FALSE(copia.contains("Base")) << copia.toStdString();
+    EXPECT_FALSE(copia.contains("5,50")) << copia.toStdString();
+}
+
 // A copy prints the heading and foot rows of its own table's place, on the
 // port and on a raw printer alike, not those of the place open on the
 // sales screen nor (on the raw printer) those named by the table number.
