@@ -662,7 +662,26 @@ void TicketSpool::pie()
             QString numero = d.numero;
             w.barras(DameCodigoBarrasDocumento(app, tipo, caja.SerieTerminal, numero));
         };
-        if (app.state<AjustesImpresion>().ImprimeEntradas && !o.entradas.isEmpty()) {
+        // A copy's entry tickets: every line's short text, the day it is
+        // valid for and the barcode, in double width.
+        const auto ancha = [&](const QString &texto) {
+            w.plana(escpos::printModeText(32) + celdaSpool(texto) + escpos::printModeText(0));
+        };
+        if (o.copia && app.state<AjustesImpresion>().ImprimeEntradas && !o.entradas.isEmpty()) {
+            w.blanca();
+            w.raya();
+            w.blanca();
+            for (const QString &entrada : o.entradas)
+                ancha(entrada);
+            w.blanca();
+            ancha(QStringLiteral("V A L I D O"));
+            QDate valido = d.fecha.date();
+            if (EsHoraDiaAnterior(app, QTime(d.fecha.time().hour(), d.fecha.time().minute())))
+                valido = valido.addDays(-1);
+            ancha(fmt::formatDateTime(valido.startOfDay(), QStringLiteral("ddd dd mmm yyyy")));
+            if (conNumero)
+                barras();
+        } else if (app.state<AjustesImpresion>().ImprimeEntradas && !o.entradas.isEmpty()) {
             w.blanca();
             w.raya();
             w.blanca();
@@ -684,8 +703,15 @@ void TicketSpool::pie()
         for (const DefinicionTicket &def : LineasPieDelLugar(tt, o.lugar))
             w.fila(def);
         if (HayCliente(codigoCliente) && tt.HayLineasCliente)
-            for (const DefinicionTicket &def : tt.LineasCliente)
-                w.fila(def);
+            for (const DefinicionTicket &def : tt.LineasCliente) {
+                // A copy writes them as they stand, in their own mode.
+                if (!o.copia)
+                    w.fila(def);
+                else if (def.Expandido || def.Negrita)
+                    w.plana(escpos::printModeText(def.Expandido ? 1 : 8) + celdaSpool(def.Texto) + escpos::printModeText(0));
+                else
+                    w.plana(celdaSpool(def.Texto));
+            }
     }
     if (UsaLineasPreticket(app, true, esPreticket, clienteImpreso))
         for (const DefinicionTicket &def : tt.LineasPreticket)

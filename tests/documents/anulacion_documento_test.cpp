@@ -358,6 +358,32 @@ TEST_P(AnulacionDocumentoTest, ARawCopyWithoutPricesLeavesTheTotalsOut)
     EXPECT_FALSE(copia.contains("5,50")) << copia.toStdString();
 }
 
+// A raw copy writes its entry tickets and the customer's lines as they
+// stand, each row in its own mode: entries and their validity in double
+// width, customer lines expanded, bold or plain.
+TEST_P(AnulacionDocumentoTest, ARawCopyWritesItsEntriesAndCustomerLinesInTheirOwnMode)
+{
+    const QString codigo = ticket(41);
+    c().execute(QStringLiteral("UPDATE LineasVentasSinZeta SET TipoArticulo = 'G' WHERE Documento = ? AND Linea = 1"), {codigo});
+    c().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre) VALUES ('C41', 'C41', 'Ana')"));
+    c().execute(QStringLiteral("UPDATE VentasSinZeta SET Cliente = 'C41' WHERE Documento = ?"), {codigo});
+    t->state<AjustesImpresion>().ImprimeEntradas = true;
+    auto &tt = t->state<TextosTicket>();
+    tt.LineasCliente = {DefinicionTicket{QStringLiteral("cliente1"), QStringLiteral("Socio"), false, true},
+                        DefinicionTicket{QStringLiteral("cliente2"), QStringLiteral("Gracias"), true, false},
+                        DefinicionTicket{QStringLiteral("cliente3"), QStringLiteral("Vuelva")}};
+    tt.HayLineasCliente = true;
+    t->state<AjustesImpresoras>().PuertoTicket = t.folder().file(QStringLiteral("TICKET.prn"));
+    t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
+    ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo));
+    const QByteArray copia = impreso();
+    const QByteArray filas[] = {QByteArray("\r\n\x1b! V A L I D O\x1b!\x00\r\n", 21),
+                                QByteArray("\r\n\x1b!\x01Socio\x1b!\x00\r\n", 15),
+                                QByteArray("\r\n\x1b!\x08Gracias\x1b!\x00\r\n", 17), QByteArray("\r\nVuelva\r\n")};
+    for (const QByteArray &fila : filas)
+        EXPECT_TRUE(copia.contains(fila)) << fila.toStdString() << "\n" << copia.toStdString();
+}
+
 // A copy prints the heading and foot rows of its own table's place, on the
 // port and on a raw printer alike, not those of the place open on the
 // sales screen nor (on the raw printer) those named by the table number.
