@@ -99,6 +99,13 @@ QString DameLugarMesa(App &app, const QString &mesa)
     return lista[i].Nombre;
 }
 
+QString CodigoLugarMesa(App &app, const QString &mesa)
+{
+    const auto &lista = app.state<CatalogoMesas>().ListaMesas;
+    const qsizetype i = slot(mesa, lista.size());
+    return i < 0 || lista[i].NMesa.isEmpty() ? QString() : lista[i].Lugar;
+}
+
 QString DameMesaReserva(App &app, const QString &mesa)
 {
     const auto &lista = app.state<CatalogoMesas>().ListaMesas;

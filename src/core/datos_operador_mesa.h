@@ -17,6 +17,9 @@ QString DameDescripcionMesa(App &app, const QString &mesa);
 // The name of the table's place from the tables cache; "Lugar Borrado" for
 // a table that is not in the cache.
 QString DameLugarMesa(App &app, const QString &mesa);
+// The code of the table's place from the tables cache; "" for a table that
+// is not in the cache.
+QString CodigoLugarMesa(App &app, const QString &mesa);
 
 // The table's description, " en " and its place's name, whatever
 // ImprimeLugar says; "Mesa Borrada" for a table that is not in the cache.

@@ -329,6 +329,7 @@ bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora, 
         d.CambioNoDevuelto = false;
         d.SinValorar = sinValorar || regalo;
         d.DesgloseIvaSolicitado = desgloseIva;
+        d.EsCopia = true;
         if (regalo)
             LineaUnicaImpresion(app, app.state<ParametrosDocumentos>().TextoTicketRegalo, 1);
         // The printer chosen for this copy only.
@@ -342,11 +343,13 @@ bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora, 
             cobro.ImpresoraElegida = anterior;
             d.SinValorar = false;
             d.DesgloseIvaSolicitado = false;
+            d.EsCopia = false;
             throw;
         }
         cobro.ImpresoraElegida = anterior;
         d.SinValorar = false;
         d.DesgloseIvaSolicitado = false;
+        d.EsCopia = false;
         if (doc->cerrado)
             AnotaRepeticion(app, codigo);
         // Printed again, the document is no longer marked for this till.
@@ -400,11 +403,14 @@ bool RepiteDocumentoCajonCobro(App &app, const QString &Tipodocumento, const QSt
         AnotaCobroGuardado(d, cobro);
         d.ImprimirEntregado = d.EntregadoDocumento.has_value();
         // The document's own printer, unless one was chosen for the sale.
+        d.EsCopia = true;
         const bool impreso = imprimeDocumentoPreparado(app, Tipodocumento.left(1), ivaIncluido);
+        d.EsCopia = false;
         MarcaDocumentoVenta(app, false, codigo, app.state<AjustesCaja>().CajaDefecto);
         return impreso;
     });
     d.ImprimirEntregado = false;
+    d.EsCopia = false;
     restaura();
     if (!r)
         EscribeLog(app, QStringLiteral("No se ha podido imprimir el documento cobrado ") + codigo + QStringLiteral(": ")

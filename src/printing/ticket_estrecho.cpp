@@ -477,6 +477,10 @@ OpcionesTicketEstrecho OpcionesEnImpresion(App &app, bool esPreticket)
     o.divisorCuenta = imp.DivisorCuenta;
     o.desgloseIva = imp.DesgloseIvaSolicitado;
     o.preticketSinNumero = imp.PreticketSinNumero;
+    o.copia = imp.EsCopia && !esPreticket;
+    // A copy's place is its own table's, not the one open on the screen.
+    if (o.copia)
+        o.lugar = CodigoLugarMesa(app, imp.MesaDocumento);
     const auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
     if (HayLineasEntrada(app))
         for (qsizetype i = 1; i < lineas.size(); ++i)

@@ -29,6 +29,8 @@ struct OpcionesTicketEstrecho {
     int divisorCuenta = 1;         // the bill is split into that many documents
     bool desgloseIva = false;      // the VAT breakdown was asked for: printed as an invoice's
     bool preticketSinNumero = false;  // a pre-ticket without number
+    bool copia = false;            // a copy of a stored document: its own totals block on a port, the
+                                   // width of the printer named on a raw printer
     // One line printed for all of the document's (a print modifier's or a
     // gift ticket's, LineaUnicaImpresion): its text, quantity and article
     // type; "" none.

@@ -444,6 +444,18 @@ void DocumentoPuerto::totales()
     const QString totalSin = QStringLiteral("Total    ");
     const QString totalLargo = QStringLiteral("Total                 ");
     const bool conDescuento = porcentajeDescuento != 0;
+    // A copy of a stored document has one block whatever its type: its
+    // breakdown, the discount as it stands and the total, labelled by
+    // whether the document carries its VAT apart.
+    if (o.copia) {
+        desglose();
+        lineaDescuento(1, 1);
+        lineaTotal(preciosConIva ? QStringLiteral("TOTAL ") + app.state<ParametrosDocumentos>().TextoImpuestos + QStringLiteral("    ")
+                                 : (conDescuento ? totalCon : totalSin),
+                   true);
+        r.linea();
+        return;
+    }
     if (tipo == QLatin1String("F")) {
         desglose();
         lineaDescuento(preciosConIva ? 31 : 1, preciosConIva ? 11 : 1);

@@ -180,6 +180,17 @@ int anchoDocumentoSpool(App &app, const QString &tipo)
     return enteroSpool(ancho, 42);
 }
 
+// A copy takes the width of the printer it goes to, known by its name: a
+// copy sent to a chosen printer is as wide as that printer.
+int anchoCopiaSpool(App &app, const QString &impresora)
+{
+    const auto &imp = app.state<AjustesImpresoras>();
+    const QString ancho = impresora == imp.ImpresoraAlbaranes ? imp.AnchoAlbaran
+                          : impresora == imp.ImpresoraFactura ? imp.AnchoFactura
+                                                              : imp.AnchoTicket;
+    return enteroSpool(ancho, 42);
+}
+
 // The document value and the options of one print, and the flags that
 // live only for it.
 struct TicketSpool final : BloquesRecibo {
@@ -246,9 +257,12 @@ void TicketSpool::cabecera()
     for (int i = 0; i <= 5; ++i)
         if (tt.DefinicionesTicket[size_t(i)].Mostrar)
             w.fila(tt.DefinicionesTicket[size_t(i)]);
+    // A sale heads with the rows named by its table; a copy with those of
+    // its table's place.
+    const QString lugar = o.copia ? o.lugar : d.mesa;
     if (tt.HayLineasCabeceraLugar)
         for (const DefinicionTicket &def : tt.LineasCabeceraLugar)
-            if (def.CodigoLugar == d.mesa)
+            if (def.CodigoLugar == lugar)
                 w.fila(def);
 
     // Order heading.
@@ -475,6 +489,9 @@ void TicketSpool::lineas()
 
 void TicketSpool::totales()
 {
+    // A copy without prices (a gift ticket) shows no amount at all.
+    if (o.copia && o.sinValorar)
+        return;
     const auto &pd = app.state<ParametrosDocumentos>();
     const QString tipo = LetraClaseDocumento(d.clase);
     const bool imprimeForma = app.state<AjustesImpresion>().ImprimirFcobro;
@@ -493,6 +510,11 @@ void TicketSpool::totales()
     } else if (imprimeForma && !o.formaPagoDocumento.contains(QLatin1String("CONTADO"))) {
         w.plana(AlineaIzquierda(celdaSpool(o.formaPagoDocumento), 16));
     }
+    // A copy names what was handed over and the change on one line, for
+    // every type.
+    if (o.copia && o.entregadoAnotado && o.entregado > 0)
+        w.plana(QStringLiteral("Pagado ") + FormateaCentimos(o.entregado) + QStringLiteral(" Devoluci") + QChar(162)
+                + QStringLiteral("n ") + FormateaCentimos(o.cambio));
 
     auto lineaDescuento = [&](const QString &alineacion) {
         if (porcentajeDescuento != 0)
@@ -549,7 +571,7 @@ void TicketSpool::pagado()
     } else if (d.EsAbono() && tipo != u"A") {
         // What the refund paid back to the customer.
         w.plana(QStringLiteral("Devoluci") + QChar(162) + QStringLiteral("n ") + AlineaDerecha(FormateaCentimos(-tot.total), 8));
-    } else if (tipo != u"A" && o.cobroDesdePantalla && !o.cajonAutomatico) {
+    } else if (!o.copia && tipo != u"A" && o.cobroDesdePantalla && !o.cajonAutomatico) {
         w.plana(QStringLiteral("Pagado     ") + AlineaDerecha(FormateaCentimos(o.entregado), 8));
         if (!o.propina)
             w.plana(QStringLiteral("Devoluci") + QChar(162) + QStringLiteral("n ")
@@ -559,6 +581,8 @@ void TicketSpool::pagado()
 
 void TicketSpool::pagos()
 {
+    if (o.copia && o.sinValorar)
+        return;
     const auto &pd = app.state<ParametrosDocumentos>();
     const QString tipo = LetraClaseDocumento(d.clase);
     const auto &caja = app.state<AjustesCaja>();
@@ -614,7 +638,26 @@ void TicketSpool::pie()
             QString numero = d.numero;
             w.barras(DameCodigoBarrasDocumento(app, tipo, caja.SerieTerminal, numero));
         };
-        if (app.state<AjustesImpresion>().ImprimeEntradas && !o.entradas.isEmpty()) {
+        // A copy's entry tickets: every line's short text, the day it is
+        // valid for and the barcode, in double width.
+        const auto ancha = [&](const QString &texto) {
+            w.plana(escpos::printModeText(32) + celdaSpool(texto) + escpos::printModeText(0));
+        };
+        if (o.copia && app.state<AjustesImpresion>().ImprimeEntradas && !o.entradas.isEmpty()) {
+            w.blanca();
+            w.raya();
+            w.blanca();
+            for (const QString &entrada : o.entradas)
+                ancha(entrada);
+            w.blanca();
+            ancha(QStringLiteral("V A L I D O"));
+            QDate valido = d.fecha.date();
+            if (EsHoraDiaAnterior(app, QTime(d.fecha.time().hour(), d.fecha.time().minute())))
+                valido = valido.addDays(-1);
+            ancha(fmt::formatDateTime(valido.startOfDay(), QStringLiteral("ddd dd mmm yyyy")));
+            if (conNumero)
+                barras();
+        } else if (app.state<AjustesImpresion>().ImprimeEntradas && !o.entradas.isEmpty()) {
             w.blanca();
             w.raya();
             w.blanca();
@@ -636,8 +679,15 @@ void TicketSpool::pie()
         for (const DefinicionTicket &def : LineasPieDelLugar(tt, o.lugar))
             w.fila(def);
         if (HayCliente(codigoCliente) && tt.HayLineasCliente)
-            for (const DefinicionTicket &def : tt.LineasCliente)
-                w.fila(def);
+            for (const DefinicionTicket &def : tt.LineasCliente) {
+                // A copy writes them as they stand, in their own mode.
+                if (!o.copia)
+                    w.fila(def);
+                else if (def.Expandido || def.Negrita)
+                    w.plana(escpos::printModeText(def.Expandido ? 1 : 8) + celdaSpool(def.Texto) + escpos::printModeText(0));
+                else
+                    w.plana(celdaSpool(def.Texto));
+            }
     }
     if (UsaLineasPreticket(app, true, esPreticket, clienteImpreso))
         for (const DefinicionTicket &def : tt.LineasPreticket)
@@ -709,7 +759,8 @@ void ImprimeTicketSpool(App &app, const Documento &d, const OpcionesTicketEstrec
 {
     app.state<AjustesImpresion>().ImprimePUnitario = true;
     const int margen = qMax(0, enteroSpool(app.state<ParametrosDocumentos>().MargenTicket, 0));
-    EscritorTicketSpool w(app, qMax(0, anchoDocumentoSpool(app, LetraClaseDocumento(d.clase)) - margen), margen);
+    const int ancho = o.copia ? anchoCopiaSpool(app, nombreImpresora) : anchoDocumentoSpool(app, LetraClaseDocumento(d.clase));
+    EscritorTicketSpool w(app, qMax(0, ancho - margen), margen);
     TicketSpool t{app, d, o, nombreImpresora, w};
     // A refund carries its sale's discount turned: it is still that
     // discount, given back.

@@ -54,6 +54,7 @@ struct DocumentoImpreso {
     bool CambioNoDevuelto = false;   // the payer left the change
     bool SinValorar = false;         // print this document without amounts (one document)
     bool DesgloseIvaSolicitado = false;
+    bool EsCopia = false;            // the print is a copy of a stored document (one document)
     // The pre-ticket being printed carries no document number; back to
     // PreticketSinNumeroDefecto after each pre-ticket.
     bool PreticketSinNumero = false;

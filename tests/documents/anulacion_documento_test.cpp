@@ -46,6 +46,9 @@
 #include "payment/ajustes_tarjeta.h"
 #include "startup/formas_pago_iva.h"
 #include "startup/parametros_locales.h"
+#include "startup/mesas_lugares_zonas.h"
+#include "printing/definicion_ticket.h"
+#include "state/estado_venta.h"
 #include "payment/pasarela_falsa.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_tarjeta.h"
@@ -212,8 +215,8 @@ TEST_P(AnulacionDocumentoTest, ACopyPrintsTheStoredDocumentOnItsPortPrinter)
     t.dialogs().verifyAllShown();
 }
 
-// The copy chooser names where the copy goes and offers the VAT breakdown:
-// ticked, the copy's totals print with it as an invoice's, for that copy.
+// The copy chooser names where the copy goes and offers the VAT breakdown,
+// asked for that copy only.
 TEST_P(AnulacionDocumentoTest, ACopyAskedWithTheVatBreakdownPrintsItsBases)
 {
     const QString codigo = ticket(41);
@@ -240,9 +243,10 @@ TEST_P(AnulacionDocumentoTest, ACopyAskedWithTheVatBreakdownPrintsItsBases)
         });
         CmdRepetirClick(t.app(), nullptr, QString());
         t.dialogs().verifyAllShown();
+        // The copy's one totals block carries the bases either way.
         const QByteArray copia = impreso();
-        EXPECT_EQ(copia.contains("Base     "), desglose) << copia.toStdString();
-        EXPECT_EQ(copia.contains("TOTAL IVA incluido"), !desglose) << copia.toStdString();
+        EXPECT_TRUE(copia.contains("Base     ")) << copia.toStdString();
+        EXPECT_TRUE(copia.contains("TOTAL IVA incluido")) << copia.toStdString();
     }
     EXPECT_FALSE(t->state<DocumentoImpreso>().DesgloseIvaSolicitado);
 }
@@ -262,6 +266,155 @@ TEST_P(AnulacionDocumentoTest, ARawCopyCarriesItsOwnWifiCode)
                                "a:12345\r\n"))
         << copia.toStdString();
     EXPECT_EQ(c().query(QStringLiteral("SELECT Codigo FROM PinCode")).recordCount(), 0);
+}
+
+// A copy on the port printer prints one totals block whatever the type:
+// the VAT breakdown, the short rule, the discount as it stands and the
+// total, labelled by whether the document carries its VAT apart.
+TEST_P(AnulacionDocumentoTest, ACopyOnThePortPrintsOneTotalsBlockForEveryType)
+{
+    struct Caso {
+        const char *tipo;
+        double iva, importe, descuento, importeDescuento;  // as the header stores them, in euros
+        const char *etiqueta, *lineaDescuento, *total;
+    };
+    const Caso casos[] = {
+        {"T", 0, 5.5, 0, 0, "TOTAL IVA incluido    ", nullptr, "5,50"},
+        {"F", 0, 5.5, 10, 0.55, "TOTAL IVA incluido    ", "Dto 10% -0,55", "5,50"},
+        {"A", 0.55, 6.05, 0, 0, "Total    ", nullptr, "6,05"},
+        {"T", 0.55, 6.05, -5, -0.28, "Total     ", "Spl -5% 0,28", "6,05"},
+    };
+    int numero = 60;
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(std::string(caso.tipo) + " " + std::to_string(caso.iva) + " " + std::to_string(caso.descuento));
+        const QString codigo = ticket(++numero, QStringLiteral("CON"), false, QString::fromLatin1(caso.tipo));
+        c().execute(QStringLiteral("UPDATE VentasSinZeta SET IVA = ?, Importe = ?, Descuento = ?, ImporteDescuento = ? "
+                                   "WHERE Documento = ?"),
+                    {caso.iva, caso.importe, caso.descuento, caso.importeDescuento, codigo});
+        // Every kind goes to the receipt port.
+        auto &i = t->state<AjustesImpresoras>();
+        i.ImpresoraFactura = i.ImpresoraAlbaranes = QStringLiteral("COM1");
+        t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
+        ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo));
+        const QByteArray copia = impreso();
+        const QByteArray base = (AlineaDerecha(QStringLiteral("Base     "), 31)
+                                 + AlineaDerecha(caso.iva == 0 ? QStringLiteral("5,00") : QStringLiteral("5,50"), 11))
+                                    .toLatin1();
+        EXPECT_TRUE(copia.contains(base + "\r\n")) << copia.toStdString();
+        EXPECT_TRUE(copia.contains(AlineaDerecha(QString(10, u'_'), 42).toLatin1() + "\r\n")) << copia.toStdString();
+        EXPECT_EQ(copia.contains("Dto ") || copia.contains("Spl "), caso.lineaDescuento != nullptr);
+        if (caso.lineaDescuento)
+            EXPECT_TRUE(copia.contains(QByteArray("\r\n") + caso.lineaDescuento + "\r\n")) << copia.toStdString();
+        const QByteArray total = (AlineaDerecha(QString::fromLatin1(caso.etiqueta), 29) + QStringLiteral("\x1b!\x18")
+                                  + AlineaDerecha(QString::fromLatin1(caso.total), 11))
+                                     .toLatin1();
+        EXPECT_TRUE(copia.contains(total)) << copia.toStdString();
+    }
+}
+
+// A copy on a raw printer is as wide as the printer it goes to, known by
+// its name, whatever the document's type.
+TEST_P(AnulacionDocumentoTest, ARawCopyTakesTheWidthOfThePrinterItGoesTo)
+{
+    auto &i = t->state<AjustesImpresoras>();
+    i.PuertoTicket = t.folder().file(QStringLiteral("TICKET.prn"));
+    i.ImpresoraFactura = t.folder().file(QStringLiteral("FACTURATICKET.prn"));
+    i.ImpresoraAlbaranes = t.folder().file(QStringLiteral("ALBARANTICKET.prn"));
+    i.AnchoTicket = QStringLiteral("42");
+    i.AnchoFactura = QStringLiteral("32");
+    i.AnchoAlbaran = QStringLiteral("36");
+    struct Caso {
+        const char *tipo, *fichero;
+        int ancho;
+    };
+    const Caso casos[] = {
+        {"T", "FACTURATICKET.prn", 32}, {"F", "TICKET.prn", 42}, {"T", "ALBARANTICKET.prn", 36}, {"A", "FACTURATICKET.prn", 32}};
+    int numero = 70;
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(std::string(caso.tipo) + " " + caso.fichero);
+        const QString codigo = ticket(++numero, QStringLiteral("CON"), false, QString::fromLatin1(caso.tipo));
+        const QString fichero = QString::fromLatin1(caso.fichero);
+        t.folder().write(fichero, QByteArray());
+        ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo, t.folder().file(fichero)));
+        QFile f(t.folder().file(fichero));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray copia = f.readAll();
+        EXPECT_TRUE(copia.contains("\r\n" + QByteArray(caso.ancho, '-') + "\r\n")) << copia.toStdString();
+        EXPECT_FALSE(copia.contains(QByteArray(caso.ancho + 1, '-'))) << copia.toStdString();
+    }
+}
+
+// A raw copy without prices goes from the rule after its lines to the foot:
+// no payment, totals or breakdown.
+TEST_P(AnulacionDocumentoTest, ARawCopyWithoutPricesLeavesTheTotalsOut)
+{
+    const QString codigo = ticket(41);
+    t->state<AjustesImpresoras>().PuertoTicket = t.folder().file(QStringLiteral("TICKET.prn"));
+    t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
+    ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo, {}, true));
+    const QByteArray copia = impreso();
+    EXPECT_FALSE(copia.contains("Total")) << copia.toStdString();
+    EXPECT_FALSE(copia.contains("Base")) << copia.toStdString();
+    EXPECT_FALSE(copia.contains("5,50")) << copia.toStdString();
+}
+
+// A raw copy writes its entry tickets and the customer's lines as they
+// stand, each row in its own mode: entries and their validity in double
+// width, customer lines expanded, bold or plain.
+TEST_P(AnulacionDocumentoTest, ARawCopyWritesItsEntriesAndCustomerLinesInTheirOwnMode)
+{
+    const QString codigo = ticket(41);
+    c().execute(QStringLiteral("UPDATE LineasVentasSinZeta SET TipoArticulo = 'G' WHERE Documento = ? AND Linea = 1"), {codigo});
+    c().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre) VALUES ('C41', 'C41', 'Ana')"));
+    c().execute(QStringLiteral("UPDATE VentasSinZeta SET Cliente = 'C41' WHERE Documento = ?"), {codigo});
+    t->state<AjustesImpresion>().ImprimeEntradas = true;
+    auto &tt = t->state<TextosTicket>();
+    tt.LineasCliente = {DefinicionTicket{QStringLiteral("cliente1"), QStringLiteral("Socio"), false, true},
+                        DefinicionTicket{QStringLiteral("cliente2"), QStringLiteral("Gracias"), true, false},
+                        DefinicionTicket{QStringLiteral("cliente3"), QStringLiteral("Vuelva")}};
+    tt.HayLineasCliente = true;
+    t->state<AjustesImpresoras>().PuertoTicket = t.folder().file(QStringLiteral("TICKET.prn"));
+    t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
+    ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo));
+    const QByteArray copia = impreso();
+    const QByteArray filas[] = {QByteArray("\r\n\x1b! V A L I D O\x1b!\x00\r\n", 21),
+                                QByteArray("\r\n\x1b!\x01Socio\x1b!\x00\r\n", 15),
+                                QByteArray("\r\n\x1b!\x08Gracias\x1b!\x00\r\n", 17), QByteArray("\r\nVuelva\r\n")};
+    for (const QByteArray &fila : filas)
+        EXPECT_TRUE(copia.contains(fila)) << fila.toStdString() << "\n" << copia.toStdString();
+}
+
+// A copy prints the heading and foot rows of its own table's place, on the
+// port and on a raw printer alike, not those of the place open on the
+// sales screen nor (on the raw printer) those named by the table number.
+TEST_P(AnulacionDocumentoTest, ACopyPrintsThePlaceRowsOfItsOwnTable)
+{
+    c().execute(QStringLiteral("DELETE FROM DefMesas WHERE nMesa = '1'"));
+    c().execute(QStringLiteral("DELETE FROM LugaresServicios WHERE Codigo IN ('TER', 'SAL')"));
+    c().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('TER', 'Terraza'), ('SAL', 'Salon')"));
+    c().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Descripcion) VALUES ('1', 'TER', 'Mesa 1')"));
+    CargaMesas(t.app());
+    t->state<EstadoVenta>().PonLugarMesaActual(QStringLiteral("SAL"));
+    auto &tt = t->state<TextosTicket>();
+    tt.LineasCabeceraLugar = {DefinicionTicket{QStringLiteral("TER"), QStringLiteral("Cabecera terraza")},
+                              DefinicionTicket{QStringLiteral("SAL"), QStringLiteral("Cabecera salon")},
+                              DefinicionTicket{QStringLiteral("1"), QStringLiteral("Cabecera mesa uno")}};
+    tt.HayLineasCabeceraLugar = true;
+    tt.LineasPieLugar = {DefinicionTicket{QStringLiteral("TER,PLAYA"), QStringLiteral("Pie terraza")},
+                         DefinicionTicket{QStringLiteral("SAL"), QStringLiteral("Pie salon")}};
+    tt.HayLineasPieLugar = true;
+    const QString codigo = ticket(41);
+    for (const QString &impresora : {QStringLiteral("COM1"), t.folder().file(QStringLiteral("TICKET.prn"))}) {
+        SCOPED_TRACE(impresora.toStdString());
+        t->state<AjustesImpresoras>().PuertoTicket = impresora;
+        t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
+        ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo));
+        const QByteArray copia = impreso();
+        EXPECT_TRUE(copia.contains("Cabecera terraza")) << copia.toStdString();
+        EXPECT_TRUE(copia.contains("Pie terraza")) << copia.toStdString();
+        EXPECT_FALSE(copia.contains("salon")) << copia.toStdString();
+        EXPECT_FALSE(copia.contains("Cabecera mesa uno")) << copia.toStdString();
+    }
 }
 
 // The invoice-printer key of the copy chooser picks the second invoice

@@ -95,6 +95,28 @@ TEST_P(DocumentoCobradoTest, TheCollectedDocumentPrintsWithItsCollectionAndLeave
     EXPECT_EQ(t->state<EstadoLineasImpresion>().LineasImprimir.at(1).Descripcion, QStringLiteral("EN LA VENTA"));
 }
 
+// On a raw printer the collected document names what was handed over and
+// the change on one line, a delivery note too.
+TEST_P(DocumentoCobradoTest, OnARawPrinterTheHandedOverAndChangeShareOneLineForEveryType)
+{
+    const QString raw = t.folder().file(QStringLiteral("TICKET.prn"));
+    auto &i = t->state<AjustesImpresoras>();
+    i.PuertoTicket = i.ImpresoraAlbaranes = raw;
+    int numero = 60;
+    for (const QString tipo : {QStringLiteral("T"), QStringLiteral("A")}) {
+        SCOPED_TRACE(tipo.toStdString());
+        const QString codigo = ticket(++numero, QStringLiteral("CON"), false, tipo);
+        GrabaCobroManual(t.app(), codigo, QStringLiteral("10"), QStringLiteral("4,5"), false, 0, false, QString());
+        t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
+        ASSERT_TRUE(RepiteDocumentoCajonCobro(t.app(), tipo, QStringLiteral("A"), QString::number(numero),
+                                              QStringLiteral("10"), QStringLiteral("4,5")));
+        QFile f(raw);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray copia = f.readAll();
+        EXPECT_TRUE(copia.contains("\r\nPagado 10,00 Devoluci\xa2n 4,50\r\n")) << copia.toStdString();
+    }
+}
+
 // Any copy of an open-period document, the certified one of a collected
 // document included, clears its mark for this till.
 TEST_P(DocumentoCobradoTest, ACopyClearsTheDocumentsMark)
