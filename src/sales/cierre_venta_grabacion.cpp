@@ -165,8 +165,9 @@ Documento documentoDeVenta(App &app, const CabeceraVenta &c, const LineasDocumen
 // A sale's ticket or invoice enters its series' chain under certified
 // invoicing in the store, with its number, so the chain follows the
 // numbering; the sale adds its amount in words, with the value of its free
-// lines and of its service lines beside them.
-GrabacionDocumento grabacionVenta(App &, const LineasDocumento &lineas)
+// lines and of its service lines beside them. A partial payment's document
+// is named so in the day log.
+GrabacionDocumento grabacionVenta(App &, const LineasDocumento &lineas, bool parcial)
 {
     Centimos gratuitas = 0, servicios = 0;
     for (const FuenteLineaDocumento &l : lineas.lineas) {
@@ -176,6 +177,7 @@ GrabacionDocumento grabacionVenta(App &, const LineasDocumento &lineas)
             servicios += ACentimos(l.Cantidad * l.Punitario);
     }
     GrabacionDocumento g;
+    g.cobroParcial = parcial;
     // The words are made from the header before the number; only their row
     // is written once the code is known.
     auto texto = std::make_shared<std::optional<ImporteEnLetrasDocumento>>();
@@ -297,7 +299,7 @@ QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &linea
             // A cash part not printed keeps a mark.
             documento.marcado =
                 !app.state<AjustesImpresion>().ImprimeTicket && !conservaCodigo && cobro.FormaPagoActual == u"CON";
-            GrabacionDocumento grabacion = grabacionVenta(app, parte);
+            GrabacionDocumento grabacion = grabacionVenta(app, parte, d.parcial);
             grabacion.movimientos = [&cabecera, i](App &a, const QString &guardado) {
                 if (cabecera.cobroAlbaran)
                     grabaCobroAlbaran(a, *cabecera.cobroAlbaran, guardado);
@@ -592,7 +594,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
             documento.serie = d.impreso.Norden.mid(1, 1);
             documento.numero = d.impreso.Norden.mid(2);
         }
-        GrabacionDocumento grabacion = grabacionVenta(app, lineas);
+        GrabacionDocumento grabacion = grabacionVenta(app, lineas, d.parcial);
         grabacion.movimientos = [&](App &a, const QString &guardado) {
             if (cabecera.cobroAlbaran)
                 grabaCobroAlbaran(a, *cabecera.cobroAlbaran, guardado);

@@ -853,6 +853,13 @@ TEST_P(CierreVentaScreen, APartialPaymentStoresThePickedLinesAndLeavesTheRest)
     ASSERT_EQ(rs.recordCount(), 1);
     const QString documento = rs.text(QStringLiteral("Documento"));
     EXPECT_EQ(documento, QStringLiteral("TA0000000000001"));
+    // The day log names it a partial payment's document.
+    const QString log = t.dayLog();
+    EXPECT_TRUE(log.contains(QStringLiteral(" Guardando C.Parcial documento TA0000000000001"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral(" Guardando C.Parcial Terminado")));
+    EXPECT_TRUE(log.contains(QStringLiteral(" Guardando Datos comanda Linea Cobro parcial documento TA0000000000001")));
+    EXPECT_TRUE(log.contains(QStringLiteral(" Guardando Datos comanda Linea Cobro parcial Finalizado")));
+    EXPECT_FALSE(log.contains(QStringLiteral("Guardando documento TA0000000000001")));
     EXPECT_NEAR(rs.number(QStringLiteral("Importe")), 2 * primera.Punitario, 0.001);
     EXPECT_EQ(rs.number(QStringLiteral("nComensales")), 0);
     db::Recordset linea = t->state<DataEnvironment>().Connection1().session().query(
