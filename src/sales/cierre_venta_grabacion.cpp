@@ -117,17 +117,16 @@ CabeceraPreparada preparaCabecera(App &app, Centimos iva, const QString &serie, 
     return r;
 }
 
-// A cash sale collected without a cash machine keeps what was handed over
-// and the change, as the machine's collections do, for its reprints. It is
-// written once the sale is committed, so the series' counter is held no
-// longer; a failure costs the sale nothing: it is written to the day log.
-void anotaCobroSinCajon(App &app, const QString &codigo)
+// A cash document collected without a cash machine keeps what was handed
+// over and the change, as the machine's collections do, for its reprints.
+// It is written once the sale is committed, so the series' counter is held
+// no longer; a failure costs the sale nothing: it is written to the day log.
+void anotaCobroSinCajon(App &app, const QString &codigo, const QString &forma, Centimos entregado, Centimos cambio)
 {
-    const auto &doc = app.state<DatosDocumento>();
-    if (app.state<EstadoCajon>().ConCajonAuto || app.state<EstadoCobro>().FormaPagoActual != u"CON")
+    if (app.state<EstadoCajon>().ConCajonAuto || forma != u"CON")
         return;
-    GrabaCobroManual(app, codigo, FormateaCentimos(doc.EntregadoDocumento), FormateaCentimos(doc.CambioDocumento), false,
-                     0, false, QStringLiteral("Cajon Manual"));
+    GrabaCobroManual(app, codigo, FormateaCentimos(entregado), FormateaCentimos(cambio), false, 0, false,
+                     QStringLiteral("Cajon Manual"));
 }
 
 // The delivery note's collection row, once its code is known.
@@ -638,8 +637,15 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     // Otherwise this line joins the held ones, in their write.
     EscribeLog(app, QStringLiteral("Transaccion ok"));
     retenidas.reset();
-    if (d.partes.isEmpty())
-        anotaCobroSinCajon(app, codigo);
+    if (d.partes.isEmpty()) {
+        anotaCobroSinCajon(app, codigo, cobro.FormaPagoActual, doc.EntregadoDocumento, doc.CambioDocumento);
+    } else {
+        // A part is handed over as its amount, without change; one the
+        // reservation's prepayment shares is paid by two methods.
+        for (qsizetype i = 0; i < d.partes.size() && i < d.codigosPartes.size(); ++i)
+            if (d.partes.at(i).Prepago == 0)
+                anotaCobroSinCajon(app, d.codigosPartes.at(i), d.partes.at(i).CodFPago, d.partes.at(i).ImporteParte, 0);
+    }
     return codigo;
 }
 
