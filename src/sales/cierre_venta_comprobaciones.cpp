@@ -296,8 +296,9 @@ bool CompruebaTotalDocumento(const LineasDocumento &lineas, Centimos cobrado)
 
 } // namespace
 
-// `lineasVenta`: the lines are LineasTicket in every case; otherwise the
-// table's rows and the lines the payment added (`anadidas`).
+// `lineasVenta` (a partial payment): the lines are LineasTicket in every
+// case; otherwise the table's rows and the lines the payment added
+// (`anadidas`).
 LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool ivaIncluido, bool lineasVenta,
                                        const QList<LineaTicket> &anadidas)
 {
@@ -352,6 +353,7 @@ LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool i
             }
     }
     r.ivaIncluido = ivaIncluido;
+    r.operadorCierre = lineasVenta;
     r.conRecargo = entrada.conRecargo;
     r.tipos = entrada.tipos;
     r.recargos = entrada.recargos;
@@ -392,7 +394,7 @@ QList<LineaVenta> filasDocumento(App &app, const LineasDocumento &preparadas)
         const bool importePropio = centimos == ACentimos(f.Precio) && f.Punitario != 0;
         const double precioUnidad = f.Cantidad == 0 ? 0 : importePropio ? f.Punitario : DeCentimos(centimos) / f.Cantidad;
         QString operador = f.Operador;
-        if (operaCierre)
+        if (operaCierre || preparadas.operadorCierre)
             operador = venta.CodigoOperadorActual;
         else if (vacio(operador))
             operador = operadorDefecto;

@@ -261,6 +261,9 @@ struct LineasDocumento {
     // The equivalence surcharge was charged on top, at these rates.
     bool conRecargo = false;
     QList<double> tipos, recargos;
+    // A partial payment's lines are stored with the operator who collects
+    // them, not with the ones who added them to the table.
+    bool operadorCierre = false;
 };
 
 LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool ivaIncluido, bool lineasVenta,

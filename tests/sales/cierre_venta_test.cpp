@@ -30,6 +30,7 @@
 #include "payment/tarjetas_tratadas.h"
 #include "state/estado_cajon.h"
 
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/registro_diario.h"
 #include "core/lineas_mesa.h"
@@ -812,8 +813,14 @@ TEST_P(CierreVentaScreen, APartialPaymentStoresThePickedLinesAndLeavesTheRest)
     const LineaTicket primera = t->state<EstadoVenta>().LineasTicket.at(1);
     const LineaTicket segunda = t->state<EstadoVenta>().LineasTicket.at(2);
     ASSERT_EQ(ModificaLineaMesa(t.app(), mesa, primera.Nlinea, 3, ACentimos(3 * primera.Punitario)), 1);
+    // Another operator added it; the operator collecting stores it.
+    const QString lineasMesa = EsServidorSql(t.app()) ? QStringLiteral("mesas") : NombreTablaLineasMesa(mesa);
+    t->state<DataEnvironment>().Connection1().session().execute(
+        QStringLiteral("UPDATE %1 SET Operador = '77' WHERE nlinea = ?").arg(lineasMesa), {primera.Nlinea.toLongLong()});
     QString m = mesa;
     RecargaMesa(t.app(), m);
+    const QString cobrador = t->state<EstadoVenta>().CodigoOperadorActual;
+    ASSERT_NE(cobrador, QStringLiteral("77"));
     const double antes = RedondeaDosDecimales(3 * primera.Punitario + segunda.Precio);
 
     t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [&](QDialog &d) {
@@ -863,9 +870,11 @@ TEST_P(CierreVentaScreen, APartialPaymentStoresThePickedLinesAndLeavesTheRest)
     EXPECT_NEAR(rs.number(QStringLiteral("Importe")), 2 * primera.Punitario, 0.001);
     EXPECT_EQ(rs.number(QStringLiteral("nComensales")), 0);
     db::Recordset linea = t->state<DataEnvironment>().Connection1().session().query(
-        QStringLiteral("SELECT Cantidad, Numerico FROM LineasVentasSinZeta WHERE Documento = ?"), {documento});
+        QStringLiteral("SELECT Cantidad, Numerico, Operador FROM LineasVentasSinZeta WHERE Documento = ?"), {documento});
     ASSERT_EQ(linea.recordCount(), 1);
     EXPECT_NEAR(linea.number(QStringLiteral("Cantidad")), 2, 0.001);
+    EXPECT_EQ(linea.text(QStringLiteral("Operador")).trimmed(),
+              cobrador.isEmpty() || cobrador == u"0" ? t->state<AjustesCaja>().OperadorDefecto : cobrador);
     // What is left: one unit of the first line and the whole second one.
     db::Recordset quedan = DameLineasMesa(t.app(), mesa);
     ASSERT_EQ(quedan.recordCount(), 2);
