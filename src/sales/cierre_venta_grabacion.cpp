@@ -150,6 +150,7 @@ Documento documentoDeVenta(App &app, const CabeceraVenta &c, const LineasDocumen
     d.lineas.reserve(filas.size());
     for (qsizetype i = 0; i < filas.size(); ++i) {
         LineaDocumento l = LineaDocumentoDeVenta(filas.at(i));
+        l.observaciones = filas.at(i).Observaciones;
         l.importe = preparadas.totales.lineas.at(i);
         // A line charged its own amount keeps its own unit price (the
         // article's first price, the litre's), as filasDocumento gives it.

@@ -249,6 +249,7 @@ struct DocumentoACerrar {
 struct FuenteLineaDocumento {
     QString Codigo, CodigoFamilia, Descripcion, TipoArticulo, Operador;
     double Cantidad = 0, Punitario = 0, Precio = 0, IvaArticulo = 0;
+    int Calificador5 = 0;  // the shop's qualifier of the line, 0 none
 };
 
 // The lines a document is made of, with their amounts in cents, checked

@@ -34,6 +34,7 @@
 #include "core/data_environment.h"
 #include "core/registro_diario.h"
 #include "core/lineas_mesa.h"
+#include "core/modifica_linea_mesa.h"
 #include "payment/control_cajon.h"
 #include "core/mensajes.h"
 #include "orders/cargar_mesa.h"
@@ -913,6 +914,37 @@ TEST_P(CierreVentaScreen, ThePartialPaymentsRestKeepsTheCustomer)
         EXPECT_EQ(rs.text(QStringLiteral("Cliente")).trimmed(), QStringLiteral("C7")) << rs.text(QStringLiteral("Documento")).toStdString();
     // The table paid off, the next sale starts without them.
     EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("0"));
+}
+
+// A shop keeps a line's qualifier (its free extra text) as the stored
+// line's remark, in a partial payment's document as in the rest's.
+TEST_P(CierreVentaScreen, AShopSaleKeepsEachLinesQualifierAsItsRemark)
+{
+    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
+    c.execute(QStringLiteral("INSERT INTO Calificadores (Codigo, Descripcion) VALUES ('91', 'talla M'), ('92', 'color azul')"));
+    t->state<ParametrosPantallaVentas>().EsTienda = true;
+    dosLineas();
+    for (int i : {1, 2}) {
+        CambiosLineaMesa cambios;
+        cambios.Calificador[4] = short(90 + i);
+        ASSERT_EQ(ModificaLineaMesa(t.app(), mesa, t->state<EstadoVenta>().LineasTicket.at(i).Nlinea, cambios), 1);
+    }
+    QString m = mesa;
+    RecargaMesa(t.app(), m);
+    t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [&](QDialog &d) {
+        auto &p = static_cast<FrmCobroParcial &>(d);
+        p.MarcaLineaParcial(1);
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [](QDialog &f) { static_cast<FrmCobrar &>(f).CmdCobrar->click(); });
+        p.Command1->click();
+    });
+    screen->CmdParcial->click();
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(CobraContado(t.app()), FinCierre::Cobrada);
+    db::Recordset rs = c.query(QStringLiteral("SELECT Documento, Observaciones FROM LineasVentasSinZeta ORDER BY Documento"));
+    QStringList observaciones;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        observaciones << rs.text(QStringLiteral("Observaciones")).trimmed();
+    EXPECT_EQ(observaciones, (QStringList{QStringLiteral("color azul"), QStringLiteral("talla M")}));
 }
 
 // A customer card read on the payment screen of a partial payment discounts
