@@ -64,6 +64,10 @@
 #include "sales/panel_articulos.h"
 #include "startup/formas_pago_iva.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/accion_boton_operador.h"
+#include "state/secuencia_teclado.h"
 #include "state/ajustes_impresion.h"
 #include "state/catalogo_cobros.h"
 #include "state/parametros_documentos.h"
@@ -914,6 +918,26 @@ TEST_P(CierreVentaScreen, ThePartialPaymentsRestKeepsTheCustomer)
         EXPECT_EQ(rs.text(QStringLiteral("Cliente")).trimmed(), QStringLiteral("C7")) << rs.text(QStringLiteral("Documento")).toStdString();
     // The table paid off, the next sale starts without them.
     EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("0"));
+}
+
+// With the key reader, the hidden exit sequence typed before the pay key or
+// the partial payment key changes the operator instead: nothing is paid.
+TEST_P(CierreVentaScreen, TheHiddenExitSequenceChangesTheOperatorInsteadOfPaying)
+{
+    dosLineas();
+    t->state<AjustesDispositivos>().LlaveDallas = true;
+    int cambios = 0;
+    test::Ganchos<BotonOperador>(t.app()).Accion = [&cambios](App &) { ++cambios; };
+    auto &secuencia = t->state<SecuenciaTeclado>().SecuenciaTeclas;
+    for (ui::TouchButton *tecla : {screen->CmdF12, screen->CmdParcial}) {
+        SCOPED_TRACE(tecla->objectName().toStdString());
+        secuencia = t->state<AjustesPantallaVentas>().CodigoSalidaOculta;
+        tecla->click();
+        EXPECT_TRUE(secuencia.isEmpty());
+    }
+    EXPECT_EQ(cambios, 2);
+    EXPECT_TRUE(documentos().isEmpty());
+    EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
 }
 
 // A shop keeps a line's qualifier (its free extra text) as the stored
