@@ -734,6 +734,23 @@ TEST_P(CierreVentaScreen, PayKeyTakesANoteAndStoresTheChange)
     EXPECT_EQ(DameCobroManualDocumento(t.app(), codigo).section(u'#', 0, 0), QStringLiteral("200,00"));
 }
 
+// A till that prints the table's opening prints it on the sale's receipt;
+// the stored document keeps when it was made.
+TEST_P(CierreVentaScreen, TheSalesReceiptPrintsTheTablesOpeningWhenTheTillDoes)
+{
+    t->state<ParametrosDocumentos>().ImprimeHoraApertura = true;
+    t->state<ParametrosDocumentos>().ImprimeHora = true;
+    dosLineas();
+    t->state<EstadoMesaAbierta>().FechaAperturaMesa = QDate(2024, 3, 4);
+    t->state<EstadoPantallaVentas>().HoraAperturaMesa = QStringLiteral("23:05");
+    cobraEnPantalla([](FrmCobrar &cobrar) { cobrar.PulsaBillete(1); });
+    EXPECT_TRUE(impreso().contains(" 04/03/24 23:05\r\n")) << impreso().toStdString();
+    const db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.value(QStringLiteral("Fecha")).toDate(), t.app().clock().now().date());
+    EXPECT_EQ(rs.value(QStringLiteral("DiaInicio")).toDate(), QDate(2024, 3, 4)) << rs.text(QStringLiteral("HoraInicio")).toStdString();
+}
+
 TEST_P(CierreVentaScreen, ARawSpoolerPrinterGetsTheWholeSalesTicketOfTheStoredDocument)
 {
     // A printer known by name ("TICKET" in it) on a device file.
