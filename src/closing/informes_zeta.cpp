@@ -511,6 +511,9 @@ private:
         const bool pagina = m_d.Ruta == RutaZeta::Impresora;
         if (pagina && !m_f.TodasCajas && m_f.X.Comensales == 0)
             return;
+        // The stored report leaves it out for a till without documents.
+        if (m_d.Ruta == RutaZeta::Listado && !m_f.Cuadre.HayDocumentos)
+            return;
         titulo((pagina ? QStringLiteral(" Comensales ") : QStringLiteral("Comensales ")) + m_f.NombreCaja);
         celdas({QStringLiteral(" -Total Comensales "), QString::number(m_f.X.Comensales)});
     }
