@@ -265,8 +265,14 @@ private:
     void formasPago()
     {
         titulo(QString::fromUtf8(m_d.FormasPago));
-        // Every method, a method without sales too.
+        const bool listado = m_d.Ruta == RutaZeta::Listado;
+        if (listado)
+            clasesListado();
+        // Every method, a method without sales too; the stored report
+        // lists the methods with an amount.
         for (const VentasFormaPago &p : m_f.X.FormasPago) {
+            if (listado && p.Ventas == 0)
+                continue;
             if (m_d.FormasConDocumentos)
                 celdas({p.Descripcion, cuenta(documentosDe(p.Codigo), p.Ventas)});
             else
@@ -288,6 +294,26 @@ private:
                 if (p.Devuelto != 0)
                     celdas({guion(p.Descripcion + QStringLiteral(" devuelto")), M(p.Devuelto)});
             }
+        }
+    }
+
+    // The stored report opens the sales by method with the documents of
+    // each kind: their count and amount, then their first and last code.
+    void clasesListado()
+    {
+        const auto &pg = m_app.state<ParametrosDocumentos>();
+        const QString nombres[] = {pg.TextoDocT + QStringLiteral(" emitidos"), pg.TextoDocF + QStringLiteral(" emitidas"),
+                                   pg.TextoDocA + QStringLiteral(" emitidos")};
+        for (qsizetype i = 0; i < 3 && i < m_f.Rangos.size(); ++i) {
+            const RangoTipo &r = m_f.Rangos[i];
+            if (r.Cuantos == 0)
+                continue;
+            celdas({nombres[i], QString::number(r.Cuantos) + QStringLiteral(": ") + T(r.Importe)});
+            if (r.Sustituyen > 0)
+                celdas({TextoSustituyenTickets(r.Sustituyen)});
+            if (r.Deshacen > 0)
+                celdas({TextoDeshacenSustitucion(r.Deshacen)});
+            celdas({SerieNumeroDocumento(r.Primero) + QStringLiteral(" - ") + SerieNumeroDocumento(r.Ultimo)});
         }
     }
 
@@ -457,6 +483,15 @@ private:
     {
         const FigurasZeta &f = m_f;
         const auto &pg = m_app.state<ParametrosDocumentos>();
+        // The stored report has its kinds and its methods' counts with the
+        // sales by method: only a mistake's counter-entries stay here.
+        if (m_d.Ruta == RutaZeta::Listado) {
+            if (f.Rangos.size() > 3 && f.Rangos[3].Cuantos > 0) {
+                titulo(QString::fromUtf8(m_d.Documentos));
+                celdas({QStringLiteral("Anul. error"), cuenta(f.Rangos[3].Cuantos, f.Rangos[3].Importe)});
+            }
+            return;
+        }
         titulo(QString::fromUtf8(m_d.Documentos));
         const QString nombres[] = {pg.TextoDocT + QStringLiteral(" emitidos"), pg.TextoDocF + QStringLiteral(" emitidas"),
                                    pg.TextoDocA + QStringLiteral(" emitidos"), QStringLiteral("Anul. error")};

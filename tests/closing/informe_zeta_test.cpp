@@ -82,6 +82,15 @@ TEST_P(InformeZetaTest, TheSectionsTheSettingsAskForFollowTheCashFigures)
     };
     EXPECT_EQ(tras(QStringLiteral("Cobros de Documentos pendientes"), 1), QStringList{QStringLiteral("-EFECTIVO 30,00")})
         << l.join(u'\n').toStdString();
+    // The documents of each kind open the sales by method, which list the
+    // methods with an amount; no second count of them further down.
+    EXPECT_EQ(tras(QStringLiteral("Ventas segun las Formas de cobro"), 7),
+              (QStringList{QStringLiteral("Ticket emitidos 6: 50,50"), QStringLiteral("A/1 - A/8"),
+                           QStringLiteral("Albaran emitidos 1: 7,00"), QStringLiteral("A/4 - A/4"),
+                           QStringLiteral("EFECTIVO 4: 21,50"), QStringLiteral("TARJETA 2: 24,00"),
+                           QStringLiteral("INVITACION 1: 5,00")}))
+        << l.join(u'\n').toStdString();
+    EXPECT_FALSE(l.contains(QStringLiteral("N documentos segun forma pago")));
     // The openings of the till being closed only.
     EXPECT_EQ(tras(QStringLiteral("Aperturas de cajón sin cobrar"), 1), QStringList{QStringLiteral("-ANA 2")});
     EXPECT_FALSE(l.contains(QStringLiteral("-LUIS 1")));
