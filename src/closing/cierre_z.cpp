@@ -12,6 +12,7 @@
 #include "core/base_principal.h"
 #include "backoffice/listados.h"
 #include "core/app.h"
+#include "core/estado_documentos.h"
 #include "core/bloqueo_cierre.h"
 #include "core/avisos.h"
 #include "core/data_environment.h"
@@ -419,9 +420,7 @@ CuadreCajaZ cuadreCaja(App &app, const QString &caja, bool comisionesACaja, cons
     const VentasCajaPeriodo ventas = VentasCaja(x);
     c.TotalVentasCaja = ventas.Total;
     c.TotalVentasContadoCaja = ventas.Contado;
-    db::Recordset docs =
-        BasePrincipal(app).execute(TPV_SQL("SELECT COUNT(Documento) AS n FROM VentasSinZeta WHERE Caja = ? AND Z = 0"), {caja});
-    c.HayDocumentos = !docs.isEmpty() && docs.integer(QStringLiteral("n")) > 0;
+    c.HayDocumentos = HayDocumentosSinZeta(app, caja);
 
     x.VentasContado = 0;
     CalculaTotalesCaja(app, x);  // movements and cash collections, without sales

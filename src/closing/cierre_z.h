@@ -140,6 +140,7 @@ struct DocumentoEmitidoZeta {
     QString Documento;   // type and series followed by the number without its leading zeros
     Centimos Importe = 0;
     QString FormaPago;   // the method's description, "first/second" for two methods
+    bool DosFormas = false;  // paid with two methods
     QString Cliente;     // the customer's name; empty for the walk-in customer
     QDate Fecha;         // the day it was issued
     QString Codigo;      // the stored code: type, series and the padded number

@@ -168,6 +168,7 @@ void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f, db::Recordset
             const QString uno = docs.text(QStringLiteral("FormaPago1"));
             const QString dos = docs.text(QStringLiteral("FormaPago2"));
             d.FormaPago = forma(uno) + u'/' + forma(dos);
+            d.DosFormas = true;
             for (const auto &[c, campo] : {std::pair{uno, "Importe1"}, std::pair{dos, "Importe2"}}) {
                 CuentaFormaPago &k = porForma[c];
                 ++k.Documentos;

@@ -173,6 +173,9 @@ FrmZeta::FrmZeta(App &app, QWidget *parent)
     fpBtn1->hide();
     connect(fpBtn1, &ui::TouchButton::clicked, this, &FrmZeta::fpBtn1_Click);
     Label3->installEventFilter(this);
+    // Each split grid explains itself while it has the focus.
+    Total->installEventFilter(this);
+    MshTotalCaja->installEventFilter(this);
     Frame1 = new PanelDetalleCierre(FrameCentrado, ui::twipsRect(120, 2500, 11295, 6000));
     List2 = Frame1->List2;
     Command3 = Frame1->Command3;
@@ -261,6 +264,13 @@ bool FrmZeta::eventFilter(QObject *objeto, QEvent *evento)
         Frame1->muestra(LineasComisiones(Cuadre.Comisiones), Label3->y());
         return true;
     }
+    if (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut) {
+        const bool entra = evento->type() == QEvent::FocusIn;
+        if (objeto == Total)
+            Label5->setVisible(entra);
+        else if (objeto == MshTotalCaja)
+            Label4->setVisible(entra);
+    }
     return PantallaCierre::eventFilter(objeto, evento);
 }
 
@@ -325,7 +335,7 @@ void FrmZeta::MuestraCuadre()
     }
     MarcaFilaAparte(TotalVentas, 2);
     Command1->setVisible(Cuadre.TotalVentasCaja > 0 || Cuadre.HayDocumentos);
-    Label3->setText(QStringLiteral("Comisiones  ") + FormateaCentimos(Cuadre.TotalComisionesCaja) + QStringLiteral(" € "));
+    Label3->setText(QStringLiteral("Comisiones ") + FormateaCentimos(Cuadre.TotalComisionesCaja));
     Label3->setVisible(Cuadre.TotalComisionesCaja > 0);
     CeldaNombreCifra(Total, 0, 0, QStringLiteral("Dinero a retirar"));
     CeldaNombreCifra(Total, 0, 1, FormateaCentimos(teorico));
@@ -421,9 +431,10 @@ void FrmZeta::MshTotalCaja_Click()
         Aviso(m_app, QStringLiteral("El dinero a dejar en caja no puede ser mayor que el dinero en caja"));
         return;
     }
-    DineroDejarCaja = dejar;
+    // The typed amount in the form of typed amounts, the rest computed.
+    CeldaNombreCifra(MshTotalCaja, 0, 1, FormateaTextoDosDecimales(m_app, FormateaCentimos(dejar)));
+    DineroDejarCaja = ACentimos(MshTotalCaja->item(0, 1)->text());
     DineroRetirar = k - DineroDejarCaja;
-    CeldaNombreCifra(MshTotalCaja, 0, 1, FormateaCentimos(DineroDejarCaja));
     CeldaNombreCifra(Total, 0, 1, FormateaCentimos(DineroRetirar));
 }
 
@@ -442,9 +453,9 @@ void FrmZeta::Total_Click()
         Aviso(m_app, QStringLiteral("El total a retirar no puede ser mayor que el dinero en caja"));
         return;
     }
-    DineroRetirar = retirar;
+    CeldaNombreCifra(Total, 0, 1, FormateaTextoDosDecimales(m_app, FormateaCentimos(retirar)));
+    DineroRetirar = ACentimos(Total->item(0, 1)->text());
     DineroDejarCaja = k - DineroRetirar;
-    CeldaNombreCifra(Total, 0, 1, FormateaCentimos(DineroRetirar));
     CeldaNombreCifra(MshTotalCaja, 0, 1, FormateaCentimos(DineroDejarCaja));
 }
 

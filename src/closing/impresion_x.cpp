@@ -558,13 +558,12 @@ void XOpos::totales()
         linea(QStringLiteral("Ventas   ") + R(T(m.VentasContado), 9));
         linea(QStringLiteral("TOTAL    ") + R(T(m.TotalesContado), 9));
     }
+    // A count typed as one amount writes no count heading on this printer.
     if (c.Introducido && c.PorMonedas) {
         linea(CabeceraCuadreX(m));
         for (const MonedaConteo &mc : c.Conteo)
             if (mc.Cantidad >= 1)
                 linea(L(mc.Texto, 7) + R(QString::number(mc.Cantidad), 4));
-    } else if (c.Introducido) {
-        linea(CabeceraCuadreX(m));
     }
 }
 
@@ -594,7 +593,7 @@ void XOpos::pagos()
         Centimos mesas = 0;
         for (qsizetype i = 0; i + 1 < m.SaldosPendientes.size(); ++i) {
             const SaldoPendiente &s = m.SaldosPendientes[i];
-            linea(L(A(s.Descripcion).left(11), 11) + u' ' + s.Hora + u' ' + R(A(s.NombreOperador).left(11), 11) + u' '
+            linea(L(s.Descripcion.left(11), 11) + u' ' + s.Hora + u' ' + R(A(s.NombreOperador).left(11), 11) + u' '
                   + R(FormateaTextoDosDecimales(app, s.Importe), 10));
             mesas += ACentimos(s.Importe);
         }
@@ -631,7 +630,7 @@ void XOpos::pie()
             if (o.BaseComision <= 0)
                 continue;
             const Centimos comision = o.ImporteComision();
-            linea(L(A(o.Nombre), 15) + R(MImpresionX(comision), 10));
+            linea(L(o.Nombre, 15) + R(MImpresionX(comision), 10));
             suma += comision;
         }
         linea(L(QStringLiteral("Totales"), 15) + R(MImpresionX(suma), 10));

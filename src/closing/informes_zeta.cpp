@@ -146,13 +146,21 @@ public:
         if (m_d.Ruta == RutaZeta::Columnas || m_d.Ruta == RutaZeta::Listado
             || (m_d.Ruta == RutaZeta::Opos && pc.MostrarAnulaZeta))
             importeCero();
+        // The stored report lists the tips before the documents, and ends
+        // the documents' place with an empty line, listed or not.
+        const bool listado = m_d.Ruta == RutaZeta::Listado;
+        if (listado)
+            propinas();
         if (m_d.LeeDocum && m_app.state<ParametrosFilasCreadas>().ZImpDocum)
             documentosEmitidos();
+        if (listado)
+            vacia();
         // The blind closing's report leaves the tips, the count and the
         // commissions to its summary.
         if (m_d.Ruta == RutaZeta::Ciega)
             return m_l;
-        propinas();
+        if (!listado)
+            propinas();
         // Counting by denomination, the jobs wait before the count too.
         if (pausasTrabajo() && m_f.ModoContarDinero)
             pausa();
@@ -179,6 +187,9 @@ private:
     // A count and its amount in one cell: "5: 50,50".
     static QString cuenta(int n, Centimos importe) { return QString::number(n) + QStringLiteral(": ") + M(importe); }
     QString guion(const QString &t) const { return (m_d.Breve ? QString() : QStringLiteral(" -")) + t; }
+    // An amount as the stored report writes a typed or stored figure: no
+    // grouping on the server database.
+    QString T(Centimos c) const { return FormateaTextoDosDecimales(m_app, M(c)); }
 
     void ventas()
     {
@@ -254,8 +265,14 @@ private:
     void formasPago()
     {
         titulo(QString::fromUtf8(m_d.FormasPago));
-        // Every method, a method without sales too.
+        const bool listado = m_d.Ruta == RutaZeta::Listado;
+        if (listado)
+            clasesListado();
+        // Every method, a method without sales too; the stored report
+        // lists the methods with an amount.
         for (const VentasFormaPago &p : m_f.X.FormasPago) {
+            if (listado && p.Ventas == 0)
+                continue;
             if (m_d.FormasConDocumentos)
                 celdas({p.Descripcion, cuenta(documentosDe(p.Codigo), p.Ventas)});
             else
@@ -277,6 +294,26 @@ private:
                 if (p.Devuelto != 0)
                     celdas({guion(p.Descripcion + QStringLiteral(" devuelto")), M(p.Devuelto)});
             }
+        }
+    }
+
+    // The stored report opens the sales by method with the documents of
+    // each kind: their count and amount, then their first and last code.
+    void clasesListado()
+    {
+        const auto &pg = m_app.state<ParametrosDocumentos>();
+        const QString nombres[] = {pg.TextoDocT + QStringLiteral(" emitidos"), pg.TextoDocF + QStringLiteral(" emitidas"),
+                                   pg.TextoDocA + QStringLiteral(" emitidos")};
+        for (qsizetype i = 0; i < 3 && i < m_f.Rangos.size(); ++i) {
+            const RangoTipo &r = m_f.Rangos[i];
+            if (r.Cuantos == 0)
+                continue;
+            celdas({nombres[i], QString::number(r.Cuantos) + QStringLiteral(": ") + T(r.Importe)});
+            if (r.Sustituyen > 0)
+                celdas({TextoSustituyenTickets(r.Sustituyen)});
+            if (r.Deshacen > 0)
+                celdas({TextoDeshacenSustitucion(r.Deshacen)});
+            celdas({SerieNumeroDocumento(r.Primero) + QStringLiteral(" - ") + SerieNumeroDocumento(r.Ultimo)});
         }
     }
 
@@ -446,6 +483,15 @@ private:
     {
         const FigurasZeta &f = m_f;
         const auto &pg = m_app.state<ParametrosDocumentos>();
+        // The stored report has its kinds and its methods' counts with the
+        // sales by method: only a mistake's counter-entries stay here.
+        if (m_d.Ruta == RutaZeta::Listado) {
+            if (f.Rangos.size() > 3 && f.Rangos[3].Cuantos > 0) {
+                titulo(QString::fromUtf8(m_d.Documentos));
+                celdas({QStringLiteral("Anul. error"), cuenta(f.Rangos[3].Cuantos, f.Rangos[3].Importe)});
+            }
+            return;
+        }
         titulo(QString::fromUtf8(m_d.Documentos));
         const QString nombres[] = {pg.TextoDocT + QStringLiteral(" emitidos"), pg.TextoDocF + QStringLiteral(" emitidas"),
                                    pg.TextoDocA + QStringLiteral(" emitidos"), QStringLiteral("Anul. error")};
@@ -500,6 +546,9 @@ private:
         const bool pagina = m_d.Ruta == RutaZeta::Impresora;
         if (pagina && !m_f.TodasCajas && m_f.X.Comensales == 0)
             return;
+        // The stored report leaves it out for a till without documents.
+        if (m_d.Ruta == RutaZeta::Listado && !m_f.Cuadre.HayDocumentos)
+            return;
         titulo((pagina ? QStringLiteral(" Comensales ") : QStringLiteral("Comensales ")) + m_f.NombreCaja);
         celdas({QStringLiteral(" -Total Comensales "), QString::number(m_f.X.Comensales)});
     }
@@ -539,7 +588,9 @@ private:
         const FigurasZeta &f = m_f;
         const RutaZeta r = m_d.Ruta;
         const bool pagina = r == RutaZeta::Impresora;
-        const auto importe = [](Centimos c) { return QStringLiteral("Por un importe de ") + M(c); };
+        const auto importe = [&](Centimos c) {
+            return QStringLiteral("Por un importe de ") + (r == RutaZeta::Listado ? T(c) : M(c));
+        };
         if (f.ArticulosCancelados != 0 || pagina) {
             titulo(QString::fromUtf8(m_d.Cancelados));
             if (f.ArticulosCancelados == 0) {
@@ -584,7 +635,7 @@ private:
         celdas({QStringLiteral(" Se han encontrado ") + QString::number(ceros.size()) + QStringLiteral(" documentos")});
         for (const DocumentoImporteCero &c : ceros)
             celdas({u' ' + c.Tipo + c.Serie + c.Numero + u' ' + c.Fecha.toString(QStringLiteral("dd/MM/yy")) + u' ' + c.Hora
-                    + u' ' + M(c.Importe)});
+                    + u' ' + (m_d.Ruta == RutaZeta::Listado ? T(c.Importe) : M(c.Importe))});
     }
 
     void invitaciones()
@@ -625,6 +676,22 @@ private:
         }
         if (m_d.Ruta == RutaZeta::Correo || m_d.Ruta == RutaZeta::Opos || m_d.Ruta == RutaZeta::Ciega) {
             documentosConResumen();
+            return;
+        }
+        if (m_d.Ruta == RutaZeta::Listado) {
+            // One line a document: the short code, the amount and the
+            // method; two methods in one cell; the customer marked below.
+            const QString marca = QStringLiteral(" (*)");
+            for (const DocumentoEmitidoZeta &d : m_f.DocumentosEmitidos) {
+                const QString aparte = d.Cliente.isEmpty() ? QString() : marca;
+                if (d.DosFormas)
+                    celdas({(d.Documento + QString(20, u' ')).left(8) + u' ' + AlineaDerecha(T(d.Importe), 6) + u' '
+                            + d.FormaPago + aparte});
+                else
+                    celdas({d.Documento.left(8), T(d.Importe) + u' ', d.FormaPago + u' ' + aparte});
+                if (!d.Cliente.isEmpty())
+                    celdas({QStringLiteral("(*)") + d.Cliente});
+            }
             return;
         }
         for (const DocumentoEmitidoZeta &d : m_f.DocumentosEmitidos) {
@@ -705,6 +772,8 @@ private:
         }
         if (pausasTrabajo())
             pausa();
+        if (m_d.Ruta == RutaZeta::Listado)
+            m_l.append({LineaInformeZeta::Separador, {}, false});
         celdas({QStringLiteral("Totales"), M(contado), M(tarjeta), M(total)}, true);
     }
 
@@ -715,6 +784,10 @@ private:
         bool porMonedas = false;
         for (const MonedaConteo &m : f.DesgloseContado)
             porMonedas = porMonedas || m.Cantidad != 0;
+        if (m_d.Ruta == RutaZeta::Listado) {
+            cuadreListado(porMonedas);
+            return;
+        }
         if (f.ModoContarDinero && porMonedas) {
             // The full page heads a count by denomination alone, whatever the till.
             titulo(m_d.Ruta == RutaZeta::Impresora ? QStringLiteral("Cuadre de Caja")
@@ -748,6 +821,43 @@ private:
             celdas({QStringLiteral("Descuadre"), M(descuadre)}, true);
     }
 
+    // The stored report's cash balance: the counted denominations with
+    // their plain total, else the expected and counted cash as the screen
+    // shows them.
+    void cuadreListado(bool porMonedas)
+    {
+        const FigurasZeta &f = m_f;
+        const Centimos descuadre = f.Descuadre();
+        if (f.ModoContarDinero && porMonedas) {
+            vacia();
+            m_l.append({LineaInformeZeta::Titulo,
+                        {f.TodasCajas ? QStringLiteral("Cuadre de Todas las Cajas")
+                                      : QStringLiteral("Cuadre de Caja") + f.NombreCaja},
+                        false});
+            for (const MonedaConteo &m : f.DesgloseContado)
+                if (m.Cantidad > 0)
+                    celdas({m.Texto, QString::number(m.Cantidad)});
+            celdas({QStringLiteral("TOTAL"), QString::number(DeCentimos(f.DineroContado), 'g', 15).replace(u'.', u',')}, true);
+            if (descuadre != 0)
+                celdas({QStringLiteral("Descuadre"), M(descuadre)}, true);
+            vacia();
+            vacia();
+            return;
+        }
+        if (f.TodasCajas) {
+            titulo(QStringLiteral("Cuadre del Dinero de Todas las Cajas"));
+            vacia();
+            celdas({T(f.DineroContado)}, true);
+            return;
+        }
+        titulo(QStringLiteral("Cuadre de Caja ") + f.NombreCaja);
+        vacia();
+        celdas({QStringLiteral("Total Teorico"), M(f.Teorico)});
+        celdas({QStringLiteral("Total Dinero en caja "), T(f.DineroContado)});
+        if (descuadre != 0)
+            celdas({QStringLiteral("Descuadre"), M(descuadre)}, true);
+    }
+
     void comisiones()
     {
         if (!m_app.state<ParametrosDocumentos>().ImprimeComisiones)
@@ -759,6 +869,8 @@ private:
         const bool listado = m_d.Ruta == RutaZeta::Listado || m_d.Ruta == RutaZeta::Impresora;
         bool alguna = false;
         if (listado) {
+            if (m_d.Ruta == RutaZeta::Listado)
+                vacia();
             titulo(QStringLiteral("Comisiones"));
             alguna = true;
         }
@@ -1080,7 +1192,6 @@ QStringList LineasZetaListado(App &app, const FigurasZeta &f)
             break;
         }
     }
-    l << QString();
     if (app.state<ParametrosFilasCreadas>().ZImpDetalleMov) {
         regla();
         l << ListadoMovimientosCaja(app, f.Caja, ancho);

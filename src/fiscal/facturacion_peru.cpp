@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/base_principal.h"
+#include "core/puntero_raton.h"
 #include "core/registro_diario.h"
 #include "platform/statement_registry.h"
 #include "state/parametros_moneda.h"
@@ -15,6 +16,7 @@
 #include <xlsxwriter.h>
 
 #include <cmath>
+#include <optional>
 
 namespace tpv {
 
@@ -200,6 +202,8 @@ QString GeneraExcelFacturacionPeru(App &app, const QList<QStringList> &registros
         EscribeLog(app, QStringLiteral("No se pudo crear ") + ruta);
         return {};
     }
+    // The busy pointer while the rows are written.
+    std::optional<PunteroEsperaMientras> espera(std::in_place);
     lxw_worksheet *hoja = workbook_add_worksheet(libro, nullptr);
     lxw_format *texto = workbook_add_format(libro);
     format_set_num_format(texto, "@");
@@ -219,6 +223,7 @@ QString GeneraExcelFacturacionPeru(App &app, const QList<QStringList> &registros
                                        columnaTexto(c) ? texto : nullptr);
         }
     }
+    espera.reset();
     const lxw_error e = workbook_close(libro);
     if (e != LXW_NO_ERROR) {
         EscribeLog(app, QStringLiteral("No se pudo guardar ") + ruta + QStringLiteral(": ") + QString::fromUtf8(lxw_strerror(e)));

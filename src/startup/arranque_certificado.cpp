@@ -51,6 +51,34 @@ void enciendeFacturacionCertificada(App &app)
     app.state<AjustesConexion>().ConBaseOffline = false;
 }
 
+// The three tax authorities, inactive, written once on a server database
+// that has none yet. Tills starting together take turns, so the second finds
+// the first one's rows.
+void SiembraOrganismosCertificacion(App &app)
+{
+    db::Connection &c = SesionPrincipal(app);
+    db::Transaction t(c);
+    c.query(TPV_SQL_SERVIDOR("SELECT pg_advisory_xact_lock(hashtext('OrganismoCertificacion|alta'))"));
+    if (!c.query(TPV_SQL("SELECT id FROM OrganismoCertificacion")).isEmpty())
+        return;
+    static const struct {
+        const char *territorio, *facturas, *anulaciones, *verificacion;
+    } organismos[] = {
+        {"Alava", "https://ticketbai.araba.eus/TicketBAI/v1/facturas",
+         "https://ticketbai.araba.eus/TicketBAI/v1/anulaciones", "https://ticketbai.araba.eus/TBAI/QRTBAI"},
+        {"Bizkaia", "https://sarrerak.bizkaia.eus/N3B4000M/aurkezpena",
+         "https://sarrerak.bizkaia.eus/N3B4000M/aurkezpena", "https://batuz.eus/QRTBAI/"},
+        {"Gipuzkoa", "https://tbai-z.egoitza.gipuzkoa.eus/sarrerak/alta",
+         "https://tbai-z.egoitza.gipuzkoa.eus/sarrerak/baja", "https://tbai.egoitza.gipuzkoa.eus/qr/"},
+    };
+    for (const auto &o : organismos)
+        c.execute(TPV_SQL("INSERT INTO OrganismoCertificacion (TipoCertificado, Territorio, Activo, UrlFacturas, "
+                          "UrlAnulaciones, UrlVerificacion) VALUES ('TBAI', ?, ?, ?, ?, ?)"),
+                  {QString::fromLatin1(o.territorio), false, QString::fromLatin1(o.facturas),
+                   QString::fromLatin1(o.anulaciones), QString::fromLatin1(o.verificacion)});
+    t.commit();
+}
+
 } // namespace
 
 void CompruebaModoPruebasTbai(App &app)
@@ -127,6 +155,9 @@ void ActualizaTablasTicketBai(App &app)
     if (!app.state<AjustesConexion>().EsSqlServer)
         return;
     auto &fc = app.state<EstadoFacturacionCertificada>();
+    // A till that loses the race or finds the table unusable goes on.
+    const auto siembra = AtrapaPaso([&] { SiembraOrganismosCertificacion(app); });
+    Q_UNUSED(siembra);
     const auto r = AtrapaPaso([&] {
         if (hayActivoCertificado(app) && !fc.ConFacturacionCertificada) {
             EscribeLog(app, QStringLiteral("Base de datos con facturacion certificada, pero sin actualización"));

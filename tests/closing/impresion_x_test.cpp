@@ -4,7 +4,9 @@
 
 #include "backoffice/listados.h"
 #include "entrada_x.h"
+#include "core/formato.h"
 #include "printing/fichero_opos.h"
+#include "printing/texto_impresora.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/parametros_documentos.h"
@@ -221,6 +223,28 @@ TEST_P(ImpresionXTest, PrintJobPrinterGetsAJobFileOfElements)
     EXPECT_EQ(ciega[0].Texto.trimmed(), QStringLiteral("BAR DEMO"));
     EXPECT_EQ(ciega[7].Texto, QStringLiteral("500       2"));
     EXPECT_EQ(ciega[7].Alineacion, 1);
+
+    // A count typed as one amount writes no count heading; the table text
+    // and the commission names stand as written, without code-page letters.
+    ModeloX otro = m;
+    otro.HaySaldosPendientes = true;
+    otro.SaldosPendientes.prepend({QStringLiteral("Salón 1"), QStringLiteral("4,00"), QStringLiteral("10:30"),
+                                   QStringLiteral("Íñigo"), {}, QStringLiteral("2"), QStringLiteral("1")});
+    otro.Operadores = {{QStringLiteral("2"), QStringLiteral("Íñigo"), 0, 1000, 0, 10, 10}};
+    t->state<ParametrosDocumentos>().ImprimeComisiones = true;
+    ConteoPantallaX tecleado;
+    tecleado.Introducido = true;
+    tecleado.DineroEnCaja = 7000;
+    QStringList textos;
+    for (const ElementoOpos &e : ElementosXOpos(t.app(), otro, tecleado, false))
+        textos << e.Texto;
+    EXPECT_FALSE(textos.join(u'|').contains(QStringLiteral("Cuadre de Caja")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Salón 1").leftJustified(11) + QStringLiteral(" 10:30 ")
+                                + ConvierteAcentos(QStringLiteral("Íñigo")).rightJustified(11) + u' '
+                                + FormateaTextoDosDecimales(t.app(), QStringLiteral("4,00")).rightJustified(10)));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Íñigo").leftJustified(15) + QStringLiteral("1,00").rightJustified(10)));
+    for (const ElementoOpos &e : ElementosXOpos(t.app(), otro, tecleado, true))
+        EXPECT_FALSE(e.Texto.contains(QStringLiteral("Cuadre de Caja")));
 }
 
 TPV_ENGINE_TEST_SUITE(ImpresionXTest);

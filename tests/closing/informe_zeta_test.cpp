@@ -14,6 +14,8 @@
 #include "state/parametros_documentos.h"
 #include "state/parametros_filas_creadas.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace tpv {
@@ -80,6 +82,15 @@ TEST_P(InformeZetaTest, TheSectionsTheSettingsAskForFollowTheCashFigures)
     };
     EXPECT_EQ(tras(QStringLiteral("Cobros de Documentos pendientes"), 1), QStringList{QStringLiteral("-EFECTIVO 30,00")})
         << l.join(u'\n').toStdString();
+    // The documents of each kind open the sales by method, which list the
+    // methods with an amount; no second count of them further down.
+    EXPECT_EQ(tras(QStringLiteral("Ventas segun las Formas de cobro"), 7),
+              (QStringList{QStringLiteral("Ticket emitidos 6: 50,50"), QStringLiteral("A/1 - A/8"),
+                           QStringLiteral("Albaran emitidos 1: 7,00"), QStringLiteral("A/4 - A/4"),
+                           QStringLiteral("EFECTIVO 4: 21,50"), QStringLiteral("TARJETA 2: 24,00"),
+                           QStringLiteral("INVITACION 1: 5,00")}))
+        << l.join(u'\n').toStdString();
+    EXPECT_FALSE(l.contains(QStringLiteral("N documentos segun forma pago")));
     // The openings of the till being closed only.
     EXPECT_EQ(tras(QStringLiteral("Aperturas de cajón sin cobrar"), 1), QStringList{QStringLiteral("-ANA 2")});
     EXPECT_FALSE(l.contains(QStringLiteral("-LUIS 1")));
@@ -91,14 +102,23 @@ TEST_P(InformeZetaTest, TheSectionsTheSettingsAskForFollowTheCashFigures)
     // Documents of no amount: this till's only.
     EXPECT_EQ(tras(QStringLiteral("N documentos importe 0 o menor"), 2),
               (QStringList{QStringLiteral("Se han encontrado 1 documentos"), QStringLiteral("TA8 05/03/24 09:30 0,00")}));
-    // The listing lays the documents out as the columns job does.
+    // The tips come before the documents, their totals under a rule.
+    const qsizetype propinas = l.indexOf(QStringLiteral("Propinas"));
+    ASSERT_GE(propinas, 0) << l.join(u'\n').toStdString();
+    EXPECT_LT(propinas, l.indexOf(QStringLiteral("Documentos emitidos")));
+    const qsizetype totalesPropinas = l.indexOf(QRegularExpression(QStringLiteral("^Totales [0-9,]+ [0-9,]+ [0-9,]+$")), propinas);
+    ASSERT_GT(totalesPropinas, propinas);
+    EXPECT_TRUE(l[totalesPropinas - 1].startsWith(QStringLiteral("____")));
+    // One line a document: its code, amount and method, two methods in one.
     EXPECT_EQ(tras(QStringLiteral("Documentos emitidos"), 5),
-              (QStringList{QStringLiteral("Doc Total Cliente"), QStringLiteral("AA4 7,00"), QStringLiteral("EFECTIVO"),
-                           QStringLiteral("TA1 12,50"), QStringLiteral("EFECTIVO")}));
-    EXPECT_TRUE(l.contains(QStringLiteral("EFECTIVO/TARJETA"))) << l.join(u'\n').toStdString();
-    EXPECT_EQ(tras(QStringLiteral("Cuadre de Caja TPV1"), 3),
-              (QStringList{QStringLiteral("Total Teorico 81,50"), QStringLiteral("Descuadre -3,00"),
-                           QStringLiteral("Total Dinero en caja 78,50")}));
+              (QStringList{QStringLiteral("Doc Total Cliente"), QStringLiteral("AA4 7,00 EFECTIVO"),
+                           QStringLiteral("TA1 12,50 EFECTIVO"), QStringLiteral("TA2 20,00 TARJETA"),
+                           QStringLiteral("TA3 10,00 EFECTIVO/TARJETA")}));
+    // The balance as the screen shows it: expected, counted, difference.
+    EXPECT_EQ(tras(QStringLiteral("Cuadre de Caja TPV1"), 4),
+              (QStringList{QString(), QStringLiteral("Total Teorico 81,50"), QStringLiteral("Total Dinero en caja 78,50"),
+                           QStringLiteral("Descuadre -3,00")}));
+    EXPECT_TRUE(l[l.indexOf(QStringLiteral("Comisiones")) - 2].isEmpty());
     EXPECT_EQ(tras(QStringLiteral("Comisiones"), 4),
               (QStringList{QStringLiteral("ANA 0,00"), QStringLiteral("LUIS 1,87"), QStringLiteral("MARTA 0,00"),
                            QStringLiteral("Totales 1,87")}));
@@ -214,10 +234,14 @@ TEST_P(InformeZetaTest, ACountByDenominationIsPrintedWithItsTotal)
     d.DesgloseContado[9] = {1, QStringLiteral("0,5"), 50};
     d.DesgloseContado[0].Texto = QStringLiteral("500");
     const QStringList l = informe(d);
-    const qsizetype i = l.indexOf(QStringLiteral("Cuadre de Caja TPV1"));
-    ASSERT_GE(i, 0) << l.join(u'\n').toStdString();
-    EXPECT_EQ(l.mid(i + 1, 5), (QStringList{QStringLiteral("50 1"), QStringLiteral("20 1"), QStringLiteral("0,5 1"),
-                                            QStringLiteral("TOTAL 70,50"), QStringLiteral("Descuadre -11,00")}));
+    // Its title joins the till's name as the report writes it; the total
+    // as a plain number; two empty lines after.
+    const qsizetype i = l.indexOf(QStringLiteral("Cuadre de CajaTPV1"));
+    ASSERT_GE(i, 1) << l.join(u'\n').toStdString();
+    EXPECT_TRUE(l[i - 1].isEmpty());
+    EXPECT_EQ(l.mid(i + 1, 7), (QStringList{QStringLiteral("50 1"), QStringLiteral("20 1"), QStringLiteral("0,5 1"),
+                                            QStringLiteral("TOTAL 70,5"), QStringLiteral("Descuadre -11,00"), QString(),
+                                            QString()}));
 }
 
 TEST_P(InformeZetaTest, CommissionsPaidFromTheTillAreExitsOfTheClosedPeriod)

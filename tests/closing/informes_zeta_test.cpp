@@ -296,6 +296,11 @@ TEST_P(InformesZetaTest, EachFormPrintsItsOwnLinesOnABusyAndAQuietDay)
     const QString pagina = QString::fromUtf8(this->pagina(tranquilo, false));
     for (const char *no : {" No hay aperturas de cajón", " No se han cancelado articulos.", " No se han anulado documentos."})
         EXPECT_TRUE(pagina.contains(QString::fromUtf8(no))) << no;
+    // The stored report counts the covers of a till with documents only.
+    EXPECT_TRUE(LineasZetaListado(t.app(), tranquilo).join(u'\n').contains(QStringLiteral(" -Total Comensales ")));
+    FigurasZeta sinDocumentos = tranquilo;
+    sinDocumentos.Cuadre.HayDocumentos = false;
+    EXPECT_FALSE(LineasZetaListado(t.app(), sinDocumentos).join(u'\n').contains(QStringLiteral("Comensales")));
 
     // The busy day: two cancelled articles (one sent to the kitchen), an
     // annulment, a document of no amount, the cash machine.

@@ -40,11 +40,13 @@
 #include "ui/touch_button.h"
 #include "state/peticion_imprimir.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QTableWidget>
@@ -717,6 +719,62 @@ TEST_P(CierresScreen, TheMoneyLeftAndWithdrawnAreCountedApartFromTheTillCount)
     EXPECT_TRUE(conteos.ConteoCaja[0].Texto.isEmpty());
     EXPECT_EQ(conteos.ConteoDejaCaja[3].Cantidad, 1);
     EXPECT_EQ(conteos.ConteoCajaRetirado[4].Cantidad, 1);
+}
+
+// The split of the counted cash: a typed amount in the form of typed
+// amounts (no grouping on the server), the other cell computed; each split
+// grid explains itself while it has the focus; the commissions the till pays.
+TEST_P(CierresScreen, TheSplitGridsShowTheirAmountsAndExplainThemselves)
+{
+    periodo();
+    t->state<ParametrosCierre>().ComisionesACaja = true;
+    FrmZeta z(t.app());
+    z.show();
+    EXPECT_TRUE(z.Label3->isVisible());
+    EXPECT_EQ(z.Label3->text(), QStringLiteral("Comisiones 1,87"));
+    const auto celda = [](QTableWidget *g) { return g->item(0, 1)->text(); };
+    const bool servidor = isServer();
+    teclado(QStringLiteral("1500"));
+    z.MSHCuadre_Click();
+    EXPECT_EQ(celda(z.MSHCuadre), servidor ? QStringLiteral("1500,00") : QStringLiteral("1.500,00"));
+    t.dialogs().expect(QStringLiteral("FrmCuadreDejaCaja"), [](QDialog &d) {
+        auto &c = static_cast<FrmCuadreDejaCaja &>(d);
+        c.PonCantidad(0, QStringLiteral("2"));  // two 500 notes
+        c.PonCantidad(1, QStringLiteral("1"));  // a 200 note
+        c.PonCantidad(3, QStringLiteral("1"));  // a 50 note
+        c.Command1_Click();
+    });
+    z.MshTotalCaja_Click();
+    EXPECT_EQ(celda(z.MshTotalCaja), servidor ? QStringLiteral("1250,00") : QStringLiteral("1.250,00"));
+    EXPECT_EQ(celda(z.Total), QStringLiteral("250,00"));
+    EXPECT_EQ(z.DineroDejarCaja + z.DineroRetirar, 150000);
+    t.dialogs().expect(QStringLiteral("FrmCuadreCajaRetirado"), [](QDialog &d) {
+        auto &c = static_cast<FrmCuadreCajaRetirado &>(d);
+        c.command4_Click();
+        c.PonCantidad(0, QStringLiteral("2"));
+        c.PonCantidad(1, QStringLiteral("1"));
+        c.Command1_Click();
+    });
+    z.Total_Click();
+    EXPECT_EQ(celda(z.Total), servidor ? QStringLiteral("1200,00") : QStringLiteral("1.200,00"));
+    EXPECT_EQ(celda(z.MshTotalCaja), QStringLiteral("300,00"));
+    EXPECT_EQ(z.DineroRetirar, 120000);
+    EXPECT_EQ(z.DineroDejarCaja, 30000);
+
+    const auto foco = [](QWidget *w, QEvent::Type tipo) {
+        QFocusEvent e(tipo);
+        QCoreApplication::sendEvent(w, &e);
+    };
+    z.Label4->hide();
+    z.Label5->hide();
+    foco(z.Total, QEvent::FocusIn);
+    EXPECT_TRUE(z.Label5->isVisible());
+    foco(z.Total, QEvent::FocusOut);
+    EXPECT_FALSE(z.Label5->isVisible());
+    foco(z.MshTotalCaja, QEvent::FocusIn);
+    EXPECT_TRUE(z.Label4->isVisible());
+    foco(z.MshTotalCaja, QEvent::FocusOut);
+    EXPECT_FALSE(z.Label4->isVisible());
 }
 
 TEST_P(CierresScreen, AClosingGoesToTheOutboxAndTheCamerasOnlyOnceCommitted)

@@ -149,6 +149,40 @@ TEST_P(ArranqueCertificadoTest, AMissingSigningProgramEndsTheProgram)
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("No hay programa de firmas")));
 }
 
+TEST_P(ArranqueCertificadoTest, AServerDatabaseGetsTheThreeTaxAuthoritiesOnce)
+{
+    const auto organismos = [this] {
+        QStringList filas;
+        db::Recordset rs = db().query(QStringLiteral(
+            "SELECT TipoCertificado, Territorio, Activo, UrlFacturas, UrlAnulaciones, UrlVerificacion "
+            "FROM OrganismoCertificacion ORDER BY id"));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            filas << rs.text(QStringLiteral("TipoCertificado")) + u' ' + rs.text(QStringLiteral("Territorio"))
+                         + (rs.yes(QStringLiteral("Activo")) ? QStringLiteral(" on ") : QStringLiteral(" off "))
+                         + rs.text(QStringLiteral("UrlFacturas")).section(u'/', 3) + u' '
+                         + rs.text(QStringLiteral("UrlAnulaciones")).section(u'/', 3) + u' '
+                         + rs.text(QStringLiteral("UrlVerificacion")).section(u'/', 3);
+        return filas;
+    };
+    ActualizaTablasTicketBai(t.app());
+    if (!isServer()) {
+        EXPECT_TRUE(organismos().isEmpty());
+        return;
+    }
+    const QStringList esperados{
+        QStringLiteral("TBAI Alava off TicketBAI/v1/facturas TicketBAI/v1/anulaciones TBAI/QRTBAI"),
+        QStringLiteral("TBAI Bizkaia off N3B4000M/aurkezpena N3B4000M/aurkezpena QRTBAI/"),
+        QStringLiteral("TBAI Gipuzkoa off sarrerak/alta sarrerak/baja qr/"),
+    };
+    EXPECT_EQ(organismos(), esperados);
+    // No row of the business yet: certified invoicing stays off.
+    EXPECT_FALSE(fc().FacturacionCertificada);
+
+    test::TestApp otra(connectionString());
+    ActualizaTablasTicketBai(otra.app());
+    EXPECT_EQ(organismos(), esperados);
+}
+
 TPV_ENGINE_TEST_SUITE(ArranqueCertificadoTest);
 
 } // namespace
