@@ -190,9 +190,50 @@ private:
     // An amount as the stored report writes a typed or stored figure: no
     // grouping on the server database.
     QString T(Centimos c) const { return FormateaTextoDosDecimales(m_app, M(c)); }
+    // The blind report, the mailed report and the print job compose their
+    // lines in fixed columns, one text a line.
+    bool fijas() const
+    {
+        return m_d.Ruta == RutaZeta::Ciega || m_d.Ruta == RutaZeta::Opos || m_d.Ruta == RutaZeta::Correo;
+    }
+    void texto(const QString &t) { celdas({t}); }
+    static QString L(const QString &t, int n) { return AlineaIzquierda(t, n); }
+    static QString R(const QString &t, int n) { return AlineaDerecha(t, n); }
+
+    void ventasFijas()
+    {
+        const FigurasZeta &f = m_f;
+        // The print job heads its report with the total.
+        if (m_d.Ruta != RutaZeta::Opos) {
+            texto(QStringLiteral("Total ventas caja ") + f.NombreCaja);
+            texto(R(M(f.Cuadre.TotalVentasCaja), 10));
+        }
+        const QString impuesto = m_app.state<ParametrosDocumentos>().TextoNombImpuesto;
+        texto(QStringLiteral("Tasa  Total ") + impuesto + QStringLiteral("  Total Sin ") + impuesto);
+        bool recargo = false;
+        for (const DesgloseIva &t : f.Iva) {
+            if (t.BaseImponible != 0)
+                texto(R(tasa(t.PorcentajeIva) + QStringLiteral(" %"), 4) + R(M(t.CuotaIva), 10) + R(M(t.BaseImponible), 16));
+            recargo = recargo || t.CuotaRecargo > 0;
+        }
+        if (f.PrepagoExterno != 0)
+            celdas({QStringLiteral("Prepago externo incluido"), M(f.PrepagoExterno)});
+        if (f.InvitacionesIncluidas != 0)
+            celdas({QStringLiteral("Invitaciones incluidas"), M(f.InvitacionesIncluidas)});
+        if (recargo) {
+            texto(QStringLiteral("Recargo Equivalencia "));
+            for (const DesgloseIva &t : f.Iva)
+                if (t.CuotaRecargo > 0)
+                    texto(R(tasa(t.PorcentajeRecargo) + QStringLiteral(" %"), 4) + R(M(t.CuotaRecargo), 10));
+        }
+    }
 
     void ventas()
     {
+        if (fijas()) {
+            ventasFijas();
+            return;
+        }
         const FigurasZeta &f = m_f;
         // The stored report heads its session times with the total.
         if (m_d.Ruta != RutaZeta::Listado)
@@ -230,12 +271,48 @@ private:
         for (const ImporteMesa &l : f.X.ListaLugares)
             celdas({guion(l.NombreLugar), SumaImportesLugar(f.X.VentasPorMesa, l.CodigoLugar)});
         const QString borrado = SumaImportesLugar(f.X.VentasPorMesa, QStringLiteral("NoEncontrado"));
+        // The fixed columns set the deleted place's figure four places out.
         if (ACentimos(borrado) > 0)
-            celdas({guion(QStringLiteral("Lugar Borrado")), borrado});
+            celdas(fijas() ? QStringList{L(QStringLiteral(" -Lugar Borrado"), 20) + QStringLiteral("    ") + R(borrado, 10)}
+                           : QStringList{guion(QStringLiteral("Lugar Borrado")), borrado});
+    }
+
+    // Each operator's name on a line of its own, his cash and total under
+    // it; the totals between rules.
+    void operadoresFijos()
+    {
+        // The print job draws a rule over the totals, the reports a dash line
+        // on each side.
+        const bool guiones = m_d.Ruta != RutaZeta::Opos;
+        titulo(QString::fromUtf8(m_d.Operadores));
+        texto(R(QStringLiteral("Contado"), 18) + QStringLiteral("    ") + R(QStringLiteral("Total"), 10));
+        const auto cifras = [](Centimos contado, Centimos total) {
+            return R(M(contado), 17) + QStringLiteral("  ") + R(M(total), 13);
+        };
+        Centimos contado = 0, total = 0;
+        for (const VentasOperador &o : m_f.X.Operadores) {
+            contado += o.Contado;
+            total += o.Total;
+            if (o.Total > 0) {
+                texto(QStringLiteral("- ") + o.Nombre);
+                texto(cifras(o.Contado, o.Total));
+            }
+        }
+        if (guiones)
+            texto(QString(15, u'-'));
+        else
+            m_l.append({LineaInformeZeta::Separador, {}, false});
+        texto(cifras(contado, total));
+        if (guiones)
+            texto(QString(16, u'-'));
     }
 
     void operadores()
     {
+        if (fijas()) {
+            operadoresFijos();
+            return;
+        }
         titulo(QString::fromUtf8(m_d.Operadores));
         celdas({QString(), QStringLiteral("Contado"), QStringLiteral("Total")});
         Centimos contado = 0, total = 0;
@@ -262,8 +339,47 @@ private:
         return 0;
     }
 
+    // Every method in its order, those of print type "N" among them with
+    // their own amount.
+    void formasPagoFijas()
+    {
+        titulo(QString::fromUtf8(m_d.FormasPago));
+        QList<VentasFormaPago> sinOrden = m_f.X.FormasPago;
+        const auto linea = [this](const QString &descripcion, Centimos importe) {
+            texto(L(QStringLiteral(" -") + descripcion, 20) + R(M(importe), 10));
+        };
+        for (const CuentaFormaPago &k : m_f.DocumentosFormaPago) {
+            const auto v = std::find_if(sinOrden.begin(), sinOrden.end(),
+                                        [&](const VentasFormaPago &p) { return p.Codigo == k.Codigo; });
+            if (v != sinOrden.end()) {
+                linea(v->Descripcion, v->Ventas);
+                sinOrden.erase(v);
+                continue;
+            }
+            Centimos consumo = 0;
+            for (const CuentaFormaPago &c : m_f.ConsumosFormaPago)
+                if (c.Codigo == k.Codigo)
+                    consumo = c.Importe;
+            linea(k.Descripcion, consumo);
+        }
+        for (const VentasFormaPago &p : sinOrden)
+            linea(p.Descripcion, p.Ventas);
+        if (!m_f.X.Prepagos.isEmpty()) {
+            titulo(QStringLiteral("Prepagos de reservas"));
+            for (const PrepagosFormaPago &p : m_f.X.Prepagos) {
+                celdas({guion(p.Descripcion + QStringLiteral(" cobrado")), M(p.Cobrado)});
+                if (p.Devuelto != 0)
+                    celdas({guion(p.Descripcion + QStringLiteral(" devuelto")), M(p.Devuelto)});
+            }
+        }
+    }
+
     void formasPago()
     {
+        if (fijas()) {
+            formasPagoFijas();
+            return;
+        }
         titulo(QString::fromUtf8(m_d.FormasPago));
         const bool listado = m_d.Ruta == RutaZeta::Listado;
         if (listado)
@@ -381,9 +497,10 @@ private:
         celdas({ciega ? QStringLiteral(" -Entradas de Fondos") : etiqueta(" -Entradas de fondos"),
                 M(entradas - f.DineroInicio + f.CobrosContado)});
         celdas({etiqueta(" -Salida de fondos"), M(ciega ? salidas : -salidas)});
-        // The receipt and the short page give the difference among the
-        // movements, before the theoretical total.
-        const bool descuadreAntes = r == RutaZeta::Puerto || breve;
+        // The receipt, the short page, the mailed report and the print job
+        // give the difference among the movements, before the theoretical
+        // total.
+        const bool descuadreAntes = r == RutaZeta::Puerto || breve || r == RutaZeta::Correo || r == RutaZeta::Opos;
         if (descuadreAntes)
             celdas({etiqueta(" -Descuadre"), M(f.Descuadre())});
         const bool pagina = r == RutaZeta::Impresora;
@@ -445,32 +562,35 @@ private:
             if (k.Cuantos == 0)
                 continue;
             const QString n = QString::number(k.Cuantos);
-            QString texto;
+            QString texto_;
             switch (r) {
             case RutaZeta::Puerto:
-                texto = nombres[i] + QStringLiteral("   ") + n + (i == 0 ? QStringLiteral("  : ") : QStringLiteral(" : "));
+                texto_ = nombres[i] + QStringLiteral("   ") + n + (i == 0 ? QStringLiteral("  : ") : QStringLiteral(" : "));
                 break;
             case RutaZeta::Opos:
-                texto = nombres[i] + (i == 0 ? QStringLiteral("    ") : QStringLiteral("   ")) + n + QStringLiteral(" : ");
+                texto_ = nombres[i] + (i == 0 ? QStringLiteral("    ") : QStringLiteral("   ")) + n + QStringLiteral(" : ");
                 break;
             case RutaZeta::Correo:
-                texto = i == 0 ? nombres[i] + QStringLiteral("   ") + n + QStringLiteral("  : ")
+                texto_ = i == 0 ? nombres[i] + QStringLiteral("   ") + n + QStringLiteral("  : ")
                                : nombres[i] + (i == 1 ? QStringLiteral("    : ") : QStringLiteral("   : "));
                 break;
             case RutaZeta::Ciega:
                 // The kind's name alone: the count goes to the Z row.
-                texto = nombres[i] + QString(5 - int(i), u' ') + QStringLiteral(": ");
+                texto_ = nombres[i] + QString(5 - int(i), u' ') + QStringLiteral(": ");
                 break;
             default:  // the short page
-                texto = i == 0 ? nombres[i] + QStringLiteral(": ") : nombres[i] + u' ' + n + QStringLiteral(" : ");
+                texto_ = i == 0 ? nombres[i] + QStringLiteral(": ") : nombres[i] + u' ' + n + QStringLiteral(" : ");
                 break;
             }
-            celdas({texto, M(k.Importe)}, r == RutaZeta::ImpresoraBreve);
+            if (fijas())
+                texto(texto_ + R(M(k.Importe), 10));
+            else
+                celdas({texto_, M(k.Importe)}, r == RutaZeta::ImpresoraBreve);
             if (k.Sustituyen > 0)
                 celdas({TextoSustituyenTickets(k.Sustituyen)});
             if (k.Deshacen > 0)
                 celdas({TextoDeshacenSustitucion(k.Deshacen)});
-            if (r != RutaZeta::ImpresoraBreve && m_app.state<ParametrosCierre>().ZImpNTick)
+            if (r != RutaZeta::ImpresoraBreve && r != RutaZeta::Ciega && m_app.state<ParametrosCierre>().ZImpNTick)
                 celdas({SerieNumeroDocumento(k.Primero) + QStringLiteral(" - ") + SerieNumeroDocumento(k.Ultimo)});
             if (r == RutaZeta::ImpresoraBreve)
                 vacia();
@@ -533,8 +653,12 @@ private:
         // blind report lists every method, the others those some document
         // names.
         for (const CuentaFormaPago &k : f.DocumentosFormaPago)
-            if (k.Documentos > 0 || m_d.Ruta == RutaZeta::Ciega)
-                celdas({k.Descripcion, QString::number(k.Documentos)});
+            if (k.Documentos > 0 || m_d.Ruta == RutaZeta::Ciega) {
+                if (fijas())
+                    texto(L(k.Descripcion, 20) + QStringLiteral(" : ") + QString::number(k.Documentos));
+                else
+                    celdas({k.Descripcion, QString::number(k.Documentos)});
+            }
     }
 
     void comensales()
@@ -550,7 +674,10 @@ private:
         if (m_d.Ruta == RutaZeta::Listado && !m_f.Cuadre.HayDocumentos)
             return;
         titulo((pagina ? QStringLiteral(" Comensales ") : QStringLiteral("Comensales ")) + m_f.NombreCaja);
-        celdas({QStringLiteral(" -Total Comensales "), QString::number(m_f.X.Comensales)});
+        if (fijas())
+            texto(QStringLiteral(" -Total Comensales ") + QString::number(m_f.X.Comensales));
+        else
+            celdas({QStringLiteral(" -Total Comensales "), QString::number(m_f.X.Comensales)});
     }
 
     void cobros()
@@ -575,8 +702,12 @@ private:
         titulo(QString::fromUtf8(m_d.Aperturas));
         if (m_f.AperturasOperador.isEmpty())
             celdas({QStringLiteral(" No hay aperturas de cajón")});
-        for (const VecesOperador &v : m_f.AperturasOperador)
-            celdas({guion(v.Nombre), QString::number(v.Veces)});
+        for (const VecesOperador &v : m_f.AperturasOperador) {
+            if (fijas())
+                texto(QStringLiteral(" -") + L(v.Nombre, 20) + R(QString::number(v.Veces), 5));
+            else
+                celdas({guion(v.Nombre), QString::number(v.Veces)});
+        }
         if (pausasTrabajo())
             pausa();
     }
@@ -643,8 +774,13 @@ private:
         if (m_f.InvitacionesOperador.isEmpty())
             return;
         titulo(QStringLiteral("N Invitaciones por Operador"));
-        for (const VecesOperador &v : m_f.InvitacionesOperador)
-            celdas({guion(v.Nombre), QString::number(v.Veces)});
+        // The receipt writes them in the fixed columns too.
+        for (const VecesOperador &v : m_f.InvitacionesOperador) {
+            if (fijas() || m_d.Ruta == RutaZeta::Puerto)
+                texto(QStringLiteral(" -") + L(v.Nombre, 20) + u' ' + QString::number(v.Veces));
+            else
+                celdas({guion(v.Nombre), QString::number(v.Veces)});
+        }
     }
 
     void documentosEmitidos()
@@ -750,8 +886,67 @@ private:
         }
     }
 
+    void modo(int n) { m_l.append({LineaInformeZeta::Modo, {QString::number(n)}, false}); }
+
+    // The tips in four columns of 10. The receipt port writes them in the
+    // small font with the short layout and ends its section with two empty
+    // lines; the mailed report gives the header and the totals alone.
+    void propinasFijas()
+    {
+        const RutaZeta r = m_d.Ruta;
+        const bool puerto = r == RutaZeta::Puerto;
+        const bool corto = m_app.state<AjustesImpresion>().TicketCorto;
+        const auto linea = [](const QString &a, const QString &b, const QString &c, const QString &d) {
+            return AlineaIzquierda(a, 10) + AlineaDerecha(b, 10) + AlineaDerecha(c, 10) + AlineaDerecha(d, 10);
+        };
+        bool hay = false;
+        for (const BoteOperador &b : m_f.X.BotesOperador)
+            hay = hay || !b.Nombre.isEmpty();
+        if (hay) {
+            if (puerto) {
+                m_l.append({LineaInformeZeta::Separador, {}, false});
+                if (corto)
+                    modo(1);
+                m_l.append({LineaInformeZeta::Titulo, {QStringLiteral("Propinas")}, false});
+            } else if (r != RutaZeta::Correo) {
+                titulo(QStringLiteral("Propinas"));
+            }
+            texto(linea(QStringLiteral("Operador"), QStringLiteral("Contado"), QStringLiteral("Tarjetas"),
+                        QStringLiteral("TOTAL")));
+            if (pausasTrabajo())
+                pausa();
+            Centimos contado = 0, tarjeta = 0, total = 0;
+            for (const BoteOperador &b : m_f.X.BotesOperador) {
+                if (b.Nombre.isEmpty())
+                    continue;
+                if (r != RutaZeta::Correo)
+                    texto(linea(b.Nombre, M(b.Contado), M(b.Tarjeta), M(b.Total)));
+                contado += b.Contado;
+                tarjeta += b.Tarjeta;
+                total += b.Total;
+            }
+            if (pausasTrabajo())
+                pausa();
+            if (puerto)
+                texto(RepiteCadena(QStringLiteral("_"), 40));
+            else if (r == RutaZeta::Opos)
+                m_l.append({LineaInformeZeta::Separador, {}, false});
+            texto(linea(QStringLiteral("Totales"), M(contado), M(tarjeta), M(total)));
+            if (puerto && corto)
+                modo(0);
+        }
+        if (puerto) {
+            vacia();
+            vacia();
+        }
+    }
+
     void propinas()
     {
+        if (m_d.Ruta == RutaZeta::Puerto || fijas()) {
+            propinasFijas();
+            return;
+        }
         bool hay = false;
         for (const BoteOperador &b : m_f.X.BotesOperador)
             hay = hay || !b.Nombre.isEmpty();
@@ -937,6 +1132,9 @@ QStringList LineasZetaPuerto(App &app, const FigurasZeta &f, const std::function
 {
     constexpr int kAncho = 32;
     const QString normal = escpos::printModeText(0);
+    // A mode change goes out with no line end: ahead of the next line, and
+    // the mode the bold texts return to.
+    QString base = normal, codigo;
     QStringList l;
     const QString logo = app.state<AjustesImpresion>().ImprimeLogo ? escpos::storedLogoText(1) : QString();
     l << CabeceraEmpresaRecibo(app);
@@ -950,13 +1148,17 @@ QStringList LineasZetaPuerto(App &app, const FigurasZeta &f, const std::function
              + f.Cierre.toString(QStringLiteral("HH:mm:ss"));
     if (f.Test)
         l << QStringLiteral("CIERRE DE CAJA TEST");
+    const auto texto = [&](const QString &t) {
+        l << codigo + t;
+        codigo.clear();
+    };
     for (const LineaInformeZeta &x : SeccionesZeta(app, f, RutaZeta::Puerto, progreso)) {
         switch (x.Clase) {
         case LineaInformeZeta::Separador:
-            l << RepiteCadena(QStringLiteral("_"), kAncho);
+            texto(RepiteCadena(QStringLiteral("_"), kAncho));
             break;
         case LineaInformeZeta::Vacia:
-            l << QString();
+            texto(QString());
             break;
         case LineaInformeZeta::Pausa:
             l << PausaImpresionX();
@@ -964,17 +1166,23 @@ QStringList LineasZetaPuerto(App &app, const FigurasZeta &f, const std::function
         case LineaInformeZeta::ReabrePuerto:
             l << ReabrePuertoX();
             break;
+        case LineaInformeZeta::Modo:
+            base = escpos::printModeText(x.Textos.value(0).toInt());
+            codigo += base;
+            break;
         case LineaInformeZeta::Titulo:
-            l << escpos::printModeText(8) + ConvierteAcentos(x.Textos.value(0)) + normal;
+            texto(escpos::printModeText(8) + ConvierteAcentos(x.Textos.value(0)) + base);
             break;
         case LineaInformeZeta::Celdas:
             for (const QString &c : celdasEnAncho(x.Textos, kAncho, columnaPuerto(x.Textos.size()))) {
                 const QString t = ConvierteAcentos(c);
-                l << (x.Destacada ? escpos::printModeText(8) + t + normal : t);
+                texto(x.Destacada ? escpos::printModeText(8) + t + base : t);
             }
             break;
         }
     }
+    if (!codigo.isEmpty())
+        l << codigo;
     const int fin = int(app.state<AjustesImpresion>().LineasFinTicket);
     for (int i = 0; i < fin; ++i)
         l << QString();
@@ -1054,6 +1262,7 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
             break;
         case LineaInformeZeta::Pausa:
         case LineaInformeZeta::ReabrePuerto:
+        case LineaInformeZeta::Modo:
             break;
         case LineaInformeZeta::Titulo:
             p.ponFuente(QStringLiteral("Courier New"), kBase + 2, true);
@@ -1107,6 +1316,7 @@ QStringList LineasZetaColumnas(App &app, const FigurasZeta &f, const std::functi
             l << PausaImpresionX();
             break;
         case LineaInformeZeta::ReabrePuerto:
+        case LineaInformeZeta::Modo:
             break;
         case LineaInformeZeta::Titulo:
             columnas(ConvierteAcentos(x.Textos.value(0)), QStringLiteral("1"), QStringLiteral("1"));
@@ -1181,6 +1391,7 @@ QStringList LineasZetaListado(App &app, const FigurasZeta &f)
             break;
         case LineaInformeZeta::Pausa:
         case LineaInformeZeta::ReabrePuerto:
+        case LineaInformeZeta::Modo:
             break;
         case LineaInformeZeta::Titulo:
             una(x.Textos.value(0));
@@ -1203,28 +1414,63 @@ QStringList LineasZetaListado(App &app, const FigurasZeta &f)
     return l;
 }
 
+namespace {
+
+// The text of the title that follows a rule, if one does.
+QString tituloSiguiente(const QList<LineaInformeZeta> &secciones, qsizetype i)
+{
+    return i + 1 < secciones.size() && secciones[i + 1].Clase == LineaInformeZeta::Titulo ? secciones[i + 1].Textos.value(0)
+                                                                                          : QString();
+}
+
+// A label and its figure in the fixed 20 and 10 columns; a longer label
+// is kept whole and pushes its figure on.
+QString importeFijo(const QStringList &t) { return AlineaIzquierda(t[0], 20) + AlineaDerecha(t[1], 10); }
+
+} // namespace
+
 QStringList LineasZetaCiega(App &app, const FigurasZeta &f, const std::function<void(int)> &progreso)
 {
     constexpr int kAncho = 40;
+    // Each section's rule is as long as the report draws it; the sales
+    // sections and the documents by method follow without one.
+    static const QHash<QString, int> reglas{{QStringLiteral("Ventas por Lugares"), 0},
+                                            {QStringLiteral("Ventas por Operador"), 0},
+                                            {QStringLiteral("Ventas segun Forma Pago"), 0},
+                                            {QStringLiteral("Movimientos de Caja"), 19},
+                                            {QStringLiteral("Total Ingresos Contado"), 22},
+                                            {QStringLiteral("N documentos segun forma pago"), 0},
+                                            {QStringLiteral("Cobros de Documentos pendientes"), 36},
+                                            {QStringLiteral("Aperturas de cajón sin cobrar "), 45},
+                                            {QStringLiteral("N articulos cancelados"), 26},
+                                            {QStringLiteral("N Documentos Anulados"), 27},
+                                            {QStringLiteral("N Invitaciones por Operador"), 27},
+                                            {QStringLiteral("Documentos emitidos"), 27}};
     QStringList l;
-    for (const LineaInformeZeta &x : SeccionesZeta(app, f, RutaZeta::Ciega, progreso)) {
+    const QList<LineaInformeZeta> secciones = SeccionesZeta(app, f, RutaZeta::Ciega, progreso);
+    for (qsizetype i = 0; i < secciones.size(); ++i) {
+        const LineaInformeZeta &x = secciones[i];
         switch (x.Clase) {
-        case LineaInformeZeta::Separador:
-            l << RepiteCadena(QStringLiteral("-"), kAncho);
+        case LineaInformeZeta::Separador: {
+            const QString siguiente = tituloSiguiente(secciones, i);
+            const int largo = siguiente.startsWith(QStringLiteral("Comensales ")) ? 0 : reglas.value(siguiente, kAncho);
+            if (largo > 0)
+                l << RepiteCadena(QStringLiteral("-"), largo);
             break;
+        }
         case LineaInformeZeta::Vacia:
             l << QString();
             break;
         case LineaInformeZeta::Pausa:
         case LineaInformeZeta::ReabrePuerto:
+        case LineaInformeZeta::Modo:
             break;
         case LineaInformeZeta::Titulo:
             l << x.Textos.value(0);
             break;
         case LineaInformeZeta::Celdas:
-            // A label and its figure in the report's own 20 and 10 columns.
-            if (x.Textos.size() == 2 && x.Textos[0].size() <= 20)
-                l << AlineaIzquierda(x.Textos[0], 20) + AlineaDerecha(x.Textos[1], 10);
+            if (x.Textos.size() == 2)
+                l << importeFijo(x.Textos);
             else
                 l << celdasEnAncho(x.Textos, kAncho, x.Textos.size() > 3 ? 9 : 12);
             break;
@@ -1237,29 +1483,50 @@ QList<ElementoOpos> ElementosZetaOpos(App &app, const FigurasZeta &f, const std:
 {
     QList<ElementoOpos> e;
     const auto linea = [&](const QString &t) { e.append({1, 1, 2, t}); };
+    const auto &pg = app.state<ParametrosDocumentos>();
     if (app.state<AjustesImpresion>().ImprimeLogo)
-        e.append({8, 3, 1, QStringLiteral("-")});
-    for (const QString &t : CabeceraEmpresaRecibo(app))
-        e.append({2, 3, 1, t});
-    e.append({1, 3, 1, titulo(f)});
-    e.append({1, 2, 1, ConvierteAcentos(f.NombreCaja)});
-    linea(ConvierteAcentos(QStringLiteral("Sesión Abierta el ")) + f.InicioSesion.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
-    linea(QStringLiteral("Cierre ") + f.Cierre.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+        e.append({8, 4, 1, QStringLiteral("-")});
+    // The company's fields centred, one a line, then the test banner.
+    for (const QString &t : {ConvierteAcentos(pg.EmpresaNombre), pg.EmpresaNif, QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal,
+                             ConvierteAcentos(pg.EmpresaPoblacion), ConvierteAcentos(pg.EmpresaProvincia)})
+        e.append({1, 1, 1, t});
     if (f.Test)
-        linea(QStringLiteral("CIERRE DE CAJA TEST"));
-    for (const LineaInformeZeta &x : SeccionesZeta(app, f, RutaZeta::Opos, progreso)) {
+        e.append({1, 1, 1, QStringLiteral("CIERRE DE CAJA TEST")});
+    e.append({9, 3, 1, QStringLiteral("-")});
+    e.append({1, 3, 1, titulo(f) + u' ' + f.NombreCaja});
+    linea(QStringLiteral("Sesi") + QChar(162) + QStringLiteral("n Abierta el "));
+    linea(f.InicioSesion.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+    linea(QStringLiteral("Fecha y Hora del Cierre de Caja "));
+    linea(f.Cierre.toString(QStringLiteral("dd/MM/yy")) + QStringLiteral("       ") + f.Cierre.toString(QStringLiteral("HH:mm:ss")));
+    linea(QStringLiteral("Total ventas caja ") + f.NombreCaja);
+    e.append({1, 2, 3, M(f.Cuadre.TotalVentasCaja)});
+    const QList<LineaInformeZeta> secciones = SeccionesZeta(app, f, RutaZeta::Opos, progreso);
+    for (qsizetype i = 0; i < secciones.size(); ++i) {
+        const LineaInformeZeta &x = secciones[i];
         switch (x.Clase) {
-        case LineaInformeZeta::Separador:
-            e.append({9, 1, 2, QStringLiteral("-")});
+        case LineaInformeZeta::Separador: {
+            // The places and the operators open with a wide centred rule;
+            // the documents by method follow without one.
+            const QString siguiente = tituloSiguiente(secciones, i);
+            if (siguiente == QLatin1String("Ventas por Lugares") || siguiente == QLatin1String("Ventas por Operador"))
+                e.append({9, 3, 1, QStringLiteral("-")});
+            else if (siguiente != QLatin1String("N documentos segun forma pago"))
+                e.append({9, 1, 2, QStringLiteral("-")});
             break;
+        }
         case LineaInformeZeta::Vacia:
         case LineaInformeZeta::Pausa:
         case LineaInformeZeta::ReabrePuerto:
+        case LineaInformeZeta::Modo:
             break;
         case LineaInformeZeta::Titulo:
-            e.append({1, 2, 2, ConvierteAcentos(x.Textos.value(0))});
+            linea(ConvierteAcentos(x.Textos.value(0)));
             break;
         case LineaInformeZeta::Celdas:
+            if (x.Textos.size() == 2) {
+                linea(importeFijo(x.Textos));
+                break;
+            }
             for (const QString &c : celdasEnAncho(x.Textos, 40, x.Textos.size() > 3 ? 9 : 12))
                 e.append({1, x.Destacada ? 2 : 1, 2, ConvierteAcentos(c)});
             break;
@@ -1294,7 +1561,10 @@ QStringList LineasCierreCajaCompleto(App &app, const FigurasZeta &f)
         l << QStringLiteral("CIERRE DE CAJA TEST");
     // The rule before a section is as long as the report draws it there;
     // some sections follow without one.
-    static const QHash<QString, int> reglas{{QStringLiteral("Movimientos de caja"), 19},
+    static const QHash<QString, int> reglas{{QStringLiteral("Ventas por Lugares"), 0},
+                                            {QStringLiteral("Ventas por Operador"), 0},
+                                            {QStringLiteral("Ventas segun Forma Pago"), 0},
+                                            {QStringLiteral("Movimientos de caja"), 19},
                                             {QStringLiteral("Total Ingresos Contado"), 22},
                                             {QStringLiteral("Cobros de Documentos pendientes"), 36},
                                             {QStringLiteral("Aperturas de cajón sin cobrar "), 45},
@@ -1321,12 +1591,16 @@ QStringList LineasCierreCajaCompleto(App &app, const FigurasZeta &f)
             break;
         case LineaInformeZeta::Pausa:
         case LineaInformeZeta::ReabrePuerto:
+        case LineaInformeZeta::Modo:
             break;
         case LineaInformeZeta::Titulo:
             l << x.Textos.value(0);
             break;
         case LineaInformeZeta::Celdas:
-            l << celdasEnAncho(x.Textos, kAncho, x.Textos.size() > 3 ? 9 : 12);
+            if (x.Textos.size() == 2)
+                l << importeFijo(x.Textos);
+            else
+                l << celdasEnAncho(x.Textos, kAncho, x.Textos.size() > 3 ? 9 : 12);
             break;
         }
     }

@@ -27,7 +27,9 @@ class SuperficiePagina;
 // the receipt port closed and opened again (what went before goes to the
 // printer first).
 struct LineaInformeZeta {
-    enum Tipo { Titulo, Celdas, Separador, Vacia, Pausa, ReabrePuerto };
+    // Modo: the receipt port's print mode from there on (Textos[0] its
+    // number), written with no line end; the other forms print nothing.
+    enum Tipo { Titulo, Celdas, Separador, Vacia, Pausa, ReabrePuerto, Modo };
     Tipo Clase = Celdas;
     QStringList Textos;
     bool Destacada = false;  // printed bold or in double width

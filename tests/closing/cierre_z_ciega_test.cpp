@@ -756,25 +756,32 @@ TEST_P(ZetaCiegaTest, TheFullReportCarriesEveryFigureTheScreenHides)
     // sales no operator row shows, so that they add up to the sales; the
     // invitation method apart from them; the cash before the closing's own
     // movements; each kind with the count of the documents its amount
-    // sums, and every method's documents.
+    // sums, and every method's documents; each section in the report's
+    // fixed columns, after a dash rule of its own length where it has one.
     for (const char *bloque :
          {"Cierre Caja Numero 4\nSesion Abierta el 05/03/2024 08:00:00 Fecha y hora del cierre de caja 05/03/24 22:15:30",
-          "Total ventas caja TPV1             45,50\nTasa             Total IVA Total Sin IVA\n10 %                    5,05       50,50\n",
-          "Ventas por Lugares\n -Salón                  37,50\n -Terraza                10,00\n -Lugar Borrado           3,00\n",
-          "Ventas por Operador\n                     Contado       Total\n- ANA                  12,50       32,50\n"
-          "- LUIS                  6,00       10,00\n- Otras ventas          3,00        3,00\nTotales                21,50       45,50\n",
-          "Ventas segun Forma Pago\n -EFECTIVO               21,50\n -TARJETA                24,00\n -INVITACION              5,00\n",
-          " Entradas dinero\n  -Inicio de caja       100,00\n  -VARIOS                50,00\n -Cobros pendientes      30,00\n Salidas de dinero\n  -VARIOS                20,00\n",
+          "Total ventas caja TPV1\n     45,50\nTasa  Total IVA  Total Sin IVA\n10 %      5,05           50,50\n",
+          "Ventas por Lugares\n -Salón                  37,50\n -Terraza                10,00\n -Lugar Borrado               3,00\n"
+          "Ventas por Operador\n",
+          "Ventas por Operador\n           Contado         Total\n- ANA\n            12,50          32,50\n"
+          "- LUIS\n             6,00          10,00\n- Otras ventas\n             3,00           3,00\n"
+          "---------------\n            21,50          45,50\n----------------\nVentas segun Forma Pago\n",
+          "Ventas segun Forma Pago\n -EFECTIVO               21,50\n -TARJETA                24,00\n -INVITACION              5,00\n"
+          "-------------------\nMovimientos de Caja\n",
+          " Entradas dinero\n  -Inicio de caja       100,00\n  -VARIOS                50,00\n -Cobros pendientes      30,00\n Salidas de dinero\n  -VARIOS                20,00\n"
+          "----------------------\n",
           "Total Ingresos Contado\n -Dinero Inicio Dia     100,00\n -Ingreso Contado        21,50\n -Entradas de Fondos     80,00\n -Salida de fondos       20,00\n     TOTAL Teorico      181,50\n",
-          "Ticket     :             50,50\n", "Albaran   :               7,00\n",
-          "N documentos segun forma pago\nEFECTIVO                     4\nTARJETA                      2\nINVITACION                   1\n",
-          "Comensales TPV1\n -Total Comensales          12\n",
-          "Cobros de Documentos pendientes\n -EFECTIVO               30,00\n",
-          "Aperturas de cajón sin cobrar \n -LUIS                       2\n",
-          "N Invitaciones por Operador\n -ANA                        2\n -LUIS                       2\n -MARTA                      2\n"})
+          "Ticket     :      50,50\n", "Albaran   :       7,00\n",
+          "Albaran   :       7,00\nN documentos segun forma pago\nEFECTIVO             : 4\nTARJETA              : 2\nINVITACION           : 1\n",
+          "Comensales TPV1\n -Total Comensales 12\n",
+          "------------------------------------\nCobros de Documentos pendientes\n -EFECTIVO               30,00\n",
+          "---------------------------------------------\nAperturas de cajón sin cobrar \n -LUIS                    2\n",
+          "---------------------------\nN Invitaciones por Operador\n -ANA                  2\n -LUIS                 2\n -MARTA                2\n"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(bloque))) << bloque << "\n---\n" << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("Documentos emitidos")));
     EXPECT_FALSE(texto.contains(QStringLiteral("N Documentos Anulados")));
+    // The kinds go without their number ranges.
+    EXPECT_FALSE(texto.contains(QStringLiteral("A/1 - ")));
     EXPECT_EQ(l.last(), QStringLiteral("*********"));
     EXPECT_EQ(f.ImporteEntradas, 15000);
     EXPECT_EQ(f.ImporteSalidas, 2000);

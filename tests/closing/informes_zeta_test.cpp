@@ -12,6 +12,7 @@
 #include "cierres_fixture.h"
 #include "core/estado_sesion.h"
 #include "core/formato.h"
+#include "printing/esc_pos.h"
 #include "printing/fichero_opos.h"
 #include "printing/definicion_ticket.h"
 #include "printing/impresoras_sistema.h"
@@ -345,8 +346,22 @@ TEST_P(InformesZetaTest, EachFormPrintsItsOwnLinesOnABusyAndAQuietDay)
     EXPECT_TRUE(antes(QStringLiteral("Totales")));
     EXPECT_TRUE(antes(QStringLiteral(" Salidas de dinero")));
     EXPECT_EQ(corto.count(PausaImpresionX()), 8);
+    // With the cash machine the receipt still tells what was withdrawn and
+    // what stays. Its tips go in four columns of 10, in the small font with
+    // the short layout, under a rule of 40, the normal font back after them
+    // and two empty lines.
+    const auto modo = [](int n) { return escpos::printModeText(n); };
+    const QString tique = corto.join(u'\n');
+    for (const QString &texto :
+         {QStringLiteral("    TOTAL RETIRADO "), QStringLiteral("    TOTAL EN CAJA  "),
+          modo(1) + modo(8) + QStringLiteral("Propinas") + modo(1) + QStringLiteral("\nOperador     Contado  Tarjetas     TOTAL\n"),
+          QString(40, u'_') + QStringLiteral("\nTotales   "), QStringLiteral("      3,50\n") + modo(0) + QStringLiteral("\n\n")})
+        EXPECT_TRUE(tique.contains(texto)) << texto.toStdString() << "\n" << tique.toStdString();
     t->state<AjustesImpresion>().TicketCorto = false;
     EXPECT_FALSE(LineasZetaPuerto(t.app(), ocupado).contains(PausaImpresionX()));
+    const QString largo = LineasZetaPuerto(t.app(), ocupado).join(u'\n');
+    EXPECT_TRUE(largo.contains(modo(8) + QStringLiteral("Propinas") + modo(0))) << largo.toStdString();
+    EXPECT_FALSE(largo.contains(modo(1))) << largo.toStdString();
     t->state<AjustesImpresion>().TicketCorto = true;
     // The raw ticket job waits after the money in, the drawer openings, the
     // cancellations, the tips' heading and rows, and the cash count.
@@ -545,10 +560,16 @@ TEST_P(InformesZetaTest, TheVatTableHoldsAnOutsidePrepaymentsPart)
         Centimos suma = 0;
         bool nombrado = false;
         for (const LineaInformeZeta &l : SeccionesZeta(t.app(), f, ruta)) {
-            if (l.Clase != LineaInformeZeta::Celdas || l.Textos.size() < 2)
+            if (l.Clase != LineaInformeZeta::Celdas)
                 continue;
-            if (l.Textos.size() == 3 && l.Textos[0].endsWith(u'%'))
-                suma += ACentimos(NumeroDeTexto(l.Textos[1])) + ACentimos(NumeroDeTexto(l.Textos[2]));
+            // The mailed report's rate lines are one text in fixed columns.
+            const QStringList c = l.Textos.size() == 1
+                                      ? l.Textos[0].trimmed().split(QRegularExpression(QStringLiteral("\\s{2,}")))
+                                      : l.Textos;
+            if (c.size() == 3 && c[0].endsWith(u'%'))
+                suma += ACentimos(NumeroDeTexto(c[1])) + ACentimos(NumeroDeTexto(c[2]));
+            if (l.Textos.size() < 2)
+                continue;
             if (l.Textos[0] == QLatin1String("Prepago externo incluido")) {
                 nombrado = true;
                 EXPECT_EQ(l.Textos[1], QStringLiteral("-22,40"));
@@ -635,9 +656,29 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
         Centimos iva = 0, invitaciones = 0;
         bool ceroPorCiento = false, invitacion = false, operadores = false;
         QString teoricoVisto, salidaVista, efectivoVentas, efectivoDocumentos;
-        const bool conCuentas = ruta == RutaZeta::Columnas || ruta == RutaZeta::Opos || ruta == RutaZeta::Listado;
+        const bool conCuentas = ruta == RutaZeta::Columnas || ruta == RutaZeta::Listado;
         bool enFormas = false, enDocumentos = false;
-        for (const LineaInformeZeta &l : lineas) {
+        // The blind, mailed and print-job forms compose each line in fixed
+        // columns: read back as cells, the figures after a rule with no
+        // label being the operators' totals.
+        const bool fijas = ruta == RutaZeta::Opos || ruta == RutaZeta::Correo || ruta == RutaZeta::Ciega;
+        bool trasRegla = false;
+        const auto leeCeldas = [&](LineaInformeZeta l) {
+            if (!fijas || l.Clase != LineaInformeZeta::Celdas || l.Textos.size() != 1)
+                return l;
+            QStringList c = l.Textos[0].trimmed().split(QRegularExpression(QStringLiteral("\\s{2,}")));
+            for (QString &t : c)
+                if (t.startsWith(QStringLiteral(": ")))
+                    t = t.mid(2);
+            if (trasRegla && c.size() == 2 && !c[0].isEmpty() && (c[0][0].isDigit() || c[0][0] == u'-'))
+                c.prepend(QStringLiteral("Totales"));
+            l.Textos = c;
+            return l;
+        };
+        for (const LineaInformeZeta &sin : lineas) {
+            const LineaInformeZeta l = leeCeldas(sin);
+            trasRegla = sin.Clase == LineaInformeZeta::Separador
+                        || (sin.Clase == LineaInformeZeta::Celdas && sin.Textos.value(0) == QString(15, u'-'));
             if (l.Clase == LineaInformeZeta::Titulo) {
                 const QString titulo = l.Textos.value(0);
                 enDocumentos = (titulo.startsWith(u'N') && titulo.contains(QStringLiteral(" segun forma pago")))
@@ -679,6 +720,10 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
         // The stored report heads its session times with the total itself.
         if (ruta == RutaZeta::Listado)
             EXPECT_TRUE(listado.contains(QStringLiteral("Total ventas caja ") + f.NombreCaja + u' ' + importe(ventas)));
+        else if (ruta == RutaZeta::Opos)  // in the job's heading
+            EXPECT_NE(lineas.first().Textos.value(0).indexOf(QStringLiteral("Tasa")), -1);
+        else if (fijas)
+            EXPECT_EQ(lineas.value(1).Textos.value(0), AlineaDerecha(importe(ventas), 10));
         else
             EXPECT_EQ(lineas.first().Textos.value(1), importe(ventas));
         EXPECT_EQ(invitaciones, 500) << todas.toStdString();
@@ -697,8 +742,9 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
                                                                       : QStringLiteral("6"))
                 << todas.toStdString();
         }
-        // The invitation where the form lists it.
-        EXPECT_EQ(invitacion, ruta == RutaZeta::Impresora || ruta == RutaZeta::Listado || ruta == RutaZeta::Ciega)
+        // The invitation where the form lists it: the fixed forms list every
+        // method.
+        EXPECT_EQ(invitacion, ruta == RutaZeta::Impresora || ruta == RutaZeta::Listado || fijas)
             << todas.toStdString();
         EXPECT_TRUE(operadores) << todas.toStdString();
         // The expected cash and the exits, before the closing's withdrawal.
@@ -710,8 +756,9 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
         // the blind report print the amount alone).
         bool ticketsVistos = false;
         const QRegularExpression cuentaTickets(QStringLiteral("(^|[^0-9,])") + QString::number(tickets) + QStringLiteral("[^0-9,]"));
-        for (const LineaInformeZeta &l : lineas)
-            if (l.Clase == LineaInformeZeta::Celdas && l.Textos.size() >= 2 && l.Textos[0].startsWith(nombreTicket)
+        for (const LineaInformeZeta &sin : lineas)
+            if (const LineaInformeZeta l = leeCeldas(sin);
+                l.Clase == LineaInformeZeta::Celdas && l.Textos.size() >= 2 && l.Textos[0].startsWith(nombreTicket)
                 && l.Textos.last().endsWith(importe(importeTickets)))
                 ticketsVistos = ticketsVistos || ruta == RutaZeta::ImpresoraBreve || ruta == RutaZeta::Ciega
                                 || (l.Textos.join(u' ') + u' ').contains(cuentaTickets);

@@ -172,7 +172,7 @@ TEST_P(RecorridoDia, TheXAndTheZCloseTheDayAndAWaiterClocksInAfterwards)
              // In its own layout: its subject, the sales total, and the
              // sections the printed report may leave out.
              const QString completo = QString::fromUtf8(correo.readAll());
-             static const QRegularExpression total(QStringLiteral("Total ventas caja TPV1 +20,50"));
+             static const QRegularExpression total(QStringLiteral("Total ventas caja TPV1\\r?\\n +20,50"));
              EXPECT_TRUE(completo.contains(total)) << completo.toStdString();
              EXPECT_TRUE(completo.contains(QStringLiteral("Cierre de caja completo "))) << completo.toStdString();
              EXPECT_TRUE(completo.contains(QStringLiteral("N documentos segun forma pago"))) << completo.toStdString();
