@@ -333,10 +333,10 @@ db::Recordset LeeLineasPeriodoCierre(App &app, const QString &caja)
                 "LineasVentasSinZeta.RecargoImporte, CASE WHEN " TPV_CUENTA_COMO_VENTA_DE(VentasSinZeta) " THEN 1 ELSE 0 END AS CuentaIva, "
                 "LineasVentasSinZeta.Operador AS OperadorLinea, "
                 "CASE WHEN " TPV_NO_SUSTITUYE_TICKETS_DE(VentasSinZeta) " THEN 1 ELSE 0 END AS NoSustituye, "
-                "CASE WHEN EXISTS (SELECT 1 FROM MaestroFamilia WHERE LineasVentasSinZeta.CodigoFamilia = MaestroFamilia.Codigo "
-                "AND MaestroFamilia.Vendible <> 0) THEN 1 ELSE 0 END AS FamiliaVendible "
+                "CASE WHEN MaestroFamilia.Vendible <> 0 THEN 1 ELSE 0 END AS FamiliaVendible "
                 "FROM VentasSinZeta LEFT JOIN LineasVentasSinZeta ON LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
                 "LEFT JOIN Clientes ON Clientes.CodInterno = VentasSinZeta.Cliente "
+                "LEFT JOIN MaestroFamilia ON LineasVentasSinZeta.CodigoFamilia = MaestroFamilia.Codigo "
                 "WHERE VentasSinZeta.Z = 0 AND VentasSinZeta.Caja = ? "
                 "ORDER BY VentasSinZeta.Documento, LineasVentasSinZeta.Linea"),
         {caja});
