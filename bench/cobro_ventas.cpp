@@ -1,18 +1,23 @@
 // Sales settled on PostgreSQL, on the demo database.
 //
 // Eight tills at once, and then 32, each with its own application object,
-// session and table, in its own thread: each sale is three lines added through the
+// session and table: each sale is three lines added through the
 // program (MeteLineaEnMesa) and the quick cash key (CobraContado: the
 // table's rows locked and read, the number of the shared series "A", the
 // header, lines, table reset, one transaction). Reported: sales per second,
 // the fastest till's count over the slowest's, and the 99th percentile of
 // one sale's time over every till. Beside it, the raw
-// counterpart: the same eight sessions writing the same rows with prepared
+// counterpart: the same tills writing the same rows with prepared
 // libpq statements (three line inserts, then one transaction that locks and
 // reads the table, takes the number with UPDATE ... RETURNING, writes the
 // header and the lines, empties and resets the table). The two take turns,
 // a second and a half each, for ten rounds; each side reports the median
 // of its rounds' sales per second and its tills' counts over all rounds.
+//
+// Eight tills run twice: as eight processes (this program started again
+// with --hija=i, each one till and its raw counterpart), as tills stand
+// in a shop, and as eight threads of this process, sharing its memory
+// allocator and its scheduler's share. 32 tills run as threads.
 //
 // One till alone, the quick cash press on the sales screen (grid and
 // after-sale reset included; the bar's default table), p50, beside the same
@@ -21,6 +26,7 @@
 //
 //   pg_virtualenv -t bench_cobro_ventas
 #include "comun.h"
+#include "hijas.h"
 #include "programa.h"
 #include "core/app.h"
 #include "core/data_environment.h"
@@ -49,6 +55,7 @@
 #include <algorithm>
 #include <atomic>
 #include <ctime>
+#include <iostream>
 #include <numeric>
 #include <thread>
 
@@ -63,12 +70,15 @@ constexpr int kRondas = 10;
 constexpr int kLineas = 3;
 
 std::unique_ptr<tpv::test::TestDatabase> base;
+// The string every till opens: the test database's, or in a till's
+// process the one its parent gave (TPV_BENCH_CADENA).
+QString cadenaBase;
 
 // A till of its own on table `mesa` of the demo database.
 struct Caja {
     Caja(int numero, const QString &mesa)
     {
-        app = bench::abreCaja(carpeta.path(), registro.path(), base->connectionString());
+        app = bench::abreCaja(carpeta.path(), registro.path(), cadenaBase);
         app->state<tpv::AjustesConexion>().EsSqlServer = true;
         bench::preparaVenta(*app, QString::number(numero), mesa);
         tpv::RegistraServiciosPrograma(*app);
@@ -242,7 +252,7 @@ private:
         return ok;
     }
 
-    bench::PgCrudo m_pg{base->connectionString()};
+    bench::PgCrudo m_pg{cadenaBase};
     QByteArray m_mesa;
     QByteArray m_caja;
 };
@@ -351,15 +361,97 @@ void creaMesas(int cajas)
                  QString::number(desde + i)});
 }
 
+// One sale after another on one side until `ms` have passed (the sale
+// under way ended): its sales, failures and each sale's time.
+template<class Vende>
+Resultado vendeDurante(int ms, Vende vende)
+{
+    Resultado r;
+    r.porCaja.assign(1, 0);
+    const auto desde = bench::Reloj::now();
+    while (bench::msDesde(desde) < ms) {
+        const auto venta = bench::Reloj::now();
+        const bool ok = vende();
+        r.ms.push_back(bench::msDesde(venta));
+        if (ok)
+            ++r.porCaja[0];
+        else
+            ++r.errores;
+    }
+    return r;
+}
+
+// Till i's process (TPV_BENCH_CADENA the database, TPV_BENCH_NCAJAS the
+// tills of the run): its till and its raw counterpart open, "listo", then
+// for each line "programa <ms>" or "crudo <ms>" it sells on that side for
+// that long and answers "<sales> <failures> <ms of each sale>...".
+int hija(int i)
+{
+    cadenaBase = qEnvironmentVariable("TPV_BENCH_CADENA");
+    kCajas = qEnvironmentVariableIntValue("TPV_BENCH_NCAJAS");
+    Caja caja(i + 1, mesaDeCaja(i));
+    VentaCruda cruda(mesaCruda(i), i + 1);
+    std::cout << "listo" << std::endl;
+    std::string lado;
+    int ms = 0;
+    while (std::cin >> lado >> ms) {
+        const Resultado r = lado == "programa" ? vendeDurante(ms, [&] { return caja.venta(); })
+                                               : vendeDurante(ms, [&] { return cruda.venta(); });
+        std::cout << r.total() << ' ' << r.errores;
+        for (double t : r.ms)
+            std::cout << ' ' << t;
+        std::cout << std::endl;
+    }
+    return 0;
+}
+
+// A round of every till's process on one side: each one's sales, and the
+// round's wall time from the first order to the last answer.
+Resultado rondaHijas(bench::Hijas &hijas, const char *lado)
+{
+    Resultado r;
+    r.porCaja.clear();
+    const int ms = int(kSegundos * 1000);
+    for (const QByteArray &linea : hijas.ronda(QByteArray(lado) + ' ' + QByteArray::number(ms), r.segundos)) {
+        const QList<QByteArray> campos = linea.split(' ');
+        r.porCaja.push_back(campos.value(0).toLong());
+        r.errores += campos.value(1).toLong();
+        for (qsizetype c = 2; c < campos.size(); ++c)
+            r.ms.push_back(campos[c].toDouble());
+    }
+    return r;
+}
+
+void MideCobrosProcesos(benchmark::State &state, int numCajas)
+{
+    kCajas = numCajas;
+    try {
+        bench::Hijas hijas(kCajas, {{QStringLiteral("TPV_BENCH_CADENA"), cadenaBase},
+                                    {QStringLiteral("TPV_BENCH_NCAJAS"), QString::number(kCajas)}});
+        for (auto _ : state) {
+            Rondas programa, crudo;
+            bench::porTurnos(
+                kRondas, [&] { programa.anade(rondaHijas(hijas, "programa")); },
+                [&] { crudo.anade(rondaHijas(hijas, "crudo")); });
+            state.SetIterationTime(programa.segundos + crudo.segundos);
+            publica(state, programa, "", "PostgreSQL");
+            publica(state, crudo, "_crudo", "crudo.PostgreSQL");
+        }
+    } catch (const std::exception &e) {
+        state.SkipWithError(e.what());
+    }
+}
+
 // The program's tills and the raw sessions take turns, round after round
 // (who goes first alternating), so that both sides see the same load of
-// the machine; each side's figure is the median of its rounds.
+// the machine; each side's figure is the median of its rounds. Every
+// till a thread of this process.
 void MideCobros(benchmark::State &state, int numCajas)
 {
     kCajas = numCajas;
     if (kCajas > 8)
         creaMesas(kCajas);
-    const std::string motor = kCajas == 8 ? std::string("PostgreSQL") : std::to_string(kCajas) + ".PostgreSQL";
+    const std::string motor = (kCajas == 8 ? std::string("hilos.") : std::to_string(kCajas) + ".") + "PostgreSQL";
     std::vector<std::unique_ptr<Caja>> cajas;
     for (int i = 0; i < kCajas; ++i)
         cajas.push_back(std::make_unique<Caja>(i + 1, mesaDeCaja(i)));
@@ -467,14 +559,24 @@ void MideContado(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
+    if (const int i = bench::numeroHija(argc, argv); i >= 0) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication qapp(argc, argv);
+        return hija(i);
+    }
     const auto registra = [] {
         base = std::make_unique<tpv::test::TestDatabase>(Engine::PostgreSQL);
         base->loadDemoData();
+        cadenaBase = base->connectionString();
         // The raw sales' own series, for every raw benchmark whichever runs.
         base->conn().execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('TZ', 0)"));
-        for (int n : {8, 32})
-            bench::registraMedida("Cobro" + std::to_string(n) + "Cajas/PostgreSQL",
-                                  [n](benchmark::State &s) { MideCobros(s, n); }, benchmark::kSecond);
+        bench::registraMedida("Cobro8Cajas/PostgreSQL", [](benchmark::State &s) { MideCobrosProcesos(s, 8); },
+                              benchmark::kSecond);
+        bench::registraMedida("Cobro8CajasHilos/PostgreSQL", [](benchmark::State &s) { MideCobros(s, 8); },
+                              benchmark::kSecond);
+        bench::registraMedida("Cobro32Cajas/PostgreSQL", [](benchmark::State &s) { MideCobros(s, 32); },
+                              benchmark::kSecond);
         bench::registraMedida("CobroContado/PostgreSQL", MideContado, benchmark::kSecond);
     };
     return bench::ejecuta(argc, argv, registra, [] { base.reset(); }, "bench_cobro_ventas");

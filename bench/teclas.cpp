@@ -32,6 +32,7 @@
 //   bench_teclas
 //   pg_virtualenv -t bench_teclas
 #include "comun.h"
+#include "hijas.h"
 #include "programa.h"
 #include "core/app.h"
 #include "platform/dialog_service.h"
@@ -48,7 +49,6 @@
 #include "ui/touch_button.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
@@ -341,64 +341,23 @@ int hija(int i)
 class Hijas
 {
 public:
-    Hijas(int n, const QString &cadena)
-    {
-        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-        entorno.insert(QStringLiteral("TPV_BENCH_CADENA"), cadena);
-        entorno.remove(QStringLiteral("TPV_BENCH_CIFRAS"));
-        for (int i = 0; i < n; ++i) {
-            auto p = std::make_unique<QProcess>();
-            p->setProcessEnvironment(entorno);
-            p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hija=%1").arg(i)});
-            m_procesos.push_back(std::move(p));
-        }
-        for (auto &p : m_procesos)
-            if (linea(*p) != "listo")
-                throw std::runtime_error("una caja no se abrió");
-    }
-
-    ~Hijas()
-    {
-        for (auto &p : m_procesos)
-            p->closeWriteChannel();
-        for (auto &p : m_procesos)
-            if (!p->waitForFinished(30000))
-                p->kill();
-    }
+    Hijas(int n, const QString &cadena) : m_hijas(n, {{QStringLiteral("TPV_BENCH_CADENA"), cadena}}) {}
 
     // Every till sells on `lado` for `ms`; each one's sales, and the
     // round's wall time in seconds.
     std::vector<long> ronda(const char *lado, int ms, double &segundos, long &fallos)
     {
-        const QByteArray orden = QByteArray(lado) + ' ' + QByteArray::number(ms) + '\n';
-        const auto desde = bench::Reloj::now();
-        // QProcess writes only while it waits: every till gets its order
-        // before the first answer is awaited, so that they sell at once.
-        for (auto &p : m_procesos)
-            p->write(orden);
-        for (auto &p : m_procesos)
-            p->waitForBytesWritten(5000);
         std::vector<long> ventas;
-        for (auto &p : m_procesos) {
-            const QList<QByteArray> r = linea(*p).split(' ');
-            ventas.push_back(r.value(0).toLong());
-            fallos += r.value(1).toLong();
+        for (const QByteArray &r : m_hijas.ronda(QByteArray(lado) + ' ' + QByteArray::number(ms), segundos)) {
+            const QList<QByteArray> campos = r.split(' ');
+            ventas.push_back(campos.value(0).toLong());
+            fallos += campos.value(1).toLong();
         }
-        segundos = bench::msDesde(desde) / 1000;
         return ventas;
     }
 
 private:
-    static QByteArray linea(QProcess &p)
-    {
-        while (!p.canReadLine())
-            if (!p.waitForReadyRead(120000))
-                throw std::runtime_error("una caja no responde");
-        return p.readLine().trimmed();
-    }
-
-    std::vector<std::unique_ptr<QProcess>> m_procesos;
+    bench::Hijas m_hijas;
 };
 
 struct RondasCajas {
@@ -501,13 +460,12 @@ void MideCajas(benchmark::State &state, int n)
 
 int main(int argc, char **argv)
 {
-    for (int a = 1; a < argc; ++a)
-        if (std::strncmp(argv[a], "--hija=", 7) == 0) {
-            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-                qputenv("QT_QPA_PLATFORM", "offscreen");
-            QApplication qapp(argc, argv);
-            return hija(std::atoi(argv[a] + 7));
-        }
+    if (const int i = bench::numeroHija(argc, argv); i >= 0) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication qapp(argc, argv);
+        return hija(i);
+    }
     return bench::ejecuta(
         argc, argv,
         [] {

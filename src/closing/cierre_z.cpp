@@ -667,8 +667,8 @@ FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, db::Recordset *l
     f.TodasCajas = d.TodasCajas;
     f.InicioSesion = d.FechaInicioSesion;
     f.Cierre = QDateTime(app.clock().today(), app.clock().time());
-    // The period's documents and lines, read once for the tax table and the
-    // documents issued.
+    // The period's documents and lines, read once for the tax table, the
+    // documents issued and the operators' commission base.
     db::Recordset propias;
     if (!lineas) {
         propias = LeeLineasPeriodoCierre(app, caja);
@@ -676,7 +676,7 @@ FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, db::Recordset *l
     }
     // The model of the period (sales by place, operator and method, the
     // movements, tips and covers) is read once; the balance comes from it.
-    const LecturaVentasOperadores ventas = LeeVentasOperadores(app, caja);
+    const LecturaVentasOperadores ventas = LeeVentasOperadores(app, caja, *lineas);
     f.X = CalculaModeloX(app, caja, &ventas);
     f.Cuadre = cuadreDeModelo(f.X, comisionesACaja);
     f.Teorico = f.Cuadre.Teorico();

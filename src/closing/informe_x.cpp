@@ -1,4 +1,5 @@
 #include "closing/informe_x.h"
+#include "closing/stock_cierre.h"
 
 #include "core/venta_contada.h"
 #include "printing/texto_impresora.h"
@@ -180,7 +181,36 @@ void CalculaSaldosPendientes(App &app, ModeloX &m)
     m.SaldosPendientes.append(aparcado);
 }
 
+QHash<QString, double> BaseComisionOperadores(db::Recordset &lineas)
+{
+    // Each operator's own lines of the period in sellable families, with VAT
+    // on documents that carry it; documents that replace tickets and those
+    // with a negative VAT earn nothing.
+    QHash<QString, double> base;
+    const int linea = lineas.column(QStringLiteral("LineaDe"));
+    const int operador = lineas.column(QStringLiteral("OperadorLinea"));
+    const int vendible = lineas.column(QStringLiteral("FamiliaVendible"));
+    const int noSustituye = lineas.column(QStringLiteral("NoSustituye"));
+    const int iva = lineas.column(QStringLiteral("IVA"));
+    const int numerico = lineas.column(QStringLiteral("Numerico"));
+    const int ivaArticulo = lineas.column(QStringLiteral("IvaArticulo"));
+    for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext()) {
+        if (lineas.isNull(linea) || lineas.isNull(operador) || lineas.number(vendible) == 0
+            || lineas.number(noSustituye) == 0 || lineas.isNull(iva) || lineas.number(iva) < 0)
+            continue;
+        const double n = lineas.number(numerico);
+        base[lineas.text(operador).toLower()] += lineas.number(iva) > 0 ? n + n * lineas.number(ivaArticulo) / 100 : n;
+    }
+    return base;
+}
+
 LecturaVentasOperadores LeeVentasOperadores(App &app, const QString &caja)
+{
+    db::Recordset lineas = LeeLineasPeriodoCierre(app, caja);
+    return LeeVentasOperadores(app, caja, lineas);
+}
+
+LecturaVentasOperadores LeeVentasOperadores(App &app, const QString &caja, db::Recordset &lineas)
 {
     LecturaVentasOperadores leidas;
     // Amount per operator and method of the till's open documents whose
@@ -198,23 +228,7 @@ LecturaVentasOperadores LeeVentasOperadores(App &app, const QString &caja)
             repartePorForma(rs, [&](const QString &forma, Centimos importe) { mapa[forma] += importe; });
         }
     }
-
-    // Commission base: each operator's own lines of the till's open
-    // documents in sellable families, with VAT on documents that carry it;
-    // read once for every operator, codes compared without case.
-    db::Recordset l = BasePrincipal(app).execute(
-        TPV_SQL("SELECT LineasVentasSinZeta.Operador, LineasVentasSinZeta.Numerico, LineasVentasSinZeta.IvaArticulo, "
-                "VentasSinZeta.IVA FROM LineasVentasSinZeta, VentasSinZeta, MaestroFamilia "
-                "WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
-                "AND LineasVentasSinZeta.CodigoFamilia = MaestroFamilia.Codigo AND MaestroFamilia.Vendible <> 0 "
-                "AND LineasVentasSinZeta.Operador IS NOT NULL AND VentasSinZeta.Caja = ? AND VentasSinZeta.IVA >= 0 "
-                "AND " TPV_NO_SUSTITUYE_TICKETS_DE(VentasSinZeta)),
-        {caja});
-    for (l.moveFirst(); !l.eof(); l.moveNext()) {
-        const double n = l.number(QStringLiteral("Numerico"));
-        leidas.BaseComision[l.text(QStringLiteral("Operador")).toLower()] +=
-            l.number(QStringLiteral("IVA")) > 0 ? n + n * l.number(QStringLiteral("IvaArticulo")) / 100 : n;
-    }
+    leidas.BaseComision = BaseComisionOperadores(lineas);
     return leidas;
 }
 

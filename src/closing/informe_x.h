@@ -12,6 +12,7 @@
 
 namespace tpv::db {
 class Connection;
+class Recordset;
 }
 
 namespace tpv {
@@ -140,6 +141,13 @@ struct LecturaVentasOperadores {
     QHash<QString, double> BaseComision;
 };
 LecturaVentasOperadores LeeVentasOperadores(App &app, const QString &caja);
+// The same with the commission base taken from the period's lines already
+// read (LeeLineasPeriodoCierre).
+LecturaVentasOperadores LeeVentasOperadores(App &app, const QString &caja, db::Recordset &lineas);
+
+// The commission base by operator code (lower case) from the period's
+// lines as LeeLineasPeriodoCierre reads them.
+QHash<QString, double> BaseComisionOperadores(db::Recordset &lineas);
 
 // Fills the whole model for the till: its name and X number, the pending
 // balances, the sales by operator and by payment method, the cash figures,

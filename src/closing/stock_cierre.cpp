@@ -330,9 +330,13 @@ db::Recordset LeeLineasPeriodoCierre(App &app, const QString &caja)
                 "VentasSinZeta.Base, VentasSinZeta.IVA, VentasSinZeta.Cliente, Clientes.CodInterno, Clientes.Dni, "
                 "LineasVentasSinZeta.Documento AS LineaDe, LineasVentasSinZeta.CodigoArticulo, "
                 "LineasVentasSinZeta.Cantidad, LineasVentasSinZeta.IvaArticulo, LineasVentasSinZeta.Numerico, "
-                "LineasVentasSinZeta.RecargoImporte, CASE WHEN " TPV_CUENTA_COMO_VENTA_DE(VentasSinZeta) " THEN 1 ELSE 0 END AS CuentaIva "
+                "LineasVentasSinZeta.RecargoImporte, CASE WHEN " TPV_CUENTA_COMO_VENTA_DE(VentasSinZeta) " THEN 1 ELSE 0 END AS CuentaIva, "
+                "LineasVentasSinZeta.Operador AS OperadorLinea, "
+                "CASE WHEN " TPV_NO_SUSTITUYE_TICKETS_DE(VentasSinZeta) " THEN 1 ELSE 0 END AS NoSustituye, "
+                "CASE WHEN MaestroFamilia.Vendible <> 0 THEN 1 ELSE 0 END AS FamiliaVendible "
                 "FROM VentasSinZeta LEFT JOIN LineasVentasSinZeta ON LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
                 "LEFT JOIN Clientes ON Clientes.CodInterno = VentasSinZeta.Cliente "
+                "LEFT JOIN MaestroFamilia ON LineasVentasSinZeta.CodigoFamilia = MaestroFamilia.Codigo "
                 "WHERE VentasSinZeta.Z = 0 AND VentasSinZeta.Caja = ? "
                 "ORDER BY VentasSinZeta.Documento, LineasVentasSinZeta.Linea"),
         {caja});

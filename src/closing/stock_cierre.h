@@ -27,8 +27,10 @@ void DescuentaStockCierre(App &app, const QString &caja);
 // lines. Each row holds its document's Documento, ImporteDocumento,
 // Descuento, Base, IVA, Cliente and the customer's CodInterno and Dni (null
 // when missing), the line's LineaDe, CodigoArticulo, Cantidad, IvaArticulo,
-// Numerico and RecargoImporte, and CuentaIva (1 on documents other than
-// delivery notes, else 0).
+// Numerico and RecargoImporte, CuentaIva (1 on documents other than
+// delivery notes, else 0), the line's OperadorLinea, NoSustituye (1 unless
+// the document replaces tickets) and FamiliaVendible (1 when the line's
+// family is sellable).
 db::Recordset LeeLineasPeriodoCierre(App &app, const QString &caja);
 // DescuentaStockCierre from those lines.
 void DescuentaStockCierre(App &app, db::Recordset &lineas);
