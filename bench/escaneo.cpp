@@ -128,6 +128,9 @@ struct Tienda : bench::Puesto {
         bench::empiezaGrabacion();
         escanea(escaneado(2));
         auto vistas = bench::terminaGrabacion();
+        if (qEnvironmentVariableIsSet("TPV_BENCH_SENTENCIAS"))
+            for (const auto &v : vistas)
+                std::fprintf(stderr, "  %s\n", v.texto.constData());
         for (auto &v : vistas) {
             if (v.texto.trimmed().left(6).toUpper() == "INSERT") {
                 insercion = std::move(v);

@@ -271,6 +271,21 @@ const QTableWidgetItem &celdaTitulo(int c)
     return kCeldas[size_t(c)];
 }
 
+// The heading bar shows `titulos`, the first three after the mark centred.
+bool titulosPuestos(const QTableWidget *grid, const QStringList &titulos)
+{
+    if (grid->columnCount() != titulos.size())
+        return false;
+    for (int c = 0; c < titulos.size(); ++c) {
+        const QTableWidgetItem *item = grid->horizontalHeaderItem(c);
+        if (!item || item->text() != titulos.at(c))
+            return false;
+        if (c >= 1 && c <= 3 && int(item->textAlignment()) != int(Qt::AlignCenter))
+            return false;
+    }
+    return true;
+}
+
 int filaSuperior(QTableWidget *grid) { return grid->rowAt(0); }
 
 void ponFilaSuperior(QTableWidget *grid, int fila)
@@ -629,10 +644,16 @@ void FrmVentasTactilSuper::DimensionarGrid(bool titulosEscritos)
     int resto = ancho - 200;
     for (int c = 0; c < kColumnas; ++c)
         resto -= anchos[c];
+    // A column hidden or shown tells the heading bar nothing: its size is
+    // worked out again only then.
+    bool ocultasCambian = false;
     IntentaPaso(m_app, lugar, [&] {
         for (int c = 0; c < kColumnas; ++c) {
             const int twips = c == 1 ? resto : anchos[c];
-            Prueba->setColumnHidden(c, twips <= 0);
+            if (Prueba->isColumnHidden(c) != (twips <= 0)) {
+                ocultasCambian = true;
+                Prueba->setColumnHidden(c, twips <= 0);
+            }
             Prueba->setColumnWidth(c, qRound(pixeles(qMax(0, twips)) * escala.width()));
         }
     });
@@ -650,13 +671,17 @@ void FrmVentasTactilSuper::DimensionarGrid(bool titulosEscritos)
                     alinea(celdaFrmVentasTactilSuperGrid(Prueba, 0, c), 4);
             }
         }
-        Prueba->setHorizontalHeaderLabels(titulos);
-        for (int c = 1; c <= 3; ++c)
-            Prueba->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignCenter);
+        // Headings written again, even as they stand, make the bar measure
+        // and paint itself again: only those that differ are written.
+        if (!titulosPuestos(Prueba, titulos)) {
+            Prueba->setHorizontalHeaderLabels(titulos);
+            for (int c = 1; c <= 3; ++c)
+                Prueba->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignCenter);
+        }
     });
     // Sections hidden or shown at no width tell no signal.
     IntentaPaso(m_app, lugar, [&] {
-        if (auto *cabecera = dynamic_cast<CabeceraGrid *>(Prueba->horizontalHeader()))
+        if (auto *cabecera = dynamic_cast<CabeceraGrid *>(Prueba->horizontalHeader()); cabecera && ocultasCambian)
             cabecera->olvida();
     });
     IntentaPaso(m_app, lugar, [&] {
@@ -683,10 +708,17 @@ void FrmVentasTactilSuper::Cargagrid()
     const QString lugar = QStringLiteral("Cargagrid");
     auto &app = m_app;
     const auto &venta = app.state<EstadoVenta>();
+    // The fill hides the cells' area from repaints, not the heading bar,
+    // scroll bars and frame: those repaint themselves when they change.
+    QWidget *const celdas = Prueba->viewport();
+    const auto muestraRejilla = [&] {
+        celdas->setUpdatesEnabled(true);
+        Prueba->setUpdatesEnabled(true);
+    };
     // A failing step repaints the grid again; the next step runs.
     const auto pasoGrid = [&](auto &&p) {
         if (!IntentaPaso(app, lugar, p))
-            Prueba->setUpdatesEnabled(true);
+            muestraRejilla();
     };
 
     bool vaciada = false;
@@ -703,7 +735,7 @@ void FrmVentasTactilSuper::Cargagrid()
     const bool sinRelleno = completa && venta.LineasTicket.size() <= 1;
     pasoGrid([&] {
         if (!sinRelleno)
-            Prueba->setUpdatesEnabled(false);
+            celdas->setUpdatesEnabled(false);
     });
     // The empty cells are made with the model quiet: the whole grid is
     // repainted when its repaints come back on. The cells the emptying kept
@@ -746,17 +778,20 @@ void FrmVentasTactilSuper::Cargagrid()
         if (NumeroDeTexto(LblTotal->text()) > 0 && !totales.FpbTotalVisible)
             ImprimeVisorTotales(app, LblTotal->text(), QString());
     });
-    // The repaint turning repaints back on asks for: the grid's whole area,
-    // its parts within it. While the sale's total key lies over the whole
+    // The repaint turning repaints back on asks for: the cells' whole area.
+    // While the sale's total key lies over the whole
     // grid, the grid stays hidden from repaints: nothing of it shows, and
     // it is repainted whole once the key leaves it (TapaRejilla).
     pasoGrid([&] {
-        if (FpbTotal && FpbTotal->isVisible() && FpbTotal->geometry().contains(Prueba->geometry()))
+        if (FpbTotal && FpbTotal->isVisible() && FpbTotal->geometry().contains(Prueba->geometry())) {
+            // The cells follow the grid when the key's leaving shows it again.
             Prueba->setUpdatesEnabled(false);
-        else if (sinRelleno && Prueba->updatesEnabled())
+            celdas->setUpdatesEnabled(true);
+        } else if (sinRelleno && Prueba->updatesEnabled()) {
             Prueba->update();
-        else
-            Prueba->setUpdatesEnabled(true);
+        } else {
+            muestraRejilla();
+        }
     });
     try {
         muestraHasta(Prueba, venta.SiguienteLinea - 1);
@@ -842,6 +877,10 @@ void FrmVentasTactilSuper::Colocacursor()
 {
     const QString lugar = QStringLiteral("Colocacursor");
     const qint32 linea = m_app.state<EstadoPantallaVentas>().LineaActual;
+    // A current cell moving to the marker's repaints it (and the one it
+    // leaves) itself: the marker's own repaint is asked for only when the
+    // current cell stays.
+    const bool actualSeMueve = Prueba->currentRow() != linea || Prueba->currentColumn() != 0;
     // The marker's text and alignment reach the grid as one change.
     IntentaPaso(m_app, lugar, [&] {
         {
@@ -852,7 +891,7 @@ void FrmVentasTactilSuper::Colocacursor()
             marca->setText(QStringLiteral("#"));
             alinea(marca, 7);
         }
-        if (Prueba->isVisible())
+        if (Prueba->isVisible() && !actualSeMueve)
             Prueba->update(Prueba->model()->index(linea, 0));
     });
     IntentaPaso(m_app, lugar, [&] {

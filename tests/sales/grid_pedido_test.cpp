@@ -18,9 +18,11 @@
 
 #include <QDataStream>
 #include <functional>
+#include <map>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -591,14 +593,68 @@ TEST_F(GridPedidoScreen, UnderTheTotalKeyTheGridIsFilledUnpaintedAndRepaintsWhen
         screen->Cargagrid();
         EXPECT_EQ(celda(1, 1), QStringLiteral("Vino"));
         EXPECT_FALSE(screen->Prueba->updatesEnabled());
+        EXPECT_FALSE(screen->Prueba->viewport()->updatesEnabled());
         sale();
         EXPECT_TRUE(screen->Prueba->updatesEnabled());
+        EXPECT_TRUE(screen->Prueba->viewport()->updatesEnabled());
         screen->MuestraFpbTotal(false);
         screen->FpbTotal->move(sitio);
     }
     // A grid the key does not cover is repainted as it is filled.
     muestraConLineas(2);
     EXPECT_TRUE(screen->Prueba->updatesEnabled());
+    EXPECT_TRUE(screen->Prueba->viewport()->updatesEnabled());
+}
+
+// Counts the paint events of the widgets it watches.
+class CuentaPintados : public QObject
+{
+public:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Paint) {
+            ++veces[objeto];
+            zonas[objeto] += static_cast<QPaintEvent *>(evento)->region();
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+    std::map<QObject *, int> veces;
+    std::map<QObject *, QRegion> zonas;
+};
+
+TEST_F(GridPedidoScreen, AFillRepaintsTheCellsAndLeavesTheHeadingBarAsItStands)
+{
+    muestraConLineas(2);
+    QCoreApplication::processEvents();
+    QHeaderView *cabecera = screen->Prueba->horizontalHeader();
+    const QSize medida = cabecera->sizeHint();
+    int titulosEscritos = 0;
+    QObject::connect(screen->Prueba->model(), &QAbstractItemModel::headerDataChanged,
+                     [&] { ++titulosEscritos; });
+    CuentaPintados cuenta;
+    cabecera->viewport()->installEventFilter(&cuenta);
+    cabecera->installEventFilter(&cuenta);
+    screen->Prueba->viewport()->installEventFilter(&cuenta);
+
+    venta().AnadeAlFinal(linea(QStringLiteral("Vino"), 1, 2, 2));
+    venta().PonSiguienteLinea(4);
+    screen->Cargagrid();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(celda(3, 1), QStringLiteral("Vino"));
+    EXPECT_GT(cuenta.veces[screen->Prueba->viewport()], 0);
+    // The bar repaints at most the heading of the column the current cell
+    // comes to (it is highlighted), never the whole bar.
+    EXPECT_EQ(cuenta.veces[cabecera], 0);
+    const QRect pintada = cuenta.zonas[cabecera->viewport()].boundingRect();
+    EXPECT_LE(pintada.width(), screen->Prueba->columnWidth(1));
+    EXPECT_EQ(titulosEscritos, 0);
+    for (int c = 1; c <= 3; ++c) {
+        ASSERT_NE(screen->Prueba->horizontalHeaderItem(c), nullptr);
+        EXPECT_EQ(screen->Prueba->horizontalHeaderItem(c)->textAlignment(), int(Qt::AlignCenter));
+    }
+    EXPECT_EQ(screen->Prueba->horizontalHeaderItem(1)->text(), QStringLiteral("Descripción"));
+    EXPECT_EQ(cabecera->sizeHint(), medida);
 }
 
 } // namespace
