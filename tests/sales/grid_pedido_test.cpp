@@ -657,4 +657,43 @@ TEST_F(GridPedidoScreen, AFillRepaintsTheCellsAndLeavesTheHeadingBarAsItStands)
     EXPECT_EQ(cabecera->sizeHint(), medida);
 }
 
+TEST_F(GridPedidoScreen, AFillRepaintsTheRowsItChangesAndNotTheWholeGrid)
+{
+    // A line added, a line taken away (its row emptied), a line changed.
+    struct Caso {
+        const char *nombre;
+        int lineasAntes;
+        std::function<void()> cambia;
+        int fila;
+    };
+    const std::vector<Caso> casos = {
+        {"añadida", 3, [&] { venta().AnadeAlFinal(linea(QStringLiteral("Vino"), 1, 2, 2)); }, 4},
+        {"quitada", 3, [&] { lineas({linea(QStringLiteral("Línea 1"), 1, 1, 1), linea(QStringLiteral("Línea 2"), 1, 1, 1)}); }, 3},
+        {"cambiada", 3, [&] { venta().PonLinea(2, linea(QStringLiteral("Línea 2"), 2, 1, 2)); }, 2},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        muestraConLineas(caso.lineasAntes);
+        QCoreApplication::processEvents();
+        caso.cambia();
+        CuentaPintados cuenta;
+        QWidget *celdas = screen->Prueba->viewport();
+        celdas->installEventFilter(&cuenta);
+        screen->Cargagrid();
+        QCoreApplication::processEvents();
+        celdas->removeEventFilter(&cuenta);
+
+        const QRegion pintada = cuenta.zonas[celdas];
+        const QRect fila(0, screen->Prueba->rowViewportPosition(caso.fila), celdas->width(),
+                         screen->Prueba->rowHeight(caso.fila));
+        const auto cubre = [&](const QRect &r) { return QRegion(r).subtracted(pintada).isEmpty(); };
+        EXPECT_TRUE(cubre(fila));
+        EXPECT_FALSE(cubre(celdas->rect()));
+        // What the cells hold is what a fill of a fresh screen writes.
+        tpv::FrmVentasTactilSuper llena(t.app());
+        llena.Cargagrid();
+        EXPECT_EQ(celdasGrid(screen->Prueba), celdasGrid(llena.Prueba));
+    }
+}
+
 } // namespace
