@@ -14,7 +14,8 @@
 // bar's default table of a till of its own, its catalogue read as a start
 // reads it): the code typed into the code box and Intro, until the line is
 // in the grid and the screen repainted; every tenth scan the quick cash key
-// settles the table, off the clock.
+// settles the table, off the clock. Beside it, the same scans in the
+// thread's CPU time.
 // SQLite runs on an encrypted file; PostgreSQL when PGHOST or PGPORT is set.
 //
 //   bench_escaneo [--articulos=N] [--benchmark_filter=...]
@@ -38,6 +39,7 @@
 
 #include <functional>
 #include <random>
+#include <ctime>
 
 namespace {
 
@@ -48,6 +50,13 @@ constexpr int kRondas = 10;
 constexpr int kEscaneosRonda = 100;
 
 using bench::nombreMotor;
+
+double cpuHiloMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 // The barcode of article i as the scanner reads it, the column that holds
 // it (0 to 5) and the text stored there.
@@ -128,6 +137,9 @@ struct Tienda : bench::Puesto {
         bench::empiezaGrabacion();
         escanea(escaneado(2));
         auto vistas = bench::terminaGrabacion();
+        if (qEnvironmentVariableIsSet("TPV_BENCH_SENTENCIAS"))
+            for (const auto &v : vistas)
+                std::fprintf(stderr, "  %s\n", v.texto.constData());
         for (auto &v : vistas) {
             if (v.texto.trimmed().left(6).toUpper() == "INSERT") {
                 insercion = std::move(v);
@@ -199,7 +211,7 @@ void MideEscaneo(benchmark::State &state, Engine engine)
     bool ok = true;
     int sentencias = 0;
     for (auto _ : state) {
-        std::vector<double> delPrograma, delCrudo, busqueda, mejor, dePantalla;
+        std::vector<double> delPrograma, delCrudo, busqueda, mejor, dePantalla, cpuPantalla;
         // Each round's p50 of the five sides, for their least and greatest.
         std::vector<double> rondaPrograma, rondaCrudo, rondaBusqueda, rondaMejor, rondaPantalla;
         std::vector<std::vector<bench::SentenciaCruda>> vistas;
@@ -219,9 +231,11 @@ void MideEscaneo(benchmark::State &state, Engine engine)
             for (int n = 0; ok && n < kEscaneosRonda; ++n) {
                 const int i = articulo(azar);
                 const qsizetype antes = t.lineasEnPantalla();
+                const double cpuAntes = cpuHiloMs();
                 const auto desde = bench::Reloj::now();
                 t.escanea(escaneado(i));
                 dePantalla.push_back(bench::msDesde(desde));
+                cpuPantalla.push_back(cpuHiloMs() - cpuAntes);
                 ok = t.lineasEnPantalla() == antes + 1;
                 if (!ok)
                     std::fprintf(stderr, "%s: el código %s no puso su línea en la pantalla\n", nombreMotor(engine),
@@ -317,6 +331,10 @@ void MideEscaneo(benchmark::State &state, Engine engine)
         publica(clave + ".mejor." + nombreMotor(engine), p50Mejor, rondaMejor);
         publica(clave + ".pantalla." + nombreMotor(engine), bench::percentil(dePantalla, 0.5), rondaPantalla);
         state.counters["p50_ms_pantalla"] = bench::percentil(dePantalla, 0.5);
+        // The screen's scan in this thread's CPU: what the till itself does,
+        // without the waits for the disk or the server.
+        bench::cifra(clave + ".pantalla_cpu." + nombreMotor(engine), bench::percentil(cpuPantalla, 0.5));
+        state.counters["cpu_p50_ms_pantalla"] = bench::percentil(cpuPantalla, 0.5);
     }
     state.counters["sentencias"] = sentencias;
 }

@@ -271,6 +271,21 @@ const QTableWidgetItem &celdaTitulo(int c)
     return kCeldas[size_t(c)];
 }
 
+// The heading bar shows `titulos`, the first three after the mark centred.
+bool titulosPuestos(const QTableWidget *grid, const QStringList &titulos)
+{
+    if (grid->columnCount() != titulos.size())
+        return false;
+    for (int c = 0; c < titulos.size(); ++c) {
+        const QTableWidgetItem *item = grid->horizontalHeaderItem(c);
+        if (!item || item->text() != titulos.at(c))
+            return false;
+        if (c >= 1 && c <= 3 && int(item->textAlignment()) != int(Qt::AlignCenter))
+            return false;
+    }
+    return true;
+}
+
 int filaSuperior(QTableWidget *grid) { return grid->rowAt(0); }
 
 void ponFilaSuperior(QTableWidget *grid, int fila)
@@ -437,7 +452,11 @@ void escribeLineaNueva(App &app, QTableWidget *grid, int n, const LineaTicket &l
 
 // Empties the grid down to kFilasMinimas rows as clearContents does, without
 // resetting the model: the view forgets its selection, current cell and
-// editors as on a model reset (QAbstractItemView::reset). The heading bar
+// editors as on a model reset (QAbstractItemView::reset), but the view is
+// not reset: a reset lays the whole view out again and repaints every cell,
+// where clearing the selection repaints the rows it leaves. The grid keeps
+// `filas` rows (at least kFilasMinimas), the rows the fill writes, so that
+// rows taken away and added again do not lay it out again. The heading bar
 // keeps its sections and the size it has worked out, so it is not measured
 // again. The cells a fresh grid has (the headings of row 0, every cell of
 // the rows below it) are kept and made again as they are first made, with
@@ -452,9 +471,9 @@ struct GridVaciado {
     bool titulos = false;
 };
 
-GridVaciado vaciaGrid(QTableWidget *grid)
+GridVaciado vaciaGrid(QTableWidget *grid, int filasFill)
 {
-    grid->setRowCount(kFilasMinimas);
+    grid->setRowCount(qMax(kFilasMinimas, filasFill));
     const int filas = grid->rowCount();
     const int columnas = grid->columnCount();
     const bool completa = columnas >= kColumnas;
@@ -474,11 +493,12 @@ GridVaciado vaciaGrid(QTableWidget *grid)
                 }
                 QTableWidgetItem *item = grid->item(f, c);
                 if (!item) {
-                    if (completa && f > 0 && c < kColumnas)
+                    if (completa && f > 0 && f < kFilasMinimas && c < kColumnas)
                         grid->setItem(f, c, new QTableWidgetItem(QString()));
                     continue;
                 }
-                if (c >= kColumnas)
+                // Past the fresh grid's rows the fill makes the cells it writes.
+                if (c >= kColumnas || f >= kFilasMinimas)
                     delete grid->takeItem(f, c);
                 else if (f > 0)
                     *item = kCeldaVacia;
@@ -489,7 +509,8 @@ GridVaciado vaciaGrid(QTableWidget *grid)
                     delete grid->takeItem(f, c);
             }
     }
-    grid->reset();
+    if (QItemSelectionModel *seleccion = grid->selectionModel())
+        seleccion->clear();
     const bool conTitulos = completa && titulos == kColumnas - 1;
     if (RejillaPedido *r = rejilla(grid)) {
         if (completa && columnas == kColumnas)
@@ -499,6 +520,66 @@ GridVaciado vaciaGrid(QTableWidget *grid)
     }
     return {completa, conTitulos};
 }
+
+// What the grid's cells show, taken before a fill that writes them with the
+// model quiet: afterwards the rows whose cells changed are repainted, as
+// the cells' own changes would have asked for, and the others are not.
+class FotoCeldas
+{
+public:
+    explicit FotoCeldas(const QTableWidget *grid) : m_filas(grid->rowCount()), m_columnas(grid->columnCount())
+    {
+        m_celdas.resize(size_t(m_filas) * size_t(m_columnas));
+        for (int f = 0; f < m_filas; ++f)
+            for (int c = 0; c < m_columnas; ++c)
+                if (const QTableWidgetItem *item = grid->item(f, c))
+                    m_celdas[indice(f, c)].emplace(*item);
+    }
+
+    void repintaCambiadas(QTableWidget *grid) const
+    {
+        if (grid->columnCount() != m_columnas) {
+            grid->viewport()->update();
+            return;
+        }
+        for (int f = 0; f < grid->rowCount(); ++f)
+            if (filaCambia(grid, f))
+                repintaFila(grid, f);
+    }
+
+private:
+    size_t indice(int f, int c) const { return size_t(f) * size_t(m_columnas) + size_t(c); }
+
+    bool filaCambia(const QTableWidget *grid, int f) const
+    {
+        if (f >= m_filas)
+            return true;
+        for (int c = 0; c < m_columnas; ++c)
+            if (!igual(grid->item(f, c), m_celdas[indice(f, c)]))
+                return true;
+        return false;
+    }
+
+    // Everything of a cell its painting reads.
+    static bool igual(const QTableWidgetItem *ahora, const std::optional<QTableWidgetItem> &antes)
+    {
+        if (!ahora || !antes)
+            return !ahora && !antes;
+        static constexpr int kPapeles[] = {Qt::DisplayRole,    Qt::DecorationRole, Qt::TextAlignmentRole,
+                                           Qt::FontRole,       Qt::ForegroundRole, Qt::BackgroundRole,
+                                           Qt::CheckStateRole, Qt::ToolTipRole};
+        if (ahora->flags() != antes->flags())
+            return false;
+        for (int papel : kPapeles)
+            if (ahora->data(papel) != antes->data(papel))
+                return false;
+        return true;
+    }
+
+    int m_filas;
+    int m_columnas;
+    std::vector<std::optional<QTableWidgetItem>> m_celdas;
+};
 
 // The grid's heading bar, its size worked out once until what it is made
 // of changes: its headings, sections, font or style. The bar the grid is
@@ -629,10 +710,16 @@ void FrmVentasTactilSuper::DimensionarGrid(bool titulosEscritos)
     int resto = ancho - 200;
     for (int c = 0; c < kColumnas; ++c)
         resto -= anchos[c];
+    // A column hidden or shown tells the heading bar nothing: its size is
+    // worked out again only then.
+    bool ocultasCambian = false;
     IntentaPaso(m_app, lugar, [&] {
         for (int c = 0; c < kColumnas; ++c) {
             const int twips = c == 1 ? resto : anchos[c];
-            Prueba->setColumnHidden(c, twips <= 0);
+            if (Prueba->isColumnHidden(c) != (twips <= 0)) {
+                ocultasCambian = true;
+                Prueba->setColumnHidden(c, twips <= 0);
+            }
             Prueba->setColumnWidth(c, qRound(pixeles(qMax(0, twips)) * escala.width()));
         }
     });
@@ -650,13 +737,17 @@ void FrmVentasTactilSuper::DimensionarGrid(bool titulosEscritos)
                     alinea(celdaFrmVentasTactilSuperGrid(Prueba, 0, c), 4);
             }
         }
-        Prueba->setHorizontalHeaderLabels(titulos);
-        for (int c = 1; c <= 3; ++c)
-            Prueba->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignCenter);
+        // Headings written again, even as they stand, make the bar measure
+        // and paint itself again: only those that differ are written.
+        if (!titulosPuestos(Prueba, titulos)) {
+            Prueba->setHorizontalHeaderLabels(titulos);
+            for (int c = 1; c <= 3; ++c)
+                Prueba->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignCenter);
+        }
     });
     // Sections hidden or shown at no width tell no signal.
     IntentaPaso(m_app, lugar, [&] {
-        if (auto *cabecera = dynamic_cast<CabeceraGrid *>(Prueba->horizontalHeader()))
+        if (auto *cabecera = dynamic_cast<CabeceraGrid *>(Prueba->horizontalHeader()); cabecera && ocultasCambian)
             cabecera->olvida();
     });
     IntentaPaso(m_app, lugar, [&] {
@@ -683,31 +774,26 @@ void FrmVentasTactilSuper::Cargagrid()
     const QString lugar = QStringLiteral("Cargagrid");
     auto &app = m_app;
     const auto &venta = app.state<EstadoVenta>();
-    // A failing step repaints the grid again; the next step runs.
+    // The cells are emptied and written with the model quiet; then only the
+    // rows whose cells changed are repainted. A step that fails repaints
+    // every cell; the next step runs.
+    const FotoCeldas antes(Prueba);
+    bool fallo = false;
     const auto pasoGrid = [&](auto &&p) {
         if (!IntentaPaso(app, lugar, p))
-            Prueba->setUpdatesEnabled(true);
+            fallo = true;
     };
 
     bool vaciada = false;
     GridVaciado vaciado;
     pasoGrid([&] {
-        vaciado = vaciaGrid(Prueba);
+        vaciado = vaciaGrid(Prueba, int(venta.LineasTicket.size()));
         vaciada = true;
     });
     const bool completa = vaciado.completa;
     // Row 0's headings the emptying wrote back are not written again.
     DimensionarGrid(vaciado.titulos);
-    // Hidden from repaints while it is filled, so it paints once. A grid
-    // left with no line and no cell to make is only repainted at the end.
-    const bool sinRelleno = completa && venta.LineasTicket.size() <= 1;
-    pasoGrid([&] {
-        if (!sinRelleno)
-            Prueba->setUpdatesEnabled(false);
-    });
-    // The empty cells are made with the model quiet: the whole grid is
-    // repainted when its repaints come back on. The cells the emptying kept
-    // or made are empty already.
+    // The cells the emptying kept or made are empty already.
     pasoGrid([&] {
         if (completa)
             return;
@@ -720,7 +806,15 @@ void FrmVentasTactilSuper::Cargagrid()
                     ponTextoCeldaVacia(Prueba, f, c, QString());
     });
     for (qsizetype n = 1; n < venta.LineasTicket.size(); ++n)
-        pasoGrid([&] { escribeLinea(app, Prueba, int(n), venta.LineasTicket.at(n), Relleno::Completo); });
+        pasoGrid([&] {
+            // A row the grid lacks is added with the model heard.
+            if (n >= Prueba->rowCount())
+                Prueba->setRowCount(int(n) + 1);
+            if (RejillaPedido *r = rejilla(Prueba))
+                r->ensuciaFila(int(n));
+            const QSignalBlocker callado(Prueba->model());
+            escribeLinea(app, Prueba, int(n), venta.LineasTicket.at(n), Relleno::Completo);
+        });
     // Both labels show the one total, worked out once.
     std::optional<QString> total;
     const auto dameTotal = [&] {
@@ -746,18 +840,19 @@ void FrmVentasTactilSuper::Cargagrid()
         if (NumeroDeTexto(LblTotal->text()) > 0 && !totales.FpbTotalVisible)
             ImprimeVisorTotales(app, LblTotal->text(), QString());
     });
-    // The repaint turning repaints back on asks for: the grid's whole area,
-    // its parts within it. While the sale's total key lies over the whole
-    // grid, the grid stays hidden from repaints: nothing of it shows, and
-    // it is repainted whole once the key leaves it (TapaRejilla).
+    // While the sale's total key lies over the whole grid, the grid stays
+    // hidden from repaints: nothing of it shows, and it is repainted whole
+    // once the key leaves it (TapaRejilla).
     pasoGrid([&] {
         if (FpbTotal && FpbTotal->isVisible() && FpbTotal->geometry().contains(Prueba->geometry()))
             Prueba->setUpdatesEnabled(false);
-        else if (sinRelleno && Prueba->updatesEnabled())
-            Prueba->update();
         else
             Prueba->setUpdatesEnabled(true);
     });
+    if (fallo)
+        Prueba->viewport()->update();
+    else
+        antes.repintaCambiadas(Prueba);
     try {
         muestraHasta(Prueba, venta.SiguienteLinea - 1);
     } catch (const std::exception &) {
@@ -842,6 +937,10 @@ void FrmVentasTactilSuper::Colocacursor()
 {
     const QString lugar = QStringLiteral("Colocacursor");
     const qint32 linea = m_app.state<EstadoPantallaVentas>().LineaActual;
+    // A current cell moving to the marker's repaints it (and the one it
+    // leaves) itself: the marker's own repaint is asked for only when the
+    // current cell stays.
+    const bool actualSeMueve = Prueba->currentRow() != linea || Prueba->currentColumn() != 0;
     // The marker's text and alignment reach the grid as one change.
     IntentaPaso(m_app, lugar, [&] {
         {
@@ -852,7 +951,7 @@ void FrmVentasTactilSuper::Colocacursor()
             marca->setText(QStringLiteral("#"));
             alinea(marca, 7);
         }
-        if (Prueba->isVisible())
+        if (Prueba->isVisible() && !actualSeMueve)
             Prueba->update(Prueba->model()->index(linea, 0));
     });
     IntentaPaso(m_app, lugar, [&] {

@@ -18,9 +18,11 @@
 
 #include <QDataStream>
 #include <functional>
+#include <map>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -591,14 +593,107 @@ TEST_F(GridPedidoScreen, UnderTheTotalKeyTheGridIsFilledUnpaintedAndRepaintsWhen
         screen->Cargagrid();
         EXPECT_EQ(celda(1, 1), QStringLiteral("Vino"));
         EXPECT_FALSE(screen->Prueba->updatesEnabled());
+        EXPECT_FALSE(screen->Prueba->viewport()->updatesEnabled());
         sale();
         EXPECT_TRUE(screen->Prueba->updatesEnabled());
+        EXPECT_TRUE(screen->Prueba->viewport()->updatesEnabled());
         screen->MuestraFpbTotal(false);
         screen->FpbTotal->move(sitio);
     }
     // A grid the key does not cover is repainted as it is filled.
     muestraConLineas(2);
     EXPECT_TRUE(screen->Prueba->updatesEnabled());
+    EXPECT_TRUE(screen->Prueba->viewport()->updatesEnabled());
+}
+
+// Counts the paint events of the widgets it watches.
+class CuentaPintados : public QObject
+{
+public:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Paint) {
+            ++veces[objeto];
+            zonas[objeto] += static_cast<QPaintEvent *>(evento)->region();
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+    std::map<QObject *, int> veces;
+    std::map<QObject *, QRegion> zonas;
+};
+
+TEST_F(GridPedidoScreen, AFillRepaintsTheCellsAndLeavesTheHeadingBarAsItStands)
+{
+    muestraConLineas(2);
+    QCoreApplication::processEvents();
+    QHeaderView *cabecera = screen->Prueba->horizontalHeader();
+    const QSize medida = cabecera->sizeHint();
+    int titulosEscritos = 0;
+    QObject::connect(screen->Prueba->model(), &QAbstractItemModel::headerDataChanged,
+                     [&] { ++titulosEscritos; });
+    CuentaPintados cuenta;
+    cabecera->viewport()->installEventFilter(&cuenta);
+    cabecera->installEventFilter(&cuenta);
+    screen->Prueba->viewport()->installEventFilter(&cuenta);
+
+    venta().AnadeAlFinal(linea(QStringLiteral("Vino"), 1, 2, 2));
+    venta().PonSiguienteLinea(4);
+    screen->Cargagrid();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(celda(3, 1), QStringLiteral("Vino"));
+    EXPECT_GT(cuenta.veces[screen->Prueba->viewport()], 0);
+    // The bar repaints at most the heading of the column the current cell
+    // comes to (it is highlighted), never the whole bar.
+    EXPECT_EQ(cuenta.veces[cabecera], 0);
+    const QRect pintada = cuenta.zonas[cabecera->viewport()].boundingRect();
+    EXPECT_LE(pintada.width(), screen->Prueba->columnWidth(1));
+    EXPECT_EQ(titulosEscritos, 0);
+    for (int c = 1; c <= 3; ++c) {
+        ASSERT_NE(screen->Prueba->horizontalHeaderItem(c), nullptr);
+        EXPECT_EQ(screen->Prueba->horizontalHeaderItem(c)->textAlignment(), int(Qt::AlignCenter));
+    }
+    EXPECT_EQ(screen->Prueba->horizontalHeaderItem(1)->text(), QStringLiteral("Descripción"));
+    EXPECT_EQ(cabecera->sizeHint(), medida);
+}
+
+TEST_F(GridPedidoScreen, AFillRepaintsTheRowsItChangesAndNotTheWholeGrid)
+{
+    // A line added, a line taken away (its row emptied), a line changed.
+    struct Caso {
+        const char *nombre;
+        int lineasAntes;
+        std::function<void()> cambia;
+        int fila;
+    };
+    const std::vector<Caso> casos = {
+        {"añadida", 3, [&] { venta().AnadeAlFinal(linea(QStringLiteral("Vino"), 1, 2, 2)); }, 4},
+        {"quitada", 3, [&] { lineas({linea(QStringLiteral("Línea 1"), 1, 1, 1), linea(QStringLiteral("Línea 2"), 1, 1, 1)}); }, 3},
+        {"cambiada", 3, [&] { venta().PonLinea(2, linea(QStringLiteral("Línea 2"), 2, 1, 2)); }, 2},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        muestraConLineas(caso.lineasAntes);
+        QCoreApplication::processEvents();
+        caso.cambia();
+        CuentaPintados cuenta;
+        QWidget *celdas = screen->Prueba->viewport();
+        celdas->installEventFilter(&cuenta);
+        screen->Cargagrid();
+        QCoreApplication::processEvents();
+        celdas->removeEventFilter(&cuenta);
+
+        const QRegion pintada = cuenta.zonas[celdas];
+        const QRect fila(0, screen->Prueba->rowViewportPosition(caso.fila), celdas->width(),
+                         screen->Prueba->rowHeight(caso.fila));
+        const auto cubre = [&](const QRect &r) { return QRegion(r).subtracted(pintada).isEmpty(); };
+        EXPECT_TRUE(cubre(fila));
+        EXPECT_FALSE(cubre(celdas->rect()));
+        // What the cells hold is what a fill of a fresh screen writes.
+        tpv::FrmVentasTactilSuper llena(t.app());
+        llena.Cargagrid();
+        EXPECT_EQ(celdasGrid(screen->Prueba), celdasGrid(llena.Prueba));
+    }
 }
 
 } // namespace
