@@ -592,14 +592,7 @@ void Busqueda::muestraCombinado()
 {
     FrmCombinado f(m_app);
     f.Pregunta(p.TxtDescripcion, p.TxtCodigo, unidadesCombinado());
-    f.PrecioTarifa = [this](const BotonCombinado &b) {
-        const Centimos pvp[] = {b.Pvp1, b.Pvp2, b.Pvp3, b.Pvp4, b.Pvp5, b.Pvp6, b.Pvp7, b.Pvp8, b.Pvp9, b.Pvp10};
-        std::array<QString, 10> precios;
-        for (size_t i = 0; i < precios.size(); ++i)
-            precios[i] = fmt::formatNumber(DeCentimos(pvp[i]), QString());
-        return damepreciotarifa(m_app, p.LblTarifa, p.Tarifa, p.TarifaFinsemana, p.TarifaNocturna, p.TarifaFestivo,
-                                precios);
-    };
+    f.PrecioTarifa = [this](const BotonCombinado &b) { return PrecioTarifaCombinado(m_app, b); };
     f.ModoMultiOperador = m_app.state<EstadoPaneles>().PedidoMultiOperador;
     muestra(f);
 }

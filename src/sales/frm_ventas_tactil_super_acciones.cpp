@@ -151,6 +151,7 @@ public:
         // One unit, whatever an earlier screen left behind.
         FrmCombinado picker(app, parent);
         picker.Pregunta(descripcion, codigo, QStringLiteral("1"));
+        picker.PrecioTarifa = [&app](const BotonCombinado &b) { return PrecioTarifaCombinado(app, b); };
         if (app.dialogs().show(picker) != QDialog::Accepted)
             return QString();
         return app.state<ResultadosConstructores>().ComponentesElegidos.value(1);

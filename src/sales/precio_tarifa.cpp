@@ -4,8 +4,10 @@
 #include "core/error_programa.h"
 #include "core/errores.h"
 #include "core/registro_diario.h"
+#include "core/totales_documento.h"
 #include "platform/recordset.h"
 #include "platform/vb_format.h"
+#include "state/catalogo_listas.h"
 #include "state/estado_pantalla_ventas.h"
 #include "core/sistema.h"
 #include "core/venta_abierta.h"
@@ -78,6 +80,16 @@ std::array<QString, 10> TextosPvp(const db::Recordset &rs)
         precios[size_t(i - 1)] = rs.isNull(campo) ? QStringLiteral("0") : fmt::formatNumber(rs.number(campo), QString());
     }
     return precios;
+}
+
+QString PrecioTarifaCombinado(App &app, const BotonCombinado &b)
+{
+    const auto &p = app.state<EstadoPantallaVentas>();
+    const Centimos pvp[] = {b.Pvp1, b.Pvp2, b.Pvp3, b.Pvp4, b.Pvp5, b.Pvp6, b.Pvp7, b.Pvp8, b.Pvp9, b.Pvp10};
+    std::array<QString, 10> precios;
+    for (size_t i = 0; i < precios.size(); ++i)
+        precios[i] = fmt::formatNumber(DeCentimos(pvp[i]), QString());
+    return damepreciotarifa(app, p.LblTarifa, p.Tarifa, p.TarifaFinsemana, p.TarifaNocturna, p.TarifaFestivo, precios);
 }
 
 } // namespace tpv

@@ -10,6 +10,7 @@ class Recordset;
 }
 
 class App;
+struct BotonCombinado;
 
 // The tariff in force for a service place, as the sales screen asks for it
 // outside the code lookups (which price through damepreciotarifa,
@@ -43,5 +44,10 @@ QString DamePrecioTarifaLugar(App &app, const QString &tipo, const QString &tari
 // Pvp10) as the price routines take them: "2,5", "0". A null price is "0",
 // so an article without a price for the tariff in force is priced by hand.
 std::array<QString, 10> TextosPvp(const db::Recordset &rs);
+
+// The price text of a combination picker's button: its price at the
+// tariff in force on the sales screen, read when the button is drawn.
+// Every opener of the picker prices its buttons with it.
+QString PrecioTarifaCombinado(App &app, const BotonCombinado &b);
 
 } // namespace tpv

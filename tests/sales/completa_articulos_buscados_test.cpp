@@ -6,12 +6,14 @@
 #include "catalogue/frm_combinado_tienda.h"
 #include "catalogue/frm_fast_food.h"
 #include "catalogue/resultados_constructores.h"
+#include "core/formato.h"
 #include "core/mensajes.h"
 #include "sales/refresca_pantalla_ventas.h"
 #include "sales/precio_tarifa.h"
 #include "state/acciones_busqueda_articulos.h"
 #include "state/catalogo_listas.h"
 #include "state/estado_pantalla_ventas.h"
+#include "state/horarios_tarifa.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -74,6 +76,30 @@ TEST_P(CompletaArticulosBuscados, EachSpecialTypeReachesItsBuilder)
         d.reject();
     });
     EXPECT_FALSE(a.AbreFastFood(t.app(), nullptr, QStringLiteral("HAMB"), 3, QStringLiteral("7,5")));
+}
+
+// The picker opened from the search prices its buttons at the sales
+// screen's tariff in force, as when the sales screen opens it.
+TEST_P(CompletaArticulosBuscados, TheSearchsCombinationPickerShowsThePricesOfTheTariffInForce)
+{
+    db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, DescripcionTactil, TipoArticulo, PVP1, PVP2) "
+                                "VALUES ('0020', 'Solo', 'Solo', 'X', 0, 0), ('RON0020', 'Ron solo', 'Ron solo', 'C', 3, 4.5)"));
+    // Schedule 1 gives tariff 2 all Tuesday.
+    auto &h = t->state<EstadoHorariosTarifa>();
+    h.reinicia();
+    h.tramo(1, 2, 1) = {QTime(0, 0), QTime(0, 0), 2};
+    t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(12, 0)));
+    auto &p = t->state<EstadoPantallaVentas>();
+    p.LblTarifa = QStringLiteral("Normal");
+    p.Tarifa = QStringLiteral("1");
+    QString precio;
+    t.dialogs().expect(QStringLiteral("FrmCombinado"), [&](QDialog &d) {
+        precio = static_cast<FrmCombinado &>(d).LblPrecio[0]->text();
+        d.reject();
+    });
+    Servicio<AccionesBusquedaArticulos>(t.app()).CompletaCombinado(t.app(), nullptr, QStringLiteral("RON"),
+                                                                   QStringLiteral("Ron"), QStringLiteral("Z"));
+    EXPECT_EQ(precio, FormateaTextoDosDecimales(t.app(), QStringLiteral("4,5")));
 }
 
 TEST_P(CompletaArticulosBuscados, AShopsLiquorTypeIsOneUnitOfTheSizeAndColourPicker)
