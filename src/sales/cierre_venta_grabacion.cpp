@@ -746,7 +746,9 @@ void despuesDeGuardar(App &app, const DocumentoACerrar &d)
         cierre.TextoBotonTotal = QStringLiteral("Total  ") % total % espacio % moneda;
         segundaLinea = QStringLiteral("Devolución ") + FormateaCentimos(0);
     } else {
-        if (app.state<EstadoCajon>().ConCajonAuto)
+        // A partial payment's label tells the change also with the cash
+        // machine.
+        if (app.state<EstadoCajon>().ConCajonAuto && !d.parcial)
             cierre.LblUltimaVenta = QStringLiteral("Ult.") % total % espacio % moneda % CRCierreVenta % QStringLiteral("en ") % lugar;
         else
             cierre.LblUltimaVenta = QStringLiteral("Ult.") % total % espacio % moneda % QStringLiteral(" devol. ") % cambio

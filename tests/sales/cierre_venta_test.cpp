@@ -957,6 +957,32 @@ TEST_P(CierreVentaScreen, TheHiddenExitSequenceChangesTheOperatorInsteadOfPaying
     EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
 }
 
+// A partial payment's last-sale label tells the change also where the cash
+// machine gives it (the whole sale's does not).
+TEST_P(CierreVentaScreen, APartialPaymentsLabelTellsTheChangeAlsoWithTheCashMachine)
+{
+    t->state<EstadoTarjeta>().ConPagoTarjetas = false;
+    t->state<EstadoCajon>().ConCajonAuto = true;
+    dosLineas();
+    t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [&](QDialog &d) {
+        auto &p = static_cast<FrmCobroParcial &>(d);
+        p.MarcaLineaParcial(1);
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [](QDialog &c) {
+            auto &cobrar = static_cast<FrmCobrar &>(c);
+            const int fila = filaForma(cobrar, u"TAR");
+            ASSERT_GT(fila, 0);
+            cobrar.SeleccionaFila(fila);
+            cobrar.CmdCobrar->click();
+        });
+        p.Command1->click();
+    });
+    screen->CmdParcial->click();
+    t.dialogs().verifyAllShown();
+    const db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    esperaUltimaVenta(ACentimos(rs.number(QStringLiteral("Importe"))), 0);
+}
+
 // A shop keeps a line's qualifier (its free extra text) as the stored
 // line's remark, in a partial payment's document as in the rest's.
 TEST_P(CierreVentaScreen, AShopSaleKeepsEachLinesQualifierAsItsRemark)
