@@ -756,6 +756,8 @@ static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedi
     // One till at a time closes a till: a second asking meanwhile is refused.
     if (const QString ocupada = BloqueaCierre(c, caja); !ocupada.isEmpty())
         throw std::runtime_error(ocupada.toStdString());
+    // A numbering lock left held by a till that stopped is freed.
+    ReiniciaContadorBloqueo(app);
     if (!d.Test && !d.CajaSesion.isEmpty())
         CierraSesionCierreZ(app, d.CajaSesion);
 

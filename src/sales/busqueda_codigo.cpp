@@ -722,6 +722,9 @@ void Busqueda::fastFood(const Fila &articulo)
         p.FamiliaLinea = f.CodigoFamilia;
         paso([&] { MeteLineaEnMesa(m_app); });
     }
+    // The article's options are in: a later option line has no article to
+    // belong to.
+    m_app.state<EstadoLineasMesa>().LineaCombinadoActual = 0;
     pasosFinales();
 }
 
@@ -863,6 +866,8 @@ void Busqueda::menu(const Fila &articulo)
         guardado_ = true;
     };
     paso(guarda);
+    // The menu is complete: later lines belong to no menu or combination.
+    m_app.state<EstadoLineasMesa>() = EstadoLineasMesa{};
     p.TipoArticuloLinea = tipoCabeza;
     std::copy(std::begin(calificadoresCabeza), std::end(calificadoresCabeza), p.CalificadoresLinea);
     if (!guardado_) {

@@ -20,7 +20,9 @@
 #include "ui/frm_cambia_cantidad.h"
 #include "sales/panel_articulos.h"
 #include "sales/panel_familias.h"
+#include "state/ajustes_caja.h"
 #include "state/ajustes_pantalla_ventas.h"
+#include "state/parametros_cocina.h"
 #include "core/venta_abierta.h"
 #include "state/identificacion_operador.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -176,14 +178,38 @@ void FrmVentasTactilSuper::tmrSalvapantallas_Timer()
         // table's lines of another operator with automatic parking and, in
         // a shop with a table per operator, opens the operator's table.
         const auto &pg = m_app.state<ParametrosPantallaVentas>();
+        const auto &caja = m_app.state<AjustesCaja>();
+        const bool barra = venta.MesaActual == caja.MesaDefecto && caja.MesaDefectoBarra;
         CmdOperador->click();
         if (pg.EsTienda)
             return;
+        // With automatic parking, lines of the counter table none of which
+        // is the operator's now at the till are parked for their operator.
+        const auto aparcaAjenas = [&] {
+            if (!m_app.state<ParametrosCocina>().ParkingAuto || venta.MesaActual != caja.MesaDefecto)
+                return;
+            bool hay = false;
+            for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i) {
+                const LineaTicket &l = venta.LineasTicket.at(i);
+                if (l.Nlinea.isEmpty())
+                    continue;
+                if (l.Operador == venta.CodigoOperadorActual)
+                    return;
+                hay = true;
+            }
+            if (hay && AparcarTicket())
+                abreMesa(venta.MesaActual, true);
+        };
         const QString mesa = venta.MesaActual;
         const bool mesaEspecial = mesa == u"998" || mesa == u"999" || mesa == u"997" || mesa == u"996";
-        if (!mesaEspecial && venta.CodigoOperadorActual != operadorAntes
-            && m_app.state<AjustesPantallaVentas>().CobrarPlaning)
-            CmdPlaning_Click();
+        if (barra) {
+            aparcaAjenas();
+        } else if (!mesaEspecial && venta.CodigoOperadorActual != operadorAntes) {
+            if (m_app.state<AjustesPantallaVentas>().CobrarPlaning)
+                CmdPlaning_Click();
+            else
+                aparcaAjenas();
+        }
         PosicionReposo = QPoint(0, 0);
     } catch (const std::exception &) {
         EscribeLog(m_app, QStringLiteral("Error Salvapantallas"));

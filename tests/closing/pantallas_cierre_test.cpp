@@ -575,6 +575,9 @@ TEST_P(CierresScreen, TheZThatEmptiesThePeriodResetsTheOrderNumbersAndTheTempora
     exec("DELETE FROM VentasSinZeta WHERE Caja = '2'");
     exec("DELETE FROM ContadorDocumentos WHERE Codigo = 'PD'");
     exec("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('PD', 7)");
+    // The numbering lock, left held by a till that stopped.
+    exec("DELETE FROM ContadorDocumentos WHERE Codigo = 'BL'");
+    exec("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('BL', 5)");
     exec("DELETE FROM CalificadorGrupo WHERE orden = 99");
     exec("INSERT INTO CalificadorGrupo (descripcion, orden) VALUES ('Temporal', 99)");
     exec("INSERT INTO Calificadores (Codigo, Descripcion, grupo_id, Autoborrado) "
@@ -591,6 +594,7 @@ TEST_P(CierresScreen, TheZThatEmptiesThePeriodResetsTheOrderNumbersAndTheTempora
     EXPECT_EQ(aviso, QStringLiteral("El cierre nº1\r¡Se ha realizado correctamente!"));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta")), 0);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT Numero AS n FROM ContadorDocumentos WHERE Codigo = 'PD'")), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT Numero AS n FROM ContadorDocumentos WHERE Codigo = 'BL'")), 0);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Calificadores WHERE Codigo = '900'")), 0);
 }
 

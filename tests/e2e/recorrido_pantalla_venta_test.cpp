@@ -1,5 +1,6 @@
 // The sales screen's own chapter of the walk, on the demo bar: the screen
-// saver asks for the operator after the idle time, the options key reports
+// saver asks for the operator after the idle time and parks the counter
+// table's lines of an operator when another takes the till, the options key reports
 // the public address to the address service and asks before calling
 // support, the repeat key takes a ticket number on the plain keypad, the
 // table chooser by number opens a table of a place, a fuel article typed by
@@ -25,6 +26,10 @@
 #include "state/catalogo_mesas.h"
 #include "core/venta_abierta.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "state/ajustes_caja.h"
+#include "state/parametros_cocina.h"
+#include "core/lineas_mesa.h"
+#include "core/articulos.h"
 #include "support/dialog_script.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
@@ -111,6 +116,48 @@ TEST_P(RecorridoPantallaVentaEnMotores, TheSalesScreenWaitsAsksAndLeaves)
     dialogos->verifyAllShown();
     EXPECT_EQ(v.txtCantidad->text(), QStringLiteral("1"));
     EXPECT_EQ(venta.CodigoOperadorActual, QStringLiteral("1"));
+
+    // With automatic parking, the counter table's lines of operator 1 are
+    // parked for him when another operator takes the idle till.
+    ASSERT_EQ(venta.MesaActual, app->state<AjustesCaja>().MesaDefecto);
+    app->state<ParametrosCocina>().ParkingAuto = true;
+    app->state<AjustesCaja>().MesaDefectoBarra = false;
+    app->state<AjustesPantallaVentas>().CobrarPlaning = false;
+    DataConnection &c1 = app->state<DataEnvironment>().Connection1();
+    c1.execute(QStringLiteral(
+        "INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, PVP1, IVAarticulo, "
+        "TipoArticulo, Vendible, LugarPreparacion, FechaCreacion) "
+        "VALUES ('9902', '04', 'Agua', 'AGUA', 1.2, 10, 'N', 1, '0', '2024-01-01')"));
+    RecargaArticulos(*app);
+    if (PreguntaParaLlevar(*app))
+        dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command2")));
+    QTest::keyClicks(v.TxtCodigo, QStringLiteral("9902"));
+    QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+    dialogos->verifyAllShown();
+    ASSERT_EQ(DameLineasMesa(*app, venta.MesaActual).recordCount(), 1);
+    const auto aparcados = [&] {
+        return c1.execute(QStringLiteral("SELECT COUNT(*) AS n FROM Aparcados WHERE Codigo = '9902'")).integer(QStringLiteral("n"));
+    };
+    EXPECT_EQ(aparcados(), 0);
+    espera(QStringLiteral("FrmCamareroPulsera"), [](QDialog &d) {
+        auto &login = static_cast<FrmCamareroPulsera &>(d);
+        for (const QChar c : QStringLiteral("1002"))
+            login.Numeros[size_t(c.digitValue())]->click();
+        login.Aceptarr[0]->click();
+    });
+    for (int i = 0; i < 5; ++i)
+        v.tmrSalvapantallas_Timer();
+    dialogos->verifyAllShown();
+    EXPECT_NE(venta.CodigoOperadorActual, QStringLiteral("1"));
+    EXPECT_EQ(aparcados(), 1);
+    EXPECT_EQ(DameLineasMesa(*app, venta.MesaActual).recordCount(), 0);
+    // Operator 1 takes the till again: an empty table parks nothing.
+    operador();
+    for (int i = 0; i < 5; ++i)
+        v.tmrSalvapantallas_Timer();
+    dialogos->verifyAllShown();
+    EXPECT_EQ(venta.CodigoOperadorActual, QStringLiteral("1"));
+    EXPECT_EQ(aparcados(), 1);
 
     // The options: the public address reported again, support declined,
     // and a ticket number typed on the plain keypad of the repeat key.

@@ -642,6 +642,49 @@ TEST_P(VerificaCodigoTest, SetMenuWithItsDishesInTheirCourses)
     EXPECT_EQ(curso.GrupoPlatoActual, QStringLiteral("0"));
 }
 
+// A finished menu or fast-food article leaves nothing for the next lines to
+// be linked to: a fast-food article sold after a menu is a head of its own.
+TEST_P(VerificaCodigoTest, AFinishedMenuOrFastFoodArticleLinksNoLaterLine)
+{
+    alta({QStringLiteral("MENU"), QStringLiteral("Menu del dia"), QStringLiteral("M"), 11.0});
+    platoDelMenu("SOPA");
+    alta({QStringLiteral("SOPA"), QStringLiteral("Sopa"), QStringLiteral("X"), 4.0});
+    alta({QStringLiteral("BURGER"), QStringLiteral("Hamburguesa"), QStringLiteral("F"), 6.0});
+    alta({QStringLiteral("QUESO"), QStringLiteral("Queso"), QStringLiteral("X"), 0.5});
+    tpv::RecargaArticulos(t.app());
+    t.dialogs().expect(QStringLiteral("FrmMenus"), [this](QDialog &d) {
+        auto &platos = t->state<tpv::ComponentesMenu>().PlatosMenuElegidos;
+        platos(1, 1).Codigo = QStringLiteral("SOPA");
+        platos(1, 1).Cantidad = 1;
+        platos(1, 1).Grupo = QStringLiteral("1");
+        d.accept();
+    });
+    busca(QStringLiteral("MENU"), QStringLiteral("0"));
+    t.dialogs().expect(QStringLiteral("FrmFastFood"), [this](QDialog &d) {
+        auto &opciones = t->state<tpv::ResultadosConstructores>().LineasFastFood;
+        opciones(1, 1).Codigo = QStringLiteral("QUESO");
+        opciones(1, 1).Cantidad = 1;
+        opciones(1, 1).Precio = 0.5;
+        d.accept();
+    });
+    busca(QStringLiteral("BURGER"), QStringLiteral("1"));
+
+    QMap<QString, qint64> linea, referida;
+    for (db::Recordset rs = tpv::DameLineasMesa(t.app(), QStringLiteral("1")); !rs.eof(); rs.moveNext()) {
+        linea[rs.text(QStringLiteral("Codigo"))] = rs.integer(QStringLiteral("nlinea"));
+        referida[rs.text(QStringLiteral("Codigo"))] = rs.integer(QStringLiteral("ReferenciaLinea"));
+    }
+    ASSERT_EQ(linea.size(), 4);
+    if (isServer()) {
+        EXPECT_EQ(referida[QStringLiteral("SOPA")], linea[QStringLiteral("MENU")]);
+        EXPECT_EQ(referida[QStringLiteral("BURGER")], 0);
+        EXPECT_EQ(referida[QStringLiteral("QUESO")], linea[QStringLiteral("BURGER")]);
+    }
+    const auto &enlaces = t->state<tpv::EstadoLineasMesa>();
+    EXPECT_EQ(enlaces.LineaMenuActual, 0);
+    EXPECT_EQ(enlaces.LineaCombinadoActual, 0);
+}
+
 // With priced menu lines (MENU_LINEA_PVP10 "S") each dish takes its menu
 // price, a fast-food dish its tenth price and an extra its own price.
 TEST_P(VerificaCodigoTest, PricedMenuLinesChargeEachDishItsMenuPrice)

@@ -24,6 +24,8 @@
 #include "core/venta_abierta.h"
 #include "state/identificacion_operador.h"
 #include "state/parametros_cobro.h"
+#include "state/parametros_cocina.h"
+#include "core/lineas_mesa.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "mensaje_encima.h"
 #include "support/servicio_codigos.h"
@@ -125,6 +127,35 @@ TEST_P(SalvapantallasScreen, APointerAtTheOriginAndTheTickCounterWrap)
     inactividad = 4001;
     ticks(1);
     EXPECT_EQ(inactividad, 11);
+}
+
+// With automatic parking, the counter table's lines of another operator are
+// parked when a new operator takes the idle till (the counter not working
+// as a bar, so the operator key leaves them).
+TEST_P(SalvapantallasScreen, AnotherOperatorsLinesOnTheCounterTableAreParkedForHim)
+{
+    auto &venta = t->state<EstadoVenta>();
+    ASSERT_EQ(venta.MesaActual, t->state<AjustesCaja>().MesaDefecto);
+    t->state<AjustesCaja>().MesaDefectoBarra = false;
+    t->state<AjustesPantallaVentas>().CobrarPlaning = false;
+    test::LineaDePruebaEnMesa(t, t->state<AjustesCaja>().CajaDefecto, venta.MesaActual);
+    QList<LineaTicket> lineas = venta.LineasTicket;
+    lineas[1].Operador = QStringLiteral("1");
+    venta.SustituyeLineas(lineas);
+    tpv::test::Ganchos<BotonOperador>(t.app()).Accion = [](App &a) {
+        a.state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("2"));
+    };
+    for (const bool parkingAuto : {false, true}) {
+        SCOPED_TRACE(parkingAuto ? "automatic parking" : "no automatic parking");
+        t->state<ParametrosCocina>().ParkingAuto = parkingAuto;
+        venta.PonCodigoOperadorActual(QStringLiteral("1"));
+        ticks(120);
+        EXPECT_EQ(venta.CodigoOperadorActual, QStringLiteral("2"));
+        const int aparcadas =
+            int(db().query(QStringLiteral("SELECT COUNT(*) AS n FROM Aparcados")).integer(QStringLiteral("n")));
+        EXPECT_EQ(aparcadas, parkingAuto ? 1 : 0);
+        EXPECT_EQ(int(DameLineasMesa(t.app(), venta.MesaActual).recordCount()), parkingAuto ? 0 : 1);
+    }
 }
 
 TEST(DentroHorarioApagado, TheWindowOfEachTill)
