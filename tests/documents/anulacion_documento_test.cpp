@@ -303,8 +303,9 @@ TEST_P(AnulacionDocumentoTest, ACopyOnThePortPrintsOneTotalsBlockForEveryType)
         EXPECT_TRUE(copia.contains(base + "\r\n")) << copia.toStdString();
         EXPECT_TRUE(copia.contains(AlineaDerecha(QString(10, u'_'), 42).toLatin1() + "\r\n")) << copia.toStdString();
         EXPECT_EQ(copia.contains("Dto ") || copia.contains("Spl "), caso.lineaDescuento != nullptr);
-        if (caso.lineaDescuento)
+        if (caso.lineaDescuento) {
             EXPECT_TRUE(copia.contains(QByteArray("\r\n") + caso.lineaDescuento + "\r\n")) << copia.toStdString();
+        }
         const QByteArray total = (AlineaDerecha(QString::fromLatin1(caso.etiqueta), 29) + QStringLiteral("\x1b!\x18")
                                   + AlineaDerecha(QString::fromLatin1(caso.total), 11))
                                      .toLatin1();
