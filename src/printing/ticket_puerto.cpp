@@ -239,6 +239,13 @@ void DocumentoPuerto::cliente()
     // Customer block.
     if (hayCliente) {
         const auto cliente = LeeClienteImpreso(app, d.cliente);
+        // A copy whose customer is gone still prints: the block's two
+        // rules with nothing between them.
+        if (!cliente && o.copia) {
+            r.linea(reglaPuerto());
+            r.linea(reglaPuerto());
+            return;
+        }
         if (!cliente)
             throw std::runtime_error(QStringLiteral("No existe el cliente %1").arg(d.cliente).toStdString());
         clienteImpreso = true;
@@ -259,7 +266,8 @@ void DocumentoPuerto::cliente()
             r.linea(cliente->Poblacion);
         else if (cliente->PoblacionNula && cp)
             r.linea(cliente->CodigoPostal);
-        if (!cliente->Provincia.trimmed().isEmpty())
+        // A copy in orders mode leaves the province out.
+        if (!cliente->Provincia.trimmed().isEmpty() && !(o.copia && app.state<ParametrosCocina>().ModoPedidos))
             r.linea(ConvierteAcentos(cliente->Provincia));
         if (app.state<AjustesCaja>().TarjetaPuntos && !cliente->Puntos.isNull()) {
             if (cliente->Puntos.toDouble() > 0)

@@ -35,6 +35,7 @@
 #include "customers/frm_consumos.h"
 #include "state/ajustes_caja.h"
 #include "state/parametros_documentos.h"
+#include "state/parametros_cocina.h"
 #include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/estado_avisos_web.h"
@@ -303,8 +304,9 @@ TEST_P(AnulacionDocumentoTest, ACopyOnThePortPrintsOneTotalsBlockForEveryType)
         EXPECT_TRUE(copia.contains(base + "\r\n")) << copia.toStdString();
         EXPECT_TRUE(copia.contains(AlineaDerecha(QString(10, u'_'), 42).toLatin1() + "\r\n")) << copia.toStdString();
         EXPECT_EQ(copia.contains("Dto ") || copia.contains("Spl "), caso.lineaDescuento != nullptr);
-        if (caso.lineaDescuento)
+        if (caso.lineaDescuento) {
             EXPECT_TRUE(copia.contains(QByteArray("\r\n") + caso.lineaDescuento + "\r\n")) << copia.toStdString();
+        }
         const QByteArray total = (AlineaDerecha(QString::fromLatin1(caso.etiqueta), 29) + QStringLiteral("\x1b!\x18")
                                   + AlineaDerecha(QString::fromLatin1(caso.total), 11))
                                      .toLatin1();
@@ -341,6 +343,34 @@ TEST_P(AnulacionDocumentoTest, ARawCopyTakesTheWidthOfThePrinterItGoesTo)
         const QByteArray copia = f.readAll();
         EXPECT_TRUE(copia.contains("\r\n" + QByteArray(caso.ancho, '-') + "\r\n")) << copia.toStdString();
         EXPECT_FALSE(copia.contains(QByteArray(caso.ancho + 1, '-'))) << copia.toStdString();
+    }
+}
+
+// The customer block of a port copy: a customer no longer stored leaves its
+// two rules with nothing between them (the copy still prints); in orders
+// mode the province is left out.
+TEST_P(AnulacionDocumentoTest, APortCopyCustomerBlockForAMissingCustomerAndInOrdersMode)
+{
+    c().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, provincia) VALUES ('C41', 'C41', 'Ana', 'Bizkaia')"));
+    struct Caso {
+        const char *cliente;
+        bool pedidos, provincia;
+    };
+    const Caso casos[] = {{"C41", false, true}, {"C41", true, false}, {"BORRADO", false, false}};
+    int numero = 80;
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(std::string(caso.cliente) + (caso.pedidos ? " pedidos" : ""));
+        const QString codigo = ticket(++numero);
+        c().execute(QStringLiteral("UPDATE VentasSinZeta SET Cliente = ? WHERE Documento = ?"),
+                    {QString::fromLatin1(caso.cliente), codigo});
+        t->state<ParametrosCocina>().ModoPedidos = caso.pedidos;
+        t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
+        ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo));
+        const QByteArray copia = impreso();
+        EXPECT_EQ(copia.contains("Bizkaia"), caso.provincia) << copia.toStdString();
+        const QByteArray regla(42, '_');
+        EXPECT_EQ(copia.contains(regla + "\r\n" + regla + "\r\n"), QByteArray(caso.cliente) == "BORRADO")
+            << copia.toStdString();
     }
 }
 

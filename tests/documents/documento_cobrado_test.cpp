@@ -103,7 +103,7 @@ TEST_P(DocumentoCobradoTest, OnARawPrinterTheHandedOverAndChangeShareOneLineForE
     auto &i = t->state<AjustesImpresoras>();
     i.PuertoTicket = i.ImpresoraAlbaranes = raw;
     int numero = 60;
-    for (const QString tipo : {QStringLiteral("T"), QStringLiteral("A")}) {
+    for (const QString &tipo : {QStringLiteral("T"), QStringLiteral("A")}) {
         SCOPED_TRACE(tipo.toStdString());
         const QString codigo = ticket(++numero, QStringLiteral("CON"), false, tipo);
         GrabaCobroManual(t.app(), codigo, QStringLiteral("10"), QStringLiteral("4,5"), false, 0, false, QString());
