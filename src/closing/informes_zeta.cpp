@@ -117,7 +117,7 @@ public:
             lugares();
         if (!m_d.LeeOper || pc.ZImpOper)
             operadores();
-        else if (m_d.Ruta == RutaZeta::Puerto)
+        else if (m_d.Ruta == RutaZeta::Puerto || columnas())
             pausa();
         avanza(20);
         if (m_d.MetodosConOperador ? pc.ZImpOper : (!m_d.LeeForm || pc.ZImpForm))
@@ -129,7 +129,9 @@ public:
             totalesCaja();
         if (clasesConCaja())
             clasesDocumento();
-        if (!m_d.LeeForm || pc.ZImpForm)
+        // The column printout gives its document counts with the sales by
+        // method.
+        if ((!m_d.LeeForm || pc.ZImpForm) && !columnas())
             documentosPorForma();
         comensales();
         avanza(50);
@@ -176,6 +178,11 @@ private:
     }
     void celdas(const QStringList &t, bool destacada = false) { m_l.append({LineaInformeZeta::Celdas, t, destacada}); }
     void vacia() { m_l.append({LineaInformeZeta::Vacia, {}, false}); }
+    void alineadas(const QStringList &t, const char *alineaciones)
+    {
+        m_l.append({LineaInformeZeta::Celdas, t, false, QString::fromLatin1(alineaciones)});
+    }
+    bool columnas() const { return m_d.Ruta == RutaZeta::Columnas; }
     // A count and its amount in one cell: "5: 50,50".
     static QString cuenta(int n, Centimos importe) { return QString::number(n) + QStringLiteral(": ") + M(importe); }
     QString guion(const QString &t) const { return (m_d.Breve ? QString() : QStringLiteral(" -")) + t; }
@@ -224,21 +231,31 @@ private:
             return;
         }
         const FigurasZeta &f = m_f;
-        // The stored report heads its session times with the total.
-        if (m_d.Ruta != RutaZeta::Listado)
+        // The stored report and the column printout head their session
+        // times with the total.
+        if (m_d.Ruta != RutaZeta::Listado && m_d.Ruta != RutaZeta::Columnas)
             celdas({(m_d.Breve ? QStringLiteral("Total ") : QStringLiteral("Total ventas caja ")) + f.NombreCaja,
                     M(f.Cuadre.TotalVentasCaja)},
                    true);
         const QString impuesto = m_app.state<ParametrosDocumentos>().TextoNombImpuesto;
-        celdas({QStringLiteral("Tasa"), m_d.Breve ? impuesto : QStringLiteral("Total ") + impuesto,
-                QStringLiteral("Total Sin ") + impuesto});
+        // The column printout centres the VAT table's cells.
+        if (columnas())
+            alineadas({QStringLiteral("Tasa"), QStringLiteral("Total ") + impuesto + u' ', QStringLiteral("Total Sin ") + impuesto},
+                      "1#1#1");
+        else
+            celdas({QStringLiteral("Tasa"), m_d.Breve ? impuesto : QStringLiteral("Total ") + impuesto,
+                    QStringLiteral("Total Sin ") + impuesto});
         bool recargo = false;
-        const QString por = m_d.Breve ? QStringLiteral("%") : QStringLiteral(" %");
+        const QString por = m_d.Breve || columnas() ? QStringLiteral("%") : QStringLiteral(" %");
         // A rate whose lines sum below zero (an outside prepayment at a rate
         // of its own) is listed too, so that the rows add up to the sales.
         for (const DesgloseIva &t : f.Iva) {
-            if (t.BaseImponible != 0)
-                celdas({tasa(t.PorcentajeIva) + por, M(t.CuotaIva), M(t.BaseImponible)});
+            if (t.BaseImponible != 0) {
+                if (columnas())
+                    alineadas({tasa(t.PorcentajeIva) + por, M(t.CuotaIva), M(t.BaseImponible)}, "1#1#1");
+                else
+                    celdas({tasa(t.PorcentajeIva) + por, M(t.CuotaIva), M(t.BaseImponible)});
+            }
             recargo = recargo || t.CuotaRecargo > 0;
         }
         if (f.PrepagoExterno != 0)
@@ -248,8 +265,12 @@ private:
         if (recargo) {
             celdas({QStringLiteral("Recargo Equivalencia ")});
             for (const DesgloseIva &t : f.Iva)
-                if (t.CuotaRecargo > 0)
-                    celdas({tasa(t.PorcentajeRecargo) + QStringLiteral(" %"), M(t.CuotaRecargo)});
+                if (t.CuotaRecargo > 0) {
+                    if (columnas())
+                        alineadas({tasa(t.PorcentajeRecargo) + por, M(t.CuotaRecargo)}, "1#1");
+                    else
+                        celdas({tasa(t.PorcentajeRecargo) + QStringLiteral(" %"), M(t.CuotaRecargo)});
+                }
         }
     }
 
@@ -296,10 +317,34 @@ private:
             texto(QString(16, u'-'));
     }
 
+    // The column printout: each operator's name on its own line, his cash
+    // and sales under it; the totals under a rule.
+    void operadoresColumnas()
+    {
+        titulo(QString::fromUtf8(m_d.Operadores));
+        alineadas({QStringLiteral("Contado"), QStringLiteral("Total")}, "1#2");
+        Centimos contado = 0, total = 0;
+        for (const VentasOperador &o : m_f.X.Operadores) {
+            contado += o.Contado;
+            total += o.Total;
+            if (o.Total > 0) {
+                celdas({QStringLiteral("- ") + o.Nombre});
+                alineadas({M(o.Contado), M(o.Total)}, "1#2");
+            }
+        }
+        pausa();
+        m_l.append({LineaInformeZeta::Separador, {}, false});
+        alineadas({M(contado), M(total)}, "1#2");
+    }
+
     void operadores()
     {
         if (fijas()) {
             operadoresFijos();
+            return;
+        }
+        if (columnas()) {
+            operadoresColumnas();
             return;
         }
         titulo(QString::fromUtf8(m_d.Operadores));
@@ -363,10 +408,60 @@ private:
         }
     }
 
+    // The column printout's sales by method: first the documents of each
+    // kind with their count, amount and range, then each method with sales
+    // beside the documents that name it (delivery notes too).
+    void formasPagoColumnas()
+    {
+        const FigurasZeta &f = m_f;
+        const auto &pg = m_app.state<ParametrosDocumentos>();
+        titulo(QStringLiteral("Ventas segun las Formas de cobro"));
+        const QString nombres[] = {pg.TextoDocT + QStringLiteral(" emitidos"), pg.TextoDocF + QStringLiteral(" emitidas"),
+                                   pg.TextoDocA + QStringLiteral(" emitidos"), QStringLiteral("Anul. error")};
+        for (qsizetype i = 0; i < f.Rangos.size() && i < qsizetype(std::size(nombres)); ++i) {
+            const RangoTipo &r = f.Rangos[i];
+            if (r.Cuantos == 0)
+                continue;
+            alineadas({nombres[i], QString::number(r.Cuantos) + QStringLiteral(": "), M(r.Importe)},
+                      i == 0 ? "2#2#2" : "0#2#2");
+            if (r.Sustituyen > 0)
+                celdas({TextoSustituyenTickets(r.Sustituyen)});
+            if (r.Deshacen > 0)
+                celdas({TextoDeshacenSustitucion(r.Deshacen)});
+            celdas({SerieNumeroDocumento(r.Primero) + QStringLiteral(" - ") + SerieNumeroDocumento(r.Ultimo)});
+        }
+        pausa();
+        for (const CuentaFormaPago &k : f.DocumentosFormaPago) {
+            const QString n = QString::number(k.Documentos) + QStringLiteral(": ");
+            const auto v = std::find_if(f.X.FormasPago.cbegin(), f.X.FormasPago.cend(),
+                                        [&](const VentasFormaPago &p) { return p.Codigo == k.Codigo; });
+            if (v != f.X.FormasPago.cend()) {
+                if (v->Ventas != 0)
+                    celdas({k.Descripcion, n, M(v->Ventas)});
+                continue;
+            }
+            for (const CuentaFormaPago &c : f.ConsumosFormaPago)
+                if (c.Codigo == k.Codigo)
+                    celdas({k.Descripcion, n, M(c.Importe)});
+        }
+        if (!f.X.Prepagos.isEmpty()) {
+            titulo(QStringLiteral("Prepagos de reservas"));
+            for (const PrepagosFormaPago &p : f.X.Prepagos) {
+                celdas({guion(p.Descripcion + QStringLiteral(" cobrado")), M(p.Cobrado)});
+                if (p.Devuelto != 0)
+                    celdas({guion(p.Descripcion + QStringLiteral(" devuelto")), M(p.Devuelto)});
+            }
+        }
+    }
+
     void formasPago()
     {
         if (fijas()) {
             formasPagoFijas();
+            return;
+        }
+        if (columnas()) {
+            formasPagoColumnas();
             return;
         }
         titulo(QString::fromUtf8(m_d.FormasPago));
@@ -1181,17 +1276,25 @@ QStringList LineasZetaColumnas(App &app, const FigurasZeta &f, const std::functi
         l << ComponeLineaColumnas(textos, alineaciones, ancho, tamanos, margen);
     };
     const auto regla = [&] { l << RepiteCadena(QStringLiteral("_"), margen + ancho); };
-    for (const QString &t : CabeceraEmpresaRecibo(app))
-        columnas(t.trimmed(), QStringLiteral("1"), QStringLiteral("0"));
+    const auto una = [&](const QString &t) { columnas(t, QStringLiteral("1"), QStringLiteral("1")); };
+    // The company's fields centred in bold, one a line; the sales total in
+    // double height between empty lines; the session and the closing.
+    const auto &pg = app.state<ParametrosDocumentos>();
+    for (const QString &t : {ConvierteAcentos(pg.EmpresaNombre), pg.EmpresaNif, QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal,
+                             ConvierteAcentos(pg.EmpresaPoblacion), ConvierteAcentos(pg.EmpresaProvincia)})
+        una(t);
     regla();
-    columnas(titulo(f), QStringLiteral("1"), QStringLiteral("2"));
-    columnas(ConvierteAcentos(f.NombreCaja), QStringLiteral("1"), QStringLiteral("1"));
-    columnas(ConvierteAcentos(QStringLiteral("Sesión Abierta el#")) + f.InicioSesion.toString(QStringLiteral("dd/MM/yy HH:mm")),
-             QStringLiteral("0#2"), QStringLiteral("0#0"));
-    columnas(QStringLiteral("Cierre#") + f.Cierre.toString(QStringLiteral("dd/MM/yy HH:mm")), QStringLiteral("0#2"),
-             QStringLiteral("0#0"));
+    una(titulo(f));
+    l << QString();
+    columnas(QStringLiteral("Total ventas caja ") + f.NombreCaja + u' ' + M(f.Cuadre.TotalVentasCaja), QStringLiteral("1"),
+             QStringLiteral("2"));
+    l << QString();
+    una(QStringLiteral("Sesi") + QChar(162) + QStringLiteral("n Abierta el ")
+        + f.InicioSesion.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+    una(QStringLiteral("Cerrada el ") + f.Cierre.toString(QStringLiteral("dd/MM/yyyy")) + u' '
+        + f.Cierre.toString(QStringLiteral("HH:mm:ss")));
     if (f.Test)
-        columnas(QStringLiteral("CIERRE DE CAJA TEST"), QStringLiteral("1"), QStringLiteral("1"));
+        una(QStringLiteral("CIERRE DE CAJA TEST"));
     for (const LineaInformeZeta &x : SeccionesZeta(app, f, RutaZeta::Columnas, progreso)) {
         switch (x.Clase) {
         case LineaInformeZeta::Separador:
@@ -1210,14 +1313,17 @@ QStringList LineasZetaColumnas(App &app, const FigurasZeta &f, const std::functi
             columnas(ConvierteAcentos(x.Textos.value(0)), QStringLiteral("1"), QStringLiteral("1"));
             break;
         case LineaInformeZeta::Celdas: {
-            // Each cell in its own column of the receipt's width: the label
-            // on the left, the figures on the right.
-            const QString modo = x.Destacada ? QStringLiteral("1") : QStringLiteral("0");
+            // Each cell in bold in its own column of the receipt's width: the
+            // label on the left, the figures on the right, unless the line
+            // gives its own alignments.
+            const QString modo = QStringLiteral("1");
             QStringList al{QStringLiteral("0")}, tam{modo};
             for (qsizetype i = 1; i < x.Textos.size(); ++i) {
                 al << QStringLiteral("2");
                 tam << modo;
             }
+            if (!x.Alineaciones.isEmpty())
+                al = x.Alineaciones.split(u'#');
             QStringList textos = x.Textos;
             for (QString &t : textos)
                 t = ConvierteAcentos(t);
