@@ -71,7 +71,7 @@ const DisenoZeta &diseno(RutaZeta ruta)
          "Cobros doc pendientes", "Aperturas de cajon sin cobrar", "N articulos cancelados",
          "N' doc segun forma pago"},
         {RutaZeta::Columnas, false, true, true, true, true, true, true, true, false, "Ventas por Lugares",
-         "Ventas por Operador", "Ventas segun Forma Pago", "Movimientos de Caja", "Cobros de Documentos pendientes",
+         "Ventas por Operador", "Ventas segun Forma Pago", "Movimientos de caja", "Cobros de Documentos pendientes",
          "Aperturas de cajón sin cobrar ", "N articulos cancelados", "N documentos segun forma pago"},
         {RutaZeta::Opos, false, true, true, true, true, true, true, true, false, "Ventas por Lugares",
          "Ventas por Operador", "Ventas segun Forma Pago", "Movimientos de Caja", "Cobros de Documentos pendientes",
@@ -558,23 +558,29 @@ private:
         // The receipt, the short page, the mailed report and the print job
         // give the difference among the movements, before the theoretical
         // total.
-        const bool descuadreAntes = r == RutaZeta::Puerto || breve || r == RutaZeta::Correo || r == RutaZeta::Opos;
+        const bool descuadreAntes =
+            r == RutaZeta::Puerto || breve || r == RutaZeta::Correo || r == RutaZeta::Opos || r == RutaZeta::Columnas;
         if (descuadreAntes)
             celdas({etiqueta(" -Descuadre"), M(f.Descuadre())});
         const bool pagina = r == RutaZeta::Impresora;
         if (r == RutaZeta::Puerto || r == RutaZeta::Opos || r == RutaZeta::Columnas || r == RutaZeta::Listado)
             vacia();
-        const QString teorico = breve || r == RutaZeta::Columnas ? QStringLiteral("TOTAL Teorico ")
+        // The column printout goes from the difference to what was
+        // withdrawn.
+        const bool columnas = r == RutaZeta::Columnas;
+        const QString teorico = breve || columnas ? QStringLiteral("TOTAL Teorico ")
                                 : pagina                        ? (maquina ? QStringLiteral("    TOTAL       ")
                                                                            : QStringLiteral("    TOTAL Teorico "))
                                                                 : QStringLiteral("     TOTAL Teorico ");
-        celdas({teorico, M(f.Teorico)}, destacada);
+        if (!columnas)
+            celdas({teorico, M(f.Teorico)}, destacada);
         // The blind report never knows the count.
         if (r == RutaZeta::Ciega)
             return;
         if (!descuadreAntes)
             celdas({etiqueta(" -Descuadre"), M(f.Descuadre())});
-        celdas({breve || r == RutaZeta::Columnas ? QStringLiteral("TOTAL Contado ")
+        if (!columnas)
+            celdas({breve ? QStringLiteral("TOTAL Contado ")
                 : pagina                         ? QStringLiteral("     TOTAL Contado ")
                                                  : QStringLiteral("     TOTAL contado "),
                 M(f.DineroContado)},
@@ -720,7 +726,7 @@ private:
         if (pagina && !m_f.TodasCajas && m_f.X.Comensales == 0)
             return;
         titulo((pagina ? QStringLiteral(" Comensales ") : QStringLiteral("Comensales ")) + m_f.NombreCaja);
-        if (fijas())
+        if (fijas() || columnas())
             texto(QStringLiteral(" -Total Comensales ") + QString::number(m_f.X.Comensales));
         else
             celdas({QStringLiteral(" -Total Comensales "), QString::number(m_f.X.Comensales)});
@@ -995,6 +1001,9 @@ private:
         }
         if (pausasTrabajo())
             pausa();
+        // The column printout draws a rule over the totals.
+        if (columnas())
+            m_l.append({LineaInformeZeta::Separador, {}, false});
         celdas({QStringLiteral("Totales"), M(contado), M(tarjeta), M(total)}, true);
     }
 
@@ -1023,9 +1032,12 @@ private:
         } else {
             // The discrepancy between the expected cash and the count.
             titulo(QStringLiteral("Cuadre de Caja ") + f.NombreCaja);
+            if (columnas())
+                vacia();
             celdas({QStringLiteral("Total Teorico"), M(f.Teorico)});
-            // The full page tells the cash counted before the discrepancy.
-            const bool contadoAntes = m_d.Ruta == RutaZeta::Impresora;
+            // The full page and the column printout tell the cash counted
+            // before the discrepancy.
+            const bool contadoAntes = m_d.Ruta == RutaZeta::Impresora || columnas();
             if (contadoAntes)
                 celdas({QStringLiteral("Total Dinero en caja"), M(f.DineroContado)});
             if (descuadre != 0)

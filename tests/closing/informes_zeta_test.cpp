@@ -528,10 +528,15 @@ TEST_P(InformesZetaTest, EveryFormsFiguresAddUpOnPaper)
             EXPECT_TRUE(fila.contains(QString::fromUtf8(e))) << e << "\n" << vistas.join(u'\n').toStdString();
             return fila.value(QString::fromUtf8(e));
         };
-        const Centimos teorico = v("TOTAL Teorico");
+        // The column printout tells the expected and the counted cash with
+        // its count.
+        const bool columnas = ruta == RutaZeta::Columnas;
+        const Centimos teorico = v(columnas ? "Total Teorico" : "TOTAL Teorico");
         EXPECT_EQ(teorico, f.Teorico);
         EXPECT_EQ(v("Dinero inicio día") + v("Ingreso contado") + v("Entradas de fondos") + v("Salida de fondos"), teorico);
-        const Centimos contado = fila.contains(QStringLiteral("TOTAL Contado")) ? v("TOTAL Contado") : v("TOTAL contado");
+        const Centimos contado = columnas                                        ? v("Total Dinero en caja")
+                                 : fila.contains(QStringLiteral("TOTAL Contado")) ? v("TOTAL Contado")
+                                                                                  : v("TOTAL contado");
         EXPECT_EQ(teorico + v("Descuadre"), contado);
         EXPECT_EQ(contado + v("TOTAL RETIRADO"), v("TOTAL EN CAJA"));
         EXPECT_EQ(v("TOTAL EN CAJA"), 2000);
@@ -705,7 +710,8 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
                 EXPECT_EQ(l.Textos[2], importe(ventas));
                 EXPECT_EQ(l.Textos[1], importe(contado));
             }
-            if (etiqueta.startsWith(QStringLiteral("TOTAL")) && etiqueta.contains(QStringLiteral("Teorico")))
+            // (the column printout tells it with its count only)
+            if (etiqueta.startsWith(QStringLiteral("TOTAL"), Qt::CaseInsensitive) && etiqueta.contains(QStringLiteral("Teorico")))
                 teoricoVisto = l.Textos.value(1);
             if (etiqueta == QLatin1String("Salida de fondos"))
                 salidaVista = l.Textos.value(1);
