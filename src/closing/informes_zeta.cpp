@@ -173,11 +173,11 @@ private:
     }
     void titulo(const QString &t)
     {
-        m_l.append({LineaInformeZeta::Separador, {}, false});
-        m_l.append({LineaInformeZeta::Titulo, {t}, false});
+        m_l.append({LineaInformeZeta::Separador, {}, false, {}});
+        m_l.append({LineaInformeZeta::Titulo, {t}, false, {}});
     }
-    void celdas(const QStringList &t, bool destacada = false) { m_l.append({LineaInformeZeta::Celdas, t, destacada}); }
-    void vacia() { m_l.append({LineaInformeZeta::Vacia, {}, false}); }
+    void celdas(const QStringList &t, bool destacada = false) { m_l.append({LineaInformeZeta::Celdas, t, destacada, {}}); }
+    void vacia() { m_l.append({LineaInformeZeta::Vacia, {}, false, {}}); }
     void alineadas(const QStringList &t, const char *alineaciones)
     {
         m_l.append({LineaInformeZeta::Celdas, t, false, QString::fromLatin1(alineaciones)});
@@ -311,7 +311,7 @@ private:
         if (guiones)
             texto(QString(15, u'-'));
         else
-            m_l.append({LineaInformeZeta::Separador, {}, false});
+            m_l.append({LineaInformeZeta::Separador, {}, false, {}});
         texto(cifras(contado, total));
         if (guiones)
             texto(QString(16, u'-'));
@@ -333,7 +333,7 @@ private:
             }
         }
         pausa();
-        m_l.append({LineaInformeZeta::Separador, {}, false});
+        m_l.append({LineaInformeZeta::Separador, {}, false, {}});
         alineadas({M(contado), M(total)}, "1#2");
     }
 
@@ -520,7 +520,7 @@ private:
     void pausa()
     {
         if (m_app.state<AjustesImpresion>().TicketCorto)
-            m_l.append({LineaInformeZeta::Pausa, {}, false});
+            m_l.append({LineaInformeZeta::Pausa, {}, false, {}});
     }
 
     // The cash balance, each form with its own labels: the opening float,
@@ -616,10 +616,10 @@ private:
         const auto &pg = m_app.state<ParametrosDocumentos>();
         const RutaZeta r = m_d.Ruta;
         if (r == RutaZeta::Puerto || r == RutaZeta::Opos)
-            m_l.append({LineaInformeZeta::Separador, {}, false});
+            m_l.append({LineaInformeZeta::Separador, {}, false, {}});
         // The port hands the cash totals to the printer before the rest.
         if (r == RutaZeta::Puerto)
-            m_l.append({LineaInformeZeta::ReabrePuerto, {}, false});
+            m_l.append({LineaInformeZeta::ReabrePuerto, {}, false, {}});
         const QString nombres[] = {pg.TextoDocT, pg.TextoDocF, pg.TextoDocA};
         for (qsizetype i = 0; i < 3 && i < f.Rangos.size(); ++i) {
             const RangoTipo &k = f.Rangos[i];
@@ -920,7 +920,7 @@ private:
         }
     }
 
-    void modo(int n) { m_l.append({LineaInformeZeta::Modo, {QString::number(n)}, false}); }
+    void modo(int n) { m_l.append({LineaInformeZeta::Modo, {QString::number(n)}, false, {}}); }
 
     // The tips in four columns of 10. The receipt port writes them in the
     // small font with the short layout and ends its section with two empty
@@ -938,10 +938,10 @@ private:
             hay = hay || !b.Nombre.isEmpty();
         if (hay) {
             if (puerto) {
-                m_l.append({LineaInformeZeta::Separador, {}, false});
+                m_l.append({LineaInformeZeta::Separador, {}, false, {}});
                 if (corto)
                     modo(1);
-                m_l.append({LineaInformeZeta::Titulo, {QStringLiteral("Propinas")}, false});
+                m_l.append({LineaInformeZeta::Titulo, {QStringLiteral("Propinas")}, false, {}});
             } else if (r != RutaZeta::Correo) {
                 titulo(QStringLiteral("Propinas"));
             }
@@ -964,7 +964,7 @@ private:
             if (puerto)
                 texto(RepiteCadena(QStringLiteral("_"), 40));
             else if (r == RutaZeta::Opos)
-                m_l.append({LineaInformeZeta::Separador, {}, false});
+                m_l.append({LineaInformeZeta::Separador, {}, false, {}});
             texto(linea(QStringLiteral("Totales"), M(contado), M(tarjeta), M(total)));
             if (puerto && corto)
                 modo(0);
@@ -1003,7 +1003,7 @@ private:
             pausa();
         // The column printout draws a rule over the totals.
         if (columnas())
-            m_l.append({LineaInformeZeta::Separador, {}, false});
+            m_l.append({LineaInformeZeta::Separador, {}, false, {}});
         celdas({QStringLiteral("Totales"), M(contado), M(tarjeta), M(total)}, true);
     }
 
