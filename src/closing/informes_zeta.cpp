@@ -751,7 +751,13 @@ private:
                 pausa();
             return;
         }
-        titulo(QString::fromUtf8(m_d.Aperturas));
+        // The column printout sets this heading on the left.
+        if (columnas()) {
+            m_l.append({LineaInformeZeta::Separador, {}, false, {}});
+            alineadas({QString::fromUtf8(m_d.Aperturas)}, "0");
+        } else {
+            titulo(QString::fromUtf8(m_d.Aperturas));
+        }
         if (m_f.AperturasOperador.isEmpty())
             celdas({QStringLiteral(" No hay aperturas de cajón")});
         for (const VecesOperador &v : m_f.AperturasOperador) {
@@ -847,6 +853,8 @@ private:
             celdas({QStringLiteral("#     Total      Forma Pago    Cliente")});
             break;
         case RutaZeta::Columnas:
+            alineadas({QStringLiteral("Doc"), QStringLiteral("Total"), QStringLiteral("Cliente")}, "1#1#1");
+            break;
         case RutaZeta::Listado:
             celdas({QStringLiteral("Doc"), QStringLiteral("Total"), QStringLiteral("Cliente")});
             break;
@@ -862,6 +870,24 @@ private:
         }
         if (m_d.Ruta == RutaZeta::Correo || m_d.Ruta == RutaZeta::Opos || m_d.Ruta == RutaZeta::Ciega) {
             documentosConResumen();
+            return;
+        }
+        // The column printout: the code, the amount and the method on the
+        // left of their columns, the customer marked and named under it.
+        if (columnas()) {
+            for (const DocumentoEmitidoZeta &d : m_f.DocumentosEmitidos) {
+                const QString cliente = d.Cliente.isEmpty() ? QString() : QStringLiteral(" (*)");
+                // Two methods ("first/second") take the whole line, so that
+                // neither is cut.
+                if (d.FormaPago.contains(u'/'))
+                    alineadas({(d.Documento + QString(20, u' ')).left(8) + u' ' + AlineaDerecha(M(d.Importe), 6) + u' '
+                               + d.FormaPago + cliente},
+                              "0");
+                else
+                    alineadas({d.Documento.left(8), M(d.Importe) + u' ', d.FormaPago + u' ' + cliente}, "0#0#0");
+                if (!d.Cliente.isEmpty())
+                    alineadas({QStringLiteral("(*)") + d.Cliente}, "0");
+            }
             return;
         }
         for (const DocumentoEmitidoZeta &d : m_f.DocumentosEmitidos) {
@@ -1064,6 +1090,9 @@ private:
             titulo(QStringLiteral("Comisiones"));
             alguna = true;
         }
+        // The column printout leaves a line before them.
+        if (columnas())
+            vacia();
         for (const ComisionOperador &k : m_f.Cuadre.Comisiones)
             if (listado ? k.BaseComision > 0 : k.ImporteComision > 0) {
                 if (!alguna)
