@@ -71,7 +71,7 @@ const DisenoZeta &diseno(RutaZeta ruta)
          "Cobros doc pendientes", "Aperturas de cajon sin cobrar", "N articulos cancelados",
          "N' doc segun forma pago"},
         {RutaZeta::Columnas, false, true, true, true, true, true, true, true, false, "Ventas por Lugares",
-         "Ventas por Operador", "Ventas segun Forma Pago", "Movimientos de Caja", "Cobros de Documentos pendientes",
+         "Ventas por Operador", "Ventas segun Forma Pago", "Movimientos de caja", "Cobros de Documentos pendientes",
          "Aperturas de cajón sin cobrar ", "N articulos cancelados", "N documentos segun forma pago"},
         {RutaZeta::Opos, false, true, true, true, true, true, true, true, false, "Ventas por Lugares",
          "Ventas por Operador", "Ventas segun Forma Pago", "Movimientos de Caja", "Cobros de Documentos pendientes",
@@ -117,7 +117,7 @@ public:
             lugares();
         if (!m_d.LeeOper || pc.ZImpOper)
             operadores();
-        else if (m_d.Ruta == RutaZeta::Puerto)
+        else if (m_d.Ruta == RutaZeta::Puerto || columnas())
             pausa();
         avanza(20);
         if (m_d.MetodosConOperador ? pc.ZImpOper : (!m_d.LeeForm || pc.ZImpForm))
@@ -129,7 +129,9 @@ public:
             totalesCaja();
         if (clasesConCaja())
             clasesDocumento();
-        if (!m_d.LeeForm || pc.ZImpForm)
+        // The column printout gives its document counts with the sales by
+        // method.
+        if ((!m_d.LeeForm || pc.ZImpForm) && !columnas())
             documentosPorForma();
         comensales();
         avanza(50);
@@ -179,11 +181,16 @@ private:
     }
     void titulo(const QString &t)
     {
-        m_l.append({LineaInformeZeta::Separador, {}, false});
-        m_l.append({LineaInformeZeta::Titulo, {t}, false});
+        m_l.append({LineaInformeZeta::Separador, {}, false, {}});
+        m_l.append({LineaInformeZeta::Titulo, {t}, false, {}});
     }
-    void celdas(const QStringList &t, bool destacada = false) { m_l.append({LineaInformeZeta::Celdas, t, destacada}); }
-    void vacia() { m_l.append({LineaInformeZeta::Vacia, {}, false}); }
+    void celdas(const QStringList &t, bool destacada = false) { m_l.append({LineaInformeZeta::Celdas, t, destacada, {}}); }
+    void vacia() { m_l.append({LineaInformeZeta::Vacia, {}, false, {}}); }
+    void alineadas(const QStringList &t, const char *alineaciones)
+    {
+        m_l.append({LineaInformeZeta::Celdas, t, false, QString::fromLatin1(alineaciones)});
+    }
+    bool columnas() const { return m_d.Ruta == RutaZeta::Columnas; }
     // A count and its amount in one cell: "5: 50,50".
     static QString cuenta(int n, Centimos importe) { return QString::number(n) + QStringLiteral(": ") + M(importe); }
     QString guion(const QString &t) const { return (m_d.Breve ? QString() : QStringLiteral(" -")) + t; }
@@ -235,21 +242,31 @@ private:
             return;
         }
         const FigurasZeta &f = m_f;
-        // The stored report heads its session times with the total.
-        if (m_d.Ruta != RutaZeta::Listado)
+        // The stored report and the column printout head their session
+        // times with the total.
+        if (m_d.Ruta != RutaZeta::Listado && m_d.Ruta != RutaZeta::Columnas)
             celdas({(m_d.Breve ? QStringLiteral("Total ") : QStringLiteral("Total ventas caja ")) + f.NombreCaja,
                     M(f.Cuadre.TotalVentasCaja)},
                    true);
         const QString impuesto = m_app.state<ParametrosDocumentos>().TextoNombImpuesto;
-        celdas({QStringLiteral("Tasa"), m_d.Breve ? impuesto : QStringLiteral("Total ") + impuesto,
-                QStringLiteral("Total Sin ") + impuesto});
+        // The column printout centres the VAT table's cells.
+        if (columnas())
+            alineadas({QStringLiteral("Tasa"), QStringLiteral("Total ") + impuesto + u' ', QStringLiteral("Total Sin ") + impuesto},
+                      "1#1#1");
+        else
+            celdas({QStringLiteral("Tasa"), m_d.Breve ? impuesto : QStringLiteral("Total ") + impuesto,
+                    QStringLiteral("Total Sin ") + impuesto});
         bool recargo = false;
-        const QString por = m_d.Breve ? QStringLiteral("%") : QStringLiteral(" %");
+        const QString por = m_d.Breve || columnas() ? QStringLiteral("%") : QStringLiteral(" %");
         // A rate whose lines sum below zero (an outside prepayment at a rate
         // of its own) is listed too, so that the rows add up to the sales.
         for (const DesgloseIva &t : f.Iva) {
-            if (t.BaseImponible != 0)
-                celdas({tasa(t.PorcentajeIva) + por, M(t.CuotaIva), M(t.BaseImponible)});
+            if (t.BaseImponible != 0) {
+                if (columnas())
+                    alineadas({tasa(t.PorcentajeIva) + por, M(t.CuotaIva), M(t.BaseImponible)}, "1#1#1");
+                else
+                    celdas({tasa(t.PorcentajeIva) + por, M(t.CuotaIva), M(t.BaseImponible)});
+            }
             recargo = recargo || t.CuotaRecargo > 0;
         }
         if (f.PrepagoExterno != 0)
@@ -259,8 +276,12 @@ private:
         if (recargo) {
             celdas({QStringLiteral("Recargo Equivalencia ")});
             for (const DesgloseIva &t : f.Iva)
-                if (t.CuotaRecargo > 0)
-                    celdas({tasa(t.PorcentajeRecargo) + QStringLiteral(" %"), M(t.CuotaRecargo)});
+                if (t.CuotaRecargo > 0) {
+                    if (columnas())
+                        alineadas({tasa(t.PorcentajeRecargo) + por, M(t.CuotaRecargo)}, "1#1");
+                    else
+                        celdas({tasa(t.PorcentajeRecargo) + QStringLiteral(" %"), M(t.CuotaRecargo)});
+                }
         }
     }
 
@@ -301,16 +322,40 @@ private:
         if (guiones)
             texto(QString(15, u'-'));
         else
-            m_l.append({LineaInformeZeta::Separador, {}, false});
+            m_l.append({LineaInformeZeta::Separador, {}, false, {}});
         texto(cifras(contado, total));
         if (guiones)
             texto(QString(16, u'-'));
+    }
+
+    // The column printout: each operator's name on its own line, his cash
+    // and sales under it; the totals under a rule.
+    void operadoresColumnas()
+    {
+        titulo(QString::fromUtf8(m_d.Operadores));
+        alineadas({QStringLiteral("Contado"), QStringLiteral("Total")}, "1#2");
+        Centimos contado = 0, total = 0;
+        for (const VentasOperador &o : m_f.X.Operadores) {
+            contado += o.Contado;
+            total += o.Total;
+            if (o.Total > 0) {
+                celdas({QStringLiteral("- ") + o.Nombre});
+                alineadas({M(o.Contado), M(o.Total)}, "1#2");
+            }
+        }
+        pausa();
+        m_l.append({LineaInformeZeta::Separador, {}, false, {}});
+        alineadas({M(contado), M(total)}, "1#2");
     }
 
     void operadores()
     {
         if (fijas()) {
             operadoresFijos();
+            return;
+        }
+        if (columnas()) {
+            operadoresColumnas();
             return;
         }
         titulo(QString::fromUtf8(m_d.Operadores));
@@ -374,10 +419,60 @@ private:
         }
     }
 
+    // The column printout's sales by method: first the documents of each
+    // kind with their count, amount and range, then each method with sales
+    // beside the documents that name it (delivery notes too).
+    void formasPagoColumnas()
+    {
+        const FigurasZeta &f = m_f;
+        const auto &pg = m_app.state<ParametrosDocumentos>();
+        titulo(QStringLiteral("Ventas segun las Formas de cobro"));
+        const QString nombres[] = {pg.TextoDocT + QStringLiteral(" emitidos"), pg.TextoDocF + QStringLiteral(" emitidas"),
+                                   pg.TextoDocA + QStringLiteral(" emitidos"), QStringLiteral("Anul. error")};
+        for (qsizetype i = 0; i < f.Rangos.size() && i < qsizetype(std::size(nombres)); ++i) {
+            const RangoTipo &r = f.Rangos[i];
+            if (r.Cuantos == 0)
+                continue;
+            alineadas({nombres[i], QString::number(r.Cuantos) + QStringLiteral(": "), M(r.Importe)},
+                      i == 0 ? "2#2#2" : "0#2#2");
+            if (r.Sustituyen > 0)
+                celdas({TextoSustituyenTickets(r.Sustituyen)});
+            if (r.Deshacen > 0)
+                celdas({TextoDeshacenSustitucion(r.Deshacen)});
+            celdas({SerieNumeroDocumento(r.Primero) + QStringLiteral(" - ") + SerieNumeroDocumento(r.Ultimo)});
+        }
+        pausa();
+        for (const CuentaFormaPago &k : f.DocumentosFormaPago) {
+            const QString n = QString::number(k.Documentos) + QStringLiteral(": ");
+            const auto v = std::find_if(f.X.FormasPago.cbegin(), f.X.FormasPago.cend(),
+                                        [&](const VentasFormaPago &p) { return p.Codigo == k.Codigo; });
+            if (v != f.X.FormasPago.cend()) {
+                if (v->Ventas != 0)
+                    celdas({k.Descripcion, n, M(v->Ventas)});
+                continue;
+            }
+            for (const CuentaFormaPago &c : f.ConsumosFormaPago)
+                if (c.Codigo == k.Codigo)
+                    celdas({k.Descripcion, n, M(c.Importe)});
+        }
+        if (!f.X.Prepagos.isEmpty()) {
+            titulo(QStringLiteral("Prepagos de reservas"));
+            for (const PrepagosFormaPago &p : f.X.Prepagos) {
+                celdas({guion(p.Descripcion + QStringLiteral(" cobrado")), M(p.Cobrado)});
+                if (p.Devuelto != 0)
+                    celdas({guion(p.Descripcion + QStringLiteral(" devuelto")), M(p.Devuelto)});
+            }
+        }
+    }
+
     void formasPago()
     {
         if (fijas()) {
             formasPagoFijas();
+            return;
+        }
+        if (columnas()) {
+            formasPagoColumnas();
             return;
         }
         titulo(QString::fromUtf8(m_d.FormasPago));
@@ -462,7 +557,7 @@ private:
     void pausa()
     {
         if (m_app.state<AjustesImpresion>().TicketCorto)
-            m_l.append({LineaInformeZeta::Pausa, {}, false});
+            m_l.append({LineaInformeZeta::Pausa, {}, false, {}});
     }
 
     // The cash balance, each form with its own labels: the opening float,
@@ -500,23 +595,29 @@ private:
         // The receipt, the short page, the mailed report and the print job
         // give the difference among the movements, before the theoretical
         // total.
-        const bool descuadreAntes = r == RutaZeta::Puerto || breve || r == RutaZeta::Correo || r == RutaZeta::Opos;
+        const bool descuadreAntes =
+            r == RutaZeta::Puerto || breve || r == RutaZeta::Correo || r == RutaZeta::Opos || r == RutaZeta::Columnas;
         if (descuadreAntes)
             celdas({etiqueta(" -Descuadre"), M(f.Descuadre())});
         const bool pagina = r == RutaZeta::Impresora;
         if (r == RutaZeta::Puerto || r == RutaZeta::Opos || r == RutaZeta::Columnas || r == RutaZeta::Listado)
             vacia();
-        const QString teorico = breve || r == RutaZeta::Columnas ? QStringLiteral("TOTAL Teorico ")
+        // The column printout goes from the difference to what was
+        // withdrawn.
+        const bool columnas = r == RutaZeta::Columnas;
+        const QString teorico = breve || columnas ? QStringLiteral("TOTAL Teorico ")
                                 : pagina                        ? (maquina ? QStringLiteral("    TOTAL       ")
                                                                            : QStringLiteral("    TOTAL Teorico "))
                                                                 : QStringLiteral("     TOTAL Teorico ");
-        celdas({teorico, M(f.Teorico)}, destacada);
+        if (!columnas)
+            celdas({teorico, M(f.Teorico)}, destacada);
         // The blind report never knows the count.
         if (r == RutaZeta::Ciega)
             return;
         if (!descuadreAntes)
             celdas({etiqueta(" -Descuadre"), M(f.Descuadre())});
-        celdas({breve || r == RutaZeta::Columnas ? QStringLiteral("TOTAL Contado ")
+        if (!columnas)
+            celdas({breve ? QStringLiteral("TOTAL Contado ")
                 : pagina                         ? QStringLiteral("     TOTAL Contado ")
                                                  : QStringLiteral("     TOTAL contado "),
                 M(f.DineroContado)},
@@ -552,10 +653,10 @@ private:
         const auto &pg = m_app.state<ParametrosDocumentos>();
         const RutaZeta r = m_d.Ruta;
         if (r == RutaZeta::Puerto || r == RutaZeta::Opos)
-            m_l.append({LineaInformeZeta::Separador, {}, false});
+            m_l.append({LineaInformeZeta::Separador, {}, false, {}});
         // The port hands the cash totals to the printer before the rest.
         if (r == RutaZeta::Puerto)
-            m_l.append({LineaInformeZeta::ReabrePuerto, {}, false});
+            m_l.append({LineaInformeZeta::ReabrePuerto, {}, false, {}});
         const QString nombres[] = {pg.TextoDocT, pg.TextoDocF, pg.TextoDocA};
         for (qsizetype i = 0; i < 3 && i < f.Rangos.size(); ++i) {
             const RangoTipo &k = f.Rangos[i];
@@ -674,7 +775,7 @@ private:
         if (m_d.Ruta == RutaZeta::Listado && !m_f.Cuadre.HayDocumentos)
             return;
         titulo((pagina ? QStringLiteral(" Comensales ") : QStringLiteral("Comensales ")) + m_f.NombreCaja);
-        if (fijas())
+        if (fijas() || columnas())
             texto(QStringLiteral(" -Total Comensales ") + QString::number(m_f.X.Comensales));
         else
             celdas({QStringLiteral(" -Total Comensales "), QString::number(m_f.X.Comensales)});
@@ -699,7 +800,13 @@ private:
                 pausa();
             return;
         }
-        titulo(QString::fromUtf8(m_d.Aperturas));
+        // The column printout sets this heading on the left.
+        if (columnas()) {
+            m_l.append({LineaInformeZeta::Separador, {}, false, {}});
+            alineadas({QString::fromUtf8(m_d.Aperturas)}, "0");
+        } else {
+            titulo(QString::fromUtf8(m_d.Aperturas));
+        }
         if (m_f.AperturasOperador.isEmpty())
             celdas({QStringLiteral(" No hay aperturas de cajón")});
         for (const VecesOperador &v : m_f.AperturasOperador) {
@@ -797,6 +904,8 @@ private:
             celdas({QStringLiteral("#     Total      Forma Pago    Cliente")});
             break;
         case RutaZeta::Columnas:
+            alineadas({QStringLiteral("Doc"), QStringLiteral("Total"), QStringLiteral("Cliente")}, "1#1#1");
+            break;
         case RutaZeta::Listado:
             celdas({QStringLiteral("Doc"), QStringLiteral("Total"), QStringLiteral("Cliente")});
             break;
@@ -814,20 +923,8 @@ private:
             documentosConResumen();
             return;
         }
-        if (m_d.Ruta == RutaZeta::Listado) {
-            // One line a document: the short code, the amount and the
-            // method; two methods in one cell; the customer marked below.
-            const QString marca = QStringLiteral(" (*)");
-            for (const DocumentoEmitidoZeta &d : m_f.DocumentosEmitidos) {
-                const QString aparte = d.Cliente.isEmpty() ? QString() : marca;
-                if (d.DosFormas)
-                    celdas({(d.Documento + QString(20, u' ')).left(8) + u' ' + AlineaDerecha(T(d.Importe), 6) + u' '
-                            + d.FormaPago + aparte});
-                else
-                    celdas({d.Documento.left(8), T(d.Importe) + u' ', d.FormaPago + u' ' + aparte});
-                if (!d.Cliente.isEmpty())
-                    celdas({QStringLiteral("(*)") + d.Cliente});
-            }
+        if (m_d.Ruta == RutaZeta::Listado || columnas()) {
+            documentosUnaLinea(columnas());
             return;
         }
         for (const DocumentoEmitidoZeta &d : m_f.DocumentosEmitidos) {
@@ -853,6 +950,32 @@ private:
 
     // The mailed report and the print job keep the documents' own order and
     // write a date line, five blanks in, wherever the date changes.
+    // One line a document: the short code, the amount and the method (two
+    // methods in one cell, so that neither is cut), the customer marked and
+    // named under it. The stored report writes its amounts as typed; the
+    // column printout aligns each part on the left of its column.
+    void documentosUnaLinea(bool enColumnas)
+    {
+        const auto linea = [&](const QStringList &t, const char *alineaciones) {
+            if (enColumnas)
+                alineadas(t, alineaciones);
+            else
+                celdas(t);
+        };
+        for (const DocumentoEmitidoZeta &d : m_f.DocumentosEmitidos) {
+            const QString marca = d.Cliente.isEmpty() ? QString() : QStringLiteral(" (*)");
+            const QString importe = enColumnas ? M(d.Importe) : T(d.Importe);
+            if (d.DosFormas)
+                linea({(d.Documento + QString(20, u' ')).left(8) + u' ' + AlineaDerecha(importe, 6) + u' ' + d.FormaPago
+                       + marca},
+                      "0");
+            else
+                linea({d.Documento.left(8), importe + u' ', d.FormaPago + u' ' + marca}, "0#0#0");
+            if (!d.Cliente.isEmpty())
+                linea({QStringLiteral("(*)") + d.Cliente}, "0");
+        }
+    }
+
     void documentosConResumen()
     {
         const QLocale es(QLocale::Spanish, QLocale::Spain);
@@ -886,7 +1009,7 @@ private:
         }
     }
 
-    void modo(int n) { m_l.append({LineaInformeZeta::Modo, {QString::number(n)}, false}); }
+    void modo(int n) { m_l.append({LineaInformeZeta::Modo, {QString::number(n)}, false, {}}); }
 
     // The tips in four columns of 10. The receipt port writes them in the
     // small font with the short layout and ends its section with two empty
@@ -904,10 +1027,10 @@ private:
             hay = hay || !b.Nombre.isEmpty();
         if (hay) {
             if (puerto) {
-                m_l.append({LineaInformeZeta::Separador, {}, false});
+                m_l.append({LineaInformeZeta::Separador, {}, false, {}});
                 if (corto)
                     modo(1);
-                m_l.append({LineaInformeZeta::Titulo, {QStringLiteral("Propinas")}, false});
+                m_l.append({LineaInformeZeta::Titulo, {QStringLiteral("Propinas")}, false, {}});
             } else if (r != RutaZeta::Correo) {
                 titulo(QStringLiteral("Propinas"));
             }
@@ -930,7 +1053,7 @@ private:
             if (puerto)
                 texto(RepiteCadena(QStringLiteral("_"), 40));
             else if (r == RutaZeta::Opos)
-                m_l.append({LineaInformeZeta::Separador, {}, false});
+                m_l.append({LineaInformeZeta::Separador, {}, false, {}});
             texto(linea(QStringLiteral("Totales"), M(contado), M(tarjeta), M(total)));
             if (puerto && corto)
                 modo(0);
@@ -967,8 +1090,10 @@ private:
         }
         if (pausasTrabajo())
             pausa();
-        if (m_d.Ruta == RutaZeta::Listado)
-            m_l.append({LineaInformeZeta::Separador, {}, false});
+        // The stored report and the column printout draw a rule over the
+        // totals.
+        if (m_d.Ruta == RutaZeta::Listado || columnas())
+            m_l.append({LineaInformeZeta::Separador, {}, false, {}});
         celdas({QStringLiteral("Totales"), M(contado), M(tarjeta), M(total)}, true);
     }
 
@@ -1001,9 +1126,12 @@ private:
         } else {
             // The discrepancy between the expected cash and the count.
             titulo(QStringLiteral("Cuadre de Caja ") + f.NombreCaja);
+            if (columnas())
+                vacia();
             celdas({QStringLiteral("Total Teorico"), M(f.Teorico)});
-            // The full page tells the cash counted before the discrepancy.
-            const bool contadoAntes = m_d.Ruta == RutaZeta::Impresora;
+            // The full page and the column printout tell the cash counted
+            // before the discrepancy.
+            const bool contadoAntes = m_d.Ruta == RutaZeta::Impresora || columnas();
             if (contadoAntes)
                 celdas({QStringLiteral("Total Dinero en caja"), M(f.DineroContado)});
             if (descuadre != 0)
@@ -1069,6 +1197,9 @@ private:
             titulo(QStringLiteral("Comisiones"));
             alguna = true;
         }
+        // The column printout leaves a line before them.
+        if (columnas())
+            vacia();
         for (const ComisionOperador &k : m_f.Cuadre.Comisiones)
             if (listado ? k.BaseComision > 0 : k.ImporteComision > 0) {
                 if (!alguna)
@@ -1293,17 +1424,25 @@ QStringList LineasZetaColumnas(App &app, const FigurasZeta &f, const std::functi
         l << ComponeLineaColumnas(textos, alineaciones, ancho, tamanos, margen);
     };
     const auto regla = [&] { l << RepiteCadena(QStringLiteral("_"), margen + ancho); };
-    for (const QString &t : CabeceraEmpresaRecibo(app))
-        columnas(t.trimmed(), QStringLiteral("1"), QStringLiteral("0"));
+    const auto una = [&](const QString &t) { columnas(t, QStringLiteral("1"), QStringLiteral("1")); };
+    // The company's fields centred in bold, one a line; the sales total in
+    // double height between empty lines; the session and the closing.
+    const auto &pg = app.state<ParametrosDocumentos>();
+    for (const QString &t : {ConvierteAcentos(pg.EmpresaNombre), pg.EmpresaNif, QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal,
+                             ConvierteAcentos(pg.EmpresaPoblacion), ConvierteAcentos(pg.EmpresaProvincia)})
+        una(t);
     regla();
-    columnas(titulo(f), QStringLiteral("1"), QStringLiteral("2"));
-    columnas(ConvierteAcentos(f.NombreCaja), QStringLiteral("1"), QStringLiteral("1"));
-    columnas(ConvierteAcentos(QStringLiteral("Sesión Abierta el#")) + f.InicioSesion.toString(QStringLiteral("dd/MM/yy HH:mm")),
-             QStringLiteral("0#2"), QStringLiteral("0#0"));
-    columnas(QStringLiteral("Cierre#") + f.Cierre.toString(QStringLiteral("dd/MM/yy HH:mm")), QStringLiteral("0#2"),
-             QStringLiteral("0#0"));
+    una(titulo(f));
+    l << QString();
+    columnas(QStringLiteral("Total ventas caja ") + f.NombreCaja + u' ' + M(f.Cuadre.TotalVentasCaja), QStringLiteral("1"),
+             QStringLiteral("2"));
+    l << QString();
+    una(QStringLiteral("Sesi") + QChar(162) + QStringLiteral("n Abierta el ")
+        + f.InicioSesion.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+    una(QStringLiteral("Cerrada el ") + f.Cierre.toString(QStringLiteral("dd/MM/yyyy")) + u' '
+        + f.Cierre.toString(QStringLiteral("HH:mm:ss")));
     if (f.Test)
-        columnas(QStringLiteral("CIERRE DE CAJA TEST"), QStringLiteral("1"), QStringLiteral("1"));
+        una(QStringLiteral("CIERRE DE CAJA TEST"));
     for (const LineaInformeZeta &x : SeccionesZeta(app, f, RutaZeta::Columnas, progreso)) {
         switch (x.Clase) {
         case LineaInformeZeta::Separador:
@@ -1322,14 +1461,17 @@ QStringList LineasZetaColumnas(App &app, const FigurasZeta &f, const std::functi
             columnas(ConvierteAcentos(x.Textos.value(0)), QStringLiteral("1"), QStringLiteral("1"));
             break;
         case LineaInformeZeta::Celdas: {
-            // Each cell in its own column of the receipt's width: the label
-            // on the left, the figures on the right.
-            const QString modo = x.Destacada ? QStringLiteral("1") : QStringLiteral("0");
+            // Each cell in bold in its own column of the receipt's width: the
+            // label on the left, the figures on the right, unless the line
+            // gives its own alignments.
+            const QString modo = QStringLiteral("1");
             QStringList al{QStringLiteral("0")}, tam{modo};
             for (qsizetype i = 1; i < x.Textos.size(); ++i) {
                 al << QStringLiteral("2");
                 tam << modo;
             }
+            if (!x.Alineaciones.isEmpty())
+                al = x.Alineaciones.split(u'#');
             QStringList textos = x.Textos;
             for (QString &t : textos)
                 t = ConvierteAcentos(t);

@@ -33,6 +33,9 @@ struct LineaInformeZeta {
     Tipo Clase = Celdas;
     QStringList Textos;
     bool Destacada = false;  // printed bold or in double width
+    // The column printout's alignments of the cells ("1#2"), where the line
+    // does not take the label on the left and the figures on the right.
+    QString Alineaciones;
 };
 
 // The forms the report takes; each has its own labels and reads its own

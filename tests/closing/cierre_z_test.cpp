@@ -241,7 +241,9 @@ TEST_P(CierreZTest, TheSalesTypesAddUpToTheTotalWithAMistakeCancelled)
     // The Z's forms list the counter-entries by type too.
     t->state<ParametrosCierre>().ZImpForm = true;
     for (const QStringList &forma : {LineasZetaPuerto(t.app(), r.Figuras), LineasZetaColumnas(t.app(), r.Figuras)}) {
-        const QString texto = forma.join(u'\n').simplified();
+        // Read without the print-mode codes around the cells.
+        static const QRegularExpression modo(QStringLiteral("\x1b!."));
+        const QString texto = forma.join(u'\n').remove(modo).simplified();
         EXPECT_TRUE(texto.contains(QStringLiteral("Anul. error 1: -6,00"))) << texto.toStdString();
     }
 }

@@ -202,8 +202,11 @@ TEST_P(InformesZetaTest, TheDocumentRangeLineFollowsItsSetting)
             opos << e.Texto;
         const QStringList formas{LineasZetaPuerto(t.app(), f).join(u'\n'), LineasZetaColumnas(t.app(), f).join(u'\n'),
                                  QString::fromUtf8(pagina(f, false)), opos.join(u'\n')};
-        for (const QString &forma : formas) {
-            EXPECT_EQ(forma.contains(rango), imprime) << forma.toStdString();
+        for (qsizetype i = 0; i < formas.size(); ++i) {
+            const QString &forma = formas[i];
+            // The column printout gives each kind's range whatever the
+            // setting.
+            EXPECT_EQ(forma.contains(rango), imprime || i == 1) << forma.toStdString();
             EXPECT_TRUE(forma.contains(importe(f.Rangos.value(0).Importe))) << forma.toStdString();
         }
         // The short page lists the kinds' amounts, never their numbers.
@@ -365,7 +368,7 @@ TEST_P(InformesZetaTest, EachFormPrintsItsOwnLinesOnABusyAndAQuietDay)
     t->state<AjustesImpresion>().TicketCorto = true;
     // The raw ticket job waits after the money in, the drawer openings, the
     // cancellations, the tips' heading and rows, and the cash count.
-    EXPECT_EQ(LineasZetaColumnas(t.app(), ocupado).count(PausaImpresionX()), 6);
+    EXPECT_EQ(LineasZetaColumnas(t.app(), ocupado).count(PausaImpresionX()), 8);
     // The port hands the cash totals to the printer before the document
     // kinds: closed and opened again right after their closing rule.
     const QStringList recibo = LineasZetaPuerto(t.app(), ocupado);
@@ -530,10 +533,15 @@ TEST_P(InformesZetaTest, EveryFormsFiguresAddUpOnPaper)
             EXPECT_TRUE(fila.contains(QString::fromUtf8(e))) << e << "\n" << vistas.join(u'\n').toStdString();
             return fila.value(QString::fromUtf8(e));
         };
-        const Centimos teorico = v("TOTAL Teorico");
+        // The column printout tells the expected and the counted cash with
+        // its count.
+        const bool columnas = ruta == RutaZeta::Columnas;
+        const Centimos teorico = v(columnas ? "Total Teorico" : "TOTAL Teorico");
         EXPECT_EQ(teorico, f.Teorico);
         EXPECT_EQ(v("Dinero inicio día") + v("Ingreso contado") + v("Entradas de fondos") + v("Salida de fondos"), teorico);
-        const Centimos contado = fila.contains(QStringLiteral("TOTAL Contado")) ? v("TOTAL Contado") : v("TOTAL contado");
+        const Centimos contado = columnas                                        ? v("Total Dinero en caja")
+                                 : fila.contains(QStringLiteral("TOTAL Contado")) ? v("TOTAL Contado")
+                                                                                  : v("TOTAL contado");
         EXPECT_EQ(teorico + v("Descuadre"), contado);
         EXPECT_EQ(contado + v("TOTAL RETIRADO"), v("TOTAL EN CAJA"));
         EXPECT_EQ(v("TOTAL EN CAJA"), 2000);
@@ -664,6 +672,11 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
         const bool fijas = ruta == RutaZeta::Opos || ruta == RutaZeta::Correo || ruta == RutaZeta::Ciega;
         bool trasRegla = false;
         const auto leeCeldas = [&](LineaInformeZeta l) {
+            // The column printout's operators' totals go under a rule, with
+            // no label.
+            if (ruta == RutaZeta::Columnas && trasRegla && l.Clase == LineaInformeZeta::Celdas && l.Textos.size() == 2
+                && !l.Textos[0].isEmpty() && l.Textos[0][0].isDigit())
+                l.Textos.prepend(QStringLiteral("Totales"));
             if (!fijas || l.Clase != LineaInformeZeta::Celdas || l.Textos.size() != 1)
                 return l;
             QStringList c = l.Textos[0].trimmed().split(QRegularExpression(QStringLiteral("\\s{2,}")));
@@ -702,12 +715,13 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
                 EXPECT_EQ(l.Textos[2], importe(ventas));
                 EXPECT_EQ(l.Textos[1], importe(contado));
             }
-            if (etiqueta.startsWith(QStringLiteral("TOTAL")) && etiqueta.contains(QStringLiteral("Teorico")))
+            // (the column printout tells it with its count only)
+            if (etiqueta.startsWith(QStringLiteral("TOTAL"), Qt::CaseInsensitive) && etiqueta.contains(QStringLiteral("Teorico")))
                 teoricoVisto = l.Textos.value(1);
             if (etiqueta == QLatin1String("Salida de fondos"))
                 salidaVista = l.Textos.value(1);
             if (etiqueta == QLatin1String("EFECTIVO") && enFormas)
-                efectivoVentas = l.Textos.value(1);
+                efectivoVentas = l.Textos.mid(1).join(QString());
             if (etiqueta == QLatin1String("EFECTIVO") && enDocumentos)
                 efectivoDocumentos = l.Textos.value(1);
         }
@@ -720,6 +734,9 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
         // The stored report heads its session times with the total itself.
         if (ruta == RutaZeta::Listado)
             EXPECT_TRUE(listado.contains(QStringLiteral("Total ventas caja ") + f.NombreCaja + u' ' + importe(ventas)));
+        else if (ruta == RutaZeta::Columnas)  // in the printout's heading
+            EXPECT_TRUE(LineasZetaColumnas(t.app(), f).join(u'\n').contains(QStringLiteral("Total ventas caja ") + f.NombreCaja
+                                                                               + u' ' + importe(ventas)));
         else if (ruta == RutaZeta::Opos)  // in the job's heading
             EXPECT_NE(lineas.first().Textos.value(0).indexOf(QStringLiteral("Tasa")), -1);
         else if (fijas)
@@ -733,7 +750,10 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
         // The cash sales beside the documents they sum.
         EXPECT_TRUE(efectivoVentas.endsWith(importe(contado))) << todas.toStdString();
         if (conCuentas) {
-            EXPECT_EQ(efectivoVentas, QString::number(documentosContado) + QStringLiteral(": ") + importe(contado));
+            // The column printout counts every document of the method,
+            // the delivery note too.
+            EXPECT_EQ(efectivoVentas, QString::number(ruta == RutaZeta::Columnas ? documentosContado + 1 : documentosContado)
+                                          + QStringLiteral(": ") + importe(contado));
         }
         // Documents by method: a count only, but on the full page, which
         // tells the method's sales beside it (the figure of its sales row).
@@ -1049,7 +1069,10 @@ TEST_P(InformesZetaTest, TheHeadingNamesTheIssuerAsTheTillsReceiptsDo)
     EXPECT_FALSE(puerto.contains("BAR DEMO"));
     EXPECT_TRUE(test::matchesGolden(pagina(f, false), QStringLiteral("z_cabecera_recibo/pagina.txt")));
     const QStringList columnas = LineasZetaColumnas(t.app(), f);
-    EXPECT_TRUE(columnas.join(u'\n').contains(QStringLiteral("NIF B12345674"))) << columnas.join(u'\n').toStdString();
+    // The column printout heads with the company's own fields, whatever the
+    // receipts' header.
+    EXPECT_TRUE(columnas.join(u'\n').contains(QStringLiteral("BAR DEMO"))) << columnas.join(u'\n').toStdString();
+    EXPECT_FALSE(columnas.join(u'\n').contains(QStringLiteral("NIF B12345674"))) << columnas.join(u'\n').toStdString();
 
     // Without header lines the company parameters head it, those given.
     tt = {};
