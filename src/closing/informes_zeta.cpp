@@ -1156,7 +1156,7 @@ private:
             m_l.append({LineaInformeZeta::Titulo,
                         {f.TodasCajas ? QStringLiteral("Cuadre de Todas las Cajas")
                                       : QStringLiteral("Cuadre de Caja") + f.NombreCaja},
-                        false});
+                        false, {}});
             for (const MonedaConteo &m : f.DesgloseContado)
                 if (m.Cantidad > 0)
                     celdas({m.Texto, QString::number(m.Cantidad)});
