@@ -14,6 +14,7 @@
 
 #include <QColor>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTableWidget>
 
@@ -102,7 +103,8 @@ FrmSeleccionaLineasDarBaja::FrmSeleccionaLineasDarBaja(App &app, const Documento
             for (int c = 0; c < 3; ++c)
                 Lineas->item(i, c)->setBackground(QColor(255, 0, 0));
     }
-    connect(Lineas, &QTableWidget::cellClicked, this, [this](int fila, int) { MarcaFila(fila); });
+    connect(Lineas, &QTableWidget::cellClicked, this, [this](int fila, int) { SeleccionaLineaDarBaja(fila); });
+    Lineas->installEventFilter(this);
 
     auto boton = [this](const char *nombre, const QString &texto, int left) {
         auto *b = new ui::TouchButton(texto, this);
@@ -113,7 +115,7 @@ FrmSeleccionaLineasDarBaja::FrmSeleccionaLineasDarBaja(App &app, const Documento
     CmdCantidad = boton("CmdCantidad", QStringLiteral("Cantidad"), 150);
     Command2 = boton("Command2", QStringLiteral("Todo"), 2500);
     CmdAceptar = boton("CmdAceptar", QStringLiteral("Aceptar"), 4850);
-    cmdCancelar = boton("cmdCancelar", QStringLiteral("Salir"), 7200);
+    cmdCancelar = boton("cmdCancelar", QStringLiteral("Cancelar"), 7200);
     cmdArriba = new ui::TouchButton(QStringLiteral("\u25B2"), this);
     cmdArriba->setObjectName(QStringLiteral("cmdArriba"));
     cmdArriba->setGeometry(ui::twipsRect(8550, 800, 900, 3050));
@@ -205,6 +207,50 @@ void FrmSeleccionaLineasDarBaja::MarcaFila(int fila)
         m_cantidades[r] = marca ? std::max(0.0, m_filas.at(r).quedan) : 0;
         pinta(r);
     }
+}
+
+void FrmSeleccionaLineasDarBaja::SeleccionaLineaDarBaja(int fila)
+{
+    if (fila < 0 || fila >= m_filas.size())
+        return;
+    const Fila &f = m_filas.at(fila);
+    // A plain line with more than one unit left asks how many; a chosen
+    // line, a set menu or a line of components goes as MarcaFila takes it.
+    const bool sencilla = f.tipo != u"K" && f.tipo != u"P" && f.tipo != u"W" && f.tipo != u"M" && f.tipo != u"F";
+    if (!sencilla || f.quedan <= 0 || m_cantidades.at(fila) > 0) {
+        MarcaFila(fila);
+        return;
+    }
+    Lineas->setCurrentCell(fila, 0);
+    double cantidad = 1;
+    if (f.quedan != 1) {
+        const auto r = FrmCambiaCantidad::pide(m_app, this, QStringLiteral("Seleciona la cantidad a traspasar"),
+                                               TextoNumero(f.quedan), QStringLiteral("NONEGATIVOS"));
+        if (!r.Aceptado)
+            return;
+        const auto n = fmt::parseNumber(r.Valor);
+        if (!n)
+            return;
+        cantidad = *n;
+    }
+    if (cantidad > f.quedan + 1e-9) {
+        Aviso(m_app, QStringLiteral("La cantidad a traspasar es mayor que la cantidad real del producto"));
+        return;
+    }
+    PonCantidad(fila, cantidad);
+}
+
+bool FrmSeleccionaLineasDarBaja::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // Enter in the grid chooses as a touch does.
+    if (objeto == Lineas && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            SeleccionaLineaDarBaja(Lineas->currentRow());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void FrmSeleccionaLineasDarBaja::MarcaTodo()

@@ -11,11 +11,11 @@ namespace tpv {
 // The line picker of a partial refund: the document's lines with what is
 // still refundable of each (equal lines as one under ImprimirAgrupar; with
 // the document's discount in each description and price); the operator
-// marks lines (a marked line is taken back whole, what is left of it; a set
+// marks lines (a plain line asks how many of what is left; a set
 // menu with its dishes, a line of components with them; a dish or
 // component alone, or a voucher line, not by a touch) and may type a
 // smaller quantity for the line chosen with "Cantidad"; "Todo" marks every
-// line with something left. "Aceptar" with nothing marked, or "Salir",
+// line with something left. "Aceptar" with nothing marked, or "Cancelar",
 // cancels. The choice is in `Elegidas`, empty unless "Aceptar" closed the
 // screen.
 class FrmSeleccionaLineasDarBaja : public QDialog
@@ -33,6 +33,10 @@ public:
     QTableWidget *Lineas;
     ui::TouchButton *CmdCantidad, *Command2, *CmdAceptar, *cmdCancelar, *cmdArriba, *cmdabajo;
 
+    // A touch or Enter on row `fila`: a plain line with more than one unit
+    // left asks the quantity on the keypad (refused above what is left);
+    // otherwise as MarcaFila.
+    void SeleccionaLineaDarBaja(int fila);
     // Marks or unmarks row `fila` (0-based) with the quantity left of it.
     void MarcaFila(int fila);
     // The quantity to take back of a marked row; false when it is not
@@ -40,6 +44,9 @@ public:
     bool PonCantidad(int fila, double cantidad);
     // "Todo": every row with something left marked whole.
     void MarcaTodo();
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     // One row: the document lines it stands for (several when grouped).

@@ -2297,6 +2297,7 @@ TEST_P(AnulacionDocumentoTest, TheLinePickerGroupsEqualLinesAndTakesASetMenuWith
     t.dialogs().expect(QStringLiteral("FrmSeleccionaLineasDarBaja"), [&](QDialog &dlg) {
         auto &s = static_cast<FrmSeleccionaLineasDarBaja &>(dlg);
         EXPECT_EQ(s.LblNombre->text(), QStringLiteral("Selecciona lineas a anular"));
+        EXPECT_EQ(s.cmdCancelar->caption(), QStringLiteral("Cancelar"));
         ASSERT_EQ(s.Lineas->rowCount(), 4);
         EXPECT_EQ(s.Lineas->item(0, 0)->text(), QStringLiteral("Café Dto 10%"));
         const QString dos = FormateaTresDecimalesSegunBase(t.app(), 2);
@@ -2318,14 +2319,28 @@ TEST_P(AnulacionDocumentoTest, TheLinePickerGroupsEqualLinesAndTakesASetMenuWith
         EXPECT_EQ(s.Lineas->currentRow(), 2);
         s.cmdArriba->click();
         EXPECT_EQ(s.Lineas->currentRow(), 1);
-        // One coffee and the menu with its dishes.
-        s.MarcaFila(0);
-        s.MarcaFila(0);
-        ASSERT_TRUE(s.PonCantidad(0, 1));
+        // A touch on the coffees (two left) asks how many: three are more
+        // than there are, one is taken; the menu goes with its dishes.
+        s.SeleccionaLineaDarBaja(0);
+        EXPECT_EQ(marcadas(s).at(0), QString()) << "a touch on a chosen line releases it";
+        for (const char *tecleado : {"3", "1"}) {
+            t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&, tecleado](QDialog &d) {
+                auto &k = static_cast<FrmCambiaCantidad &>(d);
+                EXPECT_EQ(k.Titulo(), QStringLiteral("Seleciona la cantidad a traspasar"));
+                EXPECT_EQ(k.txtCantidad->text(), QStringLiteral("2"));
+                k.txtCantidad->setText(QString::fromLatin1(tecleado));
+                k.accept();
+            });
+            if (QByteArray(tecleado) == "3")
+                aviso(QStringLiteral("La cantidad a traspasar es mayor que la cantidad real del producto"));
+            s.SeleccionaLineaDarBaja(0);
+        }
+        EXPECT_EQ(marcadas(s).at(0), FormateaTresDecimalesSegunBase(t.app(), 1));
+        // What follows the picker, queued after the keypads it showed.
+        respuesta(QStringLiteral("¿Desea devolucion de dinero?"), false);
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
         s.CmdAceptar->click();
     });
-    respuesta(QStringLiteral("¿Desea devolucion de dinero?"), false);
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
     cmdabonotienda(t.app(), nullptr, codigo);
     t.dialogs().verifyAllShown();
     const db::Recordset abono = c().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula = ?"), {codigo});

@@ -231,7 +231,7 @@ TEST_P(RecorridoTicketBaiEnMotores, RefundsAreRectifiedAndAMistakenTicketIsCance
              eligeAbono(QString::number(venta.mid(2).toLongLong()), &FrmOpcionesAnulacion::CmdLineas);
              espera(QStringLiteral("FrmSeleccionaLineasDarBaja"), [this](QDialog &d) {
                  auto &lineas = static_cast<FrmSeleccionaLineasDarBaja &>(d);
-                 lineas.MarcaFila(0);
+                 lineas.SeleccionaLineaDarBaja(0);  // one tapa: no keypad
                  pulsa(lineas.CmdAceptar);
              });
              esperaMensaje(QStringLiteral("¿Desea devolucion de dinero?"), QStringLiteral("Command2"));
