@@ -299,7 +299,7 @@ void FrmZeta::Cajas_Click()
             Cuadre.TotalSalidasCaja += r.valor().TotalSalidasCaja;
             Cuadre.HayDocumentos = Cuadre.HayDocumentos || r.valor().HayDocumentos;
         }
-        MuestraCuadre();
+        MuestraCuadre(true);
         return;
     }
     CajaZeta = entrada;
@@ -317,12 +317,14 @@ void FrmZeta::Cajas_Click()
     MuestraCuadre();
 }
 
-void FrmZeta::MuestraCuadre()
+void FrmZeta::MuestraCuadre(bool todas)
 {
     const Centimos teorico = Cuadre.Teorico();
     CeldaNombreCifra(TotalVentas, 0, 1, QStringLiteral("Movimientos de caja"));
-    const QStringList etiquetas{QStringLiteral("Total Ventas Contado"), QStringLiteral("+ Total ventas"),
-                                QStringLiteral("+ Total entradas          "), QStringLiteral("+ Total salidas"),
+    const QStringList etiquetas{QStringLiteral("Total Ventas Contado"),
+                                todas ? QStringLiteral("+ Total ventas  ") : QStringLiteral("+ Total ventas"),
+                                QStringLiteral("+ Total entradas          "),
+                                todas ? QStringLiteral("+ Total salidas           ") : QStringLiteral("+ Total salidas"),
                                 QStringLiteral("TOTAL teórico")};
     // The exits are taken from the cash, so their row shows them negative:
     // rows 1, 3 and 4 add up to the theoretical cash. Every sale (row 2) is
@@ -337,11 +339,11 @@ void FrmZeta::MuestraCuadre()
     Command1->setVisible(Cuadre.TotalVentasCaja > 0 || Cuadre.HayDocumentos);
     Label3->setText(QStringLiteral("Comisiones ") + FormateaCentimos(Cuadre.TotalComisionesCaja));
     Label3->setVisible(Cuadre.TotalComisionesCaja > 0);
-    CeldaNombreCifra(Total, 0, 0, QStringLiteral("Dinero a retirar"));
+    CeldaNombreCifra(Total, 0, 0, todas ? QStringLiteral("Total Retirado") : QStringLiteral("Dinero a retirar"));
     CeldaNombreCifra(Total, 0, 1, FormateaCentimos(teorico));
     CeldaNombreCifra(MshTotalCaja, 0, 0, QStringLiteral("Dinero en caja"));
     CeldaNombreCifra(MshTotalCaja, 0, 1, QStringLiteral("0,00"));
-    CeldaNombreCifra(MSHCuadre, 0, 0, QStringLiteral("Cuadre de caja"));
+    CeldaNombreCifra(MSHCuadre, 0, 0, todas ? QStringLiteral("Cuadre de Caja") : QStringLiteral("Cuadre de caja"));
     CeldaNombreCifra(MSHCuadre, 0, 1, FormateaCentimos(teorico));
     CeldaNombreCifra(MSHDescuadre, 0, 0, QStringLiteral("Descuadre de Caja"));
     PonDescuadre(0);

@@ -89,7 +89,8 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
-    void MuestraCuadre();
+    // `todas`: the sum of every till, with the all-tills labels.
+    void MuestraCuadre(bool todas = false);
     void PonDescuadre(Centimos diferencia);
     // What follows one till's closing: the failure told, or the report
     // shown, the receipt of the cash left, the drawer, the outbox and the

@@ -374,10 +374,13 @@ void FrmZetaCiega::OptRecibo_Click()
 
 bool FrmZetaCiega::CompruebaAntesCierre()
 {
+    // Unattended, nobody is there to answer or to tidy up: the closing goes
+    // ahead, and the expected cash stands as counted.
+    if (Automatica())
+        return true;
     if (!CompruebaPendientesCierre(m_app, true))
         return false;
-    // Unattended, nobody counts: the expected cash stands as counted.
-    if (!Automatica() && !m_app.state<EstadoCajon>().ConCajonAuto && ImporteCeldaCiega(Celda(Cuenta)) == 0) {
+    if (!m_app.state<EstadoCajon>().ConCajonAuto && ImporteCeldaCiega(Celda(Cuenta)) == 0) {
         Aviso(m_app, QStringLiteral("Tiene que indicar el dinero que hay en caja\rPulse sobre el el texto 'Dinero en Caja'"));
         return false;
     }

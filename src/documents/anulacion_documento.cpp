@@ -490,6 +490,9 @@ std::optional<QString> anulaDocumentoCompleto(App &app, const QString &codigo, I
         Aviso(app, motivo ? motivo.valor() : motivo.error());
         return std::nullopt;
     }
+    // No money goes back while another till signs in this series.
+    if (app.state<EstadoFacturacionCertificada>().FacturacionCertificada)
+        InsertaDocumentoConcatenaBloqueoPrevio(app, QString());
     // The claim keeps a second till from giving the same money back.
     const auto reservado = IntentaPaso(app, QStringLiteral("Anulacion "), [&] { return ReservaAnulacion(app, doc); });
     if (!reservado || !reservado.valor()) {

@@ -170,15 +170,7 @@ bool filaFirmada(App &app, const QString &documento)
 // oldest first.
 QStringList pendientesAnteriores(App &app, const QString &documento)
 {
-    db::Recordset rs = SesionPrincipal(app).query(
-        TPV_SQL("SELECT Documento FROM FCertificadaConcatena WHERE Serie = ? AND Documento <> ? "
-                "AND (SignatureValue IS NULL OR TRIM(SignatureValue) = '') "
-                "AND Id < (SELECT MIN(Id) FROM FCertificadaConcatena WHERE Documento = ?) ORDER BY Id"),
-        {documento.mid(1, 1), documento, documento});
-    QStringList lista;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        lista << rs.text(QStringLiteral("Documento"));
-    return lista;
+    return DameDocumentosSinFirmar(app, documento).split(u'#', Qt::SkipEmptyParts);
 }
 
 // The record goes to the signing program; true once the signed result has

@@ -314,8 +314,10 @@ QString DameDocumentosSinFirmar(App &app, const QString &documento)
 {
     db::Recordset rs = SesionPrincipal(app).query(
         TPV_SQL("SELECT Documento FROM FCertificadaConcatena WHERE Serie = ? AND Documento <> ? "
-                "AND (SignatureValue IS NULL OR TRIM(SignatureValue) = '') ORDER BY Id"),
-        {documento.mid(1, 1), documento});
+                "AND (SignatureValue IS NULL OR TRIM(SignatureValue) = '') "
+                "AND (NOT EXISTS (SELECT 1 FROM FCertificadaConcatena p WHERE p.Documento = ?) "
+                "OR Id < (SELECT MIN(p.Id) FROM FCertificadaConcatena p WHERE p.Documento = ?)) ORDER BY Id"),
+        {documento.mid(1, 1), documento, documento, documento});
     QStringList lista;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         lista << rs.text(QStringLiteral("Documento"));

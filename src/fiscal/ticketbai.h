@@ -66,7 +66,9 @@ std::optional<CorreccionTicketBai> LeeCorreccionTicketBai(App &app, const QStrin
 bool GeneraXmlTicketBai(App &app, const QString &documento);
 
 // The other documents of the code's series still awaiting their signature,
-// oldest first, joined by "#"; empty when none.
+// oldest first, joined by "#"; empty when none. Once the document has its
+// own chain row, only the rows inserted before it: a later one is signed
+// after it, in its own turn.
 QString DameDocumentosSinFirmar(App &app, const QString &documento);
 // The document is stored (VentasSinZeta or Ventas); otherwise its pending
 // chain rows are removed and the answer is false. Signed rows stay.

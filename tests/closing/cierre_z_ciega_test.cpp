@@ -533,7 +533,8 @@ TEST_P(ZetaCiegaTest, UnattendedTheScreenClosesTheTillByItselfAndPrintsOnThePort
 {
     periodo();
     sesiones();
-    exec("DELETE FROM Aparcados");
+    // Parked tickets ask nothing of an unattended closing.
+    ASSERT_GT(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Aparcados")), 0);
     auto &cierre = t->state<ParametrosCierre>();
     cierre.ZetaCiegaAutomatica = true;
     cierre.ZetaCiegaRealizada = true;

@@ -909,6 +909,12 @@ TEST_P(CierresScreen, AllTillsCloseInTurnAfterTheirSummary)
     z.Cajas->setCurrentIndex(2);
     EXPECT_EQ(z.LblNZeta->text(), QStringLiteral("Cierre de todas las cajas"));
     EXPECT_EQ(z.TotalVentas->item(2, 1)->text(), QStringLiteral("145,50"));
+    // The sum of every till under its own labels.
+    EXPECT_EQ(z.TotalVentas->item(2, 0)->text(), QStringLiteral("+ Total ventas  "));
+    EXPECT_EQ(z.TotalVentas->item(4, 0)->text(), QStringLiteral("+ Total salidas           "));
+    EXPECT_EQ(z.Total->item(0, 0)->text(), QStringLiteral("Total Retirado"));
+    EXPECT_EQ(z.MSHCuadre->item(0, 0)->text(), QStringLiteral("Cuadre de Caja"));
+    EXPECT_EQ(z.MSHCuadre->item(0, 1)->text(), z.Total->item(0, 1)->text());
     sesionAbierta();
     QStringList primero;
     t.dialogs().expect(QStringLiteral("FrmVisualizarListado"), [&](QDialog &d) {

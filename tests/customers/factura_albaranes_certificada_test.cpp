@@ -317,8 +317,12 @@ TEST_P(FacturaAlbaranesCertificadaTest, AnInvoiceInPlaceOfTicketsMadeToTheWrongC
     EXPECT_FALSE(ProcesoAnulacionDocumentoCompleto(t.app(), erronea.Documento));
     ASSERT_EQ(FirmaDocumentosCertificados(t.app(), {erronea.Documento}).size(), 1);
 
+    // The annulment first waits for the series to be free of another till's signing.
+    const auto esperas = [this] { return t.dayLog().count(QStringLiteral("Fcertificada sin bloqueo puedo pasar")); };
+    const qsizetype antesDeAnular = esperas();
     ASSERT_TRUE(ProcesoAnulacionDocumentoCompleto(t.app(), erronea.Documento));
     t.dialogs().verifyAllShown();
+    EXPECT_EQ(esperas(), antesDeAnular + 1);
     const db::Recordset r = db().query(
         QStringLiteral("SELECT Documento, Importe, Rectificacion FROM VentasSinZeta WHERE DocumentoAnula = ?"), {erronea.Documento});
     ASSERT_EQ(r.recordCount(), 1);

@@ -171,6 +171,10 @@ TEST_P(CadenaTest, PendingDocumentsAreListedOldestFirstAndVanishedOnesDropped)
     EXPECT_EQ(DameDocumentosSinFirmar(t.app(), QStringLiteral("TA0000000000008")), d5 + u'#' + d7);
     // The signed row of a vanished document stays.
     EXPECT_EQ(db().query(QStringLiteral("SELECT Id FROM FCertificadaConcatena")).recordCount(), 3);
+    // Once the document has its own row, a row inserted after it waits for its turn.
+    fila(QStringLiteral("TA0000000000008"), QString());
+    fila(QStringLiteral("TA0000000000009"), QString());
+    EXPECT_EQ(DameDocumentosSinFirmar(t.app(), QStringLiteral("TA0000000000008")), d5 + u'#' + d7);
 }
 
 TEST_P(CadenaTest, SignedDocumentsChainToEachOtherAndArePrintedSigned)
