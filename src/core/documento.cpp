@@ -239,11 +239,19 @@ void escribe(App &app, Documento &d, const GrabacionDocumento &g, DocumentoGraba
     for (LineaVenta &f : filas->lineas)
         f.Documento = r.codigo;
 
-    EscribeLog(app, QStringLiteral(" Guardando documento ") + r.codigo);
-    sentencias.Graba(app, r.codigo, cabecera.Numero);
-    EscribeLog(app, QStringLiteral("Proceso terminado Guardando documento "));
-    EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento ") + r.codigo);
-    EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento Finalizada"));
+    if (g.cobroParcial) {
+        EscribeLog(app, QStringLiteral(" Guardando C.Parcial documento ") + r.codigo);
+        sentencias.Graba(app, r.codigo, cabecera.Numero);
+        EscribeLog(app, QStringLiteral(" Guardando C.Parcial Terminado"));
+        EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea Cobro parcial documento ") + r.codigo);
+        EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea Cobro parcial Finalizado"));
+    } else {
+        EscribeLog(app, QStringLiteral(" Guardando documento ") + r.codigo);
+        sentencias.Graba(app, r.codigo, cabecera.Numero);
+        EscribeLog(app, QStringLiteral("Proceso terminado Guardando documento "));
+        EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento ") + r.codigo);
+        EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento Finalizada"));
+    }
     filas->cabecera = std::move(cabecera);
     r.filas = std::move(filas);
     // Under certified invoicing every path that stores a ticket or invoice

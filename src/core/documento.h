@@ -347,6 +347,9 @@ struct GrabacionDocumento {
     // The movements the payment chose (vouchers, balances, table lines,
     // the cash machine's rows, tips) written with the document.
     std::function<void(App &, const QString &codigo)> movimientos;
+    // The document pays part of a table: the day log's lines around its
+    // rows say so.
+    bool cobroParcial = false;
 };
 
 // What a store did.

@@ -444,7 +444,7 @@ Recordset DameLineasMesaCobro(App &app, const QString &mesa)
 {
     return consultaLineasMesa(app,
                               QStringLiteral("nlinea, Codigo, CodigoFamilia, Descripcion, TipoArticulo, Operador, "
-                                             "Cantidad, Punitario, Precio, IvaArticulo"),
+                                             "Cantidad, Punitario, Precio, IvaArticulo, Calificador5"),
                               almacen(app, mesa), QStringLiteral(" ORDER BY nlinea"));
 }
 

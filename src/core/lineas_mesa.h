@@ -58,7 +58,7 @@ db::Recordset DameLineaMesa2(App &app, const QString &mesa, const QString &linea
 db::Recordset DameLineasMesa(App &app, const QString &mesa);
 // The columns of all lines that a closing checks and stores (nlinea,
 // Codigo, CodigoFamilia, Descripcion, TipoArticulo, Operador, Cantidad,
-// Punitario, Precio, IvaArticulo), by ascending line number.
+// Punitario, Precio, IvaArticulo, Calificador5), by ascending line number.
 db::Recordset DameLineasMesaCobro(App &app, const QString &mesa);
 // Lines already sent to the kitchen that have a preparation place ("0" none),
 // by ascending line number (the order the table shows).

@@ -229,11 +229,13 @@ bool compactaFichero(App &app, const QByteArray &datos)
     return true;
 }
 
-// "Guardando documento TA0000000000008" lines of the day logs; with `hasta`
+// "Guardando documento TA0000000000008" lines of the day logs (a partial
+// payment's "Guardando C.Parcial documento TA0000000000008"); with `hasta`
 // only the logs of the days up to its own.
 void leeLogs(App &app, const QDateTime &hasta, QList<DocumentoEmitido> &documentos)
 {
-    static const QByteArray marca("Guardando documento ");
+    static const QByteArray marcas[] = {QByteArrayLiteral("Guardando documento "),
+                                        QByteArrayLiteral("Guardando C.Parcial documento ")};
     const QString programa = app.folder().path();
     const QDateTime desde = app.clock().now().addDays(-kDiasLogs);
     for (const QString &carpeta : {programa, programa + QStringLiteral("/logs")}) {
@@ -246,7 +248,13 @@ void leeLogs(App &app, const QDateTime &hasta, QList<DocumentoEmitido> &document
                 continue;
             while (!f.atEnd()) {
                 const QByteArray linea = f.readLine();
-                const qsizetype en = linea.indexOf(marca);
+                qsizetype en = -1;
+                QByteArrayView marca;
+                for (const QByteArray &m : marcas)
+                    if ((en = linea.indexOf(m)) >= 0) {
+                        marca = m;
+                        break;
+                    }
                 if (en < 0 || linea.size() < en + marca.size() + 15)
                     continue;
                 const char *doc = linea.constData() + en + marca.size();

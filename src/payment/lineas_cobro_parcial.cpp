@@ -22,6 +22,8 @@ QList<LineaTicket> LineasMesaCobroParcial(App &app, const QString &mesa)
         l.TipoArticulo = rs.text(QStringLiteral("TipoArticulo")).trimmed().toUpper();
         l.IvaArticulo = rs.number(QStringLiteral("IvaArticulo"));
         l.Puntos = qint32(rs.number(QStringLiteral("Puntos")));
+        // A shop's qualifier goes with the line to its document.
+        l.Calificador5 = short(rs.integer(QStringLiteral("Calificador5")));
         lineas << l;
     }
     return lineas;

@@ -393,6 +393,12 @@ Documento DocumentoEnImpresion(App &app, bool ivaIncluido)
             && ClaseDeLetra(filas->cabecera.Tipo)) {
             Documento d = DocumentoDeFilas(filas->cabecera, filas->lineas);
             d.nombreOperador = DameNombreFotoOperadorBorrado(app, d.operador).Nombre;
+            // The moment the print was prepared with: the table's opening
+            // where the sale's receipt prints it.
+            if (const QDateTime f(QDate::fromString(imp.FechaDocumento.left(8), QStringLiteral("dd/MM/yy")).addYears(100),
+                                  QTime::fromString(imp.HoraDocumento, QStringLiteral("HH:mm")));
+                f.isValid())
+                d.fecha = f;
             return conImpresion(std::move(d));
         }
         if (auto leido = LeeDocumento(app, imp.CodigoDocumento))

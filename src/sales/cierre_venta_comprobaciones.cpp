@@ -1,4 +1,5 @@
 #include "sales/cierre_venta_interno.h"
+#include "core/descripcion_calificador.h"
 
 namespace tpv {
 
@@ -296,8 +297,9 @@ bool CompruebaTotalDocumento(const LineasDocumento &lineas, Centimos cobrado)
 
 } // namespace
 
-// `lineasVenta`: the lines are LineasTicket in every case; otherwise the
-// table's rows and the lines the payment added (`anadidas`).
+// `lineasVenta` (a partial payment): the lines are LineasTicket in every
+// case; otherwise the table's rows and the lines the payment added
+// (`anadidas`).
 LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool ivaIncluido, bool lineasVenta,
                                        const QList<LineaTicket> &anadidas)
 {
@@ -317,20 +319,22 @@ LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool i
             const int punitario = rs.column(QStringLiteral("Punitario"));
             const int precio = rs.column(QStringLiteral("Precio"));
             const int iva = rs.column(QStringLiteral("IvaArticulo"));
+            const int calificador = rs.columnIndex(QStringLiteral("Calificador5"));
             lineas.reserve(rs.recordCount());
             for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-                lineas << FuenteLineaDocumento{rs.text(codigo), rs.text(familia), rs.text(descripcion), rs.text(tipo),
-                                               rs.text(operador), rs.number(cantidad), rs.number(punitario),
-                                               rs.number(precio), rs.number(iva)};
+                lineas << FuenteLineaDocumento{rs.text(codigo),       rs.text(familia),       rs.text(descripcion),
+                                               rs.text(tipo),         rs.text(operador),      rs.number(cantidad),
+                                               rs.number(punitario),  rs.number(precio),      rs.number(iva),
+                                               calificador >= 0 ? int(rs.number(calificador)) : 0};
         }
         for (const LineaTicket &l : anadidas)
-            lineas << FuenteLineaDocumento{l.Codigo, l.CodigoFamilia, l.Descripcion, l.TipoArticulo, l.Operador,
-                                           l.Cantidad, l.Punitario, l.Precio, l.IvaArticulo};
+            lineas << FuenteLineaDocumento{l.Codigo,   l.CodigoFamilia, l.Descripcion, l.TipoArticulo, l.Operador,
+                                           l.Cantidad, l.Punitario,     l.Precio,      l.IvaArticulo,  l.Calificador5};
     } else {
         for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i) {
             const LineaTicket &l = venta.LineasTicket.at(i);
-            lineas << FuenteLineaDocumento{l.Codigo, l.CodigoFamilia, l.Descripcion, l.TipoArticulo, l.Operador,
-                                           l.Cantidad, l.Punitario, l.Precio, l.IvaArticulo};
+            lineas << FuenteLineaDocumento{l.Codigo,   l.CodigoFamilia, l.Descripcion, l.TipoArticulo, l.Operador,
+                                           l.Cantidad, l.Punitario,     l.Precio,      l.IvaArticulo,  l.Calificador5};
         }
     }
 
@@ -352,6 +356,7 @@ LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool i
             }
     }
     r.ivaIncluido = ivaIncluido;
+    r.operadorCierre = lineasVenta;
     r.conRecargo = entrada.conRecargo;
     r.tipos = entrada.tipos;
     r.recargos = entrada.recargos;
@@ -375,6 +380,7 @@ QList<LineaVenta> filasDocumento(App &app, const LineasDocumento &preparadas)
     const bool operaCierre = app.state<AjustesPantallaVentas>().VentasOperaCierre;
     const QString &operadorDefecto = app.state<AjustesCaja>().OperadorDefecto;
     const QString &caja = app.state<AjustesCaja>().CajaDefecto;
+    const bool tienda = app.state<ParametrosPantallaVentas>().EsTienda;
     int n = 0;
     QList<LineaVenta> filas;
     filas.reserve(preparadas.lineas.size());
@@ -392,7 +398,7 @@ QList<LineaVenta> filasDocumento(App &app, const LineasDocumento &preparadas)
         const bool importePropio = centimos == ACentimos(f.Precio) && f.Punitario != 0;
         const double precioUnidad = f.Cantidad == 0 ? 0 : importePropio ? f.Punitario : DeCentimos(centimos) / f.Cantidad;
         QString operador = f.Operador;
-        if (operaCierre)
+        if (operaCierre || preparadas.operadorCierre)
             operador = venta.CodigoOperadorActual;
         else if (vacio(operador))
             operador = operadorDefecto;
@@ -410,6 +416,9 @@ QList<LineaVenta> filasDocumento(App &app, const LineasDocumento &preparadas)
         l.Caja = caja;
         l.Recargo = preparadas.conRecargo ? preparadas.totales.tipoRecargoLineas.value(n - 1) : 0;
         l.RecargoImporte = recargo;
+        // A shop keeps the line's qualifier as its remark.
+        if (tienda && f.Calificador5 != 0)
+            l.Observaciones = DameDescripcionCalificador(app, f.Calificador5);
         filas << std::move(l);
     }
     return filas;

@@ -117,17 +117,16 @@ CabeceraPreparada preparaCabecera(App &app, Centimos iva, const QString &serie, 
     return r;
 }
 
-// A cash sale collected without a cash machine keeps what was handed over
-// and the change, as the machine's collections do, for its reprints. It is
-// written once the sale is committed, so the series' counter is held no
-// longer; a failure costs the sale nothing: it is written to the day log.
-void anotaCobroSinCajon(App &app, const QString &codigo)
+// A cash document collected without a cash machine keeps what was handed
+// over and the change, as the machine's collections do, for its reprints.
+// It is written once the sale is committed, so the series' counter is held
+// no longer; a failure costs the sale nothing: it is written to the day log.
+void anotaCobroSinCajon(App &app, const QString &codigo, const QString &forma, Centimos entregado, Centimos cambio)
 {
-    const auto &doc = app.state<DatosDocumento>();
-    if (app.state<EstadoCajon>().ConCajonAuto || app.state<EstadoCobro>().FormaPagoActual != u"CON")
+    if (app.state<EstadoCajon>().ConCajonAuto || forma != u"CON")
         return;
-    GrabaCobroManual(app, codigo, FormateaCentimos(doc.EntregadoDocumento), FormateaCentimos(doc.CambioDocumento), false,
-                     0, false, QStringLiteral("Cajon Manual"));
+    GrabaCobroManual(app, codigo, FormateaCentimos(entregado), FormateaCentimos(cambio), false, 0, false,
+                     QStringLiteral("Cajon Manual"));
 }
 
 // The delivery note's collection row, once its code is known.
@@ -151,6 +150,7 @@ Documento documentoDeVenta(App &app, const CabeceraVenta &c, const LineasDocumen
     d.lineas.reserve(filas.size());
     for (qsizetype i = 0; i < filas.size(); ++i) {
         LineaDocumento l = LineaDocumentoDeVenta(filas.at(i));
+        l.observaciones = filas.at(i).Observaciones;
         l.importe = preparadas.totales.lineas.at(i);
         // A line charged its own amount keeps its own unit price (the
         // article's first price, the litre's), as filasDocumento gives it.
@@ -165,8 +165,9 @@ Documento documentoDeVenta(App &app, const CabeceraVenta &c, const LineasDocumen
 // A sale's ticket or invoice enters its series' chain under certified
 // invoicing in the store, with its number, so the chain follows the
 // numbering; the sale adds its amount in words, with the value of its free
-// lines and of its service lines beside them.
-GrabacionDocumento grabacionVenta(App &, const LineasDocumento &lineas)
+// lines and of its service lines beside them. A partial payment's document
+// is named so in the day log.
+GrabacionDocumento grabacionVenta(App &, const LineasDocumento &lineas, bool parcial)
 {
     Centimos gratuitas = 0, servicios = 0;
     for (const FuenteLineaDocumento &l : lineas.lineas) {
@@ -176,6 +177,7 @@ GrabacionDocumento grabacionVenta(App &, const LineasDocumento &lineas)
             servicios += ACentimos(l.Cantidad * l.Punitario);
     }
     GrabacionDocumento g;
+    g.cobroParcial = parcial;
     // The words are made from the header before the number; only their row
     // is written once the code is known.
     auto texto = std::make_shared<std::optional<ImporteEnLetrasDocumento>>();
@@ -297,7 +299,7 @@ QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &linea
             // A cash part not printed keeps a mark.
             documento.marcado =
                 !app.state<AjustesImpresion>().ImprimeTicket && !conservaCodigo && cobro.FormaPagoActual == u"CON";
-            GrabacionDocumento grabacion = grabacionVenta(app, parte);
+            GrabacionDocumento grabacion = grabacionVenta(app, parte, d.parcial);
             grabacion.movimientos = [&cabecera, i](App &a, const QString &guardado) {
                 if (cabecera.cobroAlbaran)
                     grabaCobroAlbaran(a, *cabecera.cobroAlbaran, guardado);
@@ -592,7 +594,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
             documento.serie = d.impreso.Norden.mid(1, 1);
             documento.numero = d.impreso.Norden.mid(2);
         }
-        GrabacionDocumento grabacion = grabacionVenta(app, lineas);
+        GrabacionDocumento grabacion = grabacionVenta(app, lineas, d.parcial);
         grabacion.movimientos = [&](App &a, const QString &guardado) {
             if (cabecera.cobroAlbaran)
                 grabaCobroAlbaran(a, *cabecera.cobroAlbaran, guardado);
@@ -636,8 +638,15 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     // Otherwise this line joins the held ones, in their write.
     EscribeLog(app, QStringLiteral("Transaccion ok"));
     retenidas.reset();
-    if (d.partes.isEmpty())
-        anotaCobroSinCajon(app, codigo);
+    if (d.partes.isEmpty()) {
+        anotaCobroSinCajon(app, codigo, cobro.FormaPagoActual, doc.EntregadoDocumento, doc.CambioDocumento);
+    } else {
+        // A part is handed over as its amount, without change; one the
+        // reservation's prepayment shares is paid by two methods.
+        for (qsizetype i = 0; i < d.partes.size() && i < d.codigosPartes.size(); ++i)
+            if (d.partes.at(i).Prepago == 0)
+                anotaCobroSinCajon(app, d.codigosPartes.at(i), d.partes.at(i).CodFPago, d.partes.at(i).ImporteParte, 0);
+    }
     return codigo;
 }
 
@@ -737,7 +746,9 @@ void despuesDeGuardar(App &app, const DocumentoACerrar &d)
         cierre.TextoBotonTotal = QStringLiteral("Total  ") % total % espacio % moneda;
         segundaLinea = QStringLiteral("Devolución ") + FormateaCentimos(0);
     } else {
-        if (app.state<EstadoCajon>().ConCajonAuto)
+        // A partial payment's label tells the change also with the cash
+        // machine.
+        if (app.state<EstadoCajon>().ConCajonAuto && !d.parcial)
             cierre.LblUltimaVenta = QStringLiteral("Ult.") % total % espacio % moneda % CRCierreVenta % QStringLiteral("en ") % lugar;
         else
             cierre.LblUltimaVenta = QStringLiteral("Ult.") % total % espacio % moneda % QStringLiteral(" devol. ") % cambio

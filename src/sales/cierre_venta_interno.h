@@ -249,6 +249,7 @@ struct DocumentoACerrar {
 struct FuenteLineaDocumento {
     QString Codigo, CodigoFamilia, Descripcion, TipoArticulo, Operador;
     double Cantidad = 0, Punitario = 0, Precio = 0, IvaArticulo = 0;
+    int Calificador5 = 0;  // the shop's qualifier of the line, 0 none
 };
 
 // The lines a document is made of, with their amounts in cents, checked
@@ -261,6 +262,9 @@ struct LineasDocumento {
     // The equivalence surcharge was charged on top, at these rates.
     bool conRecargo = false;
     QList<double> tipos, recargos;
+    // A partial payment's lines are stored with the operator who collects
+    // them, not with the ones who added them to the table.
+    bool operadorCierre = false;
 };
 
 LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool ivaIncluido, bool lineasVenta,

@@ -4,6 +4,8 @@
 #include "sales/frm_ventas_tactil_super.h"
 #include "sales/teclas_cocina.h"
 
+#include "access/llave_dallas.h"
+
 #include "printing/visor_totales.h"
 #include "core/app.h"
 #include "core/errores.h"
@@ -121,6 +123,9 @@ void FrmVentasTactilSuper::CmdF12_Click()
 {
     // New lines go to the kitchen by themselves before the table is paid.
     EnvioAutococinaPantalla(m_app, *this);
+    // The key reader's hidden exit sequence changes the operator instead.
+    if (GuardaLlaveDallas(m_app))
+        return;
     MuestraFpbTotal(false);
     TmrTarifa->stop();
     RefrescaControles();
@@ -148,6 +153,8 @@ void FrmVentasTactilSuper::SonicCobroTarjetas_Click()
 void FrmVentasTactilSuper::CmdParcial_Click()
 {
     EnvioAutococinaPantalla(m_app, *this);
+    if (GuardaLlaveDallas(m_app))
+        return;
     MuestraFpbTotal(false);
     TmrTarifa->stop();
     RefrescaControles();

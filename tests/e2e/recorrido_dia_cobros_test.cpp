@@ -348,6 +348,18 @@ TEST_P(RecorridoDia, PartialPaymentsSplitsRoomChargesAndRefunds)
                                        .number(QStringLiteral("Importe")));
              }
              EXPECT_EQ(suma, total);
+             // Without a cash machine the cash part keeps what was handed
+             // over, its amount, for its reprints; the card part nothing.
+             const QString primero = docs.at(documentosAntes).section(u' ', 0, 0);
+             const db::Recordset manual = c.query(
+                 QStringLiteral("SELECT doc, cobrado, MasDatos FROM ControlTicketsCajonCobrosManuales WHERE doc IN (?, ?)"),
+                 {primero, segundo});
+             ASSERT_EQ(manual.recordCount(), 1);
+             EXPECT_EQ(manual.text(QStringLiteral("doc")).trimmed(), primero);
+             EXPECT_EQ(manual.text(QStringLiteral("MasDatos")), QStringLiteral("Cajon Manual"));
+             EXPECT_EQ(ACentimos(manual.number(QStringLiteral("cobrado"))),
+                       ACentimos(c.query(QStringLiteral("SELECT Importe FROM VentasSinZeta WHERE Documento = ?"), {primero})
+                                     .number(QStringLiteral("Importe"))));
              EXPECT_EQ(docs.at(documentosAntes + 1).section(u' ', 0, 0).mid(2).toLongLong(),
                        docs.at(documentosAntes).section(u' ', 0, 0).mid(2).toLongLong() + 1);
              EXPECT_TRUE(lineasGuardadas(mesaParcial).isEmpty());

@@ -30,9 +30,11 @@
 #include "payment/tarjetas_tratadas.h"
 #include "state/estado_cajon.h"
 
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/registro_diario.h"
 #include "core/lineas_mesa.h"
+#include "core/modifica_linea_mesa.h"
 #include "payment/control_cajon.h"
 #include "core/mensajes.h"
 #include "orders/cargar_mesa.h"
@@ -62,6 +64,10 @@
 #include "sales/panel_articulos.h"
 #include "startup/formas_pago_iva.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/accion_boton_operador.h"
+#include "state/secuencia_teclado.h"
 #include "state/ajustes_impresion.h"
 #include "state/catalogo_cobros.h"
 #include "state/parametros_documentos.h"
@@ -728,6 +734,23 @@ TEST_P(CierreVentaScreen, PayKeyTakesANoteAndStoresTheChange)
     EXPECT_EQ(DameCobroManualDocumento(t.app(), codigo).section(u'#', 0, 0), QStringLiteral("200,00"));
 }
 
+// A till that prints the table's opening prints it on the sale's receipt;
+// the stored document keeps when it was made.
+TEST_P(CierreVentaScreen, TheSalesReceiptPrintsTheTablesOpeningWhenTheTillDoes)
+{
+    t->state<ParametrosDocumentos>().ImprimeHoraApertura = true;
+    t->state<ParametrosDocumentos>().ImprimeHora = true;
+    dosLineas();
+    t->state<EstadoMesaAbierta>().FechaAperturaMesa = QDate(2024, 3, 4);
+    t->state<EstadoPantallaVentas>().HoraAperturaMesa = QStringLiteral("23:05");
+    cobraEnPantalla([](FrmCobrar &cobrar) { cobrar.PulsaBillete(1); });
+    EXPECT_TRUE(impreso().contains(" 04/03/24 23:05\r\n")) << impreso().toStdString();
+    const db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.value(QStringLiteral("Fecha")).toDate(), t.app().clock().now().date());
+    EXPECT_EQ(rs.value(QStringLiteral("DiaInicio")).toDate(), QDate(2024, 3, 4)) << rs.text(QStringLiteral("HoraInicio")).toStdString();
+}
+
 TEST_P(CierreVentaScreen, ARawSpoolerPrinterGetsTheWholeSalesTicketOfTheStoredDocument)
 {
     // A printer known by name ("TICKET" in it) on a device file.
@@ -812,8 +835,14 @@ TEST_P(CierreVentaScreen, APartialPaymentStoresThePickedLinesAndLeavesTheRest)
     const LineaTicket primera = t->state<EstadoVenta>().LineasTicket.at(1);
     const LineaTicket segunda = t->state<EstadoVenta>().LineasTicket.at(2);
     ASSERT_EQ(ModificaLineaMesa(t.app(), mesa, primera.Nlinea, 3, ACentimos(3 * primera.Punitario)), 1);
+    // Another operator added it; the operator collecting stores it.
+    const QString lineasMesa = EsServidorSql(t.app()) ? QStringLiteral("mesas") : NombreTablaLineasMesa(mesa);
+    t->state<DataEnvironment>().Connection1().session().execute(
+        QStringLiteral("UPDATE %1 SET Operador = '77' WHERE nlinea = ?").arg(lineasMesa), {primera.Nlinea.toLongLong()});
     QString m = mesa;
     RecargaMesa(t.app(), m);
+    const QString cobrador = t->state<EstadoVenta>().CodigoOperadorActual;
+    ASSERT_NE(cobrador, QStringLiteral("77"));
     const double antes = RedondeaDosDecimales(3 * primera.Punitario + segunda.Precio);
 
     t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [&](QDialog &d) {
@@ -853,12 +882,21 @@ TEST_P(CierreVentaScreen, APartialPaymentStoresThePickedLinesAndLeavesTheRest)
     ASSERT_EQ(rs.recordCount(), 1);
     const QString documento = rs.text(QStringLiteral("Documento"));
     EXPECT_EQ(documento, QStringLiteral("TA0000000000001"));
+    // The day log names it a partial payment's document.
+    const QString log = t.dayLog();
+    EXPECT_TRUE(log.contains(QStringLiteral(" Guardando C.Parcial documento TA0000000000001"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral(" Guardando C.Parcial Terminado")));
+    EXPECT_TRUE(log.contains(QStringLiteral(" Guardando Datos comanda Linea Cobro parcial documento TA0000000000001")));
+    EXPECT_TRUE(log.contains(QStringLiteral(" Guardando Datos comanda Linea Cobro parcial Finalizado")));
+    EXPECT_FALSE(log.contains(QStringLiteral("Guardando documento TA0000000000001")));
     EXPECT_NEAR(rs.number(QStringLiteral("Importe")), 2 * primera.Punitario, 0.001);
     EXPECT_EQ(rs.number(QStringLiteral("nComensales")), 0);
     db::Recordset linea = t->state<DataEnvironment>().Connection1().session().query(
-        QStringLiteral("SELECT Cantidad, Numerico FROM LineasVentasSinZeta WHERE Documento = ?"), {documento});
+        QStringLiteral("SELECT Cantidad, Numerico, Operador FROM LineasVentasSinZeta WHERE Documento = ?"), {documento});
     ASSERT_EQ(linea.recordCount(), 1);
     EXPECT_NEAR(linea.number(QStringLiteral("Cantidad")), 2, 0.001);
+    EXPECT_EQ(linea.text(QStringLiteral("Operador")).trimmed(),
+              cobrador.isEmpty() || cobrador == u"0" ? t->state<AjustesCaja>().OperadorDefecto : cobrador);
     // What is left: one unit of the first line and the whole second one.
     db::Recordset quedan = DameLineasMesa(t.app(), mesa);
     ASSERT_EQ(quedan.recordCount(), 2);
@@ -897,6 +935,83 @@ TEST_P(CierreVentaScreen, ThePartialPaymentsRestKeepsTheCustomer)
         EXPECT_EQ(rs.text(QStringLiteral("Cliente")).trimmed(), QStringLiteral("C7")) << rs.text(QStringLiteral("Documento")).toStdString();
     // The table paid off, the next sale starts without them.
     EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("0"));
+}
+
+// With the key reader, the hidden exit sequence typed before the pay key or
+// the partial payment key changes the operator instead: nothing is paid.
+TEST_P(CierreVentaScreen, TheHiddenExitSequenceChangesTheOperatorInsteadOfPaying)
+{
+    dosLineas();
+    t->state<AjustesDispositivos>().LlaveDallas = true;
+    int cambios = 0;
+    test::Ganchos<BotonOperador>(t.app()).Accion = [&cambios](App &) { ++cambios; };
+    auto &secuencia = t->state<SecuenciaTeclado>().SecuenciaTeclas;
+    for (ui::TouchButton *tecla : {screen->CmdF12, screen->CmdParcial}) {
+        SCOPED_TRACE(tecla->objectName().toStdString());
+        secuencia = t->state<AjustesPantallaVentas>().CodigoSalidaOculta;
+        tecla->click();
+        EXPECT_TRUE(secuencia.isEmpty());
+    }
+    EXPECT_EQ(cambios, 2);
+    EXPECT_TRUE(documentos().isEmpty());
+    EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
+}
+
+// A partial payment's last-sale label tells the change also where the cash
+// machine gives it (the whole sale's does not).
+TEST_P(CierreVentaScreen, APartialPaymentsLabelTellsTheChangeAlsoWithTheCashMachine)
+{
+    t->state<EstadoTarjeta>().ConPagoTarjetas = false;
+    t->state<EstadoCajon>().ConCajonAuto = true;
+    dosLineas();
+    t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [&](QDialog &d) {
+        auto &p = static_cast<FrmCobroParcial &>(d);
+        p.MarcaLineaParcial(1);
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [](QDialog &c) {
+            auto &cobrar = static_cast<FrmCobrar &>(c);
+            const int fila = filaForma(cobrar, u"TAR");
+            ASSERT_GT(fila, 0);
+            cobrar.SeleccionaFila(fila);
+            cobrar.CmdCobrar->click();
+        });
+        p.Command1->click();
+    });
+    screen->CmdParcial->click();
+    t.dialogs().verifyAllShown();
+    const db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    esperaUltimaVenta(ACentimos(rs.number(QStringLiteral("Importe"))), 0);
+}
+
+// A shop keeps a line's qualifier (its free extra text) as the stored
+// line's remark, in a partial payment's document as in the rest's.
+TEST_P(CierreVentaScreen, AShopSaleKeepsEachLinesQualifierAsItsRemark)
+{
+    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
+    c.execute(QStringLiteral("INSERT INTO Calificadores (Codigo, Descripcion) VALUES ('91', 'talla M'), ('92', 'color azul')"));
+    t->state<ParametrosPantallaVentas>().EsTienda = true;
+    dosLineas();
+    for (int i : {1, 2}) {
+        CambiosLineaMesa cambios;
+        cambios.Calificador[4] = short(90 + i);
+        ASSERT_EQ(ModificaLineaMesa(t.app(), mesa, t->state<EstadoVenta>().LineasTicket.at(i).Nlinea, cambios), 1);
+    }
+    QString m = mesa;
+    RecargaMesa(t.app(), m);
+    t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [&](QDialog &d) {
+        auto &p = static_cast<FrmCobroParcial &>(d);
+        p.MarcaLineaParcial(1);
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [](QDialog &f) { static_cast<FrmCobrar &>(f).CmdCobrar->click(); });
+        p.Command1->click();
+    });
+    screen->CmdParcial->click();
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(CobraContado(t.app()), FinCierre::Cobrada);
+    db::Recordset rs = c.query(QStringLiteral("SELECT Documento, Observaciones FROM LineasVentasSinZeta ORDER BY Documento"));
+    QStringList observaciones;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        observaciones << rs.text(QStringLiteral("Observaciones")).trimmed();
+    EXPECT_EQ(observaciones, (QStringList{QStringLiteral("color azul"), QStringLiteral("talla M")}));
 }
 
 // A customer card read on the payment screen of a partial payment discounts

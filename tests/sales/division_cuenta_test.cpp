@@ -18,6 +18,7 @@
 #include "payment/frm_div_fac.h"
 #include "payment/frm_dos_cobros.h"
 #include "payment/ajustes_tarjeta.h"
+#include "payment/control_cajon.h"
 #include "payment/pasarela_falsa.h"
 #include "platform/device_ports.h"
 #include "platform/vb_format.h"
@@ -209,6 +210,23 @@ TEST_P(CierreVentaScreenDivision, EachPartIsADocumentAndTheyAddUpToTheSale)
             codigos << rs.text(QStringLiteral("Documento")) + u' ' + rs.text(QStringLiteral("FormaPago"));
         EXPECT_EQ(codigos.first(), QStringLiteral("TA%1 CON").arg(c.partes == 2 ? 1 : 3, 13, 10, QLatin1Char('0')));
         EXPECT_TRUE(codigos.last().endsWith(QStringLiteral(" TAR")));
+        // Without a cash machine each cash part keeps what was handed over,
+        // its own amount without change; the card part keeps nothing.
+        for (qsizetype i = 0; i < codigos.size(); ++i) {
+            const QString codigo = codigos.at(i).left(15);
+            const db::Recordset cobro = sesion().query(
+                QStringLiteral("SELECT cobrado, devolucion, MasDatos FROM ControlTicketsCajonCobrosManuales WHERE doc = ?"),
+                {codigo});
+            if (codigos.at(i).endsWith(QStringLiteral(" TAR"))) {
+                EXPECT_TRUE(cobro.isEmpty()) << codigo.toStdString();
+                continue;
+            }
+            ASSERT_EQ(cobro.recordCount(), 1) << codigo.toStdString();
+            EXPECT_EQ(ACentimos(cobro.number(QStringLiteral("cobrado"))), importes.at(i));
+            EXPECT_EQ(cobro.number(QStringLiteral("devolucion")), 0);
+            EXPECT_EQ(cobro.text(QStringLiteral("MasDatos")), QStringLiteral("Cajon Manual"));
+            EXPECT_EQ(DameCobroManualDocumento(t.app(), codigo), FormateaCentimos(importes.at(i)) + QStringLiteral("#0,00"));
+        }
         // The table is emptied and closed once; every document printed.
         EXPECT_TRUE(DameLineasMesa(t.app(), mesa).isEmpty());
         EXPECT_EQ(t->state<EstadoCobro>().DivisorCuenta, 1);

@@ -208,9 +208,11 @@ TEST_P(NumerosEmitidosTest, UnaBaseRestauradaSigueTrasLoImpresoYDiceLosTicketsQu
 // keep the numbers: the counter goes past them, the documents are named.
 TEST_P(NumerosEmitidosTest, SinElFicheroDeLaCajaBastanElRegistroDelDiaYLosRegistrosFirmados)
 {
-    // TA3 is shown stored by the TA4 logged after it; TA4 itself may have
-    // rolled back (its line is written before it is stored).
-    t.folder().write(QStringLiteral("log_050324.dat"), "05/03/2024 09:00:00  Guardando documento TA0000000000003\n"
+    // TA3 is shown stored by the TA4 logged after it, and so is the partial
+    // payment's TA2; TA4 itself may have rolled back (its line is written
+    // before it is stored).
+    t.folder().write(QStringLiteral("log_050324.dat"), "05/03/2024 08:55:00  Guardando C.Parcial documento TA0000000000002\n"
+                                                       "05/03/2024 09:00:00  Guardando documento TA0000000000003\n"
                                                        "05/03/2024 09:00:01 Proceso terminado Guardando documento \n"
                                                        "05/03/2024 09:05:00  Guardando documento TA0000000000004\n");
     t.folder().write(QStringLiteral("fcertificada/output/FA0000000000012.xml"), "<registro/>");
@@ -226,6 +228,7 @@ TEST_P(NumerosEmitidosTest, SinElFicheroDeLaCajaBastanElRegistroDelDiaYLosRegist
         d.accept();
     });
     AjustaNumeracionEmitida(t.app());
+    EXPECT_TRUE(aviso.contains(QStringLiteral("TA2, caja CAJA1, importe no conocido, 05/03/2024 08:55"))) << aviso.toStdString();
     EXPECT_TRUE(aviso.contains(QStringLiteral("TA3, caja CAJA1, importe no conocido, 05/03/2024 09:00"))) << aviso.toStdString();
     EXPECT_TRUE(aviso.contains(QStringLiteral("FA12, caja CAJA1, importe no conocido"))) << aviso.toStdString();
     EXPECT_EQ(vende(QStringLiteral("1"), 100), QStringLiteral("TA0000000000004"));
