@@ -1574,6 +1574,32 @@ TEST_P(CierreVentaScreen, AQuickCashSaleReadsThePendingPaymentsWithTheTableAndWr
     EXPECT_EQ(lineas.integer(QStringLiteral("Linea")), 1);
 }
 
+// The manual collection row is written in the sale's transaction: when it
+// cannot be written the failure is logged and the sale is stored whole.
+TEST_P(CierreVentaScreen, AManualCollectionRowThatFailsIsLoggedAndTheSaleStays)
+{
+    t->state<AjustesImpresion>().ImprimeContado = false;
+    dosLineas();
+    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
+    c.execute(QStringLiteral("DROP TABLE ControlTicketsCajonCobrosManuales"));
+    const QString ruta = DameRutaLogDiario(t.app(), t->clock().today());
+    const qint64 antes = QFileInfo(ruta).size();
+    screen->FpContado->click();
+    const db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(c.query(QStringLiteral("SELECT Linea FROM LineasVentasSinZeta WHERE Documento = ?"),
+                      {rs.text(QStringLiteral("Documento"))})
+                  .recordCount(),
+              2);
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(f.seek(antes));
+    const QString escrito = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(escrito.contains(QStringLiteral("No puedo añadir ControlTicketsCajonCobrosManuales")))
+        << escrito.toStdString();
+    EXPECT_TRUE(escrito.contains(QStringLiteral(" Transaccion ok\n"))) << escrito.toStdString();
+}
+
 // The day log of a quick cash sale: the closing's lines, in the order they
 // were logged, every one of them in the file once the press returns.
 TEST_P(CierreVentaScreen, AQuickCashSaleLeavesItsDayLogLinesInOrderBeforeThePressReturns)
