@@ -192,7 +192,9 @@ private:
         celdas({QStringLiteral("Tasa"), m_d.Breve ? impuesto : QStringLiteral("Total ") + impuesto,
                 QStringLiteral("Total Sin ") + impuesto});
         bool recargo = false;
-        const QString por = m_d.Breve ? QStringLiteral("%") : QStringLiteral(" %");
+        // The narrow page and the column receipt join the sign to the rate.
+        const QString por =
+            m_d.Breve || m_d.Ruta == RutaZeta::Columnas ? QStringLiteral("%") : QStringLiteral(" %");
         // A rate whose lines sum below zero (an outside prepayment at a rate
         // of its own) is listed too, so that the rows add up to the sales.
         for (const DesgloseIva &t : f.Iva) {
@@ -208,7 +210,9 @@ private:
             celdas({QStringLiteral("Recargo Equivalencia ")});
             for (const DesgloseIva &t : f.Iva)
                 if (t.CuotaRecargo > 0)
-                    celdas({tasa(t.PorcentajeRecargo) + QStringLiteral(" %"), M(t.CuotaRecargo)});
+                    celdas({tasa(t.PorcentajeRecargo)
+                                + (m_d.Ruta == RutaZeta::Columnas ? QStringLiteral("%") : QStringLiteral(" %")),
+                            M(t.CuotaRecargo)});
         }
     }
 
