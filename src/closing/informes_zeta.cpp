@@ -183,8 +183,8 @@ private:
     void ventas()
     {
         const FigurasZeta &f = m_f;
-        // The stored report heads its session times with the total.
-        if (m_d.Ruta != RutaZeta::Listado)
+        // The stored report and the column receipt carry the total in their heading.
+        if (m_d.Ruta != RutaZeta::Listado && m_d.Ruta != RutaZeta::Columnas)
             celdas({(m_d.Breve ? QStringLiteral("Total ") : QStringLiteral("Total ventas caja ")) + f.NombreCaja,
                     M(f.Cuadre.TotalVentasCaja)},
                    true);
@@ -979,12 +979,19 @@ QStringList LineasZetaColumnas(App &app, const FigurasZeta &f, const std::functi
     for (const QString &t : CabeceraEmpresaRecibo(app))
         columnas(t.trimmed(), QStringLiteral("1"), QStringLiteral("0"));
     regla();
-    columnas(titulo(f), QStringLiteral("1"), QStringLiteral("2"));
-    columnas(ConvierteAcentos(f.NombreCaja), QStringLiteral("1"), QStringLiteral("1"));
-    columnas(ConvierteAcentos(QStringLiteral("Sesión Abierta el#")) + f.InicioSesion.toString(QStringLiteral("dd/MM/yy HH:mm")),
-             QStringLiteral("0#2"), QStringLiteral("0#0"));
-    columnas(QStringLiteral("Cierre#") + f.Cierre.toString(QStringLiteral("dd/MM/yy HH:mm")), QStringLiteral("0#2"),
-             QStringLiteral("0#0"));
+    columnas(titulo(f), QStringLiteral("1"), QStringLiteral("1"));
+    l << QString();
+    // The till's total heads the receipt, centred in double size.
+    columnas(QStringLiteral("Total ventas caja ") + ConvierteAcentos(f.NombreCaja) + u' ' + M(f.Cuadre.TotalVentasCaja),
+             QStringLiteral("1"), QStringLiteral("2"));
+    l << QString();
+    // The session's start as a date, with its time unless it is midnight.
+    const QString inicio = f.InicioSesion.toString(f.InicioSesion.time() == QTime(0, 0)
+                                                       ? QStringLiteral("dd/MM/yyyy")
+                                                       : QStringLiteral("dd/MM/yyyy H:mm:ss"));
+    columnas(ConvierteAcentos(QStringLiteral("Sesión Abierta el ")) + inicio, QStringLiteral("1"), QStringLiteral("1"));
+    columnas(QStringLiteral("Cerrada el ") + f.Cierre.toString(QStringLiteral("dd/MM/yyyy H:mm:ss")), QStringLiteral("1"),
+             QStringLiteral("1"));
     if (f.Test)
         columnas(QStringLiteral("CIERRE DE CAJA TEST"), QStringLiteral("1"), QStringLiteral("1"));
     for (const LineaInformeZeta &x : SeccionesZeta(app, f, RutaZeta::Columnas, progreso)) {

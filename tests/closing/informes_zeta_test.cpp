@@ -671,9 +671,13 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
         // off; the outside prepayment's part is in the rows already (its
         // line is negative); the 0 % row too.
         ASSERT_FALSE(lineas.isEmpty());
-        // The stored report heads its session times with the total itself.
+        // The stored report and the column receipt head their session
+        // times with the total itself.
         if (ruta == RutaZeta::Listado)
             EXPECT_TRUE(listado.contains(QStringLiteral("Total ventas caja ") + f.NombreCaja + u' ' + importe(ventas)));
+        else if (ruta == RutaZeta::Columnas)
+            EXPECT_TRUE(LineasZetaColumnas(t.app(), f).join(u'\n').contains(QStringLiteral("Total ventas caja ") + f.NombreCaja
+                                                                             + u' ' + importe(ventas)));
         else
             EXPECT_EQ(lineas.first().Textos.value(1), importe(ventas));
         EXPECT_EQ(invitaciones, 500) << todas.toStdString();
