@@ -1437,8 +1437,10 @@ QStringList LineasZetaColumnas(App &app, const FigurasZeta &f, const std::functi
     columnas(QStringLiteral("Total ventas caja ") + f.NombreCaja + u' ' + M(f.Cuadre.TotalVentasCaja), QStringLiteral("1"),
              QStringLiteral("2"));
     l << QString();
+    // The session's start as a date, with its time unless it is midnight.
     una(QStringLiteral("Sesi") + QChar(162) + QStringLiteral("n Abierta el ")
-        + f.InicioSesion.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+        + f.InicioSesion.toString(f.InicioSesion.time() == QTime(0, 0) ? QStringLiteral("dd/MM/yyyy")
+                                                                       : QStringLiteral("dd/MM/yyyy HH:mm:ss")));
     una(QStringLiteral("Cerrada el ") + f.Cierre.toString(QStringLiteral("dd/MM/yyyy")) + u' '
         + f.Cierre.toString(QStringLiteral("HH:mm:ss")));
     if (f.Test)

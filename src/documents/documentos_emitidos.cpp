@@ -505,7 +505,10 @@ Documento DocumentoRectificacion(const Documento &o, const Rectificacion &r, con
         // it was paid, each amount turned.
         n.comensales = -o.comensales;
         n.codImpresion = o.codImpresion;
-        n.numImpresion = o.numImpresion;
+        // Its copies turned too, as its lines' quantities are.
+        bool esNumero = false;
+        const int copias = o.numImpresion.trimmed().toInt(&esNumero);
+        n.numImpresion = esNumero ? QString::number(-copias) : o.numImpresion;
         const bool conCliente = !n.cliente.isEmpty() && n.cliente != u"0";
         n.descuento = conCliente ? -o.descuento : 0;
         n.importeDescuento = conCliente ? -o.importeDescuento : 0;

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -41,6 +42,7 @@ FrmAnadeMesas::FrmAnadeMesas(App &app, QWidget *parent) : QDialog(parent), m_app
     Calificadores->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Calificadores->setSelectionBehavior(QAbstractItemView::SelectRows);
     Calificadores->installEventFilter(this);
+    Calificadores->viewport()->installEventFilter(this);
     centro->addWidget(Calificadores, 1);
     cmdArriba = new ui::TouchButton(QStringLiteral("▲"), this);
     cmdabajo = new ui::TouchButton(QStringLiteral("▼"), this);
@@ -55,7 +57,6 @@ FrmAnadeMesas::FrmAnadeMesas(App &app, QWidget *parent) : QDialog(parent), m_app
     cmdabajo->setPicture(D::ImageList128(25));
     Command1->setPicture(D::ImageList48(45));
 
-    connect(Calificadores, &QTableWidget::cellClicked, this, [this](int fila, int) { MarcaMesaVisible(fila + 1); });
     connect(Command1, &QAbstractButton::clicked, this, [this] {
         GrabaMesasVisibles();
         accept();
@@ -65,6 +66,16 @@ FrmAnadeMesas::FrmAnadeMesas(App &app, QWidget *parent) : QDialog(parent), m_app
 
 bool FrmAnadeMesas::eventFilter(QObject *obj, QEvent *event)
 {
+    // The row under the pointer, not the top of a merged place or flag cell.
+    if (obj == Calificadores->viewport() && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        const int fila = Calificadores->rowAt(static_cast<QMouseEvent *>(event)->position().toPoint().y());
+        if (fila >= 0) {
+            Calificadores->setCurrentCell(fila, 1);
+            MarcaMesaVisible(fila + 1);
+        }
+        return false;
+    }
     if (obj == Calificadores && event->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent *>(event)->key();
         if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && Calificadores->currentRow() >= 0) {
@@ -87,6 +98,17 @@ void FrmAnadeMesas::CargaMesasVisibles()
                                m.Visible ? QStringLiteral("Sí") : QStringLiteral("No"), m.nMesa, QString(), QString()},
                               36);
     }
+    // Neighbouring rows of the same place, or of the same flag, show as one cell.
+    Calificadores->clearSpans();
+    for (const int c : {2, 3})
+        for (int r = 0; r < mesas.size();) {
+            int fin = r + 1;
+            while (fin < mesas.size() && Calificadores->item(fin, c)->text() == Calificadores->item(r, c)->text())
+                ++fin;
+            if (fin - r > 1)
+                Calificadores->setSpan(r, c, fin - r, 1);
+            r = fin;
+        }
     if (!mesas.isEmpty())
         Calificadores->setCurrentCell(0, 1);
 }

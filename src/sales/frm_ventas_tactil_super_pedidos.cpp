@@ -27,6 +27,7 @@
 #include "services/conector_pedidos_online.h"
 #include "state/ajustes_impresion.h"
 #include "state/documento_impreso.h"
+#include "state/estado_cajon.h"
 #include "sales/preticket.h"
 #include "sales/recupera_lineas.h"
 #include "sales/mete_linea.h"
@@ -176,8 +177,18 @@ void FrmVentasTactilSuper::command3_click()
         command3_click();
         return;
     } else if (elegido.Eleccion == Accion::Cerrar && !numero.isEmpty()) {
+        // The batch screen collected the cash for all of them; the orders'
+        // operators are put back to the one who pressed the key.
+        auto &cajon = app.state<EstadoCajon>();
+        cajon.CobroPedidosEnCurso = true;
+        const QString operador = venta.CodigoOperadorActual;
         QString forma = elegido.FormaPago;
-        FacturaLosSiguientesTickets(numero, forma);
+        paso([&] { FacturaLosSiguientesTickets(numero, forma); });
+        cajon.CobroPedidosEnCurso = false;
+        venta.PonCodigoOperadorActual(operador);
+        paso([&] { venta.PonNombreOperadorActual(DameNombreFotoOperador(app, operador).Nombre); });
+        if (venta.MesaActual != caja.MesaDefecto)
+            paso([&] { cambiomesa(app, caja.MesaDefecto); });
     }
     d.TextoMensaje.clear();
     paso([&] { ContarAparcadosPedidos(); });

@@ -79,7 +79,8 @@ void AñadePagoCajon(App &app, const DatosDocumento &documento, const QList<Line
 bool CobraDocumentoCajon(App &app, int indice)
 {
     PagoCajon *p = entradaPagosCajon(app, indice);
-    if (!p || !app.state<EstadoCajon>().ConCajonAuto)
+    const auto &cajon = app.state<EstadoCajon>();
+    if (!p || !cajon.ConCajonAuto || cajon.CobroPedidosEnCurso)
         return true;
     DatosDocumento &d = p->Documento;
     // A part of a split bill is collected for its own base.

@@ -43,6 +43,9 @@ struct EstadoCajon {
     // An order collection is under way: a sale closed meanwhile does not
     // send its own payment to the machine.
     bool PedidosEnCurso = false;
+    // The orders of a delivery batch are being charged: the batch screen
+    // collected their cash through the machine already.
+    bool CobroPedidosEnCurso = false;
     // Face value (euros) and count of each denomination of the last levels
     // document read; row 0 stays empty.
     QVector<QStringList> PiezasNivelesCajon;

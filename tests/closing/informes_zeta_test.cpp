@@ -731,7 +731,8 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
         // off; the outside prepayment's part is in the rows already (its
         // line is negative); the 0 % row too.
         ASSERT_FALSE(lineas.isEmpty());
-        // The stored report heads its session times with the total itself.
+        // The stored report and the column receipt head their session
+        // times with the total itself.
         if (ruta == RutaZeta::Listado)
             EXPECT_TRUE(listado.contains(QStringLiteral("Total ventas caja ") + f.NombreCaja + u' ' + importe(ventas)));
         else if (ruta == RutaZeta::Columnas)  // in the printout's heading

@@ -1146,6 +1146,21 @@ TEST_P(AnulacionDocumentoTest, AGiftTicketAndAPrintModifierPrintOneLine)
     }
 }
 
+// A whole annulment of a document stored under a print modifier keeps the
+// modifier and turns its copies, as it turns the lines' quantities.
+TEST_P(AnulacionDocumentoTest, AWholeAnnulmentTurnsThePrintModifiersCopies)
+{
+    const QString codigo = ticket(41);
+    c().execute(QStringLiteral("UPDATE VentasSinZeta SET CodImpresion = ?, NumImpresion = ? WHERE Documento = ?"),
+                {QStringLiteral("Comida empresa"), QStringLiteral("3"), codigo});
+    ASSERT_TRUE(ProcesoAnulacionDocumentoCompleto(t.app(), codigo));
+    const db::Recordset rs = c().query(
+        QStringLiteral("SELECT CodImpresion, NumImpresion FROM VentasSinZeta WHERE DocumentoAnula = ?"), {codigo});
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("CodImpresion")), QStringLiteral("Comida empresa"));
+    EXPECT_EQ(rs.text(QStringLiteral("NumImpresion")).trimmed(), QStringLiteral("-3"));
+}
+
 // The kind chooser answers the kind of the key pressed; "Salir" or any other
 // close answers nothing.
 TEST_P(AnulacionDocumentoTest, TheKindChooserAnswersTheKeyPressedOrNothing)

@@ -259,8 +259,18 @@ TEST_P(FrmPlanoGraficoScreen, ATableTakenOffThePlanComesBackThroughTheVisibleTab
         ASSERT_EQ(v.Calificadores->rowCount(), 4);
         EXPECT_EQ(v.Calificadores->item(0, 3)->text(), QStringLiteral("No"));
         EXPECT_EQ(v.Calificadores->item(1, 3)->text(), QStringLiteral("Sí"));
+        // Each place name, and each run of one flag, is drawn as one cell.
+        EXPECT_EQ(v.Calificadores->rowSpan(0, 2), 3);
+        EXPECT_EQ(v.Calificadores->rowSpan(3, 2), 1);
+        EXPECT_EQ(v.Calificadores->rowSpan(0, 3), 1);
+        EXPECT_EQ(v.Calificadores->rowSpan(1, 3), 3);
         v.MarcaMesaVisible(1);
-        v.MarcaMesaVisible(2);
+        // A click on the merged place cell ticks the row under the pointer.
+        const int x = v.Calificadores->columnViewportPosition(2) + 5;
+        const int y = v.Calificadores->rowViewportPosition(1) + 5;
+        QTest::mouseClick(v.Calificadores->viewport(), Qt::LeftButton, {}, QPoint(x, y));
+        EXPECT_EQ(v.Calificadores->item(1, 6)->text(), QStringLiteral("S"));
+        EXPECT_EQ(v.Calificadores->item(0, 6)->text(), QStringLiteral("S"));
         v.MarcaMesaVisible(2);  // ticked twice: left alone
         v.Command1->click();
     });

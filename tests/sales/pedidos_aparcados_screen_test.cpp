@@ -13,7 +13,9 @@
 #include "orders/frm_aparcados_pedidos.h"
 #include "orders/frm_avisos_online.h"
 #include "orders/lista_pedidos.h"
+#include "payment/cobro_cajon.h"
 #include "state/ajustes_caja.h"
+#include "state/estado_cajon.h"
 #include "core/venta_abierta.h"
 #include "state/parametros_cocina.h"
 #include "espera_aviso.h"
@@ -310,6 +312,55 @@ TEST_P(PedidosAparcadosScreen, ChosenOrdersAreChargedWithTheMethodOrAsSettledWhe
     EXPECT_TRUE(DameLineasMesa(t.app(), mesaPedidos()).isEmpty());
     const db::Recordset cliente = c.session().query(QStringLiteral("SELECT Observaciones FROM Clientes WHERE CodInterno = '7'"));
     EXPECT_EQ(cliente.text(QStringLiteral("Observaciones")), QStringLiteral("Glovo [GX1]"));
+}
+
+// A delivery batch paid cash through the machine is collected once, by the
+// batch screen: the orders charged after it do not ask the machine again,
+// and the operator who pressed the key is the one shown afterwards.
+TEST_P(PedidosAparcadosScreen, ABatchCollectedByTheMachineIsNotCollectedAgainPerOrder)
+{
+    QFile(t.folder().file(QStringLiteral("queleden.dat"))).open(QIODevice::WriteOnly);
+    CargaFormasCobro(t.app());
+    CargaTiposIva(t.app());
+    const int primero = aparca(QStringLiteral("0201"), QStringLiteral("2"));
+    const int segundo = aparca(QStringLiteral("0303"), QStringLiteral("2"));
+    screen->ContarAparcadosPedidos();
+    auto &cajon = t->state<EstadoCajon>();
+    cajon.ConCajonAuto = true;
+    QStringList lotes, porPedido;
+    test::Ganchos<CobroCajonPedidos>(t.app()).CobraPedidos = [&](App &, const QString &importe, const QString &) {
+        lotes << importe;
+        cajon.EstadoCobroPedidos = QStringLiteral("SI");
+        return true;
+    };
+    t->state<EnlaceCajonCobro>().CobraVentaCajon = [&](App &, const QString &importe, const QString &, QString &entregado,
+                                                       QString &cambio) {
+        porPedido << importe;
+        entregado = importe;
+        cambio = QStringLiteral("0,00");
+        return true;
+    };
+    auto &venta = t->state<EstadoVenta>();
+    const QString operador = venta.CodigoOperadorActual;
+    esperaPedidos([&](FrmAparcadosPedidos &f) {
+        f.SeleccionaPedido(primero);
+        f.SeleccionaPedido(segundo, true);
+        f.CmdFCobro->setCurrentIndex(f.CmdFCobro->findData(QStringLiteral("CON")));
+        si(QStringLiteral("¿Desea cerrar los pedidos seleccionados ?"));
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command2")));
+        f.Command1->click();
+    });
+    screen->Command3->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(lotes, QStringList{QStringLiteral("5,00")});
+    EXPECT_TRUE(porPedido.isEmpty()) << porPedido.join(u' ').toStdString();
+    const db::Recordset docs = t->state<DataEnvironment>().Connection1().session().query(
+        QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE FormaPago = 'CON'"));
+    EXPECT_EQ(docs.integer(QStringLiteral("n")), 2);
+    EXPECT_EQ(HayAlgoEnParkingPedidos(t.app()), 0);
+    EXPECT_FALSE(cajon.CobroPedidosEnCurso);
+    EXPECT_EQ(venta.CodigoOperadorActual, operador);
+    EXPECT_EQ(venta.MesaActual, t->state<AjustesCaja>().MesaDefecto);
 }
 
 TPV_ENGINE_TEST_SUITE(PedidosAparcadosScreen);
