@@ -216,7 +216,7 @@ class UnattendedDialogs : public tpv::platform::DialogService
 public:
     int show(QDialog &dialog) override
     {
-        DepthGuard guard(*this);
+        DepthGuard guard(*this, &dialog);
         dialog.setResult(QDialog::Rejected);
         dialog.show();
         QCoreApplication::processEvents();

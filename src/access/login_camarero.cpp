@@ -678,4 +678,12 @@ std::optional<QString> MuestraCamareroGrafico(App &app)
     return dialogo.Resultado();
 }
 
+void FrmCamareroGrafico::test()
+{
+    if (Lista->count() == 0)
+        return;
+    Lista->setCurrentRow(0);
+    Aceptar->click();
+}
+
 } // namespace tpv

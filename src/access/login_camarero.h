@@ -65,6 +65,8 @@ public:
     static constexpr int kPorPagina = 15;
 
     explicit FrmCamareroGrafico(App &app, QWidget *parent = nullptr);
+    // The automatic test run's press: the first operator of the page.
+    void test();
 
     QListWidget *Lista = nullptr;  // the page's operators; items carry the code as data
     ui::TouchButton *Aceptar = nullptr;

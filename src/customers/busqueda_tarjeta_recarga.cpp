@@ -59,7 +59,7 @@ std::optional<double> MuestraTarjetaRecarga(App &app, const EtiquetasTarjetaReca
             l->clear();
         return std::nullopt;
     }
-    const double valor = ValorPuntosCliente(app, tarjeta->Puntos);
+    const double valor = DameValorPuntos(app, tarjeta->Puntos);
     e.Puntos->setText(QStringLiteral("Tiene ") + TextoNumero(tarjeta->Puntos) + QStringLiteral(" por un valor de ")
                       + FormateaDosDecimales(valor) + u' ' + app.state<ParametrosMoneda>().SimboloMoneda);
     e.Cliente->setText(QStringLiteral("Cliente: ") + tarjeta->CodInterno);

@@ -52,7 +52,8 @@ QList<LineaConsumo> LineasConsumo(App &app, const QString &documento)
         LineaConsumo l;
         l.Cantidad = rs.isNull(QStringLiteral("Cantidad")) ? 0 : rs.number(QStringLiteral("Cantidad"));
         l.Descripcion = rs.text(QStringLiteral("Descripcion"));
-        l.Operador = DameNombreFotoOperador(app, rs.text(QStringLiteral("Operador"))).Nombre;
+        // An operator removed since the sale still shows by name.
+        l.Operador = DameNombreFotoOperadorBorrado(app, rs.text(QStringLiteral("Operador"))).Nombre;
         l.Importe = rs.isNull(QStringLiteral("Numerico")) ? 0 : ACentimos(rs.number(QStringLiteral("Numerico")));
         lineas << l;
     }

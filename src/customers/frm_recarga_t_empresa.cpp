@@ -155,7 +155,7 @@ void frmRecargaTEmpresa::Aceptar()
         const QString simbolo = m_app.state<ParametrosMoneda>().SimboloMoneda;
         const RecargaTarjeta r =
             RecargaConPuntos
-                ? CanjeaPuntosPorSaldo(m_app, m_numero, [this](double p) { return ValorPuntosCliente(m_app, p); }, simbolo)
+                ? CanjeaPuntosPorSaldo(m_app, m_numero, [this](double p) { return DameValorPuntos(m_app, p); }, simbolo)
                 : RecargaSaldoTarjeta(m_app, m_numero, ACentimos(PVP),
                                       QStringLiteral("Recarga de ") + m_app.state<EstadoPantallaVentas>().txtCantidad);
         PVP = DeCentimos(r.Importe);

@@ -119,7 +119,7 @@ void frmRecargaTEmpresa2::Aceptar()
         return;
     try {
         if (m_conPuntos)
-            CanjeaPuntosPorSaldo(m_app, m_numero, [this](double p) { return ValorPuntosCliente(m_app, p); },
+            CanjeaPuntosPorSaldo(m_app, m_numero, [this](double p) { return DameValorPuntos(m_app, p); },
                                  m_app.state<ParametrosMoneda>().SimboloMoneda);
         else
             RecargaSaldoTarjeta(m_app, m_numero, m_importe, QStringLiteral("Recarga ") + DescripcionArticulo);

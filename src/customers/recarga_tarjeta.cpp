@@ -46,7 +46,7 @@ void anotaMovimiento(App &app, db::Connection &c, const RecargaTarjeta &r, const
 
 } // namespace
 
-double ValorPuntosCliente(App &app, double puntos)
+double DameValorPuntos(App &app, double puntos)
 {
     const auto &p = app.state<ParametrosPuntos>();
     for (int i = 0; i < 10; ++i)

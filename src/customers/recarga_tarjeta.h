@@ -32,7 +32,7 @@ public:
 // The money value of loyalty points: the points times the factor of the
 // first bracket limit they do not exceed (the tenth factor above the tenth
 // limit).
-double ValorPuntosCliente(App &app, double puntos);
+double DameValorPuntos(App &app, double puntos);
 
 // The customer of a card number and its balance in cents (0 when empty) and points, without changing anything. Nothing when no
 // customer has the card. Throws db::DbError.

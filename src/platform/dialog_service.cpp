@@ -13,7 +13,7 @@ namespace tpv::platform {
 
 int DialogService::show(QDialog &dialog)
 {
-    DepthGuard guard(*this);
+    DepthGuard guard(*this, &dialog);
     centreOnScreen(dialog);
     return dialog.exec();
 }
@@ -87,7 +87,7 @@ int ScriptedDialogs::show(QDialog &dialog)
     const Expectation next = std::move(m_expected.front());
     m_expected.pop_front();
 
-    DepthGuard guard(*this);
+    DepthGuard guard(*this, &dialog);
     m_shown << name;
     dialog.setResult(QDialog::Rejected);
     centreOnScreen(dialog);

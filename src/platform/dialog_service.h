@@ -30,12 +30,24 @@ public:
     // 2 inside a screen opened from it, ...).
     int depth() const { return m_depth; }
 
+    // The screen on top of the others, nullptr when none is open or the
+    // top one was opened without naming itself.
+    QDialog *top() const { return m_abiertos.empty() ? nullptr : m_abiertos.back(); }
+
 protected:
     class DepthGuard
     {
     public:
-        explicit DepthGuard(DialogService &service) : m_service(service) { ++m_service.m_depth; }
-        ~DepthGuard() { --m_service.m_depth; }
+        explicit DepthGuard(DialogService &service, QDialog *dialog = nullptr) : m_service(service)
+        {
+            ++m_service.m_depth;
+            m_service.m_abiertos.push_back(dialog);
+        }
+        ~DepthGuard()
+        {
+            --m_service.m_depth;
+            m_service.m_abiertos.pop_back();
+        }
         DepthGuard(const DepthGuard &) = delete;
         DepthGuard &operator=(const DepthGuard &) = delete;
 
@@ -47,6 +59,7 @@ protected:
 
 private:
     int m_depth = 0;
+    std::deque<QDialog *> m_abiertos;
 };
 
 // What a script does with a shown screen: set its outputs, click buttons,

@@ -290,19 +290,15 @@ void FrmVentasTactilSuper::UnTimer_Timer()
             } else {
                 FpContado_Click();
             }
-        } else if (QWidget *frente = QApplication::activeModalWidget()) {
+        } else if (QWidget *frente = m_app.dialogs().top() ? m_app.dialogs().top() : QApplication::activeModalWidget()) {
             const QString nombre = frente->objectName();
             const auto es = [&nombre](const char *n) { return nombre.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; };
             if (auto *camarero = qobject_cast<FrmCamareroGrafico *>(frente)) {
-                if (camarero->Lista->count() > 0) {
-                    camarero->Lista->setCurrentRow(0);
-                    camarero->Aceptar->click();
-                }
+                camarero->test();
             } else if (auto *plano = qobject_cast<frmPlanoGrafico *>(frente)) {
-                plano->FpBarra->click();
+                plano->test();
             } else if (auto *combinado = qobject_cast<FrmCombinado *>(frente)) {
-                if (combinado->FpCombinaB[0])
-                    combinado->FpCombinaB[0]->click();
+                combinado->test();
             } else if (auto *cantidad = qobject_cast<FrmCambiaCantidad *>(frente)) {
                 cantidad->txtCantidad->setText(QStringLiteral("1"));
                 cantidad->accept();

@@ -63,7 +63,7 @@ bool CambiaPuntosEurosCliente(App &app, const QString &tarjeta, const QString &e
     RecargaTarjeta r;
     try {
         r = CanjeaPuntosPorSaldo(
-            app, tarjeta, [&app](double puntos) { return ValorPuntosCliente(app, puntos); },
+            app, tarjeta, [&app](double puntos) { return DameValorPuntos(app, puntos); },
             app.state<ParametrosMoneda>().SimboloMoneda, true);
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("Error en la recarga. Intentelo otra vez"));

@@ -4,6 +4,7 @@
 #include "customers/consumos_cliente.h"
 #include "customers/frm_clientes2.h"
 #include "customers/frm_consumos.h"
+#include "core/operadores.h"
 #include "core/venta_abierta.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -29,7 +30,14 @@ protected:
         venta(QStringLiteral("FA0000000000007"), QDate(2024, 2, 4), QStringLiteral("12:00:00"), 30);
         venta(QStringLiteral("TA0000000000090"), QDate(2024, 2, 1), QStringLiteral("12:00:00"), 9, QStringLiteral("C99"));
         db().execute(QStringLiteral("INSERT INTO LineasVentas (Documento, Linea, Cantidad, Descripcion, Operador, Numerico) VALUES "
-                                    "('TA0000000000123', 2, 1, 'Caña', '1', 2.5), ('TA0000000000123', 1, 2, 'Ración', '1', 18)"));
+                                    "('TA0000000000123', 2, 1, 'Caña', '1', 2.5), ('TA0000000000123', 1, 2, 'Ración', '2', 18)"));
+        // Operator 2 was removed after selling the "Ración": between the two
+        // loaded operators, its name comes from the removed operators.
+        db().execute(QStringLiteral("INSERT INTO Operadores (Codigo, Nombre, Activo, Reparto) VALUES ('1', 'ANA', ?, ?), "
+                                    "('3', 'LUIS', ?, ?)"),
+                     {true, false, true, false});
+        db().execute(QStringLiteral("INSERT INTO OperadoresBorrados (Codigo, Nombre) VALUES ('2', 'PEDRO')"));
+        CargaOperadores(t.app());
         db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Telefono) VALUES ('C30', 'Luisa Habitual', '600111222'), "
                                     "('C31', 'Nueva', '')"));
     }
@@ -102,7 +110,9 @@ TEST_P(ConsumosClienteTest, TheScreenShowsTheSalesAndTheChosenSalesLines)
         // The newest sale's lines in line order.
         ASSERT_EQ(f.MshConsumos->rowCount(), 2);
         EXPECT_EQ(f.MshConsumos->item(0, 1)->text(), QStringLiteral("Ración"));
+        EXPECT_EQ(f.MshConsumos->item(0, 2)->text(), QStringLiteral("PEDRO"));
         EXPECT_EQ(f.MshConsumos->item(0, 3)->text(), QStringLiteral("18,00"));
+        EXPECT_EQ(f.MshConsumos->item(1, 2)->text(), QStringLiteral("ANA"));
         f.cmdAbajo->click();
         EXPECT_EQ(f.Label1->text(), QStringLiteral("TA100"));
         EXPECT_EQ(f.MshConsumos->rowCount(), 0);

@@ -91,8 +91,8 @@ TEST_P(RecargaTarjetaTest, TheScreenFindsTheCardAndTopsItUp)
         puntos.LimitePuntos[i] = 100.0 * (i + 1);
         puntos.ValorPuntos[i] = 0.01 * (i + 1);
     }
-    EXPECT_DOUBLE_EQ(ValorPuntosCliente(t.app(), 120), 2.4);
-    EXPECT_DOUBLE_EQ(ValorPuntosCliente(t.app(), 5000), 500);
+    EXPECT_DOUBLE_EQ(DameValorPuntos(t.app(), 120), 2.4);
+    EXPECT_DOUBLE_EQ(DameValorPuntos(t.app(), 5000), 500);
     frmRecargaTEmpresa f(t.app());
     f.RecargaConPuntos = true;
     const auto aviso = [this](const char *texto, bool si = true) {

@@ -343,10 +343,20 @@ TEST_P(PruebaAutomaticaScreen, TheRunPressesTheCycleAndStopsItself)
     EXPECT_TRUE(t->state<EstadoSecuenciaArranque>().ModoPruebaAutomatica);
     screen->UnTimer->setEnabled(false);  // the ticks below are the test's
 
-    // The first tick leaves the table plan; the next presses the operator key.
-    t.dialogs().expect(QStringLiteral("frmPlanoGrafico"), [](QDialog &d) { d.reject(); });
+    // The first tick opens the table plan and the tick that finds it on top
+    // answers it with the counter key; the operator key at its step.
+    bool respondido = false;
+    t.dialogs().expect(QStringLiteral("frmPlanoGrafico"), [&](QDialog &d) {
+        screen->UnTimer_Timer();
+        respondido = !d.isVisible() || d.result() != 0;
+        if (!respondido)
+            d.reject();
+    });
     screen->UnTimer_Timer();
     t.dialogs().verifyAllShown();
+    EXPECT_TRUE(respondido);
+    EXPECT_EQ(screen->PasoPrueba, 2);  // the nested tick took its step
+    screen->PasoPrueba = 1;
     screen->UnTimer_Timer();
     EXPECT_EQ(operador, 1);
     EXPECT_EQ(screen->PasoPrueba, 2);
