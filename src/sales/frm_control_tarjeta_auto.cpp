@@ -1,6 +1,7 @@
 #include "sales/frm_control_tarjeta_auto.h"
 
 #include "core/app.h"
+#include "core/documento.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
@@ -207,7 +208,17 @@ void RecuperaDocumentoCancelado(App &app, QString &codigo, const QString &rutaRe
 {
     QuitaTarjetaTratada(app, codigo);
     auto &dialogos = app.state<EstadoDialogos>();
-    if (EsDocumentoProvisional(app, codigo)) {
+    // Gone already (taken out before, or never stored): nothing to give back.
+    const auto noRecuperable = [&] {
+        EscribeLog(app, QStringLiteral(" El documento ") + codigo
+                            + QStringLiteral(" ha sido cancelado por el pinpad , pero no se puede recuperar"));
+        dialogos.TipoMensaje = 1;
+        dialogos.TextoMensaje = QStringLiteral(" El documento ") + codigo
+            + QStringLiteral(" ha sido cancelado por el PINPAD , pero no se puede recuperar");
+    };
+    if (!LeeDocumento(app, codigo)) {
+        noRecuperable();
+    } else if (EsDocumentoProvisional(app, codigo)) {
         EscribeLog(app, QStringLiteral(" El documento ") + codigo + QStringLiteral(" cancelado por pinpad "));
         QString mesa;
         int comensales = 0;
@@ -230,6 +241,8 @@ void RecuperaDocumentoCancelado(App &app, QString &codigo, const QString &rutaRe
                 }
             }
             Servicio<AccionesPantallaVentas>(app).ContarAparcados(app);
+        } else {
+            noRecuperable();
         }
     } else {
         // An issued document stays in the sales records.

@@ -210,6 +210,23 @@ TEST_P(ControlTarjetaAutoTest, AnIssuedDocumentIsNeverTakenOutByTheLetterOfItsCo
     EXPECT_EQ(filas("SELECT * FROM Aparcados"), 0);
 }
 
+TEST_P(ControlTarjetaAutoTest, ACancellationOfADocumentNoLongerStoredIsToldAsNotRecoverable)
+{
+    // Never stored, given unpadded as a file name may carry it.
+    const QString codigo = QStringLiteral("XT777");
+    QString anotado = codigo;
+    AnotaTarjetaTratada(t.app(), anotado);
+    const QString nombre = resultado(codigo, "KO");
+    revisa();
+    EXPECT_FALSE(enResultados(nombre));
+    EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+              QStringLiteral(" El documento XT0000000000777 ha sido cancelado por el PINPAD , pero no se puede recuperar"));
+    EXPECT_TRUE(monitor->Timer2->isActive());
+    EXPECT_EQ(filas("SELECT * FROM Aparcados"), 0);
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), nullptr);
+    monitor->Timer2_Timer();
+}
+
 TEST_P(ControlTarjetaAutoTest, ABlankResultIsLoggedAndDeleted)
 {
     QString codigo = documento();
