@@ -7,6 +7,7 @@
 #include "core/registro_diario.h"
 #include "core/sistema.h"
 #include "documents/opciones.h"
+#include "documents/recibo_venta.h"
 #include "payment/control_cajon.h"
 #include "sales/frm_cajon_zapper_auto.h"
 #include "payment/marco_cajon.h"
@@ -179,6 +180,15 @@ void Frm_ControlTarjetaAuto::TrataResultadoTarjeta(const QFileInfo &fichero)
         EscribeLog(m_app, QStringLiteral("doc cerrado Tarjeta Ok"));
     } catch (const std::exception &e) {
         EscribeLog(m_app, QStringLiteral("doc cerrado Tarjeta Ok, sin imprimir ") + TextoErrorRegistro(e));
+    }
+    // The electronic receipt of the document the terminal charged; the
+    // recorded payment stands whatever happens to it.
+    try {
+        QString pagado = textoCobradoTarjeta(m_app.state<EstadoCajon>().ImporteEntregadoCajon);
+        QString cambio = QStringLiteral("0");
+        EnviarReceverSiProcede(m_app, codigo.left(1), codigo.mid(1, 1), codigo.mid(2), pagado, cambio);
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("Recibo electronico ") + codigo + u' ' + TextoErrorRegistro(e));
     }
 }
 
