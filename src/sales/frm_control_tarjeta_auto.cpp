@@ -1,11 +1,13 @@
 #include "sales/frm_control_tarjeta_auto.h"
 
 #include "core/app.h"
+#include "core/documento.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"
 #include "documents/opciones.h"
+#include "documents/recibo_venta.h"
 #include "payment/control_cajon.h"
 #include "sales/frm_cajon_zapper_auto.h"
 #include "payment/marco_cajon.h"
@@ -179,6 +181,15 @@ void Frm_ControlTarjetaAuto::TrataResultadoTarjeta(const QFileInfo &fichero)
     } catch (const std::exception &e) {
         EscribeLog(m_app, QStringLiteral("doc cerrado Tarjeta Ok, sin imprimir ") + TextoErrorRegistro(e));
     }
+    // The electronic receipt of the document the terminal charged; the
+    // recorded payment stands whatever happens to it.
+    try {
+        QString pagado = textoCobradoTarjeta(m_app.state<EstadoCajon>().ImporteEntregadoCajon);
+        QString cambio = QStringLiteral("0");
+        EnviarReceverSiProcede(m_app, codigo.left(1), codigo.mid(1, 1), codigo.mid(2), pagado, cambio);
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("Recibo electronico ") + codigo + u' ' + TextoErrorRegistro(e));
+    }
 }
 
 void Frm_ControlTarjetaAuto::Timer2_Timer()
@@ -207,7 +218,17 @@ void RecuperaDocumentoCancelado(App &app, QString &codigo, const QString &rutaRe
 {
     QuitaTarjetaTratada(app, codigo);
     auto &dialogos = app.state<EstadoDialogos>();
-    if (EsDocumentoProvisional(app, codigo)) {
+    // Gone already (taken out before, or never stored): nothing to give back.
+    const auto noRecuperable = [&] {
+        EscribeLog(app, QStringLiteral(" El documento ") + codigo
+                            + QStringLiteral(" ha sido cancelado por el pinpad , pero no se puede recuperar"));
+        dialogos.TipoMensaje = 1;
+        dialogos.TextoMensaje = QStringLiteral(" El documento ") + codigo
+            + QStringLiteral(" ha sido cancelado por el PINPAD , pero no se puede recuperar");
+    };
+    if (!LeeDocumento(app, codigo)) {
+        noRecuperable();
+    } else if (EsDocumentoProvisional(app, codigo)) {
         EscribeLog(app, QStringLiteral(" El documento ") + codigo + QStringLiteral(" cancelado por pinpad "));
         QString mesa;
         int comensales = 0;
@@ -230,6 +251,8 @@ void RecuperaDocumentoCancelado(App &app, QString &codigo, const QString &rutaRe
                 }
             }
             Servicio<AccionesPantallaVentas>(app).ContarAparcados(app);
+        } else {
+            noRecuperable();
         }
     } else {
         // An issued document stays in the sales records.

@@ -43,9 +43,10 @@ protected:
     }
 
     // A stored ticket of 25.60 paid by card.
-    QString documento()
+    QString documento(const QString &cliente = QStringLiteral("0"))
     {
         Documento d;
+        d.cliente = cliente;
         d.serie = QStringLiteral("A");
         d.caja = QStringLiteral("1");
         d.fecha = t->clock().now();
@@ -114,6 +115,25 @@ TEST_P(ControlTarjetaAutoTest, OnlyAnApprovalRecordsTheCardSaleAndOnlyOnce)
     revisa();
     EXPECT_EQ(filas("SELECT * FROM TARJETA_VENTAS"), 1);
     EXPECT_EQ(filas("SELECT * FROM ControlTicketsCajonCobrosManuales"), 1);
+}
+
+TEST_P(ControlTarjetaAutoTest, AnApprovalSendsTheElectronicReceiptOfACustomerWithItsCode)
+{
+    QDir().mkpath(t.folder().file(QStringLiteral("ConectorRecever")));
+    const QString cliente =
+        db().query(QStringLiteral("SELECT CodInterno FROM Clientes ORDER BY CodInterno")).text(QStringLiteral("CodInterno"));
+    ASSERT_FALSE(cliente.isEmpty());
+    db().execute(QStringLiteral("UPDATE Clientes SET ReceverQr = 'QR5' WHERE CodInterno = ?"), {cliente});
+    QString codigo = documento(cliente);
+    AnotaTarjetaTratada(t.app(), codigo);
+    resultado(codigo, "OK");
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &d) { d.accept(); });
+    revisa();
+    const QDir entrada(t.folder().file(QStringLiteral("ConectorRecever/INPUT")));
+    ASSERT_EQ(entrada.entryList(QDir::Files).size(), 1);
+    QFile recibo(entrada.filePath(entrada.entryList(QDir::Files).first()));
+    ASSERT_TRUE(recibo.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(recibo.readAll().contains("\"qr\":\"QR5\""));
 }
 
 TEST_P(ControlTarjetaAutoTest, ARefusalOrACancellationKeepsTheIssuedDocumentAndTellsTheOperator)
@@ -208,6 +228,23 @@ TEST_P(ControlTarjetaAutoTest, AnIssuedDocumentIsNeverTakenOutByTheLetterOfItsCo
         EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.contains(QStringLiteral("anúlelo desde Documentos")));
     }
     EXPECT_EQ(filas("SELECT * FROM Aparcados"), 0);
+}
+
+TEST_P(ControlTarjetaAutoTest, ACancellationOfADocumentNoLongerStoredIsToldAsNotRecoverable)
+{
+    // Never stored, given unpadded as a file name may carry it.
+    const QString codigo = QStringLiteral("XT777");
+    QString anotado = codigo;
+    AnotaTarjetaTratada(t.app(), anotado);
+    const QString nombre = resultado(codigo, "KO");
+    revisa();
+    EXPECT_FALSE(enResultados(nombre));
+    EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+              QStringLiteral(" El documento XT0000000000777 ha sido cancelado por el PINPAD , pero no se puede recuperar"));
+    EXPECT_TRUE(monitor->Timer2->isActive());
+    EXPECT_EQ(filas("SELECT * FROM Aparcados"), 0);
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), nullptr);
+    monitor->Timer2_Timer();
 }
 
 TEST_P(ControlTarjetaAutoTest, ABlankResultIsLoggedAndDeleted)
