@@ -6,6 +6,7 @@
 #include "printing/ticket_estrecho.h"
 
 #include "printing/bloques_recibo.h"
+#include "printing/cajon_dinero.h"
 #include "printing/cliente_impreso.h"
 #include "printing/comandos_impresora.h"
 #include "printing/definicion_ticket.h"
@@ -109,6 +110,13 @@ struct ReciboOpos final : BloquesRecibo {
 
 void ReciboOpos::cabecera()
 {
+    // The drawer of a sale the cash machine does not take in cash.
+    if (o.cajonAutomatico && !esPreticket) {
+        const QString &forma = o.formaPagoActual;
+        if (forma != u"XXX" && forma != u"COS" && forma != u"CON")
+            AbreCajonDinero(app);
+    }
+
     // Logo and header texts.
     if (app.state<AjustesImpresion>().ImprimeLogo)
         el(8, 1, kOposCentrado, QStringLiteral("-"));

@@ -6,6 +6,9 @@
 #include "printing/definicion_ticket.h"
 #include "state/documento_impreso.h"
 #include "printing/fichero_opos.h"
+#include "printing/cajon_dinero.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/estado_cajon.h"
 
 #include "core/mensajes.h"
 #include "state/lineas_impresion.h"
@@ -112,6 +115,30 @@ TEST_F(TicketOpos, ElErrorDeLaImpresoraSeAvisaYElDocumentoSeImprime)
     // prices without VAT: the breakdown first, then the total
     EXPECT_LT(job.indexOf("Base"), job.indexOf("Total"));
     EXPECT_TRUE(job.endsWith("99#1#centrado#CORTE\r\n"));
+}
+
+// With the cash machine taking the cash, the receipt opens the drawer for
+// the other methods only, and never for a pre-ticket.
+TEST_F(TicketOpos, ConCajonAutomaticoElReciboAbreElCajonSoloSinEfectivo)
+{
+    struct Caso {
+        const char *forma;
+        bool cajonAuto, preticket, abre;
+    };
+    const Caso casos[] = {
+        {"TAR", true, false, true},  {"CON", true, false, false}, {"COS", true, false, false},
+        {"XXX", true, false, false}, {"TAR", true, true, false},  {"TAR", false, false, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.forma) + (c.cajonAuto ? " auto" : "") + (c.preticket ? " preticket" : ""));
+        int aperturas = 0;
+        t->state<AjustesDispositivos>().PuertoCajon = QStringLiteral("OPOS");
+        t->state<DispositivosCajon>().AbreCajonOpos = [&](App &) { return ++aperturas > 0; };
+        t->state<EstadoCajon>().ConCajonAuto = c.cajonAuto;
+        t->state<DocumentoImpreso>().FormaPagoActual = QString::fromLatin1(c.forma);
+        ASSERT_TRUE(ImprimeTicketOpos(t.app(), true, c.preticket, QStringLiteral("OPOS1")));
+        EXPECT_EQ(aperturas, c.abre ? 1 : 0);
+    }
 }
 
 TEST_F(TicketOpos, UnaCarpetaDeTrabajosQueNoExisteFallaSinDejarMedioTrabajo)
