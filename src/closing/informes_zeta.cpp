@@ -409,13 +409,20 @@ private:
         }
         for (const VentasFormaPago &p : sinOrden)
             linea(p.Descripcion, p.Ventas);
-        if (!m_f.X.Prepagos.isEmpty()) {
-            titulo(QStringLiteral("Prepagos de reservas"));
-            for (const PrepagosFormaPago &p : m_f.X.Prepagos) {
-                celdas({guion(p.Descripcion + QStringLiteral(" cobrado")), M(p.Cobrado)});
-                if (p.Devuelto != 0)
-                    celdas({guion(p.Descripcion + QStringLiteral(" devuelto")), M(p.Devuelto)});
-            }
+        prepagos();
+    }
+
+    // The reservations' prepayments under the sales by method, collected
+    // and given back, each method on its own.
+    void prepagos()
+    {
+        if (m_f.X.Prepagos.isEmpty())
+            return;
+        titulo(QStringLiteral("Prepagos de reservas"));
+        for (const PrepagosFormaPago &p : m_f.X.Prepagos) {
+            celdas({guion(p.Descripcion + QStringLiteral(" cobrado")), M(p.Cobrado)});
+            if (p.Devuelto != 0)
+                celdas({guion(p.Descripcion + QStringLiteral(" devuelto")), M(p.Devuelto)});
         }
     }
 
@@ -455,14 +462,7 @@ private:
                 if (c.Codigo == k.Codigo)
                     celdas({k.Descripcion, n, M(c.Importe)});
         }
-        if (!f.X.Prepagos.isEmpty()) {
-            titulo(QStringLiteral("Prepagos de reservas"));
-            for (const PrepagosFormaPago &p : f.X.Prepagos) {
-                celdas({guion(p.Descripcion + QStringLiteral(" cobrado")), M(p.Cobrado)});
-                if (p.Devuelto != 0)
-                    celdas({guion(p.Descripcion + QStringLiteral(" devuelto")), M(p.Devuelto)});
-            }
-        }
+        prepagos();
     }
 
     void formasPago()
@@ -498,14 +498,7 @@ private:
                     celdas({guion(k.Descripcion), M(k.Importe)});
             }
         // Prepayments count on the day they are taken, by their method.
-        if (!m_f.X.Prepagos.isEmpty()) {
-            titulo(QStringLiteral("Prepagos de reservas"));
-            for (const PrepagosFormaPago &p : m_f.X.Prepagos) {
-                celdas({guion(p.Descripcion + QStringLiteral(" cobrado")), M(p.Cobrado)});
-                if (p.Devuelto != 0)
-                    celdas({guion(p.Descripcion + QStringLiteral(" devuelto")), M(p.Devuelto)});
-            }
-        }
+        prepagos();
     }
 
     // The stored report opens the sales by method with the documents of
