@@ -195,6 +195,7 @@ FrmControlClientes::FrmControlClientes(App &app, QWidget *parent)
     connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmControlClientes::CobrarAlbaranes);
     connect(Command1, &QAbstractButton::clicked, this, &QDialog::reject);
 
+    ActivaFacturacion();
     cargaClientes();
 }
 
@@ -338,6 +339,7 @@ void FrmControlClientes::SeleccionMultiple()
     SonicClickUltra2->setPalette(p);
     if (!m_multiple)
         desmarcaClientes();
+    ActivaFacturacion();
     Check1->show();
 }
 
@@ -462,6 +464,8 @@ void FrmControlClientes::CargaAlbaranesPendientes()
     Gasoleo = {};
     Command6->hide();
     SonicClickUltra1->hide();
+    // A new listing holds no marks.
+    ActivaFacturacion();
     if (ClienteCodigo.isEmpty())
         return;
     FiltroAlbaranes filtro = FiltroAlbaranes::Todos;
@@ -549,6 +553,18 @@ void FrmControlClientes::MarcaAlbaran(int fila)
     calculaGasoleo();
     // The collect key follows what the marks still owe.
     SonicClickUltra1->setVisible(!marcados(true).isEmpty());
+    ActivaFacturacion();
+}
+
+// The invoicing keys work on the marked notes: off while none is marked.
+// Several customers' invoicing works on the marked customers, so it keeps
+// its key.
+void FrmControlClientes::ActivaFacturacion()
+{
+    const bool hay = HayAlbaranesMarcados();
+    Command2->setEnabled(hay || m_multiple);
+    CmdFormaPago1->setEnabled(hay);
+    Command5->setEnabled(hay);
 }
 
 void FrmControlClientes::calculaGasoleo(bool forzado)
@@ -740,6 +756,7 @@ void FrmControlClientes::CobrarAlbaranes()
     }
     CargaDocumentosCliente();
     SonicClickUltra1->hide();
+    ActivaFacturacion();
     Label6->clear();
 }
 

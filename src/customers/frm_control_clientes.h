@@ -89,6 +89,7 @@ public:
     void VisualizaAlbaranes();
     // Switches the several-customers mode on or off (off clears the marks).
     void SeleccionMultiple();
+    void ActivaFacturacion();
     bool ModoMultiple() const { return m_multiple; }
     // Whether the customer of grid row `fila` is marked for invoicing.
     bool ClienteMarcado(int fila) const;

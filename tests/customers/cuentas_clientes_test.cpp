@@ -21,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -292,6 +293,27 @@ TEST_P(CuentasClientesTest, TheScreenCollectsTheMarkedUnpaidNotes)
     cuentas.EligeCliente(0);
     ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 3);
     EXPECT_EQ(cuentas.MshAlbaran->item(1, FrmControlClientes::kColPagado)->text(), QStringLiteral("SI"));
+    // The invoicing keys (Grabar, payment method, Visualiza) work only
+    // while a note is marked.
+    const auto teclas = [&cuentas] {
+        return QString::number(cuentas.Command2->isEnabled()) + QString::number(cuentas.CmdFormaPago1->isEnabled())
+             + QString::number(cuentas.Command5->isEnabled());
+    };
+    EXPECT_EQ(teclas(), QStringLiteral("000"));
+    cuentas.MarcaAlbaran(1);
+    EXPECT_EQ(teclas(), QStringLiteral("111"));
+    cuentas.Option1[3]->click();  // a filter lists again, unmarked
+    EXPECT_EQ(teclas(), QStringLiteral("000"));
+    cuentas.Option1[0]->click();
+    ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 3);
+    // Several customers are invoiced by their marks: the key follows the mode.
+    cuentas.SonicClickUltra2->click();
+    EXPECT_EQ(teclas(), QStringLiteral("100"));
+    cuentas.SonicClickUltra2->click();
+    EXPECT_EQ(teclas(), QStringLiteral("000"));
+    cuentas.MarcaAlbaran(1);
+    cuentas.MarcaAlbaran(1);
+    EXPECT_EQ(teclas(), QStringLiteral("000"));
     cuentas.MarcaAlbaran(1);
     EXPECT_FALSE(cuentas.SonicClickUltra1->isVisibleTo(&cuentas));  // only a paid note marked
     for (int f : {0, 2})
@@ -325,11 +347,9 @@ TEST_P(CuentasClientesTest, TheScreenCollectsTheMarkedUnpaidNotes)
     EXPECT_EQ(cuentas.MshAlbaran->item(2, FrmControlClientes::kColPagado)->text(), QStringLiteral("NO"));
     EXPECT_FALSE(cuentas.HayAlbaranesMarcados());
     EXPECT_FALSE(cuentas.SonicClickUltra1->isVisibleTo(&cuentas));
-    // Nothing marked: the invoice key says so and stores nothing.
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
-        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("No hay albaranes seleccionados"));
-        d.accept();
-    });
+    // Nothing marked after the collection: the invoice key is off and a
+    // press stores nothing.
+    EXPECT_EQ(teclas(), QStringLiteral("000"));
     cuentas.Command2->click();
     EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM VentasSinZeta WHERE Tipo = 'F'")), 0);
 }

@@ -94,8 +94,10 @@ TEST_P(RecorridoDia, CustomersBuyOnCreditAndAreInvoiced)
                  const QRect celda = cuentas.Clientes->visualItemRect(cuentas.Clientes->item(fila, 2));
                  QTest::mouseClick(cuentas.Clientes->viewport(), Qt::LeftButton, {}, celda.center());
                  ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 2);
+                 EXPECT_FALSE(cuentas.Command2->isEnabled());  // nothing marked yet
                  pulsa(cuentas.command4);
                  EXPECT_TRUE(cuentas.HayAlbaranesMarcados());
+                 EXPECT_TRUE(cuentas.Command2->isEnabled());
                  esperaMensaje(QStringLiteral("¿ Desea realizar la factura de los 2 Albaran seleccionados?"));
                  esperaMensaje(QStringLiteral("¿Desea imprimir la Factura?"), QStringLiteral("Command2"));
                  pulsa(cuentas.Command2);
