@@ -23,6 +23,7 @@
 
 #include "core/base_principal.h"
 #include "printing/cola_impresion.h"
+#include "printing/consultas_documento_impreso.h"
 #include "printing/documento_guardado.h"
 #include "printing/visor_totales.h"
 #include "core/app.h"
@@ -709,12 +710,7 @@ bool variasEntradas(App &app)
 {
     if (!app.state<AjustesImpresion>().ImprimeEntradas)
         return false;
-    const auto &lineas = app.state<EstadoVenta>().LineasTicket;
-    double entradas = 0;
-    for (qsizetype i = 1; i < lineas.size(); ++i)
-        if (lineas.at(i).TipoArticulo == u"G")
-            entradas += lineas.at(i).Cantidad;
-    return entradas > 1;
+    return CuentaEntradas(app.state<EstadoVenta>().LineasTicket) > 1;
 }
 
 } // namespace

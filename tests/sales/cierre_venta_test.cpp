@@ -7,6 +7,7 @@
 #include "platform/print_output.h"
 #include "printing/impresoras_sistema.h"
 #include "printing/spool_impresora.h"
+#include "printing/consultas_documento_impreso.h"
 
 #include "fiscal/encriptado.h"
 #include "fiscal/importe_letras_peru.h"
@@ -2092,6 +2093,34 @@ TEST_P(CierreVentaScreen, QuickCashHandsOverToThePaymentScreenWhatOnlyItSettles)
     }
     screen->FpContado->click();
     EXPECT_EQ(documentos().recordCount(), 1);
+}
+
+// The quick keys hand a sale of more than one event ticket to the payment
+// screen; the tickets are counted line by line, each step rounded to a
+// whole ticket (halves to even).
+TEST(CuentaEntradas, CountsWholeTicketsLineByLine)
+{
+    const struct {
+        QList<std::pair<const char *, double>> lineas;  // kind, quantity
+        int entradas;
+    } casos[] = {
+        {{}, 0},
+        {{{"G", 2}, {"G", 3}}, 5},
+        {{{"G", 0.5}, {"G", 0.5}}, 0},
+        {{{"G", 1.5}}, 2},
+        {{{"G", 1.4}, {"G", 0.4}}, 1},
+        {{{"G", 2}, {"A", 4}, {"D", 1}}, 2},
+    };
+    for (const auto &c : casos) {
+        QList<LineaTicket> lineas{LineaTicket{}};
+        for (const auto &[tipo, cantidad] : c.lineas) {
+            LineaTicket l;
+            l.TipoArticulo = QString::fromLatin1(tipo);
+            l.Cantidad = cantidad;
+            lineas << l;
+        }
+        EXPECT_EQ(CuentaEntradas(lineas), c.entradas) << lineas.size();
+    }
 }
 
 // Cash handed back through the cash machine for a card charged above the
