@@ -283,9 +283,7 @@ qlonglong TomaNumeroZeta(App &app, const QString &caja)
 void GrabaCuadreCajaZeta(App &app, const ConteoDinero &conteo, const QString &caja, Centimos teorico, Centimos contado,
                          qlonglong numero)
 {
-    QVariantList valores;
-    for (const MonedaConteo &m : conteo)
-        valores << m.Cantidad;
+    QVariantList valores = ColumnasConteoCuadre(app, conteo);
     valores << true << caja << DeCentimos(teorico) << DeCentimos(contado) << numero << app.clock().today()
             << QTime(app.clock().time().hour(), app.clock().time().minute());
     BasePrincipal(app).session().execute(
