@@ -597,7 +597,7 @@ void FrmBuscar::accept()
     }
     m_app.state<EstadoPantallaVentas>().TxtCodigo = codigo;
     rellenaResultados(codigo);
-    RecargarStock = true;
+    StockDeNuevo();
     m_elegido = codigo;
     if (EstamosBuscarArticulos)
         ProcesaArticuloElegido();
@@ -643,6 +643,14 @@ void FrmBuscar::ProcesaArticuloElegido()
         if (!acciones.AbreFastFood(m_app, this, r.CodigoBuscado, tarifa, basico))
             m_elegido.reset();
     }
+    StockDeNuevo();
+}
+
+void FrmBuscar::StockDeNuevo()
+{
+    // The stock in memory goes back to what was read, so that the next
+    // pop-up takes the open period's sales off it once, not twice.
+    RestauraStockCargado(m_app);
     RecargarStock = true;
 }
 

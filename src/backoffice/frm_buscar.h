@@ -174,6 +174,8 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
+    // A choice was processed: the next stock pop-up reads the stock anew.
+    void StockDeNuevo();
     ArticuloBuscado deMemoria(const ArticuloEnMemoria &a, const QHash<QString, QString> &familias,
                               const QHash<QString, double> &existencias) const;
     QHash<QString, double> existencias();

@@ -436,6 +436,41 @@ TEST_P(FrmBuscarScreen, AShopKeepsOneSearchForEveryCaller)
     EXPECT_TRUE(t.dialogs().pending().isEmpty());
 }
 
+// The shop's kept search shows the stock less the open period's sales, and
+// after a choice still takes those sales off once: the next pop-up starts
+// again from the stock read.
+TEST_P(FrmBuscarScreen, AShopsKeptSearchTakesTheOpenSalesOffTheStockOnceAfterAChoice)
+{
+    db().execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, Linea, CodigoArticulo, Cantidad, Z) "
+                                "VALUES ('TA0000000000001', 1, '03', 2, 0)"));
+    t->state<ParametrosPantallaVentas>().EsTienda = true;
+    RecargaArticulos(t.app());
+    const auto stockDelCafe = [](FrmBuscar &b) {
+        for (int i = 0; i < b.Buscar->rowCount(); ++i) {
+            if (b.CodigoFila(i) != u"03")
+                continue;
+            const QRect fila = b.Buscar->visualItemRect(b.Buscar->item(i, FrmBuscar::ColDescripcion));
+            QTest::mousePress(b.Buscar->viewport(), Qt::LeftButton, {}, fila.center());
+            const QString texto = b.MSHFlexGrid1->text();
+            QTest::mouseRelease(b.Buscar->viewport(), Qt::LeftButton, {}, fila.center());
+            return texto;
+        }
+        return QString();
+    };
+    QWidget padre;
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        t.dialogs().expect(QStringLiteral("FrmBuscar"), [&](QDialog &d) {
+            auto &b = static_cast<FrmBuscar &>(d);
+            EXPECT_TRUE(stockDelCafe(b).startsWith(QStringLiteral("Stock Café\n7"))) << stockDelCafe(b).toStdString();
+            b.seleccionaArticulo(QStringLiteral("02"));
+            b.accept();
+        });
+        MuestraBuscar(t.app(), &padre, [](FrmBuscar &b) { b.EstamosBuscarArticulos = true; });
+        t.dialogs().verifyAllShown();
+    }
+}
+
 TPV_ENGINE_TEST_SUITE(FrmBuscarScreen);
 
 } // namespace
