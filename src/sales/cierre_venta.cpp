@@ -22,6 +22,7 @@
 #include "state/cobro_parcial.h"
 
 #include "core/base_principal.h"
+#include "core/prueba_automatica.h"
 #include "printing/cola_impresion.h"
 #include "printing/consultas_documento_impreso.h"
 #include "printing/documento_guardado.h"
@@ -762,12 +763,16 @@ FinCierre CobraContado(App &app)
 AlbaranConFecha CobraConFecha(App &app, qint64 npre, const QDateTime &momento)
 {
     AlbaranConFecha r;
+    // A budget already served is refused; any other failure also stops the
+    // automatic test run.
     const auto paso = IntentaPaso(app, QStringLiteral("Error pago albaranes "), [&] {
-        try {
-            r.codigo = SirvePresupuesto(app, npre, ClaseDocumento::Albaran, momento, QStringLiteral("CRE")).grabado.codigo;
-        } catch (const DocumentoYaServido &e) {
-            r.rechazo = e.mensaje();
-        }
+        ParaPruebaSiFalla(app, [&] {
+            try {
+                r.codigo = SirvePresupuesto(app, npre, ClaseDocumento::Albaran, momento, QStringLiteral("CRE")).grabado.codigo;
+            } catch (const DocumentoYaServido &e) {
+                r.rechazo = e.mensaje();
+            }
+        });
     });
     if (!paso) {
         r.codigo.clear();
