@@ -119,11 +119,15 @@ void FrmCobrar::SeleccionaFormaCobro()
         SeleccionaTipoPorLetra(QStringLiteral("A"));
     } else if (forma.Codigo == u"TJE") {
         // Paying with a prepaid card needs the card read first.
-        if (sinCliente(venta.ClienteActual))
+        if (sinCliente(venta.ClienteActual)) {
             Aviso(m_app, QStringLiteral("Es necesario pasar la tarjeta antes de pulsar ") + CRFrmCobrar
                              + QStringLiteral(" TARJETA PREPAGO"));
-        else
+        } else {
+            // The card is read: its balance pays, and the pay key stays.
             fpBtn1_Click();
+            Tipo->setVisible(tipoVisible);
+            return;
+        }
     } else {
         cobro.CierraComoAlbaran = false;
         if (forma.Codigo == u"CON" && m_app.state<ParametrosCobro>().CobrarCalculadora) {

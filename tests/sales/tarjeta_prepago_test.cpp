@@ -169,6 +169,33 @@ TEST_P(TarjetaPrepagoScreen, TheBalancePaysWhatItCoversAndTheRestIsPaidInCash)
     }
 }
 
+// The prepaid-card method chosen with the card read pays from its balance
+// and leaves the pay key to close the sale.
+TEST_P(TarjetaPrepagoScreen, ThePrepaidMethodWithTheCardReadPaysAndKeepsThePayKey)
+{
+    cliente(DeCentimos(total + 1000));
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        eligePepa(cobrar);
+        int fila = 0;
+        for (int i = 0; i < cobrar.sesion().Formas().size(); ++i)
+            if (cobrar.sesion().Formas().at(i).Codigo == u"TJE")
+                fila = i + 1;
+        ASSERT_GT(fila, 0);
+        si();
+        cobrar.SeleccionaFila(fila);
+        EXPECT_EQ(cobrar.sesion().TotalCentimos(), 0);
+        ASSERT_TRUE(cobrar.CmdCobrar->isVisible());
+        cobrar.CmdCobrar->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    db::Recordset v = venta();
+    ASSERT_EQ(v.recordCount(), 1);
+    EXPECT_EQ(lineaTarjeta(v.text(QStringLiteral("Documento"))), -total);
+    EXPECT_EQ(saldo(), 1000);
+}
+
 TEST_P(TarjetaPrepagoScreen, WithoutACustomerOrABalanceTheKeyOnlyTellsSo)
 {
     cliente(0);
