@@ -22,6 +22,7 @@
 #include "startup/formas_pago_iva.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "core/venta_abierta.h"
 #include "dos_articulos.h"
 #include "espera_aviso.h"
@@ -117,6 +118,7 @@ protected:
     LineaTicket conBonoDeLaPrimeraLinea(double unidades)
     {
         t->state<ParametrosCobro>().UsoBonos = true;
+        t->state<ParametrosPantallaVentas>().UsarOfertas = true;
         cliente(0);
         const LineaTicket primera = t->state<EstadoVenta>().LineasTicket.at(1);
         Bono b;
@@ -327,6 +329,26 @@ TEST_P(TarjetaPrepagoScreen, TheCustomersVoucherPaysTheLineItCovers)
     EXPECT_EQ(l.text(QStringLiteral("Descripcion")), QStringLiteral(".Bono ") + primera.Descripcion);
     EXPECT_EQ(l.number(QStringLiteral("Numerico")), 0);
     EXPECT_EQ(ExisteBono(t.app(), QStringLiteral("TP1")).first().Numero, primera.Cantidad);
+}
+
+// Vouchers go with the offers switch: with offers off the customer key
+// attaches the customer and no voucher takes a line.
+TEST_P(TarjetaPrepagoScreen, WithOffersOffTheCustomerKeyAppliesNoVoucher)
+{
+    conBonoDeLaPrimeraLinea(5);
+    t->state<ParametrosPantallaVentas>().UsarOfertas = false;
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        eligePepa(cobrar);
+        EXPECT_EQ(cobrar.sesion().TotalCentimos(), total);
+        cobrar.CmdCobrar->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    db::Recordset v = venta();
+    ASSERT_EQ(v.recordCount(), 1);
+    EXPECT_EQ(ACentimos(v.number(QStringLiteral("Importe"))), total);
+    EXPECT_EQ(ExisteBono(t.app(), QStringLiteral("TP1")).first().Numero, 0);
 }
 
 // A voucher another till spends while the payment is open makes the sale
