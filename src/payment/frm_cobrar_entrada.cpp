@@ -237,9 +237,21 @@ void FrmCobrar::Label1_Click()
         return;
     }
     PonImporteEntregado(ACentimos(*valor));
+    const QString &forma = m_app.state<EstadoCobro>().FormaPagoActual;
     // The cash machine gives the change: no tip is taken from it here.
-    if (m_app.state<EstadoCobro>().FormaPagoActual == u"CON" && m_app.state<EstadoCajon>().ConCajonAuto)
+    if (forma == u"CON" && m_app.state<EstadoCajon>().ConCajonAuto)
         SonicClickUltra1->hide();
+    // A card charged through the terminal takes what is typed above the
+    // amount to pay as its tip at once; typing no more than the amount
+    // hides the pay key until the method is chosen again.
+    if (forma == u"TAR" && m_app.state<EstadoTarjeta>().ConPagoTarjetas) {
+        if (m_sesion.PropinaVisible() && !m_sesion.FaltaDinero()) {
+            SonicClickUltra1_Click();
+            CmdCobrar->show();
+        } else {
+            CmdCobrar->hide();
+        }
+    }
 }
 
 void FrmCobrar::Option1_Click()
