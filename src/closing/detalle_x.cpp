@@ -93,7 +93,7 @@ QStringList LineasVentasFormasPago(App &app, const QString &caja, const QString 
         ModeloX m;
         m.CajaElegida = caja;
         m.NombreCaja = nombre;
-        CalculaVentasFormasPago(app, m);
+        CalculaVentasFormasPago(app, m, true);
         return LineasVentasCaja(m);
     }
     QStringList l;

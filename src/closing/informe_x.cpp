@@ -20,6 +20,7 @@
 #include "state/parametros_moneda.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <optional>
 
@@ -316,9 +317,23 @@ void CalculaTotalesCaja(App &app, ModeloX &m)
     m.TotalesContado = entradas - salidas + m.VentasContado;
 }
 
-void CalculaVentasFormasPago(App &app, ModeloX &m)
+void CalculaVentasFormasPago(App &app, ModeloX &m, bool todasLasFormas)
 {
-    m.FormasPago = formasPagoContadas(app);
+    QSet<QString> sinVentas;
+    if (todasLasFormas) {
+        m.FormasPago.clear();
+        db::Recordset f = BasePrincipal(app).execute(
+            TPV_SQL("SELECT descripcion, Codigo, TipoImpresion FROM FormasPago ORDER BY orden,descripcion"));
+        for (f.moveFirst(); !f.eof(); f.moveNext()) {
+            const QString codigo = f.text(QStringLiteral("Codigo"));
+            m.FormasPago.append({codigo, f.text(QStringLiteral("descripcion")), 0, 0});
+            const QString tipo = f.text(QStringLiteral("TipoImpresion")).trimmed();
+            if (tipo.isEmpty() || tipo == u"N")
+                sinVentas.insert(codigo);
+        }
+    } else {
+        m.FormasPago = formasPagoContadas(app);
+    }
     // Each document's part in whole cents, so that no sum drifts.
     QHash<QString, Centimos> ventas;
     QHash<QString, Centimos> propinas;
@@ -334,7 +349,7 @@ void CalculaVentasFormasPago(App &app, ModeloX &m)
     for (b.moveFirst(); !b.eof(); b.moveNext())
         propinas[b.text(QStringLiteral("FormaPago"))] += ACentimos(b.number(QStringLiteral("importe")));
     for (VentasFormaPago &f : m.FormasPago) {
-        f.Ventas = ventas.value(f.Codigo);
+        f.Ventas = sinVentas.contains(f.Codigo) ? 0 : ventas.value(f.Codigo);
         f.Propinas = propinas.value(f.Codigo);
     }
 }

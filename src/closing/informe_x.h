@@ -182,7 +182,10 @@ void CalculaSaldosPendientes(App &app, ModeloX &m);
 void CalculaVentasOperadores(App &app, ModeloX &m);
 void CalculaVentasOperadores(App &app, ModeloX &m, const LecturaVentasOperadores &leidas);
 void CalculaTotalesCaja(App &app, ModeloX &m);
-void CalculaVentasFormasPago(App &app, ModeloX &m);
+// With `todasLasFormas` every payment method is listed, as the Z's sales
+// detail lists them: one whose print type is "N" or empty with its tips and
+// no sales.
+void CalculaVentasFormasPago(App &app, ModeloX &m, bool todasLasFormas = false);
 void CalculaBotesOperador(App &app, ModeloX &m);
 void CalculaPrepagosCaja(App &app, ModeloX &m);
 void CargaLugaresServicios(App &app, ModeloX &m);

@@ -628,9 +628,12 @@ void FrmCobrar::CmdClientes_Click()
                 quitaCliente();
         } else {
             muestraCliente();
-            if (m_app.state<ParametrosPantallaVentas>().UsarOfertas)
+            // The customer's offers and vouchers both go with the offers
+            // switch: with offers off no voucher takes a line either.
+            if (m_app.state<ParametrosPantallaVentas>().UsarOfertas) {
                 m_clienteConOferta = TieneListaOfertas(m_app, venta.ClienteActual);
-            AplicaBonosCliente();
+                AplicaBonosCliente();
+            }
             if (BuscaClienteCobro(m_app, venta.ClienteActual).RecargoEquivalencia)
                 AvisoTemporal(m_app, QStringLiteral("Este cliente tiene recargo de equivalencia."));
         }

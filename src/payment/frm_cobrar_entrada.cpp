@@ -119,11 +119,15 @@ void FrmCobrar::SeleccionaFormaCobro()
         SeleccionaTipoPorLetra(QStringLiteral("A"));
     } else if (forma.Codigo == u"TJE") {
         // Paying with a prepaid card needs the card read first.
-        if (sinCliente(venta.ClienteActual))
+        if (sinCliente(venta.ClienteActual)) {
             Aviso(m_app, QStringLiteral("Es necesario pasar la tarjeta antes de pulsar ") + CRFrmCobrar
                              + QStringLiteral(" TARJETA PREPAGO"));
-        else
+        } else {
+            // The card is read: its balance pays, and the pay key stays.
             fpBtn1_Click();
+            Tipo->setVisible(tipoVisible);
+            return;
+        }
     } else {
         cobro.CierraComoAlbaran = false;
         if (forma.Codigo == u"CON" && m_app.state<ParametrosCobro>().CobrarCalculadora) {
@@ -233,9 +237,21 @@ void FrmCobrar::Label1_Click()
         return;
     }
     PonImporteEntregado(ACentimos(*valor));
+    const QString &forma = m_app.state<EstadoCobro>().FormaPagoActual;
     // The cash machine gives the change: no tip is taken from it here.
-    if (m_app.state<EstadoCobro>().FormaPagoActual == u"CON" && m_app.state<EstadoCajon>().ConCajonAuto)
+    if (forma == u"CON" && m_app.state<EstadoCajon>().ConCajonAuto)
         SonicClickUltra1->hide();
+    // A card charged through the terminal takes what is typed above the
+    // amount to pay as its tip at once; typing no more than the amount
+    // hides the pay key until the method is chosen again.
+    if (forma == u"TAR" && m_app.state<EstadoTarjeta>().ConPagoTarjetas) {
+        if (m_sesion.PropinaVisible() && !m_sesion.FaltaDinero()) {
+            SonicClickUltra1_Click();
+            CmdCobrar->show();
+        } else {
+            CmdCobrar->hide();
+        }
+    }
 }
 
 void FrmCobrar::Option1_Click()

@@ -328,11 +328,12 @@ bool ImprimirTicketEstrecho(App &app, const Documento &d, const OpcionesTicketEs
         AbreCajonDinero(app);
     const QString puerto = o.impresora.trimmed().isEmpty() ? app.state<AjustesImpresoras>().PuertoTicket : o.impresora;
     return ImprimeEstiloEnPuerto(app, puerto, DisenoTicketEstrecho(app, d, o), [&](PuertoImpresora &salida) {
-        // The stored logo of the document's kind heads the receipt.
-        if (app.state<AjustesImpresion>().ImprimeLogo) {
-            salida.escribe(escpos::printModeText(1));
+        // The 40 columns are laid out for the printer's small font, chosen
+        // before anything else; the stored logo of the document's kind then
+        // heads the receipt.
+        salida.escribe(escpos::printModeText(1));
+        if (app.state<AjustesImpresion>().ImprimeLogo)
             ImprimeLogoPuerto(app, salida, LetraClaseDocumento(d.clase));
-        }
     });
 }
 

@@ -16,6 +16,7 @@
 #include "printing/cajon_dinero.h"
 #include "platform/db_error.h"
 #include "printing/documento_guardado.h"
+#include "printing/documento_texto.h"
 #include "state/documento_impreso.h"
 #include "state/parametros_documentos.h"
 #include "sales/cierre_venta.h"
@@ -154,6 +155,15 @@ void salidaDocumentoCobro(App &app, bool imprime)
     if (impresora.trimmed().isEmpty()) {
         // A till without a printer for this type prints nothing.
         EscribeLog(app, QStringLiteral("Sin impresora para el documento ") + tipo);
+        return;
+    }
+    // The slip printer takes the document once, whatever the copy counts,
+    // and opens the drawer itself; with printing off only the drawer opens.
+    if (UsaDocumentoTexto(app, tipo, impresora)) {
+        if (imprime)
+            imprimeCopiasSalidaCobro(app, tipo, 1);
+        else if (tipo == u"A" ? cobro.FormaPagoActual != u"COS" : !cajonAuto)
+            AbreCajonDinero(app);
         return;
     }
     if (EsPuertoImpresora(impresora)) {

@@ -858,12 +858,22 @@ TEST_P(CierresScreen, TheZTakesTheCountedCashFromTheMachine)
 TEST_P(CierresScreen, TheBalanceOpensItsDetailList)
 {
     periodo();
+    // A tip taken with a method that counts in no sales figure.
+    exec("INSERT INTO bote (NCaja, Z, FormaPago, Importe, Responsable) VALUES ('1', 0, 'INV', 1, 'LUIS')");
     FrmZeta z(t.app());
     z.show();
     EXPECT_FALSE(z.Frame1->isVisible());
     z.TotalVentas_Click(2);
     ASSERT_TRUE(z.Frame1->isVisible());
     EXPECT_EQ(z.List2->item(0)->text(), QStringLiteral("          TPV1"));
+    // Every method is listed: that one with no sales and its tip, which
+    // the total line counts.
+    QStringList detalle;
+    for (int i = 0; i < z.List2->count(); ++i)
+        detalle << z.List2->item(i)->text();
+    EXPECT_TRUE(detalle.contains(QStringLiteral("INVITACION               0,00     1,00"))) << detalle.join(u'|').toStdString();
+    EXPECT_TRUE(detalle.last().startsWith(QStringLiteral("TOTAL"))) << detalle.join(u'|').toStdString();
+    EXPECT_TRUE(detalle.last().endsWith(QStringLiteral("     4,50"))) << detalle.join(u'|').toStdString();
     z.Command3->click();
     EXPECT_FALSE(z.Frame1->isVisible());
     z.TotalVentas_Click(3);

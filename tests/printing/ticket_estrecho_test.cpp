@@ -267,8 +267,9 @@ TEST_P(TicketEstrechoTest, AStoredTicketReadBackPrintsTheNarrowReceipt)
     EXPECT_TRUE(impreso().contains("20,07"));
 }
 
-// With the logo setting on, the receipt port gets the stored logo of the
-// document's kind first, as the full-width receipt does.
+// The receipt port gets the small font chosen first, for the 40 columns,
+// and with the logo setting on the stored logo of the document's kind
+// after it, as the full-width receipt does.
 TEST_P(TicketEstrechoTest, TheNarrowReceiptStartsWithTheStoredLogo)
 {
     auto &imp = t->state<AjustesImpresion>();
@@ -278,8 +279,9 @@ TEST_P(TicketEstrechoTest, TheNarrowReceiptStartsWithTheStoredLogo)
         imp.ImprimeLogo = conLogo;
         QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
         ASSERT_TRUE(ImprimirTicketEstrecho(t.app(), documento(), OpcionesTicketEstrecho{}));
-        const QByteArray logo = QByteArray("\x1b!\x01") + escpos::Builder().storedLogo(2).data();
-        EXPECT_EQ(impreso().startsWith(escpos::jobStart() + logo), conLogo);
+        const QByteArray fuente = escpos::jobStart() + QByteArray("\x1b!\x01");
+        EXPECT_TRUE(impreso().startsWith(fuente)) << impreso().left(40).toHex(' ').constData();
+        EXPECT_EQ(impreso().startsWith(fuente + escpos::Builder().storedLogo(2).data()), conLogo);
         EXPECT_TRUE(impreso().contains("Gracias por su visita"));
     }
 }

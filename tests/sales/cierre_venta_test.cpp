@@ -2724,6 +2724,38 @@ TEST_P(CobroClientesScreen, TheOrderKeyUsesTheUnlistedOrderMethodAndBooksNoMoney
     EXPECT_TRUE(conexion().query(QStringLiteral("SELECT * FROM Cobros")).isEmpty());
 }
 
+// An invoice on a port that prints invoices on the slip printer: one slip
+// whatever the invoice copy count, and one drawer opening for the cash.
+TEST_P(CobroClientesScreen, ASlipInvoicePrintsOnceAndOpensTheDrawerOnce)
+{
+    clienteAna();
+    const QString cajon = t.folder().file(QStringLiteral("cajon.prn"));
+    t.folder().write(QStringLiteral("cajon.prn"), "");
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT3"),
+                                     cajon);
+    t->state<AjustesDispositivos>().PuertoCajon = QStringLiteral("LPT3");
+    t->state<AjustesImpresoras>().FacturasSlip = true;
+    t->state<AjustesImpresion>().NFacturasEmitir = 2;
+    dosLineas();
+    QFile(impresora).resize(0);
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        cobrar.SeleccionaTipoPorLetra(QStringLiteral("F"));
+        eligeAna();
+        cobrar.CmdCobrar->click();  // no customer yet: the customer key opens instead
+        cobrar.PulsaBillete(1);
+        cobrar.CmdCobrar->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(documentos().text(QStringLiteral("Documento")), QStringLiteral("FA0000000000001"));
+    const QByteArray slip = impreso();
+    EXPECT_EQ(slip.count(escpos::jobStart()), 1) << slip.toStdString();
+    QFile f(cajon);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().count("\x1bp"), 1);
+}
+
 TPV_ENGINE_TEST_SUITE(CierreVentaScreen);
 TPV_ENGINE_TEST_SUITE(CobroClientesScreen);
 

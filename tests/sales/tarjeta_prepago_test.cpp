@@ -22,6 +22,7 @@
 #include "startup/formas_pago_iva.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "core/venta_abierta.h"
 #include "dos_articulos.h"
 #include "espera_aviso.h"
@@ -117,6 +118,7 @@ protected:
     LineaTicket conBonoDeLaPrimeraLinea(double unidades)
     {
         t->state<ParametrosCobro>().UsoBonos = true;
+        t->state<ParametrosPantallaVentas>().UsarOfertas = true;
         cliente(0);
         const LineaTicket primera = t->state<EstadoVenta>().LineasTicket.at(1);
         Bono b;
@@ -167,6 +169,33 @@ TEST_P(TarjetaPrepagoScreen, TheBalancePaysWhatItCoversAndTheRestIsPaidInCash)
         screen->panelArticulos->BtArticulo[0]->click();
         screen->panelArticulos->BtArticulo[1]->click();
     }
+}
+
+// The prepaid-card method chosen with the card read pays from its balance
+// and leaves the pay key to close the sale.
+TEST_P(TarjetaPrepagoScreen, ThePrepaidMethodWithTheCardReadPaysAndKeepsThePayKey)
+{
+    cliente(DeCentimos(total + 1000));
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        eligePepa(cobrar);
+        int fila = 0;
+        for (int i = 0; i < cobrar.sesion().Formas().size(); ++i)
+            if (cobrar.sesion().Formas().at(i).Codigo == u"TJE")
+                fila = i + 1;
+        ASSERT_GT(fila, 0);
+        si();
+        cobrar.SeleccionaFila(fila);
+        EXPECT_EQ(cobrar.sesion().TotalCentimos(), 0);
+        ASSERT_TRUE(cobrar.CmdCobrar->isVisible());
+        cobrar.CmdCobrar->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    db::Recordset v = venta();
+    ASSERT_EQ(v.recordCount(), 1);
+    EXPECT_EQ(lineaTarjeta(v.text(QStringLiteral("Documento"))), -total);
+    EXPECT_EQ(saldo(), 1000);
 }
 
 TEST_P(TarjetaPrepagoScreen, WithoutACustomerOrABalanceTheKeyOnlyTellsSo)
@@ -300,6 +329,26 @@ TEST_P(TarjetaPrepagoScreen, TheCustomersVoucherPaysTheLineItCovers)
     EXPECT_EQ(l.text(QStringLiteral("Descripcion")), QStringLiteral(".Bono ") + primera.Descripcion);
     EXPECT_EQ(l.number(QStringLiteral("Numerico")), 0);
     EXPECT_EQ(ExisteBono(t.app(), QStringLiteral("TP1")).first().Numero, primera.Cantidad);
+}
+
+// Vouchers go with the offers switch: with offers off the customer key
+// attaches the customer and no voucher takes a line.
+TEST_P(TarjetaPrepagoScreen, WithOffersOffTheCustomerKeyAppliesNoVoucher)
+{
+    conBonoDeLaPrimeraLinea(5);
+    t->state<ParametrosPantallaVentas>().UsarOfertas = false;
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        eligePepa(cobrar);
+        EXPECT_EQ(cobrar.sesion().TotalCentimos(), total);
+        cobrar.CmdCobrar->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    db::Recordset v = venta();
+    ASSERT_EQ(v.recordCount(), 1);
+    EXPECT_EQ(ACentimos(v.number(QStringLiteral("Importe"))), total);
+    EXPECT_EQ(ExisteBono(t.app(), QStringLiteral("TP1")).first().Numero, 0);
 }
 
 // A voucher another till spends while the payment is open makes the sale

@@ -18,6 +18,7 @@
 #include "state/ajustes_impresoras.h"
 #include "state/email_documento.h"
 #include "state/estado_cobro.h"
+#include "state/estado_tarjeta.h"
 #include "dos_articulos.h"
 #include "espera_aviso.h"
 #include "state/estado_dispositivos_inicio.h"
@@ -304,6 +305,41 @@ TEST_P(TeclasCobroScreen, AMailStillWaitingIsKeptUnlessTheOperatorCancelsIt)
         responde(false);
         cobrar.BtnEmail->click();
         EXPECT_EQ(t->state<EmailDocumento>().EmailCliente, QStringLiteral("nueva@bar.es"));
+        cobrar.cmdSalir->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+}
+
+// With card payments through the terminal, the amount typed for the card
+// takes what is above the amount to pay as its tip, without a question;
+// typing no more than the amount hides the pay key.
+TEST_P(TeclasCobroScreen, TheAmountTypedForATerminalCardTakesTheTipAtOnce)
+{
+    t->state<EstadoTarjeta>().ConPagoTarjetas = true;
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        int fila = 0;
+        for (int i = 0; i < cobrar.sesion().Formas().size(); ++i)
+            if (cobrar.sesion().Formas().at(i).Codigo == u"TAR")
+                fila = i + 1;
+        ASSERT_GT(fila, 0);
+        cobrar.SeleccionaFila(fila);
+        const Centimos aPagar = cobrar.sesion().TotalCentimos();
+        const struct {
+            Centimos tecleado;
+            bool cobrar;
+        } casos[] = {{aPagar + 150, true}, {aPagar, false}};
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.tecleado);
+            t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &k) {
+                static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(FormateaCentimos(c.tecleado));
+                k.accept();
+            });
+            cobrar.Label1_Click();
+            EXPECT_EQ(cobrar.CmdCobrar->isVisibleTo(&cobrar), c.cobrar);
+            EXPECT_EQ(cobrar.Label3->text(), QStringLiteral("0,00"));
+        }
         cobrar.cmdSalir->click();
     });
     screen->CmdF12->click();
