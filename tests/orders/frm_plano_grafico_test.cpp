@@ -827,6 +827,25 @@ TEST_P(FrmPlanoGraficoScreen, AZoneThatCannotBeReadIsToldAndEndsTheList)
     plano->reject();
 }
 
+// The table list window tells the places it cannot read and still opens
+// with the entry for every place.
+TEST_P(FrmPlanoGraficoScreen, ThePlacesTheTableListCannotReadAreTold)
+{
+    db().execute(QStringLiteral("DROP TABLE LugaresServicios"));
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+        EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Error en Planing. Descripcion ")))
+            << t->state<EstadoDialogos>().TextoMensaje.toStdString();
+        m.accept();
+    });
+    FrmPlaning lista(t.app());
+    lista.show();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(lista.LugarServicio->item(0, 0)->text(), QStringLiteral("Todas Zonas"));
+    const QTableWidgetItem *otro = lista.LugarServicio->item(0, 1);
+    EXPECT_TRUE(!otro || otro->data(Qt::UserRole).toString().isEmpty());
+    lista.reject();
+}
+
 // Each refresh of the plan and of the table list polls the web notices:
 // the oldest unread one for the tills is asked, and a yes marks it read.
 // The plan opens with the sales screen's occupancy caption.
