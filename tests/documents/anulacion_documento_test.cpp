@@ -19,6 +19,7 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_impresoras.h"
+#include "state/estado_cliente_venta.h"
 #include "state/estado_facturacion_certificada.h"
 #include "documents/documentos_fixture.h"
 #include "documents/frm_opciones.h"
@@ -1435,6 +1436,41 @@ TEST_P(AnulacionDocumentoTest, TheSalesCustomerIsStoredOnTheTableOnlyWhenConfirm
     }
 }
 
+// Under certified invoicing a customer whose tax id fails is refused with the
+// important notice, before any confirmation: the sale is left without
+// customer, the table keeps its own and the options screen stays.
+TEST_P(AnulacionDocumentoTest, ACustomerWithABadTaxIdIsRefusedWithAnImportantNotice)
+{
+    t->state<EstadoFacturacionCertificada>().FacturacionCertificada = true;
+    auto &venta = t->state<EstadoVenta>();
+    venta.PonMesaActual(QStringLiteral("1"));
+    venta.PonClienteActual(QStringLiteral("7"));
+    c().execute(QStringLiteral("UPDATE DefMesas SET Cliente = '0' WHERE nMesa = '1'"));
+    abreListaClientes([&](FrmClientes2 &picker) {
+        picker.MostrarTodos();
+        ASSERT_FALSE(picker.Clientes().isEmpty());
+        // 12345678 takes the letter Z.
+        c().execute(QStringLiteral("UPDATE Clientes SET Dni = '12345678X' WHERE CodInterno = ?"),
+                    {picker.Clientes().first().CodInterno});
+        picker.MostrarTodos();
+        picker.EligeCliente(0);
+    });
+    bool importante = false;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                  QStringLiteral("No se puede usar este cliente el CIF/NIF no cumple los requisitos. Modifique el CIF/NIF en la ficha"));
+        importante = t->state<EstadoFrmMensaje>().EsImportante;
+        d.accept();
+    });
+    EXPECT_FALSE(OpcionesClientes(t.app(), nullptr).cierra);
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(importante);
+    EXPECT_EQ(venta.ClienteActual, QStringLiteral("0"));
+    EXPECT_EQ(t->state<EstadoClienteVenta>().CodigoClienteVenta, QStringLiteral("0"));
+    EXPECT_EQ(c().query(QStringLiteral("SELECT Cliente FROM DefMesas WHERE nMesa = '1'")).text(QStringLiteral("Cliente")).trimmed(),
+              QStringLiteral("0"));
+}
+
 // A past sale taken over in the customer's consumption history: once the
 // customer is confirmed, its lines are handed to the sale ("TRAERDATOSOLD");
 // a No brings nothing.
@@ -2031,7 +2067,8 @@ TEST_P(AnulacionDocumentoTest, TheSystemButtonsRestartTheCompanionPrograms)
 {
     const auto instala = [this](const QString &ruta) {
         QDir().mkpath(QFileInfo(t.folder().file(ruta)).absolutePath());
-        t.folder().write(ruta, "#!/bin/sh\necho x >> arrancado\nexec sleep 30\n");
+        // Each start leaves "x", its first argument and the connector's token.
+        t.folder().write(ruta, "#!/bin/sh\necho \"x$1$TPV_DADIVA_TOKEN\" >> arrancado\nexec sleep 30\n");
         QFile(t.folder().file(ruta)).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     };
     const auto arranques = [](const QString &carpeta) {
@@ -2060,8 +2097,11 @@ TEST_P(AnulacionDocumentoTest, TheSystemButtonsRestartTheCompanionPrograms)
     EXPECT_TRUE(EstaProcesoEnMarcha(t.app(), QStringLiteral("qr")));
     TerminaProceso(t.app(), QStringLiteral("qr"));
 
-    instala(QStringLiteral("ConectorDadiva/Conectordadiva"));
+    // Restarted as at start-up: the shop and its token reach it each time.
+    instala(QStringLiteral("ConectorDadiva/ConectorDadiva"));
     t->state<InterruptoresInicio>().ConRepartoOnline = true;
+    t->state<ParametrosCocina>().DadivaLocal = QStringLiteral("L1");
+    t->state<ParametrosCocina>().DadivaToken = QStringLiteral("tok9");
     for (int vez = 1; vez <= 2; ++vez) {
         t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
             EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Proceso realizado"));
@@ -2073,6 +2113,7 @@ TEST_P(AnulacionDocumentoTest, TheSystemButtonsRestartTheCompanionPrograms)
         // The restart stopped the one it started before.
         EXPECT_EQ(ProcesosEnMarcha(t.app()).size(), 1);
     }
+    EXPECT_EQ(t.folder().read(QStringLiteral("ConectorDadiva/arrancado")), QByteArray("xL1tok9\nxL1tok9\n"));
     TerminaProceso(t.app(), QStringLiteral("Conectordadiva"));
 
     QWidget ventana;
