@@ -175,7 +175,9 @@ void PreparaPedidoOnline(App &app, const QString &pedido)
                               : QStringLiteral("El pedido esta tardando mucho en validarse, intentelo mas tarde o "
                                                "cancele el pedido"));
     } catch (const std::exception &e) {
-        EscribeLogFichero(app, logConectorPedidos(app), QStringLiteral("Error  pedidos online preparado") + TextoErrorRegistro(e));
+        EscribeLog(app, QStringLiteral("Error  pedidos online preparado"));
+        EscribeLog(app, QStringLiteral("n pedido ") + pedido + QStringLiteral(" Comentario "));
+        EscribeLog(app, TextoErrorRegistro(e));
     }
 }
 
@@ -217,8 +219,10 @@ void ProcesarCanceladosDefinitivos(App &app, const QString &pedido)
         c.execute(TPV_SQL("DELETE FROM AparcadosPedidos WHERE PedidoOnline = ?"), {id});
         tx.commit();
     } catch (const std::exception &e) {
-        EscribeLogFichero(app, logConectorPedidos(app),
-                          QStringLiteral("Error ProcesarCanceladosDefinitivos pedidos online") + TextoErrorRegistro(e));
+        const QString log = logConectorPedidos(app);
+        EscribeLogFichero(app, log, QStringLiteral("Error ProcesarCanceladosDefinitivos pedidos online"));
+        EscribeLogFichero(app, log, QStringLiteral("n pedido ") + pedido + QStringLiteral(" Comentario "));
+        EscribeLogFichero(app, log, TextoErrorRegistro(e));
     }
 }
 

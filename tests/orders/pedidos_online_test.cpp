@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTimer>
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -197,6 +199,18 @@ TEST_P(PedidosOnlineTest, CancellationsDeleteTheLinesAndMarkTheOrder)
     ProcesarCanceladosDefinitivos(t.app(), QStringLiteral("5021"));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM AparcadosPedidos")), 0);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM pedidoonline WHERE estado = 'ELIMINADO'")), 1);
+    // An identifier that is no number changes nothing and leaves the
+    // three error lines in the orders log.
+    ProcesarCanceladosDefinitivos(t.app(), QStringLiteral("50x1"));
+    QFile log(t.folder().file(QStringLiteral("Log_pedidos.dat")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(log.readAll());
+    const QStringList filas = texto.split(u'\n');
+    const auto hay = [&](const QString &fin) {
+        return std::any_of(filas.begin(), filas.end(), [&](const QString &f) { return f.trimmed().endsWith(fin); });
+    };
+    EXPECT_TRUE(hay(QStringLiteral("Error ProcesarCanceladosDefinitivos pedidos online"))) << texto.toStdString();
+    EXPECT_TRUE(hay(QStringLiteral("n pedido 50x1 Comentario")));
 }
 
 TEST_P(PedidosOnlineTest, TheConnectorsAnswerDecidesTheResult)
