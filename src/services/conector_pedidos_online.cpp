@@ -113,6 +113,7 @@ int EnviaEstadoPedidoOnline(App &app, const QString &pedido, int estado, const Q
         break;
     case 3:
         sufijo = QStringLiteral("ready");
+        EscribeLog(app, QStringLiteral("pedido ") + pedido + QStringLiteral(" Preparado "));
         break;
     case 4:
         sufijo = QStringLiteral("cancelled_by_sp");
@@ -166,7 +167,7 @@ int EnviaEstadoPedidoOnline(App &app, const QString &pedido, int estado, const Q
 void PreparaPedidoOnline(App &app, const QString &pedido)
 {
     try {
-        const int r = EnviaEstadoPedidoOnline(app, pedido, 3, QStringLiteral("Preparado"), QString());
+        const int r = EnviaEstadoPedidoOnline(app, pedido, 3, QString(), QString());
         EscribeLogFichero(app, logConectorPedidos(app),
                           r == 0   ? QStringLiteral("Preparando pedido online n") + pedido
                           : r == 1 ? QStringLiteral("No acepta la preparacion del pedido online n") + pedido

@@ -9,6 +9,7 @@
 #include "state/ajustes_caja.h"
 #include "state/espera_conector_pedidos.h"
 #include "support/responde_mensaje.h"
+#include "core/registro_diario.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/touch_button.h"
@@ -227,6 +228,7 @@ TEST_P(PedidosOnlineTest, TheConnectorsAnswerDecidesTheResult)
         {"-ko", 1, 1, "order-5021-accepted Aceptado"},
         {"", 1, 2, "order-5021-accepted Aceptado"},
         {"-ok", 4, 0, "order-5021-cancelled_by_sp Aceptado"},
+        {"-ok", 3, 0, "order-5021-ready Aceptado"},
     };
     auto &avisos = t->state<test::AvisosConectorAnotados>().textos;
     for (const Caso &caso : casos) {
@@ -248,6 +250,12 @@ TEST_P(PedidosOnlineTest, TheConnectorsAnswerDecidesTheResult)
         }
     }
     EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM pedidoonline WHERE comentariocancelacion = 'Aceptado'")), 1);
+    // A ready notice is told in the day log.
+    {
+        QFile dia(DameRutaLogDiario(t.app(), t->clock().today()));
+        ASSERT_TRUE(dia.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(QString::fromUtf8(dia.readAll()).contains(QStringLiteral("pedido 5021 Preparado ")));
+    }
     EXPECT_EQ(EnviaEstadoPedidoOnline(t.app(), QStringLiteral("5021"), 10, QString(), {}), 10);
 
     // An id that is not a number never names a file.
