@@ -169,6 +169,9 @@ public:
 
     // Writes the articles into the grid in the order of the order index.
     void llenaRejilla(int orden);
+    // The order the box's text names ("CODIGO" … "STOCK", any case); any
+    // other text keeps the order named before.
+    int ordenElegido();
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
@@ -193,6 +196,7 @@ private:
     App &m_app;
     QList<ArticuloBuscado> m_listados;
     QString m_familia;
+    int m_orden = 1;  // the order the box's text last named
     std::optional<QString> m_elegido;
 };
 

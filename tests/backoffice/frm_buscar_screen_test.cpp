@@ -19,6 +19,7 @@
 #include "ui/touch_button.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -148,6 +149,39 @@ TEST_P(FrmBuscarScreen, PreviousAndNextMatchWalkTheRowsThatStartWithOrContainThe
         EXPECT_EQ(b.Buscar->currentRow(), c.llega < 0 ? c.desde : c.llega)
             << c.contiene << " " << c.desde << " " << c.abajo;
     }
+}
+
+// The order box takes a typed order name as well as a picked one; any
+// other text keeps the order before; "B" in the list goes to the box.
+TEST_P(FrmBuscarScreen, TheOrderBoxTakesAPickedOrTypedOrderAndBReachesIt)
+{
+    FrmBuscar b(t.app());
+    b.show();
+    const struct {
+        const char *texto;  // nullptr: pick the entry
+        int entrada;
+        QStringList orden;
+    } casos[] = {
+        {nullptr, 0, {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("04")}},
+        {"stock", 0, {QStringLiteral("04"), QStringLiteral("02"), QStringLiteral("01"), QStringLiteral("03")}},
+        {"cualquiera", 0, {QStringLiteral("04"), QStringLiteral("02"), QStringLiteral("01"), QStringLiteral("03")}},
+        {"Codigo", 0, {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("04")}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto ? c.texto : "entrada");
+        if (c.texto) {
+            b.CmbOrdenar->setEditText(QString::fromUtf8(c.texto));
+            b.Command7->click();
+        } else {
+            b.CmbOrdenar->setCurrentIndex(c.entrada);
+        }
+        EXPECT_EQ(codigos(b), c.orden);
+    }
+    EXPECT_EQ(b.CmbOrdenar->count(), 4);  // typed names are not added
+    QTest::keyClick(b.Buscar, Qt::Key_B);
+    QWidget *foco = b.focusWidget();
+    EXPECT_TRUE(foco == b.CmbOrdenar || b.CmbOrdenar->isAncestorOf(foco));
+    EXPECT_TRUE(b.TxtBuscar->text().isEmpty());
 }
 
 TEST_P(FrmBuscarScreen, APressOnTheListShowsTheArticlesStockUntilReleased)
