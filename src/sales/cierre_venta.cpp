@@ -782,7 +782,11 @@ AlbaranConFecha CobraConFecha(App &app, qint64 npre, const QDateTime &momento)
     if (r.codigo.isEmpty())
         return r;
     app.state<EstadoCierreVenta>().CodigoDocumento = r.codigo;
-    ImprimeFacturaImpresora(app, r.codigo, app.state<AjustesImpresoras>().ImpresoraAlbaranes);
+    // As many copies as any other close prints of a delivery note there.
+    const QString impresora = app.state<AjustesImpresoras>().ImpresoraAlbaranes;
+    for (int i = CopiasDocumentoCobro(app, QStringLiteral("A"), impresora); i > 0; --i)
+        if (!ImprimeFacturaImpresora(app, r.codigo, impresora))
+            break;
     return r;
 }
 

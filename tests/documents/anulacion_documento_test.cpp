@@ -1910,11 +1910,62 @@ TEST_P(AnulacionDocumentoTest, AnAnnulledPaidDeliveryNoteTakesItsCollectionOutOf
         EXPECT_EQ(cobros, (QStringList{QStringLiteral("nota CON 550 1 z0"), QStringLiteral("anulación CON -550 1 z0")}));
         EXPECT_EQ(esperado(), antes);
         if (conMaquina) {
-            ASSERT_EQ(maquina->contenidos.size(), 2);
-            EXPECT_TRUE(maquina->contenidos[1].startsWith("550"));
+            // One payout, keyed by the note's short code.
+            EXPECT_EQ(maquina->tomados, QStringList{QStringLiteral("PAA82.txt")});
+            ASSERT_EQ(maquina->contenidos.size(), 1);
+            EXPECT_EQ(maquina->contenidos[0], QByteArray("550\r\n1\r\n"));
             EXPECT_EQ(plan(), QStringList{QStringLiteral("E 550 ANOTADA")});
         }
     }
+}
+
+// The cash of a ticket annulled from the options key goes back through the
+// machine as one payout keyed by the ticket's short code, with no levels
+// asked first. Refused, the ticket stays as it was and the operator is
+// told; annulled again, the earlier refusal left in the answer folder is
+// not taken for the new payout's answer.
+TEST_P(AnulacionDocumentoTest, TheCashOfAnAnnulmentIsPaidBackUnderTheTicketsShortCode)
+{
+    test::ConCajonAutomatico(t.app());
+    MaquinaFalsa maquina(t.folder().file(QStringLiteral("cash")), t.folder().file(QStringLiteral("cash/result")));
+    maquina.responde(u'I', QStringLiteral(".OK"), "10000");
+    const QString codigo = ticket(91);
+    const struct {
+        const char *respuesta;
+        bool anulado;
+        const char *plan;
+    } casos[] = {{".KO", false, "E 550 NO DEVUELTA"}, {".OK", true, "E 550 ANOTADA"}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.respuesta);
+        maquina.responde(u'P', QString::fromLatin1(caso.respuesta));
+        maquina.tomados.clear();
+        maquina.contenidos.clear();
+        t.dialogs().expect(QStringLiteral("frmopciones"), [](QDialog &d) { static_cast<FrmOpciones &>(d).CmdAbono->click(); });
+        if (t->state<ParametrosDocumentos>().AnulacionOpciones)
+            t.dialogs().expect(QStringLiteral("FrmOpcionesAnulacion"), [](QDialog &d) {
+                QTest::mouseClick(static_cast<FrmOpcionesAnulacion &>(d).CmdCompleto, Qt::LeftButton);
+            });
+        if (DebePedirClave(t.app(), t->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("C_ANULA")))
+            test::TecleaClave(t, QStringLiteral("1234"));
+        t.dialogs().expect(QStringLiteral("FrmTipo"), [](QDialog &d) { static_cast<FrmTipo &>(d).CmdTicket->click(); });
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &d) {
+            static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QStringLiteral("91"));
+            d.accept();
+        });
+        t.dialogs().expect(QStringLiteral("FrmVerDocumento"),
+                           [](QDialog &d) { static_cast<FrmVerDocumento &>(d).CmdAceptar->click(); });
+        if (!caso.anulado)
+            aviso(QStringLiteral("Problema al devolver dinero del cajon\rno se puede hacer la devolución"));
+        MuestraOpciones(t.app(), nullptr, QString());
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(maquina.tomados, QStringList{QStringLiteral("PTA91.txt")});
+        EXPECT_EQ(maquina.contenidos, QList<QByteArray>{QByteArray("550\r\n1\r\n")});
+        EXPECT_EQ(plan().last(), QString::fromLatin1(caso.plan));
+        EXPECT_EQ(c().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula = ?"), {codigo})
+                      .recordCount(),
+                  caso.anulado ? 1 : 0);
+    }
+    EXPECT_TRUE(QFile::exists(t.folder().file(QStringLiteral("seg_CAJON/PTA91.KO"))));
 }
 
 // Two tills writing the annulment of one paid delivery note at once: one
