@@ -231,10 +231,16 @@ private:
     void ventasFijas()
     {
         const FigurasZeta &f = m_f;
-        // The print job heads its report with the total.
+        const bool puerto = m_d.Ruta == RutaZeta::Puerto;
+        // The print job heads its report with the total; the receipt port
+        // sets it in bold, ending at column 30.
         if (m_d.Ruta != RutaZeta::Opos) {
             texto(QStringLiteral("Total ventas caja ") + f.NombreCaja);
-            texto(R(M(f.Cuadre.TotalVentasCaja), 10));
+            if (puerto)
+                texto(QString(20, u' ') + escpos::printModeText(8) + R(M(f.Cuadre.TotalVentasCaja), 10)
+                      + escpos::printModeText(0));
+            else
+                texto(R(M(f.Cuadre.TotalVentasCaja), 10));
         }
         const QString impuesto = m_app.state<ParametrosDocumentos>().TextoNombImpuesto;
         texto(QStringLiteral("Tasa  Total ") + impuesto + QStringLiteral("  Total Sin ") + impuesto);
@@ -248,7 +254,8 @@ private:
             celdas({QStringLiteral("Prepago externo incluido"), M(f.PrepagoExterno)});
         if (f.InvitacionesIncluidas != 0)
             celdas({QStringLiteral("Invitaciones incluidas"), M(f.InvitacionesIncluidas)});
-        if (recargo) {
+        // The receipt port lists no surcharges.
+        if (recargo && !puerto) {
             texto(QStringLiteral("Recargo Equivalencia "));
             for (const DesgloseIva &t : f.Iva)
                 if (t.CuotaRecargo > 0)
@@ -258,7 +265,7 @@ private:
 
     void ventas()
     {
-        if (fijas()) {
+        if (fijas() || m_d.Ruta == RutaZeta::Puerto) {
             ventasFijas();
             return;
         }
@@ -310,15 +317,21 @@ private:
     {
         const FigurasZeta &f = m_f;
         titulo(QString::fromUtf8(m_d.Lugares));
-        for (const ImporteMesa &l : f.X.ListaLugares)
-            celdas({guion(l.NombreLugar), SumaImportesLugar(f.X.VentasPorMesa, l.CodigoLugar)});
+        // The receipt port writes its places in fixed columns of 20 and 10.
+        const bool puerto = m_d.Ruta == RutaZeta::Puerto;
+        for (const ImporteMesa &l : f.X.ListaLugares) {
+            if (puerto)
+                texto(QStringLiteral(" -") + L(l.NombreLugar, 20) + R(SumaImportesLugar(f.X.VentasPorMesa, l.CodigoLugar), 10));
+            else
+                celdas({guion(l.NombreLugar), SumaImportesLugar(f.X.VentasPorMesa, l.CodigoLugar)});
+        }
         const QString borrado = SumaImportesLugar(f.X.VentasPorMesa, QStringLiteral("NoEncontrado"));
         // The fixed columns set the deleted place's figure four places out;
         // the column printout gives its line one alignment and one size,
         // so the figure is centred and plain.
         if (ACentimos(borrado) <= 0)
             return;
-        if (fijas())
+        if (fijas() || puerto)
             texto(L(QStringLiteral(" -Lugar Borrado"), 20) + QStringLiteral("    ") + R(borrado, 10));
         else if (columnas())
             m_l.append({LineaInformeZeta::Celdas, {QStringLiteral(" -Lugar Borrado"), borrado}, false, QStringLiteral("0"),
@@ -1366,6 +1379,23 @@ QList<LineaInformeZeta> SeccionesZeta(App &app, const FigurasZeta &f, RutaZeta r
     return Secciones(app, f, diseno(ruta), progreso).construye();
 }
 
+// The text converted for the printer around the print modes (ESC ! n) it
+// carries, which go out as they are.
+QString convierteConModos(const QString &t)
+{
+    QString out, tramo;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i] == QChar(27) && i + 2 < t.size() && t[i + 1] == u'!') {
+            out += ConvierteAcentos(tramo) + t.mid(i, 3);
+            tramo.clear();
+            i += 2;
+            continue;
+        }
+        tramo += t[i];
+    }
+    return out + ConvierteAcentos(tramo);
+}
+
 QStringList LineasZetaPuerto(App &app, const FigurasZeta &f, const std::function<void(int)> &progreso)
 {
     constexpr int kAncho = 32;
@@ -1413,7 +1443,7 @@ QStringList LineasZetaPuerto(App &app, const FigurasZeta &f, const std::function
             break;
         case LineaInformeZeta::Celdas:
             for (const QString &c : celdasEnAncho(x.Textos, kAncho, columnaPuerto(x.Textos.size()))) {
-                const QString t = ConvierteAcentos(c);
+                const QString t = convierteConModos(c);
                 texto(x.Destacada ? escpos::printModeText(8) + t + base : t);
             }
             break;

@@ -743,9 +743,9 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
         QString teoricoVisto, salidaVista, efectivoVentas, efectivoDocumentos;
         const bool conCuentas = ruta == RutaZeta::Columnas || ruta == RutaZeta::Listado;
         bool enFormas = false, enDocumentos = false;
-        // The blind, mailed and print-job forms compose each line in fixed
-        // columns: read back as cells, the figures after a rule with no
-        // label being the operators' totals.
+        // The blind, mailed and print-job forms (and the receipt port's sales
+        // lines) compose lines in fixed columns: read back as cells, the
+        // figures after a rule with no label being the operators' totals.
         const bool fijas = ruta == RutaZeta::Opos || ruta == RutaZeta::Correo || ruta == RutaZeta::Ciega;
         bool trasRegla = false;
         const auto leeCeldas = [&](LineaInformeZeta l) {
@@ -754,7 +754,7 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
             if (ruta == RutaZeta::Columnas && trasRegla && l.Clase == LineaInformeZeta::Celdas && l.Textos.size() == 2
                 && !l.Textos[0].isEmpty() && l.Textos[0][0].isDigit())
                 l.Textos.prepend(QStringLiteral("Totales"));
-            if (!fijas || l.Clase != LineaInformeZeta::Celdas || l.Textos.size() != 1)
+            if (!(fijas || ruta == RutaZeta::Puerto) || l.Clase != LineaInformeZeta::Celdas || l.Textos.size() != 1)
                 return l;
             QStringList c = l.Textos[0].trimmed().split(QRegularExpression(QStringLiteral("\\s{2,}")));
             for (QString &t : c)
@@ -817,6 +817,9 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
                                                                                + u' ' + importe(ventas)));
         else if (ruta == RutaZeta::Opos)  // in the job's heading
             EXPECT_NE(lineas.first().Textos.value(0).indexOf(QStringLiteral("Tasa")), -1);
+        else if (ruta == RutaZeta::Puerto)  // in bold, ending at column 30
+            EXPECT_EQ(lineas.value(1).Textos.value(0), QString(20, u' ') + escpos::printModeText(8)
+                                                           + AlineaDerecha(importe(ventas), 10) + escpos::printModeText(0));
         else if (fijas)
             EXPECT_EQ(lineas.value(1).Textos.value(0), AlineaDerecha(importe(ventas), 10));
         else
