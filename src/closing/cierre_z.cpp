@@ -785,8 +785,10 @@ static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedi
     // The listing the closing shows is one more form of the same figures.
     r.Informe = f.Informe = LineasZetaListado(app, f);
     r.VentasFamilias = f.VentasFamilias;
-    if (app.state<ParametrosFilasCreadas>().ZImpDetalleMov)
+    if (app.state<ParametrosFilasCreadas>().ZImpDetalleMov) {
         f.ListadoMovimientos = ListadoMovimientosCaja(app, caja);
+        f.ListadoMovimientosColumnas = ListadoMovimientosCaja(app, caja, LeeColumnasRecibo(app).ancho);
+    }
     if (app.state<ParametrosCierre>().ZImpVentas)
         f.ListadoFamilias = ListadoVentasFamiliasSeleccionadas(app, caja);
 
