@@ -1,5 +1,7 @@
 #include "orders/pedidos_online.h"
 
+#include "customers/datos_clientes.h"
+
 #include "core/app.h"
 #include "core/base_principal.h"
 #include "core/avisos.h"
@@ -574,23 +576,8 @@ QString DameNumeroPedidoOnline(App &app, const QString &id)
 
 QString DameMaximoCodigoCliente(App &app)
 {
-    db::Recordset rs = SesionPrincipal(app).query(TPV_SQL("SELECT CodInterno FROM Clientes"));
-    qlonglong maximo = 0;
-    bool alguno = false;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const QString codigo = rs.isNull(QStringLiteral("CodInterno")) ? QString()
-                                                                        : rs.text(QStringLiteral("CodInterno")).trimmed();
-        bool ok = false;
-        const qlonglong n = codigo.toLongLong(&ok);
-        // Longer codes belong to other customers; a short code that is not
-        // a number takes no part either.
-        if (codigo.size() >= 7 || !ok)
-            continue;
-        if (!alguno || n > maximo)
-            maximo = n;
-        alguno = true;
-    }
-    return alguno ? QString::number(maximo) : QStringLiteral("1");
+    // The one highest-code rule of the customers, shared with their screens.
+    return DameMaximoCliente(app);
 }
 
 bool EsPedidoAceptado(const QString &estado)

@@ -29,6 +29,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -36,6 +37,7 @@
 #include <QLineEdit>
 #include <QPrinterInfo>
 #include <QRadioButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace tpv {
@@ -393,7 +395,11 @@ void FrmTabletsWeb::Imprimir()
     if (Check4->isChecked()) {
         try {
             GeneraFicherosQr(m_app, ajustes());
-            Aviso(m_app, QStringLiteral("Imagenes generadas en ") + CarpetaGeneraQr(m_app));
+            const QString carpeta = CarpetaGeneraQr(m_app);
+            Aviso(m_app, QStringLiteral("Imagenes generadas en ") + carpeta);
+            // The folder opens in the desktop's file browser; a session
+            // without one leaves the notice alone.
+            QDesktopServices::openUrl(QUrl::fromLocalFile(carpeta));
         } catch (const std::exception &e) {
             EscribeLog(m_app, QStringLiteral("GeneraFicherosQr ") + TextoErrorRegistro(e));
             Aviso(m_app, QStringLiteral("Error al generar las imagenes. ") + TextoError(e));

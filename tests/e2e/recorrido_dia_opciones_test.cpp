@@ -2,6 +2,10 @@
 // screen's other keys: points cards, print modifiers, tablets, reservations,
 // a split bill, mailed documents, QR payments and vouchers.
 #include "recorrido_dia.h"
+#include "orders/qr_carta.h"
+
+#include <QDesktopServices>
+#include <QUrl>
 
 namespace tpv {
 namespace {
@@ -1035,5 +1039,53 @@ TEST_P(RecorridoDia, MailedDocumentsTipsQrPaymentsAndVouchers)
     });
 }
 
+// Stands for the desktop's file browser: keeps the addresses it is asked to open.
+class NavegadorArchivos : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> abiertas;
+
+public slots:
+    void abre(const QUrl &url) { abiertas << url; }
+};
+
+// The tablets control, reached from the options key, makes the QR picture
+// files, names their folder and opens it in the file browser.
+TEST_P(RecorridoDia, TheTabletsControlMakesTheQrPictureFilesAndOpensTheirFolder)
+{
+    NavegadorArchivos navegador;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &navegador, "abre");
+    struct Quita {
+        ~Quita() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    } quita;
+    recorre({
+        {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
+        {"el control de tablets genera los ficheros de QR y abre su carpeta",
+         [&] {
+             const QString generada = CarpetaGeneraQr(*app);
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) {
+                 auto &opciones = static_cast<FrmOpciones &>(d);
+                 espera(QStringLiteral("FrmTabletsWeb"), [&](QDialog &w) {
+                     auto &tablets = static_cast<FrmTabletsWeb &>(w);
+                     tablets.Check4->setChecked(true);
+                     esperaMensaje(QStringLiteral("Imagenes generadas en ") + generada);
+                     pulsa(tablets.SonicClickUltra9);
+                     pulsa(tablets.Command3);
+                 });
+                 pulsa(opciones.SonicClickUltra4);
+                 pulsa(opciones.cmdCancelar);
+             });
+             pulsa(ventas().CmdOpciones);
+             dialogos->verifyAllShown();
+             EXPECT_TRUE(QFile::exists(generada + QStringLiteral("/WIFI/Wifi.bmp")));
+             EXPECT_EQ(navegador.abiertas, QList<QUrl>{QUrl::fromLocalFile(generada)});
+         }},
+    });
+}
+
 } // namespace
 } // namespace tpv
+
+#include "recorrido_dia_opciones_test.moc"

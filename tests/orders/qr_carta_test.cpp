@@ -1,6 +1,7 @@
 // The web menu's QR codes: their texts and links, the pictures drawn from
 // the code's matrix, the Wi-Fi settings, the picture files, the picture
 // folder copy and the control screen.
+#include "core/mensajes.h"
 #include "customers/frm_nuevo_cliente.h"
 #include "orders/copia_imagenes.h"
 #include "orders/frm_codigo_qr.h"
@@ -10,6 +11,8 @@
 #include "support/test_database.h"
 #include "ui/touch_button.h"
 
+#include <QCheckBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +21,7 @@
 #include <QTest>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -218,6 +222,45 @@ TEST_P(QrCartaTest, TheControlScreenShowsTheStoredDataAndItsQrCodes)
     EXPECT_EQ(parametro(QStringLiteral("WIFI")), QStringLiteral("#nopass#Bar Sur#clave1|Qr wifi"));
 }
 
+// Stands for the desktop's file browser: keeps the addresses it is asked to open.
+class NavegadorArchivos : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> abiertas;
+
+public slots:
+    void abre(const QUrl &url) { abiertas << url; }
+};
+
+// "Imprimir" with the files tick makes the pictures, names their folder and
+// opens it in the file browser.
+TEST_P(QrCartaTest, ThePictureFilesKeyNamesTheFolderAndOpensIt)
+{
+    db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('01', 'Sala')"));
+    db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Descripcion, Lugar) VALUES ('3', 'Mesa 3', '01')"));
+    NavegadorArchivos navegador;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &navegador, "abre");
+    struct Quita {
+        ~Quita() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    } quita;
+    FrmTabletsWeb tablets(t.app());
+    tablets.Check4->setChecked(true);
+    const QString carpeta = CarpetaGeneraQr(t.app());
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Imagenes generadas en ") + carpeta);
+        EXPECT_TRUE(navegador.abiertas.isEmpty());
+        d.accept();
+    });
+    tablets.SonicClickUltra9->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(QFile::exists(carpeta + QStringLiteral("/WIFI/Wifi.bmp")));
+    EXPECT_EQ(navegador.abiertas, QList<QUrl>{QUrl::fromLocalFile(carpeta)});
+}
+
 TPV_ENGINE_TEST_SUITE(QrCartaTest);
 
 } // namespace
+
+#include "qr_carta_test.moc"
