@@ -2,7 +2,10 @@
 
 #include "core/ajustes_maquina.h"
 #include "core/app.h"
+#include "core/avisos.h"
+#include "core/errores.h"
 #include "core/mensajes.h"
+#include "orders/plano_grafico_datos.h"
 #include "state/catalogo_mesas.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
@@ -119,13 +122,14 @@ FrmPlaningNumero::FrmPlaningNumero(App &app, QWidget *parent) : FrmPlaning(app, 
 
 void FrmPlaningNumero::llenaLista()
 {
-    // The table plan's entries after "all": the zones when there are any,
-    // else the service places.
-    const QList<LugarPlano> &lugares = m_app.state<CatalogoMesas>().ListaLugaresPlano;
-    for (qsizetype i = 1; i < lugares.size(); ++i) {
-        const LugarPlano &l = lugares[i];
-        if (l.Codigo == u"000")
-            continue;
+    // The zones when there are any, else every service place but the
+    // orders place; a list that cannot be read is told and left empty.
+    const auto leidas = IntentaPaso(m_app, QStringLiteral("FrmPlaningNumero "), [&] { return EntradasPlaningNumero(m_app); });
+    if (!leidas) {
+        Aviso(m_app, QStringLiteral("No se pueden leer los lugares de servicio: ") + leidas.error());
+        return;
+    }
+    for (const LugarPlano &l : leidas.valor()) {
         const int fila = LugarServicioNumero->rowCount();
         LugarServicioNumero->insertRow(fila);
         LugarServicioNumero->setRowHeight(fila, 47);

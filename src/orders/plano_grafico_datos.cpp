@@ -192,4 +192,30 @@ QString BuscaMesaEnLugar(App &app, const QString &lugar, const QString &numero)
     return {};
 }
 
+QList<LugarPlano> EntradasPlaningNumero(App &app)
+{
+    db::Connection &c = BasePrincipal(app).session();
+    const auto entrada = [](const db::Recordset &rs, const QString &codigo, const char *nombre, const char *color,
+                            const char *foto) {
+        LugarPlano l;
+        l.Codigo = codigo;
+        l.Descripcion = rs.text(QString::fromLatin1(nombre));
+        l.Color = rs.isNull(QString::fromLatin1(color)) ? QString() : rs.text(QString::fromLatin1(color));
+        l.Foto = rs.isNull(QString::fromLatin1(foto)) ? QStringLiteral("SINFOTO") : rs.text(QString::fromLatin1(foto));
+        return l;
+    };
+    QList<LugarPlano> zonas;
+    for (db::Recordset rs = c.query(TPV_SQL("SELECT CodigoZona, Color, Foto, Descripcion FROM zonas ORDER BY Descripcion"));
+         !rs.eof(); rs.moveNext())
+        zonas << entrada(rs, u'_' + rs.text(QStringLiteral("CodigoZona")), "Descripcion", "Color", "Foto");
+    if (!zonas.isEmpty())
+        return zonas;
+    QList<LugarPlano> lugares;
+    for (db::Recordset rs = c.query(TPV_SQL("SELECT Codigo, Nombre, ColorFondo, FotoFondo FROM LugaresServicios "
+                                            "WHERE Codigo <> '000' ORDER BY Nombre"));
+         !rs.eof(); rs.moveNext())
+        lugares << entrada(rs, rs.text(QStringLiteral("Codigo")), "Nombre", "ColorFondo", "FotoFondo");
+    return lugares;
+}
+
 } // namespace tpv

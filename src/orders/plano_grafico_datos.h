@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include "state/catalogo_mesas.h"
+
 namespace tpv {
 
 class App;
@@ -97,5 +99,11 @@ QList<MesaVisible> ListaTodasMesas(App &app);
 // The table of a place whose description holds the number typed (its
 // digits, as the table cache keeps them); empty when none.
 QString BuscaMesaEnLugar(App &app, const QString &lugar, const QString &numero);
+
+// The entries of the table chooser by number: the zones when any are
+// defined (coded "_" + zone, as the plans remember them), else every
+// service place but the orders place "000", by name, also those the plan
+// does not show. A missing colour is empty, a missing picture "SINFOTO".
+QList<LugarPlano> EntradasPlaningNumero(App &app);
 
 } // namespace tpv

@@ -5,6 +5,7 @@
 #include "core/mensajes.h"
 #include "state/catalogo_mesas.h"
 #include "support/test_app.h"
+#include "support/test_database.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
@@ -16,11 +17,14 @@
 namespace tpv {
 namespace {
 
-class FrmPlaningNumeroScreen : public ::testing::Test
+class FrmPlaningNumeroScreen : public test::AppTest
 {
 protected:
     void SetUp() override
     {
+        AppTest::SetUp();
+        db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre, ColorFondo) VALUES "
+                                    "('COM', 'Comedor', '0'), ('TER', 'Terraza', '255'), ('000', 'Pedidos', '0')"));
         auto &c = t->state<CatalogoMesas>();
         const auto mesa = [](const char *n, const char *lugar, const char *nombre, const char *numero) {
             DatosMesa m;
@@ -48,10 +52,9 @@ protected:
     }
 
     EstadoDialogos &d() { return t->state<EstadoDialogos>(); }
-    test::TestApp t;
 };
 
-TEST_F(FrmPlaningNumeroScreen, TheNumberInsideThePlaceGivesTheTable)
+TEST_P(FrmPlaningNumeroScreen, TheNumberInsideThePlaceGivesTheTable)
 {
     t.dialogs().expect(QStringLiteral("FrmPlaningNumero"), [&](QDialog &dialogo) {
         auto &f = static_cast<FrmPlaningNumero &>(dialogo);
@@ -100,7 +103,7 @@ TEST_F(FrmPlaningNumeroScreen, TheNumberInsideThePlaceGivesTheTable)
     EXPECT_FALSE(otra.Resultado().elegida());
 }
 
-TEST_F(FrmPlaningNumeroScreen, TheLookUpIsExactTextLowestTableFirst)
+TEST_P(FrmPlaningNumeroScreen, TheLookUpIsExactTextLowestTableFirst)
 {
     struct Case {
         const char *numero, *lugar, *mesa;
@@ -117,6 +120,32 @@ TEST_F(FrmPlaningNumeroScreen, TheLookUpIsExactTextLowestTableFirst)
     }
     EXPECT_EQ(FrmPlaningNumero::DameNombreLugar(t.app(), QStringLiteral("ZZZ")), QStringLiteral("XXX"));
 }
+
+// The chooser lists every service place but the orders place, by name,
+// also one the graphic plan does not show; once zones are defined it lists
+// the zones instead, coded as the plans remember them.
+TEST_P(FrmPlaningNumeroScreen, ItListsEveryPlaceButTheOrdersOneOrElseTheZones)
+{
+    db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre, VerPlaning) VALUES ('BAR', 'Barra', ?)"),
+                 {false});
+    const auto lista = [this] {
+        QStringList codigos;
+        t.dialogs().expect(QStringLiteral("FrmPlaningNumero"), [&](QDialog &dialogo) {
+            auto &f = static_cast<FrmPlaningNumero &>(dialogo);
+            codigos = f.CodigosLista;
+            f.Aceptarr[3]->click();
+        });
+        FrmPlaningNumero f(t.app());
+        t->dialogs().show(f);
+        t.dialogs().verifyAllShown();
+        return codigos;
+    };
+    EXPECT_EQ(lista(), (QStringList{QStringLiteral("BAR"), QStringLiteral("COM"), QStringLiteral("TER")}));
+    db().execute(QStringLiteral("INSERT INTO zonas (CodigoZona, Descripcion) VALUES ('Z2', 'Patio'), ('Z1', 'Interior')"));
+    EXPECT_EQ(lista(), (QStringList{QStringLiteral("_Z1"), QStringLiteral("_Z2")}));
+}
+
+TPV_ENGINE_TEST_SUITE(FrmPlaningNumeroScreen);
 
 } // namespace
 } // namespace tpv
