@@ -1134,7 +1134,7 @@ bool CompletaReservaExterna(App &app, qint64 nReserva)
                 "WHERE nReserva = ? OR (nReserva = 0 AND id = ?)"),
         {continuacionDe(*r), lugar, QTime(0, 0).addSecs(qint64(r->DuracionMin % (24 * 60)) * 60), false,
          r->nReserva, r->nReserva});
-    return !lugar.isEmpty();
+    return true;
 }
 
 } // namespace tpv

@@ -305,8 +305,10 @@ bool FinalizaReservaMesa(App &app, const QString &reserva, const QString &mesa, 
 // from its own start, when that passes its day; else 1/1/2000) and not
 // notified. Rows of a table the cache does not hold stay without a place.
 // `desde` limits it to rows of that moment's day on. Throws db::DbError.
-// Answers how many rows were completed.
+// Answers how many rows it completed, those left without a place included
+// (each is a reservation the sales screen's clock blinks for).
 int CompletaReservasExternas(App &app, const QDateTime &desde = {});
+// False when the reservation is gone.
 bool CompletaReservaExterna(App &app, qint64 nReserva);
 // The place code of a table from the table cache: "Sin" for "-1", empty
 // when the table is not cached.

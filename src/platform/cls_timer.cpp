@@ -9,7 +9,14 @@ ClsTimer::ClsTimer(QObject *parent)
     , m_timer(new QTimer(this))
 {
     m_timer->setTimerType(Qt::PreciseTimer);
-    connect(m_timer, &QTimer::timeout, this, &ClsTimer::Timer);
+    // The tick leaves the timer's own event before it is raised: a handler
+    // that waits in a modal screen keeps receiving ticks (an event loop does
+    // not deliver a timer's event again while that event is being handled).
+    // One queued while it was being disabled is dropped.
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        if (m_enabled)
+            emit Timer();
+    }, Qt::QueuedConnection);
 }
 
 ClsTimer::~ClsTimer() { setEnabled(false); }

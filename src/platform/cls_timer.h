@@ -8,7 +8,8 @@ namespace tpv::platform {
 
 // A timer that needs no window: set Interval and Enabled and receive Timer.
 // It ticks from the event loop of the thread that made it, so a tick never
-// interrupts other user-interface work. Setting Enabled to the value it has
+// interrupts other user-interface work; a handler waiting in a nested event
+// loop (a modal screen) goes on receiving ticks, nested inside it. Setting Enabled to the value it has
 // does nothing; a new Interval re-arms a running timer and is only stored
 // while it is stopped. Destroying it stops it.
 class ClsTimer : public QObject

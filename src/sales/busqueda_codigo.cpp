@@ -14,6 +14,7 @@
 #include "core/data_environment.h"
 #include "core/error_programa.h"
 #include "core/errores.h"
+#include "core/prueba_automatica.h"
 #include "core/formato.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "core/mensajes.h"
@@ -953,7 +954,7 @@ void BuscamosUanadimosEscandallosLicor(App &app, const QString &codigo)
     venta.PonHayLineasEscandallo(true);
     try {
         db::Recordset receta;
-        ReintentaSinConexion(app, [&] {
+        ReintentaSinConexion(app, [&] { ParaPruebaSiFalla(app, [&] {
             receta = SesionPrincipal(app).query(
                 TPV_SQL("SELECT LineasEscandallos.CodigoEscandallo, MaestroArticulos.CodigoFamilia AS familia, "
                         "MaestroArticulos.Descripcion AS descripcion, MaestroArticulos.PVP1 AS Pvp1, "
@@ -965,7 +966,7 @@ void BuscamosUanadimosEscandallosLicor(App &app, const QString &codigo)
                         "FROM LineasEscandallos, MaestroArticulos WHERE LineasEscandallos.Codigo = MaestroArticulos.Codigo "
                         "AND LineasEscandallos.CodigoEscandallo = ? AND LineasEscandallos.Opcional <> 0"),
                 {codigo});
-        }, QStringLiteral("BuscamosUañadimosEscandallosLicor"), true, QStringLiteral("base de datos sin conexion"));
+        }); }, QStringLiteral("BuscamosUañadimosEscandallosLicor"), true, QStringLiteral("base de datos sin conexion"));
         receta.moveFirst();
         if (receta.eof())
             return;
@@ -995,12 +996,12 @@ void BuscamosUanadimosEscandallosLicor(App &app, const QString &codigo)
         nueva.ClaveLinea = NuevaClaveLinea();
         qint64 nlinea = 0;
         bool primera = true;
-        ReintentaSinConexion(app, [&] {
+        ReintentaSinConexion(app, [&] { ParaPruebaSiFalla(app, [&] {
             // Run again, the insert first looks for the line its first run stored.
             nueva.Repeticion = !primera;
             primera = false;
             nlinea = InsertaLineaMesa(app, nueva);
-        }, QStringLiteral("BuscamosUañadimosEscandallosLicor"), true, QStringLiteral("base de datos sin conexion"));
+        }); }, QStringLiteral("BuscamosUañadimosEscandallosLicor"), true, QStringLiteral("base de datos sin conexion"));
 
         LineaTicket l;
         l.Grupo = QStringLiteral("0");
@@ -1027,7 +1028,9 @@ void BuscamosUanadimosEscandallosLicor(App &app, const QString &codigo)
         p.txtPrecio.clear();
         RefrescaPantallaVentas(app);
     } catch (const std::exception &) {
-        // Any other error ends the routine; what was stored stays.
+        // Any other error ends the routine, and the automatic test run;
+        // what was stored stays.
+        ParaPruebaAutomatica(app);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "access/login_camarero.h"
 #include "recorrido_demo.h"
 #include "core/data_environment.h"
+#include "platform/cls_timer.h"
 #include "core/mensajes.h"
 #include "core/sistema.h"
 #include "documents/frm_opciones.h"
@@ -35,6 +36,7 @@
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTcpServer>
@@ -269,6 +271,47 @@ TEST_P(RecorridoPantallaVentaEnMotores, TheSalesScreenWaitsAsksAndLeaves)
     if (pantalla) {
         EXPECT_FALSE(pantalla->tmrSalvapantallas->isActive());
     }
+}
+
+// A till whose program folder holds the marker file "test.dat" works by
+// itself from the sales screen's load: the run presses the table plan, the
+// plan open on top of the screen is answered by the run's next tick, the
+// article buttons add lines and the quick cash key stores the sale; "Parar"
+// stops it.
+TEST_P(RecorridoPantallaVentaEnMotores, TheAutomaticTestRunSellsByItself)
+{
+    QFile marca(app->folder().file(QStringLiteral("test.dat")));
+    ASSERT_TRUE(marca.open(QIODevice::WriteOnly));
+    marca.close();
+    // The pickers the run answers close by its own ticks; any other screen
+    // an article opens (the run presses nothing there) the operator closes.
+    const QStringList respondidas = {QStringLiteral("frmPlanoGrafico"), QStringLiteral("FrmCamareroGrafico"),
+                                     QStringLiteral("FrmCombinado"), QStringLiteral("FrmCambiaCantidad")};
+    dialogos->setStandingAnswer([respondidas](QDialog &d) {
+        const bool suya = respondidas.contains(d.objectName());
+        if (!QTest::qWaitFor([&d] { return !d.isVisible(); }, suya ? 8000 : 1500)) {
+            if (suya)
+                ADD_FAILURE() << "the run left " << d.objectName().toStdString() << " open";
+            d.reject();
+        }
+    });
+    entra();
+    FrmVentasTactilSuper &v = ventas();
+    ASSERT_TRUE(v.UnTimer);
+    EXPECT_EQ(v.UnTimer->Interval(), 500);
+    DataConnection &c1 = app->state<DataEnvironment>().Connection1();
+    const auto guardadas = [&c1] {
+        return c1.execute(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta")).integer(QStringLiteral("n"));
+    };
+    const auto antes = guardadas();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return guardadas() > antes; }, 60000)) << "the run stored no sale";
+    pulsa(v.fpBtn4);
+    EXPECT_FALSE(v.UnTimer->Enabled());
+    const QStringList vistas = dialogos->shown();
+    EXPECT_TRUE(vistas.contains(QStringLiteral("frmPlanoGrafico"))) << vistas.join(u',').toStdString();
+    // Stopped: no key is pressed any more.
+    QTest::qWait(1500);
+    EXPECT_EQ(dialogos->shown().size(), vistas.size());
 }
 
 TPV_ENGINE_TEST_SUITE(RecorridoPantallaVentaEnMotores);

@@ -145,7 +145,8 @@ TEST_P(ReservasPlanoTest, TheOutsideServicesReservationsGetTheirPlaceLengthAndCo
     guarda(52, "99", hoy, QTime(13, 0), 60, 1, false, "C-3", "");   // a table not in the cache
     guarda(53, "14", hoy, QTime(13, 0), 60, 1, true, "0", "");      // not from the outside service
     guarda(54, "12", hoy.addDays(-1), QTime(13, 0), 60, 1, true, "C-4", "");  // past
-    CompletaReservasExternas(t.app(), t->clock().now());
+    // Each completed row counts, the one whose table has no place too.
+    EXPECT_EQ(CompletaReservasExternas(t.app(), t->clock().now()), 3);
     const auto fila = [&](int n) {
         db::Recordset rs = db().query(
             QStringLiteral("SELECT lugar, Duracion, FechaContinuacion, avisado FROM Reservas WHERE nReserva = ?"), {n});

@@ -60,5 +60,30 @@ TEST(ClsTimer, DisablingOrDroppingItStopsTheTicks)
     EXPECT_EQ(ticks, tras);
 }
 
+// A tick that waits in a nested event loop, as a press opening a modal
+// screen does, goes on receiving ticks inside it.
+TEST(ClsTimer, TicksGoOnInsideAHandlerThatWaits)
+{
+    ClsTimer t;
+    int ticks = 0;
+    int anidados = 0;
+    bool esperando = false;
+    QObject::connect(&t, &ClsTimer::Timer, [&] {
+        ++ticks;
+        if (esperando) {
+            ++anidados;
+            return;
+        }
+        esperando = true;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return anidados >= 2; }, 5'000));
+        esperando = false;
+    });
+    t.setInterval(5);
+    t.setEnabled(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return anidados >= 2; }, 5'000));
+    t.setEnabled(false);
+    EXPECT_GE(ticks, 3);
+}
+
 } // namespace
 } // namespace tpv::platform

@@ -14,6 +14,7 @@
 #include "sales/panel_articulos.h"
 #include "sales/panel_familias.h"
 #include "sales/salida_programa.h"
+#include "sales/busqueda_codigo.h"
 #include "sales/cambio_mesa.h"
 #include "sales/cierre_venta.h"
 #include "sales/total_mesa.h"
@@ -405,6 +406,8 @@ TEST_P(PruebaAutomaticaScreen, AnErrorOfASaleProcedureStopsTheRun)
         {"DameTotalMesa", {}, con("LugaresServicios"), [&] { DameTotalMesa(t.app(), QStringLiteral("7")); }},
         {"CobraConFecha", {}, con("Presupuesto"), [&] { CobraConFecha(t.app(), 1, t->clock().now()); }},
         {"ContarAparcadosPedidos", {}, con("AparcadosPedidos"), [&] { EXPECT_ANY_THROW(screen->ContarAparcadosPedidos()); }},
+        {"BuscamosUanadimosEscandallosLicor", {}, con("LineasEscandallos"),
+         [&] { BuscamosUanadimosEscandallosLicor(t.app(), QStringLiteral("0201")); }},
         {"CierraMesa", {}, con("UPDATE DefMesas"), [&] { CierraMesa(t.app(), mesa); }},
         {"cambiomesa", {}, con("DefMesas"), [&] { cambiomesa(t.app(), QStringLiteral("5")); }},
     };
