@@ -231,6 +231,8 @@ void FrmZeta::Form_Load()
         Cajas_Click();
     MarcaCargado(true);
     if (m_app.state<EstadoCajon>().ConCajonAuto) {
+        // The machine states what it holds: that is the counted cash.
+        MSHCuadre_Click();
         Cajas->setEnabled(false);
         for (QWidget *w : std::initializer_list<QWidget *>{Total, MshTotalCaja, Label4, Label5, CmdCaja})
             w->hide();

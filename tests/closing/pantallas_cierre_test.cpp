@@ -839,11 +839,16 @@ TEST_P(CierresScreen, TheZTakesTheCountedCashFromTheMachine)
     maquina.responde(u'M', QStringLiteral(".KO"));
     FrmZeta z(t.app());
     z.show();
+    // Opening, the screen asks the machine what it holds.
+    ASSERT_EQ(maquina.tomados.size(), 1);
+    EXPECT_TRUE(maquina.tomados[0].startsWith(u'I')) << maquina.tomados[0].toStdString();
+    EXPECT_EQ(z.MSHCuadre->item(0, 1)->text(), QStringLiteral("80"));
+    EXPECT_EQ(z.MSHDescuadre->item(0, 1)->text(), QStringLiteral("-1,50"));
     EXPECT_TRUE(z.fpBtn1->isVisible());
     EXPECT_FALSE(z.Total->isVisible());
     z.fpBtn1->click();
-    ASSERT_GE(maquina.tomados.size(), 2);
-    EXPECT_TRUE(maquina.tomados[0].startsWith(QStringLiteral("MCIERRE#"))) << maquina.tomados[0].toStdString();
+    ASSERT_GE(maquina.tomados.size(), 3);
+    EXPECT_TRUE(maquina.tomados[1].startsWith(QStringLiteral("MCIERRE#"))) << maquina.tomados[1].toStdString();
     EXPECT_EQ(z.MSHCuadre->item(0, 1)->text(), QStringLiteral("80"));
     EXPECT_EQ(z.MSHDescuadre->item(0, 1)->text(), QStringLiteral("-1,50"));
     // A machine that does not answer leaves the figures as they were.
