@@ -1044,6 +1044,11 @@ void frmReserva::btnGrabar_Click()
         QList<DevolucionPrepago> devoluciones;
         const QString errorGrabar = modifica ? QStringLiteral("Error al actualizar la reserva, por favor intentelo de nuevo más tarde")
                                              : QStringLiteral("Error al grabar la reserva, por favor intentelo de nuevo más tarde");
+        // A failed write: a new reservation's notice carries the error's
+        // text right after it; a modification's notice is told alone.
+        const auto errorEscritura = [&](const std::exception &e) {
+            return modifica ? errorGrabar : errorGrabar + u'.' + TextoError(e);
+        };
         // A prepayment to take goes through the method the operator picks,
         // whose peer takes the money before the reservation is stored; the
         // table's collision is asked about first, so that nothing is taken
@@ -1078,7 +1083,7 @@ void frmReserva::btnGrabar_Click()
                 return GrabaReserva(m_app, r, acepta, !m_mantieneStatusPalvo, &prepagoMovido, tomado ? &*tomado : nullptr,
                                     &devoluciones);
             } catch (const std::exception &e) {
-                Aviso(m_app, errorGrabar + QStringLiteral(". ") + TextoError(e));
+                Aviso(m_app, errorEscritura(e));
                 return std::nullopt;
             }
         };

@@ -122,12 +122,12 @@ public:
             pausa();
         avanza(20);
         if (m_d.MetodosConOperador ? pc.ZImpOper : (!m_d.LeeForm || pc.ZImpForm))
-            formasPago();
+            enImportes20([&] { formasPago(); });
         avanza(30);
-        movimientos();
+        enImportes20([&] { movimientos(); });
         avanza(40);
         if (!m_d.LeeDescuadre || m_app.state<ParametrosFilasCreadas>().ZImpDescuadre)
-            totalesCaja();
+            enImportes20([&] { totalesCaja(); });
         if (clasesConCaja())
             clasesDocumento();
         // The column printout gives its document counts with the sales by
@@ -189,7 +189,23 @@ private:
         m_l.append({LineaInformeZeta::Separador, {}, false, {}, {}});
         m_l.append({LineaInformeZeta::Titulo, {t}, false, {}, {}});
     }
-    void celdas(const QStringList &t, bool destacada = false) { m_l.append({LineaInformeZeta::Celdas, t, destacada, {}, {}}); }
+    void celdas(const QStringList &t, bool destacada = false)
+    {
+        // The full page's methods, movements and cash totals: the label in
+        // 20, the amount in 10.
+        if (m_importes20 && t.size() == 2) {
+            m_l.append({LineaInformeZeta::Celdas, {L(t[0], 20) + R(t[1], 10)}, destacada, {}, {}});
+            return;
+        }
+        m_l.append({LineaInformeZeta::Celdas, t, destacada, {}, {}});
+    }
+    // Runs `seccion` with the full page's amount lines in 20 and 10.
+    void enImportes20(const std::function<void()> &seccion)
+    {
+        m_importes20 = m_d.Ruta == RutaZeta::Impresora;
+        seccion();
+        m_importes20 = false;
+    }
     void vacia() { m_l.append({LineaInformeZeta::Vacia, {}, false, {}, {}}); }
     void alineadas(const QStringList &t, const char *alineaciones)
     {
@@ -317,11 +333,15 @@ private:
     {
         const FigurasZeta &f = m_f;
         titulo(QString::fromUtf8(m_d.Lugares));
-        // The receipt port writes its places in fixed columns of 20 and 10.
+        // The receipt port writes its places in fixed columns of 20 and 10,
+        // the full page with the dash inside the 20.
         const bool puerto = m_d.Ruta == RutaZeta::Puerto;
+        const bool pagina = m_d.Ruta == RutaZeta::Impresora;
         for (const ImporteMesa &l : f.X.ListaLugares) {
             if (puerto)
                 texto(QStringLiteral(" -") + L(l.NombreLugar, 20) + R(SumaImportesLugar(f.X.VentasPorMesa, l.CodigoLugar), 10));
+            else if (pagina)
+                texto(L(QStringLiteral(" -") + l.NombreLugar, 20) + R(SumaImportesLugar(f.X.VentasPorMesa, l.CodigoLugar), 10));
             else
                 celdas({guion(l.NombreLugar), SumaImportesLugar(f.X.VentasPorMesa, l.CodigoLugar)});
         }
@@ -331,7 +351,7 @@ private:
         // so the figure is centred and plain.
         if (ACentimos(borrado) <= 0)
             return;
-        if (fijas() || puerto)
+        if (fijas() || puerto || pagina)
             texto(L(QStringLiteral(" -Lugar Borrado"), 20) + QStringLiteral("    ") + R(borrado, 10));
         else if (columnas())
             m_l.append({LineaInformeZeta::Celdas, {QStringLiteral(" -Lugar Borrado"), borrado}, false, QStringLiteral("0"),
@@ -400,6 +420,10 @@ private:
             operadoresColumnas();
             return;
         }
+        if (m_d.Ruta == RutaZeta::Impresora) {
+            operadoresPagina();
+            return;
+        }
         titulo(QString::fromUtf8(m_d.Operadores));
         celdas({QString(), QStringLiteral("Contado"), QStringLiteral("Total")});
         Centimos contado = 0, total = 0;
@@ -415,6 +439,23 @@ private:
         if (m_d.Ruta == RutaZeta::Puerto)
             pausa();
         celdas({QStringLiteral("Totales"), M(contado), M(total)}, true);
+    }
+
+    // The full page's operators in fixed columns: the heading in bold, each
+    // operator's first 11 letters with his cash and total, the totals under
+    // them with no label (44 characters each).
+    void operadoresPagina()
+    {
+        titulo(QString::fromUtf8(m_d.Operadores));
+        celdas({R(QStringLiteral("Contado"), 30) + QStringLiteral("    ") + R(QStringLiteral("Total"), 10)}, true);
+        Centimos contado = 0, total = 0;
+        for (const VentasOperador &o : m_f.X.Operadores) {
+            contado += o.Contado;
+            total += o.Total;
+            if (o.Total > 0)
+                texto(u'-' + L(o.Nombre.left(11), 11) + R(M(o.Contado), 17) + QStringLiteral("  ") + R(M(o.Total), 13));
+        }
+        texto(u' ' + R(M(contado), 28) + QStringLiteral("  ") + R(M(total), 13));
     }
 
     // The documents beside a method's sales: those its sales add up.
@@ -536,8 +577,8 @@ private:
             for (const CuentaFormaPago &k : m_f.ConsumosFormaPago) {
                 if (m_d.FormasConDocumentos)
                     celdas({k.Descripcion, cuenta(k.Documentos, k.Importe)});
-                else
-                    celdas({guion(k.Descripcion), M(k.Importe)});
+                else  // the full page writes their amount as stored
+                    celdas({guion(k.Descripcion), m_d.Ruta == RutaZeta::Impresora ? T(k.Importe) : M(k.Importe)});
             }
         // Prepayments count on the day they are taken, by their method.
         prepagos();
@@ -630,12 +671,13 @@ private:
         // The receipt, the short page, the mailed report and the print job
         // give the difference among the movements, before the theoretical
         // total.
-        const bool descuadreAntes =
-            r == RutaZeta::Puerto || breve || r == RutaZeta::Correo || r == RutaZeta::Opos || r == RutaZeta::Columnas;
-        // The print job writes the difference as the screen's cell holds it.
-        if (descuadreAntes)
-            celdas({etiqueta(" -Descuadre"), r == RutaZeta::Opos ? T(f.Descuadre()) : M(f.Descuadre())});
         const bool pagina = r == RutaZeta::Impresora;
+        const bool descuadreAntes = r == RutaZeta::Puerto || breve || r == RutaZeta::Correo || r == RutaZeta::Opos
+                                    || r == RutaZeta::Columnas || pagina;
+        // The print job and the full page write the difference as the
+        // screen's cell holds it.
+        if (descuadreAntes)
+            celdas({etiqueta(" -Descuadre"), r == RutaZeta::Opos || pagina ? T(f.Descuadre()) : M(f.Descuadre())});
         if (r == RutaZeta::Puerto || r == RutaZeta::Opos || r == RutaZeta::Columnas || r == RutaZeta::Listado)
             vacia();
         // The column printout goes from the difference to what was
@@ -647,8 +689,9 @@ private:
                                                                 : QStringLiteral("     TOTAL Teorico ");
         if (!columnas)
             celdas({teorico, M(f.Teorico)}, destacada);
-        // The blind report never knows the count.
-        if (r == RutaZeta::Ciega)
+        // The blind report never knows the count; the full page of a till
+        // with a cash machine ends with the machine's total.
+        if (r == RutaZeta::Ciega || (pagina && maquina))
             return;
         if (!descuadreAntes)
             celdas({etiqueta(" -Descuadre"), M(f.Descuadre())});
@@ -1337,6 +1380,7 @@ private:
     const DisenoZeta &m_d;
     const std::function<void(int)> &m_progreso;
     QList<LineaInformeZeta> m_l;
+    bool m_importes20 = false;
 };
 
 // The cells of a line over `ancho` characters: the label on the left, the

@@ -110,7 +110,8 @@ bool entregaAPantallaOperador(QWidget *frente, const QString &lectura)
 
 // The card box of the screen in front (the payment screens, the voucher
 // screens): a visible line edit marked with the property "cajaTarjeta", in
-// the modal screen in front, else in the last shown dialog that has one.
+// the modal screen in front, else in the screen on top of those open,
+// else in the last shown dialog that has one.
 QLineEdit *cajaTarjeta(QWidget *pantalla)
 {
     if (pantalla == nullptr || !pantalla->isVisible())
@@ -122,10 +123,13 @@ QLineEdit *cajaTarjeta(QWidget *pantalla)
     return nullptr;
 }
 
-QLineEdit *cajaTarjetaEnFrente()
+QLineEdit *cajaTarjetaEnFrente(App &app)
 {
     if (QWidget *modal = QApplication::activeModalWidget())
         return cajaTarjeta(modal);
+    // The screen on top of the others opened over it, not one behind it.
+    if (QDialog *encima = app.dialogs().top())
+        return cajaTarjeta(encima);
     QLineEdit *caja = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (qobject_cast<QDialog *>(w) != nullptr)
@@ -191,7 +195,7 @@ void TimerTarjetas2_Timer(App &app)
         if (lector.MSTarjetas && lector.MSTarjetas->isOpen())
             lector.Recibido += lector.MSTarjetas->readAll();
         if (lector.Recibido.isEmpty()
-            || (!pantallaVentasActiva() && !pantallaOperadorEnFrente() && !cajaTarjetaEnFrente()))
+            || (!pantallaVentasActiva() && !pantallaOperadorEnFrente() && !cajaTarjetaEnFrente(app)))
             return;
         // A read is whole at its line end, or once the reader has gone quiet.
         qsizetype fin = -1;
@@ -222,7 +226,7 @@ void TimerTarjetas2_Timer(App &app)
             return;
         // A screen with a card box takes the read there, as much of it as
         // the box takes; its own change handler resolves it.
-        if (QLineEdit *caja = cajaTarjetaEnFrente()) {
+        if (QLineEdit *caja = cajaTarjetaEnFrente(app)) {
             caja->setText(ui::LecturaParaCaja(caja, texto));
             return;
         }

@@ -289,6 +289,31 @@ TEST_P(FrmReservaScreen, ANewReservationIsCheckedAskedAndConfirmedByEmail)
     EXPECT_FALSE(otra.Resultado());
 }
 
+// A new reservation the store refuses: the notice gives the error's text
+// right after its own, and the form keeps what was typed.
+TEST_P(FrmReservaScreen, ARefusedSaveTellsTheErrorAndKeepsTheForm)
+{
+    frmReserva f(t.app());
+    f.show();
+    QCoreApplication::processEvents();
+    f.btnNuevo->click();
+    f.txtNombre->setText(QStringLiteral("Luis"));
+    db().execute(QStringLiteral("ALTER TABLE Reservas RENAME TO ReservasFuera"));
+    const QString aviso = QStringLiteral("Error al grabar la reserva, por favor intentelo de nuevo más tarde.");
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        const QString texto = t->state<EstadoDialogos>().TextoMensaje;
+        EXPECT_TRUE(texto.startsWith(aviso)) << texto.toStdString();
+        ASSERT_GT(texto.size(), aviso.size());
+        EXPECT_NE(texto.at(aviso.size()), u' ') << texto.toStdString();
+        d.accept();
+    });
+    f.btnGrabar->click();
+    t.dialogs().verifyAllShown();
+    db().execute(QStringLiteral("ALTER TABLE ReservasFuera RENAME TO Reservas"));
+    EXPECT_TRUE(f.frmDatos->isVisibleTo(&f));
+    EXPECT_EQ(f.txtNombre->text(), QStringLiteral("Luis"));
+}
+
 TEST_P(FrmReservaScreen, TheSearchHandsOverTheStoredReservationAndTerminationKeepsTheNotes)
 {
     Reserva conPrepago = reserva(QStringLiteral("14"), QTime(21, 0), 90, QStringLiteral("O'Brien"));

@@ -599,11 +599,15 @@ TEST_P(InformesZetaTest, EveryFormsFiguresAddUpOnPaper)
         QHash<QString, Centimos> fila;
         QStringList vistas;
         for (const LineaInformeZeta &l : SeccionesZeta(t.app(), f, ruta)) {
-            if (l.Clase != LineaInformeZeta::Celdas || l.Textos.size() < 2)
+            // (the full page writes its cash lines in fixed columns)
+            QStringList textos = l.Textos;
+            if (ruta == RutaZeta::Impresora && textos.size() == 1)
+                textos = textos[0].trimmed().split(QRegularExpression(QStringLiteral("\\s{2,}")));
+            if (l.Clase != LineaInformeZeta::Celdas || textos.size() < 2)
                 continue;
-            const QString etiqueta = l.Textos[0].trimmed().remove(QStringLiteral("-")).trimmed();
+            const QString etiqueta = textos[0].trimmed().remove(QStringLiteral("-")).trimmed();
             if (!fila.contains(etiqueta))
-                fila.insert(etiqueta, ACentimos(NumeroDeTexto(l.Textos.last())));
+                fila.insert(etiqueta, ACentimos(NumeroDeTexto(textos.last())));
             vistas << etiqueta;
         }
         const auto v = [&](const char *e) {
@@ -747,20 +751,22 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
         // lines) compose lines in fixed columns: read back as cells, the
         // figures after a rule with no label being the operators' totals.
         const bool fijas = ruta == RutaZeta::Opos || ruta == RutaZeta::Correo || ruta == RutaZeta::Ciega;
-        bool trasRegla = false;
+        bool trasRegla = false, enOperadores = false;
         const auto leeCeldas = [&](LineaInformeZeta l) {
             // The column printout's operators' totals go under a rule, with
             // no label.
             if (ruta == RutaZeta::Columnas && trasRegla && l.Clase == LineaInformeZeta::Celdas && l.Textos.size() == 2
                 && !l.Textos[0].isEmpty() && l.Textos[0][0].isDigit())
                 l.Textos.prepend(QStringLiteral("Totales"));
-            if (!(fijas || ruta == RutaZeta::Puerto) || l.Clase != LineaInformeZeta::Celdas || l.Textos.size() != 1)
+            const bool pagina = ruta == RutaZeta::Impresora;
+            if (!(fijas || pagina || ruta == RutaZeta::Puerto) || l.Clase != LineaInformeZeta::Celdas || l.Textos.size() != 1)
                 return l;
             QStringList c = l.Textos[0].trimmed().split(QRegularExpression(QStringLiteral("\\s{2,}")));
             for (QString &t : c)
                 if (t.startsWith(QStringLiteral(": ")))
                     t = t.mid(2);
-            if (trasRegla && c.size() == 2 && !c[0].isEmpty() && (c[0][0].isDigit() || c[0][0] == u'-'))
+            // (the full page's operators' totals have no label either)
+            if ((trasRegla || (pagina && enOperadores)) && c.size() == 2 && !c[0].isEmpty() && (c[0][0].isDigit() || c[0][0] == u'-'))
                 c.prepend(QStringLiteral("Totales"));
             l.Textos = c;
             return l;
@@ -774,6 +780,7 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
                 enDocumentos = (titulo.startsWith(u'N') && titulo.contains(QStringLiteral(" segun forma pago")))
                                || titulo == QLatin1String("Ventas Formas de cobro");
                 enFormas = !enDocumentos && titulo.contains(QStringLiteral("forma"), Qt::CaseInsensitive);
+                enOperadores = titulo.contains(QStringLiteral("por Operador"), Qt::CaseInsensitive);
             }
             if (l.Clase != LineaInformeZeta::Celdas)
                 continue;

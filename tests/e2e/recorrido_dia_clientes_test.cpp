@@ -1,7 +1,11 @@
 // Chapters of the demo bar's day on customers: credit, delivery notes and
 // their invoices; company cards, vouchers and the lists of tables.
 #include "recorrido_dia.h"
+#include "core/conexiones.h"
 #include "core/servicios.h"
+#include "platform/connection.h"
+#include "sales/puerto_tarjetas.h"
+#include "support/pseudo_terminal.h"
 
 namespace tpv {
 namespace {
@@ -731,6 +735,66 @@ TEST_P(RecorridoDia, CompanyCardsVouchersAndTheListsOfTables)
              pulsa(v.SonicClickUltra1);
              EXPECT_FALSE(v.SonicClickUltra1->isVisible());
              EXPECT_EQ(kAlgoZapper.lee(*app), QStringLiteral("NO"));
+         }},
+    });
+}
+
+// The card and barcode reader on COM3, set in the till's local settings:
+// each screen takes its own share of a read. The sales screen looks up the
+// first 30 characters (the barcode of the demo's first article followed by
+// five more), the payment screen's customer search takes the whole read.
+TEST_P(RecorridoDia, EachScreenTakesItsShareOfACardRead)
+{
+    test::PseudoTerminal lector;
+    ASSERT_TRUE(lector.isValid());
+    const QString codigo30 = QStringLiteral("843000000000000000000000000017");
+    {
+        const QString clave = app->machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"),
+                                                                QStringLiteral("ClaveBasesDatos"), QString());
+        auto local = db::openConnection(CadenaConexionBaseDatos(carpeta.filePath(QStringLiteral("ParametrosLocales.mdb")), clave));
+        local->execute(QStringLiteral("DELETE FROM ParametrosLocales WHERE Codigo = 'PUERTOSCANER'"));
+        local->execute(QStringLiteral("INSERT INTO ParametrosLocales (Codigo, Valor, Descripcion) VALUES ('PUERTOSCANER', 'COM3', '')"));
+        local->close();
+    }
+    app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("COM3"),
+                                       lector.slavePath());
+    QString articulo;
+    recorre({
+        {"la entrada de ANA, con el lector de tarjetas en COM3",
+         [&] {
+             entraEnCaja();
+             ASSERT_TRUE(app->state<PuertoTarjetas>().MSTarjetas && app->state<PuertoTarjetas>().MSTarjetas->isOpen());
+             articulo = base().query(QStringLiteral("SELECT Codigo FROM MaestroArticulos ORDER BY Codigo")).text(QStringLiteral("Codigo"));
+             base().execute(QStringLiteral("UPDATE MaestroArticulos SET CodigoBarras = ? WHERE Codigo = ?"), {codigo30, articulo});
+         }},
+        {"una lectura de 35 caracteres en la pantalla de ventas busca sus 30 primeros: el artículo entra en la cuenta",
+         [&] {
+             const auto &lineas = app->state<EstadoVenta>().LineasTicket;
+             const qsizetype antes = lineas.size();
+             ASSERT_TRUE(lector.writeFromDevice((codigo30 + QStringLiteral("12345\r")).toLatin1()));
+             EXPECT_TRUE(QTest::qWaitFor([&] { return lineas.size() == antes + 1; }, 5000));
+             ASSERT_EQ(lineas.size(), antes + 1);
+             EXPECT_EQ(lineas.last().Codigo, articulo);
+         }},
+        {"en el cobro, el buscador de clientes recibe la lectura entera",
+         [&] {
+             const QString lectura = QStringLiteral("ABCDEFGHIJ").repeated(6);
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+                 auto &cobrar = static_cast<FrmCobrar &>(d);
+                 espera(QStringLiteral("FrmClientes2"), [&](QDialog &c) {
+                     auto &selector = static_cast<FrmClientes2 &>(c);
+                     ASSERT_TRUE(lector.writeFromDevice((lectura + QStringLiteral("\r")).toLatin1()));
+                     EXPECT_TRUE(QTest::qWaitFor([&] { return !selector.TxtBuscar->text().isEmpty(); }, 5000));
+                     EXPECT_EQ(selector.TxtBuscar->text(), lectura);
+                     c.reject();
+                 });
+                 // Left without a customer: the sale keeps none.
+                 esperaMensaje(QStringLiteral("¿Desea borrar la asignación  del cliente?"));
+                 pulsa(cobrar.CmdClientes);
+                 pulsa(cobrar.cmdSalir);
+             });
+             pulsa(ventas().CmdF12);
+             dialogos->verifyAllShown();
          }},
     });
 }

@@ -1,5 +1,6 @@
 // A chapter of the demo bar's day: the set menu of table 15 in the kitchen.
 #include "recorrido_dia.h"
+#include "state/parametros_filas_creadas.h"
 
 namespace tpv {
 namespace {
@@ -270,6 +271,75 @@ TEST_P(RecorridoDia, TheSetMenuGoesToTheKitchenCourseByCourse)
              QTest::keyClicks(v.TxtCodigo, QStringLiteral("0306"));
              QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
              EXPECT_EQ(lineasGuardadas(QStringLiteral("15")), antes + QStringList{QStringLiteral("03061121x1")});
+         }},
+    });
+}
+
+// The terrace profile chosen on the tablets screen: its kitchen printer
+// (COCINA on LPT2) takes the place of the default profile's at once, and
+// the next dish sent to the kitchen prints there.
+TEST_P(RecorridoDia, AKitchenProfileChosenOnTheTabletsScreenPrintsOnItsPrinters)
+{
+    QString terraza;
+    const auto impresoras = [&] {
+        QStringList l;
+        for (const ImpresoraRemota &e : app->state<EstadoDespachoCocina>().ListaImpresorasRemotas)
+            l << e.Codigo + u' ' + e.impresora;
+        return l;
+    };
+    recorre({
+        {"la entrada de ANA, con la cocina del perfil de terraza en LPT2",
+         [&] {
+             entraEnCaja();
+             terraza = carpeta.filePath(QStringLiteral("terraza.prn"));
+             ASSERT_TRUE(QFile(terraza).open(QIODevice::WriteOnly | QIODevice::Truncate));
+             app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                                QStringLiteral("LPT2"), terraza);
+             base().execute(QStringLiteral("INSERT INTO ImpresorasRemotasPerfiles (Codigo, Descripcion, Dias, HoraInicio, "
+                                           "HoraFin, Emergencias, Lugares, TicketPda, FacturaPda) "
+                                           "VALUES (2, 'Terraza', 'LMXJVSD', '00:00', '23:59', ?, '', '', '')"),
+                            {false});
+             app->state<DataEnvironment>().Connection2().execute(
+                 QStringLiteral("INSERT INTO ImpresorasCocina (Codigo, Impresora, ImpresionDirecta, Emergencias, Grupo) "
+                                "VALUES ('COCINA', 'LPT2', 0, 0, 2)"));
+             EXPECT_FALSE(impresoras().contains(QStringLiteral("COCINA LPT2")));
+         }},
+        {"las opciones abren el control de tablets, donde se elige el perfil de terraza y se graba",
+         [&] {
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) {
+                 auto &opciones = static_cast<FrmOpciones &>(d);
+                 espera(QStringLiteral("FrmTabletsWeb"), [&](QDialog &w) {
+                     auto &tablets = static_cast<FrmTabletsWeb &>(w);
+                     const int i = tablets.Combo1->findText(QStringLiteral("Terraza"));
+                     ASSERT_GT(i, 0);
+                     tablets.Combo1->setCurrentIndex(i);
+                     emit tablets.Combo1->activated(i);
+                     bool hecho = false;
+                     dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &m) {
+                         EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Cambio realizado con exito."));
+                         hecho = true;
+                         m.accept();
+                     });
+                     esperaMensaje(QStringLiteral("Este cambio empezara a funcionar en el proximos reinicio del sistema."));
+                     pulsa(tablets.SonicClickUltra11);
+                     EXPECT_TRUE(hecho);
+                     pulsa(tablets.Command3);
+                 });
+                 pulsa(opciones.SonicClickUltra4);
+                 pulsa(opciones.cmdCancelar);
+             });
+             pulsa(ventas().CmdOpciones);
+             dialogos->verifyAllShown();
+             EXPECT_EQ(app->state<ParametrosFilasCreadas>().CocinaPerfil, 2);
+             EXPECT_EQ(impresoras(), QStringList{QStringLiteral("COCINA LPT2")});
+         }},
+        {"unas bravas de la mesa 14 enviadas a cocina salen por la impresora de la terraza",
+         [&] {
+             sirveMesa(QStringLiteral("14"), {QStringLiteral("0303")});
+             enviaACocina();
+             QFile f(terraza);
+             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+             EXPECT_FALSE(f.readAll().isEmpty());
          }},
     });
 }
