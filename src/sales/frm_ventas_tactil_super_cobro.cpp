@@ -178,7 +178,7 @@ void FrmVentasTactilSuper::CmdParcial_Click()
     PonerFocoCodigo(m_app);
 }
 
-void FrmVentasTactilSuper::trasCobro(FinCierre fin)
+void FrmVentasTactilSuper::trasCobro(FinCierre fin, bool aMesaDefecto)
 {
     auto &venta = m_app.state<EstadoVenta>();
     const auto recarga = [this] {
@@ -195,17 +195,17 @@ void FrmVentasTactilSuper::trasCobro(FinCierre fin)
         const QString mesaDefecto = m_app.state<AjustesCaja>().MesaDefecto;
         const auto &pg = m_app.state<ParametrosPantallaVentas>();
         const bool plano = m_app.state<AjustesPantallaVentas>().CobrarPlaning;
-        if (pg.EsTienda && pg.TiendaOperMesa) {
+        if (!aMesaDefecto && pg.EsTienda && pg.TiendaOperMesa) {
             // Each operator of the shop sells on his own table: he stays on
             // it, or is asked for when the sales end on the plan.
             if (plano)
                 CmdOperador_click(m_app);
             else
                 abreMesa(venta.MesaActual, true);
-        } else if (pg.EsHospital) {
+        } else if (!aMesaDefecto && pg.EsHospital) {
             // A bed's sales go on on the same bed.
             abreMesa(venta.MesaActual, true);
-        } else if (plano) {
+        } else if (!aMesaDefecto && plano) {
             CmdPlaning_Click();
         } else if (!ReabreMesaBarraEnMemoria(m_app, mesaDefecto)) {
             abreMesa(mesaDefecto, true);
