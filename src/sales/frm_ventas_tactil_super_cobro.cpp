@@ -4,6 +4,7 @@
 #include "sales/frm_ventas_tactil_super.h"
 #include "sales/teclas_cocina.h"
 
+#include "access/boton_operador.h"
 #include "access/llave_dallas.h"
 
 #include "printing/visor_totales.h"
@@ -20,6 +21,7 @@
 #include "state/acciones_pantalla_ventas.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_pantalla_ventas.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "core/venta_abierta.h"
 #include "ui/escala_diseno.h"
 #include "ui/pulsaciones.h"
@@ -174,7 +176,7 @@ void FrmVentasTactilSuper::CmdParcial_Click()
     PonerFocoCodigo(m_app);
 }
 
-void FrmVentasTactilSuper::trasCobro(FinCierre fin)
+void FrmVentasTactilSuper::trasCobro(FinCierre fin, bool aMesaDefecto)
 {
     auto &venta = m_app.state<EstadoVenta>();
     const auto recarga = [this] {
@@ -189,10 +191,23 @@ void FrmVentasTactilSuper::trasCobro(FinCierre fin)
         LblUltimaVenta->show();
         IntentaPaso(m_app, QStringLiteral("Cargagrid "), [&] { Cargagrid(); });
         const QString mesaDefecto = m_app.state<AjustesCaja>().MesaDefecto;
-        if (m_app.state<AjustesPantallaVentas>().CobrarPlaning)
+        const auto &pg = m_app.state<ParametrosPantallaVentas>();
+        const bool plano = m_app.state<AjustesPantallaVentas>().CobrarPlaning;
+        if (!aMesaDefecto && pg.EsTienda && pg.TiendaOperMesa) {
+            // Each operator of the shop sells on his own table: he stays on
+            // it, or is asked for when the sales end on the plan.
+            if (plano)
+                CmdOperador_click(m_app);
+            else
+                abreMesa(venta.MesaActual, true);
+        } else if (!aMesaDefecto && pg.EsHospital) {
+            // A bed's sales go on on the same bed.
+            abreMesa(venta.MesaActual, true);
+        } else if (!aMesaDefecto && plano) {
             CmdPlaning_Click();
-        else if (!ReabreMesaBarraEnMemoria(m_app, mesaDefecto))
+        } else if (!ReabreMesaBarraEnMemoria(m_app, mesaDefecto)) {
             abreMesa(mesaDefecto, true);
+        }
         MuestraFpbTotal(true);
         break;
     }

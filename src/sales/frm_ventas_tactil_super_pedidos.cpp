@@ -302,7 +302,8 @@ void FrmVentasTactilSuper::DevuelveUnAparcado(const QString &numero, QString &fo
         app.state<EstadoPantallaVentas>().LineaActual = venta.SiguienteLinea - 1;
         Colocacursor();
     });
-    trasCobro(CobraPedidoOnline(app, forma));
+    // Each order of a batch is closed from the default table.
+    trasCobro(CobraPedidoOnline(app, forma), true);
 }
 
 } // namespace tpv

@@ -2821,6 +2821,38 @@ TEST_P(CobroClientesScreen, ASlipInvoicePrintsOnceAndOpensTheDrawerOnce)
     EXPECT_EQ(f.readAll().count("\x1bp"), 1);
 }
 
+// A sale closed on an operator's own table of a shop, or on a hospital
+// bed, leaves the till on that table, empty for the next sale, not on the
+// default one.
+TEST_P(CierreVentaScreen, AShopOrBedSaleStaysOnItsTable)
+{
+    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
+    c.execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Codigo, Descripcion, MesaAbierta, Impreso, Norden, "
+                             "Operador, Comensales, Foto, Visible) VALUES ('1001', 'SAL', 0, 'Tienda 1001', ?, ?, '0', '0', 0, '1', ?)"),
+              {false, false, false});
+    auto &pv = t->state<ParametrosPantallaVentas>();
+    auto &venta = t->state<EstadoVenta>();
+    const struct {
+        bool tienda;
+        bool hospital;
+    } casos[] = {{true, false}, {false, true}};
+    int vendidos = 0;
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.tienda);
+        pv.EsTienda = pv.TiendaOperMesa = caso.tienda;
+        pv.EsHospital = caso.hospital;
+        cambiomesa(t.app(), QStringLiteral("1001"));
+        ASSERT_EQ(venta.MesaActual, QStringLiteral("1001"));
+        screen->panelArticulos->BtArticulo[0]->click();
+        screen->FpContado->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(documentos().recordCount(), ++vendidos);
+        EXPECT_EQ(venta.MesaActual, QStringLiteral("1001"));
+        EXPECT_TRUE(DameLineasMesa(t.app(), QStringLiteral("1001")).isEmpty());
+        EXPECT_EQ(venta.LineasTicket.size(), 1);
+    }
+}
+
 TPV_ENGINE_TEST_SUITE(CierreVentaScreen);
 TPV_ENGINE_TEST_SUITE(CobroClientesScreen);
 

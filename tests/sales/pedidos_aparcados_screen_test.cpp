@@ -15,6 +15,7 @@
 #include "orders/lista_pedidos.h"
 #include "payment/cobro_cajon.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_pantalla_ventas.h"
 #include "state/estado_cajon.h"
 #include "core/venta_abierta.h"
 #include "state/interruptores_inicio.h"
@@ -262,6 +263,9 @@ TEST_P(PedidosAparcadosScreen, ChosenOrdersAreChargedWithTheMethodOrAsSettledWhe
     c.execute(QStringLiteral("INSERT INTO pedidoonline (idexterno, estado, nombremarket, codigomarket, pagado) "
                              "VALUES ('5021', 'ACCEPTED', '  Glovo ', 'GX1', ?)"),
               {true});
+    // Each order closes back on the default table, also on a till whose
+    // sales end on the table plan.
+    t->state<AjustesPantallaVentas>().CobrarPlaning = true;
     screen->ContarAparcadosPedidos();
     const auto aviso = [this](const QString &texto) {
         t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, texto](QDialog &d) {
@@ -312,6 +316,7 @@ TEST_P(PedidosAparcadosScreen, ChosenOrdersAreChargedWithTheMethodOrAsSettledWhe
     EXPECT_EQ(formas, (QStringList{QStringLiteral("A ") + mesaPedidos(), QStringLiteral("T ") + mesaPedidos()}));
     EXPECT_EQ(HayAlgoEnParkingPedidos(t.app()), 0);
     EXPECT_TRUE(DameLineasMesa(t.app(), mesaPedidos()).isEmpty());
+    EXPECT_EQ(t->state<EstadoVenta>().MesaActual, t->state<AjustesCaja>().MesaDefecto);
     const db::Recordset cliente = c.session().query(QStringLiteral("SELECT Observaciones FROM Clientes WHERE CodInterno = '7'"));
     EXPECT_EQ(cliente.text(QStringLiteral("Observaciones")), QStringLiteral("Glovo [GX1]"));
 }
