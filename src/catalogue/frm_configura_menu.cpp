@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -109,6 +110,7 @@ FrmConfiguraMenu::FrmConfiguraMenu(App &app, QWidget *parent)
     botones->addWidget(Command6);
     layout->addLayout(botones);
 
+    LslMenus->installEventFilter(this);
     connect(LslMenus, &QListWidget::currentRowChanged, this, [this](int fila) {
         if (fila < 0 || fila >= List1.size())
             return;
@@ -173,6 +175,18 @@ void FrmConfiguraMenu::CargaImpresorasMenu()
     // This selection is remembered too, as every one is.
     if (!impresoras.isEmpty())
         Cmbimpresoras->setCurrentIndex(elegida);
+}
+
+bool FrmConfiguraMenu::eventFilter(QObject *obj, QEvent *e)
+{
+    if (obj == LslMenus && e->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(e)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            MSHComponentes->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(obj, e);
 }
 
 void FrmConfiguraMenu::CargaMenus()

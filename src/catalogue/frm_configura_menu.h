@@ -13,7 +13,8 @@ namespace tpv {
 // ("Modifica") with its course and article, saved at once ("Grabar"), as
 // is a deletion ("Borra Línea"). The editor's show/hide key takes the
 // article out of sale or puts it back. Each save replaces the menu's
-// composition in one transaction and reloads the grid.
+// composition in one transaction and reloads the grid. Enter in the menu
+// list moves on to the grid.
 class FrmConfiguraMenu : public QDialog
 {
     Q_OBJECT
@@ -60,6 +61,9 @@ public:
     // machine (IMPRESORA_MENU, matched without regard to case), else the
     // first. Every selection is remembered there.
     void CargaImpresorasMenu();
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *e) override;
 
 private:
     QList<PlatoComposicion> platosRejilla() const;

@@ -15,6 +15,7 @@
 #include "ui/touch_button.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -81,6 +82,7 @@ FrmTraspasoSiguientesPlatos::FrmTraspasoSiguientesPlatos(App &app, QWidget *pare
         command4->hide();
 
     connect(Traspaso, &QTableWidget::cellClicked, this, [this](int fila, int) { MarcaLinea(fila); });
+    Traspaso->installEventFilter(this);
     connect(Traspaso, &QTableWidget::currentCellChanged, this, [this](int fila, int columna) {
         if (fila >= 0 && columna != 2)
             Traspaso->setCurrentCell(fila, 2);
@@ -106,6 +108,19 @@ FrmTraspasoSiguientesPlatos::FrmTraspasoSiguientesPlatos(App &app, QWidget *pare
         EscribeLog(m_app, QStringLiteral("FrmTraspasoSiguientesPlatos ") + TextoErrorRegistro(e));
     }
     CargaLineas();
+}
+
+bool FrmTraspasoSiguientesPlatos::eventFilter(QObject *obj, QEvent *e)
+{
+    // Enter on the grid presses its current row, as a click does.
+    if (obj == Traspaso && e->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(e)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            MarcaLinea(Traspaso->currentRow());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(obj, e);
 }
 
 QString FrmTraspasoSiguientesPlatos::motivoCierre() const

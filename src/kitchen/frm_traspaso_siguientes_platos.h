@@ -9,7 +9,8 @@ namespace tpv {
 
 // The next-courses dialog of the line editor: the open table's lines
 // already in the kitchen with a quantity still to call. A row pressed is
-// ticked with its quantity (asked on the keypad when it is not 1);
+// ticked with its quantity (asked on the keypad when it is not 1), and so
+// is the current row on Enter;
 // "Aceptar" stores the called counts and sends the next-course slips,
 // "Marcar como servicios" only stores the counts, "Cancelar" nothing.
 // Its answer is its exec result: accepted unless left by "Cancelar".
@@ -38,6 +39,9 @@ public:
     // A press on grid row `fila` (0 the first line).
     void MarcaLinea(int fila);
     void Todo();
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *e) override;
 
 private:
     void FormateaRejilla();

@@ -580,6 +580,10 @@ TEST_P(CartaMenuTest, TheCompositionScreenAddsMovesAndDeletesDishes)
     ASSERT_EQ(f.MSHComponentes->rowCount(), 6);  // five dishes and the empty row
     EXPECT_TRUE(f.MSHComponentes->item(3, 1)->font().strikeOut());
     EXPECT_EQ(f.MSHComponentes->item(3, 1)->text(), QStringLiteral("Tarta"));
+    // Enter in the menu list moves on to the grid.
+    f.LslMenus->setFocus();
+    QTest::keyClick(f.LslMenus, Qt::Key_Return);
+    EXPECT_EQ(f.focusWidget(), f.MSHComponentes);
     // "Nueva línea", then "Salir": the grid as it was.
     f.Command7->click();
     EXPECT_FALSE(f.Command7->isVisibleTo(&f));

@@ -294,7 +294,8 @@ TEST_P(RecorridoDia, TheXAndTheZCloseTheDayAndAWaiterClocksInAfterwards)
                  espera(QStringLiteral("FrmTraspasoSiguientesPlatos"), [](QDialog &s) {
                      auto &siguientes = static_cast<FrmTraspasoSiguientesPlatos &>(s);
                      ASSERT_EQ(siguientes.Traspaso->rowCount(), 1);
-                     siguientes.MarcaLinea(0);
+                     // Enter on the grid presses its current row.
+                     QTest::keyClick(siguientes.Traspaso, Qt::Key_Return);
                      EXPECT_EQ(siguientes.Traspaso->item(0, 5)->text(), QStringLiteral("1"));
                      siguientes.Command1->click();
                  });

@@ -174,6 +174,9 @@ TEST_P(RecorridoDia, TheSetMenuGoesToTheKitchenCourseByCourse)
                      EXPECT_EQ(static_cast<FrmCambiaCantidad &>(k).Titulo(), QStringLiteral("¿cuantos menus desea imprimir?"));
                      k.done(QDialog::Accepted);
                  });
+                 // Enter in the menu list moves on to the grid.
+                 QTest::keyClick(f.LslMenus, Qt::Key_Return);
+                 EXPECT_EQ(f.focusWidget(), f.MSHComponentes);
                  pulsa(f.Command9);
                  pulsa(f.Command6);
              });

@@ -19,6 +19,8 @@
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "platform/vb_format.h"
+#include "ui/frm_cambia_cantidad.h"
+#include "ui/touch_edit.h"
 #include "ui/touch_button.h"
 
 #include <QDialog>
@@ -26,6 +28,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -256,7 +259,23 @@ TEST_P(SiguientesPlatosTest, TheScreenStoresWhatIsTickedAndCancelStoresNothing)
         ASSERT_EQ(f.Traspaso->rowCount(), 1);
         EXPECT_EQ(f.Traspaso->item(0, 2)->text(), QStringLiteral("Sopa"));
         EXPECT_EQ(f.Traspaso->item(0, 3)->text(), QStringLiteral("2"));
-        f.Todo();
+        if (acepta) {
+            // Enter on the grid presses the current row: the keypad asks
+            // how many of the two.
+            QStringList propuestas;
+            t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &d) {
+                auto &k = static_cast<FrmCambiaCantidad &>(d);
+                propuestas << k.Titulo() << k.txtCantidad->text();
+                k.txtCantidad->setText(QStringLiteral("2"));
+                d.accept();
+            });
+            f.Traspaso->setFocus();
+            QTest::keyClick(f.Traspaso, Qt::Key_Return);
+            EXPECT_EQ(propuestas, (QStringList{QStringLiteral("Seleciona la cantidad a traspasar"), QStringLiteral("2")}));
+            EXPECT_TRUE(f.lineas().at(0).Marcada);
+        } else {
+            f.Todo();
+        }
         EXPECT_EQ(f.Traspaso->item(0, 5)->text(), QStringLiteral("2"));
         (acepta ? f.command4 : f.Command3)->click();
         EXPECT_EQ(f.result(), acepta ? QDialog::Accepted : QDialog::Rejected);
