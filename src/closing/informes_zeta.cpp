@@ -61,8 +61,8 @@ const DisenoZeta &diseno(RutaZeta ruta)
 {
     static const DisenoZeta disenos[] = {
         {RutaZeta::Puerto, false, true, true, true, true, false, false, false, false, "Ventas por Lugares",
-         "Ventas por Operador", "Ventas segun Forma Pago", "Movimientos de caja", "Cobros doc pendientes",
-         "Aperturas de cajon sin cobrar", "N articulos cancelados", "N documentos segun forma pago"},
+         "Ventas por Operador", "Ventas segun Forma Pago", "Movimientos de Caja", "Cobros de Documentos pendientes",
+         "Aperturas de cajón sin cobrar ", "N articulos cancelados", "N documentos segun forma pago"},
         {RutaZeta::Impresora, false, true, true, true, true, true, false, false, true, "  Ventas por Lugares",
          "Ventas por Operador", "Ventas segun Forma Pago", "Movimientos de Caja", "Cobros de Documentos pendientes",
          "Aperturas de cajón sin cobrar ", "Nº de articulos cancelados", "Ventas Formas de cobro", true},
@@ -191,18 +191,19 @@ private:
     }
     void celdas(const QStringList &t, bool destacada = false)
     {
-        // The full page's methods, movements and cash totals: the label in
-        // 20, the amount in 10.
+        // The full page's and the receipt port's methods, movements and cash
+        // totals: the label in 20, the amount in 10.
         if (m_importes20 && t.size() == 2) {
             m_l.append({LineaInformeZeta::Celdas, {L(t[0], 20) + R(t[1], 10)}, destacada, {}, {}});
             return;
         }
         m_l.append({LineaInformeZeta::Celdas, t, destacada, {}, {}});
     }
-    // Runs `seccion` with the full page's amount lines in 20 and 10.
+    // Runs `seccion` with the full page's and the receipt port's amount
+    // lines in 20 and 10.
     void enImportes20(const std::function<void()> &seccion)
     {
-        m_importes20 = m_d.Ruta == RutaZeta::Impresora;
+        m_importes20 = m_d.Ruta == RutaZeta::Impresora || m_d.Ruta == RutaZeta::Puerto;
         seccion();
         m_importes20 = false;
     }
@@ -364,9 +365,10 @@ private:
     // it; the totals between rules.
     void operadoresFijos()
     {
-        // The print job draws a rule over the totals, the reports a dash line
-        // on each side.
-        const bool guiones = m_d.Ruta != RutaZeta::Opos;
+        // The print job and the receipt port draw a rule over the totals (the
+        // port waits before it), the reports a dash line on each side.
+        const bool puerto = m_d.Ruta == RutaZeta::Puerto;
+        const bool guiones = m_d.Ruta != RutaZeta::Opos && !puerto;
         titulo(QString::fromUtf8(m_d.Operadores));
         texto(R(QStringLiteral("Contado"), 18) + QStringLiteral("    ") + R(QStringLiteral("Total"), 10));
         const auto cifras = [](Centimos contado, Centimos total) {
@@ -381,6 +383,8 @@ private:
                 texto(cifras(o.Contado, o.Total));
             }
         }
+        if (puerto)
+            pausa();
         if (guiones)
             texto(QString(15, u'-'));
         else
@@ -412,7 +416,7 @@ private:
 
     void operadores()
     {
-        if (fijas()) {
+        if (fijas() || m_d.Ruta == RutaZeta::Puerto) {
             operadoresFijos();
             return;
         }
@@ -792,7 +796,13 @@ private:
             }
             return;
         }
-        titulo(QString::fromUtf8(m_d.Documentos));
+        // The receipt port heads its counts with no rule and lists every
+        // method, one with no document too.
+        const bool puerto = m_d.Ruta == RutaZeta::Puerto;
+        if (puerto)
+            m_l.append({LineaInformeZeta::Titulo, {QString::fromUtf8(m_d.Documentos)}, false, {}, {}});
+        else
+            titulo(QString::fromUtf8(m_d.Documentos));
         const QString nombres[] = {pg.TextoDocT + QStringLiteral(" emitidos"), pg.TextoDocF + QStringLiteral(" emitidas"),
                                    pg.TextoDocA + QStringLiteral(" emitidos"), QStringLiteral("Anul. error")};
         // Where the kinds went with the cash balance only the mistakes'
@@ -833,8 +843,8 @@ private:
         // blind report lists every method, the others those some document
         // names.
         for (const CuentaFormaPago &k : f.DocumentosFormaPago)
-            if (k.Documentos > 0 || m_d.Ruta == RutaZeta::Ciega) {
-                if (fijas())
+            if (k.Documentos > 0 || m_d.Ruta == RutaZeta::Ciega || puerto) {
+                if (fijas() || puerto)
                     texto(L(k.Descripcion, 20) + QStringLiteral(" : ") + QString::number(k.Documentos));
                 else
                     celdas({k.Descripcion, QString::number(k.Documentos)});
@@ -854,7 +864,7 @@ private:
         if (m_d.Ruta == RutaZeta::Listado && !m_f.Cuadre.HayDocumentos)
             return;
         titulo((pagina ? QStringLiteral(" Comensales ") : QStringLiteral("Comensales ")) + m_f.NombreCaja);
-        if (fijas() || columnas())
+        if (fijas() || columnas() || m_d.Ruta == RutaZeta::Puerto)
             texto(QStringLiteral(" -Total Comensales ") + QString::number(m_f.X.Comensales));
         else
             celdas({QStringLiteral(" -Total Comensales "), QString::number(m_f.X.Comensales)});
@@ -866,8 +876,13 @@ private:
         if (m_f.CobrosFormaPago.isEmpty() && m_d.Ruta != RutaZeta::Impresora)
             return;
         titulo(QString::fromUtf8(m_d.Cobros));
-        for (const CuentaFormaPago &k : m_f.CobrosFormaPago)
-            celdas({guion(k.Descripcion), M(k.Importe)});
+        // The receipt port in fixed columns of 20 and 10.
+        for (const CuentaFormaPago &k : m_f.CobrosFormaPago) {
+            if (m_d.Ruta == RutaZeta::Puerto)
+                texto(L(guion(k.Descripcion), 20) + R(M(k.Importe), 10));
+            else
+                celdas({guion(k.Descripcion), M(k.Importe)});
+        }
     }
 
     void aperturas()
@@ -883,7 +898,7 @@ private:
         if (m_f.AperturasOperador.isEmpty())
             celdas({QStringLiteral(" No hay aperturas de cajón")});
         for (const VecesOperador &v : m_f.AperturasOperador) {
-            if (fijas())
+            if (fijas() || m_d.Ruta == RutaZeta::Puerto)
                 texto(QStringLiteral(" -") + L(v.Nombre, 20) + R(QString::number(v.Veces), 5));
             else
                 celdas({guion(v.Nombre), QString::number(v.Veces)});
@@ -1103,7 +1118,7 @@ private:
                 m_l.append({LineaInformeZeta::Separador, {}, false, {}, {}});
                 if (corto)
                     modo(1);
-                m_l.append({LineaInformeZeta::Titulo, {QStringLiteral("Propinas")}, false, {}, {}});
+                texto(escpos::printModeText(8) + QStringLiteral("Propinas") + escpos::printModeText(corto ? 1 : 0));
             } else if (r != RutaZeta::Correo) {
                 titulo(QStringLiteral("Propinas"));
             }
@@ -1181,8 +1196,8 @@ private:
             cuadreListado(porMonedas);
             return;
         }
-        if (m_d.Ruta == RutaZeta::Opos) {
-            cuadreOpos(porMonedas);
+        if (m_d.Ruta == RutaZeta::Opos || m_d.Ruta == RutaZeta::Puerto) {
+            cuadreFijo(porMonedas);
             return;
         }
         // Counting by denomination, the column printout lists the count
@@ -1260,11 +1275,11 @@ private:
         vacia();
     }
 
-    // The print job's cash balance in its fixed columns, with no rule: the
-    // count by denomination (nothing when none was entered), else the
-    // counted cash of every till, or the expected and counted cash and the
-    // discrepancy of one.
-    void cuadreOpos(bool porMonedas)
+    // The print job's and the receipt port's cash balance in fixed columns,
+    // with no rule: the count by denomination (nothing when none was
+    // entered), else the counted cash of every till, or the expected and
+    // counted cash and the discrepancy of one.
+    void cuadreFijo(bool porMonedas)
     {
         const FigurasZeta &f = m_f;
         const Centimos descuadre = f.Descuadre();
@@ -1328,8 +1343,8 @@ private:
     {
         if (!m_app.state<ParametrosDocumentos>().ImprimeComisiones)
             return;
-        if (m_d.Ruta == RutaZeta::Opos) {
-            comisionesOpos();
+        if (m_d.Ruta == RutaZeta::Opos || m_d.Ruta == RutaZeta::Puerto) {
+            comisionesFijas();
             return;
         }
         Centimos suma = 0;
@@ -1357,21 +1372,30 @@ private:
             primeraDestacada({QStringLiteral("Totales"), M(suma)}, true);
     }
 
-    // The print job's commissions in columns of 15 and 10, headed with no
-    // rule, a rule over their total.
-    void comisionesOpos()
+    // The print job's and the receipt port's commissions in columns of 15
+    // and 10, headed with no rule, a rule over their total. The port heads
+    // them in bold, in the small font with the short layout, and rules 40.
+    void comisionesFijas()
     {
+        const bool puerto = m_d.Ruta == RutaZeta::Puerto;
+        const bool corto = m_app.state<AjustesImpresion>().TicketCorto;
         vacia();
-        if (m_app.state<AjustesImpresion>().TicketCorto)
+        if (corto)
             vacia();
-        texto(QStringLiteral("Comisiones"));
+        if (puerto)
+            texto(escpos::printModeText(corto ? 9 : 8) + QStringLiteral("Comisiones") + escpos::printModeText(corto ? 1 : 0));
+        else
+            texto(QStringLiteral("Comisiones"));
         Centimos suma = 0;
         for (const ComisionOperador &k : m_f.Cuadre.Comisiones)
             if (k.BaseComision > 0) {
                 texto(L(k.Nombre, 15) + R(M(k.ImporteComision), 10));
                 suma += k.ImporteComision;
             }
-        m_l.append({LineaInformeZeta::Separador, {}, false, {}, {}});
+        if (puerto)
+            texto(RepiteCadena(QStringLiteral("_"), 40));
+        else
+            m_l.append({LineaInformeZeta::Separador, {}, false, {}, {}});
         texto(L(QStringLiteral("Totales"), 15) + R(M(suma), 10));
     }
 
@@ -1482,14 +1506,13 @@ QStringList LineasZetaPuerto(App &app, const FigurasZeta &f, const std::function
             base = escpos::printModeText(x.Textos.value(0).toInt());
             codigo += base;
             break;
+        // The sections write no print modes but those their lines carry.
         case LineaInformeZeta::Titulo:
-            texto(escpos::printModeText(8) + ConvierteAcentos(x.Textos.value(0)) + base);
+            texto(ConvierteAcentos(x.Textos.value(0)));
             break;
         case LineaInformeZeta::Celdas:
-            for (const QString &c : celdasEnAncho(x.Textos, kAncho, columnaPuerto(x.Textos.size()))) {
-                const QString t = convierteConModos(c);
-                texto(x.Destacada ? escpos::printModeText(8) + t + base : t);
-            }
+            for (const QString &c : celdasEnAncho(x.Textos, kAncho, columnaPuerto(x.Textos.size())))
+                texto(convierteConModos(c));
             break;
         }
     }

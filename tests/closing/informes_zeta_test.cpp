@@ -347,7 +347,12 @@ TEST_P(InformesZetaTest, EachFormPrintsItsOwnLinesOnABusyAndAQuietDay)
         const auto i = std::find_if(corto.begin(), corto.end(), [&](const QString &l) { return l.contains(texto); });
         return i != corto.begin() && i != corto.end() && *(i - 1) == PausaImpresionX();
     };
-    EXPECT_TRUE(antes(QStringLiteral("Totales")));
+    // (the operators' totals come under a rule of their own)
+    const qsizetype operadores = corto.indexOf(QStringLiteral("Ventas por Operador"));
+    ASSERT_GT(operadores, 0);
+    const qsizetype reglaTotales = corto.indexOf(RepiteCadena(QStringLiteral("_"), 32), operadores);
+    ASSERT_GT(reglaTotales, operadores);
+    EXPECT_EQ(corto[reglaTotales - 1], PausaImpresionX());
     EXPECT_TRUE(antes(QStringLiteral(" Salidas de dinero")));
     EXPECT_EQ(corto.count(PausaImpresionX()), 8);
     // With the cash machine the receipt still tells what was withdrawn and
@@ -599,9 +604,10 @@ TEST_P(InformesZetaTest, EveryFormsFiguresAddUpOnPaper)
         QHash<QString, Centimos> fila;
         QStringList vistas;
         for (const LineaInformeZeta &l : SeccionesZeta(t.app(), f, ruta)) {
-            // (the full page writes its cash lines in fixed columns)
+            // (the full page and the receipt port write their cash lines in
+            // fixed columns)
             QStringList textos = l.Textos;
-            if (ruta == RutaZeta::Impresora && textos.size() == 1)
+            if ((ruta == RutaZeta::Impresora || ruta == RutaZeta::Puerto) && textos.size() == 1)
                 textos = textos[0].trimmed().split(QRegularExpression(QStringLiteral("\\s{2,}")));
             if (l.Clase != LineaInformeZeta::Celdas || textos.size() < 2)
                 continue;
@@ -1024,7 +1030,9 @@ TEST_P(InformesZetaTest, EachFormReadsItsOwnSectionSwitches)
     // them on.
     const FormasZeta todas = formas();
     EXPECT_TRUE(todas.pagina.contains(QStringLiteral("Documentos emitidos")));
-    EXPECT_TRUE(todas.puerto.contains(QStringLiteral("Aperturas de cajon sin cobrar")));
+    // (the receipt's "ó" is the printer's own byte)
+    EXPECT_TRUE(todas.puerto.contains(QStringLiteral("Aperturas de caj")));
+    EXPECT_TRUE(todas.puerto.contains(QStringLiteral("n sin cobrar \n")));
     EXPECT_FALSE(todas.puerto.contains(QStringLiteral("Documentos emitidos")));
 }
 
