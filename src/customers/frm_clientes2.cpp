@@ -8,6 +8,8 @@
 #include "state/ajustes_caja.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_moneda.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "platform/vb_format.h"
 #include "core/avisos.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
@@ -111,7 +113,7 @@ FrmClientes2::FrmClientes2(App &app, QWidget *parent)
 
     Rejilla = new QTableWidget(0, kColumnas, this);
     Rejilla->setObjectName(QStringLiteral("Rejilla"));
-    Rejilla->setGeometry(10, 70, 900, 360);
+    Rejilla->setGeometry(10, 70, 900, 230);
     Rejilla->setFont(ui::dialogFont(12, false));
     Rejilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Rejilla->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -140,31 +142,31 @@ FrmClientes2::FrmClientes2(App &app, QWidget *parent)
 
     cmdArriba = new ui::TouchButton(QStringLiteral("Arriba"), this);
     cmdArriba->setObjectName(QStringLiteral("cmdArriba"));
-    cmdArriba->setGeometry(920, 70, 70, 175);
+    cmdArriba->setGeometry(920, 70, 70, 110);
     connect(cmdArriba, &QAbstractButton::clicked, this, &FrmClientes2::Arriba);
     cmdabajo = new ui::TouchButton(QStringLiteral("Abajo"), this);
     cmdabajo->setObjectName(QStringLiteral("cmdabajo"));
-    cmdabajo->setGeometry(920, 255, 70, 175);
+    cmdabajo->setGeometry(920, 190, 70, 110);
     connect(cmdabajo, &QAbstractButton::clicked, this, &FrmClientes2::Abajo);
 
     TxtObservaciones = new QPlainTextEdit(this);
     TxtObservaciones->setObjectName(QStringLiteral("TxtObservaciones"));
-    TxtObservaciones->setGeometry(10, 440, 900, 70);
+    TxtObservaciones->setGeometry(10, 306, 900, 50);
     TxtObservaciones->setReadOnly(true);
 
     const auto tecla = [this](ui::TouchButton *&b, const char *nombre, const QString &texto, int x, int y) {
         b = new ui::TouchButton(texto, this);
         b->setObjectName(QLatin1String(nombre));
-        b->setGeometry(x, y, 190, 70);
+        b->setGeometry(x, y, 190, 60);
     };
-    tecla(CmdNuevo, "CmdNuevo", QStringLiteral("Nuevo"), 10, 520);
-    tecla(CmdEditar, "CmdEditar", QStringLiteral("Editar"), 208, 520);
-    tecla(command4, "command4", QStringLiteral("Refrescar"), 406, 520);
-    tecla(cmdSalir, "cmdSalir", QStringLiteral("Salir"), 604, 520);
-    tecla(CmdAceptar, "CmdAceptar", QStringLiteral("Aceptar"), 802, 520);
-    tecla(SonicClickUltra1, "SonicClickUltra1", QStringLiteral("Aprobación"), 10, 600);
-    tecla(Command3, "Command3", QStringLiteral("Mostrar"), 208, 600);
-    tecla(SonicClickUltra2, "SonicClickUltra2", QStringLiteral("Mostrar todos clientes"), 406, 600);
+    tecla(CmdNuevo, "CmdNuevo", QStringLiteral("Nuevo"), 10, 620);
+    tecla(CmdEditar, "CmdEditar", QStringLiteral("Editar"), 208, 620);
+    tecla(command4, "command4", QStringLiteral("Refrescar"), 406, 620);
+    tecla(cmdSalir, "cmdSalir", QStringLiteral("Salir"), 604, 620);
+    tecla(CmdAceptar, "CmdAceptar", QStringLiteral("Aceptar"), 802, 620);
+    tecla(SonicClickUltra1, "SonicClickUltra1", QStringLiteral("Aprobación"), 10, 688);
+    tecla(Command3, "Command3", QStringLiteral("Mostrar"), 208, 688);
+    tecla(SonicClickUltra2, "SonicClickUltra2", QStringLiteral("Mostrar todos clientes"), 406, 688);
     connect(CmdAceptar, &QAbstractButton::clicked, this, &FrmClientes2::accept);
     connect(cmdSalir, &QAbstractButton::clicked, this, &FrmClientes2::reject);
     connect(CmdNuevo, &QAbstractButton::clicked, this, &FrmClientes2::Nuevo);
@@ -176,6 +178,48 @@ FrmClientes2::FrmClientes2(App &app, QWidget *parent)
         FrmConsentimiento consentimiento(m_app, this);
         m_app.dialogs().show(consentimiento);
     });
+    // The on-screen keyboard types into the search box; each key changes
+    // its text and so starts the countdown again.
+    const auto escribe = [this](const QString &texto) {
+        TxtBuscar->setText(TxtBuscar->text() + texto);
+        TxtBuscar->setCursorPosition(int(TxtBuscar->text().size()));
+    };
+    const QString letras = QStringLiteral("QWERTYUIOPASDFGHJKLÑZXCVBNM");
+    for (int i = 0; i < int(letras.size()); ++i) {
+        const int fila = i / 10;
+        FbTeclado[size_t(i)] = ui::TeclaEn(this, QStringLiteral("FbTeclado%1").arg(i), letras.mid(i, 1),
+                                           {10 + fila * 20 + (i % 10) * 62, 362 + fila * 50, 58, 46});
+        connect(FbTeclado[size_t(i)], &QAbstractButton::clicked, this,
+                [this, escribe, i] { escribe(FbTeclado[size_t(i)]->caption()); });
+    }
+    // Digits 7 8 9 / 4 5 6 / 1 2 3 / 0 at the right of the letters.
+    for (int i = 0; i < 10; ++i) {
+        const int fila = i == 0 ? 3 : 2 - (i - 1) / 3;
+        const int columna = i == 0 ? 0 : (i - 1) % 3;
+        FpNumeros[size_t(i)] = ui::TeclaEn(this, QStringLiteral("FpNumeros%1").arg(i), QString::number(i),
+                                           {660 + columna * 62, 362 + fila * 50, i == 0 ? 182 : 58, 46});
+        connect(FpNumeros[size_t(i)], &QAbstractButton::clicked, this, [escribe, i] { escribe(QString::number(i)); });
+    }
+    const auto signo = [this, escribe](const char *nombre, const QString &texto, const QString &escrito, int x, int ancho) {
+        ui::TouchButton *b = ui::TeclaEn(this, QLatin1String(nombre), texto, {x, 512, ancho, 46});
+        connect(b, &QAbstractButton::clicked, this, [escribe, escrito] { escribe(escrito); });
+        return b;
+    };
+    FpComa = signo("FpComa", QStringLiteral(","), QStringLiteral(","), 10, 58);
+    fpPunto = signo("fpPunto", QStringLiteral("."), QStringLiteral("."), 72, 58);
+    FpEspacio = signo("FpEspacio", QString(), QStringLiteral(" "), 134, 244);
+    fpBtn2 = signo("fpBtn2", QStringLiteral("@"), QStringLiteral("@"), 382, 58);
+    fpBtn3 = ui::TeclaEn(this, QStringLiteral("fpBtn3"), QStringLiteral("<--"), {444, 512, 90, 46});
+    connect(fpBtn3, &QAbstractButton::clicked, this, [this] {
+        if (!TxtBuscar->text().isEmpty())
+            TxtBuscar->setText(TxtBuscar->text().chopped(1));
+        TxtBuscar->setCursorPosition(int(TxtBuscar->text().size()));
+    });
+    fpBtn1 = ui::TeclaEn(this, QStringLiteral("fpBtn1"), QStringLiteral("Borrar"), {538, 512, 110, 46});
+    connect(fpBtn1, &QAbstractButton::clicked, this, [this] { TxtBuscar->clear(); });
+    FpEnter = ui::TeclaEn(this, QStringLiteral("FpEnter"), QStringLiteral("Enter"), {860, 362, 130, 196});
+    connect(FpEnter, &QAbstractButton::clicked, this, [this] { EligeCliente(Rejilla->currentRow()); });
+
     // "Mostrar" waits for a row to be touched.
     Command3->setEnabled(false);
 
@@ -397,10 +441,21 @@ void FrmClientes2::Nuevo()
         FrmNuevoCliente ficha(m_app, this, ModoCliente::Nuevo);
         ficha.MiMaximoCliente = maximo;
         ficha.AsignaVenta = ParaVenta;
+        // Taking an order, a phone number searched for is the new
+        // customer's phone.
+        if (m_app.state<ParametrosCocina>().ModoPedidos && fmt::parseNumber(TxtBuscar->text()).has_value())
+            ficha.Eltelefono = TxtBuscar->text();
         m_app.dialogs().show(ficha);
         if (!ficha.Resultado())
             return;
         codigo = *ficha.Resultado();
+    }
+    // A shop lists again with the search kept, the new customer among
+    // them, and the picker stays open for the choice.
+    if (m_app.state<ParametrosPantallaVentas>().EsTienda) {
+        consulta();
+        cargaRejilla();
+        return;
     }
     // For the sale, the new customer is already the customer of the sale.
     m_resultado = ResultadoClientes2{true, {}, codigo};

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <array>
+
 namespace tpv {
 
 // What the customer picker answered.
@@ -58,6 +60,17 @@ public:
     ui::TouchButton *SonicClickUltra2 = nullptr;   // "Mostrar todos clientes"
     ui::TouchButton *cmdArriba = nullptr;
     ui::TouchButton *cmdabajo = nullptr;
+    // The on-screen keyboard of the search box: letters, digits 0 to 9,
+    // comma, full stop, blank, at sign, the last character off, all off.
+    std::array<ui::TouchButton *, 27> FbTeclado{};
+    std::array<ui::TouchButton *, 10> FpNumeros{};
+    ui::TouchButton *FpComa = nullptr;
+    ui::TouchButton *fpPunto = nullptr;
+    ui::TouchButton *FpEspacio = nullptr;
+    ui::TouchButton *fpBtn2 = nullptr;
+    ui::TouchButton *fpBtn3 = nullptr;
+    ui::TouchButton *fpBtn1 = nullptr;
+    ui::TouchButton *FpEnter = nullptr;  // chooses the highlighted row
 
     // Lists the customers that match the text at once, as when the search
     // countdown ends; an empty text leaves the list as it is.

@@ -273,6 +273,7 @@ void FrmCobrar::CmdHotel_Click()
     if (!TipoImpresionEsAlbaran) {
         Aviso(m_app, QStringLiteral("Solo se puede pasar al Hotel ") + m_app.state<ParametrosDocumentos>().TextoDocA + CRFrmCobrar
                          + QStringLiteral("Cierre el Documento y anulelo para poder pasar un Albaran al Hotel"));
+        EnfocaTarjeta();
         return;
     }
     d.TextoMensaje = FormateaCentimos(m_sesion.TotalCentimos());

@@ -326,6 +326,35 @@ TEST_P(FichaClienteScreen, ANewCustomerIsStoredAndBecomesTheSalesCustomer)
     EXPECT_EQ(FrmNuevoCliente(t.app()).Modo(), ModoCliente::Teclado);
 }
 
+// Taking an order, a phone searched for is the new customer's phone; in a
+// shop the picker stays open and lists the new customer under the search.
+TEST_P(FichaClienteScreen, ANewCustomerTakesTheSearchedPhoneAndAShopKeepsThePickerOpen)
+{
+    t->state<ParametrosCocina>().ModoPedidos = true;
+    t->state<ParametrosPantallaVentas>().EsTienda = true;
+    FrmClientes2 picker(t.app());
+    t.dialogs().expect(QStringLiteral("FrmClientes2"), [&](QDialog &d) {
+        picker.Buscar(QStringLiteral("600123123"));
+        EXPECT_TRUE(picker.Clientes().isEmpty());
+        picker.CmdNuevo->click();
+        EXPECT_TRUE(picker.isVisible());
+        ASSERT_EQ(picker.Clientes().size(), 1);
+        EXPECT_EQ(picker.Clientes().first().Nombre, QStringLiteral("Talleres Sur"));
+        EXPECT_EQ(picker.TxtBuscar->text(), QStringLiteral("600123123"));
+        d.reject();
+    });
+    t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [](QDialog &d) {
+        auto &f = static_cast<FrmNuevoCliente &>(d);
+        EXPECT_EQ(f.txtNombre[9]->text(), QStringLiteral("600123123"));
+        f.txtNombre[0]->setText(QStringLiteral("12.345.678"));
+        f.txtNombre[1]->setText(QStringLiteral("Talleres Sur"));
+        f.FpGrabar->click();
+    });
+    t->dialogs().show(picker);
+    t.dialogs().verifyAllShown();
+    EXPECT_FALSE(picker.Resultado().Elegido);
+}
+
 TEST_P(FichaClienteScreen, EditingShowsTheRowAndStoresTheChange)
 {
     inserta(QStringLiteral("5"), QStringLiteral("Bar Pepe"));

@@ -159,6 +159,40 @@ TEST_P(SelectorClientesScreen, TheSearchRunsWhenTheCountdownEnds)
     EXPECT_EQ(picker.Timer2->interval(), 500);
 }
 
+// The on-screen keyboard types the search: each key changes the text and
+// starts the countdown; "Enter" chooses the highlighted customer.
+TEST_P(SelectorClientesScreen, TheOnScreenKeysTypeTheSearchAndEnterChooses)
+{
+    FrmClientes2 picker(t.app());
+    t.dialogs().expect(QStringLiteral("FrmClientes2"), [&](QDialog &) {
+        ASSERT_EQ(picker.FbTeclado[0]->caption(), QStringLiteral("Q"));
+        ASSERT_EQ(picker.FbTeclado[19]->caption(), QStringLiteral("Ñ"));
+        const struct {
+            ui::TouchButton *tecla;
+            const char *texto;
+        } casos[] = {{picker.FpNumeros[9], "9"},  {picker.FpComa, "9,"},       {picker.fpPunto, "9,."},
+                     {picker.FpEspacio, "9,. "}, {picker.fpBtn2, "9,. @"},     {picker.fpBtn3, "9,. "},
+                     {picker.fpBtn1, ""},        {picker.FbTeclado[14], "G"},
+                     {picker.FbTeclado[8], "GO"}, {picker.FbTeclado[9], "GOP"}, {picker.fpBtn1, ""},
+                     {picker.FbTeclado[9], "P"}, {picker.FbTeclado[10], "PA"}, {picker.FbTeclado[20], "PAZ"}};
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.texto);
+            picker.Label5->hide();
+            c.tecla->click();
+            EXPECT_EQ(picker.TxtBuscar->text(), QString::fromUtf8(c.texto));
+            EXPECT_TRUE(picker.Label5->isVisibleTo(&picker));
+            EXPECT_TRUE(picker.Timer2->isActive());
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !picker.Timer2->isActive(); }, 2000));
+        EXPECT_EQ(nombres(picker), QStringList{QStringLiteral("Bruno Paz")});
+        picker.FpEnter->click();
+    });
+    t->dialogs().show(picker);
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(picker.Resultado().Elegido);
+    EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("2"));
+}
+
 TPV_ENGINE_TEST_SUITE(SelectorClientesScreen);
 
 } // namespace

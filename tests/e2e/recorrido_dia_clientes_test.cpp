@@ -795,6 +795,38 @@ TEST_P(RecorridoDia, EachScreenTakesItsShareOfACardRead)
              });
              pulsa(ventas().CmdF12);
              dialogos->verifyAllShown();
+
+// On the payment screen a customer is looked up on the picker's own
+// keyboard: its keys type the search, the countdown lists the customer and
+// "Enter" puts it on the sale.
+TEST_P(RecorridoDia, TheCustomerPickerSearchesWithItsOnScreenKeys)
+{
+    recorre({
+        {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
+        {"un cliente buscado con el teclado de la pantalla al cobrar en la barra",
+         [&] {
+             base().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Dni, Telefono, fax) "
+                                           "VALUES ('77', 'Taller Ruiz', '12345678Z', '955777777', '-')"));
+             eligeEnPlano(app->state<AjustesCaja>().MesaDefecto);
+             pulsa(ventas().panelArticulos->BtArticulo[0]);
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+                 auto &cobrar = static_cast<FrmCobrar &>(d);
+                 dialogos->expect(QStringLiteral("FrmClientes2"), [&](QDialog &c) {
+                     auto &selector = static_cast<FrmClientes2 &>(c);
+                     // R, U, I, Z.
+                     for (const int tecla : {3, 6, 7, 20})
+                         pulsa(selector.FbTeclado[size_t(tecla)]);
+                     EXPECT_EQ(selector.TxtBuscar->text(), QStringLiteral("RUIZ"));
+                     EXPECT_TRUE(QTest::qWaitFor([&] { return selector.Rejilla->rowCount() == 1; }, 2000));
+                     pulsa(selector.FpEnter);
+                 });
+                 pulsa(cobrar.CmdClientes);
+                 EXPECT_TRUE(cobrar.LblClientes->text().contains(QStringLiteral("Taller Ruiz")))
+                     << cobrar.LblClientes->text().toStdString();
+                 EXPECT_EQ(app->state<EstadoVenta>().ClienteActual, QStringLiteral("77"));
+                 pulsa(cobrar.cmdSalir);
+             });
+             pulsa(ventas().CmdF12);
          }},
     });
 }

@@ -24,6 +24,7 @@
 #include "state/ajustes_impresion.h"
 #include "core/venta_abierta.h"
 #include "state/parametros_cobro.h"
+#include "state/parametros_documentos.h"
 #include "support/caja_certificada.h"
 #include "support/till_test.h"
 #include "ui/touch_button.h"
@@ -33,6 +34,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -330,6 +332,31 @@ TEST_P(CargoHabitacionScreen, WithoutAHotelLinkTheKeySaysSo)
             platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(m);
         });
         cobrar.CmdHotel->click();
+        cobrar.cmdSalir->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(sesion().query(QStringLiteral("SELECT Documento FROM VentasSinZeta")).recordCount(), 0);
+}
+
+// A table printed as a ticket cannot go to a room: the key says so, the
+// screen stays open and the card box has the focus again.
+TEST_P(CargoHabitacionScreen, ATablePrintedAsATicketIsRefusedAndTheCardBoxTakesTheFocus)
+{
+    screen->panelArticulos->BtArticulo[0]->click();
+    sesion().execute(QStringLiteral("UPDATE DefMesas SET Norden = 'TA0000000000005', Impreso = ? WHERE nMesa = ?"), {true, mesa});
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [this](QDialog &c) {
+        auto &cobrar = static_cast<FrmCobrar &>(c);
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                      QStringLiteral("Solo se puede pasar al Hotel ") + t->state<ParametrosDocumentos>().TextoDocA + QChar(13)
+                          + QStringLiteral("Cierre el Documento y anulelo para poder pasar un Albaran al Hotel"));
+            platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(m);
+        });
+        cobrar.CmdCobrar->setFocus();
+        cobrar.CmdHotel->click();
+        EXPECT_TRUE(cobrar.isVisible());
+        EXPECT_EQ(cobrar.focusWidget(), cobrar.txtTarjeta);
         cobrar.cmdSalir->click();
     });
     screen->CmdF12->click();
