@@ -795,6 +795,9 @@ TEST_P(RecorridoDia, EachScreenTakesItsShareOfACardRead)
              });
              pulsa(ventas().CmdF12);
              dialogos->verifyAllShown();
+         }},
+    });
+}
 
 // On the payment screen a customer is looked up on the picker's own
 // keyboard: its keys type the search, the countdown lists the customer and
