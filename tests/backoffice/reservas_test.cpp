@@ -472,7 +472,9 @@ TEST_P(ReservasTest, TheOutsideServicesRowsAreCompletedFromTheirOwnStart)
     conector(72, "-1", QTime(13, 0), 60, "CM-3");
     conector(73, "99", QTime(13, 0), 60, "CM-4");    // a table not in the cache
     conector(74, "12", QTime(13, 0), 60, "0");       // never completed
-    EXPECT_EQ(CompletaReservasExternas(t.app()), 3);
+    // Every completed row counts (the sales screen's clock blinks for it),
+    // the one whose table has no place too.
+    EXPECT_EQ(CompletaReservasExternas(t.app()), 4);
     const Reserva a = *LeeReserva(t.app(), 70);
     EXPECT_EQ(a.Lugar, QStringLiteral("SAL"));
     EXPECT_EQ(a.FechaContinuacion, QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
@@ -481,8 +483,9 @@ TEST_P(ReservasTest, TheOutsideServicesRowsAreCompletedFromTheirOwnStart)
     EXPECT_EQ(LeeReserva(t.app(), 72)->Lugar, QStringLiteral("Sin"));
     EXPECT_EQ(LeeReserva(t.app(), 73)->Lugar, QString());
     EXPECT_TRUE(LeeReserva(t.app(), 74)->Avisado);
-    // The one without a place is tried again; the others stay as they are.
-    EXPECT_EQ(CompletaReservasExternas(t.app()), 0);
+    // The one without a place is completed again, and counts again; the
+    // others stay as they are.
+    EXPECT_EQ(CompletaReservasExternas(t.app()), 1);
 }
 
 TPV_ENGINE_TEST_SUITE(ReservasTest);
