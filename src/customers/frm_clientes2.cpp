@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -219,6 +220,9 @@ FrmClientes2::FrmClientes2(App &app, QWidget *parent)
     connect(fpBtn1, &QAbstractButton::clicked, this, [this] { TxtBuscar->clear(); });
     FpEnter = ui::TeclaEn(this, QStringLiteral("FpEnter"), QStringLiteral("Enter"), {860, 362, 130, 196});
     connect(FpEnter, &QAbstractButton::clicked, this, [this] { EligeCliente(Rejilla->currentRow()); });
+
+    Rejilla->installEventFilter(this);
+    CmbOrdenar->installEventFilter(this);
 
     // "Mostrar" waits for a row to be touched.
     Command3->setEnabled(false);
@@ -538,6 +542,27 @@ void FrmClientes2::accept()
     cliente.TelefonoCliente = c.Telefono;
     cliente.DireccionCliente = c.Direccion.isEmpty() ? QStringLiteral("-") : c.Direccion;
     QDialog::accept();
+}
+
+bool FrmClientes2::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if ((objeto == Rejilla || objeto == CmbOrdenar) && evento->type() == QEvent::KeyPress) {
+        const auto *tecla = static_cast<QKeyEvent *>(evento);
+        if (tecla->key() == Qt::Key_Backspace) {
+            if (!TxtBuscar->text().isEmpty())
+                TxtBuscar->setText(TxtBuscar->text().chopped(1));
+            return true;
+        }
+        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)
+            return true;
+        const QString texto = tecla->text();
+        if (!texto.isEmpty() && texto.at(0).isPrint()) {
+            TxtBuscar->setText(TxtBuscar->text() + texto);
+            TxtBuscar->setCursorPosition(int(TxtBuscar->text().size()));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void FrmClientes2::reject()

@@ -97,6 +97,10 @@ public:
     void accept() override;
     void reject() override;
 
+protected:
+    // Keys typed on the list or the sort box go to the search box.
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
 private:
     void consulta();
     void cargaRejilla(int fila = 0);

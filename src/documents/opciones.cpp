@@ -2,6 +2,7 @@
 
 #include "rights/clave_operacion.h"
 #include "rights/operadores_huella.h"
+#include "state/estado_cierre_venta.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/parametros_filas_creadas.h"
 #include "core/app.h"
@@ -253,6 +254,8 @@ ResultadoOpciones DocumentosSinCierre(App &app, QWidget *parent)
             return {doc.valor()->lineas, codigo, {}};
         }
         case SalidaVerDocumentos::Repeticion:
+            // The copy is the last document: the repeat keys print it again.
+            app.state<EstadoCierreVenta>().CodigoDocumento = codigo;
             REpiteUltimoDoc(app, codigo, {}, false, false, false, true);
             break;
         }

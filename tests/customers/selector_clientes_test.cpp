@@ -185,6 +185,17 @@ TEST_P(SelectorClientesScreen, TheOnScreenKeysTypeTheSearchAndEnterChooses)
         }
         EXPECT_TRUE(QTest::qWaitFor([&] { return !picker.Timer2->isActive(); }, 2000));
         EXPECT_EQ(nombres(picker), QStringList{QStringLiteral("Bruno Paz")});
+        // A keyboard typing on the list types the search too; its arrows
+        // still move the list and Enter does nothing there.
+        picker.Rejilla->setFocus();
+        QTest::keyClicks(picker.Rejilla, QStringLiteral("x"));
+        EXPECT_EQ(picker.TxtBuscar->text(), QStringLiteral("PAZx"));
+        QTest::keyClick(picker.Rejilla, Qt::Key_Backspace);
+        QTest::keyClick(picker.Rejilla, Qt::Key_Return);
+        EXPECT_EQ(picker.TxtBuscar->text(), QStringLiteral("PAZ"));
+        EXPECT_TRUE(picker.isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !picker.Timer2->isActive(); }, 2000));
+        EXPECT_EQ(nombres(picker), QStringList{QStringLiteral("Bruno Paz")});
         picker.FpEnter->click();
     });
     t->dialogs().show(picker);

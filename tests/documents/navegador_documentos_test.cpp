@@ -2,6 +2,7 @@
 #include "customers/frm_clientes2.h"
 #include "payment/cobro_debidos.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_impresoras.h"
 #include "core/formato.h"
 #include "documents/documentos_fixture.h"
 #include "documents/documentos_sin_cierre.h"
@@ -12,6 +13,7 @@
 #include "rights/operadores_huella.h"
 #include "startup/formas_pago_iva.h"
 #include "state/estado_cajon.h"
+#include "state/estado_cierre_venta.h"
 #include "state/estado_facturacion_certificada.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
@@ -20,6 +22,7 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QHash>
 #include <QTableWidget>
@@ -652,6 +655,27 @@ TEST_P(NavegadorDocumentosTest, TheBrowserHandsBackTheDocumentToAnnulRepeatOrBri
         EXPECT_EQ(b.result(), 0);
     }
     EXPECT_TRUE(TieneCobrosAbiertos(t.app(), doc));
+}
+
+// A document printed again from the browser becomes the last document:
+// the browser opens again, and the repeat keys then print that copy.
+TEST_P(NavegadorDocumentosTest, ADocumentPrintedAgainBecomesTheLastDocument)
+{
+    loadSaleState();
+    const QString doc = ticket(123);
+    t->state<AjustesImpresoras>().PuertoTicket = t.folder().file(QStringLiteral("TICKET.prn"));
+    t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
+    t->state<EstadoCierreVenta>().CodigoDocumento = QStringLiteral("TA0000000000001");
+    t.dialogs().expect(QStringLiteral("FrmVerDocumentos"), [](QDialog &d) {
+        auto &b = static_cast<FrmVerDocumentos &>(d);
+        b.ClickRejilla(1, 2);
+        b.Repite();
+    });
+    t.dialogs().expect(QStringLiteral("FrmVerDocumentos"), [](QDialog &d) { static_cast<FrmVerDocumentos &>(d).Salir(); });
+    DocumentosSinCierre(t.app(), nullptr);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(t->state<EstadoCierreVenta>().CodigoDocumento, doc);
+    EXPECT_GT(QFileInfo(t.folder().file(QStringLiteral("TICKET.prn"))).size(), 0);
 }
 
 // A delivery note brought back from the browser reopens into the table
