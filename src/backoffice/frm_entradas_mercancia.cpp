@@ -876,8 +876,13 @@ bool FrmEntradasMercancia::GrabaEntradaSiNueva()
         return false;
     }
     const EntradaMercancia e = Entrada();
+    // The header as it is stored: trimmed, a blank order or reference "0".
+    const auto oCero = [](const QString &t) { return t.trimmed().isEmpty() ? QStringLiteral("0") : t.trimmed(); };
     TxtDocumento->setText(e.NFactura.trimmed());
     TxtCanal->setText(e.Canal);
+    if (TxtPedido)
+        TxtPedido->setText(oCero(TxtPedido->text()));
+    TxtREf->setText(oCero(TxtREf->text()));
     try {
         Resultado = GrabaEntradaMercancia(m_app, e);
     } catch (const PedidoOcupado &r) {

@@ -660,23 +660,23 @@ Presupuesto FrmPresupuestos::PresupuestoEnPantalla() const
 bool FrmPresupuestos::GrabaPresupuestoPantalla()
 {
     // A refused save keeps the screen and its edits as they are.
-    if (TxtNombrecliente->text().trimmed().isEmpty()) {
-        Aviso(m_app, QStringLiteral("El campo nombre cliente no puede estar en blanco"));
+    // Each missing datum is told in its box, the focus on where it is missing.
+    const auto falta = [this](const QString &texto, QWidget *foco) {
+        CajaSistema(m_app, QMessageBox::Information, QStringLiteral("Faltan datos"), texto, this);
+        foco->setFocus();
         return false;
-    }
+    };
+    if (TxtNombrecliente->text().trimmed().isEmpty())
+        return falta(QStringLiteral("El campo nombre cliente no puede estar en blanco"), TxtNombrecliente);
     // The last row of the grid is the entry row.
-    if (MshEntrada->rowCount() < 2) {
-        Aviso(m_app, QStringLiteral("No hay lineas en el presupuesto"));
-        return false;
-    }
+    if (MshEntrada->rowCount() < 2)
+        return falta(QStringLiteral("No hay lineas en el presupuesto"), MshSubTotales);
     Presupuesto p = PresupuestoEnPantalla();
-    if (p.lineas.isEmpty()) {
-        Aviso(m_app, QStringLiteral("No hay lineas en el presupuesto no tienen cantidad"));
-        return false;
-    }
+    if (p.lineas.isEmpty())
+        return falta(QStringLiteral("No hay lineas en el presupuesto no tienen cantidad"), MshSubTotales);
     const auto r = IntentaPaso(m_app, QStringLiteral("GrabaPresupuesto "), [&] { return GrabaPresupuesto(m_app, p); });
     if (!r) {
-        Aviso(m_app, QStringLiteral("Error al grabar presupuesto: ") + r.error());
+        CajaSistema(m_app, QMessageBox::Critical, QStringLiteral("Error al grabar presupuesto"), r.error(), this);
         return false;
     }
     if (r.valor() == GrabacionPresupuesto::ModificadoEnOtraCaja) {
@@ -713,7 +713,8 @@ void FrmPresupuestos::BorraPresupuestoLista()
     const qint64 n = ColumnaNumero();
     if (n <= 0)
         return;
-    if (!Pregunta(m_app, QStringLiteral("¿Desea Borrar el presupuesto seleccionado ?")))
+    if (!PreguntaSistema(m_app, QStringLiteral("Borrado de presupuesto"),
+                         QStringLiteral("¿Desea Borrar el presupuesto seleccionado ?"), this, QMessageBox::No))
         return;
     const auto r = IntentaPaso(m_app, QStringLiteral("BorraPresupuesto "), [&] { return BorraPresupuesto(m_app, n); });
     if (!r)

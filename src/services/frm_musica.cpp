@@ -307,7 +307,8 @@ bool FrmMusica::leeLista(const QString &fichero)
     QList<EntradaListaMusica> leidas;
     const LecturaListaMusica r = LeeListaMusica(fichero, leidas);
     if (r == LecturaListaMusica::Incorrecta) {
-        Aviso(m_app, QStringLiteral("Archivo Incorrecto"));
+        CajaSistema(m_app, QMessageBox::NoIcon, QStringLiteral("Reproductor de Mp3"), QStringLiteral("Archivo Incorrecto"),
+                    this);
         return false;
     }
     anadeEntradas(leidas);

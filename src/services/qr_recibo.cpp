@@ -48,7 +48,7 @@ QString generaDAtosFicheroQr(App &app, const QString &codigoDocumento, Centimos 
     // Written whole: the QR program never reads half of it.
     QString error;
     if (!EscribeFicheroPrivado(datos, linea, &error)) {
-        EscribeLog(app, QStringLiteral("Generar datos Fichero qr ") + error);
+        EscribeLog(app, QStringLiteral("Fallo al genera fichero QR ") + error);
         return {};
     }
     // A request of an earlier exchange, where the program no longer looks.

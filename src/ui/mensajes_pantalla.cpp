@@ -85,9 +85,12 @@ void CajaSistema(App &app, QMessageBox::Icon icono, const QString &titulo, const
     app.dialogs().show(caja);
 }
 
-bool PreguntaSistema(App &app, const QString &titulo, const QString &texto, QWidget *padre)
+bool PreguntaSistema(App &app, const QString &titulo, const QString &texto, QWidget *padre,
+                     QMessageBox::StandardButton porDefecto)
 {
     QMessageBox caja(QMessageBox::Question, titulo, texto, QMessageBox::Yes | QMessageBox::No, padre);
+    if (porDefecto != QMessageBox::NoButton)
+        caja.setDefaultButton(porDefecto);
     const int respuesta = app.dialogs().show(caja);
     return respuesta == QMessageBox::Yes || caja.clickedButton() == caja.button(QMessageBox::Yes);
 }

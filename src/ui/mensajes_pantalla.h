@@ -19,6 +19,8 @@ void CajaSistema(App &app, QMessageBox::Icon icono, const QString &titulo, const
                  QWidget *padre = nullptr, const QString &nombre = QString());
 
 // The system's own Yes/No question box with its title; true for "Yes".
-bool PreguntaSistema(App &app, const QString &titulo, const QString &texto, QWidget *padre = nullptr);
+// `porDefecto` is the button Enter answers (the box's own choice when none).
+bool PreguntaSistema(App &app, const QString &titulo, const QString &texto, QWidget *padre = nullptr,
+                     QMessageBox::StandardButton porDefecto = QMessageBox::NoButton);
 
 } // namespace tpv

@@ -131,6 +131,8 @@ TEST_P(EntradasMercanciaScreen, ARefusedSaveKeepsTheScreenAndItsLines)
     teclea(e, Col::ColCantidad, "3");
     teclea(e, Col::ColPrecio, "2");
     e.TxtDocumento->setText(QStringLiteral("   "));
+    e.TxtREf->setText(QStringLiteral("  "));
+    e.TxtPedido->setText(QStringLiteral(" P7 "));
     t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
     t.dialogs().expect(QStringLiteral("QMessageBox"), [&](QDialog &d) {
         EXPECT_EQ(static_cast<QMessageBox &>(d).text(), QStringLiteral("Falta el número de documento del proveedor"));
@@ -139,6 +141,9 @@ TEST_P(EntradasMercanciaScreen, ARefusedSaveKeepsTheScreenAndItsLines)
     e.FpGrabar->click();
     t.dialogs().verifyAllShown();
     EXPECT_TRUE(e.isVisible());
+    // The header shows what a save stores: the reference "0", the order trimmed.
+    EXPECT_EQ(e.TxtREf->text(), QStringLiteral("0"));
+    EXPECT_EQ(e.TxtPedido->text(), QStringLiteral("P7"));
     EXPECT_EQ(e.MshEntrada->item(1, Col::ColCodigo)->text(), QStringLiteral("A"));
     EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) FROM EntradaMercancia")).value(0).toInt(), 0);
 

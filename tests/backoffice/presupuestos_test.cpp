@@ -48,6 +48,7 @@
 #include <functional>
 
 #include <QMessageBox>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -330,9 +331,13 @@ TEST_P(PresupuestosTest, TheEditorMakesSavesAndKeepsARefusedBudget)
             teclado.accept();
         });
     };
+    // A refused save: the text in a box titled "Faltan datos".
     const auto aviso = [&](const QString &texto) {
-        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&d, texto](QDialog &dlg) {
-            EXPECT_EQ(d.TextoMensaje, texto);
+        t.dialogs().expect(QStringLiteral("QMessageBox"), [texto](QDialog &dlg) {
+            auto &caja = static_cast<QMessageBox &>(dlg);
+            EXPECT_EQ(caja.windowTitle(), QStringLiteral("Faltan datos"));
+            EXPECT_EQ(caja.text(), texto);
+            EXPECT_EQ(caja.icon(), QMessageBox::Information);
             dlg.accept();
         });
     };
@@ -345,6 +350,7 @@ TEST_P(PresupuestosTest, TheEditorMakesSavesAndKeepsARefusedBudget)
     editor.TxtNombrecliente->setText(QStringLiteral("Eva"));
     aviso(QStringLiteral("No hay lineas en el presupuesto"));
     editor.fpBtnGrabar->click();
+    EXPECT_EQ(editor.focusWidget(), editor.MshSubTotales);
     EXPECT_TRUE(editor.FrameEdicion->isVisible());
     EXPECT_FALSE(LeePresupuesto(t.app(), 1));
     editor.TxtNombrecliente->clear();
@@ -402,6 +408,7 @@ TEST_P(PresupuestosTest, TheEditorMakesSavesAndKeepsARefusedBudget)
     // No name: refused, and the edits stay on screen.
     aviso(QStringLiteral("El campo nombre cliente no puede estar en blanco"));
     editor.fpBtnGrabar->click();
+    EXPECT_EQ(editor.focusWidget(), editor.TxtNombrecliente);
     EXPECT_TRUE(editor.FrameEdicion->isVisible());
     EXPECT_EQ(editor.FilaEntrada(), 2);
     editor.TxtNombrecliente->setText(QStringLiteral("Eva"));
@@ -471,9 +478,13 @@ TEST_P(PresupuestosTest, TheEditorMakesSavesAndKeepsARefusedBudget)
     for (const bool si : {false, true}) {
         SCOPED_TRACE(si);
         editor.TDBGrid1->setCurrentCell(0, 0);
-        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&d, si](QDialog &dlg) {
-            EXPECT_EQ(d.TextoMensaje, QStringLiteral("¿Desea Borrar el presupuesto seleccionado ?"));
-            si ? dlg.accept() : dlg.reject();
+        t.dialogs().expect(QStringLiteral("QMessageBox"), [si](QDialog &dlg) {
+            auto &caja = static_cast<QMessageBox &>(dlg);
+            EXPECT_EQ(caja.windowTitle(), QStringLiteral("Borrado de presupuesto"));
+            EXPECT_EQ(caja.text(), QStringLiteral("¿Desea Borrar el presupuesto seleccionado ?"));
+            EXPECT_EQ(caja.icon(), QMessageBox::Question);
+            EXPECT_EQ(caja.defaultButton(), caja.button(QMessageBox::No));
+            dlg.done(si ? QMessageBox::Yes : QMessageBox::No);
         });
         editor.fpBtnBorrar->click();
         EXPECT_EQ(LeePresupuesto(t.app(), 1).has_value(), !si);

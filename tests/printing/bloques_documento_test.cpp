@@ -591,6 +591,16 @@ TEST_F(QrTotalesDocumento, LaImagenHechaParaEsteDocumentoSeImprime)
     EXPECT_EQ(imagenes(), 1);
 }
 
+TEST_F(QrTotalesDocumento, UnaPeticionQueNoSePuedeEscribirSeAnotaYNoImprimeQr)
+{
+    // The request's place is taken by a folder: nothing can be written there.
+    ASSERT_TRUE(QDir(t.folder().file(QStringLiteral("qr/qr"))).mkpath(QStringLiteral("doc.qr")));
+    respondeCompanero(30);
+    ImprimeTotalesDocumento(t.app(), p.sup(), d, true, false);
+    EXPECT_EQ(imagenes(), 0);
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Fallo al genera fichero QR "))) << t.dayLog().toStdString();
+}
+
 TEST_F(QrTotalesDocumento, UnAlbaranNoPideNiImprimeQr)
 {
     t->state<DocumentoImpreso>().TipoDocumentoImpreso = QStringLiteral("A");

@@ -165,8 +165,10 @@ TEST_F(Musica, PlaylistFileFormatAndItsEdges)
     otro.write("\"lista de reproduccion de mp3\"\r\n");
     otro.close();
     EXPECT_EQ(LeeListaMusica(otro.fileName(), leidas), LecturaListaMusica::Incorrecta);
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
-        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Archivo Incorrecto"));
+    t.dialogs().expect(QStringLiteral("QMessageBox"), [&](QDialog &d) {
+        auto &caja = static_cast<QMessageBox &>(d);
+        EXPECT_EQ(caja.windowTitle(), QStringLiteral("Reproductor de Mp3"));
+        EXPECT_EQ(caja.text(), QStringLiteral("Archivo Incorrecto"));
         d.accept();
     });
     pantalla->Combo1->setEditText(QStringLiteral("otro.mac"));
