@@ -20,6 +20,7 @@
 #include "state/documento_impreso.h"
 #include "state/parametros_documentos.h"
 #include "documents/presupuestos_opciones.h"
+#include "orders/mesa_abierta.h"
 #include "state/estado_mesa_abierta.h"
 #include "ui/frm_selecciona_fecha.h"
 #include "customers/frm_control_clientes.h"
@@ -385,6 +386,9 @@ void FrmVentasTactilSuper::SalirAplicacion()
         // A Dallas key's exit sequence changes the operator, never leaves.
         if (GuardaLlaveDallas(m_app))
             return;
+        // A table changed after its pre-ticket keeps that mark whichever way
+        // the dialog goes.
+        PonerMesaModificada(m_app);
         RefrescaControles();
         int respuesta = QDialog::Rejected;
         {
