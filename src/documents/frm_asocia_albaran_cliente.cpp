@@ -6,6 +6,8 @@
 #include "ui/touch_style.h"
 #include "ui/ventana_dialogo.h"
 
+#include <QLabel>
+
 namespace tpv {
 
 FrmAsociaAlbaranCliente::FrmAsociaAlbaranCliente(App &, QWidget *parent)
@@ -13,11 +15,15 @@ FrmAsociaAlbaranCliente::FrmAsociaAlbaranCliente(App &, QWidget *parent)
 {
     ui::PreparaDialogoSinMarco(*this, QStringLiteral("FrmAsociaAlbaranCliente"),
                                QStringLiteral("Opciones con clientes"));
-    resize(ui::twips(11150), ui::twips(1800));
+    resize(ui::twips(11150), ui::twips(2400));
+    // The frameless window shows no title bar: the title is a label of its own.
+    Label1 = ui::TextoDialogo(*this, QStringLiteral("Label1"), QStringLiteral("Opciones con clientes"),
+                              ui::twipsRect(150, 100, 10850, 450));
+    Label1->setAlignment(Qt::AlignCenter);
     auto boton = [this](const char *nombre, const QString &texto, int columna, std::optional<OpcionClientes> opcion) {
         auto *b = new ui::TouchButton(texto, this);
         b->setObjectName(QLatin1String(nombre));
-        b->setGeometry(ui::twipsRect(150 + columna * 2750, 150, 2600, 1500));
+        b->setGeometry(ui::twipsRect(150 + columna * 2750, 750, 2600, 1500));
         connect(b, &QAbstractButton::clicked, this, [this, opcion] {
             m_resultado = opcion;
             if (!opcion) {

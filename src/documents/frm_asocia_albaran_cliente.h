@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+class QLabel;
+
 #include <optional>
 
 namespace tpv {
@@ -29,6 +31,7 @@ public:
     static std::optional<OpcionClientes> pide(App &app, QWidget *parent);
     const std::optional<OpcionClientes> &Resultado() const { return m_resultado; }
 
+    QLabel *Label1;
     ui::TouchButton *Command1, *Command2, *Command3, *cmdCancelar;
 
 private:

@@ -35,6 +35,7 @@
 #include "state/apertura_sesion.h"
 #include "access/puerto_pulsera.h"
 #include "closing/sesion_inicio.h"
+#include "printing/visor_cliente.h"
 #include "printing/visor_totales.h"
 #include "core/app.h"
 #include "core/avisos.h"
@@ -505,6 +506,14 @@ void FrmVentasTactilSuper::arrancaLectoresYSesion()
     if (!dispositivos.PuertoScaner.isEmpty()) {
         BufferTarjetas.clear();
         paso("AbrePuertoTarjetas", [&] { AbrePuertoTarjetas(app); });
+    }
+    // The customer display starts the first sale blank (forty asterisks
+    // write forty blanks).
+    if (dispositivos.VisorActivo) {
+        paso("Visor", [&] {
+            QString asteriscos(40, u'*');
+            EscribeVisor(app, asteriscos);
+        });
     }
     if (app.state<EstadoCamaras>().ConCamaras) {
         paso("EventoCamaras", [&] {

@@ -20,6 +20,8 @@
 #include "state/documento_impreso.h"
 #include "state/parametros_documentos.h"
 #include "documents/presupuestos_opciones.h"
+#include "orders/mesa_abierta.h"
+#include "sales/tarifa_dia.h"
 #include "state/estado_mesa_abierta.h"
 #include "ui/frm_selecciona_fecha.h"
 #include "customers/frm_control_clientes.h"
@@ -326,9 +328,13 @@ void FrmVentasTactilSuper::CmdOpciones_Click(AtajoOpciones atajo)
             else
                 panelFamilias->RefrescaFamilias(EnMesaBarra);
         }
-        // The tariff mode changed: the tariff button follows it.
-        if (r.Codigo == u"CAMBIOTARIFA")
+        // The tariff mode changed: the tariff button follows it, and the
+        // tariff label is worked out afresh ("Normal" and hidden but on a
+        // holiday).
+        if (r.Codigo == u"CAMBIOTARIFA") {
             FpbTarifas->setVisible(m_app.state<ParametrosPantallaVentas>().MultiTarifa);
+            CalculoTarifa(m_app);
+        }
         // Every line of the table goes to the kitchen again.
         if (r.Codigo == u"REENVIO")
             CmdCocina->click();
@@ -385,6 +391,9 @@ void FrmVentasTactilSuper::SalirAplicacion()
         // A Dallas key's exit sequence changes the operator, never leaves.
         if (GuardaLlaveDallas(m_app))
             return;
+        // A table changed after its pre-ticket keeps that mark whichever way
+        // the dialog goes.
+        PonerMesaModificada(m_app);
         RefrescaControles();
         int respuesta = QDialog::Rejected;
         {

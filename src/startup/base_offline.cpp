@@ -228,6 +228,9 @@ void ActualizaCopia(const QString &clave, const QString &fecha, const QString &b
 {
     const QString destino = FicheroEnCarpeta(carpeta, QStringLiteral("emergencias.mdb"));
     const QString temporal = Unir(carpeta, QStringLiteral("emergencias_nueva.tmp"));
+    // A first copy (no folder yet) and a refresh tell a failed emptying
+    // apart.
+    const bool primera = BuscaRuta(carpeta).isEmpty();
     try {
         QDir().mkpath(RutaLocal(carpeta));
         if (ConDatos(clave, destino)) {
@@ -249,7 +252,16 @@ void ActualizaCopia(const QString &clave, const QString &fecha, const QString &b
                 QThread::msleep(200);
             }
         }
-        VaciaVentasYCompacta(clave, temporal);
+        try {
+            VaciaVentasYCompacta(clave, temporal);
+        } catch (const std::exception &e) {
+            // A copy that still holds sales never takes the place of one.
+            QFile::remove(temporal);
+            bitacora.falla((primera ? QStringLiteral("Ventas no borradas: ")
+                                    : QStringLiteral("Ventas no borradas emergencias : "))
+                           + TextoError(e));
+            return;
+        }
         if (!CopiaSegura(temporal, destino))
             throw DbError(db::ErrorKind::Other, QStringLiteral("No se puede escribir «%1»").arg(destino));
         QFile::remove(temporal);
@@ -330,6 +342,9 @@ void ActualizaCopiaEmergencias(App &app, const QString &base, const QString &car
     ActualizaCopia(app.state<AjustesConexion>().ClaveBasesDatos, FechaHoy(app), base, carpeta, bitacora);
     bitacora.escribe(app);
     PonPunteroNormal();
+    // A copy that could not be made is told, not only logged.
+    if (!bitacora.fallo.isEmpty())
+        Aviso(app, bitacora.fallo);
 }
 
 void CompactaEmergencias(App &app)

@@ -45,7 +45,10 @@ QStringList TablasLineasMesaEscritorio(db::Connection &conn);
 // then today's date "DD/MM/YYYY" in "Fecha.txt". A database that
 // CompruebaBaseDatosMdb refuses writes "Base Datos defectuosa, copio
 // emergencias" to the day log. An emergency file in the folder that holds
-// sales of its own is never replaced. Failures go to the day log.
+// sales of its own is never replaced. Failures go to the day log and are
+// told; a copy whose sales cannot be emptied is dropped, told as "Ventas no
+// borradas: " (first copy) or "Ventas no borradas emergencias : " (refresh)
+// with the error, and its date is not written.
 void ActualizaCopiaEmergencias(App &app, const QString &base, const QString &carpeta);
 
 // Compacts "emergencias.mdb" of the program folder's "emergencias_servidor";

@@ -2054,9 +2054,14 @@ TEST_P(AnulacionDocumentoTest, TheShortcutKeysRunTheirButtonAndCloseTheScreen)
     EXPECT_FALSE(elegido.isEmpty());
     EXPECT_EQ(venta.ClienteActual, elegido);
 
-    // Cancelled options close the screen too.
+    // "Salir" under its title closes the screen too.
     t.dialogs().expect(QStringLiteral("frmopciones"), nullptr);
-    t.dialogs().expect(QStringLiteral("FrmAsociaAlbaranCliente"), ScriptedDialogs::reject());
+    t.dialogs().expect(QStringLiteral("FrmAsociaAlbaranCliente"), [](QDialog &d) {
+        auto &opciones = static_cast<FrmAsociaAlbaranCliente &>(d);
+        EXPECT_EQ(opciones.Label1->text(), QStringLiteral("Opciones con clientes"));
+        EXPECT_TRUE(opciones.Label1->isVisibleTo(&opciones));
+        opciones.cmdCancelar->click();
+    });
     MuestraOpciones(t.app(), nullptr, QString(), AtajoOpciones::Clientes);
     t.dialogs().verifyAllShown();
 

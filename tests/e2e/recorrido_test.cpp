@@ -72,9 +72,16 @@ TEST_P(RecorridoDia, TheRateKeyShowsInManualRateMode)
                  });
                  pulsa(v.CmdOpciones);
              };
+             // A tariff label left showing another tariff is worked out again.
+             auto &pantalla = app->state<EstadoPantallaVentas>();
+             pantalla.LblTarifa = QStringLiteral("Nocturna");
+             pantalla.LblTarifaVisible = true;
              cambia(true);
              EXPECT_TRUE(p.MultiTarifa);
              EXPECT_TRUE(v.FpbTarifas->isVisible());
+             EXPECT_EQ(pantalla.LblTarifa, QStringLiteral("Normal"));
+             EXPECT_EQ(v.LblTarifa->text(), QStringLiteral("Normal"));
+             EXPECT_FALSE(v.LblTarifa->isVisible());
              cambia(false);
              EXPECT_FALSE(p.MultiTarifa);
              EXPECT_FALSE(v.FpbTarifas->isVisible());

@@ -376,10 +376,18 @@ TEST_P(VentasDemoScreen, ExitKeyLeavesThroughTheExitDialog)
 {
     QStringList energia;
     tpv::test::EnergiaFalsa::instala(t.app(), energia);
+    // A table changed after its pre-ticket is marked so before the dialog,
+    // even when the dialog is then cancelled.
+    auto &venta = t->state<tpv::EstadoVenta>();
+    venta.PonMesaImpresa(true);
+    t->state<tpv::EstadoPantallaVentas>().ModificadaTrasPreticket = true;
     t.dialogs().expect(QStringLiteral("FrmSalir"), DialogsVentasDemo::clickButton(QStringLiteral("Command3")));
     screen->Command1->click();
     EXPECT_TRUE(screen->isVisible());
     EXPECT_TRUE(energia.isEmpty());
+    tpv::db::Recordset marcada = db().query(QStringLiteral("SELECT Modificado FROM DefMesas WHERE nMesa = ?"), {venta.MesaActual});
+    ASSERT_FALSE(marcada.isEmpty());
+    EXPECT_TRUE(marcada.yes(QStringLiteral("Modificado")));
 
     // Closed without a choice: still nothing.
     t.dialogs().expect(QStringLiteral("FrmSalir"), [&](QDialog &d) {
@@ -467,6 +475,25 @@ TEST_P(VentasDemoScreen, EndingTheProgramWithTheScreenOpenIsClean)
     t->state<tpv::EstadoAccesoInicio>().PantallaVentas = screen.release();
     t.termina();
     EXPECT_TRUE(vista.isNull());
+}
+
+// The sales screen's load leaves the customer display blank for the first
+// sale.
+TEST_P(VentasDemoScreen, TheLoadBlanksTheCustomerDisplay)
+{
+    screen.reset();
+    tpv::test::PseudoTerminal visor;
+    ASSERT_TRUE(visor.isValid());
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(tpv::platform::kPortsSection),
+                                     QStringLiteral("COM4"), visor.slavePath());
+    auto &aj = t->state<tpv::AjustesDispositivos>();
+    aj.VisorActivo = true;
+    aj.PuertoVisor = QStringLiteral("COM4");
+    aj.TipoVisor = QStringLiteral("0");
+    screen = openSalesScreen();
+    const QByteArray escrito = visor.readFromDevice(40, 500);
+    EXPECT_TRUE(escrito.contains(QByteArray(40, ' '))) << escrito.toStdString();
+    EXPECT_FALSE(escrito.contains('*'));
 }
 
 TPV_ENGINE_TEST_SUITE(VentasDemoScreen);

@@ -1,5 +1,6 @@
 // The emergency copies, their age and the counters carried into a fallback.
 #include "core/data_environment.h"
+#include "core/mensajes.h"
 #include "state/ajustes_conexion.h"
 #include "startup/base_offline.h"
 #include "startup/emergencias.h"
@@ -118,6 +119,37 @@ TEST_F(CopiaEmergenciasTest, UnaBaseDefectuosaNoSeCopia)
     ASSERT_TRUE(t.folder().write(QStringLiteral("copia/Fecha.txt"), "01/01/2024\r\n"));
     ActualizaCopiaEmergencias(t.app(), base, t.folder().file(QStringLiteral("copia")));
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Base Datos defectuosa, copio emergencias")));
+}
+
+// A copy whose sales cannot be emptied is told and dropped, on a first copy
+// and on a refresh alike; no date makes it look fresh.
+TEST_F(CopiaEmergenciasTest, UnaCopiaQueNoSePuedeVaciarSeDiceYNoQueda)
+{
+    const QString base = t.folder().file(QStringLiteral("BASE.MDB"));
+    creaBase(base);
+    abre(base)->execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento) VALUES ('TA0000000000001')"));
+    abre(base)->execute(QStringLiteral("DROP TABLE Usuarios"));
+    struct Caso {
+        const char *fecha;  // the folder's date file before; null: no folder
+        const char *aviso;
+    };
+    const Caso casos[] = {{nullptr, "Ventas no borradas: "}, {"01/01/2024\r\n", "Ventas no borradas emergencias : "}};
+    for (const Caso &c : casos) {
+        if (c.fecha) {
+            ASSERT_TRUE(t.folder().write(QStringLiteral("copia/Fecha.txt"), c.fecha));
+        }
+        QString aviso;
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+            aviso = t->state<EstadoDialogos>().TextoMensaje;
+            d.accept();
+        });
+        ActualizaCopiaEmergencias(t.app(), base, t.folder().file(QStringLiteral("copia")));
+        t.dialogs().verifyAllShown();
+        EXPECT_TRUE(aviso.startsWith(QLatin1String(c.aviso))) << aviso.toStdString();
+        EXPECT_GT(aviso.size(), int(qstrlen(c.aviso)));  // the error follows
+        EXPECT_FALSE(t.folder().exists(QStringLiteral("copia/emergencias.mdb")));
+        EXPECT_NE(t.folder().read(QStringLiteral("copia/Fecha.txt")).value_or(QByteArray()).trimmed(), "05/03/2024");
+    }
 }
 
 TEST_F(CopiaEmergenciasTest, UnaCopiaConDatosPropiosNoSeSustituye)
