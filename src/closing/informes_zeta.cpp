@@ -1700,8 +1700,18 @@ QStringList LineasZetaColumnas(App &app, const FigurasZeta &f, const std::functi
         regla();
         l << f.ListadoMovimientosColumnas;
     }
-    for (int i = 0; i < int(app.state<AjustesImpresion>().LineasFinTicket); ++i)
+    const int fin = int(app.state<AjustesImpresion>().LineasFinTicket);
+    for (int i = 0; i < fin; ++i)
         columnas(QString(), QStringLiteral("0"), QStringLiteral("1"));
+    // The family sales after a cut of their own, each line as a cell, and
+    // their own feed.
+    if (!f.ListadoFamilias.isEmpty()) {
+        l << CortePapelX();
+        for (const QString &t : f.ListadoFamilias)
+            columnas(t, QStringLiteral("0"), QStringLiteral("1"));
+        for (int i = 0; i < fin; ++i)
+            columnas(QString(), QStringLiteral("0"), QStringLiteral("1"));
+    }
     return l;
 }
 

@@ -14,6 +14,7 @@ namespace tpv {
 
 QString PausaImpresionX() { return QString(QChar(0xFFFF)); }
 QString ReabrePuertoX() { return QString(QChar(0xFFFE)); }
+QString CortePapelX() { return QString(QChar(0xFDD0)); }
 
 bool EsPuertoTicket(const QString &puerto)
 {
@@ -28,6 +29,10 @@ void EscribeLineasSpool(App &app, const QStringList &lineas, bool logo)
         if (linea == PausaImpresionX()) {
             if (app.state<EstadoSpool>().HandleImpresora.writesAsItGoes())
                 Espera(app.state<AjustesImpresion>().PausaImpresion);
+            continue;
+        }
+        if (linea == CortePapelX()) {
+            CortaPapelSpool(app);
             continue;
         }
         EscribeLineaSpool(app, linea);
@@ -73,6 +78,10 @@ bool ImprimeLineasPuerto(App &app, const QStringList &lineas, QString &error)
     for (const QString &linea : lineas) {
         if (linea == PausaImpresionX()) {
             Espera(app.state<AjustesImpresion>().PausaImpresion);
+            continue;
+        }
+        if (linea == CortePapelX()) {
+            CortaPapelPuerto(app, puerto);
             continue;
         }
         ok = linea == ReabrePuertoX() ? puerto.cierra() && puerto.abre(app, nombre, false) : puerto.escribeLinea(linea);

@@ -19,10 +19,13 @@ QString PausaImpresionX();
 // hands the printer everything written so far, and opens it again for the
 // rest (no job start, no set-up codes in between).
 QString ReabrePuertoX();
+// A line that is no text: the paper is cut there and the lines after it
+// follow on the same job.
+QString CortePapelX();
 
 // Prints the lines on the receipt port PuertoTicket, each followed by CR LF
 // (a PausaImpresionX line is a wait, a ReabrePuertoX line the port closed
-// and opened again), then cuts the paper. False, with the reason in
+// and opened again, a CortePapelX line a cut), then cuts the paper. False, with the reason in
 // `error`, when the port could not be opened, written, opened again or
 // closed: the first failure ends the job and is the one told.
 bool ImprimeLineasPuerto(App &app, const QStringList &lineas, QString &error);
@@ -33,7 +36,8 @@ bool ImprimeLineasPuerto(App &app, const QStringList &lineas, QString &error);
 bool ImprimeLineasSpool(App &app, const QStringList &lineas, QString &error, bool logo = false);
 // The same lines written into the raw job already open, then the cut. A
 // PausaImpresionX line is a wait where the job goes to a device as it is
-// written; a job sent whole at its end has nothing to wait for.
+// written (a job sent whole at its end has nothing to wait for); a
+// CortePapelX line a cut.
 void EscribeLineasSpool(App &app, const QStringList &lineas, bool logo = false);
 
 // One element of a print-job file: kind, size, alignment and text.

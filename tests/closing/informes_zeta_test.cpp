@@ -1346,6 +1346,27 @@ TEST_P(InformesZetaTest, PrintJobsOfOneSecondNeverCollideAndAFailedHandOverIsTol
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas WHERE nCaja = '1'")), 1);
 }
 
+// The column printout lists the family sales after a cut of their own,
+// with their own feed and the last cut.
+TEST_P(InformesZetaTest, TheColumnPrintoutCutsBeforeTheFamilySales)
+{
+    periodo();
+    t->state<ParametrosCierre>().ZImpVentas = true;
+    const QString impresora = t.folder().file(QStringLiteral("TICKET.prn"));
+    QFile(impresora).open(QIODevice::WriteOnly | QIODevice::Truncate);
+    t->state<AjustesImpresoras>().PuertoTicket = impresora;
+    const ZetaImpresa z = ImprimeCierreCajaColumnas(t.app(), datos());
+    ASSERT_TRUE(z.Cierre.Hecho && z.Impreso) << z.Error.toStdString();
+    const QByteArray impreso = leido(impresora);
+    const QByteArray corte = "\x1bi";
+    ASSERT_EQ(impreso.count(corte), 2) << impreso.toStdString();
+    const qsizetype primero = impreso.indexOf(corte);
+    const qsizetype familias = impreso.indexOf("Listado Ventas sin cierre");
+    EXPECT_GT(primero, impreso.indexOf("Cierre Caja Numero"));
+    EXPECT_GT(familias, primero) << impreso.toStdString();
+    EXPECT_LT(familias, impreso.lastIndexOf(corte));
+}
+
 TEST_P(InformesZetaTest, ThePrintJobAppendsTheCashMovementsAndSendsTheFamilySalesApart)
 {
     periodo();
