@@ -4,7 +4,9 @@
 // SQLite (an encrypted file, as the tills keep it) and, when PGHOST or
 // PGPORT is set, on PostgreSQL. Each closing runs on a fresh copy of
 // the day (RealizaCierreCaja: report, stamps, stock by recipe, copy to the
-// history), five times (three at 20,000). Beside each, its raw counterpart: the same
+// history), five times (three at 20,000). On SQLite also the 500-document day
+// after a year of such days of another till in the history tables, three
+// times. Beside each, its raw counterpart: the same
 // day's moves written set-based by hand in one transaction through the
 // sqlite3 C API or libpq (stamps, the stock lowered by the lines and the
 // recipes' components grouped by article and warehouse, the totals, the
@@ -119,12 +121,43 @@ void llenaDia(tpv::test::TestDatabase &base, int documentos)
     tx.commit();
 }
 
-// A fresh database holding the day, and the connection string a till opens.
+// A year of closed days of another till (kDiasHistoria days of
+// `documentos` documents each, ten lines a document) in the history tables,
+// written set-based: the indexes the closing's copy keeps up as they are
+// after a year. Desktop engine only.
+constexpr int kDiasHistoria = 365;
+
+void llenaHistoria(tpv::test::TestDatabase &base, int documentos)
+{
+    auto &conn = base.conn();
+    tpv::db::Transaction tx(conn);
+    const int total = documentos * kDiasHistoria;
+    conn.execute(QStringLiteral("INSERT INTO Ventas (Anio, Base, Caja, Cliente, Documento, Fecha, FormaPago, Hora, "
+                                "Importe, IVA, Mesa, nComensales, Numero, Operador, Serie, Tipo, Z, FormaPago1, "
+                                "FormaPago2) WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n "
+                                "WHERE i < ?) SELECT '23', 22.73, '2', '0', printf('TH%013d', i + 1), "
+                                "date('2023-03-05', '+' || (i / ?) || ' days'), 'CON', '10:00:00', 25.0, 2.27, '1', "
+                                "1, i + 1, '1', 'H', 'T', 1 + i / ?, 'CON', 'CON' FROM n"),
+                 {total - 1, documentos, documentos});
+    conn.execute(QStringLiteral("INSERT INTO LineasVentas (Caja, Cantidad, CodigoArticulo, CodigoFamilia, Descripcion, "
+                                "Documento, IvaArticulo, Linea, Numerico, Operador, PUnitario, TipoArticulo, Z) "
+                                "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                                "SELECT '2', 1, printf('Z%04d', 1 + (i * 7919) % ?), '01', 'Artículo', "
+                                "printf('TH%013d', i / ? + 1), 10, i % ? + 1, 2.5, '1', 2.5, 'N', 1 + i / ? FROM n"),
+                 {total * kLineasPorDocumento - 1, kArticulos, kLineasPorDocumento, kLineasPorDocumento,
+                  documentos * kLineasPorDocumento});
+    tx.commit();
+}
+
+// A fresh database holding the day (after a year of history when
+// `historia`), and the connection string a till opens.
 struct Dia : bench::Puesto {
-    Dia(Engine engine, int documentos)
+    Dia(Engine engine, int documentos, bool historia = false)
         : Puesto(engine)
     {
         llenaDia(base, documentos);
+        if (historia)
+            llenaHistoria(base, documentos);
         // By the end of a real day the server's autovacuum has analysed the
         // tables that grew; a freshly filled database has no statistics yet.
         if (engine == Engine::PostgreSQL)
@@ -234,14 +267,14 @@ double cierra(Engine engine, const QString &cadena, const QString &carpeta, cons
     return ms;
 }
 
-void MideCierre(benchmark::State &state, Engine engine, int documentos, bool crudo)
+void MideCierre(benchmark::State &state, Engine engine, int documentos, bool crudo, bool historia = false)
 {
-    const std::string clave = std::string(crudo ? "z_ms.crudo." : "z_ms.") + std::to_string(documentos) + "."
-                              + nombreMotor(engine);
+    const std::string clave = std::string(crudo ? "z_ms.crudo." : "z_ms.") + (historia ? "historia." : "")
+                              + std::to_string(documentos) + "." + nombreMotor(engine);
     std::vector<double> veces;
     for (auto _ : state) {
         state.PauseTiming();
-        Dia dia(engine, documentos);
+        Dia dia(engine, documentos, historia);
         state.ResumeTiming();
         int movidos = documentos;
         const double ms = crudo ? cierraCrudo(engine, dia.cadena)
@@ -274,6 +307,12 @@ int main(int argc, char **argv)
                                       [=](benchmark::State &s) { MideCierre(s, engine, documentos, true); })
                     ->Iterations(veces);
             }
+            // The desktop's day of 500 documents after a year of such days.
+            if (engine == Engine::SQLite)
+                for (const bool crudo : {false, true})
+                    bench::registraMedida(nombre + "/500/historia" + (crudo ? "/crudo" : ""),
+                                          [=](benchmark::State &s) { MideCierre(s, engine, 500, crudo, true); })
+                        ->Iterations(kVecesGrande);
         });
     });
 }

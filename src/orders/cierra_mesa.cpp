@@ -75,7 +75,7 @@ void CierraMesaCobradaEnTransaccion(App &app, const QString &mesa, const QString
         // into each of the five columns it decides). The reservation is
         // compared as plain text: only an empty text equals ''. The flags
         // it clears are constants of the statement.
-        c.execute(TPV_SQL_SERVIDOR(
+        c.executeAhead(TPV_SQL_SERVIDOR(
                       "UPDATE DefMesas SET Impreso = 0, Norden = '0', Comensales = 1, Operador = ?, MesaAbierta = 0, "
                       "ObservaParking = '', OperadorBloqueo = '', CantidadEnvioCocina = 0, "
                       "NPedido = CASE WHEN v.vacia AND COALESCE(CAST(Reserva AS TEXT), '') = '' THEN 0 ELSE NPedido END, "

@@ -75,16 +75,45 @@ void RegistraDocumentoCajon(App &app, const QString &nombre)
     }
 }
 
+namespace {
+
+const QString &sqlCobroManual()
+{
+    return TPV_SQL("INSERT INTO ControlTicketsCajonCobrosManuales (doc, cobrado, devolucion, Operadoractual, "
+                   "importemanual, cobromanual, fecha, Tarjetas, MasDatos) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+}
+
+QVariantList valoresCobroManual(App &app, const QString &doc, const QString &cobrado, const QString &devolucion,
+                                bool importeManual, Centimos cobroManual, bool tarjetas, const QString &masDatos)
+{
+    return {doc, numeroTill(app, cobrado), numeroTill(app, devolucion), app.state<EstadoVenta>().NombreOperadorActual,
+            importeManual, DeCentimos(cobroManual), app.clock().now().date(), tarjetas, masDatos};
+}
+
+} // namespace
+
 void AñadeCobroManual(App &app, const QString &doc, const QString &cobrado, const QString &devolucion,
                       bool importeManual, Centimos cobroManual, bool tarjetas, const QString &masDatos)
 {
-    BasePrincipal(app).execute(
-        TPV_SQL("INSERT INTO ControlTicketsCajonCobrosManuales (doc, cobrado, devolucion, Operadoractual, "
-                "importemanual, cobromanual, fecha, Tarjetas, MasDatos) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {doc, numeroTill(app, cobrado), numeroTill(app, devolucion), app.state<EstadoVenta>().NombreOperadorActual,
-         importeManual, DeCentimos(cobroManual), app.clock().now().date(), tarjetas, masDatos});
+    BasePrincipal(app).execute(sqlCobroManual(), valoresCobroManual(app, doc, cobrado, devolucion, importeManual,
+                                                                    cobroManual, tarjetas, masDatos));
     if (tarjetas)
         GrabaPropinaTarjeta(app, doc, ACentimos(numeroTill(app, cobrado)));
+}
+
+void GrabaCobroManualTrasCommit(App &app, const QString &doc, const QString &cobrado, const QString &devolucion,
+                                const QString &masDatos)
+{
+    const auto fallo = [&app](const std::exception &e) {
+        EscribeLog(app, QStringLiteral("No puedo añadir ControlTicketsCajonCobrosManuales "));
+        EscribeLog(app, TextoErrorRegistro(e));
+    };
+    try {
+        BasePrincipal(app).session().executeAfterCommit(
+            sqlCobroManual(), valoresCobroManual(app, doc, cobrado, devolucion, false, 0, false, masDatos), fallo);
+    } catch (const std::exception &e) {
+        fallo(e);
+    }
 }
 
 void GrabaPropinaTarjeta(App &app, const QString &doc, Centimos cobrado)

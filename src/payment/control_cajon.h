@@ -23,6 +23,12 @@ void RegistraDocumentoCajon(App &app, const QString &nombre);
 // and not raised.
 void GrabaCobroManual(App &app, const QString &doc, const QString &cobrado, const QString &devolucion,
                       bool importeManual, Centimos cobroManual, bool tarjetas, const QString &masDatos);
+// The same row of a collection without card, written once the main
+// session's transaction under way has committed (at once outside one), on
+// its own: its failure is logged as GrabaCobroManual logs it, and the
+// commit stands.
+void GrabaCobroManualTrasCommit(App &app, const QString &doc, const QString &cobrado, const QString &devolucion,
+                                const QString &masDatos);
 // The same row (and a card collection's tip), raising its error: for a
 // caller's transaction that must not commit without it.
 void AñadeCobroManual(App &app, const QString &doc, const QString &cobrado, const QString &devolucion,

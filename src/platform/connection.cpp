@@ -213,6 +213,7 @@ void Connection::commit()
     }
     m_depth = 0;
     std::vector<std::function<void()>> despues = std::exchange(m_afterCommit, {});
+    std::vector<TrasCommit> tras = std::exchange(m_trasCommit, {});
     if (m_rollbackOnly) {
         m_rollbackOnly = false;
         try {
@@ -222,9 +223,24 @@ void Connection::commit()
         throw DbError(ErrorKind::Other,
                       QStringLiteral("La transacción se ha deshecho porque falló una parte de ella"));
     }
-    commitNative();
+    if (tras.empty())
+        commitNative();
+    else
+        commitNativeThen(tras);
     for (const auto &accion : despues)
         accion();
+}
+
+void Connection::commitNativeThen(std::vector<TrasCommit> &tras)
+{
+    commitNative();
+    for (const TrasCommit &t : tras) {
+        try {
+            execute(t.sql, t.params);
+        } catch (const DbError &e) {
+            t.fallo(e);
+        }
+    }
 }
 
 void Connection::afterCommit(std::function<void()> accion)
@@ -233,6 +249,19 @@ void Connection::afterCommit(std::function<void()> accion)
         accion();
     else
         m_afterCommit.push_back(std::move(accion));
+}
+
+void Connection::executeAfterCommit(const QString &sql, const QVariantList &params, FalloTrasCommit fallo)
+{
+    if (m_depth > 0) {
+        m_trasCommit.push_back({sql, params, std::move(fallo)});
+        return;
+    }
+    try {
+        execute(sql, params);
+    } catch (const DbError &e) {
+        fallo(e);
+    }
 }
 
 void Connection::rollback()
@@ -247,6 +276,7 @@ void Connection::rollback()
     m_depth = 0;
     m_rollbackOnly = false;
     m_afterCommit.clear();
+    m_trasCommit.clear();
     rollbackNative();
 }
 

@@ -107,6 +107,13 @@ public:
     // outside a transaction); a rollback, or a commit that fails, drops it.
     // It must not throw.
     void afterCommit(std::function<void()> accion);
+    // A statement that runs once the outermost transaction has committed,
+    // in a transaction of its own (at once outside a transaction): on the
+    // server it goes in the commit's exchange, after the COMMIT. Its failure
+    // leaves the commit standing and is handed to `fallo`, which must not
+    // throw; a rollback, or a commit that fails, drops it.
+    using FalloTrasCommit = std::function<void(const DbError &)>;
+    void executeAfterCommit(const QString &sql, const QVariantList &params, FalloTrasCommit fallo);
 
     // Column and table probes used by schema upgrades.
     virtual bool tableExists(const QString &table) = 0;
@@ -119,11 +126,20 @@ protected:
     virtual void beginNative() = 0;
     virtual void commitNative() = 0;
     virtual void rollbackNative() = 0;
+    struct TrasCommit {
+        QString sql;
+        QVariantList params;
+        FalloTrasCommit fallo;
+    };
+    // Commits, then runs `tras`, each on its own, handing a failure to its
+    // `fallo`; an engine that can sends them with the COMMIT.
+    virtual void commitNativeThen(std::vector<TrasCommit> &tras);
 
 private:
     int m_depth = 0;
     bool m_rollbackOnly = false;
     std::vector<std::function<void()>> m_afterCommit;
+    std::vector<TrasCommit> m_trasCommit;
 };
 
 // Opens a connection for the string; throws DbError when it cannot.

@@ -1286,7 +1286,8 @@ PgResult PgConnection::run(const QString &sql, const QVariantList &params, PgRes
     return again;
 }
 
-PgResult PgConnection::runTogether(pg_conn *conn, bool answerLast, PgResultShape **shape)
+PgResult PgConnection::runTogether(pg_conn *conn, bool answerLast, PgResultShape **shape, bool commit,
+                                   TrasCommit *tras)
 {
     StatementCache &cache = *m_cache;
     // Taken off the session first: whatever happens, they are sent once.
@@ -1321,8 +1322,24 @@ PgResult PgConnection::runTogether(pg_conn *conn, bool answerLast, PgResultShape
         ++a;
     }
 
+    // The statement after the COMMIT goes unnamed, its values as text.
+    std::optional<NumberedSql> trasTexto;
+    std::optional<BoundValues> trasValores;
+    if (commit && tras) {
+        // One whose count of values is wrong runs on its own afterwards,
+        // which refuses it.
+        trasTexto = numberParameters(tras->sql);
+        if (trasTexto->parameterCount == tras->params.size())
+            trasValores.emplace(tras->params, tras->sql, cache.textos);
+    }
+    const QByteArray trasUtf8 = trasTexto ? trasTexto->text.toUtf8() : QByteArray();
+
     // One exchange with the server: BEGIN when held, then each statement
-    // (prepared first when it is due), then the sync that asks for the answers.
+    // (prepared first when it is due), COMMIT when asked and the statement
+    // that follows it, then the sync that asks for the answers. A statement
+    // that fails makes the server skip the rest, the COMMIT too: the
+    // transaction stays open and failed. The one after the COMMIT runs in a
+    // transaction of its own, which the sync ends.
     std::vector<PgResult> answers;
     answers.reserve(envios.size() * 3 + 1);
     const bool all = inPipeline(conn, answers, [&] {
@@ -1342,7 +1359,12 @@ PgResult PgConnection::runTogether(pg_conn *conn, bool answerLast, PgResultShape
             if (ok != 1)
                 return false;
         }
-        return true;
+        if (commit && PQsendQueryParams(conn, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0) != 1)
+            return false;
+        return !trasValores
+               || PQsendQueryParams(conn, trasUtf8.constData(), trasValores->count(), nullptr, trasValores->values(),
+                                    trasValores->lengths(), trasValores->formats(), 0)
+                      == 1;
     });
     const QString &lastSql = envios.empty() ? QStringLiteral("BEGIN") : envios.back().entry->sql;
     if (!all)
@@ -1374,7 +1396,24 @@ PgResult PgConnection::runTogether(pg_conn *conn, bool answerLast, PgResultShape
         if (e.into)
             *e.into = toRecordset(r, &e.entry->shape);
     }
-    return answerLast && i > 0 ? std::move(answers[i - 1]) : PgResult();
+    if (commit) {
+        const pg_result *r = next();
+        if (!succeeded(r))
+            throw errorFor(r, QStringLiteral("COMMIT"));
+    }
+    PgResult respuesta = answerLast && i > 0 ? std::move(answers[i - 1]) : PgResult();
+    if (trasValores) {
+        const pg_result *r = next();
+        if (!succeeded(r))
+            tras->fallo(errorFor(r, tras->sql));
+    } else if (commit && tras) {
+        try {
+            execute(tras->sql, tras->params);
+        } catch (const DbError &e) {
+            tras->fallo(e);
+        }
+    }
+    return respuesta;
 }
 
 void PgConnection::sendHeldBegin()
@@ -1773,25 +1812,60 @@ void PgConnection::beginNative()
 
 void PgConnection::commitNative()
 {
+    commitWith(nullptr);
+}
+
+void PgConnection::commitNativeThen(std::vector<TrasCommit> &tras)
+{
+    // The first goes in the commit's exchange; any other, each on its own.
+    commitWith(tras.empty() ? nullptr : &tras.front());
+    for (size_t i = 1; i < tras.size(); ++i) {
+        try {
+            execute(tras[i].sql, tras[i].params);
+        } catch (const DbError &e) {
+            tras[i].fallo(e);
+        }
+    }
+}
+
+void PgConnection::commitWith(TrasCommit *tras)
+{
     const PgWatchedExchange watched(m_conn, m_exchanges, m_pingTarget);
     // Nothing was sent: there is nothing to commit.
     if (m_beginHeld && m_cache->ahead.empty()) {
         m_beginHeld = false;
+        if (tras) {
+            try {
+                execute(tras->sql, tras->params);
+            } catch (const DbError &e) {
+                tras->fallo(e);
+            }
+        }
         return;
     }
+    // A transaction already failed answers COMMIT with ROLLBACK: nothing
+    // may follow it in the exchange.
+    if (tras && PQtransactionStatus(handle(QStringLiteral("COMMIT"))) == PQTRANS_INERROR)
+        tras = nullptr;
+    const QString sql = QStringLiteral("COMMIT");
+    PgResult result;
     try {
-        sendHeldBegin();
+        // What was run ahead goes with the COMMIT, in one exchange.
+        result = m_cache->ahead.empty() && !tras ? runPlain(sql)
+                                                 : runTogether(handle(sql), true, nullptr, true, tras);
     } catch (const DbError &) {
-        // What was run ahead failed: the transaction is lost, and the
-        // session is left outside it as after any failed commit.
-        try {
-            runPlain(QStringLiteral("ROLLBACK"));
-        } catch (const DbError &) {
+        // A statement run ahead failed and the COMMIT was skipped: the
+        // transaction is lost, and the session is left outside it as after
+        // any failed commit.
+        const PGTransactionStatusType estado = m_conn ? PQtransactionStatus(m_conn) : PQTRANS_UNKNOWN;
+        if (estado == PQTRANS_INERROR || estado == PQTRANS_INTRANS) {
+            try {
+                runPlain(QStringLiteral("ROLLBACK"));
+            } catch (const DbError &) {
+            }
         }
         throw;
     }
-    const QString sql = QStringLiteral("COMMIT");
-    const PgResult result = runPlain(sql);
     // After a failed statement the server answers COMMIT with ROLLBACK
     // instead of an error; a lost write must not pass for a saved one.
     if (qstrcmp(PQcmdStatus(result.get()), "ROLLBACK") == 0)

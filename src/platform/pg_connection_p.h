@@ -84,6 +84,7 @@ public:
 protected:
     void beginNative() override;
     void commitNative() override;
+    void commitNativeThen(std::vector<TrasCommit> &tras) override;
     void rollbackNative() override;
 
 private:
@@ -92,15 +93,20 @@ private:
     // Runs one statement with bound parameters; returns a successful result,
     // and in `shape` (when given) the statement's result columns as kept.
     PgResult run(const QString &sql, const QVariantList &params, PgResultShape **shape = nullptr);
-    // The BEGIN held back and the statements run ahead in one exchange;
-    // answers the last statement's result when `answerLast`, with its
-    // result columns as kept in `shape` (when given).
-    PgResult runTogether(pg_conn *conn, bool answerLast, PgResultShape **shape = nullptr);
+    // The BEGIN held back and the statements run ahead in one exchange,
+    // followed by COMMIT when `commit` (and then `tras`, when given, whose
+    // failure goes to its `fallo`); answers the last statement's result when
+    // `answerLast`, with its result columns as kept in `shape` (when given),
+    // or the COMMIT's.
+    PgResult runTogether(pg_conn *conn, bool answerLast, PgResultShape **shape = nullptr, bool commit = false,
+                         TrasCommit *tras = nullptr);
     // Sends the BEGIN held back and the statements run ahead, for what
     // cannot take them along.
     void sendHeldBegin();
     // Runs text without parameters; returns a successful result.
     PgResult runPlain(const QString &sql);
+    // COMMIT, with what was run ahead and `tras` in its exchange.
+    void commitWith(TrasCommit *tras);
     // The DbError for a failed (or missing) result.
     DbError errorFor(const pg_result *result, const QString &sql) const;
     // Drops the statements prepared on the server after DDL on this session.

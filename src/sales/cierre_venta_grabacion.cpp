@@ -125,8 +125,8 @@ void anotaCobroSinCajon(App &app, const QString &codigo, const QString &forma, C
 {
     if (app.state<EstadoCajon>().ConCajonAuto || forma != u"CON")
         return;
-    GrabaCobroManual(app, codigo, FormateaCentimos(entregado), FormateaCentimos(cambio), false, 0, false,
-                     QStringLiteral("Cajon Manual"));
+    GrabaCobroManualTrasCommit(app, codigo, FormateaCentimos(entregado), FormateaCentimos(cambio),
+                               QStringLiteral("Cajon Manual"));
 }
 
 // The delivery note's collection row, once its code is known.
@@ -627,6 +627,17 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     EnlazaOrigenes(app, origenes, codigo);
     anotaBoteVenta(app, d, codigo);
 
+    // The manual collection rows follow the commit, on their own: a row
+    // that fails is logged and the sale stands.
+    if (d.partes.isEmpty()) {
+        anotaCobroSinCajon(app, codigo, cobro.FormaPagoActual, doc.EntregadoDocumento, doc.CambioDocumento);
+    } else {
+        // A part is handed over as its amount, without change; one the
+        // reservation's prepayment shares is paid by two methods.
+        for (qsizetype i = 0; i < d.partes.size() && i < d.codigosPartes.size(); ++i)
+            if (d.partes.at(i).Prepago == 0)
+                anotaCobroSinCajon(app, d.codigosPartes.at(i), d.partes.at(i).CodFPago, d.partes.at(i).ImporteParte, 0);
+    }
     d.confirmando = true;
     tx.commit();
     // The emergency database's copy of the counter, once the lock is gone,
@@ -638,15 +649,6 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     // Otherwise this line joins the held ones, in their write.
     EscribeLog(app, QStringLiteral("Transaccion ok"));
     retenidas.reset();
-    if (d.partes.isEmpty()) {
-        anotaCobroSinCajon(app, codigo, cobro.FormaPagoActual, doc.EntregadoDocumento, doc.CambioDocumento);
-    } else {
-        // A part is handed over as its amount, without change; one the
-        // reservation's prepayment shares is paid by two methods.
-        for (qsizetype i = 0; i < d.partes.size() && i < d.codigosPartes.size(); ++i)
-            if (d.partes.at(i).Prepago == 0)
-                anotaCobroSinCajon(app, d.codigosPartes.at(i), d.partes.at(i).CodFPago, d.partes.at(i).ImporteParte, 0);
-    }
     return codigo;
 }
 

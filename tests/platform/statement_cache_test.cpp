@@ -543,6 +543,106 @@ TEST_P(StatementCacheTest, AStatementRunAheadRunsBeforeTheNextOneInItsTransactio
     EXPECT_EQ(suyo(2), QStringLiteral("sigue"));
 }
 
+// A statement to follow the commit runs once the commit stands, on its own
+// (on the server in the commit's exchange, after the statements run ahead):
+// its failure leaves the commit written, reaches its handler with the
+// failing text and leaves the session usable; a rollback, or a commit that
+// fails, drops it; outside a transaction it runs at once.
+TEST_P(StatementCacheTest, AStatementAfterTheCommitRunsOnItsOwnOnceTheCommitStands)
+{
+    const QString mete = QStringLiteral("INSERT INTO cache_t (id, nombre) VALUES (?, ?)");
+    const QString cambia = QStringLiteral("UPDATE cache_t SET nombre = ? WHERE id = ?");
+    const QString falla = QStringLiteral("INSERT INTO no_existe (id) VALUES (?)");
+    auto other = database().openAnother();
+    const auto suyo = [&](int id) {
+        const Recordset rs = other->query(QStringLiteral("SELECT nombre FROM cache_t WHERE id = ?"), {id});
+        return rs.isEmpty() ? QStringLiteral("-") : rs.text(QStringLiteral("nombre"));
+    };
+    QStringList fallos;
+    const auto anota = [&](const DbError &e) { fallos << e.sql(); };
+
+    struct Caso {
+        const char *que;
+        bool adelantada;   // the transaction's last write run ahead
+        bool tras2Falla;   // the statement after the commit fails
+    };
+    const Caso casos[] = {{"written after the commit", false, false},
+                          {"with a statement run ahead", true, false},
+                          {"failing: the commit stands", true, true},
+                          {"failing, nothing run ahead", false, true}};
+    int id = 20;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        fallos.clear();
+        ++id;
+        db().begin();
+        if (c.adelantada)
+            db().executeAhead(mete, {id, QStringLiteral("venta")});
+        else
+            db().execute(mete, {id, QStringLiteral("venta")});
+        db().executeAfterCommit(c.tras2Falla ? falla : cambia,
+                                c.tras2Falla ? QVariantList{id} : QVariantList{QStringLiteral("tras"), id}, anota);
+        EXPECT_EQ(suyo(id), QStringLiteral("-"));
+        db().commit();
+        EXPECT_FALSE(db().inTransaction());
+        EXPECT_EQ(suyo(id), c.tras2Falla ? QStringLiteral("venta") : QStringLiteral("tras"));
+        EXPECT_EQ(fallos, c.tras2Falla ? QStringList{falla} : QStringList{});
+        db().execute(cambia, {QStringLiteral("sigue"), id});
+        EXPECT_EQ(suyo(id), QStringLiteral("sigue"));
+    }
+
+    // Two: the first failing does not take the second with it.
+    fallos.clear();
+    db().begin();
+    db().execute(mete, {30, QStringLiteral("venta")});
+    db().executeAfterCommit(falla, {30}, anota);
+    db().executeAfterCommit(cambia, {QStringLiteral("segunda"), 30}, anota);
+    db().commit();
+    EXPECT_EQ(suyo(30), QStringLiteral("segunda"));
+    EXPECT_EQ(fallos, QStringList{falla});
+
+    // Dropped by a rollback, and by a commit that fails.
+    fallos.clear();
+    db().begin();
+    db().execute(mete, {31, QStringLiteral("deshecha")});
+    db().executeAfterCommit(mete, {32, QStringLiteral("tras")}, anota);
+    db().rollback();
+    db().begin();
+    db().execute(mete, {33, QStringLiteral("perdida")});
+    db().executeAfterCommit(mete, {34, QStringLiteral("tras")}, anota);
+    // (the desktop engine refuses the statement at once, and the
+    // transaction is rolled back)
+    EXPECT_THROW(
+        {
+            db().executeAhead(falla, {1});
+            db().commit();
+        },
+        DbError);
+    if (db().inTransaction())
+        db().rollback();
+    for (int n : {31, 32, 33, 34})
+        EXPECT_EQ(suyo(n), QStringLiteral("-")) << n;
+    EXPECT_TRUE(fallos.isEmpty());
+
+    // On the server a transaction whose statement failed answers its commit
+    // with a rollback: nothing follows it.
+    if (isServer()) {
+        db().begin();
+        db().execute(mete, {35, QStringLiteral("perdida")});
+        EXPECT_THROW(db().execute(falla, {1}), DbError);
+        db().executeAfterCommit(mete, {36, QStringLiteral("tras")}, anota);
+        EXPECT_THROW(db().commit(), DbError);
+        EXPECT_FALSE(db().inTransaction());
+        EXPECT_EQ(suyo(35), QStringLiteral("-"));
+        EXPECT_EQ(suyo(36), QStringLiteral("-"));
+    }
+
+    // Outside a transaction it runs at once.
+    db().executeAfterCommit(mete, {37, QStringLiteral("suelta")}, anota);
+    EXPECT_EQ(suyo(37), QStringLiteral("suelta"));
+    EXPECT_TRUE(fallos.isEmpty());
+}
+
 // A query run ahead gets its rows, read after the statements run ahead of
 // it, once the next statement (or the commit) has been answered; on the
 // server not before, and a rollback sends it nowhere. Outside a transaction,

@@ -1580,7 +1580,7 @@ TEST_P(CierreVentaScreen, AQuickCashSaleReadsThePendingPaymentsWithTheTableAndWr
     EXPECT_EQ(lineas.integer(QStringLiteral("Linea")), 1);
 }
 
-// The manual collection row is written in the sale's transaction: when it
+// The manual collection row follows the sale's commit, on its own: when it
 // cannot be written the failure is logged and the sale is stored whole.
 TEST_P(CierreVentaScreen, AManualCollectionRowThatFailsIsLoggedAndTheSaleStays)
 {
