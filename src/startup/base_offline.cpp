@@ -11,7 +11,6 @@
 #include "startup/emergencias.h"
 #include "core/rutas_ficheros.h"
 #include "core/sondas_base.h"
-#include "ui/mensajes_pantalla.h"
 
 #include "core/app.h"
 #include "core/conexiones.h"
@@ -592,8 +591,6 @@ void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos
                                 .arg(veces));
             Aviso(app, QStringLiteral("Se desactivan las emergencias en este terminal. Contacte con su distribuidor"));
         }
-        CajaSistema(app, QMessageBox::Critical, QStringLiteral("Emergencias"),
-                    QStringLiteral("No se ha podido crear la base de datos de emergencias correctamente"));
     }
 }
 

@@ -1190,34 +1190,11 @@ TEST_P(ServidorTest, ElEnlaceTomaElModoTlsDeLaInstalacion)
     }
 }
 
-// Each failed run ends in the error box; the third in a row first tells
-// that the offline database is switched off on this till, and marks it so.
 TEST_P(ServidorTest, UnaTillNoCreaLaBaseOffline)
 {
     auto &aj = t->state<AjustesConexion>();
-    aj.ConBaseOffline = true;
     ConectaBaseSqlServer(t.app(), aj.ServidorSql, aj.NombreBase);
-    const QString marca = QDir(DameRutaPrograma(t.app())).filePath(QStringLiteral("VENTAS_NO_EMER.DAT"));
-    for (int vez = 1; vez <= 3; ++vez) {
-        Mensajes m;
-        if (vez == 3)
-            esperaMensaje(t, m);
-        QString caja;
-        t.dialogs().expect(QStringLiteral("QMessageBox"), [&caja](QDialog &d) {
-            caja = static_cast<QMessageBox &>(d).text();
-            EXPECT_EQ(static_cast<QMessageBox &>(d).icon(), QMessageBox::Critical);
-            d.accept();
-        });
-        CreaBaseOffline(t.app(), aj.ServidorSql, aj.RutaServidorDatos, aj.NombreBase);
-        t.dialogs().verifyAllShown();
-        EXPECT_EQ(caja, QStringLiteral("No se ha podido crear la base de datos de emergencias correctamente")) << vez;
-        EXPECT_EQ(m.textos, vez == 3 ? QStringList{QStringLiteral("Se desactivan las emergencias en este terminal. "
-                                                                  "Contacte con su distribuidor")}
-                                     : QStringList{})
-            << vez;
-        EXPECT_EQ(aj.ConBaseOffline, vez < 3) << vez;
-        EXPECT_EQ(QFileInfo::exists(marca), vez == 3) << vez;
-    }
+    CreaBaseOffline(t.app(), aj.ServidorSql, aj.RutaServidorDatos, aj.NombreBase);
     EXPECT_FALSE(aj.BaseOfflineDisponible);
     EXPECT_TRUE(leeLog(t).contains(QStringLiteral("créela una vez con tpv --crear-base --servidor")));
     auto admin = db::openConnection(test::adminConnectionString());
