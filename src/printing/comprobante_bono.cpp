@@ -82,7 +82,7 @@ QStringList LineasReciboBono(App &app, const Bono &bono, const QString &familia,
 void ImprimeBono(App &app, const QString &codigoTarjeta, bool recarga, const QString &importe)
 {
     const QString nombre = app.state<AjustesImpresoras>().PuertoTicket;
-    const auto fallo = [&](const QString &porque) { EscribeLog(app, QStringLiteral("Error al imprimir el bono ") + porque); };
+    const auto fallo = [&](const QString &porque) { EscribeLog(app, QStringLiteral("Error al imprimir el bono") + porque); };
     try {
         if (nombre.trimmed().isEmpty())
             return;

@@ -684,7 +684,11 @@ void FrmVentasTactilSuper::TmrTarifa_Timer()
 {
     if (!m_app.state<EstadoReconexion>().ConexionActiva)
         return;
-    IntentaPaso(m_app, QStringLiteral("Error TmrTarifa "), [&] {
+    IntentaPaso(m_app, QStringLiteral("tmrtarifa_timer "), [&] {
+        // The time-charged lines of the open table, while the sales screen
+        // itself is the one in use.
+        if (m_app.dialogs().depth() == 0)
+            RecalculaMesa(m_app);
         // The status of every till goes to the outbox when due, from the
         // till whose database is in its own folder, while the sales screen,
         // an operator screen or a table chooser is the one in use.
@@ -701,11 +705,10 @@ void FrmVentasTactilSuper::TmrTarifa_Timer()
         if (PreguntaNuevosDatos())
             return;
         CalculoTarifa(m_app);
-        RecalculaMesa(m_app);
+        TickCarpetaCajon(m_app);
         // The quick panel follows its time slots through the day.
         if (panelFamilias->MuestraRapidos() && !m_app.state<EstadoPaneles>().CargandoRapidos)
             panelFamilias->AbreArticulosRapidos();
-        TickCarpetaCajon(m_app);
         if (PantallaVentasUOperador())
             RegistroDiarioEquipo();
     });

@@ -11,6 +11,7 @@
 #include "startup/emergencias.h"
 #include "core/rutas_ficheros.h"
 #include "core/sondas_base.h"
+#include "ui/mensajes_pantalla.h"
 
 #include "core/app.h"
 #include "core/conexiones.h"
@@ -544,6 +545,9 @@ void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos
     MuestraEstadoArranque(app, QStringLiteral("Creacion de la base de datos de OFFLINE."));
     if (aj.ModoOffline)
         MuestraEstadoArranque(app, QStringLiteral("Conectando a la base de datos de OFFLINE..."));
+    // A database the installer never made is a setting of this till, told
+    // in the day log; any other failure is told to the operator as well.
+    bool sinBase = false;
     try {
         if (!EsNombreTablaValido(nombre))
             throw DbError(db::ErrorKind::Other, QStringLiteral("Nombre de base OFFLINE no valido"));
@@ -559,6 +563,7 @@ void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos
             const auto admin = db::ConnectionString::parse(CadenaConexionOffline(app, QStringLiteral("postgres")));
             auto conn = db::openConnection(admin);
             existe = conn->query(TPV_SQL_SERVIDOR("SELECT 1 FROM pg_database WHERE datname = ?"), {nombre}).recordCount() > 0;
+            sinBase = !existe;
             if (!existe)
                 throw DbError(db::ErrorKind::Other,
                               QStringLiteral("la base %1 no existe; créela una vez con tpv --crear-base --servidor").arg(nombre));
@@ -606,6 +611,9 @@ void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos
                                 .arg(veces));
             Aviso(app, QStringLiteral("Se desactivan las emergencias en este terminal. Contacte con su distribuidor"));
         }
+        if (!sinBase)
+            CajaSistema(app, QMessageBox::Critical, QStringLiteral("Emergencias"),
+                        QStringLiteral("No se ha podido crear la base de datos de emergencias correctamente"));
     }
 }
 

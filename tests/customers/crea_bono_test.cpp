@@ -376,7 +376,7 @@ TEST_P(CreaBonoTest, TheReceiptOfAnUnknownCardTellsTheOperator)
     });
     ImprimeBono(t.app(), QStringLiteral("NO9"), false, QString());
     EXPECT_EQ(aviso, QStringLiteral("Error al imprimir el bono"));
-    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Error al imprimir el bono No existe el bono NO9"))) << t.dayLog().toStdString();
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Error al imprimir el bonoNo existe el bono NO9"))) << t.dayLog().toStdString();
     EXPECT_EQ(QFileInfo(ruta).size(), 0);
 }
 

@@ -33,6 +33,8 @@
 #include "state/parametros_cobro.h"
 #include "state/parametros_cocina.h"
 #include "core/lineas_mesa.h"
+#include "access/login_camarero.h"
+#include "support/lineas_prueba.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "mensaje_encima.h"
 #include "support/servicio_codigos.h"
@@ -271,6 +273,41 @@ TEST_P(SalvapantallasScreen, TheStatusMailWaitsWhileAnotherScreenIsOverTheSalesS
     EXPECT_EQ(enviados(), 0);
     screen->TmrTarifa_Timer();
     EXPECT_EQ(enviados(), 1);
+}
+
+// The tariff timer recomputes the open table's time-charged lines only
+// while the sales screen itself is in use, not under an operator screen.
+TEST_P(SalvapantallasScreen, TheTariffTimerRecomputesTimedLinesOnlyOnTheSalesScreen)
+{
+    auto &venta = t->state<EstadoVenta>();
+    LineaMesaNueva l = test::LineaDeMesa(venta.MesaActual, QStringLiteral("BILLAR"), QStringLiteral("Billar"), 0, 0.05);
+    l.Caja = QStringLiteral("1");
+    l.Fecha = QStringLiteral("05/03/24");
+    l.Hora = QStringLiteral("10:15:00");
+    l.Grupo = QStringLiteral("0");
+    l.TipoArticulo = QStringLiteral("J");
+    LineaTicket m;
+    m.Nlinea = QString::number(InsertaLineaMesa(t.app(), l));
+    m.TipoArticulo = QStringLiteral("J");
+    m.Descripcion = QStringLiteral("Billar");
+    m.Punitario = 0.05;
+    m.FechaHora = QStringLiteral("05/03/2024-10:15");
+    venta.SustituyeLineas({LineaTicket{}, m});
+    venta.PonSiguienteLinea(2);
+    t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(11, 0)));
+
+    FrmLoginCamarero login(t.app(), screen.get());
+    t.dialogs().expect(QStringLiteral("FrmLoginCamarero"), [this](QDialog &d) {
+        screen->TmrTarifa_Timer();
+        d.reject();
+    });
+    t.app().dialogs().show(login);
+    t.dialogs().verifyAllShown();
+    EXPECT_DOUBLE_EQ(venta.LineasTicket[1].Cantidad, 0);
+
+    screen->TmrTarifa_Timer();
+    EXPECT_DOUBLE_EQ(venta.LineasTicket[1].Cantidad, 45);
+    EXPECT_DOUBLE_EQ(venta.LineasTicket[1].Precio, 2.25);
 }
 
 // The tariff timer tops the WiFi code pool up after PINCODE_ACTUALIZA

@@ -1201,6 +1201,33 @@ TEST_P(ServidorTest, UnaTillNoCreaLaBaseOffline)
     EXPECT_TRUE(admin->query(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"), {m_offline}).isEmpty());
 }
 
+// A copy that fails on an offline database the installer made is told to
+// the operator in the error box; a missing one (above) only in the day log.
+TEST_P(ServidorTest, UnaCopiaOfflineQueFallaTerminaEnLaCajaDeError)
+{
+    auto &aj = t->state<AjustesConexion>();
+    ConectaBaseSqlServer(t.app(), aj.ServidorSql, aj.NombreBase);
+    {
+        db::createDatabase(db::ConnectionString::parse(test::adminConnectionString()), m_offline);
+        auto offline = db::openConnection(CadenaConexionOffline(t.app()));
+        db::prepareServerDatabase(*offline);
+        db::applySchema(*offline);
+        // The copy of the settings can never be written there.
+        offline->execute(QStringLiteral("ALTER TABLE Parametros ADD CONSTRAINT nunca CHECK (false) NOT VALID"));
+    }
+    QString caja;
+    t.dialogs().expect(QStringLiteral("QMessageBox"), [&caja](QDialog &d) {
+        caja = static_cast<QMessageBox &>(d).text();
+        EXPECT_EQ(static_cast<QMessageBox &>(d).icon(), QMessageBox::Critical);
+        d.accept();
+    });
+    CreaBaseOffline(t.app(), aj.ServidorSql, aj.RutaServidorDatos, aj.NombreBase);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(caja, QStringLiteral("No se ha podido crear la base de datos de emergencias correctamente"));
+    EXPECT_FALSE(aj.BaseOfflineDisponible);
+    EXPECT_TRUE(leeLog(t).contains(QStringLiteral("Error al crear Emergencias. ")));
+}
+
 TEST_P(ServidorTest, LaBaseOfflineSeCreaYRecibeLosContadoresSinRetroceder)
 {
     auto &aj = t->state<AjustesConexion>();
