@@ -762,7 +762,9 @@ void Busqueda::menu(const Fila &articulo)
         pasosFinales();
     };
 
-    if (p.txtCantidad.isEmpty() || p.txtCantidad == u"0")
+    // From a menu key any quantity that is not above 0 is one menu; a typed
+    // code keeps any quantity but 0.
+    if (p.txtCantidad.isEmpty() || p.txtCantidad == u"0" || (m_desdeBoton && NumeroDeTexto(p.txtCantidad) <= 0))
         p.txtCantidad = QStringLiteral("1");
     const QString codigo = p.TxtCodigo;
     p.TxtDescripcion = articulo.Descripcion;

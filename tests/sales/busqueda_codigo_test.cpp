@@ -583,6 +583,28 @@ TEST_P(VerificaCodigoTest, ASetMenuWithoutDishesIsSoldAsItsLineAlone)
     EXPECT_DOUBLE_EQ(lineas().at(0).Cantidad, 2);
     EXPECT_DOUBLE_EQ(lineas().at(0).Punitario, 11);
     EXPECT_FALSE(t->state<tpv::CursoActual>().AsignaGrupoPlatos);
+
+    // The number of menus: from a menu key anything not above 0 is one; a
+    // typed code keeps any quantity but 0.
+    struct Caso
+    {
+        bool desdeTecla;
+        const char *cantidad;
+        double menus;
+    };
+    const Caso casos[] = {
+        {true, "", 1},  {true, "0", 1},  {true, "-2", 1},  {true, "3", 3},
+        {false, "", 1}, {false, "0", 1}, {false, "-2", -2}, {false, "3", 3},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.desdeTecla ? "tecla " : "codigo ") + c.cantidad);
+        p().TxtCodigo = QStringLiteral("MENU");
+        p().txtCantidad = QString::fromLatin1(c.cantidad);
+        tpv::VerificaCodigo(t.app(), c.desdeTecla);
+        EXPECT_DOUBLE_EQ(lineas().last().Cantidad, c.menus);
+    }
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(tpv::DameLineasMesa(t.app(), QStringLiteral("1")).recordCount(), lineas().size());
 }
 
 TEST_P(VerificaCodigoTest, SetMenuWithItsDishesInTheirCourses)
