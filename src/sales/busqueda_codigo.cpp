@@ -273,7 +273,7 @@ private:
     void fastFood(const Fila &articulo);
     void menu(const Fila &articulo);
     bool normal(const Fila &articulo);
-    void botellaVip(const Fila &actual, bool elegida);
+    void botellaVip(const Fila &actual, bool anadida);
     void muestraCombinado();
     // The units a combination is chosen for: the quantity typed, else one.
     QString unidadesCombinado() const { return p.txtCantidad.isEmpty() ? QStringLiteral("1") : p.txtCantidad; }
@@ -464,6 +464,7 @@ bool Busqueda::combinado(const Fila &articulo, QChar letra, bool botella)
     Fila actual = articulo;
     for (qsizetype i = 1; i < elegidos.size(); ++i) {
         const QString &entrada = elegidos.at(i);
+        bool anadida = false;
         if (!entrada.isEmpty()) {
             p.TxtCodigo = entrada;
             std::optional<Fila> componente;
@@ -539,19 +540,21 @@ bool Busqueda::combinado(const Fila &articulo, QChar letra, bool botella)
             if (actual.PararCantidad && !multi) {
                 if (!preguntaCantidad()) {
                     pasoCalificadores(calificado);
-                    precioAbiertoYMete();
+                    anadida = precioAbiertoYMete();
                 }
             } else {
                 if (m_desdeBoton && !multi && (esZ || esT || letra == QChar(kTipoLicor)))
                     pasoCalificadores(articulo);
-                if (mezcla)
+                if (mezcla) {
                     paso([&] { MeteLineaEnMesa(m_app); });
-                else
-                    precioAbiertoYMete(partePrecio);
+                    anadida = true;
+                } else {
+                    anadida = precioAbiertoYMete(partePrecio);
+                }
             }
         }
         if (letra == QChar(kTipoLicor) && botella)
-            botellaVip(actual, !entrada.isEmpty());
+            botellaVip(actual, anadida);
     }
     return true;
 }
@@ -598,20 +601,36 @@ void Busqueda::muestraCombinado()
     muestra(f);
 }
 
-void Busqueda::botellaVip(const Fila &actual, bool elegida)
+void Busqueda::botellaVip(const Fila &actual, bool anadida)
 {
-    // Mode 1 adds the bottle's recipe line; 2 the VIP voucher; a mode that
-    // is no number offers nothing.
-    const auto modo = fmt::parseNumber(m_app.state<ParametrosCobro>().BotellasVipTipo);
-    if (actual.TipoArticulo != QString(QChar(kTipoLicor)) || !m_app.state<ParametrosCobro>().UsoBonos || !modo)
+    const auto &cobro = m_app.state<ParametrosCobro>();
+    if (actual.TipoArticulo != QString(QChar(kTipoLicor)) || !cobro.UsoBonos)
         return;
-    if (*modo == 1) {
-        // Once for each bottle chosen, after its own line.
-        if (elegida)
-            BuscamosUanadimosEscandallosLicor(m_app, actual.Codigo);
+    // From a liquor key the step follows each bottle line added: "1" adds
+    // the bottle's recipe line, "2" offers the voucher, any other mode
+    // nothing ("3" had the picker ask for the included mixers). A typed
+    // code looks at the row after every entry, even one that added no
+    // line: any number but 1 offers the voucher; mode 1 adds the recipe
+    // line as the key does.
+    bool receta = false;
+    bool bono = false;
+    if (m_desdeBoton) {
+        if (!anadida)
+            return;
+        receta = cobro.BotellasVipTipo == u"1";
+        bono = cobro.BotellasVipTipo == u"2";
+    } else {
+        const auto modo = fmt::parseNumber(cobro.BotellasVipTipo);
+        if (!modo)
+            return;
+        receta = *modo == 1 && anadida;
+        bono = *modo != 1;
+    }
+    if (receta) {
+        BuscamosUanadimosEscandallosLicor(m_app, actual.Codigo);
         return;
     }
-    if (m_app.state<ParametrosFilasCreadas>().BotellasVip == 0)
+    if (!bono || m_app.state<ParametrosFilasCreadas>().BotellasVip == 0)
         return;
     paso([&] {
         RefrescaPantallaVentas(m_app);
@@ -743,7 +762,9 @@ void Busqueda::menu(const Fila &articulo)
         pasosFinales();
     };
 
-    if (p.txtCantidad.isEmpty() || p.txtCantidad == u"0")
+    // From a menu key any quantity that is not above 0 is one menu; a typed
+    // code keeps any quantity but 0.
+    if (p.txtCantidad.isEmpty() || p.txtCantidad == u"0" || (m_desdeBoton && NumeroDeTexto(p.txtCantidad) <= 0))
         p.txtCantidad = QStringLiteral("1");
     const QString codigo = p.TxtCodigo;
     p.TxtDescripcion = articulo.Descripcion;

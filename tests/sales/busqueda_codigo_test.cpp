@@ -583,6 +583,28 @@ TEST_P(VerificaCodigoTest, ASetMenuWithoutDishesIsSoldAsItsLineAlone)
     EXPECT_DOUBLE_EQ(lineas().at(0).Cantidad, 2);
     EXPECT_DOUBLE_EQ(lineas().at(0).Punitario, 11);
     EXPECT_FALSE(t->state<tpv::CursoActual>().AsignaGrupoPlatos);
+
+    // The number of menus: from a menu key anything not above 0 is one; a
+    // typed code keeps any quantity but 0.
+    struct Caso
+    {
+        bool desdeTecla;
+        const char *cantidad;
+        double menus;
+    };
+    const Caso casos[] = {
+        {true, "", 1},  {true, "0", 1},  {true, "-2", 1},  {true, "3", 3},
+        {false, "", 1}, {false, "0", 1}, {false, "-2", -2}, {false, "3", 3},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.desdeTecla ? "tecla " : "codigo ") + c.cantidad);
+        p().TxtCodigo = QStringLiteral("MENU");
+        p().txtCantidad = QString::fromLatin1(c.cantidad);
+        tpv::VerificaCodigo(t.app(), c.desdeTecla);
+        EXPECT_DOUBLE_EQ(lineas().last().Cantidad, c.menus);
+    }
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(tpv::DameLineasMesa(t.app(), QStringLiteral("1")).recordCount(), lineas().size());
 }
 
 TEST_P(VerificaCodigoTest, SetMenuWithItsDishesInTheirCourses)
@@ -970,6 +992,64 @@ TEST_P(VerificaCodigoTest, AVipBottleAddsItsRecipeLine)
     ASSERT_EQ(lineas().size(), 3);
     EXPECT_EQ(lineas().at(2).Codigo, QStringLiteral("BOTRON"));
     EXPECT_TRUE(t->state<tpv::EstadoVenta>().HayLineasEscandallo);
+}
+
+// The VIP bottle step by mode, from a liquor key and from a typed code: the
+// key acts after each bottle line added ("1" recipe line, "2" voucher,
+// others nothing); a typed code after every entry, the empty one looking
+// at the row read last (any number but 1 the voucher, 1 the recipe line).
+TEST_P(VerificaCodigoTest, TheVipBottleStepFollowsItsModeOnEachPath)
+{
+    struct Caso
+    {
+        bool desdeTecla;
+        const char *modo;
+        int recetas;
+        int bonos;
+    };
+    const Caso casos[] = {
+        {true, "1", 1, 0},  {true, "2", 0, 1},  {true, "3", 0, 0},  {true, "X", 0, 0},
+        {false, "1", 1, 0}, {false, "2", 0, 2}, {false, "3", 0, 2}, {false, "X", 0, 0},
+    };
+    auto &cobro = t->state<ParametrosCobro>();
+    cobro.UsoBonos = true;
+    t->state<ParametrosFilasCreadas>().BotellasVip = 4;
+    t->state<tpv::CatalogoInicio>().ListaCombinados = QList<tpv::BotonCombinado>(3);
+    alta({QStringLiteral("GIN"), QStringLiteral("Ginebra"), QStringLiteral("L"), 30.0});
+    alta({QStringLiteral("BOTGIN"), QStringLiteral("Botella ginebra"), QStringLiteral("L"), 90.0});
+    alta({QStringLiteral("TONICA"), QStringLiteral("Tonica"), QStringLiteral("R"), 2.0});
+    db().execute(QStringLiteral("INSERT INTO LineasEscandallos (CodigoEscandallo, Codigo, Cantidad, Opcional) VALUES "
+                                "('BOTGIN', 'TONICA', 4, ?)"),
+                 {true});
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.desdeTecla ? "tecla " : "codigo ") + c.modo);
+        cobro.BotellasVipTipo = QString::fromLatin1(c.modo);
+        const qsizetype antes = lineas().size();
+        // The bottle, then an entry left empty.
+        combinado({QStringLiteral("BOTGIN"), QString()});
+        int bonos = 0;
+        for (int i = 0; i < c.bonos; ++i) {
+            t.dialogs().expect(QStringLiteral("FRmCreaBonoVip"), [&](QDialog &d) {
+                ++bonos;
+                d.accept();
+            });
+            // No bottle family is set: the voucher screen says so and closes.
+            t.dialogs().expect(QStringLiteral("FrmMensaje"),
+                               tpv::platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+        }
+        p().TxtCodigo = QStringLiteral("GIN");
+        p().txtCantidad = QStringLiteral("2");
+        tpv::VerificaCodigo(t.app(), c.desdeTecla);
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(bonos, c.bonos);
+        const QList<LineaTicket> nuevas = lineas().mid(antes);
+        ASSERT_EQ(nuevas.size(), 1 + c.recetas);
+        EXPECT_EQ(nuevas.at(0).Codigo, QStringLiteral("BOTGIN"));
+        if (c.recetas) {
+            EXPECT_EQ(nuevas.at(1).TipoArticulo, QStringLiteral("K"));
+        }
+    }
+    EXPECT_EQ(tpv::DameLineasMesa(t.app(), QStringLiteral("1")).recordCount(), lineas().size());
 }
 
 // The main connection is lost while codes are typed: the server ends the
