@@ -71,7 +71,7 @@ dd if=/dev/urandom of="$dir/rota/BASE2003.MDB" bs=1 seek=200 count=3000 conv=not
 antes=$(sha256sum < "$dir/rota/BASE2003.MDB")
 if out=$(timeout 60 "$tpv" --carpeta "$dir/rota" --salir-tras-inicio 2>&1); then exit 1; fi
 test "$(mensajes "$out")" = 1
-echo "$out" | grep -q "BASE2003.MDB está dañada y no se puede abrir"
+echo "$out" | grep -q "BASE2003.MDB esta dañada y no se puede recuperar"
 test "$(sha256sum < "$dir/rota/BASE2003.MDB")" = "$antes"
 test ! -e "$dir/rota/raiz/emergencias/emergencias.mdb"
 test ! -e "$dir/rota/emergencias_servidor"

@@ -26,6 +26,7 @@
 #include "core/servicios.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QHash>
 #include <QMouseEvent>
 #include <QPointer>
@@ -265,6 +266,9 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     CmbOrdenar->addItems({QStringLiteral("Codigo"), QStringLiteral("Descripcion"), QStringLiteral("Familias"),
                           QStringLiteral("Pvp1")});
     CmbOrdenar->setCurrentIndex(1);
+    // An editable box: a typed order name orders the next list too.
+    CmbOrdenar->setEditable(true);
+    CmbOrdenar->setInsertPolicy(QComboBox::NoInsert);
     QGridLayout *teclado = creaTeclado();
 
     const auto boton = [this](const QString &nombre, const QString &texto, const QPixmap &dibujo) {
@@ -293,6 +297,7 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     MSHFlexGrid1->setAutoFillBackground(true);
     MSHFlexGrid1->hide();
     Buscar->viewport()->installEventFilter(this);
+    Buscar->installEventFilter(this);
 
     QLabel *label1 = colocaControles(titulo, teclado);
 
@@ -421,7 +426,7 @@ bool FrmBuscar::Busca()
     if (leido.valor().isEmpty())
         return false;
     m_listados = leido.valor();
-    llenaRejilla(CmbOrdenar ? CmbOrdenar->currentIndex() : 1);
+    llenaRejilla(ordenElegido());
     return true;
 }
 
@@ -439,6 +444,16 @@ void FrmBuscar::CargaGridTiendaFiltro2(const QString &filtro)
     Command7->setForeColor(QColor(28, 28, 28));
 }
 
+int FrmBuscar::ordenElegido()
+{
+    static const QStringList nombres{QStringLiteral("CODIGO"), QStringLiteral("DESCRIPCION"), QStringLiteral("FAMILIAS"),
+                                     QStringLiteral("PVP1"), QStringLiteral("PVP2"), QStringLiteral("STOCK")};
+    if (CmbOrdenar)
+        if (const qsizetype i = nombres.indexOf(CmbOrdenar->currentText().trimmed().toUpper()); i >= 0)
+            m_orden = int(i);
+    return m_orden;
+}
+
 void FrmBuscar::llenaRejilla(int orden)
 {
     Buscar->clearContents();
@@ -449,6 +464,8 @@ void FrmBuscar::llenaRejilla(int orden)
             switch (orden) {
             case 0: return a.Codigo < b.Codigo;
             case 2: return a.Familia < b.Familia;
+            case 4: return a.Pvp[1] < b.Pvp[1];
+            case 5: return a.Stock < b.Stock;
             default: return a.PVP1 < b.PVP1;
             }
         });
@@ -544,6 +561,12 @@ void FrmBuscar::OcultaStock()
 
 bool FrmBuscar::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // "B" in the list goes to the order box.
+    if (objeto == Buscar && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_B
+        && !EsTienda) {
+        CmbOrdenar->setFocus();
+        return true;
+    }
     if (objeto == Buscar->viewport()) {
         switch (evento->type()) {
         case QEvent::MouseButtonPress:
@@ -597,7 +620,7 @@ void FrmBuscar::accept()
     }
     m_app.state<EstadoPantallaVentas>().TxtCodigo = codigo;
     rellenaResultados(codigo);
-    RecargarStock = true;
+    StockDeNuevo();
     m_elegido = codigo;
     if (EstamosBuscarArticulos)
         ProcesaArticuloElegido();
@@ -643,6 +666,14 @@ void FrmBuscar::ProcesaArticuloElegido()
         if (!acciones.AbreFastFood(m_app, this, r.CodigoBuscado, tarifa, basico))
             m_elegido.reset();
     }
+    StockDeNuevo();
+}
+
+void FrmBuscar::StockDeNuevo()
+{
+    // The stock in memory goes back to what was read, so that the next
+    // pop-up takes the open period's sales off it once, not twice.
+    RestauraStockCargado(m_app);
     RecargarStock = true;
 }
 

@@ -169,11 +169,16 @@ public:
 
     // Writes the articles into the grid in the order of the order index.
     void llenaRejilla(int orden);
+    // The order the box's text names ("CODIGO" … "STOCK", any case); any
+    // other text keeps the order named before.
+    int ordenElegido();
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
+    // A choice was processed: the next stock pop-up reads the stock anew.
+    void StockDeNuevo();
     ArticuloBuscado deMemoria(const ArticuloEnMemoria &a, const QHash<QString, QString> &familias,
                               const QHash<QString, double> &existencias) const;
     QHash<QString, double> existencias();
@@ -191,6 +196,7 @@ private:
     App &m_app;
     QList<ArticuloBuscado> m_listados;
     QString m_familia;
+    int m_orden = 1;  // the order the box's text last named
     std::optional<QString> m_elegido;
 };
 

@@ -1292,7 +1292,7 @@ void frmReserva::PideComensales()
 
 void frmReserva::PideTelefono()
 {
-    const auto r = FrmCambiaCantidad2::pide(m_app, this, QStringLiteral("Teléfono"), Text1->text().trimmed(), kModoTelefono);
+    const auto r = FrmCambiaCantidad2::pide(m_app, this, QStringLiteral("telefono"), Text1->text().trimmed(), kModoTelefono);
     if (r.Aceptado)
         Text1->setText(r.Valor);
 }

@@ -140,7 +140,22 @@ void FrmMuestraMenus::CargaRejillaPlatos()
             }
         }
     }
+    fusionaCursos();
     MshBasico->setCurrentCell(fila, ColDescripcion);
+}
+
+void FrmMuestraMenus::fusionaCursos()
+{
+    MshBasico->clearSpans();
+    const int filas = MshBasico->rowCount();
+    const auto curso = [this](int f) { return MshBasico->item(f, ColCurso)->text(); };
+    int inicio = 1;
+    for (int f = 2; f <= filas; ++f)
+        if (f == filas || curso(f) != curso(inicio)) {
+            if (f - inicio > 1)
+                MshBasico->setSpan(inicio, ColCurso, f - inicio, 1);
+            inicio = f;
+        }
 }
 
 bool FrmMuestraMenus::registro(int &curso, int &slot) const
@@ -217,6 +232,8 @@ void FrmMuestraMenus::CambiaCurso()
         MshBasico->item(fila, ColCurso)->setText(elegido.Descripcion);
         for (const int col : {int(ColCurso), int(ColDescripcion)})
             MshBasico->item(fila, col)->setBackground(colorCurso(elegido.Color));
+        fusionaCursos();
+        MshBasico->setCurrentCell(fila, ColDescripcion);
     } catch (const std::exception &e) {
         EscribeLog(m_app, QStringLiteral("FrmMuestraMenus Orden Platos ") + TextoErrorRegistro(e));
     }

@@ -63,6 +63,8 @@ private:
     // The course and slot of the current row; false on the heading row.
     bool registro(int &curso, int &slot) const;
     void marcaFila(int fila);
+    // Neighbouring rows of one course show one course cell.
+    void fusionaCursos();
     void anotaCambio(bool anulado, const LineaTicket &original, const LineaTicket &modificado);
 
     App &m_app;

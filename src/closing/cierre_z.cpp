@@ -283,9 +283,7 @@ qlonglong TomaNumeroZeta(App &app, const QString &caja)
 void GrabaCuadreCajaZeta(App &app, const ConteoDinero &conteo, const QString &caja, Centimos teorico, Centimos contado,
                          qlonglong numero)
 {
-    QVariantList valores;
-    for (const MonedaConteo &m : conteo)
-        valores << m.Cantidad;
+    QVariantList valores = ColumnasConteoCuadre(app, conteo);
     valores << true << caja << DeCentimos(teorico) << DeCentimos(contado) << numero << app.clock().today()
             << QTime(app.clock().time().hour(), app.clock().time().minute());
     BasePrincipal(app).session().execute(
@@ -787,8 +785,10 @@ static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedi
     // The listing the closing shows is one more form of the same figures.
     r.Informe = f.Informe = LineasZetaListado(app, f);
     r.VentasFamilias = f.VentasFamilias;
-    if (app.state<ParametrosFilasCreadas>().ZImpDetalleMov)
+    if (app.state<ParametrosFilasCreadas>().ZImpDetalleMov) {
         f.ListadoMovimientos = ListadoMovimientosCaja(app, caja);
+        f.ListadoMovimientosColumnas = ListadoMovimientosCaja(app, caja, LeeColumnasRecibo(app).ancho);
+    }
     if (app.state<ParametrosCierre>().ZImpVentas)
         f.ListadoFamilias = ListadoVentasFamiliasSeleccionadas(app, caja);
 

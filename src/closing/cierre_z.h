@@ -223,6 +223,9 @@ struct FigurasZeta {
     // families marked for the Z, each only when the Z prints it.
     QStringList ListadoMovimientos;
     QStringList ListadoFamilias;
+    // The cash movements again, composed in the receipt's columns, as the
+    // column printout appends them.
+    QStringList ListadoMovimientosColumnas;
 
     Centimos Descuadre() const;       // counted less expected cash
     Centimos TotalEnCaja() const;     // the counted cash less the cash withdrawn

@@ -77,13 +77,20 @@ CierreCajaCiegaHecho CierraUnaCajaCiega(App &app, const DatosCierreCiego &datos)
 {
     CierreCajaCiegaHecho hecho;
     hecho.Datos = datos;
-    EscribeLog(app, QStringLiteral("Transaccion iniciada zCiega ") + datos.Caja);
+    // The day log tells the three runs apart: every till (its line written
+    // by the loop), one till whose session this closing ends, one till
+    // whose session was closed already.
+    const bool sesionAbierta = !datos.TodasCajas && !datos.CajaSesionCerrada.isEmpty();
+    if (!datos.TodasCajas)
+        EscribeLog(app, sesionAbierta ? QStringLiteral("Transaccion iniciada zCiega ") + datos.CajaSesionCerrada
+                                      : QStringLiteral("Transaccion iniciada zCiega command1 "));
     auto r = IntentaPaso(app, QStringLiteral("Cierre de caja ciega "), [&] { return RealizaCierreCiego(app, datos); });
     if (!r) {
         hecho.Error = r.error();
         return hecho;
     }
-    EscribeLog(app, QStringLiteral("Transaccion Fin zCiega command1"));
+    EscribeLog(app, sesionAbierta ? QStringLiteral("Transaccion fin zCiega command1")
+                                  : QStringLiteral("Transaccion Fin zCiega command1"));
     hecho.Hecho = true;
     hecho.Resultado = r.valor();
     return hecho;

@@ -17,6 +17,7 @@
 #include "platform/vb_format.h"
 #include "platform/statement_registry.h"
 #include "state/parametros_cocina.h"
+#include "state/parametros_moneda.h"
 
 #include <QHash>
 #include <QSet>
@@ -521,13 +522,27 @@ ModeloX CalculaModeloX(App &app, const QString &caja, const LecturaVentasOperado
     return m;
 }
 
+QVariantList ColumnasConteoCuadre(App &app, const ConteoDinero &conteo)
+{
+    QVariantList columnas;
+    const bool soles = app.state<ParametrosMoneda>().TipoMoneda == QLatin1String("SOL");
+    if (soles)
+        columnas << 0;
+    for (const MonedaConteo &mc : conteo) {
+        if (columnas.size() == int(conteo.size()))
+            break;
+        columnas << mc.Cantidad;
+    }
+    return columnas;
+}
+
 void GrabaX(App &app, const ModeloX &m, const CuadreX &cuadre)
 {
     db::Connection &c = BasePrincipal(app).session();
     db::Transaction t(c);
-    QVariantList valores;
-    for (const MonedaConteo &mc : cuadre.Conteo)
-        valores << (cuadre.PorMonedas ? mc.Cantidad : 0);
+    QVariantList valores = cuadre.PorMonedas ? ColumnasConteoCuadre(app, cuadre.Conteo) : QVariantList();
+    while (valores.size() < int(cuadre.Conteo.size()))
+        valores << 0;
     valores << false << m.CajaElegida << DeCentimos(cuadre.TotalCaja) << DeCentimos(cuadre.TotalContado) << m.NumeroX
             << app.clock().today() << QTime(app.clock().time().hour(), app.clock().time().minute());
     c.execute(TPV_SQL("INSERT INTO CuadresCaja (C500, C200, C100, C50, C20, C10, C5, C2, C1, C50cent, C20Cent, "

@@ -217,6 +217,12 @@ struct CuadreX {
     Centimos TotalContado = 0;
 };
 
+// The fifteen denomination columns of a CuadresCaja row (500 down to 1
+// cent) for a count. A count in soles has no 500 piece: its pieces, 200
+// first, go to the columns of the same face value and the 500 column holds
+// 0 (the last of the fifteen counts is not stored).
+QVariantList ColumnasConteoCuadre(App &app, const ConteoDinero &conteo);
+
 // Records a printed X in one transaction: its cash count (never touching
 // the count of another X) and the till's X counter, advanced to the X's
 // number only when it still stands below it; then mirrors the counter into

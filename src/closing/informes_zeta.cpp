@@ -73,7 +73,8 @@ const DisenoZeta &diseno(RutaZeta ruta)
         {RutaZeta::Columnas, false, true, true, true, true, true, true, true, false, "Ventas por Lugares",
          "Ventas por Operador", "Ventas segun Forma Pago", "Movimientos de caja", "Cobros de Documentos pendientes",
          "Aperturas de cajón sin cobrar ", "N articulos cancelados", "N documentos segun forma pago"},
-        {RutaZeta::Opos, false, true, true, true, true, true, true, true, false, "Ventas por Lugares",
+        // The print job gives its cash totals whatever Z_IMP_DESCUADRE says.
+        {RutaZeta::Opos, false, true, true, true, true, true, false, true, false, "Ventas por Lugares",
          "Ventas por Operador", "Ventas segun Forma Pago", "Movimientos de Caja", "Cobros de Documentos pendientes",
          "Aperturas de cajón sin cobrar ", "N articulos cancelados", "N documentos segun forma pago"},
         // The e-mailed report always holds the places, operators and
@@ -148,20 +149,24 @@ public:
         if (m_d.Ruta == RutaZeta::Columnas || m_d.Ruta == RutaZeta::Listado
             || (m_d.Ruta == RutaZeta::Opos && pc.MostrarAnulaZeta))
             importeCero();
-        // The stored report lists the tips before the documents, and ends
-        // the documents' place with an empty line, listed or not.
-        const bool listado = m_d.Ruta == RutaZeta::Listado;
-        if (listado)
+        // The stored report, the column printout and the print job list
+        // the tips before the documents, and end the documents' place with
+        // empty lines, listed or not.
+        const RutaZeta r = m_d.Ruta;
+        const bool propinasAntes = r == RutaZeta::Listado || r == RutaZeta::Columnas || r == RutaZeta::Opos;
+        if (propinasAntes)
             propinas();
         if (m_d.LeeDocum && m_app.state<ParametrosFilasCreadas>().ZImpDocum)
             documentosEmitidos();
-        if (listado)
+        if (propinasAntes)
+            vacia();
+        if (r == RutaZeta::Opos)
             vacia();
         // The blind closing's report leaves the tips, the count and the
         // commissions to its summary.
-        if (m_d.Ruta == RutaZeta::Ciega)
+        if (r == RutaZeta::Ciega)
             return m_l;
-        if (!listado)
+        if (!propinasAntes)
             propinas();
         // Counting by denomination, the jobs wait before the count too.
         if (pausasTrabajo() && m_f.ModoContarDinero)
@@ -181,16 +186,32 @@ private:
     }
     void titulo(const QString &t)
     {
-        m_l.append({LineaInformeZeta::Separador, {}, false, {}});
-        m_l.append({LineaInformeZeta::Titulo, {t}, false, {}});
+        m_l.append({LineaInformeZeta::Separador, {}, false, {}, {}});
+        m_l.append({LineaInformeZeta::Titulo, {t}, false, {}, {}});
     }
-    void celdas(const QStringList &t, bool destacada = false) { m_l.append({LineaInformeZeta::Celdas, t, destacada, {}}); }
-    void vacia() { m_l.append({LineaInformeZeta::Vacia, {}, false, {}}); }
+    void celdas(const QStringList &t, bool destacada = false) { m_l.append({LineaInformeZeta::Celdas, t, destacada, {}, {}}); }
+    void vacia() { m_l.append({LineaInformeZeta::Vacia, {}, false, {}, {}}); }
     void alineadas(const QStringList &t, const char *alineaciones)
     {
-        m_l.append({LineaInformeZeta::Celdas, t, false, QString::fromLatin1(alineaciones)});
+        m_l.append({LineaInformeZeta::Celdas, t, false, QString::fromLatin1(alineaciones), {}});
     }
     bool columnas() const { return m_d.Ruta == RutaZeta::Columnas; }
+    // A section's rule and heading, the heading on the left of the column
+    // printout.
+    void tituloIzquierda(const QString &t)
+    {
+        if (!columnas()) {
+            titulo(t);
+            return;
+        }
+        m_l.append({LineaInformeZeta::Separador, {}, false, {}, {}});
+        alineadas({t}, "0");
+    }
+    // A line whose label alone the column printout prints in bold.
+    void primeraDestacada(const QStringList &t, bool destacada = false)
+    {
+        m_l.append({LineaInformeZeta::Celdas, t, destacada, {}, columnas() ? QStringLiteral("1") : QString()});
+    }
     // A count and its amount in one cell: "5: 50,50".
     static QString cuenta(int n, Centimos importe) { return QString::number(n) + QStringLiteral(": ") + M(importe); }
     QString guion(const QString &t) const { return (m_d.Breve ? QString() : QStringLiteral(" -")) + t; }
@@ -210,10 +231,16 @@ private:
     void ventasFijas()
     {
         const FigurasZeta &f = m_f;
-        // The print job heads its report with the total.
+        const bool puerto = m_d.Ruta == RutaZeta::Puerto;
+        // The print job heads its report with the total; the receipt port
+        // sets it in bold, ending at column 30.
         if (m_d.Ruta != RutaZeta::Opos) {
             texto(QStringLiteral("Total ventas caja ") + f.NombreCaja);
-            texto(R(M(f.Cuadre.TotalVentasCaja), 10));
+            if (puerto)
+                texto(QString(20, u' ') + escpos::printModeText(8) + R(M(f.Cuadre.TotalVentasCaja), 10)
+                      + escpos::printModeText(0));
+            else
+                texto(R(M(f.Cuadre.TotalVentasCaja), 10));
         }
         const QString impuesto = m_app.state<ParametrosDocumentos>().TextoNombImpuesto;
         texto(QStringLiteral("Tasa  Total ") + impuesto + QStringLiteral("  Total Sin ") + impuesto);
@@ -227,7 +254,8 @@ private:
             celdas({QStringLiteral("Prepago externo incluido"), M(f.PrepagoExterno)});
         if (f.InvitacionesIncluidas != 0)
             celdas({QStringLiteral("Invitaciones incluidas"), M(f.InvitacionesIncluidas)});
-        if (recargo) {
+        // The receipt port lists no surcharges.
+        if (recargo && !puerto) {
             texto(QStringLiteral("Recargo Equivalencia "));
             for (const DesgloseIva &t : f.Iva)
                 if (t.CuotaRecargo > 0)
@@ -237,7 +265,7 @@ private:
 
     void ventas()
     {
-        if (fijas()) {
+        if (fijas() || m_d.Ruta == RutaZeta::Puerto) {
             ventasFijas();
             return;
         }
@@ -289,13 +317,27 @@ private:
     {
         const FigurasZeta &f = m_f;
         titulo(QString::fromUtf8(m_d.Lugares));
-        for (const ImporteMesa &l : f.X.ListaLugares)
-            celdas({guion(l.NombreLugar), SumaImportesLugar(f.X.VentasPorMesa, l.CodigoLugar)});
+        // The receipt port writes its places in fixed columns of 20 and 10.
+        const bool puerto = m_d.Ruta == RutaZeta::Puerto;
+        for (const ImporteMesa &l : f.X.ListaLugares) {
+            if (puerto)
+                texto(QStringLiteral(" -") + L(l.NombreLugar, 20) + R(SumaImportesLugar(f.X.VentasPorMesa, l.CodigoLugar), 10));
+            else
+                celdas({guion(l.NombreLugar), SumaImportesLugar(f.X.VentasPorMesa, l.CodigoLugar)});
+        }
         const QString borrado = SumaImportesLugar(f.X.VentasPorMesa, QStringLiteral("NoEncontrado"));
-        // The fixed columns set the deleted place's figure four places out.
-        if (ACentimos(borrado) > 0)
-            celdas(fijas() ? QStringList{L(QStringLiteral(" -Lugar Borrado"), 20) + QStringLiteral("    ") + R(borrado, 10)}
-                           : QStringList{guion(QStringLiteral("Lugar Borrado")), borrado});
+        // The fixed columns set the deleted place's figure four places out;
+        // the column printout gives its line one alignment and one size,
+        // so the figure is centred and plain.
+        if (ACentimos(borrado) <= 0)
+            return;
+        if (fijas() || puerto)
+            texto(L(QStringLiteral(" -Lugar Borrado"), 20) + QStringLiteral("    ") + R(borrado, 10));
+        else if (columnas())
+            m_l.append({LineaInformeZeta::Celdas, {QStringLiteral(" -Lugar Borrado"), borrado}, false, QStringLiteral("0"),
+                        QStringLiteral("1")});
+        else
+            celdas({guion(QStringLiteral("Lugar Borrado")), borrado});
     }
 
     // Each operator's name on a line of its own, his cash and total under
@@ -322,7 +364,7 @@ private:
         if (guiones)
             texto(QString(15, u'-'));
         else
-            m_l.append({LineaInformeZeta::Separador, {}, false, {}});
+            m_l.append({LineaInformeZeta::Separador, {}, false, {}, {}});
         texto(cifras(contado, total));
         if (guiones)
             texto(QString(16, u'-'));
@@ -344,7 +386,7 @@ private:
             }
         }
         pausa();
-        m_l.append({LineaInformeZeta::Separador, {}, false, {}});
+        m_l.append({LineaInformeZeta::Separador, {}, false, {}, {}});
         alineadas({M(contado), M(total)}, "1#2");
     }
 
@@ -550,7 +592,7 @@ private:
     void pausa()
     {
         if (m_app.state<AjustesImpresion>().TicketCorto)
-            m_l.append({LineaInformeZeta::Pausa, {}, false, {}});
+            m_l.append({LineaInformeZeta::Pausa, {}, false, {}, {}});
     }
 
     // The cash balance, each form with its own labels: the opening float,
@@ -590,8 +632,9 @@ private:
         // total.
         const bool descuadreAntes =
             r == RutaZeta::Puerto || breve || r == RutaZeta::Correo || r == RutaZeta::Opos || r == RutaZeta::Columnas;
+        // The print job writes the difference as the screen's cell holds it.
         if (descuadreAntes)
-            celdas({etiqueta(" -Descuadre"), M(f.Descuadre())});
+            celdas({etiqueta(" -Descuadre"), r == RutaZeta::Opos ? T(f.Descuadre()) : M(f.Descuadre())});
         const bool pagina = r == RutaZeta::Impresora;
         if (r == RutaZeta::Puerto || r == RutaZeta::Opos || r == RutaZeta::Columnas || r == RutaZeta::Listado)
             vacia();
@@ -646,10 +689,10 @@ private:
         const auto &pg = m_app.state<ParametrosDocumentos>();
         const RutaZeta r = m_d.Ruta;
         if (r == RutaZeta::Puerto || r == RutaZeta::Opos)
-            m_l.append({LineaInformeZeta::Separador, {}, false, {}});
+            m_l.append({LineaInformeZeta::Separador, {}, false, {}, {}});
         // The port hands the cash totals to the printer before the rest.
         if (r == RutaZeta::Puerto)
-            m_l.append({LineaInformeZeta::ReabrePuerto, {}, false, {}});
+            m_l.append({LineaInformeZeta::ReabrePuerto, {}, false, {}, {}});
         const QString nombres[] = {pg.TextoDocT, pg.TextoDocF, pg.TextoDocA};
         for (qsizetype i = 0; i < 3 && i < f.Rangos.size(); ++i) {
             const RangoTipo &k = f.Rangos[i];
@@ -793,13 +836,7 @@ private:
                 pausa();
             return;
         }
-        // The column printout sets this heading on the left.
-        if (columnas()) {
-            m_l.append({LineaInformeZeta::Separador, {}, false, {}});
-            alineadas({QString::fromUtf8(m_d.Aperturas)}, "0");
-        } else {
-            titulo(QString::fromUtf8(m_d.Aperturas));
-        }
+        tituloIzquierda(QString::fromUtf8(m_d.Aperturas));
         if (m_f.AperturasOperador.isEmpty())
             celdas({QStringLiteral(" No hay aperturas de cajón")});
         for (const VecesOperador &v : m_f.AperturasOperador) {
@@ -823,7 +860,7 @@ private:
             return QStringLiteral("Por un importe de ") + (r == RutaZeta::Listado ? T(c) : M(c));
         };
         if (f.ArticulosCancelados != 0 || pagina) {
-            titulo(QString::fromUtf8(m_d.Cancelados));
+            tituloIzquierda(QString::fromUtf8(m_d.Cancelados));
             if (f.ArticulosCancelados == 0) {
                 celdas({QStringLiteral(" No se han cancelado articulos.")});
             } else if (r == RutaZeta::Columnas || r == RutaZeta::Listado) {
@@ -839,7 +876,7 @@ private:
             }
         }
         if (f.DocumentosAnulados != 0 || pagina) {
-            titulo(pagina                                 ? QStringLiteral("Nº de Documentos Anulados")
+            tituloIzquierda(pagina                        ? QStringLiteral("Nº de Documentos Anulados")
                    : r == RutaZeta::ImpresoraBreve ? QStringLiteral("N de doc anulados")
                                                    : QStringLiteral("N Documentos Anulados"));
             if (f.DocumentosAnulados == 0)
@@ -862,7 +899,7 @@ private:
         const QList<DocumentoImporteCero> &ceros = m_f.DocumentosImporteCero;
         if (ceros.isEmpty())
             return;
-        titulo(QStringLiteral("N documentos importe 0 o menor"));
+        tituloIzquierda(QStringLiteral("N documentos importe 0 o menor"));
         celdas({QStringLiteral(" Se han encontrado ") + QString::number(ceros.size()) + QStringLiteral(" documentos")});
         for (const DocumentoImporteCero &c : ceros)
             celdas({u' ' + c.Tipo + c.Serie + c.Numero + u' ' + c.Fecha.toString(QStringLiteral("dd/MM/yy")) + u' ' + c.Hora
@@ -873,13 +910,13 @@ private:
     {
         if (m_f.InvitacionesOperador.isEmpty())
             return;
-        titulo(QStringLiteral("N Invitaciones por Operador"));
+        tituloIzquierda(QStringLiteral("N Invitaciones por Operador"));
         // The receipt writes them in the fixed columns too.
         for (const VecesOperador &v : m_f.InvitacionesOperador) {
             if (fijas() || m_d.Ruta == RutaZeta::Puerto)
                 texto(QStringLiteral(" -") + L(v.Nombre, 20) + u' ' + QString::number(v.Veces));
             else
-                celdas({guion(v.Nombre), QString::number(v.Veces)});
+                primeraDestacada({guion(v.Nombre), QString::number(v.Veces)});
         }
     }
 
@@ -1002,7 +1039,7 @@ private:
         }
     }
 
-    void modo(int n) { m_l.append({LineaInformeZeta::Modo, {QString::number(n)}, false, {}}); }
+    void modo(int n) { m_l.append({LineaInformeZeta::Modo, {QString::number(n)}, false, {}, {}}); }
 
     // The tips in four columns of 10. The receipt port writes them in the
     // small font with the short layout and ends its section with two empty
@@ -1020,10 +1057,10 @@ private:
             hay = hay || !b.Nombre.isEmpty();
         if (hay) {
             if (puerto) {
-                m_l.append({LineaInformeZeta::Separador, {}, false, {}});
+                m_l.append({LineaInformeZeta::Separador, {}, false, {}, {}});
                 if (corto)
                     modo(1);
-                m_l.append({LineaInformeZeta::Titulo, {QStringLiteral("Propinas")}, false, {}});
+                m_l.append({LineaInformeZeta::Titulo, {QStringLiteral("Propinas")}, false, {}, {}});
             } else if (r != RutaZeta::Correo) {
                 titulo(QStringLiteral("Propinas"));
             }
@@ -1046,7 +1083,7 @@ private:
             if (puerto)
                 texto(RepiteCadena(QStringLiteral("_"), 40));
             else if (r == RutaZeta::Opos)
-                m_l.append({LineaInformeZeta::Separador, {}, false, {}});
+                m_l.append({LineaInformeZeta::Separador, {}, false, {}, {}});
             texto(linea(QStringLiteral("Totales"), M(contado), M(tarjeta), M(total)));
             if (puerto && corto)
                 modo(0);
@@ -1069,14 +1106,14 @@ private:
         if (!hay)
             return;
         titulo(QStringLiteral("Propinas"));
-        celdas({QStringLiteral("Operador"), QStringLiteral("Contado"), QStringLiteral("Tarjetas"), QStringLiteral("TOTAL")});
+        primeraDestacada({QStringLiteral("Operador"), QStringLiteral("Contado"), QStringLiteral("Tarjetas"), QStringLiteral("TOTAL")});
         if (pausasTrabajo())
             pausa();
         Centimos contado = 0, tarjeta = 0, total = 0;
         for (const BoteOperador &b : m_f.X.BotesOperador) {
             if (b.Nombre.isEmpty())
                 continue;
-            celdas({b.Nombre, M(b.Contado), M(b.Tarjeta), M(b.Total)});
+            primeraDestacada({b.Nombre, M(b.Contado), M(b.Tarjeta), M(b.Total)});
             contado += b.Contado;
             tarjeta += b.Tarjeta;
             total += b.Total;
@@ -1086,8 +1123,8 @@ private:
         // The stored report and the column printout draw a rule over the
         // totals.
         if (m_d.Ruta == RutaZeta::Listado || columnas())
-            m_l.append({LineaInformeZeta::Separador, {}, false, {}});
-        celdas({QStringLiteral("Totales"), M(contado), M(tarjeta), M(total)}, true);
+            m_l.append({LineaInformeZeta::Separador, {}, false, {}, {}});
+        primeraDestacada({QStringLiteral("Totales"), M(contado), M(tarjeta), M(total)}, true);
     }
 
     void cuadre()
@@ -1099,6 +1136,17 @@ private:
             porMonedas = porMonedas || m.Cantidad != 0;
         if (m_d.Ruta == RutaZeta::Listado) {
             cuadreListado(porMonedas);
+            return;
+        }
+        if (m_d.Ruta == RutaZeta::Opos) {
+            cuadreOpos(porMonedas);
+            return;
+        }
+        // Counting by denomination, the column printout lists the count
+        // it stores, or nothing when none was entered.
+        if (columnas() && f.ModoContarDinero) {
+            if (porMonedas)
+                cuadreContado(QStringLiteral("Cuadre de Caja") + f.NombreCaja);
             return;
         }
         if (f.ModoContarDinero && porMonedas) {
@@ -1114,7 +1162,12 @@ private:
             // In a closing of every till each till withdraws what it
             // should hold: the count is that of every till.
             titulo(QStringLiteral("Cuadre del Dinero de Todas las Cajas"));
-            celdas({QString(), M(f.DineroContado)}, true);
+            if (columnas()) {
+                vacia();
+                alineadas({T(f.DineroContado)}, "0");
+            } else {
+                celdas({QString(), M(f.DineroContado)}, true);
+            }
             return;
         } else {
             // The discrepancy between the expected cash and the count.
@@ -1137,6 +1190,72 @@ private:
             celdas({QStringLiteral("Descuadre"), M(descuadre)}, true);
     }
 
+    // The counted cash as a plain number, as the count stored it.
+    static QString contadoLlano(Centimos c) { return QString::number(DeCentimos(c), 'g', 15).replace(u'.', u','); }
+
+    // A count by denomination under its heading (of every till, or of
+    // `caja`, the heading's text for one till): each denomination counted,
+    // the plain total, the discrepancy, two empty lines. The column
+    // printout heads it on the left.
+    void cuadreContado(const QString &caja)
+    {
+        const FigurasZeta &f = m_f;
+        const Centimos descuadre = f.Descuadre();
+        vacia();
+        const QString cabecera = f.TodasCajas ? QStringLiteral("Cuadre de Todas las Cajas") : caja;
+        if (columnas())
+            alineadas({cabecera}, "0");
+        else
+            m_l.append({LineaInformeZeta::Titulo, {cabecera}, false, {}, {}});
+        for (const MonedaConteo &m : f.DesgloseContado)
+            if (m.Cantidad > 0)
+                primeraDestacada({m.Texto, QString::number(m.Cantidad)});
+        primeraDestacada({QStringLiteral("TOTAL"), contadoLlano(f.DineroContado)}, true);
+        if (descuadre != 0)
+            primeraDestacada({QStringLiteral("Descuadre"), M(descuadre)}, true);
+        vacia();
+        vacia();
+    }
+
+    // The print job's cash balance in its fixed columns, with no rule: the
+    // count by denomination (nothing when none was entered), else the
+    // counted cash of every till, or the expected and counted cash and the
+    // discrepancy of one.
+    void cuadreOpos(bool porMonedas)
+    {
+        const FigurasZeta &f = m_f;
+        const Centimos descuadre = f.Descuadre();
+        const QString lineaDescuadre = QStringLiteral("Descuadre            ") + R(M(descuadre), 8);
+        if (f.ModoContarDinero) {
+            if (!porMonedas)
+                return;
+            vacia();
+            texto(L(f.TodasCajas ? QStringLiteral("Cuadre de Todas las Cajas") : QStringLiteral("Cuadre de Caja ") + f.NombreCaja,
+                    29));
+            for (const MonedaConteo &m : f.DesgloseContado)
+                if (m.Cantidad > 0)
+                    texto(L(m.Texto, 7) + R(QString::number(m.Cantidad), 4));
+            texto(L(QStringLiteral("TOTAL"), 7) + R(contadoLlano(f.DineroContado), 4));
+            if (descuadre != 0)
+                texto(lineaDescuadre);
+            vacia();
+            vacia();
+            return;
+        }
+        if (f.TodasCajas) {
+            texto(L(QStringLiteral("Cuadre del Dinero de Todas las Cajas"), 29));
+            vacia();
+            texto(QString(21, u' ') + R(T(f.DineroContado), 8));
+            return;
+        }
+        texto(L(QStringLiteral("Cuadre de Caja ") + f.NombreCaja, 29));
+        vacia();
+        texto(QStringLiteral("Total Teorico        ") + R(M(f.Teorico), 8));
+        texto(QStringLiteral("Total Dinero en caja ") + R(M(f.DineroContado), 8));
+        if (descuadre != 0)
+            texto(lineaDescuadre);
+    }
+
     // The stored report's cash balance: the counted denominations with
     // their plain total, else the expected and counted cash as the screen
     // shows them.
@@ -1145,19 +1264,7 @@ private:
         const FigurasZeta &f = m_f;
         const Centimos descuadre = f.Descuadre();
         if (f.ModoContarDinero && porMonedas) {
-            vacia();
-            m_l.append({LineaInformeZeta::Titulo,
-                        {f.TodasCajas ? QStringLiteral("Cuadre de Todas las Cajas")
-                                      : QStringLiteral("Cuadre de Caja") + f.NombreCaja},
-                        false, {}});
-            for (const MonedaConteo &m : f.DesgloseContado)
-                if (m.Cantidad > 0)
-                    celdas({m.Texto, QString::number(m.Cantidad)});
-            celdas({QStringLiteral("TOTAL"), QString::number(DeCentimos(f.DineroContado), 'g', 15).replace(u'.', u',')}, true);
-            if (descuadre != 0)
-                celdas({QStringLiteral("Descuadre"), M(descuadre)}, true);
-            vacia();
-            vacia();
+            cuadreContado(QStringLiteral("Cuadre de Caja") + f.NombreCaja);
             return;
         }
         if (f.TodasCajas) {
@@ -1178,31 +1285,51 @@ private:
     {
         if (!m_app.state<ParametrosDocumentos>().ImprimeComisiones)
             return;
+        if (m_d.Ruta == RutaZeta::Opos) {
+            comisionesOpos();
+            return;
+        }
         Centimos suma = 0;
-        // The listing and the full page head the section always and list
-        // every operator with a commission base, at the rate's amount
-        // (0,00 at none).
-        const bool listado = m_d.Ruta == RutaZeta::Listado || m_d.Ruta == RutaZeta::Impresora;
+        // The listing, the full page and the column printout head the
+        // section always and list every operator with a commission base,
+        // at the rate's amount (0,00 at none).
+        const bool listado = m_d.Ruta == RutaZeta::Listado || m_d.Ruta == RutaZeta::Impresora || columnas();
         bool alguna = false;
         if (listado) {
-            if (m_d.Ruta == RutaZeta::Listado)
+            // The listing and the column printout leave a line before them.
+            if (m_d.Ruta == RutaZeta::Listado || columnas())
                 vacia();
             titulo(QStringLiteral("Comisiones"));
             alguna = true;
         }
-        // The column printout leaves a line before them.
-        if (columnas())
-            vacia();
         for (const ComisionOperador &k : m_f.Cuadre.Comisiones)
             if (listado ? k.BaseComision > 0 : k.ImporteComision > 0) {
                 if (!alguna)
                     titulo(QStringLiteral("Comisiones"));
                 alguna = true;
-                celdas({k.Nombre, M(k.ImporteComision)});
+                primeraDestacada({k.Nombre, M(k.ImporteComision)});
                 suma += k.ImporteComision;
             }
         if (alguna)
-            celdas({QStringLiteral("Totales"), M(suma)}, true);
+            primeraDestacada({QStringLiteral("Totales"), M(suma)}, true);
+    }
+
+    // The print job's commissions in columns of 15 and 10, headed with no
+    // rule, a rule over their total.
+    void comisionesOpos()
+    {
+        vacia();
+        if (m_app.state<AjustesImpresion>().TicketCorto)
+            vacia();
+        texto(QStringLiteral("Comisiones"));
+        Centimos suma = 0;
+        for (const ComisionOperador &k : m_f.Cuadre.Comisiones)
+            if (k.BaseComision > 0) {
+                texto(L(k.Nombre, 15) + R(M(k.ImporteComision), 10));
+                suma += k.ImporteComision;
+            }
+        m_l.append({LineaInformeZeta::Separador, {}, false, {}, {}});
+        texto(L(QStringLiteral("Totales"), 15) + R(M(suma), 10));
     }
 
     App &m_app;
@@ -1252,6 +1379,23 @@ QList<LineaInformeZeta> SeccionesZeta(App &app, const FigurasZeta &f, RutaZeta r
     return Secciones(app, f, diseno(ruta), progreso).construye();
 }
 
+// The text converted for the printer around the print modes (ESC ! n) it
+// carries, which go out as they are.
+QString convierteConModos(const QString &t)
+{
+    QString out, tramo;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i] == QChar(27) && i + 2 < t.size() && t[i + 1] == u'!') {
+            out += ConvierteAcentos(tramo) + t.mid(i, 3);
+            tramo.clear();
+            i += 2;
+            continue;
+        }
+        tramo += t[i];
+    }
+    return out + ConvierteAcentos(tramo);
+}
+
 QStringList LineasZetaPuerto(App &app, const FigurasZeta &f, const std::function<void(int)> &progreso)
 {
     constexpr int kAncho = 32;
@@ -1299,7 +1443,7 @@ QStringList LineasZetaPuerto(App &app, const FigurasZeta &f, const std::function
             break;
         case LineaInformeZeta::Celdas:
             for (const QString &c : celdasEnAncho(x.Textos, kAncho, columnaPuerto(x.Textos.size()))) {
-                const QString t = ConvierteAcentos(c);
+                const QString t = convierteConModos(c);
                 texto(x.Destacada ? escpos::printModeText(8) + t + base : t);
             }
             break;
@@ -1467,6 +1611,8 @@ QStringList LineasZetaColumnas(App &app, const FigurasZeta &f, const std::functi
             }
             if (!x.Alineaciones.isEmpty())
                 al = x.Alineaciones.split(u'#');
+            if (!x.Tamanos.isEmpty())
+                tam = x.Tamanos.split(u'#');
             QStringList textos = x.Textos;
             for (QString &t : textos)
                 t = ConvierteAcentos(t);
@@ -1481,7 +1627,14 @@ QStringList LineasZetaColumnas(App &app, const FigurasZeta &f, const std::functi
         }
         }
     }
-    regla();
+    // The cash movements listed when the Z asks for them, then the feed
+    // to the cutter.
+    if (app.state<ParametrosFilasCreadas>().ZImpDetalleMov) {
+        regla();
+        l << f.ListadoMovimientosColumnas;
+    }
+    for (int i = 0; i < int(app.state<AjustesImpresion>().LineasFinTicket); ++i)
+        columnas(QString(), QStringLiteral("0"), QStringLiteral("1"));
     return l;
 }
 
@@ -1652,6 +1805,8 @@ QList<ElementoOpos> ElementosZetaOpos(App &app, const FigurasZeta &f, const std:
             break;
         }
         case LineaInformeZeta::Vacia:
+            linea(QString());
+            break;
         case LineaInformeZeta::Pausa:
         case LineaInformeZeta::ReabrePuerto:
         case LineaInformeZeta::Modo:

@@ -36,6 +36,8 @@ struct LineaInformeZeta {
     // The column printout's alignments of the cells ("1#2"), where the line
     // does not take the label on the left and the figures on the right.
     QString Alineaciones;
+    // Its sizes ("1"), where the line does not print every cell in bold.
+    QString Tamanos;
 };
 
 // The forms the report takes; each has its own labels and reads its own

@@ -1,6 +1,7 @@
 #include "closing/sesion_inicio.h"
 
 #include "access/boton_operador.h"
+#include "access/login_camarero.h"
 #include "rights/clave_operacion.h"
 #include "access/frm_apagar.h"
 #include "access/frm_apertura_sesion.h"
@@ -17,6 +18,8 @@
 #include "core/errores.h"
 #include "core/estado_sesion.h"
 #include "core/fechas.h"
+#include "core/marca_cocina_lineas.h"
+#include "core/nombre_foto_operador.h"
 #include "core/formato.h"
 #include "core/totales_documento.h"
 #include "core/mensajes.h"
@@ -27,6 +30,9 @@
 #include "payment/comandos_cajon.h"
 #include "platform/command_catalog.h"
 #include "platform/machine_settings.h"
+#include "printing/visor_totales.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/parametros_cocina.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_cajon.h"
@@ -309,23 +315,49 @@ void DineroInicioSesion(App &app)
     }
 }
 
-void Operador_Apertura(App &app, const QString &codigo)
+bool OperadorActivo(App &app, const QString &codigo)
 {
-    auto &de = app.state<DataEnvironment>();
-    const QString comando = QStringLiteral("OperadorActivo");
-    de.run(comando, {codigo});
-    db::Recordset &rs = de.rs(comando);
-    if (rs.isEmpty()) {
+    try {
+        auto &de = app.state<DataEnvironment>();
+        const QString comando = QStringLiteral("OperadorActivo");
+        de.run(comando, {codigo});
+        db::Recordset &rs = de.rs(comando);
+        const bool activo = !rs.isEmpty();
         rs.close();
-        return;
+        return activo;
+    } catch (const std::exception &) {
+        // An unreadable operators table asks for the operator.
+        return false;
     }
+}
+
+void Operador_Apertura(App &app, QString &codigo)
+{
+    MuestraBotonTotal(app, false);
+    if (!OperadorActivo(app, codigo))
+        codigo.clear();
     auto &venta = app.state<EstadoVenta>();
-    venta.PonCodigoOperadorActual(rs.text(QStringLiteral("Codigo")));
-    venta.PonNombreOperadorActual(rs.text(QStringLiteral("Nombre")));
-    rs.close();
+    if (codigo.isEmpty()) {
+        // Leaving the picker without a choice keeps the code it opened with.
+        const std::optional<QString> elegido =
+            app.state<AjustesPantallaVentas>().OperadorGrafico ? MuestraCamareroGrafico(app) : MuestraLoginCamarero(app);
+        if (elegido)
+            codigo = elegido->trimmed();
+    }
+    venta.PonCodigoOperadorActual(codigo);
+    venta.PonNombreOperadorActual(DameNombreFotoOperador(app, codigo).Nombre);
+    // The counter table is the operator's while it holds nothing; in the
+    // orders mode the lines it holds follow him too.
     const QString mesa = app.state<AjustesCaja>().MesaDefecto;
-    if (!mesa.isEmpty())
-        de.run(QStringLiteral("OperadorMesaDefecto"), {venta.CodigoOperadorActual, mesa});
+    const bool vacia = venta.LineasTicket.size() <= 1;
+    if (!vacia && !app.state<ParametrosCocina>().ModoPedidos)
+        return;
+    venta.PonOperadorVenta(codigo);
+    if (mesa.isEmpty())
+        return;
+    app.state<DataEnvironment>().run(QStringLiteral("OperadorMesaDefecto"), {codigo, mesa});
+    if (!vacia)
+        CambiaOperadorLineas(app, mesa, codigo, QString());
 }
 
 } // namespace tpv

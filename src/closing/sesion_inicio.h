@@ -35,10 +35,17 @@ void CalculaestadoSesionSalir(App &app);
 // nothing. An error is shown ("Error al inicio de sesiòn ...") and logged.
 void DineroInicioSesion(App &app);
 
-// Sets the operator as the sales screen opens: an active operator of that
-// code becomes CodigoOperadorActual (and NombreOperadorActual) and is stored
-// as the default table's operator; an unknown or inactive one leaves the
-// current operator as it was. Query errors reach the caller.
-void Operador_Apertura(App &app, const QString &codigo);
+// True when an operator of that code is active (Activo); false also when
+// the operators cannot be read.
+bool OperadorActivo(App &app, const QString &codigo);
+
+// Sets the operator as the sales screen opens: the total key hidden; the
+// code of an operator who is not active is emptied, and an empty code asks
+// for the operator (the picture picker with OperadorGrafico, else the
+// identification screen); the code becomes CodigoOperadorActual, with its
+// name. While the open sale holds no line (or in the orders mode, where
+// its lines follow too) he is the sale's operator and the default table's.
+// Database errors of the table's writes reach the caller.
+void Operador_Apertura(App &app, QString &codigo);
 
 } // namespace tpv

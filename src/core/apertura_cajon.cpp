@@ -31,7 +31,7 @@ bool GrabaAperturaCajon(App &app)
         return true;
     } catch (const db::DbError &e) {
         EscribeLog(app, QStringLiteral("GrabaAperturaCajon ") + e.message());
-        Aviso(app, QStringLiteral("Fallo al guardar apertura cajon ") + TextoError(e));
+        Aviso(app, QStringLiteral("Fallo al guardar apertura cajon") + QChar(13) + TextoError(e));
     }
     return false;
 }

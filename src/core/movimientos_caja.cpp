@@ -37,7 +37,8 @@ bool GrabaMovimientoCaja(App &app, const MovimientoCaja &m)
             && ultimo.value(QStringLiteral("Fecha")).toDate() == m.Fecha
             && ultimo.value(QStringLiteral("Hora")).toTime().toString(QStringLiteral("HH:mm:ss"))
                    == m.Hora.toString(QStringLiteral("HH:mm:ss"))) {
-            EscribeLog(app, QStringLiteral("Movimiento repetido %1 %2 %3 %4 %5 %6 %7 %8")
+            EscribeLog(app, QStringLiteral("Movimiento repetido "));
+            EscribeLog(app, QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
                                 .arg(m.Z)
                                 .arg(m.TMOVIMI, m.NCaja, fmt::formatNumber(DeCentimos(m.Importe), QString()),
                                      m.ENTRADA ? QStringLiteral("-1") : QStringLiteral("0"),

@@ -135,7 +135,7 @@ QString TextoFalloFicheroBase(FalloFicheroBase fallo, const QString &ruta)
     case FalloFicheroBase::Danado:
         break;
     }
-    return QStringLiteral("La base de datos %1 está dañada y no se puede abrir.\r\rRestaure la última copia de seguridad "
+    return QStringLiteral("La base de datos %1 esta dañada y no se puede recuperar\r\rRestaure la última copia de seguridad "
                           "(véase la guía del instalador) o contacte con su proveedor. Si el fichero viene de otra caja, "
                           "esta necesita la misma ClaveBasesDatos.")
         .arg(ruta);

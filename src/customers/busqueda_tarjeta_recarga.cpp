@@ -4,6 +4,7 @@
 #include "core/avisos.h"
 #include "core/errores.h"
 #include "core/formato.h"
+#include "core/totales_documento.h"
 #include "core/mensajes.h"
 #include "customers/frm_clientes2.h"
 #include "core/venta_abierta.h"
@@ -64,7 +65,8 @@ std::optional<double> MuestraTarjetaRecarga(App &app, const EtiquetasTarjetaReca
                       + FormateaDosDecimales(valor) + u' ' + app.state<ParametrosMoneda>().SimboloMoneda);
     e.Cliente->setText(QStringLiteral("Cliente: ") + tarjeta->CodInterno);
     e.Nombre->setText(QStringLiteral("Nombre: ") + tarjeta->Nombre);
-    e.Saldo->setText(QStringLiteral("Saldo: ") + FormateaDosDecimales(tarjeta->SaldoNuevo));
+    // The balance as a plain number (no fixed decimals).
+    e.Saldo->setText(QStringLiteral("Saldo: ") + TextoNumero(DeCentimos(tarjeta->SaldoNuevo)));
     return valor;
 }
 

@@ -238,7 +238,8 @@ auto editables(const FichaCliente &f)
 
 } // namespace
 
-bool GrabaClienteModificado(App &app, const FichaCliente &f, const QDate &hoy, const FichaCliente *leida)
+bool GrabaClienteModificado(App &app, const FichaCliente &f, const QDate &hoy, const FichaCliente *leida,
+                            bool nombreComercial)
 {
     db::Connection &c = BasePrincipal(app).session();
     db::Transaction t(c);
@@ -257,7 +258,8 @@ bool GrabaClienteModificado(App &app, const FichaCliente &f, const QDate &hoy, c
                f.Provincia, f.Telefono, f.Codigo, f.Observaciones, f.fax, f.DireccionPedido, f.PoblacionPedido, f.Email,
                f.FechaAlta, f.CodInterno});
     grabaMarcas(c, f, hoy);
-    grabaNombreComercial(c, f, hoy);
+    if (nombreComercial)
+        grabaNombreComercial(c, f, hoy);
     t.commit();
     return true;
 }

@@ -88,8 +88,11 @@ QString GrabaClienteNuevo(App &app, FichaCliente ficha, const QDate &hoy);
 // Updates the customer of ficha.CodInterno (its account number and points
 // stay) in one transaction. With `leida` (the record as the screen read
 // it), only while the stored record is still that: false when another till
-// changed or removed it meanwhile, nothing written. Throws db::DbError.
-bool GrabaClienteModificado(App &app, const FichaCliente &ficha, const QDate &hoy, const FichaCliente *leida = nullptr);
+// changed or removed it meanwhile, nothing written. `nombreComercial` off
+// (a hairdresser's edit that stores a colour treatment) leaves the trade
+// name as stored. Throws db::DbError.
+bool GrabaClienteModificado(App &app, const FichaCliente &ficha, const QDate &hoy, const FichaCliente *leida = nullptr,
+                            bool nombreComercial = true);
 
 // One line of the live search list.
 struct ClienteEnLista {

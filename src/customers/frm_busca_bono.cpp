@@ -240,4 +240,21 @@ bool FrmBuscaBono::eventFilter(QObject *objeto, QEvent *evento)
     return QDialog::eventFilter(objeto, evento);
 }
 
+// Enter, Up and Down reaching the screen itself choose and move the row;
+// keys typed into the search box, the sort box or the list stay theirs.
+void FrmBuscaBono::keyPressEvent(QKeyEvent *evento)
+{
+    const QWidget *foco = focusWidget();
+    if (foco != Text1 && foco != CmbOrdenar && foco != Buscar) {
+        switch (evento->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: Elige(); return;
+        case Qt::Key_Up: Mueve(-1); return;
+        case Qt::Key_Down: Mueve(1); return;
+        default: break;
+        }
+    }
+    QDialog::keyPressEvent(evento);
+}
+
 } // namespace tpv

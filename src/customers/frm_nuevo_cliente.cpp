@@ -700,7 +700,7 @@ bool FrmNuevoCliente::grabaFicha()
     try {
         if (m_modo == ModoCliente::Nuevo) {
             Label10->setText(GrabaClienteNuevo(m_app, f, hoy));
-        } else if (!GrabaClienteModificado(m_app, f, hoy, m_leida ? &*m_leida : nullptr)) {
+        } else if (!GrabaClienteModificado(m_app, f, hoy, m_leida ? &*m_leida : nullptr, faxPeluqueria.isEmpty())) {
             Aviso(m_app, QStringLiteral("El cliente se ha modificado en otro terminal mientras lo editaba: vuelva a "
                                         "abrirlo. No se ha cambiado nada."));
             return false;
@@ -732,6 +732,16 @@ void FrmNuevoCliente::PulsaEnter()
         accept();
         return;
     }
+    // In the notes ENTER starts a new line at their end and the walk stays.
+    if (CampoActual == 10 && txtObservaciones) {
+        txtObservaciones->moveCursor(QTextCursor::End);
+        txtObservaciones->insertPlainText(QStringLiteral("\n"));
+        txtObservaciones->setFocus();
+        return;
+    }
+    // Editing, the walk stops at the first treatment field.
+    if (CampoActual == 16 && m_modo == ModoCliente::Edicion)
+        return;
     int siguiente = CampoActual + 1;
     if (CampoActual == 1)
         siguiente = 21;

@@ -53,7 +53,8 @@ void frmTEmpresa::RealizarTransaccion()
         if (saldo.Saldo < TotalPagar) {
             lblResultado->setText(
                 QStringLiteral("El saldo de la tarjeta es insuficiente para realizar la compra. La Tarjeta dispone de ")
-                + FormateaDosDecimales(saldo.Saldo) + moneda);
+                // The balance as the system writes a number: no fixed decimals.
+                + TextoNumero(DeCentimos(saldo.Saldo)) + moneda);
             return;
         }
         lblResultado->setText(QStringLiteral("Transacción finalizada con éxito"));

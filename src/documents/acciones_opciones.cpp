@@ -100,7 +100,7 @@ bool nifAceptado(App &app)
     auto &cliente = app.state<EstadoClienteVenta>();
     if (CompruebaNifCliente(app, cliente.CodigoClienteVenta, app.state<EstadoVenta>().ClienteActual))
         return true;
-    Aviso(app, QStringLiteral("No se puede usar este cliente el CIF/NIF no cumple los requisitos. Modifique el CIF/NIF en la ficha"));
+    AvisoImportante(app, TextoNifNoValido());
     cliente.CodigoClienteVenta = QStringLiteral("0");
     sinCliente(app);
     return false;

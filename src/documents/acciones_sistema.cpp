@@ -10,6 +10,7 @@
 #include "core/sistema.h"
 #include "customers/frm_nuevo_cliente.h"
 #include "services/avisos_web.h"
+#include "services/conectores.h"
 #include "services/programas_companeros.h"
 #include "startup/recarga_parametros_locales.h"
 #include "startup/impresoras_remotas.h"
@@ -24,18 +25,6 @@
 
 namespace tpv {
 
-namespace {
-
-// An installed program of the program folder: a file that may be run.
-QString programaInstalado(App &app, const QString &ruta)
-{
-    const QString fichero = app.folder().file(ruta);
-    const QFileInfo info(fichero);
-    return info.isFile() && info.isExecutable() ? fichero : QString();
-}
-
-} // namespace
-
 void ReiniciaImpresoraOpos(App &app)
 {
     ArrancaProgramaQr(app);
@@ -48,9 +37,8 @@ void ReiniciaConectorDadiva(App &app, int esperaMs)
     if (app.state<InterruptoresInicio>().ConRepartoOnline)
         TerminaProceso(app, QStringLiteral("Conectordadiva"));
     Espera(esperaMs);
-    const QString programa = programaInstalado(app, QStringLiteral("ConectorDadiva/Conectordadiva"));
-    if (!programa.isEmpty())
-        IniciaProceso(app, programa, {}, QFileInfo(programa).absolutePath());
+    // Started as at start-up: its folders emptied, the shop and its token.
+    ArrancaConectorDadiva(app);
     Espera(esperaMs);
     AvisoTemporal(app, QStringLiteral("Proceso realizado"));
 }

@@ -145,14 +145,22 @@ void anulaCargoHotel(App &app, const CabeceraVenta &c)
 // Money back through the cash machine for the cash part: refused when the
 // machine did not pay it out (it has told the operator), unknown when it
 // took the command and never answered.
-DesenlacePago devuelveEfectivo(App &app, Centimos importe)
+DesenlacePago devuelveEfectivo(App &app, Centimos importe, const QString &documento)
 {
-    if (!app.state<EstadoCajon>().ConCajonAuto || importe <= 0)
+    auto &cajon = app.state<EstadoCajon>();
+    if (!cajon.ConCajonAuto || importe <= 0)
         return DesenlacePago::Hecho;
-    app.state<EstadoCajon>().ClaveComandoCajon.clear();
-    if (DevuelveCambioCajon(app, importe))
+    // The payout is keyed by the document's short code, so that the
+    // machine's pending command names the document it pays back.
+    cajon.ClaveComandoCajon = codigoCorto(documento);
+    const auto &devuelve = app.state<EnlaceCajonCobro>().DevuelveImporteCajon;
+    if (devuelve && devuelve(app, TextoNumero(DeCentimos(importe)), cajon.ClaveComandoCajon))
         return DesenlacePago::Hecho;
-    return CajonSinRespuesta(app) ? DesenlacePago::Desconocido : DesenlacePago::Rechazado;
+    if (CajonSinRespuesta(app))
+        return DesenlacePago::Desconocido;
+    Aviso(app, QStringLiteral("Problema al devolver dinero del cajon") + CR + QStringLiteral("no se puede hacer la devolución"));
+    EscribeLog(app, QStringLiteral("Problema al devolver dinero del cajon. No se puede devolver"));
+    return DesenlacePago::Rechazado;
 }
 
 // What a document paid in cash and by a reservation's prepayment alone
@@ -250,7 +258,7 @@ public:
         }
         if (m_efectivo.importe > 0) {
             const DesenlacePago pagado =
-                sigueReservado() ? devuelveEfectivo(m_app, m_efectivo.importe) : DesenlacePago::Rechazado;
+                sigueReservado() ? devuelveEfectivo(m_app, m_efectivo.importe, m_documento) : DesenlacePago::Rechazado;
             if (pagado == DesenlacePago::Desconocido) {
                 // It may have paid: nothing is asked of it again, the row
                 // stays planned for the closing to tell.

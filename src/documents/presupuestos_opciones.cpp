@@ -308,8 +308,10 @@ QList<LineaVenta> LineasPresupuestoVenta(App &app, qint64 npre, QString &cliente
         const FichaArticulo ficha = DameFichaArticuloDesdeBase(app, l.Codigo);
         v.CodigoFamilia = ficha.CodigoFamilia.isEmpty() ? QStringLiteral("00") : ficha.CodigoFamilia;
         v.Cantidad = l.cantidad;
+        // A discounted line carries the sale's own discount mark, so the
+        // sale knows it as discounted (its print detail, its removal).
         v.Descripcion = l.DescuentoLinea > 0
-                            ? (QStringLiteral("Dto ") + QString::number(l.DescuentoLinea, 'g', 15).replace(u'.', u',')
+                            ? (QStringLiteral(".DTO.") + QString::number(l.DescuentoLinea, 'g', 15).replace(u'.', u',')
                                + QStringLiteral("% ") + l.Producto)
                                   .left(50)
                             : l.Producto;

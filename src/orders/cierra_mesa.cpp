@@ -6,6 +6,7 @@
 #include "core/errores.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
+#include "core/prueba_automatica.h"
 #include "core/reconexion.h"
 #include "core/registro_diario.h"
 #include "platform/connection.h"
@@ -128,6 +129,7 @@ void CierraMesa(App &app, const QString &mesa)
             MarcaOrdenesImpresas(app, mesa);
             break;
         } catch (const std::exception &e) {
+            ParaPruebaAutomatica(app);
             if (cierreConConexionPerdida(e) && intento < 5) {
                 IntentaPaso(app, QStringLiteral("cierra mesa"), [&] { ReconectaBaseDatos(app); });
                 continue;

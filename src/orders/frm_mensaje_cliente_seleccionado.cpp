@@ -241,7 +241,8 @@ void FrmMensajeClienteSeleccionado::CampoCliente_Click(int indice)
     std::optional<QString> tecleado;
     {
         FrmNuevoCliente teclado(m_app, this);
-        teclado.txtTexto->setText(lblCliente[indice]->text());
+        // The prompt starts from the field's text.
+        teclado.Inicial = lblCliente[indice]->text();
         m_app.dialogs().show(teclado);
         tecleado = teclado.Resultado();
     }

@@ -614,10 +614,19 @@ void frmPlanoGrafico::DibujaPlano()
     EscalaX = double(std::max(Plano->width(), 1)) * 15 / kAnchoPlano;
     EscalaY = double(std::max(Plano->height(), 1)) * 15 / kAltoPlano;
     const bool zona = LugarSeleccionado.startsWith(u'_');
+    // A step that fails is skipped and the drawing goes on: a zone's plan
+    // keeps it to the day log, a place's plan tells the operator.
+    const auto paso = [&](const auto &hacer) {
+        if (zona)
+            return bool(IntentaPaso(m_app, QStringLiteral("Error al cargar la imagen del planing grafico. "), hacer));
+        const auto hecho = AtrapaPaso(hacer);
+        if (!hecho)
+            Aviso(m_app, QStringLiteral("Error al cargar la imagen \r") + hecho.error());
+        return bool(hecho);
+    };
     QStringList lugares;
     if (zona) {
-        IntentaPaso(m_app, QStringLiteral("Error al cargar la imagen del planing grafico. "),
-                    [&] { lugares = LugaresDeZona(m_app, LugarSeleccionado.mid(1)); });
+        paso([&] { lugares = LugaresDeZona(m_app, LugarSeleccionado.mid(1)); });
     } else {
         lugares << LugarSeleccionado;
     }
@@ -625,14 +634,15 @@ void frmPlanoGrafico::DibujaPlano()
     QString fallo;
     for (const QString &lugar : lugares) {
         QList<MesaPlano> mesas;
-        const auto leidas = IntentaPaso(m_app, QStringLiteral("Error al cargar la imagen del planing grafico. "),
-                                        [&] { mesas = MesasDeLugar(m_app, lugar, ChkAbiertas->isChecked()); });
+        const auto leidas = AtrapaPaso([&] { mesas = MesasDeLugar(m_app, lugar, ChkAbiertas->isChecked()); });
         if (!leidas && fallo.isEmpty())
             fallo = leidas.error();
         mesasLugares << mesas;
     }
     // A read that failed is told as such, not as a place without tables.
     if (!fallo.isEmpty()) {
+        if (zona)
+            EscribeLog(m_app, QStringLiteral("Error al cargar la imagen del planing grafico. ") + fallo);
         Aviso(m_app, QStringLiteral("No se han podido leer las mesas: ") + fallo);
         return;
     }
@@ -668,8 +678,8 @@ void frmPlanoGrafico::DibujaPlano()
     }
     for (qsizetype i = 0; i < lugares.size(); ++i) {
         for (const MesaPlano &m : mesasLugares.at(i))
-            IntentaPaso(m_app, QStringLiteral("Error al cargar la imagen del planing grafico. "), [&] { ponPieza(m); });
-        IntentaPaso(m_app, QStringLiteral("Error al cargar la imagen del planing grafico. "), [&] {
+            paso([&] { ponPieza(m); });
+        paso([&] {
             for (const AdornoPlano &a : AdornosDeLugar(m_app, lugares.at(i))) {
                 auto *w = new QLabel(Plano);
                 w->setObjectName(QStringLiteral("Adornos_") + a.nAdorno);

@@ -16,6 +16,7 @@
 #include "platform/vb_format.h"
 #include "printing/nota_pedido.h"
 #include "core/numero_pedido.h"
+#include "core/prueba_automatica.h"
 #include "core/reintento_conexion.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_cliente_venta.h"
@@ -130,11 +131,12 @@ bool TomaPedidoCliente(App &app, const PasosPedidoCliente &pasos)
     auto &venta = app.state<EstadoVenta>();
     auto &d = app.state<EstadoDialogos>();
     const auto &caja = app.state<AjustesCaja>();
-    // A lost connection is restored and the step run again; any other
-    // failure is written to the day log and the order goes on.
+    // Any failure stops the automatic test run; a lost connection is then
+    // restored and the step run again, any other failure is written to the
+    // day log and the order goes on.
     const auto paso = [&](const std::function<void()> &f) {
         try {
-            ReintentaPulsacion(app, f);
+            ReintentaPulsacion(app, [&] { ParaPruebaSiFalla(app, f); });
         } catch (const std::exception &e) {
             EscribeLog(app, QStringLiteral("pedidos_click") + TextoErrorRegistro(e));
         }

@@ -269,10 +269,14 @@ void FrmPlaning::done(int r)
 void FrmPlaning::MuestraLugares()
 {
     QList<CeldaMesa> celdas{{QStringLiteral("Todas Zonas"), QStringLiteral("X"), {}, kNaranja}};
-    IntentaPaso(m_app, QStringLiteral("Error en Planing. Descripcion "), [&] {
-        for (const auto &[codigo, nombre] : LugaresSelector(m_app))
+    // Places that cannot be read are told; the window stays usable.
+    const auto leidos = AtrapaPaso([&] { return LugaresSelector(m_app); });
+    if (leidos) {
+        for (const auto &[codigo, nombre] : leidos.valor())
             celdas.append({nombre, codigo, {}, kNaranja});
-    });
+    } else {
+        Aviso(m_app, QStringLiteral("Error en Planing. Descripcion ") + leidos.error());
+    }
     LlenaRejillaMesas(*LugarServicio, celdas, false, kLado);
     LugarServicio->setCurrentCell(0, 0);
 }

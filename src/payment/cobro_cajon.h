@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/totales_documento.h"
+#include "payment/comandos_cajon.h"
 #include "state/acciones_compras.h"
 
 #include <QString>
@@ -40,6 +41,10 @@ struct EnlaceCajonCobro {
     std::function<double(App &)> ConsultaCirculanteCajon = ConsultaCirculanteCajonEnlace;
     // Pays the amount (in cents, as text) out of the machine: 1 done, -1 failed.
     std::function<int(App &, const QString &centimos)> DispensaImporteCajon = DispensaImporteCajonEnlace;
+    // Pays back the cash an annulled document had collected (an amount in
+    // euros, as text) under the document's key: true when paid.
+    std::function<bool(App &, const QString &importe, const QString &clave)> DevuelveImporteCajon =
+        tpv::DevuelveImporteCajon;
 };
 
 // Gives the difference of a non-cash payment back through the machine:

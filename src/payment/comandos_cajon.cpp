@@ -367,8 +367,14 @@ bool DevuelveImporteCajon(App &app, const QString &importe, const QString &clave
     if (centimos == 0 || !app.state<EstadoCajon>().ConCajonAuto)
         return true;
     try {
-        EscribeComandoCajon(app, QStringLiteral("P"), clave, {QString::number(centimos), QStringLiteral("1")});
         const Rutas r = rutas(app, QStringLiteral("P"), clave);
+        // The key is the document's: an answer left by an earlier pay back
+        // of it is no answer to this one.
+        if (QFile::exists(r.ok))
+            GuardaCopiaCajon(app, r.nombreOk, CarpetaRespuestaCajon(app));
+        if (QFile::exists(r.ko))
+            GuardaCopiaCajon(app, r.nombreKo, CarpetaRespuestaCajon(app));
+        EscribeComandoCajon(app, QStringLiteral("P"), clave, {QString::number(centimos), QStringLiteral("1")});
         EsperaComando e;
         e.pausa = pausaPolling(app);
         e.limite = app.state<TiemposCajon>().LimiteDevolucion;

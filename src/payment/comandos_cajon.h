@@ -45,7 +45,9 @@ Centimos IngresaFondosCajon(App &app, const QString &clave);
 int DispensaImporteCajon(App &app, const QString &clave, const QString &centimos);
 // P for the absolute value of an amount in euros; true when nothing was to
 // be paid or the machine paid. Giving up, a refusal or an unknown outcome
-// give false, so no annulment goes on without its money paid back.
+// give false, so no annulment goes on without its money paid back. The
+// annulments key it by the document's short code; an answer an earlier pay
+// back of that key left is moved to seg_CAJON first.
 bool DevuelveImporteCajon(App &app, const QString &importe, const QString &clave);
 // C without waiting (nothing for type "3"); 0, -1 on error.
 int SolicitaCambioCajon(App &app, const QString &clave);

@@ -9,6 +9,9 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <algorithm>
+#include <cmath>
+
 namespace tpv {
 
 namespace {
@@ -49,6 +52,15 @@ bool HayLineasTipoD(const QList<LineaTicket> &lineas)
         if (lineas.at(i).TipoArticulo == QLatin1String("D"))
             return true;
     return false;
+}
+
+int CuentaEntradas(const QList<LineaTicket> &lineas)
+{
+    double entradas = 0;
+    for (qsizetype i = 1; i < lineas.size(); ++i)
+        if (lineas.at(i).TipoArticulo == QLatin1String("G"))
+            entradas = std::nearbyint(entradas + lineas.at(i).Cantidad);
+    return int(std::clamp(entradas, -32768.0, 32767.0));
 }
 
 double NumeroDocumentoAnulado(const QString &documentoAnulado)

@@ -21,6 +21,10 @@ bool HayLineasEntrada(App &app);
 // A return voucher line (article kind "D") among `lineas`, read from index 1
 // as the sale's lines and LineasImprimir are kept.
 bool HayLineasTipoD(const QList<LineaTicket> &lineas);
+// The entry tickets among `lineas` (kind "G", read from index 1): the count
+// is rounded to a whole number after each line, halves to even, so two
+// lines of 0.5 count none.
+int CuentaEntradas(const QList<LineaTicket> &lineas);
 
 // The number of the document annulled, as printed: DocumentoAnulado holds
 // its number, or on a stored annulment its whole code (type letter, series,

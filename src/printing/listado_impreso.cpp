@@ -263,8 +263,9 @@ void EnviaListadoVisorEmail(App &app, const ListadoVisor &listado)
 bool EnviaFicheroListado(App &app, const QString &fichero, const QString &adjunto)
 {
     const auto direcciones = pideDireccion(app, QStringLiteral("Introduzca una dirección email. ( varias direcciones "
-                                                               "separadas por ;) dejar en blanco envia email a dirección "
-                                                               "por defecto"));
+                                                               "separadas por ;)")
+                                                    + QChar(10)
+                                                    + QStringLiteral("dejar en blanco envia email a dirección por defecto"));
     if (!direcciones)
         return false;
     QString error;

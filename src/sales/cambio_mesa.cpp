@@ -15,20 +15,20 @@
 #include "core/venta_abierta.h"
 #include "state/ajustes_caja.h"
 #include "core/servicios.h"
+#include "core/prueba_automatica.h"
 
 namespace tpv {
 
 namespace {
 
-// One step of the switch: a lost connection is waited out and the step run
-// again; any other error is logged and the switch goes on.
+// One step of the switch: any failure first stops the automatic test run;
+// a lost connection is then waited out and the step run again, any other
+// error is logged and the switch goes on.
 template<class Paso>
 bool pasoCambioMesa(App &app, Paso &&p)
 {
-    if (IntentaPaso(app, QStringLiteral("cambiomesa"), [&] { ReintentaPulsacion(app, p); }))
-        return true;
-    ParaPruebaAutomatica(app, Servicio<AccionesPantallaVentas>(app));
-    return false;
+    return bool(IntentaPaso(app, QStringLiteral("cambiomesa"),
+                            [&] { ReintentaPulsacion(app, [&] { ParaPruebaSiFalla(app, p); }); }));
 }
 
 bool esMesaBarra(App &app, const QString &mesa)

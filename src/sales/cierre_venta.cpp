@@ -22,7 +22,9 @@
 #include "state/cobro_parcial.h"
 
 #include "core/base_principal.h"
+#include "core/prueba_automatica.h"
 #include "printing/cola_impresion.h"
+#include "printing/consultas_documento_impreso.h"
 #include "printing/documento_guardado.h"
 #include "printing/visor_totales.h"
 #include "core/app.h"
@@ -709,12 +711,7 @@ bool variasEntradas(App &app)
 {
     if (!app.state<AjustesImpresion>().ImprimeEntradas)
         return false;
-    const auto &lineas = app.state<EstadoVenta>().LineasTicket;
-    double entradas = 0;
-    for (qsizetype i = 1; i < lineas.size(); ++i)
-        if (lineas.at(i).TipoArticulo == u"G")
-            entradas += lineas.at(i).Cantidad;
-    return entradas > 1;
+    return CuentaEntradas(app.state<EstadoVenta>().LineasTicket) > 1;
 }
 
 } // namespace
@@ -766,12 +763,16 @@ FinCierre CobraContado(App &app)
 AlbaranConFecha CobraConFecha(App &app, qint64 npre, const QDateTime &momento)
 {
     AlbaranConFecha r;
+    // A budget already served is refused; any other failure also stops the
+    // automatic test run.
     const auto paso = IntentaPaso(app, QStringLiteral("Error pago albaranes "), [&] {
-        try {
-            r.codigo = SirvePresupuesto(app, npre, ClaseDocumento::Albaran, momento, QStringLiteral("CRE")).grabado.codigo;
-        } catch (const DocumentoYaServido &e) {
-            r.rechazo = e.mensaje();
-        }
+        ParaPruebaSiFalla(app, [&] {
+            try {
+                r.codigo = SirvePresupuesto(app, npre, ClaseDocumento::Albaran, momento, QStringLiteral("CRE")).grabado.codigo;
+            } catch (const DocumentoYaServido &e) {
+                r.rechazo = e.mensaje();
+            }
+        });
     });
     if (!paso) {
         r.codigo.clear();
@@ -781,7 +782,11 @@ AlbaranConFecha CobraConFecha(App &app, qint64 npre, const QDateTime &momento)
     if (r.codigo.isEmpty())
         return r;
     app.state<EstadoCierreVenta>().CodigoDocumento = r.codigo;
-    ImprimeFacturaImpresora(app, r.codigo, app.state<AjustesImpresoras>().ImpresoraAlbaranes);
+    // As many copies as any other close prints of a delivery note there.
+    const QString impresora = app.state<AjustesImpresoras>().ImpresoraAlbaranes;
+    for (int i = CopiasDocumentoCobro(app, QStringLiteral("A"), impresora); i > 0; --i)
+        if (!ImprimeFacturaImpresora(app, r.codigo, impresora))
+            break;
     return r;
 }
 

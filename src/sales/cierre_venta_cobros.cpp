@@ -1,5 +1,6 @@
 #include "sales/cierre_venta_interno.h"
 #include "core/conexiones.h"
+#include "core/prueba_automatica.h"
 #include "sales/cobro_prepago_ventas.h"
 
 #include "closing/recibo_mov_caja.h"
@@ -7,9 +8,11 @@
 
 namespace tpv {
 
-// Shared end of a failed closing: the user is told, the day log keeps it.
+// Shared end of a failed closing: the automatic test run stops, the user is
+// told, the day log keeps it.
 FinCierre fallo(App &app, const QString &lugar, const QString &texto)
 {
+    ParaPruebaAutomatica(app);
     app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeTicketFijo;
     Aviso(app, texto);
     EscribeLog(app, lugar + texto);

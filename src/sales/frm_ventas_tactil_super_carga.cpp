@@ -191,7 +191,8 @@ void FrmVentasTactilSuper::operadorCarga()
 {
     auto &venta = m_app.state<EstadoVenta>();
     auto &aj = m_app.state<AjustesCaja>();
-    paso("Operador_Apertura", [&] { Operador_Apertura(m_app, venta.CodigoOperadorActual); });
+    QString codigo = venta.CodigoOperadorActual;
+    paso("Operador_Apertura", [&] { Operador_Apertura(m_app, codigo); });
     aj.OperadorDefecto = venta.CodigoOperadorActual;
 
     const std::optional<OperadorPantalla> operador = LeeOperadorPantalla(m_app, aj.OperadorDefecto);

@@ -161,8 +161,6 @@ void FrmVentasTactilSuper::CmdParcial_Click()
     TmrTarifa->stop();
     RefrescaControles();
     const FinCierre fin = CobraParcial(m_app);
-    if (fin == FinCierre::Fallida)
-        ParaPruebaAutomatica(m_app, Servicio<AccionesPantallaVentas>(m_app));
     // The table stays open with what is left of it.
     if (fin == FinCierre::Cobrada) {
         LblUltimaVenta->setText(m_app.state<EstadoCierreVenta>().LblUltimaVenta);
@@ -220,8 +218,6 @@ void FrmVentasTactilSuper::trasCobro(FinCierre fin, bool aMesaDefecto)
         IntentaPaso(m_app, QStringLiteral("Cargagrid "), [&] { Cargagrid(); });
         break;
     case FinCierre::Fallida:
-        // A failed closing also stops an automatic button test run.
-        ParaPruebaAutomatica(m_app, Servicio<AccionesPantallaVentas>(m_app));
         recarga();
         break;
     case FinCierre::Cancelada:

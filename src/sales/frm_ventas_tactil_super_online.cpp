@@ -127,14 +127,17 @@ void FrmVentasTactilSuper::AgregaAvisoPedidoOnline(const QString &texto)
 void FrmVentasTactilSuper::ActualizaPedidosSincro()
 {
     auto &app = m_app;
-    if (m_sincronizando || !app.state<InterruptoresInicio>().ConRepartoOnline
-        || !app.state<ParametrosCocina>().ModoPedidos || !hayConectorPedidos(app))
+    if (m_sincronizando || !app.state<InterruptoresInicio>().ConRepartoOnline)
         return;
-    m_sincronizando = true;
+    // The link is checked as soon as online orders are on: its warning and
+    // its switch-off come even while no orders are synchronised here.
     if (CompruebaConexionPedidosOnline(app)) {
         SonicClickUltra3->show();
         SonicClickUltra3->raise();
     }
+    if (!app.state<ParametrosCocina>().ModoPedidos || !hayConectorPedidos(app))
+        return;
+    m_sincronizando = true;
     try {
         AgregaAvisoPedidoOnline(SincronizaPedidosOnline(app));
     } catch (const std::exception &ex) {

@@ -42,6 +42,7 @@
 #include "state/parametros_cocina.h"
 #include "ui/touch_button.h"
 #include "core/servicios.h"
+#include "core/prueba_automatica.h"
 
 #include <QColor>
 #include <QLabel>
@@ -92,13 +93,7 @@ void FrmVentasTactilSuper::FpPedidos_Click()
 
 void FrmVentasTactilSuper::ContarAparcadosPedidos()
 {
-    int n = 0;
-    try {
-        n = HayAlgoEnParkingPedidos(m_app);
-    } catch (...) {
-        ParaPruebaAutomatica(m_app, Servicio<AccionesPantallaVentas>(m_app));
-        throw;
-    }
+    const int n = ParaPruebaSiFalla(m_app, [this] { return HayAlgoEnParkingPedidos(m_app); });
     if (n != 0) {
         Label3->setText(QString::number(n));
         Label3->setVisible(Command3->isVisibleTo(FrameCentrado));

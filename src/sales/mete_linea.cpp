@@ -36,6 +36,7 @@
 #include "startup/emergencias.h"
 #include "platform/statement_registry.h"
 #include "core/servicios.h"
+#include "core/prueba_automatica.h"
 
 #include <QScopeGuard>
 
@@ -175,6 +176,7 @@ qint64 guardaLinea(App &app, const LineaMesaNueva &nueva, bool stockDia, const Q
                 throw;
             EscribeLog(app, QString::fromLatin1(kLugarError));
             EscribeLog(app, TextoErrorRegistro(e));
+            ParaPruebaAutomatica(app);
             const bool enServidor = !app.state<AjustesConexion>().ModoOffline;
             auto &reconexion = app.state<EstadoReconexion>();
             {
@@ -331,6 +333,7 @@ void pasoTrasGuardar(App &app, F &&f)
     if (const auto r = AtrapaPaso(f); !r) {
         EscribeLog(app, QString::fromLatin1(kLugarError));
         EscribeLog(app, r.registro());
+        ParaPruebaAutomatica(app);
     }
 }
 
@@ -444,6 +447,7 @@ bool MeteLineaEnMesa(App &app, std::optional<Centimos> importe)
             // Nothing of the line is kept; the boxes keep it for another try.
             EscribeLog(app, QString::fromLatin1(kLugarError));
             EscribeLog(app, TextoErrorRegistro(e));
+            ParaPruebaAutomatica(app);
             AvisaMesaLlevadaOffline(app, false);
             avisa(app, QStringLiteral("No se ha podido grabar la línea en la mesa ") + venta.MesaActual
                            + QStringLiteral(": ") + TextoError(e));
@@ -462,8 +466,8 @@ bool MeteLineaEnMesa(App &app, std::optional<Centimos> importe)
     } catch (const std::exception &e) {
         EscribeLog(app, QString::fromLatin1(kLugarError));
         EscribeLog(app, TextoErrorRegistro(e));
+        ParaPruebaAutomatica(app);
         AvisaMesaLlevadaOffline(app, guardada);
-        ParaPruebaAutomatica(app, Servicio<AccionesPantallaVentas>(app));
         if (!guardada)
             avisa(app, QStringLiteral("No se ha podido añadir la línea: ") + TextoError(e));
         return guardada;

@@ -148,7 +148,6 @@ void camarasTrasCobro(App &app)
 void salidaDocumentoCobro(App &app, bool imprime)
 {
     const auto &cobro = app.state<EstadoCobro>();
-    const auto &ajustes = app.state<AjustesImpresion>();
     const QString tipo = app.state<EstadoVenta>().TipoDocumentoVenta;
     const bool cajonAuto = app.state<EstadoCajon>().ConCajonAuto;
     const QString impresora = ImpresoraDelTipo(app, tipo);
@@ -173,17 +172,14 @@ void salidaDocumentoCobro(App &app, bool imprime)
                 AbreCajonDinero(app);
             return;
         }
-        const int copias = tipo == u"T" ? ajustes.NTicketEmitir : tipo == u"F" ? ajustes.NFacturasEmitir : 1;
-        imprimeCopiasSalidaCobro(app, tipo, copias);
+        imprimeCopiasSalidaCobro(app, tipo, CopiasDocumentoCobro(app, tipo, impresora));
         return;
     }
     const bool cajon = tipo == u"A" ? cobro.FormaPagoActual != u"COS" : !cajonAuto;
     if (cajon)
         AbreCajonDinero(app);
-    // A ticket prints its own copy count on any printer; the invoice count
-    // is for the other documents.
     if (imprime)
-        imprimeCopiasSalidaCobro(app, tipo, tipo == u"T" ? ajustes.NTicketEmitir : ajustes.NFacturasEmitir);
+        imprimeCopiasSalidaCobro(app, tipo, CopiasDocumentoCobro(app, tipo, impresora));
 }
 
 // One copy of a stored document signed only now, from its stored rows.
@@ -227,6 +223,19 @@ void encolaSalida(App &app, bool conEmail, std::function<void()> salida)
 }
 
 } // namespace
+
+int CopiasDocumentoCobro(App &app, const QString &tipo, const QString &impresora)
+{
+    const auto &ajustes = app.state<AjustesImpresion>();
+    // A ticket prints its own copy count on any printer; the invoice count
+    // is for the other documents, on a port printer for invoices alone.
+    int copias = ajustes.NFacturasEmitir;
+    if (tipo == u"T")
+        copias = ajustes.NTicketEmitir;
+    else if (tipo != u"F" && EsPuertoImpresora(impresora))
+        copias = 1;
+    return qMax(1, copias);
+}
 
 void SalidaTrasCobro(App &app, bool valeNuevo)
 {

@@ -18,6 +18,11 @@ class App;
 // `valeNuevo`: the document leaves the customer a new voucher, so it prints
 // even with printing switched off; so does a note charged to a hotel room.
 void SalidaTrasCobro(App &app, bool valeNuevo = false);
+// How many copies a closed sale's document of type `tipo` prints on
+// `impresora`: NTicketEmitir for a ticket, NFacturasEmitir for an invoice,
+// and for any other document NFacturasEmitir on a named printer, one on a
+// port; at least one.
+int CopiasDocumentoCobro(App &app, const QString &tipo, const QString &impresora);
 // The same for a certified ticket or invoice once its signing has been
 // waited for: printed, and e-mailed, only when signed (a document still
 // unsigned is never printed or mailed as if it were); the drawer opens as

@@ -8,6 +8,7 @@
 #include "core/estado_mesas.h"
 #include "sales/cierre_venta.h"
 #include "core/formato.h"
+#include "core/prueba_automatica.h"
 #include "core/totales_documento.h"
 #include "printing/totales_iva.h"
 #include "printing/visor_cliente.h"
@@ -40,7 +41,10 @@ Centimos DameTotalMesa(App &app, const QString &mesa)
         // Kept from the table's opening: no row read per line drawn.
         incluido = *anotado;
     } else if (BasePrincipal(app).isOpen()) {
-        const auto leido = AtrapaPaso([&] { return PreciosConIva(app, mesa); });
+        // A failed read stops the automatic test run and is logged; the
+        // table's kind in the tables list answers instead.
+        const auto leido = IntentaPaso(app, QStringLiteral("Dame total mesa "),
+                                       [&] { return ParaPruebaSiFalla(app, [&] { return PreciosConIva(app, mesa); }); });
         incluido = leido ? leido.valor() : ivaIncluido(app, mesa);
     } else {
         incluido = ivaIncluido(app, mesa);

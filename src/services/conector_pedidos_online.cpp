@@ -113,6 +113,7 @@ int EnviaEstadoPedidoOnline(App &app, const QString &pedido, int estado, const Q
         break;
     case 3:
         sufijo = QStringLiteral("ready");
+        EscribeLog(app, QStringLiteral("pedido ") + pedido + QStringLiteral(" Preparado "));
         break;
     case 4:
         sufijo = QStringLiteral("cancelled_by_sp");
@@ -166,7 +167,7 @@ int EnviaEstadoPedidoOnline(App &app, const QString &pedido, int estado, const Q
 void PreparaPedidoOnline(App &app, const QString &pedido)
 {
     try {
-        const int r = EnviaEstadoPedidoOnline(app, pedido, 3, QStringLiteral("Preparado"), QString());
+        const int r = EnviaEstadoPedidoOnline(app, pedido, 3, QString(), QString());
         EscribeLogFichero(app, logConectorPedidos(app),
                           r == 0   ? QStringLiteral("Preparando pedido online n") + pedido
                           : r == 1 ? QStringLiteral("No acepta la preparacion del pedido online n") + pedido
@@ -175,7 +176,9 @@ void PreparaPedidoOnline(App &app, const QString &pedido)
                               : QStringLiteral("El pedido esta tardando mucho en validarse, intentelo mas tarde o "
                                                "cancele el pedido"));
     } catch (const std::exception &e) {
-        EscribeLogFichero(app, logConectorPedidos(app), QStringLiteral("Error  pedidos online preparado") + TextoErrorRegistro(e));
+        EscribeLog(app, QStringLiteral("Error  pedidos online preparado"));
+        EscribeLog(app, QStringLiteral("n pedido ") + pedido + QStringLiteral(" Comentario "));
+        EscribeLog(app, TextoErrorRegistro(e));
     }
 }
 
@@ -217,8 +220,10 @@ void ProcesarCanceladosDefinitivos(App &app, const QString &pedido)
         c.execute(TPV_SQL("DELETE FROM AparcadosPedidos WHERE PedidoOnline = ?"), {id});
         tx.commit();
     } catch (const std::exception &e) {
-        EscribeLogFichero(app, logConectorPedidos(app),
-                          QStringLiteral("Error ProcesarCanceladosDefinitivos pedidos online") + TextoErrorRegistro(e));
+        const QString log = logConectorPedidos(app);
+        EscribeLogFichero(app, log, QStringLiteral("Error ProcesarCanceladosDefinitivos pedidos online"));
+        EscribeLogFichero(app, log, QStringLiteral("n pedido ") + pedido + QStringLiteral(" Comentario "));
+        EscribeLogFichero(app, log, TextoErrorRegistro(e));
     }
 }
 

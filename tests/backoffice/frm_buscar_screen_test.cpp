@@ -19,6 +19,7 @@
 #include "ui/touch_button.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -148,6 +149,39 @@ TEST_P(FrmBuscarScreen, PreviousAndNextMatchWalkTheRowsThatStartWithOrContainThe
         EXPECT_EQ(b.Buscar->currentRow(), c.llega < 0 ? c.desde : c.llega)
             << c.contiene << " " << c.desde << " " << c.abajo;
     }
+}
+
+// The order box takes a typed order name as well as a picked one; any
+// other text keeps the order before; "B" in the list goes to the box.
+TEST_P(FrmBuscarScreen, TheOrderBoxTakesAPickedOrTypedOrderAndBReachesIt)
+{
+    FrmBuscar b(t.app());
+    b.show();
+    const struct {
+        const char *texto;  // nullptr: pick the entry
+        int entrada;
+        QStringList orden;
+    } casos[] = {
+        {nullptr, 0, {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("04")}},
+        {"stock", 0, {QStringLiteral("04"), QStringLiteral("02"), QStringLiteral("01"), QStringLiteral("03")}},
+        {"cualquiera", 0, {QStringLiteral("04"), QStringLiteral("02"), QStringLiteral("01"), QStringLiteral("03")}},
+        {"Codigo", 0, {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("04")}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto ? c.texto : "entrada");
+        if (c.texto) {
+            b.CmbOrdenar->setEditText(QString::fromUtf8(c.texto));
+            b.Command7->click();
+        } else {
+            b.CmbOrdenar->setCurrentIndex(c.entrada);
+        }
+        EXPECT_EQ(codigos(b), c.orden);
+    }
+    EXPECT_EQ(b.CmbOrdenar->count(), 4);  // typed names are not added
+    QTest::keyClick(b.Buscar, Qt::Key_B);
+    QWidget *foco = b.focusWidget();
+    EXPECT_TRUE(foco == b.CmbOrdenar || b.CmbOrdenar->isAncestorOf(foco));
+    EXPECT_TRUE(b.TxtBuscar->text().isEmpty());
 }
 
 TEST_P(FrmBuscarScreen, APressOnTheListShowsTheArticlesStockUntilReleased)
@@ -434,6 +468,41 @@ TEST_P(FrmBuscarScreen, AShopKeepsOneSearchForEveryCaller)
     });
     EXPECT_EQ(MuestraBuscar(t.app(), &otro, [](FrmBuscar &b) { b.EstamosBuscarArticulos = true; }), std::nullopt);
     EXPECT_TRUE(t.dialogs().pending().isEmpty());
+}
+
+// The shop's kept search shows the stock less the open period's sales, and
+// after a choice still takes those sales off once: the next pop-up starts
+// again from the stock read.
+TEST_P(FrmBuscarScreen, AShopsKeptSearchTakesTheOpenSalesOffTheStockOnceAfterAChoice)
+{
+    db().execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, Linea, CodigoArticulo, Cantidad, Z) "
+                                "VALUES ('TA0000000000001', 1, '03', 2, 0)"));
+    t->state<ParametrosPantallaVentas>().EsTienda = true;
+    RecargaArticulos(t.app());
+    const auto stockDelCafe = [](FrmBuscar &b) {
+        for (int i = 0; i < b.Buscar->rowCount(); ++i) {
+            if (b.CodigoFila(i) != u"03")
+                continue;
+            const QRect fila = b.Buscar->visualItemRect(b.Buscar->item(i, FrmBuscar::ColDescripcion));
+            QTest::mousePress(b.Buscar->viewport(), Qt::LeftButton, {}, fila.center());
+            const QString texto = b.MSHFlexGrid1->text();
+            QTest::mouseRelease(b.Buscar->viewport(), Qt::LeftButton, {}, fila.center());
+            return texto;
+        }
+        return QString();
+    };
+    QWidget padre;
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        t.dialogs().expect(QStringLiteral("FrmBuscar"), [&](QDialog &d) {
+            auto &b = static_cast<FrmBuscar &>(d);
+            EXPECT_TRUE(stockDelCafe(b).startsWith(QStringLiteral("Stock Café\n7"))) << stockDelCafe(b).toStdString();
+            b.seleccionaArticulo(QStringLiteral("02"));
+            b.accept();
+        });
+        MuestraBuscar(t.app(), &padre, [](FrmBuscar &b) { b.EstamosBuscarArticulos = true; });
+        t.dialogs().verifyAllShown();
+    }
 }
 
 TPV_ENGINE_TEST_SUITE(FrmBuscarScreen);

@@ -28,6 +28,8 @@
 #include <QTimeEdit>
 
 #include <QHeaderView>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -218,6 +220,16 @@ TEST_P(FrmReservaScreen, ANewReservationIsCheckedAskedAndConfirmedByEmail)
     EXPECT_EQ(f.txtNumeroCliente->text(), QStringLiteral("1001"));
     EXPECT_EQ(f.Text1->text(), QStringLiteral("600999888"));
     EXPECT_TRUE(f.Check2->isChecked());
+    // A touch on the phone opens the keypad on it under "telefono".
+    t.dialogs().expect(QStringLiteral("FrmCambiaCantidad2"), [](QDialog &d) {
+        auto &k = static_cast<FrmCambiaCantidad &>(d);
+        EXPECT_EQ(k.lblTitulo->text(), QStringLiteral("telefono"));
+        EXPECT_EQ(k.txtCantidad->text(), QStringLiteral("600999888"));
+        k.txtCantidad->setText(QStringLiteral("600111222"));
+        d.accept();
+    });
+    QTest::mouseClick(f.Text1, Qt::LeftButton);
+    EXPECT_EQ(f.Text1->text(), QStringLiteral("600111222"));
 
     // Eight persons at a table for 2 to 6: asked, then the keypad keeps to
     // the limits accepted.

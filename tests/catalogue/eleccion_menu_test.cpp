@@ -358,11 +358,17 @@ TEST_F(FrmMuestraMenusScreen, ListsTheChosenDishesAndChangesTheirCourseAndCommen
     EXPECT_EQ(filas(f), (QStringList{QStringLiteral("Primeros|sopa|"), QStringLiteral("Primeros|burger|"),
                                      QStringLiteral("Primeros|queso|"), QStringLiteral("Primeros|pasta|"),
                                      QStringLiteral("Segundos|pollo|")}));
+    // Neighbouring dishes of one course share one course cell.
+    EXPECT_EQ(f.MshBasico->rowSpan(1, 1), 4);
+    EXPECT_EQ(f.MshBasico->rowSpan(5, 1), 1);
     f.pulsaFila(4);
     EXPECT_EQ(f.MshBasico->item(4, 0)->text(), QStringLiteral(">>>"));
     f.Command3->click();
     EXPECT_EQ(elegidos.entrada(1, 6).Grupo, QStringLiteral("2"));  // same slot, new course
     EXPECT_EQ(f.MshBasico->item(4, 1)->text(), QStringLiteral("Segundos"));
+    EXPECT_EQ(f.MshBasico->rowSpan(1, 1), 3);
+    EXPECT_EQ(f.MshBasico->rowSpan(4, 1), 2);
+    EXPECT_EQ(f.MshBasico->currentRow(), 4);
     f.Command1->click();
     EXPECT_EQ(elegidos.entrada(1, 6).Calificador1, 3);
     EXPECT_EQ(f.MshBasico->item(4, 7)->text(), QStringLiteral("SI"));

@@ -607,6 +607,62 @@ TEST_P(ZetaCiegaTest, OnARawPrinterTheDayLogKeepsTheCashCount)
     EXPECT_TRUE(t.dayLog().contains(linea)) << linea.toStdString() << "\n" << t.dayLog().toStdString();
 }
 
+// The day log tells a closing that ends the terminal's session from one
+// whose session was closed already, and every till's run from both.
+TEST_P(ZetaCiegaTest, TheDayLogTellsWhichClosingRan)
+{
+    const struct {
+        bool sesionAbierta;
+        const char *inicio, *fin;
+    } casos[] = {
+        {true, "Transaccion iniciada zCiega 1", "Transaccion fin zCiega command1"},
+        {false, "Transaccion iniciada zCiega command1 ", "Transaccion Fin zCiega command1"},
+    };
+    periodo();
+    exec("DELETE FROM Aparcados");
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.inicio);
+        exec("DELETE FROM EstadoSesion");
+        GrabaEstadoSesion(t.app(), c.sesionAbierta, FechaCierreSinCierre(), QDateTime(QDate(2024, 3, 5), QTime(8, 0)),
+                          QStringLiteral("1"), QStringLiteral("0000"));
+        const qsizetype antes = t.dayLog().size();
+        FrmZetaCiega z(t.app());
+        z.show();
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &d) {
+            static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QStringLiteral("10"));
+            d.accept();
+        });
+        z.Cuenta_Click();
+        if (c.sesionAbierta)
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));  // closed
+        z.Command1->click();
+        t.dialogs().verifyAllShown();
+        ASSERT_TRUE(z.Cerrado);
+        const QString registro = t.dayLog().mid(antes);
+        EXPECT_TRUE(registro.contains(QString::fromUtf8(c.inicio)) && registro.contains(QString::fromUtf8(c.fin)))
+            << registro.toStdString();
+    }
+    // Every till: the loop's line, the closing's end line, no one-till line.
+    sesiones();
+    const qsizetype antes = t.dayLog().size();
+    FrmZetaCiega z(t.app());
+    z.show();
+    z.Cajas->setCurrentIndex(int(z.List1.indexOf(QStringLiteral("T"))));
+    t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &d) {
+        static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QStringLiteral("10"));
+        d.accept();
+    });
+    z.Cuenta_Click();
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+    z.Command1->click();
+    ASSERT_TRUE(z.Cerrado);
+    const QString registro = t.dayLog().mid(antes);
+    EXPECT_TRUE(registro.contains(QStringLiteral("Transaccion iniciada z Ciega2"))) << registro.toStdString();
+    EXPECT_TRUE(registro.contains(QStringLiteral("Transaccion Fin zCiega command1"))) << registro.toStdString();
+    EXPECT_FALSE(registro.contains(QStringLiteral("Transaccion iniciada zCiega"))) << registro.toStdString();
+}
+
 // With the question switched on, the counted cash is either all taken out
 // or all left for the next closing; switched off, nothing is asked.
 TEST_P(ZetaCiegaTest, TheCountedCashCanStayInTheTillForTheNextClosing)

@@ -436,6 +436,44 @@ TEST_P(FrmCajaTest, AWithdrawalThroughTheMachineIsPaidOutOnlyWhenItHoldsTheChang
     EXPECT_EQ(movimientos().value(0), QStringLiteral("PAGO_PROV 1 20 S ANA-banco z0"));
 }
 
+// A movement that repeats the till's newest open movement of that person
+// (amount, type, date and time; the direction is not compared) is not
+// recorded again, and the day log tells it in two lines.
+TEST_P(FrmCajaTest, ARepeatedMovementIsRecordedOnceAndLoggedInTwoLines)
+{
+    const auto movimiento = [](const char *tipo, double importe, bool entrada, int minuto) {
+        MovimientoCaja m;
+        m.TMOVIMI = QString::fromLatin1(tipo);
+        m.NCaja = QStringLiteral("1");
+        m.Importe = ACentimos(importe);
+        m.ENTRADA = entrada;
+        m.Fecha = QDate(2024, 3, 5);
+        m.Hora = QTime(10, minuto);
+        m.Responsable = QStringLiteral("ANA");
+        return m;
+    };
+    const struct {
+        MovimientoCaja m;
+        bool grabado;
+    } casos[] = {
+        {movimiento("CAMBIO", 20, true, 0), true},
+        {movimiento("CAMBIO", 20, true, 0), false},
+        {movimiento("CAMBIO", 20, false, 0), false},
+        {movimiento("CAMBIO", 5, true, 1), true},
+        {movimiento("CAMBIO", 20, true, 0), true},  // equal to an older row only
+    };
+    int filas = 0;
+    for (const auto &c : casos) {
+        EXPECT_EQ(GrabaMovimientoCaja(t.app(), c.m), c.grabado) << filas;
+        filas += c.grabado ? 1 : 0;
+        EXPECT_EQ(movimientos().size(), filas);
+    }
+    const QString log = QString::fromUtf8(t.folder().read(QStringLiteral("log_050324.dat")).value_or(QByteArray()));
+    EXPECT_TRUE(log.contains(QStringLiteral("Movimiento repetido \n")) || log.contains(QStringLiteral("Movimiento repetido \r\n")))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("0 CAMBIO 1 20 0 05/03/2024 10:00:00 ANA"))) << log.toStdString();
+}
+
 class ReciboMovCajaTest : public FrmCajaTest
 {
 };

@@ -3,6 +3,7 @@
 #include "closing/informe_x.h"
 #include "closing/cierre_z.h"
 #include "core/bote.h"
+#include "state/parametros_moneda.h"
 
 #include "cierres_fixture.h"
 
@@ -226,6 +227,45 @@ TEST_P(InformeXTest, APrintedXStoresItsCountAndAdvancesTheCounterOnly)
     EXPECT_EQ(LeeContadorX(t.app(), QStringLiteral("1")), 1);
     // The sales are untouched.
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Z = 0")), 7);
+}
+
+// The X and the Z store a count by denomination in the columns of the
+// pieces' face value: a count in soles, whose largest note is 200, leaves
+// the 500 column at 0.
+TEST_P(InformeXTest, ACountIsStoredInTheColumnsOfItsPiecesFaceValue)
+{
+    const struct {
+        const char *moneda;
+        QList<int> columnas;  // C500, C200, C5Cent, C2Cent, C1Cent
+    } casos[] = {
+        {"EUR", {1, 2, 13, 14, 15}},
+        {"SOL", {0, 1, 12, 13, 14}},
+    };
+    ConteoDinero conteo{};
+    for (size_t i = 0; i < conteo.size(); ++i)
+        conteo[i].Cantidad = int(i) + 1;
+    const auto columnas = [&](const char *donde) {
+        auto &c = de().Connection1().session();
+        const db::Recordset rs = c.query(QStringLiteral("SELECT C500, C200, C5Cent, C2Cent, C1Cent FROM CuadresCaja WHERE ")
+                                         + QString::fromUtf8(donde));
+        QList<int> v;
+        for (int k = 0; k < 5 && !rs.isEmpty(); ++k)
+            v << int(rs.row(0).at(k).toLongLong());
+        return v;
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.moneda);
+        exec("DELETE FROM CuadresCaja");
+        t->state<ParametrosMoneda>().TipoMoneda = QString::fromUtf8(caso.moneda);
+        ModeloX m = CalculaModeloX(t.app(), QStringLiteral("2"));
+        CuadreX q;
+        q.Conteo = conteo;
+        q.PorMonedas = true;
+        GrabaX(t.app(), m, q);
+        EXPECT_EQ(columnas("EsZeta = 0"), caso.columnas);
+        GrabaCuadreCajaZeta(t.app(), conteo, QStringLiteral("2"), 0, 0, 7);
+        EXPECT_EQ(columnas("EsZeta <> 0"), caso.columnas);
+    }
 }
 
 TPV_ENGINE_TEST_SUITE(InformeXTest);

@@ -3,6 +3,7 @@
 // complete report for the outbox), each rendered from the figures of the
 // one closing; the sales by till, the session check and the blind closing
 // in columns.
+#include "backoffice/listados.h"
 #include "closing/cierre_ciego_columnas.h"
 #include "closing/columnas_recibo.h"
 #include "closing/informe_cierre_ciego.h"
@@ -418,6 +419,82 @@ TEST_P(InformesZetaTest, TheFullPageCountsTheCashBeforeItsDiscrepancy)
     EXPECT_GT(breve.lastIndexOf(QStringLiteral("|Total Dinero en caja")), breve.lastIndexOf(QStringLiteral("|Descuadre ")));
 }
 
+// The cash count of the print job and of the column printout, each in its
+// own form: a count by denomination (its plain total, no rule on the job,
+// the heading on the left of the printout), nothing when counting by
+// denomination left no count, the counted cash of every till. The column
+// printout ends with the cash movements when the Z lists them, and the feed.
+TEST_P(InformesZetaTest, ThePrintJobAndTheColumnPrintoutGiveTheCountInTheirOwnForms)
+{
+    periodo();
+    t->state<ParametrosFilasCreadas>().ZImpDetalleMov = true;
+    DatosCierreZ d = datos();
+    d.Test = true;
+    const FigurasZeta dia = RealizaCierreCaja(t.app(), d).Figuras;
+    ASSERT_EQ(dia.DineroContado, 10000);
+    const QString descuadre = FormateaCentimos(dia.Descuadre());
+    ASSERT_NE(dia.Descuadre(), 0);
+    const auto trabajo = [&](const FigurasZeta &f) {
+        QStringList l;
+        for (const ElementoOpos &e : ElementosZetaOpos(t.app(), f))
+            l << (e.Tipo == 9 ? QStringLiteral("<regla>") : e.Texto);
+        return l;
+    };
+    const auto impreso = [&](const FigurasZeta &f) {
+        QStringList l;
+        for (const QString &x : LineasZetaColumnas(t.app(), f))
+            l << TextoVisibleLinea(x).simplified();
+        return l;
+    };
+    // The line before the heading and the lines from it on.
+    const auto tramo = [](const QStringList &l, const QStringList &esperado) {
+        const qsizetype i = l.indexOf(esperado.value(1));
+        return i < 1 ? QStringList{} : l.mid(i - 1, esperado.size());
+    };
+    const QString izq = QStringLiteral("Cuadre de Caja TPV1").leftJustified(29);
+    const ColumnasRecibo recibo = LeeColumnasRecibo(t.app());
+    const QString regla(recibo.margen + recibo.ancho, u'_');
+    struct Caso {
+        const char *caso;
+        bool monedas, contado, todas;
+        QStringList opos, columnas;
+    };
+    const Caso casos[] = {
+        {"by denomination", true, true, false,
+         {QString(), izq, QStringLiteral("50        2"), QStringLiteral("TOTAL   100"),
+          QStringLiteral("Descuadre            ") + descuadre.rightJustified(8), QString(), QString()},
+         {QString(), QStringLiteral("Cuadre de CajaTPV1"), QStringLiteral("50 2"), QStringLiteral("TOTAL 100"),
+          QStringLiteral("Descuadre ") + descuadre, QString(), QString()}},
+        {"no count entered", true, false, false, {}, {}},
+        {"every till", false, false, true,
+         {QString(), QStringLiteral("Cuadre del Dinero de Todas las Cajas"), QString(), QString(21, u' ') + QStringLiteral("  100,00")},
+         {regla, QStringLiteral("Cuadre del Dinero de Todas las Cajas"), QString(), QStringLiteral("100,00")}},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.caso);
+        FigurasZeta f = dia;
+        f.ModoContarDinero = k.monedas;
+        f.TodasCajas = k.todas;
+        f.DesgloseContado = {};
+        if (k.contado)
+            f.DesgloseContado[3] = {2, QStringLiteral("50"), 5000};
+        const QStringList opos = trabajo(f), columnas = impreso(f);
+        if (k.opos.isEmpty()) {
+            EXPECT_FALSE(opos.join(u'\n').contains(QStringLiteral("Cuadre"))) << opos.join(u'\n').toStdString();
+            EXPECT_FALSE(columnas.join(u'\n').contains(QStringLiteral("Cuadre"))) << columnas.join(u'\n').toStdString();
+            continue;
+        }
+        EXPECT_EQ(tramo(opos, k.opos), k.opos) << opos.join(u'\n').toStdString();
+        EXPECT_EQ(tramo(columnas, k.columnas), k.columnas) << columnas.join(u'\n').toStdString();
+    }
+    // The movements after a rule, then two empty lines for the cutter.
+    const QStringList columnas = impreso(dia);
+    const qsizetype listado = columnas.indexOf(QStringLiteral("Listado movimientos de Caja"));
+    ASSERT_GT(listado, 0) << columnas.join(u'\n').toStdString();
+    EXPECT_EQ(columnas[listado - 1], regla);
+    EXPECT_EQ(columnas.mid(columnas.size() - 2), (QStringList{QString(), QString()}));
+}
+
 TEST_P(InformesZetaTest, TheFullPageOposAndMailListEachDocumentsBaseVatAndCustomersTaxId)
 {
     t->state<ParametrosFilasCreadas>().ZImpDocum = true;
@@ -666,9 +743,9 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
         QString teoricoVisto, salidaVista, efectivoVentas, efectivoDocumentos;
         const bool conCuentas = ruta == RutaZeta::Columnas || ruta == RutaZeta::Listado;
         bool enFormas = false, enDocumentos = false;
-        // The blind, mailed and print-job forms compose each line in fixed
-        // columns: read back as cells, the figures after a rule with no
-        // label being the operators' totals.
+        // The blind, mailed and print-job forms (and the receipt port's sales
+        // lines) compose lines in fixed columns: read back as cells, the
+        // figures after a rule with no label being the operators' totals.
         const bool fijas = ruta == RutaZeta::Opos || ruta == RutaZeta::Correo || ruta == RutaZeta::Ciega;
         bool trasRegla = false;
         const auto leeCeldas = [&](LineaInformeZeta l) {
@@ -677,7 +754,7 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
             if (ruta == RutaZeta::Columnas && trasRegla && l.Clase == LineaInformeZeta::Celdas && l.Textos.size() == 2
                 && !l.Textos[0].isEmpty() && l.Textos[0][0].isDigit())
                 l.Textos.prepend(QStringLiteral("Totales"));
-            if (!fijas || l.Clase != LineaInformeZeta::Celdas || l.Textos.size() != 1)
+            if (!(fijas || ruta == RutaZeta::Puerto) || l.Clase != LineaInformeZeta::Celdas || l.Textos.size() != 1)
                 return l;
             QStringList c = l.Textos[0].trimmed().split(QRegularExpression(QStringLiteral("\\s{2,}")));
             for (QString &t : c)
@@ -740,6 +817,9 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
                                                                                + u' ' + importe(ventas)));
         else if (ruta == RutaZeta::Opos)  // in the job's heading
             EXPECT_NE(lineas.first().Textos.value(0).indexOf(QStringLiteral("Tasa")), -1);
+        else if (ruta == RutaZeta::Puerto)  // in bold, ending at column 30
+            EXPECT_EQ(lineas.value(1).Textos.value(0), QString(20, u' ') + escpos::printModeText(8)
+                                                           + AlineaDerecha(importe(ventas), 10) + escpos::printModeText(0));
         else if (fijas)
             EXPECT_EQ(lineas.value(1).Textos.value(0), AlineaDerecha(importe(ventas), 10));
         else

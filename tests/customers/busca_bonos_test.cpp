@@ -15,7 +15,9 @@
 #include "support/lineas_prueba.h"
 #include "ui/touch_button.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -157,7 +159,26 @@ TEST_P(BuscaBonosTest, TheSearchScreenHandsBackTheChosenCodeOrNothing)
         });
         f.BuscaAnteriorBono();
         EXPECT_EQ(f.Buscar->currentRow(), 1);
-        f.Buscar->cellClicked(1, 2);
+        // Down and Up typed into the search box stay the box's; on the
+        // screen itself they move the row, and Enter chooses it.
+        const auto tecla = [](QWidget &w, int k) {
+            QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+            QApplication::sendEvent(&w, &e);
+        };
+        tecla(*f.Text1, Qt::Key_Down);
+        EXPECT_EQ(f.Buscar->currentRow(), 1);
+        // A key the screen itself gets: no control holds the focus.
+        const auto enPantalla = [&](int k) {
+            if (QWidget *foco = f.focusWidget())
+                foco->clearFocus();
+            tecla(f, k);
+        };
+        enPantalla(Qt::Key_Down);
+        EXPECT_EQ(f.Buscar->currentRow(), 2);
+        enPantalla(Qt::Key_Up);
+        EXPECT_EQ(f.Buscar->currentRow(), 1);
+        enPantalla(Qt::Key_Return);
+        EXPECT_FALSE(f.isVisible());
     });
     {
         FrmBuscaBono f(t.app());

@@ -456,6 +456,16 @@ TEST_P(FichaClienteScreen, TheOnScreenKeyboardWritesIntoTheFields)
         f.FbTeclado[2]->click();  // E
         EXPECT_EQ(f.txtObservaciones->toPlainText(), QStringLiteral("LlamarE"));
         EXPECT_EQ(f.txtNombre[9]->text(), QStringLiteral("600111222"));
+        // ENTER in the notes starts a new line there; the walk stays.
+        f.FpEnter->click();
+        f.FbTeclado[0]->click();  // Q
+        EXPECT_EQ(f.txtObservaciones->toPlainText(), QStringLiteral("LlamarE\nQ"));
+        // Elsewhere it walks: from the name to the trade name, then the address.
+        f.txtNombre[1]->setFocus();
+        f.FpEnter->click();
+        EXPECT_EQ(QApplication::focusWidget(), f.txtNombre[21]);
+        f.FpEnter->click();
+        EXPECT_EQ(QApplication::focusWidget(), f.txtNombre[2]);
         d.reject();
     });
     EXPECT_EQ(t->dialogs().show(f), QDialog::Rejected);
@@ -520,6 +530,8 @@ TEST_P(FichaClienteScreen, TheHairdresserPanelKeepsTheLastColourTreatment)
     EXPECT_TRUE(c->Observaciones.startsWith(QStringLiteral("Fecha :"))) << c->Observaciones.toStdString();
     EXPECT_TRUE(c->Observaciones.endsWith(QStringLiteral(" Producto X Oxidación  Mezcla 1+1 Operador P1")))
         << c->Observaciones.toStdString();
+    // The treatment stored instead, the trade name stays as it was.
+    EXPECT_EQ(c->NombreComercial, QString());
 
     // Outside hairdresser mode there is no panel and fax is the fax box (of 9 characters).
     t->state<ParametrosPantallaVentas>().EsPeluqueria = false;

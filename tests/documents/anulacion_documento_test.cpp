@@ -19,6 +19,7 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_impresoras.h"
+#include "state/estado_cliente_venta.h"
 #include "state/estado_facturacion_certificada.h"
 #include "documents/documentos_fixture.h"
 #include "documents/frm_opciones.h"
@@ -1435,6 +1436,41 @@ TEST_P(AnulacionDocumentoTest, TheSalesCustomerIsStoredOnTheTableOnlyWhenConfirm
     }
 }
 
+// Under certified invoicing a customer whose tax id fails is refused with the
+// important notice, before any confirmation: the sale is left without
+// customer, the table keeps its own and the options screen stays.
+TEST_P(AnulacionDocumentoTest, ACustomerWithABadTaxIdIsRefusedWithAnImportantNotice)
+{
+    t->state<EstadoFacturacionCertificada>().FacturacionCertificada = true;
+    auto &venta = t->state<EstadoVenta>();
+    venta.PonMesaActual(QStringLiteral("1"));
+    venta.PonClienteActual(QStringLiteral("7"));
+    c().execute(QStringLiteral("UPDATE DefMesas SET Cliente = '0' WHERE nMesa = '1'"));
+    abreListaClientes([&](FrmClientes2 &picker) {
+        picker.MostrarTodos();
+        ASSERT_FALSE(picker.Clientes().isEmpty());
+        // 12345678 takes the letter Z.
+        c().execute(QStringLiteral("UPDATE Clientes SET Dni = '12345678X' WHERE CodInterno = ?"),
+                    {picker.Clientes().first().CodInterno});
+        picker.MostrarTodos();
+        picker.EligeCliente(0);
+    });
+    bool importante = false;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                  QStringLiteral("No se puede usar este cliente el CIF/NIF no cumple los requisitos. Modifique el CIF/NIF en la ficha"));
+        importante = t->state<EstadoFrmMensaje>().EsImportante;
+        d.accept();
+    });
+    EXPECT_FALSE(OpcionesClientes(t.app(), nullptr).cierra);
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(importante);
+    EXPECT_EQ(venta.ClienteActual, QStringLiteral("0"));
+    EXPECT_EQ(t->state<EstadoClienteVenta>().CodigoClienteVenta, QStringLiteral("0"));
+    EXPECT_EQ(c().query(QStringLiteral("SELECT Cliente FROM DefMesas WHERE nMesa = '1'")).text(QStringLiteral("Cliente")).trimmed(),
+              QStringLiteral("0"));
+}
+
 // A past sale taken over in the customer's consumption history: once the
 // customer is confirmed, its lines are handed to the sale ("TRAERDATOSOLD");
 // a No brings nothing.
@@ -1874,11 +1910,62 @@ TEST_P(AnulacionDocumentoTest, AnAnnulledPaidDeliveryNoteTakesItsCollectionOutOf
         EXPECT_EQ(cobros, (QStringList{QStringLiteral("nota CON 550 1 z0"), QStringLiteral("anulación CON -550 1 z0")}));
         EXPECT_EQ(esperado(), antes);
         if (conMaquina) {
-            ASSERT_EQ(maquina->contenidos.size(), 2);
-            EXPECT_TRUE(maquina->contenidos[1].startsWith("550"));
+            // One payout, keyed by the note's short code.
+            EXPECT_EQ(maquina->tomados, QStringList{QStringLiteral("PAA82.txt")});
+            ASSERT_EQ(maquina->contenidos.size(), 1);
+            EXPECT_EQ(maquina->contenidos[0], QByteArray("550\r\n1\r\n"));
             EXPECT_EQ(plan(), QStringList{QStringLiteral("E 550 ANOTADA")});
         }
     }
+}
+
+// The cash of a ticket annulled from the options key goes back through the
+// machine as one payout keyed by the ticket's short code, with no levels
+// asked first. Refused, the ticket stays as it was and the operator is
+// told; annulled again, the earlier refusal left in the answer folder is
+// not taken for the new payout's answer.
+TEST_P(AnulacionDocumentoTest, TheCashOfAnAnnulmentIsPaidBackUnderTheTicketsShortCode)
+{
+    test::ConCajonAutomatico(t.app());
+    MaquinaFalsa maquina(t.folder().file(QStringLiteral("cash")), t.folder().file(QStringLiteral("cash/result")));
+    maquina.responde(u'I', QStringLiteral(".OK"), "10000");
+    const QString codigo = ticket(91);
+    const struct {
+        const char *respuesta;
+        bool anulado;
+        const char *plan;
+    } casos[] = {{".KO", false, "E 550 NO DEVUELTA"}, {".OK", true, "E 550 ANOTADA"}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.respuesta);
+        maquina.responde(u'P', QString::fromLatin1(caso.respuesta));
+        maquina.tomados.clear();
+        maquina.contenidos.clear();
+        t.dialogs().expect(QStringLiteral("frmopciones"), [](QDialog &d) { static_cast<FrmOpciones &>(d).CmdAbono->click(); });
+        if (t->state<ParametrosDocumentos>().AnulacionOpciones)
+            t.dialogs().expect(QStringLiteral("FrmOpcionesAnulacion"), [](QDialog &d) {
+                QTest::mouseClick(static_cast<FrmOpcionesAnulacion &>(d).CmdCompleto, Qt::LeftButton);
+            });
+        if (DebePedirClave(t.app(), t->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("C_ANULA")))
+            test::TecleaClave(t, QStringLiteral("1234"));
+        t.dialogs().expect(QStringLiteral("FrmTipo"), [](QDialog &d) { static_cast<FrmTipo &>(d).CmdTicket->click(); });
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &d) {
+            static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QStringLiteral("91"));
+            d.accept();
+        });
+        t.dialogs().expect(QStringLiteral("FrmVerDocumento"),
+                           [](QDialog &d) { static_cast<FrmVerDocumento &>(d).CmdAceptar->click(); });
+        if (!caso.anulado)
+            aviso(QStringLiteral("Problema al devolver dinero del cajon\rno se puede hacer la devolución"));
+        MuestraOpciones(t.app(), nullptr, QString());
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(maquina.tomados, QStringList{QStringLiteral("PTA91.txt")});
+        EXPECT_EQ(maquina.contenidos, QList<QByteArray>{QByteArray("550\r\n1\r\n")});
+        EXPECT_EQ(plan().last(), QString::fromLatin1(caso.plan));
+        EXPECT_EQ(c().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula = ?"), {codigo})
+                      .recordCount(),
+                  caso.anulado ? 1 : 0);
+    }
+    EXPECT_TRUE(QFile::exists(t.folder().file(QStringLiteral("seg_CAJON/PTA91.KO"))));
 }
 
 // Two tills writing the annulment of one paid delivery note at once: one
@@ -2031,7 +2118,8 @@ TEST_P(AnulacionDocumentoTest, TheSystemButtonsRestartTheCompanionPrograms)
 {
     const auto instala = [this](const QString &ruta) {
         QDir().mkpath(QFileInfo(t.folder().file(ruta)).absolutePath());
-        t.folder().write(ruta, "#!/bin/sh\necho x >> arrancado\nexec sleep 30\n");
+        // Each start leaves "x", its first argument and the connector's token.
+        t.folder().write(ruta, "#!/bin/sh\necho \"x$1$TPV_DADIVA_TOKEN\" >> arrancado\nexec sleep 30\n");
         QFile(t.folder().file(ruta)).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     };
     const auto arranques = [](const QString &carpeta) {
@@ -2060,8 +2148,11 @@ TEST_P(AnulacionDocumentoTest, TheSystemButtonsRestartTheCompanionPrograms)
     EXPECT_TRUE(EstaProcesoEnMarcha(t.app(), QStringLiteral("qr")));
     TerminaProceso(t.app(), QStringLiteral("qr"));
 
-    instala(QStringLiteral("ConectorDadiva/Conectordadiva"));
+    // Restarted as at start-up: the shop and its token reach it each time.
+    instala(QStringLiteral("ConectorDadiva/ConectorDadiva"));
     t->state<InterruptoresInicio>().ConRepartoOnline = true;
+    t->state<ParametrosCocina>().DadivaLocal = QStringLiteral("L1");
+    t->state<ParametrosCocina>().DadivaToken = QStringLiteral("tok9");
     for (int vez = 1; vez <= 2; ++vez) {
         t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
             EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Proceso realizado"));
@@ -2073,6 +2164,7 @@ TEST_P(AnulacionDocumentoTest, TheSystemButtonsRestartTheCompanionPrograms)
         // The restart stopped the one it started before.
         EXPECT_EQ(ProcesosEnMarcha(t.app()).size(), 1);
     }
+    EXPECT_EQ(t.folder().read(QStringLiteral("ConectorDadiva/arrancado")), QByteArray("xL1tok9\nxL1tok9\n"));
     TerminaProceso(t.app(), QStringLiteral("Conectordadiva"));
 
     QWidget ventana;

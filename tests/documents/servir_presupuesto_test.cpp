@@ -330,6 +330,14 @@ TEST_P(ServirPresupuestoTest, ASaleOnTheBudgetsOwnTableChargesItsTotalAndServesI
                                 .value(0)
                                 .toDouble()),
                   2900);
+        // The discounted lines carry the sale's discount mark.
+        QStringList descripciones;
+        db::Recordset l = db().query(QStringLiteral("SELECT Descripcion FROM LineasVentasSinZeta WHERE Documento = ? ORDER BY Linea"),
+                                     {h.text(QStringLiteral("Documento"))});
+        for (l.moveFirst(); !l.eof(); l.moveNext())
+            descripciones << l.text(QStringLiteral("Descripcion"));
+        EXPECT_EQ(descripciones, (QStringList{QStringLiteral(".DTO.5% Caña"), QStringLiteral(".DTO.15% Tinto de verano"),
+                                              QStringLiteral(".DTO.5% Menú del día"), QStringLiteral("MENU Croquetas")}));
         EXPECT_EQ(LeePresupuesto(t.app(), npre)->DocAsociado, h.text(QStringLiteral("Documento")));
         EXPECT_TRUE(DameLineasMesa(t.app(), mesa).isEmpty());
         cambiomesa(t.app(), compartida);

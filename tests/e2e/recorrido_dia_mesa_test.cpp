@@ -359,5 +359,41 @@ TEST_P(RecorridoDia, TheTableTakesCodesScalesAndSearchesMovesAndIsReminded)
     });
 }
 
+// The sales screen's search key: a typed order name in the order box orders
+// the list, "B" in the list reaches the box, and the row chosen is sold.
+TEST_P(RecorridoDia, TheSearchKeyOrdersByATypedNameAndSellsTheRowChosen)
+{
+    recorre({
+        {"la entrada de ANA", [&] { entraEnCaja(); }},
+        {"la mesa 5 abierta desde el plano, vacía", [&] { sirveMesa(mesa, {}); }},
+        {"la búsqueda ordenada por el stock tecleado en la caja de orden",
+         [&] {
+             QString elegido;
+             espera(QStringLiteral("FrmBuscar"), [&](QDialog &d) {
+                 auto &buscar = static_cast<FrmBuscar &>(d);
+                 buscar.CmbOrdenar->setEditText(QStringLiteral("stock"));
+                 buscar.Command7->click();
+                 ASSERT_GT(buscar.Buscar->rowCount(), 1);
+                 for (int f = 1; f < buscar.Buscar->rowCount(); ++f)
+                     EXPECT_LE(NumeroDeTexto(buscar.Buscar->item(f - 1, FrmBuscar::ColStock)->text()),
+                               NumeroDeTexto(buscar.Buscar->item(f, FrmBuscar::ColStock)->text()))
+                         << f;
+                 QTest::keyClick(buscar.Buscar, Qt::Key_B);
+                 QWidget *foco = buscar.focusWidget();
+                 EXPECT_TRUE(foco == buscar.CmbOrdenar || buscar.CmbOrdenar->isAncestorOf(foco));
+                 // The tortilla, wherever the order left it.
+                 for (int f = 0; f < buscar.Buscar->rowCount(); ++f)
+                     if (buscar.CodigoFila(f) == u"0301")
+                         buscar.Buscar->setCurrentCell(f, 2);
+                 elegido = buscar.CodigoFila(buscar.Buscar->currentRow());
+                 buscar.fpAceptar->click();
+             });
+             pulsa(ventas().fpBtn1);
+             EXPECT_EQ(elegido, QStringLiteral("0301"));
+             EXPECT_EQ(lineasGuardadas(mesa), QStringList{QStringLiteral("0301x1")});
+         }},
+    });
+}
+
 } // namespace
 } // namespace tpv

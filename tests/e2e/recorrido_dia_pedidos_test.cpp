@@ -4,6 +4,8 @@
 #include "orders/conector_prueba.h"
 #include "core/base_principal.h"
 #include "sales/estado_paneles.h"
+#include "orders/aparcados_pedidos.h"
+#include "core/totales_documento.h"
 
 namespace tpv {
 namespace {
@@ -505,6 +507,76 @@ TEST_P(RecorridoDia, OnePressIsSharedAmongSeveralOperators)
              EXPECT_EQ(compartida, entera);
              EXPECT_EQ(partes, (QStringList{elegidos.at(0).Codigo + QStringLiteral(" 0.33"), elegidos.at(1).Codigo + QStringLiteral(" 0.33"),
                                             elegidos.at(2).Codigo + QStringLiteral(" 0.34"), operador + QStringLiteral(" 1")}));
+         }},
+    });
+}
+
+// Two take-away orders parked from the orders table and closed together
+// from the orders key in cash: the cash machine collects the batch once,
+// each order is stored paid in cash without a collection of its own, and
+// the operator who pressed the key is back on the default table.
+TEST_P(RecorridoDia, ADeliveryBatchIsCollectedOnceByTheCashMachine)
+{
+    QString operador;
+    recorre({
+        {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
+        {"dos pedidos para llevar aparcados desde la mesa de pedidos",
+         [&] {
+             app->state<ParametrosCocina>().ModoPedidos = true;
+             CreaLugarYMesaPedidos(*app);
+             const QString pedidos = app->state<AjustesCaja>().PedidosMesa;
+             auto &pantalla = app->state<ParametrosPantallaVentas>();
+             const bool grafico = pantalla.PlaningGrafico;
+             pantalla.PlaningGrafico = false;
+             for (const QString &codigo : {QStringLiteral("0303"), QStringLiteral("0201")}) {
+                 eligeEnPlano(pedidos);
+                 ASSERT_EQ(app->state<EstadoVenta>().MesaActual, pedidos);
+                 auto &v = ventas();
+                 QTest::keyClicks(v.TxtCodigo, codigo);
+                 QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+                 enviaACocina(true);
+             }
+             pantalla.PlaningGrafico = grafico;
+             EXPECT_EQ(HayAlgoEnParkingPedidos(*app), 2);
+             // The orders key as a till that starts in orders mode shows it.
+             ventas().Command3->show();
+             ventas().Timer5_Timer();
+             EXPECT_EQ(ventas().Label3->text(), QStringLiteral("2"));
+         }},
+        {"la tecla de pedidos cierra los dos en efectivo y el cajón automático cobra el lote una vez",
+         [&] {
+             enciendeCajon();
+             auto &v = ventas();
+             operador = app->state<EstadoVenta>().CodigoOperadorActual;
+             const qsizetype antes = documentos().size();
+             espera(QStringLiteral("FrmAparcadosPedidos"), [this](QDialog &l) {
+                 auto &lista = static_cast<FrmAparcadosPedidos &>(l);
+                 ASSERT_EQ(lista.Aparcados->rowCount(), 2);
+                 lista.SeleccionaPedido(lista.celda(0, ColPedidos::Aparcado).toInt());
+                 lista.SeleccionaPedido(lista.celda(1, ColPedidos::Aparcado).toInt(), true);
+                 lista.CmdFCobro->setCurrentIndex(lista.CmdFCobro->findData(QStringLiteral("CON")));
+                 // The machine is handed the marked orders' total and takes it.
+                 const Centimos total = ACentimos(lista.LblTotal->text());
+                 ASSERT_GT(total, 0);
+                 maquina->responde(u'V', QStringLiteral(".OK"), "#" + QByteArray::number(total) + "#0#0#0");
+                 esperaMensaje(QStringLiteral("¿Desea cerrar los pedidos seleccionados ?"));
+                 esperaMensaje(QStringLiteral("¿Desea imprimir los documentos marcados?"), QStringLiteral("Command2"));
+                 lista.Command1->click();
+             });
+             pulsa(v.Command3);
+             // One collection for the batch, none per order.
+             ASSERT_EQ(maquina->tomados.size(), 1) << maquina->tomados.join(u' ').toStdString();
+             EXPECT_TRUE(maquina->tomados.at(0).startsWith(QStringLiteral("VCobro pedidos"))) << maquina->tomados.at(0).toStdString();
+             const QStringList docs = documentos();
+             ASSERT_EQ(docs.size(), antes + 2);
+             for (qsizetype i = antes; i < docs.size(); ++i)
+                 EXPECT_TRUE(docs.at(i).contains(QStringLiteral(" CON "))) << docs.at(i).toStdString();
+             EXPECT_EQ(HayAlgoEnParkingPedidos(*app), 0);
+             EXPECT_FALSE(app->state<EstadoCajon>().CobroPedidosEnCurso);
+             EXPECT_EQ(app->state<EstadoVenta>().CodigoOperadorActual, operador);
+             EXPECT_EQ(app->state<EstadoVenta>().MesaActual, app->state<AjustesCaja>().MesaDefecto);
+             apagaCajon();
+             app->state<ParametrosCocina>().ModoPedidos = false;
          }},
     });
 }

@@ -807,6 +807,39 @@ TEST_P(FrmPlanoGraficoScreen, AZoneIsDrawnOnItsBackgroundPicture)
     EXPECT_NE(plano->pieza(QStringLiteral("1")), nullptr);
 }
 
+// A step of the drawing that fails is skipped and the tables are still
+// drawn: a place's plan tells the operator, a zone's only keeps it in the
+// day log.
+TEST_P(FrmPlanoGraficoScreen, AFailedStepOfThePlanIsToldOnAPlaceAndLoggedOnAZone)
+{
+    db().execute(QStringLiteral("DROP TABLE DefAdornos"));
+    const struct {
+        const char *lugar;
+        bool dicho;
+    } casos[] = {{"SAL", true}, {"_Z1", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.lugar);
+        // With zones the list offers the zones: the place is drawn first.
+        if (!c.dicho) {
+            db().execute(QStringLiteral("INSERT INTO zonas (CodigoZona, Descripcion, Color) VALUES ('Z1', 'Todo', '255')"));
+            db().execute(QStringLiteral("INSERT INTO LineasZonas (CodigoZona, Codigo) VALUES ('Z1', 'SAL')"));
+            CargaLugaresPlano(t.app());
+        }
+        const qsizetype antes = t.dayLog().size();
+        if (c.dicho)
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+                EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Error al cargar la imagen \r")))
+                    << t->state<EstadoDialogos>().TextoMensaje.toStdString();
+                m.accept();
+            });
+        abre(QString::fromLatin1(c.lugar));
+        t.dialogs().verifyAllShown();
+        EXPECT_NE(plano->pieza(QStringLiteral("1")), nullptr);
+        EXPECT_EQ(t.dayLog().mid(antes).contains(QStringLiteral("Error al cargar la imagen del planing grafico. ")), !c.dicho);
+        plano->reject();
+    }
+}
+
 // A zone whose places cannot be read is told when the list of places and
 // zones is filled; the list keeps the entries before it.
 TEST_P(FrmPlanoGraficoScreen, AZoneThatCannotBeReadIsToldAndEndsTheList)
@@ -825,6 +858,25 @@ TEST_P(FrmPlanoGraficoScreen, AZoneThatCannotBeReadIsToldAndEndsTheList)
     ASSERT_EQ(plano->LugarServicio->count(), 1);
     EXPECT_EQ(plano->LugarServicio->item(0)->text(), QStringLiteral("Todas Zonas"));
     plano->reject();
+}
+
+// The table list window tells the places it cannot read and still opens
+// with the entry for every place.
+TEST_P(FrmPlanoGraficoScreen, ThePlacesTheTableListCannotReadAreTold)
+{
+    db().execute(QStringLiteral("DROP TABLE LugaresServicios"));
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+        EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Error en Planing. Descripcion ")))
+            << t->state<EstadoDialogos>().TextoMensaje.toStdString();
+        m.accept();
+    });
+    FrmPlaning lista(t.app());
+    lista.show();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(lista.LugarServicio->item(0, 0)->text(), QStringLiteral("Todas Zonas"));
+    const QTableWidgetItem *otro = lista.LugarServicio->item(0, 1);
+    EXPECT_TRUE(!otro || otro->data(Qt::UserRole).toString().isEmpty());
+    lista.reject();
 }
 
 // Each refresh of the plan and of the table list polls the web notices:

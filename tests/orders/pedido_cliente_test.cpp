@@ -247,11 +247,19 @@ protected:
         return rs;
     }
 
-    // The keyboard prompt answers the text.
-    void teclea(const QString &texto)
+    // The keyboard prompt answers the text; `inicial`, when given, is the
+    // text it opens with and `titulo` its caption.
+    void teclea(const QString &texto, const QString &inicial = QString(), const QString &titulo = QString())
     {
-        t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [this, texto](QDialog &d) {
-            static_cast<FrmNuevoCliente &>(d).txtTexto->setText(texto);
+        t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [this, texto, inicial, titulo](QDialog &d) {
+            auto &prompt = static_cast<FrmNuevoCliente &>(d);
+            if (!inicial.isNull()) {
+                EXPECT_EQ(prompt.txtTexto->text(), inicial);
+            }
+            if (!titulo.isNull()) {
+                EXPECT_EQ(prompt.lblTitulo->text(), titulo);
+            }
+            prompt.txtTexto->setText(texto);
             d.accept();
         });
     }
@@ -287,7 +295,8 @@ TEST_P(ClienteSeleccionadoTest, EditedFieldsAreStoredAndAnEmptiedOneKeepsItsValu
     EXPECT_TRUE(dlg.lblCliente[7]->isReadOnly());
     teclea(QStringLiteral("   "));
     dlg.CampoCliente_Click(0);
-    teclea(QStringLiteral("Calle Nueva 2'); DROP TABLE Clientes; --"));
+    teclea(QStringLiteral("Calle Nueva 2'); DROP TABLE Clientes; --"), QStringLiteral("Calle Mayor 1"),
+           QStringLiteral("Modificar Dirección"));
     dlg.CampoCliente_Click(1);
     teclea(QStringLiteral("7,5"));
     dlg.CampoCliente_Click(3);

@@ -9,6 +9,7 @@
 #include "state/ajustes_caja.h"
 #include "state/espera_conector_pedidos.h"
 #include "support/responde_mensaje.h"
+#include "core/registro_diario.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/touch_button.h"
@@ -19,6 +20,8 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTimer>
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -197,6 +200,18 @@ TEST_P(PedidosOnlineTest, CancellationsDeleteTheLinesAndMarkTheOrder)
     ProcesarCanceladosDefinitivos(t.app(), QStringLiteral("5021"));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM AparcadosPedidos")), 0);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM pedidoonline WHERE estado = 'ELIMINADO'")), 1);
+    // An identifier that is no number changes nothing and leaves the
+    // three error lines in the orders log.
+    ProcesarCanceladosDefinitivos(t.app(), QStringLiteral("50x1"));
+    QFile log(t.folder().file(QStringLiteral("Log_pedidos.dat")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(log.readAll());
+    const QStringList filas = texto.split(u'\n');
+    const auto hay = [&](const QString &fin) {
+        return std::any_of(filas.begin(), filas.end(), [&](const QString &f) { return f.trimmed().endsWith(fin); });
+    };
+    EXPECT_TRUE(hay(QStringLiteral("Error ProcesarCanceladosDefinitivos pedidos online"))) << texto.toStdString();
+    EXPECT_TRUE(hay(QStringLiteral("n pedido 50x1 Comentario")));
 }
 
 TEST_P(PedidosOnlineTest, TheConnectorsAnswerDecidesTheResult)
@@ -213,6 +228,7 @@ TEST_P(PedidosOnlineTest, TheConnectorsAnswerDecidesTheResult)
         {"-ko", 1, 1, "order-5021-accepted Aceptado"},
         {"", 1, 2, "order-5021-accepted Aceptado"},
         {"-ok", 4, 0, "order-5021-cancelled_by_sp Aceptado"},
+        {"-ok", 3, 0, "order-5021-ready Aceptado"},
     };
     auto &avisos = t->state<test::AvisosConectorAnotados>().textos;
     for (const Caso &caso : casos) {
@@ -234,6 +250,12 @@ TEST_P(PedidosOnlineTest, TheConnectorsAnswerDecidesTheResult)
         }
     }
     EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM pedidoonline WHERE comentariocancelacion = 'Aceptado'")), 1);
+    // A ready notice is told in the day log.
+    {
+        QFile dia(DameRutaLogDiario(t.app(), t->clock().today()));
+        ASSERT_TRUE(dia.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(QString::fromUtf8(dia.readAll()).contains(QStringLiteral("pedido 5021 Preparado ")));
+    }
     EXPECT_EQ(EnviaEstadoPedidoOnline(t.app(), QStringLiteral("5021"), 10, QString(), {}), 10);
 
     // An id that is not a number never names a file.

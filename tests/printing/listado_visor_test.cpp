@@ -441,6 +441,9 @@ TEST_F(ListadoPorEmail, TheExportedFileGoesToTheOutboxAsAnAttachment)
     contesta("Command1");
     responde(QStringLiteral("a@b.es;c@d.es"));
     v.CmdExportar->click();
+    // The prompt's two parts stand on two lines.
+    EXPECT_EQ(pregunta, QStringLiteral("Introduzca una dirección email. ( varias direcciones separadas por ;)") + QChar(10)
+                            + QStringLiteral("dejar en blanco envia email a dirección por defecto"));
     ASSERT_EQ(salida(), QStringList{QStringLiteral("a@b.es;c@d.es#0{Listado.csv")});
     QFile docs(csv);
     ASSERT_TRUE(docs.open(QIODevice::ReadOnly));

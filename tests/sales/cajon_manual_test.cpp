@@ -103,7 +103,7 @@ TEST_P(CajonManualTest, WithoutItsRecordTheDrawerStaysShut)
     t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
     borra("AperturaCajon");
     t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
-        EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Fallo al guardar apertura cajon")));
+        EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Fallo al guardar apertura cajon") + QChar(13)));
         d.accept();
     });
     EXPECT_FALSE(AbreCajonManual(app(), [] {}));

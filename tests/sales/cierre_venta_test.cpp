@@ -7,6 +7,7 @@
 #include "platform/print_output.h"
 #include "printing/impresoras_sistema.h"
 #include "printing/spool_impresora.h"
+#include "printing/consultas_documento_impreso.h"
 
 #include "fiscal/encriptado.h"
 #include "fiscal/importe_letras_peru.h"
@@ -41,6 +42,11 @@
 #include "startup/parametros_globales.h"
 #include "customers/frm_clientes2.h"
 #include "documents/frm_opciones.h"
+#include "backoffice/frm_busca_presupuesto.h"
+#include "backoffice/presupuestos.h"
+#include "support/linea_presupuesto.h"
+#include "ui/frm_selecciona_fecha.h"
+#include "espera_aviso.h"
 #include "documents/opciones.h"
 #include "payment/frm_cobrar.h"
 #include "payment/operaciones_pendientes.h"
@@ -2094,6 +2100,34 @@ TEST_P(CierreVentaScreen, QuickCashHandsOverToThePaymentScreenWhatOnlyItSettles)
     EXPECT_EQ(documentos().recordCount(), 1);
 }
 
+// The quick keys hand a sale of more than one event ticket to the payment
+// screen; the tickets are counted line by line, each step rounded to a
+// whole ticket (halves to even).
+TEST(CuentaEntradas, CountsWholeTicketsLineByLine)
+{
+    const struct {
+        QList<std::pair<const char *, double>> lineas;  // kind, quantity
+        int entradas;
+    } casos[] = {
+        {{}, 0},
+        {{{"G", 2}, {"G", 3}}, 5},
+        {{{"G", 0.5}, {"G", 0.5}}, 0},
+        {{{"G", 1.5}}, 2},
+        {{{"G", 1.4}, {"G", 0.4}}, 1},
+        {{{"G", 2}, {"A", 4}, {"D", 1}}, 2},
+    };
+    for (const auto &c : casos) {
+        QList<LineaTicket> lineas{LineaTicket{}};
+        for (const auto &[tipo, cantidad] : c.lineas) {
+            LineaTicket l;
+            l.TipoArticulo = QString::fromLatin1(tipo);
+            l.Cantidad = cantidad;
+            lineas << l;
+        }
+        EXPECT_EQ(CuentaEntradas(lineas), c.entradas) << lineas.size();
+    }
+}
+
 // Cash handed back through the cash machine for a card charged above the
 // amount leaves the machine only once the terminal approved the card.
 TEST_P(CierreVentaScreen, TheMachinePaysBackACardDifferenceOnlyAfterTheCardPaid)
@@ -2199,6 +2233,66 @@ TEST_P(CierreVentaScreen, ACertifiedTicketIsSignedAfterTheSaleAndPrintedOnceSign
     EXPECT_TRUE(recibo.contains(escpos::Builder().qr(test::FirmaTicketBaiFalsa::direccion(segundo).toLatin1(), 5).data()));
     EXPECT_TRUE(recibo.contains(test::FirmaTicketBaiFalsa::huella(QStringLiteral("TA0000000000001")).toLatin1()));
     EXPECT_LT(recibo.indexOf(" Ticket:TA/1 "), recibo.indexOf(" Ticket:TA/2 "));
+}
+
+// Budgets issued from the options screen as delivery notes of a chosen day
+// print as any other close prints a delivery note: NFacturasEmitir copies
+// (at least one) on a named printer, one on a port printer.
+TEST_P(CierreVentaScreen, BudgetsIssuedAsDatedDeliveryNotesPrintTheDeliveryNoteCopies)
+{
+    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
+    c.execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre) VALUES ('7', 'ANA')"));
+    QStringList paginas;
+    const QString pdf = t.folder().file(QStringLiteral("albaran.pdf"));
+    auto &sistema = t->state<ImpresorasSistema>();
+    sistema.EstaInstalada = [](const QString &nombre) { return nombre == u"HP ALMACEN"; };
+    sistema.Comienza = [&](platform::PageOutput &salida, const QString &nombre) {
+        paginas << nombre;
+        return salida.beginPdf(pdf, QStringLiteral("TICKET"));
+    };
+    const struct {
+        const char *impresora;
+        int copias;
+        int enPagina;
+        int enPuerto;
+    } casos[] = {{"HP ALMACEN", 2, 2, 0}, {"HP ALMACEN", 0, 1, 0}, {"COM1", 3, 0, 1}};
+    int emitidos = 0;
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(std::string(caso.impresora) + ' ' + std::to_string(caso.copias));
+        t->state<AjustesImpresoras>().ImpresoraAlbaranes = QString::fromLatin1(caso.impresora);
+        t->state<AjustesImpresion>().NFacturasEmitir = quint8(caso.copias);
+        Presupuesto p;
+        p.NombreCliente = QStringLiteral("ANA");
+        p.DniCliente = QStringLiteral("7");
+        p.Fecha = QDate(2024, 3, 1);
+        p.Hora = QStringLiteral("12:00");
+        p.lineas = {test::LineaPresupuestoDe(QStringLiteral("0201"), QStringLiteral("Tostada del presupuesto"), 2, 150, 10)};
+        p.lineas[0].linea = 1;
+        AplicaTotalesPresupuesto(p);
+        ASSERT_EQ(GrabaPresupuesto(t.app(), p), GrabacionPresupuesto::Grabado);
+        const qsizetype antes = impreso().size();
+        paginas.clear();
+        t.dialogs().expect(QStringLiteral("frmopciones"), [](QDialog &d) { static_cast<FrmOpciones &>(d).Command17->click(); });
+        t.dialogs().expect(QStringLiteral("FrmBuscaPresupuesto"), [&](QDialog &d) {
+            auto &busca = static_cast<FrmBuscaPresupuesto &>(d);
+            busca.Command3->click();
+            busca.Check3->setChecked(true);
+            for (int f = 0; f < busca.listados().size(); ++f)
+                if (busca.listados()[f].cabecera.npre == p.npre)
+                    busca.MarcaFila(f);
+            busca.CmdTranspaso->click();
+        });
+        test::EsperaAviso(t, QStringLiteral("Ha selecionado 1 documentos. ¿Desea emitir albaranes ?"));
+        t.dialogs().expect(QStringLiteral("FRmCambioFechaHora"),
+                           [](QDialog &d) { static_cast<FRmCambioFechaHora &>(d).Command1->click(); });
+        screen->CmdOpciones->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(c.query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE Tipo = 'A' AND FormaPago = 'CRE'"))
+                      .recordCount(),
+                  ++emitidos);
+        EXPECT_EQ(paginas, QStringList(caso.enPagina, QStringLiteral("HP ALMACEN")));
+        EXPECT_EQ(impreso().mid(antes).count("Tostada del presupuesto"), caso.enPuerto);
+    }
 }
 
 // Offers and customers at payment.

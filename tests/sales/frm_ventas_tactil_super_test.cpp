@@ -274,9 +274,16 @@ TEST_P(FrmVentasTactilSuperScreen, WrongDateAnsweredNoMovesTheTillsDate)
 TEST_P(FrmVentasTactilSuperScreen, LoadWithTheConnectionDownStillFinishes)
 {
     de().Connection1().close();
-    // Every database step is skipped; the default table cannot be checked,
-    // so the notice and the chooser follow, and the load ends all the same.
+    // Every database step is skipped; the operator cannot be checked, so
+    // he is asked for (and the picker is left); the default table cannot be
+    // checked, so the notice and the chooser follow (telling it cannot read
+    // its places), and the load ends all the same.
+    t.dialogs().expect(QStringLiteral("FrmCamareroGrafico"), DialogsFrmVentasTactilSuper::reject());
     t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsFrmVentasTactilSuper::accept());
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        EXPECT_TRUE(t->state<tpv::EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Error en Planing. Descripcion ")));
+        d.accept();
+    });
     t.dialogs().expect(QStringLiteral("FrmPlaning"), DialogsFrmVentasTactilSuper::clickButton(QStringLiteral("Cancelar")));
     auto screen = muestra();
     EXPECT_TRUE(t->state<tpv::EstadoPantallaVentas>().VentasMostrada);

@@ -4,6 +4,7 @@
 // picker shows each operator's photo, or his initials without one.
 #include "sales/frm_ventas_tactil_super.h"
 
+#include "access/frm_camarero_pulsera.h"
 #include "access/login_camarero.h"
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
@@ -20,6 +21,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
 #include <QListWidget>
 #include <QMap>
 #include <QPixmap>
@@ -174,6 +178,54 @@ TEST_P(OperadorTienda, ThePickerAsksAnOperatorWithACardCodeForIt)
     EXPECT_EQ(pulsa(QStringLiteral("3"), std::nullopt), QStringLiteral("3"));
     t->state<EstadoIdentificacionOperador>().IdentificacionDesactivada = true;
     EXPECT_EQ(pulsa(QStringLiteral("2"), std::nullopt), QStringLiteral("2"));
+}
+
+// The screen opens for an active operator as it is; the code of one who is
+// not active (clocked out, or no operator at all) is dropped and the
+// operator is asked for: the picture picker, or the identification screen
+// without it. The chosen one works the screen and the empty counter table.
+TEST_P(OperadorTienda, TheLoadAsksForAnOperatorWhenItsOwnIsNotActive)
+{
+    c().execute(QStringLiteral("UPDATE Operadores SET Activo = ? WHERE Codigo = '2'"), {false});
+    CargaOperadores(t.app());
+    struct Caso {
+        const char *caso;
+        QString codigo;
+        bool grafico;
+        bool pregunta;
+    };
+    const Caso casos[] = {
+        {"active", QStringLiteral("3"), true, false},
+        {"inactive, picker", QStringLiteral("2"), true, true},
+        {"unknown, identification", QStringLiteral("99"), false, true},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.caso);
+        auto &venta = t->state<EstadoVenta>();
+        venta.PonCodigoOperadorActual(k.codigo);
+        c().execute(QStringLiteral("UPDATE DefMesas SET Operador = '1' WHERE nMesa = '1'"));
+        t->state<AjustesPantallaVentas>().OperadorGrafico = k.grafico;
+        expectDateCheck();
+        if (k.pregunta && k.grafico) {
+            eligeOperador(QStringLiteral("3"));
+        } else if (k.pregunta) {
+            t.dialogs().expect(QStringLiteral("FrmCamareroPulsera"), [](QDialog &d) {
+                auto &login = static_cast<FrmCamareroPulsera &>(d);
+                login.Text1->setText(QStringLiteral("1003"));
+                login.MarcaOperadorTarjetas();
+                login.TmrSalida->stop();
+                d.accept();
+            });
+        }
+        auto screen = std::make_unique<FrmVentasTactilSuper>(t.app());
+        screen->show();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(venta.CodigoOperadorActual, QStringLiteral("3"));
+        EXPECT_EQ(screen->Label2->text(), QStringLiteral("MARTA"));
+        EXPECT_EQ(venta.OperadorVenta, QStringLiteral("3"));
+        db::Recordset mesa = c().query(QStringLiteral("SELECT Operador FROM DefMesas WHERE nMesa = '1'"));
+        EXPECT_EQ(mesa.text(QStringLiteral("Operador")), QStringLiteral("3"));
+    }
 }
 
 TPV_ENGINE_TEST_SUITE(OperadorTienda);

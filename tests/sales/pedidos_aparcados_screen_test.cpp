@@ -18,6 +18,7 @@
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/estado_cajon.h"
 #include "core/venta_abierta.h"
+#include "state/interruptores_inicio.h"
 #include "state/parametros_cocina.h"
 #include "espera_aviso.h"
 #include "support/lineas_prueba.h"
@@ -30,6 +31,7 @@
 #include <QSignalSpy>
 #include <QDialog>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -366,6 +368,50 @@ TEST_P(PedidosAparcadosScreen, ABatchCollectedByTheMachineIsNotCollectedAgainPer
     EXPECT_FALSE(cajon.CobroPedidosEnCurso);
     EXPECT_EQ(venta.CodigoOperadorActual, operador);
     EXPECT_EQ(venta.MesaActual, t->state<AjustesCaja>().MesaDefecto);
+}
+
+// The link to the online-order connector is checked on every tick of the
+// screen's timer once online orders are on, even while the orders mode or the
+// connector's input folder would keep the synchronisation from running: the
+// eleventh failure warns, the third warning offers to switch online orders
+// off, and the key to switch them on again appears.
+TEST_P(PedidosAparcadosScreen, EveryTickChecksTheOnlineLinkBeforeTheOrdersModeAndFolder)
+{
+    struct Caso {
+        const char *nombre;
+        bool modoPedidos;
+        bool carpetaEntrada;
+    };
+    for (const Caso &c : {Caso{"sin modo pedidos", false, true}, Caso{"sin carpeta del conector", true, false}}) {
+        SCOPED_TRACE(c.nombre);
+        t->state<ParametrosCocina>().ModoPedidos = c.modoPedidos;
+        t->state<InterruptoresInicio>().ConRepartoOnline = true;
+        QDir carpeta(t.folder().file(QStringLiteral("ConectorDadiva")));
+        carpeta.removeRecursively();
+        QDir().mkpath(carpeta.filePath(QStringLiteral("output")));
+        if (c.carpetaEntrada)
+            QDir().mkpath(carpeta.filePath(QStringLiteral("input")));
+        screen->SonicClickUltra3->hide();
+        const QString ko = carpeta.filePath(QStringLiteral("output/orders_ko"));
+        for (int tic = 1; tic <= 33; ++tic) {
+            QFile(ko).open(QIODevice::WriteOnly);
+            if (tic % 11 == 0)
+                test::RespondeMensaje(t, QStringLiteral("FrmMensaje"),
+                                      QStringLiteral("No hay conexión con pedidos online. Revise las conexiones"));
+            if (tic == 33)
+                test::RespondeMensaje(t, QStringLiteral("FrmMensaje"), QStringLiteral("¿Desea desactivar los pedidos online?"));
+            QMetaObject::invokeMethod(screen->Timer1, "timeout");
+            t.dialogs().verifyAllShown();
+            EXPECT_FALSE(QFile::exists(ko)) << tic;
+        }
+        EXPECT_FALSE(t->state<InterruptoresInicio>().ConRepartoOnline);
+        EXPECT_TRUE(screen->SonicClickUltra3->isVisible());
+        // Switched off, the tick no longer looks at the link.
+        QFile(ko).open(QIODevice::WriteOnly);
+        QMetaObject::invokeMethod(screen->Timer1, "timeout");
+        EXPECT_TRUE(QFile::exists(ko));
+        QFile::remove(ko);
+    }
 }
 
 TPV_ENGINE_TEST_SUITE(PedidosAparcadosScreen);

@@ -1401,35 +1401,33 @@ TEST_P(PrepagoReservaTest, AnAnnulmentTheCashMachineLeftUnansweredIsNotPaidAgain
     const QString ticket = LeeReserva(t.app(), n)->NumeroDocumento;
     t->state<EstadoCajon>().ConCajonAuto = true;
     auto &enlace = t->state<EnlaceCajonCobro>();
-    enlace.ConsultaCirculanteCajon = [](App &) { return 100.0; };
     QStringList maquina;
     bool tomada = false;
-    enlace.DispensaImporteCajon = [&](App &a, const QString &centimos) {
-        maquina << centimos;
+    // The machine refuses, or takes the payout and never answers (it keeps
+    // the command pending under its key).
+    enlace.DevuelveImporteCajon = [&](App &, const QString &importe, const QString &clave) {
+        maquina << clave + u' ' + QString::number(ACentimos(importe));
         if (tomada)
-            a.state<EstadoCajon>().ClaveComandoCajon = QStringLiteral("K9");
-        return -1;
+            cajonTomo(clave, 1550);
+        return false;
     };
-    cajonTomo(QStringLiteral("K9"), 1550);
+    const QString corto = ticket.left(2) + QString::number(ticket.mid(2).toLongLong());
     const struct {
         bool tomada;
         const char *resolucion;
-        bool avisa;
-    } casos[] = {{false, "NO DEVUELTA", false}, {true, "", true}};
+        const char *aviso;
+    } casos[] = {{false, "NO DEVUELTA", "Problema al devolver dinero del cajon\rno se puede hacer la devolución"},
+                 {true, "", "El cajón no ha confirmado si ha pagado 15,50: compruébelo. Queda anotado para el cierre."}};
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.resolucion);
         tomada = caso.tomada;
         maquina.clear();
-        t.dialogs().expect(QStringLiteral("FrmMensaje"), nullptr);  // the machine's own notice
-        if (caso.avisa)
-            t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &) {
-                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
-                          QStringLiteral("El cajón no ha confirmado si ha pagado 15,50: compruébelo. Queda anotado "
-                                         "para el cierre."));
-            });
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, &caso](QDialog &) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QString::fromUtf8(caso.aviso));
+        });
         EXPECT_FALSE(ProcesoAnulacionDocumentoCompleto(t.app(), ticket));
         t.dialogs().verifyAllShown();
-        EXPECT_EQ(maquina, QStringList{QStringLiteral("1550")});
+        EXPECT_EQ(maquina, QStringList{corto + QStringLiteral(" 1550")});
         const db::Recordset fila = c().query(
             QStringLiteral("SELECT COALESCE(Resolucion, '') AS r FROM OperacionesPendientesPago WHERE Referencia = ? "
                            "ORDER BY nlinea DESC"),

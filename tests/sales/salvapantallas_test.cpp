@@ -11,8 +11,14 @@
 #include "core/mensajes.h"
 #include "startup/secuencia_arranque.h"
 #include "ui/dialog_confirmacion.h"
+#include "sales/panel_articulos.h"
 #include "sales/panel_familias.h"
 #include "sales/salida_programa.h"
+#include "sales/cambio_mesa.h"
+#include "sales/cierre_venta.h"
+#include "sales/total_mesa.h"
+#include "orders/cierra_mesa.h"
+#include "core/data_environment.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
 #include "state/estado_dispositivos_inicio.h"
@@ -29,6 +35,7 @@
 #include "state/parametros_pantalla_ventas.h"
 #include "mensaje_encima.h"
 #include "support/servicio_codigos.h"
+#include "support/sesion_que_falla.h"
 #include "support/till_test.h"
 #include "ui/touch_button.h"
 
@@ -319,7 +326,7 @@ protected:
     void SetUp() override
     {
         TillTest::SetUp();
-        loadStartupState();
+        loadSaleState();  // the run presses the quick cash key
         t->state<EstadoSecuenciaArranque>().ModoPruebaAutomatica = true;
         screen = openSalesScreen();
         screen->AzarPrueba = [] { return 0.99; };  // family 29: none on the demo
@@ -370,19 +377,53 @@ TEST_P(PruebaAutomaticaScreen, TheRunPressesTheCycleAndStopsItself)
     EXPECT_FALSE(screen->UnTimer->Enabled());
 }
 
-// A sale procedure that meets an error stops the run as "Parar" does.
+// Each sale procedure that meets an error stops the run as "Parar" does,
+// before its own handling (notice, log, the operation's own end).
 TEST_P(PruebaAutomaticaScreen, AnErrorOfASaleProcedureStopsTheRun)
 {
-    ASSERT_TRUE(screen->UnTimer->Enabled());
-    {
-        // The table is gone only inside a transaction rolled back after.
-        db::Connection &c = SesionPrincipal(t.app());
-        db::Transaction tx(c);
-        c.execute(QStringLiteral("DROP TABLE AparcadosPedidos"));
-        EXPECT_ANY_THROW(screen->ContarAparcadosPedidos());
+    auto &venta = t->state<EstadoVenta>();
+    const QString mesa = venta.MesaActual;
+    const auto con = [](const char *texto) {
+        return [texto](const QString &sql) { return sql.contains(QLatin1String(texto), Qt::CaseInsensitive); };
+    };
+    const auto insercion = [](const QString &sql) { return sql.startsWith(QLatin1String("INSERT INTO"), Qt::CaseInsensitive); };
+    // A line on the table as the article button leaves it.
+    const auto conLinea = [&] {
+        const qsizetype antes = venta.LineasTicket.size();
+        screen->panelArticulos->BtArticulo_Click(0);
+        ASSERT_EQ(venta.LineasTicket.size(), antes + 1);
+    };
+    struct Caso {
+        const char *procedimiento;
+        std::function<void()> prepara;
+        std::function<bool(const QString &)> falla;
+        std::function<void()> accion;
+    };
+    const Caso casos[] = {
+        {"FpContado", conLinea, con("INTO VentasSinZeta"), [&] { screen->FpContado->click(); }},
+        {"article button line", {}, insercion, [&] { screen->panelArticulos->BtArticulo_Click(0); }},
+        {"DameTotalMesa", {}, con("LugaresServicios"), [&] { DameTotalMesa(t.app(), QStringLiteral("7")); }},
+        {"CobraConFecha", {}, con("Presupuesto"), [&] { CobraConFecha(t.app(), 1, t->clock().now()); }},
+        {"ContarAparcadosPedidos", {}, con("AparcadosPedidos"), [&] { EXPECT_ANY_THROW(screen->ContarAparcadosPedidos()); }},
+        {"CierraMesa", {}, con("UPDATE DefMesas"), [&] { CierraMesa(t.app(), mesa); }},
+        {"cambiomesa", {}, con("DefMesas"), [&] { cambiomesa(t.app(), QStringLiteral("5")); }},
+    };
+    t.dialogs().setStandingAnswer(platform::ScriptedDialogs::reject());  // the procedures' notices
+    auto &sesion = test::SesionQueFalla::envuelve(t->state<DataEnvironment>().Connection1());
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.procedimiento);
+        if (c.prepara)
+            c.prepara();
+        screen->fpBtn3->click();
+        ASSERT_TRUE(screen->UnTimer->Enabled());
+        sesion.fallos = 0;
+        sesion.falla = c.falla;
+        c.accion();
+        sesion.falla = nullptr;
+        EXPECT_GT(sesion.fallos, 0);
+        EXPECT_FALSE(screen->UnTimer->Enabled());
+        EXPECT_FALSE(t->state<EstadoSecuenciaArranque>().ModoPruebaAutomatica);
     }
-    EXPECT_FALSE(screen->UnTimer->Enabled());
-    EXPECT_FALSE(t->state<EstadoSecuenciaArranque>().ModoPruebaAutomatica);
 }
 
 TPV_ENGINE_TEST_SUITE(PruebaAutomaticaScreen);

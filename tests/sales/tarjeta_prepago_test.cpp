@@ -238,7 +238,7 @@ TEST_P(TarjetaPrepagoScreen, ACompanyCardPaysItsPartOfATwoMethodPaymentOnlyWhenI
                     if (!paga) {
                         EXPECT_EQ(tarjeta.lblResultado->text(),
                                   QStringLiteral("El saldo de la tarjeta es insuficiente para realizar la compra. "
-                                                 "La Tarjeta dispone de 5,00€"));
+                                                 "La Tarjeta dispone de 5€"));
                     }
                     e.reject();
                 });
@@ -498,7 +498,7 @@ TEST_P(TarjetaPrepagoScreen, ASoldTopUpArticleCreditsTheCardWithItsSecondPriceOn
             r.txtCodigoTarjeta->setText(QString::fromLatin1(c.tarjeta));
             r.Command1->click();
             EXPECT_EQ(r.LblNombre->text(), QStringLiteral("Nombre: Pepa Prepago"));
-            EXPECT_EQ(r.lblSaldo->text(), QStringLiteral("Saldo: 5,00"));
+            EXPECT_EQ(r.lblSaldo->text(), QStringLiteral("Saldo: 5"));
             aviso(QStringLiteral("Se procede a recargar el saldo en 20€ ¿Esta todo correcto? "));
             r.CmdAceptar->click();
         });

@@ -617,6 +617,11 @@ TEST_F(BaseEscritorioTest, UnaBasePrincipalQueNoAbreSeDiceUnaVezYNoSeTocaNada)
         EXPECT_THROW(AbreBasePrincipal(t.app()), FinPrograma);
         EsperaRenovacionEmergencias(t.app());
         EXPECT_EQ(m.textos, QStringList{TextoFalloFicheroBase(c.fallo, rutaPrincipal())});
+        if (c.fallo == FalloFicheroBase::Danado) {
+            EXPECT_TRUE(m.textos.value(0).startsWith(QStringLiteral("La base de datos ") + rutaPrincipal()
+                                                     + QStringLiteral(" esta dañada y no se puede recuperar\r")))
+                << m.textos.value(0).toStdString();
+        }
         EXPECT_FALSE(c1().isOpen());
         EXPECT_FALSE(t->state<AjustesConexion>().ModoOffline);
         EXPECT_EQ(HuellaCarpeta(t.folder().path()), antes);
