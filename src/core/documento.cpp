@@ -245,6 +245,12 @@ void escribe(App &app, Documento &d, const GrabacionDocumento &g, DocumentoGraba
         EscribeLog(app, QStringLiteral(" Guardando C.Parcial Terminado"));
         EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea Cobro parcial documento ") + r.codigo);
         EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea Cobro parcial Finalizado"));
+    } else if (g.fechaElegida) {
+        EscribeLog(app, QStringLiteral(" Guardando Datos Fecha documento ") + r.codigo);
+        sentencias.Graba(app, r.codigo, cabecera.Numero);
+        EscribeLog(app, QStringLiteral(" Guardando Datos Fecha documento Terminado"));
+        EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento ") + r.codigo);
+        EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento Finalizada"));
     } else {
         EscribeLog(app, QStringLiteral(" Guardando documento ") + r.codigo);
         sentencias.Graba(app, r.codigo, cabecera.Numero);

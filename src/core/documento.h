@@ -350,6 +350,9 @@ struct GrabacionDocumento {
     // The document pays part of a table: the day log's lines around its
     // rows say so.
     bool cobroParcial = false;
+    // The document takes the date and time the operator chose: the day
+    // log's lines around its header say so.
+    bool fechaElegida = false;
 };
 
 // What a store did.

@@ -291,6 +291,7 @@ DocumentoServido SirvePresupuesto(App &app, qint64 npre, ClaseDocumento clase, c
         EntraDocumentoEnCadena(a, codigo);
         GrabaImporteEnLetras(a, codigo);
     };
+    p.grabacion.fechaElegida = true;
     return SirveDocumento(app, p);
 }
 

@@ -2287,9 +2287,18 @@ TEST_P(CierreVentaScreen, BudgetsIssuedAsDatedDeliveryNotesPrintTheDeliveryNoteC
                            [](QDialog &d) { static_cast<FRmCambioFechaHora &>(d).Command1->click(); });
         screen->CmdOpciones->click();
         t.dialogs().verifyAllShown();
-        EXPECT_EQ(c.query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE Tipo = 'A' AND FormaPago = 'CRE'"))
-                      .recordCount(),
-                  ++emitidos);
+        const db::Recordset albaranes =
+            c.query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE Tipo = 'A' AND FormaPago = 'CRE' ORDER BY Documento"));
+        EXPECT_EQ(albaranes.recordCount(), ++emitidos);
+        // The day log tells the dated header apart from a sale's.
+        db::Recordset ultimo = albaranes;
+        ultimo.moveLast();
+        const QString codigo = ultimo.text(QStringLiteral("Documento"));
+        const QString log = t.dayLog();
+        const qsizetype inicio = log.indexOf(QStringLiteral(" Guardando Datos Fecha documento ") + codigo);
+        EXPECT_GE(inicio, 0) << log.toStdString();
+        EXPECT_GT(log.lastIndexOf(QStringLiteral(" Guardando Datos Fecha documento Terminado")), inicio);
+        EXPECT_FALSE(log.contains(QStringLiteral(" Guardando documento ") + codigo));
         EXPECT_EQ(paginas, QStringList(caso.enPagina, QStringLiteral("HP ALMACEN")));
         EXPECT_EQ(impreso().mid(antes).count("Tostada del presupuesto"), caso.enPuerto);
     }

@@ -210,8 +210,11 @@ TEST_P(NumerosEmitidosTest, SinElFicheroDeLaCajaBastanElRegistroDelDiaYLosRegist
 {
     // TA3 is shown stored by the TA4 logged after it, and so is the partial
     // payment's TA2; TA4 itself may have rolled back (its line is written
-    // before it is stored).
-    t.folder().write(QStringLiteral("log_050324.dat"), "05/03/2024 08:55:00  Guardando C.Parcial documento TA0000000000002\n"
+    // before it is stored). The dated delivery notes count alike.
+    t.folder().write(QStringLiteral("log_050324.dat"), "05/03/2024 08:50:00  Guardando Datos Fecha documento AA0000000000006\n"
+                                                       "05/03/2024 08:50:01  Guardando Datos Fecha documento Terminado\n"
+                                                       "05/03/2024 08:51:00  Guardando Datos Fecha documento AA0000000000007\n"
+                                                       "05/03/2024 08:55:00  Guardando C.Parcial documento TA0000000000002\n"
                                                        "05/03/2024 09:00:00  Guardando documento TA0000000000003\n"
                                                        "05/03/2024 09:00:01 Proceso terminado Guardando documento \n"
                                                        "05/03/2024 09:05:00  Guardando documento TA0000000000004\n");
@@ -220,7 +223,8 @@ TEST_P(NumerosEmitidosTest, SinElFicheroDeLaCajaBastanElRegistroDelDiaYLosRegist
     const NumerosEmitidos n = LeeNumerosEmitidos(t.app());
     EXPECT_EQ(n.ultimo.value(QStringLiteral("TA")), 3);
     EXPECT_EQ(n.ultimo.value(QStringLiteral("FA")), 12);
-    EXPECT_EQ(n.ultimo.size(), 2);
+    EXPECT_EQ(n.ultimo.value(QStringLiteral("AA")), 6);
+    EXPECT_EQ(n.ultimo.size(), 3);
 
     QString aviso;
     t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
