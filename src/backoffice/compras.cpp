@@ -215,7 +215,7 @@ EntradaCargada CargaEntrada(App &app, const QString &documento, const QString &c
     return e;
 }
 
-CostesEscandallos ActualizaCostesMedios(App &app)
+CostesEscandallos ActualizaCostesMedios(App &app, const std::function<void(int, int)> &progreso)
 {
     db::Connection &c = SesionPrincipal(app);
     struct Componente {
@@ -276,11 +276,17 @@ CostesEscandallos ActualizaCostesMedios(App &app)
         coste.insert(r, total);
         return true;
     };
-    for (const QString &r : orden) {
-        if (!calcula(r))
-            continue;
-        c.execute(TPV_SQL("UPDATE MaestroArticulos SET Costo = ? WHERE Codigo = ?"), {coste.value(r), r});
-        ++res.Actualizados;
+    const int total = int(orden.size());
+    if (progreso)
+        progreso(0, total);
+    for (int i = 0; i < total; ++i) {
+        const QString &r = orden.at(i);
+        if (calcula(r)) {
+            c.execute(TPV_SQL("UPDATE MaestroArticulos SET Costo = ? WHERE Codigo = ?"), {coste.value(r), r});
+            ++res.Actualizados;
+        }
+        if (progreso)
+            progreso(i + 1, total);
     }
     tr.commit();
     for (const QString &r : orden)

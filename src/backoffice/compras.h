@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <stdexcept>
 
 namespace tpv {
@@ -154,12 +155,13 @@ EntradaCargada CargaEntrada(App &app, const QString &documento, const QString &c
 
 // The recipe articles' costs from their components' costs, inner recipes
 // first; a recipe that contains itself through its components is left out
-// and named in the answer.
+// and named in the answer. `progreso` is told (done, total) as it starts
+// and after each recipe.
 struct CostesEscandallos {
     int Actualizados = 0;
     QStringList EnCiclo;
 };
-CostesEscandallos ActualizaCostesMedios(App &app);
+CostesEscandallos ActualizaCostesMedios(App &app, const std::function<void(int, int)> &progreso = {});
 inline CostesEscandallos ActualizaCostesEscandallos(App &app) { return ActualizaCostesMedios(app); }
 
 // The supplier-order screen's next order number: one more than the largest

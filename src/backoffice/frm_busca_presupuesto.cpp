@@ -12,13 +12,16 @@
 #include "core/servicios.h"
 #include "state/parametros_documentos.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/geometry.h"
 #include "ui/touch_button.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QFile>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -451,6 +454,9 @@ FrmBuscaPresupuestoLista::FrmBuscaPresupuestoLista(App &app, const QDate &dia, Q
     raiz->addLayout(cab);
     Documentos = new QTableWidget(this);
     Documentos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Documentos->horizontalHeader()->setMinimumHeight(ui::twips(1000));
+    Documentos->verticalHeader()->hide();
+    Documentos->viewport()->installEventFilter(this);
     raiz->addWidget(Documentos, 1);
     connect(Command1, &QAbstractButton::clicked, this, &QDialog::reject);
     connect(SonicClickUltra1, &QAbstractButton::clicked, this, [this] {
@@ -507,6 +513,26 @@ void FrmBuscaPresupuestoLista::MuestraGrupo(int n)
                 if (c.first == clientes[f])
                     Documentos->setItem(f, k + 1, new QTableWidgetItem(numeroListado(c.second)));
     }
+    AjustaColumnas();
+}
+
+void FrmBuscaPresupuestoLista::AjustaColumnas()
+{
+    const int columnas = Documentos ? Documentos->columnCount() : 0;
+    if (columnas == 0)
+        return;
+    // Whole shares: the columns never overrun the grid into a scroll bar.
+    const int parte = Documentos->viewport()->width() / (columnas + 1);
+    for (int c = 0; c < columnas; ++c)
+        Documentos->setColumnWidth(c, c == 0 ? 2 * parte : parte);
+}
+
+bool FrmBuscaPresupuestoLista::eventFilter(QObject *obj, QEvent *e)
+{
+    // The grid's own area, once the layout has sized it.
+    if (Documentos && obj == Documentos->viewport() && e->type() == QEvent::Resize)
+        AjustaColumnas();
+    return QDialog::eventFilter(obj, e);
 }
 
 } // namespace tpv

@@ -101,6 +101,12 @@ public:
     int PaginaActual = 1;
 
     void MuestraGrupo(int n);
+    // The customers' column two shares of the grid's width, each product
+    // one share (columns + 1 shares in all); on every resize too.
+    void AjustaColumnas();
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *e) override;
 
 private:
     App &m_app;

@@ -921,7 +921,16 @@ void FrmEntradasMercancia::CierraEntrada()
         Label9->setText(QStringLiteral("Actualizando Costos medios. Espere por favor ..."));
         if (Pregunta(m_app, QStringLiteral("¿Desea actualizar costes medios ahora?") + QChar(13)
                                 + QStringLiteral("la operación puede ocupar unos minutos"))) {
-            const auto r = AtrapaPaso([&] { return ActualizaCostesMedios(m_app); });
+            // The bar runs over the recipes, one step each.
+            const auto avanza = [this](int hecho, int total) {
+                PrgStock->setRange(0, total + 1);
+                PrgStock->setValue(hecho);
+                PrgStock->show();
+                // Painted at once: no events are let in while the costs are written.
+                PrgStock->repaint();
+            };
+            const auto r = AtrapaPaso([&] { return ActualizaCostesMedios(m_app, avanza); });
+            PrgStock->hide();
             if (!r)
                 Aviso(m_app, QStringLiteral("No se han podido actualizar los costes medios: ") + r.error());
             else if (!r.valor().EnCiclo.isEmpty())

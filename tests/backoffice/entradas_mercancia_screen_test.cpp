@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
+#include <QProgressBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -147,12 +148,24 @@ TEST_P(EntradasMercanciaScreen, ARefusedSaveKeepsTheScreenAndItsLines)
     EXPECT_EQ(e.MshEntrada->item(1, Col::ColCodigo)->text(), QStringLiteral("A"));
     EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) FROM EntradaMercancia")).value(0).toInt(), 0);
 
-    // With its number the same lines are stored and the screen closes.
+    // With its number the same lines are stored and the screen closes;
+    // the average costs asked for run the bar over the recipes.
+    db().execute(QStringLiteral("INSERT INTO Escandallos (Codigo, Descripcion) VALUES ('R1', 'Receta')"));
+    db().execute(QStringLiteral("INSERT INTO LineasEscandallos (CodigoEscandallo, Codigo, Cantidad) VALUES ('R1', 'A', 2)"));
+    QList<int> pasos;
+    int maximo = 0;
+    QObject::connect(e.PrgStock, &QProgressBar::valueChanged, [&](int v) {
+        pasos << v;
+        maximo = e.PrgStock->maximum();
+    });
     e.TxtDocumento->setText(QStringLiteral("9"));
     t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command2")));
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
     e.FpGrabar->click();
     EXPECT_FALSE(e.isVisible());
+    EXPECT_EQ(pasos, (QList<int>{0, 1}));
+    EXPECT_EQ(maximo, 2);  // one recipe and one
+    EXPECT_TRUE(e.PrgStock->isHidden());
     EXPECT_EQ(db().query(QStringLiteral("SELECT Stock FROM MaestroArticulos WHERE Codigo = 'A'")).value(0).toDouble(), 3);
 }
 

@@ -319,6 +319,24 @@ TEST_P(PresupuestosTest, ProductionGroupsArticlesByParentAndCustomer)
     EXPECT_EQ(g[0].productos[0].clientes.first().first, QStringLiteral("Bar Dos"));
     EXPECT_EQ(g[1].padre, QString());
     EXPECT_EQ(g[1].productos[0].codigo, QStringLiteral("0101"));
+
+    // The listing: a group a page, the customers' column two shares of the
+    // width and each product one, kept on a resize.
+    FrmBuscaPresupuestoLista lista(t.app(), QDate(2024, 3, 5));
+    lista.resize(900, 600);
+    lista.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lista.Label1->text(), QStringLiteral("1 de 2"));
+    ASSERT_EQ(lista.Documentos->columnCount(), 3);
+    EXPECT_EQ(lista.Documentos->horizontalHeaderItem(1)->text(), QStringLiteral(" A(10)"));
+    for (const QSize tamano : {QSize(900, 600), QSize(1200, 700)}) {
+        lista.resize(tamano);
+        QCoreApplication::processEvents();
+        const int parte = lista.Documentos->viewport()->width() / 4;
+        EXPECT_NEAR(lista.Documentos->columnWidth(0), 2 * parte, 2);
+        EXPECT_NEAR(lista.Documentos->columnWidth(1), parte, 1);
+        EXPECT_NEAR(lista.Documentos->columnWidth(2), parte, 1);
+    }
 }
 
 TEST_P(PresupuestosTest, TheEditorMakesSavesAndKeepsARefusedBudget)
