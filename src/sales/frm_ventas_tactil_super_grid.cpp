@@ -296,11 +296,12 @@ void ponFilaSuperior(QTableWidget *grid, int fila)
 }
 
 // As many lines as the grid holds, line `fila` (the newest) at the bottom
-// when the lines above it would not all fit, else from the first line.
+// when the lines above it would not all fit, else from the first line. With
+// no such line (an empty table: `fila` 0) the grid keeps its own scroll.
 void muestraHasta(QTableWidget *grid, int fila)
 {
     if (fila < 1 || fila >= grid->rowCount())
-        throw SubindiceFueraDeIntervalo();
+        return;
     grid->scrollTo(grid->model()->index(fila, 1), QAbstractItemView::PositionAtBottom);
 }
 
@@ -853,11 +854,7 @@ void FrmVentasTactilSuper::Cargagrid()
         Prueba->viewport()->update();
     else
         antes.repintaCambiadas(Prueba);
-    try {
-        muestraHasta(Prueba, venta.SiguienteLinea - 1);
-    } catch (const std::exception &) {
-        // The grid keeps its own scroll bounds.
-    }
+    muestraHasta(Prueba, venta.SiguienteLinea - 1);
 }
 
 void FrmVentasTactilSuper::VaciaGridMesa()
@@ -900,10 +897,7 @@ void FrmVentasTactilSuper::cargagrid2()
         app.state<TotalesPantallaVentas>().LblTotal = total;
     });
     pasoGrid([&] { Label10->setText(FormateaCentimos(DameTotalMesa(app, venta.MesaActual))); });
-    try {
-        muestraHasta(Prueba, venta.SiguienteLinea - 1);
-    } catch (const std::exception &) {
-    }
+    muestraHasta(Prueba, venta.SiguienteLinea - 1);
 }
 
 void FrmVentasTactilSuper::CargaLineaEnGrid()
