@@ -23,6 +23,8 @@
 #include "platform/statement_registry.h"
 #include "core/registro_diario.h"
 
+#include "state/parametros_filas_creadas.h"
+
 #include <QSet>
 
 #include <algorithm>
@@ -47,6 +49,8 @@ void PreparaControlPresencia(App &app)
     // fingerprint columns and is not this switch.
     if (!app.state<InterruptoresInicio>().ConControlPresencia)
         return;
+    // With attendance control opening a table never changes the operator.
+    app.state<ParametrosFilasCreadas>().CambiaOperAbre = false;
     PreparaPresenciaExterna(app);
     DesactivaOperadoresSinFichaje(app);
 }

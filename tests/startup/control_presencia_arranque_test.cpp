@@ -6,6 +6,7 @@
 #include "core/operadores.h"
 #include "state/interruptores_inicio.h"
 #include "state/parametros_cobro.h"
+#include "state/parametros_filas_creadas.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -27,7 +28,10 @@ TEST_P(ControlPresenciaArranque, OnlyWithAttendanceControlIsWhoNeverClockedInTak
         t->state<InterruptoresInicio>().ConControlPresencia = control;
         // The fingerprint marker, "S" on every till, is not the switch.
         t->state<ParametrosCobro>().ControlPresenciaOn = true;
+        t->state<ParametrosFilasCreadas>().CambiaOperAbre = true;
         PreparaControlPresencia(t.app());
+        // With attendance control opening a table keeps its operator.
+        EXPECT_EQ(t->state<ParametrosFilasCreadas>().CambiaOperAbre, !control);
         const auto activo = [&](const char *codigo) {
             return db().query(QStringLiteral("SELECT Activo FROM Operadores WHERE Codigo = ?"), {QString::fromLatin1(codigo)})
                 .yes(QStringLiteral("Activo"));
