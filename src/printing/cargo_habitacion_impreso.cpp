@@ -94,16 +94,49 @@ DocumentoEstilo DisenoCargoHabitacion(App &app, const Documento &d, const Huespe
             GruposIvaEstrecho(app, t, tot, 31);
             t.linea(AlineaDerecha(QString(10, u'_'), 42));
         }
-        const QString etiquetaTotal = sinDesglose ? QStringLiteral("TOTAL ") + pd.TextoImpuestos + u' ' : QStringLiteral("Total     ");
-        if (d.descuento != 0) {
-            t.linea(AlineaDerecha(QStringLiteral("SubTotal  "), 31) + AlineaDerecha(FormateaCentimos(tot.bruto), 11));
-            t.linea(AlineaDerecha(QStringLiteral("Dto ") + TextoNumero(d.descuento) + QStringLiteral("% "), 31)
+        // Labels and the total's print modes by type, prices and customer;
+        // a mode of kModoSigue leaves the total in the mode in force.
+        struct Totales {
+            int ancho = 31;
+            QString subtotal = QStringLiteral("SubTotal  ");
+            QString totalDto = QStringLiteral("Total     ");
+            int modoDto = kModoSigue, despuesDto = kModoSigue;
+            QString total = QStringLiteral("Total    ");
+            int modo = 24, despues = 0;
+        } r;
+        const QString impuestos = pd.TextoImpuestos;
+        if (sinDesglose) {
+            r.subtotal = QStringLiteral("SubTotal ") + impuestos + u' ';
+            r.totalDto = QStringLiteral("Total") + QString(17, u' ');
+        }
+        if (d.clase == ClaseDocumento::Factura && !preciosConIva) {
+            r.modoDto = 24, r.despuesDto = 0;
+        } else if (d.clase == ClaseDocumento::Ticket && preciosConIva) {
+            r.modoDto = 24, r.despuesDto = 0;
+            r.total = QStringLiteral("TOTAL ") + impuestos + QStringLiteral("    ");
+        } else if (d.clase == ClaseDocumento::Albaran && sinDesglose) {
+            r.ancho = 29;
+            r.modoDto = r.modo = 9;
+            r.despuesDto = r.despues = 1;
+            r.total = QStringLiteral("TOTAL ") + impuestos + u' ';
+        } else if (!preciosConIva && d.clase != ClaseDocumento::Factura) {
+            r.modoDto = r.modo = 8;
+            r.despuesDto = r.despues = 0;
+            r.total = QStringLiteral("Total     ");
+        }
+        const bool conDescuento = d.descuento != 0;
+        if (conDescuento) {
+            t.linea(AlineaDerecha(r.subtotal, r.ancho) + AlineaDerecha(FormateaCentimos(tot.bruto), 11));
+            t.linea(AlineaDerecha(QStringLiteral("Dto ") + TextoNumero(d.descuento) + QStringLiteral("% "), r.ancho)
                     + AlineaDerecha(FormateaCentimos(-tot.descuento), 11));
         }
-        EstiloImpreso e;
-        e.negrita = true;
-        e.dobleAlto = d.clase != ClaseDocumento::Albaran || hayCliente;
-        t.linea(AlineaDerecha(etiquetaTotal, 31) + AlineaDerecha(FormateaCentimos(tot.total), 11), e);
+        const QString etiqueta = AlineaDerecha(conDescuento ? r.totalDto : r.total, r.ancho);
+        const QString importe = AlineaDerecha(FormateaCentimos(tot.total), 11);
+        const int modo = conDescuento ? r.modoDto : r.modo;
+        if (modo == kModoSigue)
+            t.linea(etiqueta + importe);
+        else
+            t.segmentos({{etiqueta, kModoSigue}, {importe, modo}, {QString(), conDescuento ? r.despuesDto : r.despues}});
     }
 
     // The guest signs for the charge.

@@ -274,7 +274,16 @@ private:
     void menu(const Fila &articulo);
     bool normal(const Fila &articulo);
     void botellaVip(const Fila &actual, bool anadida);
-    void muestraCombinado();
+    bool muestraCombinado();
+    // The picker, shown; false when it was left from an article key, which
+    // ends the lookup with nothing added. A typed code goes on with
+    // whatever the picker holds.
+    bool eligeCombinado()
+    {
+        bool aceptado = true;
+        paso([&] { aceptado = muestraCombinado(); });
+        return aceptado || !m_desdeBoton;
+    }
     // The units a combination is chosen for: the quantity typed, else one.
     QString unidadesCombinado() const { return p.txtCantidad.isEmpty() ? QStringLiteral("1") : p.txtCantidad; }
     void pasosFinales();
@@ -444,8 +453,8 @@ bool Busqueda::combinado(const Fila &articulo, QChar letra, bool botella)
         res.TipoCombinado = QString(letra);
         p.TxtDescripcion = articulo.Descripcion;
         d.TextoMensaje = p.TxtDescripcion;
-        if (!paneles.ComponentesYaElegidos)
-            paso([&] { muestraCombinado(); });
+        if (!paneles.ComponentesYaElegidos && !eligeCombinado())
+            return false;
     }
 
     // A multi-operator press enters the components once for each operator,
@@ -592,13 +601,13 @@ void Busqueda::ampliaHoraMesa(const Fila &extra)
 }
 
 // The combination picker, its buttons priced at the tariff in force.
-void Busqueda::muestraCombinado()
+bool Busqueda::muestraCombinado()
 {
     FrmCombinado f(m_app);
     f.Pregunta(p.TxtDescripcion, p.TxtCodigo, unidadesCombinado());
     f.PrecioTarifa = [this](const BotonCombinado &b) { return PrecioTarifaCombinado(m_app, b); };
     f.ModoMultiOperador = m_app.state<EstadoPaneles>().PedidoMultiOperador;
-    muestra(f);
+    return muestra(f) == QDialog::Accepted;
 }
 
 void Busqueda::botellaVip(const Fila &actual, bool anadida)
@@ -664,7 +673,8 @@ void Busqueda::licor(const Fila &articulo)
     }
     if (!m_app.state<EstadoPaneles>().ComponentesYaElegidos) {
         CargaLicorEnGrid(m_app, articulo.Descripcion, p.TxtCodigo, articulo.Foto, articulo.DescripcionTactil);
-        paso([&] { muestraCombinado(); });
+        if (!eligeCombinado())
+            return;
     }
     if (!combinado(articulo, QChar(kTipoLicor)))
         return;

@@ -43,6 +43,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <tuple>
 #include <QFile>
 #include <QTimer>
@@ -658,7 +659,7 @@ TEST_P(TicketEstrechoTest, ARoomChargeReceiptCarriesTheGuestAndTheLineToSign)
     EXPECT_EQ(textos.value(cliente + 1), QStringLiteral("Habitacion: 204"));
     EXPECT_EQ(textos.value(cliente + 7), QString(42, u'_'));
     // Without a customer, prices with VAT: the tax note, no breakdown.
-    EXPECT_TRUE(textos.contains(AlineaDerecha(QStringLiteral("TOTAL IVA incluido "), 31) + AlineaDerecha(QStringLiteral("20,07"), 11)));
+    EXPECT_TRUE(textos.contains(AlineaDerecha(QStringLiteral("TOTAL IVA incluido "), 29) + AlineaDerecha(QStringLiteral("20,07"), 11)));
     EXPECT_FALSE(textos.contains(AlineaDerecha(QStringLiteral("Base     "), 31) + AlineaDerecha(QStringLiteral("5,05"), 11)));
 
     auto &enImpresion = t->state<DocumentoImpreso>();
@@ -670,6 +671,67 @@ TEST_P(TicketEstrechoTest, ARoomChargeReceiptCarriesTheGuestAndTheLineToSign)
     EXPECT_TRUE(ImprimeDocumentoPorTipo(t.app(), QStringLiteral("A"), true, false));
     EXPECT_TRUE(impreso().contains("Habitacion: 204")) << impreso().toStdString();
     EXPECT_TRUE(enImpresion.HabitacionHotel.isEmpty());
+}
+
+// The room-charge receipt's totals by type, prices and customer: each row
+// its labels, their width and the print modes around the total.
+TEST_P(TicketEstrechoTest, ARoomChargeReceiptsTotalsFollowItsType)
+{
+    Documento d = documento();
+    d.clase = ClaseDocumento::Albaran;
+    d.pagos = {PagoDocumento{QStringLiteral("CRE"), d.Totales().total}};
+    GrabaDocumento(t.app(), d);
+    const auto leido = LeeDocumento(t.app(), d.Codigo());
+    ASSERT_TRUE(leido);
+    const QString ti = t->state<ParametrosDocumentos>().TextoImpuestos;
+    const QString sub = QStringLiteral("SubTotal  ");
+    const QString subIva = QStringLiteral("SubTotal ") + ti + u' ';
+    const QString largo = QStringLiteral("Total") + QString(17, u' ');
+    const QString cuatro = QStringLiteral("Total    ");
+    const QString cinco = QStringLiteral("Total     ");
+    const struct {
+        ClaseDocumento clase;
+        bool conIva, cliente, descuento;
+        QString subtotal, total;
+        int ancho, modo, despues;
+    } casos[] = {
+        {ClaseDocumento::Factura, true, false, false, {}, cuatro, 31, 24, 0},
+        {ClaseDocumento::Factura, true, false, true, sub, cinco, 31, kModoSigue, kModoSigue},
+        {ClaseDocumento::Factura, false, false, true, sub, cinco, 31, 24, 0},
+        {ClaseDocumento::Ticket, true, false, false, {}, QStringLiteral("TOTAL ") + ti + QStringLiteral("    "), 31, 24, 0},
+        {ClaseDocumento::Ticket, true, false, true, subIva, largo, 31, 24, 0},
+        {ClaseDocumento::Ticket, false, false, true, sub, cinco, 31, 8, 0},
+        {ClaseDocumento::Albaran, true, true, false, {}, cuatro, 31, 24, 0},
+        {ClaseDocumento::Albaran, true, true, true, sub, cinco, 31, kModoSigue, kModoSigue},
+        {ClaseDocumento::Albaran, true, false, false, {}, QStringLiteral("TOTAL ") + ti + u' ', 29, 9, 1},
+        {ClaseDocumento::Albaran, true, false, true, subIva, largo, 29, 9, 1},
+        {ClaseDocumento::Albaran, false, false, false, {}, cinco, 31, 8, 0},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.total.toStdString() + (c.conIva ? " con IVA" : " sin IVA") + (c.cliente ? " cliente" : ""));
+        Documento e = *leido;
+        e.clase = c.clase;
+        e.cliente = c.cliente ? QStringLiteral("77") : QStringLiteral("0");
+        e.descuento = c.descuento ? 10 : 0;
+        const DocumentoEstilo doc = DisenoCargoHabitacion(t.app(), e, HuespedImpreso{}, c.conIva, false);
+        const QString esperado = AlineaDerecha(c.total, c.ancho) + AlineaDerecha(FormateaCentimos(e.Totales().total), 11);
+        const auto linea = std::find_if(doc.lineas.cbegin(), doc.lineas.cend(),
+                                        [&](const LineaImpresa &l) { return l.texto == esperado; });
+        ASSERT_NE(linea, doc.lineas.cend()) << TextosImpreso(doc).join(u'\n').toStdString();
+        if (c.modo == kModoSigue) {
+            EXPECT_TRUE(linea->segmentos.isEmpty());
+        } else {
+            ASSERT_EQ(linea->segmentos.size(), 3);
+            EXPECT_EQ(linea->segmentos.at(1).modo, c.modo);
+            EXPECT_EQ(linea->segmentos.at(2).modo, c.despues);
+        }
+        const QStringList textos = TextosImpreso(doc);
+        const QString buscado = c.descuento ? AlineaDerecha(c.subtotal, c.ancho) : QStringLiteral("SubTotal");
+        const bool subtotal = std::any_of(textos.cbegin(), textos.cend(), [&](const QString &x) {
+            return c.descuento ? x.startsWith(buscado) : x.contains(buscado);
+        });
+        EXPECT_EQ(subtotal, c.descuento);
+    }
 }
 
 TPV_ENGINE_TEST_SUITE(TicketEstrechoTest);

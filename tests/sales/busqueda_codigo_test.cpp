@@ -1052,6 +1052,37 @@ TEST_P(VerificaCodigoTest, TheVipBottleStepFollowsItsModeOnEachPath)
     EXPECT_EQ(tpv::DameLineasMesa(t.app(), QStringLiteral("1")).recordCount(), lineas().size());
 }
 
+// The combination picker left with a choice already made: from an article
+// key nothing is added; a typed code adds what the picker holds.
+TEST_P(VerificaCodigoTest, ALeftCombinationPickerAddsNothingFromAKey)
+{
+    struct Caso
+    {
+        const char *codigo;
+        bool desdeTecla;
+        int lineas;
+    };
+    const Caso casos[] = {{"COMBI", true, 0}, {"GIN", true, 0}, {"COMBI", false, 1}, {"GIN", false, 1}};
+    t->state<tpv::CatalogoInicio>().ListaCombinados = QList<tpv::BotonCombinado>(3);
+    alta({QStringLiteral("COMBI"), QStringLiteral("Combinado"), QStringLiteral("T"), 0.0});
+    alta({QStringLiteral("GIN"), QStringLiteral("Ginebra"), QStringLiteral("L"), 30.0});
+    alta({QStringLiteral("RON"), QStringLiteral("Ron"), QStringLiteral("X"), 5.0});
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.codigo) + (c.desdeTecla ? " tecla" : " codigo"));
+        const qsizetype antes = lineas().size();
+        t.dialogs().expect(QStringLiteral("FrmCombinado"), [this](QDialog &d) {
+            t->state<tpv::ResultadosConstructores>().ComponentesElegidos = {QString(), QStringLiteral("RON"), QString()};
+            d.reject();
+        });
+        p().TxtCodigo = QString::fromLatin1(c.codigo);
+        p().txtCantidad = QStringLiteral("2");
+        tpv::VerificaCodigo(t.app(), c.desdeTecla);
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(lineas().size() - antes, c.lineas);
+    }
+    EXPECT_EQ(tpv::DameLineasMesa(t.app(), QStringLiteral("1")).recordCount(), lineas().size());
+}
+
 // The main connection is lost while codes are typed: the server ends the
 // till's session (from a second session), the desktop file is closed.
 TEST_P(VerificaCodigoTest, ALostConnectionIsReopenedAndNoTypedCodeIsDropped)
