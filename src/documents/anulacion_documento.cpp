@@ -573,8 +573,20 @@ std::optional<QString> anulaDocumentoCompleto(App &app, const QString &codigo, I
         }
         r.cobradoAlbaran = cobrado.valor();
     }
-    const Centimos efectivo = r.cobradoAlbaran ? *r.cobradoAlbaran : ImporteEfectivoDocumento(c);
-    DevolucionPlaneada plan(app, c, tarjeta.valor(), r.conDevolucionDinero ? efectivo + medios.efectivo : 0,
+    // Any other document gives back the cash part it stored.
+    const auto efectivo = IntentaPaso(app, QStringLiteral("Anulacion "), [&]() -> Centimos {
+        if (!r.conDevolucionDinero)
+            return 0;
+        if (r.cobradoAlbaran)
+            return *r.cobradoAlbaran;
+        return DameImporteEfectivoDocumento(app, c.Documento.left(1), c.Documento.mid(1, 1), c.Documento.mid(2));
+    });
+    if (!efectivo) {
+        libera();
+        Aviso(app, QStringLiteral("No se ha podido anular el documento: ") + efectivo.error());
+        return std::nullopt;
+    }
+    DevolucionPlaneada plan(app, c, tarjeta.valor(), r.conDevolucionDinero ? efectivo.valor() + medios.efectivo : 0,
                             medios.tarjeta);
     if (!plan.anota() || !plan.devuelve(sigueReservado)) {
         libera();

@@ -561,8 +561,6 @@ Centimos ImporteTarjetaRectificacion(App &app, const DocumentoEmitido &original,
     return ImporteTarjetaAbono(DocumentoRectificacion(*guardado, r, devolvibles, app.clock().now()));
 }
 
-Centimos ImporteEfectivoDocumento(const CabeceraVenta &c) { return importePagadoCon(c, u"CON"); }
-
 Centimos ImportePrepagoReservaDocumento(const CabeceraVenta &c) { return importePagadoCon(c, kFormaPagoPrepago); }
 
 namespace {

@@ -210,8 +210,6 @@ Centimos ImporteLineasDevolver(const DocumentoEmitido &doc, const QList<LineaADe
 // The part of the document paid through the card terminal ("TAR", or "TAR"
 // as one of two methods); 0 when none.
 Centimos ImporteTarjetaDocumento(const CabeceraVenta &c);
-// The part paid in cash ("CON", or "CON" as one of two methods).
-Centimos ImporteEfectivoDocumento(const CabeceraVenta &c);
 // The part a reservation's prepayment paid ("PRE" as one of two methods):
 // an annulment with money back pays it back as the reservation's, by the
 // methods that took it.

@@ -18,7 +18,6 @@
 #include "state/parametros_moneda.h"
 
 #include <QLocale>
-#include <optional>
 
 namespace tpv {
 
@@ -44,20 +43,19 @@ double numeroTill(App &app, const QString &texto)
 
 // The cash part of a header row: the whole amount for "CON", the cash
 // part of a split payment ("XXX"), else none.
-std::optional<double> parteEfectivo(const db::Recordset &rs)
+// The cash part of a stored header: all of it paid in cash, or the cash
+// parts of a payment by two methods (both, when both were cash: the drawer
+// took them both).
+Centimos parteEfectivo(const db::Recordset &rs)
 {
-    const QString forma = rs.text(QStringLiteral("FormaPago")).trimmed().toUpper();
-    if (forma == u"CON")
-        return rs.number(QStringLiteral("Importe"));
-    if (forma == u"XXX") {
-        std::optional<double> r;
-        if (rs.text(QStringLiteral("FormaPago1")).trimmed().toUpper() == u"CON")
-            r = rs.number(QStringLiteral("Importe1"));
-        if (rs.text(QStringLiteral("FormaPago2")).trimmed().toUpper() == u"CON")
-            r = rs.number(QStringLiteral("Importe2"));
-        return r;
-    }
-    return std::nullopt;
+    const auto forma = [&](const QString &campo) { return rs.text(campo).trimmed().toUpper(); };
+    const auto importe = [&](const QString &campo) { return ACentimos(rs.number(campo)); };
+    if (forma(QStringLiteral("FormaPago")) == u"CON")
+        return importe(QStringLiteral("Importe"));
+    if (forma(QStringLiteral("FormaPago")) != u"XXX")
+        return 0;
+    return (forma(QStringLiteral("FormaPago1")) == u"CON" ? importe(QStringLiteral("Importe1")) : 0)
+           + (forma(QStringLiteral("FormaPago2")) == u"CON" ? importe(QStringLiteral("Importe2")) : 0);
 }
 
 } // namespace
@@ -224,7 +222,7 @@ Centimos DameImporteCobradoDocumento(App &app, const QString &doc)
     return cobrado;
 }
 
-QString DameImporteEfectivoDocumento(App &app, const QString &tipo, const QString &serie, const QString &numero)
+Centimos DameImporteEfectivoDocumento(App &app, const QString &tipo, const QString &serie, const QString &numero)
 {
     auto &de = app.state<DataEnvironment>();
     const QString codigo = tipo + serie + RellenaCeros(numero);
@@ -237,11 +235,11 @@ QString DameImporteEfectivoDocumento(App &app, const QString &tipo, const QStrin
             rs.close();
             continue;
         }
-        const auto efectivo = parteEfectivo(rs);
+        const Centimos efectivo = parteEfectivo(rs);
         rs.close();
-        return efectivo ? TextoNumero(*efectivo) : QStringLiteral("0");
+        return efectivo;
     }
-    return QStringLiteral("0");
+    return 0;
 }
 
 void RenumeraDocumentoControlCajon(App &app, const QString &antiguo, const QString &nuevo)

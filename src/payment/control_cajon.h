@@ -51,9 +51,11 @@ void CargaCobroManualDocumento(App &app, const QString &doc);
 // The cash collected for the document in Cobros (its rows of method "CON"
 // added up), in cents; 0 when none. Throws db::DbError.
 Centimos DameImporteCobradoDocumento(App &app, const QString &doc);
-// The cash part of a document of the open period, else of a closed one; "0"
-// when none.
-QString DameImporteEfectivoDocumento(App &app, const QString &tipo, const QString &serie, const QString &numero);
+// The cash part of a document of the open period, else of a closed one, in
+// cents ("CON", or the "CON" parts of a payment by two methods); 0 when
+// none or no such document. What an annulment gives back in cash. Throws
+// db::DbError.
+Centimos DameImporteEfectivoDocumento(App &app, const QString &tipo, const QString &serie, const QString &numero);
 
 // Gives a provisional document's code its final form in the handled-payments
 // list and the two control tables (the sales records themselves are never

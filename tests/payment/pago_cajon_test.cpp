@@ -817,13 +817,22 @@ TEST_P(CajonTest, ControlTablesAnswerForPaddedAndShortCodes)
     RegistraDocumentoCajon(t.app(), QStringLiteral("VTA5.OK"));
     EXPECT_EQ(DameEstadoCobroCajon(t.app(), QStringLiteral("TA5")), 1);
 
+    // The cash part: a cash share of two methods, none for a card, both
+    // shares when both were cash, a closed period's document, none unknown.
     db().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, FormaPago, Importe, Importe1, Importe2, "
                                 "FormaPago1, FormaPago2) VALUES ('TA0000000000021', 'XXX', 50, 20, 30, 'CON', 'TAR'), "
-                                "('TA0000000000022', 'TAR', 40, 0, 0, NULL, NULL)"));
-    EXPECT_EQ(DameImporteEfectivoDocumento(t.app(), QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("21")),
-              QStringLiteral("20"));
-    EXPECT_EQ(DameImporteEfectivoDocumento(t.app(), QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("22")),
-              QStringLiteral("0"));
+                                "('TA0000000000022', 'TAR', 40, 0, 0, NULL, NULL), "
+                                "('TA0000000000023', 'XXX', 12.5, 10, 2.5, 'CON', 'CON')"));
+    db().execute(QStringLiteral("INSERT INTO Ventas (Documento, FormaPago, Importe, Importe1, Importe2, FormaPago1, FormaPago2, Z) "
+                                "VALUES ('TA0000000000009', 'CON', 7.25, 0, 0, NULL, NULL, 1)"));
+    const struct {
+        const char *numero;
+        Centimos efectivo;
+    } casos[] = {{"21", 2000}, {"22", 0}, {"23", 1250}, {"9", 725}, {"99", 0}};
+    for (const auto &caso : casos)
+        EXPECT_EQ(DameImporteEfectivoDocumento(t.app(), QStringLiteral("T"), QStringLiteral("A"), QString::fromLatin1(caso.numero)),
+                  caso.efectivo)
+            << caso.numero;
 }
 
 TEST_P(CajonTest, ACardCollectionAboveTheCardPartLeavesTheExcessAsATip)
