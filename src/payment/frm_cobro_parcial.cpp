@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QKeyEvent>
 #include <QTableWidget>
 
 #include <cmath>
@@ -88,6 +89,7 @@ FrmCobroParcial::FrmCobroParcial(App &app, const QString &mesa, QWidget *parent)
     connect(cmdabajo, &QAbstractButton::clicked, this,
             [this] { Traspaso->verticalScrollBar()->setValue(Traspaso->verticalScrollBar()->value() + 1); });
     connect(Traspaso, &QTableWidget::cellClicked, this, [this](int fila, int) { MarcaLineaParcial(fila); });
+    Traspaso->installEventFilter(this);
     connect(Command1, &QAbstractButton::clicked, this, &FrmCobroParcial::AceptaCobroParcial);
     connect(Command3, &QAbstractButton::clicked, this, [this] {
         m_elegidas.reset();
@@ -101,6 +103,18 @@ void FrmCobroParcial::resizeEvent(QResizeEvent *event)
     QDialog::resizeEvent(event);
     FrameCentrado->move(std::max(0, width() / 2 - FrameCentrado->width() / 2),
                         std::max(0, height() / 2 - FrameCentrado->height() / 2));
+}
+
+bool FrmCobroParcial::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == Traspaso && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            MarcaLineaParcial(Traspaso->currentRow());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void FrmCobroParcial::CargaLineasParcial()

@@ -49,6 +49,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // Enter on the list marks or unmarks its current row, as a touch does.
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     struct Linea {

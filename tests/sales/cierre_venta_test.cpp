@@ -870,7 +870,9 @@ TEST_P(CierreVentaScreen, APartialPaymentStoresThePickedLinesAndLeavesTheRest)
             static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("2"));
             static_cast<FrmCambiaCantidad &>(k).accept();
         });
-        p.MarcaLineaParcial(0);
+        // Enter on the list marks its current row, as a touch does.
+        p.Traspaso->setCurrentCell(0, 2);
+        QTest::keyClick(p.Traspaso, Qt::Key_Return);
         EXPECT_TRUE(p.Marcada(0));
         t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &c) {
             auto &cobrar = static_cast<FrmCobrar &>(c);
