@@ -689,26 +689,22 @@ void cmdabonotienda(App &app, QWidget *parent, const QString &codigoDado)
     bool esNumero = false;
     numero.toLongLong(&esNumero);
     const QString codigo = CodigoDocumentoEmitido(tipo, serie, numero);
+    if (esNumero) {
+        const auto motivo =
+            IntentaPaso(app, QStringLiteral("cmdabonotienda "), [&] { return AnulacionNoPermitida(app, codigo, true); });
+        if (!motivo || !motivo.valor().isEmpty()) {
+            Aviso(app, motivo ? motivo.valor() : QString(QStringLiteral("No se puede comprobar el documento: ") + motivo.error()));
+            return;
+        }
+        if (cajonOcupado(app, codigo))
+            return;
+    }
     const auto cargado = IntentaPaso(app, QStringLiteral("cmdabonotienda "), [&] { return CargaDocumentoEmitido(app, codigo); });
     if (!esNumero || !cargado || !cargado.valor()) {
         Aviso(app, QStringLiteral("No existe ") + textoTipo(app, tipo) + QStringLiteral(" nº ") + numero + u'.');
         return;
     }
     const DocumentoEmitido &doc = *cargado.valor();
-    {
-        const QString anula = doc.cabecera.DocumentoAnula.trimmed();
-        if (!anula.isEmpty() && anula != u"0") {
-            Aviso(app, QStringLiteral("El documento esta anulando otro documento  ") + CR + QStringLiteral(" No puede anularlo"));
-            return;
-        }
-    }
-    if (const auto facturado = IntentaPaso(app, QStringLiteral("cmdabonotienda "), [&] { return TicketFacturado(app, codigo); });
-        !facturado || !facturado.valor().isEmpty()) {
-        Aviso(app, facturado ? facturado.valor() : QString(QStringLiteral("No se puede comprobar el documento: ") + facturado.error()));
-        return;
-    }
-    if (cajonOcupado(app, codigo))
-        return;
     // An invoice that took delivery notes in is only taken back whole.
     if (doc.tieneLinea0098()) {
         anulaCompleta(app, parent, codigo, true);

@@ -20,6 +20,8 @@
 #include "state/ajustes_caja.h"
 #include "state/catalogo_cobros.h"
 #include "state/estado_facturacion_certificada.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "core/venta_abierta.h"
 
 #include <QHash>
@@ -281,10 +283,16 @@ QString TicketFacturado(App &app, const QString &codigo)
            + QChar(13) + QStringLiteral(" Devuelva la factura");
 }
 
-QString AnulacionNoPermitida(App &app, const QString &codigo)
+QString AnulacionNoPermitida(App &app, const QString &codigo, bool porLineas)
 {
     db::Connection &c = SesionPrincipal(app);
-    const QStringList anulan = documentosQueAnulan(c, codigo);
+    // Where lines are taken back one refund at a time (a shop, or the
+    // annulment chooser), a document already partly refunded may still
+    // give back what remains of it.
+    const bool devuelvePorPartes = porLineas
+                                   && (app.state<ParametrosPantallaVentas>().EsTienda
+                                       || app.state<ParametrosDocumentos>().AnulacionOpciones);
+    const QStringList anulan = devuelvePorPartes ? QStringList() : documentosQueAnulan(c, codigo);
     if (!anulan.isEmpty())
         return QStringLiteral("El documento ya esta anulado por el documento ") + QChar(13) + anulan.first();
     const auto doc = CargaDocumentoEmitido(app, codigo);

@@ -51,7 +51,9 @@ std::optional<DocumentoEmitido> CargaDocumentoEmitido(App &app, const QString &c
 // another document already takes it back, it is itself an annulment or
 // refund, it is a ticket an invoice substitutes (TicketFacturado), or it is
 // being annulled at another till.
-QString AnulacionNoPermitida(App &app, const QString &codigo);
+// `porLineas`: asked by the refund of single lines, which in a shop or
+// with the annulment chooser may take back what earlier refunds left.
+QString AnulacionNoPermitida(App &app, const QString &codigo, bool porLineas = false);
 // A ticket an invoice substitutes is taken back through that invoice (the
 // customer's record must say it): the text that says so, or empty.
 QString TicketFacturado(App &app, const QString &codigo);

@@ -83,9 +83,7 @@ QString nombreTipo(const QString &tipo)
     return tipo == u"F" ? QStringLiteral("Factura") : tipo == u"A" ? QStringLiteral("Albaran") : QStringLiteral("Ticket");
 }
 
-} // namespace
-
-ResultadoOpciones MuestraOpciones(App &app, QWidget *parent, const QString &ultimoDocumento, AtajoOpciones atajo)
+ResultadoOpciones muestraOpcionesUnaVez(App &app, QWidget *parent, const QString &ultimoDocumento, AtajoOpciones atajo)
 {
     ResultadoOpciones resultado;
     AccionOpciones accion = AccionOpciones::Salir;
@@ -167,6 +165,18 @@ ResultadoOpciones MuestraOpciones(App &app, QWidget *parent, const QString &ulti
     return resultado;
 }
 
+} // namespace
+
+ResultadoOpciones MuestraOpciones(App &app, QWidget *parent, const QString &ultimoDocumento, AtajoOpciones atajo)
+{
+    for (;;) {
+        ResultadoOpciones r = muestraOpcionesUnaVez(app, parent, ultimoDocumento, atajo);
+        // A shortcut ends with its button; the screen itself stays.
+        if (!r.SigueEnOpciones || atajo != AtajoOpciones::Ninguno)
+            return r;
+    }
+}
+
 QList<LineaVenta> LineasDocumentoTraido(App &app, const QString &codigo)
 {
     const auto doc = IntentaPaso(app, QStringLiteral("TraerDatos "), [&] { return CargaDocumentoEmitido(app, codigo); });
@@ -244,7 +254,9 @@ ResultadoOpciones DocumentosSinCierre(App &app, QWidget *parent)
                    }).valorO(false)) {
                 Aviso(app, QStringLiteral("No se puede traer datos, Documento emitido"));
                 EscribeLog(app, QStringLiteral("intento de traer datos con doc impreso"));
-                return {};
+                ResultadoOpciones r;
+                r.SigueEnOpciones = true;
+                return r;
             }
             const auto doc = IntentaPaso(app, QStringLiteral("TraerDatos "), [&] { return CargaDocumentoEmitido(app, codigo); });
             if (!doc || !doc.valor()) {

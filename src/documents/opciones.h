@@ -25,6 +25,9 @@ struct ResultadoOpciones {
     // The budget LineasTraer come from (0 none): they go onto its own
     // table, not the open one.
     qint64 PresupuestoTraido = 0;
+    // The command was refused where the options screen stays: it is shown
+    // again.
+    bool SigueEnOpciones = false;
 };
 
 // The sales screen's shortcuts into one button of the options screen.

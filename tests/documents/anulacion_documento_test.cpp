@@ -2467,6 +2467,66 @@ TEST_P(AnulacionDocumentoTest, TheLinePickerGroupsEqualLinesAndTakesASetMenuWith
                                       QStringLiteral("FILETE -2")}));
 }
 
+// The refund of single lines, from the options key's annul key, runs the
+// annulment checks before anything is shown of the document: a document
+// another till is annulling, or one that itself takes another back, is
+// refused with the checks' notice; one already partly refunded goes on
+// to the line picker for what remains.
+TEST_P(AnulacionDocumentoTest, TheLinesRefundRunsTheAnnulmentChecksFirst)
+{
+    t->state<ParametrosDocumentos>().AnulacionOpciones = true;
+    const struct {
+        const char *caso;
+        int numero;
+        bool devueltaEnParte;  // a refund of one line written before
+        bool reservada;        // claimed by another till's whole annulment
+        bool laDevolucion;     // the refund itself is asked for
+        QString aviso;         // the refusal, or empty: the picker opens
+    } casos[] = {
+        {"otra caja la anula", 61, false, true, false, QStringLiteral("El documento se está anulando en otra caja")},
+        {"es una devolucion", 62, true, false, true,
+         QStringLiteral("El documento esta anulando otro documento  \r No puede anularlo")},
+        {"devuelta en parte", 63, true, false, false, QString()},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.caso);
+        const QString original = ticket(k.numero);
+        auto doc = CargaDocumentoEmitido(t.app(), original);
+        ASSERT_TRUE(doc);
+        QString pedido = original;
+        if (k.devueltaEnParte) {
+            const auto r = GuardaRectificacion(t.app(), *doc, parcial({{0, 1}}, true));
+            if (k.laDevolucion)
+                pedido = r.codigo;
+        }
+        if (k.reservada) {
+            ASSERT_TRUE(ReservaAnulacion(t.app(), *doc));
+        }
+        const int antes = c().query(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta")).number(QStringLiteral("n"));
+
+        t.dialogs().expect(QStringLiteral("frmopciones"), [](QDialog &d) { static_cast<FrmOpciones &>(d).CmdAbono->click(); });
+        t.dialogs().expect(QStringLiteral("FrmOpcionesAnulacion"), [](QDialog &d) {
+            QTest::mouseClick(static_cast<FrmOpcionesAnulacion &>(d).CmdLineas, Qt::LeftButton);
+        });
+        if (DebePedirClave(t.app(), t->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("C_ANULA")))
+            test::TecleaClave(t, QStringLiteral("1234"));
+        t.dialogs().expect(QStringLiteral("FrmTipo"), [](QDialog &d) { static_cast<FrmTipo &>(d).CmdTicket->click(); });
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [pedido](QDialog &d) {
+            static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QString::number(pedido.mid(2).toLongLong()));
+            d.accept();
+        });
+        if (k.aviso.isEmpty())
+            t.dialogs().expect(QStringLiteral("FrmSeleccionaLineasDarBaja"), [](QDialog &d) { d.reject(); });
+        else
+            aviso(k.aviso);
+        MuestraOpciones(t.app(), nullptr, QString());
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(c().query(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta")).number(QStringLiteral("n")), antes);
+        if (k.reservada)
+            LiberaAnulacion(t.app(), *doc);
+    }
+}
+
 TPV_ENGINE_TEST_SUITE(AnulacionDocumentoTest);
 
 } // namespace tpv::test

@@ -7,11 +7,14 @@
 #include "documents/documentos_fixture.h"
 #include "documents/documentos_sin_cierre.h"
 #include "documents/frm_ver_documento.h"
+#include "documents/frm_opciones.h"
 #include "documents/frm_ver_documentos.h"
 #include "documents/opciones.h"
+#include "rights/clave_operacion.h"
 #include "rights/frm_clave.h"
 #include "rights/operadores_huella.h"
 #include "startup/formas_pago_iva.h"
+#include "support/teclea_clave.h"
 #include "state/estado_cajon.h"
 #include "state/estado_cierre_venta.h"
 #include "state/estado_facturacion_certificada.h"
@@ -679,7 +682,8 @@ TEST_P(NavegadorDocumentosTest, ADocumentPrintedAgainBecomesTheLastDocument)
 }
 
 // A delivery note brought back from the browser reopens into the table
-// only while the table's own document has not been issued.
+// only while the table's own document has not been issued; refused, the
+// options screen it was asked from stays open.
 TEST_P(NavegadorDocumentosTest, ADeliveryNoteComesBackOnlyIntoATableNotIssued)
 {
     const QString albaran = ticket(124, QStringLiteral("CON"), false, QStringLiteral("A"));
@@ -688,6 +692,10 @@ TEST_P(NavegadorDocumentosTest, ADeliveryNoteComesBackOnlyIntoATableNotIssued)
         SCOPED_TRACE(impresa);
         c().execute(QStringLiteral("UPDATE DefMesas SET Impreso = ? WHERE nMesa = '1'"), {impresa});
         QString dicho;
+        bool opcionesOtraVez = false;
+        t.dialogs().expect(QStringLiteral("frmopciones"), [](QDialog &d) { static_cast<FrmOpciones &>(d).Command10->click(); });
+        if (DebePedirClave(t.app(), t->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("VER_DOC")))
+            test::TecleaClave(t, QStringLiteral("1234"));
         t.dialogs().expect(QStringLiteral("FrmVerDocumentos"), [&, impresa](QDialog &d) {
             auto &b = static_cast<FrmVerDocumentos &>(d);
             b.ClickRejilla(1, 2);
@@ -698,10 +706,15 @@ TEST_P(NavegadorDocumentosTest, ADeliveryNoteComesBackOnlyIntoATableNotIssued)
                 t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
                     dicho = t->state<EstadoDialogos>().TextoMensaje;
                     m.accept();
+                    t.dialogs().expect(QStringLiteral("frmopciones"), [&](QDialog &o) {
+                        opcionesOtraVez = true;
+                        static_cast<FrmOpciones &>(o).cmdCancelar->click();
+                    });
                 });
         });
-        const ResultadoOpciones r = DocumentosSinCierre(t.app(), nullptr);
+        const ResultadoOpciones r = MuestraOpciones(t.app(), nullptr, QString());
         t.dialogs().verifyAllShown();
+        EXPECT_EQ(opcionesOtraVez, impresa);
         EXPECT_EQ(r.LineasTraer.isEmpty(), impresa);
         EXPECT_EQ(dicho, impresa ? QStringLiteral("No se puede traer datos, Documento emitido") : QString());
         EXPECT_EQ(r.DocumentoTraido, impresa ? QString() : albaran);
