@@ -188,12 +188,16 @@ FrmEntradasMercancia::FrmEntradasMercancia(App &app, QWidget *parent, bool esPed
 
     auto *cabecera = new QGridLayout;
     const auto etiqueta = [this, cabecera](const QString &texto, QWidget *w, int fila, int col) {
-        cabecera->addWidget(new QLabel(texto, this), fila, col);
+        auto *l = new QLabel(texto, this);
+        cabecera->addWidget(l, fila, col);
         cabecera->addWidget(w, fila, col + 1);
+        return l;
     };
     etiqueta(QStringLiteral("Busca Proveedor"), CmbProveedor, 0, 0);
     etiqueta(QStringLiteral("Almacen"), Cmbalmacen, 0, 2);
-    etiqueta(QStringLiteral("NºDocumento"), TxtDocumento, 1, 0);
+    // An order's number is the order's own.
+    etiqueta(EsPedido ? QStringLiteral("PEDIDO") : QStringLiteral("NºDocumento"), TxtDocumento, 1, 0)
+        ->setObjectName(QStringLiteral("Label2"));
     if (TxtPedido)
         etiqueta(QStringLiteral("Ref. Pedido "), TxtPedido, 1, 2);
     etiqueta(QStringLiteral("Ref."), TxtREf, 2, 0);

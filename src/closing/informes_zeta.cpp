@@ -1200,6 +1200,10 @@ private:
             cuadreFijo(porMonedas);
             return;
         }
+        if (m_d.Ruta == RutaZeta::Impresora || m_d.Ruta == RutaZeta::ImpresoraBreve) {
+            cuadrePagina(porMonedas);
+            return;
+        }
         // Counting by denomination, the column printout lists the count
         // it stores, or nothing when none was entered.
         if (columnas() && f.ModoContarDinero) {
@@ -1208,10 +1212,7 @@ private:
             return;
         }
         if (f.ModoContarDinero && porMonedas) {
-            // The full page heads a count by denomination alone, whatever the till.
-            titulo(m_d.Ruta == RutaZeta::Impresora ? QStringLiteral("Cuadre de Caja")
-                   : f.TodasCajas                  ? QStringLiteral("Cuadre de Todas las Cajas")
-                                                   : QStringLiteral("Cuadre de Caja ") + f.NombreCaja);
+            titulo(f.TodasCajas ? QStringLiteral("Cuadre de Todas las Cajas") : QStringLiteral("Cuadre de Caja ") + f.NombreCaja);
             for (const MonedaConteo &m : f.DesgloseContado)
                 if (m.Cantidad > 0)
                     celdas({m.Texto, QString::number(m.Cantidad)});
@@ -1233,9 +1234,9 @@ private:
             if (columnas())
                 vacia();
             celdas({QStringLiteral("Total Teorico"), M(f.Teorico)});
-            // The full page and the column printout tell the cash counted
-            // before the discrepancy.
-            const bool contadoAntes = m_d.Ruta == RutaZeta::Impresora || columnas();
+            // The column printout tells the cash counted before the
+            // discrepancy.
+            const bool contadoAntes = columnas();
             if (contadoAntes)
                 celdas({QStringLiteral("Total Dinero en caja"), M(f.DineroContado)});
             if (descuadre != 0)
@@ -1312,6 +1313,42 @@ private:
         texto(QStringLiteral("Total Dinero en caja ") + R(M(f.DineroContado), 8));
         if (descuadre != 0)
             texto(lineaDescuadre);
+    }
+
+    // The printed page's cash balance in the receipt's fixed columns: a
+    // count by denomination under "Cuadre de Caja" alone (the short page
+    // lists every denomination, "0" for one not counted) with its plain
+    // total and no discrepancy, nothing when none was entered; else the
+    // counted cash of every till, or the expected and counted cash and the
+    // discrepancy of one.
+    void cuadrePagina(bool porMonedas)
+    {
+        const FigurasZeta &f = m_f;
+        const Centimos descuadre = f.Descuadre();
+        if (f.ModoContarDinero) {
+            if (!porMonedas)
+                return;
+            titulo(QStringLiteral("Cuadre de Caja"));
+            const bool todas = m_d.Ruta == RutaZeta::ImpresoraBreve;
+            for (std::size_t k = 0; k < f.DesgloseContado.size(); ++k) {
+                const MonedaConteo &m = f.DesgloseContado[k];
+                if (m.Cantidad > 0 || todas)
+                    texto(L(m.Texto.isEmpty() ? contadoLlano(ValoresMonedas()[k]) : m.Texto, 7)
+                          + R(QString::number(std::max(m.Cantidad, 0)), 4));
+            }
+            texto(L(QStringLiteral("TOTAL"), 7) + R(contadoLlano(f.DineroContado), 4));
+            return;
+        }
+        if (f.TodasCajas) {
+            titulo(QStringLiteral("Cuadre del Dinero de Todas las Cajas"));
+            texto(QString(21, u' ') + R(T(f.DineroContado), 8));
+            return;
+        }
+        titulo(QStringLiteral("Cuadre de Caja ") + f.NombreCaja);
+        texto(QStringLiteral("Total Teorico        ") + R(M(f.Teorico), 8));
+        texto(QStringLiteral("Total Dinero en caja ") + R(M(f.DineroContado), 8));
+        if (descuadre != 0)
+            texto(QStringLiteral("Descuadre            ") + R(M(descuadre), 8));
     }
 
     // The stored report's cash balance: the counted denominations with

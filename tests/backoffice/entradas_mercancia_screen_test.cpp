@@ -176,6 +176,11 @@ TEST_P(EntradasMercanciaScreen, TheOrderScreenProposesTheNextNumberAndWithoutSup
     EXPECT_EQ(pedidos.objectName(), QStringLiteral("FrmEntra_Pedidos"));
     EXPECT_EQ(pedidos.TxtDocumento->text(), QStringLiteral("13"));
     EXPECT_EQ(pedidos.TxtPedido, nullptr);
+    // The number's label names the order; the goods receipt's the document.
+    ASSERT_NE(pedidos.findChild<QLabel *>(QStringLiteral("Label2")), nullptr);
+    EXPECT_EQ(pedidos.findChild<QLabel *>(QStringLiteral("Label2"))->text(), QStringLiteral("PEDIDO"));
+    EXPECT_EQ(FrmEntradasMercancia(t.app()).findChild<QLabel *>(QStringLiteral("Label2"))->text(),
+              QString::fromUtf8("NºDocumento"));
     // Another till stores order 13 meanwhile: the save is refused, the next
     // number proposed, and the order then goes in under it.
     pedidos.CampoTeclado = 3;

@@ -406,7 +406,7 @@ TEST_P(InformesZetaTest, TheShortPageCutsAnExitsNameToItsColumn)
 // the customer's tax id ("0" for a code no customer has) and the surcharge
 // its lines carry. The job and the mail keep the documents' order and
 // write a date line wherever the date changes.
-// The full page's cash count tells the cash counted before the
+// Both pages' cash count tell the cash counted before the
 // discrepancy, and its commissions head whenever they are printed.
 TEST_P(InformesZetaTest, TheFullPageCountsTheCashBeforeItsDiscrepancy)
 {
@@ -419,9 +419,9 @@ TEST_P(InformesZetaTest, TheFullPageCountsTheCashBeforeItsDiscrepancy)
     const auto donde = [&](const QString &texto) { return hoja.lastIndexOf(u'|' + texto); };
     EXPECT_LT(donde(QStringLiteral("Total Dinero en caja")), donde(QStringLiteral("Descuadre "))) << hoja.toStdString();
     EXPECT_GT(donde(QStringLiteral("Comisiones")), donde(QStringLiteral("Descuadre "))) << hoja.toStdString();
-    // The short page keeps its own order.
+    // So does the short page.
     const QString breve = QString::fromUtf8(pagina(f, true));
-    EXPECT_GT(breve.lastIndexOf(QStringLiteral("|Total Dinero en caja")), breve.lastIndexOf(QStringLiteral("|Descuadre ")));
+    EXPECT_LT(breve.lastIndexOf(QStringLiteral("|Total Dinero en caja")), breve.lastIndexOf(QStringLiteral("|Descuadre ")));
 }
 
 // The cash count of the print job and of the column printout, each in its
@@ -456,24 +456,46 @@ TEST_P(InformesZetaTest, ThePrintJobAndTheColumnPrintoutGiveTheCountInTheirOwnFo
         const qsizetype i = l.indexOf(esperado.value(1));
         return i < 1 ? QStringList{} : l.mid(i - 1, esperado.size());
     };
+    // The texts drawn on a page, one a line.
+    const auto hoja = [&](const FigurasZeta &f, bool breve) {
+        QStringList l;
+        for (const QString &x : QString::fromUtf8(pagina(f, breve)).split(u'\n'))
+            l << x.section(u'|', 1);
+        return l;
+    };
     const QString izq = QStringLiteral("Cuadre de Caja TPV1").leftJustified(29);
+    // The short page lists every denomination, "0" for one not counted.
+    QStringList breveMonedas{QStringLiteral("Cuadre de Caja")};
+    for (const char *m : {"500", "200", "100", "50", "20", "10", "5", "2", "1", "0,5", "0,2", "0,1", "0,05", "0,02", "0,01"})
+        breveMonedas << QString::fromLatin1(m).leftJustified(7) + (qstrcmp(m, "50") == 0 ? "   2" : "   0");
+    breveMonedas << QStringLiteral("TOTAL   100") << QStringLiteral("Comisiones");
     const ColumnasRecibo recibo = LeeColumnasRecibo(t.app());
     const QString regla(recibo.margen + recibo.ancho, u'_');
     struct Caso {
         const char *caso;
         bool monedas, contado, todas;
-        QStringList opos, columnas;
+        QStringList opos, columnas, pagina, breve;
     };
     const Caso casos[] = {
         {"by denomination", true, true, false,
          {QString(), izq, QStringLiteral("50        2"), QStringLiteral("TOTAL   100"),
           QStringLiteral("Descuadre            ") + descuadre.rightJustified(8), QString(), QString()},
          {QString(), QStringLiteral("Cuadre de CajaTPV1"), QStringLiteral("50 2"), QStringLiteral("TOTAL 100"),
-          QStringLiteral("Descuadre ") + descuadre, QString(), QString()}},
+          QStringLiteral("Descuadre ") + descuadre, QString(), QString()},
+         {QStringLiteral("Cuadre de Caja"), QStringLiteral("50        2"), QStringLiteral("TOTAL   100"),
+          QStringLiteral("Comisiones")},
+         breveMonedas},
         {"no count entered", true, false, false, {}, {}},
         {"every till", false, false, true,
          {QString(), QStringLiteral("Cuadre del Dinero de Todas las Cajas"), QString(), QString(21, u' ') + QStringLiteral("  100,00")},
-         {regla, QStringLiteral("Cuadre del Dinero de Todas las Cajas"), QString(), QStringLiteral("100,00")}},
+         {regla, QStringLiteral("Cuadre del Dinero de Todas las Cajas"), QString(), QStringLiteral("100,00")},
+         {QStringLiteral("Cuadre del Dinero de Todas las Cajas"), QString(21, u' ') + QStringLiteral("  100,00")},
+         {QStringLiteral("Cuadre del Dinero de Todas las Cajas"), QString(21, u' ') + QStringLiteral("  100,00")}},
+    };
+    // The lines from the heading on.
+    const auto desde = [](const QStringList &l, const QStringList &esperado) {
+        const qsizetype i = l.indexOf(esperado.value(0));
+        return i < 0 ? QStringList{} : l.mid(i, esperado.size());
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.caso);
@@ -487,10 +509,15 @@ TEST_P(InformesZetaTest, ThePrintJobAndTheColumnPrintoutGiveTheCountInTheirOwnFo
         if (k.opos.isEmpty()) {
             EXPECT_FALSE(opos.join(u'\n').contains(QStringLiteral("Cuadre"))) << opos.join(u'\n').toStdString();
             EXPECT_FALSE(columnas.join(u'\n').contains(QStringLiteral("Cuadre"))) << columnas.join(u'\n').toStdString();
+            for (const bool breve : {false, true})
+                EXPECT_FALSE(hoja(f, breve).join(u'\n').contains(QStringLiteral("Cuadre de Caja"))) << breve;
             continue;
         }
         EXPECT_EQ(tramo(opos, k.opos), k.opos) << opos.join(u'\n').toStdString();
         EXPECT_EQ(tramo(columnas, k.columnas), k.columnas) << columnas.join(u'\n').toStdString();
+        const QStringList completa = hoja(f, false), corta = hoja(f, true);
+        EXPECT_EQ(desde(completa, k.pagina), k.pagina) << completa.join(u'\n').toStdString();
+        EXPECT_EQ(desde(corta, k.breve), k.breve) << corta.join(u'\n').toStdString();
     }
     // The movements after a rule, then two empty lines for the cutter.
     const QStringList columnas = impreso(dia);
@@ -765,7 +792,8 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
                 && !l.Textos[0].isEmpty() && l.Textos[0][0].isDigit())
                 l.Textos.prepend(QStringLiteral("Totales"));
             const bool pagina = ruta == RutaZeta::Impresora;
-            if (!(fijas || pagina || ruta == RutaZeta::Puerto) || l.Clase != LineaInformeZeta::Celdas || l.Textos.size() != 1)
+            // (both pages print their cash count in fixed columns)
+            if (!(fijas || pagina || ruta == RutaZeta::Puerto || ruta == RutaZeta::ImpresoraBreve) || l.Clase != LineaInformeZeta::Celdas || l.Textos.size() != 1)
                 return l;
             QStringList c = l.Textos[0].trimmed().split(QRegularExpression(QStringLiteral("\\s{2,}")));
             for (QString &t : c)
