@@ -2446,6 +2446,49 @@ TEST_P(CobroClientesScreen, CustomerOnlyOffersNeedTheCustomer)
     EXPECT_NEAR(rs.number(QStringLiteral("Importe")), aPagar, 0.011);
 }
 
+// A customer's tariff offer re-prices the sale on the customer key only
+// while it is in force; out of its days the lines keep their prices.
+TEST_P(CobroClientesScreen, TheCustomerKeyAppliesHerTariffOfferOnlyWhileInForce)
+{
+    screen->panelArticulos->BtArticulo[0]->click();
+    const LineaTicket linea = t->state<EstadoVenta>().LineasTicket.last();
+    screen->FpContado->click();  // a first sale, closed before the offer exists
+    conexion().execute(QStringLiteral("UPDATE MaestroArticulos SET Pvp2 = 0.5 WHERE Codigo = ?"), {linea.Codigo});
+    clienteAna(QStringLiteral("93"));
+    static constexpr char16_t kLetras[] = u"LMXJVSD";
+    const QString hoy(QChar(kLetras[t->clock().now().date().dayOfWeek() - 1]));
+    const struct {
+        bool enVigor;
+        double precio;
+    } casos[] = {{true, 0.5}, {false, linea.Punitario}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.enVigor ? "in force" : "out of its days");
+        conexion().execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+        conexion().execute(QStringLiteral("DELETE FROM ofertas"));
+        conexion().execute(QStringLiteral("INSERT INTO ofertas (Norden, Descripcion, Familia, Articulo, Tipo, dtofamilia, "
+                                          "HoraInicio, HoraFin, Dias, DTo, DiasFijos, SinLimiteHora, SoloClientes) "
+                                          "VALUES ('93', 'Tarifa 2', '', 'XXX', 'N PVP', ?, 'NO', 'NO', ?, 2, 'NO', ?, ?)"),
+                           {false, caso.enVigor ? QStringLiteral("LMXJVSD") : QStringLiteral("LMXJVSD").remove(hoy), false,
+                            true});
+        CargaOfertas(t.app());
+        t->state<ParametrosPantallaVentas>().UsarOfertas = true;
+        screen->panelArticulos->BtArticulo[0]->click();
+        Centimos aPagar = 0;
+        cobraEnPantalla([&](FrmCobrar &cobrar) {
+            EXPECT_EQ(cobrar.sesion().TotalCentimos(), ACentimos(linea.Punitario));  // no customer yet
+            eligeAna();
+            cobrar.CmdClientes->click();
+            aPagar = cobrar.sesion().TotalCentimos();
+        });
+        // Then her discount of 10 %.
+        EXPECT_EQ(aPagar, ACentimos(RedondeaDosDecimales(caso.precio * 0.9)));
+        db::Recordset rs = documentos();
+        ASSERT_EQ(rs.recordCount(), 1);
+        EXPECT_EQ(rs.text(QStringLiteral("Cliente")), QStringLiteral("C1"));
+        EXPECT_NEAR(rs.number(QStringLiteral("Importe")), DeCentimos(aPagar), 0.001);
+    }
+}
+
 TEST_P(CobroClientesScreen, AnInvoiceAsksForItsCustomerAndCarriesTheDiscount)
 {
     clienteAna();
