@@ -105,7 +105,7 @@ void ImprimeLineasPresupuesto(App &app, SuperficiePagina &sup, const DisenoForma
             if (cabecera)
                 cabecera();
             if (sumaYSigue.Columna != 0 && sumaYSigue.Fila != 0)
-                ImprimeCampo(app, sup, sumaYSigue, sumaYSigue.Texto + u' ' + FormateaCentimos(suma), sumaYSigue.Fila);
+                ImprimeCampo(app, sup, sumaYSigue, sumaYSigue.Texto + u' ' + numeroGeneral(DeCentimos(suma)), sumaYSigue.Fila);
             fila = filaInicio + 0.5;
         }
     }

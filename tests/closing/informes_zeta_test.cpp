@@ -485,7 +485,7 @@ TEST_P(InformesZetaTest, ThePrintJobAndTheColumnPrintoutGiveTheCountInTheirOwnFo
          {QStringLiteral("Cuadre de Caja"), QStringLiteral("50        2"), QStringLiteral("TOTAL   100"),
           QStringLiteral("Comisiones")},
          breveMonedas},
-        {"no count entered", true, false, false, {}, {}},
+        {"no count entered", true, false, false, {}, {}, {}, {}},
         {"every till", false, false, true,
          {QString(), QStringLiteral("Cuadre del Dinero de Todas las Cajas"), QString(), QString(21, u' ') + QStringLiteral("  100,00")},
          {regla, QStringLiteral("Cuadre del Dinero de Todas las Cajas"), QString(), QStringLiteral("100,00")},

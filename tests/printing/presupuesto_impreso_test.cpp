@@ -309,8 +309,8 @@ TEST_P(PresupuestoImpresoTest, TheTicketSizeHeaderOfABudgetKeepsItsLogoColumnAnd
 }
 
 // On a page printer of the invoice format a full body breaks the page: the
-// header again, the sum so far at the "SUMAYSIGUE" field, the lines going
-// on under the header; the totals at their own rows.
+// header again, the sum so far at the "SUMAYSIGUE" field (a plain number),
+// the lines going on under the header; the totals at their own rows.
 TEST_P(PresupuestoImpresoTest, TheInvoiceFormatBreaksThePageWithTheSumSoFar)
 {
     const qint64 n = grabaPresupuesto();
@@ -332,7 +332,7 @@ TEST_P(PresupuestoImpresoTest, TheInvoiceFormatBreaksThePageWithTheSumSoFar)
     EXPECT_EQ(vistos, (QStringList{QStringLiteral("1@1.0|Presupuesto 1"), QStringLiteral("1@2.0|Menú del día"),
                                    QStringLiteral("1@2.0|24,00"), QStringLiteral("1@2.5|MENU Ensalada"),
                                    QStringLiteral("1@2.5|0,00"), QStringLiteral("2@1.0|Presupuesto 1"),
-                                   QStringLiteral("2@1.5|Suma y sigue 24,00"), QStringLiteral("2@2.5|.Dto. 10% Tinto de verano"),
+                                   QStringLiteral("2@1.5|Suma y sigue 24"), QStringLiteral("2@2.5|.Dto. 10% Tinto de verano"),
                                    QStringLiteral("2@3.0|   -Con hielo"), QStringLiteral("2@2.5|11,25"),
                                    QStringLiteral("2@10.0|35,25")}));
 }
