@@ -131,6 +131,8 @@ FrmEntradasMercancia::FrmEntradasMercancia(App &app, QWidget *parent, bool esPed
     };
     CmbProveedor = ui::Nombrado<QComboBox>(this, QStringLiteral("CmbProveedor"));
     Cmbalmacen = ui::Nombrado<QComboBox>(this, QStringLiteral("Cmbalmacen"));
+    CmbProveedor->installEventFilter(this);
+    Cmbalmacen->installEventFilter(this);
     TxtDocumento = edita(QStringLiteral("TxtDocumento"));
     if (!esPedido)
         TxtPedido = edita(QStringLiteral("TxtPedido"));
@@ -778,6 +780,10 @@ bool FrmEntradasMercancia::eventFilter(QObject *obj, QEvent *ev)
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
                 focusNextChild();
             return !(k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab);
+        } else if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && (obj == CmbProveedor || obj == Cmbalmacen)) {
+            // The lists tab on like the fields, so the header is filled top to bottom.
+            focusNextChild();
+            return true;
         } else if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && qobject_cast<QLineEdit *>(obj)) {
             if (obj == TxtDocumento && !TxtDocumento->text().trimmed().isEmpty())
                 ConfirmaDocumento();

@@ -1,7 +1,8 @@
 // The goods-receipt screen worked by touch: the keypad and the letter
 // keyboard follow the field, a deleted line leaves the totals at once, a
 // refused save keeps the screen and its lines, the price with VAT included
-// becomes net, and the supplier-order twin proposes its next number.
+// becomes net, the supplier-order twin proposes its next number, and Enter
+// on the header's lists moves on to the next field.
 #include "backoffice/frm_entradas_mercancia.h"
 
 #include "core/mensajes.h"
@@ -17,6 +18,7 @@
 #include <QTableWidget>
 
 #include <QProgressBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -201,6 +203,20 @@ TEST_P(EntradasMercanciaScreen, TheOrderScreenProposesTheNextNumberAndWithoutSup
     FrmEntradasMercancia sin(t.app());
     EXPECT_TRUE(sin.SinProveedores);
     EXPECT_TRUE(sin.List2.isEmpty());
+}
+
+TEST_P(EntradasMercanciaScreen, EnterOnTheSupplierAndWarehouseListsMovesToTheNextField)
+{
+    FrmEntradasMercancia e(t.app());
+    e.show();
+    QCoreApplication::processEvents();
+    e.CmbProveedor->setFocus();
+    QTest::keyClick(e.CmbProveedor, Qt::Key_Return);
+    EXPECT_EQ(e.focusWidget(), e.Cmbalmacen);
+    QTest::keyClick(e.Cmbalmacen, Qt::Key_Enter);
+    EXPECT_EQ(e.focusWidget(), e.TxtDocumento);
+    EXPECT_EQ(e.CmbProveedor->currentText(), QStringLiteral("Aguas"));  // the choice stays
+    EXPECT_TRUE(e.isVisible());
 }
 
 TPV_ENGINE_TEST_SUITE(EntradasMercanciaScreen);
