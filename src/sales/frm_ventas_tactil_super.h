@@ -531,6 +531,9 @@ private:
     void primeraMesa();
     void abreMesa(const QString &mesa, bool sinPedirOperador);
     // What the screen does once a pay key has ended.
+    // After a sale on a till whose screen saver acts within half a minute:
+    // the operator is asked for again, the open table left as it stands.
+    void SolicitaOperador();
     void trasCobro(FinCierre fin, bool aMesaDefecto = false);  // `aMesaDefecto`: whatever the mode
     void textosYDibujos();
     // The table chooser the settings ask for (by number, graphic or list).

@@ -204,9 +204,14 @@ void FrmVentasTactilSuper::trasCobro(FinCierre fin, bool aMesaDefecto)
             // A bed's sales go on on the same bed.
             abreMesa(venta.MesaActual, true);
         } else if (!aMesaDefecto && plano) {
+            if (pg.Salvapantallas < 30)
+                SolicitaOperador();
             CmdPlaning_Click();
-        } else if (!ReabreMesaBarraEnMemoria(m_app, mesaDefecto)) {
-            abreMesa(mesaDefecto, true);
+        } else {
+            if (!aMesaDefecto && pg.Salvapantallas < 30)
+                SolicitaOperador();
+            if (!ReabreMesaBarraEnMemoria(m_app, mesaDefecto))
+                abreMesa(mesaDefecto, true);
         }
         MuestraFpbTotal(true);
         break;

@@ -68,6 +68,22 @@ void FrmVentasTactilSuper::CambiaOperadorMesa()
     PonerFocoCodigo(app);
 }
 
+void FrmVentasTactilSuper::SolicitaOperador()
+{
+    auto &app = m_app;
+    auto &venta = app.state<EstadoVenta>();
+    app.state<EstadoIdentificacionOperador>().TicksInactividad = 0;
+    // Leaving the prompt without a choice keeps the operator.
+    const std::optional<QString> elegido =
+        app.state<AjustesPantallaVentas>().OperadorGrafico ? MuestraCamareroGrafico(app) : MuestraLoginCamarero(app);
+    if (!elegido || elegido->trimmed().isEmpty())
+        return;
+    venta.PonCodigoOperadorActual(*elegido);
+    const NombreFotoOperador operador = DameNombreFotoOperador(app, venta.CodigoOperadorActual);
+    venta.PonNombreOperadorActual(operador.Nombre);
+    MuestraFotoOperador(operador);
+}
+
 void FrmVentasTactilSuper::MuestraFotoOperador(const NombreFotoOperador &operador)
 {
     QPixmap dibujo;

@@ -7,6 +7,8 @@
 #include "access/frm_camarero_pulsera.h"
 #include "access/login_camarero.h"
 #include "core/data_environment.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_impresion.h"
 #include "core/lineas_mesa.h"
 #include "core/operadores.h"
 #include "sales/panel_articulos.h"
@@ -225,6 +227,54 @@ TEST_P(OperadorTienda, TheLoadAsksForAnOperatorWhenItsOwnIsNotActive)
         EXPECT_EQ(venta.OperadorVenta, QStringLiteral("3"));
         db::Recordset mesa = c().query(QStringLiteral("SELECT Operador FROM DefMesas WHERE nMesa = '1'"));
         EXPECT_EQ(mesa.text(QStringLiteral("Operador")), QStringLiteral("3"));
+    }
+}
+
+// A paid sale on a till whose screen saver acts within half a minute asks
+// for the operator before the default table opens; from half a minute on
+// the operator stays. Nobody chosen keeps him too.
+TEST_P(OperadorTienda, APaidSaleAsksForTheOperatorWhenTheScreenSaverIsShort)
+{
+    loadSaleState();
+    CargaOperadores(t.app());
+    t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
+    auto &imp = t->state<AjustesImpresion>();
+    imp.ImprimeTicket = imp.ImprimeTicketFijo = imp.ImprimeContado = false;
+    t->state<AjustesPantallaVentas>().OperadorGrafico = true;
+    auto &venta = t->state<EstadoVenta>();
+    venta.PonCodigoOperadorActual(QStringLiteral("1"));
+    auto screen = openSalesScreen();
+    struct Caso {
+        const char *caso;
+        short salvapantallas;
+        std::optional<QString> elegido; // nullopt: no prompt; empty: left without a choice
+        QString operador;
+    };
+    const Caso casos[] = {
+        {"short, chosen", 10, QStringLiteral("3"), QStringLiteral("3")},
+        {"short, nobody chosen", 29, QString(), QStringLiteral("3")},
+        {"half a minute", 30, std::nullopt, QStringLiteral("3")},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.caso);
+        t->state<ParametrosPantallaVentas>().Salvapantallas = k.salvapantallas;
+        t->state<EstadoIdentificacionOperador>().TicksInactividad = 50;
+        screen->panelArticulos->BtArticulo[0]->click();
+        const QString mesaVenta = venta.MesaActual;
+        ASSERT_EQ(DameLineasMesa(t.app(), mesaVenta).recordCount(), 1);
+        if (k.elegido && !k.elegido->isEmpty())
+            eligeOperador(*k.elegido);
+        else if (k.elegido)
+            t.dialogs().expect(QStringLiteral("FrmCamareroGrafico"), platform::ScriptedDialogs::reject());
+        screen->FpContado->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(venta.CodigoOperadorActual, k.operador);
+        EXPECT_EQ(screen->Label2->text(), QStringLiteral("MARTA"));
+        EXPECT_EQ(venta.MesaActual, t->state<AjustesCaja>().MesaDefecto);
+        EXPECT_TRUE(DameLineasMesa(t.app(), mesaVenta).isEmpty());
+        if (k.elegido) {
+            EXPECT_EQ(t->state<EstadoIdentificacionOperador>().TicksInactividad, 0);
+        }
     }
 }
 
