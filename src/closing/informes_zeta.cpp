@@ -428,6 +428,10 @@ private:
             operadoresPagina();
             return;
         }
+        if (m_d.Breve) {
+            operadoresBreve();
+            return;
+        }
         titulo(QString::fromUtf8(m_d.Operadores));
         celdas({QString(), QStringLiteral("Contado"), QStringLiteral("Total")});
         Centimos contado = 0, total = 0;
@@ -443,6 +447,24 @@ private:
         if (m_d.Ruta == RutaZeta::Puerto)
             pausa();
         celdas({QStringLiteral("Totales"), M(contado), M(total)}, true);
+    }
+
+    // The short page's operators: each one's first 11 letters on a line of
+    // their own, his cash and total under them, the totals with no label.
+    void operadoresBreve()
+    {
+        titulo(QString::fromUtf8(m_d.Operadores));
+        texto(R(QStringLiteral("Contado"), 7) + QStringLiteral("    ") + R(QStringLiteral("Total"), 7));
+        Centimos contado = 0, total = 0;
+        for (const VentasOperador &o : m_f.X.Operadores) {
+            contado += o.Contado;
+            total += o.Total;
+            if (o.Total > 0) {
+                texto(u'-' + L(o.Nombre.left(11), 11));
+                texto(R(M(o.Contado), 7) + QStringLiteral("    ") + R(M(o.Total), 7));
+            }
+        }
+        texto(R(M(contado), 7) + QStringLiteral("  ") + R(M(total), 7));
     }
 
     // The full page's operators in fixed columns: the heading in bold, each
@@ -477,8 +499,10 @@ private:
     {
         titulo(QString::fromUtf8(m_d.FormasPago));
         QList<VentasFormaPago> sinOrden = m_f.X.FormasPago;
-        const auto linea = [this](const QString &descripcion, Centimos importe) {
-            texto(L(QStringLiteral(" -") + descripcion, 20) + R(M(importe), 10));
+        // The short page gives the amounts a wider column.
+        const int columna = m_d.Breve ? 18 : 10;
+        const auto linea = [this, columna](const QString &descripcion, Centimos importe) {
+            texto(L(QStringLiteral(" -") + descripcion, 20) + R(M(importe), columna));
         };
         for (const CuentaFormaPago &k : m_f.DocumentosFormaPago) {
             const auto v = std::find_if(sinOrden.begin(), sinOrden.end(),
@@ -554,7 +578,7 @@ private:
 
     void formasPago()
     {
-        if (fijas()) {
+        if (fijas() || m_d.Ruta == RutaZeta::Puerto || m_d.Breve) {
             formasPagoFijas();
             return;
         }
@@ -813,12 +837,23 @@ private:
             // on the full page so is every kind.
             if ((i == 3 || m_d.Ruta == RutaZeta::Impresora) && r.Cuantos == 0)
                 continue;
-            celdas({nombres[i], cuenta(r.Cuantos, r.Importe)});
+            // The full page writes each kind as one text, its range under it.
+            const bool pagina = m_d.Ruta == RutaZeta::Impresora && i < 3;
+            if (pagina) {
+                const QString n = QString::number(r.Cuantos);
+                texto(i == 0   ? pg.TextoDocT + QStringLiteral("  ") + n + QStringLiteral(": ") + T(r.Importe)
+                      : i == 1 ? pg.TextoDocF + QStringLiteral(" emitidas ") + n + QStringLiteral(":  ") + T(r.Importe)
+                               : pg.TextoDocA + QStringLiteral(" emitidos ") + n + QStringLiteral(":  ") + T(r.Importe));
+            } else {
+                celdas({nombres[i], cuenta(r.Cuantos, r.Importe)});
+            }
             if (r.Sustituyen > 0)
                 celdas({TextoSustituyenTickets(r.Sustituyen)});
             if (r.Deshacen > 0)
                 celdas({TextoDeshacenSustitucion(r.Deshacen)});
-            if (r.Cuantos > 0 && m_app.state<ParametrosCierre>().ZImpNTick)
+            if (pagina)
+                texto(SerieNumeroDocumento(r.Primero) + QStringLiteral(" - ") + SerieNumeroDocumento(r.Ultimo));
+            else if (r.Cuantos > 0 && m_app.state<ParametrosCierre>().ZImpNTick)
                 celdas({QStringLiteral("  ") + SerieNumeroDocumento(r.Primero) + QStringLiteral(" - ")
                         + SerieNumeroDocumento(r.Ultimo)});
         }
@@ -832,11 +867,34 @@ private:
                         return k.Documentos;
                 return 0;
             };
-            for (const VentasFormaPago &p : f.X.FormasPago)
+            const auto linea = [&](const QString &descripcion, const QString &codigo, const QString &importe) {
+                texto(descripcion + u' ' + QString::number(documentos(codigo)) + QStringLiteral(":  ") + importe);
+            };
+            // In the methods' order: a method with sales, one of print type
+            // "N" with any document; a method the order does not name last.
+            QList<VentasFormaPago> ventas = f.X.FormasPago;
+            QList<CuentaFormaPago> consumos = f.ConsumosFormaPago;
+            for (const CuentaFormaPago &k : f.DocumentosFormaPago) {
+                const auto v = std::find_if(ventas.begin(), ventas.end(),
+                                            [&](const VentasFormaPago &p) { return p.Codigo == k.Codigo; });
+                if (v != ventas.end()) {
+                    if (v->Ventas != 0)
+                        linea(v->Descripcion, v->Codigo, M(v->Ventas));
+                    ventas.erase(v);
+                    continue;
+                }
+                const auto c = std::find_if(consumos.begin(), consumos.end(),
+                                            [&](const CuentaFormaPago &p) { return p.Codigo == k.Codigo; });
+                if (c != consumos.end()) {
+                    linea(c->Descripcion, c->Codigo, T(c->Importe));
+                    consumos.erase(c);
+                }
+            }
+            for (const VentasFormaPago &p : ventas)
                 if (p.Ventas != 0)
-                    celdas({p.Descripcion, cuenta(documentos(p.Codigo), p.Ventas)});
-            for (const CuentaFormaPago &k : f.ConsumosFormaPago)
-                celdas({k.Descripcion, cuenta(documentos(k.Codigo), k.Importe)});
+                    linea(p.Descripcion, p.Codigo, M(p.Ventas));
+            for (const CuentaFormaPago &k : consumos)
+                linea(k.Descripcion, k.Codigo, T(k.Importe));
             return;
         }
         // A count only: the amounts by method are the sales above. The
@@ -1610,10 +1668,10 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
         escribe(QStringLiteral("CIERRE DE CAJA TEST"), 0.3);
     escribe(QStringLiteral("Sesión Abierta el "), 0.3);
     if (breve) {
-        // The session's opening with its time; the closing's date under
-        // its label.
-        escribe(fechaLarga(f.InicioSesion.date()) + u' ' + f.InicioSesion.toString(QStringLiteral("HH:mm")), 0.3);
-        escribe(QStringLiteral("Cerrada el ") + fechaLarga(f.Cierre.date()), 0.3);
+        // The session's opening day and the closing's day, each as its
+        // long date alone; the closing's time under them.
+        escribe(fechaLarga(f.InicioSesion.date()), 0.3);
+        escribe(fechaLarga(f.Cierre.date()), 0.3);
         escribe(f.Cierre.toString(QStringLiteral("HH:mm")), 0.5);
     } else {
         escribe(f.InicioSesion.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")), 0.3);

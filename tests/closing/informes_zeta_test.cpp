@@ -205,9 +205,9 @@ TEST_P(InformesZetaTest, TheDocumentRangeLineFollowsItsSetting)
                                  QString::fromUtf8(pagina(f, false)), opos.join(u'\n')};
         for (qsizetype i = 0; i < formas.size(); ++i) {
             const QString &forma = formas[i];
-            // The column printout gives each kind's range whatever the
-            // setting.
-            EXPECT_EQ(forma.contains(rango), imprime || i == 1) << forma.toStdString();
+            // The column printout and the full page give each kind's range
+            // whatever the setting.
+            EXPECT_EQ(forma.contains(rango), imprime || i == 1 || i == 2) << forma.toStdString();
             EXPECT_TRUE(forma.contains(importe(f.Rangos.value(0).Importe))) << forma.toStdString();
         }
         // The short page lists the kinds' amounts, never their numbers.
@@ -291,11 +291,12 @@ TEST_P(InformesZetaTest, EachFormPrintsItsOwnLinesOnABusyAndAQuietDay)
     };
 
     const FigurasZeta tranquilo = formas(QStringLiteral("z_dia_sin_incidencias"));
-    // The short page's heading: the session's opening with its time, the
-    // closing's date under its label.
+    // The short page's heading: the session's opening day and the
+    // closing's day, each as its long date alone, the closing's time under.
     const QString breve = QString::fromUtf8(this->pagina(tranquilo, true));
-    EXPECT_TRUE(breve.contains(QStringLiteral("|martes, 5 marzo 2024 08:00\n"))) << breve.toStdString();
-    EXPECT_TRUE(breve.contains(QStringLiteral("|Cerrada el martes, 5 marzo 2024\n"))) << breve.toStdString();
+    EXPECT_TRUE(breve.contains(QStringLiteral("b|Sesión Abierta el \n1077 0 8 b|martes, 5 marzo 2024\n"
+                                              "1247 0 8 b|martes, 5 marzo 2024\n1418 0 8 b|22:15\n")))
+        << breve.toStdString();
     EXPECT_EQ(tranquilo.ArticulosCancelados, 0);
     EXPECT_TRUE(tranquilo.DocumentosImporteCero.isEmpty());
     const QString pagina = QString::fromUtf8(this->pagina(tranquilo, false));
@@ -784,7 +785,7 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
         // lines) compose lines in fixed columns: read back as cells, the
         // figures after a rule with no label being the operators' totals.
         const bool fijas = ruta == RutaZeta::Opos || ruta == RutaZeta::Correo || ruta == RutaZeta::Ciega;
-        bool trasRegla = false, enOperadores = false;
+        bool trasRegla = false, enOperadores = false, trasNombre = false;
         const auto leeCeldas = [&](LineaInformeZeta l) {
             // The column printout's operators' totals go under a rule, with
             // no label.
@@ -800,13 +801,16 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
                 if (t.startsWith(QStringLiteral(": ")))
                     t = t.mid(2);
             // (the full page's operators' totals have no label either)
-            if ((trasRegla || (pagina && enOperadores)) && c.size() == 2 && !c[0].isEmpty() && (c[0][0].isDigit() || c[0][0] == u'-'))
+            // (nor the short page's, which follow a line that is no name)
+            const bool breveTotales = ruta == RutaZeta::ImpresoraBreve && enOperadores && !trasNombre;
+            if ((trasRegla || (pagina && enOperadores) || breveTotales) && c.size() == 2 && !c[0].isEmpty() && (c[0][0].isDigit() || c[0][0] == u'-'))
                 c.prepend(QStringLiteral("Totales"));
             l.Textos = c;
             return l;
         };
         for (const LineaInformeZeta &sin : lineas) {
             const LineaInformeZeta l = leeCeldas(sin);
+            trasNombre = sin.Clase == LineaInformeZeta::Celdas && sin.Textos.value(0).startsWith(u'-');
             trasRegla = sin.Clase == LineaInformeZeta::Separador
                         || (sin.Clase == LineaInformeZeta::Celdas && sin.Textos.value(0) == QString(15, u'-'));
             if (l.Clase == LineaInformeZeta::Titulo) {
@@ -878,15 +882,19 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
                                           + QStringLiteral(": ") + importe(contado));
         }
         // Documents by method: a count only, but on the full page, which
-        // tells the method's sales beside it (the figure of its sales row).
-        if (!efectivoDocumentos.isEmpty()) {
+        // tells the method's sales beside it (the figure of its sales row)
+        // in one text.
+        if (ruta == RutaZeta::Impresora)
+            EXPECT_TRUE(todas.contains(QStringLiteral("EFECTIVO 6:|") + importe(contado))) << todas.toStdString();
+        else if (!efectivoDocumentos.isEmpty()) {
             EXPECT_EQ(efectivoDocumentos, ruta == RutaZeta::Impresora ? QStringLiteral("6: ") + importe(contado)
                                                                       : QStringLiteral("6"))
                 << todas.toStdString();
         }
         // The invitation where the form lists it: the fixed forms list every
         // method.
-        EXPECT_EQ(invitacion, ruta == RutaZeta::Impresora || ruta == RutaZeta::Listado || fijas)
+        EXPECT_EQ(invitacion, ruta == RutaZeta::Impresora || ruta == RutaZeta::Listado || fijas || ruta == RutaZeta::Puerto
+                                  || ruta == RutaZeta::ImpresoraBreve)
             << todas.toStdString();
         EXPECT_TRUE(operadores) << todas.toStdString();
         // The expected cash and the exits, before the closing's withdrawal.
@@ -1033,6 +1041,7 @@ TEST_P(InformesZetaTest, EachFormReadsItsOwnSectionSwitches)
         {"Z_IMP_OPER", [&](bool v) { pc.ZImpOper = v; }, "Ventas por Operador", {true, true, false, true, true, false}},
         {"Z_IMP_OPER", [&](bool v) { pc.ZImpOper = v; }, "Ventas segun Forma Pago", {false, true, false, false, false, false}},
         {"Z_IMP_FORM", [&](bool v) { pc.ZImpForm = v; }, "Ticket emitidos", {true, true, false, true, true, false}},
+        {"Z_IMP_FORM", [&](bool v) { pc.ZImpForm = v; }, "Ventas Formas de cobro", {false, true, false, false, false, false}},
         {"Z_IMP_CAJON", [&](bool v) { pc.ZImpCajon = v; }, "sin cobrar", {true, true, false, true, true, true}},
         {"Z_IMP_DOCUM", [&](bool v) { fc.ZImpDocum = v; }, "Documentos emitidos", {false, true, false, true, true, true}},
     };
@@ -1149,8 +1158,8 @@ TEST_P(InformesZetaTest, DocumentsAreCountedByPaymentMethod)
     // The full page tells each method's documents (the delivery note too)
     // beside its sales, which leave the delivery note out.
     const QString hoja = QString::fromUtf8(pagina(f, false));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("\\|EFECTIVO +4: 21,50\n")).match(hoja).hasMatch()) << hoja.toStdString();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("\\|TARJETA +2: 24,00\n")).match(hoja).hasMatch()) << hoja.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("\\|EFECTIVO 4:  21,50\n")).match(hoja).hasMatch()) << hoja.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("\\|TARJETA 2:  24,00\n")).match(hoja).hasMatch()) << hoja.toStdString();
     // A kind the till issued none of is left out there.
     ASSERT_EQ(f.Rangos.value(1).Cuantos, 0);
     EXPECT_FALSE(hoja.contains(u'|' + t->state<ParametrosDocumentos>().TextoDocF + QStringLiteral(" emitidas")))
