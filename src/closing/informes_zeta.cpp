@@ -1623,7 +1623,10 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
                       const std::function<void(int)> &progreso)
 {
     constexpr double kCm = 567;
-    constexpr double kBase = 8;
+    // The full page prints in 11 points under a 14-point title; the short
+    // one in 8 under a title two points larger.
+    const double base = breve ? 8 : 11;
+    const double grande = breve ? base + 2 : 14;
     // The page frame of the invoice layout: a page's first line is its
     // first header row (1 cm when it has no header field), the full page
     // prints from the first column of its lines, the short one from the
@@ -1640,7 +1643,7 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
         if (y > alto - 1) {
             p.saltoPagina();
             y = primeraFila();
-            p.ponFuente(QStringLiteral("Courier New"), kBase, p.fuente().bold());
+            p.ponFuente(QStringLiteral("Courier New"), base, p.fuente().bold());
         }
     };
     const auto escribe = [&](const QString &texto, double paso) {
@@ -1648,15 +1651,22 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
         avanza(paso);
     };
     const auto &pg = app.state<ParametrosDocumentos>();
-    p.ponFuente(QStringLiteral("Courier New"), kBase + 2, true);
+    p.ponFuente(QStringLiteral("Courier New"), grande, true);
     escribe(titulo(f), 0.5);
-    p.ponFuente(QStringLiteral("Courier New"), kBase, true);
-    // The issuer as the till's receipts head (its header lines), else the company.
+    p.ponFuente(QStringLiteral("Courier New"), base, true);
+    // The issuer as the till's receipts head (its header lines), else the
+    // company: one field a line on the full page, the name and tax id
+    // together on the short one.
     if (const QStringList propias = LineasCabeceraTicket(app); !propias.isEmpty()) {
         for (qsizetype i = 0; i < propias.size(); ++i)
             escribe(propias.at(i), i + 1 < propias.size() ? 0.3 : 0.5);
     } else {
-        escribe(AlineaDerecha(pg.EmpresaNombre, 1) + QStringLiteral("   ") + pg.EmpresaNif, 0.3);
+        if (breve) {
+            escribe(AlineaDerecha(pg.EmpresaNombre, 1) + QStringLiteral("   ") + pg.EmpresaNif, 0.3);
+        } else {
+            escribe(AlineaDerecha(pg.EmpresaNombre, 1), 0.3);
+            escribe(AlineaDerecha(pg.EmpresaNif, 1), 0.3);
+        }
         // No "Cp:" label without a post code.
         escribe(AlineaDerecha(pg.EmpresaPoblacion, 1)
                     + (pg.EmpresaCodigoPostal.trimmed().isEmpty() ? QString()
@@ -1695,12 +1705,14 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
         case LineaInformeZeta::Modo:
             break;
         case LineaInformeZeta::Titulo:
-            p.ponFuente(QStringLiteral("Courier New"), kBase + 2, true);
+            // The short page's headings two points up; the full page's in
+            // its own size, bold.
+            p.ponFuente(QStringLiteral("Courier New"), breve ? base + 2 : base, true);
             escribe(x.Textos.value(0), 0.5);
-            p.ponFuente(QStringLiteral("Courier New"), kBase, false);
+            p.ponFuente(QStringLiteral("Courier New"), base, false);
             break;
         case LineaInformeZeta::Celdas:
-            p.ponFuente(QStringLiteral("Courier New"), kBase, x.Destacada);
+            p.ponFuente(QStringLiteral("Courier New"), base, x.Destacada);
             for (const QString &c :
                  celdasEnAncho(x.Textos, ancho, x.Textos.size() > 3 ? (breve ? 8 : 10) : (breve ? 10 : 12)))
                 escribe(c, 0.3);
