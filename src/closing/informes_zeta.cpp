@@ -5,6 +5,7 @@
 
 #include "backoffice/listados.h"
 #include "core/app.h"
+#include "core/correo_disponible.h"
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/registro_diario.h"
@@ -17,6 +18,7 @@
 #include "services/buzon_email.h"
 #include "services/eventos_camaras.h"
 #include "state/estado_camaras.h"
+#include "state/estado_dispositivos_inicio.h"
 #include "core/venta_abierta.h"
 #include "state/parametros_cobro.h"
 #include "state/parametros_filas_creadas.h"
@@ -2085,13 +2087,39 @@ QStringList LineasCierreCajaCompleto(App &app, const FigurasZeta &f)
     return l;
 }
 
-bool GeneraCierreCajaCompleto(App &app, const FigurasZeta &f)
+namespace {
+
+bool enviaCierreCompleto(App &app, const FigurasZeta &f)
 {
-    if (f.Test || !app.state<ParametrosCierre>().EmailZ || !BuzonEmailActivo(app))
+    if (f.Test)
         return true;
     QString asunto = QStringLiteral("Cierre_Caja_Completo");
     return EnviaListadoEmail(app, true, asunto, app.state<AjustesCaja>().CarpetaEmail, QString(),
                              LineasCierreCajaCompleto(app, f));
+}
+
+} // namespace
+
+bool GeneraCierreCajaCompleto(App &app, const FigurasZeta &f)
+{
+    if (!app.state<ParametrosCierre>().EmailZ || !BuzonEmailActivo(app))
+        return true;
+    return enviaCierreCompleto(app, f);
+}
+
+bool CierreCompletoPorCorreo(App &app, RutaZeta ruta)
+{
+    const bool emailZ = app.state<ParametrosCierre>().EmailZ;
+    switch (ruta) {
+    case RutaZeta::ImpresoraBreve:
+        // The outbox folder, or the till's own mail server standing for it;
+        // neither EMAIL_Z nor Telegram.
+        return app.state<DispositivosInicio>().EnvioEmailCarpeta || ServidorCorreoConfigurado(app);
+    case RutaZeta::Columnas:
+        return BuzonEmailActivo(app);
+    default:
+        return emailZ && BuzonEmailActivo(app);
+    }
 }
 
 bool ImprimeZetaPagina(App &app, const FigurasZeta &f, bool breve, QString &error,
@@ -2108,9 +2136,11 @@ namespace {
 // screen's progress and, on the forms that send them, the camera events of
 // the closing; after a committed closing, the complete report to the
 // outbox.
-ZetaImpresa ejecutaZeta(App &app, const DatosCierreZ &datos, const QString &paso, bool camaras,
+ZetaImpresa ejecutaZeta(App &app, const DatosCierreZ &datos, const QString &paso, RutaZeta ruta,
                         const std::function<bool(const FigurasZeta &, QString &)> &imprime)
 {
+    // The short page sends no camera events.
+    const bool camaras = ruta != RutaZeta::ImpresoraBreve;
     ZetaImpresa z;
     z.Cierre = CierraCajaZ(app, datos);
     if (!z.Cierre.Hecho) {
@@ -2133,7 +2163,7 @@ ZetaImpresa ejecutaZeta(App &app, const DatosCierreZ &datos, const QString &paso
             z.Error = QStringLiteral("No se ha podido imprimir el cierre de caja");
         EscribeLog(app, paso + z.Error);
     }
-    if (!GeneraCierreCajaCompleto(app, f)) {
+    if (CierreCompletoPorCorreo(app, ruta) && !enviaCierreCompleto(app, f)) {
         const QString buzon = QStringLiteral("No se puede enviar a la carpeta email");
         z.Error = z.Error.isEmpty() ? buzon : z.Error + u'\r' + buzon;
     }
@@ -2179,23 +2209,22 @@ void EventosCamarasZeta(App &app, const FigurasZeta &f)
 
 ZetaImpresa ImprimeZetaPuerto(App &app, const DatosCierreZ &datos)
 {
-    return ejecutaZeta(app, datos, QStringLiteral("ImprimeZetaPuerto "), true, [&](const FigurasZeta &f, QString &error) {
+    return ejecutaZeta(app, datos, QStringLiteral("ImprimeZetaPuerto "), RutaZeta::Puerto, [&](const FigurasZeta &f, QString &error) {
         return ImprimeLineasPuerto(app, LineasZetaPuerto(app, f, datos.Progreso), error);
     });
 }
 
 ZetaImpresa ImprimeZetaImpresora(App &app, const DatosCierreZ &datos)
 {
-    return ejecutaZeta(app, datos, QStringLiteral("ImprimeZetaImpresora "), true,
+    return ejecutaZeta(app, datos, QStringLiteral("ImprimeZetaImpresora "), RutaZeta::Impresora,
                        [&](const FigurasZeta &f, QString &error) {
                            return ImprimeZetaPagina(app, f, false, error, datos.Progreso);
                        });
 }
 
-// The short page sends no camera events.
 ZetaImpresa ImprimeZetaImpresoraBreve(App &app, const DatosCierreZ &datos)
 {
-    return ejecutaZeta(app, datos, QStringLiteral("ImprimeZetaImpresoraBreve "), false,
+    return ejecutaZeta(app, datos, QStringLiteral("ImprimeZetaImpresoraBreve "), RutaZeta::ImpresoraBreve,
                        [&](const FigurasZeta &f, QString &error) {
                            return ImprimeZetaPagina(app, f, true, error, datos.Progreso);
                        });
@@ -2203,7 +2232,7 @@ ZetaImpresa ImprimeZetaImpresoraBreve(App &app, const DatosCierreZ &datos)
 
 ZetaImpresa ImprimeCierreCajaColumnas(App &app, const DatosCierreZ &datos)
 {
-    return ejecutaZeta(app, datos, QStringLiteral("ImprimeCierreCajaColumnas "), true,
+    return ejecutaZeta(app, datos, QStringLiteral("ImprimeCierreCajaColumnas "), RutaZeta::Columnas,
                        [&](const FigurasZeta &f, QString &error) {
                            return ImprimeLineasSpool(app, LineasZetaColumnas(app, f, datos.Progreso), error,
                                                      app.state<AjustesImpresion>().ImprimeLogo);
@@ -2212,7 +2241,7 @@ ZetaImpresa ImprimeCierreCajaColumnas(App &app, const DatosCierreZ &datos)
 
 ZetaImpresa ImprimeCierreCajaOpos(App &app, const DatosCierreZ &datos)
 {
-    return ejecutaZeta(app, datos, QStringLiteral("ImprimeCierreCajaOpos "), true, [&](const FigurasZeta &f, QString &error) {
+    return ejecutaZeta(app, datos, QStringLiteral("ImprimeCierreCajaOpos "), RutaZeta::Opos, [&](const FigurasZeta &f, QString &error) {
         if (!ImprimeElementosOpos(app, ElementosZetaOpos(app, f, datos.Progreso), error))
             return false;
         if (f.ListadoFamilias.isEmpty())

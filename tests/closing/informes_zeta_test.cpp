@@ -1344,6 +1344,61 @@ TEST_P(InformesZetaTest, EachRunClosesOnceAndPrintsThatClosing)
     EXPECT_TRUE(leido(impresora).contains("CIERRE DE CAJA TEST"));
 }
 
+// Each run reads its own setting before handing the complete report over:
+// the port, the full page and the print job EMAIL_Z (whichever outbox), the
+// short page the outbox folder alone, the column printout any outbox.
+TEST_P(InformesZetaTest, EachRunMailsTheCompleteReportAsItsOwnSettingSays)
+{
+    using Run = ZetaImpresa (*)(App &, const DatosCierreZ &);
+    const struct {
+        const char *nombre;
+        Run run;
+        bool emailZ, carpeta, telegram;
+        bool enCarpeta, enTelegram;
+    } casos[] = {
+        {"puerto, EMAIL_Z through Telegram", &ImprimeZetaPuerto, true, false, true, false, true},
+        {"puerto, EMAIL_Z off", &ImprimeZetaPuerto, false, true, false, false, false},
+        {"pagina, EMAIL_Z", &ImprimeZetaImpresora, true, true, false, true, false},
+        {"pagina, EMAIL_Z off", &ImprimeZetaImpresora, false, true, true, false, false},
+        {"breve, the folder without EMAIL_Z", &ImprimeZetaImpresoraBreve, false, true, false, true, false},
+        {"breve, Telegram alone", &ImprimeZetaImpresoraBreve, true, false, true, false, false},
+        {"columnas, the folder without EMAIL_Z", &ImprimeCierreCajaColumnas, false, true, false, true, false},
+        {"columnas, Telegram alone", &ImprimeCierreCajaColumnas, false, false, true, false, true},
+        {"opos, EMAIL_Z off", &ImprimeCierreCajaOpos, false, true, true, false, false},
+        {"opos, EMAIL_Z through Telegram", &ImprimeCierreCajaOpos, true, false, true, false, true},
+    };
+    const QString carpeta = t.folder().file(QStringLiteral("envio"));
+    t->state<AjustesCaja>().CarpetaEmail = carpeta;
+    const QString enCarpeta = carpeta + QStringLiteral("/Cierre_Caja_Completo.txt");
+    const QString enTelegram = t.folder().file(QStringLiteral("Telegram/Envio/Cierre_Caja_Completo.txt"));
+    t->state<ImpresorasSistema>().Comienza = [&](platform::PageOutput &salida, const QString &) {
+        return salida.beginPdf(t.folder().file(QStringLiteral("z.pdf")), QStringLiteral("Z"));
+    };
+    const QString impresora = t.folder().file(QStringLiteral("TICKET.prn"));
+    int numero = 1;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QFile::remove(enCarpeta);
+        QFile::remove(enTelegram);
+        if (c.run == &ImprimeCierreCajaColumnas) {
+            QFile(impresora).open(QIODevice::WriteOnly);
+            t->state<AjustesImpresoras>().PuertoTicket = impresora;
+        } else if (c.run == &ImprimeCierreCajaOpos) {
+            carpetaOpos();
+        } else {
+            t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+        }
+        t->state<ParametrosCierre>().EmailZ = c.emailZ;
+        t->state<DispositivosInicio>().EnvioEmailCarpeta = c.carpeta;
+        t->state<AjustesCaja>().ConTelegram = c.telegram;
+        documento(QString::number(numero++), "1", "1", "1", "CON", 12.5);
+        const ZetaImpresa z = c.run(t.app(), datos());
+        ASSERT_TRUE(z.Cierre.Hecho && z.Impreso) << z.Error.toStdString();
+        EXPECT_EQ(QFile::exists(enCarpeta), c.enCarpeta);
+        EXPECT_EQ(QFile::exists(enTelegram), c.enTelegram);
+    }
+}
+
 TEST_P(InformesZetaTest, ATillOfAnAllTillsClosingWithdrawsWhatItShouldHold)
 {
     periodo();
