@@ -2149,7 +2149,7 @@ ZetaImpresa ejecutaZeta(App &app, const DatosCierreZ &datos, const QString &paso
     }
     const FigurasZeta &f = z.Cierre.Resultado.Figuras;
     if (camaras && !f.Test)
-        EventosCamarasZeta(app, f);
+        EventosCamarasZeta(app, f, ruta);
     try {
         z.Impreso = imprime(f, z.Error);
     } catch (const std::exception &e) {
@@ -2174,7 +2174,7 @@ ZetaImpresa ejecutaZeta(App &app, const DatosCierreZ &datos, const QString &paso
 
 } // namespace
 
-QList<QStringList> TextosCamarasZeta(App &app, const FigurasZeta &f)
+QList<QStringList> TextosCamarasZeta(App &app, const FigurasZeta &f, RutaZeta ruta)
 {
     const QString operador = app.state<EstadoVenta>().CodigoOperadorActual;
     const QString descuadre = M(f.Descuadre());
@@ -2186,24 +2186,30 @@ QList<QStringList> TextosCamarasZeta(App &app, const FigurasZeta &f)
         return evento(QStringLiteral("22"), {uno, uno, uno, uno, etiqueta + QStringLiteral(" : ") + M(importe)});
     };
     const CuadreCajaZ &c = f.Cuadre;
+    // The balance's labels as the closing screen's grid holds them, their
+    // sign cut off and their blanks kept: the receipt port takes them as
+    // the grid of every till pads them, the other forms as the screen shows
+    // this closing.
+    const bool todas = ruta == RutaZeta::Puerto || f.TodasCajas;
     return {evento(QStringLiteral("17"), {QStringLiteral("Z ") + QString::number(f.Numero) + u' ' + f.NombreCaja,
                                           M(f.DineroContado), M(f.DineroRetirar), M(f.DineroDejarCaja),
                                           QStringLiteral("Z")}),
             texto(QStringLiteral("Total Ventas Contado"), c.TotalVentasContadoCaja),
-            texto(QStringLiteral(" Total ventas"), c.TotalVentasCaja),
-            texto(QStringLiteral(" Total entradas"), c.TotalEntradasCaja),
-            texto(QStringLiteral(" Total salidas"), c.TotalSalidasCaja),
+            texto(todas ? QStringLiteral(" Total ventas  ") : QStringLiteral(" Total ventas"), c.TotalVentasCaja),
+            texto(QStringLiteral(" Total entradas          "), c.TotalEntradasCaja),
+            texto(todas ? QStringLiteral(" Total salidas           ") : QStringLiteral(" Total salidas"),
+                  c.TotalSalidasCaja),
             texto(QStringLiteral("TOTAL teórico"), f.Teorico),
             evento(QStringLiteral("22"), {uno, uno, uno, uno, QStringLiteral("Descuadre  : ") + descuadre}),
             texto(QStringLiteral("Total Retirado"), f.DineroRetirar),
             texto(QStringLiteral("Dinero en caja"), f.DineroDejarCaja)};
 }
 
-void EventosCamarasZeta(App &app, const FigurasZeta &f)
+void EventosCamarasZeta(App &app, const FigurasZeta &f, RutaZeta ruta)
 {
     if (!app.state<EstadoCamaras>().ConCamaras || app.state<ParametrosCobro>().CamaraSegurTipo == 2)
         return;
-    for (const QStringList &e : TextosCamarasZeta(app, f))
+    for (const QStringList &e : TextosCamarasZeta(app, f, ruta))
         EnviaEventoCamaras(app, short(e.first().toInt()), e.mid(1));
 }
 

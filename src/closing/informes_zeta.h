@@ -104,10 +104,11 @@ bool GeneraCierreCajaCompleto(App &app, const FigurasZeta &f);
 // printout whenever an outbox is in use.
 bool CierreCompletoPorCorreo(App &app, RutaZeta ruta);
 
-// The nine camera events of a closing, each as its kind followed by its
-// ten texts; EventosCamarasZeta sends them while the camera link is on.
-QList<QStringList> TextosCamarasZeta(App &app, const FigurasZeta &f);
-void EventosCamarasZeta(App &app, const FigurasZeta &f);
+// The nine camera events of a closing on the form, each as its kind
+// followed by its ten texts; EventosCamarasZeta sends them while the
+// camera link is on.
+QList<QStringList> TextosCamarasZeta(App &app, const FigurasZeta &f, RutaZeta ruta);
+void EventosCamarasZeta(App &app, const FigurasZeta &f, RutaZeta ruta);
 
 // How a run of the Z on one route ended: the closing (done or not, and
 // why), then the printing of its report.

@@ -31,6 +31,7 @@
 #include "state/formato_factura.h"
 #include "printing/lineas_impresora.h"
 #include "core/venta_abierta.h"
+#include "support/eventos_camaras_prueba.h"
 #include "support/golden.h"
 
 #include <QDir>
@@ -943,10 +944,10 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
 
     // The cameras: the expected cash is the cash sales, the entries and the
     // exits they send.
-    const QList<QStringList> camaras = TextosCamarasZeta(t.app(), f);
+    const QList<QStringList> camaras = TextosCamarasZeta(t.app(), f, RutaZeta::Impresora);
     ASSERT_EQ(camaras.size(), 9);
     EXPECT_EQ(camaras[1][5], QStringLiteral("Total Ventas Contado : ") + importe(contado));
-    EXPECT_EQ(camaras[3][5], QStringLiteral(" Total entradas : ") + importe(entradas));
+    EXPECT_EQ(camaras[3][5], QStringLiteral(" Total entradas           : ") + importe(entradas));
     EXPECT_EQ(camaras[4][5], QStringLiteral(" Total salidas : ") + importe(salidas));
     EXPECT_EQ(camaras[5][5], QStringLiteral("TOTAL teórico : ") + importe(teorico));
 
@@ -1120,13 +1121,15 @@ TEST_P(InformesZetaTest, ARunShowsItsProgress)
     EXPECT_EQ(pasos, (QList<int>{20, 30, 40, 50, 60, 65}));
 }
 
-// The nine camera events of a closing, from its own figures.
+// The nine camera events of a closing, from its own figures; the balance's
+// labels as the screen's grid holds them, blanks kept: the port's as the
+// grid of every till pads them, the full page's as this closing shows.
 TEST_P(InformesZetaTest, TheClosingsCameraEvents)
 {
     periodo();
     t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("7"));
     const FigurasZeta f = RealizaCierreCaja(t.app(), datos()).Figuras;
-    const QList<QStringList> e = TextosCamarasZeta(t.app(), f);
+    const QList<QStringList> e = TextosCamarasZeta(t.app(), f, RutaZeta::Puerto);
     ASSERT_EQ(e.size(), 9);
     EXPECT_EQ(e[0], (QStringList{QStringLiteral("17"), QStringLiteral("Z ") + QString::number(f.Numero) + " TPV1",
                                  importe(f.DineroContado), importe(f.DineroRetirar), importe(f.DineroDejarCaja),
@@ -1135,10 +1138,48 @@ TEST_P(InformesZetaTest, TheClosingsCameraEvents)
     for (qsizetype i = 1; i < e.size(); ++i) {
         ASSERT_EQ(e[i].size(), 11);
         EXPECT_EQ(e[i][0], QStringLiteral("22"));
-        EXPECT_TRUE(e[i][5].contains(QStringLiteral(" : "))) << e[i][5].toStdString();
     }
-    EXPECT_EQ(e[5][5], QStringLiteral("TOTAL teórico : ") + importe(f.Teorico));
-    EXPECT_EQ(e[2][5], QStringLiteral(" Total ventas : ") + importe(f.Cuadre.TotalVentasCaja));
+
+    // Each run as the camera link receives it.
+    test::ConCamarasEnCola(t.app());
+    t->state<ImpresorasSistema>().Comienza = [&](platform::PageOutput &salida, const QString &) {
+        return salida.beginPdf(t.folder().file(QStringLiteral("z.pdf")), QStringLiteral("Z"));
+    };
+    using Run = ZetaImpresa (*)(App &, const DatosCierreZ &);
+    const struct {
+        const char *nombre;
+        Run run;
+        bool todas;
+        const char *ventas, *entradas, *salidas;
+    } casos[] = {
+        {"puerto", &ImprimeZetaPuerto, false, " Total ventas   : ", " Total entradas           : ",
+         " Total salidas            : "},
+        {"pagina", &ImprimeZetaImpresora, false, " Total ventas : ", " Total entradas           : ", " Total salidas : "},
+        {"pagina, every till", &ImprimeZetaImpresora, true, " Total ventas   : ", " Total entradas           : ",
+         " Total salidas            : "},
+        {"breve", &ImprimeZetaImpresoraBreve, false, nullptr, nullptr, nullptr},
+    };
+    int numero = 100;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        documento(QString::number(numero++), "2", "1", "1", "CON", 12.5);
+        DatosCierreZ d = datos(QStringLiteral("2"));
+        d.TodasCajas = c.todas;
+        const ZetaImpresa z = c.run(t.app(), d);
+        ASSERT_TRUE(z.Cierre.Hecho && z.Impreso) << z.Error.toStdString();
+        const CuadreCajaZ &q = z.Cierre.Resultado.Figuras.Cuadre;
+        const QStringList enviados = test::TomaEventosCamaras(t.app());
+        if (!c.ventas) {
+            EXPECT_TRUE(enviados.isEmpty()) << enviados.join(u'|').toStdString();
+            continue;
+        }
+        ASSERT_EQ(enviados.size(), 9) << enviados.join(u'|').toStdString();
+        EXPECT_EQ(enviados[0], QStringLiteral("Z ") + QString::number(z.Cierre.Resultado.Figuras.Numero) + " BARRA");
+        EXPECT_EQ(enviados[2], QString::fromUtf8(c.ventas) + importe(q.TotalVentasCaja));
+        EXPECT_EQ(enviados[3], QString::fromUtf8(c.entradas) + importe(q.TotalEntradasCaja));
+        EXPECT_EQ(enviados[4], QString::fromUtf8(c.salidas) + importe(q.TotalSalidasCaja));
+        EXPECT_EQ(enviados[5], QStringLiteral("TOTAL teórico : ") + importe(z.Cierre.Resultado.Figuras.Teorico));
+    }
 }
 
 // The documents of each payment method, a document paid two ways counting
