@@ -500,11 +500,15 @@ private:
     void formasPagoFijas()
     {
         titulo(QString::fromUtf8(m_d.FormasPago));
+        // Receipts not through the page printer: the short page keeps the
+        // heading's size for the methods, bold off.
+        if (m_d.Breve && !m_app.state<AjustesImpresoras>().TicketDefWindows)
+            m_l.append({LineaInformeZeta::Grande, {}, false, {}, {}});
         QList<VentasFormaPago> sinOrden = m_f.X.FormasPago;
-        // The short page gives the amounts a wider column.
-        const int columna = m_d.Breve ? 18 : 10;
-        const auto linea = [this, columna](const QString &descripcion, Centimos importe) {
-            texto(L(QStringLiteral(" -") + descripcion, 20) + R(M(importe), columna));
+        // The label in 20 on the port, in 18 on the short page.
+        const int etiqueta = m_d.Breve ? 18 : 20;
+        const auto linea = [this, etiqueta](const QString &descripcion, Centimos importe) {
+            texto(L(QStringLiteral(" -") + descripcion, etiqueta) + R(M(importe), 10));
         };
         for (const CuentaFormaPago &k : m_f.DocumentosFormaPago) {
             const auto v = std::find_if(sinOrden.begin(), sinOrden.end(),
@@ -1599,6 +1603,8 @@ QStringList LineasZetaPuerto(App &app, const FigurasZeta &f, const std::function
         case LineaInformeZeta::ReabrePuerto:
             l << ReabrePuertoX();
             break;
+        case LineaInformeZeta::Grande:
+            break;
         case LineaInformeZeta::Modo:
             base = escpos::printModeText(x.Textos.value(0).toInt());
             codigo += base;
@@ -1693,6 +1699,7 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
                 0.5);
     }
     const int ancho = breve ? 32 : 48;
+    bool grandes = false;
     for (const LineaInformeZeta &x :
          SeccionesZeta(app, f, breve ? RutaZeta::ImpresoraBreve : RutaZeta::Impresora, progreso)) {
         switch (x.Clase) {
@@ -1706,15 +1713,19 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
         case LineaInformeZeta::ReabrePuerto:
         case LineaInformeZeta::Modo:
             break;
+        case LineaInformeZeta::Grande:
+            grandes = breve;
+            break;
         case LineaInformeZeta::Titulo:
             // The short page's headings two points up; the full page's in
             // its own size, bold.
+            grandes = false;
             p.ponFuente(QStringLiteral("Courier New"), breve ? base + 2 : base, true);
             escribe(x.Textos.value(0), 0.5);
             p.ponFuente(QStringLiteral("Courier New"), base, false);
             break;
         case LineaInformeZeta::Celdas:
-            p.ponFuente(QStringLiteral("Courier New"), base, x.Destacada);
+            p.ponFuente(QStringLiteral("Courier New"), grandes ? base + 2 : base, !grandes && x.Destacada);
             for (const QString &c :
                  celdasEnAncho(x.Textos, ancho, x.Textos.size() > 3 ? (breve ? 8 : 10) : (breve ? 10 : 12)))
                 escribe(c, 0.3);
@@ -1771,6 +1782,7 @@ QStringList LineasZetaColumnas(App &app, const FigurasZeta &f, const std::functi
             break;
         case LineaInformeZeta::ReabrePuerto:
         case LineaInformeZeta::Modo:
+        case LineaInformeZeta::Grande:
             break;
         case LineaInformeZeta::Titulo:
             columnas(ConvierteAcentos(x.Textos.value(0)), QStringLiteral("1"), QStringLiteral("1"));
@@ -1868,6 +1880,7 @@ QStringList LineasZetaListado(App &app, const FigurasZeta &f)
         case LineaInformeZeta::Pausa:
         case LineaInformeZeta::ReabrePuerto:
         case LineaInformeZeta::Modo:
+        case LineaInformeZeta::Grande:
             break;
         case LineaInformeZeta::Titulo:
             una(x.Textos.value(0));
@@ -1940,6 +1953,7 @@ QStringList LineasZetaCiega(App &app, const FigurasZeta &f, const std::function<
         case LineaInformeZeta::Pausa:
         case LineaInformeZeta::ReabrePuerto:
         case LineaInformeZeta::Modo:
+        case LineaInformeZeta::Grande:
             break;
         case LineaInformeZeta::Titulo:
             l << x.Textos.value(0);
@@ -1996,6 +2010,7 @@ QList<ElementoOpos> ElementosZetaOpos(App &app, const FigurasZeta &f, const std:
         case LineaInformeZeta::Pausa:
         case LineaInformeZeta::ReabrePuerto:
         case LineaInformeZeta::Modo:
+        case LineaInformeZeta::Grande:
             break;
         case LineaInformeZeta::Titulo:
             linea(ConvierteAcentos(x.Textos.value(0)));
@@ -2070,6 +2085,7 @@ QStringList LineasCierreCajaCompleto(App &app, const FigurasZeta &f)
         case LineaInformeZeta::Pausa:
         case LineaInformeZeta::ReabrePuerto:
         case LineaInformeZeta::Modo:
+        case LineaInformeZeta::Grande:
             break;
         case LineaInformeZeta::Titulo:
             l << x.Textos.value(0);

@@ -29,7 +29,9 @@ class SuperficiePagina;
 struct LineaInformeZeta {
     // Modo: the receipt port's print mode from there on (Textos[0] its
     // number), written with no line end; the other forms print nothing.
-    enum Tipo { Titulo, Celdas, Separador, Vacia, Pausa, ReabrePuerto, Modo };
+    // Grande: the short page draws the lines under it, up to the next
+    // heading, in its headings' size and not bold; the others ignore it.
+    enum Tipo { Titulo, Celdas, Separador, Vacia, Pausa, ReabrePuerto, Modo, Grande };
     Tipo Clase = Celdas;
     QStringList Textos;
     bool Destacada = false;  // printed bold or in double width

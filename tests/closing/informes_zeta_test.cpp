@@ -1312,6 +1312,18 @@ TEST_P(InformesZetaTest, ThePageFollowsTheInvoiceLayoutsFrame)
     EXPECT_EQ(qRound(marcada.last().twips.left()), 567);
     EXPECT_GE(qRound(marcada.last().twips.top() - marcada.at(marcada.size() - 2).twips.top()), 4 * 567);
     EXPECT_NE(dibuja(false).last().texto, QStringLiteral("-"));
+    // The methods under their heading: in its size and not bold unless
+    // receipts go through the page printer; the label in 18, the amount in 10.
+    const auto metodo = [](const QList<SuperficiePagina::Elemento> &textos) {
+        const auto e = std::find_if(textos.begin(), textos.end(), [](const SuperficiePagina::Elemento &x) {
+            return x.texto.startsWith(QStringLiteral(" -EFECTIVO"));
+        });
+        return e == textos.end() ? SuperficiePagina::Elemento{} : *e;
+    };
+    EXPECT_EQ(metodo(breve).texto, QStringLiteral(" -EFECTIVO") + QString(13, u' ') + QStringLiteral("21,50"));
+    EXPECT_EQ(metodo(breve).fuente.pointSizeF(), 10);
+    EXPECT_FALSE(metodo(breve).fuente.bold());
+    EXPECT_EQ(metodo(marcada).fuente.pointSizeF(), 8);
     t->state<AjustesImpresoras>().TicketDefWindows = false;
     // A layout with no header field nor line field: 1 cm from the top and
     // from the left.
