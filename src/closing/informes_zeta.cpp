@@ -1165,7 +1165,8 @@ private:
 
     // The tips in four columns of 10. The receipt port writes them in the
     // small font with the short layout and ends its section with two empty
-    // lines; the mailed report gives the header and the totals alone.
+    // lines; the pages head them with a plain line; the mailed report gives
+    // the header and the totals alone.
     void propinasFijas()
     {
         const RutaZeta r = m_d.Ruta;
@@ -1183,6 +1184,9 @@ private:
                 if (corto)
                     modo(1);
                 texto(escpos::printModeText(8) + QStringLiteral("Propinas") + escpos::printModeText(corto ? 1 : 0));
+            } else if (r == RutaZeta::Impresora || r == RutaZeta::ImpresoraBreve) {
+                // The pages name the section in a plain line, no rule.
+                texto(QStringLiteral("Propinas"));
             } else if (r != RutaZeta::Correo) {
                 titulo(QStringLiteral("Propinas"));
             }
@@ -1218,7 +1222,8 @@ private:
 
     void propinas()
     {
-        if (m_d.Ruta == RutaZeta::Puerto || fijas()) {
+        const RutaZeta r = m_d.Ruta;
+        if (r == RutaZeta::Puerto || r == RutaZeta::Impresora || r == RutaZeta::ImpresoraBreve || fijas()) {
             propinasFijas();
             return;
         }
