@@ -461,6 +461,7 @@ OpcionesTicketEstrecho OpcionesEnImpresion(App &app, bool esPreticket)
     const auto &venta = app.state<EstadoVenta>();
     OpcionesTicketEstrecho o;
     o.esPreticket = esPreticket;
+    o.cuentaCliente = imp.CuentaCliente && !esPreticket;
     o.lugar = venta.LugarMesaActual;
     o.mesaVenta = venta.MesaActual;
     // A pre-ticket, or a receipt of the default table, heads its order.
