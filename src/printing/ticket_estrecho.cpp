@@ -37,18 +37,6 @@ namespace tpv {
 
 namespace {
 
-EstiloImpreso estiloDefinido(const DefinicionTicket &d)
-{
-    EstiloImpreso e;
-    if (d.Expandido) {
-        e.negrita = true;
-        e.dobleAlto = true;
-    } else if (d.Negrita) {
-        e.negrita = true;
-    }
-    return e;
-}
-
 QString regla(int n) { return QString(n, u'_'); }
 
 QString textoCantidad(double cantidad) { return TextoNumero(cantidad); }
@@ -72,16 +60,54 @@ EstiloImpreso EstiloDefinidoNormal(const DefinicionTicket &d)
     return e;
 }
 
+namespace {
+
+// The print modes of a group of configured lines: an enlarged line's and a
+// bold one's, the mode either leaves after it, and a plain line's (kModoSigue
+// for the mode in force), left after it too when `planoCierra`.
+struct ModosDefinidos {
+    int grande;
+    int negrita;
+    int despues;
+    int plano;
+    bool planoCierra;
+};
+
+// The receipt's own lines and the place's: the small font emphasised, at
+// double height when enlarged (mode 29: its 4 selects nothing), back to the
+// small font after. The customer's and the pre-ticket's lines: the large
+// font at double width or emphasised, left in the large font.
+constexpr ModosDefinidos kCabeceraFija{29, kEnfatizado, kBase, kBase, true};
+constexpr ModosDefinidos kPieFijo{29, kEnfatizado, kBase, kBase, false};
+constexpr ModosDefinidos kDelLugar{29, kEnfatizado, kBase, kModoSigue, false};
+constexpr ModosDefinidos kClienteOPreticket{kModoDobleAncho, kModoNegrita, 0, kModoSigue, false};
+
+void lineaDefinida(DocumentoEstilo &doc, const DefinicionTicket &d, const ModosDefinidos &m)
+{
+    if (d.Expandido)
+        doc.enModo(m.grande, d.Texto, m.despues);
+    else if (d.Negrita)
+        doc.enModo(m.negrita, d.Texto, m.despues);
+    else if (m.plano == kModoSigue)
+        doc.sigue(d.Texto);
+    else if (m.planoCierra)
+        doc.enModo(m.plano, d.Texto, m.despues);
+    else
+        doc.segmentos({{d.Texto, m.plano}});
+}
+
+} // namespace
+
 void LineasCabeceraEstrecho(App &app, DocumentoEstilo &doc, const QString &lugar)
 {
     const auto &tt = app.state<TextosTicket>();
     for (int i = 0; i <= 5; ++i)
         if (tt.DefinicionesTicket[size_t(i)].Mostrar)
-            doc.linea(tt.DefinicionesTicket[size_t(i)].Texto, estiloDefinido(tt.DefinicionesTicket[size_t(i)]));
+            lineaDefinida(doc, tt.DefinicionesTicket[size_t(i)], kCabeceraFija);
     if (tt.HayLineasCabeceraLugar)
         for (const DefinicionTicket &d : tt.LineasCabeceraLugar)
             if (d.CodigoLugar == lugar)
-                doc.linea(d.Texto, estiloDefinido(d));
+                lineaDefinida(doc, d, kDelLugar);
 }
 
 void LineasPieEstrecho(App &app, DocumentoEstilo &doc, const QString &lugar, bool hayCliente)
@@ -89,12 +115,12 @@ void LineasPieEstrecho(App &app, DocumentoEstilo &doc, const QString &lugar, boo
     const auto &tt = app.state<TextosTicket>();
     for (int i = 6; i <= 10; ++i)
         if (tt.DefinicionesTicket[size_t(i)].Mostrar)
-            doc.linea(tt.DefinicionesTicket[size_t(i)].Texto, estiloDefinido(tt.DefinicionesTicket[size_t(i)]));
+            lineaDefinida(doc, tt.DefinicionesTicket[size_t(i)], kPieFijo);
     for (const DefinicionTicket &d : LineasPieDelLugar(tt, lugar))
-        doc.linea(d.Texto, estiloDefinido(d));
+        lineaDefinida(doc, d, kDelLugar);
     if (hayCliente && tt.HayLineasCliente)
         for (const DefinicionTicket &d : tt.LineasCliente)
-            doc.linea(d.Texto, EstiloDefinidoNormal(d));
+            lineaDefinida(doc, d, kClienteOPreticket);
 }
 
 void LineasPreticketEstrecho(App &app, DocumentoEstilo &doc, bool esPreticket, bool sinNumero, bool clienteImpreso)
@@ -103,7 +129,7 @@ void LineasPreticketEstrecho(App &app, DocumentoEstilo &doc, bool esPreticket, b
     if (!UsaLineasPreticket(app, sinNumero, esPreticket, clienteImpreso))
         return;
     for (const DefinicionTicket &d : tt.LineasPreticket)
-        doc.linea(d.Texto, EstiloDefinidoNormal(d));
+        lineaDefinida(doc, d, kClienteOPreticket);
 }
 
 namespace {

@@ -291,8 +291,9 @@ TEST_P(TicketEstrechoTest, TheNarrowReceiptStartsWithTheStoredLogo)
 // pre-ticket in orders mode carries the table's order number in double
 // width (its sign byte 248 of the printer's code page) and its title
 // underlined; every receipt has the column heading underlined, the
-// customer's name and tax id emphasised and the total at double height,
-// each back in the small font after it.
+// customer's name and tax id emphasised, the total at double height and
+// the configured lines in their group's modes, each back in the small font
+// after it.
 TEST_P(TicketEstrechoTest, EachPartOfTheNarrowReceiptHasItsPrintMode)
 {
     t->state<ParametrosCocina>().ModoPedidos = true;
@@ -317,6 +318,16 @@ TEST_P(TicketEstrechoTest, EachPartOfTheNarrowReceiptHasItsPrintMode)
         EXPECT_NE(port.indexOf(titulo), -1);
         EXPECT_TRUE(port.contains("\x1b!\x81" "Cant   Articulo                     PVP\x1b!\x01\r\n"));
         EXPECT_TRUE(port.contains("Total    \x1b!\x11      20,07 \xD5\x1b!\x01\r\n")) << port.toHex(' ').constData();
+        // The configured lines: the receipt's own header enlarged and bold,
+        // its plain footer, a place's bold footer.
+        for (const QByteArray &definida : {QByteArray("\x1b!\x1d" "BAR A\xa5ORANZA\x1b!\x01\r\n"),
+                                           QByteArray("\x1b!\x09" "CIF B48000000\x1b!\x01\r\n"),
+                                           QByteArray("\x1b!\x01" "Gracias por su visita\r\n"),
+                                           QByteArray("\x1b!\x09" "Pie del sal\xa2n\x1b!\x01\r\n")})
+            EXPECT_TRUE(port.contains(definida)) << definida.constData() << '\n' << port.toHex(' ').constData();
+        // No bold or size command of another kind is left among them.
+        EXPECT_FALSE(port.contains("\x1b" "E"));
+        EXPECT_FALSE(port.contains("\x1d!"));
     }
 }
 
@@ -780,7 +791,9 @@ TEST(UsaLineasPreticket, TheTableOfCases)
     DocumentoEstilo doc;
     LineasPreticketEstrecho(t.app(), doc, true, false, false);
     ASSERT_EQ(doc.lineas.size(), 1);
-    EXPECT_TRUE(doc.lineas[0].estilo.dobleAncho);
+    // Enlarged in the large font at double width, left in the large font.
+    EXPECT_EQ(LineaConModos(doc.lineas[0]),
+              escpos::printModeText(32) + QStringLiteral("Propina no incluida") + escpos::printModeText(0));
 }
 
 // The kitchen printers whose code the setting holds get the start-up slip:
