@@ -32,6 +32,7 @@
 #include "state/lineas_impresion.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_documentos.h"
+#include "state/parametros_moneda.h"
 
 namespace tpv {
 
@@ -239,6 +240,23 @@ void GruposIvaEstrecho(App &app, DocumentoEstilo &t, const TotalesDocumento &tot
 
 namespace {
 
+// The euro sign after the total, as the till's euro setting asks: none
+// with "0", the currency sign with "9", a blank in the sol currency;
+// otherwise the sign of the body's table, which is what table 19's byte
+// 213 (setting "1") prints.
+QString textoEuro(App &app)
+{
+    const auto &moneda = app.state<ParametrosMoneda>();
+    if (moneda.TipoMoneda == QLatin1String("SOL"))
+        return QStringLiteral(" ");
+    const QString &pagina = app.state<AjustesImpresion>().PaginaCodigoEuro;
+    if (pagina == QLatin1String("0"))
+        return {};
+    if (pagina == QLatin1String("9"))
+        return moneda.SimboloMoneda;
+    return QStringLiteral("€");
+}
+
 // The VAT breakdown of each rate the lines carry, the surcharge where
 // charged, the discount and the total.
 void totalesEstrecho(App &app, DocumentoEstilo &t, const Documento &d, const TotalesDocumento &tot)
@@ -252,7 +270,7 @@ void totalesEstrecho(App &app, DocumentoEstilo &t, const Documento &d, const Tot
         etiquetaTotal = QStringLiteral("Total     ");
     }
     t.segmentos({{AlineaDerecha(etiquetaTotal, 27), kModoSigue},
-                 {AlineaDerecha(FormateaCentimos(tot.total), 11) + QStringLiteral(" €"), kAlto},
+                 {AlineaDerecha(FormateaCentimos(tot.total), 11) + textoEuro(app), kAlto},
                  {QString(), kBase}});
 }
 
