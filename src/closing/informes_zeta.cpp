@@ -928,7 +928,7 @@ private:
         if (m_d.Ruta == RutaZeta::Listado && !m_f.Cuadre.HayDocumentos)
             return;
         titulo((pagina ? QStringLiteral(" Comensales ") : QStringLiteral("Comensales ")) + m_f.NombreCaja);
-        if (fijas() || columnas() || m_d.Ruta == RutaZeta::Puerto)
+        if (fijas() || columnas() || pagina || m_d.Ruta == RutaZeta::Puerto)
             texto(QStringLiteral(" -Total Comensales ") + QString::number(m_f.X.Comensales));
         else
             celdas({QStringLiteral(" -Total Comensales "), QString::number(m_f.X.Comensales)});
@@ -940,9 +940,9 @@ private:
         if (m_f.CobrosFormaPago.isEmpty() && m_d.Ruta != RutaZeta::Impresora)
             return;
         titulo(QString::fromUtf8(m_d.Cobros));
-        // The receipt port in fixed columns of 20 and 10.
+        // The receipt port and the full page in fixed columns of 20 and 10.
         for (const CuentaFormaPago &k : m_f.CobrosFormaPago) {
-            if (m_d.Ruta == RutaZeta::Puerto)
+            if (m_d.Ruta == RutaZeta::Puerto || m_d.Ruta == RutaZeta::Impresora)
                 texto(L(guion(k.Descripcion), 20) + R(M(k.Importe), 10));
             else
                 celdas({guion(k.Descripcion), M(k.Importe)});
@@ -962,7 +962,7 @@ private:
         if (m_f.AperturasOperador.isEmpty())
             celdas({QStringLiteral(" No hay aperturas de cajón")});
         for (const VecesOperador &v : m_f.AperturasOperador) {
-            if (fijas() || m_d.Ruta == RutaZeta::Puerto)
+            if (fijas() || pagina || m_d.Ruta == RutaZeta::Puerto)
                 texto(QStringLiteral(" -") + L(v.Nombre, 20) + R(QString::number(v.Veces), 5));
             else
                 celdas({guion(v.Nombre), QString::number(v.Veces)});
