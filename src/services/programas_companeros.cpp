@@ -15,10 +15,26 @@
 
 namespace tpv {
 
+namespace {
+
+const QString kProgramaQr = QStringLiteral("qr.exe");
+
+QString rutaProgramaQr(App &app)
+{
+    return app.folder().file(QStringLiteral("qr/qr.exe"));
+}
+
+} // namespace
+
+bool ProgramaQrInstalado(App &app)
+{
+    return QFileInfo(rutaProgramaQr(app)).isFile() || EstaEnEjecucion(app, kProgramaQr);
+}
+
 void ArrancaProgramaQr(App &app)
 {
-    const QString programa = QStringLiteral("qr.exe");
-    const QString ruta = app.folder().file(QStringLiteral("qr/qr.exe"));
+    const QString programa = kProgramaQr;
+    const QString ruta = rutaProgramaQr(app);
     try {
         if (!EstaEnEjecucion(app, programa) && QFileInfo(ruta).isFile()) {
             const QString marca = app.folder().file(QStringLiteral("qr/qr/muere.qr"));

@@ -22,6 +22,11 @@ void ArrancaProcesoQr(App &app);
 // never throws.
 void ArrancaProgramaQr(App &app);
 
+// The QR program is installed: its program file "qr/qr.exe" stands in the
+// program folder, or a program of that name is running. It is the program
+// that answers the receipt QR requests.
+bool ProgramaQrInstalado(App &app);
+
 // The e-mail sender program "envioemail.exe" of the program folder, which
 // sends what the till leaves in its outbox, started with the sales screen
 // when it is there and not running yet; the till does not wait for it and

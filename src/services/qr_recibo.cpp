@@ -7,6 +7,8 @@
 #include "platform/vb_format.h"
 #include "platform/fichero_entero.h"
 #include "platform/wait.h"
+#include "services/programas_companeros.h"
+#include "state/estado_facturacion_certificada.h"
 #include "state/parametros_documentos.h"
 
 #include <QDir>
@@ -16,12 +18,21 @@
 
 namespace tpv {
 
+bool PuedePedirseQrRecibo(App &app)
+{
+    if (!QFileInfo(app.folder().file(QStringLiteral("qr"))).isDir())
+        return false;
+    // A certified till makes "qr/tbai" for its own QR picture, so there the
+    // folder alone does not say the QR program is there to answer.
+    return !app.state<EstadoFacturacionCertificada>().FacturacionCertificada || ProgramaQrInstalado(app);
+}
+
 QString generaDAtosFicheroQr(App &app, const QString &codigoDocumento, Centimos importe, const QString &mesa,
                              const QString &operador)
 {
-    const QString carpeta = app.folder().file(QStringLiteral("qr"));
-    if (!QFileInfo(carpeta).isDir())
+    if (!PuedePedirseQrRecibo(app))
         return {};
+    const QString carpeta = app.folder().file(QStringLiteral("qr"));
     EscribeLog(app, QStringLiteral("Entramos generaDAtosFicheroQr"));
     const QString imagen = QDir(carpeta).filePath(QStringLiteral("qr/qr.bmp"));
     if (QFileInfo::exists(imagen)) {

@@ -8,15 +8,22 @@ namespace tpv {
 
 class App;
 
-// The receipt QR made by the QR companion program, which is installed when
-// the program folder holds its folder "qr".
+// The receipt QR made by the QR companion program.
 // Reached through app.state<EstadoQrRecibo>().
 struct EstadoQrRecibo {
     // How long a document waits for its picture.
     int EsperaQrMs = 8000;
 };
 
-// Asks the QR companion program for the receipt QR of a document: removes
+// A receipt QR request has a program to answer it: the program folder
+// holds the folder "qr" and, on a till with certified invoicing (which makes
+// that folder for its own QR picture), the QR program is installed
+// (ProgramaQrInstalado). Every receipt QR request goes through it, so a
+// print never waits for a picture no program will make.
+bool PuedePedirseQrRecibo(App &app);
+
+// Asks the QR companion program for the receipt QR of a document, when
+// PuedePedirseQrRecibo (otherwise empty at once): removes
 // the last picture ("qr/qr/qr.bmp" under the program folder) and a request
 // of an earlier exchange ("qr/doc.qr"), writes the request "qr/qr/doc.qr"
 // (the premises' code CODIGO_QR_LOCAL, the document code, the amount in

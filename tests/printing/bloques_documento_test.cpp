@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <QFile>
 #include <QImage>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -614,13 +615,18 @@ TEST_F(QrTotalesDocumento, UnAlbaranNoPideNiImprimeQr)
 
 // The receipt QR is asked for with certified invoicing too: "QR2" draws it
 // there, beside the TicketBAI picture of "QR", on every page form; without
-// certified invoicing "QR" draws it and "QR2" nothing.
+// certified invoicing "QR" draws it and "QR2" nothing. A certified till
+// makes the folder "qr" for its own picture, so there the request is made
+// only when the QR program is installed, and a till without it prints at
+// once instead of waiting for a picture no program will make.
 TEST_F(QrTotalesDocumento, ConYSinFacturacionCertificadaElQrDelReciboVaEnSuCampo)
 {
     enum Pagina { Factura, Ticket, Pdf };
     struct Caso {
         const char *nombre;
         bool certificada;
+        bool programa;   // "qr/qr.exe" installed (the folder alone without certified invoicing)
+        bool responde;   // a companion program answers the requests it finds
         const char *campo;
         bool albaran;
         Centimos importe;
@@ -629,20 +635,30 @@ TEST_F(QrTotalesDocumento, ConYSinFacturacionCertificadaElQrDelReciboVaEnSuCampo
         bool dibujaQr;   // the receipt picture is drawn
     };
     const Caso casos[] = {
-        {"sin certificar, QR", false, "QR", false, 4500, Factura, true, true},
-        {"sin certificar, QR2", false, "QR2", false, 4500, Factura, true, false},
-        {"certificada, QR2", true, "QR2", false, 4500, Factura, true, true},
-        {"certificada, QR2 del ticket", true, "QR2", false, 4500, Ticket, true, true},
-        {"certificada, QR2 del pdf", true, "QR2", false, 4500, Pdf, true, true},
-        {"certificada, QR sin huella", true, "QR", false, 4500, Factura, true, false},
-        {"certificada, QR2 de un albaran", true, "QR2", true, 4500, Factura, false, false},
-        {"certificada, QR2 sin importe", true, "QR2", false, 0, Factura, false, false},
+        {"sin certificar, QR", false, false, true, "QR", false, 4500, Factura, true, true},
+        {"sin certificar, QR2", false, false, true, "QR2", false, 4500, Factura, true, false},
+        {"certificada, QR2", true, true, true, "QR2", false, 4500, Factura, true, true},
+        {"certificada, QR2 del ticket", true, true, true, "QR2", false, 4500, Ticket, true, true},
+        {"certificada, QR2 del pdf", true, true, true, "QR2", false, 4500, Pdf, true, true},
+        {"certificada, QR sin huella", true, true, true, "QR", false, 4500, Factura, true, false},
+        {"certificada, QR2 de un albaran", true, true, true, "QR2", true, 4500, Factura, false, false},
+        {"certificada, QR2 sin importe", true, true, true, "QR2", false, 0, Factura, false, false},
+        {"certificada sin programa QR", true, false, false, "QR2", false, 4500, Factura, false, false},
+        {"certificada sin programa QR, ticket", true, false, false, "QR2", false, 4500, Ticket, false, false},
     };
+    // The whole wait a request may take: a print that makes one for no
+    // program would show it.
+    t->state<EstadoQrRecibo>().EsperaQrMs = 8000;
     const QString peticion = t.folder().file(QStringLiteral("qr/qr/doc.qr"));
+    const QString programa = t.folder().file(QStringLiteral("qr/qr.exe"));
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
         QFile::remove(peticion);
         QFile::remove(imagen);
+        QFile::remove(programa);
+        if (c.programa) {
+            ASSERT_TRUE(t.folder().write(QStringLiteral("qr/qr.exe"), "#!/bin/sh\n"));
+        }
         t->state<EstadoFacturacionCertificada>().FacturacionCertificada = c.certificada;
         auto &doc = t->state<DocumentoImpreso>();
         doc.TipoDocumentoImpreso = QString::fromLatin1(c.albaran ? "A" : "T");
@@ -652,16 +668,22 @@ TEST_F(QrTotalesDocumento, ConYSinFacturacionCertificadaElQrDelReciboVaEnSuCampo
         formato.Factura.Pie = formato.Ticket.Pie = formato.Email.Pie = {campoBloque("TEXTO", 1, "Gracias", 19),
                                                                       campoBloque(c.campo, 2, "", 20)};
         QTimer responde;
-        responde.setSingleShot(true);
-        QObject::connect(&responde, &QTimer::timeout, [this] { dejaImagen(); });
-        responde.start(30);
+        QObject::connect(&responde, &QTimer::timeout, [&] {
+            if (QFile::exists(peticion) && !QFile::exists(imagen))
+                dejaImagen();
+        });
+        if (c.responde)
+            responde.start(10);
         test::PaginaPrueba pagina;
+        QElapsedTimer reloj;
+        reloj.start();
         if (c.pagina == Factura)
             ImprimeTotalesDocumento(t.app(), pagina.sup(), d, true, false);
         else if (c.pagina == Ticket)
             ImprimeTotalesTicket(t.app(), pagina.sup(), d, true, false);
         else
             ImprimeTotalesFacturaPdf(t.app(), pagina.sup(), d, true);
+        EXPECT_LT(reloj.elapsed(), 1000);
         EXPECT_EQ(QFile::exists(peticion), c.pide);
         int dibujadas = 0;
         for (const Elemento &e : pagina.elementos())

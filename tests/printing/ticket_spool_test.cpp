@@ -46,6 +46,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -365,10 +366,35 @@ TEST_P(DocumentoGuardadoSpoolTest, TheReceiptQrPrintsUnderThePaymentLogo)
     };
     ASSERT_TRUE(PreparaDocumentoGuardado(a, c.Documento, true));
     p.trabajoSpool([](App &app) { ImprimeTicketSpool(app, true, false, QStringLiteral("TICKET BARRA")); });
-    generador.stop();
     EXPECT_EQ(pedida, QStringLiteral("Ticket Barra"));
     EXPECT_GT(QFileInfo(pdf).size(), 0);
     EXPECT_FALSE(QFile::exists(imagen)) << "a printed picture is removed";
+
+    // A certified till (its document unsigned here) has made "qr/tbai" for
+    // its own picture: without the QR program the receipt asks for nothing
+    // and ends at once, however long a request may wait; with it installed
+    // the receipt QR prints again.
+    a.state<EstadoFacturacionCertificada>().FacturacionCertificada = true;
+    a.state<EstadoQrRecibo>().EsperaQrMs = 8000;
+    ASSERT_TRUE(QDir().mkpath(p.t.folder().file(QStringLiteral("qr/tbai/qr"))));
+    QFile::remove(p.t.folder().file(QStringLiteral("qr/qr/doc.qr")));
+    generador.stop();
+    for (const bool instalado : {false, true}) {
+        SCOPED_TRACE(instalado ? "con el programa QR" : "sin el programa QR");
+        if (instalado) {
+            ASSERT_TRUE(p.t.folder().write(QStringLiteral("qr/qr.exe"), "#!/bin/sh\n"));
+            generador.start(5);
+        }
+        pedida.clear();
+        ASSERT_TRUE(PreparaDocumentoGuardado(a, c.Documento, true));
+        QElapsedTimer reloj;
+        reloj.start();
+        p.trabajoSpool([](App &app) { ImprimeTicketSpool(app, true, false, QStringLiteral("TICKET BARRA")); });
+        EXPECT_LT(reloj.elapsed(), 1000);
+        EXPECT_EQ(p.t.folder().exists(QStringLiteral("qr/qr/doc.qr")), instalado);
+        EXPECT_EQ(pedida, instalado ? QStringLiteral("Ticket Barra") : QString());
+    }
+    generador.stop();
 }
 
 // On a drawn invoice the signed document's identifier is followed by the
