@@ -53,6 +53,13 @@ QString regla(int n) { return QString(n, u'_'); }
 
 QString textoCantidad(double cantidad) { return TextoNumero(cantidad); }
 
+// The print modes of the receipt: the small font it is laid out for, and
+// that font emphasised, at double height and underlined.
+constexpr int kBase = kModoFuenteB;
+constexpr int kEnfatizado = kModoFuenteB | kModoNegrita;
+constexpr int kAlto = kModoFuenteB | kModoDobleAlto;
+constexpr int kSubrayado = kModoFuenteB | kModoSubrayado;
+
 } // namespace
 
 EstiloImpreso EstiloDefinidoNormal(const DefinicionTicket &d)
@@ -108,34 +115,37 @@ bool clienteEstrecho(App &app, DocumentoEstilo &t, const Documento &d)
     const auto c = LeeClienteImpreso(app, d.cliente);
     if (!c)
         return false;
-    t.linea(regla(40));
-    t.negrita(c->Nombre);
+    t.segmentos({{regla(40), kBase}});
+    // The name leaves the printer emphasised until a line sets the base
+    // font again: an orders-table customer without phone gets the address
+    // emphasised too.
+    t.segmentos({{c->Nombre, kEnfatizado}});
     const bool mesaPedidos = app.state<ParametrosCocina>().ModoPedidos
                              && d.mesa == app.state<AjustesCaja>().PedidosMesa;
     if (mesaPedidos) {
         if (!c->TelefonoNulo)
-            t.negrita(QStringLiteral("Tlf: ") + c->Telefono);
+            t.enModo(kEnfatizado, QStringLiteral("Tlf: ") + c->Telefono, kBase);
     } else {
-        t.negrita(c->Dni);
+        t.enModo(kEnfatizado, c->Dni, kBase);
     }
     if (!c->Direccion.trimmed().isEmpty())
-        t.linea(c->Direccion);
+        t.sigue(c->Direccion);
     if (!c->PoblacionNula && !c->CodigoPostalNulo && !c->CodigoPostal.trimmed().isEmpty())
-        t.linea(c->Poblacion + QStringLiteral("  ") + c->CodigoPostal);
+        t.sigue(c->Poblacion + QStringLiteral("  ") + c->CodigoPostal);
     else if (!c->PoblacionNula && c->CodigoPostalNulo && !c->Poblacion.trimmed().isEmpty())
-        t.linea(c->Poblacion);
+        t.sigue(c->Poblacion);
     else if (c->PoblacionNula && !c->CodigoPostalNulo && !c->CodigoPostal.trimmed().isEmpty())
-        t.linea(c->CodigoPostal);
+        t.sigue(c->CodigoPostal);
     if (!c->Provincia.trimmed().isEmpty())
-        t.linea(c->Provincia);
+        t.sigue(c->Provincia);
     if (app.state<AjustesCaja>().TarjetaPuntos && !c->Puntos.isNull()) {
         if (c->Puntos.toDouble() > 0)
-            t.linea(QStringLiteral("Puntos Acumulados ") + TextoNumero(c->Puntos.toDouble()));
+            t.sigue(QStringLiteral("Puntos Acumulados ") + TextoNumero(c->Puntos.toDouble()));
         if (!c->SaldoActual.isNull() && c->SaldoActual.toDouble() > 0)
-            t.linea(QStringLiteral("** Saldo tarjeta prepago  ") + FormateaCentimos(ACentimos(c->SaldoActual.toDouble()))
+            t.sigue(QStringLiteral("** Saldo tarjeta prepago  ") + FormateaCentimos(ACentimos(c->SaldoActual.toDouble()))
                     + QStringLiteral(" ***"));
     }
-    t.linea(regla(37));
+    t.sigue(regla(37));
     return true;
 }
 
@@ -143,7 +153,7 @@ bool clienteEstrecho(App &app, DocumentoEstilo &t, const Documento &d)
 void lineasDocumentoEstrecho(App &app, DocumentoEstilo &t, const Documento &d, const OpcionesTicketEstrecho &o)
 {
     const auto &pd = app.state<ParametrosDocumentos>();
-    t.negrita(QStringLiteral("Cant   Articulo                     PVP"));
+    t.enModo(kSubrayado, QStringLiteral("Cant   Articulo                     PVP"), kBase);
     const QList<LineaDocumento> lineas = LineasImpresas(d, o);
     // The port printer gets a breath after every 12 lines, printed or not,
     // and after the last ones when more than 7 followed the last breath.
@@ -215,12 +225,9 @@ void totalesEstrecho(App &app, DocumentoEstilo &t, const Documento &d, const Tot
         t.linea(palabra + TextoNumero(d.descuento) + QStringLiteral("% ") + FormateaCentimos(-tot.descuento));
         etiquetaTotal = QStringLiteral("Total     ");
     }
-    {
-        EstiloImpreso e;
-        e.negrita = true;
-        e.dobleAlto = true;
-        t.linea(AlineaDerecha(etiquetaTotal, 27) + AlineaDerecha(FormateaCentimos(tot.total), 11) + QStringLiteral(" €"), e);
-    }
+    t.segmentos({{AlineaDerecha(etiquetaTotal, 27), kModoSigue},
+                 {AlineaDerecha(FormateaCentimos(tot.total), 11) + QStringLiteral(" €"), kAlto},
+                 {QString(), kBase}});
 }
 
 } // namespace
@@ -237,11 +244,9 @@ DocumentoEstilo DisenoTicketEstrecho(App &app, const Documento &d, const Opcione
 
     if (o.esPreticket && app.state<ParametrosCocina>().ModoPedidos && !o.pedido.isEmpty() && o.pedido != u"0") {
         t.linea();
-        EstiloImpreso e;
-        e.dobleAncho = true;
         // The degree sign is byte 248 in the printers' code pages, the sign
         // these receipts have always carried after the N.
-        t.linea(QStringLiteral("   N° pedido: ") + o.pedido, e);
+        t.enModo(kModoDobleAncho, QStringLiteral("   N° pedido: ") + o.pedido, kBase);
         t.linea();
     }
 
@@ -263,17 +268,18 @@ DocumentoEstilo DisenoTicketEstrecho(App &app, const Documento &d, const Opcione
     }
     if (o.esPreticket && o.preticketSinNumero && !clienteImpreso) {
         t.linea(AlineaIzquierda(pd.TextoPreticket, 20) + u' ' + fecha);
+    } else if (!titulo.isEmpty() && o.esPreticket) {
+        // A pre-ticket's title is underlined.
+        t.segmentos({{AlineaIzquierda(titulo, 20), kSubrayado}, {u' ' + fecha, kBase}});
     } else if (!titulo.isEmpty()) {
-        EstiloImpreso e;
-        e.negrita = o.esPreticket;  // a pre-ticket's title stands out
-        t.linea(AlineaIzquierda(titulo, 20) + u' ' + fecha, e);
+        t.linea(AlineaIzquierda(titulo, 20) + u' ' + fecha);
     }
 
-    // Table and waiter.
+    // Table and waiter, in the base font whatever the lines above left.
     QString mesa = AlineaIzquierda(DameDescripcionMesa(app, d.mesa), 20);
     if (imp.ImprimirComensales && d.comensales > 1)
         mesa += QStringLiteral(" Comensales:") + QString::number(d.comensales);
-    t.linea(mesa);
+    t.segmentos({{mesa, kBase}});
     if (imp.ImprimirAtendido)
         t.linea(QStringLiteral("Atendido por ") + DameNombreFotoOperador(app, d.operador).Nombre);
 

@@ -430,11 +430,27 @@ TEST_P(PresupuestosTest, TheEditorMakesSavesAndKeepsARefusedBudget)
     EXPECT_TRUE(editor.FrameEdicion->isVisible());
     EXPECT_EQ(editor.FilaEntrada(), 2);
     editor.TxtNombrecliente->setText(QStringLiteral("Eva"));
+    editor.Text3->setText(QStringLiteral("9:5"));
     t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), platform::ScriptedDialogs::accept());
     editor.fpBtnGrabar->click();
     EXPECT_FALSE(editor.FrameEdicion->isVisible());
     const auto p = LeePresupuesto(t.app(), 1);
     ASSERT_TRUE(p);
+    // The delivery time typed loosely is stored as "HH:MM".
+    EXPECT_EQ(p->Hora, QStringLiteral("09:05"));
+    EXPECT_EQ(p->Observaciones.mid(10, 2), QStringLiteral(" *"));
+    {
+        // Re-saved with no time in the box: the current time is stored,
+        // and the observations keep the loaded budget's time.
+        editor.AbrePresupuestoLista();
+        editor.Text3->setText(QStringLiteral("sin hora"));
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), platform::ScriptedDialogs::accept());
+        editor.fpBtnGrabar->click();
+        const auto otra = LeePresupuesto(t.app(), 1);
+        ASSERT_TRUE(otra);
+        EXPECT_EQ(otra->Hora, t.app().clock().now().time().toString(QStringLiteral("HH:mm")));
+        EXPECT_EQ(otra->Observaciones.mid(10, 7), QStringLiteral(" 09:05*"));
+    }
     EXPECT_EQ(p->SeRepite, QStringLiteral("1#0#0#0#0#0#1"));
     EXPECT_FALSE(p->IvaIncluido);
     EXPECT_EQ(p->total, 550);

@@ -287,19 +287,36 @@ TEST_P(TicketEstrechoTest, TheNarrowReceiptStartsWithTheStoredLogo)
     }
 }
 
-// A pre-ticket in orders mode carries the table's order number in double
-// width, its sign byte 248 of the printer's code page; a ticket does not.
-TEST_P(TicketEstrechoTest, ThePreTicketInOrdersModeCarriesTheOrderNumber)
+// Each part of the narrow receipt in its print mode on the port: a
+// pre-ticket in orders mode carries the table's order number in double
+// width (its sign byte 248 of the printer's code page) and its title
+// underlined; every receipt has the column heading underlined, the
+// customer's name and tax id emphasised and the total at double height,
+// each back in the small font after it.
+TEST_P(TicketEstrechoTest, EachPartOfTheNarrowReceiptHasItsPrintMode)
 {
     t->state<ParametrosCocina>().ModoPedidos = true;
+    t->state<DataEnvironment>().Connection1().execute(
+        QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Dni) VALUES ('7', 'ANA', '12345678Z')"));
+    const QByteArray titulo = t->state<ParametrosDocumentos>().TextoDocT.toLatin1() + ": 0";
     for (const bool preticket : {false, true}) {
         SCOPED_TRACE(preticket);
         QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
         OpcionesTicketEstrecho o;
         o.esPreticket = preticket;
         o.pedido = QStringLiteral("57");
-        ASSERT_TRUE(ImprimirTicketEstrecho(t.app(), documento(), o));
-        EXPECT_EQ(impreso().contains(QByteArray("   N\xF8 pedido: 57")), preticket);
+        Documento d = documento();
+        d.cliente = QStringLiteral("7");
+        ASSERT_TRUE(ImprimirTicketEstrecho(t.app(), d, o));
+        const QByteArray port = impreso();
+        EXPECT_EQ(port.contains(QByteArray("\x1b!\x20   N\xF8 pedido: 57\x1b!\x01\r\n")), preticket);
+        EXPECT_TRUE(port.contains("\x1b!\x01" + QByteArray(40, '_') + "\r\n\x1b!\x09" "ANA\r\n\x1b!\x09" "12345678Z\x1b!\x01\r\n"))
+            << port.toHex(' ').constData();
+        EXPECT_EQ(port.contains("\x1b!\x81" + titulo), preticket);
+        EXPECT_EQ(port.contains("\x1b!\x01 05/03/24"), preticket);
+        EXPECT_NE(port.indexOf(titulo), -1);
+        EXPECT_TRUE(port.contains("\x1b!\x81" "Cant   Articulo                     PVP\x1b!\x01\r\n"));
+        EXPECT_TRUE(port.contains("Total    \x1b!\x11      20,07 \xD5\x1b!\x01\r\n")) << port.toHex(' ').constData();
     }
 }
 
