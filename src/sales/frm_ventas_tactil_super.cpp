@@ -9,6 +9,7 @@
 #include "services/eventos_camaras.h"
 #include "state/estado_camaras.h"
 #include "backoffice/frm_busca_presupuesto.h"
+#include "backoffice/frm_mostrar_ficha_articulo.h"
 #include "sales/balanza_ventas.h"
 #include "sales/aviso_cajon.h"
 #include "payment/registro_tarjeta.h"
@@ -347,6 +348,15 @@ void FrmVentasTactilSuper::creaControles()
         else
             VerificaCodigoTactil(m_app, articulo);
         Cargagrid();
+    });
+    connect(panelArticulos, &PanelArticulos::inicioPulsacionArticulo, this, [this] { MuestraBotonTotal(m_app, false); });
+    connect(panelArticulos, &PanelArticulos::finPulsacionArticulo, this, [this] { Label7->setBackColor(Qt::black); });
+    // The secondary press on an article shows its card; the panel reloads
+    // the family's page once the card is closed.
+    connect(panelArticulos, &PanelArticulos::fichaArticuloPedida, this, [this](const QString &codigo) {
+        FrmMostrarFichaArticulo ficha(m_app, this);
+        ficha.CodigoDelArticuloaModificar = codigo;
+        m_app.dialogs().show(ficha);
     });
 }
 

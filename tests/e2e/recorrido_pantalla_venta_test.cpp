@@ -11,6 +11,7 @@
 #include "access/frm_salir.h"
 #include "access/frm_camarero_pulsera.h"
 #include "access/login_camarero.h"
+#include "backoffice/frm_mostrar_ficha_articulo.h"
 #include "recorrido_demo.h"
 #include "core/data_environment.h"
 #include "platform/cls_timer.h"
@@ -21,6 +22,7 @@
 #include "orders/frm_planing_numero.h"
 #include "sales/frm_gasolina.h"
 #include "sales/frm_ventas_tactil_super.h"
+#include "sales/panel_articulos.h"
 #include "services/ip_publica.h"
 #include "startup/frm_inicio.h"
 #include "state/ajustes_pantalla_ventas.h"
@@ -312,6 +314,26 @@ TEST_P(RecorridoPantallaVentaEnMotores, TheAutomaticTestRunSellsByItself)
     // Stopped: no key is pressed any more.
     QTest::qWait(1500);
     EXPECT_EQ(dialogos->shown().size(), vistas.size());
+}
+
+// The secondary button on an article of the page shows the article's card;
+// nothing is sold, and the page is there again once the card is closed.
+TEST_P(RecorridoPantallaVentaEnMotores, TheSecondaryButtonOnAnArticleShowsItsCard)
+{
+    entra();
+    FrmVentasTactilSuper &v = ventas();
+    const ArticuloBoton boton = v.panelArticulos->catalogo().entrada(0);
+    ASSERT_FALSE(boton.Codigo.isEmpty()) << "the demo shows no article page";
+    QString enFicha;
+    dialogos->expect(QStringLiteral("FrmMostrarFichaArticulo"), [&](QDialog &d) {
+        enFicha = static_cast<FrmMostrarFichaArticulo &>(d).CodigoDelArticuloaModificar;
+        d.reject();
+    });
+    QTest::mouseClick(v.panelArticulos->BtArticulo[0], Qt::RightButton);
+    dialogos->verifyAllShown();
+    EXPECT_EQ(enFicha, boton.Codigo);
+    EXPECT_EQ(app->state<EstadoVenta>().LineasTicket.size(), 1);
+    EXPECT_EQ(v.panelArticulos->catalogo().entrada(0).Codigo, boton.Codigo);
 }
 
 TPV_ENGINE_TEST_SUITE(RecorridoPantallaVentaEnMotores);

@@ -1,5 +1,6 @@
 // The sales screen on the demo bar as the till starts it: global settings,
 // tariff schedules and catalogue loaded as the start-up loads them.
+#include "backoffice/frm_mostrar_ficha_articulo.h"
 #include "catalogue/frm_nuevo_articulo.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "payment/frm_control_cajon_auto.h"
@@ -15,6 +16,7 @@
 #include "sales/refresca_pantalla_ventas.h"
 #include "sales/estado_paneles.h"
 #include "state/estado_pantalla_ventas.h"
+#include "state/totales_pantalla_ventas.h"
 #include "core/venta_abierta.h"
 #include "state/accion_boton_operador.h"
 #include "state/ajustes_dispositivos.h"
@@ -143,6 +145,27 @@ TEST_P(VentasDemoScreen, FirstArticleButtonAfterTheLoadAddsItsLine)
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs.text(QStringLiteral("Codigo")), boton.Codigo);
     EXPECT_EQ(venta.LineasTicket.at(1).Nlinea, QString::number(rs.integer(QStringLiteral("nlinea"))));
+}
+
+// A press of the secondary button on an article shows the article's card
+// instead of selling it; any article press hides the big total button.
+TEST_P(VentasDemoScreen, SecondaryPressOnAnArticleShowsItsCardAndSellsNothing)
+{
+    auto *panel = screen->panelArticulos;
+    const tpv::ArticuloBoton boton = panel->catalogo().entrada(0);
+    ASSERT_FALSE(boton.Codigo.isEmpty()) << "the load shows no article page";
+    t->state<tpv::TotalesPantallaVentas>().FpbTotalVisible = true;
+    QString enFicha;
+    t.dialogs().expect(QStringLiteral("FrmMostrarFichaArticulo"), [&](QDialog &d) {
+        enFicha = static_cast<tpv::FrmMostrarFichaArticulo &>(d).CodigoDelArticuloaModificar;
+        d.reject();
+    });
+    QTest::mouseClick(panel->BtArticulo[0], Qt::RightButton);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(enFicha, boton.Codigo);
+    EXPECT_EQ(t->state<tpv::EstadoVenta>().LineasTicket.size(), 1) << "the card sells nothing";
+    EXPECT_FALSE(t->state<tpv::TotalesPantallaVentas>().FpbTotalVisible);
+    EXPECT_TRUE(registro().contains(QStringLiteral("entramos en edicion")));
 }
 
 QStringList articulosDelPanel(tpv::PanelArticulos &panel)
