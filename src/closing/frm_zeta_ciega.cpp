@@ -191,8 +191,9 @@ void FrmZetaCiega::Form_Load()
     else
         Command1->hide();
     MarcaCargado(true);
-    // The cash machine states what it holds.
-    if (cajonAuto)
+    // The cash machine states what it holds; the unattended closing takes
+    // the cash standing as counted.
+    if (cajonAuto || Automatica())
         Cuenta_Click();
     m_app.state<ParametrosCierre>().ZetaCiegaRealizada = false;
     if (Automatica()) {
@@ -282,6 +283,13 @@ void FrmZetaCiega::MuestraTotales(bool unaCaja)
 
 void FrmZetaCiega::Cuenta_Click()
 {
+    // Nobody at the till and no cash machine: the cash standing as counted
+    // is the counted cash, all of it taken out.
+    if (Automatica() && !m_app.state<EstadoCajon>().ConCajonAuto) {
+        DineroContado = Celda(Cuenta);
+        CeldaNombreCifra(Total, 0, 1, DineroContado);
+        return;
+    }
     if (m_app.state<EstadoCajon>().ConCajonAuto) {
         if (const auto nivel = NivelCajonAutomatico(m_app)) {
             DineroContado = TextoNumeroComa(DeCentimos(*nivel));

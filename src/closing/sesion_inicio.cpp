@@ -255,9 +255,10 @@ void CalculaestadoSesionSalir(App &app)
         });
         if (concedido) {
             abreSesionCaja(app, nombre, fila.UltimaApertura);
-            // The reopened till asks who works at it now.
+            // The reopened till asks who works at it now; the open table
+            // stays as it is.
             app.state<EstadoIdentificacionOperador>().TicksInactividad = 0;
-            CmdOperador_click(app);
+            Servicio<AccionesPantallaVentas>(app).SolicitaOperador(app);
             return;
         }
         if (EsEntradaNumerica(respuesta))

@@ -495,9 +495,13 @@ void frmPlanoGrafico::Refresca()
 {
     // Time-charged lines grow while the plan is on screen.
     RecalculaArticulosCronometro(m_app);
+    // The entry shown, or the one for everything when the list lacks it.
+    int fila = 0;
     for (int i = 0; i < LugarServicio->count(); ++i)
         if (LugarServicio->item(i)->data(kClave).toString() == LugarSeleccionado)
-            LugarServicio->setCurrentRow(i);
+            fila = i;
+    if (LugarServicio->count() > 0)
+        LugarServicio->setCurrentRow(fila);
     DibujaPlano();
 }
 

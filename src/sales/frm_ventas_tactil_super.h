@@ -302,6 +302,10 @@ public:
     // when the program ends; false when the operator stays on the closed
     // session.
     bool PreguntaApagarOSalir();
+    // The operator is asked for again, the open table left as it stands
+    // (after a sale on a till whose screen saver acts within half a minute,
+    // and when a closed session opens again).
+    void SolicitaOperador();
     // The "no" to the power-off from the closed session: the program is left
     // to the desktop once a credential holding SALIR_WIN2 is given; true
     // when it was.
@@ -531,9 +535,6 @@ private:
     void primeraMesa();
     void abreMesa(const QString &mesa, bool sinPedirOperador);
     // What the screen does once a pay key has ended.
-    // After a sale on a till whose screen saver acts within half a minute:
-    // the operator is asked for again, the open table left as it stands.
-    void SolicitaOperador();
     void trasCobro(FinCierre fin, bool aMesaDefecto = false);  // `aMesaDefecto`: whatever the mode
     void textosYDibujos();
     // The table chooser the settings ask for (by number, graphic or list).

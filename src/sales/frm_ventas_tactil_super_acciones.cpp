@@ -351,6 +351,11 @@ public:
             return p->PreguntaApagarOSalir();
         return std::nullopt;
     }
+    void SolicitaOperador(App &app) override
+    {
+        if (auto *p = pantalla(app))
+            p->SolicitaOperador();
+    }
 
 private:
     static FrmVentasTactilSuper *pantalla(App &app) { return app.state<PantallaVentasCargada>().Pantalla; }

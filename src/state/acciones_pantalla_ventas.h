@@ -85,6 +85,9 @@ public:
     // the closed-session screen by its exit key: true when the program is
     // ending, false when the operator stays; nothing without the screen.
     virtual std::optional<bool> PreguntaApagarOSalir(App &) = 0;
+    // Asks who works at the till and shows him, the open table untouched
+    // (the idle ticks start again); nothing without the screen.
+    virtual void SolicitaOperador(App &) = 0;
 };
 
 // An error of a sale procedure stops the automatic button test run.

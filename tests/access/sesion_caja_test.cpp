@@ -244,9 +244,11 @@ TEST_P(SesionCajaTest, ACheckThatFailsDoesNotOpenTheSession)
 
 TEST_P(SesionCajaTest, TheLockOpensWithTheOpeningPasswordOrAGroupThatHoldsTheRight)
 {
-    // Each opening of the lock ends with the operator prompt of the key.
+    // Each opening of the lock ends with the operator prompt that leaves
+    // the table as it is.
     int operadores = 0;
-    test::Ganchos<BotonOperador>(t.app()).Accion = [&](App &app) {
+    test::Ganchos<BotonOperador>(t.app()).Accion = [](App &) { ADD_FAILURE() << "the table changed hands"; };
+    test::Ganchos<AccionesPantallaVentas>(t.app()).SolicitaOperador = [&](App &app) {
         ++operadores;
         EXPECT_TRUE(LeeEstadoSesion(app, QStringLiteral("1")).Estado);
     };

@@ -566,8 +566,11 @@ TEST_P(ZetaCiegaTest, UnattendedTheScreenClosesTheTillByItselfAndPrintsOnThePort
               esperado);
     EXPECT_EQ(FormateaDosDecimales(suma(QStringLiteral("SELECT ZetaCiegaRetirado AS s FROM Zetas WHERE nCaja = '1' AND Z = 1"))),
               esperado);
-    // The port printer takes the summary all the same.
+    // The port printer takes the summary all the same, the cash standing as
+    // counted its counted total.
     EXPECT_TRUE(impreso().contains("Cuadre de la Caja")) << impreso().toStdString();
+    EXPECT_TRUE(impreso().contains((QStringLiteral("TOTAL").leftJustified(29) + esperado.rightJustified(10)).toLatin1()))
+        << impreso().toStdString();
 
     // Nothing left to close: the screen leaves without a closing.
     FrmZetaCiega otra(t.app());

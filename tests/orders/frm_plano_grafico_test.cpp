@@ -857,6 +857,8 @@ TEST_P(FrmPlanoGraficoScreen, AZoneThatCannotBeReadIsToldAndEndsTheList)
     t.dialogs().verifyAllShown();
     ASSERT_EQ(plano->LugarServicio->count(), 1);
     EXPECT_EQ(plano->LugarServicio->item(0)->text(), QStringLiteral("Todas Zonas"));
+    // The place asked for is not in it: the entry for everything is marked.
+    EXPECT_EQ(plano->LugarServicio->currentRow(), 0);
     plano->reject();
 }
 

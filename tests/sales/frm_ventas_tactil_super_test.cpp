@@ -8,6 +8,7 @@
 #include "core/conexiones.h"
 #include "core/data_environment.h"
 #include "core/estado_sesion.h"
+#include "core/operadores.h"
 #include "ui/touch_edit.h"
 #include "core/mensajes.h"
 #include "core/reconexion.h"
@@ -191,11 +192,24 @@ TEST_P(FrmVentasTactilSuperScreen, TheClosingKeyLocksAClosedSessionAndIsRefusedA
     });
     t.dialogs().expect(QStringLiteral("FrmCuadreCaja"),
                        [](QDialog &d) { static_cast<tpv::FrmCuadreCaja &>(d).Command2_Click(); });
-    // The reopened till asks who works at it.
-    t.dialogs().expect(QStringLiteral("FrmCamareroGrafico"), [](QDialog &d) { d.reject(); });
+    // The reopened till asks who works at it and shows him; the open table
+    // stays whose it was.
+    de().Connection1().execute(QStringLiteral("UPDATE Operadores SET Activo = ? WHERE Codigo = '2'"), {true});
+    tpv::CargaOperadores(t.app());
+    t.dialogs().expect(QStringLiteral("FrmCamareroGrafico"), [this](QDialog &d) {
+        auto &picker = static_cast<tpv::FrmCamareroGrafico &>(d);
+        picker.seleccionaOperador(QStringLiteral("2"));
+        tpv::test::TecleaClave(t, QStringLiteral("1002"));  // his card
+        picker.Aceptar->click();
+    });
     screen->CmdCierre->click();
     t.dialogs().verifyAllShown();
     EXPECT_TRUE(tpv::LeeEstadoSesion(t.app(), QStringLiteral("1")).Estado);
+    EXPECT_EQ(t->state<tpv::EstadoVenta>().CodigoOperadorActual, QStringLiteral("2"));
+    EXPECT_EQ(screen->Label2->text(), QStringLiteral("LUIS"));
+    EXPECT_EQ(de().Connection1().execute(QStringLiteral("SELECT Operador FROM DefMesas WHERE nMesa = '1'"))
+                  .text(QStringLiteral("Operador")),
+              QStringLiteral("1"));
 }
 
 // A closed session at the load with nobody at work yet: only the operator

@@ -76,6 +76,7 @@ struct Doble<AccionesPantallaVentas> final : ConResto<AccionesPantallaVentas> {
         std::function<void(App &, QWidget *)> AbreNuevoArticulo;
         std::function<void(App &, const QString &, const QString &, const QString &)> DocumentoCobradoCajon;
         std::function<std::optional<bool>(App &)> PreguntaApagarOSalir;
+        std::function<void(App &)> SolicitaOperador;
     } g;
     bool Abierta(App &a) override { return this->paso(g.Abierta, &AccionesPantallaVentas::Abierta, a); }
     void Refresca(App &a) override { this->paso(g.Refresca, &AccionesPantallaVentas::Refresca, a); }
@@ -105,6 +106,7 @@ struct Doble<AccionesPantallaVentas> final : ConResto<AccionesPantallaVentas> {
     void RefrescaFamilias(App &a, bool b) override { this->paso(g.RefrescaFamilias, &AccionesPantallaVentas::RefrescaFamilias, a, b); }
     void MuestraEstadoLinea(App &a) override { this->paso(g.MuestraEstadoLinea, &AccionesPantallaVentas::MuestraEstadoLinea, a); }
     std::optional<bool> PreguntaApagarOSalir(App &a) override { return this->paso(g.PreguntaApagarOSalir, &AccionesPantallaVentas::PreguntaApagarOSalir, a); }
+    void SolicitaOperador(App &a) override { this->paso(g.SolicitaOperador, &AccionesPantallaVentas::SolicitaOperador, a); }
 };
 
 template<>
