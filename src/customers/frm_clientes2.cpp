@@ -480,6 +480,10 @@ void FrmClientes2::Editar()
         Aviso(m_app, QStringLiteral("Seleccione un cliente"));
         return;
     }
+    // The fixed customer whose code reads as 0 is not edited here.
+    const QString codigo = m_clientes.at(fila).CodInterno.trimmed();
+    if (const auto n = fmt::parseNumber(codigo); n && *n == 0)
+        return;
     auto &venta = m_app.state<EstadoVenta>();
     const QString clienteVenta = venta.ClienteActual;
     venta.PonClienteActual(m_clientes.at(fila).CodInterno);

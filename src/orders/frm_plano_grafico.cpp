@@ -168,7 +168,7 @@ void frmPlanoGrafico::conecta()
         // Red and dark red in turn: the notice marks blink.
         m_avisoOscuro = !m_avisoOscuro;
         const QString estilo = QStringLiteral("color: %1; font-weight: bold; font-size: 28px;")
-                                   .arg(m_avisoOscuro ? QStringLiteral("rgb(128,0,0)") : QStringLiteral("rgb(255,0,0)"));
+                                   .arg(m_avisoOscuro ? QStringLiteral("rgb(192,0,0)") : QStringLiteral("rgb(255,0,0)"));
         for (QWidget *w : std::as_const(m_etiquetas))
             if (w->objectName().startsWith(u"LBlAvisos_"))
                 w->setStyleSheet(estilo);

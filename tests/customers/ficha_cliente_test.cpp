@@ -385,10 +385,15 @@ TEST_P(FichaClienteScreen, LeavingTheNewCustomerScreenClosesThePickerOutsideASho
 TEST_P(FichaClienteScreen, EditingShowsTheRowAndStoresTheChange)
 {
     inserta(QStringLiteral("5"), QStringLiteral("Bar Pepe"));
+    inserta(QStringLiteral("0"), QStringLiteral("Clientes Varios"));
     t->state<EstadoVenta>().PonClienteActual(QStringLiteral("0"));
     FrmClientes2 picker(t.app());
     t.dialogs().expect(QStringLiteral("FrmClientes2"), [&](QDialog &d) {
         picker.SonicClickUltra2->click();
+        ASSERT_EQ(picker.Clientes().size(), 2);
+        // The customer whose code reads as 0 is not edited: no entry screen.
+        picker.TocaFila(1);
+        picker.CmdEditar->click();
         picker.TocaFila(0);
         picker.CmdEditar->click();
         EXPECT_EQ(picker.Rejilla->item(0, 2)->text(), QStringLiteral("Bar Pepa"));

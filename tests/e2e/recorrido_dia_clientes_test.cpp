@@ -834,5 +834,38 @@ TEST_P(RecorridoDia, TheCustomerPickerSearchesWithItsOnScreenKeys)
     });
 }
 
+TEST_P(RecorridoDia, TheCustomerPickerClosesWhenTheNewCustomerIsLeft)
+{
+    recorre({
+        {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
+        {"un cliente nuevo empezado y dejado al cobrar: el selector se cierra y se pregunta",
+         [&] {
+             eligeEnPlano(app->state<AjustesCaja>().MesaDefecto);
+             pulsa(ventas().panelArticulos->BtArticulo[0]);
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+                 auto &cobrar = static_cast<FrmCobrar &>(d);
+                 bool abierto = true;
+                 dialogos->expect(QStringLiteral("FrmClientes2"), [&](QDialog &c) {
+                     auto &selector = static_cast<FrmClientes2 &>(c);
+                     dialogos->expect(QStringLiteral("FrmNuevoCliente"), [&](QDialog &n) {
+                         pulsa(static_cast<FrmNuevoCliente &>(n).FpSalir);
+                     });
+                     // Asked by the payment screen once the picker is closed.
+                     esperaMensaje(QStringLiteral("¿Desea borrar la asignación  del cliente?"), QStringLiteral("Command2"));
+                     pulsa(selector.CmdNuevo);
+                     abierto = selector.isVisible();
+                 });
+                 pulsa(cobrar.CmdClientes);
+                 EXPECT_FALSE(abierto);
+                 EXPECT_TRUE(cobrar.isVisible());
+                 EXPECT_TRUE(cobrar.LblClientes->text().isEmpty()) << cobrar.LblClientes->text().toStdString();
+                 pulsa(cobrar.cmdSalir);
+             });
+             pulsa(ventas().CmdF12);
+             dialogos->verifyAllShown();
+         }},
+    });
+}
+
 } // namespace
 } // namespace tpv

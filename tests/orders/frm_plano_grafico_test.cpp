@@ -395,7 +395,7 @@ TEST_P(FrmPlanoGraficoScreen, WebMenuNoticesAreMarkedAndHandedBackWithTheirTable
     ASSERT_TRUE(plano->Timer3->isActive());
     EXPECT_EQ(plano->Timer3->interval(), 1000);
     QWidget *marca = plano->etiqueta(QStringLiteral("LBlAvisos"), QStringLiteral("2"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return marca->styleSheet().contains(QStringLiteral("rgb(128,0,0)")); }, 3000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return marca->styleSheet().contains(QStringLiteral("rgb(192,0,0)")); }, 3000))
         << marca->styleSheet().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return marca->styleSheet().contains(QStringLiteral("rgb(255,0,0)")); }, 3000));
     EXPECT_FALSE(plano->LugarServicio->item(1)->icon().isNull());  // Salón
