@@ -131,8 +131,9 @@ TEST_P(EntradasMercanciaScreen, KeysFollowTheFieldAndTheTotalsFollowTheLines)
         SCOPED_TRACE(c.columna);
         e.MshEntrada->setCurrentCell(1, c.columna);
         EXPECT_EQ(e.Label9->isVisibleTo(&e), c.hint != nullptr);
-        if (c.hint)
+        if (c.hint) {
             EXPECT_EQ(e.Label9->text(), QString::fromUtf8(c.hint));
+        }
     }
     e.FpNumeros[4]->click();  // the description takes no digit
     EXPECT_EQ(e.MshEntrada->item(1, Col::ColDescripcion)->text(), QStringLiteral("A"));
