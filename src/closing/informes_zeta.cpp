@@ -691,20 +691,35 @@ private:
     void movimientos()
     {
         const FigurasZeta &f = m_f;
+        // The short page writes an entry's name and its amount on two
+        // lines, and its other lines as a label in 18 and the amount in 10,
+        // an exit's name cut to that column.
+        const bool breve = m_d.Breve;
+        const auto linea = [&](const QString &etiqueta, const QString &etiquetaBreve, Centimos importe) {
+            if (breve)
+                texto(L(etiquetaBreve, 18) + R(M(importe), 10));
+            else
+                celdas({etiqueta, M(importe)});
+        };
         titulo(QString::fromUtf8(m_d.Movimientos));
         celdas({QStringLiteral(" Entradas dinero")});
-        for (const SumaMovimiento &s : f.Entradas)
-            celdas({QStringLiteral("  -") + s.Descripcion, M(s.Importe)});
+        for (const SumaMovimiento &s : f.Entradas) {
+            if (breve) {
+                texto(L(QStringLiteral("  -") + s.Descripcion, 20));
+                texto(R(M(s.Importe), 10));
+            } else {
+                celdas({QStringLiteral("  -") + s.Descripcion, M(s.Importe)});
+            }
+        }
         if (f.CobrosDocumentos > 0)
-            celdas({QStringLiteral(" -Cobros pendientes"), M(f.CobrosContado)});
+            linea(QStringLiteral(" -Cobros pendientes"), QStringLiteral("Cobros pendientes"), f.CobrosContado);
         if (pausasTrabajo())
             pausa();
         celdas({QStringLiteral(" Salidas de dinero")});
-        // The short page cuts an exit's name to its column.
         for (const SumaMovimiento &s : f.Salidas)
-            celdas({QStringLiteral("  -") + (m_d.Breve ? s.Descripcion.left(18) : s.Descripcion), M(s.Importe)});
+            linea(QStringLiteral("  -") + s.Descripcion, s.Descripcion.left(18), s.Importe);
         if (f.Cuadre.TotalComisionesCaja > 0)
-            celdas({QStringLiteral("  -Comisiones"), M(f.Cuadre.TotalComisionesCaja)});
+            linea(QStringLiteral("  -Comisiones"), QStringLiteral("Comisiones"), f.Cuadre.TotalComisionesCaja);
     }
 
     bool cajonAutomatico() const { return m_app.state<EstadoCajon>().ConCajonAuto; }
@@ -954,12 +969,12 @@ private:
             return;
         }
         // A count only: the amounts by method are the sales above. The
-        // blind report lists every method, the others those some document
-        // names.
+        // blind report, the receipt port and the short page list every
+        // method, the others those some document names.
         for (const CuentaFormaPago &k : f.DocumentosFormaPago)
-            if (k.Documentos > 0 || m_d.Ruta == RutaZeta::Ciega || puerto) {
-                if (fijas() || puerto)
-                    texto(L(k.Descripcion, 20) + QStringLiteral(" : ") + QString::number(k.Documentos));
+            if (k.Documentos > 0 || m_d.Ruta == RutaZeta::Ciega || puerto || m_d.Breve) {
+                if (fijas() || puerto || m_d.Breve)
+                    texto(L(k.Descripcion, m_d.Breve ? 18 : 20) + QStringLiteral(" : ") + QString::number(k.Documentos));
                 else
                     celdas({k.Descripcion, QString::number(k.Documentos)});
             }
@@ -967,6 +982,9 @@ private:
 
     void comensales()
     {
+        // The short page has no covers section.
+        if (m_d.Breve)
+            return;
         // The blind report lists the covers whenever there are some.
         if (m_d.Ruta == RutaZeta::Ciega ? m_f.X.Comensales == 0 : !m_app.state<AjustesImpresion>().ImprimirComensales)
             return;
@@ -990,10 +1008,10 @@ private:
         if (m_f.CobrosFormaPago.isEmpty() && m_d.Ruta != RutaZeta::Impresora)
             return;
         titulo(QString::fromUtf8(m_d.Cobros));
-        // The receipt port and the full page in fixed columns of 20 and 10.
+        // The receipt port and both pages in fixed columns of 20 and 10.
         for (const CuentaFormaPago &k : m_f.CobrosFormaPago) {
-            if (m_d.Ruta == RutaZeta::Puerto || m_d.Ruta == RutaZeta::Impresora)
-                texto(L(guion(k.Descripcion), 20) + R(M(k.Importe), 10));
+            if (m_d.Ruta == RutaZeta::Puerto || m_d.Ruta == RutaZeta::Impresora || m_d.Breve)
+                texto(L(QStringLiteral(" -") + k.Descripcion, 20) + R(M(k.Importe), 10));
             else
                 celdas({guion(k.Descripcion), M(k.Importe)});
         }
@@ -1012,7 +1030,7 @@ private:
         if (m_f.AperturasOperador.isEmpty())
             celdas({QStringLiteral(" No hay aperturas de cajón")});
         for (const VecesOperador &v : m_f.AperturasOperador) {
-            if (fijas() || pagina || m_d.Ruta == RutaZeta::Puerto)
+            if (fijas() || pagina || m_d.Ruta == RutaZeta::Puerto || m_d.Breve)
                 texto(QStringLiteral(" -") + L(v.Nombre, 20) + R(QString::number(v.Veces), 5));
             else
                 celdas({guion(v.Nombre), QString::number(v.Veces)});
