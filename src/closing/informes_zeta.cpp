@@ -32,6 +32,7 @@
 
 #include <QHash>
 #include <QLocale>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <functional>
@@ -197,6 +198,12 @@ private:
         // totals: the label in 20, the amount in 10.
         if (m_importes20 && t.size() == 2) {
             m_l.append({LineaInformeZeta::Celdas, {L(t[0], 20) + R(t[1], 10)}, destacada, {}, {}});
+            return;
+        }
+        // The short page's cash totals: the label in 18, the amount in 10,
+        // all in bold.
+        if (m_totalesBreve && t.size() == 2) {
+            m_l.append({LineaInformeZeta::Celdas, {L(t[0], 18) + R(t[1], 10)}, true, {}, {}});
             return;
         }
         m_l.append({LineaInformeZeta::Celdas, t, destacada, {}, {}});
@@ -753,6 +760,8 @@ private:
         const bool breve = r == RutaZeta::ImpresoraBreve;
         const bool maquina = cajonAutomatico();
         const bool destacada = r != RutaZeta::Correo && r != RutaZeta::Ciega;
+        m_totalesBreve = breve;
+        const auto fin = qScopeGuard([this] { m_totalesBreve = false; });
         // The short page's labels go without their leading " -".
         const auto etiqueta = [breve](const char *t) {
             const QString s = QString::fromUtf8(t);
@@ -861,10 +870,12 @@ private:
                 texto_ = i == 0 ? nombres[i] + QStringLiteral(": ") : nombres[i] + u' ' + n + QStringLiteral(" : ");
                 break;
             }
-            if (fijas())
+            if (r == RutaZeta::ImpresoraBreve)
+                celdas({texto_ + R(T(k.Importe), 10)}, true);
+            else if (fijas())
                 texto(texto_ + R(M(k.Importe), 10));
             else
-                celdas({texto_, M(k.Importe)}, r == RutaZeta::ImpresoraBreve);
+                celdas({texto_, M(k.Importe)});
             if (k.Sustituyen > 0)
                 celdas({TextoSustituyenTickets(k.Sustituyen)});
             if (k.Deshacen > 0)
@@ -1579,6 +1590,7 @@ private:
     const std::function<void(int)> &m_progreso;
     QList<LineaInformeZeta> m_l;
     bool m_importes20 = false;
+    bool m_totalesBreve = false;
 };
 
 // The cells of a line over `ancho` characters: the label on the left, the

@@ -666,10 +666,11 @@ TEST_P(InformesZetaTest, EveryFormsFiguresAddUpOnPaper)
         QHash<QString, Centimos> fila;
         QStringList vistas;
         for (const LineaInformeZeta &l : SeccionesZeta(t.app(), f, ruta)) {
-            // (the full page and the receipt port write their cash lines in
+            // (both pages and the receipt port write their cash lines in
             // fixed columns)
             QStringList textos = l.Textos;
-            if ((ruta == RutaZeta::Impresora || ruta == RutaZeta::Puerto) && textos.size() == 1)
+            if ((ruta == RutaZeta::Impresora || ruta == RutaZeta::Puerto || ruta == RutaZeta::ImpresoraBreve)
+                && textos.size() == 1)
                 textos = textos[0].trimmed().split(QRegularExpression(QStringLiteral("\\s{2,}")));
             if (l.Clase != LineaInformeZeta::Celdas || textos.size() < 2)
                 continue;
