@@ -650,6 +650,10 @@ private:
             return;
         }
         titulo(QString::fromUtf8(m_d.FormasPago));
+        if (m_d.Ruta == RutaZeta::Impresora) {
+            formasPagoPagina();
+            return;
+        }
         const bool listado = m_d.Ruta == RutaZeta::Listado;
         if (listado)
             clasesListado();
@@ -672,6 +676,30 @@ private:
                     celdas({guion(k.Descripcion), m_d.Ruta == RutaZeta::Impresora ? T(k.Importe) : M(k.Importe)});
             }
         // Prepayments count on the day they are taken, by their method.
+        prepagos();
+    }
+
+    // The full page: every method in the methods' order, one of print
+    // type "N" with the amount its documents stored (0 with none).
+    void formasPagoPagina()
+    {
+        QList<VentasFormaPago> sinOrden = m_f.X.FormasPago;
+        for (const CuentaFormaPago &k : m_f.DocumentosFormaPago) {
+            const auto v = std::find_if(sinOrden.begin(), sinOrden.end(),
+                                        [&](const VentasFormaPago &p) { return p.Codigo == k.Codigo; });
+            if (v != sinOrden.end()) {
+                celdas({guion(v->Descripcion), M(v->Ventas)});
+                sinOrden.erase(v);
+                continue;
+            }
+            Centimos consumo = 0;
+            for (const CuentaFormaPago &c : m_f.ConsumosFormaPago)
+                if (c.Codigo == k.Codigo)
+                    consumo = c.Importe;
+            celdas({guion(k.Descripcion), T(consumo)});
+        }
+        for (const VentasFormaPago &p : sinOrden)
+            celdas({guion(p.Descripcion), M(p.Ventas)});
         prepagos();
     }
 

@@ -435,6 +435,30 @@ TEST_P(InformesZetaTest, TheShortPageWritesItsMovementsAndCountsInItsOwnColumns)
     EXPECT_FALSE(dibujo.contains(QStringLiteral("Comensales"))) << dibujo.toStdString();
 }
 
+// The full page's sales by method: every method in the methods' order, one
+// of print type "N" among them in its place, with "0,00" when no document
+// names it.
+TEST_P(InformesZetaTest, TheFullPageListsEveryMethodInItsOrder)
+{
+    periodo();
+    exec("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) VALUES ('CAS', 'CONSUMO CASA', 'N', 0)");
+    exec("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) VALUES ('VAL', 'VALE', 'F', 9)");
+    t->state<ParametrosCierre>().ZImpOper = true;
+    const FigurasZeta f = RealizaCierreCaja(t.app(), datos()).Figuras;
+    const QString dibujo = QString::fromUtf8(pagina(f, false));
+    QStringList lineas;
+    for (const QString &x : dibujo.split(u'\n'))
+        lineas << x.section(u'|', 1);
+    const qsizetype i = lineas.indexOf(QStringLiteral("Ventas segun Forma Pago"));
+    ASSERT_GE(i, 0) << dibujo.toStdString();
+    EXPECT_EQ(lineas.mid(i + 1, 5), (QStringList{QStringLiteral(" -CONSUMO CASA            0,00"),
+                                                 QStringLiteral(" -EFECTIVO               21,50"),
+                                                 QStringLiteral(" -TARJETA                24,00"),
+                                                 QStringLiteral(" -INVITACION              5,00"),
+                                                 QStringLiteral(" -VALE                    0,00")}))
+        << dibujo.toStdString();
+}
+
 // The documents list of the full page, the print job and the mailed
 // report: each document's own stored base, VAT and total (the VAT in an
 // amount with VAT included from its lines),
