@@ -96,13 +96,17 @@ void FrmEntradasMercancia::conecta()
         if (c == ColDescripcion || c == ColFactor)
             FpBuscar_Click();
     });
+    // The hint names what the search key finds in the column; the other
+    // columns take typing and show none.
     connect(MshEntrada, &QTableWidget::currentCellChanged, this, [this](int r, int c) {
         if (c == ColDescripcion)
-            Label9->setText(QStringLiteral("Pulse Boton para buscar Articulos"));
+            ponLabel9(QStringLiteral("Pulse Boton para buscar Articulos"));
         else if (c == ColFactor)
-            Label9->setText(QStringLiteral("Pulse Boton  para buscar"));
+            ponLabel9(QStringLiteral("Pulse Boton  para buscar"));
         else if (c > ColDto && r >= 0)
             MshEntrada->setCurrentCell(r, ColDescripcion);
+        else
+            Label9->hide();
     });
 }
 
@@ -310,7 +314,7 @@ void FrmEntradasMercancia::CmbProveedor_Click()
     MshEntrada->hide();
     TxtDocumento->clear();
     CampoTeclado = 3;
-    Label9->setText(EsPedido ? QStringLiteral("Teclee el número del pedido y pulse ENTER o Buscar")
+    ponLabel9(EsPedido ? QStringLiteral("Teclee el número del pedido y pulse ENTER o Buscar")
                              : QStringLiteral("Teclee el número del albarán y pulse ENTER o Buscar"));
 }
 
@@ -661,7 +665,7 @@ void FrmEntradasMercancia::FpBuscar_Click()
     // ENTER does, so the search goes on at its first free line.
     if (!MshEntrada->isVisible()) {
         if (TxtDocumento->text().trimmed().isEmpty()) {
-            Label9->setText(QStringLiteral("Teclee primero el número del documento"));
+            ponLabel9(QStringLiteral("Teclee primero el número del documento"));
             return;
         }
         ConfirmaDocumento();
@@ -744,11 +748,17 @@ bool FrmEntradasMercancia::eventFilter(QObject *obj, QEvent *ev)
         else if (obj == MshEntrada) {
             // Coming back from a dialog the grid keeps the cell it was left on.
             const auto r = static_cast<QFocusEvent *>(ev)->reason();
-            if (r == Qt::MouseFocusReason || r == Qt::TabFocusReason || r == Qt::BacktabFocusReason)
+            if (r == Qt::MouseFocusReason || r == Qt::TabFocusReason || r == Qt::BacktabFocusReason) {
                 MshEntrada_GotFocus();
-            else
+            } else {
                 CampoTeclado = 4;
+                const int c = MshEntrada->currentColumn();
+                if (c == ColDescripcion || c == ColFactor)
+                    Label9->show();
+            }
         }
+    } else if (ev->type() == QEvent::FocusOut && obj == MshEntrada) {
+        Label9->hide();
     } else if (ev->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(ev);
         if (obj == MshEntrada) {
@@ -799,8 +809,14 @@ void FrmEntradasMercancia::MshEntrada_GotFocus()
 {
     if (MshEntrada->currentRow() >= 0)
         MshEntrada->setCurrentCell(MshEntrada->currentRow(), ColDescripcion);
-    Label9->setText(QStringLiteral("Pulse Boton para buscar articulos"));
+    ponLabel9(QStringLiteral("Pulse Boton para buscar articulos"));
     CampoTeclado = 4;
+}
+
+void FrmEntradasMercancia::ponLabel9(const QString &texto)
+{
+    Label9->setText(texto);
+    Label9->show();
 }
 
 void FrmEntradasMercancia::ConfirmaDocumento()
@@ -836,7 +852,7 @@ void FrmEntradasMercancia::CargaEntrada(const QString &documento, const QString 
         UltimaLinea = int(e.Lineas.size());
         FpBuscar->setEnabled(false);
         MshEntrada->setStyleSheet(QStringLiteral("QTableWidget { background-color: rgb(255, 255, 128); }"));
-        Label9->setText(QStringLiteral("Albaran ya existente"));
+        ponLabel9(QStringLiteral("Albaran ya existente"));
     } else {
         UltimaLinea = int(e.Lineas.size()) + 1;
         for (int c = 0; c < NumColumnas; ++c)
@@ -844,7 +860,7 @@ void FrmEntradasMercancia::CargaEntrada(const QString &documento, const QString 
         AceptaLinea(UltimaLinea);
         FpBuscar->setEnabled(true);
         MshEntrada->setStyleSheet(QStringLiteral("QTableWidget { background-color: rgb(255, 255, 255); }"));
-        Label9->setText(QStringLiteral("Nuevo Albaran de Entrada"));
+        ponLabel9(QStringLiteral("Nuevo Albaran de Entrada"));
     }
     RecalculaTotales();
 }
@@ -928,7 +944,7 @@ bool FrmEntradasMercancia::GrabaEntradaSiNueva()
 void FrmEntradasMercancia::CierraEntrada()
 {
     if (!EntradaExistente && EntradaGrabada && Grabada) {
-        Label9->setText(QStringLiteral("Actualizando Costos medios. Espere por favor ..."));
+        ponLabel9(QStringLiteral("Actualizando Costos medios. Espere por favor ..."));
         if (Pregunta(m_app, QStringLiteral("¿Desea actualizar costes medios ahora?") + QChar(13)
                                 + QStringLiteral("la operación puede ocupar unos minutos"))) {
             // The bar runs over the recipes, one step each.

@@ -133,6 +133,8 @@ private:
     void aspectoFacturar();
     void buscaArticuloEnFila(bool soloCompras);
     QLineEdit *campoTeclado() const;
+    // The status and hint line, shown with its text.
+    void ponLabel9(const QString &texto);
 
     App &m_app;
 };

@@ -32,6 +32,7 @@
 
 #include <QHash>
 #include <QLocale>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <functional>
@@ -197,6 +198,12 @@ private:
         // totals: the label in 20, the amount in 10.
         if (m_importes20 && t.size() == 2) {
             m_l.append({LineaInformeZeta::Celdas, {L(t[0], 20) + R(t[1], 10)}, destacada, {}, {}});
+            return;
+        }
+        // The short page's cash totals: the label in 18, the amount in 10,
+        // all in bold.
+        if (m_totalesBreve && t.size() == 2) {
+            m_l.append({LineaInformeZeta::Celdas, {L(t[0], 18) + R(t[1], 10)}, true, {}, {}});
             return;
         }
         m_l.append({LineaInformeZeta::Celdas, t, destacada, {}, {}});
@@ -643,6 +650,10 @@ private:
             return;
         }
         titulo(QString::fromUtf8(m_d.FormasPago));
+        if (m_d.Ruta == RutaZeta::Impresora) {
+            formasPagoPagina();
+            return;
+        }
         const bool listado = m_d.Ruta == RutaZeta::Listado;
         if (listado)
             clasesListado();
@@ -665,6 +676,30 @@ private:
                     celdas({guion(k.Descripcion), m_d.Ruta == RutaZeta::Impresora ? T(k.Importe) : M(k.Importe)});
             }
         // Prepayments count on the day they are taken, by their method.
+        prepagos();
+    }
+
+    // The full page: every method in the methods' order, one of print
+    // type "N" with the amount its documents stored (0 with none).
+    void formasPagoPagina()
+    {
+        QList<VentasFormaPago> sinOrden = m_f.X.FormasPago;
+        for (const CuentaFormaPago &k : m_f.DocumentosFormaPago) {
+            const auto v = std::find_if(sinOrden.begin(), sinOrden.end(),
+                                        [&](const VentasFormaPago &p) { return p.Codigo == k.Codigo; });
+            if (v != sinOrden.end()) {
+                celdas({guion(v->Descripcion), M(v->Ventas)});
+                sinOrden.erase(v);
+                continue;
+            }
+            Centimos consumo = 0;
+            for (const CuentaFormaPago &c : m_f.ConsumosFormaPago)
+                if (c.Codigo == k.Codigo)
+                    consumo = c.Importe;
+            celdas({guion(k.Descripcion), T(consumo)});
+        }
+        for (const VentasFormaPago &p : sinOrden)
+            celdas({guion(p.Descripcion), M(p.Ventas)});
         prepagos();
     }
 
@@ -691,20 +726,35 @@ private:
     void movimientos()
     {
         const FigurasZeta &f = m_f;
+        // The short page writes an entry's name and its amount on two
+        // lines, and its other lines as a label in 18 and the amount in 10,
+        // an exit's name cut to that column.
+        const bool breve = m_d.Breve;
+        const auto linea = [&](const QString &etiqueta, const QString &etiquetaBreve, Centimos importe) {
+            if (breve)
+                texto(L(etiquetaBreve, 18) + R(M(importe), 10));
+            else
+                celdas({etiqueta, M(importe)});
+        };
         titulo(QString::fromUtf8(m_d.Movimientos));
         celdas({QStringLiteral(" Entradas dinero")});
-        for (const SumaMovimiento &s : f.Entradas)
-            celdas({QStringLiteral("  -") + s.Descripcion, M(s.Importe)});
+        for (const SumaMovimiento &s : f.Entradas) {
+            if (breve) {
+                texto(L(QStringLiteral("  -") + s.Descripcion, 20));
+                texto(R(M(s.Importe), 10));
+            } else {
+                celdas({QStringLiteral("  -") + s.Descripcion, M(s.Importe)});
+            }
+        }
         if (f.CobrosDocumentos > 0)
-            celdas({QStringLiteral(" -Cobros pendientes"), M(f.CobrosContado)});
+            linea(QStringLiteral(" -Cobros pendientes"), QStringLiteral("Cobros pendientes"), f.CobrosContado);
         if (pausasTrabajo())
             pausa();
         celdas({QStringLiteral(" Salidas de dinero")});
-        // The short page cuts an exit's name to its column.
         for (const SumaMovimiento &s : f.Salidas)
-            celdas({QStringLiteral("  -") + (m_d.Breve ? s.Descripcion.left(18) : s.Descripcion), M(s.Importe)});
+            linea(QStringLiteral("  -") + s.Descripcion, s.Descripcion.left(18), s.Importe);
         if (f.Cuadre.TotalComisionesCaja > 0)
-            celdas({QStringLiteral("  -Comisiones"), M(f.Cuadre.TotalComisionesCaja)});
+            linea(QStringLiteral("  -Comisiones"), QStringLiteral("Comisiones"), f.Cuadre.TotalComisionesCaja);
     }
 
     bool cajonAutomatico() const { return m_app.state<EstadoCajon>().ConCajonAuto; }
@@ -738,6 +788,8 @@ private:
         const bool breve = r == RutaZeta::ImpresoraBreve;
         const bool maquina = cajonAutomatico();
         const bool destacada = r != RutaZeta::Correo && r != RutaZeta::Ciega;
+        m_totalesBreve = breve;
+        const auto fin = qScopeGuard([this] { m_totalesBreve = false; });
         // The short page's labels go without their leading " -".
         const auto etiqueta = [breve](const char *t) {
             const QString s = QString::fromUtf8(t);
@@ -846,10 +898,12 @@ private:
                 texto_ = i == 0 ? nombres[i] + QStringLiteral(": ") : nombres[i] + u' ' + n + QStringLiteral(" : ");
                 break;
             }
-            if (fijas())
+            if (r == RutaZeta::ImpresoraBreve)
+                celdas({texto_ + R(T(k.Importe), 10)}, true);
+            else if (fijas())
                 texto(texto_ + R(M(k.Importe), 10));
             else
-                celdas({texto_, M(k.Importe)}, r == RutaZeta::ImpresoraBreve);
+                celdas({texto_, M(k.Importe)});
             if (k.Sustituyen > 0)
                 celdas({TextoSustituyenTickets(k.Sustituyen)});
             if (k.Deshacen > 0)
@@ -954,12 +1008,12 @@ private:
             return;
         }
         // A count only: the amounts by method are the sales above. The
-        // blind report lists every method, the others those some document
-        // names.
+        // blind report, the receipt port and the short page list every
+        // method, the others those some document names.
         for (const CuentaFormaPago &k : f.DocumentosFormaPago)
-            if (k.Documentos > 0 || m_d.Ruta == RutaZeta::Ciega || puerto) {
-                if (fijas() || puerto)
-                    texto(L(k.Descripcion, 20) + QStringLiteral(" : ") + QString::number(k.Documentos));
+            if (k.Documentos > 0 || m_d.Ruta == RutaZeta::Ciega || puerto || m_d.Breve) {
+                if (fijas() || puerto || m_d.Breve)
+                    texto(L(k.Descripcion, m_d.Breve ? 18 : 20) + QStringLiteral(" : ") + QString::number(k.Documentos));
                 else
                     celdas({k.Descripcion, QString::number(k.Documentos)});
             }
@@ -967,6 +1021,9 @@ private:
 
     void comensales()
     {
+        // The short page has no covers section.
+        if (m_d.Breve)
+            return;
         // The blind report lists the covers whenever there are some.
         if (m_d.Ruta == RutaZeta::Ciega ? m_f.X.Comensales == 0 : !m_app.state<AjustesImpresion>().ImprimirComensales)
             return;
@@ -990,10 +1047,10 @@ private:
         if (m_f.CobrosFormaPago.isEmpty() && m_d.Ruta != RutaZeta::Impresora)
             return;
         titulo(QString::fromUtf8(m_d.Cobros));
-        // The receipt port and the full page in fixed columns of 20 and 10.
+        // The receipt port and both pages in fixed columns of 20 and 10.
         for (const CuentaFormaPago &k : m_f.CobrosFormaPago) {
-            if (m_d.Ruta == RutaZeta::Puerto || m_d.Ruta == RutaZeta::Impresora)
-                texto(L(guion(k.Descripcion), 20) + R(M(k.Importe), 10));
+            if (m_d.Ruta == RutaZeta::Puerto || m_d.Ruta == RutaZeta::Impresora || m_d.Breve)
+                texto(L(QStringLiteral(" -") + k.Descripcion, 20) + R(M(k.Importe), 10));
             else
                 celdas({guion(k.Descripcion), M(k.Importe)});
         }
@@ -1012,7 +1069,7 @@ private:
         if (m_f.AperturasOperador.isEmpty())
             celdas({QStringLiteral(" No hay aperturas de cajón")});
         for (const VecesOperador &v : m_f.AperturasOperador) {
-            if (fijas() || pagina || m_d.Ruta == RutaZeta::Puerto)
+            if (fijas() || pagina || m_d.Ruta == RutaZeta::Puerto || m_d.Breve)
                 texto(QStringLiteral(" -") + L(v.Nombre, 20) + R(QString::number(v.Veces), 5));
             else
                 celdas({guion(v.Nombre), QString::number(v.Veces)});
@@ -1561,6 +1618,7 @@ private:
     const std::function<void(int)> &m_progreso;
     QList<LineaInformeZeta> m_l;
     bool m_importes20 = false;
+    bool m_totalesBreve = false;
 };
 
 // The cells of a line over `ancho` characters: the label on the left, the

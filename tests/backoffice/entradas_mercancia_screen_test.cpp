@@ -119,6 +119,22 @@ TEST_P(EntradasMercanciaScreen, KeysFollowTheFieldAndTheTotalsFollowTheLines)
     EXPECT_EQ(e.MshEntrada->currentRow(), 1);
     EXPECT_EQ(e.MshEntrada->currentColumn(), Col::ColDescripcion);
     EXPECT_EQ(e.Label9->text(), QStringLiteral("Pulse Boton para buscar articulos"));
+    EXPECT_TRUE(e.Label9->isVisibleTo(&e));
+    // The hint follows the column: the factor names its search, the typed
+    // columns show none.
+    struct Caso {
+        int columna;
+        const char *hint;  // nullptr: hidden
+    };
+    for (const Caso &c : {Caso{Col::ColFactor, "Pulse Boton  para buscar"}, Caso{Col::ColCantidad, nullptr},
+                          Caso{Col::ColDescripcion, "Pulse Boton para buscar Articulos"}}) {
+        SCOPED_TRACE(c.columna);
+        e.MshEntrada->setCurrentCell(1, c.columna);
+        EXPECT_EQ(e.Label9->isVisibleTo(&e), c.hint != nullptr);
+        if (c.hint) {
+            EXPECT_EQ(e.Label9->text(), QString::fromUtf8(c.hint));
+        }
+    }
     e.FpNumeros[4]->click();  // the description takes no digit
     EXPECT_EQ(e.MshEntrada->item(1, Col::ColDescripcion)->text(), QStringLiteral("A"));
 }

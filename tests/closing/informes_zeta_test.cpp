@@ -388,18 +388,75 @@ TEST_P(InformesZetaTest, EachFormPrintsItsOwnLinesOnABusyAndAQuietDay)
     EXPECT_TRUE(QString::fromUtf8(this->pagina(ocupado, false)).contains(QStringLiteral("    TOTAL       ")));
 }
 
-// A long movement type name: the receipt prints it whole, the short page
-// an entry's whole and an exit's cut to 18 characters.
-TEST_P(InformesZetaTest, TheShortPageCutsAnExitsNameToItsColumn)
+// The short page's movements and counts in its own columns: an entry's
+// whole name and its amount on two lines, the cash collected and the
+// commissions in 18 and 10, an exit's name cut to 18 with no dash; every
+// method counted, one with no document too; the collections and the
+// drawer openings as the receipt writes them, the openings whatever their
+// switch; no covers. The receipt keeps its own lines.
+TEST_P(InformesZetaTest, TheShortPageWritesItsMovementsAndCountsInItsOwnColumns)
 {
     periodo();
     exec("INSERT INTO TiposMovCaja (Codigo, Descripcion) VALUES ('VARIOS', ?)", {QStringLiteral("Pagos varios de la caja")});
+    exec("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) VALUES ('VAL', 'VALE', 'S', 9)");
+    exec("INSERT INTO AperturaCajon (Caja, Operador, Z) VALUES ('1', '1', 0)");
+    t->state<ParametrosCierre>().ComisionesACaja = true;
+    t->state<ParametrosCierre>().ZImpCajon = false;
+    t->state<AjustesImpresion>().ImprimirComensales = true;
     const FigurasZeta f = RealizaCierreCaja(t.app(), datos()).Figuras;
+    ASSERT_GT(f.X.Comensales, 0);
     const QString puerto = LineasZetaPuerto(t.app(), f).join(u'\n');
     EXPECT_EQ(puerto.count(QStringLiteral("  -Pagos varios de la caja")), 2) << puerto.toStdString();
-    const QString breve = QString::fromUtf8(pagina(f, true));
-    EXPECT_EQ(breve.count(QStringLiteral("  -Pagos varios de la caja")), 1) << breve.toStdString();
-    EXPECT_TRUE(breve.contains(QStringLiteral("|  -Pagos varios de la "))) << breve.toStdString();
+    EXPECT_TRUE(puerto.contains(QStringLiteral(" -Cobros pendientes      30,00"))) << puerto.toStdString();
+
+    const QString dibujo = QString::fromUtf8(pagina(f, true));
+    QStringList lineas;
+    for (const QString &x : dibujo.split(u'\n'))
+        lineas << x.section(u'|', 1);
+    const struct {
+        const char *titulo;
+        QStringList siguen;
+    } bloques[] = {
+        {" Entradas dinero",
+         {QStringLiteral("  -Pagos varios de la caja"), QStringLiteral("     50,00"),
+          QStringLiteral("Cobros pendientes      30,00"), QStringLiteral(" Salidas de dinero"),
+          QStringLiteral("Pagos varios de la     20,00"), QStringLiteral("Comisiones              1,87")}},
+        {"N' doc segun forma pago",
+         {QStringLiteral("EFECTIVO           : 4"), QStringLiteral("TARJETA            : 2"),
+          QStringLiteral("INVITACION         : 1"), QStringLiteral("VALE               : 0")}},
+        {"Cobros doc pendientes", {QStringLiteral(" -EFECTIVO               30,00")}},
+        {"Aperturas de cajon sin cobrar", {QStringLiteral(" -ANA                     1")}},
+    };
+    for (const auto &b : bloques) {
+        const qsizetype i = lineas.indexOf(QString::fromUtf8(b.titulo));
+        ASSERT_GE(i, 0) << b.titulo << '\n' << dibujo.toStdString();
+        EXPECT_EQ(lineas.mid(i + 1, b.siguen.size()), b.siguen) << dibujo.toStdString();
+    }
+    EXPECT_FALSE(dibujo.contains(QStringLiteral("Comensales"))) << dibujo.toStdString();
+}
+
+// The full page's sales by method: every method in the methods' order, one
+// of print type "N" among them in its place, with "0,00" when no document
+// names it.
+TEST_P(InformesZetaTest, TheFullPageListsEveryMethodInItsOrder)
+{
+    periodo();
+    exec("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) VALUES ('CAS', 'CONSUMO CASA', 'N', 0)");
+    exec("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) VALUES ('VAL', 'VALE', 'F', 9)");
+    t->state<ParametrosCierre>().ZImpOper = true;
+    const FigurasZeta f = RealizaCierreCaja(t.app(), datos()).Figuras;
+    const QString dibujo = QString::fromUtf8(pagina(f, false));
+    QStringList lineas;
+    for (const QString &x : dibujo.split(u'\n'))
+        lineas << x.section(u'|', 1);
+    const qsizetype i = lineas.indexOf(QStringLiteral("Ventas segun Forma Pago"));
+    ASSERT_GE(i, 0) << dibujo.toStdString();
+    EXPECT_EQ(lineas.mid(i + 1, 5), (QStringList{QStringLiteral(" -CONSUMO CASA            0,00"),
+                                                 QStringLiteral(" -EFECTIVO               21,50"),
+                                                 QStringLiteral(" -TARJETA                24,00"),
+                                                 QStringLiteral(" -INVITACION              5,00"),
+                                                 QStringLiteral(" -VALE                    0,00")}))
+        << dibujo.toStdString();
 }
 
 // The documents list of the full page, the print job and the mailed
@@ -633,10 +690,11 @@ TEST_P(InformesZetaTest, EveryFormsFiguresAddUpOnPaper)
         QHash<QString, Centimos> fila;
         QStringList vistas;
         for (const LineaInformeZeta &l : SeccionesZeta(t.app(), f, ruta)) {
-            // (the full page and the receipt port write their cash lines in
+            // (both pages and the receipt port write their cash lines in
             // fixed columns)
             QStringList textos = l.Textos;
-            if ((ruta == RutaZeta::Impresora || ruta == RutaZeta::Puerto) && textos.size() == 1)
+            if ((ruta == RutaZeta::Impresora || ruta == RutaZeta::Puerto || ruta == RutaZeta::ImpresoraBreve)
+                && textos.size() == 1)
                 textos = textos[0].trimmed().split(QRegularExpression(QStringLiteral("\\s{2,}")));
             if (l.Clase != LineaInformeZeta::Celdas || textos.size() < 2)
                 continue;
