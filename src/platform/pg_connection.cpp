@@ -1286,10 +1286,6 @@ PgResult PgConnection::run(const QString &sql, const QVariantList &params, PgRes
     return again;
 }
 
-// Local to the transaction it runs in: the session's setting is back once
-// that transaction ends.
-constexpr const char *kSinEsperarDisco = "SELECT set_config('synchronous_commit', 'off', true)";
-
 PgResult PgConnection::runTogether(pg_conn *conn, bool answerLast, PgResultShape **shape, bool commit,
                                    TrasCommit *tras)
 {
@@ -1343,10 +1339,7 @@ PgResult PgConnection::runTogether(pg_conn *conn, bool answerLast, PgResultShape
     // that follows it, then the sync that asks for the answers. A statement
     // that fails makes the server skip the rest, the COMMIT too: the
     // transaction stays open and failed. The one after the COMMIT runs in a
-    // transaction of its own, which the sync ends. That one's commit does
-    // not wait for the disk (the server's log writer or the next commit
-    // flushes it): a server crash in that moment may lose that statement,
-    // never the transaction before it, which did wait.
+    // transaction of its own, which the sync ends.
     std::vector<PgResult> answers;
     answers.reserve(envios.size() * 3 + 1);
     const bool all = inPipeline(conn, answers, [&] {
@@ -1369,10 +1362,9 @@ PgResult PgConnection::runTogether(pg_conn *conn, bool answerLast, PgResultShape
         if (commit && PQsendQueryParams(conn, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0) != 1)
             return false;
         return !trasValores
-               || (PQsendQueryParams(conn, kSinEsperarDisco, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1
-                   && PQsendQueryParams(conn, trasUtf8.constData(), trasValores->count(), nullptr,
-                                        trasValores->values(), trasValores->lengths(), trasValores->formats(), 0)
-                          == 1);
+               || PQsendQueryParams(conn, trasUtf8.constData(), trasValores->count(), nullptr, trasValores->values(),
+                                    trasValores->lengths(), trasValores->formats(), 0)
+                      == 1;
     });
     const QString &lastSql = envios.empty() ? QStringLiteral("BEGIN") : envios.back().entry->sql;
     if (!all)
@@ -1412,8 +1404,6 @@ PgResult PgConnection::runTogether(pg_conn *conn, bool answerLast, PgResultShape
     PgResult respuesta = answerLast && i > 0 ? std::move(answers[i - 1]) : PgResult();
     if (trasValores) {
         const pg_result *r = next();
-        if (succeeded(r))
-            r = next();
         if (!succeeded(r))
             tras->fallo(errorFor(r, tras->sql));
     } else if (commit && tras) {

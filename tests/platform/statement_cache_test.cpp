@@ -546,9 +546,8 @@ TEST_P(StatementCacheTest, AStatementRunAheadRunsBeforeTheNextOneInItsTransactio
 // A statement to follow the commit runs once the commit stands, on its own
 // (on the server in the commit's exchange, after the statements run ahead):
 // its failure leaves the commit written, reaches its handler with the
-// failing text and leaves the session usable (on the server with its own
-// commit setting, relaxed for that statement alone); a rollback, or a commit
-// that fails, drops it; outside a transaction it runs at once.
+// failing text and leaves the session usable; a rollback, or a commit that
+// fails, drops it; outside a transaction it runs at once.
 TEST_P(StatementCacheTest, AStatementAfterTheCommitRunsOnItsOwnOnceTheCommitStands)
 {
     const QString mete = QStringLiteral("INSERT INTO cache_t (id, nombre) VALUES (?, ?)");
@@ -561,12 +560,6 @@ TEST_P(StatementCacheTest, AStatementAfterTheCommitRunsOnItsOwnOnceTheCommitStan
     };
     QStringList fallos;
     const auto anota = [&](const DbError &e) { fallos << e.sql(); };
-    const auto esperaDisco = [&] {
-        return isServer() ? db().query(QStringLiteral("SELECT current_setting('synchronous_commit') AS s"))
-                                .text(QStringLiteral("s"))
-                          : QString();
-    };
-    const QString esperaAntes = esperaDisco();
 
     struct Caso {
         const char *que;
@@ -594,7 +587,6 @@ TEST_P(StatementCacheTest, AStatementAfterTheCommitRunsOnItsOwnOnceTheCommitStan
         EXPECT_FALSE(db().inTransaction());
         EXPECT_EQ(suyo(id), c.tras2Falla ? QStringLiteral("venta") : QStringLiteral("tras"));
         EXPECT_EQ(fallos, c.tras2Falla ? QStringList{falla} : QStringList{});
-        EXPECT_EQ(esperaDisco(), esperaAntes);
         db().execute(cambia, {QStringLiteral("sigue"), id});
         EXPECT_EQ(suyo(id), QStringLiteral("sigue"));
     }
