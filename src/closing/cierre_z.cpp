@@ -95,8 +95,10 @@ namespace {
 // each document's own breakdown, worked out from its stored lines (in
 // document order; with `soloMarcadas`, those whose CuentaIva is not 0) by
 // the one totals calculation (the lines already carry the document's
-// discount), so that it adds up to the documents' totals to the cent.
-QList<DesgloseIva> desgloseIva(App &app, const QString &caja, db::Recordset &lineas, bool soloMarcadas)
+// discount), so that it adds up to the documents' totals to the cent. The
+// surcharges come from the same lines: each surcharge rate's amounts summed,
+// then rounded to the cent once, to the first row of that rate.
+QList<DesgloseIva> desgloseIva(App &app, db::Recordset &lineas, bool soloMarcadas)
 {
     QList<DesgloseIva> lista;
     EntradaTotales base;
@@ -129,11 +131,30 @@ QList<DesgloseIva> desgloseIva(App &app, const QString &caja, db::Recordset &lin
             cuotas[k] += g.cuota;
         }
     };
+    // By surcharge rate as stored (a line without one apart from rate 0).
+    struct SumaRecargo {
+        bool sinTipo;
+        double tipo;
+        double importe;
+    };
+    QList<SumaRecargo> recargos;
     EntradaTotales documento = base;
     QString actual;
     for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext()) {
         if (soloMarcadas && (lineas.isNull(QStringLiteral("LineaDe")) || lineas.integer(QStringLiteral("CuentaIva")) == 0))
             continue;
+        if (!lineas.isNull(QStringLiteral("RecargoImporte"))) {
+            if (const double recargo = lineas.number(QStringLiteral("RecargoImporte")); recargo != 0) {
+                const bool sinTipo = lineas.isNull(QStringLiteral("Recargo"));
+                const double tipo = sinTipo ? 0 : lineas.number(QStringLiteral("Recargo"));
+                qsizetype k = 0;
+                while (k < recargos.size() && (recargos[k].sinTipo != sinTipo || recargos[k].tipo != tipo))
+                    ++k;
+                if (k == recargos.size())
+                    recargos.append({sinTipo, tipo, 0});
+                recargos[k].importe += recargo;
+            }
+        }
         const QString codigo = lineas.text(QStringLiteral("Documento"));
         if (codigo != actual) {
             if (!actual.isEmpty())
@@ -157,16 +178,10 @@ QList<DesgloseIva> desgloseIva(App &app, const QString &caja, db::Recordset &lin
         lista[k].CuotaIva = cuotas[k];
         lista[k].TotalIva = bases[k] + cuotas[k];
     }
-    db::Recordset recargos = BasePrincipal(app).execute(
-        TPV_SQL("SELECT LineasVentasSinZeta.Recargo, SUM(LineasVentasSinZeta.RecargoImporte) AS Importe "
-                "FROM LineasVentasSinZeta, VentasSinZeta WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
-                "AND VentasSinZeta.Caja = ? AND " TPV_CUENTA_COMO_VENTA_DE(VentasSinZeta) " AND VentasSinZeta.Z = 0 "
-                "AND LineasVentasSinZeta.RecargoImporte <> 0 GROUP BY LineasVentasSinZeta.Recargo"),
-        {caja});
-    for (recargos.moveFirst(); !recargos.eof(); recargos.moveNext())
+    for (const SumaRecargo &r : recargos)
         for (DesgloseIva &d : lista)
-            if (d.PorcentajeRecargo == recargos.number(QStringLiteral("Recargo"))) {
-                d.CuotaRecargo += ACentimos(recargos.number(QStringLiteral("Importe")));
+            if (d.PorcentajeRecargo == r.tipo) {
+                d.CuotaRecargo += ACentimos(r.importe);
                 break;
             }
     return lista;
@@ -178,17 +193,17 @@ QList<DesgloseIva> CalculaDesgloseIvaCaja(App &app, const QString &caja)
 {
     db::Recordset lineas = BasePrincipal(app).execute(
         TPV_SQL("SELECT LineasVentasSinZeta.Documento, VentasSinZeta.IVA, LineasVentasSinZeta.IvaArticulo, "
-                "LineasVentasSinZeta.Numerico, LineasVentasSinZeta.RecargoImporte "
+                "LineasVentasSinZeta.Numerico, LineasVentasSinZeta.RecargoImporte, LineasVentasSinZeta.Recargo "
                 "FROM LineasVentasSinZeta, VentasSinZeta WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
                 "AND VentasSinZeta.Caja = ? AND " TPV_CUENTA_COMO_VENTA_DE(VentasSinZeta) " AND VentasSinZeta.Z = 0 "
                 "ORDER BY LineasVentasSinZeta.Documento, LineasVentasSinZeta.Linea"),
         {caja});
-    return desgloseIva(app, caja, lineas, false);
+    return desgloseIva(app, lineas, false);
 }
 
-QList<DesgloseIva> CalculaDesgloseIvaCaja(App &app, const QString &caja, db::Recordset &lineas)
+QList<DesgloseIva> CalculaDesgloseIvaCaja(App &app, const QString &, db::Recordset &lineas)
 {
-    return desgloseIva(app, caja, lineas, true);
+    return desgloseIva(app, lineas, true);
 }
 
 QList<SumaMovimiento> MovimientosSegunTipo(App &app, const QString &caja, bool entrada)

@@ -330,7 +330,7 @@ db::Recordset LeeLineasPeriodoCierre(App &app, const QString &caja)
                 "VentasSinZeta.Base, VentasSinZeta.IVA, VentasSinZeta.Cliente, Clientes.CodInterno, Clientes.Dni, "
                 "LineasVentasSinZeta.Documento AS LineaDe, LineasVentasSinZeta.CodigoArticulo, "
                 "LineasVentasSinZeta.Cantidad, LineasVentasSinZeta.IvaArticulo, LineasVentasSinZeta.Numerico, "
-                "LineasVentasSinZeta.RecargoImporte, CASE WHEN " TPV_CUENTA_COMO_VENTA_DE(VentasSinZeta) " THEN 1 ELSE 0 END AS CuentaIva, "
+                "LineasVentasSinZeta.RecargoImporte, LineasVentasSinZeta.Recargo, CASE WHEN " TPV_CUENTA_COMO_VENTA_DE(VentasSinZeta) " THEN 1 ELSE 0 END AS CuentaIva, "
                 "LineasVentasSinZeta.Operador AS OperadorLinea, "
                 "CASE WHEN " TPV_NO_SUSTITUYE_TICKETS_DE(VentasSinZeta) " THEN 1 ELSE 0 END AS NoSustituye, "
                 "CASE WHEN MaestroFamilia.Vendible <> 0 THEN 1 ELSE 0 END AS FamiliaVendible "

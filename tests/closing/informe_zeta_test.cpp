@@ -185,6 +185,40 @@ TEST_P(InformeZetaTest, TheClosingsOneReadOfTheLinesGivesTheSameTaxBreakdown)
     EXPECT_TRUE(otraTasa);
 }
 
+// The surcharge of a rate is its counted lines' amounts summed, then
+// rounded once: two half cents make one cent (two when rounded line by
+// line); a delivery note's and another till's surcharges count nowhere. The
+// same from the closing's one read of the lines, the period's own query and
+// the closing itself.
+TEST_P(InformeZetaTest, TheSurchargeOfARateIsItsLinesSummedThenRoundedOnce)
+{
+    const struct {
+        const char *numero, *caja, *tipo;
+        double recargo;
+    } documentos[] = {{"41", "1", "T", 0.005}, {"42", "1", "T", 0.005}, {"43", "1", "A", 1}, {"44", "2", "T", 1}};
+    for (const auto &d : documentos) {
+        documento(QString::fromLatin1(d.numero), QString::fromLatin1(d.caja), "1", "1", "CON", 1,
+                  QString::fromLatin1(d.tipo), {}, 0, {}, 0, 0);
+        exec("UPDATE LineasVentasSinZeta SET IvaArticulo = 21, Recargo = 5.2, RecargoImporte = ? "
+             "WHERE Documento = ? AND Linea = 1",
+             {d.recargo, QString::fromLatin1(d.tipo) + QStringLiteral("A") + QString::fromLatin1(d.numero).rightJustified(13, u'0')});
+    }
+    const auto cuota = [](const QList<DesgloseIva> &desglose) {
+        Centimos total = 0;
+        for (const DesgloseIva &d : desglose) {
+            if (d.PorcentajeRecargo == 5.2)
+                total += d.CuotaRecargo;
+            else
+                EXPECT_EQ(d.CuotaRecargo, 0) << d.PorcentajeIva;
+        }
+        return total;
+    };
+    db::Recordset lineas = LeeLineasPeriodoCierre(t.app(), QStringLiteral("1"));
+    EXPECT_EQ(cuota(CalculaDesgloseIvaCaja(t.app(), QStringLiteral("1"), lineas)), 1);
+    EXPECT_EQ(cuota(CalculaDesgloseIvaCaja(t.app(), QStringLiteral("1"))), 1);
+    EXPECT_EQ(cuota(RealizaCierreCaja(t.app(), datos()).Figuras.Iva), 1);
+}
+
 // The listing on screen reads as Unicode text: accents as they are, no
 // printer code-page characters.
 TEST_P(InformeZetaTest, TheListingIsUnicodeText)
