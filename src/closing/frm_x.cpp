@@ -258,10 +258,12 @@ void FrmX::OptRecibo_Click()
 ConteoPantallaX FrmX::ConteoPantalla() const
 {
     ConteoPantallaX c;
-    c.Introducido = ConteoIntroducido;
     c.DineroEnCaja = ACentimos(MSHCuadre->item(0, 1)->text());
     const ConteoDinero &conteo = m_app.state<EstadoConteoCaja>().ConteoCaja;
-    // A count by denomination left unconfirmed counts as one amount.
+    // A count by denomination left unconfirmed is no count: nothing of it
+    // is printed or stored.
+    c.SinConfirmar = ConteoIntroducido && ContarPorMonedas && conteo[0].Texto.isEmpty();
+    c.Introducido = ConteoIntroducido && !c.SinConfirmar;
     c.PorMonedas = ContarPorMonedas && !conteo[0].Texto.isEmpty();
     if (c.PorMonedas)
         c.Conteo = conteo;

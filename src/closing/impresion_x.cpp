@@ -108,6 +108,7 @@ CuadreX CuadreDeConteo(const ModeloX &m, const ConteoPantallaX &c)
     q.TotalCaja = m.TotalesContado;
     q.TotalContado = c.Introducido ? c.DineroEnCaja : m.TotalesContado;
     q.PorMonedas = c.Introducido && c.PorMonedas;
+    q.Graba = !c.SinConfirmar;
     if (q.PorMonedas)
         q.Conteo = c.Conteo;
     return q;

@@ -21,6 +21,9 @@ struct ConteoPantallaX {
     bool PorMonedas = false;    // by denomination (else one amount)
     ConteoDinero Conteo{};      // the denominations, when by denomination
     Centimos DineroEnCaja = 0;  // the cash cell: the expected cash until counted
+    // A count by denomination left without an answer: the report prints no
+    // count and stores no count row (Introducido is then false).
+    bool SinConfirmar = false;
 };
 
 // The X report's blocks on one route: the model, the screen's count, and

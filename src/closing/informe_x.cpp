@@ -540,15 +540,17 @@ void GrabaX(App &app, const ModeloX &m, const CuadreX &cuadre)
 {
     db::Connection &c = BasePrincipal(app).session();
     db::Transaction t(c);
-    QVariantList valores = cuadre.PorMonedas ? ColumnasConteoCuadre(app, cuadre.Conteo) : QVariantList();
-    while (valores.size() < int(cuadre.Conteo.size()))
-        valores << 0;
-    valores << false << m.CajaElegida << DeCentimos(cuadre.TotalCaja) << DeCentimos(cuadre.TotalContado) << m.NumeroX
-            << app.clock().today() << QTime(app.clock().time().hour(), app.clock().time().minute());
-    c.execute(TPV_SQL("INSERT INTO CuadresCaja (C500, C200, C100, C50, C20, C10, C5, C2, C1, C50cent, C20Cent, "
-                      "C10Cent, C5Cent, C2Cent, C1Cent, EsZeta, NCaja, TotalCaja, TotalContado, Z, Fecha, Hora) "
-                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              valores);
+    if (cuadre.Graba) {
+        QVariantList valores = cuadre.PorMonedas ? ColumnasConteoCuadre(app, cuadre.Conteo) : QVariantList();
+        while (valores.size() < int(cuadre.Conteo.size()))
+            valores << 0;
+        valores << false << m.CajaElegida << DeCentimos(cuadre.TotalCaja) << DeCentimos(cuadre.TotalContado) << m.NumeroX
+                << app.clock().today() << QTime(app.clock().time().hour(), app.clock().time().minute());
+        c.execute(TPV_SQL("INSERT INTO CuadresCaja (C500, C200, C100, C50, C20, C10, C5, C2, C1, C50cent, C20Cent, "
+                          "C10Cent, C5Cent, C2Cent, C1Cent, EsZeta, NCaja, TotalCaja, TotalContado, Z, Fecha, Hora) "
+                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  valores);
+    }
     // The counter never goes back: another till may have printed a later X
     // of this till meanwhile.
     const QString codigo = QStringLiteral("X") + m.CajaElegida;

@@ -215,6 +215,7 @@ struct CuadreX {
     bool PorMonedas = false;
     Centimos TotalCaja = 0;
     Centimos TotalContado = 0;
+    bool Graba = true;  // false: no count row, only the X counter
 };
 
 // The fifteen denomination columns of a CuadresCaja row (500 down to 1

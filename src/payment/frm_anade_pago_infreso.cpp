@@ -303,8 +303,8 @@ void FrmAnadePagoInfreso::Aceptar()
             suma += ACentimos(*n);
     const Centimos importeTotal = ACentimos(*total);
     if (suma != importeTotal) {
-        notifica(QStringLiteral("Los importe de los apuntes no coincide con el Total ") + FormateaDosDecimales(suma)
-                 + QStringLiteral(" <> ") + FormateaDosDecimales(importeTotal)
+        notifica(QStringLiteral("Los importe de los apuntes no coincide con el Total ") + TextoNumero(DeCentimos(suma))
+                 + QStringLiteral(" <> ") + TextoNumero(DeCentimos(importeTotal))
                  + QStringLiteral(" modifique el importe de algun apunte para que coincida la suma, con el importe Total"));
         return;
     }

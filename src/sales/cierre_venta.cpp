@@ -585,6 +585,28 @@ FinCierre cobraMesa(App &app, QString aviso)
 
 } // namespace
 
+bool RechazaCobroParcial(App &app)
+{
+    const auto &venta = app.state<EstadoVenta>();
+    try {
+        // QR payments already received for the table's document settle the
+        // whole of it: a part cannot be taken out.
+        if (const EstadoImpreso impreso = leeImpreso(app, venta.MesaActual);
+            tieneCodigo(impreso) && DameImportePagadoZapper(app, impreso.Norden) > 0) {
+            Aviso(app, QStringLiteral("Se han realizado pagos por Zapper, no puede usar el cobro parcial"));
+            return true;
+        }
+    } catch (const std::exception &e) {
+        falloAntesDeGuardar(app, e, QStringLiteral("Error pago contado "), QStringLiteral("Error al cerrar ventas ") + TextoError(e));
+        return true;
+    }
+    if (app.state<AjustesCaja>().PedidosMesa == venta.MesaActual && app.state<ParametrosCocina>().ModoPedidos) {
+        Aviso(app, QStringLiteral("Boton no habilitado en pedidos, seleccione preticket"));
+        return true;
+    }
+    return false;
+}
+
 FinCierre CobraParcial(App &app)
 {
     auto &venta = app.state<EstadoVenta>();
@@ -592,17 +614,6 @@ FinCierre CobraParcial(App &app)
     d.parcial = true;
     QList<LineaTicket> tabla;
     try {
-        // QR payments already received for the table's document settle the
-        // whole of it: a part cannot be taken out.
-        if (const EstadoImpreso impreso = leeImpreso(app, venta.MesaActual);
-            tieneCodigo(impreso) && DameImportePagadoZapper(app, impreso.Norden) > 0) {
-            Aviso(app, QStringLiteral("Se han realizado pagos por Zapper, no puede usar el cobro parcial"));
-            return FinCierre::Cancelada;
-        }
-        if (app.state<AjustesCaja>().PedidosMesa == venta.MesaActual && app.state<ParametrosCocina>().ModoPedidos) {
-            Aviso(app, QStringLiteral("Boton no habilitado en pedidos, seleccione preticket"));
-            return FinCierre::Cancelada;
-        }
         if (auto fin = preparaCierre(app, d))
             return *fin;
         tabla = venta.LineasTicket;

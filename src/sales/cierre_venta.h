@@ -52,8 +52,13 @@ FinCierre CobraMesa(App &app);
 // table, the payment screen collects them and they are stored as one
 // document, numbered like any sale; in the same transaction the picked
 // quantities leave the table, which stays open with the rest and is loaded
-// again. Cancelling, or a failure, leaves the table as it was.
+// again. Cancelling, or a failure, leaves the table as it was. The key
+// first asks RechazaCobroParcial.
 FinCierre CobraParcial(App &app);
+// Whether the partial payment key refuses the open table (QR payments
+// already received for its document, or the orders table in orders mode),
+// with its notice; the key asks before anything is sent to the kitchen.
+bool RechazaCobroParcial(App &app);
 // The quick cash key: the same close as cash for the whole amount, without
 // the payment screen ("Error pago contado ").
 FinCierre CobraContado(App &app);

@@ -154,6 +154,10 @@ void FrmVentasTactilSuper::SonicCobroTarjetas_Click()
 
 void FrmVentasTactilSuper::CmdParcial_Click()
 {
+    if (RechazaCobroParcial(m_app)) {
+        PonerFocoCodigo(m_app);
+        return;
+    }
     EnvioAutococinaPantalla(m_app, *this);
     if (GuardaLlaveDallas(m_app))
         return;

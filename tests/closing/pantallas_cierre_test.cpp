@@ -354,6 +354,47 @@ TEST_P(CierresScreen, TheBlindXCountedByPiecesTakesTheCountsAnswer)
     }
 }
 
+// A full X counted by denomination prints and stores its count; the count
+// screen left without an answer is no count: neither heading nor row, the
+// X still printed and numbered.
+TEST_P(CierresScreen, AnXCountByPiecesLeftUnansweredIsNeitherPrintedNorStored)
+{
+    periodo();
+    const struct {
+        bool acepta;
+        bool cuadre;  // the count heading printed and a count row stored
+        const char *contado;
+    } casos[] = {{true, true, "Contado en Caja     40,00"}, {false, false, nullptr}};
+    int numero = 0;
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.acepta);
+        ++numero;
+        QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        FrmX x(t.app());
+        x.show();
+        x.ContarPorMonedas = true;
+        t.dialogs().expect(QStringLiteral("FrmCuadreCaja"), [&](QDialog &d) {
+            auto &c = static_cast<FrmCuadreCaja &>(d);
+            c.PonCantidad(4, QStringLiteral("2"));  // notes of 20
+            caso.acepta ? c.Command1_Click() : c.Command2_Click();
+        });
+        x.MSHCuadre_Click();
+        x.Command1->click();
+        t.dialogs().verifyAllShown();
+        const QByteArray papel = impreso();
+        EXPECT_TRUE(papel.contains("X numero " + QByteArray::number(numero) + " de la caja TPV1"));
+        EXPECT_EQ(papel.contains("Cuadre de Caja TPV1"), caso.cuadre);
+        EXPECT_EQ(papel.contains("Contado en Caja"), caso.contado != nullptr);
+        if (caso.contado) {
+            EXPECT_TRUE(papel.contains(caso.contado));
+        }
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM CuadresCaja WHERE NCaja = '1' AND Z = ")
+                         + QString::number(numero)),
+                  caso.cuadre ? 1 : 0);
+        EXPECT_EQ(LeeContadorX(t.app(), QStringLiteral("1")), numero);
+    }
+}
+
 TEST_P(CierresScreen, AnXThatCannotBePrintedIsRecordedOnlyWhenTheOperatorSaysSo)
 {
     t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("IMPRESORA");

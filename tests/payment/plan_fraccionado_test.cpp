@@ -212,7 +212,7 @@ TEST_P(PlanFraccionadoTest, APlanThatDoesNotAddUpToTheCentIsRefusedUntilARowIsMe
                     e.MaskEdBox1->setDate(QDate(2024, 6, 1 + i));
                 e.Text5->setText(QStringLiteral("33,3333"));
             });
-        aviso(QStringLiteral("Los importe de los apuntes no coincide con el Total 99,99 <> 100,00 modifique el importe de algun apunte "
+        aviso(QStringLiteral("Los importe de los apuntes no coincide con el Total 99,99 <> 100 modifique el importe de algun apunte "
                              "para que coincida la suma, con el importe Total"));
         f.CmdCobrar->click();
         EXPECT_TRUE(f.isVisible());

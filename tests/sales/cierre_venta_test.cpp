@@ -501,6 +501,58 @@ TEST_P(CierreVentaScreen, TheTransferKeyRefusesTheOrdersSlotBeforeSendingToTheKi
     EXPECT_EQ(QFileInfo(cocina).size(), 0);
 }
 
+// The partial payment key refuses the orders table in orders mode, and a
+// table whose document already took QR payments, before the automatic
+// kitchen send: the dishes stay unsent and nothing is stored.
+TEST_P(CierreVentaScreen, ThePartialPaymentKeyRefusesBeforeSendingToTheKitchen)
+{
+    const QString cocina = cocinaEnLpt1();
+    ASSERT_FALSE(cocina.isEmpty());
+    t->state<ParametrosCocina>().CocinaAuto = t->state<ParametrosCocina>().CocinaAutoBarra = true;
+    dosLineas();
+    t->state<EstadoVenta>().CambiaLinea(1, [&](LineaTicket &l) { l.Lugarpreparacion = QStringLiteral("COCINA"); });
+    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
+    const struct {
+        const char *caso;
+        std::function<void()> prepara;
+        const char *aviso;
+    } casos[] = {
+        {"pedidos",
+         [&] {
+             t->state<AjustesCaja>().PedidosMesa = t->state<EstadoVenta>().MesaActual;
+             t->state<ParametrosCocina>().ModoPedidos = true;
+         },
+         "Boton no habilitado en pedidos, seleccione preticket"},
+        {"qr",
+         [&] {
+             t->state<AjustesCaja>().PedidosMesa = QStringLiteral("9999");
+             t->state<ParametrosCocina>().ModoPedidos = false;
+             c.execute(QStringLiteral("UPDATE DefMesas SET Norden = 'TA0000000000007', Impreso = ? WHERE nMesa = ?"),
+                       {true, mesa});
+             c.execute(QStringLiteral("INSERT INTO Zapper (MerchantOrderId, PaidAmount, ZapperId) VALUES "
+                                      "('TA0000000000007', 2, 'Z0')"));
+         },
+         "Se han realizado pagos por Zapper, no puede usar el cobro parcial"},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        caso.prepara();
+        ASSERT_TRUE(HayAlgoNuevoEnLaComanda(t.app()));
+        QString aviso;
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+            aviso = t->state<EstadoDialogos>().TextoMensaje;
+            d.accept();
+        });
+        screen->CmdParcial->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(aviso, QString::fromUtf8(caso.aviso));
+        EXPECT_TRUE(HayAlgoNuevoEnLaComanda(t.app()));
+        EXPECT_EQ(QFileInfo(cocina).size(), 0);
+        EXPECT_EQ(documentos().recordCount(), 0);
+        EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
+    }
+}
+
 // Paying a table through the payment screen first sends its dishes not
 // yet sent to their kitchen, by the automatic send's switches: on any
 // table but the bar with COCINA_AUTO, on the bar only with
