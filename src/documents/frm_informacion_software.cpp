@@ -73,7 +73,11 @@ FrmInformacionSoftware::FrmInformacionSoftware(App &app, QWidget *parent)
         c1->addLayout(cargaDatosCertificacion(datos));
         c1->addWidget(Text2);
         capa->addWidget(Frame1);
-
+        Text2->setText(DameAvisoDocumentosRechazados(app, false));
+    }
+    // The signing state and its two keys whatever the certified settings
+    // hold: a till without them still shows what is present and running.
+    {
         Frame2 = ui::Nombrado<QGroupBox>(this, QStringLiteral("Frame2"));
         Frame2->setStyleSheet(QStringLiteral("color: white;"));
         auto *c2 = new QVBoxLayout(Frame2);
@@ -105,7 +109,6 @@ FrmInformacionSoftware::FrmInformacionSoftware(App &app, QWidget *parent)
         connect(SonicClickUltra1, &QAbstractButton::clicked, this, [this] { reiniciaFirmas(); });
         connect(Command3, &QAbstractButton::clicked, this, [this] { cambiaEnvio(); });
 
-        Text2->setText(DameAvisoDocumentosRechazados(app, false));
         ActualizaEstadoFirmas();
     }
     capa->addWidget(CmdAceptar);

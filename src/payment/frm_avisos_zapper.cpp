@@ -7,6 +7,7 @@
 #include "core/servicios.h"
 #include "payment/avisos_zapper.h"
 #include "payment/visor_documentos.h"
+#include "ui/geometry.h"
 #include "ui/touch_button.h"
 
 #include <QHBoxLayout>
@@ -39,6 +40,11 @@ FrmAvisosZapper::FrmAvisosZapper(App &app, QWidget *parent) : QDialog(parent), m
                                          QStringLiteral("Operador"), QStringLiteral("Fecha Hora"),
                                          QStringLiteral("Importe\ndocumento"), QStringLiteral("Pagado"),
                                          QStringLiteral("Diferencia\nREAL"), QString()});
+    // The columns in their design widths; the order's own code stays hidden.
+    int columna = 0;
+    for (int ancho : {1200, 2300, 1600, 1500, 1200, 1000, 1500})
+        Traspaso->setColumnWidth(columna++, ui::twips(ancho));
+    Traspaso->horizontalHeader()->setMinimumHeight(ui::twips(1000));
     Traspaso->setColumnHidden(7, true);
     Traspaso->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Traspaso->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -147,7 +147,9 @@ Frm2Cobros::Frm2Cobros(App &app, QWidget *parent)
         txtTarjeta->clear();
         txtTarjeta->setFocus();
     });
+    // The card box and its key belong to points cards.
     CmdPuntos->setVisible(m_app.state<AjustesCaja>().TarjetaPuntos);
+    txtTarjeta->setVisible(m_app.state<AjustesCaja>().TarjetaPuntos);
 
     muestraCliente();
     muestraImportes();

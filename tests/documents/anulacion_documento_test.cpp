@@ -2316,7 +2316,14 @@ TEST_P(AnulacionDocumentoTest, TheInformationNoticeAndQrPaymentKeys)
         t.dialogs().expect(QStringLiteral("FrmAvisosZapper"), [](QDialog &z) { z.reject(); });
         o.SonicClickUltra2->click();
         t.dialogs().expect(QStringLiteral("FrmInformacionSoftware"), [](QDialog &z) {
-            EXPECT_TRUE(static_cast<FrmInformacionSoftware &>(z).LblDatos->text().contains(QStringLiteral("Caja")));
+            auto &info = static_cast<FrmInformacionSoftware &>(z);
+            EXPECT_TRUE(info.LblDatos->text().contains(QStringLiteral("Caja")));
+            // No certified settings: their frame stays out, the signing
+            // state and its two keys are still there.
+            EXPECT_FALSE(info.Frame1);
+            ASSERT_TRUE(info.Frame2 && info.SonicClickUltra1 && info.Command3);
+            EXPECT_FALSE(info.Check2->isChecked());
+            EXPECT_FALSE(info.Check4->isChecked());
             z.accept();
         });
         o.SonicClickUltra8->click();

@@ -2719,7 +2719,13 @@ TEST_P(CobroClientesScreen, TwoMethodsShareTheAmountAndBookThePoints)
         const double aPagar = DeCentimos(cobrar.sesion().TotalCentimos());
         cobrado = cobrar.sesion().TotalCentimos();
         // Left once: the payment screen stays with its amount.
-        t.dialogs().expect(QStringLiteral("Frm2Cobros"), [](QDialog &s) { static_cast<Frm2Cobros &>(s).cmdSalir->click(); });
+        t.dialogs().expect(QStringLiteral("Frm2Cobros"), [](QDialog &s) {
+            auto &dos = static_cast<Frm2Cobros &>(s);
+            // Without points cards there is no card box nor its key.
+            EXPECT_FALSE(dos.txtTarjeta->isVisibleTo(&dos));
+            EXPECT_FALSE(dos.CmdPuntos->isVisibleTo(&dos));
+            dos.cmdSalir->click();
+        });
         cobrar.CmdCobro2->click();
         EXPECT_EQ(t->state<EstadoCobro>().FormaPago1Venta, QString());
         t.dialogs().expect(QStringLiteral("Frm2Cobros"), [&](QDialog &s) {

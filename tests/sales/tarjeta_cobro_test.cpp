@@ -242,12 +242,14 @@ TEST_P(TarjetaCobroScreen, AShopsReadOfNoArticleIsToldAndAKnownBarcodeAddsItsArt
 
 TEST_P(TarjetaCobroScreen, TheTwoMethodScreensCardBoxAttachesTheCustomerWithItsDiscountAndAnEmptiedBoxTakesItOff)
 {
+    t->state<AjustesCaja>().TarjetaPuntos = true;
     const Centimos conDescuento = total - ACentimos(DeCentimos(total) * 10 / 100);
     t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
         auto &cobrar = static_cast<FrmCobrar &>(d);
         t.dialogs().expect(QStringLiteral("Frm2Cobros"), [&](QDialog &s) {
             auto &dos = static_cast<Frm2Cobros &>(s);
             EXPECT_TRUE(dos.txtTarjeta->property("cajaTarjeta").toBool());
+            EXPECT_TRUE(dos.txtTarjeta->isVisibleTo(&dos));
             dos.txtTarjeta->setText(QStringLiteral("NADIE"));
             EXPECT_FALSE(dos.ClientePorTarjeta);
             EXPECT_TRUE(dos.LblClientes->text().isEmpty());

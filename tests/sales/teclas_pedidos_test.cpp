@@ -36,6 +36,7 @@
 #include "sales/total_mesa.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/frm_camarero_grafico_multi.h"
+#include "ui/geometry.h"
 #include "ui/touch_button.h"
 
 #include <QLabel>
@@ -244,6 +245,11 @@ TEST_P(TeclasPedidosTest, TheMobilePaymentNoticeBlinksUntilItsScreenIsLeft)
         EXPECT_EQ(avisos.Traspaso->item(1, 6)->text(), QString());  // 50 paid in two payments
         EXPECT_EQ(avisos.Traspaso->item(1, 3)->text(), QStringLiteral("05/03/2024\n10:15"));
         EXPECT_EQ(avisos.Traspaso->item(2, 7)->text(), QStringLiteral("TA0000000000123"));
+        // Document, table and customer, operator, date, amount, paid, difference.
+        int columna = 0;
+        for (int ancho : {1200, 2300, 1600, 1500, 1200, 1000, 1500})
+            EXPECT_EQ(avisos.Traspaso->columnWidth(columna++), ui::twips(ancho)) << columna;
+        EXPECT_TRUE(avisos.Traspaso->isColumnHidden(7));
         avisos.Command1->click();
     });
     screen->SonicClickUltra1->click();
