@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/data_environment.h"
+#include "core/errores.h"
 #include "platform/command_catalog.h"
 
 namespace tpv {
@@ -17,9 +18,18 @@ TPV_REGISTER_COMMANDS(kComandosFamilia);
 
 QString DameDescripcionFamilia(App &app, const QString &codigo)
 {
-    const auto v = app.state<DataEnvironment>().firstValue(QStringLiteral("NombreFamilia"), {codigo},
-                                                           QStringLiteral("Descripcion"));
-    return v ? v->toString() : QStringLiteral("Familia No Codificada");
+    // A name that cannot be read is told as an unknown family: the slips
+    // and screens that show it go on. A lost link is the caller's to retry.
+    try {
+        const auto v = app.state<DataEnvironment>().firstValue(QStringLiteral("NombreFamilia"), {codigo},
+                                                               QStringLiteral("Descripcion"));
+        if (v && !v->isNull())
+            return v->toString();
+    } catch (const std::exception &e) {
+        if (EsEnlacePerdido(e))
+            throw;
+    }
+    return QStringLiteral("Familia No Codificada");
 }
 
 } // namespace tpv

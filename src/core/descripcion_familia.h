@@ -7,8 +7,8 @@ namespace tpv {
 class App;
 
 // MaestroFamilia.Descripcion of the family code (command NombreFamilia);
-// "Familia No Codificada" when there is no such family. Database errors
-// reach the caller as db::DbError.
+// "Familia No Codificada" when there is no such family, its name is empty
+// (null) or it cannot be read.
 QString DameDescripcionFamilia(App &app, const QString &codigo);
 
 } // namespace tpv

@@ -13,6 +13,9 @@
 #include "state/impresion_bonos.h"
 #include "state/parametros_cobro.h"
 #include "state/parametros_filas_creadas.h"
+#include "support/sesion_que_falla.h"
+#include "core/descripcion_familia.h"
+#include "core/data_environment.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/touch_button.h"
@@ -359,6 +362,34 @@ TEST_P(CreaBonoTest, TheReceiptPrintsTheStoredStateOnThePort)
                                                  true, QStringLiteral("5"), FormaReciboBono::Pagina);
     EXPECT_TRUE(recarga.filter(QStringLiteral("Cantidad Recargada :5")).size() == 1);
     EXPECT_TRUE(recarga.filter(QStringLiteral("Bono Inicial")).isEmpty());
+}
+
+// The receipt of a family voucher goes out also when the family's name
+// cannot be read: the family is told as an unknown one.
+TEST_P(CreaBonoTest, AFamilyNameThatCannotBeReadStillPrintsTheReceipt)
+{
+    const QString ruta = t.folder().file(QStringLiteral("puerto.prn"));
+    QFile(ruta).open(QIODevice::WriteOnly);
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("COM1"), ruta);
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+    Bono b;
+    b.CodigoTarjeta = QStringLiteral("R2");
+    b.NombreCliente = QStringLiteral("Ana Bono");
+    b.ArticuloBono = QStringLiteral("Cafés");
+    b.CodArticuloBono = QStringLiteral("F1");
+    b.BonoFamilia = true;
+    b.MaxBono = 10;
+    GrabaBono(t.app(), b);
+    auto &sesion = test::SesionQueFalla::envuelve(t->state<DataEnvironment>().Connection1());
+    sesion.falla = [](const QString &sql) { return sql.contains(QLatin1String("MaestroFamilia"), Qt::CaseInsensitive); };
+    EXPECT_EQ(DameDescripcionFamilia(t.app(), QStringLiteral("F1")), QStringLiteral("Familia No Codificada"));
+    ImprimeBono(t.app(), QStringLiteral("R2"), false, QStringLiteral("10"));
+    sesion.falla = nullptr;
+    EXPECT_GT(sesion.fallos, 0);
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromLatin1(f.readAll()).contains(QStringLiteral("Comprobante de Historial de Bonos")));
+    EXPECT_FALSE(t.dayLog().contains(QStringLiteral("Error al imprimir el bono"))) << t.dayLog().toStdString();
 }
 
 // A card code the vouchers do not hold prints nothing, and the operator is
