@@ -427,6 +427,9 @@ frmReserva::frmReserva(App &app, QWidget *parent, const CobroPrepago *cobro) : Q
     }
     for (QLineEdit *e : {Text1, Text5, txtNumeroComensales, TxtObservaciones, txtNombre, Text6, Text7, txtHoraFin})
         e->installEventFilter(this);
+    // A touch on the chosen table's name or place lets the table go.
+    for (QLabel *l : {Label7, Label8})
+        l->installEventFilter(this);
 
     conecta();
 }
@@ -485,6 +488,8 @@ bool frmReserva::eventFilter(QObject *objeto, QEvent *evento)
             PidePresupuesto();
         else if (objeto == txtHoraFin)
             PideHoraFin();
+        else if (objeto == Label7 || objeto == Label8)
+            QuitaMesa();
         else
             return QDialog::eventFilter(objeto, evento);
         return true;
@@ -539,8 +544,10 @@ void frmReserva::escribeCelda(int fila, int columna, qint64 numero, bool avisado
 void frmReserva::MostrarReserva(int columna, const QTime &inicio, const QTime &fin, qint64 numero, bool avisado)
 {
     const int filas = MesasHorarios->rowCount();
-    if (filas < 2)
+    if (filas < 2) {
+        Aviso(m_app, QStringLiteral("Agarra el teléfono y llama anda... que esto es muuuuuuuu raro..."));
         return;
+    }
     // The row of the latest slot at or before the start.
     int primera = filas - 1;
     for (int f = 1; f < filas - 1; ++f)
@@ -583,7 +590,7 @@ void frmReserva::CargaPlaning()
         m_rotulos.insert(r.nReserva, r.NombreCliente.trimmed() + u'\n'
                                          + (tieneMesa ? descripcion : QStringLiteral("Sin mesa")));
         int columna = cabeceras.indexOf(descripcion);
-        if (porReserva || !tieneMesa || pv.EsPeluqueria || columna < 1) {
+        if (porReserva || !tieneMesa || columna < 1) {
             if (!porReserva && !tieneMesa && !pv.EsPeluqueria)
                 continue;  // no table of this place to draw it under
             columna = int(cabeceras.size());
@@ -1293,6 +1300,14 @@ void frmReserva::PideComensales()
         return;
     }
     txtNumeroComensales->setText(valor);
+}
+
+void frmReserva::QuitaMesa()
+{
+    // The next save then writes the place "Sin" and the table "-1".
+    TagLugar = QStringLiteral("Sin");
+    for (QLabel *l : {lblLugarServicio, Label7, Label8})
+        l->clear();
 }
 
 void frmReserva::PideTelefono()

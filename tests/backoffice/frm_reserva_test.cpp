@@ -9,6 +9,7 @@
 #include "core/mensajes.h"
 #include "startup/mesas_lugares_zonas.h"
 #include "state/acciones_reservas.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "core/venta_abierta.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -198,6 +199,19 @@ TEST_P(FrmReservaScreen, TheDayGridDrawsEachPlacesReservationsBySlot)
     EXPECT_EQ(f.Label7->text(), QStringLiteral("Mesa 12"));
     EXPECT_EQ(f.Label8->text(), QStringLiteral("Salón"));
     EXPECT_TRUE(f.btnModificar->isVisibleTo(&f));
+
+    // A hairdresser's chairs are tables too: the bookings of one share its
+    // column.
+    t->state<ParametrosPantallaVentas>().EsPeluqueria = true;
+    f.LugarServicio_Click(1);
+    ASSERT_EQ(f.MesasHorarios->columnCount(), 3);
+    EXPECT_EQ(columna(f, 1).size(), 6);
+
+    // A grid without slots draws nothing and says so.
+    f.MesasHorarios->setRowCount(1);
+    responde(QStringLiteral("Agarra el teléfono y llama anda... que esto es muuuuuuuu raro..."));
+    f.MostrarReserva(1, QTime(20, 0), QTime(21, 0), a, false);
+    t.dialogs().verifyAllShown();
 }
 
 TEST_P(FrmReservaScreen, ANewReservationIsCheckedAskedAndConfirmedByEmail)
@@ -287,6 +301,38 @@ TEST_P(FrmReservaScreen, ANewReservationIsCheckedAskedAndConfirmedByEmail)
     frmReserva otra(t.app());
     otra.reject();
     EXPECT_FALSE(otra.Resultado());
+}
+
+// A touch on the chosen table's name or place lets the table go: the
+// reservation is saved without place or table.
+TEST_P(FrmReservaScreen, ATouchOnTheTablesNameLetsTheTableGo)
+{
+    for (const bool enLugar : {false, true}) {
+        SCOPED_TRACE(enLugar);
+        frmReserva f(t.app());
+        f.show();
+        QCoreApplication::processEvents();
+        f.btnNuevo->click();
+        f.txtNombre->setText(enLugar ? QStringLiteral("Luis") : QStringLiteral("Eva"));
+        f.txtNumeroComensales->setText(QStringLiteral("3"));
+        mesaElegida = QStringLiteral("14");
+        f.btnBuscarMesa->click();
+        ASSERT_EQ(f.Label7->text(), QStringLiteral("Mesa 14"));
+        QTest::mouseClick(enLugar ? f.Label8 : f.Label7, Qt::LeftButton);
+        EXPECT_EQ(f.TagLugar, QStringLiteral("Sin"));
+        EXPECT_TRUE(f.Label7->text().isEmpty());
+        EXPECT_TRUE(f.Label8->text().isEmpty());
+        EXPECT_TRUE(f.lblLugarServicio->text().isEmpty());
+        temporal();
+        f.btnGrabar->click();
+        t.dialogs().verifyAllShown();
+        const QList<Reserva> hoy = BuscaReservas(t.app(), {1, f.txtNombre->text(), QDate(2024, 3, 5), true});
+        const QString nombre = enLugar ? QStringLiteral("Luis") : QStringLiteral("Eva");
+        const auto r = std::find_if(hoy.begin(), hoy.end(), [&](const Reserva &x) { return x.NombreCliente == nombre; });
+        ASSERT_NE(r, hoy.end());
+        EXPECT_EQ(r->Lugar, QStringLiteral("Sin"));
+        EXPECT_EQ(r->Mesa, QStringLiteral("-1"));
+    }
 }
 
 // A new reservation the store refuses: the notice gives the error's text
