@@ -266,12 +266,15 @@ void FrmVentasTactilSuper::lblMesaActual_Click()
     if (pgPantallaVentas.EsTienda || pgPantallaVentas.EsHospital)
         return;
     IntentaPaso(m_app, QStringLiteral("lblmesaactual"), [&] {
-        // New lines go to the kitchen by themselves before the table is left.
-        EnvioAutococinaPantalla(m_app, *this);
         const auto &venta = m_app.state<EstadoVenta>();
         if (venta.MesaActual == aj.PedidosMesa && cocina.ModoPedidos) {
+            // The orders table is left only empty: an order being taken
+            // stays there, unsent.
             if (!estalamesavacia(m_app))
                 return;
+        } else {
+            // New lines go to the kitchen by themselves before the table is left.
+            EnvioAutococinaPantalla(m_app, *this);
         }
         abreMesa(aj.MesaDefecto, false);
         ponerFocoCodigo(m_app);

@@ -2965,6 +2965,55 @@ TEST_P(CierreVentaScreen, AShopOrBedSaleStaysOnItsTable)
     }
 }
 
+// The table label goes back to the counter table after the automatic
+// kitchen send; on the orders table in orders mode an order with lines
+// stays where it is, unsent.
+TEST_P(CierreVentaScreen, TheTableLabelSendsTheDishesAndLeavesButKeepsAnOrderBeingTaken)
+{
+    const QString cocina = cocinaEnLpt1();
+    ASSERT_FALSE(cocina.isEmpty());
+    auto &pc = t->state<ParametrosCocina>();
+    pc.CocinaAuto = pc.CocinaAutoActual = pc.CocinaAutoBarra = true;
+    const QString mostrador = t->state<AjustesCaja>().MesaDefecto;
+    const struct {
+        const char *nombre;
+        const char *mesa;
+        bool mesaPedidos;
+        bool vuelve;  // back on the counter table, the dish sent
+    } casos[] = {
+        {"a dining-room table", "5", false, true},
+        {"the orders table with an order", "6", true, false},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        {
+            QFile vacio(cocina);
+            ASSERT_TRUE(vacio.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        }
+        cambiomesa(t.app(), QString::fromLatin1(caso.mesa));
+        ASSERT_NE(t->state<EstadoVenta>().MesaActual, mostrador);
+        dosLineas();
+        t->state<EstadoVenta>().CambiaLinea(1, [&](LineaTicket &l) { l.Lugarpreparacion = QStringLiteral("COCINA"); });
+        t->state<AjustesCaja>().PedidosMesa = caso.mesaPedidos ? QString::fromLatin1(caso.mesa) : QStringLiteral("999");
+        pc.ModoPedidos = true;
+        bool avisado = false;
+        if (caso.vuelve)
+            t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+                avisado = true;
+                d.accept();
+            });
+        QTest::mouseClick(screen->lblMesaActual, Qt::LeftButton);
+        pc.ModoPedidos = false;
+        EXPECT_EQ(t->state<EstadoVenta>().MesaActual, caso.vuelve ? mostrador : QString::fromLatin1(caso.mesa));
+        EXPECT_EQ(QFileInfo(cocina).size() > 0, caso.vuelve);
+        if (caso.vuelve)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return avisado; }, 5000));
+        else
+            EXPECT_TRUE(HayAlgoNuevoEnLaComanda(t.app()));
+        t.dialogs().verifyAllShown();
+    }
+}
+
 TPV_ENGINE_TEST_SUITE(CierreVentaScreen);
 TPV_ENGINE_TEST_SUITE(CobroClientesScreen);
 
