@@ -544,8 +544,10 @@ void frmReserva::escribeCelda(int fila, int columna, qint64 numero, bool avisado
 void frmReserva::MostrarReserva(int columna, const QTime &inicio, const QTime &fin, qint64 numero, bool avisado)
 {
     const int filas = MesasHorarios->rowCount();
-    if (filas < 2)
+    if (filas < 2) {
+        Aviso(m_app, QStringLiteral("Agarra el teléfono y llama anda... que esto es muuuuuuuu raro..."));
         return;
+    }
     // The row of the latest slot at or before the start.
     int primera = filas - 1;
     for (int f = 1; f < filas - 1; ++f)
@@ -588,7 +590,7 @@ void frmReserva::CargaPlaning()
         m_rotulos.insert(r.nReserva, r.NombreCliente.trimmed() + u'\n'
                                          + (tieneMesa ? descripcion : QStringLiteral("Sin mesa")));
         int columna = cabeceras.indexOf(descripcion);
-        if (porReserva || !tieneMesa || pv.EsPeluqueria || columna < 1) {
+        if (porReserva || !tieneMesa || columna < 1) {
             if (!porReserva && !tieneMesa && !pv.EsPeluqueria)
                 continue;  // no table of this place to draw it under
             columna = int(cabeceras.size());

@@ -98,6 +98,8 @@ public:
     // Day grid.
     void cargarhoras();
     void CargaPlaning();
+    // One reservation of the shown day drawn into a table column.
+    void MostrarReserva(int columna, const QTime &inicio, const QTime &fin, qint64 numero, bool avisado);
     void MesasHorarios_Click(int fila, int columna);
     void irPrimeraReserva(const QString &numero);
     void SituaHoraActual();
@@ -151,7 +153,6 @@ private:
     bool numerico(const QString &texto) const;
     void ImprimeEnviaReserva(const QString &numero);
     void escribeCelda(int fila, int columna, qint64 numero, bool avisado);
-    void MostrarReserva(int columna, const QTime &inicio, const QTime &fin, qint64 numero, bool avisado);
     void ponerColorines();
     Reserva reservaDeCampos() const;
 

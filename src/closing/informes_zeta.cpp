@@ -247,6 +247,52 @@ private:
     static QString L(const QString &t, int n) { return AlineaIzquierda(t, n); }
     static QString R(const QString &t, int n) { return AlineaDerecha(t, n); }
 
+    // The pages' sales total and tax table in their own fixed texts: the
+    // full page in columns of 10 under a bold total; the short page, bold
+    // throughout, with its total run together and its narrow or wide rows.
+    void ventasPagina()
+    {
+        const FigurasZeta &f = m_f;
+        const bool breve = m_d.Ruta == RutaZeta::ImpresoraBreve;
+        const bool estrecha = breve && m_app.state<AjustesImpresoras>().TicketDefWindows;
+        const QString impuesto = m_app.state<ParametrosDocumentos>().TextoNombImpuesto;
+        // Right-aligned in its width, a blank kept before a text that fills
+        // it, so that no two figures or headings run together.
+        const auto R = [](const QString &t, int n) { return AlineaDerecha(t, std::max(n, int(t.size()) + 1)); };
+        if (breve) {
+            celdas({QStringLiteral("Total ") + f.NombreCaja + QStringLiteral("  ") + M(f.Cuadre.TotalVentasCaja)}, true);
+            celdas({QStringLiteral("Tasa  .") + impuesto + QStringLiteral("  .Total Sin ") + impuesto}, true);
+        } else {
+            celdas({L(QStringLiteral("Total ventas caja ") + f.NombreCaja + QStringLiteral("  "), 20)
+                    + R(M(f.Cuadre.TotalVentasCaja), 10)},
+                   true);
+            texto(R(QStringLiteral("Tasa"), 10) + R(QStringLiteral("Total ") + impuesto, 10)
+                  + R(QStringLiteral("Total Sin ") + impuesto, 10));
+        }
+        bool recargo = false;
+        // A rate whose lines sum below zero is listed too (see ventas).
+        for (const DesgloseIva &t : f.Iva) {
+            if (t.BaseImponible != 0) {
+                const QString cuota = M(t.CuotaIva), base = M(t.BaseImponible);
+                const QString fila = !breve   ? R(tasa(t.PorcentajeIva) + QStringLiteral(" %"), 10) + R(cuota, 10) + R(base, 10)
+                                     : estrecha ? tasa(t.PorcentajeIva) + u'%' + R(cuota, 7) + R(base, 7)
+                                                : R(tasa(t.PorcentajeIva) + QStringLiteral(" %"), 7) + R(cuota, 19) + R(base, 18);
+                celdas({fila}, breve);
+            }
+            recargo = recargo || t.CuotaRecargo > 0;
+        }
+        if (f.PrepagoExterno != 0)
+            celdas({QStringLiteral("Prepago externo incluido"), M(f.PrepagoExterno)}, breve);
+        if (f.InvitacionesIncluidas != 0)
+            celdas({QStringLiteral("Invitaciones incluidas"), M(f.InvitacionesIncluidas)}, breve);
+        if (recargo) {
+            celdas({QStringLiteral("Recargo Equivalencia ")}, breve);
+            for (const DesgloseIva &t : f.Iva)
+                if (t.CuotaRecargo > 0)
+                    celdas({R(tasa(t.PorcentajeRecargo) + QStringLiteral(" %"), 4) + R(M(t.CuotaRecargo), 10)}, breve);
+        }
+    }
+
     void ventasFijas()
     {
         const FigurasZeta &f = m_f;
@@ -286,6 +332,10 @@ private:
     {
         if (fijas() || m_d.Ruta == RutaZeta::Puerto) {
             ventasFijas();
+            return;
+        }
+        if (m_d.Ruta == RutaZeta::Impresora || m_d.Ruta == RutaZeta::ImpresoraBreve) {
+            ventasPagina();
             return;
         }
         const FigurasZeta &f = m_f;
@@ -928,7 +978,7 @@ private:
         if (m_d.Ruta == RutaZeta::Listado && !m_f.Cuadre.HayDocumentos)
             return;
         titulo((pagina ? QStringLiteral(" Comensales ") : QStringLiteral("Comensales ")) + m_f.NombreCaja);
-        if (fijas() || columnas() || m_d.Ruta == RutaZeta::Puerto)
+        if (fijas() || columnas() || pagina || m_d.Ruta == RutaZeta::Puerto)
             texto(QStringLiteral(" -Total Comensales ") + QString::number(m_f.X.Comensales));
         else
             celdas({QStringLiteral(" -Total Comensales "), QString::number(m_f.X.Comensales)});
@@ -940,9 +990,9 @@ private:
         if (m_f.CobrosFormaPago.isEmpty() && m_d.Ruta != RutaZeta::Impresora)
             return;
         titulo(QString::fromUtf8(m_d.Cobros));
-        // The receipt port in fixed columns of 20 and 10.
+        // The receipt port and the full page in fixed columns of 20 and 10.
         for (const CuentaFormaPago &k : m_f.CobrosFormaPago) {
-            if (m_d.Ruta == RutaZeta::Puerto)
+            if (m_d.Ruta == RutaZeta::Puerto || m_d.Ruta == RutaZeta::Impresora)
                 texto(L(guion(k.Descripcion), 20) + R(M(k.Importe), 10));
             else
                 celdas({guion(k.Descripcion), M(k.Importe)});
@@ -962,7 +1012,7 @@ private:
         if (m_f.AperturasOperador.isEmpty())
             celdas({QStringLiteral(" No hay aperturas de cajón")});
         for (const VecesOperador &v : m_f.AperturasOperador) {
-            if (fijas() || m_d.Ruta == RutaZeta::Puerto)
+            if (fijas() || pagina || m_d.Ruta == RutaZeta::Puerto)
                 texto(QStringLiteral(" -") + L(v.Nombre, 20) + R(QString::number(v.Veces), 5));
             else
                 celdas({guion(v.Nombre), QString::number(v.Veces)});

@@ -166,7 +166,7 @@ void CalculaEstadoSesion(App &app)
         if (esperaAcabada(app, nombre, caja))
             return;
         if (venta.CodigoOperadorActual.isEmpty())
-            CmdOperador_click(app);
+            PideOperador(app);
         // Nobody chosen: the till's default operator, whom the screen opens
         // with, is the one whose rights are asked.
         if (venta.CodigoOperadorActual.isEmpty())

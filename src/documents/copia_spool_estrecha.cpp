@@ -184,7 +184,40 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
                                        + TextoNumeroComa(porcentajeDescuento) + QStringLiteral("% ")
                                        + FormateaCentimos(-doc.ImporteDescuentoDocumento);
         const Centimos total = doc.ImporteDocumento;
-        if (iva == 0) {
+        // The customer accounts' invoice: a delivery note or an invoice
+        // always with its breakdown, a ticket without VAT with one total
+        // line; the total in the large mode (a delivery note's in bold),
+        // with no currency sign.
+        const auto totalCuenta = [&](const QString &etiqueta, Centimos importe, int modo) {
+            return AlineaDerecha(etiqueta, 29) + ModoImpresion(modo) + AlineaDerecha(FormateaCentimos(importe), 11)
+                   + ModoImpresion(1);
+        };
+        const bool planoCuenta = tipo == u"T" && iva == 0;
+        if (doc.CuentaCliente && planoCuenta) {
+            if (porcentajeDescuento != 0) {
+                r.linea(AlineaDerecha(QStringLiteral("SubTotal ") + pd.TextoImpuestos + u' ', 29)
+                        + AlineaDerecha(FormateaCentimos(total + doc.ImporteDescuentoDocumento), 11));
+                r.linea(AlineaDerecha(QStringLiteral("Dto ") + TextoNumeroComa(porcentajeDescuento) + QStringLiteral("% "), 29)
+                        + AlineaDerecha(FormateaCentimos(doc.ImporteDescuentoDocumento), 11));
+                r.linea(totalCuenta(QStringLiteral("Total                 "), total, 17));
+            } else {
+                r.linea(totalCuenta(QStringLiteral("TOTAL ") + pd.TextoImpuestos + QStringLiteral("    "), total, 17));
+            }
+        } else if (doc.CuentaCliente && (tipo == u"T" || tipo == u"F" || tipo == u"A")) {
+            DesgloseIvaCopiaEstrecha(app, r);
+            r.linea(AlineaDerecha(reglaCopiaSpool(10), 40));
+            if (porcentajeDescuento != 0) {
+                r.linea(AlineaDerecha(QStringLiteral("SubTotal  "), 29)
+                        + AlineaDerecha(FormateaCentimos(total + doc.ImporteDescuentoDocumento), 11));
+                r.linea(AlineaDerecha(QStringLiteral("Dto ") + TextoNumeroComa(porcentajeDescuento) + QStringLiteral("% "), 29)
+                        + AlineaDerecha(FormateaCentimos(-doc.ImporteDescuentoDocumento), 11));
+                r.linea(AlineaDerecha(QStringLiteral("Total     "), 29) + AlineaDerecha(FormateaCentimos(total), 11));
+            } else {
+                r.linea(totalCuenta(QStringLiteral("Total    "), total, tipo == u"A" ? 9 : 17));
+            }
+        } else if (doc.CuentaCliente) {
+            // Any other kind: no totals block.
+        } else if (iva == 0) {
             if (porcentajeDescuento != 0)
                 r.linea(lineaDescuento);
             r.linea(totalCopiaSpool(app, QStringLiteral("TOTAL ") + pd.TextoImpuestos + QStringLiteral("    "), total));

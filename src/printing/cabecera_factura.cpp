@@ -20,6 +20,8 @@
 #include <QTime>
 #include <algorithm>
 
+#include <QSet>
+
 namespace tpv {
 
 namespace {
@@ -174,6 +176,16 @@ QString horaMinutos(const QString &hora)
     return hora;
 }
 
+// The field kinds the invoice-format header of a budget draws.
+const QSet<QString> kCamposCabeceraPresupuesto = {
+    QStringLiteral("LOGO"),          QStringLiteral("TIPODOCUMENTO"), QStringLiteral("TEXTO"),
+    QStringLiteral("CODIGOPOSTAL"),  QStringLiteral("CUADRADO"),      QStringLiteral("CUADRADORELLENO"),
+    QStringLiteral("LINEA"),         QStringLiteral("DESCUENTO"),     QStringLiteral("OBSERVACIONES"),
+    QStringLiteral("DIRECCION"),     QStringLiteral("DNI"),           QStringLiteral("FECHA"),
+    QStringLiteral("NDOCUMENTO"),    QStringLiteral("NOMBRE"),        QStringLiteral("POBLACION"),
+    QStringLiteral("TELEFONO"),
+};
+
 // Draws the fields of `diseno` by their keywords, each at its own row
 // moved by `desplazamiento` (the ticket-size header floats under its logo
 // and header lines). Gives the lowest row a field of the section reaches.
@@ -216,6 +228,10 @@ double imprimeCabeceraDiseno(App &app, SuperficiePagina &sup, const DatosCabecer
         if (ticket && presupuesto
             && (k == QLatin1String("COMENSALES") || k == QLatin1String("NMESA") || k == QLatin1String("OPERADOR")
                 || k == QLatin1String("DOCANULA")))
+            continue;
+        // The invoice-format header of a budget draws only the kinds it
+        // knows: no issuer's lines, table, covers, operator or annulment.
+        if (!ticket && presupuesto && !kCamposCabeceraPresupuesto.contains(k))
             continue;
         if (k == QLatin1String("TEXTO")) {
             ImprimeCampo(app, sup, c, c.Texto, c.Fila);

@@ -32,22 +32,11 @@
 #include "state/lineas_impresion.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_documentos.h"
+#include "state/parametros_moneda.h"
 
 namespace tpv {
 
 namespace {
-
-EstiloImpreso estiloDefinido(const DefinicionTicket &d)
-{
-    EstiloImpreso e;
-    if (d.Expandido) {
-        e.negrita = true;
-        e.dobleAlto = true;
-    } else if (d.Negrita) {
-        e.negrita = true;
-    }
-    return e;
-}
 
 QString regla(int n) { return QString(n, u'_'); }
 
@@ -72,16 +61,54 @@ EstiloImpreso EstiloDefinidoNormal(const DefinicionTicket &d)
     return e;
 }
 
+namespace {
+
+// The print modes of a group of configured lines: an enlarged line's and a
+// bold one's, the mode either leaves after it, and a plain line's (kModoSigue
+// for the mode in force), left after it too when `planoCierra`.
+struct ModosDefinidos {
+    int grande;
+    int negrita;
+    int despues;
+    int plano;
+    bool planoCierra;
+};
+
+// The receipt's own lines and the place's: the small font emphasised, at
+// double height when enlarged (mode 29: its 4 selects nothing), back to the
+// small font after. The customer's and the pre-ticket's lines: the large
+// font at double width or emphasised, left in the large font.
+constexpr ModosDefinidos kCabeceraFija{29, kEnfatizado, kBase, kBase, true};
+constexpr ModosDefinidos kPieFijo{29, kEnfatizado, kBase, kBase, false};
+constexpr ModosDefinidos kDelLugar{29, kEnfatizado, kBase, kModoSigue, false};
+constexpr ModosDefinidos kClienteOPreticket{kModoDobleAncho, kModoNegrita, 0, kModoSigue, false};
+
+void lineaDefinida(DocumentoEstilo &doc, const DefinicionTicket &d, const ModosDefinidos &m)
+{
+    if (d.Expandido)
+        doc.enModo(m.grande, d.Texto, m.despues);
+    else if (d.Negrita)
+        doc.enModo(m.negrita, d.Texto, m.despues);
+    else if (m.plano == kModoSigue)
+        doc.sigue(d.Texto);
+    else if (m.planoCierra)
+        doc.enModo(m.plano, d.Texto, m.despues);
+    else
+        doc.segmentos({{d.Texto, m.plano}});
+}
+
+} // namespace
+
 void LineasCabeceraEstrecho(App &app, DocumentoEstilo &doc, const QString &lugar)
 {
     const auto &tt = app.state<TextosTicket>();
     for (int i = 0; i <= 5; ++i)
         if (tt.DefinicionesTicket[size_t(i)].Mostrar)
-            doc.linea(tt.DefinicionesTicket[size_t(i)].Texto, estiloDefinido(tt.DefinicionesTicket[size_t(i)]));
+            lineaDefinida(doc, tt.DefinicionesTicket[size_t(i)], kCabeceraFija);
     if (tt.HayLineasCabeceraLugar)
         for (const DefinicionTicket &d : tt.LineasCabeceraLugar)
             if (d.CodigoLugar == lugar)
-                doc.linea(d.Texto, estiloDefinido(d));
+                lineaDefinida(doc, d, kDelLugar);
 }
 
 void LineasPieEstrecho(App &app, DocumentoEstilo &doc, const QString &lugar, bool hayCliente)
@@ -89,12 +116,12 @@ void LineasPieEstrecho(App &app, DocumentoEstilo &doc, const QString &lugar, boo
     const auto &tt = app.state<TextosTicket>();
     for (int i = 6; i <= 10; ++i)
         if (tt.DefinicionesTicket[size_t(i)].Mostrar)
-            doc.linea(tt.DefinicionesTicket[size_t(i)].Texto, estiloDefinido(tt.DefinicionesTicket[size_t(i)]));
+            lineaDefinida(doc, tt.DefinicionesTicket[size_t(i)], kPieFijo);
     for (const DefinicionTicket &d : LineasPieDelLugar(tt, lugar))
-        doc.linea(d.Texto, estiloDefinido(d));
+        lineaDefinida(doc, d, kDelLugar);
     if (hayCliente && tt.HayLineasCliente)
         for (const DefinicionTicket &d : tt.LineasCliente)
-            doc.linea(d.Texto, EstiloDefinidoNormal(d));
+            lineaDefinida(doc, d, kClienteOPreticket);
 }
 
 void LineasPreticketEstrecho(App &app, DocumentoEstilo &doc, bool esPreticket, bool sinNumero, bool clienteImpreso)
@@ -103,7 +130,7 @@ void LineasPreticketEstrecho(App &app, DocumentoEstilo &doc, bool esPreticket, b
     if (!UsaLineasPreticket(app, sinNumero, esPreticket, clienteImpreso))
         return;
     for (const DefinicionTicket &d : tt.LineasPreticket)
-        doc.linea(d.Texto, EstiloDefinidoNormal(d));
+        lineaDefinida(doc, d, kClienteOPreticket);
 }
 
 namespace {
@@ -213,6 +240,23 @@ void GruposIvaEstrecho(App &app, DocumentoEstilo &t, const TotalesDocumento &tot
 
 namespace {
 
+// The euro sign after the total, as the till's euro setting asks: none
+// with "0", the currency sign with "9", a blank in the sol currency;
+// otherwise the sign of the body's table, which is what table 19's byte
+// 213 (setting "1") prints.
+QString textoEuro(App &app)
+{
+    const auto &moneda = app.state<ParametrosMoneda>();
+    if (moneda.TipoMoneda == QLatin1String("SOL"))
+        return QStringLiteral(" ");
+    const QString &pagina = app.state<AjustesImpresion>().PaginaCodigoEuro;
+    if (pagina == QLatin1String("0"))
+        return {};
+    if (pagina == QLatin1String("9"))
+        return moneda.SimboloMoneda;
+    return QStringLiteral("€");
+}
+
 // The VAT breakdown of each rate the lines carry, the surcharge where
 // charged, the discount and the total.
 void totalesEstrecho(App &app, DocumentoEstilo &t, const Documento &d, const TotalesDocumento &tot)
@@ -226,7 +270,7 @@ void totalesEstrecho(App &app, DocumentoEstilo &t, const Documento &d, const Tot
         etiquetaTotal = QStringLiteral("Total     ");
     }
     t.segmentos({{AlineaDerecha(etiquetaTotal, 27), kModoSigue},
-                 {AlineaDerecha(FormateaCentimos(tot.total), 11) + QStringLiteral(" €"), kAlto},
+                 {AlineaDerecha(FormateaCentimos(tot.total), 11) + textoEuro(app), kAlto},
                  {QString(), kBase}});
 }
 
@@ -461,6 +505,7 @@ OpcionesTicketEstrecho OpcionesEnImpresion(App &app, bool esPreticket)
     const auto &venta = app.state<EstadoVenta>();
     OpcionesTicketEstrecho o;
     o.esPreticket = esPreticket;
+    o.cuentaCliente = imp.CuentaCliente && !esPreticket;
     o.lugar = venta.LugarMesaActual;
     o.mesaVenta = venta.MesaActual;
     // A pre-ticket, or a receipt of the default table, heads its order.

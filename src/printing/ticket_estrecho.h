@@ -57,6 +57,9 @@ struct OpcionesTicketEstrecho {
     // Entry tickets: the touch description of every line when a line is an
     // entry ("G"); empty none.
     QStringList entradas;
+    // The customer accounts' invoice on a raw printer: its waiter line after
+    // a blank, its number line and its totals in the accounts' own form.
+    bool cuentaCliente = false;
 };
 
 // The print charges the sale to a hotel guest.

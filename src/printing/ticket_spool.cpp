@@ -223,6 +223,7 @@ struct TicketSpool final : BloquesRecibo {
     double puntos = 0;
 
     void cabecera() override;
+    void totalesCuenta(const QString &tipo, const QString &nombreImpuesto);
     void cliente() override;
     void titulo() override;
     void lineas() override;
@@ -353,7 +354,13 @@ void TicketSpool::titulo()
     // Document number, or the pre-ticket title.
     const QString tipo = LetraClaseDocumento(d.clase);
     if (!esPreticket || (!d.serie.isEmpty() && d.numero.toLongLong() != 0)) {
-        if (tipo == u"A" || tipo == u"T" || tipo == u"F") {
+        if (o.cuentaCliente && (tipo == u"A" || tipo == u"T" || tipo == u"F")) {
+            const QString numero = QString::number(d.numero.toLongLong());
+            w.plana(AlineaIzquierda(u' ' + celdaSpool(DameTextoNumeroDocumento(app, tipo, SerieImpresaDocumento(app, d.Codigo(), d.serie),
+                                                                              numero, false)),
+                                    27)
+                    + u' ' + celdaSpool(fecha));
+        } else if (tipo == u"A" || tipo == u"T" || tipo == u"F") {
             const QString numero = QString::number(d.numero.toLongLong());
             w.compuesta(celdaSpool(DameTextoNumeroDocumento(app, tipo, SerieImpresaDocumento(app, d.Codigo(), d.serie), numero, false))
                             + QStringLiteral("##") + celdaSpool(fecha),
@@ -370,7 +377,9 @@ void TicketSpool::titulo()
                     QString());
     else
         w.compuesta(mesa, QStringLiteral("0"), QString());
-    if (app.state<AjustesImpresion>().ImprimirAtendido)
+    if (app.state<AjustesImpresion>().ImprimirAtendido && o.cuentaCliente)
+        w.plana(QStringLiteral(" Atendido por ") + celdaSpool(DameNombreFotoOperador(app, d.operador).Nombre));
+    else if (app.state<AjustesImpresion>().ImprimirAtendido)
         w.compuesta(QStringLiteral("Atendido por ") + celdaSpool(DameNombreFotoOperador(app, d.operador).Nombre),
                     QStringLiteral("0"), QString());
 
@@ -523,6 +532,10 @@ void TicketSpool::totales()
                         alineacion, QStringLiteral("1"));
     };
     const QString nombreImpuesto = celdaSpool(pd.TextoNombImpuesto);
+    if (o.cuentaCliente) {
+        totalesCuenta(tipo, nombreImpuesto);
+        return;
+    }
     const QString textoTotal = QStringLiteral("Total ") + celdaSpool(pd.TextoImpuestos) + u'#' + FormateaCentimos(tot.total)
                                + QStringLiteral("€");
     if (ivaIncluido) {
@@ -559,6 +572,46 @@ void TicketSpool::totales()
             if (g.cuotaRecargo != 0)
                 w.plana(AlineaIzquierda(u' ' + TextoNumero(g.tipoRecargo) + u'%', 9)
                         + AlineaDerecha(FormateaCentimos(g.cuotaRecargo), 11));
+    }
+}
+
+// The customer accounts' totals: a delivery note or an invoice always with
+// its breakdown, a ticket without VAT with one total line; labels in 31
+// columns, amounts in 11, the total in the large mode, no currency sign.
+void TicketSpool::totalesCuenta(const QString &tipo, const QString &nombreImpuesto)
+{
+    const auto &pd = app.state<ParametrosDocumentos>();
+    const auto modo = [](int n) { return QString(QChar(27)) + u'!' + QChar(n); };
+    const auto fila = [](const QString &etiqueta, Centimos importe) {
+        return AlineaDerecha(etiqueta, 31) + AlineaDerecha(FormateaCentimos(importe), 11);
+    };
+    const auto total = [&](const QString &etiqueta, Centimos importe) {
+        w.plana(AlineaDerecha(etiqueta, 31) + modo(24) + AlineaDerecha(FormateaCentimos(importe), 11) + modo(0));
+    };
+    if (tipo == u"T" && ivaIncluido) {
+        if (porcentajeDescuento != 0) {
+            w.plana(fila(QStringLiteral("SubTotal ") + celdaSpool(pd.TextoImpuestos) + u' ', tot.total + tot.descuento));
+            w.plana(fila(QStringLiteral("Dto ") + TextoNumero(porcentajeDescuento) + QStringLiteral("% "), tot.descuento));
+            total(QStringLiteral("Total                 "), tot.total);
+        } else {
+            total(QStringLiteral("TOTAL ") + celdaSpool(pd.TextoImpuestos) + QStringLiteral("    "), tot.total);
+        }
+        return;
+    }
+    if (tipo != u"T" && tipo != u"F" && tipo != u"A")
+        return;
+    for (const GrupoTotales &g : tot.grupos)
+        if (g.base > 0) {
+            w.plana(fila(QStringLiteral("Base     "), g.base));
+            w.plana(fila(nombreImpuesto + u' ' + TextoNumero(g.tipoIva) + QStringLiteral(" %  "), g.cuota));
+        }
+    w.plana(AlineaDerecha(QString(10, u'_'), 42));
+    if (porcentajeDescuento != 0) {
+        w.plana(fila(QStringLiteral("SubTotal  "), tot.total + tot.descuento));
+        w.plana(fila(QStringLiteral("Dto ") + TextoNumero(porcentajeDescuento) + QStringLiteral("% "), -tot.descuento));
+        w.plana(fila(QStringLiteral("Total     "), tot.total));
+    } else {
+        total(QStringLiteral("Total    "), tot.total);
     }
 }
 

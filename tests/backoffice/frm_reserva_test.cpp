@@ -9,6 +9,7 @@
 #include "core/mensajes.h"
 #include "startup/mesas_lugares_zonas.h"
 #include "state/acciones_reservas.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "core/venta_abierta.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -198,6 +199,19 @@ TEST_P(FrmReservaScreen, TheDayGridDrawsEachPlacesReservationsBySlot)
     EXPECT_EQ(f.Label7->text(), QStringLiteral("Mesa 12"));
     EXPECT_EQ(f.Label8->text(), QStringLiteral("Salón"));
     EXPECT_TRUE(f.btnModificar->isVisibleTo(&f));
+
+    // A hairdresser's chairs are tables too: the bookings of one share its
+    // column.
+    t->state<ParametrosPantallaVentas>().EsPeluqueria = true;
+    f.LugarServicio_Click(1);
+    ASSERT_EQ(f.MesasHorarios->columnCount(), 3);
+    EXPECT_EQ(columna(f, 1).size(), 6);
+
+    // A grid without slots draws nothing and says so.
+    f.MesasHorarios->setRowCount(1);
+    responde(QStringLiteral("Agarra el teléfono y llama anda... que esto es muuuuuuuu raro..."));
+    f.MostrarReserva(1, QTime(20, 0), QTime(21, 0), a, false);
+    t.dialogs().verifyAllShown();
 }
 
 TEST_P(FrmReservaScreen, ANewReservationIsCheckedAskedAndConfirmedByEmail)

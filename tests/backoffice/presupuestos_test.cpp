@@ -759,6 +759,7 @@ TEST_P(PresupuestosTest, TheSearchKeyAsksItsTextAndTheDaysOrderKeyFollowsTheDay)
     busca.show();
     QCoreApplication::processEvents();
     busca.dtpFechaGlobal->setDate(QDate(2024, 3, 5));
+    EXPECT_EQ(busca.Command2->caption(), QStringLiteral("Nuevo & editar"));
     int preguntas = 0;
     test::Ganchos<AccionesPresupuestos>(t.app()).PideTexto = [&](App &, QWidget *, const QString &titulo,
                                                                  const QString &) -> std::optional<QString> {
@@ -786,6 +787,20 @@ TEST_P(PresupuestosTest, TheSearchKeyAsksItsTextAndTheDaysOrderKeyFollowsTheDay)
     busca.Buscar();
     EXPECT_TRUE(busca.command4->isEnabled());
     test::Ganchos<AccionesPresupuestos>(t.app()).PideTexto = nullptr;
+    // Pressed: "Imprimiendo ..." first, then the day's listing.
+    QStringList pasos;
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &dlg) {
+        pasos << t->state<EstadoDialogos>().TextoMensaje;
+        dlg.accept();
+    });
+    test::Ganchos<AccionesPresupuestos>(t.app()).ListadoPreparacion = [&](App &, QWidget *, const QDate &dia, bool) {
+        pasos << dia.toString(Qt::ISODate);
+    };
+    busca.command4->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(pasos, (QStringList{"Imprimiendo ...", "2024-03-06"}));
+    EXPECT_TRUE(busca.command4->isEnabled());
+    test::Ganchos<AccionesPresupuestos>(t.app()).ListadoPreparacion = nullptr;
 }
 
 // The header fields pressed: phone, observations and name on the keyboard
@@ -971,11 +986,25 @@ TEST_P(PresupuestosTest, TheAutomaticStationSwitchesTheSharedBakeryInvoicing)
                                      : QString::number(rs.recordCount());
     };
     test::Ganchos<AccionesPresupuestos>(t.app()).PideCredenciales = [](App &, const QString &) { return true; };
+    {
+        // Opened as the automatic station: its listing choice is locked
+        // until the station is switched.
+        FrmBuscaPresupuesto auto_(t.app());
+        auto_.ArranqueAuto = true;
+        auto_.show();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(auto_.Check4->isEnabled());
+        EXPECT_FALSE(auto_.Check3->isVisibleTo(&auto_));
+        auto_.SonicClickUltra2->click();
+        EXPECT_FALSE(auto_.ArranqueAuto);
+        EXPECT_TRUE(auto_.Check4->isEnabled());
+    }
     FrmBuscaPresupuesto busca(t.app());
     busca.show();
     QCoreApplication::processEvents();
     busca.SonicClickUltra2->click();
     EXPECT_TRUE(busca.ArranqueAuto);
+    EXPECT_TRUE(busca.Check4->isEnabled());
     EXPECT_EQ(fila(), QStringLiteral("S|Facturacion panaderia.Articulos 6 tipos"));
     EXPECT_TRUE(t->state<ParametrosDocumentos>().DesgloseAlbPanad);
     busca.SonicClickUltra2->click();

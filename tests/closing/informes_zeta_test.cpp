@@ -868,6 +868,12 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
                                                            + AlineaDerecha(importe(ventas), 10) + escpos::printModeText(0));
         else if (fijas)
             EXPECT_EQ(lineas.value(1).Textos.value(0), AlineaDerecha(importe(ventas), 10));
+        else if (ruta == RutaZeta::Impresora)  // the label in 20, the amount in 10
+            EXPECT_EQ(lineas.first().Textos.value(0),
+                      AlineaIzquierda(QStringLiteral("Total ventas caja ") + f.NombreCaja + QStringLiteral("  "), 20)
+                          + AlineaDerecha(importe(ventas), 10));
+        else if (ruta == RutaZeta::ImpresoraBreve)  // run together after two blanks
+            EXPECT_EQ(lineas.first().Textos.value(0), QStringLiteral("Total ") + f.NombreCaja + QStringLiteral("  ") + importe(ventas));
         else
             EXPECT_EQ(lineas.first().Textos.value(1), importe(ventas));
         EXPECT_EQ(invitaciones, 500) << todas.toStdString();
@@ -1324,6 +1330,15 @@ TEST_P(InformesZetaTest, ThePageFollowsTheInvoiceLayoutsFrame)
     EXPECT_EQ(metodo(breve).fuente.pointSizeF(), 10);
     EXPECT_FALSE(metodo(breve).fuente.bold());
     EXPECT_EQ(metodo(marcada).fuente.pointSizeF(), 8);
+    // The tax rows: narrow when receipts go through the page printer.
+    const auto fila = [](const QList<SuperficiePagina::Elemento> &textos, const QString &inicio) {
+        return std::any_of(textos.begin(), textos.end(),
+                           [&](const SuperficiePagina::Elemento &x) { return x.texto.startsWith(inicio) && x.fuente.bold(); });
+    };
+    const auto diez = std::find_if(f.Iva.begin(), f.Iva.end(), [](const DesgloseIva &d) { return d.PorcentajeIva == 10; });
+    ASSERT_NE(diez, f.Iva.end());
+    EXPECT_TRUE(fila(marcada, QStringLiteral("10%") + AlineaDerecha(importe(diez->CuotaIva), 7)));
+    EXPECT_TRUE(fila(breve, AlineaDerecha(QStringLiteral("10 %"), 7) + AlineaDerecha(importe(diez->CuotaIva), 19)));
     t->state<AjustesImpresoras>().TicketDefWindows = false;
     // A layout with no header field nor line field: 1 cm from the top and
     // from the left.

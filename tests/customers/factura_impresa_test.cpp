@@ -129,6 +129,39 @@ TEST_P(FacturaAlbaranesImpresa, AsAPrintJobFile)
     EXPECT_TRUE(test::matchesGolden(lee(QDir(carpeta).filePath(trabajos[0])), QStringLiteral("factura_albaranes/opos.txt")));
 }
 
+// The accounts screen prints its invoice on a raw ticket printer in its
+// own form, narrow or wide: the waiter after a blank, the number under its
+// series, the total in the large mode without the currency sign.
+TEST_P(FacturaAlbaranesImpresa, TheAccountsScreenPrintsItsOwnFormOnARawPrinter)
+{
+    struct Caso {
+        bool corto;
+        QByteArray numero;
+        QByteArray total;
+    };
+    const Caso casos[] = {
+        {true, "Factura: A/1" + QByteArray(9, ' ') + "05/03/24 10:00",
+         QByteArray(20, ' ') + "Total    \x1b!\x11      17,90\x1b!\x01\r\n"},
+        {false, " Factura: A/1" + QByteArray(15, ' ') + "05/03/24 10:00",
+         QByteArray(22, ' ') + "Total    \x1b!\x18      17,90\x1b!" + QByteArray(1, '\0') + "\r\n"},
+    };
+    const QString doc = factura();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.corto);
+        t->state<AjustesImpresion>().TicketCorto = c.corto;
+        const QString spool = t.folder().file(QStringLiteral("TICKET.prn"));
+        QFile f(spool);
+        f.open(QIODevice::WriteOnly);
+        f.close();
+        t->state<AjustesImpresoras>().ImpresoraFactura = spool;
+        ASSERT_TRUE(ImprimeFacturaImpresora(t.app(), doc, spool));
+        const QByteArray bytes = lee(spool);
+        EXPECT_TRUE(bytes.contains("\r\n Atendido por ANA"));
+        EXPECT_TRUE(bytes.contains("\r\n" + c.numero + "\r\n"));
+        EXPECT_TRUE(bytes.contains(c.total));
+    }
+}
+
 TPV_ENGINE_TEST_SUITE(FacturaAlbaranesImpresa);
 
 } // namespace

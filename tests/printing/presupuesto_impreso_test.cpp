@@ -338,15 +338,16 @@ TEST_P(PresupuestoImpresoTest, TheInvoiceFormatBreaksThePageWithTheSumSoFar)
 }
 
 // The header of a drawn budget is the stored budget's value: its number,
-// the name, phone and observations typed on it, its day, the operator it
-// was made under; whatever an earlier print left in the print data.
+// the name, phone and observations typed on it, its day; whatever an
+// earlier print left in the print data. The kinds a budget has no use for
+// (operator, covers, the issuer's lines) draw nothing.
 TEST_P(PresupuestoImpresoTest, TheHeaderOfADrawnBudgetIsItsStoredValue)
 {
     const qint64 n = grabaPresupuesto();
     auto &f = t->state<FormatoFactura>().Factura;
     f.Cabecera = {campo("NDOCUMENTO", 1, 1), campo("NOMBRE", 2, 1, "Cliente:"), campo("TELEFONO", 3, 1, "Tel.:"),
                   campo("FECHA", 4, 1, "Fecha:"), campo("OPERADOR", 5, 1, "Atiende:"), campo("COMENSALES", 6, 1, "Pax:"),
-                  campo("DESCUENTO", 7, 1, "Dto.")};
+                  campo("DESCUENTO", 7, 1, "Dto."), campo("CABECERA1", 8, 1, "Bar Demo")};
     f.Documento = {};
     f.Pie = {};
     const std::optional<Documento> valor = CargaPresupuestoImprimir(t.app(), n);
@@ -362,8 +363,7 @@ TEST_P(PresupuestoImpresoTest, TheHeaderOfADrawnBudgetIsItsStoredValue)
     DibujaPresupuestoFactura(t.app(), pagina.sup(), *valor);
     EXPECT_EQ(pagina.sup().textos(),
               (QStringList{QStringLiteral("Presupuesto ") + QString::number(n), QStringLiteral("Cliente: Eva Peña"),
-                           QStringLiteral("Tel.: 944"), QStringLiteral("Fecha: 07/03/2024"),
-                           QStringLiteral("Atiende: Ana"), QStringLiteral("Pax: 0")}));
+                           QStringLiteral("Tel.: 944"), QStringLiteral("Fecha: 07/03/2024")}));
 
     // Observations of several lines print one under the other, the later
     // ones after a blank.

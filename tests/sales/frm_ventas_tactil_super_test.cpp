@@ -3,6 +3,7 @@
 #include "services/conector_pedidos_online.h"
 
 #include "access/frm_apertura_sesion.h"
+#include "access/login_camarero.h"
 #include "closing/frm_cuadre_caja.h"
 #include "core/conexiones.h"
 #include "core/data_environment.h"
@@ -25,6 +26,7 @@
 #include "state/ajustes_dispositivos.h"
 #include "sales/frm_control_tarjeta_auto.h"
 #include "startup/catalogo_inicio.h"
+#include "support/teclea_clave.h"
 #include "support/test_app.h"
 #include "support/till_test.h"
 #include "support/test_database.h"
@@ -194,6 +196,35 @@ TEST_P(FrmVentasTactilSuperScreen, TheClosingKeyLocksAClosedSessionAndIsRefusedA
     screen->CmdCierre->click();
     t.dialogs().verifyAllShown();
     EXPECT_TRUE(tpv::LeeEstadoSesion(t.app(), QStringLiteral("1")).Estado);
+}
+
+// A closed session at the load with nobody at work yet: only the operator
+// prompt is asked (the table is not handed over before it opens), and the
+// chosen operator's right opens the session; the screen then loads for him.
+TEST_P(FrmVentasTactilSuperScreen, AClosedSessionAtTheLoadAsksWhoWorksAndOpensUnderHisRight)
+{
+    fechaCorrecta();
+    tpv::CierreSesion(t.app(), false, QDate(2024, 3, 4), QStringLiteral("1"));
+    t->state<tpv::AjustesPantallaVentas>().OperadorGrafico = true;
+    t->state<tpv::EstadoVenta>().PonCodigoOperadorActual(QString());
+    QString operadorAlPreguntar = QStringLiteral("?");
+    t.dialogs().expect(QStringLiteral("FrmCamareroGrafico"), [this, &operadorAlPreguntar](QDialog &d) {
+        operadorAlPreguntar = t->state<tpv::EstadoVenta>().CodigoOperadorActual;
+        auto &picker = static_cast<tpv::FrmCamareroGrafico &>(d);
+        picker.seleccionaOperador(QStringLiteral("1"));
+        picker.Aceptar->click();
+    });
+    // ANA's opening password, then the opening cash, not given.
+    tpv::test::TecleaClave(t, QStringLiteral("1234"));
+    t.dialogs().expect(QStringLiteral("FrmCuadreCaja"),
+                       [](QDialog &d) { static_cast<tpv::FrmCuadreCaja &>(d).Command2_Click(); });
+    auto screen = muestra();
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(operadorAlPreguntar.isEmpty());
+    EXPECT_TRUE(tpv::LeeEstadoSesion(t.app(), QStringLiteral("1")).Estado);
+    EXPECT_EQ(t->state<tpv::EstadoVenta>().CodigoOperadorActual, QStringLiteral("1"));
+    EXPECT_EQ(screen->Label2->text(), QStringLiteral("ANA"));
+    EXPECT_EQ(t->state<tpv::EstadoVenta>().MesaActual, QStringLiteral("1"));
 }
 
 TEST_P(FrmVentasTactilSuperScreen, MissingDefaultTableAsksForATable)
