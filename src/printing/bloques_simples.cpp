@@ -26,6 +26,10 @@ constexpr double kFilaSimple = 0.5;
 // end of the body is taken as on it.
 constexpr double kMargenSimple = 1e-6;
 
+// The annulment's amounts print as plain numbers: no fixed decimals and no
+// thousands grouping ("-12,5", "3").
+QString TextoImporte(Centimos c) { return TextoNumero(DeCentimos(c)); }
+
 } // namespace
 
 void ImprimeLineasSimple(App &app, SuperficiePagina &sup, const Documento &d, const DisenoFormato &diseno)
@@ -68,7 +72,7 @@ void ImprimeLineasSimple(App &app, SuperficiePagina &sup, const Documento &d, co
                     ImprimeCampo(app, sup, obs, l.Observaciones, b.FilaImpresionActual);
                 }
             } else if (k == QLatin1String("IMPORTE")) {
-                ImprimeCampo(app, sup, c, FormateaDosDecimalesSegunBase(app, l.Precio), fila);
+                ImprimeCampo(app, sup, c, TextoImporte(ACentimos(l.Precio)), fila);
             } else if (k == QLatin1String("PUNITARIO")) {
                 if (!sinValorar) {
                     // A discount line prints the price before its discount,
@@ -118,9 +122,9 @@ void ImprimeTotalesSimple(App &app, SuperficiePagina &sup, bool conIva)
         if (k == QLatin1String("TEXTO")) {
             ImprimeCampo(app, sup, c, t, c.Fila);
         } else if (k == QLatin1String("TOTAL")) {
-            ImprimeCampo(app, sup, c, FormateaDosDecimalesSegunBase(app, totales.Total), c.Fila);
+            ImprimeCampo(app, sup, c, TextoImporte(totales.Total), c.Fila);
         } else if (k == QLatin1String("IVA")) {
-            ImprimeCampo(app, sup, c, FormateaDosDecimalesSegunBase(app, totales.Cuota), c.Fila);
+            ImprimeCampo(app, sup, c, TextoImporte(totales.Cuota), c.Fila);
         } else if (k == QLatin1String("FORMAPAGO")) {
             if (!doc.FormaPagoDocumento.isEmpty())
                 ImprimeCampo(app, sup, c, doc.FormaPagoDocumento, c.Fila);
@@ -132,14 +136,15 @@ void ImprimeTotalesSimple(App &app, SuperficiePagina &sup, bool conIva)
             if (entregado == 0)
                 continue;
             const Centimos cambio = doc.CambioDocumento.value_or(0);
-            const auto texto = [&](Centimos c) { return FormateaDosDecimalesSegunBase(app, c); };
+            // Two decimals on a document with VAT, plain numbers without.
+            const auto texto = [&](Centimos c) { return conIva ? FormateaDosDecimalesSegunBase(app, c) : TextoImporte(c); };
             const QString e = texto(entregado);
             const QString d = texto(cambio);
             ImprimeCampo(app, sup, c,
                          QStringLiteral("Entregado ") + e + u' ' + t + QStringLiteral(" Devolución : ") + d + u' ' + t,
                          c.Fila);
         } else if (k == QLatin1String("BASE")) {
-            ImprimeCampo(app, sup, c, FormateaDosDecimalesSegunBase(app, totales.Base), c.Fila);
+            ImprimeCampo(app, sup, c, TextoImporte(totales.Base), c.Fila);
         } else if (k == QLatin1String("DTO_UNITARIO")) {
             if (!conIva && descuentoUnitario != 0) {
                 CampoFormato plano = c;

@@ -71,9 +71,8 @@ protected:
 };
 
 // Every line prints through the same fields whatever its kind; unit prices
-// in general number form as the annulling document stores them, amounts as
-// money with two decimals; a discount line shows the price before the
-// discount and its percentage.
+// and amounts in general number form as the annulling document stores them;
+// a discount line shows the price before the discount and its percentage.
 TEST_F(BloquesSimples, CadaLineaPasaPorLosCamposYSuTipoNoCambia)
 {
     const DisenoFormato diseno{campoSimple("CANTIDAD", 1, "x"), campoSimple("DESCRIPCION", 2), campoSimple("PUNITARIO", 6),
@@ -85,11 +84,11 @@ TEST_F(BloquesSimples, CadaLineaPasaPorLosCamposYSuTipoNoCambia)
         QList<QStringList> filas;
     } casos[] = {
         {false,
-         {{"-2", "Tarta", "6,25", "-12,50"}, {"-1", "Bizcocho", "10", "-8,00", "20"}, {"0", "Pesado", "3", "0,00"},
-          {"1", "Primer plato", "0", "0,00"}, {"1", "Albaran 7", "0", "0,00"}}},
+         {{"-2", "Tarta", "6,25", "-12,5"}, {"-1", "Bizcocho", "10", "-8", "20"}, {"0", "Pesado", "3", "0"},
+          {"1", "Primer plato", "0", "0"}, {"1", "Albaran 7", "0", "0"}}},
         {true,
-         {{"-2x", "Tarta", "6,25", "-12,50"}, {"-1x", "Bizcocho", "10", "-8,00", "20"}, {"0x", "Pesado", "3", "0,00"},
-          {"1x", "Primer plato", "0", "0,00"}, {"1x", "Albaran 7", "0", "0,00"}}},
+         {{"-2x", "Tarta", "6,25", "-12,5"}, {"-1x", "Bizcocho", "10", "-8", "20"}, {"0x", "Pesado", "3", "0"},
+          {"1x", "Primer plato", "0", "0"}, {"1x", "Albaran 7", "0", "0"}}},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.tienda ? "tienda" : "bar");
@@ -122,8 +121,8 @@ TEST_F(BloquesSimples, ObservacionesDeTiendaYDocumentoSinValorar)
     lineas({conNota, lineaSimple("Calcetines", -3, 2)});
     ImprimeLineasSimple(t.app(), p->sup(), d, diseno);
     EXPECT_EQ(fila(8), (QStringList{"-1", "Camisa"}));
-    EXPECT_EQ(fila(8.5), (QStringList{"talla L, color azul marino, sin bolsillo", "-20,00"}));
-    EXPECT_EQ(fila(9), (QStringList{"-3", "Calcetines", "-6,00"}));
+    EXPECT_EQ(fila(8.5), (QStringList{"talla L, color azul marino, sin bolsillo", "-20"}));
+    EXPECT_EQ(fila(9), (QStringList{"-3", "Calcetines", "-6"}));
 }
 
 // A full body goes on the next page under the invoice header, with the
@@ -164,14 +163,16 @@ TEST_F(BloquesSimples, LaPaginaSaltaConLaSumaQueSigue)
     }
 }
 
-// The totals: the stored amounts alone with two decimals, one VAT amount, the stored payment text, the amount handed over; the kinds this
-// block lacks, lines and boxes draw nothing.
+// The totals: the stored amounts alone as plain numbers (no fixed decimals,
+// no thousands grouping), one VAT amount, the stored payment text, the
+// amount handed over (two decimals only with VAT); the kinds this block
+// lacks, lines and boxes draw nothing.
 TEST_F(BloquesSimples, LosTotalesSoloConocenSusCampos)
 {
     GrupoIva total;
     total.Base = -1100;
     total.Cuota = -150;
-    total.Total = -1250;
+    total.Total = -125050;
     t->state<EstadoTotalesVenta>().TotalesVenta = total;
     auto &doc = t->state<DocumentoImpreso>();
     doc.FormaPagoDocumento = QStringLiteral("CON");
@@ -191,8 +192,8 @@ TEST_F(BloquesSimples, LosTotalesSoloConocenSusCampos)
         bool conIva;
         QStringList textos;
     } casos[] = {
-        {true, {"Gracias", "-12,50", "-1,50", "-11,00", "CON", "Entregado 10,00 EUR Devolución : 1,50 EUR"}},
-        {false, {"Gracias", "-12,50", "-1,50", "-11,00", "CON", "Entregado 10,00 EUR Devolución : 1,50 EUR", "Dto. 2,00"}},
+        {true, {"Gracias", "-1250,5", "-1,5", "-11", "CON", "Entregado 10,00 EUR Devolución : 1,50 EUR"}},
+        {false, {"Gracias", "-1250,5", "-1,5", "-11", "CON", "Entregado 10 EUR Devolución : 1,5 EUR", "Dto. 2,00"}},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.conIva ? "con IVA" : "sin IVA");
