@@ -181,10 +181,13 @@ void FrmControlPresencia::Aceptarr_Click(int indice)
         sinOperador();
         return;
     }
-    if (indice == 0)
+    if (indice == 0) {
         IdentificaOperador();
-    else
+    } else {
         Text1->clear();
+        if (m_vacioSinOperador)
+            sinOperador();
+    }
 }
 
 void FrmControlPresencia::MarcaOperadorTarjetas()
@@ -322,6 +325,11 @@ FrmControlPresenciaHuella::FrmControlPresenciaHuella(App &app, QWidget *parent)
         rejilla->addWidget(IMAGE1, 0, 4, 3, 2);
     if (const auto &lector = app.state<EstadoLectorHuellas>().Lector)
         connect(lector.get(), &LectorHuellas::capturaCompleta, this, &FrmControlPresenciaHuella::HuellaCapturada);
+    m_vacioSinOperador = true;
+    connect(Text1, &QLineEdit::textEdited, this, [this](const QString &texto) {
+        if (texto.trimmed().isEmpty())
+            sinOperador();
+    });
 }
 
 void FrmControlPresenciaHuella::HuellaCapturada(const QByteArray &muestra, int *estado)

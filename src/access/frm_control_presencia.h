@@ -58,6 +58,10 @@ protected:
     // The operator code a recognised finger hands to the identification
     // it starts; empty otherwise.
     QString m_huella;
+    // The code box left empty or blank, by the clear key or by typing, puts
+    // the dialog back with no operator (the fingerprint form).
+    bool m_vacioSinOperador = false;
+    void sinOperador();
 
 private:
     void CargaIncidencias(bool incidencias);
@@ -66,7 +70,6 @@ private:
     bool m_fichado = false;
     void Numeros_Click(int indice);
     void Aceptarr_Click(int indice);
-    void sinOperador();
     void Command1_Click();
 };
 

@@ -67,7 +67,7 @@ FrmBuscaPresupuesto::FrmBuscaPresupuesto(App &app, QWidget *parent) : QDialog(pa
     Check4 = new QCheckBox(QStringLiteral("Incluir presupuestos"), this);
     Text1 = new QLineEdit(this);
     Command1 = botonBuscaPresupuesto(this, "Command1", QStringLiteral("Buscar"));
-    Command2 = botonBuscaPresupuesto(this, "Command2", QStringLiteral("Nuevo y editar"));
+    Command2 = botonBuscaPresupuesto(this, "Command2", QStringLiteral("Nuevo & editar"));
     Command3 = botonBuscaPresupuesto(this, "Command3", QStringLiteral("Mostrar todos"));
     cmdArriba = botonBuscaPresupuesto(this, "cmdArriba", QString());
     cmdabajo = botonBuscaPresupuesto(this, "cmdabajo", QString());
@@ -219,8 +219,11 @@ void FrmBuscaPresupuesto::showEvent(QShowEvent *event)
         dtpFechaGlobal->setDate(m_app.clock().today().addDays(-7));
     Check2->setChecked(kAjusteBusquedaTodo.lee(m_app) != u"NO");
     Check4->setChecked(kAjusteIncluirPresupuestos.lee(m_app) == u"SI");
-    if (ArranqueAuto)
+    if (ArranqueAuto) {
         aplicaModoAuto(true);
+        // The station's own listing choice stays as it was left.
+        Check4->setEnabled(false);
+    }
     m_cargando = false;
     for (const QString &i : Impresoras)
         if (Cmbimpresoras->findText(i, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
@@ -391,6 +394,7 @@ void FrmBuscaPresupuesto::Preparar()
 void FrmBuscaPresupuesto::PedidoDia()
 {
     command4->setEnabled(false);
+    AvisoTemporal(m_app, QStringLiteral("Imprimiendo ..."));
     Servicio<AccionesPresupuestos>(m_app).ListadoPreparacion(m_app, this, dtpFechaGlobal->date(), Check4->isChecked());
     command4->setEnabled(true);
 }
@@ -429,6 +433,7 @@ void FrmBuscaPresupuesto::ActivaPresupuestosAuto()
         QFile::remove(fichero);
     }
     aplicaModoAuto(ArranqueAuto);
+    Check4->setEnabled(true);
     ActivaDesgloseAlbPanad(m_app, ArranqueAuto);
     if (!ArranqueAuto)
         cmdSalir->show();

@@ -630,7 +630,8 @@ Presupuesto FrmPresupuestos::PresupuestoEnPantalla() const
     p.Fecha = ui::FechaEscrita(*Text2);
     p.Hora = Text3->text().trimmed();
     p.Operador = Text5->text();
-    p.Observaciones = ComponeObservacionesPresupuesto(Text2->date(), QString(), Text4->text());
+    // The time kept beside the date is the loaded budget's own.
+    p.Observaciones = ComponeObservacionesPresupuesto(Text2->date(), m_cargado.Hora, Text4->text());
     p.IvaIncluido = Check2->isChecked();
     p.Cerrado = Check3->isChecked();
     p.SeRepite = DameDiasRepitePantalla();
@@ -674,6 +675,18 @@ bool FrmPresupuestos::GrabaPresupuestoPantalla()
     Presupuesto p = PresupuestoEnPantalla();
     if (p.lineas.isEmpty())
         return falta(QStringLiteral("No hay lineas en el presupuesto no tienen cantidad"), MshSubTotales);
+    // The delivery time is stored as "HH:MM"; a box holding no time takes
+    // the current one.
+    QTime hora;
+    for (const char *forma : {"H:m", "H:m:s"}) {
+        hora = QTime::fromString(Text3->text().trimmed(), QLatin1String(forma));
+        if (hora.isValid())
+            break;
+    }
+    if (!hora.isValid())
+        hora = m_app.clock().now().time();
+    Text3->setText(hora.toString(QStringLiteral("HH:mm")));
+    p.Hora = Text3->text();
     const auto r = IntentaPaso(m_app, QStringLiteral("GrabaPresupuesto "), [&] { return GrabaPresupuesto(m_app, p); });
     if (!r) {
         CajaSistema(m_app, QMessageBox::Critical, QStringLiteral("Error al grabar presupuesto"), r.error(), this);

@@ -427,6 +427,9 @@ frmReserva::frmReserva(App &app, QWidget *parent, const CobroPrepago *cobro) : Q
     }
     for (QLineEdit *e : {Text1, Text5, txtNumeroComensales, TxtObservaciones, txtNombre, Text6, Text7, txtHoraFin})
         e->installEventFilter(this);
+    // A touch on the chosen table's name or place lets the table go.
+    for (QLabel *l : {Label7, Label8})
+        l->installEventFilter(this);
 
     conecta();
 }
@@ -485,6 +488,8 @@ bool frmReserva::eventFilter(QObject *objeto, QEvent *evento)
             PidePresupuesto();
         else if (objeto == txtHoraFin)
             PideHoraFin();
+        else if (objeto == Label7 || objeto == Label8)
+            QuitaMesa();
         else
             return QDialog::eventFilter(objeto, evento);
         return true;
@@ -1295,6 +1300,14 @@ void frmReserva::PideComensales()
         return;
     }
     txtNumeroComensales->setText(valor);
+}
+
+void frmReserva::QuitaMesa()
+{
+    // The next save then writes the place "Sin" and the table "-1".
+    TagLugar = QStringLiteral("Sin");
+    for (QLabel *l : {lblLugarServicio, Label7, Label8})
+        l->clear();
 }
 
 void frmReserva::PideTelefono()

@@ -128,6 +128,8 @@ public:
     void btnBuscarMesa_Click();
     void btnBuscarCliente_Click();
     void btnBuscarReserva_Click();
+    // The chosen table let go (a touch on its name or place).
+    void QuitaMesa();
     void PideTelefono();
     void PideComensales();
     void PidePrepago();

@@ -396,11 +396,13 @@ void TraspasaDocumentosZeta(App &app, const QString &caja, qlonglong numero, int
                           QStringLiteral("Los documentos copiados al cierre no coinciden con los del periodo"));
 }
 
-void SellaRegistrosZeta(App &app, const QString &caja, qlonglong numero)
+void SellaRegistrosZeta(App &app, const QString &caja, qlonglong numero, EtapaCierreZ *etapa)
 {
     db::Connection &c = BasePrincipal(app).session();
     c.execute(TPV_SQL("UPDATE Anulaciones SET Z = ? WHERE Z = 0 AND Caja = ?"), {numero, caja});
     c.execute(TPV_SQL("UPDATE Cobros SET Z = ? WHERE Z = 0 AND Ncaja = ?"), {numero, caja});
+    if (etapa)
+        etapa->Progreso = 95;
     c.execute(TPV_SQL("UPDATE AperturaCajon SET Z = ? WHERE Z = 0 AND Caja = ?"), {numero, caja});
     // The till's QR-payment results.
     c.execute(TPV_SQL("UPDATE Zapper SET Z = ? WHERE Z = 0 AND Caja = ?"), {numero, caja});
@@ -741,8 +743,9 @@ FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, db::Recordset *l
 }
 
 // The closing itself; its transaction rolls back when a step throws.
-static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedidos)
+static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedidos, EtapaCierreZ &etapa)
 {
+    etapa = EtapaCierreZ{5, false};
     DatosCierreZ d = pedidos;
     db::Connection &c = BasePrincipal(app).session();
     const bool propia = !c.inTransaction();
@@ -766,7 +769,9 @@ static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedi
     db::Recordset lineas = LeeLineasPeriodoCierre(app, caja);
     CompruebaDocumentosCierre(app, lineas);
     r.Figuras = CalculaFigurasZeta(app, d, &lineas, app.state<ParametrosCierre>().ComisionesACaja);
+    etapa.Escandallos = true;
     DescuentaStockCierre(app, lineas);
+    etapa.Escandallos = false;
     lineas = db::Recordset();
     FigurasZeta &f = r.Figuras;
     d.DineroRetirar = f.DineroRetirar;
@@ -779,6 +784,7 @@ static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedi
         GrabaMovimientoCierre(app, caja, QStringLiteral("INICIACAJA"), d.DineroDejarCaja, true,
                               QStringLiteral("Arrastrado cierre anterior"));
 
+    etapa.Progreso = 50;
     const qlonglong numero = TomaNumeroZeta(app, caja);
     r.NumeroZeta = int(numero);
     f.Numero = r.NumeroZeta;
@@ -793,13 +799,19 @@ static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedi
         f.ListadoFamilias = ListadoVentasFamiliasSeleccionadas(app, caja);
 
     // The cash count and the Z summary.
+    etapa.Progreso = 63;
     GrabaCuadreCajaZeta(app, d.DesgloseContado, caja, f.Teorico, d.DineroContado, numero);
     GrabaFilaZeta(app, FilaZetaDeFiguras(f, app.state<ParametrosFilasCreadas>().ZImpDescuadre));
 
     // The Z stamps of the open period.
+    etapa.Progreso = 64;
     SellaDocumentosZeta(app, caja, numero);
 
+    etapa.Progreso = 65;
+    etapa.Escandallos = true;
     RecalculaStockArticulos(app);
+    etapa.Escandallos = false;
+    etapa.Progreso = 80;
 
     // Commissions paid from the till belong to the new Z as well.
     if (app.state<ParametrosCierre>().ComisionesACaja) {
@@ -819,13 +831,15 @@ static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedi
     TraspasaDocumentosZeta(app, caja, numero, r.Documentos, r.Lineas);
 
     // The other open-period records of the till.
-    SellaRegistrosZeta(app, caja, numero);
+    etapa.Progreso = 90;
+    SellaRegistrosZeta(app, caja, numero, &etapa);
 
     // The cash left opens the next period.
     if (d.DineroDejarCaja > 0)
         GrabaMovimientoCierre(app, caja, QStringLiteral("INICIACAJA"), d.DineroDejarCaja, true,
                               QStringLiteral("Arrastrado cierre anterior"));
 
+    etapa.Progreso = 100;
     if (d.Test)
         return r;  // the transaction rolls back as it ends
     t.commit();
@@ -845,8 +859,10 @@ void CierraSesionCierreZ(App &app, const QString &caja)
                           QStringLiteral("0000"));
 }
 
-ResultadoCierreZ RealizaCierreCaja(App &app, const DatosCierreZ &d)
+ResultadoCierreZ RealizaCierreCaja(App &app, const DatosCierreZ &d, EtapaCierreZ *etapa)
 {
+    EtapaCierreZ propia;
+    EtapaCierreZ &enCurso = etapa ? *etapa : propia;
     // The session row is marked outside the closing's transaction: after a
     // failure it stays open with its start and "FALLO"; after a completed
     // closing it is closed, started now, with "AUTO". A test closing leaves
@@ -867,7 +883,7 @@ ResultadoCierreZ RealizaCierreCaja(App &app, const DatosCierreZ &d)
     try {
         if (!d.Test)
             peru = ExportaFacturacionPeru(app, d.CajaZeta);
-        r = ReintentaCierre([&] { return TransaccionCierreCaja(app, d); });
+        r = ReintentaCierre([&] { return TransaccionCierreCaja(app, d, enCurso); });
     } catch (...) {
         if (!peru.isEmpty())
             QFile::remove(peru);

@@ -349,9 +349,18 @@ void SellaDocumentosZeta(App &app, const QString &caja, qlonglong numero);
 // LineasVentas, the lines stamped on the way: the copy and the removal
 // select the same rows and their counts must agree (db::DbError otherwise).
 void TraspasaDocumentosZeta(App &app, const QString &caja, qlonglong numero, int &documentos, int &lineas);
+// Where a Z closing has got to, for the notice of a failure: the stage of
+// its progress (5 as it starts to 100 as it ends) and whether one of the
+// two stock passes was running.
+struct EtapaCierreZ {
+    int Progreso = 0;
+    bool Escandallos = false;
+};
+
 // Stamps the Z number on the till's open cancellations, collections,
-// drawer openings and QR-payment results.
-void SellaRegistrosZeta(App &app, const QString &caja, qlonglong numero);
+// drawer openings and QR-payment results; `etapa` at 95 once the
+// collections are stamped.
+void SellaRegistrosZeta(App &app, const QString &caja, qlonglong numero, EtapaCierreZ *etapa = nullptr);
 
 // Closes the till's open period in one transaction on Connection1, which
 // is committed, or rolled back in test mode. Throws (having rolled back
@@ -359,8 +368,9 @@ void SellaRegistrosZeta(App &app, const QString &caja, qlonglong numero);
 // the transaction; afterwards the session row of CajaZeta is marked closed
 // "AUTO" (started now) after a committed closing, or open "FALLO" (started
 // at FechaInicioSesion) after a failed one. A test closing touches no
-// session.
-ResultadoCierreZ RealizaCierreCaja(App &app, const DatosCierreZ &datos);
+// session. `etapa`, when given, follows the closing's stages: after a
+// failure it holds the one the failure stopped at.
+ResultadoCierreZ RealizaCierreCaja(App &app, const DatosCierreZ &datos, EtapaCierreZ *etapa = nullptr);
 
 // Closes a till's session as a Z closing does (closing date today); a till
 // without a session row gets one, open, started now. Errors reach the

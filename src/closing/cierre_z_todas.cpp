@@ -14,7 +14,7 @@ CierreCajaZHecho CierraCajaZ(App &app, const DatosCierreZ &datos, const QStringL
     CierreCajaZHecho hecho;
     hecho.Datos = datos;
     EscribeLog(app, QStringLiteral("Transaccion iniciada zeta ") + datos.CajaZeta);
-    auto r = IntentaPaso(app, QStringLiteral("Cierre de caja "), [&] { return RealizaCierreCaja(app, datos); });
+    auto r = IntentaPaso(app, QStringLiteral("Cierre de caja "), [&] { return RealizaCierreCaja(app, datos, &hecho.Etapa); });
     if (!r) {
         hecho.Error = r.error();
         return hecho;

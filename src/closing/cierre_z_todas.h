@@ -21,6 +21,7 @@ struct CierreCajaZHecho {
     bool Hecho = false;
     ResultadoCierreZ Resultado;  // when done: the report starts with what went before it
     QString Error;               // when not
+    EtapaCierreZ Etapa;          // where it stopped, when not
 };
 
 // Runs one till's closing in its own transaction (RealizaCierreCaja) and

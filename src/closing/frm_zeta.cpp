@@ -471,13 +471,16 @@ bool FrmZeta::TrasCierre(const CierreCajaZHecho &hecho)
         mensaje.EsImportante = true;
         // A recipe that cannot be walked is mended in the back office and
         // the closing tried again; any other failure asks for a restart.
-        if (hecho.Error.contains(QStringLiteral("REVISE LOS ESCANDALLOS"))) {
-            Aviso(m_app, QStringLiteral("No se ha realizado el cierre de caja\rREVISE LOS ESCANDALLOS\r"
-                                        "y vuelva a intentar realizar el cierre\r")
+        // Both tell the stage the closing stopped at.
+        const QString etapa = u'*' + QString::number(hecho.Etapa.Progreso) + u'*';
+        if (hecho.Etapa.Escandallos || hecho.Error.contains(QStringLiteral("REVISE LOS ESCANDALLOS"))) {
+            Aviso(m_app, etapa
+                             + QStringLiteral("No se ha realizado el cierre de caja\rREVISE LOS ESCANDALLOS\r"
+                                              "y vuelva a intentar realizar el cierre\r")
                              + hecho.Error);
         } else {
-            Aviso(m_app, QStringLiteral("No se ha realizado el cierre de caja\r") + hecho.Error
-                             + QStringLiteral("\rTransación Cancelada."));
+            Aviso(m_app, etapa + hecho.Error
+                             + QStringLiteral("\rTransación Cancelada.\rNo se ha Realizado el Cierre de Caja"));
             Aviso(m_app, QStringLiteral("Reinicie el equipo y proceda a cerrar caja\rSi el error persiste, contacte con su "
                                         "distribuidor"));
         }

@@ -5,6 +5,7 @@
 
 #include "backoffice/listados.h"
 #include "core/app.h"
+#include "core/correo_disponible.h"
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/registro_diario.h"
@@ -17,6 +18,7 @@
 #include "services/buzon_email.h"
 #include "services/eventos_camaras.h"
 #include "state/estado_camaras.h"
+#include "state/estado_dispositivos_inicio.h"
 #include "core/venta_abierta.h"
 #include "state/parametros_cobro.h"
 #include "state/parametros_filas_creadas.h"
@@ -245,6 +247,52 @@ private:
     static QString L(const QString &t, int n) { return AlineaIzquierda(t, n); }
     static QString R(const QString &t, int n) { return AlineaDerecha(t, n); }
 
+    // The pages' sales total and tax table in their own fixed texts: the
+    // full page in columns of 10 under a bold total; the short page, bold
+    // throughout, with its total run together and its narrow or wide rows.
+    void ventasPagina()
+    {
+        const FigurasZeta &f = m_f;
+        const bool breve = m_d.Ruta == RutaZeta::ImpresoraBreve;
+        const bool estrecha = breve && m_app.state<AjustesImpresoras>().TicketDefWindows;
+        const QString impuesto = m_app.state<ParametrosDocumentos>().TextoNombImpuesto;
+        // Right-aligned in its width, a blank kept before a text that fills
+        // it, so that no two figures or headings run together.
+        const auto R = [](const QString &t, int n) { return AlineaDerecha(t, std::max(n, int(t.size()) + 1)); };
+        if (breve) {
+            celdas({QStringLiteral("Total ") + f.NombreCaja + QStringLiteral("  ") + M(f.Cuadre.TotalVentasCaja)}, true);
+            celdas({QStringLiteral("Tasa  .") + impuesto + QStringLiteral("  .Total Sin ") + impuesto}, true);
+        } else {
+            celdas({L(QStringLiteral("Total ventas caja ") + f.NombreCaja + QStringLiteral("  "), 20)
+                    + R(M(f.Cuadre.TotalVentasCaja), 10)},
+                   true);
+            texto(R(QStringLiteral("Tasa"), 10) + R(QStringLiteral("Total ") + impuesto, 10)
+                  + R(QStringLiteral("Total Sin ") + impuesto, 10));
+        }
+        bool recargo = false;
+        // A rate whose lines sum below zero is listed too (see ventas).
+        for (const DesgloseIva &t : f.Iva) {
+            if (t.BaseImponible != 0) {
+                const QString cuota = M(t.CuotaIva), base = M(t.BaseImponible);
+                const QString fila = !breve   ? R(tasa(t.PorcentajeIva) + QStringLiteral(" %"), 10) + R(cuota, 10) + R(base, 10)
+                                     : estrecha ? tasa(t.PorcentajeIva) + u'%' + R(cuota, 7) + R(base, 7)
+                                                : R(tasa(t.PorcentajeIva) + QStringLiteral(" %"), 7) + R(cuota, 19) + R(base, 18);
+                celdas({fila}, breve);
+            }
+            recargo = recargo || t.CuotaRecargo > 0;
+        }
+        if (f.PrepagoExterno != 0)
+            celdas({QStringLiteral("Prepago externo incluido"), M(f.PrepagoExterno)}, breve);
+        if (f.InvitacionesIncluidas != 0)
+            celdas({QStringLiteral("Invitaciones incluidas"), M(f.InvitacionesIncluidas)}, breve);
+        if (recargo) {
+            celdas({QStringLiteral("Recargo Equivalencia ")}, breve);
+            for (const DesgloseIva &t : f.Iva)
+                if (t.CuotaRecargo > 0)
+                    celdas({R(tasa(t.PorcentajeRecargo) + QStringLiteral(" %"), 4) + R(M(t.CuotaRecargo), 10)}, breve);
+        }
+    }
+
     void ventasFijas()
     {
         const FigurasZeta &f = m_f;
@@ -284,6 +332,10 @@ private:
     {
         if (fijas() || m_d.Ruta == RutaZeta::Puerto) {
             ventasFijas();
+            return;
+        }
+        if (m_d.Ruta == RutaZeta::Impresora || m_d.Ruta == RutaZeta::ImpresoraBreve) {
+            ventasPagina();
             return;
         }
         const FigurasZeta &f = m_f;
@@ -498,11 +550,15 @@ private:
     void formasPagoFijas()
     {
         titulo(QString::fromUtf8(m_d.FormasPago));
+        // Receipts not through the page printer: the short page keeps the
+        // heading's size for the methods, bold off.
+        if (m_d.Breve && !m_app.state<AjustesImpresoras>().TicketDefWindows)
+            m_l.append({LineaInformeZeta::Grande, {}, false, {}, {}});
         QList<VentasFormaPago> sinOrden = m_f.X.FormasPago;
-        // The short page gives the amounts a wider column.
-        const int columna = m_d.Breve ? 18 : 10;
-        const auto linea = [this, columna](const QString &descripcion, Centimos importe) {
-            texto(L(QStringLiteral(" -") + descripcion, 20) + R(M(importe), columna));
+        // The label in 20 on the port, in 18 on the short page.
+        const int etiqueta = m_d.Breve ? 18 : 20;
+        const auto linea = [this, etiqueta](const QString &descripcion, Centimos importe) {
+            texto(L(QStringLiteral(" -") + descripcion, etiqueta) + R(M(importe), 10));
         };
         for (const CuentaFormaPago &k : m_f.DocumentosFormaPago) {
             const auto v = std::find_if(sinOrden.begin(), sinOrden.end(),
@@ -922,7 +978,7 @@ private:
         if (m_d.Ruta == RutaZeta::Listado && !m_f.Cuadre.HayDocumentos)
             return;
         titulo((pagina ? QStringLiteral(" Comensales ") : QStringLiteral("Comensales ")) + m_f.NombreCaja);
-        if (fijas() || columnas() || m_d.Ruta == RutaZeta::Puerto)
+        if (fijas() || columnas() || pagina || m_d.Ruta == RutaZeta::Puerto)
             texto(QStringLiteral(" -Total Comensales ") + QString::number(m_f.X.Comensales));
         else
             celdas({QStringLiteral(" -Total Comensales "), QString::number(m_f.X.Comensales)});
@@ -934,9 +990,9 @@ private:
         if (m_f.CobrosFormaPago.isEmpty() && m_d.Ruta != RutaZeta::Impresora)
             return;
         titulo(QString::fromUtf8(m_d.Cobros));
-        // The receipt port in fixed columns of 20 and 10.
+        // The receipt port and the full page in fixed columns of 20 and 10.
         for (const CuentaFormaPago &k : m_f.CobrosFormaPago) {
-            if (m_d.Ruta == RutaZeta::Puerto)
+            if (m_d.Ruta == RutaZeta::Puerto || m_d.Ruta == RutaZeta::Impresora)
                 texto(L(guion(k.Descripcion), 20) + R(M(k.Importe), 10));
             else
                 celdas({guion(k.Descripcion), M(k.Importe)});
@@ -956,7 +1012,7 @@ private:
         if (m_f.AperturasOperador.isEmpty())
             celdas({QStringLiteral(" No hay aperturas de cajón")});
         for (const VecesOperador &v : m_f.AperturasOperador) {
-            if (fijas() || m_d.Ruta == RutaZeta::Puerto)
+            if (fijas() || pagina || m_d.Ruta == RutaZeta::Puerto)
                 texto(QStringLiteral(" -") + L(v.Nombre, 20) + R(QString::number(v.Veces), 5));
             else
                 celdas({guion(v.Nombre), QString::number(v.Veces)});
@@ -1159,7 +1215,8 @@ private:
 
     // The tips in four columns of 10. The receipt port writes them in the
     // small font with the short layout and ends its section with two empty
-    // lines; the mailed report gives the header and the totals alone.
+    // lines; the pages head them with a plain line; the mailed report gives
+    // the header and the totals alone.
     void propinasFijas()
     {
         const RutaZeta r = m_d.Ruta;
@@ -1177,6 +1234,9 @@ private:
                 if (corto)
                     modo(1);
                 texto(escpos::printModeText(8) + QStringLiteral("Propinas") + escpos::printModeText(corto ? 1 : 0));
+            } else if (r == RutaZeta::Impresora || r == RutaZeta::ImpresoraBreve) {
+                // The pages name the section in a plain line, no rule.
+                texto(QStringLiteral("Propinas"));
             } else if (r != RutaZeta::Correo) {
                 titulo(QStringLiteral("Propinas"));
             }
@@ -1212,7 +1272,8 @@ private:
 
     void propinas()
     {
-        if (m_d.Ruta == RutaZeta::Puerto || fijas()) {
+        const RutaZeta r = m_d.Ruta;
+        if (r == RutaZeta::Puerto || r == RutaZeta::Impresora || r == RutaZeta::ImpresoraBreve || fijas()) {
             propinasFijas();
             return;
         }
@@ -1597,6 +1658,8 @@ QStringList LineasZetaPuerto(App &app, const FigurasZeta &f, const std::function
         case LineaInformeZeta::ReabrePuerto:
             l << ReabrePuertoX();
             break;
+        case LineaInformeZeta::Grande:
+            break;
         case LineaInformeZeta::Modo:
             base = escpos::printModeText(x.Textos.value(0).toInt());
             codigo += base;
@@ -1623,7 +1686,10 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
                       const std::function<void(int)> &progreso)
 {
     constexpr double kCm = 567;
-    constexpr double kBase = 8;
+    // The full page prints in 11 points under a 14-point title; the short
+    // one in 8 under a title two points larger.
+    const double base = breve ? 8 : 11;
+    const double grande = breve ? base + 2 : 14;
     // The page frame of the invoice layout: a page's first line is its
     // first header row (1 cm when it has no header field), the full page
     // prints from the first column of its lines, the short one from the
@@ -1640,7 +1706,7 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
         if (y > alto - 1) {
             p.saltoPagina();
             y = primeraFila();
-            p.ponFuente(QStringLiteral("Courier New"), kBase, p.fuente().bold());
+            p.ponFuente(QStringLiteral("Courier New"), base, p.fuente().bold());
         }
     };
     const auto escribe = [&](const QString &texto, double paso) {
@@ -1648,15 +1714,22 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
         avanza(paso);
     };
     const auto &pg = app.state<ParametrosDocumentos>();
-    p.ponFuente(QStringLiteral("Courier New"), kBase + 2, true);
+    p.ponFuente(QStringLiteral("Courier New"), grande, true);
     escribe(titulo(f), 0.5);
-    p.ponFuente(QStringLiteral("Courier New"), kBase, true);
-    // The issuer as the till's receipts head (its header lines), else the company.
+    p.ponFuente(QStringLiteral("Courier New"), base, true);
+    // The issuer as the till's receipts head (its header lines), else the
+    // company: one field a line on the full page, the name and tax id
+    // together on the short one.
     if (const QStringList propias = LineasCabeceraTicket(app); !propias.isEmpty()) {
         for (qsizetype i = 0; i < propias.size(); ++i)
             escribe(propias.at(i), i + 1 < propias.size() ? 0.3 : 0.5);
     } else {
-        escribe(AlineaDerecha(pg.EmpresaNombre, 1) + QStringLiteral("   ") + pg.EmpresaNif, 0.3);
+        if (breve) {
+            escribe(AlineaDerecha(pg.EmpresaNombre, 1) + QStringLiteral("   ") + pg.EmpresaNif, 0.3);
+        } else {
+            escribe(AlineaDerecha(pg.EmpresaNombre, 1), 0.3);
+            escribe(AlineaDerecha(pg.EmpresaNif, 1), 0.3);
+        }
         // No "Cp:" label without a post code.
         escribe(AlineaDerecha(pg.EmpresaPoblacion, 1)
                     + (pg.EmpresaCodigoPostal.trimmed().isEmpty() ? QString()
@@ -1681,6 +1754,7 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
                 0.5);
     }
     const int ancho = breve ? 32 : 48;
+    bool grandes = false;
     for (const LineaInformeZeta &x :
          SeccionesZeta(app, f, breve ? RutaZeta::ImpresoraBreve : RutaZeta::Impresora, progreso)) {
         switch (x.Clase) {
@@ -1694,13 +1768,19 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
         case LineaInformeZeta::ReabrePuerto:
         case LineaInformeZeta::Modo:
             break;
+        case LineaInformeZeta::Grande:
+            grandes = breve;
+            break;
         case LineaInformeZeta::Titulo:
-            p.ponFuente(QStringLiteral("Courier New"), kBase + 2, true);
+            // The short page's headings two points up; the full page's in
+            // its own size, bold.
+            grandes = false;
+            p.ponFuente(QStringLiteral("Courier New"), breve ? base + 2 : base, true);
             escribe(x.Textos.value(0), 0.5);
-            p.ponFuente(QStringLiteral("Courier New"), kBase, false);
+            p.ponFuente(QStringLiteral("Courier New"), base, false);
             break;
         case LineaInformeZeta::Celdas:
-            p.ponFuente(QStringLiteral("Courier New"), kBase, x.Destacada);
+            p.ponFuente(QStringLiteral("Courier New"), grandes ? base + 2 : base, !grandes && x.Destacada);
             for (const QString &c :
                  celdasEnAncho(x.Textos, ancho, x.Textos.size() > 3 ? (breve ? 8 : 10) : (breve ? 10 : 12)))
                 escribe(c, 0.3);
@@ -1757,6 +1837,7 @@ QStringList LineasZetaColumnas(App &app, const FigurasZeta &f, const std::functi
             break;
         case LineaInformeZeta::ReabrePuerto:
         case LineaInformeZeta::Modo:
+        case LineaInformeZeta::Grande:
             break;
         case LineaInformeZeta::Titulo:
             columnas(ConvierteAcentos(x.Textos.value(0)), QStringLiteral("1"), QStringLiteral("1"));
@@ -1854,6 +1935,7 @@ QStringList LineasZetaListado(App &app, const FigurasZeta &f)
         case LineaInformeZeta::Pausa:
         case LineaInformeZeta::ReabrePuerto:
         case LineaInformeZeta::Modo:
+        case LineaInformeZeta::Grande:
             break;
         case LineaInformeZeta::Titulo:
             una(x.Textos.value(0));
@@ -1926,6 +2008,7 @@ QStringList LineasZetaCiega(App &app, const FigurasZeta &f, const std::function<
         case LineaInformeZeta::Pausa:
         case LineaInformeZeta::ReabrePuerto:
         case LineaInformeZeta::Modo:
+        case LineaInformeZeta::Grande:
             break;
         case LineaInformeZeta::Titulo:
             l << x.Textos.value(0);
@@ -1982,6 +2065,7 @@ QList<ElementoOpos> ElementosZetaOpos(App &app, const FigurasZeta &f, const std:
         case LineaInformeZeta::Pausa:
         case LineaInformeZeta::ReabrePuerto:
         case LineaInformeZeta::Modo:
+        case LineaInformeZeta::Grande:
             break;
         case LineaInformeZeta::Titulo:
             linea(ConvierteAcentos(x.Textos.value(0)));
@@ -2056,6 +2140,7 @@ QStringList LineasCierreCajaCompleto(App &app, const FigurasZeta &f)
         case LineaInformeZeta::Pausa:
         case LineaInformeZeta::ReabrePuerto:
         case LineaInformeZeta::Modo:
+        case LineaInformeZeta::Grande:
             break;
         case LineaInformeZeta::Titulo:
             l << x.Textos.value(0);
@@ -2073,13 +2158,39 @@ QStringList LineasCierreCajaCompleto(App &app, const FigurasZeta &f)
     return l;
 }
 
-bool GeneraCierreCajaCompleto(App &app, const FigurasZeta &f)
+namespace {
+
+bool enviaCierreCompleto(App &app, const FigurasZeta &f)
 {
-    if (f.Test || !app.state<ParametrosCierre>().EmailZ || !BuzonEmailActivo(app))
+    if (f.Test)
         return true;
     QString asunto = QStringLiteral("Cierre_Caja_Completo");
     return EnviaListadoEmail(app, true, asunto, app.state<AjustesCaja>().CarpetaEmail, QString(),
                              LineasCierreCajaCompleto(app, f));
+}
+
+} // namespace
+
+bool GeneraCierreCajaCompleto(App &app, const FigurasZeta &f)
+{
+    if (!app.state<ParametrosCierre>().EmailZ || !BuzonEmailActivo(app))
+        return true;
+    return enviaCierreCompleto(app, f);
+}
+
+bool CierreCompletoPorCorreo(App &app, RutaZeta ruta)
+{
+    const bool emailZ = app.state<ParametrosCierre>().EmailZ;
+    switch (ruta) {
+    case RutaZeta::ImpresoraBreve:
+        // The outbox folder, or the till's own mail server standing for it;
+        // neither EMAIL_Z nor Telegram.
+        return app.state<DispositivosInicio>().EnvioEmailCarpeta || ServidorCorreoConfigurado(app);
+    case RutaZeta::Columnas:
+        return BuzonEmailActivo(app);
+    default:
+        return emailZ && BuzonEmailActivo(app);
+    }
 }
 
 bool ImprimeZetaPagina(App &app, const FigurasZeta &f, bool breve, QString &error,
@@ -2096,9 +2207,11 @@ namespace {
 // screen's progress and, on the forms that send them, the camera events of
 // the closing; after a committed closing, the complete report to the
 // outbox.
-ZetaImpresa ejecutaZeta(App &app, const DatosCierreZ &datos, const QString &paso, bool camaras,
+ZetaImpresa ejecutaZeta(App &app, const DatosCierreZ &datos, const QString &paso, RutaZeta ruta,
                         const std::function<bool(const FigurasZeta &, QString &)> &imprime)
 {
+    // The short page sends no camera events.
+    const bool camaras = ruta != RutaZeta::ImpresoraBreve;
     ZetaImpresa z;
     z.Cierre = CierraCajaZ(app, datos);
     if (!z.Cierre.Hecho) {
@@ -2107,7 +2220,7 @@ ZetaImpresa ejecutaZeta(App &app, const DatosCierreZ &datos, const QString &paso
     }
     const FigurasZeta &f = z.Cierre.Resultado.Figuras;
     if (camaras && !f.Test)
-        EventosCamarasZeta(app, f);
+        EventosCamarasZeta(app, f, ruta);
     try {
         z.Impreso = imprime(f, z.Error);
     } catch (const std::exception &e) {
@@ -2121,7 +2234,7 @@ ZetaImpresa ejecutaZeta(App &app, const DatosCierreZ &datos, const QString &paso
             z.Error = QStringLiteral("No se ha podido imprimir el cierre de caja");
         EscribeLog(app, paso + z.Error);
     }
-    if (!GeneraCierreCajaCompleto(app, f)) {
+    if (CierreCompletoPorCorreo(app, ruta) && !enviaCierreCompleto(app, f)) {
         const QString buzon = QStringLiteral("No se puede enviar a la carpeta email");
         z.Error = z.Error.isEmpty() ? buzon : z.Error + u'\r' + buzon;
     }
@@ -2132,7 +2245,7 @@ ZetaImpresa ejecutaZeta(App &app, const DatosCierreZ &datos, const QString &paso
 
 } // namespace
 
-QList<QStringList> TextosCamarasZeta(App &app, const FigurasZeta &f)
+QList<QStringList> TextosCamarasZeta(App &app, const FigurasZeta &f, RutaZeta ruta)
 {
     const QString operador = app.state<EstadoVenta>().CodigoOperadorActual;
     const QString descuadre = M(f.Descuadre());
@@ -2144,46 +2257,51 @@ QList<QStringList> TextosCamarasZeta(App &app, const FigurasZeta &f)
         return evento(QStringLiteral("22"), {uno, uno, uno, uno, etiqueta + QStringLiteral(" : ") + M(importe)});
     };
     const CuadreCajaZ &c = f.Cuadre;
+    // The balance's labels as the closing screen's grid holds them, their
+    // sign cut off and their blanks kept: the receipt port takes them as
+    // the grid of every till pads them, the other forms as the screen shows
+    // this closing.
+    const bool todas = ruta == RutaZeta::Puerto || f.TodasCajas;
     return {evento(QStringLiteral("17"), {QStringLiteral("Z ") + QString::number(f.Numero) + u' ' + f.NombreCaja,
                                           M(f.DineroContado), M(f.DineroRetirar), M(f.DineroDejarCaja),
                                           QStringLiteral("Z")}),
             texto(QStringLiteral("Total Ventas Contado"), c.TotalVentasContadoCaja),
-            texto(QStringLiteral(" Total ventas"), c.TotalVentasCaja),
-            texto(QStringLiteral(" Total entradas"), c.TotalEntradasCaja),
-            texto(QStringLiteral(" Total salidas"), c.TotalSalidasCaja),
+            texto(todas ? QStringLiteral(" Total ventas  ") : QStringLiteral(" Total ventas"), c.TotalVentasCaja),
+            texto(QStringLiteral(" Total entradas          "), c.TotalEntradasCaja),
+            texto(todas ? QStringLiteral(" Total salidas           ") : QStringLiteral(" Total salidas"),
+                  c.TotalSalidasCaja),
             texto(QStringLiteral("TOTAL teórico"), f.Teorico),
             evento(QStringLiteral("22"), {uno, uno, uno, uno, QStringLiteral("Descuadre  : ") + descuadre}),
             texto(QStringLiteral("Total Retirado"), f.DineroRetirar),
             texto(QStringLiteral("Dinero en caja"), f.DineroDejarCaja)};
 }
 
-void EventosCamarasZeta(App &app, const FigurasZeta &f)
+void EventosCamarasZeta(App &app, const FigurasZeta &f, RutaZeta ruta)
 {
     if (!app.state<EstadoCamaras>().ConCamaras || app.state<ParametrosCobro>().CamaraSegurTipo == 2)
         return;
-    for (const QStringList &e : TextosCamarasZeta(app, f))
+    for (const QStringList &e : TextosCamarasZeta(app, f, ruta))
         EnviaEventoCamaras(app, short(e.first().toInt()), e.mid(1));
 }
 
 ZetaImpresa ImprimeZetaPuerto(App &app, const DatosCierreZ &datos)
 {
-    return ejecutaZeta(app, datos, QStringLiteral("ImprimeZetaPuerto "), true, [&](const FigurasZeta &f, QString &error) {
+    return ejecutaZeta(app, datos, QStringLiteral("ImprimeZetaPuerto "), RutaZeta::Puerto, [&](const FigurasZeta &f, QString &error) {
         return ImprimeLineasPuerto(app, LineasZetaPuerto(app, f, datos.Progreso), error);
     });
 }
 
 ZetaImpresa ImprimeZetaImpresora(App &app, const DatosCierreZ &datos)
 {
-    return ejecutaZeta(app, datos, QStringLiteral("ImprimeZetaImpresora "), true,
+    return ejecutaZeta(app, datos, QStringLiteral("ImprimeZetaImpresora "), RutaZeta::Impresora,
                        [&](const FigurasZeta &f, QString &error) {
                            return ImprimeZetaPagina(app, f, false, error, datos.Progreso);
                        });
 }
 
-// The short page sends no camera events.
 ZetaImpresa ImprimeZetaImpresoraBreve(App &app, const DatosCierreZ &datos)
 {
-    return ejecutaZeta(app, datos, QStringLiteral("ImprimeZetaImpresoraBreve "), false,
+    return ejecutaZeta(app, datos, QStringLiteral("ImprimeZetaImpresoraBreve "), RutaZeta::ImpresoraBreve,
                        [&](const FigurasZeta &f, QString &error) {
                            return ImprimeZetaPagina(app, f, true, error, datos.Progreso);
                        });
@@ -2191,7 +2309,7 @@ ZetaImpresa ImprimeZetaImpresoraBreve(App &app, const DatosCierreZ &datos)
 
 ZetaImpresa ImprimeCierreCajaColumnas(App &app, const DatosCierreZ &datos)
 {
-    return ejecutaZeta(app, datos, QStringLiteral("ImprimeCierreCajaColumnas "), true,
+    return ejecutaZeta(app, datos, QStringLiteral("ImprimeCierreCajaColumnas "), RutaZeta::Columnas,
                        [&](const FigurasZeta &f, QString &error) {
                            return ImprimeLineasSpool(app, LineasZetaColumnas(app, f, datos.Progreso), error,
                                                      app.state<AjustesImpresion>().ImprimeLogo);
@@ -2200,7 +2318,7 @@ ZetaImpresa ImprimeCierreCajaColumnas(App &app, const DatosCierreZ &datos)
 
 ZetaImpresa ImprimeCierreCajaOpos(App &app, const DatosCierreZ &datos)
 {
-    return ejecutaZeta(app, datos, QStringLiteral("ImprimeCierreCajaOpos "), true, [&](const FigurasZeta &f, QString &error) {
+    return ejecutaZeta(app, datos, QStringLiteral("ImprimeCierreCajaOpos "), RutaZeta::Opos, [&](const FigurasZeta &f, QString &error) {
         if (!ImprimeElementosOpos(app, ElementosZetaOpos(app, f, datos.Progreso), error))
             return false;
         if (f.ListadoFamilias.isEmpty())

@@ -29,7 +29,9 @@ class SuperficiePagina;
 struct LineaInformeZeta {
     // Modo: the receipt port's print mode from there on (Textos[0] its
     // number), written with no line end; the other forms print nothing.
-    enum Tipo { Titulo, Celdas, Separador, Vacia, Pausa, ReabrePuerto, Modo };
+    // Grande: the short page draws the lines under it, up to the next
+    // heading, in its headings' size and not bold; the others ignore it.
+    enum Tipo { Titulo, Celdas, Separador, Vacia, Pausa, ReabrePuerto, Modo, Grande };
     Tipo Clase = Celdas;
     QStringList Textos;
     bool Destacada = false;  // printed bold or in double width
@@ -97,11 +99,18 @@ QStringList LineasCierreCajaCompleto(App &app, const FigurasZeta &f);
 // the outbox is in use. False when it is in use and the file could not be
 // written.
 bool GeneraCierreCajaCompleto(App &app, const FigurasZeta &f);
+// Whether a run on the form hands its complete report to the outbox: the
+// receipt port, the full page and the print job when EMAIL_Z asks for it
+// (whichever outbox is in use); the short page when the outbox folder or
+// the till's own mail server is in use, whatever EMAIL_Z says; the column
+// printout whenever an outbox is in use.
+bool CierreCompletoPorCorreo(App &app, RutaZeta ruta);
 
-// The nine camera events of a closing, each as its kind followed by its
-// ten texts; EventosCamarasZeta sends them while the camera link is on.
-QList<QStringList> TextosCamarasZeta(App &app, const FigurasZeta &f);
-void EventosCamarasZeta(App &app, const FigurasZeta &f);
+// The nine camera events of a closing on the form, each as its kind
+// followed by its ten texts; EventosCamarasZeta sends them while the
+// camera link is on.
+QList<QStringList> TextosCamarasZeta(App &app, const FigurasZeta &f, RutaZeta ruta);
+void EventosCamarasZeta(App &app, const FigurasZeta &f, RutaZeta ruta);
 
 // How a run of the Z on one route ended: the closing (done or not, and
 // why), then the printing of its report.
@@ -114,7 +123,8 @@ struct ZetaImpresa {
 // The runs: each closes the till as the closing screen does and prints the
 // report of that closing on its route; a test closing prints and keeps
 // nothing. The complete report goes to the outbox after a committed
-// closing. A printout or hand-over that fails is told in the result.
+// closing, as CierreCompletoPorCorreo gives for the form. A printout or
+// hand-over that fails is told in the result.
 ZetaImpresa ImprimeZetaPuerto(App &app, const DatosCierreZ &datos);
 ZetaImpresa ImprimeZetaImpresora(App &app, const DatosCierreZ &datos);
 ZetaImpresa ImprimeZetaImpresoraBreve(App &app, const DatosCierreZ &datos);

@@ -27,9 +27,16 @@ void muestraPesoBalanza(App &app, const QString &peso, std::optional<bool> estab
 
 } // namespace
 
+void RegistraFalloLecturaBalanza(App &app, const QString &error)
+{
+    const auto &e = app.state<EstadoBalanza>();
+    EscribeLog(app, QStringLiteral(" FALLO TIMER ") + error + QStringLiteral(" linea error ")
+                        + QString::number(e.PasoBalanza) + QStringLiteral(" txt ") + e.TextoPasoBalanza);
+}
+
 void LeePesoBalanzaRegistro(App &app, const QString &precio)
 {
-    IntentaPaso(app, QStringLiteral("LeePesoBalanzaRegistro "), [&] {
+    const auto r = AtrapaPaso([&] {
         if (app.state<AjustesDispositivos>().BalanzaTipo == QLatin1String("6")) {
             LeePesoBalanzaSoloRegistro(app);
             return;
@@ -43,14 +50,18 @@ void LeePesoBalanzaRegistro(App &app, const QString &precio)
         const QString estado = leeValorBalanza(app, QStringLiteral("ESTADO_BALANZA"));
         muestraPesoBalanza(app, peso, estado != QLatin1String("NO ESTABLE"));
     });
+    if (!r)
+        RegistraFalloLecturaBalanza(app, r.registro());
 }
 
 void LeePesoBalanzaSoloRegistro(App &app)
 {
-    IntentaPaso(app, QStringLiteral("LeePesoBalanzaSoloRegistro "), [&] {
+    const auto r = AtrapaPaso([&] {
         const QString peso = leeValorBalanza(app, QStringLiteral("PESO_BALANZA"));
         muestraPesoBalanza(app, peso, std::nullopt);
     });
+    if (!r)
+        RegistraFalloLecturaBalanza(app, r.registro());
 }
 
 } // namespace tpv

@@ -19,4 +19,8 @@ void LeePesoBalanzaRegistro(App &app, const QString &precio);
 // the keypad in use shows it.
 void LeePesoBalanzaSoloRegistro(App &app);
 
+// A scale reader that failed, on the day log: " FALLO TIMER " + the error +
+// " linea error " + the step number + " txt " + the step text last reached.
+void RegistraFalloLecturaBalanza(App &app, const QString &error);
+
 } // namespace tpv

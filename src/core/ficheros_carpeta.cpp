@@ -41,47 +41,56 @@ bool HayFicherosEnCarpeta(const QString &carpeta) { return cuentaFicheros(carpet
 
 bool CarpetaTieneFicheros(const QString &carpeta) { return cuentaFicheros(carpeta, true); }
 
-bool CopiaCarpetaImagenes(const QString &origen, const QString &destino)
+bool CopiaCarpetaImagenes(const QString &origen, const QString &destino, QString *error)
 {
-    // Neither end may be a link: the copy reads and writes only the folders
-    // it names.
-    if (QFileInfo(origen).isSymLink() || QFileInfo(destino).isSymLink())
+    QString primero;
+    const auto falla = [&primero](const QString &texto) {
+        if (primero.isEmpty())
+            primero = texto;
         return false;
-    const QDir fuente(origen);
-    if (!fuente.exists() || !QDir().mkpath(destino))
-        return false;
-    const QString destinoReal = QFileInfo(destino).canonicalFilePath();
-    bool todo = true;
-    // Links inside the source are passed over, never followed.
-    QDirIterator it(origen, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString ruta = it.next();
-        const QString destinoRuta = destino + u'/' + fuente.relativeFilePath(ruta);
-        // A link at the destination is taken away, not written through.
-        if (QFileInfo(destinoRuta).isSymLink())
-            QFile::remove(destinoRuta);
-        if (it.fileInfo().isDir()) {
-            todo = QDir().mkpath(destinoRuta) && todo;
-            continue;
+    };
+    const bool todo = [&] {
+        // Neither end may be a link: the copy reads and writes only the
+        // folders it names.
+        if (QFileInfo(origen).isSymLink() || QFileInfo(destino).isSymLink())
+            return falla(QStringLiteral("enlace simbólico ") + (QFileInfo(origen).isSymLink() ? origen : destino));
+        const QDir fuente(origen);
+        if (!fuente.exists())
+            return falla(QStringLiteral("no existe ") + origen);
+        if (!QDir().mkpath(destino))
+            return falla(QStringLiteral("no se puede crear ") + destino);
+        const QString destinoReal = QFileInfo(destino).canonicalFilePath();
+        bool bien = true;
+        // Links inside the source are passed over, never followed.
+        QDirIterator it(origen, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString ruta = it.next();
+            const QString destinoRuta = destino + u'/' + fuente.relativeFilePath(ruta);
+            // A link at the destination is taken away, not written through.
+            if (QFileInfo(destinoRuta).isSymLink())
+                QFile::remove(destinoRuta);
+            if (it.fileInfo().isDir()) {
+                if (!QDir().mkpath(destinoRuta))
+                    bien = falla(QStringLiteral("no se puede crear ") + destinoRuta);
+                continue;
+            }
+            const QString carpeta = QFileInfo(QFileInfo(destinoRuta).absolutePath()).canonicalFilePath();
+            if (carpeta != destinoReal && !carpeta.startsWith(destinoReal + u'/')) {
+                bien = falla(QStringLiteral("fuera del destino ") + destinoRuta);
+                continue;
+            }
+            if (QFileInfo::exists(destinoRuta))
+                QFile::remove(destinoRuta);
+            QFile f(ruta);
+            if (!f.copy(destinoRuta))
+                bien = falla(f.errorString() + u' ' + destinoRuta);
         }
-        const QString carpeta = QFileInfo(QFileInfo(destinoRuta).absolutePath()).canonicalFilePath();
-        if (carpeta != destinoReal && !carpeta.startsWith(destinoReal + u'/')) {
-            todo = false;
-            continue;
-        }
-        if (QFileInfo::exists(destinoRuta))
-            QFile::remove(destinoRuta);
-        todo = QFile::copy(ruta, destinoRuta) && todo;
-    }
+        return bien;
+    }();
+    if (error)
+        *error = primero;
     return todo;
-}
-
-QString CopiaImagenes(App &app, const QString &origen, const QString &destino)
-{
-    if (!QFileInfo(origen).isDir() || !CopiaCarpetaImagenes(origen, destino))
-        EscribeLog(app, QStringLiteral("no se puede copiar ") + origen);
-    return QString();
 }
 
 QString CambiaLineaNombreBase(App &app, const QString &linea)

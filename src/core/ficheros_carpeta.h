@@ -19,13 +19,9 @@ bool CarpetaTieneFicheros(const QString &carpeta);
 // replacing files of the same name. Symbolic links are never followed: a
 // link in the source is passed over, one in the destination is replaced by
 // what is copied, and either end being a link copies nothing. False when the
-// source is missing or a file could not be copied.
-bool CopiaCarpetaImagenes(const QString &origen, const QString &destino);
-
-// Copies a picture folder with everything in it (CopiaCarpetaImagenes); a
-// source that is missing or a copy that fails is logged "no se puede
-// copiar " + the source. Always gives an empty text; never throws.
-QString CopiaImagenes(App &app, const QString &origen, const QString &destino);
+// source is missing or a file could not be copied; `error`, when given, then
+// takes the first failure's description.
+bool CopiaCarpetaImagenes(const QString &origen, const QString &destino, QString *error = nullptr);
 
 // A line of a configuration file that holds "db_name" becomes the element
 // that names the open database (NombreBase); any other line is given back

@@ -450,9 +450,8 @@ void FrmClientes2::Nuevo()
         if (m_app.state<ParametrosCocina>().ModoPedidos && fmt::parseNumber(TxtBuscar->text()).has_value())
             ficha.Eltelefono = TxtBuscar->text();
         m_app.dialogs().show(ficha);
-        if (!ficha.Resultado())
-            return;
-        codigo = *ficha.Resultado();
+        if (ficha.Resultado())
+            codigo = *ficha.Resultado();
     }
     // A shop lists again with the search kept, the new customer among
     // them, and the picker stays open for the choice.
@@ -461,9 +460,16 @@ void FrmClientes2::Nuevo()
         cargaRejilla();
         return;
     }
-    // For the sale, the new customer is already the customer of the sale.
-    m_resultado = ResultadoClientes2{true, {}, codigo};
+    // Elsewhere the picker closes after the entry screen: with the new
+    // customer, already the customer of the sale, or as left when the
+    // entry screen was left without saving.
     guardaOrden();
+    if (codigo.isEmpty()) {
+        m_resultado = ResultadoClientes2{};
+        QDialog::reject();
+        return;
+    }
+    m_resultado = ResultadoClientes2{true, {}, codigo};
     QDialog::accept();
 }
 

@@ -587,7 +587,7 @@ void FrmControlClientes::calculaGasoleo(bool forzado)
     }
     Gasoleo = CalculaDescuentoGasoleo(m_app, LitrosGasoleo, DescuentoLitro);
     Command6->setCaption(fmt::formatNumber(LitrosGasoleo, QString()) + QStringLiteral("L x") + fmt::formatNumber(Gasoleo.PorLitro, QString())
-                         + QStringLiteral("= ") + FormateaDosDecimales(Gasoleo.Importe));
+                         + QStringLiteral("= ") + fmt::formatNumber(DeCentimos(Gasoleo.Importe), QString()));
     Command6->show();
 }
 

@@ -188,8 +188,14 @@ void AgrupaLineasCocina(App &app)
                 LineaTicket &g = agrupadas[j];
                 if (g.TipoArticulo == u"W" || g.TipoArticulo == u"F" || !MismaLineaCocina(g, l))
                     continue;
+                // Quantities and amounts add up; the rest is the later line's.
                 g.Cantidad += l.Cantidad;
-                g.Nlinea += u'#' + l.Nlinea;
+                g.Precio += l.Precio;
+                g.Nlinea = g.Nlinea.isEmpty() ? l.Nlinea : g.Nlinea + u'#' + l.Nlinea;
+                g.CodigoFamilia = l.CodigoFamilia;
+                g.Punitario = l.Punitario;
+                g.IvaArticulo = l.IvaArticulo;
+                g.Lugarpreparacion = l.Lugarpreparacion;
                 unida = true;
             }
         }

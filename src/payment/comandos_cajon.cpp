@@ -106,8 +106,21 @@ Respuesta esperaComandosCajon(App &app, const Rutas &r, const QString &letra, co
             return Respuesta::Ko;
         if (!desdeTomado.isValid() && !QFile::exists(r.comando)) {
             desdeTomado.start();
-            if (e.avisaTomado)
+            if (e.avisaTomado) {
+                // The machine has just taken the command: a second look
+                // after one more pause says in the day log what it found.
                 EscribeLog(app, QStringLiteral("borraron el fichero de mov caja"));
+                EsperaCajon(app, e.pausa);
+                if (okListo(app, r.ok, e.conValor)) {
+                    EscribeLog(app, QStringLiteral("hay confirmacion"));
+                    return Respuesta::Ok;
+                }
+                if (QFile::exists(r.ko)) {
+                    EscribeLog(app, QStringLiteral("hay KO"));
+                    return Respuesta::Ko;
+                }
+                EscribeLog(app, QStringLiteral("no hay nada"));
+            }
         }
         if (desdeTomado.isValid() && desdeTomado.elapsed() > limiteTomado)
             return sinSaber;

@@ -82,8 +82,9 @@ QStringList PartirTextoEnLineas(QString texto, int ancho);
 // The totals block of an invoice-format page, field by field of the
 // layout's footer: VAT breakdown rows ("IVA", "BASE", "RECARGO"),
 // "SUBTOTAL", "DESCUENTO", "TOTAL", "FORMAPAGO", "ENTREGADO",
-// "DTO_UNITARIO", "OPCCLIENTE", texts, lines, boxes, logos and the receipt
-// QR and TicketBAI identifier ("QR", "QR2"), each at its own row. Amounts
+// "DTO_UNITARIO", "OPCCLIENTE", texts, lines, boxes, logos, the receipt
+// QR ("QR" without certified invoicing, "QR2" with it) and the TicketBAI
+// identifier and QR ("QR" with certified invoicing), each at its own row. Amounts
 // are the document value's own totals and VAT breakdown (TotalesImpresos:
 // the one totals calculation), the rates in the order of the till's VAT
 // list, the customer the value's; in both modes `ivaIncluido` only chooses

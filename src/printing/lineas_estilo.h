@@ -44,6 +44,12 @@ struct EstiloImpreso {
 // kModoSigue to go on in the mode in force. A mode set stays in force on
 // the lines after it until a segment sets another.
 inline constexpr int kModoSigue = -1;
+// The bits of a mode byte, for the layouts that name them.
+inline constexpr int kModoFuenteB = 1;
+inline constexpr int kModoNegrita = 8;
+inline constexpr int kModoDobleAlto = 16;
+inline constexpr int kModoDobleAncho = 32;
+inline constexpr int kModoSubrayado = 128;
 struct SegmentoImpreso {
     QString texto;
     int modo = kModoSigue;

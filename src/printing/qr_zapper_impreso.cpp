@@ -43,7 +43,7 @@ void imprimeQR(App &app, const QString &impresora, const QString &imagen)
 {
     const auto borra = qScopeGuard([&imagen] { QFile::remove(imagen); });
     if (QImage(imagen).isNull()) {
-        EscribeLog(app, QStringLiteral("imprimeQR sin imagen ") + imagen);
+        EscribeLog(app, QStringLiteral(" *** fallo imprimeQR sin imagen ") + imagen);
         return;
     }
     auto &sistema = app.state<ImpresorasSistema>();
@@ -56,14 +56,14 @@ void imprimeQR(App &app, const QString &impresora, const QString &imagen)
     platform::PageOutput salida;
     const platform::PrintResult inicio = sistema.Comienza(salida, nombre);
     if (!inicio) {
-        EscribeLog(app, QStringLiteral("imprimeQR ") + inicio.error);
+        EscribeLog(app, QStringLiteral(" *** fallo imprimeQR ") + inicio.error);
         return;
     }
     SuperficiePagina sup(salida.painter(), [&salida] { return bool(salida.newPage()); });
     DibujaQrZapper(app, sup, imagen);
     const platform::PrintResult fin = salida.end();
     if (!fin)
-        EscribeLog(app, QStringLiteral("imprimeQR ") + fin.error);
+        EscribeLog(app, QStringLiteral(" *** fallo imprimeQR ") + fin.error);
 }
 
 } // namespace tpv

@@ -32,26 +32,22 @@
 #include "state/lineas_impresion.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_documentos.h"
+#include "state/parametros_moneda.h"
 
 namespace tpv {
 
 namespace {
 
-EstiloImpreso estiloDefinido(const DefinicionTicket &d)
-{
-    EstiloImpreso e;
-    if (d.Expandido) {
-        e.negrita = true;
-        e.dobleAlto = true;
-    } else if (d.Negrita) {
-        e.negrita = true;
-    }
-    return e;
-}
-
 QString regla(int n) { return QString(n, u'_'); }
 
 QString textoCantidad(double cantidad) { return TextoNumero(cantidad); }
+
+// The print modes of the receipt: the small font it is laid out for, and
+// that font emphasised, at double height and underlined.
+constexpr int kBase = kModoFuenteB;
+constexpr int kEnfatizado = kModoFuenteB | kModoNegrita;
+constexpr int kAlto = kModoFuenteB | kModoDobleAlto;
+constexpr int kSubrayado = kModoFuenteB | kModoSubrayado;
 
 } // namespace
 
@@ -65,16 +61,54 @@ EstiloImpreso EstiloDefinidoNormal(const DefinicionTicket &d)
     return e;
 }
 
+namespace {
+
+// The print modes of a group of configured lines: an enlarged line's and a
+// bold one's, the mode either leaves after it, and a plain line's (kModoSigue
+// for the mode in force), left after it too when `planoCierra`.
+struct ModosDefinidos {
+    int grande;
+    int negrita;
+    int despues;
+    int plano;
+    bool planoCierra;
+};
+
+// The receipt's own lines and the place's: the small font emphasised, at
+// double height when enlarged (mode 29: its 4 selects nothing), back to the
+// small font after. The customer's and the pre-ticket's lines: the large
+// font at double width or emphasised, left in the large font.
+constexpr ModosDefinidos kCabeceraFija{29, kEnfatizado, kBase, kBase, true};
+constexpr ModosDefinidos kPieFijo{29, kEnfatizado, kBase, kBase, false};
+constexpr ModosDefinidos kDelLugar{29, kEnfatizado, kBase, kModoSigue, false};
+constexpr ModosDefinidos kClienteOPreticket{kModoDobleAncho, kModoNegrita, 0, kModoSigue, false};
+
+void lineaDefinida(DocumentoEstilo &doc, const DefinicionTicket &d, const ModosDefinidos &m)
+{
+    if (d.Expandido)
+        doc.enModo(m.grande, d.Texto, m.despues);
+    else if (d.Negrita)
+        doc.enModo(m.negrita, d.Texto, m.despues);
+    else if (m.plano == kModoSigue)
+        doc.sigue(d.Texto);
+    else if (m.planoCierra)
+        doc.enModo(m.plano, d.Texto, m.despues);
+    else
+        doc.segmentos({{d.Texto, m.plano}});
+}
+
+} // namespace
+
 void LineasCabeceraEstrecho(App &app, DocumentoEstilo &doc, const QString &lugar)
 {
     const auto &tt = app.state<TextosTicket>();
     for (int i = 0; i <= 5; ++i)
         if (tt.DefinicionesTicket[size_t(i)].Mostrar)
-            doc.linea(tt.DefinicionesTicket[size_t(i)].Texto, estiloDefinido(tt.DefinicionesTicket[size_t(i)]));
+            lineaDefinida(doc, tt.DefinicionesTicket[size_t(i)], kCabeceraFija);
     if (tt.HayLineasCabeceraLugar)
         for (const DefinicionTicket &d : tt.LineasCabeceraLugar)
             if (d.CodigoLugar == lugar)
-                doc.linea(d.Texto, estiloDefinido(d));
+                lineaDefinida(doc, d, kDelLugar);
 }
 
 void LineasPieEstrecho(App &app, DocumentoEstilo &doc, const QString &lugar, bool hayCliente)
@@ -82,12 +116,12 @@ void LineasPieEstrecho(App &app, DocumentoEstilo &doc, const QString &lugar, boo
     const auto &tt = app.state<TextosTicket>();
     for (int i = 6; i <= 10; ++i)
         if (tt.DefinicionesTicket[size_t(i)].Mostrar)
-            doc.linea(tt.DefinicionesTicket[size_t(i)].Texto, estiloDefinido(tt.DefinicionesTicket[size_t(i)]));
+            lineaDefinida(doc, tt.DefinicionesTicket[size_t(i)], kPieFijo);
     for (const DefinicionTicket &d : LineasPieDelLugar(tt, lugar))
-        doc.linea(d.Texto, estiloDefinido(d));
+        lineaDefinida(doc, d, kDelLugar);
     if (hayCliente && tt.HayLineasCliente)
         for (const DefinicionTicket &d : tt.LineasCliente)
-            doc.linea(d.Texto, EstiloDefinidoNormal(d));
+            lineaDefinida(doc, d, kClienteOPreticket);
 }
 
 void LineasPreticketEstrecho(App &app, DocumentoEstilo &doc, bool esPreticket, bool sinNumero, bool clienteImpreso)
@@ -96,7 +130,7 @@ void LineasPreticketEstrecho(App &app, DocumentoEstilo &doc, bool esPreticket, b
     if (!UsaLineasPreticket(app, sinNumero, esPreticket, clienteImpreso))
         return;
     for (const DefinicionTicket &d : tt.LineasPreticket)
-        doc.linea(d.Texto, EstiloDefinidoNormal(d));
+        lineaDefinida(doc, d, kClienteOPreticket);
 }
 
 namespace {
@@ -108,34 +142,37 @@ bool clienteEstrecho(App &app, DocumentoEstilo &t, const Documento &d)
     const auto c = LeeClienteImpreso(app, d.cliente);
     if (!c)
         return false;
-    t.linea(regla(40));
-    t.negrita(c->Nombre);
+    t.segmentos({{regla(40), kBase}});
+    // The name leaves the printer emphasised until a line sets the base
+    // font again: an orders-table customer without phone gets the address
+    // emphasised too.
+    t.segmentos({{c->Nombre, kEnfatizado}});
     const bool mesaPedidos = app.state<ParametrosCocina>().ModoPedidos
                              && d.mesa == app.state<AjustesCaja>().PedidosMesa;
     if (mesaPedidos) {
         if (!c->TelefonoNulo)
-            t.negrita(QStringLiteral("Tlf: ") + c->Telefono);
+            t.enModo(kEnfatizado, QStringLiteral("Tlf: ") + c->Telefono, kBase);
     } else {
-        t.negrita(c->Dni);
+        t.enModo(kEnfatizado, c->Dni, kBase);
     }
     if (!c->Direccion.trimmed().isEmpty())
-        t.linea(c->Direccion);
+        t.sigue(c->Direccion);
     if (!c->PoblacionNula && !c->CodigoPostalNulo && !c->CodigoPostal.trimmed().isEmpty())
-        t.linea(c->Poblacion + QStringLiteral("  ") + c->CodigoPostal);
+        t.sigue(c->Poblacion + QStringLiteral("  ") + c->CodigoPostal);
     else if (!c->PoblacionNula && c->CodigoPostalNulo && !c->Poblacion.trimmed().isEmpty())
-        t.linea(c->Poblacion);
+        t.sigue(c->Poblacion);
     else if (c->PoblacionNula && !c->CodigoPostalNulo && !c->CodigoPostal.trimmed().isEmpty())
-        t.linea(c->CodigoPostal);
+        t.sigue(c->CodigoPostal);
     if (!c->Provincia.trimmed().isEmpty())
-        t.linea(c->Provincia);
+        t.sigue(c->Provincia);
     if (app.state<AjustesCaja>().TarjetaPuntos && !c->Puntos.isNull()) {
         if (c->Puntos.toDouble() > 0)
-            t.linea(QStringLiteral("Puntos Acumulados ") + TextoNumero(c->Puntos.toDouble()));
+            t.sigue(QStringLiteral("Puntos Acumulados ") + TextoNumero(c->Puntos.toDouble()));
         if (!c->SaldoActual.isNull() && c->SaldoActual.toDouble() > 0)
-            t.linea(QStringLiteral("** Saldo tarjeta prepago  ") + FormateaCentimos(ACentimos(c->SaldoActual.toDouble()))
+            t.sigue(QStringLiteral("** Saldo tarjeta prepago  ") + FormateaCentimos(ACentimos(c->SaldoActual.toDouble()))
                     + QStringLiteral(" ***"));
     }
-    t.linea(regla(37));
+    t.sigue(regla(37));
     return true;
 }
 
@@ -143,7 +180,7 @@ bool clienteEstrecho(App &app, DocumentoEstilo &t, const Documento &d)
 void lineasDocumentoEstrecho(App &app, DocumentoEstilo &t, const Documento &d, const OpcionesTicketEstrecho &o)
 {
     const auto &pd = app.state<ParametrosDocumentos>();
-    t.negrita(QStringLiteral("Cant   Articulo                     PVP"));
+    t.enModo(kSubrayado, QStringLiteral("Cant   Articulo                     PVP"), kBase);
     const QList<LineaDocumento> lineas = LineasImpresas(d, o);
     // The port printer gets a breath after every 12 lines, printed or not,
     // and after the last ones when more than 7 followed the last breath.
@@ -203,6 +240,23 @@ void GruposIvaEstrecho(App &app, DocumentoEstilo &t, const TotalesDocumento &tot
 
 namespace {
 
+// The euro sign after the total, as the till's euro setting asks: none
+// with "0", the currency sign with "9", a blank in the sol currency;
+// otherwise the sign of the body's table, which is what table 19's byte
+// 213 (setting "1") prints.
+QString textoEuro(App &app)
+{
+    const auto &moneda = app.state<ParametrosMoneda>();
+    if (moneda.TipoMoneda == QLatin1String("SOL"))
+        return QStringLiteral(" ");
+    const QString &pagina = app.state<AjustesImpresion>().PaginaCodigoEuro;
+    if (pagina == QLatin1String("0"))
+        return {};
+    if (pagina == QLatin1String("9"))
+        return moneda.SimboloMoneda;
+    return QStringLiteral("€");
+}
+
 // The VAT breakdown of each rate the lines carry, the surcharge where
 // charged, the discount and the total.
 void totalesEstrecho(App &app, DocumentoEstilo &t, const Documento &d, const TotalesDocumento &tot)
@@ -215,12 +269,9 @@ void totalesEstrecho(App &app, DocumentoEstilo &t, const Documento &d, const Tot
         t.linea(palabra + TextoNumero(d.descuento) + QStringLiteral("% ") + FormateaCentimos(-tot.descuento));
         etiquetaTotal = QStringLiteral("Total     ");
     }
-    {
-        EstiloImpreso e;
-        e.negrita = true;
-        e.dobleAlto = true;
-        t.linea(AlineaDerecha(etiquetaTotal, 27) + AlineaDerecha(FormateaCentimos(tot.total), 11) + QStringLiteral(" €"), e);
-    }
+    t.segmentos({{AlineaDerecha(etiquetaTotal, 27), kModoSigue},
+                 {AlineaDerecha(FormateaCentimos(tot.total), 11) + textoEuro(app), kAlto},
+                 {QString(), kBase}});
 }
 
 } // namespace
@@ -237,11 +288,9 @@ DocumentoEstilo DisenoTicketEstrecho(App &app, const Documento &d, const Opcione
 
     if (o.esPreticket && app.state<ParametrosCocina>().ModoPedidos && !o.pedido.isEmpty() && o.pedido != u"0") {
         t.linea();
-        EstiloImpreso e;
-        e.dobleAncho = true;
         // The degree sign is byte 248 in the printers' code pages, the sign
         // these receipts have always carried after the N.
-        t.linea(QStringLiteral("   N° pedido: ") + o.pedido, e);
+        t.enModo(kModoDobleAncho, QStringLiteral("   N° pedido: ") + o.pedido, kBase);
         t.linea();
     }
 
@@ -263,17 +312,18 @@ DocumentoEstilo DisenoTicketEstrecho(App &app, const Documento &d, const Opcione
     }
     if (o.esPreticket && o.preticketSinNumero && !clienteImpreso) {
         t.linea(AlineaIzquierda(pd.TextoPreticket, 20) + u' ' + fecha);
+    } else if (!titulo.isEmpty() && o.esPreticket) {
+        // A pre-ticket's title is underlined.
+        t.segmentos({{AlineaIzquierda(titulo, 20), kSubrayado}, {u' ' + fecha, kBase}});
     } else if (!titulo.isEmpty()) {
-        EstiloImpreso e;
-        e.negrita = o.esPreticket;  // a pre-ticket's title stands out
-        t.linea(AlineaIzquierda(titulo, 20) + u' ' + fecha, e);
+        t.linea(AlineaIzquierda(titulo, 20) + u' ' + fecha);
     }
 
-    // Table and waiter.
+    // Table and waiter, in the base font whatever the lines above left.
     QString mesa = AlineaIzquierda(DameDescripcionMesa(app, d.mesa), 20);
     if (imp.ImprimirComensales && d.comensales > 1)
         mesa += QStringLiteral(" Comensales:") + QString::number(d.comensales);
-    t.linea(mesa);
+    t.segmentos({{mesa, kBase}});
     if (imp.ImprimirAtendido)
         t.linea(QStringLiteral("Atendido por ") + DameNombreFotoOperador(app, d.operador).Nombre);
 

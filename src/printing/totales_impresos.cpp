@@ -88,7 +88,8 @@ struct TotalesPagina {
     std::optional<Centimos> entregado;  // the ticket layout keeps "none noted"; the page reads it as 0
     Centimos cambio;
     Centimos total;
-    QString qr;
+    QString qrRecibo;  // the receipt QR the companion program made for this document
+    QString qrTbai;    // the TicketBAI QR of the signed document
     // The rates present in the document's breakdown, in the order of the
     // till's VAT list (rates it lacks after them, as the breakdown has them).
     QList<const GrupoTotales *> presentes;
@@ -161,11 +162,14 @@ TotalesPagina::TotalesPagina(App &app, SuperficiePagina &sup, const Documento &d
     });
 }
 
-// The receipt QR made for this document (none for a delivery note); under
-// certified invoicing the TicketBAI identifier and QR of the signed
-// document instead.
+// The receipt QR is asked for every document that is not a delivery note
+// and has an amount, certified invoicing or not; under certified invoicing
+// the TicketBAI identifier and QR of the signed document besides.
 void TotalesPagina::qrDocumento()
 {
+    if (!albaran && doc.ImporteDocumento > 0)
+        qrRecibo = generaDAtosFicheroQr(app, doc.CodigoDocumento, doc.ImporteDocumento, doc.MesaDocumento,
+                                        DameNombreFotoOperador(app, doc.OperadorDocumento).Nombre);
     if (certificada && (ticket || !esPreticket)) {
         // The PDF of a re-issue carries the identifier of the document it
         // re-issues, and so does the ticket-size receipt with its breakdown.
@@ -174,13 +178,11 @@ void TotalesPagina::qrDocumento()
         doc.TicketBaiId.clear();
         doc.TicketBaiQr.clear();
         if (!codigo.isEmpty()) {
-            qr = generaDAtosFicheroQrTBAI(app, codigo);
+            qrTbai = generaDAtosFicheroQrTBAI(app, codigo);
             doc.TicketBaiId = app.state<EstadoFacturacionCertificada>().TicketBaiId;
             doc.TicketBaiQr = app.state<EstadoFacturacionCertificada>().TicketBaiQr;
         }
-    } else if (!albaran && doc.ImporteDocumento > 0)
-        qr = generaDAtosFicheroQr(app, doc.CodigoDocumento, doc.ImporteDocumento, doc.MesaDocumento,
-                                  DameNombreFotoOperador(app, doc.OperadorDocumento).Nombre);
+    }
 }
 
 void TotalesPagina::filasIva(CampoFormato &c)
@@ -318,8 +320,8 @@ void TotalesPagina::entregadoCampo(CampoFormato &c)
 void TotalesPagina::identificador(CampoFormato &c)
 {
     if (!certificada) {
-        if (!qr.isEmpty())
-            ImprimeGrafico(app, sup, c.Columna, c.Fila, c.Tamano, c.Alto, qr);
+        if (!qrRecibo.isEmpty())
+            ImprimeGrafico(app, sup, c.Columna, c.Fila, c.Tamano, c.Alto, qrRecibo);
         return;
     }
     // The TicketBAI identifier of the signed document, in one line
@@ -344,9 +346,9 @@ void TotalesPagina::identificador(CampoFormato &c)
     // The QR of the verification address under the identifier, on every
     // page form; the ticket-size receipt goes on below the picture.
     const double filaImagen = c.Fila + kFilaTotales * (lineas > 1 ? 2 : 1);
-    const bool hayImagen = !qr.isEmpty() && QFileInfo::exists(qr);
+    const bool hayImagen = !qrTbai.isEmpty() && QFileInfo::exists(qrTbai);
     if (hayImagen)
-        ImprimeGrafico(app, sup, c.Columna, filaImagen, c.Tamano, c.Alto, qr);
+        ImprimeGrafico(app, sup, c.Columna, filaImagen, c.Tamano, c.Alto, qrTbai);
     if (ticket)
         filaAlcanzada = filaImagen + (hayImagen ? c.Tamano : 0);
 }
@@ -396,8 +398,9 @@ void TotalesPagina::campo(CampoFormato &c)
     } else if (k == QLatin1String("QR")) {
         identificador(c);
     } else if (k == QLatin1String("QR2")) {
-        if (certificada && !qr.isEmpty())
-            ImprimeGrafico(app, sup, c.Columna, c.Fila, c.Tamano, c.Alto, qr);
+        // The receipt QR beside the TicketBAI one, on certified tills only.
+        if (certificada && !albaran && doc.ImporteDocumento > 0 && !qrRecibo.isEmpty() && QFileInfo::exists(qrRecibo))
+            ImprimeGrafico(app, sup, c.Columna, c.Fila, c.Tamano, c.Alto, qrRecibo);
     }
 }
 

@@ -143,7 +143,7 @@ bool GrabaDesactivaControlCajon(App &app)
         return true;
     } catch (const db::DbError &e) {
         EscribeLog(app, QStringLiteral("GrabaDesactivaControlCajon ") + e.message());
-        Aviso(app, QStringLiteral("Fallo al guardar desactiva cajon ") + TextoError(e));
+        Aviso(app, QStringLiteral("Fallo al guardar desactiva cajon") + QChar(13) + TextoError(e));
     }
     return false;
 }

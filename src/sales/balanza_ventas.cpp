@@ -280,23 +280,31 @@ bool ReconectaBalanzaVentas(App &app)
 void MuestraPesoVisor(App &app, const QString &cuantoPeso)
 {
     auto &mostrado = app.state<BalanzaVentas>().PesoMostrado;
+    auto &paso = app.state<EstadoBalanza>().TextoPasoBalanza;
     const std::optional<double> peso = fmt::parseNumber(cuantoPeso);
     if (peso && *peso > 0) {
+        paso = QStringLiteral("Cuantopeso es numerico");
         if (cuantoPeso == mostrado)
             return;
+        paso = QStringLiteral("Peso mostrado <> cuanto peso");
         if (app.state<AjustesDispositivos>().VisorActivo) {
+            paso = QStringLiteral("Visor");
             BorraVisorBalanza(app);
             QString texto = cuantoPeso.size() >= 40 ? cuantoPeso : QString(40 - cuantoPeso.size(), u' ') + cuantoPeso;
             EscribeVisor(app, texto);
         }
         mostrado = cuantoPeso;
+        paso = QStringLiteral("PesoMostrado = CuantoPeso");
         return;
     }
+    paso = peso ? QStringLiteral("CuantoPeso <=0") : QStringLiteral("Valor no numerico");
     // Nothing weighed: a display that showed a weight is blanked once.
     const bool blanco = peso ? mostrado == u"0" : fmt::parseNumber(mostrado).value_or(0) == 0;
     if (blanco)
         return;
     mostrado = QStringLiteral("0");
+    if (peso)
+        paso = QStringLiteral("PesoMostrado =0");
     BorraVisorBalanza(app);
 }
 
@@ -324,14 +332,55 @@ void TmrBalanzaEpelsa_Timer(App &app)
             LeePesoBalanzaRegistro(app, app.state<EstadoBalanza>().PrecioBalanza);
             muestraPesoLeido(app, LeeAjuste(app, kSeccionValoresDefecto, QStringLiteral("PESO_BALANZA"), QStringLiteral("0")));
         } else if (tipo == 4) {
-            if (b.comCardReader && b.comCardReader->isOpen())
-                b.comCardReader->write("$\r\n");
-            else
-                abrePuertoBalanza(app);
+            EnviaComandoBalanza(app, QStringLiteral("$"));
         } else {
             LeePesoBalanzaPuerto(app, QStringLiteral("$"));
         }
     });
+}
+
+namespace {
+
+// A failed exchange on the scale port, in the port's own words; empty when
+// the port took it (a read that timed out is no failure: the scale is silent).
+QString falloPuerto(const QSerialPort &puerto)
+{
+    const auto e = puerto.error();
+    return e == QSerialPort::NoError || e == QSerialPort::TimeoutError ? QString() : puerto.errorString();
+}
+
+// One step of a serial routine done: the step number goes on, and the step
+// text when the step has one.
+void pasoBalanza(EstadoBalanza &e, const char *texto = nullptr)
+{
+    ++e.PasoBalanza;
+    if (texto)
+        e.TextoPasoBalanza = QString::fromLatin1(texto);
+}
+
+} // namespace
+
+void EnviaComandoBalanza(App &app, const QString &comando)
+{
+    auto &b = app.state<BalanzaVentas>();
+    auto &e = app.state<EstadoBalanza>();
+    b.LeyendoBalanza = true;
+    const auto fin = qScopeGuard([&b] { b.LeyendoBalanza = false; });
+    e.PasoBalanza = 1;
+    const QByteArray orden = (comando + QStringLiteral("\r\n")).toLatin1();
+    pasoBalanza(e);
+    if (!b.comCardReader || !b.comCardReader->isOpen()) {
+        abrePuertoBalanza(app);
+        return;
+    }
+    pasoBalanza(e);
+    QSerialPort &puerto = *b.comCardReader;
+    puerto.clearError();
+    puerto.write(orden);
+    puerto.waitForBytesWritten(b.EsperaRespuestaMs);
+    if (const QString error = falloPuerto(puerto); !error.isEmpty())
+        EscribeLog(app, QStringLiteral(" FALLO TIMER 800") + error + QStringLiteral(" linea error ")
+                            + QString::number(e.PasoBalanza));
 }
 
 void LeePesoBalanzaPuerto(App &app, const QString &comando)
@@ -339,20 +388,38 @@ void LeePesoBalanzaPuerto(App &app, const QString &comando)
     auto &b = app.state<BalanzaVentas>();
     if (b.LeyendoBalanza)
         return;
+    auto &e = app.state<EstadoBalanza>();
     const int tipo = tipoBalanza(app);
     b.LeyendoBalanza = true;
     const auto fin = qScopeGuard([&b] { b.LeyendoBalanza = false; });
+    e.PasoBalanza = 1;
+    const QByteArray orden = (comando + QStringLiteral("\r\n")).toLatin1();
+    pasoBalanza(e);
     if (!b.comCardReader || !b.comCardReader->isOpen()) {
+        pasoBalanza(e, "Inicializamos puerto");
         if (abrePuerto(tipo))
             abrePuertoBalanza(app);
+        pasoBalanza(e, "Salimos de la inicializacion");
+        pasoBalanza(e, "Fin sub");
         return;
     }
+    pasoBalanza(e);
     QSerialPort &puerto = *b.comCardReader;
-    puerto.write((comando + QStringLiteral("\r\n")).toLatin1());
+    puerto.clearError();
+    puerto.write(orden);
     puerto.waitForBytesWritten(b.EsperaRespuestaMs);
+    if (const QString error = falloPuerto(puerto); !error.isEmpty()) {
+        RegistraFalloLecturaBalanza(app, error);
+        return;
+    }
+    pasoBalanza(e);
     QByteArray respuesta = puerto.readAll();
     if (respuesta.isEmpty() && puerto.waitForReadyRead(b.EsperaRespuestaMs))
         respuesta = puerto.readAll();
+    if (const QString error = falloPuerto(puerto); !error.isEmpty()) {
+        RegistraFalloLecturaBalanza(app, error);
+        return;
+    }
     QTimer *tick = b.TmrBalanzaEpelsa.get();
     if (respuesta.isEmpty()) {
         if (tick) {
@@ -365,8 +432,10 @@ void LeePesoBalanzaPuerto(App &app, const QString &comando)
         }
         return;
     }
+    pasoBalanza(e);
     if (tick)
         tick->setInterval(1000);
+    pasoBalanza(e);
     const bool coma = app.state<ParametrosMoneda>().ComaDecimal;
     QString peso;
     for (const char c : respuesta) {
@@ -379,7 +448,12 @@ void LeePesoBalanzaPuerto(App &app, const QString &comando)
         else
             peso += QLatin1Char(c);
     }
-    muestraPesoLeido(app, FormateaTextoPeso(app, peso));
+    pasoBalanza(e);
+    if (const auto r = AtrapaPaso([&] { muestraPesoLeido(app, FormateaTextoPeso(app, peso)); }); !r) {
+        RegistraFalloLecturaBalanza(app, r.registro());
+        return;
+    }
+    pasoBalanza(e, "Fin sub");
 }
 
 void ParaBalanzaVentas(App &app)

@@ -47,13 +47,20 @@ void BorraVisorBalanza(App &app);
 // reading is under way waits, for three ticks at most.
 void TmrBalanzaEpelsa_Timer(App &app);
 
+// Sends a command with CR LF on the scale port, for kind 4, whose answer
+// comes by itself; a closed port is opened again instead. A port that
+// fails the write is logged (" FALLO TIMER 800" + the error + " linea
+// error " + the step number).
+void EnviaComandoBalanza(App &app, const QString &comando);
+
 // One reading on the scale port, for kinds 1 and 2: sends the command with
 // CR LF and waits for the answer (EsperaRespuestaMs). The answer's digits,
 // signs and marks give the weight, shown on the sales screen and the
 // keypad in use; polling goes back to 1000 ms. Without an answer the
 // polling slows down, doubling up to 30 s, and from 15 s on the weight
 // label shows "Balanza OFF". A closed port is opened again and read at the
-// next tick; other kinds keep it closed.
+// next tick; other kinds keep it closed. A port that fails the exchange is
+// logged with the step reached (RegistraFalloLecturaBalanza).
 void LeePesoBalanzaPuerto(App &app, const QString &comando);
 
 // Frames the text collected so far: complete when it ends with a carriage

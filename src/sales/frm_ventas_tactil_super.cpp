@@ -706,6 +706,9 @@ void FrmVentasTactilSuper::TmrTarifa_Timer()
             return;
         CalculoTarifa(m_app);
         TickCarpetaCajon(m_app);
+        // A connection lost meanwhile leaves the rest for a later tick.
+        if (!m_app.state<EstadoReconexion>().ConexionActiva)
+            return;
         // The quick panel follows its time slots through the day.
         if (panelFamilias->MuestraRapidos() && !m_app.state<EstadoPaneles>().CargandoRapidos)
             panelFamilias->AbreArticulosRapidos();

@@ -1047,7 +1047,7 @@ void FrmVentasTactilSuper::Timer1_Timer()
 {
     if (!m_cargada || !m_app.state<EstadoReconexion>().ConexionActiva)
         return;
-    const QString lugar = QStringLiteral("Timer1");
+    const QString lugar = QStringLiteral("Error Timer1 ");
     // After the first 31 connected ticks (a quarter of an hour), each tick
     // looks at the end-of-day power-off window and, inside it, powers off
     // and ends the program.

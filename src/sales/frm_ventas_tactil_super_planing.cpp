@@ -21,6 +21,7 @@
 #include "sales/cambio_mesa.h"
 #include "orders/mesa_abierta.h"
 #include "ui/frm_cambia_cantidad.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "sales/panel_familias.h"
 #include "sales/total_mesa.h"
 #include "services/conector_pedidos_online.h"
@@ -117,6 +118,9 @@ void FrmVentasTactilSuper::CmdPlaning_Click()
                 }
             } else {
                 cambio.MesaAlterna = !cambio.MesaAlterna;
+                // A hairdresser's key shows which of the two tables it goes to.
+                if (pg.EsPeluqueria)
+                    CmdPlaning->setPicture(ui::FrmDibujosMesas::Menosusado(cambio.MesaAlterna ? 25 : 24));
                 pantalla.MesaCambio = cambio.MesaAlterna ? QStringLiteral("1") : QStringLiteral("0");
             }
             if (!reabre) {

@@ -220,7 +220,8 @@ int DameTarifaPorPeso(App &app, const QString &codigo, const QString &familia, c
     const auto &ofertas = app.state<OfertasCargadas>().OfertasPeso;
     for (qsizetype i = 1; i < ofertas.size(); ++i) {
         const Oferta &o = ofertas.at(i);
-        const bool suya = o.dtofamilia ? o.Familia == familia : o.Articulo == codigo;
+        // The article's own offer, or one for its whole family.
+        const bool suya = o.Articulo == codigo || (o.dtofamilia && o.Familia == familia);
         if (!suya || o.artregalo > *peso)
             continue;
         const int tarifa = int(std::lround(o.DTo));

@@ -138,9 +138,9 @@ QLineEdit *cajaTarjetaEnFrente(App &app)
     return caja;
 }
 
-void falloScaner(App &app)
+void falloScaner(App &app, const QString &error)
 {
-    Aviso(app, QStringLiteral("Fallo con el scaner."));
+    Aviso(app, QStringLiteral("Fallo con el scaner. ") + error);
 }
 
 } // namespace
@@ -165,7 +165,7 @@ void AbrePuertoTarjetas(App &app)
     puerto.setPortName(dispositivo);
     if (dispositivo.isEmpty() || !puerto.open(QIODevice::ReadOnly)) {
         EscribeLog(app, QStringLiteral("Fallo con el scaner. ") + nombre + u' ' + puerto.errorString());
-        falloScaner(app);
+        falloScaner(app, dispositivo.isEmpty() ? QStringLiteral("No existe el puerto ") + nombre : puerto.errorString());
         return;
     }
     lector.Recibido.clear();

@@ -25,8 +25,8 @@ inline constexpr int kIntervaloLectorTarjetas = 100;
 // Opens the reader's port ("COM" + PuertoScaner, mapped to its device by
 // the machine settings) at "9600,n,8,1" and starts the reader's timer;
 // closes an open port first. A port that cannot be opened shows
-// "Fallo con el scaner." and leaves the reader off. Nothing without a
-// PuertoScaner.
+// "Fallo con el scaner. " with the reason and leaves the reader off.
+// Nothing without a PuertoScaner.
 void AbrePuertoTarjetas(App &app);
 
 // Closes the reader's port and stops its timer.

@@ -12,6 +12,7 @@
 #include "state/espera_conector_pedidos.h"
 #include "state/interruptores_inicio.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -327,6 +328,15 @@ void DetenSonidos(App &app)
     EjecutaComandoMci(app, QStringLiteral("Close All"));
 }
 
+void EmiteAvisoFallo(App &app)
+{
+    // The notice sound file, when installed, is the connector's own alarm.
+    if (QFileInfo::exists(app.folder().file(QStringLiteral("fallo.WAV"))))
+        return;
+    for (int k = 0; k < 3; ++k)
+        QApplication::beep();
+}
+
 bool CompruebaConexionPedidosOnline(App &app)
 {
     try {
@@ -345,6 +355,7 @@ bool CompruebaConexionPedidosOnline(App &app)
         if (++estado.FallosConexionPedidos > 10) {
             ++estado.AvisosConexionPedidos;
             estado.FallosConexionPedidos = 0;
+            EmiteAvisoFallo(app);
             auto &d = app.state<EstadoDialogos>();
             app.state<EstadoFrmMensaje>().EsImportante = true;
             d.TextoMensaje = QStringLiteral("No hay conexión con pedidos online. Revise las conexiones");

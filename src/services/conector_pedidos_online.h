@@ -83,6 +83,9 @@ void EjecutaComandoMci(App &app, const QString &comando);
 // Stops every notice sound playing ("Close All").
 void DetenSonidos(App &app);
 
+// Three system bells, unless the program folder holds "fallo.WAV".
+void EmiteAvisoFallo(App &app);
+
 // Reads the connector's connection reports ("orders_ok", "orders_ko" in
 // "ConectorDadiva/output", each deleted once read). Every eleventh failure
 // shows "No hay conexión con pedidos online. Revise las conexiones"; every

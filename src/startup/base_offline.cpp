@@ -270,7 +270,7 @@ void ActualizaCopia(const QString &clave, const QString &fecha, const QString &b
             throw DbError(db::ErrorKind::Other, QStringLiteral("No se puede escribir la fecha en «%1»").arg(carpeta));
     } catch (const std::exception &e) {
         QFile::remove(temporal);
-        bitacora.falla(QStringLiteral("Error al copiar emergencias: ") + TextoError(e));
+        bitacora.falla(QStringLiteral("Error") + TextoError(e));
     }
 }
 
@@ -284,7 +284,8 @@ void Compacta(const QString &clave, const QString &ruta, Bitacora &bitacora)
         conn->close();
     } catch (const std::exception &e) {
         // maintenance only: the copy in place stays usable
-        bitacora.anota(QStringLiteral("Error al compactar la base de datos:") + TextoError(e));
+        bitacora.anota(QStringLiteral("Error al compactar la base de datos:") + QStringLiteral("\r\n")
+                       + QString::number(NumeroError(e)) + u' ' + TextoError(e));
     }
 }
 

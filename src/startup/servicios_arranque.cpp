@@ -6,9 +6,12 @@
 #include "startup/secuencia_arranque.h"
 
 #include "core/app.h"
+#include "core/ficheros_carpeta.h"
+#include "core/registro_diario.h"
 #include "platform/vb_format.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -22,6 +25,21 @@ void MuestraEstadoArranque(App &app, const QString &texto)
     app.state<EstadoSecuenciaArranque>().EstadosMostrados.append(texto);
     if (FrmInicio *form = FormularioInicio(app))
         form->MuestraEstado(texto);
+}
+
+QString CopiaImagenes(App &app, const QString &origen, const QString &destino)
+{
+    MuestraEstadoArranque(app, QStringLiteral("copiando imagenes"));
+    QString error;
+    if (!QFileInfo(origen).isDir()) {
+        EscribeLog(app, QStringLiteral("no se puede copiar ") + origen);
+    } else if (!CopiaCarpetaImagenes(origen, destino, &error)) {
+        EscribeLog(app, error);
+        EscribeLog(app, QStringLiteral("no se puede copiar ") + origen);
+    }
+    // Cleared on a failure too: the status line never stays on a copy that ended.
+    MuestraEstadoArranque(app, QString());
+    return QString();
 }
 
 void MuestraProgresoEmergencias(App &app, int hechas, int total)

@@ -18,6 +18,12 @@ struct PantallaInicio {
 // shows it on the start form's status line at once.
 void MuestraEstadoArranque(App &app, const QString &texto);
 
+// Copies a picture folder with everything in it (CopiaCarpetaImagenes),
+// showing "copiando imagenes" as the start-up status meanwhile. A missing
+// source is logged "no se puede copiar " + the source; a copy that fails
+// logs its reason first. Always gives an empty text; never throws.
+QString CopiaImagenes(App &app, const QString &origen, const QString &destino);
+
 // Shows on the start form how far the copy into the offline database has
 // gone (`hechas` of `total` tables) and repaints it; hides the bar when
 // `hechas` reaches `total`.

@@ -4,12 +4,15 @@
 #include "access/presencia_externa.h"
 
 #include "core/ajustes_maquina.h"
+#include "core/puntero_raton.h"
 #include "core/sistema.h"
 #include "services/enlace_camaras.h"
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_dispositivos.h"
 #include "startup/actualiza_esquema.h"
 #include "startup/avisos_inicio.h"
+#include "startup/frm_inicio.h"
+#include "startup/secuencia_arranque.h"
 
 #include "core/base_principal.h"
 #include "state/parametros_cierre.h"
@@ -25,6 +28,7 @@
 
 #include "state/parametros_filas_creadas.h"
 
+#include <QProgressBar>
 #include <QSet>
 
 #include <algorithm>
@@ -36,11 +40,19 @@ void ArrancaEnlaceCamarasInicio(App &app)
     if (!app.state<AjustesDispositivos>().UsaCamaras)
         return;
     TerminaProceso(app, QStringLiteral("ControlCamaras.exe"));
-    MuestraEstadoArranque(app, QStringLiteral("Conectando con las camaras"));
-    AbreEnlaceCamaras(app);
-    if (app.state<EstadoCamaras>().ConCamaras)
-        ArrancaControlCamaras(app);
-    MuestraEstadoArranque(app, QString());
+    FrmInicio *form = FormularioInicio(app);
+    if (form)
+        form->MuestraProgreso(form->Barra->maximum() - 10);
+    {
+        const PunteroEsperaMientras espera;
+        MuestraEstadoArranque(app, QStringLiteral("Conectando con las camaras"));
+        AbreEnlaceCamaras(app);
+        if (app.state<EstadoCamaras>().ConCamaras)
+            ArrancaControlCamaras(app);
+        if (form)
+            form->MuestraProgreso(form->Barra->maximum());
+        MuestraEstadoArranque(app, QString());
+    }
 }
 void PreparaControlPresencia(App &app)
 {

@@ -16,6 +16,11 @@ struct EstadoBalanza {
     QString PrecioBalanza;
     // Time the scale program gets to answer a new price, in ms.
     int EsperaPrecioMs = 300;
+    // Where the scale's readers stand, written in their failure lines: the
+    // step number of the serial routines and the step text last reached
+    // (the registry readers leave the number as the last serial one left it).
+    short PasoBalanza = 0;
+    QString TextoPasoBalanza;
 };
 
 // The way from the scale to the numeric keypad's weight display: shows the

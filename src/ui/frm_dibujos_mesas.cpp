@@ -320,6 +320,27 @@ QPixmap NuevosimagenBotones128(int index)
     return index == 2 ? contextKey(128) : QPixmap();
 }
 
+QPixmap Menosusado(int index)
+{
+    if (index != 24 && index != 25)
+        return {};
+    // The table the till is on, white on a rounded key.
+    QPixmap pixmap = blank(128);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QColor colour = index == 25 ? kGreen : kBlue;
+    painter.setPen(QPen(colour.darker(140), 4));
+    painter.setBrush(colour);
+    painter.drawRoundedRect(QRectF(8, 8, 112, 112), 18, 18);
+    QFont font = dialogFont(10, true);
+    font.setPixelSize(80);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(0, 0, 128, 128), Qt::AlignCenter, index == 25 ? QStringLiteral("1") : QStringLiteral("0"));
+    return pixmap;
+}
+
 QPixmap ListaAdornos(int index) { return index >= 1 ? decorationDrawing(index) : QPixmap(); }
 QPixmap PlantillaAdorno() { return decorationDrawing(0); }
 

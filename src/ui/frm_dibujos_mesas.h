@@ -25,6 +25,9 @@ QPixmap ImageList128(int index);
 QPixmap NuevosimagenBotones48(int index);
 // 2 the picture of the keypads' context keys.
 QPixmap NuevosimagenBotones128(int index);
+// 24 and 25 the table-plan key of a hairdresser's till that alternates
+// between two tables: on table "0" and on table "1".
+QPixmap Menosusado(int index);
 // The table drawings by state, 1 to 32: image k of every list is the same
 // table shape (square, round, long, oval in turn, with more chairs every
 // four). The lists ending in 2 are the flat style.

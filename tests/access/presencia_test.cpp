@@ -305,6 +305,24 @@ TEST_P(PresenciaTest, AFingerIdentifiesOnlyTheReadingItStarts)
     // A bare operator code typed afterwards is no card.
     teclea(f, QStringLiteral("2"));
     EXPECT_EQ(f.LblNombre->text(), QStringLiteral(" E R R O R"));
+
+    // The clear key: the fingerprint form goes back to no operator, the
+    // plain form only empties the code.
+    FrmControlPresencia plano(app());
+    for (FrmControlPresencia *d : {static_cast<FrmControlPresencia *>(&f), &plano}) {
+        SCOPED_TRACE(d->objectName().toStdString());
+        if (d == &f) {
+            lector.captura("DEDO2");
+            d->Numeros[5]->click();
+        } else {
+            teclea(*d, QStringLiteral("111"));
+        }
+        ASSERT_FALSE(d->Command1->isHidden());
+        d->Aceptarr[1]->click();
+        EXPECT_TRUE(d->Text1->text().isEmpty());
+        EXPECT_EQ(d->Command1->isHidden(), d == &f);
+        EXPECT_EQ(d->operadorIdentificado(), d == &plano ? QStringLiteral("4") : QStringLiteral("0"));
+    }
 }
 
 // The outside attendance file in the program folder: LUIS (2) is its

@@ -186,7 +186,9 @@ TEST(LectorTarjetas, APortThatCannotBeOpenedIsTold)
         d.accept();
     });
     tpv::AbrePuertoTarjetas(t.app());
-    EXPECT_EQ(texto, QStringLiteral("Fallo con el scaner."));
+    // The notice names what failed.
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("Fallo con el scaner. "))) << texto.toStdString();
+    EXPECT_GT(texto.size(), QStringLiteral("Fallo con el scaner. ").size()) << texto.toStdString();
     EXPECT_FALSE(t->state<tpv::PuertoTarjetas>().TimerTarjetas2);
 }
 

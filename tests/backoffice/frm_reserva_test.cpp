@@ -303,6 +303,38 @@ TEST_P(FrmReservaScreen, ANewReservationIsCheckedAskedAndConfirmedByEmail)
     EXPECT_FALSE(otra.Resultado());
 }
 
+// A touch on the chosen table's name or place lets the table go: the
+// reservation is saved without place or table.
+TEST_P(FrmReservaScreen, ATouchOnTheTablesNameLetsTheTableGo)
+{
+    for (const bool enLugar : {false, true}) {
+        SCOPED_TRACE(enLugar);
+        frmReserva f(t.app());
+        f.show();
+        QCoreApplication::processEvents();
+        f.btnNuevo->click();
+        f.txtNombre->setText(enLugar ? QStringLiteral("Luis") : QStringLiteral("Eva"));
+        f.txtNumeroComensales->setText(QStringLiteral("3"));
+        mesaElegida = QStringLiteral("14");
+        f.btnBuscarMesa->click();
+        ASSERT_EQ(f.Label7->text(), QStringLiteral("Mesa 14"));
+        QTest::mouseClick(enLugar ? f.Label8 : f.Label7, Qt::LeftButton);
+        EXPECT_EQ(f.TagLugar, QStringLiteral("Sin"));
+        EXPECT_TRUE(f.Label7->text().isEmpty());
+        EXPECT_TRUE(f.Label8->text().isEmpty());
+        EXPECT_TRUE(f.lblLugarServicio->text().isEmpty());
+        temporal();
+        f.btnGrabar->click();
+        t.dialogs().verifyAllShown();
+        const QList<Reserva> hoy = BuscaReservas(t.app(), {1, f.txtNombre->text(), QDate(2024, 3, 5), true});
+        const QString nombre = enLugar ? QStringLiteral("Luis") : QStringLiteral("Eva");
+        const auto r = std::find_if(hoy.begin(), hoy.end(), [&](const Reserva &x) { return x.NombreCliente == nombre; });
+        ASSERT_NE(r, hoy.end());
+        EXPECT_EQ(r->Lugar, QStringLiteral("Sin"));
+        EXPECT_EQ(r->Mesa, QStringLiteral("-1"));
+    }
+}
+
 // A new reservation the store refuses: the notice gives the error's text
 // right after its own, and the form keeps what was typed.
 TEST_P(FrmReservaScreen, ARefusedSaveTellsTheErrorAndKeepsTheForm)

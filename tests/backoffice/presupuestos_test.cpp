@@ -430,11 +430,27 @@ TEST_P(PresupuestosTest, TheEditorMakesSavesAndKeepsARefusedBudget)
     EXPECT_TRUE(editor.FrameEdicion->isVisible());
     EXPECT_EQ(editor.FilaEntrada(), 2);
     editor.TxtNombrecliente->setText(QStringLiteral("Eva"));
+    editor.Text3->setText(QStringLiteral("9:5"));
     t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), platform::ScriptedDialogs::accept());
     editor.fpBtnGrabar->click();
     EXPECT_FALSE(editor.FrameEdicion->isVisible());
     const auto p = LeePresupuesto(t.app(), 1);
     ASSERT_TRUE(p);
+    // The delivery time typed loosely is stored as "HH:MM".
+    EXPECT_EQ(p->Hora, QStringLiteral("09:05"));
+    EXPECT_EQ(p->Observaciones.mid(10, 2), QStringLiteral(" *"));
+    {
+        // Re-saved with no time in the box: the current time is stored,
+        // and the observations keep the loaded budget's time.
+        editor.AbrePresupuestoLista();
+        editor.Text3->setText(QStringLiteral("sin hora"));
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), platform::ScriptedDialogs::accept());
+        editor.fpBtnGrabar->click();
+        const auto otra = LeePresupuesto(t.app(), 1);
+        ASSERT_TRUE(otra);
+        EXPECT_EQ(otra->Hora, t.app().clock().now().time().toString(QStringLiteral("HH:mm")));
+        EXPECT_EQ(otra->Observaciones.mid(10, 7), QStringLiteral(" 09:05*"));
+    }
     EXPECT_EQ(p->SeRepite, QStringLiteral("1#0#0#0#0#0#1"));
     EXPECT_FALSE(p->IvaIncluido);
     EXPECT_EQ(p->total, 550);
@@ -743,6 +759,7 @@ TEST_P(PresupuestosTest, TheSearchKeyAsksItsTextAndTheDaysOrderKeyFollowsTheDay)
     busca.show();
     QCoreApplication::processEvents();
     busca.dtpFechaGlobal->setDate(QDate(2024, 3, 5));
+    EXPECT_EQ(busca.Command2->caption(), QStringLiteral("Nuevo & editar"));
     int preguntas = 0;
     test::Ganchos<AccionesPresupuestos>(t.app()).PideTexto = [&](App &, QWidget *, const QString &titulo,
                                                                  const QString &) -> std::optional<QString> {
@@ -770,6 +787,20 @@ TEST_P(PresupuestosTest, TheSearchKeyAsksItsTextAndTheDaysOrderKeyFollowsTheDay)
     busca.Buscar();
     EXPECT_TRUE(busca.command4->isEnabled());
     test::Ganchos<AccionesPresupuestos>(t.app()).PideTexto = nullptr;
+    // Pressed: "Imprimiendo ..." first, then the day's listing.
+    QStringList pasos;
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &dlg) {
+        pasos << t->state<EstadoDialogos>().TextoMensaje;
+        dlg.accept();
+    });
+    test::Ganchos<AccionesPresupuestos>(t.app()).ListadoPreparacion = [&](App &, QWidget *, const QDate &dia, bool) {
+        pasos << dia.toString(Qt::ISODate);
+    };
+    busca.command4->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(pasos, (QStringList{"Imprimiendo ...", "2024-03-06"}));
+    EXPECT_TRUE(busca.command4->isEnabled());
+    test::Ganchos<AccionesPresupuestos>(t.app()).ListadoPreparacion = nullptr;
 }
 
 // The header fields pressed: phone, observations and name on the keyboard
@@ -955,11 +986,25 @@ TEST_P(PresupuestosTest, TheAutomaticStationSwitchesTheSharedBakeryInvoicing)
                                      : QString::number(rs.recordCount());
     };
     test::Ganchos<AccionesPresupuestos>(t.app()).PideCredenciales = [](App &, const QString &) { return true; };
+    {
+        // Opened as the automatic station: its listing choice is locked
+        // until the station is switched.
+        FrmBuscaPresupuesto auto_(t.app());
+        auto_.ArranqueAuto = true;
+        auto_.show();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(auto_.Check4->isEnabled());
+        EXPECT_FALSE(auto_.Check3->isVisibleTo(&auto_));
+        auto_.SonicClickUltra2->click();
+        EXPECT_FALSE(auto_.ArranqueAuto);
+        EXPECT_TRUE(auto_.Check4->isEnabled());
+    }
     FrmBuscaPresupuesto busca(t.app());
     busca.show();
     QCoreApplication::processEvents();
     busca.SonicClickUltra2->click();
     EXPECT_TRUE(busca.ArranqueAuto);
+    EXPECT_TRUE(busca.Check4->isEnabled());
     EXPECT_EQ(fila(), QStringLiteral("S|Facturacion panaderia.Articulos 6 tipos"));
     EXPECT_TRUE(t->state<ParametrosDocumentos>().DesgloseAlbPanad);
     busca.SonicClickUltra2->click();

@@ -31,6 +31,7 @@
 #include "state/formato_factura.h"
 #include "printing/lineas_impresora.h"
 #include "core/venta_abierta.h"
+#include "support/eventos_camaras_prueba.h"
 #include "support/golden.h"
 
 #include <QDir>
@@ -867,6 +868,12 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
                                                            + AlineaDerecha(importe(ventas), 10) + escpos::printModeText(0));
         else if (fijas)
             EXPECT_EQ(lineas.value(1).Textos.value(0), AlineaDerecha(importe(ventas), 10));
+        else if (ruta == RutaZeta::Impresora)  // the label in 20, the amount in 10
+            EXPECT_EQ(lineas.first().Textos.value(0),
+                      AlineaIzquierda(QStringLiteral("Total ventas caja ") + f.NombreCaja + QStringLiteral("  "), 20)
+                          + AlineaDerecha(importe(ventas), 10));
+        else if (ruta == RutaZeta::ImpresoraBreve)  // run together after two blanks
+            EXPECT_EQ(lineas.first().Textos.value(0), QStringLiteral("Total ") + f.NombreCaja + QStringLiteral("  ") + importe(ventas));
         else
             EXPECT_EQ(lineas.first().Textos.value(1), importe(ventas));
         EXPECT_EQ(invitaciones, 500) << todas.toStdString();
@@ -943,10 +950,10 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
 
     // The cameras: the expected cash is the cash sales, the entries and the
     // exits they send.
-    const QList<QStringList> camaras = TextosCamarasZeta(t.app(), f);
+    const QList<QStringList> camaras = TextosCamarasZeta(t.app(), f, RutaZeta::Impresora);
     ASSERT_EQ(camaras.size(), 9);
     EXPECT_EQ(camaras[1][5], QStringLiteral("Total Ventas Contado : ") + importe(contado));
-    EXPECT_EQ(camaras[3][5], QStringLiteral(" Total entradas : ") + importe(entradas));
+    EXPECT_EQ(camaras[3][5], QStringLiteral(" Total entradas           : ") + importe(entradas));
     EXPECT_EQ(camaras[4][5], QStringLiteral(" Total salidas : ") + importe(salidas));
     EXPECT_EQ(camaras[5][5], QStringLiteral("TOTAL teórico : ") + importe(teorico));
 
@@ -1120,13 +1127,15 @@ TEST_P(InformesZetaTest, ARunShowsItsProgress)
     EXPECT_EQ(pasos, (QList<int>{20, 30, 40, 50, 60, 65}));
 }
 
-// The nine camera events of a closing, from its own figures.
+// The nine camera events of a closing, from its own figures; the balance's
+// labels as the screen's grid holds them, blanks kept: the port's as the
+// grid of every till pads them, the full page's as this closing shows.
 TEST_P(InformesZetaTest, TheClosingsCameraEvents)
 {
     periodo();
     t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("7"));
     const FigurasZeta f = RealizaCierreCaja(t.app(), datos()).Figuras;
-    const QList<QStringList> e = TextosCamarasZeta(t.app(), f);
+    const QList<QStringList> e = TextosCamarasZeta(t.app(), f, RutaZeta::Puerto);
     ASSERT_EQ(e.size(), 9);
     EXPECT_EQ(e[0], (QStringList{QStringLiteral("17"), QStringLiteral("Z ") + QString::number(f.Numero) + " TPV1",
                                  importe(f.DineroContado), importe(f.DineroRetirar), importe(f.DineroDejarCaja),
@@ -1135,10 +1144,48 @@ TEST_P(InformesZetaTest, TheClosingsCameraEvents)
     for (qsizetype i = 1; i < e.size(); ++i) {
         ASSERT_EQ(e[i].size(), 11);
         EXPECT_EQ(e[i][0], QStringLiteral("22"));
-        EXPECT_TRUE(e[i][5].contains(QStringLiteral(" : "))) << e[i][5].toStdString();
     }
-    EXPECT_EQ(e[5][5], QStringLiteral("TOTAL teórico : ") + importe(f.Teorico));
-    EXPECT_EQ(e[2][5], QStringLiteral(" Total ventas : ") + importe(f.Cuadre.TotalVentasCaja));
+
+    // Each run as the camera link receives it.
+    test::ConCamarasEnCola(t.app());
+    t->state<ImpresorasSistema>().Comienza = [&](platform::PageOutput &salida, const QString &) {
+        return salida.beginPdf(t.folder().file(QStringLiteral("z.pdf")), QStringLiteral("Z"));
+    };
+    using Run = ZetaImpresa (*)(App &, const DatosCierreZ &);
+    const struct {
+        const char *nombre;
+        Run run;
+        bool todas;
+        const char *ventas, *entradas, *salidas;
+    } casos[] = {
+        {"puerto", &ImprimeZetaPuerto, false, " Total ventas   : ", " Total entradas           : ",
+         " Total salidas            : "},
+        {"pagina", &ImprimeZetaImpresora, false, " Total ventas : ", " Total entradas           : ", " Total salidas : "},
+        {"pagina, every till", &ImprimeZetaImpresora, true, " Total ventas   : ", " Total entradas           : ",
+         " Total salidas            : "},
+        {"breve", &ImprimeZetaImpresoraBreve, false, nullptr, nullptr, nullptr},
+    };
+    int numero = 100;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        documento(QString::number(numero++), "2", "1", "1", "CON", 12.5);
+        DatosCierreZ d = datos(QStringLiteral("2"));
+        d.TodasCajas = c.todas;
+        const ZetaImpresa z = c.run(t.app(), d);
+        ASSERT_TRUE(z.Cierre.Hecho && z.Impreso) << z.Error.toStdString();
+        const CuadreCajaZ &q = z.Cierre.Resultado.Figuras.Cuadre;
+        const QStringList enviados = test::TomaEventosCamaras(t.app());
+        if (!c.ventas) {
+            EXPECT_TRUE(enviados.isEmpty()) << enviados.join(u'|').toStdString();
+            continue;
+        }
+        ASSERT_EQ(enviados.size(), 9) << enviados.join(u'|').toStdString();
+        EXPECT_EQ(enviados[0], QStringLiteral("Z ") + QString::number(z.Cierre.Resultado.Figuras.Numero) + " BARRA");
+        EXPECT_EQ(enviados[2], QString::fromUtf8(c.ventas) + importe(q.TotalVentasCaja));
+        EXPECT_EQ(enviados[3], QString::fromUtf8(c.entradas) + importe(q.TotalEntradasCaja));
+        EXPECT_EQ(enviados[4], QString::fromUtf8(c.salidas) + importe(q.TotalSalidasCaja));
+        EXPECT_EQ(enviados[5], QStringLiteral("TOTAL teórico : ") + importe(z.Cierre.Resultado.Figuras.Teorico));
+    }
 }
 
 // The documents of each payment method, a document paid two ways counting
@@ -1271,6 +1318,27 @@ TEST_P(InformesZetaTest, ThePageFollowsTheInvoiceLayoutsFrame)
     EXPECT_EQ(qRound(marcada.last().twips.left()), 567);
     EXPECT_GE(qRound(marcada.last().twips.top() - marcada.at(marcada.size() - 2).twips.top()), 4 * 567);
     EXPECT_NE(dibuja(false).last().texto, QStringLiteral("-"));
+    // The methods under their heading: in its size and not bold unless
+    // receipts go through the page printer; the label in 18, the amount in 10.
+    const auto metodo = [](const QList<SuperficiePagina::Elemento> &textos) {
+        const auto e = std::find_if(textos.begin(), textos.end(), [](const SuperficiePagina::Elemento &x) {
+            return x.texto.startsWith(QStringLiteral(" -EFECTIVO"));
+        });
+        return e == textos.end() ? SuperficiePagina::Elemento{} : *e;
+    };
+    EXPECT_EQ(metodo(breve).texto, QStringLiteral(" -EFECTIVO") + QString(13, u' ') + QStringLiteral("21,50"));
+    EXPECT_EQ(metodo(breve).fuente.pointSizeF(), 10);
+    EXPECT_FALSE(metodo(breve).fuente.bold());
+    EXPECT_EQ(metodo(marcada).fuente.pointSizeF(), 8);
+    // The tax rows: narrow when receipts go through the page printer.
+    const auto fila = [](const QList<SuperficiePagina::Elemento> &textos, const QString &inicio) {
+        return std::any_of(textos.begin(), textos.end(),
+                           [&](const SuperficiePagina::Elemento &x) { return x.texto.startsWith(inicio) && x.fuente.bold(); });
+    };
+    const auto diez = std::find_if(f.Iva.begin(), f.Iva.end(), [](const DesgloseIva &d) { return d.PorcentajeIva == 10; });
+    ASSERT_NE(diez, f.Iva.end());
+    EXPECT_TRUE(fila(marcada, QStringLiteral("10%") + AlineaDerecha(importe(diez->CuotaIva), 7)));
+    EXPECT_TRUE(fila(breve, AlineaDerecha(QStringLiteral("10 %"), 7) + AlineaDerecha(importe(diez->CuotaIva), 19)));
     t->state<AjustesImpresoras>().TicketDefWindows = false;
     // A layout with no header field nor line field: 1 cm from the top and
     // from the left.
@@ -1342,6 +1410,61 @@ TEST_P(InformesZetaTest, EachRunClosesOnceAndPrintsThatClosing)
     z = ImprimeCierreCajaColumnas(t.app(), prueba);
     EXPECT_TRUE(z.Cierre.Hecho && z.Impreso) << z.Error.toStdString();
     EXPECT_TRUE(leido(impresora).contains("CIERRE DE CAJA TEST"));
+}
+
+// Each run reads its own setting before handing the complete report over:
+// the port, the full page and the print job EMAIL_Z (whichever outbox), the
+// short page the outbox folder alone, the column printout any outbox.
+TEST_P(InformesZetaTest, EachRunMailsTheCompleteReportAsItsOwnSettingSays)
+{
+    using Run = ZetaImpresa (*)(App &, const DatosCierreZ &);
+    const struct {
+        const char *nombre;
+        Run run;
+        bool emailZ, carpeta, telegram;
+        bool enCarpeta, enTelegram;
+    } casos[] = {
+        {"puerto, EMAIL_Z through Telegram", &ImprimeZetaPuerto, true, false, true, false, true},
+        {"puerto, EMAIL_Z off", &ImprimeZetaPuerto, false, true, false, false, false},
+        {"pagina, EMAIL_Z", &ImprimeZetaImpresora, true, true, false, true, false},
+        {"pagina, EMAIL_Z off", &ImprimeZetaImpresora, false, true, true, false, false},
+        {"breve, the folder without EMAIL_Z", &ImprimeZetaImpresoraBreve, false, true, false, true, false},
+        {"breve, Telegram alone", &ImprimeZetaImpresoraBreve, true, false, true, false, false},
+        {"columnas, the folder without EMAIL_Z", &ImprimeCierreCajaColumnas, false, true, false, true, false},
+        {"columnas, Telegram alone", &ImprimeCierreCajaColumnas, false, false, true, false, true},
+        {"opos, EMAIL_Z off", &ImprimeCierreCajaOpos, false, true, true, false, false},
+        {"opos, EMAIL_Z through Telegram", &ImprimeCierreCajaOpos, true, false, true, false, true},
+    };
+    const QString carpeta = t.folder().file(QStringLiteral("envio"));
+    t->state<AjustesCaja>().CarpetaEmail = carpeta;
+    const QString enCarpeta = carpeta + QStringLiteral("/Cierre_Caja_Completo.txt");
+    const QString enTelegram = t.folder().file(QStringLiteral("Telegram/Envio/Cierre_Caja_Completo.txt"));
+    t->state<ImpresorasSistema>().Comienza = [&](platform::PageOutput &salida, const QString &) {
+        return salida.beginPdf(t.folder().file(QStringLiteral("z.pdf")), QStringLiteral("Z"));
+    };
+    const QString impresora = t.folder().file(QStringLiteral("TICKET.prn"));
+    int numero = 1;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QFile::remove(enCarpeta);
+        QFile::remove(enTelegram);
+        if (c.run == &ImprimeCierreCajaColumnas) {
+            QFile(impresora).open(QIODevice::WriteOnly);
+            t->state<AjustesImpresoras>().PuertoTicket = impresora;
+        } else if (c.run == &ImprimeCierreCajaOpos) {
+            carpetaOpos();
+        } else {
+            t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+        }
+        t->state<ParametrosCierre>().EmailZ = c.emailZ;
+        t->state<DispositivosInicio>().EnvioEmailCarpeta = c.carpeta;
+        t->state<AjustesCaja>().ConTelegram = c.telegram;
+        documento(QString::number(numero++), "1", "1", "1", "CON", 12.5);
+        const ZetaImpresa z = c.run(t.app(), datos());
+        ASSERT_TRUE(z.Cierre.Hecho && z.Impreso) << z.Error.toStdString();
+        EXPECT_EQ(QFile::exists(enCarpeta), c.enCarpeta);
+        EXPECT_EQ(QFile::exists(enTelegram), c.enTelegram);
+    }
 }
 
 TEST_P(InformesZetaTest, ATillOfAnAllTillsClosingWithdrawsWhatItShouldHold)

@@ -629,8 +629,9 @@ TEST_P(CierresScreen, AFailedZTellsWhatToDoNext)
     };
     const QStringList escandallo = cierra();
     ASSERT_EQ(escandallo.size(), 1) << escandallo.join(u'|').toStdString();
+    // The first stock pass runs at the closing's first stage.
     EXPECT_TRUE(escandallo[0].startsWith(QStringLiteral(
-        "No se ha realizado el cierre de caja\rREVISE LOS ESCANDALLOS\ry vuelva a intentar realizar el cierre\r")))
+        "*5*No se ha realizado el cierre de caja\rREVISE LOS ESCANDALLOS\ry vuelva a intentar realizar el cierre\r")))
         << escandallo[0].toStdString();
 
     // The recipe mended, the documents' archive missing: a restart asked for.
@@ -644,8 +645,11 @@ TEST_P(CierresScreen, AFailedZTellsWhatToDoNext)
     test::ConCamarasEnCola(t.app());
     const QStringList otro = cierra();
     ASSERT_EQ(otro.size(), 2) << otro.join(u'|').toStdString();
-    EXPECT_TRUE(otro[0].startsWith(QStringLiteral("No se ha realizado el cierre de caja\r"))) << otro[0].toStdString();
-    EXPECT_TRUE(otro[0].endsWith(QStringLiteral("\rTransación Cancelada."))) << otro[0].toStdString();
+    // The documents move to the history at stage 80.
+    EXPECT_TRUE(otro[0].startsWith(QStringLiteral("*80*"))) << otro[0].toStdString();
+    EXPECT_FALSE(otro[0].startsWith(QStringLiteral("*80*No se ha realizado"))) << otro[0].toStdString();
+    EXPECT_TRUE(otro[0].endsWith(QStringLiteral("\rTransación Cancelada.\rNo se ha Realizado el Cierre de Caja")))
+        << otro[0].toStdString();
     EXPECT_EQ(otro[1], QStringLiteral("Reinicie el equipo y proceda a cerrar caja\rSi el error persiste, contacte con su "
                                       "distribuidor"));
     // The CCTV link is told of the failure and of the balance on screen.

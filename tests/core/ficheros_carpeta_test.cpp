@@ -35,18 +35,6 @@ TEST(FicherosCarpeta, AFolderHasFilesOnlyWhenOneLiesDirectlyInIt)
     }
 }
 
-TEST(FicherosCarpeta, CopyingPicturesLogsAMissingSourceAndGivesAnEmptyText)
-{
-    test::TestApp t;
-    t.folder().write(QStringLiteral("img/a/b.png"), "png");
-    EXPECT_TRUE(CopiaImagenes(t.app(), t.folder().file(QStringLiteral("img")), t.folder().file(QStringLiteral("copia")))
-                    .isEmpty());
-    EXPECT_EQ(t.folder().read(QStringLiteral("copia/a/b.png")).value_or(QByteArray()), QByteArray("png"));
-    const QString falta = t.folder().file(QStringLiteral("falta"));
-    EXPECT_TRUE(CopiaImagenes(t.app(), falta, t.folder().file(QStringLiteral("copia"))).isEmpty());
-    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("no se puede copiar ") + falta));
-}
-
 TEST(FicherosCarpeta, OnlyALineNamingDbNameBecomesTheDatabaseElement)
 {
     test::TestApp t;

@@ -598,7 +598,7 @@ TEST_P(CuentasClientesTest, TheFuelKeyTakesATypedDiscountPerLitre)
     EXPECT_FALSE(cuentas.Command6->isVisibleTo(&cuentas));
     cuentas.MarcaAlbaran(0);
     ASSERT_TRUE(cuentas.Command6->isVisibleTo(&cuentas));
-    EXPECT_EQ(cuentas.Command6->caption(), QStringLiteral("100L x0,02= -2,00"));
+    EXPECT_EQ(cuentas.Command6->caption(), QStringLiteral("100L x0,02= -2"));
     struct Caso {
         const char *tecleado;
         const char *pregunta;  // nullptr: no question

@@ -355,6 +355,33 @@ TEST_P(FichaClienteScreen, ANewCustomerTakesTheSearchedPhoneAndAShopKeepsThePick
     EXPECT_FALSE(picker.Resultado().Elegido);
 }
 
+// The entry screen left without saving: a shop's picker lists again and
+// stays open; elsewhere the picker closes as left, nothing chosen.
+TEST_P(FichaClienteScreen, LeavingTheNewCustomerScreenClosesThePickerOutsideAShop)
+{
+    inserta(QStringLiteral("5"), QStringLiteral("Bar Pepe"));
+    for (const bool tienda : {false, true}) {
+        SCOPED_TRACE(tienda ? "shop" : "bar");
+        t->state<ParametrosPantallaVentas>().EsTienda = tienda;
+        FrmClientes2 picker(t.app());
+        bool abierto = false;
+        t.dialogs().expect(QStringLiteral("FrmClientes2"), [&](QDialog &d) {
+            picker.Buscar(QStringLiteral("Pepe"));
+            picker.CmdNuevo->click();
+            abierto = picker.isVisible();
+            if (abierto) {
+                EXPECT_EQ(picker.Clientes().size(), 1);
+                d.reject();
+            }
+        });
+        t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [](QDialog &d) { d.reject(); });
+        EXPECT_EQ(t->dialogs().show(picker), QDialog::Rejected);
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(abierto, tienda);
+        EXPECT_FALSE(picker.Resultado().Elegido);
+    }
+}
+
 TEST_P(FichaClienteScreen, EditingShowsTheRowAndStoresTheChange)
 {
     inserta(QStringLiteral("5"), QStringLiteral("Bar Pepe"));

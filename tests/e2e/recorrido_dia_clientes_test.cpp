@@ -284,7 +284,7 @@ TEST_P(RecorridoDia, CustomersBuyOnCreditAndAreInvoiced)
                  esperaCantidad(QStringLiteral("0,01"));
                  esperaMensaje(QStringLiteral("40 x 0,01= -0,40 €\r¿Es correcto?"));
                  pulsa(cuentas.Command6);
-                 EXPECT_EQ(cuentas.Command6->caption(), QStringLiteral("40L x0,01= -0,40"));
+                 EXPECT_EQ(cuentas.Command6->caption(), QStringLiteral("40L x0,01= -0,4"));
                  esperaMensaje(QStringLiteral("¿ Desea realizar la factura de los 1 Albaran seleccionados?"));
                  // Part of the note was collected: the invoice goes on credit for the rest.
                  esperaMensaje(QStringLiteral("De los Albaran seleccionados hay  1 que ya estan pagados\r se cambia la forma de pago a CREDITO"));

@@ -752,6 +752,45 @@ TEST_P(RecorridoReservasEnMotores, AnOutsidePrepaymentLargerThanTheSaleIsToldAnd
     EXPECT_EQ(base().query(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Importe < 0")).integer(QStringLiteral("n")), 0);
 }
 
+// A table chosen in the book and let go again by a touch on its name: the
+// reservation is stored without a place or a table.
+TEST_P(RecorridoReservasEnMotores, ATableChosenInTheBookIsLetGoByATouchOnItsName)
+{
+    entra();
+    if (HasFatalFailure())
+        return;
+    const QString mesa = QStringLiteral("4");
+    const QString lugar = app->state<CatalogoMesas>().ListaMesas.at(4).Lugar;
+    app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+    test::HoraDeServicio(*app);
+    espera(QStringLiteral("frmReserva"), [&](QDialog &d) {
+        auto &libro = static_cast<frmReserva &>(d);
+        pulsa(libro.btnNuevo);
+        libro.txtNombre->setText(QStringLiteral("Pareja Ruiz"));
+        libro.txtNumeroComensales->setText(QStringLiteral("2"));
+        espera(QStringLiteral("frmPlanoGrafico"), [&](QDialog &p) {
+            auto &plano = static_cast<frmPlanoGrafico &>(p);
+            plano.eligeLugar(lugar);
+            pulsa(plano.pieza(mesa));
+        });
+        pulsa(libro.btnBuscarMesa);
+        ASSERT_EQ(libro.txtMesa->text(), mesa);
+        ASSERT_FALSE(libro.Label7->text().isEmpty());
+        QTest::mouseClick(libro.Label7, Qt::LeftButton);
+        EXPECT_TRUE(libro.Label7->text().isEmpty());
+        EXPECT_TRUE(libro.Label8->text().isEmpty());
+        dialogos->expect(QStringLiteral("FrmMensajeTiempo"), platform::ScriptedDialogs::accept());
+        pulsa(libro.btnGrabar);
+        pulsa(libro.cmdSalir);
+    });
+    QTest::mouseClick(ventas().Label5, Qt::LeftButton);
+    dialogos->verifyAllShown();
+    const db::Recordset r = base().query(QStringLiteral("SELECT Lugar, Mesa FROM Reservas WHERE nombre = 'Pareja Ruiz'"));
+    ASSERT_EQ(r.recordCount(), 1);
+    EXPECT_EQ(r.text(QStringLiteral("Lugar")), QStringLiteral("Sin"));
+    EXPECT_EQ(r.text(QStringLiteral("Mesa")), QStringLiteral("-1"));
+}
+
 TPV_ENGINE_TEST_SUITE(RecorridoReservasEnMotores);
 
 } // namespace

@@ -601,11 +601,15 @@ TEST_P(EnvioCocinaTest, EqualLinesAreMergedWhenGroupingIsOn)
     linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 1);
     linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 2);
     linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 1, QStringLiteral("0"), QStringLiteral("W"));
+    auto &venta = t->state<EstadoVenta>();
+    venta.CambiaLinea(1, [](LineaTicket &l) { l.Precio = 2.5; });
+    venta.CambiaLinea(2, [](LineaTicket &l) { l.Precio = 5; });
     t->state<ParametrosCocina>().CocinaAgrupacion = true;
     PreparaLineasCocina(t.app());
     const auto &cocina = t->state<EstadoEnvioCocina>().LineasCocina;
     ASSERT_EQ(cocina.size(), 3);
     EXPECT_EQ(cocina.at(1).Cantidad, 3.0);
+    EXPECT_EQ(cocina.at(1).Precio, 7.5);  // amounts add up as quantities do
     const auto &lineas = t->state<EstadoVenta>().LineasTicket;
     EXPECT_EQ(cocina.at(1).Nlinea, lineas.at(1).Nlinea + u'#' + lineas.at(2).Nlinea);
     bool impresoAlgo = false;

@@ -285,6 +285,40 @@ TEST_P(MeteLineaEnMesaTest, WeightTariffReplacesThePriceBeforeTheAmount)
     EXPECT_EQ(tpv::DameTarifaPorPeso(t.app(), QStringLiteral("COCA"), QStringLiteral("BEB"), QStringLiteral("1")), 0);
     EXPECT_EQ(tpv::DameTarifaPorPeso(t.app(), QStringLiteral("COCA"), QStringLiteral("BEB"), QStringLiteral("2")), 2);
     EXPECT_EQ(tpv::DameTarifaPorPeso(t.app(), QStringLiteral("PAN"), QStringLiteral("BEB"), QStringLiteral("2")), 0);
+    {
+        // An article's own offer holds whatever its family flag says; a
+        // family's offer holds for the family only with the flag.
+        auto &peso = t->state<tpv::OfertasCargadas>().OfertasPeso;
+        const auto antes = peso;
+        struct Caso {
+            const char *articulo, *familia;
+            bool dtofamilia;
+            const char *codigo, *familiaLinea;
+            int tarifa;
+        };
+        const Caso casos[] = {
+            {"PAN", "BOL", true, "PAN", "PAS", 3},   // its own, flagged for another family
+            {"", "PAS", true, "PAN", "PAS", 3},      // its family, flagged
+            {"", "PAS", false, "PAN", "PAS", 0},     // its family, not flagged
+            {"PAN", "PAS", false, "PAN", "PAS", 3},  // its own, not flagged
+        };
+        for (const Caso &c : casos) {
+            tpv::Oferta f;
+            f.Articulo = QString::fromLatin1(c.articulo);
+            f.Familia = QString::fromLatin1(c.familia);
+            f.dtofamilia = c.dtofamilia;
+            f.Tipo = QStringLiteral("PESO TARIF");
+            f.artregalo = 0.5;
+            f.DTo = 3;
+            peso = antes;
+            peso.append(f);
+            EXPECT_EQ(tpv::DameTarifaPorPeso(t.app(), QString::fromLatin1(c.codigo), QString::fromLatin1(c.familiaLinea),
+                                             QStringLiteral("0,5")),
+                      c.tarifa)
+                << c.articulo << "/" << c.familia << "/" << c.dtofamilia;
+        }
+        peso = antes;
+    }
 
     // The line takes tariff 2's price for 2 units, and its amount is
     // reckoned from that price; 1 unit stays at the price given.

@@ -479,6 +479,46 @@ TEST_P(CajonTest, CommandsEndOnTheirAnswerAndUnknownMoneyStaysPending)
     EXPECT_TRUE(t.folder().exists(QStringLiteral("seg_CAJON/LC6.OK")));
 }
 
+// A deposit the machine takes before it answers: the till looks again
+// after one more pause and says in the day log what it found there.
+TEST_P(CajonTest, ADepositTakenBeforeItsAnswerLogsWhatTheSecondLookFound)
+{
+    struct Caso {
+        const char *final;
+        QByteArray linea;
+        const char *trasLinea;  // the day-log line the answer waits for
+        const char *visto;
+        double resultado;
+    };
+    const Caso casos[] = {
+        {".OK", "#2000", "borraron el fichero de mov caja", "hay confirmacion", 2000},
+        {".KO", "KO", "borraron el fichero de mov caja", "hay KO", -1},
+        {".OK", "#2000", "no hay nada", "no hay nada", 2000},
+    };
+    t->state<TiemposCajon>().PausaIngreso = 40;
+    maquina->responde(u'L', QString());  // takes the command and stays silent
+    int n = 0;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.visto);
+        const QString clave = QStringLiteral("D%1").arg(++n);
+        const int antes = int(t.dayLog().size());
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            if (!t.dayLog().mid(antes).contains(QLatin1String(c.trasLinea)))
+                return;
+            vigia.stop();
+            t.folder().write(QStringLiteral("cash/result/L") + clave + QLatin1String(c.final), c.linea + "\r\n");
+        });
+        vigia.start(1);
+        EXPECT_DOUBLE_EQ(double(IngresaFondosCajon(t.app(), clave)), c.resultado);
+        const QString log = t.dayLog().mid(antes);
+        const qsizetype tomado = log.indexOf(QStringLiteral("borraron el fichero de mov caja"));
+        ASSERT_GE(tomado, 0) << log.toStdString();
+        EXPECT_GT(log.indexOf(QLatin1String(c.visto), tomado), tomado) << log.toStdString();
+        EXPECT_FALSE(t.folder().exists(QStringLiteral("cash/result/L") + clave + QLatin1String(c.final)));
+    }
+}
+
 // A pay back the machine never took is withdrawn when the operator gives
 // up: nothing was paid, so the annulment does not go on.
 TEST_P(CajonTest, GivingUpAPayBackTheMachineNeverTookStopsTheAnnulment)

@@ -17,6 +17,7 @@
 #include "pagina_prueba.h"
 
 #include "services/qr_recibo.h"
+#include "state/estado_facturacion_certificada.h"
 
 #include <QDir>
 #include <algorithm>
@@ -609,6 +610,64 @@ TEST_F(QrTotalesDocumento, UnAlbaranNoPideNiImprimeQr)
     ImprimeTotalesDocumento(t.app(), p.sup(), d, true, false);
     EXPECT_EQ(imagenes(), 0);
     EXPECT_FALSE(QFile::exists(t.folder().file(QStringLiteral("qr/qr/doc.qr"))));
+}
+
+// The receipt QR is asked for with certified invoicing too: "QR2" draws it
+// there, beside the TicketBAI picture of "QR", on every page form; without
+// certified invoicing "QR" draws it and "QR2" nothing.
+TEST_F(QrTotalesDocumento, ConYSinFacturacionCertificadaElQrDelReciboVaEnSuCampo)
+{
+    enum Pagina { Factura, Ticket, Pdf };
+    struct Caso {
+        const char *nombre;
+        bool certificada;
+        const char *campo;
+        bool albaran;
+        Centimos importe;
+        Pagina pagina;
+        bool pide;       // the request is written for the companion program
+        bool dibujaQr;   // the receipt picture is drawn
+    };
+    const Caso casos[] = {
+        {"sin certificar, QR", false, "QR", false, 4500, Factura, true, true},
+        {"sin certificar, QR2", false, "QR2", false, 4500, Factura, true, false},
+        {"certificada, QR2", true, "QR2", false, 4500, Factura, true, true},
+        {"certificada, QR2 del ticket", true, "QR2", false, 4500, Ticket, true, true},
+        {"certificada, QR2 del pdf", true, "QR2", false, 4500, Pdf, true, true},
+        {"certificada, QR sin huella", true, "QR", false, 4500, Factura, true, false},
+        {"certificada, QR2 de un albaran", true, "QR2", true, 4500, Factura, false, false},
+        {"certificada, QR2 sin importe", true, "QR2", false, 0, Factura, false, false},
+    };
+    const QString peticion = t.folder().file(QStringLiteral("qr/qr/doc.qr"));
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QFile::remove(peticion);
+        QFile::remove(imagen);
+        t->state<EstadoFacturacionCertificada>().FacturacionCertificada = c.certificada;
+        auto &doc = t->state<DocumentoImpreso>();
+        doc.TipoDocumentoImpreso = QString::fromLatin1(c.albaran ? "A" : "T");
+        d.clase = c.albaran ? ClaseDocumento::Albaran : ClaseDocumento::Ticket;
+        d.lineas = {lineaValor("CAFE", c.importe)};
+        auto &formato = t->state<FormatoFactura>();
+        formato.Factura.Pie = formato.Ticket.Pie = formato.Email.Pie = {campoBloque("TEXTO", 1, "Gracias", 19),
+                                                                      campoBloque(c.campo, 2, "", 20)};
+        QTimer responde;
+        responde.setSingleShot(true);
+        QObject::connect(&responde, &QTimer::timeout, [this] { dejaImagen(); });
+        responde.start(30);
+        test::PaginaPrueba pagina;
+        if (c.pagina == Factura)
+            ImprimeTotalesDocumento(t.app(), pagina.sup(), d, true, false);
+        else if (c.pagina == Ticket)
+            ImprimeTotalesTicket(t.app(), pagina.sup(), d, true, false);
+        else
+            ImprimeTotalesFacturaPdf(t.app(), pagina.sup(), d, true);
+        EXPECT_EQ(QFile::exists(peticion), c.pide);
+        int dibujadas = 0;
+        for (const Elemento &e : pagina.elementos())
+            dibujadas += e.tipo == Elemento::Imagen && e.texto == imagen;
+        EXPECT_EQ(dibujadas, c.dibujaQr ? 1 : 0);
+    }
 }
 
 } // namespace

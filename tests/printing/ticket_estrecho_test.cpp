@@ -34,6 +34,7 @@
 #include "state/lineas_impresion.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_documentos.h"
+#include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "support/golden.h"
 #include "support/imprime_qstring.h"
@@ -257,7 +258,7 @@ TEST_P(TicketEstrechoTest, AStoredTicketReadBackPrintsTheNarrowReceipt)
     EXPECT_TRUE(textos.contains(AlineaDerecha(QStringLiteral("Base     "), 29) + AlineaDerecha(QStringLiteral("5,05"), 11)));
     EXPECT_TRUE(textos.contains(AlineaDerecha(QStringLiteral("Base     "), 29) + AlineaDerecha(QStringLiteral("12,00"), 11)));
     EXPECT_TRUE(textos.contains(AlineaDerecha(QStringLiteral("Total    "), 27) + AlineaDerecha(QStringLiteral("20,07"), 11)
-                                + QStringLiteral(" €")));
+                                + QStringLiteral("€")));
     EXPECT_TRUE(test::matchesGolden(EscPosImpreso(diseno, QByteArray("\x1bi", 2)), QStringLiteral("ticket_estrecho/puerto.prn")));
     EXPECT_TRUE(test::matchesGolden(opos(diseno), QStringLiteral("ticket_estrecho/opos.txt")));
     EXPECT_TRUE(test::matchesGolden(pagina(t.app(), diseno), QStringLiteral("ticket_estrecho/pagina.txt")));
@@ -287,19 +288,63 @@ TEST_P(TicketEstrechoTest, TheNarrowReceiptStartsWithTheStoredLogo)
     }
 }
 
-// A pre-ticket in orders mode carries the table's order number in double
-// width, its sign byte 248 of the printer's code page; a ticket does not.
-TEST_P(TicketEstrechoTest, ThePreTicketInOrdersModeCarriesTheOrderNumber)
+// Each part of the narrow receipt in its print mode on the port: a
+// pre-ticket in orders mode carries the table's order number in double
+// width (its sign byte 248 of the printer's code page) and its title
+// underlined; every receipt has the column heading underlined, the
+// customer's name and tax id emphasised, the total at double height and
+// the configured lines in their group's modes, each back in the small font
+// after it.
+TEST_P(TicketEstrechoTest, EachPartOfTheNarrowReceiptHasItsPrintMode)
 {
     t->state<ParametrosCocina>().ModoPedidos = true;
+    t->state<DataEnvironment>().Connection1().execute(
+        QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Dni) VALUES ('7', 'ANA', '12345678Z')"));
+    const QByteArray titulo = t->state<ParametrosDocumentos>().TextoDocT.toLatin1() + ": 0";
     for (const bool preticket : {false, true}) {
         SCOPED_TRACE(preticket);
         QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
         OpcionesTicketEstrecho o;
         o.esPreticket = preticket;
         o.pedido = QStringLiteral("57");
-        ASSERT_TRUE(ImprimirTicketEstrecho(t.app(), documento(), o));
-        EXPECT_EQ(impreso().contains(QByteArray("   N\xF8 pedido: 57")), preticket);
+        Documento d = documento();
+        d.cliente = QStringLiteral("7");
+        ASSERT_TRUE(ImprimirTicketEstrecho(t.app(), d, o));
+        const QByteArray port = impreso();
+        EXPECT_EQ(port.contains(QByteArray("\x1b!\x20   N\xF8 pedido: 57\x1b!\x01\r\n")), preticket);
+        EXPECT_TRUE(port.contains("\x1b!\x01" + QByteArray(40, '_') + "\r\n\x1b!\x09" "ANA\r\n\x1b!\x09" "12345678Z\x1b!\x01\r\n"))
+            << port.toHex(' ').constData();
+        EXPECT_EQ(port.contains("\x1b!\x81" + titulo), preticket);
+        EXPECT_EQ(port.contains("\x1b!\x01 05/03/24"), preticket);
+        EXPECT_NE(port.indexOf(titulo), -1);
+        EXPECT_TRUE(port.contains("\x1b!\x81" "Cant   Articulo                     PVP\x1b!\x01\r\n"));
+        EXPECT_TRUE(port.contains("Total    \x1b!\x11      20,07\xD5\x1b!\x01\r\n")) << port.toHex(' ').constData();
+        // The configured lines: the receipt's own header enlarged and bold,
+        // its plain footer, a place's bold footer.
+        for (const QByteArray &definida : {QByteArray("\x1b!\x1d" "BAR A\xa5ORANZA\x1b!\x01\r\n"),
+                                           QByteArray("\x1b!\x09" "CIF B48000000\x1b!\x01\r\n"),
+                                           QByteArray("\x1b!\x01" "Gracias por su visita\r\n"),
+                                           QByteArray("\x1b!\x09" "Pie del sal\xa2n\x1b!\x01\r\n")})
+            EXPECT_TRUE(port.contains(definida)) << definida.constData() << '\n' << port.toHex(' ').constData();
+        // No bold or size command of another kind is left among them.
+        EXPECT_FALSE(port.contains("\x1b" "E"));
+        EXPECT_FALSE(port.contains("\x1d!"));
+    }
+    // The euro sign after the total follows the till's euro setting.
+    const struct {
+        const char *pagina;
+        const char *moneda;
+        QByteArray total;
+    } euros[] = {{"0", "EURO", "20,07\x1b!\x01\r\n"}, {"9", "EURO", "20,07EUR\x1b!\x01\r\n"},
+                 {"1", "SOL", "20,07 \x1b!\x01\r\n"}};
+    for (const auto &e : euros) {
+        SCOPED_TRACE(e.pagina);
+        t->state<AjustesImpresion>().PaginaCodigoEuro = QString::fromLatin1(e.pagina);
+        t->state<ParametrosMoneda>().TipoMoneda = QString::fromLatin1(e.moneda);
+        t->state<ParametrosMoneda>().SimboloMoneda = QStringLiteral("EUR");
+        QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        ASSERT_TRUE(ImprimirTicketEstrecho(t.app(), documento(), OpcionesTicketEstrecho{}));
+        EXPECT_TRUE(impreso().contains("Total    \x1b!\x11      " + e.total)) << impreso().toHex(' ').constData();
     }
 }
 
@@ -763,7 +808,9 @@ TEST(UsaLineasPreticket, TheTableOfCases)
     DocumentoEstilo doc;
     LineasPreticketEstrecho(t.app(), doc, true, false, false);
     ASSERT_EQ(doc.lineas.size(), 1);
-    EXPECT_TRUE(doc.lineas[0].estilo.dobleAncho);
+    // Enlarged in the large font at double width, left in the large font.
+    EXPECT_EQ(LineaConModos(doc.lineas[0]),
+              escpos::printModeText(32) + QStringLiteral("Propina no incluida") + escpos::printModeText(0));
 }
 
 // The kitchen printers whose code the setting holds get the start-up slip:

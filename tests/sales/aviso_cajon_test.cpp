@@ -209,6 +209,26 @@ TEST_P(ControlCajonScreen, OnlyAPrivilegedUserSwitchesTheControlOff)
     EXPECT_FALSE(screen->FpCerrarCajon->isVisible());
 }
 
+// The audit row that cannot be written is told, the error on a line of its
+// own; the control is switched off all the same.
+TEST_P(ControlCajonScreen, AnUnwrittenSwitchOffRowIsToldAndTheControlGoesOff)
+{
+    abre(true);
+    db().execute(QStringLiteral("DROP TABLE Anulaciones"));
+    credencial("1");
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+    QString aviso;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        aviso = t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    screen->SonicClickUltra2->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("Fallo al guardar desactiva cajon") + QChar(13))) << aviso.toStdString();
+    EXPECT_GT(aviso.size(), 33);
+    EXPECT_FALSE(t->state<AjustesDispositivos>().CajonControl);
+}
+
 TPV_ENGINE_TEST_SUITE(ControlCajonScreen);
 
 } // namespace

@@ -324,4 +324,53 @@ TEST(BalanzaVentasSinPuerto, NoScalePortLeavesTheWeightLabelHidden)
     }
 }
 
+// A scale unplugged between two ticks: the reader that fails logs where it
+// stood, once however many ticks fail the same way; kind 4's command
+// sender has its own line, without the step text.
+TEST(BalanzaVentasDesenchufada, TheReaderThatFailsLogsTheStepItReached)
+{
+    const struct {
+        const char *tipo;
+        const char *empieza;
+        const char *acaba;
+    } casos[] = {
+        {"1", " FALLO TIMER ", " linea error 3 txt Fin sub"},
+        {"4", " FALLO TIMER 800", " linea error 3"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        test::PseudoTerminal balanza;
+        ASSERT_TRUE(balanza.isValid());
+        test::TestApp t;
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(platform::kPortsSection),
+                                         QStringLiteral("COM5"), balanza.slavePath());
+        t->state<AjustesDispositivos>().PuertoBalanza = QStringLiteral("COM5");
+        t->state<AjustesDispositivos>().BalanzaTipo = QString::fromLatin1(c.tipo);
+        auto &b = t->state<BalanzaVentas>();
+        ASSERT_TRUE(ArrancaBalanzaVentas(t.app()));
+        b.TmrBalanzaEpelsa->stop();
+        b.EsperaRespuestaMs = 200;
+        // A reading that went well leaves its last step text.
+        ASSERT_TRUE(balanza.writeFromDevice("0.500\r"));
+        TmrBalanzaEpelsa_Timer(t.app());
+        balanza.unplug();
+        TmrBalanzaEpelsa_Timer(t.app());
+        TmrBalanzaEpelsa_Timer(t.app());
+        const QStringList lineas = t.dayLog().split(u'\n');
+        QStringList fallos;
+        for (const QString &l : lineas)
+            if (l.contains(QLatin1String(" FALLO TIMER ")) || l.contains(QLatin1String(" FALLO TIMER 800")))
+                fallos << l;
+        ASSERT_EQ(fallos.size(), 1) << t.dayLog().toStdString();
+        const QString &fallo = fallos.first();
+        const qsizetype empieza = fallo.indexOf(QLatin1String(c.empieza));
+        ASSERT_GE(empieza, 0) << fallo.toStdString();
+        EXPECT_TRUE(fallo.trimmed().endsWith(QLatin1String(c.acaba))) << fallo.toStdString();
+        // The port's own words come between.
+        EXPECT_GT(fallo.trimmed().size(), empieza + qsizetype(strlen(c.empieza) + strlen(c.acaba))) << fallo.toStdString();
+        EXPECT_FALSE(b.LeyendoBalanza);
+        ParaBalanzaVentas(t.app());
+    }
+}
+
 } // namespace

@@ -32,6 +32,7 @@
 #include "support/teclea_clave.h"
 #include "rights/frm_clave.h"
 #include "support/till_test.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
@@ -524,6 +525,34 @@ TEST_P(CodigosMesasScreen, TheCoversKeyStoresTheWholeNumberTyped)
         EXPECT_EQ(mesa(QStringLiteral("1")).integer(QStringLiteral("Comensales")), guardado);
         EXPECT_EQ(screen->CmdPax->caption(), QString::number(guardado));
         EXPECT_EQ(t->state<EstadoVenta>().ComensalesActual, QString::number(guardado));
+    }
+}
+
+// A hospital with one table alternates between tables "1" and "0" at each
+// press of the plan key; a hairdresser's key shows the table it went to.
+TEST_P(CodigosMesasScreen, TheOneTableToggleShowsTheHairdressersTableOnItsKey)
+{
+    for (const bool peluqueria : {false, true}) {
+        SCOPED_TRACE(peluqueria ? "peluqueria" : "hospital");
+        auto &pg = t->state<ParametrosPantallaVentas>();
+        pg.EsHospital = true;
+        pg.EsPeluqueria = peluqueria;
+        pg.NumeroMesasTienda = 1;
+        if (!peluqueria)
+            db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Codigo, Descripcion) "
+                                        "SELECT '0', Lugar, Codigo, 'Mesa 0' FROM DefMesas WHERE nMesa = '1'"));
+        abre();
+        const QImage inicial = screen->CmdPlaning->picture().toImage();
+        for (const char *mesa : {"1", "0", "1"}) {
+            screen->CmdPlaning->click();
+            EXPECT_EQ(t->state<EstadoVenta>().MesaActual, QString::fromLatin1(mesa));
+            const QImage dibujo = screen->CmdPlaning->picture().toImage();
+            if (peluqueria)
+                EXPECT_EQ(dibujo, ui::FrmDibujosMesas::Menosusado(*mesa == '1' ? 25 : 24).toImage()) << mesa;
+            else
+                EXPECT_EQ(dibujo, inicial) << mesa;
+        }
+        screen.reset();
     }
 }
 

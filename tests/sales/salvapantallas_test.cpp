@@ -9,6 +9,7 @@
 #include "platform/cls_timer.h"
 #include "platform/connection.h"
 #include "core/mensajes.h"
+#include "core/reconexion.h"
 #include "startup/secuencia_arranque.h"
 #include "ui/dialog_confirmacion.h"
 #include "sales/panel_articulos.h"
@@ -252,6 +253,27 @@ TEST_P(SalvapantallasScreen, NewCentralDataAsksToRestart)
     EXPECT_EQ(kAjusteNuevosDatos.lee(t.app()), QStringLiteral("TURBOAUTO"));
     EXPECT_EQ(energia, QStringList{QStringLiteral("salir")});
     EXPECT_FALSE(screen->isVisible());
+}
+
+// A connection lost during the tariff tick (here while the restart question
+// stands) ends the tick before the quick panel and the daily terminal entry;
+// the next connected tick makes the entry.
+TEST_P(SalvapantallasScreen, AConnectionLostDuringTheTariffTickLeavesTheTerminalEntry)
+{
+    kAjusteNuevosDatos.guarda(t.app(), QStringLiteral("SI"));
+    t->state<EstadoSecuenciaArranque>().ContadorAvisoDatosCentral = 10;
+    auto &arranque = t->state<EstadoSecuenciaArranque>();
+    arranque.FechaRegistroEquipo = QStringLiteral("04/03/2024");
+    t.dialogs().expect(QStringLiteral("Dialog"), [this](QDialog &d) {
+        t->state<EstadoReconexion>().ConexionActiva = false;
+        static_cast<Dialog &>(d).No();
+    });
+    screen->TmrTarifa_Timer();
+    t.dialogs().verifyAllShown();
+    t->state<EstadoReconexion>().ConexionActiva = true;
+    EXPECT_EQ(arranque.FechaRegistroEquipo, QStringLiteral("04/03/2024"));
+    screen->TmrTarifa_Timer();
+    EXPECT_EQ(arranque.FechaRegistroEquipo, QStringLiteral("05/03/2024"));
 }
 
 // The all-tills status mail leaves from the tariff timer while the sales

@@ -16,6 +16,7 @@
 #include "state/errores_dispositivo.h"
 #include "state/estado_camaras.h"
 #include "state/parametros_cobro.h"
+#include "startup/frm_inicio.h"
 #include "startup/tareas_arranque_pendientes.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -28,6 +29,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -194,6 +197,25 @@ TEST_F(EnlaceCamaras, TheCameraProgramStartsAtStartUpExceptForKindTwo)
         EXPECT_EQ(EstaProcesoEnMarcha(t.app(), QStringLiteral("ControlCamaras.exe")), arranca);
         TerminaProceso(t.app(), QStringLiteral("ControlCamaras.exe"));
     }
+}
+
+// The start form's bar stands 10 short of its end while the link opens
+// (here telling of its missing file), and at its end afterwards.
+TEST_F(EnlaceCamaras, TheStartUpStepMovesTheStartFormsBar)
+{
+    FrmInicio form(t.app());
+    form.Timer2->stop();
+    form.Barra->setMaximum(100);
+    form.Barra->setValue(3);
+    int durante = -1;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        durante = form.Barra->value();
+        d.accept();
+    });
+    ArrancaEnlaceCamarasInicio(t.app());
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(durante, 90);
+    EXPECT_EQ(form.Barra->value(), 100);
 }
 
 TEST_F(EnlaceCamaras, DatabaseTypeWritesOneRowToEachTableAndEmptiesTheMailbox)

@@ -295,11 +295,11 @@ TEST_F(BaseEscritorioTest, UnaRenovacionFallidaSeAnotaYSeAvisa)
 
     ASSERT_EQ(m.textos.size(), 1);
     EXPECT_TRUE(m.textos[0].startsWith(QStringLiteral("No se ha podido renovar la copia de emergencias.") + CR
-                                       + QStringLiteral("Error al copiar emergencias: ")))
+                                       + QStringLiteral("ErrorNo se puede copiar «")))
         << m.textos[0].toStdString();
     EXPECT_FALSE(t->state<EstadoRenovacionEmergencias>().Fallo.isEmpty());
     const QString log = leeLog(t);
-    EXPECT_TRUE(log.contains(QStringLiteral("Error al copiar emergencias: ")));
+    EXPECT_TRUE(log.contains(QStringLiteral("ErrorNo se puede copiar «")));
     EXPECT_TRUE(log.contains(QStringLiteral("La copia de emergencias no se ha podido renovar")));
     EXPECT_FALSE(QFile::exists(rutaEmergencias()));
 }

@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace tpv {
@@ -207,6 +208,20 @@ TEST_F(CopiaEmergenciasTest, SinFechaEnElOrigenNoSeCopia)
     EXPECT_FALSE(t.folder().exists(QStringLiteral("destino/emergencias.mdb")));
     const QString log = QString::fromUtf8(t.folder().read(QStringLiteral("log_050324.dat")).value_or(QByteArray()));
     EXPECT_TRUE(log.contains(QStringLiteral("No se puede copiar emergencias. El servidor la esta generando")));
+}
+
+// A server copy that cannot be compacted is left as it was; the day log
+// gives the error's number and description after the text (its line break
+// flattened as the day log does).
+TEST_F(CopiaEmergenciasTest, UnaCopiaQueNoSeCompactaQuedaComoEstaba)
+{
+    ASSERT_TRUE(t.folder().write(QStringLiteral("emergencias_servidor/emergencias.mdb"), "no es una base"));
+    CompactaEmergencias(t.app());
+    EXPECT_EQ(t.folder().read(QStringLiteral("emergencias_servidor/emergencias.mdb")).value_or(QByteArray()),
+              "no es una base");
+    const QString log = t.dayLog();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("Error al compactar la base de datos:\\s+-?\\d+ \\S")).match(log).hasMatch())
+        << log.toStdString();
 }
 
 TEST_F(CopiaEmergenciasTest, LaCopiaDeUnaBaseCifradaSigueCifrada)

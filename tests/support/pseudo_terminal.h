@@ -77,6 +77,16 @@ public:
         return ::write(m_master, bytes.constData(), size_t(bytes.size())) == bytes.size();
     }
 
+    // The device is unplugged: the port side's writes fail from now on.
+    void unplug()
+    {
+        if (m_slaveKeep >= 0)
+            ::close(m_slaveKeep);
+        if (m_master >= 0)
+            ::close(m_master);
+        m_slaveKeep = m_master = -1;
+    }
+
     // The line settings now in force on the port side.
     bool portSettings(termios &out) const { return tcgetattr(m_slaveKeep, &out) == 0; }
 
