@@ -411,7 +411,12 @@ void parteOffice(App &app, bool porPartes = false)
                 return nadaNuevo ? ImprimeSiguientesPlatosOfficeSpool(app, office) : ImprimeTicketOfficeSpool(app, office);
             });
         };
-        const std::optional<bool> ok = ImprimeEnRutaCocina(app, RutaImpresoraCocina(app, office), office, s);
+        std::optional<RutaImpresion> ruta = RutaImpresoraCocina(app, office);
+        // The split send draws its office copy on an installed printer
+        // whatever CocinaWindows says; a raw queue still takes ESC/POS only.
+        if (porPartes && ruta == RutaImpresion::Spool && !app.state<ImpresorasSistema>().EsCruda(office))
+            ruta = RutaImpresion::Pagina;
+        const std::optional<bool> ok = ImprimeEnRutaCocina(app, ruta, office, s);
         if (!ok)
             EscribeLog(app, TextoImpresoraNoDisponible(office));
         if (!ok.value_or(false))

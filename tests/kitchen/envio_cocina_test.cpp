@@ -835,6 +835,34 @@ TEST_P(EnvioCocinaTest, SendGivesTheOfficeCopyToAPagePrinterAndReportsOneThatFai
         EXPECT_TRUE(enviada);
 }
 
+// With CocinaWindows off the split send still draws its office copy on an
+// installed printer; the per-place send writes it raw through the spooler.
+TEST_P(EnvioCocinaTest, TheSplitSendDrawsTheOfficeCopyWhateverCocinaWindowsSays)
+{
+    for (const bool partes : {true, false}) {
+        SCOPED_TRACE(partes ? "split send" : "per-place send");
+        comanda();
+        QFile(ruta).resize(0);
+        t->state<ParametrosCocina>().CocinaMultDoc = partes;
+        auto &cocina = t->state<AjustesCocina>();
+        cocina.ImprimeOffice = true;
+        cocina.CocinaWindows = false;
+        cocina.ImpresorasOffice = {ruta};
+        QStringList paginas;
+        auto &sistema = t->state<ImpresorasSistema>();
+        sistema.EstaInstalada = [this](const QString &nombre) { return nombre == ruta; };
+        sistema.EsCruda = [](const QString &) { return false; };
+        sistema.Comienza = [&](platform::PageOutput &salida, const QString &nombre) {
+            paginas << nombre;
+            return salida.beginPdf(t.folder().file(QStringLiteral("office.pdf")), QStringLiteral("TICKET"));
+        };
+        EnviaCocina(t.app(), true, {});
+        EXPECT_TRUE(t->state<EstadoEnvioCocina>().LugaresSinEnviar.isEmpty());
+        EXPECT_EQ(paginas, partes ? QStringList{ruta} : QStringList());
+        EXPECT_EQ(impreso(ruta).isEmpty(), partes);  // the raw copy of the per-place send
+    }
+}
+
 TEST_P(EnvioCocinaTest, AutomaticProfileFollowsTheDayTheHourAndThePlace)
 {
     // Tuesday 5 March 2024, 10:00; table 5 on the terrace.
