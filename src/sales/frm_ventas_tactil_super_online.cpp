@@ -22,6 +22,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/interruptores_inicio.h"
 #include "state/parametros_cocina.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
 
@@ -68,6 +69,9 @@ void FrmVentasTactilSuper::Timer6_Timer()
             continue;
         const bool encendido = aviso->foreColor() == QColor(255, 0, 0);
         aviso->setForeColor(encendido ? QColor(28, 28, 28) : QColor(255, 0, 0));
+        // The order notices change their picture too.
+        if (aviso != SonicClickUltra1)
+            aviso->setPicture(ui::FrmDibujosMesas::ImageList2(encendido ? 5 : 3));
     }
 }
 

@@ -310,6 +310,18 @@ QPixmap ImageList128(int index)
     return index == 33 ? newArticle(128) : QPixmap();
 }
 
+QPixmap ImageList2(int index)
+{
+    if (index != 3 && index != 5)
+        return {};
+    // A bell: red when lit, the dim look's dark grey otherwise.
+    return badge(48, index == 3 ? QColor(255, 0, 0) : QColor(28, 28, 28), [](QPainter &p) {
+        p.drawPolyline(QPolygonF({QPointF(0.3, 0.64), QPointF(0.36, 0.56), QPointF(0.36, 0.42), QPointF(0.5, 0.3),
+                                  QPointF(0.64, 0.42), QPointF(0.64, 0.56), QPointF(0.7, 0.64), QPointF(0.3, 0.64)}));
+        p.drawPoint(QPointF(0.5, 0.74));
+    });
+}
+
 QPixmap NuevosimagenBotones48(int index)
 {
     return index == 1 ? newArticle(48) : QPixmap();

@@ -21,6 +21,8 @@ QPixmap numeros(int index);
 QPixmap ImageList48(int index);
 // 33 new article.
 QPixmap ImageList128(int index);
+// 3 and 5 the two looks of a blinking order notice: lit and dim.
+QPixmap ImageList2(int index);
 // 1 new article.
 QPixmap NuevosimagenBotones48(int index);
 // 2 the picture of the keypads' context keys.

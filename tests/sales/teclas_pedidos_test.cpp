@@ -36,6 +36,7 @@
 #include "sales/total_mesa.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/frm_camarero_grafico_multi.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 
@@ -258,6 +259,30 @@ TEST_P(TeclasPedidosTest, TheMobilePaymentNoticeBlinksUntilItsScreenIsLeft)
     EXPECT_EQ(kAlgoZapper.lee(t.app()), QStringLiteral("NO"));
     screen->Timer5_Timer();
     EXPECT_FALSE(screen->SonicClickUltra1->isVisible());
+}
+
+// An order notice alternates its colour and its picture at each tick; the
+// mobile-payment notice only its colour.
+TEST_P(TeclasPedidosTest, AnOrderNoticeBlinksBetweenItsLitAndDimLooks)
+{
+    kAlgoZapper.guarda(t.app(), QStringLiteral("SI"));
+    screen->Timer5_Timer();
+    screen->AgregaAvisoPedidoOnline(QStringLiteral("#5021"));
+    ASSERT_TRUE(screen->FpPedidosOnline->isVisible());
+    ASSERT_TRUE(screen->SonicClickUltra1->isVisible());
+    namespace D = ui::FrmDibujosMesas;
+    const QImage encendida = D::ImageList2(3).toImage(), apagada = D::ImageList2(5).toImage();
+    ASSERT_NE(encendida, apagada);
+    const bool empiezaEncendido = screen->FpPedidosOnline->foreColor() == QColor(255, 0, 0);
+    const QImage movil = screen->SonicClickUltra1->picture().toImage();
+    for (int tic = 1; tic <= 3; ++tic) {
+        screen->Timer6_Timer();
+        const bool encendido = empiezaEncendido == (tic % 2 == 0);
+        SCOPED_TRACE(tic);
+        EXPECT_EQ(screen->FpPedidosOnline->foreColor(), encendido ? QColor(255, 0, 0) : QColor(28, 28, 28));
+        EXPECT_EQ(screen->FpPedidosOnline->picture().toImage(), encendido ? encendida : apagada);
+        EXPECT_EQ(screen->SonicClickUltra1->picture().toImage(), movil);
+    }
 }
 
 TEST_P(TeclasPedidosTest, TheMarkedLinesComeIntoTheOpenTableAndAGoneArticleIsTold)
