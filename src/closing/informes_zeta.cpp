@@ -1556,7 +1556,7 @@ private:
     {
         if (!m_app.state<ParametrosDocumentos>().ImprimeComisiones)
             return;
-        if (m_d.Ruta == RutaZeta::Opos || m_d.Ruta == RutaZeta::Puerto) {
+        if (m_d.Ruta == RutaZeta::Opos || m_d.Ruta == RutaZeta::Puerto || m_d.Breve) {
             comisionesFijas();
             return;
         }
@@ -1585,15 +1585,16 @@ private:
             primeraDestacada({QStringLiteral("Totales"), M(suma)}, true);
     }
 
-    // The print job's and the receipt port's commissions in columns of 15
-    // and 10, headed with no rule, a rule over their total. The port heads
-    // them in bold, in the small font with the short layout, and rules 40.
+    // The print job's, the receipt port's and the short page's commissions
+    // in columns of 15 and 10, headed with no rule, every operator with
+    // sales. The port heads them in bold, in the small font with the short
+    // layout, and rules 40 over their total; the short page has no rule.
     void comisionesFijas()
     {
         const bool puerto = m_d.Ruta == RutaZeta::Puerto;
         const bool corto = m_app.state<AjustesImpresion>().TicketCorto;
         vacia();
-        if (corto)
+        if (corto && !m_d.Breve)
             vacia();
         if (puerto)
             texto(escpos::printModeText(corto ? 9 : 8) + QStringLiteral("Comisiones") + escpos::printModeText(corto ? 1 : 0));
@@ -1607,7 +1608,7 @@ private:
             }
         if (puerto)
             texto(RepiteCadena(QStringLiteral("_"), 40));
-        else
+        else if (!m_d.Breve)
             m_l.append({LineaInformeZeta::Separador, {}, false, {}, {}});
         texto(L(QStringLiteral("Totales"), 15) + R(M(suma), 10));
     }

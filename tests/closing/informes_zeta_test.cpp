@@ -393,7 +393,8 @@ TEST_P(InformesZetaTest, EachFormPrintsItsOwnLinesOnABusyAndAQuietDay)
 // commissions in 18 and 10, an exit's name cut to 18 with no dash; every
 // method counted, one with no document too; the collections and the
 // drawer openings as the receipt writes them, the openings whatever their
-// switch; no covers. The receipt keeps its own lines.
+// switch; no covers; every operator with sales in the commissions, in 15
+// and 10 with no rule. The receipt keeps its own lines.
 TEST_P(InformesZetaTest, TheShortPageWritesItsMovementsAndCountsInItsOwnColumns)
 {
     periodo();
@@ -426,6 +427,9 @@ TEST_P(InformesZetaTest, TheShortPageWritesItsMovementsAndCountsInItsOwnColumns)
           QStringLiteral("INVITACION         : 1"), QStringLiteral("VALE               : 0")}},
         {"Cobros doc pendientes", {QStringLiteral(" -EFECTIVO               30,00")}},
         {"Aperturas de cajon sin cobrar", {QStringLiteral(" -ANA                     1")}},
+        {"Comisiones",
+         {QStringLiteral("ANA                  0,00"), QStringLiteral("LUIS                 1,87"),
+          QStringLiteral("MARTA                0,00"), QStringLiteral("Totales              1,87")}},
     };
     for (const auto &b : bloques) {
         const qsizetype i = lineas.indexOf(QString::fromUtf8(b.titulo));
