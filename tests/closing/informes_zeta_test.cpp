@@ -463,6 +463,25 @@ TEST_P(InformesZetaTest, TheFullPageListsEveryMethodInItsOrder)
         << dibujo.toStdString();
 }
 
+// The covers of a till without documents: the receipt and the column
+// printout have none to sum and print no covers lines; with documents
+// they do.
+TEST_P(InformesZetaTest, ATillWithoutDocumentsPrintsNoCovers)
+{
+    t->state<AjustesImpresion>().ImprimirComensales = true;
+    movimiento("1", 50, true);
+    for (const bool documentos : {false, true}) {
+        SCOPED_TRACE(documentos);
+        if (documentos)
+            periodo();
+        const FigurasZeta f = RealizaCierreCaja(t.app(), datos()).Figuras;
+        for (const QString &forma :
+             {LineasZetaPuerto(t.app(), f).join(u'\n'), LineasZetaColumnas(t.app(), f).join(u'\n')}) {
+            EXPECT_EQ(forma.contains(QStringLiteral("Comensales TPV1")), documentos) << forma.toStdString();
+        }
+    }
+}
+
 // The documents list of the full page, the print job and the mailed
 // report: each document's own stored base, VAT and total (the VAT in an
 // amount with VAT included from its lines),
