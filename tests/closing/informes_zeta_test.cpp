@@ -482,6 +482,22 @@ TEST_P(InformesZetaTest, ATillWithoutDocumentsPrintsNoCovers)
     }
 }
 
+// The drawer openings by the operator's name, not by code.
+TEST_P(InformesZetaTest, TheDrawerOpeningsFollowTheOperatorsNames)
+{
+    periodo();
+    exec("UPDATE Operadores SET Nombre = 'ZOE' WHERE Codigo = '1'");
+    CargaOperadores(t.app());
+    exec("INSERT INTO AperturaCajon (Caja, Operador, Z) VALUES ('1', '1', 0)");
+    exec("INSERT INTO AperturaCajon (Caja, Operador, Z) VALUES ('1', '2', 0)");
+    t->state<ParametrosCierre>().ZImpCajon = true;
+    const FigurasZeta f = RealizaCierreCaja(t.app(), datos()).Figuras;
+    const QStringList puerto = LineasZetaPuerto(t.app(), f);
+    const qsizetype luis = puerto.indexOf(QStringLiteral(" -LUIS                    1"));
+    ASSERT_GE(luis, 0) << puerto.join(u'\n').toStdString();
+    EXPECT_EQ(puerto.value(luis + 1), QStringLiteral(" -ZOE                     1")) << puerto.join(u'\n').toStdString();
+}
+
 // The documents list of the full page, the print job and the mailed
 // report: each document's own stored base, VAT and total (the VAT in an
 // amount with VAT included from its lines),
