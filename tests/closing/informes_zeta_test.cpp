@@ -463,9 +463,9 @@ TEST_P(InformesZetaTest, TheFullPageListsEveryMethodInItsOrder)
         << dibujo.toStdString();
 }
 
-// The covers of a till without documents: the receipt and the column
-// printout have none to sum and print no covers lines; with documents
-// they do.
+// The covers of a till without documents: the receipt, the column
+// printout and the print job have none to sum and print no covers lines;
+// with documents they do.
 TEST_P(InformesZetaTest, ATillWithoutDocumentsPrintsNoCovers)
 {
     t->state<AjustesImpresion>().ImprimirComensales = true;
@@ -475,8 +475,11 @@ TEST_P(InformesZetaTest, ATillWithoutDocumentsPrintsNoCovers)
         if (documentos)
             periodo();
         const FigurasZeta f = RealizaCierreCaja(t.app(), datos()).Figuras;
+        QStringList opos;
+        for (const ElementoOpos &e : ElementosZetaOpos(t.app(), f))
+            opos << e.Texto;
         for (const QString &forma :
-             {LineasZetaPuerto(t.app(), f).join(u'\n'), LineasZetaColumnas(t.app(), f).join(u'\n')}) {
+             {LineasZetaPuerto(t.app(), f).join(u'\n'), LineasZetaColumnas(t.app(), f).join(u'\n'), opos.join(u'\n')}) {
             EXPECT_EQ(forma.contains(QStringLiteral("Comensales TPV1")), documentos) << forma.toStdString();
         }
     }
