@@ -13,6 +13,8 @@
 #include <QMap>
 #include <QSet>
 
+#include <algorithm>
+
 namespace tpv {
 
 // One document's rows as the closing's read of the period names them: a
@@ -235,6 +237,9 @@ void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f, db::Recordset
     for (aperturas.moveFirst(); !aperturas.eof(); aperturas.moveNext())
         f.AperturasOperador.append({DameNombreFotoOperador(app, aperturas.text(QStringLiteral("Operador"))).Nombre,
                                     int(aperturas.integer(QStringLiteral("Veces")))});
+    // The reports list the openings by the operator's name.
+    std::stable_sort(f.AperturasOperador.begin(), f.AperturasOperador.end(),
+                     [](const VecesOperador &a, const VecesOperador &b) { return a.Nombre < b.Nombre; });
 
     db::Recordset invitaciones = con.query(
         TPV_SQL("SELECT Operadores.Nombre, COUNT(LineasVentasSinZeta.CodigoArticulo) AS nveces "

@@ -1031,8 +1031,16 @@ private:
         const bool pagina = m_d.Ruta == RutaZeta::Impresora;
         if (pagina && !m_f.TodasCajas && m_f.X.Comensales == 0)
             return;
-        // The stored report leaves it out for a till without documents.
-        if (m_d.Ruta == RutaZeta::Listado && !m_f.Cuadre.HayDocumentos)
+        // The stored report, the receipt, the column printout and the print
+        // job sum the covers of the till's documents: nothing for a till
+        // without any; the column printout leaves out every till's covers
+        // when none was served.
+        const bool porDocumentos = m_d.Ruta == RutaZeta::Listado
+                                   || ((m_d.Ruta == RutaZeta::Puerto || columnas() || m_d.Ruta == RutaZeta::Opos)
+                                       && !m_f.TodasCajas);
+        if (porDocumentos && !m_f.Cuadre.HayDocumentos)
+            return;
+        if (columnas() && m_f.TodasCajas && m_f.X.Comensales == 0)
             return;
         titulo((pagina ? QStringLiteral(" Comensales ") : QStringLiteral("Comensales ")) + m_f.NombreCaja);
         if (fijas() || columnas() || pagina || m_d.Ruta == RutaZeta::Puerto)
@@ -1556,7 +1564,7 @@ private:
     {
         if (!m_app.state<ParametrosDocumentos>().ImprimeComisiones)
             return;
-        if (m_d.Ruta == RutaZeta::Opos || m_d.Ruta == RutaZeta::Puerto) {
+        if (m_d.Ruta == RutaZeta::Opos || m_d.Ruta == RutaZeta::Puerto || m_d.Breve) {
             comisionesFijas();
             return;
         }
@@ -1585,15 +1593,16 @@ private:
             primeraDestacada({QStringLiteral("Totales"), M(suma)}, true);
     }
 
-    // The print job's and the receipt port's commissions in columns of 15
-    // and 10, headed with no rule, a rule over their total. The port heads
-    // them in bold, in the small font with the short layout, and rules 40.
+    // The print job's, the receipt port's and the short page's commissions
+    // in columns of 15 and 10, headed with no rule, every operator with
+    // sales. The port heads them in bold, in the small font with the short
+    // layout, and rules 40 over their total; the short page has no rule.
     void comisionesFijas()
     {
         const bool puerto = m_d.Ruta == RutaZeta::Puerto;
         const bool corto = m_app.state<AjustesImpresion>().TicketCorto;
         vacia();
-        if (corto)
+        if (corto && !m_d.Breve)
             vacia();
         if (puerto)
             texto(escpos::printModeText(corto ? 9 : 8) + QStringLiteral("Comisiones") + escpos::printModeText(corto ? 1 : 0));
@@ -1607,7 +1616,7 @@ private:
             }
         if (puerto)
             texto(RepiteCadena(QStringLiteral("_"), 40));
-        else
+        else if (!m_d.Breve)
             m_l.append({LineaInformeZeta::Separador, {}, false, {}, {}});
         texto(L(QStringLiteral("Totales"), 15) + R(M(suma), 10));
     }

@@ -393,7 +393,8 @@ TEST_P(InformesZetaTest, EachFormPrintsItsOwnLinesOnABusyAndAQuietDay)
 // commissions in 18 and 10, an exit's name cut to 18 with no dash; every
 // method counted, one with no document too; the collections and the
 // drawer openings as the receipt writes them, the openings whatever their
-// switch; no covers. The receipt keeps its own lines.
+// switch; no covers; every operator with sales in the commissions, in 15
+// and 10 with no rule. The receipt keeps its own lines.
 TEST_P(InformesZetaTest, TheShortPageWritesItsMovementsAndCountsInItsOwnColumns)
 {
     periodo();
@@ -426,6 +427,9 @@ TEST_P(InformesZetaTest, TheShortPageWritesItsMovementsAndCountsInItsOwnColumns)
           QStringLiteral("INVITACION         : 1"), QStringLiteral("VALE               : 0")}},
         {"Cobros doc pendientes", {QStringLiteral(" -EFECTIVO               30,00")}},
         {"Aperturas de cajon sin cobrar", {QStringLiteral(" -ANA                     1")}},
+        {"Comisiones",
+         {QStringLiteral("ANA                  0,00"), QStringLiteral("LUIS                 1,87"),
+          QStringLiteral("MARTA                0,00"), QStringLiteral("Totales              1,87")}},
     };
     for (const auto &b : bloques) {
         const qsizetype i = lineas.indexOf(QString::fromUtf8(b.titulo));
@@ -457,6 +461,44 @@ TEST_P(InformesZetaTest, TheFullPageListsEveryMethodInItsOrder)
                                                  QStringLiteral(" -INVITACION              5,00"),
                                                  QStringLiteral(" -VALE                    0,00")}))
         << dibujo.toStdString();
+}
+
+// The covers of a till without documents: the receipt, the column
+// printout and the print job have none to sum and print no covers lines;
+// with documents they do.
+TEST_P(InformesZetaTest, ATillWithoutDocumentsPrintsNoCovers)
+{
+    t->state<AjustesImpresion>().ImprimirComensales = true;
+    movimiento("1", 50, true);
+    for (const bool documentos : {false, true}) {
+        SCOPED_TRACE(documentos);
+        if (documentos)
+            periodo();
+        const FigurasZeta f = RealizaCierreCaja(t.app(), datos()).Figuras;
+        QStringList opos;
+        for (const ElementoOpos &e : ElementosZetaOpos(t.app(), f))
+            opos << e.Texto;
+        for (const QString &forma :
+             {LineasZetaPuerto(t.app(), f).join(u'\n'), LineasZetaColumnas(t.app(), f).join(u'\n'), opos.join(u'\n')}) {
+            EXPECT_EQ(forma.contains(QStringLiteral("Comensales TPV1")), documentos) << forma.toStdString();
+        }
+    }
+}
+
+// The drawer openings by the operator's name, not by code.
+TEST_P(InformesZetaTest, TheDrawerOpeningsFollowTheOperatorsNames)
+{
+    periodo();
+    exec("UPDATE Operadores SET Nombre = 'ZOE' WHERE Codigo = '1'");
+    CargaOperadores(t.app());
+    exec("INSERT INTO AperturaCajon (Caja, Operador, Z) VALUES ('1', '1', 0)");
+    exec("INSERT INTO AperturaCajon (Caja, Operador, Z) VALUES ('1', '2', 0)");
+    t->state<ParametrosCierre>().ZImpCajon = true;
+    const FigurasZeta f = RealizaCierreCaja(t.app(), datos()).Figuras;
+    const QStringList puerto = LineasZetaPuerto(t.app(), f);
+    const qsizetype luis = puerto.indexOf(QStringLiteral(" -LUIS                    1"));
+    ASSERT_GE(luis, 0) << puerto.join(u'\n').toStdString();
+    EXPECT_EQ(puerto.value(luis + 1), QStringLiteral(" -ZOE                     1")) << puerto.join(u'\n').toStdString();
 }
 
 // The documents list of the full page, the print job and the mailed
