@@ -30,13 +30,16 @@
 #include "ui/touch_style.h"
 #include "ui/ventana_dialogo.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace tpv {
 
@@ -45,6 +48,15 @@ namespace {
 const QChar CRFrm2Cobros(13);
 
 bool sinClienteDosCobros(const QString &cliente) { return cliente.isEmpty() || cliente == u"0"; }
+
+// Opened once the event that gave the focus is over, and only once.
+void abreLista(QComboBox *lista)
+{
+    QTimer::singleShot(0, lista, [lista] {
+        if (lista->isVisible() && !lista->view()->isVisible())
+            lista->showPopup();
+    });
+}
 
 } // namespace
 
@@ -156,6 +168,14 @@ Frm2Cobros::Frm2Cobros(App &app, QWidget *parent)
 
     connect(CmdPago1, &QComboBox::activated, this, &Frm2Cobros::EligePago1);
     connect(CmdPago2, &QComboBox::activated, this, &Frm2Cobros::EligePago2);
+    CmdPago1->installEventFilter(this);
+    CmdPago2->installEventFilter(this);
+    // The focus the screen places when it shows is its own, not the
+    // operator's: only the focus changes after it open a list.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *ahora) {
+        if (ahora && isAncestorOf(ahora))
+            m_listasAbrenAlFoco = true;
+    });
     connect(Label1, &QAbstractButton::clicked, this, &Frm2Cobros::PideImportePago1);
     connect(LblCobradoA, &QAbstractButton::clicked, this, &Frm2Cobros::PideImportePago1);
     connect(LblCobradoB, &QAbstractButton::clicked, this, &Frm2Cobros::PideImportePago2);
@@ -295,17 +315,46 @@ void Frm2Cobros::PideImportePago1()
     // Typing amount 1 names both methods, the keypad cancelled or not.
     Label6->setText(QStringLiteral("Forma de cobro ") + m_sesion.Forma1().Descripcion + u' ' + m_sesion.Forma2().Descripcion);
     Centimos importe = 0;
-    if (tecleaImporte(QStringLiteral("Cantidad pagada ") + m_sesion.Forma1().Descripcion,
-                      m_sesion.TotalCentimos() - m_sesion.Importe2Centimos(), importe))
-        PonImportePago1(importe);
+    if (!tecleaImporte(QStringLiteral("Cantidad pagada ") + m_sesion.Forma1().Descripcion,
+                       m_sesion.TotalCentimos() - m_sesion.Importe2Centimos(), importe))
+        return;
+    PonImportePago1(importe);
+    enfocaLista(CmdPago1);
 }
 
 void Frm2Cobros::PideImportePago2()
 {
     Centimos importe = 0;
-    if (tecleaImporte(QStringLiteral("Cantidad pagada ") + m_sesion.Forma2().Descripcion,
-                      m_sesion.TotalCentimos() - m_sesion.Importe1Centimos(), importe))
-        PonImportePago2(importe);
+    if (!tecleaImporte(QStringLiteral("Cantidad pagada ") + m_sesion.Forma2().Descripcion,
+                       m_sesion.TotalCentimos() - m_sesion.Importe1Centimos(), importe))
+        return;
+    PonImportePago2(importe);
+    // Amounts that do not add up stay on the notice; otherwise the second
+    // method is chosen next.
+    if (CmdCobrar->isVisibleTo(this))
+        enfocaLista(CmdPago2);
+}
+
+void Frm2Cobros::enfocaLista(QComboBox *lista)
+{
+    if (!lista->isEnabled())
+        return;
+    lista->setFocus(Qt::OtherFocusReason);
+    // Already holding the focus, the list gets no new arrival to open on.
+    abreLista(lista);
+}
+
+bool Frm2Cobros::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::FocusIn && (objeto == CmdPago1 || objeto == CmdPago2) && m_listasAbrenAlFoco) {
+        // A touch on the list opens it by itself; the focus coming back from
+        // its drop-down or from another window is not a new arrival.
+        const Qt::FocusReason razon = static_cast<QFocusEvent *>(evento)->reason();
+        if (razon != Qt::MouseFocusReason && razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason) {
+            abreLista(static_cast<QComboBox *>(objeto));
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void Frm2Cobros::PonImportePago1(Centimos importe)

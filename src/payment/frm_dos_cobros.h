@@ -102,6 +102,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
     // Method 1 becomes the payment already made (`forma`, named after the
     // payment methods list or `nombre`) with its amount, neither of which
     // can be changed; method 2 pays the rest.
@@ -112,8 +113,13 @@ private:
     void muestraCliente();
     void eligeTipo(int fila);
     bool tecleaImporte(const QString &titulo, Centimos inicial, Centimos &importe);
+    // Gives the list the focus with its drop-down open.
+    void enfocaLista(QComboBox *lista);
 
     App &m_app;
+    // A list opens its drop-down on the focus once the screen's own first
+    // focus has been placed: the screen never shows with a list open.
+    bool m_listasAbrenAlFoco = false;
     SesionDosCobros m_sesion;
     std::optional<ResultadoDosCobros> m_resultado;
 };

@@ -4,7 +4,11 @@
 #include "recorrido_dia.h"
 #include "support/sesion_cortada.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QTest>
 #include <QTableWidget>
 
 namespace tpv {
@@ -134,6 +138,12 @@ TEST_P(RecorridoDia, TheTableIsPaidAndTheBarSellsQuickly)
                      esperaCantidad(QStringLiteral("1"));
                      pulsa(dos.LblCobradoA);
                      EXPECT_EQ(dos.LblCobradoA->caption(), QStringLiteral("1,00"));
+                     // The amount typed, the first method's list opens; the
+                     // operator keeps its method.
+                     QApplication::processEvents();
+                     ASSERT_TRUE(dos.CmdPago1->view()->isVisible());
+                     QTest::keyClick(dos.CmdPago1->view(), Qt::Key_Escape);
+                     EXPECT_FALSE(dos.CmdPago1->view()->isVisible());
                      dialogos->expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
                      pulsa(dos.CmdCobrar);
                  });

@@ -91,6 +91,9 @@
 #include "support/till_test.h"
 #include "ui/touch_button.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
@@ -2739,9 +2742,30 @@ TEST_P(CobroClientesScreen, TwoMethodsShareTheAmountAndBookThePoints)
                 if (dos.sesion().Formas().at(i).Codigo == u"TAR")
                     tarjeta = i;
             ASSERT_GE(tarjeta, 0);
+            // Shown, the screen has no list open.
+            QApplication::processEvents();
+            EXPECT_FALSE(dos.CmdPago1->view()->isVisible());
+            EXPECT_FALSE(dos.CmdPago2->view()->isVisible());
             dos.EligePago2(tarjeta);
-            dos.PonImportePago1(500);
+            // Amount 1 typed: its method's list opens for the choice.
+            t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
+                static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("5"));
+                k.accept();
+            });
+            dos.LblCobradoA->click();
+            QApplication::processEvents();
             EXPECT_EQ(dos.LblCobradoB->caption(), FormateaDosDecimales(RedondeaDosDecimales(aPagar - 5)));
+            EXPECT_EQ(dos.focusWidget(), dos.CmdPago1);
+            EXPECT_TRUE(dos.CmdPago1->view()->isVisible());
+            dos.CmdPago1->hidePopup();
+            // Amount 2 confirmed as proposed, the amounts add up: the second list opens.
+            t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) { k.accept(); });
+            dos.LblCobradoB->click();
+            QApplication::processEvents();
+            EXPECT_EQ(dos.focusWidget(), dos.CmdPago2);
+            EXPECT_TRUE(dos.CmdPago2->view()->isVisible());
+            EXPECT_FALSE(dos.CmdPago1->view()->isVisible());
+            dos.CmdPago2->hidePopup();
             dos.CmdCobrar->click();
         });
         cobrar.CmdCobro2->click();
