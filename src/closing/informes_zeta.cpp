@@ -561,17 +561,26 @@ private:
         // heading's size for the methods, bold off.
         if (m_d.Breve && !m_app.state<AjustesImpresoras>().TicketDefWindows)
             m_l.append({LineaInformeZeta::Grande, {}, false, {}, {}});
-        QList<VentasFormaPago> sinOrden = m_f.X.FormasPago;
         // The label in 20 on the port, in 18 on the short page.
         const int etiqueta = m_d.Breve ? 18 : 20;
-        const auto linea = [this, etiqueta](const QString &descripcion, Centimos importe) {
+        enOrdenFormasPago([this, etiqueta](const QString &descripcion, Centimos importe, bool) {
             texto(L(QStringLiteral(" -") + descripcion, etiqueta) + R(M(importe), 10));
-        };
+        });
+        prepagos();
+    }
+
+    // Every method in the methods' order: a sold one with its sales, one of
+    // print type "N" with the amount its documents stored (0 with none),
+    // then the sold methods the order lacks.
+    template <typename F>
+    void enOrdenFormasPago(F &&linea) const
+    {
+        QList<VentasFormaPago> sinOrden = m_f.X.FormasPago;
         for (const CuentaFormaPago &k : m_f.DocumentosFormaPago) {
             const auto v = std::find_if(sinOrden.begin(), sinOrden.end(),
                                         [&](const VentasFormaPago &p) { return p.Codigo == k.Codigo; });
             if (v != sinOrden.end()) {
-                linea(v->Descripcion, v->Ventas);
+                linea(v->Descripcion, v->Ventas, false);
                 sinOrden.erase(v);
                 continue;
             }
@@ -579,11 +588,10 @@ private:
             for (const CuentaFormaPago &c : m_f.ConsumosFormaPago)
                 if (c.Codigo == k.Codigo)
                     consumo = c.Importe;
-            linea(k.Descripcion, consumo);
+            linea(k.Descripcion, consumo, true);
         }
         for (const VentasFormaPago &p : sinOrden)
-            linea(p.Descripcion, p.Ventas);
-        prepagos();
+            linea(p.Descripcion, p.Ventas, false);
     }
 
     // The reservations' prepayments under the sales by method, collected
@@ -683,23 +691,9 @@ private:
     // type "N" with the amount its documents stored (0 with none).
     void formasPagoPagina()
     {
-        QList<VentasFormaPago> sinOrden = m_f.X.FormasPago;
-        for (const CuentaFormaPago &k : m_f.DocumentosFormaPago) {
-            const auto v = std::find_if(sinOrden.begin(), sinOrden.end(),
-                                        [&](const VentasFormaPago &p) { return p.Codigo == k.Codigo; });
-            if (v != sinOrden.end()) {
-                celdas({guion(v->Descripcion), M(v->Ventas)});
-                sinOrden.erase(v);
-                continue;
-            }
-            Centimos consumo = 0;
-            for (const CuentaFormaPago &c : m_f.ConsumosFormaPago)
-                if (c.Codigo == k.Codigo)
-                    consumo = c.Importe;
-            celdas({guion(k.Descripcion), T(consumo)});
-        }
-        for (const VentasFormaPago &p : sinOrden)
-            celdas({guion(p.Descripcion), M(p.Ventas)});
+        enOrdenFormasPago([this](const QString &descripcion, Centimos importe, bool consumo) {
+            celdas({guion(descripcion), consumo ? T(importe) : M(importe)});
+        });
         prepagos();
     }
 
