@@ -46,6 +46,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cmath>
 
 #include <optional>
 #include <stdexcept>
@@ -132,10 +133,12 @@ QList<DesgloseIva> desgloseIva(App &app, db::Recordset &lineas, bool soloMarcada
         }
     };
     // By surcharge rate as stored (a line without one apart from rate 0).
+    // The lines store their surcharge unrounded: each is kept in millionths
+    // of a euro, exact, and the rate's sum goes to the cent once.
     struct SumaRecargo {
         bool sinTipo;
-        double tipo;
-        double importe;
+        double tipo;  // the rate in percent, as stored
+        qint64 millonesimas;
     };
     QList<SumaRecargo> recargos;
     EntradaTotales documento = base;
@@ -152,7 +155,7 @@ QList<DesgloseIva> desgloseIva(App &app, db::Recordset &lineas, bool soloMarcada
                     ++k;
                 if (k == recargos.size())
                     recargos.append({sinTipo, tipo, 0});
-                recargos[k].importe += recargo;
+                recargos[k].millonesimas += std::llround(recargo * 1e6);
             }
         }
         const QString codigo = lineas.text(QStringLiteral("Documento"));
@@ -181,7 +184,7 @@ QList<DesgloseIva> desgloseIva(App &app, db::Recordset &lineas, bool soloMarcada
     for (const SumaRecargo &r : recargos)
         for (DesgloseIva &d : lista)
             if (d.PorcentajeRecargo == r.tipo) {
-                d.CuotaRecargo += ACentimos(r.importe);
+                d.CuotaRecargo += ACentimos(static_cast<double>(r.millonesimas) / 1e6);
                 break;
             }
     return lista;

@@ -1749,8 +1749,8 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
     constexpr double kCm = 567;
     // The full page prints in 11 points under a 14-point title; the short
     // one in 8 under a title two points larger.
-    const double base = breve ? 8 : 11;
-    const double grande = breve ? base + 2 : 14;
+    const double puntos = breve ? 8 : 11;  // font sizes in points
+    const double puntosTitulo = breve ? puntos + 2 : 14;
     // The page frame of the invoice layout: a page's first line is its
     // first header row (1 cm when it has no header field), the full page
     // prints from the first column of its lines, the short one from the
@@ -1767,7 +1767,7 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
         if (y > alto - 1) {
             p.saltoPagina();
             y = primeraFila();
-            p.ponFuente(QStringLiteral("Courier New"), base, p.fuente().bold());
+            p.ponFuente(QStringLiteral("Courier New"), puntos, p.fuente().bold());
         }
     };
     const auto escribe = [&](const QString &texto, double paso) {
@@ -1775,9 +1775,9 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
         avanza(paso);
     };
     const auto &pg = app.state<ParametrosDocumentos>();
-    p.ponFuente(QStringLiteral("Courier New"), grande, true);
+    p.ponFuente(QStringLiteral("Courier New"), puntosTitulo, true);
     escribe(titulo(f), 0.5);
-    p.ponFuente(QStringLiteral("Courier New"), base, true);
+    p.ponFuente(QStringLiteral("Courier New"), puntos, true);
     // The issuer as the till's receipts head (its header lines), else the
     // company: one field a line on the full page, the name and tax id
     // together on the short one.
@@ -1836,12 +1836,12 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
             // The short page's headings two points up; the full page's in
             // its own size, bold.
             grandes = false;
-            p.ponFuente(QStringLiteral("Courier New"), breve ? base + 2 : base, true);
+            p.ponFuente(QStringLiteral("Courier New"), breve ? puntos + 2 : puntos, true);
             escribe(x.Textos.value(0), 0.5);
-            p.ponFuente(QStringLiteral("Courier New"), base, false);
+            p.ponFuente(QStringLiteral("Courier New"), puntos, false);
             break;
         case LineaInformeZeta::Celdas:
-            p.ponFuente(QStringLiteral("Courier New"), grandes ? base + 2 : base, !grandes && x.Destacada);
+            p.ponFuente(QStringLiteral("Courier New"), grandes ? puntos + 2 : puntos, !grandes && x.Destacada);
             for (const QString &c :
                  celdasEnAncho(x.Textos, ancho, x.Textos.size() > 3 ? (breve ? 8 : 10) : (breve ? 10 : 12)))
                 escribe(c, 0.3);
