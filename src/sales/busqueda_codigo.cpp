@@ -686,7 +686,9 @@ void Busqueda::fastFood(const Fila &articulo)
     FrmFastFood builder(m_app);
     const QString codigo = p.TxtCodigo;
     p.TxtDescripcion = articulo.Descripcion;
-    p.DescripcionPadreLinea = articulo.DescripcionTactil;
+    // From an article key the lines carry the article's description as
+    // their touch text; a typed code carries the article's touch text.
+    p.DescripcionPadreLinea = m_desdeBoton ? articulo.Descripcion : articulo.DescripcionTactil;
     puntos(articulo.Puntos);
     precioTarifa(articulo);
     tarifaConstructor(builder.PvpAplicar);

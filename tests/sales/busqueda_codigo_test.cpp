@@ -541,6 +541,9 @@ TEST_P(VerificaCodigoTest, AFastFoodKeysOptionsArePreparedWithTheirArticle)
     ASSERT_EQ(lineas().size(), 2);
     EXPECT_EQ(lineas().at(1).Codigo, QStringLiteral("QUESO"));
     EXPECT_EQ(lineas().at(1).Lugarpreparacion, QStringLiteral("1"));
+    // The key's lines carry the article's description, not its key text.
+    for (const LineaTicket &l : lineas())
+        EXPECT_EQ(l.DescripcionTactil, QStringLiteral("Hamburguesa"));
 }
 
 // From an article key a fast-food article with qualifiers asks for them
