@@ -541,9 +541,6 @@ TEST_P(VerificaCodigoTest, AFastFoodKeysOptionsArePreparedWithTheirArticle)
     ASSERT_EQ(lineas().size(), 2);
     EXPECT_EQ(lineas().at(1).Codigo, QStringLiteral("QUESO"));
     EXPECT_EQ(lineas().at(1).Lugarpreparacion, QStringLiteral("1"));
-    // The key's lines carry the article's description, not its key text.
-    for (const LineaTicket &l : lineas())
-        EXPECT_EQ(l.DescripcionTactil, QStringLiteral("Hamburguesa"));
 }
 
 // From an article key a fast-food article with qualifiers asks for them
@@ -574,6 +571,25 @@ TEST_P(VerificaCodigoTest, CancelledFastFoodBuilderLeavesTheArticleLineOnly)
     t.dialogs().expect(QStringLiteral("FrmFastFood"), tpv::platform::ScriptedDialogs::reject());
     busca(QStringLiteral("BURGER"));
     EXPECT_EQ(lineas().size(), 1);
+}
+
+// The touch text a fast-food line keeps: the article's description from
+// its key, the article's key text from a typed code.
+TEST_P(VerificaCodigoTest, AFastFoodLineKeepsTheTouchTextOfItsPath)
+{
+    alta({QStringLiteral("BURGER"), QStringLiteral("Hamburguesa"), QStringLiteral("F"), 6.0});
+    const struct {
+        bool boton;
+        const char *tactil;
+    } casos[] = {{true, "Hamburguesa"}, {false, "T Hamburguesa"}};
+    for (const auto &c : casos) {
+        t.dialogs().expect(QStringLiteral("FrmFastFood"), tpv::platform::ScriptedDialogs::reject());
+        p().TxtCodigo = QStringLiteral("BURGER");
+        tpv::VerificaCodigo(t.app(), c.boton);
+        t.dialogs().verifyAllShown();
+        ASSERT_FALSE(lineas().isEmpty());
+        EXPECT_EQ(lineas().last().DescripcionTactil, QString::fromUtf8(c.tactil)) << c.boton;
+    }
 }
 
 TEST_P(VerificaCodigoTest, ASetMenuWithoutDishesIsSoldAsItsLineAlone)
