@@ -31,6 +31,8 @@
 #include "state/parametros_pantalla_ventas.h"
 #include "support/teclea_clave.h"
 #include "rights/frm_clave.h"
+#include "orders/frm_plano_grafico.h"
+#include "startup/mesas_lugares_zonas.h"
 #include "support/till_test.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
@@ -39,6 +41,8 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QLabel>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -554,6 +558,39 @@ TEST_P(CodigosMesasScreen, TheOneTableToggleShowsTheHairdressersTableOnItsKey)
         }
         screen.reset();
     }
+}
+
+// A table's web-menu notices picked on the graphic plan open their screen;
+// left without a choice, the plan comes back.
+TEST_P(CodigosMesasScreen, LeavingAPlanTablesNoticesBringsThePlanBack)
+{
+    t->state<ParametrosPantallaVentas>().PlaningGrafico = true;
+    CargaLugaresPlano(t.app());
+    abre();
+    int planos = 0;
+    t.dialogs().expect(QStringLiteral("frmPlanoGrafico"), [&](QDialog &d) {
+        ++planos;
+        auto &plano = static_cast<frmPlanoGrafico &>(d);
+        ASSERT_GT(plano.LugarServicio->count(), 1);
+        plano.eligeLugar(plano.LugarServicio->item(1)->data(Qt::UserRole).toString());
+        QLabel *aviso = nullptr;
+        for (QLabel *l : d.findChildren<QLabel *>())
+            if (l->objectName().startsWith(u"LBlAvisos_"))
+                aviso = l;
+        ASSERT_NE(aviso, nullptr);
+        QMouseEvent suelta(QEvent::MouseButtonRelease, QPointF(1, 1), aviso->mapToGlobal(QPointF(1, 1)), Qt::LeftButton,
+                           Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(aviso, &suelta);
+    });
+    t.dialogs().expect(QStringLiteral("FrmAvisosMesas"), platform::ScriptedDialogs::reject());
+    t.dialogs().expect(QStringLiteral("frmPlanoGrafico"), [&](QDialog &d) {
+        ++planos;
+        d.reject();
+    });
+    screen->CmdPlaning->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(planos, 2);
+    EXPECT_EQ(t->state<EstadoVenta>().MesaActual, QStringLiteral("1"));
 }
 
 TPV_ENGINE_TEST_SUITE(CodigosMesasScreen);
