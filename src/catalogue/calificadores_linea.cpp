@@ -143,7 +143,7 @@ std::optional<short> CreaCalificadorTemporal(App &app, const QString &texto)
     const short grupo = DameGrupoTemporal(app);
     SesionPrincipal(app).execute(
         TPV_SQL("INSERT INTO Calificadores (Codigo, Descripcion, grupo_id, Autoborrado, orden) VALUES (?, ?, ?, ?, 99)"),
-        {QString::number(codigo), texto.left(50), grupo, true});
+        {QString::number(codigo), texto.left(kLargoCalificadorTemporal), grupo, true});
     t.commit();
     return short(codigo);
 }

@@ -46,6 +46,8 @@ QString SiguienteCodigoCalificador(App &app);
 // The id of the group of temporary qualifiers (orden 99), created as
 // "Temporal" when missing.
 short DameGrupoTemporal(App &app);
+// The characters a qualifier's description holds.
+inline constexpr int kLargoCalificadorTemporal = 50;
 // A temporary qualifier holding a shop line's extra text (cut to what the
 // column holds), at the next free code, in one transaction. Nullopt when
 // the codes a line can carry are used up (32767).
