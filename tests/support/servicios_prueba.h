@@ -450,7 +450,8 @@ struct Doble<AccionesCuentasClientes> final : ConResto<AccionesCuentasClientes> 
     struct Ganchos {
         std::function<bool(App &, const QString &, const QString &)> CobraCajon, EnviaCobroCajon, EnviaImportePinpad;
         std::function<void(App &, Centimos)> DevuelveCajon;
-        std::function<void(App &, const QString &, const QString &, const QString &, const QString &)> ImprimeComprobante;
+        std::function<void(App &, const QString &, const QString &, const QString &, const QString &, const QString &)>
+            ImprimeComprobante;
         std::function<void(App &, const QString &)> ImprimeDocumento;
     } g;
     bool CobraCajon(App &a, const QString &i, const QString &r) override { return this->paso(g.CobraCajon, &AccionesCuentasClientes::CobraCajon, a, i, r); }
@@ -463,9 +464,10 @@ struct Doble<AccionesCuentasClientes> final : ConResto<AccionesCuentasClientes> 
     {
         return this->paso(g.EnviaImportePinpad, &AccionesCuentasClientes::EnviaImportePinpad, a, i, d);
     }
-    void ImprimeComprobante(App &a, const QString &d, const QString &i, const QString &f, const QString &n) override
+    void ImprimeComprobante(App &a, const QString &d, const QString &i, const QString &f, const QString &n,
+                            const QString &p) override
     {
-        this->paso(g.ImprimeComprobante, &AccionesCuentasClientes::ImprimeComprobante, a, d, i, f, n);
+        this->paso(g.ImprimeComprobante, &AccionesCuentasClientes::ImprimeComprobante, a, d, i, f, n, p);
     }
     void ImprimeDocumento(App &a, const QString &d) override { this->paso(g.ImprimeDocumento, &AccionesCuentasClientes::ImprimeDocumento, a, d); }
 };
