@@ -273,6 +273,10 @@ private:
             celdas({L(QStringLiteral("Total ventas caja ") + f.NombreCaja + QStringLiteral("  "), 20)
                     + R(M(f.Cuadre.TotalVentasCaja), 10)},
                    true);
+            // The full page leaves 0,7 cm under its total: the line's own
+            // 0,3 and two 0,2 advances.
+            m_l.append({LineaInformeZeta::Separador, {}, false, {}, {}});
+            m_l.append({LineaInformeZeta::Separador, {}, false, {}, {}});
             texto(R(QStringLiteral("Tasa"), 10) + R(QStringLiteral("Total ") + impuesto, 10)
                   + R(QStringLiteral("Total Sin ") + impuesto, 10));
         }
