@@ -8,6 +8,7 @@
 #include "access/frm_apertura_sesion.h"
 #include "state/secuencia_teclado.h"
 #include "backoffice/busqueda_articulos.h"
+#include "backoffice/frm_reserva.h"
 #include "backoffice/frm_buscar.h"
 #include "catalogue/frm_nuevo_articulo.h"
 #include "core/carga_grupos_usuarios.h"
@@ -39,6 +40,7 @@
 #include "ui/touch_edit.h"
 
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -591,6 +593,27 @@ TEST_P(CodigosMesasScreen, LeavingAPlanTablesNoticesBringsThePlanBack)
     t.dialogs().verifyAllShown();
     EXPECT_EQ(planos, 2);
     EXPECT_EQ(t->state<EstadoVenta>().MesaActual, QStringLiteral("1"));
+}
+
+// The reservation book's own look at the table plan: the graphic plan or
+// the list as the setting says, over the book with the hourglass pointer,
+// which goes when the plan is left.
+TEST_P(CodigosMesasScreen, TheReservationBooksPlanEntryShowsThePlanTheSettingNames)
+{
+    for (const bool grafico : {true, false}) {
+        SCOPED_TRACE(grafico);
+        t->state<ParametrosPantallaVentas>().PlaningGrafico = grafico;
+        frmReserva libro(t.app());
+        bool espera = false;
+        t.dialogs().expect(grafico ? QStringLiteral("frmPlanoGrafico") : QStringLiteral("FrmPlaning"), [&](QDialog &d) {
+            espera = QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            d.reject();
+        });
+        libro.Prueba();
+        t.dialogs().verifyAllShown();
+        EXPECT_TRUE(espera);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
 }
 
 TPV_ENGINE_TEST_SUITE(CodigosMesasScreen);

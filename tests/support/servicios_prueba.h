@@ -135,6 +135,7 @@ template<>
 struct Doble<AccionesReservas> final : ConResto<AccionesReservas> {
     struct Ganchos {
         std::function<QString(App &, QWidget *, const QDate &, const QTime &)> EligeMesa;
+        std::function<void(App &, QWidget *)> MuestraPlano;
         std::function<bool(App &, QWidget *)> EligeCliente;
         std::function<bool(App &, QWidget *, const QString &, QString &)> PideTexto;
         std::function<bool(App &, QWidget *, QString &)> BuscaPresupuesto;
@@ -145,6 +146,7 @@ struct Doble<AccionesReservas> final : ConResto<AccionesReservas> {
     {
         return this->paso(g.EligeMesa, &AccionesReservas::EligeMesa, a, p, d, h);
     }
+    void MuestraPlano(App &a, QWidget *p) override { this->paso(g.MuestraPlano, &AccionesReservas::MuestraPlano, a, p); }
     bool EligeCliente(App &a, QWidget *p) override { return this->paso(g.EligeCliente, &AccionesReservas::EligeCliente, a, p); }
     bool PideTexto(App &a, QWidget *p, const QString &t, QString &x) override
     {
