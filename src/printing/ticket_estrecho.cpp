@@ -353,8 +353,8 @@ DocumentoEstilo DisenoTicketEstrecho(App &app, const Documento &d, const Opcione
                 t.linea(QStringLiteral("Devolución ") + AlineaDerecha(FormateaCentimos(o.cambio), 8));
         }
     }
-    if (d.puntos.lineas > 0 && app.state<AjustesCaja>().TarjetaPuntos)
-        t.linea(QStringLiteral("Ha obtenido ") + QString::number(d.puntos.lineas) + QStringLiteral(" Puntos"));
+    if (const double puntos = PuntosImpresos(d, o); puntos > 0 && app.state<AjustesCaja>().TarjetaPuntos)
+        t.linea(QStringLiteral("Ha obtenido ") + TextoNumero(puntos) + QStringLiteral(" Puntos"));
     if (d.clase == ClaseDocumento::Albaran && pd.ImprimeFirmaAlb) {
         t.linea(QStringLiteral("FIRMA ") + regla(33));
         for (int i = 0; i < 4; ++i)
@@ -418,6 +418,13 @@ PuntosDocumento PuntosDeLineas(const QList<LineaTicket> &lineas)
         p.ponderados += lineas.at(i).Puntos * lineas.at(i).Precio;
     }
     return p;
+}
+
+double PuntosImpresos(const Documento &d, const OpcionesTicketEstrecho &o)
+{
+    if (!o.copia)
+        return d.puntos.lineas;
+    return o.sinValorar ? 0 : d.puntos.ponderados;
 }
 
 Documento DocumentoEnImpresion(App &app, bool ivaIncluido)
