@@ -347,7 +347,9 @@ DocumentoEstilo DisenoTicketEstrecho(App &app, const Documento &d, const Opcione
     if (!o.esPreticket && d.clase != ClaseDocumento::Albaran) {
         if (o.formaPagoDocumento == u"Forma de cobro CREDITO") {
             t.linea(o.formaPagoDocumento);
-        } else if (!o.formaPagoDocumento.contains(QStringLiteral("CREDITO")) && o.cobroDesdePantalla) {
+        } else if (!o.formaPagoDocumento.contains(QStringLiteral("CREDITO")) && o.cobroDesdePantalla
+                   && !o.cajonAutomatico) {
+            // The cash machine took the money and gave the change itself.
             t.linea(QStringLiteral("Pagado     ") + AlineaDerecha(FormateaCentimos(o.entregado), 8));
             if (!o.propina)
                 t.linea(QStringLiteral("Devolución ") + AlineaDerecha(FormateaCentimos(o.cambio), 8));
@@ -585,7 +587,13 @@ bool ImprimirTicketEstrecho(App &app, bool ivaIncluido, bool esPreticket)
 {
     Documento d = DocumentoEnImpresion(app, ivaIncluido);
     AgrupaLineasDocumento(app, d);
-    return ImprimirTicketEstrecho(app, d, OpcionesEnImpresion(app, esPreticket));
+    const OpcionesTicketEstrecho o = OpcionesEnImpresion(app, esPreticket);
+    const bool impreso = ImprimirTicketEstrecho(app, d, o);
+    // With the cash machine no later print of this payment tells the
+    // amount handed over either.
+    if (o.cajonAutomatico)
+        app.state<DocumentoImpreso>().ImprimirEntregado = false;
+    return impreso;
 }
 
 } // namespace tpv
