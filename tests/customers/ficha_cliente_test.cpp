@@ -390,15 +390,19 @@ TEST_P(FichaClienteScreen, LeavingTheNewCustomerScreenClosesThePickerOutsideASho
 TEST_P(FichaClienteScreen, EditingShowsTheRowAndStoresTheChange)
 {
     inserta(QStringLiteral("5"), QStringLiteral("Bar Pepe"));
+    inserta(QStringLiteral("C7"), QStringLiteral("Carla"));
     inserta(QStringLiteral("0"), QStringLiteral("Clientes Varios"));
     t->state<EstadoVenta>().PonClienteActual(QStringLiteral("0"));
     FrmClientes2 picker(t.app());
     t.dialogs().expect(QStringLiteral("FrmClientes2"), [&](QDialog &d) {
         picker.SonicClickUltra2->click();
-        ASSERT_EQ(picker.Clientes().size(), 2);
-        // The customer whose code reads as 0 is not edited: no entry screen.
-        picker.TocaFila(1);
-        picker.CmdEditar->click();
+        ASSERT_EQ(picker.Clientes().size(), 3);
+        // The customer whose code reads as 0, and one whose code is no
+        // number, are not edited: no entry screen.
+        for (const int fila : {2, 1}) {
+            picker.TocaFila(fila);
+            picker.CmdEditar->click();
+        }
         picker.TocaFila(0);
         picker.CmdEditar->click();
         EXPECT_EQ(picker.Rejilla->item(0, 2)->text(), QStringLiteral("Bar Pepa"));
