@@ -827,9 +827,11 @@ FinCierre CobraTarjeta(App &app)
         app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeTicketFijo;
         d.sinPantalla = true;
     } catch (const std::exception &e) {
+        // The day log names the card key first, whatever the failure.
+        EscribeLog(app, QStringLiteral("Error pago tarjetas ") + TextoErrorRegistro(e));
         return falloAntesDeGuardar(app, e, QStringLiteral("Error pago contado "), QStringLiteral("Error pago tarjeta.") + TextoError(e));
     }
-    if (const auto fin = cierra(app, d, QStringLiteral("Error pago contado ")))
+    if (const auto fin = cierra(app, d, QStringLiteral("Error pago tarjetas ")))
         return *fin;
     return cobraMesa(app, reabreCobro(app, d.mesa));
 }

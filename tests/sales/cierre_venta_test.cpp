@@ -1391,25 +1391,42 @@ TEST_P(CierreVentaScreen, LinesAddedElsewhereAreReloadedAndStored)
 
 TEST_P(CierreVentaScreen, AFailedClosingStoresNothingAndKeepsTheTable)
 {
+    // Each one-touch key names itself in the day log when its closing fails.
+    struct Caso {
+        ui::TouchButton *tecla;
+        const char *registro;
+    };
     dosLineas();
     // A series no document code can be made with fails after the number
-    // was taken and written to the table.
+    // was taken and written to the table; the card is recorded by hand.
     t->state<AjustesCaja>().SerieTerminal = QStringLiteral("AB");
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
-        EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Error al cerrar ventas ")))
-            << t->state<EstadoDialogos>().TextoMensaje.toStdString();
-        DialogsCierreVenta::clickButton(QStringLiteral("Command1"))(d);
-    });
-    screen->FpContado->click();
-    t.dialogs().verifyAllShown();
-    EXPECT_EQ(documentos().recordCount(), 0);
-    EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
-    EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 3);
-    EXPECT_TRUE(mesaAbierta());
-    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
-    EXPECT_TRUE(c.query(QStringLiteral("SELECT Numero FROM ContadorDocumentos WHERE Codigo = 'TAB'")).isEmpty());
-    EXPECT_EQ(c.query(QStringLiteral("SELECT Norden FROM DefMesas WHERE nMesa = ?"), {mesa}).text(QStringLiteral("Norden")),
-              QStringLiteral("0"));
+    t->state<EstadoTarjeta>().ConPagoTarjetas = false;
+    for (const Caso &caso : {Caso{screen->FpContado, "Error pago contado Error al cerrar ventas "},
+                             Caso{screen->SonicCobroTarjetas, "Error pago tarjetas Error al cerrar ventas "}}) {
+        SCOPED_TRACE(caso.registro);
+        const QString ruta = DameRutaLogDiario(t.app(), t->clock().today());
+        const qint64 antes = QFileInfo(ruta).size();
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+            EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Error al cerrar ventas ")))
+                << t->state<EstadoDialogos>().TextoMensaje.toStdString();
+            DialogsCierreVenta::clickButton(QStringLiteral("Command1"))(d);
+        });
+        caso.tecla->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(documentos().recordCount(), 0);
+        EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
+        EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 3);
+        EXPECT_TRUE(mesaAbierta());
+        db::Connection &c = t->state<DataEnvironment>().Connection1().session();
+        EXPECT_TRUE(c.query(QStringLiteral("SELECT Numero FROM ContadorDocumentos WHERE Codigo = 'TAB'")).isEmpty());
+        EXPECT_EQ(c.query(QStringLiteral("SELECT Norden FROM DefMesas WHERE nMesa = ?"), {mesa}).text(QStringLiteral("Norden")),
+                  QStringLiteral("0"));
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(f.seek(antes));
+        const QString escrito = QString::fromUtf8(f.readAll());
+        EXPECT_TRUE(escrito.contains(QString::fromUtf8(caso.registro))) << escrito.toStdString();
+    }
 }
 
 // A second till on the same database, with the same table loaded.
