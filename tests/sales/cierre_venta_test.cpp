@@ -1233,6 +1233,39 @@ TEST_P(CierreVentaScreen, DeliveryNoteChosenOnTheScreenTakesItsOwnCounter)
     EXPECT_EQ(rs.text(QStringLiteral("Tipo")), QStringLiteral("A"));
 }
 
+// A delivery note paid at once, where such notes are booked as paid, prints
+// the payment receipt of its collection; otherwise none prints.
+TEST_P(CierreVentaScreen, ADeliveryNotePaidAtOncePrintsItsPaymentReceipt)
+{
+    t->state<DataEnvironment>().Connection1().execute(
+        QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre) VALUES ('C9', 'Ana Albaran')"));
+    for (const bool pagado : {true, false}) {
+        SCOPED_TRACE(pagado);
+        t->state<ParametrosDocumentos>().AlbaranPagoContado = pagado;
+        QFile(impresora).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        dosLineas();
+        t->state<EstadoVenta>().PonCliente(QStringLiteral("C9"), QStringLiteral("0"), 0);
+        const QString total = screen->LblTotal->text();
+        cobraEnPantalla([&](FrmCobrar &cobrar) {
+            cobrar.SeleccionaTipoPorLetra(QStringLiteral("A"));
+            // Booked as paid: the screen asks first.
+            if (pagado)
+                t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command1")));
+        });
+        QString codigo;
+        for (db::Recordset r = documentos(); !r.eof(); r.moveNext())
+            codigo = r.text(QStringLiteral("Documento"));
+        ASSERT_FALSE(codigo.isEmpty());
+        const QString recibo = QString::fromLatin1(impreso());
+        EXPECT_EQ(recibo.contains(QStringLiteral(" RECIBO TRANSACCION ")), pagado) << recibo.toStdString();
+        if (pagado) {
+            for (const QString &texto : {QStringLiteral("Numero Documento  ") + codigo, QStringLiteral("Total pagado ") + total,
+                                         QStringLiteral("Ana Albaran")})
+                EXPECT_TRUE(recibo.contains(texto)) << texto.toStdString() << recibo.toStdString();
+        }
+    }
+}
+
 // The printer keys mark the kind of the document type's printer, and the
 // "Factura" key falls back to the auxiliary printer when invoices and
 // receipts share one.
