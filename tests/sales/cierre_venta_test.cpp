@@ -267,6 +267,33 @@ TEST_P(CierreVentaScreen, QuickCashStoresTheTicketAndClosesTheTable)
     EXPECT_EQ(t->state<EstadoCierreVenta>().TextoBotonTotal, QStringLiteral("Total  ") + importe);
 }
 
+// The count of dishes sent that the next courses put before a line's
+// description ("{2} ") stays out of the stored document when offers priced
+// the sale's lines; the table's own rows are stored as they are.
+TEST_P(CierreVentaScreen, OffersStoreTheLinesWithoutTheCountOfDishesSent)
+{
+    for (const bool ofertas : {true, false}) {
+        SCOPED_TRACE(ofertas);
+        t->state<ParametrosPantallaVentas>().UsarOfertas = ofertas;
+        dosLineas();
+        const LineaTicket primera = t->state<EstadoVenta>().LineasTicket.at(1);
+        CambiosLineaMesa cambios;
+        cambios.Descripcion = QStringLiteral("{2} ") + primera.Descripcion;
+        ASSERT_EQ(ModificaLineaMesa(t.app(), mesa, primera.Nlinea, cambios), 1);
+        QString m = mesa;
+        RecargaMesa(t.app(), m);
+        ASSERT_EQ(t->state<EstadoVenta>().LineasTicket.at(1).Descripcion, *cambios.Descripcion);
+        screen->FpContado->click();
+        QString documento;
+        for (db::Recordset r = documentos(); !r.eof(); r.moveNext())
+            documento = r.text(QStringLiteral("Documento"));
+        const db::Recordset l = t->state<DataEnvironment>().Connection1().session().query(
+            QStringLiteral("SELECT Descripcion FROM LineasVentasSinZeta WHERE Documento = ? AND Linea = 1"), {documento});
+        ASSERT_FALSE(l.isEmpty());
+        EXPECT_EQ(l.text(QStringLiteral("Descripcion")), ofertas ? primera.Descripcion : *cambios.Descripcion);
+    }
+}
+
 // The stored lines keep no points: the receipt and its copy take each
 // line's points from its article, and print what they earn only where the
 // till uses points cards.
