@@ -311,6 +311,7 @@ QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &linea
             documento.marcado =
                 !app.state<AjustesImpresion>().ImprimeTicket && !conservaCodigo && cobro.FormaPagoActual == u"CON";
             GrabacionDocumento grabacion = grabacionVenta(app, parte, d.parcial);
+            grabacion.division = true;
             grabacion.movimientos = [&cabecera, i](App &a, const QString &guardado) {
                 if (cabecera.cobroAlbaran)
                     grabaCobroAlbaran(a, *cabecera.cobroAlbaran, guardado);
