@@ -6,6 +6,8 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
 #include "state/documento_impreso.h"
+#include "state/estado_facturacion_certificada.h"
+#include "state/parametros_documentos.h"
 
 #include "core/app.h"
 #include "core/data_environment.h"
@@ -101,8 +103,23 @@ bool PreparaCopiaGuardada(App &app, const QString &codigo, bool ivaIncluido, boo
     // document value printed follow one order.
     if (app.state<ParametrosPantallaVentas>().OrdenaFamilias)
         OrdenaLineasPorFamilia(filas->lineas);
+    const CabeceraVenta cabecera = filas->cabecera;
     PreparaDocumentoGuardado(app, std::move(filas), ivaIncluido);
+    // A copy of a document of the open period shows the date its first
+    // print showed.
+    if (!periodoCerrado)
+        PonFechaAperturaImpresa(app, cabecera);
     return true;
+}
+
+void PonFechaAperturaImpresa(App &app, const CabeceraVenta &cabecera)
+{
+    if (!app.state<ParametrosDocumentos>().ImprimeHoraApertura || !cabecera.DiaInicio.isValid()
+        || app.state<EstadoFacturacionCertificada>().FacturacionCertificada)
+        return;
+    auto &doc = app.state<DocumentoImpreso>();
+    doc.FechaDocumento = cabecera.DiaInicio.toString(QStringLiteral("dd/MM/yy"));
+    doc.HoraDocumento = cabecera.HoraInicio.toString(QStringLiteral("HH:mm"));
 }
 
 void PreparaDocumentoGuardado(App &app, std::shared_ptr<const FilasVenta> filas, bool ivaIncluido,

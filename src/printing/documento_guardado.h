@@ -10,6 +10,7 @@ namespace tpv {
 class App;
 struct DocumentoImpreso;
 struct FilasVenta;
+struct CabeceraVenta;
 
 // The rows of stored documents that printing takes as they were written
 // instead of reading them back. Reached through
@@ -57,6 +58,13 @@ void PreparaDocumentoGuardado(App &app, std::shared_ptr<const FilasVenta> filas,
 // collected document, its electronic receipt): with OrdenaFamilias its
 // lines in family order (OrdenaLineasPorFamilia) before they are taken.
 bool PreparaCopiaGuardada(App &app, const QString &codigo, bool ivaIncluido, bool periodoCerrado = false);
+
+// The date and time a document of the open period prints with: the table's
+// opening when the till prints it so (ImprimeHoraApertura), as its first
+// print and its copies do; a certified document prints when it was made,
+// as its record says. Sets FechaDocumento and HoraDocumento of the
+// document being printed; nothing when the rule does not apply.
+void PonFechaAperturaImpresa(App &app, const CabeceraVenta &cabecera);
 
 // The amount handed over and the change of a stored collection, from its
 // "handed over#change" text: no amount handed over when the text before the

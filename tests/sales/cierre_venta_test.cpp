@@ -36,6 +36,7 @@
 #include "core/registro_diario.h"
 #include "core/lineas_mesa.h"
 #include "core/modifica_linea_mesa.h"
+#include "rights/frm_clave.h"
 #include "payment/control_cajon.h"
 #include "core/mensajes.h"
 #include "orders/cargar_mesa.h"
@@ -837,6 +838,15 @@ TEST_P(CierreVentaScreen, TheSalesReceiptPrintsTheTablesOpeningWhenTheTillDoes)
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs.value(QStringLiteral("Fecha")).toDate(), t.app().clock().now().date());
     EXPECT_EQ(rs.value(QStringLiteral("DiaInicio")).toDate(), QDate(2024, 3, 4)) << rs.text(QStringLiteral("HoraInicio")).toStdString();
+    // Its copy from the repeat key shows the date the receipt showed.
+    QFile(impresora).open(QIODevice::WriteOnly | QIODevice::Truncate);
+    t.dialogs().expect(QStringLiteral("FrmClave"), [](QDialog &d) {
+        static_cast<FrmClave &>(d).txtCantidad->setText(QStringLiteral("1234"));
+        d.accept();
+    });
+    screen->Command8->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(impreso().contains(" 04/03/24 23:05\r\n")) << impreso().toStdString();
 }
 
 TEST_P(CierreVentaScreen, ARawSpoolerPrinterGetsTheWholeSalesTicketOfTheStoredDocument)
