@@ -36,6 +36,7 @@
 #include "core/registro_diario.h"
 #include "core/lineas_mesa.h"
 #include "core/modifica_linea_mesa.h"
+#include "rights/frm_clave.h"
 #include "payment/control_cajon.h"
 #include "core/mensajes.h"
 #include "orders/cargar_mesa.h"
@@ -265,6 +266,33 @@ TEST_P(CierreVentaScreen, QuickCashStoresTheTicketAndClosesTheTable)
     EXPECT_TRUE(screen->LblUltimaVenta->text().startsWith(QStringLiteral("Ultima Venta ") + importe))
         << screen->LblUltimaVenta->text().toStdString();
     EXPECT_EQ(t->state<EstadoCierreVenta>().TextoBotonTotal, QStringLiteral("Total  ") + importe);
+}
+
+// The count of dishes sent that the next courses put before a line's
+// description ("{2} ") stays out of the stored document when offers priced
+// the sale's lines; the table's own rows are stored as they are.
+TEST_P(CierreVentaScreen, OffersStoreTheLinesWithoutTheCountOfDishesSent)
+{
+    for (const bool ofertas : {true, false}) {
+        SCOPED_TRACE(ofertas);
+        t->state<ParametrosPantallaVentas>().UsarOfertas = ofertas;
+        dosLineas();
+        const LineaTicket primera = t->state<EstadoVenta>().LineasTicket.at(1);
+        CambiosLineaMesa cambios;
+        cambios.Descripcion = QStringLiteral("{2} ") + primera.Descripcion;
+        ASSERT_EQ(ModificaLineaMesa(t.app(), mesa, primera.Nlinea, cambios), 1);
+        QString m = mesa;
+        RecargaMesa(t.app(), m);
+        ASSERT_EQ(t->state<EstadoVenta>().LineasTicket.at(1).Descripcion, *cambios.Descripcion);
+        screen->FpContado->click();
+        QString documento;
+        for (db::Recordset r = documentos(); !r.eof(); r.moveNext())
+            documento = r.text(QStringLiteral("Documento"));
+        const db::Recordset l = t->state<DataEnvironment>().Connection1().session().query(
+            QStringLiteral("SELECT Descripcion FROM LineasVentasSinZeta WHERE Documento = ? AND Linea = 1"), {documento});
+        ASSERT_FALSE(l.isEmpty());
+        EXPECT_EQ(l.text(QStringLiteral("Descripcion")), ofertas ? primera.Descripcion : *cambios.Descripcion);
+    }
 }
 
 // The stored lines keep no points: the receipt and its copy take each
@@ -812,9 +840,15 @@ TEST_P(CierreVentaScreen, TheSalesReceiptPrintsTheTablesOpeningWhenTheTillDoes)
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs.value(QStringLiteral("Fecha")).toDate(), t.app().clock().now().date());
     EXPECT_EQ(rs.value(QStringLiteral("DiaInicio")).toDate(), QDate(2024, 3, 4)) << rs.text(QStringLiteral("HoraInicio")).toStdString();
-    // Its copy (the "Repite" key's) shows what the receipt showed.
-    ASSERT_TRUE(REpiteUltimoDoc(t.app(), rs.text(QStringLiteral("Documento"))));
-    EXPECT_EQ(impreso().count(" 04/03/24 23:05\r\n"), 2) << impreso().toStdString();
+    // Its copy from the repeat key shows the date the receipt showed.
+    QFile(impresora).open(QIODevice::WriteOnly | QIODevice::Truncate);
+    t.dialogs().expect(QStringLiteral("FrmClave"), [](QDialog &d) {
+        static_cast<FrmClave &>(d).txtCantidad->setText(QStringLiteral("1234"));
+        d.accept();
+    });
+    screen->Command8->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(impreso().contains(" 04/03/24 23:05\r\n")) << impreso().toStdString();
 }
 
 TEST_P(CierreVentaScreen, ARawSpoolerPrinterGetsTheWholeSalesTicketOfTheStoredDocument)
@@ -1238,6 +1272,39 @@ TEST_P(CierreVentaScreen, DeliveryNoteChosenOnTheScreenTakesItsOwnCounter)
     EXPECT_EQ(rs.text(QStringLiteral("Tipo")), QStringLiteral("A"));
 }
 
+// A delivery note paid at once, where such notes are booked as paid, prints
+// the payment receipt of its collection; otherwise none prints.
+TEST_P(CierreVentaScreen, ADeliveryNotePaidAtOncePrintsItsPaymentReceipt)
+{
+    t->state<DataEnvironment>().Connection1().execute(
+        QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre) VALUES ('C9', 'Ana Albaran')"));
+    for (const bool pagado : {true, false}) {
+        SCOPED_TRACE(pagado);
+        t->state<ParametrosDocumentos>().AlbaranPagoContado = pagado;
+        QFile(impresora).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        dosLineas();
+        t->state<EstadoVenta>().PonCliente(QStringLiteral("C9"), QStringLiteral("0"), 0);
+        const QString total = screen->LblTotal->text();
+        cobraEnPantalla([&](FrmCobrar &cobrar) {
+            cobrar.SeleccionaTipoPorLetra(QStringLiteral("A"));
+            // Booked as paid: the screen asks first.
+            if (pagado)
+                t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command1")));
+        });
+        QString codigo;
+        for (db::Recordset r = documentos(); !r.eof(); r.moveNext())
+            codigo = r.text(QStringLiteral("Documento"));
+        ASSERT_FALSE(codigo.isEmpty());
+        const QString recibo = QString::fromLatin1(impreso());
+        EXPECT_EQ(recibo.contains(QStringLiteral(" RECIBO TRANSACCION ")), pagado) << recibo.toStdString();
+        if (pagado) {
+            for (const QString &texto : {QStringLiteral("Numero Documento  ") + codigo, QStringLiteral("Total pagado ") + total,
+                                         QStringLiteral("Ana Albaran")})
+                EXPECT_TRUE(recibo.contains(texto)) << texto.toStdString() << recibo.toStdString();
+        }
+    }
+}
+
 // The printer keys mark the kind of the document type's printer, and the
 // "Factura" key falls back to the auxiliary printer when invoices and
 // receipts share one.
@@ -1396,25 +1463,42 @@ TEST_P(CierreVentaScreen, LinesAddedElsewhereAreReloadedAndStored)
 
 TEST_P(CierreVentaScreen, AFailedClosingStoresNothingAndKeepsTheTable)
 {
+    // Each one-touch key names itself in the day log when its closing fails.
+    struct Caso {
+        ui::TouchButton *tecla;
+        const char *registro;
+    };
     dosLineas();
     // A series no document code can be made with fails after the number
-    // was taken and written to the table.
+    // was taken and written to the table; the card is recorded by hand.
     t->state<AjustesCaja>().SerieTerminal = QStringLiteral("AB");
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
-        EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Error al cerrar ventas ")))
-            << t->state<EstadoDialogos>().TextoMensaje.toStdString();
-        DialogsCierreVenta::clickButton(QStringLiteral("Command1"))(d);
-    });
-    screen->FpContado->click();
-    t.dialogs().verifyAllShown();
-    EXPECT_EQ(documentos().recordCount(), 0);
-    EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
-    EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 3);
-    EXPECT_TRUE(mesaAbierta());
-    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
-    EXPECT_TRUE(c.query(QStringLiteral("SELECT Numero FROM ContadorDocumentos WHERE Codigo = 'TAB'")).isEmpty());
-    EXPECT_EQ(c.query(QStringLiteral("SELECT Norden FROM DefMesas WHERE nMesa = ?"), {mesa}).text(QStringLiteral("Norden")),
-              QStringLiteral("0"));
+    t->state<EstadoTarjeta>().ConPagoTarjetas = false;
+    for (const Caso &caso : {Caso{screen->FpContado, "Error pago contado Error al cerrar ventas "},
+                             Caso{screen->SonicCobroTarjetas, "Error pago tarjetas Error al cerrar ventas "}}) {
+        SCOPED_TRACE(caso.registro);
+        const QString ruta = DameRutaLogDiario(t.app(), t->clock().today());
+        const qint64 antes = QFileInfo(ruta).size();
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+            EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Error al cerrar ventas ")))
+                << t->state<EstadoDialogos>().TextoMensaje.toStdString();
+            DialogsCierreVenta::clickButton(QStringLiteral("Command1"))(d);
+        });
+        caso.tecla->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(documentos().recordCount(), 0);
+        EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
+        EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 3);
+        EXPECT_TRUE(mesaAbierta());
+        db::Connection &c = t->state<DataEnvironment>().Connection1().session();
+        EXPECT_TRUE(c.query(QStringLiteral("SELECT Numero FROM ContadorDocumentos WHERE Codigo = 'TAB'")).isEmpty());
+        EXPECT_EQ(c.query(QStringLiteral("SELECT Norden FROM DefMesas WHERE nMesa = ?"), {mesa}).text(QStringLiteral("Norden")),
+                  QStringLiteral("0"));
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(f.seek(antes));
+        const QString escrito = QString::fromUtf8(f.readAll());
+        EXPECT_TRUE(escrito.contains(QString::fromUtf8(caso.registro))) << escrito.toStdString();
+    }
 }
 
 // A second till on the same database, with the same table loaded.
