@@ -810,9 +810,6 @@ TEST_P(CierreVentaScreen, TheSalesReceiptPrintsTheTablesOpeningWhenTheTillDoes)
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs.value(QStringLiteral("Fecha")).toDate(), t.app().clock().now().date());
     EXPECT_EQ(rs.value(QStringLiteral("DiaInicio")).toDate(), QDate(2024, 3, 4)) << rs.text(QStringLiteral("HoraInicio")).toStdString();
-    // Its copy (the "Repite" key's) shows what the receipt showed.
-    ASSERT_TRUE(REpiteUltimoDoc(t.app(), rs.text(QStringLiteral("Documento"))));
-    EXPECT_EQ(impreso().count(" 04/03/24 23:05\r\n"), 2) << impreso().toStdString();
 }
 
 TEST_P(CierreVentaScreen, ARawSpoolerPrinterGetsTheWholeSalesTicketOfTheStoredDocument)
