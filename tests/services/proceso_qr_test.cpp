@@ -12,8 +12,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -103,20 +101,19 @@ TEST_P(ProcesoQrTest, TheProgramStartsOnceWatchedAndIsAskedToStopOnLeaving)
 TEST_P(ProcesoQrTest, WithoutItsFileTheQrProgramIsLookedForOnceASession)
 {
     EXPECT_FALSE(ProgramaQrInstalado(t.app()));
-    // A program of that name that the till did not start goes unseen...
-    ASSERT_TRUE(QDir().mkpath(t.folder().file(QStringLiteral("otro"))));
+    // A program of that name started from elsewhere goes unseen (a
+    // stand-in that runs as "sleep", so no other test meets its name)...
+    ASSERT_TRUE(t.folder().write(QStringLiteral("otro/qr.exe"), "#!/bin/sh\nexec sleep 30\n"));
     const QString otro = t.folder().file(QStringLiteral("otro/qr.exe"));
-    ASSERT_TRUE(QFile::link(QStandardPaths::findExecutable(QStringLiteral("sleep")), otro));
-    QProcess programa;
-    programa.start(otro, {QStringLiteral("30")});
-    ASSERT_TRUE(programa.waitForStarted());
-    ASSERT_TRUE(QTest::qWaitFor([] { return ProgramasEnEjecucion().contains(QStringLiteral("qr.exe")); }, 3000));
+    QFile::setPermissions(otro, QFile::permissions(otro) | QFileDevice::ExeOwner);
+    const qint64 pid = ArrancaCompanero(t.app(), otro);
+    ASSERT_NE(pid, 0);
+    ASSERT_TRUE(EstaEnEjecucion(t.app(), QStringLiteral("qr.exe")));
     EXPECT_FALSE(ProgramaQrInstalado(t.app()));
     // ...until the till's start of the program looks again.
     ArrancaProgramaQr(t.app());
     EXPECT_TRUE(ProgramaQrInstalado(t.app()));
-    programa.kill();
-    programa.waitForFinished();
+    DetieneProceso(t.app(), pid);
     EXPECT_TRUE(ProgramaQrInstalado(t.app()));
     ParaProcesoQr(t.app());
     EXPECT_FALSE(ProgramaQrInstalado(t.app()));
