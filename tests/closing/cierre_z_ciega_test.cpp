@@ -930,8 +930,9 @@ TEST_P(ZetaCiegaTest, TheColumnClosingMailsItsReportAndPrintsOnlyWhenAttended)
         EXPECT_EQ(lee(impresora).contains(QStringLiteral("Cuadre de la Caja")), !c.automatica);
         EXPECT_EQ(r.AlBuzon, c.emailZ);
         EXPECT_EQ(QFile::exists(correo), c.emailZ);
-        if (c.emailZ)
+        if (c.emailZ) {
             EXPECT_TRUE(lee(correo).contains(QStringLiteral("Cierre Caja Numero"))) << lee(correo).toStdString();
+        }
     }
 }
 

@@ -42,6 +42,7 @@ inline void ConectorPedidosRapido(TestApp &t, int limiteMs)
     espera.PrimeraPausaMs = 0;
     espera.PausaMs = 1;
     espera.LimiteMs = limiteMs;
+    espera.PausaPreparacionMs = 0;
 }
 
 } // namespace tpv::test

@@ -15,6 +15,7 @@
 #include "ui/touch_button.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -229,6 +230,7 @@ TEST_P(PedidosOnlineTest, TheConnectorsAnswerDecidesTheResult)
         {"", 1, 2, "order-5021-accepted Aceptado"},
         {"-ok", 4, 0, "order-5021-cancelled_by_sp Aceptado"},
         {"-ok", 3, 0, "order-5021-ready Aceptado"},
+        {"-ok", 2, 0, "order-5021-preparation Aceptado"},
     };
     auto &avisos = t->state<test::AvisosConectorAnotados>().textos;
     for (const Caso &caso : casos) {
@@ -250,6 +252,17 @@ TEST_P(PedidosOnlineTest, TheConnectorsAnswerDecidesTheResult)
         }
     }
     EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM pedidoonline WHERE comentariocancelacion = 'Aceptado'")), 1);
+    // The preparation is asked only after its pause.
+    {
+        t->state<EsperaConectorPedidos>().PausaPreparacionMs = 150;
+        ConectorFalso conector(carpeta(), QStringLiteral("-ok"));
+        QElapsedTimer reloj;
+        reloj.start();
+        EXPECT_EQ(EnviaEstadoPedidoOnline(t.app(), QStringLiteral("5021"), 2, QStringLiteral("Preparando"), {}), 0);
+        EXPECT_GE(reloj.elapsed(), 150);
+        EXPECT_EQ(conector.peticiones, QStringList{QStringLiteral("order-5021-preparation Preparando")});
+        t->state<EsperaConectorPedidos>().PausaPreparacionMs = 0;
+    }
     // A ready notice is told in the day log.
     {
         QFile dia(DameRutaLogDiario(t.app(), t->clock().today()));
