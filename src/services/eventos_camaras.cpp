@@ -13,6 +13,7 @@
 #include "state/estado_camaras.h"
 #include "state/parametros_cobro.h"
 #include "state/parametros_moneda.h"
+#include "ui/mensajes_pantalla.h"
 
 namespace tpv {
 
@@ -228,7 +229,7 @@ void EnviaEventoCamaras(App &app, short tipo, const QStringList &textos)
     if (sistema < 0 || sistema > 4)
         return;
     if (tipo < 1 || tipo > 24) {
-        Aviso(app, QStringLiteral("que me tas enviando"));
+        CajaSistema(app, QMessageBox::NoIcon, QString(), QStringLiteral("que me tas enviando"));
         return;
     }
     try {

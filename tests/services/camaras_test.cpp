@@ -27,6 +27,8 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -306,6 +308,28 @@ TEST_F(EnlaceCamaras, PortTypeWritesTheLastTextToItsFileAndPrinterTypeLogsAMissi
     for (int i = 0; i < 3; ++i)
         EnviaEventoCamaras(t.app(), 22, diez({}, {}, {}, {}, QStringLiteral("x")));
     EXPECT_EQ(t.dayLog().count(QStringLiteral("La impresora de camaras PALVOCAMARAS no esta reconocida")), 1);
+}
+
+// A kind the link does not know is told in a plain box and sends nothing;
+// a camera system the link does not know says nothing at all.
+TEST_F(EnlaceCamaras, AnUnknownKindIsToldAndSendsNothing)
+{
+    t->state<ParametrosCobro>().CamaraSegurTipo = 4;
+    t->state<AjustesDispositivos>().CamarasPuerto = QStringLiteral("camaras.txt");
+    AbreEnlaceCamaras(t.app());
+    for (const short tipo : {0, 25}) {
+        t.dialogs().expect(QStringLiteral("QMessageBox"), [](QDialog &d) {
+            auto &caja = static_cast<QMessageBox &>(d);
+            EXPECT_EQ(caja.text(), QStringLiteral("que me tas enviando"));
+            EXPECT_EQ(caja.icon(), QMessageBox::NoIcon);
+            d.accept();
+        });
+        EnviaEventoCamaras(t.app(), tipo, diez({}, {}, {}, {}, QStringLiteral("x")));
+    }
+    t->state<ParametrosCobro>().CamaraSegurTipo = 5;
+    EnviaEventoCamaras(t.app(), 25, diez({}, {}, {}, {}, QStringLiteral("x")));
+    QFile enviado(t.folder().file(QStringLiteral("camaras.txt")));
+    EXPECT_TRUE(!enviado.open(QIODevice::ReadOnly) || enviado.readAll().isEmpty());
 }
 
 TEST_F(EnlaceCamaras, DeviceErrorsStopBeingLoggedAfterTen)
