@@ -34,6 +34,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -329,16 +330,19 @@ frmPlanoGrafico::frmPlanoGrafico(App &app, QWidget *parent, const CobroPrepago *
     DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
     DTPicker1->setDisplayFormat(QStringLiteral("HH:mm"));
     SonicClickUltra1 = boton("SonicClickUltra1", QStringLiteral("Reservas"), FrameReserva);
-    LblOcupacion = new QLabel(FrameReserva);
+    Frame3 = new QGroupBox(QStringLiteral("Ocupación"), FrameReserva);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    LblOcupacion = new QLabel(Frame3);
     LblOcupacion->setObjectName(QStringLiteral("LblOcupacion"));
     ui::AgrandaLetra(*LblOcupacion, 14, true);
+    (new QVBoxLayout(Frame3))->addWidget(LblOcupacion);
     reservas->addWidget(Check1);
     auto *momento = new QHBoxLayout;
     momento->addWidget(DtReservas, 3);
     momento->addWidget(DTPicker1, 2);
     reservas->addLayout(momento);
     reservas->addWidget(SonicClickUltra1);
-    reservas->addWidget(LblOcupacion);
+    reservas->addWidget(Frame3);
     derecha->addWidget(FrameReserva);
     // The hidden exit: a plain corner of the panel.
     Command1 = new ui::TouchButton(QString(), panel);
@@ -403,7 +407,7 @@ void frmPlanoGrafico::PreparaPlano()
     FpBarra->setVisible(!tienda);
     Command2->setVisible(!tienda);
     Command5->setVisible(!tienda);
-    LblOcupacion->setVisible(!tienda && m_app.state<AjustesImpresion>().ImprimirComensales);
+    Frame3->setVisible(!tienda && m_app.state<AjustesImpresion>().ImprimirComensales);
     FrameReserva->setVisible(m_app.state<EstadoPlanoGrafico>().ActivoREservasInicio || voydeReservas);
     if (voydeReservas) {
         const QSignalBlocker b1(DtReservas), b2(DTPicker1);

@@ -62,6 +62,7 @@ public:
     QDateEdit *DtReservas = nullptr;
     QTimeEdit *DTPicker1 = nullptr;
     ui::TouchButton *SonicClickUltra1 = nullptr;  // "Reservas"
+    QGroupBox *Frame3 = nullptr;           // "Ocupación", shown when covers are printed
     QLabel *LblOcupacion = nullptr;
     QTimer *Timer1 = nullptr;              // periodic refresh, 30 s
     QTimer *Timer2 = nullptr;              // hides FpbTotal, 5 s

@@ -22,6 +22,7 @@
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/estado_cajon.h"
+#include "state/estado_cierre_venta.h"
 #include "state/estado_facturacion_certificada.h"
 #include "state/parametros_filas_creadas.h"
 #include "core/servicios.h"
@@ -125,6 +126,8 @@ void Frm_ControlTarjetaAuto::TrataResultadoTarjeta(const QFileInfo &fichero)
     const QString ruta = fichero.absoluteFilePath();
     auto &dialogos = m_app.state<EstadoDialogos>();
     const auto cancela = [&](const QString &resultado) {
+        // The repeat key no longer offers a document whose payment failed.
+        m_app.state<EstadoCierreVenta>().CodigoDocumento.clear();
         dialogos.TipoMensaje = 1;
         Timer2->setInterval(500);
         Timer2->start();

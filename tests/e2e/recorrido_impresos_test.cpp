@@ -46,6 +46,7 @@
 #include "startup/frm_inicio.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
+#include "state/parametros_documentos.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/ajustes_impresoras.h"
 #include "support/dialog_script.h"
@@ -372,6 +373,42 @@ TEST_P(RecorridoImpresosEnMotores, ADocumentTheCashMachineCollectsIsPrinted)
     EXPECT_TRUE(leido(impresora).contains(QByteArray::number(codigo.mid(2).toLongLong())));
     EXPECT_TRUE(ExisteDocumentoControlCajon(*app, codigo));
     CierraControlCajonAuto(*app);
+}
+
+// Where delivery notes are booked as paid, a table paid as a delivery note
+// for a customer prints the payment receipt of its collection.
+TEST_P(RecorridoImpresosEnMotores, ADeliveryNotePaidAtOncePrintsItsPaymentReceipt)
+{
+    entra();
+    app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+    app->state<AjustesImpresion>().PausaImpresion = 0;
+    app->state<ParametrosDocumentos>().AlbaranPagoContado = true;
+    QTest::mouseClick(ventas().FpbTotal, Qt::LeftButton);
+    QTest::mouseClick(ventas().panelArticulos->BtArticulo[0], Qt::LeftButton);
+    espera(QStringLiteral("FrmCobrar"), [this](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        cobrar.SeleccionaTipoPorLetra(QStringLiteral("A"));
+        dialogos->expect(QStringLiteral("FrmClientes2"), [](QDialog &c) {
+            auto &selector = static_cast<FrmClientes2 &>(c);
+            selector.Buscar(QStringLiteral("Habitual"));
+            ASSERT_EQ(selector.Clientes().size(), 1);
+            selector.EligeCliente(0);
+        });
+        cobrar.CmdClientes->click();
+        // Booked as paid: the screen asks first.
+        dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+        cobrar.CmdCobrar->click();
+    });
+    QTest::mouseClick(ventas().CmdF12, Qt::LeftButton);
+    esperaImpresion();
+    dialogos->verifyAllShown();
+    const QString codigo = app->state<EstadoCierreVenta>().CodigoDocumento;
+    ASSERT_TRUE(codigo.startsWith(u'A')) << codigo.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return leido(impresora).contains(" RECIBO TRANSACCION "); }, 10000))
+        << leido(impresora).toStdString();
+    const QByteArray recibo = leido(impresora);
+    EXPECT_TRUE(recibo.contains("Numero Documento  " + codigo.toLatin1())) << recibo.toStdString();
+    EXPECT_TRUE(recibo.contains("Bar Cliente Habitual")) << recibo.toStdString();
 }
 
 TPV_ENGINE_TEST_SUITE(RecorridoImpresosEnMotores);

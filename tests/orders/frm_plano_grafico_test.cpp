@@ -8,6 +8,7 @@
 #include "orders/plano_grafico_datos.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_dispositivos.h"
+#include "state/ajustes_impresion.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/parametros_filas_creadas.h"
@@ -36,6 +37,8 @@
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QGroupBox>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -894,6 +897,10 @@ TEST_P(FrmPlanoGraficoScreen, TheRefreshesAskTheWebNoticesAndThePlanOpensWithThe
                       QDateTime(QDate(2024, 3, 5), QTime(9, 0)).addSecs(aviso[0] == 'C' ? 0 : 60), false});
     abre(QStringLiteral("SAL"));
     EXPECT_EQ(plano->LblOcupacion->text(), QStringLiteral("7"));
+    // The occupancy stands in its captioned panel, shown as covers are printed.
+    EXPECT_EQ(plano->Frame3->title(), QStringLiteral("Ocupación"));
+    EXPECT_EQ(!plano->Frame3->isHidden(), t->state<AjustesImpresion>().ImprimirComensales);
+    EXPECT_EQ(plano->LblOcupacion->parentWidget(), plano->Frame3);
     // Only the server database holds the notices for the tills.
     if (isServer())
         responde(QStringLiteral("Cierre a las 23 h"));

@@ -1,6 +1,7 @@
 // The card-terminal result monitor against result files as the pinpad
 // program writes them, on both engines.
 #include "state/estado_facturacion_certificada.h"
+#include "state/estado_cierre_venta.h"
 #include "core/datos_operador_mesa.h"
 #include "core/documento.h"
 #include "core/lineas_mesa.h"
@@ -143,8 +144,11 @@ TEST_P(ControlTarjetaAutoTest, ARefusalOrACancellationKeepsTheIssuedDocumentAndT
     for (const auto &[final, letra] : {std::pair{"OK", 'D'}, std::pair{"KO", 'A'}}) {
         QString codigo = documento();
         AnotaTarjetaTratada(t.app(), codigo);
+        // The sale's document, which the repeat key would print again.
+        t->state<EstadoCierreVenta>().CodigoDocumento = codigo;
         const QString nombre = resultado(codigo, final, letra);
         revisa();
+        EXPECT_TRUE(t->state<EstadoCierreVenta>().CodigoDocumento.isEmpty()) << final;
         EXPECT_FALSE(enResultados(nombre)) << final;
         EXPECT_EQ(filas("SELECT * FROM TARJETA_VENTAS"), 0) << final;
         EXPECT_TRUE(LeeDocumento(t.app(), codigo)) << final;
