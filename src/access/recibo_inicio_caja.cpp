@@ -268,7 +268,7 @@ void ImprimeInicioCaja(App &app, Centimos importe, const QString &caja, const QS
     if (app.state<EstadoCajon>().ConCajonAuto)
         return;
     const TextosReciboInicio t =
-        textosReciboInicio(app, caja, FormateaDosDecimalesSegunBase(app, DeCentimos(importe)), observacion);
+        textosReciboInicio(app, caja, FormateaDosDecimales(importe), observacion);
     PasosReciboInicio paso(app, false);
     const QString nombre = app.state<AjustesImpresoras>().PuertoTicket;
     SalidasImpresion s;

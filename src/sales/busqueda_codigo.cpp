@@ -263,6 +263,16 @@ private:
             tarifa = p.TarifaFestivo;
     }
     void puntos(double valor) { p.PuntosLinea = enteroBusquedaCodigo(valor); }
+    // The points of the article pressed: a press shared among several
+    // operators gives each the whole part of his share.
+    void puntosArticulo(double valor)
+    {
+        const auto &paneles = m_app.state<EstadoPaneles>();
+        if (paneles.PedidoMultiOperador)
+            p.PuntosLinea = enteroBusquedaCodigo(std::trunc(valor / std::max(1, paneles.OperadoresPulsacion)));
+        else
+            puntos(valor);
+    }
 
     bool busca();
     void pesa(const Fila &f);
@@ -689,7 +699,7 @@ void Busqueda::fastFood(const Fila &articulo)
     // From an article key the lines carry the article's description as
     // their touch text; a typed code carries the article's touch text.
     p.DescripcionPadreLinea = m_desdeBoton ? articulo.Descripcion : articulo.DescripcionTactil;
-    puntos(articulo.Puntos);
+    puntosArticulo(articulo.Puntos);
     precioTarifa(articulo);
     tarifaConstructor(builder.PvpAplicar);
     cantidadDefecto();
@@ -794,7 +804,7 @@ void Busqueda::menu(const Fila &articulo)
     });
     p.TxtDescripcion = fila.Descripcion;
     p.DescripcionPadreLinea = p.TxtDescripcion;
-    puntos(fila.Puntos);
+    puntosArticulo(fila.Puntos);
 
     const std::unique_ptr<FrmMenus> pantalla = CreaPantallaMenus(m_app);
     FrmMenus &builder = *pantalla;

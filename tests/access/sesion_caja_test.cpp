@@ -561,7 +561,7 @@ TEST_P(ReciboInicioCajaTest, TheTillStartAfterAClosingByPrinter)
     t->state<ImpresorasSistema>().Comienza = [&](platform::PageOutput &salida, const QString &) {
         return salida.beginPdf(pdf, QStringLiteral("TICKET"));
     };
-    ImprimeInicioCaja(t.app(), Centimos(1850), QStringLiteral("1"), QString());
+    ImprimeInicioCaja(t.app(), Centimos(123456), QStringLiteral("1"), QString());
     QStringList lineas = test::TextoPdf(pdf).split(u'\n');
     for (QString &l : lineas)
         l = l.simplified();
@@ -569,7 +569,8 @@ TEST_P(ReciboInicioCajaTest, TheTillStartAfterAClosingByPrinter)
     ASSERT_EQ(lineas.size(), 5) << lineas.join(u'|').toStdString();
     EXPECT_EQ(lineas[0], QStringLiteral("Comprobante de movimientos de la caja"));
     EXPECT_TRUE(lineas[2].contains(QStringLiteral(" a las "))) << lineas[2].toStdString();
-    EXPECT_EQ(lineas[3], QStringLiteral("18,50"));
+    // The amount with its thousands separator, whatever the engine.
+    EXPECT_EQ(lineas[3], QStringLiteral("1.234,56"));
     EXPECT_EQ(lineas[4], QStringLiteral("Observaciones : Inicio del Dia desde Cierre"));
 }
 

@@ -539,6 +539,51 @@ TEST_P(TeclasPedidosTest, ThreeOperatorsShareACombinationsComponentsAndPrice)
     EXPECT_EQ(total, 1000);
 }
 
+// Through the orders key and an article key: each of three operators'
+// lines of a plain article, a set menu and a fast-food article earns the
+// whole part of a third of the article's points.
+TEST_P(TeclasPedidosTest, EachOperatorsLineEarnsHisShareOfThePoints)
+{
+    for (const auto &[codigo, tipo] : {std::pair{"PLANO", "X"}, std::pair{"MENUP", "M"}, std::pair{"FASTP", "F"}})
+        c().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, "
+                                   "PVP1, TipoArticulo, Vendible, LugarPreparacion, PararCantidad, IVAarticulo, "
+                                   "Calificador, StockMax, Puntos, CodigoBarras) "
+                                   "VALUES (?, 'ZZP', ?, ?, 3, ?, ?, '1', ?, 10, 0, 0, 10, '0')"),
+                    {QString::fromLatin1(codigo), QString::fromLatin1(codigo), QString::fromLatin1(codigo),
+                     QString::fromLatin1(tipo), true, false});
+    screen->panelArticulos->DimensionaArticulos(QStringLiteral("ZZP"));
+    auto &venta = t->state<EstadoVenta>();
+    for (const char *codigo : {"PLANO", "MENUP", "FASTP"}) {
+        t.dialogs().expect(QStringLiteral("FrmCamareroGraficoMulti"), [](QDialog &d) {
+            auto &picker = static_cast<FrmCamareroGraficoMulti &>(d);
+            for (int b : {0, 1, 2})
+                picker.EligeOperador(b);
+            picker.Command3->click();
+        });
+        screen->FpPedidos->click();
+        // The fast-food builder is left without extras for every operator.
+        if (QByteArray(codigo) == "FASTP")
+            for (int i = 0; i < 3; ++i)
+                t.dialogs().expect(QStringLiteral("FrmFastFood"), tpv::platform::ScriptedDialogs::reject());
+        int boton = -1;
+        for (int i = 0; i < 30 && boton < 0; ++i)
+            if (screen->panelArticulos->catalogo().entrada(i).Codigo == QString::fromLatin1(codigo))
+                boton = i;
+        ASSERT_GE(boton, 0) << codigo;
+        const qsizetype antes = venta.LineasTicket.size();
+        screen->panelArticulos->BtArticulo_Click(boton);
+        t.dialogs().verifyAllShown();
+        QStringList lineas;
+        for (qsizetype i = antes; i < venta.LineasTicket.size(); ++i)
+            lineas << QStringLiteral("%1 %2 %3")
+                          .arg(venta.LineasTicket.at(i).Operador, venta.LineasTicket.at(i).Codigo)
+                          .arg(venta.LineasTicket.at(i).Puntos);
+        EXPECT_EQ(lineas, (QStringList{QStringLiteral("4 %1 3").arg(QString::fromLatin1(codigo)),
+                                       QStringLiteral("5 %1 3").arg(QString::fromLatin1(codigo)),
+                                       QStringLiteral("6 %1 3").arg(QString::fromLatin1(codigo))}));
+    }
+}
+
 TEST_P(TeclasPedidosTest, TheTablePlanKeyStopsTheNoticeSounds)
 {
     auto &p = t->state<ParametrosPantallaVentas>();
