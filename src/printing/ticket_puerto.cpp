@@ -15,6 +15,7 @@
 #include "printing/texto_impresora.h"
 
 #include "core/app.h"
+#include "core/descripciones_codigos.h"
 #include "core/avisos.h"
 #include "core/datos_operador_mesa.h"
 #include "core/errores.h"
@@ -413,7 +414,9 @@ void DocumentoPuerto::totales()
             r.linea(AlineaIzquierda(o.nombresPago.at(i), 16)
                     + AlineaDerecha(FormateaCentimos(i < d.pagos.size() ? d.pagos.at(i).importe : 0), 11));
     } else if (app.state<AjustesImpresion>().ImprimirFcobro) {
-        r.linea(AlineaIzquierda(o.formaPagoDocumento, 16));
+        // A copy names the stored document's method by its description.
+        const bool guardada = o.copia && !d.pagos.isEmpty();
+        r.linea(AlineaIzquierda(guardada ? DameDescripcionFormaPago(app, d.pagos.first().forma) : o.formaPagoDocumento, 16));
     }
 
     // Totals by document type (an asked-for VAT breakdown prints as an invoice's).
@@ -502,9 +505,11 @@ void DocumentoPuerto::pagos()
         return;
     // Paid and change.
     const bool entregado = o.cobroDesdePantalla && !o.cajonAutomatico;
+    // A copy is on credit by its stored method.
+    const bool creditoGuardado = o.copia && !d.pagos.isEmpty() && d.pagos.first().forma == u"CRE";
     if (!esPreticket) {
-        if (o.formaPagoDocumento == QLatin1String("Forma de cobro CREDITO")) {
-            r.linea(o.formaPagoDocumento);
+        if (o.formaPagoDocumento == QLatin1String("Forma de cobro CREDITO") || creditoGuardado) {
+            r.linea(QStringLiteral("Forma de cobro CREDITO"));
         } else if (!o.formaPagoDocumento.contains(QLatin1String("CREDITO")) && tipo != QLatin1String("A") && entregado) {
             r.linea(QStringLiteral("Pagado     ") + AlineaDerecha(FormateaCentimos(o.entregado), 8));
             if (!o.propina)

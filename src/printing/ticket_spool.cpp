@@ -1,5 +1,7 @@
 #include "printing/ticket_spool.h"
 
+#include "core/descripciones_codigos.h"
+
 #include "printing/cajon_dinero.h"
 #include "printing/cliente_impreso.h"
 #include "printing/comandos_impresora.h"
@@ -555,17 +557,26 @@ void TicketSpool::totales()
     const QString tipo = LetraClaseDocumento(d.clase);
     const bool imprimeForma = app.state<AjustesImpresion>().ImprimirFcobro;
     const auto pago = [&](int i) { return FormateaCentimos(i < d.pagos.size() ? d.pagos.at(i).importe : 0); };
+    // A copy's one method is the stored document's, by its description.
+    const auto formaCopia = [&] {
+        return d.pagos.isEmpty() ? o.formaPagoDocumento : DameDescripcionFormaPago(app, d.pagos.first().forma);
+    };
 
-    // Payment method lines.
+    // Payment method lines. A copy names its one method whatever the
+    // setting, and a delivery note's only with it, as it stands.
     if (tipo != u"A" || pd.AlbaranPagoContado) {
         if (o.nombresPago.size() == 2) {
             w.plana(AlineaIzquierda(celdaSpool(o.nombresPago.at(0)), 16) + AlineaDerecha(pago(0), 11));
             w.plana(AlineaIzquierda(celdaSpool(o.nombresPago.at(1)), 16) + AlineaDerecha(pago(1), 11) + QStringLiteral("\r\n"));
+        } else if (o.copia) {
+            w.plana(AlineaIzquierda(celdaSpool(formaCopia()), 16));
         } else if (imprimeForma) {
             w.plana(AlineaIzquierda(o.formaPagoDocumento.isEmpty() ? QStringLiteral("Pendiente de Cobro")
                                                                    : celdaSpool(o.formaPagoDocumento),
                                     16));
         }
+    } else if (imprimeForma && o.copia) {
+        w.plana(AlineaIzquierda(celdaSpool(formaCopia()), 16));
     } else if (imprimeForma && !o.formaPagoDocumento.contains(QLatin1String("CONTADO"))) {
         w.plana(AlineaIzquierda(celdaSpool(o.formaPagoDocumento), 16));
     }
@@ -669,7 +680,10 @@ void TicketSpool::pagado()
 {
     const QString tipo = LetraClaseDocumento(d.clase);
 
-    if (o.formaPagoDocumento.contains(QLatin1String("CREDITO"))) {
+    if (o.copia && !d.pagos.isEmpty() && d.pagos.first().forma == u"CRE") {
+        // A copy is on credit by its stored method.
+        w.plana(QStringLiteral("Forma de cobro CREDITO"));
+    } else if (o.formaPagoDocumento.contains(QLatin1String("CREDITO"))) {
         w.compuesta(celdaSpool(o.formaPagoDocumento), QStringLiteral("0"), QStringLiteral("1"));
     } else if (d.EsAbono() && tipo != u"A") {
         // What the refund paid back to the customer.
