@@ -1512,7 +1512,9 @@ private:
         if (f.ModoContarDinero) {
             if (!porMonedas)
                 return;
-            titulo(QStringLiteral("Cuadre de Caja"));
+            // Both pages: the count's title the one bold line, in the
+            // section's own size.
+            celdas({L(QStringLiteral("Cuadre de Caja"), 29)}, true);
             const bool todas = m_d.Ruta == RutaZeta::ImpresoraBreve;
             for (std::size_t k = 0; k < f.DesgloseContado.size(); ++k) {
                 const MonedaConteo &m = f.DesgloseContado[k];
@@ -1523,12 +1525,16 @@ private:
             texto(L(QStringLiteral("TOTAL"), 7) + R(contadoLlano(f.DineroContado), 4));
             return;
         }
+        // A typed amount: its title in the page's plain type, 0,6 cm over
+        // the figures.
         if (f.TodasCajas) {
-            titulo(QStringLiteral("Cuadre del Dinero de Todas las Cajas"));
+            texto(L(QStringLiteral("Cuadre del Dinero de Todas las Cajas"), 29));
+            vacia();
             texto(QString(21, u' ') + R(T(f.DineroContado), 8));
             return;
         }
-        titulo(QStringLiteral("Cuadre de Caja ") + f.NombreCaja);
+        texto(L(QStringLiteral("Cuadre de Caja ") + f.NombreCaja, 29));
+        vacia();
         texto(QStringLiteral("Total Teorico        ") + R(M(f.Teorico), 8));
         texto(QStringLiteral("Total Dinero en caja ") + R(M(f.DineroContado), 8));
         if (descuadre != 0)

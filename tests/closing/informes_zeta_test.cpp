@@ -590,7 +590,8 @@ TEST_P(InformesZetaTest, ThePrintJobAndTheColumnPrintoutGiveTheCountInTheirOwnFo
     };
     const QString izq = QStringLiteral("Cuadre de Caja TPV1").leftJustified(29);
     // The short page lists every denomination, "0" for one not counted.
-    QStringList breveMonedas{QStringLiteral("Cuadre de Caja")};
+    const QString monedasTitulo = QStringLiteral("Cuadre de Caja").leftJustified(29);
+    QStringList breveMonedas{monedasTitulo};
     for (const char *m : {"500", "200", "100", "50", "20", "10", "5", "2", "1", "0,5", "0,2", "0,1", "0,05", "0,02", "0,01"})
         breveMonedas << QString::fromLatin1(m).leftJustified(7) + (qstrcmp(m, "50") == 0 ? "   2" : "   0");
     breveMonedas << QStringLiteral("TOTAL   100") << QStringLiteral("Comisiones");
@@ -607,8 +608,7 @@ TEST_P(InformesZetaTest, ThePrintJobAndTheColumnPrintoutGiveTheCountInTheirOwnFo
           QStringLiteral("Descuadre            ") + descuadre.rightJustified(8), QString(), QString()},
          {QString(), QStringLiteral("Cuadre de CajaTPV1"), QStringLiteral("50 2"), QStringLiteral("TOTAL 100"),
           QStringLiteral("Descuadre ") + descuadre, QString(), QString()},
-         {QStringLiteral("Cuadre de Caja"), QStringLiteral("50        2"), QStringLiteral("TOTAL   100"),
-          QStringLiteral("Comisiones")},
+         {monedasTitulo, QStringLiteral("50        2"), QStringLiteral("TOTAL   100"), QStringLiteral("Comisiones")},
          breveMonedas},
         {"no count entered", true, false, false, {}, {}, {}, {}},
         {"every till", false, false, true,
