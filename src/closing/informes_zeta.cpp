@@ -397,15 +397,17 @@ private:
     {
         const FigurasZeta &f = m_f;
         titulo(QString::fromUtf8(m_d.Lugares));
-        // The receipt port writes its places in fixed columns of 20 and 10,
-        // the full page with the dash inside the 20.
+        // The receipt port and the full page write their places in fixed
+        // columns, " -" and the name in 20 and the amount in 10; the short
+        // page the name alone in 15 and the amount in 10.
         const bool puerto = m_d.Ruta == RutaZeta::Puerto;
         const bool pagina = m_d.Ruta == RutaZeta::Impresora;
+        const bool breve = m_d.Ruta == RutaZeta::ImpresoraBreve;
         for (const ImporteMesa &l : f.X.ListaLugares) {
-            if (puerto)
-                texto(QStringLiteral(" -") + L(l.NombreLugar, 20) + R(SumaImportesLugar(f.X.VentasPorMesa, l.CodigoLugar), 10));
-            else if (pagina)
+            if (puerto || pagina)
                 texto(L(QStringLiteral(" -") + l.NombreLugar, 20) + R(SumaImportesLugar(f.X.VentasPorMesa, l.CodigoLugar), 10));
+            else if (breve)
+                texto(L(l.NombreLugar, 15) + R(SumaImportesLugar(f.X.VentasPorMesa, l.CodigoLugar), 10));
             else
                 celdas({guion(l.NombreLugar), SumaImportesLugar(f.X.VentasPorMesa, l.CodigoLugar)});
         }
@@ -417,6 +419,8 @@ private:
             return;
         if (fijas() || puerto || pagina)
             texto(L(QStringLiteral(" -Lugar Borrado"), 20) + QStringLiteral("    ") + R(borrado, 10));
+        else if (breve)
+            texto(L(QStringLiteral("Lugar Borrado"), 15) + QStringLiteral("    ") + R(borrado, 10));
         else if (columnas())
             m_l.append({LineaInformeZeta::Celdas, {QStringLiteral(" -Lugar Borrado"), borrado}, false, QStringLiteral("0"),
                         QStringLiteral("1")});
@@ -897,8 +901,12 @@ private:
                 texto_ = i == 0 ? nombres[i] + QStringLiteral(": ") : nombres[i] + u' ' + n + QStringLiteral(" : ");
                 break;
             }
+            // The receipt port writes the kind as one text, its amount in
+            // the typed two-decimal form.
             if (r == RutaZeta::ImpresoraBreve)
                 celdas({texto_ + R(T(k.Importe), 10)}, true);
+            else if (r == RutaZeta::Puerto)
+                texto(texto_ + R(T(k.Importe), 10));
             else if (fijas())
                 texto(texto_ + R(M(k.Importe), 10));
             else
