@@ -1388,7 +1388,7 @@ private:
             cuadreListado(porMonedas);
             return;
         }
-        if (m_d.Ruta == RutaZeta::Opos || m_d.Ruta == RutaZeta::Puerto) {
+        if (m_d.Ruta == RutaZeta::Opos || m_d.Ruta == RutaZeta::Puerto || m_d.Ruta == RutaZeta::Correo) {
             cuadreFijo(porMonedas);
             return;
         }
@@ -1477,10 +1477,14 @@ private:
         const FigurasZeta &f = m_f;
         const Centimos descuadre = f.Descuadre();
         const QString lineaDescuadre = QStringLiteral("Descuadre            ") + R(M(descuadre), 8);
+        // The mailed report writes the count with no empty lines round it
+        // and a blank under the every-till title.
+        const bool correo = m_d.Ruta == RutaZeta::Correo;
         if (f.ModoContarDinero) {
             if (!porMonedas)
                 return;
-            vacia();
+            if (!correo)
+                vacia();
             texto(L(f.TodasCajas ? QStringLiteral("Cuadre de Todas las Cajas") : QStringLiteral("Cuadre de Caja ") + f.NombreCaja,
                     29));
             for (const MonedaConteo &m : f.DesgloseContado)
@@ -1489,13 +1493,18 @@ private:
             texto(L(QStringLiteral("TOTAL"), 7) + R(contadoLlano(f.DineroContado), 4));
             if (descuadre != 0)
                 texto(lineaDescuadre);
-            vacia();
-            vacia();
+            if (!correo) {
+                vacia();
+                vacia();
+            }
             return;
         }
         if (f.TodasCajas) {
             texto(L(QStringLiteral("Cuadre del Dinero de Todas las Cajas"), 29));
-            vacia();
+            if (correo)
+                texto(QStringLiteral(" "));
+            else
+                vacia();
             texto(QString(21, u' ') + R(T(f.DineroContado), 8));
             return;
         }
@@ -1578,7 +1587,7 @@ private:
     {
         if (!m_app.state<ParametrosDocumentos>().ImprimeComisiones)
             return;
-        if (m_d.Ruta == RutaZeta::Opos || m_d.Ruta == RutaZeta::Puerto || m_d.Breve) {
+        if (m_d.Ruta == RutaZeta::Opos || m_d.Ruta == RutaZeta::Puerto || m_d.Ruta == RutaZeta::Correo || m_d.Breve) {
             comisionesFijas();
             return;
         }
@@ -1614,9 +1623,13 @@ private:
     void comisionesFijas()
     {
         const bool puerto = m_d.Ruta == RutaZeta::Puerto;
+        const bool correo = m_d.Ruta == RutaZeta::Correo;
         const bool corto = m_app.state<AjustesImpresion>().TicketCorto;
-        vacia();
-        if (corto && !m_d.Breve)
+        // The mailed report heads them with nothing before, and leaves an
+        // empty line over their total.
+        if (!correo)
+            vacia();
+        if (corto && !m_d.Breve && !correo)
             vacia();
         if (puerto)
             texto(escpos::printModeText(corto ? 9 : 8) + QStringLiteral("Comisiones") + escpos::printModeText(corto ? 1 : 0));
@@ -1630,6 +1643,8 @@ private:
             }
         if (puerto)
             texto(RepiteCadena(QStringLiteral("_"), 40));
+        else if (correo)
+            vacia();
         else if (!m_d.Breve)
             m_l.append({LineaInformeZeta::Separador, {}, false, {}, {}});
         texto(L(QStringLiteral("Totales"), 15) + R(M(suma), 10));

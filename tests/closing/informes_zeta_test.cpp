@@ -727,9 +727,13 @@ TEST_P(InformesZetaTest, EveryFormsFiguresAddUpOnPaper)
     ASSERT_GE(i, 0) << correo.join(u'\n').toStdString();
     Centimos suma = 0;
     int listados = 0;
-    for (qsizetype k = i + 1; k < correo.size() && !correo[k].startsWith(u'-'); ++k) {
+    // The documents' lines, each under its short number (a ticket's "TA"
+    // and its number), up to the next section.
+    static const QRegularExpression numeroCorto(QStringLiteral("^T[A-Z][0-9]"));
+    for (qsizetype k = i + 1; k < correo.size() && !correo[k].startsWith(u'-') && !correo[k].startsWith(QStringLiteral("Cuadre"));
+         ++k) {
         const QStringList cifras = correo[k].mid(8).split(u' ', Qt::SkipEmptyParts);
-        if (cifras.size() < 3 || !correo[k].startsWith(u'T'))
+        if (cifras.size() < 3 || !numeroCorto.match(correo[k]).hasMatch())
             continue;
         ++listados;
         const Centimos base = ACentimos(NumeroDeTexto(cifras[0])), iva = ACentimos(NumeroDeTexto(cifras[1])),
