@@ -244,8 +244,9 @@ TEST_P(PedidosOnlineTest, TheConnectorsAnswerDecidesTheResult)
         EXPECT_EQ(EnviaEstadoPedidoOnline(t.app(), QStringLiteral("5021"), caso.estado, QStringLiteral("Aceptado"), {}),
                   caso.esperado)
             << caso.respuesta;
-        if (caso.estado == 2)
+        if (caso.estado == 2) {
             EXPECT_GE(reloj.elapsed(), kPausa);
+        }
         // The operator sees the call, then the wait at every further look.
         ASSERT_FALSE(avisos.isEmpty());
         EXPECT_EQ(avisos.first(), QStringLiteral("Llamando ...")) << caso.respuesta;
