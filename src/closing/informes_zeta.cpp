@@ -397,15 +397,17 @@ private:
     {
         const FigurasZeta &f = m_f;
         titulo(QString::fromUtf8(m_d.Lugares));
-        // The receipt port writes its places in fixed columns of 20 and 10,
-        // the full page with the dash inside the 20.
+        // The receipt port and the full page write their places in fixed
+        // columns, " -" and the name in 20 and the amount in 10; the short
+        // page the name alone in 15 and the amount in 10.
         const bool puerto = m_d.Ruta == RutaZeta::Puerto;
         const bool pagina = m_d.Ruta == RutaZeta::Impresora;
+        const bool breve = m_d.Ruta == RutaZeta::ImpresoraBreve;
         for (const ImporteMesa &l : f.X.ListaLugares) {
-            if (puerto)
-                texto(QStringLiteral(" -") + L(l.NombreLugar, 20) + R(SumaImportesLugar(f.X.VentasPorMesa, l.CodigoLugar), 10));
-            else if (pagina)
+            if (puerto || pagina)
                 texto(L(QStringLiteral(" -") + l.NombreLugar, 20) + R(SumaImportesLugar(f.X.VentasPorMesa, l.CodigoLugar), 10));
+            else if (breve)
+                texto(L(l.NombreLugar, 15) + R(SumaImportesLugar(f.X.VentasPorMesa, l.CodigoLugar), 10));
             else
                 celdas({guion(l.NombreLugar), SumaImportesLugar(f.X.VentasPorMesa, l.CodigoLugar)});
         }
@@ -417,6 +419,8 @@ private:
             return;
         if (fijas() || puerto || pagina)
             texto(L(QStringLiteral(" -Lugar Borrado"), 20) + QStringLiteral("    ") + R(borrado, 10));
+        else if (breve)
+            texto(L(QStringLiteral("Lugar Borrado"), 15) + QStringLiteral("    ") + R(borrado, 10));
         else if (columnas())
             m_l.append({LineaInformeZeta::Celdas, {QStringLiteral(" -Lugar Borrado"), borrado}, false, QStringLiteral("0"),
                         QStringLiteral("1")});
@@ -897,8 +901,12 @@ private:
                 texto_ = i == 0 ? nombres[i] + QStringLiteral(": ") : nombres[i] + u' ' + n + QStringLiteral(" : ");
                 break;
             }
+            // The receipt port writes the kind as one text, its amount in
+            // the typed two-decimal form.
             if (r == RutaZeta::ImpresoraBreve)
                 celdas({texto_ + R(T(k.Importe), 10)}, true);
+            else if (r == RutaZeta::Puerto)
+                texto(texto_ + R(T(k.Importe), 10));
             else if (fijas())
                 texto(texto_ + R(M(k.Importe), 10));
             else
@@ -1380,7 +1388,7 @@ private:
             cuadreListado(porMonedas);
             return;
         }
-        if (m_d.Ruta == RutaZeta::Opos || m_d.Ruta == RutaZeta::Puerto) {
+        if (m_d.Ruta == RutaZeta::Opos || m_d.Ruta == RutaZeta::Puerto || m_d.Ruta == RutaZeta::Correo) {
             cuadreFijo(porMonedas);
             return;
         }
@@ -1469,10 +1477,14 @@ private:
         const FigurasZeta &f = m_f;
         const Centimos descuadre = f.Descuadre();
         const QString lineaDescuadre = QStringLiteral("Descuadre            ") + R(M(descuadre), 8);
+        // The mailed report writes the count with no empty lines round it
+        // and a blank under the every-till title.
+        const bool correo = m_d.Ruta == RutaZeta::Correo;
         if (f.ModoContarDinero) {
             if (!porMonedas)
                 return;
-            vacia();
+            if (!correo)
+                vacia();
             texto(L(f.TodasCajas ? QStringLiteral("Cuadre de Todas las Cajas") : QStringLiteral("Cuadre de Caja ") + f.NombreCaja,
                     29));
             for (const MonedaConteo &m : f.DesgloseContado)
@@ -1481,13 +1493,18 @@ private:
             texto(L(QStringLiteral("TOTAL"), 7) + R(contadoLlano(f.DineroContado), 4));
             if (descuadre != 0)
                 texto(lineaDescuadre);
-            vacia();
-            vacia();
+            if (!correo) {
+                vacia();
+                vacia();
+            }
             return;
         }
         if (f.TodasCajas) {
             texto(L(QStringLiteral("Cuadre del Dinero de Todas las Cajas"), 29));
-            vacia();
+            if (correo)
+                texto(QStringLiteral(" "));
+            else
+                vacia();
             texto(QString(21, u' ') + R(T(f.DineroContado), 8));
             return;
         }
@@ -1512,7 +1529,9 @@ private:
         if (f.ModoContarDinero) {
             if (!porMonedas)
                 return;
-            titulo(QStringLiteral("Cuadre de Caja"));
+            // Both pages: the count's title the one bold line, in the
+            // section's own size.
+            celdas({L(QStringLiteral("Cuadre de Caja"), 29)}, true);
             const bool todas = m_d.Ruta == RutaZeta::ImpresoraBreve;
             for (std::size_t k = 0; k < f.DesgloseContado.size(); ++k) {
                 const MonedaConteo &m = f.DesgloseContado[k];
@@ -1523,12 +1542,16 @@ private:
             texto(L(QStringLiteral("TOTAL"), 7) + R(contadoLlano(f.DineroContado), 4));
             return;
         }
+        // A typed amount: its title in the page's plain type, 0,6 cm over
+        // the figures.
         if (f.TodasCajas) {
-            titulo(QStringLiteral("Cuadre del Dinero de Todas las Cajas"));
+            texto(L(QStringLiteral("Cuadre del Dinero de Todas las Cajas"), 29));
+            vacia();
             texto(QString(21, u' ') + R(T(f.DineroContado), 8));
             return;
         }
-        titulo(QStringLiteral("Cuadre de Caja ") + f.NombreCaja);
+        texto(L(QStringLiteral("Cuadre de Caja ") + f.NombreCaja, 29));
+        vacia();
         texto(QStringLiteral("Total Teorico        ") + R(M(f.Teorico), 8));
         texto(QStringLiteral("Total Dinero en caja ") + R(M(f.DineroContado), 8));
         if (descuadre != 0)
@@ -1564,7 +1587,7 @@ private:
     {
         if (!m_app.state<ParametrosDocumentos>().ImprimeComisiones)
             return;
-        if (m_d.Ruta == RutaZeta::Opos || m_d.Ruta == RutaZeta::Puerto || m_d.Breve) {
+        if (m_d.Ruta == RutaZeta::Opos || m_d.Ruta == RutaZeta::Puerto || m_d.Ruta == RutaZeta::Correo || m_d.Breve) {
             comisionesFijas();
             return;
         }
@@ -1600,9 +1623,13 @@ private:
     void comisionesFijas()
     {
         const bool puerto = m_d.Ruta == RutaZeta::Puerto;
+        const bool correo = m_d.Ruta == RutaZeta::Correo;
         const bool corto = m_app.state<AjustesImpresion>().TicketCorto;
-        vacia();
-        if (corto && !m_d.Breve)
+        // The mailed report heads them with nothing before, and leaves an
+        // empty line over their total.
+        if (!correo)
+            vacia();
+        if (corto && !m_d.Breve && !correo)
             vacia();
         if (puerto)
             texto(escpos::printModeText(corto ? 9 : 8) + QStringLiteral("Comisiones") + escpos::printModeText(corto ? 1 : 0));
@@ -1616,6 +1643,8 @@ private:
             }
         if (puerto)
             texto(RepiteCadena(QStringLiteral("_"), 40));
+        else if (correo)
+            vacia();
         else if (!m_d.Breve)
             m_l.append({LineaInformeZeta::Separador, {}, false, {}, {}});
         texto(L(QStringLiteral("Totales"), 15) + R(M(suma), 10));

@@ -590,7 +590,8 @@ TEST_P(InformesZetaTest, ThePrintJobAndTheColumnPrintoutGiveTheCountInTheirOwnFo
     };
     const QString izq = QStringLiteral("Cuadre de Caja TPV1").leftJustified(29);
     // The short page lists every denomination, "0" for one not counted.
-    QStringList breveMonedas{QStringLiteral("Cuadre de Caja")};
+    const QString monedasTitulo = QStringLiteral("Cuadre de Caja").leftJustified(29);
+    QStringList breveMonedas{monedasTitulo};
     for (const char *m : {"500", "200", "100", "50", "20", "10", "5", "2", "1", "0,5", "0,2", "0,1", "0,05", "0,02", "0,01"})
         breveMonedas << QString::fromLatin1(m).leftJustified(7) + (qstrcmp(m, "50") == 0 ? "   2" : "   0");
     breveMonedas << QStringLiteral("TOTAL   100") << QStringLiteral("Comisiones");
@@ -607,8 +608,7 @@ TEST_P(InformesZetaTest, ThePrintJobAndTheColumnPrintoutGiveTheCountInTheirOwnFo
           QStringLiteral("Descuadre            ") + descuadre.rightJustified(8), QString(), QString()},
          {QString(), QStringLiteral("Cuadre de CajaTPV1"), QStringLiteral("50 2"), QStringLiteral("TOTAL 100"),
           QStringLiteral("Descuadre ") + descuadre, QString(), QString()},
-         {QStringLiteral("Cuadre de Caja"), QStringLiteral("50        2"), QStringLiteral("TOTAL   100"),
-          QStringLiteral("Comisiones")},
+         {monedasTitulo, QStringLiteral("50        2"), QStringLiteral("TOTAL   100"), QStringLiteral("Comisiones")},
          breveMonedas},
         {"no count entered", true, false, false, {}, {}, {}, {}},
         {"every till", false, false, true,
@@ -727,9 +727,13 @@ TEST_P(InformesZetaTest, EveryFormsFiguresAddUpOnPaper)
     ASSERT_GE(i, 0) << correo.join(u'\n').toStdString();
     Centimos suma = 0;
     int listados = 0;
-    for (qsizetype k = i + 1; k < correo.size() && !correo[k].startsWith(u'-'); ++k) {
+    // The documents' lines, each under its short number (a ticket's "TA"
+    // and its number), up to the next section.
+    static const QRegularExpression numeroCorto(QStringLiteral("^T[A-Z][0-9]"));
+    for (qsizetype k = i + 1; k < correo.size() && !correo[k].startsWith(u'-') && !correo[k].startsWith(QStringLiteral("Cuadre"));
+         ++k) {
         const QStringList cifras = correo[k].mid(8).split(u' ', Qt::SkipEmptyParts);
-        if (cifras.size() < 3 || !correo[k].startsWith(u'T'))
+        if (cifras.size() < 3 || !numeroCorto.match(correo[k]).hasMatch())
             continue;
         ++listados;
         const Centimos base = ACentimos(NumeroDeTexto(cifras[0])), iva = ACentimos(NumeroDeTexto(cifras[1])),
