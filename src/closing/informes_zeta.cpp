@@ -1050,7 +1050,12 @@ private:
             return;
         if (columnas() && m_f.TodasCajas && m_f.X.Comensales == 0)
             return;
-        titulo((pagina ? QStringLiteral(" Comensales ") : QStringLiteral("Comensales ")) + m_f.NombreCaja);
+        const QString cabecera = (pagina ? QStringLiteral(" Comensales ") : QStringLiteral("Comensales ")) + m_f.NombreCaja;
+        // The mailed report heads the covers with no rule.
+        if (m_d.Ruta == RutaZeta::Correo)
+            texto(cabecera);
+        else
+            titulo(cabecera);
         if (fijas() || columnas() || pagina || m_d.Ruta == RutaZeta::Puerto)
             texto(QStringLiteral(" -Total Comensales ") + QString::number(m_f.X.Comensales));
         else
@@ -1153,7 +1158,8 @@ private:
 
     void invitaciones()
     {
-        if (m_f.InvitacionesOperador.isEmpty())
+        // The mailed report has no invitations section.
+        if (m_f.InvitacionesOperador.isEmpty() || m_d.Ruta == RutaZeta::Correo)
             return;
         tituloIzquierda(QStringLiteral("N Invitaciones por Operador"));
         // The receipt writes them in the fixed columns too.
