@@ -1050,7 +1050,12 @@ private:
             return;
         if (columnas() && m_f.TodasCajas && m_f.X.Comensales == 0)
             return;
-        titulo((pagina ? QStringLiteral(" Comensales ") : QStringLiteral("Comensales ")) + m_f.NombreCaja);
+        const QString cabecera = (pagina ? QStringLiteral(" Comensales ") : QStringLiteral("Comensales ")) + m_f.NombreCaja;
+        // The mailed report heads the covers with no rule.
+        if (m_d.Ruta == RutaZeta::Correo)
+            texto(cabecera);
+        else
+            titulo(cabecera);
         if (fijas() || columnas() || pagina || m_d.Ruta == RutaZeta::Puerto)
             texto(QStringLiteral(" -Total Comensales ") + QString::number(m_f.X.Comensales));
         else
@@ -1153,7 +1158,8 @@ private:
 
     void invitaciones()
     {
-        if (m_f.InvitacionesOperador.isEmpty())
+        // The mailed report has no invitations section.
+        if (m_f.InvitacionesOperador.isEmpty() || m_d.Ruta == RutaZeta::Correo)
             return;
         tituloIzquierda(QStringLiteral("N Invitaciones por Operador"));
         // The receipt writes them in the fixed columns too.
@@ -1587,15 +1593,16 @@ private:
     {
         if (!m_app.state<ParametrosDocumentos>().ImprimeComisiones)
             return;
-        if (m_d.Ruta == RutaZeta::Opos || m_d.Ruta == RutaZeta::Puerto || m_d.Ruta == RutaZeta::Correo || m_d.Breve) {
+        if (m_d.Ruta == RutaZeta::Opos || m_d.Ruta == RutaZeta::Puerto || m_d.Ruta == RutaZeta::Correo
+            || m_d.Ruta == RutaZeta::Impresora || m_d.Breve) {
             comisionesFijas();
             return;
         }
         Centimos suma = 0;
-        // The listing, the full page and the column printout head the
-        // section always and list every operator with a commission base,
-        // at the rate's amount (0,00 at none).
-        const bool listado = m_d.Ruta == RutaZeta::Listado || m_d.Ruta == RutaZeta::Impresora || columnas();
+        // The listing and the column printout head the section always and
+        // list every operator with a commission base, at the rate's amount
+        // (0,00 at none).
+        const bool listado = m_d.Ruta == RutaZeta::Listado || columnas();
         bool alguna = false;
         if (listado) {
             // The listing and the column printout leave a line before them.
@@ -1616,20 +1623,24 @@ private:
             primeraDestacada({QStringLiteral("Totales"), M(suma)}, true);
     }
 
-    // The print job's, the receipt port's and the short page's commissions
-    // in columns of 15 and 10, headed with no rule, every operator with
-    // sales. The port heads them in bold, in the small font with the short
-    // layout, and rules 40 over their total; the short page has no rule.
+    // The print job's, the receipt port's, the mailed report's and both
+    // pages' commissions in columns of 15 and 10, headed with no rule, every
+    // operator with sales. The port heads them in bold, in the small font
+    // with the short layout, and rules 40 over their total; the pages have
+    // no rule.
     void comisionesFijas()
     {
         const bool puerto = m_d.Ruta == RutaZeta::Puerto;
         const bool correo = m_d.Ruta == RutaZeta::Correo;
+        // Both pages: the heading in plain type 0,6 cm under the count, the
+        // total right under the last row.
+        const bool pagina = m_d.Breve || m_d.Ruta == RutaZeta::Impresora;
         const bool corto = m_app.state<AjustesImpresion>().TicketCorto;
         // The mailed report heads them with nothing before, and leaves an
         // empty line over their total.
         if (!correo)
             vacia();
-        if (corto && !m_d.Breve && !correo)
+        if (corto && !pagina && !correo)
             vacia();
         if (puerto)
             texto(escpos::printModeText(corto ? 9 : 8) + QStringLiteral("Comisiones") + escpos::printModeText(corto ? 1 : 0));
@@ -1645,7 +1656,7 @@ private:
             texto(RepiteCadena(QStringLiteral("_"), 40));
         else if (correo)
             vacia();
-        else if (!m_d.Breve)
+        else if (!pagina)
             m_l.append({LineaInformeZeta::Separador, {}, false, {}, {}});
         texto(L(QStringLiteral("Totales"), 15) + R(M(suma), 10));
     }
