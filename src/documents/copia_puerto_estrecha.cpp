@@ -6,6 +6,7 @@
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/base_principal.h"
+#include "core/descripciones_codigos.h"
 #include "core/errores.h"
 #include "core/fechas.h"
 #include "core/formato.h"
@@ -18,6 +19,7 @@
 #include "printing/cliente_impreso.h"
 #include "printing/comandos_impresora.h"
 #include "printing/definicion_ticket.h"
+#include "printing/documento_guardado.h"
 #include "printing/puerto_impresora.h"
 #include "printing/ruta_impresion.h"
 #include "printing/texto_impresora.h"
@@ -70,6 +72,21 @@ QString DameDescripcionMesaImpresion(App &app, const QString &mesa, QString &lug
     });
     return r.valorO(QString());
 }
+
+namespace {
+
+// The stored document's payment method: a copy leaves the sale's payment
+// texts empty.
+QString formaPagoCopia(App &app)
+{
+    const auto &doc = app.state<DocumentoImpreso>();
+    const auto &filas = app.state<DocumentosGuardadosImpresion>().EnImpresion;
+    if (filas && filas->cabecera.Documento == doc.CodigoDocumento)
+        return filas->cabecera.FormaPago;
+    return doc.FormaPagoDocumento;
+}
+
+} // namespace
 
 QStringList TextoCopiaPuertoEstrecha(App &app)
 {
@@ -126,7 +143,8 @@ QStringList TextoCopiaPuertoEstrecha(App &app)
     r.linea(regla());
 
     // Payment, VAT breakdown and total.
-    PagosCopiaEstrecha(app, r, doc.FormaPagoDocumento);
+    const QString forma = formaPagoCopia(app);
+    PagosCopiaEstrecha(app, r, DameDescripcionFormaPago(app, forma));
     DesgloseIvaCopiaEstrecha(app, r);
     r.linea(AlineaDerecha(QString(10, u'_'), 40));
     const double porcentajeDescuento = doc.DescuentoDocumento;
@@ -138,7 +156,7 @@ QStringList TextoCopiaPuertoEstrecha(App &app)
             + ModoImpresion(17) + AlineaDerecha(FormateaCentimos(doc.ImporteDocumento), 11)
             + DameCodigoEuro(app, 1) + ModoImpresion(1));
     r.linea();
-    if (doc.FormaPagoDocumento == u"CRE")
+    if (forma == u"CRE")
         r.linea(QStringLiteral("Forma de cobro CREDITO"));
     if (puntos > 0 && app.state<AjustesCaja>().TarjetaPuntos)
         r.linea(QStringLiteral("Ha obtenido ") + TextoNumeroComa(puntos) + QStringLiteral(" Puntos"));

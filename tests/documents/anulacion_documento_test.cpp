@@ -272,37 +272,42 @@ TEST_P(AnulacionDocumentoTest, ARawCopyCarriesItsOwnWifiCode)
 
 // A copy names its stored payment method: the raw copy whatever the
 // receipt setting says (a delivery note not paid at once only with it), the
-// port copy only with it.
+// port copies (standard and narrow) only with it.
 TEST_P(AnulacionDocumentoTest, ACopyNamesItsPaymentMethodAsItsPrinterRuleSays)
 {
     struct Caso {
-        bool bruta;
+        bool bruta, estrecha;
         const char *tipo, *forma;
         bool imprimeForma;
         const char *linea;  // the method line printed, none when null
-    } casos[] = {{true, "T", "CON", false, "EFECTIVO        "}, {true, "A", "CON", false, nullptr},
-                 {true, "A", "CON", true, "EFECTIVO        "}, {false, "T", "CON", false, nullptr},
-                 {false, "T", "CON", true, "EFECTIVO        "},
+    } casos[] = {{true, false, "T", "CON", false, "EFECTIVO        "}, {true, false, "A", "CON", false, nullptr},
+                 {true, false, "A", "CON", true, "EFECTIVO        "}, {false, false, "T", "CON", false, nullptr},
+                 {false, false, "T", "CON", true, "EFECTIVO        "}, {false, true, "T", "CON", true, "EFECTIVO        "},
                  // On credit (a method the catalogue does not describe): the method
                  // line as above and the credit note.
-                 {true, "T", "CRE", false, "CRE             "}, {false, "T", "CRE", false, nullptr}};
+                 {true, false, "T", "CRE", false, "CRE             "}, {false, false, "T", "CRE", false, nullptr},
+                 {false, true, "T", "CRE", true, "CRE             "}};
     t->state<ParametrosDocumentos>().AlbaranPagoContado = false;
     int numero = 80;
     for (const Caso &caso : casos) {
-        SCOPED_TRACE(std::string(caso.bruta ? "bruta " : "puerto ") + caso.tipo + caso.forma + (caso.imprimeForma ? " con" : " sin"));
+        SCOPED_TRACE(std::string(caso.bruta ? "bruta " : caso.estrecha ? "estrecha " : "puerto ") + caso.tipo + caso.forma
+                     + (caso.imprimeForma ? " con" : " sin"));
         const QString codigo = ticket(++numero, QString::fromLatin1(caso.forma), false, QString::fromLatin1(caso.tipo));
         auto &i = t->state<AjustesImpresoras>();
         i.PuertoTicket = caso.bruta ? t.folder().file(QStringLiteral("TICKET.prn")) : QStringLiteral("COM1");
         i.ImpresoraFactura = i.ImpresoraAlbaranes = i.PuertoTicket;
         t->state<AjustesImpresion>().ImprimirFcobro = caso.imprimeForma;
+        t->state<AjustesImpresion>().TicketCorto = caso.estrecha;
         t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
         ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo));
         const QByteArray copia = impreso();
+        EXPECT_EQ(copia.contains("Cant   Articulo                     PVP"), caso.estrecha);  // the narrow layout's heading
         for (const char *forma : {"EFECTIVO        ", "CRE             "})
             EXPECT_EQ(copia.contains(QByteArray("\r\n") + forma + "\r\n"), caso.linea && qstrcmp(caso.linea, forma) == 0)
                 << forma << copia.toStdString();
         EXPECT_EQ(copia.contains("\r\nForma de cobro CREDITO\r\n"), qstrcmp(caso.forma, "CRE") == 0) << copia.toStdString();
     }
+    t->state<AjustesImpresion>().TicketCorto = false;
 }
 
 // A copy on the port printer prints one totals block whatever the type:
