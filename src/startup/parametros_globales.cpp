@@ -594,6 +594,17 @@ void leeZCiegaAutoHorario(LecturaParametrosGlobales &l, const QVariant &valor)
         activa = false;
 }
 
+// The power-off hour of every till: a time (or a date) kept trimmed. An
+// empty row, "N" or a word gives no hour, and the till keeps what its own
+// key gave.
+void leeZIniciaApagado(LecturaParametrosGlobales &l, const QVariant &valor)
+{
+    const QString texto = valor.isNull() ? QString() : valor.toString().trimmed();
+    const int tipo = fmt::parseDateTime(texto).typeId();
+    if (tipo == QMetaType::QTime || tipo == QMetaType::QDate || tipo == QMetaType::QDateTime)
+        l.app.state<AjustesPantallaVentas>().ZIniciaApagado = texto;
+}
+
 void leeMailClave(LecturaParametrosGlobales &l, const QVariant &valor)
 {
     // The stored value carries two characters in front of the password.
@@ -856,6 +867,7 @@ const ReglaParametrosGlobales kReglasParametrosGlobales[] = {
     {"Z_APAGADO_RAPIDO", Clase::SFlagEstricto, en<&ParametrosCierre::ApagadoRapido>(), Mayus},
     {"Z_CIEGA_AUTO", Clase::Especial, en<&ParametrosCierre::ZetaCiegaAuto>(), ConDefecto, nullptr, leeZCiegaAuto},
     {"Z_CIEGA_AUTO_HORARIO", Clase::Especial, {}, 0, nullptr, leeZCiegaAutoHorario},
+    {"Z_INICIA_APAGADO", Clase::Especial, {}, 0, nullptr, leeZIniciaApagado},
 };
 // clang-format on
 

@@ -400,6 +400,32 @@ TEST_P(ParametrosGlobalesTest, TheAutomaticBlindZTakesItsWindowFromBothKinds)
     }
 }
 
+// The power-off hour: a time in the row is every till's; a blank row, "N"
+// or a word leave the till's own; a missing row is created blank.
+TEST_P(ParametrosGlobalesTest, ThePowerOffHourOfTheRowActsOnEveryTill)
+{
+    const struct {
+        const char *local;  // what the till's own key gave
+        bool conFila;
+        QVariant fila;      // kNulo: a Null Valor
+        const char *hora;
+    } casos[] = {
+        {"", true, " 22:30 ", "22:30"}, {"21:00", true, "22:30", "22:30"}, {"21:00", true, "N", "21:00"},
+        {"", true, "tarde", ""},        {"", true, kNulo, ""},             {"21:00", false, kNulo, "21:00"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.local) + " / " + c.fila.toString().toStdString());
+        db().execute(QStringLiteral("DELETE FROM Parametros"));
+        if (c.conFila)
+            fila(QStringLiteral("Z_INICIA_APAGADO"), c.fila);
+        reiniciaParametros();
+        t->state<tpv::AjustesPantallaVentas>().ZIniciaApagado = QString::fromUtf8(c.local);
+        tpv::LeerparametrosGlobales(t.app());
+        EXPECT_EQ(t->state<tpv::AjustesPantallaVentas>().ZIniciaApagado, QString::fromUtf8(c.hora));
+        EXPECT_EQ(filas(QStringLiteral("Z_INICIA_APAGADO")), 1);
+    }
+}
+
 // In shop mode the reading counts the tables outside the orders place.
 TEST_P(ParametrosGlobalesTest, ShopModeCountsTheTablesOutsideTheOrdersPlace)
 {
