@@ -19,6 +19,7 @@
 #include "state/parametros_pantalla_ventas.h"
 
 #include <cmath>
+#include <exception>
 
 namespace tpv {
 
@@ -229,13 +230,18 @@ double DameDescuentoGlobal(App &app)
 {
     if (!app.state<ParametrosPantallaVentas>().UsarOfertas)
         return 0;
-    // The last global discount of the list in force wins.
+    // The last global discount of the list in force wins; an offer whose
+    // schedule cannot be read leaves the sale without any.
     double descuento = 0;
     const QList<Oferta> &lista = app.state<OfertasCargadas>().ListaOfertas;
-    for (qsizetype i = 1; i < lista.size(); ++i) {
-        const Oferta &o = lista.at(i);
-        if (esDescuentoGlobal(o) && o.Articulo == u"XXXX" && OfertaEnVigor(app, o))
-            descuento = o.DTo;
+    try {
+        for (qsizetype i = 1; i < lista.size(); ++i) {
+            const Oferta &o = lista.at(i);
+            if (esDescuentoGlobal(o) && o.Articulo == u"XXXX" && OfertaEnVigor(app, o))
+                descuento = o.DTo;
+        }
+    } catch (const std::exception &) {
+        return 0;
     }
     return descuento;
 }

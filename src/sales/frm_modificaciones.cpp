@@ -290,6 +290,11 @@ void FrmModificaciones::accept()
             pendientes[i + 1] = short(lista[i].toInt());
             Resultado.Calificadores[i] = pendientes[i + 1];
         }
+        // Every place filled closes at once: the group used is not remembered.
+        if (lista.size() >= NumeroCalificadores) {
+            QDialog::accept();
+            return;
+        }
     }
     m_app.machineSettings().saveSetting(kCarpetaModificadores, kSeccionModificadores, kClaveModificadores, m_grupo);
     QDialog::accept();

@@ -2584,6 +2584,43 @@ TEST_P(CobroClientesScreen, TheGlobalDiscountOfferInForceLowersTheSale)
     EXPECT_NEAR(aPagar, RedondeaDosDecimales(unidad * 0.9), 0.001);
 }
 
+// A global discount offer whose hours cannot be read as times: the start-up
+// load stops at it (logged, the till goes on) and the payment screen then
+// gives no global discount at all rather than failing.
+TEST_P(CobroClientesScreen, AGlobalDiscountWithUnreadableHoursGivesNoDiscount)
+{
+    screen->panelArticulos->BtArticulo[0]->click();
+    screen->FpContado->click();  // a first sale, closed before the offers exist
+    conexion().execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+    for (const char *fila : {"('91', 'Global', '', 'XXXX', 'DTO GLOBAL', ?, 'xx', 'yy', 'LMXJVSD', 5, 'NO', ?, ?)",
+                             "('92', 'Global', '', 'XXXX', 'DTO GLOBAL', ?, 'NO', 'NO', 'LMXJVSD', 10, 'NO', ?, ?)"})
+        conexion().execute(QStringLiteral("INSERT INTO ofertas (Norden, Descripcion, Familia, Articulo, Tipo, dtofamilia, "
+                                          "HoraInicio, HoraFin, Dias, DTo, DiasFijos, SinLimiteHora, SoloClientes) VALUES ")
+                               + QString::fromLatin1(fila),
+                           {false, false, false});
+    try {
+        CargaOfertas(t.app());
+    } catch (const std::exception &) {
+        // As the start-up's guarded step: logged, and the start goes on.
+    }
+    t->state<ParametrosPantallaVentas>().UsarOfertas = true;
+    screen->panelArticulos->BtArticulo[0]->click();
+    const double unidad = t->state<EstadoVenta>().LineasTicket.at(1).Punitario;
+    const QString ruta = DameRutaLogDiario(t.app(), t->clock().today());
+    const qint64 antes = QFileInfo(ruta).size();
+    double aPagar = 0;
+    cobraEnPantalla([&](FrmCobrar &cobrar) { aPagar = DeCentimos(cobrar.sesion().TotalCentimos()); });
+    EXPECT_NEAR(aPagar, unidad, 0.001);
+    const db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Descuento")), 0);
+    // The screen was prepared to its end: no step of it failed.
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(f.seek(antes));
+    EXPECT_FALSE(QString::fromUtf8(f.readAll()).contains(QStringLiteral("PreparaPantallaCobro")));
+}
+
 TEST_P(CobroClientesScreen, CustomerOnlyOffersNeedTheCustomer)
 {
     oferta(QStringLiteral("97"), QStringLiteral("2X1"), true);

@@ -163,6 +163,36 @@ TEST_P(FrmModificacionesTest, TheChoiceIsWrittenToTheLineInChoiceOrderAndAtMostF
     EXPECT_TRUE(t->state<EstadoFrmModificarLinea>().ModificadoAlgo);
 }
 
+// The group used is remembered on accepting, except when a change has just
+// filled all five places: the dialog then closes at once.
+TEST_P(FrmModificacionesTest, TheGroupIsRememberedUnlessAChangeFilledEveryPlace)
+{
+    const struct {
+        int notas;
+        const char *recordado;
+    } casos[] = {{3, "1"}, {4, "3"}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.notas);
+        pendientes({0, 12, 0, 0, 0});
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                         QStringLiteral("Modificadores"), QStringLiteral("3"));
+        abre(nlinea, [&](FrmModificaciones &f) {
+            EXPECT_EQ(f.GrupoActual(), QStringLiteral("3"));
+            f.CmdCalifica1->click();
+            for (const char *n : {"Nota 03", "Nota 01", "Nota 07", "Nota 05"}) {
+                if (f.Label1->text() == QString::number(caso.notas + 1) + QStringLiteral(" de 5"))
+                    break;
+                pulsa(f, QString::fromUtf8(n));
+            }
+            f.Command1->click();
+        });
+        EXPECT_EQ(t->machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                                  QStringLiteral("Modificadores")),
+                  QString::fromLatin1(caso.recordado));
+        EXPECT_EQ(t->state<EstadoPantallaVentas>().CalificadoresPendientes.count(0), 1 + 4 - caso.notas);
+    }
+}
+
 TEST_P(FrmModificacionesTest, PendingModeLeavesTheChoiceForTheCallerOnly)
 {
     abre(QStringLiteral("NOGRABAR"), [&](FrmModificaciones &f) {
