@@ -5,6 +5,7 @@
 #include "core/avisos.h"
 #include "core/errores.h"
 #include "core/formato.h"
+#include "platform/vb_format.h"
 #include "core/mensajes.h"
 #include "core/sondas_columnas.h"
 #include "customers/datos_clientes.h"
@@ -381,9 +382,14 @@ void frmClientes::Editar()
         Aviso(m_app, QStringLiteral("Seleccione un cliente"));
         return;
     }
+    // As in the picker: only a customer whose code is a number other than 0
+    // is edited (not the fixed customer "0").
+    const QString codigo = Rejilla->item(fila, kColumnaCodInterno)->text();
+    if (const auto n = fmt::parseNumber(codigo.trimmed()); !n || *n == 0)
+        return;
     auto &venta = m_app.state<EstadoVenta>();
     const QString clienteVenta = venta.ClienteActual;
-    venta.PonClienteActual(Rejilla->item(fila, kColumnaCodInterno)->text());
+    venta.PonClienteActual(codigo);
     {
         FrmNuevoCliente ficha(m_app, this, ModoCliente::Edicion);
         m_app.dialogs().show(ficha);

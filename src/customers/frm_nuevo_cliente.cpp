@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -388,6 +389,10 @@ bool FrmNuevoCliente::eventFilter(QObject *objeto, QEvent *evento)
                 CampoActual = it.key();
                 if (List1)
                     List1->hide();
+                // The tax-id box is taken whole, to be typed over; after a
+                // touch, once the press has placed the cursor.
+                if (it.key() == 0)
+                    QTimer::singleShot(0, it.value(), [campo = it.value()] { campo->selectAll(); });
             }
     }
     return DialogoConstructor::eventFilter(objeto, evento);

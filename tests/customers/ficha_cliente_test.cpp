@@ -428,6 +428,15 @@ TEST_P(FichaClienteScreen, TouchingALineOfTheLiveSearchChoosesThatCustomer)
     inserta(QStringLiteral("1"), QStringLiteral("Mariana"), QStringLiteral("0"), QStringLiteral("600111222"), QStringLiteral("11111111H"));
     FrmNuevoCliente f(t.app(), nullptr, ModoCliente::Nuevo);
     t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [&](QDialog &) {
+        // A touch on the tax-id box takes its whole text; the name box not.
+        f.txtNombre[1]->setText(QStringLiteral("ab"));
+        ASSERT_FALSE(f.txtNombre[0]->text().isEmpty());
+        for (const int caja : {1, 0}) {
+            QTest::mouseClick(f.txtNombre[caja], Qt::LeftButton, {}, QPoint(4, 4));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(f.txtNombre[caja]->hasFocus() && f.txtNombre[caja]->selectedText() == f.txtNombre[caja]->text(),
+                      caja == 0) << caja;
+        }
         f.txtNombre[1]->setText(QStringLiteral("ma"));
         EXPECT_FALSE(f.List1->isVisible());
         f.txtNombre[1]->setText(QStringLiteral("mar"));

@@ -153,6 +153,37 @@ TEST_P(ListaClientesScreen, InOrdersModeAPhoneIsFoundInTheNotesOrOfferedAsNew)
     t.dialogs().verifyAllShown();
 }
 
+TEST_P(ListaClientesScreen, EditingOpensOnlyACustomerWhoseCodeIsANumberOtherThanZero)
+{
+    for (const char *cod : {"0", "C7"})
+        db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Telefono, fax) VALUES (?, ?, '1', '-')"),
+                     {QString::fromLatin1(cod), QStringLiteral("Sin numero ") + QString::fromLatin1(cod)});
+    frmClientes lista(t.app());
+    t.dialogs().expect(QStringLiteral("frmClientes"), [&](QDialog &d) {
+        const auto fila = [&](const QString &cod) {
+            for (int f = 0; f < lista.Filas(); ++f)
+                if (lista.Rejilla->item(f, 7)->text() == cod)
+                    return f;
+            return -1;
+        };
+        // "0" and "C7" open no entry screen (an unexpected one fails the test).
+        for (const QString &cod : {QStringLiteral("0"), QStringLiteral("C7"), QStringLiteral("3")}) {
+            ASSERT_GE(fila(cod), 0) << cod.toStdString();
+            lista.Rejilla->setCurrentCell(fila(cod), 2);
+            lista.Command2->click();
+        }
+        d.reject();
+    });
+    t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [](QDialog &f) {
+        auto &ficha = static_cast<FrmNuevoCliente &>(f);
+        EXPECT_EQ(ficha.Modo(), ModoCliente::Edicion);
+        EXPECT_EQ(ficha.Label10->text(), QStringLiteral("3"));
+        f.reject();
+    });
+    t->dialogs().show(lista);
+    t.dialogs().verifyAllShown();
+}
+
 TPV_ENGINE_TEST_SUITE(ListaClientesScreen);
 
 } // namespace
