@@ -637,6 +637,8 @@ Presupuesto FrmPresupuestos::PresupuestoEnPantalla() const
     p.SeRepite = DameDiasRepitePantalla();
     // The automatic station follows its box; any other till marks it ready.
     p.PreparadoFacturar = ModoPresupuestosAuto ? (Check4->isChecked() ? 1 : 0) : 1;
+    // What is saved has not been printed yet.
+    p.impreso = false;
     p.lineas.clear();
     for (int f = 0; f < MshEntrada->rowCount(); ++f) {
         if (texto(f, kColAceptada) != u"1" || texto(f, kColDescripcion).isEmpty() || texto(f, kColImporte).isEmpty())

@@ -528,6 +528,13 @@ TEST_P(PresupuestosTest, TheEditorMakesSavesAndKeepsARefusedBudget)
             EXPECT_EQ(icono, QMessageBox::Critical);
         }
     }
+    // Saved again, it is no longer the budget that was printed.
+    editor.TDBGrid1->setCurrentCell(0, 0);
+    editor.AbrePresupuestoLista();
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), platform::ScriptedDialogs::accept());
+    editor.fpBtnGrabar->click();
+    EXPECT_FALSE(editor.FrameEdicion->isVisible());
+    EXPECT_FALSE(LeePresupuesto(t.app(), 1)->impreso);
 
     // Borrar asks first; No keeps the budget, Yes deletes it.
     ASSERT_TRUE(editor.fpBtnBorrar->isEnabled());
