@@ -637,6 +637,8 @@ Presupuesto FrmPresupuestos::PresupuestoEnPantalla() const
     p.SeRepite = DameDiasRepitePantalla();
     // The automatic station follows its box; any other till marks it ready.
     p.PreparadoFacturar = ModoPresupuestosAuto ? (Check4->isChecked() ? 1 : 0) : 1;
+    // What is saved has not been printed yet.
+    p.impreso = false;
     p.lineas.clear();
     for (int f = 0; f < MshEntrada->rowCount(); ++f) {
         if (texto(f, kColAceptada) != u"1" || texto(f, kColDescripcion).isEmpty() || texto(f, kColImporte).isEmpty())
@@ -1070,8 +1072,12 @@ void FrmPresupuestos::teclaLinea(QKeyEvent *tecla)
         if (!numerica)
             return;
         buscaSiFalta();
-        if (!celda.isEmpty())
-            escribe(celda.left(celda.size() - 1).isEmpty() ? QStringLiteral("0") : celda.left(celda.size() - 1));
+        // What is left is written as it stands, an emptied cell too: it
+        // counts as 0 until a digit is typed into it.
+        if (!celda.isEmpty() && cambioPermitido(fila, columna)) {
+            ponTexto(fila, columna, celda.chopped(1));
+            CalculaLineaPresupuesto(fila);
+        }
         return;
     case Qt::Key_Minus:
         if (!numerica)
@@ -1086,8 +1092,10 @@ void FrmPresupuestos::teclaLinea(QKeyEvent *tecla)
             return;
         buscaSiFalta();
         // Whichever key: the separator the till's setting names.
-        if (cambioPermitido(fila, columna))
+        if (cambioPermitido(fila, columna)) {
             ponTexto(fila, columna, celda + (m_app.state<ParametrosMoneda>().ComaDecimal ? u',' : u'.'));
+            CalculaLineaPresupuesto(fila);
+        }
         return;
     case Qt::Key_Up:
     case Qt::Key_Down:

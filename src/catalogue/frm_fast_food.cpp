@@ -234,8 +234,17 @@ void FrmFastFood::nuevoExtra()
         Eleccion.HayEleccion = releido.HayEleccion;
         Eleccion.CodigoExtras = releido.CodigoExtras;
         Eleccion.ExtrasSinCargo = releido.ExtrasSinCargo;
-        Label1->setText(releido.TextoEtiqueta);
-        Label1->setVisible(releido.EtiquetaVisible);
+        // Unlike the opening, the label is not cleared for a group: a recipe
+        // without options keeps "SIN OPCIONES" unless some extras are free,
+        // one with options keeps its hidden text.
+        const bool sinOpciones = releido.OpcionesCompleta.size() <= 1;
+        QString texto = sinOpciones ? QStringLiteral("SIN OPCIONES") : Label1->text();
+        if (releido.CodigoExtras.isEmpty())
+            texto = QStringLiteral("SIN EXTRAS");
+        else if (releido.ExtrasSinCargo > 0)
+            texto = releido.TextoEtiqueta;
+        Label1->setText(texto);
+        Label1->setVisible(sinOpciones);
     } catch (const std::exception &e) {
         EscribeLog(m_app, QStringLiteral("dimensionagrid2 ") + TextoErrorRegistro(e));
     }

@@ -90,8 +90,10 @@ void DibujaVentasCajas(App &app, SuperficiePagina &p, const QList<VentasDeCaja> 
     for (qsizetype i = 0; i < cabecera.size(); ++i)
         escribe(i == 0 ? 1134 : 0, cabecera[i]);
     escribe(0, tituloVentasCajas(cuando));
+    // The page takes the till names' own letters; only the receipt port
+    // needs its code page.
     for (const VentasDeCaja &c : cajas)
-        escribe(0, ConvierteAcentos(lineaCaja(c)));
+        escribe(0, lineaCaja(c));
     escribe(0, QStringLiteral("Acumulado de todas las Cajas"));
     escribe(0, QString(20, u' ') + AlineaDerecha(FormateaCentimos(sumaCajas(cajas)), 10));
 }

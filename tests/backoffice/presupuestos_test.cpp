@@ -403,6 +403,28 @@ TEST_P(PresupuestosTest, TheEditorMakesSavesAndKeepsARefusedBudget)
         EXPECT_EQ(editor.MshEntrada->item(0, kColDescuento)->text(), antes);
     }
     EXPECT_EQ(editor.Label14->text(), QStringLiteral("TOTAL 5,00"));
+    // Typing in the quantity: every key prices the line with the cell as it
+    // then reads, an emptied or doubly separated cell as 0.
+    {
+        t->state<ParametrosMoneda>().ComaDecimal = true;
+        editor.MshEntrada->setCurrentCell(0, kColCantidad);
+        const struct {
+            Qt::Key tecla;
+            const char *celda, *importe;
+        } pasos[] = {
+            {Qt::Key_Backspace, "", "0,00"}, {Qt::Key_3, "3", "7,50"},     {Qt::Key_Comma, "3,", "7,50"},
+            {Qt::Key_5, "3,5", "8,75"},      {Qt::Key_Period, "3,5,", "0,00"}, {Qt::Key_Backspace, "3,5", "8,75"},
+            {Qt::Key_Backspace, "3,", "7,50"}, {Qt::Key_Backspace, "3", "7,50"}, {Qt::Key_Backspace, "", "0,00"},
+            {Qt::Key_2, "2", "5,00"},
+        };
+        for (const auto &p : pasos) {
+            SCOPED_TRACE(p.celda);
+            QTest::keyClick(editor.MshEntrada, p.tecla);
+            EXPECT_EQ(editor.MshEntrada->item(0, kColCantidad)->text(), QString::fromLatin1(p.celda));
+            EXPECT_EQ(editor.MshEntrada->item(0, kColImporte)->text(), QString::fromLatin1(p.importe));
+            EXPECT_EQ(editor.Label14->text(), QStringLiteral("TOTAL ") + QString::fromLatin1(p.importe));
+        }
+    }
     // The line's remark on the keyboard; left, nothing changes.
     for (const bool acepta : {true, false}) {
         int preguntas = 0;
@@ -506,6 +528,13 @@ TEST_P(PresupuestosTest, TheEditorMakesSavesAndKeepsARefusedBudget)
             EXPECT_EQ(icono, QMessageBox::Critical);
         }
     }
+    // Saved again, it is no longer the budget that was printed.
+    editor.TDBGrid1->setCurrentCell(0, 0);
+    editor.AbrePresupuestoLista();
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), platform::ScriptedDialogs::accept());
+    editor.fpBtnGrabar->click();
+    EXPECT_FALSE(editor.FrameEdicion->isVisible());
+    EXPECT_FALSE(LeePresupuesto(t.app(), 1)->impreso);
 
     // Borrar asks first; No keeps the budget, Yes deletes it.
     ASSERT_TRUE(editor.fpBtnBorrar->isEnabled());

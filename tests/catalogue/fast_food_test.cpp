@@ -187,6 +187,11 @@ protected:
         db().execute(QStringLiteral("INSERT INTO Extras (CodExtras, CodArticulo, nextraspvpcero, Orden, PedirCantidad, CantidadMaxima, pvp) "
                                     "VALUES (7, 'HUEVO', 1, 1, ?, NULL, 0.7)"),
                      {true});
+        // PLANA: no options, a group whose extra is never free.
+        db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, DescripcionTactil, PVP1, TipoArticulo) "
+                                    "VALUES ('PLANA', 'plana', 'PLANA', 4, 'F')"));
+        db().execute(QStringLiteral("INSERT INTO Escandallos (Codigo, CodExtras) VALUES ('PLANA', 9)"));
+        db().execute(QStringLiteral("INSERT INTO Extras (CodExtras, CodArticulo, nextraspvpcero, pvp) VALUES (9, 'QUESO', 0, 1)"));
         for (int i = 0; i < 43; ++i)
             db().execute(QStringLiteral("INSERT INTO Extras (CodExtras, CodArticulo, nextraspvpcero, pvp) VALUES (8, 'QUESO', 2, 1)"));
     }
@@ -303,6 +308,39 @@ TEST_P(FrmFastFoodScreen, LeavingHandsBackNothing)
     t.app().dialogs().show(f);
     EXPECT_FALSE(f.Resultado());
     EXPECT_TRUE(filas(t->state<ResultadosConstructores>().LineasFastFood).isEmpty());
+}
+
+TEST_P(FrmFastFoodScreen, TheExtraKeyReadsTheRecipeAgainForTheLabel)
+{
+    const struct {
+        const char *codigo;
+        const char *alAbrir;
+        bool visibleAlAbrir;
+        const char *trasExtra;
+        bool visibleTrasExtra;
+    } casos[] = {
+        {"PLANA", "", true, "SIN OPCIONES", true},
+        {"BURGER", "EXTRAS .1 es sin cargo", false, "EXTRAS .1 es sin cargo", false},
+        {"SOLA", "SIN EXTRAS", true, "SIN EXTRAS", true},
+    };
+    db().execute(QStringLiteral("INSERT INTO TiposIva (CodigoIva, Descripcion) VALUES (21, 'IVA')"));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.codigo);
+        t.dialogs().expect(QStringLiteral("FrmFastFood"), [&](QDialog &d) {
+            auto &f = static_cast<FrmFastFood &>(d);
+            EXPECT_EQ(f.Label1->text(), QString::fromLatin1(c.alAbrir));
+            EXPECT_EQ(f.Label1->isVisible(), c.visibleAlAbrir);
+            t.dialogs().expect(QStringLiteral("FrmNuevoArticulo"), [](QDialog &n) { n.reject(); });
+            f.Command3->click();
+            EXPECT_EQ(f.Label1->text(), QString::fromLatin1(c.trasExtra));
+            EXPECT_EQ(f.Label1->isVisible(), c.visibleTrasExtra);
+            f.Command2->click();
+        });
+        FrmFastFood f(t.app());
+        f.CodigoArticuloEscandallar = QString::fromLatin1(c.codigo);
+        t.app().dialogs().show(f);
+        t.dialogs().verifyAllShown();
+    }
 }
 
 TPV_ENGINE_TEST_SUITE(FrmFastFoodScreen);

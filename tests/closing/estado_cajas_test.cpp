@@ -2,6 +2,9 @@
 // figures of each till with sales, the total of all tills, the sales still
 // open, and the sending at its interval within its hours.
 #include "closing/estado_cajas.h"
+#include "closing/ventas_cajas.h"
+#include "printing/superficie_pagina.h"
+#include "printing/texto_impresora.h"
 
 #include "cierres_fixture.h"
 #include "core/ajustes_maquina.h"
@@ -10,6 +13,8 @@
 #include "state/parametros_filas_creadas.h"
 
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace tpv {
@@ -103,6 +108,28 @@ TEST_P(EstadoCajasTest, TheReportGoesOutAtItsIntervalWithinItsHours)
     EnviaEstadoCajas(t.app());
     EXPECT_EQ(enviados(), 2);
     EXPECT_EQ(pf.EnvioTiempoCajas, QStringLiteral("3"));
+}
+
+// The sales-by-till listing of the closing screen: a till name with an
+// accent reads as typed on the page and in the port's code page on the
+// receipt.
+TEST_P(EstadoCajasTest, TheSalesByTillListingWritesTheTillNameForItsMedium)
+{
+    exec("INSERT INTO Cajas (ncaja, DescripcionCaja) VALUES ('7', 'Peña')");
+    documento("1", "7", "1", "1", "CON", 12.5);
+    const QList<VentasDeCaja> cajas = CalculaVentasCajas(t.app());
+    const QDateTime cuando(QDate(2024, 3, 5), QTime(22, 15));
+    const QString linea = QStringLiteral("-Peña") + QString(15, u' ') + QStringLiteral("12,50");
+    QImage lienzo(850, 1100, QImage::Format_RGB32);
+    QPainter painter(&lienzo);
+    SuperficiePagina p(painter);
+    DibujaVentasCajas(t.app(), p, cajas, cuando);
+    QStringList pagina;
+    for (const auto &e : p.elementos())
+        if (e.tipo == SuperficiePagina::Elemento::Texto)
+            pagina << e.texto;
+    EXPECT_TRUE(pagina.contains(linea)) << pagina.join(u'\n').toStdString();
+    EXPECT_TRUE(LineasVentasCajasPuerto(t.app(), cajas, cuando).contains(ConvierteAcentos(linea)));
 }
 
 TPV_ENGINE_TEST_SUITE(EstadoCajasTest);
