@@ -28,7 +28,9 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -96,26 +98,47 @@ void llenaDia(tpv::test::TestDatabase &base, int documentos)
                      return {QString::fromUtf8(i % 10 == 0 ? "CENTRAL" : kAlmacenes[i % 4]), codigo(i), 1000.0};
                  });
     const auto documento = [](int d) { return QStringLiteral("TA%1").arg(d + 1, 13, 10, QChar(u'0')); };
+    // The lines first, so that each document's stored totals are its lines
+    // as the till stores them: the lines without VAT, the header's base
+    // their sum and its VAT 10 % of it. A document whose lines do not add up
+    // to its amount is logged by the closing as a line missing; a real day
+    // has none.
+    struct Linea {
+        int articulo;
+        double cantidad;
+    };
+    std::vector<Linea> lineas;
+    lineas.reserve(size_t(documentos) * kLineasPorDocumento);
+    for (int n = 0; n < documentos * kLineasPorDocumento; ++n) {
+        const int articulo = azar(kArticulos);
+        // One line in twenty is a return.
+        const double cantidad = azar(20) == 0 ? -1.0 : double(1 + azar(3));
+        lineas.push_back({articulo, cantidad});
+    }
+    const auto centimos = [](double euros) { return qlonglong(std::llround(euros * 100)); };
     insertaFilas(conn,
                  QStringLiteral("INSERT INTO VentasSinZeta (Anio, Base, Cliente, Documento, Fecha, FormaPago, Hora, "
                                 "Importe, IVA, Mesa, nComensales, Numero, Operador, Serie, Tipo, Z, Caja, FormaPago1, "
                                 "FormaPago2)"),
                  19, documentos, [&](int d) -> QVariantList {
-                     return {QStringLiteral("24"), 22.73, QStringLiteral("0"), documento(d), QDate(2024, 3, 5),
-                             QStringLiteral("CON"), QTime(9, 0).addSecs(d % 30000), 25.0, 2.27, QStringLiteral("1"),
-                             1, QString::number(d + 1), QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("T"),
-                             0, QStringLiteral("1"), QStringLiteral("CON"), QStringLiteral("CON")};
+                     qlonglong base = 0;
+                     for (int k = 0; k < kLineasPorDocumento; ++k)
+                         base += centimos(2.5 * lineas[size_t(d * kLineasPorDocumento + k)].cantidad);
+                     const qlonglong iva = centimos(double(base) / 100 * 10 / 100);
+                     return {QStringLiteral("24"), double(base) / 100, QStringLiteral("0"), documento(d), QDate(2024, 3, 5),
+                             QStringLiteral("CON"), QTime(9, 0).addSecs(d % 30000), double(base + iva) / 100,
+                             double(iva) / 100, QStringLiteral("1"), 1, QString::number(d + 1), QStringLiteral("1"),
+                             QStringLiteral("A"), QStringLiteral("T"), 0, QStringLiteral("1"), QStringLiteral("CON"),
+                             QStringLiteral("CON")};
                  });
     insertaFilas(conn,
                  QStringLiteral("INSERT INTO LineasVentasSinZeta (Cantidad, CodigoArticulo, CodigoFamilia, Descripcion, "
                                 "Documento, Linea, Numerico, Operador, PUnitario, TipoArticulo, IvaArticulo, Caja, Z)"),
                  13, documentos * kLineasPorDocumento, [&](int n) -> QVariantList {
-                     const int articulo = azar(kArticulos);
-                     // One line in twenty is a return.
-                     const double cantidad = azar(20) == 0 ? -1.0 : double(1 + azar(3));
-                     return {cantidad,          codigo(articulo),   QStringLiteral("01"),
+                     const Linea &l = lineas[size_t(n)];
+                     return {l.cantidad,          codigo(l.articulo),   QStringLiteral("01"),
                              QStringLiteral("Artículo"), documento(n / kLineasPorDocumento),
-                             n % kLineasPorDocumento + 1, 2.5 * cantidad, QStringLiteral("1"), 2.5,
+                             n % kLineasPorDocumento + 1, 2.5 * l.cantidad, QStringLiteral("1"), 2.5,
                              QStringLiteral("N"), 10.0, QStringLiteral("1"), 0};
                  });
     tx.commit();

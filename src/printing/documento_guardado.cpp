@@ -6,8 +6,6 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
 #include "state/documento_impreso.h"
-#include "state/estado_facturacion_certificada.h"
-#include "state/parametros_documentos.h"
 
 #include "core/app.h"
 #include "core/data_environment.h"
@@ -20,6 +18,8 @@
 #include "state/lineas_impresion.h"
 #include "printing/totales_iva.h"
 #include "state/catalogo_cobros.h"
+#include "state/estado_facturacion_certificada.h"
+#include "state/parametros_documentos.h"
 #include "state/parametros_pantalla_ventas.h"
 
 #include <QList>
@@ -103,23 +103,22 @@ bool PreparaCopiaGuardada(App &app, const QString &codigo, bool ivaIncluido, boo
     // document value printed follow one order.
     if (app.state<ParametrosPantallaVentas>().OrdenaFamilias)
         OrdenaLineasPorFamilia(filas->lineas);
-    const CabeceraVenta cabecera = filas->cabecera;
     PreparaDocumentoGuardado(app, std::move(filas), ivaIncluido);
-    // A copy of a document of the open period shows the date its first
-    // print showed.
+    // A copy of the open period shows what its original showed.
     if (!periodoCerrado)
-        PonFechaAperturaImpresa(app, cabecera);
+        PonAperturaDocumentoImpreso(app);
     return true;
 }
 
-void PonFechaAperturaImpresa(App &app, const CabeceraVenta &cabecera)
+void PonAperturaDocumentoImpreso(App &app)
 {
-    if (!app.state<ParametrosDocumentos>().ImprimeHoraApertura || !cabecera.DiaInicio.isValid()
+    const auto &guardado = app.state<DocumentosGuardadosImpresion>().EnImpresion;
+    if (!guardado || !app.state<ParametrosDocumentos>().ImprimeHoraApertura || !guardado->cabecera.DiaInicio.isValid()
         || app.state<EstadoFacturacionCertificada>().FacturacionCertificada)
         return;
     auto &doc = app.state<DocumentoImpreso>();
-    doc.FechaDocumento = cabecera.DiaInicio.toString(QStringLiteral("dd/MM/yy"));
-    doc.HoraDocumento = cabecera.HoraInicio.toString(QStringLiteral("HH:mm"));
+    doc.FechaDocumento = guardado->cabecera.DiaInicio.toString(QStringLiteral("dd/MM/yy"));
+    doc.HoraDocumento = guardado->cabecera.HoraInicio.toString(QStringLiteral("HH:mm"));
 }
 
 void PreparaDocumentoGuardado(App &app, std::shared_ptr<const FilasVenta> filas, bool ivaIncluido,

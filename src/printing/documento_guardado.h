@@ -10,7 +10,6 @@ namespace tpv {
 class App;
 struct DocumentoImpreso;
 struct FilasVenta;
-struct CabeceraVenta;
 
 // The rows of stored documents that printing takes as they were written
 // instead of reading them back. Reached through
@@ -58,13 +57,12 @@ void PreparaDocumentoGuardado(App &app, std::shared_ptr<const FilasVenta> filas,
 // collected document, its electronic receipt): with OrdenaFamilias its
 // lines in family order (OrdenaLineasPorFamilia) before they are taken.
 bool PreparaCopiaGuardada(App &app, const QString &codigo, bool ivaIncluido, bool periodoCerrado = false);
-
-// The date and time a document of the open period prints with: the table's
-// opening when the till prints it so (ImprimeHoraApertura), as its first
-// print and its copies do; a certified document prints when it was made,
-// as its record says. Sets FechaDocumento and HoraDocumento of the
-// document being printed; nothing when the rule does not apply.
-void PonFechaAperturaImpresa(App &app, const CabeceraVenta &cabecera);
+// A document of the open period printed by a till that prints the table's
+// opening (ImprimeHoraApertura) shows the day and time its table was
+// opened, as the pre-ticket does; a certified document shows when it was
+// made, as its record says. Works on the document PreparaDocumentoGuardado
+// prepared.
+void PonAperturaDocumentoImpreso(App &app);
 
 // The amount handed over and the change of a stored collection, from its
 // "handed over#change" text: no amount handed over when the text before the

@@ -811,7 +811,7 @@ AlbaranConFecha CobraConFecha(App &app, qint64 npre, const QDateTime &momento)
     // As many copies as any other close prints of a delivery note there.
     const QString impresora = app.state<AjustesImpresoras>().ImpresoraAlbaranes;
     for (int i = CopiasDocumentoCobro(app, QStringLiteral("A"), impresora); i > 0; --i)
-        if (!ImprimeFacturaImpresora(app, r.codigo, impresora))
+        if (!ImprimeAlbaranServido(app, r.codigo, impresora))
             break;
     return r;
 }

@@ -51,10 +51,8 @@ void preparaGuardadoSalidaCobro(App &app)
     else if (!PreparaDocumentoGuardado(app, cierre.CodigoDocumento, cierre.IvaIncluido))
         throw db::DbError(db::ErrorKind::Other, QStringLiteral("No existe el documento ") + cierre.CodigoDocumento);
     auto &doc = app.state<DocumentoImpreso>();
-    // Printed with the table's opening when the till prints it so, as the
-    // pre-ticket is.
-    if (const auto &guardado = app.state<DocumentosGuardadosImpresion>().EnImpresion)
-        PonFechaAperturaImpresa(app, guardado->cabecera);
+    // Printed with the table's opening when the till prints it so.
+    PonAperturaDocumentoImpreso(app);
     doc.FormaPagoActual = cobro.FormaPagoActual;
     doc.FormaPagoDocumento = cobro.DescripcionFormaPagoDocumento.isEmpty()
                                  ? QString()

@@ -309,10 +309,12 @@ TEST_P(CierreVentaScreen, TheReceiptAndItsCopyPrintThePointsTheArticlesEarn)
     ASSERT_EQ(documentos().recordCount(), 1);
     EXPECT_EQ(impreso().count("Ha obtenido 3 Puntos"), 1) << impreso().constData();
     // The copy of the sale's own document (what the "Repite" key prints
-    // once its right is given).
+    // once its right is given) weights the line's points by its amount.
     const QString codigo = documentos().text(QStringLiteral("Documento"));
+    const double importe = documentos().number(QStringLiteral("Importe"));
     ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo));
-    EXPECT_EQ(impreso().count("Ha obtenido 3 Puntos"), 2) << impreso().constData();
+    EXPECT_TRUE(impreso().contains(QStringLiteral("Ha obtenido %1 Puntos").arg(TextoNumero(3 * importe)).toLatin1()))
+        << impreso().constData();
     // Without points cards the copy says nothing of points.
     t->state<AjustesCaja>().TarjetaPuntos = false;
     QFile(impresora).resize(0);
@@ -2381,9 +2383,12 @@ TEST_P(CierreVentaScreen, ACertifiedTicketIsSignedAfterTheSaleAndPrintedOnceSign
 
 // Budgets issued from the options screen as delivery notes of a chosen day
 // print as any other close prints a delivery note: NFacturasEmitir copies
-// (at least one) on a named printer, one on a port printer.
+// (at least one) on a named printer, one on a port printer; a raw ticket
+// printer gets the document's own form, not the customer accounts'.
 TEST_P(CierreVentaScreen, BudgetsIssuedAsDatedDeliveryNotesPrintTheDeliveryNoteCopies)
 {
+    t->state<AjustesImpresion>().ImprimirAtendido = true;
+    const QString crudo = t.folder().file(QStringLiteral("TICKET.prn"));
     db::Connection &c = t->state<DataEnvironment>().Connection1().session();
     c.execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre) VALUES ('7', 'ANA')"));
     QStringList paginas;
@@ -2399,11 +2404,16 @@ TEST_P(CierreVentaScreen, BudgetsIssuedAsDatedDeliveryNotesPrintTheDeliveryNoteC
         int copias;
         int enPagina;
         int enPuerto;
-    } casos[] = {{"HP ALMACEN", 2, 2, 0}, {"HP ALMACEN", 0, 1, 0}, {"COM1", 3, 0, 1}};
+    } casos[] = {{"HP ALMACEN", 2, 2, 0}, {"HP ALMACEN", 0, 1, 0}, {"COM1", 3, 0, 1}, {"TICKET.prn", 1, 0, 0}};
     int emitidos = 0;
     for (const auto &caso : casos) {
         SCOPED_TRACE(std::string(caso.impresora) + ' ' + std::to_string(caso.copias));
-        t->state<AjustesImpresoras>().ImpresoraAlbaranes = QString::fromLatin1(caso.impresora);
+        const bool enCrudo = qstrcmp(caso.impresora, "TICKET.prn") == 0;
+        if (enCrudo) {
+            QFile f(crudo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        t->state<AjustesImpresoras>().ImpresoraAlbaranes = enCrudo ? crudo : QString::fromLatin1(caso.impresora);
         t->state<AjustesImpresion>().NFacturasEmitir = quint8(caso.copias);
         Presupuesto p;
         p.NombreCliente = QStringLiteral("ANA");
@@ -2445,6 +2455,14 @@ TEST_P(CierreVentaScreen, BudgetsIssuedAsDatedDeliveryNotesPrintTheDeliveryNoteC
         EXPECT_FALSE(log.contains(QStringLiteral(" Guardando documento ") + codigo));
         EXPECT_EQ(paginas, QStringList(caso.enPagina, QStringLiteral("HP ALMACEN")));
         EXPECT_EQ(impreso().mid(antes).count("Tostada del presupuesto"), caso.enPuerto);
+        if (enCrudo) {
+            QFile f(crudo);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QByteArray bytes = f.readAll();
+            EXPECT_TRUE(bytes.contains("Tostada del")) << bytes.toStdString();
+            EXPECT_TRUE(bytes.contains("Atendido por ")) << bytes.toStdString();
+            EXPECT_FALSE(bytes.contains("\r\n Atendido por ")) << bytes.toStdString();
+        }
     }
 }
 
