@@ -47,12 +47,16 @@ int DamePosicionLibreTratadas(App &app)
     return int(lista(app).size());
 }
 
-void AnotaTarjetaTratada(App &app, QString &codigo)
+void AnotaTarjetaTratada(App &app, QString &codigo, bool imprime)
 {
     if (codigo.isEmpty())
         return;
     codigo = NormalizaCodigoDocumento(codigo);
     lista(app).append(codigo);
+    auto &sinImprimir = app.state<TarjetasTratadas>().SinImprimir;
+    sinImprimir.removeAll(codigo);
+    if (!imprime)
+        sinImprimir.append(codigo);
     if (!EscribeLineaFichero(codigo, RutaTarjetasTratadas(app)))
         EscribeLog(app, QStringLiteral("No se pudo anotar la tarjeta tratada ") + codigo);
 }
@@ -67,9 +71,20 @@ bool EsTarjetaTratada(App &app, QString &codigo)
     return false;
 }
 
+bool ImprimeTarjetaTratada(App &app, QString &codigo)
+{
+    codigo = NormalizaCodigoDocumento(codigo);
+    const QString buscado = comparable(codigo);
+    for (const QString &e : app.state<TarjetasTratadas>().SinImprimir)
+        if (comparable(e) == buscado)
+            return false;
+    return true;
+}
+
 void QuitaTarjetaTratada(App &app, QString &codigo)
 {
     codigo = NormalizaCodigoDocumento(codigo);
+    app.state<TarjetasTratadas>().SinImprimir.removeAll(codigo);
     QStringList quedan;
     for (const QString &e : lista(app))
         if (!e.isEmpty() && e != codigo)

@@ -11,6 +11,7 @@ class App;
 // Reached through app.state<TarjetasTratadas>().
 struct TarjetasTratadas {
     QStringList Documentos;
+    QStringList SinImprimir;  // handed over with the payment's printing off
 };
 
 // The handled-payments log: the documents handed to a payment device today
@@ -26,7 +27,11 @@ struct TarjetasTratadas {
 int DamePosicionLibreTratadas(App &app);
 // Records a document; an empty code is ignored. A file that cannot be
 // written is logged; the memory list still holds the document.
-void AnotaTarjetaTratada(App &app, QString &codigo);
+// `imprime` is the payment's print choice, kept with the document until its
+// result comes back (memory only: after a restart the document prints).
+void AnotaTarjetaTratada(App &app, QString &codigo, bool imprime = true);
+// Whether the document was handed over with its payment to be printed.
+bool ImprimeTarjetaTratada(App &app, QString &codigo);
 // The document is listed (leading zeros of the number never decide).
 bool EsTarjetaTratada(App &app, QString &codigo);
 // Forgets every entry of the document and rewrites today's file.

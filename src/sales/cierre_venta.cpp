@@ -54,6 +54,7 @@
 #include "fiscal/importe_letras_peru.h"
 #include "fiscal/reglas_ticketbai.h"
 #include "orders/cierra_mesa.h"
+#include "kitchen/envio_cocina.h"
 #include "payment/cobro_cajon.h"
 #include "payment/frm_cobrar.h"
 #include "payment/pago_tarjeta.h"
@@ -599,6 +600,24 @@ FinCierre cobraMesa(App &app, QString aviso)
 }
 
 } // namespace
+
+bool MesaVaciadaAntesDeEnviar(App &app)
+{
+    auto &venta = app.state<EstadoVenta>();
+    if (venta.LineasTicket.size() <= 1 || !HayAlgoNuevoEnLaComanda(app))
+        return false;
+    QString mesa = venta.MesaActual;
+    if (!TavaciaMesa(app, mesa))
+        return false;
+    venta.SustituyeLineas(QList<LineaTicket>{LineaTicket{}});
+    venta.PonSiguienteLinea(1);
+    const QString texto = QStringLiteral("Otro terminal ya ha cobrado o vaciado la mesa %1: no se ha enviado nada a "
+                                         "cocina ni se ha cobrado nada.")
+                              .arg(mesa);
+    EscribeLog(app, texto);
+    Aviso(app, texto);
+    return true;
+}
 
 bool RechazaCobroParcial(App &app)
 {

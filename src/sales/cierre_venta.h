@@ -44,6 +44,12 @@ enum class FinCierre : int {
 // the table's DesactivaIva. Throws db::DbError.
 bool PreciosConIva(App &app, const QString &mesa);
 
+// Asked by the pay keys before their automatic kitchen send: whether
+// another till emptied the open table since this one loaded it, while this
+// till still shows dishes not yet sent. Then nothing is sent, the screen's
+// lines are dropped and the operator is told what the other till did.
+bool MesaVaciadaAntesDeEnviar(App &app);
+
 // The pay key: totals the sale, runs the payment screen and stores the
 // document. Never throws: failures are shown and logged ("Error al cerrar
 // ventas ").

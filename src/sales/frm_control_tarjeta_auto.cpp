@@ -152,6 +152,7 @@ void Frm_ControlTarjetaAuto::TrataResultadoTarjeta(const QFileInfo &fichero)
         EscribeLog(m_app, QStringLiteral("No se puede archivar el resultado de tarjeta ") + ruta);
         return;
     }
+    bool imprime = true;
     const qsizetype barra = leido.indexOf(u'|');
     const QString linea1 = leido.left(barra);
     const QString linea2 = leido.mid(barra + 1);
@@ -166,6 +167,7 @@ void Frm_ControlTarjetaAuto::TrataResultadoTarjeta(const QFileInfo &fichero)
         cajon.ImporteEntregadoCajon = centimos;
         cajon.ImporteCambioCajon = 0;
         GrabaCobroManual(m_app, codigo, textoCobradoTarjeta(centimos), QStringLiteral("0"), false, 0, true, QString());
+        imprime = ImprimeTarjetaTratada(m_app, codigo);
         QuitaTarjetaTratada(m_app, codigo);
     } catch (const std::exception &e) {
         // Not taken up again: the operator checks the payment by hand.
@@ -177,7 +179,8 @@ void Frm_ControlTarjetaAuto::TrataResultadoTarjeta(const QFileInfo &fichero)
         Timer2->start();
         return;
     }
-    if (!m_app.state<ParametrosFilasCreadas>().CajonImpCobro)
+    // Neither printed nor sent when the payment was started not to print.
+    if (!m_app.state<ParametrosFilasCreadas>().CajonImpCobro || !imprime)
         return;
     try {
         ImprimeDocumentoCobrado(m_app, codigo, textoCobradoTarjeta(m_app.state<EstadoCajon>().ImporteEntregadoCajon),

@@ -123,7 +123,12 @@ void FrmVentasTactilSuper::Timer2_Timer()
 
 void FrmVentasTactilSuper::CmdF12_Click()
 {
-    // New lines go to the kitchen by themselves before the table is paid.
+    // New lines go to the kitchen by themselves before the table is paid,
+    // only while the table is still this till's.
+    if (MesaVaciadaAntesDeEnviar(m_app)) {
+        trasCobro(FinCierre::MesaVaciada);
+        return;
+    }
     EnvioAutococinaPantalla(m_app, *this);
     // The key reader's hidden exit sequence changes the operator instead.
     if (GuardaLlaveDallas(m_app))
@@ -136,6 +141,10 @@ void FrmVentasTactilSuper::CmdF12_Click()
 
 void FrmVentasTactilSuper::FpContado_Click()
 {
+    if (MesaVaciadaAntesDeEnviar(m_app)) {
+        trasCobro(FinCierre::MesaVaciada);
+        return;
+    }
     EnvioAutococinaPantalla(m_app, *this);
     MuestraFpbTotal(false);
     TmrTarifa->stop();
@@ -145,6 +154,10 @@ void FrmVentasTactilSuper::FpContado_Click()
 
 void FrmVentasTactilSuper::SonicCobroTarjetas_Click()
 {
+    if (MesaVaciadaAntesDeEnviar(m_app)) {
+        trasCobro(FinCierre::MesaVaciada);
+        return;
+    }
     EnvioAutococinaPantalla(m_app, *this);
     MuestraFpbTotal(false);
     TmrTarifa->stop();
@@ -156,6 +169,10 @@ void FrmVentasTactilSuper::CmdParcial_Click()
 {
     if (RechazaCobroParcial(m_app)) {
         PonerFocoCodigo(m_app);
+        return;
+    }
+    if (MesaVaciadaAntesDeEnviar(m_app)) {
+        trasCobro(FinCierre::MesaVaciada);
         return;
     }
     EnvioAutococinaPantalla(m_app, *this);

@@ -1,4 +1,5 @@
 #include "sales/pagos_cajon.h"
+#include "state/ajustes_impresion.h"
 
 #include "documents/recibo_venta.h"
 
@@ -135,7 +136,9 @@ void AnotaPagoCajon(App &app, int indice)
     if (!p || p->Documento.OperacionCajon.isEmpty() || p->Documento.CodigoDocumento.isEmpty())
         return;
     QString codigo = p->Documento.CodigoDocumento;
-    AnotaTarjetaTratada(app, codigo);
+    // The payment's print choice goes with the document: the card result
+    // comes after the closing has put the choice back to its default.
+    AnotaTarjetaTratada(app, codigo, app.state<AjustesImpresion>().ImprimeTicket);
     // The electronic receipt of the sale the machine collected; the stored
     // sale stands whatever happens to it.
     const QString documento = p->Documento.CodigoDocumento;

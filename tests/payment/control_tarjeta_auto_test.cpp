@@ -9,7 +9,9 @@
 #include "payment/intercambio_tarjeta.h"
 #include "payment/tarjetas_tratadas.h"
 #include "sales/frm_control_tarjeta_auto.h"
+#include "sales/pagos_cajon.h"
 #include "sales/pagos_zapper.h"
+#include "state/ajustes_impresion.h"
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_impresoras.h"
@@ -118,6 +120,36 @@ TEST_P(ControlTarjetaAutoTest, OnlyAnApprovalRecordsTheCardSaleAndOnlyOnce)
     revisa();
     EXPECT_EQ(filas("SELECT * FROM TARJETA_VENTAS"), 1);
     EXPECT_EQ(filas("SELECT * FROM ControlTicketsCajonCobrosManuales"), 1);
+}
+
+// The payment's print choice travels with the document the closing hands
+// over, though the closing puts it back to its default at once: an approval
+// of a payment started with "Imprimir - NO" records the card collection and
+// prints nothing.
+TEST_P(ControlTarjetaAutoTest, AnApprovalPrintsTheDocumentOnlyWhenItsPaymentWasToPrint)
+{
+    auto &imp = t->state<AjustesImpresion>();
+    imp.ImprimeTicketFijo = true;
+    int cobros = 0;
+    for (const bool imprime : {false, true}) {
+        SCOPED_TRACE(imprime ? "Imprimir - SI" : "Imprimir - NO");
+        QFile(impresora).resize(0);
+        QString codigo = documento();
+        DatosDocumento d;
+        d.CodigoDocumento = codigo;
+        d.OperacionCajon = QStringLiteral("V1");
+        IniciaPagosCajon(t.app());
+        AñadePagoCajon(t.app(), d, {});
+        imp.ImprimeTicket = imprime;
+        AnotaPagoCajon(t.app(), 1);
+        imp.ImprimeTicket = imp.ImprimeTicketFijo;
+        ASSERT_TRUE(EsTarjetaTratada(t.app(), codigo));
+        resultado(codigo, "OK");
+        revisa();
+        EXPECT_EQ(filas("SELECT * FROM ControlTicketsCajonCobrosManuales"), ++cobros);
+        EXPECT_FALSE(EsTarjetaTratada(t.app(), codigo));
+        EXPECT_EQ(QFile(impresora).size() > 0, imprime);
+    }
 }
 
 TEST_P(ControlTarjetaAutoTest, AnApprovalSendsTheElectronicReceiptOfACustomerWithItsCode)

@@ -1542,6 +1542,56 @@ TEST_P(CierreVentaScreen, ATableIsNeverClosedTwiceAndTillsGetDistinctNumbers)
                                     QStringLiteral("TA0000000000003")}));
 }
 
+// Another till settled the table while this one still shows it with a
+// dish not yet sent: each pay key finds the table emptied before its
+// automatic kitchen send, so nothing reaches the kitchen, nothing is
+// stored, and the operator is told what the other till did.
+TEST_P(CierreVentaScreen, APayKeyOnATableAnotherTillSettledSendsNothingToTheKitchen)
+{
+    const QString cocina = cocinaEnLpt1();
+    ASSERT_FALSE(cocina.isEmpty());
+    t->state<ParametrosCocina>().CocinaAuto = t->state<ParametrosCocina>().CocinaAutoBarra = true;
+    test::TestApp otra(connectionString());
+    LeerparametrosGlobales(otra.app());
+    CargaFormasCobro(otra.app());
+    CargaTiposIva(otra.app());
+    otra->state<AjustesCaja>().CajaDefecto = QStringLiteral("2");
+    otra->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
+    const struct {
+        const char *tecla;
+        ui::TouchButton *boton;
+    } casos[] = {{"F12", screen->CmdF12},
+                 {"contado", screen->FpContado},
+                 {"tarjetas", screen->SonicCobroTarjetas},
+                 {"parcial", screen->CmdParcial}};
+    int vendidos = 0;
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.tecla);
+        dosLineas();
+        t->state<EstadoVenta>().CambiaLinea(1, [&](LineaTicket &l) { l.Lugarpreparacion = QStringLiteral("COCINA"); });
+        ASSERT_TRUE(HayAlgoNuevoEnLaComanda(t.app()));
+        otra->state<EstadoVenta>().PonMesaActual(mesa);
+        CargarMesa(otra.app(), mesa);
+        ASSERT_EQ(CobraContado(otra.app()), FinCierre::Cobrada);
+        ++vendidos;
+
+        QString aviso;
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+            aviso = t->state<EstadoDialogos>().TextoMensaje;
+            d.accept();
+        });
+        caso.boton->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(aviso, QStringLiteral("Otro terminal ya ha cobrado o vaciado la mesa %1: no se ha enviado nada a "
+                                        "cocina ni se ha cobrado nada.")
+                             .arg(mesa));
+        EXPECT_EQ(QFileInfo(cocina).size(), 0);
+        EXPECT_EQ(documentos().recordCount(), vendidos);
+        EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 0);
+        EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 1);
+    }
+}
+
 // The table total: a table whose VAT is switched off in a VAT-included
 // place shows its lines with VAT added, underlined, and is stored so. The
 // flags are the ones the table had when it was loaded.
