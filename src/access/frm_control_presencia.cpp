@@ -1,5 +1,7 @@
 #include "access/frm_control_presencia.h"
 
+#include "customers/frm_nuevo_cliente.h"
+
 #include "access/frm_apagar.h"
 #include "rights/lector_huellas.h"
 #include "rights/operadores_huella.h"
@@ -116,8 +118,16 @@ FrmControlPresencia::FrmControlPresencia(App &app, QWidget *parent)
         if (m_app.state<EstadoPresenciaExterna>().PresenciaExternaCargada)
             CargaIncidencias(marcado);
     });
-    // The on-screen keyboard of the observations is the system's own here.
-    connect(CmdTeclado, &QAbstractButton::clicked, this, [this] { TxtObserva->setFocus(); });
+    // The observations typed on the text prompt, starting from what they
+    // hold; a prompt left changes nothing.
+    connect(CmdTeclado, &QAbstractButton::clicked, this, [this] {
+        const auto texto = FrmNuevoCliente::pide(m_app, this, QStringLiteral("Observaciones"), TxtObserva->text(),
+                                                 TxtObserva->maxLength(), ModoCliente::Observaciones);
+        if (!texto)
+            return;
+        TxtObserva->setText(*texto);
+        TxtObserva->setFocus();
+    });
 
     Command1 = tecla(QStringLiteral("Command1"), QStringLiteral("Acpetar"));
     Command1->setPicture(ImageList48(45));

@@ -1,5 +1,7 @@
 #include "access/puerto_pulsera.h"
 
+#include "access/frm_clave2.h"
+
 #include "access/frm_apertura_sesion.h"
 #include "rights/frm_clave.h"
 #include "access/frm_control_presencia.h"
@@ -46,7 +48,7 @@ QWidget *pantallaPulsera()
 
     const auto atiende = [](QWidget *w) {
         return qobject_cast<FrmLoginCamarero *>(w) || qobject_cast<FrmAperturaSesion *>(w)
-               || qobject_cast<FrmControlPresencia *>(w) || qobject_cast<FrmClave *>(w);
+               || qobject_cast<FrmControlPresencia *>(w) || qobject_cast<FrmClave2 *>(w) || qobject_cast<FrmClave *>(w);
     };
     if (QWidget *activa = QApplication::activeModalWidget(); activa && atiende(activa))
         return activa;
@@ -64,6 +66,8 @@ QWidget *pantallaPulsera()
     if (QWidget *w = primera([](QWidget *w) { return qobject_cast<FrmAperturaSesion *>(w) != nullptr; }))
         return w;
     if (QWidget *w = primera([](QWidget *w) { return qobject_cast<FrmControlPresencia *>(w) != nullptr; }))
+        return w;
+    if (QWidget *w = primera([](QWidget *w) { return qobject_cast<FrmClave2 *>(w) != nullptr; }))
         return w;
     return primera([](QWidget *w) { return qobject_cast<FrmClave *>(w) != nullptr; });
 }
@@ -92,6 +96,9 @@ void entregaPulsera(QWidget *pantalla, const QString &lectura)
         presencia->Text1->setText(lectura);
         amarillo(presencia->Text1);
         presencia->MarcaOperadorTarjetas();
+    } else if (auto *clave2 = qobject_cast<FrmClave2 *>(pantalla)) {
+        clave2->Text1->setText(lectura);
+        clave2->MarcaOperadorTarjetas();
     } else if (auto *clave = qobject_cast<FrmClave *>(pantalla)) {
         clave->txtCantidad->setText(lectura);
         clave->MarcaOperadorTarjetas();

@@ -133,14 +133,7 @@ FrmBuscaPresupuesto::FrmBuscaPresupuesto(App &app, QWidget *parent) : QDialog(pa
 
     connect(Command1, &QAbstractButton::clicked, this, &FrmBuscaPresupuesto::Buscar);
     connect(Command2, &QAbstractButton::clicked, this, [this] { AbreEditor(QString()); });
-    connect(Command3, &QAbstractButton::clicked, this, [this] {
-        m_cargando = true;
-        Check1->setChecked(false);
-        Check2->setChecked(true);
-        m_cargando = false;
-        dtpFechaGlobal->setEnabled(false);
-        CargaTodosPresupuestos();
-    });
+    connect(Command3, &QAbstractButton::clicked, this, &FrmBuscaPresupuesto::muestraTodos);
     connect(Check1, &QCheckBox::clicked, this, [this] {
         m_cargando = true;
         Check2->setChecked(false);
@@ -152,7 +145,10 @@ FrmBuscaPresupuesto::FrmBuscaPresupuesto(App &app, QWidget *parent) : QDialog(pa
     connect(Check2, &QCheckBox::clicked, this, [this](bool todos) {
         Check1->setChecked(false);
         dtpFechaGlobal->setEnabled(!todos);
-        todos ? CargaTodosPresupuestos() : CargaPresupuestosFecha();
+        if (todos)
+            muestraTodos();
+        else
+            CargaPresupuestosFecha();
     });
     connect(dtpFechaGlobal, &QDateEdit::dateChanged, this, [this] {
         if (!m_cargando)
@@ -235,6 +231,18 @@ void FrmBuscaPresupuesto::showEvent(QShowEvent *event)
     repiteBusqueda();
 }
 
+// Every budget, without the search text.
+void FrmBuscaPresupuesto::muestraTodos()
+{
+    m_cargando = true;
+    Check1->setChecked(false);
+    Check2->setChecked(true);
+    m_cargando = false;
+    dtpFechaGlobal->setEnabled(false);
+    m_textoBusqueda.clear();
+    CargaTodosPresupuestos();
+}
+
 void FrmBuscaPresupuesto::repiteBusqueda()
 {
     Check2->isChecked() ? CargaTodosPresupuestos() : CargaPresupuestosFecha();
@@ -247,6 +255,7 @@ void FrmBuscaPresupuesto::Buscar()
     const auto escrito = Servicio<AccionesPresupuestos>(m_app).PideTexto(
         m_app, this, QStringLiteral("Buscar Presupuesto (Nombre cliente / nºpresupuesto)"), Text1->text());
     Text1->setText(escrito.value_or(QString()).trimmed());
+    m_textoBusqueda = Text1->text();
     repiteBusqueda();
 }
 
@@ -255,7 +264,7 @@ void FrmBuscaPresupuesto::CargaPresupuestosFecha()
     BusquedaPresupuestos b;
     b.dia = dtpFechaGlobal->date();
     b.sieteDias = Check1->isChecked();
-    b.texto = Text1->text().trimmed();
+    b.texto = m_textoBusqueda;
     const auto r = IntentaPaso(m_app, QStringLiteral("CargaPresupuestosFecha "), [&] { return BuscaPresupuestos(m_app, b); });
     m_lista = r ? r.valor() : QList<PresupuestoListado>{};
     llenaLista();
@@ -270,7 +279,7 @@ void FrmBuscaPresupuesto::CargaTodosPresupuestos()
 {
     BusquedaPresupuestos b;
     b.todos = true;
-    b.texto = Text1->text().trimmed();
+    b.texto = m_textoBusqueda;
     const auto r = IntentaPaso(m_app, QStringLiteral("CargaTodosPresupuestos "), [&] { return BuscaPresupuestos(m_app, b); });
     m_lista = r ? r.valor() : QList<PresupuestoListado>{};
     llenaLista();
@@ -382,6 +391,9 @@ void FrmBuscaPresupuesto::Preparar()
             valor += u'#' + QString::number(m_lista[f].cabecera.npre);
             ++cuenta;
         }
+    // The count goes through every row and leaves the last one current.
+    if (!m_lista.isEmpty())
+        MshConsumos->setCurrentCell(int(m_lista.size()) - 1, 0);
     if (cuenta == 0) {
         Aviso(m_app, QStringLiteral("No hay documentos seleccionados"));
         return;

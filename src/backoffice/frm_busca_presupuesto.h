@@ -71,8 +71,12 @@ private:
     void llenaLista();
     void aplicaModoAuto(bool activo);
     void repiteBusqueda();
+    void muestraTodos();
 
     App &m_app;
+    // The text the searches filter by: what "Buscar" was answered; "Mostrar
+    // todos" drops it while the box keeps showing it.
+    QString m_textoBusqueda;
     QList<PresupuestoListado> m_lista;
     QList<bool> m_marcas;
     bool m_cargando = false;

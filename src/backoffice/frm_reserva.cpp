@@ -27,6 +27,8 @@
 #include "core/servicios.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QScopeGuard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
@@ -565,6 +567,13 @@ void frmReserva::MostrarReserva(int columna, const QTime &inicio, const QTime &f
     }
     for (int f = primera + 1; f < filas && leeHoraFila(etiquetaFila(f)) <= fin; ++f)
         escribeCelda(f, columna, numero, avisado);
+}
+
+void frmReserva::Prueba()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto fin = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    Servicio<AccionesReservas>(m_app).MuestraPlano(m_app, this);
 }
 
 void frmReserva::CargaPlaning()

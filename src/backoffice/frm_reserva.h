@@ -102,6 +102,8 @@ public:
     void MostrarReserva(int columna, const QTime &inicio, const QTime &fin, qint64 numero, bool avisado);
     void MesasHorarios_Click(int fila, int columna);
     void irPrimeraReserva(const QString &numero);
+    // The table plan shown over the book with the hourglass pointer.
+    void Prueba();
     void SituaHoraActual();
     // The text of a slot row ("9:15"), and the slot read back as a time.
     QString etiquetaFila(int fila) const;

@@ -71,38 +71,6 @@ void BorraCalificador(App &app, short codigo)
     SesionPrincipal(app).execute(TPV_SQL("DELETE FROM Calificadores WHERE Codigo = ?"), {QString::number(codigo)});
 }
 
-std::optional<short> CreaCalificador(App &app, const QString &grupo, const QString &descripcion, QString &motivo)
-{
-    const QString texto = descripcion.trimmed().left(50);
-    if (texto.isEmpty()) {
-        motivo = QStringLiteral("Escriba la descripción del calificador");
-        return std::nullopt;
-    }
-    const BandaCalificadores banda = BandaDeGrupo(grupo);
-    SubTransaction t(SesionPrincipal(app));
-    QList<int> usados;
-    for (const CalificadorLeido &l : todosCalificadores(app)) {
-        usados << l.codigo;
-        if (l.codigo >= banda.Desde && l.codigo <= banda.Hasta
-            && QString::compare(l.descripcion.trimmed(), texto, Qt::CaseInsensitive) == 0) {
-            motivo = QStringLiteral("Ya existe el calificador ") + texto;
-            return std::nullopt;
-        }
-    }
-    for (int codigo = banda.Desde; codigo <= banda.Hasta; ++codigo) {
-        if (usados.contains(codigo))
-            continue;
-        // The code is the key: a till that took it meanwhile makes the insert fail.
-        SesionPrincipal(app).execute(
-            TPV_SQL("INSERT INTO Calificadores (Codigo, Descripcion, grupo_id) VALUES (?, ?, ?)"),
-            {QString::number(codigo), texto, grupo.toInt()});
-        t.commit();
-        return short(codigo);
-    }
-    motivo = QStringLiteral("No quedan códigos libres para calificadores en esta familia");
-    return std::nullopt;
-}
-
 void GrabaCalificadoresLinea(App &app, const QString &mesa, const QString &linea, const short (&codigos)[5])
 {
     CambiosLineaMesa cambios;
@@ -143,7 +111,7 @@ std::optional<short> CreaCalificadorTemporal(App &app, const QString &texto)
     const short grupo = DameGrupoTemporal(app);
     SesionPrincipal(app).execute(
         TPV_SQL("INSERT INTO Calificadores (Codigo, Descripcion, grupo_id, Autoborrado, orden) VALUES (?, ?, ?, ?, 99)"),
-        {QString::number(codigo), texto.left(50), grupo, true});
+        {QString::number(codigo), texto.left(kLargoCalificadorTemporal), grupo, true});
     t.commit();
     return short(codigo);
 }

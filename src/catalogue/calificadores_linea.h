@@ -35,17 +35,13 @@ std::optional<QString> ModificadorFamilia(App &app, const QString &articulo);
 // Deletes the qualifier with that code.
 void BorraCalificador(App &app, short codigo);
 
-// Creates a qualifier with the description in the group's band, at the
-// first free code of the band. Refused (nullopt, with the reason in
-// `motivo`) when the description is empty, already exists in the band, or
-// the band is full. Database errors reach the caller.
-std::optional<short> CreaCalificador(App &app, const QString &grupo, const QString &descripcion, QString &motivo);
-
 // The highest qualifier code plus one, "1" when there is none.
 QString SiguienteCodigoCalificador(App &app);
 // The id of the group of temporary qualifiers (orden 99), created as
 // "Temporal" when missing.
 short DameGrupoTemporal(App &app);
+// The characters a qualifier's description holds.
+inline constexpr int kLargoCalificadorTemporal = 50;
 // A temporary qualifier holding a shop line's extra text (cut to what the
 // column holds), at the next free code, in one transaction. Nullopt when
 // the codes a line can carry are used up (32767).

@@ -390,6 +390,8 @@ void FrmConfiguraMenu::CambiaVisibilidadLinea()
     }
     SonicClickUltra1->setProperty("tag", ocultar ? QStringLiteral("0") : QStringLiteral("1"));
     SonicClickUltra1->setCaption(ocultar ? QStringLiteral("OCULTO") : QStringLiteral("VISIBLE"));
+    // Red while the dish is hidden, dark grey while it is on sale.
+    SonicClickUltra1->setForeColor(ocultar ? QColor(255, 0, 0) : QColor(0x1C, 0x1C, 0x1C));
 }
 
 } // namespace tpv

@@ -7,6 +7,7 @@
 #include "printing/lineas_impresora.h"
 #include "state/ajustes_impresion.h"
 #include "state/estado_cajon.h"
+#include "state/parametros_cierre.h"
 
 namespace tpv {
 
@@ -28,16 +29,20 @@ CierreCiegoColumnas ImprimeCierreCiegoColumnas(App &app, const DatosCierreCiego 
         c.Error = c.Cierre.Error;
         return c;
     }
-    try {
-        c.Impreso = ImprimeResumenCiegoColumnas(app, datos, c.Cierre.Resultado, c.Error);
-    } catch (const std::exception &e) {
-        c.Error = TextoError(e);
+    // The automatic blind closing runs unattended: no summary on paper.
+    if (!app.state<ParametrosCierre>().ZetaCiegaAutomatica) {
+        try {
+            c.Impreso = ImprimeResumenCiegoColumnas(app, datos, c.Cierre.Resultado, c.Error);
+        } catch (const std::exception &e) {
+            c.Error = TextoError(e);
+        }
+        if (!c.Impreso) {
+            if (c.Error.isEmpty())
+                c.Error = QStringLiteral("No se ha podido imprimir el cierre de caja");
+            EscribeLog(app, QStringLiteral("ImprimeCierreCiegoColumnas ") + c.Error);
+        }
     }
-    if (!c.Impreso) {
-        if (c.Error.isEmpty())
-            c.Error = QStringLiteral("No se ha podido imprimir el cierre de caja");
-        EscribeLog(app, QStringLiteral("ImprimeCierreCiegoColumnas ") + c.Error);
-    }
+    c.AlBuzon = EnviaCierreCiegoAlBuzon(app, datos, c.Cierre.Resultado);
     return c;
 }
 

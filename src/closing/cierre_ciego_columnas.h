@@ -24,11 +24,13 @@ bool ImprimeResumenCiegoColumnas(App &app, const DatosCierreCiego &datos, const 
 struct CierreCiegoColumnas {
     CierreCajaCiegaHecho Cierre;
     bool Impreso = false;
+    bool AlBuzon = false;  // the report was handed to the outbox
     QString Error;  // why the closing or its printout failed
 };
 
-// Closes the till blind through the one blind closing (CierraUnaCajaCiega)
-// and prints its summary in columns.
+// Closes the till blind through the one blind closing (CierraUnaCajaCiega),
+// prints its summary in columns (not in the automatic blind closing) and
+// hands its report to the outbox (EnviaCierreCiegoAlBuzon).
 CierreCiegoColumnas ImprimeCierreCiegoColumnas(App &app, const DatosCierreCiego &datos);
 
 } // namespace tpv

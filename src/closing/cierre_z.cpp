@@ -225,9 +225,10 @@ QList<SumaMovimiento> MovimientosSegunTipo(App &app, const QString &caja, bool e
         {caja});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const QString codigo = rs.text(QStringLiteral("TMOVIMI"));
-        QString descripcion = rs.text(QStringLiteral("Descripcion"));
-        descripcion = descripcion.isEmpty() ? codigo : descripcion.section(u'#', 0, 0);
-        lista.append({codigo, descripcion, ACentimos(rs.number(QStringLiteral("IMPORTE")))});
+        QString entera = rs.text(QStringLiteral("Descripcion"));
+        if (entera.isEmpty())
+            entera = codigo;
+        lista.append({codigo, entera.section(u'#', 0, 0), ACentimos(rs.number(QStringLiteral("IMPORTE"))), entera});
     }
     return lista;
 }

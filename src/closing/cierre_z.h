@@ -112,8 +112,9 @@ struct DesgloseIva {
 // A type of cash movement summed over the period.
 struct SumaMovimiento {
     QString Codigo;
-    QString Descripcion;
+    QString Descripcion;  // the text before its "#"
     Centimos Importe = 0;
+    QString DescripcionEntera;  // as stored, with any "#" part
 };
 
 // A payment method's documents of the period: how many name it (alone or
@@ -299,7 +300,7 @@ QList<DesgloseIva> CalculaDesgloseIvaCaja(App &app, const QString &caja, db::Rec
 
 // The movements of the till's open period summed by type, in or out, in
 // type order; a type without a row counts under its code, and the
-// description is the text before its "#".
+// description is the text before its "#" (the whole one kept beside it).
 QList<SumaMovimiento> MovimientosSegunTipo(App &app, const QString &caja, bool entrada);
 
 // The range and count of a document type in the till's open period.

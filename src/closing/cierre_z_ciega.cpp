@@ -25,6 +25,7 @@
 #include "printing/texto_impresora.h"
 #include "services/buzon_email.h"
 #include "state/parametros_cierre.h"
+#include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/ajustes_pantalla_ventas.h"
@@ -249,6 +250,19 @@ QString LineaRegistroCuadreCiego(App &app, const DatosCierreCiego &d, const Resu
 QString TextoDescuadreCiego(const DatosCierreCiego &d, const ResultadoCierreCiego &r)
 {
     return QStringLiteral("Descuadre ") + TextoNumeroComa(DeCentimos(teoricoCiega(d, r)));
+}
+
+bool EnviaCierreCiegoAlBuzon(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r)
+{
+    if (!InformeCiegoAlBuzon(app))
+        return false;
+    auto lineas = IntentaPaso(app, QStringLiteral("GeneraResumenCierreCiego "),
+                              [&] { return QStringList{QString()} + GeneraResumenCierreCiego(app, d, r) + r.Informe; });
+    if (!lineas)
+        return false;
+    QString asunto = QStringLiteral("Cierre_Caja_Ciego");
+    EnviaListadoEmail(app, true, asunto, app.state<AjustesCaja>().CarpetaEmail, QString(), lineas.valor());
+    return true;
 }
 
 QStringList GeneraResumenCierreCiego(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r)

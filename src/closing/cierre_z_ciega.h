@@ -86,6 +86,11 @@ bool InformeCiegoAlBuzon(App &app);
 // The summary that heads the closing report in the outbox.
 QStringList GeneraResumenCierreCiego(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r);
 
+// Hands the summary and the complete blind report of a committed closing
+// to the outbox as "Cierre_Caja_Ciego" when InformeCiegoAlBuzon says so;
+// true when it was handed over. A report that cannot be built is logged.
+bool EnviaCierreCiegoAlBuzon(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r);
+
 // The summary for a receipt port (LPT/COM): one text per line, print codes
 // as characters, up to the feed before the cut.
 QStringList LineasZetaCiegaPuerto(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r);

@@ -326,7 +326,8 @@ void FrmCaja::EligeTipoMovimiento(int indice)
 
 bool FrmCaja::pideConcepto()
 {
-    const auto texto = FrmNuevoCliente::pide(m_app, this, QStringLiteral("Observaciones"), TxtObserva->text(), 255,
+    const auto texto = FrmNuevoCliente::pide(m_app, this, QStringLiteral("Observaciones"), TxtObserva->text(),
+                                            FrmNuevoCliente::kLargoTexto,
                                             ModoCliente::Observaciones);
     if (texto) {
         TxtObserva->setText(*texto);

@@ -432,16 +432,8 @@ bool FrmZetaCiega::TrasCierreCiega(const CierreCajaCiegaHecho &hecho)
         && kAjusteReciboCaja.lee(m_app) == QLatin1String("SI"))
         IntentaPaso(m_app, QStringLiteral("ImprimeInicioCaja "),
                     [&] { ImprimeInicioCaja(m_app, datos.DineroADejar, datos.Caja, QString()); });
-    if (InformeCiegoAlBuzon(m_app)) {
-        auto lineas = IntentaPaso(m_app, QStringLiteral("GeneraResumenCierreCiego "), [&] {
-            return QStringList{QString()} + GeneraResumenCierreCiego(m_app, datos, UltimoCierre) + UltimoCierre.Informe;
-        });
-        if (lineas) {
-            QString asunto = QStringLiteral("Cierre_Caja_Ciego");
-            EnviaListadoEmail(m_app, true, asunto, m_app.state<AjustesCaja>().CarpetaEmail, QString(), lineas.valor());
-            MuestraCorreosPendientes();
-        }
-    }
+    if (EnviaCierreCiegoAlBuzon(m_app, datos, UltimoCierre))
+        MuestraCorreosPendientes();
     if (!m_app.state<EstadoCajon>().ConCajonAuto)
         TextoDescuadre = TextoDescuadreCiego(datos, UltimoCierre);
     EnviaEventosCiega(datos, datos.TodasCajas);

@@ -541,6 +541,9 @@ void GrabaX(App &app, const ModeloX &m, const CuadreX &cuadre)
     db::Connection &c = BasePrincipal(app).session();
     db::Transaction t(c);
     if (cuadre.Graba) {
+        // One count per X of a till: an earlier one of this number goes.
+        c.execute(TPV_SQL("DELETE FROM CuadresCaja WHERE NCaja = ? AND Z = ? AND EsZeta = ?"),
+                  {m.CajaElegida, m.NumeroX, false});
         QVariantList valores = cuadre.PorMonedas ? ColumnasConteoCuadre(app, cuadre.Conteo) : QVariantList();
         while (valores.size() < int(cuadre.Conteo.size()))
             valores << 0;

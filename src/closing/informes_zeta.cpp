@@ -78,7 +78,7 @@ const DisenoZeta &diseno(RutaZeta ruta)
          "Aperturas de cajón sin cobrar ", "N articulos cancelados", "N documentos segun forma pago"},
         // The print job gives its cash totals whatever Z_IMP_DESCUADRE says.
         {RutaZeta::Opos, false, true, true, true, true, true, false, true, false, "Ventas por Lugares",
-         "Ventas por Operador", "Ventas segun Forma Pago", "Movimientos de Caja", "Cobros de Documentos pendientes",
+         "Ventas por Operador", "Ventas segun Forma Pago", "Movimientos de caja", "Cobros de Documentos pendientes",
          "Aperturas de cajón sin cobrar ", "N articulos cancelados", "N documentos segun forma pago"},
         // The e-mailed report always holds the places, operators and
         // methods.
@@ -273,6 +273,10 @@ private:
             celdas({L(QStringLiteral("Total ventas caja ") + f.NombreCaja + QStringLiteral("  "), 20)
                     + R(M(f.Cuadre.TotalVentasCaja), 10)},
                    true);
+            // The full page leaves 0,7 cm under its total: the line's own
+            // 0,3 and two 0,2 advances.
+            m_l.append({LineaInformeZeta::Separador, {}, false, {}, {}});
+            m_l.append({LineaInformeZeta::Separador, {}, false, {}, {}});
             texto(R(QStringLiteral("Tasa"), 10) + R(QStringLiteral("Total ") + impuesto, 10)
                   + R(QStringLiteral("Total Sin ") + impuesto, 10));
         }
@@ -720,9 +724,10 @@ private:
     void movimientos()
     {
         const FigurasZeta &f = m_f;
-        // The short page writes an entry's name and its amount on two
+        // The short page writes an entry's whole name and its amount on two
         // lines, and its other lines as a label in 18 and the amount in 10,
-        // an exit's name cut to that column.
+        // an exit's whole name cut to that column; the other forms name a
+        // type by the text before its "#".
         const bool breve = m_d.Breve;
         const auto linea = [&](const QString &etiqueta, const QString &etiquetaBreve, Centimos importe) {
             if (breve)
@@ -734,7 +739,7 @@ private:
         celdas({QStringLiteral(" Entradas dinero")});
         for (const SumaMovimiento &s : f.Entradas) {
             if (breve) {
-                texto(L(QStringLiteral("  -") + s.Descripcion, 20));
+                texto(L(QStringLiteral("  -") + s.DescripcionEntera, 20));
                 texto(R(M(s.Importe), 10));
             } else {
                 celdas({QStringLiteral("  -") + s.Descripcion, M(s.Importe)});
@@ -746,7 +751,7 @@ private:
             pausa();
         celdas({QStringLiteral(" Salidas de dinero")});
         for (const SumaMovimiento &s : f.Salidas)
-            linea(QStringLiteral("  -") + s.Descripcion, s.Descripcion.left(18), s.Importe);
+            linea(QStringLiteral("  -") + s.Descripcion, s.DescripcionEntera.left(18), s.Importe);
         if (f.Cuadre.TotalComisionesCaja > 0)
             linea(QStringLiteral("  -Comisiones"), QStringLiteral("Comisiones"), f.Cuadre.TotalComisionesCaja);
     }
@@ -1002,10 +1007,11 @@ private:
             return;
         }
         // A count only: the amounts by method are the sales above. The
-        // blind report, the receipt port and the short page list every
-        // method, the others those some document names.
+        // blind report, the receipt port, the print job and the short page
+        // list every method, the others those some document names.
+        const bool todas = m_d.Ruta == RutaZeta::Ciega || m_d.Ruta == RutaZeta::Opos || puerto || m_d.Breve;
         for (const CuentaFormaPago &k : f.DocumentosFormaPago)
-            if (k.Documentos > 0 || m_d.Ruta == RutaZeta::Ciega || puerto || m_d.Breve) {
+            if (k.Documentos > 0 || todas) {
                 if (fijas() || puerto || m_d.Breve)
                     texto(L(k.Descripcion, m_d.Breve ? 18 : 20) + QStringLiteral(" : ") + QString::number(k.Documentos));
                 else

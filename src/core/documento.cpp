@@ -251,6 +251,12 @@ void escribe(App &app, Documento &d, const GrabacionDocumento &g, DocumentoGraba
         EscribeLog(app, QStringLiteral(" Guardando Datos Fecha documento Terminado"));
         EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento ") + r.codigo);
         EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento Finalizada"));
+    } else if (g.division) {
+        EscribeLog(app, QStringLiteral(" Guardando documento ") + r.codigo);
+        sentencias.Graba(app, r.codigo, cabecera.Numero);
+        EscribeLog(app, QStringLiteral("Proceso terminado Guardando documento "));
+        EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea division documento ") + r.codigo);
+        EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea division documento Finalizado"));
     } else {
         EscribeLog(app, QStringLiteral(" Guardando documento ") + r.codigo);
         sentencias.Graba(app, r.codigo, cabecera.Numero);

@@ -353,6 +353,9 @@ struct GrabacionDocumento {
     // The document takes the date and time the operator chose: the day
     // log's lines around its header say so.
     bool fechaElegida = false;
+    // The document is one part of a split bill: the day log's lines around
+    // its lines say so.
+    bool division = false;
 };
 
 // What a store did.

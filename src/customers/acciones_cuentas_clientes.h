@@ -32,9 +32,10 @@ public:
     // terminal (amount "##,##0.00", invoice reference); false when it could
     // not be handed over.
     virtual bool EnviaImportePinpad(App &, const QString &importe, const QString &documento) = 0;
-    // The payment receipt: document, amount paid, payment method, name.
+    // The payment receipt: document, amount paid, payment method, name;
+    // the drawn page shows `nombrePagina`.
     virtual void ImprimeComprobante(App &, const QString &documento, const QString &importe,
-                                    const QString &formaPago, const QString &nombre) = 0;
+                                    const QString &formaPago, const QString &nombre, const QString &nombrePagina) = 0;
     // Prints a stored document by its stored code ("FA0000000000042") on
     // the invoice printer.
     virtual void ImprimeDocumento(App &, const QString &documento) = 0;

@@ -480,9 +480,10 @@ void FrmClientes2::Editar()
         Aviso(m_app, QStringLiteral("Seleccione un cliente"));
         return;
     }
-    // The fixed customer whose code reads as 0 is not edited here.
+    // Only a customer whose code is a number other than 0 is edited here
+    // (not the fixed customer "0").
     const QString codigo = m_clientes.at(fila).CodInterno.trimmed();
-    if (const auto n = fmt::parseNumber(codigo); n && *n == 0)
+    if (const auto n = fmt::parseNumber(codigo); !n || *n == 0)
         return;
     auto &venta = m_app.state<EstadoVenta>();
     const QString clienteVenta = venta.ClienteActual;

@@ -168,8 +168,11 @@ bool FrmCobroDebidos2::cobra(Centimos importe, bool conMovimiento)
         Aviso(m_app, QStringLiteral("No se pudo cobrar los albaranes") + u'\r' + TextoError(e));
         return false;
     }
+    // The receipt names no customer; the drawn page writes it in lower case.
     if (conMovimiento)
-        Servicio<AccionesCuentasClientes>(m_app).ImprimeComprobante(m_app, UnaSerieAlbaranes, Text1->caption(), CmdFCobro->currentText(), QStringLiteral("Varios"));
+        Servicio<AccionesCuentasClientes>(m_app).ImprimeComprobante(m_app, UnaSerieAlbaranes, Text1->caption(),
+                                                                    CmdFCobro->currentText(), QStringLiteral("Varios"),
+                                                                    QStringLiteral("varios"));
     return true;
 }
 

@@ -703,6 +703,8 @@ void FrmControlClientes::FacturarTickets()
     {
         m_app.state<EstadoDialogos>().TextoMensaje = QStringLiteral("Números de los tickets a facturar");
         FrmNuevoCliente prompt(m_app, this, ModoCliente::Teclado);
+        // A list of ticket numbers may run past the prompt's usual length.
+        prompt.LargoMaximo = FrmNuevoCliente::kSinLargoMaximo;
         m_app.dialogs().show(prompt);
         if (!prompt.Resultado())
             return;

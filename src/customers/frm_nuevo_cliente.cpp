@@ -34,6 +34,8 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tpv {
 
 namespace {
@@ -443,7 +445,7 @@ void FrmNuevoCliente::showEvent(QShowEvent *event)
                 inicial.clear();
             }
             lblTitulo->setText(titulo);
-            const int largo = m_modo == ModoCliente::Calificador ? 50 : LargoMaximo > 0 ? LargoMaximo : 32767;
+            const int largo = m_modo == ModoCliente::Calificador ? kLargoTexto : std::clamp(LargoMaximo, 1, kSinLargoMaximo);
             txtTexto->setMaxLength(largo);
             // Every prompt but a new modifier starts from the text handed in.
             if (m_modo != ModoCliente::Calificador)

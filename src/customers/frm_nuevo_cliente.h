@@ -48,13 +48,18 @@ class FrmNuevoCliente : public DialogoConstructor
 public:
     explicit FrmNuevoCliente(App &app, QWidget *parent = nullptr, ModoCliente modo = ModoCliente::Teclado);
 
+    // The prompt's field takes 50 characters unless its caller asks for
+    // another limit; kSinLargoMaximo: as many as the box holds.
+    static constexpr int kLargoTexto = 50;
+    static constexpr int kSinLargoMaximo = 32767;
+
     // Shows the text prompt asking `titulo` in mode `modo` (the plain
     // prompt, observations, customer name, search text or new print
-    // modifier), starting at `inicial` where the mode shows it, taking at
-    // most `largo` characters (0: the mode's own limit), and returns the
-    // text accepted; nothing when it was left.
+    // modifier), starting at `inicial` (cut to `largo`) where the mode shows
+    // it, taking at most `largo` characters, and returns the text accepted;
+    // nothing when it was left.
     static std::optional<QString> pide(App &app, QWidget *parent, const QString &titulo,
-                                       const QString &inicial = QString(), int largo = 0,
+                                       const QString &inicial = QString(), int largo = kLargoTexto,
                                        ModoCliente modo = ModoCliente::Teclado);
     // The text the prompt accepted at its last showing (modes 0 and 2: the
     // customer's internal code); nothing when it was left or has not closed.
@@ -63,8 +68,9 @@ public:
     // "TARJETA", "DIRECCION", "TELEFONO" or "DNI").
     const QString &CondicionBusqueda() const { return m_condicion; }
 
-    // The most characters the prompt's answer may have; 0: no limit.
-    int LargoMaximo = 0;
+    // The most characters the prompt's answer may have (a new line
+    // modifier always takes kLargoTexto).
+    int LargoMaximo = kLargoTexto;
     // The text the prompt starts with (every mode but 3).
     QString Inicial;
     // Highest customer number so far, for mode 0 ("0" none).

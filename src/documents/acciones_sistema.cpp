@@ -70,7 +70,8 @@ void EnviaMensajeWeb(App &app, QWidget *parent)
 {
     if (!Pregunta(app, QStringLiteral("¿Enviar nuevo mensaje?")))
         return;
-    const auto texto = FrmNuevoCliente::pide(app, parent, QStringLiteral("Escriba el mensaje a enviar"));
+    // The notice keeps its first 200 characters, and the prompt takes as many.
+    const auto texto = FrmNuevoCliente::pide(app, parent, QStringLiteral("Escriba el mensaje a enviar"), QString(), 200);
     if (!texto || texto->trimmed().isEmpty())
         return;
     if (!GrabaMensajeWeb(app, *texto))

@@ -21,6 +21,7 @@
 #include "printing/puerto_impresora.h"
 #include "printing/ruta_impresion.h"
 #include "printing/texto_impresora.h"
+#include "printing/ticket_estrecho.h"
 #include "services/tabla_pincode.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_dispositivos.h"
@@ -100,14 +101,14 @@ QStringList TextoCopiaPuertoEstrecha(App &app)
 
     // The lines, a pause after every twelve printed.
     r.linea(ModoImpresion(129) + QStringLiteral("Cant   Articulo                     PVP") + ModoImpresion(1));
-    double puntos = 0;
+    // Each line's points weighted by its amount.
+    const double puntos = PuntosDeLineas(lineas).ponderados;
     int seguidas = 0;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
         LineaTicket &l = lineas[i];
         if (l.TipoArticulo == u"W" && l.Precio == 0)
             continue;
         l.Cantidad = RedondeaDosDecimales(l.Cantidad);
-        puntos += l.Puntos;
         if (l.TipoArticulo == u"Z") {
             r.linea(u' ' + AlineaIzquierda(ConvierteAcentos(l.Descripcion.left(38)), 38));
         } else {

@@ -21,6 +21,7 @@
 #include "printing/numero_documento.h"
 #include "printing/ruta_impresion.h"
 #include "printing/spool_impresora.h"
+#include "printing/ticket_estrecho.h"
 #include "services/tabla_pincode.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_dispositivos.h"
@@ -140,7 +141,9 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
 
     // The lines, a pause after every twelve printed.
     r.linea(ModoImpresion(129) + QStringLiteral("Cant   Articulo                     PVP") + ModoImpresion(1));
-    int puntos = 0;
+    // Each line's points weighted by its amount; a copy without values has
+    // its amounts at 0, so it earns none.
+    const double puntos = sinValorar ? 0 : PuntosDeLineas(lineas).ponderados;
     int seguidas = 0;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
         const LineaTicket &l = lineas.at(i);
@@ -148,7 +151,6 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
             continue;
         // double{}: a read that stops compiling should the price be held in cents.
         const Centimos importe = sinValorar ? 0 : ACentimos(double{l.Precio});
-        puntos += l.Puntos;
         const QString q = TextoNumeroComa(RedondeaDosDecimales(l.Cantidad));
         if (l.TipoArticulo == u"Z") {
             r.linea(u' ' + AlineaIzquierda(ConvierteAcentos(l.Descripcion.left(38)), 38));
@@ -241,7 +243,7 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
         if (doc.FormaPagoDocumento == u"CRE")
             r.linea(QStringLiteral("Forma de cobro CREDITO"));
         if (puntos > 0 && app.state<AjustesCaja>().TarjetaPuntos)
-            r.linea(QStringLiteral("Ha obtenido ") + QString::number(puntos) + QStringLiteral(" Puntos"));
+            r.linea(QStringLiteral("Ha obtenido ") + TextoNumeroComa(puntos) + QStringLiteral(" Puntos"));
         if (tipo == u"A" && pd.ImprimeFirmaAlb) {
             r.linea(QStringLiteral("FIRMA ") + reglaCopiaSpool(33));
             for (int k = 0; k < 4; ++k)

@@ -440,6 +440,40 @@ bool ImprimeDocumentoCobrado(App &app, const QString &codigo, const QString &pag
     return RepiteDocumentoCajonCobro(app, codigo.left(1), codigo.mid(1, 1), codigo.mid(2), pagado, devolucion);
 }
 
+bool ImprimeAlbaranServido(App &app, const QString &codigo, const QString &impresora)
+{
+    const auto r = IntentaPaso(app, QStringLiteral("Imprimir albaran "), [&]() -> bool {
+        const auto doc = CargaDocumentoEmitido(app, codigo);
+        if (!doc || doc->cerrado) {
+            EscribeLog(app, QStringLiteral("No existe el documento ") + codigo);
+            return false;
+        }
+        const QString tipo = codigo.left(1);
+        if (ImpresoraDelTipo(app, tipo).trimmed().isEmpty() && impresora.trimmed().isEmpty()) {
+            EscribeLog(app, QStringLiteral("Sin impresora para el documento ") + tipo);
+            return false;
+        }
+        const bool ivaIncluido = doc->cabecera.IVA == 0;
+        if (!PreparaCopiaGuardada(app, codigo, ivaIncluido, false))
+            return false;
+        // Its first print: neither a copy nor the customer accounts' form.
+        auto &d = app.state<DocumentoImpreso>();
+        d.EsCopia = false;
+        d.CuentaCliente = false;
+        d.SinValorar = false;
+        PeticionImpresion p;
+        p.tipo = tipo;
+        p.preciosConIva = ivaIncluido;
+        p.impresora = impresora;
+        const bool impreso = ImprimeDocumentoPorTipo(app, p);
+        MarcaDocumentoVenta(app, false, codigo, app.state<AjustesCaja>().CajaDefecto);
+        return impreso;
+    });
+    if (!r)
+        Aviso(app, QStringLiteral("No se ha podido imprimir el documento ") + codigo + QStringLiteral(": ") + r.error());
+    return r && r.valor();
+}
+
 bool ImprimeFacturaImpresora(App &app, const QString &codigo, const QString &impresora)
 {
     bool &cuenta = app.state<DocumentoImpreso>().CuentaCliente;

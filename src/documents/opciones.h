@@ -90,6 +90,12 @@ bool RepiteDocumentoCajonCobro(App &app, const QString &Tipodocumento, const QSt
 // else RepiteDocumentoCajonCobro.
 bool ImprimeDocumentoCobrado(App &app, const QString &codigo, const QString &pagado, const QString &devolucion);
 
+// The delivery note a budget became at a sale's close, printed from its
+// stored rows on `impresora` (its kind's printer when empty) as any close
+// prints its document: not as a copy, nor in the customer accounts' form.
+// False when it is not in the open period or did not print (logged).
+bool ImprimeAlbaranServido(App &app, const QString &codigo, const QString &impresora);
+
 // The customer accounts' print of one of their stored invoices or delivery
 // notes on the printer: as REpiteUltimoDoc, with the stored record's
 // header on every page printer, the ticket-size ones included.

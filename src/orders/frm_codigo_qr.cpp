@@ -80,7 +80,8 @@ FrmCodigoQr::FrmCodigoQr(App &app, const QString &texto, const QString &titulo, 
                                   {CmdFile, &FrmCodigoQr::DesdeArchivo}, {CmdURL, &FrmCodigoQr::DesdeUrl},
                                   {CmdWebCam, &FrmCodigoQr::WebCam}});
     connect(Command2, &QAbstractButton::clicked, this, [this] {
-        Text2->setText(DameIpLocal());
+        const QString ip = IpLocal ? IpLocal() : DameIpLocal();
+        Text2->setText(ip.isEmpty() ? QStringLiteral("Error leyendo configuración") : ip);
         Text1->setText(EnlaceTablet(Text2->text(), Text3->text(), false));
     });
     connect(Command3, &QAbstractButton::clicked, this, &QDialog::accept);

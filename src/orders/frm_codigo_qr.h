@@ -16,7 +16,8 @@ class CamaraWeb;
 // Shows the QR code of a text handed by the opener (PasaDatosCodificar,
 // titled MiTitulo) and encodes again the text typed in Text1. The picture
 // is made here from the code's matrix. "..." puts this computer's tablet
-// link (address of Text2, port of Text3) in Text1. Codes are read on this
+// link (address of Text2, port of Text3) in Text1; with no address found
+// both say "Error leyendo configuración". Codes are read on this
 // computer (ClsQrCode): "Decodificar Imagen" reads the working picture into
 // Text4 ("Error! al leer codigo QR" when none is found); "Desde Archivo"
 // loads the picture file named in TxtFile, shows it and tells its text
@@ -59,6 +60,9 @@ public:
     void WebCam();
     // The webcam screen opens on this camera (tests); the till's otherwise.
     std::function<std::unique_ptr<CamaraWeb>()> FabricaCamara;
+    // This computer's address for "..." (tests give theirs); empty when
+    // none is found.
+    std::function<QString()> IpLocal;
 
 private:
     void muestra(const QImage &imagen);

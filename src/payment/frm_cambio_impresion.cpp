@@ -128,7 +128,8 @@ std::optional<ModificadorElegido> FrmCambioImpresion::pide(App &app, QWidget *pa
 void FrmCambioImpresion::NuevoModificador()
 {
     const auto texto =
-        FrmNuevoCliente::pide(m_app, this, QStringLiteral("Texto del nuevo modificador de impresión"), QString(), 0,
+        FrmNuevoCliente::pide(m_app, this, QStringLiteral("Texto del nuevo modificador de impresión"), QString(),
+                              FrmNuevoCliente::kLargoTexto,
                               ModoCliente::ModificadorImpresion);
     if (!texto)
         return;

@@ -495,8 +495,13 @@ void FrmCobrar::PreparaPantallaCobro()
         cliente.SaldoCliente = c.SaldoActual;
         venta.PonCliente(ClienteVenta{venta.ClienteActual, c.Codigo, c.Descuento, c.RecargoEquivalencia});
         muestraCliente();
-        if (m_app.state<ParametrosPantallaVentas>().UsarOfertas)
+        if (m_app.state<ParametrosPantallaVentas>().UsarOfertas) {
             m_clienteConOferta = TieneListaOfertas(m_app, venta.ClienteActual);
+            // The customer's card vouchers take their lines at once, as the
+            // customer key and the card box do; a failure leaves the lines
+            // and the rest of the set-up as they were.
+            IntentaPaso(m_app, QStringLiteral("error pasabonocliente "), [&] { AplicaBonosCliente(); });
+        }
     } else {
         venta.PonCliente(ClienteVenta{});
         // No customer's name or points from an earlier sale stay behind.

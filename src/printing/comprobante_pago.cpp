@@ -199,7 +199,7 @@ bool paginaComprobante(App &app, const QString &nombre, const Comprobante &c)
 } // namespace
 
 void ImprimeComprobantePago(App &app, const QString &documento, const QString &importe, const QString &formaPago,
-                            const QString &cliente)
+                            const QString &cliente, const QString &clientePagina)
 {
     const QString nombre = app.state<AjustesImpresoras>().PuertoTicket;
     if (nombre.trimmed().isEmpty())
@@ -221,7 +221,12 @@ void ImprimeComprobantePago(App &app, const QString &documento, const QString &i
                 spoolComprobante(app, c);
         };
         s.opos = [&] { return recibo ? oposComprobante(app, c) : true; };
-        s.pagina = [&] { return paginaComprobante(app, nombre, c); };
+        s.pagina = [&] {
+            Comprobante p = c;
+            if (!clientePagina.isEmpty())
+                p.cliente = clientePagina;
+            return paginaComprobante(app, nombre, p);
+        };
         // A spooler printer that cannot be opened tells so itself.
         if (RutaDeImpresora(nombre) == RutaImpresion::Spool && !recibo)
             return;

@@ -13,8 +13,9 @@ class App;
 // port, spooler and print-job routes print only while ReciboCaja is "SI",
 // the drawn page always. No printer set: nothing. A failure is shown as
 // "no se pudo impirmir comprobante pago" with the reason; the payment
-// itself is never affected and nothing reaches the caller.
+// itself is never affected and nothing reaches the caller. `clientePagina`,
+// when given, is the name the drawn page shows instead of `cliente`.
 void ImprimeComprobantePago(App &app, const QString &documento, const QString &importe, const QString &formaPago,
-                            const QString &cliente);
+                            const QString &cliente, const QString &clientePagina = {});
 
 } // namespace tpv

@@ -18,6 +18,8 @@
 #include "state/lineas_impresion.h"
 #include "printing/totales_iva.h"
 #include "state/catalogo_cobros.h"
+#include "state/estado_facturacion_certificada.h"
+#include "state/parametros_documentos.h"
 #include "state/parametros_pantalla_ventas.h"
 
 #include <QList>
@@ -102,7 +104,21 @@ bool PreparaCopiaGuardada(App &app, const QString &codigo, bool ivaIncluido, boo
     if (app.state<ParametrosPantallaVentas>().OrdenaFamilias)
         OrdenaLineasPorFamilia(filas->lineas);
     PreparaDocumentoGuardado(app, std::move(filas), ivaIncluido);
+    // A copy of the open period shows what its original showed.
+    if (!periodoCerrado)
+        PonAperturaDocumentoImpreso(app);
     return true;
+}
+
+void PonAperturaDocumentoImpreso(App &app)
+{
+    const auto &guardado = app.state<DocumentosGuardadosImpresion>().EnImpresion;
+    if (!guardado || !app.state<ParametrosDocumentos>().ImprimeHoraApertura || !guardado->cabecera.DiaInicio.isValid()
+        || app.state<EstadoFacturacionCertificada>().FacturacionCertificada)
+        return;
+    auto &doc = app.state<DocumentoImpreso>();
+    doc.FechaDocumento = guardado->cabecera.DiaInicio.toString(QStringLiteral("dd/MM/yy"));
+    doc.HoraDocumento = guardado->cabecera.HoraInicio.toString(QStringLiteral("HH:mm"));
 }
 
 void PreparaDocumentoGuardado(App &app, std::shared_ptr<const FilasVenta> filas, bool ivaIncluido,

@@ -57,6 +57,12 @@ void PreparaDocumentoGuardado(App &app, std::shared_ptr<const FilasVenta> filas,
 // collected document, its electronic receipt): with OrdenaFamilias its
 // lines in family order (OrdenaLineasPorFamilia) before they are taken.
 bool PreparaCopiaGuardada(App &app, const QString &codigo, bool ivaIncluido, bool periodoCerrado = false);
+// A document of the open period printed by a till that prints the table's
+// opening (ImprimeHoraApertura) shows the day and time its table was
+// opened, as the pre-ticket does; a certified document shows when it was
+// made, as its record says. Works on the document PreparaDocumentoGuardado
+// prepared.
+void PonAperturaDocumentoImpreso(App &app);
 
 // The amount handed over and the change of a stored collection, from its
 // "handed over#change" text: no amount handed over when the text before the

@@ -347,14 +347,16 @@ DocumentoEstilo DisenoTicketEstrecho(App &app, const Documento &d, const Opcione
     if (!o.esPreticket && d.clase != ClaseDocumento::Albaran) {
         if (o.formaPagoDocumento == u"Forma de cobro CREDITO") {
             t.linea(o.formaPagoDocumento);
-        } else if (!o.formaPagoDocumento.contains(QStringLiteral("CREDITO")) && o.cobroDesdePantalla) {
+        } else if (!o.formaPagoDocumento.contains(QStringLiteral("CREDITO")) && o.cobroDesdePantalla
+                   && !o.cajonAutomatico) {
+            // The cash machine took the money and gave the change itself.
             t.linea(QStringLiteral("Pagado     ") + AlineaDerecha(FormateaCentimos(o.entregado), 8));
             if (!o.propina)
                 t.linea(QStringLiteral("Devolución ") + AlineaDerecha(FormateaCentimos(o.cambio), 8));
         }
     }
-    if (d.puntos.lineas > 0 && app.state<AjustesCaja>().TarjetaPuntos)
-        t.linea(QStringLiteral("Ha obtenido ") + QString::number(d.puntos.lineas) + QStringLiteral(" Puntos"));
+    if (const double puntos = PuntosImpresos(d, o); puntos > 0 && app.state<AjustesCaja>().TarjetaPuntos)
+        t.linea(QStringLiteral("Ha obtenido ") + TextoNumero(puntos) + QStringLiteral(" Puntos"));
     if (d.clase == ClaseDocumento::Albaran && pd.ImprimeFirmaAlb) {
         t.linea(QStringLiteral("FIRMA ") + regla(33));
         for (int i = 0; i < 4; ++i)
@@ -418,6 +420,13 @@ PuntosDocumento PuntosDeLineas(const QList<LineaTicket> &lineas)
         p.ponderados += lineas.at(i).Puntos * lineas.at(i).Precio;
     }
     return p;
+}
+
+double PuntosImpresos(const Documento &d, const OpcionesTicketEstrecho &o)
+{
+    if (!o.copia)
+        return d.puntos.lineas;
+    return o.sinValorar ? 0 : d.puntos.ponderados;
 }
 
 Documento DocumentoEnImpresion(App &app, bool ivaIncluido)
@@ -578,7 +587,13 @@ bool ImprimirTicketEstrecho(App &app, bool ivaIncluido, bool esPreticket)
 {
     Documento d = DocumentoEnImpresion(app, ivaIncluido);
     AgrupaLineasDocumento(app, d);
-    return ImprimirTicketEstrecho(app, d, OpcionesEnImpresion(app, esPreticket));
+    const OpcionesTicketEstrecho o = OpcionesEnImpresion(app, esPreticket);
+    const bool impreso = ImprimirTicketEstrecho(app, d, o);
+    // With the cash machine no later print of this payment tells the
+    // amount handed over either.
+    if (o.cajonAutomatico)
+        app.state<DocumentoImpreso>().ImprimirEntregado = false;
+    return impreso;
 }
 
 } // namespace tpv

@@ -132,6 +132,11 @@ Documento DocumentoEnImpresion(App &app, bool ivaIncluido);
 // and each one's points times its amount.
 PuntosDocumento PuntosDeLineas(const QList<LineaTicket> &lineas);
 
+// The points a port receipt states as earned: a sale its lines' own
+// points; a copy of a stored document each line's points times its amount,
+// none when it goes without amounts.
+double PuntosImpresos(const Documento &d, const OpcionesTicketEstrecho &o);
+
 // The options of the print in progress (payment texts, amount handed over,
 // change, the table's place and order, the hotel
 // guest, vouchers and entry tickets among the lines):

@@ -512,8 +512,8 @@ void DocumentoPuerto::pagos()
                         + AlineaDerecha(FormateaCentimos(o.cambio), 8));
         }
     }
-    if (d.puntos.lineas > 0 && app.state<AjustesCaja>().TarjetaPuntos)
-        r.linea(QStringLiteral("Ha obtenido ") + QString::number(d.puntos.lineas) + QStringLiteral(" Puntos"));
+    if (const double puntos = PuntosImpresos(d, o); puntos > 0 && app.state<AjustesCaja>().TarjetaPuntos)
+        r.linea(QStringLiteral("Ha obtenido ") + TextoNumero(puntos) + QStringLiteral(" Puntos"));
     if (tipo == QLatin1String("A") && app.state<ParametrosDocumentos>().ImprimeFirmaAlb) {
         r.linea(QStringLiteral("FIRMA ") + QString(35, u'_'));
         for (int k = 0; k < 4; ++k)

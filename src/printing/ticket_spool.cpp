@@ -224,6 +224,8 @@ struct TicketSpool final : BloquesRecibo {
 
     void cabecera() override;
     void totalesCuenta(const QString &tipo, const QString &nombreImpuesto);
+    void clienteCuenta();
+    void lineasCuenta();
     void cliente() override;
     void titulo() override;
     void lineas() override;
@@ -283,8 +285,36 @@ void TicketSpool::cabecera()
     }
 }
 
+// The customer accounts' block: the name in bold and the tax id on one
+// line, then the address, the post code and the province each after two
+// blanks, between rules.
+void TicketSpool::clienteCuenta()
+{
+    if (!HayCliente(codigoCliente))
+        return;
+    w.raya();
+    datosCliente = LeeClienteImpreso(app, codigoCliente);
+    if (datosCliente) {
+        const ClienteImpreso &c = *datosCliente;
+        const auto modo = [](int n) { return QString(QChar(27)) + u'!' + QChar(n); };
+        clienteImpreso = true;
+        w.plana(QStringLiteral("   ") + modo(8) + celdaSpool(c.Nombre) + QStringLiteral("  ") + celdaSpool(c.Dni) + modo(0));
+        if (!c.Direccion.trimmed().isEmpty())
+            w.plana(QStringLiteral("  ") + celdaSpool(c.Direccion));
+        if (!c.CodigoPostalNulo && !c.CodigoPostal.trimmed().isEmpty())
+            w.plana(QStringLiteral("  ") + celdaSpool(c.CodigoPostal));
+        if (!c.Provincia.trimmed().isEmpty())
+            w.plana(QStringLiteral("  ") + celdaSpool(c.Provincia));
+    }
+    w.raya();
+}
+
 void TicketSpool::cliente()
 {
+    if (o.cuentaCliente) {
+        clienteCuenta();
+        return;
+    }
     const auto &caja = app.state<AjustesCaja>();
     const auto &pd = app.state<ParametrosDocumentos>();
     const auto &pc = app.state<ParametrosCocina>();
@@ -408,8 +438,28 @@ void TicketSpool::titulo()
     w.raya();
 }
 
+// The customer accounts' article lines, with no column heading: the
+// quantity in 3, the description's first 31 characters in 31 and the
+// amount in 6; a text line its first 38 characters after a blank.
+void TicketSpool::lineasCuenta()
+{
+    for (const LineaDocumento &l : LineasImpresas(d, o)) {
+        if (l.tipoArticulo == u"Z")
+            w.plana(u' ' + AlineaIzquierda(celdaSpool(l.descripcion.left(38)), 38));
+        else
+            w.plana(AlineaDerecha(TextoNumero(l.cantidad), 3) + u' '
+                    + AlineaIzquierda(celdaSpool(l.descripcion.left(31)), 31) + u' '
+                    + AlineaDerecha(FormateaCentimos(l.importe), 6));
+    }
+    w.raya();
+}
+
 void TicketSpool::lineas()
 {
+    if (o.cuentaCliente) {
+        lineasCuenta();
+        return;
+    }
     const auto &pd = app.state<ParametrosDocumentos>();
     const bool sinValorar = o.sinValorar;
 

@@ -761,7 +761,10 @@ FinAccionLinea InvitaTodo(App &app)
 void AnadeDatosLinea(App &app)
 {
     const auto &d = app.state<EstadoFrmModificarLinea>();
-    const auto tecleado = FrmNuevoCliente::pide(app, nullptr, QStringLiteral("Obserevaciones para ") + d.Producto);
+    // The keyboard takes no more than the qualifier's description keeps,
+    // so that no typed text is dropped unseen.
+    const auto tecleado = FrmNuevoCliente::pide(app, nullptr, QStringLiteral("Obserevaciones para ") + d.Producto,
+                                                QString(), kLargoCalificadorTemporal);
     const QString texto = tecleado.value_or(QString()).trimmed();
     if (!tecleado || texto.isEmpty())
         return;

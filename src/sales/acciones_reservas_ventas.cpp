@@ -22,6 +22,9 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/documento_impreso.h"
+#include "state/parametros_pantalla_ventas.h"
+
+#include <memory>
 
 namespace tpv {
 
@@ -61,6 +64,15 @@ public:
         // Only a table: the plan's other answers are no place to book.
         const ResultadoMesa &r = plano.Resultado();
         return r.Eleccion == ResultadoMesa::Tipo::Mesa ? r.Mesa : QString();
+    }
+    void MuestraPlano(App &app, QWidget *parent) override
+    {
+        std::unique_ptr<FrmPlaning> plano;
+        if (app.state<ParametrosPantallaVentas>().PlaningGrafico)
+            plano = std::make_unique<frmPlanoGrafico>(app, parent);
+        else
+            plano = std::make_unique<FrmPlaning>(app, parent);
+        app.dialogs().show(*plano);
     }
     bool EligeCliente(App &app, QWidget *parent) override { return FrmClientes2::pide(app, parent).Elegido; }
     bool PideTexto(App &app, QWidget *parent, const QString &titulo, QString &texto) override

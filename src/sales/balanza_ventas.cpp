@@ -235,17 +235,24 @@ bool ArrancaBalanzaVentas(App &app)
     const int tipo = tipoBalanza(app);
     if (puerto.startsWith(QStringLiteral("COM")) && !abrePuerto(tipo))
         guardaVelocidadBalanza(app);
+    bool abierto = true;
     if (tipo == 5 || tipo == 6) {
         GuardaAjuste(app, kSeccionValoresDefecto, QStringLiteral("PESO_BALANZA"), QStringLiteral("0"));
         GuardaAjuste(app, kSeccionValoresDefecto, QStringLiteral("PUERTO_BALANZA"), puerto);
     } else if (abrePuerto(tipo) && !abrePuertoBalanza(app)) {
-        pv.Label7Visible = false;
-        return false;
+        if (!puerto.startsWith(QStringLiteral("COM"))) {
+            pv.Label7Visible = false;
+            return false;
+        }
+        // A scale port that is not there yet: the label stays for the
+        // operator's reconnect, and a polled kind tries the port again on
+        // every tick, so weighing starts by itself once it opens.
+        abierto = false;
     }
     pv.Label7Visible = true;
     b.BufferBalanza.clear();
     if (tipo == 0)
-        return true;
+        return abierto;
     if (!b.TmrBalanzaEpelsa) {
         b.TmrBalanzaEpelsa = std::make_unique<QTimer>();
         QObject::connect(b.TmrBalanzaEpelsa.get(), &QTimer::timeout, [&app] { TmrBalanzaEpelsa_Timer(app); });
@@ -253,7 +260,7 @@ bool ArrancaBalanzaVentas(App &app)
     b.TmrBalanzaEpelsa->start(tipo == 4 || tipo == 5 || tipo == 6 ? 150 : 250);
     if (tipo == 5 || tipo == 6)
         arrancaProgramaBalanza(app);
-    return true;
+    return abierto;
 }
 
 bool ReconectaBalanzaVentas(App &app)

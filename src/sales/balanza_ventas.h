@@ -75,8 +75,9 @@ std::optional<QString> TramaPesoBalanza(App &app, const QByteArray &recibido, in
 // port; kinds 5 and 6 leave it to the companion program BalanzaPalvo.exe
 // of the program folder, started here ("Falta el programa
 // BalanzaPalvo.exe" when missing). Polling: none for kind 0, 150 ms for
-// kinds 4, 5 and 6, 250 ms for the others. A port that cannot be opened
-// is logged and leaves the scale off. True when the scale is in use.
+// kinds 4, 5 and 6, 250 ms for the others. A COM port that cannot be
+// opened is logged and told; the label stays for a reconnect and a polled
+// kind tries the port again on every tick. True when the scale is in use.
 bool ArrancaBalanzaVentas(App &app);
 
 // The operator's reconnect: the scale is started again as above, then by

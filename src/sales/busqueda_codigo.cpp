@@ -686,7 +686,9 @@ void Busqueda::fastFood(const Fila &articulo)
     FrmFastFood builder(m_app);
     const QString codigo = p.TxtCodigo;
     p.TxtDescripcion = articulo.Descripcion;
-    p.DescripcionPadreLinea = articulo.DescripcionTactil;
+    // From an article key the lines carry the article's description as
+    // their touch text; a typed code carries the article's touch text.
+    p.DescripcionPadreLinea = m_desdeBoton ? articulo.Descripcion : articulo.DescripcionTactil;
     puntos(articulo.Puntos);
     precioTarifa(articulo);
     tarifaConstructor(builder.PvpAplicar);
@@ -745,7 +747,14 @@ void Busqueda::fastFood(const Fila &articulo)
                 f = *leida;
         });
         const bool quita = opcion.Cantidad < 0;
-        p.TxtDescripcion = (quita ? m_app.state<ParametrosCocina>().TextoSinFast : m_app.state<ParametrosCocina>().TextoConFast) + u' ' + f.Descripcion;
+        // From an article key the line reads as the builder wrote the option
+        // (its half and its short text); a typed code, and a shop, name the
+        // option's article.
+        const QString texto = m_desdeBoton && !m_app.state<ParametrosPantallaVentas>().EsTienda
+                                      && !opcion.Descripcion.isEmpty()
+                                  ? opcion.Descripcion
+                                  : f.Descripcion;
+        p.TxtDescripcion = (quita ? m_app.state<ParametrosCocina>().TextoSinFast : m_app.state<ParametrosCocina>().TextoConFast) + u' ' + texto;
         p.TipoArticuloLinea = QString(QChar(kTipoLineaOpcion));
         puntos(quita ? 0 : f.Puntos);
         p.LugarPreparacionLinea = m_desdeBoton ? lugarBase : f.Lugarpreparacion;

@@ -24,6 +24,7 @@
 #include "core/base_principal.h"
 #include "core/prueba_automatica.h"
 #include "printing/cola_impresion.h"
+#include "printing/comprobante_pago.h"
 #include "printing/consultas_documento_impreso.h"
 #include "printing/documento_guardado.h"
 #include "printing/visor_totales.h"
@@ -126,6 +127,19 @@ bool dejaValeNuevo(const DocumentoACerrar &d)
     });
 }
 
+// The payment receipt of each delivery note paid at once, named after the
+// sale's customer; a receipt that cannot print costs the sale nothing.
+void imprimeRecibosAlbaran(App &app, const DocumentoACerrar &d)
+{
+    for (const CobroDocumento &c : d.cobrosAlbaran)
+        IntentaPaso(app, QStringLiteral("Recibo del albaran "), [&] {
+            const QString &cliente = app.state<EstadoVenta>().ClienteActual;
+            ImprimeComprobantePago(app, c.NDocumento, FormateaCentimos(c.ImporteCobrado),
+                                   DameDescripcionFormaPago(app, c.FormaCobro),
+                                   cliente.isEmpty() ? QString() : DameNombreDniCliente(app, cliente).Nombre);
+        });
+}
+
 std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lugarError)
 {
     try {
@@ -226,6 +240,7 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
         DesmarcaPagoCajon(app, i);
         AnotaPagoCajon(app, i);
     }
+    imprimeRecibosAlbaran(app, d);
     devuelveCambioTrasGuardar(app);
     enviaComprobanteDevolucion(app, d);
     devuelveSobrantePrepago(app, d);
@@ -796,7 +811,7 @@ AlbaranConFecha CobraConFecha(App &app, qint64 npre, const QDateTime &momento)
     // As many copies as any other close prints of a delivery note there.
     const QString impresora = app.state<AjustesImpresoras>().ImpresoraAlbaranes;
     for (int i = CopiasDocumentoCobro(app, QStringLiteral("A"), impresora); i > 0; --i)
-        if (!ImprimeFacturaImpresora(app, r.codigo, impresora))
+        if (!ImprimeAlbaranServido(app, r.codigo, impresora))
             break;
     return r;
 }
@@ -827,9 +842,11 @@ FinCierre CobraTarjeta(App &app)
         app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeTicketFijo;
         d.sinPantalla = true;
     } catch (const std::exception &e) {
+        // The day log names the card key first, whatever the failure.
+        EscribeLog(app, QStringLiteral("Error pago tarjetas ") + TextoErrorRegistro(e));
         return falloAntesDeGuardar(app, e, QStringLiteral("Error pago contado "), QStringLiteral("Error pago tarjeta.") + TextoError(e));
     }
-    if (const auto fin = cierra(app, d, QStringLiteral("Error pago contado ")))
+    if (const auto fin = cierra(app, d, QStringLiteral("Error pago tarjetas ")))
         return *fin;
     return cobraMesa(app, reabreCobro(app, d.mesa));
 }

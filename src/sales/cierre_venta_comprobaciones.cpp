@@ -1,5 +1,6 @@
 #include "sales/cierre_venta_interno.h"
 #include "core/descripcion_calificador.h"
+#include "core/sistema.h"
 
 namespace tpv {
 
@@ -331,10 +332,15 @@ LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool i
             lineas << FuenteLineaDocumento{l.Codigo,   l.CodigoFamilia, l.Descripcion, l.TipoArticulo, l.Operador,
                                            l.Cantidad, l.Punitario,     l.Precio,      l.IvaArticulo,  l.Calificador5};
     } else {
+        // The sale's own lines, as offers priced them, are stored without
+        // the leading count of dishes sent ("{2} ") the next courses put.
+        const bool sinCuentaEnviados = !lineasVenta;
         for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i) {
             const LineaTicket &l = venta.LineasTicket.at(i);
-            lineas << FuenteLineaDocumento{l.Codigo,   l.CodigoFamilia, l.Descripcion, l.TipoArticulo, l.Operador,
-                                           l.Cantidad, l.Punitario,     l.Precio,      l.IvaArticulo,  l.Calificador5};
+            const QString descripcion =
+                sinCuentaEnviados && l.Descripcion.startsWith(u'{') ? DameTextoTrasLlave(l.Descripcion) : l.Descripcion;
+            lineas << FuenteLineaDocumento{l.Codigo,   l.CodigoFamilia, descripcion,  l.TipoArticulo, l.Operador,
+                                           l.Cantidad, l.Punitario,     l.Precio,     l.IvaArticulo,  l.Calificador5};
         }
     }
 

@@ -137,6 +137,17 @@ void grabaCobroAlbaran(App &app, CobroDocumento cobro, const QString &codigo)
     GrabaCobroDocumento(app, cobro);
 }
 
+// The collection a delivery note paid at once was stored with, kept for
+// its payment receipt.
+void anotaCobroAlbaran(DocumentoACerrar &d, const CabeceraPreparada &cabecera, const QString &codigo)
+{
+    if (!cabecera.cobroAlbaran)
+        return;
+    CobroDocumento c = *cabecera.cobroAlbaran;
+    c.NDocumento = codigo;
+    d.cobrosAlbaran << c;
+}
+
 // The sale's document as the store takes it: the prepared header, and the
 // lines as charged (the sale's discount shared out over them already).
 Documento documentoDeVenta(App &app, const CabeceraVenta &c, const LineasDocumento &preparadas, bool ivaIncluido)
@@ -300,6 +311,7 @@ QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &linea
             documento.marcado =
                 !app.state<AjustesImpresion>().ImprimeTicket && !conservaCodigo && cobro.FormaPagoActual == u"CON";
             GrabacionDocumento grabacion = grabacionVenta(app, parte, d.parcial);
+            grabacion.division = true;
             grabacion.movimientos = [&cabecera, i](App &a, const QString &guardado) {
                 if (cabecera.cobroAlbaran)
                     grabaCobroAlbaran(a, *cabecera.cobroAlbaran, guardado);
@@ -308,6 +320,7 @@ QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &linea
             const DocumentoGrabado grabado = GrabaDocumento(app, documento, grabacion);
             const QString &codigo = grabado.codigo;
             d.filasGuardadas << grabado.filas;
+            anotaCobroAlbaran(d, cabecera, codigo);
             if (!grabado.numeroNuevo.isEmpty())
                 numeroNuevo = grabado.numeroNuevo;
             EscribeLog(app, QStringLiteral(" Guardando Division documento ") + codigo + u' ' + p.CodFPago);
@@ -562,6 +575,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     QString codigo;
     QString numeroNuevo;
     d.filasGuardadas.clear();
+    d.cobrosAlbaran.clear();
     if (!d.partes.isEmpty()) {
         numeroNuevo = guardaPartes(app, d, lineas, tipo);
         codigo = d.codigo;
@@ -620,6 +634,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
         codigo = grabado.codigo;
         numeroNuevo = grabado.numeroNuevo;
         d.filasGuardadas << grabado.filas;
+        anotaCobroAlbaran(d, cabecera, codigo);
         doc.CodigoDocumento = codigo;
         d.codigo = codigo;
     }

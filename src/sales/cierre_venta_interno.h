@@ -212,6 +212,9 @@ struct DocumentoACerrar {
     QList<Centimos> tecleadasPartes;
     QStringList codigosPartes;  // the parts' codes, in part order, once stored
     QList<std::shared_ptr<const FilasVenta>> filasGuardadas;  // the rows written, for the prints
+    // The collections of the delivery notes paid at once, each with its
+    // note's code: their payment receipts print once the sale is committed.
+    QList<CobroDocumento> cobrosAlbaran;
     // The approved charges of the parts paid through the card terminal,
     // each with its part's position, recorded with that part's document.
     QList<std::pair<qsizetype, CargoTarjeta>> cargosPartes;

@@ -1,6 +1,7 @@
 #include "sales/frm_control_tarjeta_auto.h"
 
 #include "core/app.h"
+#include "core/datos_operador_mesa.h"
 #include "core/documento.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
@@ -21,6 +22,7 @@
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/estado_cajon.h"
+#include "state/estado_facturacion_certificada.h"
 #include "state/parametros_filas_creadas.h"
 #include "core/servicios.h"
 
@@ -232,7 +234,11 @@ void RecuperaDocumentoCancelado(App &app, QString &codigo, const QString &rutaRe
         EscribeLog(app, QStringLiteral(" El documento ") + codigo + QStringLiteral(" cancelado por pinpad "));
         QString mesa;
         int comensales = 0;
-        const int aparcado = AparcaDocumentoCerrado(app, codigo, codigo, QStringLiteral("Tarjetas"), &mesa, &comensales);
+        // Under certified invoicing the lines come back without a number:
+        // the next closing gives them one.
+        const bool certificada = app.state<EstadoFacturacionCertificada>().FacturacionCertificada;
+        const int aparcado = AparcaDocumentoCerrado(app, codigo, certificada ? QStringLiteral("TA0") : codigo,
+                                                    QStringLiteral("Tarjetas"), &mesa, &comensales);
         if (aparcado > 0) {
             EscribeLog(app, QStringLiteral(" El documento ") + codigo + QStringLiteral(" aparcado correctamente"));
             dialogos.TextoMensaje = QStringLiteral("Se ha cancelado el pago del Doc ") + codigo + QChar(13)
@@ -241,9 +247,11 @@ void RecuperaDocumentoCancelado(App &app, QString &codigo, const QString &rutaRe
             if (app.state<AjustesConexion>().EsSqlServer && !mesa.isEmpty() && DameLineasMesa(app, mesa).isEmpty()) {
                 try {
                     DevuelveAparcadoAMesa(app, aparcado, mesa, app.state<AjustesCaja>().CajaDefecto, comensales, 0);
-                    EscribeLog(app, QStringLiteral(" El documento ") + codigo + QStringLiteral(" vuelve a la mesa ") + mesa);
-                    dialogos.TextoMensaje = QStringLiteral("Se ha cancelado el pago del Doc ") + codigo + QChar(13)
-                        + QStringLiteral(" Este documento vuelve a la mesa ") + mesa;
+                    const QString lugar = DameDescripcionMesa(app, mesa);
+                    dialogos.TextoMensaje = (certificada ? QStringLiteral("Se ha cancelado el pago ")
+                                                         : QStringLiteral("Se ha cancelado el pago del Doc ") + codigo)
+                                            + QChar(13) + QStringLiteral(" Este documento se mueve a ") + lugar;
+                    EscribeLog(app, QStringLiteral(" El documento ") + codigo + QStringLiteral(" recuperado en  ") + lugar);
                     Servicio<AccionesPantallaVentas>(app).RefrescaVistaMesa(app, mesa);
                 } catch (const std::exception &e) {
                     // It stays parked: nothing is lost.

@@ -12,6 +12,7 @@
 #include "platform/db_error.h"
 #include "sales/caja_codigo.h"
 #include "catalogue/calificadores_linea.h"
+#include "catalogue/grupos_modificadores.h"
 #include "state/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"
 #include "core/venta_abierta.h"
@@ -255,16 +256,22 @@ void FrmModificaciones::nuevoCalificador()
 {
     const ui::TouchButton *botones[3] = {CmdCalifica1, CmdCalifica2, CmdCalifica3};
     const int indice = m_grupo == u"2" ? 1 : m_grupo == u"3" ? 2 : 0;
-    const auto texto = FrmNuevoCliente::pide(
-        m_app, this, QStringLiteral("Crear nuevo calificador en la familia ") + botones[indice]->caption(), QString(), 50);
-    if (texto) {
-        QString motivo;
-        try {
-            if (!CreaCalificador(m_app, m_grupo, *texto, motivo))
-                Aviso(m_app, motivo);
-        } catch (const db::DbError &e) {
-            Aviso(m_app, TextoError(e));
-        }
+    // The free code is looked for among the qualifiers stored now; without
+    // them the prompt could take a code in use.
+    QList<GrupoModificadores> grupos;
+    if (const auto r = AtrapaPaso([&] { grupos = CargaGruposModificadores(m_app); }); !r) {
+        Aviso(m_app, r.error());
+        return;
+    }
+    m_app.state<EstadoDialogos>().TextoMensaje =
+        QStringLiteral("Crear nuevo calificador en la familia ") + botones[indice]->caption();
+    {
+        FrmNuevoCliente prompt(m_app, this, ModoCliente::Calificador);
+        prompt.GrupoCalificador = m_grupo;
+        for (const GrupoModificadores &g : grupos)
+            for (const CalificadorDeGrupo &q : g.Calificadores)
+                prompt.CodigosCalificadores << q.Codigo;
+        m_app.dialogs().show(prompt);
     }
     cargaGrid();
 }

@@ -268,6 +268,8 @@ void FrmVentasTactilSuper::creaControles()
     LblTotal->setText(QStringLiteral("0,00"));
     Label7 = boton(QStringLiteral("Label7"), 5, 104, 110, 26);
     Label7->setCaption(QStringLiteral("0,000"));
+    // The weight shows in dark green once the scale is started.
+    Label7->setForeColor(QColor(0, 128, 0));
     Label7->hide();
     connect(Label7, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::Label7_Click);
     Label10 = etiqueta(QStringLiteral("Label10"), 5, 104, 330, 56, 28);

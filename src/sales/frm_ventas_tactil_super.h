@@ -421,6 +421,9 @@ public:
     // the notices screen, then the table chosen there opened.
     void ActualizaPedidosCartaMesas();
     void FpPedidosMesas_Click();
+    // The notices screen of that press; true when a table chosen there was
+    // opened.
+    bool AbreAvisosMesas();
     // The mobile-payment notice: shown (blinking) while ALGO_ZAPPER is "SI";
     // its press shows the QR-payment notices and hides it again.
     void MuestraAvisoZapper();

@@ -221,7 +221,9 @@ void FrmVentasTactilSuper::ActualizaPedidosCartaMesas()
     }
 }
 
-void FrmVentasTactilSuper::FpPedidosMesas_Click()
+void FrmVentasTactilSuper::FpPedidosMesas_Click() { AbreAvisosMesas(); }
+
+bool FrmVentasTactilSuper::AbreAvisosMesas()
 {
     auto &app = m_app;
     if (auto *parpadeo = findChild<QTimer *>(QStringLiteral("Timer6")))
@@ -238,9 +240,10 @@ void FrmVentasTactilSuper::FpPedidosMesas_Click()
     app.state<EstadoPantallaVentas>().VisibleAvisosMesas = false;
     app.state<EstadoPlanoGrafico>().TagAvisosMesas.clear();
     if (!mesa)
-        return;
+        return false;
     FpPedidosMesas->hide();
     abreMesa(*mesa, true);
+    return true;
 }
 
 } // namespace tpv

@@ -109,7 +109,11 @@ void FrmVentasTactilSuper::CmdPlaning_Click()
                 } else if (restaurante && elegida.Eleccion == Tipo::Avisos) {
                     // A table's web-menu notices: their screen.
                     pantalla.MesaCambio = venta.MesaActual;
-                    FpPedidosMesas_Click();
+                    // Left without a choice, the plan comes back.
+                    if (!AbreAvisosMesas()) {
+                        CmdPlaning_Click();
+                        CuentaComensales();
+                    }
                     TmrTarifa->start();
                     PonerFocoCodigo(app);
                     return;

@@ -51,15 +51,8 @@ void preparaGuardadoSalidaCobro(App &app)
     else if (!PreparaDocumentoGuardado(app, cierre.CodigoDocumento, cierre.IvaIncluido))
         throw db::DbError(db::ErrorKind::Other, QStringLiteral("No existe el documento ") + cierre.CodigoDocumento);
     auto &doc = app.state<DocumentoImpreso>();
-    // Printed with the table's opening when the till prints it so, as the
-    // pre-ticket is; a certified document prints when it was made, as its
-    // record says.
-    if (const auto &guardado = app.state<DocumentosGuardadosImpresion>().EnImpresion;
-        guardado && app.state<ParametrosDocumentos>().ImprimeHoraApertura && guardado->cabecera.DiaInicio.isValid()
-        && !app.state<EstadoFacturacionCertificada>().FacturacionCertificada) {
-        doc.FechaDocumento = guardado->cabecera.DiaInicio.toString(QStringLiteral("dd/MM/yy"));
-        doc.HoraDocumento = guardado->cabecera.HoraInicio.toString(QStringLiteral("HH:mm"));
-    }
+    // Printed with the table's opening when the till prints it so.
+    PonAperturaDocumentoImpreso(app);
     doc.FormaPagoActual = cobro.FormaPagoActual;
     doc.FormaPagoDocumento = cobro.DescripcionFormaPagoDocumento.isEmpty()
                                  ? QString()

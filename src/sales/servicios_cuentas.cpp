@@ -38,9 +38,9 @@ public:
     }
 
     void ImprimeComprobante(App &app, const QString &documento, const QString &importe, const QString &formaPago,
-                            const QString &nombre) override
+                            const QString &nombre, const QString &nombrePagina) override
     {
-        ImprimeComprobantePago(app, documento, importe, formaPago, nombre);
+        ImprimeComprobantePago(app, documento, importe, formaPago, nombre, nombrePagina);
     }
 
     void ImprimeDocumento(App &app, const QString &documento) override

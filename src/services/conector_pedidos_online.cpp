@@ -109,6 +109,9 @@ int EnviaEstadoPedidoOnline(App &app, const QString &pedido, int estado, const Q
         EscribeLogFichero(app, logConectorPedidos(app), QStringLiteral("Se acepta el pedido ") + pedido);
         break;
     case 2:
+        // The connector is given a moment before the order goes to the
+        // kitchen's preparation.
+        esperaConector(app.state<EsperaConectorPedidos>().PausaPreparacionMs);
         sufijo = QStringLiteral("preparation");
         EscribeLogFichero(app, logConectorPedidos(app), QStringLiteral("Se esta preparando el pedido ") + pedido);
         break;

@@ -28,13 +28,20 @@ QString rutaProgramaQr(App &app)
 
 bool ProgramaQrInstalado(App &app)
 {
-    return QFileInfo(rutaProgramaQr(app)).isFile() || EstaEnEjecucion(app, kProgramaQr);
+    if (QFileInfo(rutaProgramaQr(app)).isFile())
+        return true;
+    // Every certified print asks: the process list is read once.
+    auto &visto = app.state<EstadoProgramaQr>().EnEjecucion;
+    if (!visto)
+        visto = EstaEnEjecucion(app, kProgramaQr);
+    return *visto;
 }
 
 void ArrancaProgramaQr(App &app)
 {
     const QString programa = kProgramaQr;
     const QString ruta = rutaProgramaQr(app);
+    app.state<EstadoProgramaQr>().EnEjecucion.reset();
     try {
         if (!EstaEnEjecucion(app, programa) && QFileInfo(ruta).isFile()) {
             const QString marca = app.folder().file(QStringLiteral("qr/qr/muere.qr"));
@@ -88,6 +95,7 @@ void ArrancaEnvioEmail(App &app)
 
 void ParaProcesoQr(App &app)
 {
+    app.state<EstadoProgramaQr>().EnEjecucion.reset();
     const QString carpeta = BuscaRuta(app.folder().file(QStringLiteral("qr")));
     if (carpeta.isEmpty() || !QFileInfo(carpeta).isDir())
         return;

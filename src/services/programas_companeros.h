@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace tpv {
 
 class App;
@@ -24,8 +26,17 @@ void ArrancaProgramaQr(App &app);
 
 // The QR program is installed: its program file "qr/qr.exe" stands in the
 // program folder, or a program of that name is running. It is the program
-// that answers the receipt QR requests.
+// that answers the receipt QR requests. The list of running programs is
+// looked at once a session (the till starts the program with the sales
+// screen); starting or stopping it through the till asks again.
 bool ProgramaQrInstalado(App &app);
+
+// Whether a program "qr.exe" was found running when ProgramaQrInstalado
+// last looked; nothing until it looks, and again after the till starts or
+// stops the program. Reached through app.state<EstadoProgramaQr>().
+struct EstadoProgramaQr {
+    std::optional<bool> EnEjecucion;
+};
 
 // The e-mail sender program "envioemail.exe" of the program folder, which
 // sends what the till leaves in its outbox, started with the sales screen

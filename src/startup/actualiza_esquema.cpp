@@ -9,6 +9,7 @@
 #include "core/totales_documento.h"
 #include "core/registro_diario.h"
 #include "core/reservas_dia.h"
+#include "core/sub_transaction.h"
 #include "platform/schema.h"
 #include "platform/statement_registry.h"
 #include "startup/parametros_globales.h"
@@ -17,6 +18,7 @@
 #include "state/ajustes_conexion.h"
 #include "core/venta_abierta.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "ui/mensajes_pantalla.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -570,8 +572,15 @@ void PonCapacidadesMesas(db::Connection &conn)
         const QVariantList fila = FilaParametros(rs.row(i));
         QString foto = fila.at(1).toString();
         const QStringList partes = DameCapacidadSegunFoto(foto).split(u'#');
-        conn.execute(TPV_SQL("UPDATE DefMesas SET MaxPax = ?, MinPax = ? WHERE nMesa = ?"),
-                     {partes.at(0).toInt(), partes.at(1).toInt(), fila.at(0)});
+        // A table whose row refuses the change keeps no capacity; the
+        // others still get theirs.
+        try {
+            SubTransaction cambio(conn);
+            conn.execute(TPV_SQL("UPDATE DefMesas SET MaxPax = ?, MinPax = ? WHERE nMesa = ?"),
+                         {partes.at(0).toInt(), partes.at(1).toInt(), fila.at(0)});
+            cambio.commit();
+        } catch (const db::DbError &) {
+        }
     }
 }
 
@@ -838,9 +847,17 @@ bool AgregaOperadorOrdenesImpresion(App &app)
 
 bool CreaBloqueoMesas(App &app)
 {
-    return PasoEsquema(app, QStringLiteral("DefMesas.OperadorBloqueo"), [](db::Connection &conn) {
+    const bool hecho = PasoEsquema(app, QStringLiteral("DefMesas.OperadorBloqueo"), [](db::Connection &conn) {
         AnadeSiFalta(conn, QStringLiteral("DefMesas"), QStringLiteral("OperadorBloqueo"));
     });
+    // Without the holder's column no till can lock a table: locking stays
+    // off for this run, and the step is tried again at the next start.
+    if (!hecho && EsServidorSql(app)) {
+        CajaSistema(app, QMessageBox::Information, QStringLiteral("Error al modificar tablas defmesas"),
+                    QStringLiteral("Error al crear bloqueo mesas"));
+        app.state<ParametrosPantallaVentas>().ControlMesas = false;
+    }
+    return hecho;
 }
 
 bool AgregaCamposHuellaOperadores(App &app)

@@ -114,7 +114,8 @@ bool AgregaCamposErp(App &app);
 // MaestroArticulos.TextoImpresoraRemota, filled once with each article's
 // touch caption, or its description where the caption is empty.
 bool CreaTextoImpresoraRemota(App &app);
-// DefMesas.OperadorBloqueo, the operator holding the table ('').
+// DefMesas.OperadorBloqueo, the operator holding the table (''). On the
+// server a failure is told in a box and turns table locking off.
 bool CreaBloqueoMesas(App &app);
 // The ten fingerprint columns of Operadores and IdGrupo.
 bool AgregaCamposHuellaOperadores(App &app);

@@ -852,7 +852,7 @@ const ReglaParametrosGlobales kReglasParametrosGlobales[] = {
     {"MAIL_CLAVE", Clase::Especial, {}, Secreto, nullptr, leeMailClave},
     {"DADIVA_TOKEN", Clase::Texto, en<&ParametrosCocina::DadivaToken>(), Secreto | ConDefecto, ""},
     {"RECEVER_LICENCIA", Clase::Presencia, {}, Secreto},
-    {"GRABA_SHADOW", Clase::SFlagEstricto, en<&ParametrosCierre::GrabaShadow>(), 0},
+    {"GRABA_SHADOW", Clase::SFlagEstricto, en<&ParametrosCierre::GrabaShadow>(), Mayus},
     {"Z_APAGADO_RAPIDO", Clase::SFlagEstricto, en<&ParametrosCierre::ApagadoRapido>(), Mayus},
     {"Z_CIEGA_AUTO", Clase::Especial, en<&ParametrosCierre::ZetaCiegaAuto>(), ConDefecto, nullptr, leeZCiegaAuto},
     {"Z_CIEGA_AUTO_HORARIO", Clase::Especial, {}, 0, nullptr, leeZCiegaAutoHorario},

@@ -22,6 +22,9 @@ public:
     // The table plan in reservation mode for that day and time: the table
     // touched, or empty when the plan was left without one.
     virtual QString EligeMesa(App &, QWidget *parent, const QDate &, const QTime &) = 0;
+    // The table plan on its own, graphic with PlaningGrafico, else the
+    // list; its answer is not used.
+    virtual void MuestraPlano(App &, QWidget *parent) = 0;
     // The customer picker: true when it was closed with a customer, whose
     // internal code is then EstadoVenta::ClienteActual.
     virtual bool EligeCliente(App &, QWidget *parent) = 0;

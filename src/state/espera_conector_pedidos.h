@@ -8,6 +8,7 @@ struct EsperaConectorPedidos {
     int PrimeraPausaMs = 1000;  // before the first look for the answer
     int PausaMs = 1000;         // between two looks
     int LimiteMs = 10000;       // no answer after this long: answer 2
+    int PausaPreparacionMs = 1000;  // before a preparation request is written
 };
 
 // The connector's connection reports since the last "orders_ok".

@@ -8,6 +8,7 @@
 #include "access/login_camarero.h"
 #include "access/presencia.h"
 #include "access/presencia_externa.h"
+#include "customers/frm_nuevo_cliente.h"
 #include "platform/connection.h"
 #include "state/ajustes_conexion.h"
 #include "core/ajustes_maquina.h"
@@ -124,7 +125,18 @@ TEST_P(PresenciaTest, ClockingInAndOutStoresTheMovementTheFlagAndTheSlip)
         f.Combo1->setCurrentText(QStringLiteral("PAUSA"));
         f.Check1->setChecked(true);
         EXPECT_FALSE(f.TxtObserva->isHidden());
-        f.TxtObserva->setText(QStringLiteral("médico"));
+        // The keyboard key types the observations on the text prompt.
+        f.TxtObserva->setText(QStringLiteral("méd"));
+        t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [](QDialog &d) {
+            auto &p = static_cast<FrmNuevoCliente &>(d);
+            EXPECT_EQ(p.Modo(), ModoCliente::Observaciones);
+            EXPECT_EQ(p.txtTexto->text(), QStringLiteral("méd"));
+            p.txtTexto->setText(QStringLiteral("médico"));
+            d.accept();
+        });
+        f.CmdTeclado->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(f.TxtObserva->text(), QStringLiteral("médico"));
         f.Command1->click();
         EXPECT_TRUE(f.Resultado());
     }

@@ -1,3 +1,4 @@
+#include "access/frm_clave2.h"
 #include "access/frm_control_presencia.h"
 #include "access/puerto_pulsera.h"
 #include "core/operadores.h"
@@ -117,6 +118,18 @@ TEST(PuertoPulsera, AReadGoesToTheOperatorScreenInFront)
         EXPECT_EQ(caja, QString::fromLatin1(c.caja)) << c.enviado;
         EXPECT_EQ(identificado, QString::fromLatin1(c.identificado)) << c.enviado;
     }
+
+    // The password keypad in front takes the read whole and accepts it.
+    t.dialogs().expect(QStringLiteral("FrmClave2"), [&](QDialog &d) {
+        auto &clave = static_cast<tpv::FrmClave2 &>(d);
+        EXPECT_TRUE(lector.writeFromDevice("1002\r"));
+        tpv::platform::waitUntil([&] { return clave.Resultado().has_value(); }, 800, 20);
+        if (!clave.Resultado())
+            d.reject();
+    });
+    tpv::FrmClave2 clave(t.app());
+    t->dialogs().show(clave);
+    EXPECT_EQ(clave.Resultado(), std::optional<QString>(QStringLiteral("1002")));
 }
 
 } // namespace

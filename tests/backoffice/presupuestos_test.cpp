@@ -771,6 +771,14 @@ TEST_P(PresupuestosTest, TheSearchKeyAsksItsTextAndTheDaysOrderKeyFollowsTheDay)
     EXPECT_EQ(busca.Text1->text(), QStringLiteral("Carm"));
     ASSERT_EQ(busca.listados().size(), 1);
     EXPECT_TRUE(busca.command4->isEnabled());
+    // "Mostrar todos" lists every budget without the text, which the box
+    // still shows; back to the day, the search stays without it.
+    busca.Command3->click();
+    EXPECT_TRUE(busca.Check2->isChecked());
+    EXPECT_EQ(busca.Text1->text(), QStringLiteral("Carm"));
+    EXPECT_EQ(busca.listados().size(), 2);
+    busca.Check2->click();
+    EXPECT_EQ(busca.listados().size(), 2);
     busca.Command1->click();  // left: searched without a text
     EXPECT_EQ(busca.Text1->text(), QString());
     EXPECT_EQ(busca.listados().size(), 2);
@@ -965,6 +973,13 @@ TEST_P(PresupuestosTest, TheSearchHandsOverOneOrSeveralBudgets)
         });
         busca.MarcaFila(filaSin);
         busca.MarcaFila(1 - filaSin);
+        // Answered no, the screen stays on the last row the count went
+        // through and hands nothing over.
+        busca.MshConsumos->setCurrentCell(0, 0);
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [](QDialog &dlg) { dlg.reject(); });
+        busca.CmdTranspaso->click();
+        EXPECT_FALSE(busca.Resultado());
+        EXPECT_EQ(busca.MshConsumos->currentRow(), 1);
         t.dialogs().expect(QStringLiteral("FrmMensaje"), [&d](QDialog &dlg) {
             EXPECT_EQ(d.TextoMensaje, QStringLiteral("Ha selecionado 1 documentos. ¿Desea emitir albaranes ?"));
             dlg.accept();

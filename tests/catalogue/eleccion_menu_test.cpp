@@ -608,14 +608,20 @@ TEST_P(CartaMenuTest, TheCompositionScreenAddsMovesAndDeletesDishes)
     EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) AS n FROM LineasMenus WHERE CodigoMenu = 'MENU'"))
                   .number(QStringLiteral("n")),
               6);
-    // "Modifica" on the tart shows it hidden; its key puts it back on sale.
     f.MSHComponentes->setCurrentCell(4, 0);
     f.command4->click();
     EXPECT_EQ(f.Text1->text(), QStringLiteral("Tarta"));
     EXPECT_EQ(f.SonicClickUltra1->caption(), QStringLiteral("Pulsar para Mostrar"));
+    // "Modifica" on the tart shows it hidden; its key puts it back on sale
+    // in dark grey, and takes it off again in red.
     f.SonicClickUltra1->click();
     EXPECT_EQ(f.SonicClickUltra1->caption(), QStringLiteral("VISIBLE"));
+    EXPECT_EQ(f.SonicClickUltra1->foreColor(), QColor(0x1C, 0x1C, 0x1C));
     EXPECT_FALSE(EstaOculto(t.app(), QStringLiteral("TARTA")));
+    f.SonicClickUltra1->click();
+    EXPECT_EQ(f.SonicClickUltra1->caption(), QStringLiteral("OCULTO"));
+    EXPECT_EQ(f.SonicClickUltra1->foreColor(), QColor(255, 0, 0));
+    EXPECT_TRUE(EstaOculto(t.app(), QStringLiteral("TARTA")));
     f.Command5->click();
     // "Borra Línea" asks first; the empty row removes nothing.
     f.MSHComponentes->setCurrentCell(f.MSHComponentes->rowCount() - 1, 0);

@@ -3,6 +3,7 @@
 // a failed closing that leaves everything as it was, the printed summary
 // byte for byte, and the screen reached from the closing menu.
 #include "closing/cierre_z_ciega.h"
+#include "closing/cierre_ciego_columnas.h"
 
 #include "rights/frm_clave.h"
 #include "cierres_fixture.h"
@@ -892,6 +893,47 @@ TEST_P(ZetaCiegaTest, TheDocumentsListGivesEachDocumentItsOwnTotals)
     EXPECT_FALSE(CargaDocumentoSinZeta(t.app(), QStringLiteral("F"), QStringLiteral("A"), QStringLiteral("2")).has_value());
     EXPECT_EQ(DameResumenDocumento(t.app(), QStringLiteral("F"), QStringLiteral("A"), QStringLiteral("2"), QStringLiteral("0")),
               QString());
+}
+
+// The blind closing in columns: attended it prints its summary, the
+// automatic closing prints none; either way the report goes to the outbox
+// when the Z reports are mailed.
+TEST_P(ZetaCiegaTest, TheColumnClosingMailsItsReportAndPrintsOnlyWhenAttended)
+{
+    const struct {
+        bool automatica;
+        bool emailZ;
+    } casos[] = {{false, true}, {true, true}, {false, false}};
+    const QString carpeta = t.folder().file(QStringLiteral("envio"));
+    t->state<DispositivosInicio>().EnvioEmailCarpeta = true;
+    t->state<AjustesCaja>().CarpetaEmail = carpeta;
+    const QString impresora = t.folder().file(QStringLiteral("TICKET.prn"));
+    t->state<AjustesImpresoras>().PuertoTicket = impresora;
+    t->state<AjustesImpresoras>().AnchoTicket = QStringLiteral("42");
+    const QString correo = carpeta + QStringLiteral("/Cierre_Caja_Ciego.txt");
+    const auto lee = [](const QString &ruta) {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+    };
+    periodo();  // the first run closes it, the later ones an empty period
+    for (const auto &c : casos) {
+        SCOPED_TRACE(testing::Message() << "automatica " << c.automatica << " emailZ " << c.emailZ);
+        QFile(impresora).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        QFile::remove(correo);
+        t->state<ParametrosCierre>().ZetaCiegaAutomatica = c.automatica;
+        t->state<ParametrosCierre>().EmailZ = c.emailZ;
+        DatosCierreCiego d = datosCierreCiego(QStringLiteral("1"), false);
+        d.CajaSesionCerrada.clear();
+        const CierreCiegoColumnas r = ImprimeCierreCiegoColumnas(t.app(), d);
+        ASSERT_TRUE(r.Cierre.Hecho) << r.Error.toStdString();
+        EXPECT_EQ(r.Impreso, !c.automatica) << r.Error.toStdString();
+        EXPECT_EQ(lee(impresora).contains(QStringLiteral("Cuadre de la Caja")), !c.automatica);
+        EXPECT_EQ(r.AlBuzon, c.emailZ);
+        EXPECT_EQ(QFile::exists(correo), c.emailZ);
+        if (c.emailZ) {
+            EXPECT_TRUE(lee(correo).contains(QStringLiteral("Cierre Caja Numero"))) << lee(correo).toStdString();
+        }
+    }
 }
 
 TEST(ReduceDocumentoAnulado, AFullCodeBecomesItsNumber)

@@ -214,11 +214,12 @@ TEST_P(InformeXTest, APrintedXStoresItsCountAndAdvancesTheCounterOnly)
                                     "AND TotalContado = 100 AND TotalCaja = 109")),
               1);
     // A later X of the till printed elsewhere: this one does not take the
-    // counter back, and no earlier count is removed.
+    // counter back; its count stands once, in place of the earlier count of
+    // the same number.
     exec("UPDATE ContadorDocumentos SET Numero = 50 WHERE Codigo = 'X2'");
     GrabaX(t.app(), m, q);
     EXPECT_EQ(LeeContadorX(t.app(), QStringLiteral("2")), 50);
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM CuadresCaja WHERE NCaja = '2'")), 2);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM CuadresCaja WHERE NCaja = '2'")), 1);
     // A till without a counter row gets one.
     exec("DELETE FROM ContadorDocumentos WHERE Codigo = 'X1'");
     m = CalculaModeloX(t.app(), QStringLiteral("1"));

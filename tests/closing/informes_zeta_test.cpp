@@ -389,8 +389,9 @@ TEST_P(InformesZetaTest, EachFormPrintsItsOwnLinesOnABusyAndAQuietDay)
 }
 
 // The short page's movements and counts in its own columns: an entry's
-// whole name and its amount on two lines, the cash collected and the
-// commissions in 18 and 10, an exit's name cut to 18 with no dash; every
+// whole name, its "#" part too, and its amount on two lines, the cash
+// collected and the commissions in 18 and 10, an exit's whole name cut to
+// 18 with no dash (the receipt names the type by the text before "#"); every
 // method counted, one with no document too; the collections and the
 // drawer openings as the receipt writes them, the openings whatever their
 // switch; no covers; every operator with sales in the commissions, in 15
@@ -398,7 +399,7 @@ TEST_P(InformesZetaTest, EachFormPrintsItsOwnLinesOnABusyAndAQuietDay)
 TEST_P(InformesZetaTest, TheShortPageWritesItsMovementsAndCountsInItsOwnColumns)
 {
     periodo();
-    exec("INSERT INTO TiposMovCaja (Codigo, Descripcion) VALUES ('VARIOS', ?)", {QStringLiteral("Pagos varios de la caja")});
+    exec("INSERT INTO TiposMovCaja (Codigo, Descripcion) VALUES ('VARIOS', ?)", {QStringLiteral("Pagos varios#de caja")});
     exec("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) VALUES ('VAL', 'VALE', 'S', 9)");
     exec("INSERT INTO AperturaCajon (Caja, Operador, Z) VALUES ('1', '1', 0)");
     t->state<ParametrosCierre>().ComisionesACaja = true;
@@ -407,7 +408,8 @@ TEST_P(InformesZetaTest, TheShortPageWritesItsMovementsAndCountsInItsOwnColumns)
     const FigurasZeta f = RealizaCierreCaja(t.app(), datos()).Figuras;
     ASSERT_GT(f.X.Comensales, 0);
     const QString puerto = LineasZetaPuerto(t.app(), f).join(u'\n');
-    EXPECT_EQ(puerto.count(QStringLiteral("  -Pagos varios de la caja")), 2) << puerto.toStdString();
+    EXPECT_EQ(puerto.count(QStringLiteral("  -Pagos varios ")), 2) << puerto.toStdString();
+    EXPECT_FALSE(puerto.contains(u'#')) << puerto.toStdString();
     EXPECT_TRUE(puerto.contains(QStringLiteral(" -Cobros pendientes      30,00"))) << puerto.toStdString();
 
     const QString dibujo = QString::fromUtf8(pagina(f, true));
@@ -419,9 +421,9 @@ TEST_P(InformesZetaTest, TheShortPageWritesItsMovementsAndCountsInItsOwnColumns)
         QStringList siguen;
     } bloques[] = {
         {" Entradas dinero",
-         {QStringLiteral("  -Pagos varios de la caja"), QStringLiteral("     50,00"),
+         {QStringLiteral("  -Pagos varios#de caja"), QStringLiteral("     50,00"),
           QStringLiteral("Cobros pendientes      30,00"), QStringLiteral(" Salidas de dinero"),
-          QStringLiteral("Pagos varios de la     20,00"), QStringLiteral("Comisiones              1,87")}},
+          QStringLiteral("Pagos varios#de ca     20,00"), QStringLiteral("Comisiones              1,87")}},
         {"N' doc segun forma pago",
          {QStringLiteral("EFECTIVO           : 4"), QStringLiteral("TARJETA            : 2"),
           QStringLiteral("INVITACION         : 1"), QStringLiteral("VALE               : 0")}},
@@ -461,6 +463,28 @@ TEST_P(InformesZetaTest, TheFullPageListsEveryMethodInItsOrder)
                                                  QStringLiteral(" -INVITACION              5,00"),
                                                  QStringLiteral(" -VALE                    0,00")}))
         << dibujo.toStdString();
+}
+
+// The receipt port and the print job count every method, one no document
+// names with 0, under their counts' heading.
+TEST_P(InformesZetaTest, TheReceiptAndThePrintJobCountEveryMethod)
+{
+    periodo();
+    exec("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) VALUES ('VAL', 'VALE', 'S', 9)");
+    const FigurasZeta f = RealizaCierreCaja(t.app(), datos()).Figuras;
+    QStringList opos;
+    for (const ElementoOpos &e : ElementosZetaOpos(t.app(), f))
+        opos << e.Texto;
+    for (const auto &[nombre, lineas] : {std::pair{"puerto", LineasZetaPuerto(t.app(), f)}, std::pair{"opos", opos}}) {
+        SCOPED_TRACE(nombre);
+        const qsizetype i = lineas.indexOf(QStringLiteral("N documentos segun forma pago"));
+        ASSERT_GE(i, 0) << lineas.join(u'\n').toStdString();
+        EXPECT_EQ(lineas.mid(i + 1, 4), (QStringList{QStringLiteral("EFECTIVO             : 4"),
+                                                     QStringLiteral("TARJETA              : 2"),
+                                                     QStringLiteral("INVITACION           : 1"),
+                                                     QStringLiteral("VALE                 : 0")}))
+            << lineas.join(u'\n').toStdString();
+    }
 }
 
 // The covers of a till without documents: the receipt, the column

@@ -354,12 +354,15 @@ TEST_P(CierresScreen, TheBlindXCountedByPiecesTakesTheCountsAnswer)
     }
 }
 
-// A full X counted by denomination prints and stores its count; the count
-// screen left without an answer is no count: neither heading nor row, the
-// X still printed and numbered.
+// A full X counted by denomination prints and stores its count, in place
+// of an earlier count of the same X (a Z's count of that number stays); the
+// count screen left without an answer is no count: neither heading nor row,
+// the X still printed and numbered.
 TEST_P(CierresScreen, AnXCountByPiecesLeftUnansweredIsNeitherPrintedNorStored)
 {
     periodo();
+    for (const bool zeta : {false, true})
+        exec("INSERT INTO CuadresCaja (EsZeta, NCaja, TotalContado, Z) VALUES (?, '1', 99, 1)", {zeta});
     const struct {
         bool acepta;
         bool cuadre;  // the count heading printed and a count row stored
@@ -388,11 +391,15 @@ TEST_P(CierresScreen, AnXCountByPiecesLeftUnansweredIsNeitherPrintedNorStored)
         if (caso.contado) {
             EXPECT_TRUE(papel.contains(caso.contado));
         }
-        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM CuadresCaja WHERE NCaja = '1' AND Z = ")
-                         + QString::number(numero)),
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM CuadresCaja WHERE NCaja = '1' AND Z = ? AND EsZeta = ?"),
+                         {numero, false}),
                   caso.cuadre ? 1 : 0);
         EXPECT_EQ(LeeContadorX(t.app(), QStringLiteral("1")), numero);
     }
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM CuadresCaja WHERE NCaja = '1' AND Z = 1 AND TotalContado = 40")),
+              1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM CuadresCaja WHERE NCaja = '1' AND Z = 1 AND EsZeta = ?"), {true}),
+              1);
 }
 
 TEST_P(CierresScreen, AnXThatCannotBePrintedIsRecordedOnlyWhenTheOperatorSaysSo)

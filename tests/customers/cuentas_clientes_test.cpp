@@ -285,8 +285,9 @@ TEST_P(CuentasClientesTest, TheScreenCollectsTheMarkedUnpaidNotes)
     FrmControlClientes cuentas(t.app());
     QStringList recibos;
     test::Ganchos<AccionesCuentasClientes>(t.app()).ImprimeComprobante = [&](App &, const QString &doc, const QString &importe,
-                                                                      const QString &forma, const QString &nombre) {
-        recibos << doc + u'|' + importe + u'|' + forma + u'|' + nombre;
+                                                                      const QString &forma, const QString &nombre,
+                                                                      const QString &pagina) {
+        recibos << doc + u'|' + importe + u'|' + forma + u'|' + nombre + u'|' + pagina;
     };
     cuentas.Label2->setDate(QDate(2024, 1, 1));
     ASSERT_EQ(cuentas.Clientes->item(0, 8)->text(), QStringLiteral("1001"));
@@ -338,7 +339,7 @@ TEST_P(CuentasClientesTest, TheScreenCollectsTheMarkedUnpaidNotes)
     });
     cuentas.SonicClickUltra1->click();
     t.dialogs().verifyAllShown();
-    EXPECT_EQ(recibos, QStringList{QStringLiteral(",AA11,AA13|11,00|CONTADO|Varios")});
+    EXPECT_EQ(recibos, QStringList{QStringLiteral(",AA11,AA13|11,00|CONTADO|Varios|varios")});
     EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM Cobros")), 2);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM VentasSinZeta WHERE Documento = 'AA0000000000013' AND Devido = 1.25 "
                                     "AND Importe = 2.25")),
@@ -490,7 +491,8 @@ TEST_P(CuentasClientesTest, TheCollectionScreenTakesTheMoneyBeforeWriting)
             return c.cajonCobra;
         };
         test::Ganchos<AccionesCuentasClientes>(t.app()).DevuelveCajon = [&](App &, Centimos importe) { cajon << QStringLiteral("devuelve ") + TextoNumero(DeCentimos(importe)); };
-        test::Ganchos<AccionesCuentasClientes>(t.app()).ImprimeComprobante = [&](App &, const QString &, const QString &, const QString &, const QString &) { ++recibos; };
+        test::Ganchos<AccionesCuentasClientes>(t.app()).ImprimeComprobante = [&](App &, const QString &, const QString &, const QString &, const QString &,
+                                                                              const QString &) { ++recibos; };
         cobro.Carga();
         EXPECT_EQ(cobro.Text1->caption(), QStringLiteral("3,00"));
         cobro.PonImporte(QString::fromLatin1(c.importe));

@@ -8,7 +8,10 @@
 #include "state/parametros_moneda.h"
 #include "state/parametros_cocina.h"
 #include <QComboBox>
+#include "closing/frm_caja.h"
 #include "customers/frm_clientes2.h"
+#include "customers/frm_control_clientes.h"
+#include "documents/acciones_sistema.h"
 #include "customers/frm_nuevo_cliente.h"
 #include "platform/db_error.h"
 #include "state/estado_cliente_venta.h"
@@ -16,7 +19,9 @@
 #include "core/venta_abierta.h"
 #include "support/comma_locale.h"
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <latch>
 #include <thread>
 #include "support/test_app.h"
@@ -385,15 +390,19 @@ TEST_P(FichaClienteScreen, LeavingTheNewCustomerScreenClosesThePickerOutsideASho
 TEST_P(FichaClienteScreen, EditingShowsTheRowAndStoresTheChange)
 {
     inserta(QStringLiteral("5"), QStringLiteral("Bar Pepe"));
+    inserta(QStringLiteral("C7"), QStringLiteral("Carla"));
     inserta(QStringLiteral("0"), QStringLiteral("Clientes Varios"));
     t->state<EstadoVenta>().PonClienteActual(QStringLiteral("0"));
     FrmClientes2 picker(t.app());
     t.dialogs().expect(QStringLiteral("FrmClientes2"), [&](QDialog &d) {
         picker.SonicClickUltra2->click();
-        ASSERT_EQ(picker.Clientes().size(), 2);
-        // The customer whose code reads as 0 is not edited: no entry screen.
-        picker.TocaFila(1);
-        picker.CmdEditar->click();
+        ASSERT_EQ(picker.Clientes().size(), 3);
+        // The customer whose code reads as 0, and one whose code is no
+        // number, are not edited: no entry screen.
+        for (const int fila : {2, 1}) {
+            picker.TocaFila(fila);
+            picker.CmdEditar->click();
+        }
         picker.TocaFila(0);
         picker.CmdEditar->click();
         EXPECT_EQ(picker.Rejilla->item(0, 2)->text(), QStringLiteral("Bar Pepa"));
@@ -482,6 +491,45 @@ TEST_P(FichaClienteScreen, ThePromptReturnsTheTextAcceptedOrNothingWhenLeft)
     });
     EXPECT_EQ(FrmNuevoCliente::pide(t.app(), nullptr, QStringLiteral("Matricula")), std::nullopt);
     t.dialogs().verifyAllShown();
+}
+
+// The prompt takes 50 characters, a text handed in cut to them, unless its
+// caller holds more: a notice to send keeps 200, a list of tickets to
+// invoice runs as long as it needs. Each reached through its key.
+TEST_P(FichaClienteScreen, ThePromptTakesFiftyCharactersUnlessItsCallerHoldsMore)
+{
+    const QString largo(300, u'x');
+    FrmCaja caja(t.app());
+    caja.TxtObserva->setText(largo);
+    FrmControlClientes cuentas(t.app());
+    cuentas.ClienteCodigo = QStringLiteral("41");
+    const struct {
+        const char *titulo;
+        int largo;
+        bool pregunta;  // a question answered yes comes first
+        std::function<void()> pulsa;
+    } casos[] = {
+        {"Matricula", 50, false, [&] { FrmNuevoCliente::pide(t.app(), nullptr, QStringLiteral("Matricula"), largo); }},
+        {"Observaciones", 50, false, [&] { caja.CmdTeclado->click(); }},
+        {"Escriba el mensaje a enviar", 200, true, [&] { EnviaMensajeWeb(t.app(), nullptr); }},
+        {"Números de los tickets a facturar", FrmNuevoCliente::kSinLargoMaximo, false,
+         [&] { cuentas.CmdFacturaTickets->click(); }},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.titulo);
+        if (caso.pregunta)
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+        t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [&](QDialog &d) {
+            auto &p = static_cast<FrmNuevoCliente &>(d);
+            EXPECT_EQ(p.lblTitulo->text(), QString::fromUtf8(caso.titulo));
+            EXPECT_EQ(p.txtTexto->maxLength(), caso.largo);
+            p.txtTexto->setText(largo);
+            EXPECT_EQ(p.txtTexto->text().size(), std::min(caso.largo, int(largo.size())));
+            d.reject();
+        });
+        caso.pulsa();
+        t.dialogs().verifyAllShown();
+    }
 }
 
 TEST_P(FichaClienteScreen, TheOnScreenKeyboardWritesIntoTheFields)

@@ -563,6 +563,42 @@ TEST_P(AnulacionDocumentoTest, AShortTicketTillPrintsACopyInTheNarrowLayoutOnARa
     impresion.TicketCorto = false;
 }
 
+// A copy states the points its lines earn weighted by their amounts (the
+// coffees 3,00 at 2 points, the toast 2,50 at 1: 8,5, where the bare points
+// add to 3), on the port in both layouts and on a raw printer; a copy
+// without values states none.
+TEST_P(AnulacionDocumentoTest, ACopyStatesItsLinesPointsWeightedByTheirAmounts)
+{
+    t->state<AjustesCaja>().TarjetaPuntos = true;
+    t->state<AjustesImpresion>().PausaImpresion = 0;
+    c().execute(QStringLiteral("DELETE FROM MaestroArticulos WHERE Codigo IN ('CAFE', 'TOSTA')"));
+    c().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, Puntos) VALUES "
+                               "('CAFE', 'Café', 2), ('TOSTA', 'Tostada', 1)"));
+    const QString codigo = ticket(41);
+    const QString crudo = t.folder().file(QStringLiteral("TICKET.prn"));
+    const struct {
+        bool corto, enCrudo, sinValorar;
+        const char *puntos;  // nullptr: no points line
+    } casos[] = {{false, false, false, "Ha obtenido 8,5 Puntos\r\n"}, {true, false, false, "Ha obtenido 8,5 Puntos\r\n"},
+                 {true, true, false, "Ha obtenido 8,5 Puntos\r\n"},   {false, false, true, nullptr},
+                 {true, false, true, nullptr},                            {true, true, true, nullptr}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(testing::Message() << caso.corto << caso.enCrudo << caso.sinValorar);
+        t->state<AjustesImpresion>().TicketCorto = caso.corto;
+        t->state<AjustesImpresoras>().PuertoTicket = caso.enCrudo ? crudo : QStringLiteral("COM1");
+        t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
+        ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo, {}, caso.sinValorar));
+        const QByteArray copia = impreso();
+        ASSERT_TRUE(copia.contains("Tostada")) << copia.toStdString();
+        if (caso.puntos)
+            EXPECT_TRUE(copia.contains(caso.puntos)) << copia.toStdString();
+        else
+            EXPECT_FALSE(copia.contains("Ha obtenido")) << copia.toStdString();
+    }
+    t->state<AjustesImpresion>().TicketCorto = false;
+    t->state<AjustesCaja>().TarjetaPuntos = false;
+}
+
 TEST_P(AnulacionDocumentoTest, ACopyOfAClosedPeriodDocumentLeavesAnAuditRow)
 {
     const QString codigo = ticket(12, QStringLiteral("CON"), true);

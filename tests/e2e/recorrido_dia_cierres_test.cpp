@@ -727,5 +727,47 @@ TEST_P(RecorridoDia, IssuedDocumentsAreCorrectedAndTheTestClosingIsListed)
     });
 }
 
+// A waiter clocks in from the operator prompt and writes the note of his
+// clocking on the text prompt that the attendance screen's keyboard key
+// opens.
+TEST_P(RecorridoDia, AWaiterWritesHisClockingNoteOnTheTextPrompt)
+{
+    recorre({
+        {"la entrada de ANA", [&] { entraEnCaja(); }},
+        {"LUIS ficha la entrada con una nota escrita en el teclado de la pantalla",
+         [&] {
+             auto &pantallaLocal = app->state<AjustesPantallaVentas>();
+             const bool grafico = pantallaLocal.OperadorGrafico;
+             pantallaLocal.OperadorGrafico = false;
+             espera(QStringLiteral("FrmCamareroPulsera"), [this](QDialog &d) {
+                 auto &login = static_cast<FrmCamareroPulsera &>(d);
+                 espera(QStringLiteral("FrmControlPresencia"), [this](QDialog &p) {
+                     auto &presencia = static_cast<FrmControlPresencia &>(p);
+                     for (const QChar c : QStringLiteral("1002"))
+                         presencia.Numeros[size_t(c.digitValue())]->click();
+                     presencia.Aceptarr[0]->click();
+                     ASSERT_EQ(presencia.LblNombre->text(), QStringLiteral("LUIS"));
+                     presencia.Check1->click();
+                     espera(QStringLiteral("FrmNuevoCliente"), [](QDialog &t) {
+                         static_cast<FrmNuevoCliente &>(t).txtTexto->setText(QStringLiteral("llega tarde"));
+                         t.accept();
+                     });
+                     pulsa(presencia.CmdTeclado);
+                     EXPECT_EQ(presencia.TxtObserva->text(), QStringLiteral("llega tarde"));
+                     presencia.Command1->click();
+                 });
+                 login.Command3->click();
+                 login.Cancelar->click();
+             });
+             pulsa(ventas().CmdOperador);
+             db::Recordset rs = base().query(
+                 QStringLiteral("SELECT Motivo FROM ControlPresencia WHERE Operador = '2' ORDER BY nlinea DESC"));
+             ASSERT_FALSE(rs.isEmpty());
+             EXPECT_EQ(rs.text(QStringLiteral("Motivo")), QStringLiteral("llega tarde"));
+             pantallaLocal.OperadorGrafico = grafico;
+         }},
+    });
+}
+
 } // namespace
 } // namespace tpv

@@ -4,8 +4,11 @@
 #include "core/conexiones.h"
 #include "core/servicios.h"
 #include "platform/connection.h"
+#include "sales/balanza_ventas.h"
 #include "sales/puerto_tarjetas.h"
 #include "support/pseudo_terminal.h"
+
+#include <QSerialPort>
 
 namespace tpv {
 namespace {
@@ -865,6 +868,60 @@ TEST_P(RecorridoDia, TheCustomerPickerClosesWhenTheNewCustomerIsLeft)
              dialogos->verifyAllShown();
          }},
     });
+}
+
+// The scale on COM5, set in the till's local settings, is not plugged in
+// when the till starts: the operator is told (three times at most), the
+// weight label stays, and once the scale is there the tick takes it up and
+// the label shows its weight.
+TEST_P(RecorridoDia, AScalePluggedInAfterTheStartWeighsByItself)
+{
+    test::PseudoTerminal balanza;
+    ASSERT_TRUE(balanza.isValid());
+    {
+        const QString clave = app->machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"),
+                                                                QStringLiteral("ClaveBasesDatos"), QString());
+        auto local = db::openConnection(CadenaConexionBaseDatos(carpeta.filePath(QStringLiteral("ParametrosLocales.mdb")), clave));
+        local->execute(QStringLiteral("DELETE FROM ParametrosLocales WHERE Codigo IN ('PUERTOBALANZA', 'BALANZA_TIPO')"));
+        local->execute(QStringLiteral("INSERT INTO ParametrosLocales (Codigo, Valor, Descripcion) VALUES ('PUERTOBALANZA', 'COM5', '')"));
+        local->execute(QStringLiteral("INSERT INTO ParametrosLocales (Codigo, Valor, Descripcion) VALUES ('BALANZA_TIPO', '1', '')"));
+        local->close();
+    }
+    const auto puerto = [&](const QString &ruta) {
+        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("COM5"), ruta);
+    };
+    puerto(carpeta.filePath(QStringLiteral("sin_balanza")));
+    // Each notice the ticks bring while the scale is missing is the scale's.
+    int avisos = 0;
+    dialogos->setStandingAnswer([&](QDialog &d) {
+        EXPECT_EQ(d.objectName(), QStringLiteral("FrmMensaje"));
+        EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje,
+                  QStringLiteral("ERROR INICIALIZANDO PARAMETROS DE BALANZA\rse desactivan las pesadas"));
+        ++avisos;
+        ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+    });
+    recorre({
+        {"la entrada de ANA sin la balanza de COM5 enchufada: se avisa tres veces como mucho",
+         [&] {
+             entraEnCaja();
+             EXPECT_TRUE(QTest::qWaitFor([&] { return avisos == 3; }, 5000));
+             QTest::qWait(600);
+             EXPECT_EQ(avisos, 3);
+             EXPECT_TRUE(ventas().Label7->isVisible());
+             EXPECT_EQ(ventas().Label7->caption(), QStringLiteral("0,0"));
+         }},
+        {"enchufada la balanza, el peso aparece en la pantalla de ventas",
+         [&] {
+             puerto(balanza.slavePath());
+             const auto &b = app->state<BalanzaVentas>();
+             ASSERT_TRUE(QTest::qWaitFor([&] { return b.comCardReader && b.comCardReader->isOpen(); }, 5000));
+             ASSERT_TRUE(balanza.writeFromDevice("+ 1.250 kg\r"));
+             EXPECT_TRUE(QTest::qWaitFor([&] { return ventas().Label7->caption() == QStringLiteral("1,250"); }, 10000))
+                 << ventas().Label7->caption().toStdString();
+         }},
+    });
+    ParaBalanzaVentas(*app);
+    dialogos->setStandingAnswer({});
 }
 
 } // namespace

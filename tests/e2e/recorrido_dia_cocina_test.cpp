@@ -347,5 +347,60 @@ TEST_P(RecorridoDia, AKitchenProfileChosenOnTheTabletsScreenPrintsOnItsPrinters)
     });
 }
 
+// On table 12: a kitchen note the dialog does not offer is typed on the new
+// note key and chosen for the line at once.
+TEST_P(RecorridoDia, ANewKitchenNoteTypedOnTheNotesDialogGoesOnTheLine)
+{
+    const QString mesa = QStringLiteral("12");
+    recorre({
+        {"la entrada de ANA", [&] { entraEnCaja(); }},
+        {"en la mesa 12, la tecla de notas crea «Sin gluten» y la elige para la línea",
+         [&] {
+             eligeEnPlano(mesa);
+             auto &v = ventas();
+             pulsa(v.panelArticulos->BtArticulo[0]);
+             ASSERT_EQ(lineasGuardadas(mesa).size(), 1);
+             espera(QStringLiteral("FrmModificarLinea"), [&](QDialog &d) {
+                 espera(QStringLiteral("FrmModificaciones"), [&](QDialog &m) {
+                     auto &notas = static_cast<FrmModificaciones &>(m);
+                     espera(QStringLiteral("FrmNuevoCliente"), [&](QDialog &p) {
+                         auto &prompt = static_cast<FrmNuevoCliente &>(p);
+                         EXPECT_EQ(prompt.Modo(), ModoCliente::Calificador);
+                         EXPECT_TRUE(app->state<EstadoDialogos>().TextoMensaje.startsWith(
+                             QStringLiteral("Crear nuevo calificador en la familia ")));
+                         prompt.txtTexto->setText(QStringLiteral("Sin gluten"));
+                         pulsa(prompt.FpGrabar);
+                     });
+                     pulsa(notas.Command2);
+                     // The demo's notes take codes 1 to 5: the new one is 6,
+                     // offered with the food notes.
+                     if (notas.CmdCalifica1->isVisible())
+                         pulsa(notas.CmdCalifica1);
+                     bool elegida = false;
+                     for (int fila = 0; fila < notas.Modificadores->rowCount(); ++fila)
+                         for (int col = 0; col < notas.Modificadores->columnCount(); ++col) {
+                             const QTableWidgetItem *item = notas.Modificadores->item(fila, col);
+                             if (item && item->text() == QStringLiteral("Sin gluten")) {
+                                 QTest::mouseClick(notas.Modificadores->viewport(), Qt::LeftButton, {},
+                                                   notas.Modificadores->visualItemRect(item).center());
+                                 elegida = true;
+                             }
+                         }
+                     EXPECT_TRUE(elegida);
+                     pulsa(notas.Command1);
+                 });
+                 static_cast<FrmModificarLinea &>(d).botonmodifica[4]->click();
+             });
+             QTest::mouseClick(v.Prueba->viewport(), Qt::LeftButton, {}, v.Prueba->visualItemRect(v.Prueba->item(1, 1)).center());
+             dialogos->verifyAllShown();
+             EXPECT_EQ(base().query(QStringLiteral("SELECT Codigo FROM Calificadores WHERE Descripcion = 'Sin gluten'"))
+                           .text(QStringLiteral("Codigo")),
+                       QStringLiteral("6"));
+             db::Recordset rs = DameLineasMesa(*app, mesa);
+             EXPECT_EQ(rs.integer(QStringLiteral("Calificador1")), 6);
+         }},
+    });
+}
+
 } // namespace
 } // namespace tpv

@@ -395,5 +395,61 @@ TEST_P(RecorridoDia, TheSearchKeyOrdersByATypedNameAndSellsTheRowChosen)
     });
 }
 
+// On the server, a table's web-menu notice is marked on the graphic plan;
+// its notices left without a choice bring the plan back, where a table is
+// touched.
+TEST_P(RecorridoDia, LeavingATablesWebNoticesOnThePlanShowsThePlanAgain)
+{
+    recorre({
+        {"la entrada de ANA", [&] { entraEnCaja(); }},
+        {"el aviso de la mesa 5 en el plano gráfico, sus avisos cerrados sin elegir, el plano otra vez y la mesa 8",
+         [&] {
+             const QString otra = QStringLiteral("8");
+             const bool servidor = motor == db::Engine::PostgreSQL;
+             // A call from the web menu at table 5 (the server's tables carry them).
+             if (servidor)
+                 base().execute(QStringLiteral("UPDATE DefMesas SET AvisoCartaOnline = '10000000' WHERE nMesa = ?"), {mesa});
+             auto &pantalla = app->state<ParametrosPantallaVentas>();
+             const bool grafico = pantalla.PlaningGrafico;
+             pantalla.PlaningGrafico = true;
+             const auto salon = [&](frmPlanoGrafico &plano) {
+                 const auto lugares = plano.LugarServicio->findItems(QStringLiteral("Salón"), Qt::MatchExactly);
+                 ASSERT_EQ(lugares.size(), 1);
+                 QTest::mouseClick(plano.LugarServicio->viewport(), Qt::LeftButton, {},
+                                   plano.LugarServicio->visualItemRect(lugares.first()).center());
+             };
+             int planos = 0;
+             if (servidor) {
+                 espera(QStringLiteral("frmPlanoGrafico"), [&](QDialog &d) {
+                     ++planos;
+                     auto &plano = static_cast<frmPlanoGrafico &>(d);
+                     salon(plano);
+                     QLabel *aviso = plano.etiqueta(QStringLiteral("LBlAvisos"), mesa);
+                     ASSERT_NE(aviso, nullptr);
+                     ASSERT_TRUE(aviso->isVisible());
+                     QTest::mouseClick(aviso, Qt::LeftButton);
+                 });
+                 espera(QStringLiteral("FrmAvisosMesas"), [&](QDialog &d) {
+                     auto *salir = d.findChild<QAbstractButton *>(QStringLiteral("Command1"));
+                     ASSERT_NE(salir, nullptr);
+                     salir->click();
+                 });
+             }
+             espera(QStringLiteral("frmPlanoGrafico"), [&](QDialog &d) {
+                 ++planos;
+                 auto &plano = static_cast<frmPlanoGrafico &>(d);
+                 salon(plano);
+                 pulsa(plano.pieza(otra));
+             });
+             pulsa(ventas().CmdPlaning);
+             pantalla.PlaningGrafico = grafico;
+             EXPECT_EQ(planos, servidor ? 2 : 1);
+             EXPECT_EQ(app->state<EstadoVenta>().MesaActual, otra);
+             if (servidor)
+                 base().execute(QStringLiteral("UPDATE DefMesas SET AvisoCartaOnline = '00000000' WHERE nMesa = ?"), {mesa});
+         }},
+    });
+}
+
 } // namespace
 } // namespace tpv

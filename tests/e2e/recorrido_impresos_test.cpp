@@ -127,7 +127,9 @@ TEST_P(RecorridoImpresosEnMotores, AShortReceiptTillPrintsTheNarrowReceiptAndRep
     ventas().Command8->click();
     EXPECT_GT(leido(impresora).size(), antes);
     EXPECT_TRUE(leido(impresora).mid(antes).contains("1")) << leido(impresora).mid(antes).toStdString();
-    EXPECT_TRUE(leido(impresora).mid(antes).contains("Ha obtenido 2 Puntos"));
+    // The copy of the stored ticket weights each line's points by its
+    // amount: 2 points at 1,50.
+    EXPECT_TRUE(leido(impresora).mid(antes).contains("Ha obtenido 3 Puntos")) << leido(impresora).mid(antes).toStdString();
     app->state<AjustesCaja>().TarjetaPuntos = false;
 
     // With no sale of its own it asks the kind; no invoice exists: told,

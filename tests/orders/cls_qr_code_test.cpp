@@ -280,6 +280,28 @@ TEST(FrmCodigoQr, TheWebcamsCapturedFrameAndAWebPictureAreRead)
     EXPECT_EQ(lectura.Text4->text(), kTexto);
 }
 
+// "..." puts this computer's sales link in the text to encode, without
+// encoding it; with no address found the link says so.
+TEST(FrmCodigoQr, TheAddressKeyMakesTheSalesLinkOrSaysItFoundNone)
+{
+    test::TestApp t;
+    struct Caso {
+        const char *ip, *caja, *enlace;
+    } casos[] = {
+        {"192.0.2.10", "192.0.2.10", "http://192.0.2.10:80/ventas/"},
+        {"", "Error leyendo configuración", "http://Error leyendo configuración:80/ventas/"},
+    };
+    for (const Caso &c : casos) {
+        FrmCodigoQr dialogo(t.app(), QStringLiteral("hola"), QStringLiteral("Datos tablet"));
+        dialogo.IpLocal = [&c] { return QString::fromUtf8(c.ip); };
+        dialogo.Command2->click();
+        EXPECT_EQ(dialogo.Text2->text(), QString::fromUtf8(c.caja));
+        EXPECT_EQ(dialogo.Text1->text(), QString::fromUtf8(c.enlace));
+        dialogo.CmdDecodificar->click();
+        EXPECT_EQ(dialogo.Text4->text(), QStringLiteral("hola"));
+    }
+}
+
 TEST(FrmWebCam, ACameraThatCannotStartIsToldAndGivesNoFrame)
 {
     test::TestApp t;

@@ -32,8 +32,9 @@ inline void AnotaAvisosConector(App &app)
 }
 
 // The clock of `t` at 5 March 2024 13:20:05 and the online-order
-// connector's waits short: no first pause, 1 ms between looks and an
-// answer awaited for at most `limiteMs`; its timed notices noted.
+// connector's waits short: no first pause nor one before a preparation,
+// 1 ms between looks and an answer awaited for at most `limiteMs`; its
+// timed notices noted.
 inline void ConectorPedidosRapido(TestApp &t, int limiteMs)
 {
     AnotaAvisosConector(t.app());
@@ -42,6 +43,7 @@ inline void ConectorPedidosRapido(TestApp &t, int limiteMs)
     espera.PrimeraPausaMs = 0;
     espera.PausaMs = 1;
     espera.LimiteMs = limiteMs;
+    espera.PausaPreparacionMs = 0;
 }
 
 } // namespace tpv::test

@@ -15,6 +15,7 @@
 #include "ui/touch_button.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -229,14 +230,23 @@ TEST_P(PedidosOnlineTest, TheConnectorsAnswerDecidesTheResult)
         {"", 1, 2, "order-5021-accepted Aceptado"},
         {"-ok", 4, 0, "order-5021-cancelled_by_sp Aceptado"},
         {"-ok", 3, 0, "order-5021-ready Aceptado"},
+        {"-ok", 2, 0, "order-5021-preparation Aceptado"},
     };
     auto &avisos = t->state<test::AvisosConectorAnotados>().textos;
+    // A preparation request waits its pause before it is written.
+    constexpr int kPausa = 150;
+    t->state<EsperaConectorPedidos>().PausaPreparacionMs = kPausa;
     for (const Caso &caso : casos) {
         ConectorFalso conector(carpeta(), QString::fromLatin1(caso.respuesta));
         avisos.clear();
+        QElapsedTimer reloj;
+        reloj.start();
         EXPECT_EQ(EnviaEstadoPedidoOnline(t.app(), QStringLiteral("5021"), caso.estado, QStringLiteral("Aceptado"), {}),
                   caso.esperado)
             << caso.respuesta;
+        if (caso.estado == 2) {
+            EXPECT_GE(reloj.elapsed(), kPausa);
+        }
         // The operator sees the call, then the wait at every further look.
         ASSERT_FALSE(avisos.isEmpty());
         EXPECT_EQ(avisos.first(), QStringLiteral("Llamando ...")) << caso.respuesta;

@@ -1,5 +1,7 @@
 // The card-terminal result monitor against result files as the pinpad
 // program writes them, on both engines.
+#include "state/estado_facturacion_certificada.h"
+#include "core/datos_operador_mesa.h"
 #include "core/documento.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
@@ -156,42 +158,55 @@ TEST_P(ControlTarjetaAutoTest, ARefusalOrACancellationKeepsTheIssuedDocumentAndT
 
 TEST_P(ControlTarjetaAutoTest, ACancelledProvisionalDocumentGoesBackWholeToParkingOrItsFreeTable)
 {
-    db().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Tipo, Serie, Numero, Mesa, Cliente, Fecha, Hora, "
-                                "Importe, Base, Z, Caja, FormaPago) "
-                                "VALUES ('XT0000000000004', 'X', 'T', 4, '3', '0', ?, '10:00', 5, 5, 0, '1', 'TAR')"),
-                 {QDate(2024, 3, 5)});
-    for (int i = 1; i <= 2; ++i)
-        db().execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, Linea, CodigoArticulo, Descripcion, "
-                                    "Cantidad, Numerico, PUnitario, IvaArticulo, Operador, Caja) "
-                                    "VALUES ('XT0000000000004', ?, '1', 'Cafe', 1, 2.5, 2.5, 10, '2', '1')"),
-                     {i});
-    QString codigo = QStringLiteral("XT4");
-    AnotaTarjetaTratada(t.app(), codigo);
-    const QString nombre = resultado(QStringLiteral("XT4"), "KO");
-    QStringList refrescadas;
-    test::Ganchos<AccionesPantallaVentas>(t.app()).RefrescaVistaMesa = [&](App &, const QString &m) { refrescadas << m; };
-    revisa();
+    // Under certified invoicing the lines come back without the number and
+    // the notice names no document.
+    for (const bool certificada : {false, true}) {
+        SCOPED_TRACE(certificada);
+        t->state<EstadoFacturacionCertificada>().FacturacionCertificada = certificada;
+        db().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Tipo, Serie, Numero, Mesa, Cliente, Fecha, Hora, "
+                                    "Importe, Base, Z, Caja, FormaPago) "
+                                    "VALUES ('XT0000000000004', 'X', 'T', 4, '3', '0', ?, '10:00', 5, 5, 0, '1', 'TAR')"),
+                     {QDate(2024, 3, 5)});
+        for (int i = 1; i <= 2; ++i)
+            db().execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, Linea, CodigoArticulo, Descripcion, "
+                                        "Cantidad, Numerico, PUnitario, IvaArticulo, Operador, Caja) "
+                                        "VALUES ('XT0000000000004', ?, '1', 'Cafe', 1, 2.5, 2.5, 10, '2', '1')"),
+                         {i});
+        QString codigo = QStringLiteral("XT4");
+        AnotaTarjetaTratada(t.app(), codigo);
+        const QString nombre = resultado(QStringLiteral("XT4"), "KO");
+        QStringList refrescadas;
+        test::Ganchos<AccionesPantallaVentas>(t.app()).RefrescaVistaMesa = [&](App &, const QString &m) { refrescadas << m; };
+        revisa();
 
-    EXPECT_FALSE(enResultados(nombre));
-    EXPECT_EQ(filas("SELECT * FROM VentasSinZeta WHERE Documento = 'XT0000000000004'"), 0);
-    EXPECT_EQ(filas("SELECT * FROM LineasVentasSinZeta WHERE Documento = 'XT0000000000004'"), 0);
-    EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(
-        QStringLiteral("Se ha cancelado el pago del Doc XT0000000000004")));
-    const db::Recordset ap = db().query(QStringLiteral("SELECT * FROM Aparcados"));
-    if (t->state<AjustesConexion>().EsSqlServer) {
-        // On the server its table, free, takes the lines back.
-        EXPECT_EQ(ap.recordCount(), 0);
-        EXPECT_EQ(DameLineasMesa(t.app(), QStringLiteral("3")).recordCount(), 2);
-        EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.endsWith(QStringLiteral("vuelve a la mesa 3")));
-        // The sales screen hears of its table.
-        EXPECT_EQ(refrescadas, QStringList{QStringLiteral("3")});
-        return;
+        EXPECT_FALSE(enResultados(nombre));
+        EXPECT_EQ(filas("SELECT * FROM VentasSinZeta WHERE Documento = 'XT0000000000004'"), 0);
+        EXPECT_EQ(filas("SELECT * FROM LineasVentasSinZeta WHERE Documento = 'XT0000000000004'"), 0);
+        const QString &aviso = t->state<EstadoDialogos>().TextoMensaje;
+        const db::Recordset ap = db().query(QStringLiteral("SELECT * FROM Aparcados"));
+        if (t->state<AjustesConexion>().EsSqlServer) {
+            // On the server its table, free, takes the lines back.
+            EXPECT_EQ(ap.recordCount(), 0);
+            EXPECT_EQ(DameLineasMesa(t.app(), QStringLiteral("3")).recordCount(), 2);
+            EXPECT_EQ(aviso, (certificada ? QStringLiteral("Se ha cancelado el pago ")
+                                          : QStringLiteral("Se ha cancelado el pago del Doc XT0000000000004"))
+                                 + QChar(13) + QStringLiteral(" Este documento se mueve a ")
+                                 + DameDescripcionMesa(t.app(), QStringLiteral("3")));
+            EXPECT_EQ(db().query(QStringLiteral("SELECT Norden FROM DefMesas WHERE nMesa = '3'")).text(QStringLiteral("Norden")),
+                      certificada ? QStringLiteral("TA0") : QStringLiteral("XT0000000000004"));
+            // The sales screen hears of its table.
+            EXPECT_EQ(refrescadas, QStringList{QStringLiteral("3")});
+            VaciaMesa(t.app(), QStringLiteral("3"));
+            continue;
+        }
+        EXPECT_TRUE(aviso.startsWith(QStringLiteral("Se ha cancelado el pago del Doc XT0000000000004")));
+        ASSERT_EQ(ap.recordCount(), 2);
+        EXPECT_TRUE(refrescadas.isEmpty());
+        EXPECT_EQ(ap.text(QStringLiteral("Norden")), certificada ? QStringLiteral("TA0") : QStringLiteral("XT0000000000004"));
+        EXPECT_EQ(ap.text(QStringLiteral("observaciones")), QStringLiteral("Tarjetas"));
+        EXPECT_EQ(ap.text(QStringLiteral("responsable")), QStringLiteral("2"));
+        db().execute(QStringLiteral("DELETE FROM Aparcados"));
     }
-    ASSERT_EQ(ap.recordCount(), 2);
-    EXPECT_TRUE(refrescadas.isEmpty());
-    EXPECT_EQ(ap.text(QStringLiteral("Norden")), QStringLiteral("XT0000000000004"));
-    EXPECT_EQ(ap.text(QStringLiteral("observaciones")), QStringLiteral("Tarjetas"));
-    EXPECT_EQ(ap.text(QStringLiteral("responsable")), QStringLiteral("2"));
 }
 
 // What a row is decides, not the letter its code begins with: a stored

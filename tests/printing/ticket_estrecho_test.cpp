@@ -31,6 +31,7 @@
 #include "state/ajustes_impresoras.h"
 #include "state/despacho_cocina.h"
 #include "state/documento_impreso.h"
+#include "state/estado_cajon.h"
 #include "state/lineas_impresion.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_documentos.h"
@@ -267,6 +268,31 @@ TEST_P(TicketEstrechoTest, AStoredTicketReadBackPrintsTheNarrowReceipt)
     ASSERT_TRUE(ImprimirTicketEstrecho(t.app(), *leido, o));
     EXPECT_TRUE(impreso().startsWith(escpos::jobStart()));
     EXPECT_TRUE(impreso().contains("20,07"));
+}
+
+// A receipt paid at the payment screen tells the amount handed over and
+// the change, unless the cash machine took the money; then no later print
+// of that payment tells it either.
+TEST_P(TicketEstrechoTest, WithTheCashMachineTheReceiptTellsNoAmountHandedOver)
+{
+    Documento d = documento();
+    GrabaDocumento(t.app(), d);
+    for (const bool maquina : {false, true}) {
+        SCOPED_TRACE(maquina);
+        t->state<EstadoCajon>().ConCajonAuto = maquina;
+        auto &imp = t->state<DocumentoImpreso>();
+        imp.CodigoDocumento = d.Codigo();
+        imp.ImprimirEntregado = true;
+        imp.EntregadoDocumento = 2500;
+        imp.CambioDocumento = 493;
+        const QStringList textos = TextosImpreso(DisenoTicketEstrecho(t.app(), d, OpcionesEnImpresion(t.app(), false)));
+        EXPECT_EQ(textos.contains(QStringLiteral("Pagado     ") + AlineaDerecha(QStringLiteral("25,00"), 8)), !maquina)
+            << textos.join(u'|').toStdString();
+        EXPECT_EQ(textos.contains(QStringLiteral("Devolución ") + AlineaDerecha(QStringLiteral("4,93"), 8)), !maquina);
+        ASSERT_TRUE(ImprimirTicketEstrecho(t.app(), true, false));
+        EXPECT_EQ(imp.ImprimirEntregado, !maquina);
+    }
+    t->state<EstadoCajon>().ConCajonAuto = false;
 }
 
 // The receipt port gets the small font chosen first, for the 40 columns,

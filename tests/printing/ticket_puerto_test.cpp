@@ -89,8 +89,9 @@ INSTANTIATE_TEST_SUITE_P(Golden, CasoTicketPuerto, ::testing::Values("ticket_pue
 // across lines reach the printer as they did, each ESC ! before its text.
 TEST_F(TicketPuerto, ElComprobanteDePagoCambiaDeModoDentroDeSusLineas)
 {
+    // The name for the drawn page stays off the port.
     ImprimeComprobantePago(t.app(), QStringLiteral("TA0000000000007"), QStringLiteral("12,50"), QStringLiteral("TARJETA"),
-                           QStringLiteral("ANA"));
+                           QStringLiteral("ANA"), QStringLiteral("ana"));
     const QByteArray b = impreso();
     const auto tiene = [&b](const auto &literal) { return b.contains(QByteArray(literal, sizeof literal - 1)); };
     EXPECT_TRUE(tiene("\r\n\x1b!\x20 RECIBO TRANSACCION \x1b!\x00\r\n\r\n\r\nANA\r\n"));
@@ -136,7 +137,10 @@ TEST_F(TicketPuerto, ElComprobanteDePaginaCaeEnSusCentimetros)
             d.Mostrar = false;
         defs[0] = DefinicionTicket{{}, QStringLiteral("CAFETERIA"), false, false, c.cabecera};
         ImprimeComprobantePago(t.app(), QStringLiteral("TA0000000000007"), QStringLiteral("12,50"),
-                               QStringLiteral("TARJETA"), QStringLiteral("ANA"));
+                               QStringLiteral("TARJETA"), QStringLiteral("ANA"), QStringLiteral("ana"));
+        // The page shows the name given for it, two below the title.
+        EXPECT_NEAR(alto(QStringLiteral("ana")), c.titulo + 2, 0.3) << c.cabecera;
+        EXPECT_LT(alto(QStringLiteral("ANA")), 0) << c.cabecera;
         if (c.cabecera) {
             EXPECT_NEAR(alto(QStringLiteral("CAFETERIA")), 3, 0.3);
         }

@@ -604,6 +604,8 @@ TEST_P(AccionesLineaTest, ShopExtraDataIsATemporaryQualifierInTheFifthPlace)
     const auto escribe = [&](const QString &texto) {
         t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [this, texto](QDialog &d) {
             EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Obserevaciones para Camisa"));
+            // The keyboard stops where the stored text ends.
+            EXPECT_EQ(static_cast<FrmNuevoCliente &>(d).txtTexto->maxLength(), 50);
             if (texto.isNull()) {
                 d.reject();
                 return;

@@ -314,6 +314,45 @@ TEST(BalanzaVentasSinPuerto, AScalePortThatFailsIsToldThreeTimesAtMost)
     ParaBalanzaVentas(t.app());
 }
 
+// A scale plugged in after the start: the label stays for the reconnect,
+// and a polled kind takes the port up on its own tick; kind 0, which is
+// not polled, waits for the reconnect.
+TEST(BalanzaVentasSinPuerto, AScalePluggedInLaterIsTakenUpByThePolledKinds)
+{
+    for (const char *tipo : {"1", "0"}) {
+        SCOPED_TRACE(tipo);
+        const bool sondeada = QByteArrayView(tipo) != "0";
+        test::TestApp t;
+        test::PseudoTerminal balanza;
+        ASSERT_TRUE(balanza.isValid());
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(platform::kPortsSection),
+                                         QStringLiteral("COM5"), t.folder().file(QStringLiteral("no_existe")));
+        t->state<AjustesDispositivos>().PuertoBalanza = QStringLiteral("COM5");
+        t->state<AjustesDispositivos>().BalanzaTipo = QString::fromLatin1(tipo);
+        t->state<ParametrosMoneda>().ComaDecimal = true;
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), tpv::platform::ScriptedDialogs::accept());
+        EXPECT_FALSE(ArrancaBalanzaVentas(t.app()));
+        t.dialogs().verifyAllShown();
+        auto &pv = t->state<EstadoPantallaVentas>();
+        auto &b = t->state<BalanzaVentas>();
+        EXPECT_TRUE(pv.Label7Visible);
+        EXPECT_EQ(pv.Label7, QStringLiteral("0,0"));
+        ASSERT_EQ(b.TmrBalanzaEpelsa && b.TmrBalanzaEpelsa->isActive(), sondeada);
+        if (sondeada) {
+            b.TmrBalanzaEpelsa->stop();
+            // Plugged in: the next tick opens the port, the one after reads it.
+            t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(platform::kPortsSection),
+                                             QStringLiteral("COM5"), balanza.slavePath());
+            TmrBalanzaEpelsa_Timer(t.app());
+            ASSERT_TRUE(b.comCardReader && b.comCardReader->isOpen());
+            ASSERT_TRUE(balanza.writeFromDevice("+ 1.250 kg\r"));
+            TmrBalanzaEpelsa_Timer(t.app());
+            EXPECT_EQ(pv.Label7, QStringLiteral("1,250"));
+        }
+        ParaBalanzaVentas(t.app());
+    }
+}
+
 TEST(BalanzaVentasSinPuerto, NoScalePortLeavesTheWeightLabelHidden)
 {
     test::TestApp t;

@@ -522,25 +522,38 @@ TEST_P(VerificaCodigoTest, FastFoodLineThenItsOptions)
     EXPECT_EQ(lineas().at(2).Lugarpreparacion, QStringLiteral("1"));
 }
 
-// From an article key the options go where their fast-food article goes.
+// From an article key the options go where their fast-food article goes
+// and read as the builder wrote them (the half of a half-and-half too); a
+// shop's key names the option's article.
 TEST_P(VerificaCodigoTest, AFastFoodKeysOptionsArePreparedWithTheirArticle)
 {
     alta({QStringLiteral("BURGER"), QStringLiteral("Hamburguesa"), QStringLiteral("F"), 6.0});
     alta({QStringLiteral("QUESO"), QStringLiteral("Queso"), QStringLiteral("X"), 0.5});
     db().execute(QStringLiteral("UPDATE MaestroArticulos SET LugarPreparacion = '3' WHERE Codigo = 'QUESO'"));
-    t.dialogs().expect(QStringLiteral("FrmFastFood"), [this](QDialog &d) {
-        auto &opciones = t->state<tpv::ResultadosConstructores>().LineasFastFood;
-        opciones(1, 1).Codigo = QStringLiteral("QUESO");
-        opciones(1, 1).Cantidad = 1;
-        opciones(1, 1).Precio = 0.5;
-        d.accept();
-    });
-    p().TxtCodigo = QStringLiteral("BURGER");
-    tpv::VerificaCodigo(t.app(), true);
-    t.dialogs().verifyAllShown();
-    ASSERT_EQ(lineas().size(), 2);
-    EXPECT_EQ(lineas().at(1).Codigo, QStringLiteral("QUESO"));
-    EXPECT_EQ(lineas().at(1).Lugarpreparacion, QStringLiteral("1"));
+    t->state<ParametrosCocina>().TextoConFast = QStringLiteral("Con");
+    const struct {
+        bool tienda;
+        const char *descripcion;
+    } casos[] = {{false, "Con 1ª Quesito"}, {true, "Con Queso"}};
+    for (const auto &c : casos) {
+        t->state<ParametrosPantallaVentas>().EsTienda = c.tienda;
+        t.dialogs().expect(QStringLiteral("FrmFastFood"), [this](QDialog &d) {
+            auto &opciones = t->state<tpv::ResultadosConstructores>().LineasFastFood;
+            opciones(1, 1).Codigo = QStringLiteral("QUESO");
+            opciones(1, 1).Descripcion = QStringLiteral("1ª Quesito");
+            opciones(1, 1).Cantidad = 1;
+            opciones(1, 1).Precio = 0.5;
+            d.accept();
+        });
+        p().TxtCodigo = QStringLiteral("BURGER");
+        tpv::VerificaCodigo(t.app(), true);
+        t.dialogs().verifyAllShown();
+        ASSERT_GE(lineas().size(), 2);
+        const LineaTicket &opcion = lineas().last();
+        EXPECT_EQ(opcion.Codigo, QStringLiteral("QUESO"));
+        EXPECT_EQ(opcion.Descripcion, QString::fromUtf8(c.descripcion)) << c.tienda;
+        EXPECT_EQ(opcion.Lugarpreparacion, QStringLiteral("1"));
+    }
 }
 
 // From an article key a fast-food article with qualifiers asks for them
@@ -571,6 +584,25 @@ TEST_P(VerificaCodigoTest, CancelledFastFoodBuilderLeavesTheArticleLineOnly)
     t.dialogs().expect(QStringLiteral("FrmFastFood"), tpv::platform::ScriptedDialogs::reject());
     busca(QStringLiteral("BURGER"));
     EXPECT_EQ(lineas().size(), 1);
+}
+
+// The touch text a fast-food line keeps: the article's description from
+// its key, the article's key text from a typed code.
+TEST_P(VerificaCodigoTest, AFastFoodLineKeepsTheTouchTextOfItsPath)
+{
+    alta({QStringLiteral("BURGER"), QStringLiteral("Hamburguesa"), QStringLiteral("F"), 6.0});
+    const struct {
+        bool boton;
+        const char *tactil;
+    } casos[] = {{true, "Hamburguesa"}, {false, "T Hamburguesa"}};
+    for (const auto &c : casos) {
+        t.dialogs().expect(QStringLiteral("FrmFastFood"), tpv::platform::ScriptedDialogs::reject());
+        p().TxtCodigo = QStringLiteral("BURGER");
+        tpv::VerificaCodigo(t.app(), c.boton);
+        t.dialogs().verifyAllShown();
+        ASSERT_FALSE(lineas().isEmpty());
+        EXPECT_EQ(lineas().last().DescripcionTactil, QString::fromUtf8(c.tactil)) << c.boton;
+    }
 }
 
 TEST_P(VerificaCodigoTest, ASetMenuWithoutDishesIsSoldAsItsLineAlone)

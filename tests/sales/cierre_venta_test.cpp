@@ -36,6 +36,7 @@
 #include "core/registro_diario.h"
 #include "core/lineas_mesa.h"
 #include "core/modifica_linea_mesa.h"
+#include "rights/frm_clave.h"
 #include "payment/control_cajon.h"
 #include "core/mensajes.h"
 #include "orders/cargar_mesa.h"
@@ -267,6 +268,33 @@ TEST_P(CierreVentaScreen, QuickCashStoresTheTicketAndClosesTheTable)
     EXPECT_EQ(t->state<EstadoCierreVenta>().TextoBotonTotal, QStringLiteral("Total  ") + importe);
 }
 
+// The count of dishes sent that the next courses put before a line's
+// description ("{2} ") stays out of the stored document when offers priced
+// the sale's lines; the table's own rows are stored as they are.
+TEST_P(CierreVentaScreen, OffersStoreTheLinesWithoutTheCountOfDishesSent)
+{
+    for (const bool ofertas : {true, false}) {
+        SCOPED_TRACE(ofertas);
+        t->state<ParametrosPantallaVentas>().UsarOfertas = ofertas;
+        dosLineas();
+        const LineaTicket primera = t->state<EstadoVenta>().LineasTicket.at(1);
+        CambiosLineaMesa cambios;
+        cambios.Descripcion = QStringLiteral("{2} ") + primera.Descripcion;
+        ASSERT_EQ(ModificaLineaMesa(t.app(), mesa, primera.Nlinea, cambios), 1);
+        QString m = mesa;
+        RecargaMesa(t.app(), m);
+        ASSERT_EQ(t->state<EstadoVenta>().LineasTicket.at(1).Descripcion, *cambios.Descripcion);
+        screen->FpContado->click();
+        QString documento;
+        for (db::Recordset r = documentos(); !r.eof(); r.moveNext())
+            documento = r.text(QStringLiteral("Documento"));
+        const db::Recordset l = t->state<DataEnvironment>().Connection1().session().query(
+            QStringLiteral("SELECT Descripcion FROM LineasVentasSinZeta WHERE Documento = ? AND Linea = 1"), {documento});
+        ASSERT_FALSE(l.isEmpty());
+        EXPECT_EQ(l.text(QStringLiteral("Descripcion")), ofertas ? primera.Descripcion : *cambios.Descripcion);
+    }
+}
+
 // The stored lines keep no points: the receipt and its copy take each
 // line's points from its article, and print what they earn only where the
 // till uses points cards.
@@ -281,10 +309,12 @@ TEST_P(CierreVentaScreen, TheReceiptAndItsCopyPrintThePointsTheArticlesEarn)
     ASSERT_EQ(documentos().recordCount(), 1);
     EXPECT_EQ(impreso().count("Ha obtenido 3 Puntos"), 1) << impreso().constData();
     // The copy of the sale's own document (what the "Repite" key prints
-    // once its right is given).
+    // once its right is given) weights the line's points by its amount.
     const QString codigo = documentos().text(QStringLiteral("Documento"));
+    const double importe = documentos().number(QStringLiteral("Importe"));
     ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo));
-    EXPECT_EQ(impreso().count("Ha obtenido 3 Puntos"), 2) << impreso().constData();
+    EXPECT_TRUE(impreso().contains(QStringLiteral("Ha obtenido %1 Puntos").arg(TextoNumero(3 * importe)).toLatin1()))
+        << impreso().constData();
     // Without points cards the copy says nothing of points.
     t->state<AjustesCaja>().TarjetaPuntos = false;
     QFile(impresora).resize(0);
@@ -810,6 +840,15 @@ TEST_P(CierreVentaScreen, TheSalesReceiptPrintsTheTablesOpeningWhenTheTillDoes)
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs.value(QStringLiteral("Fecha")).toDate(), t.app().clock().now().date());
     EXPECT_EQ(rs.value(QStringLiteral("DiaInicio")).toDate(), QDate(2024, 3, 4)) << rs.text(QStringLiteral("HoraInicio")).toStdString();
+    // Its copy from the repeat key shows the date the receipt showed.
+    QFile(impresora).open(QIODevice::WriteOnly | QIODevice::Truncate);
+    t.dialogs().expect(QStringLiteral("FrmClave"), [](QDialog &d) {
+        static_cast<FrmClave &>(d).txtCantidad->setText(QStringLiteral("1234"));
+        d.accept();
+    });
+    screen->Command8->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(impreso().contains(" 04/03/24 23:05\r\n")) << impreso().toStdString();
 }
 
 TEST_P(CierreVentaScreen, ARawSpoolerPrinterGetsTheWholeSalesTicketOfTheStoredDocument)
@@ -1233,6 +1272,39 @@ TEST_P(CierreVentaScreen, DeliveryNoteChosenOnTheScreenTakesItsOwnCounter)
     EXPECT_EQ(rs.text(QStringLiteral("Tipo")), QStringLiteral("A"));
 }
 
+// A delivery note paid at once, where such notes are booked as paid, prints
+// the payment receipt of its collection; otherwise none prints.
+TEST_P(CierreVentaScreen, ADeliveryNotePaidAtOncePrintsItsPaymentReceipt)
+{
+    t->state<DataEnvironment>().Connection1().execute(
+        QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre) VALUES ('C9', 'Ana Albaran')"));
+    for (const bool pagado : {true, false}) {
+        SCOPED_TRACE(pagado);
+        t->state<ParametrosDocumentos>().AlbaranPagoContado = pagado;
+        QFile(impresora).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        dosLineas();
+        t->state<EstadoVenta>().PonCliente(QStringLiteral("C9"), QStringLiteral("0"), 0);
+        const QString total = screen->LblTotal->text();
+        cobraEnPantalla([&](FrmCobrar &cobrar) {
+            cobrar.SeleccionaTipoPorLetra(QStringLiteral("A"));
+            // Booked as paid: the screen asks first.
+            if (pagado)
+                t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command1")));
+        });
+        QString codigo;
+        for (db::Recordset r = documentos(); !r.eof(); r.moveNext())
+            codigo = r.text(QStringLiteral("Documento"));
+        ASSERT_FALSE(codigo.isEmpty());
+        const QString recibo = QString::fromLatin1(impreso());
+        EXPECT_EQ(recibo.contains(QStringLiteral(" RECIBO TRANSACCION ")), pagado) << recibo.toStdString();
+        if (pagado) {
+            for (const QString &texto : {QStringLiteral("Numero Documento  ") + codigo, QStringLiteral("Total pagado ") + total,
+                                         QStringLiteral("Ana Albaran")})
+                EXPECT_TRUE(recibo.contains(texto)) << texto.toStdString() << recibo.toStdString();
+        }
+    }
+}
+
 // The printer keys mark the kind of the document type's printer, and the
 // "Factura" key falls back to the auxiliary printer when invoices and
 // receipts share one.
@@ -1391,25 +1463,42 @@ TEST_P(CierreVentaScreen, LinesAddedElsewhereAreReloadedAndStored)
 
 TEST_P(CierreVentaScreen, AFailedClosingStoresNothingAndKeepsTheTable)
 {
+    // Each one-touch key names itself in the day log when its closing fails.
+    struct Caso {
+        ui::TouchButton *tecla;
+        const char *registro;
+    };
     dosLineas();
     // A series no document code can be made with fails after the number
-    // was taken and written to the table.
+    // was taken and written to the table; the card is recorded by hand.
     t->state<AjustesCaja>().SerieTerminal = QStringLiteral("AB");
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
-        EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Error al cerrar ventas ")))
-            << t->state<EstadoDialogos>().TextoMensaje.toStdString();
-        DialogsCierreVenta::clickButton(QStringLiteral("Command1"))(d);
-    });
-    screen->FpContado->click();
-    t.dialogs().verifyAllShown();
-    EXPECT_EQ(documentos().recordCount(), 0);
-    EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
-    EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 3);
-    EXPECT_TRUE(mesaAbierta());
-    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
-    EXPECT_TRUE(c.query(QStringLiteral("SELECT Numero FROM ContadorDocumentos WHERE Codigo = 'TAB'")).isEmpty());
-    EXPECT_EQ(c.query(QStringLiteral("SELECT Norden FROM DefMesas WHERE nMesa = ?"), {mesa}).text(QStringLiteral("Norden")),
-              QStringLiteral("0"));
+    t->state<EstadoTarjeta>().ConPagoTarjetas = false;
+    for (const Caso &caso : {Caso{screen->FpContado, "Error pago contado Error al cerrar ventas "},
+                             Caso{screen->SonicCobroTarjetas, "Error pago tarjetas Error al cerrar ventas "}}) {
+        SCOPED_TRACE(caso.registro);
+        const QString ruta = DameRutaLogDiario(t.app(), t->clock().today());
+        const qint64 antes = QFileInfo(ruta).size();
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+            EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Error al cerrar ventas ")))
+                << t->state<EstadoDialogos>().TextoMensaje.toStdString();
+            DialogsCierreVenta::clickButton(QStringLiteral("Command1"))(d);
+        });
+        caso.tecla->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(documentos().recordCount(), 0);
+        EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
+        EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 3);
+        EXPECT_TRUE(mesaAbierta());
+        db::Connection &c = t->state<DataEnvironment>().Connection1().session();
+        EXPECT_TRUE(c.query(QStringLiteral("SELECT Numero FROM ContadorDocumentos WHERE Codigo = 'TAB'")).isEmpty());
+        EXPECT_EQ(c.query(QStringLiteral("SELECT Norden FROM DefMesas WHERE nMesa = ?"), {mesa}).text(QStringLiteral("Norden")),
+                  QStringLiteral("0"));
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(f.seek(antes));
+        const QString escrito = QString::fromUtf8(f.readAll());
+        EXPECT_TRUE(escrito.contains(QString::fromUtf8(caso.registro))) << escrito.toStdString();
+    }
 }
 
 // A second till on the same database, with the same table loaded.
@@ -2294,9 +2383,12 @@ TEST_P(CierreVentaScreen, ACertifiedTicketIsSignedAfterTheSaleAndPrintedOnceSign
 
 // Budgets issued from the options screen as delivery notes of a chosen day
 // print as any other close prints a delivery note: NFacturasEmitir copies
-// (at least one) on a named printer, one on a port printer.
+// (at least one) on a named printer, one on a port printer; a raw ticket
+// printer gets the document's own form, not the customer accounts'.
 TEST_P(CierreVentaScreen, BudgetsIssuedAsDatedDeliveryNotesPrintTheDeliveryNoteCopies)
 {
+    t->state<AjustesImpresion>().ImprimirAtendido = true;
+    const QString crudo = t.folder().file(QStringLiteral("TICKET.prn"));
     db::Connection &c = t->state<DataEnvironment>().Connection1().session();
     c.execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre) VALUES ('7', 'ANA')"));
     QStringList paginas;
@@ -2312,11 +2404,16 @@ TEST_P(CierreVentaScreen, BudgetsIssuedAsDatedDeliveryNotesPrintTheDeliveryNoteC
         int copias;
         int enPagina;
         int enPuerto;
-    } casos[] = {{"HP ALMACEN", 2, 2, 0}, {"HP ALMACEN", 0, 1, 0}, {"COM1", 3, 0, 1}};
+    } casos[] = {{"HP ALMACEN", 2, 2, 0}, {"HP ALMACEN", 0, 1, 0}, {"COM1", 3, 0, 1}, {"TICKET.prn", 1, 0, 0}};
     int emitidos = 0;
     for (const auto &caso : casos) {
         SCOPED_TRACE(std::string(caso.impresora) + ' ' + std::to_string(caso.copias));
-        t->state<AjustesImpresoras>().ImpresoraAlbaranes = QString::fromLatin1(caso.impresora);
+        const bool enCrudo = qstrcmp(caso.impresora, "TICKET.prn") == 0;
+        if (enCrudo) {
+            QFile f(crudo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        t->state<AjustesImpresoras>().ImpresoraAlbaranes = enCrudo ? crudo : QString::fromLatin1(caso.impresora);
         t->state<AjustesImpresion>().NFacturasEmitir = quint8(caso.copias);
         Presupuesto p;
         p.NombreCliente = QStringLiteral("ANA");
@@ -2358,6 +2455,14 @@ TEST_P(CierreVentaScreen, BudgetsIssuedAsDatedDeliveryNotesPrintTheDeliveryNoteC
         EXPECT_FALSE(log.contains(QStringLiteral(" Guardando documento ") + codigo));
         EXPECT_EQ(paginas, QStringList(caso.enPagina, QStringLiteral("HP ALMACEN")));
         EXPECT_EQ(impreso().mid(antes).count("Tostada del presupuesto"), caso.enPuerto);
+        if (enCrudo) {
+            QFile f(crudo);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QByteArray bytes = f.readAll();
+            EXPECT_TRUE(bytes.contains("Tostada del")) << bytes.toStdString();
+            EXPECT_TRUE(bytes.contains("Atendido por ")) << bytes.toStdString();
+            EXPECT_FALSE(bytes.contains("\r\n Atendido por ")) << bytes.toStdString();
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "access/frm_apertura_sesion.h"
 #include "state/secuencia_teclado.h"
 #include "backoffice/busqueda_articulos.h"
+#include "backoffice/frm_reserva.h"
 #include "backoffice/frm_buscar.h"
 #include "catalogue/frm_nuevo_articulo.h"
 #include "core/carga_grupos_usuarios.h"
@@ -31,14 +32,19 @@
 #include "state/parametros_pantalla_ventas.h"
 #include "support/teclea_clave.h"
 #include "rights/frm_clave.h"
+#include "orders/frm_plano_grafico.h"
+#include "startup/mesas_lugares_zonas.h"
 #include "support/till_test.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QLabel>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -553,6 +559,60 @@ TEST_P(CodigosMesasScreen, TheOneTableToggleShowsTheHairdressersTableOnItsKey)
                 EXPECT_EQ(dibujo, inicial) << mesa;
         }
         screen.reset();
+    }
+}
+
+// A table's web-menu notices picked on the graphic plan open their screen;
+// left without a choice, the plan comes back.
+TEST_P(CodigosMesasScreen, LeavingAPlanTablesNoticesBringsThePlanBack)
+{
+    t->state<ParametrosPantallaVentas>().PlaningGrafico = true;
+    CargaLugaresPlano(t.app());
+    abre();
+    int planos = 0;
+    t.dialogs().expect(QStringLiteral("frmPlanoGrafico"), [&](QDialog &d) {
+        ++planos;
+        auto &plano = static_cast<frmPlanoGrafico &>(d);
+        ASSERT_GT(plano.LugarServicio->count(), 1);
+        plano.eligeLugar(plano.LugarServicio->item(1)->data(Qt::UserRole).toString());
+        QLabel *aviso = nullptr;
+        for (QLabel *l : d.findChildren<QLabel *>())
+            if (l->objectName().startsWith(u"LBlAvisos_"))
+                aviso = l;
+        ASSERT_NE(aviso, nullptr);
+        QMouseEvent suelta(QEvent::MouseButtonRelease, QPointF(1, 1), aviso->mapToGlobal(QPointF(1, 1)), Qt::LeftButton,
+                           Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(aviso, &suelta);
+    });
+    t.dialogs().expect(QStringLiteral("FrmAvisosMesas"), platform::ScriptedDialogs::reject());
+    t.dialogs().expect(QStringLiteral("frmPlanoGrafico"), [&](QDialog &d) {
+        ++planos;
+        d.reject();
+    });
+    screen->CmdPlaning->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(planos, 2);
+    EXPECT_EQ(t->state<EstadoVenta>().MesaActual, QStringLiteral("1"));
+}
+
+// The reservation book's own look at the table plan: the graphic plan or
+// the list as the setting says, over the book with the hourglass pointer,
+// which goes when the plan is left.
+TEST_P(CodigosMesasScreen, TheReservationBooksPlanEntryShowsThePlanTheSettingNames)
+{
+    for (const bool grafico : {true, false}) {
+        SCOPED_TRACE(grafico);
+        t->state<ParametrosPantallaVentas>().PlaningGrafico = grafico;
+        frmReserva libro(t.app());
+        bool espera = false;
+        t.dialogs().expect(grafico ? QStringLiteral("frmPlanoGrafico") : QStringLiteral("FrmPlaning"), [&](QDialog &d) {
+            espera = QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            d.reject();
+        });
+        libro.Prueba();
+        t.dialogs().verifyAllShown();
+        EXPECT_TRUE(espera);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     }
 }
 

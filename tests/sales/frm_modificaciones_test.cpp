@@ -176,22 +176,43 @@ TEST_P(FrmModificacionesTest, PendingModeLeavesTheChoiceForTheCallerOnly)
     EXPECT_EQ(enLinea(), (QList<short>{0, 12, 0, 0, 0}));
 }
 
-TEST_P(FrmModificacionesTest, QualifiersAreCreatedInTheGroupsBandAndDeleted)
+// A new qualifier is typed on the customer prompt in its modifier mode: the
+// lowest code no stored group holds, whatever group key is shown, so it may
+// show under another key; the same text in the group is refused there.
+TEST_P(FrmModificacionesTest, QualifiersAreCreatedAtTheFirstFreeCodeAndDeleted)
 {
+    // The notes are of group 1, "Con hielo" of group 2.
+    for (const char *g : {"1", "2"})
+        db().execute(QStringLiteral("INSERT INTO CalificadorGrupo (id, descripcion, orden) VALUES (?, ?, ?)"),
+                     {QString::fromLatin1(g).toInt(), QStringLiteral("Grupo ") + QString::fromLatin1(g), QString::fromLatin1(g).toInt()});
+    db().execute(QStringLiteral("UPDATE Calificadores SET grupo_id = 1"));
+    db().execute(QStringLiteral("UPDATE Calificadores SET grupo_id = 2 WHERE Codigo = '50'"));
     abre(QStringLiteral("NOGRABAR"), [&](FrmModificaciones &f) {
         f.CmdCalifica2->click();
-        const auto crea = [&](const char *texto) {
-            t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [texto](QDialog &d) {
-                static_cast<FrmNuevoCliente &>(d).txtTexto->setText(QString::fromUtf8(texto));
-                d.accept();
+        const auto crea = [&](const char *texto, bool creado) {
+            t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [&, texto, creado](QDialog &d) {
+                auto &prompt = static_cast<FrmNuevoCliente &>(d);
+                EXPECT_EQ(prompt.Modo(), ModoCliente::Calificador);
+                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                          QStringLiteral("Crear nuevo calificador en la familia ") + f.CmdCalifica2->caption());
+                prompt.txtTexto->setText(QString::fromUtf8(texto));
+                prompt.accept();
+                if (!creado)
+                    prompt.reject();
             });
         };
-        crea("Sin hielo");
+        crea("Sin hielo", true);
         f.Command2->click();
-        EXPECT_EQ(f.CodigoCelda(0, 1), 51);  // "Con hielo" 50, "Sin hielo" 51
-        crea("con HIELO");
+        // Codes 1 to 15 taken: 16, of group 2, shown in the first key's band.
+        EXPECT_EQ(f.CodigoCelda(0, 1), 0);
+        const db::Recordset nuevo =
+            db().query(QStringLiteral("SELECT grupo_id, orden FROM Calificadores WHERE Descripcion = 'Sin hielo' AND Codigo = '16'"));
+        ASSERT_FALSE(nuevo.isEmpty());
+        EXPECT_EQ(nuevo.integer(QStringLiteral("grupo_id")), 2);
+        EXPECT_EQ(nuevo.integer(QStringLiteral("orden")), 16);
+        crea("con HIELO", false);
         t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
-            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Ya existe el calificador con HIELO"));
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("El calificador seleccionado ya existe"));
             m.accept();
         });
         f.Command2->click();
@@ -199,10 +220,13 @@ TEST_P(FrmModificacionesTest, QualifiersAreCreatedInTheGroupsBandAndDeleted)
         t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
         f.Command3->click();
         pulsa(f, QStringLiteral("Con hielo"));
-        EXPECT_EQ(f.CodigoCelda(0, 0), 51);
+        EXPECT_EQ(f.CodigoCelda(0, 0), 0);
+        f.CmdCalifica1->click();
+        EXPECT_EQ(f.CodigoCelda(2, 1), 16);  // after "Nota 01" ... "Nota 15"
         f.Command1->click();
     });
-    EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) AS n FROM Calificadores WHERE Codigo IN ('50', '51')"))
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) AS n FROM Calificadores WHERE Codigo IN ('16', '50')"))
                   .number(QStringLiteral("n")),
               1);
 }

@@ -331,6 +331,36 @@ TEST_P(TarjetaPrepagoScreen, TheCustomersVoucherPaysTheLineItCovers)
     EXPECT_EQ(ExisteBono(t.app(), QStringLiteral("TP1")).first().Numero, primera.Cantidad);
 }
 
+// A customer the sale carries already has the card's vouchers applied as
+// the payment screen opens; leaving puts the line back, paying spends it.
+TEST_P(TarjetaPrepagoScreen, TheVoucherOfTheSalesCustomerTakesItsLineAtOpening)
+{
+    const LineaTicket primera = conBonoDeLaPrimeraLinea(5);
+    t->state<EstadoVenta>().PonCliente(QStringLiteral("P1"), QStringLiteral("TP1"), 0);
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        EXPECT_EQ(cobrar.sesion().TotalCentimos(), total - ACentimos(primera.Precio));
+        cobrar.cmdSalir->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.at(1).Descripcion, primera.Descripcion);
+    EXPECT_EQ(ExisteBono(t.app(), QStringLiteral("TP1")).first().Numero, 0);
+
+    t->state<EstadoVenta>().PonCliente(QStringLiteral("P1"), QStringLiteral("TP1"), 0);
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        EXPECT_EQ(cobrar.sesion().TotalCentimos(), total - ACentimos(primera.Precio));
+        cobrar.CmdCobrar->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    db::Recordset v = venta();
+    ASSERT_EQ(v.recordCount(), 1);
+    EXPECT_EQ(ACentimos(v.number(QStringLiteral("Importe"))), total - ACentimos(primera.Precio));
+    EXPECT_EQ(ExisteBono(t.app(), QStringLiteral("TP1")).first().Numero, primera.Cantidad);
+}
+
 // Vouchers go with the offers switch: with offers off the customer key
 // attaches the customer and no voucher takes a line.
 TEST_P(TarjetaPrepagoScreen, WithOffersOffTheCustomerKeyAppliesNoVoucher)

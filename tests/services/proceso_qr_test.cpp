@@ -12,6 +12,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -93,6 +95,31 @@ TEST_P(ProcesoQrTest, TheProgramStartsOnceWatchedAndIsAskedToStopOnLeaving)
     QFile previa(t.folder().file(QStringLiteral("qr/muere.qr")));
     ASSERT_TRUE(previa.open(QIODevice::ReadOnly));
     EXPECT_EQ(previa.readAll(), QByteArray("antes"));
+}
+
+// Without its program file, whether a program "qr.exe" runs is looked for
+// once a session, however many certified prints ask; the till starting or
+// stopping the program makes the next print look again.
+TEST_P(ProcesoQrTest, WithoutItsFileTheQrProgramIsLookedForOnceASession)
+{
+    EXPECT_FALSE(ProgramaQrInstalado(t.app()));
+    // A program of that name that the till did not start goes unseen...
+    ASSERT_TRUE(QDir().mkpath(t.folder().file(QStringLiteral("otro"))));
+    const QString otro = t.folder().file(QStringLiteral("otro/qr.exe"));
+    ASSERT_TRUE(QFile::link(QStandardPaths::findExecutable(QStringLiteral("sleep")), otro));
+    QProcess programa;
+    programa.start(otro, {QStringLiteral("30")});
+    ASSERT_TRUE(programa.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor([] { return ProgramasEnEjecucion().contains(QStringLiteral("qr.exe")); }, 3000));
+    EXPECT_FALSE(ProgramaQrInstalado(t.app()));
+    // ...until the till's start of the program looks again.
+    ArrancaProgramaQr(t.app());
+    EXPECT_TRUE(ProgramaQrInstalado(t.app()));
+    programa.kill();
+    programa.waitForFinished();
+    EXPECT_TRUE(ProgramaQrInstalado(t.app()));
+    ParaProcesoQr(t.app());
+    EXPECT_FALSE(ProgramaQrInstalado(t.app()));
 }
 
 // The outbox's mail sender: started once when installed, not waited for;

@@ -20,7 +20,9 @@
 #include "support/filas_texto.h"
 #include "support/test_database.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QSet>
 #include <QThread>
 
@@ -639,6 +641,97 @@ TEST_P(ActualizaEsquemaTest, TheSecondTillWaitsForTheFirstOnesChangeAndAddsNothi
 
     EXPECT_TRUE(hecho) << t.dayLog().toStdString();
     EXPECT_EQ(valor(QStringLiteral("SELECT Responsable FROM Aparcados")), QVariant("PRIMERA"));
+}
+
+// A till whose login does not own the tables' DefMesas: the server refuses
+// the lock column, the till is told, and table locking stays off until the
+// step succeeds at a later start.
+TEST_P(ActualizaEsquemaTest, ALockColumnTheServerRefusesIsToldAndLockingStaysOff)
+{
+    if (!isServer())
+        GTEST_SKIP() << "the desktop file takes no table locks";
+    // DefMesas as it is now but for the holder's column, so only that step fails.
+    db().execute(QStringLiteral("DROP TABLE DefMesas"));
+    std::vector<db::SchemaTable> mesas;
+    for (db::SchemaTable tabla : db::currentSchema())
+        if (tabla.name.compare(QStringLiteral("DefMesas"), Qt::CaseInsensitive) == 0) {
+            std::erase_if(tabla.columns, [](const db::SchemaColumn &c) {
+                return c.name.compare(QStringLiteral("OperadorBloqueo"), Qt::CaseInsensitive) == 0;
+            });
+            mesas.push_back(std::move(tabla));
+        }
+    db::applySchema(db(), mesas);
+    const QString rol = QStringLiteral("tpv_caja_%1").arg(QCoreApplication::applicationPid());
+    db().executeScript(QStringLiteral(
+        "CREATE ROLE %1 LOGIN PASSWORD 'caja'; GRANT CREATE ON SCHEMA public TO %1; "
+        "DO $$DECLARE t record; BEGIN FOR t IN SELECT tablename FROM pg_tables WHERE schemaname = 'public' "
+        "AND tablename <> 'defmesas' LOOP EXECUTE format('ALTER TABLE %I OWNER TO %1', t.tablename); END LOOP; END$$; "
+        "GRANT ALL ON DefMesas TO %1").arg(rol));
+    struct QuitaRol {
+        db::Connection &conn;
+        QString rol;
+        ~QuitaRol()
+        {
+            conn.executeScript(QStringLiteral("REASSIGN OWNED BY %1 TO CURRENT_USER; DROP OWNED BY %1; DROP ROLE %1").arg(rol));
+        }
+    } quita{db(), rol};
+    t->state<DataEnvironment>().Connection1().close();
+    t.connectMain(connectionString() + QStringLiteral(";User Id=%1;Password=caja").arg(rol));
+
+    const auto arranque = [&] {
+        t->state<ParametrosPantallaVentas>().ControlMesas = true;
+        try {
+            ActualizaEsquemaArranque(t.app());
+        } catch (const std::exception &) {
+            // the start-up goes on after a failed upgrade
+        }
+    };
+    int cajas = 0;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [](QDialog &d) { d.accept(); });
+    t.dialogs().expect(QStringLiteral("QMessageBox"), [&](QDialog &d) {
+        auto &caja = static_cast<QMessageBox &>(d);
+        EXPECT_EQ(caja.windowTitle(), QStringLiteral("Error al modificar tablas defmesas"));
+        EXPECT_EQ(caja.text(), QStringLiteral("Error al crear bloqueo mesas"));
+        EXPECT_EQ(caja.icon(), QMessageBox::Information);
+        ++cajas;
+        d.accept();
+    });
+    arranque();
+    EXPECT_EQ(cajas, 1);
+    EXPECT_FALSE(t->state<ParametrosPantallaVentas>().ControlMesas);
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Error al actualizar la base de datos (DefMesas.OperadorBloqueo)")));
+    EXPECT_FALSE(tieneColumna(QStringLiteral("DefMesas"), QStringLiteral("OperadorBloqueo")));
+    EXPECT_EQ(valor(QStringLiteral("SELECT Valor FROM Parametros WHERE Codigo = 'VERSION_ACTUALIZA'")), QVariant("30"));
+
+    // Once the till may change the table, the next start adds the column
+    // quietly and locking keeps what was read.
+    db().execute(QStringLiteral("ALTER TABLE DefMesas OWNER TO %1").arg(rol));
+    arranque();
+    EXPECT_EQ(cajas, 1);
+    EXPECT_TRUE(t->state<ParametrosPantallaVentas>().ControlMesas);
+    EXPECT_TRUE(tieneColumna(QStringLiteral("DefMesas"), QStringLiteral("OperadorBloqueo")));
+    t->state<DataEnvironment>().Connection1().close();
+}
+
+// A table whose row refuses its capacity keeps none; the tables after it
+// still get theirs.
+TEST_P(ActualizaEsquemaTest, ATableThatRefusesItsCapacityIsSkippedAndTheNextOnesGetTheirs)
+{
+    db().executeScript(QStringLiteral("INSERT INTO DefMesas (nMesa, Codigo, Foto) VALUES ('1', 1, '2');"
+                                      "INSERT INTO DefMesas (nMesa, Codigo, Foto) VALUES ('2', 2, '5');"
+                                      "INSERT INTO DefMesas (nMesa, Codigo, Foto) VALUES ('3', 3, '9')"));
+    db().executeScript(isServer()
+                           ? QStringLiteral("CREATE FUNCTION rechaza_mesa() RETURNS trigger LANGUAGE plpgsql AS $$BEGIN "
+                                            "IF NEW.nmesa = '2' AND NEW.maxpax <> 0 THEN RAISE EXCEPTION 'mesa bloqueada'; "
+                                            "END IF; RETURN NEW; END$$; CREATE TRIGGER rechaza BEFORE UPDATE ON DefMesas "
+                                            "FOR EACH ROW EXECUTE FUNCTION rechaza_mesa()")
+                           : QStringLiteral("CREATE TRIGGER rechaza BEFORE UPDATE ON DefMesas WHEN NEW.nMesa = '2' "
+                                            "AND NEW.MaxPax <> 0 BEGIN SELECT RAISE(ABORT, 'mesa bloqueada'); END"));
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [](QDialog &d) { d.accept(); });
+    ActualizaEsquemaArranque(t.app());
+    EXPECT_EQ(filas(QStringLiteral("SELECT nMesa, MaxPax, MinPax FROM DefMesas ORDER BY nMesa")),
+              (std::vector<QStringList>{{"1", "8", "4"}, {"2", "0", "0"}, {"3", "4", "2"}}));
+    EXPECT_FALSE(t.dayLog().contains(QStringLiteral("(DefMesas.MaxPax)")));
 }
 
 // An older budget table numbered by text and without a key: the numbers

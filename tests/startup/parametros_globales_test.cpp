@@ -89,6 +89,8 @@ TEST_P(ParametrosGlobalesTest, EachValueKindReadsItsRow)
         {"ANULACION_OPCIONES", "s", [](tpv::App &p) { return p.state<ParametrosDocumentos>().AnulacionOpciones; }, true},
         {"ANULACION_OPCIONES", kNulo, [](tpv::App &p) { return p.state<ParametrosDocumentos>().AnulacionOpciones; }, false},
         {"ARTICULO_NUEVO_AUTO", "s", [](tpv::App &p) { return p.state<ParametrosFilasCreadas>().ArticuloNuevoAuto; }, false},
+        {"GRABA_SHADOW", "s", [](tpv::App &p) { return p.state<ParametrosCierre>().GrabaShadow; }, true},
+        {"GRABA_SHADOW", "N", [](tpv::App &p) { return p.state<ParametrosCierre>().GrabaShadow; }, false},
         {"IMPRIME_FIRMA_ALB", "x", [](tpv::App &p) { return p.state<ParametrosDocumentos>().ImprimeFirmaAlb; }, false},
         // S-flag, Null true.
         {"DEVOL_EFECT", kNulo, [](tpv::App &p) { return p.state<ParametrosFilasCreadas>().DevolEfect; }, true},

@@ -135,6 +135,7 @@ template<>
 struct Doble<AccionesReservas> final : ConResto<AccionesReservas> {
     struct Ganchos {
         std::function<QString(App &, QWidget *, const QDate &, const QTime &)> EligeMesa;
+        std::function<void(App &, QWidget *)> MuestraPlano;
         std::function<bool(App &, QWidget *)> EligeCliente;
         std::function<bool(App &, QWidget *, const QString &, QString &)> PideTexto;
         std::function<bool(App &, QWidget *, QString &)> BuscaPresupuesto;
@@ -145,6 +146,7 @@ struct Doble<AccionesReservas> final : ConResto<AccionesReservas> {
     {
         return this->paso(g.EligeMesa, &AccionesReservas::EligeMesa, a, p, d, h);
     }
+    void MuestraPlano(App &a, QWidget *p) override { this->paso(g.MuestraPlano, &AccionesReservas::MuestraPlano, a, p); }
     bool EligeCliente(App &a, QWidget *p) override { return this->paso(g.EligeCliente, &AccionesReservas::EligeCliente, a, p); }
     bool PideTexto(App &a, QWidget *p, const QString &t, QString &x) override
     {
@@ -450,7 +452,8 @@ struct Doble<AccionesCuentasClientes> final : ConResto<AccionesCuentasClientes> 
     struct Ganchos {
         std::function<bool(App &, const QString &, const QString &)> CobraCajon, EnviaCobroCajon, EnviaImportePinpad;
         std::function<void(App &, Centimos)> DevuelveCajon;
-        std::function<void(App &, const QString &, const QString &, const QString &, const QString &)> ImprimeComprobante;
+        std::function<void(App &, const QString &, const QString &, const QString &, const QString &, const QString &)>
+            ImprimeComprobante;
         std::function<void(App &, const QString &)> ImprimeDocumento;
     } g;
     bool CobraCajon(App &a, const QString &i, const QString &r) override { return this->paso(g.CobraCajon, &AccionesCuentasClientes::CobraCajon, a, i, r); }
@@ -463,9 +466,10 @@ struct Doble<AccionesCuentasClientes> final : ConResto<AccionesCuentasClientes> 
     {
         return this->paso(g.EnviaImportePinpad, &AccionesCuentasClientes::EnviaImportePinpad, a, i, d);
     }
-    void ImprimeComprobante(App &a, const QString &d, const QString &i, const QString &f, const QString &n) override
+    void ImprimeComprobante(App &a, const QString &d, const QString &i, const QString &f, const QString &n,
+                            const QString &p) override
     {
-        this->paso(g.ImprimeComprobante, &AccionesCuentasClientes::ImprimeComprobante, a, d, i, f, n);
+        this->paso(g.ImprimeComprobante, &AccionesCuentasClientes::ImprimeComprobante, a, d, i, f, n, p);
     }
     void ImprimeDocumento(App &a, const QString &d) override { this->paso(g.ImprimeDocumento, &AccionesCuentasClientes::ImprimeDocumento, a, d); }
 };
