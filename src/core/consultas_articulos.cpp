@@ -13,6 +13,7 @@
 #include "platform/statement_registry.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace tpv {
 
@@ -177,6 +178,14 @@ void DameArticulosConLotes(App &app)
         hay = false;
     }
     app.state<CatalogoArticulos>().HayArticulosConLotes = hay;
+}
+
+void ArticulosConLotesDeLaCache(App &app)
+{
+    auto &catalogo = app.state<CatalogoArticulos>();
+    const auto &filas = catalogo.RsArticulos.filas();
+    catalogo.HayArticulosConLotes =
+        std::any_of(filas.begin(), filas.end(), [](const ArticuloEnMemoria &a) { return a.TieneLotes; });
 }
 
 Recordset DameArticulosFamilia(App &app, const QString &familia)

@@ -32,6 +32,9 @@ QString Devuelvetactil(App &app, const QString &codigo);
 bool ArticuloTieneLotes(App &app, const QString &codigo);
 // Sets HayArticulosConLotes; false on any failure.
 void DameArticulosConLotes(App &app);
+// Sets HayArticulosConLotes from the article cache's rows, as
+// DameArticulosConLotes would from the table they were read from.
+void ArticulosConLotesDeLaCache(App &app);
 
 // Sellable articles of the family, type "C" left out, by panel order, touch text, description.
 db::Recordset DameArticulosFamilia(App &app, const QString &familia);

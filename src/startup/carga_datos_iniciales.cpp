@@ -319,9 +319,6 @@ void Continua(App &app, CargaGuardada &guarda)
         }
     });
 
-    // Whether the closings consume lots at all.
-    guarda([&] { DameArticulosConLotes(app); });
-
     guarda.paso(QStringLiteral("Carga Horarios Des"));
     guarda([&] { CargaHorariosDes(app); });
 

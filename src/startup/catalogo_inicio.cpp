@@ -9,6 +9,7 @@
 #include "core/app.h"
 #include "core/articulos.h"
 #include "core/avisos.h"
+#include "core/consultas_articulos.h"
 #include "core/data_environment.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
@@ -255,9 +256,17 @@ void CargaFamiliasArticulos(App &app)
 
     pasoCarga(app, [&] { CargaFamiliasCaja(app); });
     // The cache is replaced only by a complete result; a failure keeps the one in place.
+    bool leida = false;
     pasoCarga(app, [&] {
         app.state<CatalogoArticulos>().RsArticulos = LeeCacheArticulos(app);
+        leida = true;
     });
+    // Whether the closings consume lots, from the rows just read; the table
+    // is asked only when they could not be read.
+    if (leida)
+        ArticulosConLotesDeLaCache(app);
+    else
+        DameArticulosConLotes(app);
 
     MuestraEstadoArranque(app, QStringLiteral("Cargando Articulos"));
     MuestraEstadoArranque(app, QStringLiteral(" "));

@@ -12,7 +12,7 @@ class App;
 // (startup/catalogo_listas.h) and the article cache CatalogoArticulos::RsArticulos.
 
 // Loads ListaFamilias, runs CargaFamiliasCaja and opens RsArticulos (ordered
-// by OrdenacionDtactil). Each step that fails, and each family field that
+// by OrdenacionDtactil), with HayArticulosConLotes from its rows. Each step that fails, and each family field that
 // cannot be read, shows the notice "Error en cargar articulos. " with the
 // error and the load goes on with the next step. Throws FinPrograma (after
 // its notice) when no family is linked to any till. The start form's

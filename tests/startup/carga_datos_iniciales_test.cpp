@@ -1,6 +1,7 @@
 // The load sequence after the main database is open, on both engines.
 #include "rights/operadores_huella.h"
 #include "core/articulos.h"
+#include "core/consultas_articulos.h"
 #include "core/data_environment.h"
 #include "core/mensajes.h"
 #include "core/operadores.h"
@@ -255,6 +256,41 @@ TEST_P(CargaDatosInicialesTest, TheCashMachinesMovementTypesComeWithTheMachine)
                   QStringLiteral("Propinas#E"));
         EXPECT_EQ(db().query(QStringLiteral("SELECT Descripcion FROM TiposMovCaja WHERE Codigo = 'INICIACAJA'")).text(QStringLiteral("Descripcion")),
                   QStringLiteral("INICIO DIA"));
+    }
+}
+
+// A start learns whether some article is kept by lots from the catalogue it
+// loads, with the answer the table itself gives.
+TEST_P(CargaDatosInicialesTest, AStartFindsTheArticlesKeptByLotsAsTheTableDoes)
+{
+    const QString codigo =
+        db().query(QStringLiteral("SELECT MIN(Codigo) AS c FROM MaestroArticulos")).text(QStringLiteral("c"));
+    const struct {
+        const char *cambio;
+        QVariant valor;
+        bool conLotes;
+    } casos[] = {
+        {"TieneLotes = ?", false, false},
+        {"TieneLotes = ?", true, true},
+        {"TieneLotes = NULL, TipoArticulo = 'L'", QVariant(), false},
+    };
+    auto &catalogo = t->state<CatalogoArticulos>();
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.cambio + std::string(c.conLotes ? " con lotes" : ""));
+        db().execute(QStringLiteral("UPDATE MaestroArticulos SET TieneLotes = ?"), {false});
+        const QString sql = QStringLiteral("UPDATE MaestroArticulos SET %1 WHERE Codigo = ?").arg(QLatin1String(c.cambio));
+        if (c.valor.isValid())
+            db().execute(sql, {c.valor, codigo});
+        else
+            db().execute(sql, {codigo});
+        catalogo.HayArticulosConLotes = !c.conLotes;
+
+        CargaDatosTrasConexion(t.app());
+
+        EXPECT_EQ(catalogo.RsArticulos.recordCount(), 45);
+        EXPECT_EQ(catalogo.HayArticulosConLotes, c.conLotes);
+        DameArticulosConLotes(t.app());
+        EXPECT_EQ(catalogo.HayArticulosConLotes, c.conLotes);
     }
 }
 
