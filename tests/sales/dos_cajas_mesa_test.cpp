@@ -724,6 +724,67 @@ TEST_P(DosCajasMesaTest, AMenuChangeOverATableTakenMeanwhileWritesNothing)
     }
 }
 
+// Both tills press a pay key on a table showing a dish not yet sent, the
+// second 0 to 80 ms later: each key first reads whether the table is still
+// its own (before its kitchen send), then closes it. One sale is stored;
+// the till that lost either found the table settled before its send and
+// was told, or found it emptied at its closing, and stored nothing.
+TEST_P(DosCajasMesaTest, APayKeyOverATableTheOtherTillSettlesSendsAndStoresNothing)
+{
+    const QString aviso = QStringLiteral("Otro terminal ya ha cobrado o vaciado la mesa %1: no se ha enviado nada a "
+                                         "cocina ni se ha cobrado nada.")
+                              .arg(kMesa);
+    enum class Fin { Cobrada, VaciadaAntes, VaciadaAlCerrar, Otra };
+    const auto pulsa = [this](int i) {
+        App &a = cajas[i].app();
+        if (MesaVaciadaAntesDeEnviar(a))
+            return Fin::VaciadaAntes;
+        switch (CobraContado(a)) {
+        case FinCierre::Cobrada:
+            return Fin::Cobrada;
+        case FinCierre::MesaVaciada:
+            return Fin::VaciadaAlCerrar;
+        default:
+            return Fin::Otra;
+        }
+    };
+    for (int retraso = 0; retraso <= 80; retraso += 10) {
+        const std::string que = "+" + std::to_string(retraso) + "ms";
+        ASSERT_NO_FATAL_FAILURE(preparaRonda(false)) << que;
+        const Ventas desde = ventasHechas();
+        for (Caja &caja : cajas)
+            caja.app().state<EstadoVenta>().CambiaLinea(1, [](LineaTicket &l) {
+                l.Lugarpreparacion = QStringLiteral("COCINA");
+                l.Cocina = false;
+            });
+        std::array<Fin, 2> fin{Fin::Otra, Fin::Otra};
+        std::latch salida(2);
+        std::thread otra([&] {
+            salida.arrive_and_wait();
+            std::this_thread::sleep_for(std::chrono::milliseconds(retraso));
+            fin[1] = pulsa(1);
+        });
+        salida.arrive_and_wait();
+        fin[0] = pulsa(0);
+        otra.join();
+
+        const Cuentas r = cuentas(desde);
+        EXPECT_EQ(r.ventas, 1) << que;
+        EXPECT_EQ(r.vendido, ACentimos(5 * 1.3 + 2.5)) << que;
+        EXPECT_EQ(r.mesa, 0) << que;
+        const int ganadora = fin[0] == Fin::Cobrada ? 0 : 1;
+        const int perdedora = 1 - ganadora;
+        EXPECT_EQ(fin[ganadora], Fin::Cobrada) << que;
+        EXPECT_TRUE(fin[perdedora] == Fin::VaciadaAntes || fin[perdedora] == Fin::VaciadaAlCerrar) << que;
+        if (fin[perdedora] == Fin::VaciadaAntes) {
+            EXPECT_TRUE(cajas[perdedora].avisos.contains(aviso)) << que;
+            EXPECT_EQ(cajas[perdedora].app().state<EstadoVenta>().LineasTicket.size(), 1) << que;
+        }
+        for (const Caja &caja : cajas)
+            sinTextoCrudo(caja, que);
+    }
+}
+
 TPV_ENGINE_TEST_SUITE(DosCajasMesaTest);
 
 } // namespace
