@@ -503,7 +503,8 @@ void EnviaCocinaPorLugares(App &app, bool)
 
     if (!st.PreguntaLlevarHecha && PreguntaParaLlevar(app) && app.state<AjustesPantallaVentas>().ActivarParaLlevar && HayAlgoNuevoEnLaComanda(app)) {
         pv.EstePedidoParaLlevar = false;
-        if (Pregunta(app, QStringLiteral("¿Pedido Para LLEVAR?"))) {
+        // The confirmation with 99 seconds: it waits for the operator.
+        if (Dialog::pregunta(app, nullptr, QStringLiteral("¿Pedido Para LLEVAR?"), 99)) {
             pv.EstePedidoParaLlevar = true;
             if (esCodigoReparto(app.state<ParametrosFilasCreadas>().CodigoReparto))
                 MeteArticuloReparto(app, app.state<ParametrosFilasCreadas>().CodigoReparto, mesa);
@@ -583,7 +584,7 @@ void EnviaCocinaPorPartes(App &app, bool automatico)
     const QString mesa = app.state<EstadoVenta>().MesaActual;
 
     if (!st.PreguntaLlevarHecha && PreguntaParaLlevar(app) && app.state<AjustesPantallaVentas>().ActivarParaLlevar)
-        pv.EstePedidoParaLlevar = Pregunta(app, QStringLiteral("¿Pedido Para LLEVAR?"));
+        pv.EstePedidoParaLlevar = Dialog::pregunta(app, nullptr, QStringLiteral("¿Pedido Para LLEVAR?"), 99);
     const bool llevar = pv.EstePedidoParaLlevar;
     const bool activar = app.state<AjustesPantallaVentas>().ActivarParaLlevar;
     const auto restaura = [&] {

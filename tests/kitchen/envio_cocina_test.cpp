@@ -20,6 +20,7 @@
 #include "support/golden.h"
 #include "support/lineas_prueba.h"
 #include "support/test_app.h"
+#include "ui/dialog_confirmacion.h"
 #include "support/test_database.h"
 #include "services/pedidos_csv.h"
 #include "state/ajustes_caja.h"
@@ -33,6 +34,8 @@
 #include "state/parametros_pantalla_ventas.h"
 #include "sales/servicios_programa.h"
 
+#include <QLabel>
+#include <QTimer>
 #include <QDialog>
 #include <QFile>
 #include <QImage>
@@ -538,6 +541,32 @@ TEST_P(EnvioCocinaTest, TheSplitSendServesPortPrintersOnlyAndEndsOnThePlan)
     EXPECT_EQ(db().query(QStringLiteral("SELECT Aparcado FROM AparcadosPedidos")).recordCount(), 2);
     EXPECT_EQ(planos, 1);
     EXPECT_TRUE(cambios.isEmpty());
+}
+
+TEST_P(EnvioCocinaTest, TheAutomaticSendAsksTakeAwayOnTheConfirmationThatWaits)
+{
+    t->state<ParametrosPantallaVentas>().ActivarLlevarAll = true;
+    t->state<AjustesPantallaVentas>().ActivarParaLlevar = true;
+    t->state<ParametrosCocina>().CocinaAuto = true;
+    t->state<EstadoDespachoCocina>().ListaImpresorasRemotas = {impresora(QStringLiteral("COCINA"), QStringLiteral("LPT1"))};
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT1"), ruta);
+    // Both sends, by places and one ticket a line: the question waits for
+    // the operator (no countdown) and a yes makes the order a take-away.
+    for (const bool porPartes : {false, true}) {
+        t->state<ParametrosCocina>().CocinaMultDoc = porPartes;
+        t->state<EstadoPantallaVentas>().EstePedidoParaLlevar = false;
+        linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 1);
+        t.dialogs().expect(QStringLiteral("Dialog"), [this, porPartes](QDialog &d) {
+            auto &dialogo = static_cast<Dialog &>(d);
+            EXPECT_EQ(dialogo.Label2->text(), QStringLiteral("¿Pedido Para LLEVAR?")) << porPartes;
+            EXPECT_FALSE(dialogo.Timer1->isActive()) << porPartes;
+            platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+        });
+        EnvioAutococina(t.app(), {});
+        t.dialogs().verifyAllShown();
+        EXPECT_TRUE(t->state<EstadoPantallaVentas>().EstePedidoParaLlevar) << porPartes;
+        EXPECT_FALSE(impreso(ruta).isEmpty()) << porPartes;
+    }
 }
 
 TEST_P(EnvioCocinaTest, PrinterOfAnotherProfileGetsNothing)
