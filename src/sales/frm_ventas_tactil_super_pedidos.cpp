@@ -214,7 +214,11 @@ void FrmVentasTactilSuper::AparcaDesaparcapedido(const QString &numero, bool qui
         venta.PonMesaImpresa(p.Impreso);
         ActivaModificacion(false);
         venta.PonCodigoOperadorActual(p.Operador);
-        venta.PonNombreOperadorActual(DameNombreFotoOperador(app, p.Operador).Nombre);
+        // The order's operator is the one shown: the name follows the
+        // sale, the photo is put on the operator key.
+        const NombreFotoOperador operador = DameNombreFotoOperador(app, p.Operador);
+        venta.PonNombreOperadorActual(operador.Nombre);
+        MuestraFotoOperador(operador);
         venta.PonClienteActual(p.Clientes);
         cargarMesadespuesParking(app, mesa);
         // The preparation time goes with the order (after the table was

@@ -9,6 +9,7 @@
 #include "startup/formas_pago_iva.h"
 #include "core/lugar_pedidos.h"
 #include "core/mensajes.h"
+#include "core/nombre_foto_operador.h"
 #include "orders/aparcados_pedidos.h"
 #include "orders/frm_aparcados_pedidos.h"
 #include "orders/frm_avisos_online.h"
@@ -34,6 +35,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QImage>
 #include <QLabel>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -113,6 +115,12 @@ TEST_P(PedidosAparcadosScreen, AnOrderChosenComesBackOntoTheOrdersTable)
     aparca(QStringLiteral("0201"), QStringLiteral("1"));
     const int segundo = aparca(QStringLiteral("0303"), QStringLiteral("2"));
     screen->ContarAparcadosPedidos();
+    const QString nombreAntes = screen->Label2->text();
+    // The order's operator has a photo: the operator key shows it.
+    const QString foto = t.folder().file(QStringLiteral("op2.png"));
+    QImage(7, 5, QImage::Format_RGB32).save(foto);
+    t->state<DataEnvironment>().Connection1().execute(QStringLiteral("UPDATE Operadores SET Foto = ? WHERE Codigo = '2'"),
+                                                      {foto});
     esperaPedidos([this, segundo](FrmAparcadosPedidos &f) {
         ASSERT_EQ(f.Aparcados->rowCount(), 2);
         EXPECT_EQ(f.celda(1, ColPedidos::TipoEnvio), QStringLiteral("Envio"));
@@ -129,6 +137,10 @@ TEST_P(PedidosAparcadosScreen, AnOrderChosenComesBackOntoTheOrdersTable)
     EXPECT_EQ(venta.LineasTicket.at(1).Codigo, QStringLiteral("0303"));
     EXPECT_TRUE(venta.LineasTicket.at(1).Cocina);
     EXPECT_EQ(venta.CodigoOperadorActual, QStringLiteral("2"));
+    // The order's operator is the one the screen shows.
+    EXPECT_EQ(screen->Label2->text(), DameNombreFotoOperador(t.app(), QStringLiteral("2")).Nombre);
+    EXPECT_NE(screen->Label2->text(), nombreAntes);
+    EXPECT_EQ(screen->CmdOperador->picture().size(), QSize(7, 5));
     EXPECT_EQ(screen->Prueba->item(1, 1) ? screen->Prueba->item(1, 1)->text().isEmpty() : true, false);
     // The other order is still parked; the count says so.
     EXPECT_EQ(HayAlgoEnParkingPedidos(t.app()), 1);
