@@ -885,7 +885,7 @@ void FrmPresupuestos::MshEntrada_Click(int fila, int columna)
     }
     if (columna == kColDescripcion) {
         if (ModoPresupuestosAuto && !texto(fila, kColPunitario).isEmpty()) {
-            Aviso(m_app, QStringLiteral("No puede cambiar de articulo. No tiene permisos"));
+            AvisoTemporal(m_app, QStringLiteral("No puede cambiar de articulo. No tiene permisos"));
             return;
         }
         // The search writes the sales screen's code box: the sale keeps its own.
@@ -1017,11 +1017,11 @@ bool FrmPresupuestos::cambioPermitido(int fila, int columna)
     if (!ModoPresupuestosAuto || texto(fila, kColDescripcion).isEmpty())
         return true;
     if (columna == kColPunitario) {
-        Aviso(m_app, QStringLiteral("No puede cambiar de Precio unitario. No tiene permisos"));
+        AvisoTemporal(m_app, QStringLiteral("No puede cambiar de Precio unitario. No tiene permisos"));
         return false;
     }
     if (columna == kColDescuento) {
-        Aviso(m_app, QStringLiteral("No puede cambiar el descuento . No tiene permisos"));
+        AvisoTemporal(m_app, QStringLiteral("No puede cambiar el descuento . No tiene permisos"));
         return false;
     }
     return true;

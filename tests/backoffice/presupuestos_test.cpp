@@ -721,7 +721,7 @@ TEST_P(PresupuestosTest, TheAutomaticStationKeepsPricesAndDiscountsOnEveryPath)
         // By touch, and for the price and discount by the keyboard too.
         const int veces = c.columna == kColDescripcion ? 1 : 2;
         for (int i = 0; i < veces; ++i)
-            t.dialogs().expect(QStringLiteral("FrmMensaje"), [&d, c](QDialog &dlg) {
+            t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&d, c](QDialog &dlg) {
                 EXPECT_EQ(d.TextoMensaje, QString::fromUtf8(c.aviso));
                 dlg.accept();
             });
