@@ -100,6 +100,9 @@ protected:
         ADD_FAILURE() << "no cell " << descripcion.toStdString();
     }
 
+    // The types offered, in the order of their cells; the rows come in the
+    // order the table is read, which the server does not keep after rows
+    // were deleted, so the comparison is of the sorted list.
     QStringList celdas(FrmCaja &caja)
     {
         QStringList l;
@@ -107,6 +110,7 @@ protected:
             for (int c = 0; c < 5; ++c)
                 if (caja.MshMov->item(f, c) && !caja.MshMov->item(f, c)->text().isEmpty())
                     l << caja.MshMov->item(f, c)->text() + u'=' + caja.List1->item(f * 5 + c)->text();
+        l.sort();
         return l;
     }
 
@@ -148,7 +152,7 @@ TEST_P(FrmCajaTest, EachDirectionOffersItsOwnTypesAndTheSharedOnes)
                                              QStringLiteral("Varios=VARIOS")}));
         caja.OpTipo_Click(1);
         EXPECT_EQ(caja.SentidoMovimiento, QStringLiteral("entrada"));
-        EXPECT_EQ(celdas(caja), (QStringList{QStringLiteral("Inicio de caja=INICIACAJA"), QStringLiteral("Cambio=CAMBIO"),
+        EXPECT_EQ(celdas(caja), (QStringList{QStringLiteral("Cambio=CAMBIO"), QStringLiteral("Inicio de caja=INICIACAJA"),
                                              QStringLiteral("Varios=VARIOS")}));
     }
     // A click on an empty cell of the last row chooses nothing.
