@@ -559,6 +559,8 @@ void FrmPresupuestos::CargaPresupuesto(qint64 npre)
         m_cargado = p;
         TxtNombrecliente->setText(p.NombreCliente);
         TxtNombrecliente->setProperty("tag", p.DniCliente);
+        // New lines take the customer's discount, as when he is picked.
+        Text7->setText(p.DniCliente.isEmpty() ? QStringLiteral("0") : DameDescuentoCliente(m_app, p.DniCliente));
         Text1->setText(p.Telefono);
         if (p.Fecha.isValid())
             Text2->setDate(p.Fecha);

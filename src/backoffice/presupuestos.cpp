@@ -278,6 +278,19 @@ GrabacionPresupuesto GrabaPresupuesto(App &app, Presupuesto &p)
     return GrabacionPresupuesto::Grabado;
 }
 
+QString DameDescuentoCliente(App &app, const QString &codigo)
+{
+    try {
+        const db::Recordset rs = SesionPrincipal(app).query(TPV_SQL("SELECT Descuento FROM Clientes WHERE CodInterno = ?"),
+                                                            {codigo});
+        if (rs.isEmpty() || rs.isNull(QStringLiteral("Descuento")))
+            return QStringLiteral("0");
+        return QString::number(rs.number(QStringLiteral("Descuento")), 'g', 15).replace(u'.', u',');
+    } catch (const std::exception &) {
+        return QStringLiteral("0");
+    }
+}
+
 std::optional<Presupuesto> LeePresupuesto(App &app, qint64 npre)
 {
     const std::optional<Documento> d = LeeDocumento(app, QStringLiteral("PRE") + QString::number(npre));

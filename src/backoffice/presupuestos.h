@@ -121,6 +121,10 @@ GrabacionPresupuesto GrabaPresupuesto(App &app, Presupuesto &p);
 Documento DocumentoDePresupuesto(const Presupuesto &p);
 Presupuesto PresupuestoDeDocumento(const Documento &d);
 
+// The discount of the customer of that internal code, as the budget's
+// "Dto" box shows it; "0" when there is no such customer or it cannot be read.
+QString DameDescuentoCliente(App &app, const QString &codigo);
+
 // The budget with its lines by linea; nothing when no such number.
 std::optional<Presupuesto> LeePresupuesto(App &app, qint64 npre);
 

@@ -390,7 +390,9 @@ void FrmNuevoArticulo::siguienteCampo()
 {
     int n = CampoActivo;
     if (Frame2->isVisible()) {
-        n = n >= 15 && n < 19 ? n + 1 : 15;
+        // With the further barcodes shown every field leads to the next, the
+        // purchase tax to the first of them, and the last comes round again.
+        n = n == 19 ? 15 : n + 1;
     } else if (n == 14) {
         CMDFamilias->setFocus();
         TecladoEnFamilias = true;

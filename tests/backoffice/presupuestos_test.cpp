@@ -1104,6 +1104,20 @@ TEST_P(PresupuestosTest, TheLinesPickerHandsBackOnlyWhatAceptarTakes)
     }
 }
 
+TEST_P(PresupuestosTest, AnOpenedBudgetProposesItsCustomersDiscount)
+{
+    db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Descuento) VALUES ('C7', 'Eva', 7.5)"));
+    for (const auto &[cliente, descuento] : {std::pair{"C7", "7,5"}, {"C9", "0"}, {"0", "0"}}) {
+        Presupuesto p = nuevo(QStringLiteral("Eva"));
+        p.DniCliente = QString::fromLatin1(cliente);
+        FrmPresupuestos editor(t.app());
+        editor.EditaDocumento = QString::number(graba(p));
+        editor.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(editor.Text7->text(), QString::fromLatin1(descuento)) << cliente;
+    }
+}
+
 TPV_ENGINE_TEST_SUITE(PresupuestosTest);
 
 } // namespace

@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QAbstractItemView>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -220,11 +221,15 @@ TEST_P(FrmNuevoArticuloScreen, TheKeyboardWritesIntoTheFieldThatHadTheFocus)
         EXPECT_TRUE(s.TecladoEnFamilias);
         s.FpEnter->click();
         EXPECT_EQ(s.CampoActivo, 2);
-        // Within the further barcodes ENTER cycles.
+        // With the further barcodes shown: the next field, the purchase tax
+        // to the first barcode, and within them ENTER cycles.
         s.fpBtn4->click();
-        foco(s.txtNombre[19]);
-        s.FpEnter->click();
-        EXPECT_EQ(s.CampoActivo, 15);
+        for (const auto &[desde, hacia] : {std::pair{1, 2}, {14, 15}, {17, 18}, {19, 15}}) {
+            foco(s.txtNombre[size_t(desde)]);
+            s.FpEnter->click();
+            EXPECT_EQ(s.CampoActivo, hacia) << desde;
+            EXPECT_TRUE(s.txtNombre[size_t(hacia)]->hasFocus()) << desde;
+        }
     });
     t->state<ParametrosMoneda>().ComaDecimal = false;
     FrmNuevoArticulo g(t.app());
