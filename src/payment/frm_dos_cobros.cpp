@@ -292,6 +292,7 @@ FRm2CobrosZapper::FRm2CobrosZapper(App &app, QWidget *parent)
     : Frm2Cobros(app, parent)
 {
     setObjectName(QStringLiteral("FRm2CobrosZapper"));
+    m_puntosSoloPorTarjeta = true;
 }
 
 void FRm2CobrosZapper::showEvent(QShowEvent *event)
@@ -519,7 +520,7 @@ void Frm2Cobros::CmdCobrar_Click()
                                           + m_sesion.Forma2().Descripcion + u' ' + LblCobradoB->caption() + moneda;
     // The sale's points go to the customer with the document.
     auto &cliente = m_app.state<EstadoClienteVenta>();
-    cliente.ApuntaPuntos = !sinClienteDosCobros(venta.ClienteActual);
+    cliente.ApuntaPuntos = !sinClienteDosCobros(venta.ClienteActual) && (ClientePorTarjeta || !m_puntosSoloPorTarjeta);
     cliente.ClientePuntos = cliente.ApuntaPuntos ? venta.ClienteActual : QString();
     cliente.TarjetaPuntos = cliente.ApuntaPuntos && ClientePorTarjeta ? venta.CodInternoCliente : QString();
     m_resultado = ResultadoDosCobros{cobro.FormaPago1Venta, doc.Importe1Documento, cobro.FormaPago2Venta,

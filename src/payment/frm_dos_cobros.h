@@ -107,6 +107,9 @@ protected:
     // payment methods list or `nombre`) with its amount, neither of which
     // can be changed; method 2 pays the rest.
     void fijaPagoHecho(const QString &forma, const QString &nombre, Centimos pagado);
+    // The screen of a payment already received books the sale's points only
+    // to a customer whose card was read on it.
+    bool m_puntosSoloPorTarjeta = false;
 
 private:
     void muestraImportes();

@@ -17,6 +17,7 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/email_documento.h"
+#include "state/estado_cliente_venta.h"
 #include "state/estado_cobro.h"
 #include "state/estado_tarjeta.h"
 #include "dos_articulos.h"
@@ -408,6 +409,25 @@ TEST_P(PagosQrScreen, LeavingTheQrScreenLeavesThePaymentAndThePaymentsUnhandled)
     EXPECT_EQ(sesion().query(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta")).value(QStringLiteral("n")).toInt(), 0);
     EXPECT_EQ(qrSinTratar(orden), 2);
     EXPECT_EQ(ACentimos(screen->LblTotal->text()), total);
+}
+
+TEST_P(PagosQrScreen, ACustomerPickedWithoutItsCardEarnsNoPointsOnTheQrScreen)
+{
+    bool apunta = true;
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        t->state<EstadoVenta>().PonClienteActual(QStringLiteral("C20"));
+        aviso(QStringLiteral("Se ha realizado uno o varios cobros por importe de 5,00€"));
+        t.dialogs().expect(QStringLiteral("FRm2CobrosZapper"), [&](QDialog &q) {
+            static_cast<FRm2CobrosZapper &>(q).CmdCobrar->click();
+            apunta = t->state<EstadoClienteVenta>().ApuntaPuntos;
+        });
+        EXPECT_EQ(platform::waitUntil([&] { return !cobrar.isVisible(); }, 3000, 10), platform::WaitResult::Done);
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_FALSE(apunta);
+    EXPECT_EQ(sesion().query(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta")).value(QStringLiteral("n")).toInt(), 1);
 }
 
 TPV_ENGINE_TEST_SUITE(TeclasCobroScreen);
