@@ -508,7 +508,7 @@ void FrmCobrar::PreparaPantallaCobro()
         m_app.state<EstadoClienteVenta>() = EstadoClienteVenta{};
         venta.PonDescuentoActual(DescuentoMesa(m_app, venta.MesaActual));
     }
-    calculaImporteVenta();
+    calculaImporteVenta(true);
     doc.EntregadoDocumento = 0;
     doc.CambioDocumento = 0;
 
@@ -533,7 +533,7 @@ void FrmCobrar::PreparaPantallaCobro()
     EnfocaTarjeta();
 }
 
-void FrmCobrar::calculaImporteVenta()
+void FrmCobrar::calculaImporteVenta(bool alAbrir)
 {
     auto &cobro = m_app.state<EstadoCobro>();
     auto &venta = m_app.state<EstadoVenta>();
@@ -557,8 +557,10 @@ void FrmCobrar::calculaImporteVenta()
     lblPuntos->setText(QStringLiteral("Puntos : ") + QString::number(cobro.PuntosVenta));
     muestraImportes();
     if (m_app.state<AjustesDispositivos>().VisorActivo) {
-        // Right-aligned: the amount ends the display's second row.
-        QString visor = AlineaDerecha(QStringLiteral("Total ") + FormateaCentimos(m_sesion.TotalCentimos()), 40);
+        // At the opening the text starts the display, padded to 40; after a
+        // change it is right-aligned, the amount ending the second row.
+        const QString texto = QStringLiteral("Total ") + FormateaCentimos(m_sesion.TotalCentimos());
+        QString visor = alAbrir ? texto.leftJustified(40, u' ') : AlineaDerecha(texto, 40);
         EscribeVisor(m_app, visor);
     }
 }

@@ -280,7 +280,9 @@ private:
     // opened: the offers of the sale's customer (or those for any
     // customer), then the discount in DescuentoActual (the customer's or
     // the table's), raised to the global discount offer.
-    void calculaImporteVenta();
+    // `alAbrir`: the screen's opening, whose display line is the text
+    // padded to 40 (the later recalculations right-align it).
+    void calculaImporteVenta(bool alAbrir = false);
     void muestraCliente();
     void quitaCliente();
     void RestauraCobro();

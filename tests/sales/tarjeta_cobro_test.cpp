@@ -112,8 +112,9 @@ TEST_P(TarjetaCobroScreen, ACardFromTheReaderAttachesItsCustomerWithTheDiscountA
     EXPECT_EQ(v.number(QStringLiteral("Descuento")), 10);
 }
 
-// The amount to pay goes to the customer display right-aligned, so that it
-// ends the display's second row; a customer's discount shows at once.
+// The amount to pay goes to the customer display as the screen opens, the
+// text first; a customer's discount shows at once, right-aligned so that it
+// ends the display's second row.
 TEST_P(TarjetaCobroScreen, TheCustomerDisplayShowsTheAmountToPayAtTheEndOfItsSecondRow)
 {
     test::PseudoTerminal visor;
@@ -128,10 +129,14 @@ TEST_P(TarjetaCobroScreen, TheCustomerDisplayShowsTheAmountToPayAtTheEndOfItsSec
         const QString texto = QStringLiteral("Total ") + FormateaCentimos(importe);
         return (QString(40 - texto.size(), u' ') + texto).toLatin1();
     };
+    // The opening writes the text first, padded to 40.
+    const auto alAbrir = [](Centimos importe) {
+        return (QStringLiteral("Total ") + FormateaCentimos(importe)).leftJustified(40, u' ').toLatin1();
+    };
     const Centimos conDescuento = total - ACentimos(DeCentimos(total) * 10 / 100);
     t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
         auto &cobrar = static_cast<FrmCobrar &>(d);
-        EXPECT_TRUE(visor.readFromDevice(400, 500).contains(enVisor(total)));
+        EXPECT_TRUE(visor.readFromDevice(400, 500).contains(alAbrir(total)));
         t.dialogs().expect(QStringLiteral("FrmClientes2"), [](QDialog &c) {
             auto &selector = static_cast<FrmClientes2 &>(c);
             selector.Buscar(QStringLiteral("pepa"));
