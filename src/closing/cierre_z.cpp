@@ -438,7 +438,7 @@ CuadreCajaZ cuadreCaja(App &app, const QString &caja, bool comisionesACaja, cons
     CalculaVentasFormasPago(app, x);
     const VentasCajaPeriodo ventas = VentasCaja(x);
     c.TotalVentasCaja = ventas.Total;
-    c.TotalVentasContadoCaja = ventas.Contado;
+    c.TotalVentasContadoCaja = ventas.ContadoCierre;
     c.HayDocumentos = HayDocumentosSinZeta(app, caja);
 
     x.VentasContado = 0;
@@ -465,7 +465,7 @@ CuadreCajaZ cuadreDeModelo(const ModeloX &x, bool comisionesACaja)
     CuadreCajaZ c;
     const VentasCajaPeriodo ventas = VentasCaja(x);
     c.TotalVentasCaja = ventas.Total;
-    c.TotalVentasContadoCaja = ventas.Contado;
+    c.TotalVentasContadoCaja = ventas.ContadoCierre;
     c.TotalEntradasCaja = x.Entradas;
     c.TotalSalidasCaja = x.Salidas;
     for (const VentasOperador &o : x.Operadores) {

@@ -489,6 +489,12 @@ bool FrmZeta::TrasCierre(const CierreCajaZHecho &hecho)
         return false;
     }
     UltimoCierre = hecho.Resultado;
+    // The drawer opens for the cash withdrawn, unless it was opened for the
+    // count; a test closing opens it too.
+    if (!CajonAbiertoZeta) {
+        CajonAbiertoZeta = true;
+        AbreCajonDinero(m_app);
+    }
     if (datos.Test) {
         Aviso(m_app, QStringLiteral("Cierre en test concluido"));
         MuestraListado(m_app, UltimoCierre.Informe, this);
@@ -498,11 +504,6 @@ bool FrmZeta::TrasCierre(const CierreCajaZHecho &hecho)
             && kAjusteReciboCaja.lee(m_app) == QLatin1String("SI"))
             IntentaPaso(m_app, QStringLiteral("ImprimeInicioCaja "),
                         [&] { ImprimeInicioCaja(m_app, datos.DineroDejarCaja, datos.CajaZeta, QString()); });
-        // The drawer opens for the cash withdrawn, unless it was opened for the count.
-        if (!CajonAbiertoZeta) {
-            CajonAbiertoZeta = true;
-            AbreCajonDinero(m_app);
-        }
         MuestraListado(m_app, UltimoCierre.Informe, this);
         EnviaInformesZeta(datos);
         // The cash the machine keeps opens the next closing of this screen.

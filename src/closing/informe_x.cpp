@@ -352,6 +352,7 @@ void CalculaVentasFormasPago(App &app, ModeloX &m, bool todasLasFormas)
         f.Ventas = sinVentas.contains(f.Codigo) ? 0 : ventas.value(f.Codigo);
         f.Propinas = propinas.value(f.Codigo);
     }
+    m.VentasContadoCierre = ventas.value(kContado);
 }
 
 void CalculaBotesOperador(App &app, ModeloX &m)
@@ -422,7 +423,7 @@ VentasCajaPeriodo VentasCaja(const ModeloX &m)
         if (f.Codigo == kContado)
             contado += f.Ventas;
     }
-    return {total, contado};
+    return {total, contado, m.VentasContadoCierre};
 }
 
 namespace {

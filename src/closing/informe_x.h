@@ -121,6 +121,7 @@ struct ModeloX {
     Centimos TotalVentas = 0;                 // the till's sales (VentasCaja)
     Centimos TotalSaldos = 0;
     Centimos VentasContado = 0;               // the till's cash sales
+    Centimos VentasContadoCierre = 0;         // the cash method's sales whatever its TipoImpresion
 
     Centimos Entradas = 0;                    // entry movements + cash collections
     Centimos Salidas = 0;                     // exit movements
@@ -163,6 +164,7 @@ ModeloX CalculaModeloX(App &app, const QString &caja, const LecturaVentasOperado
 struct VentasCajaPeriodo {
     Centimos Total = 0;
     Centimos Contado = 0;
+    Centimos ContadoCierre = 0;  // the cash method's, also when it is not printed (the Z's balance)
 };
 VentasCajaPeriodo VentasCaja(const ModeloX &m);
 

@@ -352,6 +352,26 @@ TEST_P(CierreZTest, BalanceOfTheTillBeforeTheClosing)
     EXPECT_EQ(k.TotalSalidasCaja, 2187);
 }
 
+TEST_P(CierreZTest, CashMarkedNotPrintedStillCountsInTheBalanceButNotInTheX)
+{
+    periodo();
+    exec("UPDATE FormasPago SET TipoImpresion = 'N' WHERE Codigo = 'CON'");
+    // The live balance and the closing's own figures: the cash is expected in
+    // the till, only the sales total leaves it out.
+    const CuadreCajaZ c = CalculaCuadreCaja(t.app(), QStringLiteral("1"), false);
+    const FigurasZeta f = CalculaFigurasZeta(t.app(), datos(), nullptr, false);
+    for (const CuadreCajaZ &z : {c, f.Cuadre}) {
+        EXPECT_EQ(z.TotalVentasCaja, 2400);
+        EXPECT_EQ(z.TotalVentasContadoCaja, 2150);
+        EXPECT_EQ(z.Teorico(), 8150);
+    }
+    EXPECT_EQ(f.Teorico, 8150);
+    // The X walks the printed methods only.
+    const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
+    EXPECT_EQ(m.VentasContado, 0);
+    EXPECT_EQ(m.TotalesContado, 6000);
+}
+
 TEST_P(CierreZTest, PendingTablesAndParkedTicketsStopTheClosingUnlessAllowed)
 {
     periodo();

@@ -848,7 +848,7 @@ TEST_P(CierresScreen, AClosingGoesToTheOutboxAndTheCamerasOnlyOnceCommitted)
     t->state<AjustesDispositivos>().PuertoCajon = QStringLiteral("OPOS");
     t->state<DispositivosCajon>().AbreCajonOpos = [&](App &) { return ++aperturas > 0; };
     {
-        // A test closing hands nothing over.
+        // A test closing hands nothing over, but opens the drawer.
         FrmZeta z(t.app());
         z.show();
         z.btntest->click();
@@ -858,7 +858,7 @@ TEST_P(CierresScreen, AClosingGoesToTheOutboxAndTheCamerasOnlyOnceCommitted)
         z.Command1->click();
         EXPECT_FALSE(QFile::exists(correo));
         EXPECT_TRUE(test::TomaEventosCamaras(t.app()).isEmpty());
-        EXPECT_EQ(aperturas, 0);
+        EXPECT_EQ(aperturas, 1);
     }
     // MAIL_VENTAS: the e-mailed report ends with the sales by family, read
     // before the closing moves the period away.
@@ -870,7 +870,7 @@ TEST_P(CierresScreen, AClosingGoesToTheOutboxAndTheCamerasOnlyOnceCommitted)
     QString aviso;
     mensaje(&aviso);
     z.Command1->click();
-    EXPECT_EQ(aperturas, 1);
+    EXPECT_EQ(aperturas, 2);
     QFile f(correo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray enviado = f.readAll();
