@@ -167,9 +167,11 @@ ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
         r.Informe = LineasCierreCajaCiego(app, p, f, figuras);
     }
 
-    // One till: the cash taken out leaves the closed period and the cash
-    // left enters it, as on the full closing.
-    if (!d.TodasCajas) {
+    // One till whose open session this closing ends: the cash taken out
+    // leaves the closed period and the cash left enters it, as on the full
+    // closing. With the session already closed the cash left only opens
+    // the next period.
+    if (!d.TodasCajas && !d.CajaSesionCerrada.isEmpty()) {
         if (!app.state<EstadoCajon>().ConCajonAuto && d.Retirado.trimmed() != QLatin1String("0"))
             GrabaMovimientoCierre(app, caja, QStringLiteral("ZETA_MOV"), retirado, false,
                                   QStringLiteral("Retirado al cierre caja"));

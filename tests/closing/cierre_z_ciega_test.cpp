@@ -265,6 +265,25 @@ TEST_P(ZetaCiegaTest, OneTillTakesOutTheCashCarriesTheRestAndMarksItsSession)
     EXPECT_TRUE(r.Informe.join(u'\n').contains(QStringLiteral("Cierre Caja Numero 1")));
 }
 
+TEST_P(ZetaCiegaTest, OneTillWithItsSessionClosedOnlyCarriesTheCashIntoTheNextPeriod)
+{
+    periodo();
+    sesiones();
+    exec("UPDATE EstadoSesion SET Estado = ? WHERE ncaja = '1'", {false});
+    DatosCierreCiego d = datosCierreCiego(QStringLiteral("1"), false);
+    d.CajaSesionCerrada.clear();
+    d.MarcaSesion = true;
+    RealizaCierreCiego(t.app(), d);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM MovCaja WHERE TMOVIMI = 'ZETA_MOV'")), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM MovCaja WHERE NCaja = '1' AND TMOVIMI = 'INICIACAJA' "
+                                    "AND Responsable = 'Arrastrado dia anterior C.Ciega'")),
+              1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM MovCaja WHERE NCaja = '1' AND Z = 0 AND TMOVIMI = 'INICIACAJA' "
+                                    "AND Importe = 20")),
+              1);
+    EXPECT_EQ(LeeEstadoSesion(t.app(), QStringLiteral("1")).UltimaApertura, QStringLiteral("AUTO"));
+}
+
 TEST_P(ZetaCiegaTest, AFailedClosingLeavesTheDatabaseAndTheSessionAsTheyWere)
 {
     periodo();
