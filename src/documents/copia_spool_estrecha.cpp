@@ -16,6 +16,7 @@
 #include "printing/cliente_impreso.h"
 #include "printing/comandos_impresora.h"
 #include "printing/definicion_ticket.h"
+#include "printing/documento_guardado.h"
 #include "printing/consultas_documento_impreso.h"
 #include "printing/esc_pos.h"
 #include "printing/numero_documento.h"
@@ -80,6 +81,16 @@ void clienteCuentaCopiaSpool(App &app, TextoEnTrozos &r, const DocumentoImpreso 
             r.linea(QStringLiteral("  ") + ConvierteAcentos(c->Provincia));
     }
     r.linea(reglaCopiaSpool());
+}
+
+// The stored document's payment method: a copy leaves the sale's payment
+// texts empty.
+QString formaPagoCopiaSpool(App &app, const DocumentoImpreso &doc)
+{
+    const auto &filas = app.state<DocumentosGuardadosImpresion>().EnImpresion;
+    if (filas && filas->cabecera.Documento == doc.CodigoDocumento)
+        return filas->cabecera.FormaPago;
+    return doc.FormaPagoDocumento;
 }
 
 // A total line: the label in the small font, the amount in double height.
@@ -204,7 +215,8 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
     r.linea(reglaCopiaSpool());
 
     if (!sinValorar) {
-        PagosCopiaEstrecha(app, r, DameDescripcionFormaPago(app, doc.FormaPagoDocumento));
+        const QString forma = formaPagoCopiaSpool(app, doc);
+        PagosCopiaEstrecha(app, r, DameDescripcionFormaPago(app, forma));
         // The stored breakdown of each rate; a document of no VAT prints its
         // total first and the short breakdown after it.
         Centimos iva = 0;
@@ -269,7 +281,7 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
                                     total));
         }
         r.linea();
-        if (doc.FormaPagoDocumento == u"CRE")
+        if (forma == u"CRE")
             r.linea(QStringLiteral("Forma de cobro CREDITO"));
         if (puntos > 0 && app.state<AjustesCaja>().TarjetaPuntos)
             r.linea(QStringLiteral("Ha obtenido ") + TextoNumeroComa(puntos) + QStringLiteral(" Puntos"));
