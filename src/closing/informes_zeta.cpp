@@ -2193,9 +2193,11 @@ QList<ElementoOpos> ElementosZetaOpos(App &app, const FigurasZeta &f, const std:
     return e;
 }
 
-QString AsuntoCierreCajaCompleto(const FigurasZeta &f)
+QString AsuntoCierreCajaCompleto(App &app)
 {
-    return QStringLiteral("Cierre de caja completo ") + f.Cierre.toString(QStringLiteral("dd/MM/yyyy"));
+    // The moment the report is written, not the closing's stored date.
+    return QStringLiteral("Cierre de caja completo ")
+           + app.clock().now().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
 }
 
 QStringList LineasCierreCajaCompleto(App &app, const FigurasZeta &f)
@@ -2204,7 +2206,7 @@ QStringList LineasCierreCajaCompleto(App &app, const FigurasZeta &f)
     const auto &pg = app.state<ParametrosDocumentos>();
     // Element 0 of the buffer is never written.
     QStringList l{QString()};
-    l << AsuntoCierreCajaCompleto(f);
+    l << AsuntoCierreCajaCompleto(app);
     for (const QString &t : {pg.EmpresaNombre, pg.EmpresaNif, QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal,
                              pg.EmpresaPoblacion, pg.EmpresaProvincia})
         l << AlineaDerecha(t, 20);

@@ -93,7 +93,7 @@ QList<ElementoOpos> ElementosZetaOpos(App &app, const FigurasZeta &f, const std:
 // closing's figures in its own plain-text layout: its subject line, the
 // company, title and dates, every section (places, operators and methods
 // whatever the switches), then the family sales the closing read.
-QString AsuntoCierreCajaCompleto(const FigurasZeta &f);
+QString AsuntoCierreCajaCompleto(App &app);
 QStringList LineasCierreCajaCompleto(App &app, const FigurasZeta &f);
 // Queues the complete report in the outbox as "Cierre_Caja_Completo" when
 // the outbox is in use. False when it is in use and the file could not be

@@ -16,6 +16,7 @@
 #include "printing/cliente_impreso.h"
 #include "printing/comandos_impresora.h"
 #include "printing/definicion_ticket.h"
+#include "printing/documento_guardado.h"
 #include "printing/consultas_documento_impreso.h"
 #include "printing/esc_pos.h"
 #include "printing/numero_documento.h"
@@ -61,6 +62,35 @@ void clienteCopiaSpool(App &app, TextoEnTrozos &r, const DocumentoImpreso &doc)
             r.linea(obs + QStringLiteral("\r\n"));
     }
     r.linea(reglaCopiaSpool());
+}
+
+// The customer accounts' block: the name in bold and the tax id on one
+// line, then the address, the post code and the province each after two
+// blanks, between rules.
+void clienteCuentaCopiaSpool(App &app, TextoEnTrozos &r, const DocumentoImpreso &doc)
+{
+    r.linea(reglaCopiaSpool());
+    if (const auto c = LeeClienteImpreso(app, doc.ClienteDocumento)) {
+        r.linea(QStringLiteral("   ") + ModoImpresion(9) + ConvierteAcentos(c->Nombre) + QStringLiteral("  ") + c->Dni
+                + ModoImpresion(1));
+        if (!c->Direccion.trimmed().isEmpty())
+            r.linea(QStringLiteral("  ") + ConvierteAcentos(c->Direccion));
+        if (!c->CodigoPostalNulo && !c->CodigoPostal.trimmed().isEmpty())
+            r.linea(QStringLiteral("  ") + c->CodigoPostal);
+        if (!c->Provincia.trimmed().isEmpty())
+            r.linea(QStringLiteral("  ") + ConvierteAcentos(c->Provincia));
+    }
+    r.linea(reglaCopiaSpool());
+}
+
+// The stored document's payment method: a copy leaves the sale's payment
+// texts empty.
+QString formaPagoCopiaSpool(App &app, const DocumentoImpreso &doc)
+{
+    const auto &filas = app.state<DocumentosGuardadosImpresion>().EnImpresion;
+    if (filas && filas->cabecera.Documento == doc.CodigoDocumento)
+        return filas->cabecera.FormaPago;
+    return doc.FormaPagoDocumento;
 }
 
 // A total line: the label in the small font, the amount in double height.
@@ -109,8 +139,12 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
 
     r.linea(ModoImpresion(1));
     CabeceraCopiaEstrecha(app, r, lugar);
-    if (doc.ClienteDocumento != u"0")
-        clienteCopiaSpool(app, r, doc);
+    if (doc.ClienteDocumento != u"0") {
+        if (doc.CuentaCliente)
+            clienteCuentaCopiaSpool(app, r, doc);
+        else
+            clienteCopiaSpool(app, r, doc);
+    }
 
     // Title, table and waiter.
     const QString codigo = doc.CodigoDocumento.isEmpty() ? doc.CodigoDocumentoOrigen : doc.CodigoDocumento;
@@ -140,14 +174,19 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
     }
 
     // The lines, a pause after every twelve printed.
-    r.linea(ModoImpresion(129) + QStringLiteral("Cant   Articulo                     PVP") + ModoImpresion(1));
+    // The customer accounts' form has no column heading: a rule, then
+    // every line as it stands.
+    if (doc.CuentaCliente)
+        r.linea(reglaCopiaSpool());
+    else
+        r.linea(ModoImpresion(129) + QStringLiteral("Cant   Articulo                     PVP") + ModoImpresion(1));
     // Each line's points weighted by its amount; a copy without values has
     // its amounts at 0, so it earns none.
     const double puntos = sinValorar ? 0 : PuntosDeLineas(lineas).ponderados;
     int seguidas = 0;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
         const LineaTicket &l = lineas.at(i);
-        if (l.TipoArticulo == u"W" && l.Precio == 0)
+        if (!doc.CuentaCliente && l.TipoArticulo == u"W" && l.Precio == 0)
             continue;
         // double{}: a read that stops compiling should the price be held in cents.
         const Centimos importe = sinValorar ? 0 : ACentimos(double{l.Precio});
@@ -159,7 +198,8 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
             QString cifra = FormateaCentimos(importe);
             if (l.TipoArticulo == u"A" && !pd.ConceptoTiempo.isEmpty()) {
                 texto = pd.ConceptoTiempo;
-            } else if (!pd.TextoInvitacion.isEmpty() && l.Descripcion.startsWith(pd.TextoInvitacion) && l.Precio == 0) {
+            } else if (!doc.CuentaCliente && !pd.TextoInvitacion.isEmpty() && l.Descripcion.startsWith(pd.TextoInvitacion)
+                       && l.Precio == 0) {
                 texto = l.Descripcion.mid(pd.TextoInvitacion.size());
                 cifra = pd.TextoInvitacion.left(6);
             }
@@ -175,7 +215,8 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
     r.linea(reglaCopiaSpool());
 
     if (!sinValorar) {
-        PagosCopiaEstrecha(app, r, DameDescripcionFormaPago(app, doc.FormaPagoDocumento));
+        const QString forma = formaPagoCopiaSpool(app, doc);
+        PagosCopiaEstrecha(app, r, DameDescripcionFormaPago(app, forma));
         // The stored breakdown of each rate; a document of no VAT prints its
         // total first and the short breakdown after it.
         Centimos iva = 0;
@@ -240,7 +281,7 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
                                     total));
         }
         r.linea();
-        if (doc.FormaPagoDocumento == u"CRE")
+        if (forma == u"CRE")
             r.linea(QStringLiteral("Forma de cobro CREDITO"));
         if (puntos > 0 && app.state<AjustesCaja>().TarjetaPuntos)
             r.linea(QStringLiteral("Ha obtenido ") + TextoNumeroComa(puntos) + QStringLiteral(" Puntos"));

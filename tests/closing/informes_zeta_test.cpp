@@ -1344,11 +1344,13 @@ TEST_P(InformesZetaTest, DocumentsAreCountedByPaymentMethod)
                                   [](const DocumentoEmitidoZeta &e) { return e.Documento == QLatin1String("TA3"); });
     ASSERT_NE(dos, f.DocumentosEmitidos.end());
     EXPECT_EQ(dos->FormaPago, QStringLiteral("EFECTIVO/TARJETA"));
-    // The e-mailed report is its own: its subject, and the places with
-    // their switch off.
+    // The e-mailed report is its own: its subject (the moment it is
+    // written, past midnight here, not the closing's day), and the places
+    // with their switch off.
     t->state<ParametrosCierre>().ZImpLug = false;
+    t->clock().set(QDateTime(QDate(2024, 3, 6), QTime(0, 5, 10)));
     const QString correo = LineasCierreCajaCompleto(t.app(), f).join(u'\n');
-    EXPECT_TRUE(correo.contains(QStringLiteral("Cierre de caja completo 05/03/2024")));
+    EXPECT_TRUE(correo.contains(QStringLiteral("\nCierre de caja completo 06/03/2024 00:05:10\n"))) << correo.toStdString();
     EXPECT_TRUE(correo.contains(QStringLiteral("Ventas por Lugares")));
     EXPECT_TRUE(correo.contains(QStringLiteral("N documentos segun forma pago")));
 }

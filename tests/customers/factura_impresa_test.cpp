@@ -133,9 +133,9 @@ TEST_P(FacturaAlbaranesImpresa, AsAPrintJobFile)
 // own form, narrow or wide: the waiter after a blank, the number under its
 // series, each article in the quantity's 3 columns, the description's 29
 // or 31 and the amount's 6, the total in the large mode without the
-// currency sign; the wide form's customer as the bold name and the tax id
-// on one line, the address, post code and province after two blanks, and
-// no column heading.
+// currency sign; the customer as the bold name and the tax id on one line,
+// the address, post code and province after two blanks, and no column
+// heading.
 TEST_P(FacturaAlbaranesImpresa, TheAccountsScreenPrintsItsOwnFormOnARawPrinter)
 {
     struct Caso {
@@ -143,12 +143,13 @@ TEST_P(FacturaAlbaranesImpresa, TheAccountsScreenPrintsItsOwnFormOnARawPrinter)
         QByteArray numero;
         QByteArray total;
         QByteArray articulo;
-        QByteArray cliente;  // empty: the narrow form's is not checked
+        QByteArray cliente;
     };
     const Caso casos[] = {
         {true, "Factura: A/1" + QByteArray(9, ' ') + "05/03/24 10:00",
          QByteArray(20, ' ') + "Total    \x1b!\x11      17,90\x1b!\x01\r\n",
-         "\r\n  1 _VINO RIOJA CRIANZA RESERVA E   3,50", {}},
+         "\r\n  1 _VINO RIOJA CRIANZA RESERVA E   3,50",
+         "\r\n   \x1b!\x09" "Bar Cliente Habitual  12345678Z\x1b!\x01\r\n  Calle Mayor 1\r\n  48001\r\n  Bizkaia\r\n"},
         {false, " Factura: A/1" + QByteArray(15, ' ') + "05/03/24 10:00",
          QByteArray(22, ' ') + "Total    \x1b!\x18      17,90\x1b!" + QByteArray(1, '\0') + "\r\n",
          "\r\n  1 _VINO RIOJA CRIANZA RESERVA ESP   3,50",
@@ -170,10 +171,8 @@ TEST_P(FacturaAlbaranesImpresa, TheAccountsScreenPrintsItsOwnFormOnARawPrinter)
         EXPECT_TRUE(bytes.contains("\r\n" + c.numero + "\r\n"));
         EXPECT_TRUE(bytes.contains(c.total));
         EXPECT_TRUE(bytes.contains(c.articulo)) << bytes.toStdString();
-        if (!c.cliente.isEmpty()) {
-            EXPECT_TRUE(bytes.contains(c.cliente)) << bytes.toStdString();
-            EXPECT_FALSE(bytes.contains("Articulo")) << bytes.toStdString();
-        }
+        EXPECT_TRUE(bytes.contains(c.cliente)) << bytes.toStdString();
+        EXPECT_FALSE(bytes.contains("Articulo")) << bytes.toStdString();
     }
 }
 

@@ -272,7 +272,7 @@ TEST_P(AnulacionDocumentoTest, ARawCopyCarriesItsOwnWifiCode)
 
 // A copy names its stored payment method: the raw copy whatever the
 // receipt setting says (a delivery note not paid at once only with it), the
-// port copies (standard and narrow) only with it.
+// port copies and the narrow raw copy only with it.
 TEST_P(AnulacionDocumentoTest, ACopyNamesItsPaymentMethodAsItsPrinterRuleSays)
 {
     struct Caso {
@@ -286,11 +286,13 @@ TEST_P(AnulacionDocumentoTest, ACopyNamesItsPaymentMethodAsItsPrinterRuleSays)
                  // On credit (a method the catalogue does not describe): the method
                  // line as above and the credit note.
                  {true, false, "T", "CRE", false, "CRE             "}, {false, false, "T", "CRE", false, nullptr},
-                 {false, true, "T", "CRE", true, "CRE             "}};
+                 {false, true, "T", "CRE", true, "CRE             "}, {true, true, "T", "CRE", true, "CRE             "},
+                 // The narrow raw copy: the method with the setting, as the narrow port's.
+                 {true, true, "T", "CON", true, "EFECTIVO        "}, {true, true, "T", "CON", false, nullptr}};
     t->state<ParametrosDocumentos>().AlbaranPagoContado = false;
     int numero = 80;
     for (const Caso &caso : casos) {
-        SCOPED_TRACE(std::string(caso.bruta ? "bruta " : caso.estrecha ? "estrecha " : "puerto ") + caso.tipo + caso.forma
+        SCOPED_TRACE(std::string(caso.bruta ? "bruta " : "puerto ") + (caso.estrecha ? "estrecha " : "") + caso.tipo + caso.forma
                      + (caso.imprimeForma ? " con" : " sin"));
         const QString codigo = ticket(++numero, QString::fromLatin1(caso.forma), false, QString::fromLatin1(caso.tipo));
         auto &i = t->state<AjustesImpresoras>();
