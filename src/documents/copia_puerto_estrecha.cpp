@@ -73,21 +73,6 @@ QString DameDescripcionMesaImpresion(App &app, const QString &mesa, QString &lug
     return r.valorO(QString());
 }
 
-namespace {
-
-// The stored document's payment method: a copy leaves the sale's payment
-// texts empty.
-QString formaPagoCopia(App &app)
-{
-    const auto &doc = app.state<DocumentoImpreso>();
-    const auto &filas = app.state<DocumentosGuardadosImpresion>().EnImpresion;
-    if (filas && filas->cabecera.Documento == doc.CodigoDocumento)
-        return filas->cabecera.FormaPago;
-    return doc.FormaPagoDocumento;
-}
-
-} // namespace
-
 QStringList TextoCopiaPuertoEstrecha(App &app)
 {
     const auto &doc = app.state<DocumentoImpreso>();
@@ -143,7 +128,7 @@ QStringList TextoCopiaPuertoEstrecha(App &app)
     r.linea(regla());
 
     // Payment, VAT breakdown and total.
-    const QString forma = formaPagoCopia(app);
+    const QString forma = FormaPagoCopiaGuardada(app);
     PagosCopiaEstrecha(app, r, DameDescripcionFormaPago(app, forma));
     DesgloseIvaCopiaEstrecha(app, r);
     r.linea(AlineaDerecha(QString(10, u'_'), 40));

@@ -83,16 +83,6 @@ void clienteCuentaCopiaSpool(App &app, TextoEnTrozos &r, const DocumentoImpreso 
     r.linea(reglaCopiaSpool());
 }
 
-// The stored document's payment method: a copy leaves the sale's payment
-// texts empty.
-QString formaPagoCopiaSpool(App &app, const DocumentoImpreso &doc)
-{
-    const auto &filas = app.state<DocumentosGuardadosImpresion>().EnImpresion;
-    if (filas && filas->cabecera.Documento == doc.CodigoDocumento)
-        return filas->cabecera.FormaPago;
-    return doc.FormaPagoDocumento;
-}
-
 // A total line: the label in the small font, the amount in double height.
 QString totalCopiaSpool(App &app, const QString &etiqueta, Centimos importe)
 {
@@ -215,7 +205,7 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
     r.linea(reglaCopiaSpool());
 
     if (!sinValorar) {
-        const QString forma = formaPagoCopiaSpool(app, doc);
+        const QString forma = FormaPagoCopiaGuardada(app);
         PagosCopiaEstrecha(app, r, DameDescripcionFormaPago(app, forma));
         // The stored breakdown of each rate; a document of no VAT prints its
         // total first and the short breakdown after it.

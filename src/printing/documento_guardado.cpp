@@ -122,6 +122,15 @@ void PonFechaAperturaImpresa(App &app, const CabeceraVenta &cabecera)
     doc.HoraDocumento = cabecera.HoraInicio.toString(QStringLiteral("HH:mm"));
 }
 
+QString FormaPagoCopiaGuardada(App &app)
+{
+    const auto &doc = app.state<DocumentoImpreso>();
+    const auto &filas = app.state<DocumentosGuardadosImpresion>().EnImpresion;
+    if (filas && filas->cabecera.Documento == doc.CodigoDocumento)
+        return filas->cabecera.FormaPago;
+    return doc.FormaPagoDocumento;
+}
+
 void PreparaDocumentoGuardado(App &app, std::shared_ptr<const FilasVenta> filas, bool ivaIncluido,
                               bool datosArticulo)
 {

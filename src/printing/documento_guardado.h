@@ -66,6 +66,11 @@ bool PreparaCopiaGuardada(App &app, const QString &codigo, bool ivaIncluido, boo
 // document being printed; nothing when the rule does not apply.
 void PonFechaAperturaImpresa(App &app, const CabeceraVenta &cabecera);
 
+// The payment method code of the document being printed: the stored
+// rows' when they are the ones in print (a copy leaves the sale's payment
+// texts empty), else the document's own FormaPagoDocumento.
+QString FormaPagoCopiaGuardada(App &app);
+
 // The amount handed over and the change of a stored collection, from its
 // "handed over#change" text: no amount handed over when the text before the
 // '#' is empty or no number; a change missing is 0.
