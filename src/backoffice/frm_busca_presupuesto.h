@@ -74,8 +74,8 @@ private:
     void muestraTodos();
 
     App &m_app;
-    // The text the searches filter by: what "Buscar" was answered; "Mostrar
-    // todos" drops it while the box keeps showing it.
+    // The text the searches filter by: what "Buscar" was answered. The key
+    // that lists every budget drops it while the box keeps showing it.
     QString m_textoBusqueda;
     QList<PresupuestoListado> m_lista;
     QList<bool> m_marcas;

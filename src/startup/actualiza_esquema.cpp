@@ -570,14 +570,16 @@ void PonCapacidadesMesas(db::Connection &conn)
     const db::Recordset rs = conn.query(TPV_SQL("SELECT nMesa, Foto FROM DefMesas"));
     for (int i = 0; i < rs.recordCount(); ++i) {
         const QVariantList fila = FilaParametros(rs.row(i));
-        QString foto = fila.at(1).toString();
+        const QString leida = fila.at(1).toString();
+        QString foto = leida;
         const QStringList partes = DameCapacidadSegunFoto(foto).split(u'#');
         // A table whose row refuses the change keeps no capacity; the
-        // others still get theirs.
+        // others still get theirs. The capacity follows the picture read: a
+        // table whose picture another till changed meanwhile is left alone.
         try {
             SubTransaction cambio(conn);
-            conn.execute(TPV_SQL("UPDATE DefMesas SET MaxPax = ?, MinPax = ? WHERE nMesa = ?"),
-                         {partes.at(0).toInt(), partes.at(1).toInt(), fila.at(0)});
+            conn.execute(TPV_SQL("UPDATE DefMesas SET MaxPax = ?, MinPax = ? WHERE nMesa = ? AND COALESCE(Foto, '') = ?"),
+                         {partes.at(0).toInt(), partes.at(1).toInt(), fila.at(0), leida});
             cambio.commit();
         } catch (const db::DbError &) {
         }

@@ -800,7 +800,7 @@ TEST_P(PresupuestosTest, TheSearchKeyAsksItsTextAndTheDaysOrderKeyFollowsTheDay)
     EXPECT_EQ(busca.Text1->text(), QStringLiteral("Carm"));
     ASSERT_EQ(busca.listados().size(), 1);
     EXPECT_TRUE(busca.command4->isEnabled());
-    // "Mostrar todos" lists every budget without the text, which the box
+    // The key that lists every budget leaves the text out, which the box
     // still shows; back to the day, the search stays without it.
     busca.Command3->click();
     EXPECT_TRUE(busca.Check2->isChecked());
