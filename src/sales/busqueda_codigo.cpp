@@ -490,8 +490,10 @@ bool Busqueda::combinado(const Fila &articulo, QChar letra, bool botella)
             paso([&] { componente = leeArticulo(p.TxtCodigo); });
             if (!componente) {
                 paso([&] {
-                    mensaje(deUnidades ? QStringLiteral("Combinado no generado")
-                                       : QStringLiteral("Combinación no generada"));
+                    // Combinations of single units name themselves apart;
+                    // one whose components keep their letters does not.
+                    mensaje(deUnidades && !esZ ? QStringLiteral("Combinado no generado")
+                                               : QStringLiteral("Combinación no generada"));
                 });
                 p.TxtCodigoSelStart = 0;
                 p.TxtCodigoSelLength = int(p.TxtCodigo.size());

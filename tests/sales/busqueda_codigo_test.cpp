@@ -478,6 +478,14 @@ TEST_P(VerificaCodigoTest, FixedComponentCombinationFromAButton)
     busca(QStringLiteral("CAFE"));
     ASSERT_EQ(lineas().size(), 3);
     EXPECT_EQ(lineas().at(2).Codigo, QStringLiteral("CAFE"));
+    // A component gone from the catalogue is told as for any combination.
+    combinado({QStringLiteral("NOPE")});
+    QString texto;
+    aviso(&texto);
+    p().TxtCodigo = QStringLiteral("CAFE");
+    tpv::VerificaCodigo(t.app(), true);
+    EXPECT_EQ(texto, QStringLiteral("Combinación no generada"));
+    EXPECT_EQ(lineas().size(), 3);
 }
 
 TEST_P(VerificaCodigoTest, FastFoodLineThenItsOptions)
