@@ -23,6 +23,7 @@
 #include "printing/ruta_impresion.h"
 #include "printing/spool_impresora.h"
 #include "printing/ticket_estrecho.h"
+#include "printing/trabajo_opos.h"
 #include "services/tabla_pincode.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_dispositivos.h"
@@ -294,6 +295,150 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
     for (int k = 0; k < impresion.LineasFinTicket; ++k)
         r.linea();
     return r.trozos();
+}
+
+QList<std::pair<int, QString>> ElementosCuentaClienteOpos(App &app)
+{
+    const auto &doc = app.state<DocumentoImpreso>();
+    const auto &pd = app.state<ParametrosDocumentos>();
+    const auto &impresion = app.state<AjustesImpresion>();
+    const auto &tt = app.state<TextosTicket>();
+    const auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
+    const auto &tipos = app.state<CatalogoCobros>().ListaTiposIva;
+    QList<std::pair<int, QString>> e;
+    int tamano = 1;
+    const auto el = [&](const QString &texto) { e.append({tamano, texto}); };
+
+    // Header lines, the print mode back to plain, a rule.
+    for (int i = 0; i <= 5; ++i)
+        if (tt.DefinicionesTicket[size_t(i)].Mostrar)
+            el(EstiloLineaPequena(tt.DefinicionesTicket[size_t(i)], true));
+    el(ModoImpresion(1));
+    el(reglaCopiaSpool());
+
+    // The customer: the bold name with the tax id, then the address, post
+    // code and province after two blanks; a rule after a customer code
+    // whether or not it finds the customer.
+    if (doc.ClienteDocumento != u"0") {
+        if (const auto c = LeeClienteImpreso(app, doc.ClienteDocumento)) {
+            el(QStringLiteral("   ") + ModoImpresion(9) + ConvierteAcentos(c->Nombre) + QStringLiteral("  ") + c->Dni
+               + ModoImpresion(1));
+            if (!c->Direccion.trimmed().isEmpty())
+                el(QStringLiteral("  ") + ConvierteAcentos(c->Direccion));
+            if (!c->CodigoPostalNulo && !c->CodigoPostal.trimmed().isEmpty())
+                el(QStringLiteral("  ") + c->CodigoPostal);
+            if (!c->Provincia.trimmed().isEmpty())
+                el(QStringLiteral("  ") + ConvierteAcentos(c->Provincia));
+        }
+        el(reglaCopiaSpool());
+    }
+
+    // The document's name and number, and its date (with the time when
+    // ImprimeHora).
+    const QString &tipo = doc.TipoDocumentoImpreso;
+    QString fecha = doc.FechaDocumento;
+    if (pd.ImprimeHora)
+        fecha = doc.FechaDocumento.left(8) + u' ' + doc.HoraDocumento.left(5);
+    const QString nombre = tipo == u"A" ? pd.TextoDocA : tipo == u"T" ? pd.TextoDocT : tipo == u"F" ? pd.TextoDocF : QString();
+    if (!nombre.isEmpty())
+        el(AlineaIzquierda(nombre + u':' + TextoNumeroComa(NumeroDeTexto(doc.NumeroDocumentoImpreso)), 20) + u' ' + fecha);
+
+    // From the table on, the large size.
+    tamano = 4;
+    QString lugar;
+    const QString mesa = AlineaIzquierda(DameDescripcionMesaImpresion(app, doc.MesaDocumento, lugar), 20);
+    if (NumeroDeTexto(doc.ComensalesDocumento) > 1 && impresion.ImprimirComensales)
+        el(mesa + QStringLiteral(" Comensales:") + doc.ComensalesDocumento);
+    else
+        el(mesa);
+    if (impresion.ImprimirAtendido) {
+        const QString camarero = doc.NombreOperadorDocumento.isEmpty()
+                                     ? DameNombreFotoOperador(app, doc.OperadorDocumento).Nombre
+                                     : doc.NombreOperadorDocumento;
+        el(QStringLiteral(" Atendido por ") + ConvierteAcentos(camarero));
+    }
+    el(reglaCopiaSpool());
+
+    // The lines: a note in 38 after a blank; any other in the quantity's 3,
+    // the description's 29 and the amount's 6.
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        const LineaTicket &l = lineas.at(i);
+        if (l.TipoArticulo == u"Z") {
+            el(u' ' + AlineaIzquierda(ConvierteAcentos(l.Descripcion.left(38)), 38));
+            continue;
+        }
+        const QString texto = l.TipoArticulo == u"A" && !pd.ConceptoTiempo.isEmpty() ? pd.ConceptoTiempo : l.Descripcion;
+        el(AlineaDerecha(TextoNumeroComa(RedondeaDosDecimales(l.Cantidad)), 3) + u' '
+           + AlineaIzquierda(ConvierteAcentos(texto.left(29)), 29) + u' '
+           + AlineaDerecha(FormateaCentimos(ACentimos(double{l.Precio})), 6));
+    }
+    el(reglaCopiaSpool());
+
+    // Two payment methods, each with its amount.
+    if (doc.DosFormasPago) {
+        el(AlineaIzquierda(doc.TextoPago1, 16) + AlineaDerecha(FormateaCentimos(doc.ImportePago1), 11));
+        el(AlineaIzquierda(doc.TextoPago2, 16) + AlineaDerecha(FormateaCentimos(doc.ImportePago2), 11));
+    }
+
+    // Totals: a ticket without VAT on top has one total line; an invoice,
+    // a delivery note and a ticket with VAT on top the breakdown of each
+    // rate, then the total (a delivery note's in bold) or the discount.
+    Centimos iva = 0;
+    for (qsizetype k = 1; k < tipos.size(); ++k)
+        iva += tipos[k].Cuota;
+    const double porcentaje = doc.DescuentoDocumento;
+    const Centimos total = doc.ImporteDocumento;
+    const auto fila = [](const QString &etiqueta, Centimos importe) {
+        return AlineaDerecha(etiqueta, 29) + AlineaDerecha(FormateaCentimos(importe), 11);
+    };
+    const auto totalEnModo = [](const QString &etiqueta, Centimos importe, int modo) {
+        return AlineaDerecha(etiqueta, 29) + ModoImpresion(modo) + AlineaDerecha(FormateaCentimos(importe), 11)
+               + ModoImpresion(1);
+    };
+    if (tipo == u"T" && iva == 0) {
+        if (porcentaje != 0) {
+            el(fila(QStringLiteral("SubTotal ") + pd.TextoImpuestos + u' ', total + doc.ImporteDescuentoDocumento));
+            el(fila(QStringLiteral("Dto ") + TextoNumeroComa(porcentaje) + QStringLiteral("% "), doc.ImporteDescuentoDocumento));
+            el(totalEnModo(QStringLiteral("Total                 "), total, 17));
+        } else {
+            el(totalEnModo(QStringLiteral("TOTAL ") + pd.TextoImpuestos + QStringLiteral("    "), total, 17));
+        }
+    } else if (tipo == u"T" || tipo == u"F" || tipo == u"A") {
+        for (qsizetype k = 1; k < tipos.size(); ++k)
+            if (tipos[k].Base > 0) {
+                el(fila(QStringLiteral("Base     "), tipos[k].Base));
+                el(fila(pd.TextoNombImpuesto + u' ' + TextoNumeroComa(tipos[k].CodigoIva) + QStringLiteral(" %  "),
+                        tipos[k].Cuota));
+            }
+        el(AlineaDerecha(reglaCopiaSpool(10), 40));
+        if (porcentaje != 0) {
+            el(fila(QStringLiteral("SubTotal  "), total + doc.ImporteDescuentoDocumento));
+            el(fila(QStringLiteral("Dto ") + TextoNumeroComa(porcentaje) + QStringLiteral("% "), -doc.ImporteDescuentoDocumento));
+            el(fila(QStringLiteral("Total     "), total));
+        } else {
+            el(totalEnModo(QStringLiteral("Total    "), total, tipo == u"A" ? 9 : 17));
+        }
+    }
+
+    // Footer lines, then the blank lines before the cut.
+    for (int i = 6; i <= 10; ++i)
+        if (tt.DefinicionesTicket[size_t(i)].Mostrar)
+            el(EstiloLineaPequena(tt.DefinicionesTicket[size_t(i)], false));
+    for (int k = 0; k < impresion.LineasFinTicket; ++k)
+        el(QString());
+    return e;
+}
+
+bool ImprimeCuentaClienteOpos(App &app)
+{
+    // Text elements all centred, then the cut. The print program's text
+    // kind carries these lines; its rule kind would print none of them.
+    constexpr int kTexto = 1, kCorte = 99, kCentrado = 1;
+    TrabajoOpos job(app);
+    for (const auto &[tamano, texto] : ElementosCuentaClienteOpos(app))
+        job.linea(kTexto, tamano, kCentrado, texto);
+    job.linea(kCorte, 4, kCentrado, QString());
+    return job.envia();
 }
 
 bool ImprimeCopiaSpoolEstrecho(App &app, const QString &impresora, bool sinValorar)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <QStringList>
+
+#include <utility>
 
 namespace tpv {
 
@@ -26,5 +29,17 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar);
 // the document's kind first when ImprimeLogo, the cut at the end). False,
 // told as the spooler routes tell, when it did not get through.
 bool ImprimeCopiaSpoolEstrecho(App &app, const QString &impresora, bool sinValorar);
+
+// The customer accounts' document as a job for the print program: the
+// elements (size, text) in print order, all centred, the cut left to the
+// writer. Header lines, a rule, the customer block between rules, the
+// number and date, the table, the waiter, the lines (no column heading),
+// the two payments, the totals by kind of document and the footer lines;
+// size 1 up to the number, 4 from the table on.
+QList<std::pair<int, QString>> ElementosCuentaClienteOpos(App &app);
+
+// That job handed to the print program's folder. False, with the reason in
+// the day log, when it did not get through.
+bool ImprimeCuentaClienteOpos(App &app);
 
 } // namespace tpv

@@ -290,6 +290,9 @@ bool imprimeDocumentoPreparado(App &app, const QString &tipo, bool ivaIncluido)
                           && (d.DocumentoAnulado.isEmpty() || d.DocumentoAnulado == u"0");
     if (estrecha)
         return ImprimeCopiaPuertoEstrecho(app, destino);
+    // The customer accounts' document on a print-job printer: its own job.
+    if (d.CuentaCliente && RutaDeImpresora(destino) == RutaImpresion::Opos)
+        return ImprimeCuentaClienteOpos(app);
     if (corto && RutaDeImpresora(destino) == RutaImpresion::Spool)
         return ImprimeCopiaSpoolEstrecho(app, destino, d.SinValorar);
     return ImprimeDocumentoPorTipo(app, tipo, ivaIncluido, false);

@@ -176,6 +176,32 @@ TEST_P(FacturaAlbaranesImpresa, TheAccountsScreenPrintsItsOwnFormOnARawPrinter)
     }
 }
 
+// On a print-job printer the accounts screen hands its own job over: the
+// same texts, each a centred text element, small up to the number and
+// large from the table on, then the cut.
+TEST_P(FacturaAlbaranesImpresa, TheAccountsScreenHandsItsOwnJobToAPrintJobPrinter)
+{
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("CAJA OPOS");
+    EstableceRutasOpos(t.app());
+    const QString carpeta = t->state<RutasOpos>().RutaOposTicket;
+    QDir().mkpath(carpeta);
+    ASSERT_TRUE(ImprimeFacturaImpresora(t.app(), factura(), QStringLiteral("CAJA OPOS")));
+    const QStringList trabajos = QDir(carpeta).entryList(QDir::Files);
+    ASSERT_EQ(trabajos.size(), 1);
+    const QByteArray job = lee(QDir(carpeta).filePath(trabajos[0]));
+    const QByteArray regla = "1#1#centrado#" + QByteArray(40, '_') + "\r\n";
+    for (const QByteArray &e : {"1#1#centrado#\x1b!\x01\r\n" + regla,
+                                QByteArray("1#1#centrado#   \x1b!\x09" "Bar Cliente Habitual  12345678Z\x1b!\x01\r\n"),
+                                QByteArray("1#1#centrado#  Calle Mayor 1\r\n1#1#centrado#  48001\r\n1#1#centrado#  Bizkaia\r\n") + regla,
+                                "1#1#centrado#Factura:1" + QByteArray(11, ' ') + " 05/03/24 10:00\r\n",
+                                QByteArray("1#4#centrado# Atendido por ANA\r\n"),
+                                QByteArray("1#4#centrado#  1 _VINO RIOJA CRIANZA RESERVA E   3,50\r\n"),
+                                "1#4#centrado#" + QByteArray(20, ' ') + "Total    \x1b!\x11      17,90\x1b!\x01\r\n"})
+        EXPECT_TRUE(job.contains(e)) << e.toStdString() << "\n" << job.toStdString();
+    EXPECT_FALSE(job.contains("Articulo")) << job.toStdString();
+    EXPECT_TRUE(job.endsWith("99#1#centrado#CORTE\r\n")) << job.toStdString();
+}
+
 TPV_ENGINE_TEST_SUITE(FacturaAlbaranesImpresa);
 
 } // namespace
