@@ -830,6 +830,12 @@ bool frmPlanoGrafico::eventFilter(QObject *objeto, QEvent *evento)
 
 void frmPlanoGrafico::ListaMesasLugares()
 {
+    // The list takes the plan's place before it is read: with no table to
+    // list, the list shows what it held before.
+    Plano->hide();
+    Mesas->show();
+    fpBtn2->show();
+    fpBtn3->show();
     CargaReservas();
     QList<MesaPlano> mesas;
     if (!IntentaPaso(m_app, QStringLiteral("ListaMesasLugares "),
@@ -843,10 +849,6 @@ void frmPlanoGrafico::ListaMesasLugares()
     const QIcon reservada = marca(QColor(0, 90, 200), QStringLiteral("R"));
     const QIcon aviso = marca(QColor(200, 0, 0), QStringLiteral("*"));
     LimpiaPlano();
-    Plano->hide();
-    Mesas->show();
-    fpBtn2->show();
-    fpBtn3->show();
     const QDateTime momento = MomentoReservas();
     const bool servidor = m_app.state<AjustesConexion>().EsSqlServer;
     QList<CeldaMesa> celdas;
