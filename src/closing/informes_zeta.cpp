@@ -2328,7 +2328,7 @@ ZetaImpresa ejecutaZeta(App &app, const DatosCierreZ &datos, const QString &paso
         return z;
     }
     const FigurasZeta &f = z.Cierre.Resultado.Figuras;
-    if (camaras && !f.Test)
+    if (camaras)
         EventosCamarasZeta(app, f, ruta);
     try {
         z.Impreso = imprime(f, z.Error);
