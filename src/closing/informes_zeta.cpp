@@ -190,7 +190,9 @@ private:
     void titulo(const QString &t)
     {
         m_l.append({LineaInformeZeta::Separador, {}, false, {}, {}});
-        m_l.append({LineaInformeZeta::Titulo, {t}, false, {}, {}});
+        // The full page's next line follows its heading by the standard
+        // step.
+        m_l.append({LineaInformeZeta::Titulo, {t}, false, {}, {}, m_d.Ruta == RutaZeta::Impresora ? 0.3 : 0.0});
     }
     void celdas(const QStringList &t, bool destacada = false)
     {
@@ -1883,7 +1885,7 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
             // its own size, bold.
             grandes = false;
             p.ponFuente(QStringLiteral("Courier New"), breve ? puntos + 2 : puntos, true);
-            escribe(x.Textos.value(0), 0.5);
+            escribe(x.Textos.value(0), x.Paso > 0 ? x.Paso : 0.5);
             p.ponFuente(QStringLiteral("Courier New"), puntos, false);
             break;
         case LineaInformeZeta::Celdas:
