@@ -190,9 +190,9 @@ private:
     void titulo(const QString &t)
     {
         m_l.append({LineaInformeZeta::Separador, {}, false, {}, {}});
-        // The full page's next line follows its heading by the standard
-        // step.
-        m_l.append({LineaInformeZeta::Titulo, {t}, false, {}, {}, m_d.Ruta == RutaZeta::Impresora ? 0.3 : 0.0});
+        // Both pages' next line follows a heading by the standard step.
+        const bool pagina = m_d.Ruta == RutaZeta::Impresora || m_d.Ruta == RutaZeta::ImpresoraBreve;
+        m_l.append({LineaInformeZeta::Titulo, {t}, false, {}, {}, pagina ? 0.3 : 0.0});
     }
     void celdas(const QStringList &t, bool destacada = false)
     {
