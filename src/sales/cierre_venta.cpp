@@ -532,6 +532,7 @@ std::optional<FinCierre> pantallaCobro(App &app, DocumentoACerrar &d)
     d.vales = resultado.Vales;
     d.saldos = resultado.Saldos;
     d.bonos = resultado.Bonos;
+    d.cambiadas = resultado.LineasCambiadas;
     d.partes = resultado.Partes;
     d.hotel = resultado.Hotel;
     d.pagosQr = resultado.PagosQrDe;
