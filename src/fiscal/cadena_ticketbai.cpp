@@ -395,6 +395,7 @@ QStringList FirmaDocumentosCertificados(App &app, const QStringList &documentos,
         const auto registrado = AtrapaPaso([&] { return certificable(app, documento); });
         if (!registrado || !registrado.valor())
             continue;
+        EscribeLog(app, QStringLiteral("inserta concatena ") + documento);
         bool firmado = false;
         QStringList omitidos;
         const auto r = IntentaPaso(app, QStringLiteral("Error al firmar ") + documento + u' ', [&] {

@@ -39,6 +39,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QResizeEvent>
@@ -226,6 +227,9 @@ void frmPlanoGrafico::conecta()
         }
     });
     DtReservas->installEventFilter(this);
+    // A click on the date's text reaches its edit box, not the picker.
+    if (auto *texto = DtReservas->findChild<QLineEdit *>())
+        texto->installEventFilter(this);
     DTPicker1->installEventFilter(this);
     connect(DtReservas, &QDateEdit::dateChanged, this, &frmPlanoGrafico::momentoCambiado);
     connect(DTPicker1, &QTimeEdit::timeChanged, this, &frmPlanoGrafico::momentoCambiado);
@@ -814,6 +818,13 @@ bool frmPlanoGrafico::eventFilter(QObject *objeto, QEvent *evento)
         }
         return false;
     }
+    // A click on the date with "Ver reservas" ticked redraws as a change of
+    // the moment does.
+    if ((objeto == DtReservas || objeto->parent() == DtReservas) && evento->type() == QEvent::MouseButtonRelease) {
+        if (Check1->isChecked())
+            Timer4->start();
+        return false;
+    }
     if (evento->type() == QEvent::MouseButtonRelease) {
         const QString mesa = objeto->property("Mesa").toString();
         if (objeto->objectName().startsWith(u"LBlAvisos_")) {
@@ -830,6 +841,12 @@ bool frmPlanoGrafico::eventFilter(QObject *objeto, QEvent *evento)
 
 void frmPlanoGrafico::ListaMesasLugares()
 {
+    // The list takes the plan's place before it is read: with no table to
+    // list, the list shows what it held before.
+    Plano->hide();
+    Mesas->show();
+    fpBtn2->show();
+    fpBtn3->show();
     CargaReservas();
     QList<MesaPlano> mesas;
     if (!IntentaPaso(m_app, QStringLiteral("ListaMesasLugares "),
@@ -843,10 +860,6 @@ void frmPlanoGrafico::ListaMesasLugares()
     const QIcon reservada = marca(QColor(0, 90, 200), QStringLiteral("R"));
     const QIcon aviso = marca(QColor(200, 0, 0), QStringLiteral("*"));
     LimpiaPlano();
-    Plano->hide();
-    Mesas->show();
-    fpBtn2->show();
-    fpBtn3->show();
     const QDateTime momento = MomentoReservas();
     const bool servidor = m_app.state<AjustesConexion>().EsSqlServer;
     QList<CeldaMesa> celdas;

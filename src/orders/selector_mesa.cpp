@@ -71,10 +71,11 @@ void LlenaRejillaMesas(QTableWidget &rejilla, const QList<CeldaMesa> &celdas, bo
         rejilla.setRowHeight(fila, lado);
     };
     for (const CeldaMesa &c : celdas) {
+        // A new place starts a row of its own, so a place that filled its
+        // last row is followed by that row left empty.
         if (filaPorLugar && c.Lugar != lugar) {
             lugar = c.Lugar;
-            if (columna != 0)
-                nuevaFila();
+            nuevaFila();
         }
         auto *item = new QTableWidgetItem(c.Texto);
         item->setTextAlignment(Qt::AlignCenter);
@@ -90,9 +91,6 @@ void LlenaRejillaMesas(QTableWidget &rejilla, const QList<CeldaMesa> &celdas, bo
         else
             ++columna;
     }
-    // A last row left empty by a full one is not kept.
-    if (fila > 0 && columna == 0)
-        rejilla.setRowCount(fila);
 }
 
 void DesplazaFilas(QAbstractItemView &vista, int filas)

@@ -623,6 +623,7 @@ void FrmCobrar::CmdClientes_Click()
         }
         return;
     }
+    bool rechazado = false;
     try {
         venta.PonDescuentoActual(0);
         const bool elegido = FrmClientes2::pide(m_app, this).Elegido;
@@ -630,6 +631,7 @@ void FrmCobrar::CmdClientes_Click()
             && !CompruebaNifCliente(m_app, cliente.CodigoClienteVenta, venta.ClienteActual)) {
             Aviso(m_app, QStringLiteral("No se puede usar este cliente el CIF/NIF no cumple los requisitos. Modifique el CIF/NIF en la ficha"));
             quitaCliente();
+            rechazado = true;
         } else if (!elegido) {
             if (Pregunta(m_app, QStringLiteral("¿Desea borrar la asignación  del cliente?")))
                 quitaCliente();
@@ -649,6 +651,9 @@ void FrmCobrar::CmdClientes_Click()
         Aviso(m_app, QStringLiteral("Error al buscar el cliente ") + TextoError(e));
         calculaImporteVenta();
     }
+    // Ready for a card, unless the customer was refused.
+    if (!rechazado)
+        EnfocaTarjeta();
 }
 
 void FrmCobrar::CmdPax_Click()

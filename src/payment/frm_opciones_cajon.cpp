@@ -365,10 +365,10 @@ void FrmOpcionesCajon::Command4_Click()
     OcultaOpciones();
 }
 
+// No right is asked: after a type 3 back office this key is the only way
+// on, also for an operator let in at a lower access level.
 void FrmOpcionesCajon::Command5_Click()
 {
-    if (!permitido(QStringLiteral("C_CAJON"), QStringLiteral("Clave para reactivar cajon")))
-        return;
     ReactivaCAjonAuto(m_app);
 }
 

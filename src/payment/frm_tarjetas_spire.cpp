@@ -80,7 +80,14 @@ void Frm_TarjetasSpire::EnviaPeticionTarjeta()
     st.DatosRespuestaTarjeta = respuesta;
     st.Desenlace = intercambio.desenlace;
     st.RespuestaTerminal = intercambio.recibida;
-    EscribeLog(m_app, QStringLiteral("DataArrival ") + respuesta.value(6));
+    // An answer that came is logged by its result letter, and a known
+    // letter by the outcome it gives.
+    if (!intercambio.recibida.isEmpty()) {
+        const QString letra = intercambio.recibida.value(6);
+        EscribeLog(m_app, QStringLiteral("DataArrival ") + letra);
+        if (letra == u"A" || letra == u"D" || letra == u"F")
+            EscribeLog(m_app, intercambio.recibida.value(0));
+    }
     if (!intercambio.motivo.isEmpty())
         EscribeLog(m_app, QStringLiteral("Tarjeta: ") + intercambio.motivo);
     if (!m_cancelado && st.EsperaTrasRespuestaMs > 0)

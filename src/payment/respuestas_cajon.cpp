@@ -156,7 +156,9 @@ Centimos lee(App &app, const QString &nombre, const QString &tipo, bool archiva)
     auto &c = app.state<EstadoCajon>();
     c.RutaXmlCajon = CarpetaRespuestaCajon(app) + nombre;
     c.TipoXmlCajon = tipo;
-    if (tipoTexto(app)) {
+    // Only type "1" answers in XML; any other type, even one outside "2" to
+    // "9", leaves a text line (read whole when outside that range).
+    if (app.state<ParametrosCobro>().CajonTipo != u"1") {
         c.ImporteCajon = ACentimos(DevuelveValorCajon(app, c.RutaXmlCajon) / 100);
         if (archiva)
             GuardaCopiaCajon(app, nombre, CarpetaRespuestaCajon(app));

@@ -677,8 +677,12 @@ void Busqueda::licor(const Fila &articulo)
                                                p.TarifaFestivo);
             elegidas = muestra(f) == QDialog::Accepted;
         });
-        // The variants chosen become lines, one unit each.
-        if (elegidas && !combinado(articulo, QChar(kTipoLicor), false))
+        // From an article key a cancelled picker ends the lookup at once,
+        // and the variants chosen are added as a liquor's choices, VIP
+        // bottles included; a typed code ends through the final steps.
+        if (!elegidas && m_desdeBoton)
+            return;
+        if (elegidas && !combinado(articulo, QChar(kTipoLicor), m_desdeBoton))
             return;
         pasosFinales();
         return;

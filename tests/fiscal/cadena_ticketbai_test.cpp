@@ -212,6 +212,7 @@ TEST_P(CadenaTest, UnsignedDocumentIsReportedAndSignedWithTheNextOne)
     t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
     EXPECT_TRUE(FirmaDocumentosCertificados(t.app(), {d1}).isEmpty());
     EXPECT_EQ(impresos, QStringList{d1 + QStringLiteral(" sin firma")});
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("inserta concatena ") + d1));
     EXPECT_EQ(pendientes(), 1);
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("No se ha podido arrancar la certificacion")));
 

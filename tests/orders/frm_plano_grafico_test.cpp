@@ -36,6 +36,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QTableWidget>
+#include <QLineEdit>
 #include <QTest>
 #include <QGroupBox>
 
@@ -239,6 +240,36 @@ TEST_P(FrmPlanoGraficoScreen, AllPlacesShowTenTablesARowAndEachPlaceOnANewRow)
     EXPECT_EQ(dicho(), QStringLiteral("Mesa 3"));
 }
 
+// With nothing to list, the entry for every place still puts the list in
+// the plan's stead, keeping what it held, and says why.
+TEST_P(FrmPlanoGraficoScreen, AllPlacesWithNoTableToListSayWhyInsteadOfThePlan)
+{
+    abre(QStringLiteral("SAL"));
+    ASSERT_TRUE(plano->Plano->isVisible());
+    plano->ChkAbiertas->click();
+    db().execute(QStringLiteral("UPDATE DefMesas SET MesaAbierta = ?, Impreso = ?"), {false, false});
+    const struct {
+        bool soloAbiertas;
+        const char *sinMesas;
+    } casos[] = {{true, "No hay mesas abiertas"}, {false, "No hay mesas en este lugar"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.sinMesas);
+        if (!c.soloAbiertas) {
+            db().execute(QStringLiteral("DELETE FROM DefMesas"));
+            plano->ChkAbiertas->setChecked(false);
+        }
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this, &c](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QString::fromUtf8(c.sinMesas));
+            d.accept();
+        });
+        emit plano->LugarServicio->itemClicked(plano->LugarServicio->item(0));
+        t.dialogs().verifyAllShown();
+        EXPECT_FALSE(plano->Plano->isVisible());
+        EXPECT_TRUE(plano->Mesas->isVisible());
+    }
+    plano->reject();
+}
+
 TEST_P(FrmPlanoGraficoScreen, ATableTakenOffThePlanComesBackThroughTheVisibleTables)
 {
     abre(QStringLiteral("SAL"));
@@ -380,11 +411,21 @@ TEST_P(FrmPlanoGraficoScreen, TheReservationMomentIsChosenByHandOrFollowsTheCloc
     EXPECT_TRUE(plano->etiqueta(QStringLiteral("LBlReserva"), QStringLiteral("1"))->isVisible());
     plano->ArrancaTimer1();
     EXPECT_FALSE(plano->etiqueta(QStringLiteral("LBlReserva"), QStringLiteral("1"))->isVisible());
+    // A click on the date redraws only while "Ver reservas" is ticked.
+    QLineEdit *fecha = plano->DtReservas->findChild<QLineEdit *>();
+    ASSERT_NE(fecha, nullptr);
+    plano->Timer4->stop();
+    QTest::mouseClick(fecha, Qt::LeftButton);
+    EXPECT_TRUE(plano->Timer4->isActive());
+    plano->Timer4->stop();
     // Unticked: back to now at once.
     plano->Check1->click();
     EXPECT_EQ(plano->DTPicker1->time(), QTime(10, 0));
     EXPECT_TRUE(plano->etiqueta(QStringLiteral("LBlReserva"), QStringLiteral("1"))->isVisible());
     EXPECT_TRUE(plano->Timer1->isActive());
+    QTest::mouseClick(fecha, Qt::LeftButton);
+    EXPECT_FALSE(plano->Check1->isChecked());
+    EXPECT_FALSE(plano->Timer4->isActive());
 }
 
 TEST_P(FrmPlanoGraficoScreen, WebMenuNoticesAreMarkedAndHandedBackWithTheirTable)
@@ -600,12 +641,13 @@ TEST_P(FrmPlanoGraficoScreen, TheTableListWindowShowsTenTablesARowAndKeepsItsRow
     lista.show();
     EXPECT_TRUE(lista.Timer1->isActive());
     EXPECT_EQ(lista.Timer1->interval(), 30000);
-    // Every place: Salón fills the first row (its hidden 26 too), Terraza
-    // starts the next.
+    // Every place: Salón fills the first row (its hidden 26 too) and the
+    // row added after it stays empty; Terraza starts the one below.
     EXPECT_EQ(lista.ClaveCelda(0, 8), QStringLiteral("25"));
     EXPECT_EQ(lista.ClaveCelda(0, 9), QStringLiteral("26"));
-    EXPECT_EQ(lista.ClaveCelda(1, 0), QStringLiteral("11"));
-    EXPECT_EQ(lista.Mesas->rowCount(), 2);
+    EXPECT_EQ(lista.ClaveCelda(1, 0), QString());
+    EXPECT_EQ(lista.ClaveCelda(2, 0), QStringLiteral("11"));
+    EXPECT_EQ(lista.Mesas->rowCount(), 3);
     // One place: its visible tables only.
     lista.eligeLugar(QStringLiteral("SAL"));
     EXPECT_EQ(lista.ClaveCelda(0, 8), QStringLiteral("25"));

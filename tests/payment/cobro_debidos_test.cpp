@@ -330,6 +330,17 @@ TEST_P(CobroDebidosTest, ARefundSettlesNoMoreThanIsOwedAndTheReceiptFollowsTheCo
     });
     EXPECT_EQ(debido(QStringLiteral("VentasSinZeta"), QStringLiteral("TA0000000000022")), 0);
     EXPECT_TRUE(impreso().isEmpty());
+
+    // A spooler receipt printer is opened whatever ReciboCaja says: one that
+    // is not there is told, and the collection stands.
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("TICKET_BARRA");
+    documento(QStringLiteral("VentasSinZeta"), QStringLiteral("TA0000000000023"), 10, 10);
+    abre(QStringLiteral("TA0000000000023"), [&](FrmCobroDebidos &f) {
+        acepta();
+        aviso(QStringLiteral("La impresora TICKET_BARRA no esta reconocida O DISPONIBLE"));
+        f.CmdCobrar->click();
+    });
+    EXPECT_EQ(debido(QStringLiteral("VentasSinZeta"), QStringLiteral("TA0000000000023")), 0);
     t.dialogs().verifyAllShown();
 }
 

@@ -144,13 +144,19 @@ TEST_F(MarcoCajon, PlainAnswersGiveTheirFirstFieldAndZeroWhenUnreadable)
 
 TEST_F(MarcoCajon, LevelsOfAPlainAnswerAreEurosAndTheAnswerIsArchived)
 {
-    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("3");
-    t.folder().write(QStringLiteral("cash/result/I1.OK"), "1250\r\n");
-    EXPECT_DOUBLE_EQ(LeeNivelesCajon(t.app(), QStringLiteral("I1.OK")), 12.5);
-    EXPECT_EQ(t->state<EstadoCajon>().ImporteCajon, 1250) << "the state keeps cents";
-    EXPECT_TRUE(t.folder().exists(QStringLiteral("seg_CAJON/I1.OK")));
-    t.folder().write(QStringLiteral("cash/result/L1.OK"), "1250\r\n");
-    EXPECT_EQ(LeeIngresoCajon(t.app(), QStringLiteral("L1.OK")), 1250);
+    // Every type but "1" answers in a text line; outside "2" to "9" the
+    // whole line is the value.
+    for (const char *tipo : {"3", "10", "0"}) {
+        SCOPED_TRACE(tipo);
+        t->state<ParametrosCobro>().CajonTipo = QString::fromUtf8(tipo);
+        t.folder().write(QStringLiteral("cash/result/I1.OK"), "1250\r\n");
+        EXPECT_DOUBLE_EQ(LeeNivelesCajon(t.app(), QStringLiteral("I1.OK")), 12.5);
+        EXPECT_EQ(t->state<EstadoCajon>().ImporteCajon, 1250) << "the state keeps cents";
+        EXPECT_TRUE(t.folder().exists(QStringLiteral("seg_CAJON/I1.OK")));
+        EXPECT_FALSE(t.folder().exists(QStringLiteral("cash/result/I1.OK")));
+        t.folder().write(QStringLiteral("cash/result/L1.OK"), "1250\r\n");
+        EXPECT_EQ(LeeIngresoCajon(t.app(), QStringLiteral("L1.OK")), 1250);
+    }
 }
 
 const QByteArray kNiveles = "<?xml version=\"1.0\"?><respuesta><niveles>"

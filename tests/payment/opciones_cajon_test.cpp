@@ -90,22 +90,33 @@ TEST_F(OpcionesCajonScreen, TheMenuKeyIsHiddenAtATillThatDoesNotServeTheMachine)
     EXPECT_TRUE(menu.Command1->isHidden());
 }
 
-TEST_F(OpcionesCajonScreen, TheRelaunchKeyAsksForTheRightFirst)
+// The relaunch key asks no right: after a type 3 back office it is the only
+// key left, also to an operator let in without C_CAJON.
+TEST_F(OpcionesCajonScreen, TheRelaunchKeyAsksNoRight)
 {
     tipo("5");
+    auto &tiempos = t->state<TiemposCajon>();
+    tiempos.EsperaRelanzar = 5;
+    tiempos.EsperaArranque = 5;
+    tiempos.EsperaRelanzarProgramas = 5;
+    tiempos.LimiteRelanzar = 0;
     OperadorHuella luis;
     luis.Codigo = 2;
     luis.Permisos = {PermisoGrupo{QStringLiteral("C_CAJON"), QStringLiteral("1234"), false, false}};
     t->state<EstadoOperadoresHuella>().ListaOperadoresHuella = {luis};
     t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("2"));
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
-        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("No tiene privilegios"));
-        d.accept();
+    QStringList avisos;
+    t.dialogs().setStandingAnswer([&](QDialog &d) {
+        avisos << t->state<EstadoDialogos>().TextoMensaje;
+        if (avisos.last().startsWith(QStringLiteral("El cajón esta tardando mucho en responder")))
+            d.reject();
+        else
+            d.accept();
     });
     FrmOpcionesCajon menu(t.app());
     menu.Command5->click();
-    EXPECT_EQ(t->state<EstadoCajon>().MarcaRelanzarCajon, QStringLiteral("ESPERANDO POL CAJON"))
-        << "the relaunch did not run";
+    EXPECT_FALSE(avisos.contains(QStringLiteral("No tiene privilegios"))) << avisos.join(u'|').toStdString();
+    EXPECT_EQ(t->state<EstadoCajon>().MarcaRelanzarCajon, QString()) << "the armed relaunch ran";
 }
 
 // The menu key of a type 3 machine opens its back office with the on-screen

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace tpv {
@@ -158,20 +159,22 @@ TEST_P(PagoTarjetaTest, EveryAnswerKindLeavesOnePaymentOrNoneAndTellsTheOperator
         M cancelacion;
         int pagos, pendientes;
         const char *aviso;  // start of what the operator reads; "" none
+        const char *llegada;  // the day log of an answer that came; "" none
     };
     const Caso casos[] = {
-        {"approved", M::Responde, 'A', 0, false, M::Calla, 1, 0, ""},
-        {"refused", M::Responde, 'D', 0, false, M::Calla, 0, 0, "Codigo resultado 001 DENEGADA"},
-        {"garbled", M::Responde, '?', 0, false, M::Calla, 0, 1, "No se sabe si el terminal ha cobrado 9,00"},
-        {"short", M::CortaYCierra, 'A', 0, false, M::Calla, 0, 1, "No se sabe si el terminal ha cobrado 9,00"},
-        {"late, within the limit", M::Tarde, 'A', 100, false, M::Calla, 1, 0, ""},
+        {"approved", M::Responde, 'A', 0, false, M::Calla, 1, 0, "", "DataArrival A\n000 APROBADA"},
+        {"refused", M::Responde, 'D', 0, false, M::Calla, 0, 0, "Codigo resultado 001 DENEGADA", "DataArrival D\n001 DENEGADA"},
+        {"garbled", M::Responde, '?', 0, false, M::Calla, 0, 1, "No se sabe si el terminal ha cobrado 9,00",
+         "DataArrival ?"},
+        {"short", M::CortaYCierra, 'A', 0, false, M::Calla, 0, 1, "No se sabe si el terminal ha cobrado 9,00", ""},
+        {"late, within the limit", M::Tarde, 'A', 100, false, M::Calla, 1, 0, "", "DataArrival A\n000 APROBADA"},
         {"after the time limit", M::Tarde, 'A', 900, false, M::Calla, 0, 1,
-         "No se sabe si el terminal ha cobrado 9,00 (La pasarela no respondió a tiempo)"},
+         "No se sabe si el terminal ha cobrado 9,00 (La pasarela no respondió a tiempo)", ""},
         {"cancel, the terminal cancels", M::Calla, 'A', 0, true, M::Responde, 0, 0,
-         "Codigo resultado 003 Cancelador por usuario"},
+         "Codigo resultado 003 Cancelador por usuario", ""},
         {"cancel, the terminal stays silent", M::Calla, 'A', 0, true, M::CierraSinNada, 0, 1,
-         "No se sabe si el terminal ha cobrado 9,00 (Cancelada sin confirmación del terminal)"},
-        {"twice", M::Dos, 'A', 0, false, M::Calla, 1, 0, ""},
+         "No se sabe si el terminal ha cobrado 9,00 (Cancelada sin confirmación del terminal)", ""},
+        {"twice", M::Dos, 'A', 0, false, M::Calla, 1, 0, "", "DataArrival A\n000 APROBADA"},
     };
     t->state<EstadoTarjeta>().EsperaRespuestaMs = 400;
     int n = 0;
@@ -198,11 +201,26 @@ TEST_P(PagoTarjetaTest, EveryAnswerKindLeavesOnePaymentOrNoneAndTellsTheOperator
                 d.accept();
             });
         const QString doc = QStringLiteral("TA%1").arg(RellenaCeros(QString::number(n)));
+        const qsizetype registrado = t.dayLog().size();
         if (CobraTarjetaVenta(t.app(), QStringLiteral("TAR"), QString(), QString(), QStringLiteral("9,00"),
                               QStringLiteral("Mesa ") + mesa))
             RegistraTarjetaVenta(t.app(), doc);
         EXPECT_TRUE(t.dialogs().pending().isEmpty()) << c.nombre;
         t.dialogs().clearExpectations();
+        // The day log holds the answer's letter and its outcome, one line
+        // each, only when an answer came.
+        QStringList textos;  // without the date and time that open each line
+        for (const QString &linea : t.dayLog().mid(registrado).split(u'\n', Qt::SkipEmptyParts))
+            textos << linea.mid(20).trimmed();
+        QStringList llegada;
+        static const QRegularExpression conCodigo(QStringLiteral("^\\d{3} "));
+        for (qsizetype i = 0; i < textos.size(); ++i)
+            if (textos[i].startsWith(QStringLiteral("DataArrival"))) {
+                llegada << textos[i];
+                if (i + 1 < textos.size() && conCodigo.match(textos[i + 1]).hasMatch())
+                    llegada << textos[i + 1];
+            }
+        EXPECT_EQ(llegada.join(u'\n'), QString::fromUtf8(c.llegada)) << c.nombre;
         if (*c.aviso)
             EXPECT_TRUE(visto.startsWith(QString::fromUtf8(c.aviso))) << c.nombre << ": " << visto.toStdString();
         else

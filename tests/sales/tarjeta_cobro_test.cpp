@@ -143,8 +143,10 @@ TEST_P(TarjetaCobroScreen, TheCustomerDisplayShowsTheAmountToPayAtTheEndOfItsSec
             ASSERT_EQ(selector.Clientes().size(), 1);
             selector.EligeCliente(0);
         });
+        cobrar.FormasCobro->setFocus();
         cobrar.CmdClientes->click();
         EXPECT_TRUE(visor.readFromDevice(400, 500).contains(enVisor(conDescuento)));
+        EXPECT_EQ(cobrar.focusWidget(), cobrar.txtTarjeta) << "ready for a card";
         cobrar.cmdSalir->click();
     });
     screen->CmdF12->click();
