@@ -67,10 +67,9 @@ void clienteCopiaSpool(App &app, TextoEnTrozos &r, const DocumentoImpreso &doc)
 
 // The customer accounts' block: the name in bold and the tax id on one
 // line, then the address, the post code and the province each after two
-// blanks, between rules.
+// blanks, and a rule.
 void clienteCuentaCopiaSpool(App &app, TextoEnTrozos &r, const DocumentoImpreso &doc)
 {
-    r.linea(reglaCopiaSpool());
     if (const auto c = LeeClienteImpreso(app, doc.ClienteDocumento)) {
         r.linea(QStringLiteral("   ") + ModoImpresion(9) + ConvierteAcentos(c->Nombre) + QStringLiteral("  ") + c->Dni
                 + ModoImpresion(1));
@@ -128,8 +127,15 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
     const QString mesa = DameDescripcionMesaImpresion(app, doc.MesaDocumento, lugar);
     TextoEnTrozos r;
 
-    r.linea(ModoImpresion(1));
+    // The customer accounts' form sets the normal mode after its heading,
+    // and its rule stands also without a customer.
+    if (!doc.CuentaCliente)
+        r.linea(ModoImpresion(1));
     CabeceraCopiaEstrecha(app, r, lugar);
+    if (doc.CuentaCliente) {
+        r.linea(ModoImpresion(1));
+        r.linea(reglaCopiaSpool());
+    }
     if (doc.ClienteDocumento != u"0") {
         if (doc.CuentaCliente)
             clienteCuentaCopiaSpool(app, r, doc);
@@ -272,6 +278,16 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
                                     total));
         }
         r.linea();
+        // The customer accounts' form goes on with its closing lines.
+        if (doc.CuentaCliente) {
+            r.pausa();
+            PieTicketCopiaEstrecha(app, r);
+            PieLugarClienteCopiaEstrecha(app, r, lugar);
+            ClaveWifiCopiaEstrecha(app, r);
+            for (int k = 0; k < impresion.LineasFinTicket; ++k)
+                r.linea();
+            return r.trozos();
+        }
         if (forma == u"CRE")
             r.linea(QStringLiteral("Forma de cobro CREDITO"));
         if (puntos > 0 && app.state<AjustesCaja>().TarjetaPuntos)

@@ -381,7 +381,8 @@ void TicketSpool::titulo()
         fecha += u' ' + d.fecha.time().toString(QStringLiteral("HH:mm"));
     if (o.mesaVenta == caja.PedidosMesa)
         clienteImpreso = false;
-    w.blanca();
+    if (!o.cuentaCliente)
+        w.blanca();
 
     // Document number, or the pre-ticket title.
     const QString tipo = LetraClaseDocumento(d.clase);
@@ -404,7 +405,11 @@ void TicketSpool::titulo()
 
     // Table, covers and waiter.
     const QString mesa = celdaSpool(DameDescripcionMesa(app, d.mesa));
-    if (d.comensales > 1 && app.state<AjustesImpresion>().ImprimirComensales)
+    const bool comensales = d.comensales > 1 && app.state<AjustesImpresion>().ImprimirComensales;
+    if (o.cuentaCliente)
+        w.plana(AlineaIzquierda(u' ' + mesa, 27)
+                + (comensales ? QStringLiteral(" Comensales:") + QString::number(d.comensales) : QString()));
+    else if (comensales)
         w.compuesta(mesa + QStringLiteral("#Comensales:") + QString::number(d.comensales), QStringLiteral("0#2"),
                     QString());
     else
@@ -565,8 +570,13 @@ void TicketSpool::totales()
     };
 
     // Payment method lines. A copy names its one method whatever the
-    // setting, and a delivery note's only with it, as it stands.
-    if (tipo != u"A" || pd.AlbaranPagoContado) {
+    // setting, and a delivery note's only with it, as it stands; the
+    // customer accounts' form only a payment in two methods.
+    if (o.cuentaCliente) {
+        if (o.nombresPago.size() == 2)
+            for (int i = 0; i < 2; ++i)
+                w.plana(AlineaIzquierda(celdaSpool(o.nombresPago.at(i)), 16) + AlineaDerecha(pago(i), 11));
+    } else if (tipo != u"A" || pd.AlbaranPagoContado) {
         if (o.nombresPago.size() == 2) {
             w.plana(AlineaIzquierda(celdaSpool(o.nombresPago.at(0)), 16) + AlineaDerecha(pago(0), 11));
             w.plana(AlineaIzquierda(celdaSpool(o.nombresPago.at(1)), 16) + AlineaDerecha(pago(1), 11) + QStringLiteral("\r\n"));
@@ -700,7 +710,8 @@ void TicketSpool::pagado()
 
 void TicketSpool::pagos()
 {
-    if (o.copia && o.sinValorar)
+    // The customer accounts' form ends with its totals.
+    if ((o.copia && o.sinValorar) || o.cuentaCliente)
         return;
     const auto &pd = app.state<ParametrosDocumentos>();
     const QString tipo = LetraClaseDocumento(d.clase);

@@ -130,7 +130,9 @@ TEST_P(FacturaAlbaranesImpresa, AsAPrintJobFile)
 }
 
 // The accounts screen prints its invoice on a raw ticket printer in its
-// own form, narrow or wide: the waiter after a blank, the number under its
+// own form, narrow or wide: the normal mode after the heading, then a
+// rule; the number right under the rules; the table in 20 columns (wide: a
+// blank and 27); the waiter after a blank, the number under its
 // series, each article in the quantity's 3 columns, the description's 29
 // or 31 and the amount's 6, the total in the large mode without the
 // currency sign; the customer as the bold name and the tax id on one line,
@@ -144,17 +146,24 @@ TEST_P(FacturaAlbaranesImpresa, TheAccountsScreenPrintsItsOwnFormOnARawPrinter)
         QByteArray total;
         QByteArray articulo;
         QByteArray cliente;
+        QByteArray mesa;  // the table's description, then its padding
+        QByteArray mesaRelleno;
+        QByteArray cabecera;  // the wide form's heading is the receipt's
     };
     const Caso casos[] = {
-        {true, "Factura: A/1" + QByteArray(9, ' ') + "05/03/24 10:00",
-         QByteArray(20, ' ') + "Total    \x1b!\x11      17,90\x1b!\x01\r\n",
+        {true, "_\r\nFactura: A/1" + QByteArray(9, ' ') + "05/03/24 10:00",
+         QByteArray(20, ' ') + "Total    \x1b!\x11      17,90\x1b!\x01\r\n\r\n\x1b!\x01Gracias",
          "\r\n  1 _VINO RIOJA CRIANZA RESERVA E   3,50",
-         "\r\n   \x1b!\x09" "Bar Cliente Habitual  12345678Z\x1b!\x01\r\n  Calle Mayor 1\r\n  48001\r\n  Bizkaia\r\n"},
-        {false, " Factura: A/1" + QByteArray(15, ' ') + "05/03/24 10:00",
-         QByteArray(22, ' ') + "Total    \x1b!\x18      17,90\x1b!" + QByteArray(1, '\0') + "\r\n",
+         "\r\n   \x1b!\x09" "Bar Cliente Habitual  12345678Z\x1b!\x01\r\n  Calle Mayor 1\r\n  48001\r\n  Bizkaia\r\n",
+         "\r\nMesa 1 en Sal", "n     \r\n Atendido por ANA",
+         "CIF B48000000\r\n\x1b!\x01\r\n" + QByteArray(40, '_') + "\r\n   \x1b!\x09"},
+        {false, "-\r\n Factura: A/1" + QByteArray(15, ' ') + "05/03/24 10:00",
+         QByteArray(22, ' ') + "Total    \x1b!\x18      17,90\x1b!" + QByteArray(1, '\0') + "\r\n\r\n" + QByteArray(9, ' ')
+             + "Gracias",
          "\r\n  1 _VINO RIOJA CRIANZA RESERVA ESP   3,50",
          "\r\n   \x1b!\x08" "Bar Cliente Habitual  12345678Z\x1b!" + QByteArray(1, '\0')
-             + "\r\n  Calle Mayor 1\r\n  48001\r\n  Bizkaia\r\n"},
+             + "\r\n  Calle Mayor 1\r\n  48001\r\n  Bizkaia\r\n",
+         "\r\n Mesa 1 en Sal", "n" + QByteArray(11, ' ') + "\r\n Atendido por ANA", QByteArray()},
     };
     const QString doc = factura();
     for (const Caso &c : casos) {
@@ -167,8 +176,11 @@ TEST_P(FacturaAlbaranesImpresa, TheAccountsScreenPrintsItsOwnFormOnARawPrinter)
         t->state<AjustesImpresoras>().ImpresoraFactura = spool;
         ASSERT_TRUE(ImprimeFacturaImpresora(t.app(), doc, spool));
         const QByteArray bytes = lee(spool);
-        EXPECT_TRUE(bytes.contains("\r\n Atendido por ANA"));
-        EXPECT_TRUE(bytes.contains("\r\n" + c.numero + "\r\n"));
+        EXPECT_TRUE(bytes.contains(c.mesa)) << bytes.toStdString();
+        EXPECT_TRUE(bytes.contains(c.mesaRelleno)) << bytes.toStdString();
+        EXPECT_FALSE(bytes.contains("Forma de cobro") || bytes.contains("CRE ")) << bytes.toStdString();
+        EXPECT_TRUE(bytes.contains(c.cabecera)) << bytes.toStdString();
+        EXPECT_TRUE(bytes.contains(c.numero + "\r\n")) << bytes.toStdString();
         EXPECT_TRUE(bytes.contains(c.total));
         EXPECT_TRUE(bytes.contains(c.articulo)) << bytes.toStdString();
         EXPECT_TRUE(bytes.contains(c.cliente)) << bytes.toStdString();
