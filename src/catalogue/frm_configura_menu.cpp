@@ -12,6 +12,7 @@
 #include "platform/vb_format.h"
 #include "ui/pulsaciones.h"
 #include "ui/rejilla.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
@@ -83,6 +84,15 @@ FrmConfiguraMenu::FrmConfiguraMenu(App &app, QWidget *parent)
                        {SonicClickUltra1, "SonicClickUltra1"}, {Command7, "Command7"}, {command4, "command4"},
                        {Command2, "Command2"}, {Command9, "Command9"}, {Command6, "Command6"}});
     SonicClickUltra1->setProperty("tag", QStringLiteral("1"));
+    Command1->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones48(6));
+    Command2->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones48(10));
+    command4->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones48(3));
+    Command5->setPicture(ui::FrmDibujosMesas::ImageList128(1));
+    Command6->setPicture(ui::FrmDibujosMesas::ImageList128(1));
+    Command3->setPicture(ui::FrmDibujosMesas::ImageList128(6));
+    Command7->setPicture(ui::FrmDibujosMesas::ImageList128(33));
+    Command9->setPicture(ui::FrmDibujosMesas::ImageList128(10));
+    SonicClickUltra1->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones128(2));
 
     MSHComponentes->setColumnWidth(CcCurso, 2900 / 15);
     MSHComponentes->setColumnWidth(CcDescripcion, 5000 / 15);

@@ -582,6 +582,19 @@ TEST_P(CartaMenuTest, TheCompositionScreenAddsMovesAndDeletesDishes)
     FrmConfiguraMenu f(t.app());
     ASSERT_EQ(f.LslMenus->count(), 1);
     EXPECT_EQ(f.CodigoMenuActual, QStringLiteral("MENU"));
+    // Every key carries its picture.
+    const std::pair<ui::TouchButton *, QPixmap> dibujos[] = {
+        {f.Command1, ui::FrmDibujosMesas::NuevosimagenBotones48(6)},
+        {f.Command2, ui::FrmDibujosMesas::NuevosimagenBotones48(10)},
+        {f.command4, ui::FrmDibujosMesas::NuevosimagenBotones48(3)},
+        {f.Command5, ui::FrmDibujosMesas::ImageList128(1)},
+        {f.Command6, ui::FrmDibujosMesas::ImageList128(1)},
+        {f.Command3, ui::FrmDibujosMesas::ImageList128(6)},
+        {f.Command7, ui::FrmDibujosMesas::ImageList128(33)},
+        {f.Command9, ui::FrmDibujosMesas::ImageList128(10)},
+        {f.SonicClickUltra1, ui::FrmDibujosMesas::NuevosimagenBotones128(2)}};
+    for (const auto &[b, dibujo] : dibujos)
+        EXPECT_EQ(b->picture().toImage(), dibujo.toImage()) << b->objectName().toStdString();
     ASSERT_EQ(f.MSHComponentes->rowCount(), 6);  // five dishes and the empty row
     EXPECT_TRUE(f.MSHComponentes->item(3, 1)->font().strikeOut());
     EXPECT_EQ(f.MSHComponentes->item(3, 1)->text(), QStringLiteral("Tarta"));
