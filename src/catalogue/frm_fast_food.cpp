@@ -13,6 +13,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/parametros_filas_creadas.h"
 #include "ui/pulsaciones.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
@@ -84,6 +85,11 @@ FrmFastFood::FrmFastFood(App &app, QWidget *parent)
     pestanas->addWidget(Option1[1]);
     pestanas->addWidget(Option1[2]);
     Option1[2]->hide();
+    for (ui::TouchButton *b : Option1)
+        b->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones128(2));
+    Command1->setPicture(ui::FrmDibujosMesas::ImageList48(45));
+    Command2->setPicture(ui::FrmDibujosMesas::ImageList128(1));
+    Command3->setPicture(ui::FrmDibujosMesas::ImageList128(33));
     centro->addLayout(pestanas);
 
     auto *panel = new QGridLayout;

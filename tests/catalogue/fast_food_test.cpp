@@ -9,6 +9,8 @@
 #include "support/test_database.h"
 #include "ui/touch_button.h"
 
+#include "ui/frm_dibujos_mesas.h"
+
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -262,6 +264,15 @@ TEST_P(FrmFastFoodScreen, ChoicesShowTheirAmountsAndComeBackAsRows)
             EXPECT_EQ(b->parentWidget(), f.Frame1);
         EXPECT_TRUE(f.Option2[0]->isChecked());
         EXPECT_TRUE(f.Command1->isVisible());
+        // The keys and the list tabs carry their pictures.
+        const std::pair<ui::TouchButton *, QPixmap> dibujos[] = {
+            {f.Command1, ui::FrmDibujosMesas::ImageList48(45)},
+            {f.Command2, ui::FrmDibujosMesas::ImageList128(1)},
+            {f.Command3, ui::FrmDibujosMesas::ImageList128(33)},
+            {f.Option1[0], ui::FrmDibujosMesas::NuevosimagenBotones128(2)},
+            {f.Option1[2], ui::FrmDibujosMesas::NuevosimagenBotones128(2)}};
+        for (const auto &[b, dibujo] : dibujos)
+            EXPECT_EQ(b->picture().toImage(), dibujo.toImage()) << b->objectName().toStdString();
         EXPECT_EQ(f.BtArticulo[0]->caption(), QStringLiteral("huevo"));
         EXPECT_FALSE(f.BtArticulo[2]->isVisible());
         // Two eggs (the first is free) and a cheese.
