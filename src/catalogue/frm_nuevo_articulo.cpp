@@ -26,6 +26,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -77,7 +78,7 @@ FrmNuevoArticulo::FrmNuevoArticulo(App &app, QWidget *parent)
     , Frame2(new QFrame(Area))
     , fpBtn4(new ui::TouchButton(QStringLiteral("Mostrar mas codigos de barras"), Area))
     , fpBtn3(new ui::TouchButton(QStringLiteral("Ocultar codigos "), Frame2))
-    , Frame1(new QFrame(this))
+    , Frame1(new QGroupBox(QStringLiteral("Nombre Parecidos"), this))
     , List5(new QListWidget(Frame1))
     , List7(new QListWidget(Frame1))
     , SonicClickUltra1(new ui::TouchButton(QStringLiteral("Cerrar"), Frame1))

@@ -73,7 +73,7 @@ public:
     QFrame *Frame2;  // barcodes 2 to 6
     ui::TouchButton *fpBtn4;
     ui::TouchButton *fpBtn3;
-    QFrame *Frame1;  // "Nombre Parecidos"
+    QGroupBox *Frame1;
     QListWidget *List5;
     QListWidget *List7;
     QStringList List6;  // the codes of List5's articles

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -300,6 +301,7 @@ TEST_P(FrmNuevoArticuloScreen, TypingANameListsSimilarArticlesAndABarcodeTakenIs
         EXPECT_FALSE(s.Frame1->isVisible());
         s.FbTeclado[6]->click();  // U
         ASSERT_TRUE(s.Frame1->isVisible());
+        EXPECT_EQ(s.Frame1->title(), QStringLiteral("Nombre Parecidos"));
         EXPECT_EQ(s.List5->count(), 2);
         EXPECT_EQ(s.List7->item(0)->text(), QStringLiteral("BEBIDAS"));
         // A touch loads the article.
