@@ -138,9 +138,10 @@ FrmControlPresencia::FrmControlPresencia(App &app, QWidget *parent)
     rejilla->addWidget(Command1, 7, 0, 1, 2);
     rejilla->addWidget(Command2, 7, 2, 1, 2);
     rejilla->addWidget(Command3, 7, 4, 1, 2);
-    // The reconnect key serves an outside attendance system not loaded yet.
+    // The reconnect key hides once an outside attendance system is loaded;
+    // with none configured it stays, and tells why it cannot connect.
     const auto &externa = m_app.state<EstadoPresenciaExterna>();
-    Command3->setVisible(!externa.RutaPresenciaExterna.isEmpty() && !externa.PresenciaExternaCargada);
+    Command3->setVisible(externa.RutaPresenciaExterna.isEmpty() || !externa.PresenciaExternaCargada);
     connect(Command3, &QAbstractButton::clicked, this, [this] {
         auto &st = m_app.state<EstadoPresenciaExterna>();
         if (CargaPresenciaExterna(m_app, st.RutaPresenciaExterna))

@@ -117,6 +117,24 @@ TEST_P(PresenciaTest, OnlyACardCodeIdentifies)
     }
 }
 
+// With no outside attendance system configured the reconnect key stays and
+// tells why it cannot connect.
+TEST_P(PresenciaTest, WithoutAnOutsideSystemTheReconnectKeyTellsWhy)
+{
+    ASSERT_TRUE(t->state<EstadoPresenciaExterna>().RutaPresenciaExterna.isEmpty());
+    FrmControlPresencia f(app());
+    ASSERT_FALSE(f.Command3->isHidden());
+    QString aviso;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        aviso = t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    f.Command3->click();
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("No se encuentra la base de datos de presencia"))) << aviso.toStdString();
+    EXPECT_FALSE(f.Command3->isHidden());
+    EXPECT_FALSE(t->state<EstadoPresenciaExterna>().PresenciaExternaCargada);
+}
+
 TEST_P(PresenciaTest, ClockingInAndOutStoresTheMovementTheFlagAndTheSlip)
 {
     {
