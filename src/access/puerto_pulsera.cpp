@@ -9,6 +9,7 @@
 #include "core/app.h"
 #include "core/errores.h"
 #include "core/operadores.h"
+#include "core/reconexion.h"
 #include "core/registro_diario.h"
 #include "platform/device_ports.h"
 #include "state/ajustes_dispositivos.h"
@@ -186,6 +187,13 @@ void MSPulseraOperador_OnComm(App &app)
 void TimerTarjetas_Timer(App &app)
 {
     auto &lector = app.state<PuertoPulsera>();
+    // While the main database is lost the read waits, and what arrives
+    // meanwhile joins it.
+    if (!app.state<EstadoReconexion>().ConexionActiva) {
+        if (lector.TimerTarjetas)
+            lector.TimerTarjetas->start(lector.TiempoRespScaner);
+        return;
+    }
     if (lector.TimerTarjetas)
         lector.TimerTarjetas->stop();
     if (lector.BufferPulsera.isEmpty())

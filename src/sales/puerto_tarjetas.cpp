@@ -11,6 +11,7 @@
 #include "core/avisos.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
+#include "core/reconexion.h"
 #include "core/registro_diario.h"
 #include "platform/device_ports.h"
 #include "sales/busqueda_codigo.h"
@@ -194,6 +195,9 @@ void TimerTarjetas2_Timer(App &app)
     IntentaPaso(app, QStringLiteral("TimerTarjetas2"), [&] {
         if (lector.MSTarjetas && lector.MSTarjetas->isOpen())
             lector.Recibido += lector.MSTarjetas->readAll();
+        // While the main database is lost reads wait, gathered.
+        if (!app.state<EstadoReconexion>().ConexionActiva)
+            return;
         if (lector.Recibido.isEmpty()
             || (!pantallaVentasActiva() && !pantallaOperadorEnFrente() && !cajaTarjetaEnFrente(app)))
             return;

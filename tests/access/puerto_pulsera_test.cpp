@@ -2,6 +2,7 @@
 #include "access/frm_control_presencia.h"
 #include "access/puerto_pulsera.h"
 #include "core/operadores.h"
+#include "core/reconexion.h"
 #include "platform/wait.h"
 #include "state/ajustes_dispositivos.h"
 #include "support/pseudo_terminal.h"
@@ -117,6 +118,29 @@ TEST(PuertoPulsera, AReadGoesToTheOperatorScreenInFront)
         t->dialogs().show(presencia);
         EXPECT_EQ(caja, QString::fromLatin1(c.caja)) << c.enviado;
         EXPECT_EQ(identificado, QString::fromLatin1(c.identificado)) << c.enviado;
+    }
+
+    // While the main database is lost the read waits; it is handed over
+    // once the link is back.
+    {
+        QString perdida;
+        QString vuelta;
+        t.dialogs().expect(QStringLiteral("FrmControlPresencia"), [&](QDialog &d) {
+            auto &presencia = static_cast<tpv::FrmControlPresencia &>(d);
+            t->state<tpv::EstadoReconexion>().ConexionActiva = false;
+            EXPECT_TRUE(lector.writeFromDevice("1002\r"));
+            tpv::platform::waitUntil([&] { return presencia.operadorIdentificado() == u"2"; }, 500, 20);
+            perdida = presencia.operadorIdentificado();
+            EXPECT_EQ(pulsera.BufferPulsera, QStringLiteral("1002\r"));
+            t->state<tpv::EstadoReconexion>().ConexionActiva = true;
+            tpv::platform::waitUntil([&] { return presencia.operadorIdentificado() == u"2"; }, 800, 20);
+            vuelta = presencia.operadorIdentificado();
+            d.reject();
+        });
+        tpv::FrmControlPresencia presencia(t.app());
+        t->dialogs().show(presencia);
+        EXPECT_EQ(perdida, QStringLiteral("0"));
+        EXPECT_EQ(vuelta, QStringLiteral("2"));
     }
 
     // The password keypad in front takes the read whole and accepts it.

@@ -3,6 +3,7 @@
 // entry tickets are validated once, by the points key or by their scanned
 // barcode, and attach the sundry customer; leaving the payment puts them
 // back; a code that is nothing known is told.
+#include "core/reconexion.h"
 #include "sales/puerto_tarjetas.h"
 #include "core/data_environment.h"
 #include "core/formato.h"
@@ -241,7 +242,13 @@ TEST_P(TarjetaCobroScreen, AShopsReadOfNoArticleIsToldAndAKnownBarcodeAddsItsArt
     lee("NOEXISTE");
     t.dialogs().verifyAllShown();
     EXPECT_EQ(venta.LineasTicket.size(), antes);
+    // While the main database is lost the read waits, and goes once it is back.
+    t->state<EstadoReconexion>().ConexionActiva = false;
     lee("8410000001078");
+    EXPECT_EQ(venta.LineasTicket.size(), antes);
+    EXPECT_EQ(t->state<PuertoTarjetas>().Recibido, QByteArray("8410000001078\r"));
+    t->state<EstadoReconexion>().ConexionActiva = true;
+    TimerTarjetas2_Timer(t.app());
     t.dialogs().verifyAllShown();
     ASSERT_EQ(venta.LineasTicket.size(), antes + 1);
     EXPECT_EQ(venta.LineasTicket.last().Codigo, QStringLiteral("0107"));
