@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <utility>
 
 namespace tpv {
@@ -51,6 +52,18 @@ QTableWidget *rejilla(QWidget *padre, const char *nombre)
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setWordWrap(true);
     return t;
+}
+
+// The table list window gives a grid of ten n / 10 + 1 rows for n
+// entries, rounded to the nearest whole number, halves to even (5 entries
+// get two rows), or more when they need more.
+void ponFilasDeDiez(QTableWidget &rejilla, qsizetype n, int lado)
+{
+    const int filas = int(std::nearbyint(double(n) / 10 + 1));
+    for (int f = rejilla.rowCount(); f < filas; ++f) {
+        rejilla.setRowCount(f + 1);
+        rejilla.setRowHeight(f, lado);
+    }
 }
 
 } // namespace
@@ -276,6 +289,7 @@ void FrmPlaning::MuestraLugares()
         Aviso(m_app, QStringLiteral("Error en Planing. Descripcion ") + leidos.error());
     }
     LlenaRejillaMesas(*LugarServicio, celdas, false, kLado);
+    ponFilasDeDiez(*LugarServicio, celdas.size() - 1, kLado);
     LugarServicio->setCurrentCell(0, 0);
 }
 
@@ -292,6 +306,8 @@ void FrmPlaning::MuestraMesas()
         }
     });
     LlenaRejillaMesas(*Mesas, celdas, LugarSeleccionado == u"X", kLado);
+    if (LugarSeleccionado != u"X")
+        ponFilasDeDiez(*Mesas, celdas.size(), kLado);
     Mesas->setCurrentCell(0, 0);
 }
 

@@ -190,7 +190,7 @@ double DevuelveValorCajon(App &app, const QString &ruta)
 std::optional<qint64> CentimosRespuestaCajon(App &app, const QString &nombre, const QString &elementoXml)
 {
     const QString ruta = CarpetaRespuestaCajon(app) + nombre;
-    if (!tipoTexto(app)) {
+    if (app.state<ParametrosCobro>().CajonTipo == u"1") {
         if (!XmlCompletoCajon(ruta))
             return std::nullopt;
         QString texto;
@@ -203,6 +203,9 @@ std::optional<qint64> CentimosRespuestaCajon(App &app, const QString &nombre, co
     QString linea;
     if (LeeRespuestaCompletaCajon(ruta, linea) != EstadoRespuestaCajon::Completa)
         return std::nullopt;
+    // Outside "2" to "9" the whole line is the value, as the readers take it.
+    if (!tipoTexto(app))
+        return CentimosCajonEstrictos(linea);
     if (!linea.startsWith(u'#'))
         linea.prepend(u'#');
     return CentimosCajonEstrictos(linea.section(u'#', 1, 1));

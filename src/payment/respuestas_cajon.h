@@ -42,8 +42,9 @@ double DevuelveValorCajon(App &app, const QString &ruta);
 void LeeXmlCajon(App &app);
 
 // The value of a complete answer in the answer folder as whole cents: the
-// first "#"-field of the line for types "2"-"9", the text of `elementoXml`
-// for type "1"; nothing when incomplete, missing or not whole cents.
+// text of `elementoXml` for type "1", the first "#"-field of the line for
+// types "2"-"9", the whole line for any other type; nothing when
+// incomplete, missing or not whole cents.
 std::optional<qint64> CentimosRespuestaCajon(App &app, const QString &nombre, const QString &elementoXml);
 
 // A whole, well-formed XML answer.

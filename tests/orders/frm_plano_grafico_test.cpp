@@ -654,9 +654,10 @@ TEST_P(FrmPlanoGraficoScreen, TheTableListWindowShowsTenTablesARowAndKeepsItsRow
     EXPECT_EQ(lista.ClaveCelda(0, 9), QString());
     // The refresh shows a table opened meanwhile, in as many rows.
     db().execute(QStringLiteral("UPDATE DefMesas SET MesaAbierta = ? WHERE nMesa = '1'"), {true});
+    // Nine tables of one place: 9 / 10 + 1 rounded, two rows.
     for (int i = 0; i < 20; ++i)
         lista.Timer1_Timer();
-    EXPECT_EQ(lista.Mesas->rowCount(), 1);
+    EXPECT_EQ(lista.Mesas->rowCount(), 2);
     EXPECT_EQ(lista.Mesas->item(0, 0)->background().color(), QColor(255, 255, 0));
 
     // A row at a time; past either end nothing.

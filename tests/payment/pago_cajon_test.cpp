@@ -399,6 +399,13 @@ TEST_P(CajonTest, LevelsPayoutsAndChangeFollowTheirAnswers)
     t->state<ParametrosCobro>().CajonTipo = QStringLiteral("3");
     EXPECT_EQ(SolicitaCambioCajon(t.app(), QStringLiteral("4")), 0);
     EXPECT_FALSE(t.folder().exists(QStringLiteral("cash/C4.txt")));
+
+    // A type outside "1" to "9" answers in a text line, read whole.
+    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("10");
+    maquina->responde(u'I', QStringLiteral(".OK"), "1250");
+    EXPECT_DOUBLE_EQ(ConsultaNivelesCajon(t.app(), QStringLiteral("5")), 12.5);
+    maquina->responde(u'L', QStringLiteral(".OK"), "2000");
+    EXPECT_EQ(IngresaFondosCajon(t.app(), QStringLiteral("6")), 2000);
 }
 
 // The machine's other commands against every answer kind: a reading gives
