@@ -189,7 +189,10 @@ private:
     }
     void titulo(const QString &t)
     {
-        m_l.append({LineaInformeZeta::Separador, {}, false, {}, {}});
+        // The full page heads a section one standard step under the line
+        // before it, the operators' section 0,2 cm further.
+        const double antes = m_d.Ruta != RutaZeta::Impresora ? 0.0 : t == QString::fromUtf8(m_d.Operadores) ? 0.2 : -1.0;
+        m_l.append({LineaInformeZeta::Separador, {}, false, {}, {}, antes});
         // Both pages' next line follows a heading by the standard step.
         const bool pagina = m_d.Ruta == RutaZeta::Impresora || m_d.Ruta == RutaZeta::ImpresoraBreve;
         m_l.append({LineaInformeZeta::Titulo, {t}, false, {}, {}, pagina ? 0.3 : 0.0});
@@ -852,6 +855,9 @@ private:
             const QString sangria = breve || r == RutaZeta::Columnas ? QString() : QStringLiteral("    ");
             celdas({sangria + QStringLiteral("TOTAL RETIRADO "), M(-f.DineroRetirar)}, destacada);
             celdas({sangria + QStringLiteral("TOTAL EN CAJA  "), M(f.TotalEnCaja())}, destacada);
+            // The full page leaves a 0,5 cm gap under these totals.
+            if (pagina)
+                m_l.append({LineaInformeZeta::Separador, {}, false, {}, {}, 0.5});
         }
         if (breve)
             vacia();
@@ -1868,7 +1874,10 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
          SeccionesZeta(app, f, breve ? RutaZeta::ImpresoraBreve : RutaZeta::Impresora, progreso)) {
         switch (x.Clase) {
         case LineaInformeZeta::Separador:
-            avanza(0.2);
+            // No rule on the page: the gap its line gives, 0,2 cm where it
+            // gives none, nothing where it is negative.
+            if (x.Paso >= 0)
+                avanza(x.Paso > 0 ? x.Paso : 0.2);
             break;
         case LineaInformeZeta::Vacia:
             avanza(0.3);
