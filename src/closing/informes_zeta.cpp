@@ -607,6 +607,32 @@ private:
             linea(p.Descripcion, p.Ventas, false);
     }
 
+    // The closing key's listing: every method in the methods' order with
+    // its documents, a sold one when it has an amount, one of print type
+    // "N" with the amount its documents stored when some document was paid
+    // wholly with it; then the sold methods the order lacks.
+    void formasPagoListado()
+    {
+        QList<VentasFormaPago> sinOrden = m_f.X.FormasPago;
+        for (const CuentaFormaPago &k : m_f.DocumentosFormaPago) {
+            const auto v = std::find_if(sinOrden.begin(), sinOrden.end(),
+                                        [&](const VentasFormaPago &p) { return p.Codigo == k.Codigo; });
+            if (v != sinOrden.end()) {
+                if (v->Ventas != 0)
+                    celdas({v->Descripcion, cuenta(k.DocumentosVenta, v->Ventas)});
+                sinOrden.erase(v);
+                continue;
+            }
+            for (const CuentaFormaPago &c : m_f.ConsumosFormaPago)
+                if (c.Codigo == k.Codigo)
+                    celdas({c.Descripcion, cuenta(c.Documentos, c.Importe)});
+        }
+        for (const VentasFormaPago &p : sinOrden)
+            if (p.Ventas != 0)
+                celdas({p.Descripcion, cuenta(documentosDe(p.Codigo), p.Ventas)});
+        prepagos();
+    }
+
     // The reservations' prepayments under the sales by method, collected
     // and given back, each method on its own.
     void prepagos()
@@ -676,13 +702,13 @@ private:
             return;
         }
         const bool listado = m_d.Ruta == RutaZeta::Listado;
-        if (listado)
+        if (listado) {
             clasesListado();
-        // Every method, a method without sales too; the stored report
-        // lists the methods with an amount.
+            formasPagoListado();
+            return;
+        }
+        // Every method, a method without sales too.
         for (const VentasFormaPago &p : m_f.X.FormasPago) {
-            if (listado && p.Ventas == 0)
-                continue;
             if (m_d.FormasConDocumentos)
                 celdas({p.Descripcion, cuenta(documentosDe(p.Codigo), p.Ventas)});
             else
