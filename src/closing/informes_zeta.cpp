@@ -1605,8 +1605,11 @@ private:
     {
         const FigurasZeta &f = m_f;
         const Centimos descuadre = f.Descuadre();
-        if (f.ModoContarDinero && porMonedas) {
-            cuadreContado(QStringLiteral("Cuadre de Caja") + f.NombreCaja);
+        // Counting by denomination, the count entered, or nothing when none
+        // was.
+        if (f.ModoContarDinero) {
+            if (porMonedas)
+                cuadreContado(QStringLiteral("Cuadre de Caja") + f.NombreCaja);
             return;
         }
         if (f.TodasCajas) {
