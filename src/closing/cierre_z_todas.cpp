@@ -39,8 +39,14 @@ void CierraTodasCajasZ(App &app, const PeticionCierreTodasZ &peticion,
         auto cuadre = IntentaPaso(app, QStringLiteral("FrmZeta "),
                                   [&] { return CalculaCuadreCaja(app, caja.ncaja, comisiones); });
         if (!cuadre || cuadre.valor().TotalVentasCaja <= 0) {
+            // Nothing to close: only the till's session ends, and the day
+            // log tells that its run began and ended.
+            if (cuadre)
+                EscribeLog(app, QStringLiteral("Transaccion iniciada zeta ") + caja.ncaja);
             if (!peticion.Test)
                 IntentaPaso(app, QStringLiteral("CierreSesion "), [&] { CierraSesionCierreZ(app, caja.ncaja); });
+            if (cuadre)
+                EscribeLog(app, QStringLiteral("Transaccion finalizada con exito "));
             continue;
         }
         DatosCierreZ datos;

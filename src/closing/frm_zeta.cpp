@@ -225,7 +225,11 @@ void FrmZeta::Form_Load()
     const QString recordada = kAjusteCajasZeta.lee(m_app);
     BorraConteoCaja(m_app);
 
-    CargaCajas(List1, {ajCaja.CajaDefecto, 0, true, recordada == kTodasCajas, QStringLiteral("FrmZeta Form_Load ")});
+    // Commissions paid from each till's cash close each till on its own:
+    // no all-tills entry then, and a remembered one opens this till.
+    const bool conTodas = !m_app.state<ParametrosCierre>().ComisionesACaja;
+    CargaCajas(List1, {ajCaja.CajaDefecto, 0, conTodas, conTodas && recordada == kTodasCajas,
+                       QStringLiteral("FrmZeta Form_Load ")});
     CeldaNombreCifra(MshTotalCaja, 0, 1, QStringLiteral("0,00"));
     if (!List1.isEmpty())
         Cajas_Click();

@@ -189,7 +189,10 @@ private:
     }
     void titulo(const QString &t)
     {
-        m_l.append({LineaInformeZeta::Separador, {}, false, {}, {}});
+        // The full page heads a section one standard step under the line
+        // before it, the operators' section 0,2 cm further.
+        const double antes = m_d.Ruta != RutaZeta::Impresora ? 0.0 : t == QString::fromUtf8(m_d.Operadores) ? 0.2 : -1.0;
+        m_l.append({LineaInformeZeta::Separador, {}, false, {}, {}, antes});
         // Both pages' next line follows a heading by the standard step.
         const bool pagina = m_d.Ruta == RutaZeta::Impresora || m_d.Ruta == RutaZeta::ImpresoraBreve;
         m_l.append({LineaInformeZeta::Titulo, {t}, false, {}, {}, pagina ? 0.3 : 0.0});
@@ -604,6 +607,32 @@ private:
             linea(p.Descripcion, p.Ventas, false);
     }
 
+    // The closing key's listing: every method in the methods' order with
+    // its documents, a sold one when it has an amount, one of print type
+    // "N" with the amount its documents stored when some document was paid
+    // wholly with it; then the sold methods the order lacks.
+    void formasPagoListado()
+    {
+        QList<VentasFormaPago> sinOrden = m_f.X.FormasPago;
+        for (const CuentaFormaPago &k : m_f.DocumentosFormaPago) {
+            const auto v = std::find_if(sinOrden.begin(), sinOrden.end(),
+                                        [&](const VentasFormaPago &p) { return p.Codigo == k.Codigo; });
+            if (v != sinOrden.end()) {
+                if (v->Ventas != 0)
+                    celdas({v->Descripcion, cuenta(k.DocumentosVenta, v->Ventas)});
+                sinOrden.erase(v);
+                continue;
+            }
+            for (const CuentaFormaPago &c : m_f.ConsumosFormaPago)
+                if (c.Codigo == k.Codigo)
+                    celdas({c.Descripcion, cuenta(c.Documentos, c.Importe)});
+        }
+        for (const VentasFormaPago &p : sinOrden)
+            if (p.Ventas != 0)
+                celdas({p.Descripcion, cuenta(documentosDe(p.Codigo), p.Ventas)});
+        prepagos();
+    }
+
     // The reservations' prepayments under the sales by method, collected
     // and given back, each method on its own.
     void prepagos()
@@ -673,13 +702,13 @@ private:
             return;
         }
         const bool listado = m_d.Ruta == RutaZeta::Listado;
-        if (listado)
+        if (listado) {
             clasesListado();
-        // Every method, a method without sales too; the stored report
-        // lists the methods with an amount.
+            formasPagoListado();
+            return;
+        }
+        // Every method, a method without sales too.
         for (const VentasFormaPago &p : m_f.X.FormasPago) {
-            if (listado && p.Ventas == 0)
-                continue;
             if (m_d.FormasConDocumentos)
                 celdas({p.Descripcion, cuenta(documentosDe(p.Codigo), p.Ventas)});
             else
@@ -852,6 +881,9 @@ private:
             const QString sangria = breve || r == RutaZeta::Columnas ? QString() : QStringLiteral("    ");
             celdas({sangria + QStringLiteral("TOTAL RETIRADO "), M(-f.DineroRetirar)}, destacada);
             celdas({sangria + QStringLiteral("TOTAL EN CAJA  "), M(f.TotalEnCaja())}, destacada);
+            // The full page leaves a 0,5 cm gap under these totals.
+            if (pagina)
+                m_l.append({LineaInformeZeta::Separador, {}, false, {}, {}, 0.5});
         }
         if (breve)
             vacia();
@@ -1573,8 +1605,11 @@ private:
     {
         const FigurasZeta &f = m_f;
         const Centimos descuadre = f.Descuadre();
-        if (f.ModoContarDinero && porMonedas) {
-            cuadreContado(QStringLiteral("Cuadre de Caja") + f.NombreCaja);
+        // Counting by denomination, the count entered, or nothing when none
+        // was.
+        if (f.ModoContarDinero) {
+            if (porMonedas)
+                cuadreContado(QStringLiteral("Cuadre de Caja") + f.NombreCaja);
             return;
         }
         if (f.TodasCajas) {
@@ -1868,7 +1903,10 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
          SeccionesZeta(app, f, breve ? RutaZeta::ImpresoraBreve : RutaZeta::Impresora, progreso)) {
         switch (x.Clase) {
         case LineaInformeZeta::Separador:
-            avanza(0.2);
+            // No rule on the page: the gap its line gives, 0,2 cm where it
+            // gives none, nothing where it is negative.
+            if (x.Paso >= 0)
+                avanza(x.Paso > 0 ? x.Paso : 0.2);
             break;
         case LineaInformeZeta::Vacia:
             avanza(0.3);

@@ -40,8 +40,9 @@ struct LineaInformeZeta {
     QString Alineaciones;
     // Its sizes ("1"), where the line does not print every cell in bold.
     QString Tamanos;
-    // A heading's advance after it on the pages, in centimetres, as its
-    // form's layout gives it; 0 where the page keeps its own.
+    // The pages' advance of the line, in centimetres, as its form's layout
+    // gives it: after a heading, or the gap of a rule (which the pages do
+    // not draw; negative: none); 0 where the page keeps its own.
     double Paso = 0;
 };
 

@@ -397,6 +397,25 @@ TEST_P(CierreZTest, CashMarkedNotPrintedStillCountsInTheZsCashButNotInTheX)
     EXPECT_EQ(m.TotalesContado, 6000);
 }
 
+// The listing the closing key shows gives the methods in their order, one
+// marked not to be printed among them with its own amount.
+TEST_P(CierreZTest, TheListingGivesEachMethodInItsOrder)
+{
+    periodo();
+    exec("UPDATE FormasPago SET Orden = 0 WHERE Codigo = 'INV'");
+    t->state<ParametrosCierre>().ZImpForm = true;
+    DatosCierreZ d = datos();
+    d.Test = true;
+    const QString informe = RealizaCierreCaja(t.app(), d).Informe.join(u'\n');
+    const qsizetype seccion = informe.indexOf(QStringLiteral("Ventas segun las Formas de cobro"));
+    ASSERT_GE(seccion, 0) << informe.toStdString();
+    const qsizetype invitacion = informe.indexOf(QStringLiteral("INVITACION"), seccion);
+    const qsizetype efectivo = informe.indexOf(QStringLiteral("EFECTIVO"), seccion);
+    ASSERT_GE(invitacion, 0) << informe.toStdString();
+    EXPECT_LT(invitacion, efectivo) << informe.mid(seccion).toStdString();
+    EXPECT_LT(efectivo, informe.indexOf(QStringLiteral("TARJETA"), seccion));
+}
+
 TEST_P(CierreZTest, PendingTablesAndParkedTicketsStopTheClosingUnlessAllowed)
 {
     periodo();

@@ -48,7 +48,14 @@ TEST_P(CierreTodasCajasTest, AFailedTillLeavesTheOthersToCloseAndHandsOnTheSumma
     periodo();
     // Till 1 cannot close: one of its documents is already in the history.
     exec("INSERT INTO Ventas (Documento, Caja, Z, Importe) VALUES ('TA0000000000001', '1', 1, 12.5)");
+    const qsizetype antes = t.dayLog().size();
     const QList<CierreCajaZHecho> hechos = cierra(peticion(false));
+    // Till 3, with nothing to close, has its run begun and ended in the day
+    // log.
+    const QString registro = t.dayLog().mid(antes);
+    EXPECT_TRUE(registro.contains(QStringLiteral("Transaccion iniciada zeta 3"))) << registro.toStdString();
+    EXPECT_GT(registro.lastIndexOf(QStringLiteral("Transaccion finalizada con exito")),
+              registro.indexOf(QStringLiteral("Transaccion iniciada zeta 3")));
     ASSERT_EQ(hechos.size(), 2);  // till 3 has no sales
     EXPECT_EQ(hechos[0].Datos.CajaZeta, QStringLiteral("1"));
     EXPECT_FALSE(hechos[0].Hecho);

@@ -276,6 +276,13 @@ TEST_P(InformeZetaTest, ACountByDenominationIsPrintedWithItsTotal)
     EXPECT_EQ(l.mid(i + 1, 7), (QStringList{QStringLiteral("50 1"), QStringLiteral("20 1"), QStringLiteral("0,5 1"),
                                             QStringLiteral("TOTAL 70,5"), QStringLiteral("Descuadre -11,00"), QString(),
                                             QString()}));
+    // Counting by denomination with nothing counted, the report has no
+    // count at all.
+    DatosCierreZ sinContar = datos();
+    sinContar.ModoContarDinero = true;
+    const QString otro = informe(sinContar).join(u'\n');
+    EXPECT_FALSE(otro.contains(QStringLiteral("Cuadre de Caja"))) << otro.toStdString();
+    EXPECT_FALSE(otro.contains(QStringLiteral("Total Dinero en caja"))) << otro.toStdString();
 }
 
 TEST_P(InformeZetaTest, CommissionsPaidFromTheTillAreExitsOfTheClosedPeriod)

@@ -981,6 +981,25 @@ TEST_P(CierresScreen, ATestClosingOnTheScreenKeepsEverything)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), 0);
 }
 
+// The all-tills entry exists with several tills unless commissions are
+// paid from each till's cash; a remembered all-tills choice then opens
+// this terminal's till.
+TEST_P(CierresScreen, TheAllTillsEntryIsOfferedOnlyWithoutCommissionsFromTheTill)
+{
+    periodo();
+    for (const bool comisiones : {false, true}) {
+        SCOPED_TRACE(comisiones ? "commissions from the till" : "no commissions from the till");
+        t->state<ParametrosCierre>().ComisionesACaja = comisiones;
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                         QStringLiteral("CajasZeta"), QStringLiteral("T"));
+        FrmZeta z(t.app());
+        z.show();
+        EXPECT_EQ(z.Cajas->count(), comisiones ? 2 : 3);
+        EXPECT_EQ(z.LblNZeta->text(), comisiones ? QStringLiteral("Cierre Caja Numero 1") : QStringLiteral("Cierre de todas las cajas"));
+        EXPECT_EQ(z.CajaElegidaZeta, comisiones ? QStringLiteral("1") : QStringLiteral("T"));
+    }
+}
+
 TEST_P(CierresScreen, AllTillsCloseInTurnAfterTheirSummary)
 {
     periodo();
