@@ -34,8 +34,13 @@ long long PuntosNecesarios(Centimos punitario, double cantidad, int importePunto
     return static_cast<long long>(n + (n >= 0 ? 1e-9 : -1e-9));
 }
 
-bool CanjeaPuntosLinea(App &app, const CanjePuntosLinea &k)
+bool CanjeaPuntosLinea(App &app, const CanjePuntosLinea &k, QString *motivo)
 {
+    const auto rechaza = [motivo](const QString &por) {
+        if (motivo)
+            *motivo = por;
+        return false;
+    };
     db::Connection &c = BasePrincipal(app).session();
     db::Transaction t(c);
     db::Recordset rs =
@@ -43,11 +48,11 @@ bool CanjeaPuntosLinea(App &app, const CanjePuntosLinea &k)
             ? c.query(TPV_SQL_SERVIDOR("SELECT Puntos FROM Clientes WHERE CodInterno = ? FOR UPDATE"), {k.CodInterno})
             : c.query(TPV_SQL_ESCRITORIO("SELECT Puntos FROM Clientes WHERE CodInterno = ?"), {k.CodInterno});
     if (rs.isEmpty())
-        return false;
+        return rechaza(QStringLiteral("La tarjeta ya no existe"));
     const double puntos = rs.isNull(QStringLiteral("Puntos")) ? 0 : rs.number(QStringLiteral("Puntos"));
     const long long necesarios = PuntosNecesarios(k.Punitario, k.Cantidad, k.ImportePuntos);
     if (double(necesarios) > puntos)
-        return false;
+        return rechaza(QStringLiteral("No hay puntos suficientes"));
     MarcaLineaTipoO(app, k.Mesa, k.Linea);
     c.execute(TPV_SQL("UPDATE Clientes SET Puntos = ? WHERE CodInterno = ?"), {puntos - double(necesarios), k.CodInterno});
     const QDateTime ahora = app.clock().now();
@@ -62,8 +67,9 @@ bool CanjeaPuntosLinea(App &app, const CanjePuntosLinea &k)
     cambios.Punitario = DeCentimos(k.Punitario);
     cambios.Precio = 0;
     cambios.Descripcion = (QStringLiteral(".BONO. ") + k.Producto).left(100);
+    // Charged or deleted on another till since the line was opened.
     if (ModificaLineaMesa(app, k.Mesa, k.Linea, cambios) == 0)
-        return false;
+        return rechaza(QStringLiteral("La línea ya no está en la mesa: otro terminal la ha cobrado o borrado"));
     MarcaCocinaLineas(app, k.Mesa, true, k.Linea);
     t.commit();
     return true;

@@ -40,8 +40,9 @@ struct CanjePuntosLinea {
 // lock and must still cover the points needed, then the balance goes down
 // by them, a MovPuntos row records them, and the line becomes type "O",
 // price 0, description ".BONO. " + product, sent to the kitchen. False,
-// with nothing changed, when the balance no longer covers them or the line
-// is gone. Throws db::DbError, leaving nothing changed.
-bool CanjeaPuntosLinea(App &app, const CanjePuntosLinea &canje);
+// with nothing changed and the reason in `motivo`, when the balance no
+// longer covers them or the line is gone. Throws db::DbError, leaving
+// nothing changed.
+bool CanjeaPuntosLinea(App &app, const CanjePuntosLinea &canje, QString *motivo = nullptr);
 
 } // namespace tpv

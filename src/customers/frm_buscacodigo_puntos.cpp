@@ -130,9 +130,10 @@ void FrmBuscacodigoPuntos::Canjear()
         k.Punitario = ACentimos(Punitario);
         k.ImportePuntos = ImportePuntos;
         try {
-            // Another till may have spent the points since the lookup.
-            if (!CanjeaPuntosLinea(m_app, k)) {
-                Aviso(m_app, QStringLiteral("No hay puntos suficientes"));
+            // Another till may have spent the points, or taken the line,
+            // since the lookup.
+            if (QString motivo; !CanjeaPuntosLinea(m_app, k, &motivo)) {
+                Aviso(m_app, motivo);
                 return;
             }
         } catch (const std::exception &e) {

@@ -89,9 +89,41 @@ TEST_P(CanjePuntosTest, RedeemingTakesThePointsAndMakesTheLineFree)
 TEST_P(CanjePuntosTest, PointsSpentMeanwhileByAnotherTillStopTheRedemption)
 {
     db().execute(QStringLiteral("UPDATE Clientes SET Puntos = 20 WHERE CodInterno = '1001'"));
-    EXPECT_FALSE(CanjeaPuntosLinea(t.app(), canje()));
+    QString motivo;
+    EXPECT_FALSE(CanjeaPuntosLinea(t.app(), canje(), &motivo));
+    EXPECT_EQ(motivo, QStringLiteral("No hay puntos suficientes"));
     EXPECT_DOUBLE_EQ(puntos(), 20);
     EXPECT_EQ(estadoLinea(), QStringLiteral("Café d'Ana|4.8|N|0"));
+    EXPECT_EQ(db().query(QStringLiteral("SELECT * FROM MovPuntos")).recordCount(), 0);
+}
+
+// The line taken off the table by another till while the screen was open:
+// the operator is told so and the card keeps its points.
+TEST_P(CanjePuntosTest, ALineGoneMeanwhileTellsWhyAndKeepsThePoints)
+{
+    FrmBuscacodigoPuntos f(t.app());
+    f.Mesa = kMesa;
+    f.CodigoInterno = linea;
+    f.Producto = QStringLiteral("Café d'Ana");
+    f.Cantidad = 2;
+    f.Punitario = QStringLiteral("2,4");
+    f.ImportePuntos = 5;  // 24 points
+    t.dialogs().expect(QStringLiteral("FrmBuscacodigoPuntos"), [&](QDialog &) {
+        f.Text1->setText(QStringLiteral("5001"));
+        f.Boton1->click();
+        ASSERT_TRUE(f.SonicClickUltra1->isVisible());
+        BorraLineaMesa(t.app(), kMesa, linea);
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                      QStringLiteral("La línea ya no está en la mesa: otro terminal la ha cobrado o borrado"));
+            m.accept();
+        });
+        f.SonicClickUltra1->click();
+        f.reject();
+    });
+    t->dialogs().show(f);
+    t.dialogs().verifyAllShown();
+    EXPECT_DOUBLE_EQ(puntos(), 50);
     EXPECT_EQ(db().query(QStringLiteral("SELECT * FROM MovPuntos")).recordCount(), 0);
 }
 
