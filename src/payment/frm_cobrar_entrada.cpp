@@ -131,6 +131,9 @@ void FrmCobrar::SeleccionaFormaCobro()
     } else {
         cobro.CierraComoAlbaran = false;
         if (forma.Codigo == u"CON" && m_app.state<ParametrosCobro>().CobrarCalculadora) {
+            // A refusal of the method chosen before is gone: the pay key
+            // comes back even when the keypad is left.
+            muestraImportes();
             Label1_Click();
             Tipo->setVisible(tipoVisible);
             return;

@@ -16,6 +16,8 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
+#include "state/parametros_cobro.h"
+#include "state/parametros_documentos.h"
 #include "state/email_documento.h"
 #include "state/estado_cliente_venta.h"
 #include "state/estado_cobro.h"
@@ -340,6 +342,46 @@ TEST_P(TeclasCobroScreen, TheAmountTypedForATerminalCardTakesTheTipAtOnce)
             cobrar.Label1_Click();
             EXPECT_EQ(cobrar.CmdCobrar->isVisibleTo(&cobrar), c.cobrar);
             EXPECT_EQ(cobrar.Label3->text(), QStringLiteral("0,00"));
+        }
+        cobrar.cmdSalir->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+}
+
+// A method that closes as a delivery note is refused for a sale whose
+// ticket is assigned; cash chosen next gives the pay key back, also when
+// its keypad (cash with the calculator) is left without an amount.
+TEST_P(TeclasCobroScreen, CashChosenAfterARefusedMethodGivesThePayKeyBack)
+{
+    sesion().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) VALUES ('ALB', 'A CUENTA', 'N', 8)"));
+    CargaFormasCobro(t.app());
+    sesion().execute(QStringLiteral("UPDATE DefMesas SET Norden = 'TA0000000000040' WHERE nMesa = '1'"));
+    t->state<ParametrosCobro>().CobrarCalculadora = true;
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        const auto fila = [&](const QString &codigo) {
+            for (int i = 0; i < cobrar.sesion().Formas().size(); ++i)
+                if (cobrar.sesion().Formas().at(i).Codigo == codigo)
+                    return i + 1;
+            return 0;
+        };
+        ASSERT_GT(fila(QStringLiteral("ALB")), 0);
+        aviso(QStringLiteral("Esta intentando cerrar una venta con documento asociado como A CUENTA\r"
+                             "para evitar problemas solo es posible cerrar ")
+              + t->state<ParametrosDocumentos>().TextoDocA + QStringLiteral(" con esta forma de cobro"));
+        cobrar.SeleccionaFila(fila(QStringLiteral("ALB")));
+        EXPECT_FALSE(cobrar.CmdCobrar->isVisibleTo(&cobrar));
+        for (const bool teclea : {false, true}) {
+            SCOPED_TRACE(teclea);
+            t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &k) {
+                if (!teclea)
+                    return k.reject();
+                static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(FormateaCentimos(cobrar.sesion().TotalCentimos()));
+                k.accept();
+            });
+            cobrar.SeleccionaFila(fila(QStringLiteral("CON")));
+            EXPECT_TRUE(cobrar.CmdCobrar->isVisibleTo(&cobrar));
         }
         cobrar.cmdSalir->click();
     });
