@@ -487,9 +487,15 @@ void XSpool::pie()
 
     if (app.state<AjustesImpresion>().ImprimirComensales) {
         l << sep;
-        if (!m.VentasPorMesa.isEmpty())
+        if (m.CajaElegida == QLatin1String("T")) {
+            if (m.ComensalesTodasCajas)
+                l << col(QStringLiteral("Comensales ") + m.NombreCaja, "1", "1")
+                  << col(QStringLiteral("Total comensales#") + QString::number(*m.ComensalesTodasCajas) + u'#', "0#2",
+                         "1#1");
+        } else if (!m.VentasPorMesa.isEmpty()) {
             l << col(QStringLiteral("Comensales"), "1", "1")
               << col(QStringLiteral("Total comensales#") + QString::number(m.Comensales) + u'#', "0#2", "0#0");
+        }
     }
 
     if (app.state<ParametrosDocumentos>().ImprimeComisiones) {

@@ -521,6 +521,12 @@ ModeloX CalculaModeloX(App &app, const QString &caja, const LecturaVentasOperado
     db::Recordset cm = BasePrincipal(app).execute(
         TPV_SQL("SELECT SUM(nComensales) AS TotalComensales FROM VentasSinZeta WHERE caja = ? AND Z = 0"), {caja});
     m.Comensales = cm.isEmpty() ? 0 : int(cm.integer(QStringLiteral("TotalComensales")));
+    if (caja == QLatin1String("T")) {
+        db::Recordset todas = BasePrincipal(app).execute(
+            TPV_SQL("SELECT SUM(nComensales) AS TotalComensales FROM VentasSinZeta WHERE Z = 0"));
+        if (!todas.isEmpty() && !todas.isNull(QStringLiteral("TotalComensales")))
+            m.ComensalesTodasCajas = int(todas.integer(QStringLiteral("TotalComensales")));
+    }
     LimpiaTextos(m);
     if (foto)
         foto->commit();

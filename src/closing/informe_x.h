@@ -7,6 +7,7 @@
 #include <QTime>
 
 #include <array>
+#include <optional>
 
 #include "core/totales_documento.h"
 
@@ -140,6 +141,9 @@ struct ModeloX {
     QList<BoteOperador> BotesOperador;        // people holding tips
     QList<ImporteMesa> VentasPorMesa;         // documents of the till with their places
     int Comensales = 0;
+    // For the all-tills entry ("T"), the covers of every till's open
+    // documents; none when those documents carry no covers.
+    std::optional<int> ComensalesTodasCajas;
 };
 
 // The open documents' rows the sales by operator come from, read once: the

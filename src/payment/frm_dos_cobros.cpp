@@ -271,10 +271,13 @@ bool Frm2Cobros::tecleaImporte(const QString &titulo, Centimos inicial, Centimos
 
 void Frm2Cobros::fijaPagoHecho(const QString &forma, const QString &nombre, Centimos pagado)
 {
+    // The QR payment always reads "ZAPPER", on the screen and in the
+    // document's payment lines; the others take their catalogue name.
     QString descripcion = nombre;
-    for (const FormaPagoLista &f : m_app.state<CatalogoCobros>().ListaFormasPago)
-        if (f.Codigo.compare(forma, Qt::CaseInsensitive) == 0 && !f.Descripcion.isEmpty())
-            descripcion = f.Descripcion;
+    if (forma != u"ZAP")
+        for (const FormaPagoLista &f : m_app.state<CatalogoCobros>().ListaFormasPago)
+            if (f.Codigo.compare(forma, Qt::CaseInsensitive) == 0 && !f.Descripcion.isEmpty())
+                descripcion = f.Descripcion;
     m_sesion.FijaPagoQr({forma, descripcion, QStringLiteral("T")}, pagado);
     CmdPago1->insertItem(0, descripcion, forma);
     CmdPago2->insertItem(0, descripcion, forma);
@@ -302,7 +305,7 @@ void FRm2CobrosZapper::showEvent(QShowEvent *event)
         return;
     m_fijado = true;
     if (FormaPagada == u"ZAP")
-        fijaPagoHecho(FormaPagada, QStringLiteral("Pago QR"), PagadoZapper);
+        fijaPagoHecho(FormaPagada, QStringLiteral("ZAPPER"), PagadoZapper);
     else if (FormaPagada == kFormaPagoVale)
         fijaPagoHecho(FormaPagada, QStringLiteral("VALE DEVOLUCION"), PagadoZapper);
     else

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,39 @@ TEST_P(ImpresionXTest, ShortLayoutUsesTheSmallFontAndLeavesOutTheCovers)
     EXPECT_FALSE(bytes.contains("Comensales"));
     EXPECT_FALSE(bytes.contains(QByteArray("\x1b!\x00", 3)));
     EXPECT_TRUE(bytes.contains("\x1b!\x09Ventas por formas de pago\x1b!\x01"));
+}
+
+TEST_P(ImpresionXTest, TheCoversOfOneTillOrOfAllTills)
+{
+    // Till 1 holds 12 covers and till 2 another 2; the all-tills entry
+    // names itself in the heading and adds every till's covers.
+    periodo();
+    exec("INSERT INTO Cajas (ncaja, DescripcionCaja) VALUES ('T', 'TODAS')");
+    t->state<AjustesImpresion>().ImprimirComensales = true;
+    const QString impresora = t.folder().file(QStringLiteral("TICKET.prn"));
+    t->state<AjustesImpresoras>().PuertoTicket = impresora;
+    struct Caso {
+        const char *caja, *cabecera, *total;
+    };
+    for (const Caso &k : {Caso{"1", "Comensales", "12"}, Caso{"T", "Comensales TODAS", "14"}}) {
+        QFile(impresora).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        const ModeloX m = CalculaModeloX(t.app(), QLatin1String(k.caja));
+        ConteoPantallaX c;
+        QString error;
+        ASSERT_TRUE(ImprimeLineasSpool(t.app(), LineasXSpool(t.app(), m, c), error)) << error.toStdString();
+        QFile f(impresora);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        // The lines without their print modes (ESC ! n).
+        const QString texto = QString::fromLatin1(f.readAll()).remove(
+            QRegularExpression(QStringLiteral("\x1b!."), QRegularExpression::DotMatchesEverythingOption));
+        const qsizetype desde = texto.indexOf(QStringLiteral("Comensales"));
+        ASSERT_GE(desde, 0) << k.caja;
+        EXPECT_EQ(texto.mid(desde).section(u'\n', 0, 0).simplified(), QLatin1String(k.cabecera)) << k.caja;
+        // The figure's text is cut to the first of the line's three columns.
+        EXPECT_EQ(texto.mid(desde).section(u'\n', 1, 1).simplified(),
+                  QStringLiteral("Total comensa ") + QLatin1String(k.total))
+            << texto.mid(desde, 120).toStdString();
+    }
 }
 
 TEST_P(ImpresionXTest, TheCommissionsTotalAddsTheCommissionsAsPrinted)

@@ -414,6 +414,7 @@ TEST_P(PagosQrScreen, ReceivedQrPaymentsPayPartOfTheSaleAndAreHandledOnceItIsSto
         t.dialogs().expect(QStringLiteral("FRm2CobrosZapper"), [&](QDialog &q) {
             auto &qr = static_cast<FRm2CobrosZapper &>(q);
             EXPECT_EQ(qr.sesion().Forma1().Codigo, QStringLiteral("ZAP"));
+            EXPECT_EQ(qr.CmdPago1->currentText(), QStringLiteral("ZAPPER"));
             EXPECT_FALSE(qr.CmdPago1->isEnabled());
             EXPECT_EQ(qr.LblCobradoA->caption(), QStringLiteral("5,00"));
             EXPECT_EQ(ACentimos(qr.LblCobradoB->caption()), total - 500);
