@@ -790,6 +790,7 @@ FinCierre CobraContado(App &app)
         // The offers in force take the lines before the amounts are made.
         if (AplicaOfertasVenta(app) || app.state<EstadoVenta>().DescuentoActual != 0)
             CalculaTotalesVenta(app, d.impreso.IvaIncluido);
+        MuestraTotalOfertasCliente(app);
 
         pagoUnico(app, QStringLiteral("CON"), QStringLiteral("Contado"));
         app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeContado;
@@ -856,6 +857,7 @@ FinCierre CobraTarjeta(App &app)
             d.codigoGuardado = false;
         if (AplicaOfertasVenta(app) || venta.DescuentoActual != 0)
             CalculaTotalesVenta(app, d.impreso.IvaIncluido);
+        MuestraTotalOfertasCliente(app);
 
         pagoUnicoListado(app, QStringLiteral("TAR"), QStringLiteral("Tarjeta"));
         app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeTicketFijo;

@@ -89,6 +89,7 @@
 #include "support/sesion_contada.h"
 #include "support/caja_certificada.h"
 #include "support/responde_mensaje.h"
+#include "support/pseudo_terminal.h"
 #include "support/till_test.h"
 #include "ui/touch_button.h"
 
@@ -2691,6 +2692,34 @@ TEST_P(CobroClientesScreen, CustomerOnlyOffersNeedTheCustomer)
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs.text(QStringLiteral("Cliente")), QStringLiteral("C1"));
     EXPECT_NEAR(rs.number(QStringLiteral("Importe")), aPagar, 0.011);
+}
+
+// The quick cash key on a customer's sale shows the total after her
+// offers on the customer display, right-aligned in its 40 columns.
+TEST_P(CobroClientesScreen, QuickCashShowsTheTotalAfterTheCustomersOffersOnTheDisplay)
+{
+    oferta(QStringLiteral("97"), QStringLiteral("2X1"), true);
+    clienteAna(QStringLiteral("97"));
+    test::PseudoTerminal visor;
+    ASSERT_TRUE(visor.isValid());
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(platform::kPortsSection),
+                                     QStringLiteral("COM4"), visor.slavePath());
+    auto &aj = t->state<AjustesDispositivos>();
+    aj.VisorActivo = true;
+    aj.PuertoVisor = QStringLiteral("COM4");
+    aj.TipoVisor = QStringLiteral("0");
+    screen->panelArticulos->BtArticulo[0]->click();
+    screen->panelArticulos->BtArticulo[0]->click();
+    const double unidad = t->state<EstadoVenta>().LineasTicket.at(1).Punitario;
+    t->state<EstadoVenta>().PonClienteActual(QStringLiteral("C1"));
+    screen->FpContado->click();
+    aj.VisorActivo = false;
+    db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_NEAR(rs.number(QStringLiteral("Importe")), unidad, 0.001);  // her 2x1
+    const QString texto = QStringLiteral("Total ") + FormateaCentimos(ACentimos(rs.number(QStringLiteral("Importe"))));
+    const QByteArray escrito = visor.readFromDevice(4000, 500);
+    EXPECT_TRUE(escrito.contains((QString(40 - texto.size(), u' ') + texto).toLatin1())) << escrito.toStdString();
 }
 
 // A customer's tariff offer re-prices the sale on the customer key only
