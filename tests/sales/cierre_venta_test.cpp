@@ -2077,8 +2077,11 @@ TEST_P(CierreVentaScreen, TheCashMachineCollectsBeforeTheSaleIsStoredAndBooksItW
     // Collected, but the document cannot be stored: the money goes back.
     acepta = true;
     t->state<AjustesCaja>().SerieTerminal = QStringLiteral("AB");
-    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
-        EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Anulando el pago nº 1.")));
+    // The document's amount as a plain number, what goes back as an amount.
+    const QString anulando = QStringLiteral("Anulando el pago nº 1. Contado ") + TextoNumero(totalMostrado())
+                             + QStringLiteral(" devolviendo 30,00");
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this, anulando](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, anulando);
         d.accept();
     });
     t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command1")));
