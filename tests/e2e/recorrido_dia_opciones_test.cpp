@@ -2,6 +2,7 @@
 // screen's other keys: points cards, print modifiers, tablets, reservations,
 // a split bill, mailed documents, QR payments and vouchers.
 #include "recorrido_dia.h"
+#include "core/sistema.h"
 #include "orders/qr_carta.h"
 
 #include <QDesktopServices>
@@ -1081,6 +1082,46 @@ TEST_P(RecorridoDia, TheTabletsControlMakesTheQrPictureFilesAndOpensTheirFolder)
              dialogos->verifyAllShown();
              EXPECT_TRUE(QFile::exists(generada + QStringLiteral("/WIFI/Wifi.bmp")));
              EXPECT_EQ(navegador.abiertas, QList<QUrl>{QUrl::fromLocalFile(generada)});
+         }},
+    });
+}
+
+// The web menu's restart key on the tablets control, reached from the
+// options key, starts its two programs again from their folders.
+TEST_P(RecorridoDia, TheWebMenuRestartKeyStartsItsTwoProgramsAgain)
+{
+    recorre({
+        {"la entrada de ANA, con la carta web instalada junto al programa",
+         [&] {
+             for (const char *programa : {"cartaweb/web/nginx_carta.exe", "cartaweb/servidor/PalvoCartaServer.exe"}) {
+                 const QString ruta = carpeta.filePath(QString::fromLatin1(programa));
+                 ASSERT_TRUE(QDir().mkpath(QFileInfo(ruta).path()));
+                 QFile f(ruta);
+                 ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                 f.write("#!/bin/sh\nexec sleep 5\n");
+                 f.close();
+                 f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+             }
+             entraEnCaja();
+         }},
+        {"el control de tablets reinicia la carta web",
+         [&] {
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) {
+                 auto &opciones = static_cast<FrmOpciones &>(d);
+                 espera(QStringLiteral("FrmTabletsWeb"), [&](QDialog &w) {
+                     auto &tablets = static_cast<FrmTabletsWeb &>(w);
+                     ASSERT_TRUE(tablets.SonicClickUltra1->isEnabled());
+                     esperaMensaje(QStringLiteral("Reiniciado completado"));
+                     pulsa(tablets.SonicClickUltra1);
+                     pulsa(tablets.Command3);
+                 });
+                 pulsa(opciones.SonicClickUltra4);
+                 pulsa(opciones.cmdCancelar);
+             });
+             pulsa(ventas().CmdOpciones);
+             dialogos->verifyAllShown();
+             for (const ProcesoEnMarcha &p : ProcesosEnMarcha(*app))
+                 DetieneProceso(*app, p.pid);
          }},
     });
 }
