@@ -3181,6 +3181,55 @@ TEST_P(CobroClientesScreen, ASlipInvoicePrintsOnceAndOpensTheDrawerOnce)
     EXPECT_EQ(f.readAll().count("\x1bp"), 1);
 }
 
+// The quick cash and card keys keep the drawer shut while an automatic
+// cash machine takes the money, for a delivery note as for a ticket, on a
+// port printer or a named one.
+TEST_P(CierreVentaScreen, OneTouchKeysOpenNoDrawerForADeliveryNoteWhileACashMachineIsInUse)
+{
+    const QString cajon = t.folder().file(QStringLiteral("cajon.prn"));
+    t.folder().write(QStringLiteral("cajon.prn"), "");
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT3"),
+                                     cajon);
+    t->state<AjustesDispositivos>().PuertoCajon = QStringLiteral("LPT3");
+    auto &impresion = t->state<AjustesImpresion>();
+    impresion.ImprimeTicket = impresion.ImprimeTicketFijo = impresion.ImprimeContado = false;
+    t->state<EstadoCajon>().ConCajonAuto = true;
+    t->state<EstadoTarjeta>().ConPagoTarjetas = false;
+    t->state<EnlaceCajonCobro>().CobraVentaCajon = [](App &, const QString &importe, const QString &, QString &entregado,
+                                                      QString &cambio) {
+        entregado = importe;
+        cambio = QStringLiteral("0");
+        return true;
+    };
+    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
+    c.execute(QStringLiteral("UPDATE LugaresServicios SET F12 = 'A'"));
+    const struct {
+        const char *nombre;
+        bool tarjeta;
+        const char *impresora;
+    } casos[] = {
+        {"quick cash, port printer", false, "COM1"},
+        {"quick cash, named printer", false, "ALBARANES"},
+        {"card, port printer", true, "COM1"},
+    };
+    int guardados = 0;
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        t->state<AjustesImpresoras>().ImpresoraAlbaranes = QString::fromLatin1(caso.impresora);
+        QFile(cajon).resize(0);
+        dosLineas();
+        (caso.tarjeta ? screen->SonicCobroTarjetas : screen->FpContado)->click();
+        db::Recordset rs = documentos();
+        ASSERT_EQ(rs.recordCount(), ++guardados);
+        rs.moveLast();
+        EXPECT_TRUE(rs.text(QStringLiteral("Documento")).startsWith(u'A'));
+        QFile f(cajon);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll().count("\x1bp"), 0);
+    }
+    t->state<EstadoCajon>().ConCajonAuto = false;
+}
+
 // A sale closed on an operator's own table of a shop, or on a hospital
 // bed, leaves the till on that table, empty for the next sale, not on the
 // default one.
