@@ -1126,6 +1126,32 @@ TEST_P(RecorridoDia, TheWebMenuRestartKeyStartsItsTwoProgramsAgain)
     });
 }
 
+// The set-menu configuration of the options key asks the print and web
+// server program to restart when it closes, once while the request waits;
+// a till on its own file has no such program.
+TEST_P(RecorridoDia, TheSetMenuConfigurationAsksTheServerProgramToRestart)
+{
+    recorre({
+        {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
+        {"la configuración de menús, abierta y cerrada dos veces desde las opciones",
+         [&] {
+             for (int vez = 0; vez < 2; ++vez) {
+                 espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command24); });
+                 espera(QStringLiteral("FrmConfiguraMenu"),
+                        [&](QDialog &d) { pulsa(static_cast<FrmConfiguraMenu &>(d).Command6); });
+                 pulsa(ventas().CmdOpciones);
+                 dialogos->verifyAllShown();
+             }
+             const qint64 pedidos =
+                 base().query(QStringLiteral("SELECT COUNT(*) AS n FROM ordenesimpresion WHERE nmesa = ? AND tipo = 99 "
+                                             "AND impreso = ? AND caja = ?"),
+                              {QStringLiteral("99"), false, QStringLiteral("0")})
+                     .integer(QStringLiteral("n"));
+             EXPECT_EQ(pedidos, motor == db::Engine::PostgreSQL ? 1 : 0);
+         }},
+    });
+}
+
 } // namespace
 } // namespace tpv
 
