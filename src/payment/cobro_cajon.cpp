@@ -113,7 +113,8 @@ bool DevuelvePagoCajon(App &app, Centimos importeDocumento, Centimos importe)
 {
     auto &enlace = app.state<EnlaceCajonCobro>();
     EscribeLog(app, QStringLiteral("Anulando el pago nº 1."));
-    AvisoTemporal(app, QStringLiteral("Anulando el pago nº 1. Contado ") + FormateaDosDecimales(importeDocumento)
+    // The document's amount as a plain number, what goes back as an amount.
+    AvisoTemporal(app, QStringLiteral("Anulando el pago nº 1. Contado ") + TextoNumero(DeCentimos(importeDocumento))
                            + QStringLiteral(" devolviendo ") + FormateaCentimos(importe));
     const int r = enlace.DispensaImporteCajon ? enlace.DispensaImporteCajon(app, centimos(importe)) : -1;
     if (r == -1) {

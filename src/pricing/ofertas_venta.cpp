@@ -13,6 +13,8 @@
 #include "platform/vb_format.h"
 #include "pricing/tarifas.h"
 #include "printing/totales_iva.h"
+#include "printing/visor_cliente.h"
+#include "state/ajustes_dispositivos.h"
 #include "state/ajustes_impresion.h"
 #include "state/estado_cobro.h"
 #include "core/venta_abierta.h"
@@ -399,6 +401,16 @@ bool AplicaOfertasVenta(App &app)
     if (!cliente.isEmpty() && cliente != u"0")
         return pasabonocliente(app, cliente);
     return ofertasclientesvarios(app);
+}
+
+void MuestraTotalOfertasCliente(App &app)
+{
+    const QString &cliente = app.state<EstadoVenta>().ClienteActual;
+    if (!app.state<ParametrosPantallaVentas>().UsarOfertas || !app.state<AjustesDispositivos>().VisorActivo
+        || cliente.isEmpty() || cliente == u"0")
+        return;
+    QString visor = AlineaDerecha(QStringLiteral("Total ") + FormateaCentimos(app.state<EstadoCobro>().TotalACobrar), 40);
+    EscribeVisor(app, visor);
 }
 
 qint32 CalculaPuntosLineas(const QList<LineaTicket> &lineas)

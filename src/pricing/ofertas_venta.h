@@ -87,6 +87,11 @@ bool AplicaOfertasVenta(App &app);
 // descriptions (AplicaOfertasGenerales).
 bool AplicaOfertasGenerales(App &app);
 bool AplicaOfertasCobro(App &app);
+// After the customer's offers and the sale's totals (EstadoCobro
+// TotalACobrar): with offers in use, a customer on the sale and a customer
+// display, "Total " and the amount right-aligned in the display's 40
+// columns.
+void MuestraTotalOfertasCliente(App &app);
 
 // Fills the sale's amounts from the open lines and the current discount,
 // all from one CalculaTotales (core/totales_documento.h): the VAT breakdown,

@@ -266,7 +266,7 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
     if (!d.hotel.HabitacionHotel.isEmpty())
         cargaHabitacion(app, d);
     if (d.partes.isEmpty())
-        SalidaTrasCobro(app, !d.parcial && dejaValeNuevo(d));
+        SalidaTrasCobro(app, !d.parcial && dejaValeNuevo(d), d.sinPantalla);
     else
         salidaPartes(app, d);
     firmaVentaCierre(app);
@@ -804,6 +804,7 @@ FinCierre CobraContado(App &app)
         // The offers in force take the lines before the amounts are made.
         if (AplicaOfertasVenta(app) || app.state<EstadoVenta>().DescuentoActual != 0)
             CalculaTotalesVenta(app, d.impreso.IvaIncluido);
+        MuestraTotalOfertasCliente(app);
 
         pagoUnico(app, QStringLiteral("CON"), QStringLiteral("Contado"));
         app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeContado;
@@ -870,6 +871,7 @@ FinCierre CobraTarjeta(App &app)
             d.codigoGuardado = false;
         if (AplicaOfertasVenta(app) || venta.DescuentoActual != 0)
             CalculaTotalesVenta(app, d.impreso.IvaIncluido);
+        MuestraTotalOfertasCliente(app);
 
         pagoUnicoListado(app, QStringLiteral("TAR"), QStringLiteral("Tarjeta"));
         app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeTicketFijo;

@@ -5,7 +5,8 @@
 namespace tpv {
 
 // The options key's "Configura Menús": the set-menu composition, its dishes
-// picked with the article search.
+// picked with the article search; when it closes the print and web server
+// program is asked to restart (ReiniciaServidor).
 void AbreConfiguraMenus(App &app, QWidget *parent);
 
 } // namespace tpv

@@ -50,12 +50,11 @@ void FrmTabletsWeb::conecta()
     connect(SonicClickUltra5, &QAbstractButton::clicked, this, &FrmTabletsWeb::GrabaWifi);
     connect(SonicClickUltra1, &QAbstractButton::clicked, this, [this] {
         EscribeLog(m_app, QStringLiteral("Reiniciando carta web"));
-        const QString programa = m_app.folder().path();
-        const bool web = ArrancaProgramaServidor(m_app, ConstruyeRuta(programa, QStringLiteral("cartaweb/web"), false),
-                                                 QStringLiteral("nginx_carta.exe"), QString(), true);
-        const bool servidor =
-            ArrancaProgramaServidor(m_app, ConstruyeRuta(programa, QStringLiteral("cartaweb/servidor"), false),
-                                    QStringLiteral("PalvoCartaServer.exe"), QString(), true);
+        // The folders under the program folder, as the start-up names them.
+        const bool web = ArrancaProgramaServidor(m_app, QStringLiteral("cartaweb/web"), QStringLiteral("nginx_carta.exe"),
+                                                 QString(), true);
+        const bool servidor = ArrancaProgramaServidor(m_app, QStringLiteral("cartaweb/servidor"),
+                                                      QStringLiteral("PalvoCartaServer.exe"), QString(), true);
         // Only a restart that started both programs is told as done.
         Aviso(m_app, web && servidor ? QStringLiteral("Reiniciado completado")
                                      : QStringLiteral("No se ha podido reiniciar la carta web"));

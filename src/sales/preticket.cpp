@@ -263,11 +263,7 @@ void ImprimirPreticket(App &app, bool sinEnvioCocina, const AccionesPreticket &a
         const GrupoIva &totales = app.state<EstadoTotalesVenta>().TotalesVenta;
         doc.ImporteDescontado = cobro.ImporteDescontado;
         // The customer's offers change the total: the display shows it.
-        if (const QString &cliente = venta.ClienteActual; app.state<ParametrosPantallaVentas>().UsarOfertas
-            && app.state<AjustesDispositivos>().VisorActivo && !cliente.isEmpty() && cliente != u"0") {
-            QString visor = AlineaDerecha(QStringLiteral("Total ") + FormateaCentimos(cobro.TotalACobrar), 40);
-            EscribeVisor(app, visor);
-        }
+        MuestraTotalOfertasCliente(app);
 
         // The document code, then the document and its lines.
         const CodigoPreticket codigo = codigoPreticket(app, fila.Norden);

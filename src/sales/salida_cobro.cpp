@@ -139,12 +139,15 @@ void camarasTrasCobro(App &app)
         EnviaDocumentoCamaras(app, false);
 }
 
-// `imprime`: the sale asked for its document to print.
-void salidaDocumentoCobro(App &app, bool imprime)
+// `imprime`: the sale asked for its document to print; `unaTecla`: as
+// SalidaTrasCobro.
+void salidaDocumentoCobro(App &app, bool imprime, bool unaTecla)
 {
     const auto &cobro = app.state<EstadoCobro>();
     const QString tipo = app.state<EstadoVenta>().TipoDocumentoVenta;
     const bool cajonAuto = app.state<EstadoCajon>().ConCajonAuto;
+    // After the payment screen a delivery note's drawer follows its method.
+    const bool albaranPorForma = tipo == u"A" && !unaTecla;
     const QString impresora = ImpresoraDelTipo(app, tipo);
     if (impresora.trimmed().isEmpty()) {
         // A till without a printer for this type prints nothing.
@@ -156,21 +159,21 @@ void salidaDocumentoCobro(App &app, bool imprime)
     if (UsaDocumentoTexto(app, tipo, impresora)) {
         if (imprime)
             imprimeCopiasSalidaCobro(app, tipo, 1);
-        else if (tipo == u"A" ? cobro.FormaPagoActual != u"COS" : !cajonAuto)
+        else if (albaranPorForma ? cobro.FormaPagoActual != u"COS" : !cajonAuto)
             AbreCajonDinero(app);
         return;
     }
     if (EsPuertoImpresora(impresora)) {
         // The port receipt opens the drawer itself, by the payment method.
         if (!imprime) {
-            if (tipo == u"A" || !cajonAuto)
+            if (albaranPorForma || !cajonAuto)
                 AbreCajonDinero(app);
             return;
         }
         imprimeCopiasSalidaCobro(app, tipo, CopiasDocumentoCobro(app, tipo, impresora));
         return;
     }
-    const bool cajon = tipo == u"A" ? cobro.FormaPagoActual != u"COS" : !cajonAuto;
+    const bool cajon = albaranPorForma ? cobro.FormaPagoActual != u"COS" : !cajonAuto;
     if (cajon)
         AbreCajonDinero(app);
     if (imprime)
@@ -232,7 +235,7 @@ int CopiasDocumentoCobro(App &app, const QString &tipo, const QString &impresora
     return qMax(1, copias);
 }
 
-void SalidaTrasCobro(App &app, bool valeNuevo)
+void SalidaTrasCobro(App &app, bool valeNuevo, bool unaTecla)
 {
     const QString tipo = app.state<EstadoVenta>().TipoDocumentoVenta;
     if (tipo != u"T" && tipo != u"F" && tipo != u"A")
@@ -246,9 +249,9 @@ void SalidaTrasCobro(App &app, bool valeNuevo)
     // guest signs it.
     const bool imprime = app.state<AjustesImpresion>().ImprimeTicket || valeNuevo
                          || !app.state<DocumentoImpreso>().HabitacionHotel.trimmed().isEmpty();
-    encolaSalida(app, true, [&app, imprime] {
+    encolaSalida(app, true, [&app, imprime, unaTecla] {
         emailTrasCobro(app, true);
-        salidaDocumentoCobro(app, imprime);
+        salidaDocumentoCobro(app, imprime, unaTecla);
     });
 }
 
@@ -259,7 +262,7 @@ void SalidaTrasFirma(App &app, bool firmado)
         return;
     const bool imprime = app.state<AjustesImpresion>().ImprimeTicket && firmado;
     encolaSalida(app, true, [&app, imprime, firmado] {
-        salidaDocumentoCobro(app, imprime);
+        salidaDocumentoCobro(app, imprime, false);
         emailTrasCobro(app, firmado);
     });
 }

@@ -17,7 +17,10 @@ class App;
 // logged; the stored sale is never touched by it.
 // `valeNuevo`: the document leaves the customer a new voucher, so it prints
 // even with printing switched off; so does a note charged to a hotel room.
-void SalidaTrasCobro(App &app, bool valeNuevo = false);
+// `unaTecla`: a sale closed by the quick cash or card key, whose drawer
+// stays shut while an automatic cash machine is in use, a delivery note's
+// too (after the payment screen a note's drawer follows its method).
+void SalidaTrasCobro(App &app, bool valeNuevo = false, bool unaTecla = false);
 // How many copies a closed sale's document of type `tipo` prints on
 // `impresora`: NTicketEmitir for a ticket, NFacturasEmitir for an invoice,
 // and for any other document NFacturasEmitir on a named printer, one on a

@@ -3,6 +3,7 @@
 // a split bill, mailed documents, QR payments and vouchers.
 #include "recorrido_dia.h"
 #include "core/registro_diario.h"
+#include "core/sistema.h"
 #include "orders/qr_carta.h"
 
 #include <QDesktopServices>
@@ -1116,6 +1117,72 @@ TEST_P(RecorridoDia, TheZListingOpensAsAWorkbookAndItsCsvFolderOpens)
              EXPECT_TRUE(csv.startsWith(QStringLiteral("Se ha generado el siguiente fichero "))) << csv.toStdString();
              EXPECT_EQ(navegador.abiertas, (QList<QUrl>{QUrl::fromLocalFile(docs + QStringLiteral("/Palvo.xlsx")),
                                                         QUrl::fromLocalFile(docs)}));
+         }},
+    });
+}
+
+// The web menu's restart key on the tablets control, reached from the
+// options key, starts its two programs again from their folders.
+TEST_P(RecorridoDia, TheWebMenuRestartKeyStartsItsTwoProgramsAgain)
+{
+    recorre({
+        {"la entrada de ANA, con la carta web instalada junto al programa",
+         [&] {
+             for (const char *programa : {"cartaweb/web/nginx_carta.exe", "cartaweb/servidor/PalvoCartaServer.exe"}) {
+                 const QString ruta = carpeta.filePath(QString::fromLatin1(programa));
+                 ASSERT_TRUE(QDir().mkpath(QFileInfo(ruta).path()));
+                 QFile f(ruta);
+                 ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                 f.write("#!/bin/sh\nexec sleep 5\n");
+                 f.close();
+                 f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+             }
+             entraEnCaja();
+         }},
+        {"el control de tablets reinicia la carta web",
+         [&] {
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) {
+                 auto &opciones = static_cast<FrmOpciones &>(d);
+                 espera(QStringLiteral("FrmTabletsWeb"), [&](QDialog &w) {
+                     auto &tablets = static_cast<FrmTabletsWeb &>(w);
+                     ASSERT_TRUE(tablets.SonicClickUltra1->isEnabled());
+                     esperaMensaje(QStringLiteral("Reiniciado completado"));
+                     pulsa(tablets.SonicClickUltra1);
+                     pulsa(tablets.Command3);
+                 });
+                 pulsa(opciones.SonicClickUltra4);
+                 pulsa(opciones.cmdCancelar);
+             });
+             pulsa(ventas().CmdOpciones);
+             dialogos->verifyAllShown();
+             for (const ProcesoEnMarcha &p : ProcesosEnMarcha(*app))
+                 DetieneProceso(*app, p.pid);
+         }},
+    });
+}
+
+// The set-menu configuration of the options key asks the print and web
+// server program to restart when it closes, once while the request waits;
+// a till on its own file has no such program.
+TEST_P(RecorridoDia, TheSetMenuConfigurationAsksTheServerProgramToRestart)
+{
+    recorre({
+        {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
+        {"la configuración de menús, abierta y cerrada dos veces desde las opciones",
+         [&] {
+             for (int vez = 0; vez < 2; ++vez) {
+                 espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command24); });
+                 espera(QStringLiteral("FrmConfiguraMenu"),
+                        [&](QDialog &d) { pulsa(static_cast<FrmConfiguraMenu &>(d).Command6); });
+                 pulsa(ventas().CmdOpciones);
+                 dialogos->verifyAllShown();
+             }
+             const qint64 pedidos =
+                 base().query(QStringLiteral("SELECT COUNT(*) AS n FROM ordenesimpresion WHERE nmesa = ? AND tipo = 99 "
+                                             "AND impreso = ? AND caja = ?"),
+                              {QStringLiteral("99"), false, QStringLiteral("0")})
+                     .integer(QStringLiteral("n"));
+             EXPECT_EQ(pedidos, motor == db::Engine::PostgreSQL ? 1 : 0);
          }},
     });
 }

@@ -1,6 +1,7 @@
 // The printed QR sheets of the web menu, the QR codes read back from
 // pictures and the restart requests to the tills' server program.
 #include "core/mensajes.h"
+#include "core/sistema.h"
 #include "orders/frm_codigo_qr.h"
 #include "sales/frm_tablets_web.h"
 #include "orders/hojas_qr.h"
@@ -302,6 +303,19 @@ TEST_P(HojasQrTest, TheRestartsAreRequestsToTheServerOnce)
                                               : QStringLiteral("Opción no disponible sin servidor de base de datos"),
                                      servidor ? QStringLiteral("El servidor tiene ya un reinicio pendiente")
                                               : QStringLiteral("Opción no disponible sin servidor de base de datos")}));
+
+    // With its two programs in their folders the web menu restarts.
+    for (const char *programa : {"cartaweb/web/nginx_carta.exe", "cartaweb/servidor/PalvoCartaServer.exe"}) {
+        const QString ruta = t.folder().file(QString::fromLatin1(programa));
+        ASSERT_TRUE(t.folder().write(QString::fromLatin1(programa), "#!/bin/sh\nexec sleep 5\n"));
+        QFile::setPermissions(ruta, QFile::permissions(ruta) | QFileDevice::ExeOwner);
+    }
+    avisos(1);
+    tablets.SonicClickUltra1->click();
+    EXPECT_EQ(dichos(), QStringList{QStringLiteral("Reiniciado completado")});
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Reiniciando carta web")));
+    for (const ProcesoEnMarcha &p : ProcesosEnMarcha(t.app()))
+        DetieneProceso(t.app(), p.pid);
 }
 
 TPV_ENGINE_TEST_SUITE(HojasQrTest);

@@ -89,6 +89,7 @@
 #include "support/sesion_contada.h"
 #include "support/caja_certificada.h"
 #include "support/responde_mensaje.h"
+#include "support/pseudo_terminal.h"
 #include "support/till_test.h"
 #include "ui/touch_button.h"
 
@@ -2106,8 +2107,11 @@ TEST_P(CierreVentaScreen, TheCashMachineCollectsBeforeTheSaleIsStoredAndBooksItW
     // Collected, but the document cannot be stored: the money goes back.
     acepta = true;
     t->state<AjustesCaja>().SerieTerminal = QStringLiteral("AB");
-    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
-        EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Anulando el pago nº 1.")));
+    // The document's amount as a plain number, what goes back as an amount.
+    const QString anulando = QStringLiteral("Anulando el pago nº 1. Contado ") + TextoNumero(totalMostrado())
+                             + QStringLiteral(" devolviendo 30,00");
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this, anulando](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, anulando);
         d.accept();
     });
     t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command1")));
@@ -2723,6 +2727,34 @@ TEST_P(CobroClientesScreen, CustomerOnlyOffersNeedTheCustomer)
     EXPECT_NEAR(rs.number(QStringLiteral("Importe")), aPagar, 0.011);
 }
 
+// The quick cash key on a customer's sale shows the total after her
+// offers on the customer display, right-aligned in its 40 columns.
+TEST_P(CobroClientesScreen, QuickCashShowsTheTotalAfterTheCustomersOffersOnTheDisplay)
+{
+    oferta(QStringLiteral("97"), QStringLiteral("2X1"), true);
+    clienteAna(QStringLiteral("97"));
+    test::PseudoTerminal visor;
+    ASSERT_TRUE(visor.isValid());
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(platform::kPortsSection),
+                                     QStringLiteral("COM4"), visor.slavePath());
+    auto &aj = t->state<AjustesDispositivos>();
+    aj.VisorActivo = true;
+    aj.PuertoVisor = QStringLiteral("COM4");
+    aj.TipoVisor = QStringLiteral("0");
+    screen->panelArticulos->BtArticulo[0]->click();
+    screen->panelArticulos->BtArticulo[0]->click();
+    const double unidad = t->state<EstadoVenta>().LineasTicket.at(1).Punitario;
+    t->state<EstadoVenta>().PonClienteActual(QStringLiteral("C1"));
+    screen->FpContado->click();
+    aj.VisorActivo = false;
+    db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_NEAR(rs.number(QStringLiteral("Importe")), unidad, 0.001);  // her 2x1
+    const QString texto = QStringLiteral("Total ") + FormateaCentimos(ACentimos(rs.number(QStringLiteral("Importe"))));
+    const QByteArray escrito = visor.readFromDevice(4000, 500);
+    EXPECT_TRUE(escrito.contains((QString(40 - texto.size(), u' ') + texto).toLatin1())) << escrito.toStdString();
+}
+
 // A customer's tariff offer re-prices the sale on the customer key only
 // while it is in force; out of its days the lines keep their prices.
 TEST_P(CobroClientesScreen, TheCustomerKeyAppliesHerTariffOfferOnlyWhileInForce)
@@ -3177,6 +3209,55 @@ TEST_P(CobroClientesScreen, ASlipInvoicePrintsOnceAndOpensTheDrawerOnce)
     QFile f(cajon);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().count("\x1bp"), 1);
+}
+
+// The quick cash and card keys keep the drawer shut while an automatic
+// cash machine takes the money, for a delivery note as for a ticket, on a
+// port printer or a named one.
+TEST_P(CierreVentaScreen, OneTouchKeysOpenNoDrawerForADeliveryNoteWhileACashMachineIsInUse)
+{
+    const QString cajon = t.folder().file(QStringLiteral("cajon.prn"));
+    t.folder().write(QStringLiteral("cajon.prn"), "");
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT3"),
+                                     cajon);
+    t->state<AjustesDispositivos>().PuertoCajon = QStringLiteral("LPT3");
+    auto &impresion = t->state<AjustesImpresion>();
+    impresion.ImprimeTicket = impresion.ImprimeTicketFijo = impresion.ImprimeContado = false;
+    t->state<EstadoCajon>().ConCajonAuto = true;
+    t->state<EstadoTarjeta>().ConPagoTarjetas = false;
+    t->state<EnlaceCajonCobro>().CobraVentaCajon = [](App &, const QString &importe, const QString &, QString &entregado,
+                                                      QString &cambio) {
+        entregado = importe;
+        cambio = QStringLiteral("0");
+        return true;
+    };
+    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
+    c.execute(QStringLiteral("UPDATE LugaresServicios SET F12 = 'A'"));
+    const struct {
+        const char *nombre;
+        bool tarjeta;
+        const char *impresora;
+    } casos[] = {
+        {"quick cash, port printer", false, "COM1"},
+        {"quick cash, named printer", false, "ALBARANES"},
+        {"card, port printer", true, "COM1"},
+    };
+    int guardados = 0;
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        t->state<AjustesImpresoras>().ImpresoraAlbaranes = QString::fromLatin1(caso.impresora);
+        QFile(cajon).resize(0);
+        dosLineas();
+        (caso.tarjeta ? screen->SonicCobroTarjetas : screen->FpContado)->click();
+        db::Recordset rs = documentos();
+        ASSERT_EQ(rs.recordCount(), ++guardados);
+        rs.moveLast();
+        EXPECT_TRUE(rs.text(QStringLiteral("Documento")).startsWith(u'A'));
+        QFile f(cajon);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll().count("\x1bp"), 0);
+    }
+    t->state<EstadoCajon>().ConCajonAuto = false;
 }
 
 // A sale closed on an operator's own table of a shop, or on a hospital
