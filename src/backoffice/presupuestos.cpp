@@ -375,7 +375,9 @@ QList<Presupuesto> ListaPresupuestos(App &app, const QString &texto)
 {
     db::Connection &c = SesionPrincipal(app);
     // With the customer's tax number, which the list shows under "NIF/DNI".
-    if (texto.trimmed().isEmpty())
+    // "*" lists every budget; a text finds the budget of that very number
+    // and those whose customer name or phone hold it.
+    if (texto.trimmed().isEmpty() || texto.trimmed() == u"*")
         return cabecerasPresupuestoDe(c.query(TPV_SQL("SELECT presupuesto.*, Clientes.Dni AS NifCliente FROM presupuesto "
                                                       "LEFT JOIN Clientes ON Clientes.CodInterno = presupuesto.DniCliente "
                                                       "ORDER BY presupuesto.npre")));
@@ -383,9 +385,8 @@ QList<Presupuesto> ListaPresupuestos(App &app, const QString &texto)
     return cabecerasPresupuestoDe(c.query(TPV_SQL("SELECT presupuesto.*, Clientes.Dni AS NifCliente FROM presupuesto "
                                                   "LEFT JOIN Clientes ON Clientes.CodInterno = presupuesto.DniCliente "
                                                   "WHERE CAST(presupuesto.npre AS TEXT) LIKE ? OR presupuesto.NombreCliente LIKE ? "
-                                                  "OR presupuesto.Operador LIKE ? OR presupuesto.Telefono LIKE ? OR Clientes.Dni LIKE ? "
-                                                  "ORDER BY presupuesto.npre"),
-                               {patron, patron, patron, patron, patron}));
+                                                  "OR presupuesto.Telefono LIKE ? ORDER BY presupuesto.npre"),
+                               {texto.trimmed(), patron, patron}));
 }
 
 QList<Presupuesto> PresupuestosDelDia(App &app, const QDate &desde, const QDate &hasta)

@@ -778,6 +778,37 @@ TEST_P(PresupuestosTest, AHeadingPressSortsTheBudgetListAndASearchListsByNumberA
     EXPECT_EQ(nombres(), (QStringList{"Carmen", "Alberto", "Beatriz"}));
 }
 
+// The list's search box: "*" lists every budget; a text finds the budget
+// of that very number and those whose customer name or phone hold it.
+TEST_P(PresupuestosTest, TheListSearchTakesTheNumberWholeAndNameOrPhoneByPart)
+{
+    for (const auto &[n, nombre, telefono] : {std::tuple{3, "Ana", "600"}, std::tuple{13, "Luis", "700"},
+                                              std::tuple{30, "Pepe", "933"}, std::tuple{31, "Eva 3", "800"}})
+        db().execute(QStringLiteral("INSERT INTO presupuesto (npre, NombreCliente, Telefono, Fecha, Hora, Cerrado) "
+                                    "VALUES (?, ?, ?, ?, '12:00', 0)"),
+                     {n, QString::fromLatin1(nombre), QString::fromLatin1(telefono), QDate(2024, 3, 5)});
+    FrmPresupuestos editor(t.app());
+    editor.show();
+    QCoreApplication::processEvents();
+    const auto listados = [&] {
+        QStringList l;
+        for (int f = 0; f < editor.TDBGrid1->rowCount(); ++f)
+            l << editor.TDBGrid1->item(f, 0)->text();
+        return l;
+    };
+    const struct {
+        const char *texto;
+        QStringList numeros;
+    } casos[] = {{"3", {QStringLiteral("3"), QStringLiteral("30"), QStringLiteral("31")}},
+                 {"*", {QStringLiteral("3"), QStringLiteral("13"), QStringLiteral("30"), QStringLiteral("31")}},
+                 {"Lu", {QStringLiteral("13")}},
+                 {"70", {QStringLiteral("13")}}};
+    for (const auto &c : casos) {
+        editor.TxtBusca->setText(QString::fromLatin1(c.texto));
+        EXPECT_EQ(listados(), c.numeros) << c.texto;
+    }
+}
+
 // "Buscar" asks the text on the keyboard; the day's order key follows the
 // date search: on with budgets or an ordered note of the day, off without.
 TEST_P(PresupuestosTest, TheSearchKeyAsksItsTextAndTheDaysOrderKeyFollowsTheDay)
