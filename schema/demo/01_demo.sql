@@ -43,10 +43,6 @@ INSERT INTO TiposPlatos (Codigo, Descripcion, Color) VALUES ('1', 'Primeros', '8
 INSERT INTO TiposPlatos (Codigo, Descripcion, Color) VALUES ('2', 'Segundos', '8454016');
 INSERT INTO TiposPlatos (Codigo, Descripcion, Color) VALUES ('3', 'Postres', '16744703');
 
--- The default kitchen printer profile: every day, all day, every place.
-INSERT INTO ImpresorasRemotasPerfiles (Codigo, Descripcion, Dias, HoraInicio, HoraFin, Emergencias, Lugares, TicketPda, FacturaPda)
-  VALUES (1, 'Defecto', 'LMXJVSD', '00:00', '23:59', false, '', '', '');
-
 INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden, SoloPagos, VisiblesTablets)
   VALUES ('CON', 'EFECTIVO', 'F', 1, false, true);
 INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden, SoloPagos, VisiblesTablets)

@@ -234,7 +234,9 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     LblAviso->setWordWrap(true);
     fpAceptar = ui::Tecla(this, QStringLiteral("fpAceptar"), QStringLiteral("Aceptar"));
     fpSalir = ui::Tecla(this, QStringLiteral("fpSalir"), QStringLiteral("Salir"));
+    fpSalir->setPicture(ui::FrmDibujosMesas::ImageList128(1));
     Command2 = ui::Tecla(this, QStringLiteral("Command2"), QStringLiteral("Solo Compras"));
+    Command2->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones128(2));
     Command9 = ui::Tecla(this, QStringLiteral("Command9"), QStringLiteral("Editar"));
     Command9->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones48(3));
     SonicClickUltra1 = ui::Tecla(this, QStringLiteral("SonicClickUltra1"), QStringLiteral("Eliminar"));

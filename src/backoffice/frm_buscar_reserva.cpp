@@ -11,6 +11,7 @@
 #include "core/registro_diario.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "ui/colocados.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/pantalla_completa.h"
 #include "ui/touch_button.h"
 
@@ -84,6 +85,10 @@ frmReservaBuscarReserva::frmReservaBuscarReserva(App &app, frmReserva &editor, Q
     SonicClickUltra2 = boton("SonicClickUltra2", QStringLiteral("Reserva"));
     SonicClickUltra2->setToolTip(QStringLiteral("Imprimir"));
     Command1 = boton("Command1", QStringLiteral("Salir"));
+    cmdBuscarCliente->setPicture(ui::FrmDibujosMesas::ImageList128(6));
+    Command1->setPicture(ui::FrmDibujosMesas::ImageList128(1));
+    SonicClickUltra2->setPicture(ui::FrmDibujosMesas::ImageList128(10));
+    SonicClickUltra1->setPicture(ui::FrmDibujosMesas::ImageList2(1));
     arriba->addWidget(cmdBuscarCliente, 3, 2);
     arriba->addWidget(SonicClickUltra1, 2, 3);
     arriba->addWidget(SonicClickUltra2, 3, 3);

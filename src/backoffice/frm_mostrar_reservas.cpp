@@ -8,6 +8,7 @@
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "ui/colocados.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
 #include <QFontDatabase>
@@ -51,6 +52,9 @@ FrmMostrarReservas::FrmMostrarReservas(App &app, QWidget *parent) : QDialog(pare
     SonicClickUltra1 = boton("SonicClickUltra1", QStringLiteral("Sentar la reserva"));
     SonicClickUltra2 = boton("SonicClickUltra2", QStringLiteral("Aceder a la reserva"));
     Command3 = boton("Command3", QStringLiteral("Salir"));
+    SonicClickUltra1->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones128(2));
+    SonicClickUltra2->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones128(2));
+    Command3->setPicture(ui::FrmDibujosMesas::ImageList128(1));
     SonicClickUltra1->hide();
     SonicClickUltra2->hide();
     layout->addLayout(botones);

@@ -343,9 +343,14 @@ FrmPresupuestos::FrmPresupuestos(App &app, QWidget *parent) : QDialog(parent), m
     fpBtnBorrar = botonPresupuestos(this, "fpBtn1(5)", QStringLiteral("Borrar"));
     fpBtnSalir = botonPresupuestos(this, "fpBtn1(10)", QStringLiteral("Salir"));
     ui::FilaDe(*raiz, {fpBtnEmail, fpBtnNuevo, fpBtnModificar, fpBtnGrabar, fpBtnImprimir, fpBtnBorrar, fpBtnSalir});
+    fpBtnEmail->setPicture(ui::FrmDibujosMesas::ImageList2(1));
     fpBtnNuevo->setPicture(ui::FrmDibujosMesas::ImageList128(33));
+    fpBtnModificar->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones48(3));
+    fpBtnGrabar->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones48(6));
     fpBtnImprimir->setPicture(ui::FrmDibujosMesas::ImageList128(10));
+    fpBtnBorrar->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones48(10));
     fpBtnSalir->setPicture(ui::FrmDibujosMesas::ImageList128(1));
+    Command1->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones48(23));
 
     // The book and its editor fill the display, whose keys along the bottom
     // then stay on it at any size; their grids scroll.

@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFont>
 #include <QLabel>
@@ -26,6 +27,7 @@
 #include <xlsxwriter.h>
 
 #include <QScopeGuard>
+#include <QUrl>
 #include <clocale>
 #include <locale.h>
 
@@ -410,13 +412,36 @@ void FrmVisualizarListado::Exportar()
         Servicio<ImpresionListados>(m_app).EnviaFichero(m_app, ruta, QStringLiteral("Listado.csv"));
         return;
     }
+    FicheroGenerado(ruta);
+}
+
+void FrmVisualizarListado::FicheroGenerado(const QString &ruta)
+{
     Aviso(m_app, QStringLiteral("Se ha generado el siguiente fichero ") + QDir::toNativeSeparators(ruta));
+    // The folder opens in the desktop's file browser; a session without one
+    // leaves the notice alone.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(ruta).absolutePath()));
 }
 
 void FrmVisualizarListado::ExportarExcel()
 {
     // The workbook's name as typed; an empty answer is the default one.
     QString nombre = QStringLiteral("Palvo");
+    // Opened at once, the workbook takes the default name and goes to the
+    // desktop's spreadsheet program; no name, no mail.
+    if (Pregunta(m_app, QStringLiteral("¿Desea abrir el fichero excel? (Pulse NO si quiere enviar fichero por email)"))) {
+        setCursor(Qt::WaitCursor);
+        QString error;
+        const QString ruta = ExportaVisorExcel(m_app, m_listado, nombre, &error);
+        unsetCursor();
+        if (ruta.isEmpty()) {
+            EscribeLog(m_app, QStringLiteral("ExportaVisorExcel ") + error);
+            Aviso(m_app, QStringLiteral("No se ha podido generar el fichero del listado"));
+            return;
+        }
+        QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
+        return;
+    }
     {
         const auto tecleado = Servicio<ImpresionListados>(m_app).PideTexto(m_app, QStringLiteral("Por favor introduzca el nombre del listado"), nombre);
         if (!tecleado)
@@ -439,7 +464,7 @@ void FrmVisualizarListado::ExportarExcel()
             QFile::remove(ruta);
         return;
     }
-    Aviso(m_app, QStringLiteral("Se ha generado el siguiente fichero ") + QDir::toNativeSeparators(ruta));
+    FicheroGenerado(ruta);
 }
 
 void MuestraListado(App &app, const QStringList &lineas, QWidget *parent)

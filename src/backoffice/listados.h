@@ -61,13 +61,16 @@ public:
     void Email();
     // The CSV export; the file may then go to the e-mail outbox.
     void Exportar();
-    // The spreadsheet export ("Docs/<name>.xlsx", the name asked on the
-    // keyboard prompt, "Palvo" when left empty; cancelled, nothing is
-    // written); the file may then go to the e-mail outbox.
+    // The spreadsheet export: opened at once in the desktop's spreadsheet
+    // program under the default name, or "Docs/<name>.xlsx", the name asked
+    // on the keyboard prompt, "Palvo" when left empty (cancelled, nothing
+    // is written), which may then go to the e-mail outbox.
     void ExportarExcel();
 
 private:
     void etiqueta();
+    // A file kept in Docs: named in a notice, its folder opened on the desktop.
+    void FicheroGenerado(const QString &ruta);
     App &m_app;
     ListadoVisor m_listado;
 };

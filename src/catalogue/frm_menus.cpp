@@ -15,6 +15,7 @@
 #include "state/ajustes_conexion.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
@@ -80,6 +81,11 @@ FrmMenus::FrmMenus(App &app, QWidget *parent)
     ui::NombraObjetos({{cmdArriba, "cmdArriba"}, {cmdabajo, "cmdabajo"}, {Command1, "Command1"},
                        {SonicClickUltra1, "SonicClickUltra1"}, {Command2, "Command2"},
                        {MSHTiposPlatos, "MSHTiposPlatos"}});
+    cmdArriba->setPicture(ui::FrmDibujosMesas::ImageList48(24));
+    cmdabajo->setPicture(ui::FrmDibujosMesas::ImageList48(25));
+    Command1->setPicture(ui::FrmDibujosMesas::ImageList48(45));
+    SonicClickUltra1->setPicture(ui::FrmDibujosMesas::ImageList128(1));
+    Command2->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones48(3));
     MSHTiposPlatos->horizontalHeader()->hide();
     MSHTiposPlatos->verticalHeader()->hide();
     MSHTiposPlatos->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -9,6 +9,7 @@
 #include "core/servicios.h"
 #include "platform/vb_format.h"
 #include "state/estado_curso_actual.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
@@ -67,6 +68,12 @@ FrmMuestraMenus::FrmMuestraMenus(App &app, MatrizLineas &elegidos, QWidget *pare
     setWindowTitle(QStringLiteral(" "));
     ui::NombraObjetos({{MshBasico, "MshBasico"}, {Command1, "Command1"}, {Command2, "Command2"},
                        {Command3, "Command3"}, {command4, "command4"}});
+    cmdArriba->setPicture(ui::FrmDibujosMesas::ImageList48(24));
+    cmdabajo->setPicture(ui::FrmDibujosMesas::ImageList48(25));
+    Command1->setPicture(ui::FrmDibujosMesas::ImageList128(8));
+    Command2->setPicture(ui::FrmDibujosMesas::ImageList48(45));
+    Command3->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones48(18));
+    command4->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones128(2));
     MshBasico->verticalHeader()->hide();
     MshBasico->horizontalHeader()->hide();
     MshBasico->setEditTriggers(QAbstractItemView::NoEditTriggers);

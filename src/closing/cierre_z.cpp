@@ -434,6 +434,7 @@ CuadreCajaZ cuadreCaja(App &app, const QString &caja, bool comisionesACaja, cons
 {
     CuadreCajaZ c;
     ModeloX x;
+    x.Regla = ReglaContado::Cierre;
     x.CajaElegida = caja;
     CalculaVentasFormasPago(app, x);
     const VentasCajaPeriodo ventas = VentasCaja(x);
@@ -696,7 +697,7 @@ FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, db::Recordset *l
     // The model of the period (sales by place, operator and method, the
     // movements, tips and covers) is read once; the balance comes from it.
     const LecturaVentasOperadores ventas = LeeVentasOperadores(app, caja, *lineas);
-    f.X = CalculaModeloX(app, caja, &ventas);
+    f.X = CalculaModeloX(app, caja, &ventas, ReglaContado::Cierre);
     f.Cuadre = cuadreDeModelo(f.X, comisionesACaja);
     f.Teorico = f.Cuadre.Teorico();
     f.DineroRetirar = d.DineroRetirar;

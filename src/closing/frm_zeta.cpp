@@ -495,6 +495,9 @@ bool FrmZeta::TrasCierre(const CierreCajaZHecho &hecho)
         CajonAbiertoZeta = true;
         AbreCajonDinero(m_app);
     }
+    // The closing's figures reach the CCTV link as its report starts, in a
+    // test closing too.
+    EnviaEventosZetaCamaras(datos);
     if (datos.Test) {
         Aviso(m_app, QStringLiteral("Cierre en test concluido"));
         MuestraListado(m_app, UltimoCierre.Informe, this);
@@ -505,7 +508,7 @@ bool FrmZeta::TrasCierre(const CierreCajaZHecho &hecho)
             IntentaPaso(m_app, QStringLiteral("ImprimeInicioCaja "),
                         [&] { ImprimeInicioCaja(m_app, datos.DineroDejarCaja, datos.CajaZeta, QString()); });
         MuestraListado(m_app, UltimoCierre.Informe, this);
-        EnviaInformesZeta(datos);
+        EnviaInformesZeta();
         // The cash the machine keeps opens the next closing of this screen.
         if (m_app.state<EstadoCajon>().ConCajonAuto && m_app.state<ParametrosCobro>().CajonTipo.toInt() >= 2) {
             DineroDejarCaja = ACentimos(ConsultaNivelesCajon(m_app, ClaveLargaCajon(m_app)));
@@ -546,11 +549,15 @@ void FrmZeta::TotalVentas_Click(int fila)
         Aviso(m_app, QStringLiteral("Error al leer el detalle de la caja ") + r.error());
 }
 
-void FrmZeta::EnviaInformesZeta(const DatosCierreZ &datos)
+void FrmZeta::EnviaInformesZeta()
 {
     if (!GeneraCierreCajaCompleto(m_app, UltimoCierre.Figuras))
         Aviso(m_app, QStringLiteral("No se puede enviar a la carpeta email"));
     MuestraCorreosPendientes();
+}
+
+void FrmZeta::EnviaEventosZetaCamaras(const DatosCierreZ &datos)
+{
     if (!m_app.state<EstadoCamaras>().ConCamaras || m_app.state<ParametrosCobro>().CamaraSegurTipo == 2)
         return;
     const auto celda = [](QTableWidget *g, int f, int c) {

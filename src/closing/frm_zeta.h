@@ -96,9 +96,13 @@ private:
     // shown, the receipt of the cash left, the drawer, the outbox and the
     // CCTV link. False when the closing failed.
     bool TrasCierre(const CierreCajaZHecho &hecho);
-    // After a committed closing: the report to the e-mail outbox and the
-    // closing figures to the CCTV link, each when configured.
-    void EnviaInformesZeta(const DatosCierreZ &datos);
+    // After a committed closing: the report to the e-mail outbox, when
+    // configured.
+    void EnviaInformesZeta();
+    // After a closing, committed or test: the closing figures as the
+    // screen's grids show them to the CCTV link, when it is on and the
+    // camera system is not of type 2.
+    void EnviaEventosZetaCamaras(const DatosCierreZ &datos);
     // After a failed closing: the failure and the balance on screen to the
     // CCTV link, when it is on.
     void EnviaErrorZetaCamaras(const DatosCierreZ &datos);

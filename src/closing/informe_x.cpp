@@ -283,6 +283,8 @@ void CalculaVentasOperadores(App &app, ModeloX &m, const LecturaVentasOperadores
                 v.Contado += importe;
             v.Total += importe;
         }
+        if (m.Regla == ReglaContado::Cierre)
+            v.Contado = mapa.value(kContado);
 
         v.BaseComision = baseComision.value(v.Codigo.toLower());
 
@@ -434,14 +436,15 @@ namespace {
 void TotalizaVentasCaja(ModeloX &m)
 {
     const VentasCajaPeriodo v = VentasCaja(m);
+    const Centimos contado = m.Regla == ReglaContado::Cierre ? v.ContadoCierre : v.Contado;
     VentasOperador resto;
     resto.Nombre = QStringLiteral("Otras ventas");
     resto.Total = v.Total - m.TotalVentas;
-    resto.Contado = v.Contado - m.TotalContado;
+    resto.Contado = contado - m.TotalContado;
     if (resto.Total != 0 || resto.Contado != 0)
         m.Operadores.append(resto);
     m.TotalVentas = v.Total;
-    m.TotalContado = m.VentasContado = v.Contado;
+    m.TotalContado = m.VentasContado = contado;
 }
 
 // Names and descriptions come from the database: a control byte in one
@@ -477,7 +480,7 @@ void FijaInstantaneaCierre(db::Connection &c, bool transaccionPropia)
         c.execute(TPV_SQL_SERVIDOR("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ"));
 }
 
-ModeloX CalculaModeloX(App &app, const QString &caja, const LecturaVentasOperadores *ventas)
+ModeloX CalculaModeloX(App &app, const QString &caja, const LecturaVentasOperadores *ventas, ReglaContado regla)
 {
     // On the server every figure comes from one picture of the database,
     // whatever other tills commit meanwhile (inside a closing, the
@@ -489,6 +492,7 @@ ModeloX CalculaModeloX(App &app, const QString &caja, const LecturaVentasOperado
         FijaInstantaneaCierre(sesion, true);
     }
     ModeloX m;
+    m.Regla = regla;
     m.CajaElegida = caja;
     m.Fecha = app.clock().today();
     m.Hora = app.clock().time();

@@ -102,7 +102,15 @@ using ConteoDinero = std::array<MonedaConteo, 15>;
 // count screen lists them and CuadresCaja stores them.
 const std::array<Centimos, 15> &ValoresMonedas();
 
+// Which rule a model's cash follows. The X's: a method takes part only
+// while it is printed (TipoImpresion other than "N"), the cash method
+// "CON" included. The closing's: the cash method counts as cash whatever
+// its TipoImpresion, while the sales totals still leave the "N" methods
+// out.
+enum class ReglaContado { X, Cierre };
+
 struct ModeloX {
+    ReglaContado Regla = ReglaContado::X;
     QString CajaElegida;    // the till's number
     QString NombreCaja;     // its description
     int NumeroX = 0;        // the till's X counter + 1
@@ -117,7 +125,7 @@ struct ModeloX {
     // sales no operator row shows (a document whose operator, table or
     // place has no row), so that the rows add up to the totals.
     QList<VentasOperador> Operadores;
-    Centimos TotalContado = 0;                // the till's cash sales (VentasCaja)
+    Centimos TotalContado = 0;                // the till's cash sales (VentasCaja, by Regla)
     Centimos TotalVentas = 0;                 // the till's sales (VentasCaja)
     Centimos TotalSaldos = 0;
     Centimos VentasContado = 0;               // the till's cash sales
@@ -155,7 +163,10 @@ QHash<QString, double> BaseComisionOperadores(db::Recordset &lineas);
 // the tips, the sales by table and the covers; the sales by operator from
 // `ventas` when given (read by LeeVentasOperadores in the same transaction).
 // Throws db::DbError.
-ModeloX CalculaModeloX(App &app, const QString &caja, const LecturaVentasOperadores *ventas = nullptr);
+// `regla` gives the cash rule of the operators' cash and the till's cash
+// sales.
+ModeloX CalculaModeloX(App &app, const QString &caja, const LecturaVentasOperadores *ventas = nullptr,
+                       ReglaContado regla = ReglaContado::X);
 
 // The sales of a till's open period as both the X and the Z total them:
 // every document but delivery notes, by counted payment method (a document

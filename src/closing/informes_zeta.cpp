@@ -190,7 +190,9 @@ private:
     void titulo(const QString &t)
     {
         m_l.append({LineaInformeZeta::Separador, {}, false, {}, {}});
-        m_l.append({LineaInformeZeta::Titulo, {t}, false, {}, {}});
+        // Both pages' next line follows a heading by the standard step.
+        const bool pagina = m_d.Ruta == RutaZeta::Impresora || m_d.Ruta == RutaZeta::ImpresoraBreve;
+        m_l.append({LineaInformeZeta::Titulo, {t}, false, {}, {}, pagina ? 0.3 : 0.0});
     }
     void celdas(const QStringList &t, bool destacada = false)
     {
@@ -1883,7 +1885,7 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
             // its own size, bold.
             grandes = false;
             p.ponFuente(QStringLiteral("Courier New"), breve ? puntos + 2 : puntos, true);
-            escribe(x.Textos.value(0), 0.5);
+            escribe(x.Textos.value(0), x.Paso > 0 ? x.Paso : 0.5);
             p.ponFuente(QStringLiteral("Courier New"), puntos, false);
             break;
         case LineaInformeZeta::Celdas:
@@ -2328,7 +2330,7 @@ ZetaImpresa ejecutaZeta(App &app, const DatosCierreZ &datos, const QString &paso
         return z;
     }
     const FigurasZeta &f = z.Cierre.Resultado.Figuras;
-    if (camaras && !f.Test)
+    if (camaras)
         EventosCamarasZeta(app, f, ruta);
     try {
         z.Impreso = imprime(f, z.Error);

@@ -40,6 +40,9 @@ struct LineaInformeZeta {
     QString Alineaciones;
     // Its sizes ("1"), where the line does not print every cell in bold.
     QString Tamanos;
+    // A heading's advance after it on the pages, in centimetres, as its
+    // form's layout gives it; 0 where the page keeps its own.
+    double Paso = 0;
 };
 
 // The forms the report takes; each has its own labels and reads its own

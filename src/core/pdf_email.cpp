@@ -1,6 +1,8 @@
 #include "core/pdf_email.h"
 
+#include "core/avisos.h"
 #include "core/rutas_ficheros.h"
+#include "state/email_documento.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +25,22 @@ void borraTodosPdf(App &app)
     for (const QFileInfo &f : carpeta.entryInfoList(QDir::Files | QDir::Hidden, QDir::NoSort))
         if (EsFicheroPdfEmail(f.fileName()) && !QFile::remove(f.absoluteFilePath()))
             return;
+}
+
+bool AtiendeEmailPendiente(App &app)
+{
+    auto &email = app.state<EmailDocumento>().EmailCliente;
+    if (email.isEmpty())
+        return true;
+    const QChar cr(13);
+    AvisoTemporal(app, QStringLiteral("Aun esta procesandose el envio un emails de ") + cr + email + cr
+                           + QStringLiteral("Espere por favor ..."),
+                  true);
+    if (!Pregunta(app, QStringLiteral("¿Desea cancelar el envio de emails?")))
+        return false;
+    email.clear();
+    borraTodosPdf(app);
+    return true;
 }
 
 } // namespace tpv

@@ -21,4 +21,10 @@ bool EsFicheroPdfEmail(const QString &nombre);
 // an operator cancels a PDF mail still waiting.
 void borraTodosPdf(App &app);
 
+// Before a new e-mail is asked for: a PDF mail of an earlier document still
+// waiting (EmailDocumento::EmailCliente) is told with its addresses and the
+// operator asked whether to cancel it; yes forgets it and deletes the PDFs
+// waiting. False when the operator keeps waiting (nothing new is asked).
+bool AtiendeEmailPendiente(App &app);
+
 } // namespace tpv

@@ -186,7 +186,7 @@ void insertaBono(App &app, db::Connection &s, Bono &bono)
                       "FechaExpedicion, MaxBono, Nombre, NombreCliente, Numero, BonoFamilia, Observaciones) "
                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
               {bono.ArticuloBono, bono.Caduca, bono.CodArticuloBono, bono.CodigoCliente, bono.CodigoTarjeta.left(50),
-               bono.Caduca ? bono.FechaCaduca : QDate(1990, 1, 1), bono.FechaExpedicion, bono.MaxBono, bono.Nombre,
+               bono.FechaCaduca.isValid() ? bono.FechaCaduca : QDate(1990, 1, 1), bono.FechaExpedicion, bono.MaxBono, bono.Nombre,
                bono.NombreCliente, 0.0, bono.BonoFamilia, bono.Observaciones});
 }
 

@@ -11,6 +11,7 @@
 #include "platform/vb_format.h"
 #include "core/venta_abierta.h"
 #include "ui/caja_tarjeta.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
 #include "ui/colocados.h"
@@ -53,6 +54,9 @@ FrmBuscaCodigoBono::FrmBuscaCodigoBono(App &app, QWidget *parent)
     Label11 = ui::EtiquetaEn(this, QStringLiteral("Label11"), QString(), {320, 290, 300, 30}, 12);
     SonicClickUltra1 = ui::TeclaEn(this, "SonicClickUltra1", QStringLiteral("Aplicar bono"), {150, 390, 200, 90});
     Command1 = ui::TeclaEn(this, "Command1", QStringLiteral("Salir"), {370, 390, 200, 90});
+    SonicClickUltra1->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones128(2));
+    Command2->setPicture(ui::FrmDibujosMesas::ImageList128(6));
+    Command1->setPicture(ui::FrmDibujosMesas::ImageList128(1));
     SonicClickUltra1->hide();
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);

@@ -491,11 +491,12 @@ void FrmControlClientes::CargaAlbaranesPendientes()
         fila[kColImporte] = FormateaCentimos(a.Importe);
         fila[kColMarca] = QStringLiteral("0");
         // Whether it is paid is only told where delivery notes are paid.
-        if (m_app.state<ParametrosDocumentos>().AlbaranPagoContado)
+        if (m_app.state<ParametrosDocumentos>().AlbaranPagoContado) {
             fila[kColPagado] = a.Pagado() ? QStringLiteral("SI") : QStringLiteral("NO");
+            pagado += a.Cobrado();
+        }
         filas << fila;
         total += a.Importe;
-        pagado += a.Cobrado();
     }
     ui::LlenaRejilla(*MshAlbaran, filas);
     // A note whose prices leave the tax out shows its amount underlined.

@@ -13,6 +13,7 @@
 #include "state/parametros_cobro.h"
 #include "state/parametros_filas_creadas.h"
 #include "ui/caja_tarjeta.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 #include "ui/ventana_dialogo.h"
@@ -78,6 +79,9 @@ FRmCreaBonoVip::FRmCreaBonoVip(App &app, QWidget *parent)
     cmdSalir = new ui::TouchButton(QStringLiteral("Salir"), this);
     cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
     cmdSalir->setGeometry(330, 140, 150, 75);
+    Command1->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones48(6));
+    cmdSalir->setPicture(ui::FrmDibujosMesas::ImageList128(1));
+    Command2->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones48(13));
 
     // Out of view.
     TxtCodigo[1]->setGeometry(10, 240, 220, 34);
@@ -259,6 +263,9 @@ void FRmCreaBonoVip::Grabar()
     Bono b;
     b.ArticuloBono = TxtArticuloBono->text();
     b.Caduca = false;
+    // The expiry date is kept although the voucher is stored as not expiring.
+    if (Check2->isChecked())
+        b.FechaCaduca = QDate(TxtCodigo[5]->text().toInt(), Combo1->currentIndex() + 1, TxtCodigo[4]->text().toInt());
     b.CodArticuloBono = m_familia;
     b.CodigoCliente = m_codCliente.isEmpty() ? QStringLiteral("0") : m_codCliente;
     b.CodigoTarjeta = TxtCodigo[0]->text();

@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/mensajes.h"
+#include "core/pdf_email.h"
 #include "state/ajustes_impresoras.h"
 #include "state/parametros_documentos.h"
 #include "state/estado_recever.h"
@@ -120,7 +121,10 @@ FrmTipo::FrmTipo(App &app, bool anulacion, const QString &ultimoDocumento, QWidg
     });
     connect(SonicClickUltra2, &QAbstractButton::clicked, this,
             [this] { m_anulacion ? EscaneaDocumentoRecever() : PideIdentificadorRecever(); });
-    connect(BtnEmail, &QAbstractButton::clicked, this, [this] { EmailCopia = PideDireccionesEmail(m_app, this); });
+    connect(BtnEmail, &QAbstractButton::clicked, this, [this] {
+        if (AtiendeEmailPendiente(m_app))
+            EmailCopia = PideDireccionesEmail(m_app, this);
+    });
     connect(Check2, &QAbstractButton::toggled, this, [this](bool on) { CopiaSinValorar = on; });
     connect(Check1, &QAbstractButton::toggled, this, [this](bool on) {
         if (on)

@@ -731,13 +731,29 @@ void EnvioPreparacion(App &app, const AccionesEnvioCocina &acciones)
         acciones.MarcaGridEnviado();
 }
 
+namespace {
+
+bool envioAutococinaActivo(App &app, const QString &mesa)
+{
+    const auto &cocina = app.state<ParametrosCocina>();
+    if (app.state<AjustesCocina>().CocinaCodBarras)
+        return true;
+    return mesa != app.state<AjustesCaja>().MesaDefecto ? cocina.CocinaAuto : cocina.CocinaAuto && cocina.CocinaAutoBarra;
+}
+
+} // namespace
+
+bool EnvioAutococinaPendiente(App &app)
+{
+    return envioAutococinaActivo(app, app.state<EstadoVenta>().MesaActual) && lineasTicket(app).size() > 1
+           && HayAlgoNuevoEnLaComanda(app);
+}
+
 void EnvioAutococina(App &app, const AccionesEnvioCocina &acciones)
 {
     const QString mesa = app.state<EstadoVenta>().MesaActual;
     try {
-        bool activa = mesa != app.state<AjustesCaja>().MesaDefecto ? app.state<ParametrosCocina>().CocinaAuto : app.state<ParametrosCocina>().CocinaAuto && app.state<ParametrosCocina>().CocinaAutoBarra;
-        if (app.state<AjustesCocina>().CocinaCodBarras)
-            activa = true;
+        const bool activa = envioAutococinaActivo(app, mesa);
         app.state<ParametrosCocina>().CocinaAutoActual = activa;
         if (app.state<ParametrosPantallaVentas>().ActivarLlevarAll)
             AseguraNumeroPedido(app, mesa);

@@ -123,6 +123,10 @@ void EnvioPreparacion(App &app, const AccionesEnvioCocina &acciones = {});
 // The automatic send before payment and other actions: runs the send when
 // the settings ask for it and the table holds new kitchen lines.
 void EnvioAutococina(App &app, const AccionesEnvioCocina &acciones = {});
+// Whether EnvioAutococina would send the open table's lines now: the
+// settings ask for it on this table (CocinaAuto, on the default table also
+// CocinaAutoBarra, or CocinaCodBarras) and a line is new to the kitchen.
+bool EnvioAutococinaPendiente(App &app);
 // Adds the delivery article to the table once (server database only).
 void MeteArticuloReparto(App &app, const QString &codigo, const QString &mesa);
 

@@ -74,6 +74,19 @@ int DameSiguienteAparcado(App &app)
     return siguienteAparcado(SesionPrincipal(app));
 }
 
+bool EsFalloAparcadoOtraCaja(const std::exception &e)
+{
+    const auto *error = dynamic_cast<const db::DbError *>(&e);
+    if (!error)
+        return false;
+    if (error->kind() == db::ErrorKind::Conflict)
+        return true;
+    for (const char16_t *texto : {TextoAparcadoBorrado, TextoAparcadoCambiado, TextoAparcadoConflicto})
+        if (error->message() == QString::fromUtf16(texto))
+            return true;
+    return false;
+}
+
 QString TextoFalloAparcado(const std::exception &e, const QString &prefijo)
 {
     const auto *error = dynamic_cast<const db::DbError *>(&e);

@@ -38,6 +38,10 @@ inline constexpr const char16_t *TextoAparcadoConflicto =
 // above as they stand, any other error after `prefijo`.
 QString TextoFalloAparcado(const std::exception &e, const QString &prefijo);
 
+// Whether `e` is another till's work on the same rows (one of the texts
+// above), not a fault of this till.
+bool EsFalloAparcadoOtraCaja(const std::exception &e);
+
 // The number of parked tickets in Aparcados (distinct parking numbers);
 // only this till's when parked tickets are kept per till (ParkingPorCaja).
 int HayAlgoEnParking(App &app);

@@ -250,7 +250,8 @@ bool AparcarPedido(App &app)
         aparcado = true;
     } catch (const std::exception &e) {
         const QString texto = TextoFalloAparcado(e, QStringLiteral("Error al Aparcar pedidos. "));
-        EscribeLog(app, texto);
+        // Rows another till took meanwhile are logged as the park they stopped.
+        EscribeLog(app, EsFalloAparcadoOtraCaja(e) ? QStringLiteral("Solo aparca ") + texto : texto);
         Aviso(app, texto);
         // Nothing was parked: the screen shows the table as the database
         // holds it, with what another till did to it.

@@ -39,6 +39,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QResizeEvent>
@@ -226,6 +227,9 @@ void frmPlanoGrafico::conecta()
         }
     });
     DtReservas->installEventFilter(this);
+    // A click on the date's text reaches its edit box, not the picker.
+    if (auto *texto = DtReservas->findChild<QLineEdit *>())
+        texto->installEventFilter(this);
     DTPicker1->installEventFilter(this);
     connect(DtReservas, &QDateEdit::dateChanged, this, &frmPlanoGrafico::momentoCambiado);
     connect(DTPicker1, &QTimeEdit::timeChanged, this, &frmPlanoGrafico::momentoCambiado);
@@ -812,6 +816,13 @@ bool frmPlanoGrafico::eventFilter(QObject *objeto, QEvent *evento)
             f.setBold(entra);
             DtReservas->setFont(f);
         }
+        return false;
+    }
+    // A click on the date with "Ver reservas" ticked redraws as a change of
+    // the moment does.
+    if ((objeto == DtReservas || objeto->parent() == DtReservas) && evento->type() == QEvent::MouseButtonRelease) {
+        if (Check1->isChecked())
+            Timer4->start();
         return false;
     }
     if (evento->type() == QEvent::MouseButtonRelease) {

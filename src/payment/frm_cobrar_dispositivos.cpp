@@ -80,15 +80,8 @@ void FrmCobrar::BtnEmail_Click()
 {
     m_botonPulsado = true;
     auto &email = m_app.state<EmailDocumento>().EmailCliente;
-    if (!email.isEmpty()) {
-        AvisoTemporal(m_app, QStringLiteral("Aun esta procesandose el envio un emails de ") + CRFrmCobrar + email + CRFrmCobrar
-                                 + QStringLiteral("Espere por favor ..."),
-                      true);
-        if (!Pregunta(m_app, QStringLiteral("¿Desea cancelar el envio de emails?")))
-            return;
-        email.clear();
-        borraTodosPdf(m_app);
-    }
+    if (!AtiendeEmailPendiente(m_app))
+        return;
     try {
         email = DameEmailCliente(m_app, m_app.state<EstadoVenta>().ClienteActual);
     } catch (const std::exception &e) {

@@ -515,6 +515,9 @@ bool FrmCobrar::AplicaBonosCliente()
     if (tarjeta.trimmed().isEmpty() || tarjeta == u"0")
         return false;
     bool cambiadas = false;
+    // A line the bottle points gave one unit more keeps it only when the
+    // pass paid some line with a voucher.
+    QList<std::pair<qsizetype, LineaTicket>> conUnidadMas;
     for (qsizetype i = 1; i < m_lineasAlAbrir.size(); ++i) {
         LineaTicket l = m_lineasAlAbrir.at(i);
         if (l.Precio <= 0 || l.TipoArticulo == u"D" || l.TipoArticulo == u"K" || l.Descripcion.startsWith(u".Bono "))
@@ -522,14 +525,23 @@ bool FrmCobrar::AplicaBonosCliente()
         // The voucher is spent and the line made free on the table when the
         // sale is stored, in its transaction.
         const std::optional<BonoElegido> bono = EligeBonoLinea(m_app, tarjeta, l, m_bonos);
-        if (!bono)
+        if (!bono) {
+            if (l.Cantidad != m_lineasAlAbrir.at(i).Cantidad)
+                conUnidadMas << std::pair{i, l};
             continue;
+        }
         m_bonos << *bono;
         m_lineasAntesBono << std::pair{i, m_lineasAlAbrir.at(i)};
         m_lineasAlAbrir[i] = l;
         m_lineasBono << l;
         cambiadas = true;
     }
+    if (cambiadas)
+        for (const auto &[i, l] : std::as_const(conUnidadMas)) {
+            m_lineasAntesBono << std::pair{i, m_lineasAlAbrir.at(i)};
+            m_lineasAlAbrir[i] = l;
+            m_lineasBono << l;
+        }
     return cambiadas;
 }
 

@@ -20,6 +20,7 @@
 #include "state/parametros_moneda.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/colocados.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 #include "ui/ventana_dialogo.h"
@@ -94,6 +95,8 @@ FrmCobroDebidos::FrmCobroDebidos(App &app, QWidget *parent)
     connect(CmdCobrar, &QAbstractButton::clicked, this, &FrmCobroDebidos::CmdCobrar_Click);
     cmdSalir = ui::TeclaEn(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"), {470, 380, 150, 70});
     connect(cmdSalir, &QAbstractButton::clicked, this, &QDialog::reject);
+    CmdCobrar->setPicture(ui::FrmDibujosMesas::ImageList48(45));
+    cmdSalir->setPicture(ui::FrmDibujosMesas::ImageList48(46));
     PonImporte(QString());
 }
 

@@ -652,6 +652,19 @@ void addLengthChecks(Connection &conn, const SchemaTable &table, const QString &
                      .arg(table.name, refusals.join(u' ')));
 }
 
+// The scripts of the rows some tables start with, :/schema/filas/<table>.sql,
+// by lower-case table name.
+const QHash<QString, QString> &startingRowScripts()
+{
+    static const QHash<QString, QString> scripts = [] {
+        QHash<QString, QString> out;
+        for (const QString &path : resourceFiles(QStringLiteral(":/schema/filas"), QStringLiteral("*.sql")))
+            out.insert(QFileInfo(path).completeBaseName().toLower(), readResource(path));
+        return out;
+    }();
+    return scripts;
+}
+
 // Returns the lower-case names of the tables it created.
 QSet<QString> createMissing(Connection &conn, const std::vector<SchemaTable> &tables)
 {
@@ -662,6 +675,7 @@ QSet<QString> createMissing(Connection &conn, const std::vector<SchemaTable> &ta
         if (!conn.tableExists(table.name)) {
             conn.execute(createTableSql(table, engine));
             created.insert(table.name.toLower());
+            addStartingRows(conn, table.name);
         } else {
             QSet<QString> present;
             for (const QString &name : conn.columnNames(table.name))
@@ -883,6 +897,16 @@ QString createIndexSql(const SchemaTable &table, const SchemaIndex &index)
              (index.terms.isEmpty() ? index.columns : index.terms).join(QStringLiteral(", ")));
 }
 
+void addStartingRows(Connection &conn, const QString &table)
+{
+    const auto script = startingRowScripts().constFind(table.toLower());
+    if (script == startingRowScripts().constEnd())
+        return;
+    // Written in the desktop dialect, as the demo data: yes/no as true/false.
+    for (const QString &statement : splitSqlScript(*script))
+        conn.execute(desktop::rewriteBooleanWords(statement, conn.yesValue()));
+}
+
 void prepareServerDatabase(Connection &conn)
 {
     if (conn.engine() == Engine::PostgreSQL)
@@ -987,6 +1011,9 @@ QString currentSchemaFingerprint()
     std::vector<std::pair<QString, QString>> triggers;
     for (const QString &path : resourceFiles(QStringLiteral(":/schema/triggers"), QStringLiteral("*.sql")))
         triggers.emplace_back(QFileInfo(path).fileName(), readResource(path));
+    // The rows a new table starts with are part of what a schema creates.
+    for (const QString &path : resourceFiles(QStringLiteral(":/schema/filas"), QStringLiteral("*.sql")))
+        triggers.emplace_back(QStringLiteral("filas/") + QFileInfo(path).fileName(), readResource(path));
     return schemaFingerprint(currentSchema(), triggers);
 }
 

@@ -46,6 +46,7 @@ inline constexpr SchemaVersionMark SchemaVersions[] = {
     {45, "28a5c99ec162a157"},
     {46, "b636b6dfc4dc0f2a"},
     {47, "5f8793a81f2cf865"},
+    {48, "027bd3151861534e"},
 };
 
 // The schema version this program brings (the Parametros row VERSION_ACTUALIZA).
@@ -127,12 +128,20 @@ QString createIndexSql(const SchemaTable &table, const SchemaIndex &index);
 // columns are left as they are; a table an older program made gets the
 // length checks it lacks (on SQLite as triggers), which leave the rows
 // already stored alone; on the server a check narrower than its column's
-// declaration is widened (never narrowed). A table whose rows follow
+// declaration is widened (never narrowed). A table created gets the rows
+// it starts with (addStartingRows). A table whose rows follow
 // another's gets its triggers, and its rows from the stored ones when it is
 // new. Throws DbError when the database refuses a
 // statement (nothing is changed then), SchemaError when a built-in schema
 // file is wrong.
 void applySchema(Connection &conn);
+
+// Adds the rows a table of the schema starts with (its script
+// :/schema/filas/<table>.sql, in the desktop dialect), each written to add
+// only a row the table lacks; nothing for a table without one. Every table
+// the schema creates gets them; an upgrade runs it for a table an older
+// program made without them. Throws DbError.
+void addStartingRows(Connection &conn, const QString &table);
 
 // The installer's step on a server database, run once by
 // `tpv --crear-base --servidor` with a login that may: creates the

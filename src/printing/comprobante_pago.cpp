@@ -227,9 +227,8 @@ void ImprimeComprobantePago(App &app, const QString &documento, const QString &i
                 p.cliente = clientePagina;
             return paginaComprobante(app, nombre, p);
         };
-        // A spooler printer that cannot be opened tells so itself.
-        if (RutaDeImpresora(nombre) == RutaImpresion::Spool && !recibo)
-            return;
+        // The spooler printer is opened whatever ReciboCaja says, so one
+        // that cannot be opened is told even when no receipt is printed.
         ImprimeEnRuta(app, nombre, s);
     } catch (const std::exception &e) {
         fallo(TextoError(e));

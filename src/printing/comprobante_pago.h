@@ -11,7 +11,9 @@ class App;
 // the amount paid and the payment method, the ticket footer texts. Printed
 // on the receipt printer PuertoTicket by the route its name selects; the
 // port, spooler and print-job routes print only while ReciboCaja is "SI",
-// the drawn page always. No printer set: nothing. A failure is shown as
+// the drawn page always. A spooler printer is opened either way, and one
+// that cannot be opened is told ("La impresora <name> no esta reconocida O
+// DISPONIBLE"). No printer set: nothing. A failure is shown as
 // "no se pudo impirmir comprobante pago" with the reason; the payment
 // itself is never affected and nothing reaches the caller. `clientePagina`,
 // when given, is the name the drawn page shows instead of `cliente`.

@@ -494,8 +494,10 @@ void TicketSpool::lineas()
             descripcion = pd.ConceptoTiempo;
             importe = FormateaCentimos(l.importe);
         } else if (l.importe == 0 && !pd.TextoInvitacion.isEmpty() && l.descripcion.startsWith(pd.TextoInvitacion)) {
-            descripcion = l.descripcion.mid(pd.TextoInvitacion.size());
-            importe = celdaSpool(pd.TextoInvitacion);
+            // A copy prints a time line invited as the invitation at 0.
+            const bool tiempoEnCopia = o.copia && l.tipoArticulo == u"A";
+            descripcion = tiempoEnCopia ? pd.TextoInvitacion : l.descripcion.mid(pd.TextoInvitacion.size());
+            importe = tiempoEnCopia ? FormateaTextoDosDecimales(app, QStringLiteral("0")) : celdaSpool(pd.TextoInvitacion);
         } else {
             descripcion = l.descripcion;
             importe = FormateaTextoDosDecimales(app, TextoNumero(DeCentimos(l.importe)));

@@ -490,8 +490,10 @@ bool Busqueda::combinado(const Fila &articulo, QChar letra, bool botella)
             paso([&] { componente = leeArticulo(p.TxtCodigo); });
             if (!componente) {
                 paso([&] {
-                    mensaje(deUnidades ? QStringLiteral("Combinado no generado")
-                                       : QStringLiteral("Combinación no generada"));
+                    // Combinations of single units name themselves apart;
+                    // one whose components keep their letters does not.
+                    mensaje(deUnidades && !esZ ? QStringLiteral("Combinado no generado")
+                                               : QStringLiteral("Combinación no generada"));
                 });
                 p.TxtCodigoSelStart = 0;
                 p.TxtCodigoSelLength = int(p.TxtCodigo.size());
@@ -675,8 +677,12 @@ void Busqueda::licor(const Fila &articulo)
                                                p.TarifaFestivo);
             elegidas = muestra(f) == QDialog::Accepted;
         });
-        // The variants chosen become lines, one unit each.
-        if (elegidas && !combinado(articulo, QChar(kTipoLicor), false))
+        // From an article key a cancelled picker ends the lookup at once,
+        // and the variants chosen are added as a liquor's choices, VIP
+        // bottles included; a typed code ends through the final steps.
+        if (!elegidas && m_desdeBoton)
+            return;
+        if (elegidas && !combinado(articulo, QChar(kTipoLicor), m_desdeBoton))
             return;
         pasosFinales();
         return;

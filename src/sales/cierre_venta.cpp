@@ -532,6 +532,7 @@ std::optional<FinCierre> pantallaCobro(App &app, DocumentoACerrar &d)
     d.vales = resultado.Vales;
     d.saldos = resultado.Saldos;
     d.bonos = resultado.Bonos;
+    d.cambiadas = resultado.LineasCambiadas;
     d.partes = resultado.Partes;
     d.hotel = resultado.Hotel;
     d.pagosQr = resultado.PagosQrDe;
@@ -599,24 +600,37 @@ FinCierre cobraMesa(App &app, QString aviso)
     }
 }
 
+void AvisaMesaVaciadaSinEnviar(App &app, const QString &mesa)
+{
+    const QString texto = QStringLiteral("Otro terminal ya ha cobrado o vaciado la mesa %1: no se ha enviado nada a "
+                                         "cocina ni se ha cobrado nada.")
+                              .arg(mesa);
+    EscribeLog(app, texto);
+    Aviso(app, texto);
+}
+
 } // namespace
 
 bool MesaVaciadaAntesDeEnviar(App &app)
 {
     auto &venta = app.state<EstadoVenta>();
-    if (venta.LineasTicket.size() <= 1 || !HayAlgoNuevoEnLaComanda(app))
+    // With no send due the closing's own locked read finds an emptied table.
+    if (!EnvioAutococinaPendiente(app))
         return false;
     QString mesa = venta.MesaActual;
     if (!TavaciaMesa(app, mesa))
         return false;
     venta.SustituyeLineas(QList<LineaTicket>{LineaTicket{}});
     venta.PonSiguienteLinea(1);
-    const QString texto = QStringLiteral("Otro terminal ya ha cobrado o vaciado la mesa %1: no se ha enviado nada a "
-                                         "cocina ni se ha cobrado nada.")
-                              .arg(mesa);
-    EscribeLog(app, texto);
-    Aviso(app, texto);
+    AvisaMesaVaciadaSinEnviar(app, mesa);
     return true;
+}
+
+FinCierre AvisaMesaVaciadaAlCobrar(App &app, FinCierre fin, bool platosSinEnviar)
+{
+    if (fin == FinCierre::MesaVaciada && platosSinEnviar)
+        AvisaMesaVaciadaSinEnviar(app, app.state<EstadoVenta>().MesaActual);
+    return fin;
 }
 
 bool RechazaCobroParcial(App &app)

@@ -46,9 +46,15 @@ bool PreciosConIva(App &app, const QString &mesa);
 
 // Asked by the pay keys before their automatic kitchen send: whether
 // another till emptied the open table since this one loaded it, while this
-// till still shows dishes not yet sent. Then nothing is sent, the screen's
-// lines are dropped and the operator is told what the other till did.
+// till's send would send dishes now (EnvioAutococinaPendiente; with none due
+// nothing is read and the closing's locked read finds it). Then nothing is
+// sent, the screen's lines are dropped and the operator is told what the
+// other till did.
 bool MesaVaciadaAntesDeEnviar(App &app);
+// After a pay key's closing: a table the closing found emptied by another
+// till while this one still showed dishes not sent (no automatic send was
+// due) is told as MesaVaciadaAntesDeEnviar tells it. Answers `fin`.
+FinCierre AvisaMesaVaciadaAlCobrar(App &app, FinCierre fin, bool platosSinEnviar);
 
 // The pay key: totals the sale, runs the payment screen and stores the
 // document. Never throws: failures are shown and logged ("Error al cerrar

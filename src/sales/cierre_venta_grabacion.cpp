@@ -517,15 +517,18 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
         // exchange with the server.
         bloqueaMesa(c, d.mesa);
         // The customer's vouchers the payment chose are spent, each by one
-        // conditional statement, and the lines they pay made free, before
-        // the lines are read and checked.
-        for (const BonoElegido &b : d.bonos) {
+        // conditional statement, and the lines the payment changed (made
+        // free, a unit more) written as it showed them, before the lines
+        // are read and checked.
+        for (const BonoElegido &b : d.bonos)
             if (!UsaBono(app, b.Id, b.Cantidad, UsoBono{b.CodigoArticulo, QStringLiteral("Tarjeta")}))
                 throw CierreRechazado(QStringLiteral("El bono ya no tiene unidades para ") + b.Descripcion.mid(6));
+        for (const LineaTicket &l : d.cambiadas) {
             CambiosLineaMesa cambios;
-            cambios.Precio = 0;
-            cambios.Descripcion = b.Descripcion;
-            ModificaLineaMesa(app, d.mesa, b.Nlinea, cambios);
+            cambios.Cantidad = l.Cantidad;
+            cambios.Precio = l.Precio;
+            cambios.Descripcion = l.Descripcion;
+            ModificaLineaMesa(app, d.mesa, l.Nlinea, cambios);
         }
         guardadas = DameLineasMesaCobro(app, d.mesa);
     }

@@ -241,6 +241,9 @@ struct DocumentoACerrar {
     QList<MovimientoVale> vales;
     QList<MovimientoSaldo> saldos;
     QList<BonoElegido> bonos;
+    // The table's lines the payment changed (paid by a voucher, a unit
+    // more), written as they are here before the lines are checked.
+    QList<LineaTicket> cambiadas;
     // Whether a payment of the table awaits confirmation, as read with the
     // table's row; empty when not read, or when a screen came in between.
     std::optional<bool> pendientes;

@@ -12,6 +12,7 @@
 #include "customers/frm_nuevo_cliente.h"
 #include "platform/vb_format.h"
 #include "ui/frm_cambia_cantidad.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
 #include <QCheckBox>
@@ -109,6 +110,9 @@ FrmGasolina::FrmGasolina(App &app, const QString &titulo, const QString &codigo,
     Aceptarr[2] = nullptr;
     Aceptarr[3] = fpSalir;
     fpSalir->setText(QStringLiteral("Cancelar"));
+    fpSalir->setPicture(ui::FrmDibujosMesas::ImageList48(46));
+    fpAceptar->setPicture(ui::FrmDibujosMesas::ImageList48(45));
+    Command1->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones48(10));
 
     for (QLineEdit *e : {txtCantidad, Text1, Text2, Text3})
         e->installEventFilter(this);

@@ -16,6 +16,7 @@
 #include "sales/abrir_mesa.h"
 #include "sales/caja_codigo.h"
 #include "sales/cierre_venta.h"
+#include "kitchen/envio_cocina.h"
 #include "orders/mesa_abierta.h"
 #include "sales/total_mesa.h"
 #include "state/acciones_pantalla_ventas.h"
@@ -130,13 +131,14 @@ void FrmVentasTactilSuper::CmdF12_Click()
         return;
     }
     EnvioAutococinaPantalla(m_app, *this);
+    const bool sinEnviar = HayAlgoNuevoEnLaComanda(m_app);
     // The key reader's hidden exit sequence changes the operator instead.
     if (GuardaLlaveDallas(m_app))
         return;
     MuestraFpbTotal(false);
     TmrTarifa->stop();
     RefrescaControles();
-    trasCobro(CobraMesa(m_app));
+    trasCobro(AvisaMesaVaciadaAlCobrar(m_app, CobraMesa(m_app), sinEnviar));
 }
 
 void FrmVentasTactilSuper::FpContado_Click()
@@ -146,10 +148,11 @@ void FrmVentasTactilSuper::FpContado_Click()
         return;
     }
     EnvioAutococinaPantalla(m_app, *this);
+    const bool sinEnviar = HayAlgoNuevoEnLaComanda(m_app);
     MuestraFpbTotal(false);
     TmrTarifa->stop();
     RefrescaControles();
-    trasCobro(CobraContado(m_app));
+    trasCobro(AvisaMesaVaciadaAlCobrar(m_app, CobraContado(m_app), sinEnviar));
 }
 
 void FrmVentasTactilSuper::SonicCobroTarjetas_Click()
@@ -159,10 +162,11 @@ void FrmVentasTactilSuper::SonicCobroTarjetas_Click()
         return;
     }
     EnvioAutococinaPantalla(m_app, *this);
+    const bool sinEnviar = HayAlgoNuevoEnLaComanda(m_app);
     MuestraFpbTotal(false);
     TmrTarifa->stop();
     RefrescaControles();
-    trasCobro(CobraTarjeta(m_app));
+    trasCobro(AvisaMesaVaciadaAlCobrar(m_app, CobraTarjeta(m_app), sinEnviar));
 }
 
 void FrmVentasTactilSuper::CmdParcial_Click()
@@ -176,12 +180,13 @@ void FrmVentasTactilSuper::CmdParcial_Click()
         return;
     }
     EnvioAutococinaPantalla(m_app, *this);
+    const bool sinEnviar = HayAlgoNuevoEnLaComanda(m_app);
     if (GuardaLlaveDallas(m_app))
         return;
     MuestraFpbTotal(false);
     TmrTarifa->stop();
     RefrescaControles();
-    const FinCierre fin = CobraParcial(m_app);
+    const FinCierre fin = AvisaMesaVaciadaAlCobrar(m_app, CobraParcial(m_app), sinEnviar);
     // The table stays open with what is left of it.
     if (fin == FinCierre::Cobrada) {
         LblUltimaVenta->setText(m_app.state<EstadoCierreVenta>().LblUltimaVenta);

@@ -16,6 +16,7 @@
 #include "startup/servicios_inicio.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
+#include "state/parametros_cierre.h"
 #include "core/venta_abierta.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "ui/mensajes_pantalla.h"
@@ -242,6 +243,19 @@ bool ConviertePrepagosReservas(App &app, int *convertidas)
     if (convertidas)
         *convertidas = bien ? hechas : 0;
     return bien;
+}
+
+bool CreaPerfilCocinaDefecto(App &app)
+{
+    // Databases made before the schema gave the profiles table its default
+    // row lack it; a later upgrade leaves a bar's own choice alone.
+    if (app.state<ParametrosCierre>().VersionBaseDatos >= kVersionPerfilCocinaDefecto)
+        return true;
+    return PasoEsquema(app, QStringLiteral("ImpresorasRemotasPerfiles"), [](db::Connection &conn) {
+        const QString tabla = QStringLiteral("ImpresorasRemotasPerfiles");
+        db::applySchema(conn, {TablaDeclaradaEsquema(db::currentSchema(), tabla)});
+        db::addStartingRows(conn, tabla);
+    });
 }
 
 bool CreaCamposReservasPlano(App &app)

@@ -141,6 +141,15 @@ bool CreaRecargoEquivalencia(App &app);
 // become prepayment takings (ConviertePrepagosTecleados), the takings
 // table made first when missing; `convertidas` gets how many.
 bool ConviertePrepagosReservas(App &app, int *convertidas = nullptr);
+// The schema version whose databases start with the default kitchen
+// printer profile.
+inline constexpr int kVersionPerfilCocinaDefecto = 48;
+// On a database below that version: ImpresorasRemotasPerfiles as declared
+// and its default profile, codigo 1 "Defecto" every day from "00:00" to
+// "23:59" in every place, unless a profile with code 1 is there already.
+// Added last, it changes no table's profile: with no other profile that
+// applies the choice is 1 already.
+bool CreaPerfilCocinaDefecto(App &app);
 // Customers' null bank account, bank and fax become "-", a null trade name
 // the name. In hairdresser mode each customer's fax then holds
 // "CCC#banco#NombreComercial#fax", packed only once.

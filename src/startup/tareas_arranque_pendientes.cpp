@@ -188,6 +188,7 @@ bool ActualizaEsquemaArranque(App &app, AvisoEsquema *aviso)
     todos &= CreaRecargoEquivalencia(app);
     int prepagos = 0;
     todos &= ConviertePrepagosReservas(app, &prepagos);
+    todos &= CreaPerfilCocinaDefecto(app);
     // Then every other table, column and index of the current schema.
     db::applySchema(conn);
     if (!todos) {

@@ -16,6 +16,7 @@
 #include "state/resultados_busqueda.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
 #include <QCheckBox>
@@ -123,6 +124,7 @@ TEST_P(FrmBuscarScreen, PreviousAndNextMatchWalkTheRowsThatStartWithOrContainThe
     FrmBuscar b(t.app());
     b.show();
     ASSERT_EQ(codigos(b), (QStringList{QStringLiteral("01"), QStringLiteral("04"), QStringLiteral("02"), QStringLiteral("03")}));
+    EXPECT_EQ(b.Command2->picture().toImage(), ui::FrmDibujosMesas::NuevosimagenBotones128(2).toImage());
     b.TxtBuscar->setText(QStringLiteral("ana"));
     b.Command7->click();
     // "ana" lists Ananas and Banana; starting with it: Ananas only.

@@ -14,6 +14,7 @@
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/frm_cambia_cantidad.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
@@ -441,6 +442,7 @@ TEST_P(FrmReservaScreen, ReservationsNotYetDueOfferNoSeatingFromThePlan)
         QCoreApplication::processEvents();
         const bool dice = !m.List1->findItems(cuando, Qt::MatchExactly).isEmpty();
         EXPECT_NE(dice, m.SonicClickUltra1->isVisibleTo(&m)) << n;
+        EXPECT_EQ(m.SonicClickUltra1->picture().toImage(), ui::FrmDibujosMesas::NuevosimagenBotones128(2).toImage());
         return m.SonicClickUltra1->isVisibleTo(&m);
     };
     EXPECT_TRUE(ofrece(pronto));

@@ -15,6 +15,7 @@
 #include "support/imprime_qstring.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 #include "core/totales_documento.h"
@@ -361,6 +362,10 @@ TEST_F(FrmMuestraMenusScreen, ListsTheChosenDishesAndChangesTheirCourseAndCommen
     // Neighbouring dishes of one course share one course cell.
     EXPECT_EQ(f.MshBasico->rowSpan(1, 1), 4);
     EXPECT_EQ(f.MshBasico->rowSpan(5, 1), 1);
+    const std::pair<ui::TouchButton *, QPixmap> dibujos[] = {{f.Command2, ui::FrmDibujosMesas::ImageList48(45)},
+                                                             {f.command4, ui::FrmDibujosMesas::NuevosimagenBotones128(2)}};
+    for (const auto &[boton, dibujo] : dibujos)
+        EXPECT_EQ(boton->picture().toImage(), dibujo.toImage()) << boton->objectName().toStdString();
     f.pulsaFila(4);
     EXPECT_EQ(f.MshBasico->item(4, 0)->text(), QStringLiteral(">>>"));
     f.Command3->click();
@@ -827,6 +832,10 @@ TEST_P(FrmMenusScreen, CoursesPagesCountsAndTheMoveToTheNextCourse)
         EXPECT_TRUE(f.Plato[11]->isVisible());
         EXPECT_FALSE(f.cmdArriba->isVisible());
         EXPECT_TRUE(f.cmdabajo->isVisible());
+        // The page and done keys carry their pictures.
+        const std::pair<ui::TouchButton *, int> dibujos[] = {{f.cmdArriba, 24}, {f.cmdabajo, 25}, {f.Command1, 45}};
+        for (const auto &[boton, n] : dibujos)
+            EXPECT_EQ(boton->picture().toImage(), ui::FrmDibujosMesas::ImageList48(n).toImage()) << n;
         f.cmdabajo->click();
         EXPECT_EQ(f.PaginaPlatos, 1);
         EXPECT_TRUE(f.Plato[0]->isVisible());

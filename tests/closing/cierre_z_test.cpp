@@ -16,6 +16,7 @@
 #include "state/parametros_pantalla_ventas.h"
 
 #include <QDialog>
+#include <algorithm>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -352,7 +353,7 @@ TEST_P(CierreZTest, BalanceOfTheTillBeforeTheClosing)
     EXPECT_EQ(k.TotalSalidasCaja, 2187);
 }
 
-TEST_P(CierreZTest, CashMarkedNotPrintedStillCountsInTheBalanceButNotInTheX)
+TEST_P(CierreZTest, CashMarkedNotPrintedStillCountsInTheZsCashButNotInTheX)
 {
     periodo();
     exec("UPDATE FormasPago SET TipoImpresion = 'N' WHERE Codigo = 'CON'");
@@ -366,9 +367,33 @@ TEST_P(CierreZTest, CashMarkedNotPrintedStillCountsInTheBalanceButNotInTheX)
         EXPECT_EQ(z.Teorico(), 8150);
     }
     EXPECT_EQ(f.Teorico, 8150);
+    // The operators' cash and the cash takings of the closing count it as
+    // well; the operators' totals leave it out.
+    EXPECT_EQ(f.X.TotalContado, 2150);
+    Centimos contado = 0, total = 0;
+    for (const VentasOperador &o : f.X.Operadores) {
+        contado += o.Contado;
+        total += o.Total;
+        if (o.Codigo == QLatin1String("1")) {
+            EXPECT_EQ(o.Contado, 1250);
+            EXPECT_EQ(o.Total, 2000);
+        }
+    }
+    EXPECT_EQ(contado, 2150);
+    EXPECT_EQ(total, 2400);
+    // The report the closing key shows prints those takings.
+    t->state<ParametrosFilasCreadas>().ZImpDescuadre = true;
+    DatosCierreZ d = datos();
+    d.Test = true;
+    const QStringList informe = RealizaCierreCaja(t.app(), d).Informe;
+    const auto ingreso = std::find_if(informe.begin(), informe.end(),
+                                      [](const QString &l) { return l.contains(QStringLiteral("-Ingreso contado")); });
+    ASSERT_NE(ingreso, informe.end()) << informe.join(u'\n').toStdString();
+    EXPECT_TRUE(ingreso->trimmed().endsWith(QStringLiteral("21,50"))) << ingreso->toStdString();
     // The X walks the printed methods only.
     const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
     EXPECT_EQ(m.VentasContado, 0);
+    EXPECT_EQ(m.TotalContado, 0);
     EXPECT_EQ(m.TotalesContado, 6000);
 }
 

@@ -1255,9 +1255,10 @@ TEST_P(InformesZetaTest, ARunShowsItsProgress)
     EXPECT_EQ(pasos, (QList<int>{20, 30, 40, 50, 60, 65}));
 }
 
-// The nine camera events of a closing, from its own figures; the balance's
-// labels as the screen's grid holds them, blanks kept: the port's as the
-// grid of every till pads them, the full page's as this closing shows.
+// The nine camera events of a closing, a test closing's too, from its own
+// figures; the balance's labels as the screen's grid holds them, blanks
+// kept: the port's as the grid of every till pads them, the full page's as
+// this closing shows.
 TEST_P(InformesZetaTest, TheClosingsCameraEvents)
 {
     periodo();
@@ -1283,15 +1284,18 @@ TEST_P(InformesZetaTest, TheClosingsCameraEvents)
     const struct {
         const char *nombre;
         Run run;
-        bool todas;
+        bool todas, prueba;
         const char *ventas, *entradas, *salidas;
     } casos[] = {
-        {"puerto", &ImprimeZetaPuerto, false, " Total ventas   : ", " Total entradas           : ",
+        {"puerto", &ImprimeZetaPuerto, false, false, " Total ventas   : ", " Total entradas           : ",
          " Total salidas            : "},
-        {"pagina", &ImprimeZetaImpresora, false, " Total ventas : ", " Total entradas           : ", " Total salidas : "},
-        {"pagina, every till", &ImprimeZetaImpresora, true, " Total ventas   : ", " Total entradas           : ",
+        {"puerto, test closing", &ImprimeZetaPuerto, false, true, " Total ventas   : ", " Total entradas           : ",
          " Total salidas            : "},
-        {"breve", &ImprimeZetaImpresoraBreve, false, nullptr, nullptr, nullptr},
+        {"pagina", &ImprimeZetaImpresora, false, false, " Total ventas : ", " Total entradas           : ",
+         " Total salidas : "},
+        {"pagina, every till", &ImprimeZetaImpresora, true, false, " Total ventas   : ", " Total entradas           : ",
+         " Total salidas            : "},
+        {"breve", &ImprimeZetaImpresoraBreve, false, false, nullptr, nullptr, nullptr},
     };
     int numero = 100;
     for (const auto &c : casos) {
@@ -1299,6 +1303,7 @@ TEST_P(InformesZetaTest, TheClosingsCameraEvents)
         documento(QString::number(numero++), "2", "1", "1", "CON", 12.5);
         DatosCierreZ d = datos(QStringLiteral("2"));
         d.TodasCajas = c.todas;
+        d.Test = c.prueba;
         const ZetaImpresa z = c.run(t.app(), d);
         ASSERT_TRUE(z.Cierre.Hecho && z.Impreso) << z.Error.toStdString();
         const CuadreCajaZ &q = z.Cierre.Resultado.Figuras.Cuadre;

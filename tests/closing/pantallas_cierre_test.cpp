@@ -833,7 +833,7 @@ TEST_P(CierresScreen, TheSplitGridsShowTheirAmountsAndExplainThemselves)
     EXPECT_FALSE(z.Label4->isVisible());
 }
 
-TEST_P(CierresScreen, AClosingGoesToTheOutboxAndTheCamerasOnlyOnceCommitted)
+TEST_P(CierresScreen, AClosingGoesToTheOutboxOnlyOnceCommittedAndToTheCamerasAlways)
 {
     periodo();
     exec("DELETE FROM Aparcados");
@@ -847,18 +847,32 @@ TEST_P(CierresScreen, AClosingGoesToTheOutboxAndTheCamerasOnlyOnceCommitted)
     int aperturas = 0;
     t->state<AjustesDispositivos>().PuertoCajon = QStringLiteral("OPOS");
     t->state<DispositivosCajon>().AbreCajonOpos = [&](App &) { return ++aperturas > 0; };
-    {
-        // A test closing hands nothing over, but opens the drawer.
+    // A test closing hands nothing to the outbox, but opens the drawer and
+    // tells the cameras its figures: every till in turn, then one till
+    // (which the screen opens on next).
+    for (const bool todas : {true, false}) {
+        SCOPED_TRACE(todas ? "every till" : "one till");
         FrmZeta z(t.app());
         z.show();
+        z.Cajas->setCurrentIndex(todas ? 2 : 0);
         z.btntest->click();
         QString aviso;
-        mensaje(&aviso);
-        t.dialogs().expect(QStringLiteral("FrmVisualizarListado"), ScriptedDialogs::accept());
+        for (int caja = 0; caja < (todas ? 2 : 1); ++caja) {
+            mensaje(&aviso);
+            t.dialogs().expect(QStringLiteral("FrmVisualizarListado"), ScriptedDialogs::accept());
+        }
+        if (todas)
+            mensaje(&aviso);
         z.Command1->click();
+        EXPECT_EQ(aviso, QStringLiteral("Cierre en test concluido"));
         EXPECT_FALSE(QFile::exists(correo));
-        EXPECT_TRUE(test::TomaEventosCamaras(t.app()).isEmpty());
-        EXPECT_EQ(aperturas, 1);
+        const QStringList eventos = test::TomaEventosCamaras(t.app());
+        ASSERT_EQ(eventos.size(), todas ? 18 : 9) << eventos.join(u'|').toStdString();
+        EXPECT_EQ(eventos[0], QStringLiteral("Z 1 TPV1"));
+        if (todas) {
+            EXPECT_TRUE(eventos[9].startsWith(QStringLiteral("Z 1 "))) << eventos[9].toStdString();
+        }
+        EXPECT_EQ(aperturas, todas ? 1 : 2);
     }
     // MAIL_VENTAS: the e-mailed report ends with the sales by family, read
     // before the closing moves the period away.
@@ -870,7 +884,7 @@ TEST_P(CierresScreen, AClosingGoesToTheOutboxAndTheCamerasOnlyOnceCommitted)
     QString aviso;
     mensaje(&aviso);
     z.Command1->click();
-    EXPECT_EQ(aperturas, 2);
+    EXPECT_EQ(aperturas, 3);
     QFile f(correo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray enviado = f.readAll();

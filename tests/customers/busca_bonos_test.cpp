@@ -13,6 +13,7 @@
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "support/lineas_prueba.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
 #include <QApplication>
@@ -249,6 +250,7 @@ TEST_P(BuscaBonosTest, TheWholeTableIsPaidLineByLineWhileUsesRemain)
         // The delayed check leaves the key showing the last unpaid line's check.
         f.RevisaDiferido();
         EXPECT_TRUE(f.SonicClickUltra1->isVisibleTo(&f));
+        EXPECT_EQ(f.SonicClickUltra1->picture().toImage(), ui::FrmDibujosMesas::NuevosimagenBotones128(2).toImage());
         f.SonicClickUltra1->click();
     });
     {

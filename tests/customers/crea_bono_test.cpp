@@ -308,14 +308,26 @@ TEST_P(CreaBonoTest, TheVipScreenAddsAFamilyVoucherForTheCardsCustomer)
         tiempo(QStringLiteral("Datos grabados correctamente"));
         f.Command1->click();
     }));
-    // A card with no voucher yet: stored, and the answer is "cancelled".
+    // A card with no voucher yet: stored, and the answer is "cancelled";
+    // the expiry box keeps its date on a voucher stored as not expiring.
     EXPECT_TRUE(vip([&](FRmCreaBonoVip &f) {
         f.TxtCodigo[0]->setText(QStringLiteral("NUEVA"));
+        f.Check2->setChecked(true);
+        f.TxtCodigo[4]->setText(QStringLiteral("09"));
+        f.Combo1->setCurrentIndex(10);
+        f.TxtCodigo[5]->setText(QStringLiteral("2031"));
         tiempo(QStringLiteral("Datos grabados correctamente"));
         f.Command1->click();
     }));
     EXPECT_EQ(bonos().mid(1), (QStringList{QStringLiteral("VIP7|Bono VIP|F9|F|4|0|12/Eva Vip|2"),
                                            QStringLiteral("NUEVA|Bono VIP|F9|F|4|0|0/Sin Cliente|3")}));
+    for (const auto &[tarjeta, fecha] : {std::pair{"VIP7", QDate(1990, 1, 1)}, std::pair{"NUEVA", QDate(2031, 11, 9)}}) {
+        const db::Recordset rs = db().query(QStringLiteral("SELECT Caduca, FechaCaduca FROM Bonos WHERE CodigoTarjeta = ? "
+                                                           "ORDER BY Id DESC"),
+                                            {QString::fromLatin1(tarjeta)});
+        EXPECT_FALSE(rs.yes(QStringLiteral("Caduca"))) << tarjeta;
+        EXPECT_EQ(rs.value(QStringLiteral("FechaCaduca")).toDate(), fecha) << tarjeta;
+    }
     // A family setting that names no family closes the screen at once.
     t->state<ParametrosCobro>().BotellasFam = QStringLiteral("F404");
     {

@@ -27,6 +27,7 @@
 #include <QTimer>
 #include "platform/db_error.h"
 #include "state/ajustes_caja.h"
+#include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "ui/geometry.h"
 #include "support/till_test.h"
@@ -416,6 +417,13 @@ TEST_P(CuentasClientesTest, TheAllKeyAndThePaidColumnFollowTheListedNotes)
             EXPECT_TRUE(cuentas.command4->isVisibleTo(&cuentas));
             EXPECT_EQ(cuentas.MshAlbaran->item(0, FrmControlClientes::kColPagado)->text(),
                       pagoContado ? QStringLiteral("SI") : QString());
+            // The paid part is told only where delivery notes are paid.
+            const QString moneda = t->state<ParametrosMoneda>().SimboloMoneda;
+            const QString corto = QStringLiteral("Tiene 10,00 ") + moneda + QStringLiteral(" en ")
+                                  + t->state<ParametrosDocumentos>().TextoDocA + QStringLiteral(" sin Facturar");
+            EXPECT_EQ(cuentas.Label6->text(),
+                      pagoContado ? corto + QStringLiteral(" de los que 10,00 ") + moneda + QStringLiteral("  ya estan pagados")
+                                  : corto);
         });
     }
     albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("12"), QStringLiteral("1001"), 10, 10, {{10, 0}},

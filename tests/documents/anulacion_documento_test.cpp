@@ -43,6 +43,7 @@
 #include "documents/opciones.h"
 #include "documents/recibo_anulacion.h"
 #include "documents/recibo_venta.h"
+#include "state/email_documento.h"
 #include "state/estado_recever.h"
 #include "state/documento_impreso.h"
 #include "payment/ajustes_tarjeta.h"
@@ -1383,10 +1384,12 @@ TEST_P(AnulacionDocumentoTest, ADeliveryNoteCopyWithAnIdentifierIsNeitherPrinted
     }
 }
 
-// The copy chooser's e-mail key, with the outbox in use: the addresses
-// typed and confirmed (one without "@" refuses the list), and the copy
-// drawn as a PDF left in the outbox under the addresses and the
-// installation code. Without the outbox the key is not offered.
+// The copy chooser's e-mail key, with the outbox in use: a PDF mail of an
+// earlier document still waiting is told and kept unless the operator
+// cancels it; the addresses typed and confirmed (one without "@" refuses
+// the list), and the copy drawn as a PDF left in the outbox under the
+// addresses and the installation code. Without the outbox the key is not
+// offered.
 TEST_P(AnulacionDocumentoTest, ACopyIsEMailedThroughTheOutbox)
 {
     {
@@ -1409,6 +1412,22 @@ TEST_P(AnulacionDocumentoTest, ACopyIsEMailedThroughTheOutbox)
     {
         FrmTipo tipo(t.app(), false, QString());
         ASSERT_FALSE(tipo.BtnEmail->isHidden());
+        auto &pendiente = t->state<EmailDocumento>().EmailCliente;
+        pendiente = QStringLiteral("antes@bar.es");
+        for (const bool cancela : {false, true}) {
+            t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
+                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                          QStringLiteral("Aun esta procesandose el envio un emails de \rantes@bar.es\rEspere por favor ..."));
+                d.accept();
+            });
+            respuesta(QStringLiteral("¿Desea cancelar el envio de emails?"), cancela);
+            if (cancela)
+                direccion("ana@bar.es", false);
+            tipo.BtnEmail->click();
+            t.dialogs().verifyAllShown();
+            EXPECT_EQ(pendiente, cancela ? QString() : QStringLiteral("antes@bar.es"));
+            EXPECT_EQ(tipo.EmailCopia, cancela ? QStringLiteral("ana@bar.es") : QString());
+        }
         direccion("ana@bar.es", true);
         direccion("luis@bar.es", false);
         tipo.BtnEmail->click();

@@ -117,6 +117,43 @@ TEST_P(DocumentoCobradoTest, OnARawPrinterTheHandedOverAndChangeShareOneLineForE
     }
 }
 
+// On a raw printer's copy an invited line prints the rest of its text with
+// the invitation in the amount column; an invited time line prints the
+// invitation itself at 0.
+TEST_P(DocumentoCobradoTest, ARawCopyPrintsAnInvitedTimeLineAsTheInvitationAtZero)
+{
+    const QString raw = t.folder().file(QStringLiteral("TICKET.prn"));
+    t->state<AjustesImpresoras>().PuertoTicket = raw;
+    CabeceraVenta h;
+    h.Anio = QStringLiteral("24");
+    h.Documento = QStringLiteral("TA0000000000071");
+    h.Numero = QStringLiteral("71");
+    h.Serie = QStringLiteral("A");
+    h.Tipo = QStringLiteral("T");
+    h.Fecha = QDate(2024, 3, 4);
+    h.Hora = QTime(9, 30);
+    h.Caja = h.Operador = h.Mesa = QStringLiteral("1");
+    h.FormaPago = QStringLiteral("CON");
+    h.nComensales = 1;
+    GrabaCabeceraVentaSinZeta(t.app(), h);
+    grabaLineas(h, {{"PISTA", "Invita.Pista", "A", 1, 0, 10}, {"CAFE", "Invita.Cafe", "N", 1, 0, 10}});
+    t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
+    ASSERT_TRUE(REpiteUltimoDoc(t.app(), h.Documento));
+    QFile f(raw);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lineas = f.readAll().split('\n');
+    const auto linea = [&](const char *texto) {
+        for (const QByteArray &l : lineas)
+            if (l.contains(texto))
+                return l.simplified();
+        return QByteArray();
+    };
+    EXPECT_TRUE(linea("Invita.").startsWith("1 Invita.")) << linea("Invita.").toStdString();
+    EXPECT_TRUE(linea("Invita.").endsWith("0,00 0,00")) << linea("Invita.").toStdString();
+    EXPECT_TRUE(linea("Cafe").startsWith("1 Cafe")) << linea("Cafe").toStdString();
+    EXPECT_TRUE(linea("Cafe").endsWith("Invita.")) << linea("Cafe").toStdString();
+}
+
 // Any copy of an open-period document, the certified one of a collected
 // document included, clears its mark for this till.
 TEST_P(DocumentoCobradoTest, ACopyClearsTheDocumentsMark)

@@ -5,6 +5,7 @@
 #include "core/totales_documento.h"
 #include "recorrido_dia.h"
 #include "state/parametros_filas_creadas.h"
+#include "support/eventos_camaras_prueba.h"
 
 #include <QRegularExpression>
 
@@ -765,6 +766,38 @@ TEST_P(RecorridoDia, AWaiterWritesHisClockingNoteOnTheTextPrompt)
              ASSERT_FALSE(rs.isEmpty());
              EXPECT_EQ(rs.text(QStringLiteral("Motivo")), QStringLiteral("llega tarde"));
              pantallaLocal.OperadorGrafico = grafico;
+         }},
+    });
+}
+
+// A test closing from the closing key tells the CCTV link the figures of
+// the closing screen, as a real one does, and keeps the period open.
+TEST_P(RecorridoDia, TheTestClosingTellsTheCamerasItsFigures)
+{
+    recorre({
+        {"la entrada de ANA", [&] { entraEnCaja(); }},
+        {"una tapa cobrada en la barra", [&] { cobraTapaEnBarra(); }},
+        {"el cierre Z en prueba con las cámaras enlazadas",
+         [&] {
+             test::ConCamarasEnCola(*app);
+             esperaClaveDeCierre(&FrmMovCaja::CmdZeta);
+             QString total;
+             espera(QStringLiteral("FrmZeta"), [&](QDialog &d) {
+                 auto &z = static_cast<FrmZeta &>(d);
+                 total = z.TotalVentas->item(2, 1)->text();
+                 z.btntest->click();
+                 esperaMensaje(QStringLiteral("Cierre en test concluido"));
+                 espera(QStringLiteral("FrmVisualizarListado"),
+                        [&](QDialog &v) { pulsa(static_cast<FrmVisualizarListado &>(v).Command3); });
+                 z.Command1->click();
+                 z.Command2->click();
+             });
+             pulsa(ventas().CmdCierre);
+             const QStringList eventos = test::TomaEventosCamaras(*app);
+             ASSERT_EQ(eventos.size(), 9) << eventos.join(u'|').toStdString();
+             EXPECT_TRUE(eventos[0].startsWith(QStringLiteral("Z "))) << eventos[0].toStdString();
+             EXPECT_TRUE(eventos[2].endsWith(QStringLiteral(" : ") + total)) << eventos[2].toStdString();
+             EXPECT_GT(base().query(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta")).integer(QStringLiteral("n")), 0);
          }},
     });
 }

@@ -313,6 +313,8 @@ TEST_P(RecorridoDia, AKitchenProfileChosenOnTheTabletsScreenPrintsOnItsPrinters)
                  auto &opciones = static_cast<FrmOpciones &>(d);
                  espera(QStringLiteral("FrmTabletsWeb"), [&](QDialog &w) {
                      auto &tablets = static_cast<FrmTabletsWeb &>(w);
+                     // The default profile a new database starts with is offered too.
+                     EXPECT_GT(tablets.Combo1->findText(QStringLiteral("Defecto")), 0);
                      const int i = tablets.Combo1->findText(QStringLiteral("Terraza"));
                      ASSERT_GT(i, 0);
                      tablets.Combo1->setCurrentIndex(i);

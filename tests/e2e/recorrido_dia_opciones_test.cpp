@@ -2,6 +2,7 @@
 // screen's other keys: points cards, print modifiers, tablets, reservations,
 // a split bill, mailed documents, QR payments and vouchers.
 #include "recorrido_dia.h"
+#include "core/registro_diario.h"
 #include "orders/qr_carta.h"
 
 #include <QDesktopServices>
@@ -1081,6 +1082,40 @@ TEST_P(RecorridoDia, TheTabletsControlMakesTheQrPictureFilesAndOpensTheirFolder)
              dialogos->verifyAllShown();
              EXPECT_TRUE(QFile::exists(generada + QStringLiteral("/WIFI/Wifi.bmp")));
              EXPECT_EQ(navegador.abiertas, QList<QUrl>{QUrl::fromLocalFile(generada)});
+         }},
+    });
+}
+
+// The Z listing in test mode opened at once in the spreadsheet program, then
+// its CSV file kept in Docs with the folder opened.
+TEST_P(RecorridoDia, TheZListingOpensAsAWorkbookAndItsCsvFolderOpens)
+{
+    NavegadorArchivos navegador;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &navegador, "abre");
+    struct Quita {
+        ~Quita() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    } quita;
+    recorre({
+        {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
+        {"el listado del cierre Z en prueba abierto como libro y su CSV guardado con su carpeta abierta",
+         [&] {
+             const QString docs = QDir(DameRutaPrograma(*app)).filePath(QStringLiteral("Docs"));
+             QString csv;
+             zetaEnTest([&](FrmVisualizarListado &visor) {
+                 esperaMensaje(QStringLiteral("¿Desea abrir el fichero excel? (Pulse NO si quiere enviar fichero por email)"));
+                 pulsa(visor.CmdExcel);
+                 esperaMensaje(QStringLiteral("¿Desea enviar el fichero por email?"), QStringLiteral("Command2"));
+                 dialogos->expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
+                     csv = app->state<EstadoDialogos>().TextoMensaje;
+                     platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(m);
+                 });
+                 pulsa(visor.CmdExportar);
+                 pulsa(visor.Command3);
+             });
+             dialogos->verifyAllShown();
+             EXPECT_TRUE(csv.startsWith(QStringLiteral("Se ha generado el siguiente fichero "))) << csv.toStdString();
+             EXPECT_EQ(navegador.abiertas, (QList<QUrl>{QUrl::fromLocalFile(docs + QStringLiteral("/Palvo.xlsx")),
+                                                        QUrl::fromLocalFile(docs)}));
          }},
     });
 }

@@ -459,9 +459,9 @@ TEST_P(EnvioCocinaTest, TheOrdersTableIsParkedOnceItsKitchenTookIt)
     EXPECT_EQ(impresoras.ImpresoraAlbaranes, QStringLiteral("ALBARANES"));
 }
 
-// Another till adds a line to the orders table meanwhile: nothing is parked,
-// the operator is told, and the screen shows the table as stored, with the
-// other till's line.
+// Another till adds a line to the orders table, or takes one of its lines,
+// meanwhile: nothing is parked, the operator is told, the day log names the
+// park another till stopped, and the screen shows the table as stored.
 TEST_P(EnvioCocinaTest, AnOrderThatCannotBeParkedShowsTheTableAsStored)
 {
     db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('P', 'Pedidos')"));
@@ -471,25 +471,49 @@ TEST_P(EnvioCocinaTest, AnOrderThatCannotBeParkedShowsTheTableAsStored)
     t->state<AjustesCaja>().MesaDefecto = QStringLiteral("6");
     t->state<EstadoDespachoCocina>().ListaImpresorasRemotas = {impresora(QStringLiteral("COCINA"), QStringLiteral("LPT1"))};
     t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT1"), ruta);
-    linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 1);
-    linea(QStringLiteral("A2"), QStringLiteral("COCINA"), 2);
-    InsertaLineaMesa(t.app(), test::LineaDeMesa(QStringLiteral("5"), QStringLiteral("A3"), QStringLiteral("Linea A3"), 1, 0));
+    struct Caso {
+        const char *nombre;
+        bool anade;              // the other till added a line, else took one
+        const char *aviso;       // part of the notice
+        const char *registro;    // the day log's line starts so
+        QStringList guardadas;   // the table's lines as stored afterwards
+    };
+    const Caso casos[] = {
+        {"a line added", true, "otro terminal", "Error al Aparcar pedidos. ", {"A1", "A2", "A3"}},
+        {"a line taken", false, "Otro terminal ha cambiado la mesa", "Solo aparca Otro terminal ha cambiado la mesa",
+         {"A1"}},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        VaciaMesa(t.app(), QStringLiteral("5"));
+        t->state<EstadoVenta>().VaciaLineas();
+        avisos.clear();
+        linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 1);
+        linea(QStringLiteral("A2"), QStringLiteral("COCINA"), 2);
+        if (caso.anade)
+            InsertaLineaMesa(t.app(), test::LineaDeMesa(QStringLiteral("5"), QStringLiteral("A3"), QStringLiteral("Linea A3"), 1, 0));
+        else
+            BorraLineaMesa(t.app(), QStringLiteral("5"), t->state<EstadoVenta>().LineasTicket.at(2).Nlinea);
 
-    anotaAvisos(1);
-    EnviaCocinaPorLugares(t.app(), false);
-    t.dialogs().verifyAllShown();
-    ASSERT_EQ(avisos.size(), 1);
-    EXPECT_TRUE(avisos.at(0).contains(QStringLiteral("otro terminal"))) << avisos.at(0).toStdString();
-    EXPECT_TRUE(db().query(QStringLiteral("SELECT Aparcado FROM AparcadosPedidos")).isEmpty());
-    EXPECT_EQ(DameLineasMesa(t.app(), QStringLiteral("5")).recordCount(), 3);
-    const auto &venta = t->state<EstadoVenta>();
-    EXPECT_EQ(venta.MesaActual, QStringLiteral("5"));
-    ASSERT_EQ(venta.LineasTicket.size(), 4);
-    QStringList codigos;
-    for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i)
-        codigos << venta.LineasTicket.at(i).Codigo;
-    codigos.sort();
-    EXPECT_EQ(codigos, (QStringList{"A1", "A2", "A3"}));
+        anotaAvisos(1);
+        EnviaCocinaPorLugares(t.app(), false);
+        t.dialogs().verifyAllShown();
+        ASSERT_EQ(avisos.size(), 1);
+        EXPECT_TRUE(avisos.at(0).contains(QLatin1String(caso.aviso))) << avisos.at(0).toStdString();
+        EXPECT_TRUE(t.dayLog().contains(QLatin1String(caso.registro))) << t.dayLog().toStdString();
+        EXPECT_TRUE(db().query(QStringLiteral("SELECT Aparcado FROM AparcadosPedidos")).isEmpty());
+        const auto &venta = t->state<EstadoVenta>();
+        EXPECT_EQ(venta.MesaActual, QStringLiteral("5"));
+        QStringList guardadas, mostradas;
+        for (db::Recordset rs = DameLineasMesa(t.app(), QStringLiteral("5")); !rs.eof(); rs.moveNext())
+            guardadas << rs.text(QStringLiteral("Codigo"));
+        for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i)
+            mostradas << venta.LineasTicket.at(i).Codigo;
+        guardadas.sort();
+        mostradas.sort();
+        EXPECT_EQ(guardadas, caso.guardadas);
+        EXPECT_EQ(mostradas, caso.guardadas);
+    }
 }
 
 // COCINA_MULT_DOC: the kitchen key's send serves port printers only, one

@@ -36,6 +36,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QTableWidget>
+#include <QLineEdit>
 #include <QTest>
 #include <QGroupBox>
 
@@ -410,11 +411,21 @@ TEST_P(FrmPlanoGraficoScreen, TheReservationMomentIsChosenByHandOrFollowsTheCloc
     EXPECT_TRUE(plano->etiqueta(QStringLiteral("LBlReserva"), QStringLiteral("1"))->isVisible());
     plano->ArrancaTimer1();
     EXPECT_FALSE(plano->etiqueta(QStringLiteral("LBlReserva"), QStringLiteral("1"))->isVisible());
+    // A click on the date redraws only while "Ver reservas" is ticked.
+    QLineEdit *fecha = plano->DtReservas->findChild<QLineEdit *>();
+    ASSERT_NE(fecha, nullptr);
+    plano->Timer4->stop();
+    QTest::mouseClick(fecha, Qt::LeftButton);
+    EXPECT_TRUE(plano->Timer4->isActive());
+    plano->Timer4->stop();
     // Unticked: back to now at once.
     plano->Check1->click();
     EXPECT_EQ(plano->DTPicker1->time(), QTime(10, 0));
     EXPECT_TRUE(plano->etiqueta(QStringLiteral("LBlReserva"), QStringLiteral("1"))->isVisible());
     EXPECT_TRUE(plano->Timer1->isActive());
+    QTest::mouseClick(fecha, Qt::LeftButton);
+    EXPECT_FALSE(plano->Check1->isChecked());
+    EXPECT_FALSE(plano->Timer4->isActive());
 }
 
 TEST_P(FrmPlanoGraficoScreen, WebMenuNoticesAreMarkedAndHandedBackWithTheirTable)

@@ -14,6 +14,7 @@
 #include "state/estado_cajon.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
 #include <QCheckBox>
@@ -193,6 +194,8 @@ TEST_P(CobroDebidosTest, TheScreenCollectsThroughTheCashMachineAndGivesTheMoneyB
     pantalla([&](FrmCobroDebidos &f) {
         EXPECT_EQ(f.Label9->text(), QStringLiteral("40,00"));
         EXPECT_EQ(f.Label1->text(), QStringLiteral("Luis Deudor"));
+        EXPECT_EQ(f.CmdCobrar->picture().toImage(), ui::FrmDibujosMesas::ImageList48(45).toImage());
+        EXPECT_EQ(f.cmdSalir->picture().toImage(), ui::FrmDibujosMesas::ImageList48(46).toImage());
         EXPECT_EQ(f.Text1->caption(), QStringLiteral("40,00"));
         f.PonImporte(QStringLiteral("40,01"));
         t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
@@ -327,6 +330,17 @@ TEST_P(CobroDebidosTest, ARefundSettlesNoMoreThanIsOwedAndTheReceiptFollowsTheCo
     });
     EXPECT_EQ(debido(QStringLiteral("VentasSinZeta"), QStringLiteral("TA0000000000022")), 0);
     EXPECT_TRUE(impreso().isEmpty());
+
+    // A spooler receipt printer is opened whatever ReciboCaja says: one that
+    // is not there is told, and the collection stands.
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("TICKET_BARRA");
+    documento(QStringLiteral("VentasSinZeta"), QStringLiteral("TA0000000000023"), 10, 10);
+    abre(QStringLiteral("TA0000000000023"), [&](FrmCobroDebidos &f) {
+        acepta();
+        aviso(QStringLiteral("La impresora TICKET_BARRA no esta reconocida O DISPONIBLE"));
+        f.CmdCobrar->click();
+    });
+    EXPECT_EQ(debido(QStringLiteral("VentasSinZeta"), QStringLiteral("TA0000000000023")), 0);
     t.dialogs().verifyAllShown();
 }
 

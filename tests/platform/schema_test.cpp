@@ -299,12 +299,21 @@ TEST_P(SchemaApplyTest, CreatesEveryTableAndColumnOnAnEmptyDatabase)
 TEST_P(SchemaApplyTest, SecondApplyChangesNothing)
 {
     applySchema(db());
+    // A new profiles table starts with the default kitchen printer profile.
+    const QString perfiles = QStringLiteral("SELECT Codigo, Descripcion, Dias, HoraInicio, HoraFin, Emergencias, Lugares "
+                                            "FROM ImpresorasRemotasPerfiles");
+    ASSERT_EQ(countRows(db(), QStringLiteral("ImpresorasRemotasPerfiles")), 1);
+    QStringList perfil;
+    for (const QVariant &v : onlyRow(db(), perfiles))
+        perfil << v.toString();
+    EXPECT_EQ(perfil, (QStringList{"1", "Defecto", "LMXJVSD", "00:00", "23:59", "0", ""}));
     db().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion) VALUES (?, ?)"),
                  {QStringLiteral("CON"), QStringLiteral("EFECTIVO")});
     applySchema(db());
     expectEveryColumn();
     EXPECT_EQ(countRows(db(), QStringLiteral("FormasPago")), 1);
     EXPECT_EQ(countRows(db(), QStringLiteral("Parametros")), 1);
+    EXPECT_EQ(countRows(db(), QStringLiteral("ImpresorasRemotasPerfiles")), 1);
     EXPECT_EQ(storedVersion(db()), QString::number(CurrentSchemaVersion));
 }
 
@@ -331,7 +340,7 @@ TEST_P(SchemaApplyTest, StoresVersionWithoutLoweringAHigherOne)
         const char *stored;
         const char *after;
     };
-    const std::vector<Case> cases = {{"12", "47"}, {"abc", "47"}, {"", "47"}, {"46", "47"}, {"47", "47"}, {"48", "48"}};
+    const std::vector<Case> cases = {{"12", "48"}, {"abc", "48"}, {"", "48"}, {"47", "48"}, {"48", "48"}, {"49", "49"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.stored);
         db().execute(QStringLiteral("UPDATE Parametros SET Valor = ? WHERE Codigo = 'VERSION_ACTUALIZA'"),
@@ -573,7 +582,7 @@ TEST_P(SchemaDemoTest, LoadsTheDemoBar)
     const std::vector<std::pair<const char *, qlonglong>> counts = {
         {"Cajas", 1},           {"Operadores", 4},     {"LugaresServicios", 2}, {"DefMesas", 20},
         {"MaestroFamilia", 5},  {"familiacaja", 5},    {"MaestroArticulos", 45}, {"FormasPago", 2},
-        {"TiposIva", 3},        {"Grupos", 3},         {"TablaHorarios", 3360},
+        {"TiposIva", 3},        {"Grupos", 3},         {"TablaHorarios", 3360}, {"ImpresorasRemotasPerfiles", 1},
     };
     for (const auto &[table, count] : counts)
         EXPECT_EQ(countRows(db(), QString::fromLatin1(table)), count) << table;
@@ -690,7 +699,8 @@ TEST(SchemaExtend, MistakesAreReportedWithTheFile)
 
 // ------------------------------------------------------------------ version follows the schema
 
-// The schema files and trigger scripts of a folder laid out as schema/.
+// The schema files, trigger scripts and starting rows of a folder laid out
+// as schema/.
 struct SchemaFolder {
     std::vector<std::pair<QString, QString>> tablas;
     std::vector<std::pair<QString, QString>> triggers;
@@ -712,6 +722,12 @@ SchemaFolder builtInFolder()
         QFile file(triggers.filePath(name));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
         f.triggers.emplace_back(name, QString::fromUtf8(file.readAll()));
+    }
+    QDir filas(QStringLiteral(":/schema/filas"));
+    for (const QString &name : filas.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        QFile file(filas.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        f.triggers.emplace_back(QStringLiteral("filas/") + name, QString::fromUtf8(file.readAll()));
     }
     return f;
 }
@@ -752,6 +768,11 @@ TEST(SchemaVersion, AChangedSchemaWithoutANewVersionFails)
              reservas(f).replace(QStringLiteral("pax          int        default 0"), QStringLiteral("pax          int        default 2"));
          }},
         {"a trigger changed", [](SchemaFolder &f) { f.triggers.front().second += QStringLiteral("\n-- x\n"); }},
+        {"a starting row changed", [](SchemaFolder &f) {
+             for (auto &[name, text] : f.triggers)
+                 if (name.startsWith(u"filas/"))
+                     text.replace(QStringLiteral("'Defecto'"), QStringLiteral("'General'"));
+         }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -18,6 +18,7 @@
 #include "ui/touch_button.h"
 
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QSet>
+#include <QUrl>
 
 #include <optional>
 
@@ -338,11 +340,26 @@ TEST_F(ListadoImpreso, ThePdfPrinterEmbedsEachFontOnceForAllThePages)
         EXPECT_TRUE(leido.contains(QString::fromLatin1(linea))) << linea;
 }
 
+// Stands for the desktop: keeps the files and folders it is asked to open.
+class EscritorioListado : public QObject
+{
+    Q_OBJECT
+
+public:
+    EscritorioListado() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "abre"); }
+    ~EscritorioListado() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> abiertas;
+
+public slots:
+    void abre(const QUrl &url) { abiertas << url; }
+};
+
 // The viewer's keys: print through what the printing layer installed,
-// export with its notice.
+// export with its notice and the file's folder opened.
 TEST_F(ListadoImpreso, TheViewerKeysPrintAndExport)
 {
     InstalaImpresionListados(t.app());
+    EscritorioListado escritorio;
     FrmVisualizarListado v(t.app(), listado);
     v.Cmbimpresoras->addItem(QStringLiteral("COM2"));
     v.Cmbimpresoras->setCurrentText(QStringLiteral("COM2"));
@@ -355,7 +372,9 @@ TEST_F(ListadoImpreso, TheViewerKeysPrintAndExport)
         d.accept();
     });
     v.CmdExportar->click();
-    EXPECT_TRUE(QFile::exists(QDir(DameRutaPrograma(t.app())).filePath(QStringLiteral("Docs/Listado05032024.csv"))));
+    const QString docs = QDir(DameRutaPrograma(t.app())).filePath(QStringLiteral("Docs"));
+    EXPECT_TRUE(QFile::exists(docs + QStringLiteral("/Listado05032024.csv")));
+    EXPECT_EQ(escritorio.abiertas, QList<QUrl>{QUrl::fromLocalFile(docs)});
 }
 
 // The e-mail key and the exported file's e-mail: an address typed (or the
@@ -451,17 +470,22 @@ TEST_F(ListadoPorEmail, TheExportedFileGoesToTheOutboxAsAnAttachment)
     EXPECT_EQ(t->state<DestinoEmail>().EmailDestinatario, QStringLiteral("a@b.es;c@d.es"));
 }
 
-// The Excel key asks the workbook's name: the name typed (its folder part
-// dropped), the default one for an empty answer, nothing when cancelled.
+// The Excel key first offers to open the workbook; not opened, it asks the
+// workbook's name: the name typed (its folder part dropped), the default
+// one for an empty answer, nothing when cancelled; kept, its folder opens.
 TEST_F(ListadoPorEmail, TheSpreadsheetKeyAsksTheWorkbooksName)
 {
     const QDir docs(QDir(DameRutaPrograma(t.app())).filePath(QStringLiteral("Docs")));
+    EscritorioListado escritorio;
     FrmVisualizarListado v(t.app(), listado);
+    contesta("Command2");
     responde(std::nullopt);
     v.CmdExcel->click();
+    EXPECT_EQ(mensajes.value(0), QStringLiteral("¿Desea abrir el fichero excel? (Pulse NO si quiere enviar fichero por email)"));
     EXPECT_EQ(pregunta, QStringLiteral("Por favor introduzca el nombre del listado"));
     EXPECT_TRUE(docs.entryList({QStringLiteral("*.xlsx")}).isEmpty());
     for (const auto &[tecleado, fichero] : {std::pair{"../ventas marzo", "ventas marzo.xlsx"}, std::pair{"  ", "Palvo.xlsx"}}) {
+        contesta("Command2");
         responde(QString::fromUtf8(tecleado));
         contesta("Command2");
         contesta("Command1");
@@ -469,7 +493,16 @@ TEST_F(ListadoPorEmail, TheSpreadsheetKeyAsksTheWorkbooksName)
         EXPECT_TRUE(docs.exists(QString::fromUtf8(fichero))) << fichero;
         EXPECT_TRUE(mensajes.last().endsWith(QDir::toNativeSeparators(docs.filePath(QString::fromUtf8(fichero)))))
             << mensajes.last().toStdString();
+        EXPECT_EQ(escritorio.abiertas.takeLast(), QUrl::fromLocalFile(docs.path()));
     }
+    // Opened: the default name, straight to the spreadsheet program, no name asked.
+    QFile::remove(docs.filePath(QStringLiteral("Palvo.xlsx")));
+    pregunta.clear();
+    contesta("Command1");
+    v.CmdExcel->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(pregunta.isEmpty());
+    EXPECT_EQ(escritorio.abiertas, QList<QUrl>{QUrl::fromLocalFile(docs.filePath(QStringLiteral("Palvo.xlsx")))});
     EXPECT_TRUE(salida().isEmpty());
 }
 
@@ -506,3 +539,5 @@ TEST_F(ListadoImpreso, AnOutputVatListingPrintsShortDatesAndKeepsItsOwn)
 
 } // namespace
 } // namespace tpv
+
+#include "listado_visor_test.moc"

@@ -478,6 +478,14 @@ TEST_P(VerificaCodigoTest, FixedComponentCombinationFromAButton)
     busca(QStringLiteral("CAFE"));
     ASSERT_EQ(lineas().size(), 3);
     EXPECT_EQ(lineas().at(2).Codigo, QStringLiteral("CAFE"));
+    // A component gone from the catalogue is told as for any combination.
+    combinado({QStringLiteral("NOPE")});
+    QString texto;
+    aviso(&texto);
+    p().TxtCodigo = QStringLiteral("CAFE");
+    tpv::VerificaCodigo(t.app(), true);
+    EXPECT_EQ(texto, QStringLiteral("Combinación no generada"));
+    EXPECT_EQ(lineas().size(), 3);
 }
 
 TEST_P(VerificaCodigoTest, FastFoodLineThenItsOptions)
@@ -1082,6 +1090,63 @@ TEST_P(VerificaCodigoTest, TheVipBottleStepFollowsItsModeOnEachPath)
         }
     }
     EXPECT_EQ(tpv::DameLineasMesa(t.app(), QStringLiteral("1")).recordCount(), lineas().size());
+}
+
+// A shop's size-and-colour picker: from an article key a cancel ends the
+// lookup with the code left in the box, and a variant that is a VIP bottle
+// offers its voucher and the pre-ticket; a typed code ends through the
+// final steps and offers no voucher.
+TEST_P(VerificaCodigoTest, TheShopVariantPickerEndsAndOffersTheVoucherByPath)
+{
+    struct Caso
+    {
+        bool desdeTecla;
+        bool elige;
+        int bonos;
+        const char *codigoQueda;
+    };
+    const Caso casos[] = {
+        {true, false, 0, "CAMISA"}, {false, false, 0, ""}, {true, true, 1, ""}, {false, true, 0, ""}};
+    t->state<ParametrosPantallaVentas>().EsTienda = true;
+    auto &cobro = t->state<ParametrosCobro>();
+    cobro.UsoBonos = true;
+    cobro.BotellasVipTipo = QStringLiteral("2");
+    t->state<ParametrosFilasCreadas>().BotellasVip = 4;
+    int preticket = 0;
+    tpv::test::Ganchos<tpv::AccionesPantallaVentas>(t.app()).CmdF1_Click = [&](tpv::App &) { ++preticket; };
+    alta({QStringLiteral("CAMISA"), QStringLiteral("Camisa"), QStringLiteral("L"), 20.0});
+    alta({QStringLiteral("CAMISAXL"), QStringLiteral("Camisa XL"), QStringLiteral("L"), 22.0});
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.desdeTecla ? "tecla" : "codigo") + (c.elige ? " elige" : " cancela"));
+        const qsizetype antes = lineas().size();
+        preticket = 0;
+        t.dialogs().expect(QStringLiteral("FrmCombinadoTienda"), [&](QDialog &d) {
+            if (!c.elige) {
+                d.reject();
+                return;
+            }
+            t->state<tpv::ResultadosConstructores>().ComponentesElegidos = {QString(), QStringLiteral("CAMISAXL")};
+            d.accept();
+        });
+        int bonos = 0;
+        for (int i = 0; i < c.bonos; ++i) {
+            t.dialogs().expect(QStringLiteral("FRmCreaBonoVip"), [&](QDialog &d) {
+                ++bonos;
+                d.accept();
+            });
+            // No bottle family is set: the voucher screen says so and closes.
+            t.dialogs().expect(QStringLiteral("FrmMensaje"),
+                               tpv::platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+        }
+        p().TxtCodigo = QStringLiteral("CAMISA");
+        p().txtCantidad.clear();
+        tpv::VerificaCodigo(t.app(), c.desdeTecla);
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(bonos, c.bonos);
+        EXPECT_EQ(preticket, c.bonos);
+        EXPECT_EQ(lineas().size() - antes, c.elige ? 1 : 0);
+        EXPECT_EQ(p().TxtCodigo, QString::fromLatin1(c.codigoQueda));
+    }
 }
 
 // The combination picker left with a choice already made: from an article

@@ -1543,14 +1543,14 @@ TEST_P(CierreVentaScreen, ATableIsNeverClosedTwiceAndTillsGetDistinctNumbers)
 }
 
 // Another till settled the table while this one still shows it with a
-// dish not yet sent: each pay key finds the table emptied before its
-// automatic kitchen send, so nothing reaches the kitchen, nothing is
-// stored, and the operator is told what the other till did.
+// dish not yet sent: each pay key finds the table emptied, before its
+// automatic kitchen send when one is due, else at its closing, so nothing
+// reaches the kitchen, nothing is stored, and the operator is told what the
+// other till did.
 TEST_P(CierreVentaScreen, APayKeyOnATableAnotherTillSettledSendsNothingToTheKitchen)
 {
     const QString cocina = cocinaEnLpt1();
     ASSERT_FALSE(cocina.isEmpty());
-    t->state<ParametrosCocina>().CocinaAuto = t->state<ParametrosCocina>().CocinaAutoBarra = true;
     test::TestApp otra(connectionString());
     LeerparametrosGlobales(otra.app());
     CargaFormasCobro(otra.app());
@@ -1565,30 +1565,33 @@ TEST_P(CierreVentaScreen, APayKeyOnATableAnotherTillSettledSendsNothingToTheKitc
                  {"tarjetas", screen->SonicCobroTarjetas},
                  {"parcial", screen->CmdParcial}};
     int vendidos = 0;
-    for (const auto &caso : casos) {
-        SCOPED_TRACE(caso.tecla);
-        dosLineas();
-        t->state<EstadoVenta>().CambiaLinea(1, [&](LineaTicket &l) { l.Lugarpreparacion = QStringLiteral("COCINA"); });
-        ASSERT_TRUE(HayAlgoNuevoEnLaComanda(t.app()));
-        otra->state<EstadoVenta>().PonMesaActual(mesa);
-        CargarMesa(otra.app(), mesa);
-        ASSERT_EQ(CobraContado(otra.app()), FinCierre::Cobrada);
-        ++vendidos;
+    for (const bool automatico : {true, false}) {
+        for (const auto &caso : casos) {
+            SCOPED_TRACE(std::string(caso.tecla) + (automatico ? " con envío automático" : " sin envío automático"));
+            t->state<ParametrosCocina>().CocinaAuto = t->state<ParametrosCocina>().CocinaAutoBarra = automatico;
+            dosLineas();
+            t->state<EstadoVenta>().CambiaLinea(1, [&](LineaTicket &l) { l.Lugarpreparacion = QStringLiteral("COCINA"); });
+            ASSERT_TRUE(HayAlgoNuevoEnLaComanda(t.app()));
+            otra->state<EstadoVenta>().PonMesaActual(mesa);
+            CargarMesa(otra.app(), mesa);
+            ASSERT_EQ(CobraContado(otra.app()), FinCierre::Cobrada);
+            ++vendidos;
 
-        QString aviso;
-        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
-            aviso = t->state<EstadoDialogos>().TextoMensaje;
-            d.accept();
-        });
-        caso.boton->click();
-        t.dialogs().verifyAllShown();
-        EXPECT_EQ(aviso, QStringLiteral("Otro terminal ya ha cobrado o vaciado la mesa %1: no se ha enviado nada a "
-                                        "cocina ni se ha cobrado nada.")
-                             .arg(mesa));
-        EXPECT_EQ(QFileInfo(cocina).size(), 0);
-        EXPECT_EQ(documentos().recordCount(), vendidos);
-        EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 0);
-        EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 1);
+            QString aviso;
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+                aviso = t->state<EstadoDialogos>().TextoMensaje;
+                d.accept();
+            });
+            caso.boton->click();
+            t.dialogs().verifyAllShown();
+            EXPECT_EQ(aviso, QStringLiteral("Otro terminal ya ha cobrado o vaciado la mesa %1: no se ha enviado nada a "
+                                            "cocina ni se ha cobrado nada.")
+                                 .arg(mesa));
+            EXPECT_EQ(QFileInfo(cocina).size(), 0);
+            EXPECT_EQ(documentos().recordCount(), vendidos);
+            EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 0);
+            EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 1);
+        }
     }
 }
 
@@ -1774,6 +1777,33 @@ TEST_P(CierreVentaScreen, AQuickCashSaleReadsThePendingPaymentsWithTheTableAndWr
     EXPECT_NEAR(suma, rs.number(QStringLiteral("Importe")), 0.001);
     lineas.moveFirst();
     EXPECT_EQ(lineas.integer(QStringLiteral("Linea")), 1);
+}
+
+// Dishes not yet sent and no automatic send due (the bar's default): the
+// quick cash press reads the table only as its closing does, on the server
+// under the table's lock in the sale's transaction and nowhere before it.
+TEST_P(CierreVentaScreen, AQuickCashPressWithNoKitchenSendDueReadsTheTableOnlyInItsClosing)
+{
+    auto &c1 = t->state<DataEnvironment>().Connection1();
+    t->state<AjustesImpresion>().ImprimeContado = false;
+    t->state<ParametrosCocina>().CocinaAuto = t->state<ParametrosCocina>().CocinaAutoBarra = false;
+    dosLineas();
+    for (int i = 1; i <= 2; ++i)
+        t->state<EstadoVenta>().CambiaLinea(i, [](LineaTicket &l) { l.Lugarpreparacion = QStringLiteral("COCINA"); });
+    ASSERT_TRUE(HayAlgoNuevoEnLaComanda(t.app()));
+    auto &sesion = test::SesionContada::envuelve(c1);
+    screen->FpContado->click();
+    const QStringList &s = sesion.sentencias;
+    const QString todas = s.join(u'\n');
+    EXPECT_EQ(s.filter(QStringLiteral("SUM(Precio)"), Qt::CaseInsensitive).size(), isServer() ? 0 : 1) << todas.toStdString();
+    if (isServer()) {
+        const qsizetype begin = s.indexOf(QStringLiteral("BEGIN"));
+        ASSERT_GE(begin, 0) << todas.toStdString();
+        EXPECT_EQ(s.mid(0, begin).filter(QStringLiteral("FROM mesas"), Qt::CaseInsensitive).size(), 0)
+            << todas.toStdString();
+    }
+    EXPECT_EQ(documentos().recordCount(), 1);
+    EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 1);
 }
 
 // The manual collection row follows the sale's commit, on its own: when it

@@ -21,6 +21,7 @@
 #include "sales/servicios_programa.h"
 #include "state/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"
+#include "state/parametros_cocina.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "core/venta_abierta.h"
 #include "sales/borrado_linea.h"
@@ -752,11 +753,15 @@ TEST_P(DosCajasMesaTest, APayKeyOverATableTheOtherTillSettlesSendsAndStoresNothi
         const std::string que = "+" + std::to_string(retraso) + "ms";
         ASSERT_NO_FATAL_FAILURE(preparaRonda(false)) << que;
         const Ventas desde = ventasHechas();
-        for (Caja &caja : cajas)
+        for (Caja &caja : cajas) {
+            // The send is due: the key reads the table before it.
+            auto &cocina = caja.app().state<ParametrosCocina>();
+            cocina.CocinaAuto = cocina.CocinaAutoBarra = true;
             caja.app().state<EstadoVenta>().CambiaLinea(1, [](LineaTicket &l) {
                 l.Lugarpreparacion = QStringLiteral("COCINA");
                 l.Cocina = false;
             });
+        }
         std::array<Fin, 2> fin{Fin::Otra, Fin::Otra};
         std::latch salida(2);
         std::thread otra([&] {

@@ -12,6 +12,7 @@
 #include "support/till_test.h"
 #include "teclado_cantidad.h"
 #include "ui/frm_cambia_cantidad.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
@@ -100,6 +101,8 @@ TEST_P(FrmGasolinaScreen, LitresGiveTheAmountAndComeBackCutToTwoDecimals)
             g.txtCantidad_Click();
             EXPECT_EQ(g.Text2->text(), QString::fromLatin1(c.importe));
             EXPECT_TRUE(g.Aceptarr[0]->isVisibleTo(&g));
+            EXPECT_EQ(g.Aceptarr[0]->picture().toImage(), ui::FrmDibujosMesas::ImageList48(45).toImage());
+            EXPECT_EQ(g.Aceptarr[3]->picture().toImage(), ui::FrmDibujosMesas::ImageList48(46).toImage());
             g.Aceptarr[0]->click();
         });
         ASSERT_TRUE(r.Venta) << c.litros;

@@ -331,6 +331,44 @@ TEST_P(TarjetaPrepagoScreen, TheCustomersVoucherPaysTheLineItCovers)
     EXPECT_EQ(ExisteBono(t.app(), QStringLiteral("TP1")).first().Numero, primera.Cantidad);
 }
 
+// A line worth the bottle points counts one unit more: the voucher pays it
+// with that unit, another line of the pass keeps its own, and the sale
+// stores both as the payment screen showed them.
+TEST_P(TarjetaPrepagoScreen, TheBottlePointsUnitIsStoredWithTheVoucherPass)
+{
+    const LineaTicket primera = conBonoDeLaPrimeraLinea(t->state<EstadoVenta>().LineasTicket.at(1).Cantidad + 1);
+    const LineaTicket segunda = t->state<EstadoVenta>().LineasTicket.at(2);
+    t->state<ParametrosCobro>().BonoBotMax = std::min(primera.Puntos, segunda.Puntos);
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        eligePepa(cobrar);
+        EXPECT_EQ(cobrar.sesion().TotalCentimos(), total - ACentimos(primera.Precio));
+        cobrar.CmdCobrar->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    db::Recordset v = venta();
+    ASSERT_EQ(v.recordCount(), 1);
+    EXPECT_EQ(ACentimos(v.number(QStringLiteral("Importe"))), total - ACentimos(primera.Precio));
+    struct Caso {
+        LineaTicket linea;
+        QString descripcion;
+        Centimos importe;
+    };
+    for (const Caso &c : {Caso{primera, QStringLiteral(".Bono ") + primera.Descripcion, 0},
+                          Caso{segunda, segunda.Descripcion, ACentimos(segunda.Precio)}}) {
+        SCOPED_TRACE(c.linea.Codigo.toStdString());
+        const db::Recordset l = sesion().query(
+            QStringLiteral("SELECT Descripcion, Cantidad, Numerico FROM LineasVentasSinZeta WHERE Documento = ? AND CodigoArticulo = ?"),
+            {v.text(QStringLiteral("Documento")), c.linea.Codigo});
+        ASSERT_EQ(l.recordCount(), 1);
+        EXPECT_EQ(l.text(QStringLiteral("Descripcion")), c.descripcion);
+        EXPECT_EQ(l.number(QStringLiteral("Cantidad")), c.linea.Cantidad + 1);
+        EXPECT_EQ(ACentimos(l.number(QStringLiteral("Numerico"))), c.importe);
+    }
+    EXPECT_EQ(ExisteBono(t.app(), QStringLiteral("TP1")).first().Numero, primera.Cantidad + 1);
+}
+
 // A customer the sale carries already has the card's vouchers applied as
 // the payment screen opens; leaving puts the line back, paying spends it.
 TEST_P(TarjetaPrepagoScreen, TheVoucherOfTheSalesCustomerTakesItsLineAtOpening)

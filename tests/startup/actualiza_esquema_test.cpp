@@ -456,6 +456,48 @@ TEST_P(ActualizaEsquemaTest, AnUpToDateDatabaseRunsNoStep)
     EXPECT_FALSE(db().tableExists(QStringLiteral("CalificadorGrupo")));
 }
 
+// A database an older release made has the profiles table without the
+// default profile: the upgrade to 48 adds it once, after the bar's own
+// profiles, and never over a profile of code 1 the bar has.
+TEST_P(ActualizaEsquemaTest, TheDefaultKitchenProfileIsAddedOnceWhereNoProfileHasItsCode)
+{
+    const std::vector<QStringList> defecto{{"1", "Defecto", "LMXJVSD", "00:00", "23:59", "0", "", "", ""}};
+    struct Caso {
+        const char *nombre;
+        int version;
+        const char *perfiles;  // the bar's rows: Codigo, Descripcion, Dias, HoraInicio, HoraFin
+        std::vector<QStringList> quedan;
+    } casos[] = {
+        {"no profile", 47, "", defecto},
+        {"the bar's own code 1", 47, "(1, 'Noche', 'VS', '20:00', '02:00')",
+         {{"1", "Noche", "VS", "20:00", "02:00", "0", "", "", ""}}},
+        {"other profiles first", 46, "(2, 'Terraza', 'LMXJVSD', '12:00', '16:00')",
+         {{"2", "Terraza", "LMXJVSD", "12:00", "16:00", "0", "", "", ""}, defecto.front()}},
+        {"already at 48", 48, "", {}},
+    };
+    const QString consulta = QStringLiteral("SELECT Codigo, Descripcion, Dias, HoraInicio, HoraFin, Emergencias, "
+                                            "COALESCE(Lugares, ''), TicketPda, FacturaPda FROM ImpresorasRemotasPerfiles ORDER BY id");
+    t->state<InterruptoresInicio>().VersionEsquemaPrograma = short(db::CurrentSchemaVersion);
+    t.dialogs().expect("FrmMensaje", [](QDialog &d) { d.accept(); });  // the modifiers converted once
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        db().execute(QStringLiteral("DELETE FROM ImpresorasRemotasPerfiles"));
+        if (*c.perfiles)
+            db().execute(QStringLiteral("INSERT INTO ImpresorasRemotasPerfiles (Codigo, Descripcion, Dias, HoraInicio, HoraFin) "
+                                        "VALUES ")
+                         + QString::fromLatin1(c.perfiles));
+        db().execute(QStringLiteral("UPDATE Parametros SET Valor = ? WHERE Codigo = 'VERSION_ACTUALIZA'"), {c.version});
+        t->state<ParametrosCierre>().VersionBaseDatos = short(c.version);
+        pasada();
+        EXPECT_EQ(filas(consulta), c.quedan);
+        // The next start, at the new version, adds nothing.
+        t->state<ParametrosCierre>().VersionBaseDatos = short(db::CurrentSchemaVersion);
+        pasada();
+        EXPECT_EQ(filas(consulta), c.quedan);
+    }
+    EXPECT_FALSE(t.dayLog().contains(QStringLiteral("Error al actualizar"))) << t.dayLog().toStdString();
+}
+
 TEST_P(ActualizaEsquemaTest, UnitPricesHoldingTheQuantityAreRepairedWithoutTouchingAnyAmount)
 {
     struct Caso {

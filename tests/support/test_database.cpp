@@ -149,19 +149,23 @@ const QString &pgProgramDatabase()
         changed << QStringLiteral("SELECT tablename::text FROM pg_tables WHERE schemaname = current_schema() "
                                   "AND tablename NOT IN (%1)").arg(known.join(u','));
         s.pgChangedQuery = changed.join(QStringLiteral(" UNION ALL "));
-        // The sequences of serial and identity columns, which TRUNCATE ...
-        // RESTART IDENTITY restarts; setval does the same without the new
-        // files a restart makes.
+        // The sequences of serial and identity columns, put back where a
+        // fresh schema leaves them (at their start, or past the rows a new
+        // table starts with); setval does it without the new files a
+        // restart makes.
         const db::Recordset sequences = conn->query(QStringLiteral(
-            "SELECT c.relname, q.seqstart FROM pg_class c JOIN pg_sequence q ON q.seqrelid = c.oid "
+            "SELECT c.relname, COALESCE(pg_sequence_last_value(c.oid), q.seqstart), "
+            "CASE WHEN pg_sequence_last_value(c.oid) IS NULL THEN 'false' ELSE 'true' END "
+            "FROM pg_class c JOIN pg_sequence q ON q.seqrelid = c.oid "
             "JOIN pg_depend d ON d.classid = 'pg_class'::regclass AND d.objid = c.oid "
             "AND d.refclassid = 'pg_class'::regclass AND d.deptype IN ('a', 'i') "
             "WHERE c.relnamespace = current_schema()::regnamespace ORDER BY c.relname"));
         QStringList restarts;
         for (int i = 0; i < sequences.recordCount(); ++i)
-            restarts << QStringLiteral("setval('%1', %2, false)")
+            restarts << QStringLiteral("setval('%1', %2, %3)")
                             .arg(sequences.row(i).at(0).toString())
-                            .arg(sequences.row(i).at(1).toLongLong());
+                            .arg(sequences.row(i).at(1).toLongLong())
+                            .arg(sequences.row(i).at(2).toString());
         if (!restarts.isEmpty())
             s.pgRestartSequences = QStringLiteral("SELECT ") + restarts.join(u',');
         s.pgDatabase = name;
