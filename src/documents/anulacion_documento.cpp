@@ -769,6 +769,8 @@ void cmdabonotienda(App &app, QWidget *parent, const QString &codigoDado)
     }
     plan.completa(guardado.valor().codigo);
     avisaPrepagoOtros(app, medios);
+    if (guardado.valor().devolucionesPrepago > 0)
+        AvisoImportante(app, QStringLiteral("Devolución realizada en la tarjeta prepago"));
     EscribeLog(app, QStringLiteral("Abono parcial del ") + codigo + QStringLiteral(" x el ") + guardado.valor().codigo);
     firmaEImprime(app, guardado.valor().codigo);
     receverAnulacion(app, codigo, guardado.valor().codigo);

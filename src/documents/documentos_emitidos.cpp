@@ -139,10 +139,10 @@ QList<PartePrepago> partesPrepago(const CabeceraVenta &c)
 // with its movement row; how many refunds were made. A customer that no
 // longer exists gets nothing. A balance that cannot be written stops the
 // whole annulment.
-int devuelvePrepago(App &app, db::Connection &c, const CabeceraVenta &o, const QString &numero)
+int devuelvePartesPrepago(App &app, db::Connection &c, const CabeceraVenta &o, const QList<PartePrepago> &partes,
+                          const QString &sufijo)
 {
     const QString cliente = o.Cliente.trimmed();
-    const QList<PartePrepago> partes = partesPrepago(o);
     if (partes.isEmpty() || cliente.isEmpty() || cliente == u"0")
         return 0;
     const db::Recordset rs = c.query(TPV_SQL("SELECT Nombre FROM Clientes WHERE CodInterno = ?"), {cliente});
@@ -160,10 +160,15 @@ int devuelvePrepago(App &app, db::Connection &c, const CabeceraVenta &o, const Q
                           "VALUES (?, ?, ?, ?, ?, ?, '0')"),
                   {cliente, rs.text(QStringLiteral("Nombre")), ahora.toString(QStringLiteral("hh:mm:ss")),
                    ahora.toString(QStringLiteral("dd/MM/yyyy")),
-                   (p.texto + o.Tipo.trimmed() + o.Serie.trimmed() + numero).left(100), DeCentimos(p.importe)});
+                   (p.texto + sufijo).left(100), DeCentimos(p.importe)});
         ++devueltas;
     }
     return devueltas;
+}
+
+int devuelvePrepago(App &app, db::Connection &c, const CabeceraVenta &o, const QString &numero)
+{
+    return devuelvePartesPrepago(app, c, o, partesPrepago(o), o.Tipo.trimmed() + o.Serie.trimmed() + numero);
 }
 
 // An invoice made from delivery notes carries one line "0098" per note,
@@ -737,6 +742,10 @@ DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &ori
                 liberaTicketsSustituidos(c, codigoOriginal);
         } else if (prepagoDevuelto > 0 && !DevuelvePrepagoAnulado(a, codigoOriginal, prepagoDevuelto)) {
             throw rechazo(QStringLiteral("No se encuentra la reserva cuyo prepago pagó el documento"));
+        } else if (prepagoDevuelto == 0 && r.conDevolucionDinero && o.FormaPago.trimmed() == u"TJE") {
+            // Money given back from a sale the prepaid card paid whole goes
+            // back to the card.
+            devolucionesPrepago = devuelvePartesPrepago(a, c, o, {{-total, QStringLiteral("Anulacion ")}}, QString());
         }
         if (!n.pagos.isEmpty() && n.pagos.first().forma == kFormaPagoVale)
             CreaFormaPagoVale(c);

@@ -1791,6 +1791,64 @@ TEST_P(AnulacionDocumentoTest, ADocumentWithoutCustomerSendsItsReceiptToTheTyped
     EXPECT_EQ(rs.text(QStringLiteral("ReceverQr")).trimmed(), QString());
 }
 
+// A partial refund with money back of a sale the prepaid card paid gives
+// the refund back to the card, with its movement row; without money back,
+// or for a sale paid otherwise, the balance stays.
+TEST_P(AnulacionDocumentoTest, APartialRefundOfAPrepaidSaleGoesBackToTheCard)
+{
+    c().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, SaldoActual) VALUES ('PRE1', 'T1', 'Ana', 10)"));
+    const auto saldo = [this] {
+        return c().query(QStringLiteral("SELECT SaldoActual FROM Clientes WHERE CodInterno = 'PRE1'")).number(QStringLiteral("SaldoActual"));
+    };
+    const struct {
+        int numero;
+        const char *forma;
+        bool conDinero;
+        double devuelto;
+    } casos[] = {{61, "TJE", true, 1.5}, {62, "TJE", false, 0}, {63, "CON", true, 0}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.numero);
+        const QString codigo = ticket(caso.numero, QString::fromLatin1(caso.forma));
+        c().execute(QStringLiteral("UPDATE VentasSinZeta SET Cliente = 'PRE1' WHERE Documento = ?"), {codigo});
+        const double antes = saldo();
+        const int movimientos = c().query(QStringLiteral("SELECT Id FROM Movimiento")).recordCount();
+        const auto doc = CargaDocumentoEmitido(t.app(), codigo);
+        ASSERT_TRUE(doc);
+        // One of the two coffees (3,00 the line) given back.
+        EXPECT_EQ(GuardaRectificacion(t.app(), *doc, parcial({{0, 1}}, caso.conDinero)).devolucionesPrepago,
+                  caso.devuelto > 0 ? 1 : 0);
+        EXPECT_DOUBLE_EQ(saldo(), antes + caso.devuelto);
+        db::Recordset rs = c().query(QStringLiteral("SELECT * FROM Movimiento ORDER BY Id"));
+        ASSERT_EQ(rs.recordCount(), movimientos + (caso.devuelto > 0 ? 1 : 0));
+        if (caso.devuelto > 0) {
+            rs.moveLast();
+            EXPECT_EQ(rs.text(QStringLiteral("Descripcion")), QStringLiteral("Anulacion "));
+            EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("importe")), caso.devuelto);
+        }
+    }
+    // From the refund key: one coffee given back with money, the card told.
+    const QString codigo = ticket(64, QStringLiteral("TJE"));
+    c().execute(QStringLiteral("UPDATE VentasSinZeta SET Cliente = 'PRE1' WHERE Documento = ?"), {codigo});
+    const double antes = saldo();
+    if (DebePedirClave(t.app(), t->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("C_ANULA")))
+        test::TecleaClave(t, QStringLiteral("1234"));
+    t.dialogs().expect(QStringLiteral("FrmSeleccionaLineasDarBaja"), [&](QDialog &dlg) {
+        auto &s = static_cast<FrmSeleccionaLineasDarBaja &>(dlg);
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &d) {
+            static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QStringLiteral("1"));
+            d.accept();
+        });
+        s.SeleccionaLineaDarBaja(0);
+        respuesta(QStringLiteral("¿Desea devolucion de dinero?"), true);
+        avisoImportante(QStringLiteral("Devolución realizada en la tarjeta prepago"));
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
+        s.CmdAceptar->click();
+    });
+    cmdabonotienda(t.app(), nullptr, codigo);
+    t.dialogs().verifyAllShown();
+    EXPECT_DOUBLE_EQ(saldo(), antes + 1.5);
+}
+
 // A whole annulment gives back to the customer's balance what the prepaid
 // card paid, alone or as one of two methods, with its movement row; a
 // customer that no longer exists gets nothing. Closed periods too.
