@@ -266,7 +266,7 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
     if (!d.hotel.HabitacionHotel.isEmpty())
         cargaHabitacion(app, d);
     if (d.partes.isEmpty())
-        SalidaTrasCobro(app, !d.parcial && dejaValeNuevo(d));
+        SalidaTrasCobro(app, !d.parcial && dejaValeNuevo(d), d.parcial);
     else
         salidaPartes(app, d);
     firmaVentaCierre(app);

@@ -139,12 +139,15 @@ void camarasTrasCobro(App &app)
         EnviaDocumentoCamaras(app, false);
 }
 
-// `imprime`: the sale asked for its document to print.
-void salidaDocumentoCobro(App &app, bool imprime)
+// `imprime`: the sale asked for its document to print. `parcial`: the
+// document of a partial payment, whose drawer opens for any type unless the
+// cash machine is on.
+void salidaDocumentoCobro(App &app, bool imprime, bool parcial)
 {
     const auto &cobro = app.state<EstadoCobro>();
     const QString tipo = app.state<EstadoVenta>().TipoDocumentoVenta;
     const bool cajonAuto = app.state<EstadoCajon>().ConCajonAuto;
+    const bool cajon = parcial ? !cajonAuto : tipo == u"A" ? cobro.FormaPagoActual != u"COS" : !cajonAuto;
     const QString impresora = ImpresoraDelTipo(app, tipo);
     if (impresora.trimmed().isEmpty()) {
         // A till without a printer for this type prints nothing.
@@ -156,21 +159,20 @@ void salidaDocumentoCobro(App &app, bool imprime)
     if (UsaDocumentoTexto(app, tipo, impresora)) {
         if (imprime)
             imprimeCopiasSalidaCobro(app, tipo, 1);
-        else if (tipo == u"A" ? cobro.FormaPagoActual != u"COS" : !cajonAuto)
+        else if (cajon)
             AbreCajonDinero(app);
         return;
     }
     if (EsPuertoImpresora(impresora)) {
         // The port receipt opens the drawer itself, by the payment method.
         if (!imprime) {
-            if (tipo == u"A" || !cajonAuto)
+            if (parcial ? !cajonAuto : tipo == u"A" || !cajonAuto)
                 AbreCajonDinero(app);
             return;
         }
         imprimeCopiasSalidaCobro(app, tipo, CopiasDocumentoCobro(app, tipo, impresora));
         return;
     }
-    const bool cajon = tipo == u"A" ? cobro.FormaPagoActual != u"COS" : !cajonAuto;
     if (cajon)
         AbreCajonDinero(app);
     if (imprime)
@@ -232,7 +234,7 @@ int CopiasDocumentoCobro(App &app, const QString &tipo, const QString &impresora
     return qMax(1, copias);
 }
 
-void SalidaTrasCobro(App &app, bool valeNuevo)
+void SalidaTrasCobro(App &app, bool valeNuevo, bool parcial)
 {
     const QString tipo = app.state<EstadoVenta>().TipoDocumentoVenta;
     if (tipo != u"T" && tipo != u"F" && tipo != u"A")
@@ -246,9 +248,9 @@ void SalidaTrasCobro(App &app, bool valeNuevo)
     // guest signs it.
     const bool imprime = app.state<AjustesImpresion>().ImprimeTicket || valeNuevo
                          || !app.state<DocumentoImpreso>().HabitacionHotel.trimmed().isEmpty();
-    encolaSalida(app, true, [&app, imprime] {
+    encolaSalida(app, true, [&app, imprime, parcial] {
         emailTrasCobro(app, true);
-        salidaDocumentoCobro(app, imprime);
+        salidaDocumentoCobro(app, imprime, parcial);
     });
 }
 
@@ -259,7 +261,7 @@ void SalidaTrasFirma(App &app, bool firmado)
         return;
     const bool imprime = app.state<AjustesImpresion>().ImprimeTicket && firmado;
     encolaSalida(app, true, [&app, imprime, firmado] {
-        salidaDocumentoCobro(app, imprime);
+        salidaDocumentoCobro(app, imprime, false);
         emailTrasCobro(app, firmado);
     });
 }

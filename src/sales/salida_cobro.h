@@ -17,7 +17,8 @@ class App;
 // logged; the stored sale is never touched by it.
 // `valeNuevo`: the document leaves the customer a new voucher, so it prints
 // even with printing switched off; so does a note charged to a hotel room.
-void SalidaTrasCobro(App &app, bool valeNuevo = false);
+// `parcial`: the document of a partial payment (its own drawer rule).
+void SalidaTrasCobro(App &app, bool valeNuevo = false, bool parcial = false);
 // How many copies a closed sale's document of type `tipo` prints on
 // `impresora`: NTicketEmitir for a ticket, NFacturasEmitir for an invoice,
 // and for any other document NFacturasEmitir on a named printer, one on a
