@@ -266,7 +266,7 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
     if (!d.hotel.HabitacionHotel.isEmpty())
         cargaHabitacion(app, d);
     if (d.partes.isEmpty())
-        SalidaTrasCobro(app, !d.parcial && dejaValeNuevo(d), d.sinPantalla);
+        SalidaTrasCobro(app, !d.parcial && dejaValeNuevo(d), d.sinPantalla, d.parcial);
     else
         salidaPartes(app, d);
     firmaVentaCierre(app);

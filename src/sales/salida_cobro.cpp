@@ -139,15 +139,16 @@ void camarasTrasCobro(App &app)
         EnviaDocumentoCamaras(app, false);
 }
 
-// `imprime`: the sale asked for its document to print; `unaTecla`: as
-// SalidaTrasCobro.
-void salidaDocumentoCobro(App &app, bool imprime, bool unaTecla)
+// `imprime`: the sale asked for its document to print; `unaTecla` and
+// `parcial`: as SalidaTrasCobro.
+void salidaDocumentoCobro(App &app, bool imprime, bool unaTecla, bool parcial)
 {
     const auto &cobro = app.state<EstadoCobro>();
     const QString tipo = app.state<EstadoVenta>().TipoDocumentoVenta;
     const bool cajonAuto = app.state<EstadoCajon>().ConCajonAuto;
-    // After the payment screen a delivery note's drawer follows its method.
-    const bool albaranPorForma = tipo == u"A" && !unaTecla;
+    // After the payment screen a delivery note's drawer follows its method;
+    // a partial payment's document follows the cash machine like any other.
+    const bool albaranPorForma = tipo == u"A" && !unaTecla && !parcial;
     const QString impresora = ImpresoraDelTipo(app, tipo);
     if (impresora.trimmed().isEmpty()) {
         // A till without a printer for this type prints nothing.
@@ -235,7 +236,7 @@ int CopiasDocumentoCobro(App &app, const QString &tipo, const QString &impresora
     return qMax(1, copias);
 }
 
-void SalidaTrasCobro(App &app, bool valeNuevo, bool unaTecla)
+void SalidaTrasCobro(App &app, bool valeNuevo, bool unaTecla, bool parcial)
 {
     const QString tipo = app.state<EstadoVenta>().TipoDocumentoVenta;
     if (tipo != u"T" && tipo != u"F" && tipo != u"A")
@@ -249,9 +250,9 @@ void SalidaTrasCobro(App &app, bool valeNuevo, bool unaTecla)
     // guest signs it.
     const bool imprime = app.state<AjustesImpresion>().ImprimeTicket || valeNuevo
                          || !app.state<DocumentoImpreso>().HabitacionHotel.trimmed().isEmpty();
-    encolaSalida(app, true, [&app, imprime, unaTecla] {
+    encolaSalida(app, true, [&app, imprime, unaTecla, parcial] {
         emailTrasCobro(app, true);
-        salidaDocumentoCobro(app, imprime, unaTecla);
+        salidaDocumentoCobro(app, imprime, unaTecla, parcial);
     });
 }
 
@@ -262,7 +263,7 @@ void SalidaTrasFirma(App &app, bool firmado)
         return;
     const bool imprime = app.state<AjustesImpresion>().ImprimeTicket && firmado;
     encolaSalida(app, true, [&app, imprime, firmado] {
-        salidaDocumentoCobro(app, imprime, false);
+        salidaDocumentoCobro(app, imprime, false, false);
         emailTrasCobro(app, firmado);
     });
 }

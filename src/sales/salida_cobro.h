@@ -20,7 +20,9 @@ class App;
 // `unaTecla`: a sale closed by the quick cash or card key, whose drawer
 // stays shut while an automatic cash machine is in use, a delivery note's
 // too (after the payment screen a note's drawer follows its method).
-void SalidaTrasCobro(App &app, bool valeNuevo = false, bool unaTecla = false);
+// `parcial`: the document of a partial payment, whose drawer opens for any
+// type unless the cash machine is on.
+void SalidaTrasCobro(App &app, bool valeNuevo = false, bool unaTecla = false, bool parcial = false);
 // How many copies a closed sale's document of type `tipo` prints on
 // `impresora`: NTicketEmitir for a ticket, NFacturasEmitir for an invoice,
 // and for any other document NFacturasEmitir on a named printer, one on a

@@ -3341,6 +3341,60 @@ TEST_P(CierreVentaScreen, TheTableLabelSendsTheDishesAndLeavesButKeepsAnOrderBei
     }
 }
 
+// A delivery note paid with printing switched off on the payment screen:
+// nothing prints; the drawer of a whole payment opens also with the cash
+// machine on, the drawer of a partial payment only without it.
+TEST_P(CierreVentaScreen, AnUnprintedNotesDrawerFollowsTheCashMachineOnAPartialPayment)
+{
+    t->state<EstadoTarjeta>().ConPagoTarjetas = false;
+    const QString cajon = t.folder().file(QStringLiteral("cajon.prn"));
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT3"),
+                                     cajon);
+    t->state<AjustesDispositivos>().PuertoCajon = QStringLiteral("LPT3");
+    const struct {
+        bool parcial;
+        bool cajonAuto;
+        int aperturas;
+    } casos[] = {{true, true, 0}, {true, false, 1}, {false, true, 1}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(testing::Message() << caso.parcial << caso.cajonAuto);
+        t.folder().write(QStringLiteral("cajon.prn"), "");
+        QFile(impresora).resize(0);
+        t->state<EstadoCajon>().ConCajonAuto = caso.cajonAuto;
+        // The rest of a partial payment stays on the table.
+        screen->panelArticulos->BtArticulo[0]->click();
+        screen->panelArticulos->BtArticulo[1]->click();
+        const auto pagaAlbaranSinImprimir = [](QDialog &c) {
+            auto &cobrar = static_cast<FrmCobrar &>(c);
+            cobrar.SeleccionaTipoPorLetra(QStringLiteral("A"));
+            cobrar.CmdImprimir->click();
+            const int fila = filaForma(cobrar, u"TAR");
+            ASSERT_GT(fila, 0);
+            cobrar.SeleccionaFila(fila);
+            cobrar.CmdCobrar->click();
+        };
+        if (caso.parcial) {
+            t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [&](QDialog &d) {
+                auto &p = static_cast<FrmCobroParcial &>(d);
+                p.MarcaLineaParcial(1);
+                t.dialogs().expect(QStringLiteral("FrmCobrar"), pagaAlbaranSinImprimir);
+                p.Command1->click();
+            });
+            screen->CmdParcial->click();
+        } else {
+            t.dialogs().expect(QStringLiteral("FrmCobrar"), pagaAlbaranSinImprimir);
+            screen->CmdF12->click();
+        }
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(documentos().recordCount() > 0 ? documentos().text(QStringLiteral("Tipo")) : QString(), QStringLiteral("A"));
+        EXPECT_TRUE(impreso().isEmpty());
+        QFile f(cajon);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll().count("\x1bp"), caso.aperturas);
+        t->state<DataEnvironment>().Connection1().session().execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+    }
+}
+
 TPV_ENGINE_TEST_SUITE(CierreVentaScreen);
 TPV_ENGINE_TEST_SUITE(CobroClientesScreen);
 
