@@ -81,8 +81,6 @@ FrmBuscaPresupuesto::FrmBuscaPresupuesto(App &app, QWidget *parent) : QDialog(pa
     cmdSalir->setPicture(ui::FrmDibujosMesas::ImageList128(1));
     Command1->setPicture(ui::FrmDibujosMesas::ImageList128(6));
     SonicClickUltra1->setPicture(ui::FrmDibujosMesas::ImageList128(10));
-    for (ui::TouchButton *b : {CmdTranspaso, Command2, Command3, command4, SonicClickUltra2})
-        b->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones128(2));
     Cmbimpresoras = new QComboBox(this);
     arriba->addWidget(dtpFechaGlobal, 0, 0);
     arriba->addWidget(Check1, 0, 1);

@@ -823,18 +823,13 @@ TEST_P(PresupuestosTest, TheSearchKeyAsksItsTextAndTheDaysOrderKeyFollowsTheDay)
     QCoreApplication::processEvents();
     busca.dtpFechaGlobal->setDate(QDate(2024, 3, 5));
     EXPECT_EQ(busca.Command2->caption(), QStringLiteral("Nuevo & editar"));
-    // Every key carries its picture.
+    // The keys whose caption still fits beside it carry their picture.
     const std::pair<ui::TouchButton *, QPixmap> dibujos[] = {
         {busca.cmdArriba, ui::FrmDibujosMesas::ImageList48(24)},
         {busca.cmdabajo, ui::FrmDibujosMesas::ImageList48(25)},
         {busca.cmdSalir, ui::FrmDibujosMesas::ImageList128(1)},
         {busca.Command1, ui::FrmDibujosMesas::ImageList128(6)},
-        {busca.SonicClickUltra1, ui::FrmDibujosMesas::ImageList128(10)},
-        {busca.CmdTranspaso, ui::FrmDibujosMesas::NuevosimagenBotones128(2)},
-        {busca.Command2, ui::FrmDibujosMesas::NuevosimagenBotones128(2)},
-        {busca.Command3, ui::FrmDibujosMesas::NuevosimagenBotones128(2)},
-        {busca.command4, ui::FrmDibujosMesas::NuevosimagenBotones128(2)},
-        {busca.SonicClickUltra2, ui::FrmDibujosMesas::NuevosimagenBotones128(2)}};
+        {busca.SonicClickUltra1, ui::FrmDibujosMesas::ImageList128(10)}};
     for (const auto &[b, dibujo] : dibujos)
         EXPECT_EQ(b->picture().toImage(), dibujo.toImage()) << b->objectName().toStdString();
     int preguntas = 0;
