@@ -79,6 +79,8 @@ FrmBuscaPresupuesto::FrmBuscaPresupuesto(App &app, QWidget *parent) : QDialog(pa
     cmdArriba->setPicture(ui::FrmDibujosMesas::ImageList48(24));
     cmdabajo->setPicture(ui::FrmDibujosMesas::ImageList48(25));
     cmdSalir->setPicture(ui::FrmDibujosMesas::ImageList128(1));
+    Command1->setPicture(ui::FrmDibujosMesas::ImageList128(6));
+    SonicClickUltra1->setPicture(ui::FrmDibujosMesas::ImageList128(10));
     Cmbimpresoras = new QComboBox(this);
     arriba->addWidget(dtpFechaGlobal, 0, 0);
     arriba->addWidget(Check1, 0, 1);

@@ -736,6 +736,8 @@ void Busqueda::fastFood(const Fila &articulo)
         cancelado = !builder.Resultado();
     });
     if (cancelado) {
+        // The article stays without options: no later option line belongs to it.
+        m_app.state<EstadoLineasMesa>().LineaCombinadoActual = 0;
         pasosFinales();
         return;
     }

@@ -33,6 +33,9 @@
 #include "backoffice/frm_buscar.h"
 #include "core/totales_documento.h"
 
+#include "ui/frm_dibujos_mesas.h"
+#include "ui/touch_button.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -820,6 +823,15 @@ TEST_P(PresupuestosTest, TheSearchKeyAsksItsTextAndTheDaysOrderKeyFollowsTheDay)
     QCoreApplication::processEvents();
     busca.dtpFechaGlobal->setDate(QDate(2024, 3, 5));
     EXPECT_EQ(busca.Command2->caption(), QStringLiteral("Nuevo & editar"));
+    // The keys whose caption still fits beside it carry their picture.
+    const std::pair<ui::TouchButton *, QPixmap> dibujos[] = {
+        {busca.cmdArriba, ui::FrmDibujosMesas::ImageList48(24)},
+        {busca.cmdabajo, ui::FrmDibujosMesas::ImageList48(25)},
+        {busca.cmdSalir, ui::FrmDibujosMesas::ImageList128(1)},
+        {busca.Command1, ui::FrmDibujosMesas::ImageList128(6)},
+        {busca.SonicClickUltra1, ui::FrmDibujosMesas::ImageList128(10)}};
+    for (const auto &[b, dibujo] : dibujos)
+        EXPECT_EQ(b->picture().toImage(), dibujo.toImage()) << b->objectName().toStdString();
     int preguntas = 0;
     test::Ganchos<AccionesPresupuestos>(t.app()).PideTexto = [&](App &, QWidget *, const QString &titulo,
                                                                  const QString &) -> std::optional<QString> {

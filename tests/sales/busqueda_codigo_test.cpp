@@ -389,6 +389,8 @@ TEST_P(VerificaCodigoTest, AFixedCombinationKeyHandsAFastFoodComponentToItsBuild
     ASSERT_EQ(lineas().size(), 1);
     EXPECT_EQ(lineas().at(0).Codigo, QStringLiteral("BURGER"));
     EXPECT_EQ(lineas().at(0).TipoArticulo, QStringLiteral("F"));
+    // The builder left without a choice: no later option line belongs to it.
+    EXPECT_EQ(t->state<tpv::EstadoLineasMesa>().LineaCombinadoActual, 0);
 }
 
 // From an article key each extra of a time-charged combination lengthens
