@@ -542,8 +542,13 @@ void FrmCobrar::calculaImporteVenta(bool alAbrir)
         venta.SustituyeLineas(m_lineasAlAbrir);
     venta.AnadeAlFinal(m_lineasVale);
     venta.PonDescuentoActual(0);
-    if (m_app.state<ParametrosPantallaVentas>().UsarOfertas)
+    // The offers pass ends by writing the display itself, right-aligned: a
+    // customer's always, the one for every customer when an offer is in force.
+    bool ofertasAlVisor = false;
+    if (m_app.state<ParametrosPantallaVentas>().UsarOfertas) {
         AplicaOfertasCobro(m_app);
+        ofertasAlVisor = !sinCliente(venta.ClienteActual) || !DameCodigosOfertasVigentes(m_app).isEmpty();
+    }
     // The global discount of the offers just loaded, when larger.
     const double descuento = std::max(previo, DameDescuentoGlobal(m_app));
     // The amount to pay and the discount's amount come from the one totals
@@ -557,10 +562,11 @@ void FrmCobrar::calculaImporteVenta(bool alAbrir)
     lblPuntos->setText(QStringLiteral("Puntos : ") + QString::number(cobro.PuntosVenta));
     muestraImportes();
     if (m_app.state<AjustesDispositivos>().VisorActivo) {
-        // At the opening the text starts the display, padded to 40; after a
-        // change it is right-aligned, the amount ending the second row.
+        // At the opening the text starts the display, padded to 40, unless
+        // the offers pass wrote it last; after a change it is right-aligned,
+        // the amount ending the second row.
         const QString texto = QStringLiteral("Total ") + FormateaCentimos(m_sesion.TotalCentimos());
-        QString visor = alAbrir ? texto.leftJustified(40, u' ') : AlineaDerecha(texto, 40);
+        QString visor = alAbrir && !ofertasAlVisor ? texto.leftJustified(40, u' ') : AlineaDerecha(texto, 40);
         EscribeVisor(m_app, visor);
     }
 }

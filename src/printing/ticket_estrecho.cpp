@@ -197,7 +197,8 @@ void lineasDocumentoEstrecho(App &app, DocumentoEstilo &t, const Documento &d, c
             cuenta();
             continue;
         }
-        QString cantidad = textoCantidad(l.cantidad);
+        // A split bill's parts carry shares of the quantities: two decimals.
+        QString cantidad = textoCantidad(o.divisorCuenta > 1 ? RedondeaDosDecimales(l.cantidad) : l.cantidad);
         const bool grande = l.importe >= 100000;
         const int base = grande ? 26 : 29;
         const int anchoImporte = grande ? 9 : 6;

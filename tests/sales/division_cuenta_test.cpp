@@ -757,6 +757,36 @@ TEST_P(CierreVentaScreenDivision, AFailedSplitLeavesTheTableAsItWas)
     EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
 }
 
+// Each part carries a share of every line's quantity: the receipt prints
+// it with two decimals, on the full-width and the short port layouts.
+TEST_P(CierreVentaScreenDivision, APartsShareOfAQuantityPrintsWithTwoDecimals)
+{
+    for (const bool corto : {false, true}) {
+        SCOPED_TRACE(corto ? "corto" : "ancho");
+        sesion().execute(QStringLiteral("DELETE FROM LineasVentasSinZeta"));
+        sesion().execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+        QFile(impresora).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        t->state<AjustesImpresion>().TicketCorto = corto;
+        lineas(2);
+        divide(3);
+        ASSERT_EQ(documentos(), 3);
+        const QByteArray texto = impreso();
+        db::Recordset rs = sesion().query(QStringLiteral("SELECT Cantidad FROM LineasVentasSinZeta"));
+        int partidas = 0;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            const double cantidad = rs.number(QStringLiteral("Cantidad"));
+            const QByteArray tresDecimales = '\n' + TextoNumero(cantidad).toLatin1() + ' ';
+            if (tresDecimales.size() <= 6)
+                continue;
+            ++partidas;
+            EXPECT_TRUE(texto.contains('\n' + TextoNumero(RedondeaDosDecimales(cantidad)).toLatin1() + ' '))
+                << cantidad;
+            EXPECT_FALSE(texto.contains(tresDecimales)) << cantidad;
+        }
+        EXPECT_GT(partidas, 0);
+    }
+}
+
 TPV_ENGINE_TEST_SUITE(CierreVentaScreenDivision);
 
 } // namespace

@@ -20,6 +20,8 @@
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_impresion.h"
 #include "state/estado_cobro.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "core/venta_abierta.h"
 #include "dos_articulos.h"
 #include "espera_aviso.h"
 #include "support/pseudo_terminal.h"
@@ -149,6 +151,19 @@ TEST_P(TarjetaCobroScreen, TheCustomerDisplayShowsTheAmountToPayAtTheEndOfItsSec
         EXPECT_TRUE(visor.readFromDevice(400, 500).contains(enVisor(conDescuento)));
         EXPECT_EQ(cobrar.focusWidget(), cobrar.txtTarjeta) << "ready for a card";
         cobrar.cmdSalir->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+
+    // With offers in use the pass over the sale's customer ends the
+    // opening: the amount is right-aligned at once.
+    t->state<ParametrosPantallaVentas>().UsarOfertas = true;
+    t->state<EstadoVenta>().PonClienteActual(QStringLiteral("C10"));
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        const QByteArray escrito = visor.readFromDevice(400, 500);
+        EXPECT_TRUE(escrito.contains(enVisor(conDescuento))) << escrito.toStdString();
+        EXPECT_FALSE(escrito.contains(alAbrir(conDescuento)));
+        static_cast<FrmCobrar &>(d).cmdSalir->click();
     });
     screen->CmdF12->click();
     aj.VisorActivo = false;
