@@ -2314,8 +2314,9 @@ QStringList LineasCierreCajaCompleto(App &app, const FigurasZeta &f)
             break;
         }
     }
-    // The family sales the closing read while the period was open.
-    l << f.VentasFamilias;
+    // The cash movements and the family sales the closing read while the
+    // period was open.
+    l << f.ListadoMovimientosCorreo << f.VentasFamilias;
     return l;
 }
 
