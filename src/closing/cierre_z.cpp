@@ -815,6 +815,8 @@ static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedi
         f.ListadoMovimientos = ListadoMovimientosCaja(app, caja);
         f.ListadoMovimientosColumnas = ListadoMovimientosCaja(app, caja, LeeColumnasRecibo(app).ancho);
     }
+    if (app.state<ParametrosFilasCreadas>().MailDetalleMov)
+        f.ListadoMovimientosCorreo = ListadoMovimientosCaja(app, caja);
     if (app.state<ParametrosCierre>().ZImpVentas)
         f.ListadoFamilias = ListadoVentasFamiliasSeleccionadas(app, caja);
 

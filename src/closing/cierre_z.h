@@ -227,6 +227,9 @@ struct FigurasZeta {
     // The cash movements again, composed in the receipt's columns, as the
     // column printout appends them.
     QStringList ListadoMovimientosColumnas;
+    // The same plain listing for the e-mailed report, when its setting
+    // asks for it.
+    QStringList ListadoMovimientosCorreo;
 
     Centimos Descuadre() const;       // counted less expected cash
     Centimos TotalEnCaja() const;     // the counted cash less the cash withdrawn

@@ -191,7 +191,16 @@ private:
     {
         // The full page heads a section one standard step under the line
         // before it, the operators' section 0,2 cm further.
-        const double antes = m_d.Ruta != RutaZeta::Impresora ? 0.0 : t == QString::fromUtf8(m_d.Operadores) ? 0.2 : -1.0;
+        // The short page sets its places a further step under the tax
+        // table, its movements and cash totals a step under the line before.
+        const double antes = m_d.Ruta == RutaZeta::ImpresoraBreve
+                                 ? (t == QString::fromUtf8(m_d.Lugares)                  ? 0.3
+                                    : t == QString::fromUtf8(m_d.Movimientos)
+                                            || t == QLatin1String("Total ingresos contado") ? -1.0
+                                                                                             : 0.0)
+                             : m_d.Ruta != RutaZeta::Impresora        ? 0.0
+                             : t == QString::fromUtf8(m_d.Operadores) ? 0.2
+                                                                       : -1.0;
         m_l.append({LineaInformeZeta::Separador, {}, false, {}, {}, antes});
         // Both pages' next line follows a heading by the standard step.
         const bool pagina = m_d.Ruta == RutaZeta::Impresora || m_d.Ruta == RutaZeta::ImpresoraBreve;
@@ -273,6 +282,8 @@ private:
         const auto R = [](const QString &t, int n) { return AlineaDerecha(t, std::max(n, int(t.size()) + 1)); };
         if (breve) {
             celdas({QStringLiteral("Total ") + f.NombreCaja + QStringLiteral("  ") + M(f.Cuadre.TotalVentasCaja)}, true);
+            // 0,7 cm under the total: the line's own 0,3 and 0,4 more.
+            m_l.append({LineaInformeZeta::Separador, {}, false, {}, {}, 0.4});
             celdas({QStringLiteral("Tasa  .") + impuesto + QStringLiteral("  .Total Sin ") + impuesto}, true);
         } else {
             celdas({L(QStringLiteral("Total ventas caja ") + f.NombreCaja + QStringLiteral("  "), 20)
@@ -885,8 +896,9 @@ private:
             if (pagina)
                 m_l.append({LineaInformeZeta::Separador, {}, false, {}, {}, 0.5});
         }
+        // The short page sets its document kinds 0,5 cm further down.
         if (breve)
-            vacia();
+            m_l.append({LineaInformeZeta::Separador, {}, false, {}, {}, 0.5});
     }
 
     // The forms that list the document kinds with the cash balance.
@@ -2302,8 +2314,9 @@ QStringList LineasCierreCajaCompleto(App &app, const FigurasZeta &f)
             break;
         }
     }
-    // The family sales the closing read while the period was open.
-    l << f.VentasFamilias;
+    // The cash movements and the family sales the closing read while the
+    // period was open.
+    l << f.ListadoMovimientosCorreo << f.VentasFamilias;
     return l;
 }
 

@@ -37,6 +37,7 @@
 #include "state/ajustes_impresoras.h"
 #include "core/venta_abierta.h"
 #include "state/parametros_cierre.h"
+#include "state/parametros_filas_creadas.h"
 #include "ui/touch_button.h"
 #include "state/peticion_imprimir.h"
 
@@ -874,9 +875,11 @@ TEST_P(CierresScreen, AClosingGoesToTheOutboxOnlyOnceCommittedAndToTheCamerasAlw
         }
         EXPECT_EQ(aperturas, todas ? 1 : 2);
     }
-    // MAIL_VENTAS: the e-mailed report ends with the sales by family, read
-    // before the closing moves the period away.
+    // MAIL_DTALL_MOV and MAIL_VENTAS: the e-mailed report ends with the
+    // cash movements and then the sales by family, read before the
+    // closing moves the period away.
     t->state<ParametrosCierre>().MailVentas = true;
+    t->state<ParametrosFilasCreadas>().MailDetalleMov = true;
     FrmZeta z(t.app());
     z.show();
     sesionAbierta();
@@ -890,6 +893,9 @@ TEST_P(CierresScreen, AClosingGoesToTheOutboxOnlyOnceCommittedAndToTheCamerasAlw
     const QByteArray enviado = f.readAll();
     EXPECT_TRUE(enviado.contains("Cierre Caja Numero 1"));
     EXPECT_TRUE(enviado.contains("     - Bebidas")) << enviado.toStdString();
+    const qsizetype movimientos = enviado.indexOf("Listado movimientos de Caja");
+    EXPECT_GT(movimientos, enviado.indexOf("Cierre Caja Numero 1")) << enviado.toStdString();
+    EXPECT_LT(movimientos, enviado.indexOf("     - Bebidas"));
     const QStringList lineas = test::TomaEventosCamaras(t.app());
     ASSERT_EQ(lineas.size(), 9);
     EXPECT_EQ(lineas[0], QStringLiteral("Z 1 TPV1"));
