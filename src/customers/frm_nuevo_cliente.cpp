@@ -749,8 +749,10 @@ void FrmNuevoCliente::PulsaEnter()
     // Editing, the walk stops at the first treatment field.
     if (CampoActual == 16 && m_modo == ModoCliente::Edicion)
         return;
+    // A new customer's walk passes the trade name after the name; editing
+    // goes from the name straight to the address.
     int siguiente = CampoActual + 1;
-    if (CampoActual == 1)
+    if (CampoActual == 1 && m_modo == ModoCliente::Nuevo)
         siguiente = 21;
     else if (CampoActual == 21)
         siguiente = 2;

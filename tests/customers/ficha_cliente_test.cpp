@@ -415,6 +415,14 @@ TEST_P(FichaClienteScreen, EditingShowsTheRowAndStoresTheChange)
         EXPECT_EQ(f.txtNombre[1]->text(), QStringLiteral("Bar Pepe"));
         EXPECT_EQ(f.txtObservaciones->toPlainText(), QStringLiteral("Sin Observaciones"));
         EXPECT_EQ(f.txtNombre[15]->text(), QStringLiteral("05/03/2024"));
+        // Editing, ENTER walks from the name to the address (the trade name
+        // is passed over) and from the card to the phone.
+        f.activateWindow();
+        for (const auto &[desde, hasta] : {std::pair{1, 2}, std::pair{7, 9}}) {
+            f.txtNombre[desde]->setFocus();
+            f.FpEnter->click();
+            EXPECT_EQ(QApplication::focusWidget(), f.txtNombre[hasta]) << desde;
+        }
         f.txtNombre[1]->setText(QStringLiteral("Bar Pepa"));
         f.FpGrabar->click();
     });
