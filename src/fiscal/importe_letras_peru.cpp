@@ -4,6 +4,7 @@
 #include "core/base_principal.h"
 #include "core/documentos_venta.h"
 #include "platform/statement_registry.h"
+#include "state/parametros_documentos.h"
 #include "state/parametros_moneda.h"
 
 namespace tpv {
@@ -93,7 +94,9 @@ std::optional<ImporteEnLetrasDocumento> ImporteEnLetrasDe(App &app, Centimos imp
 
 void GrabaImporteEnLetras(App &app, const QString &documento, const ImporteEnLetrasDocumento &texto)
 {
-    GrabaImporteTexto(app, documento, texto.palabras, 0, texto.tipoAnulado, texto.numeroAnulado, texto.serieAnulado);
+    // The row carries the till's default tax rate beside the words.
+    GrabaImporteTexto(app, documento, texto.palabras, app.state<ParametrosDocumentos>().IvaVenta, texto.tipoAnulado,
+                      texto.numeroAnulado, texto.serieAnulado);
 }
 
 void GrabaImporteEnLetras(App &app, const QString &documento)

@@ -1,5 +1,7 @@
 #include "sales/cierre_venta_interno.h"
 
+#include "core/formato.h"
+
 #include "payment/control_cajon.h"
 #include "printing/consultas_documento_impreso.h"
 
@@ -222,6 +224,12 @@ CabeceraPreparada preparaCabeceraDivision(App &app, Centimos iva, const QString 
     };
     try {
         CabeceraPreparada r = preparaCabecera(app, iva, serie, tipo, false, recargo);
+        // The part's methods as the header settled them, before the codes
+        // the part arrived with are put back.
+        EscribeLog(app, QStringLiteral("5  ") + cobro.FormaPagoActual + u' ' + cobro.FormaPago1Venta + u' '
+                            + cobro.FormaPago2Venta + u' ' + TextoNumero(DeCentimos(cobro.ImportePago1)) + u' '
+                            + TextoNumero(DeCentimos(cobro.ImportePago2)));
+        EscribeLog(app, QStringLiteral(" Pasamos los datos a doc . Ndividor ") + QString::number(cobro.DivisorCuenta));
         restaura();
         return r;
     } catch (...) {

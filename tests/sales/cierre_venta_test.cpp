@@ -325,18 +325,21 @@ TEST_P(CierreVentaScreen, TheReceiptAndItsCopyPrintThePointsTheArticlesEarn)
 }
 
 // Under the sol the sale's amount in words is made before its number and
-// written with the document: the words of the amount stored.
+// written with the document: the words of the amount stored, with the
+// till's default tax rate.
 TEST_P(CierreVentaScreen, UnderTheSolTheSaleStoresItsAmountInWords)
 {
     t->state<ParametrosMoneda>().TipoMoneda = QStringLiteral("SOL");
+    t->state<ParametrosDocumentos>().IvaVenta = 18;
     dosLineas();
     screen->FpContado->click();
     db::Recordset rs = documentos();
     ASSERT_EQ(rs.recordCount(), 1);
     const QString documento = rs.text(QStringLiteral("Documento"));
     const db::Recordset texto = t->state<DataEnvironment>().Connection1().session().query(
-        QStringLiteral("SELECT montoenletras, tipoanulacion FROM importetexto WHERE documento = ?"), {documento});
+        QStringLiteral("SELECT montoenletras, tipoanulacion, impuesto FROM importetexto WHERE documento = ?"), {documento});
     ASSERT_EQ(texto.recordCount(), 1);
+    EXPECT_EQ(texto.number(QStringLiteral("impuesto")), 18);
     EXPECT_EQ(texto.text(QStringLiteral("montoenletras")),
               DameImporteEnLetras(ACentimos(rs.number(QStringLiteral("Importe")))));
     EXPECT_TRUE(texto.text(QStringLiteral("montoenletras")).startsWith(QStringLiteral("SON: ")));

@@ -227,11 +227,15 @@ TEST_P(CierreVentaScreenDivision, EachPartIsADocumentAndTheyAddUpToTheSale)
             EXPECT_EQ(cobro.text(QStringLiteral("MasDatos")), QStringLiteral("Cajon Manual"));
             EXPECT_EQ(DameCobroManualDocumento(t.app(), codigo), FormateaCentimos(importes.at(i)) + QStringLiteral("#0,00"));
         }
-        // Each part's lines are logged as a part's.
+        // Each part's lines are logged as a part's; its header's methods and
+        // the number of parts before it.
         const QString registro = t.dayLog();
-        for (const QString &codigo : codigos)
+        for (const QString &codigo : codigos) {
             EXPECT_TRUE(registro.contains(QStringLiteral(" Guardando Datos comanda Linea division documento ") + codigo.left(15)))
                 << codigo.toStdString();
+            EXPECT_TRUE(registro.contains(QStringLiteral("5  ") + codigo.mid(16) + u' ')) << codigo.toStdString();
+        }
+        EXPECT_EQ(registro.count(QStringLiteral(" Pasamos los datos a doc . Ndividor %1").arg(c.partes)), c.partes);
         // The table is emptied and closed once; every document printed.
         EXPECT_TRUE(DameLineasMesa(t.app(), mesa).isEmpty());
         EXPECT_EQ(t->state<EstadoCobro>().DivisorCuenta, 1);
