@@ -720,8 +720,9 @@ void Busqueda::fastFood(const Fila &articulo)
         if (!preguntaCantidad())
             precioAbiertoYMete(precioEntrado);
     } else {
-        // An article key asks for the article's qualifiers first.
-        if (m_desdeBoton)
+        // An article key asks for the article's qualifiers first; a press
+        // shared among operators asks none.
+        if (m_desdeBoton && !m_app.state<EstadoPaneles>().PedidoMultiOperador)
             pasoCalificadores(articulo);
         precioAbiertoYMete(precioEntrado);
     }

@@ -26,6 +26,7 @@
 #include "state/parametros_pantalla_ventas.h"
 #include "state/estado_pedido_cliente.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_dispositivos.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "customers/frm_clientes2.h"
 #include "customers/frm_consumos.h"
@@ -601,6 +602,61 @@ TEST_P(TeclasPedidosTest, TheTablePlanKeyStopsTheNoticeSounds)
     t.dialogs().verifyAllShown();
     EXPECT_EQ(reproductor->state(), QProcess::NotRunning);
     delete reproductor;
+}
+
+// A shared order press asks the modifiers of a plain article only and
+// never weighs: a fast-food key that calls for modifiers goes straight to
+// its builder for every operator, and a plain article sold by weight asks
+// each operator its modifiers and is shared out from the quantity of the
+// press whatever the scale reads.
+TEST_P(TeclasPedidosTest, ASharedPressAsksNoFastFoodModifiersAndWeighsNothing)
+{
+    t->state<AjustesDispositivos>().BalanzaTipo = QStringLiteral("0");
+    auto &p = t->state<EstadoPantallaVentas>();
+    const struct {
+        const char *codigo, *tipo;
+        int stockMax;
+        const char *pantalla;  // shown once for every operator
+        QStringList cantidades;
+    } casos[] = {
+        {"FASTQ", "F", 0, "FrmFastFood", {QStringLiteral("4 1"), QStringLiteral("5 1"), QStringLiteral("6 1")}},
+        {"PESOQ", "X", 1, "FrmModificaciones", {QStringLiteral("4 0.33"), QStringLiteral("5 0.33"), QStringLiteral("6 0.34")}},
+    };
+    for (const auto &caso : casos)
+        c().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, "
+                                   "PVP1, TipoArticulo, Vendible, LugarPreparacion, PararCantidad, IVAarticulo, "
+                                   "Calificador, StockMax, Puntos, CodigoBarras) "
+                                   "VALUES (?, 'ZZQ', ?, ?, 3, ?, ?, '1', ?, 10, ?, ?, 0, '0')"),
+                    {QString::fromLatin1(caso.codigo), QString::fromLatin1(caso.codigo),
+                     QString::fromLatin1(caso.codigo), QString::fromLatin1(caso.tipo), true, false, true,
+                     caso.stockMax});
+    screen->panelArticulos->DimensionaArticulos(QStringLiteral("ZZQ"));
+    auto &venta = t->state<EstadoVenta>();
+    for (const auto &caso : casos) {
+        p.Label7Visible = true;
+        p.Label7 = QStringLiteral("2,500");
+        t.dialogs().expect(QStringLiteral("FrmCamareroGraficoMulti"), [](QDialog &d) {
+            auto &picker = static_cast<FrmCamareroGraficoMulti &>(d);
+            for (int b : {0, 1, 2})
+                picker.EligeOperador(b);
+            picker.Command3->click();
+        });
+        screen->FpPedidos->click();
+        for (int i = 0; i < 3; ++i)
+            t.dialogs().expect(QString::fromLatin1(caso.pantalla), tpv::platform::ScriptedDialogs::reject());
+        int boton = -1;
+        for (int i = 0; i < 30 && boton < 0; ++i)
+            if (screen->panelArticulos->catalogo().entrada(i).Codigo == QString::fromLatin1(caso.codigo))
+                boton = i;
+        ASSERT_GE(boton, 0) << caso.codigo;
+        const qsizetype antes = venta.LineasTicket.size();
+        screen->panelArticulos->BtArticulo_Click(boton);
+        t.dialogs().verifyAllShown();
+        QStringList lineas;
+        for (qsizetype i = antes; i < venta.LineasTicket.size(); ++i)
+            lineas << venta.LineasTicket.at(i).Operador + u' ' + QString::number(venta.LineasTicket.at(i).Cantidad);
+        EXPECT_EQ(lineas, caso.cantidades) << caso.codigo;
+    }
 }
 
 TEST(CodigoLibreCalificador, TheLowestFreeCodeFrom1To999)

@@ -274,6 +274,20 @@ TEST_P(ParametrosGlobalesTest, AGroupIsCreatedOnlyWhenNoneOfItsKeysIsStored)
     EXPECT_EQ(t->state<ParametrosFilasCreadas>().TipoMesas, 2);
 }
 
+// The mail rows are created when the Z one is missing, each on its own: one
+// already stored is refused and the others still come.
+TEST_P(ParametrosGlobalesTest, TheMailRowsAreEachTriedWhenOneIsAlreadyStored)
+{
+    fila("EMAIL_X", "N");
+    tpv::LeerparametrosGlobales(t.app());
+    for (const char *codigo : {"EMAIL_X", "EMAIL_Z", "EMAIL_MOV"})
+        EXPECT_EQ(filas(codigo), 1) << codigo;
+    EXPECT_EQ(valorGuardado("EMAIL_X"), QVariant("N"));
+    EXPECT_EQ(valorGuardado("EMAIL_MOV"), QVariant("S"));
+    EXPECT_EQ(db().query("SELECT Descripcion FROM Parametros WHERE Codigo = 'EMAIL_MOV'").value(0),
+              QVariant("EMAIL MOV CAJA"));
+}
+
 TEST_P(ParametrosGlobalesTest, ARowErrorIsLoggedAndTheReadingGoesOn)
 {
     fila("DEVOLUCIONES_DIAS", "70000");
