@@ -4,6 +4,7 @@
 #include "core/error_programa.h"
 #include "platform/vb_format.h"
 #include "core/contiene_letra.h"
+#include "state/ofertas_cargadas.h"
 
 #include <QStringList>
 
@@ -76,6 +77,13 @@ bool EstaEnFechasHorario(App &app, const QString &fechas, const QString &desde, 
         return desde <= hora && hora <= hasta;
     }
     return false;
+}
+
+bool OfertaEnVigor(App &app, const Oferta &o)
+{
+    if (o.DiasFijos != u"NO" && !o.DiasFijos.isEmpty() && EstaEnFechasHorario(app, o.DiasFijos, o.HoraInicio, o.HoraFin))
+        return true;
+    return EstaEnDiasHorario(app, o.Dias, o.HoraInicio, o.HoraFin);
 }
 
 } // namespace tpv

@@ -5,6 +5,7 @@
 namespace tpv {
 
 class App;
+struct Oferta;
 
 // Whether the time lies in the window from `desde` to `hasta` (texts such as
 // "08:30"); a window whose start is later than its end runs across midnight
@@ -22,5 +23,10 @@ bool EstaEnDiasHorario(App &app, const QString &dias, const QString &desde, cons
 // `desde` and `hasta`, both included, compared as text (no crossing of
 // midnight). A piece that is not a date throws ErrorPrograma 13.
 bool EstaEnFechasHorario(App &app, const QString &fechas, const QString &desde, const QString &hasta);
+
+// The offer is in force at the till's clock: one of its fixed dates (unless
+// "NO" or empty) with its hours, or one of its weekdays with its hours. The
+// start-up load and the sale's offers use this one rule.
+bool OfertaEnVigor(App &app, const Oferta &oferta);
 
 } // namespace tpv

@@ -221,13 +221,6 @@ int DameOfertaNPvp(const QList<Oferta> &ofertas)
     return 0;
 }
 
-bool OfertaEnVigor(App &app, const Oferta &o)
-{
-    if (o.DiasFijos != u"NO" && !o.DiasFijos.isEmpty() && EstaEnFechasHorario(app, o.DiasFijos, o.HoraInicio, o.HoraFin))
-        return true;
-    return EstaEnDiasHorario(app, o.Dias, o.HoraInicio, o.HoraFin);
-}
-
 double DameDescuentoGlobal(App &app)
 {
     if (!app.state<ParametrosPantallaVentas>().UsarOfertas)

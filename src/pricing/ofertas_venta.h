@@ -47,8 +47,6 @@ bool AplicaOfertaFamilia(QList<LineaTicket> &lineas, int linea, const Oferta &of
 
 // The price tariff of the first "N PVP" offer of the list; 0 when none.
 int DameOfertaNPvp(const QList<Oferta> &ofertas);
-// The offer is in force at the till's clock (fixed dates, weekdays, hours).
-bool OfertaEnVigor(App &app, const Oferta &oferta);
 // The percentage of the global discount offer ("DTO GLOBAL" on "XXXX") of
 // ListaOfertas in force now (the last one wins), when offers are in use; 0
 // when none.

@@ -64,8 +64,8 @@ void VerificaCodigoTactilMulti(App &app, DatosArticulo &articulo)
                       : caja;
         paneles.CentesimasLineaRepartida = repartida && rama == RamaArticulo::Normal ? paneles.CentesimasPulsacion : 0;
         DatosArticulo deEste = articulo;
+        // Shared presses ask no quantity and read no scale.
         deEste.PararCantidad = false;
-        // The quantity is the operator's share: the scale is not read.
         deEste.SoloPeso = false;
         deEste.Puntos = articulo.Puntos / n;
         VerificaCodigoTactil(app, deEste);

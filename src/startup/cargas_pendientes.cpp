@@ -17,13 +17,6 @@ namespace tpv {
 
 namespace {
 
-bool enVigor(App &app, const Oferta &o)
-{
-    if (o.DiasFijos != u"NO" && EstaEnFechasHorario(app, o.DiasFijos, o.HoraInicio, o.HoraFin))
-        return true;
-    return EstaEnDiasHorario(app, o.Dias, o.HoraInicio, o.HoraFin);
-}
-
 // Fills the working lists from the offers read and returns them whole.
 QList<Oferta> cargaLista(App &app, const QList<Oferta> &leidas, bool saltaSoloClientes)
 {
@@ -31,7 +24,7 @@ QList<Oferta> cargaLista(App &app, const QList<Oferta> &leidas, bool saltaSoloCl
     o.ListaOfertas = QList<Oferta>{Oferta{}} + leidas;
     o.OfertasAplicadas = {Oferta{}};
     for (const Oferta &oferta : leidas)
-        if (!(saltaSoloClientes && oferta.SoloClientes) && enVigor(app, oferta))
+        if (!(saltaSoloClientes && oferta.SoloClientes) && OfertaEnVigor(app, oferta))
             o.OfertasAplicadas.append(oferta);
     return o.ListaOfertas;
 }

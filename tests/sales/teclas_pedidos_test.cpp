@@ -545,16 +545,20 @@ TEST_P(TeclasPedidosTest, ThreeOperatorsShareACombinationsComponentsAndPrice)
 // whole part of a third of the article's points.
 TEST_P(TeclasPedidosTest, EachOperatorsLineEarnsHisShareOfThePoints)
 {
-    for (const auto &[codigo, tipo] : {std::pair{"PLANO", "X"}, std::pair{"MENUP", "M"}, std::pair{"FASTP", "F"}})
+    // A weighed article (StockMax 1) is shared like a plain one: no scale
+    // is read and no quantity asked.
+    for (const auto &[codigo, tipo, stockMax] :
+         {std::tuple{"PLANO", "X", 0}, std::tuple{"PESOP", "X", 1}, std::tuple{"MENUP", "M", 0},
+          std::tuple{"FASTP", "F", 0}})
         c().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, "
                                    "PVP1, TipoArticulo, Vendible, LugarPreparacion, PararCantidad, IVAarticulo, "
                                    "Calificador, StockMax, Puntos, CodigoBarras) "
-                                   "VALUES (?, 'ZZP', ?, ?, 3, ?, ?, '1', ?, 10, 0, 0, 10, '0')"),
+                                   "VALUES (?, 'ZZP', ?, ?, 3, ?, ?, '1', ?, 10, 0, ?, 10, '0')"),
                     {QString::fromLatin1(codigo), QString::fromLatin1(codigo), QString::fromLatin1(codigo),
-                     QString::fromLatin1(tipo), true, false});
+                     QString::fromLatin1(tipo), true, false, stockMax});
     screen->panelArticulos->DimensionaArticulos(QStringLiteral("ZZP"));
     auto &venta = t->state<EstadoVenta>();
-    for (const char *codigo : {"PLANO", "MENUP", "FASTP"}) {
+    for (const char *codigo : {"PLANO", "PESOP", "MENUP", "FASTP"}) {
         t.dialogs().expect(QStringLiteral("FrmCamareroGraficoMulti"), [](QDialog &d) {
             auto &picker = static_cast<FrmCamareroGraficoMulti &>(d);
             for (int b : {0, 1, 2})
@@ -582,6 +586,14 @@ TEST_P(TeclasPedidosTest, EachOperatorsLineEarnsHisShareOfThePoints)
         EXPECT_EQ(lineas, (QStringList{QStringLiteral("4 %1 3").arg(QString::fromLatin1(codigo)),
                                        QStringLiteral("5 %1 3").arg(QString::fromLatin1(codigo)),
                                        QStringLiteral("6 %1 3").arg(QString::fromLatin1(codigo))}));
+        // The plain and the weighed article share the one unit out.
+        if (QByteArray(codigo) == "PLANO" || QByteArray(codigo) == "PESOP") {
+            QStringList cantidades;
+            for (qsizetype i = antes; i < venta.LineasTicket.size(); ++i)
+                cantidades << QString::number(venta.LineasTicket.at(i).Cantidad);
+            EXPECT_EQ(cantidades, (QStringList{QStringLiteral("0.33"), QStringLiteral("0.33"), QStringLiteral("0.34")}))
+                << codigo;
+        }
     }
 }
 

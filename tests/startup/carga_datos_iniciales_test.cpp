@@ -187,6 +187,7 @@ TEST_P(CargaDatosInicialesTest, OffersInForceByWeekdayFixedDateAndHours)
         {"LXJ", "NO", "NO", "", false},
         {"m", "NO", "NO", "", false},            // letters compare exactly
         {"S", "25/12*05/03", "NO", "", true},    // a fixed date is also enough
+        {"M", "", "NO", "", true},               // no fixed dates, as the sale reads it
         {"S", "05/03/2020", "09:00", "09:59", false},
         {"M", "NO", "09:30", "10:00", true},
         {"M", "NO", "22:00", "02:00", false},    // a window across midnight
