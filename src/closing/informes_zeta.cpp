@@ -192,10 +192,11 @@ private:
         // The full page heads a section one standard step under the line
         // before it, the operators' section 0,2 cm further.
         // The short page sets its places a further step under the tax
-        // table, its movements and cash totals a step under the line before.
+        // table, its methods, movements and cash totals a step under the
+        // line before.
         const double antes = m_d.Ruta == RutaZeta::ImpresoraBreve
                                  ? (t == QString::fromUtf8(m_d.Lugares)                  ? 0.3
-                                    : t == QString::fromUtf8(m_d.Movimientos)
+                                    : t == QString::fromUtf8(m_d.FormasPago) || t == QString::fromUtf8(m_d.Movimientos)
                                             || t == QLatin1String("Total ingresos contado") ? -1.0
                                                                                              : 0.0)
                              : m_d.Ruta != RutaZeta::Impresora        ? 0.0
