@@ -92,9 +92,13 @@ TEST_P(ParametrosGlobalesTest, EachValueKindReadsItsRow)
         {"GRABA_SHADOW", "s", [](tpv::App &p) { return p.state<ParametrosCierre>().GrabaShadow; }, true},
         {"GRABA_SHADOW", "N", [](tpv::App &p) { return p.state<ParametrosCierre>().GrabaShadow; }, false},
         {"IMPRIME_FIRMA_ALB", "x", [](tpv::App &p) { return p.state<ParametrosDocumentos>().ImprimeFirmaAlb; }, false},
+        {"Z_IMP_CAJON", "s", [](tpv::App &p) { return p.state<ParametrosCierre>().ZImpCajon; }, false},
+        {"Z_IMP_CAJON", kNulo, [](tpv::App &p) { return p.state<ParametrosCierre>().ZImpCajon; }, false},
         // S-flag, Null true.
         {"DEVOL_EFECT", kNulo, [](tpv::App &p) { return p.state<ParametrosFilasCreadas>().DevolEfect; }, true},
         {"DEVOL_EFECT", "n", [](tpv::App &p) { return p.state<ParametrosFilasCreadas>().DevolEfect; }, false},
+        {"MAIL_VENTAS", kNulo, [](tpv::App &p) { return p.state<ParametrosCierre>().MailVentas; }, true},
+        {"MAIL_VENTAS", "s", [](tpv::App &p) { return p.state<ParametrosCierre>().MailVentas; }, true},
         // N-flag.
         {"LOGS_GRABAR", "n", [](tpv::App &p) { return p.state<ParametrosFilasCreadas>().LogsGrabar; }, false},
         {"LOGS_GRABAR", kNulo, [](tpv::App &p) { return p.state<ParametrosFilasCreadas>().LogsGrabar; }, true},
