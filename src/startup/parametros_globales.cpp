@@ -523,17 +523,15 @@ void leeNombreCamara(LecturaParametrosGlobales &l, const QVariant &valor)
 // above 100 milliseconds, else 750.
 void leeTiempoRespScaner(LecturaParametrosGlobales &l, const QVariant &valor)
 {
-    bool ok = false;
-    const int ms = valor.isNull() ? 0 : valor.toString().trimmed().toInt(&ok);
-    l.app.state<PuertoPulsera>().TiempoRespScaner = ok && ms > 100 ? ms : 750;
+    const auto ms = valor.isNull() ? std::nullopt : fmt::parseNumber(valor.toString().trimmed());
+    l.app.state<PuertoPulsera>().TiempoRespScaner = ms && *ms > 100 ? convierteEntero<short>(*ms) : 750;
 }
 
 // The music player's fade-out point: a number above 4, else 10.
 void leeSaltoMusica(LecturaParametrosGlobales &l, const QVariant &valor)
 {
-    bool ok = false;
-    const int segundos = valor.isNull() ? 0 : valor.toString().trimmed().toInt(&ok);
-    l.app.state<ParametrosPantallaVentas>().SegundosSaltoMusica = short(ok && segundos > 4 && segundos < 32768 ? segundos : 10);
+    const auto segundos = valor.isNull() ? std::nullopt : fmt::parseNumber(valor.toString().trimmed());
+    l.app.state<ParametrosPantallaVentas>().SegundosSaltoMusica = segundos && *segundos > 4 ? convierteEntero<short>(*segundos) : 10;
 }
 
 void leePedidosModo(LecturaParametrosGlobales &l, const QVariant &valor)
