@@ -523,17 +523,15 @@ void leeNombreCamara(LecturaParametrosGlobales &l, const QVariant &valor)
 // above 100 milliseconds, else 750.
 void leeTiempoRespScaner(LecturaParametrosGlobales &l, const QVariant &valor)
 {
-    bool ok = false;
-    const int ms = valor.isNull() ? 0 : valor.toString().trimmed().toInt(&ok);
-    l.app.state<PuertoPulsera>().TiempoRespScaner = ok && ms > 100 ? ms : 750;
+    const auto ms = valor.isNull() ? std::nullopt : fmt::parseNumber(valor.toString().trimmed());
+    l.app.state<PuertoPulsera>().TiempoRespScaner = ms && *ms > 100 ? convierteEntero<short>(*ms) : 750;
 }
 
 // The music player's fade-out point: a number above 4, else 10.
 void leeSaltoMusica(LecturaParametrosGlobales &l, const QVariant &valor)
 {
-    bool ok = false;
-    const int segundos = valor.isNull() ? 0 : valor.toString().trimmed().toInt(&ok);
-    l.app.state<ParametrosPantallaVentas>().SegundosSaltoMusica = short(ok && segundos > 4 && segundos < 32768 ? segundos : 10);
+    const auto segundos = valor.isNull() ? std::nullopt : fmt::parseNumber(valor.toString().trimmed());
+    l.app.state<ParametrosPantallaVentas>().SegundosSaltoMusica = segundos && *segundos > 4 ? convierteEntero<short>(*segundos) : 10;
 }
 
 void leePedidosModo(LecturaParametrosGlobales &l, const QVariant &valor)
@@ -746,11 +744,11 @@ const ReglaParametrosGlobales kReglasParametrosGlobales[] = {
     {"EMAIL_X", Clase::SFlagNuloVerdad, en<&ParametrosCierre::EmailX>(), Recorta | Mayus | ConDefecto},
     {"EMAIL_MOV", Clase::SFlagNuloVerdad, en<&ParametrosCierre::EmailMov>(), Recorta | Mayus | ConDefecto},
     {"EMAIL_Z", Clase::SFlagNuloVerdad, en<&ParametrosCierre::EmailZ>(), Recorta | Mayus | ConDefecto},
-    {"MAIL_VENTAS", Clase::SFlagEstricto, en<&ParametrosCierre::MailVentas>(), Mayus | ConDefecto},
+    {"MAIL_VENTAS", Clase::SFlagNuloVerdad, en<&ParametrosCierre::MailVentas>(), Mayus | ConDefecto},
     {"Z_IMP_LUG", Clase::SFlagNuloVerdad, en<&ParametrosCierre::ZImpLug>(), Mayus | ConDefecto},
     {"Z_IMP_OPER", Clase::SFlagNuloVerdad, en<&ParametrosCierre::ZImpOper>(), Mayus | ConDefecto},
     {"Z_IMP_FORM", Clase::SFlagNuloVerdad, en<&ParametrosCierre::ZImpForm>(), Mayus | ConDefecto},
-    {"Z_IMP_CAJON", Clase::SFlagNuloVerdad, en<&ParametrosCierre::ZImpCajon>(), Mayus | ConDefecto},
+    {"Z_IMP_CAJON", Clase::SFlagEstricto, en<&ParametrosCierre::ZImpCajon>(), ConDefecto},
     {"Z_IMP_VENTAS", Clase::SFlagEstricto, en<&ParametrosCierre::ZImpVentas>(), Mayus | ConDefecto},
     {"MOSTRAR_ANULA_ZETA", Clase::SFlagEstricto, en<&ParametrosCierre::MostrarAnulaZeta>(), Mayus | ConDefecto},
     {"COMISIONES_A_CAJA", Clase::SFlagEstricto, en<&ParametrosCierre::ComisionesACaja>(), Mayus | ConDefecto},

@@ -92,9 +92,13 @@ TEST_P(ParametrosGlobalesTest, EachValueKindReadsItsRow)
         {"GRABA_SHADOW", "s", [](tpv::App &p) { return p.state<ParametrosCierre>().GrabaShadow; }, true},
         {"GRABA_SHADOW", "N", [](tpv::App &p) { return p.state<ParametrosCierre>().GrabaShadow; }, false},
         {"IMPRIME_FIRMA_ALB", "x", [](tpv::App &p) { return p.state<ParametrosDocumentos>().ImprimeFirmaAlb; }, false},
+        {"Z_IMP_CAJON", "s", [](tpv::App &p) { return p.state<ParametrosCierre>().ZImpCajon; }, false},
+        {"Z_IMP_CAJON", kNulo, [](tpv::App &p) { return p.state<ParametrosCierre>().ZImpCajon; }, false},
         // S-flag, Null true.
         {"DEVOL_EFECT", kNulo, [](tpv::App &p) { return p.state<ParametrosFilasCreadas>().DevolEfect; }, true},
         {"DEVOL_EFECT", "n", [](tpv::App &p) { return p.state<ParametrosFilasCreadas>().DevolEfect; }, false},
+        {"MAIL_VENTAS", kNulo, [](tpv::App &p) { return p.state<ParametrosCierre>().MailVentas; }, true},
+        {"MAIL_VENTAS", "s", [](tpv::App &p) { return p.state<ParametrosCierre>().MailVentas; }, true},
         // N-flag.
         {"LOGS_GRABAR", "n", [](tpv::App &p) { return p.state<ParametrosFilasCreadas>().LogsGrabar; }, false},
         {"LOGS_GRABAR", kNulo, [](tpv::App &p) { return p.state<ParametrosFilasCreadas>().LogsGrabar; }, true},
@@ -126,6 +130,11 @@ TEST_P(ParametrosGlobalesTest, EachValueKindReadsItsRow)
         {"TIEMPO_RESP_SCANER", " 300 ", [](tpv::App &p) { return p.state<tpv::PuertoPulsera>().TiempoRespScaner; }, 300},
         {"TIEMPO_RESP_SCANER", "100", [](tpv::App &p) { return p.state<tpv::PuertoPulsera>().TiempoRespScaner; }, 750},
         {"TIEMPO_RESP_SCANER", kNulo, [](tpv::App &p) { return p.state<tpv::PuertoPulsera>().TiempoRespScaner; }, 750},
+        {"TIEMPO_RESP_SCANER", "250,5", [](tpv::App &p) { return p.state<tpv::PuertoPulsera>().TiempoRespScaner; }, 250},
+        // The music fade-out: above 4 seconds, else 10.
+        {"SALTOMUSICA", "5,5", [](tpv::App &p) { return p.state<ParametrosPantallaVentas>().SegundosSaltoMusica; }, 6},
+        {"SALTOMUSICA", "4", [](tpv::App &p) { return p.state<ParametrosPantallaVentas>().SegundosSaltoMusica; }, 10},
+        {"SALTOMUSICA", "x", [](tpv::App &p) { return p.state<ParametrosPantallaVentas>().SegundosSaltoMusica; }, 10},
         // Numbers: halves to even, fallbacks, not numeric.
         {"DEVOLUCIONES_DIAS", " 30 ", [](tpv::App &p) { return p.state<ParametrosDocumentos>().DiasDevolucion; }, 30},
         {"DEVOLUCIONES_DIAS", "abc", [](tpv::App &p) { return p.state<ParametrosDocumentos>().DiasDevolucion; }, 15},
