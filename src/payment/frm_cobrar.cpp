@@ -373,29 +373,60 @@ void FrmCobrar::pintaFilas(QTableWidget *t, int seleccionada)
 void FrmCobrar::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    Form_Activate();
+}
+
+void FrmCobrar::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible())
+        Form_Activate();
+}
+
+// A modal child screen closing unblocks the screen even where no window
+// manager hands the activation back.
+bool FrmCobrar::event(QEvent *event)
+{
+    const bool hecho = QDialog::event(event);
+    if (event->type() == QEvent::WindowUnblocked && isVisible())
+        Form_Activate();
+    return hecho;
+}
+
+void FrmCobrar::Form_Activate()
+{
     if (m_app.state<EstadoFacturacionCertificada>().FacturacionCertificada)
         CmdImprimir->setEnabled(false);
-    if (m_botonPulsado)
-        return;
-    CmdCobrar->show();
-    cmdSalir->setVisible(!PAgoParcial);
-    if (!Inicializar) {
-        m_app.state<EstadoVenta>().PonAplicaRecargoEquivalencia(false);
-        IntentaPaso(m_app, QStringLiteral("PreparaPantallaCobro "), [&] { PreparaPantallaCobro(); });
-        MarcaTipoYFormaCobro();
-        // QR payments already received for the assigned document settle
-        // the sale on the QR two-method screen.
-        ImportePagadoZapper = TicketAsignado.isEmpty() ? 0 : DameImportePagadoZapper(m_app, TicketAsignado);
-        if (ImportePagadoZapper > 0 || (ImportePrepagado > 0 && !PAgoParcial))
-            Timer2->start();
-        try {
-            CompruebaAbonoAlbaran();
-        } catch (const std::exception &) {
+    // Once a key has been used, a child screen closing redoes nothing of
+    // the preparation.
+    if (!m_botonPulsado) {
+        CmdCobrar->show();
+        cmdSalir->setVisible(!PAgoParcial);
+        if (!Inicializar) {
+            m_app.state<EstadoVenta>().PonAplicaRecargoEquivalencia(false);
+            IntentaPaso(m_app, QStringLiteral("PreparaPantallaCobro "), [&] { PreparaPantallaCobro(); });
+            MarcaTipoYFormaCobro();
+            // QR payments already received for the assigned document settle
+            // the sale on the QR two-method screen.
+            ImportePagadoZapper = TicketAsignado.isEmpty() ? 0 : DameImportePagadoZapper(m_app, TicketAsignado);
+            if (ImportePagadoZapper > 0 || (ImportePrepagado > 0 && !PAgoParcial))
+                Timer2->start();
+            try {
+                CompruebaAbonoAlbaran();
+            } catch (const std::exception &) {
+            }
         }
+        CmdDivide->setVisible(!PAgoParcial);
+        EnfocaTarjeta();
     }
-    CmdDivide->setVisible(!PAgoParcial);
+    LblTarjetaSaldo->clear();
     // A shop closes an ordered delivery note while the type can still change.
-    BtnPedidos->setVisible(m_app.state<ParametrosPantallaVentas>().EsTienda && Tipo->isVisibleTo(this));
+    if (m_app.state<ParametrosPantallaVentas>().EsTienda) {
+        BtnPedidos->setVisible(Tipo->isVisibleTo(this));
+        CmdModifica->hide();
+    } else {
+        BtnPedidos->hide();
+    }
 }
 
 void FrmCobrar::resizeEvent(QResizeEvent *event)

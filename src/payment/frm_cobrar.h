@@ -252,11 +252,16 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void reject() override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
+    // Each time the screen becomes active, on showing and when a child
+    // screen it opened closes.
+    void Form_Activate();
     void construye();
     void creaTeclasLaterales();
     void creaCajaTarjeta();

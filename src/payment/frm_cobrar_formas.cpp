@@ -378,6 +378,9 @@ void FrmCobrar::CmdCobrar_Click()
         Option1->setForeColor(kGrisOscuroFrmCobrar);
         Inicializar = false;
     };
+    // A question or notice of the payment closing must not prepare the
+    // sale again when it closes.
+    m_botonPulsado = true;
     FpTarjetaRegalo->setVisible(m_app.state<ParametrosPantallaVentas>().EsTienda
                                 || m_app.state<ParametrosDocumentos>().AnulacionOpciones);
     try {

@@ -33,6 +33,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -440,6 +441,35 @@ TEST_P(TarjetaCobroScreen, WithoutEntriesThePointsKeyOnlyEmptiesTheCardBox)
     });
     screen->CmdF12->click();
     t.dialogs().verifyAllShown();
+}
+
+// A child screen closing makes the payment screen active again: the card
+// balance shown is emptied and, in a shop, the order key follows the
+// document type again, while the sale as prepared (the customer read) stays.
+TEST_P(TarjetaCobroScreen, AChildScreenClosingEmptiesTheCardBalanceAndRereadsTheShopKeys)
+{
+    for (const bool tienda : {false, true}) {
+        SCOPED_TRACE(tienda);
+        t->state<ParametrosPantallaVentas>().EsTienda = tienda;
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+            auto &cobrar = static_cast<FrmCobrar &>(d);
+            lee(cobrar, QStringLiteral("TJ10"));
+            EXPECT_EQ(cobrar.LblTarjetaSaldo->text(), QStringLiteral("Saldo tarjeta 25,00€"));
+            const QString cliente = cobrar.LblClientes->text();
+            cobrar.CmdModifica->show();
+            // The e-receipt key's keypad, left.
+            ASSERT_TRUE(cobrar.SonicClickUltra2->isVisible());
+            t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) { k.reject(); });
+            cobrar.SonicClickUltra2->click();
+            EXPECT_TRUE(cobrar.LblTarjetaSaldo->text().isEmpty());
+            EXPECT_EQ(cobrar.LblClientes->text(), cliente);
+            EXPECT_EQ(cobrar.BtnPedidos->isVisible(), tienda && cobrar.Tipo->isVisible());
+            EXPECT_EQ(cobrar.CmdModifica->isVisible(), !tienda);
+            cobrar.cmdSalir->click();
+        });
+        screen->CmdF12->click();
+        t.dialogs().verifyAllShown();
+    }
 }
 
 TPV_ENGINE_TEST_SUITE(TarjetaCobroScreen);
