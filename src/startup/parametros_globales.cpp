@@ -918,7 +918,7 @@ const Creacion kCreaciones[] = {
     {"TICK_VER_OPERA", nullptr, {{{"TICK_VER_OPERA", "N", "Añade 3caract Operador"}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<ParametrosDocumentos>().TickVerOpera = false; }},
     {"Z_IMP_DESCUADRE", nullptr, {{{"Z_IMP_DESCUADRE", "N", "Imprimir descuadre en Z"}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<ParametrosFilasCreadas>().ZImpDescuadre = false; }},
     {"PARKING_D_MESAS", nullptr, {{{"PARKING_D_MESAS", "N", "Parking desde mesas"}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<ParametrosFilasCreadas>().ParkingDesdeMesas = false; }},
-    {"EMAIL_Z", nullptr, {{{"EMAIL_X", "S", "EMAIL X"}, {"EMAIL_Z", "S", "EMAIL Z"}, {"EMAIL_MOV", "S", "EMAIL MOV CAJA"}}}, nullptr, true},
+    {"EMAIL_Z", nullptr, {{{"EMAIL_X", "S", "EMAIL X"}, {"EMAIL_Z", "S", "EMAIL Z"}, {"EMAIL_MOV", "S", "EMAIL MOV CAJA"}}}},
     {nullptr, soloServidor, {{{"CONTROL_MESAS", "N", "acceso a mesa bloqueada por operador"}}}},
     {"BOTON_TARJETAS", nullptr, {{{"BOTON_TARJETAS", "N", "Boton pago tarjetas visible "}}}},
     {nullptr, [](LecturaParametrosGlobales &l) { return l.app.state<ParametrosFilasCreadas>().BotonTarjetasSeg == -1; }, {{{"BOTON_TARJETAS_SEG", "10", "Segundos salir boton tarjetas "}}}, [](LecturaParametrosGlobales &l, bool f) { if (!f) l.app.state<ParametrosFilasCreadas>().BotonTarjetasSeg = 10; }},

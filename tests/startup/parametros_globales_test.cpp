@@ -274,6 +274,18 @@ TEST_P(ParametrosGlobalesTest, AGroupIsCreatedOnlyWhenNoneOfItsKeysIsStored)
     EXPECT_EQ(t->state<ParametrosFilasCreadas>().TipoMesas, 2);
 }
 
+// A missing EMAIL_Z brings the three e-mail rows, each insert on its own:
+// one already stored is kept and the others are still created.
+TEST_P(ParametrosGlobalesTest, TheMailRowsAreEachCreatedOnTheirOwn)
+{
+    fila("EMAIL_X", "N");
+    tpv::LeerparametrosGlobales(t.app());
+    EXPECT_EQ(filas("EMAIL_X"), 1);
+    EXPECT_EQ(valorGuardado("EMAIL_X"), QVariant("N"));
+    EXPECT_EQ(valorGuardado("EMAIL_Z"), QVariant("S"));
+    EXPECT_EQ(valorGuardado("EMAIL_MOV"), QVariant("S"));
+}
+
 TEST_P(ParametrosGlobalesTest, ARowErrorIsLoggedAndTheReadingGoesOn)
 {
     fila("DEVOLUCIONES_DIAS", "70000");
