@@ -3,6 +3,7 @@
 // and the refunds of the last tickets.
 #include "recorrido_dia.h"
 #include "support/sesion_cortada.h"
+#include "platform/wait.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -737,6 +738,36 @@ TEST_F(RecorridoScreen, APaymentWhoseWriteFailsOnTheDesktopFileLosesNothing)
              pulsa(ventas().FpContado);
              EXPECT_EQ(cuenta("SELECT COUNT(*) FROM VentasSinZeta"), 1);
              EXPECT_EQ(cuenta("SELECT COUNT(*) FROM LineasVentasSinZeta"), 3);
+             EXPECT_TRUE(lineasGuardadas(mesa).isEmpty());
+         }},
+    });
+}
+
+
+TEST_P(RecorridoDia, AKeypadOpenedFromThePaymentEmptiesTheCardBalanceShown)
+{
+    recorre({
+        {"la entrada de ANA, con la impresora de tickets en COM1", [&] { entraEnCaja(); }},
+        {"la mesa 5 servida con tres artículos tecleados",
+         [&] { sirveMesa(mesa, {QStringLiteral("0201"), QStringLiteral("0303"), QStringLiteral("0202")}); }},
+        {"la tarjeta de Lola leída en el cobro muestra su saldo hasta que se abre el teclado de comensales",
+         [&] {
+             base().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, SaldoActual) "
+                                           "VALUES ('LP2', 'TLP2', 'Lola Saldo', 30)"));
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+                 auto &cobrar = static_cast<FrmCobrar &>(d);
+                 QTest::keyClicks(cobrar.txtTarjeta, QStringLiteral("TLP2"));
+                 EXPECT_EQ(platform::waitUntil([&] { return !cobrar.LblTarjetaSaldo->text().isEmpty(); }, 3000, 20),
+                           platform::WaitResult::Done);
+                 EXPECT_EQ(cobrar.LblTarjetaSaldo->text(), QStringLiteral("Saldo tarjeta 30,00€"));
+                 esperaCantidad(QStringLiteral("2"));
+                 pulsa(cobrar.CmdPax);
+                 EXPECT_TRUE(cobrar.LblTarjetaSaldo->text().isEmpty());
+                 EXPECT_EQ(cobrar.CmdPax->caption(), QStringLiteral("2"));
+                 pulsa(cobrar.CmdCobrar);
+             });
+             pulsa(ventas().CmdF12);
+             EXPECT_EQ(documentos().size(), 1);
              EXPECT_TRUE(lineasGuardadas(mesa).isEmpty());
          }},
     });
