@@ -429,20 +429,8 @@ void FrmVisualizarListado::ExportarExcel()
     QString nombre = QStringLiteral("Palvo");
     // Opened at once, the workbook takes the default name and goes to the
     // desktop's spreadsheet program; no name, no mail.
-    if (Pregunta(m_app, QStringLiteral("¿Desea abrir el fichero excel? (Pulse NO si quiere enviar fichero por email)"))) {
-        setCursor(Qt::WaitCursor);
-        QString error;
-        const QString ruta = ExportaVisorExcel(m_app, m_listado, nombre, &error);
-        unsetCursor();
-        if (ruta.isEmpty()) {
-            EscribeLog(m_app, QStringLiteral("ExportaVisorExcel ") + error);
-            Aviso(m_app, QStringLiteral("No se ha podido generar el fichero del listado"));
-            return;
-        }
-        QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
-        return;
-    }
-    {
+    const bool abre = Pregunta(m_app, QStringLiteral("¿Desea abrir el fichero excel? (Pulse NO si quiere enviar fichero por email)"));
+    if (!abre) {
         const auto tecleado = Servicio<ImpresionListados>(m_app).PideTexto(m_app, QStringLiteral("Por favor introduzca el nombre del listado"), nombre);
         if (!tecleado)
             return;
@@ -456,6 +444,10 @@ void FrmVisualizarListado::ExportarExcel()
     if (ruta.isEmpty()) {
         EscribeLog(m_app, QStringLiteral("ExportaVisorExcel ") + error);
         Aviso(m_app, QStringLiteral("No se ha podido generar el fichero del listado"));
+        return;
+    }
+    if (abre) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
         return;
     }
     if (Pregunta(m_app, QStringLiteral("¿Desea enviar el fichero por email?"))) {
