@@ -50,6 +50,7 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
 #include "state/estado_cajon.h"
+#include "state/apertura_sesion.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/frm_mensaje.h"
 #include "ui/geometry.h"
@@ -471,6 +472,7 @@ bool FrmZeta::TrasCierre(const CierreCajaZHecho &hecho)
 {
     const DatosCierreZ &datos = hecho.Datos;
     if (!hecho.Hecho) {
+        m_app.state<EstadoFrmAperturaSesion>().ESTOYENZETA = false;
         auto &mensaje = m_app.state<EstadoFrmMensaje>();
         mensaje.EsImportante = true;
         // A recipe that cannot be walked is mended in the back office and
@@ -519,6 +521,8 @@ bool FrmZeta::TrasCierre(const CierreCajaZHecho &hecho)
         }
         Aviso(m_app, QStringLiteral("El cierre nº") + QString::number(UltimoCierre.NumeroZeta)
                          + QStringLiteral("\r¡Se ha realizado correctamente!"));
+        // The next lock screen follows a Z closing.
+        m_app.state<EstadoFrmAperturaSesion>().ESTOYENZETA = true;
     }
     return true;
 }

@@ -25,6 +25,7 @@
 #include "printing/cajon_dinero.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/estado_cajon.h"
+#include "state/apertura_sesion.h"
 #include "state/parametros_cobro.h"
 #include "printing/impresoras_sistema.h"
 #include "state/estado_camaras.h"
@@ -609,6 +610,8 @@ TEST_P(CierresScreen, TheZScreenClosesTheTillAndShowsTheReport)
     z.Command1->click();
     EXPECT_EQ(vistos, QStringList{QStringLiteral("Cierre Caja Numero 1")});
     EXPECT_EQ(aviso, QStringLiteral("El cierre nº1\r¡Se ha realizado correctamente!"));
+    // The next lock screen is told it follows a Z closing.
+    EXPECT_TRUE(t->state<EstadoFrmAperturaSesion>().ESTOYENZETA);
     EXPECT_FALSE(z.isVisible());
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '1'")), 0);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Ventas WHERE Z = 1")), 6);
@@ -676,7 +679,9 @@ TEST_P(CierresScreen, AFailedZTellsWhatToDoNext)
         t.dialogs().verifyAllShown();
         return avisos;
     };
+    t->state<EstadoFrmAperturaSesion>().ESTOYENZETA = true;
     const QStringList escandallo = cierra();
+    EXPECT_FALSE(t->state<EstadoFrmAperturaSesion>().ESTOYENZETA);
     ASSERT_EQ(escandallo.size(), 1) << escandallo.join(u'|').toStdString();
     // The first stock pass runs at the closing's first stage.
     EXPECT_TRUE(escandallo[0].startsWith(QStringLiteral(
