@@ -128,7 +128,8 @@ void FrmX::Form_Load()
     LblFecha->setText(m_app.clock().today().toString(QStringLiteral("dd/MM/yy")));
     ContarPorMonedas =
         kAjusteDinero.lee(m_app) == QLatin1String("SI");
-    OptRecibo->setPicture(ContarPorMonedas ? ui::FrmDibujosMesas::ImageList128(12) : ui::FrmDibujosMesas::ImageList48(39));
+    // At load the count by pieces shows its large picture; a press shows the small one.
+    OptRecibo->setPicture(ContarPorMonedas ? ui::FrmDibujosMesas::ImageList128(12) : ui::FrmDibujosMesas::Menosusado(9));
     if (Xciega) {
         TotalVentas->hide();
         MshTotales->hide();
@@ -252,7 +253,7 @@ void FrmX::MSHCuadre_Click()
 void FrmX::OptRecibo_Click()
 {
     ContarPorMonedas = !ContarPorMonedas;
-    OptRecibo->setPicture(ContarPorMonedas ? ui::FrmDibujosMesas::ImageList128(12) : ui::FrmDibujosMesas::ImageList48(39));
+    OptRecibo->setPicture(ContarPorMonedas ? ui::FrmDibujosMesas::ImageList48(39) : ui::FrmDibujosMesas::Menosusado(9));
 }
 
 ConteoPantallaX FrmX::ConteoPantalla() const

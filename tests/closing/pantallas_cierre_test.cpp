@@ -15,6 +15,8 @@
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "ui/frm_cambia_cantidad.h"
+#include "core/ajustes_maquina.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -240,6 +242,19 @@ TEST_P(CierresScreen, TheCountAndFamiliesKeysOfTheXAndTheZ)
         FrmX x(t.app());
         x.show();
         EXPECT_EQ(x.OptRecibo->isEnabled(), activo) << nivel;
+    }
+    // The "Contar" picture: by the stored choice at load, then by each press.
+    const auto dibujo = [](const ui::TouchButton &b) { return b.picture().toImage(); };
+    for (const auto &[guardado, alCargar, alPulsar] :
+         {std::tuple{QStringLiteral("SI"), ui::FrmDibujosMesas::ImageList128(12), ui::FrmDibujosMesas::Menosusado(9)},
+          std::tuple{QStringLiteral("NO"), ui::FrmDibujosMesas::Menosusado(9), ui::FrmDibujosMesas::ImageList48(39)}}) {
+        t->state<EstadoSecuenciaArranque>().NivelAccesoActual = 2;
+        kAjusteDinero.guarda(t.app(), guardado);
+        FrmX x(t.app());
+        x.show();
+        EXPECT_EQ(dibujo(*x.OptRecibo), alCargar.toImage()) << guardado.toStdString();
+        x.OptRecibo->click();
+        EXPECT_EQ(dibujo(*x.OptRecibo), alPulsar.toImage()) << guardado.toStdString();
     }
     const QColor rojo(255, 0, 0), gris(0x1C, 0x1C, 0x1C);
     {
