@@ -154,8 +154,17 @@ void FrmX::Form_Load()
     celdaFrmX(MSHCuadre, 0, 0, QStringLiteral("Dinero En caja"), true);
     celdaFrmX(MSHCuadre, 0, 1, FormateaDosDecimales(Centimos(0)));
 
-    if (elegida >= 0)
+    if (elegida >= 0) {
         Cajas_Click();
+    } else {
+        // No till of this terminal: the grids keep their headers and the
+        // number shown is the one of the X without a till.
+        auto n = IntentaPaso(m_app, QStringLiteral("FrmX Form_Load "), [&] { return LeeContadorX(m_app, QString()); });
+        if (n) {
+            NumeroX = n.valor() + 1;
+            LblNX->setText(QStringLiteral("X nº ") + QString::number(NumeroX));
+        }
+    }
     MarcaCargado(true);
 
     if (Xciega) {

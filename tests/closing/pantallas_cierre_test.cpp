@@ -156,6 +156,22 @@ TEST_P(CierresScreen, ThePasswordOfTheXOpensTheFullReportWhichPrintsAndRecordsIt
               QStringLiteral("NO"));
 }
 
+// A terminal whose till is not in the list selects none: the grids keep
+// their headers and the number shown is the X without a till's.
+TEST_P(CierresScreen, WithoutThisTerminalsTillTheXSelectsNoneAndShowsTheNumberOfTheXWithoutATill)
+{
+    periodo();
+    exec("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('X', 6)");
+    t->state<AjustesCaja>().CajaDefecto = QStringLiteral("9");
+    FrmX x(t.app());
+    x.show();
+    EXPECT_EQ(x.Cajas->currentIndex(), -1);
+    EXPECT_TRUE(x.CajaElegida.isEmpty());
+    EXPECT_EQ(x.LblNX->text(), QStringLiteral("X nº 7"));
+    EXPECT_EQ(x.TotalVentas->item(0, 0)->text(), QStringLiteral("Operadores"));
+    EXPECT_EQ(x.TotalVentas->item(1, 0), nullptr);
+}
+
 // A supplier payout whose cash left the till without its booking is booked
 // before the X reads its figures, without a question.
 TEST_P(CierresScreen, ASupplierPayoutLeftUnbookedIsBookedBeforeTheX)
