@@ -128,7 +128,8 @@ void FrmX::Form_Load()
     LblFecha->setText(m_app.clock().today().toString(QStringLiteral("dd/MM/yy")));
     ContarPorMonedas =
         kAjusteDinero.lee(m_app) == QLatin1String("SI");
-    OptRecibo->setPicture(ContarPorMonedas ? ui::FrmDibujosMesas::ImageList128(12) : ui::FrmDibujosMesas::ImageList48(39));
+    // At load the count by pieces shows its large picture; a press shows the small one.
+    OptRecibo->setPicture(ContarPorMonedas ? ui::FrmDibujosMesas::ImageList128(12) : ui::FrmDibujosMesas::Menosusado(9));
     if (Xciega) {
         TotalVentas->hide();
         MshTotales->hide();
@@ -153,8 +154,17 @@ void FrmX::Form_Load()
     celdaFrmX(MSHCuadre, 0, 0, QStringLiteral("Dinero En caja"), true);
     celdaFrmX(MSHCuadre, 0, 1, FormateaDosDecimales(Centimos(0)));
 
-    if (elegida >= 0)
+    if (elegida >= 0) {
         Cajas_Click();
+    } else {
+        // No till of this terminal: the grids keep their headers and the
+        // number shown is the one of the X without a till.
+        auto n = IntentaPaso(m_app, QStringLiteral("FrmX Form_Load "), [&] { return LeeContadorX(m_app, QString()); });
+        if (n) {
+            NumeroX = n.valor() + 1;
+            LblNX->setText(QStringLiteral("X nº ") + QString::number(NumeroX));
+        }
+    }
     MarcaCargado(true);
 
     if (Xciega) {
@@ -252,7 +262,7 @@ void FrmX::MSHCuadre_Click()
 void FrmX::OptRecibo_Click()
 {
     ContarPorMonedas = !ContarPorMonedas;
-    OptRecibo->setPicture(ContarPorMonedas ? ui::FrmDibujosMesas::ImageList128(12) : ui::FrmDibujosMesas::ImageList48(39));
+    OptRecibo->setPicture(ContarPorMonedas ? ui::FrmDibujosMesas::ImageList48(39) : ui::FrmDibujosMesas::Menosusado(9));
 }
 
 ConteoPantallaX FrmX::ConteoPantalla() const

@@ -592,7 +592,8 @@ std::optional<QString> anulaDocumentoCompleto(App &app, const QString &codigo, I
         libera();
         return std::nullopt;
     }
-    const auto guardado = IntentaPaso(app, QStringLiteral("Anulacion "), [&] { return GuardaRectificacion(app, doc, r); });
+    const auto guardado = IntentaPaso(app, QStringLiteral("Error al anular documento completo ") + codigo + u' ',
+                                      [&] { return GuardaRectificacion(app, doc, r); });
     if (!guardado) {
         libera();
         Aviso(app, QStringLiteral("No se ha podido anular el documento: ") + guardado.error());

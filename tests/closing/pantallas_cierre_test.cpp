@@ -15,6 +15,8 @@
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "ui/frm_cambia_cantidad.h"
+#include "core/ajustes_maquina.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -155,6 +157,22 @@ TEST_P(CierresScreen, ThePasswordOfTheXOpensTheFullReportWhichPrintsAndRecordsIt
               QStringLiteral("NO"));
 }
 
+// A terminal whose till is not in the list selects none: the grids keep
+// their headers and the number shown is the X without a till's.
+TEST_P(CierresScreen, WithoutThisTerminalsTillTheXSelectsNoneAndShowsTheNumberOfTheXWithoutATill)
+{
+    periodo();
+    exec("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('X', 6)");
+    t->state<AjustesCaja>().CajaDefecto = QStringLiteral("9");
+    FrmX x(t.app());
+    x.show();
+    EXPECT_EQ(x.Cajas->currentIndex(), -1);
+    EXPECT_TRUE(x.CajaElegida.isEmpty());
+    EXPECT_EQ(x.LblNX->text(), QStringLiteral("X nº 7"));
+    EXPECT_EQ(x.TotalVentas->item(0, 0)->text(), QStringLiteral("Operadores"));
+    EXPECT_EQ(x.TotalVentas->item(1, 0), nullptr);
+}
+
 // A supplier payout whose cash left the till without its booking is booked
 // before the X reads its figures, without a question.
 TEST_P(CierresScreen, ASupplierPayoutLeftUnbookedIsBookedBeforeTheX)
@@ -241,6 +259,19 @@ TEST_P(CierresScreen, TheCountAndFamiliesKeysOfTheXAndTheZ)
         FrmX x(t.app());
         x.show();
         EXPECT_EQ(x.OptRecibo->isEnabled(), activo) << nivel;
+    }
+    // The "Contar" picture: by the stored choice at load, then by each press.
+    const auto dibujo = [](const ui::TouchButton &b) { return b.picture().toImage(); };
+    for (const auto &[guardado, alCargar, alPulsar] :
+         {std::tuple{QStringLiteral("SI"), ui::FrmDibujosMesas::ImageList128(12), ui::FrmDibujosMesas::Menosusado(9)},
+          std::tuple{QStringLiteral("NO"), ui::FrmDibujosMesas::Menosusado(9), ui::FrmDibujosMesas::ImageList48(39)}}) {
+        t->state<EstadoSecuenciaArranque>().NivelAccesoActual = 2;
+        kAjusteDinero.guarda(t.app(), guardado);
+        FrmX x(t.app());
+        x.show();
+        EXPECT_EQ(dibujo(*x.OptRecibo), alCargar.toImage()) << guardado.toStdString();
+        x.OptRecibo->click();
+        EXPECT_EQ(dibujo(*x.OptRecibo), alPulsar.toImage()) << guardado.toStdString();
     }
     const QColor rojo(255, 0, 0), gris(0x1C, 0x1C, 0x1C);
     {

@@ -820,6 +820,8 @@ TEST_P(AnulacionDocumentoTest, MoneyPaidBackWhoseAnnulmentCannotBeWrittenStaysOn
     EXPECT_FALSE(ProcesoAnulacionDocumentoCompleto(t.app(), codigo));
     t.dialogs().verifyAllShown();
     EXPECT_EQ(pasarela.cobrado(), -550);
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Error al anular documento completo ") + codigo + u' '));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("disco lleno")));
     EXPECT_EQ(plan(), QStringList{QStringLiteral("T 550 DEVUELTA")});
     // The X and the Z show it until it is settled.
     const auto sinDocumento = DevolucionesSinDocumento(t.app());
