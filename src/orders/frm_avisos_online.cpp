@@ -207,6 +207,10 @@ void FrmAvisosOnline::Timer1_Timer()
     QuePedidosHayPendientes = aviso.Tag;
     CargaPedidosOnline();
     aviso.Tag.clear();
+    // The notice is taken down on the sales screen: its key too.
+    if (QWidget *ventas = parentWidget())
+        if (auto *tecla = ventas->findChild<QWidget *>(QStringLiteral("FpPedidosOnline")))
+            tecla->hide();
     pantalla.VisibleAvisos = false;
 }
 

@@ -18,6 +18,7 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/estado_cajon.h"
+#include "state/estado_pantalla_ventas.h"
 #include "core/venta_abierta.h"
 #include "state/interruptores_inicio.h"
 #include "state/parametros_cocina.h"
@@ -247,7 +248,16 @@ TEST_P(PedidosAparcadosScreen, TheOrdersKeyShowsTheWaitingOnlineOrdersFirstAndTu
     QStringList vistos;
     t.dialogs().expect(QStringLiteral("FrmAvisosOnline"), [&](QDialog &d) {
         vistos << QStringLiteral("buzón");
-        EXPECT_EQ(static_cast<FrmAvisosOnline &>(d).QuePedidosHayPendientes, QStringLiteral("#5021"));
+        auto &buzon = static_cast<FrmAvisosOnline &>(d);
+        EXPECT_EQ(buzon.QuePedidosHayPendientes, QStringLiteral("#5021"));
+        // A notice arriving while the inbox is up is taken over by its tick,
+        // and the sales screen's key goes down with it.
+        screen->AgregaAvisoPedidoOnline(QStringLiteral("#5022"));
+        EXPECT_TRUE(screen->FpPedidosOnline->isVisible());
+        buzon.Timer1_Timer();
+        EXPECT_EQ(buzon.QuePedidosHayPendientes, QStringLiteral("#5022"));
+        EXPECT_FALSE(screen->FpPedidosOnline->isVisible());
+        EXPECT_FALSE(t->state<EstadoPantallaVentas>().VisibleAvisos);
         d.reject();
     });
     esperaPedidos([&](FrmAparcadosPedidos &f) {
