@@ -349,11 +349,19 @@ TEST_P(FrmPlanoGraficoScreen, ATableIsFoundByItsNumberWithinThePlace)
 TEST_P(FrmPlanoGraficoScreen, AReservationAtTheMomentIsMarkedAndSeatedFromItsTable)
 {
     reserva(25, QStringLiteral("1"), QTime(9, 30), 90);
+    // Begun before the window's 06:40 less fifteen minutes: the server does
+    // not list it, the local database lists the whole day.
+    reserva(26, QStringLiteral("3"), QTime(6, 0), 300);
     abre(QStringLiteral("SAL"));
     QLabel *marca = plano->etiqueta(QStringLiteral("LBlReserva"), QStringLiteral("1"));
     ASSERT_TRUE(marca->isVisible());
     EXPECT_EQ(marca->text(), QStringLiteral("Rsv.25 09:30->11:00 Ana"));
     EXPECT_FALSE(plano->etiqueta(QStringLiteral("LBlReserva"), QStringLiteral("2"))->isVisible());
+    QLabel *temprana = plano->etiqueta(QStringLiteral("LBlReserva"), QStringLiteral("3"));
+    EXPECT_EQ(temprana->isVisible(), engine() != db::Engine::PostgreSQL);
+    if (engine() != db::Engine::PostgreSQL) {
+        EXPECT_EQ(temprana->text(), QStringLiteral("Rsv.26 06:00->11:00 Ana"));
+    }
 
     // Left without seating it: the table opens only when asked.
     ventanaReserva(QStringLiteral("25"), false);
