@@ -685,6 +685,37 @@ TEST_P(FrmPlanoGraficoScreen, TheTableListWindowShowsTenTablesARowAndKeepsItsRow
     EXPECT_EQ(lista.LugarServicio->verticalScrollBar()->value(), 0);
 }
 
+// Each grid of the table list window has n / 10 + 1 rows for n entries,
+// rounded to the nearest whole number, halves to even.
+TEST_P(FrmPlanoGraficoScreen, TheTableListWindowsGridsHaveTheRowsOfTheirCount)
+{
+    const struct {
+        int entradas, filas;
+    } casos[] = {{3, 1}, {4, 1}, {5, 2}, {9, 2}, {10, 2}, {14, 2}, {15, 2}, {16, 3}, {25, 4}, {35, 4}};
+    // The tables of Salón (1, 2 and 3 at first), in the one-place view.
+    int mesas = 3;
+    for (const auto &c : casos) {
+        for (; mesas < c.entradas; ++mesas)
+            mesa(QString::number(100 + mesas), QStringLiteral("SAL"), 0, 0, false, false);
+        FrmPlaning lista(t.app());
+        lista.show();
+        lista.eligeLugar(QStringLiteral("SAL"));
+        EXPECT_EQ(lista.Mesas->rowCount(), c.filas) << c.entradas << " tables";
+        lista.Timer1_Timer();
+        EXPECT_EQ(lista.Mesas->rowCount(), c.filas) << c.entradas << " tables, refreshed";
+    }
+    // The places (Salón and Terraza at first) after "Todas Zonas".
+    int lugares = 2;
+    for (const auto &c : casos) {
+        for (; lugares < c.entradas; ++lugares)
+            db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES (?, ?)"),
+                         {QStringLiteral("L%1").arg(lugares), QStringLiteral("Lugar %1").arg(lugares, 2, 10, QLatin1Char('0'))});
+        FrmPlaning lista(t.app());
+        lista.show();
+        EXPECT_EQ(lista.LugarServicio->rowCount(), c.filas) << c.entradas << " places";
+    }
+}
+
 // The background pulses red while the window is the active one: down from
 // 255 to 105 and back in steps of 15, then one still tick.
 TEST_P(FrmPlanoGraficoScreen, TheTableListWindowPulsesOnlyWhileActive)
