@@ -890,6 +890,21 @@ TEST_P(FrmPlanoGraficoScreen, AZoneIsDrawnOnItsBackgroundPicture)
     QCoreApplication::processEvents();
     EXPECT_EQ(fondo(), nullptr);
     EXPECT_NE(plano->pieza(QStringLiteral("1")), nullptr);
+
+    // The zone's look is read at each drawing: changed meanwhile, the next
+    // drawing shows it; without a colour, the keys' orange.
+    const auto color = [this] { return plano->Plano->palette().color(QPalette::Window); };
+    EXPECT_EQ(color(), QColor(255, 0, 0));
+    db().execute(QStringLiteral("UPDATE zonas SET Color = '65280', Foto = ? WHERE CodigoZona = 'Z2'"), {foto});
+    plano->eligeLugar(QStringLiteral("_Z2"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(color(), QColor(0, 255, 0));
+    ASSERT_NE(fondo(), nullptr);
+    db().execute(QStringLiteral("UPDATE zonas SET Color = NULL, Foto = NULL WHERE CodigoZona = 'Z2'"));
+    plano->eligeLugar(QStringLiteral("_Z2"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(color(), QColor(255, 128, 0));
+    EXPECT_EQ(fondo(), nullptr);
 }
 
 // A step of the drawing that fails is skipped and the tables are still
