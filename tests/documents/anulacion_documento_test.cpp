@@ -2453,6 +2453,19 @@ TEST_P(AnulacionDocumentoTest, TheMinimiseButtonHidesTheProgramBehindItsFloating
     EXPECT_FALSE(vigia->TimrBotonFlotante->isActive());
     vigia->Boton->click();
     EXPECT_TRUE(QFileInfo::exists(marcador));
+
+    // A watch started while no marker stands keeps watching: the marker
+    // written afterwards hides the window.
+    ASSERT_TRUE(QFile::remove(marcador));
+    vigia->Arranca();
+    QTest::qWait(700);
+    EXPECT_TRUE(vigia->TimrBotonFlotante->isActive());
+    EXPECT_FALSE(vigia->VentasOculta());
+    ASSERT_TRUE(EscribeLineaFichero(QStringLiteral("Apaga"), marcador));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vigia->VentasOculta(); }, 3000));
+    EXPECT_TRUE(ventana.isMinimized());
+    QFile::remove(marcador);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vigia->VentasOculta(); }, 3000));
 }
 
 // "Versión": what runs and on which database, one line each. "Crear aviso"
