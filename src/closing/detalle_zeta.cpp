@@ -1,4 +1,5 @@
 #include "closing/detalle_zeta.h"
+#include "closing/periodo_cierre.h"
 
 #include "core/app.h"
 #include "core/base_principal.h"
@@ -17,16 +18,6 @@
 
 namespace tpv {
 
-// One document's rows as the closing's read of the period names them: a
-// row per line, or one with LineaDe null when it has none.
-#define TPV_RESUMEN_DOCUMENTO                                                                                          \
-    "SELECT VentasSinZeta.Documento, VentasSinZeta.Importe AS ImporteDocumento, VentasSinZeta.Base, "                 \
-    "VentasSinZeta.IVA, VentasSinZeta.Cliente, Clientes.CodInterno, Clientes.Dni, "                                  \
-    "LineasVentasSinZeta.Documento AS LineaDe, LineasVentasSinZeta.IvaArticulo, LineasVentasSinZeta.Numerico, "      \
-    "LineasVentasSinZeta.RecargoImporte FROM VentasSinZeta LEFT JOIN LineasVentasSinZeta "                           \
-    "ON LineasVentasSinZeta.Documento = VentasSinZeta.Documento "                                                    \
-    "LEFT JOIN Clientes ON Clientes.CodInterno = VentasSinZeta.Cliente "
-
 namespace {
 
 // One document's rows of the summary statements: its header's stored
@@ -37,51 +28,39 @@ struct TotalesLeidos {
     QString nif;
 };
 
-// Reads documents' rows (a row per line, in document order), one entry per
-// document: its lines summed rate by rate, in rising rate.
-QHash<QString, TotalesLeidos> leeTotales(db::Recordset &rs)
+// Each document of the period, its lines summed rate by rate, in rising
+// rate.
+QHash<QString, TotalesLeidos> leeTotales(const PeriodoCierre &periodo)
 {
     QHash<QString, TotalesLeidos> leidos;
     struct Suma {
         double numerico = 0, recargo = 0;
     };
     QMap<double, Suma> porTipo;
-    TotalesLeidos *actual = nullptr;
-    const auto cierra = [&] {
-        if (!actual)
-            return;
+    for (const DocumentoPeriodoCierre &d : periodo.Documentos) {
+        if (leidos.contains(d.Documento))
+            continue;
+        TotalesLeidos l;
+        l.importe = ACentimos(d.Importe);
+        l.base = ACentimos(d.Base);
+        l.iva = ACentimos(d.Iva.value_or(0));
+        if (!d.Cliente.isEmpty() && d.Cliente != QLatin1String("0"))
+            l.nif = !d.ClienteConFicha ? QStringLiteral("0") : d.Dni.value_or(QString());
+        porTipo.clear();
+        for (size_t i = d.PrimeraLinea; i < d.FinLineas; ++i) {
+            const LineaPeriodoCierre &linea = periodo.Lineas[i];
+            Suma &suma = porTipo[linea.IvaArticulo];
+            suma.numerico += linea.Numerico.value_or(0);
+            suma.recargo += linea.RecargoImporte.value_or(0);
+        }
         for (auto it = porTipo.cbegin(); it != porTipo.cend(); ++it) {
             const Centimos recargo = ACentimos(it->recargo);
             // With VAT in the prices the stored amounts hold their surcharge.
-            actual->incluido.lineas << LineaTotales{ACentimos(it->numerico) - recargo, it.key()};
-            actual->recargoLineas += recargo;
+            l.incluido.lineas << LineaTotales{ACentimos(it->numerico) - recargo, it.key()};
+            l.recargoLineas += recargo;
         }
-        porTipo.clear();
-    };
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const QString codigo = rs.text(QStringLiteral("Documento"));
-        auto it = leidos.find(codigo);
-        if (it == leidos.end()) {
-            cierra();
-            TotalesLeidos l;
-            l.importe = ACentimos(rs.number(QStringLiteral("ImporteDocumento")));
-            l.base = ACentimos(rs.number(QStringLiteral("Base")));
-            l.iva = ACentimos(rs.number(QStringLiteral("IVA")));
-            const QString cliente = rs.text(QStringLiteral("Cliente"));
-            if (!cliente.isEmpty() && cliente != QLatin1String("0"))
-                l.nif = rs.isNull(QStringLiteral("CodInterno")) ? QStringLiteral("0")
-                        : rs.isNull(QStringLiteral("Dni"))     ? QString()
-                                                               : rs.text(QStringLiteral("Dni"));
-            it = leidos.insert(codigo, l);
-            actual = &*it;
-        }
-        if (rs.isNull(QStringLiteral("LineaDe")))
-            continue;
-        Suma &suma = porTipo[rs.number(QStringLiteral("IvaArticulo"))];
-        suma.numerico += rs.number(QStringLiteral("Numerico"));
-        suma.recargo += rs.number(QStringLiteral("RecargoImporte"));
+        leidos.insert(d.Documento, l);
     }
-    cierra();
     return leidos;
 }
 
@@ -109,7 +88,12 @@ void ponTotales(const TotalesLeidos &l, DocumentoEmitidoZeta &d)
 
 void LeeResumenDocumentosZeta(db::Recordset &lineas, QList<DocumentoEmitidoZeta> &documentos)
 {
-    const QHash<QString, TotalesLeidos> leidos = leeTotales(lineas);
+    LeeResumenDocumentosZeta(PeriodoCierreDe(lineas), documentos);
+}
+
+void LeeResumenDocumentosZeta(const PeriodoCierre &periodo, QList<DocumentoEmitidoZeta> &documentos)
+{
+    const QHash<QString, TotalesLeidos> leidos = leeTotales(periodo);
     for (DocumentoEmitidoZeta &d : documentos)
         if (const auto it = leidos.constFind(d.Codigo); it != leidos.cend())
             ponTotales(*it, d);
@@ -117,9 +101,7 @@ void LeeResumenDocumentosZeta(db::Recordset &lineas, QList<DocumentoEmitidoZeta>
 
 std::optional<DocumentoEmitidoZeta> LeeResumenDocumento(App &app, const QString &codigo)
 {
-    db::Recordset rs = BasePrincipal(app).session().query(
-        TPV_SQL(TPV_RESUMEN_DOCUMENTO "WHERE VentasSinZeta.Documento = ? ORDER BY LineasVentasSinZeta.Linea"), {codigo});
-    const QHash<QString, TotalesLeidos> leidos = leeTotales(rs);
+    const QHash<QString, TotalesLeidos> leidos = leeTotales(LeeDocumentoPeriodoCierre(app, codigo));
     if (!leidos.contains(codigo))
         return std::nullopt;
     DocumentoEmitidoZeta d;
@@ -129,6 +111,11 @@ std::optional<DocumentoEmitidoZeta> LeeResumenDocumento(App &app, const QString 
 }
 
 void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f, db::Recordset &lineas)
+{
+    LeeDetalleZeta(app, caja, f, PeriodoCierreDe(lineas));
+}
+
+void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f, const PeriodoCierre &periodo)
 {
     db::Connection &con = BasePrincipal(app).session();
     QHash<QString, QString> formas;
@@ -201,7 +188,7 @@ void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f, db::Recordset
         }
         f.DocumentosEmitidos.append(d);
     }
-    LeeResumenDocumentosZeta(lineas, f.DocumentosEmitidos);
+    LeeResumenDocumentosZeta(periodo, f.DocumentosEmitidos);
     // Every method, one no document names too (its count 0).
     for (const QString &codigo : orden) {
         CuentaFormaPago k = porForma.value(codigo);
