@@ -6,7 +6,6 @@
 #include "core/descripciones_codigos.h"
 #include "core/nombre_foto_operador.h"
 #include "core/totales_documento.h"
-#include "core/venta_contada.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
 
@@ -132,37 +131,31 @@ void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f, const Periodo
     }
     const auto forma = [&](const QString &codigo) { return formas.value(codigo, codigo); };
 
-    // One pass over the period's documents gives the counts per method and
-    // the list of documents issued.
+    // One pass over the period's documents as the closing read them gives
+    // the counts per method and the list of documents issued.
     QHash<QString, CuentaFormaPago> porForma;
     QHash<QString, CuentaFormaPago> consumos;  // the print-type "N" methods' documents
     QHash<QString, QString> clientes;
-    db::Recordset docs = con.query(
-        TPV_SQL("SELECT Documento, Fecha, Importe, FormaPago, FormaPago1, FormaPago2, Importe1, Importe2, Cliente, "
-                "CASE WHEN " TPV_CUENTA_COMO_VENTA " THEN 1 ELSE 0 END AS Venta, "
-                "CASE WHEN " TPV_NO_SUSTITUYE_TICKETS " THEN 1 ELSE 0 END AS Suma "
-                "FROM VentasSinZeta WHERE Caja = ? AND Z = 0 ORDER BY Documento"),
-        {caja});
-    for (docs.moveFirst(); !docs.eof(); docs.moveNext()) {
-        const QString codigo = docs.text(QStringLiteral("FormaPago"));
-        const Centimos importe = ACentimos(docs.number(QStringLiteral("Importe")));
-        const int venta = docs.integer(QStringLiteral("Venta")) != 0 ? 1 : 0;
+    for (const DocumentoPeriodoCierre &p : periodo.Documentos) {
+        const QString &codigo = p.FormaPago;
+        const Centimos importe = ACentimos(p.Importe);
+        const int venta = p.CuentaIva ? 1 : 0;
         DocumentoEmitidoZeta d;
-        const QString documento = docs.text(QStringLiteral("Documento"));
+        const QString &documento = p.Documento;
         d.Documento = documento.left(2) + QString::number(documento.mid(2).toLongLong());
         d.Importe = importe;
-        d.Fecha = docs.value(QStringLiteral("Fecha")).toDate();
+        d.Fecha = p.Fecha;
         d.Codigo = documento;
         if (codigo == QLatin1String("XXX")) {
-            const QString uno = docs.text(QStringLiteral("FormaPago1"));
-            const QString dos = docs.text(QStringLiteral("FormaPago2"));
+            const QString &uno = p.FormaPago1;
+            const QString &dos = p.FormaPago2;
             d.FormaPago = forma(uno) + u'/' + forma(dos);
             d.DosFormas = true;
-            for (const auto &[c, campo] : {std::pair{uno, "Importe1"}, std::pair{dos, "Importe2"}}) {
+            for (const auto &[c, parte] : {std::pair{uno, p.Importe1}, std::pair{dos, p.Importe2}}) {
                 CuentaFormaPago &k = porForma[c];
                 ++k.Documentos;
                 k.DocumentosVenta += venta;
-                k.Importe += ACentimos(docs.number(QString::fromLatin1(campo)));
+                k.Importe += ACentimos(parte);
             }
         } else {
             d.FormaPago = forma(codigo);
@@ -172,14 +165,14 @@ void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f, const Periodo
             k.Importe += importe;
             // A method of print type "N" sums its documents paid wholly
             // with it, an invoice in place of tickets left out.
-            if (sinVenta.contains(codigo) && docs.integer(QStringLiteral("Suma")) != 0) {
+            if (sinVenta.contains(codigo) && p.NoSustituye) {
                 CuentaFormaPago &n = consumos[codigo];
                 ++n.Documentos;
                 ++n.DocumentosVenta;
                 n.Importe += importe;
             }
         }
-        const QString cliente = docs.text(QStringLiteral("Cliente"));
+        const QString &cliente = p.Cliente;
         if (!cliente.isEmpty() && cliente != QLatin1String("0")) {
             auto it = clientes.find(cliente);
             if (it == clientes.end())

@@ -6,7 +6,8 @@
 // per line of each document and one with LineaDe null for a document
 // without lines. Each row holds its document's Documento, ImporteDocumento,
 // Descuento, Base, IVA, Cliente and the customer's CodInterno and Dni (null
-// when missing), the line's LineaDe, CodigoArticulo, Cantidad, IvaArticulo,
+// when missing), its Fecha, FormaPago, FormaPago1, FormaPago2, Importe1 and
+// Importe2, the line's LineaDe, CodigoArticulo, Cantidad, IvaArticulo,
 // Numerico, RecargoImporte and Recargo, CuentaIva (1 on documents other
 // than delivery notes, else 0), the line's OperadorLinea, NoSustituye (1
 // unless the document replaces tickets) and FamiliaVendible (1 when the
@@ -14,6 +15,8 @@
 #define TPV_FILAS_PERIODO_CIERRE                                                                                       \
     "SELECT VentasSinZeta.Documento, VentasSinZeta.Importe AS ImporteDocumento, VentasSinZeta.Descuento, "            \
     "VentasSinZeta.Base, VentasSinZeta.IVA, VentasSinZeta.Cliente, Clientes.CodInterno, Clientes.Dni, "              \
+    "VentasSinZeta.Fecha, VentasSinZeta.FormaPago, VentasSinZeta.FormaPago1, VentasSinZeta.FormaPago2, "             \
+    "VentasSinZeta.Importe1, VentasSinZeta.Importe2, "                                                               \
     "LineasVentasSinZeta.Documento AS LineaDe, LineasVentasSinZeta.CodigoArticulo, "                                 \
     "LineasVentasSinZeta.Cantidad, LineasVentasSinZeta.IvaArticulo, LineasVentasSinZeta.Numerico, "                  \
     "LineasVentasSinZeta.RecargoImporte, LineasVentasSinZeta.Recargo, CASE WHEN " TPV_CUENTA_COMO_VENTA_DE(          \

@@ -40,6 +40,12 @@ public:
             d.Cliente = r.text(c.cliente);
             d.ClienteConFicha = !r.isNull(c.codInterno);
             d.Dni = texto(r, c.dni);
+            d.Fecha = r.value(c.fecha).toDate();
+            d.FormaPago = r.text(c.formaPago);
+            d.FormaPago1 = r.text(c.formaPago1);
+            d.FormaPago2 = r.text(c.formaPago2);
+            d.Importe1 = r.number(c.importe1);
+            d.Importe2 = r.number(c.importe2);
             d.CuentaIva = r.number(c.cuentaIva) != 0;
             d.NoSustituye = r.number(c.noSustituye) != 0;
             d.PrimeraLinea = d.FinLineas = m_p.Lineas.size();
@@ -78,6 +84,12 @@ private:
             cliente = col(QStringLiteral("Cliente"));
             codInterno = col(QStringLiteral("CodInterno"));
             dni = col(QStringLiteral("Dni"));
+            fecha = col(QStringLiteral("Fecha"));
+            formaPago = col(QStringLiteral("FormaPago"));
+            formaPago1 = col(QStringLiteral("FormaPago1"));
+            formaPago2 = col(QStringLiteral("FormaPago2"));
+            importe1 = col(QStringLiteral("Importe1"));
+            importe2 = col(QStringLiteral("Importe2"));
             lineaDe = col(QStringLiteral("LineaDe"));
             articulo = col(QStringLiteral("CodigoArticulo"));
             cantidad = col(QStringLiteral("Cantidad"));
@@ -90,7 +102,8 @@ private:
             noSustituye = col(QStringLiteral("NoSustituye"));
             vendible = col(QStringLiteral("FamiliaVendible"));
         }
-        int documento, importe, descuento, base, iva, cliente, codInterno, dni, lineaDe, articulo, cantidad,
+        int documento, importe, descuento, base, iva, cliente, codInterno, dni, fecha, formaPago, formaPago1,
+            formaPago2, importe1, importe2, lineaDe, articulo, cantidad,
             ivaArticulo, numerico, recargoImporte, recargo, cuentaIva, operador, noSustituye, vendible;
     };
 

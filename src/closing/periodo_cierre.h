@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 #include <optional>
@@ -35,6 +36,9 @@ struct DocumentoPeriodoCierre {
     QString Cliente;
     bool ClienteConFicha = false;  // the customer has a row in Clientes
     std::optional<QString> Dni;
+    QDate Fecha;
+    QString FormaPago, FormaPago1, FormaPago2;
+    double Importe1 = 0, Importe2 = 0;
     bool CuentaIva = false;     // not a delivery note nor a ticket replacement
     bool NoSustituye = false;   // does not replace tickets
     size_t PrimeraLinea = 0, FinLineas = 0;
