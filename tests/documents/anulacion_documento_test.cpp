@@ -57,6 +57,7 @@
 #include "state/estado_tarjeta.h"
 #include "support/ajustes_tarjeta_prueba.h"
 #include "support/golden.h"
+#include "support/responde_mensaje.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -192,6 +193,7 @@ protected:
     {
         aviso(peticion);
         t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+        test::AceptaFalloImpresion(t);
         aviso(QStringLiteral("Fallo al pasar la tarjeta"));
         respuesta(QStringLiteral("¿Desea volver a pasar la tarjeta para la devolución?"), false);
     }

@@ -33,6 +33,7 @@
 #include "core/venta_abierta.h"
 #include "espera_aviso.h"
 #include "support/caja_certificada.h"
+#include "support/responde_mensaje.h"
 #include "support/till_test.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
@@ -327,8 +328,10 @@ TEST_P(CierreVentaScreenDivision, APartIsChargedThroughTheCardTerminal)
             // Once the split screen is accepted: the terminal's screen, and
             // the refusal told.
             t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
-            if (rechazada)
+            if (rechazada) {
+                test::AceptaFalloImpresion(t);
                 t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogosDivision::clickButton(QStringLiteral("Command1")));
+            }
             return true;
         });
     };
