@@ -209,6 +209,12 @@ TEST_P(AnulacionDocumentoTest, ACopyPrintsTheStoredDocumentOnItsPortPrinter)
     // A code that is stored nowhere prints nothing and says so.
     aviso(QStringLiteral("No existe el documento TA0000000000099"));
     EXPECT_FALSE(REpiteUltimoDoc(t.app(), QStringLiteral("TA0000000000099")));
+    // An invoice on a till with no invoice printer goes to the receipt printer.
+    t->state<AjustesImpresoras>().ImpresoraFactura.clear();
+    const qsizetype antes = impreso().size();
+    const QString factura = ticket(42, QStringLiteral("CON"), false, QStringLiteral("F"));
+    EXPECT_TRUE(REpiteUltimoDoc(t.app(), factura));
+    EXPECT_TRUE(impreso().mid(antes).contains("Tostada")) << impreso().mid(antes).toStdString();
     // A till without a printer of its kind prints nothing; an invoice the
     // customer accounts print ("¿Desea imprimir la Factura?" answered yes)
     // says so.
