@@ -200,7 +200,8 @@ void FrmAvisos::Traspaso_DblClick(int fila, int columna)
     if (!mesa || mesa->text().isEmpty())
         return;
     if (columna == ColLugar) {
-        m_app.state<EstadoDialogos>().TextoMensaje = mesa->text();
+        m_mesaElegida = mesa->text();
+        m_app.state<EstadoDialogos>().TextoMensaje = m_mesaElegida;
         Command1_Click();
         return;
     }
@@ -283,11 +284,16 @@ void FrmAvisos::paraSonido()
 
 QString MuestraAvisosMesas(App &app)
 {
+    QString mesa;
     {
         FrmAvisos avisos(app);
         app.dialogs().show(avisos);
+        mesa = avisos.MesaElegida();
     }
-    return app.state<EstadoDialogos>().TextoMensaje;
+    // Only the jump hands a table back: a notice shown while the window was
+    // open (a sound that cannot play) leaves its text behind, never a table.
+    app.state<EstadoDialogos>().TextoMensaje = mesa;
+    return mesa;
 }
 
 } // namespace tpv

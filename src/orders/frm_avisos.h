@@ -41,6 +41,8 @@ public:
     int filasConMesa() const;
     // Row `fila` is ticked.
     bool marcada(int fila) const;
+    // The table a double touch on its place chose to go to; empty for none.
+    const QString &MesaElegida() const { return m_mesaElegida; }
 
     QTableWidget *Traspaso = nullptr;
     ui::TouchButton *cmdArriba = nullptr;
@@ -70,6 +72,7 @@ private:
     App &m_app;
     QProcess *m_reproductor = nullptr;
     bool m_reproductorFallido = false;
+    QString m_mesaElegida;
 };
 
 // Shows FrmAvisos modally; answers the table to go to, empty for none.

@@ -3,6 +3,7 @@
 #include "orders/avisos_mesas.h"
 #include "orders/frm_avisos.h"
 
+#include "core/avisos.h"
 #include "core/mensajes.h"
 #include "startup/mesas_lugares_zonas.h"
 #include "state/parametros_cocina.h"
@@ -172,6 +173,16 @@ TEST_P(FrmAvisosTest, ADoubleTouchOnThePlaceGoesToThatTableAndExitSavesNothing)
 
     t.dialogs().expect(QStringLiteral("FrmAvisos"), [](QDialog &d) { static_cast<FrmAvisos &>(d).Command1->click(); });
     EXPECT_TRUE(MuestraAvisosMesas(t.app()).isEmpty());
+
+    // A notice shown while the window is open ("No se puede reproducir el
+    // fichero") is no table to go to.
+    t.dialogs().expect(QStringLiteral("FrmAvisos"), [this](QDialog &d) {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [](QDialog &m) { m.accept(); });
+        Aviso(t.app(), QStringLiteral("No se puede reproducir el fichero"));
+        static_cast<FrmAvisos &>(d).Command1->click();
+    });
+    EXPECT_TRUE(MuestraAvisosMesas(t.app()).isEmpty());
+    t.dialogs().verifyAllShown();
 }
 
 TPV_ENGINE_TEST_SUITE(FrmAvisosTest);
