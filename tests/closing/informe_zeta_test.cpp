@@ -217,6 +217,10 @@ TEST_P(InformeZetaTest, TheClosingsTypedReadOfThePeriodGivesWhatItsRowsAsValuesG
         EXPECT_EQ(a.Total, b.Total);
         EXPECT_EQ(a.Recargo, b.Recargo);
         EXPECT_EQ(a.Nif, b.Nif);
+        EXPECT_EQ(a.Fecha, QDate(2024, 3, 5));
+        EXPECT_EQ(a.Fecha, b.Fecha);
+        EXPECT_EQ(a.FormaPago, b.FormaPago);
+        EXPECT_EQ(a.Importe, b.Importe);
         sinLineas = sinLineas || (a.Codigo == QLatin1String("TA0000000000051") && a.Total == 400);
         // A customer without a row reads as "0"; one without a tax id as none.
         if (a.Codigo == QLatin1String("TA0000000000001")) {
@@ -227,6 +231,11 @@ TEST_P(InformeZetaTest, TheClosingsTypedReadOfThePeriodGivesWhatItsRowsAsValuesG
         }
     }
     EXPECT_TRUE(sinLineas);
+    ASSERT_EQ(leidas.DocumentosFormaPago.size(), valores.DocumentosFormaPago.size());
+    for (qsizetype k = 0; k < leidas.DocumentosFormaPago.size(); ++k) {
+        EXPECT_EQ(leidas.DocumentosFormaPago[k].Documentos, valores.DocumentosFormaPago[k].Documentos) << k;
+        EXPECT_EQ(leidas.DocumentosFormaPago[k].Importe, valores.DocumentosFormaPago[k].Importe) << k;
+    }
     ASSERT_EQ(leidas.X.Operadores.size(), valores.X.Operadores.size());
     for (qsizetype k = 0; k < leidas.X.Operadores.size(); ++k)
         EXPECT_EQ(leidas.X.Operadores[k].BaseComision, valores.X.Operadores[k].BaseComision) << k;
