@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/avisos.h"
+#include "core/data_environment.h"
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
@@ -214,6 +215,13 @@ void FrmBuscaBono::buscaBono(int paso)
         AvisoTemporal(m_app, QStringLiteral("No hay mas articulos con esos datos"));
     }
     Text1->setFocus();
+}
+
+QString FrmBuscaBono::DameNombreFamilia(const QString &codigo) const
+{
+    const auto v = m_app.state<DataEnvironment>().firstValue(QStringLiteral("NombreFamilia"), {codigo},
+                                                             QStringLiteral("Descripcion"));
+    return v && !v->isNull() ? v->toString() : QString();
 }
 
 void FrmBuscaBono::Elige()

@@ -44,6 +44,9 @@ public:
     // told with "No hay mas articulos con esos datos".
     void BuscaSiguienteBono();
     void BuscaAnteriorBono();
+    // The name of a family by its code (command NombreFamilia); empty when
+    // there is no such family.
+    QString DameNombreFamilia(const QString &codigo) const;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -350,7 +350,10 @@ void fechaYObservaciones(LineasModo &l, DocumentoImpreso &doc, const ParametrosD
 
 } // namespace
 
-DocumentoEstilo EstiloPresupuestoSpool(App &app)
+namespace {
+
+// The wide layout; `puerto`: as written to a port, not to a raw printer.
+DocumentoEstilo estiloPresupuestoAncho(App &app, bool puerto)
 {
     auto &doc = app.state<DocumentoImpreso>();
     const auto &extra = app.state<DatosPresupuestoImpreso>();
@@ -378,14 +381,14 @@ DocumentoEstilo EstiloPresupuestoSpool(App &app)
         l.enModo(8, ConvierteAcentos(doc.NombreClienteDocumento) + u' ' + extra.Telefono, 0);
     }
     l.plana(raya);
-    fechaYObservaciones(l, doc, pd, extra, true);
+    fechaYObservaciones(l, doc, pd, extra, !puerto);
     bool numerico = false;
     const qlonglong numero = doc.NumeroDocumentoImpreso.toLongLong(&numerico);
-    if (numerico)
+    if (numerico || puerto)
         l.plana(AlineaIzquierda(QStringLiteral(" Presupuesto     ") + QString::number(numero), 24) + u' ' + doc.FechaDocumento);
     else
         l.plana(doc.FechaDocumento);
-    if (!doc.NombreOperadorDocumento.isEmpty() && doc.NombreOperadorDocumento != u"-")
+    if (puerto || (!doc.NombreOperadorDocumento.isEmpty() && doc.NombreOperadorDocumento != u"-"))
         l.plana(QStringLiteral(" Atendido por ") + ConvierteAcentos(doc.NombreOperadorDocumento));
     if (aj.ImprimePUnitario) {
         l.linea({{QString(), 141}});
@@ -424,7 +427,15 @@ DocumentoEstilo EstiloPresupuestoSpool(App &app)
     return l.doc;
 }
 
+} // namespace
+
+DocumentoEstilo EstiloPresupuestoSpool(App &app) { return estiloPresupuestoAncho(app, false); }
+
 QStringList ImprimePresupuestoSpool(App &app) { return LineasConModos(EstiloPresupuestoSpool(app)); }
+
+DocumentoEstilo EstiloPresupuestoTexto(App &app) { return estiloPresupuestoAncho(app, true); }
+
+QStringList ImprimePresupuestoTexto(App &app) { return LineasConModos(EstiloPresupuestoTexto(app)); }
 
 DocumentoEstilo EstiloPresupuestoTextoCorto(App &app)
 {
@@ -494,7 +505,7 @@ bool ImprimePresupuesto(App &app, qint64 npre, bool logo, const QString &impreso
     }
     const bool corto = app.state<AjustesImpresion>().TicketCorto;
     if (EsPuertoImpresora(impresora)) {
-        const QStringList lineas = corto ? ImprimePresupuestoTextoCorto(app) : ImprimePresupuestoSpool(app);
+        const QStringList lineas = corto ? ImprimePresupuestoTextoCorto(app) : ImprimePresupuestoTexto(app);
         PuertoImpresora puerto;
         if (!puerto.abre(app, impresora)) {
             error = TextoImpresoraNoDisponible(impresora);

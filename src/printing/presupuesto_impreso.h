@@ -46,6 +46,11 @@ QStringList ImprimePresupuestoSpool(App &app);
 // The same layout as styled lines, its mode changes within a line as
 // segments (ImprimePresupuestoSpool is its LineasConModos).
 DocumentoEstilo EstiloPresupuestoSpool(App &app);
+// The wide layout written to a port (COM, LPT): as the raw printer's, but
+// observations without a "*" print nothing, and the number line and
+// " Atendido por " always print.
+QStringList ImprimePresupuestoTexto(App &app);
+DocumentoEstilo EstiloPresupuestoTexto(App &app);
 
 // The loaded budget as the short text layout of a ticket printer (a till
 // with TicketCorto): header rows in font B, the customer, the day, number

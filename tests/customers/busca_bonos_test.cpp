@@ -160,6 +160,10 @@ TEST_P(BuscaBonosTest, TheSearchScreenHandsBackTheChosenCodeOrNothing)
         });
         f.BuscaAnteriorBono();
         EXPECT_EQ(f.Buscar->currentRow(), 1);
+        // A family's name by its code; none for a code without family.
+        db().execute(QStringLiteral("INSERT INTO MaestroFamilia (Codigo, Descripcion) VALUES ('F1', 'Cafés')"));
+        EXPECT_EQ(f.DameNombreFamilia(QStringLiteral("F1")), QStringLiteral("Cafés"));
+        EXPECT_EQ(f.DameNombreFamilia(QStringLiteral("F9")), QString());
         // Down and Up typed into the search box stay the box's; on the
         // screen itself they move the row, and Enter chooses it.
         const auto tecla = [](QWidget &w, int k) {

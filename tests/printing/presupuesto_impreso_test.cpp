@@ -184,6 +184,46 @@ TEST_P(PresupuestoImpresoTest, TheWideTextLayoutOfABudget)
     EXPECT_TRUE(conPie.contains(esc + QChar(32) + QStringLiteral("BAR DEMO") + esc + QChar(0)));
 }
 
+// The wide layout on a port prints " Atendido por " whatever it holds and
+// observations only after a "*"; the raw printer's leaves an empty
+// operator out and prints observations without "*" whole.
+TEST_P(PresupuestoImpresoTest, TheWideTextLayoutOnAPortPrintsItsFixedLines)
+{
+    Presupuesto p;
+    p.NombreCliente = QStringLiteral("Eva");
+    p.Fecha = QDate(2024, 3, 7);
+    p.Observaciones = QStringLiteral("Recoger a las 12");
+    p.IvaIncluido = true;
+    LineaPresupuesto a = test::LineaPresupuestoDe(QStringLiteral("0101"), QStringLiteral("Agua"), 2, 150, 10);
+    a.linea = 1;
+    p.lineas = {a};
+    AplicaTotalesPresupuesto(p);
+    ASSERT_EQ(GrabaPresupuesto(t.app(), p), GrabacionPresupuesto::Grabado);
+    const QString ruta = t.folder().file(QStringLiteral("puerto.prn"));
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("COM1"), ruta);
+    QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
+    t->state<AjustesImpresion>().TicketCorto = false;
+    QString error;
+    ASSERT_TRUE(ImprimePresupuesto(t.app(), p.npre, false, QStringLiteral("COM1"), error)) << error.toStdString();
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString puerto = QString::fromLatin1(f.readAll());
+    ASSERT_TRUE(CargaPresupuestoImprimir(t.app(), p.npre));
+    const QString crudo = ImprimePresupuestoSpool(t.app()).join(QStringLiteral("\r\n"));
+    const struct {
+        const char *linea;
+        bool enPuerto, enCrudo;
+    } casos[] = {{"\r\n Atendido por \r\n", true, false},
+                 {"Recoger a las 12", false, true},
+                 {" Presupuesto     ", true, true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.linea);
+        EXPECT_EQ(puerto.contains(QLatin1String(c.linea)), c.enPuerto) << puerto.toStdString();
+        EXPECT_EQ((QStringLiteral("\r\n") + crudo + QStringLiteral("\r\n")).contains(QLatin1String(c.linea)), c.enCrudo)
+            << crudo.toStdString();
+    }
+}
+
 // On a till with the short layout the port gets it: font B around the
 // header and the customer, the 42-column lines, the total in double
 // height, the footer and the blank feed, then the cut.
