@@ -171,7 +171,7 @@ void FrmVentasTactilSuper::comprobacionFecha()
     dialogos.TextoMensaje = (conocida ? QStringLiteral("Se ha detectado un cambio el la fecha")
                                       : QStringLiteral("Verifique la fecha del sistema"))
                             + QChar(13) + QStringLiteral("¿La fecha ")
-                            + fmt::formatVb(hoy, QStringLiteral("dddd, d \"de\" mmmm \"de\" yyyy")) + QStringLiteral(" es correcta?");
+                            + fmt::formatVb(hoy, QStringLiteral("dddd, d mmmm yyyy")) + QStringLiteral(" es correcta?");
     if (MuestraMensaje(m_app))
         return;
     if (conocida)

@@ -298,8 +298,8 @@ TEST_P(FrmVentasTactilSuperScreen, WrongDateAnsweredNoMovesTheTillsDate)
         const QString texto = t->state<tpv::EstadoDialogos>().TextoMensaje;
         EXPECT_TRUE(texto.startsWith(QStringLiteral("Verifique la fecha del sistema\r¿La fecha ")));
         EXPECT_TRUE(texto.endsWith(QStringLiteral("2024 es correcta?")));
-        // In words, as it is said: "lunes, 8 de enero de 2024".
-        EXPECT_TRUE(QRegularExpression(QStringLiteral(", \\d+ de \\w+ de 2024 es correcta\\?$")).match(texto).hasMatch()) << texto.toStdString();
+        // The day in words, its number, month and year: "lunes, 8 enero 2024".
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("¿La fecha \\S+, \\d+ \\S+ 2024 es correcta\\?$")).match(texto).hasMatch()) << texto.toStdString();
         DialogsFrmVentasTactilSuper::clickButton(QStringLiteral("Command2"))(d);
     });
     t.dialogs().expect(QStringLiteral("FrmSeleccionaFecha"), [this](QDialog &d) {
