@@ -93,7 +93,12 @@ void FrmVentasTactilSuper::FpPedidos_Click()
 
 void FrmVentasTactilSuper::ContarAparcadosPedidos()
 {
-    const int n = ParaPruebaSiFalla(m_app, [this] { return HayAlgoEnParkingPedidos(m_app); });
+    // A count that fails is logged and shows nothing: the count runs from
+    // the online orders' tick too, where an error must not reach the
+    // operator as a failed operation.
+    const int n = IntentaPaso(m_app, QStringLiteral("Error parking "), [this] {
+                      return ParaPruebaSiFalla(m_app, [this] { return HayAlgoEnParkingPedidos(m_app); });
+                  }).valorO(0);
     if (n != 0) {
         Label3->setText(QString::number(n));
         Label3->setVisible(Command3->isVisibleTo(FrameCentrado));

@@ -436,6 +436,31 @@ TEST_P(PedidosAparcadosScreen, EveryTickChecksTheOnlineLinkBeforeTheOrdersModeAn
     }
 }
 
+// The online orders' tick counts the parked orders after its
+// synchronisation; a count that fails there is logged and hides the count,
+// with no notice over the sale and the tick's later work still done.
+TEST_P(PedidosAparcadosScreen, AFailedCountOnTheOnlineOrdersTickIsLoggedAndShowsNothing)
+{
+    aparca(QStringLiteral("0201"), QStringLiteral("1"));
+    screen->Timer5_Timer();
+    ASSERT_EQ(screen->Label3->text(), QStringLiteral("1"));
+    t->state<InterruptoresInicio>().ConRepartoOnline = true;
+    QDir().mkpath(t.folder().file(QStringLiteral("ConectorDadiva/input")));
+    QDir().mkpath(t.folder().file(QStringLiteral("ConectorDadiva/output")));
+    auto &c = t->state<DataEnvironment>().Connection1();
+    c.execute(QStringLiteral("ALTER TABLE AparcadosPedidos RENAME TO FueraAparcadosPedidos"));
+    QMetaObject::invokeMethod(screen->Timer1, "timeout");
+    t.dialogs().verifyAllShown();
+    c.execute(QStringLiteral("ALTER TABLE FueraAparcadosPedidos RENAME TO AparcadosPedidos"));
+    EXPECT_FALSE(screen->Label3->isVisible());
+    EXPECT_TRUE(screen->Label3->text().isEmpty());
+    EXPECT_FALSE(screen->Command3->isEnabled());
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Error parking ")));
+    // The table back, the next tick counts again.
+    QMetaObject::invokeMethod(screen->Timer1, "timeout");
+    EXPECT_EQ(screen->Label3->text(), QStringLiteral("1"));
+}
+
 TPV_ENGINE_TEST_SUITE(PedidosAparcadosScreen);
 
 } // namespace

@@ -464,7 +464,12 @@ TEST_P(PruebaAutomaticaScreen, AnErrorOfASaleProcedureStopsTheRun)
         {"article button line", {}, insercion, [&] { screen->panelArticulos->BtArticulo_Click(0); }},
         {"DameTotalMesa", {}, con("LugaresServicios"), [&] { DameTotalMesa(t.app(), QStringLiteral("7")); }},
         {"CobraConFecha", {}, con("Presupuesto"), [&] { CobraConFecha(t.app(), 1, t->clock().now()); }},
-        {"ContarAparcadosPedidos", {}, con("AparcadosPedidos"), [&] { EXPECT_ANY_THROW(screen->ContarAparcadosPedidos()); }},
+        // The count handles its own error after the run has stopped.
+        {"ContarAparcadosPedidos", {}, con("AparcadosPedidos"),
+         [&] {
+             EXPECT_NO_THROW(screen->ContarAparcadosPedidos());
+             EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Error parking ")));
+         }},
         {"BuscamosUanadimosEscandallosLicor", {}, con("LineasEscandallos"),
          [&] { BuscamosUanadimosEscandallosLicor(t.app(), QStringLiteral("0201")); }},
         {"CierraMesa", {}, con("UPDATE DefMesas"), [&] { CierraMesa(t.app(), mesa); }},
