@@ -36,6 +36,7 @@
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/peticion_imprimir.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
@@ -389,9 +390,19 @@ FrmCamareroGrafico::FrmCamareroGrafico(App &app, QWidget *parent) : QDialog(pare
     });
     connect(fpBtn2, &QAbstractButton::clicked, this, [this] { MuestraConsumosPendientes(m_app, this, std::nullopt); });
     connect(command4, &QAbstractButton::clicked, this, &FrmCamareroGrafico::RecargaOperadoresPresencia);
+    Command3->setPicture(ui::FrmDibujosMesas::Menosusado(14));
+    fpBtn1->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones128(2));
+    fpBtn2->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones128(2));
+    command4->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones48(9));
+    Command1->setPicture(ui::FrmDibujosMesas::ImageList48(24));
+    Command2->setPicture(ui::FrmDibujosMesas::ImageList48(25));
+    FpPedidos->setPicture(ui::FrmDibujosMesas::ImageList48(18));
     connect(FpPedidos, &QAbstractButton::clicked, this, [this] {
         MuestraCamarerosSala = !MuestraCamarerosSala;
         FpPedidos->setCaption(MuestraCamarerosSala ? QStringLiteral("Pedidos") : QStringLiteral("Sala"));
+        // The room staff's picture, or the delivery staff's.
+        FpPedidos->setPicture(MuestraCamarerosSala ? ui::FrmDibujosMesas::ImageList48(18)
+                                                   : ui::FrmDibujosMesas::ImageList128(15));
         m_app.state<EstadoPedidoCliente>().SoloRepartidores = !MuestraCamarerosSala;
         cargaLista();
     });

@@ -269,6 +269,17 @@ void FrmEntradasMercancia::ponCelda(int fila, int col, const QString &texto)
         MshEntrada->setItem(fila, col, new QTableWidgetItem(texto));
 }
 
+void FrmEntradasMercancia::ponMarca(int fila, bool aceptada)
+{
+    // The goods receipt draws its tick from the less-used pictures, the
+    // supplier order from the 48-point ones.
+    const QPixmap dibujo =
+        aceptada ? (EsPedido ? ui::FrmDibujosMesas::ImageList48(29) : ui::FrmDibujosMesas::Menosusado(29)) : QPixmap();
+    // A check mark stands in for a picture the store does not hold.
+    ponCelda(fila, ColAceptar, aceptada && dibujo.isNull() ? kMarcaAceptadaEntrada : QString());
+    MshEntrada->item(fila, ColAceptar)->setData(Qt::DecorationRole, dibujo.isNull() ? QVariant() : QVariant(dibujo));
+}
+
 void FrmEntradasMercancia::CargaProveedores()
 {
     CmbProveedor->clear();
@@ -361,7 +372,7 @@ void FrmEntradasMercancia::PreparaRejillas()
 
 void FrmEntradasMercancia::AceptaLinea(int fila)
 {
-    ponCelda(fila, ColAceptar, kMarcaAceptadaEntrada);
+    ponMarca(fila, true);
     ponCelda(fila, ColAceptada, QStringLiteral("1"));
     MshEntrada->setCurrentCell(fila, ColAceptar);
     MshEntrada->scrollToItem(MshEntrada->item(fila, ColAceptar), QAbstractItemView::PositionAtTop);
@@ -604,7 +615,7 @@ void FrmEntradasMercancia::MarcaLineaAceptada()
         return;
     const bool acepta = celda(r, ColAceptada) != QStringLiteral("1");
     ponCelda(r, ColAceptada, acepta ? QStringLiteral("1") : QStringLiteral("0"));
-    ponCelda(r, ColAceptar, acepta ? kMarcaAceptadaEntrada : QString());
+    ponMarca(r, acepta);
     RecalculaLinea();
 }
 
@@ -649,8 +660,8 @@ void FrmEntradasMercancia::buscaArticuloEnFila(bool soloCompras)
         for (int c = 0; c < NumColumnas; ++c)
             ponCelda(UltimaLinea, c, QString());
         ponCelda(r, ColAceptada, QStringLiteral("1"));
-        ponCelda(r, ColAceptar, kMarcaAceptadaEntrada);
-        ponCelda(UltimaLinea, ColAceptar, kMarcaAceptadaEntrada);
+        ponMarca(r, true);
+        ponMarca(UltimaLinea, true);
         MshEntrada->setCurrentCell(r, ColFactor);
     }
     if (!celda(r, ColPrecio).isEmpty() && !celda(r, ColCantidad).isEmpty())
@@ -846,7 +857,8 @@ void FrmEntradasMercancia::CargaEntrada(const QString &documento, const QString 
             tpv::RecalculaLinea(l, SinIvaCanal);
         ponFila(i + 1, l);
         ponCelda(i + 1, ColAceptada, QStringLiteral("1"));
-        ponCelda(i + 1, ColAceptar, kMarcaAceptadaEntrada);
+        // A stored receipt's rows carry no tick; the last purchase's do.
+        ponMarca(i + 1, !e.Existente);
     }
     if (e.Existente) {
         UltimaLinea = int(e.Lineas.size());

@@ -129,6 +129,8 @@ private:
     void conecta();
     QString celda(int fila, int col) const;
     void ponCelda(int fila, int col, const QString &texto);
+    // The accepted line's tick in column 0 (the screen's picture), or none.
+    void ponMarca(int fila, bool aceptada);
     void ponFila(int fila, const LineaEntrada &l);
     void aspectoFacturar();
     void buscaArticuloEnFila(bool soloCompras);

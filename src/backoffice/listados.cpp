@@ -269,7 +269,7 @@ FrmVisualizarListado::FrmVisualizarListado(App &app, const ListadoVisor &listado
     Command1 = boton("Command1", QStringLiteral("Página siguiente"), fila(kAlto), D::ImageList128(25));
     Command3 = boton("Command3", QStringLiteral("Salir"), fila(kAlto), D::ImageList128(1));
     command4 = boton("command4", QStringLiteral("Imprimir"), fila(kAlto), D::ImageList128(10));
-    Command7 = boton("Command7", QStringLiteral("Email"), fila(kAlto), QPixmap());
+    Command7 = boton("Command7", QStringLiteral("Email"), fila(kAlto), D::ImageList2(1));
     CmdExportar = boton("CmdExportar", QStringLiteral("Exportar"), fila(kAlto), QPixmap());
     CmdExcel = boton("CmdExcel", QStringLiteral("Excel"), fila(kAlto), QPixmap());
     // Shown while there is a page to go to.

@@ -6,6 +6,7 @@
 #include "core/avisos.h"
 #include "core/errores.h"
 #include "platform/vb_format.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
 #include <QHeaderView>
@@ -51,6 +52,8 @@ FrmCombinadoTienda::FrmCombinadoTienda(App &app, QWidget *parent)
     SonicClickUltra1->setText(QStringLiteral("Borrar"));
     SonicClickUltra1->setObjectName(QStringLiteral("SonicClickUltra1"));
     SonicClickUltra2->setObjectName(QStringLiteral("SonicClickUltra2"));
+    SonicClickUltra1->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones48(10));
+    SonicClickUltra2->setPicture(ui::FrmDibujosMesas::ImageList128(1));
     // The clear key takes the frame's accept key: it never closes.
     disconnect(SonicClickUltra1, &QAbstractButton::clicked, this, nullptr);
     connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmCombinadoTienda::BorraSeleccionTallasColores);

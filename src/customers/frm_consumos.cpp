@@ -13,6 +13,7 @@
 #include "ui/rejilla.h"
 #include "ui/touch_button.h"
 #include "ui/colocados.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_style.h"
 #include "ui/ventana_dialogo.h"
 
@@ -86,6 +87,10 @@ FrmConsumos::FrmConsumos(App &app, QWidget *parent)
     cmdAbajo = tecla(QStringLiteral("cmdAbajo"), QStringLiteral("▼"), 9300, 2000);
     CmdTranspaso = tecla(QStringLiteral("CmdTranspaso"), QStringLiteral("Traspasar"), 10800, 960);
     CmdSalir = tecla(QStringLiteral("CmdSalir"), QStringLiteral("Salir"), 10800, 3700);
+    cmdArriba->setPicture(ui::FrmDibujosMesas::ImageList48(24));
+    cmdAbajo->setPicture(ui::FrmDibujosMesas::ImageList48(25));
+    CmdTranspaso->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones48(11));
+    CmdSalir->setPicture(ui::FrmDibujosMesas::ImageList128(1));
 
     connect(MshTotales, &QTableWidget::currentCellChanged, this, [this](int fila, int, int, int) { eligeFila(fila); });
     connect(MshTotales, &QTableWidget::cellClicked, this, [this](int fila, int) { eligeFila(fila); });

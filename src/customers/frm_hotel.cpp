@@ -52,6 +52,8 @@ FrmHotel::FrmHotel(App &app, QWidget *parent) : PantallaHotel(app, parent, 12)
     CmdCobrar->hide();
     cmdSalir = tecla(QStringLiteral("cmdSalir"), QStringLiteral("Salir"), {640, 480, 140, 80});
     connect(cmdSalir, &QAbstractButton::clicked, this, &FrmHotel::cmdSalir_Click);
+    CmdCobrar->setPicture(ui::FrmDibujosMesas::ImageList48(45));
+    cmdSalir->setPicture(ui::FrmDibujosMesas::ImageList128(1));
 
     // The services whose description the hotel gave.
     const auto &servicios = m_app.state<ParametrosCobro>().HotelTraspaso;

@@ -51,6 +51,8 @@ FrmHotel2::FrmHotel2(App &app, QWidget *parent) : PantallaHotel(app, parent, 13)
     CmdCobrar->hide();
     cmdSalir = tecla(QStringLiteral("cmdSalir"), QStringLiteral("Salir"), {600, 460, 140, 80});
     connect(cmdSalir, &QAbstractButton::clicked, this, &FrmHotel2::cmdSalir_Click);
+    CmdCobrar->setPicture(ui::FrmDibujosMesas::ImageList48(45));
+    cmdSalir->setPicture(ui::FrmDibujosMesas::ImageList128(1));
 
     // The concepts whose code is set.
     const auto &servicios = m_app.state<ParametrosCobro>().HotelTraspaso;

@@ -8,6 +8,7 @@
 #include "core/sistema.h"
 #include "services/buzon_email.h"
 #include "services/cierre_conexiones.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
@@ -179,6 +180,8 @@ FRmActualizaDescargaMsg::FRmActualizaDescargaMsg(App &app, QWidget *parent)
     Command2 = new ui::TouchButton(QStringLiteral("No"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(280, 160, 140, 80);
+    Command1->setPicture(ui::FrmDibujosMesas::ImageList48(45));
+    Command2->setPicture(ui::FrmDibujosMesas::ImageList48(46));
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);

@@ -14,9 +14,28 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
 #include <QStringList>
 
 namespace tpv {
+
+namespace {
+
+// The request as its only line, ended by CR LF, in the system's single-byte
+// code page (Windows-1252), as the QR program reads it.
+QByteArray lineaPeticionQr(const QString &texto)
+{
+    const QString linea = texto + QStringLiteral("\r\n");
+    QStringEncoder cp1252("windows-1252");
+    if (cp1252.isValid()) {
+        QByteArray bytes = cp1252.encode(linea);
+        if (!cp1252.hasError())
+            return bytes;
+    }
+    return linea.toLatin1();
+}
+
+} // namespace
 
 bool PuedePedirseQrRecibo(App &app)
 {
@@ -49,12 +68,11 @@ QString generaDAtosFicheroQr(App &app, const QString &codigoDocumento, Centimos 
         QFile::remove(datos);
     }
     const auto &parametros = app.state<ParametrosDocumentos>();
-    const QByteArray linea = QStringList{parametros.CodigoQrLocal, codigoDocumento,
-                                         QString::number(importe),
-                                         mesa + u'-' + DameDescripcionMesaConLugar(app, mesa), operador,
-                                         QString::number(parametros.CodigoQrDimension)}
-                                 .join(u'#')
-                                 .toUtf8();
+    const QByteArray linea = lineaPeticionQr(QStringList{parametros.CodigoQrLocal, codigoDocumento,
+                                                         QString::number(importe),
+                                                         mesa + u'-' + DameDescripcionMesaConLugar(app, mesa), operador,
+                                                         QString::number(parametros.CodigoQrDimension)}
+                                                 .join(u'#'));
     EscribeLog(app, QStringLiteral("Escribimos ") + datos);
     // Written whole: the QR program never reads half of it.
     QString error;

@@ -28,7 +28,8 @@ bool PuedePedirseQrRecibo(App &app);
 // of an earlier exchange ("qr/doc.qr"), writes the request "qr/qr/doc.qr"
 // (the premises' code CODIGO_QR_LOCAL, the document code, the amount in
 // cents, the table as "<number>-<description> en <place>", the operator's
-// name and the picture size CODIGO_QR_DIMENSION, joined by "#"), and waits
+// name and the picture size CODIGO_QR_DIMENSION, joined by "#", one line
+// ended by CR LF in the system's single-byte code page), and waits
 // for the new picture. Returns the picture
 // made for this document, or empty (no companion program, no picture in
 // time, a failure: logged with "Generar datos Fichero qr"), so a picture

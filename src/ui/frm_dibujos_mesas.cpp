@@ -334,6 +334,9 @@ QPixmap NuevosimagenBotones128(int index)
 
 QPixmap Menosusado(int index)
 {
+    // The tick of an accepted line.
+    if (index == 29)
+        return check(48);
     if (index != 24 && index != 25)
         return {};
     // The table the till is on, white on a rounded key.

@@ -23,6 +23,7 @@
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/peticion_imprimir.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
@@ -227,6 +228,15 @@ TEST_P(FrmCamareroGraficoTest, OrdersModeSwitchesBetweenRoomAndDeliveryStaff)
     FrmCamareroGrafico f(app());
     ASSERT_FALSE(f.FpPedidos->isHidden());
     EXPECT_TRUE(f.MuestraCamarerosSala);
+    // The keys whose pictures the picture holder draws.
+    const std::pair<ui::TouchButton *, QPixmap> dibujos[] = {{f.fpBtn1, ui::FrmDibujosMesas::NuevosimagenBotones128(2)},
+                                                             {f.fpBtn2, ui::FrmDibujosMesas::NuevosimagenBotones128(2)},
+                                                             {f.Command1, ui::FrmDibujosMesas::ImageList48(24)},
+                                                             {f.Command2, ui::FrmDibujosMesas::ImageList48(25)}};
+    for (const auto &[tecla, dibujo] : dibujos) {
+        ASSERT_FALSE(dibujo.isNull());
+        EXPECT_EQ(tecla->picture().toImage(), dibujo.toImage()) << tecla->objectName().toStdString();
+    }
     f.FpPedidos->click();
     EXPECT_EQ(nombres(f), QStringList{"OP10"});
     EXPECT_TRUE(pedido.SoloRepartidores);

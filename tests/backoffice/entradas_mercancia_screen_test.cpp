@@ -9,6 +9,7 @@
 #include "platform/connection.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
 #include <QCheckBox>
@@ -98,11 +99,15 @@ TEST_P(EntradasMercanciaScreen, KeysFollowTheFieldAndTheTotalsFollowTheLines)
     teclea(e, Col::ColPrecio, "5");
     EXPECT_EQ(e.MshSubTotales->item(1, 1)->text(), QStringLiteral("24,80"));  // one rate
     EXPECT_TRUE(e.MshSubTotales->item(2, 0)->text().isEmpty());
-    // Unticked, then deleted: the totals follow at once.
+    // Unticked, ticked again (the tick is the screen's picture), then
+    // deleted: the totals follow at once.
+    const auto tick = [&e](int fila) { return e.MshEntrada->item(fila, Col::ColAceptar)->data(Qt::DecorationRole).value<QPixmap>(); };
     e.MshEntrada->setCurrentCell(2, Col::ColAceptar);
     e.MarcaLineaAceptada();
+    EXPECT_TRUE(tick(2).isNull());
     EXPECT_EQ(e.MshTotales->item(1, 0)->text(), QStringLiteral("19,80"));
     e.MarcaLineaAceptada();
+    EXPECT_EQ(tick(2).toImage(), ui::FrmDibujosMesas::Menosusado(29).toImage());
     e.MshEntrada_KeyDown(46);
     EXPECT_EQ(e.MshTotales->item(1, 0)->text(), QStringLiteral("19,80"));
     EXPECT_EQ(e.UltimaLinea, 2);

@@ -8,6 +8,7 @@
 #include "core/venta_abierta.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
 #include <QLabel>
@@ -98,6 +99,13 @@ TEST_P(ConsumosClienteTest, TheScreenShowsTheSalesAndTheChosenSalesLines)
     t.dialogs().expect(QStringLiteral("FrmConsumos"), [](QDialog &d) {
         auto &f = static_cast<FrmConsumos &>(d);
         EXPECT_EQ(f.Label3->text(), QStringLiteral("Luisa Habitual Tlf: 600111222"));
+        // The arrows the picture holder draws.
+        const std::pair<ui::TouchButton *, QPixmap> dibujos[] = {{f.cmdArriba, ui::FrmDibujosMesas::ImageList48(24)},
+                                                                 {f.cmdAbajo, ui::FrmDibujosMesas::ImageList48(25)}};
+        for (const auto &[tecla, dibujo] : dibujos) {
+            ASSERT_FALSE(dibujo.isNull());
+            EXPECT_EQ(tecla->picture().toImage(), dibujo.toImage()) << tecla->objectName().toStdString();
+        }
         ASSERT_EQ(f.MshTotales->rowCount(), 3);
         EXPECT_EQ(f.MshTotales->item(0, 0)->text(), QStringLiteral("TA123"));
         EXPECT_EQ(f.MshTotales->item(0, 1)->text(), QStringLiteral("20,50"));

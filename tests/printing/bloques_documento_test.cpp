@@ -3,6 +3,7 @@
 #include "core/documento.h"
 #include "core/formato.h"
 
+#include "core/operadores.h"
 #include "state/documento_impreso.h"
 #include "state/formato_factura.h"
 
@@ -557,17 +558,26 @@ TEST_F(QrTotalesDocumento, UnaImagenDeOtroDocumentoNoSeImprime)
     t->state<ParametrosDocumentos>().CodigoQrLocal = QStringLiteral("6591");
     t->state<ParametrosDocumentos>().CodigoQrDimension = 175;
     t->state<DocumentoImpreso>().MesaDocumento = QStringLiteral("999");
+    DatosOperador jose;
+    jose.Nombre = QStringLiteral("José");
+    jose.Codigo = QStringLiteral("1");
+    t->state<EstadoOperadores>().ListaOperadores = {DatosOperador{}, jose};
+    t->state<DocumentoImpreso>().OperadorDocumento = QStringLiteral("1");
     ImprimeTotalesDocumento(t.app(), p.sup(), d, true, false);
     EXPECT_EQ(imagenes(), 0);
     EXPECT_FALSE(QFile::exists(t.folder().file(QStringLiteral("qr/doc.qr"))));
     QFile datos(t.folder().file(QStringLiteral("qr/qr/doc.qr")));
     ASSERT_TRUE(datos.open(QIODevice::ReadOnly));
-    const QList<QByteArray> campos = datos.readAll().split('#');
+    // One line ended by CR LF, in the system's single-byte code page.
+    const QByteArray linea = datos.readAll();
+    ASSERT_TRUE(linea.endsWith("\r\n"));
+    const QList<QByteArray> campos = linea.chopped(2).split('#');
     ASSERT_EQ(campos.size(), 6);
     EXPECT_EQ(campos.at(0), "6591");
     EXPECT_EQ(campos.at(1), "TA0000000000007");
     EXPECT_EQ(campos.at(2), "4500");
     EXPECT_EQ(campos.at(3), "999-Mesa Borrada");  // a table no longer in the cache
+    EXPECT_EQ(campos.at(4), "Jos\xe9");
     EXPECT_EQ(campos.at(5), "175");
     // The day log tells each file removed and the request written, in order.
     const QString log = t.dayLog();

@@ -27,6 +27,7 @@
 #include "state/parametros_documentos.h"
 #include "support/caja_certificada.h"
 #include "support/till_test.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
@@ -80,7 +81,12 @@ protected:
         t.dialogs().expect(QStringLiteral("FrmCobrar"), [this, sala](QDialog &c) {
             auto &cobrar = static_cast<FrmCobrar &>(c);
             EXPECT_TRUE(cobrar.CmdHotel->isVisible());
-            t.dialogs().expect(QStringLiteral("FrmHotel2"), [sala](QDialog &h) { sala(static_cast<FrmHotel2 &>(h)); });
+            t.dialogs().expect(QStringLiteral("FrmHotel2"), [sala](QDialog &h) {
+                auto &hotel = static_cast<FrmHotel2 &>(h);
+                ASSERT_FALSE(ui::FrmDibujosMesas::ImageList48(45).isNull());
+                EXPECT_EQ(hotel.CmdCobrar->picture().toImage(), ui::FrmDibujosMesas::ImageList48(45).toImage());
+                sala(hotel);
+            });
             cobrar.CmdHotel->click();
             if (cobrar.isVisible())
                 cobrar.cmdSalir->click();
@@ -283,6 +289,7 @@ TEST_P(CargoHabitacionScreen, AHotelOfKindZeroGetsAnInvoiceDetailOfTheStay)
         auto &cobrar = static_cast<FrmCobrar &>(c);
         t.dialogs().expect(QStringLiteral("FrmHotel"), [](QDialog &d) {
             auto &h = static_cast<FrmHotel &>(d);
+            EXPECT_EQ(h.CmdCobrar->picture().toImage(), ui::FrmDibujosMesas::ImageList48(45).toImage());
             ASSERT_EQ(h.Combo1->count(), 2);
             h.Combo1->setCurrentIndex(1);
             struct CasoHotel {

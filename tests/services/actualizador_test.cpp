@@ -9,6 +9,7 @@
 #include "services/buzon_email.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
 #include <QCryptographicHash>
@@ -158,6 +159,18 @@ TEST(FRmActualizaDescargaMsgScreen, TheCountdownAnswersYesByItself)
     });
     t->dialogs().show(p);
     EXPECT_TRUE(p.Solucion);
+}
+
+TEST(FRmActualizaDescargaMsgScreen, TheAnswerKeysShowTheTickAndTheCross)
+{
+    test::TestApp t;
+    FRmActualizaDescargaMsg p(t.app());
+    const QPixmap si = ui::FrmDibujosMesas::ImageList48(45);
+    const QPixmap no = ui::FrmDibujosMesas::ImageList48(46);
+    ASSERT_FALSE(si.isNull());
+    ASSERT_FALSE(no.isNull());
+    EXPECT_EQ(p.Command1->picture().toImage(), si.toImage());
+    EXPECT_EQ(p.Command2->picture().toImage(), no.toImage());
 }
 
 } // namespace
