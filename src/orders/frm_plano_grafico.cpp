@@ -368,6 +368,15 @@ frmPlanoGrafico::frmPlanoGrafico(App &app, QWidget *parent, const CobroPrepago *
     FpBarra->setPicture(D::NuevosimagenBotones128(2));
     SonicClickUltra1->setPicture(D::NuevosimagenBotones128(2));
     fpBtn1->setPicture(D::ImageList128(6));
+    // The scroll keys of the table list and of the places list.
+    for (ui::TouchButton *b : {fpBtn2, Command4}) {
+        b->setCaption(QString());
+        b->setPicture(D::ImageList48(24));
+    }
+    for (ui::TouchButton *b : {fpBtn3, Command3}) {
+        b->setCaption(QString());
+        b->setPicture(D::ImageList48(25));
+    }
     // Room for the caption under the picture.
     for (ui::TouchButton *b : {FpBarra, SonicClickUltra1, fpBtn1})
         b->setMinimumHeight(64);

@@ -518,6 +518,26 @@ TEST_P(FrmPlanoGraficoScreen, WaitingOnlineOrdersCloseThePlanOnTheCounterTable)
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Hay pedidos y estoy en planing")));
 }
 
+// The keys carry the pictures of the picture store.
+TEST_P(FrmPlanoGraficoScreen, TheKeysShowTheirPictures)
+{
+    abre(QStringLiteral("X"));
+    namespace D = ui::FrmDibujosMesas;
+    const struct {
+        ui::TouchButton *tecla;
+        QPixmap dibujo;
+    } casos[] = {
+        {plano->FpBarra, D::NuevosimagenBotones128(2)}, {plano->SonicClickUltra1, D::NuevosimagenBotones128(2)},
+        {plano->fpBtn2, D::ImageList48(24)},
+        {plano->Command4, D::ImageList48(24)},         {plano->fpBtn3, D::ImageList48(25)},
+        {plano->Command3, D::ImageList48(25)},
+    };
+    for (const auto &c : casos) {
+        ASSERT_FALSE(c.dibujo.isNull()) << c.tecla->objectName().toStdString();
+        EXPECT_EQ(c.tecla->picture().toImage(), c.dibujo.toImage()) << c.tecla->objectName().toStdString();
+    }
+}
+
 TEST_P(FrmPlanoGraficoScreen, TheTableListScrollsARowAtATime)
 {
     for (int n = 40; n < 190; ++n)
