@@ -803,7 +803,8 @@ void EnviaCocina(App &app, bool automatico, const AccionesEnvioCocina &acciones)
         return;
     }
     EnviaCocinaPorLugares(app, automatico);
-    if (acciones.MuestraMensajeEnviado)
+    // A table another till emptied sent nothing: no "sent" notice for it.
+    if (acciones.MuestraMensajeEnviado && !app.state<EstadoEnvioCocina>().MesaVaciada)
         acciones.MuestraMensajeEnviado();
 }
 

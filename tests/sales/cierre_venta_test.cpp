@@ -1592,6 +1592,8 @@ TEST_P(CierreVentaScreen, APayKeyOnATableAnotherTillSettledSendsNothingToTheKitc
                                             "cocina ni se ha cobrado nada.")
                                  .arg(mesa));
             EXPECT_EQ(QFileInfo(cocina).size(), 0);
+            // Nor is a "sent" notice on its way.
+            EXPECT_FALSE(screen->TimerMensajeCocina->isActive());
             EXPECT_EQ(documentos().recordCount(), vendidos);
             EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 0);
             EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 1);
