@@ -2,7 +2,7 @@
 
 #include "core/app.h"
 #include "core/avisos.h"
-#include "core/data_environment.h"
+#include "core/descripcion_familia.h"
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
@@ -219,9 +219,7 @@ void FrmBuscaBono::buscaBono(int paso)
 
 QString FrmBuscaBono::DameNombreFamilia(const QString &codigo) const
 {
-    const auto v = m_app.state<DataEnvironment>().firstValue(QStringLiteral("NombreFamilia"), {codigo},
-                                                             QStringLiteral("Descripcion"));
-    return v && !v->isNull() ? v->toString() : QString();
+    return NombreFamiliaCodigo(m_app, codigo);
 }
 
 void FrmBuscaBono::Elige()
