@@ -308,18 +308,23 @@ struct LineasModo {
 
     // The base and VAT of each rate with a base, right-aligned in
     // `etiqueta` columns and 11 more, the rule, and the total in `modo`
-    // (then `despues`).
-    void totales(App &app, int etiqueta, int modo, int despues)
+    // (then `despues`); with `soloConIva` the rule and the total only
+    // after a rate was written.
+    void totales(App &app, int etiqueta, int modo, int despues, bool soloConIva = false)
     {
         const QString &impuesto = app.state<ParametrosDocumentos>().TextoNombImpuesto;
         const QList<GrupoIva> &tipos = app.state<CatalogoCobros>().ListaTiposIva;
+        bool conIva = false;
         for (qsizetype k = 1; k < tipos.size(); ++k) {
             if (tipos[k].Base <= 0)
                 continue;
+            conIva = true;
             plana(AlineaDerecha(QStringLiteral("Base     "), etiqueta) + AlineaDerecha(FormateaCentimos(tipos[k].Base), 11));
             plana(AlineaDerecha(impuesto + u' ' + ceroDecimales(tipos[k].CodigoIva) + QStringLiteral(" %  "), etiqueta)
                   + AlineaDerecha(FormateaCentimos(tipos[k].Cuota), 11));
         }
+        if (soloConIva && !conIva)
+            return;
         plana(AlineaDerecha(RepiteCadena(QStringLiteral("_"), 10), etiqueta + 11));
         linea({{AlineaDerecha(QStringLiteral("Total    "), etiqueta), kModoSigue},
                {AlineaDerecha(FormateaDosDecimales(app.state<DocumentoImpreso>().ImporteDocumento), 11), modo},
@@ -417,11 +422,17 @@ DocumentoEstilo estiloPresupuestoAncho(App &app, bool puerto)
             l.plana(QStringLiteral("   -") + t.Observaciones);
     }
     l.plana(raya);
-    l.totales(app, 31, 24, 0);
+    // The raw printer's budget has its total only under a VAT breakdown,
+    // and each shown footer row as an empty line.
+    l.totales(app, 31, 24, 0, !puerto);
     l.plana(QString());
     for (int i = 6; i <= 10; ++i)
-        if (defs[i].Mostrar)
-            definicion(defs[i]);
+        if (defs[i].Mostrar) {
+            if (puerto)
+                definicion(defs[i]);
+            else
+                l.plana(QString());
+        }
     for (int i = 0; i < aj.LineasFinTicket; ++i)
         l.plana(QString());
     return l.doc;

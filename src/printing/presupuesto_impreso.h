@@ -39,7 +39,8 @@ std::optional<Documento> CargaPresupuestoImprimir(App &app, qint64 npre);
 // The loaded budget as the lines of the wide text layout of a ticket
 // printer: header rows, customer, number and date, operator, column
 // heading, lines (with unit prices in the small font when ImprimePUnitario
-// is on), the VAT pairs and the total, the blank feed. Overwrites
+// is on), the VAT pairs and the total (none without a pair), an empty line
+// for each shown footer row, the blank feed. Overwrites
 // FechaDocumento with date and time when ImprimeHora is on. Throws
 // db::DbError (the customer's look-up).
 QStringList ImprimePresupuestoSpool(App &app);
@@ -47,8 +48,10 @@ QStringList ImprimePresupuestoSpool(App &app);
 // segments (ImprimePresupuestoSpool is its LineasConModos).
 DocumentoEstilo EstiloPresupuestoSpool(App &app);
 // The wide layout written to a port (COM, LPT): as the raw printer's, but
-// observations without a "*" print nothing, and the number line and
-// " Atendido por " always print.
+// observations without a "*" print nothing, the number line and
+// " Atendido por " always print, the total prints without a VAT breakdown
+// too, and the shown footer rows print their texts (the raw printer's
+// leaves an empty line for each).
 QStringList ImprimePresupuestoTexto(App &app);
 DocumentoEstilo EstiloPresupuestoTexto(App &app);
 

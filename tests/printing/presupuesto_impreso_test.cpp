@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace tpv;
@@ -175,13 +177,18 @@ TEST_P(PresupuestoImpresoTest, TheWideTextLayoutOfABudget)
     EXPECT_EQ(elementos[1].Tamano, 1);
     EXPECT_EQ(elementos[15].Tamano, 3);  // the total in double height
 
-    // The footer rows shown print their texts, in bold or expanded as set.
+    // The header rows shown print their texts; the footer rows shown are an
+    // empty line each on the raw printer, their texts on a port.
     definicionesTicket();
     ASSERT_TRUE(CargaPresupuestoImprimir(t.app(), p.npre));
     const QStringList conPie = ImprimePresupuestoSpool(t.app());
-    EXPECT_TRUE(conPie.contains(QStringLiteral("Gracias")));
-    EXPECT_TRUE(conPie.contains(esc + QChar(8) + ConvierteAcentos(QStringLiteral("Validez 15 días")) + esc + QChar(0)));
+    EXPECT_FALSE(conPie.contains(QStringLiteral("Gracias")));
     EXPECT_TRUE(conPie.contains(esc + QChar(32) + QStringLiteral("BAR DEMO") + esc + QChar(0)));
+    EXPECT_EQ(conPie.size(), esperado.size() + 1 + 3 + 2 + t->state<AjustesImpresion>().LineasFinTicket);
+    ASSERT_TRUE(CargaPresupuestoImprimir(t.app(), p.npre));
+    const QStringList puerto = ImprimePresupuestoTexto(t.app());
+    EXPECT_TRUE(puerto.contains(QStringLiteral("Gracias")));
+    EXPECT_TRUE(puerto.contains(esc + QChar(8) + ConvierteAcentos(QStringLiteral("Validez 15 días")) + esc + QChar(0)));
 }
 
 // The wide layout on a port prints " Atendido por " whatever it holds and
@@ -222,6 +229,22 @@ TEST_P(PresupuestoImpresoTest, TheWideTextLayoutOnAPortPrintsItsFixedLines)
         EXPECT_EQ((QStringLiteral("\r\n") + crudo + QStringLiteral("\r\n")).contains(QLatin1String(c.linea)), c.enCrudo)
             << crudo.toStdString();
     }
+
+    // Without a VAT breakdown (nothing charged) the raw printer writes no
+    // total; the port does.
+    Presupuesto gratis = p;
+    gratis.npre = 0;
+    gratis.lineas = {test::LineaPresupuestoDe(QStringLiteral("0101"), QStringLiteral("Agua"), 1, 0, 10)};
+    gratis.lineas[0].linea = 1;
+    AplicaTotalesPresupuesto(gratis);
+    ASSERT_EQ(GrabaPresupuesto(t.app(), gratis), GrabacionPresupuesto::Grabado);
+    const auto conTotal = [](const QStringList &lineas) {
+        return std::any_of(lineas.begin(), lineas.end(), [](const QString &l) { return l.contains(QLatin1String("Total    ")); });
+    };
+    ASSERT_TRUE(CargaPresupuestoImprimir(t.app(), gratis.npre));
+    EXPECT_FALSE(conTotal(ImprimePresupuestoSpool(t.app())));
+    ASSERT_TRUE(CargaPresupuestoImprimir(t.app(), gratis.npre));
+    EXPECT_TRUE(conTotal(ImprimePresupuestoTexto(t.app())));
 }
 
 // On a till with the short layout the port gets it: font B around the
