@@ -23,6 +23,7 @@
 #include "state/identificacion_operador.h"
 #include "state/lineas_publicidad.h"
 #include "ui/colocados.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
@@ -67,12 +68,13 @@ FrmCamareroHuella::FrmCamareroHuella(App &app, QWidget *parent, bool conLector)
     static constexpr int kFila[10] = {3, 2, 2, 2, 1, 1, 1, 0, 0, 0};
     static constexpr int kColumna[10] = {0, 0, 1, 2, 0, 1, 2, 0, 1, 2};
     for (int i = 0; i < 10; ++i) {
-        Numeros[size_t(i)] = tecla(this, QStringLiteral("Numeros_%1").arg(i), QString::number(i));
+        // The digit is the key's picture (CargaImagenesTeclado below).
+        Numeros[size_t(i)] = tecla(this, ui::indexedName(QStringLiteral("Numeros"), i), QString());
         rejilla->addWidget(Numeros[size_t(i)], kFila[i], kColumna[i]);
         connect(Numeros[size_t(i)], &QAbstractButton::clicked, this, [this, i] { pulsaDigito(i); });
     }
-    Aceptarr[0] = tecla(this, QStringLiteral("Aceptarr_0"), QStringLiteral("Aceptar"));
-    Aceptarr[1] = tecla(this, QStringLiteral("Aceptarr_1"), QStringLiteral("Borrar"));
+    Aceptarr[0] = tecla(this, ui::indexedName(QStringLiteral("Aceptarr"), 0), QStringLiteral("Aceptar"));
+    Aceptarr[1] = tecla(this, ui::indexedName(QStringLiteral("Aceptarr"), 1), QStringLiteral("Borrar"));
     rejilla->addWidget(Aceptarr[1], 1, 3);
     rejilla->addWidget(Aceptarr[0], 2, 3, 2, 1);
     connect(Aceptarr[0], &QAbstractButton::clicked, this, &FrmCamareroHuella::MarcaOperadorTarjetas);
@@ -88,6 +90,9 @@ FrmCamareroHuella::FrmCamareroHuella(App &app, QWidget *parent, bool conLector)
     fpRegistra->setVisible(m_conLector);
     connect(fpRegistra, &QAbstractButton::clicked, this, &FrmCamareroHuella::RegistraHuella);
     capa->addLayout(rejilla);
+    ui::CargaImagenesTeclado(*this);
+    command4->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones48(9));
+    Command3->setPicture(ui::FrmDibujosMesas::Menosusado(14));
     connect(fpBtn1, &QAbstractButton::clicked, this, &FrmCamareroHuella::fpBtn1_Click);
     connect(fpBtn2, &QAbstractButton::clicked, this, &FrmCamareroHuella::fpBtn2_Click);
     connect(command4, &QAbstractButton::clicked, this, &FrmCamareroHuella::RecargaOperadoresPresencia);

@@ -12,6 +12,7 @@
 #include "platform/vb_format.h"
 #include "core/venta_abierta.h"
 #include "state/parametros_moneda.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
 #include <QGridLayout>
@@ -56,6 +57,9 @@ frmRecargaTEmpresa2::frmRecargaTEmpresa2(App &app, QWidget *parent)
     CmdAceptar = fpAceptar;
     cmdCancelar = fpSalir;
     cmdCancelar->setCaption(QStringLiteral("Cancelar"));
+    Command1->setPicture(ui::FrmDibujosMesas::ImageList128(6));
+    CmdAceptar->setPicture(ui::FrmDibujosMesas::ImageList48(45));
+    cmdCancelar->setPicture(ui::FrmDibujosMesas::ImageList48(46));
     // Aceptar credits the balance first.
     disconnect(CmdAceptar, &QAbstractButton::clicked, this, &DialogoConstructor::accept);
     connect(CmdAceptar, &QAbstractButton::clicked, this, &frmRecargaTEmpresa2::Aceptar);

@@ -16,6 +16,7 @@
 #include "state/identificacion_operador.h"
 #include "state/lineas_publicidad.h"
 #include "state/parametros_documentos.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
 #include <QLabel>
@@ -95,6 +96,20 @@ TEST_P(FrmCamareroHuellaTest, CardCodesAndFingersIdentify)
     EXPECT_EQ(f.LblNombre->text(), QStringLiteral("Operador no activo"));
     EXPECT_FALSE(f.Resultado());
     EXPECT_FALSE(f.TmrSalida->isActive());
+}
+
+// The keypad carries the picture holder's digits, tick and back arrow.
+TEST_P(FrmCamareroHuellaTest, TheKeypadShowsItsPictures)
+{
+    FrmCamareroHuella f(app());
+    std::vector<std::pair<ui::TouchButton *, int>> teclas{{f.Aceptarr[0], 15}, {f.Aceptarr[1], 14}, {f.Numeros[0], 10}};
+    for (int i = 1; i <= 9; ++i)
+        teclas.emplace_back(f.Numeros[size_t(i)], i);
+    for (const auto &[tecla, dibujo] : teclas) {
+        const QPixmap esperado = ui::FrmDibujosMesas::numeros(dibujo);
+        ASSERT_FALSE(esperado.isNull());
+        EXPECT_EQ(tecla->picture().toImage(), esperado.toImage()) << tecla->objectName().toStdString();
+    }
 }
 
 // "Ventas pendientes operador": the next operator identified gets his

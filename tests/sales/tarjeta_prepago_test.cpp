@@ -28,6 +28,7 @@
 #include "espera_aviso.h"
 #include "support/till_test.h"
 #include "ui/frm_cambia_cantidad.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
@@ -559,6 +560,11 @@ TEST_P(TarjetaPrepagoScreen, ASoldTopUpArticleCreditsTheCardWithItsSecondPriceOn
             EXPECT_EQ(r.lblRecarga->text(), QStringLiteral("20€ Pagado ") + TextoNumero(precio) + u'€');
             EXPECT_EQ(r.ImporteRecarga(), 2000);
             EXPECT_FALSE(r.CmdAceptar->isVisibleTo(&r));
+            // The tick and the cross of the picture holder.
+            ASSERT_FALSE(ui::FrmDibujosMesas::ImageList48(45).isNull());
+            ASSERT_FALSE(ui::FrmDibujosMesas::ImageList48(46).isNull());
+            EXPECT_EQ(r.CmdAceptar->picture().toImage(), ui::FrmDibujosMesas::ImageList48(45).toImage());
+            EXPECT_EQ(r.cmdCancelar->picture().toImage(), ui::FrmDibujosMesas::ImageList48(46).toImage());
             if (QString::fromLatin1(c.tarjeta).isEmpty()) {
                 r.cmdCancelar->click();
                 return;
