@@ -53,7 +53,11 @@ bool algunaLinea(App &app, const QString &documento, const std::function<bool(co
 
 QString DondeEstaDocumento(App &app, const QString &tipo, const QString &serie, const QString &numero)
 {
-    const QString documento = tipo + serie + RellenaCeros(numero);
+    return DondeEstaDocumento(app, tipo + serie + RellenaCeros(numero));
+}
+
+QString DondeEstaDocumento(App &app, const QString &documento)
+{
     DataConnection &c = BasePrincipal(app);
     if (!c.execute(TPV_SQL("SELECT Documento FROM VentasSinZeta WHERE Documento = ?"), {documento}).isEmpty())
         return QStringLiteral("SINZETA");

@@ -13,6 +13,8 @@ class App;
 // too), "ZETA" when only Ventas has it, "NO" otherwise. Database failures
 // reach the caller.
 QString DondeEstaDocumento(App &app, const QString &tipo, const QString &serie, const QString &numero);
+// The same answer for a document text already built.
+QString DondeEstaDocumento(App &app, const QString &documento);
 // As DondeEstaDocumento, but "HAYCOBRO" whenever Cobros holds collections
 // against the document, wherever it is.
 QString CompruebaDocumentoCobrado(App &app, const QString &tipo, const QString &serie, const QString &numero);

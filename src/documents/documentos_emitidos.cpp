@@ -234,16 +234,6 @@ QString CodigoDocumentoEmitido(const QString &tipo, const QString &serie, const 
     return tipo + serie + RellenaCeros(numero.trimmed());
 }
 
-QString DondeEstaDocumento(App &app, const QString &codigo)
-{
-    db::Connection &c = SesionPrincipal(app);
-    if (!c.query(TPV_SQL("SELECT Documento FROM VentasSinZeta WHERE Documento = ?"), {codigo}).isEmpty())
-        return QStringLiteral("SINZETA");
-    if (!c.query(TPV_SQL("SELECT Documento FROM Ventas WHERE Documento = ?"), {codigo}).isEmpty())
-        return QStringLiteral("ZETA");
-    return QStringLiteral("NO");
-}
-
 qlonglong UltimoNumeroDocumento(App &app, const QString &tipo, const QString &serie)
 {
     const db::Recordset rs = SesionPrincipal(app).query(

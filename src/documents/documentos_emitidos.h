@@ -2,6 +2,7 @@
 
 #include "core/documento.h"
 #include "core/documentos_venta.h"
+#include "core/estado_documentos.h"
 #include "core/totales_documento.h"
 
 #include <QDateTime>
@@ -25,10 +26,6 @@ struct DevolucionPrepago;
 // digits (a longer number keeps its last 13). The number may come with or
 // without leading zeros.
 QString CodigoDocumentoEmitido(const QString &tipo, const QString &serie, const QString &numero);
-
-// Where the document of that code is: "SINZETA" (open period), "ZETA"
-// (closed period) or "NO".
-QString DondeEstaDocumento(App &app, const QString &codigo);
 
 // The newest number of that type and series in the open period; 0 when
 // there is none.
