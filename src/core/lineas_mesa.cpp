@@ -742,44 +742,93 @@ bool BorraLineaMesaCantidadLeida(App &app, const QString &mesa, const QString &l
     return borra(app, lineaLeida(app, mesa, linea, cantidadLeida, importeLeido)) == 1;
 }
 
-bool BorraLineasLeidas(App &app, const QString &mesa, const Recordset &leidas)
+namespace {
+
+const QString &sqlBorraLineasLeidas()
+{
+    return TPV_SQL_SERVIDOR("DELETE FROM mesas WHERE nmesa = ? AND nlinea = ANY (CAST(string_to_array(?, ',') AS bigint[])) "
+                            "RETURNING nlinea, cantidad, precio");
+}
+
+// The lines read by key, and the delete's parameters; on the desktop file,
+// which has one till holding its write lock, each line read is deleted by
+// its key at once.
+std::optional<QVariantList> preparaBorradoLeidas(App &app, const QString &mesa, const Recordset &leidas,
+                                                 BorradoLineasLeidas &b)
 {
     Recordset rs = leidas;
-    if (rs.isEmpty())
-        return true;
+    if (rs.isEmpty()) {
+        b.resultado = true;
+        return std::nullopt;
+    }
     const int nlinea = rs.column(QStringLiteral("nlinea"));
     const int cantidad = rs.column(QStringLiteral("Cantidad"));
     const int precio = rs.column(QStringLiteral("Precio"));
     if (!EsServidorSql(app)) {
-        // The desktop file has one till, which holds its write lock: each
-        // line read goes by its key.
+        b.resultado = true;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-            if (borra(app, almacen(app, mesa).donde(QStringLiteral("nlinea = ?"), {numeroLinea(rs.text(nlinea))})) != 1)
-                return false;
-        return true;
+            if (borra(app, almacen(app, mesa).donde(QStringLiteral("nlinea = ?"), {numeroLinea(rs.text(nlinea))})) != 1) {
+                b.resultado = false;
+                break;
+            }
+        return std::nullopt;
     }
-    // One statement by the keys read; what it took is compared with what
-    // was read, so a line changed in between is found.
-    QHash<qint64, std::pair<double, double>> leida;
     QStringList claves;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const qint64 n = numeroLinea(rs.text(nlinea));
-        leida.insert(n, {rs.number(cantidad), rs.number(precio)});
+        b.leidas.insert(n, {rs.number(cantidad), rs.number(precio)});
         claves << QString::number(n);
     }
-    Recordset borradas = SesionPrincipal(app).query(
-        TPV_SQL_SERVIDOR("DELETE FROM mesas WHERE nmesa = ? AND nlinea = ANY (CAST(string_to_array(?, ',') AS bigint[])) "
-                         "RETURNING nlinea, cantidad, precio"),
-        {mesa, claves.join(u',')});
-    if (borradas.recordCount() != leida.size())
+    return QVariantList{mesa, claves.join(u',')};
+}
+
+// Whether the delete took exactly the lines read, as they were read.
+bool borradasSonLeidas(const BorradoLineasLeidas &b)
+{
+    Recordset borradas = b.borradas;
+    if (borradas.recordCount() != b.leidas.size())
         return false;
     for (borradas.moveFirst(); !borradas.eof(); borradas.moveNext()) {
-        const auto l = leida.constFind(borradas.integer(QStringLiteral("nlinea")));
-        if (l == leida.cend() || std::abs(borradas.number(QStringLiteral("cantidad")) - l->first) >= 0.000001
+        const auto l = b.leidas.constFind(borradas.integer(QStringLiteral("nlinea")));
+        if (l == b.leidas.cend() || std::abs(borradas.number(QStringLiteral("cantidad")) - l->first) >= 0.000001
             || std::abs(borradas.number(QStringLiteral("precio")) - l->second) >= 0.005)
             return false;
     }
     return true;
+}
+
+} // namespace
+
+bool BorraLineasLeidas(App &app, const QString &mesa, const Recordset &leidas)
+{
+    // One statement by the keys read; what it took is compared with what
+    // was read, so a line changed in between is found.
+    BorradoLineasLeidas b;
+    const std::optional<QVariantList> parametros = preparaBorradoLeidas(app, mesa, leidas, b);
+    if (!parametros)
+        return *b.resultado;
+    b.borradas = SesionPrincipal(app).query(sqlBorraLineasLeidas(), *parametros);
+    return borradasSonLeidas(b);
+}
+
+void BorraLineasLeidasConSiguiente(App &app, const QString &mesa, const Recordset &leidas, BorradoLineasLeidas &borrado)
+{
+    borrado = {};
+    if (const std::optional<QVariantList> parametros = preparaBorradoLeidas(app, mesa, leidas, borrado)) {
+        borrado.resultado.reset();
+        SesionPrincipal(app).queryAhead(sqlBorraLineasLeidas(), *parametros, borrado.borradas);
+    }
+}
+
+bool LineasLeidasBorradas(App &app, BorradoLineasLeidas &borrado)
+{
+    if (borrado.resultado)
+        return *borrado.resultado;
+    // An answered delete has its columns, even with no row.
+    if (borrado.borradas.fieldCount() == 0)
+        SesionPrincipal(app).query(TPV_SQL_SERVIDOR("SELECT 1"));
+    borrado.resultado = borradasSonLeidas(borrado);
+    return *borrado.resultado;
 }
 
 bool SumaUnidadLineaMesa(App &app, const QString &mesa, const QString &linea, int unidades, double tope,

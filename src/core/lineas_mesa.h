@@ -150,6 +150,21 @@ bool BorraLineaMesaCantidadLeida(App &app, const QString &mesa, const QString &l
 // when one of them is gone or changed: what was deleted may then be only
 // part of them, and the caller rolls its transaction back.
 bool BorraLineasLeidas(App &app, const QString &mesa, const db::Recordset &leidas);
+// BorraLineasLeidas in two halves, for a caller inside its own outermost
+// transaction: on the server the delete goes with the session's next
+// statement (one exchange fewer), on the desktop engine it runs at once.
+// LineasLeidasBorradas answers what BorraLineasLeidas would, sending the
+// delete first when nothing has carried it yet; the caller asks it before
+// its commit, and `borrado` outlives the transaction (its rollback drops
+// the delete unsent).
+struct BorradoLineasLeidas {
+    QHash<qint64, std::pair<double, double>> leidas;  // nlinea -> quantity, amount read
+    db::Recordset borradas;                            // what the delete took, once answered
+    std::optional<bool> resultado = true;              // known at once (nothing sent: true)
+};
+void BorraLineasLeidasConSiguiente(App &app, const QString &mesa, const db::Recordset &leidas,
+                                   BorradoLineasLeidas &borrado);
+bool LineasLeidasBorradas(App &app, BorradoLineasLeidas &borrado);
 // Adds `unidades` (1, or -1 to take one off) to the line's quantity as
 // stored, its amount following at the new quantity x `punitario` in whole
 // cents, while the new quantity stays within `tope` (rounded to units: at

@@ -445,7 +445,10 @@ void gastaValesYSaldos(App &app, const DocumentoACerrar &d)
 
 // The table after its sale: the lines paid leave it (a partial payment
 // leaves what was not paid), or it is emptied and closed as a paid table.
-void retiraLineasCobradas(App &app, const DocumentoACerrar &d, const db::Recordset &guardadas)
+// With `borrado`, the emptying's delete goes with the next statements and
+// the caller asks LineasLeidasBorradas before its commit.
+void retiraLineasCobradas(App &app, const DocumentoACerrar &d, const db::Recordset &guardadas,
+                          BorradoLineasLeidas *borrado)
 {
     auto &venta = app.state<EstadoVenta>();
     if (d.parcial) {
@@ -487,7 +490,9 @@ void retiraLineasCobradas(App &app, const DocumentoACerrar &d, const db::Records
         // discount, VAT switch, modified flag, parking remark, lock and
         // kitchen counter). A line charged that another till changed since
         // rolls the sale back.
-        if (!BorraLineasLeidas(app, d.mesa, guardadas))
+        if (borrado)
+            BorraLineasLeidasConSiguiente(app, d.mesa, guardadas, *borrado);
+        else if (!BorraLineasLeidas(app, d.mesa, guardadas))
             throw MesaCambiada();
         CierraMesaCobradaEnTransaccion(app, d.mesa, venta.CodigoOperadorActual);
     }
@@ -562,8 +567,14 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     d.confirmando = false;
     d.boteAnotado = false;
     EscribeLog(app, QStringLiteral("Transaccion Ini"));
+    // The emptying of the table, answered with the statements after it:
+    // kept past the transaction, whose rollback drops it unsent.
+    BorradoLineasLeidas borrado;
     // The transaction the table was read in, or one of its own.
     const std::unique_ptr<AperturaCierre> abierta = std::move(d.abierta);
+    // Only a transaction of this sale's own is rolled back on the way out
+    // (an inner one leaves what was sent ahead for the outer one).
+    const bool exterior = abierta || !c.inTransaction();
     // What is logged while the rows are locked is written once they are
     // not: after the commit, or after the rollback on the way out.
     std::optional<RetieneLog> retenidasPropias;
@@ -622,7 +633,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     // till selling in the series waits on it.
     apuntaPuntosVenta(app, c);
     gastaValesYSaldos(app, d);
-    retiraLineasCobradas(app, d, guardadas);
+    retiraLineasCobradas(app, d, guardadas, exterior ? &borrado : nullptr);
     // A budget's own table: the first document paid from it, a partial
     // payment too, serves the budget (the table's later payments are the
     // rest of that serving), refused when another till served it meanwhile.
@@ -703,6 +714,9 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
         d.codigo = codigo;
     }
 
+    // A line charged that another till changed since rolls the sale back.
+    if (!LineasLeidasBorradas(app, borrado))
+        throw MesaCambiada();
     EnlazaOrigenes(app, origenes, codigo);
     anotaBoteVenta(app, d, codigo);
 
