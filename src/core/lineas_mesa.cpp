@@ -16,6 +16,7 @@
 #include "platform/vb_format.h"
 #include "core/venta_abierta.h"
 #include "core/lineas_impresion_cocina.h"
+#include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
 #include "state/parametros_cocina.h"
 #include "platform/statement_registry.h"
@@ -509,6 +510,48 @@ QHash<qint64, bool> DameCocinaLineasMesa(App &app, const QString &mesa)
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         cocina.insert(rs.integer(QStringLiteral("nlinea")), rs.yes(QStringLiteral("cocina")));
     return cocina;
+}
+
+int MarcaReclamoCocina(const QString &caja)
+{
+    // Never 0, nor what a yes stores (1, -1), and within a small integer:
+    // the till's number, else a fold of its code.
+    bool ok = false;
+    const int n = caja.trimmed().toInt(&ok);
+    if (ok && n >= 0 && n <= 30000)
+        return n + 2;
+    uint suma = 0;
+    for (const QChar ch : caja.trimmed())
+        suma = suma * 31 + ch.unicode();
+    return 30003 + int(suma % 2700);
+}
+
+int DevuelveReclamosCocina(App &app)
+{
+    const int marca = MarcaReclamoCocina(app.state<AjustesCaja>().CajaDefecto);
+    db::Connection &c = SesionPrincipal(app);
+    int n = 0;
+    if (EsServidorSql(app)) {
+        n = c.execute(TPV_SQL_SERVIDOR("UPDATE mesas SET cocina = ? WHERE cocina = ?"), {false, marca});
+    } else {
+        // The desktop file keeps each table's lines in a table of its own.
+        QStringList tablas;
+        for (Recordset rs = c.query(TPV_SQL_ESCRITORIO("SELECT name FROM sqlite_master WHERE type = 'table'"));
+             !rs.eof(); rs.moveNext()) {
+            const QString nombre = rs.text(QStringLiteral("name"));
+            if (!nombre.isEmpty() && std::all_of(nombre.begin(), nombre.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; }))
+                tablas << nombre;
+        }
+        db::Transaction tx(c);
+        for (const QString &t : tablas)
+            n += c.execute(TPV_SQL_ESCRITORIO_PLANTILLA("UPDATE %1 SET cocina = ? WHERE cocina = ?", "\"1\"")
+                               .arg(NombreTablaLineasMesa(t)),
+                           {false, marca});
+        tx.commit();
+    }
+    if (n > 0)
+        EscribeLog(app, QStringLiteral("Lineas de cocina de un envio interrumpido devueltas a no enviadas: %1").arg(n));
+    return n;
 }
 
 ReclamoCocina ReclamaLineasCocina(App &app, const QString &mesa, int marca, bool cuentaEnvio)

@@ -110,6 +110,16 @@ ReclamoCocina ReclamaLineasCocina(App &app, const QString &mesa, int marca, bool
 // how many changed: fewer than claimed when another till closed the table
 // meanwhile. Database errors reach the caller.
 int CierraReclamoCocina(App &app, const QString &mesa, int marca, bool enviadas, const QString &lineas);
+// The value a stored line's kitchen flag holds while the send of till
+// `caja` prints it (its claim): one of its own for each till, read as sent
+// by everyone else.
+int MarcaReclamoCocina(const QString &caja);
+// At the till's start: the lines still holding this till's claim (a send
+// cut short by the till stopping mid-print) go back to not sent, so the
+// next send prints them. Only this till's own claim: no other till's send
+// is in flight on its behalf. Writes the count to the day log when any;
+// answers it. Database errors reach the caller.
+int DevuelveReclamosCocina(App &app);
 
 // Are all these lines (numbers joined by "#") of the current table
 // (MesaActual) already in the kitchen? False for an empty text and as soon

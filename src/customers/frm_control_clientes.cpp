@@ -553,8 +553,10 @@ void FrmControlClientes::MarcaAlbaran(int fila)
     MshAlbaran->item(fila, kColMarca)->setText(marcado ? QStringLiteral("0") : QStringLiteral("1"));
     MshAlbaran->item(fila, 0)->setText(marcado ? QString() : QStringLiteral("✔"));
     calculaGasoleo();
-    // The collect key follows what the marks still owe.
-    SonicClickUltra1->setVisible(!marcados(true).isEmpty());
+    // The collect key follows what the marks still owe, where delivery
+    // notes are paid; elsewhere nothing counts as owed and it stays as it was.
+    if (m_app.state<ParametrosDocumentos>().AlbaranPagoContado)
+        SonicClickUltra1->setVisible(!marcados(true).isEmpty());
     ActivaFacturacion();
 }
 

@@ -782,20 +782,6 @@ void EnviaCocinaPorPartes(App &app, bool automatico)
     Servicio<AccionesVentaCocina>(app).PonerFocoCodigo(app);
 }
 
-int MarcaReclamoCocina(const QString &caja)
-{
-    // Never 0, nor what a yes stores (1, -1), and within a small integer:
-    // the till's number, else a fold of its code.
-    bool ok = false;
-    const int n = caja.trimmed().toInt(&ok);
-    if (ok && n >= 0 && n <= 30000)
-        return n + 2;
-    uint suma = 0;
-    for (const QChar ch : caja.trimmed())
-        suma = suma * 31 + ch.unicode();
-    return 30003 + int(suma % 2700);
-}
-
 void EnviaCocina(App &app, bool automatico, const AccionesEnvioCocina &acciones)
 {
     if (app.state<ParametrosCocina>().CocinaMultDoc) {

@@ -114,10 +114,6 @@ struct AccionesEnvioCocina {
 // from it (CobrarPlaning), else on the default table.
 void EnviaCocinaPorPartes(App &app, bool automatico);
 
-// The value a stored line's kitchen flag holds while the send of till
-// `caja` prints it (its claim): one of its own for each till, read as sent
-// by everyone else.
-int MarcaReclamoCocina(const QString &caja);
 
 // The send COCINA_MULT_DOC chooses: the split one, or the per-place one
 // followed by the armed after-send message.

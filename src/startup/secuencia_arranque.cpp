@@ -1,5 +1,6 @@
 #include "startup/secuencia_arranque.h"
 #include "core/grupos_calificadores.h"
+#include "core/lineas_mesa.h"
 #include "core/mesas_tienda.h"
 
 #include "core/ajustes_maquina.h"
@@ -287,6 +288,13 @@ void Secuencia(App &app, FrmInicio &form)
     });
     PasoSecuenciaArranque([&] { form.repaint(); });
     PasoSecuenciaArranque([&] { ActualizaEsquemaTardio(app); });
+    PasoSecuenciaArranque([&] {
+        try {
+            DevuelveReclamosCocina(app);
+        } catch (const DbError &e) {
+            EscribeLog(app, QStringLiteral("Error al devolver las lineas de cocina sin enviar: ") + e.message());
+        }
+    });
     PasoSecuenciaArranque([&] { PreparaControlPresencia(app); });
     if (pantalla.EsTienda) {
         PasoSecuenciaArranque([&] { PreparaTablasTienda(app); });

@@ -424,6 +424,25 @@ TEST_P(CuentasClientesTest, TheGridsFollowThePointsCardsAndTheShopMode)
     t->state<ParametrosPantallaVentas>().EsTienda = false;
 }
 
+// The collect key follows the marks only where delivery notes are paid:
+// elsewhere nothing counts as owed and marking leaves it hidden.
+TEST_P(CuentasClientesTest, TheCollectKeyFollowsTheMarksOnlyWhereNotesArePaid)
+{
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("11"), QStringLiteral("1001"), 10, 10, {{10, 0}});
+    for (const bool pagoContado : {false, true}) {
+        SCOPED_TRACE(pagoContado);
+        t->state<ParametrosDocumentos>().AlbaranPagoContado = pagoContado;
+        FrmControlClientes cuentas(t.app());
+        cuentas.Label2->setDate(QDate(2024, 1, 1));
+        cuentas.EligeCliente(0);
+        ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 1);
+        cuentas.MarcaAlbaran(0);
+        EXPECT_EQ(cuentas.SonicClickUltra1->isVisibleTo(&cuentas), pagoContado);
+        cuentas.MarcaAlbaran(0);
+        EXPECT_FALSE(cuentas.SonicClickUltra1->isVisibleTo(&cuentas));
+    }
+}
+
 // The mark-all key marks the notes of one VAT kind: hidden when the list mixes both;
 // whether a note is paid is told only where delivery notes are paid.
 TEST_P(CuentasClientesTest, TheAllKeyAndThePaidColumnFollowTheListedNotes)

@@ -224,10 +224,13 @@ TEST_P(RecorridoDia, CustomersBuyOnCreditAndAreInvoiced)
              const QString documento = nota.text(QStringLiteral("Documento"));
              const Centimos importe = ACentimos(nota.number(QStringLiteral("Importe")));
              ASSERT_GT(importe, 100);
+             // The collect key is offered where delivery notes are paid.
+             app->state<ParametrosDocumentos>().AlbaranPagoContado = true;
              espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command12); });
              espera(QStringLiteral("FrmControlClientes"), [&](QDialog &d) {
                  auto &cuentas = static_cast<FrmControlClientes &>(d);
                  ASSERT_NO_FATAL_FAILURE(tocaAlbaranDe(cuentas, QStringLiteral("Taller Ruiz")));
+                 EXPECT_TRUE(cuentas.SonicClickUltra1->isVisibleTo(&cuentas));
                  esperaMensaje(QStringLiteral("¿Desea cobrar ") + FormateaCentimos(importe)
                                + QStringLiteral(" de los albaranes seleccionados ?"));
                  espera(QStringLiteral("FrmCobroDebidos2"), [&](QDialog &cd) {
@@ -249,11 +252,12 @@ TEST_P(RecorridoDia, CustomersBuyOnCreditAndAreInvoiced)
                  });
                  pulsa(cuentas.SonicClickUltra1);
                  ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 1);
-                 // Delivery notes are not paid at this bar: the grid does not tell paid ones.
-                 EXPECT_TRUE(cuentas.MshAlbaran->item(0, FrmControlClientes::kColPagado)->text().isEmpty());
+                 // Paid in part: the grid tells it still owes.
+                 EXPECT_EQ(cuentas.MshAlbaran->item(0, FrmControlClientes::kColPagado)->text(), QStringLiteral("NO"));
                  pulsa(cuentas.Command1);
              });
              pulsa(ventas().CmdOpciones);
+             app->state<ParametrosDocumentos>().AlbaranPagoContado = false;
              // What was paid is recorded against the note; what it was sold for stays.
              db::Recordset despues =
                  c.query(QStringLiteral("SELECT Importe, Devido FROM VentasSinZeta WHERE Documento = ?"), {documento});

@@ -385,6 +385,60 @@ TEST_P(EnvioCocinaTest, TheSendPrintsTheLinesItClaimsAndLeavesAnotherTillsClaim)
     }
 }
 
+// A till that stopped while printing leaves its claim on the lines. Its
+// next start gives its own claim back to not sent on every table, once,
+// leaving another till's claim and the sent lines; the next send prints
+// those dishes.
+TEST_P(EnvioCocinaTest, TheStartGivesBackTheLinesASendCutShortLeftClaimed)
+{
+    const int propia = MarcaReclamoCocina(QStringLiteral("1"));
+    const int otra = MarcaReclamoCocina(QStringLiteral("2"));
+    const struct {
+        const char *mesa, *codigo;
+        int flag;  // as the stop left it
+        int despues;
+    } casos[] = {{"5", "A1", propia, 0}, {"5", "A2", 0, 0}, {"5", "F1", otra, otra},
+                 {"5", "A3", db().yesValue(), db().yesValue()}, {"6", "B1", propia, 0}};
+    QList<qint64> nlineas;
+    for (const auto &c : casos) {
+        if (qstrcmp(c.mesa, "5") == 0) {
+            linea(QString::fromLatin1(c.codigo), QStringLiteral("COCINA"), 1);
+            nlineas << t->state<EstadoVenta>().LineasTicket.last().Nlinea.toLongLong();
+        } else {
+            LineaMesaNueva l = test::LineaDeMesa(QString::fromLatin1(c.mesa), QString::fromLatin1(c.codigo),
+                                                 QStringLiteral("Linea ") + QString::fromLatin1(c.codigo), 1, 0);
+            l.LugarPreparacion = QStringLiteral("COCINA");
+            nlineas << InsertaLineaMesa(t.app(), l);
+        }
+        const QString tabla = isServer() ? QStringLiteral("mesas") : NombreTablaLineasMesa(QString::fromLatin1(c.mesa));
+        db().execute(QStringLiteral("UPDATE %1 SET cocina = ? WHERE nlinea = ?").arg(tabla), {c.flag, nlineas.last()});
+    }
+
+    EXPECT_EQ(DevuelveReclamosCocina(t.app()), 2);
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Lineas de cocina de un envio interrumpido devueltas a no enviadas: 2")))
+        << t.dayLog().toStdString();
+    for (qsizetype i = 0; i < nlineas.size(); ++i) {
+        const auto &c = casos[i];
+        SCOPED_TRACE(c.codigo);
+        const QString tabla = isServer() ? QStringLiteral("mesas") : NombreTablaLineasMesa(QString::fromLatin1(c.mesa));
+        EXPECT_EQ(db().query(QStringLiteral("SELECT cocina FROM %1 WHERE nlinea = ?").arg(tabla), {nlineas.at(i)})
+                      .value(0)
+                      .toInt(),
+                  c.despues);
+    }
+    EXPECT_EQ(DevuelveReclamosCocina(t.app()), 0);
+
+    // The table's next send prints what the stop held back.
+    t->state<EstadoDespachoCocina>().ListaImpresorasRemotas = {impresora(QStringLiteral("COCINA"), QStringLiteral("LPT1"))};
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT1"), ruta);
+    EnviaCocinaPorLugares(t.app(), false);
+    const QByteArray impresas = impreso(ruta);
+    EXPECT_TRUE(impresas.contains("TORTILLA"));
+    EXPECT_TRUE(impresas.contains("CHULETON"));
+    EXPECT_FALSE(impresas.contains("MENU BURGER"));
+    EXPECT_FALSE(impresas.contains("Linea A3"));
+}
+
 // The kitchen key on a table another till settled meanwhile: nothing is
 // printed, the operator is told and the screen's lines go.
 TEST_P(EnvioCocinaTest, TheKitchenKeyOnATableAnotherTillSettledPrintsNothing)

@@ -1,5 +1,7 @@
 // The start-up sequence of the start form, run whole on a desktop database
 // in the program folder.
+#include "state/ajustes_caja.h"
+#include "core/lineas_mesa.h"
 #include "platform/schema.h"
 #include "core/data_environment.h"
 #include "ui/frm_mensaje.h"
@@ -384,6 +386,35 @@ TEST_P(ArranqueCompletoTest, LeavesTheFormReadyForTheLogin)
     SecuenciaArranque(t.app(), form);
     EXPECT_EQ(st().EstadosMostrados.size(), mostrados);
     EXPECT_FALSE(form.Frame1->isVisibleTo(&form));
+}
+
+// A till stopped while its kitchen send printed: its start gives its own
+// claim back to not sent, another till's claim stays.
+TEST_F(SecuenciaArranqueTest, TheStartGivesItsOwnKitchenClaimBack)
+{
+    preparaTienda(db::CurrentSchemaVersion);
+    {
+        auto local = db::openConnection(db::ConnectionString::desktop(RutaParametrosLocales(t.app()), QString()));
+        local->execute(QStringLiteral("DELETE FROM ParametrosLocales WHERE Codigo = 'CAJA_DEFECTO'"));
+        local->execute(QStringLiteral("INSERT INTO ParametrosLocales (Codigo, Valor, Descripcion) VALUES ('CAJA_DEFECTO', '1', 'prueba')"));
+        auto base = db::openConnection(db::ConnectionString::desktop(t.folder().file(kBase), QString()));
+        base->execute(SqlCreaTablaLineasMesa(QStringLiteral("5")));
+        for (const char *caja : {"1", "2"})
+            base->execute(QStringLiteral("INSERT INTO \"5\" (Codigo, Descripcion, cocina) VALUES (?, 'prueba', ?)"),
+                          {QString::fromLatin1(caja), MarcaReclamoCocina(QString::fromLatin1(caja))});
+    }
+    t.dialogs().expect(QStringLiteral("VerificationDialog2Sinhuella"), platform::ScriptedDialogs::reject());
+
+    SecuenciaArranque(t.app(), form);
+
+    ASSERT_EQ(t->state<AjustesCaja>().CajaDefecto, QStringLiteral("1"));
+    db::Recordset rs = t->state<DataEnvironment>().Connection1().execute(
+        QStringLiteral("SELECT Codigo, cocina FROM \"5\" WHERE Descripcion = 'prueba' ORDER BY Codigo"));
+    ASSERT_EQ(rs.recordCount(), 2);
+    EXPECT_EQ(rs.value(QStringLiteral("cocina")).toInt(), 0);
+    rs.moveNext();
+    EXPECT_EQ(rs.value(QStringLiteral("cocina")).toInt(), MarcaReclamoCocina(QStringLiteral("2")));
+    EXPECT_TRUE(log().contains(QStringLiteral("Lineas de cocina de un envio interrumpido devueltas a no enviadas: 1")));
 }
 
 // The automatic blind Z closing of the power-off stays off when the till
