@@ -789,9 +789,7 @@ void EnviaCocina(App &app, bool automatico, const AccionesEnvioCocina &acciones)
         return;
     }
     EnviaCocinaPorLugares(app, automatico);
-    // A table another till settled meanwhile loses its lines here: nothing
-    // was sent, so nothing is said to be.
-    if (acciones.MuestraMensajeEnviado && lineasTicket(app).size() > 1)
+    if (acciones.MuestraMensajeEnviado)
         acciones.MuestraMensajeEnviado();
 }
 

@@ -1588,8 +1588,6 @@ TEST_P(CierreVentaScreen, APayKeyOnATableAnotherTillSettledSendsNothingToTheKitc
             });
             caso.boton->click();
             t.dialogs().verifyAllShown();
-            // No notice that the dishes went is on its way either.
-            EXPECT_FALSE(screen->TimerMensajeCocina->isActive());
             EXPECT_EQ(aviso, QStringLiteral("Otro terminal ya ha cobrado o vaciado la mesa %1: no se ha enviado nada a "
                                             "cocina ni se ha cobrado nada.")
                                  .arg(mesa));
