@@ -59,28 +59,59 @@ QString importeAnotado(App &app, const std::optional<Centimos> &importe)
     return importe ? FormateaDosDecimalesSegunBase(app, *importe) : QString();
 }
 
-void preparaRecever(App &app, const QString &codigo)
+QTime horaGuardada(const QVariant &v)
 {
-    const auto cab = SesionPrincipal(app).query(TPV_SQL("SELECT IVA FROM VentasSinZeta WHERE Documento = ?"), {codigo});
+    if (v.typeId() == QMetaType::QTime)
+        return v.toTime();
+    if (v.canConvert<QDateTime>() && v.toDateTime().isValid())
+        return v.toDateTime().time();
+    return QTime::fromString(v.toString().trimmed(), QStringLiteral("HH:mm:ss"));
+}
+
+// Prepares the stored document and answers the time of day it prints to
+// the second: the stored time (opening or closing) whose minute is the
+// printed one.
+QTime preparaRecever(App &app, const QString &codigo)
+{
+    const auto cab = SesionPrincipal(app).query(TPV_SQL("SELECT IVA, Hora, HoraInicio FROM VentasSinZeta WHERE Documento = ?"),
+                                                {codigo});
     if (cab.isEmpty())
         throw db::DbError(db::ErrorKind::Other, QStringLiteral("No existe el documento ") + codigo);
     if (!PreparaDocumentoGuardado(app, codigo, cab.number(QStringLiteral("IVA")) == 0, false, false))
         throw db::DbError(db::ErrorKind::Other, QStringLiteral("No existe el documento ") + codigo);
+    const QString impresa = app.state<DocumentoImpreso>().HoraDocumento;
+    for (const char *columna : {"Hora", "HoraInicio"}) {
+        const QTime t = horaGuardada(cab.value(QString::fromLatin1(columna)));
+        if (t.isValid() && t.toString(QStringLiteral("HH:mm")) == impresa)
+            return t;
+    }
+    return QTime::fromString(impresa, QStringLiteral("HH:mm"));
 }
+
+QString textoRecever(App &app, const QString &codigo, const QString &cliente, const std::optional<QString> &devolucion,
+                     const QTime &hora);
 
 } // namespace
 
 QString TextoReceverAnulacion(App &app, const QString &codigo, const QString &devolucion, const QString &cliente)
 {
-    preparaRecever(app, codigo);
-    return TextoReceverPreparado(app, codigo, cliente, devolucion);
+    const QTime hora = preparaRecever(app, codigo);
+    return textoRecever(app, codigo, cliente, devolucion, hora);
 }
 
 QString TextoReceverPreparado(App &app, const QString &codigo, const QString &cliente, const std::optional<QString> &devolucion)
 {
+    return textoRecever(app, codigo, cliente, devolucion,
+                        QTime::fromString(app.state<DocumentoImpreso>().HoraDocumento, QStringLiteral("HH:mm")));
+}
+
+namespace {
+
+QString textoRecever(App &app, const QString &codigo, const QString &cliente, const std::optional<QString> &devolucion,
+                     const QTime &hora)
+{
     const auto &doc = app.state<DocumentoImpreso>();
-    const QDateTime cuando(QDate::fromString(doc.FechaDocumento, QStringLiteral("dd/MM/yy")).addYears(100),
-                           QTime::fromString(doc.HoraDocumento, QStringLiteral("HH:mm")));
+    const QDateTime cuando(QDate::fromString(doc.FechaDocumento, QStringLiteral("dd/MM/yy")).addYears(100), hora);
     QStringList partes;
     partes << par(QStringLiteral("tipo"), codigo.startsWith(u'T') ? QStringLiteral("ticket") : QStringLiteral("factura"))
            << par(QStringLiteral("qr"), cliente)
@@ -132,6 +163,8 @@ QString TextoReceverPreparado(App &app, const QString &codigo, const QString &cl
     }
     return u'{' + partes.join(u',') + u'}';
 }
+
+} // namespace
 
 bool GeneraFicheroReceverAnulacion(App &app, const QString &codigo, const QString &devolucion, const QString &cliente)
 {

@@ -59,4 +59,10 @@ Centimos DameTotalMesa(App &app, const QString &mesa)
     return CalculaTotales(EntradaTotalesLineas(app, lineas, &LineaTicket::Precio, incluido, 0)).total;
 }
 
+QString DameTotalTexto(App &app, bool ivaIncluido)
+{
+    const auto &lineas = app.state<EstadoVenta>().LineasTicket;
+    return FormateaCentimos(CalculaTotales(EntradaTotalesLineas(app, lineas, &LineaTicket::Precio, ivaIncluido, 0)).total);
+}
+
 } // namespace tpv

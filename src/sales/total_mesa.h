@@ -23,4 +23,9 @@ class App;
 // table missing from it counting as VAT included.
 Centimos DameTotalMesa(App &app, const QString &mesa);
 
+// The same total of the in-memory lines as money text ("##,##0.00"), VAT
+// added unless `ivaIncluido`: the table's row is not read, the lines are
+// not rounded in place and the total label is left as it is.
+QString DameTotalTexto(App &app, bool ivaIncluido);
+
 } // namespace tpv

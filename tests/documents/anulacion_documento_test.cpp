@@ -995,10 +995,13 @@ TEST_P(AnulacionDocumentoTest, AnAnnulmentOfAnElectronicReceiptIsSentToTheConnec
     EXPECT_FALSE(QDir(t.folder().file(QStringLiteral("ConectorRecever/INPUT"))).exists());
 
     QDir().mkpath(t.folder().file(QStringLiteral("ConectorRecever")));
+    // The receipt carries the annulment's time to the second.
+    c().execute(QStringLiteral("UPDATE VentasSinZeta SET Hora = ? WHERE Documento = ?"),
+                {QDateTime(QDate(2024, 3, 5), QTime(10, 0, 17)), anulacion});
     const QString d = isServer() ? QStringLiteral(".") : QStringLiteral(",");
     const QString esperado =
         QStringLiteral("{\"tipo\":\"ticket\",\"qr\":\"C9\",\"doc\":\"") + anulacion
-        + QStringLiteral("\",\"fecha\":\"05/03/2024 10:00:00\",\"devolucion\":\"QR123\",\"total\":\"-5%1 5\",\"recibido\":\"\","
+        + QStringLiteral("\",\"fecha\":\"05/03/2024 10:00:17\",\"devolucion\":\"QR123\",\"total\":\"-5%1 5\",\"recibido\":\"\","
                          "\"cambio\":\"\",\"subtotal\":\"-5\",\"iva\":{\"10\":\"-0%1 5\"},\"lineas\":["
                          "{\"cantidad\":\"-2\",\"precioUnitario\":\"1%1 5\",\"descripcion\":\"Café \\\"solo\\\" d'Ana\",\"precio\":\"-3\"},"
                          "{\"cantidad\":\"-1\",\"precioUnitario\":\"2%1 5\",\"descripcion\":\"Tostada\",\"precio\":\"-2%1 5\"}],"

@@ -488,7 +488,14 @@ TEST_F(GridPedidoScreen, TheTablesTotalIsThePaymentsTotalOfItsLines)
         lineas(ls);
         venta().PonIvaMesa(venta().MesaActual, c.incluido, venta().DesactivaIvaMesa);
         venta().PonAplicaRecargoEquivalencia(c.recargo);
+        // The text form reads the table's flag as given and leaves the
+        // lines and the label as they are.
+        pantalla().LblTotalSubrayado = c.incluido;
+        const QString texto = tpv::DameTotalTexto(t.app(), c.incluido);
+        EXPECT_DOUBLE_EQ(venta().LineasTicket.at(1).Precio, 1.005);
+        EXPECT_EQ(pantalla().LblTotalSubrayado, c.incluido);
         const tpv::Centimos total = tpv::DameTotalMesa(t.app(), venta().MesaActual);
+        EXPECT_EQ(texto, tpv::FormateaCentimos(total));
         const auto pago = tpv::CalculaTotales(
             tpv::EntradaTotalesLineas(t.app(), venta().LineasTicket, &LineaTicket::Precio, c.incluido, 0));
         EXPECT_EQ(total, pago.total);
