@@ -387,8 +387,8 @@ void avisaPrepagoOtros(App &app, const PrepagoPorMedio &m)
 std::optional<QString> pideNumero(App &app, QWidget *parent, const QString &tipo, const QString &serie, const QString &prompt)
 {
     const auto ultimo = IntentaPaso(app, QStringLiteral("UltimoDocumento "), [&] { return UltimoNumeroDocumento(app, tipo, serie); });
-    const auto r = FrmCambiaCantidad::pide(app, parent, prompt, QString::number(ultimo ? ultimo.valor() : 0),
-                                           QStringLiteral("NONEGATIVOS"));
+    const auto r = FrmCambiaCantidad2::pide(app, parent, prompt, QString::number(ultimo ? ultimo.valor() : 0),
+                                            QStringLiteral("NONEGATIVOS"));
     if (!r.Aceptado)
         return std::nullopt;
     return r.Valor.trimmed();

@@ -222,8 +222,8 @@ void FrmCambiaCantidadOferta::pideNumero(const QString &tipo, const QString &nom
 {
     const QString serie = m_app.state<AjustesCaja>().SerieTerminal;
     const auto ultimo = IntentaPaso(m_app, QStringLiteral("UltimoDocumento "), [&] { return UltimoNumeroDocumento(m_app, tipo, serie); });
-    const auto r = FrmCambiaCantidad::pide(m_app, this, QStringLiteral("¿Qué nº de ") + nombre + QStringLiteral(" desea Repetir?"),
-                                           QString::number(ultimo.valorO(0)), QStringLiteral("NONEGATIVOS"));
+    const auto r = FrmCambiaCantidad2::pide(m_app, this, QStringLiteral("¿Qué nº de ") + nombre + QStringLiteral(" desea Repetir?"),
+                                            QString::number(ultimo.valorO(0)), QStringLiteral("NONEGATIVOS"));
     m_documento.clear();
     if (!r.Aceptado)
         return;

@@ -142,8 +142,8 @@ void FrmTipo::PideIdentificadorRecever()
 {
     auto &d = m_app.state<EstadoDialogos>();
     const QString pregunta = d.TextoMensaje;
-    const auto r = FrmCambiaCantidad::pide(m_app, this, QStringLiteral("Identificador Cliente"), QString(),
-                                           QStringLiteral("NONEGATIVOS"));
+    const auto r = FrmCambiaCantidad2::pide(m_app, this, QStringLiteral("Identificador Cliente"), QString(),
+                                            QStringLiteral("NONEGATIVOS"));
     if (r.Aceptado && !r.Valor.trimmed().isEmpty())
         m_app.state<EstadoRecever>().ClienteRecever = r.Valor.trimmed();
     // A cancelled prompt leaves the choice of the kind open.

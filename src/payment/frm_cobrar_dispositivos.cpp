@@ -155,8 +155,8 @@ void FrmCobrar::SonicClickUltra2_Click()
     auto &recever = m_app.state<EstadoRecever>().ClienteRecever;
     SonicClickUltra2->setForeColor(kRojoFrmCobrar);
     const ResultadoCambiaCantidad tecleado =
-        FrmCambiaCantidad::pide(m_app, this, QStringLiteral("Scanea QR Recever"),
-                                recever.trimmed() == u"0" ? QString() : recever.trimmed(), QStringLiteral("NONEGATIVOS"));
+        FrmCambiaCantidad2::pide(m_app, this, QStringLiteral("Scanea QR Recever"),
+                                 recever.trimmed() == u"0" ? QString() : recever.trimmed(), QStringLiteral("NONEGATIVOS"));
     const QString qr = tecleado.Valor.trimmed();
     if (!tecleado.Aceptado) {
         SonicClickUltra2->setForeColor(kGrisOscuroFrmCobrar);

@@ -1340,7 +1340,7 @@ TEST_P(AnulacionDocumentoTest, ACopyWithATypedReceiptIdentifierIsSentNotPrinted)
     QDir().mkpath(t.folder().file(QStringLiteral("ConectorRecever")));
     const QString codigo = ticket(41);
     t->state<EstadoVenta>().PonCodigoOperadorActual({});
-    const auto teclado = [this](const QString &valor, const QString &pantalla = QStringLiteral("FrmCambiaCantidad")) {
+    const auto teclado = [this](const QString &valor, const QString &pantalla = QStringLiteral("FrmCambiaCantidad2")) {
         t.dialogs().expect(pantalla, [this, valor](QDialog &d) {
             if (valor.isEmpty()) {
                 d.reject();
@@ -2092,7 +2092,7 @@ TEST_P(AnulacionDocumentoTest, AnAnnulledPaidDeliveryNoteTakesItsCollectionOutOf
         if (DebePedirClave(t.app(), t->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("C_ANULA")))
             test::TecleaClave(t, QStringLiteral("1234"));
         t.dialogs().expect(QStringLiteral("FrmTipo"), [](QDialog &d) { static_cast<FrmTipo &>(d).cMDaLBARAN->click(); });
-        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [numero](QDialog &d) {
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad2"), [numero](QDialog &d) {
             static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QString::number(numero));
             d.accept();
         });
@@ -2155,7 +2155,7 @@ TEST_P(AnulacionDocumentoTest, TheCashOfAnAnnulmentIsPaidBackUnderTheTicketsShor
         if (DebePedirClave(t.app(), t->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("C_ANULA")))
             test::TecleaClave(t, QStringLiteral("1234"));
         t.dialogs().expect(QStringLiteral("FrmTipo"), [](QDialog &d) { static_cast<FrmTipo &>(d).CmdTicket->click(); });
-        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &d) {
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad2"), [](QDialog &d) {
             static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QStringLiteral("91"));
             d.accept();
         });
@@ -2738,7 +2738,7 @@ TEST_P(AnulacionDocumentoTest, TheLinesRefundRunsTheAnnulmentChecksFirst)
         if (DebePedirClave(t.app(), t->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("C_ANULA")))
             test::TecleaClave(t, QStringLiteral("1234"));
         t.dialogs().expect(QStringLiteral("FrmTipo"), [](QDialog &d) { static_cast<FrmTipo &>(d).CmdTicket->click(); });
-        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [pedido](QDialog &d) {
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad2"), [pedido](QDialog &d) {
             static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QString::number(pedido.mid(2).toLongLong()));
             d.accept();
         });

@@ -67,7 +67,7 @@ protected:
     }
     void numero(const QString &propuesto, const QString &tecleado, const QString &pregunta)
     {
-        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this, propuesto, tecleado, pregunta](QDialog &d) {
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad2"), [this, propuesto, tecleado, pregunta](QDialog &d) {
             auto &k = static_cast<FrmCambiaCantidad &>(d);
             EXPECT_EQ(k.Titulo(), pregunta);
             EXPECT_EQ(k.txtCantidad->text(), propuesto);

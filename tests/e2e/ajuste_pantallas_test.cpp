@@ -931,7 +931,7 @@ TEST_F(AjustePantallasScreen, TheBackOfficeWindowsFitTheCommonDisplays)
     });
     espera(QStringLiteral("FrmTipo"), QStringLiteral("devolucion-tipo"), ventasFondo,
            [](QDialog &d) { static_cast<FrmTipo &>(d).CmdTicket->click(); });
-    dialogos->expect(QStringLiteral("FrmCambiaCantidad"), [ticket](QDialog &d) {
+    dialogos->expect(QStringLiteral("FrmCambiaCantidad2"), [ticket](QDialog &d) {
         static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QString::number(ticket.mid(2).toLongLong()));
         d.accept();
     });

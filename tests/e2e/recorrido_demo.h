@@ -376,7 +376,7 @@ protected:
             pulsa(static_cast<FrmOpcionesAnulacion &>(d).*clase);
         });
         espera(QStringLiteral("FrmTipo"), [this](QDialog &d) { pulsa(static_cast<FrmTipo &>(d).CmdTicket); });
-        espera(QStringLiteral("FrmCambiaCantidad"), [numero](QDialog &d) {
+        espera(QStringLiteral("FrmCambiaCantidad2"), [numero](QDialog &d) {
             auto &teclado = static_cast<FrmCambiaCantidad &>(d);
             teclado.txtCantidad->setText(numero);
             teclado.accept();

@@ -77,7 +77,7 @@ protected:
             QTest::mouseClick(lineas ? o.CmdLineas : o.CmdCompleto, Qt::LeftButton);
         });
         espera(QStringLiteral("FrmTipo"), [&, clase](QDialog &d) { pulsa(static_cast<FrmTipo &>(d).*clase); });
-        espera(QStringLiteral("FrmCambiaCantidad"), [ticket](QDialog &d) {
+        espera(QStringLiteral("FrmCambiaCantidad2"), [ticket](QDialog &d) {
             auto &teclado = static_cast<FrmCambiaCantidad &>(d);
             teclado.txtCantidad->setText(QString::number(ticket.mid(2).toLongLong()));
             teclado.accept();

@@ -545,7 +545,7 @@ TEST_P(RecorridoDia, PartialPaymentsSplitsRoomChargesAndRefunds)
                  EXPECT_FALSE(tipo.CmdPuerto->isVisible());
                  pulsa(tipo.CmdTicket);
              });
-             espera(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &d) {
+             espera(QStringLiteral("FrmCambiaCantidad2"), [&](QDialog &d) {
                  auto &teclado = static_cast<FrmCambiaCantidad &>(d);
                  EXPECT_EQ(teclado.txtCantidad->text(), numero);
                  teclado.accept();

@@ -667,7 +667,7 @@ TEST_P(RecorridoDia, MailedDocumentsTipsQrPaymentsAndVouchers)
              const qsizetype impresoAntes = ticketImpreso().size();
              espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
                  auto &cobrar = static_cast<FrmCobrar &>(d);
-                 dialogos->expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &t) {
+                 dialogos->expect(QStringLiteral("FrmCambiaCantidad2"), [](QDialog &t) {
                      static_cast<FrmCambiaCantidad &>(t).txtCantidad->setText(QStringLiteral("4455"));
                      t.accept();
                  });

@@ -367,7 +367,7 @@ TEST_P(RecorridoReservasEnMotores, AReservationIsTakenConfirmedSeatedAndPaidWith
     espera(QStringLiteral("FrmOpcionesAnulacion"),
            [](QDialog &d) { QTest::mouseClick(static_cast<FrmOpcionesAnulacion &>(d).CmdCompleto, Qt::LeftButton); });
     espera(QStringLiteral("FrmTipo"), [&](QDialog &d) { pulsa(static_cast<FrmTipo &>(d).CmdTicket); });
-    espera(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &d) {
+    espera(QStringLiteral("FrmCambiaCantidad2"), [&](QDialog &d) {
         auto &teclado = static_cast<FrmCambiaCantidad &>(d);
         teclado.txtCantidad->setText(QString::number(terminada.NumeroDocumento.mid(2).toLongLong()));
         teclado.accept();
@@ -679,7 +679,7 @@ TEST_P(RecorridoReservasEnMotores, ACardPrepaymentGoesBackToTheCardWhenItsTicket
     espera(QStringLiteral("FrmOpcionesAnulacion"),
            [](QDialog &d) { QTest::mouseClick(static_cast<FrmOpcionesAnulacion &>(d).CmdCompleto, Qt::LeftButton); });
     espera(QStringLiteral("FrmTipo"), [&](QDialog &d) { pulsa(static_cast<FrmTipo &>(d).CmdTicket); });
-    espera(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &d) {
+    espera(QStringLiteral("FrmCambiaCantidad2"), [&](QDialog &d) {
         auto &teclado = static_cast<FrmCambiaCantidad &>(d);
         teclado.txtCantidad->setText(QString::number(terminada.NumeroDocumento.mid(2).toLongLong()));
         teclado.accept();

@@ -329,7 +329,7 @@ TEST_P(RecorridoTicketBaiEnMotores, RefundsAreRectifiedAndAMistakenTicketIsCance
              espera(QStringLiteral("FrmOpcionesAnulacion"),
                     [this](QDialog &d) { pulsa(static_cast<FrmOpcionesAnulacion &>(d).CmdCompleto); });
              espera(QStringLiteral("FrmTipo"), [this](QDialog &d) { pulsa(static_cast<FrmTipo &>(d).CmdFactura); });
-             espera(QStringLiteral("FrmCambiaCantidad"), [this](QDialog &d) {
+             espera(QStringLiteral("FrmCambiaCantidad2"), [this](QDialog &d) {
                  auto &teclado = static_cast<FrmCambiaCantidad &>(d);
                  teclado.txtCantidad->setText(QString::number(factura.mid(2).toLongLong()));
                  teclado.accept();

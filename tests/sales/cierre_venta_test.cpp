@@ -1369,14 +1369,17 @@ TEST_P(CierreVentaScreen, TheReceverKeySendsTheSaleInsteadOfPrintingIt)
     QDir().mkpath(t.folder().file(QStringLiteral("ConectorRecever")));
     auto &recever = t->state<EstadoRecever>().ClienteRecever;
     const auto teclado = [this](const QString &valor) {
-        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this, valor](QDialog &d) {
-            EXPECT_EQ(static_cast<FrmCambiaCantidad &>(d).Titulo(), QStringLiteral("Scanea QR Recever"));
+        // The plain keypad: a scanned code of any length is taken by its
+        // own accept key.
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad2"), [this, valor](QDialog &d) {
+            auto &k = static_cast<FrmCambiaCantidad &>(d);
+            EXPECT_EQ(k.Titulo(), QStringLiteral("Scanea QR Recever"));
             if (valor.isEmpty()) {
                 d.reject();
                 return;
             }
-            static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(valor);
-            d.accept();
+            k.txtCantidad->setText(valor);
+            k.Aceptarr[0]->click();
         });
     };
     dosLineas();
@@ -1393,11 +1396,11 @@ TEST_P(CierreVentaScreen, TheReceverKeySendsTheSaleInsteadOfPrintingIt)
     EXPECT_EQ(recever, QString());
 
     cobraEnPantalla([&](FrmCobrar &cobrar) {
-        teclado(QStringLiteral("778899"));
+        teclado(QStringLiteral("8412345678905"));
         teclado(QString());
         cobrar.SonicClickUltra2->click();
         cobrar.SonicClickUltra2->click();
-        EXPECT_EQ(recever, QStringLiteral("778899"));
+        EXPECT_EQ(recever, QStringLiteral("8412345678905"));
         EXPECT_EQ(cobrar.CmdImprimir->caption(), QStringLiteral("Imprimir - NO"));
         EXPECT_FALSE(t->state<AjustesImpresion>().ImprimeTicket);
         cobrar.PulsaBillete(1);
@@ -1416,7 +1419,7 @@ TEST_P(CierreVentaScreen, TheReceverKeySendsTheSaleInsteadOfPrintingIt)
     // The sale is named by its series and number, without the leading zeros.
     const QByteArray doc = documento.mid(1, 1).toLatin1() + QByteArray::number(documento.mid(2).toLongLong());
     EXPECT_EQ(doc, "A1");
-    EXPECT_TRUE(json.contains("\"qr\":\"778899\",\"doc\":\"" + doc + "\"")) << json.toStdString();
+    EXPECT_TRUE(json.contains("\"qr\":\"8412345678905\",\"doc\":\"" + doc + "\"")) << json.toStdString();
 
     // The next sale without the key is printed and sends nothing.
     dosLineas();

@@ -459,7 +459,7 @@ TEST_P(TarjetaCobroScreen, AChildScreenClosingEmptiesTheCardBalanceAndRereadsThe
             cobrar.CmdModifica->show();
             // The e-receipt key's keypad, left.
             ASSERT_TRUE(cobrar.SonicClickUltra2->isVisible());
-            t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) { k.reject(); });
+            t.dialogs().expect(QStringLiteral("FrmCambiaCantidad2"), [](QDialog &k) { k.reject(); });
             cobrar.SonicClickUltra2->click();
             EXPECT_TRUE(cobrar.LblTarjetaSaldo->text().isEmpty());
             EXPECT_EQ(cobrar.LblClientes->text(), cliente);
