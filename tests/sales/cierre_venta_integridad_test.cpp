@@ -453,6 +453,47 @@ TEST_P(CierreVentaIntegridad, AReservedTableKeepsItsCustomerAndTheUnprintedCashS
     EXPECT_TRUE(consulta(QStringLiteral("SELECT Marcado FROM VentasSinZeta")).yes(QStringLiteral("Marcado")));
 }
 
+// On the server the delete of the lines charged is answered with the
+// statements after it: a line that the delete does not take (another till
+// changed it first; here a trigger keeps it once) still rolls the sale
+// back before its commit, the series' number taken meanwhile included. The
+// operator is told and the payment opens again; paid, the whole table is
+// stored under the first number.
+TEST_P(CierreVentaIntegridad, ALineTheDeleteMissesRollsTheSaleBackWithItsNumber)
+{
+    if (!isServer())
+        GTEST_SKIP() << "the desktop file deletes each line by its key at once";
+    dosLineas();
+    const double total = fmt::parseNumber(screen->LblTotal->text()).value_or(-1);
+    auto otra = database().openAnother();
+    otra->executeScript(QStringLiteral(
+        "CREATE SEQUENCE una_vez_borrado;"
+        "CREATE FUNCTION guarda_una_linea() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+        "IF nextval('una_vez_borrado') = 1 THEN RETURN NULL; END IF; RETURN OLD; END $$;"
+        "CREATE TRIGGER guarda_una_linea BEFORE DELETE ON mesas FOR EACH ROW EXECUTE FUNCTION guarda_una_linea();"));
+    QString aviso;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        aviso = t->state<EstadoDialogos>().TextoMensaje;
+        ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+    });
+    QString cobrado;
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        cobrado = cobrar.Label1->caption();
+        cobrar.PulsaBillete(1);
+        cobrar.CmdCobrar->click();
+    });
+    screen->FpContado->click();
+    t.dialogs().verifyAllShown();
+    otra->executeScript(QStringLiteral("DROP TRIGGER guarda_una_linea ON mesas; DROP FUNCTION guarda_una_linea();"
+                                       "DROP SEQUENCE una_vez_borrado;"));
+    EXPECT_TRUE(aviso.contains(QStringLiteral("otro terminal"))) << aviso.toStdString();
+    EXPECT_EQ(cobrado, FormateaDosDecimales(total));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT Numero FROM ContadorDocumentos WHERE Codigo = 'TA'")), 1);
+    ventaEntera(QStringLiteral("TA0000000000001"), 2, total);
+}
+
 TPV_ENGINE_TEST_SUITE(CierreVentaIntegridad);
 
 } // namespace
