@@ -6,6 +6,7 @@
 #include "core/descripcion_caja.h"
 #include "core/errores.h"
 #include "core/registro_diario.h"
+#include "core/servicios.h"
 #include "core/sistema.h"
 #include "platform/print_output.h"
 #include "platform/vb_format.h"
@@ -17,6 +18,7 @@
 #include "printing/texto_impresora.h"
 #include "state/estado_envio_cocina.h"
 #include "services/conector_pedidos_online.h"
+#include "state/acciones_venta_cocina.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_cocina.h"
 #include "state/despacho_cocina.h"
@@ -198,6 +200,7 @@ void EnviaPedidoOnlineCocina(App &app, QString &fechaHora, bool llevar, const QS
         pantalla.ReenvioCocina = false;
         EscribeLog(app, QStringLiteral("Error al mandar productos a cocina") + TextoErrorRegistro(e));
         Aviso(app, QStringLiteral("Error al mandar productos cocina") + u'\r' + TextoError(e));
+        Servicio<AccionesVentaCocina>(app).PonerFocoCodigo(app);
     }
 }
 

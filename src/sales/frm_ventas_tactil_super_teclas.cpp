@@ -193,6 +193,7 @@ void FrmVentasTactilSuper::fpBtn2_Click()
         } catch (const std::exception &e) {
             EscribeLog(m_app, QStringLiteral("TxtCodigo ") + TextoErrorRegistro(e));
         }
+        PonerFocoCodigo(m_app);
         return;
     }
     TxtCodigo_Intro();

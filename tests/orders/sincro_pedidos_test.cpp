@@ -12,12 +12,15 @@
 #include "printing/superficie_pagina.h"
 #include "orders/ticket_cocina_online.h"
 #include "services/conector_pedidos_online.h"
+#include "state/acciones_venta_cocina.h"
 #include "state/ajustes_cocina.h"
+#include "state/estado_pantalla_ventas.h"
 #include "state/espera_conector_pedidos.h"
 #include "state/despacho_cocina.h"
 #include "core/venta_abierta.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_filas_creadas.h"
+#include "support/servicios_prueba.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -240,6 +243,34 @@ TEST_P(SincroPedidosTest, AKitchenSlipThatCannotPrintIsTold)
     EXPECT_EQ(tickets, QStringList{QStringLiteral("Cocina")});
     EXPECT_TRUE(aviso.startsWith(QStringLiteral("La comanda del pedido "))) << aviso.toStdString();
     EXPECT_TRUE(aviso.endsWith(QStringLiteral(" no se ha impreso en Barra"))) << aviso.toStdString();
+}
+
+// A send that breaks (a kitchen printer that will not start its page) is
+// told with the reason and hands the keyboard back to the code box.
+TEST_P(SincroPedidosTest, AKitchenSendThatBreaksIsToldAndGivesTheCodeBoxTheFocus)
+{
+    t->state<ImpresorasSistema>().Comienza = [this](platform::PageOutput &, const QString &nombre) {
+        tickets << nombre;
+        platform::PrintResult r;
+        r.ok = false;
+        r.error = QStringLiteral("sin papel");
+        return r;
+    };
+    int focos = 0;
+    tpv::test::Ganchos<AccionesVentaCocina>(t.app()).PonerFocoCodigo = [&](App &) { ++focos; };
+    pedido(QStringLiteral("81"), QStringLiteral("ACCEPTED"));
+    linea(81, 1, QStringLiteral("1"), 5);
+    QString aviso;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        aviso = t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    EXPECT_EQ(SincronizaPedidosOnline(t.app()), QStringLiteral("#81"));
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(tickets, QStringList{QStringLiteral("Cocina")});
+    EXPECT_EQ(aviso, QStringLiteral("Error al mandar productos cocina\rsin papel"));
+    EXPECT_EQ(focos, 1);
+    EXPECT_FALSE(t->state<EstadoPantallaVentas>().ReenvioCocina);
 }
 
 TEST_P(SincroPedidosTest, AWaitingOrderIsAnnouncedAtEveryPassAndLogged)

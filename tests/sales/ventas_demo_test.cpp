@@ -4,6 +4,7 @@
 #include "catalogue/frm_nuevo_articulo.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "payment/frm_control_cajon_auto.h"
+#include "ui/frm_cambia_cantidad.h"
 #include "state/estado_cajon.h"
 
 #include "startup/acceso_inicio.h"
@@ -16,6 +17,7 @@
 #include "sales/refresca_pantalla_ventas.h"
 #include "sales/estado_paneles.h"
 #include "state/estado_pantalla_ventas.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "state/totales_pantalla_ventas.h"
 #include "core/venta_abierta.h"
 #include "state/accion_boton_operador.h"
@@ -355,6 +357,25 @@ TEST_P(VentasDemoScreen, AShortCodeIsToldAndKeptSelected)
         EXPECT_EQ(screen->TxtCodigo->selectedText(), QString::fromLatin1(codigo));
         t.dialogs().verifyAllShown();
     }
+}
+
+// In a shop the OK key runs the PLU entry of the code box and, answered or
+// cancelled, hands the keyboard back to the code box.
+TEST_P(VentasDemoScreen, TheShopsOkKeyAsksThePluAndGivesTheCodeBoxTheFocus)
+{
+    t->state<tpv::ParametrosPantallaVentas>().EsTienda = true;
+    screen->TxtCodigo->setText(QStringLiteral("999"));
+    screen->fpBtn2->setFocus();
+    QString titulo;
+    t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &d) {
+        titulo = static_cast<tpv::FrmCambiaCantidad &>(d).Titulo();
+        d.reject();
+    });
+    screen->fpBtn2->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(titulo, QStringLiteral(" PLU "));
+    EXPECT_EQ(screen->TxtCodigo->text(), QStringLiteral("999"));
+    EXPECT_EQ(screen->focusWidget(), screen->TxtCodigo);
 }
 
 // The new-article entry of an article page opens the creation form for a
