@@ -668,11 +668,24 @@ void frmPlanoGrafico::DibujaPlano()
     }
     QColor fondo(40, 40, 40);
     QString foto;
-    for (const LugarPlano &l : m_app.state<CatalogoMesas>().ListaLugaresPlano)
-        if (l.Codigo == LugarSeleccionado) {
-            fondo = colorWindows(l.Color, fondo);
-            foto = l.Foto;
-        }
+    if (zona) {
+        // A zone's look is read anew at each drawing; one without a colour,
+        // or not stored, takes the colour of the list's keys.
+        fondo = colorWindows(QStringLiteral("33023"), fondo);
+        paso([&] {
+            if (const auto z = DevuelveColorZona(m_app, LugarSeleccionado.mid(1))) {
+                fondo = colorWindows(z->Color, fondo);
+                foto = z->Foto;
+            }
+        });
+    } else {
+        // A place's look is that of its entry in the list.
+        for (const LugarPlano &l : m_app.state<CatalogoMesas>().ListaLugaresPlano)
+            if (l.Codigo == LugarSeleccionado) {
+                fondo = colorWindows(l.Color, fondo);
+                foto = l.Foto;
+            }
+    }
     QPalette p = Plano->palette();
     p.setColor(QPalette::Window, fondo);
     Plano->setPalette(p);

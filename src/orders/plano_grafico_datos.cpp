@@ -74,6 +74,20 @@ QStringList LugaresDeZona(App &app, const QString &zona)
     return lugares;
 }
 
+std::optional<AspectoZona> DevuelveColorZona(App &app, const QString &zona)
+{
+    db::Recordset rs = SesionPrincipal(app).query(TPV_SQL("SELECT Color, Foto FROM zonas WHERE CodigoZona = ?"), {zona});
+    rs.moveFirst();
+    if (rs.eof())
+        return std::nullopt;
+    AspectoZona z;
+    if (!rs.isNull(QStringLiteral("Color")))
+        z.Color = rs.text(QStringLiteral("Color")).trimmed();
+    if (!rs.isNull(QStringLiteral("Foto")) && !rs.text(QStringLiteral("Foto")).trimmed().isEmpty())
+        z.Foto = rs.text(QStringLiteral("Foto")).trimmed();
+    return z;
+}
+
 QList<AdornoPlano> AdornosDeLugar(App &app, const QString &lugar)
 {
     QList<AdornoPlano> lista;

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 #include "state/catalogo_mesas.h"
 
 namespace tpv {
@@ -50,6 +52,14 @@ QList<MesaPlano> MesasDeLugar(App &app, const QString &lugar, bool soloAbiertas)
 QStringList LugaresDeZona(App &app, const QString &zona);
 // The decorations of a place.
 QList<AdornoPlano> AdornosDeLugar(App &app, const QString &lugar);
+// A zone's own colour (a Windows colour number as text, empty when not set)
+// and background picture ("SINFOTO" when not set), read at each drawing;
+// std::nullopt for a zone not stored.
+struct AspectoZona {
+    QString Color;
+    QString Foto = QStringLiteral("SINFOTO");
+};
+std::optional<AspectoZona> DevuelveColorZona(App &app, const QString &zona);
 // The table list of all places: the visible tables outside place "000" by
 // place and code; when there is none, every table (open ones with
 // `soloAbiertas`) by code.

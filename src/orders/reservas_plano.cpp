@@ -49,9 +49,11 @@ QList<ReservaPlano> CargaReservasPlano(App &app, const QDateTime &momento)
             lista << reservaDe(rs);
     };
     QList<ReservaPlano> lista;
-    // Fifteen minutes further back, never into the day before.
+    // The server lists from fifteen minutes before the window, never into
+    // the day before; the local database the whole day's reservations.
     const QTime t = aMinuto(ventana.time());
-    carga(ventana.date(), t.msecsSinceStartOfDay() >= 15 * 60 * 1000 ? t.addSecs(-15 * 60) : QTime(0, 0), lista);
+    const bool desdeVentana = EsServidorSql(app) && t.msecsSinceStartOfDay() >= 15 * 60 * 1000;
+    carga(ventana.date(), desdeVentana ? t.addSecs(-15 * 60) : QTime(0, 0), lista);
     // A window reaching into the day before would miss the moment's own day.
     if (ventana.date() != momento.date())
         carga(momento.date(), QTime(0, 0), lista);

@@ -7,6 +7,7 @@
 #include "printing/cliente_impreso.h"
 #include "printing/comandos_impresora.h"
 #include "printing/definicion_ticket.h"
+#include "printing/imprimir_documento.h"
 #include "printing/numero_documento.h"
 #include "state/documento_impreso.h"
 #include "printing/consultas_documento_impreso.h"
@@ -185,6 +186,8 @@ struct DocumentoPuerto final : BloquesRecibo {
                            : porcentajeDescuento < 0 ? QStringLiteral("Spl ")
                                                      : QString())
         , hayCliente(HayCliente(d.cliente))
+        , copiaPuerto(o.copia
+                      && EsPuertoImpresora(o.impresora.isEmpty() ? app.state<AjustesImpresoras>().PuertoTicket : o.impresora))
     {
         AgrupaLineasDocumento(app, agrupado);
     }
@@ -210,6 +213,9 @@ struct DocumentoPuerto final : BloquesRecibo {
     double porcentajeDescuento;
     QString palabraDescuento;
     bool hayCliente;
+    // A copy on a COM or LPT port: its foot in the standard style, with no
+    // signature box and no guest Wi-Fi code (a raw printer's copy has them).
+    bool copiaPuerto;
     bool clienteImpreso = false;
     ReciboPuerto r;
 };
@@ -519,7 +525,7 @@ void DocumentoPuerto::pagos()
     }
     if (const double puntos = PuntosImpresos(d, o); puntos > 0 && app.state<AjustesCaja>().TarjetaPuntos)
         r.linea(QStringLiteral("Ha obtenido ") + TextoNumero(puntos) + QStringLiteral(" Puntos"));
-    if (tipo == QLatin1String("A") && app.state<ParametrosDocumentos>().ImprimeFirmaAlb) {
+    if (tipo == QLatin1String("A") && app.state<ParametrosDocumentos>().ImprimeFirmaAlb && !copiaPuerto) {
         r.linea(QStringLiteral("FIRMA ") + QString(35, u'_'));
         for (int k = 0; k < 4; ++k)
             r.linea();
@@ -544,7 +550,7 @@ void DocumentoPuerto::pie()
             }
         }
         for (const DefinicionTicket &def : LineasPieDelLugar(tt, o.lugar)) {
-            if (def.Expandido) {
+            if (def.Expandido && !copiaPuerto) {
                 r.modo(33);
                 r.linea(ConvierteAcentos(def.Texto));
                 r.modo(0);
@@ -554,7 +560,7 @@ void DocumentoPuerto::pie()
         }
         if (hayCliente && tt.HayLineasCliente)
             for (const DefinicionTicket &def : tt.LineasCliente) {
-                if (def.Expandido)
+                if (def.Expandido && !copiaPuerto)
                     r.enModoLinea(1, ConvierteAcentos(def.Texto));
                 else
                     textoDefinidoPuerto(r, def);
@@ -565,7 +571,7 @@ void DocumentoPuerto::pie()
             textoDefinidoPuerto(r, def);
 
     // Internet-access codes: each receipt takes one from the store.
-    if (!app.state<AjustesDispositivos>().PincodeDireccion.trimmed().isEmpty()) {
+    if (!app.state<AjustesDispositivos>().PincodeDireccion.trimmed().isEmpty() && !copiaPuerto) {
         const QString clave = SacaPinCode(app);
         if (!clave.isEmpty()) {
             r.linea();

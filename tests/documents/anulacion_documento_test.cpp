@@ -57,6 +57,7 @@
 #include "state/estado_tarjeta.h"
 #include "support/ajustes_tarjeta_prueba.h"
 #include "support/golden.h"
+#include "support/responde_mensaje.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -192,6 +193,7 @@ protected:
     {
         aviso(peticion);
         t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+        test::AceptaFalloImpresion(t);
         aviso(QStringLiteral("Fallo al pasar la tarjeta"));
         respuesta(QStringLiteral("¿Desea volver a pasar la tarjeta para la devolución?"), false);
     }
@@ -207,6 +209,12 @@ TEST_P(AnulacionDocumentoTest, ACopyPrintsTheStoredDocumentOnItsPortPrinter)
     // A code that is stored nowhere prints nothing and says so.
     aviso(QStringLiteral("No existe el documento TA0000000000099"));
     EXPECT_FALSE(REpiteUltimoDoc(t.app(), QStringLiteral("TA0000000000099")));
+    // An invoice on a till with no invoice printer goes to the receipt printer.
+    t->state<AjustesImpresoras>().ImpresoraFactura.clear();
+    const qsizetype antes = impreso().size();
+    const QString factura = ticket(42, QStringLiteral("CON"), false, QStringLiteral("F"));
+    EXPECT_TRUE(REpiteUltimoDoc(t.app(), factura));
+    EXPECT_TRUE(impreso().mid(antes).contains("Tostada")) << impreso().mid(antes).toStdString();
     // A till without a printer of its kind prints nothing; an invoice the
     // customer accounts print ("¿Desea imprimir la Factura?" answered yes)
     // says so.
@@ -269,6 +277,45 @@ TEST_P(AnulacionDocumentoTest, ARawCopyCarriesItsOwnWifiCode)
                                "a:12345\r\n"))
         << copia.toStdString();
     EXPECT_EQ(c().query(QStringLiteral("SELECT Codigo FROM PinCode")).recordCount(), 0);
+}
+
+// A copy on a COM port writes its place's and customer's foot rows in the
+// standard style and has neither signature box nor guest Wi-Fi code; a raw
+// printer's copy keeps its own layout, its box and takes a code.
+TEST_P(AnulacionDocumentoTest, ACopyOnAPortEndsInTheStandardStyleWithoutBoxOrWifiCode)
+{
+    c().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre) VALUES ('C41', 'C41', 'Ana')"));
+    c().execute(QStringLiteral("INSERT INTO PinCode (Codigo) VALUES ('ABCDE12345')"));
+    t->state<AjustesDispositivos>().PincodeDireccion = QStringLiteral("https://claves.example");
+    t->state<ParametrosDocumentos>().ImprimeFirmaAlb = true;
+    t->state<ParametrosDocumentos>().AlbaranPagoContado = false;
+    auto &tt = t->state<TextosTicket>();
+    tt.LineasPieLugar = {DefinicionTicket{QString(), QStringLiteral("Pie grande"), false, true}};
+    tt.HayLineasPieLugar = true;
+    tt.LineasCliente = {DefinicionTicket{QString(), QStringLiteral("Socio"), false, true}};
+    tt.HayLineasCliente = true;
+    const struct {
+        bool puerto;
+        QByteArray pie, cliente;
+    } casos[] = {{true, QByteArray("\x1b! Pie grande\x1b!\x00", 16), QByteArray("\x1b! Socio\x1b!\x00", 11)},
+                 {false, QByteArray("Pie grande"), QByteArray("\x1b!\x01Socio\x1b!\x00", 11)}};
+    int numero = 60;
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.puerto ? "COM1" : "raw");
+        const QString codigo = ticket(++numero, QStringLiteral("CON"), false, QStringLiteral("A"));
+        c().execute(QStringLiteral("UPDATE VentasSinZeta SET Cliente = 'C41' WHERE Documento = ?"), {codigo});
+        auto &i = t->state<AjustesImpresoras>();
+        i.PuertoTicket = caso.puerto ? QStringLiteral("COM1") : t.folder().file(QStringLiteral("TICKET.prn"));
+        i.ImpresoraAlbaranes = i.PuertoTicket;
+        t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
+        ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo));
+        const QByteArray copia = impreso();
+        EXPECT_TRUE(copia.contains(caso.pie)) << copia.toStdString();
+        EXPECT_TRUE(copia.contains(caso.cliente)) << copia.toStdString();
+        EXPECT_EQ(copia.contains("FIRMA "), !caso.puerto) << copia.toStdString();
+        EXPECT_EQ(copia.contains("Claves de acceso a la WIFI"), !caso.puerto) << copia.toStdString();
+        EXPECT_EQ(c().query(QStringLiteral("SELECT Codigo FROM PinCode")).recordCount(), caso.puerto ? 1 : 0);
+    }
 }
 
 // A copy names its stored payment method: the raw copy whatever the
@@ -2414,6 +2461,19 @@ TEST_P(AnulacionDocumentoTest, TheMinimiseButtonHidesTheProgramBehindItsFloating
     EXPECT_FALSE(vigia->TimrBotonFlotante->isActive());
     vigia->Boton->click();
     EXPECT_TRUE(QFileInfo::exists(marcador));
+
+    // A watch started while no marker stands keeps watching: the marker
+    // written afterwards hides the window.
+    ASSERT_TRUE(QFile::remove(marcador));
+    vigia->Arranca();
+    QTest::qWait(700);
+    EXPECT_TRUE(vigia->TimrBotonFlotante->isActive());
+    EXPECT_FALSE(vigia->VentasOculta());
+    ASSERT_TRUE(EscribeLineaFichero(QStringLiteral("Apaga"), marcador));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vigia->VentasOculta(); }, 3000));
+    EXPECT_TRUE(ventana.isMinimized());
+    QFile::remove(marcador);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vigia->VentasOculta(); }, 3000));
 }
 
 // "Versión": what runs and on which database, one line each. "Crear aviso"

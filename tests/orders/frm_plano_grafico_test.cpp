@@ -349,11 +349,19 @@ TEST_P(FrmPlanoGraficoScreen, ATableIsFoundByItsNumberWithinThePlace)
 TEST_P(FrmPlanoGraficoScreen, AReservationAtTheMomentIsMarkedAndSeatedFromItsTable)
 {
     reserva(25, QStringLiteral("1"), QTime(9, 30), 90);
+    // Begun before the window's 06:40 less fifteen minutes: the server does
+    // not list it, the local database lists the whole day.
+    reserva(26, QStringLiteral("3"), QTime(6, 0), 300);
     abre(QStringLiteral("SAL"));
     QLabel *marca = plano->etiqueta(QStringLiteral("LBlReserva"), QStringLiteral("1"));
     ASSERT_TRUE(marca->isVisible());
     EXPECT_EQ(marca->text(), QStringLiteral("Rsv.25 09:30->11:00 Ana"));
     EXPECT_FALSE(plano->etiqueta(QStringLiteral("LBlReserva"), QStringLiteral("2"))->isVisible());
+    QLabel *temprana = plano->etiqueta(QStringLiteral("LBlReserva"), QStringLiteral("3"));
+    EXPECT_EQ(temprana->isVisible(), engine() != db::Engine::PostgreSQL);
+    if (engine() != db::Engine::PostgreSQL) {
+        EXPECT_EQ(temprana->text(), QStringLiteral("Rsv.26 06:00->11:00 Ana"));
+    }
 
     // Left without seating it: the table opens only when asked.
     ventanaReserva(QStringLiteral("25"), false);
@@ -677,6 +685,37 @@ TEST_P(FrmPlanoGraficoScreen, TheTableListWindowShowsTenTablesARowAndKeepsItsRow
     EXPECT_EQ(lista.LugarServicio->verticalScrollBar()->value(), 0);
 }
 
+// Each grid of the table list window has n / 10 + 1 rows for n entries,
+// rounded to the nearest whole number, halves to even.
+TEST_P(FrmPlanoGraficoScreen, TheTableListWindowsGridsHaveTheRowsOfTheirCount)
+{
+    const struct {
+        int entradas, filas;
+    } casos[] = {{3, 1}, {4, 1}, {5, 2}, {9, 2}, {10, 2}, {14, 2}, {15, 2}, {16, 3}, {25, 4}, {35, 4}};
+    // The tables of Salón (1, 2 and 3 at first), in the one-place view.
+    int mesas = 3;
+    for (const auto &c : casos) {
+        for (; mesas < c.entradas; ++mesas)
+            mesa(QString::number(100 + mesas), QStringLiteral("SAL"), 0, 0, false, false);
+        FrmPlaning lista(t.app());
+        lista.show();
+        lista.eligeLugar(QStringLiteral("SAL"));
+        EXPECT_EQ(lista.Mesas->rowCount(), c.filas) << c.entradas << " tables";
+        lista.Timer1_Timer();
+        EXPECT_EQ(lista.Mesas->rowCount(), c.filas) << c.entradas << " tables, refreshed";
+    }
+    // The places (Salón and Terraza at first) after "Todas Zonas".
+    int lugares = 2;
+    for (const auto &c : casos) {
+        for (; lugares < c.entradas; ++lugares)
+            db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES (?, ?)"),
+                         {QStringLiteral("L%1").arg(lugares), QStringLiteral("Lugar %1").arg(lugares, 2, 10, QLatin1Char('0'))});
+        FrmPlaning lista(t.app());
+        lista.show();
+        EXPECT_EQ(lista.LugarServicio->rowCount(), c.filas) << c.entradas << " places";
+    }
+}
+
 // The background pulses red while the window is the active one: down from
 // 255 to 105 and back in steps of 15, then one still tick.
 TEST_P(FrmPlanoGraficoScreen, TheTableListWindowPulsesOnlyWhileActive)
@@ -851,6 +890,21 @@ TEST_P(FrmPlanoGraficoScreen, AZoneIsDrawnOnItsBackgroundPicture)
     QCoreApplication::processEvents();
     EXPECT_EQ(fondo(), nullptr);
     EXPECT_NE(plano->pieza(QStringLiteral("1")), nullptr);
+
+    // The zone's look is read at each drawing: changed meanwhile, the next
+    // drawing shows it; without a colour, the keys' orange.
+    const auto color = [this] { return plano->Plano->palette().color(QPalette::Window); };
+    EXPECT_EQ(color(), QColor(255, 0, 0));
+    db().execute(QStringLiteral("UPDATE zonas SET Color = '65280', Foto = ? WHERE CodigoZona = 'Z2'"), {foto});
+    plano->eligeLugar(QStringLiteral("_Z2"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(color(), QColor(0, 255, 0));
+    ASSERT_NE(fondo(), nullptr);
+    db().execute(QStringLiteral("UPDATE zonas SET Color = NULL, Foto = NULL WHERE CodigoZona = 'Z2'"));
+    plano->eligeLugar(QStringLiteral("_Z2"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(color(), QColor(255, 128, 0));
+    EXPECT_EQ(fondo(), nullptr);
 }
 
 // A step of the drawing that fails is skipped and the tables are still

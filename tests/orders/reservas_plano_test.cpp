@@ -109,17 +109,28 @@ TEST_P(ReservasPlanoTest, TheReservationsAroundTheMomentAreLoadedAndMarkTheirTab
     guarda(27, "14", hoy, QTime(21, 0), 90, 1, true);     // already notified
     guarda(28, "14", hoy.addDays(1), QTime(21, 0), 90);   // another day
     guarda(29, "14", hoy, QTime(18, 0), 60);              // long before the window
+    // The server lists from fifteen minutes before the window (22:15 less
+    // 200 minutes); the local database the whole day.
+    const bool servidor = engine() == db::Engine::PostgreSQL;
+    const auto segun = [&](QStringList servidorLista, QStringList local) { return servidor ? servidorLista : local; };
     const QList<ReservaPlano> lista = CargaReservasPlano(t.app(), QDateTime(hoy, QTime(22, 15)));
-    EXPECT_EQ(numeros(lista), QStringList{QStringLiteral("25")});
+    EXPECT_EQ(numeros(lista), segun({QStringLiteral("25")}, {QStringLiteral("29"), QStringLiteral("25")}));
     EXPECT_EQ(DameReservaMesaPlano(lista, QStringLiteral("12"), QDateTime(hoy, QTime(22, 15))),
               QStringLiteral("25#Rsv.25 21:00->22:30 Ana"));
+    guarda(32, "12", hoy, QTime(18, 39), 60);             // a minute before 18:55 less fifteen
+    guarda(33, "14", hoy, QTime(18, 40), 60);             // the first minute the server lists
+    EXPECT_EQ(numeros(CargaReservasPlano(t.app(), QDateTime(hoy, QTime(22, 15)))),
+              segun({QStringLiteral("33"), QStringLiteral("25")},
+                     {QStringLiteral("29"), QStringLiteral("32"), QStringLiteral("33"), QStringLiteral("25")}));
 
     // Shortly after midnight the window starts the day before, and the
     // moment's own day is loaded too.
     guarda(30, "12", hoy.addDays(1), QTime(0, 30), 60);
     guarda(31, "14", hoy, QTime(23, 0), 120);
     EXPECT_EQ(numeros(CargaReservasPlano(t.app(), QDateTime(hoy.addDays(1), QTime(0, 45)))),
-              (QStringList{QStringLiteral("31"), QStringLiteral("30"), QStringLiteral("28")}));
+              segun({QStringLiteral("31"), QStringLiteral("30"), QStringLiteral("28")},
+                     {QStringLiteral("29"), QStringLiteral("32"), QStringLiteral("33"), QStringLiteral("25"),
+                      QStringLiteral("31"), QStringLiteral("30"), QStringLiteral("28")}));
 }
 
 TEST_P(ReservasPlanoTest, AReservationBeginningWithinTheHourIsAnnounced)

@@ -2171,6 +2171,7 @@ TEST_P(CierreVentaScreen, TheCardIsChargedBeforeTheSaleIsStored)
     {
         test::PasarelaFalsa denegada(test::respuestaPasarela('D', "DENEGADA"));
         pagaConTarjeta(denegada);
+        test::AceptaFalloImpresion(t);
         t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command1")));
         screen->CmdF12->click();
         t.dialogs().verifyAllShown();
@@ -2251,6 +2252,7 @@ TEST_P(CierreVentaScreen, TheCardKeyStoresTheSalePaidByCardThroughTheTerminal)
         test::PasarelaFalsa denegada(test::respuestaPasarela('D', "DENEGADA"));
         st.DatosPeticionTarjeta[1] = QString::number(denegada.puerto());
         t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+        test::AceptaFalloImpresion(t);
         t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command1")));
         screen->SonicCobroTarjetas->click();
         t.dialogs().verifyAllShown();
@@ -2386,8 +2388,10 @@ TEST_P(CierreVentaScreen, TheMachinePaysBackACardDifferenceOnlyAfterTheCardPaid)
             ASSERT_NO_FATAL_FAILURE(CincoDeMasConTarjeta(cobrar, total));
             t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command1")));
             t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
-            if (rechazada)
+            if (rechazada) {
+                test::AceptaFalloImpresion(t);
                 t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command1")));
+            }
             cobrar.CmdCobrar->click();
         });
     };
