@@ -501,6 +501,18 @@ void TicketSpool::lineas()
         }
         if (l.tipoArticulo == u"P" && l.importe == 0 && !pd.ImprimirPlatosMenu)
             continue;
+        // An invoice made from delivery notes: each note's heading is text
+        // alone, and its detail lines ("0098", described "_...") print only
+        // when the till breaks the notes down.
+        if (l.tipoArticulo == u"Z") {
+            w.plana(u' ' + AlineaIzquierda(celdaSpool(l.descripcion.left(38)), 38));
+            if (app.state<ParametrosPantallaVentas>().EsTienda && !l.observaciones.isEmpty())
+                w.compuesta(celdaSpool(l.observaciones), QStringLiteral("1"), QStringLiteral("0"));
+            continue;
+        }
+        if (l.tipoArticulo != u"A" && l.codigo == QLatin1String("0098") && l.descripcion.startsWith(u'_')
+            && !pd.DesgloseAlbaImp)
+            continue;
         const double cantidad = o.divisorCuenta >= 2 ? RedondeaDosDecimales(l.cantidad) : l.cantidad;
         const QString cantidadTexto = TextoNumero(cantidad);
         QString descripcion;

@@ -460,6 +460,60 @@ TEST_P(DocumentoGuardadoSpoolTest, PrintGroupsAddUpTheDocumentsLinesOnBothRawRou
     EXPECT_FALSE(opos.contains("BEBIDAS")) << opos.constData();
 }
 
+// A reprint of an invoice made from two delivery notes: each note's
+// heading is a text line with no price or amount, and the notes' detail
+// lines print only while the till breaks the notes down.
+TEST_P(DocumentoGuardadoSpoolTest, AnInvoiceOfTwoNotesPrintsItsHeadingsAsTextAndItsDetailByTheSetting)
+{
+    App &a = p.app();
+    CabeceraVenta c = test::CabeceraTicketDe(9);
+    c.Documento = QStringLiteral("FA0000000000009");
+    c.Tipo = QStringLiteral("F");
+    c.Importe = 1650;
+    GrabaCabeceraVentaSinZeta(a, c);
+    struct Fila
+    {
+        const char *descripcion;
+        const char *tipo;
+        double cantidad;
+        Centimos importe;
+    };
+    const Fila filas[] = {{"A/3-01/03/2024___________11,00", "Z", 1, 0},
+                          {"_BRAVAS", "O", 2, 1100},
+                          {"A/4-02/03/2024____________5,50", "Z", 1, 0},
+                          {"_CROQUETAS", "O", 1, 550}};
+    int n = 0;
+    for (const Fila &f : filas) {
+        LineaVenta v;
+        v.Documento = c.Documento;
+        v.Linea = ++n;
+        v.Cantidad = f.cantidad;
+        v.CodigoArticulo = QStringLiteral("0098");
+        v.CodigoFamilia = QStringLiteral("00");
+        v.Descripcion = QLatin1String(f.descripcion);
+        v.TipoArticulo = QLatin1String(f.tipo);
+        v.Numerico = f.importe;
+        v.PUnitario = DeCentimos(f.importe) / f.cantidad;
+        v.IvaArticulo = 10;
+        v.Caja = QStringLiteral("1");
+        GrabaLineaVentaSinZeta(a, v);
+    }
+    a.state<CatalogoCobros>().ListaTiposIva = {GrupoIva{}, GrupoIva{10, QStringLiteral("REDUCIDO")}};
+
+    for (const bool desglose : {false, true}) {
+        SCOPED_TRACE(desglose);
+        a.state<ParametrosDocumentos>().DesgloseAlbaImp = desglose;
+        ASSERT_TRUE(PreparaDocumentoGuardado(a, c.Documento, true));
+        const QByteArray job = p.trabajoSpool([](App &app) { ImprimeTicketSpool(app, true, false, QString()); });
+        EXPECT_TRUE(job.contains("\r\n A/3-01/03/2024___________11,00        \r\n")) << job.constData();
+        EXPECT_TRUE(job.contains("\r\n A/4-02/03/2024____________5,50        \r\n")) << job.constData();
+        EXPECT_FALSE(job.contains("0,00")) << job.constData();
+        EXPECT_EQ(job.contains("_BRAVAS"), desglose) << job.constData();
+        EXPECT_EQ(job.contains("_CROQUETAS"), desglose) << job.constData();
+        EXPECT_TRUE(job.contains("16,50")) << job.constData();
+    }
+}
+
 TPV_ENGINE_TEST_SUITE(DocumentoGuardadoSpoolTest);
 
 } // namespace
