@@ -81,6 +81,12 @@ FrmBuscaPresupuesto::FrmBuscaPresupuesto(App &app, QWidget *parent) : QDialog(pa
     cmdSalir->setPicture(ui::FrmDibujosMesas::ImageList128(1));
     Command1->setPicture(ui::FrmDibujosMesas::ImageList128(6));
     SonicClickUltra1->setPicture(ui::FrmDibujosMesas::ImageList128(10));
+    // The big picture drawn smaller on a key tall enough for it and a
+    // caption of two lines under it.
+    for (auto *b : {CmdTranspaso, Command2, Command3, command4, SonicClickUltra2}) {
+        b->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones128(2));
+        b->setFixedHeight(124);
+    }
     Cmbimpresoras = new QComboBox(this);
     arriba->addWidget(dtpFechaGlobal, 0, 0);
     arriba->addWidget(Check1, 0, 1);

@@ -232,7 +232,7 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     Buscar->horizontalHeader()->setStretchLastSection(false);
     LblAviso = ui::Nombrado<QLabel>(this, QStringLiteral("LblAviso"));
     LblAviso->setWordWrap(true);
-    fpAceptar = ui::Tecla(this, QStringLiteral("fpAceptar"), QStringLiteral("Aceptar"));
+    fpAceptar = ui::Tecla(this, QStringLiteral("fpAceptar"), QStringLiteral("Enter"));
     fpSalir = ui::Tecla(this, QStringLiteral("fpSalir"), QStringLiteral("Salir"));
     fpSalir->setPicture(ui::FrmDibujosMesas::ImageList128(1));
     Command2 = ui::Tecla(this, QStringLiteral("Command2"), QStringLiteral("Solo Compras"));

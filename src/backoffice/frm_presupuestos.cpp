@@ -882,6 +882,50 @@ void FrmPresupuestos::PonArticuloEnLinea(int fila, const QString &codigo)
     ponTexto(fila, kColAceptada, QStringLiteral("1"));
 }
 
+bool FrmPresupuestos::BuscaArticuloLineaPresupuesto(BusquedaTeclado variante)
+{
+    const int fila = MshEntrada->currentRow();
+    const int columna = MshEntrada->currentColumn();
+    if (fila < 0)
+        return false;
+    // The automatic station keeps the article of a priced line.
+    if (ModoPresupuestosAuto && !texto(fila, kColDescripcion).isEmpty() && !texto(fila, kColPunitario).isEmpty()) {
+        AvisoTemporal(m_app, QStringLiteral("No puede cambiar de articulo. No tiene permisos"));
+        return false;
+    }
+    const QString codigoVenta = m_app.state<EstadoPantallaVentas>().TxtCodigo;
+    m_app.state<ResultadosBusqueda>() = ResultadosBusqueda{};
+    const int nivel = Combo1->currentIndex() + 1;
+    const std::optional<QString> elegido = MuestraBuscar(m_app, this, [nivel](FrmBuscar &b) {
+        b.EstamosBuscarArticulos = true;
+        b.EstamosCompras = false;
+        b.EstamosBuscandoVentas = true;
+        b.QuePvpMeEstasPasando = short(nivel);
+    });
+    m_app.state<EstadoPantallaVentas>().TxtCodigo = codigoVenta;
+    const ResultadosBusqueda r = m_app.state<ResultadosBusqueda>();
+    const bool elige = elegido && !r.CodigoBuscado.isEmpty();
+    if (elige) {
+        ponTexto(fila, kColDescripcion, r.DescripcionBuscada);
+        ponTexto(fila, kColCodigo, r.CodigoBuscado);
+        ponTexto(fila, kColIva, textoCeldaPresupuesto(r.IvaBuscado));
+        if (variante != BusquedaTeclado::Otras)
+            ponTexto(fila, kColDescuento, Text7->text());
+        if (nivel >= 1 && nivel <= 10)
+            ponTexto(fila, kColPunitario, textoCeldaPresupuesto(r.PvpBuscado[std::size_t(nivel - 1)]));
+        if (fila == MshEntrada->rowCount() - 1) {
+            AgregaFilaEntrada();
+            ponTexto(fila, kColAceptada, QStringLiteral("1"));
+            MshEntrada->setCurrentCell(fila, kColObservacion);
+            MshEntrada->scrollToItem(MshEntrada->item(fila, kColDescripcion), QAbstractItemView::PositionAtTop);
+        }
+    }
+    // A typing key goes on in the column it was pressed in.
+    if (variante != BusquedaTeclado::F2)
+        MshEntrada->setCurrentCell(fila, columna);
+    return elige;
+}
+
 void FrmPresupuestos::MshEntrada_Click(int fila, int columna)
 {
     if (fila < 0)
@@ -1043,11 +1087,9 @@ void FrmPresupuestos::teclaLinea(QKeyEvent *tecla)
     const QString celda = texto(fila, columna);
     const bool numerica = columna >= kColCantidad && columna <= kColDescuento;
     const auto sinArticulo = [&] { return texto(fila, kColDescripcion).isEmpty(); };
-    const auto buscaSiFalta = [&] {
-        if (sinArticulo()) {
-            MshEntrada_Click(fila, kColDescripcion);
-            MshEntrada->setCurrentCell(fila, columna);
-        }
+    const auto buscaSiFalta = [&](BusquedaTeclado variante = BusquedaTeclado::Otras) {
+        if (sinArticulo())
+            BuscaArticuloLineaPresupuesto(variante);
     };
     const auto escribe = [&](const QString &t) {
         if (!esNumeroPresupuesto(t) || !cambioPermitido(fila, columna))
@@ -1057,8 +1099,9 @@ void FrmPresupuestos::teclaLinea(QKeyEvent *tecla)
     };
     switch (tecla->key()) {
     case Qt::Key_F2:
-        if (columna == kColDescripcion)
-            MshEntrada_Click(fila, kColDescripcion);
+        if (columna == kColDescripcion && BuscaArticuloLineaPresupuesto(BusquedaTeclado::F2)
+            && !texto(fila, kColPunitario).isEmpty() && !texto(fila, kColCantidad).isEmpty())
+            CalculaLineaPresupuesto(fila);
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -1072,8 +1115,7 @@ void FrmPresupuestos::teclaLinea(QKeyEvent *tecla)
             MarcaLineaPresupuesto(fila);
         return;
     case Qt::Key_Delete:
-        if (!sinArticulo())
-            BorraLinea(fila);
+        BorraLinea(fila);
         return;
     case Qt::Key_Backspace:
         if (!numerica)
@@ -1089,7 +1131,7 @@ void FrmPresupuestos::teclaLinea(QKeyEvent *tecla)
     case Qt::Key_Minus:
         if (!numerica)
             return;
-        buscaSiFalta();
+        buscaSiFalta(BusquedaTeclado::Menos);
         if (!celda.isEmpty())
             escribe(textoCeldaPresupuesto(-numeroCeldaPresupuesto(celda)));
         return;
@@ -1153,9 +1195,13 @@ void FrmPresupuestos::CalculaLineaPresupuesto(int fila)
 
 void FrmPresupuestos::BorraLinea(int fila)
 {
-    if (fila < 0 || fila >= MshEntrada->rowCount() - 1)
+    if (fila < 0 || fila >= MshEntrada->rowCount())
         return;
+    // The entry row may go too: the last line then takes its place. A grid
+    // left with no row gets a new entry row, so an article can still come.
     MshEntrada->removeRow(fila);
+    if (MshEntrada->rowCount() == 0)
+        AgregaFilaEntrada();
     RecalculaIvas();
 }
 

@@ -129,6 +129,12 @@ public:
     // Puts an article (code, description, VAT rate, price of the tariff)
     // into the row; the entry row then gets a new entry row under it.
     void PonArticuloEnLinea(int fila, const QString &codigo);
+    // The keyboard's article search for the current row: writes the
+    // article's description, code, VAT rate and tariff price (and the
+    // budget's discount for F2 and minus), asks nothing else; the entry row
+    // then gets a new entry row under it. True when an article was chosen.
+    enum class BusquedaTeclado { F2, Menos, Otras };
+    bool BuscaArticuloLineaPresupuesto(BusquedaTeclado variante);
     void RecalculaIvas();
     // The component lines of a set-menu ("M") or fast-food ("F") article,
     // each written into the entry row, which moves down after each.

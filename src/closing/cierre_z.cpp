@@ -2,6 +2,7 @@
 #include "closing/columnas_recibo.h"
 #include "closing/detalle_zeta.h"
 #include "closing/informes_zeta.h"
+#include "closing/periodo_cierre.h"
 #include "core/venta_contada.h"
 #include "fiscal/facturacion_peru.h"
 
@@ -94,12 +95,12 @@ namespace {
 
 // The tax breakdown of the till's open period: the sum, rate by rate, of
 // each document's own breakdown, worked out from its stored lines (in
-// document order; with `soloMarcadas`, those whose CuentaIva is not 0) by
-// the one totals calculation (the lines already carry the document's
+// document order; of the documents whose CuentaIva is set) by the one
+// totals calculation (the lines already carry the document's
 // discount), so that it adds up to the documents' totals to the cent. The
 // surcharges come from the same lines: each surcharge rate's amounts summed,
 // then rounded to the cent once, to the first row of that rate.
-QList<DesgloseIva> desgloseIva(App &app, db::Recordset &lineas, bool soloMarcadas)
+QList<DesgloseIva> desgloseIva(App &app, const PeriodoCierre &periodo)
 {
     QList<DesgloseIva> lista;
     EntradaTotales base;
@@ -141,15 +142,16 @@ QList<DesgloseIva> desgloseIva(App &app, db::Recordset &lineas, bool soloMarcada
         qint64 millonesimas;
     };
     QList<SumaRecargo> recargos;
-    EntradaTotales documento = base;
-    QString actual;
-    for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext()) {
-        if (soloMarcadas && (lineas.isNull(QStringLiteral("LineaDe")) || lineas.integer(QStringLiteral("CuentaIva")) == 0))
+    for (const DocumentoPeriodoCierre &d : periodo.Documentos) {
+        if (!d.CuentaIva || d.PrimeraLinea == d.FinLineas)
             continue;
-        if (!lineas.isNull(QStringLiteral("RecargoImporte"))) {
-            if (const double recargo = lineas.number(QStringLiteral("RecargoImporte")); recargo != 0) {
-                const bool sinTipo = lineas.isNull(QStringLiteral("Recargo"));
-                const double tipo = sinTipo ? 0 : lineas.number(QStringLiteral("Recargo"));
+        EntradaTotales documento = base;
+        documento.ivaIncluido = d.Iva.value_or(0) == 0;
+        for (size_t i = d.PrimeraLinea; i < d.FinLineas; ++i) {
+            const LineaPeriodoCierre &l = periodo.Lineas[i];
+            if (const double recargo = l.RecargoImporte.value_or(0); recargo != 0) {
+                const bool sinTipo = !l.Recargo;
+                const double tipo = l.Recargo.value_or(0);
                 qsizetype k = 0;
                 while (k < recargos.size() && (recargos[k].sinTipo != sinTipo || recargos[k].tipo != tipo))
                     ++k;
@@ -157,25 +159,15 @@ QList<DesgloseIva> desgloseIva(App &app, db::Recordset &lineas, bool soloMarcada
                     recargos.append({sinTipo, tipo, 0});
                 recargos[k].millonesimas += std::llround(recargo * 1e6);
             }
+            // With VAT in the prices the stored amount holds the line's surcharge
+            // share, which the breakdown's rate groups leave out.
+            const Centimos numerico = ACentimos(l.Numerico.value_or(0));
+            const Centimos importe =
+                documento.ivaIncluido ? numerico - ACentimos(l.RecargoImporte.value_or(0)) : numerico;
+            documento.lineas << LineaTotales{importe, l.IvaArticulo};
         }
-        const QString codigo = lineas.text(QStringLiteral("Documento"));
-        if (codigo != actual) {
-            if (!actual.isEmpty())
-                suma(documento);
-            actual = codigo;
-            documento = base;
-            documento.ivaIncluido = lineas.number(QStringLiteral("IVA")) == 0;
-        }
-        // With VAT in the prices the stored amount holds the line's surcharge
-        // share, which the breakdown's rate groups leave out.
-        const Centimos numerico = ACentimos(lineas.number(QStringLiteral("Numerico")));
-        const Centimos importe = documento.ivaIncluido
-                                     ? numerico - ACentimos(lineas.number(QStringLiteral("RecargoImporte")))
-                                     : numerico;
-        documento.lineas << LineaTotales{importe, lineas.number(QStringLiteral("IvaArticulo"))};
-    }
-    if (!actual.isEmpty())
         suma(documento);
+    }
     for (qsizetype k = 0; k < lista.size(); ++k) {
         lista[k].BaseImponible = bases[k];
         lista[k].CuotaIva = cuotas[k];
@@ -194,19 +186,17 @@ QList<DesgloseIva> desgloseIva(App &app, db::Recordset &lineas, bool soloMarcada
 
 QList<DesgloseIva> CalculaDesgloseIvaCaja(App &app, const QString &caja)
 {
-    db::Recordset lineas = BasePrincipal(app).execute(
-        TPV_SQL("SELECT LineasVentasSinZeta.Documento, VentasSinZeta.IVA, LineasVentasSinZeta.IvaArticulo, "
-                "LineasVentasSinZeta.Numerico, LineasVentasSinZeta.RecargoImporte, LineasVentasSinZeta.Recargo "
-                "FROM LineasVentasSinZeta, VentasSinZeta WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
-                "AND VentasSinZeta.Caja = ? AND " TPV_CUENTA_COMO_VENTA_DE(VentasSinZeta) " AND VentasSinZeta.Z = 0 "
-                "ORDER BY LineasVentasSinZeta.Documento, LineasVentasSinZeta.Linea"),
-        {caja});
-    return desgloseIva(app, lineas, false);
+    return desgloseIva(app, LeePeriodoCierre(app, caja));
 }
 
 QList<DesgloseIva> CalculaDesgloseIvaCaja(App &app, const QString &, db::Recordset &lineas)
 {
-    return desgloseIva(app, lineas, true);
+    return desgloseIva(app, PeriodoCierreDe(lineas));
+}
+
+QList<DesgloseIva> CalculaDesgloseIvaCaja(App &app, const QString &, const PeriodoCierre &periodo)
+{
+    return desgloseIva(app, periodo);
 }
 
 QList<SumaMovimiento> MovimientosSegunTipo(App &app, const QString &caja, bool entrada)
@@ -488,42 +478,32 @@ CuadreCajaZ CalculaCuadreCaja(App &app, const QString &caja, bool comisionesACaj
     return cuadreCaja(app, caja, comisionesACaja, LeeVentasOperadores(app, caja));
 }
 
-void CompruebaDocumentosCierre(App &app, db::Recordset &rs)
+void CompruebaDocumentosCierre(App &app, db::Recordset &lineas) { CompruebaDocumentosCierre(app, PeriodoCierreDe(lineas)); }
+
+void CompruebaDocumentosCierre(App &app, const PeriodoCierre &periodo)
 {
-    QString documento;
-    Centimos importe = 0;
     // The lines' amounts by VAT rate, in cents; a document whose lines are
     // without VAT adds each rate's VAT once, as its totals do.
     QMap<double, Centimos> lineas;
-    bool compara = false;
-    bool conIva = false;
-    const auto cierra = [&] {
-        if (!compara)
-            return;
+    for (const DocumentoPeriodoCierre &d : periodo.Documentos) {
+        // A discounted document's lines are not its amount; it is left alone.
+        if (!d.Descuento || *d.Descuento != 0)
+            continue;
+        const bool conIva = d.Iva && *d.Iva > 0;
+        lineas.clear();
+        for (size_t i = d.PrimeraLinea; i < d.FinLineas; ++i) {
+            const LineaPeriodoCierre &l = periodo.Lineas[i];
+            if (l.Numerico)
+                lineas[conIva ? l.IvaArticulo : 0.0] += ACentimos(*l.Numerico);
+        }
         Centimos suma = 0;
         for (auto it = lineas.cbegin(); it != lineas.cend(); ++it)
             suma += it.value() + (conIva ? ACentimos(DeCentimos(it.value()) * it.key() / 100) : 0);
-        const Centimos diferencia = importe - suma;
+        const Centimos diferencia = ACentimos(d.Importe) - suma;
         if (diferencia != 0)
-            EscribeLog(app, QStringLiteral("Linea faltante ") + documento + QStringLiteral(" diferencia ")
+            EscribeLog(app, QStringLiteral("Linea faltante ") + d.Documento + QStringLiteral(" diferencia ")
                                 + QString::number(DeCentimos(diferencia), 'g', 15).replace(u'.', u','));
-    };
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const QString codigo = rs.text(QStringLiteral("Documento"));
-        if (codigo != documento || documento.isEmpty()) {
-            cierra();
-            documento = codigo;
-            importe = ACentimos(rs.number(QStringLiteral("ImporteDocumento")));
-            lineas.clear();
-            // A discounted document's lines are not its amount; it is left alone.
-            compara = !rs.isNull(QStringLiteral("Descuento")) && rs.number(QStringLiteral("Descuento")) == 0;
-            conIva = !rs.isNull(QStringLiteral("IVA")) && rs.number(QStringLiteral("IVA")) > 0;
-        }
-        if (rs.isNull(QStringLiteral("Numerico")))
-            continue;
-        lineas[conIva ? rs.number(QStringLiteral("IvaArticulo")) : 0.0] += ACentimos(rs.number(QStringLiteral("Numerico")));
     }
-    cierra();
 }
 
 bool CompruebaPendientesCierre(App &app, bool ciega)
@@ -679,6 +659,12 @@ Centimos FigurasZeta::TotalEnCaja() const { return DineroContado - DineroRetirar
 
 FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, db::Recordset *lineas, bool comisionesACaja)
 {
+    return CalculaFigurasZeta(app, d, lineas ? PeriodoCierreDe(*lineas) : LeePeriodoCierre(app, d.CajaZeta),
+                              comisionesACaja);
+}
+
+FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, const PeriodoCierre &periodo, bool comisionesACaja)
+{
     FigurasZeta f;
     const QString &caja = d.CajaZeta;
     f.Caja = caja;
@@ -687,16 +673,11 @@ FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, db::Recordset *l
     f.TodasCajas = d.TodasCajas;
     f.InicioSesion = d.FechaInicioSesion;
     f.Cierre = QDateTime(app.clock().today(), app.clock().time());
-    // The period's documents and lines, read once for the tax table, the
+    // The period's documents and lines, read once, give the tax table, the
     // documents issued and the operators' commission base.
-    db::Recordset propias;
-    if (!lineas) {
-        propias = LeeLineasPeriodoCierre(app, caja);
-        lineas = &propias;
-    }
     // The model of the period (sales by place, operator and method, the
     // movements, tips and covers) is read once; the balance comes from it.
-    const LecturaVentasOperadores ventas = LeeVentasOperadores(app, caja, *lineas);
+    const LecturaVentasOperadores ventas = LeeVentasOperadores(app, caja, periodo);
     f.X = CalculaModeloX(app, caja, &ventas, ReglaContado::Cierre);
     f.Cuadre = cuadreDeModelo(f.X, comisionesACaja);
     f.Teorico = f.Cuadre.Teorico();
@@ -708,7 +689,7 @@ FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, db::Recordset *l
         f.DineroRetirar = f.DineroContado = f.Teorico;
     f.ModoContarDinero = d.ModoContarDinero;
     f.DesgloseContado = d.DesgloseContado;
-    f.Iva = CalculaDesgloseIvaCaja(app, caja, *lineas);
+    f.Iva = CalculaDesgloseIvaCaja(app, caja, periodo);
     f.Rangos = RangosZeta(app, caja);
     f.Entradas = MovimientosSegunTipo(app, caja, true);
     f.Salidas = MovimientosSegunTipo(app, caja, false);
@@ -755,7 +736,7 @@ FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, db::Recordset *l
         f.DocumentosAnulados = int(anulados.integer(QStringLiteral("n")));
         f.ImporteAnulado = ACentimos(anulados.number(QStringLiteral("Total")));
     }
-    LeeDetalleZeta(app, caja, f, *lineas);
+    LeeDetalleZeta(app, caja, f, periodo);
     f.Cuadre.HayDocumentos = !f.DocumentosEmitidos.isEmpty();
     if (app.state<ParametrosCierre>().MailVentas)
         f.VentasFamilias = VentasFamiliasZeta(app, caja);
@@ -786,13 +767,13 @@ static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedi
     // counted it, before the closing writes anything of its own; the
     // documents' check and the stock of the lines sold from the same read
     // as the tax table.
-    db::Recordset lineas = LeeLineasPeriodoCierre(app, caja);
-    CompruebaDocumentosCierre(app, lineas);
-    r.Figuras = CalculaFigurasZeta(app, d, &lineas, app.state<ParametrosCierre>().ComisionesACaja);
+    PeriodoCierre periodo = LeePeriodoCierre(app, caja);
+    CompruebaDocumentosCierre(app, periodo);
+    r.Figuras = CalculaFigurasZeta(app, d, periodo, app.state<ParametrosCierre>().ComisionesACaja);
     etapa.Escandallos = true;
-    DescuentaStockCierre(app, lineas);
+    DescuentaStockCierre(app, periodo);
     etapa.Escandallos = false;
-    lineas = db::Recordset();
+    periodo = PeriodoCierre();
     FigurasZeta &f = r.Figuras;
     d.DineroRetirar = f.DineroRetirar;
     d.DineroContado = f.DineroContado;

@@ -63,6 +63,8 @@ bool CompruebaPendientesCierre(App &app, bool ciega = false);
 // reports: no document is changed and the closing goes on. `lineas` is the
 // period as LeeLineasPeriodoCierre read it.
 void CompruebaDocumentosCierre(App &app, db::Recordset &lineas);
+// The same from the period already read.
+void CompruebaDocumentosCierre(App &app, const PeriodoCierre &periodo);
 
 // What the closing of one till takes from the screen.
 struct DatosCierreZ {
@@ -244,6 +246,8 @@ struct FigurasZeta {
 // commissions are paid from the till (exits of the period). Closing every
 // till, the cash withdrawn and counted are the cash the till should hold.
 FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, db::Recordset *lineas, bool comisionesACaja);
+// The same from the period already read (LeePeriodoCierre).
+FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, const PeriodoCierre &periodo, bool comisionesACaja);
 
 struct ResultadoCierreZ {
     int NumeroZeta = 0;
@@ -300,6 +304,7 @@ void GrabaCuadreCajaZeta(App &app, const ConteoDinero &conteo, const QString &ca
 QList<DesgloseIva> CalculaDesgloseIvaCaja(App &app, const QString &caja);
 // The same from the period's lines already read by LeeLineasPeriodoCierre.
 QList<DesgloseIva> CalculaDesgloseIvaCaja(App &app, const QString &caja, db::Recordset &lineas);
+QList<DesgloseIva> CalculaDesgloseIvaCaja(App &app, const QString &caja, const PeriodoCierre &periodo);
 
 // The movements of the till's open period summed by type, in or out, in
 // type order; a type without a row counts under its code, and the

@@ -1,11 +1,11 @@
 #include "closing/detalle_zeta.h"
+#include "closing/periodo_cierre.h"
 
 #include "core/app.h"
 #include "core/base_principal.h"
 #include "core/descripciones_codigos.h"
 #include "core/nombre_foto_operador.h"
 #include "core/totales_documento.h"
-#include "core/venta_contada.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
 
@@ -17,16 +17,6 @@
 
 namespace tpv {
 
-// One document's rows as the closing's read of the period names them: a
-// row per line, or one with LineaDe null when it has none.
-#define TPV_RESUMEN_DOCUMENTO                                                                                          \
-    "SELECT VentasSinZeta.Documento, VentasSinZeta.Importe AS ImporteDocumento, VentasSinZeta.Base, "                 \
-    "VentasSinZeta.IVA, VentasSinZeta.Cliente, Clientes.CodInterno, Clientes.Dni, "                                  \
-    "LineasVentasSinZeta.Documento AS LineaDe, LineasVentasSinZeta.IvaArticulo, LineasVentasSinZeta.Numerico, "      \
-    "LineasVentasSinZeta.RecargoImporte FROM VentasSinZeta LEFT JOIN LineasVentasSinZeta "                           \
-    "ON LineasVentasSinZeta.Documento = VentasSinZeta.Documento "                                                    \
-    "LEFT JOIN Clientes ON Clientes.CodInterno = VentasSinZeta.Cliente "
-
 namespace {
 
 // One document's rows of the summary statements: its header's stored
@@ -37,51 +27,39 @@ struct TotalesLeidos {
     QString nif;
 };
 
-// Reads documents' rows (a row per line, in document order), one entry per
-// document: its lines summed rate by rate, in rising rate.
-QHash<QString, TotalesLeidos> leeTotales(db::Recordset &rs)
+// Each document of the period, its lines summed rate by rate, in rising
+// rate.
+QHash<QString, TotalesLeidos> leeTotales(const PeriodoCierre &periodo)
 {
     QHash<QString, TotalesLeidos> leidos;
     struct Suma {
         double numerico = 0, recargo = 0;
     };
     QMap<double, Suma> porTipo;
-    TotalesLeidos *actual = nullptr;
-    const auto cierra = [&] {
-        if (!actual)
-            return;
+    for (const DocumentoPeriodoCierre &d : periodo.Documentos) {
+        if (leidos.contains(d.Documento))
+            continue;
+        TotalesLeidos l;
+        l.importe = ACentimos(d.Importe);
+        l.base = ACentimos(d.Base);
+        l.iva = ACentimos(d.Iva.value_or(0));
+        if (!d.Cliente.isEmpty() && d.Cliente != QLatin1String("0"))
+            l.nif = !d.ClienteConFicha ? QStringLiteral("0") : d.Dni.value_or(QString());
+        porTipo.clear();
+        for (size_t i = d.PrimeraLinea; i < d.FinLineas; ++i) {
+            const LineaPeriodoCierre &linea = periodo.Lineas[i];
+            Suma &suma = porTipo[linea.IvaArticulo];
+            suma.numerico += linea.Numerico.value_or(0);
+            suma.recargo += linea.RecargoImporte.value_or(0);
+        }
         for (auto it = porTipo.cbegin(); it != porTipo.cend(); ++it) {
             const Centimos recargo = ACentimos(it->recargo);
             // With VAT in the prices the stored amounts hold their surcharge.
-            actual->incluido.lineas << LineaTotales{ACentimos(it->numerico) - recargo, it.key()};
-            actual->recargoLineas += recargo;
+            l.incluido.lineas << LineaTotales{ACentimos(it->numerico) - recargo, it.key()};
+            l.recargoLineas += recargo;
         }
-        porTipo.clear();
-    };
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const QString codigo = rs.text(QStringLiteral("Documento"));
-        auto it = leidos.find(codigo);
-        if (it == leidos.end()) {
-            cierra();
-            TotalesLeidos l;
-            l.importe = ACentimos(rs.number(QStringLiteral("ImporteDocumento")));
-            l.base = ACentimos(rs.number(QStringLiteral("Base")));
-            l.iva = ACentimos(rs.number(QStringLiteral("IVA")));
-            const QString cliente = rs.text(QStringLiteral("Cliente"));
-            if (!cliente.isEmpty() && cliente != QLatin1String("0"))
-                l.nif = rs.isNull(QStringLiteral("CodInterno")) ? QStringLiteral("0")
-                        : rs.isNull(QStringLiteral("Dni"))     ? QString()
-                                                               : rs.text(QStringLiteral("Dni"));
-            it = leidos.insert(codigo, l);
-            actual = &*it;
-        }
-        if (rs.isNull(QStringLiteral("LineaDe")))
-            continue;
-        Suma &suma = porTipo[rs.number(QStringLiteral("IvaArticulo"))];
-        suma.numerico += rs.number(QStringLiteral("Numerico"));
-        suma.recargo += rs.number(QStringLiteral("RecargoImporte"));
+        leidos.insert(d.Documento, l);
     }
-    cierra();
     return leidos;
 }
 
@@ -109,7 +87,12 @@ void ponTotales(const TotalesLeidos &l, DocumentoEmitidoZeta &d)
 
 void LeeResumenDocumentosZeta(db::Recordset &lineas, QList<DocumentoEmitidoZeta> &documentos)
 {
-    const QHash<QString, TotalesLeidos> leidos = leeTotales(lineas);
+    LeeResumenDocumentosZeta(PeriodoCierreDe(lineas), documentos);
+}
+
+void LeeResumenDocumentosZeta(const PeriodoCierre &periodo, QList<DocumentoEmitidoZeta> &documentos)
+{
+    const QHash<QString, TotalesLeidos> leidos = leeTotales(periodo);
     for (DocumentoEmitidoZeta &d : documentos)
         if (const auto it = leidos.constFind(d.Codigo); it != leidos.cend())
             ponTotales(*it, d);
@@ -117,9 +100,7 @@ void LeeResumenDocumentosZeta(db::Recordset &lineas, QList<DocumentoEmitidoZeta>
 
 std::optional<DocumentoEmitidoZeta> LeeResumenDocumento(App &app, const QString &codigo)
 {
-    db::Recordset rs = BasePrincipal(app).session().query(
-        TPV_SQL(TPV_RESUMEN_DOCUMENTO "WHERE VentasSinZeta.Documento = ? ORDER BY LineasVentasSinZeta.Linea"), {codigo});
-    const QHash<QString, TotalesLeidos> leidos = leeTotales(rs);
+    const QHash<QString, TotalesLeidos> leidos = leeTotales(LeeDocumentoPeriodoCierre(app, codigo));
     if (!leidos.contains(codigo))
         return std::nullopt;
     DocumentoEmitidoZeta d;
@@ -129,6 +110,11 @@ std::optional<DocumentoEmitidoZeta> LeeResumenDocumento(App &app, const QString 
 }
 
 void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f, db::Recordset &lineas)
+{
+    LeeDetalleZeta(app, caja, f, PeriodoCierreDe(lineas));
+}
+
+void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f, const PeriodoCierre &periodo)
 {
     db::Connection &con = BasePrincipal(app).session();
     QHash<QString, QString> formas;
@@ -145,37 +131,31 @@ void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f, db::Recordset
     }
     const auto forma = [&](const QString &codigo) { return formas.value(codigo, codigo); };
 
-    // One pass over the period's documents gives the counts per method and
-    // the list of documents issued.
+    // One pass over the period's documents as the closing read them gives
+    // the counts per method and the list of documents issued.
     QHash<QString, CuentaFormaPago> porForma;
     QHash<QString, CuentaFormaPago> consumos;  // the print-type "N" methods' documents
     QHash<QString, QString> clientes;
-    db::Recordset docs = con.query(
-        TPV_SQL("SELECT Documento, Fecha, Importe, FormaPago, FormaPago1, FormaPago2, Importe1, Importe2, Cliente, "
-                "CASE WHEN " TPV_CUENTA_COMO_VENTA " THEN 1 ELSE 0 END AS Venta, "
-                "CASE WHEN " TPV_NO_SUSTITUYE_TICKETS " THEN 1 ELSE 0 END AS Suma "
-                "FROM VentasSinZeta WHERE Caja = ? AND Z = 0 ORDER BY Documento"),
-        {caja});
-    for (docs.moveFirst(); !docs.eof(); docs.moveNext()) {
-        const QString codigo = docs.text(QStringLiteral("FormaPago"));
-        const Centimos importe = ACentimos(docs.number(QStringLiteral("Importe")));
-        const int venta = docs.integer(QStringLiteral("Venta")) != 0 ? 1 : 0;
+    for (const DocumentoPeriodoCierre &p : periodo.Documentos) {
+        const QString &codigo = p.FormaPago;
+        const Centimos importe = ACentimos(p.Importe);
+        const int venta = p.CuentaIva ? 1 : 0;
         DocumentoEmitidoZeta d;
-        const QString documento = docs.text(QStringLiteral("Documento"));
+        const QString &documento = p.Documento;
         d.Documento = documento.left(2) + QString::number(documento.mid(2).toLongLong());
         d.Importe = importe;
-        d.Fecha = docs.value(QStringLiteral("Fecha")).toDate();
+        d.Fecha = p.Fecha;
         d.Codigo = documento;
         if (codigo == QLatin1String("XXX")) {
-            const QString uno = docs.text(QStringLiteral("FormaPago1"));
-            const QString dos = docs.text(QStringLiteral("FormaPago2"));
+            const QString &uno = p.FormaPago1;
+            const QString &dos = p.FormaPago2;
             d.FormaPago = forma(uno) + u'/' + forma(dos);
             d.DosFormas = true;
-            for (const auto &[c, campo] : {std::pair{uno, "Importe1"}, std::pair{dos, "Importe2"}}) {
+            for (const auto &[c, parte] : {std::pair{uno, p.Importe1}, std::pair{dos, p.Importe2}}) {
                 CuentaFormaPago &k = porForma[c];
                 ++k.Documentos;
                 k.DocumentosVenta += venta;
-                k.Importe += ACentimos(docs.number(QString::fromLatin1(campo)));
+                k.Importe += ACentimos(parte);
             }
         } else {
             d.FormaPago = forma(codigo);
@@ -185,14 +165,14 @@ void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f, db::Recordset
             k.Importe += importe;
             // A method of print type "N" sums its documents paid wholly
             // with it, an invoice in place of tickets left out.
-            if (sinVenta.contains(codigo) && docs.integer(QStringLiteral("Suma")) != 0) {
+            if (sinVenta.contains(codigo) && p.NoSustituye) {
                 CuentaFormaPago &n = consumos[codigo];
                 ++n.Documentos;
                 ++n.DocumentosVenta;
                 n.Importe += importe;
             }
         }
-        const QString cliente = docs.text(QStringLiteral("Cliente"));
+        const QString &cliente = p.Cliente;
         if (!cliente.isEmpty() && cliente != QLatin1String("0")) {
             auto it = clientes.find(cliente);
             if (it == clientes.end())
@@ -201,7 +181,7 @@ void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f, db::Recordset
         }
         f.DocumentosEmitidos.append(d);
     }
-    LeeResumenDocumentosZeta(lineas, f.DocumentosEmitidos);
+    LeeResumenDocumentosZeta(periodo, f.DocumentosEmitidos);
     // Every method, one no document names too (its count 0).
     for (const QString &codigo : orden) {
         CuentaFormaPago k = porForma.value(codigo);

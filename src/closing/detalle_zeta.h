@@ -10,6 +10,7 @@
 namespace tpv {
 
 class App;
+struct PeriodoCierre;
 
 // Reads into the figures of a Z the detail its printed forms list beside
 // the totals: documents and pending collections per payment method, drawer
@@ -18,12 +19,14 @@ class App;
 // closing's transaction, before the period is stamped, from the period as
 // LeeLineasPeriodoCierre read it; errors reach the caller.
 void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f, db::Recordset &lineas);
+void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f, const PeriodoCierre &periodo);
 
 // Fills each listed document's base, VAT, total, surcharge and customer's
 // tax id from its own stored totals, from the period as
 // LeeLineasPeriodoCierre read it: the listed totals add up to the
 // documents' amounts.
 void LeeResumenDocumentosZeta(db::Recordset &lineas, QList<DocumentoEmitidoZeta> &documentos);
+void LeeResumenDocumentosZeta(const PeriodoCierre &periodo, QList<DocumentoEmitidoZeta> &documentos);
 
 // The same summary of one open-period document by its stored code; none
 // when the period holds no such document.

@@ -244,6 +244,14 @@ void FrmZeta::Form_Load()
         const QString tipo = m_app.state<ParametrosCobro>().CajonTipo;
         fpBtn1->setVisible(tipo == QLatin1String("2") || tipo == QLatin1String("4"));
     }
+    // Web-menu orders still open are told at once, and the closing cannot
+    // be started from here until they are finished.
+    if (auto abiertos = IntentaPaso(m_app, QStringLiteral("HayAvisosCartaAbiertos "),
+                                    [&] { return HayAvisosCartaAbiertos(m_app); });
+        abiertos && abiertos.valor()) {
+        Aviso(m_app, QStringLiteral("Hay avisos abiertos de las carta virtual. Termine los pedidos para realizar el cierre de caja"));
+        Command1->hide();
+    }
 }
 
 void FrmZeta::fpBtn1_Click()

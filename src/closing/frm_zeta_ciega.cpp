@@ -195,7 +195,6 @@ void FrmZetaCiega::Form_Load()
     // the cash standing as counted.
     if (cajonAuto || Automatica())
         Cuenta_Click();
-    m_app.state<ParametrosCierre>().ZetaCiegaRealizada = false;
     if (Automatica()) {
         // Nobody at the till: no choices, the closing key presses itself
         // once the screen is up.
@@ -489,6 +488,7 @@ void FrmZetaCiega::Limpieza()
 void FrmZetaCiega::Command1_Click()
 {
     ProgressBar1->setValue(1);
+    m_app.state<ParametrosCierre>().ZetaCiegaHecha = true;
     Command1->hide();
     const auto &aj = m_app.state<AjustesConexion>();
     if (aj.EsSqlServer && aj.ModoOffline) {
@@ -590,11 +590,16 @@ void FrmZetaCiega::Command1_Click()
     if (!hecho)
         return;  // only the exit key is left
     Cerrado = true;
-    m_app.state<ParametrosCierre>().ZetaCiegaRealizada = true;
     Limpieza();
     accept();
 }
 
 void FrmZetaCiega::Command2_Click() { reject(); }
+
+void FrmZetaCiega::reject()
+{
+    m_app.state<ParametrosCierre>().ZetaCiegaHecha = false;
+    PantallaCierre::reject();
+}
 
 } // namespace tpv

@@ -19,7 +19,7 @@ namespace tpv {
 // its choices and presses "Imprimir" by itself once shown: no count is
 // asked, an open session is closed without asking, no summary is printed,
 // and the screen leaves whether or not the closing was made.
-// ZetaCiegaRealizada tells the caller whether it was.
+// ZetaCiegaHecha tells the caller whether it was.
 class FrmZetaCiega : public PantallaCierre
 {
     Q_OBJECT
@@ -73,6 +73,9 @@ public:
 
     // The amount cell of a grid.
     static QString Celda(QTableWidget *rejilla);
+
+    // Leaving without a closing, whichever way: ZetaCiegaHecha off.
+    void reject() override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

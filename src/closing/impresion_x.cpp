@@ -64,8 +64,10 @@ void comensales(App &app, const ModeloX &m, QStringList &l)
 {
     if (!app.state<AjustesImpresion>().ImprimirComensales)
         return;
+    // The all-tills entry adds the covers of every till.
+    const int total = m.CajaElegida == QLatin1String("T") ? m.ComensalesTodasCajas.value_or(0) : m.Comensales;
     l << separador(32) << QStringLiteral("Comensales ") + m.NombreCaja
-      << QStringLiteral(" -Total Comensales ") + QString::number(m.Comensales);
+      << QStringLiteral(" -Total Comensales ") + QString::number(total);
 }
 
 void lugares(const ModeloX &m, const QList<ImporteMesa> &importes, QStringList &l, bool pausa = false)

@@ -1,4 +1,5 @@
 #include "closing/informe_x.h"
+#include "closing/periodo_cierre.h"
 #include "closing/stock_cierre.h"
 
 #include "core/venta_contada.h"
@@ -183,36 +184,46 @@ void CalculaSaldosPendientes(App &app, ModeloX &m)
     m.SaldosPendientes.append(aparcado);
 }
 
-QHash<QString, double> BaseComisionOperadores(db::Recordset &lineas)
+QHash<QString, double> BaseComisionOperadores(db::Recordset &lineas) { return BaseComisionOperadores(PeriodoCierreDe(lineas)); }
+
+QHash<QString, double> BaseComisionOperadores(const PeriodoCierre &periodo)
 {
     // Each operator's own lines of the period in sellable families, with VAT
     // on documents that carry it; documents that replace tickets and those
     // with a negative VAT earn nothing.
     QHash<QString, double> base;
-    const int linea = lineas.column(QStringLiteral("LineaDe"));
-    const int operador = lineas.column(QStringLiteral("OperadorLinea"));
-    const int vendible = lineas.column(QStringLiteral("FamiliaVendible"));
-    const int noSustituye = lineas.column(QStringLiteral("NoSustituye"));
-    const int iva = lineas.column(QStringLiteral("IVA"));
-    const int numerico = lineas.column(QStringLiteral("Numerico"));
-    const int ivaArticulo = lineas.column(QStringLiteral("IvaArticulo"));
-    for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext()) {
-        if (lineas.isNull(linea) || lineas.isNull(operador) || lineas.number(vendible) == 0
-            || lineas.number(noSustituye) == 0 || lineas.isNull(iva) || lineas.number(iva) < 0)
+    QString operador;
+    double *suma = nullptr;
+    for (const DocumentoPeriodoCierre &d : periodo.Documentos) {
+        if (!d.NoSustituye || !d.Iva || *d.Iva < 0)
             continue;
-        const double n = lineas.number(numerico);
-        base[lineas.text(operador).toLower()] += lineas.number(iva) > 0 ? n + n * lineas.number(ivaArticulo) / 100 : n;
+        for (size_t i = d.PrimeraLinea; i < d.FinLineas; ++i) {
+            const LineaPeriodoCierre &l = periodo.Lineas[i];
+            if (!l.Operador || !l.FamiliaVendible)
+                continue;
+            // Runs of one operator's lines add to the same entry.
+            if (!suma || *l.Operador != operador) {
+                operador = *l.Operador;
+                suma = &base[operador.toLower()];
+            }
+            const double n = l.Numerico.value_or(0);
+            *suma += *d.Iva > 0 ? n + n * l.IvaArticulo / 100 : n;
+        }
     }
     return base;
 }
 
 LecturaVentasOperadores LeeVentasOperadores(App &app, const QString &caja)
 {
-    db::Recordset lineas = LeeLineasPeriodoCierre(app, caja);
-    return LeeVentasOperadores(app, caja, lineas);
+    return LeeVentasOperadores(app, caja, LeePeriodoCierre(app, caja));
 }
 
 LecturaVentasOperadores LeeVentasOperadores(App &app, const QString &caja, db::Recordset &lineas)
+{
+    return LeeVentasOperadores(app, caja, PeriodoCierreDe(lineas));
+}
+
+LecturaVentasOperadores LeeVentasOperadores(App &app, const QString &caja, const PeriodoCierre &periodo)
 {
     LecturaVentasOperadores leidas;
     // Amount per operator and method of the till's open documents whose
@@ -230,7 +241,7 @@ LecturaVentasOperadores LeeVentasOperadores(App &app, const QString &caja, db::R
             repartePorForma(rs, [&](const QString &forma, Centimos importe) { mapa[forma] += importe; });
         }
     }
-    leidas.BaseComision = BaseComisionOperadores(lineas);
+    leidas.BaseComision = BaseComisionOperadores(periodo);
     return leidas;
 }
 

@@ -19,6 +19,7 @@ class Recordset;
 namespace tpv {
 
 class App;
+struct PeriodoCierre;
 
 // The X report of one till: the running balance of its open period (every
 // row whose Z is still 0) and what open tables and parked tickets still owe.
@@ -157,10 +158,12 @@ LecturaVentasOperadores LeeVentasOperadores(App &app, const QString &caja);
 // The same with the commission base taken from the period's lines already
 // read (LeeLineasPeriodoCierre).
 LecturaVentasOperadores LeeVentasOperadores(App &app, const QString &caja, db::Recordset &lineas);
+LecturaVentasOperadores LeeVentasOperadores(App &app, const QString &caja, const PeriodoCierre &periodo);
 
 // The commission base by operator code (lower case) from the period's
 // lines as LeeLineasPeriodoCierre reads them.
 QHash<QString, double> BaseComisionOperadores(db::Recordset &lineas);
+QHash<QString, double> BaseComisionOperadores(const PeriodoCierre &periodo);
 
 // Fills the whole model for the till: its name and X number, the pending
 // balances, the sales by operator and by payment method, the cash figures,

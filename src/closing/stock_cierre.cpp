@@ -1,4 +1,6 @@
 #include "closing/stock_cierre.h"
+#include "closing/filas_periodo_cierre.h"
+#include "closing/periodo_cierre.h"
 
 #include "core/base_principal.h"
 #include "core/app.h"
@@ -315,49 +317,30 @@ private:
 
 } // namespace
 
-void DescuentaStockCierre(App &app, const QString &caja)
-{
-    db::Recordset lineas = LeeLineasPeriodoCierre(app, caja);
-    DescuentaStockCierre(app, lineas);
-}
+void DescuentaStockCierre(App &app, const QString &caja) { DescuentaStockCierre(app, LeePeriodoCierre(app, caja)); }
 
 db::Recordset LeeLineasPeriodoCierre(App &app, const QString &caja)
 {
-    // Every document of the period, a row for each of its lines and one
-    // with no line (LineaDe null) for a document without any.
     return SesionPrincipal(app).query(
-        TPV_SQL("SELECT VentasSinZeta.Documento, VentasSinZeta.Importe AS ImporteDocumento, VentasSinZeta.Descuento, "
-                "VentasSinZeta.Base, VentasSinZeta.IVA, VentasSinZeta.Cliente, Clientes.CodInterno, Clientes.Dni, "
-                "LineasVentasSinZeta.Documento AS LineaDe, LineasVentasSinZeta.CodigoArticulo, "
-                "LineasVentasSinZeta.Cantidad, LineasVentasSinZeta.IvaArticulo, LineasVentasSinZeta.Numerico, "
-                "LineasVentasSinZeta.RecargoImporte, LineasVentasSinZeta.Recargo, CASE WHEN " TPV_CUENTA_COMO_VENTA_DE(VentasSinZeta) " THEN 1 ELSE 0 END AS CuentaIva, "
-                "LineasVentasSinZeta.Operador AS OperadorLinea, "
-                "CASE WHEN " TPV_NO_SUSTITUYE_TICKETS_DE(VentasSinZeta) " THEN 1 ELSE 0 END AS NoSustituye, "
-                "CASE WHEN MaestroFamilia.Vendible <> 0 THEN 1 ELSE 0 END AS FamiliaVendible "
-                "FROM VentasSinZeta LEFT JOIN LineasVentasSinZeta ON LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
-                "LEFT JOIN Clientes ON Clientes.CodInterno = VentasSinZeta.Cliente "
-                "LEFT JOIN MaestroFamilia ON LineasVentasSinZeta.CodigoFamilia = MaestroFamilia.Codigo "
-                "WHERE VentasSinZeta.Z = 0 AND VentasSinZeta.Caja = ? "
-                "ORDER BY VentasSinZeta.Documento, LineasVentasSinZeta.Linea"),
+        TPV_SQL(TPV_FILAS_PERIODO_CIERRE "WHERE VentasSinZeta.Z = 0 AND VentasSinZeta.Caja = ? "
+                                         "ORDER BY VentasSinZeta.Documento, LineasVentasSinZeta.Linea"),
         {caja});
 }
 
-void DescuentaStockCierre(App &app, db::Recordset &lineas)
+void DescuentaStockCierre(App &app, db::Recordset &lineas) { DescuentaStockCierre(app, PeriodoCierreDe(lineas)); }
+
+void DescuentaStockCierre(App &app, const PeriodoCierre &periodo)
 {
     QStringList vendidos;
     QSet<QString> vistos;
-    for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext())
-        if (!lineas.isNull(QStringLiteral("LineaDe")) && !lineas.isNull(QStringLiteral("CodigoArticulo"))) {
-            const QString codigo = lineas.text(QStringLiteral("CodigoArticulo"));
-            if (!vistos.contains(codigo)) {
-                vistos.insert(codigo);
-                vendidos << codigo;
-            }
+    for (const LineaPeriodoCierre &l : periodo.Lineas)
+        if (l.CodigoArticulo && !vistos.contains(*l.CodigoArticulo)) {
+            vistos.insert(*l.CodigoArticulo);
+            vendidos << *l.CodigoArticulo;
         }
     DescuentoStock d(app, vendidos);
-    for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext())
-        if (!lineas.isNull(QStringLiteral("LineaDe")))
-            d.descuentaLinea(lineas.text(QStringLiteral("CodigoArticulo")), lineas.number(QStringLiteral("Cantidad")));
+    for (const LineaPeriodoCierre &l : periodo.Lineas)
+        d.descuentaLinea(l.CodigoArticulo.value_or(QString()), l.Cantidad);
     d.graba();
     d.consumeLotes(app);
 }

@@ -8,6 +8,7 @@ class App;
 namespace db {
 class Recordset;
 }
+struct PeriodoCierre;
 
 // The stock of a Z closing, inside the closing transaction on Connection1.
 
@@ -21,19 +22,13 @@ class Recordset;
 // cycle), so the closing rolls back.
 void DescuentaStockCierre(App &app, const QString &caja);
 
-// The till's open period read once for the closing's stock, tax breakdown,
-// document check and list of documents issued: a row per line in order
-// (document, line), and a row with LineaDe null for a document without
-// lines. Each row holds its document's Documento, ImporteDocumento,
-// Descuento, Base, IVA, Cliente and the customer's CodInterno and Dni (null
-// when missing), the line's LineaDe, CodigoArticulo, Cantidad, IvaArticulo,
-// Numerico and RecargoImporte, CuentaIva (1 on documents other than
-// delivery notes, else 0), the line's OperadorLinea, NoSustituye (1 unless
-// the document replaces tickets) and FamiliaVendible (1 when the line's
-// family is sellable).
+// The till's open period as rows (TPV_FILAS_PERIODO_CIERRE), in order
+// (document, line); PeriodoCierreDe makes the closing's reading of them.
 db::Recordset LeeLineasPeriodoCierre(App &app, const QString &caja);
 // DescuentaStockCierre from those lines.
 void DescuentaStockCierre(App &app, db::Recordset &lineas);
+// DescuentaStockCierre from the period already read.
+void DescuentaStockCierre(App &app, const PeriodoCierre &periodo);
 
 // Sets each article's total stock in MaestroArticulos to the sum of its
 // warehouse rows.

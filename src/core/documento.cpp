@@ -252,9 +252,11 @@ void escribe(App &app, Documento &d, const GrabacionDocumento &g, DocumentoGraba
         EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento ") + r.codigo);
         EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento Finalizada"));
     } else if (g.division) {
-        EscribeLog(app, QStringLiteral(" Guardando documento ") + r.codigo);
+        if (g.registroDivision)
+            g.registroDivision(app, cabecera, false);
         sentencias.Graba(app, r.codigo, cabecera.Numero);
-        EscribeLog(app, QStringLiteral("Proceso terminado Guardando documento "));
+        if (g.registroDivision)
+            g.registroDivision(app, cabecera, true);
         EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea division documento ") + r.codigo);
         EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea division documento Finalizado"));
     } else {

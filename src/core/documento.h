@@ -354,8 +354,11 @@ struct GrabacionDocumento {
     // log's lines around its header say so.
     bool fechaElegida = false;
     // The document is one part of a split bill: the day log's lines around
-    // its lines say so.
+    // its lines say so, and those around its header are the part's own:
+    // `registroDivision` writes them, with the header as stored (its code
+    // known), before its row (`escrita` false) and after it (true).
     bool division = false;
+    std::function<void(App &, const CabeceraVenta &cabecera, bool escrita)> registroDivision;
 };
 
 // What a store did.

@@ -511,6 +511,76 @@ QHash<qint64, bool> DameCocinaLineasMesa(App &app, const QString &mesa)
     return cocina;
 }
 
+ReclamoCocina ReclamaLineasCocina(App &app, const QString &mesa, int marca, bool cuentaEnvio)
+{
+    db::Connection &c = SesionPrincipal(app);
+    ReclamoCocina r;
+    db::Transaction tx(c);
+    // The lock goes with the read of the lines, in one exchange.
+    if (cuentaEnvio)
+        c.executeAhead(TPV_SQL("UPDATE DefMesas SET CantidadEnvioCocina = COALESCE(CantidadEnvioCocina, 0) + 1 "
+                               "WHERE nMesa = ?"),
+                       {mesa});
+    else
+        c.executeAhead(TPV_SQL("UPDATE DefMesas SET Impreso = Impreso WHERE nMesa = ?"), {mesa});
+    Recordset rs = consultaLineasMesa(app, QStringLiteral("nlinea, cocina, Precio"), almacen(app, mesa));
+    if (rs.isEmpty())
+        return r;  // rolled back: a table already settled counts no send
+    double importe = 0;
+    bool libres = false;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const QVariant flag = rs.value(QStringLiteral("cocina"));
+        const bool libre = flag.isNull() || flag.toInt() == 0 || flag.toInt() == marca;
+        libres |= libre;
+        r.enCocina.insert(rs.integer(QStringLiteral("nlinea")), true);
+        importe += rs.number(QStringLiteral("Precio"));
+    }
+    r.importe = ACentimos(importe);
+    // Named by the state read, so a line another writer took meanwhile
+    // stays out of the claim.
+    Almacen a = almacen(app, mesa).donde(QStringLiteral("COALESCE(cocina, 0) IN (0, ?)"), {marca});
+    const QVariantList valores = QVariantList{marca} + a.parametros;
+    Recordset reclamadas;
+    if (libres && EsServidorSql(app)) {
+        // The server answers which lines the claim holds, with the commit.
+        c.queryAhead(TPV_SQL_SERVIDOR("UPDATE mesas SET cocina = ? WHERE nmesa = ? AND COALESCE(cocina, 0) IN (0, ?) "
+                                      "RETURNING nlinea"),
+                     valores, reclamadas);
+    } else if (libres) {
+        // The desktop file is this till's alone and written under its lock
+        // from the first write on: the lines read free are the ones taken.
+        const QString sql = TPV_SQL_ESCRITORIO_PLANTILLA("UPDATE %1 SET cocina = ?%2",
+                                                         "\"1\"| WHERE COALESCE(cocina, 0) IN (0, ?)")
+                                .arg(a.tabla, a.filtro());
+        conTablaLineas(app, mesa, [&] { return c.execute(sql, valores); });
+        reclamadas = consultaLineasMesa(app, QStringLiteral("nlinea"),
+                                        almacen(app, mesa).donde(QStringLiteral("cocina = ?"), {marca}));
+    }
+    tx.commit();
+    for (reclamadas.moveFirst(); !reclamadas.isEmpty() && !reclamadas.eof(); reclamadas.moveNext()) {
+        const qint64 n = reclamadas.integer(QStringLiteral("nlinea"));
+        r.enCocina.insert(n, false);
+        r.reclamadas.insert(n);
+    }
+    return r;
+}
+
+int CierraReclamoCocina(App &app, const QString &mesa, int marca, bool enviadas, const QString &lineas)
+{
+    const auto cierraEn = [&](Almacen a) {
+        a.donde(QStringLiteral("cocina = ?"), {marca});
+        const QString sql = TPV_SQL_PLANTILLA("UPDATE %1 SET cocina = ?%2", "mesas| WHERE nmesa = ? AND nlinea = ? AND cocina = ?")
+                                .arg(a.tabla, a.filtro());
+        return conTablaLineas(app, a.mesa, [&] { return SesionPrincipal(app).execute(sql, QVariantList{enviadas} + a.parametros); });
+    };
+    if (lineas.trimmed().isEmpty())
+        return cierraEn(almacen(app, mesa));
+    int n = 0;
+    for (const QString &linea : lineas.split(u'#'))
+        n += cierraEn(almacen(app, mesa).donde(QStringLiteral("nlinea = ?"), {numeroLinea(linea)}));
+    return n;
+}
+
 bool EstaEnCocina(App &app, const QString &lineas)
 {
     if (lineas.isEmpty())

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 namespace tpv {
 
 class App;
@@ -83,6 +85,31 @@ bool DameLineasMesaOperador(App &app, const QString &operador, const QString &me
 // The kitchen flag of every line of the table, read in one query: line
 // number -> sent (a null flag is not sent).
 QHash<qint64, bool> DameCocinaLineasMesa(App &app, const QString &mesa);
+
+// The lines one kitchen send prints, claimed before it prints them, in a
+// transaction of its own that first takes the table's row lock (the row
+// every closing of the table locks), counting the send in
+// CantidadEnvioCocina when `cuentaEnvio`. Each line whose kitchen flag is
+// not sent (0 or null), or is `marca` (this till's claim, left by a send of
+// its own that never finished), takes `marca`: a value every reader counts
+// as sent, so no other send prints the line while this one does, and a
+// closing charges it as it stands. Nothing is written when the table has
+// no line. Database errors reach the caller.
+struct ReclamoCocina {
+    // The stored lines' total; empty when the table has no line (another
+    // till settled or emptied it).
+    std::optional<Centimos> importe;
+    // Every stored line: sent, false only for the lines claimed.
+    QHash<qint64, bool> enCocina;
+    QSet<qint64> reclamadas;
+};
+ReclamoCocina ReclamaLineasCocina(App &app, const QString &mesa, int marca, bool cuentaEnvio);
+// Ends a claim: the lines still holding `marca` become sent (`enviadas`)
+// or not sent again (given back, for the next send): all of them when
+// `lineas` is blank, else the lines given (numbers joined by "#"). Answers
+// how many changed: fewer than claimed when another till closed the table
+// meanwhile. Database errors reach the caller.
+int CierraReclamoCocina(App &app, const QString &mesa, int marca, bool enviadas, const QString &lineas);
 
 // Are all these lines (numbers joined by "#") of the current table
 // (MesaActual) already in the kitchen? False for an empty text and as soon

@@ -231,13 +231,15 @@ bool compactaFichero(App &app, const QByteArray &datos)
 
 // "Guardando documento TA0000000000008" lines of the day logs (a partial
 // payment's "Guardando C.Parcial documento TA0000000000008", a dated
-// close's "Guardando Datos Fecha documento AA0000000000008"); with `hasta`
-// only the logs of the days up to its own.
+// close's "Guardando Datos Fecha documento AA0000000000008", a split
+// bill's part's "Guardando Division documento TA0000000000008 CON"); with
+// `hasta` only the logs of the days up to its own.
 void leeLogs(App &app, const QDateTime &hasta, QList<DocumentoEmitido> &documentos)
 {
     static const QByteArray marcas[] = {QByteArrayLiteral("Guardando documento "),
                                         QByteArrayLiteral("Guardando C.Parcial documento "),
-                                        QByteArrayLiteral("Guardando Datos Fecha documento ")};
+                                        QByteArrayLiteral("Guardando Datos Fecha documento "),
+                                        QByteArrayLiteral("Guardando Division documento ")};
     const QString programa = app.folder().path();
     const QDateTime desde = app.clock().now().addDays(-kDiasLogs);
     for (const QString &carpeta : {programa, programa + QStringLiteral("/logs")}) {

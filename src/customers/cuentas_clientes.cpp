@@ -159,15 +159,20 @@ QList<AlbaranPendiente> DameAlbaranesPendientes(App &app, const QString &cliente
     db::Connection &c = BasePrincipal(app).session();
     QList<AlbaranPendiente> lista;
     db::Recordset cerrados = c.query(
-        TPV_SQL("SELECT Documento, Fecha, Hora, nComensales, Importe, IVA, Devido FROM Ventas WHERE Tipo = 'A' AND DocumentoAnula = '0' "
-                "AND COALESCE(Procesado, 0) = 0 AND Cliente = ? AND Fecha >= ? AND Fecha <= ? ORDER BY Fecha, Documento"),
+        TPV_SQL("SELECT Documento, Fecha, Hora, nComensales, Importe, IVA, Devido FROM Ventas v WHERE Tipo = 'A' "
+                "AND DocumentoAnula = '0' AND COALESCE(Procesado, 0) = 0 AND Cliente = ? AND Fecha >= ? AND Fecha <= ? "
+                "AND NOT EXISTS (SELECT 1 FROM Ventas a WHERE a.DocumentoAnula = v.Documento) "
+                "AND NOT EXISTS (SELECT 1 FROM VentasSinZeta a WHERE a.DocumentoAnula = v.Documento) "
+                "ORDER BY Fecha, Hora, Documento"),
         {cliente, desde, hasta});
-    for (cerrados.moveFirst(); !cerrados.eof(); cerrados.moveNext())
+    for (cerrados.moveFirst(); !cerrados.eof(); cerrados.moveNext()) {
         lista << leeAlbaran(cerrados);
+        lista.last().Cerrado = true;
+    }
     db::Recordset abiertos = c.query(
         TPV_SQL("SELECT Documento, Fecha, Hora, nComensales, Importe, IVA, Devido FROM VentasSinZeta WHERE Tipo = 'A' AND DocumentoAnula = '0' "
                 "AND COALESCE(Procesado, 0) = 0 AND COALESCE(EstoyAnulado, 0) = 0 AND Cliente = ? "
-                "AND Fecha >= ? AND Fecha <= ? ORDER BY Fecha, Documento"),
+                "AND Fecha >= ? AND Fecha <= ? ORDER BY Fecha, Hora, Documento"),
         {cliente, desde, hasta});
     for (abiertos.moveFirst(); !abiertos.eof(); abiertos.moveNext())
         lista << leeAlbaran(abiertos);

@@ -57,6 +57,7 @@ struct AlbaranPendiente {
     Centimos Importe = 0;
     Centimos Iva = 0;     // VAT added on top; 0 when the prices include it
     Centimos Devido = 0;  // still owed; 0 once collected
+    bool Cerrado = false; // of a closed period
     bool Pagado() const { return Devido == 0; }
     // What was collected on it, wholly or in part.
     Centimos Cobrado() const { return Importe > 0 && Devido >= 0 && Devido < Importe ? Importe - Devido : 0; }
@@ -66,7 +67,9 @@ struct AlbaranPendiente {
 enum class FiltroAlbaranes { Todos, IvaIncluido, IvaNoIncluido, NoPagados };
 
 // The pending delivery notes of the customer dated from `desde` to `hasta`,
-// from the open period and the closed ones, oldest first. Throws db::DbError.
+// the closed periods' first, then the open period's, each by date, time and
+// number. A closed note that a later document annuls is left out, as is an
+// open one marked annulled. Throws db::DbError.
 QList<AlbaranPendiente> DameAlbaranesPendientes(App &app, const QString &cliente, const QDate &desde, const QDate &hasta,
                                                 FiltroAlbaranes filtro = FiltroAlbaranes::Todos);
 

@@ -490,8 +490,9 @@ void FrmControlClientes::CargaAlbaranesPendientes()
         fila[kColPax] = QString::number(a.Comensales);
         fila[kColImporte] = FormateaCentimos(a.Importe);
         fila[kColMarca] = QStringLiteral("0");
-        // Whether it is paid is only told where delivery notes are paid.
-        if (m_app.state<ParametrosDocumentos>().AlbaranPagoContado) {
+        // Whether it is paid is only told where delivery notes are paid, and
+        // of the sundry customer "0" only for the closed periods' notes.
+        if (m_app.state<ParametrosDocumentos>().AlbaranPagoContado && (a.Cerrado || ClienteCodigo != u"0")) {
             fila[kColPagado] = a.Pagado() ? QStringLiteral("SI") : QStringLiteral("NO");
             pagado += a.Cobrado();
         }

@@ -2,6 +2,7 @@
 
 #include "rights/clave_operacion.h"
 #include "rights/operadores_huella.h"
+#include "state/ajustes_impresoras.h"
 #include "state/estado_cierre_venta.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/parametros_filas_creadas.h"
@@ -310,7 +311,11 @@ bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora, 
             return false;
         }
         const QString tipo = codigo.left(1);
-        if (ImpresoraDelTipo(app, tipo).trimmed().isEmpty() && impresora.trimmed().isEmpty()) {
+        // A kind without a printer of its own goes to the receipt printer.
+        QString elegida = impresora;
+        if (elegida.trimmed().isEmpty() && ImpresoraDelTipo(app, tipo).trimmed().isEmpty())
+            elegida = app.state<AjustesImpresoras>().PuertoTicket;
+        if (ImpresoraDelTipo(app, tipo).trimmed().isEmpty() && elegida.trimmed().isEmpty()) {
             // A copy someone asked for: the one who waits for it is told.
             EscribeLog(app, QStringLiteral("Sin impresora para el documento ") + tipo);
             if (avisaSinImpresora)
@@ -353,7 +358,7 @@ bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora, 
         // The printer chosen for this copy only.
         auto &cobro = app.state<EstadoCobro>();
         const QString anterior = cobro.ImpresoraElegida;
-        cobro.ImpresoraElegida = impresora;
+        cobro.ImpresoraElegida = elegida;
         bool impreso = false;
         try {
             impreso = imprimeDocumentoPreparado(app, tipo, ivaIncluido);
@@ -452,7 +457,11 @@ bool ImprimeAlbaranServido(App &app, const QString &codigo, const QString &impre
             return false;
         }
         const QString tipo = codigo.left(1);
-        if (ImpresoraDelTipo(app, tipo).trimmed().isEmpty() && impresora.trimmed().isEmpty()) {
+        // A kind without a printer of its own goes to the receipt printer.
+        QString elegida = impresora;
+        if (elegida.trimmed().isEmpty() && ImpresoraDelTipo(app, tipo).trimmed().isEmpty())
+            elegida = app.state<AjustesImpresoras>().PuertoTicket;
+        if (ImpresoraDelTipo(app, tipo).trimmed().isEmpty() && elegida.trimmed().isEmpty()) {
             EscribeLog(app, QStringLiteral("Sin impresora para el documento ") + tipo);
             return false;
         }

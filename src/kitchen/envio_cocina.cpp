@@ -84,8 +84,19 @@ bool lineaRetenida(const LineaTicket &linea, const QStringList &fallidos)
 
 // ---------------------------------------------------------------- flags
 
+namespace {
+
+QHash<qint64, bool> flagsMesa(App &app)
+{
+    if (const auto &envio = app.state<EstadoEnvioCocina>().FlagsEnvio)
+        return *envio;
+    return DameCocinaLineasMesa(app, app.state<EstadoVenta>().MesaActual);
+}
+
+} // namespace
+
 FlagsCocina::FlagsCocina(App &app)
-    : m_flags(DameCocinaLineasMesa(app, app.state<EstadoVenta>().MesaActual))
+    : m_flags(flagsMesa(app))
 {
 }
 
@@ -424,22 +435,124 @@ void parteOffice(App &app, bool porPartes = false)
     }
 }
 
-void marcaEnviadas(App &app, const QStringList &fallidos)
+int marcaReclamo(App &app) { return MarcaReclamoCocina(app.state<AjustesCaja>().CajaDefecto); }
+
+// One send between its claim and its marking; the claim's flags are the
+// renderers' while it lasts.
+class EnvioEnCurso
+{
+public:
+    explicit EnvioEnCurso(App &app)
+        : m_st(app.state<EstadoEnvioCocina>()), m_propio(!m_st.EnvioEnCurso), m_repetido(m_st.EnvioEnCurso)
+    {
+        if (m_repetido)
+            return;
+        m_st.EnvioEnCurso = true;
+        m_st.MesaVaciada = false;
+        m_st.CerradaDuranteEnvio = false;
+    }
+    ~EnvioEnCurso() { termina(); }
+    // The claim is marked: what follows (an order parked, the table left)
+    // may send again.
+    void termina()
+    {
+        if (!m_propio)
+            return;
+        m_propio = false;
+        m_st.EnvioEnCurso = false;
+        m_st.FlagsEnvio.reset();
+    }
+    EnvioEnCurso(const EnvioEnCurso &) = delete;
+    EnvioEnCurso &operator=(const EnvioEnCurso &) = delete;
+    // Another send of this till is printing already.
+    bool repetido() const { return m_repetido; }
+
+private:
+    EstadoEnvioCocina &m_st;
+    bool m_propio;
+    bool m_repetido;
+};
+
+qint64 numeroDe(const QString &nlinea)
+{
+    bool ok = false;
+    const qint64 n = nlinea.trimmed().toLongLong(&ok);
+    return ok ? n : -1;
+}
+
+// The table's new lines claimed for this send under the table's lock
+// (ReclamaLineasCocina), the screen's lines brought in step with what was
+// stored: a table another till changed is loaded again, each line the
+// claim took shows as not sent and the rest as sent. Empty when the table
+// has no line left: nothing is claimed, the screen's lines are dropped and
+// the send is over.
+std::optional<QSet<qint64>> reclamaEnvio(App &app, const QString &mesa, bool cuentaEnvio)
+{
+    auto &st = app.state<EstadoEnvioCocina>();
+    auto &venta = app.state<EstadoVenta>();
+    ReclamoCocina r;
+    ReintentaEnlace(app, [&] { r = ReclamaLineasCocina(app, mesa, marcaReclamo(app), cuentaEnvio); }, kEnlaceCocina);
+    QString m = mesa;
+    if (TavaciaMesaConImporte(app, m, r.importe)) {
+        venta.SustituyeLineas(QList<LineaTicket>{LineaTicket{}});
+        venta.PonSiguienteLinea(1);
+        st.MesaVaciada = true;
+        EscribeLog(app, QStringLiteral("Envio a cocina: otro terminal ha cobrado o vaciado la mesa ") + mesa);
+        return std::nullopt;
+    }
+    venta.CambiaLineas([&](LineaTicket &l) {
+        const auto it = r.enCocina.constFind(numeroDe(l.Nlinea));
+        if (it != r.enCocina.constEnd())
+            l.Cocina = *it;
+    });
+    st.FlagsEnvio = r.enCocina;
+    return r.reclamadas;
+}
+
+// The claimed lines once the places printed: the lines of a place whose
+// printer did not take its ticket are given back (not sent: the next send
+// delivers them), the rest become sent. A line given back that is gone (the
+// table was closed at another till meanwhile) is noted for the notice.
+void marcaEnviadas(App &app, const QSet<qint64> &reclamadas, const QStringList &fallidos)
 {
     const QString mesa = app.state<EstadoVenta>().MesaActual;
     auto &venta = app.state<EstadoVenta>();
     const auto &lineas = venta.LineasTicket;
-    if (fallidos.isEmpty()) {
-        MarcaCocinaLineas(app, mesa, true, QString());
-        venta.CambiaLineas([](LineaTicket &l) { l.Cocina = true; });
-        return;
-    }
+    const int marca = marcaReclamo(app);
+    QList<qsizetype> enviadas;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
-        if (lineas.at(i).Cocina || lineaRetenida(lineas.at(i), fallidos))
+        if (!reclamadas.contains(numeroDe(lineas.at(i).Nlinea)))
             continue;
-        MarcaCocinaLineas(app, mesa, true, lineas.at(i).Nlinea);
-        venta.MarcaEnCocina(i);
+        if (!lineaRetenida(lineas.at(i), fallidos)) {
+            enviadas << i;
+            continue;
+        }
+        if (CierraReclamoCocina(app, mesa, marca, false, lineas.at(i).Nlinea) == 0)
+            app.state<EstadoEnvioCocina>().CerradaDuranteEnvio = true;
     }
+    if (!reclamadas.isEmpty())
+        CierraReclamoCocina(app, mesa, marca, true, QString());
+    for (const qsizetype i : enviadas)
+        venta.MarcaEnCocina(i);
+}
+
+// A send that failed half-way gives its claim back whole: the lines stay
+// new, as they were before it.
+void devuelveReclamo(App &app, const QString &mesa)
+{
+    if (!app.state<EstadoEnvioCocina>().FlagsEnvio)
+        return;
+    try {
+        CierraReclamoCocina(app, mesa, marcaReclamo(app), false, QString());
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("Envio a cocina: no se han devuelto las lineas ") + TextoErrorRegistro(e));
+    }
+}
+
+// The kitchen key's notice for a table another till settled first.
+void avisoMesaVaciada(App &app, const QString &mesa)
+{
+    Aviso(app, QStringLiteral("Otro terminal ya ha cobrado o vaciado la mesa %1: no se ha enviado nada a cocina.").arg(mesa));
 }
 
 bool esMesaPedidos(App &app)
@@ -484,18 +597,23 @@ void avisoErrorEnvio(App &app, const std::exception &e)
 
 void avisoLugaresSinEnviar(App &app, const QStringList &fallidos)
 {
-    const auto &sinEnviar = app.state<EstadoEnvioCocina>().LugaresSinEnviar;
+    const auto &st = app.state<EstadoEnvioCocina>();
+    const auto &sinEnviar = st.LugaresSinEnviar;
     if (sinEnviar.isEmpty())
         return;
-    Aviso(app, QStringLiteral("No se ha podido enviar a ") + sinEnviar.join(QStringLiteral(", "))
-                   + (fallidos.isEmpty() ? QStringLiteral(".")
-                                         : QStringLiteral(". Sus productos quedan pendientes de envío: ")
-                                               + platosPendientes(app) + QStringLiteral(".")));
+    QString resto = QStringLiteral(".");
+    if (!fallidos.isEmpty() && st.CerradaDuranteEnvio)
+        resto = QStringLiteral(". Otro terminal ha cobrado la mesa %1 mientras se enviaba: avise a cocina de ")
+                    .arg(app.state<EstadoVenta>().MesaActual)
+                + platosPendientes(app) + QStringLiteral(".");
+    else if (!fallidos.isEmpty())
+        resto = QStringLiteral(". Sus productos quedan pendientes de envío: ") + platosPendientes(app) + QStringLiteral(".");
+    Aviso(app, QStringLiteral("No se ha podido enviar a ") + sinEnviar.join(QStringLiteral(", ")) + resto);
 }
 
 } // namespace
 
-void EnviaCocinaPorLugares(App &app, bool)
+void EnviaCocinaPorLugares(App &app, bool automatico)
 {
     auto &st = app.state<EstadoEnvioCocina>();
     auto &pv = app.state<EstadoPantallaVentas>();
@@ -520,11 +638,25 @@ void EnviaCocinaPorLugares(App &app, bool)
         st.TextosCocina.clear();
     };
     st.LugaresSinEnviar.clear();
+    EnvioEnCurso enCurso(app);
+    if (enCurso.repetido()) {
+        EscribeLog(app, QStringLiteral("Envio a cocina en curso: no se repite"));
+        restaura();
+        return;
+    }
     try {
         MuestraBotonTotal(app, false);
         ReintentaEnlace(app, [&] { AseguraNumeroPedido(app, mesa); }, kEnlaceCocina);
-        IncrementaEnvioCocina(app, mesa);
         if (lineasTicket(app).size() <= 1) {
+            IncrementaEnvioCocina(app, mesa);
+            restaura();
+            return;
+        }
+        // The send counted with its claim, under the table's lock.
+        const std::optional<QSet<qint64>> reclamadas = reclamaEnvio(app, mesa, true);
+        if (!reclamadas) {
+            if (!automatico)
+                avisoMesaVaciada(app, mesa);
             restaura();
             return;
         }
@@ -560,13 +692,15 @@ void EnviaCocinaPorLugares(App &app, bool)
         st.LugaresSinEnviar = fallidos;
         parteOffice(app);
 
-        ReintentaEnlace(app, [&] { marcaEnviadas(app, fallidos); }, kEnlaceCocina);
+        ReintentaEnlace(app, [&] { marcaEnviadas(app, *reclamadas, fallidos); }, kEnlaceCocina);
+        enCurso.termina();
         avisoLugaresSinEnviar(app, fallidos);
         // An order with lines the kitchen has not taken stays on the orders
         // table, so that the next send delivers them before it is parked.
         if (esMesaPedidos(app) && fallidos.isEmpty())
             terminaPedido(app);
     } catch (const std::exception &e) {
+        devuelveReclamo(app, mesa);
         restaura();
         EscribeLog(app, QStringLiteral("Error al mandar productos a cocina") + TextoErrorRegistro(e));
         avisoErrorEnvio(app, e);
@@ -595,10 +729,23 @@ void EnviaCocinaPorPartes(App &app, bool automatico)
         st.TextosCocina.clear();
     };
     st.LugaresSinEnviar.clear();
+    EnvioEnCurso enCurso(app);
+    if (enCurso.repetido()) {
+        EscribeLog(app, QStringLiteral("Envio a cocina en curso: no se repite"));
+        restaura();
+        return;
+    }
     try {
         MuestraBotonTotal(app, false);
         ReintentaEnlace(app, [&] { AseguraNumeroPedido(app, mesa); }, kEnlaceCocina);
         if (lineasTicket(app).size() <= 1) {
+            restaura();
+            return;
+        }
+        const std::optional<QSet<qint64>> reclamadas = reclamaEnvio(app, mesa, false);
+        if (!reclamadas) {
+            if (!automatico)
+                avisoMesaVaciada(app, mesa);
             restaura();
             return;
         }
@@ -616,13 +763,15 @@ void EnviaCocinaPorPartes(App &app, bool automatico)
         }
         st.LugaresSinEnviar = fallidos;
         parteOffice(app, true);
-        ReintentaEnlace(app, [&] { marcaEnviadas(app, fallidos); }, kEnlaceCocina);
+        ReintentaEnlace(app, [&] { marcaEnviadas(app, *reclamadas, fallidos); }, kEnlaceCocina);
         if (!automatico && st.LugaresSinEnviar.isEmpty())
             AvisoTemporal(app, QStringLiteral("Productos en su lugar de Preparación"));
+        enCurso.termina();
         avisoLugaresSinEnviar(app, fallidos);
         if (esMesaPedidos(app) && fallidos.isEmpty())
             terminaPedido(app, true);
     } catch (const std::exception &e) {
+        devuelveReclamo(app, mesa);
         restaura();
         EscribeLog(app, QStringLiteral("Error al mandar productos a cocina"));
         avisoErrorEnvio(app, e);
@@ -631,6 +780,20 @@ void EnviaCocinaPorPartes(App &app, bool automatico)
     }
     restaura();
     Servicio<AccionesVentaCocina>(app).PonerFocoCodigo(app);
+}
+
+int MarcaReclamoCocina(const QString &caja)
+{
+    // Never 0, nor what a yes stores (1, -1), and within a small integer:
+    // the till's number, else a fold of its code.
+    bool ok = false;
+    const int n = caja.trimmed().toInt(&ok);
+    if (ok && n >= 0 && n <= 30000)
+        return n + 2;
+    uint suma = 0;
+    for (const QChar ch : caja.trimmed())
+        suma = suma * 31 + ch.unicode();
+    return 30003 + int(suma % 2700);
 }
 
 void EnviaCocina(App &app, bool automatico, const AccionesEnvioCocina &acciones)
@@ -752,6 +915,7 @@ bool EnvioAutococinaPendiente(App &app)
 void EnvioAutococina(App &app, const AccionesEnvioCocina &acciones)
 {
     const QString mesa = app.state<EstadoVenta>().MesaActual;
+    app.state<EstadoEnvioCocina>().MesaVaciada = false;
     try {
         const bool activa = envioAutococinaActivo(app, mesa);
         app.state<ParametrosCocina>().CocinaAutoActual = activa;

@@ -88,12 +88,14 @@ int DamePerfilCocina(App &app);
 
 // ------------------------------------------------------------ sends
 
-// The per-place send. Each kitchen printer record of the active profile that
-// serves a line gets its renderer; the office printers their part; then the
-// lines are marked as sent, except the lines of a place whose printer did
-// not take its ticket: those stay new, the operator is told, and a later
-// send delivers them. Errors end the send with "Error al mandar productos
-// cocina" and leave the lines unmarked.
+// The per-place send. The table's new lines are first claimed for it under
+// the table's lock (a table another till settled meanwhile sends nothing;
+// the kitchen key tells so); each kitchen printer record of the active
+// profile that serves a line gets its renderer; the office printers their
+// part; then the lines are marked as sent, except the lines of a place
+// whose printer did not take its ticket: those are given back as new, the
+// operator is told, and a later send delivers them. Errors end the send
+// with "Error al mandar productos cocina" and give the lines back.
 void EnviaCocinaPorLugares(App &app, bool automatico);
 
 // What the sales screen does around a send.
@@ -111,6 +113,11 @@ struct AccionesEnvioCocina {
 // once. The orders table ends on the table plan when tables are charged
 // from it (CobrarPlaning), else on the default table.
 void EnviaCocinaPorPartes(App &app, bool automatico);
+
+// The value a stored line's kitchen flag holds while the send of till
+// `caja` prints it (its claim): one of its own for each till, read as sent
+// by everyone else.
+int MarcaReclamoCocina(const QString &caja);
 
 // The send COCINA_MULT_DOC chooses: the split one, or the per-place one
 // followed by the armed after-send message.

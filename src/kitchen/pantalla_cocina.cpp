@@ -104,6 +104,10 @@ bool ImprimirCocinaPantalla(App &app, const ImpresoraRemota &p)
                 for (const qsizetype j : deExtras) {
                     lineas[j].Cocina = true;
                     MarcaCocinaLineas(app, mesa, true, lineas.at(j).Nlinea);
+                    // The places after this one find them sent, as stored.
+                    if (auto &envio = app.state<EstadoEnvioCocina>().FlagsEnvio)
+                        for (const QString &n : lineas.at(j).Nlinea.split(u'#'))
+                            envio->insert(n.trimmed().toLongLong(), true);
                 }
             } catch (const std::exception &e) {
                 EscribeLog(app, TextoErrorRegistro(e) + QStringLiteral("imprimirCocina pantalla"));

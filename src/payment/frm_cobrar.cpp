@@ -657,6 +657,10 @@ void FrmCobrar::CmdClientes_Click()
         if (Pregunta(m_app, QStringLiteral("¿Desea borrar la asignación  del cliente?"))) {
             m_clienteConOferta = false;
             cmdSalir_Click();
+            // Leaving puts back the customer the sale came with: the answer
+            // takes her off.
+            quitaCliente();
+            fpBtn1->setProperty("Tag", QString());
         }
         return;
     }

@@ -6,6 +6,7 @@
 #include "core/registro_diario.h"
 #include "platform/print_output.h"
 #include "printing/comandos_impresora.h"
+#include "printing/impresoras_sistema.h"
 #include "printing/ruta_impresion.h"
 #include "printing/spool_impresora.h"
 #include "state/ajustes_impresoras.h"
@@ -34,38 +35,50 @@ void cuerpoSpool(App &app, bool sinContacto, bool venta)
     CortaPapelSpool(app);
 }
 
-bool imprimeDibujado(App &app, const QString &impresora, bool sinContacto, bool venta)
+// The installed printer whose name, put in upper case, is the setting as it
+// stands becomes the current printer; else the current one stays (the
+// system's default when the program has none). With no page printer at all
+// the setting names the one that is missing.
+QString impresoraDibujo(App &app, const QString &impresora)
 {
-    QString cola = QPrinterInfo::defaultPrinterName();
-    for (const QString &nombre : QPrinterInfo::availablePrinterNames()) {
+    auto &sistema = app.state<ImpresorasSistema>();
+    const QStringList instaladas = sistema.Instaladas ? sistema.Instaladas() : QStringList();
+    for (const QString &nombre : instaladas) {
         if (nombre.toUpper() == impresora) {
-            cola = nombre;
+            sistema.ImpresoraActual = nombre;
             break;
         }
     }
+    if (!sistema.ImpresoraActual.isEmpty())
+        return sistema.ImpresoraActual;
+    const QString defecto = QPrinterInfo::defaultPrinterName();
+    return defecto.isEmpty() ? impresora : defecto;
+}
+
+bool imprimeDibujado(App &app, const QString &impresora, bool sinContacto, bool venta)
+{
+    auto &sistema = app.state<ImpresorasSistema>();
     platform::PageOutput salida;
-    if (auto r = salida.beginQueue(cola, QStringLiteral("TICKET")); !r) {
-        EscribeLog(app, QStringLiteral("Fallo al Imprimir , ") + r.error);
+    if (auto r = sistema.Comienza(salida, impresoraDibujo(app, impresora)); !r) {
+        const QString texto = TextoFalloImpresion(r.error);
+        EscribeLog(app, texto);
+        Aviso(app, texto);
         return false;
     }
     QPainter &p = salida.painter();
-    QFont fuente = FuenteImpresion(QString(), 10);
-    p.setFont(fuente);
-    // Lines 1 cm apart, 1 cm from the left edge, in points of the device.
-    const double porCm = salida.printer().resolution() / 2.54;
-    const double x = porCm * kTwipsCm / kTwipsCm;
-    double y = 0;
-    auto linea = [&](const QString &texto) {
-        y += porCm * 0.5;
+    p.setFont(FuenteImpresion(QStringLiteral("ARIAL"), 10));
+    // Positions in twips, 1 cm from the left edge; the fixed lines 1 cm apart.
+    const double porTwip = salida.printer().resolution() / 1440.0;
+    const double x = kTwipsCm * porTwip;
+    const auto escribe = [&](double y, const QString &texto) {
         p.drawText(QPointF(x, y + p.fontMetrics().ascent()), texto);
     };
-    linea(QString());
+    escribe(0, QString());
+    // The line after the empty one.
     if (sinContacto)
-        linea(QStringLiteral("Contacless"));
-    y = porCm * 1;
-    p.drawText(QPointF(x, y + p.fontMetrics().ascent()), venta ? QStringLiteral("VENTA") : QStringLiteral("Devolucion"));
-    y = porCm * 2;
-    p.drawText(QPointF(x, y + p.fontMetrics().ascent()), QStringLiteral(" Error ...."));
+        escribe(p.fontMetrics().height(), QStringLiteral("Contacless"));
+    escribe(kTwipsCm * porTwip, venta ? QStringLiteral("VENTA") : QStringLiteral("Devolucion"));
+    escribe(2 * kTwipsCm * porTwip, QStringLiteral(" Error ...."));
     if (auto r = salida.end(); !r) {
         Aviso(app, TextoFalloImpresion(r.error));
         return false;
@@ -86,9 +99,11 @@ void ImprimeFalloTarjeta(App &app, const QString &referenciaImporte, const QStri
     SalidasImpresion s;
     s.spool = [&] { cuerpoSpool(app, sinContacto, venta); };
     s.avisaFallo = true;
-    // A port printer gets the drawn slip on the page printer of that name.
+    // Only a raw ticket printer takes the slip as text: any other name, a
+    // port among them, gets it drawn on a page printer.
     s.pagina = [&] { return imprimeDibujado(app, impresora, sinContacto, venta); };
-    s.puerto = s.pagina;
+    if (!EsImpresoraTicket(impresora))
+        s.puerto = s.pagina;
     ImprimeEnRuta(app, impresora, s);
 }
 

@@ -132,9 +132,12 @@ public:
     {
         if (m_trasRaya)
             return;
-        plana(RepiteCadena(QStringLiteral("-"), m_ancho));
+        plana(m_formaCuenta ? RepiteCadena(QStringLiteral("_"), 42) : RepiteCadena(QStringLiteral("-"), m_ancho));
         m_trasRaya = true;
     }
+    // The customer accounts' form: its rules are 42 underscores and its
+    // heading and closing rows plain.
+    void formaCuenta() { m_formaCuenta = true; }
     void blanca() { plana(QString()); }
     // A line that only sets the print mode.
     void modo(int n) { m_doc.lineas << CambioModo(n); }
@@ -142,6 +145,13 @@ public:
     // A definition row in its own style: expanded, bold or normal, centred.
     void fila(const DefinicionTicket &d)
     {
+        if (m_formaCuenta) {
+            // Left as written, expanded or bold in a mode of their own.
+            const int n = d.Expandido ? 32 : (d.Negrita ? 8 : -1);
+            plana(n < 0 ? celdaSpool(d.Texto)
+                        : escpos::printModeText(n) + celdaSpool(d.Texto) + escpos::printModeText(0));
+            return;
+        }
         compuesta(celdaSpool(d.Texto).trimmed(), QStringLiteral("1"),
                   d.Expandido ? QStringLiteral("2") : (d.Negrita ? QStringLiteral("1") : QString()));
     }
@@ -173,6 +183,7 @@ private:
     int m_margen;
     DocumentoEstilo m_doc;
     bool m_trasRaya = false;
+    bool m_formaCuenta = false;
 };
 
 int anchoDocumentoSpool(App &app, const QString &tipo)
@@ -265,7 +276,7 @@ void TicketSpool::cabecera()
     // A sale heads with the rows named by its table; a copy with those of
     // its table's place.
     const QString lugar = o.copia ? o.lugar : d.mesa;
-    if (tt.HayLineasCabeceraLugar)
+    if (tt.HayLineasCabeceraLugar && !o.cuentaCliente)
         for (const DefinicionTicket &def : tt.LineasCabeceraLugar)
             if (def.CodigoLugar == lugar)
                 w.fila(def);
@@ -762,6 +773,9 @@ void TicketSpool::pie()
         for (int i = 6; i <= 10; ++i)
             if (tt.DefinicionesTicket[size_t(i)].Mostrar)
                 w.fila(tt.DefinicionesTicket[size_t(i)]);
+        // The accounts' form closes with those rows alone.
+        if (o.cuentaCliente)
+            return;
 
         const bool conNumero = d.numero.toLongLong() != 0;
         auto barras = [&] {
@@ -891,6 +905,8 @@ void ImprimeTicketSpool(App &app, const Documento &d, const OpcionesTicketEstrec
     const int margen = qMax(0, enteroSpool(app.state<ParametrosDocumentos>().MargenTicket, 0));
     const int ancho = o.copia ? anchoCopiaSpool(app, nombreImpresora) : anchoDocumentoSpool(app, LetraClaseDocumento(d.clase));
     EscritorTicketSpool w(app, qMax(0, ancho - margen), margen);
+    if (o.cuentaCliente)
+        w.formaCuenta();
     TicketSpool t{app, d, o, nombreImpresora, w};
     // A refund carries its sale's discount turned: it is still that
     // discount, given back.

@@ -232,23 +232,20 @@ bool ArrancaBalanzaVentas(App &app)
     ParaBalanzaVentas(app);
     b.LeyendoBalanza = false;
     b.ContadorEsperaBalanza = 0;
+    // The companion program learns the port whatever the kind.
+    GuardaAjuste(app, kSeccionValoresDefecto, QStringLiteral("PESO_BALANZA"), QStringLiteral("0"));
+    GuardaAjuste(app, kSeccionValoresDefecto, QStringLiteral("PUERTO_BALANZA"), puerto);
+    // A scale is read on a serial port only: a parallel port opens nothing
+    // and leaves the weight label as it was.
+    if (!puerto.startsWith(QStringLiteral("COM")))
+        return false;
     const int tipo = tipoBalanza(app);
-    if (puerto.startsWith(QStringLiteral("COM")) && !abrePuerto(tipo))
+    if (!abrePuerto(tipo))
         guardaVelocidadBalanza(app);
-    bool abierto = true;
-    if (tipo == 5 || tipo == 6) {
-        GuardaAjuste(app, kSeccionValoresDefecto, QStringLiteral("PESO_BALANZA"), QStringLiteral("0"));
-        GuardaAjuste(app, kSeccionValoresDefecto, QStringLiteral("PUERTO_BALANZA"), puerto);
-    } else if (abrePuerto(tipo) && !abrePuertoBalanza(app)) {
-        if (!puerto.startsWith(QStringLiteral("COM"))) {
-            pv.Label7Visible = false;
-            return false;
-        }
-        // A scale port that is not there yet: the label stays for the
-        // operator's reconnect, and a polled kind tries the port again on
-        // every tick, so weighing starts by itself once it opens.
-        abierto = false;
-    }
+    // A scale port that is not there yet: the label stays for the
+    // operator's reconnect, and a polled kind tries the port again on
+    // every tick, so weighing starts by itself once it opens.
+    const bool abierto = !abrePuerto(tipo) || abrePuertoBalanza(app);
     pv.Label7Visible = true;
     b.BufferBalanza.clear();
     if (tipo == 0)

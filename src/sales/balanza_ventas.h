@@ -70,8 +70,9 @@ void LeePesoBalanzaPuerto(App &app, const QString &comando);
 // Nothing while the text is not complete.
 std::optional<QString> TramaPesoBalanza(App &app, const QByteArray &recibido, int tipo);
 
-// Starts the scale when PuertoBalanza names a port (LPT or COM, any case)
-// and shows the weight label (Label7Visible). Kinds 0, 1, 2 and 4 open the
+// Starts the scale when PuertoBalanza names a serial port (COM, any case)
+// and shows the weight label (Label7Visible); an LPT port only tells the
+// companion program the port and opens nothing. Kinds 0, 1, 2 and 4 open the
 // port; kinds 5 and 6 leave it to the companion program BalanzaPalvo.exe
 // of the program folder, started here ("Falta el programa
 // BalanzaPalvo.exe" when missing). Polling: none for kind 0, 150 ms for

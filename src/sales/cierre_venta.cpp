@@ -611,18 +611,11 @@ void AvisaMesaVaciadaSinEnviar(App &app, const QString &mesa)
 
 } // namespace
 
-bool MesaVaciadaAntesDeEnviar(App &app)
+bool MesaVaciadaAlEnviar(App &app)
 {
-    auto &venta = app.state<EstadoVenta>();
-    // With no send due the closing's own locked read finds an emptied table.
-    if (!EnvioAutococinaPendiente(app))
+    if (!app.state<EstadoEnvioCocina>().MesaVaciada)
         return false;
-    QString mesa = venta.MesaActual;
-    if (!TavaciaMesa(app, mesa))
-        return false;
-    venta.SustituyeLineas(QList<LineaTicket>{LineaTicket{}});
-    venta.PonSiguienteLinea(1);
-    AvisaMesaVaciadaSinEnviar(app, mesa);
+    AvisaMesaVaciadaSinEnviar(app, app.state<EstadoVenta>().MesaActual);
     return true;
 }
 

@@ -44,16 +44,15 @@ enum class FinCierre : int {
 // the table's DesactivaIva. Throws db::DbError.
 bool PreciosConIva(App &app, const QString &mesa);
 
-// Asked by the pay keys before their automatic kitchen send: whether
-// another till emptied the open table since this one loaded it, while this
-// till's send would send dishes now (EnvioAutococinaPendiente; with none due
-// nothing is read and the closing's locked read finds it). Then nothing is
-// sent, the screen's lines are dropped and the operator is told what the
-// other till did.
-bool MesaVaciadaAntesDeEnviar(App &app);
+// Asked by the pay keys after their automatic kitchen send: whether the
+// send's claim of the table's lines (taken under the table's lock) found
+// the table emptied by another till. Then nothing was sent, the screen's
+// lines were dropped, and the operator is told what the other till did;
+// with no send due the closing's locked read finds it.
+bool MesaVaciadaAlEnviar(App &app);
 // After a pay key's closing: a table the closing found emptied by another
 // till while this one still showed dishes not sent (no automatic send was
-// due) is told as MesaVaciadaAntesDeEnviar tells it. Answers `fin`.
+// due) is told as MesaVaciadaAlEnviar tells it. Answers `fin`.
 FinCierre AvisaMesaVaciadaAlCobrar(App &app, FinCierre fin, bool platosSinEnviar);
 
 // The pay key: totals the sale, runs the payment screen and stores the

@@ -14,6 +14,8 @@ namespace {
 struct CabeceraPreparada {
     CabeceraVenta cabecera;
     std::optional<CobroDocumento> cobroAlbaran;
+    // A split part's day-log lines of the making, written with its header.
+    QStringList registro;
 };
 
 // "HH:mm" read as QTime::fromString reads it; the table's opening time is
@@ -206,6 +208,44 @@ GrabacionDocumento grabacionVenta(App &, const LineasDocumento &lineas, bool par
     return g;
 }
 
+// A part's header in the day log: its 29 values in the order its row is
+// written, separated by blanks, the date standing for the year.
+QString valoresCabecera(const CabeceraVenta &c)
+{
+    const auto importe = [](Centimos x) { return TextoNumero(DeCentimos(x)); };
+    const QString fecha = c.Fecha.toString(QStringLiteral("dd/MM/yy"));
+    const QStringList valores{fecha,
+                              importe(c.Base),
+                              c.Cliente,
+                              c.Documento,
+                              fecha,
+                              c.FormaPago,
+                              c.Hora.toString(QStringLiteral("HH:mm")),
+                              importe(c.Importe),
+                              importe(c.IVA),
+                              c.Mesa,
+                              QString::number(c.nComensales),
+                              c.Numero,
+                              c.Operador,
+                              c.Serie,
+                              c.Tipo,
+                              QString::number(c.Z),
+                              c.Caja,
+                              c.CodImpresion,
+                              c.NumImpresion,
+                              TextoNumero(c.Descuento),
+                              importe(c.ImporteDescuento),
+                              c.DocumentoAnula,
+                              c.FormaPago1,
+                              c.FormaPago2,
+                              importe(c.Importe1),
+                              importe(c.Importe2),
+                              c.HoraInicio.toString(QStringLiteral("HH:mm:ss")),
+                              c.DiaInicio.toString(QStringLiteral("dd/MM/yyyy")),
+                              importe(c.Devido)};
+    return valores.join(u' ');
+}
+
 // The header of one part: the sale's for the part's amount.
 CabeceraPreparada preparaCabeceraDivision(App &app, Centimos iva, const QString &serie, const QString &tipo,
                                           Centimos importeParte, Centimos recargo = 0)
@@ -224,12 +264,15 @@ CabeceraPreparada preparaCabeceraDivision(App &app, Centimos iva, const QString 
     };
     try {
         CabeceraPreparada r = preparaCabecera(app, iva, serie, tipo, false, recargo);
+        // A delivery note not paid at once took cash in place of its method.
+        if (tipo == u"A" && !app.state<ParametrosDocumentos>().AlbaranPagoContado && cobro.FormaPagoActual != forma)
+            r.registro << QStringLiteral("Cambio tipo A y tipodecobroalbaran");
         // The part's methods as the header settled them, before the codes
         // the part arrived with are put back.
-        EscribeLog(app, QStringLiteral("5  ") + cobro.FormaPagoActual + u' ' + cobro.FormaPago1Venta + u' '
-                            + cobro.FormaPago2Venta + u' ' + TextoNumero(DeCentimos(cobro.ImportePago1)) + u' '
-                            + TextoNumero(DeCentimos(cobro.ImportePago2)));
-        EscribeLog(app, QStringLiteral(" Pasamos los datos a doc . Ndividor ") + QString::number(cobro.DivisorCuenta));
+        r.registro << QStringLiteral("5  ") + cobro.FormaPagoActual + u' ' + cobro.FormaPago1Venta + u' '
+                          + cobro.FormaPago2Venta + u' ' + TextoNumero(DeCentimos(cobro.ImportePago1)) + u' '
+                          + TextoNumero(DeCentimos(cobro.ImportePago2));
+        r.registro << QStringLiteral(" Pasamos los datos a doc . Ndividor ") + QString::number(cobro.DivisorCuenta);
         restaura();
         return r;
     } catch (...) {
@@ -320,6 +363,17 @@ QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &linea
                 !app.state<AjustesImpresion>().ImprimeTicket && !conservaCodigo && cobro.FormaPagoActual == u"CON";
             GrabacionDocumento grabacion = grabacionVenta(app, parte, d.parcial);
             grabacion.division = true;
+            // The part's header between two lines naming it with the method
+            // it arrived with.
+            grabacion.registroDivision = [&cabecera, forma = cobro.FormaPagoActual](App &a, const CabeceraVenta &c,
+                                                                                   bool escrita) {
+                EscribeLog(a, QStringLiteral(" Guardando Division documento ") + c.Documento + u' ' + forma);
+                if (escrita)
+                    return;
+                for (const QString &linea : cabecera.registro)
+                    EscribeLog(a, linea);
+                EscribeLog(a, valoresCabecera(c));
+            };
             grabacion.movimientos = [&cabecera, i](App &a, const QString &guardado) {
                 if (cabecera.cobroAlbaran)
                     grabaCobroAlbaran(a, *cabecera.cobroAlbaran, guardado);
@@ -331,7 +385,6 @@ QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &linea
             anotaCobroAlbaran(d, cabecera, codigo);
             if (!grabado.numeroNuevo.isEmpty())
                 numeroNuevo = grabado.numeroNuevo;
-            EscribeLog(app, QStringLiteral(" Guardando Division documento ") + codigo + u' ' + p.CodFPago);
             d.codigosPartes << codigo;
         }
     } catch (...) {

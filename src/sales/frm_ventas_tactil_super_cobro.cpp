@@ -125,12 +125,13 @@ void FrmVentasTactilSuper::Timer2_Timer()
 void FrmVentasTactilSuper::CmdF12_Click()
 {
     // New lines go to the kitchen by themselves before the table is paid,
-    // only while the table is still this till's.
-    if (MesaVaciadaAntesDeEnviar(m_app)) {
+    // claimed under the table's lock: a table another till settled first
+    // sends and pays nothing.
+    EnvioAutococinaPantalla(m_app, *this);
+    if (MesaVaciadaAlEnviar(m_app)) {
         trasCobro(FinCierre::MesaVaciada);
         return;
     }
-    EnvioAutococinaPantalla(m_app, *this);
     const bool sinEnviar = HayAlgoNuevoEnLaComanda(m_app);
     // The key reader's hidden exit sequence changes the operator instead.
     if (GuardaLlaveDallas(m_app))
@@ -143,11 +144,11 @@ void FrmVentasTactilSuper::CmdF12_Click()
 
 void FrmVentasTactilSuper::FpContado_Click()
 {
-    if (MesaVaciadaAntesDeEnviar(m_app)) {
+    EnvioAutococinaPantalla(m_app, *this);
+    if (MesaVaciadaAlEnviar(m_app)) {
         trasCobro(FinCierre::MesaVaciada);
         return;
     }
-    EnvioAutococinaPantalla(m_app, *this);
     const bool sinEnviar = HayAlgoNuevoEnLaComanda(m_app);
     MuestraFpbTotal(false);
     TmrTarifa->stop();
@@ -157,11 +158,11 @@ void FrmVentasTactilSuper::FpContado_Click()
 
 void FrmVentasTactilSuper::SonicCobroTarjetas_Click()
 {
-    if (MesaVaciadaAntesDeEnviar(m_app)) {
+    EnvioAutococinaPantalla(m_app, *this);
+    if (MesaVaciadaAlEnviar(m_app)) {
         trasCobro(FinCierre::MesaVaciada);
         return;
     }
-    EnvioAutococinaPantalla(m_app, *this);
     const bool sinEnviar = HayAlgoNuevoEnLaComanda(m_app);
     MuestraFpbTotal(false);
     TmrTarifa->stop();
@@ -175,11 +176,11 @@ void FrmVentasTactilSuper::CmdParcial_Click()
         PonerFocoCodigo(m_app);
         return;
     }
-    if (MesaVaciadaAntesDeEnviar(m_app)) {
+    EnvioAutococinaPantalla(m_app, *this);
+    if (MesaVaciadaAlEnviar(m_app)) {
         trasCobro(FinCierre::MesaVaciada);
         return;
     }
-    EnvioAutococinaPantalla(m_app, *this);
     const bool sinEnviar = HayAlgoNuevoEnLaComanda(m_app);
     if (GuardaLlaveDallas(m_app))
         return;

@@ -128,11 +128,10 @@ void FrmVentasTactilSuper::CmdPlaning_Click()
                 pantalla.MesaCambio = cambio.MesaAlterna ? QStringLiteral("1") : QStringLiteral("0");
             }
             if (!reabre) {
-                auto &identificacion = app.state<EstadoIdentificacionOperador>();
-                if (pg.Salvapantallas < 30 && identificacion.TicksInactividad > 4) {
-                    identificacion.TicksInactividad = 0;
-                    CmdOperador_click(app);
-                }
+                // An idle till asks who works on: the operator alone, the
+                // table being left stays as it is.
+                if (pg.Salvapantallas < 30 && app.state<EstadoIdentificacionOperador>().TicksInactividad > 4)
+                    SolicitaOperador();
                 cambiomesa(app, pantalla.MesaCambio);
                 PonerFocoCodigo(app);
                 auto &secuencia = app.state<SecuenciaTeclado>().SecuenciaTeclas;

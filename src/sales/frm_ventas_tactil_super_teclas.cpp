@@ -448,12 +448,12 @@ void FrmVentasTactilSuper::PasosApagado()
         cierre.ZetaCiegaAuto && EstaEnRangoHoras(m_app, m_app.state<AjustesPantallaVentas>().ZCiegaAutoHorario);
     if (cierre.ZetaCiegaAutomatica) {
         EscribeLog(m_app, QStringLiteral("Zeta ciega auto"));
-        cierre.ZetaCiegaRealizada = false;
+        cierre.ZetaCiegaHecha = false;
         {
             FrmZetaCiega zeta(m_app, this);
             m_app.dialogs().show(zeta);
         }
-        if (cierre.ZetaCiegaRealizada) {
+        if (cierre.ZetaCiegaHecha) {
             cierre.ZetaCiegaAutomatica = false;
             m_app.state<EstadoFrmAperturaSesion>().OcultaSalir = false;
             CalculaestadoSesionSalir(m_app);

@@ -155,6 +155,9 @@ void salidaDocumentoCobro(App &app, bool imprime, bool unaTecla, bool parcial)
         EscribeLog(app, QStringLiteral("Sin impresora para el documento ") + tipo);
         return;
     }
+    // The copy counts are a whole sale's: a partial payment's document
+    // prints once.
+    const int copias = parcial ? 1 : CopiasDocumentoCobro(app, tipo, impresora);
     // The slip printer takes the document once, whatever the copy counts,
     // and opens the drawer itself; with printing off only the drawer opens.
     if (UsaDocumentoTexto(app, tipo, impresora)) {
@@ -171,14 +174,14 @@ void salidaDocumentoCobro(App &app, bool imprime, bool unaTecla, bool parcial)
                 AbreCajonDinero(app);
             return;
         }
-        imprimeCopiasSalidaCobro(app, tipo, CopiasDocumentoCobro(app, tipo, impresora));
+        imprimeCopiasSalidaCobro(app, tipo, copias);
         return;
     }
     const bool cajon = albaranPorForma ? cobro.FormaPagoActual != u"COS" : !cajonAuto;
     if (cajon)
         AbreCajonDinero(app);
     if (imprime)
-        imprimeCopiasSalidaCobro(app, tipo, CopiasDocumentoCobro(app, tipo, impresora));
+        imprimeCopiasSalidaCobro(app, tipo, copias);
 }
 
 // One copy of a stored document signed only now, from its stored rows.

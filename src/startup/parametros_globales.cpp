@@ -741,9 +741,9 @@ const ReglaParametrosGlobales kReglasParametrosGlobales[] = {
     {"PEDIDOS_SIN_REPARTO", Clase::Especial, en<&ParametrosFilasCreadas::BotonesPedidos>(), ConDefecto, nullptr, leeBotonesPedidos},
     {"AFORO_MAXIMO", Clase::Numero, en<&ParametrosFilasCreadas::AforoMaximo>(), ConDefecto, "0"},
     {"Z_IMP_DOCUM", Clase::SFlagNuloVerdad, en<&ParametrosFilasCreadas::ZImpDocum>(), Recorta | ConDefecto},
-    {"EMAIL_X", Clase::SFlagNuloVerdad, en<&ParametrosCierre::EmailX>(), Recorta | Mayus | ConDefecto},
-    {"EMAIL_MOV", Clase::SFlagNuloVerdad, en<&ParametrosCierre::EmailMov>(), Recorta | Mayus | ConDefecto},
-    {"EMAIL_Z", Clase::SFlagNuloVerdad, en<&ParametrosCierre::EmailZ>(), Recorta | Mayus | ConDefecto},
+    {"EMAIL_X", Clase::SFlagNuloVerdad, en<&ParametrosCierre::EmailX>(), Mayus | ConDefecto},
+    {"EMAIL_MOV", Clase::SFlagNuloVerdad, en<&ParametrosCierre::EmailMov>(), Mayus | ConDefecto},
+    {"EMAIL_Z", Clase::SFlagNuloVerdad, en<&ParametrosCierre::EmailZ>(), Mayus | ConDefecto},
     {"MAIL_VENTAS", Clase::SFlagNuloVerdad, en<&ParametrosCierre::MailVentas>(), Mayus | ConDefecto},
     {"Z_IMP_LUG", Clase::SFlagNuloVerdad, en<&ParametrosCierre::ZImpLug>(), Mayus | ConDefecto},
     {"Z_IMP_OPER", Clase::SFlagNuloVerdad, en<&ParametrosCierre::ZImpOper>(), Mayus | ConDefecto},
@@ -754,6 +754,8 @@ const ReglaParametrosGlobales kReglasParametrosGlobales[] = {
     {"COMISIONES_A_CAJA", Clase::SFlagEstricto, en<&ParametrosCierre::ComisionesACaja>(), Mayus | ConDefecto},
     {"Z_IMP_NTICK", Clase::SFlagNuloVerdad, en<&ParametrosCierre::ZImpNTick>(), Mayus | ConDefecto},
     {"ZCIEGA_?_RETIRADINER", Clase::SFlagEstricto, en<&ParametrosCierre::ZCiegaRetiraDinero>(), Mayus | ConDefecto},
+    // The row of every till; the till's own key, read before, holds without one.
+    {"ZCIEGA_DESCUADRE", Clase::SFlagEstricto, en<&AjustesImpresion::ZCiegaDescuadre>(), Mayus},
     // Payment, vouchers, access keys and services.
     {"CONTROL_PRESENCIA_ON", Clase::SFlagNuloVerdad, en<&ParametrosCobro::ControlPresenciaOn>(), Mayus},
     {"HUELLA_ACTIVO", Clase::SFlagNuloVerdad, en<&ParametrosCobro::HuellaActivo>(), Mayus},

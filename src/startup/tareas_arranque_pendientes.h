@@ -6,9 +6,7 @@ namespace tpv {
 
 class App;
 
-// Steps of the start-up sequence whose own work comes later. Each is called
-// at its place in the sequence; until its work is done it does nothing,
-// except where said.
+// Steps of the start-up sequence, each called at its place in the sequence.
 
 // On a program folder without "Factura_pdf_email.txt": the folders
 // "pdfemail" and "pdf" made, and the help on sending documents as PDF by

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace tpv {
 
 // State of the kitchen send, read by the renderers.
@@ -26,6 +28,19 @@ struct EstadoEnvioCocina {
     QHash<QString, QString> TextosCocina;
     // The places whose printer did not take the last send ("" when all did).
     QStringList LugaresSinEnviar;
+    // While a send prints: the kitchen flag of each stored line of the
+    // table as its claim left it (false only for the lines it claimed), read
+    // by the renderers instead of the database.
+    std::optional<QHash<qint64, bool>> FlagsEnvio;
+    // A send is between its claim and its marking: another send started
+    // meanwhile (a key pressed during a printer's wait) does nothing.
+    bool EnvioEnCurso = false;
+    // The last send found the table without lines (another till settled or
+    // emptied it): nothing was printed and the screen's lines were dropped.
+    bool MesaVaciada = false;
+    // The last send gave back lines of a failed place that another till
+    // had closed meanwhile: those dishes are sold and not in the kitchen.
+    bool CerradaDuranteEnvio = false;
 };
 
 // How the send waits between a port ticket and a drawn one. A service

@@ -20,8 +20,10 @@ struct ParametrosCierre {
     // True while the blind Z closing screen runs unattended (it presses its
     // own closing key and prints no summary); off on the offline database.
     bool ZetaCiegaAutomatica = false;
-    // Set by the blind Z closing screen: its closing was carried out.
-    bool ZetaCiegaRealizada = false;
+    // Set by the blind Z closing screen: on when its closing key starts,
+    // off when its checks refuse, a session question is answered no or the
+    // screen is left; read by its opener once it has closed.
+    bool ZetaCiegaHecha = false;
     // INICIO_SIN: "S", "N" or seconds before the login dialog enters by itself.
     QString InicioSinClave = QStringLiteral("N");
 

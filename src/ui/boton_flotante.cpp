@@ -141,10 +141,8 @@ void BotonFlotante::tick()
         m_oculta = false;
         TimrBotonFlotante->stop();
         OcultaVentas(m_formularioOculto, true);
-    } else if (!existe) {
-        // Nothing to watch: the marker went before the window was hidden.
-        TimrBotonFlotante->stop();
     }
+    // Otherwise the watch goes on: a marker written later still hides.
 }
 
 } // namespace tpv::ui

@@ -125,6 +125,7 @@ TEST_P(FrmBuscarScreen, PreviousAndNextMatchWalkTheRowsThatStartWithOrContainThe
     b.show();
     ASSERT_EQ(codigos(b), (QStringList{QStringLiteral("01"), QStringLiteral("04"), QStringLiteral("02"), QStringLiteral("03")}));
     EXPECT_EQ(b.Command2->picture().toImage(), ui::FrmDibujosMesas::NuevosimagenBotones128(2).toImage());
+    EXPECT_EQ(b.fpAceptar->caption(), QStringLiteral("Enter"));
     b.TxtBuscar->setText(QStringLiteral("ana"));
     b.Command7->click();
     // "ana" lists Ananas and Banana; starting with it: Ananas only.

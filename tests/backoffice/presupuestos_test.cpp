@@ -26,6 +26,7 @@
 #include "state/ajustes_pantalla_ventas.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "support/comma_locale.h"
 #include "support/linea_presupuesto.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
@@ -699,6 +700,83 @@ TEST_P(PresupuestosTest, TheEditorPutsAMenusDishesBelowItAndTheSaleKeepsThem)
     EXPECT_EQ(venta[1].PUnitario, 0);
 }
 
+// The keyboard's article search writes what the search hands over and asks
+// nothing more; the key's own action then follows on the cell as it was.
+TEST_P(PresupuestosTest, TheKeyboardSearchWritesTheArticleAndAsksNothingMore)
+{
+    test::CommaDecimalLocale coma;
+    TPV_REQUIRE_COMMA_LOCALE(coma);
+    db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, PVP1, PVP3, "
+                                "IVAarticulo, TipoArticulo) VALUES ('0202', '01', 'Vino', 3, 3.20, 21, 'N')"));
+    FrmPresupuestos editor(t.app());
+    editor.show();
+    QCoreApplication::processEvents();
+    editor.fpBtnNuevo->click();
+    editor.Combo1->setCurrentIndex(2);  // tariff 3
+    editor.Text7->setText(QStringLiteral("5"));
+    const auto linea = [&](int f) {
+        QStringList l;
+        for (int c : {kColDescripcion, kColCantidad, kColPunitario, kColDescuento, kColImporte, kColCodigo, kColIva,
+                      kColTipo, kColAceptada}) {
+            const QTableWidgetItem *i = editor.MshEntrada->item(f, c);
+            l << (i ? i->text() : QString());
+        }
+        return l.join(u'|');
+    };
+    // The search's answer: an article, left (""), or no search (nullptr).
+    const struct {
+        int fila, columna;
+        Qt::Key tecla;
+        const char *articulo;
+        int filaVista;
+        const char *vista;
+        int filas, columnaActual;
+    } pasos[] = {
+        // F2 on the entry row: no quantity yet, so not priced; the cursor on
+        // the remark of the filled row.
+        {0, kColDescripcion, Qt::Key_F2, "0101", 0, "Caña||2,5|5||0101|10||1", 2, kColObservacion},
+        {0, kColCantidad, Qt::Key_2, nullptr, 0, "Caña|2|2,5|5|4,75|0101|10||1", 2, kColCantidad},
+        // F2 on a line: another article, the quantity kept, priced.
+        {0, kColDescripcion, Qt::Key_F2, "0202", 0, "Vino|2|3,2|5|6,08|0202|21||1", 2, kColDescripcion},
+        // A digit on the entry row: the search (no discount), then the digit.
+        {1, kColCantidad, Qt::Key_3, "0101", 1, "Caña|3|2,5||7,50|0101|10||1", 3, kColCantidad},
+        // On the price, the digit replaces the price just written.
+        {2, kColPunitario, Qt::Key_4, "0101", 2, "Caña||4||0,00|0101|10||1", 4, kColPunitario},
+        // Minus brings the discount; its cell was empty, so nothing more.
+        {3, kColDescuento, Qt::Key_Minus, "0101", 3, "Caña||2,5|5||0101|10||1", 5, kColDescuento},
+        // A search left: the digit is still written, the line not priced.
+        {4, kColCantidad, Qt::Key_7, "", 4, "|7|||||||1", 5, kColCantidad},
+        // F2 outside the description does nothing.
+        {4, kColCantidad, Qt::Key_F2, nullptr, 4, "|7|||||||1", 5, kColCantidad},
+        // Delete on the entry row removes it: the last line takes its place,
+        // and F2 there replaces its article and appends an entry row.
+        {4, kColCantidad, Qt::Key_Delete, nullptr, 3, "Caña||2,5|5||0101|10||1", 4, -1},
+        {3, kColDescripcion, Qt::Key_F2, "0202", 3, "Vino||3,2|5||0202|21||1", 5, kColObservacion},
+    };
+    for (const auto &p : pasos) {
+        SCOPED_TRACE(linea(p.filaVista).toStdString());
+        if (p.articulo)
+            t.dialogs().expect(QStringLiteral("FrmBuscar"), [articulo = p.articulo](QDialog &dlg) {
+                if (!*articulo) {
+                    dlg.reject();
+                    return;
+                }
+                static_cast<FrmBuscar &>(dlg).seleccionaArticulo(QString::fromLatin1(articulo));
+                dlg.accept();
+            });
+        editor.MshEntrada->setCurrentCell(p.fila, p.columna);
+        QTest::keyClick(editor.MshEntrada, p.tecla);
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(linea(p.filaVista), QString::fromUtf8(p.vista));
+        EXPECT_EQ(editor.FilaEntrada(), p.filas);
+        if (p.columnaActual >= 0) {
+            EXPECT_EQ(editor.MshEntrada->currentRow(), p.fila);
+            EXPECT_EQ(editor.MshEntrada->currentColumn(), p.columnaActual);
+        }
+    }
+    EXPECT_EQ(editor.Label14->text(), QStringLiteral("TOTAL 13,58"));
+}
+
 TEST_P(PresupuestosTest, TheAutomaticStationKeepsPricesAndDiscountsOnEveryPath)
 {
     auto &d = t->state<EstadoDialogos>();
@@ -823,13 +901,16 @@ TEST_P(PresupuestosTest, TheSearchKeyAsksItsTextAndTheDaysOrderKeyFollowsTheDay)
     QCoreApplication::processEvents();
     busca.dtpFechaGlobal->setDate(QDate(2024, 3, 5));
     EXPECT_EQ(busca.Command2->caption(), QStringLiteral("Nuevo & editar"));
-    // The keys whose caption still fits beside it carry their picture.
+    // Every key carries its picture.
+    const QPixmap nuevos = ui::FrmDibujosMesas::NuevosimagenBotones128(2);
     const std::pair<ui::TouchButton *, QPixmap> dibujos[] = {
         {busca.cmdArriba, ui::FrmDibujosMesas::ImageList48(24)},
         {busca.cmdabajo, ui::FrmDibujosMesas::ImageList48(25)},
         {busca.cmdSalir, ui::FrmDibujosMesas::ImageList128(1)},
         {busca.Command1, ui::FrmDibujosMesas::ImageList128(6)},
-        {busca.SonicClickUltra1, ui::FrmDibujosMesas::ImageList128(10)}};
+        {busca.SonicClickUltra1, ui::FrmDibujosMesas::ImageList128(10)},
+        {busca.CmdTranspaso, nuevos}, {busca.Command2, nuevos}, {busca.Command3, nuevos},
+        {busca.command4, nuevos}, {busca.SonicClickUltra2, nuevos}};
     for (const auto &[b, dibujo] : dibujos)
         EXPECT_EQ(b->picture().toImage(), dibujo.toImage()) << b->objectName().toStdString();
     int preguntas = 0;

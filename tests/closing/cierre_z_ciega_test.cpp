@@ -557,7 +557,8 @@ TEST_P(ZetaCiegaTest, UnattendedTheScreenClosesTheTillByItselfAndPrintsOnThePort
     ASSERT_GT(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Aparcados")), 0);
     auto &cierre = t->state<ParametrosCierre>();
     cierre.ZetaCiegaAutomatica = true;
-    cierre.ZetaCiegaRealizada = true;
+    // The power-off clears it before it opens the screen.
+    cierre.ZetaCiegaHecha = false;
     QString esperado;
     {
         FrmZetaCiega z(t.app());
@@ -569,7 +570,6 @@ TEST_P(ZetaCiegaTest, UnattendedTheScreenClosesTheTillByItselfAndPrintsOnThePort
         EXPECT_EQ(FrmZetaCiega::Celda(z.Cuenta), esperado);
         EXPECT_EQ(FrmZetaCiega::Celda(z.Total), esperado);
         EXPECT_EQ(FrmZetaCiega::Celda(z.MshTotalCaja), QStringLiteral("0,00"));
-        EXPECT_FALSE(cierre.ZetaCiegaRealizada);
         EXPECT_FALSE(z.Frame1->isVisible());
         EXPECT_FALSE(z.Command2->isVisible());
         // Only the notice shows while the closing runs.
@@ -579,7 +579,7 @@ TEST_P(ZetaCiegaTest, UnattendedTheScreenClosesTheTillByItselfAndPrintsOnThePort
         ASSERT_TRUE(QTest::qWaitFor([&z] { return !z.isVisible(); }, 5000));
         EXPECT_EQ(z.result(), QDialog::Accepted);
     }
-    EXPECT_TRUE(cierre.ZetaCiegaRealizada);
+    EXPECT_TRUE(cierre.ZetaCiegaHecha);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '1'")), 0);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas WHERE nCaja = '1' AND Z = 1")), 1);
     EXPECT_EQ(FormateaDosDecimales(suma(QStringLiteral("SELECT ZetaCiegaContado AS s FROM Zetas WHERE nCaja = '1' AND Z = 1"))),
@@ -597,8 +597,60 @@ TEST_P(ZetaCiegaTest, UnattendedTheScreenClosesTheTillByItselfAndPrintsOnThePort
     otra.show();
     ASSERT_TRUE(QTest::qWaitFor([&otra] { return !otra.isVisible(); }, 5000));
     EXPECT_EQ(otra.result(), QDialog::Rejected);
-    EXPECT_FALSE(cierre.ZetaCiegaRealizada);
+    EXPECT_FALSE(cierre.ZetaCiegaHecha);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas WHERE nCaja = '1'")), 1);
+}
+
+// The screen tells its opener whether the closing was made: on from the
+// closing key's press, off when the checks refuse, when the session
+// question is answered no or when the screen is left; the offline
+// server's refusal keeps it on while the screen stays open.
+TEST_P(ZetaCiegaTest, TheScreenTellsItsOpenerWhetherTheClosingWasMade)
+{
+    periodo();
+    sesiones();
+    exec("DELETE FROM Aparcados");
+    const qlonglong zetas = cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas"));
+    auto &cierre = t->state<ParametrosCierre>();
+    auto &conexion = t->state<AjustesConexion>();
+    const AjustesConexion antes = conexion;
+    enum class Caso { NadaContado, SesionNo, Offline };
+    for (const Caso caso : {Caso::NadaContado, Caso::SesionNo, Caso::Offline}) {
+        SCOPED_TRACE(int(caso));
+        cierre.ZetaCiegaHecha = caso != Caso::Offline;
+        FrmZetaCiega z(t.app());
+        z.show();
+        if (caso != Caso::NadaContado) {
+            t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &d) {
+                static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QStringLiteral("80"));
+                d.accept();
+            });
+            z.Cuenta_Click();
+        }
+        QString aviso;
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+            aviso = t->state<EstadoDialogos>().TextoMensaje;
+            ScriptedDialogs::clickButton(caso == Caso::SesionNo ? QStringLiteral("Command2") : QStringLiteral("Command1"))(d);
+        });
+        if (caso == Caso::Offline) {
+            conexion.EsSqlServer = true;
+            conexion.ModoOffline = true;
+        }
+        z.Command1->click();
+        conexion = antes;
+        t.dialogs().verifyAllShown();
+        if (caso == Caso::Offline) {
+            EXPECT_EQ(aviso, QStringLiteral("En OFFLINE no se puede realizar cierre de caja"));
+            EXPECT_TRUE(z.isVisible());
+            EXPECT_FALSE(z.Command1->isVisible());
+            EXPECT_TRUE(cierre.ZetaCiegaHecha);
+            z.Command2->click();
+        }
+        EXPECT_FALSE(z.isVisible());
+        EXPECT_EQ(z.result(), QDialog::Rejected);
+        EXPECT_FALSE(cierre.ZetaCiegaHecha);
+    }
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), zetas);
 }
 
 // A raw ticket printer takes the summary as its own job, and the day log

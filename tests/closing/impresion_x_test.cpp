@@ -150,6 +150,10 @@ TEST_P(ImpresionXTest, TheCoversOfOneTillOrOfAllTills)
         EXPECT_EQ(texto.mid(desde).section(u'\n', 1, 1).simplified(),
                   QStringLiteral("Total comensa ") + QLatin1String(k.total))
             << texto.mid(desde, 120).toStdString();
+        // The port layouts, full and blind, give the same figure.
+        for (const QStringList &puerto : {LineasXPuerto(t.app(), m, c), LineasXCiegaPuerto(t.app(), m, c)})
+            EXPECT_TRUE(puerto.contains(QStringLiteral(" -Total Comensales ") + QLatin1String(k.total)))
+                << k.caja << ' ' << puerto.join(u'|').toStdString();
     }
 }
 

@@ -185,6 +185,58 @@ TEST_P(InformeZetaTest, TheClosingsOneReadOfTheLinesGivesTheSameTaxBreakdown)
     EXPECT_TRUE(otraTasa);
 }
 
+// The closing types the period's cells as the engine hands them over; the
+// same rows held as values give the same figures: the documents issued
+// with their totals and customers' tax ids, the commission base by
+// operator, the tax table. Among them a document without lines, lines
+// without amount or operator, a customer without a row, one without a tax
+// id and a document of negative VAT.
+TEST_P(InformeZetaTest, TheClosingsTypedReadOfThePeriodGivesWhatItsRowsAsValuesGive)
+{
+    periodo();
+    documento("51", "1", "1", "1", "CON", 4);
+    documento("52", "1", "2", "1", "CON", 6, "T", {}, 0, {}, 0, 0);
+    documento("53", "1", "3", "1", "CON", -2);
+    exec("DELETE FROM LineasVentasSinZeta WHERE Documento = 'TA0000000000051'");
+    exec("UPDATE LineasVentasSinZeta SET Numerico = NULL, Operador = NULL WHERE Documento = 'TA0000000000002'");
+    exec("UPDATE VentasSinZeta SET Cliente = '777' WHERE Documento = 'TA0000000000001'");
+    exec("INSERT INTO Clientes (CodInterno, Nombre) VALUES ('778', 'SIN NIF')");
+    exec("UPDATE VentasSinZeta SET Cliente = '778' WHERE Documento = 'TA0000000000052'");
+    exec("UPDATE VentasSinZeta SET IVA = -0.2 WHERE Documento = 'TA0000000000053'");
+    db::Recordset lineas = LeeLineasPeriodoCierre(t.app(), QStringLiteral("1"));
+    const FigurasZeta valores = CalculaFigurasZeta(t.app(), datos(), &lineas, false);
+    const FigurasZeta leidas = CalculaFigurasZeta(t.app(), datos(), nullptr, false);
+    ASSERT_EQ(leidas.DocumentosEmitidos.size(), valores.DocumentosEmitidos.size());
+    bool sinLineas = false;
+    for (qsizetype k = 0; k < leidas.DocumentosEmitidos.size(); ++k) {
+        const DocumentoEmitidoZeta &a = leidas.DocumentosEmitidos[k], &b = valores.DocumentosEmitidos[k];
+        SCOPED_TRACE(a.Codigo.toStdString());
+        EXPECT_EQ(a.Codigo, b.Codigo);
+        EXPECT_EQ(a.Base, b.Base);
+        EXPECT_EQ(a.Cuota, b.Cuota);
+        EXPECT_EQ(a.Total, b.Total);
+        EXPECT_EQ(a.Recargo, b.Recargo);
+        EXPECT_EQ(a.Nif, b.Nif);
+        sinLineas = sinLineas || (a.Codigo == QLatin1String("TA0000000000051") && a.Total == 400);
+        // A customer without a row reads as "0"; one without a tax id as none.
+        if (a.Codigo == QLatin1String("TA0000000000001")) {
+            EXPECT_EQ(a.Nif, QStringLiteral("0"));
+        }
+        if (a.Codigo == QLatin1String("TA0000000000052")) {
+            EXPECT_TRUE(a.Nif.isEmpty());
+        }
+    }
+    EXPECT_TRUE(sinLineas);
+    ASSERT_EQ(leidas.X.Operadores.size(), valores.X.Operadores.size());
+    for (qsizetype k = 0; k < leidas.X.Operadores.size(); ++k)
+        EXPECT_EQ(leidas.X.Operadores[k].BaseComision, valores.X.Operadores[k].BaseComision) << k;
+    ASSERT_EQ(leidas.Iva.size(), valores.Iva.size());
+    for (qsizetype k = 0; k < leidas.Iva.size(); ++k) {
+        EXPECT_EQ(leidas.Iva[k].BaseImponible, valores.Iva[k].BaseImponible) << k;
+        EXPECT_EQ(leidas.Iva[k].CuotaIva, valores.Iva[k].CuotaIva) << k;
+    }
+}
+
 // The surcharge of a rate is its counted lines' amounts summed, then
 // rounded once: two half cents make one cent (two when rounded line by
 // line); a delivery note's and another till's surcharges count nowhere. The

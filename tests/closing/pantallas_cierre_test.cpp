@@ -1093,6 +1093,25 @@ TEST_P(CierresScreen, OpenTablesRefuseTheClosingAndCloseTheScreen)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '1'")), 6);
 }
 
+// Web-menu orders still open are told as the Z screen opens, which then
+// offers no start key; nothing is closed.
+TEST_P(CierresScreen, OpenWebMenuOrdersAreToldAsTheZOpensAndHideItsStartKey)
+{
+    if (!t->state<AjustesConexion>().EsSqlServer)
+        GTEST_SKIP() << "web-menu orders are only read on the server database";
+    periodo();
+    exec("INSERT INTO mesas (nmesa, codigo, cantidad, precio, operador) VALUES (5, 'A4', 1, 1, 'C')");
+    QString aviso;
+    mensaje(&aviso);
+    FrmZeta z(t.app());
+    z.show();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(aviso, QStringLiteral("Hay avisos abiertos de las carta virtual. Termine los pedidos para realizar el cierre "
+                                    "de caja"));
+    EXPECT_FALSE(z.Command1->isVisible());
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), 0);
+}
+
 TEST_P(CierresScreen, TheZClosesThisTerminalsSessionAndPrintsTheTillStart)
 {
     periodo();

@@ -105,6 +105,32 @@ TEST_P(CuentasClientesTest, ThePendingNotesAreTheCustomersUninvoicedOnesInThePer
     EXPECT_EQ(nombres, (QStringList{QStringLiteral("1001"), QStringLiteral("1002")}));
 }
 
+// A closed note annulled later, by a closed document or by one of the open
+// period, is no longer pending; notes of one day go by their hour.
+TEST_P(CuentasClientesTest, AnAnnulledClosedNoteIsNotPendingAndNotesGoByTheirHour)
+{
+    const QDate dia(2024, 2, 1);
+    albaran(QStringLiteral("Ventas"), QStringLiteral("6"), QStringLiteral("1001"), 7, 7, {{7, 0}}, dia);
+    albaran(QStringLiteral("Ventas"), QStringLiteral("7"), QStringLiteral("1001"), -7, 0, {}, dia, QStringLiteral("A"),
+            QStringLiteral("AA0000000000006"));
+    albaran(QStringLiteral("Ventas"), QStringLiteral("8"), QStringLiteral("1001"), 7, 7, {{7, 0}}, dia);
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("9"), QStringLiteral("1001"), -7, 0, {}, dia, QStringLiteral("A"),
+            QStringLiteral("AA0000000000008"));
+    albaran(QStringLiteral("Ventas"), QStringLiteral("4"), QStringLiteral("1001"), 3, 3, {{3, 0}}, dia);
+    albaran(QStringLiteral("Ventas"), QStringLiteral("3"), QStringLiteral("1001"), 3, 3, {{3, 0}}, dia);
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("12"), QStringLiteral("1001"), 5, 5, {{5, 0}});
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("11"), QStringLiteral("1001"), 5, 5, {{5, 0}});
+    const std::pair<const char *, QTime> horas[] = {{"AA0000000000004", QTime(9, 0)},  {"AA0000000000003", QTime(11, 30)},
+                                                    {"AA0000000000012", QTime(8, 15)}, {"AA0000000000011", QTime(20, 0)},
+                                                    {"AA0000000000006", QTime(9, 0)},  {"AA0000000000008", QTime(9, 0)}};
+    for (const auto &[doc, hora] : horas) {
+        db().execute(QStringLiteral("UPDATE Ventas SET Hora = ? WHERE Documento = ?"), {hora, QString::fromLatin1(doc)});
+        db().execute(QStringLiteral("UPDATE VentasSinZeta SET Hora = ? WHERE Documento = ?"), {hora, QString::fromLatin1(doc)});
+    }
+    EXPECT_EQ(pendientes(t.app()),
+              (QStringList{QStringLiteral("AA4"), QStringLiteral("AA3"), QStringLiteral("AA12"), QStringLiteral("AA11")}));
+}
+
 TEST_P(CuentasClientesTest, TwoNotesBecomeOneInvoiceAndAreMarkedInvoiced)
 {
     albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("11"), QStringLiteral("1001"), 15.5, 15.5, {{10, 0}, {5.5, 0}});
@@ -432,6 +458,26 @@ TEST_P(CuentasClientesTest, TheAllKeyAndThePaidColumnFollowTheListedNotes)
         ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 2);
         EXPECT_FALSE(cuentas.command4->isVisibleTo(&cuentas));
     });
+
+    // The sundry customer "0": its notes are counted, its grid stays hidden,
+    // and only its closed notes are told paid.
+    db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre) VALUES ('0', 'Zona Contado')"));
+    albaran(QStringLiteral("Ventas"), QStringLiteral("30"), QStringLiteral("0"), 4, 0, {{4, 0}}, QDate(2024, 2, 1));
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("31"), QStringLiteral("0"), 6, 0, {{6, 0}});
+    t->state<ParametrosDocumentos>().AlbaranPagoContado = true;
+    FrmControlClientes cuentas(t.app());
+    cuentas.Label2->setDate(QDate(2024, 1, 1));
+    cuentas.EligeCliente(2);
+    ASSERT_EQ(cuentas.ClienteCodigo, QStringLiteral("0"));
+    ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 2);
+    EXPECT_FALSE(cuentas.MshAlbaran->isVisibleTo(&cuentas));
+    EXPECT_FALSE(cuentas.command4->isVisibleTo(&cuentas));
+    EXPECT_EQ(cuentas.MshAlbaran->item(0, FrmControlClientes::kColPagado)->text(), QStringLiteral("SI"));
+    EXPECT_EQ(cuentas.MshAlbaran->item(1, FrmControlClientes::kColPagado)->text(), QString());
+    const QString moneda = t->state<ParametrosMoneda>().SimboloMoneda;
+    EXPECT_EQ(cuentas.Label6->text(), QStringLiteral("Tiene 10,00 ") + moneda + QStringLiteral(" en ")
+                                          + t->state<ParametrosDocumentos>().TextoDocA + QStringLiteral(" sin Facturar de los que 4,00 ")
+                                          + moneda + QStringLiteral("  ya estan pagados"));
 }
 
 TEST_P(CuentasClientesTest, ANoteOfTheOtherVatKindIsNotMarked)

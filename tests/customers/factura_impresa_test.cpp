@@ -130,10 +130,11 @@ TEST_P(FacturaAlbaranesImpresa, AsAPrintJobFile)
 }
 
 // The accounts screen prints its invoice on a raw ticket printer in its
-// own form, narrow or wide: the normal mode after the heading, then a
-// rule; the number right under the rules; the table in 20 columns (wide: a
-// blank and 27); the waiter after a blank, the number under its
-// series, each article in the quantity's 3 columns, the description's 29
+// own form, narrow or wide: the heading and closing rows as written, in
+// their expanded or bold mode (the narrow form's normal mode after the
+// heading), rules of underscores across 40 or 42 columns; the number
+// right under the rules; the table in 20 columns (wide: a blank and 27);
+// the waiter after a blank, the number under its series, each article in the quantity's 3 columns, the description's 29
 // or 31 and the amount's 6, the total in the large mode without the
 // currency sign; the customer as the bold name and the tax id on one line,
 // the address, post code and province after two blanks, and no column
@@ -148,7 +149,8 @@ TEST_P(FacturaAlbaranesImpresa, TheAccountsScreenPrintsItsOwnFormOnARawPrinter)
         QByteArray cliente;
         QByteArray mesa;  // the table's description, then its padding
         QByteArray mesaRelleno;
-        QByteArray cabecera;  // the wide form's heading is the receipt's
+        QByteArray cabecera;  // the heading's last row, the rule and the customer
+        QByteArray expandida;  // the heading's expanded row
     };
     const Caso casos[] = {
         {true, "_\r\nFactura: A/1" + QByteArray(9, ' ') + "05/03/24 10:00",
@@ -156,14 +158,15 @@ TEST_P(FacturaAlbaranesImpresa, TheAccountsScreenPrintsItsOwnFormOnARawPrinter)
          "\r\n  1 _VINO RIOJA CRIANZA RESERVA E   3,50",
          "\r\n   \x1b!\x09" "Bar Cliente Habitual  12345678Z\x1b!\x01\r\n  Calle Mayor 1\r\n  48001\r\n  Bizkaia\r\n",
          "\r\nMesa 1 en Sal", "n     \r\n Atendido por ANA",
-         "CIF B48000000\r\n\x1b!\x01\r\n" + QByteArray(40, '_') + "\r\n   \x1b!\x09"},
-        {false, "-\r\n Factura: A/1" + QByteArray(15, ' ') + "05/03/24 10:00",
-         QByteArray(22, ' ') + "Total    \x1b!\x18      17,90\x1b!" + QByteArray(1, '\0') + "\r\n\r\n" + QByteArray(9, ' ')
-             + "Gracias",
+         "CIF B48000000\r\n\x1b!\x01\r\n" + QByteArray(40, '_') + "\r\n   \x1b!\x09", "\x1b!\x1d" "BAR A\xa5"},
+        {false, "_\r\n Factura: A/1" + QByteArray(15, ' ') + "05/03/24 10:00",
+         QByteArray(22, ' ') + "Total    \x1b!\x18      17,90\x1b!" + QByteArray(1, '\0') + "\r\n\r\nGracias",
          "\r\n  1 _VINO RIOJA CRIANZA RESERVA ESP   3,50",
          "\r\n   \x1b!\x08" "Bar Cliente Habitual  12345678Z\x1b!" + QByteArray(1, '\0')
              + "\r\n  Calle Mayor 1\r\n  48001\r\n  Bizkaia\r\n",
-         "\r\n Mesa 1 en Sal", "n" + QByteArray(11, ' ') + "\r\n Atendido por ANA", QByteArray()},
+         "\r\n Mesa 1 en Sal", "n" + QByteArray(11, ' ') + "\r\n Atendido por ANA",
+         "ORANZA\x1b!" + QByteArray(1, '\0') + "\r\nCIF B48000000\r\n" + QByteArray(42, '_') + "\r\n   \x1b!\x08",
+         "\r\n\x1b! BAR A\xa5"},
     };
     const QString doc = factura();
     for (const Caso &c : casos) {
@@ -180,6 +183,9 @@ TEST_P(FacturaAlbaranesImpresa, TheAccountsScreenPrintsItsOwnFormOnARawPrinter)
         EXPECT_TRUE(bytes.contains(c.mesaRelleno)) << bytes.toStdString();
         EXPECT_FALSE(bytes.contains("Forma de cobro") || bytes.contains("CRE ")) << bytes.toStdString();
         EXPECT_TRUE(bytes.contains(c.cabecera)) << bytes.toStdString();
+        EXPECT_TRUE(bytes.contains(c.expandida)) << bytes.toStdString();
+        // Every rule as long as the form.
+        EXPECT_FALSE(bytes.contains("---")) << bytes.toStdString();
         EXPECT_TRUE(bytes.contains(c.numero + "\r\n")) << bytes.toStdString();
         EXPECT_TRUE(bytes.contains(c.total));
         EXPECT_TRUE(bytes.contains(c.articulo)) << bytes.toStdString();

@@ -57,6 +57,7 @@
 #include "state/estado_tarjeta.h"
 #include "support/ajustes_tarjeta_prueba.h"
 #include "support/golden.h"
+#include "support/responde_mensaje.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -192,6 +193,7 @@ protected:
     {
         aviso(peticion);
         t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+        test::AceptaFalloImpresion(t);
         aviso(QStringLiteral("Fallo al pasar la tarjeta"));
         respuesta(QStringLiteral("¿Desea volver a pasar la tarjeta para la devolución?"), false);
     }
@@ -207,6 +209,12 @@ TEST_P(AnulacionDocumentoTest, ACopyPrintsTheStoredDocumentOnItsPortPrinter)
     // A code that is stored nowhere prints nothing and says so.
     aviso(QStringLiteral("No existe el documento TA0000000000099"));
     EXPECT_FALSE(REpiteUltimoDoc(t.app(), QStringLiteral("TA0000000000099")));
+    // An invoice on a till with no invoice printer goes to the receipt printer.
+    t->state<AjustesImpresoras>().ImpresoraFactura.clear();
+    const qsizetype antes = impreso().size();
+    const QString factura = ticket(42, QStringLiteral("CON"), false, QStringLiteral("F"));
+    EXPECT_TRUE(REpiteUltimoDoc(t.app(), factura));
+    EXPECT_TRUE(impreso().mid(antes).contains("Tostada")) << impreso().mid(antes).toStdString();
     // A till without a printer of its kind prints nothing; an invoice the
     // customer accounts print ("¿Desea imprimir la Factura?" answered yes)
     // says so.
@@ -2453,6 +2461,19 @@ TEST_P(AnulacionDocumentoTest, TheMinimiseButtonHidesTheProgramBehindItsFloating
     EXPECT_FALSE(vigia->TimrBotonFlotante->isActive());
     vigia->Boton->click();
     EXPECT_TRUE(QFileInfo::exists(marcador));
+
+    // A watch started while no marker stands keeps watching: the marker
+    // written afterwards hides the window.
+    ASSERT_TRUE(QFile::remove(marcador));
+    vigia->Arranca();
+    QTest::qWait(700);
+    EXPECT_TRUE(vigia->TimrBotonFlotante->isActive());
+    EXPECT_FALSE(vigia->VentasOculta());
+    ASSERT_TRUE(EscribeLineaFichero(QStringLiteral("Apaga"), marcador));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vigia->VentasOculta(); }, 3000));
+    EXPECT_TRUE(ventana.isMinimized());
+    QFile::remove(marcador);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vigia->VentasOculta(); }, 3000));
 }
 
 // "Versión": what runs and on which database, one line each. "Crear aviso"

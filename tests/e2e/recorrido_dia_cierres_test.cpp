@@ -430,6 +430,13 @@ TEST_P(RecorridoDia, TheCashMachineAndTheCardGatewayThenTheBlindClosing)
              const QStringList antes = documentos();
              test::PasarelaFalsa pasarela(test::respuestaPasarela('D', "DENEGADA"));
              pagaConTarjeta(pasarela);
+             // The failure slip is drawn for a port printer: this till has
+             // no page printer, and says so before the refusal.
+             dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+                 const QString &texto = app->state<EstadoDialogos>().TextoMensaje;
+                 EXPECT_TRUE(texto.startsWith(QStringLiteral("Fallo al Imprimir ,\r"))) << texto.toStdString();
+                 d.accept();
+             });
              dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
                  EXPECT_TRUE(app->state<EstadoDialogos>().TextoMensaje.startsWith(
                      QStringLiteral("Codigo resultado 001 DENEGADA")));

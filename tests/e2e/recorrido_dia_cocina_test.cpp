@@ -1,5 +1,6 @@
 // A chapter of the demo bar's day: the set menu of table 15 in the kitchen.
 #include "recorrido_dia.h"
+#include "state/parametros_cocina.h"
 #include "state/parametros_filas_creadas.h"
 
 namespace tpv {
@@ -400,6 +401,68 @@ TEST_P(RecorridoDia, ANewKitchenNoteTypedOnTheNotesDialogGoesOnTheLine)
                        QStringLiteral("6"));
              db::Recordset rs = DameLineasMesa(*app, mesa);
              EXPECT_EQ(rs.integer(QStringLiteral("Calificador1")), 6);
+         }},
+    });
+}
+
+// On table 14, the kitchen printer unplugged: the kitchen key tells the
+// dish did not reach the kitchen and leaves it new; the printer back, the
+// quick cash key sends it first and then stores the sale.
+TEST_P(RecorridoDia, ADishThePrinterDidNotTakeGoesWithTheNextPayKey)
+{
+    const QString mesa = QStringLiteral("14");
+    QString cocina;
+    const auto nuevas = [&] {
+        int n = 0;
+        for (const bool enviada : DameCocinaLineasMesa(*app, mesa))
+            n += enviada ? 0 : 1;
+        return n;
+    };
+    const auto llevar = [&] {
+        if (PreguntaParaLlevar(*app))
+            dialogos->expect(QStringLiteral("Dialog"), ScriptedDialogs::clickButton(QStringLiteral("Command2")));
+    };
+    recorre({
+        {"la entrada de ANA, con la cocina en LPT1 y el envío automático al cobrar",
+         [&] {
+             entraEnCaja();
+             cocina = cocinaEnPuerto(QStringLiteral("cocina.prn"));
+             app->state<ParametrosCocina>().CocinaAuto = true;
+         }},
+        {"sin la impresora de cocina, la tecla de cocina lo dice y las bravas siguen por enviar",
+         [&] {
+             app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                                QStringLiteral("LPT1"), carpeta.filePath(QStringLiteral("falta/cocina.prn")));
+             sirveMesa(mesa, {QStringLiteral("0303")});
+             llevar();
+             QString aviso;
+             dialogos->expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+                 aviso = app->state<EstadoDialogos>().TextoMensaje;
+                 d.accept();
+             });
+             pulsa(ventas().CmdCocina);
+             dialogos->verifyAllShown();
+             EXPECT_TRUE(aviso.startsWith(QStringLiteral("No se ha podido enviar a COCINA. Sus productos quedan "
+                                                         "pendientes de envío: 1 ")))
+                 << aviso.toStdString();
+             EXPECT_EQ(nuevas(), 1);
+             EXPECT_EQ(QFileInfo(cocina).size(), 0);
+         }},
+        {"con la impresora de vuelta, el cobro rápido manda las bravas a cocina y cobra la mesa",
+         [&] {
+             app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                                QStringLiteral("LPT1"), cocina);
+             const int ventasAntes =
+                 base().query(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Mesa = ?"), {mesa}).integer(
+                     QStringLiteral("n"));
+             llevar();
+             pulsa(ventas().FpContado);
+             dialogos->verifyAllShown();
+             EXPECT_GT(QFileInfo(cocina).size(), 0);
+             EXPECT_EQ(lineasGuardadas(mesa).size(), 0);
+             EXPECT_EQ(base().query(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Mesa = ?"), {mesa})
+                           .integer(QStringLiteral("n")),
+                       ventasAntes + 1);
          }},
     });
 }

@@ -220,7 +220,7 @@ TEST_P(RecorridoOperadoresEnMotores, OperatorsAreActivatedPickedAndTheDayClosesI
     app->clock().advance(-desplazamiento);
     dialogos->verifyAllShown();
     EXPECT_EQ(valor("SELECT COUNT(*) FROM Zetas"), QStringLiteral("1"));
-    EXPECT_TRUE(app->state<ParametrosCierre>().ZetaCiegaRealizada);
+    EXPECT_TRUE(app->state<ParametrosCierre>().ZetaCiegaHecha);
     EXPECT_FALSE(app->state<ParametrosCierre>().ZetaCiegaAutomatica);
     EXPECT_TRUE(energia.isEmpty());
 }

@@ -466,6 +466,63 @@ TEST_P(RecorridoPresupuestosEnMotores, ASetMenuBudgetBringsItsDishesAndBecomesAD
     EXPECT_EQ(vistas, (QStringList{QStringLiteral("M|12.5"), QStringLiteral("P|0"), QStringLiteral("P|0"), QStringLiteral("P|0")}));
 }
 
+// A budget line typed on the grid's keyboard: a digit on the entry row's
+// quantity searches the article and asks nothing more, then the digit is
+// the quantity and the line is priced and saved.
+TEST_P(RecorridoPresupuestosEnMotores, ABudgetLineIsTypedOnTheGridsKeyboard)
+{
+    entra();
+    // Leaving the budgets goes back to the options, which are left too.
+    espera(QStringLiteral("frmopciones"), [](QDialog &d) {
+        auto &opciones = static_cast<FrmOpciones &>(d);
+        opciones.Command17->click();
+        opciones.cmdCancelar->click();
+    });
+    espera(QStringLiteral("FrmBuscaPresupuesto"), [](QDialog &d) {
+        auto &busca = static_cast<FrmBuscaPresupuesto &>(d);
+        busca.Command2->click();  // the editor, answered below
+        busca.cmdSalir->click();
+        EXPECT_FALSE(busca.isVisible()) << "the search stayed";
+    });
+    espera(QStringLiteral("FrmPresupuestos"), [this](QDialog &d) {
+        auto &editor = static_cast<FrmPresupuestos &>(d);
+        editor.fpBtnNuevo->click();
+        editor.TxtNombrecliente->setText(QStringLiteral("Cena de socios"));
+        espera(QStringLiteral("FrmBuscar"), [](QDialog &b) {
+            auto &buscar = static_cast<FrmBuscar &>(b);
+            buscar.TxtBuscar->setText(QStringLiteral("0301"));
+            buscar.Busca();
+            buscar.seleccionaArticulo(QStringLiteral("0301"));
+            buscar.accept();
+        });
+        editor.MshEntrada->setCurrentCell(0, kColCantidad);
+        QTest::keyClick(editor.MshEntrada, Qt::Key_3);
+        ASSERT_EQ(editor.FilaEntrada(), 2);
+        EXPECT_EQ(editor.MshEntrada->item(0, kColCodigo)->text(), QStringLiteral("0301"));
+        EXPECT_EQ(editor.MshEntrada->item(0, kColCantidad)->text(), QStringLiteral("3"));
+        EXPECT_FALSE(editor.MshEntrada->item(0, kColImporte)->text().isEmpty());
+        EXPECT_EQ(editor.MshEntrada->currentColumn(), kColCantidad);
+        dialogos->expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
+        editor.fpBtnGrabar->click();
+        EXPECT_FALSE(editor.DesplazaEdicion->isVisible()) << "not saved";
+        editor.fpBtnSalir->click();
+        EXPECT_FALSE(editor.isVisible()) << "the editor stayed";
+    });
+    QTest::mouseClick(ventas().CmdOpciones, Qt::LeftButton);
+    dialogos->verifyAllShown();
+    const qint64 npre = base()
+                            .query(QStringLiteral("SELECT npre FROM presupuesto WHERE NombreCliente = 'Cena de socios'"))
+                            .value(0)
+                            .toLongLong();
+    const auto guardado = LeePresupuesto(*app, npre);
+    ASSERT_TRUE(guardado);
+    ASSERT_EQ(guardado->lineas.size(), 1);
+    EXPECT_EQ(guardado->lineas[0].Codigo, QStringLiteral("0301"));
+    EXPECT_EQ(guardado->lineas[0].cantidad, 3);
+    EXPECT_EQ(guardado->total, 3 * guardado->lineas[0].Punitario);
+    EXPECT_GT(guardado->total, 0);
+}
+
 TPV_ENGINE_TEST_SUITE(RecorridoPresupuestosEnMotores);
 
 } // namespace

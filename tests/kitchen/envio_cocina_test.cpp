@@ -341,6 +341,70 @@ TEST_P(EnvioCocinaTest, SendMarksOnlyTheLinesWhosePrinterTookThem)
         EXPECT_TRUE(enviada);
 }
 
+// A send prints the lines it claims: a new line, and one its own till
+// claimed in a send that never finished; not a line another till's send
+// holds (printing it now) nor one already sent. Its claim ends sent; the
+// other till's stays as that till left it.
+TEST_P(EnvioCocinaTest, TheSendPrintsTheLinesItClaimsAndLeavesAnotherTillsClaim)
+{
+    const struct {
+        const char *codigo, *texto;
+        int flag;  // before the send; -2 this till's claim, -3 the other till's
+        bool impresa;
+    } casos[] = {{"A1", "TORTILLA", 0, true},
+                 {"A2", "CHULETON", -2, true},
+                 {"F1", "MENU BURGER", -3, false},
+                 {"A3", "Linea A3", 1, false}};
+    const int otra = MarcaReclamoCocina(QStringLiteral("2"));
+    ASSERT_NE(otra, MarcaReclamoCocina(QStringLiteral("1")));
+    const QString tabla = isServer() ? QStringLiteral("mesas") : NombreTablaLineasMesa(QStringLiteral("5"));
+    for (const auto &c : casos) {
+        linea(QString::fromLatin1(c.codigo), QStringLiteral("COCINA"), 1);
+        const int flag = c.flag == -2   ? MarcaReclamoCocina(QStringLiteral("1"))
+                         : c.flag == -3 ? otra
+                                        : (c.flag ? db().yesValue() : 0);
+        db().execute(QStringLiteral("UPDATE %1 SET cocina = ? WHERE nlinea = ?").arg(tabla),
+                     {flag, t->state<EstadoVenta>().LineasTicket.last().Nlinea.toLongLong()});
+    }
+    t->state<EstadoDespachoCocina>().ListaImpresorasRemotas = {impresora(QStringLiteral("COCINA"), QStringLiteral("LPT1"))};
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT1"), ruta);
+    EnviaCocinaPorLugares(t.app(), false);
+    const QByteArray impresas = impreso(ruta);
+    const auto &lineas = t->state<EstadoVenta>().LineasTicket;
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        const auto &c = casos[i - 1];
+        SCOPED_TRACE(c.codigo);
+        EXPECT_EQ(impresas.contains(c.texto), c.impresa);
+        const int guardado = db().query(QStringLiteral("SELECT cocina FROM %1 WHERE nlinea = ?").arg(tabla),
+                                        {lineas.at(i).Nlinea.toLongLong()})
+                                 .value(0)
+                                 .toInt();
+        EXPECT_EQ(guardado, c.flag == -3 ? otra : db().yesValue());
+        // The screen shows every one of them as in the kitchen.
+        EXPECT_TRUE(lineas.at(i).Cocina);
+    }
+}
+
+// The kitchen key on a table another till settled meanwhile: nothing is
+// printed, the operator is told and the screen's lines go.
+TEST_P(EnvioCocinaTest, TheKitchenKeyOnATableAnotherTillSettledPrintsNothing)
+{
+    comanda();
+    t->state<EstadoDespachoCocina>().ListaImpresorasRemotas = {impresora(QStringLiteral("COCINA"), QStringLiteral("LPT1"))};
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT1"), ruta);
+    VaciaMesa(t.app(), QStringLiteral("5"));
+    anotaAvisos(1);
+    EnvioPreparacion(t.app());
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_EQ(avisos.at(0),
+              QStringLiteral("Otro terminal ya ha cobrado o vaciado la mesa 5: no se ha enviado nada a cocina."));
+    EXPECT_TRUE(impreso(ruta).isEmpty());
+    EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 1);
+    // The send is not counted on a table that is gone.
+    EXPECT_EQ(DameEnvioCocina(t.app(), QStringLiteral("5")), QString());
+}
+
 // The ticket written straight to the local port of an installed printer:
 // its short header, the new lines of the place named exactly (a line of
 // "COCINA 2" is another place's), by course then without course, and no

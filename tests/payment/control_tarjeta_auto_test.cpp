@@ -21,6 +21,7 @@
 #include "support/caja_certificada.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "support/servicios_prueba.h"
+#include "support/responde_mensaje.h"
 #include "support/till_test.h"
 #include "pasarela_falsa.h"
 
@@ -179,6 +180,9 @@ TEST_P(ControlTarjetaAutoTest, ARefusalOrACancellationKeepsTheIssuedDocumentAndT
         // The sale's document, which the repeat key would print again.
         t->state<EstadoCierreVenta>().CodigoDocumento = codigo;
         const QString nombre = resultado(codigo, final, letra);
+        // A refusal prints the failure slip: COM1 is no page printer to draw it on.
+        if (letra == 'D')
+            test::AceptaFalloImpresion(t);
         revisa();
         EXPECT_TRUE(t->state<EstadoCierreVenta>().CodigoDocumento.isEmpty()) << final;
         EXPECT_FALSE(enResultados(nombre)) << final;

@@ -9,11 +9,14 @@
 #include "payment/pasarela_falsa.h"
 #include "payment/pinpad_tarjeta.h"
 #include "payment/registro_tarjeta.h"
+#include "platform/print_output.h"
+#include "printing/impresoras_sistema.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_tarjeta.h"
 #include "core/venta_abierta.h"
 #include "support/ajustes_tarjeta_prueba.h"
 #include "support/golden.h"
+#include "support/texto_pdf.h"
 #include "support/till_test.h"
 
 #include "core/formato.h"
@@ -142,6 +145,73 @@ TEST_P(PagoTarjetaTest, RefundCancelledByTheOperatorIsCancelledAtTheTerminalAndF
     EXPECT_EQ(filas("OperacionesPendientesPago"), 0);
     // No answer: neither contactless nor a sale.
     EXPECT_TRUE(test::matchesGolden(ticket(), QStringLiteral("fallo_tarjeta_cancelada/spool.prn")));
+}
+
+// A receipt printer that is not a raw ticket printer (an office printer, a
+// port) gets the slip drawn: on the installed printer whose name in upper
+// case is the setting, else on the current printer; its three lines one
+// under the other. A page that cannot be started is told before the refusal.
+TEST_P(PagoTarjetaTest, TheSlipIsDrawnOnAPagePrinterAndAPageThatCannotStartIsTold)
+{
+    struct Caso {
+        const char *puerto;
+        const char *etiqueta;
+        bool empieza;
+        const char *dibujadaEn;
+    };
+    const Caso casos[] = {
+        {"OFICINA", "VISA CONTACTLESS", true, "Oficina"},
+        {"oficina", "VISA", true, "ACTUAL"},
+        {"COM1", "VISA CONTACTLESS", true, "ACTUAL"},
+        {"OFICINA", "VISA", false, "Oficina"},
+    };
+    const QString pdf = t.folder().file(QStringLiteral("fallo.pdf"));
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.puerto);
+        QFile::remove(pdf);
+        t->state<AjustesImpresoras>().PuertoTicket = QString::fromUtf8(c.puerto);
+        auto &sistema = t->state<ImpresorasSistema>();
+        sistema.ImpresoraActual = QStringLiteral("ACTUAL");
+        sistema.Instaladas = [] { return QStringList{QStringLiteral("ACTUAL"), QStringLiteral("Oficina")}; };
+        QString dibujadaEn;
+        sistema.Comienza = [&](platform::PageOutput &salida, const QString &nombre) {
+            dibujadaEn = nombre;
+            if (!c.empieza)
+                return platform::PrintResult::failed(QStringLiteral("Sin papel"));
+            return salida.beginPdf(pdf, QStringLiteral("TICKET"));
+        };
+        PasarelaFalsa pasarela(respuestaPasarela('D', "DENEGADA", "V", c.etiqueta));
+        apuntaA(pasarela);
+        esperaTerminal();
+        QStringList avisos;
+        const auto anota = [&](QDialog &d) {
+            avisos << t->state<EstadoDialogos>().TextoMensaje;
+            d.accept();
+        };
+        if (!c.empieza)
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), anota);
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), anota);
+        EXPECT_FALSE(CobraVentaConTarjeta(t.app(), QStringLiteral("25,60"), QStringLiteral("TA0000000000007")));
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(dibujadaEn, QString::fromUtf8(c.dibujadaEn));
+        EXPECT_TRUE(ticket().isEmpty());
+        ASSERT_EQ(avisos.size(), c.empieza ? 1 : 2);
+        EXPECT_TRUE(avisos.last().startsWith(QStringLiteral("Codigo resultado 001 DENEGADA"))) << avisos.last().toStdString();
+        if (!c.empieza) {
+            EXPECT_EQ(avisos.first(), QStringLiteral("Fallo al Imprimir ,\rSin papel"));
+            EXPECT_FALSE(QFile::exists(pdf));
+            continue;
+        }
+        QStringList lineas;
+        for (const QString &l : test::TextoPdf(pdf).split(u'\n', Qt::SkipEmptyParts))
+            if (!l.trimmed().isEmpty())
+                lineas << l.trimmed();
+        const bool sinContacto = QByteArray(c.etiqueta).contains("CONTACTLESS");
+        QStringList esperadas{QStringLiteral("VENTA"), QStringLiteral("Error ....")};
+        if (sinContacto)
+            esperadas.prepend(QStringLiteral("Contacless"));
+        EXPECT_EQ(lineas, esperadas);
+    }
 }
 
 // The sale closing's road against every kind of gateway answer: the stored

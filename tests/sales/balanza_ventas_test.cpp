@@ -363,6 +363,34 @@ TEST(BalanzaVentasSinPuerto, NoScalePortLeavesTheWeightLabelHidden)
     }
 }
 
+// A scale on a parallel port: the companion program is told the port and
+// an empty weight, but nothing is opened or started, the weight label
+// stays as it was and the tick never runs, whatever the kind.
+TEST(BalanzaVentasSinPuerto, AParallelScalePortOpensNothingButTellsTheCompanionProgram)
+{
+    for (const char *tipo : {"1", "5"}) {
+        SCOPED_TRACE(tipo);
+        test::TestApp t;
+        test::PseudoTerminal balanza;
+        ASSERT_TRUE(balanza.isValid());
+        // A device behind the name: a port opened by mistake would open.
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(platform::kPortsSection),
+                                         QStringLiteral("LPT1"), balanza.slavePath());
+        t->state<AjustesDispositivos>().PuertoBalanza = QStringLiteral("lpt1");
+        t->state<AjustesDispositivos>().BalanzaTipo = QString::fromLatin1(tipo);
+        GuardaAjuste(t.app(), kSeccionValoresDefecto, QStringLiteral("PESO_BALANZA"), QStringLiteral("1,5"));
+        EXPECT_FALSE(ArrancaBalanzaVentas(t.app()));
+        EXPECT_FALSE(t->state<EstadoPantallaVentas>().Label7Visible);
+        const auto &b = t->state<BalanzaVentas>();
+        EXPECT_FALSE(b.comCardReader && b.comCardReader->isOpen());
+        EXPECT_FALSE(b.TmrBalanzaEpelsa && b.TmrBalanzaEpelsa->isActive());
+        EXPECT_EQ(b.PidPrograma, 0);
+        EXPECT_EQ(LeeAjuste(t.app(), kSeccionValoresDefecto, QStringLiteral("PESO_BALANZA")), QStringLiteral("0"));
+        EXPECT_EQ(LeeAjuste(t.app(), kSeccionValoresDefecto, QStringLiteral("PUERTO_BALANZA")), QStringLiteral("LPT1"));
+        ParaBalanzaVentas(t.app());
+    }
+}
+
 // A scale unplugged between two ticks: the reader that fails logs where it
 // stood, once however many ticks fail the same way; kind 4's command
 // sender has its own line, without the step text.

@@ -2171,6 +2171,7 @@ TEST_P(CierreVentaScreen, TheCardIsChargedBeforeTheSaleIsStored)
     {
         test::PasarelaFalsa denegada(test::respuestaPasarela('D', "DENEGADA"));
         pagaConTarjeta(denegada);
+        test::AceptaFalloImpresion(t);
         t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command1")));
         screen->CmdF12->click();
         t.dialogs().verifyAllShown();
@@ -2251,6 +2252,7 @@ TEST_P(CierreVentaScreen, TheCardKeyStoresTheSalePaidByCardThroughTheTerminal)
         test::PasarelaFalsa denegada(test::respuestaPasarela('D', "DENEGADA"));
         st.DatosPeticionTarjeta[1] = QString::number(denegada.puerto());
         t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+        test::AceptaFalloImpresion(t);
         t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command1")));
         screen->SonicCobroTarjetas->click();
         t.dialogs().verifyAllShown();
@@ -2386,8 +2388,10 @@ TEST_P(CierreVentaScreen, TheMachinePaysBackACardDifferenceOnlyAfterTheCardPaid)
             ASSERT_NO_FATAL_FAILURE(CincoDeMasConTarjeta(cobrar, total));
             t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command1")));
             t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
-            if (rechazada)
+            if (rechazada) {
+                test::AceptaFalloImpresion(t);
                 t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command1")));
+            }
             cobrar.CmdCobrar->click();
         });
     };
@@ -2937,6 +2941,30 @@ TEST_P(CobroClientesScreen, ACustomerWithAnOfferListCannotBeChangedAgain)
     EXPECT_EQ(rs.text(QStringLiteral("Cliente")), QStringLiteral("C1"));
 }
 
+// Answered yes, the removal takes the customer off the sale and leaves the
+// payment unsettled, also when the customer came with the sale.
+TEST_P(CobroClientesScreen, TakingOffACustomerWithAnOfferListLeavesTheSaleWithoutHer)
+{
+    clienteAna(QStringLiteral("0"));
+    t->state<ParametrosPantallaVentas>().UsarOfertas = true;
+    dosLineas();
+    t->state<EstadoVenta>().PonClienteActual(QStringLiteral("C1"));
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        ASSERT_TRUE(cobrar.LblClientes->text().contains(QStringLiteral("Nombre: Ana Cliente")));
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command1")));
+        test::RespondeMensaje(t, QStringLiteral("FrmMensaje"), QStringLiteral("¿Desea borrar la asignación  del cliente?"), true);
+        cobrar.CmdClientes->click();
+        EXPECT_FALSE(cobrar.isVisible());
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    const QString cliente = t->state<EstadoVenta>().ClienteActual;
+    EXPECT_TRUE(cliente.isEmpty() || cliente == u"0") << cliente.toStdString();
+    EXPECT_EQ(t->state<EstadoClienteVenta>().CodigoClienteVenta, QStringLiteral("0"));
+    EXPECT_EQ(documentos().recordCount(), 0);
+}
+
 TEST_P(CobroClientesScreen, EnterInTheMethodGridChoosesTheMethod)
 {
     dosLineas();
@@ -3395,6 +3423,38 @@ TEST_P(CierreVentaScreen, AnUnprintedNotesDrawerFollowsTheCashMachineOnAPartialP
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll().count("\x1bp"), caso.aperturas);
         t->state<DataEnvironment>().Connection1().session().execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+    }
+}
+
+// The ticket copy count is the whole sale's: each document of a partial
+// payment prints once.
+TEST_P(CierreVentaScreen, APartialPaymentsTicketPrintsOnceWhateverTheCopyCount)
+{
+    t->state<AjustesImpresion>().NTicketEmitir = 2;
+    const struct {
+        bool parcial;
+        qsizetype copias;
+    } casos[] = {{true, 1}, {false, 2}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.parcial ? "partial" : "whole");
+        QFile(impresora).resize(0);
+        screen->panelArticulos->BtArticulo[0]->click();
+        screen->panelArticulos->BtArticulo[1]->click();
+        const auto paga = [](QDialog &c) { static_cast<FrmCobrar &>(c).CmdCobrar->click(); };
+        if (caso.parcial) {
+            t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [&](QDialog &d) {
+                auto &p = static_cast<FrmCobroParcial &>(d);
+                p.MarcaLineaParcial(1);
+                t.dialogs().expect(QStringLiteral("FrmCobrar"), paga);
+                p.Command1->click();
+            });
+            screen->CmdParcial->click();
+        } else {
+            t.dialogs().expect(QStringLiteral("FrmCobrar"), paga);
+            screen->CmdF12->click();
+        }
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(impreso().count(" Ticket:"), caso.copias) << impreso().toStdString();
     }
 }
 

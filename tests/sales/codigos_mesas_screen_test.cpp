@@ -6,6 +6,9 @@
 #include "state/accion_boton_operador.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "access/frm_apertura_sesion.h"
+#include "access/login_camarero.h"
+#include "core/operadores.h"
+#include "state/identificacion_operador.h"
 #include "state/secuencia_teclado.h"
 #include "backoffice/busqueda_articulos.h"
 #include "backoffice/frm_reserva.h"
@@ -513,6 +516,56 @@ TEST_P(CodigosMesasScreen, AWrongPasswordSwitchesNothing)
     eligeMesa(QStringLiteral("6"));
     screen->CmdPlaning->click();
     EXPECT_EQ(t->state<EstadoVenta>().MesaActual, QStringLiteral("6"));
+}
+
+// An idle till with a short screen saver asks who works on before the
+// switch: only the operator changes (the operator key, which also reopens
+// the table being left under him, is not run); from half a minute of
+// screen saver, or without idle ticks, nobody is asked.
+TEST_P(CodigosMesasScreen, AnIdleTillAsksTheOperatorAloneBeforeTheSwitch)
+{
+    db().execute(QStringLiteral("UPDATE Operadores SET Activo = ?"), {true});
+    CargaOperadores(t.app());
+    t->state<AjustesPantallaVentas>().OperadorGrafico = true;
+    abre();
+    int teclaOperador = 0;
+    tpv::test::Ganchos<BotonOperador>(t.app()).Accion = [&](App &) { ++teclaOperador; };
+    auto &venta = t->state<EstadoVenta>();
+    venta.PonCodigoOperadorActual(QStringLiteral("1"));
+    struct Caso {
+        const char *caso;
+        short salvapantallas;
+        int ticks;
+        const char *mesa;
+        const char *elegido;  // nullptr: nobody is asked
+    };
+    const Caso casos[] = {
+        {"short and idle", 10, 9, "5", "2"},
+        {"half a minute", 30, 9, "6", nullptr},
+        {"short, not idle", 10, 4, "7", nullptr},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.caso);
+        t->state<ParametrosPantallaVentas>().Salvapantallas = k.salvapantallas;
+        t->state<EstadoIdentificacionOperador>().TicksInactividad = k.ticks;
+        const QString antes = venta.CodigoOperadorActual;
+        eligeMesa(QString::fromLatin1(k.mesa));
+        if (k.elegido)
+            t.dialogs().expect(QStringLiteral("FrmCamareroGrafico"), [this, k](QDialog &d) {
+                auto &picker = static_cast<FrmCamareroGrafico &>(d);
+                picker.seleccionaOperador(QString::fromLatin1(k.elegido));
+                test::TecleaClave(t, QStringLiteral("100") + QString::fromLatin1(k.elegido));
+                picker.Aceptar->click();
+            });
+        screen->CmdPlaning->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(venta.MesaActual, QString::fromLatin1(k.mesa));
+        EXPECT_EQ(venta.CodigoOperadorActual, k.elegido ? QString::fromLatin1(k.elegido) : antes);
+        EXPECT_EQ(teclaOperador, 0);
+        if (k.elegido) {
+            EXPECT_EQ(t->state<EstadoIdentificacionOperador>().TicksInactividad, 0);
+        }
+    }
 }
 
 TEST_P(CodigosMesasScreen, TheCoversKeyStoresTheWholeNumberTyped)

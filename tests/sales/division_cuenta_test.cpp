@@ -29,10 +29,12 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cobro.h"
+#include "state/parametros_documentos.h"
 #include "state/estado_tarjeta.h"
 #include "core/venta_abierta.h"
 #include "espera_aviso.h"
 #include "support/caja_certificada.h"
+#include "support/responde_mensaje.h"
 #include "support/till_test.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
@@ -157,6 +159,15 @@ protected:
         });
     }
 
+    // The day log's lines without the date and time that open each.
+    static QStringList textosRegistro(const QString &registro)
+    {
+        QStringList textos;
+        for (const QString &linea : registro.split(u'\n', Qt::SkipEmptyParts))
+            textos << linea.mid(20).trimmed();
+        return textos;
+    }
+
     std::unique_ptr<FrmVentasTactilSuper> screen;
     QString impresora;
     QString mesa;
@@ -236,6 +247,28 @@ TEST_P(CierreVentaScreenDivision, EachPartIsADocumentAndTheyAddUpToTheSale)
             EXPECT_TRUE(registro.contains(QStringLiteral("5  ") + codigo.mid(16) + u' ')) << codigo.toStdString();
         }
         EXPECT_EQ(registro.count(QStringLiteral(" Pasamos los datos a doc . Ndividor %1").arg(c.partes)), c.partes);
+        // Each part's header between two lines naming it with its method;
+        // before its row, the lines of its making and its 29 values in the
+        // row's order, the date standing for the year.
+        const QStringList textos = textosRegistro(registro);
+        for (qsizetype n = 0; n < codigos.size(); ++n) {
+            const QString codigo = codigos.at(n).left(15), forma = codigos.at(n).mid(16);
+            const QString nombra = QStringLiteral("Guardando Division documento ") + codigo + u' ' + forma;
+            const qsizetype i = textos.indexOf(nombra);
+            ASSERT_GE(i, 0) << codigo.toStdString();
+            ASSERT_LT(i + 5, textos.size());
+            EXPECT_TRUE(textos.at(i + 1).startsWith(QStringLiteral("5  ") + forma + u' ')) << textos.at(i + 1).toStdString();
+            EXPECT_EQ(textos.at(i + 2), QStringLiteral("Pasamos los datos a doc . Ndividor %1").arg(c.partes));
+            const QStringList valores = textos.at(i + 3).split(u' ');
+            ASSERT_EQ(valores.size(), 29) << textos.at(i + 3).toStdString();
+            EXPECT_EQ(valores.at(0), valores.at(4));
+            EXPECT_EQ(valores.at(3), codigo);
+            EXPECT_EQ(valores.at(5), forma);
+            EXPECT_EQ(valores.at(7), TextoNumero(DeCentimos(importes.at(n))));
+            EXPECT_EQ(valores.at(14), QStringLiteral("T"));
+            EXPECT_EQ(textos.at(i + 4), nombra);
+            EXPECT_EQ(textos.at(i + 5), QStringLiteral("Guardando Datos comanda Linea division documento ") + codigo);
+        }
         // The table is emptied and closed once; every document printed.
         EXPECT_TRUE(DameLineasMesa(t.app(), mesa).isEmpty());
         EXPECT_EQ(t->state<EstadoCobro>().DivisorCuenta, 1);
@@ -244,6 +277,43 @@ TEST_P(CierreVentaScreenDivision, EachPartIsADocumentAndTheyAddUpToTheSale)
             EXPECT_TRUE(bytes.contains(" Ticket:" + QByteArray::number(codigo.mid(2, 13).toLongLong()) + ' '))
                 << codigo.toStdString();
     }
+}
+
+// A split delivery note where such notes are not booked as paid: a part's
+// card method is taken as cash, and the day log says so for that part only.
+TEST_P(CierreVentaScreenDivision, ASplitDeliveryNoteNotBookedAsPaidLogsItsMethodTakenAsCash)
+{
+    t->state<EstadoTarjeta>().ConPagoTarjetas = false;
+    t->state<ParametrosDocumentos>().AlbaranPagoContado = false;
+    lineas(2);
+    divide(
+        2,
+        [this](FrmDivFac &d) {
+            t.dialogs().expect(QStringLiteral("FrmDevForma"), [](QDialog &f) {
+                auto &formas = static_cast<FrmDevForma &>(f);
+                formas.EligeFila(filaForma(formas, QStringLiteral("TAR")));
+            });
+            d.PulsaCelda(2, 4);
+            return true;
+        },
+        [](FrmCobrar &cobrar) { cobrar.SeleccionaTipoPorLetra(QStringLiteral("A")); });
+    db::Recordset rs = sesion().query(QStringLiteral("SELECT Documento, Tipo FROM VentasSinZeta ORDER BY Documento"));
+    QStringList codigos;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        EXPECT_EQ(rs.text(QStringLiteral("Tipo")), QStringLiteral("A"));
+        codigos << rs.text(QStringLiteral("Documento"));
+    }
+    ASSERT_EQ(codigos.size(), 2);
+    const QStringList textos = textosRegistro(t.dayLog());
+    EXPECT_EQ(textos.count(QStringLiteral("Cambio tipo A y tipodecobroalbaran")), 1);
+    const qsizetype tarjeta = textos.indexOf(QStringLiteral("Guardando Division documento ") + codigos.last() + QStringLiteral(" TAR"));
+    ASSERT_GE(tarjeta, 0);
+    ASSERT_LT(tarjeta + 2, textos.size());
+    EXPECT_EQ(textos.at(tarjeta + 1), QStringLiteral("Cambio tipo A y tipodecobroalbaran"));
+    EXPECT_TRUE(textos.at(tarjeta + 2).startsWith(QStringLiteral("5  CON "))) << textos.at(tarjeta + 2).toStdString();
+    const qsizetype efectivo = textos.indexOf(QStringLiteral("Guardando Division documento ") + codigos.first() + QStringLiteral(" CON"));
+    ASSERT_GE(efectivo, 0);
+    EXPECT_TRUE(textos.value(efectivo + 1).startsWith(QStringLiteral("5  CON "))) << textos.value(efectivo + 1).toStdString();
 }
 
 // The split screen: an edited part moves the rest onto the last one, which
@@ -327,8 +397,10 @@ TEST_P(CierreVentaScreenDivision, APartIsChargedThroughTheCardTerminal)
             // Once the split screen is accepted: the terminal's screen, and
             // the refusal told.
             t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
-            if (rechazada)
+            if (rechazada) {
+                test::AceptaFalloImpresion(t);
                 t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogosDivision::clickButton(QStringLiteral("Command1")));
+            }
             return true;
         });
     };

@@ -6,6 +6,11 @@
 // those, the day stock moved by what left the table, a voucher is freed
 // only with its line cancelled, and each till's X is its own records.
 #include "closing/informe_x.h"
+#include "support/test_app.h"
+#include "state/parametros_filas_creadas.h"
+#include "state/estado_envio_cocina.h"
+#include "state/despacho_cocina.h"
+#include "kitchen/envio_cocina.h"
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
@@ -35,6 +40,8 @@
 #include "ui/touch_edit.h"
 
 #include <QDialog>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -726,10 +733,12 @@ TEST_P(DosCajasMesaTest, AMenuChangeOverATableTakenMeanwhileWritesNothing)
 }
 
 // Both tills press a pay key on a table showing a dish not yet sent, the
-// second 0 to 80 ms later: each key first reads whether the table is still
-// its own (before its kitchen send), then closes it. One sale is stored;
-// the till that lost either found the table settled before its send and
-// was told, or found it emptied at its closing, and stored nothing.
+// second 0 to 80 ms later: each key sends the new dish to its kitchen
+// printer (claiming it under the table's lock), then closes the table. One
+// sale is stored and the dish is printed once: the till that lost either
+// found the table settled at its send, printed nothing and was told, or
+// found the dish claimed by the other till's send (nothing printed) and the
+// table emptied at its closing, and stored nothing.
 TEST_P(DosCajasMesaTest, APayKeyOverATableTheOtherTillSettlesSendsAndStoresNothing)
 {
     const QString aviso = QStringLiteral("Otro terminal ya ha cobrado o vaciado la mesa %1: no se ha enviado nada a "
@@ -738,7 +747,8 @@ TEST_P(DosCajasMesaTest, APayKeyOverATableTheOtherTillSettlesSendsAndStoresNothi
     enum class Fin { Cobrada, VaciadaAntes, VaciadaAlCerrar, Otra };
     const auto pulsa = [this](int i) {
         App &a = cajas[i].app();
-        if (MesaVaciadaAntesDeEnviar(a))
+        EnvioAutococina(a);
+        if (MesaVaciadaAlEnviar(a))
             return Fin::VaciadaAntes;
         switch (CobraContado(a)) {
         case FinCierre::Cobrada:
@@ -749,14 +759,30 @@ TEST_P(DosCajasMesaTest, APayKeyOverATableTheOtherTillSettlesSendsAndStoresNothi
             return Fin::Otra;
         }
     };
+    // Each till's kitchen printer is a port of its own (a file).
+    std::array<QString, 2> cocina;
+    for (int i = 0; i < 2; ++i) {
+        App &a = cajas[i].app();
+        cocina[i] = cajas[i].till->folder().file(QStringLiteral("cocina.prn"));
+        a.machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                        QStringLiteral("LPT1"), cocina[i]);
+        ImpresoraRemota p;
+        p.Codigo = QStringLiteral("COCINA");
+        p.impresora = QStringLiteral("LPT1");
+        a.state<EstadoDespachoCocina>().ListaImpresorasRemotas = {p};
+        a.state<ParametrosFilasCreadas>().CocinaPerfil = 1;
+        test::Ganchos<EsperaEnvioCocina>(a).Espera = [](int) {};
+    }
     for (int retraso = 0; retraso <= 80; retraso += 10) {
         const std::string que = "+" + std::to_string(retraso) + "ms";
         ASSERT_NO_FATAL_FAILURE(preparaRonda(false)) << que;
         const Ventas desde = ventasHechas();
-        for (Caja &caja : cajas) {
-            // The send is due: the key reads the table before it.
-            auto &cocina = caja.app().state<ParametrosCocina>();
-            cocina.CocinaAuto = cocina.CocinaAutoBarra = true;
+        for (int i = 0; i < 2; ++i) {
+            Caja &caja = cajas[i];
+            QFile(cocina[i]).open(QIODevice::WriteOnly | QIODevice::Truncate);
+            // The send is due: the coffees go to the kitchen.
+            auto &ajustes = caja.app().state<ParametrosCocina>();
+            ajustes.CocinaAuto = ajustes.CocinaAutoBarra = true;
             caja.app().state<EstadoVenta>().CambiaLinea(1, [](LineaTicket &l) {
                 l.Lugarpreparacion = QStringLiteral("COCINA");
                 l.Cocina = false;
@@ -781,7 +807,13 @@ TEST_P(DosCajasMesaTest, APayKeyOverATableTheOtherTillSettlesSendsAndStoresNothi
         const int perdedora = 1 - ganadora;
         EXPECT_EQ(fin[ganadora], Fin::Cobrada) << que;
         EXPECT_TRUE(fin[perdedora] == Fin::VaciadaAntes || fin[perdedora] == Fin::VaciadaAlCerrar) << que;
+        // The coffees reached the kitchen once, from one till or the other.
+        std::array<bool, 2> impreso{};
+        for (int i = 0; i < 2; ++i)
+            impreso[i] = QFileInfo(cocina[i]).size() > 0;
+        EXPECT_NE(impreso[0], impreso[1]) << que;
         if (fin[perdedora] == Fin::VaciadaAntes) {
+            EXPECT_FALSE(impreso[perdedora]) << que;
             EXPECT_TRUE(cajas[perdedora].avisos.contains(aviso)) << que;
             EXPECT_EQ(cajas[perdedora].app().state<EstadoVenta>().LineasTicket.size(), 1) << que;
         }

@@ -146,6 +146,7 @@ protected:
     {
         t.dialogs().expect(QStringLiteral("FrmMensaje"), nullptr);
         t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+        test::AceptaFalloImpresion(t);
         t.dialogs().expect(QStringLiteral("FrmMensaje"), nullptr);  // "Fallo al pasar la tarjeta"
         test::RespondeMensaje(t, QStringLiteral("FrmMensaje"), QStringLiteral("¿Desea volver a pasar la tarjeta para la devolución?"),
                               false);
@@ -750,6 +751,7 @@ TEST_P(PrepagoReservaTest, APrepaymentIsTakenByThePickedMethodAndRecordedWithIt)
         st.DatosPeticionTarjeta[1] = QString::number(denegada.puerto());
         eligeForma(QStringLiteral("TAR"));
         t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+        test::AceptaFalloImpresion(t);
         t.dialogs().expect(QStringLiteral("FrmMensaje"), nullptr);
         EXPECT_FALSE(kCobroPrepagoVentas.Cobra(t.app(), nullptr, 500));
     }

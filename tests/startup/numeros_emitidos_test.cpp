@@ -210,8 +210,12 @@ TEST_P(NumerosEmitidosTest, SinElFicheroDeLaCajaBastanElRegistroDelDiaYLosRegist
 {
     // TA3 is shown stored by the TA4 logged after it, and so is the partial
     // payment's TA2; TA4 itself may have rolled back (its line is written
-    // before it is stored). The dated delivery notes count alike.
-    t.folder().write(QStringLiteral("log_050324.dat"), "05/03/2024 08:50:00  Guardando Datos Fecha documento AA0000000000006\n"
+    // before it is stored). The dated delivery notes and a split bill's
+    // parts count alike.
+    t.folder().write(QStringLiteral("log_050324.dat"), "05/03/2024 08:45:00  Guardando Division documento TB0000000000004 CON\n"
+                                                       "05/03/2024 08:45:00  Guardando Division documento TB0000000000004 CON\n"
+                                                       "05/03/2024 08:45:01  Guardando Division documento TB0000000000005 TAR\n"
+                                                       "05/03/2024 08:50:00  Guardando Datos Fecha documento AA0000000000006\n"
                                                        "05/03/2024 08:50:01  Guardando Datos Fecha documento Terminado\n"
                                                        "05/03/2024 08:51:00  Guardando Datos Fecha documento AA0000000000007\n"
                                                        "05/03/2024 08:55:00  Guardando C.Parcial documento TA0000000000002\n"
@@ -224,7 +228,8 @@ TEST_P(NumerosEmitidosTest, SinElFicheroDeLaCajaBastanElRegistroDelDiaYLosRegist
     EXPECT_EQ(n.ultimo.value(QStringLiteral("TA")), 3);
     EXPECT_EQ(n.ultimo.value(QStringLiteral("FA")), 12);
     EXPECT_EQ(n.ultimo.value(QStringLiteral("AA")), 6);
-    EXPECT_EQ(n.ultimo.size(), 3);
+    EXPECT_EQ(n.ultimo.value(QStringLiteral("TB")), 4);
+    EXPECT_EQ(n.ultimo.size(), 4);
 
     QString aviso;
     t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {

@@ -1,6 +1,7 @@
 #include "access/puerto_pulsera.h"
 #include "core/data_environment.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_impresion.h"
 #include "state/ajustes_cajon_automatico.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/ajustes_restricciones.h"
@@ -99,6 +100,8 @@ TEST_P(ParametrosGlobalesTest, EachValueKindReadsItsRow)
         {"DEVOL_EFECT", "n", [](tpv::App &p) { return p.state<ParametrosFilasCreadas>().DevolEfect; }, false},
         {"MAIL_VENTAS", kNulo, [](tpv::App &p) { return p.state<ParametrosCierre>().MailVentas; }, true},
         {"MAIL_VENTAS", "s", [](tpv::App &p) { return p.state<ParametrosCierre>().MailVentas; }, true},
+        {"EMAIL_X", " S", [](tpv::App &p) { return p.state<ParametrosCierre>().EmailX; }, false},
+        {"EMAIL_Z", "s", [](tpv::App &p) { return p.state<ParametrosCierre>().EmailZ; }, true},
         // N-flag.
         {"LOGS_GRABAR", "n", [](tpv::App &p) { return p.state<ParametrosFilasCreadas>().LogsGrabar; }, false},
         {"LOGS_GRABAR", kNulo, [](tpv::App &p) { return p.state<ParametrosFilasCreadas>().LogsGrabar; }, true},
@@ -120,6 +123,9 @@ TEST_P(ParametrosGlobalesTest, EachValueKindReadsItsRow)
         {"ZCIEGA_?_RETIRADINER", "s", [](tpv::App &p) { return p.state<ParametrosCierre>().ZCiegaRetiraDinero; }, true},
         {"ZCIEGA_X_RETIRADINER", "S", [](tpv::App &p) { return p.state<ParametrosCierre>().ZCiegaRetiraDinero; }, false},
         {"ZCIEGA_?_RETIRADINER", kNulo, [](tpv::App &p) { return p.state<ParametrosCierre>().ZCiegaRetiraDinero; }, false},
+        // The blind Z's difference line: the row of every till.
+        {"ZCIEGA_DESCUADRE", "s", [](tpv::App &p) { return p.state<tpv::AjustesImpresion>().ZCiegaDescuadre; }, true},
+        {"ZCIEGA_DESCUADRE", "N", [](tpv::App &p) { return p.state<tpv::AjustesImpresion>().ZCiegaDescuadre; }, false},
         // The end of the business night also bounds the night that counts as the day before.
         {"HORARIO_CIERRE", "7:00", [](tpv::App &p) { return tpv::EsHoraDiaAnterior(p, QTime(6, 30)); }, true},
         {"HORARIO_CIERRE", kNulo, [](tpv::App &p) { return tpv::EsHoraDiaAnterior(p, QTime(6, 30)); }, false},

@@ -23,4 +23,15 @@ inline void RespondeMensaje(TestApp &t, const QString &pantalla, const QString &
     });
 }
 
+// The notice of a card failure slip that could not be drawn (a till whose
+// receipt printer is a port or unset has no page printer for it), accepted.
+inline void AceptaFalloImpresion(TestApp &t)
+{
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [app = &t.app()](QDialog &d) {
+        const QString &texto = app->state<EstadoDialogos>().TextoMensaje;
+        EXPECT_TRUE(texto.startsWith(QStringLiteral("Fallo al Imprimir ,\r"))) << texto.toStdString();
+        d.accept();
+    });
+}
+
 } // namespace tpv::test
