@@ -386,11 +386,19 @@ bool PreparaEmergenciasEscritorio(App &app)
     auto &ei = app.state<EstadoInicio>();
     const QString principal = RutaBaseEscritorio(app);
     const QString secundario = aj.RutaSecundaria + aj.NombreBase;
+    // One renewal a pass: the steps below that would start it again come
+    // while the first may be running or already ended, and a second one
+    // would only make the same copies again (and tell the same failure twice).
+    bool renovacionIniciada = false;
+    const auto renueva = [&] {
+        if (!std::exchange(renovacionIniciada, true))
+            RenuevaCopiaServidor(app, principal);
+    };
 
     // 1. The machine that holds the main file renews the server copy.
     if (EsLocal(app) && aj.ConBaseOffline && HoraConsumida(app, CarpetaEmergencias(app))) {
         MuestraEstadoArranque(app, QStringLiteral("Copiando base de datos OFFLINE"));
-        RenuevaCopiaServidor(app, principal);
+        renueva();
     }
     if (!aj.ConBaseOffline)
         return false;
@@ -417,7 +425,7 @@ bool PreparaEmergenciasEscritorio(App &app)
                     MuestraEstadoArranque(app, QStringLiteral("Creando la base de datos de OFFLINE..."));
                     if (EsLocal(app)) {
                         if (HoraConsumida(app, CarpetaEmergencias(app)))
-                            RenuevaCopiaServidor(app, principal);
+                            renueva();
                     } else if (HoraConsumida(app, CarpetaEmergencias(app)) && ExisteCopiaServidorBajo(aj.RutaServidorDatos)) {
                         CopiaEmergencias(app, CopiaServidorBajo(aj.RutaServidorDatos), CarpetaEmergencias(app));
                     }
@@ -445,7 +453,7 @@ bool PreparaEmergenciasEscritorio(App &app)
         MuestraEstadoArranque(app, QStringLiteral("Creando la base de datos de emergencia..."));
         if (EsLocal(app)) {
             if (CompruebaBaseDatosMdb(app, RutaReal(principal)))
-                RenuevaCopiaServidor(app, principal);
+                renueva();
             else if (ExisteRuta(principal)) {
                 // Told once by the probe; the start stops, touching nothing.
                 EscribeLog(app, QStringLiteral("Bd Local defectuosa"));

@@ -301,6 +301,8 @@ TEST_F(BaseEscritorioTest, UnaRenovacionFallidaSeAnotaYSeAvisa)
     const QString log = leeLog(t);
     EXPECT_TRUE(log.contains(QStringLiteral("ErrorNo se puede copiar «")));
     EXPECT_TRUE(log.contains(QStringLiteral("La copia de emergencias no se ha podido renovar")));
+    // one renewal for the whole start, however soon the first one failed
+    EXPECT_EQ(log.count(QStringLiteral("Copiando base de datos OFFLINE en segundo plano")), 1);
     EXPECT_FALSE(QFile::exists(rutaEmergencias()));
 }
 
