@@ -70,7 +70,8 @@ TEST(PuertoPulsera, EachFailingStepIsLoggedAndTheNextRuns)
 
 // A wristband read reaches the attendance screen in front without its
 // final carriage return; the readers' own message is dropped, leaving the
-// code box as it was; a read with no operator screen in front is dropped.
+// code box as it was, and a code sent right after it is a read of its own;
+// a read with no operator screen in front is dropped.
 TEST(PuertoPulsera, AReadGoesToTheOperatorScreenInFront)
 {
     tpv::test::PseudoTerminal lector;
@@ -102,7 +103,9 @@ TEST(PuertoPulsera, AReadGoesToTheOperatorScreenInFront)
         const char *caja;  // what the code box holds afterwards
         const char *identificado;  // "0": nobody
     };
-    const Caso casos[] = {{"21088817C01\r", "", "0"}, {"1002\r", "1002", "2"}};
+    const Caso casos[] = {{"21088817C01\r", "", "0"},
+                          {"1002\r", "1002", "2"},
+                          {"21088817C01\r1002\r", "1002", "2"}};
     for (const Caso &c : casos) {
         QString caja;
         QString identificado;
