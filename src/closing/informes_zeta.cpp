@@ -856,10 +856,11 @@ private:
         const bool pagina = r == RutaZeta::Impresora;
         const bool descuadreAntes = r == RutaZeta::Puerto || breve || r == RutaZeta::Correo || r == RutaZeta::Opos
                                     || r == RutaZeta::Columnas || pagina;
-        // The print job and the full page write the difference as the
-        // screen's cell holds it.
+        // The print job, the full page and the port write the difference as
+        // the screen's cell holds it.
         if (descuadreAntes)
-            celdas({etiqueta(" -Descuadre"), r == RutaZeta::Opos || pagina ? T(f.Descuadre()) : M(f.Descuadre())});
+            celdas({etiqueta(" -Descuadre"),
+                    r == RutaZeta::Opos || pagina || r == RutaZeta::Puerto ? T(f.Descuadre()) : M(f.Descuadre())});
         if (r == RutaZeta::Puerto || r == RutaZeta::Opos || r == RutaZeta::Columnas || r == RutaZeta::Listado)
             vacia();
         // The column printout goes from the difference to what was

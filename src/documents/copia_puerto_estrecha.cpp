@@ -55,24 +55,6 @@ void bloqueCliente(App &app, TextoEnTrozos &r, const DocumentoImpreso &doc)
 
 } // namespace
 
-QString DameDescripcionMesaImpresion(App &app, const QString &mesa, QString &lugar)
-{
-    const auto r = IntentaPaso(app, QStringLiteral("DameDescripcionMesaImpresion "), [&]() -> QString {
-        const db::Recordset rs = SesionPrincipal(app).query(
-            TPV_SQL("SELECT d.Descripcion, d.Lugar, l.Nombre FROM DefMesas d LEFT JOIN LugaresServicios l "
-                    "ON l.Codigo = d.Lugar WHERE d.nMesa = ?"),
-            {mesa});
-        if (rs.isEmpty())
-            return {};
-        lugar = rs.text(QStringLiteral("Lugar"));
-        QString descripcion = rs.text(QStringLiteral("Descripcion"));
-        if (app.state<ParametrosDocumentos>().ImprimeLugar)
-            descripcion += QStringLiteral(" en ") + rs.text(QStringLiteral("Nombre"));
-        return descripcion;
-    });
-    return r.valorO(QString());
-}
-
 QStringList TextoCopiaPuertoEstrecha(App &app)
 {
     const auto &doc = app.state<DocumentoImpreso>();

@@ -9,12 +9,6 @@ namespace tpv {
 
 class App;
 
-// The description of a document's table read from the database (DefMesas),
-// followed by " en " and its place's name when ImprimeLugar is on; empty
-// when the table is not there or cannot be read. `lugar` gets the table's
-// place code when found and is left as it was otherwise.
-QString DameDescripcionMesaImpresion(App &app, const QString &mesa, QString &lugar);
-
 // The narrow port layout of a stored document printed again (TicketCorto):
 // the document prepared in DocumentoImpreso, LineasImprimir, ListaTiposIva
 // and the sale totals, all in the printer's small font, 40 columns: header

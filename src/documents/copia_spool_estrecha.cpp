@@ -313,7 +313,7 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
     return r.trozos();
 }
 
-QList<std::pair<int, QString>> ElementosCuentaClienteOpos(App &app)
+QList<std::pair<int, QString>> ElementosCuentaClienteOpos(App &app, bool ivaIncluido)
 {
     const auto &doc = app.state<DocumentoImpreso>();
     const auto &pd = app.state<ParametrosDocumentos>();
@@ -396,12 +396,10 @@ QList<std::pair<int, QString>> ElementosCuentaClienteOpos(App &app)
         el(AlineaIzquierda(doc.TextoPago2, 16) + AlineaDerecha(FormateaCentimos(doc.ImportePago2), 11));
     }
 
-    // Totals: a ticket without VAT on top has one total line; an invoice,
-    // a delivery note and a ticket with VAT on top the breakdown of each
-    // rate, then the total (a delivery note's in bold) or the discount.
-    Centimos iva = 0;
-    for (qsizetype k = 1; k < tipos.size(); ++k)
-        iva += tipos[k].Cuota;
+    // Totals: a ticket whose stored VAT amount is 0 (prices with VAT) has
+    // one total line; an invoice, a delivery note and a ticket with VAT on
+    // top the breakdown of each rate, then the total (a delivery note's in
+    // bold) or the discount.
     const double porcentaje = doc.DescuentoDocumento;
     const Centimos total = doc.ImporteDocumento;
     const auto fila = [](const QString &etiqueta, Centimos importe) {
@@ -411,7 +409,7 @@ QList<std::pair<int, QString>> ElementosCuentaClienteOpos(App &app)
         return AlineaDerecha(etiqueta, 29) + ModoImpresion(modo) + AlineaDerecha(FormateaCentimos(importe), 11)
                + ModoImpresion(1);
     };
-    if (tipo == u"T" && iva == 0) {
+    if (tipo == u"T" && ivaIncluido) {
         if (porcentaje != 0) {
             el(fila(QStringLiteral("SubTotal ") + pd.TextoImpuestos + u' ', total + doc.ImporteDescuentoDocumento));
             el(fila(QStringLiteral("Dto ") + TextoNumeroComa(porcentaje) + QStringLiteral("% "), doc.ImporteDescuentoDocumento));
@@ -445,13 +443,13 @@ QList<std::pair<int, QString>> ElementosCuentaClienteOpos(App &app)
     return e;
 }
 
-bool ImprimeCuentaClienteOpos(App &app)
+bool ImprimeCuentaClienteOpos(App &app, bool ivaIncluido)
 {
     // Text elements all centred, then the cut. The print program's text
     // kind carries these lines; its rule kind would print none of them.
     constexpr int kTexto = 1, kCorte = 99, kCentrado = 1;
     TrabajoOpos job(app);
-    for (const auto &[tamano, texto] : ElementosCuentaClienteOpos(app))
+    for (const auto &[tamano, texto] : ElementosCuentaClienteOpos(app, ivaIncluido))
         job.linea(kTexto, tamano, kCentrado, texto);
     job.linea(kCorte, 4, kCentrado, QString());
     return job.envia();

@@ -35,11 +35,12 @@ bool ImprimeCopiaSpoolEstrecho(App &app, const QString &impresora, bool sinValor
 // writer. Header lines, a rule, the customer block between rules, the
 // number and date, the table, the waiter, the lines (no column heading),
 // the two payments, the totals by kind of document and the footer lines;
-// size 1 up to the number, 4 from the table on.
-QList<std::pair<int, QString>> ElementosCuentaClienteOpos(App &app);
+// size 1 up to the number, 4 from the table on. ivaIncluido: the stored
+// document carries no VAT amount of its own (its prices include VAT).
+QList<std::pair<int, QString>> ElementosCuentaClienteOpos(App &app, bool ivaIncluido);
 
 // That job handed to the print program's folder. False, with the reason in
 // the day log, when it did not get through.
-bool ImprimeCuentaClienteOpos(App &app);
+bool ImprimeCuentaClienteOpos(App &app, bool ivaIncluido);
 
 } // namespace tpv

@@ -293,7 +293,7 @@ bool imprimeDocumentoPreparado(App &app, const QString &tipo, bool ivaIncluido)
         return ImprimeCopiaPuertoEstrecho(app, destino);
     // The customer accounts' document on a print-job printer: its own job.
     if (d.CuentaCliente && RutaDeImpresora(destino) == RutaImpresion::Opos)
-        return ImprimeCuentaClienteOpos(app);
+        return ImprimeCuentaClienteOpos(app, ivaIncluido);
     if (corto && RutaDeImpresora(destino) == RutaImpresion::Spool)
         return ImprimeCopiaSpoolEstrecho(app, destino, d.SinValorar);
     return ImprimeDocumentoPorTipo(app, tipo, ivaIncluido, false);

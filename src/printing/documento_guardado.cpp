@@ -12,9 +12,11 @@
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/documentos_venta.h"
+#include "core/errores.h"
 #include "core/formato.h"
 #include "core/ordena_lineas_familia.h"
 #include "core/totales_documento.h"
+#include "platform/recordset.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
 #include "state/lineas_impresion.h"
@@ -232,6 +234,24 @@ void LineaUnicaImpresion(App &app, const QString &descripcion, double cantidad)
     unica.Cantidad = cantidad > 0 ? cantidad : 1;
     unica.Punitario = DeCentimos(ACentimos(unica.Precio / unica.Cantidad));
     lineas = QList<LineaTicket>{LineaTicket{}, unica};
+}
+
+QString DameDescripcionMesaImpresion(App &app, const QString &mesa, QString &lugar)
+{
+    const auto r = IntentaPaso(app, QStringLiteral("DameDescripcionMesaImpresion "), [&]() -> QString {
+        const db::Recordset rs = SesionPrincipal(app).query(
+            TPV_SQL("SELECT d.Descripcion, d.Lugar, l.Nombre FROM DefMesas d LEFT JOIN LugaresServicios l "
+                    "ON l.Codigo = d.Lugar WHERE d.nMesa = ?"),
+            {mesa});
+        if (rs.isEmpty())
+            return {};
+        lugar = rs.text(QStringLiteral("Lugar"));
+        QString descripcion = rs.text(QStringLiteral("Descripcion"));
+        if (app.state<ParametrosDocumentos>().ImprimeLugar)
+            descripcion += QStringLiteral(" en ") + rs.text(QStringLiteral("Nombre"));
+        return descripcion;
+    });
+    return r.valorO(QString());
 }
 
 } // namespace tpv

@@ -80,4 +80,10 @@ void AnotaCobroGuardado(DocumentoImpreso &doc, const QString &cobro);
 // that carries their whole amount (the gift ticket, a print modifier).
 void LineaUnicaImpresion(App &app, const QString &descripcion, double cantidad);
 
+// The description of a document's table read from the database (DefMesas),
+// followed by " en " and its place's name when ImprimeLugar is on; empty
+// when the table is not there or cannot be read. `lugar` gets the table's
+// place code when found and is left as it was otherwise.
+QString DameDescripcionMesaImpresion(App &app, const QString &mesa, QString &lugar);
+
 } // namespace tpv

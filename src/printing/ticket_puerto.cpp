@@ -7,6 +7,7 @@
 #include "printing/cliente_impreso.h"
 #include "printing/comandos_impresora.h"
 #include "printing/definicion_ticket.h"
+#include "printing/documento_guardado.h"
 #include "printing/imprimir_documento.h"
 #include "printing/numero_documento.h"
 #include "state/documento_impreso.h"
@@ -319,8 +320,12 @@ void DocumentoPuerto::titulo()
         r.enModoLinea(32, ConvierteAcentos(QStringLiteral("Anulación Doc.")) + TextoNumero(NumeroDocumentoAnulado(d.anula)));
     }
 
-    // Table, covers and waiter.
-    QString mesa = AlineaIzquierda(u' ' + ConvierteAcentos(DameDescripcionMesa(app, d.mesa)), 27);
+    // Table, covers and waiter. A copy on a port reads its table from the
+    // database: a table deleted since prints no description.
+    QString lugarCopia;
+    const QString descripcionMesa =
+        copiaPuerto ? DameDescripcionMesaImpresion(app, d.mesa, lugarCopia) : DameDescripcionMesa(app, d.mesa);
+    QString mesa = AlineaIzquierda(u' ' + ConvierteAcentos(descripcionMesa), 27);
     if (d.comensales > 1 && app.state<AjustesImpresion>().ImprimirComensales)
         mesa += QStringLiteral(" Comensales:") + QString::number(d.comensales);
     r.linea(mesa);

@@ -220,6 +220,43 @@ TEST_P(FacturaAlbaranesImpresa, TheAccountsScreenHandsItsOwnJobToAPrintJobPrinte
     EXPECT_TRUE(job.endsWith("99#1#centrado#CORTE\r\n")) << job.toStdString();
 }
 
+// A ticket the accounts screen hands to a print-job printer: its totals
+// follow the VAT amount the ticket was stored with, not its breakdown (a
+// ticket with VAT-included prices still has VAT in each rate).
+TEST_P(FacturaAlbaranesImpresa, AnAccountsTicketsTotalsFollowItsStoredVat)
+{
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("CAJA OPOS");
+    EstableceRutasOpos(t.app());
+    const QString carpeta = t->state<RutasOpos>().RutaOposTicket;
+    const QByteArray impuestos = t->state<ParametrosDocumentos>().TextoImpuestos.toLatin1();
+    const struct {
+        const char *numero;
+        double iva;
+        bool desglose;
+    } casos[] = {{"21", 0, false}, {"22", 0.54, true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.numero);
+        QDir(carpeta).removeRecursively();
+        QDir().mkpath(carpeta);
+        const QString doc = QStringLiteral("TA00000000000") + QString::fromLatin1(c.numero);
+        db().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Tipo, Serie, Numero, Cliente, Fecha, Importe, "
+                                    "Base, IVA, Devido, FormaPago, DocumentoAnula, Caja, Z) "
+                                    "VALUES (?, 'T', 'A', ?, '1001', ?, 5.9, ?, ?, 5.9, 'CRE', '0', '1', 0)"),
+                     {doc, QString::fromLatin1(c.numero), QDate(2024, 3, 1), 5.9 - c.iva, c.iva});
+        db().execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, Linea, Cantidad, Numerico, PUnitario, "
+                                    "Descripcion, CodigoArticulo, TipoArticulo, IvaArticulo, RecargoImporte) "
+                                    "VALUES (?, 1, 2, 5.9, 2.95, 'CAFE CON LECHE', '0303', 'N', 10, 0)"),
+                     {doc});
+        ASSERT_TRUE(ImprimeFacturaImpresora(t.app(), doc, QStringLiteral("CAJA OPOS")));
+        const QStringList trabajos = QDir(carpeta).entryList(QDir::Files);
+        ASSERT_EQ(trabajos.size(), 1);
+        const QByteArray job = lee(QDir(carpeta).filePath(trabajos[0]));
+        EXPECT_EQ(job.contains("Base     "), c.desglose) << job.toStdString();
+        EXPECT_EQ(job.contains("TOTAL " + impuestos + "    \x1b!\x11"), !c.desglose) << job.toStdString();
+        EXPECT_EQ(job.contains("Total    \x1b!\x11"), c.desglose) << job.toStdString();
+    }
+}
+
 TPV_ENGINE_TEST_SUITE(FacturaAlbaranesImpresa);
 
 } // namespace

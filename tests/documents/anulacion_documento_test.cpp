@@ -215,6 +215,14 @@ TEST_P(AnulacionDocumentoTest, ACopyPrintsTheStoredDocumentOnItsPortPrinter)
     const QString factura = ticket(42, QStringLiteral("CON"), false, QStringLiteral("F"));
     EXPECT_TRUE(REpiteUltimoDoc(t.app(), factura));
     EXPECT_TRUE(impreso().mid(antes).contains("Tostada")) << impreso().mid(antes).toStdString();
+    // The copy reads its table from the database: a table deleted since
+    // prints an empty description.
+    c().execute(QStringLiteral("DELETE FROM DefMesas WHERE nMesa = '1'"));
+    const qsizetype sinMesa = impreso().size();
+    ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo));
+    const QByteArray copia = impreso().mid(sinMesa);
+    EXPECT_TRUE(copia.contains("\r\n" + QByteArray(27, ' ') + "\r\n")) << copia.toStdString();
+    EXPECT_FALSE(copia.contains("Mesa")) << copia.toStdString();
     // A till without a printer of its kind prints nothing; an invoice the
     // customer accounts print ("¿Desea imprimir la Factura?" answered yes)
     // says so.
