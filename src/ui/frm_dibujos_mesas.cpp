@@ -128,6 +128,102 @@ QPixmap newArticle(int size)
     return pixmap;
 }
 
+// A picture of `size` pixels drawn by `draw` on a unit square.
+template<class Draw>
+QPixmap unitPicture(int size, Draw draw)
+{
+    QPixmap pixmap = blank(size);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size, size);
+    draw(painter);
+    return pixmap;
+}
+
+// A door ajar with a green arrow leaving through it.
+QPixmap exitDoor(int size)
+{
+    return unitPicture(size, [](QPainter &p) {
+        p.setPen(QPen(QColor(90, 60, 30), 0.03));
+        p.setBrush(QColor(160, 110, 60));
+        p.drawRect(QRectF(0.14, 0.1, 0.42, 0.8));
+        p.setBrush(QColor(60, 40, 20));
+        p.drawEllipse(QPointF(0.48, 0.52), 0.035, 0.035);
+        p.setPen(QPen(kGreen, 0.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(QPointF(0.4, 0.5), QPointF(0.86, 0.5));
+        p.drawPolyline(QPolygonF({QPointF(0.7, 0.34), QPointF(0.87, 0.5), QPointF(0.7, 0.66)}));
+    });
+}
+
+
+
+// A stack of coins.
+QPixmap coins(int size)
+{
+    return unitPicture(size, [](QPainter &p) {
+        p.setPen(QPen(kAmber.darker(160), 0.03));
+        p.setBrush(kAmber);
+        for (int i = 0; i < 4; ++i)
+            p.drawEllipse(QRectF(0.2, 0.64 - i * 0.15, 0.6, 0.24));
+    });
+}
+
+// A cash drawer pulled open.
+QPixmap drawer(int size)
+{
+    return unitPicture(size, [](QPainter &p) {
+        p.setPen(QPen(kInk, 0.03));
+        p.setBrush(QColor(110, 110, 120));
+        p.drawRect(QRectF(0.1, 0.2, 0.8, 0.36));
+        p.setBrush(QColor(170, 170, 180));
+        p.drawRect(QRectF(0.06, 0.5, 0.88, 0.32));
+        p.setBrush(kInk);
+        p.drawRoundedRect(QRectF(0.38, 0.62, 0.24, 0.07), 0.03, 0.03);
+    });
+}
+
+
+
+// A save disk.
+QPixmap saveDisk(int size)
+{
+    return unitPicture(size, [](QPainter &p) {
+        p.setPen(QPen(kBlue.darker(160), 0.03));
+        p.setBrush(kBlue);
+        p.drawRoundedRect(QRectF(0.12, 0.12, 0.76, 0.76), 0.05, 0.05);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(0.28, 0.12, 0.44, 0.26));
+        p.drawRect(QRectF(0.24, 0.54, 0.52, 0.34));
+    });
+}
+
+// A waste bin.
+QPixmap bin(int size)
+{
+    return unitPicture(size, [](QPainter &p) {
+        p.setPen(QPen(kRed.darker(150), 0.03));
+        p.setBrush(kRed);
+        p.drawRect(QRectF(0.16, 0.2, 0.68, 0.08));
+        p.drawRect(QRectF(0.42, 0.12, 0.16, 0.08));
+        p.drawPolygon(QPolygonF({QPointF(0.22, 0.3), QPointF(0.78, 0.3), QPointF(0.72, 0.9), QPointF(0.28, 0.9)}));
+        p.setPen(QPen(Qt::white, 0.05, Qt::SolidLine, Qt::RoundCap));
+        for (double x : {0.38, 0.5, 0.62})
+            p.drawLine(QPointF(x, 0.4), QPointF(x, 0.8));
+    });
+}
+
+// A pencil writing.
+QPixmap pencil(int size)
+{
+    return unitPicture(size, [](QPainter &p) {
+        p.setPen(QPen(kAmber.darker(170), 0.03));
+        p.setBrush(kAmber);
+        p.drawPolygon(QPolygonF({QPointF(0.7, 0.12), QPointF(0.88, 0.3), QPointF(0.36, 0.82), QPointF(0.18, 0.64)}));
+        p.setBrush(kInk);
+        p.drawPolygon(QPolygonF({QPointF(0.18, 0.64), QPointF(0.36, 0.82), QPointF(0.1, 0.9)}));
+    });
+}
+
 // A 96-pixel picture drawn on a unit square.
 QPixmap unitDrawing(const std::function<void(QPainter &)> &draw)
 {
@@ -291,6 +387,8 @@ QPixmap numeros(int index)
 QPixmap ImageList48(int index)
 {
     switch (index) {
+    case 1:
+        return exitDoor(48);
     case 24:
         return upArrow(48);
     case 25:
@@ -307,7 +405,16 @@ QPixmap ImageList48(int index)
 
 QPixmap ImageList128(int index)
 {
-    return index == 33 ? newArticle(128) : QPixmap();
+    switch (index) {
+    case 4:
+        return drawer(128);
+    case 12:
+        return coins(128);
+    case 33:
+        return newArticle(128);
+    default:
+        return {};
+    }
 }
 
 QPixmap ImageList2(int index)
@@ -324,12 +431,28 @@ QPixmap ImageList2(int index)
 
 QPixmap NuevosimagenBotones48(int index)
 {
-    return index == 1 ? newArticle(48) : QPixmap();
+    switch (index) {
+    case 1:
+        return newArticle(48);
+    case 3:
+        return pencil(48);
+    case 6:
+        return saveDisk(48);
+    case 10:
+        return bin(48);
+    default:
+        return {};
+    }
 }
 
 QPixmap NuevosimagenBotones128(int index)
 {
-    return index == 2 ? contextKey(128) : QPixmap();
+    switch (index) {
+    case 2:
+        return contextKey(128);
+    default:
+        return {};
+    }
 }
 
 QPixmap Menosusado(int index)

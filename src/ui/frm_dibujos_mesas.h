@@ -16,16 +16,24 @@ namespace FrmDibujosMesas {
 // separator, 12 the sign, 13 cancel, 14 back, 15 accept, 16 the zero key of
 // the sales screen.
 QPixmap numeros(int index);
-// 24 up, 25 down (scroll keys), 29 the mark of a chosen grid row, 45 accept
-// ("Aceptar" buttons), 46 cancel ("Cancelar" buttons).
+// 1 exit: a door and an arrow leaving (mostly "Salir" keys; one says
+// "Cámaras", one "Cierre del día"), 24 up, 25 down (scroll keys), 29 the
+// mark of a chosen grid row, 45 accept ("Aceptar" buttons), 46 cancel
+// ("Cancelar" buttons). 6 stays empty: its keys' captions of two lines
+// need the whole key.
 QPixmap ImageList48(int index);
-// 33 new article.
+// 4 the cash drawer ("Abrir", "Cajón", "Totales"), 12 coins (counting the
+// cash), 33 new article. 1 (exit), 6 (search), 10 (print) and 15 (staff
+// without a photo) stay empty: on the small keys that use them a picture
+// leaves their captions no room, and the staff key shows the initial.
 QPixmap ImageList128(int index);
 // 3 and 5 the two looks of a blinking order notice: lit and dim.
 QPixmap ImageList2(int index);
-// 1 new article.
+// 1 new article, 3 a pencil ("Editar"), 6 a save disk ("Grabar"), 10 a
+// waste bin ("Borrar").
 QPixmap NuevosimagenBotones48(int index);
-// 2 the picture of the keypads' context keys.
+// 2 the picture of the keypads' context keys; 3 (the choosers' option
+// keys) stays empty, their captions of two lines need the whole key.
 QPixmap NuevosimagenBotones128(int index);
 // 24 and 25 the table-plan key of a hairdresser's till that alternates
 // between two tables: on table "0" and on table "1".

@@ -191,5 +191,44 @@ TEST(TouchControlsScreen, PictureStoreHoldsTheListsTheDialogsUse)
     EXPECT_FALSE(FrmDibujosMesas::NuevosimagenBotones128(2).isNull());
 }
 
+TEST(TouchControlsScreen, PictureStoreDrawsEveryNumberTheKeysAskFor)
+{
+    using Lista = QPixmap (*)(int);
+    struct Caso {
+        const char *lista;
+        Lista dibujo;
+        int numero;
+        int lado;
+    };
+    const Caso casos[] = {
+        {"ImageList128", FrmDibujosMesas::ImageList128, 4, 128},
+        {"ImageList128", FrmDibujosMesas::ImageList128, 12, 128},
+        {"ImageList128", FrmDibujosMesas::ImageList128, 33, 128},
+        {"ImageList48", FrmDibujosMesas::ImageList48, 1, 48},
+        {"NuevosimagenBotones48", FrmDibujosMesas::NuevosimagenBotones48, 3, 48},
+        {"NuevosimagenBotones48", FrmDibujosMesas::NuevosimagenBotones48, 6, 48},
+        {"NuevosimagenBotones48", FrmDibujosMesas::NuevosimagenBotones48, 10, 48},
+    };
+    QList<QImage> vistas;
+    for (const Caso &caso : casos) {
+        const QPixmap dibujo = caso.dibujo(caso.numero);
+        ASSERT_FALSE(dibujo.isNull()) << caso.lista << ' ' << caso.numero;
+        EXPECT_EQ(dibujo.size(), QSize(caso.lado, caso.lado)) << caso.lista << ' ' << caso.numero;
+        // Something is drawn, and no two large numbers show the same picture.
+        const QImage imagen = dibujo.toImage();
+        bool pintado = false;
+        for (int y = 0; y < imagen.height() && !pintado; ++y)
+            for (int x = 0; x < imagen.width() && !pintado; ++x)
+                pintado = qAlpha(imagen.pixel(x, y)) > 0;
+        EXPECT_TRUE(pintado) << caso.lista << ' ' << caso.numero;
+        if (caso.lado != 128)
+            continue;
+        for (const QImage &vista : vistas)
+            EXPECT_NE(imagen, vista) << caso.lista << ' ' << caso.numero;
+        vistas.push_back(imagen);
+    }
+    EXPECT_TRUE(FrmDibujosMesas::ImageList128(2).isNull());
+}
+
 } // namespace
 } // namespace tpv::ui
