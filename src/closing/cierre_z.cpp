@@ -499,7 +499,7 @@ void CompruebaDocumentosCierre(App &app, const PeriodoCierre &periodo)
         Centimos suma = 0;
         for (auto it = lineas.cbegin(); it != lineas.cend(); ++it)
             suma += it.value() + (conIva ? ACentimos(DeCentimos(it.value()) * it.key() / 100) : 0);
-        const Centimos diferencia = ACentimos(d.Importe) - suma;
+        const Centimos diferencia = d.Importe - suma;
         if (diferencia != 0)
             EscribeLog(app, QStringLiteral("Linea faltante ") + d.Documento + QStringLiteral(" diferencia ")
                                 + QString::number(DeCentimos(diferencia), 'g', 15).replace(u'.', u','));

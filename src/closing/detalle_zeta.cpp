@@ -40,8 +40,8 @@ QHash<QString, TotalesLeidos> leeTotales(const PeriodoCierre &periodo)
         if (leidos.contains(d.Documento))
             continue;
         TotalesLeidos l;
-        l.importe = ACentimos(d.Importe);
-        l.base = ACentimos(d.Base);
+        l.importe = d.Importe;
+        l.base = d.Base;
         l.iva = ACentimos(d.Iva.value_or(0));
         if (!d.Cliente.isEmpty() && d.Cliente != QLatin1String("0"))
             l.nif = !d.ClienteConFicha ? QStringLiteral("0") : d.Dni.value_or(QString());
@@ -138,7 +138,7 @@ void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f, const Periodo
     QHash<QString, QString> clientes;
     for (const DocumentoPeriodoCierre &p : periodo.Documentos) {
         const QString &codigo = p.FormaPago;
-        const Centimos importe = ACentimos(p.Importe);
+        const Centimos importe = p.Importe;
         const int venta = p.CuentaIva ? 1 : 0;
         DocumentoEmitidoZeta d;
         const QString &documento = p.Documento;
@@ -155,7 +155,7 @@ void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f, const Periodo
                 CuentaFormaPago &k = porForma[c];
                 ++k.Documentos;
                 k.DocumentosVenta += venta;
-                k.Importe += ACentimos(parte);
+                k.Importe += parte;
             }
         } else {
             d.FormaPago = forma(codigo);

@@ -3,6 +3,7 @@
 #include "closing/filas_periodo_cierre.h"
 #include "core/app.h"
 #include "core/base_principal.h"
+#include "core/totales_documento.h"
 #include "platform/filas_consulta.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
@@ -33,9 +34,9 @@ public:
                 m_p.Documentos.back().FinLineas = m_p.Lineas.size();
             DocumentoPeriodoCierre d;
             d.Documento = enBytes ? db::textFromUtf8(bytes) : r.text(c.documento);
-            d.Importe = r.number(c.importe);
+            d.Importe = ACentimos(r.number(c.importe));
             d.Descuento = numero(r, c.descuento);
-            d.Base = r.number(c.base);
+            d.Base = ACentimos(r.number(c.base));
             d.Iva = numero(r, c.iva);
             d.Cliente = r.text(c.cliente);
             d.ClienteConFicha = !r.isNull(c.codInterno);
@@ -44,8 +45,8 @@ public:
             d.FormaPago = r.text(c.formaPago);
             d.FormaPago1 = r.text(c.formaPago1);
             d.FormaPago2 = r.text(c.formaPago2);
-            d.Importe1 = r.number(c.importe1);
-            d.Importe2 = r.number(c.importe2);
+            d.Importe1 = ACentimos(r.number(c.importe1));
+            d.Importe2 = ACentimos(r.number(c.importe2));
             d.CuentaIva = r.number(c.cuentaIva) != 0;
             d.NoSustituye = r.number(c.noSustituye) != 0;
             d.PrimeraLinea = d.FinLineas = m_p.Lineas.size();

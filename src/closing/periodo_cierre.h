@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+#include "state/centimos.h"
+
 #include <optional>
 #include <vector>
 
@@ -25,20 +27,20 @@ struct LineaPeriodoCierre {
     bool FamiliaVendible = false;
 };
 
-// One document of the period with its stored totals and the range of its
-// lines in PeriodoCierre::Lineas.
+// One document of the period with its stored totals (the amounts in cents)
+// and the range of its lines in PeriodoCierre::Lineas.
 struct DocumentoPeriodoCierre {
     QString Documento;
-    double Importe = 0;
+    Centimos Importe = 0;
     std::optional<double> Descuento;
-    double Base = 0;
+    Centimos Base = 0;
     std::optional<double> Iva;
     QString Cliente;
     bool ClienteConFicha = false;  // the customer has a row in Clientes
     std::optional<QString> Dni;
     QDate Fecha;
     QString FormaPago, FormaPago1, FormaPago2;
-    double Importe1 = 0, Importe2 = 0;
+    Centimos Importe1 = 0, Importe2 = 0;
     bool CuentaIva = false;     // not a delivery note nor a ticket replacement
     bool NoSustituye = false;   // does not replace tickets
     size_t PrimeraLinea = 0, FinLineas = 0;
