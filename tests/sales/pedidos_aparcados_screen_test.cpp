@@ -438,7 +438,7 @@ TEST_P(PedidosAparcadosScreen, EveryTickChecksTheOnlineLinkBeforeTheOrdersModeAn
 
 // The online orders' tick counts the parked orders after its
 // synchronisation; a count that fails there is logged and hides the count,
-// with no notice over the sale and the tick's later work still done.
+// with no notice over the sale, and the rest of the tick still runs.
 TEST_P(PedidosAparcadosScreen, AFailedCountOnTheOnlineOrdersTickIsLoggedAndShowsNothing)
 {
     aparca(QStringLiteral("0201"), QStringLiteral("1"));
