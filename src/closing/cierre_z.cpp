@@ -223,32 +223,51 @@ QList<SumaMovimiento> MovimientosSegunTipo(App &app, const QString &caja, bool e
     return lista;
 }
 
-RangoTipo RangoDocumentos(App &app, const QString &tipo, const QString &caja)
+RangoTipo RangoDocumentos(App &app, const QString &tipo, const QString &caja, const QString &serie)
 {
     RangoTipo r;
+    // The count and the amount are of every series of the till; the first
+    // and last numbers of the one series, a text order that the padded
+    // numbers make the numeric order.
     db::Recordset rs = BasePrincipal(app).execute(
         TPV_SQL("SELECT COUNT(Documento) AS Cuantos, SUM(CASE WHEN " TPV_NO_SUSTITUYE_TICKETS " THEN Importe ELSE 0 END) "
                 "AS Importe, SUM(CASE WHEN COALESCE(Rectificacion, '') = 'S' THEN 1 ELSE 0 END) AS Sustituyen, "
                 "SUM(CASE WHEN COALESCE(Rectificacion, '') = 'R' THEN 1 ELSE 0 END) AS Deshacen, "
-                "MIN(Documento) AS Primero, MAX(Documento) AS Ultimo FROM VentasSinZeta WHERE Tipo = ? AND Z = 0 AND Caja = ?"),
-        {tipo, caja});
+                "MIN(CASE WHEN Serie = ? THEN Documento END) AS Primero, "
+                "MAX(CASE WHEN Serie = ? THEN Documento END) AS Ultimo FROM VentasSinZeta WHERE Tipo = ? AND Z = 0 AND Caja = ?"),
+        {serie, serie, tipo, caja});
     if (!rs.isEmpty() && rs.integer(QStringLiteral("Cuantos")) > 0) {
         r.Cuantos = int(rs.integer(QStringLiteral("Cuantos")));
         r.Importe = ACentimos(rs.number(QStringLiteral("Importe")));
         r.Sustituyen = int(rs.integer(QStringLiteral("Sustituyen")));
         r.Deshacen = int(rs.integer(QStringLiteral("Deshacen")));
-        r.Primero = rs.text(QStringLiteral("Primero"));
-        r.Ultimo = rs.text(QStringLiteral("Ultimo"));
+        // None in the series: both empty, the range reads " - ".
+        r.Primero = rs.isNull(QStringLiteral("Primero")) ? QString() : rs.text(QStringLiteral("Primero"));
+        r.Ultimo = rs.isNull(QStringLiteral("Ultimo")) ? QString() : rs.text(QStringLiteral("Ultimo"));
     }
     return r;
 }
 
-QList<RangoTipo> RangosZeta(App &app, const QString &caja)
+QString SerieZeta(App &app, const QString &caja)
+{
+    const AjustesCaja &ajCaja = app.state<AjustesCaja>();
+    if (caja == ajCaja.CajaDefecto)
+        return ajCaja.SerieTerminal;
+    // Another till's series is its own: the one its latest open document
+    // was numbered in.
+    db::Recordset rs = BasePrincipal(app).execute(
+        TPV_SQL("SELECT Serie FROM VentasSinZeta WHERE Caja = ? AND Z = 0 AND Serie IS NOT NULL "
+                "ORDER BY Fecha DESC, Hora DESC, Documento DESC"),
+        {caja});
+    return rs.isEmpty() ? ajCaja.SerieTerminal : rs.text(QStringLiteral("Serie"));
+}
+
+QList<RangoTipo> RangosZeta(App &app, const QString &caja, const QString &serie)
 {
     QList<RangoTipo> r;
     for (const QString &tipo : {QStringLiteral("T"), QStringLiteral("F"), QStringLiteral("A"),
                                 LetraClaseDocumento(ClaseDocumento::AnulacionPorError)})
-        r.append(RangoDocumentos(app, tipo, caja));
+        r.append(RangoDocumentos(app, tipo, caja, serie));
     return r;
 }
 
@@ -337,12 +356,16 @@ void GrabaFilaZeta(App &app, const FilaZeta &fila)
 void GrabaZeta(App &app, FilaZeta &z)
 {
     // Tickets, invoices and delivery notes, each always present; a period
-    // without a kind stores 0 as its first number.
+    // without a kind in the Z's series stores 0 as its first and last
+    // numbers.
     while (z.Rangos.size() < 3)
         z.Rangos.append(RangoTipo{});
-    for (RangoTipo &r : z.Rangos)
+    for (RangoTipo &r : z.Rangos) {
         if (r.Primero.isEmpty())
             r.Primero = QStringLiteral("0");
+        if (r.Ultimo.isEmpty())
+            r.Ultimo = QStringLiteral("0");
+    }
     BasePrincipal(app).session().execute(
         TPV_SQL("INSERT INTO Zetas (FechaZ, HoraZ, nCaja, PrimerAlbaran, PrimerFactura, PrimerTicket, "
                 "TotalRetirado, TotalVentas, UltimaFactura, UltimoAlbaran, UltimoTicket, Z, ZetaCiegaContado, "
@@ -690,7 +713,7 @@ FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, const PeriodoCie
     f.ModoContarDinero = d.ModoContarDinero;
     f.DesgloseContado = d.DesgloseContado;
     f.Iva = CalculaDesgloseIvaCaja(app, caja, periodo);
-    f.Rangos = RangosZeta(app, caja);
+    f.Rangos = RangosZeta(app, caja, SerieZeta(app, caja));
     f.Entradas = MovimientosSegunTipo(app, caja, true);
     f.Salidas = MovimientosSegunTipo(app, caja, false);
     for (const SumaMovimiento &s : f.Entradas)

@@ -87,8 +87,8 @@ struct DatosCierreZ {
     std::function<void(int)> Progreso;
 };
 
-// The first and last document numbers and the count of a type in the
-// till's open period; amounts in cents, as every figure of the Z. An
+// The count of a type in the till's open period and its first and last
+// document numbers in the Z's series; amounts in cents, as every figure of the Z. An
 // invoice in place of tickets is in the range and the count, listed apart
 // (Sustituyen), and adds nothing to the amount: the tickets counted it;
 // so does an invoice that undoes such a replacement (Deshacen).
@@ -311,12 +311,18 @@ QList<DesgloseIva> CalculaDesgloseIvaCaja(App &app, const QString &caja, const P
 // description is the text before its "#" (the whole one kept beside it).
 QList<SumaMovimiento> MovimientosSegunTipo(App &app, const QString &caja, bool entrada);
 
-// The range and count of a document type in the till's open period.
-RangoTipo RangoDocumentos(App &app, const QString &tipo, const QString &caja);
+// The count and amount of a document type in the till's open period, and
+// its first and last numbers in `serie` (both empty when the till has none
+// of the type in that series).
+RangoTipo RangoDocumentos(App &app, const QString &tipo, const QString &caja, const QString &serie);
+// The series whose numbers a till's Z lists: the terminal's own series for
+// the terminal's till; for another till, the series of its latest open
+// document (the terminal's series when it has none).
+QString SerieZeta(App &app, const QString &caja);
 // The ranges a Z lists, in this order: tickets, invoices, delivery notes
 // and the counter-entries of documents cancelled as issued by mistake
 // (these count as sales, so the sales types' amounts add up to the total).
-QList<RangoTipo> RangosZeta(App &app, const QString &caja);
+QList<RangoTipo> RangosZeta(App &app, const QString &caja, const QString &serie);
 // The line that lists a range's invoices in place of tickets apart
 // ("  2 sustituyen tickets (sin importe)").
 QString TextoSustituyenTickets(int cuantas);

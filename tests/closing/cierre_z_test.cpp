@@ -140,7 +140,7 @@ TEST_P(CierreZTest, TheRangesListReplacingInvoicesApartAndMistakesOnTheirOwnLine
     exec("UPDATE VentasSinZeta SET Rectificacion = 'S' WHERE Documento = 'FA0000000000002'");
     documento(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("CON"), -3,
               QStringLiteral("N"));
-    const RangoTipo f = RangoDocumentos(t.app(), QStringLiteral("F"), QStringLiteral("1"));
+    const RangoTipo f = RangoDocumentos(t.app(), QStringLiteral("F"), QStringLiteral("1"), QStringLiteral("A"));
     EXPECT_EQ(f.Cuantos, 2);
     EXPECT_EQ(f.Importe, 400);
     EXPECT_EQ(f.Sustituyen, 1);
@@ -167,7 +167,7 @@ TEST_P(CierreZTest, AnInvoiceThatUndoesAReplacementIsNotCountedAsReplacing)
                   QStringLiteral("CON"), 10, QStringLiteral("F"));
     exec("UPDATE VentasSinZeta SET Rectificacion = 'S' WHERE Documento = 'FA0000000000001'");
     exec("UPDATE VentasSinZeta SET Rectificacion = 'R' WHERE Documento = 'FA0000000000002'");
-    const RangoTipo f = RangoDocumentos(t.app(), QStringLiteral("F"), QStringLiteral("1"));
+    const RangoTipo f = RangoDocumentos(t.app(), QStringLiteral("F"), QStringLiteral("1"), QStringLiteral("A"));
     EXPECT_EQ(f.Cuantos, 2);
     EXPECT_EQ(f.Importe, 0);
     EXPECT_EQ(f.Sustituyen, 1);
@@ -183,6 +183,95 @@ TEST_P(CierreZTest, AnInvoiceThatUndoesAReplacementIsNotCountedAsReplacing)
         EXPECT_FALSE(forma.contains(QStringLiteral("2 sustituyen"))) << forma.toStdString();
     }
     EXPECT_TRUE(vivo.contains(QStringLiteral("1 deshace sustitución (sin importe)"))) << vivo.toStdString();
+}
+
+// A period with documents in two series: the Z's first and last numbers
+// are of the terminal's series, on its printed forms and in its stored
+// summary; the count and amount are of every series of the till. Another
+// till's Z lists the series that till numbers in.
+TEST_P(CierreZTest, TheRangesAreOfTheTerminalsSeries)
+{
+    t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
+    t->state<ParametrosCierre>().ZImpForm = true;
+    t->state<ParametrosCierre>().ZImpNTick = true;
+    // The document `numero` of type `tipo` moved to series `serie` at `hora`.
+    const auto enSerie = [&](const char *numero, const char *caja, const char *tipo, const char *serie, const char *hora,
+                             double importe) {
+        const QString n = QString::fromLatin1(numero);
+        documento(n, QString::fromLatin1(caja), QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("CON"), importe,
+                  QString::fromLatin1(tipo));
+        const QString viejo = QString::fromLatin1(tipo) + QStringLiteral("A") + n.rightJustified(13, u'0');
+        const QString nuevo = QString::fromLatin1(tipo) + QString::fromLatin1(serie) + n.rightJustified(13, u'0');
+        exec("UPDATE LineasVentasSinZeta SET Documento = ? WHERE Documento = ?", {nuevo, viejo});
+        exec("UPDATE VentasSinZeta SET Documento = ?, Serie = ?, Hora = ? WHERE Documento = ?",
+             {nuevo, QString::fromLatin1(serie), QTime::fromString(QString::fromLatin1(hora), QStringLiteral("HH:mm")), viejo});
+    };
+    // Till 1: tickets 3 and 4 of its series A, tickets 1 and 9 and an
+    // invoice of series B (numbered elsewhere, as offline); till 2: series C,
+    // and an older ticket of series A.
+    const struct {
+        const char *numero, *caja, *tipo, *serie, *hora;
+        double importe;
+    } documentos[] = {{"3", "1", "T", "A", "09:00", 10}, {"4", "1", "T", "A", "09:10", 20}, {"1", "1", "T", "B", "09:20", 5},
+                      {"9", "1", "T", "B", "09:30", 7},  {"2", "1", "F", "B", "09:40", 30}, {"7", "2", "T", "A", "08:00", 1},
+                      {"5", "2", "T", "C", "10:00", 2},  {"6", "2", "T", "C", "10:05", 3}};
+    for (const auto &d : documentos)
+        enSerie(d.numero, d.caja, d.tipo, d.serie, d.hora, d.importe);
+
+    EXPECT_EQ(SerieZeta(t.app(), QStringLiteral("1")), QStringLiteral("A"));
+    EXPECT_EQ(SerieZeta(t.app(), QStringLiteral("2")), QStringLiteral("C"));
+    const QList<RangoTipo> rangos = RangosZeta(t.app(), QStringLiteral("1"), QStringLiteral("A"));
+    ASSERT_GE(rangos.size(), 3);
+    EXPECT_EQ(rangos[0].Cuantos, 4);
+    EXPECT_EQ(rangos[0].Importe, 4200);
+    EXPECT_EQ(rangos[0].Primero, QStringLiteral("TA0000000000003"));
+    EXPECT_EQ(rangos[0].Ultimo, QStringLiteral("TA0000000000004"));
+    // An invoice only in the other series: counted, with no range.
+    EXPECT_EQ(rangos[1].Cuantos, 1);
+    EXPECT_EQ(rangos[1].Primero, QString());
+    EXPECT_EQ(rangos[1].Ultimo, QString());
+    // One document only: the same number on both sides.
+    const RangoTipo uno = RangoDocumentos(t.app(), QStringLiteral("F"), QStringLiteral("1"), QStringLiteral("B"));
+    EXPECT_EQ(uno.Primero, QStringLiteral("FB0000000000002"));
+    EXPECT_EQ(uno.Ultimo, uno.Primero);
+
+    const auto limpio = [](const QStringList &l) {
+        return l.join(u'\n').remove(QRegularExpression(QStringLiteral("\\x1b!.|\\x00"))).simplified();
+    };
+    DatosCierreZ prueba = datos();
+    prueba.Test = true;
+    const ResultadoCierreZ r = RealizaCierreCaja(t.app(), prueba);
+    EXPECT_EQ(r.Figuras.Rangos[0].Primero, QStringLiteral("TA0000000000003"));
+    const struct {
+        const char *forma;
+        QString lineas;
+    } formas[] = {{"listado", limpio(r.Informe)},
+                  {"puerto", limpio(LineasZetaPuerto(t.app(), r.Figuras))},
+                  {"columnas", limpio(LineasZetaColumnas(t.app(), r.Figuras))}};
+    for (const auto &f : formas) {
+        EXPECT_TRUE(f.lineas.contains(QStringLiteral("A/3 - A/4"))) << f.forma << "\n" << f.lineas.toStdString();
+        EXPECT_FALSE(f.lineas.contains(QStringLiteral("B/"))) << f.forma << "\n" << f.lineas.toStdString();
+    }
+    // Till 2 closed from this terminal: its own series.
+    const ResultadoCierreZ otra = RealizaCierreCaja(t.app(), [&] {
+        DatosCierreZ d = datos(QStringLiteral("2"));
+        d.Test = true;
+        return d;
+    }());
+    EXPECT_EQ(otra.Figuras.Rangos[0].Primero, QStringLiteral("TC0000000000005"));
+    EXPECT_EQ(otra.Figuras.Rangos[0].Ultimo, QStringLiteral("TC0000000000006"));
+    EXPECT_EQ(otra.Figuras.Rangos[0].Cuantos, 3);
+
+    // The stored summary of the real closing.
+    RealizaCierreCaja(t.app(), datos());
+    const db::Recordset z = de().Connection1().session().query(
+        QStringLiteral("SELECT PrimerTicket, UltimoTicket, PrimerFactura, UltimaFactura, PrimerAlbaran, UltimoAlbaran "
+                       "FROM Zetas WHERE nCaja = '1'"));
+    ASSERT_FALSE(z.isEmpty());
+    EXPECT_EQ(z.text(QStringLiteral("PrimerTicket")), QStringLiteral("TA0000000000003"));
+    EXPECT_EQ(z.text(QStringLiteral("UltimoTicket")), QStringLiteral("TA0000000000004"));
+    for (const char *columna : {"PrimerFactura", "UltimaFactura", "PrimerAlbaran", "UltimoAlbaran"})
+        EXPECT_EQ(z.text(QString::fromLatin1(columna)), QStringLiteral("0")) << columna;
 }
 
 // The counter-entry of a document cancelled as issued by mistake is a
@@ -204,7 +293,7 @@ TEST_P(CierreZTest, TheSalesTypesAddUpToTheTotalWithAMistakeCancelled)
     const Centimos ventas = CalculaCuadreCaja(t.app(), caja, false).TotalVentasCaja;
     ASSERT_EQ(ventas, 3000);
     const auto ventasPorTipo = [](const QList<RangoTipo> &r) { return r.at(0).Importe + r.at(1).Importe + r.at(3).Importe; };
-    const QList<RangoTipo> rangos = RangosZeta(t.app(), caja);
+    const QList<RangoTipo> rangos = RangosZeta(t.app(), caja, QStringLiteral("A"));
     ASSERT_EQ(rangos.size(), 4);
     EXPECT_EQ(rangos.at(3).Cuantos, 1);
     EXPECT_EQ(rangos.at(3).Importe, -600);
