@@ -642,8 +642,6 @@ Presupuesto FrmPresupuestos::PresupuestoEnPantalla() const
     p.IvaIncluido = Check2->isChecked();
     p.Cerrado = Check3->isChecked();
     p.SeRepite = DameDiasRepitePantalla();
-    // The automatic station follows its box; any other till marks it ready.
-    p.PreparadoFacturar = ModoPresupuestosAuto ? (Check4->isChecked() ? 1 : 0) : 1;
     // What is saved has not been printed yet.
     p.impreso = false;
     p.lineas.clear();
@@ -696,6 +694,11 @@ bool FrmPresupuestos::GrabaPresupuestoPantalla()
         hora = m_app.clock().now().time();
     Text3->setText(hora.toString(QStringLiteral("HH:mm")));
     p.Hora = Text3->text();
+    // The automatic budgets mark is looked for at each save: with it the
+    // budget follows its box, without it it is ready to invoice.
+    p.PreparadoFacturar = QFileInfo::exists(m_app.folder().file(QStringLiteral("PresupuestosAuto.dat")))
+                              ? (Check4->isChecked() ? 1 : 0)
+                              : 1;
     const auto r = IntentaPaso(m_app, QStringLiteral("GrabaPresupuesto "), [&] { return GrabaPresupuesto(m_app, p); });
     if (!r) {
         CajaSistema(m_app, QMessageBox::Critical, QStringLiteral("Error al grabar presupuesto"), r.error(), this);

@@ -820,6 +820,58 @@ TEST_P(PresupuestosTest, TheAutomaticStationKeepsPricesAndDiscountsOnEveryPath)
     EXPECT_EQ(editor.FilaEntrada(), 2);
 }
 
+// The automatic budgets mark is looked for at every save, not once when
+// the screen opens: a mark that appears or goes while the screen is open
+// decides the next save's invoicing mark.
+TEST_P(PresupuestosTest, EachSaveLooksForTheAutomaticBudgetsMarkAgain)
+{
+    const qint64 n = graba(nuevo(QStringLiteral("Marca")));
+    const QString marca = t.app().folder().file(QStringLiteral("PresupuestosAuto.dat"));
+    const auto ponMarca = [&](bool puesta) {
+        if (puesta) {
+            QFile f(marca);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        } else {
+            QFile::remove(marca);
+        }
+    };
+    const auto grabaCon = [&](FrmPresupuestos &editor, bool casilla) {
+        editor.TDBGrid1->setCurrentCell(0, 0);
+        editor.AbrePresupuestoLista();
+        ASSERT_TRUE(editor.FrameEdicion->isVisible());
+        editor.Check4->setChecked(casilla);
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), platform::ScriptedDialogs::accept());
+        editor.fpBtnGrabar->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_FALSE(editor.FrameEdicion->isVisible());
+    };
+    const struct {
+        bool marca, casilla;
+        int preparado;
+    } casos[] = {{true, false, 0}, {true, true, 1}, {false, false, 1}, {true, false, 0}};
+    {
+        // Opened without the mark.
+        FrmPresupuestos editor(t.app());
+        editor.show();
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(editor.ModoPresupuestosAuto);
+        for (const auto &c : casos) {
+            ponMarca(c.marca);
+            grabaCon(editor, c.casilla);
+            EXPECT_EQ(LeePresupuesto(t.app(), n)->PreparadoFacturar, c.preparado) << c.marca << c.casilla;
+        }
+    }
+    // Opened with the mark, which then goes: ready to invoice again.
+    ponMarca(true);
+    FrmPresupuestos editor(t.app());
+    editor.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(editor.ModoPresupuestosAuto);
+    ponMarca(false);
+    grabaCon(editor, false);
+    EXPECT_EQ(LeePresupuesto(t.app(), n)->PreparadoFacturar, 1);
+}
+
 // A press on a sortable heading lists every budget in its order and says
 // so; another heading changes nothing; a search lists by number again. The
 // search box takes its text on the keyboard prompt.
