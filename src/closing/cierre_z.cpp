@@ -257,7 +257,8 @@ QString SerieZeta(App &app, const QString &caja)
     // was numbered in.
     db::Recordset rs = BasePrincipal(app).execute(
         TPV_SQL("SELECT Serie FROM VentasSinZeta WHERE Caja = ? AND Z = 0 AND Serie IS NOT NULL "
-                "ORDER BY Fecha DESC, Hora DESC, Documento DESC"),
+                "ORDER BY CASE WHEN Fecha IS NULL THEN 1 ELSE 0 END, Fecha DESC, "
+                "CASE WHEN Hora IS NULL THEN 1 ELSE 0 END, Hora DESC, Documento DESC"),
         {caja});
     return rs.isEmpty() ? ajCaja.SerieTerminal : rs.text(QStringLiteral("Serie"));
 }

@@ -218,6 +218,9 @@ TEST_P(CierreZTest, TheRangesAreOfTheTerminalsSeries)
     for (const auto &d : documentos)
         enSerie(d.numero, d.caja, d.tipo, d.serie, d.hora, d.importe);
 
+    // A document of till 2 with no date or time does not count as its latest.
+    enSerie("8", "2", "T", "D", "10:10", 4);
+    exec("UPDATE VentasSinZeta SET Fecha = NULL, Hora = NULL WHERE Documento = 'TD0000000000008'");
     EXPECT_EQ(SerieZeta(t.app(), QStringLiteral("1")), QStringLiteral("A"));
     EXPECT_EQ(SerieZeta(t.app(), QStringLiteral("2")), QStringLiteral("C"));
     const QList<RangoTipo> rangos = RangosZeta(t.app(), QStringLiteral("1"), QStringLiteral("A"));
@@ -260,7 +263,7 @@ TEST_P(CierreZTest, TheRangesAreOfTheTerminalsSeries)
     }());
     EXPECT_EQ(otra.Figuras.Rangos[0].Primero, QStringLiteral("TC0000000000005"));
     EXPECT_EQ(otra.Figuras.Rangos[0].Ultimo, QStringLiteral("TC0000000000006"));
-    EXPECT_EQ(otra.Figuras.Rangos[0].Cuantos, 3);
+    EXPECT_EQ(otra.Figuras.Rangos[0].Cuantos, 4);
 
     // The stored summary of the real closing.
     RealizaCierreCaja(t.app(), datos());
