@@ -19,6 +19,7 @@
 #include "sales/frm_ventas_tactil_super.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "startup/frm_inicio.h"
+#include "state/ajustes_caja.h"
 #include "state/ajustes_impresoras.h"
 #include "core/venta_abierta.h"
 #include "recorrido_demo.h"
@@ -79,6 +80,12 @@ TEST_P(RecorridoZetasEnMotores, TheOtherKeysOfTheClosingAndTheBlindClosingInColu
              tecleaEnBarra(QStringLiteral("0303"));
              pulsa(ventas().FpContado);
              ASSERT_EQ(n("SELECT COUNT(*) AS n FROM VentasSinZeta"), 1);
+             // A ticket of this till numbered in another series (as an
+             // offline series leaves them once carried over).
+             app->state<DataEnvironment>().Connection1().execute(
+                 QStringLiteral("INSERT INTO VentasSinZeta (Documento, Tipo, Serie, Numero, Caja, Importe, FormaPago, Z, "
+                                "Fecha, Hora) SELECT 'TQ0000000000077', 'T', 'Q', '77', Caja, 0, 'CON', 0, Fecha, Hora "
+                                "FROM VentasSinZeta"));
          }},
         {"las ventas de todas las cajas, las sesiones y los totales de caja en la pantalla del cierre",
          [&] {
@@ -106,7 +113,7 @@ TEST_P(RecorridoZetasEnMotores, TheOtherKeysOfTheClosingAndTheBlindClosingInColu
                  pulsa(z.Command2);
              });
              // Nothing was closed.
-             EXPECT_EQ(n("SELECT COUNT(*) AS n FROM VentasSinZeta"), 1);
+             EXPECT_EQ(n("SELECT COUNT(*) AS n FROM VentasSinZeta"), 2);
              EXPECT_EQ(n("SELECT COUNT(*) AS n FROM Zetas"), 0);
          }},
         {"el cierre ciego de MARTA en la impresora de tickets por nombre, en columnas",
@@ -148,6 +155,18 @@ TEST_P(RecorridoZetasEnMotores, TheOtherKeysOfTheClosingAndTheBlindClosingInColu
              });
              EXPECT_EQ(n("SELECT COUNT(*) AS n FROM VentasSinZeta"), 0);
              EXPECT_EQ(n("SELECT COUNT(*) AS n FROM Zetas WHERE Z = 1 AND ZetaCiegaContado = 100"), 1);
+             // Its first and last tickets are the tapa's, of the terminal's
+             // series; the other series' ticket is left out of the range.
+             const QString serie = app->state<AjustesCaja>().SerieTerminal;
+             EXPECT_EQ(n("SELECT COUNT(*) AS n FROM Zetas WHERE Z = 1 AND PrimerTicket = UltimoTicket "
+                         "AND PrimerTicket <> 'TQ0000000000077' AND PrimerTicket <> '0'"),
+                       1);
+             EXPECT_EQ(app->state<DataEnvironment>()
+                           .Connection1()
+                           .execute(QStringLiteral("SELECT PrimerTicket FROM Zetas WHERE Z = 1"))
+                           .text(QStringLiteral("PrimerTicket"))
+                           .mid(1, serie.size()),
+                       serie);
              const QByteArray columnas = leido(raw);
              EXPECT_TRUE(columnas.contains("100,00")) << columnas.toStdString();
              // The day log keeps the count the summary shows.
