@@ -236,7 +236,13 @@ TEST_P(RecorridoPresupuestosEnMotores, AManagerMakesABudgetAndBringsItIntoATable
         editor.TxtNombrecliente->setText(QStringLiteral("Comida de empresa"));
         QTest::mouseClick(editor.Text5, Qt::LeftButton);  // the operator in charge, picked below
         EXPECT_EQ(editor.Text5->text(), QStringLiteral("MARTA"));
+        // The automatic budgets mark put while the screen is open counts
+        // at this save: its box is clear, so not yet ready to invoice.
+        QFile marca(app->folder().file(QStringLiteral("PresupuestosAuto.dat")));
+        ASSERT_TRUE(marca.open(QIODevice::WriteOnly));
+        marca.close();
         editor.fpBtnGrabar->click();
+        marca.remove();
         editor.fpBtnSalir->click();
     });
     espera(QStringLiteral("FrmClientes2"), [](QDialog &c) {
@@ -291,6 +297,7 @@ TEST_P(RecorridoPresupuestosEnMotores, AManagerMakesABudgetAndBringsItIntoATable
     EXPECT_EQ(guardado->DniCliente, QStringLiteral("1001"));
     EXPECT_EQ(guardado->Operador, QStringLiteral("MARTA"));
     EXPECT_EQ(guardado->total, 950);  // 4 x 2,50 less the customer's 5 %
+    EXPECT_EQ(guardado->PreparadoFacturar, 0);
     // The budget's lines are on a table of its own, which the screen shows;
     // the table the till was on keeps nothing of it.
     const QString propia = MesaPresupuesto(nuevo);
