@@ -88,10 +88,10 @@ struct DatosCierreZ {
 };
 
 // The count of a type in the till's open period and its first and last
-// document numbers in the Z's series; amounts in cents, as every figure of the Z. An
-// invoice in place of tickets is in the range and the count, listed apart
-// (Sustituyen), and adds nothing to the amount: the tickets counted it;
-// so does an invoice that undoes such a replacement (Deshacen).
+// document numbers in the Z's series; amounts in cents, as every figure of
+// the Z. An invoice in place of tickets is in the range and the count,
+// listed apart (Sustituyen), and adds nothing to the amount: the tickets
+// counted it; so does an invoice that undoes such a replacement (Deshacen).
 struct RangoTipo {
     int Cuantos = 0;
     Centimos Importe = 0;
