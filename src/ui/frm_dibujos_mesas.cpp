@@ -268,12 +268,9 @@ void marcaMas(QPainter &p, const QColor &colour, const QRectF &r = kEsquina)
     });
 }
 
-// An arrow from `a` to `b` with its head at `b`.
-void flecha(QPainter &p, QPointF a, QPointF b, const QColor &colour, double width = 0.08)
+// The head of an arrow arriving at `b` going in direction `angle`.
+void punta(QPainter &p, QPointF b, double angle, double width)
 {
-    trazo(p, colour, width);
-    p.drawLine(a, b);
-    const double angle = std::atan2(b.y() - a.y(), b.x() - a.x());
     const double head = width * 2.2;
     for (double side : {-1.0, 1.0}) {
         const double t = angle + M_PI + side * 0.6;
@@ -281,14 +278,23 @@ void flecha(QPainter &p, QPointF a, QPointF b, const QColor &colour, double widt
     }
 }
 
+// An arrow from `a` to `b` with its head at `b`.
+void flecha(QPainter &p, QPointF a, QPointF b, const QColor &colour, double width = 0.08)
+{
+    trazo(p, colour, width);
+    p.drawLine(a, b);
+    punta(p, b, std::atan2(b.y() - a.y(), b.x() - a.x()), width);
+}
+
 // An arrow turning round a circle: repeat, reload.
 void flechaCircular(QPainter &p, const QRectF &r, const QColor &colour, double width = 0.08)
 {
     trazo(p, colour, width);
-    p.drawArc(r, 60 * 16, 280 * 16);
-    const QPointF end(r.center().x() + r.width() / 2 * std::cos(M_PI / 3), r.center().y() - r.height() / 2 * std::sin(M_PI / 3));
-    p.drawLine(end, end + QPointF(-width * 2.4, -width * 0.4));
-    p.drawLine(end, end + QPointF(width * 0.4, -width * 2.4));
+    constexpr int desde = 60, barrido = 280;
+    p.drawArc(r, desde * 16, barrido * 16);
+    const double fin = (desde + barrido) * M_PI / 180;
+    const QPointF end(r.center().x() + r.width() / 2 * std::cos(fin), r.center().y() - r.height() / 2 * std::sin(fin));
+    punta(p, end, std::atan2(-std::cos(fin), -std::sin(fin)), width);
 }
 
 // A sheet of paper with lines of print; `dientes` gives it a torn bottom
