@@ -76,29 +76,24 @@ QPixmap cross(int size)
     });
 }
 
-QPixmap backArrow(int size)
+// An arrow in a badge of `colour`: pointing left, turned a quarter clockwise
+// `quarterTurns` times.
+QPixmap arrowBadge(int size, const QColor &colour, int quarterTurns)
 {
-    return badge(size, kAmber, [](QPainter &p) {
+    return badge(size, colour, [quarterTurns](QPainter &p) {
+        p.translate(0.5, 0.5);
+        p.rotate(90 * quarterTurns);
+        p.translate(-0.5, -0.5);
         p.drawLine(QPointF(0.28, 0.5), QPointF(0.72, 0.5));
         p.drawPolyline(QPolygonF({QPointF(0.45, 0.32), QPointF(0.27, 0.5), QPointF(0.45, 0.68)}));
     });
 }
 
-QPixmap upArrow(int size)
-{
-    return badge(size, kBlue, [](QPainter &p) {
-        p.drawLine(QPointF(0.5, 0.28), QPointF(0.5, 0.72));
-        p.drawPolyline(QPolygonF({QPointF(0.32, 0.45), QPointF(0.5, 0.27), QPointF(0.68, 0.45)}));
-    });
-}
-
-QPixmap downArrow(int size)
-{
-    return badge(size, kBlue, [](QPainter &p) {
-        p.drawLine(QPointF(0.5, 0.28), QPointF(0.5, 0.72));
-        p.drawPolyline(QPolygonF({QPointF(0.32, 0.55), QPointF(0.5, 0.73), QPointF(0.68, 0.55)}));
-    });
-}
+QPixmap backArrow(int size) { return arrowBadge(size, kAmber, 0); }
+QPixmap leftArrow(int size) { return arrowBadge(size, kBlue, 0); }
+QPixmap upArrow(int size) { return arrowBadge(size, kBlue, 1); }
+QPixmap rightArrow(int size) { return arrowBadge(size, kBlue, 2); }
+QPixmap downArrow(int size) { return arrowBadge(size, kBlue, 3); }
 
 QPixmap contextKey(int size)
 {
@@ -775,22 +770,6 @@ QPixmap pinta(int size, Pintor draw, Pintor over = nullptr)
         draw(p);
         if (over)
             over(p);
-    });
-}
-
-QPixmap leftArrow(int size)
-{
-    return badge(size, kBlue, [](QPainter &p) {
-        p.drawLine(QPointF(0.28, 0.5), QPointF(0.72, 0.5));
-        p.drawPolyline(QPolygonF({QPointF(0.45, 0.32), QPointF(0.27, 0.5), QPointF(0.45, 0.68)}));
-    });
-}
-
-QPixmap rightArrow(int size)
-{
-    return badge(size, kBlue, [](QPainter &p) {
-        p.drawLine(QPointF(0.28, 0.5), QPointF(0.72, 0.5));
-        p.drawPolyline(QPolygonF({QPointF(0.55, 0.32), QPointF(0.73, 0.5), QPointF(0.55, 0.68)}));
     });
 }
 
