@@ -98,30 +98,30 @@ void FrmOpciones::creaBotones()
     };
     namespace D = ui::FrmDibujosMesas;
     Command9 = boton("Command9", QStringLiteral("Imprimir contado"), D::ImageList48(13));
-    CmdRepetir = boton("CmdRepetir", QStringLiteral("Repetir"), D::ImageList48(4));
+    CmdRepetir = boton("CmdRepetir", QStringLiteral("Repetir"), D::Menosusado(4));
     CmdAbono = boton("CmdAbono", QStringLiteral("Anulación"), D::ImageList48(8));
-    Command1 = boton("Command1", QStringLiteral("Recupera lineas doc"), D::ImageList48(10));
+    Command1 = boton("Command1", QStringLiteral("Recupera lineas doc"), D::Menosusado(10));
     fpEmer = boton("fpEmer", QStringLiteral("Soporte"), D::ImageList48(43));
     Command20 = boton("Command20", QStringLiteral("Imprimir al Cerra Venta"), D::ImageList48(12));
-    Command2 = boton("Command2", QStringLiteral("Reenviar Orden Cocina"), D::ImageList48(3));
+    Command2 = boton("Command2", QStringLiteral("Reenviar Orden Cocina"), D::Menosusado(3));
     command4 = boton("command4", QStringLiteral("Ver Documento"), D::ImageList48(6));
     Command8 = boton("Command8", QStringLiteral("Clientes"), D::ImageList48(26));
     Command8->setToolTip(QStringLiteral("Selecciona Cliente"));
-    Command10 = boton("Command10", QStringLiteral("Documentos Sin Cierre"), D::ImageList48(5));
+    Command10 = boton("Command10", QStringLiteral("Documentos Sin Cierre"), D::Menosusado(5));
     Command24 = boton("Command24", QStringLiteral("Configura Menús"), D::ImageList48(20));
     Command23 = boton("Command23", QStringLiteral("Cambio de tarifa"), D::ImageList48(49));
     Command3 = boton("Command3", QStringLiteral("Bote"), D::ImageList48(28));
     SonicClickUltra8 = boton("SonicClickUltra8", QStringLiteral("Versión"), D::ImageList48(47));
     SonicClickUltra3 = boton("SonicClickUltra3", QStringLiteral("Consulta bonos"), D::NuevosimagenBotones128(3));
-    Command12 = boton("Command12", QStringLiteral("Control de Pago Clientes"), D::ImageList48(6));
+    Command12 = boton("Command12", QStringLiteral("Control de Pago Clientes"), D::Menosusado(6));
     Command15 = boton("Command15", QStringLiteral("Descuento"), D::ImageList48(16));
-    Command14 = boton("Command14", QStringLiteral("Entradas de Almacén"), D::ImageList48(7));
+    Command14 = boton("Command14", QStringLiteral("Entradas de Almacén"), D::Menosusado(7));
     Command5 = boton("Command5", QStringLiteral("Nuevo Artículo"), D::NuevosimagenBotones48(1));
     SonicClickUltra5 = boton("SonicClickUltra5", QStringLiteral("Reiniciar IP"), D::NuevosimagenBotones128(3));
     SonicClickUltra6 = boton("SonicClickUltra6", QStringLiteral("Crear aviso"), D::ImageList48(48));
-    Command18 = boton("Command18", QStringLiteral("Calculadora"), D::ImageList48(9));
-    Command16 = boton("Command16", QStringLiteral("Música"), D::ImageList48(8));
-    Command17 = boton("Command17", QStringLiteral("Presupuesto"), D::ImageList48(6));
+    Command18 = boton("Command18", QStringLiteral("Calculadora"), D::Menosusado(9));
+    Command16 = boton("Command16", QStringLiteral("Música"), D::Menosusado(8));
+    Command17 = boton("Command17", QStringLiteral("Presupuesto"), D::Menosusado(6));
     SonicClickUltra4 = boton("SonicClickUltra4", QStringLiteral("Tablets web, Carta web"), D::NuevosimagenBotones128(3));
     Command22 = boton("Command22", QStringLiteral("Desactivar pago tarjetas"), D::NuevosimagenBotones128(3));
     SonicClickUltra1 = boton("SonicClickUltra1", QStringLiteral("Reiniciar impresora OPOS"), D::NuevosimagenBotones128(3));
@@ -133,7 +133,7 @@ void FrmOpciones::creaBotones()
     SonicClickUltra2 = boton("SonicClickUltra2", QStringLiteral("Consulta documento cerrados zapper"), D::NuevosimagenBotones128(3));
     CmdCamaras = boton("CmdCamaras", QStringLiteral("Cámaras"), D::ImageList48(47));
     cmdCancelar = boton("cmdCancelar", QStringLiteral("Salir"), D::ImageList48(1));
-    Command6 = boton("Command6", QStringLiteral("Acceso al BackOffice"), D::ImageList48(11));
+    Command6 = boton("Command6", QStringLiteral("Acceso al BackOffice"), D::Menosusado(11));
     // The small minimise button at the top right, outside the grid.
     // Named, and wide enough for its name.
     SonicClickUltra7 = boton("SonicClickUltra7", QStringLiteral("Minimizar"), QPixmap());

@@ -601,7 +601,7 @@ void FrmVentasTactilSuper::textosYDibujos()
         {Command9, nullptr, D::NuevosimagenBotones48, 15},
         {cmdArriba, nullptr, D::ImageList48, 24},
         {cmdabajo, nullptr, D::ImageList48, 25},
-        {FpPedidosMesas, nullptr, [](int) { return QPixmap(); }, 3},  // ImageList2 is not drawn yet
+        {FpPedidosMesas, nullptr, D::ImageList2, 3},
         {FpPedidosOnline, nullptr, D::ImageList128, 18},
     };
     // Fallback captions for buttons whose picture is not drawn: a touch key

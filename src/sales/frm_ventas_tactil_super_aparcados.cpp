@@ -129,8 +129,11 @@ void FrmVentasTactilSuper::devuelveAparcado()
                                   venta.ComensalesActual.trimmed().toInt(), venta.DescuentoActual);
         venta.PonMesaImpresa(t.ImpresoUltima);
         venta.PonClienteActual(t.Clientes);
+        // The key shows the operator at work again: his name and his picture.
         if (app.state<ParametrosFilasCreadas>().CambiaOperAbre) {
-            venta.PonNombreOperadorActual(DameNombreFotoOperador(app, venta.CodigoOperadorActual).Nombre);
+            const NombreFotoOperador operador = DameNombreFotoOperador(app, venta.CodigoOperadorActual);
+            venta.PonNombreOperadorActual(operador.Nombre);
+            MuestraFotoOperador(operador);
         }
     }
     recargaTrasParking();

@@ -16,27 +16,51 @@ namespace FrmDibujosMesas {
 // separator, 12 the sign, 13 cancel, 14 back, 15 accept, 16 the zero key of
 // the sales screen.
 QPixmap numeros(int index);
-// 1 exit: a door and an arrow leaving (mostly "Salir" keys; one says
-// "Cámaras", one "Cierre del día"), 24 up, 25 down (scroll keys), 29 the
-// mark of a chosen grid row, 45 accept ("Aceptar" buttons), 46 cancel
-// ("Cancelar" buttons). 6 stays empty: its keys' captions of two lines
-// need the whole key.
+// 1 exit (a door and an arrow leaving), 6 a magnifier, 8 a receipt taken
+// back (refund), 11 and 12 a receipt crossed out and ticked (printing at the
+// close of a sale off and on), 13 and 14 a printer ticked and crossed out
+// (printing cash sales on and off), 16 a discount tag, 18 a delivery bag
+// (orders), 20 a menu card, 22 and 23 left and right, 24 up and 25 down
+// (scroll and page keys), 26 a person (customer), 27 two people (covers), 28
+// a tips jar, 29 the mark of a chosen grid row, 33 a checklist (inventory),
+// 34 back (cancel), 37 an invoice, 39 coins, 41 a printer, 43 a lifebuoy
+// (support), 44 a power sign (leave the system), 45 accept ("Aceptar"), 46
+// cancel ("Cancelar"), 47 information, 48 a bell with a plus (new notice),
+// 49 a price tag turning (change of tariff).
 QPixmap ImageList48(int index);
-// 4 the cash drawer ("Abrir", "Cajón", "Totales"), 12 coins (counting the
-// cash), 33 new article. 1 (exit), 6 (search), 10 (print) and 15 (staff
-// without a photo) stay empty: on the small keys that use them a picture
-// leaves their captions no room, and the staff key shows the initial.
+// 1 exit, 2 a gear (options), 3 a parking sign (park or recall a ticket),
+// 4 the cash drawer, 5 two tables and an arrow (table transfer), 6 a
+// magnifier (search, view), 7 a steaming pot (to the kitchen), 8 a pencil on
+// a receipt (modify the line), 9 a table plan, 10 a printer, 11 a receipt
+// ticked (close the sale with a ticket), 12 coins (pay, count the cash), 13
+// and 14 a printer crossed out and ticked (printing cash sales off and on),
+// 15 a person (staff without a photo), 17 a cash register (till cash), 18 a
+// delivery bag (orders), 19 a keyboard, 20 a plate and cutlery (courses), 21
+// a lightning bolt (quick articles), 22 to 25 left, right, up and down, 26 a
+// receipt (print it), 29 a lifebuoy (support), 30 and 31 cash put in and
+// taken out, 32 clearing a text box, 33 new article, 35 a card (card
+// payment), 36 the drawer with a plus (the auxiliary drawer).
 QPixmap ImageList128(int index);
-// 3 and 5 the two looks of a blinking order notice: lit and dim.
+// 1 an envelope (mail); 3 and 5 the two looks of a blinking order notice:
+// lit and dim.
 QPixmap ImageList2(int index);
-// 1 new article, 3 a pencil ("Editar"), 6 a save disk ("Grabar"), 10 a
-// waste bin ("Borrar").
+// 1 new article, 3 a pencil ("Editar"), 4 and 23 a person (customer), 5
+// papers merging (merge), 6 a save disk ("Grabar"), 9 an arrow going round
+// (reload), 10 a waste bin ("Borrar"), 11 a pile of documents, 13 a
+// magnifier, 14 and 15 a frame shrinking and growing (the order grid's
+// size), 16 a calendar (close of the day), 17 arrows in and out (cash
+// movements), 18 a plate and cutlery (courses), 22 exit.
 QPixmap NuevosimagenBotones48(int index);
-// 2 the picture of the keypads' context keys; 3 (the choosers' option
-// keys) stays empty, their captions of two lines need the whole key.
+// 2 the picture of the keypads' context keys; 3 the choosers' option keys.
 QPixmap NuevosimagenBotones128(int index);
-// 24 and 25 the table-plan key of a hairdresser's till that alternates
-// between two tables: on table "0" and on table "1".
+// 3 a pot and an arrow going round (resend to the kitchen), 4 an arrow
+// going round (repeat), 5 a document and a clock (documents not closed), 6
+// a document and coins (payments, budgets), 7 a box and an arrow in (stock
+// entries), 8 a note (music), 9 a calculator, 10 a receipt and an arrow
+// back (recover lines), 11 a screen (back office), 14 a clock (clock in), 29
+// the tick of an accepted line; 24 and 25 the table-plan key of a
+// hairdresser's till that alternates between two tables: on table "0" and
+// on table "1".
 QPixmap Menosusado(int index);
 // The table drawings by state, 1 to 32: image k of every list is the same
 // table shape (square, round, long, oval in turn, with more chairs every

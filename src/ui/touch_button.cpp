@@ -186,11 +186,56 @@ void TouchButton::prepareFace(QSize size, qreal pixelRatio, const QColor &backCo
     caraGuardada(Cara{size, backColor}, pixelRatio);
 }
 
+TouchButton::FaceLayout TouchButton::faceLayout() const
+{
+    const QRectF area = QRectF(rect()).adjusted(7.5, 5.5, -7.5, -5.5);
+    const bool hasText = !text().isEmpty();
+    FaceLayout layout;
+    if (hasText)
+        layout.caption = area;
+    if (m_picture.isNull() || area.isEmpty())
+        return layout;
+    const QSizeF natural = m_picture.deviceIndependentSize();
+    if (!hasText) {
+        QSizeF size = natural;
+        if (size.width() > area.width() || size.height() > area.height())
+            size.scale(area.size(), Qt::KeepAspectRatio);
+        layout.picture = QRectF(area.center() - QPointF(size.width() / 2, size.height() / 2), size);
+        return layout;
+    }
+    // The picture's share of a key with room for both: the upper part, the
+    // caption centred under it.
+    const QSizeF room(area.width(), area.height() * 0.62);
+    QSizeF size = natural;
+    if (size.width() > room.width() || size.height() > room.height())
+        size.scale(room, Qt::KeepAspectRatio);
+    qreal top = area.top() + (room.height() - size.height()) / 2;
+    // The height the caption takes, wrapped at its words, in the font it is
+    // drawn with.
+    const QFont drawn = fittingFont(font(), text(), area.width());
+    const qreal needed = std::min(
+        area.height(),
+        QFontMetricsF(drawn).boundingRect(QRectF(0, 0, area.width(), 1e6), Qt::AlignHCenter | Qt::TextWordWrap, text()).height());
+    if (area.bottom() - (top + size.height() + 2) < needed) {
+        // Too small for both: the picture takes what the caption leaves.
+        const qreal left = area.height() - needed - 2;
+        if (left < kSmallestPicture)
+            return layout;
+        size = natural;
+        size.scale(QSizeF(area.width(), std::min(left, size.height())), Qt::KeepAspectRatio);
+        if (std::min(size.width(), size.height()) < kSmallestPicture)
+            return layout;
+        top = area.top();
+    }
+    layout.picture = QRectF(area.center().x() - size.width() / 2, top, size.width(), size.height());
+    layout.caption.setTop(layout.picture.bottom() + 2);
+    return layout;
+}
+
 void TouchButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF face = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
     const bool enabled = isEnabled();
 
     if (!m_flat) {
@@ -201,34 +246,24 @@ void TouchButton::paintEvent(QPaintEvent *)
             dibujaCara(painter, cara);
     }
 
-    QRectF area = face.adjusted(6, 4, -6, -4);
-    if (isDown())
-        area.translate(1, 1);
-    const bool hasText = !text().isEmpty();
-
-    if (!m_picture.isNull()) {
-        QSizeF size = m_picture.deviceIndependentSize();
-        const QSizeF room(area.width(), hasText ? area.height() * 0.62 : area.height());
-        if (size.width() > room.width() || size.height() > room.height())
-            size.scale(room, Qt::KeepAspectRatio);
-        const double top = hasText ? area.top() + (room.height() - size.height()) / 2
-                                   : area.center().y() - size.height() / 2;
-        const QRectF target(area.center().x() - size.width() / 2, top, size.width(), size.height());
+    FaceLayout layout = faceLayout();
+    if (isDown()) {
+        layout.picture.translate(1, 1);
+        layout.caption.translate(1, 1);
+    }
+    if (!layout.picture.isNull()) {
         if (!enabled)
             painter.setOpacity(0.45);
-        painter.drawPixmap(target, m_picture, QRectF(m_picture.rect()));
+        painter.drawPixmap(layout.picture, m_picture, QRectF(m_picture.rect()));
         painter.setOpacity(1);
-        if (hasText)
-            area.setTop(target.bottom() + 2);
     }
-
-    if (hasText) {
+    if (!layout.caption.isNull()) {
         QColor pen = m_foreColor;
         if (!enabled)
             pen.setAlpha(110);
         painter.setPen(pen);
-        painter.setFont(fittingFont(font(), text(), area.width()));
-        painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
+        painter.setFont(fittingFont(font(), text(), layout.caption.width()));
+        painter.drawText(layout.caption, Qt::AlignCenter | Qt::TextWordWrap, text());
     }
 }
 

@@ -41,6 +41,20 @@ public:
     bool isFlat() const { return m_flat; }
     void setFlat(bool flat);
 
+    // Where the face puts its picture and its caption, in the button's
+    // coordinates, while raised. The caption keeps the room it needs: on a
+    // key too small for both, the picture shrinks (keeping its shape) and,
+    // below kSmallestPicture on its shorter side, is not shown; a key with
+    // room for both draws its picture at full size over the caption. A null
+    // `picture` rectangle is a picture not shown; a null `caption` is no
+    // caption.
+    struct FaceLayout {
+        QRectF picture;
+        QRectF caption;
+    };
+    FaceLayout faceLayout() const;
+    static constexpr qreal kSmallestPicture = 20;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

@@ -269,18 +269,10 @@ QStringList problemasDeAjuste(const QWidget &raiz, const QRect &area)
 }
 
 // The room a touch key leaves its caption, as the key draws it: inside its
-// face, under its picture when it has one.
+// face, under its picture when it shows one.
 QRectF areaTextoTecla(const ui::TouchButton &b)
 {
-    QRectF area = QRectF(b.rect()).adjusted(7.5, 5.5, -7.5, -5.5);
-    if (!b.picture().isNull()) {
-        QSizeF dibujo = b.picture().deviceIndependentSize();
-        const QSizeF sitio(area.width(), area.height() * 0.62);
-        if (dibujo.width() > sitio.width() || dibujo.height() > sitio.height())
-            dibujo.scale(sitio, Qt::KeepAspectRatio);
-        area.setTop(area.top() + (sitio.height() + dibujo.height()) / 2 + 2);
-    }
-    return area;
+    return b.faceLayout().caption;
 }
 
 // What of `texto`, drawn in `area` with `fm`, is lost: a line cut short

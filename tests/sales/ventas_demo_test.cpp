@@ -1,6 +1,7 @@
 // The sales screen on the demo bar as the till starts it: global settings,
 // tariff schedules and catalogue loaded as the start-up loads them.
 #include "backoffice/frm_mostrar_ficha_articulo.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "catalogue/frm_nuevo_articulo.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "payment/frm_control_cajon_auto.h"
@@ -308,7 +309,9 @@ TEST_P(VentasDemoScreen, TypedCodeAndEnterOrOkAddTheArticle)
     EXPECT_TRUE(screen->TxtCodigo->text().isEmpty());
 
     QTest::keyClicks(screen->TxtCodigo, QStringLiteral(" 0102 "));
-    EXPECT_EQ(screen->fpBtn2->caption(), QStringLiteral("Aceptar"));
+    // The code box's entry key shows its picture, without a caption.
+    EXPECT_TRUE(screen->fpBtn2->caption().isEmpty());
+    EXPECT_EQ(screen->fpBtn2->picture().toImage(), tpv::ui::FrmDibujosMesas::ImageList128(19).toImage());
     screen->fpBtn2->click();
     ASSERT_EQ(venta.LineasTicket.size(), 3);
     EXPECT_EQ(venta.LineasTicket.at(2).Codigo, QStringLiteral("0102"));

@@ -5,6 +5,11 @@
 #include "ui/touch_style.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QPixmapCache>
@@ -127,6 +132,91 @@ TEST(TouchControlsScreen, ButtonFacesAreSharedOnlyByButtonsThatLookAlike)
     }
 }
 
+// A key with a picture and a caption: the caption keeps the room it needs.
+// On a key too small for both the picture shrinks, keeping its shape, and
+// on a smaller one it is not shown, the caption laid out as on a key without
+// it; a big key draws its picture whole above the caption. The picture here
+// is one solid colour, so what the key paints shows where it went.
+TEST(TouchControlsScreen, APictureGivesWayToTheCaptionOnASmallKey)
+{
+    enum class Dibujo { Entero, Reducido, Oculto };
+    struct Caso {
+        const char *nombre;
+        QSize tecla;
+        QString rotulo;
+        Dibujo dibujo;
+    };
+    const Caso casos[] = {
+        {"tecla de teclado", QSize(90, 48), QStringLiteral("Salir"), Dibujo::Oculto},
+        {"dos líneas en una tecla baja", QSize(110, 64), QStringLiteral("Cierre del día"), Dibujo::Oculto},
+        {"tecla mediana", QSize(110, 80), QStringLiteral("Salir"), Dibujo::Reducido},
+        {"dos líneas en una tecla mediana", QSize(110, 110), QStringLiteral("Cierre del día"), Dibujo::Reducido},
+        {"tecla grande", QSize(180, 260), QStringLiteral("Salir"), Dibujo::Entero},
+    };
+    QPixmap rojo(128, 128);
+    rojo.fill(QColor(255, 0, 0));
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        TouchButton sin(caso.rotulo);
+        sin.resize(caso.tecla);
+        TouchButton con(caso.rotulo);
+        con.resize(caso.tecla);
+        con.setPicture(rojo);
+        const TouchButton::FaceLayout solo = sin.faceLayout();
+        const TouchButton::FaceLayout ambos = con.faceLayout();
+        EXPECT_TRUE(solo.picture.isNull());
+        // The caption has the room its lines take, in the font it is drawn in.
+        const QFont letra = TouchButton::fittingFont(con.font(), caso.rotulo, ambos.caption.width());
+        const QRectF lineas = QFontMetricsF(letra).boundingRect(QRectF(0, 0, ambos.caption.width(), 1e6),
+                                                                 Qt::AlignHCenter | Qt::TextWordWrap, caso.rotulo);
+        EXPECT_GE(ambos.caption.height() + 0.01, lineas.height());
+        switch (caso.dibujo) {
+        case Dibujo::Oculto:
+            EXPECT_TRUE(ambos.picture.isNull());
+            EXPECT_EQ(ambos.caption, solo.caption);
+            break;
+        case Dibujo::Reducido:
+            ASSERT_FALSE(ambos.picture.isNull());
+            EXPECT_LT(ambos.picture.height(), 128);
+            EXPECT_GE(ambos.picture.height(), TouchButton::kSmallestPicture);
+            EXPECT_DOUBLE_EQ(ambos.picture.width(), ambos.picture.height());
+            break;
+        case Dibujo::Entero:
+            EXPECT_EQ(ambos.picture.size(), QSizeF(128, 128));
+            break;
+        }
+        if (!ambos.picture.isNull()) {
+            EXPECT_GE(ambos.caption.top(), ambos.picture.bottom());
+            EXPECT_TRUE(QRectF(con.rect()).contains(ambos.picture));
+        }
+        // What the key paints: red where the layout puts the picture, and
+        // nowhere when it shows none.
+        const QImage cara = con.grab().toImage();
+        int rojos = 0;
+        for (int y = 0; y < cara.height(); ++y)
+            for (int x = 0; x < cara.width(); ++x)
+                rojos += cara.pixelColor(x, y) == QColor(255, 0, 0);
+        const QRect dentro = ambos.picture.toAlignedRect();
+        if (ambos.picture.isNull()) {
+            EXPECT_EQ(rojos, 0);
+        } else {
+            EXPECT_EQ(cara.pixelColor(dentro.topLeft() + QPoint(1, 1)), QColor(255, 0, 0));
+            EXPECT_EQ(cara.pixelColor(dentro.bottomRight() - QPoint(1, 1)), QColor(255, 0, 0));
+            EXPECT_LE(rojos, dentro.width() * dentro.height());
+            EXPECT_GE(rojos, (dentro.width() - 2) * (dentro.height() - 2));
+        }
+    }
+    // A key with only a caption or only a picture keeps its whole face for it.
+    TouchButton rotulo(QStringLiteral("Salir"));
+    rotulo.resize(90, 48);
+    EXPECT_EQ(rotulo.faceLayout().caption, QRectF(0, 0, 90, 48).adjusted(7.5, 5.5, -7.5, -5.5));
+    TouchButton dibujo;
+    dibujo.resize(90, 48);
+    dibujo.setPicture(rojo);
+    EXPECT_EQ(dibujo.faceLayout().picture, QRectF(26.5, 5.5, 37, 37));
+    EXPECT_TRUE(dibujo.faceLayout().caption.isNull());
+}
+
 // A keypad form: its keys get the pictures its name calls for; keys it
 // lacks are passed over.
 QDialog *teclado(const QString &nombre, std::initializer_list<int> numeros, bool conFunciones)
@@ -191,43 +281,113 @@ TEST(TouchControlsScreen, PictureStoreHoldsTheListsTheDialogsUse)
     EXPECT_FALSE(FrmDibujosMesas::NuevosimagenBotones128(2).isNull());
 }
 
+// Every number a key of the program asks a list of the store for, read from
+// the sources (a call `ImageList128(12)`, `ImageList48(c ? 13 : 14)`, or a
+// key table's `ImageList128, 10}`), is drawn: at the list's size, with
+// something on it, and no two large pictures alike. A key added with a
+// number the store does not draw fails here.
+struct Pedido {
+    QString lista;
+    int numero;
+    QString donde;
+};
+
+QList<Pedido> pedidosDeLasTeclas(const QStringList &listas)
+{
+    QList<Pedido> pedidos;
+    const QString raiz = qEnvironmentVariable("TPV_TEST_SOURCE_DIR") + QStringLiteral("/src");
+    const QRegularExpression nombre(QStringLiteral("\\b(%1)\\b").arg(listas.join(u'|')));
+    const QRegularExpression tabla(QStringLiteral("^\\s*,\\s*([^}]*)\\}"));
+    const QRegularExpression numero(QStringLiteral("(?<![\\w.])\\d+(?![\\w.])"));
+    QDirIterator ficheros(raiz, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    while (ficheros.hasNext()) {
+        const QString ruta = ficheros.next();
+        if (ruta.contains(QLatin1String("frm_dibujos_mesas")))
+            continue;
+        QFile f(ruta);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString texto = QString::fromUtf8(f.readAll());
+        for (auto m = nombre.globalMatch(texto); m.hasNext();) {
+            const QRegularExpressionMatch uso = m.next();
+            qsizetype desde = uso.capturedEnd();
+            QString argumento;
+            if (desde < texto.size() && texto.at(desde) == u'(') {
+                int hondo = 0;
+                qsizetype hasta = desde;
+                for (; hasta < texto.size(); ++hasta) {
+                    hondo += texto.at(hasta) == u'(' ? 1 : texto.at(hasta) == u')' ? -1 : 0;
+                    if (hondo == 0)
+                        break;
+                }
+                argumento = texto.mid(desde + 1, hasta - desde - 1);
+            } else if (const auto t = tabla.match(QStringView(texto).mid(desde)); t.hasMatch()) {
+                argumento = t.captured(1);
+            } else {
+                continue;
+            }
+            const QString donde = QDir(raiz).relativeFilePath(ruta) + u':'
+                                  + QString::number(QStringView(texto).left(uso.capturedStart()).count(u'\n') + 1);
+            for (auto n = numero.globalMatch(argumento); n.hasNext();)
+                pedidos.push_back({uso.captured(1), n.next().captured(0).toInt(), donde});
+        }
+    }
+    return pedidos;
+}
+
 TEST(TouchControlsScreen, PictureStoreDrawsEveryNumberTheKeysAskFor)
 {
-    using Lista = QPixmap (*)(int);
-    struct Caso {
-        const char *lista;
-        Lista dibujo;
-        int numero;
-        int lado;
+    using Dibujo = QPixmap (*)(int);
+    struct Lista {
+        QString nombre;
+        Dibujo dibujo;
+        int lado;  // 0: as the number's look needs
+        int pedidosMinimos;  // keys known to ask it, so the reading is sound
     };
-    const Caso casos[] = {
-        {"ImageList128", FrmDibujosMesas::ImageList128, 4, 128},
-        {"ImageList128", FrmDibujosMesas::ImageList128, 12, 128},
-        {"ImageList128", FrmDibujosMesas::ImageList128, 33, 128},
-        {"ImageList48", FrmDibujosMesas::ImageList48, 1, 48},
-        {"NuevosimagenBotones48", FrmDibujosMesas::NuevosimagenBotones48, 3, 48},
-        {"NuevosimagenBotones48", FrmDibujosMesas::NuevosimagenBotones48, 6, 48},
-        {"NuevosimagenBotones48", FrmDibujosMesas::NuevosimagenBotones48, 10, 48},
+    const Lista listas[] = {
+        {QStringLiteral("ImageList128"), FrmDibujosMesas::ImageList128, 128, 30},
+        {QStringLiteral("ImageList48"), FrmDibujosMesas::ImageList48, 48, 30},
+        {QStringLiteral("NuevosimagenBotones48"), FrmDibujosMesas::NuevosimagenBotones48, 48, 15},
+        {QStringLiteral("NuevosimagenBotones128"), FrmDibujosMesas::NuevosimagenBotones128, 128, 2},
+        {QStringLiteral("ImageList2"), FrmDibujosMesas::ImageList2, 48, 3},
+        {QStringLiteral("Menosusado"), FrmDibujosMesas::Menosusado, 0, 10},
     };
-    QList<QImage> vistas;
-    for (const Caso &caso : casos) {
-        const QPixmap dibujo = caso.dibujo(caso.numero);
-        ASSERT_FALSE(dibujo.isNull()) << caso.lista << ' ' << caso.numero;
-        EXPECT_EQ(dibujo.size(), QSize(caso.lado, caso.lado)) << caso.lista << ' ' << caso.numero;
-        // Something is drawn, and no two large numbers show the same picture.
-        const QImage imagen = dibujo.toImage();
-        bool pintado = false;
-        for (int y = 0; y < imagen.height() && !pintado; ++y)
-            for (int x = 0; x < imagen.width() && !pintado; ++x)
-                pintado = qAlpha(imagen.pixel(x, y)) > 0;
-        EXPECT_TRUE(pintado) << caso.lista << ' ' << caso.numero;
-        if (caso.lado != 128)
-            continue;
-        for (const QImage &vista : vistas)
-            EXPECT_NE(imagen, vista) << caso.lista << ' ' << caso.numero;
-        vistas.push_back(imagen);
+    QStringList nombres;
+    for (const Lista &l : listas)
+        nombres << l.nombre;
+    const QList<Pedido> pedidos = pedidosDeLasTeclas(nombres);
+    QList<std::pair<QString, QImage>> grandes;
+    for (const Lista &lista : listas) {
+        SCOPED_TRACE(lista.nombre.toStdString());
+        QSet<int> numeros;
+        for (const Pedido &p : pedidos)
+            if (p.lista == lista.nombre && !numeros.contains(p.numero)) {
+                numeros.insert(p.numero);
+                const QString caso = lista.nombre + u' ' + QString::number(p.numero) + QStringLiteral(" (") + p.donde + u')';
+                const QPixmap dibujo = lista.dibujo(p.numero);
+                EXPECT_FALSE(dibujo.isNull()) << caso.toStdString();
+                if (dibujo.isNull())
+                    continue;
+                if (lista.lado) {
+                    EXPECT_EQ(dibujo.size(), QSize(lista.lado, lista.lado)) << caso.toStdString();
+                }
+                const QImage imagen = dibujo.toImage();
+                bool pintado = false;
+                for (int y = 0; y < imagen.height() && !pintado; ++y)
+                    for (int x = 0; x < imagen.width() && !pintado; ++x)
+                        pintado = qAlpha(imagen.pixel(x, y)) > 0;
+                EXPECT_TRUE(pintado) << caso.toStdString();
+                if (dibujo.width() != 128)
+                    continue;
+                for (const auto &[otro, vista] : grandes)
+                    EXPECT_NE(imagen, vista) << caso.toStdString() << " como " << otro.toStdString();
+                grandes.push_back({caso, imagen});
+            }
+        EXPECT_GE(numeros.size(), lista.pedidosMinimos);
     }
-    EXPECT_TRUE(FrmDibujosMesas::ImageList128(2).isNull());
+    // A number no key asks for gives no picture.
+    EXPECT_TRUE(FrmDibujosMesas::ImageList128(16).isNull());
+    EXPECT_TRUE(FrmDibujosMesas::ImageList48(2).isNull());
 }
 
 } // namespace
