@@ -267,6 +267,10 @@ TEST_P(CierreVentaScreen, QuickCashStoresTheTicketAndClosesTheTable)
     EXPECT_TRUE(screen->LblUltimaVenta->text().startsWith(QStringLiteral("Ultima Venta ") + importe))
         << screen->LblUltimaVenta->text().toStdString();
     EXPECT_EQ(t->state<EstadoCierreVenta>().TextoBotonTotal, QStringLiteral("Total  ") + importe);
+    // The operator labels name who goes on selling.
+    const QString &operador = t->state<EstadoVenta>().NombreOperadorActual;
+    EXPECT_EQ(screen->LblCamarero->text(), QStringLiteral("Operador -> ") + operador);
+    EXPECT_EQ(screen->Label2->text(), operador);
 }
 
 // The count of dishes sent that the next courses put before a line's
