@@ -25,6 +25,8 @@
 #include "state/estado_pedido_cliente.h"
 #include "state/peticion_imprimir.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/geometry.h"
+#include "ui/pantalla_completa.h"
 #include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
@@ -103,7 +105,8 @@ FrmAparcadosPedidos::FrmAparcadosPedidos(App &app, QWidget *parent) : QDialog(pa
 {
     setObjectName(QStringLiteral("FrmAparcadosPedidos"));
     setWindowTitle(QStringLiteral("Pedidos"));
-    resize(1000, 640);
+    // The list takes the whole display, as the sales screen does.
+    ui::LlenaPantalla(*this);
     auto *capa = new QHBoxLayout(this);
     auto *centro = new QVBoxLayout;
     capa->addLayout(centro, 1);
@@ -115,6 +118,7 @@ FrmAparcadosPedidos::FrmAparcadosPedidos(App &app, QWidget *parent) : QDialog(pa
     Aparcados->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Aparcados->setSelectionMode(QAbstractItemView::NoSelection);
     Aparcados->verticalHeader()->hide();
+    Aparcados->horizontalHeader()->setFixedHeight(ui::twips(810));
     Aparcados->installEventFilter(this);
     centro->addWidget(Aparcados, 1);
 
@@ -733,6 +737,9 @@ void FrmAparcadosPedidos::keyPressEvent(QKeyEvent *event)
 
 bool FrmAparcadosPedidos::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // The customer panel follows the grid as it takes the focus.
+    if (objeto == Aparcados && evento->type() == QEvent::FocusIn)
+        MuestraDatosPedido();
     if (objeto == Aparcados && evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent *>(evento)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {

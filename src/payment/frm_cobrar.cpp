@@ -476,6 +476,7 @@ void FrmCobrar::PreparaPantallaCobro()
     m_tarjetaAlAbrir = venta.CodInternoCliente;
     m_clienteConTarjeta = false;
     m_clienteConOferta = false;
+    m_clienteEnMesa = false;
     m_entradasValidadas.clear();
     NumeroEntradas = 0;
     Label11->clear();
@@ -658,9 +659,11 @@ void FrmCobrar::CmdClientes_Click()
             m_clienteConOferta = false;
             cmdSalir_Click();
             // Leaving puts back the customer the sale came with: the answer
-            // takes her off.
+            // takes her off, the open table too.
             quitaCliente();
             fpBtn1->setProperty("Tag", QString());
+            if (m_clienteEnMesa)
+                grabaClienteEnMesa();
         }
         return;
     }
@@ -674,8 +677,10 @@ void FrmCobrar::CmdClientes_Click()
             quitaCliente();
             rechazado = true;
         } else if (!elegido) {
-            if (Pregunta(m_app, QStringLiteral("¿Desea borrar la asignación  del cliente?")))
+            if (Pregunta(m_app, QStringLiteral("¿Desea borrar la asignación  del cliente?"))) {
                 quitaCliente();
+                grabaClienteEnMesa();
+            }
         } else {
             muestraCliente();
             // The customer's offers and vouchers both go with the offers
@@ -686,6 +691,8 @@ void FrmCobrar::CmdClientes_Click()
             }
             if (BuscaClienteCobro(m_app, venta.ClienteActual).RecargoEquivalencia)
                 AvisoTemporal(m_app, QStringLiteral("Este cliente tiene recargo de equivalencia."));
+            // The customer's own discount, before any global one.
+            grabaClienteEnMesa();
         }
         calculaImporteVenta();
     } catch (const std::exception &e) {
@@ -695,6 +702,18 @@ void FrmCobrar::CmdClientes_Click()
     // Ready for a card, unless the customer was refused.
     if (!rechazado)
         EnfocaTarjeta();
+}
+
+void FrmCobrar::grabaClienteEnMesa()
+{
+    const auto &venta = m_app.state<EstadoVenta>();
+    const QString cliente = sinCliente(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
+    try {
+        GrabaClienteMesa(m_app, cliente, cliente == u"0" ? 0 : venta.DescuentoActual, venta.MesaActual);
+        m_clienteEnMesa = true;
+    } catch (const std::exception &e) {
+        Aviso(m_app, QStringLiteral("No se ha podido asignar el cliente a la mesa: ") + TextoError(e));
+    }
 }
 
 void FrmCobrar::CmdPax_Click()
@@ -730,7 +749,10 @@ void FrmCobrar::RestauraCobro()
     // Nothing to put back when the screen was never prepared.
     if (!m_lineasAlAbrir.isEmpty()) {
         venta.SustituyeLineas(m_lineasAlAbrir);
-        venta.PonCliente(m_clienteAlAbrir, m_tarjetaAlAbrir, 0);
+        if (m_clienteEnMesa)
+            venta.PonDescuentoActual(0);
+        else
+            venta.PonCliente(m_clienteAlAbrir, m_tarjetaAlAbrir, 0);
     } else {
         venta.PonDescuentoActual(0);
     }

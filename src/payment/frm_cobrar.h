@@ -290,6 +290,9 @@ private:
     void calculaImporteVenta(bool alAbrir = false);
     void muestraCliente();
     void quitaCliente();
+    // Records the sale's customer and discount on the open table (none:
+    // "0" and 0); a failure is told and leaves the table as it was.
+    void grabaClienteEnMesa();
     void RestauraCobro();
     // The two-method screen settled the sale: its result (with the company
     // card's charges it chose), and the screen closes.
@@ -309,6 +312,9 @@ private:
     Centimos m_importeInicial = 0;
     bool m_clienteConTarjeta = false;
     bool m_clienteConOferta = false;
+    // The customer key recorded its choice on the open table: leaving the
+    // screen keeps that customer instead of the one the sale came with.
+    bool m_clienteEnMesa = false;
     // The sale as it was when the screen was prepared, put back on exit.
     QList<LineaTicket> m_lineasAlAbrir;
     QString m_clienteAlAbrir;

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTimer>
 
 #include <algorithm>
@@ -37,6 +38,8 @@ Frm_cajonZapperAuto::Frm_cajonZapperAuto(App &app)
     setObjectName(QStringLiteral("Frm_cajonZapperAuto"));
     setWindowTitle(QStringLiteral("Form2"));
     resize(9, 7);
+    Label1 = new QLabel(QStringLiteral("Timer 1 : off"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
     RutaResultadosQr = app.folder().file(QStringLiteral("Qr/Result"));
     if (QFileInfo::exists(app.folder().file(QStringLiteral("DimensionesQr.dat"))))
         LeerDimensiones();

@@ -8,6 +8,7 @@
 #include "ui/declaraciones_pantalla.h"
 
 class QFileInfo;
+class QLabel;
 
 namespace tpv {
 
@@ -27,6 +28,7 @@ class Frm_cajonZapperAuto : public QWidget
 public:
     explicit Frm_cajonZapperAuto(App &app);
 
+    QLabel *Label1;
     QTimer *Timer1;
     QString RutaResultadosQr;
 

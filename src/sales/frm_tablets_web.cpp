@@ -73,9 +73,7 @@ void FrmTabletsWeb::conecta()
                   EnlaceTablet(Text2->text(), Text3->text(), iphone));
     });
     connect(SonicClickUltra4, &QAbstractButton::clicked, this, [this] {
-        const auto digitos = DigitosEnlaceMesa();
-        const QString mesa = eligeMesa();
-        const QString enlace = EnlaceMesa(Text5->text(), Text4->text(), mesa, digitos);
+        const QString enlace = DameUrlMesa(eligeMesa());
         if (enlace.isEmpty()) {
             Aviso(m_app, QStringLiteral("Seleccione una mesa"));
             return;
@@ -278,6 +276,11 @@ void FrmTabletsWeb::CargaImpresorasQr(const QStringList &impresoras)
     Cmbimpresoras->setCurrentIndex(0);
     m_app.machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
                                         QStringLiteral("ImpresoraParaQr"), impresoras.first());
+}
+
+QString FrmTabletsWeb::DameUrlMesa(const QString &mesa) const
+{
+    return EnlaceMesa(Text5->text(), Text4->text(), mesa, DigitosEnlaceMesa());
 }
 
 QString FrmTabletsWeb::eligeMesa()

@@ -57,6 +57,10 @@ public:
     void GrabaPerfil();
     void GrabaWifi();
     void MuestraQr(const QString &titulo, const QString &texto);
+    // The link of a table to the web menu from the web-menu address and
+    // port in the boxes, with four digits drawn afresh; empty for a table
+    // that has no link (EnlaceMesa).
+    QString DameUrlMesa(const QString &mesa) const;
     // The first of: the picture files (Check4), the Wi-Fi sheet (Check6), the
     // sheets of all tables (Check5), the sheet of one table chosen on the
     // table plan.

@@ -539,6 +539,7 @@ private:
     void abreMesa(const QString &mesa, bool sinPedirOperador);
     // What the screen does once a pay key has ended.
     void trasCobro(FinCierre fin, bool aMesaDefecto = false);  // `aMesaDefecto`: whatever the mode
+    void rotulaOperadorTrasCobro();
     void textosYDibujos();
     // The table chooser the settings ask for (by number, graphic or list).
     std::unique_ptr<FrmPlaning> creaSelectorMesa();

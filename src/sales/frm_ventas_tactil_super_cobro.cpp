@@ -193,6 +193,7 @@ void FrmVentasTactilSuper::CmdParcial_Click()
         LblUltimaVenta->setText(m_app.state<EstadoCierreVenta>().LblUltimaVenta);
         LblUltimaVenta->show();
         MuestraFpbTotal(true);
+        rotulaOperadorTrasCobro();
     }
     if (fin == FinCierre::SinLineas)
         abreMesa(m_app.state<AjustesCaja>().MesaDefecto, true);
@@ -201,6 +202,14 @@ void FrmVentasTactilSuper::CmdParcial_Click()
     TmrTarifa->start();
     RefrescaControles();
     PonerFocoCodigo(m_app);
+}
+
+void FrmVentasTactilSuper::rotulaOperadorTrasCobro()
+{
+    // After a settled sale the labels name the operator who goes on selling.
+    const QString &nombre = m_app.state<EstadoVenta>().NombreOperadorActual;
+    LblCamarero->setText(QStringLiteral("Operador -> ") + nombre);
+    Label2->setText(nombre);
 }
 
 void FrmVentasTactilSuper::trasCobro(FinCierre fin, bool aMesaDefecto)
@@ -241,6 +250,7 @@ void FrmVentasTactilSuper::trasCobro(FinCierre fin, bool aMesaDefecto)
                 abreMesa(mesaDefecto, true);
         }
         MuestraFpbTotal(true);
+        rotulaOperadorTrasCobro();
         break;
     }
     case FinCierre::SinLineas:

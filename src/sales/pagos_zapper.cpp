@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/base_principal.h"
 #include "core/errores.h"
+#include "core/fechas.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
@@ -170,8 +171,11 @@ void AsignaPagoZapper(App &app, const QString &referencia, const QString &factur
                        {NormalizaCodigoDocumento(referencia)}))) {
         if (EsDocumentoProvisional(app, referencia))
             avisa(app, QStringLiteral("El documento ") + referencia + QStringLiteral(" se mueve al parking"));
-        if (PasaDocumentoAParking(app, referencia))
+        if (PasaDocumentoAParking(app, referencia)) {
+            // The parked ticket settles before it is closed as paid.
+            Espera(1000);
             cierra([&](Centimos i) { return ProcesarCierrePArking(app, referencia, i); });
+        }
         return;
     }
     if (cuenta(c.query(TPV_SQL("SELECT COUNT(*) AS n FROM Aparcados WHERE Norden = ?"), {referencia}))) {

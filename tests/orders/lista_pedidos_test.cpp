@@ -30,6 +30,9 @@
 #include <QTimer>
 #include <QKeyEvent>
 
+#include <QCoreApplication>
+#include <QFocusEvent>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -228,6 +231,11 @@ TEST_P(ListaPedidosTest, TheFiltersListTakeAwayOrEatInOrdersAndThePanelShowsTheC
     EXPECT_EQ(listados(), QStringLiteral("1 1 2 3"));
     lista.Aparcados->setCurrentCell(2, ColPedidos::Total);
     EXPECT_EQ(lista.Aparcados->currentColumn(), ColPedidos::Aparcado);
+    EXPECT_EQ(lista.Label5->text(), QStringLiteral("Referencia   ANA "));
+    // The panel is drawn again as the grid takes the focus.
+    lista.Label5->clear();
+    QFocusEvent foco(QEvent::FocusIn);
+    QCoreApplication::sendEvent(lista.Aparcados, &foco);
     EXPECT_EQ(lista.Label5->text(), QStringLiteral("Referencia   ANA "));
 }
 

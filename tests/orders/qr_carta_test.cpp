@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -220,6 +221,13 @@ TEST_P(QrCartaTest, TheControlScreenShowsTheStoredDataAndItsQrCodes)
     EXPECT_EQ(parametro(QStringLiteral("WIFI_IP")), QStringLiteral("192.0.2.10#80|Qr wifi"));
     EXPECT_EQ(parametro(QStringLiteral("WIFI_IP_CARTA")), QStringLiteral("192.0.2.11#82|Qr wifi CARTA"));
     EXPECT_EQ(parametro(QStringLiteral("WIFI")), QStringLiteral("#nopass#Bar Sur#clave1|Qr wifi"));
+    // A table's link: the web menu's box address and port, two digits, the
+    // table times the factor, two digits; none for a table beyond it.
+    const QRegularExpression mesa3(QStringLiteral("^http://192\\.0\\.2\\.11:82/\\?table=\\d\\d%1\\d\\d$")
+                                       .arg(3 * kFactorEnlaceMesa));
+    EXPECT_TRUE(mesa3.match(tablets.DameUrlMesa(QStringLiteral("3"))).hasMatch())
+        << tablets.DameUrlMesa(QStringLiteral("3")).toStdString();
+    EXPECT_TRUE(tablets.DameUrlMesa(QStringLiteral("99999")).isEmpty());
 }
 
 // Stands for the desktop's file browser: keeps the addresses it is asked to open.

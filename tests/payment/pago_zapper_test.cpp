@@ -237,6 +237,45 @@ TEST_P(PagoZapperTest, AnIssuedDocumentIsNeverTakenOutOfTheSalesRecords)
     EXPECT_EQ(sinTratar(), 1);
 }
 
+// A provisional document of the open period named by a payment goes back
+// to parking, told; covered, it is closed again as a parked ticket paid by
+// QR, and short of its amount it stays parked.
+TEST_P(PagoZapperTest, AProvisionalDocumentGoesBackToParkingAndClosesWhenCovered)
+{
+    const struct {
+        const char *pagado;
+        bool cerrado;
+    } casos[] = {{"5.00", true}, {"4.00", false}};
+    const QString doc = QStringLiteral("XT0000000000004");
+    int n = 0;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.pagado);
+        for (const char *tabla : {"Aparcados", "Zapper", "VentasSinZeta", "LineasVentasSinZeta"})
+            db().execute(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+        db().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Tipo, Serie, Numero, Mesa, Cliente, Fecha, "
+                                    "Hora, Importe, Base, Z, Caja, FormaPago) "
+                                    "VALUES (?, 'X', 'T', 4, '3', '0', ?, '10:00', 5, 5, 0, '1', 'ZAP')"),
+                     {doc, QDate(2024, 3, 5)});
+        for (int i = 1; i <= 2; ++i)
+            db().execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, Linea, CodigoArticulo, Descripcion, "
+                                        "Cantidad, Numerico, PUnitario, IvaArticulo, Operador, Caja) "
+                                        "VALUES (?, ?, '1', 'Cafe', 1, 2.5, 2.5, 10, '2', '1')"),
+                         {doc, i});
+        aviso(QStringLiteral("El documento ") + doc + QStringLiteral(" se mueve al parking"));
+        if (!c.cerrado)
+            aviso(QStringLiteral("El pago QR de "));
+        pago(QStringLiteral("d.dat"), QStringLiteral("ZP") + QString::number(++n), QStringLiteral("5.00"),
+             QString::fromLatin1(c.pagado), doc);
+        revisa();
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta WHERE Documento = ?"), {doc}), 0);
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM Aparcados WHERE Norden = ?"), {doc}), c.cerrado ? 0 : 2);
+        EXPECT_EQ(sinTratar(), c.cerrado ? 0 : 1);
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta WHERE FormaPago = 'ZAP' AND Tipo <> 'X'")),
+                  c.cerrado ? 1 : 0);
+        EXPECT_TRUE(QFile::exists(t.folder().file(QStringLiteral("seg_Zapper/d.dat"))));
+    }
+}
+
 TEST_P(PagoZapperTest, FilesThatAreNoPaymentsStayOrAreArchivedUnrecorded)
 {
     QDir().mkpath(t.folder().file(QStringLiteral("Qr/Result")));

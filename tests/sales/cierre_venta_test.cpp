@@ -267,6 +267,10 @@ TEST_P(CierreVentaScreen, QuickCashStoresTheTicketAndClosesTheTable)
     EXPECT_TRUE(screen->LblUltimaVenta->text().startsWith(QStringLiteral("Ultima Venta ") + importe))
         << screen->LblUltimaVenta->text().toStdString();
     EXPECT_EQ(t->state<EstadoCierreVenta>().TextoBotonTotal, QStringLiteral("Total  ") + importe);
+    // The operator labels name who goes on selling.
+    const QString &operador = t->state<EstadoVenta>().NombreOperadorActual;
+    EXPECT_EQ(screen->LblCamarero->text(), QStringLiteral("Operador -> ") + operador);
+    EXPECT_EQ(screen->Label2->text(), operador);
 }
 
 // The count of dishes sent that the next courses put before a line's
@@ -2882,7 +2886,8 @@ TEST_P(CobroClientesScreen, PointsAreStoredWithTheSaleOnly)
     });
     screen->CmdF12->click();
     EXPECT_EQ(documentos().recordCount(), 0);
-    EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("0"));
+    // The customer stays on the table the key recorded her on; no points.
+    EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("C1"));
     EXPECT_TRUE(conexion().query(QStringLiteral("SELECT id FROM MovPuntos")).isEmpty());
 
     cobraEnPantalla([&](FrmCobrar &cobrar) {
@@ -2919,6 +2924,46 @@ TEST_P(CobroClientesScreen, LeavingThePickerCanTakeTheCustomerOff)
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs.text(QStringLiteral("Cliente")), QStringLiteral("0"));
     EXPECT_NEAR(rs.number(QStringLiteral("Importe")), total, 0.001);
+}
+
+// The customer key records its customer and her discount on the open
+// table, and leaving the payment keeps her on the sale; the picker left and
+// the assignment taken off clears both.
+TEST_P(CobroClientesScreen, TheCustomerKeyRecordsTheCustomerOnTheTableAndLeavingKeepsHer)
+{
+    clienteAna();
+    dosLineas();
+    const auto filaMesa = [&] {
+        const db::Recordset rs =
+            conexion().query(QStringLiteral("SELECT Cliente, Descuento FROM DefMesas WHERE nMesa = ?"), {mesa});
+        return rs.text(QStringLiteral("Cliente")) + u' ' + QString::number(rs.number(QStringLiteral("Descuento")));
+    };
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        eligeAna();
+        cobrar.CmdClientes->click();
+        EXPECT_EQ(filaMesa(), QStringLiteral("C1 10"));
+        cobrar.cmdSalir->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(documentos().recordCount(), 0);
+    EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("C1"));
+    EXPECT_EQ(filaMesa(), QStringLiteral("C1 10"));
+
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        t.dialogs().expect(QStringLiteral("FrmClientes2"), [](QDialog &p) { static_cast<FrmClientes2 &>(p).cmdSalir->click(); });
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command1")));
+        cobrar.CmdClientes->click();
+        EXPECT_EQ(filaMesa(), QStringLiteral("0 0"));
+        cobrar.cmdSalir->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    const QString cliente = t->state<EstadoVenta>().ClienteActual;
+    EXPECT_TRUE(cliente.isEmpty() || cliente == u"0") << cliente.toStdString();
+    EXPECT_EQ(filaMesa(), QStringLiteral("0 0"));
 }
 
 // A customer with an offer list, even one naming no offer ("0"), cannot be
