@@ -355,6 +355,14 @@ void escribeCeldasLinea(App &app, Celda &&celda, const LineaTicket &l, Relleno r
     descripcion->setForeground(colorVb(color));
 }
 
+// Whether a fill writing lines 1 … `ultima` in order makes line `n`'s row
+// current. Made current one after the other, the rows leave the last one
+// current and the grid scrolled as after the first and then the last (each
+// row between them is then in view, or the last is brought to the bottom):
+// only those two are made current, so the fill does not repaint the
+// description cell of every row on its way down.
+bool actualEnRelleno(qsizetype n, qsizetype ultima) { return n == 1 || n == ultima; }
+
 // `haceActual`: the line's row becomes the grid's current one (scrolled into
 // view); left out where the caller places the cursor right after.
 void escribeLinea(App &app, QTableWidget *grid, int n, const LineaTicket &l, Relleno relleno, bool haceActual = true)
@@ -814,7 +822,8 @@ void FrmVentasTactilSuper::Cargagrid()
             if (RejillaPedido *r = rejilla(Prueba))
                 r->ensuciaFila(int(n));
             const QSignalBlocker callado(Prueba->model());
-            escribeLinea(app, Prueba, int(n), venta.LineasTicket.at(n), Relleno::Completo);
+            escribeLinea(app, Prueba, int(n), venta.LineasTicket.at(n), Relleno::Completo,
+                         actualEnRelleno(n, venta.LineasTicket.size() - 1));
         });
     // Both labels show the one total, worked out once.
     std::optional<QString> total;
@@ -889,7 +898,10 @@ void FrmVentasTactilSuper::cargagrid2()
                 ponTexto(Prueba, f, c, QString());
     });
     for (qsizetype n = 1; n < venta.LineasTicket.size(); ++n)
-        pasoGrid([&] { escribeLinea(app, Prueba, int(n), venta.LineasTicket.at(n), Relleno::Ligero); });
+        pasoGrid([&] {
+            escribeLinea(app, Prueba, int(n), venta.LineasTicket.at(n), Relleno::Ligero,
+                         actualEnRelleno(n, venta.LineasTicket.size() - 1));
+        });
     pasoGrid([&] { Prueba->setUpdatesEnabled(true); });
     pasoGrid([&] {
         const QString total = FormateaCentimos(DameTotalMesa(app, venta.MesaActual));

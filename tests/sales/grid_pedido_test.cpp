@@ -703,4 +703,45 @@ TEST_F(GridPedidoScreen, AFillRepaintsTheRowsItChangesAndNotTheWholeGrid)
     }
 }
 
+TEST_F(GridPedidoScreen, AFillLeavesTheLastLineCurrentInViewWithoutRepaintingTheRowsBetween)
+{
+    // Lines that fit in the grid, and more than it shows (it scrolls).
+    for (const int antes : {4, 12}) {
+        SCOPED_TRACE(antes);
+        muestraConLineas(antes);
+        QCoreApplication::processEvents();
+        QTableWidget *grid = screen->Prueba;
+        venta().AnadeAlFinal(linea(QStringLiteral("Vino"), 1, 2, 2));
+        venta().PonSiguienteLinea(antes + 2);
+        const int ultima = antes + 1;
+        CuentaPintados cuenta;
+        grid->viewport()->installEventFilter(&cuenta);
+        screen->Cargagrid();
+        QCoreApplication::processEvents();
+        grid->viewport()->removeEventFilter(&cuenta);
+
+        EXPECT_EQ(celda(ultima, 1), QStringLiteral("Vino"));
+        EXPECT_EQ(grid->currentRow(), ultima);
+        EXPECT_EQ(grid->currentColumn(), 1);
+        // The new line shows whole at the grid's foot or above it.
+        const int y = grid->rowViewportPosition(ultima);
+        EXPECT_GE(y, 0);
+        EXPECT_LE(y + grid->rowHeight(ultima), grid->viewport()->height());
+        if (antes == 4) {
+            // Nothing scrolled: the rows between the first line and the one
+            // before the new line changed nothing and are not repainted.
+            const QRegion pintada = cuenta.zonas[grid->viewport()];
+            for (int fila = 2; fila < antes; ++fila)
+                EXPECT_TRUE(pintada.intersected(grid->visualItemRect(grid->item(fila, 1))).isEmpty()) << fila;
+            EXPECT_FALSE(pintada.intersected(grid->visualItemRect(grid->item(ultima, 1))).isEmpty());
+        }
+        // The grid as a fresh screen's fill leaves it.
+        tpv::FrmVentasTactilSuper llena(t.app());
+        llena.Cargagrid();
+        EXPECT_EQ(celdasGrid(grid), celdasGrid(llena.Prueba));
+        EXPECT_EQ(llena.Prueba->currentRow(), ultima);
+        EXPECT_EQ(llena.Prueba->currentColumn(), 1);
+    }
+}
+
 } // namespace
