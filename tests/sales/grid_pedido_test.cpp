@@ -23,6 +23,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPaintEvent>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -705,8 +706,9 @@ TEST_F(GridPedidoScreen, AFillRepaintsTheRowsItChangesAndNotTheWholeGrid)
 
 TEST_F(GridPedidoScreen, AFillLeavesTheLastLineCurrentInViewWithoutRepaintingTheRowsBetween)
 {
-    // Lines that fit in the grid, and more than it shows (it scrolls).
-    for (const int antes : {4, 12}) {
+    // Lines that fit in the grid, and more than it shows (it scrolls) in
+    // the rows the grid keeps.
+    for (const int antes : {4, 8}) {
         SCOPED_TRACE(antes);
         muestraConLineas(antes);
         QCoreApplication::processEvents();
@@ -721,20 +723,22 @@ TEST_F(GridPedidoScreen, AFillLeavesTheLastLineCurrentInViewWithoutRepaintingThe
         grid->viewport()->removeEventFilter(&cuenta);
 
         EXPECT_EQ(celda(ultima, 1), QStringLiteral("Vino"));
+        EXPECT_EQ(grid->verticalScrollBar()->value() > 0, antes == 8);
         EXPECT_EQ(grid->currentRow(), ultima);
         EXPECT_EQ(grid->currentColumn(), 1);
         // The new line shows whole at the grid's foot or above it.
         const int y = grid->rowViewportPosition(ultima);
         EXPECT_GE(y, 0);
         EXPECT_LE(y + grid->rowHeight(ultima), grid->viewport()->height());
-        if (antes == 4) {
-            // Nothing scrolled: the rows between the first line and the one
-            // before the new line changed nothing and are not repainted.
-            const QRegion pintada = cuenta.zonas[grid->viewport()];
-            for (int fila = 2; fila < antes; ++fila)
-                EXPECT_TRUE(pintada.intersected(grid->visualItemRect(grid->item(fila, 1))).isEmpty()) << fila;
-            EXPECT_FALSE(pintada.intersected(grid->visualItemRect(grid->item(ultima, 1))).isEmpty());
-        }
+        const QRegion pintada = cuenta.zonas[grid->viewport()];
+        EXPECT_FALSE(pintada.intersected(grid->visualItemRect(grid->item(ultima, 1))).isEmpty());
+        // Scrolled one row or not at all, the grid is not repainted whole.
+        EXPECT_FALSE(QRegion(grid->viewport()->rect()).subtracted(pintada).isEmpty());
+        // The rows in view between the first line and the one before the
+        // new line changed nothing and are not repainted (a grid scrolled
+        // one row moves what it shows).
+        for (int fila = 2; fila < antes; ++fila)
+            EXPECT_TRUE(pintada.intersected(grid->visualItemRect(grid->item(fila, 1))).isEmpty()) << fila;
         // The grid as a fresh screen's fill leaves it.
         tpv::FrmVentasTactilSuper llena(t.app());
         llena.Cargagrid();
