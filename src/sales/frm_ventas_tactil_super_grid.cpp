@@ -297,12 +297,14 @@ void ponFilaSuperior(QTableWidget *grid, int fila)
 
 // As many lines as the grid holds, line `fila` (the newest) at the bottom
 // when the lines above it would not all fit, else from the first line. With
-// no such line (an empty table: `fila` 0) the grid keeps its own scroll.
-void muestraHasta(QTableWidget *grid, int fila)
+// no such line (an empty table: `fila` 0) the grid keeps its own scroll:
+// false then.
+bool muestraHasta(QTableWidget *grid, int fila)
 {
     if (fila < 1 || fila >= grid->rowCount())
-        return;
+        return false;
     grid->scrollTo(grid->model()->index(fila, 1), QAbstractItemView::PositionAtBottom);
+    return true;
 }
 
 // How a fill writes the cells of one line.
@@ -353,6 +355,41 @@ void escribeCeldasLinea(App &app, Celda &&celda, const LineaTicket &l, Relleno r
     subraya(descripcion, subrayado);
     const quint32 color = l.TipoArticulo == u"J" ? kRojo : l.Cocina ? kVerde : kNegro;
     descripcion->setForeground(colorVb(color));
+}
+
+// A fill writes lines 1 … `ultima` with the grid's scrolling into view off
+// (the rows' own scrolling each way repaints most of the grid) and makes
+// only the last one current, as making each current in turn leaves it: the
+// description cell of every row is not repainted on its way down.
+class RellenoSinDesplazar
+{
+public:
+    explicit RellenoSinDesplazar(QTableWidget *grid) : m_grid(grid), m_desplaza(grid->hasAutoScroll())
+    {
+        m_grid->setAutoScroll(false);
+    }
+    RellenoSinDesplazar(const RellenoSinDesplazar &) = delete;
+    RellenoSinDesplazar &operator=(const RellenoSinDesplazar &) = delete;
+    ~RellenoSinDesplazar() { m_grid->setAutoScroll(m_desplaza); }
+
+    static bool actual(qsizetype n, qsizetype ultima) { return n == ultima; }
+
+private:
+    QTableWidget *m_grid;
+    bool m_desplaza;
+};
+
+// After a fill of lines 1 … `ultima`, the lines placed with line `fila` the
+// newest (muestraHasta). Where there is no such place the grid scrolls as
+// making the lines current one after the other scrolled it: to the first
+// line and then to the last (every row between them is then in view, or the
+// last comes to the grid's foot).
+void colocaRelleno(QTableWidget *grid, int fila, qsizetype ultima)
+{
+    if (muestraHasta(grid, fila) || !grid->hasAutoScroll() || ultima < 1 || !grid->isVisible())
+        return;
+    grid->scrollTo(grid->model()->index(1, 1));
+    grid->scrollTo(grid->model()->index(int(ultima), 1));
 }
 
 // `haceActual`: the line's row becomes the grid's current one (scrolled into
@@ -806,16 +843,21 @@ void FrmVentasTactilSuper::Cargagrid()
                 if (!vaciada || !Prueba->item(f, c))
                     ponTextoCeldaVacia(Prueba, f, c, QString());
     });
-    for (qsizetype n = 1; n < venta.LineasTicket.size(); ++n)
-        pasoGrid([&] {
-            // A row the grid lacks is added with the model heard.
-            if (n >= Prueba->rowCount())
-                Prueba->setRowCount(int(n) + 1);
-            if (RejillaPedido *r = rejilla(Prueba))
-                r->ensuciaFila(int(n));
-            const QSignalBlocker callado(Prueba->model());
-            escribeLinea(app, Prueba, int(n), venta.LineasTicket.at(n), Relleno::Completo);
-        });
+    const qsizetype ultima = venta.LineasTicket.size() - 1;
+    {
+        const RellenoSinDesplazar relleno(Prueba);
+        for (qsizetype n = 1; n <= ultima; ++n)
+            pasoGrid([&] {
+                // A row the grid lacks is added with the model heard.
+                if (n >= Prueba->rowCount())
+                    Prueba->setRowCount(int(n) + 1);
+                if (RejillaPedido *r = rejilla(Prueba))
+                    r->ensuciaFila(int(n));
+                const QSignalBlocker callado(Prueba->model());
+                escribeLinea(app, Prueba, int(n), venta.LineasTicket.at(n), Relleno::Completo,
+                             RellenoSinDesplazar::actual(n, ultima));
+            });
+    }
     // Both labels show the one total, worked out once.
     std::optional<QString> total;
     const auto dameTotal = [&] {
@@ -854,7 +896,7 @@ void FrmVentasTactilSuper::Cargagrid()
         Prueba->viewport()->update();
     else
         antes.repintaCambiadas(Prueba);
-    muestraHasta(Prueba, venta.SiguienteLinea - 1);
+    colocaRelleno(Prueba, venta.SiguienteLinea - 1, ultima);
 }
 
 void FrmVentasTactilSuper::VaciaGridMesa()
@@ -888,8 +930,15 @@ void FrmVentasTactilSuper::cargagrid2()
             for (int c = 0; c <= 3; ++c)
                 ponTexto(Prueba, f, c, QString());
     });
-    for (qsizetype n = 1; n < venta.LineasTicket.size(); ++n)
-        pasoGrid([&] { escribeLinea(app, Prueba, int(n), venta.LineasTicket.at(n), Relleno::Ligero); });
+    const qsizetype ultima = venta.LineasTicket.size() - 1;
+    {
+        const RellenoSinDesplazar relleno(Prueba);
+        for (qsizetype n = 1; n <= ultima; ++n)
+            pasoGrid([&] {
+                escribeLinea(app, Prueba, int(n), venta.LineasTicket.at(n), Relleno::Ligero,
+                             RellenoSinDesplazar::actual(n, ultima));
+            });
+    }
     pasoGrid([&] { Prueba->setUpdatesEnabled(true); });
     pasoGrid([&] {
         const QString total = FormateaCentimos(DameTotalMesa(app, venta.MesaActual));
@@ -897,7 +946,7 @@ void FrmVentasTactilSuper::cargagrid2()
         app.state<TotalesPantallaVentas>().LblTotal = total;
     });
     pasoGrid([&] { Label10->setText(FormateaCentimos(DameTotalMesa(app, venta.MesaActual))); });
-    muestraHasta(Prueba, venta.SiguienteLinea - 1);
+    colocaRelleno(Prueba, venta.SiguienteLinea - 1, ultima);
 }
 
 void FrmVentasTactilSuper::CargaLineaEnGrid()

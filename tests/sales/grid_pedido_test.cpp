@@ -23,6 +23,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPaintEvent>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -700,6 +701,50 @@ TEST_F(GridPedidoScreen, AFillRepaintsTheRowsItChangesAndNotTheWholeGrid)
         tpv::FrmVentasTactilSuper llena(t.app());
         llena.Cargagrid();
         EXPECT_EQ(celdasGrid(screen->Prueba), celdasGrid(llena.Prueba));
+    }
+}
+
+TEST_F(GridPedidoScreen, AFillLeavesTheLastLineCurrentInViewWithoutRepaintingTheRowsBetween)
+{
+    // Lines that fit in the grid, and more than it shows (it scrolls) in
+    // the rows the grid keeps.
+    for (const int antes : {4, 8}) {
+        SCOPED_TRACE(antes);
+        muestraConLineas(antes);
+        QCoreApplication::processEvents();
+        QTableWidget *grid = screen->Prueba;
+        venta().AnadeAlFinal(linea(QStringLiteral("Vino"), 1, 2, 2));
+        venta().PonSiguienteLinea(antes + 2);
+        const int ultima = antes + 1;
+        CuentaPintados cuenta;
+        grid->viewport()->installEventFilter(&cuenta);
+        screen->Cargagrid();
+        QCoreApplication::processEvents();
+        grid->viewport()->removeEventFilter(&cuenta);
+
+        EXPECT_EQ(celda(ultima, 1), QStringLiteral("Vino"));
+        EXPECT_EQ(grid->verticalScrollBar()->value() > 0, antes == 8);
+        EXPECT_EQ(grid->currentRow(), ultima);
+        EXPECT_EQ(grid->currentColumn(), 1);
+        // The new line shows whole at the grid's foot or above it.
+        const int y = grid->rowViewportPosition(ultima);
+        EXPECT_GE(y, 0);
+        EXPECT_LE(y + grid->rowHeight(ultima), grid->viewport()->height());
+        const QRegion pintada = cuenta.zonas[grid->viewport()];
+        EXPECT_FALSE(pintada.intersected(grid->visualItemRect(grid->item(ultima, 1))).isEmpty());
+        // Scrolled one row or not at all, the grid is not repainted whole.
+        EXPECT_FALSE(QRegion(grid->viewport()->rect()).subtracted(pintada).isEmpty());
+        // The rows in view between the first line and the one before the
+        // new line changed nothing and are not repainted (a grid scrolled
+        // one row moves what it shows).
+        for (int fila = 2; fila < antes; ++fila)
+            EXPECT_TRUE(pintada.intersected(grid->visualItemRect(grid->item(fila, 1))).isEmpty()) << fila;
+        // The grid as a fresh screen's fill leaves it.
+        tpv::FrmVentasTactilSuper llena(t.app());
+        llena.Cargagrid();
+        EXPECT_EQ(celdasGrid(grid), celdasGrid(llena.Prueba));
+        EXPECT_EQ(llena.Prueba->currentRow(), ultima);
+        EXPECT_EQ(llena.Prueba->currentColumn(), 1);
     }
 }
 
