@@ -714,10 +714,12 @@ void FrmCaja::Command1_Click()
 
 void FrmCaja::Command2_Click()
 {
+    // The machine did not answer: its control program starts afresh, for
+    // the machine types this screen restarts.
     if (ReiniciarCajonAlCancelar) {
-        // The machine did not answer: its control program starts afresh.
-        VaciaCarpetasCajon(m_app);
-        ReactivaCAjonAuto(m_app);
+        const QString tipo = m_app.state<ParametrosCobro>().CajonTipo;
+        if (tipo == u"2" || tipo == u"3" || tipo == u"4" || tipo == u"5" || tipo == u"6")
+            ReiniciaProgramaCajon(m_app, tipo);
     }
     reject();
 }
