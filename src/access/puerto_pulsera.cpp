@@ -169,22 +169,14 @@ void MSPulseraOperador_OnComm(App &app)
     const QByteArray llegada = lector.MSPulseraOperador->readAll();
     if (llegada.isEmpty())
         return;
-    // The reader's characters are taken one at a time, as the port hands them
-    // over one per event: a dropped message followed at once by a code
-    // leaves that code as a read of its own.
-    for (const char caracter : llegada) {
-        if (lector.BufferPulsera.isEmpty()) {
-            QApplication::beep();
-            // A new read replaces whatever the code box of the screen in front holds.
-            QWidget *frente = pantallaEnFrente();
-            if (frente && (esDialogoAcceso(frente) || qobject_cast<FrmAperturaSesion *>(frente)))
-                if (auto *caja = frente->findChild<QLineEdit *>(QStringLiteral("txtCantidad")))
-                    caja->clear();
-        }
-        lector.BufferPulsera += QLatin1Char(caracter);
-        if (lector.BufferPulsera == QLatin1String(kLecturaDescartada))
-            lector.BufferPulsera.clear();
-    }
+    AnadeCaracteresLector(lector.BufferPulsera, llegada, [] {
+        QApplication::beep();
+        // A new read replaces whatever the code box of the screen in front holds.
+        QWidget *frente = pantallaEnFrente();
+        if (frente && (esDialogoAcceso(frente) || qobject_cast<FrmAperturaSesion *>(frente)))
+            if (auto *caja = frente->findChild<QLineEdit *>(QStringLiteral("txtCantidad")))
+                caja->clear();
+    });
     const int longitud = app.state<EstadoOperadores>().LongitudTarjetaOperador;
     lector.TimerTarjetas->start(longitud > 0 && lector.BufferPulsera.size() == longitud ? 10 : lector.TiempoRespScaner);
 }
