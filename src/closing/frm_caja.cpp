@@ -36,6 +36,7 @@
 #include "state/parametros_moneda.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
+#include "ui/mensajes_pantalla.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 #include "ui/ventana_dialogo.h"
@@ -606,6 +607,14 @@ void FrmCaja::timer6()
     }
 }
 
+// An error while saving: logged, and told in a critical box titled after
+// the save.
+void FrmCaja::falloGrabacion(const std::exception &e)
+{
+    EscribeLog(m_app, QStringLiteral("Command1 _click ") + TextoErrorRegistro(e));
+    CajaSistema(m_app, QMessageBox::Critical, QStringLiteral("Command1 _click "), TextoError(e));
+}
+
 void FrmCaja::Command1_Click()
 {
     if (CodigoTipoMovimiento.isEmpty()) {
@@ -673,8 +682,7 @@ void FrmCaja::Command1_Click()
                                     completo + f.sufijo});
         }
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("Command1 _click ") + TextoErrorRegistro(e));
-        Aviso(m_app, TextoError(e));
+        falloGrabacion(e);
         if (!grabado)
             return;
     }
@@ -694,8 +702,7 @@ void FrmCaja::Command1_Click()
         try {
             f();
         } catch (const std::exception &e) {
-            EscribeLog(m_app, QStringLiteral("Command1 _click ") + TextoErrorRegistro(e));
-            Aviso(m_app, TextoError(e));
+            falloGrabacion(e);
         }
     };
     atrapa([&] { AbreCajonDinero(m_app); });

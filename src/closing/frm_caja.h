@@ -3,6 +3,7 @@
 #include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
+#include <exception>
 #include <QString>
 
 namespace tpv {
@@ -77,6 +78,7 @@ protected:
 
 private:
     void cargaCajas();
+    void falloGrabacion(const std::exception &e);
     void ponDibujoRecibo();
     bool permisoMovimiento();
     // The machine's deposit and withdrawal; `titulo` heads the keypad.

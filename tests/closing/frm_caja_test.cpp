@@ -38,6 +38,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QTableWidget>
 #include <QTest>
 
@@ -438,6 +439,31 @@ TEST_P(FrmCajaTest, AWithdrawalThroughTheMachineIsPaidOutOnlyWhenItHoldsTheChang
         EXPECT_EQ(movimientos().size(), filas);
     }
     EXPECT_EQ(movimientos().value(0), QStringLiteral("PAGO_PROV 1 20 S ANA-banco z0"));
+}
+
+// An error while saving is told in a critical box titled after the save,
+// and the screen stays open with nothing recorded.
+TEST_P(FrmCajaTest, AnErrorWhileSavingIsToldInACriticalBoxAndTheScreenStaysOpen)
+{
+    FrmCaja caja(t.app());
+    caja.show();
+    caja.OpTipo_Click(0);
+    teclado(QStringLiteral("5"));
+    eligeTipo(caja, QStringLiteral("Pago a proveedor"));
+    t->state<DataEnvironment>().Connection1().session().execute(QStringLiteral("DROP TABLE MovCaja"));
+    QString titulo;
+    QMessageBox::Icon icono = QMessageBox::NoIcon;
+    t.dialogs().expect(QStringLiteral("QMessageBox"), [&](QDialog &d) {
+        titulo = d.windowTitle();
+        icono = static_cast<QMessageBox &>(d).icon();
+        d.accept();
+    });
+    caja.Command1->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(titulo, QStringLiteral("Command1 _click "));
+    EXPECT_EQ(icono, QMessageBox::Critical);
+    EXPECT_TRUE(caja.isVisible());
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Command1 _click ")));
 }
 
 // After the machine went silent "Cancelar" restarts its control program
