@@ -42,6 +42,7 @@
 #include "ui/ventana_dialogo.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QHeaderView>
 #include <QIcon>
@@ -158,6 +159,7 @@ FrmCaja::FrmCaja(App &app, QWidget *parent)
     TxtObserva = ui::Nombrado<QLineEdit>(FrameCentrado, QStringLiteral("TxtObserva"));
     TxtObserva->setGeometry(ui::twipsRect(2640, 6720, 9840, 600));
     TxtObserva->setFont(ui::dialogFont(12, false));
+    TxtObserva->installEventFilter(this);
 
     OptRecibo = boton("OptRecibo", QStringLiteral("Imprimir"), 120, 7500, 2400, 1200);
     CmdTeclado = boton("CmdTeclado", QStringLiteral("Concepto"), 2640, 7500, 2400, 1200);
@@ -223,6 +225,15 @@ FrmCaja::FrmCaja(App &app, QWidget *parent)
             Command1->hide();
         }
     });
+}
+
+// The observations are selected whole whenever their box takes the focus,
+// also by a touch, whose press would otherwise place the cursor.
+bool FrmCaja::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == TxtObserva && evento->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, TxtObserva, [caja = TxtObserva] { caja->selectAll(); });
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void FrmCaja::resizeEvent(QResizeEvent *event)

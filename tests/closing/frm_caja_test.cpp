@@ -441,6 +441,23 @@ TEST_P(FrmCajaTest, AWithdrawalThroughTheMachineIsPaidOutOnlyWhenItHoldsTheChang
     EXPECT_EQ(movimientos().value(0), QStringLiteral("PAGO_PROV 1 20 S ANA-banco z0"));
 }
 
+// The observations box selects its whole text whenever it takes the focus.
+TEST_P(FrmCajaTest, TheObservationsAreSelectedWholeWhenTheirBoxTakesTheFocus)
+{
+    FrmCaja caja(t.app());
+    caja.show();
+    caja.TxtObserva->setText(QStringLiteral("cambio del banco"));
+    caja.TxtObserva->deselect();
+    caja.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&caja));
+    caja.Cajas->setFocus();
+    // A touch on the box: its press gives it the focus.
+    QTest::mouseClick(caja.TxtObserva, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::qWait(20);
+    ASSERT_TRUE(caja.TxtObserva->hasFocus());
+    EXPECT_EQ(caja.TxtObserva->selectedText(), QStringLiteral("cambio del banco"));
+}
+
 // An error while saving is told in a critical box titled after the save,
 // and the screen stays open with nothing recorded.
 TEST_P(FrmCajaTest, AnErrorWhileSavingIsToldInACriticalBoxAndTheScreenStaysOpen)
