@@ -8,6 +8,7 @@
 #include "access/login_camarero.h"
 #include "core/app.h"
 #include "core/errores.h"
+#include "core/formato.h"
 #include "core/operadores.h"
 #include "core/reconexion.h"
 #include "core/registro_diario.h"
@@ -169,13 +170,19 @@ void MSPulseraOperador_OnComm(App &app)
     const QByteArray llegada = lector.MSPulseraOperador->readAll();
     if (llegada.isEmpty())
         return;
-    AnadeCaracteresLector(lector.BufferPulsera, llegada, [] {
+    AnadeCaracteresLector(lector.BufferPulsera, llegada, [&app] {
         QApplication::beep();
-        // A new read replaces whatever the code box of the screen in front holds.
+        // A new read replaces whatever the code box of the screen in front
+        // holds; the password keypads show their empty value meanwhile.
         QWidget *frente = pantallaEnFrente();
-        if (frente && (esDialogoAcceso(frente) || qobject_cast<FrmAperturaSesion *>(frente)))
+        if (frente && (esDialogoAcceso(frente) || qobject_cast<FrmAperturaSesion *>(frente))) {
             if (auto *caja = frente->findChild<QLineEdit *>(QStringLiteral("txtCantidad")))
                 caja->clear();
+        } else if (auto *clave = qobject_cast<FrmClave *>(frente)) {
+            clave->txtCantidad->setText(FormateaTextoPeso(app, QString()));
+        } else if (auto *clave2 = qobject_cast<FrmClave2 *>(frente)) {
+            clave2->Text1->setText(FormateaTextoPeso(app, QString()));
+        }
     });
     const int longitud = app.state<EstadoOperadores>().LongitudTarjetaOperador;
     lector.TimerTarjetas->start(longitud > 0 && lector.BufferPulsera.size() == longitud ? 10 : lector.TiempoRespScaner);
