@@ -8,6 +8,7 @@
 #include "access/login_camarero.h"
 #include "core/app.h"
 #include "core/errores.h"
+#include "core/formato.h"
 #include "core/operadores.h"
 #include "core/reconexion.h"
 #include "core/registro_diario.h"
@@ -169,22 +170,20 @@ void MSPulseraOperador_OnComm(App &app)
     const QByteArray llegada = lector.MSPulseraOperador->readAll();
     if (llegada.isEmpty())
         return;
-    // The reader's characters are taken one at a time, as the port hands them
-    // over one per event: a dropped message followed at once by a code
-    // leaves that code as a read of its own.
-    for (const char caracter : llegada) {
-        if (lector.BufferPulsera.isEmpty()) {
-            QApplication::beep();
-            // A new read replaces whatever the code box of the screen in front holds.
-            QWidget *frente = pantallaEnFrente();
-            if (frente && (esDialogoAcceso(frente) || qobject_cast<FrmAperturaSesion *>(frente)))
-                if (auto *caja = frente->findChild<QLineEdit *>(QStringLiteral("txtCantidad")))
-                    caja->clear();
+    AnadeCaracteresLector(lector.BufferPulsera, llegada, [&app] {
+        QApplication::beep();
+        // A new read replaces whatever the code box of the screen in front
+        // holds; the password keypads show their empty value meanwhile.
+        QWidget *frente = pantallaEnFrente();
+        if (frente && (esDialogoAcceso(frente) || qobject_cast<FrmAperturaSesion *>(frente))) {
+            if (auto *caja = frente->findChild<QLineEdit *>(QStringLiteral("txtCantidad")))
+                caja->clear();
+        } else if (auto *clave = qobject_cast<FrmClave *>(frente)) {
+            clave->txtCantidad->setText(FormateaTextoPeso(app, QString()));
+        } else if (auto *clave2 = qobject_cast<FrmClave2 *>(frente)) {
+            clave2->Text1->setText(FormateaTextoPeso(app, QString()));
         }
-        lector.BufferPulsera += QLatin1Char(caracter);
-        if (lector.BufferPulsera == QLatin1String(kLecturaDescartada))
-            lector.BufferPulsera.clear();
-    }
+    });
     const int longitud = app.state<EstadoOperadores>().LongitudTarjetaOperador;
     lector.TimerTarjetas->start(longitud > 0 && lector.BufferPulsera.size() == longitud ? 10 : lector.TiempoRespScaner);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QSerialPort>
 #include <QString>
 #include <QTimer>
@@ -24,6 +25,23 @@ struct PuertoPulsera {
 
 // A read the readers send by themselves, never a wristband: dropped.
 inline constexpr const char *kLecturaDescartada = "21088817C01\r";
+
+// Adds what a reader sent to its read under way one character at a time, as
+// the readers' ports hand them over: `alEmpezar` runs before the first
+// character of each read, and whenever the read equals the readers' own
+// message it is dropped, so that a code sent right after the message is a
+// read of its own. The one collection of both readers.
+template <class AlEmpezar>
+void AnadeCaracteresLector(QString &lectura, QByteArrayView llegada, AlEmpezar &&alEmpezar)
+{
+    for (const char caracter : llegada) {
+        if (lectura.isEmpty())
+            alEmpezar();
+        lectura += QLatin1Char(caracter);
+        if (lectura == QLatin1String(kLecturaDescartada))
+            lectura.clear();
+    }
+}
 
 // Opens the wristband reader's port (closing it first when open): the port
 // is PuertoPulseraOper ("COMn", mapped to its device by the machine

@@ -36,11 +36,13 @@
 #include "state/parametros_moneda.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
+#include "ui/mensajes_pantalla.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 #include "ui/ventana_dialogo.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QHeaderView>
 #include <QIcon>
@@ -157,6 +159,7 @@ FrmCaja::FrmCaja(App &app, QWidget *parent)
     TxtObserva = ui::Nombrado<QLineEdit>(FrameCentrado, QStringLiteral("TxtObserva"));
     TxtObserva->setGeometry(ui::twipsRect(2640, 6720, 9840, 600));
     TxtObserva->setFont(ui::dialogFont(12, false));
+    TxtObserva->installEventFilter(this);
 
     OptRecibo = boton("OptRecibo", QStringLiteral("Imprimir"), 120, 7500, 2400, 1200);
     CmdTeclado = boton("CmdTeclado", QStringLiteral("Concepto"), 2640, 7500, 2400, 1200);
@@ -222,6 +225,15 @@ FrmCaja::FrmCaja(App &app, QWidget *parent)
             Command1->hide();
         }
     });
+}
+
+// The observations are selected whole whenever their box takes the focus,
+// also by a touch, whose press would otherwise place the cursor.
+bool FrmCaja::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == TxtObserva && evento->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, TxtObserva, [caja = TxtObserva] { caja->selectAll(); });
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void FrmCaja::resizeEvent(QResizeEvent *event)
@@ -606,6 +618,14 @@ void FrmCaja::timer6()
     }
 }
 
+// An error while saving: logged, and told in a critical box titled after
+// the save.
+void FrmCaja::falloGrabacion(const std::exception &e)
+{
+    EscribeLog(m_app, QStringLiteral("Command1 _click ") + TextoErrorRegistro(e));
+    CajaSistema(m_app, QMessageBox::Critical, QStringLiteral("Command1 _click "), TextoError(e));
+}
+
 void FrmCaja::Command1_Click()
 {
     if (CodigoTipoMovimiento.isEmpty()) {
@@ -673,8 +693,7 @@ void FrmCaja::Command1_Click()
                                     completo + f.sufijo});
         }
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("Command1 _click ") + TextoErrorRegistro(e));
-        Aviso(m_app, TextoError(e));
+        falloGrabacion(e);
         if (!grabado)
             return;
     }
@@ -694,8 +713,7 @@ void FrmCaja::Command1_Click()
         try {
             f();
         } catch (const std::exception &e) {
-            EscribeLog(m_app, QStringLiteral("Command1 _click ") + TextoErrorRegistro(e));
-            Aviso(m_app, TextoError(e));
+            falloGrabacion(e);
         }
     };
     atrapa([&] { AbreCajonDinero(m_app); });
@@ -714,10 +732,12 @@ void FrmCaja::Command1_Click()
 
 void FrmCaja::Command2_Click()
 {
+    // The machine did not answer: its control program starts afresh, for
+    // the machine types this screen restarts.
     if (ReiniciarCajonAlCancelar) {
-        // The machine did not answer: its control program starts afresh.
-        VaciaCarpetasCajon(m_app);
-        ReactivaCAjonAuto(m_app);
+        const QString tipo = m_app.state<ParametrosCobro>().CajonTipo;
+        if (tipo == u"2" || tipo == u"3" || tipo == u"4" || tipo == u"5" || tipo == u"6")
+            ReiniciaProgramaCajon(m_app, tipo);
     }
     reject();
 }

@@ -3,6 +3,7 @@
 #include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
+#include <exception>
 #include <QString>
 
 namespace tpv {
@@ -74,9 +75,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void cargaCajas();
+    void falloGrabacion(const std::exception &e);
     void ponDibujoRecibo();
     bool permisoMovimiento();
     // The machine's deposit and withdrawal; `titulo` heads the keypad.

@@ -411,6 +411,36 @@ void VigilaProcesoCajon3(App &app)
     }
 }
 
+void ReiniciaProgramaCajon(App &app, const QString &tipo)
+{
+    const QString programa = ProgramaCajon(tipo);
+    if (programa.isEmpty())
+        return;
+    VaciaCarpetasCajon(app);
+    for (const QString &p : ProgramasCajonTipo(tipo))
+        TerminaProceso(app, p);
+    if (tipo == u"4" || tipo == u"5" || tipo == u"6" || tipo == u"7") {
+        esperaProgramaCajon(1000);
+        AvisoTemporal(app, QStringLiteral("Reiniciando el sistema ...") + u'\r'
+                               + QStringLiteral("Esta operación puede demorar varios minutos"));
+        // A missing program file skips the start and its wait.
+        if (ExisteRuta(DameRutaPrograma(app) + u'/' + programa)) {
+            const QStringList args = tipo == u"7" ? QStringList() : QStringList{QStringLiteral("SI")};
+            if (BuscaProcesoCajon(app, tipo, args))
+                esperaProgramaCajon(tipo == u"7" ? 1000 : app.state<TiemposCajon>().EsperaRelanzarProgramas);
+        }
+        return;
+    }
+    if (tipo != u"2" && tipo != u"3")
+        esperaProgramaCajon(1000);
+    BuscaProcesoCajon(app, tipo);
+    if (tipo == u"3") {
+        // The payment monitor watches the answers of the program again.
+        ReanudaMonitorCajon(app);
+        AvisoTemporal(app, QStringLiteral("Reiniciando el sistema ..."));
+    }
+}
+
 void ReactivaCAjonAuto(App &app)
 {
     auto &c = app.state<EstadoCajon>();
@@ -436,28 +466,9 @@ void ReactivaCAjonAuto(App &app)
     c.ConCajonAuto = true;
     const QString programa = ProgramaCajon(tipo);
     if (!programa.isEmpty()) {
-        VaciaCarpetasCajon(app);
-        for (const QString &p : ProgramasCajonTipo(tipo))
-            TerminaProceso(app, p);
-        if (tipo == u"4" || tipo == u"5" || tipo == u"6" || tipo == u"7") {
-            esperaProgramaCajon(1000);
-            AvisoTemporal(app, QStringLiteral("Reiniciando el sistema ...") + u'\r'
-                                   + QStringLiteral("Esta operación puede demorar varios minutos"));
-            if (ExisteRuta(DameRutaPrograma(app) + u'/' + programa)) {
-                const QStringList args = tipo == u"7" ? QStringList() : QStringList{QStringLiteral("SI")};
-                if (BuscaProcesoCajon(app, tipo, args))
-                    esperaProgramaCajon(tipo == u"7" ? 1000 : tiempos.EsperaRelanzarProgramas);
-            }
-        } else {
-            if (tipo != u"2" && tipo != u"3")
-                esperaProgramaCajon(1000);
-            BuscaProcesoCajon(app, tipo);
-            if (tipo == u"3") {
-                RotulaRelanzarCajon(app, QStringLiteral("Relanzar cajon y salir"));
-                AvisoTemporal(app, QStringLiteral("Reiniciando el sistema ...") + u'\r'
-                                       + QStringLiteral("Esta operación puede demorar varios minutos"));
-            }
-        }
+        if (tipo == u"3")
+            RotulaRelanzarCajon(app, QStringLiteral("Relanzar cajon y salir"));
+        ReiniciaProgramaCajon(app, tipo);
         c.ConCajonAuto = true;
     }
     AvisoTemporal(app, QStringLiteral("Esperando respuesta del cajon ..."));

@@ -73,6 +73,19 @@ void VigilaProcesoCajon3(App &app);
 // or "palvoc~", whatever the case. A name with "~" is noted in the day log.
 bool EsNombreCortoCajon(App &app, const QString &nombre);
 
+// Restarts the control program of machine type `tipo` ("2" to "9"; any
+// other does nothing): the exchange folders are emptied, the type's
+// programs this till started are stopped and the program is started again.
+// Types "4" to "7" wait a second, show "Reiniciando el sistema ..." and
+// "Esta operación puede demorar varios minutos" for a while and start the
+// program (with the argument "SI" but for "7") when its file is in the
+// program folder, then wait for it (EsperaRelanzarProgramas; "7" a second);
+// type "3" starts the payment monitor's timer again and shows "Reiniciando
+// el sistema ...". A program that does not start is told as
+// BuscaProcesoCajon tells it. The one restart of the relaunch
+// (ReactivaCAjonAuto) and of the cash movement screen's "Cancelar".
+void ReiniciaProgramaCajon(App &app, const QString &tipo);
+
 // Relaunches the control program (the options menu's relaunch key and the
 // waiting screen after a cancelled payment) and switches the machine back
 // on; the wait for the program has a limit and the operator may give up,

@@ -101,8 +101,6 @@ public:
     // (The row-marker line LineaActual lives in EstadoPantallaVentas.)
     bool EnMesaBarra = false;
     bool AlternaMesaUno = false;
-    QString BufferTarjetas;
-    QString BufferPulsera;
 
     // --- Controls.
     QWidget *FrameCentrado = nullptr;

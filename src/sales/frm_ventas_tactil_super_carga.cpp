@@ -500,11 +500,11 @@ void FrmVentasTactilSuper::arrancaLectoresYSesion()
 
     // Serial readers.
     if (!dispositivos.PuertoPulseraOper.isEmpty()) {
-        BufferPulsera.clear();
+        app.state<PuertoPulsera>().BufferPulsera.clear();
         paso("AbrePuertoPulsera", [&] { AbrePuertoPulsera(app); });
     }
     if (!dispositivos.PuertoScaner.isEmpty()) {
-        BufferTarjetas.clear();
+        app.state<PuertoTarjetas>().BufferTarjetas.clear();
         paso("AbrePuertoTarjetas", [&] { AbrePuertoTarjetas(app); });
     }
     // The customer display starts the first sale blank (forty asterisks

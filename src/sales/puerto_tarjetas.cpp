@@ -27,6 +27,8 @@
 #include <QRegularExpression>
 #include <QWidget>
 
+#include <utility>
+
 namespace tpv {
 
 namespace {
@@ -144,6 +146,38 @@ void falloScaner(App &app, const QString &error)
     Aviso(app, QStringLiteral("Fallo con el scaner. ") + error);
 }
 
+// One read handed to the screen in front; dropped when none takes it.
+void entregaLectura(App &app, const QString &texto)
+{
+    // The attendance, waiter and password screens take the card read.
+    if (entregaAPantallaOperador(pantallaOperadorEnFrente(), texto))
+        return;
+    // A screen with a card box takes the read there, as much of it as the
+    // box takes; its own change handler resolves it.
+    if (QLineEdit *caja = cajaTarjetaEnFrente(app)) {
+        caja->setText(ui::LecturaParaCaja(caja, texto));
+        return;
+    }
+    if (!pantallaVentasActiva())
+        return;
+    auto &p = app.state<EstadoPantallaVentas>();
+    p.TxtCodigo = texto.left(kLongitudCodigo).trimmed();
+    if (p.TxtCodigo.isEmpty())
+        return;
+    if (!app.state<ParametrosPantallaVentas>().EsTienda) {
+        VerificaCodigo(app);
+        return;
+    }
+    ArticuloBoton articulo = VerificaEtiquetaPeso(app, p.TxtCodigo);
+    // A read that names no article is told, never dropped in silence.
+    if (articulo.Descripcion.isEmpty()) {
+        Aviso(app, QStringLiteral("No se encuentro el articulo. ") + p.TxtCodigo);
+        return;
+    }
+    p.TxtCodigo = articulo.Codigo;
+    VerificaCodigoTactil(app, articulo);
+}
+
 } // namespace
 
 void AbrePuertoTarjetas(App &app)
@@ -157,8 +191,10 @@ void AbrePuertoTarjetas(App &app)
     const QString dispositivo = platform::isPortName(nombre)
                                     ? platform::devicePathForPort(app.machineSettings(), nombre)
                                     : QString();
-    if (!lector.MSTarjetas)
+    if (!lector.MSTarjetas) {
         lector.MSTarjetas = std::make_unique<QSerialPort>();
+        QObject::connect(lector.MSTarjetas.get(), &QSerialPort::readyRead, [&app] { MSTarjetas_OnComm(app); });
+    }
     QSerialPort &puerto = *lector.MSTarjetas;
     platform::SerialSettings linea;
     platform::parseSerialSettings(QStringLiteral("9600,n,8,1"), linea);
@@ -169,13 +205,11 @@ void AbrePuertoTarjetas(App &app)
         falloScaner(app, dispositivo.isEmpty() ? QStringLiteral("No existe el puerto ") + nombre : puerto.errorString());
         return;
     }
-    lector.Recibido.clear();
-    lector.BytesUltimoTick = 0;
     if (!lector.TimerTarjetas2) {
         lector.TimerTarjetas2 = std::make_unique<QTimer>();
+        lector.TimerTarjetas2->setSingleShot(true);
         QObject::connect(lector.TimerTarjetas2.get(), &QTimer::timeout, [&app] { TimerTarjetas2_Timer(app); });
     }
-    lector.TimerTarjetas2->start(kIntervaloLectorTarjetas);
 }
 
 void CierraPuertoTarjetas(App &app)
@@ -185,72 +219,44 @@ void CierraPuertoTarjetas(App &app)
         lector.TimerTarjetas2->stop();
     if (lector.MSTarjetas && lector.MSTarjetas->isOpen())
         lector.MSTarjetas->close();
-    lector.Recibido.clear();
-    lector.BytesUltimoTick = 0;
+    lector.BufferTarjetas.clear();
+}
+
+void MSTarjetas_OnComm(App &app)
+{
+    auto &lector = app.state<PuertoTarjetas>();
+    if (!lector.MSTarjetas || !lector.TimerTarjetas2)
+        return;
+    const QByteArray llegada = lector.MSTarjetas->readAll();
+    if (llegada.isEmpty())
+        return;
+    AnadeCaracteresLector(lector.BufferTarjetas, llegada, [] {});
+    lector.TimerTarjetas2->start(app.state<PuertoPulsera>().TiempoRespScaner);
 }
 
 void TimerTarjetas2_Timer(App &app)
 {
     auto &lector = app.state<PuertoTarjetas>();
-    IntentaPaso(app, QStringLiteral("TimerTarjetas2"), [&] {
-        if (lector.MSTarjetas && lector.MSTarjetas->isOpen())
-            lector.Recibido += lector.MSTarjetas->readAll();
-        // While the main database is lost reads wait, gathered.
-        if (!app.state<EstadoReconexion>().ConexionActiva)
-            return;
-        if (lector.Recibido.isEmpty()
-            || (!pantallaVentasActiva() && !pantallaOperadorEnFrente() && !cajaTarjetaEnFrente(app)))
-            return;
-        // A read is whole at its line end, or once the reader has gone quiet.
-        qsizetype fin = -1;
-        for (qsizetype i = 0; i < lector.Recibido.size() && fin < 0; ++i)
-            if (lector.Recibido.at(i) == '\r' || lector.Recibido.at(i) == '\n')
-                fin = i;
-        const bool quieto = lector.Recibido.size() == lector.BytesUltimoTick;
-        lector.BytesUltimoTick = int(lector.Recibido.size());
-        if (fin < 0 && !quieto)
-            return;
-        QByteArray lectura = fin < 0 ? lector.Recibido : lector.Recibido.left(fin);
-        qsizetype resto = fin < 0 ? lector.Recibido.size() : fin + 1;
-        while (resto < lector.Recibido.size() && (lector.Recibido.at(resto) == '\r' || lector.Recibido.at(resto) == '\n'))
-            ++resto;
-        // The reader's own greeting, ended by its carriage return, is no read.
-        const bool descartada = fin >= 0 && lector.Recibido.at(fin) == '\r'
-            && lectura + '\r' == QByteArrayView(kLecturaDescartada);
-        lector.Recibido.remove(0, resto);
-        lector.BytesUltimoTick = int(lector.Recibido.size());
-        if (descartada)
-            return;
-
-        const QString texto = QString::fromLatin1(lectura);
-        if (texto.trimmed().isEmpty())
-            return;
-        // The attendance, waiter and password screens take the card read.
-        if (entregaAPantallaOperador(pantallaOperadorEnFrente(), texto))
-            return;
-        // A screen with a card box takes the read there, as much of it as
-        // the box takes; its own change handler resolves it.
-        if (QLineEdit *caja = cajaTarjetaEnFrente(app)) {
-            caja->setText(ui::LecturaParaCaja(caja, texto));
-            return;
-        }
-        auto &p = app.state<EstadoPantallaVentas>();
-        p.TxtCodigo = texto.left(kLongitudCodigo).trimmed();
-        if (p.TxtCodigo.isEmpty())
-            return;
-        if (!app.state<ParametrosPantallaVentas>().EsTienda) {
-            VerificaCodigo(app);
-            return;
-        }
-        ArticuloBoton articulo = VerificaEtiquetaPeso(app, p.TxtCodigo);
-        // A read that names no article is told, never dropped in silence.
-        if (articulo.Descripcion.isEmpty()) {
-            Aviso(app, QStringLiteral("No se encuentro el articulo. ") + p.TxtCodigo);
-            return;
-        }
-        p.TxtCodigo = articulo.Codigo;
-        VerificaCodigoTactil(app, articulo);
-    });
+    // While the main database is lost the read waits, and what arrives
+    // meanwhile joins it.
+    if (!app.state<EstadoReconexion>().ConexionActiva) {
+        if (lector.TimerTarjetas2)
+            lector.TimerTarjetas2->start(app.state<PuertoPulsera>().TiempoRespScaner);
+        return;
+    }
+    if (lector.TimerTarjetas2)
+        lector.TimerTarjetas2->stop();
+    // Taken whole: the next read starts afresh whatever the screens do
+    // with this one.
+    const QString lectura = std::exchange(lector.BufferTarjetas, QString());
+    static const QRegularExpression finLinea(QStringLiteral("[\\r\\n]"));
+    const QString descartada = QString::fromLatin1(kLecturaDescartada).chopped(1);
+    // Two codes read inside one wait are two reads.
+    for (const QString &texto : lectura.split(finLinea, Qt::SkipEmptyParts)) {
+        if (texto.trimmed().isEmpty() || texto == descartada)
+            continue;
+        IntentaPaso(app, QStringLiteral("TimerTarjetas2"), [&] { entregaLectura(app, texto); });
+    }
 }
 
 } // namespace tpv

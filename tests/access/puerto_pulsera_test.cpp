@@ -146,16 +146,23 @@ TEST(PuertoPulsera, AReadGoesToTheOperatorScreenInFront)
         EXPECT_EQ(vuelta, QStringLiteral("2"));
     }
 
-    // The password keypad in front takes the read whole and accepts it.
+    // The password keypad in front shows its empty value once a read
+    // begins, then takes the read whole and accepts it.
+    QString alEmpezar;
     t.dialogs().expect(QStringLiteral("FrmClave2"), [&](QDialog &d) {
         auto &clave = static_cast<tpv::FrmClave2 &>(d);
-        EXPECT_TRUE(lector.writeFromDevice("1002\r"));
+        clave.Text1->setText(QStringLiteral("77"));
+        EXPECT_TRUE(lector.writeFromDevice("1"));
+        tpv::platform::waitUntil([&] { return !pulsera.BufferPulsera.isEmpty(); }, 800, 5);
+        alEmpezar = clave.Text1->text();
+        EXPECT_TRUE(lector.writeFromDevice("002\r"));
         tpv::platform::waitUntil([&] { return clave.Resultado().has_value(); }, 800, 20);
         if (!clave.Resultado())
             d.reject();
     });
     tpv::FrmClave2 clave(t.app());
     t->dialogs().show(clave);
+    EXPECT_EQ(alEmpezar, QStringLiteral("0,000"));
     EXPECT_EQ(clave.Resultado(), std::optional<QString>(QStringLiteral("1002")));
 }
 

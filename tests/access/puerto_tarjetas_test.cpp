@@ -3,6 +3,7 @@
 #include "customers/frm_busca_codigo_bono.h"
 #include "customers/frm_clientes2.h"
 #include "sales/puerto_tarjetas.h"
+#include "access/puerto_pulsera.h"
 #include "core/operadores.h"
 #include "core/articulos.h"
 #include "core/mensajes.h"
@@ -59,30 +60,57 @@ TEST_P(LectorTarjetasScreen, AReadBarcodeBecomesALineWhileTheSalesScreenIsActive
 
     tpv::AbrePuertoTarjetas(t.app());
     ASSERT_TRUE(t->state<tpv::PuertoTarjetas>().MSTarjetas->isOpen());
+    const int espera = 150;
+    t->state<tpv::PuertoPulsera>().TiempoRespScaner = espera;
 
-    // Read while the sales screen is not shown: kept until it is.
+    // Read while the sales screen is not shown: dropped, and the next read
+    // starts afresh.
     ASSERT_TRUE(lector.writeFromDevice("  8410000000017\r\n"));
-    tpv::platform::sleepKeepingAlive(4 * tpv::kIntervaloLectorTarjetas);
+    tpv::platform::sleepKeepingAlive(4 * espera);
     EXPECT_EQ(lineas(), 0);
+    EXPECT_TRUE(t->state<tpv::PuertoTarjetas>().BufferTarjetas.isEmpty());
 
     ventas.show();
-    EXPECT_EQ(tpv::platform::waitUntil([&] { return lineas() == 1; }, 3000, 20), tpv::platform::WaitResult::Done);
-    ASSERT_EQ(lineas(), 1);
-    EXPECT_EQ(t->state<tpv::EstadoVenta>().LineasTicket.at(1).Codigo, QStringLiteral("CAFE"));
+    tpv::platform::sleepKeepingAlive(4 * espera);
+    EXPECT_EQ(lineas(), 0) << "a read dropped came back";
 
-    // The reader's own "21088817C01" + CR is dropped; a read without a line
-    // end is taken once the reader goes quiet.
-    ASSERT_TRUE(lector.writeFromDevice("21088817C01\rCAFE"));
-    EXPECT_EQ(tpv::platform::waitUntil([&] { return lineas() == 2; }, 3000, 20), tpv::platform::WaitResult::Done);
-    tpv::platform::sleepKeepingAlive(4 * tpv::kIntervaloLectorTarjetas);
-    ASSERT_EQ(lineas(), 2);
-    EXPECT_EQ(t->state<tpv::EstadoVenta>().LineasTicket.at(2).Codigo, QStringLiteral("CAFE"));
+    // What the reader sends, one read after another: the lines each read adds.
+    struct Caso {
+        const char *enviado;
+        QStringList codigos;
+    };
+    const Caso casos[] = {
+        {"  8410000000017\r\n", {QStringLiteral("CAFE")}},
+        // The reader's own "21088817C01" + CR is no read, before or after a
+        // code in the same chunk; a read without a line end is taken once the
+        // reader goes quiet.
+        {"21088817C01\rCAFE", {QStringLiteral("CAFE")}},
+        {"21088817C01\r8410000000017\r", {QStringLiteral("CAFE")}},
+        {"CAFE\r21088817C01\r", {QStringLiteral("CAFE")}},
+        {"21088817C01\r", {}},
+        // Two codes read inside one wait are two reads.
+        {"CAFE\r\nCAFE\r\n", {QStringLiteral("CAFE"), QStringLiteral("CAFE")}},
+        // Only the first 30 characters of a longer read are looked up.
+        {"12345678901234567890123456789012345\r", {QStringLiteral("LARGO")}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.enviado);
+        const int antes = lineas();
+        ASSERT_TRUE(lector.writeFromDevice(c.enviado));
+        tpv::platform::waitUntil([&] { return lineas() == antes + c.codigos.size(); }, 3000, 20);
+        tpv::platform::sleepKeepingAlive(4 * espera);
+        ASSERT_EQ(lineas(), antes + c.codigos.size());
+        for (qsizetype i = 0; i < c.codigos.size(); ++i)
+            EXPECT_EQ(t->state<tpv::EstadoVenta>().LineasTicket.at(antes + 1 + i).Codigo, c.codigos.at(i));
+    }
 
-    // Only the first 30 characters of a longer read are looked up.
-    ASSERT_TRUE(lector.writeFromDevice("12345678901234567890123456789012345\r"));
-    EXPECT_EQ(tpv::platform::waitUntil([&] { return lineas() == 3; }, 3000, 20), tpv::platform::WaitResult::Done);
-    ASSERT_EQ(lineas(), 3);
-    EXPECT_EQ(t->state<tpv::EstadoVenta>().LineasTicket.at(3).Codigo, QStringLiteral("LARGO"));
+    // A read is whole once the reader has been quiet for the wait, not before.
+    t->state<tpv::PuertoPulsera>().TiempoRespScaner = 1500;
+    const int antes = lineas();
+    ASSERT_TRUE(lector.writeFromDevice("CAFE\r"));
+    tpv::platform::sleepKeepingAlive(400);
+    EXPECT_EQ(lineas(), antes);
+    EXPECT_EQ(tpv::platform::waitUntil([&] { return lineas() == antes + 1; }, 4000, 20), tpv::platform::WaitResult::Done);
     tpv::CierraPuertoTarjetas(t.app());
 }
 

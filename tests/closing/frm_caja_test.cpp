@@ -38,6 +38,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QTableWidget>
 #include <QTest>
 
@@ -438,6 +439,119 @@ TEST_P(FrmCajaTest, AWithdrawalThroughTheMachineIsPaidOutOnlyWhenItHoldsTheChang
         EXPECT_EQ(movimientos().size(), filas);
     }
     EXPECT_EQ(movimientos().value(0), QStringLiteral("PAGO_PROV 1 20 S ANA-banco z0"));
+}
+
+// The observations box selects its whole text whenever it takes the focus.
+TEST_P(FrmCajaTest, TheObservationsAreSelectedWholeWhenTheirBoxTakesTheFocus)
+{
+    FrmCaja caja(t.app());
+    caja.show();
+    caja.TxtObserva->setText(QStringLiteral("cambio del banco"));
+    caja.TxtObserva->deselect();
+    caja.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&caja));
+    caja.Cajas->setFocus();
+    // A touch on the box: its press gives it the focus.
+    QTest::mouseClick(caja.TxtObserva, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::qWait(20);
+    ASSERT_TRUE(caja.TxtObserva->hasFocus());
+    EXPECT_EQ(caja.TxtObserva->selectedText(), QStringLiteral("cambio del banco"));
+}
+
+// An error while saving is told in a critical box titled after the save,
+// and the screen stays open with nothing recorded.
+TEST_P(FrmCajaTest, AnErrorWhileSavingIsToldInACriticalBoxAndTheScreenStaysOpen)
+{
+    FrmCaja caja(t.app());
+    caja.show();
+    caja.OpTipo_Click(0);
+    teclado(QStringLiteral("5"));
+    eligeTipo(caja, QStringLiteral("Pago a proveedor"));
+    t->state<DataEnvironment>().Connection1().session().execute(QStringLiteral("DROP TABLE MovCaja"));
+    QString titulo;
+    QMessageBox::Icon icono = QMessageBox::NoIcon;
+    t.dialogs().expect(QStringLiteral("QMessageBox"), [&](QDialog &d) {
+        titulo = d.windowTitle();
+        icono = static_cast<QMessageBox &>(d).icon();
+        d.accept();
+    });
+    caja.Command1->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(titulo, QStringLiteral("Command1 _click "));
+    EXPECT_EQ(icono, QMessageBox::Critical);
+    EXPECT_TRUE(caja.isVisible());
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Command1 _click ")));
+}
+
+// After the machine went silent "Cancelar" restarts its control program
+// before the screen closes, for machine types 2 to 6: the exchange folder
+// is emptied and the program starts again (4 to 6 with "SI"). Any other
+// type, or a machine that did not go silent, only closes the screen.
+TEST_P(FrmCajaTest, CancelAfterTheMachineWentSilentRestartsItsControlProgram)
+{
+    struct Caso {
+        const char *tipo;
+        const char *programa;
+        bool silencio;            // the watchdog gave "Cancelar" back
+        const char *argumentos;   // what the restarted program was given; nullptr: not started
+    };
+    const Caso casos[] = {
+        {"2", "cashlogicpalvo.exe", true, "\n"},   {"3", "cashguardpalvo.exe", true, "\n"},
+        {"4", "palvoglory.exe", true, "SI\n"},     {"5", "palvoVNE.exe", true, "SI\n"},
+        {"6", "palvoGunnebo.exe", true, "SI\n"},   {"4", "palvoglory.exe", false, nullptr},
+        {"1", "palvoglory.exe", true, nullptr},     {"7", "palvocashkeeper.exe", true, nullptr},
+        {"8", "palvocashAuto.exe", true, nullptr},  {"9", "PalvoCCompact.exe", true, nullptr},
+    };
+    test::ConCajonAutomatico(t.app());
+    auto &tiempos = t->state<TiemposCajon>();
+    tiempos.EsperaArranque = 5;
+    tiempos.EsperaRelanzarProgramas = 5;
+    QStringList avisos;
+    t.dialogs().setStandingAnswer([&](QDialog &d) {
+        avisos << t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + (c.silencio ? " silent" : " answering"));
+        avisos.clear();
+        t->state<ParametrosCobro>().CajonTipo = QString::fromLatin1(c.tipo);
+        const QString programa = t.folder().file(QString::fromLatin1(c.programa));
+        QFile guion(programa);
+        ASSERT_TRUE(guion.open(QIODevice::WriteOnly));
+        guion.write("#!/bin/sh\necho \"$@\" > arrancado.txt\nexec sleep 5\n");
+        guion.close();
+        guion.setPermissions(guion.permissions() | QFileDevice::ExeOwner);
+        QFile::remove(t.folder().file(QStringLiteral("arrancado.txt")));
+        t.folder().write(QStringLiteral("cash/I_TILL1.txt"), "1");
+
+        FrmCaja caja(t.app());
+        caja.show();
+        caja.ReiniciarCajonAlCancelar = c.silencio;
+        caja.Command2->click();
+        EXPECT_FALSE(caja.isVisible());
+        if (c.argumentos) {
+            for (int i = 0; i < 250 && !t.folder().exists(QStringLiteral("arrancado.txt")); ++i)
+                QTest::qWait(20);
+            EXPECT_EQ(t.folder().read(QStringLiteral("arrancado.txt")).value_or(QByteArray()),
+                      QByteArray(c.argumentos));
+            EXPECT_FALSE(t.folder().exists(QStringLiteral("cash/I_TILL1.txt")));
+        } else {
+            QTest::qWait(200);
+            EXPECT_FALSE(t.folder().exists(QStringLiteral("arrancado.txt")));
+            EXPECT_TRUE(t.folder().exists(QStringLiteral("cash/I_TILL1.txt")));
+            EXPECT_TRUE(avisos.isEmpty()) << avisos.join(u'|').toStdString();
+        }
+        const QString tipo = QString::fromLatin1(c.tipo);
+        if (c.argumentos && tipo >= u"4") {
+            EXPECT_EQ(avisos, QStringList{QStringLiteral("Reiniciando el sistema ...\rEsta operación puede demorar varios minutos")});
+        }
+        if (c.argumentos && tipo == u"3") {
+            EXPECT_EQ(avisos, QStringList{QStringLiteral("Reiniciando el sistema ...")});
+        }
+        for (const ProcesoEnMarcha &p : ProcesosEnMarcha(t.app()))
+            DetieneProceso(t.app(), p.pid);
+        QFile::remove(programa);
+    }
 }
 
 // A movement that repeats the till's newest open movement of that person

@@ -2,6 +2,7 @@
 // Z, the blind closing after the cash machine and card sales, and the test
 // closing's listing.
 #include "closing/columnas_recibo.h"
+#include "core/sistema.h"
 #include "core/totales_documento.h"
 #include "recorrido_dia.h"
 #include "state/parametros_filas_creadas.h"
@@ -18,7 +19,8 @@ using test::RecorridoDia;
 
 // With table 5 served and two sales settled, the X report and the Z closing
 // from the closing key, the till locked after it and opened with its cash,
-// the cash machine's menu and money taken out with its receipt and listing;
+// the cash machine's menu, a silent machine's program restarted from the
+// cash movement screen, and money taken out with its receipt and listing;
 // then, with nobody clocked in after the closing, the next courses of table
 // 14 go to the kitchen and LUIS clocks in, takes the table and clocks out.
 TEST_P(RecorridoDia, TheXAndTheZCloseTheDayAndAWaiterClocksInAfterwards)
@@ -223,6 +225,51 @@ TEST_P(RecorridoDia, TheXAndTheZCloseTheDayAndAWaiterClocksInAfterwards)
                  menu.Command3->click();
              });
              pulsa(ventas().CmdCierre);
+             app->state<EstadoCajon>().ConCajonAuto = false;
+         }},
+        {"el cajón que deja de contestar: «Cancelar» del movimiento de caja reinicia su programa",
+         [&] {
+             // A Glory machine (type 4) went silent during a cash movement:
+             // the watchdog gives "Cancelar" back, and it starts the
+             // machine's program afresh before the screen closes.
+             app->state<ParametrosCobro>().CajonTipo = QStringLiteral("4");
+             app->state<EstadoCajon>().ConCajonAuto = true;
+             auto &tiempos = app->state<TiemposCajon>();
+             const TiemposCajon antes = tiempos;
+             tiempos.EsperaArranque = 5;
+             tiempos.EsperaRelanzarProgramas = 5;
+             const QString programa = app->folder().file(QStringLiteral("palvoglory.exe"));
+             const QString arrancado = app->folder().file(QStringLiteral("glory_arrancado.txt"));
+             QFile guion(programa);
+             ASSERT_TRUE(guion.open(QIODevice::WriteOnly));
+             guion.write("#!/bin/sh\necho \"$@\" > glory_arrancado.txt\nexec sleep 5\n");
+             guion.close();
+             guion.setPermissions(guion.permissions() | QFileDevice::ExeOwner);
+             espera(QStringLiteral("FrmMovCaja"), [&](QDialog &d) { pulsa(static_cast<FrmMovCaja &>(d).CmdMovCaja); });
+             espera(QStringLiteral("FrmCaja"), [&](QDialog &d) {
+                 auto &caja = static_cast<FrmCaja &>(d);
+                 // The machine took the operation and said nothing more: its
+                 // watchdog (thirty seconds, shortened here) runs out.
+                 caja.Command2->hide();
+                 caja.ArrancaVigilanciaCajon();
+                 caja.Timer6->setInterval(10);
+                 ASSERT_TRUE(QTest::qWaitFor([&] { return caja.Command2->isVisible(); }, 3000));
+                 espera(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &m) {
+                     EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje,
+                               QStringLiteral("Reiniciando el sistema ...\rEsta operación puede demorar varios minutos"));
+                     m.accept();
+                 });
+                 pulsa(caja.Command2);
+             });
+             pulsa(ventas().CmdCierre);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(arrancado).size() > 0; }, 5000));
+             QFile argumentos(arrancado);
+             ASSERT_TRUE(argumentos.open(QIODevice::ReadOnly));
+             EXPECT_EQ(argumentos.readAll(), QByteArray("SI\n"));
+             for (const ProcesoEnMarcha &p : ProcesosEnMarcha(*app))
+                 DetieneProceso(*app, p.pid);
+             QFile::remove(programa);
+             tiempos = antes;
              app->state<EstadoCajon>().ConCajonAuto = false;
          }},
         {"una salida de dinero de la caja desde la tecla de cierres",

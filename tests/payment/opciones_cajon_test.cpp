@@ -193,7 +193,7 @@ TEST_F(OpcionesCajonScreen, TheTypeThreeRelaunchKeyBecomesRelaunchAndLeave)
                 d.accept();
         });
         MenuCajonAutomatico(t.app(), nullptr);
-        const QString reinicio = armado ? QStringLiteral("Reiniciando el sistema ...\rEsta operación puede demorar varios minutos")
+        const QString reinicio = armado ? QStringLiteral("Reiniciando el sistema ...")
                                         : QStringLiteral("Reiniciando sistema, espere por favor ...");
         EXPECT_TRUE(avisos.contains(reinicio)) << avisos.join(u'|').toStdString();
         EXPECT_EQ(t->state<EstadoCajon>().MarcaRelanzarCajon, armado ? QString() : QStringLiteral("ESPERANDO POL CAJON"));

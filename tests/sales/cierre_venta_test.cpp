@@ -1020,6 +1020,50 @@ TEST_P(CierreVentaScreen, APartialPaymentStoresThePickedLinesAndLeavesTheRest)
     EXPECT_TRUE(impreso().contains(" Ticket:1 "));
 }
 
+// The entry tickets of a partial payment print each picked line's article
+// button text, read from the article when the ticket is printed; without
+// entry tickets nothing of it is printed.
+TEST_P(CierreVentaScreen, APartialPaymentsEntryTicketsPrintTheArticlesButtonText)
+{
+    dosLineas();
+    auto &c = t->state<DataEnvironment>().Connection1().session();
+    const QString lineasMesa = EsServidorSql(t.app()) ? QStringLiteral("mesas") : NombreTablaLineasMesa(mesa);
+    c.execute(QStringLiteral("UPDATE %1 SET TipoArticulo = 'G'").arg(lineasMesa));
+    c.execute(QStringLiteral("UPDATE MaestroArticulos SET DescripcionTactil = 'PASE ADULTO'"));
+    QString m = mesa;
+    RecargaMesa(t.app(), m);
+    // Entry tickets print on the narrow ticket of a receipt printer known
+    // by name ("TICKET" in it).
+    t->state<AjustesImpresion>().TicketCorto = true;
+    const QString ticket = t.folder().file(QStringLiteral("TICKET.prn"));
+    t->state<AjustesImpresoras>().PuertoTicket = ticket;
+    const auto impresoTicket = [&] {
+        QFile f(ticket);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    for (const bool entradas : {true, false}) {
+        SCOPED_TRACE(entradas ? "entry tickets" : "no entry tickets");
+        t->state<AjustesImpresion>().ImprimeEntradas = entradas;
+        t.folder().write(QStringLiteral("TICKET.prn"), "");
+        t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [&](QDialog &d) {
+            auto &p = static_cast<FrmCobroParcial &>(d);
+            p.MarcaLineaParcial(0);
+            t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &cobro) {
+                static_cast<FrmCobrar &>(cobro).CmdCobrar->click();
+            });
+            p.Command1->click();
+        });
+        screen->CmdParcial->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_TRUE(impresoTicket().contains("Total"));
+        EXPECT_EQ(impresoTicket().contains("PASE ADULTO"), entradas) << impresoTicket().toStdString();
+        // Another line for the next round.
+        screen->panelArticulos->BtArticulo[0]->click();
+        c.execute(QStringLiteral("UPDATE %1 SET TipoArticulo = 'G'").arg(lineasMesa));
+        RecargaMesa(t.app(), m);
+    }
+}
+
 // The rest a partial payment leaves on the table is still the customer's:
 // both tickets name them.
 TEST_P(CierreVentaScreen, ThePartialPaymentsRestKeepsTheCustomer)

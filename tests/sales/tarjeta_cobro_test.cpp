@@ -251,7 +251,7 @@ TEST_P(TarjetaCobroScreen, AShopsReadOfNoArticleIsToldAndAKnownBarcodeAddsItsArt
     auto &venta = t->state<EstadoVenta>();
     const qsizetype antes = venta.LineasTicket.size();
     const auto lee = [&](const char *lectura) {
-        t->state<PuertoTarjetas>().Recibido = QByteArray(lectura) + "\r";
+        t->state<PuertoTarjetas>().BufferTarjetas = QString::fromLatin1(lectura) + u'\r';
         TimerTarjetas2_Timer(t.app());
     };
     test::RespondeMensaje(t, QStringLiteral("FrmMensaje"), QStringLiteral("No se encuentro el articulo. NOEXISTE"));
@@ -262,7 +262,7 @@ TEST_P(TarjetaCobroScreen, AShopsReadOfNoArticleIsToldAndAKnownBarcodeAddsItsArt
     t->state<EstadoReconexion>().ConexionActiva = false;
     lee("8410000001078");
     EXPECT_EQ(venta.LineasTicket.size(), antes);
-    EXPECT_EQ(t->state<PuertoTarjetas>().Recibido, QByteArray("8410000001078\r"));
+    EXPECT_EQ(t->state<PuertoTarjetas>().BufferTarjetas, QStringLiteral("8410000001078\r"));
     t->state<EstadoReconexion>().ConexionActiva = true;
     TimerTarjetas2_Timer(t.app());
     t.dialogs().verifyAllShown();
