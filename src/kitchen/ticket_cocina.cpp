@@ -179,11 +179,12 @@ void etiquetaLlevarPuerto(App &app, SalidaTicketCocina &s, const Cabecera &c)
     if (!c.llevarAplica)
         return;
     const auto &k = app.state<ParametrosCocina>();
-    const QString etiqueta = app.state<EstadoPantallaVentas>().EstePedidoParaLlevar ? k.CocinaLlevar
-                             : k.CocinaSala.trimmed().isEmpty()                     ? QString()
-                                                                                    : k.CocinaSala;
-    if (etiqueta.isEmpty())
+    const bool llevar = app.state<EstadoPantallaVentas>().EstePedidoParaLlevar;
+    // A take-away order always gets its label row; dine-in only a label
+    // that says something.
+    if (!llevar && k.CocinaSala.trimmed().isEmpty())
         return;
+    const QString etiqueta = llevar ? k.CocinaLlevar : k.CocinaSala;
     s.linea();
     s.codigo(ModoTicketCocina(32));
     s.linea(QStringLiteral(" ") + TextoImprimible(etiqueta));

@@ -205,6 +205,40 @@ TEST_P(EnvioCocinaTest, ThePlaceNamePrintsInTheSlipsCodePage)
     EXPECT_FALSE(bytes.contains('\xF3'));
 }
 
+// The take-away or dine-in row under the title: a take-away order always
+// gets its row, even with an empty label; dine-in only with a label that
+// says something.
+TEST_P(EnvioCocinaTest, TheTakeAwayRowFollowsTheOrderKind)
+{
+    struct Caso {
+        bool llevar;
+        const char *textoLlevar;
+        const char *textoSala;
+        QByteArray fila;  // what follows the title, up to the rule
+    };
+    const QByteArray regla = QByteArray("\x1b!\x15") + QByteArray(32, '-');
+    const Caso casos[] = {
+        {true, "Para LLEVAR", "En SALA", QByteArray("\r\n\x1b!  Para LLEVAR\r\n\x1b!\x15") + regla},
+        {true, "", "En SALA", QByteArray("\r\n\x1b!  \r\n\x1b!\x15") + regla},
+        {false, "Para LLEVAR", "En SALA", QByteArray("\r\n\x1b!  En SALA\r\n\x1b!\x15") + regla},
+        {false, "Para LLEVAR", "  ", regla},
+    };
+    linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 1);
+    t->state<AjustesPantallaVentas>().ActivarParaLlevar = true;
+    t->state<ParametrosPantallaVentas>().ActivarLlevarAll = true;
+    for (const Caso &c : casos) {
+        t->state<EstadoPantallaVentas>().EstePedidoParaLlevar = c.llevar;
+        t->state<ParametrosCocina>().CocinaLlevar = QString::fromLatin1(c.textoLlevar);
+        t->state<ParametrosCocina>().CocinaSala = QString::fromLatin1(c.textoSala);
+        QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        bool impresoAlgo = false;
+        ASSERT_TRUE(ImprimirCocinaPuerto(t.app(), impresora(QStringLiteral("COCINA"), ruta), impresoAlgo));
+        const QByteArray bytes = impreso(ruta);
+        EXPECT_TRUE(bytes.contains(QByteArray("COCINA\r\n") + c.fila))
+            << c.llevar << ' ' << c.textoLlevar << '|' << c.textoSala << '\n' << bytes.toHex(' ').toStdString();
+    }
+}
+
 // The split send: one ticket a line, each with the whole header and its
 // number of the run; an "F" line takes the "W" lines after it; a line of
 // another place ("COCINA2" is not "COCINA") or already sent gets none.
