@@ -176,18 +176,12 @@ QString textoPuertoTicketCocina(App &app, const LineaTicket &l, bool conCurso)
 // The take-away or dine-in label, when the question applies.
 void etiquetaLlevarPuerto(App &app, SalidaTicketCocina &s, const Cabecera &c)
 {
-    if (!c.llevarAplica)
+    const std::optional<QString> etiqueta = EtiquetaLlevarTicketCocina(app, c.llevarAplica);
+    if (!etiqueta)
         return;
-    const auto &k = app.state<ParametrosCocina>();
-    const bool llevar = app.state<EstadoPantallaVentas>().EstePedidoParaLlevar;
-    // A take-away order always gets its label row; dine-in only a label
-    // that says something.
-    if (!llevar && k.CocinaSala.trimmed().isEmpty())
-        return;
-    const QString etiqueta = llevar ? k.CocinaLlevar : k.CocinaSala;
     s.linea();
     s.codigo(ModoTicketCocina(32));
-    s.linea(QStringLiteral(" ") + TextoImprimible(etiqueta));
+    s.linea(QStringLiteral(" ") + TextoImprimible(*etiqueta));
     s.codigo(ModoTicketCocina(21));
 }
 

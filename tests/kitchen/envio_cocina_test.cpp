@@ -207,7 +207,7 @@ TEST_P(EnvioCocinaTest, ThePlaceNamePrintsInTheSlipsCodePage)
 
 // The take-away or dine-in row under the title: a take-away order always
 // gets its row, even with an empty label; dine-in only with a label that
-// says something.
+// says something. The office ticket's header takes the same row.
 TEST_P(EnvioCocinaTest, TheTakeAwayRowFollowsTheOrderKind)
 {
     struct Caso {
@@ -215,14 +215,16 @@ TEST_P(EnvioCocinaTest, TheTakeAwayRowFollowsTheOrderKind)
         const char *textoLlevar;
         const char *textoSala;
         QByteArray fila;  // what follows the title, up to the rule
+        const char *etiqueta;  // the office row's label; none without a row
     };
     const QByteArray regla = QByteArray("\x1b!\x15") + QByteArray(32, '-');
     const Caso casos[] = {
-        {true, "Para LLEVAR", "En SALA", QByteArray("\r\n\x1b!  Para LLEVAR\r\n\x1b!\x15") + regla},
-        {true, "", "En SALA", QByteArray("\r\n\x1b!  \r\n\x1b!\x15") + regla},
-        {false, "Para LLEVAR", "En SALA", QByteArray("\r\n\x1b!  En SALA\r\n\x1b!\x15") + regla},
-        {false, "Para LLEVAR", "  ", regla},
+        {true, "Para LLEVAR", "En SALA", QByteArray("\r\n\x1b!  Para LLEVAR\r\n\x1b!\x15") + regla, "Para LLEVAR"},
+        {true, "", "En SALA", QByteArray("\r\n\x1b!  \r\n\x1b!\x15") + regla, ""},
+        {false, "Para LLEVAR", "En SALA", QByteArray("\r\n\x1b!  En SALA\r\n\x1b!\x15") + regla, "En SALA"},
+        {false, "Para LLEVAR", "  ", regla, nullptr},
     };
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT1"), ruta);
     linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 1);
     t->state<AjustesPantallaVentas>().ActivarParaLlevar = true;
     t->state<ParametrosPantallaVentas>().ActivarLlevarAll = true;
@@ -236,6 +238,13 @@ TEST_P(EnvioCocinaTest, TheTakeAwayRowFollowsTheOrderKind)
         const QByteArray bytes = impreso(ruta);
         EXPECT_TRUE(bytes.contains(QByteArray("COCINA\r\n") + c.fila))
             << c.llevar << ' ' << c.textoLlevar << '|' << c.textoSala << '\n' << bytes.toHex(' ').toStdString();
+
+        QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        ASSERT_TRUE(ImprimeTicketOffice(t.app(), false, QStringLiteral("LPT1")));
+        const QByteArray office = impreso(ruta);
+        const QByteArray filaOffice = QByteArray("\x1b!\x15\r\n\x1b!  ") + (c.etiqueta ? c.etiqueta : "") + "\r\n\x1b!\x15";
+        EXPECT_EQ(office.contains(filaOffice), c.etiqueta != nullptr)
+            << c.llevar << ' ' << c.textoLlevar << '|' << c.textoSala << '\n' << office.toHex(' ').toStdString();
     }
 }
 
