@@ -7,7 +7,9 @@
 #include "printing/puerto_impresora.h"
 #include "printing/spool_impresora.h"
 #include "printing/texto_impresora.h"
+#include "state/estado_pantalla_ventas.h"
 #include "state/linea_ticket.h"
+#include "state/parametros_cocina.h"
 
 namespace tpv {
 
@@ -22,6 +24,18 @@ QStringList CalificadoresTicketCocina(App &app, const LineaTicket &l, QString (*
         if (codigo != 0)
             textos << convierte(DameDescripcionCalificador(app, codigo));
     return textos;
+}
+
+std::optional<QString> EtiquetaLlevarTicketCocina(App &app, bool aplica)
+{
+    if (!aplica)
+        return std::nullopt;
+    const auto &k = app.state<ParametrosCocina>();
+    if (app.state<EstadoPantallaVentas>().EstePedidoParaLlevar)
+        return k.CocinaLlevar;
+    if (k.CocinaSala.trimmed().isEmpty())
+        return std::nullopt;
+    return k.CocinaSala;
 }
 
 void SalidaTicketCocina::linea(const QString &texto)

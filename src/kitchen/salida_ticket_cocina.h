@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace tpv {
 
 class App;
@@ -24,6 +26,12 @@ QString CantidadTicketCocina(double valor);
 // each passed through `convierte` (by default converted for a raw printer).
 QStringList CalificadoresTicketCocina(App &app, const LineaTicket &l,
                                       QString (*convierte)(const QString &) = ConvierteAcentos);
+
+// The take-away or dine-in label of a kitchen or office ticket header, when
+// the take-away question applies (`aplica`): a take-away order always has
+// its row (COCINA_LLEVAR, even empty); dine-in only a COCINA_SALA that says
+// something. None: no row.
+std::optional<QString> EtiquetaLlevarTicketCocina(App &app, bool aplica);
 
 // Lines to an open port (`puerto`) or, without one, to the open raw spooler
 // job. The first failed write is kept and later writes are skipped, so

@@ -176,17 +176,12 @@ QString textoPuertoTicketCocina(App &app, const LineaTicket &l, bool conCurso)
 // The take-away or dine-in label, when the question applies.
 void etiquetaLlevarPuerto(App &app, SalidaTicketCocina &s, const Cabecera &c)
 {
-    if (!c.llevarAplica)
-        return;
-    const auto &k = app.state<ParametrosCocina>();
-    const QString etiqueta = app.state<EstadoPantallaVentas>().EstePedidoParaLlevar ? k.CocinaLlevar
-                             : k.CocinaSala.trimmed().isEmpty()                     ? QString()
-                                                                                    : k.CocinaSala;
-    if (etiqueta.isEmpty())
+    const std::optional<QString> etiqueta = EtiquetaLlevarTicketCocina(app, c.llevarAplica);
+    if (!etiqueta)
         return;
     s.linea();
     s.codigo(ModoTicketCocina(32));
-    s.linea(QStringLiteral(" ") + TextoImprimible(etiqueta));
+    s.linea(QStringLiteral(" ") + TextoImprimible(*etiqueta));
     s.codigo(ModoTicketCocina(21));
 }
 

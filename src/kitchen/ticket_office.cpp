@@ -80,16 +80,11 @@ void cabeceraPuertoTicketOffice(App &app, SalidaTicketCocina &s, const CabeceraO
     for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
         s.linea();
     s.codigo(ModoTicketCocina(21));
-    if (c.llevarAplica) {
-        const QString etiqueta = app.state<EstadoPantallaVentas>().EstePedidoParaLlevar ? app.state<ParametrosCocina>().CocinaLlevar
-                                 : app.state<ParametrosCocina>().CocinaSala.trimmed().isEmpty() ? QString()
-                                                                    : app.state<ParametrosCocina>().CocinaSala;
-        if (!etiqueta.isEmpty()) {
-            s.linea();
-            s.codigo(ModoTicketCocina(32));
-            s.linea(u' ' + TextoImprimible(etiqueta));
-            s.codigo(ModoTicketCocina(21));
-        }
+    if (const auto etiqueta = EtiquetaLlevarTicketCocina(app, c.llevarAplica)) {
+        s.linea();
+        s.codigo(ModoTicketCocina(32));
+        s.linea(u' ' + TextoImprimible(*etiqueta));
+        s.codigo(ModoTicketCocina(21));
     }
     s.linea(c.mesa);
     s.linea(c.operador);
@@ -265,14 +260,10 @@ double cabeceraDibujadaOffice(App &app, SuperficiePagina &p)
     p.ponColor(Qt::black);
     p.linea(0, 0.5 * kCmOffice, 5670, 0.5 * kCmOffice);
     double r = 0.5;
-    if (PreguntaParaLlevar(app) && app.state<AjustesPantallaVentas>().ActivarParaLlevar) {
-        const QString etiqueta = app.state<EstadoPantallaVentas>().EstePedidoParaLlevar ? cocina.CocinaLlevar
-                                 : cocina.CocinaSala.trimmed().isEmpty()               ? QString()
-                                                                                       : cocina.CocinaSala;
-        if (!etiqueta.isEmpty()) {
-            r += 0.5;
-            fila(0, r, u' ' + TextoImprimible(etiqueta));
-        }
+    if (const auto etiqueta = EtiquetaLlevarTicketCocina(
+            app, PreguntaParaLlevar(app) && app.state<AjustesPantallaVentas>().ActivarParaLlevar)) {
+        r += 0.5;
+        fila(0, r, u' ' + TextoImprimible(*etiqueta));
     }
     r += 0.5;
     p.ponFuente({}, 12 + grande, true);

@@ -612,9 +612,12 @@ bool CreaCamposCapacidadMesas(App &app)
     return PasoEsquema(app, QStringLiteral("DefMesas.MaxPax"), [](db::Connection &conn) {
         const bool max = AnadeColumnaDeclarada(conn, QStringLiteral("DefMesas"), QStringLiteral("MaxPax"));
         const bool min = AnadeColumnaDeclarada(conn, QStringLiteral("DefMesas"), QStringLiteral("MinPax"));
-        if (max || min) {
+        if (max) {
             conn.execute(TPV_SQL("UPDATE DefMesas SET MaxPax = 0, MinPax = 0"));
             PonCapacidadesMesas(conn);
+        } else if (min) {
+            // The largest parties already stored stay as they were set.
+            conn.execute(TPV_SQL("UPDATE DefMesas SET MinPax = 0"));
         }
     });
 }

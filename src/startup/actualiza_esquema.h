@@ -89,8 +89,9 @@ bool CreaTablasIdiomas(App &app);
 bool RellenaNulosClientes(App &app);
 // The description of the parameter CAJON_TIPO.
 bool ActualizaDescripcionCajonTipo(App &app);
-// DefMesas.MaxPax and MinPax; when they are added, every table takes its
-// capacity from its picture (ActualizaCapacidadMesas).
+// DefMesas.MaxPax and MinPax; when MaxPax is added, every table takes its
+// capacity from its picture (ActualizaCapacidadMesas); MinPax added alone
+// starts at 0 and the stored MaxPax stay.
 bool CreaCamposCapacidadMesas(App &app);
 bool ActualizaCapacidadMesas(App &app);
 // Capacity "max#min" of a table drawn with that picture number; a text that

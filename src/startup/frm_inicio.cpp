@@ -9,6 +9,7 @@
 #include "payment/version_actualiza.h"
 #include "platform/schema.h"
 #include "state/ajustes_dispositivos.h"
+#include "state/estado_pantalla_ventas.h"
 #include "core/errores.h"
 #include "core/registro_diario.h"
 #include "services/asistencia_remota.h"
@@ -176,7 +177,10 @@ void FrmInicio::Form_Unload()
         return;
     m_descargado = true;
     GrabaVersionActualiza(m_app, db::CurrentSchemaVersion);
-    if (!m_app.state<AjustesDispositivos>().PuertoPulseraOper.isEmpty())
+    // Once the sales screen is on screen the reader's port is its own: it
+    // opened it again while it loaded, and it keeps it open.
+    if (!m_app.state<AjustesDispositivos>().PuertoPulseraOper.isEmpty()
+        && !m_app.state<EstadoPantallaVentas>().VentasMostrada)
         CierraPuertoPulsera(m_app);
 }
 

@@ -86,14 +86,8 @@ bool ExisteProcedimientoAlmacenado(App &app, const QString &nombre) { return exi
 
 bool DameProcedimientosAlmacenados(App &app, const QString &nombre)
 {
-    if (!app.state<AjustesConexion>().EsSqlServer)
-        return false;
     try {
-        const db::Recordset rs = BasePrincipal(app).execute(
-            TPV_SQL_SERVIDOR("SELECT count(*) AS n FROM information_schema.routines "
-                           "WHERE lower(routine_name) = lower(CAST(? AS text))"),
-            {nombre});
-        return rs.integer(QStringLiteral("n")) > 0;
+        return ExisteProcedimientoAlmacenado(app, nombre) || ExisteFuncionSql(app, nombre);
     } catch (const std::exception &) {
         return false;
     }

@@ -10,7 +10,8 @@ class App;
 // programs that may take them over.
 
 // The main database holds a stored procedure or function of that name
-// (any letter case). Always false on the desktop database; false on error.
+// (ExisteProcedimientoAlmacenado, ExisteFuncionSql). Always false on the
+// desktop database; false on error.
 bool DameProcedimientosAlmacenados(App &app, const QString &nombre);
 
 // The main database holds a type, function, view or stored procedure of

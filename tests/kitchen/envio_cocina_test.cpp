@@ -205,6 +205,49 @@ TEST_P(EnvioCocinaTest, ThePlaceNamePrintsInTheSlipsCodePage)
     EXPECT_FALSE(bytes.contains('\xF3'));
 }
 
+// The take-away or dine-in row under the title: a take-away order always
+// gets its row, even with an empty label; dine-in only with a label that
+// says something. The office ticket's header takes the same row.
+TEST_P(EnvioCocinaTest, TheTakeAwayRowFollowsTheOrderKind)
+{
+    struct Caso {
+        bool llevar;
+        const char *textoLlevar;
+        const char *textoSala;
+        QByteArray fila;  // what follows the title, up to the rule
+        const char *etiqueta;  // the office row's label; none without a row
+    };
+    const QByteArray regla = QByteArray("\x1b!\x15") + QByteArray(32, '-');
+    const Caso casos[] = {
+        {true, "Para LLEVAR", "En SALA", QByteArray("\r\n\x1b!  Para LLEVAR\r\n\x1b!\x15") + regla, "Para LLEVAR"},
+        {true, "", "En SALA", QByteArray("\r\n\x1b!  \r\n\x1b!\x15") + regla, ""},
+        {false, "Para LLEVAR", "En SALA", QByteArray("\r\n\x1b!  En SALA\r\n\x1b!\x15") + regla, "En SALA"},
+        {false, "Para LLEVAR", "  ", regla, nullptr},
+    };
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT1"), ruta);
+    linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 1);
+    t->state<AjustesPantallaVentas>().ActivarParaLlevar = true;
+    t->state<ParametrosPantallaVentas>().ActivarLlevarAll = true;
+    for (const Caso &c : casos) {
+        t->state<EstadoPantallaVentas>().EstePedidoParaLlevar = c.llevar;
+        t->state<ParametrosCocina>().CocinaLlevar = QString::fromLatin1(c.textoLlevar);
+        t->state<ParametrosCocina>().CocinaSala = QString::fromLatin1(c.textoSala);
+        QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        bool impresoAlgo = false;
+        ASSERT_TRUE(ImprimirCocinaPuerto(t.app(), impresora(QStringLiteral("COCINA"), ruta), impresoAlgo));
+        const QByteArray bytes = impreso(ruta);
+        EXPECT_TRUE(bytes.contains(QByteArray("COCINA\r\n") + c.fila))
+            << c.llevar << ' ' << c.textoLlevar << '|' << c.textoSala << '\n' << bytes.toHex(' ').toStdString();
+
+        QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        ASSERT_TRUE(ImprimeTicketOffice(t.app(), false, QStringLiteral("LPT1")));
+        const QByteArray office = impreso(ruta);
+        const QByteArray filaOffice = QByteArray("\x1b!\x15\r\n\x1b!  ") + (c.etiqueta ? c.etiqueta : "") + "\r\n\x1b!\x15";
+        EXPECT_EQ(office.contains(filaOffice), c.etiqueta != nullptr)
+            << c.llevar << ' ' << c.textoLlevar << '|' << c.textoSala << '\n' << office.toHex(' ').toStdString();
+    }
+}
+
 // The split send: one ticket a line, each with the whole header and its
 // number of the run; an "F" line takes the "W" lines after it; a line of
 // another place ("COCINA2" is not "COCINA") or already sent gets none.

@@ -575,6 +575,20 @@ TEST(CapacidadSegunFoto, PictureNumbersGiveTheirCapacity)
     }
 }
 
+// A database that has the tables' largest parties but not their smallest
+// keeps the largest as stored: only the column it lacked is filled.
+TEST_P(ActualizaEsquemaTest, AddingOnlyTheSmallestPartyKeepsTheLargestAsStored)
+{
+    db().execute(QStringLiteral("ALTER TABLE DefMesas ADD COLUMN MaxPax INTEGER DEFAULT 0"));
+    db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Codigo, Foto, MaxPax) VALUES ('1', 1, '9', 10)"));
+    db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Codigo, Foto, MaxPax) VALUES ('2', 2, '28', 0)"));
+
+    EXPECT_TRUE(CreaCamposCapacidadMesas(t.app()));
+
+    EXPECT_EQ(filas(QStringLiteral("SELECT MaxPax, MinPax FROM DefMesas ORDER BY nMesa")),
+              (std::vector<QStringList>{{"10", "0"}, {"0", "0"}}));
+}
+
 TEST_P(ActualizaEsquemaTest, AFailedStepChangesNothingAndTheOthersStillRun)
 {
     // An older database without parked tickets at all.

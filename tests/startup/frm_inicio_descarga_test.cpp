@@ -2,6 +2,11 @@
 // wristband port closed.
 #include "startup/frm_inicio.h"
 
+#include "access/puerto_pulsera.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/estado_pantalla_ventas.h"
+#include "support/pseudo_terminal.h"
+
 #include "payment/version_actualiza.h"
 #include "platform/schema.h"
 #include "state/interruptores_inicio.h"
@@ -75,6 +80,37 @@ TEST_P(FrmInicioDescargaTest, TheVersionIsStoredOnlyOnceTheSchemaIsUpToDateAndNe
         t->state<InterruptoresInicio>().EsquemaAlDia = c.alDia;
         GrabaVersionActualiza(t.app(), db::CurrentSchemaVersion);
         EXPECT_EQ(version(), c.queda);
+    }
+}
+
+// The start form goes after the sales screen has loaded and opened the
+// wristband reader again: the reader stays open for the sales screen. A
+// start form that goes without the sales screen (the program ends at the
+// login) closes it.
+TEST_P(FrmInicioDescargaTest, TheWristbandReaderStaysOpenOnceTheSalesScreenIsShown)
+{
+    test::PseudoTerminal lector;
+    ASSERT_TRUE(lector.isValid());
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("COM3"),
+                                     lector.slavePath());
+    t->state<AjustesDispositivos>().ConfigPuertoPulsera = QStringLiteral("9600,n,8,1");
+    const struct {
+        bool ventasMostrada;
+        bool abierto;
+    } casos[] = {{true, true}, {false, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ventasMostrada);
+        t->state<AjustesDispositivos>().PuertoPulseraOper = QStringLiteral("COM3");
+        AbrePuertoPulsera(t.app());
+        ASSERT_TRUE(t->state<PuertoPulsera>().MSPulseraOperador->isOpen());
+        t->state<EstadoPantallaVentas>().VentasMostrada = c.ventasMostrada;
+        {
+            FrmInicio form(t.app());
+            form.Timer2->stop();
+            form.show();
+            form.close();
+        }
+        EXPECT_EQ(t->state<PuertoPulsera>().MSPulseraOperador->isOpen(), c.abierto);
     }
 }
 

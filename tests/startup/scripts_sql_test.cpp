@@ -71,6 +71,23 @@ TEST_P(ScriptsSqlTest, EachKindOfStoredObjectIsFoundByItsNameInAnyCase)
     db().executeScript(QStringLiteral("DROP VIEW tpv_vista; DROP PROCEDURE tpv_proc; DROP TYPE tpv_tipo"));
 }
 
+// The login's question about a stored routine asks the database's own
+// schema, as the script runs do: a routine of that name kept in another
+// schema is not one the tills can call.
+TEST_P(ScriptsSqlTest, TheLoginsRoutineTestLooksInTheDatabasesOwnSchema)
+{
+    db().executeScript(QStringLiteral("CREATE OR REPLACE PROCEDURE tpv_proc() LANGUAGE sql AS 'SELECT 1'"));
+    db().executeScript(QStringLiteral("CREATE SCHEMA IF NOT EXISTS tpv_otro; "
+                                      "CREATE OR REPLACE PROCEDURE tpv_otro.tpv_ajena() LANGUAGE sql AS 'SELECT 1'"));
+    const struct {
+        const char *nombre;
+        bool existe;
+    } casos[] = {{"TPV_PROC", true}, {"tpv_doble", true}, {"tpv_ajena", false}, {"tpv_nada", false}};
+    for (const auto &c : casos)
+        EXPECT_EQ(DameProcedimientosAlmacenados(t.app(), QString::fromLatin1(c.nombre)), c.existe) << c.nombre;
+    db().executeScript(QStringLiteral("DROP PROCEDURE tpv_proc; DROP SCHEMA tpv_otro CASCADE"));
+}
+
 TPV_SERVER_TEST_SUITE(ScriptsSqlTest);
 
 } // namespace
