@@ -7,6 +7,7 @@
 #include "core/mensajes.h"
 #include "core/puntero_raton.h"
 #include "platform/command_catalog.h"
+#include "platform/connection.h"
 #include "platform/db_error.h"
 #include "platform/vb_format.h"
 #include "state/ajustes_caja.h"
@@ -39,12 +40,27 @@ bool siNo(const QString &texto)
 
 } // namespace
 
+namespace {
+
+// The row's values in the order of the insert's marks.
+QVariantList valoresFila(const FilaAnulacion &f)
+{
+    return {f.Camarero, numero(f.Cantidad), f.Descripcion, f.Fecha, f.Hora,
+            siNo(f.Impreso), siNo(f.ImpresoLugar), f.LugarServicio, f.nMesa,
+            numero(f.Pvp), qlonglong(numero(f.Z)), f.Familia, f.Caja};
+}
+
+} // namespace
+
 void GrabaAnulacion(App &app, const FilaAnulacion &f)
 {
-    app.state<DataEnvironment>().run(QStringLiteral("aÑADEaNULACION"),
-                                     {f.Camarero, numero(f.Cantidad), f.Descripcion, f.Fecha, f.Hora,
-                                      siNo(f.Impreso), siNo(f.ImpresoLugar), f.LugarServicio, f.nMesa,
-                                      numero(f.Pvp), qlonglong(numero(f.Z)), f.Familia, f.Caja});
+    app.state<DataEnvironment>().run(QStringLiteral("aÑADEaNULACION"), valoresFila(f));
+}
+
+void GrabaAnulacion(App &app, db::Connection &c, const FilaAnulacion &f)
+{
+    const auto &insert = app.state<DataEnvironment>().commands().get(QStringLiteral("aÑADEaNULACION"));
+    c.execute(insert.textFor(c.engine()), valoresFila(f));
 }
 
 FilaAnulacion ComponeFilaAnulacion(App &app, const DatosLineaAnulada &linea, const QString &descripcion,

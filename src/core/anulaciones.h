@@ -7,6 +7,9 @@
 namespace tpv {
 
 class App;
+namespace db {
+class Connection;
+}
 
 // One row of the cancelled-items audit table Anulaciones, in its column
 // order. Values as the writers hold them: quantities and amounts as number
@@ -32,6 +35,9 @@ struct FilaAnulacion {
 // Inserts the row into Anulaciones on Connection1 (named command
 // aÑADEaNULACION), values bound. Errors reach the caller as db::DbError.
 void GrabaAnulacion(App &app, const FilaAnulacion &fila);
+// The same insert on `c`, the main database's session that the caller holds
+// inside its own transaction.
+void GrabaAnulacion(App &app, db::Connection &c, const FilaAnulacion &fila);
 
 // What the line edit dialog FrmModificarLinea knows of the line being
 // cancelled; the dialog hands its public members of the same names over.

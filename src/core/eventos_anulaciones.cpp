@@ -1,11 +1,11 @@
 #include "core/eventos_anulaciones.h"
 
+#include "core/anulaciones.h"
 #include "core/app.h"
 #include "core/avisos.h"
-#include "core/base_principal.h"
 #include "core/errores.h"
+#include "core/formato.h"
 #include "core/puntero_raton.h"
-#include "platform/statement_registry.h"
 #include "state/ajustes_caja.h"
 #include "core/venta_abierta.h"
 
@@ -17,21 +17,25 @@ namespace tpv {
 
 namespace {
 
-template <typename Conexion>
-void insertaEvento(App &app, Conexion &c, const QString &descripcion, const QString &mesa, qint64 centimos,
-                   const QString &caja, const QDateTime &ahora)
+// The event row: the till's own row (FilaAnulacionCaja) with its table
+// tag, amount, till and time.
+FilaAnulacion filaEvento(App &app, const QString &descripcion, const QString &mesa, qint64 centimos,
+                         const QString &caja, const QDateTime &ahora)
 {
-    c.execute(TPV_SQL("INSERT INTO Anulaciones (Camarero, Cantidad, Descripcion, Fecha, Hora, Impreso, ImpresoLugar, "
-                      "LugarServicio, nMesa, Pvp, Z, Familia, Caja) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              {app.state<EstadoVenta>().NombreOperadorActual, 1, descripcion, ahora.date(), ahora.time(), true, true,
-               QStringLiteral("000"), mesa, double(centimos) / 100.0, 0, QStringLiteral("00"), caja});
+    FilaAnulacion f = FilaAnulacionCaja(app, descripcion, true, true);
+    f.Fecha = ahora.date();
+    f.Hora = ahora.time();
+    f.nMesa = mesa;
+    f.Pvp = FormateaDosDecimales(Centimos(centimos));
+    f.Caja = caja;
+    return f;
 }
 
 void grabaEvento(App &app, const QString &descripcion, const QString &mesa, qint64 centimos, const QString &fallo)
 {
     const QDateTime ahora = app.clock().now();
     const auto r = AtrapaPaso([&] {
-        insertaEvento(app, BasePrincipal(app), descripcion, mesa, centimos, app.state<AjustesCaja>().CajaDefecto, ahora);
+        GrabaAnulacion(app, filaEvento(app, descripcion, mesa, centimos, app.state<AjustesCaja>().CajaDefecto, ahora));
     });
     if (!r) {
         PonPunteroNormal();
@@ -57,9 +61,10 @@ void GrabaAnulacionDocumento(App &app, const QString &texto, qint64 centimos)
 void GrabaAnulacionEnTransaccion(App &app, db::Connection &c, const QString &texto, qint64 centimos, bool documentoEntero,
                                  const QString &caja, const QDateTime &cuando)
 {
-    insertaEvento(app, c, texto.left(75),
-                  documentoEntero ? QStringLiteral("*** ANULA DOC") : QStringLiteral("*** ANULA LINEA DOC"), centimos, caja,
-                  cuando);
+    GrabaAnulacion(app, c,
+                   filaEvento(app, texto.left(75),
+                              documentoEntero ? QStringLiteral("*** ANULA DOC") : QStringLiteral("*** ANULA LINEA DOC"),
+                              centimos, caja, cuando));
 }
 
 void GrabaIntentoAnulacion(App &app, const QString &texto)
@@ -75,8 +80,9 @@ void GrabaRegistroAnulaciones(App &app, const QString &texto, const QString &pre
 
 void GrabaEventoAperturaCajon(App &app, db::Connection &c, const QDateTime &cuando)
 {
-    insertaEvento(app, c, QStringLiteral("*** Apertura cajon"), QStringLiteral(" "), 0,
-                  app.state<AjustesCaja>().CajaDefecto, cuando);
+    GrabaAnulacion(app, c,
+                   filaEvento(app, QStringLiteral("*** Apertura cajon"), QStringLiteral(" "), 0,
+                              app.state<AjustesCaja>().CajaDefecto, cuando));
 }
 
 void GrabaCierreCajon(App &app)

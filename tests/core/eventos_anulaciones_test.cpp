@@ -2,6 +2,8 @@
 // the closings' cancellation totals.
 #include "core/eventos_anulaciones.h"
 
+#include "core/apertura_cajon.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/mensajes.h"
 #include "state/ajustes_caja.h"
@@ -33,20 +35,30 @@ TEST_P(EventosAnulacionesTest, EachWriterStoresItsTextAndTheCommonValues)
     GrabaIntentoAnulacion(t.app(), largo);
     GrabaRegistroAnulaciones(t.app(), QStringLiteral("TA0000000000007"), QStringLiteral("Repite doc "));
     GrabaCierreCajon(t.app());
+    // The writers that run inside their caller's transaction write the same
+    // row through the same insert.
+    ASSERT_TRUE(GrabaAperturaCajon(t.app()));
+    GrabaAnulacionEnTransaccion(t.app(), SesionPrincipal(t.app()), QStringLiteral("Anula doc TA0000000000009"), 123456,
+                                true, QStringLiteral("2"), t.app().clock().now());
+    GrabaAnulacionEnTransaccion(t.app(), SesionPrincipal(t.app()), QStringLiteral("Abono parcial del TA0000000000009"), 5,
+                                false, QStringLiteral("2"), t.app().clock().now());
 
     const struct {
         QString descripcion;
         const char *mesa;
         double pvp;
     } esperadas[] = {
+        {QStringLiteral("Anula doc TA0000000000009"), "*** ANULA DOC", 1234.56},
+        {QStringLiteral("Abono parcial del TA0000000000009"), "*** ANULA LINEA DOC", 0.05},
         {QString(75, u'x'), "*** ANULA LINEA DOC", 12.5},
         {QStringLiteral("Abono parcial del TA0000000000007"), "*** ANULA DOC", 8},
         {QStringLiteral("*** Intento anulacion sin validar cajon ") + largo, " ", 0},
         {QStringLiteral("Repite doc TA0000000000007"), " ", 0},
         {QStringLiteral("*** Cerrado cajon"), " ", 0},
+        {QStringLiteral("*** Apertura cajon"), " ", 0},
     };
     db::Recordset rs = db().query(QStringLiteral("SELECT * FROM Anulaciones ORDER BY Pvp DESC, Descripcion"));
-    ASSERT_EQ(rs.recordCount(), 5);
+    ASSERT_EQ(rs.recordCount(), 8);
     QHash<QString, int> vistas;
     for (; !rs.eof(); rs.moveNext()) {
         EXPECT_EQ(rs.text(QStringLiteral("Camarero")), QStringLiteral("ANA"));

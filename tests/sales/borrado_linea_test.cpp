@@ -484,6 +484,67 @@ TEST_P(BorraLineaTest, ASentLineWhoseNoticeCannotPrintIsNotReportedAsDone)
     EXPECT_EQ(avisos.at(2), kAnulacionNoImpresa);
 }
 
+// The notice of a sent line goes down the kitchen printer list in order: a
+// port entry takes it when its code is the whole place, and its slip ends
+// the walk; the kitchen screen takes it when its code occurs in the place
+// text, and marks the newest row of the line as cancelled (the desktop
+// database cannot, and says so, and the notice is then not reported done).
+TEST_P(BorraLineaTest, ASentLineReachesThePlacesOfItsTextInListOrder)
+{
+    derechos({PermisoGrupo{QStringLiteral("B_LINEA_C"), QStringLiteral("1"), true, false}});
+    const ImpresoraRemota puerto{QStringLiteral("COCINA"), QStringLiteral("LPT1")};
+    const ImpresoraRemota pantalla{QStringLiteral("COCINA"), QStringLiteral("PANTALLA")};
+    const struct {
+        const char *caso, *lugar;
+        QList<ImpresoraRemota> lista;
+        bool slip;      // the port slip printed
+        bool pantalla;  // the kitchen screen reached
+    } casos[] = {
+        {"a port before the screen ends the walk", "COCINA", {puerto, pantalla}, true, false},
+        {"the screen before the port, then the port", "COCINA", {pantalla, puerto}, true, true},
+        {"a longer place is not the port's", "COCINA1", {puerto}, false, false},
+        {"a place text holding the code reaches the screen", "BARRA COCINA", {pantalla}, false, true},
+        {"no entry of the place", "BARRA", {puerto, pantalla}, false, false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        db().execute(QStringLiteral("DELETE FROM Anulaciones"));
+        db().execute(QStringLiteral("DELETE FROM DefMesas"));
+        db().execute(QStringLiteral("DELETE FROM avisococina"));
+        impresoras();
+        t->state<EstadoDespachoCocina>().ListaImpresorasRemotas = c.lista;
+        t->state<EstadoFrmModificarLinea>().AuxCocina = QString::fromUtf8(c.lugar);
+        linea(false, true);
+        // Two rows of the line on the kitchen screen, the second the newer.
+        for (int i = 0; i < 2; ++i)
+            db().execute(QStringLiteral("INSERT INTO avisococina (Nlinea, NumeroPedido, codigo, Grupo, Cantidad, "
+                                        "Calificador1, Calificador2, Calificador3, Calificador4, Calificador5, "
+                                        "TipoArticulo, Estado, impreso, TipoOrden) "
+                                        "VALUES (1, 7, 'CA', '0', 2, '', '', '', '', '', 'N', 0, ?, 0)"),
+                         {true});
+        const bool avisaEscritorio = c.pantalla && !isServer();
+        QStringList avisos;
+        anotaAvisos(avisos, avisaEscritorio ? 3 : 2);
+
+        BorraLinea(t.app());
+
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(lineas(), 0);
+        EXPECT_EQ(anulaciones().recordCount(), 1);
+        EXPECT_EQ(impreso("cocina.prn").contains("Ca\xa4" "a"), c.slip);
+        ASSERT_FALSE(avisos.isEmpty());
+        EXPECT_EQ(avisos.contains(QStringLiteral("Opción solo habilitada por SqlServer")), avisaEscritorio);
+        EXPECT_EQ(avisos.last(), avisaEscritorio ? kAnulacionNoImpresa : kAnulacionImpresa);
+        QStringList estados;
+        for (Recordset rs = db().query(QStringLiteral("SELECT Estado, impreso FROM avisococina ORDER BY id")); !rs.eof();
+             rs.moveNext())
+            estados << QStringLiteral("%1/%2").arg(rs.integer(QStringLiteral("Estado"))).arg(rs.yes(QStringLiteral("impreso")) ? 1 : 0);
+        const bool marcada = c.pantalla && isServer();
+        EXPECT_EQ(estados, QStringList({QStringLiteral("0/1"), marcada ? QStringLiteral("2/0") : QStringLiteral("0/1")}));
+        VaciaMesa(t.app(), QStringLiteral("5"));
+    }
+}
+
 // The cancellation of a sent line removes it through the procedures the
 // sales layer registers for the kitchen; without them (a program without the
 // sales layer) nothing is removed, recorded or sent.
