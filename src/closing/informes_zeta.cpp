@@ -126,6 +126,8 @@ public:
         avanza(20);
         if (m_d.MetodosConOperador ? pc.ZImpOper : (!m_d.LeeForm || pc.ZImpForm))
             enImportes20([&] { formasPago(); });
+        else if (columnas())  // the wait after the document counts, listed or not
+            pausa();
         avanza(30);
         enImportes20([&] { movimientos(); });
         avanza(40);
@@ -673,7 +675,9 @@ private:
             const RangoTipo &r = f.Rangos[i];
             if (r.Cuantos == 0)
                 continue;
-            alineadas({nombres[i], QString::number(r.Cuantos) + QStringLiteral(": "), M(r.Importe)},
+            // The amount as the stored figure's text: no grouping on the
+            // server database.
+            alineadas({nombres[i], QString::number(r.Cuantos) + QStringLiteral(": "), T(r.Importe)},
                       i == 0 ? "2#2#2" : "0#2#2");
             if (r.Sustituyen > 0)
                 celdas({TextoSustituyenTickets(r.Sustituyen)});
@@ -693,7 +697,7 @@ private:
             }
             for (const CuentaFormaPago &c : f.ConsumosFormaPago)
                 if (c.Codigo == k.Codigo)
-                    celdas({k.Descripcion, n, M(c.Importe)});
+                    celdas({k.Descripcion, n, T(c.Importe)});
         }
         prepagos();
     }
@@ -1154,9 +1158,9 @@ private:
         const FigurasZeta &f = m_f;
         const RutaZeta r = m_d.Ruta;
         const bool pagina = r == RutaZeta::Impresora;
-        const auto importe = [&](Centimos c) {
-            return QStringLiteral("Por un importe de ") + (r == RutaZeta::Listado ? T(c) : M(c));
-        };
+        // Every form writes these sums as their stored text: no grouping on
+        // the server database.
+        const auto importe = [&](Centimos c) { return QStringLiteral("Por un importe de ") + T(c); };
         if (f.ArticulosCancelados != 0 || pagina) {
             tituloIzquierda(QString::fromUtf8(m_d.Cancelados));
             if (f.ArticulosCancelados == 0) {
@@ -2017,15 +2021,11 @@ QStringList LineasZetaColumnas(App &app, const FigurasZeta &f, const std::functi
                 al = x.Alineaciones.split(u'#');
             if (!x.Tamanos.isEmpty())
                 tam = x.Tamanos.split(u'#');
+            // A cell wider than its column is cut to it, as every line of
+            // the printout is.
             QStringList textos = x.Textos;
             for (QString &t : textos)
                 t = ConvierteAcentos(t);
-            // A label wider than its column would be cut: it takes a line
-            // of its own above its figures.
-            if (textos.size() > 1 && textos.first().size() > ancho / textos.size()) {
-                columnas(textos.first(), QStringLiteral("0"), modo);
-                textos.first() = QStringLiteral(" ");
-            }
             columnas(textos.join(u'#'), al.join(u'#'), tam.join(u'#'));
             break;
         }

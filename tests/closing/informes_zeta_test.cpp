@@ -1253,6 +1253,37 @@ TEST_P(InformesZetaTest, FiguresNeverRunTogetherOnAnyForm)
         << formas.puerto.toStdString();
 }
 
+// The sums of the cancelled articles and of the annulling documents, on
+// every form and the stored listing, as their stored text: without
+// thousands on the server database, a negative sum with its sign.
+TEST_P(InformesZetaTest, CancellationsAndAnnulmentsGiveTheirSumsAsStoredText)
+{
+    FigurasZeta f;
+    f.Caja = QStringLiteral("1");
+    f.NombreCaja = QStringLiteral("TPV1");
+    f.ArticulosCancelados = 3;
+    f.CanceladosSinImprimir = 3;
+    f.ImporteCancelado = 123456;
+    f.DocumentosAnulados = 1;
+    f.ImporteAnulado = -125000;
+    t->state<ParametrosCierre>().MostrarAnulaZeta = true;
+    const bool servidor = t->state<AjustesConexion>().EsSqlServer;
+    const QString cancelado = QStringLiteral("Por un importe de ") + (servidor ? QStringLiteral("1234,56") : QStringLiteral("1.234,56"));
+    const QString anulado = QStringLiteral("Por un importe de ") + (servidor ? QStringLiteral("-1250,00") : QStringLiteral("-1.250,00"));
+    QStringList opos;
+    for (const ElementoOpos &e : ElementosZetaOpos(t.app(), f))
+        opos << e.Texto;
+    const FormasZeta formas{LineasZetaPuerto(t.app(), f).join(u'\n'), QString::fromUtf8(pagina(f, false)),
+                            QString::fromUtf8(pagina(f, true)), LineasZetaColumnas(t.app(), f).join(u'\n'),
+                            opos.join(u'\n'), LineasCierreCajaCompleto(t.app(), f).join(u'\n')};
+    auto todas = formas.todas();
+    todas.append({"listado", LineasZetaListado(t.app(), f).join(u'\n')});
+    for (const auto &[nombre, texto] : todas) {
+        EXPECT_TRUE(texto.contains(cancelado)) << nombre << "\n" << texto.toStdString();
+        EXPECT_TRUE(texto.contains(anulado)) << nombre << "\n" << texto.toStdString();
+    }
+}
+
 // A run moves the screen's progress on as its report goes through.
 TEST_P(InformesZetaTest, ARunShowsItsProgress)
 {
@@ -1671,6 +1702,60 @@ TEST_P(InformesZetaTest, TheColumnPrintoutCutsBeforeTheFamilySales)
     EXPECT_GT(primero, impreso.indexOf("Cierre Caja Numero"));
     EXPECT_GT(familias, primero) << impreso.toStdString();
     EXPECT_LT(familias, impreso.lastIndexOf(corte));
+}
+
+// The column printout's sales by method: each kind's documents with their
+// count and amount, the label cut to its column like any cell, the amount
+// (and that of a method of print type "N") as its stored text, without
+// thousands on the server database; the wait after the counts is kept
+// when the section is switched off.
+TEST_P(InformesZetaTest, TheColumnPrintoutsSalesByMethodInItsOwnCells)
+{
+    FigurasZeta f;
+    f.Caja = QStringLiteral("1");
+    f.NombreCaja = QStringLiteral("TPV1");
+    f.Rangos = {{3, 123456, 0, 0, QStringLiteral("TA0000000000001"), QStringLiteral("TA0000000000003")},
+                {1, 250000, 0, 0, QStringLiteral("FA0000000000001"), QStringLiteral("FA0000000000001")},
+                {}};
+    f.X.FormasPago = {{QStringLiteral("CON"), QStringLiteral("EFECTIVO"), 123456, 0}};
+    f.DocumentosFormaPago = {{QStringLiteral("CON"), QStringLiteral("EFECTIVO"), 3, 123456, 3},
+                             {QStringLiteral("INV"), QStringLiteral("INVITACION"), 2, 150000, 2}};
+    f.ConsumosFormaPago = {{QStringLiteral("INV"), QStringLiteral("INVITACION"), 2, 150000, 2}};
+    auto &pg = t->state<ParametrosDocumentos>();
+    pg.TextoDocT = QStringLiteral("Ticket");
+    pg.TextoDocF = QStringLiteral("Factura");
+    t->state<AjustesImpresoras>().AnchoTicket = QStringLiteral("42");
+    t->state<AjustesImpresion>().TicketCorto = true;
+    const bool servidor = t->state<AjustesConexion>().EsSqlServer;
+    QStringList visibles;
+    for (const QString &l : LineasZetaColumnas(t.app(), f))
+        visibles << TextoVisibleLinea(l);
+    const struct {
+        const char *que;
+        QString linea;
+    } casos[] = {
+        {"tickets, every cell on the right",
+         QStringLiteral("Ticket emitido") + QString(12, u' ') + QStringLiteral("3:")
+             + (servidor ? QStringLiteral("       1234,56") : QStringLiteral("      1.234,56"))},
+        {"invoices, the name on the left",
+         QStringLiteral("Factura emitid") + QString(12, u' ') + QStringLiteral("1:")
+             + (servidor ? QStringLiteral("       2500,00") : QStringLiteral("      2.500,00"))},
+        {"a sold method", QStringLiteral("EFECTIVO") + QString(18, u' ') + QStringLiteral("3:") + QStringLiteral("      1.234,56")},
+        {"a method of print type N",
+         QStringLiteral("INVITACION") + QString(16, u' ') + QStringLiteral("2:")
+             + (servidor ? QStringLiteral("       1500,00") : QStringLiteral("      1.500,00"))},
+    };
+    for (const auto &c : casos)
+        EXPECT_TRUE(visibles.contains(c.linea)) << c.que << "\n" << c.linea.toStdString() << "\n"
+                                                << visibles.join(u'\n').toStdString();
+    // Nothing of a label is moved onto a line of its own.
+    EXPECT_FALSE(visibles.contains(QStringLiteral("Ticket emitidos"))) << visibles.join(u'\n').toStdString();
+
+    const qsizetype pausas = LineasZetaColumnas(t.app(), f).count(PausaImpresionX());
+    t->state<ParametrosCierre>().ZImpForm = false;
+    const QStringList sinFormas = LineasZetaColumnas(t.app(), f);
+    EXPECT_FALSE(sinFormas.join(u'\n').contains(QStringLiteral("EFECTIVO")));
+    EXPECT_EQ(sinFormas.count(PausaImpresionX()), pausas);
 }
 
 TEST_P(InformesZetaTest, ThePrintJobAppendsTheCashMovementsAndSendsTheFamilySalesApart)
