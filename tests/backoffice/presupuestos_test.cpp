@@ -964,6 +964,47 @@ TEST_P(PresupuestosTest, TheSearchKeyAsksItsTextAndTheDaysOrderKeyFollowsTheDay)
     test::Ganchos<AccionesPresupuestos>(t.app()).ListadoPreparacion = nullptr;
 }
 
+// Both "Observaciones" titles go with the grids, the figures as money; a
+// touch on the date picker drops the seven-day search through its own
+// action (the date back to seven days before today).
+TEST_P(PresupuestosTest, TheBudgetListShowsItsTitlesAndTheDatePickerDropsTheWeek)
+{
+    Presupuesto p = nuevo(QStringLiteral("Carmen"), QDate(2024, 3, 5));
+    graba(p);
+    FrmBuscaPresupuesto busca(t.app());
+    busca.show();
+    QCoreApplication::processEvents();
+    busca.Check1->setChecked(false);
+    busca.Check2->setChecked(false);
+    busca.dtpFechaGlobal->setEnabled(true);
+    busca.dtpFechaGlobal->setDate(QDate(2024, 3, 5));
+    ASSERT_EQ(busca.listados().size(), 1);
+    EXPECT_EQ(busca.MshConsumos->item(0, 3)->text(), FormateaCentimos(p.total));
+    const struct {
+        int columna;
+        const char *texto;
+    } celdas[] = {{0, "3"}, {2, "1,80"}, {3, "5,40"}};
+    for (const auto &c : celdas)
+        EXPECT_EQ(busca.MshTotales->item(0, c.columna)->text(), QString::fromLatin1(c.texto)) << c.columna;
+    for (QLabel *titulo : {busca.Label1, busca.Label2}) {
+        EXPECT_EQ(titulo->text(), QStringLiteral("Observaciones"));
+        EXPECT_TRUE(titulo->isVisible());
+    }
+    busca.dtpFechaGlobal->setDate(QDate(2024, 3, 20));
+    EXPECT_TRUE(busca.listados().isEmpty());
+    EXPECT_FALSE(busca.Label1->isVisible());
+    EXPECT_FALSE(busca.Label2->isVisible());
+    EXPECT_TRUE(busca.Label6->isVisible());
+
+    busca.Check1->click();
+    ASSERT_TRUE(busca.Check1->isChecked());
+    busca.dtpFechaGlobal->setDate(QDate(2024, 3, 4));
+    QTest::mouseClick(busca.dtpFechaGlobal->findChild<QLineEdit *>(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(busca.Check1->isChecked());
+    EXPECT_FALSE(busca.Check2->isChecked());
+    EXPECT_EQ(busca.dtpFechaGlobal->date(), t->clock().today().addDays(-7));
+}
+
 // The header fields pressed: phone, observations and name on the keyboard
 // (a new name unlinks the customer; the same name keeps it), the delivery
 // time on the keypad, hours then minutes, normalised or refused.
