@@ -282,8 +282,10 @@ void FrmControlClientes::cargaCredito()
     Centimos total = 0;
     QList<QStringList> filas;
     for (const DocumentoCredito &d : m_credito) {
+        // The amounts as their stored text: no grouping on the server database.
         filas << QStringList{d.Documento, d.Fecha.toString(QStringLiteral("dd/MM/yyyy")), d.Hora.toString(QStringLiteral("HH:mm")),
-                             FormateaCentimos(d.Importe), QString(), FormateaCentimos(d.Devido)};
+                             FormateaTextoDosDecimales(m_app, FormateaCentimos(d.Importe)), QString(),
+                             FormateaTextoDosDecimales(m_app, FormateaCentimos(d.Devido))};
         total += d.Devido;
     }
     ui::LlenaRejilla(*MshCredito, filas);
@@ -488,7 +490,7 @@ void FrmControlClientes::CargaAlbaranesPendientes()
         fila[kColFecha] = a.Fecha.toString(QStringLiteral("dd/MM/yyyy"));
         fila[kColHora] = a.Hora.toString(QStringLiteral("HH:mm"));
         fila[kColPax] = QString::number(a.Comensales);
-        fila[kColImporte] = FormateaCentimos(a.Importe);
+        fila[kColImporte] = FormateaTextoDosDecimales(m_app, FormateaCentimos(a.Importe));
         fila[kColMarca] = QStringLiteral("0");
         // Whether it is paid is only told where delivery notes are paid, and
         // of the sundry customer "0" only for the closed periods' notes.
