@@ -953,14 +953,12 @@ private:
                 texto_ = i == 0 ? nombres[i] + QStringLiteral(": ") : nombres[i] + u' ' + n + QStringLiteral(" : ");
                 break;
             }
-            // The receipt port writes the kind as one text, its amount in
-            // the typed two-decimal form.
+            // Every form writes the kind as one text, its amount in the
+            // stored figure's two-decimal form.
             if (r == RutaZeta::ImpresoraBreve)
                 celdas({texto_ + R(T(k.Importe), 10)}, true);
-            else if (r == RutaZeta::Puerto)
+            else if (r == RutaZeta::Puerto || fijas())
                 texto(texto_ + R(T(k.Importe), 10));
-            else if (fijas())
-                texto(texto_ + R(M(k.Importe), 10));
             else
                 celdas({texto_, M(k.Importe)});
             if (k.Sustituyen > 0)

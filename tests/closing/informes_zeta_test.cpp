@@ -1284,6 +1284,31 @@ TEST_P(InformesZetaTest, CancellationsAndAnnulmentsGiveTheirSumsAsStoredText)
     }
 }
 
+// The kinds of document under the cash totals give their amount as the
+// stored figure's text on every form that lists them there: without
+// thousands on the server database.
+TEST_P(InformesZetaTest, TheDocumentKindsGiveTheirAmountsAsStoredText)
+{
+    FigurasZeta f;
+    f.Caja = QStringLiteral("1");
+    f.NombreCaja = QStringLiteral("TPV1");
+    f.Rangos = {{3, 123456, 0, 0, QStringLiteral("TA0000000000001"), QStringLiteral("TA0000000000003")}, {}, {}};
+    t->state<ParametrosDocumentos>().TextoDocT = QStringLiteral("Ticket");
+    const QString importe =
+        AlineaDerecha(t->state<AjustesConexion>().EsSqlServer ? QStringLiteral("1234,56") : QStringLiteral("1.234,56"), 10);
+    QStringList opos;
+    for (const ElementoOpos &e : ElementosZetaOpos(t.app(), f))
+        opos << e.Texto;
+    const QList<std::pair<const char *, QString>> formas{
+        {"puerto", LineasZetaPuerto(t.app(), f).join(u'\n')},
+        {"breve", QString::fromUtf8(pagina(f, true))},
+        {"opos", opos.join(u'\n')},
+        {"correo", LineasCierreCajaCompleto(t.app(), f).join(u'\n')},
+        {"ciega", LineasZetaCiega(t.app(), f).join(u'\n')}};
+    for (const auto &[nombre, texto] : formas)
+        EXPECT_TRUE(texto.contains(QStringLiteral(": ") + importe)) << nombre << "\n" << texto.toStdString();
+}
+
 // A run moves the screen's progress on as its report goes through.
 TEST_P(InformesZetaTest, ARunShowsItsProgress)
 {
