@@ -2199,7 +2199,9 @@ QList<ElementoOpos> ElementosZetaOpos(App &app, const FigurasZeta &f, const std:
     e.append({9, 3, 1, QStringLiteral("-")});
     e.append({1, 3, 1, titulo(f) + u' ' + f.NombreCaja});
     linea(QStringLiteral("Sesi") + QChar(162) + QStringLiteral("n Abierta el "));
-    linea(f.InicioSesion.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+    // The session's start as a date, with its time unless it is midnight.
+    linea(f.InicioSesion.toString(f.InicioSesion.time() == QTime(0, 0) ? QStringLiteral("dd/MM/yyyy")
+                                                                       : QStringLiteral("dd/MM/yyyy HH:mm:ss")));
     linea(QStringLiteral("Fecha y Hora del Cierre de Caja "));
     linea(f.Cierre.toString(QStringLiteral("dd/MM/yy")) + QStringLiteral("       ") + f.Cierre.toString(QStringLiteral("HH:mm:ss")));
     linea(QStringLiteral("Total ventas caja ") + f.NombreCaja);

@@ -1309,6 +1309,33 @@ TEST_P(InformesZetaTest, TheDocumentKindsGiveTheirAmountsAsStoredText)
         EXPECT_TRUE(texto.contains(QStringLiteral(": ") + importe)) << nombre << "\n" << texto.toStdString();
 }
 
+// The session's start as the system writes a moment: the date alone at
+// midnight, else with its time; the column printout and the print job alike.
+TEST_P(InformesZetaTest, TheSessionStartIsWrittenAsAMoment)
+{
+    const struct {
+        QTime hora;
+        const char *texto;
+    } casos[] = {{QTime(0, 0), "05/03/2024"}, {QTime(8, 0), "05/03/2024 08:00:00"}};
+    for (const auto &c : casos) {
+        FigurasZeta f;
+        f.Caja = QStringLiteral("1");
+        f.NombreCaja = QStringLiteral("TPV1");
+        f.InicioSesion = QDateTime(QDate(2024, 3, 5), c.hora);
+        f.Cierre = QDateTime(QDate(2024, 3, 5), QTime(22, 15));
+        QStringList opos;
+        for (const ElementoOpos &e : ElementosZetaOpos(t.app(), f))
+            opos << e.Texto;
+        EXPECT_TRUE(opos.contains(QString::fromLatin1(c.texto))) << c.texto << "\n" << opos.join(u'\n').toStdString();
+        QStringList columnas;
+        for (const QString &l : LineasZetaColumnas(t.app(), f))
+            columnas << TextoVisibleLinea(l).trimmed();
+        EXPECT_TRUE(columnas.contains(QStringLiteral("Sesi") + QChar(162) + QStringLiteral("n Abierta el ")
+                                      + QString::fromLatin1(c.texto)))
+            << c.texto << "\n" << columnas.join(u'\n').toStdString();
+    }
+}
+
 // A run moves the screen's progress on as its report goes through.
 TEST_P(InformesZetaTest, ARunShowsItsProgress)
 {
