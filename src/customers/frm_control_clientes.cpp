@@ -181,6 +181,14 @@ FrmControlClientes::FrmControlClientes(App &app, QWidget *parent)
     Command6->hide();
     connect(Command6, &QAbstractButton::clicked, this, &FrmControlClientes::Command6_Click);
     Command1 = boton("Command1", QStringLiteral("Salir"));
+    namespace D = ui::FrmDibujosMesas;
+    const std::pair<ui::TouchButton *, QPixmap> dibujos[] = {
+        {command4, D::ImageList48(29)},          {Command1, D::ImageList128(1)},
+        {Command2, D::NuevosimagenBotones48(6)}, {Command3, D::ImageList128(6)},
+        {Command5, D::NuevosimagenBotones128(2)}, {SonicClickUltra1, D::NuevosimagenBotones128(2)},
+        {SonicClickUltra2, D::NuevosimagenBotones128(2)}};
+    for (const auto &[b, dibujo] : dibujos)
+        b->setPicture(dibujo);
     layout->addLayout(botones);
     connect(Command5, &QAbstractButton::clicked, this, &FrmControlClientes::VisualizaAlbaranes);
     connect(SonicClickUltra2, &QAbstractButton::clicked, this, &FrmControlClientes::SeleccionMultiple);

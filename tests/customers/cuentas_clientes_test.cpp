@@ -16,6 +16,7 @@
 #include "state/acciones_pantalla_ventas.h"
 #include "core/mensajes.h"
 #include "ui/frm_cambia_cantidad.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
@@ -753,6 +754,23 @@ TEST_P(CuentasClientesTest, TheCreditDocumentsAreTheBalancesNotAnnulled)
 
 // A click on a credit document asks, then hands it to the debt screen and
 // lists the customer anew; a no opens nothing.
+// Every key of the accounts screen carries its picture.
+TEST_P(CuentasClientesTest, TheKeysCarryTheirPictures)
+{
+    FrmControlClientes cuentas(t.app());
+    namespace D = ui::FrmDibujosMesas;
+    const std::pair<ui::TouchButton *, QPixmap> dibujos[] = {
+        {cuentas.command4, D::ImageList48(29)},          {cuentas.cmdabajo, D::ImageList48(25)},
+        {cuentas.cmdArriba, D::ImageList48(24)},         {cuentas.Command1, D::ImageList128(1)},
+        {cuentas.Command2, D::NuevosimagenBotones48(6)}, {cuentas.Command3, D::ImageList128(6)},
+        {cuentas.Command5, D::NuevosimagenBotones128(2)}, {cuentas.SonicClickUltra1, D::NuevosimagenBotones128(2)},
+        {cuentas.SonicClickUltra2, D::NuevosimagenBotones128(2)}};
+    for (const auto &[b, dibujo] : dibujos) {
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->picture().toImage(), dibujo.toImage()) << b->objectName().toStdString();
+    }
+}
+
 // The grids write a document's amount and balance as their stored text:
 // without thousands on the server database; the labels as money.
 TEST_P(CuentasClientesTest, TheGridsWriteAmountsAsTheirStoredText)
