@@ -590,8 +590,10 @@ private:
             m_l.append({LineaInformeZeta::Grande, {}, false, {}, {}});
         // The label in 20 on the port, in 18 on the short page.
         const int etiqueta = m_d.Breve ? 18 : 20;
-        enOrdenFormasPago([this, etiqueta](const QString &descripcion, Centimos importe, bool) {
-            texto(L(QStringLiteral(" -") + descripcion, etiqueta) + R(M(importe), 10));
+        // A method of print type "N" shows its stored sum's text: no
+        // grouping on the server database.
+        enOrdenFormasPago([this, etiqueta](const QString &descripcion, Centimos importe, bool consumo) {
+            texto(L(QStringLiteral(" -") + descripcion, etiqueta) + R(consumo ? T(importe) : M(importe), 10));
         });
         prepagos();
     }

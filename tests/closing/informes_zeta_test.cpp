@@ -1336,6 +1336,35 @@ TEST_P(InformesZetaTest, TheSessionStartIsWrittenAsAMoment)
     }
 }
 
+// A payment method of print type "N" (invitations) lists its stored sum as
+// its text on the forms of the fixed columns: without thousands on the
+// server database; a sold method keeps the money form.
+TEST_P(InformesZetaTest, AMethodOfPrintTypeNListsItsSumAsStoredText)
+{
+    FigurasZeta f;
+    f.Caja = QStringLiteral("1");
+    f.NombreCaja = QStringLiteral("TPV1");
+    f.X.FormasPago = {{QStringLiteral("CON"), QStringLiteral("EFECTIVO"), 123456, 0}};
+    f.DocumentosFormaPago = {{QStringLiteral("CON"), QStringLiteral("EFECTIVO"), 3, 123456, 3},
+                             {QStringLiteral("INV"), QStringLiteral("INVITACION"), 2, 150000, 2}};
+    f.ConsumosFormaPago = {{QStringLiteral("INV"), QStringLiteral("INVITACION"), 2, 150000, 2}};
+    const bool servidor = t->state<AjustesConexion>().EsSqlServer;
+    const QString invitacion = AlineaDerecha(servidor ? QStringLiteral("1500,00") : QStringLiteral("1.500,00"), 10);
+    const QString efectivo = AlineaDerecha(QStringLiteral("1.234,56"), 10);
+    QStringList opos;
+    for (const ElementoOpos &e : ElementosZetaOpos(t.app(), f))
+        opos << e.Texto;
+    const QList<std::pair<const char *, QString>> formas{
+        {"puerto", LineasZetaPuerto(t.app(), f).join(u'\n')},
+        {"breve", QString::fromUtf8(pagina(f, true))},
+        {"opos", opos.join(u'\n')}};
+    for (const auto &[nombre, texto] : formas) {
+        EXPECT_TRUE(texto.contains(QStringLiteral("INVITACION")) && texto.contains(invitacion))
+            << nombre << "\n" << texto.toStdString();
+        EXPECT_TRUE(texto.contains(efectivo)) << nombre << "\n" << texto.toStdString();
+    }
+}
+
 // A run moves the screen's progress on as its report goes through.
 TEST_P(InformesZetaTest, ARunShowsItsProgress)
 {
