@@ -862,11 +862,12 @@ private:
         const bool pagina = r == RutaZeta::Impresora;
         const bool descuadreAntes = r == RutaZeta::Puerto || breve || r == RutaZeta::Correo || r == RutaZeta::Opos
                                     || r == RutaZeta::Columnas || pagina;
-        // The print job, the full page and the port write the difference as
-        // the screen's cell holds it.
+        // The print job, the full page, the port and the column printout
+        // write the difference as the screen's cell holds it.
         if (descuadreAntes)
             celdas({etiqueta(" -Descuadre"),
-                    r == RutaZeta::Opos || pagina || r == RutaZeta::Puerto ? T(f.Descuadre()) : M(f.Descuadre())});
+                    r == RutaZeta::Opos || pagina || r == RutaZeta::Puerto || r == RutaZeta::Columnas ? T(f.Descuadre())
+                                                                                                      : M(f.Descuadre())});
         if (r == RutaZeta::Puerto || r == RutaZeta::Opos || r == RutaZeta::Columnas || r == RutaZeta::Listado)
             vacia();
         // The column printout goes from the difference to what was
@@ -1205,7 +1206,7 @@ private:
         celdas({QStringLiteral(" Se han encontrado ") + QString::number(ceros.size()) + QStringLiteral(" documentos")});
         for (const DocumentoImporteCero &c : ceros)
             celdas({u' ' + c.Tipo + c.Serie + c.Numero + u' ' + c.Fecha.toString(QStringLiteral("dd/MM/yy")) + u' ' + c.Hora
-                    + u' ' + (m_d.Ruta == RutaZeta::Listado ? T(c.Importe) : M(c.Importe))});
+                    + u' ' + (m_d.Ruta == RutaZeta::Listado || columnas() ? T(c.Importe) : M(c.Importe))});
     }
 
     void invitaciones()
@@ -1297,7 +1298,7 @@ private:
         };
         for (const DocumentoEmitidoZeta &d : m_f.DocumentosEmitidos) {
             const QString marca = d.Cliente.isEmpty() ? QString() : QStringLiteral(" (*)");
-            const QString importe = enColumnas ? M(d.Importe) : T(d.Importe);
+            const QString importe = T(d.Importe);
             if (d.DosFormas)
                 linea({(d.Documento + QString(20, u' ')).left(8) + u' ' + AlineaDerecha(importe, 6) + u' ' + d.FormaPago
                        + marca},

@@ -1309,6 +1309,46 @@ TEST_P(InformesZetaTest, TheDocumentKindsGiveTheirAmountsAsStoredText)
         EXPECT_TRUE(texto.contains(QStringLiteral(": ") + importe)) << nombre << "\n" << texto.toStdString();
 }
 
+// The column printout gives the discrepancy of its cash totals, the
+// documents of no amount or less and the documents issued as the stored
+// figure's text: without thousands on the server database.
+TEST_P(InformesZetaTest, TheColumnPrintoutGivesItsCashAndDocumentFiguresAsStoredText)
+{
+    FigurasZeta f;
+    f.Caja = QStringLiteral("1");
+    f.NombreCaja = QStringLiteral("TPV1");
+    f.DineroContado = 123456;
+    f.DocumentosImporteCero = {{QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("7"), QDate(2024, 3, 5),
+                                QStringLiteral("13:20"), -125000}};
+    DocumentoEmitidoZeta d;
+    d.Documento = QStringLiteral("TA8");
+    d.Importe = 234500;
+    d.FormaPago = QStringLiteral("Contado");
+    f.DocumentosEmitidos = {d};
+    auto &fc = t->state<ParametrosFilasCreadas>();
+    fc.ZImpDescuadre = true;
+    fc.ZImpDocum = true;
+    const bool servidor = t->state<AjustesConexion>().EsSqlServer;
+    const auto texto = [servidor](const char *plano, const char *agrupado) {
+        return QString::fromLatin1(servidor ? plano : agrupado);
+    };
+    const QString lineas = LineasZetaColumnas(t.app(), f).join(u'\n');
+    const struct {
+        const char *que;
+        QString esperado;
+    } casos[] = {
+        {"descuadre", texto("1234,56", "1.234,56")},
+        {"importe cero", QStringLiteral("TA7 05/03/24 13:20 ") + texto("-1250,00", "-1.250,00")},
+        {"emitido", texto("2345,00", "2.345,00")},
+    };
+    for (const auto &c : casos)
+        EXPECT_TRUE(lineas.contains(c.esperado)) << c.que << "\n" << lineas.toStdString();
+    const QString agrupado = QStringLiteral("2.345,00");
+    if (servidor) {
+        EXPECT_FALSE(lineas.contains(agrupado)) << lineas.toStdString();
+    }
+}
+
 // The session's start as the system writes a moment: the date alone at
 // midnight, else with its time; the column printout and the print job alike.
 TEST_P(InformesZetaTest, TheSessionStartIsWrittenAsAMoment)
