@@ -572,6 +572,46 @@ LineaTicket componente(const char *codigo, const char *descripcion, double canti
     return l;
 }
 
+// An article picked on the entry row leaves the cursor on that line's
+// remark; one picked over an existing line keeps that line's mark.
+TEST_P(PresupuestosTest, AnArticlePickedOnALineKeepsItsMarkAndTheEntryRowMovesTheCursor)
+{
+    db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, PVP1, PVP3, "
+                                "IVAarticulo, TipoArticulo) VALUES ('0103', '01', 'Vino', 2.00, 3.00, 10, 'N')"));
+    FrmPresupuestos editor(t.app());
+    editor.show();
+    QCoreApplication::processEvents();
+    editor.fpBtnNuevo->click();
+    editor.Combo1->setCurrentIndex(2);
+    const auto elige = [&](const char *codigo, const char *cantidad) {
+        t.dialogs().expect(QStringLiteral("FrmBuscar"), [codigo](QDialog &dlg) {
+            auto &b = static_cast<FrmBuscar &>(dlg);
+            b.seleccionaArticulo(QString::fromLatin1(codigo));
+            b.accept();
+        });
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [cantidad](QDialog &dlg) {
+            auto &teclado = static_cast<FrmCambiaCantidad &>(dlg);
+            teclado.txtCantidad->setText(QString::fromLatin1(cantidad));
+            teclado.accept();
+        });
+    };
+    elige("0101", "2");
+    editor.MshEntrada_Click(0, kColDescripcion);
+    ASSERT_EQ(editor.FilaEntrada(), 2);
+    EXPECT_EQ(editor.MshEntrada->currentRow(), 0);
+    EXPECT_EQ(editor.MshEntrada->currentColumn(), kColObservacion);
+    EXPECT_EQ(editor.Label14->text(), QStringLiteral("TOTAL 5,00"));
+    // Left out of the totals, then given another article: still out.
+    editor.MshEntrada_Click(0, kColMarca);
+    EXPECT_EQ(editor.MshEntrada->item(0, kColAceptada)->text(), QStringLiteral("0"));
+    elige("0103", "1");
+    editor.MshEntrada_Click(0, kColDescripcion);
+    EXPECT_EQ(editor.FilaEntrada(), 2);
+    EXPECT_EQ(editor.MshEntrada->item(0, kColCodigo)->text(), QStringLiteral("0103"));
+    EXPECT_EQ(editor.MshEntrada->item(0, kColAceptada)->text(), QStringLiteral("0"));
+    EXPECT_EQ(editor.Label14->text(), QStringLiteral("TOTAL 0,00"));
+}
+
 TEST_P(PresupuestosTest, SetMenuAndFastFoodLinesBringTheirComponents)
 {
     for (const char *fila : {"('P1', 'Ensalada', 0, 5, 10, 'N')", "('P2', 'Sopa', 0, 6, 10, 'N')",
