@@ -428,6 +428,10 @@ frmReserva::frmReserva(App &app, QWidget *parent, const CobroPrepago *cobro) : Q
             {SonicClickUltra4, D::NuevosimagenBotones128(2)}, {btnNuevo, D::ImageList128(33)},
             {btnBuscarReserva, D::ImageList128(6)},  {btnBuscarMesa, D::ImageList128(6)},
             {btnBuscarCliente, D::ImageList128(6)}};
+        // The form's keys keep their own height, the picture inside it:
+        // every field of the form stays in sight on the smallest display.
+        for (ui::TouchButton *b : {btnBuscarCliente, btnBuscarMesa, btnGrabar, btnCancelar})
+            b->setMaximumHeight(b->sizeHint().height());
         for (const auto &[boton, dibujo] : dibujos)
             boton->setPicture(dibujo);
     }
