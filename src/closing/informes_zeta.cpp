@@ -1206,7 +1206,8 @@ private:
         celdas({QStringLiteral(" Se han encontrado ") + QString::number(ceros.size()) + QStringLiteral(" documentos")});
         for (const DocumentoImporteCero &c : ceros)
             celdas({u' ' + c.Tipo + c.Serie + c.Numero + u' ' + c.Fecha.toString(QStringLiteral("dd/MM/yy")) + u' ' + c.Hora
-                    + u' ' + (m_d.Ruta == RutaZeta::Listado || columnas() ? T(c.Importe) : M(c.Importe))});
+                    + u' ' + (m_d.Ruta == RutaZeta::Listado || columnas() || m_d.Ruta == RutaZeta::Opos ? T(c.Importe)
+                                                                                                        : M(c.Importe))});
     }
 
     void invitaciones()

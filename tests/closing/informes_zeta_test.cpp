@@ -1349,6 +1349,25 @@ TEST_P(InformesZetaTest, TheColumnPrintoutGivesItsCashAndDocumentFiguresAsStored
     }
 }
 
+// The print job lists the documents of no amount or less with the stored
+// figure's text: without thousands on the server database.
+TEST_P(InformesZetaTest, ThePrintJobGivesTheDocumentsOfNoAmountAsStoredText)
+{
+    FigurasZeta f;
+    f.Caja = QStringLiteral("1");
+    f.NombreCaja = QStringLiteral("TPV1");
+    f.DocumentosImporteCero = {{QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("7"), QDate(2024, 3, 5),
+                                QStringLiteral("13:20"), -125000}};
+    t->state<ParametrosCierre>().MostrarAnulaZeta = true;
+    const bool servidor = t->state<AjustesConexion>().EsSqlServer;
+    QStringList opos;
+    for (const ElementoOpos &e : ElementosZetaOpos(t.app(), f))
+        opos << e.Texto;
+    const QString esperado =
+        QStringLiteral(" TA7 05/03/24 13:20 ") + (servidor ? QStringLiteral("-1250,00") : QStringLiteral("-1.250,00"));
+    EXPECT_TRUE(opos.join(u'\n').contains(esperado)) << opos.join(u'\n').toStdString();
+}
+
 // The session's start as the system writes a moment: the date alone at
 // midnight, else with its time; the column printout and the print job alike.
 TEST_P(InformesZetaTest, TheSessionStartIsWrittenAsAMoment)
