@@ -106,6 +106,11 @@ FrmBuscaPresupuesto::FrmBuscaPresupuesto(App &app, QWidget *parent) : QDialog(pa
     MshConsumos->setColumnHidden(6, true);
     MshConsumos->setSelectionBehavior(QAbstractItemView::SelectRows);
     MshConsumos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    {
+        const int anchos[] = {1000, 3000, 1700, 900, 1500};
+        for (int c = 0; c < int(std::size(anchos)); ++c)
+            MshConsumos->setColumnWidth(c, ui::twips(anchos[c]));
+    }
     // The keys three by three beside the list, each no wider than a short
     // word-wrapped caption: two by two they made the window taller than a
     // display of 768 pixels with both grids filled, its exit key out of
@@ -126,7 +131,8 @@ FrmBuscaPresupuesto::FrmBuscaPresupuesto(App &app, QWidget *parent) : QDialog(pa
     Label6 = new QLabel(QStringLiteral("NO HAY PRESUPUESTOS\nNo hay presupuestos en esas fechas"), this);
     Label6->hide();
     raiz->addWidget(Label6);
-    raiz->addWidget(new QLabel(QStringLiteral("Observaciones"), this));
+    Label1 = new QLabel(QStringLiteral("Observaciones"), this);
+    raiz->addWidget(Label1);
     Label4 = new QLabel(this);
     raiz->addWidget(Label4);
     MshTotales = new QTableWidget(this);
@@ -135,29 +141,26 @@ FrmBuscaPresupuesto::FrmBuscaPresupuesto(App &app, QWidget *parent) : QDialog(pa
                                            QStringLiteral("P unitario"), QStringLiteral("Total"),
                                            QStringLiteral("Observaciones")});
     MshTotales->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MshTotales->setColumnWidth(0, ui::twips(500));
+    MshTotales->setColumnWidth(1, ui::twips(3500));
+    MshTotales->setColumnWidth(4, ui::twips(4500));
     raiz->addWidget(MshTotales, 1);
+    Label2 = new QLabel(QStringLiteral("Observaciones"), this);
+    raiz->addWidget(Label2);
     Label5 = new QLabel(this);
     raiz->addWidget(Label5);
 
     connect(Command1, &QAbstractButton::clicked, this, &FrmBuscaPresupuesto::Buscar);
     connect(Command2, &QAbstractButton::clicked, this, [this] { AbreEditor(QString()); });
     connect(Command3, &QAbstractButton::clicked, this, &FrmBuscaPresupuesto::muestraTodos);
-    connect(Check1, &QCheckBox::clicked, this, [this] {
-        m_cargando = true;
-        Check2->setChecked(false);
-        m_cargando = false;
-        dtpFechaGlobal->setEnabled(true);
-        dtpFechaGlobal->setDate(m_app.clock().today().addDays(-7));
-        CargaPresupuestosFecha();
-    });
-    connect(Check2, &QCheckBox::clicked, this, [this](bool todos) {
-        Check1->setChecked(false);
-        dtpFechaGlobal->setEnabled(!todos);
-        if (todos)
-            muestraTodos();
-        else
-            CargaPresupuestosFecha();
-    });
+    connect(Check1, &QCheckBox::clicked, this, &FrmBuscaPresupuesto::check1Pulsado);
+    connect(Check2, &QCheckBox::clicked, this, &FrmBuscaPresupuesto::check2Pulsado);
+    // A touch on the date picker drops the seven-day and all-budgets
+    // searches, each box through its own action.
+    dtpFechaGlobal->installEventFilter(this);
+    for (QObject *hijo : dtpFechaGlobal->children())
+        if (hijo->isWidgetType())
+            hijo->installEventFilter(this);
     connect(dtpFechaGlobal, &QDateEdit::dateChanged, this, [this] {
         if (!m_cargando)
             CargaPresupuestosFecha();
@@ -184,10 +187,12 @@ FrmBuscaPresupuesto::FrmBuscaPresupuesto(App &app, QWidget *parent) : QDialog(pa
     connect(cmdArriba, &QAbstractButton::clicked, this, [this] {
         if (MshConsumos->currentRow() > 0)
             MshConsumos->setCurrentCell(MshConsumos->currentRow() - 1, 0);
+        MshConsumos->setFocus();
     });
     connect(cmdabajo, &QAbstractButton::clicked, this, [this] {
         if (MshConsumos->currentRow() + 1 < MshConsumos->rowCount())
             MshConsumos->setCurrentCell(MshConsumos->currentRow() + 1, 0);
+        MshConsumos->setFocus();
     });
     connect(cmdSalir, &QAbstractButton::clicked, this, [this] {
         if (ArranqueAuto && SalirAWindows) {
@@ -237,6 +242,44 @@ void FrmBuscaPresupuesto::showEvent(QShowEvent *event)
         Cmbimpresoras->setCurrentText(preferida);
     dtpFechaGlobal->setEnabled(!Check2->isChecked());
     repiteBusqueda();
+}
+
+// Whichever way the box went: the date seven days back, the all-budgets box
+// cleared, the day's search.
+void FrmBuscaPresupuesto::check1Pulsado()
+{
+    m_cargando = true;
+    Check2->setChecked(false);
+    m_cargando = false;
+    dtpFechaGlobal->setEnabled(true);
+    dtpFechaGlobal->setDate(m_app.clock().today().addDays(-7));
+    CargaPresupuestosFecha();
+}
+
+void FrmBuscaPresupuesto::check2Pulsado(bool todos)
+{
+    Check1->setChecked(false);
+    dtpFechaGlobal->setEnabled(!todos);
+    if (todos)
+        muestraTodos();
+    else
+        CargaPresupuestosFecha();
+}
+
+bool FrmBuscaPresupuesto::eventFilter(QObject *objeto, QEvent *evento)
+{
+    const bool enFecha = objeto == dtpFechaGlobal || objeto->parent() == dtpFechaGlobal;
+    if (enFecha && evento->type() == QEvent::MouseButtonPress && dtpFechaGlobal->isEnabled()) {
+        if (Check1->isChecked()) {
+            Check1->setChecked(false);
+            check1Pulsado();
+        }
+        if (Check2->isChecked()) {
+            Check2->setChecked(false);
+            check2Pulsado(false);
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 // Every budget, without the search text.
@@ -298,6 +341,8 @@ void FrmBuscaPresupuesto::llenaLista()
     const bool hay = !m_lista.isEmpty();
     MshConsumos->setVisible(hay);
     MshTotales->setVisible(hay);
+    Label1->setVisible(hay);
+    Label2->setVisible(hay);
     Label4->setVisible(hay);
     Label6->setVisible(!hay);
     CmdTranspaso->setEnabled(hay);

@@ -46,6 +46,8 @@ public:
     QComboBox *Cmbimpresoras = nullptr;
     QTableWidget *MshConsumos = nullptr;  // the budgets
     QTableWidget *MshTotales = nullptr;   // the lines of the selected one
+    QLabel *Label1 = nullptr;  // "Observaciones", over the budget's observations
+    QLabel *Label2 = nullptr;  // "Observaciones", over the line's remark
     QLabel *Label4 = nullptr;
     QLabel *Label5 = nullptr;
     QLabel *Label6 = nullptr;
@@ -66,8 +68,11 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
+    void check1Pulsado();
+    void check2Pulsado(bool todos);
     void llenaLista();
     void aplicaModoAuto(bool activo);
     void repiteBusqueda();

@@ -880,9 +880,14 @@ void FrmPresupuestos::PonArticuloEnLinea(int fila, const QString &codigo)
     ponTexto(fila, kColDescuento, Text7->text().trimmed().isEmpty() ? QStringLiteral("0") : Text7->text().trimmed());
     if (Combo1->currentIndex() >= 0)
         ponTexto(fila, kColPunitario, textoPrecioPresupuesto(a.pvp(Combo1->currentIndex() + 1)));
-    if (fila == MshEntrada->rowCount() - 1)
+    // A line written on the entry row counts and goes to the top, the
+    // cursor on its remark; a line written over keeps its mark.
+    if (fila == MshEntrada->rowCount() - 1) {
         AgregaFilaEntrada();
-    ponTexto(fila, kColAceptada, QStringLiteral("1"));
+        ponTexto(fila, kColAceptada, QStringLiteral("1"));
+        MshEntrada->setCurrentCell(fila, kColObservacion);
+        MshEntrada->scrollToItem(MshEntrada->item(fila, kColDescripcion), QAbstractItemView::PositionAtTop);
+    }
 }
 
 bool FrmPresupuestos::BuscaArticuloLineaPresupuesto(BusquedaTeclado variante)

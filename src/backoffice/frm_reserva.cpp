@@ -20,6 +20,7 @@
 #include "state/resultados_busqueda.h"
 #include "ui/colocados.h"
 #include "ui/frm_cambia_cantidad.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/campo_fecha.h"
 #include "ui/pantalla_completa.h"
@@ -417,6 +418,23 @@ frmReserva::frmReserva(App &app, QWidget *parent, const CobroPrepago *cobro) : Q
     pie->addWidget(btnGrabar);
     pie->addWidget(btnCancelar);
     marco->addLayout(pie);
+    {
+        namespace D = ui::FrmDibujosMesas;
+        const std::pair<ui::TouchButton *, QPixmap> dibujos[] = {
+            {command4, D::ImageList48(24)},         {Command3, D::ImageList48(25)},
+            {cmdSalir, D::ImageList128(1)},          {btnCancelar, D::ImageList48(46)},
+            {btnGrabar, D::NuevosimagenBotones48(6)}, {btnModificar, D::NuevosimagenBotones48(3)},
+            {SonicClickUltra1, D::NuevosimagenBotones128(2)}, {SonicClickUltra2, D::NuevosimagenBotones128(2)},
+            {SonicClickUltra4, D::NuevosimagenBotones128(2)}, {btnNuevo, D::ImageList128(33)},
+            {btnBuscarReserva, D::ImageList128(6)},  {btnBuscarMesa, D::ImageList128(6)},
+            {btnBuscarCliente, D::ImageList128(6)}};
+        // The form's keys keep their own height, the picture inside it:
+        // every field of the form stays in sight on the smallest display.
+        for (ui::TouchButton *b : {btnBuscarCliente, btnBuscarMesa, btnGrabar, btnCancelar})
+            b->setMaximumHeight(b->sizeHint().height());
+        for (const auto &[boton, dibujo] : dibujos)
+            boton->setPicture(dibujo);
+    }
     centro->addWidget(frmDatos, 1);
     layout->addLayout(centro, 1);
     frmDatos->hide();

@@ -302,6 +302,7 @@ FrmVisualizarListado::FrmVisualizarListado(App &app, const ListadoVisor &listado
     etiqueta();
     if (TotalPaginas > 1)
         Command1->show();
+    EscribeLog(m_app, QStringLiteral("Lanzo paint"));
     DibujaPagina(1);
 }
 

@@ -11,6 +11,7 @@
 #include "state/parametros_cobro.h"
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
@@ -20,6 +21,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
+
+#include <utility>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -133,6 +136,14 @@ FrmCombinado::FrmCombinado(App &app, QWidget *parent)
     fpAceptar->hide();
     ui::NombraObjetos({{cmdSalir, "cmdSalir"}, {cmdArriba, "cmdArriba"}, {cmdabajo, "cmdabajo"},
                        {Etiqueta2, "Etiqueta2"}});
+    // The page arrows and the exit key carry their pictures inside their
+    // own height.
+    for (const auto &[boton, dibujo] : {std::pair{cmdArriba, ui::FrmDibujosMesas::ImageList48(24)},
+                                        std::pair{cmdabajo, ui::FrmDibujosMesas::ImageList48(25)},
+                                        std::pair{cmdSalir, ui::FrmDibujosMesas::ImageList128(1)}}) {
+        boton->setMaximumHeight(boton->sizeHint().height());
+        boton->setPicture(dibujo);
+    }
     auto *principal = new QHBoxLayout(Area);
     auto *izquierda = new QVBoxLayout;
     izquierda->addWidget(Etiqueta2);

@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/mensajes.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
@@ -50,7 +51,7 @@ FrmModificaCanMenu::FrmModificaCanMenu(App &app, const QString &titulo, const QS
     auto *teclas = new QGridLayout;
     for (int d = 0; d <= 9; ++d) {
         auto *b = new ui::TouchButton(QString::number(d), this);
-        b->setObjectName(QStringLiteral("Numeros_%1").arg(d * 10));
+        b->setObjectName(QStringLiteral("Numeros(%1)").arg(d * 10));
         b->setMinimumSize(70, 60);
         Numeros[size_t(d)] = b;
         connect(b, &QAbstractButton::clicked, this, [this, d] { pulsaDigito(d); });
@@ -86,6 +87,15 @@ FrmModificaCanMenu::FrmModificaCanMenu(App &app, const QString &titulo, const QS
         if (n > 0)
             txtCantidad->setText(QString::number(n - 1));
     });
+
+    // The keypad's own pictures: each digit key its digit, accept and
+    // cancel, clear, and the two steps.
+    ui::CargaImagenesTeclado(*this);
+    Aceptar2->setPicture(ui::FrmDibujosMesas::ImageList48(45));
+    Cancelar->setPicture(ui::FrmDibujosMesas::ImageList48(46));
+    Aceptarr->setPicture(ui::FrmDibujosMesas::numeros(14));
+    cmdMas->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones128(2));
+    CmdMenos->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones128(2));
 
     lblTitulo->setText(titulo);
     txtCantidad->setText(inicial.isEmpty() ? QStringLiteral("0") : inicial);

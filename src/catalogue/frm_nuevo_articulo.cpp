@@ -15,6 +15,7 @@
 #include "state/parametros_documentos.h"
 #include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/pulsaciones.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -34,6 +35,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 namespace tpv {
 
@@ -90,6 +92,15 @@ FrmNuevoArticulo::FrmNuevoArticulo(App &app, QWidget *parent)
     , FpEnter(new ui::TouchButton(QStringLiteral("ENTER"), this))
 {
     FpGrabar->setText(QStringLiteral("Grabar"));
+    // Each picture goes inside its key's own height: the screen keeps its
+    // size on the smallest display.
+    for (const auto &[boton, dibujo] : {std::pair{FpGrabar, ui::FrmDibujosMesas::NuevosimagenBotones48(6)},
+                                        std::pair{FpSalir, ui::FrmDibujosMesas::ImageList128(1)},
+                                        std::pair{fpBtn3, ui::FrmDibujosMesas::NuevosimagenBotones128(2)},
+                                        std::pair{fpBtn4, ui::FrmDibujosMesas::NuevosimagenBotones128(2)}}) {
+        boton->setMaximumHeight(boton->sizeHint().height());
+        boton->setPicture(dibujo);
+    }
     ui::NombraObjetos({{FpGrabar, "FpGrabar"}, {FpSalir, "FpSalir"}, {CMDFamilias, "CMDFamilias"},
                        {lblcodigo, "lblcodigo"}, {txtIva, "txtIva"}});
     txtIva->setEditable(true);

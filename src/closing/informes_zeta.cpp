@@ -126,6 +126,8 @@ public:
         avanza(20);
         if (m_d.MetodosConOperador ? pc.ZImpOper : (!m_d.LeeForm || pc.ZImpForm))
             enImportes20([&] { formasPago(); });
+        else if (columnas())  // the wait after the document counts, listed or not
+            pausa();
         avanza(30);
         enImportes20([&] { movimientos(); });
         avanza(40);
@@ -588,8 +590,10 @@ private:
             m_l.append({LineaInformeZeta::Grande, {}, false, {}, {}});
         // The label in 20 on the port, in 18 on the short page.
         const int etiqueta = m_d.Breve ? 18 : 20;
-        enOrdenFormasPago([this, etiqueta](const QString &descripcion, Centimos importe, bool) {
-            texto(L(QStringLiteral(" -") + descripcion, etiqueta) + R(M(importe), 10));
+        // A method of print type "N" shows its stored sum's text: no
+        // grouping on the server database.
+        enOrdenFormasPago([this, etiqueta](const QString &descripcion, Centimos importe, bool consumo) {
+            texto(L(QStringLiteral(" -") + descripcion, etiqueta) + R(consumo ? T(importe) : M(importe), 10));
         });
         prepagos();
     }
@@ -673,7 +677,9 @@ private:
             const RangoTipo &r = f.Rangos[i];
             if (r.Cuantos == 0)
                 continue;
-            alineadas({nombres[i], QString::number(r.Cuantos) + QStringLiteral(": "), M(r.Importe)},
+            // The amount as the stored figure's text: no grouping on the
+            // server database.
+            alineadas({nombres[i], QString::number(r.Cuantos) + QStringLiteral(": "), T(r.Importe)},
                       i == 0 ? "2#2#2" : "0#2#2");
             if (r.Sustituyen > 0)
                 celdas({TextoSustituyenTickets(r.Sustituyen)});
@@ -693,7 +699,7 @@ private:
             }
             for (const CuentaFormaPago &c : f.ConsumosFormaPago)
                 if (c.Codigo == k.Codigo)
-                    celdas({k.Descripcion, n, M(c.Importe)});
+                    celdas({k.Descripcion, n, T(c.Importe)});
         }
         prepagos();
     }
@@ -856,11 +862,12 @@ private:
         const bool pagina = r == RutaZeta::Impresora;
         const bool descuadreAntes = r == RutaZeta::Puerto || breve || r == RutaZeta::Correo || r == RutaZeta::Opos
                                     || r == RutaZeta::Columnas || pagina;
-        // The print job, the full page and the port write the difference as
-        // the screen's cell holds it.
+        // The print job, the full page, the port and the column printout
+        // write the difference as the screen's cell holds it.
         if (descuadreAntes)
             celdas({etiqueta(" -Descuadre"),
-                    r == RutaZeta::Opos || pagina || r == RutaZeta::Puerto ? T(f.Descuadre()) : M(f.Descuadre())});
+                    r == RutaZeta::Opos || pagina || r == RutaZeta::Puerto || r == RutaZeta::Columnas ? T(f.Descuadre())
+                                                                                                      : M(f.Descuadre())});
         if (r == RutaZeta::Puerto || r == RutaZeta::Opos || r == RutaZeta::Columnas || r == RutaZeta::Listado)
             vacia();
         // The column printout goes from the difference to what was
@@ -949,14 +956,12 @@ private:
                 texto_ = i == 0 ? nombres[i] + QStringLiteral(": ") : nombres[i] + u' ' + n + QStringLiteral(" : ");
                 break;
             }
-            // The receipt port writes the kind as one text, its amount in
-            // the typed two-decimal form.
+            // Every form writes the kind as one text, its amount in the
+            // stored figure's two-decimal form.
             if (r == RutaZeta::ImpresoraBreve)
                 celdas({texto_ + R(T(k.Importe), 10)}, true);
-            else if (r == RutaZeta::Puerto)
+            else if (r == RutaZeta::Puerto || fijas())
                 texto(texto_ + R(T(k.Importe), 10));
-            else if (fijas())
-                texto(texto_ + R(M(k.Importe), 10));
             else
                 celdas({texto_, M(k.Importe)});
             if (k.Sustituyen > 0)
@@ -1154,9 +1159,9 @@ private:
         const FigurasZeta &f = m_f;
         const RutaZeta r = m_d.Ruta;
         const bool pagina = r == RutaZeta::Impresora;
-        const auto importe = [&](Centimos c) {
-            return QStringLiteral("Por un importe de ") + (r == RutaZeta::Listado ? T(c) : M(c));
-        };
+        // Every form writes these sums as their stored text: no grouping on
+        // the server database.
+        const auto importe = [&](Centimos c) { return QStringLiteral("Por un importe de ") + T(c); };
         if (f.ArticulosCancelados != 0 || pagina) {
             tituloIzquierda(QString::fromUtf8(m_d.Cancelados));
             if (f.ArticulosCancelados == 0) {
@@ -1201,7 +1206,8 @@ private:
         celdas({QStringLiteral(" Se han encontrado ") + QString::number(ceros.size()) + QStringLiteral(" documentos")});
         for (const DocumentoImporteCero &c : ceros)
             celdas({u' ' + c.Tipo + c.Serie + c.Numero + u' ' + c.Fecha.toString(QStringLiteral("dd/MM/yy")) + u' ' + c.Hora
-                    + u' ' + (m_d.Ruta == RutaZeta::Listado ? T(c.Importe) : M(c.Importe))});
+                    + u' ' + (m_d.Ruta == RutaZeta::Listado || columnas() || m_d.Ruta == RutaZeta::Opos ? T(c.Importe)
+                                                                                                        : M(c.Importe))});
     }
 
     void invitaciones()
@@ -1293,7 +1299,7 @@ private:
         };
         for (const DocumentoEmitidoZeta &d : m_f.DocumentosEmitidos) {
             const QString marca = d.Cliente.isEmpty() ? QString() : QStringLiteral(" (*)");
-            const QString importe = enColumnas ? M(d.Importe) : T(d.Importe);
+            const QString importe = T(d.Importe);
             if (d.DosFormas)
                 linea({(d.Documento + QString(20, u' ')).left(8) + u' ' + AlineaDerecha(importe, 6) + u' ' + d.FormaPago
                        + marca},
@@ -2017,15 +2023,11 @@ QStringList LineasZetaColumnas(App &app, const FigurasZeta &f, const std::functi
                 al = x.Alineaciones.split(u'#');
             if (!x.Tamanos.isEmpty())
                 tam = x.Tamanos.split(u'#');
+            // A cell wider than its column is cut to it, as every line of
+            // the printout is.
             QStringList textos = x.Textos;
             for (QString &t : textos)
                 t = ConvierteAcentos(t);
-            // A label wider than its column would be cut: it takes a line
-            // of its own above its figures.
-            if (textos.size() > 1 && textos.first().size() > ancho / textos.size()) {
-                columnas(textos.first(), QStringLiteral("0"), modo);
-                textos.first() = QStringLiteral(" ");
-            }
             columnas(textos.join(u'#'), al.join(u'#'), tam.join(u'#'));
             break;
         }
@@ -2201,7 +2203,9 @@ QList<ElementoOpos> ElementosZetaOpos(App &app, const FigurasZeta &f, const std:
     e.append({9, 3, 1, QStringLiteral("-")});
     e.append({1, 3, 1, titulo(f) + u' ' + f.NombreCaja});
     linea(QStringLiteral("Sesi") + QChar(162) + QStringLiteral("n Abierta el "));
-    linea(f.InicioSesion.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+    // The session's start as a date, with its time unless it is midnight.
+    linea(f.InicioSesion.toString(f.InicioSesion.time() == QTime(0, 0) ? QStringLiteral("dd/MM/yyyy")
+                                                                       : QStringLiteral("dd/MM/yyyy HH:mm:ss")));
     linea(QStringLiteral("Fecha y Hora del Cierre de Caja "));
     linea(f.Cierre.toString(QStringLiteral("dd/MM/yy")) + QStringLiteral("       ") + f.Cierre.toString(QStringLiteral("HH:mm:ss")));
     linea(QStringLiteral("Total ventas caja ") + f.NombreCaja);

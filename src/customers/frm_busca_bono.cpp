@@ -7,6 +7,7 @@
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 #include "ui/ventana_dialogo.h"
@@ -16,7 +17,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QTableWidget>
 
 namespace tpv {
@@ -58,9 +58,12 @@ FrmBuscaBono::FrmBuscaBono(App &app, QWidget *parent)
         Buscar->setColumnHidden(c, anchos[c] == 0);
     }
     Buscar->installEventFilter(this);
-    cmdArriba = ui::TeclaEn(this, QStringLiteral("cmdArriba"), QStringLiteral("▲"), {750, 75, 90, 80});
-    CmdAbajo = ui::TeclaEn(this, QStringLiteral("CmdAbajo"), QStringLiteral("▼"), {750, 160, 90, 80});
-    Command1 = ui::TeclaEn(this, QStringLiteral("Command1"), QStringLiteral("Salir"), {750, 300, 90, 100});
+    cmdArriba = ui::TeclaEn(this, QStringLiteral("cmdArriba"), QString(), {750, 75, 90, 80});
+    CmdAbajo = ui::TeclaEn(this, QStringLiteral("CmdAbajo"), QString(), {750, 160, 90, 80});
+    Command1 = ui::TeclaEn(this, QStringLiteral("Command1"), QString(), {750, 300, 90, 100});
+    cmdArriba->setPicture(ui::FrmDibujosMesas::ImageList48(24));
+    CmdAbajo->setPicture(ui::FrmDibujosMesas::ImageList48(25));
+    Command1->setPicture(ui::FrmDibujosMesas::ImageList128(1));
     const char *letras = "QWERTYUIOPASDFGHJKLÑZXCVBNM";
     const QString todas = QString::fromUtf8(letras);
     for (int i = 0; i < 27; ++i) {
@@ -93,6 +96,21 @@ FrmBuscaBono::FrmBuscaBono(App &app, QWidget *parent)
         });
     }
     connect(Command3, &QAbstractButton::clicked, this, &FrmBuscaBono::Elige);
+    // The current cell always sits in the name column, light green; a cell
+    // it leaves stays light yellow.
+    connect(Buscar, &QTableWidget::currentCellChanged, this, [this](int fila, int columna, int filaAntes, int columnaAntes) {
+        if (filaAntes >= 1 && columnaAntes >= 0)
+            if (QTableWidgetItem *antes = Buscar->item(filaAntes, columnaAntes))
+                antes->setBackground(kAmarilloBono);
+        if (fila < 1)
+            return;
+        if (columna != 2) {
+            Buscar->setCurrentCell(fila, 2);
+            return;
+        }
+        if (QTableWidgetItem *item = Buscar->item(fila, 2))
+            item->setBackground(kVerdeBono);
+    });
     connect(Buscar, &QTableWidget::cellClicked, this, [this](int fila, int) {
         marca(fila);
         Elige();
@@ -155,7 +173,6 @@ void FrmBuscaBono::carga(const QList<FilaBono> &lista)
                                 QStringLiteral("observaciones"), QStringLiteral("Telefono")};
     for (int c = 0; c < 12; ++c)
         Buscar->setItem(0, c, new QTableWidgetItem(cabeceras.at(c)));
-    const QLocale local;
     for (int i = 0; i < lista.size(); ++i) {
         const FilaBono &f = lista.at(i);
         const QStringList celdas{QString(),
@@ -163,7 +180,7 @@ void FrmBuscaBono::carga(const QList<FilaBono> &lista)
                                  f.Nombre,
                                  f.ArticuloBono,
                                  NombreClienteListado(f),
-                                 local.toString(f.FechaExpedicion, QLocale::ShortFormat),
+                                 f.FechaExpedicion.toString(QStringLiteral("dd/MM/yyyy")),
                                  TextoNumero(f.Numero),
                                  TextoNumero(f.MaxBono),
                                  f.CodArticuloBono,

@@ -138,7 +138,9 @@ void FrmConsumos::CargaConsumosCliente()
     MshTotales->setRowCount(int(m_consumos.Ventas.size()));
     for (int i = 0; i < m_consumos.Ventas.size(); ++i) {
         const VentaConsumo &v = m_consumos.Ventas.at(i);
-        const QStringList celdas = {CodigoCortoConsumo(v.Documento), FormateaCentimos(v.Importe), fechaConsumo(v.Fecha), v.Hora,
+        // The amounts as their stored text: no grouping on the server database.
+        const QStringList celdas = {CodigoCortoConsumo(v.Documento), FormateaTextoDosDecimales(m_app, FormateaCentimos(v.Importe)),
+                                    fechaConsumo(v.Fecha), v.Hora,
                                     QString::number(v.nComensales)};
         for (int c = 0; c < celdas.size(); ++c)
             MshTotales->setItem(i, c, new QTableWidgetItem(celdas.at(c)));
@@ -175,7 +177,8 @@ void FrmConsumos::MuestraLineasDocumento(const QString &corto)
     MshConsumos->setRowCount(int(lineas.size()));
     for (int i = 0; i < lineas.size(); ++i) {
         const LineaConsumo &l = lineas.at(i);
-        const QStringList celdas = {fmt::formatNumber(l.Cantidad, QString()), l.Descripcion, l.Operador, FormateaCentimos(l.Importe)};
+        const QStringList celdas = {fmt::formatNumber(l.Cantidad, QString()), l.Descripcion, l.Operador,
+                                    FormateaTextoDosDecimales(m_app, FormateaCentimos(l.Importe))};
         for (int c = 0; c < celdas.size(); ++c)
             MshConsumos->setItem(i, c, new QTableWidgetItem(celdas.at(c)));
     }

@@ -181,6 +181,14 @@ FrmControlClientes::FrmControlClientes(App &app, QWidget *parent)
     Command6->hide();
     connect(Command6, &QAbstractButton::clicked, this, &FrmControlClientes::Command6_Click);
     Command1 = boton("Command1", QStringLiteral("Salir"));
+    namespace D = ui::FrmDibujosMesas;
+    const std::pair<ui::TouchButton *, QPixmap> dibujos[] = {
+        {command4, D::ImageList48(29)},          {Command1, D::ImageList128(1)},
+        {Command2, D::NuevosimagenBotones48(6)}, {Command3, D::ImageList128(6)},
+        {Command5, D::NuevosimagenBotones128(2)}, {SonicClickUltra1, D::NuevosimagenBotones128(2)},
+        {SonicClickUltra2, D::NuevosimagenBotones128(2)}};
+    for (const auto &[b, dibujo] : dibujos)
+        b->setPicture(dibujo);
     layout->addLayout(botones);
     connect(Command5, &QAbstractButton::clicked, this, &FrmControlClientes::VisualizaAlbaranes);
     connect(SonicClickUltra2, &QAbstractButton::clicked, this, &FrmControlClientes::SeleccionMultiple);
@@ -282,8 +290,10 @@ void FrmControlClientes::cargaCredito()
     Centimos total = 0;
     QList<QStringList> filas;
     for (const DocumentoCredito &d : m_credito) {
+        // The amounts as their stored text: no grouping on the server database.
         filas << QStringList{d.Documento, d.Fecha.toString(QStringLiteral("dd/MM/yyyy")), d.Hora.toString(QStringLiteral("HH:mm")),
-                             FormateaCentimos(d.Importe), QString(), FormateaCentimos(d.Devido)};
+                             FormateaTextoDosDecimales(m_app, FormateaCentimos(d.Importe)), QString(),
+                             FormateaTextoDosDecimales(m_app, FormateaCentimos(d.Devido))};
         total += d.Devido;
     }
     ui::LlenaRejilla(*MshCredito, filas);
@@ -488,7 +498,7 @@ void FrmControlClientes::CargaAlbaranesPendientes()
         fila[kColFecha] = a.Fecha.toString(QStringLiteral("dd/MM/yyyy"));
         fila[kColHora] = a.Hora.toString(QStringLiteral("HH:mm"));
         fila[kColPax] = QString::number(a.Comensales);
-        fila[kColImporte] = FormateaCentimos(a.Importe);
+        fila[kColImporte] = FormateaTextoDosDecimales(m_app, FormateaCentimos(a.Importe));
         fila[kColMarca] = QStringLiteral("0");
         // Whether it is paid is only told where delivery notes are paid, and
         // of the sundry customer "0" only for the closed periods' notes.

@@ -8,6 +8,7 @@
 #include "customers/saldo_tarjeta.h"
 #include "platform/vb_format.h"
 #include "state/parametros_moneda.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
@@ -31,6 +32,7 @@ frmTEmpresa::frmTEmpresa(App &app, QWidget *parent)
     lblResultado->setFont(ui::dialogFont(14, true));
     Command1 = new ui::TouchButton(QStringLiteral("Cancelar"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setPicture(ui::FrmDibujosMesas::ImageList48(45));
     Command1->setGeometry(180, 170, 160, 70);
     connect(Command1, &QAbstractButton::clicked, this, &QDialog::reject);
     Timer1 = new QTimer(this);

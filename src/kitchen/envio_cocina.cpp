@@ -265,16 +265,22 @@ bool EstaMesaEnLugares(App &app, const QString &lugares, const QString &mesa)
 {
     if (lugares.isEmpty())
         return true;
-    const db::Recordset rs = BasePrincipal(app).session().query(
-        TPV_SQL("SELECT l.Nombre FROM DefMesas d INNER JOIN LugaresServicios l ON l.Codigo = d.Lugar WHERE d.nMesa = ?"),
-        {mesa});
-    if (rs.isEmpty())
-        return true;
-    const QString nombre = rs.text(QStringLiteral("Nombre"));
-    for (const QString &lugar : lugares.split(u','))
-        if (lugar == nombre)
+    // A table whose place cannot be read is taken to be in the places.
+    try {
+        const db::Recordset rs = BasePrincipal(app).session().query(
+            TPV_SQL("SELECT l.Nombre FROM DefMesas d INNER JOIN LugaresServicios l ON l.Codigo = d.Lugar WHERE d.nMesa = ?"),
+            {mesa});
+        if (rs.isEmpty())
             return true;
-    return false;
+        const QString nombre = rs.text(QStringLiteral("Nombre"));
+        for (const QString &lugar : lugares.split(u','))
+            if (lugar == nombre)
+                return true;
+        return false;
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("EstaMesaEnLugares ") + TextoErrorRegistro(e));
+        return true;
+    }
 }
 
 int DamePerfilImpresorasRemotas(App &app, const QString &mesa)

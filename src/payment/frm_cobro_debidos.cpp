@@ -159,10 +159,13 @@ void FrmCobroDebidos::CargaDocumentoDebido(const QString &documento)
         PonImporte(QString());
         return;
     }
-    Label6->setText(FormateaCentimos(m_doc.Base));
-    Label7->setText(FormateaCentimos(m_doc.Iva));
-    Label8->setText(FormateaCentimos(m_doc.Importe));
-    Label9->setText(FormateaCentimos(m_doc.Debido));
+    // The document's figures as their stored text: no grouping on the
+    // server database.
+    const auto texto = [this](Centimos c) { return FormateaTextoDosDecimales(m_app, FormateaCentimos(c)); };
+    Label6->setText(texto(m_doc.Base));
+    Label7->setText(texto(m_doc.Iva));
+    Label8->setText(texto(m_doc.Importe));
+    Label9->setText(texto(m_doc.Debido));
     Label2->setText(fmt::formatDateTime(QDateTime(m_doc.Fecha, QTime(0, 0)), QStringLiteral("dddd, d mmmm yyyy")));
     Label1->setText(m_doc.NombreCliente);
     PonImporte(Label9->text());
@@ -223,7 +226,7 @@ void FrmCobroDebidos::Text1_Click()
 {
     const auto n =
         fmt::parseNumber(FrmCambiaCantidad::pide(m_app, this, QStringLiteral("Dinero a ingresar"), Label9->text()).Valor);
-    PonImporte(n ? FormateaDosDecimales(*n) : Label9->text());
+    PonImporte(n ? FormateaTextoDosDecimales(m_app, FormateaDosDecimales(*n)) : Label9->text());
 }
 
 void FrmCobroDebidos::Text3_Click()

@@ -17,6 +17,7 @@
 #include "state/estado_mesa_abierta.h"
 #include "state/parametros_moneda.h"
 #include "ui/frm_cambia_cantidad.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
 #include "ui/colocados.h"
 #include "ui/touch_button.h"
@@ -114,6 +115,9 @@ FrmDivFac::FrmDivFac(App &app, QWidget *parent)
     connect(FpSalir, &QAbstractButton::clicked, this, &FrmDivFac::FpSalir_Click);
     fpBtn1 = ui::TeclaEn(FrameCentrado, QStringLiteral("fpBtn1"), QStringLiteral("Cobrar"), {750, 500, 140, 90});
     connect(fpBtn1, &QAbstractButton::clicked, this, &FrmDivFac::fpBtn1_Click);
+    FpSalir->setPicture(ui::FrmDibujosMesas::ImageList128(1));
+    fpBtn1->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones48(6));
+    SonicClickUltra1->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones128(2));
 }
 
 void FrmDivFac::showEvent(QShowEvent *event)
@@ -472,6 +476,7 @@ FrmDevForma::FrmDevForma(App &app, QWidget *parent, const QStringList &fuera, bo
     Command1 = new ui::TouchButton(QStringLiteral("Cancelar"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(130, 480, 140, 70);
+    Command1->setPicture(ui::FrmDibujosMesas::ImageList48(46));
     connect(Command1, &QAbstractButton::clicked, this, &FrmDevForma::Command1_Click);
 }
 

@@ -418,7 +418,9 @@ DocumentoEstilo estiloPresupuestoAncho(App &app, bool puerto)
             l.plana(AlineaDerecha(cantidad, 3) + u' ' + AlineaIzquierda(ConvierteAcentos(t.Descripcion.left(31)), 31) + u' '
                     + AlineaDerecha(FormateaDosDecimales(t.Precio), 6));
         }
-        if (!t.Observaciones.isEmpty() && t.Observaciones != u"-")
+        // On the port an empty remark still gets its dash line, as "-"
+        // alone does not.
+        if (t.Observaciones != u"-" && (puerto || !t.Observaciones.isEmpty()))
             l.plana(QStringLiteral("   -") + t.Observaciones);
     }
     l.plana(raya);
@@ -522,8 +524,10 @@ bool ImprimePresupuesto(App &app, qint64 npre, bool logo, const QString &impreso
             error = TextoImpresoraNoDisponible(impresora);
             return false;
         }
+        // The budget takes the logo of the kind "1": neither the ticket's
+        // nor the invoice's.
         if (logo)
-            ImprimeLogoPuerto(app, puerto, QStringLiteral("T"));
+            ImprimeLogoPuerto(app, puerto, QStringLiteral("1"));
         for (const QString &linea : lineas) {
             if (linea == PausaImpresionX())
                 Espera(app.state<AjustesImpresion>().PausaImpresion);

@@ -126,6 +126,24 @@ protected:
     QStringList pedidos, respuestas, correos, ultimoCorreo;
 };
 
+TEST_P(FrmReservaScreen, TheKeysCarryTheirPictures)
+{
+    frmReserva r(t.app());
+    namespace D = ui::FrmDibujosMesas;
+    const std::pair<ui::TouchButton *, QPixmap> dibujos[] = {
+        {r.command4, D::ImageList48(24)},          {r.Command3, D::ImageList48(25)},
+        {r.cmdSalir, D::ImageList128(1)},           {r.btnCancelar, D::ImageList48(46)},
+        {r.btnGrabar, D::NuevosimagenBotones48(6)}, {r.btnModificar, D::NuevosimagenBotones48(3)},
+        {r.SonicClickUltra1, D::NuevosimagenBotones128(2)}, {r.SonicClickUltra2, D::NuevosimagenBotones128(2)},
+        {r.SonicClickUltra4, D::NuevosimagenBotones128(2)}, {r.btnNuevo, D::ImageList128(33)},
+        {r.btnBuscarReserva, D::ImageList128(6)},   {r.btnBuscarMesa, D::ImageList128(6)},
+        {r.btnBuscarCliente, D::ImageList128(6)}};
+    for (const auto &[b, dibujo] : dibujos) {
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->picture().toImage(), dibujo.toImage()) << b->objectName().toStdString();
+    }
+}
+
 TEST_P(FrmReservaScreen, TheDayGridDrawsEachPlacesReservationsBySlot)
 {
     const qint64 a = guarda("12", QTime(20, 10), 60);

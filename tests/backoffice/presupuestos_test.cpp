@@ -572,6 +572,46 @@ LineaTicket componente(const char *codigo, const char *descripcion, double canti
     return l;
 }
 
+// An article picked on the entry row leaves the cursor on that line's
+// remark; one picked over an existing line keeps that line's mark.
+TEST_P(PresupuestosTest, AnArticlePickedOnALineKeepsItsMarkAndTheEntryRowMovesTheCursor)
+{
+    db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, PVP1, PVP3, "
+                                "IVAarticulo, TipoArticulo) VALUES ('0103', '01', 'Vino', 2.00, 3.00, 10, 'N')"));
+    FrmPresupuestos editor(t.app());
+    editor.show();
+    QCoreApplication::processEvents();
+    editor.fpBtnNuevo->click();
+    editor.Combo1->setCurrentIndex(2);
+    const auto elige = [&](const char *codigo, const char *cantidad) {
+        t.dialogs().expect(QStringLiteral("FrmBuscar"), [codigo](QDialog &dlg) {
+            auto &b = static_cast<FrmBuscar &>(dlg);
+            b.seleccionaArticulo(QString::fromLatin1(codigo));
+            b.accept();
+        });
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [cantidad](QDialog &dlg) {
+            auto &teclado = static_cast<FrmCambiaCantidad &>(dlg);
+            teclado.txtCantidad->setText(QString::fromLatin1(cantidad));
+            teclado.accept();
+        });
+    };
+    elige("0101", "2");
+    editor.MshEntrada_Click(0, kColDescripcion);
+    ASSERT_EQ(editor.FilaEntrada(), 2);
+    EXPECT_EQ(editor.MshEntrada->currentRow(), 0);
+    EXPECT_EQ(editor.MshEntrada->currentColumn(), kColObservacion);
+    EXPECT_EQ(editor.Label14->text(), QStringLiteral("TOTAL 5,00"));
+    // Left out of the totals, then given another article: still out.
+    editor.MshEntrada_Click(0, kColMarca);
+    EXPECT_EQ(editor.MshEntrada->item(0, kColAceptada)->text(), QStringLiteral("0"));
+    elige("0103", "1");
+    editor.MshEntrada_Click(0, kColDescripcion);
+    EXPECT_EQ(editor.FilaEntrada(), 2);
+    EXPECT_EQ(editor.MshEntrada->item(0, kColCodigo)->text(), QStringLiteral("0103"));
+    EXPECT_EQ(editor.MshEntrada->item(0, kColAceptada)->text(), QStringLiteral("0"));
+    EXPECT_EQ(editor.Label14->text(), QStringLiteral("TOTAL 0,00"));
+}
+
 TEST_P(PresupuestosTest, SetMenuAndFastFoodLinesBringTheirComponents)
 {
     for (const char *fila : {"('P1', 'Ensalada', 0, 5, 10, 'N')", "('P2', 'Sopa', 0, 6, 10, 'N')",
@@ -1014,6 +1054,47 @@ TEST_P(PresupuestosTest, TheSearchKeyAsksItsTextAndTheDaysOrderKeyFollowsTheDay)
     EXPECT_EQ(pasos, (QStringList{"Imprimiendo ...", "2024-03-06"}));
     EXPECT_TRUE(busca.command4->isEnabled());
     test::Ganchos<AccionesPresupuestos>(t.app()).ListadoPreparacion = nullptr;
+}
+
+// Both "Observaciones" titles go with the grids, the figures as money; a
+// touch on the date picker drops the seven-day search through its own
+// action (the date back to seven days before today).
+TEST_P(PresupuestosTest, TheBudgetListShowsItsTitlesAndTheDatePickerDropsTheWeek)
+{
+    Presupuesto p = nuevo(QStringLiteral("Carmen"), QDate(2024, 3, 5));
+    graba(p);
+    FrmBuscaPresupuesto busca(t.app());
+    busca.show();
+    QCoreApplication::processEvents();
+    busca.Check1->setChecked(false);
+    busca.Check2->setChecked(false);
+    busca.dtpFechaGlobal->setEnabled(true);
+    busca.dtpFechaGlobal->setDate(QDate(2024, 3, 5));
+    ASSERT_EQ(busca.listados().size(), 1);
+    EXPECT_EQ(busca.MshConsumos->item(0, 3)->text(), FormateaCentimos(p.total));
+    const struct {
+        int columna;
+        const char *texto;
+    } celdas[] = {{0, "3"}, {2, "1,80"}, {3, "5,40"}};
+    for (const auto &c : celdas)
+        EXPECT_EQ(busca.MshTotales->item(0, c.columna)->text(), QString::fromLatin1(c.texto)) << c.columna;
+    for (QLabel *titulo : {busca.Label1, busca.Label2}) {
+        EXPECT_EQ(titulo->text(), QStringLiteral("Observaciones"));
+        EXPECT_TRUE(titulo->isVisible());
+    }
+    busca.dtpFechaGlobal->setDate(QDate(2024, 3, 20));
+    EXPECT_TRUE(busca.listados().isEmpty());
+    EXPECT_FALSE(busca.Label1->isVisible());
+    EXPECT_FALSE(busca.Label2->isVisible());
+    EXPECT_TRUE(busca.Label6->isVisible());
+
+    busca.Check1->click();
+    ASSERT_TRUE(busca.Check1->isChecked());
+    busca.dtpFechaGlobal->setDate(QDate(2024, 3, 4));
+    QTest::mouseClick(busca.dtpFechaGlobal->findChild<QLineEdit *>(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(busca.Check1->isChecked());
+    EXPECT_FALSE(busca.Check2->isChecked());
+    EXPECT_EQ(busca.dtpFechaGlobal->date(), t->clock().today().addDays(-7));
 }
 
 // The header fields pressed: phone, observations and name on the keyboard

@@ -14,6 +14,7 @@
 #include "support/servicios_prueba.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
 #include <QCheckBox>
@@ -191,6 +192,20 @@ protected:
 
     int resultado = -1;  // what the screen's showing answered
 };
+
+TEST_P(FrmNuevoArticuloScreen, TheKeysCarryTheirPictures)
+{
+    FrmNuevoArticulo f(t.app());
+    namespace D = ui::FrmDibujosMesas;
+    const std::pair<ui::TouchButton *, QPixmap> dibujos[] = {{f.FpGrabar, D::NuevosimagenBotones48(6)},
+                                                             {f.FpSalir, D::ImageList128(1)},
+                                                             {f.fpBtn3, D::NuevosimagenBotones128(2)},
+                                                             {f.fpBtn4, D::NuevosimagenBotones128(2)}};
+    for (const auto &[b, dibujo] : dibujos) {
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->picture().toImage(), dibujo.toImage()) << b->objectName().toStdString();
+    }
+}
 
 TEST_P(FrmNuevoArticuloScreen, TheKeyboardWritesIntoTheFieldThatHadTheFocus)
 {

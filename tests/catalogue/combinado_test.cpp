@@ -14,6 +14,7 @@
 #include "support/imprime_qstring.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
 #include <QLabel>
@@ -99,6 +100,18 @@ protected:
     QStringList elegidos() { return t->state<ResultadosConstructores>().ComponentesElegidos; }
     QString precio(double p) { return FormateaTextoDosDecimales(t.app(), fmt::formatNumber(p, QString())); }
 };
+
+TEST_P(CombinadoTest, TheArrowsAndTheExitKeyCarryTheirPictures)
+{
+    FrmCombinado f(t.app());
+    namespace D = ui::FrmDibujosMesas;
+    const std::pair<ui::TouchButton *, QPixmap> dibujos[] = {
+        {f.cmdArriba, D::ImageList48(24)}, {f.cmdabajo, D::ImageList48(25)}, {f.cmdSalir, D::ImageList128(1)}};
+    for (const auto &[b, dibujo] : dibujos) {
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->picture().toImage(), dibujo.toImage()) << b->objectName().toStdString();
+    }
+}
 
 TEST_P(CombinadoTest, CombinationsOfAPrefixByFamilyThenComponentOrder)
 {

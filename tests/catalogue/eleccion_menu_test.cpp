@@ -245,6 +245,25 @@ TEST(EleccionMenu, AnExistingMenuStartsFromItsDishesAndASentDishOnlyGrows)
 
 // ---------------------------------------------------------------- the menu keypad
 
+TEST(FrmModificaCanMenu, TheKeysCarryTheirPictures)
+{
+    test::TestApp t;
+    FrmModificaCanMenu k(t.app(), QString(), QString());
+    namespace D = ui::FrmDibujosMesas;
+    QList<std::pair<ui::TouchButton *, QPixmap>> dibujos{{k.Aceptar2, D::ImageList48(45)},
+                                                         {k.Cancelar, D::ImageList48(46)},
+                                                         {k.Aceptarr, D::numeros(14)},
+                                                         {k.cmdMas, D::NuevosimagenBotones128(2)},
+                                                         {k.CmdMenos, D::NuevosimagenBotones128(2)},
+                                                         {k.Numeros[0], D::numeros(10)}};
+    for (int d = 1; d <= 9; ++d)
+        dibujos.append({k.Numeros[size_t(d)], D::numeros(d)});
+    for (const auto &[b, dibujo] : dibujos) {
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->picture().toImage(), dibujo.toImage()) << b->objectName().toStdString();
+    }
+}
+
 TEST(FrmModificaCanMenu, KeysEditTheNumberAndAcceptTakesItsWholePart)
 {
     struct Caso {

@@ -1253,6 +1253,177 @@ TEST_P(InformesZetaTest, FiguresNeverRunTogetherOnAnyForm)
         << formas.puerto.toStdString();
 }
 
+// The sums of the cancelled articles and of the annulling documents, on
+// every form and the stored listing, as their stored text: without
+// thousands on the server database, a negative sum with its sign.
+TEST_P(InformesZetaTest, CancellationsAndAnnulmentsGiveTheirSumsAsStoredText)
+{
+    FigurasZeta f;
+    f.Caja = QStringLiteral("1");
+    f.NombreCaja = QStringLiteral("TPV1");
+    f.ArticulosCancelados = 3;
+    f.CanceladosSinImprimir = 3;
+    f.ImporteCancelado = 123456;
+    f.DocumentosAnulados = 1;
+    f.ImporteAnulado = -125000;
+    t->state<ParametrosCierre>().MostrarAnulaZeta = true;
+    const bool servidor = t->state<AjustesConexion>().EsSqlServer;
+    const QString cancelado = QStringLiteral("Por un importe de ") + (servidor ? QStringLiteral("1234,56") : QStringLiteral("1.234,56"));
+    const QString anulado = QStringLiteral("Por un importe de ") + (servidor ? QStringLiteral("-1250,00") : QStringLiteral("-1.250,00"));
+    QStringList opos;
+    for (const ElementoOpos &e : ElementosZetaOpos(t.app(), f))
+        opos << e.Texto;
+    const FormasZeta formas{LineasZetaPuerto(t.app(), f).join(u'\n'), QString::fromUtf8(pagina(f, false)),
+                            QString::fromUtf8(pagina(f, true)), LineasZetaColumnas(t.app(), f).join(u'\n'),
+                            opos.join(u'\n'), LineasCierreCajaCompleto(t.app(), f).join(u'\n')};
+    auto todas = formas.todas();
+    todas.append({"listado", LineasZetaListado(t.app(), f).join(u'\n')});
+    for (const auto &[nombre, texto] : todas) {
+        EXPECT_TRUE(texto.contains(cancelado)) << nombre << "\n" << texto.toStdString();
+        EXPECT_TRUE(texto.contains(anulado)) << nombre << "\n" << texto.toStdString();
+    }
+}
+
+// The kinds of document under the cash totals give their amount as the
+// stored figure's text on every form that lists them there: without
+// thousands on the server database.
+TEST_P(InformesZetaTest, TheDocumentKindsGiveTheirAmountsAsStoredText)
+{
+    FigurasZeta f;
+    f.Caja = QStringLiteral("1");
+    f.NombreCaja = QStringLiteral("TPV1");
+    f.Rangos = {{3, 123456, 0, 0, QStringLiteral("TA0000000000001"), QStringLiteral("TA0000000000003")}, {}, {}};
+    t->state<ParametrosDocumentos>().TextoDocT = QStringLiteral("Ticket");
+    const QString importe =
+        AlineaDerecha(t->state<AjustesConexion>().EsSqlServer ? QStringLiteral("1234,56") : QStringLiteral("1.234,56"), 10);
+    QStringList opos;
+    for (const ElementoOpos &e : ElementosZetaOpos(t.app(), f))
+        opos << e.Texto;
+    const QList<std::pair<const char *, QString>> formas{
+        {"puerto", LineasZetaPuerto(t.app(), f).join(u'\n')},
+        {"breve", QString::fromUtf8(pagina(f, true))},
+        {"opos", opos.join(u'\n')},
+        {"correo", LineasCierreCajaCompleto(t.app(), f).join(u'\n')},
+        {"ciega", LineasZetaCiega(t.app(), f).join(u'\n')}};
+    for (const auto &[nombre, texto] : formas)
+        EXPECT_TRUE(texto.contains(QStringLiteral(": ") + importe)) << nombre << "\n" << texto.toStdString();
+}
+
+// The column printout gives the discrepancy of its cash totals, the
+// documents of no amount or less and the documents issued as the stored
+// figure's text: without thousands on the server database.
+TEST_P(InformesZetaTest, TheColumnPrintoutGivesItsCashAndDocumentFiguresAsStoredText)
+{
+    FigurasZeta f;
+    f.Caja = QStringLiteral("1");
+    f.NombreCaja = QStringLiteral("TPV1");
+    f.DineroContado = 123456;
+    f.DocumentosImporteCero = {{QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("7"), QDate(2024, 3, 5),
+                                QStringLiteral("13:20"), -125000}};
+    DocumentoEmitidoZeta d;
+    d.Documento = QStringLiteral("TA8");
+    d.Importe = 234500;
+    d.FormaPago = QStringLiteral("Contado");
+    f.DocumentosEmitidos = {d};
+    auto &fc = t->state<ParametrosFilasCreadas>();
+    fc.ZImpDescuadre = true;
+    fc.ZImpDocum = true;
+    const bool servidor = t->state<AjustesConexion>().EsSqlServer;
+    const auto texto = [servidor](const char *plano, const char *agrupado) {
+        return QString::fromLatin1(servidor ? plano : agrupado);
+    };
+    const QString lineas = LineasZetaColumnas(t.app(), f).join(u'\n');
+    const struct {
+        const char *que;
+        QString esperado;
+    } casos[] = {
+        {"descuadre", texto("1234,56", "1.234,56")},
+        {"importe cero", QStringLiteral("TA7 05/03/24 13:20 ") + texto("-1250,00", "-1.250,00")},
+        {"emitido", texto("2345,00", "2.345,00")},
+    };
+    for (const auto &c : casos)
+        EXPECT_TRUE(lineas.contains(c.esperado)) << c.que << "\n" << lineas.toStdString();
+    const QString agrupado = QStringLiteral("2.345,00");
+    if (servidor) {
+        EXPECT_FALSE(lineas.contains(agrupado)) << lineas.toStdString();
+    }
+}
+
+// The print job lists the documents of no amount or less with the stored
+// figure's text: without thousands on the server database.
+TEST_P(InformesZetaTest, ThePrintJobGivesTheDocumentsOfNoAmountAsStoredText)
+{
+    FigurasZeta f;
+    f.Caja = QStringLiteral("1");
+    f.NombreCaja = QStringLiteral("TPV1");
+    f.DocumentosImporteCero = {{QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("7"), QDate(2024, 3, 5),
+                                QStringLiteral("13:20"), -125000}};
+    t->state<ParametrosCierre>().MostrarAnulaZeta = true;
+    const bool servidor = t->state<AjustesConexion>().EsSqlServer;
+    QStringList opos;
+    for (const ElementoOpos &e : ElementosZetaOpos(t.app(), f))
+        opos << e.Texto;
+    const QString esperado =
+        QStringLiteral(" TA7 05/03/24 13:20 ") + (servidor ? QStringLiteral("-1250,00") : QStringLiteral("-1.250,00"));
+    EXPECT_TRUE(opos.join(u'\n').contains(esperado)) << opos.join(u'\n').toStdString();
+}
+
+// The session's start as the system writes a moment: the date alone at
+// midnight, else with its time; the column printout and the print job alike.
+TEST_P(InformesZetaTest, TheSessionStartIsWrittenAsAMoment)
+{
+    const struct {
+        QTime hora;
+        const char *texto;
+    } casos[] = {{QTime(0, 0), "05/03/2024"}, {QTime(8, 0), "05/03/2024 08:00:00"}};
+    for (const auto &c : casos) {
+        FigurasZeta f;
+        f.Caja = QStringLiteral("1");
+        f.NombreCaja = QStringLiteral("TPV1");
+        f.InicioSesion = QDateTime(QDate(2024, 3, 5), c.hora);
+        f.Cierre = QDateTime(QDate(2024, 3, 5), QTime(22, 15));
+        QStringList opos;
+        for (const ElementoOpos &e : ElementosZetaOpos(t.app(), f))
+            opos << e.Texto;
+        EXPECT_TRUE(opos.contains(QString::fromLatin1(c.texto))) << c.texto << "\n" << opos.join(u'\n').toStdString();
+        QStringList columnas;
+        for (const QString &l : LineasZetaColumnas(t.app(), f))
+            columnas << TextoVisibleLinea(l).trimmed();
+        EXPECT_TRUE(columnas.contains(QStringLiteral("Sesi") + QChar(162) + QStringLiteral("n Abierta el ")
+                                      + QString::fromLatin1(c.texto)))
+            << c.texto << "\n" << columnas.join(u'\n').toStdString();
+    }
+}
+
+// A payment method of print type "N" (invitations) lists its stored sum as
+// its text on the forms of the fixed columns: without thousands on the
+// server database; a sold method keeps the money form.
+TEST_P(InformesZetaTest, AMethodOfPrintTypeNListsItsSumAsStoredText)
+{
+    FigurasZeta f;
+    f.Caja = QStringLiteral("1");
+    f.NombreCaja = QStringLiteral("TPV1");
+    f.X.FormasPago = {{QStringLiteral("CON"), QStringLiteral("EFECTIVO"), 123456, 0}};
+    f.DocumentosFormaPago = {{QStringLiteral("CON"), QStringLiteral("EFECTIVO"), 3, 123456, 3},
+                             {QStringLiteral("INV"), QStringLiteral("INVITACION"), 2, 150000, 2}};
+    f.ConsumosFormaPago = {{QStringLiteral("INV"), QStringLiteral("INVITACION"), 2, 150000, 2}};
+    const bool servidor = t->state<AjustesConexion>().EsSqlServer;
+    const QString invitacion = AlineaDerecha(servidor ? QStringLiteral("1500,00") : QStringLiteral("1.500,00"), 10);
+    const QString efectivo = AlineaDerecha(QStringLiteral("1.234,56"), 10);
+    QStringList opos;
+    for (const ElementoOpos &e : ElementosZetaOpos(t.app(), f))
+        opos << e.Texto;
+    const QList<std::pair<const char *, QString>> formas{
+        {"puerto", LineasZetaPuerto(t.app(), f).join(u'\n')},
+        {"breve", QString::fromUtf8(pagina(f, true))},
+        {"opos", opos.join(u'\n')}};
+    for (const auto &[nombre, texto] : formas) {
+        EXPECT_TRUE(texto.contains(QStringLiteral("INVITACION")) && texto.contains(invitacion))
+            << nombre << "\n" << texto.toStdString();
+        EXPECT_TRUE(texto.contains(efectivo)) << nombre << "\n" << texto.toStdString();
+    }
+}
+
 // A run moves the screen's progress on as its report goes through.
 TEST_P(InformesZetaTest, ARunShowsItsProgress)
 {
@@ -1671,6 +1842,60 @@ TEST_P(InformesZetaTest, TheColumnPrintoutCutsBeforeTheFamilySales)
     EXPECT_GT(primero, impreso.indexOf("Cierre Caja Numero"));
     EXPECT_GT(familias, primero) << impreso.toStdString();
     EXPECT_LT(familias, impreso.lastIndexOf(corte));
+}
+
+// The column printout's sales by method: each kind's documents with their
+// count and amount, the label cut to its column like any cell, the amount
+// (and that of a method of print type "N") as its stored text, without
+// thousands on the server database; the wait after the counts is kept
+// when the section is switched off.
+TEST_P(InformesZetaTest, TheColumnPrintoutsSalesByMethodInItsOwnCells)
+{
+    FigurasZeta f;
+    f.Caja = QStringLiteral("1");
+    f.NombreCaja = QStringLiteral("TPV1");
+    f.Rangos = {{3, 123456, 0, 0, QStringLiteral("TA0000000000001"), QStringLiteral("TA0000000000003")},
+                {1, 250000, 0, 0, QStringLiteral("FA0000000000001"), QStringLiteral("FA0000000000001")},
+                {}};
+    f.X.FormasPago = {{QStringLiteral("CON"), QStringLiteral("EFECTIVO"), 123456, 0}};
+    f.DocumentosFormaPago = {{QStringLiteral("CON"), QStringLiteral("EFECTIVO"), 3, 123456, 3},
+                             {QStringLiteral("INV"), QStringLiteral("INVITACION"), 2, 150000, 2}};
+    f.ConsumosFormaPago = {{QStringLiteral("INV"), QStringLiteral("INVITACION"), 2, 150000, 2}};
+    auto &pg = t->state<ParametrosDocumentos>();
+    pg.TextoDocT = QStringLiteral("Ticket");
+    pg.TextoDocF = QStringLiteral("Factura");
+    t->state<AjustesImpresoras>().AnchoTicket = QStringLiteral("42");
+    t->state<AjustesImpresion>().TicketCorto = true;
+    const bool servidor = t->state<AjustesConexion>().EsSqlServer;
+    QStringList visibles;
+    for (const QString &l : LineasZetaColumnas(t.app(), f))
+        visibles << TextoVisibleLinea(l);
+    const struct {
+        const char *que;
+        QString linea;
+    } casos[] = {
+        {"tickets, every cell on the right",
+         QStringLiteral("Ticket emitido") + QString(12, u' ') + QStringLiteral("3:")
+             + (servidor ? QStringLiteral("       1234,56") : QStringLiteral("      1.234,56"))},
+        {"invoices, the name on the left",
+         QStringLiteral("Factura emitid") + QString(12, u' ') + QStringLiteral("1:")
+             + (servidor ? QStringLiteral("       2500,00") : QStringLiteral("      2.500,00"))},
+        {"a sold method", QStringLiteral("EFECTIVO") + QString(18, u' ') + QStringLiteral("3:") + QStringLiteral("      1.234,56")},
+        {"a method of print type N",
+         QStringLiteral("INVITACION") + QString(16, u' ') + QStringLiteral("2:")
+             + (servidor ? QStringLiteral("       1500,00") : QStringLiteral("      1.500,00"))},
+    };
+    for (const auto &c : casos)
+        EXPECT_TRUE(visibles.contains(c.linea)) << c.que << "\n" << c.linea.toStdString() << "\n"
+                                                << visibles.join(u'\n').toStdString();
+    // Nothing of a label is moved onto a line of its own.
+    EXPECT_FALSE(visibles.contains(QStringLiteral("Ticket emitidos"))) << visibles.join(u'\n').toStdString();
+
+    const qsizetype pausas = LineasZetaColumnas(t.app(), f).count(PausaImpresionX());
+    t->state<ParametrosCierre>().ZImpForm = false;
+    const QStringList sinFormas = LineasZetaColumnas(t.app(), f);
+    EXPECT_FALSE(sinFormas.join(u'\n').contains(QStringLiteral("EFECTIVO")));
+    EXPECT_EQ(sinFormas.count(PausaImpresionX()), pausas);
 }
 
 TEST_P(InformesZetaTest, ThePrintJobAppendsTheCashMovementsAndSendsTheFamilySalesApart)

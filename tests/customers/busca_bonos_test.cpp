@@ -138,6 +138,22 @@ TEST_P(BuscaBonosTest, TheSearchScreenHandsBackTheChosenCodeOrNothing)
         // Sorted by name at opening.
         EXPECT_EQ(codigos(f.Lista()), (QStringList{QStringLiteral("E500"), QStringLiteral("A100")}));
         EXPECT_EQ(f.Buscar->item(1, 4)->text(), QStringLiteral("Ana Bono(944000000)"));
+        // The issue date in the till's own form, whatever the machine's
+        // locale.
+        EXPECT_EQ(f.Buscar->item(1, 5)->text(), QStringLiteral("01/04/2024"));
+        // The keys carry their pictures.
+        const std::pair<ui::TouchButton *, QPixmap> dibujos[] = {{f.cmdArriba, ui::FrmDibujosMesas::ImageList48(24)},
+                                                                 {f.CmdAbajo, ui::FrmDibujosMesas::ImageList48(25)},
+                                                                 {f.Command1, ui::FrmDibujosMesas::ImageList128(1)}};
+        for (const auto &[b, dibujo] : dibujos)
+            EXPECT_EQ(b->picture().toImage(), dibujo.toImage()) << b->objectName().toStdString();
+        // A move to another column comes back to the name column, light
+        // green; the cell left stays light yellow.
+        f.Buscar->setCurrentCell(2, 4);
+        EXPECT_EQ(f.Buscar->currentColumn(), 2);
+        EXPECT_EQ(f.Buscar->item(2, 2)->background().color(), QColor(128, 255, 128));
+        EXPECT_EQ(f.Buscar->item(1, 2)->background().color(), QColor(255, 255, 128));
+        f.Buscar->setCurrentCell(1, 2);
         // The screen's own keys search: "L" finds Luis's used-up voucher;
         // a text that finds nothing leaves the list as it was.
         f.FbTeclado[18]->click();

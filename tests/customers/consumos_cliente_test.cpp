@@ -6,6 +6,7 @@
 #include "customers/frm_consumos.h"
 #include "core/operadores.h"
 #include "core/venta_abierta.h"
+#include "state/ajustes_conexion.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/frm_dibujos_mesas.h"
@@ -132,6 +133,30 @@ TEST_P(ConsumosClienteTest, TheScreenShowsTheSalesAndTheChosenSalesLines)
     t.app().dialogs().show(f);
     t.dialogs().verifyAllShown();
     EXPECT_FALSE(f.Resultado());
+}
+
+// Both grids write a sale's and a line's amount as its stored text:
+// without thousands on the server database; the figures as money.
+TEST_P(ConsumosClienteTest, TheGridsWriteAmountsAsTheirStoredText)
+{
+    venta(QStringLiteral("TA0000000000200"), QDate(2024, 3, 5), QStringLiteral("10:00:00"), 1234.5, QStringLiteral("C31"));
+    db().execute(QStringLiteral("INSERT INTO LineasVentas (Documento, Linea, Cantidad, Descripcion, Operador, Numerico) VALUES "
+                                "('TA0000000000200', 1, 1, 'Banquete', '1', 1234.5)"));
+    const QString texto = t->state<AjustesConexion>().EsSqlServer ? QStringLiteral("1234,50") : QStringLiteral("1.234,50");
+    t.dialogs().expect(QStringLiteral("FrmConsumos"), [&](QDialog &d) {
+        auto &f = static_cast<FrmConsumos &>(d);
+        ASSERT_EQ(f.MshTotales->rowCount(), 1);
+        EXPECT_EQ(f.MshTotales->item(0, 1)->text(), texto);
+        ASSERT_EQ(f.MshConsumos->rowCount(), 1);
+        EXPECT_EQ(f.MshConsumos->item(0, 3)->text(), texto);
+        EXPECT_EQ(f.Label16->text(), QStringLiteral("1.234,50"));
+        f.CmdSalir->click();
+    });
+    FrmConsumos f(t.app());
+    f.DniTratar = QStringLiteral("C31");
+    f.myCLIENTE = QStringLiteral("Nueva");
+    t.app().dialogs().show(f);
+    t.dialogs().verifyAllShown();
 }
 
 TEST_P(ConsumosClienteTest, ASaleTakenOverChoosesTheCustomerAndACustomerWithoutSalesCancels)

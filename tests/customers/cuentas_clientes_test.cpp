@@ -16,6 +16,7 @@
 #include "state/acciones_pantalla_ventas.h"
 #include "core/mensajes.h"
 #include "ui/frm_cambia_cantidad.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
@@ -27,6 +28,7 @@
 #include <QTimer>
 #include "platform/db_error.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
 #include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "ui/geometry.h"
@@ -752,6 +754,51 @@ TEST_P(CuentasClientesTest, TheCreditDocumentsAreTheBalancesNotAnnulled)
 
 // A click on a credit document asks, then hands it to the debt screen and
 // lists the customer anew; a no opens nothing.
+// Every key of the accounts screen carries its picture.
+TEST_P(CuentasClientesTest, TheKeysCarryTheirPictures)
+{
+    FrmControlClientes cuentas(t.app());
+    namespace D = ui::FrmDibujosMesas;
+    const std::pair<ui::TouchButton *, QPixmap> dibujos[] = {
+        {cuentas.command4, D::ImageList48(29)},          {cuentas.cmdabajo, D::ImageList48(25)},
+        {cuentas.cmdArriba, D::ImageList48(24)},         {cuentas.Command1, D::ImageList128(1)},
+        {cuentas.Command2, D::NuevosimagenBotones48(6)}, {cuentas.Command3, D::ImageList128(6)},
+        {cuentas.Command5, D::NuevosimagenBotones128(2)}, {cuentas.SonicClickUltra1, D::NuevosimagenBotones128(2)},
+        {cuentas.SonicClickUltra2, D::NuevosimagenBotones128(2)}};
+    for (const auto &[b, dibujo] : dibujos) {
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->picture().toImage(), dibujo.toImage()) << b->objectName().toStdString();
+    }
+}
+
+// The grids write a document's amount and balance as their stored text:
+// without thousands on the server database; the labels as money.
+TEST_P(CuentasClientesTest, TheGridsWriteAmountsAsTheirStoredText)
+{
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("7"), QStringLiteral("1001"), 1234.5, 0, {}, QDate(2024, 3, 1));
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("42"), QStringLiteral("1001"), 2500, 1500, {}, QDate(2024, 3, 1),
+            QStringLiteral("T"));
+    FrmControlClientes cuentas(t.app());
+    cuentas.Label2->setDate(QDate(2024, 1, 1));
+    cuentas.EligeCliente(0);
+    const bool servidor = t->state<AjustesConexion>().EsSqlServer;
+    ASSERT_GE(cuentas.MshAlbaran->rowCount(), 1);
+    ASSERT_EQ(cuentas.MshCredito->rowCount(), 1);
+    const struct {
+        QTableWidget *rejilla;
+        int columna;
+        const char *servidor, *escritorio;
+    } casos[] = {
+        {cuentas.MshAlbaran, FrmControlClientes::kColImporte, "1234,50", "1.234,50"},
+        {cuentas.MshCredito, FrmControlClientes::kColCreditoImporte, "2500,00", "2.500,00"},
+        {cuentas.MshCredito, FrmControlClientes::kColCreditoDebido, "1500,00", "1.500,00"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(c.rejilla->item(0, c.columna)->text(), QString::fromLatin1(servidor ? c.servidor : c.escritorio))
+            << c.rejilla->objectName().toStdString() << ' ' << c.columna;
+    EXPECT_EQ(cuentas.Label5->text(), QStringLiteral("Tiene 1.500,00 €  a Documentos a Crédito"));
+}
+
 TEST_P(CuentasClientesTest, ACreditDocumentIsCollectedOnTheDebtScreen)
 {
     albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("42"), QStringLiteral("1001"), 20, 12.5, {}, QDate(2024, 3, 1),

@@ -1103,6 +1103,13 @@ TEST_P(EnvioCocinaTest, AutomaticProfileFollowsTheDayTheHourAndThePlace)
                          + QString::fromLatin1(caso.perfiles));
         EXPECT_EQ(DamePerfilImpresorasRemotas(t.app(), QStringLiteral("5")), caso.esperado) << caso.nombre;
     }
+    // A table whose place cannot be read passes the place test: the
+    // profile that covers now is still chosen.
+    db().execute(QStringLiteral("DELETE FROM ImpresorasRemotasPerfiles"));
+    db().execute(QStringLiteral("INSERT INTO ImpresorasRemotasPerfiles (Codigo, Dias, HoraInicio, HoraFin, Lugares) "
+                                "VALUES (2,'M','NO','','Salon')"));
+    db().execute(QStringLiteral("DROP TABLE LugaresServicios"));
+    EXPECT_EQ(DamePerfilImpresorasRemotas(t.app(), QStringLiteral("5")), 2);
     // A fixed profile does not look at the table.
     t->state<ParametrosFilasCreadas>().CocinaPerfil = 7;
     EXPECT_EQ(DamePerfilImpresorasRemotas(t.app(), QStringLiteral("5")), 7);

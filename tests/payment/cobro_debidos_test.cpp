@@ -10,11 +10,14 @@
 #include "core/data_environment.h"
 #include "payment/cobro_cajon.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cajon.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "ui/frm_cambia_cantidad.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/touch_edit.h"
 #include "ui/touch_button.h"
 
 #include <QCheckBox>
@@ -286,6 +289,29 @@ TEST_P(CobroDebidosTest, APaymentPlanLimitsOrForbidsTheCollection)
     EXPECT_EQ(cobros(), 0);
     EXPECT_EQ(debido(QStringLiteral("VentasSinZeta"), QStringLiteral("FA0000000000011")), 100);
     t.dialogs().verifyAllShown();
+}
+
+// The document's figures and the proposed amount as their stored text:
+// without thousands on the server database.
+TEST_P(CobroDebidosTest, TheFiguresShowAsTheirStoredText)
+{
+    documento(QStringLiteral("VentasSinZeta"), QStringLiteral("FA0000000000031"), 2200, 1500);
+    const bool servidor = t->state<AjustesConexion>().EsSqlServer;
+    abre(QStringLiteral("FA0000000000031"), [&](FrmCobroDebidos &f) {
+        EXPECT_EQ(f.Label8->text(), servidor ? QStringLiteral("2200,00") : QStringLiteral("2.200,00"));
+        EXPECT_EQ(f.Label6->text(), servidor ? QStringLiteral("2000,00") : QStringLiteral("2.000,00"));
+        EXPECT_EQ(f.Label9->text(), servidor ? QStringLiteral("1500,00") : QStringLiteral("1.500,00"));
+        EXPECT_EQ(f.Text1->caption(), f.Label9->text());
+        // A typed amount takes the same form.
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
+            static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("1200"));
+            static_cast<FrmCambiaCantidad &>(k).accept();
+        });
+        f.Text1_Click();
+        EXPECT_EQ(f.Text1->caption(), servidor ? QStringLiteral("1200,00") : QStringLiteral("1.200,00"));
+        static_cast<QDialog &>(f).reject();
+    });
+    EXPECT_EQ(cobros(), 0);
 }
 
 TEST_P(CobroDebidosTest, ARefundSettlesNoMoreThanIsOwedAndTheReceiptFollowsTheCollection)

@@ -5,6 +5,7 @@
 #include "payment/frm_div_fac.h"
 #include "startup/formas_pago_iva.h"
 #include "support/till_test.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
 #include <QTableWidget>
@@ -91,6 +92,20 @@ TEST_P(FrmDivFacTest, LeavingTheSplitScreenHandsBackNoParts)
     t->dialogs().show(division);
     t.dialogs().verifyAllShown();
     EXPECT_FALSE(division.Resultado());
+}
+
+// Every key of the split screen and of its method picker carries its picture.
+TEST_P(FrmDivFacTest, TheKeysCarryTheirPictures)
+{
+    FrmDivFac division(t.app());
+    FrmDevForma formas(t.app());
+    const std::pair<ui::TouchButton *, QPixmap> dibujos[] = {
+        {division.FpSalir, ui::FrmDibujosMesas::ImageList128(1)},
+        {division.fpBtn1, ui::FrmDibujosMesas::NuevosimagenBotones48(6)},
+        {division.SonicClickUltra1, ui::FrmDibujosMesas::NuevosimagenBotones128(2)},
+        {formas.Command1, ui::FrmDibujosMesas::ImageList48(46)}};
+    for (const auto &[b, dibujo] : dibujos)
+        EXPECT_EQ(b->picture().toImage(), dibujo.toImage()) << b->objectName().toStdString();
 }
 
 TPV_ENGINE_TEST_SUITE(FrmDivFacTest);

@@ -60,6 +60,10 @@ TEST(ListadoVisor, PagesOfTwentyFiveLines)
         EXPECT_EQ(visible(v.Command1), c.paginas > 1) << c.lineas;
         EXPECT_FALSE(visible(v.Command2));
         EXPECT_EQ(v.Hoja->count(), std::min(c.lineas, 25));
+        // The day log tells the loading, then the drawing of page 1.
+        const QString log = t.dayLog();
+        EXPECT_GT(log.indexOf(QStringLiteral("Lanzo paint")), log.indexOf(QStringLiteral("Cargamos visualiza listado")))
+            << log.toStdString();
     }
     test::TestApp t;
     FrmVisualizarListado v(t.app(), PreparaListadoVisor(numeradas(51)));

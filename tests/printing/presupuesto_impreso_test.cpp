@@ -4,6 +4,7 @@
 #include "backoffice/presupuestos.h"
 #include "core/documento.h"
 #include "printing/definicion_ticket.h"
+#include "printing/esc_pos.h"
 #include "printing/lineas_estilo.h"
 #include "printing/lineas_impresora.h"
 #include "printing/presupuesto_impreso.h"
@@ -229,6 +230,27 @@ TEST_P(PresupuestoImpresoTest, TheWideTextLayoutOnAPortPrintsItsFixedLines)
         EXPECT_EQ((QStringLiteral("\r\n") + crudo + QStringLiteral("\r\n")).contains(QLatin1String(c.linea)), c.enCrudo)
             << crudo.toStdString();
     }
+
+    // The logo first, the one stored for the budget's kind "1" (that of the
+    // delivery notes), not the ticket's.
+    auto &logos = t->state<AjustesImpresion>();
+    logos.LogoTicket = 3;
+    logos.LogoFacturas = 4;
+    logos.LogoAlbaran = 5;
+    QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
+    ASSERT_TRUE(ImprimePresupuesto(t.app(), p.npre, true, QStringLiteral("COM1"), error)) << error.toStdString();
+    {
+        QFile conLogo(ruta);
+        ASSERT_TRUE(conLogo.open(QIODevice::ReadOnly));
+        const QString impreso = QString::fromLatin1(conLogo.readAll());
+        EXPECT_TRUE(impreso.contains(escpos::storedLogoText(5)));
+        EXPECT_FALSE(impreso.contains(escpos::storedLogoText(3)));
+    }
+    // A line handed over with an empty remark (not "-") gets its dash line
+    // on the port.
+    ASSERT_TRUE(CargaPresupuestoImprimir(t.app(), p.npre));
+    t->state<EstadoLineasImpresion>().LineasImprimir[1].Observaciones.clear();
+    EXPECT_TRUE(ImprimePresupuestoTexto(t.app()).contains(QStringLiteral("   -")));
 
     // Without a VAT breakdown (nothing charged) the raw printer writes no
     // total; the port does.

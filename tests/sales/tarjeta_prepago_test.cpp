@@ -218,6 +218,13 @@ TEST_P(TarjetaPrepagoScreen, WithoutACustomerOrABalanceTheKeyOnlyTellsSo)
     EXPECT_TRUE(venta().isEmpty());
 }
 
+TEST_P(TarjetaPrepagoScreen, TheCompanyCardScreensCancelKeyCarriesItsPicture)
+{
+    frmTEmpresa tarjeta(t.app());
+    ASSERT_NE(tarjeta.Command1, nullptr);
+    EXPECT_EQ(tarjeta.Command1->picture().toImage(), ui::FrmDibujosMesas::ImageList48(45).toImage());
+}
+
 TEST_P(TarjetaPrepagoScreen, ACompanyCardPaysItsPartOfATwoMethodPaymentOnlyWhenItsBalanceCoversIt)
 {
     cliente(5);
