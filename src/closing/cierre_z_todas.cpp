@@ -125,6 +125,8 @@ CierreTodasCiegaHecho CierraTodasCajasCiega(App &app, const DatosCierreCiego &ba
                                                 [&] { return SiguienteNumeroZeta(app, caja); });
                 sinVentas(caja, numero ? numero.valor() : 0);
             }
+            // Its run ends as a closed till's does in the day log.
+            EscribeLog(app, QStringLiteral("Transaccion Fin zCiega command1"));
             continue;
         }
         if (!totales)
