@@ -291,11 +291,7 @@ void FrmCamareroHuella::HuellaCapturada(const QByteArray &muestra, int *estado)
     // The operator identified last is forgotten at each reading and is the
     // one whose finger it was on a match.
     auto &operadores = m_app.state<EstadoOperadoresHuella>();
-    OperadorHuella &identificado = operadores.OperadorIdentificado;
-    identificado.Nombre.clear();
-    identificado.Tarjeta1.clear();
-    identificado.Tarjeta2.clear();
-    identificado.Grupo.clear();
+    OperadorHuella &identificado = EmpiezaLecturaHuella(m_app);
     int rechazo = 0;
     const HuellaReconocida huella = ReconoceHuella(m_app, muestra, &rechazo);
     if (estado && rechazo)
