@@ -288,6 +288,10 @@ void FrmCamareroHuella::HuellaCapturada(const QByteArray &muestra, int *estado)
 {
     if ((m_enDialogo && !PidiendoDesactivar) || TmrSalida->isActive())
         return;
+    // The operator identified last is forgotten at each reading and is the
+    // one whose finger it was on a match.
+    auto &operadores = m_app.state<EstadoOperadoresHuella>();
+    OperadorHuella &identificado = EmpiezaLecturaHuella(m_app);
     int rechazo = 0;
     const HuellaReconocida huella = ReconoceHuella(m_app, muestra, &rechazo);
     if (estado && rechazo)
@@ -298,7 +302,8 @@ void FrmCamareroHuella::HuellaCapturada(const QByteArray &muestra, int *estado)
         IMAGE1->setPixmap(FrmClaveHuella::ImageList1(2));
         return;
     }
-    const OperadorHuella &op = m_app.state<EstadoOperadoresHuella>().ListaOperadoresHuella[huella.Indice];
+    const OperadorHuella &op = operadores.ListaOperadoresHuella[huella.Indice];
+    identificado = op;
     LblNombre->setText(op.Nombre);
     IMAGE1->setPixmap(FrmClaveHuella::ImageList1(3));
     m_huella = QString::number(op.Codigo);

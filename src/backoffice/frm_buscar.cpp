@@ -140,11 +140,11 @@ void FrmBuscar::conecta()
     });
     connect(Timer1, &QTimer::timeout, this, &FrmBuscar::Timer1_Timer);
     connect(Command7, &QAbstractButton::clicked, this, &FrmBuscar::Timer1_Timer);
-    // Enter searches at once and chooses the first row found.
+    // Enter in the search box searches at once; the operator then chooses
+    // in the list (Enter there, a double touch or "Enter").
     connect(TxtBuscar, &QLineEdit::returnPressed, this, [this] {
         Timer1_Timer();
-        if (!m_nadaEncontrado)
-            accept();
+        TxtBuscar->setFocus();
     });
     connect(Command5, &QAbstractButton::clicked, this, &FrmBuscar::BuscaHaciaAbajo);
     connect(Command6, &QAbstractButton::clicked, this, &FrmBuscar::BuscaHaciaArriba);
@@ -563,11 +563,18 @@ void FrmBuscar::OcultaStock()
 
 bool FrmBuscar::eventFilter(QObject *objeto, QEvent *evento)
 {
-    // "B" in the list goes to the order box.
-    if (objeto == Buscar && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_B
-        && !EsTienda) {
-        CmbOrdenar->setFocus();
-        return true;
+    // "B" in the list goes to the order box; Enter there chooses the current
+    // row, once a pending search has run.
+    if (objeto == Buscar && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(evento)->key();
+        if (tecla == Qt::Key_B && !EsTienda) {
+            CmbOrdenar->setFocus();
+            return true;
+        }
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            accept();
+            return true;
+        }
     }
     if (objeto == Buscar->viewport()) {
         switch (evento->type()) {

@@ -748,6 +748,13 @@ void FrmEntradasMercancia::MshEntrada_KeyDown(int tecla)
 bool FrmEntradasMercancia::eventFilter(QObject *obj, QEvent *ev)
 {
     if (ev->type() == QEvent::FocusIn) {
+        // A list reached from the keyboard opens at once; a touch opens it
+        // itself, and the focus coming back from the list leaves it shut.
+        if (auto *lista = qobject_cast<QComboBox *>(obj); lista && (lista == CmbProveedor || lista == Cmbalmacen)) {
+            const auto r = static_cast<QFocusEvent *>(ev)->reason();
+            if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason)
+                QMetaObject::invokeMethod(lista, &QComboBox::showPopup, Qt::QueuedConnection);
+        }
         if (obj == TxtPedido)
             CampoTeclado = 0;
         else if (obj == TxtCanal)

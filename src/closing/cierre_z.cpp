@@ -3,6 +3,7 @@
 #include "closing/detalle_zeta.h"
 #include "closing/informes_zeta.h"
 #include "closing/periodo_cierre.h"
+#include "closing/ventas_cajas.h"
 #include "core/venta_contada.h"
 #include "fiscal/facturacion_peru.h"
 
@@ -62,12 +63,16 @@ QString M(Centimos c) { return FormateaCentimos(c); }
 class Informe
 {
 public:
-    explicit Informe(App &app)
+    explicit Informe(App &app) : Informe(app, m_propias) {}
+    // Appending to the caller's lines.
+    Informe(App &app, QStringList &lineas) : m_lineas(lineas)
     {
         const ColumnasRecibo c = LeeColumnasRecibo(app);
         m_margen = c.margen;
         m_ancho = c.ancho;
     }
+    Informe(const Informe &) = delete;
+    Informe &operator=(const Informe &) = delete;
     void columnas(const QString &textos, const QString &alineaciones, const QString &tamanos)
     {
         m_lineas << ComponeLineaColumnas(textos, alineaciones, m_ancho, tamanos, m_margen);
@@ -84,7 +89,8 @@ public:
     int ancho() const { return m_ancho; }
 
 private:
-    QStringList m_lineas;
+    QStringList m_propias;
+    QStringList &m_lineas;
     int m_margen = 0;
     int m_ancho = 40;
 };
@@ -588,10 +594,10 @@ bool CompruebaPendientesCierre(App &app, bool ciega)
     return ok;
 }
 
-QStringList GeneraResumenTodasCajas(App &app, bool test)
+void GeneraResumenTodasCajas(App &app, bool test, QStringList &lineas)
 {
     const auto &pg = app.state<ParametrosDocumentos>();
-    Informe inf(app);
+    Informe inf(app, lineas);
     const auto una = [&](const QString &t) { inf.columnas(t, QStringLiteral("1"), QStringLiteral("1")); };
     una(QStringLiteral("Agupacion de todas las cajas"));
     if (test)
@@ -609,10 +615,7 @@ QStringList GeneraResumenTodasCajas(App &app, bool test)
     Centimos suma = 0;
     db::Recordset cajas = BasePrincipal(app).execute(TPV_SQL("SELECT ncaja, DescripcionCaja FROM Cajas ORDER BY ncaja"));
     for (cajas.moveFirst(); !cajas.eof(); cajas.moveNext()) {
-        db::Recordset t = BasePrincipal(app).execute(
-            TPV_SQL("SELECT SUM(Importe) AS Total FROM VentasSinZeta WHERE Z = 0 AND Caja = ? AND " TPV_CUENTA_COMO_VENTA),
-            {cajas.text(QStringLiteral("ncaja"))});
-        const Centimos total = t.isEmpty() ? 0 : ACentimos(t.number(QStringLiteral("Total")));
+        const Centimos total = TotalVentasCaja(app, cajas.text(QStringLiteral("ncaja")));
         suma += total;
         inf.columnas(cajas.text(QStringLiteral("DescripcionCaja")) + u'#' + M(total), QStringLiteral("1#2"), {});
     }
@@ -620,7 +623,6 @@ QStringList GeneraResumenTodasCajas(App &app, bool test)
     inf.columnas(M(suma), QStringLiteral("2"), QStringLiteral("2"));
     inf.vacia();
     inf.vacia();
-    return inf.lineas();
 }
 
 int SiguienteNumeroZeta(App &app, const QString &caja)

@@ -261,8 +261,9 @@ struct ResultadoCierreZ {
 };
 
 // The summary that goes before the reports of a closing of all tills: the
-// company header and each till's open-period sales with their sum.
-QStringList GeneraResumenTodasCajas(App &app, bool test);
+// company header and each till's open-period sales with their sum, appended
+// to `lineas` line by line, so that a failure leaves the lines made before it.
+void GeneraResumenTodasCajas(App &app, bool test, QStringList &lineas);
 
 // The next Z number the screen shows: after the counter and after the
 // highest Z summary of the till.

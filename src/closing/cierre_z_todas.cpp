@@ -30,8 +30,10 @@ void CierraTodasCajasZ(App &app, const PeticionCierreTodasZ &peticion,
                        const std::function<void(const CierreCajaZHecho &)> &trasCierre)
 {
     QStringList resumen;
+    // A failure cuts the summary where it happened: the lines made before it
+    // still go in front of the first report.
     auto r = IntentaPaso(app, QStringLiteral("Error imprimir total caja "),
-                         [&] { resumen = GeneraResumenTodasCajas(app, peticion.Test); });
+                         [&] { GeneraResumenTodasCajas(app, peticion.Test, resumen); });
     if (!r)
         Aviso(app, QStringLiteral("Error al IMPRIMIR TOTAL CAJAS\r") + r.error());
     const bool comisiones = app.state<ParametrosCierre>().ComisionesACaja;
@@ -123,6 +125,8 @@ CierreTodasCiegaHecho CierraTodasCajasCiega(App &app, const DatosCierreCiego &ba
                                                 [&] { return SiguienteNumeroZeta(app, caja); });
                 sinVentas(caja, numero ? numero.valor() : 0);
             }
+            // Its run ends as a closed till's does in the day log.
+            EscribeLog(app, QStringLiteral("Transaccion Fin zCiega command1"));
             continue;
         }
         if (!totales)

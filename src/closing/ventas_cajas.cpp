@@ -42,6 +42,13 @@ Centimos sumaCajas(const QList<VentasDeCaja> &cajas)
 
 } // namespace
 
+Centimos TotalVentasCaja(App &app, const QString &caja)
+{
+    const db::Recordset t = BasePrincipal(app).execute(
+        TPV_SQL("SELECT SUM(Importe) AS Total FROM VentasSinZeta WHERE Z = 0 AND Caja = ? AND " TPV_CUENTA_COMO_VENTA), {caja});
+    return t.isEmpty() ? 0 : ACentimos(t.number(QStringLiteral("Total")));
+}
+
 QList<VentasDeCaja> CalculaVentasCajas(App &app)
 {
     QList<VentasDeCaja> l;
@@ -50,9 +57,7 @@ QList<VentasDeCaja> CalculaVentasCajas(App &app)
         VentasDeCaja v;
         v.Caja = cajas.text(QStringLiteral("ncaja"));
         v.Descripcion = cajas.text(QStringLiteral("DescripcionCaja"));
-        const db::Recordset t = BasePrincipal(app).execute(
-            TPV_SQL("SELECT SUM(Importe) AS Total FROM VentasSinZeta WHERE Z = 0 AND Caja = ? AND " TPV_CUENTA_COMO_VENTA), {v.Caja});
-        v.Total = t.isEmpty() ? 0 : ACentimos(t.number(QStringLiteral("Total")));
+        v.Total = TotalVentasCaja(app, v.Caja);
         l.append(v);
     }
     return l;

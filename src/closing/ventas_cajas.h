@@ -23,6 +23,8 @@ struct VentasDeCaja {
     Centimos Total = 0;
 };
 
+// The open-period sales of the till `caja` (0 when it has none).
+Centimos TotalVentasCaja(App &app, const QString &caja);
 // Every till of Cajas with its sales, by till number.
 QList<VentasDeCaja> CalculaVentasCajas(App &app);
 

@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/base_principal.h"
+#include "core/conexiones.h"
 #include "core/documento_servido.h"
 #include "core/errores.h"
 #include "core/estado_mesas.h"
@@ -11,6 +12,7 @@
 #include "orders/aparcados.h"
 #include "orders/cargar_mesa.h"
 #include "core/registro_diario.h"
+#include "core/reintento_conexion.h"
 #include "platform/db_error.h"
 #include "platform/statement_registry.h"
 #include "state/acciones_pantalla_ventas.h"
@@ -125,13 +127,22 @@ void VaciaMesaPedidos(App &app, const QString &mesa, const QString &operador)
 
 int HayAlgoEnParkingPedidos(App &app)
 {
-    db::Connection &c = SesionPrincipal(app);
-    const db::Recordset rs =
-        app.state<InterruptoresInicio>().ConRepartoOnline
-            ? c.query(TPV_SQL("SELECT COUNT(DISTINCT Aparcado) AS cuantos FROM AparcadosPedidos WHERE Clientes <> '' "
-                              "AND NPedido <> '0' AND Comentario <> '#ANULADO'"))
-            : c.query(TPV_SQL("SELECT COUNT(DISTINCT Aparcado) AS cuantos FROM AparcadosPedidos WHERE Clientes <> ''"));
-    return rs.isEmpty() ? 0 : int(rs.integer(QStringLiteral("cuantos")));
+    const auto cuenta = [&app] {
+        db::Connection &c = SesionPrincipal(app);
+        const db::Recordset rs =
+            app.state<InterruptoresInicio>().ConRepartoOnline
+                ? c.query(TPV_SQL("SELECT COUNT(DISTINCT Aparcado) AS cuantos FROM AparcadosPedidos WHERE Clientes <> '' "
+                                  "AND NPedido <> '0' AND Comentario <> '#ANULADO'"))
+                : c.query(TPV_SQL("SELECT COUNT(DISTINCT Aparcado) AS cuantos FROM AparcadosPedidos WHERE Clientes <> ''"));
+        return rs.isEmpty() ? 0 : int(rs.integer(QStringLiteral("cuantos")));
+    };
+    // A lost link is logged, the database reconnected and the count taken
+    // again; with no connection to get back the error reaches the caller.
+    if (app.state<EstadoConexiones>().CadenaConexionPrincipal.isEmpty())
+        return cuenta();
+    int n = 0;
+    ReintentaEnlace(app, [&] { n = cuenta(); }, QStringLiteral("HayAlgoEnParkingPedidos"));
+    return n;
 }
 
 bool ExisteAparcadoPedido(App &app, int aparcado)

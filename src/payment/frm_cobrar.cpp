@@ -34,6 +34,7 @@
 #include "state/estado_recever.h"
 #include "core/venta_abierta.h"
 #include "ui/colocados.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/ventana_dialogo.h"
@@ -127,6 +128,12 @@ void FrmCobrar::creaTeclasLaterales()
             connect(l.boton, &QAbstractButton::clicked, this, l.accion);
         ++n;
     }
+    // The keys' pictures, from the picture store, as the two-method screen's.
+    namespace D = ui::FrmDibujosMesas;
+    CmdClientes->setPicture(D::NuevosimagenBotones48(4));
+    CmdPax->setPicture(D::ImageList48(27));
+    CmdModifica->setPicture(D::NuevosimagenBotones48(3));
+    CmdPuntos->setPicture(D::Menosusado(13));
     connect(CmdModifica, &QAbstractButton::clicked, this, [this] {
         m_botonPulsado = true;
         EligeModificadorImpresion(m_app, m_sesion.TotalCentimos(), this);
@@ -219,6 +226,8 @@ void FrmCobrar::construye()
     CmdCobrar->setFont(ui::dialogFont(20, true));
     connect(CmdCobrar, &QAbstractButton::clicked, this, &FrmCobrar::CmdCobrar_Click);
     cmdSalir = ui::TeclaEn(f, QStringLiteral("cmdSalir"), QStringLiteral("Salir"), {610, 600, 140, 90});
+    CmdCobrar->setPicture(ui::FrmDibujosMesas::ImageList48(45));
+    cmdSalir->setPicture(ui::FrmDibujosMesas::ImageList128(1));
     connect(cmdSalir, &QAbstractButton::clicked, this, &FrmCobrar::cmdSalir_Click);
     Option1 = ui::TeclaEn(f, QStringLiteral("Option1"), QStringLiteral("Sin Valorar"), {10, 470, 145, 55});
     Option1->setProperty("Tag", QStringLiteral("0"));
@@ -505,6 +514,8 @@ void FrmCobrar::PreparaPantallaCobro()
     CmdDivide->setCaption(QStringLiteral("Div Factura"));
     Label6->setText(QStringLiteral("Contado"));
 
+    // "Limpiar" takes its picture, then the coin and note keys are set up.
+    fpBtn2->setPicture(ui::FrmDibujosMesas::ImageList128(32));
     m_sesion.ConfiguraMonedasBilletes(m_app.state<ParametrosMoneda>().TipoMoneda.compare(u"SOL", Qt::CaseInsensitive) == 0);
     m_sesion.Prepara(cobro.TotalACobrar, m_sesion.Formas());
 

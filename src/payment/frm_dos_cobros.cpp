@@ -26,6 +26,7 @@
 #include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "ui/colocados.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 #include "ui/ventana_dialogo.h"
@@ -159,6 +160,14 @@ Frm2Cobros::Frm2Cobros(App &app, QWidget *parent)
         txtTarjeta->clear();
         txtTarjeta->setFocus();
     });
+    // The keys' pictures, from the picture store.
+    namespace D = ui::FrmDibujosMesas;
+    CmdCobrar->setPicture(D::ImageList48(45));
+    cmdSalir->setPicture(D::ImageList128(1));
+    CmdModifica->setPicture(D::NuevosimagenBotones48(3));
+    CmdClientes->setPicture(D::NuevosimagenBotones48(4));
+    CmdPax->setPicture(D::ImageList48(27));
+    CmdPuntos->setPicture(D::Menosusado(13));
     // The card box and its key belong to points cards.
     CmdPuntos->setVisible(m_app.state<AjustesCaja>().TarjetaPuntos);
     txtTarjeta->setVisible(m_app.state<AjustesCaja>().TarjetaPuntos);

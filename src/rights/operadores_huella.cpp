@@ -289,6 +289,16 @@ int GuardaHuellaOperador(App &app, const QString &codigo, const QByteArray &dato
     return 0;
 }
 
+OperadorHuella &EmpiezaLecturaHuella(App &app)
+{
+    OperadorHuella &identificado = app.state<EstadoOperadoresHuella>().OperadorIdentificado;
+    identificado.Nombre.clear();
+    identificado.Tarjeta1.clear();
+    identificado.Tarjeta2.clear();
+    identificado.Grupo.clear();
+    return identificado;
+}
+
 HuellaReconocida ReconoceHuella(App &app, const QByteArray &muestra, int *estado)
 {
     HuellaReconocida encontrada;

@@ -79,6 +79,9 @@ struct HuellaReconocida {
     explicit operator bool() const { return Indice >= 0; }
 };
 HuellaReconocida ReconoceHuella(App &app, const QByteArray &muestra, int *estado = nullptr);
+// A fingerprint reading starts: the operator identified last loses his
+// name, card codes and group; answers his record, which a match then fills.
+OperadorHuella &EmpiezaLecturaHuella(App &app);
 
 // --- Questions on the loaded lists. None of them prompts the user. ---
 // Operator codes given as text match by number ("007" is operator 7);

@@ -72,11 +72,7 @@ void VerificationDialog2::antesEntradaAutomatica()
 void VerificationDialog2::capturaCompleta(const QByteArray &muestra, int *estado)
 {
     auto &operadores = m_app.state<EstadoOperadoresHuella>();
-    OperadorHuella &identificado = operadores.OperadorIdentificado;
-    identificado.Nombre.clear();
-    identificado.Tarjeta1.clear();
-    identificado.Tarjeta2.clear();
-    identificado.Grupo.clear();
+    OperadorHuella &identificado = EmpiezaLecturaHuella(m_app);
     HayHuellaActiva = false;
     TagCantidad.clear();
 

@@ -490,6 +490,21 @@ void tarjeta(QPainter &p)
     p.drawLine(QPointF(0.4, 0.66), QPointF(0.82, 0.66));
 }
 
+// A loyalty card: the card with a gold star in its corner.
+void tarjetaPuntos(QPainter &p)
+{
+    tarjeta(p);
+    QPolygonF estrella;
+    for (int i = 0; i < 10; ++i) {
+        const double r = i % 2 ? 0.09 : 0.21;
+        const double a = -M_PI / 2 + i * M_PI / 5;
+        estrella << QPointF(0.74 + r * std::cos(a), 0.3 + r * std::sin(a));
+    }
+    p.setPen(QPen(kAmber.darker(150), 0.02));
+    p.setBrush(kAmber);
+    p.drawPolygon(estrella);
+}
+
 void salvavidas(QPainter &p)
 {
     QPainterPath aro;
@@ -1096,6 +1111,7 @@ QPixmap Menosusado(int index)
     case 9: return pinta(n, calculadora);
     case 10: return pinta(n, papelTicket, marcaVuelve);
     case 11: return pinta(n, pantalla);
+    case 13: return pinta(n, tarjetaPuntos);
     case 14: return pinta(n, reloj);
     // The tick of an accepted line.
     case 29: return check(n);

@@ -57,7 +57,8 @@ QPixmap NuevosimagenBotones128(int index);
 // going round (repeat), 5 a document and a clock (documents not closed), 6
 // a document and coins (payments, budgets), 7 a box and an arrow in (stock
 // entries), 8 a note (music), 9 a calculator, 10 a receipt and an arrow
-// back (recover lines), 11 a screen (back office), 14 a clock (clock in), 29
+// back (recover lines), 11 a screen (back office), 13 a card with a star
+// (points card), 14 a clock (clock in), 29
 // the tick of an accepted line; 24 and 25 the table-plan key of a
 // hairdresser's till that alternates between two tables: on table "0" and
 // on table "1".

@@ -13,6 +13,7 @@
 #include "ui/touch_button.h"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -234,6 +235,12 @@ TEST_P(EntradasMercanciaScreen, EnterOnTheSupplierAndWarehouseListsMovesToTheNex
     e.CmbProveedor->setFocus();
     QTest::keyClick(e.CmbProveedor, Qt::Key_Return);
     EXPECT_EQ(e.focusWidget(), e.Cmbalmacen);
+    // Reached from the keyboard, the warehouse list opens at once.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(e.Cmbalmacen->view()->isVisible());
+    e.Cmbalmacen->hidePopup();
+    QCoreApplication::processEvents();
+    e.Cmbalmacen->setFocus();
     QTest::keyClick(e.Cmbalmacen, Qt::Key_Enter);
     EXPECT_EQ(e.focusWidget(), e.TxtDocumento);
     EXPECT_EQ(e.CmbProveedor->currentText(), QStringLiteral("Aguas"));  // the choice stays

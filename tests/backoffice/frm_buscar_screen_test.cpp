@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -82,6 +83,29 @@ TEST_P(FrmBuscarScreen, TypingSearchesAfterThePauseAndAChoiceTakesThePendingSear
     EXPECT_EQ(b.Resultado(), QStringLiteral("02"));
     EXPECT_EQ(t->state<ResultadosBusqueda>().CodigoBuscado, QStringLiteral("02"));
     EXPECT_EQ(t->state<EstadoPantallaVentas>().TxtCodigo, QStringLiteral("02"));
+}
+
+// Enter in the search box searches at once and chooses nothing: the
+// operator sees the rows found. Enter in the list chooses its current row.
+TEST_P(FrmBuscarScreen, EnterInTheBoxSearchesAndEnterInTheListChooses)
+{
+    FrmBuscar b(t.app());
+    b.show();
+    QCoreApplication::processEvents();
+    b.TxtBuscar->setFocus();
+    b.TxtBuscar->setText(QStringLiteral("an"));
+    QTest::keyClick(b.TxtBuscar, Qt::Key_Return);
+    EXPECT_FALSE(b.Timer1->isActive());
+    EXPECT_EQ(codigos(b), (QStringList{QStringLiteral("01"), QStringLiteral("04"), QStringLiteral("02")}));
+    EXPECT_TRUE(b.isVisible());
+    EXPECT_FALSE(b.Resultado());
+    EXPECT_TRUE(t->state<EstadoPantallaVentas>().TxtCodigo.isEmpty());
+    b.Buscar->setFocus();
+    b.Buscar->setCurrentCell(1, FrmBuscar::ColDescripcion);
+    QTest::keyClick(b.Buscar, Qt::Key_Return);
+    EXPECT_EQ(b.Resultado(), QStringLiteral("04"));
+    EXPECT_EQ(t->state<EstadoPantallaVentas>().TxtCodigo, QStringLiteral("04"));
+    EXPECT_FALSE(b.isVisible());
 }
 
 // "Editar": the card of the row hands its article over only when it is

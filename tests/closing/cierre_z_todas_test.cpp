@@ -114,8 +114,9 @@ TEST_P(CierreTodasCajasTest, TheBlindRunClosesEachTillWithSalesAndStopsWhenTold)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '2'")), 1);
 
     // Run again to the end: till 1 has nothing left, till 2 closes, till 3
-    // has no sales.
+    // has no sales. Each till's run begins and ends in the day log.
     hechos.clear();
+    const qsizetype antes = t.dayLog().size();
     todas = CierraTodasCajasCiega(t.app(), base, cajas, [&](const CierreCajaCiegaHecho &h) {
         hechos.append(h);
         return h.Hecho;
@@ -125,6 +126,11 @@ TEST_P(CierreTodasCajasTest, TheBlindRunClosesEachTillWithSalesAndStopsWhenTold)
     EXPECT_EQ(hechos[0].Datos.Caja, QStringLiteral("2"));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), 2);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta")), 0);
+    const QString registro = t.dayLog().mid(antes);
+    EXPECT_EQ(registro.count(QStringLiteral("Transaccion iniciada z Ciega")), 3) << registro.toStdString();
+    EXPECT_EQ(registro.count(QStringLiteral("Transaccion Fin zCiega command1")), 3) << registro.toStdString();
+    EXPECT_GT(registro.lastIndexOf(QStringLiteral("Transaccion Fin zCiega command1")),
+              registro.indexOf(QStringLiteral("Transaccion iniciada z Ciega3")));
 }
 
 TPV_ENGINE_TEST_SUITE(CierreTodasCajasTest);

@@ -1949,7 +1949,9 @@ TEST_P(InformesZetaTest, SalesByTillAgreeWithTheAllTillsSummary)
     EXPECT_EQ(cajas[0].Total, 1250 + 2000 + 1000 + 500 + 300);
     EXPECT_EQ(cajas[1].Total, 10000);
     EXPECT_EQ(cajas[2].Total, 0);
-    const QString resumen = GeneraResumenTodasCajas(t.app(), false).join(u'\n');
+    QStringList lineasResumen;
+    GeneraResumenTodasCajas(t.app(), false, lineasResumen);
+    const QString resumen = lineasResumen.join(u'\n');
     for (const VentasDeCaja &c : cajas)
         EXPECT_TRUE(resumen.contains(importe(c.Total)));
     const QDateTime cuando(QDate(2024, 3, 5), QTime(22, 15));
@@ -1966,6 +1968,32 @@ TEST_P(InformesZetaTest, SalesByTillAgreeWithTheAllTillsSummary)
     const QStringList vacio = LineasVentasCajasPuerto(t.app(), CalculaVentasCajas(t.app()), cuando);
     EXPECT_TRUE(vacio.join(u'\n').contains(QStringLiteral("Acumulado de todas las Cajas")));
     EXPECT_TRUE(vacio.join(u'\n').contains(QStringLiteral("0,00")));
+}
+
+TEST_P(InformesZetaTest, AnAllTillsSummaryCutByAFailureKeepsTheLinesMadeBeforeIt)
+{
+    periodo();
+    QStringList lineas;
+    bool fallo = false;
+    {
+        // The list of tills cannot be read: the header is made, the tills
+        // and the sum are not.
+        db::Transaction tx(de().Connection1().session());
+        exec("DROP TABLE Cajas");
+        try {
+            GeneraResumenTodasCajas(t.app(), true, lineas);
+        } catch (const std::exception &) {
+            fallo = true;
+        }
+    }
+    EXPECT_TRUE(fallo);
+    const QString texto = lineas.join(u'\n');
+    ASSERT_FALSE(lineas.isEmpty());
+    EXPECT_TRUE(lineas.first().contains(QStringLiteral("Agupacion de todas las cajas")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("CIERRE DE CAJA TEST")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Ventas por Cajas"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("Acumulado de todas las Cajas"))) << texto.toStdString();
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Cajas")), 2);
 }
 
 TEST_P(InformesZetaTest, TheSessionCheckOfAllTills)

@@ -1,4 +1,6 @@
+#include "core/conexiones.h"
 #include "core/data_environment.h"
+#include "core/reconexion.h"
 #include "core/estado_mesas.h"
 #include "core/lineas_mesa.h"
 #include "orders/aparcados_pedidos.h"
@@ -6,7 +8,10 @@
 #include "state/ajustes_caja.h"
 #include "core/venta_abierta.h"
 #include "state/interruptores_inicio.h"
+#include "platform/dialog_service.h"
+#include "state/ajustes_conexion.h"
 #include "support/lineas_prueba.h"
+#include "support/sesion_cortada.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -244,6 +249,31 @@ TEST_P(AparcadosPedidosTest, ParkedOrdersAreCountedByNumberWhenTheyHaveACustomer
     db().execute(QStringLiteral("UPDATE AparcadosPedidos SET NPedido = '7' WHERE Aparcado IN (1, 2, 6)"));
     db().execute(QStringLiteral("UPDATE AparcadosPedidos SET Comentario = '#ANULADO' WHERE Aparcado = 2"));
     EXPECT_EQ(HayAlgoEnParkingPedidos(t.app()), 1);
+}
+
+TEST_P(AparcadosPedidosTest, ACountCutByALostLinkIsTakenAgainOnceReconnected)
+{
+    aparcados({1, 1, 2});
+    t->state<InterruptoresInicio>().ConRepartoOnline = false;
+    t->state<EstadoConexiones>().CadenaConexionPrincipal = connectionString();
+    t->state<AjustesConexion>().RutaServidorDatos = QStringLiteral("LOCAL");
+    t->state<EstadoReconexion>().EsperaIntentoMs = 0;
+    auto &cortada = test::SesionCortada::envuelve(t->state<DataEnvironment>().Connection1());
+    bool huboCorte = false;
+    cortada.avisaCorte = &huboCorte;
+    bool cortar = true;
+    cortada.respuestaPerdida = [&cortar](const QString &sql) {
+        const bool ahora = cortar && sql.contains(QStringLiteral("AparcadosPedidos"), Qt::CaseInsensitive);
+        cortar = cortar && !ahora;
+        return ahora;
+    };
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), platform::ScriptedDialogs::accept());  // connection lost
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), platform::ScriptedDialogs::accept());  // reconnecting
+    const qsizetype antes = t.dayLog().size();
+    EXPECT_EQ(HayAlgoEnParkingPedidos(t.app()), 2);
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(huboCorte);
+    EXPECT_TRUE(t.dayLog().mid(antes).contains(QStringLiteral("HayAlgoEnParkingPedidos"))) << t.dayLog().mid(antes).toStdString();
 }
 
 TEST_P(AparcadosPedidosTest, AReturnedOrderComesBackWithItsLinesAndHeader)

@@ -2,15 +2,21 @@
 // none when it is left; and its type list, hidden for a document printed
 // already, whatever text an earlier screen left behind.
 #include "core/mensajes.h"
+#include "payment/frm_cobrar.h"
 #include "payment/frm_dos_cobros.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "startup/formas_pago_iva.h"
 #include "state/catalogo_cobros.h"
 #include "state/estado_cobro.h"
 #include "support/till_test.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
+#include <QImage>
 #include <QTableWidget>
+
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +42,38 @@ protected:
         return -1;
     }
 };
+
+// Both payment screens show their keys' pictures from the picture store;
+// the payment screen's "Limpiar" takes its own when the sale is prepared.
+TEST_P(FrmDosCobrosTest, ThePaymentKeysShowTheirPictures)
+{
+    namespace D = ui::FrmDibujosMesas;
+    using Tecla = ui::TouchButton *;
+    const auto comprueba = [](const std::vector<std::pair<Tecla, QPixmap>> &casos) {
+        for (const auto &[tecla, dibujo] : casos) {
+            SCOPED_TRACE(tecla->objectName().toStdString());
+            ASSERT_FALSE(dibujo.isNull());
+            EXPECT_EQ(tecla->picture().toImage(), dibujo.toImage());
+        }
+    };
+    {
+        Frm2Cobros dos(t.app());
+        comprueba({{dos.CmdCobrar, D::ImageList48(45)}, {dos.cmdSalir, D::ImageList128(1)},
+                   {dos.CmdModifica, D::NuevosimagenBotones48(3)}, {dos.CmdClientes, D::NuevosimagenBotones48(4)},
+                   {dos.CmdPax, D::ImageList48(27)}, {dos.CmdPuntos, D::Menosusado(13)}});
+    }
+    FrmCobrar cobrar(t.app());
+    EXPECT_TRUE(cobrar.fpBtn2->picture().isNull());
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &) {
+        comprueba({{cobrar.CmdCobrar, D::ImageList48(45)}, {cobrar.cmdSalir, D::ImageList128(1)},
+                   {cobrar.CmdModifica, D::NuevosimagenBotones48(3)}, {cobrar.CmdClientes, D::NuevosimagenBotones48(4)},
+                   {cobrar.CmdPax, D::ImageList48(27)}, {cobrar.CmdPuntos, D::Menosusado(13)},
+                   {cobrar.fpBtn2, D::ImageList128(32)}});
+        cobrar.cmdSalir->click();
+    });
+    t->dialogs().show(cobrar);
+    t.dialogs().verifyAllShown();
+}
 
 TEST_P(FrmDosCobrosTest, TheTypeListIsHiddenForAPrintedDocumentOnly)
 {
