@@ -392,7 +392,9 @@ void TicketSpool::titulo()
         fecha += u' ' + d.fecha.time().toString(QStringLiteral("HH:mm"));
     if (o.mesaVenta == caja.PedidosMesa)
         clienteImpreso = false;
-    if (!o.cuentaCliente)
+    // A sale leaves a blank line under the rule; a copy goes straight on
+    // to its title.
+    if (!o.cuentaCliente && !o.copia)
         w.blanca();
 
     // Document number, or the pre-ticket title.

@@ -538,7 +538,8 @@ TEST_P(AnulacionDocumentoTest, APortCopyFitsTheDescriptionToTheQuantityAndKeepsZ
 
 // A raw copy's quantities: a whole one as the plain number, one with a
 // fraction with two decimals (three in a shop); a set menu's dish at 0 is
-// left out, with prices or without, unless the dishes are printed.
+// left out, with prices or without, unless the dishes are printed; its
+// title stands right under the rule, with no blank line between.
 TEST_P(AnulacionDocumentoTest, ARawCopyWritesFractionsWithDecimalsAndLeavesFreeMenuDishesOut)
 {
     struct Caso {
@@ -573,6 +574,8 @@ TEST_P(AnulacionDocumentoTest, ARawCopyWritesFractionsWithDecimalsAndLeavesFreeM
         EXPECT_TRUE(copia.contains("2 Cafe")) << copia.toStdString();
         EXPECT_TRUE(copia.contains(QByteArray(caso.cantidad) + " Queso")) << copia.toStdString();
         EXPECT_EQ(copia.contains("Flan del menu"), caso.platos) << copia.toStdString();
+        // The title follows the rule at once.
+        EXPECT_TRUE(copia.contains(QByteArray(42, '-') + "\r\nTicket: ")) << copia.toStdString();
     }
 }
 
