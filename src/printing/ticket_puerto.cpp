@@ -438,15 +438,21 @@ void DocumentoPuerto::lineasCopia()
             ancho = 31 - int(cantidad.size() - 3);
         else if (!unitario && l.tipoArticulo != u"A" && cantidad.contains(u','))
             ancho = 30;
-        const QString inicio = AlineaDerecha(cantidad, 3) + u' ' + AlineaIzquierda(ConvierteAcentos(fuente.left(ancho)), ancho) + u' ';
-        if (unitario) {
+        // A description longer than its room goes on below, whole, as on
+        // the sale's receipt.
+        const QStringList partes = PartesTexto(ConvierteAcentos(fuente), ancho, 38);
+        const QString inicio = AlineaDerecha(cantidad, 3) + u' ' + AlineaIzquierda(partes.first(), ancho) + u' ';
+        if (unitario)
             r.modo(1);
+        if (unitario)
             r.linea(inicio + AlineaDerecha(FormateaDosDecimales(l.PrecioUnidad()), 6) + u' '
                     + AlineaDerecha(FormateaCentimos(l.importe), 13));
-            r.modo(0);
-        } else {
+        else
             r.linea(inicio + AlineaDerecha(FormateaCentimos(l.importe), 6));
-        }
+        for (qsizetype k = 1; k < partes.size(); ++k)
+            r.linea(QStringLiteral("    ") + partes.at(k));
+        if (unitario)
+            r.modo(0);
     }
 }
 

@@ -490,7 +490,7 @@ TEST_P(AnulacionDocumentoTest, ARawCopyWithoutPricesLeavesTheTotalsOut)
 // A port copy prints every stored line, a zero amount too, its quantity
 // written whole: a decimal comma takes one character off the description
 // but on a time line; with the unit price only a quantity past three
-// characters does, one per character.
+// characters does, one per character; a longer description goes on below.
 TEST_P(AnulacionDocumentoTest, APortCopyFitsTheDescriptionToTheQuantityAndKeepsZeroLines)
 {
     CabeceraVenta h;
@@ -505,11 +505,12 @@ TEST_P(AnulacionDocumentoTest, APortCopyFitsTheDescriptionToTheQuantityAndKeepsZ
     h.Importe = 6300;
     h.Base = 5727;
     GrabaCabeceraVentaSinZeta(t.app(), h);
-    const QString largo = QStringLiteral("Queso curado de oveja con membrillo");
-    grabaLineas(h, {{"QUESO", "Queso curado de oveja con membrillo", "N", 1.5, 3, 10},
-                    {"BILLAR", "Queso curado de oveja con membrillo", "A", 1.5, 3, 10},
+    const QString largo = QStringLiteral("Queso de oveja");
+    grabaLineas(h, {{"QUESO", "Queso de oveja", "N", 1.5, 3, 10},
+                    {"BILLAR", "Queso de oveja", "A", 1.5, 3, 10},
                     {"AGUA", "Agua de la casa", "N", 1, 0, 10},
-                    {"VINO", "Queso curado de oveja con membrillo", "N", 12.25, 57, 10}});
+                    {"VINO", "Queso de oveja", "N", 12.25, 57, 10},
+                    {"TABLA", "Tabla de quesos curados de la sierra con membrillo", "N", 1, 0, 10}});
     const auto linea = [&](const QString &cantidad, int ancho, const QString &importe) {
         return (AlineaDerecha(cantidad, 3) + u' ' + AlineaIzquierda(largo.left(ancho), ancho) + u' ' + importe).toLatin1();
     };
@@ -520,6 +521,8 @@ TEST_P(AnulacionDocumentoTest, APortCopyFitsTheDescriptionToTheQuantityAndKeepsZ
         ASSERT_TRUE(REpiteUltimoDoc(t.app(), h.Documento));
         const QByteArray copia = impreso();
         EXPECT_TRUE(copia.contains("Agua de la casa")) << copia.toStdString();
+        // A longer description goes on below, whole.
+        EXPECT_TRUE(copia.contains("membrillo")) << copia.toStdString();
         if (unitario) {
             EXPECT_TRUE(copia.contains(linea(QStringLiteral("1,5"), 31, AlineaDerecha(QStringLiteral("2,00"), 6) + u' '
                                                                           + AlineaDerecha(QStringLiteral("3,00"), 13))))
