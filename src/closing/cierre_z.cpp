@@ -699,6 +699,7 @@ FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, const PeriodoCie
     f.TodasCajas = d.TodasCajas;
     f.InicioSesion = d.FechaInicioSesion;
     f.Cierre = QDateTime(app.clock().today(), app.clock().time());
+    f.FechaPantalla = d.FechaPantalla.isValid() ? d.FechaPantalla : f.Cierre.date();
     // The period's documents and lines, read once, give the tax table, the
     // documents issued and the operators' commission base.
     // The model of the period (sales by place, operator and method, the

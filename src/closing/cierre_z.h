@@ -71,6 +71,9 @@ struct DatosCierreZ {
     QString CajaZeta;
     QString NombreCajaZeta;
     QDateTime FechaInicioSesion;
+    // The day the closing screen was opened on, as its date label shows
+    // it; invalid: the day the closing runs.
+    QDate FechaPantalla;
     Centimos DineroRetirar = 0;     // cash withdrawn at the closing
     Centimos DineroDejarCaja = 0;   // cash left for the next period
     Centimos DineroContado = 0;     // cash counted in the till
@@ -174,6 +177,7 @@ struct FigurasZeta {
     bool TodasCajas = false;          // one till of a closing of every till
     QDateTime InicioSesion;
     QDateTime Cierre;                 // when the closing ran
+    QDate FechaPantalla;              // the day the closing screen was opened on
     ModeloX X;                        // sales by place, operator, payment method; tips; covers
     CuadreCajaZ Cuadre;               // the balance before the closing's own movements
     // Its own amounts are cents; the text is written where a form prints.

@@ -55,6 +55,7 @@ void CierraTodasCajasZ(App &app, const PeticionCierreTodasZ &peticion,
         datos.CajaZeta = caja.ncaja;
         datos.NombreCajaZeta = caja.DescripcionCaja;
         datos.FechaInicioSesion = peticion.Inicio;
+        datos.FechaPantalla = peticion.FechaPantalla;
         if (!peticion.Test) {
             datos.CajaSesion = caja.ncaja;
             auto leida =

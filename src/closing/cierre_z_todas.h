@@ -35,6 +35,7 @@ struct PeticionCierreTodasZ {
     bool Test = false;
     bool ModoContarDinero = false;
     QDateTime Inicio;          // the session start of a till whose session row has none
+    QDate FechaPantalla;       // the day the closing screen was opened on
 };
 
 // Closes every till with sales in turn, each in its own transaction, taking

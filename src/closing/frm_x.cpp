@@ -28,6 +28,7 @@
 #include "ui/touch_style.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -241,6 +242,20 @@ void FrmX::MuestraModelo()
 
 void FrmX::MSHCuadre_Click()
 {
+    // The automatic cash machine is asked first what it holds; the count
+    // starts from its answer, or from the cell as it was when it fails.
+    if (m_app.state<EstadoCajon>().ConCajonAuto) {
+        const QDateTime ahora = m_app.clock().now();
+        const QString clave = ahora.toString(QStringLiteral("ddMM")) + ahora.toString(QStringLiteral("yyyy")).mid(1) + u'_'
+                              + ahora.toString(QStringLiteral("HHmmss"));
+        const double nivel = ConsultaNivelesCajon(m_app, clave);
+        if (nivel != -1) {
+            m_app.state<EstadoCajon>().ImporteCajon = ACentimos(nivel);
+            celdaFrmX(MSHCuadre, 0, 1, TextoNumeroComa(nivel));
+        } else {
+            Aviso(m_app, QStringLiteral("Problema en consulta niveles del cajon"));
+        }
+    }
     const QString inicial = Xciega ? QStringLiteral("0") : MSHCuadre->item(0, 1)->text();
     // A count or keypad left without an answer keeps the starting amount.
     Centimos contado = 0;

@@ -72,6 +72,16 @@ namespace tpv {
 
 namespace {
 
+// The date label's "DD/MM/YY" as a date of this century; invalid when it
+// holds no date.
+QDate fechaEtiqueta(const QString &texto)
+{
+    const QStringList partes = texto.trimmed().split(u'/');
+    if (partes.size() != 3 || partes[2].size() != 2)
+        return {};
+    return QDate(2000 + partes[2].toInt(), partes[1].toInt(), partes[0].toInt());
+}
+
 // A row of a balance grid that is not part of the sum below it, greyed.
 void MarcaFilaAparte(QTableWidget *rejilla, int fila)
 {
@@ -687,6 +697,7 @@ void FrmZeta::Command1_Click()
         peticion.Test = test;
         peticion.ModoContarDinero = ModoContarDinero;
         peticion.Inicio = inicio;
+        peticion.FechaPantalla = fechaEtiqueta(LblFecha->text());
         CierraTodasCajasZ(m_app, peticion, [this](const CierreCajaZHecho &hecho) { TrasCierre(hecho); });
         if (test)
             Aviso(m_app, QStringLiteral("Cierre en test concluido"));
@@ -695,6 +706,7 @@ void FrmZeta::Command1_Click()
         datos.CajaZeta = CajaZeta;
         datos.NombreCajaZeta = NombreCajaZeta;
         datos.FechaInicioSesion = sesion.Existe && sesion.FechaInicio.isValid() ? sesion.FechaInicio : inicio;
+        datos.FechaPantalla = fechaEtiqueta(LblFecha->text());
         if (!test)
             datos.CajaSesion = cajaTerminal;
         datos.DineroRetirar = DineroRetirar;

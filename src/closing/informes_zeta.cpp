@@ -1987,7 +1987,9 @@ QStringList LineasZetaColumnas(App &app, const FigurasZeta &f, const std::functi
     una(QStringLiteral("Sesi") + QChar(162) + QStringLiteral("n Abierta el ")
         + f.InicioSesion.toString(f.InicioSesion.time() == QTime(0, 0) ? QStringLiteral("dd/MM/yyyy")
                                                                        : QStringLiteral("dd/MM/yyyy HH:mm:ss")));
-    una(QStringLiteral("Cerrada el ") + f.Cierre.toString(QStringLiteral("dd/MM/yyyy")) + u' '
+    // The day of the screen's date label, with the time the closing runs.
+    const QDate dia = f.FechaPantalla.isValid() ? f.FechaPantalla : f.Cierre.date();
+    una(QStringLiteral("Cerrada el ") + dia.toString(QStringLiteral("dd/MM/yyyy")) + u' '
         + f.Cierre.toString(QStringLiteral("HH:mm:ss")));
     if (f.Test)
         una(QStringLiteral("CIERRE DE CAJA TEST"));

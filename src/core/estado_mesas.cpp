@@ -185,6 +185,12 @@ void MarcaMesaAbierta(App &app, const QString &mesa, const QString &cliente, con
                           {true, true, operador, orden, comensales, cliente, mesa});
 }
 
+void PonClienteMesa(App &app, const QString &cliente, double descuento, const QString &mesa)
+{
+    SesionPrincipal(app).execute(TPV_SQL("UPDATE DefMesas SET Cliente = ?, Descuento = ? WHERE nMesa = ?"),
+                                 {cliente, descuento, mesa});
+}
+
 void MarcaMesaModificada(App &app, const QString &modificada, const QString &mesa)
 {
     entornoEstadoMesas(app).run(QStringLiteral("MesaModificada"), {banderaSiNo(modificada), mesa});

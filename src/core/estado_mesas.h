@@ -63,6 +63,9 @@ QString TomaBloqueoMesa(App &app, const QString &mesa, const QString &operador);
 // and operator; under certified invoicing the order number is "TA0".
 void MarcaMesaAbierta(App &app, const QString &mesa, const QString &cliente, const QVariant &comensales,
                       const QString &norden, const QString &operador);
+// The open table's customer (internal code, "0" none) and discount
+// (percent). Throws db::DbError.
+void PonClienteMesa(App &app, const QString &cliente, double descuento, const QString &mesa);
 // Flag "-1" (modified) or "0" (not); runs the command MesaModificada.
 void MarcaMesaModificada(App &app, const QString &modificada, const QString &mesa);
 // Norden of a printed table; "0" when it is not printed, has no row or no number.

@@ -15,6 +15,7 @@
 #include "ui/touch_style.h"
 #include "ui/ventana_dialogo.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +60,7 @@ FrmBuscacodigoPuntos::FrmBuscacodigoPuntos(App &app, QWidget *parent)
     Timer1->setInterval(300);
     connect(Timer1, &QTimer::timeout, this, [this] { BuscaTarjetaPuntos(Text1->text()); });
     connect(Text1, &QLineEdit::textChanged, this, [this] { Timer1->start(); });
+    Text1->installEventFilter(this);
     connect(Boton1, &QAbstractButton::clicked, this, [this] {
         Timer1->stop();
         BuscaTarjetaPuntos(Text1->text());
@@ -74,6 +76,16 @@ void FrmBuscacodigoPuntos::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     Text1->setFocus();
     Text1->selectAll();
+}
+
+bool FrmBuscacodigoPuntos::eventFilter(QObject *watched, QEvent *event)
+{
+    // The code box selects its whole text whenever it gets the focus, so
+    // that a card read or typed next replaces it; after the box's own
+    // handling, which a click would otherwise end with a bare cursor.
+    if (watched == Text1 && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, Text1, &QLineEdit::selectAll);
+    return QDialog::eventFilter(watched, event);
 }
 
 void FrmBuscacodigoPuntos::BuscaTarjetaPuntos(const QString &codigo)

@@ -240,7 +240,8 @@ void FrmCambiaCantidadOferta::pideNumero(const QString &tipo, const QString &nom
         Aviso(m_app, noExiste);
         return;
     }
-    CargaImporteDocumento(donde.valor(), tipo, serie, QString::number(n));
+    // The code handed back keeps the number as it was typed.
+    CargaImporteDocumento(donde.valor(), tipo, serie, numero);
 }
 
 void FrmCambiaCantidadOferta::CargaImporteDocumento(const QString &donde, const QString &tipo, const QString &serie,

@@ -5,6 +5,7 @@
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/base_principal.h"
+#include "core/dialecto_sql.h"
 #include "core/fechas.h"
 #include "core/formato.h"
 #include "core/totales_documento.h"
@@ -42,21 +43,18 @@ QString cadena(const QString &texto)
     return r + u'"';
 }
 
-// A number as the receipt writes it: a decimal point on the server
-// database, the decimal comma on the desktop one.
-QString numero(App &app, double valor)
-{
-    const QString t = TextoNumero(valor);
-    return EsServidorSql(app) ? QString(t).replace(u',', u'.') : QString(t).replace(u'.', u',');
-}
+// A number as the receipt writes it (FormateaNumeroSql): a decimal point on
+// the server database, the decimal comma on the desktop one.
+QString numero(App &app, double valor) { return FormateaNumeroSql(app, valor); }
 
 QString par(const QString &clave, const QString &valor) { return cadena(clave) + u':' + cadena(valor); }
 
-// An amount of the collection as the stored collection reads: two decimals,
-// thousands grouped on the desktop database only; empty when none was noted.
+// An amount of the collection: its text as the stored collection reads it
+// (two decimals, thousands grouped on the desktop database only), written
+// as every number of the receipt is, so "0" when none was noted.
 QString importeAnotado(App &app, const std::optional<Centimos> &importe)
 {
-    return importe ? FormateaDosDecimalesSegunBase(app, *importe) : QString();
+    return FormateaNumeroSql(app, importe ? FormateaDosDecimalesSegunBase(app, *importe) : QString());
 }
 
 QTime horaGuardada(const QVariant &v)

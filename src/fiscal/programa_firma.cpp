@@ -13,6 +13,7 @@
 #include "platform/wait.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
+#include "ui/mensajes_pantalla.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -133,8 +134,8 @@ void ReiniciaProgramaFirma(App &app)
         return;
     }
     const QString texto = QStringLiteral("No se ha podido arrancar la certificacion ") + programa;
+    CajaSistema(app, QMessageBox::Critical, QStringLiteral("La certificación no funciona."), texto);
     EscribeLog(app, texto);
-    Aviso(app, QStringLiteral("La certificación no funciona.") + QChar(13) + texto);
 }
 
 bool EsperaResultadoFirma(App &app, const QString &documento)

@@ -39,7 +39,8 @@ bool EstaArrancadoProgramaFirma(App &app);
 // Stops the signing programs this till started and starts RutaProgramaFirma
 // in the signing folder with the arguments ServidorFirma (server, database) and
 // "True"/"False" (this till sends the data: EsEquipoEnvioDatos), as an
-// argument list. A missing or non-starting program is shown and logged.
+// argument list. A missing or non-starting program is told in the system's
+// error box "La certificación no funciona." and logged.
 void ReiniciaProgramaFirma(App &app);
 // Waits for "<document>.xml" in the output folder and archives it: passes
 // every PausaFirmaMs; when the first run finds nothing, the signing program

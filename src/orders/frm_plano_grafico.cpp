@@ -368,6 +368,9 @@ frmPlanoGrafico::frmPlanoGrafico(App &app, QWidget *parent, const CobroPrepago *
     FpBarra->setPicture(D::NuevosimagenBotones128(2));
     SonicClickUltra1->setPicture(D::NuevosimagenBotones128(2));
     fpBtn1->setPicture(D::ImageList128(6));
+    Command2->setPicture(D::Menosusado(21));
+    Command5->setPicture(D::Menosusado(22));
+    Command1->setPicture(D::Menosusado(23));
     // The scroll keys of the table list and of the places list.
     for (ui::TouchButton *b : {fpBtn2, Command4}) {
         b->setCaption(QString());

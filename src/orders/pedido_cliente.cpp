@@ -106,12 +106,6 @@ QString ReservaAlbaranPedido(App &app, const QString &mesa, const QString &serie
     return norden;
 }
 
-void PonClienteMesa(App &app, const QString &cliente, double descuento, const QString &mesa)
-{
-    SesionPrincipal(app).execute(TPV_SQL("UPDATE DefMesas SET Cliente = ?, Descuento = ? WHERE nMesa = ?"),
-                                 {cliente, descuento, mesa});
-}
-
 namespace {
 
 void abandonaPedido(App &app, const PasosPedidoCliente &pasos)

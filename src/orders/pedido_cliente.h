@@ -54,9 +54,6 @@ QString NumeroPedidoMesa(App &app, const QString &mesa);
 // printed document number already. Answers the table's document number.
 QString ReservaAlbaranPedido(App &app, const QString &mesa, const QString &serie);
 
-// The table's customer and discount. Throws db::DbError.
-void PonClienteMesa(App &app, const QString &cliente, double descuento, const QString &mesa);
-
 // ---------------------------------------------------------------- the customer-orders key
 
 // What the sales screen does for the customer-orders key.

@@ -57,12 +57,18 @@ EstadoMesaPlano EstadoDeMesa(const MesaPlano &m)
 QList<MesaPlano> MesasDeLugar(App &app, const QString &lugar, bool soloAbiertas)
 {
     db::Connection &c = SesionPrincipal(app);
+    // Only the tables of a place that is stored: a place named by a zone or
+    // a table but missing from the places draws none.
     if (soloAbiertas)
-        return mesasDe(c.query(TPV_SQL("SELECT * FROM DefMesas WHERE Lugar = ? AND Visible = ? AND MesaAbierta = ? "
-                                       "ORDER BY Codigo, nMesa"),
+        return mesasDe(c.query(TPV_SQL("SELECT DefMesas.* FROM DefMesas INNER JOIN LugaresServicios "
+                                       "ON DefMesas.Lugar = LugaresServicios.Codigo WHERE DefMesas.Lugar = ? "
+                                       "AND DefMesas.Visible = ? AND DefMesas.MesaAbierta = ? "
+                                       "ORDER BY DefMesas.Codigo, DefMesas.nMesa"),
                                {lugar, true, true}));
-    return mesasDe(
-        c.query(TPV_SQL("SELECT * FROM DefMesas WHERE Lugar = ? AND Visible = ? ORDER BY Codigo, nMesa"), {lugar, true}));
+    return mesasDe(c.query(TPV_SQL("SELECT DefMesas.* FROM DefMesas INNER JOIN LugaresServicios "
+                                   "ON DefMesas.Lugar = LugaresServicios.Codigo WHERE DefMesas.Lugar = ? "
+                                   "AND DefMesas.Visible = ? ORDER BY DefMesas.Codigo, DefMesas.nMesa"),
+                           {lugar, true}));
 }
 
 QStringList LugaresDeZona(App &app, const QString &zona)

@@ -45,8 +45,9 @@ inline constexpr double kAltoPlano = 11520;
 enum class EstadoMesaPlano { Libre, Abierta, Impresa };
 EstadoMesaPlano EstadoDeMesa(const MesaPlano &m);
 
-// The visible tables of one service place by code and number; only the
-// open ones with `soloAbiertas`. Throws db::DbError.
+// The visible tables of one service place by code and number, none when the
+// place is not stored in LugaresServicios; only the open ones with
+// `soloAbiertas`. Throws db::DbError.
 QList<MesaPlano> MesasDeLugar(App &app, const QString &lugar, bool soloAbiertas);
 // The places of a zone (LineasZonas), in the order stored.
 QStringList LugaresDeZona(App &app, const QString &zona);

@@ -663,8 +663,9 @@ bool FrmCobrar::BuscaValeDevolucion(QString &numero)
         const Centimos valor = -vale->Importe;
         if (valor > aPagar) {
             nuevoVale = aPagar - valor;
+            // The rest as a plain number, with no fixed decimals ("-20").
             AvisoTemporal(m_app, QStringLiteral("Se genera un nuevo vale por el valor de ")
-                                     + FormateaDosDecimales(nuevoVale) + u' ' + moneda);
+                                     + TextoNumero(DeCentimos(nuevoVale)) + u' ' + moneda);
         }
         const QList<LineaTicket> lineas = LineasValeDevolucion(*vale, nuevoVale != 0, venta.CodigoOperadorActual);
         m_documentoBuscado = vale->Documento;

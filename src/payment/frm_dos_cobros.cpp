@@ -8,6 +8,7 @@
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/errores.h"
+#include "core/estado_mesas.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
@@ -395,6 +396,8 @@ void Frm2Cobros::CmdClientes_Click()
     const bool elegido = FrmClientes2::pide(m_app, this).Elegido;
     if (!elegido) {
         if (Pregunta(m_app, QStringLiteral("¿Desea borrar la asignación  del cliente?"))) {
+            // The open table keeps no customer and no discount either.
+            anotaClienteMesa(QStringLiteral("0"), 0);
             venta.PonCliente(QStringLiteral("0"), QStringLiteral("0"), 0);
             cliente.CodigoClienteVenta = QStringLiteral("0");
             cliente.NombreClienteVenta.clear();
@@ -409,6 +412,8 @@ void Frm2Cobros::CmdClientes_Click()
                                          QStringLiteral("Descuento: ") + fmt::formatNumber(venta.DescuentoActual, QString())
                                              + QStringLiteral(" %")}
                                  .join(u'\n'));
+        // The open table keeps the customer and the discount.
+        anotaClienteMesa(venta.ClienteActual, venta.DescuentoActual);
         // A customer with a card is read again by it: the card box's look-up
         // gives the panel, the discount and the points by card.
         const QString tarjeta = venta.CodInternoCliente.trimmed();
@@ -431,6 +436,15 @@ void Frm2Cobros::CmdClientes_Click()
             CmdCobrar->setVisible(true);
         }
     }
+}
+
+void Frm2Cobros::anotaClienteMesa(const QString &cliente, double descuento)
+{
+    const QString mesa = m_app.state<EstadoVenta>().MesaActual;
+    const auto r = IntentaPaso(m_app, QStringLiteral("CambiaClienteMesa "),
+                               [&] { PonClienteMesa(m_app, cliente, descuento, mesa); });
+    if (!r)
+        Aviso(m_app, QStringLiteral("No se ha podido asignar el cliente a la mesa: ") + r.error());
 }
 
 void Frm2Cobros::BuscaClienteTarjeta()

@@ -112,6 +112,8 @@ protected:
     bool m_puntosSoloPorTarjeta = false;
 
 private:
+    // Records the customer and discount on the open table (MesaActual).
+    void anotaClienteMesa(const QString &cliente, double descuento);
     void muestraImportes();
     void muestraCliente();
     void eligeTipo(int fila);

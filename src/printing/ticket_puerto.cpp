@@ -197,6 +197,7 @@ struct DocumentoPuerto final : BloquesRecibo {
     void cliente() override;
     void titulo() override;
     void lineas() override;
+    void lineasCopia();
     void totales() override;
     void pagos() override;
     void pie() override;
@@ -277,7 +278,8 @@ void DocumentoPuerto::cliente()
         // A copy in orders mode leaves the province out.
         if (!cliente->Provincia.trimmed().isEmpty() && !(o.copia && app.state<ParametrosCocina>().ModoPedidos))
             r.linea(ConvierteAcentos(cliente->Provincia));
-        if (app.state<AjustesCaja>().TarjetaPuntos && !cliente->Puntos.isNull()) {
+        // A copy on a port leaves the card's points and balance out.
+        if (app.state<AjustesCaja>().TarjetaPuntos && !cliente->Puntos.isNull() && !copiaPuerto) {
             if (cliente->Puntos.toDouble() > 0)
                 r.linea(QStringLiteral("Puntos Acumulados ") + TextoNumero(cliente->Puntos.toDouble()));
             if (!cliente->SaldoActual.isNull() && cliente->SaldoActual.toDouble() > 0)
@@ -362,6 +364,10 @@ void DocumentoPuerto::lineas()
     }
 
     // Lines.
+    if (copiaPuerto) {
+        lineasCopia();
+        return;
+    }
     for (const LineaDocumento &l : LineasImpresas(agrupado, o)) {
         if (l.importe == 0 && !app.state<ParametrosDocumentos>().ImprimirPlatosMenu)
             continue;
@@ -408,6 +414,45 @@ void DocumentoPuerto::lineas()
             for (qsizetype k = 1; k < partes.size(); ++k)
                 r.linea(QStringLiteral("    ") + partes.at(k));
         }
+    }
+}
+
+// A copy on a port prints every line of the stored document, its quantity
+// rounded to two decimals and written whole: a quantity with a decimal
+// comma takes one character off the description (two or more past three
+// characters with the unit price), a time line keeping its width without
+// the unit price; a note line is its first 38 characters after a blank.
+void DocumentoPuerto::lineasCopia()
+{
+    const auto &pd = app.state<ParametrosDocumentos>();
+    const bool unitario = app.state<AjustesImpresion>().ImprimePUnitario;
+    for (const LineaDocumento &l : LineasImpresas(agrupado, o)) {
+        if (l.tipoArticulo == u"Z") {
+            r.linea(u' ' + AlineaIzquierda(ConvierteAcentos(l.descripcion.left(38)), 38));
+            continue;
+        }
+        const QString fuente = l.tipoArticulo == u"A" && !pd.ConceptoTiempo.isEmpty() ? pd.ConceptoTiempo : l.descripcion;
+        const QString cantidad = TextoNumero(RedondeaDosDecimales(l.cantidad));
+        int ancho = 31;
+        if (unitario && cantidad.size() > 3)
+            ancho = 31 - int(cantidad.size() - 3);
+        else if (!unitario && l.tipoArticulo != u"A" && cantidad.contains(u','))
+            ancho = 30;
+        // A description longer than its room goes on below, whole, as on
+        // the sale's receipt.
+        const QStringList partes = PartesTexto(ConvierteAcentos(fuente), ancho, 38);
+        const QString inicio = AlineaDerecha(cantidad, 3) + u' ' + AlineaIzquierda(partes.first(), ancho) + u' ';
+        if (unitario)
+            r.modo(1);
+        if (unitario)
+            r.linea(inicio + AlineaDerecha(FormateaDosDecimales(l.PrecioUnidad()), 6) + u' '
+                    + AlineaDerecha(FormateaCentimos(l.importe), 13));
+        else
+            r.linea(inicio + AlineaDerecha(FormateaCentimos(l.importe), 6));
+        for (qsizetype k = 1; k < partes.size(); ++k)
+            r.linea(QStringLiteral("    ") + partes.at(k));
+        if (unitario)
+            r.modo(0);
     }
 }
 

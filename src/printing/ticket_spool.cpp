@@ -392,7 +392,9 @@ void TicketSpool::titulo()
         fecha += u' ' + d.fecha.time().toString(QStringLiteral("HH:mm"));
     if (o.mesaVenta == caja.PedidosMesa)
         clienteImpreso = false;
-    if (!o.cuentaCliente)
+    // A sale leaves a blank line under the rule; a copy goes straight on
+    // to its title.
+    if (!o.cuentaCliente && !o.copia)
         w.blanca();
 
     // Document number, or the pre-ticket title.
@@ -491,15 +493,23 @@ void TicketSpool::lineas()
             prefijo = u' ' + celdaSpool(DameNombreFotoOperador(app, l.operador).Nombre.trimmed().left(3).toUpper()) + u' ';
         if (l.tipoArticulo == u"W" && l.importe == 0)
             continue;
+        // A set menu's dish at 0 is left out of a copy before its prices are
+        // taken off; a sale without values prints it with the rest.
+        const bool platoSinImporte = l.tipoArticulo == u"P" && l.importe == 0 && !pd.ImprimirPlatosMenu;
+        if (o.copia && platoSinImporte)
+            continue;
         if (sinValorar) {
             const QString cantidad = TextoNumero(l.cantidad) + u' ';
             const QStringList partes = PartesTexto(celdaSpool(l.descripcion), w.ancho() - int(cantidad.size()), w.ancho() - 4);
             w.compuesta(cantidad + partes.first(), QStringLiteral("0"), QString());
             for (qsizetype k = 1; k < partes.size(); ++k)
                 w.plana(QString(w.margen() + 4, u' ') + partes.at(k));
+            // A copy keeps a shop line's remarks.
+            if (o.copia && app.state<ParametrosPantallaVentas>().EsTienda && !l.observaciones.isEmpty())
+                w.compuesta(celdaSpool(l.observaciones), QStringLiteral("1"), QStringLiteral("0"));
             continue;
         }
-        if (l.tipoArticulo == u"P" && l.importe == 0 && !pd.ImprimirPlatosMenu)
+        if (platoSinImporte)
             continue;
         // An invoice made from delivery notes: each note's heading is text
         // alone, and its detail lines ("0098", described "_...") print only
@@ -514,7 +524,13 @@ void TicketSpool::lineas()
             && !pd.DesgloseAlbaImp)
             continue;
         const double cantidad = o.divisorCuenta >= 2 ? RedondeaDosDecimales(l.cantidad) : l.cantidad;
-        const QString cantidadTexto = TextoNumero(cantidad);
+        // A copy writes a quantity with a fraction with two decimals, three
+        // in a shop; a sale and every whole quantity as the plain number.
+        const QString cantidadTexto = !o.copia || cantidad == std::trunc(cantidad)
+                                          ? TextoNumero(cantidad)
+                                          : app.state<ParametrosPantallaVentas>().EsTienda
+                                                ? FormateaTextoTresDecimales(app, TextoNumero(cantidad))
+                                                : FormateaTextoDosDecimales(app, TextoNumero(cantidad));
         QString descripcion;
         QString importe;
         bool conDetalle = false;

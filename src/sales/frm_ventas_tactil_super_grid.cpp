@@ -242,6 +242,17 @@ void subraya(QTableWidgetItem *item, bool si)
     item->setFont(f);
 }
 
+// The table's total in the total label, underlined while the table's prices
+// exclude VAT (as DameTotalMesa last found), and kept as the screen's total.
+void muestraTotal(App &app, QLabel *etiqueta, const QString &total)
+{
+    etiqueta->setText(total);
+    QFont f = etiqueta->font();
+    f.setUnderline(app.state<EstadoPantallaVentas>().LblTotalSubrayado);
+    etiqueta->setFont(f);
+    app.state<TotalesPantallaVentas>().LblTotal = total;
+}
+
 // The headings of the grid's columns, as its heading bar and row 0 show them.
 const QStringList &titulosGrid()
 {
@@ -865,10 +876,7 @@ void FrmVentasTactilSuper::Cargagrid()
             total = FormateaCentimos(DameTotalMesa(app, venta.MesaActual));
         return *total;
     };
-    pasoGrid([&] {
-        LblTotal->setText(dameTotal());
-        app.state<TotalesPantallaVentas>().LblTotal = dameTotal();
-    });
+    pasoGrid([&] { muestraTotal(app, LblTotal, dameTotal()); });
     pasoGrid([&] { Label10->setText(dameTotal()); });
     pasoGrid([&] { RecalculaMesa(app); });
     // The next order's first line ends the last sale's total box: it lies
@@ -941,9 +949,7 @@ void FrmVentasTactilSuper::cargagrid2()
     }
     pasoGrid([&] { Prueba->setUpdatesEnabled(true); });
     pasoGrid([&] {
-        const QString total = FormateaCentimos(DameTotalMesa(app, venta.MesaActual));
-        LblTotal->setText(total);
-        app.state<TotalesPantallaVentas>().LblTotal = total;
+        muestraTotal(app, LblTotal, FormateaCentimos(DameTotalMesa(app, venta.MesaActual)));
     });
     pasoGrid([&] { Label10->setText(FormateaCentimos(DameTotalMesa(app, venta.MesaActual))); });
     colocaRelleno(Prueba, venta.SiguienteLinea - 1, ultima);
@@ -966,8 +972,7 @@ void FrmVentasTactilSuper::CargaLineaEnGrid()
     QString total;
     IntentaPaso(m_app, lugar, [&] {
         total = FormateaCentimos(DameTotalMesa(m_app, venta.MesaActual));
-        LblTotal->setText(total);
-        m_app.state<TotalesPantallaVentas>().LblTotal = total;
+        muestraTotal(m_app, LblTotal, total);
     });
     IntentaPaso(m_app, lugar, [&] {
         Label10->setText(total.isNull() ? FormateaCentimos(DameTotalMesa(m_app, venta.MesaActual)) : total);

@@ -1542,6 +1542,35 @@ TEST_P(InformesZetaTest, DocumentsAreCountedByPaymentMethod)
     EXPECT_TRUE(correo.contains(QStringLiteral("N documentos segun forma pago")));
 }
 
+// The column printout's closing line gives the day the closing screen was
+// opened on, with the time the closing runs: a screen opened before
+// midnight and closed after it keeps its day.
+TEST_P(InformesZetaTest, TheColumnPrintoutClosesOnTheScreensDay)
+{
+    periodo();
+    t->clock().set(QDateTime(QDate(2024, 3, 6), QTime(0, 5, 10)));
+    const struct {
+        QDate pantalla;
+        const char *linea;
+    } casos[] = {
+        {QDate(2024, 3, 5), "Cerrada el 05/03/2024 00:05:10"},
+        {QDate(2024, 3, 6), "Cerrada el 06/03/2024 00:05:10"},
+        {QDate(), "Cerrada el 06/03/2024 00:05:10"},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.linea);
+        DatosCierreZ d = datos();
+        d.Test = true;
+        d.FechaPantalla = caso.pantalla;
+        const FigurasZeta f = RealizaCierreCaja(t.app(), d).Figuras;
+        const QStringList columnas = LineasZetaColumnas(t.app(), f);
+        const auto cerrada = std::find_if(columnas.begin(), columnas.end(),
+                                          [](const QString &l) { return l.contains(QStringLiteral("Cerrada el ")); });
+        ASSERT_NE(cerrada, columnas.end());
+        EXPECT_TRUE(cerrada->contains(QString::fromLatin1(caso.linea))) << cerrada->toStdString();
+    }
+}
+
 // The Z heads with the issuer as the till's receipts name it (its shown
 // header lines, accents in the printer's code page), never an empty "Cp:".
 TEST_P(InformesZetaTest, TheHeadingNamesTheIssuerAsTheTillsReceiptsDo)

@@ -538,6 +538,63 @@ TEST_P(CierresScreen, TheBlindXTakesTheCashTheMachineHolds)
     EXPECT_FALSE(x.Command1->isVisible());
 }
 
+// With a cash machine, each count asks it first what it holds and starts
+// from its answer; when it fails, told, the count starts from the cell.
+TEST_P(CierresScreen, TheCountAsksTheCashMachineFirst)
+{
+    periodo();
+    test::ConCajonAutomatico(t.app());
+    test::MaquinaFalsa maquina(t.folder().file(QStringLiteral("cash")), t.folder().file(QStringLiteral("cash/result")));
+    maquina.responde(u'I', QStringLiteral(".OK"), "7550");
+    FrmX x(t.app());
+    x.show();
+    EXPECT_EQ(x.MSHCuadre->item(0, 1)->text(), QStringLiteral("75,5"));
+    EXPECT_FALSE(x.ConteoIntroducido);
+    x.ContarPorMonedas = false;
+    t->clock().set(QDateTime(QDate(2025, 6, 15), QTime(14, 30, 0)));
+    maquina.tomados.clear();
+
+    const struct {
+        const char *final, *linea;
+        const char *aviso;      // the notice shown, "" none
+        const char *inicial;    // what the keypad starts from
+        const char *tecleado;   // "" cancels the keypad
+        const char *celda;
+    } casos[] = {
+        {".OK", "8000", "", "80", "79", "79,00"},
+        {".KO", "", "Problema en consulta niveles del cajon", "79,00", "", "79,00"},
+        {".OK", "12345", "", "123,45", "", "123,45"},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.linea);
+        maquina.responde(u'I', QString::fromLatin1(caso.final), caso.linea);
+        QString aviso;
+        if (*caso.aviso)
+            mensaje(&aviso);
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &d) {
+            auto &k = static_cast<FrmCambiaCantidad &>(d);
+            EXPECT_EQ(k.Titulo(), QStringLiteral("Total Dinero"));
+            EXPECT_EQ(k.txtCantidad->text(), QString::fromLatin1(caso.inicial));
+            if (*caso.tecleado) {
+                k.txtCantidad->setText(QString::fromLatin1(caso.tecleado));
+                d.accept();
+            } else {
+                d.reject();
+            }
+        });
+        x.MSHCuadre_Click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(aviso, QString::fromUtf8(caso.aviso));
+        EXPECT_EQ(x.MSHCuadre->item(0, 1)->text(), QString::fromLatin1(caso.celda));
+        EXPECT_TRUE(x.ConteoIntroducido);
+        t->clock().advance(1000);
+    }
+    // The request is named by the day, the month, the year from its second
+    // digit on and the time.
+    ASSERT_EQ(maquina.tomados.size(), 3);
+    EXPECT_EQ(maquina.tomados[0], QStringLiteral("I1506025_143000.txt"));
+}
+
 TEST_P(CierresScreen, TheFiguresOpenTheirDetailPanel)
 {
     periodo();

@@ -7,6 +7,8 @@
 #include "core/mensajes.h"
 #include "ui/touch_button.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include "support/till_test.h"
@@ -153,6 +155,33 @@ TEST_P(CanjePuntosTest, TheScreenRedeemsWhenTheCardCoversTheLine)
     t.dialogs().verifyAllShown();
     EXPECT_DOUBLE_EQ(puntos(), 80);
     EXPECT_TRUE(estadoLinea().startsWith(QStringLiteral(".BONO. ")));
+}
+
+// The code box selects all it holds each time it gets the focus, so that
+// the next card read replaces the last one.
+TEST_P(CanjePuntosTest, TheCodeBoxSelectsItsTextWhenItGetsTheFocus)
+{
+    FrmBuscacodigoPuntos f(t.app());
+    f.Mesa = kMesa;
+    f.CodigoInterno = linea;
+    f.Cantidad = 1;
+    f.Punitario = QStringLiteral("1");
+    t.dialogs().expect(QStringLiteral("FrmBuscacodigoPuntos"), [&](QDialog &) {
+        f.Text1->setText(QStringLiteral("5001"));
+        for (int vez = 0; vez < 2; ++vez) {
+            SCOPED_TRACE(vez);
+            f.Text1->deselect();
+            QFocusEvent fuera(QEvent::FocusOut, Qt::MouseFocusReason);
+            QCoreApplication::sendEvent(f.Text1, &fuera);
+            QFocusEvent dentro(QEvent::FocusIn, Qt::MouseFocusReason);
+            QCoreApplication::sendEvent(f.Text1, &dentro);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(f.Text1->selectedText(), QStringLiteral("5001"));
+        }
+        f.reject();
+    });
+    t->dialogs().show(f);
+    t.dialogs().verifyAllShown();
 }
 
 TPV_ENGINE_TEST_SUITE(CanjePuntosTest);

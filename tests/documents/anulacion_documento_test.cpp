@@ -487,6 +487,101 @@ TEST_P(AnulacionDocumentoTest, ARawCopyWithoutPricesLeavesTheTotalsOut)
     EXPECT_FALSE(copia.contains("5,50")) << copia.toStdString();
 }
 
+// A port copy prints every stored line, a zero amount too, its quantity
+// written whole: a decimal comma takes one character off the description
+// but on a time line; with the unit price only a quantity past three
+// characters does, one per character; a longer description goes on below.
+TEST_P(AnulacionDocumentoTest, APortCopyFitsTheDescriptionToTheQuantityAndKeepsZeroLines)
+{
+    CabeceraVenta h;
+    h.Documento = QStringLiteral("TA0000000000095");
+    h.Numero = QStringLiteral("95");
+    h.Serie = QStringLiteral("A");
+    h.Tipo = QStringLiteral("T");
+    h.Fecha = QDate(2024, 3, 4);
+    h.Hora = QTime(9, 30);
+    h.Caja = h.Operador = h.Mesa = QStringLiteral("1");
+    h.FormaPago = QStringLiteral("CON");
+    h.Importe = 6300;
+    h.Base = 5727;
+    GrabaCabeceraVentaSinZeta(t.app(), h);
+    const QString largo = QStringLiteral("Queso de oveja");
+    grabaLineas(h, {{"QUESO", "Queso de oveja", "N", 1.5, 3, 10},
+                    {"BILLAR", "Queso de oveja", "A", 1.5, 3, 10},
+                    {"AGUA", "Agua de la casa", "N", 1, 0, 10},
+                    {"VINO", "Queso de oveja", "N", 12.25, 57, 10},
+                    {"TABLA", "Tabla de quesos curados de la sierra con membrillo", "N", 1, 0, 10}});
+    const auto linea = [&](const QString &cantidad, int ancho, const QString &importe) {
+        return (AlineaDerecha(cantidad, 3) + u' ' + AlineaIzquierda(largo.left(ancho), ancho) + u' ' + importe).toLatin1();
+    };
+    for (const bool unitario : {false, true}) {
+        SCOPED_TRACE(unitario);
+        t->state<AjustesImpresion>().ImprimePUnitario = unitario;
+        t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
+        ASSERT_TRUE(REpiteUltimoDoc(t.app(), h.Documento));
+        const QByteArray copia = impreso();
+        EXPECT_TRUE(copia.contains("Agua de la casa")) << copia.toStdString();
+        // A longer description goes on below, whole.
+        EXPECT_TRUE(copia.contains("membrillo")) << copia.toStdString();
+        if (unitario) {
+            EXPECT_TRUE(copia.contains(linea(QStringLiteral("1,5"), 31, AlineaDerecha(QStringLiteral("2,00"), 6) + u' '
+                                                                          + AlineaDerecha(QStringLiteral("3,00"), 13))))
+                << copia.toStdString();
+            EXPECT_TRUE(copia.contains(linea(QStringLiteral("12,25"), 29, AlineaDerecha(QStringLiteral("4,65"), 6) + u' '
+                                                                            + AlineaDerecha(QStringLiteral("57,00"), 13))))
+                << copia.toStdString();
+        } else {
+            EXPECT_TRUE(copia.contains(linea(QStringLiteral("1,5"), 30, QStringLiteral("  3,00")))) << copia.toStdString();
+            EXPECT_TRUE(copia.contains(linea(QStringLiteral("1,5"), 31, QStringLiteral("  3,00")))) << copia.toStdString();
+            EXPECT_TRUE(copia.contains(linea(QStringLiteral("12,25"), 30, QStringLiteral(" 57,00")))) << copia.toStdString();
+        }
+    }
+    t->state<AjustesImpresion>().ImprimePUnitario = false;
+}
+
+// A raw copy's quantities: a whole one as the plain number, one with a
+// fraction with two decimals (three in a shop); a set menu's dish at 0 is
+// left out, with prices or without, unless the dishes are printed; its
+// title stands right under the rule, with no blank line between.
+TEST_P(AnulacionDocumentoTest, ARawCopyWritesFractionsWithDecimalsAndLeavesFreeMenuDishesOut)
+{
+    struct Caso {
+        bool tienda, sinValorar, platos;
+        const char *cantidad;
+    };
+    const Caso casos[] = {{false, false, false, "1,50"}, {true, false, false, "1,500"},
+                          {false, true, false, "1,5"},   {false, false, true, "1,50"}};
+    t->state<AjustesImpresoras>().PuertoTicket = t.folder().file(QStringLiteral("TICKET.prn"));
+    int numero = 90;
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(testing::Message() << caso.tienda << caso.sinValorar << caso.platos);
+        t->state<ParametrosPantallaVentas>().EsTienda = caso.tienda;
+        t->state<ParametrosDocumentos>().ImprimirPlatosMenu = caso.platos;
+        CabeceraVenta h;
+        h.Documento = QStringLiteral("TA") + QString::number(++numero).rightJustified(13, u'0');
+        h.Numero = QString::number(numero);
+        h.Serie = QStringLiteral("A");
+        h.Tipo = QStringLiteral("T");
+        h.Fecha = QDate(2024, 3, 4);
+        h.Hora = QTime(9, 30);
+        h.Caja = h.Operador = h.Mesa = QStringLiteral("1");
+        h.FormaPago = QStringLiteral("CON");
+        h.Importe = 600;
+        h.Base = 545;
+        GrabaCabeceraVentaSinZeta(t.app(), h);
+        grabaLineas(h, {{"CAFE", "Cafe", "N", 2, 3, 10}, {"QUESO", "Queso", "N", 1.5, 3, 10},
+                        {"POSTRE", "Flan del menu", "P", 1, 0, 10}});
+        t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
+        ASSERT_TRUE(REpiteUltimoDoc(t.app(), h.Documento, {}, caso.sinValorar));
+        const QByteArray copia = impreso();
+        EXPECT_TRUE(copia.contains("2 Cafe")) << copia.toStdString();
+        EXPECT_TRUE(copia.contains(QByteArray(caso.cantidad) + " Queso")) << copia.toStdString();
+        EXPECT_EQ(copia.contains("Flan del menu"), caso.platos) << copia.toStdString();
+        // The title follows the rule at once.
+        EXPECT_TRUE(copia.contains(QByteArray(42, '-') + "\r\nTicket: ")) << copia.toStdString();
+    }
+}
+
 // A raw copy writes its entry tickets and the customer's lines as they
 // stand, each row in its own mode: entries and their validity in double
 // width, customer lines expanded, bold or plain.
@@ -989,7 +1084,9 @@ TEST_P(AnulacionDocumentoTest, AnAnnulmentAndACopyAreTheCamerasEvents)
 }
 
 // The electronic receipt of an annulment: one JSON line for the connector,
-// numbers with the engine's decimal mark, quotes in a description escaped.
+// numbers with the engine's decimal mark (an amount handed over that was not
+// noted is written "0", as any number that is none), quotes in a
+// description escaped.
 TEST_P(AnulacionDocumentoTest, AnAnnulmentOfAnElectronicReceiptIsSentToTheConnector)
 {
     const QString codigo = ticket(41);
@@ -1009,8 +1106,8 @@ TEST_P(AnulacionDocumentoTest, AnAnnulmentOfAnElectronicReceiptIsSentToTheConnec
     const QString d = isServer() ? QStringLiteral(".") : QStringLiteral(",");
     const QString esperado =
         QStringLiteral("{\"tipo\":\"ticket\",\"qr\":\"C9\",\"doc\":\"") + anulacion
-        + QStringLiteral("\",\"fecha\":\"05/03/2024 10:00:17\",\"devolucion\":\"QR123\",\"total\":\"-5%1 5\",\"recibido\":\"\","
-                         "\"cambio\":\"\",\"subtotal\":\"-5\",\"iva\":{\"10\":\"-0%1 5\"},\"lineas\":["
+        + QStringLiteral("\",\"fecha\":\"05/03/2024 10:00:17\",\"devolucion\":\"QR123\",\"total\":\"-5%1 5\",\"recibido\":\"0\","
+                         "\"cambio\":\"0\",\"subtotal\":\"-5\",\"iva\":{\"10\":\"-0%1 5\"},\"lineas\":["
                          "{\"cantidad\":\"-2\",\"precioUnitario\":\"1%1 5\",\"descripcion\":\"Café \\\"solo\\\" d'Ana\",\"precio\":\"-3\"},"
                          "{\"cantidad\":\"-1\",\"precioUnitario\":\"2%1 5\",\"descripcion\":\"Tostada\",\"precio\":\"-2%1 5\"}],"
                          "\"datos_fiscales\":[],\"mensaje\":\"Gracias por su visita\"}")

@@ -131,6 +131,13 @@ TEST_P(FrmCambiaCantidadOfertaScreen, TheDocumentIsPickedByKindAndNumber)
     f.Command3->click();
     EXPECT_EQ(f.txtCantidad[0]->text(), QStringLiteral("5,50"));
     EXPECT_EQ(f.Documento(), QStringLiteral("TA9"));
+    // Typed with zeros in front: the same ticket, its code as typed.
+    f.txtCantidad[0]->clear();
+    eligeTipo("CmdTicket");
+    numero(QStringLiteral("41"), QStringLiteral("009"), QStringLiteral("¿Qué nº de Ticket desea Repetir?"));
+    f.Command3->click();
+    EXPECT_EQ(f.txtCantidad[0]->text(), QStringLiteral("5,50"));
+    EXPECT_EQ(f.Documento(), QStringLiteral("TA009"));
 
     // The last document of the till, without asking its number.
     eligeTipo("Command1");

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTest>
 #include <QTableWidget>
 
@@ -229,8 +230,14 @@ TEST_P(RecorridoDia, ACertifiedSaleIsSignedAndPrintedWithItsQr)
              const qsizetype antes = documentos().size();
              const qsizetype impresoAntes = ticketImpreso().size();
              esperaCobroCon50();
-             esperaMensaje(QStringLiteral("La certificación no funciona.\r") + QStringLiteral("No se ha podido arrancar la certificacion ")
-                           + app->state<RutasProgramaFirma>().RutaProgramaFirma);
+             dialogos->expect(QStringLiteral("QMessageBox"), [this](QDialog &d) {
+                 auto &caja = static_cast<QMessageBox &>(d);
+                 EXPECT_EQ(caja.windowTitle(), QStringLiteral("La certificación no funciona."));
+                 EXPECT_EQ(caja.icon(), QMessageBox::Critical);
+                 EXPECT_EQ(caja.text(), QStringLiteral("No se ha podido arrancar la certificacion ")
+                                            + app->state<RutasProgramaFirma>().RutaProgramaFirma);
+                 d.accept();
+             });
              // An important notice: no keys, it closes by itself.
              dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
                  EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje,

@@ -207,8 +207,12 @@ TEST_P(CadenaTest, UnsignedDocumentIsReportedAndSignedWithTheNextOne)
         impresos << d + (firmado ? QStringLiteral(" firmado") : QStringLiteral(" sin firma"));
     };
     const QString d1 = guarda(QStringLiteral("T"), 1, {{QStringLiteral("Caña"), 1, 1.5, 10}});
-    // No signing program: the restart fails, then the wait gives up.
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
+    // No signing program: the restart fails (the system's error box), then
+    // the wait gives up (the message screen).
+    t.dialogs().expect(QStringLiteral("QMessageBox"), [](QDialog &d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("La certificación no funciona."));
+        d.accept();
+    });
     t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
     EXPECT_TRUE(FirmaDocumentosCertificados(t.app(), {d1}).isEmpty());
     EXPECT_EQ(impresos, QStringList{d1 + QStringLiteral(" sin firma")});
@@ -242,7 +246,7 @@ TEST_P(CadenaTest, ASlowSignerNeverForksTheChain)
         EXPECT_EQ(FirmaDocumentosCertificados(t.app(), {docs[0]}), QStringList{docs[0]});
     }
     // No signing program: the second stays pending, told, unprinted.
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
+    t.dialogs().expect(QStringLiteral("QMessageBox"), ScriptedDialogs::accept());
     t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
     EXPECT_TRUE(FirmaDocumentosCertificados(t.app(), {docs[1]}).isEmpty());
     t.dialogs().verifyAllShown();
@@ -273,7 +277,7 @@ TEST_P(CadenaTest, ALateSignatureIsArchivedAndPrintedWithTheNextDocument)
     };
     const QString d1 = guarda(QStringLiteral("T"), 1, {{QStringLiteral("Caña"), 1, 1.5, 10}});
     const QString d2 = guarda(QStringLiteral("T"), 2, {{QStringLiteral("Caña"), 1, 1.5, 10}});
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
+    t.dialogs().expect(QStringLiteral("QMessageBox"), ScriptedDialogs::accept());
     t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
     EXPECT_TRUE(FirmaDocumentosCertificados(t.app(), {d1}).isEmpty());
     FirmaFalsa firma(t.app(), db());
@@ -293,8 +297,11 @@ TEST_P(CadenaTest, NothingIsComposedAfterAnUnsignedPendingDocument)
 {
     const QString d1 = guarda(QStringLiteral("T"), 1, {{QStringLiteral("Caña"), 1, 1.5, 10}});
     const QString d2 = guarda(QStringLiteral("T"), 2, {{QStringLiteral("Caña"), 1, 1.5, 10}});
-    for (int i = 0; i < 4; ++i)
+    // Each wait: the failed restart's error box, then the message screen.
+    for (int i = 0; i < 2; ++i) {
+        t.dialogs().expect(QStringLiteral("QMessageBox"), ScriptedDialogs::accept());
         t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
+    }
     EXPECT_TRUE(FirmaDocumentosCertificados(t.app(), {d1}).isEmpty());
     EXPECT_TRUE(FirmaDocumentosCertificados(t.app(), {d2}).isEmpty());
     t.dialogs().verifyAllShown();

@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRegularExpression>
 
 #include <tuple>
@@ -113,14 +114,18 @@ TEST_P(InformacionCertificadaTest, TheScreenShowsTheSettingsAndGuardsTheSendingS
         textos << t->state<EstadoDialogos>().TextoMensaje;
         ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
     });
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
-        textos << t->state<EstadoDialogos>().TextoMensaje;
-        ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+    // The missing program is told in the system's error box.
+    t.dialogs().expect(QStringLiteral("QMessageBox"), [&](QDialog &d) {
+        auto &caja = static_cast<QMessageBox &>(d);
+        EXPECT_EQ(caja.windowTitle(), QStringLiteral("La certificación no funciona."));
+        EXPECT_EQ(caja.icon(), QMessageBox::Critical);
+        textos << caja.text();
+        d.accept();
     });
     info.Command3->click();
     t.dialogs().verifyAllShown();
     ASSERT_EQ(textos.size(), 3);
-    EXPECT_TRUE(textos[2].contains(QStringLiteral("No se ha podido arrancar la certificacion"))) << textos[2].toStdString();
+    EXPECT_EQ(textos[2], QStringLiteral("No se ha podido arrancar la certificacion ") + t->state<RutasProgramaFirma>().RutaProgramaFirma);
     EXPECT_EQ(textos[0], QStringLiteral("Se va a ACTIVAR el envio de datos desde este tpv\rSolo puede tener un equipo que envie los datos"));
     EXPECT_EQ(textos[1], QStringLiteral("¿ ACTIVAR  el envio de datos desde este equipo?\r¿Desea continuar?"));
     EXPECT_TRUE(EsEquipoEnvioDatos(t.app()));

@@ -536,6 +536,14 @@ TEST_P(FrmPlanoGraficoScreen, TheKeysShowTheirPictures)
         ASSERT_FALSE(c.dibujo.isNull()) << c.tecla->objectName().toStdString();
         EXPECT_EQ(c.tecla->picture().toImage(), c.dibujo.toImage()) << c.tecla->objectName().toStdString();
     }
+    // The add, remove and hidden exit keys take the store's pictures by
+    // number, whatever the store draws for them.
+    const struct {
+        ui::TouchButton *tecla;
+        int numero;
+    } menos[] = {{plano->Command2, 21}, {plano->Command5, 22}, {plano->Command1, 23}};
+    for (const auto &c : menos)
+        EXPECT_EQ(c.tecla->picture().toImage(), D::Menosusado(c.numero).toImage()) << c.tecla->objectName().toStdString();
 }
 
 TEST_P(FrmPlanoGraficoScreen, TheTableListScrollsARowAtATime)
@@ -925,6 +933,26 @@ TEST_P(FrmPlanoGraficoScreen, AZoneIsDrawnOnItsBackgroundPicture)
     QCoreApplication::processEvents();
     EXPECT_EQ(color(), QColor(255, 128, 0));
     EXPECT_EQ(fondo(), nullptr);
+}
+
+// A zone draws the tables of each of its places that is stored, in both
+// views ("Solo abiertas" or not); a place it names that is not among the
+// service places adds none of the tables that name it.
+TEST_P(FrmPlanoGraficoScreen, AZoneDrawsOnlyTheTablesOfItsStoredPlaces)
+{
+    mesa(QStringLiteral("21"), QStringLiteral("FAN"), 600, 600, true, false);
+    db().execute(QStringLiteral("INSERT INTO zonas (CodigoZona, Descripcion, Color) VALUES ('Z1', 'Todo', '255')"));
+    db().execute(QStringLiteral("INSERT INTO LineasZonas (CodigoZona, Codigo) VALUES ('Z1', 'SAL'), ('Z1', 'FAN')"));
+    CargaLugaresPlano(t.app());
+    abre(QStringLiteral("_Z1"));
+    for (const bool abiertas : {false, true}) {
+        SCOPED_TRACE(abiertas);
+        plano->ChkAbiertas->setChecked(abiertas);
+        plano->Refresca();
+        EXPECT_EQ(plano->pieza(QStringLiteral("21")), nullptr);
+        EXPECT_NE(plano->pieza(QStringLiteral("2")), nullptr);
+        EXPECT_EQ(plano->pieza(QStringLiteral("1")) != nullptr, !abiertas);
+    }
 }
 
 // A step of the drawing that fails is skipped and the tables are still

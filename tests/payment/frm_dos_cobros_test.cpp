@@ -2,6 +2,10 @@
 // none when it is left; and its type list, hidden for a document printed
 // already, whatever text an earlier screen left behind.
 #include "core/mensajes.h"
+#include "core/venta_abierta.h"
+#include "customers/frm_clientes2.h"
+#include "platform/vb_format.h"
+#include "support/dialog_script.h"
 #include "payment/frm_cobrar.h"
 #include "payment/frm_dos_cobros.h"
 #include "ui/frm_cambia_cantidad.h"
@@ -134,6 +138,44 @@ TEST_P(FrmDosCobrosTest, ConfirmingHandsBackBothMethodsAndLeavingNothing)
         EXPECT_EQ(r.Importe2, 750);
         EXPECT_TRUE(r.SaldosTarjetaEmpresa.isEmpty());
     }
+}
+
+// The customer key records the customer chosen, with the discount, on the
+// open table; leaving the picker and removing the customer records none.
+TEST_P(FrmDosCobrosTest, TheCustomerKeyRecordsTheCustomerOnTheOpenTable)
+{
+    db::Connection &c = db();
+    const QString mesa = c.query(QStringLiteral("SELECT nMesa FROM DefMesas ORDER BY nMesa")).text(QStringLiteral("nMesa"));
+    ASSERT_FALSE(mesa.isEmpty());
+    c.execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni, Descuento, Puntos) "
+                             "VALUES ('C1', '0', 'Ana Cliente', '12345678Z', 10, 5)"));
+    t->state<EstadoVenta>().PonMesaActual(mesa);
+    const auto mesaGuardada = [&] {
+        const db::Recordset rs = c.query(QStringLiteral("SELECT Cliente, Descuento FROM DefMesas WHERE nMesa = ?"), {mesa});
+        return rs.text(QStringLiteral("Cliente")) + u'/' + fmt::formatNumber(rs.number(QStringLiteral("Descuento")), QString());
+    };
+    Frm2Cobros dos(t.app());
+    t.dialogs().expect(QStringLiteral("Frm2Cobros"), [&](QDialog &) {
+        t.dialogs().expect(QStringLiteral("FrmClientes2"), [](QDialog &d) {
+            auto &selector = static_cast<FrmClientes2 &>(d);
+            selector.Buscar(QStringLiteral("ana"));
+            ASSERT_EQ(selector.Clientes().size(), 1);
+            selector.EligeCliente(0);
+        });
+        dos.CmdClientes->click();
+        EXPECT_EQ(mesaGuardada(), QStringLiteral("C1/10"));
+        // Left without a choice, answered yes: no customer, no discount.
+        t.dialogs().expect(QStringLiteral("FrmClientes2"), [](QDialog &d) { d.reject(); });
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea borrar la asignación  del cliente?"));
+            platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+        });
+        dos.CmdClientes->click();
+        EXPECT_EQ(mesaGuardada(), QStringLiteral("0/0"));
+        dos.cmdSalir->click();
+    });
+    t->dialogs().show(dos);
+    t.dialogs().verifyAllShown();
 }
 
 TEST_P(FrmDosCobrosTest, TypingAmountOneNamesBothMethodsAndAnUnevenSplitHidesThePayKey)

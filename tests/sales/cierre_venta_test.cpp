@@ -2489,14 +2489,21 @@ TEST_P(CierreVentaScreen, ACertifiedTicketIsSignedAfterTheSaleAndPrintedOnceSign
     // No signing program answers: the sale is stored, the operator told,
     // the document kept pending and nothing printed.
     dosLineas();
+    // The restart finds no signing program (the system's error box), then
+    // the wait gives up (the message screen).
     QStringList avisos;
-    for (int i = 0; i < 2; ++i)
-        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
-            avisos << t->state<EstadoDialogos>().TextoMensaje;
-            d.accept();
-        });
+    t.dialogs().expect(QStringLiteral("QMessageBox"), [&](QDialog &d) {
+        avisos << d.windowTitle();
+        d.accept();
+    });
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        avisos << t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
     screen->FpContado->click();
     t.dialogs().verifyAllShown();
+    ASSERT_EQ(avisos.size(), 2);
+    EXPECT_EQ(avisos.first(), QStringLiteral("La certificación no funciona."));
     EXPECT_TRUE(avisos.last().startsWith(QStringLiteral("No se esta pudiendo firmar los documentos."))) << avisos.join(u'|').toStdString();
     ASSERT_EQ(documentos().recordCount(), 1);
     EXPECT_EQ(pendientes(), 1);

@@ -507,6 +507,39 @@ TEST_F(GridPedidoScreen, TheTablesTotalIsThePaymentsTotalOfItsLines)
     }
 }
 
+// The total label is underlined while the table's prices exclude VAT (the
+// place's flag turned by the table's), on each of the grid's three fills,
+// and plain again once they include it.
+TEST_F(GridPedidoScreen, TheTotalLabelIsUnderlinedWhileTheTablesPricesExcludeVat)
+{
+    struct Caso {
+        bool ivaLugar;
+        bool desactiva;
+        bool subrayado;
+        const char *total;
+    };
+    const std::function<void(tpv::FrmVentasTactilSuper &)> rellenos[] = {
+        [](tpv::FrmVentasTactilSuper &s) { s.Cargagrid(); },
+        [](tpv::FrmVentasTactilSuper &s) { s.cargagrid2(); },
+        [](tpv::FrmVentasTactilSuper &s) { s.CargaLineaEnGrid(); },
+    };
+    auto &tipos = t->state<tpv::CatalogoCobros>().ListaTiposIva;
+    tipos = {tpv::GrupoIva{}, tpv::GrupoIva{21, QStringLiteral("IVA 21"), 5.2}};
+    LineaTicket l = linea(QStringLiteral("a"), 1, 10, 10);
+    l.IvaArticulo = 21;
+    for (int r = 0; r < 3; ++r)
+        for (const Caso c : {Caso{true, false, false, "10,00"}, Caso{true, true, true, "12,10"},
+                             Caso{false, false, true, "12,10"}, Caso{false, true, false, "10,00"}}) {
+            SCOPED_TRACE(testing::Message() << r << c.ivaLugar << c.desactiva);
+            lineas({l});
+            venta().PonIvaMesa(venta().MesaActual, c.ivaLugar, c.desactiva);
+            rellenos[r](*screen);
+            EXPECT_EQ(screen->LblTotal->text(), QString::fromLatin1(c.total));
+            EXPECT_EQ(screen->LblTotal->font().underline(), c.subrayado);
+            EXPECT_EQ(screen->Label10->text(), QString::fromLatin1(c.total));
+        }
+}
+
 TEST_F(GridPedidoScreen, TheHeadingBarKeepsTheSizeItsHeadingsFontAndSectionsGiveIt)
 {
     QHeaderView *cabecera = screen->Prueba->horizontalHeader();

@@ -289,7 +289,7 @@ TEST_P(ValeDevolucionScreen, AVoucherWorthMoreThanTheSaleLeavesANewVoucherForThe
         EXPECT_EQ(c.sesion().TotalCentimos(), total - 10000);
         EXPECT_FALSE(c.FpTarjetaRegalo->isVisible());
         c.CmdCobrar->click();
-    }, QStringLiteral("Se genera un nuevo vale por el valor de ") + FormateaDosDecimales(total - 10000)
+    }, QStringLiteral("Se genera un nuevo vale por el valor de ") + TextoNumero(DeCentimos(total - 10000))
            + QStringLiteral(" €"));
     db::Recordset cab = sesion().query(QStringLiteral("SELECT Documento, Importe, Tipo FROM VentasSinZeta WHERE Serie <> 'Z'"));
     ASSERT_EQ(cab.recordCount(), 1);
