@@ -391,9 +391,11 @@ void Frm2Cobros::CmdClientes_Click()
             cliente.NombreClienteVenta.clear();
             ClientePorTarjeta = false;
             LblClientes->clear();
+            grabaClienteEnMesa();
         }
     } else {
         ClientePorTarjeta = false;
+        grabaClienteEnMesa();
         LblClientes->setText(QStringList{QStringLiteral("Cliente Restaurantes:"),
                                          m_app.state<ParametrosMoneda>().TextoNif + QStringLiteral(": ") + venta.ClienteActual,
                                          QStringLiteral("Nombre: ") + cliente.NombreClienteVenta,
@@ -421,6 +423,20 @@ void Frm2Cobros::CmdClientes_Click()
             muestraImportes();
             CmdCobrar->setVisible(true);
         }
+    }
+}
+
+// The open table keeps the customer and discount chosen here (none once
+// the customer is taken off), as the payment screen's customer key does.
+void Frm2Cobros::grabaClienteEnMesa()
+{
+    const auto &venta = m_app.state<EstadoVenta>();
+    const bool sin = sinClienteDosCobros(venta.ClienteActual);
+    try {
+        GrabaClienteMesa(m_app, sin ? QStringLiteral("0") : venta.ClienteActual, sin ? 0 : venta.DescuentoActual,
+                         venta.MesaActual);
+    } catch (const std::exception &e) {
+        Aviso(m_app, QStringLiteral("No se ha podido asignar el cliente a la mesa: ") + TextoError(e));
     }
 }
 

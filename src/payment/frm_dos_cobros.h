@@ -114,6 +114,7 @@ protected:
 private:
     void muestraImportes();
     void muestraCliente();
+    void grabaClienteEnMesa();
     void eligeTipo(int fila);
     bool tecleaImporte(const QString &titulo, Centimos inicial, Centimos &importe);
     // Gives the list the focus with its drop-down open.
