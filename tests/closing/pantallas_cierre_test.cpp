@@ -631,6 +631,12 @@ TEST_P(CierresScreen, TheZScreenSignedRowsAddUpToTheTheoreticalCash)
     // Every sale is shown, greyed, outside the sum.
     EXPECT_EQ(z.TotalVentas->item(2, 1)->text(), QStringLiteral("45,50"));
     EXPECT_NE(z.TotalVentas->item(2, 1)->foreground().color(), z.TotalVentas->item(3, 1)->foreground().color());
+    // The difference: its label white on the dark ground, the amount blue
+    // while nothing is missing.
+    EXPECT_EQ(z.MSHDescuadre->item(0, 0)->text(), QStringLiteral("Descuadre de Caja"));
+    EXPECT_EQ(z.MSHDescuadre->item(0, 0)->foreground().color(), QColor(255, 255, 255));
+    EXPECT_NE(z.MSHDescuadre->item(0, 0)->background().color(), QColor(255, 255, 255));
+    EXPECT_EQ(z.MSHDescuadre->item(0, 1)->foreground().color(), QColor(0, 0, 255));
 }
 
 TEST_P(CierresScreen, TheZScreenClosesTheTillAndShowsTheReport)
