@@ -33,6 +33,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QTableWidget>
 
 namespace tpv {
@@ -56,6 +57,14 @@ void celdaFrmX(QTableWidget *r, int fila, int columna, const QString &texto, boo
         r->item(fila, columna)->setBackground(QColor(0xC0, 0xC0, 0xC0));
 }
 
+// The operators grid's header row stands out dark, in white letters.
+void cabeceraOperadoresX(QTableWidget *r, int columna, const QString &texto)
+{
+    CeldaCierre(r, 0, columna, texto, Qt::AlignCenter);
+    r->item(0, columna)->setBackground(QColor(0x1C, 0x1C, 0x1C));
+    r->item(0, columna)->setForeground(Qt::white);
+}
+
 } // namespace
 
 FrmX::FrmX(App &app, QWidget *parent)
@@ -67,6 +76,12 @@ FrmX::FrmX(App &app, QWidget *parent)
 
     CreaCajas(ui::twipsRect(3000, 120, 4455, 600));
     Cajas->setPlaceholderText(QStringLiteral("Selecciona Caja"));
+    // How far the operators' figures have been laid out.
+    Bar1 = new QProgressBar(FrameCentrado);
+    Bar1->setObjectName(QStringLiteral("Bar1"));
+    Bar1->setGeometry(ui::twipsRect(7680, 120, 3255, 615));
+    Bar1->setTextVisible(false);
+    Bar1->setValue(0);
 
     TotalVentas = RejillaCierre(FrameCentrado, "TotalVentas", 2, 7, ui::twipsRect(120, 840, 10695, 4215), 12);
     const int anchos[] = {2500, 2300, 2500, 2300, 0, 0, 0};
@@ -94,6 +109,7 @@ FrmX::FrmX(App &app, QWidget *parent)
     Frame1 = new PanelDetalleCierre(FrameCentrado, ui::twipsRect(120, 840, 10695, 6600));
     List2 = Frame1->List2;
     Command3 = Frame1->Command3;
+    Command3->setPicture(ui::FrmDibujosMesas::ImageList48(46));
 
     connect(MshTotales, &QTableWidget::cellClicked, this, [this](int, int c) { MshTotales_Click(c); });
     connect(TotalVentas, &QTableWidget::cellClicked, this, [this](int f, int c) { TotalVentas_Click(f, c); });
@@ -147,7 +163,7 @@ void FrmX::Form_Load()
     const QStringList cabVentas{QStringLiteral("Operadores"), QStringLiteral("Contado"), QStringLiteral("Total"),
                                 QStringLiteral("Saldos Pendientes")};
     for (int c = 0; c < cabVentas.size(); ++c)
-        celdaFrmX(TotalVentas, 0, c, cabVentas[c], true);
+        cabeceraOperadoresX(TotalVentas, c, cabVentas[c]);
     const QStringList cabTotales{QStringLiteral("Entradas"), QStringLiteral("Salidas"), QStringLiteral("Ventas Contado"),
                                  QStringLiteral("Totales Contado")};
     for (int c = 0; c < cabTotales.size(); ++c)
@@ -212,7 +228,10 @@ void FrmX::MuestraModelo()
 {
     const auto &ops = Modelo.Operadores;
     TotalVentas->setRowCount(int(ops.size()) + 2);
+    Bar1->setRange(0, int(ops.size()) + 1);
+    Bar1->setValue(0);
     for (int i = 0; i < ops.size(); ++i) {
+        Bar1->setValue(i + 1);
         const VentasOperador &o = ops[i];
         celdaFrmX(TotalVentas, i + 1, 0, o.Nombre);
         TotalVentas->item(i + 1, 0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -238,6 +257,7 @@ void FrmX::MuestraModelo()
     celdaFrmX(MshTotales, 1, 2, FormateaCentimos(Modelo.VentasContado));
     celdaFrmX(MshTotales, 1, 3, FormateaCentimos(Modelo.TotalesContado));
     celdaFrmX(MSHCuadre, 0, 1, FormateaCentimos(Modelo.TotalesContado));
+    Bar1->setValue(Bar1->maximum());
 }
 
 void FrmX::MSHCuadre_Click()

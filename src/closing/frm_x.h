@@ -36,6 +36,7 @@ public:
 
     QLabel *LblFecha;
     QLabel *LblNX;
+    QProgressBar *Bar1;          // progress of the operators' figures
     QTableWidget *TotalVentas;
     QTableWidget *MshTotales;
     QTableWidget *MSHCuadre;

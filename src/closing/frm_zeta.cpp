@@ -371,10 +371,18 @@ void FrmZeta::MuestraCuadre(bool todas)
     CeldaNombreCifra(MSHCuadre, 0, 0, todas ? QStringLiteral("Cuadre de Caja") : QStringLiteral("Cuadre de caja"));
     CeldaNombreCifra(MSHCuadre, 0, 1, FormateaCentimos(teorico));
     CeldaNombreCifra(MSHDescuadre, 0, 0, QStringLiteral("Descuadre de Caja"));
+    EtiquetaDescuadre();
     PonDescuadre(0);
     DineroRetirar = teorico;
     DineroDejarCaja = 0;
     DineroContado.clear();
+}
+
+// The difference's label in white, on the dark ground of the screen.
+void FrmZeta::EtiquetaDescuadre()
+{
+    MSHDescuadre->item(0, 0)->setForeground(QColor(255, 255, 255));
+    MSHDescuadre->item(0, 0)->setBackground(QColor(0x1C, 0x1C, 0x1C));
 }
 
 void FrmZeta::PonDescuadre(Centimos diferencia)
@@ -787,6 +795,7 @@ void FrmZeta::CargaTotalesCaja(const QString &caja)
     CeldaNombreCifra(MSHCuadre, 0, 0, QStringLiteral("Cuadre de Caja"));
     CeldaNombreCifra(MSHCuadre, 0, 1, QStringLiteral("0,00"));
     CeldaNombreCifra(MSHDescuadre, 0, 0, QStringLiteral("Descuadre de Caja"));
+    EtiquetaDescuadre();
     PonDescuadre(0);
     // The closing takes these figures, not the texts of the grids.
     DineroRetirar = teorico;

@@ -92,6 +92,7 @@ private:
     // `todas`: the sum of every till, with the all-tills labels.
     void MuestraCuadre(bool todas = false);
     void PonDescuadre(Centimos diferencia);
+    void EtiquetaDescuadre();
     // What follows one till's closing: the failure told, or the report
     // shown, the receipt of the cash left, the drawer, the outbox and the
     // CCTV link. False when the closing failed.

@@ -494,7 +494,7 @@ void XSpool::pie()
                 l << col(QStringLiteral("Comensales ") + m.NombreCaja, "1", "1")
                   << col(QStringLiteral("Total comensales#") + QString::number(*m.ComensalesTodasCajas) + u'#', "0#2",
                          "1#1");
-        } else if (!m.VentasPorMesa.isEmpty()) {
+        } else if (m.HayComensales) {
             l << col(QStringLiteral("Comensales"), "1", "1")
               << col(QStringLiteral("Total comensales#") + QString::number(m.Comensales) + u'#', "0#2", "0#0");
         }

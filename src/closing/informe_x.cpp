@@ -531,7 +531,8 @@ ModeloX CalculaModeloX(App &app, const QString &caja, const LecturaVentasOperado
 
     db::Recordset cm = BasePrincipal(app).execute(
         TPV_SQL("SELECT SUM(nComensales) AS TotalComensales FROM VentasSinZeta WHERE caja = ? AND Z = 0"), {caja});
-    m.Comensales = cm.isEmpty() ? 0 : int(cm.integer(QStringLiteral("TotalComensales")));
+    m.HayComensales = !cm.isEmpty() && !cm.isNull(QStringLiteral("TotalComensales"));
+    m.Comensales = m.HayComensales ? int(cm.integer(QStringLiteral("TotalComensales"))) : 0;
     if (caja == QLatin1String("T")) {
         db::Recordset todas = BasePrincipal(app).execute(
             TPV_SQL("SELECT SUM(nComensales) AS TotalComensales FROM VentasSinZeta WHERE Z = 0"));

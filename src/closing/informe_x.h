@@ -142,6 +142,8 @@ struct ModeloX {
     QList<BoteOperador> BotesOperador;        // people holding tips
     QList<ImporteMesa> VentasPorMesa;         // documents of the till with their places
     int Comensales = 0;
+    // Whether any document of the chosen till carries a number of covers.
+    bool HayComensales = false;
     // For the all-tills entry ("T"), the covers of every till's open
     // documents; none when those documents carry no covers.
     std::optional<int> ComensalesTodasCajas;

@@ -11,12 +11,15 @@
 #include "state/estado_pantalla_ventas.h"
 #include "core/venta_abierta.h"
 #include "state/parametros_moneda.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 namespace tpv {
 
@@ -53,7 +56,20 @@ frmRecargaTEmpresa::frmRecargaTEmpresa(App &app, bool consulta, QWidget *parent)
     lblSaldo = new QLabel(Area);
     Label3 = new QLabel(Area);
     CreaFilaTarjetaRecarga(*rejilla, Area, txtCodigoTarjeta, Command1, {lblCliente, lblNombre, lblSaldo, Label3});
-    rejilla->addWidget(Label3, 2, 1, 1, 2);
+    // The customer found in the frame "Cliente", its points in "Saldo en Puntos".
+    for (QWidget *w : {static_cast<QWidget *>(lblCliente), static_cast<QWidget *>(lblNombre),
+                       static_cast<QWidget *>(lblSaldo), static_cast<QWidget *>(Label3)})
+        rejilla->removeWidget(w);
+    auto *cliente = new QGroupBox(QStringLiteral("Cliente"), Area);
+    cliente->setObjectName(QStringLiteral("Frame1"));
+    auto *datos = new QVBoxLayout(cliente);
+    for (QLabel *l : {lblCliente, lblNombre, lblSaldo})
+        datos->addWidget(l);
+    rejilla->addWidget(cliente, 1, 0, 1, 3);
+    auto *puntos = new QGroupBox(QStringLiteral("Saldo en Puntos"), Area);
+    puntos->setObjectName(QStringLiteral("Frame2"));
+    (new QVBoxLayout(puntos))->addWidget(Label3);
+    rejilla->addWidget(puntos, 2, 0, 1, 3);
     rejilla->addWidget(new QLabel(QStringLiteral("Cantidad a Recargar"), Area), 3, 0);
     lblRecarga = new QLabel(QStringLiteral("0,0"), Area);
     rejilla->addWidget(lblRecarga, 3, 1);
@@ -67,6 +83,9 @@ frmRecargaTEmpresa::frmRecargaTEmpresa(App &app, bool consulta, QWidget *parent)
     cmdAceptar = fpAceptar;
     cmdCancelar = fpSalir;
     cmdCancelar->setCaption(QStringLiteral("Cancelar"));
+    Command1->setPicture(ui::FrmDibujosMesas::ImageList128(6));
+    cmdAceptar->setPicture(ui::FrmDibujosMesas::ImageList48(45));
+    cmdCancelar->setPicture(ui::FrmDibujosMesas::ImageList48(46));
     // Aceptar stores the top-up first.
     disconnect(cmdAceptar, &QAbstractButton::clicked, this, &DialogoConstructor::accept);
     connect(cmdAceptar, &QAbstractButton::clicked, this, &frmRecargaTEmpresa::Aceptar);

@@ -50,13 +50,14 @@ FrmVerDocumento::FrmVerDocumento(App &app, const DocumentoEmitido &doc, QWidget 
     TxtCliente = etiqueta("TxtCliente", QStringLiteral("0"), 1100, 450, 1200);
     LblNombreCliente = etiqueta("LblNombreCliente", QString(), 2400, 450, 6400);
     auto *mesa = etiqueta("Label13", QStringLiteral("Mesa "), 150, 800, 900);
-    Label3 = etiqueta("Label3", DameDescripcionMesa(app, c.Mesa), 1100, 800, 3000);
+    Label3 = etiqueta("Label3", DameDescripcionMesa(app, c.Mesa), 1100, 800, 2500);
     if (app.state<ParametrosPantallaVentas>().EsTienda)
         mesa->hide();
-    Label2 = etiqueta("Label2", DameNombreFotoOperador(app, c.Operador).Nombre, 4200, 800, 2400);
-    etiqueta("CaptionPax", QStringLiteral("PAX"), 6700, 800, 600);
-    LblComensales = etiqueta("LblComensales", QString::number(c.nComensales), 7300, 800, 600);
-    LblCaja = etiqueta("LblCaja", QStringLiteral("Caja") + c.Caja, 7900, 800, 1000);
+    Label2 = etiqueta("Label2", DameNombreFotoOperador(app, c.Operador).Nombre, 3700, 800, 2200);
+    etiqueta("CaptionPax", QStringLiteral("PAX"), 6000, 800, 500);
+    LblComensales = etiqueta("LblComensales", QString::number(c.nComensales), 6500, 800, 500);
+    etiqueta("CaptionCaja", QStringLiteral("Caja"), 7050, 800, 550);
+    LblCaja = etiqueta("LblCaja", QStringLiteral("Caja") + c.Caja, 7650, 800, 1200);
     etiqueta("DTfecha", c.Fecha.toString(QStringLiteral("dd/MM/yyyy")), 150, 1150, 1600);
     LblHora = etiqueta("LblHora", c.Hora.toString(QStringLiteral("HH:mm:ss")), 1800, 1150, 1200);
     etiqueta("CaptionDescuento", QStringLiteral("Descuento"), 3100, 1150, 1100);
@@ -68,13 +69,14 @@ FrmVerDocumento::FrmVerDocumento(App &app, const DocumentoEmitido &doc, QWidget 
 
     // Payment: two rows for a two-method document.
     const bool dos = c.FormaPago.trimmed().compare(u"XXX", Qt::CaseInsensitive) == 0;
-    CmdFormaPago1 = etiqueta("CmdFormaPago1", DescripcionFormaPago(app, dos ? c.FormaPago1 : c.FormaPago), 150, 1500, 2400);
-    LblPvp1 = etiqueta("LblPvp1", FormateaDosDecimales(dos ? c.Importe1 : c.Importe), 2600, 1500, 1200);
-    CmdFormaPago2 = etiqueta("CmdFormaPago2", DescripcionFormaPago(app, c.FormaPago2), 150, 1850, 2400);
-    LblPvp2 = etiqueta("LblPvp2", FormateaDosDecimales(c.Importe2), 2600, 1850, 1200);
+    etiqueta("CaptionFormaCobro", QStringLiteral("Forma Cobro"), 150, 1500, 1300);
+    CmdFormaPago1 = etiqueta("CmdFormaPago1", DescripcionFormaPago(app, dos ? c.FormaPago1 : c.FormaPago), 1500, 1500, 2000);
+    LblPvp1 = etiqueta("LblPvp1", FormateaDosDecimales(dos ? c.Importe1 : c.Importe), 3550, 1500, 1200);
+    CmdFormaPago2 = etiqueta("CmdFormaPago2", DescripcionFormaPago(app, c.FormaPago2), 1500, 1850, 2000);
+    LblPvp2 = etiqueta("LblPvp2", FormateaDosDecimales(c.Importe2), 3550, 1850, 1200);
     CmdFormaPago2->setVisible(dos);
     LblPvp2->setVisible(dos);
-    Label24 = etiqueta("Label24", QStringLiteral("Pendiente de pago ") + FormateaDosDecimales(c.Devido), 3900, 1500, 3000);
+    Label24 = etiqueta("Label24", QStringLiteral("Pendiente de pago ") + FormateaDosDecimales(c.Devido), 4900, 1500, 3900);
     Label24->setVisible(c.Devido > 0);
 
     etiqueta("CaptionBase", QStringLiteral("Base"), 150, 2250, 900);

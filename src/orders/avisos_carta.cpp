@@ -37,14 +37,16 @@ QString ListaAvisosPedidosMesas(App &app)
         return {};
     db::Recordset rs = c.query(TPV_SQL_SERVIDOR(
         "SELECT nMesa, Lugar FROM DefMesas WHERE AvisoCartaOnline <> '00000000' ORDER BY nMesa"));
-    QStringList elementos;
+    // Each table once, with its place; a table is never taken for a place
+    // of the same code.
+    QStringList mesas;
     QString lista;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const QString mesa = rs.text(QStringLiteral("nMesa")).trimmed();
-        if (elementos.contains(mesa))
+        if (mesas.contains(mesa))
             continue;
         const QString lugar = rs.isNull(QStringLiteral("Lugar")) ? QString() : rs.text(QStringLiteral("Lugar")).trimmed();
-        elementos << mesa << lugar;
+        mesas << mesa;
         lista += u'#' + mesa + u'#' + lugar;
     }
     return lista;

@@ -66,12 +66,6 @@ double DescuentoMesa(App &app, const QString &mesa)
     return rs.value(QStringLiteral("Descuento")).toDouble();
 }
 
-void GrabaClienteMesa(App &app, const QString &cliente, double descuento, const QString &mesa)
-{
-    SesionPrincipal(app).execute(TPV_SQL("UPDATE DefMesas SET Cliente = ?, Descuento = ? WHERE nMesa = ?"),
-                                 {cliente, descuento, mesa});
-}
-
 void PonClienteTarjeta(App &app, const ClienteCobro &c, const QString &tarjeta)
 {
     auto &venta = app.state<EstadoVenta>();

@@ -38,10 +38,6 @@ QString DameEmailCliente(App &app, const QString &codInterno);
 // none or no row.
 double DescuentoMesa(App &app, const QString &mesa);
 
-// Records the customer (internal code, "0" none) and the discount on the
-// open table's row, where they outlast the payment screen.
-void GrabaClienteMesa(App &app, const QString &cliente, double descuento, const QString &mesa);
-
 // The customer a card read on a payment screen names goes into the sale:
 // its code, card, discount, tax number, name and points. QuitaClienteTarjeta
 // takes a card customer off again.

@@ -12,6 +12,7 @@
 #include "customers/frm_clientes2.h"
 #include "fiscal/reglas_ticketbai.h"
 #include "payment/avisos_zapper.h"
+#include "core/estado_mesas.h"
 #include "payment/consultas_cobro.h"
 #include "rights/clave_operacion.h"
 #include "platform/vb_format.h"
@@ -720,7 +721,7 @@ void FrmCobrar::grabaClienteEnMesa()
     const auto &venta = m_app.state<EstadoVenta>();
     const QString cliente = sinCliente(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
     try {
-        GrabaClienteMesa(m_app, cliente, cliente == u"0" ? 0 : venta.DescuentoActual, venta.MesaActual);
+        PonClienteMesa(m_app, cliente, cliente == u"0" ? 0 : venta.DescuentoActual, venta.MesaActual);
         m_clienteEnMesa = true;
     } catch (const std::exception &e) {
         Aviso(m_app, QStringLiteral("No se ha podido asignar el cliente a la mesa: ") + TextoError(e));

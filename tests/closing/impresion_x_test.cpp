@@ -132,7 +132,11 @@ TEST_P(ImpresionXTest, TheCoversOfOneTillOrOfAllTills)
     struct Caso {
         const char *caja, *cabecera, *total;
     };
-    for (const Caso &k : {Caso{"1", "Comensales", "12"}, Caso{"T", "Comensales TODAS", "14"}}) {
+    // Till 3 holds only a delivery note, with 4 covers: no sale by table,
+    // but its covers are counted.
+    documento("8", "3", "1", "1", "CON", 6, "A");
+    exec("UPDATE VentasSinZeta SET nComensales = 4 WHERE Documento = 'AA0000000000008'");
+    for (const Caso &k : {Caso{"1", "Comensales", "12"}, Caso{"T", "Comensales TODAS", "18"}, Caso{"3", "Comensales", "4"}}) {
         QFile(impresora).open(QIODevice::WriteOnly | QIODevice::Truncate);
         const ModeloX m = CalculaModeloX(t.app(), QLatin1String(k.caja));
         ConteoPantallaX c;

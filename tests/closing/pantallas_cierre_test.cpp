@@ -53,6 +53,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -155,6 +156,31 @@ TEST_P(CierresScreen, ThePasswordOfTheXOpensTheFullReportWhichPrintsAndRecordsIt
     EXPECT_EQ(t->machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
                                               QStringLiteral("Dinero")),
               QStringLiteral("NO"));
+}
+
+// The X screen as it opens on this terminal's till: the operators' header
+// row dark in white letters (the cash grids' headers grey), the progress bar
+// at its end once every operator's figures are in, and the detail panel's
+// closing key with its picture.
+TEST_P(CierresScreen, TheXScreenShowsItsHeadersProgressAndPanelKeyAsLaidOut)
+{
+    periodo();
+    FrmX x(t.app());
+    x.show();
+    ASSERT_EQ(x.CajaElegida, QStringLiteral("1"));
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_EQ(x.TotalVentas->item(0, c)->background().color(), QColor(0x1C, 0x1C, 0x1C)) << c;
+        EXPECT_EQ(x.TotalVentas->item(0, c)->foreground().color(), QColor(Qt::white)) << c;
+        EXPECT_EQ(x.MshTotales->item(0, c)->background().color(), QColor(0xC0, 0xC0, 0xC0)) << c;
+    }
+    EXPECT_EQ(x.MSHCuadre->item(0, 0)->background().color(), QColor(0xC0, 0xC0, 0xC0));
+    ASSERT_NE(x.Bar1, nullptr);
+    EXPECT_TRUE(x.Bar1->isVisible());
+    EXPECT_EQ(x.Bar1->geometry(), ui::twipsRect(7680, 120, 3255, 615));
+    EXPECT_EQ(x.Bar1->maximum(), x.TotalVentas->rowCount() - 1);
+    EXPECT_EQ(x.Bar1->value(), x.Bar1->maximum());
+    EXPECT_EQ(x.Command3->text(), QStringLiteral("Cerrar"));
+    EXPECT_EQ(x.Command3->picture().toImage(), ui::FrmDibujosMesas::ImageList48(46).toImage());
 }
 
 // A terminal whose till is not in the list selects none: the grids keep
@@ -662,6 +688,12 @@ TEST_P(CierresScreen, TheZScreenSignedRowsAddUpToTheTheoreticalCash)
     // Every sale is shown, greyed, outside the sum.
     EXPECT_EQ(z.TotalVentas->item(2, 1)->text(), QStringLiteral("45,50"));
     EXPECT_NE(z.TotalVentas->item(2, 1)->foreground().color(), z.TotalVentas->item(3, 1)->foreground().color());
+    // The difference: its label white on the dark ground, the amount blue
+    // while nothing is missing.
+    EXPECT_EQ(z.MSHDescuadre->item(0, 0)->text(), QStringLiteral("Descuadre de Caja"));
+    EXPECT_EQ(z.MSHDescuadre->item(0, 0)->foreground().color(), QColor(255, 255, 255));
+    EXPECT_NE(z.MSHDescuadre->item(0, 0)->background().color(), QColor(255, 255, 255));
+    EXPECT_EQ(z.MSHDescuadre->item(0, 1)->foreground().color(), QColor(0, 0, 255));
 }
 
 TEST_P(CierresScreen, TheZScreenClosesTheTillAndShowsTheReport)

@@ -6,10 +6,12 @@
 #include "core/mensajes.h"
 #include "core/venta_abierta.h"
 #include "state/parametros_puntos.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QGroupBox>
 #include <QLineEdit>
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -103,6 +105,15 @@ TEST_P(RecargaTarjetaTest, TheScreenFindsTheCardAndTopsItUp)
     };
     t.dialogs().expect(QStringLiteral("frmRecargaTEmpresa"), [&](QDialog &) {
         EXPECT_FALSE(f.cmdAceptar->isVisible());
+        // The customer's frame and the points frame, and the keys' pictures.
+        QStringList marcos;
+        for (const QGroupBox *g : f.findChildren<QGroupBox *>())
+            marcos << g->title();
+        EXPECT_TRUE(marcos.contains(QStringLiteral("Cliente"))) << marcos.join(u'|').toStdString();
+        EXPECT_TRUE(marcos.contains(QStringLiteral("Saldo en Puntos"))) << marcos.join(u'|').toStdString();
+        EXPECT_EQ(f.Command1->picture().toImage(), ui::FrmDibujosMesas::ImageList128(6).toImage());
+        EXPECT_EQ(f.cmdAceptar->picture().toImage(), ui::FrmDibujosMesas::ImageList48(45).toImage());
+        EXPECT_EQ(f.cmdCancelar->picture().toImage(), ui::FrmDibujosMesas::ImageList48(46).toImage());
         f.txtCodigoTarjeta->setText(QStringLiteral("1234"));
         aviso("No hay un cliente con ese codigo");
         f.Command1->click();

@@ -822,6 +822,13 @@ TEST_P(NavegadorDocumentosTest, TheDocumentViewShowsPaymentDiscountAndTaxAsStore
         EXPECT_TRUE(visible(v->Text4));
         EXPECT_EQ(v->Text4->text(), QStringLiteral("Importe Dto 2,20€"));
         EXPECT_EQ(v->Text2->text(), QStringLiteral("10 %"));
+        // The captions of the till and of the payment frame.
+        for (const char *caption : {"Caja", "Forma Cobro", "PAX", "Cliente"}) {
+            bool hay = false;
+            for (const QLabel *l : v->findChildren<QLabel *>())
+                hay = hay || (l->text() == QLatin1String(caption) && visible(l));
+            EXPECT_TRUE(hay) << caption;
+        }
         // No separate tax: "Impuestos incluidos", no base.
         EXPECT_TRUE(v->Check2->isChecked());
         EXPECT_FALSE(visible(v->LblBase));

@@ -125,6 +125,17 @@ TEST_P(AvisosCartaTest, NoticesAreListedAndClearedOnTheServerOnly)
     EXPECT_EQ(flags(QStringLiteral("12")), QStringLiteral("00000000"));
 }
 
+// A table whose number is the code of a place already listed is listed
+// too: the list names every table with a notice once, with its place.
+TEST_P(AvisosCartaTest, ATableWhoseNumberIsAListedPlaceCodeIsListedToo)
+{
+    if (!isServer())
+        GTEST_SKIP() << "the web menu works on the server database only";
+    db().execute(QStringLiteral("UPDATE DefMesas SET Lugar = '14' WHERE nMesa = '1'"));
+    db().execute(QStringLiteral("UPDATE DefMesas SET AvisoCartaOnline = '10000000' WHERE nMesa = '14'"));
+    EXPECT_EQ(ListaAvisosPedidosMesas(t.app()), QStringLiteral("#1#14#12#SALA#14#SALA"));
+}
+
 // The guest's lines come from outside: an order with a line the till would
 // not take from its own keys is refused whole, its unconfirmed lines
 // deleted, the lines already at the table kept, and the screen says why.

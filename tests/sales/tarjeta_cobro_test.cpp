@@ -361,6 +361,14 @@ TEST_P(TarjetaCobroScreen, TheTwoMethodScreensCustomerKeyReadsThePickedCustomers
 // and the removal answered yes take customer and discount off again.
 TEST_P(TarjetaCobroScreen, TheTwoMethodScreensCustomerKeyTakesThePickedCustomersDiscount)
 {
+    // The customer and discount stored on the open table.
+    const auto clienteDeMesa = [&] {
+        db::Recordset rs = sesion().query(QStringLiteral("SELECT Cliente, Descuento FROM DefMesas WHERE nMesa = ?"),
+                                          {t->state<EstadoVenta>().MesaActual});
+        return rs.isEmpty() ? QString()
+                            : rs.text(QStringLiteral("Cliente")).trimmed() + u' '
+                                  + QString::number(rs.value(QStringLiteral("Descuento")).toDouble());
+    };
     sesion().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Descuento, Puntos) VALUES "
                                     "('C20', '', 'Luis Mesa', 20, 0)"));
     const Centimos conDescuento = total - ACentimos(DeCentimos(total) * 20 / 100);
@@ -382,10 +390,13 @@ TEST_P(TarjetaCobroScreen, TheTwoMethodScreensCustomerKeyTakesThePickedCustomers
             EXPECT_EQ(dos.sesion().TotalCentimos(), conDescuento);
             EXPECT_EQ(dos.LblCobradoA->caption(), FormateaCentimos(conDescuento));
             EXPECT_EQ(dos.LblCobradoB->caption(), FormateaCentimos(0));
+            // The open table keeps the chosen customer and discount.
+            EXPECT_EQ(clienteDeMesa(), QStringLiteral("C20 20"));
 
             t.dialogs().expect(QStringLiteral("FrmClientes2"), [](QDialog &c) { c.reject(); });
             test::RespondeMensaje(t, QStringLiteral("FrmMensaje"), QStringLiteral("¿Desea borrar la asignación  del cliente?"), true);
             dos.CmdClientes->click();
+            EXPECT_EQ(clienteDeMesa(), QStringLiteral("0 0"));
             EXPECT_TRUE(dos.LblClientes->text().isEmpty());
             EXPECT_EQ(dos.sesion().TotalCentimos(), total);
             EXPECT_TRUE(t->state<EstadoVenta>().ClienteActual == u"0" || t->state<EstadoVenta>().ClienteActual.isEmpty());
