@@ -104,9 +104,30 @@ const QColor kBlancoCelda(255, 255, 255), kRojo(255, 0, 0), kMagenta(255, 0, 255
 const QColor kColoresReserva[] = {QColor(255, 255, 0), QColor(0, 192, 0), QColor(128, 128, 255), QColor(255, 0, 255)};
 const QColor kColorLugar(93, 160, 185);
 
+// A key of the book. The form's keys keep, with their picture, the size
+// their caption gave them (the picture fits itself into the key), so that
+// on a 768 line display the form's fields stay above the fold; the book's
+// keys grow to hold picture and caption.
+class TeclaReserva final : public ui::TouchButton
+{
+public:
+    using ui::TouchButton::TouchButton;
+    void dibujo(const QPixmap &p, bool conservaTamano)
+    {
+        if (conservaTamano)
+            m_tamano = sizeHint();
+        setPicture(p);
+        updateGeometry();
+    }
+    QSize sizeHint() const override { return m_tamano.isValid() ? m_tamano : ui::TouchButton::sizeHint(); }
+
+private:
+    QSize m_tamano;
+};
+
 ui::TouchButton *boton(QWidget *padre, const char *nombre, const QString &texto)
 {
-    auto *b = new ui::TouchButton(texto, padre);
+    auto *b = new TeclaReserva(texto, padre);
     b->setObjectName(QString::fromLatin1(nombre));
     // Narrower on a small display, the caption wrapped.
     b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -450,6 +471,23 @@ frmReserva::frmReserva(App &app, QWidget *parent, const CobroPrepago *cobro) : Q
     // A touch on the chosen table's name or place lets the table go.
     for (QLabel *l : {Label7, Label8})
         l->installEventFilter(this);
+
+    // The keys' pictures from the shared picture store.
+    namespace D = ui::FrmDibujosMesas;
+    const auto dibujo = [this](ui::TouchButton *b, const QPixmap &p) {
+        static_cast<TeclaReserva *>(b)->dibujo(p, frmDatos->isAncestorOf(b));
+    };
+    dibujo(command4, D::ImageList48(24));
+    dibujo(Command3, D::ImageList48(25));
+    dibujo(cmdSalir, D::ImageList128(1));
+    dibujo(btnCancelar, D::ImageList48(46));
+    dibujo(btnGrabar, D::NuevosimagenBotones48(6));
+    dibujo(btnModificar, D::NuevosimagenBotones48(3));
+    for (ui::TouchButton *b : {SonicClickUltra1, SonicClickUltra2, SonicClickUltra4})
+        dibujo(b, D::NuevosimagenBotones128(2));
+    dibujo(btnNuevo, D::ImageList128(33));
+    for (ui::TouchButton *b : {btnBuscarReserva, btnBuscarMesa, btnBuscarCliente})
+        dibujo(b, D::ImageList128(6));
 
     conecta();
 }

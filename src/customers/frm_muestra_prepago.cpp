@@ -7,6 +7,7 @@
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "state/parametros_moneda.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
 #include "ui/rejilla.h"
 #include "ui/touch_button.h"
@@ -20,7 +21,10 @@ namespace tpv {
 
 namespace {
 
-const QString kMarca = QStringLiteral("✔");
+// The tick of the chosen row: the picture store's mark of a chosen grid row.
+QPixmap marca() { return ui::FrmDibujosMesas::ImageList48(29); }
+
+bool marcada(const QTableWidgetItem *item) { return item && item->data(Qt::DecorationRole).isValid(); }
 
 } // namespace
 
@@ -44,16 +48,17 @@ FrmMuestraPrepago::FrmMuestraPrepago(App &app, QWidget *parent)
     for (int c = 0; c < 7; ++c)
         MSHfacturas->setColumnWidth(c, ui::twips(anchos[c]));
     MSHfacturas->setColumnHidden(1, true);
-    const auto tecla = [this](const QString &nombre, const QString &texto, int y) {
+    const auto tecla = [this](const QString &nombre, const QString &texto, int y, int dibujo) {
         auto *b = new ui::TouchButton(texto, this);
         b->setObjectName(nombre);
         b->setGeometry(ui::twips(9240), ui::twips(y), ui::twips(1140), ui::twips(1200));
+        b->setPicture(ui::FrmDibujosMesas::ImageList48(dibujo));
         return b;
     };
-    cmdArriba = tecla(QStringLiteral("cmdArriba"), QStringLiteral("▲"), 120);
-    cmdAbajo = tecla(QStringLiteral("cmdAbajo"), QStringLiteral("▼"), 1440);
-    Command1 = tecla(QStringLiteral("Command1"), QStringLiteral("Aceptar"), 5520);
-    Command3 = tecla(QStringLiteral("Command3"), QStringLiteral("Cancelar"), 6840);
+    cmdArriba = tecla(QStringLiteral("cmdArriba"), QString(), 120, 24);
+    cmdAbajo = tecla(QStringLiteral("cmdAbajo"), QString(), 1440, 25);
+    Command1 = tecla(QStringLiteral("Command1"), QStringLiteral("Aceptar"), 5520, 45);
+    Command3 = tecla(QStringLiteral("Command3"), QStringLiteral("Cancelar"), 6840, 46);
     ui::ConectaDesplazamientoFilas(*MSHfacturas, *cmdArriba, *cmdAbajo);
     connect(MSHfacturas, &QTableWidget::cellClicked, this, [this](int fila, int) { MarcaFila(fila); });
     connect(Command1, &QAbstractButton::clicked, this, &FrmMuestraPrepago::Command1_Click);
@@ -82,8 +87,10 @@ void FrmMuestraPrepago::MarcaFila(int fila)
     if (fila < 0 || fila >= MSHfacturas->rowCount())
         return;
     for (int r = 0; r < MSHfacturas->rowCount(); ++r)
-        if (QTableWidgetItem *item = MSHfacturas->item(r, 0))
-            item->setText(r == fila ? kMarca : QString());
+        if (QTableWidgetItem *item = MSHfacturas->item(r, 0)) {
+            item->setData(Qt::DecorationRole, r == fila ? QVariant(marca()) : QVariant());
+            item->setTextAlignment(Qt::AlignCenter);
+        }
 }
 
 void FrmMuestraPrepago::Command1_Click()
@@ -91,7 +98,7 @@ void FrmMuestraPrepago::Command1_Click()
     auto &d = m_app.state<EstadoDialogos>();
     int marcada = -1;
     for (int r = 0; r < MSHfacturas->rowCount() && marcada < 0; ++r)
-        if (MSHfacturas->item(r, 0) && MSHfacturas->item(r, 0)->text() == kMarca)
+        if (tpv::marcada(MSHfacturas->item(r, 0)))
             marcada = r;
     if (marcada < 0) {
         Aviso(m_app, QStringLiteral("No se ha señalado ninguna Factura") + QChar(13) + QStringLiteral("se cancela la operación"));

@@ -54,6 +54,10 @@ void CuentaTickAvisosWeb(App &app, bool revisa)
 bool GrabaMensajeWeb(App &app, const QString &texto)
 {
     try {
+        // Only a server database is shared with the central office: a
+        // till alone keeps no notices anyone would read.
+        if (!EsServidorSql(app))
+            throw std::runtime_error("la base de datos de esta caja no comparte avisos con la central");
         SesionPrincipal(app).execute(
             TPV_SQL("INSERT INTO AvisoWEB (TIPO, Aviso, DescripcionCaja, NCAJA, Ver_TPV, Ver_Central, FechaEnvio, "
                     "LEIDO, FechaConfirmacion, FechaLectura) VALUES ('3', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),

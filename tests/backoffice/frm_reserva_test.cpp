@@ -233,6 +233,29 @@ TEST_P(FrmReservaScreen, TheDayGridDrawsEachPlacesReservationsBySlot)
     t.dialogs().verifyAllShown();
 }
 
+TEST_P(FrmReservaScreen, EachKeyTakesItsPictureFromTheSharedStore)
+{
+    frmReserva f(t.app());
+    namespace D = ui::FrmDibujosMesas;
+    const struct {
+        ui::TouchButton *tecla;
+        QPixmap dibujo;
+    } casos[] = {
+        {f.command4, D::ImageList48(24)},          {f.Command3, D::ImageList48(25)},
+        {f.cmdSalir, D::ImageList128(1)},          {f.btnCancelar, D::ImageList48(46)},
+        {f.btnGrabar, D::NuevosimagenBotones48(6)}, {f.btnModificar, D::NuevosimagenBotones48(3)},
+        {f.SonicClickUltra1, D::NuevosimagenBotones128(2)}, {f.SonicClickUltra2, D::NuevosimagenBotones128(2)},
+        {f.SonicClickUltra4, D::NuevosimagenBotones128(2)}, {f.btnNuevo, D::ImageList128(33)},
+        {f.btnBuscarReserva, D::ImageList128(6)},  {f.btnBuscarMesa, D::ImageList128(6)},
+        {f.btnBuscarCliente, D::ImageList128(6)},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(c.tecla->picture().toImage(), c.dibujo.toImage()) << c.tecla->objectName().toStdString();
+    // Keys of different pictures do not share one.
+    EXPECT_NE(f.btnGrabar->picture().toImage(), f.btnModificar->picture().toImage());
+    EXPECT_FALSE(f.btnGrabar->picture().isNull());
+}
+
 TEST_P(FrmReservaScreen, ANewReservationIsCheckedAskedAndConfirmedByEmail)
 {
     guarda("12", QTime(21, 0), 120);

@@ -323,7 +323,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoColumnas{"Tasa#Total#Sin", "", 12, "TasaTotaSin "},      // cut to the column, last takes the rest
                       // a span up to the end takes its columns, not the rest: 3 x 13 of 40
                       CasoColumnas{"A##", "0", 40, "A                                      "},
-                      CasoColumnas{"", "", 10, ""}));
+                      CasoColumnas{"", "", 10, ""},
+                      // an empty first cell takes no room: its share goes to the last
+                      CasoColumnas{"#B#C", "0#0#0", 40, "B            C                          "},
+                      // the column width rounds halves to even: 46 / 4 gives 12, the last the rest
+                      CasoColumnas{"A#B#C#D", "0#0#0#0", 46, "A           B           C           D         "},
+                      CasoColumnas{"A#B#C#D", "0#0#0#0", 42, "A         B         C         D           "}));
 
 // The cells carry the size's print mode; the byte form wraps exactly those
 // cells in ESC ! n ... ESC ! 0.

@@ -5,8 +5,10 @@
 #include "customers/prepagos_factura.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
+#include <QPixmap>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -71,7 +73,22 @@ TEST_P(PrepagosFacturaTest, TheTickedInvoiceIsHandedBackAndNoneTickedCancels)
         EXPECT_EQ(picker.MSHfacturas->item(2, 6)->text(), QStringLiteral("0,00"));
         picker.MarcaFila(2);
         picker.MarcaFila(0);
+        // The tick is the picture store's mark of a chosen row, on one row only.
+        const auto tick = [&](int fila) {
+            return picker.MSHfacturas->item(fila, 0)->data(Qt::DecorationRole).value<QPixmap>().toImage();
+        };
+        EXPECT_EQ(tick(0), ui::FrmDibujosMesas::ImageList48(29).toImage());
+        EXPECT_TRUE(tick(2).isNull());
         EXPECT_TRUE(picker.MSHfacturas->item(2, 0)->text().isEmpty());
+        // The keys' pictures: up, down, accept, cancel.
+        const struct {
+            ui::TouchButton *tecla;
+            int dibujo;
+        } teclas[] = {{picker.cmdArriba, 24}, {picker.cmdAbajo, 25}, {picker.Command1, 45}, {picker.Command3, 46}};
+        for (const auto &c : teclas)
+            EXPECT_EQ(c.tecla->picture().toImage(), ui::FrmDibujosMesas::ImageList48(c.dibujo).toImage())
+                << c.tecla->objectName().toStdString();
+        EXPECT_FALSE(picker.Command1->picture().isNull());
         t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
             EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Asignación realizada correctamente."));
             d.accept();

@@ -2631,10 +2631,18 @@ TEST_P(AnulacionDocumentoTest, TheInformationNoticeAndQrPaymentKeys)
                 else
                     d.accept();
             });
+        // A till alone on the desktop database shares no notices: the
+        // message is refused and told.
+        if (caso.si && !caso.cancela && !caso.texto.isEmpty() && !servidor)
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                          QStringLiteral("No se ha podido guardar el aviso. Vuelva a introducirlo"));
+                d.accept();
+            });
         EnviaMensajeWeb(t.app(), nullptr);
         t.dialogs().verifyAllShown();
     }
-    EXPECT_EQ(avisos(), QStringList{QStringLiteral("3 3 010 2001-01-01 ") + largo.left(200)});
+    EXPECT_EQ(avisos(), servidor ? QStringList{QStringLiteral("3 3 010 2001-01-01 ") + largo.left(200)} : QStringList{});
 
     t.dialogs().expect(QStringLiteral("frmopciones"), [this](QDialog &d) {
         auto &o = static_cast<FrmOpciones &>(d);
@@ -2672,7 +2680,7 @@ TEST_P(AnulacionDocumentoTest, TheInformationNoticeAndQrPaymentKeys)
     });
     EnviaMensajeWeb(t.app(), nullptr);
     t.dialogs().verifyAllShown();
-    EXPECT_EQ(t->state<EstadoAvisosWeb>().ErroresAvisosWeb, 1);
+    EXPECT_EQ(t->state<EstadoAvisosWeb>().ErroresAvisosWeb, servidor ? 1 : 2);
 }
 
 // "Cambio de tarifa" asks for its right, then the tariff mode window: the

@@ -89,6 +89,32 @@ TEST_P(AvisosWebTest, TheOldestUnreadNoticeIsAskedUntilConfirmed)
     RevisaAvisosWeb(t.app());  // nothing left: no question
 }
 
+// A typed message for the central office is stored on a server database,
+// cut to its first 200 characters and with its apostrophes; a till alone
+// on the desktop database refuses it (false), logged and counted.
+TEST_P(AvisosWebTest, ATypedMessageIsStoredOnlyWhereTheCentralOfficeReadsIt)
+{
+    const QString texto = QStringLiteral("Falta cambio en l'oficina ") + QString(300, u'x');
+    const bool grabado = GrabaMensajeWeb(t.app(), texto);
+    db::Recordset rs = db().query(QStringLiteral("SELECT Aviso, TIPO, NCAJA, Ver_TPV, Ver_Central, LEIDO FROM AvisoWEB"));
+    if (!isServer()) {
+        EXPECT_FALSE(grabado);
+        EXPECT_TRUE(rs.isEmpty());
+        EXPECT_EQ(t->state<EstadoAvisosWeb>().ErroresAvisosWeb, 1);
+        EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Error en Mensajes Pendientes ")));
+        return;
+    }
+    EXPECT_TRUE(grabado);
+    ASSERT_FALSE(rs.isEmpty());
+    EXPECT_EQ(rs.text(QStringLiteral("Aviso")), texto.left(200));
+    EXPECT_EQ(rs.text(QStringLiteral("TIPO")), QStringLiteral("3"));
+    EXPECT_EQ(rs.text(QStringLiteral("NCAJA")), QStringLiteral("1"));
+    EXPECT_FALSE(rs.yes(QStringLiteral("Ver_TPV")));
+    EXPECT_TRUE(rs.yes(QStringLiteral("Ver_Central")));
+    EXPECT_FALSE(rs.yes(QStringLiteral("LEIDO")));
+    EXPECT_EQ(t->state<EstadoAvisosWeb>().ErroresAvisosWeb, 0);
+}
+
 TEST_P(AvisosWebTest, ANoticeClosedByANewerQuestionStaysUnread)
 {
     aviso("Cierre a las 23 h", QDateTime(QDate(2024, 3, 4), QTime(9, 0)));
