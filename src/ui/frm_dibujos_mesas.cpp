@@ -1113,6 +1113,11 @@ QPixmap Menosusado(int index)
     case 11: return pinta(n, pantalla);
     case 13: return pinta(n, tarjetaPuntos);
     case 14: return pinta(n, reloj);
+    // The plan's keys: a table added, a table taken away, and the exit.
+    case 21: return pinta(n, [](QPainter &p) { mesaVista(p, {0.42, 0.5}, 0.22, kGreen); },
+                      [](QPainter &p) { marcaMas(p, kGreen); });
+    case 22: return pinta(n, [](QPainter &p) { mesaVista(p, {0.42, 0.5}, 0.22, kGreen); }, marcaMenos);
+    case 23: return pinta(n, puerta);
     // The tick of an accepted line.
     case 29: return check(n);
     case 24:
