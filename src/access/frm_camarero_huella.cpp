@@ -353,7 +353,9 @@ void FrmCamareroHuella::IdentificaOperador()
         }
         if (!elegido) {
             LblNombre->setText(QStringLiteral("Código de Operador incorrecto"));
-            EventoCamarasOperador(m_app, QStringLiteral("*** Error codigo "));
+            // The wristband screen tells the cameras what was typed; the
+            // fingerprint screen does not.
+            EventoCamarasOperador(m_app, QStringLiteral("*** Error codigo ") + (m_conLector ? QString() : codigo));
             Text1->selectAll();
             Text1->setFocus();
             return;

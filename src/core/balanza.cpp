@@ -5,6 +5,7 @@
 #include "core/errores.h"
 #include "core/registro_diario.h"
 #include "state/ajustes_dispositivos.h"
+#include "state/estado_pantalla_ventas.h"
 #include "core/servicios.h"
 
 #include <QThread>
@@ -15,9 +16,9 @@ namespace tpv {
 
 namespace {
 
-QString leeValorBalanza(App &app, const QString &clave)
+QString leeValorBalanza(App &app, const QString &clave, const QString &siFalta = {})
 {
-    return LeeAjuste(app, kSeccionValoresDefecto, clave);
+    return LeeAjuste(app, kSeccionValoresDefecto, clave, siFalta);
 }
 
 void muestraPesoBalanza(App &app, const QString &peso, std::optional<bool> estable)
@@ -46,9 +47,11 @@ void LeePesoBalanzaRegistro(App &app, const QString &precio)
         const int espera = app.state<EstadoBalanza>().EsperaPrecioMs;
         if (espera > 0)
             QThread::msleep(static_cast<unsigned long>(espera));
-        const QString peso = leeValorBalanza(app, QStringLiteral("PESO_BALANZA"));
-        const QString estado = leeValorBalanza(app, QStringLiteral("ESTADO_BALANZA"));
-        muestraPesoBalanza(app, peso, estado != QLatin1String("NO ESTABLE"));
+        const QString peso = leeValorBalanza(app, QStringLiteral("PESO_BALANZA"), QStringLiteral("0"));
+        const bool estable = leeValorBalanza(app, QStringLiteral("ESTADO_BALANZA")) != QLatin1String("NO ESTABLE");
+        // The sales screen's weight label greys with the keypad's.
+        app.state<EstadoPantallaVentas>().Label7Habilitado = estable;
+        muestraPesoBalanza(app, peso, estable);
     });
     if (!r)
         RegistraFalloLecturaBalanza(app, r.registro());
@@ -57,7 +60,7 @@ void LeePesoBalanzaRegistro(App &app, const QString &precio)
 void LeePesoBalanzaSoloRegistro(App &app)
 {
     const auto r = AtrapaPaso([&] {
-        const QString peso = leeValorBalanza(app, QStringLiteral("PESO_BALANZA"));
+        const QString peso = leeValorBalanza(app, QStringLiteral("PESO_BALANZA"), QStringLiteral("0"));
         muestraPesoBalanza(app, peso, std::nullopt);
     });
     if (!r)

@@ -11,8 +11,9 @@ class App;
 // Hands the unit price to the scale program (PRECIO_BALANZA), waits for it,
 // and reads the weight (PESO_BALANZA) and the scale state (ESTADO_BALANZA);
 // while the numeric keypad is the screen in use its weight display shows the
-// weight (EstadoBalanza::MuestraPeso), disabled while the scale says
-// "NO ESTABLE". With BalanzaTipo "6"
+// weight (EstadoBalanza::MuestraPeso); it and the sales screen's weight label
+// (EstadoPantallaVentas::Label7Habilitado) are disabled while the scale says
+// "NO ESTABLE". A missing weight reads "0". With BalanzaTipo "6"
 // only the weight is read (LeePesoBalanzaSoloRegistro). Failures are logged.
 void LeePesoBalanzaRegistro(App &app, const QString &precio);
 // Reads the weight the scale program left (PESO_BALANZA), writing no price;

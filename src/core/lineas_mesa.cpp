@@ -628,14 +628,22 @@ bool EstaEnCocina(App &app, const QString &lineas)
 {
     if (lineas.isEmpty())
         return false;
-    const QString mesa = app.state<EstadoVenta>().MesaActual;
     std::optional<QHash<qint64, bool>> cocina;
     QString fallo;
     try {
-        cocina = DameCocinaLineasMesa(app, mesa);
+        cocina = DameCocinaLineasMesa(app, app.state<EstadoVenta>().MesaActual);
     } catch (const DbError &e) {
         fallo = e.message();
     }
+    return EstaEnCocina(app, lineas, cocina, fallo);
+}
+
+bool EstaEnCocina(App &app, const QString &lineas, const std::optional<QHash<qint64, bool>> &cocina,
+                  const QString &fallo)
+{
+    if (lineas.isEmpty())
+        return false;
+    const QString mesa = app.state<EstadoVenta>().MesaActual;
     bool respuesta = false;
     for (const QString &linea : lineas.split(u'#')) {
         // A line that cannot be read does not hold the check up.

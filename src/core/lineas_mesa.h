@@ -127,6 +127,11 @@ int DevuelveReclamosCocina(App &app);
 // "EstaEnCocina" and the error to the day log and counts as sent. The flags
 // of all the lines are read in one query. Never throws.
 bool EstaEnCocina(App &app, const QString &lineas);
+// The same over the kitchen flags of MesaActual already read
+// (DameCocinaLineasMesa), for a caller that asks about several lines;
+// none when they could not be read, `fallo` saying why.
+bool EstaEnCocina(App &app, const QString &lineas, const std::optional<QHash<qint64, bool>> &cocina,
+                  const QString &fallo);
 
 // ---------------------------------------------------------------- deletes
 

@@ -552,8 +552,9 @@ bool dibuja(App &app, bool office, const QString &lugar, QString &grupo, const Q
         [&](platform::PageOutput &salida) { dibujaAnulacion(app, salida, office, lugar, c); });
 }
 
-// Some line of the open table stands for this place and is sent. The
-// kitchen flags of all the lines are read in one query (EstaEnCocina).
+// Some line of the open table stands for this place and all the table lines
+// it stands for are sent (EstaEnCocina). The kitchen flags of the table are
+// read once for all of them.
 bool lugarEnviado(App &app, const QString &lugar)
 {
     const auto &lineas = app.state<EstadoVenta>().LineasTicket;
@@ -563,28 +564,16 @@ bool lugarEnviado(App &app, const QString &lugar)
             delLugar << lineas.at(i).Nlinea;
     if (delLugar.isEmpty())
         return false;
-    // Any one of them sent will do: ask line by line in memory.
-    const QString mesa = app.state<EstadoVenta>().MesaActual;
     std::optional<QHash<qint64, bool>> cocina;
+    QString fallo;
     try {
-        cocina = DameCocinaLineasMesa(app, mesa);
+        cocina = DameCocinaLineasMesa(app, app.state<EstadoVenta>().MesaActual);
     } catch (const db::DbError &e) {
-        // Lines that cannot be read count as sent, as EstaEnCocina has them.
-        EscribeLog(app, QStringLiteral("EstaEnCocina") + e.message());
-        return true;
+        fallo = e.message();
     }
-    for (const QString &nlinea : delLugar) {
-        bool ok = false;
-        const qint64 n = nlinea.trimmed().toLongLong(&ok);
-        const auto it = ok ? cocina->constFind(n) : cocina->constEnd();
-        if (it == cocina->constEnd()) {
-            EscribeLog(app, QStringLiteral("EstaEnCocina")
-                                + QStringLiteral("No existe la línea «%1» de la mesa %2").arg(nlinea, mesa));
+    for (const QString &nlinea : delLugar)
+        if (EstaEnCocina(app, nlinea, cocina, fallo))
             return true;
-        }
-        if (*it)
-            return true;
-    }
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include "printing/superficie_pagina.h"
 
 #include "core/app.h"
+#include "core/venta_abierta.h"
 #include "core/formato.h"
 #include "fiscal/impresion_ticketbai.h"
 #include "platform/vb_format.h"
@@ -170,6 +171,8 @@ void ImprimeTotalesSimple(App &app, SuperficiePagina &sup, bool conIva)
                 ImprimeGrafico(app, sup, c.Columna, c.Fila + kFilaSimple, c.Tamano, c.Alto, qr);
         }
     }
+    // The annulment page leaves no customer behind for the sale.
+    app.state<EstadoVenta>().PonClienteActual(QString());
 }
 
 } // namespace tpv

@@ -31,7 +31,8 @@ void ImprimeLineasSimple(App &app, SuperficiePagina &sup, const Documento &d, co
 // and "DTO_UNITARIO" (only when `conIva` is false) and "QR" (under certified
 // invoicing, the TicketBAI identifier in one line and its picture 0.5 cm
 // under it). Lines, boxes and the other kinds draw nothing. `conIva` is
-// true when the document carries VAT.
+// true when the document carries VAT. Afterwards the sale has no customer
+// (EstadoVenta::ClienteActual empty).
 void ImprimeTotalesSimple(App &app, SuperficiePagina &sup, bool conIva);
 
 } // namespace tpv

@@ -416,6 +416,7 @@ void ImprimeCabeceraFacturaGuardada(App &app, SuperficiePagina &sup, const Docum
 
 void ImprimeCabeceraFacturaEmail(App &app, SuperficiePagina &sup, const Documento &d, bool esPreticket)
 {
+    app.state<EstadoBloquesImpresion>().ImprimirCodigoBarras = false;
     imprimeCabeceraDiseno(app, sup, datosDeDocumento(d), app.state<FormatoFactura>().Email.Cabecera, esPreticket,
                           MiembroCabecera::Email);
 }

@@ -53,7 +53,8 @@ void ImprimeCabeceraFacturaTicketBai(App &app, SuperficiePagina &sup, const Docu
 // it has none or the document has no customer).
 void ImprimeCabeceraFacturaGuardada(App &app, SuperficiePagina &sup, const Documento &d);
 // The e-mail PDF layout: "NDOCUMENTO" takes the kind letter from the
-// document code.
+// document code. No document barcode stays asked for
+// (EstadoBloquesImpresion::ImprimirCodigoBarras cleared).
 void ImprimeCabeceraFacturaEmail(App &app, SuperficiePagina &sup, const Documento &d, bool esPreticket);
 
 } // namespace tpv

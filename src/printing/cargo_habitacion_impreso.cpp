@@ -17,7 +17,8 @@
 namespace tpv {
 
 DocumentoEstilo DisenoCargoHabitacion(App &app, const Documento &d, const HuespedImpreso &huesped, bool preciosConIva,
-                                      bool esPreticket, const QString &formaPagoDocumento)
+                                      bool esPreticket, const QString &formaPagoDocumento,
+                                      const QStringList &nombresPago)
 {
     const auto &pd = app.state<ParametrosDocumentos>();
     const auto &imp = app.state<AjustesImpresion>();
@@ -79,9 +80,11 @@ DocumentoEstilo DisenoCargoHabitacion(App &app, const Documento &d, const Huespe
                 + AlineaDerecha(FormateaCentimos(l.importe), columnaImporte));
     }
     t.linea(regla);
-    if (d.pagos.size() == 2) {
-        for (const PagoDocumento &p : d.pagos)
-            t.linea(AlineaIzquierda(p.forma, 16) + AlineaDerecha(FormateaCentimos(p.importe), 11));
+    // Two methods print by the names the payment screen gave them.
+    if (nombresPago.size() == 2) {
+        for (int i = 0; i < 2; ++i)
+            t.linea(AlineaIzquierda(nombresPago.at(i), 16)
+                    + AlineaDerecha(FormateaCentimos(i < d.pagos.size() ? d.pagos.at(i).importe : 0), 11));
     } else if (imp.ImprimirFcobro) {
         t.linea(AlineaIzquierda(formaPagoDocumento, 16));
     }
@@ -167,7 +170,9 @@ bool ImprimirCargoHabitacion(App &app, bool preciosConIva, bool esPreticket, con
         AbreCajonDinero(app);
     const HuespedImpreso huesped{imp.ClienteHotel, imp.ApellidosClienteHotel, imp.HabitacionHotel};
     return ImprimeEstiloEnPuerto(app, puerto.trimmed().isEmpty() ? app.state<AjustesImpresoras>().PuertoTicket : puerto,
-                                 DisenoCargoHabitacion(app, d, huesped, preciosConIva, esPreticket, imp.FormaPagoDocumento));
+                                 DisenoCargoHabitacion(app, d, huesped, preciosConIva, esPreticket, imp.FormaPagoDocumento,
+                                                       imp.DosFormasPago ? QStringList{imp.TextoPago1, imp.TextoPago2}
+                                                                         : QStringList{}));
 }
 
 } // namespace tpv

@@ -4,6 +4,7 @@
 #include "printing/lineas_estilo.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace tpv {
 
@@ -18,13 +19,16 @@ struct HuespedImpreso {
 
 // The receipt of a sale charged to a hotel room, 42 columns: the till's
 // header lines, the customer block, the title and date, table and waiter,
-// one row a line, the payment methods, the totals as the document's kind
+// one row a line, the payment methods (`nombresPago`: the names of a
+// payment in two methods, with the document's two amounts; else, with
+// ImprimirFcobro, `formaPagoDocumento`), the totals as the document's kind
 // and price mode print them (the VAT breakdown of every rate the lines
 // carry; a ticket or a delivery note without customer whose prices include
 // VAT shows the tax note instead), then the guest's name and room and a
 // line to sign, the footer lines, the feed and the cut.
 DocumentoEstilo DisenoCargoHabitacion(App &app, const Documento &d, const HuespedImpreso &huesped, bool preciosConIva,
-                                      bool esPreticket, const QString &formaPagoDocumento = {});
+                                      bool esPreticket, const QString &formaPagoDocumento = {},
+                                      const QStringList &nombresPago = {});
 
 // The receipt of the document being printed (DocumentoEnImpresion) and its
 // guest (DocumentoImpreso's hotel fields), written to the receipt port

@@ -471,6 +471,7 @@ void FrmVentasTactilSuper::RefrescaControles()
     FpbTarifas->setText(p.FpbTarifasTexto);
     FpbTarifas->setForeColor(QColor::fromRgb(p.FpbTarifasColor));
     Label7->setCaption(p.Label7);
+    Label7->setEnabled(p.Label7Habilitado);
     Label7->setVisible(p.Label7Visible);
     if (p.Label7Visible)
         Label7->raise();

@@ -49,6 +49,8 @@ struct EstadoPantallaVentas {
     // caption of the scale's weight label Label7 ("0,000" none).
     QString TxtCantidadPeso = QStringLiteral("0");
     QString Label7 = QStringLiteral("0,000");
+    // Label7 is greyed while the scale program says the weight is not stable.
+    bool Label7Habilitado = true;
     // What MeteLineaEnMesa stores with the line besides the boxes.
     QString LugarPreparacionLinea = QStringLiteral("0");  // "0": no preparation place
     QString FamiliaLinea;

@@ -7,6 +7,7 @@
 #include "core/operadores.h"
 #include "fiscal/encriptado.h"
 #include "permisos_fixture.h"
+#include "support/eventos_camaras_prueba.h"
 #include "rights/frm_clave.h"
 #include "rights/operadores_huella.h"
 #include "startup/textos_publicidad.h"
@@ -64,12 +65,17 @@ TEST_P(FrmCamareroHuellaTest, CardCodesAndFingersIdentify)
         const char *tecleado;
         const char *mensaje;
     };
+    // A refused code is told to the cameras without the code itself.
+    test::ConCamarasEnCola(app());
     for (const Caso c : {Caso{"0", "Código de Operador incorrecto"}, Caso{"1", "Código de Operador incorrecto"},
                          Caso{"999", "Código de Operador incorrecto"}}) {
         FrmCamareroHuella f(app());
         teclea(f, QString::fromUtf8(c.tecleado));
         EXPECT_EQ(f.LblNombre->text(), QString::fromUtf8(c.mensaje)) << c.tecleado;
         EXPECT_FALSE(f.TmrSalida->isActive());
+        EXPECT_EQ(test::TomaEventosCamaras(app()),
+                  QString::fromUtf8(c.tecleado) == u"0" ? QStringList{} : QStringList{QStringLiteral("*** Error codigo ")})
+            << c.tecleado;
     }
     {
         FrmCamareroHuella f(app());

@@ -7,6 +7,7 @@
 
 #include "core/operadores.h"
 #include "permisos_fixture.h"
+#include "support/eventos_camaras_prueba.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/identificacion_operador.h"
 #include "ui/touch_button.h"
@@ -61,22 +62,28 @@ protected:
 
 TEST_P(FrmCamareroPulseraTest, OnlyCardCodesIdentifyInAnyCase)
 {
+    // The cameras hear who came, or the code that was refused.
+    test::ConCamarasEnCola(app());
     const struct {
         const char *tecleado;
         const char *nombre;  // null: refused
         const char *codigo;
+        const char *camaras;  // null: no event
     } casos[] = {
-        {"0", nullptr, nullptr},
-        {"", nullptr, nullptr},
-        {"1", nullptr, nullptr},  // an operator code is no card
-        {"999", nullptr, nullptr},
-        {"223", "LUIS", "2"},  // the second card code
-        {"aB7", "PEPE", "4"},
+        {"0", nullptr, nullptr, nullptr},
+        {"", nullptr, nullptr, nullptr},
+        {"1", nullptr, nullptr, "*** Error codigo 1"},  // an operator code is no card
+        {"999", nullptr, nullptr, "*** Error codigo 999"},
+        {"223", "LUIS", "2", "Soy LUIS"},  // the second card code
+        {"aB7", "PEPE", "4", "Soy PEPE"},
     };
     for (const auto &c : casos) {
         FrmCamareroPulsera f(app());
         EXPECT_FALSE(f.IMAGE1->isVisibleTo(&f));
         teclea(f, QString::fromUtf8(c.tecleado));
+        EXPECT_EQ(test::TomaEventosCamaras(app()),
+                  c.camaras ? QStringList{QString::fromUtf8(c.camaras)} : QStringList{})
+            << c.tecleado;
         if (!c.nombre) {
             EXPECT_EQ(f.LblNombre->text(), QStringLiteral("Código de Operador incorrecto")) << c.tecleado;
             EXPECT_FALSE(f.Resultado()) << c.tecleado;

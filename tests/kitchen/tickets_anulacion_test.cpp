@@ -152,6 +152,38 @@ TEST_P(TicketsAnulacionTest, KitchenSpoolSlipReadsTheKitchenStateOfAllLinesInOne
     EXPECT_EQ(lecturasLineas(), 1);
 }
 
+// A sale line that stands for several table lines counts as sent only when
+// all of them are.
+TEST_P(TicketsAnulacionTest, KitchenSpoolSlipForALineStandingForSeveralWantsThemAllSent)
+{
+    auto &venta = t->state<EstadoVenta>();
+    const auto lineaMesa = [&](bool cocina) {
+        LineaMesaNueva l = test::LineaDeMesa(QStringLiteral("5"), QStringLiteral("CA"), QStringLiteral("Caña"), 1, 0);
+        l.LugarPreparacion = QStringLiteral("COCINA1");
+        l.Cocina = cocina;
+        l.TipoArticulo = QStringLiteral("X");
+        return QString::number(InsertaLineaMesa(t.app(), l));
+    };
+    const auto imprime = [&](const QString &nlineas) {
+        QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        LineaTicket lt;
+        lt.Nlinea = nlineas;
+        lt.Lugarpreparacion = QStringLiteral("COCINA1");
+        venta.SustituyeLineas({});
+        venta.AnadeAlFinal(lt);
+        QString grupo = QStringLiteral("0");
+        EXPECT_TRUE(ImprimeAvisoLinea(t.app(), AvisoLinea::AnulacionCocina, SalidaAviso::Impresora,
+                                      QStringLiteral("COCINA1"), grupo, QStringLiteral("1"), QStringLiteral("Caña"),
+                                      ruta, ruta, ruta));
+        return impreso().contains("Anulaci\xa2n del siguiente Producto");
+    };
+    const QString enviada = lineaMesa(true);
+    const QString otraEnviada = lineaMesa(true);
+    const QString sinEnviar = lineaMesa(false);
+    EXPECT_FALSE(imprime(enviada + u'#' + sinEnviar));
+    EXPECT_TRUE(imprime(enviada + u'#' + otraEnviada));
+}
+
 TEST_P(TicketsAnulacionTest, ASlipThatCannotBePrintedIsReported)
 {
     QString grupo = QStringLiteral("0");

@@ -2,6 +2,7 @@
 #include "printing/bloques_simples.h"
 
 #include "core/documento.h"
+#include "core/venta_abierta.h"
 
 #include "state/documento_impreso.h"
 #include "state/formato_factura.h"
@@ -166,7 +167,8 @@ TEST_F(BloquesSimples, LaPaginaSaltaConLaSumaQueSigue)
 // The totals: the stored amounts alone as plain numbers (no fixed decimals,
 // no thousands grouping), one VAT amount, the stored payment text, the
 // amount handed over (two decimals only with VAT); the kinds this block
-// lacks, lines and boxes draw nothing.
+// lacks, lines and boxes draw nothing. SinValorar is neither read nor
+// reset, and the sale is left without a customer.
 TEST_F(BloquesSimples, LosTotalesSoloConocenSusCampos)
 {
     GrupoIva total;
@@ -197,11 +199,18 @@ TEST_F(BloquesSimples, LosTotalesSoloConocenSusCampos)
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.conIva ? "con IVA" : "sin IVA");
-        p = std::make_unique<test::PaginaPrueba>();
-        ImprimeTotalesSimple(t.app(), p->sup(), c.conIva);
-        EXPECT_EQ(p->sup().textos(), c.textos);
-        for (const Elemento &e : p->elementos())
-            EXPECT_EQ(e.tipo, Elemento::Texto);
+        for (const bool sinValorar : {false, true}) {
+            SCOPED_TRACE(sinValorar ? "sin valorar" : "valorado");
+            doc.SinValorar = sinValorar;
+            t->state<EstadoVenta>().PonClienteActual(QStringLiteral("25"));
+            p = std::make_unique<test::PaginaPrueba>();
+            ImprimeTotalesSimple(t.app(), p->sup(), c.conIva);
+            EXPECT_EQ(p->sup().textos(), c.textos) << "the amounts print whatever SinValorar holds";
+            for (const Elemento &e : p->elementos())
+                EXPECT_EQ(e.tipo, Elemento::Texto);
+            EXPECT_EQ(doc.SinValorar, sinValorar) << "the block leaves SinValorar as it found it";
+            EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QString()) << "no customer is left for the sale";
+        }
     }
 }
 

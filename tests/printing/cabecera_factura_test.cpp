@@ -97,6 +97,39 @@ TEST_F(CabeceraFactura, LosDatosDeImpresionNoCuentanSinElValor)
     EXPECT_TRUE(textos.contains(QStringLiteral("Atiende: LUIS")));
 }
 
+// The e-mail invoice's header: the number under the name of the kind
+// letter of the document's code, a budget's number after "Presupuesto ",
+// the pre-ticket text only on a pre-ticket; and no barcode is left asked
+// for by an earlier receipt.
+TEST_F(CabeceraFactura, CabeceraDelCorreoConSuNumeroYSinCodigoDeBarras)
+{
+    t->state<FormatoFactura>().Email.Cabecera = {campo("NDOCUMENTO", 1)};
+    const struct {
+        ClaseDocumento clase;
+        const char *serie;
+        const char *numero;
+        bool sinNumero, esPreticket;
+        const char *esperado;
+    } casos[] = {
+        {ClaseDocumento::Ticket, "A", "0000000000123", false, false, "Ticket: A/123"},
+        {ClaseDocumento::Factura, "1", "0000000000123", true, false, "Factura: 1/123"},
+        {ClaseDocumento::Ticket, "A", "0000000000123", true, true, "COMPROBANTE"},
+        {ClaseDocumento::Presupuesto, "", "0000000000012", false, false, "Presupuesto 12"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.esperado);
+        d.clase = c.clase;
+        d.serie = QString::fromLatin1(c.serie);
+        d.numero = QString::fromLatin1(c.numero);
+        d.preticketSinNumero = c.sinNumero;
+        t->state<EstadoBloquesImpresion>().ImprimirCodigoBarras = true;
+        test::PaginaPrueba p;
+        ImprimeCabeceraFacturaEmail(t.app(), p.sup(), d, c.esPreticket);
+        EXPECT_EQ(p.sup().textos(), QStringList{QString::fromUtf8(c.esperado)});
+        EXPECT_FALSE(t->state<EstadoBloquesImpresion>().ImprimirCodigoBarras);
+    }
+}
+
 TEST_F(CabeceraFactura, LaAnulacionSoloEnLaPrimeraPaginaYSinCambiarElDocumento)
 {
     d.anula = QStringLiteral("TA0000000000057");

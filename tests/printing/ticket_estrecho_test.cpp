@@ -744,6 +744,51 @@ TEST_P(TicketEstrechoTest, ARoomChargeReceiptCarriesTheGuestAndTheLineToSign)
     EXPECT_TRUE(enImpresion.HabitacionHotel.isEmpty());
 }
 
+// A room charge paid in two methods names them as the payment screen did,
+// each with its amount; otherwise, with ImprimirFcobro, the document's
+// payment text.
+TEST_P(TicketEstrechoTest, ARoomChargeReceiptNamesTwoPaymentMethods)
+{
+    t->state<AjustesImpresion>().TicketCorto = false;
+    t->state<AjustesImpresion>().ImprimirFcobro = true;
+    Documento d = documento();
+    d.clase = ClaseDocumento::Albaran;
+    d.pagos = {PagoDocumento{QStringLiteral("CON"), 1000}, PagoDocumento{QStringLiteral("TAR"), d.Totales().total - 1000}};
+    GrabaDocumento(t.app(), d);
+    const struct {
+        bool dos;
+        QStringList presentes, ausentes;
+    } casos[] = {
+        {true,
+         {AlineaIzquierda(QStringLiteral("Efectivo"), 16) + AlineaDerecha(QStringLiteral("10,00"), 11),
+          AlineaIzquierda(QStringLiteral("Tarjeta"), 16) + AlineaDerecha(QStringLiteral("10,07"), 11)},
+         {AlineaIzquierda(QStringLiteral("CON"), 16) + AlineaDerecha(QStringLiteral("10,00"), 11),
+          AlineaIzquierda(QStringLiteral("Dos formas"), 16)}},
+        {false,
+         {AlineaIzquierda(QStringLiteral("Dos formas"), 16)},
+         {AlineaIzquierda(QStringLiteral("Efectivo"), 16) + AlineaDerecha(QStringLiteral("10,00"), 11)}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.dos ? "dos formas" : "una forma");
+        QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        auto &enImpresion = t->state<DocumentoImpreso>();
+        enImpresion.CodigoDocumento = d.Codigo();
+        enImpresion.TipoDocumentoImpreso = QStringLiteral("A");
+        enImpresion.FormaPagoActual = QStringLiteral("COS");
+        enImpresion.FormaPagoDocumento = QStringLiteral("Dos formas");
+        enImpresion.DosFormasPago = c.dos;
+        enImpresion.TextoPago1 = QStringLiteral("Efectivo");
+        enImpresion.TextoPago2 = QStringLiteral("Tarjeta");
+        enImpresion.HabitacionHotel = QStringLiteral("204");
+        ASSERT_TRUE(ImprimirCargoHabitacion(t.app(), true, false));
+        const QString texto = QString::fromLatin1(impreso());
+        for (const QString &l : c.presentes)
+            EXPECT_TRUE(texto.contains(l + QStringLiteral("\r\n"))) << l.toStdString() << "\n" << texto.toStdString();
+        for (const QString &l : c.ausentes)
+            EXPECT_FALSE(texto.contains(l)) << l.toStdString();
+    }
+}
+
 // The room-charge receipt's totals by type, prices and customer: each row
 // its labels, their width and the print modes around the total.
 TEST_P(TicketEstrechoTest, ARoomChargeReceiptsTotalsFollowItsType)

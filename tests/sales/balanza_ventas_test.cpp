@@ -194,6 +194,18 @@ TEST_F(BalanzaPuerto, AScaleOfKindFiveIsReadThroughItsCompanionProgram)
     TmrBalanzaEpelsa_Timer(t.app());
     EXPECT_EQ(LeeAjuste(t.app(), kSeccionValoresDefecto, QStringLiteral("PRECIO_BALANZA")), QStringLiteral("2,5"));
     EXPECT_EQ(t->state<EstadoPantallaVentas>().Label7, QStringLiteral("0,480"));
+
+    // The weight label greys while the program says the weight is not stable.
+    const struct {
+        const char *estado;
+        bool habilitado;
+    } estados[] = {{"NO ESTABLE", false}, {"ESTABLE", true}, {"NO ESTABLE", false}, {"OTRO", true}};
+    for (const auto &e : estados) {
+        SCOPED_TRACE(e.estado);
+        GuardaAjuste(t.app(), kSeccionValoresDefecto, QStringLiteral("ESTADO_BALANZA"), QString::fromLatin1(e.estado));
+        TmrBalanzaEpelsa_Timer(t.app());
+        EXPECT_EQ(t->state<EstadoPantallaVentas>().Label7Habilitado, e.habilitado);
+    }
 }
 
 // The reconnect by kind: a scale that sends by itself is not polled; kind 4
