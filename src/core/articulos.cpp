@@ -1090,15 +1090,28 @@ FichaArticulo DameFichaArticuloDesdeBase(App &app, const QString &codigo)
     return fichaDeFila(app, *a, codigo);
 }
 
+QVariantList ValoresArticuloPrepago(double iva, const QDate &hoy)
+{
+    const QString prepago = QStringLiteral("Prepago");
+    return {QStringLiteral("0099"), QStringLiteral("00"), prepago, prepago, 0, 0, 0, 0, 0, 0, 0, 0, QStringLiteral("X"),
+            false, QStringLiteral(" "), false, iva, hoy, hoy, 0, 7, QStringLiteral("NINGUNO"), QStringLiteral("SINFOTO"),
+            QStringLiteral("0"), 0, 0, false, QStringLiteral("SINPROVEEDOR"), false, 0, 0, 0, 0, 0,
+            QStringLiteral("5237992"), QStringLiteral("0"), 0, QStringLiteral("0")};
+}
+
 void CreaArticuloPrepagoSiFalta(App &app, double iva)
 {
-    const QDate hoy = app.clock().today();
+    // The same row the start-up's upgrade adds, in the columns' order of
+    // ValoresArticuloPrepago.
     SesionPrincipal(app).execute(
-        TPV_SQL("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, TipoArticulo, "
-                "Vendible, IVAarticulo, FechaCreacion, FechaCaducidad) "
-                "SELECT '0099', '00', 'Prepago', 'Prepago', 'X', ?, ?, ?, ? "
-                "WHERE NOT EXISTS (SELECT 1 FROM MaestroArticulos WHERE Codigo = '0099')"),
-        {false, iva, hoy, hoy});
+        TPV_SQL("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, PVP1, PVP2, PVP3, "
+                "PVP4, PVP5, Stock, StockMax, StockMin, TipoArticulo, Vendible, LugarPreparacion, PararCantidad, "
+                "IVAarticulo, FechaCreacion, FechaCaducidad, Calificador, IvaCompra, Almacen, Foto, CodigoBarras, Puntos, "
+                "Costo, EsCompra, CIFProveedor, Perecedero, PVP6, PVP7, PVP8, PVP9, PVP10, Color, ColorTexto, Orden, "
+                "TipoCalifica) "
+                "SELECT ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                "?, ?, ?, ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM MaestroArticulos WHERE Codigo = '0099')"),
+        ValoresArticuloPrepago(iva, app.clock().today()));
 }
 
 double DameStockActualArticulo(App &app, const QString &codigo)

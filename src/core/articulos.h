@@ -3,10 +3,12 @@
 #include "platform/recordset.h"
 #include "state/catalogo_listas.h"
 
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QSharedData>
 #include <QString>
+#include <QVariantList>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -267,9 +269,13 @@ CacheArticulos LeeCacheArticulos(App &app);
 FichaArticulo DameFichaArticulo(App &app, const QString &codigo);
 // The same record read from the table instead of the cache.
 FichaArticulo DameFichaArticuloDesdeBase(App &app, const QString &codigo);
+// The 38 values of the prepayment article "0099" (family "00", "Prepago",
+// not for sale, the VAT rate given, created today) in the column order of
+// the article insert NuevoArticuloPedido.
+QVariantList ValoresArticuloPrepago(double iva, const QDate &hoy);
 // The article "0099" a reservation's prepayment is taken off the table
-// with, added (family "00", "Prepago", not for sale, the default VAT rate)
-// when the database has none. Throws db::DbError.
+// with, added with ValoresArticuloPrepago when the database has none.
+// Throws db::DbError.
 void CreaArticuloPrepagoSiFalta(App &app, double iva);
 // Stored stock minus what the open period has sold; 0 on any failure.
 double DameStockActualArticulo(App &app, const QString &codigo);

@@ -91,7 +91,7 @@ void FrmMensajeCajonEspera::showEvent(QShowEvent *event)
     m_tamanoDiseno = size();
     m_pulso = 0;
     m_revela = 0;
-    RedondeaForm(*this, false);
+    RedondeaFormulario(*this, 25);
     RedondeaForm(*FrameCentrado, false);
     LblMensaje->setText(Operacion);
     Label2->setText(FormateaTextoDosDecimales(m_app, ImporteOperacion));

@@ -214,6 +214,8 @@ void FrmVentasTactilSuper::AlbaranesPresupuestos(const QList<qint64> &presupuest
     // Each budget is its own delivery note, on credit, made from the budget
     // as stored; the open table is not touched.
     for (const qint64 npre : presupuestos) {
+        // Each closing counts as someone at the till.
+        ReiniciaSalvapantallas();
         const AlbaranConFecha r = CobraConFecha(m_app, npre, momento);
         if (!r.rechazo.isEmpty()) {
             Aviso(m_app, r.rechazo);

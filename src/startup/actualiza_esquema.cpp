@@ -1,6 +1,7 @@
 #include "startup/actualiza_esquema.h"
 
 #include "core/app.h"
+#include "core/articulos.h"
 #include "core/avisos.h"
 #include "core/base_principal.h"
 #include "core/data_environment.h"
@@ -398,13 +399,7 @@ bool CreaArticuloPrepago(App &app)
     return PasoEsquema(app, QStringLiteral("Prepago"), [&](db::Connection &) {
         if (ExisteArticulo(app, QStringLiteral("0099")))
             return;
-        const QString prepago = QStringLiteral("Prepago");
-        app.state<DataEnvironment>().run(
-            QStringLiteral("NuevoArticuloPedido"),
-            {QStringLiteral("0099"), QStringLiteral("00"), prepago, prepago, 0, 0, 0, 0, 0, 0, 0, 0, QStringLiteral("X"),
-             false, QStringLiteral(" "), false, tipoIva, hoy, hoy, 0, 7, QStringLiteral("NINGUNO"), QStringLiteral("SINFOTO"),
-             QStringLiteral("0"), 0, 0, false, QStringLiteral("SINPROVEEDOR"), false, 0, 0, 0, 0, 0,
-             QStringLiteral("5237992"), QStringLiteral("0"), 0, QStringLiteral("0")});
+        app.state<DataEnvironment>().run(QStringLiteral("NuevoArticuloPedido"), ValoresArticuloPrepago(tipoIva, hoy));
     });
 }
 

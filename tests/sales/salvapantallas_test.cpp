@@ -41,6 +41,7 @@
 #include "support/servicio_codigos.h"
 #include "support/sesion_que_falla.h"
 #include "support/till_test.h"
+#include "ui/frm_selecciona_fecha.h"
 #include "ui/touch_button.h"
 
 #include <QDir>
@@ -114,6 +115,19 @@ TEST_P(SalvapantallasScreen, MovesPressesAndOtherScreensRestartTheCount)
     // A press on a family button restarts the count.
     ticks(100);
     emit screen->panelFamilias->actividad();
+    EXPECT_EQ(screen->SegundosInactivo, 0);
+    ticks(119);
+    EXPECT_EQ(preguntas, 1);
+
+    // A delivery note closed on a chosen day restarts it too (here a budget
+    // that is not there: the closing is tried and told).
+    emit screen->panelFamilias->actividad();
+    ticks(100);
+    t.dialogs().expect(QStringLiteral("FRmCambioFechaHora"),
+                       [](QDialog &d) { static_cast<FRmCambioFechaHora &>(d).Command1->click(); });
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [](QDialog &d) { d.accept(); });
+    screen->AlbaranesPresupuestos({987654});
+    t.dialogs().verifyAllShown();
     EXPECT_EQ(screen->SegundosInactivo, 0);
     ticks(119);
     EXPECT_EQ(preguntas, 1);

@@ -6,10 +6,12 @@
 #include "startup/tareas_arranque_pendientes.h"
 
 #include "core/ajustes_maquina.h"
+#include "core/articulos.h"
 #include "core/data_environment.h"
 #include "core/documentos_venta.h"
 #include "core/mensajes.h"
 #include "platform/schema.h"
+#include "core/venta_abierta.h"
 #include "state/interruptores_inicio.h"
 #include "state/parametros_cierre.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -617,6 +619,29 @@ TEST_P(ActualizaEsquemaTest, FamiliesWithoutParentGetXXAndAnEmptyParentIsKept)
     EXPECT_TRUE(RellenaPadreFamilias(t.app()));
     EXPECT_EQ(columna(QStringLiteral("SELECT Padre FROM MaestroFamilia ORDER BY Codigo")),
               (QStringList{"XX", "", "01"}));
+}
+
+TEST_P(ActualizaEsquemaTest, ThePrepaymentArticleIsTheSameRowWhicheverPathAddsIt)
+{
+    const QString todo = QStringLiteral(
+        "SELECT Codigo, CodigoFamilia, Descripcion, DescripcionTactil, PVP1, PVP5, Stock, StockMin, TipoArticulo, "
+        "Vendible, LugarPreparacion, PararCantidad, IVAarticulo, Calificador, IvaCompra, Almacen, Foto, CodigoBarras, "
+        "Puntos, Costo, EsCompra, CIFProveedor, Perecedero, PVP6, PVP10, Color, ColorTexto, Orden, TipoCalifica "
+        "FROM MaestroArticulos WHERE Codigo = '0099'");
+    t->state<EstadoVenta>().PonIvaDefecto(10);
+    ASSERT_TRUE(CreaArticuloPrepago(t.app()));
+    const std::vector<QStringList> arranque = filas(todo);
+    ASSERT_EQ(arranque.size(), 1u);
+    EXPECT_EQ(arranque.front().mid(14, 4), (QStringList{"7", "NINGUNO", "SINFOTO", "0"}));
+    EXPECT_EQ(arranque.front().at(21), QStringLiteral("SINPROVEEDOR"));
+    EXPECT_EQ(arranque.front().at(25), QStringLiteral("5237992"));
+
+    // The reservation's prepayment on a database that lost the article adds
+    // the same row, and a second call adds none.
+    db().execute(QStringLiteral("DELETE FROM MaestroArticulos WHERE Codigo = '0099'"));
+    CreaArticuloPrepagoSiFalta(t.app(), 10);
+    CreaArticuloPrepagoSiFalta(t.app(), 10);
+    EXPECT_EQ(filas(todo), arranque);
 }
 
 TEST_P(ActualizaEsquemaTest, RemotePrinterDefaultsComeFromTheTillsPrinterCodesOnce)

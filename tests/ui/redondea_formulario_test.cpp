@@ -43,4 +43,43 @@ TEST(RedondeaForm, InTwipsTheRegionIsBuiltOnTheSizeInPixels)
     EXPECT_TRUE(tpv::RegionRedondeada(QSize(0, 10)).isEmpty());
 }
 
+TEST(RedondeaFormulario, CutsTheCornersByTheCornerSizeGiven)
+{
+    struct Caso {
+        int esquina;
+        QPoint fuera;   // outside the region
+        QPoint dentro;  // inside the region
+    };
+    // A 60-pixel corner cuts deeper than the 25 of the frames; a corner
+    // wider than the window is cut to the window; 0 leaves the rectangle.
+    const Caso casos[] = {
+        {25, QPoint(2, 2), QPoint(12, 12)},
+        {60, QPoint(6, 6), QPoint(30, 30)},
+        {500, QPoint(199, 0), QPoint(100, 0)},
+        {0, QPoint(-1, 0), QPoint(0, 0)},
+    };
+    for (const Caso &c : casos) {
+        QWidget ventana;
+        ventana.resize(200, 100);
+        tpv::RedondeaFormulario(ventana, c.esquina);
+        EXPECT_FALSE(ventana.mask().contains(c.fuera)) << c.esquina;
+        EXPECT_TRUE(ventana.mask().contains(c.dentro)) << c.esquina;
+        EXPECT_EQ(ventana.mask().boundingRect(), QRect(0, 0, 200, 100)) << c.esquina;
+    }
+    EXPECT_FALSE(tpv::RegionRedondeada(QSize(200, 100), 60).contains(QPoint(6, 6)));
+    EXPECT_TRUE(tpv::RegionRedondeada(QSize(200, 100), 25).contains(QPoint(6, 6)));
+}
+
+TEST(RedondeaFormulario, KeepsItsCornerSizeWhenTheWindowIsResized)
+{
+    QWidget ventana;
+    ventana.resize(200, 100);
+    tpv::RedondeaFormulario(ventana, 60);
+    ventana.show();
+    ventana.resize(400, 300);
+    EXPECT_EQ(ventana.mask().boundingRect(), QRect(0, 0, 400, 300));
+    EXPECT_FALSE(ventana.mask().contains(QPoint(394, 294)));
+    EXPECT_TRUE(ventana.mask().contains(QPoint(370, 270)));
+}
+
 } // namespace
