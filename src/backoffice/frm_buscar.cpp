@@ -627,7 +627,11 @@ void FrmBuscar::accept()
         QDialog::reject();
         return;
     }
-    m_app.state<EstadoPantallaVentas>().TxtCodigo = codigo;
+    // The sales screen looks the code up from its code box when the search
+    // returns; a back-office caller takes the results, and the box keeps
+    // what the operator had typed there.
+    if (!EstamosBuscarArticulos)
+        m_app.state<EstadoPantallaVentas>().TxtCodigo = codigo;
     rellenaResultados(codigo);
     StockDeNuevo();
     m_elegido = codigo;

@@ -340,14 +340,8 @@ void FrmCreaBono::diasCaducidad(const QString &texto)
 
 void FrmCreaBono::BuscaArticulo()
 {
-    auto &caja = m_app.state<EstadoPantallaVentas>().TxtCodigo;
-    const QString antes = caja;
-    QString codigo;
-    if (MuestraBuscar(m_app, this, [](FrmBuscar &b) { b.EstamosBuscarArticulos = true; }))
-        codigo = caja;
-    // The search writes its choice into the sales code box, which keeps
-    // what it held.
-    caja = antes;
+    const QString codigo =
+        MuestraBuscar(m_app, this, [](FrmBuscar &b) { b.EstamosBuscarArticulos = true; }).value_or(QString());
     if (codigo.isEmpty())
         return;
     try {

@@ -429,7 +429,7 @@ void FrmVerDocumentos::PreparaRejillas()
     namespace D = ui::FrmDibujosMesas;
     fpBtn1->setPicture(D::ImageList48(22));
     fpBtn2->setPicture(D::ImageList48(23));
-    fpBtn3->setPicture(D::ImageList48(28));
+    fpBtn3->setPicture(D::Menosusado(28));
     ponColumnas();
     if (m_app.state<ParametrosPantallaVentas>().EsTienda) {
         Label2->hide();
@@ -550,9 +550,9 @@ void FrmVerDocumentos::CambiaCeldaActual()
     namespace D = ui::FrmDibujosMesas;
     const QString marca = celda(fila, ColMarca);
     if (marca == u"SI")
-        fpBtn3->setPicture(D::ImageList48(27));
+        fpBtn3->setPicture(D::Menosusado(27));
     else if (marca == u"NO")
-        fpBtn3->setPicture(D::ImageList48(28));
+        fpBtn3->setPicture(D::Menosusado(28));
     const int pos = int(List1.indexOf(celda(fila, ColFormaPago)));
     if (pos >= 0) {
         CmdFCobro->setCurrentIndex(pos);

@@ -24,18 +24,13 @@ class AccionesMenusVentas final : public AccionesMenus
 public:
     bool BuscaArticulo(App &app, QWidget *parent, QString &codigo, QString &descripcion) override
     {
-        // The search writes its choice into the sales code box, which keeps
-        // what it held.
-        auto &caja = app.state<EstadoPantallaVentas>().TxtCodigo;
-        const QString antes = caja;
-        bool elegido = false;
-        if (MuestraBuscar(app, parent, [](FrmBuscar &b) { b.EstamosBuscarArticulos = true; })) {
-            codigo = caja;
-            descripcion = DescripcionArticulo(app, codigo);
-            elegido = !codigo.isEmpty();
-        }
-        caja = antes;
-        return elegido;
+        const std::optional<QString> elegido =
+            MuestraBuscar(app, parent, [](FrmBuscar &b) { b.EstamosBuscarArticulos = true; });
+        if (!elegido || elegido->isEmpty())
+            return false;
+        codigo = *elegido;
+        descripcion = DescripcionArticulo(app, codigo);
+        return true;
     }
 
     void ImprimeMenu(App &app, const QString &menu, const QList<PlatoComposicion> &platos,

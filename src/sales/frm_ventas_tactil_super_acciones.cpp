@@ -138,13 +138,7 @@ public:
             QString foto;
             if (const auto f = AtrapaPaso([&] { return DameFichaArticuloDesdeBase(app, codigo); }))
                 foto = f.valor().Foto;
-            for (BotonCombinado &c : app.state<CatalogoInicio>().ListaCombinados)
-                if (c.Codigo == u"X") {
-                    c.Descripcion = descripcion;
-                    c.DescripcionTactil = descripcion;
-                    c.Foto = foto;
-                    break;
-                }
+            tpv::CargaLicorEnGrid(app, descripcion, codigo, foto, descripcion);
         }
         app.state<ResultadosConstructores>().TipoCombinado = tipo;
         d.TextoMensaje = descripcion;

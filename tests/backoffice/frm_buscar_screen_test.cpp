@@ -292,6 +292,23 @@ TEST_P(FrmBuscarScreen, SpecialArticlesOfABackOfficeCallerAreCompletedThroughThe
     EXPECT_EQ(t->state<EstadoPantallaVentas>().TxtCodigo, QStringLiteral("03"));
 }
 
+// Only the sales screen takes the choice in its code box; a back-office
+// caller takes the answer, and the box keeps what the operator typed there.
+TEST_P(FrmBuscarScreen, OnlyTheSalesScreensChoiceGoesIntoItsCodeBox)
+{
+    auto &caja = t->state<EstadoPantallaVentas>().TxtCodigo;
+    for (const bool backOffice : {true, false}) {
+        caja = QStringLiteral("77");
+        FrmBuscar b(t.app());
+        b.EstamosBuscarArticulos = backOffice;
+        b.seleccionaArticulo(QStringLiteral("01"));
+        b.accept();
+        EXPECT_EQ(b.Resultado(), QStringLiteral("01")) << backOffice;
+        EXPECT_EQ(t->state<ResultadosBusqueda>().CodigoBuscado, QStringLiteral("01")) << backOffice;
+        EXPECT_EQ(caja, backOffice ? QStringLiteral("77") : QStringLiteral("01")) << backOffice;
+    }
+}
+
 TEST_P(FrmBuscarScreen, AShopListsTheCatalogueInMemoryAndHandsTheSalesScreensChoiceToTheSale)
 {
     db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, TipoArticulo, Stock) VALUES "
