@@ -767,6 +767,12 @@ void personas(QPainter &p)
 }
 
 // `draw` in the part `r` of the unit square.
+void casilla(QPainter &p)
+{
+    conPincel(p, Qt::white, 0.05);
+    p.drawRoundedRect(QRectF(0.18, 0.18, 0.64, 0.64), 0.08, 0.08);
+}
+
 void enParte(QPainter &p, const QRectF &r, void (*draw)(QPainter &))
 {
     p.save();
@@ -1118,6 +1124,12 @@ QPixmap Menosusado(int index)
                       [](QPainter &p) { marcaMas(p, kGreen); });
     case 22: return pinta(n, [](QPainter &p) { mesaVista(p, {0.42, 0.5}, 0.22, kGreen); }, marcaMenos);
     case 23: return pinta(n, puerta);
+    // A document unmarked (an empty box) and marked (the box ticked).
+    case 28: return pinta(n, casilla);
+    case 27: return pinta(n, casilla, [](QPainter &p) {
+        trazo(p, kGreen.darker(120), 0.12);
+        p.drawPolyline(QPolygonF({QPointF(0.3, 0.5), QPointF(0.45, 0.66), QPointF(0.72, 0.32)}));
+    });
     // The tick of an accepted line.
     case 29: return check(n);
     case 24:
