@@ -95,8 +95,8 @@ FrmSalir::FrmSalir(App &app, QWidget *parent)
             b->setPicture(dibujo);
         return b;
     };
-    Command1 = boton("Command1", QStringLiteral("Apagar equipo"), 0, QPixmap());
-    Command2 = boton("Command2", QStringLiteral("Bloquear"), 1, QPixmap());
+    Command1 = boton("Command1", QStringLiteral("Apagar equipo"), 0, ui::FrmDibujosMesas::Menosusado(1));
+    Command2 = boton("Command2", QStringLiteral("Bloquear"), 1, ui::FrmDibujosMesas::Menosusado(2));
     SonicClickUltra1 = boton("SonicClickUltra1", QStringLiteral("Salir a Windows"), 2, ui::FrmDibujosMesas::ImageList48(44));
     Command3 = boton("Command3", QStringLiteral("Cancelar"), 3, ui::FrmDibujosMesas::ImageList48(34));
     connect(Command1, &ui::TouchButton::clicked, this, &FrmSalir::Command1_Click);

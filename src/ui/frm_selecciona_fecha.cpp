@@ -75,13 +75,12 @@ void FrmSeleccionaFecha::Label1_Click()
 
 void FrmSeleccionaFecha::Label2_Click()
 {
-    const QString mes = teclado(QStringLiteral("Mes del año"), m_mes);
+    // The month typed is the date's month, whatever it is: one that is no
+    // month shows as typed and "Aceptar" refuses it.
+    m_mes = teclado(QStringLiteral("Mes del año"), m_mes);
     bool ok = false;
-    const int n = mes.toInt(&ok);
-    if (!ok || n < 1 || n > 12)
-        return;
-    m_mes = mes;
-    Label2->setCaption(nombreMes(n));
+    const int n = m_mes.toInt(&ok);
+    Label2->setCaption(ok && n >= 1 && n <= 12 ? nombreMes(n) : m_mes);
 }
 
 void FrmSeleccionaFecha::Label3_Click()

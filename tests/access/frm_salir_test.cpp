@@ -15,6 +15,7 @@
 #include "state/parametros_cobro.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
@@ -122,6 +123,24 @@ TEST_F(FrmSalirScreen, CancelLeavesTheChoiceAsItWas)
     EXPECT_EQ(resultado, QDialog::Rejected);
     EXPECT_EQ(salida, std::nullopt);
     EXPECT_EQ(tipoSalida(), QStringLiteral("ANTES"));
+}
+
+// Each key shows its picture of the store: shutdown and lock from the
+// less-used list, leaving and cancelling from the 48-pixel one.
+TEST_F(FrmSalirScreen, EachKeyShowsItsPicture)
+{
+    FrmSalir f(t.app());
+    const struct {
+        ui::TouchButton *tecla;
+        QPixmap dibujo;
+    } casos[] = {
+        {f.Command1, ui::FrmDibujosMesas::Menosusado(1)},
+        {f.Command2, ui::FrmDibujosMesas::Menosusado(2)},
+        {f.SonicClickUltra1, ui::FrmDibujosMesas::ImageList48(44)},
+        {f.Command3, ui::FrmDibujosMesas::ImageList48(34)},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(c.tecla->picture().toImage(), c.dibujo.toImage()) << c.tecla->objectName().toStdString();
 }
 
 TEST_F(FrmSalirScreen, ShutdownWithTheRightLeavesApagar)

@@ -111,5 +111,37 @@ TEST(FrmSeleccionaFechaScreen, TheLabelsTypedOnTheKeypadGiveTheDate)
     EXPECT_EQ(fecha.Resultado(), std::optional<QDate>(QDate(2023, 12, 30)));
 }
 
+// A month typed that is no month is the date's month all the same: the
+// date is refused until a real month is typed, never taken with the month
+// shown before.
+TEST(FrmSeleccionaFechaScreen, AMonthThatIsNoMonthIsRefused)
+{
+    test::TestApp t;
+    const auto teclado = [&t](const char *valor) {
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [valor](QDialog &k) {
+            static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QString::fromLatin1(valor));
+            k.accept();
+        });
+    };
+    t.dialogs().expect(QStringLiteral("FrmSeleccionaFecha"), [&](QDialog &dialogo) {
+        auto &f = static_cast<FrmSeleccionaFecha &>(dialogo);
+        teclado("13");
+        f.Label2->click();
+        EXPECT_EQ(f.Label2->caption(), QStringLiteral("13"));
+        f.Command1->click();
+        EXPECT_EQ(f.Label4->text(), QStringLiteral("FECHA INCORRECTA"));
+        EXPECT_TRUE(f.isVisible());
+        teclado("1");
+        f.Label2->click();
+        EXPECT_EQ(f.Label2->caption(), QStringLiteral("enero"));
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &m) { m.accept(); });
+        f.Command1->click();
+    });
+    FrmSeleccionaFecha fecha(t.app());
+    t->dialogs().show(fecha);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(fecha.Resultado(), std::optional<QDate>(QDate(2024, 1, 5)));
+}
+
 } // namespace
 } // namespace tpv
