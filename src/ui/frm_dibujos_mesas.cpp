@@ -767,6 +767,19 @@ void personas(QPainter &p)
 }
 
 // `draw` in the part `r` of the unit square.
+void candado(QPainter &p)
+{
+    trazo(p, QColor(120, 120, 120), 0.09);
+    p.drawArc(QRectF(0.3, 0.14, 0.4, 0.44), 0, 180 * 16);
+    p.drawLine(QPointF(0.3, 0.36), QPointF(0.3, 0.46));
+    p.drawLine(QPointF(0.7, 0.36), QPointF(0.7, 0.46));
+    conPincel(p, kAmber);
+    p.drawRoundedRect(QRectF(0.2, 0.44, 0.6, 0.44), 0.06, 0.06);
+    conPincel(p, kAmber.darker(170));
+    p.drawEllipse(QPointF(0.5, 0.62), 0.05, 0.05);
+    p.drawRect(QRectF(0.48, 0.64, 0.04, 0.12));
+}
+
 void casilla(QPainter &p)
 {
     conPincel(p, Qt::white, 0.05);
@@ -1104,6 +1117,9 @@ QPixmap Menosusado(int index)
 {
     constexpr int n = 48;
     switch (index) {
+    // The exit dialog's keys: switch the computer off, lock the till.
+    case 1: return pinta(n, encendido);
+    case 2: return pinta(n, candado);
     case 3:
         return pinta(n, olla, [](QPainter &p) { flechaCircular(p, QRectF(0.6, 0.04, 0.34, 0.34), kBlue, 0.07); });
     case 4: return pinta(n, [](QPainter &p) { flechaCircular(p, QRectF(0.18, 0.18, 0.64, 0.64), kBlue, 0.1); });
