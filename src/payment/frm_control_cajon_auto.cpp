@@ -104,7 +104,7 @@ void Frm_ControlCajonAuto::Timer1_Timer()
 void Frm_ControlCajonAuto::RevisaCarpetaCajon(const QString &carpeta)
 {
     const QDir dir(carpeta);
-    if (carpeta.isEmpty() || !dir.exists()) {
+    if (carpeta.isEmpty() || !dir.exists() || !dir.isReadable()) {
         AseguraRutaCarpetas(m_app, carpeta);
         Timer1->setInterval(5000);
         RevisandoCarpeta = 0;
