@@ -196,17 +196,26 @@ void FrmX::Form_Load()
         auto &estado = m_app.state<EstadoCajon>();
         const QString clave = ClaveNivelesCajon(m_app);
         estado.ClaveComandoCajon = clave;
-        const double nivel = ConsultaNivelesCajon(m_app, clave);
-        if (nivel != -1) {
-            estado.ImporteCajon = ACentimos(nivel);
-            celdaFrmX(MSHCuadre, 0, 1, TextoNumeroComa(nivel));
+        if (anotaNivelesCajon(clave)) {
             if (Xciega)
                 MSHCuadre->hide();
             Command1->show();
-        } else {
-            Aviso(m_app, QStringLiteral("Problema en consulta niveles del cajon"));
         }
     }
+}
+
+// Asks the cash machine what it holds: its answer goes into the count cell
+// and the drawer's amount; a machine that cannot answer is told.
+bool FrmX::anotaNivelesCajon(const QString &clave)
+{
+    const double nivel = ConsultaNivelesCajon(m_app, clave);
+    if (nivel == -1) {
+        Aviso(m_app, QStringLiteral("Problema en consulta niveles del cajon"));
+        return false;
+    }
+    m_app.state<EstadoCajon>().ImporteCajon = ACentimos(nivel);
+    celdaFrmX(MSHCuadre, 0, 1, TextoNumeroComa(nivel));
+    return true;
 }
 
 void FrmX::Cajas_Click()
@@ -268,13 +277,7 @@ void FrmX::MSHCuadre_Click()
         const QDateTime ahora = m_app.clock().now();
         const QString clave = ahora.toString(QStringLiteral("ddMM")) + ahora.toString(QStringLiteral("yyyy")).mid(1) + u'_'
                               + ahora.toString(QStringLiteral("HHmmss"));
-        const double nivel = ConsultaNivelesCajon(m_app, clave);
-        if (nivel != -1) {
-            m_app.state<EstadoCajon>().ImporteCajon = ACentimos(nivel);
-            celdaFrmX(MSHCuadre, 0, 1, TextoNumeroComa(nivel));
-        } else {
-            Aviso(m_app, QStringLiteral("Problema en consulta niveles del cajon"));
-        }
+        anotaNivelesCajon(clave);
     }
     const QString inicial = Xciega ? QStringLiteral("0") : MSHCuadre->item(0, 1)->text();
     // A count or keypad left without an answer keeps the starting amount.

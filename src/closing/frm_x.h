@@ -68,6 +68,7 @@ public:
     ResultadoX Resultado() const;
 
 private:
+    bool anotaNivelesCajon(const QString &clave);
     void MuestraModelo();
     void MuestraPanel(const QStringList &lineas, int arriba);
 };
