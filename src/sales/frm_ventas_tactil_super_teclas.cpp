@@ -480,7 +480,8 @@ void FrmVentasTactilSuper::ApagaFinDeDia()
 
 void FrmVentasTactilSuper::ApagandoCerrandoTodo()
 {
-    IntentaPaso(m_app, QStringLiteral("ApagandoCerrandoTodo "), [&] { CierraCamarasSalida(m_app); });
+    // A restart is no shutdown: the camera link closes without the event.
+    IntentaPaso(m_app, QStringLiteral("ApagandoCerrandoTodo "), [&] { CierraCamarasReinicio(m_app); });
 }
 
 void FrmVentasTactilSuper::RepiteUltimoDocumento()

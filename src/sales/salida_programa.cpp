@@ -1,6 +1,7 @@
 #include "sales/salida_programa.h"
 
 #include "core/app.h"
+#include "core/fechas.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "services/enlace_camaras.h"
@@ -43,6 +44,23 @@ bool DentroHorarioApagado(App &app)
                                 app.state<AjustesCaja>().CajaDefecto, app.clock().time());
 }
 
+namespace {
+
+// The notice "Cerrando aplicacion ..." painted, then the camera program
+// given three seconds to take what it was sent before its link closes.
+void cierraEnlaceTrasAviso(App &app)
+{
+    QCoreApplication::processEvents();
+    auto &d = app.state<EstadoDialogos>();
+    d.TextoMensaje = QStringLiteral("Cerrando aplicacion ...");
+    frmmensajetiemposhow(app);
+    QCoreApplication::processEvents();
+    Espera(kEsperaCierreCamaras);
+    CierraEnlaceCamaras(app);
+}
+
+} // namespace
+
 void CierraCamarasSalida(App &app)
 {
     if (!app.state<EstadoCamaras>().ConCamaras)
@@ -52,12 +70,14 @@ void CierraCamarasSalida(App &app)
     EnviaEventoCamaras(app, 11,
                        {cero, cero, cero, cero, QStringLiteral("APAGADO"), venta.CodigoOperadorActual, cero, cero,
                         app.state<AjustesCaja>().CajaDefecto, QStringLiteral("SalidaSistema")});
-    QCoreApplication::processEvents();
-    auto &d = app.state<EstadoDialogos>();
-    d.TextoMensaje = QStringLiteral("Cerrando aplicacion ...");
-    frmmensajetiemposhow(app);
-    QCoreApplication::processEvents();
-    CierraEnlaceCamaras(app);
+    cierraEnlaceTrasAviso(app);
+}
+
+void CierraCamarasReinicio(App &app)
+{
+    if (!app.state<EstadoCamaras>().ConCamaras)
+        return;
+    cierraEnlaceTrasAviso(app);
 }
 
 } // namespace tpv

@@ -24,9 +24,16 @@ bool DentroHorarioApagado(const QString &inicio, const QString &caja, const QTim
 // The same for this till now (ZIniciaApagado, CajaDefecto, the till's clock).
 bool DentroHorarioApagado(App &app);
 
+// What the camera program is given to take the last event before its link
+// closes, in milliseconds.
+inline constexpr int kEsperaCierreCamaras = 3000;
+
 // The shutdown event of the camera link (kind 11, "APAGADO", the operator
 // and this till) when the link is on, then the link closed after the notice
-// "Cerrando aplicacion ...". Used when the program ends.
+// "Cerrando aplicacion ..." and kEsperaCierreCamaras. Used when the program
+// ends.
 void CierraCamarasSalida(App &app);
+// The same closing without the shutdown event, before a restart.
+void CierraCamarasReinicio(App &app);
 
 } // namespace tpv

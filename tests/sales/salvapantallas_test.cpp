@@ -15,6 +15,8 @@
 #include "sales/panel_articulos.h"
 #include "sales/panel_familias.h"
 #include "sales/salida_programa.h"
+#include "services/enlace_camaras.h"
+#include "state/estado_camaras.h"
 #include "sales/busqueda_codigo.h"
 #include "sales/cambio_mesa.h"
 #include "sales/cierre_venta.h"
@@ -45,6 +47,8 @@
 #include "ui/touch_button.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -267,6 +271,51 @@ TEST_P(SalvapantallasScreen, NewCentralDataAsksToRestart)
     EXPECT_EQ(kAjusteNuevosDatos.lee(t.app()), QStringLiteral("TURBOAUTO"));
     EXPECT_EQ(energia, QStringList{QStringLiteral("salir")});
     EXPECT_FALSE(screen->isVisible());
+}
+
+// With the camera link on, the restart for new central data closes the link
+// after giving the camera program its time, without the shutdown event that
+// leaving the program sends.
+TEST_P(SalvapantallasScreen, TheRestartClosesTheCameraLinkWithoutTheShutdownEvent)
+{
+    QStringList energia;
+    test::EnergiaFalsa::instala(t.app(), energia);
+    auto &dispositivos = t->state<AjustesDispositivos>();
+    dispositivos.UsaCamaras = true;
+    dispositivos.CamarasIp = QStringLiteral("10.0.0.9");
+    dispositivos.CamarasPuerto = QStringLiteral("camaras.txt");
+    t->state<ParametrosCobro>().CamaraSegurTipo = 4;
+    AbreEnlaceCamaras(t.app());
+    ASSERT_TRUE(t->state<EstadoCamaras>().ConCamaras);
+    const QString eventos = t.folder().file(QStringLiteral("camaras.txt"));
+
+    kAjusteNuevosDatos.guarda(t.app(), QStringLiteral("SI"));
+    t->state<EstadoSecuenciaArranque>().ContadorAvisoDatosCentral = 0;
+    for (int i = 0; i < 10; ++i)
+        screen->TmrTarifa_Timer();
+    const auto aviso = [this] {
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Cerrando aplicacion ..."));
+            d.accept();
+        });
+    };
+    t.dialogs().expect(QStringLiteral("Dialog"), [](QDialog &d) { static_cast<Dialog &>(d).Si(); });
+    aviso();
+    QElapsedTimer reloj;
+    reloj.start();
+    screen->TmrTarifa_Timer();
+    t.dialogs().verifyAllShown();
+    EXPECT_GE(reloj.elapsed(), kEsperaCierreCamaras);
+    EXPECT_EQ(energia, QStringList{QStringLiteral("salir")});
+    EXPECT_FALSE(QFile::exists(eventos));
+
+    // Leaving the program sends it, then waits as long before the link closes.
+    aviso();
+    reloj.restart();
+    CierraCamarasSalida(t.app());
+    t.dialogs().verifyAllShown();
+    EXPECT_GE(reloj.elapsed(), kEsperaCierreCamaras);
+    EXPECT_TRUE(QFile::exists(eventos));
 }
 
 // A connection lost during the tariff tick (here while the restart question
