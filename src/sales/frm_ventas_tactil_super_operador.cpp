@@ -76,12 +76,14 @@ void FrmVentasTactilSuper::SolicitaOperador()
     // Leaving the prompt without a choice keeps the operator.
     const std::optional<QString> elegido =
         app.state<AjustesPantallaVentas>().OperadorGrafico ? MuestraCamareroGrafico(app) : MuestraLoginCamarero(app);
-    if (!elegido || elegido->trimmed().isEmpty())
-        return;
-    venta.PonCodigoOperadorActual(*elegido);
-    const NombreFotoOperador operador = DameNombreFotoOperador(app, venta.CodigoOperadorActual);
-    venta.PonNombreOperadorActual(operador.Nombre);
-    MuestraFotoOperador(operador);
+    if (elegido && !elegido->trimmed().isEmpty()) {
+        venta.PonCodigoOperadorActual(*elegido);
+        const NombreFotoOperador operador = DameNombreFotoOperador(app, venta.CodigoOperadorActual);
+        venta.PonNombreOperadorActual(operador.Nombre);
+        MuestraFotoOperador(operador);
+    }
+    // The next code is typed for the operator at work.
+    PonerFocoCodigo(app);
 }
 
 void FrmVentasTactilSuper::MuestraFotoOperador(const NombreFotoOperador &operador)
