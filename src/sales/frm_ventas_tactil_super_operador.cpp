@@ -47,7 +47,10 @@ void FrmVentasTactilSuper::CambiaOperadorMesa()
     // The table opens again under the operator now at work; an empty one
     // becomes his.
     abreMesa(venta.MesaActual, true);
-    if (venta.CodigoOperadorActual != anterior && estalamesavacia(app)) {
+    if (AparcaPorOperador(anterior)) {
+        // The bar ticket stays the previous operator's: it is parked under
+        // him, and the parking hands the bar to the new one.
+    } else if (venta.CodigoOperadorActual != anterior && estalamesavacia(app)) {
         venta.PonOperadorVenta(venta.CodigoOperadorActual);
         IntentaPaso(m_app, QStringLiteral("ModificaOperadorMesa "), [&] { ModificaOperadorMesa(app, venta.MesaActual, venta.CodigoOperadorActual); });
     } else if (venta.CodigoOperadorActual != anterior && app.state<ParametrosCocina>().ModoPedidos) {
