@@ -50,7 +50,7 @@ void FrmVentasTactilSuper::CambiaOperadorMesa()
     if (AparcaPorOperador(anterior)) {
         // The bar ticket stays the previous operator's: it is parked under
         // him, and the parking hands the bar to the new one.
-    } else if (venta.CodigoOperadorActual != anterior && estalamesavacia(app)) {
+    } else if (estalamesavacia(app)) {
         venta.PonOperadorVenta(venta.CodigoOperadorActual);
         IntentaPaso(m_app, QStringLiteral("ModificaOperadorMesa "), [&] { ModificaOperadorMesa(app, venta.MesaActual, venta.CodigoOperadorActual); });
     } else if (venta.CodigoOperadorActual != anterior && app.state<ParametrosCocina>().ModoPedidos) {

@@ -330,6 +330,29 @@ TEST_P(AparcadosScreen, AChangeOfOperatorAtTheBarInTheOrdersModeParksTheTicketUn
     EXPECT_EQ(t->state<EstadoVenta>().OperadorVenta, QStringLiteral("2"));
 }
 
+// The operator key on an empty table hands it to the operator chosen,
+// also when he is the one already at work.
+TEST_P(AparcadosScreen, TheOperatorKeyOnAnEmptyTableHandsItToTheOperatorChosen)
+{
+    t->state<AjustesPantallaVentas>().OperadorGrafico = true;
+    t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
+    ASSERT_TRUE(codigos(mesa()).isEmpty());
+    auto &c = t->state<DataEnvironment>().Connection1();
+    c.execute(QStringLiteral("UPDATE DefMesas SET Operador = '3' WHERE nMesa = ?"), {mesa()});
+    t->state<EstadoVenta>().PonOperadorVenta(QStringLiteral("3"));
+    t.dialogs().expect(QStringLiteral("FrmCamareroGrafico"), [](QDialog &d) {
+        auto &picker = static_cast<FrmCamareroGrafico &>(d);
+        picker.seleccionaOperador(QStringLiteral("1"));
+        picker.Aceptar->click();
+    });
+    screen->CmdOperador->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(t->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("1"));
+    EXPECT_EQ(t->state<EstadoVenta>().OperadorVenta, QStringLiteral("1"));
+    EXPECT_EQ(c.execute(QStringLiteral("SELECT Operador FROM DefMesas WHERE nMesa = ?"), {mesa()}).text(QStringLiteral("Operador")),
+              QStringLiteral("1"));
+}
+
 // With CAMBIA_OPER_ABRE the ticket brought back shows its responsible
 // operator on the operator key; the operator at work stays current.
 TEST_P(AparcadosScreen, ATicketBroughtBackPerOperatorShowsItsResponsibleOnTheKey)
