@@ -542,6 +542,12 @@ FrmBuscaPresupuestoLista::FrmBuscaPresupuestoLista(App &app, const QDate &dia, Q
         if (i && !i->text().isEmpty())
             AvisoTemporal(m_app, i->text());
     });
+    // A product's heading, often cut by its column, reads whole the same way.
+    connect(Documentos->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int columna) {
+        const QTableWidgetItem *i = Documentos->horizontalHeaderItem(columna);
+        if (i && !i->text().isEmpty())
+            AvisoTemporal(m_app, i->text());
+    });
     const auto r = IntentaPaso(m_app, QStringLiteral("ImprimeListadoPresupuestoDelDiaDetalle "),
                                [&] { return ProduccionPresupuestos(m_app, dia, dia); });
     if (!r)

@@ -393,6 +393,9 @@ public:
     // PARKING_AUTO, when the operator changed from `anterior`, the ticket
     // on it is parked and the new operator's own ticket comes back.
     void ParkingPorOperador(const QString &anterior);
+    // True when a change of operator from `anterior` parks the bar ticket
+    // per operator (the counter table as a bar, PARKING_AUTO on).
+    bool AparcaPorOperador(const QString &anterior) const;
     // The operator key's change (BotonOperador): the prompt, then the table
     // opened again for the operator chosen.
     void CambiaOperadorMesa();

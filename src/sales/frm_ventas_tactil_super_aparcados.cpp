@@ -225,13 +225,18 @@ void FrmVentasTactilSuper::RecuperaAparcadoOperador(const QString &operador)
     recargaTrasParking();
 }
 
+bool FrmVentasTactilSuper::AparcaPorOperador(const QString &anterior) const
+{
+    const auto &venta = m_app.state<EstadoVenta>();
+    const auto &caja = m_app.state<AjustesCaja>();
+    return venta.MesaActual == caja.MesaDefecto && caja.MesaDefectoBarra && venta.CodigoOperadorActual != anterior
+           && m_app.state<ParametrosCocina>().ParkingAuto;
+}
+
 void FrmVentasTactilSuper::ParkingPorOperador(const QString &anterior)
 {
-    auto &app = m_app;
-    const auto &venta = app.state<EstadoVenta>();
-    const auto &caja = app.state<AjustesCaja>();
-    if (venta.MesaActual != caja.MesaDefecto || !caja.MesaDefectoBarra || venta.CodigoOperadorActual == anterior
-        || !app.state<ParametrosCocina>().ParkingAuto)
+    const auto &venta = m_app.state<EstadoVenta>();
+    if (!AparcaPorOperador(anterior))
         return;
     AparcarTicket();
     RecuperaAparcadoOperador(venta.CodigoOperadorActual);

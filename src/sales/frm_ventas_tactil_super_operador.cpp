@@ -47,7 +47,10 @@ void FrmVentasTactilSuper::CambiaOperadorMesa()
     // The table opens again under the operator now at work; an empty one
     // becomes his.
     abreMesa(venta.MesaActual, true);
-    if (venta.CodigoOperadorActual != anterior && estalamesavacia(app)) {
+    if (AparcaPorOperador(anterior)) {
+        // The bar ticket stays the previous operator's: it is parked under
+        // him, and the parking hands the bar to the new one.
+    } else if (estalamesavacia(app)) {
         venta.PonOperadorVenta(venta.CodigoOperadorActual);
         IntentaPaso(m_app, QStringLiteral("ModificaOperadorMesa "), [&] { ModificaOperadorMesa(app, venta.MesaActual, venta.CodigoOperadorActual); });
     } else if (venta.CodigoOperadorActual != anterior && app.state<ParametrosCocina>().ModoPedidos) {
@@ -76,12 +79,14 @@ void FrmVentasTactilSuper::SolicitaOperador()
     // Leaving the prompt without a choice keeps the operator.
     const std::optional<QString> elegido =
         app.state<AjustesPantallaVentas>().OperadorGrafico ? MuestraCamareroGrafico(app) : MuestraLoginCamarero(app);
-    if (!elegido || elegido->trimmed().isEmpty())
-        return;
-    venta.PonCodigoOperadorActual(*elegido);
-    const NombreFotoOperador operador = DameNombreFotoOperador(app, venta.CodigoOperadorActual);
-    venta.PonNombreOperadorActual(operador.Nombre);
-    MuestraFotoOperador(operador);
+    if (elegido && !elegido->trimmed().isEmpty()) {
+        venta.PonCodigoOperadorActual(*elegido);
+        const NombreFotoOperador operador = DameNombreFotoOperador(app, venta.CodigoOperadorActual);
+        venta.PonNombreOperadorActual(operador.Nombre);
+        MuestraFotoOperador(operador);
+    }
+    // The next code is typed for the operator at work.
+    PonerFocoCodigo(app);
 }
 
 void FrmVentasTactilSuper::MuestraFotoOperador(const NombreFotoOperador &operador)

@@ -333,6 +333,14 @@ TEST_P(PresupuestosTest, ProductionGroupsArticlesByParentAndCustomer)
     EXPECT_EQ(lista.Label1->text(), QStringLiteral("1 de 2"));
     ASSERT_EQ(lista.Documentos->columnCount(), 3);
     EXPECT_EQ(lista.Documentos->horizontalHeaderItem(1)->text(), QStringLiteral(" A(10)"));
+    // A touch on a product's heading shows it whole, as a touch on a cell.
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral(" A(10)"));
+        d.accept();
+    });
+    QHeaderView *cabecera = lista.Documentos->horizontalHeader();
+    QTest::mouseClick(cabecera->viewport(), Qt::LeftButton, {}, QPoint(cabecera->sectionViewportPosition(1) + 5, 5));
+    t.dialogs().verifyAllShown();
     for (const QSize tamano : {QSize(900, 600), QSize(1200, 700)}) {
         lista.resize(tamano);
         QCoreApplication::processEvents();

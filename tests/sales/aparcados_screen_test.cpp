@@ -2,7 +2,9 @@
 // demo bar, on each engine.
 #include "sales/frm_ventas_tactil_super.h"
 
+#include "access/login_camarero.h"
 #include "core/data_environment.h"
+#include "core/operadores.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "orders/aparcados.h"
@@ -17,6 +19,7 @@
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/secuencia_teclado.h"
 #include "espera_aviso.h"
+#include "support/teclea_clave.h"
 #include "support/till_test.h"
 #include "core/nombre_foto_operador.h"
 #include "ui/frm_dibujos_mesas.h"
@@ -293,6 +296,61 @@ TEST_P(AparcadosScreen, AChangeOfOperatorAtTheBarSwapsTheirOwnTickets)
     EXPECT_EQ(FilasAparcadas(t.app()), 2);
     EXPECT_EQ(t->state<EstadoVenta>().OperadorVenta, QStringLiteral("3"));
     }
+}
+
+// In the orders mode a change of operator at the bar still parks the
+// ticket under the operator who rang it: the lines are not handed to the
+// new operator before the parking, so he does not get it straight back.
+TEST_P(AparcadosScreen, AChangeOfOperatorAtTheBarInTheOrdersModeParksTheTicketUnderItsOperator)
+{
+    t->state<AjustesCaja>().MesaDefectoBarra = true;
+    t->state<ParametrosCocina>().ParkingAuto = true;
+    t->state<ParametrosCocina>().ModoPedidos = true;
+    t->state<AjustesPantallaVentas>().OperadorGrafico = true;
+    t->state<DataEnvironment>().Connection1().execute(QStringLiteral("UPDATE Operadores SET Activo = ? WHERE Codigo = '2'"), {true});
+    CargaOperadores(t.app());
+    t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
+    teclea(QStringLiteral("0201"));
+    ASSERT_EQ(codigos(mesa()), QStringList{QStringLiteral("0201")});
+    t.dialogs().expect(QStringLiteral("FrmCamareroGrafico"), [](QDialog &d) {
+        auto &picker = static_cast<FrmCamareroGrafico &>(d);
+        picker.seleccionaOperador(QStringLiteral("2"));
+        picker.Aceptar->click();
+    });
+    test::TecleaClave(t, QStringLiteral("1002"));
+    screen->CmdOperador->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(t->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("2"));
+    EXPECT_TRUE(codigos(mesa()).isEmpty());
+    const QList<LineaAparcada> aparcadas = ListaAparcados(t.app());
+    ASSERT_EQ(aparcadas.size(), 1);
+    EXPECT_EQ(aparcadas.first().Codigo, QStringLiteral("0201"));
+    EXPECT_EQ(DameAparcadoOperador(t.app(), QStringLiteral("2")), 0);
+    EXPECT_NE(DameAparcadoOperador(t.app(), QStringLiteral("1")), 0);
+    EXPECT_EQ(t->state<EstadoVenta>().OperadorVenta, QStringLiteral("2"));
+}
+
+// The operator key on an empty table hands it to the operator chosen,
+// also when he is the one already at work.
+TEST_P(AparcadosScreen, TheOperatorKeyOnAnEmptyTableHandsItToTheOperatorChosen)
+{
+    t->state<AjustesPantallaVentas>().OperadorGrafico = true;
+    t->state<EstadoVenta>().PonCodigoOperadorActual(QStringLiteral("1"));
+    ASSERT_TRUE(codigos(mesa()).isEmpty());
+    auto &c = t->state<DataEnvironment>().Connection1();
+    c.execute(QStringLiteral("UPDATE DefMesas SET Operador = '3' WHERE nMesa = ?"), {mesa()});
+    t->state<EstadoVenta>().PonOperadorVenta(QStringLiteral("3"));
+    t.dialogs().expect(QStringLiteral("FrmCamareroGrafico"), [](QDialog &d) {
+        auto &picker = static_cast<FrmCamareroGrafico &>(d);
+        picker.seleccionaOperador(QStringLiteral("1"));
+        picker.Aceptar->click();
+    });
+    screen->CmdOperador->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(t->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("1"));
+    EXPECT_EQ(t->state<EstadoVenta>().OperadorVenta, QStringLiteral("1"));
+    EXPECT_EQ(c.execute(QStringLiteral("SELECT Operador FROM DefMesas WHERE nMesa = ?"), {mesa()}).text(QStringLiteral("Operador")),
+              QStringLiteral("1"));
 }
 
 // With CAMBIA_OPER_ABRE the ticket brought back shows its responsible

@@ -27,6 +27,7 @@
 #include "state/ajustes_dispositivos.h"
 #include "sales/frm_control_tarjeta_auto.h"
 #include "startup/catalogo_inicio.h"
+#include "support/servicios_prueba.h"
 #include "support/teclea_clave.h"
 #include "support/test_app.h"
 #include "support/till_test.h"
@@ -210,6 +211,48 @@ TEST_P(FrmVentasTactilSuperScreen, TheClosingKeyLocksAClosedSessionAndIsRefusedA
     EXPECT_EQ(de().Connection1().execute(QStringLiteral("SELECT Operador FROM DefMesas WHERE nMesa = '1'"))
                   .text(QStringLiteral("Operador")),
               QStringLiteral("1"));
+}
+
+// Asking for the operator again, the table left as it stands, hands the
+// code box back for the next code, whether a new operator was chosen or
+// the prompt was left without a choice.
+TEST_P(FrmVentasTactilSuperScreen, AskingForTheOperatorAgainPutsTheFocusBackOnTheCode)
+{
+    fechaCorrecta();
+    t->state<tpv::AjustesPantallaVentas>().OperadorGrafico = true;
+    auto screen = muestra();
+    int focos = 0;
+    tpv::test::Ganchos<tpv::AccionesPantallaVentas>(t.app()).PonerFocoCodigo = [&focos](tpv::App &) { ++focos; };
+    de().Connection1().execute(QStringLiteral("UPDATE Operadores SET Activo = ? WHERE Codigo = '2'"), {true});
+    tpv::CargaOperadores(t.app());
+    struct Caso {
+        const char *nombre;
+        bool elige;
+        QString operador;
+    };
+    const Caso casos[] = {
+        {"another operator chosen", true, QStringLiteral("2")},
+        {"left without a choice", false, QStringLiteral("2")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        focos = 0;
+        t.dialogs().expect(QStringLiteral("FrmCamareroGrafico"), [&c](QDialog &d) {
+            auto &picker = static_cast<tpv::FrmCamareroGrafico &>(d);
+            if (!c.elige) {
+                d.reject();
+                return;
+            }
+            picker.seleccionaOperador(QStringLiteral("2"));
+            picker.Aceptar->click();
+        });
+        if (c.elige)
+            tpv::test::TecleaClave(t, QStringLiteral("1002"));
+        screen->SolicitaOperador();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(t->state<tpv::EstadoVenta>().CodigoOperadorActual, c.operador);
+        EXPECT_EQ(focos, 1);
+    }
 }
 
 // A closed session at the load with nobody at work yet: only the operator
