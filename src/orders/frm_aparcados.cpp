@@ -9,6 +9,7 @@
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "core/nombre_foto_operador.h"
+#include "core/ordena_lineas_familia.h"
 #include "core/registro_diario.h"
 #include "core/totales_documento.h"
 #include "customers/frm_nuevo_cliente.h"
@@ -391,8 +392,10 @@ void FrmAparcados::visualiza(int aparcado)
     if (lineas.isEmpty())
         return;
     if (m_app.state<ParametrosPantallaVentas>().OrdenaFamilias)
-        std::stable_sort(lineas.begin(), lineas.end(),
-                         [](const LineaAparcada &a, const LineaAparcada &b) { return a.CodigoFamilia < b.CodigoFamilia; });
+        OrdenaPorFamilia(
+            lineas, 0, [](const LineaAparcada &l) { return l.Codigo; },
+            [](const LineaAparcada &l) { return l.TipoArticulo == QLatin1String("W") && l.Precio != 0; },
+            [](const LineaAparcada &l) { return l.CodigoFamilia; });
     if (m_app.state<AjustesImpresion>().ImprimirAgrupar)
         lineas = AgrupaLineasImprimir(lineas);
     const LineaAparcada &primera = lineas.first();
