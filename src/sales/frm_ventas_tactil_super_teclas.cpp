@@ -272,7 +272,7 @@ void FrmVentasTactilSuper::CmdOpciones_Click(AtajoOpciones atajo)
                                            m_app.state<EstadoVenta>().CodigoOperadorActual, cero, cero,
                                            m_app.state<AjustesCaja>().CajaDefecto, cero});
         }
-        MuestraBotonTotal(m_app, false);
+        MuestraFpbTotal(false);
         const ResultadoOpciones r = MuestraOpciones(m_app, this, m_app.state<EstadoCierreVenta>().CodigoDocumento, atajo);
         if (r.AbreControlClientes) {
             FrmControlClientes cuentas(m_app, this);
@@ -370,7 +370,7 @@ void FrmVentasTactilSuper::CmdCierre_Click()
         }
         if (GuardaLlaveDallas(m_app))
             return;
-        MuestraBotonTotal(m_app, false);
+        MuestraFpbTotal(false);
         RefrescaControles();
         MuestraMenuCierres(m_app, this);
         PonerFocoCodigo(m_app);
