@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -190,6 +191,26 @@ void FrmAparcados::keyPressEvent(QKeyEvent *event)
     salir();
 }
 
+void FrmAparcados::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_escala > 0)
+        return;
+    m_escala = width() * 15.0 / 12375.0;
+    // A wide window shows the list one point larger.
+    if (m_escala > 1.5) {
+        QFont letra = Aparcados->font();
+        letra.setPointSizeF(letra.pointSizeF() + 1);
+        Aparcados->setFont(letra);
+    }
+    rellena(m_lineas);
+}
+
+double FrmAparcados::escala() const
+{
+    return std::max(1.0, m_escala > 0 ? m_escala : width() * 15.0 / 12375.0);
+}
+
 void FrmAparcados::salir()
 {
     Timer1->stop();
@@ -251,7 +272,7 @@ void FrmAparcados::rellena(const QList<LineaAparcada> &lineas)
     Aparcados->clearSpans();
     Aparcados->clearContents();
     Aparcados->setRowCount(int(lineas.size()) + 1);
-    const double escala = std::max(1.0, width() * 15.0 / 12375.0);
+    const double escala = this->escala();
     QFont negrita = Aparcados->font();
     negrita.setBold(true);
     for (int c = 0; c < kColumnasAparcados; ++c) {

@@ -263,6 +263,27 @@ TEST_P(AparcadosScreen, ThePreviewOrdersLinesByFamilyNumber)
     EXPECT_LT(fila(QStringLiteral("Familia 9")), fila(QStringLiteral("Familia 10"))) << listado.join(u'\n').toStdString();
 }
 
+// A window more than one and a half times the design width shows the list
+// and its headings one point larger; a narrower one as designed.
+TEST_P(AparcadosScreen, AWideWindowShowsTheListOnePointLarger)
+{
+    aparcado(1, QStringLiteral("A"));
+    const auto letraMostrada = [this](int ancho) {
+        FrmAparcados f(t.app());
+        f.resize(ancho, 600);
+        const qreal antes = f.Aparcados->font().pointSizeF();
+        f.show();
+        EXPECT_EQ(f.Aparcados->item(1, 2)->text(), QStringLiteral("Linea A"));
+        EXPECT_EQ(f.Aparcados->item(0, 1)->font().pointSizeF(), f.Aparcados->font().pointSizeF());
+        const qreal despues = f.Aparcados->font().pointSizeF();
+        f.hide();
+        return despues - antes;
+    };
+    // 12375 twips are 825 pixels: 1.5 times that is 1237.5.
+    EXPECT_EQ(letraMostrada(900), 0);
+    EXPECT_EQ(letraMostrada(1400), 1);
+}
+
 TEST_P(AparcadosScreen, PerOperatorTheWindowClosesWhenTheOperatorHasNoTicket)
 {
     t->state<ParametrosCocina>().ParkingOperador = true;
