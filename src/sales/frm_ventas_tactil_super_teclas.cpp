@@ -92,6 +92,7 @@ void FrmVentasTactilSuper::conectaTeclas()
     ConectaControlCajon(m_app, *this);
     // The course-group key: new lines take the course chosen.
     connect(CmdGrupos, &QAbstractButton::clicked, this, [this] {
+        MuestraFpbTotal(false);
         CmdGrupos_Click(m_app, CmdGrupos);
         RefrescaControles();
     });

@@ -614,11 +614,15 @@ TEST_F(GridPedidoScreen, TheEnlargeKeyPressedTwiceRestoresTheGrid)
 
 // A key of the screen that hides the sale's total key hides the key itself
 // and stops its clock, not only its flag and the customer display.
-TEST_F(GridPedidoScreen, TheGridScrollKeysHideTheTotalKeyAndStopItsClock)
+TEST_F(GridPedidoScreen, TheGridAndCourseKeysHideTheTotalKeyAndStopItsClock)
 {
     const std::vector<std::pair<const char *, std::function<void()>>> teclas = {
         {"arriba", [&] { screen->cmdarriba_click(); }},
         {"abajo", [&] { screen->cmdabajo_click(); }},
+        {"grupos", [&] {
+             t.dialogs().expect(QStringLiteral("FrmPlatos"), [](QDialog &d) { d.reject(); });
+             screen->CmdGrupos->click();
+         }},
     };
     for (const auto &[tecla, pulsa] : teclas) {
         SCOPED_TRACE(tecla);
