@@ -4,16 +4,11 @@
 #include "core/documentos_venta.h"
 #include "state/lineas_impresion.h"
 
-#include <utility>
-
 namespace tpv {
 
-namespace {
-
-// The leading number of the text; 0 when it starts with none.
-double numeroInicial(const QString &texto)
+double NumeroFamiliaOrden(const QString &codigoFamilia)
 {
-    const QString t = texto.trimmed();
+    const QString t = codigoFamilia.trimmed();
     qsizetype fin = 0;
     while (fin < t.size() && (t[fin].isDigit() || (fin == 0 && (t[fin] == u'-' || t[fin] == u'+'))))
         ++fin;
@@ -22,24 +17,9 @@ double numeroInicial(const QString &texto)
     return ok ? n : 0;
 }
 
-// The one sort of both kinds of line, from `desde`.
-template<class Linea, class Codigo, class Pesada, class Familia>
-void ordenaPorFamilia(QList<Linea> &lineas, qsizetype desde, Codigo codigo, Pesada pesadaConImporte, Familia familia)
-{
-    for (qsizetype i = desde; i < lineas.size(); ++i)
-        if (codigo(lineas[i]) == QLatin1String("0098") || pesadaConImporte(lineas[i]))
-            return;
-    for (qsizetype i = desde; i < lineas.size(); ++i)
-        for (qsizetype j = i + 1; j < lineas.size(); ++j)
-            if (numeroInicial(familia(lineas[j])) < numeroInicial(familia(lineas[i])))
-                std::swap(lineas[i], lineas[j]);
-}
-
-} // namespace
-
 void OrdenaLineasPorFamilia(App &app)
 {
-    ordenaPorFamilia(
+    OrdenaPorFamilia(
         app.state<EstadoLineasImpresion>().LineasImprimir, 1, [](const LineaTicket &l) { return l.Codigo; },
         [](const LineaTicket &l) { return l.TipoArticulo == QLatin1String("W") && l.Precio != 0; },
         [](const LineaTicket &l) { return l.CodigoFamilia; });
@@ -47,7 +27,7 @@ void OrdenaLineasPorFamilia(App &app)
 
 void OrdenaLineasPorFamilia(QList<LineaVenta> &lineas)
 {
-    ordenaPorFamilia(
+    OrdenaPorFamilia(
         lineas, 0, [](const LineaVenta &l) { return l.CodigoArticulo; },
         [](const LineaVenta &l) { return l.TipoArticulo == QLatin1String("W") && l.Numerico != 0; },
         [](const LineaVenta &l) { return l.CodigoFamilia; });

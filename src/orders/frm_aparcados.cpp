@@ -9,6 +9,7 @@
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "core/nombre_foto_operador.h"
+#include "core/ordena_lineas_familia.h"
 #include "core/registro_diario.h"
 #include "core/totales_documento.h"
 #include "customers/frm_nuevo_cliente.h"
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -189,6 +191,26 @@ void FrmAparcados::keyPressEvent(QKeyEvent *event)
     salir();
 }
 
+void FrmAparcados::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_escala > 0)
+        return;
+    m_escala = width() * 15.0 / 12375.0;
+    // A wide window shows the list one point larger.
+    if (m_escala > 1.5) {
+        QFont letra = Aparcados->font();
+        letra.setPointSizeF(letra.pointSizeF() + 1);
+        Aparcados->setFont(letra);
+    }
+    rellena(m_lineas);
+}
+
+double FrmAparcados::escala() const
+{
+    return std::max(1.0, m_escala > 0 ? m_escala : width() * 15.0 / 12375.0);
+}
+
 void FrmAparcados::salir()
 {
     Timer1->stop();
@@ -250,7 +272,7 @@ void FrmAparcados::rellena(const QList<LineaAparcada> &lineas)
     Aparcados->clearSpans();
     Aparcados->clearContents();
     Aparcados->setRowCount(int(lineas.size()) + 1);
-    const double escala = std::max(1.0, width() * 15.0 / 12375.0);
+    const double escala = this->escala();
     QFont negrita = Aparcados->font();
     negrita.setBold(true);
     for (int c = 0; c < kColumnasAparcados; ++c) {
@@ -391,8 +413,10 @@ void FrmAparcados::visualiza(int aparcado)
     if (lineas.isEmpty())
         return;
     if (m_app.state<ParametrosPantallaVentas>().OrdenaFamilias)
-        std::stable_sort(lineas.begin(), lineas.end(),
-                         [](const LineaAparcada &a, const LineaAparcada &b) { return a.CodigoFamilia < b.CodigoFamilia; });
+        OrdenaPorFamilia(
+            lineas, 0, [](const LineaAparcada &l) { return l.Codigo; },
+            [](const LineaAparcada &l) { return l.TipoArticulo == QLatin1String("W") && l.Precio != 0; },
+            [](const LineaAparcada &l) { return l.CodigoFamilia; });
     if (m_app.state<AjustesImpresion>().ImprimirAgrupar)
         lineas = AgrupaLineasImprimir(lineas);
     const LineaAparcada &primera = lineas.first();

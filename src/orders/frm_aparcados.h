@@ -62,8 +62,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // The first showing fixes the scale of the grid to the window's width
+    // and lays the list out again by it.
+    void showEvent(QShowEvent *event) override;
 
 private:
+    double escala() const;
     void salir();
     void rellena(const QList<LineaAparcada> &lineas);
     void editaObservaciones(int fila);
@@ -78,6 +82,7 @@ private:
     bool m_cambioResponsable = false;
     bool m_fusion = false;
     bool m_visualiza = false;
+    double m_escala = 0;  // window width / 12375 twips, fixed at the first showing
     std::optional<int> m_elegido;
 };
 

@@ -524,9 +524,13 @@ void FrmAparcadosPedidos::CambiaOperadorEnRejilla(int aparcado, const QString &o
 void FrmAparcadosPedidos::CargaFormasPagoCierre()
 {
     CmdFCobro->clear();
-    for (const FormaPagoLista &f : m_app.state<CatalogoCobros>().ListaFormasPago)
+    // The list holds the methods from index 1; index 0 is no method.
+    const auto &formas = m_app.state<CatalogoCobros>().ListaFormasPago;
+    for (qsizetype i = 1; i < formas.size(); ++i) {
+        const FormaPagoLista &f = formas.at(i);
         if (!f.Oculta && f.Codigo != u"ZAP")
             CmdFCobro->addItem(f.Descripcion, f.Codigo);
+    }
     if (CmdFCobro->count() > 0)
         CmdFCobro->setCurrentIndex(0);
     FormaPagoCierre = CmdFCobro->count() > 0 ? CmdFCobro->itemData(0).toString() : QString();

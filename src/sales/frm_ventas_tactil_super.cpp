@@ -351,7 +351,7 @@ void FrmVentasTactilSuper::creaControles()
             VerificaCodigoTactil(m_app, articulo);
         Cargagrid();
     });
-    connect(panelArticulos, &PanelArticulos::inicioPulsacionArticulo, this, [this] { MuestraBotonTotal(m_app, false); });
+    connect(panelArticulos, &PanelArticulos::inicioPulsacionArticulo, this, [this] { MuestraFpbTotal(false); });
     connect(panelArticulos, &PanelArticulos::finPulsacionArticulo, this, [this] { Label7->setBackColor(Qt::black); });
     // The secondary press on an article shows its card; the panel reloads
     // the family's page once the card is closed.

@@ -47,7 +47,7 @@ void FrmVentasTactilSuper::Command5_Click()
         return;
     try {
         ActivaModificacion(false);
-        MuestraBotonTotal(app, false);
+        MuestraFpbTotal(false);
         TmrTarifa->stop();
         setCursor(Qt::WaitCursor);
         // New kitchen lines go to the kitchen before anything is parked.
@@ -161,7 +161,7 @@ bool FrmVentasTactilSuper::AparcarTicket()
     auto &venta = app.state<EstadoVenta>();
     const auto &caja = app.state<AjustesCaja>();
     ActivaModificacion(false);
-    MuestraBotonTotal(app, false);
+    MuestraFpbTotal(false);
     TmrTarifa->stop();
     venta.PonClienteActual(QStringLiteral("0"));
     bool aparcado = false;

@@ -1036,7 +1036,7 @@ void FrmVentasTactilSuper::cmdarriba_click()
         alinea(celdaFrmVentasTactilSuperGrid(Prueba, linea, 0), 7);
     });
     IntentaPaso(m_app, lugar, [&] { PonerFocoCodigo(m_app); });
-    IntentaPaso(m_app, lugar, [&] { MuestraBotonTotal(m_app, false); });
+    IntentaPaso(m_app, lugar, [&] { MuestraFpbTotal(false); });
 }
 
 void FrmVentasTactilSuper::cmdabajo_click()
@@ -1059,7 +1059,7 @@ void FrmVentasTactilSuper::cmdabajo_click()
         alinea(celdaFrmVentasTactilSuperGrid(Prueba, linea, 0), 7);
     });
     IntentaPaso(m_app, lugar, [&] { PonerFocoCodigo(m_app); });
-    IntentaPaso(m_app, lugar, [&] { MuestraBotonTotal(m_app, false); });
+    IntentaPaso(m_app, lugar, [&] { MuestraFpbTotal(false); });
 }
 
 void FrmVentasTactilSuper::Prueba_GotFocus()

@@ -185,7 +185,7 @@ void FrmVentasTactilSuper::Command7_Click()
     try {
         if (lineaNoEditable(m_app, mesa))
             return;
-        tpv::MuestraBotonTotal(m_app, false);
+        MuestraFpbTotal(false);
         TmrTarifa->stop();
         editaLinea(m_app.state<EstadoPantallaVentas>().LineaActual, true);
     } catch (const std::exception &e) {

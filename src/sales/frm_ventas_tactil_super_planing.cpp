@@ -157,7 +157,7 @@ void FrmVentasTactilSuper::CmdPax_Click()
         return;
     auto &venta = app.state<EstadoVenta>();
     const auto r = AtrapaPaso([&] {
-        MuestraBotonTotal(app, false);
+        MuestraFpbTotal(false);
         app.state<EstadoFrmCambiaCantidad>().Nofoco = true;
         const auto tecleado = FrmCambiaCantidad::pide(app, this, QStringLiteral("Cambio de comensales"),
                                                       venta.ComensalesActual, QStringLiteral("NONEGATIVOSNOCANCELAR"));

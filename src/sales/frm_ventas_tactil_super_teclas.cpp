@@ -92,6 +92,7 @@ void FrmVentasTactilSuper::conectaTeclas()
     ConectaControlCajon(m_app, *this);
     // The course-group key: new lines take the course chosen.
     connect(CmdGrupos, &QAbstractButton::clicked, this, [this] {
+        MuestraFpbTotal(false);
         CmdGrupos_Click(m_app, CmdGrupos);
         RefrescaControles();
     });
@@ -272,7 +273,7 @@ void FrmVentasTactilSuper::CmdOpciones_Click(AtajoOpciones atajo)
                                            m_app.state<EstadoVenta>().CodigoOperadorActual, cero, cero,
                                            m_app.state<AjustesCaja>().CajaDefecto, cero});
         }
-        MuestraBotonTotal(m_app, false);
+        MuestraFpbTotal(false);
         const ResultadoOpciones r = MuestraOpciones(m_app, this, m_app.state<EstadoCierreVenta>().CodigoDocumento, atajo);
         if (r.AbreControlClientes) {
             FrmControlClientes cuentas(m_app, this);
@@ -370,7 +371,7 @@ void FrmVentasTactilSuper::CmdCierre_Click()
         }
         if (GuardaLlaveDallas(m_app))
             return;
-        MuestraBotonTotal(m_app, false);
+        MuestraFpbTotal(false);
         RefrescaControles();
         MuestraMenuCierres(m_app, this);
         PonerFocoCodigo(m_app);

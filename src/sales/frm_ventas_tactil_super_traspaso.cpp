@@ -50,7 +50,7 @@ void FrmVentasTactilSuper::Command2_Click()
             permitido = PideClaveOperacion(app, operador, derecho, QStringLiteral("Permisos borrar traspaso mesa"));
         if (!permitido)
             return;
-        MuestraBotonTotal(app, false);
+        MuestraFpbTotal(false);
         const QString origen = venta.MesaActual;
         if (DameLineasMesa(app, origen).isEmpty()) {
             Aviso(app, QStringLiteral("No hay nada que traspasar"));

@@ -396,7 +396,8 @@ TEST_P(RecorridoDia, CustomersBuyOnCreditAndAreInvoiced)
              const qsizetype cobros = c.query(QStringLiteral("SELECT * FROM Cobros")).recordCount();
              const qsizetype pedidos =
                  c.query(QStringLiteral("SELECT * FROM VentasSinZeta WHERE FormaPago = 'PED'")).recordCount();
-             pulsa(ventas().FpbTotal);
+             // The options key of the steps before ended the last sale's total key.
+             EXPECT_FALSE(ventas().FpbTotal->isVisible());
              pulsa(ventas().panelArticulos->BtArticulo[0]);
              espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
                  auto &cobrar = static_cast<FrmCobrar &>(d);

@@ -17,6 +17,8 @@
 #include "state/accion_boton_operador.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_pantalla_ventas.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "state/peticion_imprimir.h"
 #include "state/secuencia_teclado.h"
 #include "espera_aviso.h"
 #include "support/teclea_clave.h"
@@ -231,6 +233,58 @@ TEST_P(AparcadosScreen, TheWindowEditsNotesPreviewsAndHandsTicketsOver)
     EXPECT_EQ(f.Resultado(), std::nullopt);
     f.SeleccionaAparcado(f.FilaDeAparcado(2));
     EXPECT_EQ(f.Resultado(), 2);
+}
+
+// The preview orders a ticket's lines by the leading number of their
+// family, as every printed listing does: family 9 before family 10.
+TEST_P(AparcadosScreen, ThePreviewOrdersLinesByFamilyNumber)
+{
+    t->state<ParametrosPantallaVentas>().OrdenaFamilias = true;
+    for (const char *familia : {"10", "9"})
+        t->state<DataEnvironment>().Connection1().execute(
+            QStringLiteral("INSERT INTO Aparcados (Aparcado, Caja, NMESA, Codigo, CodigoFamilia, Descripcion, Cantidad, "
+                           "Precio, Punitario, Norden, Impreso, Cocina, Operador, responsable, Clientes, TipoArticulo, "
+                           "Hora) VALUES (4, '2', '1', ?, ?, ?, 1, 2.5, 2.5, '0', ?, ?, '1', '1', '0', 'N', '12:30:00')"),
+            {QString::fromLatin1(familia), QString::fromLatin1(familia), QStringLiteral("Familia ") + QString::fromLatin1(familia),
+             false, false});
+    FrmAparcados f(t.app());
+    respondeSi();
+    f.Command2->click();
+    QStringList listado;
+    t.dialogs().expect(QStringLiteral("FrmImprimir"), [this, &listado](QDialog &d) {
+        listado = t->state<PeticionImprimir>().LineasListado;
+        d.reject();
+    });
+    f.SeleccionaAparcado(f.FilaDeAparcado(4));
+    const auto fila = [&listado](const QString &texto) {
+        for (qsizetype i = 0; i < listado.size(); ++i)
+            if (listado.at(i).contains(texto))
+                return i;
+        return qsizetype(-1);
+    };
+    ASSERT_GE(fila(QStringLiteral("Familia 9")), 0) << listado.join(u'\n').toStdString();
+    EXPECT_LT(fila(QStringLiteral("Familia 9")), fila(QStringLiteral("Familia 10"))) << listado.join(u'\n').toStdString();
+}
+
+// A window more than one and a half times the design width shows the list
+// and its headings one point larger; a narrower one as designed.
+TEST_P(AparcadosScreen, AWideWindowShowsTheListOnePointLarger)
+{
+    aparcado(1, QStringLiteral("A"));
+    const auto letraMostrada = [this](int ancho) {
+        FrmAparcados f(t.app());
+        f.resize(ancho, 600);
+        const qreal antes = f.Aparcados->font().pointSizeF();
+        f.show();
+        EXPECT_EQ(f.Aparcados->item(1, 2)->text(), QStringLiteral("Linea A"));
+        EXPECT_EQ(f.Aparcados->item(0, 1)->font().pointSizeF(), f.Aparcados->font().pointSizeF());
+        const qreal despues = f.Aparcados->font().pointSizeF();
+        f.hide();
+        return despues - antes;
+    };
+    // 12375 twips are 825 pixels: 1.5 times that is 1237.5.
+    EXPECT_EQ(letraMostrada(900), 0);
+    EXPECT_EQ(letraMostrada(1400), 1);
 }
 
 TEST_P(AparcadosScreen, PerOperatorTheWindowClosesWhenTheOperatorHasNoTicket)

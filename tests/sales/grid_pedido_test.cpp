@@ -612,6 +612,31 @@ TEST_F(GridPedidoScreen, TheEnlargeKeyPressedTwiceRestoresTheGrid)
 }
 
 
+// A key of the screen that hides the sale's total key hides the key itself
+// and stops its clock, not only its flag and the customer display.
+TEST_F(GridPedidoScreen, TheGridAndCourseKeysHideTheTotalKeyAndStopItsClock)
+{
+    const std::vector<std::pair<const char *, std::function<void()>>> teclas = {
+        {"arriba", [&] { screen->cmdarriba_click(); }},
+        {"abajo", [&] { screen->cmdabajo_click(); }},
+        {"grupos", [&] {
+             t.dialogs().expect(QStringLiteral("FrmPlatos"), [](QDialog &d) { d.reject(); });
+             screen->CmdGrupos->click();
+         }},
+    };
+    for (const auto &[tecla, pulsa] : teclas) {
+        SCOPED_TRACE(tecla);
+        muestraConLineas(0);
+        screen->MuestraFpbTotal(true);
+        ASSERT_TRUE(screen->FpbTotal->isVisible());
+        ASSERT_TRUE(screen->Timer2->isActive());
+        pulsa();
+        EXPECT_FALSE(t->state<tpv::TotalesPantallaVentas>().FpbTotalVisible);
+        EXPECT_FALSE(screen->FpbTotal->isVisible());
+        EXPECT_FALSE(screen->Timer2->isActive());
+    }
+}
+
 TEST_F(GridPedidoScreen, UnderTheTotalKeyTheGridIsFilledUnpaintedAndRepaintsWhenTheKeyLeaves)
 {
     // Each way the sale's total key leaves the grid it covers.

@@ -207,6 +207,30 @@ TEST_P(PedidosAparcadosScreen, APrintedOrderStaysParkedAndTheScreenOpensAgain)
     EXPECT_EQ(t->state<EstadoVenta>().MesaActual, t->state<AjustesCaja>().MesaDefecto);
 }
 
+// The closing methods are those below order 100 but "ZAP", by order and
+// description, and the first of them is the method chosen at opening.
+TEST_P(PedidosAparcadosScreen, TheClosingMethodsStartAtTheFirstMethodAndLeaveOutZap)
+{
+    auto &c = t->state<DataEnvironment>().Connection1();
+    c.execute(QStringLiteral("DELETE FROM FormasPago WHERE Codigo = 'ZAP'"));
+    c.execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) VALUES ('ZAP', 'Zapper', 'S', 0)"));
+    CargaFormasCobro(t.app());
+    QStringList esperadas;
+    db::Recordset rs = c.session().query(QStringLiteral("SELECT Codigo FROM FormasPago WHERE Orden < 100 ORDER BY Orden, Descripcion"));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        if (rs.text(QStringLiteral("Codigo")) != u"ZAP")
+            esperadas << rs.text(QStringLiteral("Codigo"));
+    ASSERT_FALSE(esperadas.isEmpty());
+    aparca(QStringLiteral("0201"), QStringLiteral("1"));
+    FrmAparcadosPedidos f(t.app());
+    QStringList ofrecidas;
+    for (int i = 0; i < f.CmdFCobro->count(); ++i)
+        ofrecidas << f.CmdFCobro->itemData(i).toString();
+    EXPECT_EQ(ofrecidas, esperadas);
+    EXPECT_EQ(f.CmdFCobro->currentIndex(), 0);
+    EXPECT_EQ(f.FormaPagoCierre, esperadas.first());
+}
+
 TEST_P(PedidosAparcadosScreen, LeavingTheScreenChangesNoTableAndClosesNoOrder)
 {
     const int aparcado = aparca(QStringLiteral("0201"), QStringLiteral("1"));
