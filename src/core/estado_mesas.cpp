@@ -185,10 +185,27 @@ void MarcaMesaAbierta(App &app, const QString &mesa, const QString &cliente, con
                           {true, true, operador, orden, comensales, cliente, mesa});
 }
 
-void PonClienteMesa(App &app, const QString &cliente, double descuento, const QString &mesa)
+bool PonClienteMesa(App &app, const QString &cliente, double descuento, const QString &mesa, ClienteDeMesa de)
 {
-    SesionPrincipal(app).execute(TPV_SQL("UPDATE DefMesas SET Cliente = ?, Descuento = ? WHERE nMesa = ?"),
-                                 {cliente, descuento, mesa});
+    if (de == ClienteDeMesa::MesaDeLaPantalla) {
+        SesionPrincipal(app).execute(TPV_SQL("UPDATE DefMesas SET Cliente = ?, Descuento = ? WHERE nMesa = ?"),
+                                     {cliente, descuento, mesa});
+        return true;
+    }
+    db::Connection &c = SesionPrincipal(app);
+    db::Transaction t(c);
+    // The row first: a close on another till has ended, or waits for this
+    // write, before the table is read.
+    const bool deLaVenta = BloqueaFilaMesa(app, mesa) && [&] {
+        const Recordset rs = c.query(TPV_SQL("SELECT MesaAbierta FROM DefMesas WHERE nMesa = ?"), {mesa});
+        return rs.yes(QStringLiteral("MesaAbierta")) || !DameLineasMesa(app, mesa).isEmpty();
+    }();
+    if (deLaVenta)
+        c.execute(TPV_SQL("UPDATE DefMesas SET Cliente = ?, Descuento = ? WHERE nMesa = ?"),
+                  {cliente, descuento, mesa});
+    // Committed either way: a caller's own transaction stays usable.
+    t.commit();
+    return deLaVenta;
 }
 
 void MarcaMesaModificada(App &app, const QString &modificada, const QString &mesa)

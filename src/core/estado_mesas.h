@@ -63,9 +63,21 @@ QString TomaBloqueoMesa(App &app, const QString &mesa, const QString &operador);
 // and operator; under certified invoicing the order number is "TA0".
 void MarcaMesaAbierta(App &app, const QString &mesa, const QString &cliente, const QVariant &comensales,
                       const QString &norden, const QString &operador);
-// The open table's customer (internal code, "0" none) and discount
-// (percent). Throws db::DbError.
-void PonClienteMesa(App &app, const QString &cliente, double descuento, const QString &mesa);
+// Whose table PonClienteMesa writes on: the sale a payment screen holds,
+// or a table the sales screen may hold empty and closed as yet (an order
+// starting on it, the options menu's customer), written as it is.
+enum class ClienteDeMesa { VentaAbierta, MesaDeLaPantalla };
+// The table's customer (internal code, "0" none) and discount (percent).
+// For a sale a screen holds it is written only while the table is still
+// that sale: open, or holding lines. A table found closed and empty has
+// been settled by another till meanwhile: nothing is written (the customer
+// would land on the table's next sale) and the answer is false. Throws
+// db::DbError.
+bool PonClienteMesa(App &app, const QString &cliente, double descuento, const QString &mesa,
+                    ClienteDeMesa de = ClienteDeMesa::VentaAbierta);
+// What the operator is told when PonClienteMesa finds the table settled.
+inline constexpr char16_t kMesaCobradaEnOtroTerminal[] =
+    u"La mesa ya no está abierta: otro terminal la ha cobrado. El cliente no se ha asignado.";
 // Flag "-1" (modified) or "0" (not); runs the command MesaModificada.
 void MarcaMesaModificada(App &app, const QString &modificada, const QString &mesa);
 // Norden of a printed table; "0" when it is not printed, has no row or no number.

@@ -4,6 +4,7 @@
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/base_principal.h"
+#include "core/estado_mesas.h"
 #include "core/bote.h"
 #include "core/data_environment.h"
 #include "core/errores.h"
@@ -223,8 +224,8 @@ FinAccionOpciones AsociaClienteVenta(App &app, QWidget *parent)
         cobro.ImporteDescontado = ACentimos(DeCentimos(cobro.TotalACobrar) * venta.DescuentoActual / 100);
     }
     const auto r = IntentaPaso(app, QStringLiteral("CambiaClienteMesa "), [&] {
-        SesionPrincipal(app).execute(TPV_SQL("UPDATE DefMesas SET Cliente = ?, Descuento = ? WHERE nMesa = ?"),
-                                     {venta.ClienteActual, venta.DescuentoActual, venta.MesaActual});
+        PonClienteMesa(app, venta.ClienteActual, venta.DescuentoActual, venta.MesaActual,
+                       ClienteDeMesa::MesaDeLaPantalla);
     });
     if (!r)
         Aviso(app, QStringLiteral("No se ha podido asignar el cliente a la mesa: ") + r.error());

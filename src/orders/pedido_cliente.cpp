@@ -182,7 +182,7 @@ bool TomaPedidoCliente(App &app, const PasosPedidoCliente &pasos)
         ImprimeNotaPedido(app, venta.ClienteActual, numero);
     if (app.state<EstadoPedidoCliente>().ImprimirAlbaranPedido)
         paso([&] { ReservaAlbaranPedido(app, mesa, caja.SerieTerminal); });
-    paso([&] { PonClienteMesa(app, venta.ClienteActual, venta.DescuentoActual, mesa); });
+    paso([&] { PonClienteMesa(app, venta.ClienteActual, venta.DescuentoActual, mesa, ClienteDeMesa::MesaDeLaPantalla); });
     if (!traido.isEmpty() && pasos.TraeLineasMarcadas)
         paso([&] { pasos.TraeLineasMarcadas(traido); });
     auto &pedido = app.state<EstadoPedidoCliente>();

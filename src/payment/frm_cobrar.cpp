@@ -721,8 +721,10 @@ void FrmCobrar::grabaClienteEnMesa()
     const auto &venta = m_app.state<EstadoVenta>();
     const QString cliente = sinCliente(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
     try {
-        PonClienteMesa(m_app, cliente, cliente == u"0" ? 0 : venta.DescuentoActual, venta.MesaActual);
-        m_clienteEnMesa = true;
+        if (PonClienteMesa(m_app, cliente, cliente == u"0" ? 0 : venta.DescuentoActual, venta.MesaActual))
+            m_clienteEnMesa = true;
+        else
+            Aviso(m_app, QString::fromUtf16(kMesaCobradaEnOtroTerminal));
     } catch (const std::exception &e) {
         Aviso(m_app, QStringLiteral("No se ha podido asignar el cliente a la mesa: ") + TextoError(e));
     }

@@ -441,10 +441,13 @@ void Frm2Cobros::CmdClientes_Click()
 void Frm2Cobros::anotaClienteMesa(const QString &cliente, double descuento)
 {
     const QString mesa = m_app.state<EstadoVenta>().MesaActual;
+    bool puesto = true;
     const auto r = IntentaPaso(m_app, QStringLiteral("CambiaClienteMesa "),
-                               [&] { PonClienteMesa(m_app, cliente, descuento, mesa); });
+                               [&] { puesto = PonClienteMesa(m_app, cliente, descuento, mesa); });
     if (!r)
         Aviso(m_app, QStringLiteral("No se ha podido asignar el cliente a la mesa: ") + r.error());
+    else if (!puesto)
+        Aviso(m_app, QString::fromUtf16(kMesaCobradaEnOtroTerminal));
 }
 
 void Frm2Cobros::BuscaClienteTarjeta()

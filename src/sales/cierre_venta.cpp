@@ -105,7 +105,6 @@ const db::CommandDef kComandosCierreVenta[] = {
     {"CambioImpreso", 1,
      "UPDATE DefMesas SET Impreso = ?, Norden = ?, Comensales = ?, Operador = ?, MesaAbierta = ? WHERE nMesa = ?",
      nullptr, false},
-    {"CambiaClienteMesa", 1, "UPDATE DefMesas SET Cliente = ?, Descuento = ? WHERE nMesa = ?", nullptr, false},
 };
 
 TPV_REGISTER_COMMANDS(kComandosCierreVenta);

@@ -1,3 +1,5 @@
+#include "core/base_principal.h"
+#include "core/estado_mesas.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "orders/cierra_mesa.h"
@@ -7,7 +9,9 @@
 #include "support/test_app.h"
 #include "support/test_database.h"
 
+#include <QThread>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -202,6 +206,80 @@ TEST_P(CierraMesaTest, ClosingATableMarksOnlyItsPrintOrdersPrinted)
     db().execute(QStringLiteral("UPDATE DefMesas SET MesaAbierta = ? WHERE nMesa = '7'"), {true});
     tpv::CierraMesa(t.app(), QStringLiteral("7"));
     EXPECT_FALSE(fila().yes(QStringLiteral("MesaAbierta")));
+}
+
+// A payment screen's customer key names the sale it holds: while the table
+// is open, or still holds lines, the customer and discount go on it; once
+// another till has settled it (lines gone, table closed) nothing is written,
+// or the next sale of the table would start with this customer's discount.
+TEST_P(CierraMesaTest, APaymentScreensCustomerIsNotWrittenOnATableAnotherTillSettled)
+{
+    mesaAbierta(QString());
+    tpv::LineaMesaNueva l;
+    l.NMESA = QStringLiteral("7");
+    l.Codigo = QStringLiteral("CAFE");
+    l.Cantidad = QStringLiteral("1");
+    l.Precio = 1.2;
+    l.Punitario = 1.2;
+    l.TipoArticulo = QStringLiteral("N");
+    tpv::InsertaLineaMesa(t.app(), l);
+
+    EXPECT_TRUE(tpv::PonClienteMesa(t.app(), QStringLiteral("55"), 10, QStringLiteral("7")));
+    EXPECT_EQ(fila().text(QStringLiteral("Cliente")), QStringLiteral("55"));
+    // Closed but still holding lines: still the sale on screen.
+    db().execute(QStringLiteral("UPDATE DefMesas SET MesaAbierta = ? WHERE nMesa = '7'"), {false});
+    EXPECT_TRUE(tpv::PonClienteMesa(t.app(), QStringLiteral("56"), 5, QStringLiteral("7")));
+    db().execute(QStringLiteral("UPDATE DefMesas SET MesaAbierta = ? WHERE nMesa = '7'"), {true});
+
+    // The other till settles the table as a sale does, holding the table's
+    // row while this till's key waits on it.
+    tpv::test::TestApp otra(connectionString());
+    tpv::db::Connection &c = tpv::SesionPrincipal(otra.app());
+    std::optional<tpv::db::Transaction> cobro(std::in_place, c);
+    ASSERT_TRUE(tpv::BloqueaFilaMesa(otra.app(), QStringLiteral("7")));
+    ASSERT_TRUE(tpv::BorraLineasLeidas(otra.app(), QStringLiteral("7"),
+                                       tpv::DameLineasMesaCobro(otra.app(), QStringLiteral("7"))));
+    tpv::CierraMesaCobradaEnTransaccion(otra.app(), QStringLiteral("7"), QStringLiteral("3"));
+
+    bool puesto = true;
+    std::string fallo;
+    std::thread tecla([&] {
+        try {
+            puesto = tpv::PonClienteMesa(t.app(), QStringLiteral("57"), 15, QStringLiteral("7"));
+        } catch (const std::exception &e) {
+            fallo = e.what();
+        }
+    });
+    if (isServer()) {
+        auto observador = database().openAnother();
+        int esperando = 0;
+        for (int i = 0; i < 1000 && esperando < 1; ++i) {
+            QThread::msleep(10);
+            esperando = int(observador
+                                ->query(QStringLiteral("SELECT count(*) AS n FROM pg_stat_activity WHERE "
+                                                       "datname = current_database() AND wait_event_type = 'Lock'"))
+                                .integer(QStringLiteral("n")));
+        }
+        EXPECT_EQ(esperando, 1);
+    } else {
+        QThread::msleep(200);
+    }
+    cobro->commit();
+    cobro.reset();
+    tecla.join();
+
+    EXPECT_EQ(fallo, "");
+    EXPECT_FALSE(puesto);
+    const auto rs = fila();
+    EXPECT_FALSE(rs.yes(QStringLiteral("MesaAbierta")));
+    EXPECT_EQ(rs.text(QStringLiteral("Cliente")), QStringLiteral("0"));
+    EXPECT_EQ(rs.number(QStringLiteral("Descuento")), 0);
+
+    // A table the sales screen holds empty (an order starting on it) takes
+    // the customer as it is.
+    EXPECT_TRUE(tpv::PonClienteMesa(t.app(), QStringLiteral("58"), 0, QStringLiteral("7"),
+                                    tpv::ClienteDeMesa::MesaDeLaPantalla));
+    EXPECT_EQ(fila().text(QStringLiteral("Cliente")), QStringLiteral("58"));
 }
 
 TPV_ENGINE_TEST_SUITE(CierraMesaTest);

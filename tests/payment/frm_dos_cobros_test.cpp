@@ -149,6 +149,8 @@ TEST_P(FrmDosCobrosTest, TheCustomerKeyRecordsTheCustomerOnTheOpenTable)
     ASSERT_FALSE(mesa.isEmpty());
     c.execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni, Descuento, Puntos) "
                              "VALUES ('C1', '0', 'Ana Cliente', '12345678Z', 10, 5)"));
+    // The screen pays the sale open on the table.
+    c.execute(QStringLiteral("UPDATE DefMesas SET MesaAbierta = ? WHERE nMesa = ?"), {true, mesa});
     t->state<EstadoVenta>().PonMesaActual(mesa);
     const auto mesaGuardada = [&] {
         const db::Recordset rs = c.query(QStringLiteral("SELECT Cliente, Descuento FROM DefMesas WHERE nMesa = ?"), {mesa});
