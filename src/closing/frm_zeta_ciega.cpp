@@ -127,6 +127,18 @@ FrmZetaCiega::FrmZetaCiega(App &app, QWidget *parent)
     connect(MshTotalCaja, &QTableWidget::cellClicked, this, [this] { MshTotalCaja_Click(); });
 }
 
+void FrmZetaCiega::showEvent(QShowEvent *event)
+{
+    PantallaCierre::showEvent(event);
+    const auto &aj = m_app.state<AjustesConexion>();
+    if (Automatica() || !aj.EsSqlServer || !aj.ModoOffline)
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            Aviso(m_app, QStringLiteral("En OFFLINE no se puede realizar cierre de caja"));
+    });
+}
+
 void FrmZetaCiega::keyPressEvent(QKeyEvent *event)
 {
     // Enter never presses the closing key.

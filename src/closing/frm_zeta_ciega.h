@@ -78,6 +78,9 @@ public:
     void reject() override;
 
 protected:
+    // An offline server database is told as soon as the screen is up, before
+    // anything is counted; the unattended closing tells it on its own press.
+    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     // Label5 and Label4 explain the Total and MshTotalCaja grids while they
     // have the focus.

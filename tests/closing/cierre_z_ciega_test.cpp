@@ -653,6 +653,35 @@ TEST_P(ZetaCiegaTest, TheScreenTellsItsOpenerWhetherTheClosingWasMade)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), zetas);
 }
 
+// On the offline server database the screen says at once that no closing
+// can be made, before the operator counts anything; online it says nothing.
+TEST_P(ZetaCiegaTest, OfflineTheScreenSaysSoAsSoonAsItIsUp)
+{
+    periodo();
+    auto &conexion = t->state<AjustesConexion>();
+    const AjustesConexion antes = conexion;
+    for (const bool offline : {false, true}) {
+        SCOPED_TRACE(offline);
+        conexion.EsSqlServer = offline;
+        conexion.ModoOffline = offline;
+        QStringList avisos;
+        if (offline)
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+                avisos << t->state<EstadoDialogos>().TextoMensaje;
+                d.accept();
+            });
+        FrmZetaCiega z(t.app());
+        z.show();
+        QCoreApplication::processEvents();
+        conexion = antes;
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(avisos, offline ? QStringList{QStringLiteral("En OFFLINE no se puede realizar cierre de caja")}
+                                  : QStringList{});
+        EXPECT_TRUE(z.isVisible());
+        z.Command2->click();
+    }
+}
+
 // A raw ticket printer takes the summary as its own job, and the day log
 // keeps the cash count it shows.
 TEST_P(ZetaCiegaTest, OnARawPrinterTheDayLogKeepsTheCashCount)
