@@ -336,7 +336,7 @@ bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora, 
             const QString qr = recever.trimmed();
             recever.clear();
             if (tipo == u"T" || tipo == u"F") {
-                EscribeFicheroRecever(app, TextoReceverPreparado(app, codigo, qr, std::nullopt), true);
+                GeneraFicheroRecever(app, codigo, qr);
                 return true;
             }
             AvisoTemporal(app, QStringLiteral("Los albaranes no tienen recibo electrónico: no se imprime ni se envía"));

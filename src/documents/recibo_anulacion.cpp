@@ -171,6 +171,22 @@ bool GeneraFicheroReceverAnulacion(App &app, const QString &codigo, const QStrin
     return EscribeFicheroRecever(app, TextoReceverAnulacion(app, codigo, devolucion, cliente));
 }
 
+bool GeneraFicheroRecever(App &app, const QString &codigo, const QString &qr)
+{
+    return EscribeFicheroRecever(app, TextoReceverPreparado(app, codigo, qr, std::nullopt), true);
+}
+
+QString DameReceverCliente(App &app, const QString &codigo)
+{
+    try {
+        const db::Recordset rs =
+            SesionPrincipal(app).query(TPV_SQL("SELECT ReceverQr FROM Clientes WHERE CodInterno = ?"), {codigo});
+        return rs.isEmpty() ? QString() : rs.text(QStringLiteral("ReceverQr")).trimmed();
+    } catch (const std::exception &) {
+        return {};
+    }
+}
+
 bool EscribeFicheroRecever(App &app, const QString &texto, bool otroNombreSiExiste)
 {
     const QString conector = app.folder().file(QStringLiteral("ConectorRecever"));

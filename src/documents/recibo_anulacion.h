@@ -29,6 +29,17 @@ QString TextoReceverAnulacion(App &app, const QString &codigo, const QString &de
 QString TextoReceverPreparado(App &app, const QString &codigo, const QString &cliente,
                               const std::optional<QString> &devolucion);
 
+// The receipt file of the stored document `codigo`, already in the print
+// state, for the receipt code `qr`: a sale's or a copy's receipt (a taken
+// name waits a second for the next time's). False when the connector's
+// folder is not there. Throws db::DbError when it cannot write.
+bool GeneraFicheroRecever(App &app, const QString &codigo, const QString &qr);
+
+// The electronic-receipt code stored with the customer of internal code
+// `codigo` (Clientes.ReceverQr, trimmed); empty when there is no such
+// customer or it cannot be read.
+QString DameReceverCliente(App &app, const QString &codigo);
+
 // Writes one receipt text for the connector (see above); false when the
 // connector's folder is not there. Throws db::DbError when it cannot write.
 // With `otroNombreSiExiste` (a sale's receipt) a name already taken waits one

@@ -93,13 +93,11 @@ void EnviarReceverSiProcede(App &app, const QString &tipo, const QString &serie,
     // The customer's identifier, or, without customer, the one typed for the sale.
     const QString cliente = doc.ClienteDocumento;
     QString qr = app.state<EstadoRecever>().ClienteRecever.trimmed();
-    if (!sinValor(cliente)) {
-        const db::Recordset rs = c.query(TPV_SQL("SELECT ReceverQr FROM Clientes WHERE CodInterno = ?"), {cliente});
-        qr = rs.isEmpty() ? QString() : rs.text(QStringLiteral("ReceverQr")).trimmed();
-    }
+    if (!sinValor(cliente))
+        qr = DameReceverCliente(app, cliente);
     if (sinValor(qr))
         return;
-    EscribeFicheroRecever(app, TextoReceverPreparado(app, codigo, qr, std::nullopt), true);
+    GeneraFicheroRecever(app, codigo, qr);
 }
 
 } // namespace tpv
