@@ -64,7 +64,7 @@ QStringList LineasDetalleMovimientos(App &app, const QString &caja, bool entrada
         const QString textoHora =
             hora.userType() == QMetaType::QTime ? hora.toTime().toString(QStringLiteral("HH:mm:ss")) : hora.toString();
         // The remark is typed by people: no control byte of it reaches a printer.
-        l << AlineaIzquierda(TextoImprimible(rs.text(QStringLiteral("Descripcion")).section(u'#', 0, 0)), 10) + u' '
+        l << AlineaIzquierda(TextoImprimible(rs.text(QStringLiteral("Descripcion"))), 10) + u' '
                  + AlineaDerecha(FormateaDosDecimales(rs.number(QStringLiteral("Importe"))), 8) + u' '
                  + TextoImprimible(rs.text(QStringLiteral("Responsable"))) + u' ' + textoHora;
     }

@@ -146,8 +146,9 @@ QList<ClienteCuenta> BuscaClientesCuenta(App &app, const QString &texto, Busqued
         rs = c.query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno <> '9999-999' AND Dni LIKE ? ESCAPE '!' ORDER BY Nombre"), {empieza});
         break;
     case BusquedaCliente::Nombre:
+        // A name is found by any part of it.
         rs = c.query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno <> '9999-999' AND Nombre LIKE ? ESCAPE '!' ORDER BY Nombre"),
-                     {empieza});
+                     {u'%' + empieza});
         break;
     }
     return clientesCuenta(rs, QStringLiteral("0"));

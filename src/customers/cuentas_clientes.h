@@ -41,9 +41,9 @@ QList<ClienteCuenta> DameClientesCuenta(App &app, const QString &nombre = QStrin
 enum class BusquedaCliente { Nombre, Tarjeta, Direccion, Telefono, Dni };
 
 // The customers but the sundry one whose field begins with the text (the
-// card code: equals it), ordered by name, or by the address or phone
-// searched; "%" and "_" in the text are wildcards. A customer without card
-// shows "0". Throws db::DbError.
+// name: holds it anywhere; the card code: equals it), ordered by name, or
+// by the address or phone searched; "%", "_" and "!" in the text match
+// themselves. A customer without card shows "0". Throws db::DbError.
 QList<ClienteCuenta> BuscaClientesCuenta(App &app, const QString &texto, BusquedaCliente tipo);
 
 // One pending delivery note: a document of type A, not annulled and not

@@ -16,7 +16,7 @@ QString DameAvisoDocumentosRechazados(App &app, bool conContacto)
         return SesionPrincipal(app)
             .query(TPV_SQL("SELECT Doc FROM FCertificadaDocumento WHERE Serie <> '' AND EstadoRespuesta <> '00' "
                            "AND COALESCE(Tipo, 0) <> 2 AND Doc NOT IN (SELECT Doc FROM FCertificadaDocumento "
-                           "WHERE Tipo = 2 AND EstadoRespuesta = '00')"))
+                           "WHERE Tipo = 2 AND EstadoRespuesta = '00' AND Serie = '')"))
             .recordCount();
     });
     if (!n) {

@@ -257,7 +257,8 @@ void Frm2Cobros::EligePago1(int indice)
 void Frm2Cobros::EligePago2(int indice)
 {
     m_sesion.EligeForma2(indice);
-    if (CmdPago2->currentIndex() != m_sesion.Indice2())
+    // A payment received is the only entry of its list.
+    if (!m_sesion.Pago2Fijo() && CmdPago2->currentIndex() != m_sesion.Indice2())
         CmdPago2->setCurrentIndex(m_sesion.Indice2());
     m_app.state<EstadoCobro>().FormaPago2Venta = m_sesion.Forma2().Codigo;
     Label6->setText(m_sesion.Forma1().Descripcion + u' ' + m_sesion.Forma2().Descripcion);
@@ -301,6 +302,21 @@ void Frm2Cobros::fijaPagoHecho(const QString &forma, const QString &nombre, Cent
     muestraImportes();
 }
 
+void Frm2Cobros::fijaPagoRecibidoSegundo(const QString &forma, const QString &nombre, Centimos pagado)
+{
+    m_sesion.FijaPagoRecibido2({forma, nombre, QStringLiteral("T")}, pagado);
+    CmdPago2->clear();
+    CmdPago2->addItem(nombre, forma);
+    CmdPago2->setCurrentIndex(0);
+    CmdPago2->setEnabled(false);
+    LblCobradoB->setEnabled(false);
+    if (auto *moneda = FrameCentrado->findChild<QLabel *>(QStringLiteral("Label11")))
+        moneda->setEnabled(false);
+    EligePago1(m_sesion.Indice1());
+    EligePago2(m_sesion.Indice2());
+    muestraImportes();
+}
+
 FRm2CobrosZapper::FRm2CobrosZapper(App &app, QWidget *parent)
     : Frm2Cobros(app, parent)
 {
@@ -315,7 +331,7 @@ void FRm2CobrosZapper::showEvent(QShowEvent *event)
         return;
     m_fijado = true;
     if (FormaPagada == u"ZAP")
-        fijaPagoHecho(FormaPagada, QStringLiteral("ZAPPER"), PagadoZapper);
+        fijaPagoRecibidoSegundo(FormaPagada, QStringLiteral("ZAPPER"), PagadoZapper);
     else if (FormaPagada == kFormaPagoVale)
         fijaPagoHecho(FormaPagada, QStringLiteral("VALE DEVOLUCION"), PagadoZapper);
     else
@@ -338,6 +354,8 @@ void Frm2Cobros::PideImportePago1()
 
 void Frm2Cobros::PideImportePago2()
 {
+    if (m_sesion.Pago2Fijo())
+        return;
     Centimos importe = 0;
     if (!tecleaImporte(QStringLiteral("Cantidad pagada ") + m_sesion.Forma2().Descripcion,
                        m_sesion.TotalCentimos() - m_sesion.Importe1Centimos(), importe))
@@ -532,7 +550,7 @@ void Frm2Cobros::CmdCobrar_Click()
     cobro.FormaPago2Venta = m_sesion.Forma2().Codigo;
     cobro.FormaPagoActual = m_sesion.FormaPagoVenta();
     cobro.DosFormasPago = m_sesion.DosFormasPago();
-    cobro.ImporteEntregado = m_sesion.Importe1Centimos() + m_sesion.Entregado2Centimos();
+    cobro.ImporteEntregado = m_sesion.Importe1Centimos() + m_sesion.Importe2Centimos() + m_sesion.CambioCentimos();
     cobro.ImporteDevolucion = m_sesion.CambioCentimos();
     m_app.state<EstadoMesaAbierta>().ClienteDocumento =
         sinClienteDosCobros(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;

@@ -107,6 +107,10 @@ protected:
     // payment methods list or `nombre`) with its amount, neither of which
     // can be changed; method 2 pays the rest.
     void fijaPagoHecho(const QString &forma, const QString &nombre, Centimos pagado);
+    // Method 2 becomes the payment already received (`nombre`, the only
+    // entry of its list) with its amount, neither of which can be changed;
+    // method 1, chosen among the others, pays the rest.
+    void fijaPagoRecibidoSegundo(const QString &forma, const QString &nombre, Centimos pagado);
     // The screen of a payment already received books the sale's points only
     // to a customer whose card was read on it.
     bool m_puntosSoloPorTarjeta = false;
@@ -131,8 +135,10 @@ private:
 
 // The two-method screen for a sale whose QR payments were received
 // already: the caller sets PagadoZapper (the amount received) and shows it;
-// method 1 is the QR payment of that amount and method 2 pays the rest.
-// It leaves what the two-method screen leaves.
+// method 2 is the QR payment of that amount ("ZAPPER") and method 1 pays the
+// rest. A reservation's prepayment or a voucher (FormaPagada) is method 1
+// instead, method 2 paying the rest. It leaves what the two-method screen
+// leaves.
 class FRm2CobrosZapper : public Frm2Cobros
 {
     Q_OBJECT

@@ -9,10 +9,11 @@ namespace tpv {
 
 // A payment split between two methods, as the two-method screen holds it,
 // without widgets. The two amounts must add up to the amount to collect.
-// Once a payment already made (QR, prepayment, voucher) fixes amount 1,
-// cash as method 2 takes what is handed over: amount 2 is the rest and the
-// excess is the change. Otherwise no cash is tendered and no change is
-// given. Amounts are whole cents.
+// Once a payment already made fixes one amount (the QR payments amount 2,
+// a prepayment or a voucher amount 1), cash as the other method takes what
+// is handed over: its amount is the rest and the excess is the change.
+// Otherwise no cash is tendered and no change is given. Amounts are whole
+// cents.
 class SesionDosCobros
 {
 public:
@@ -27,15 +28,23 @@ public:
     // QR payments already received pay amount 1: the QR method goes first
     // in the list and is method 1; method 2 (cash) pays the rest.
     void FijaPagoQr(const FormaCobroPantalla &qr, Centimos pagado);
+    // A payment already received pays amount 2 and stays as received: its
+    // method goes last in the list and is method 2; method 1 pays the rest,
+    // cash handed over beyond it giving change.
+    void FijaPagoRecibido2(const FormaCobroPantalla &pagada, Centimos pagado);
+    // Amount 2 is a payment already received, which nothing changes.
+    bool Pago2Fijo() const { return m_pago2Fijo; }
 
     // A new amount to collect (a customer's discount changed it): amount 1
-    // takes it whole, amount 2 is 0; the methods stay.
+    // takes it whole, amount 2 is 0 (or what was received, amount 1 then the
+    // rest); the methods stay.
     void CambiaTotal(Centimos total);
 
     void EligeForma1(int indice);
     void EligeForma2(int indice);
-    // Amount 1 typed: amount 2 follows from it. Answers whether the two
-    // add up to the total with amount 2 not negative.
+    // Amount 1 typed: amount 2 follows from it, unless it was received
+    // already. Answers whether the two add up to the total with amount 2 not
+    // negative.
     bool PonImporte1(Centimos importe);
     // Amount 2 typed: amount 1 stays. Answers whether the two add up. Cash
     // handed over beyond the rest of a fixed amount 1 is taken whole.
@@ -71,6 +80,7 @@ private:
     int m_forma1 = 0;
     int m_forma2 = 0;
     bool m_pagoFijo = false;
+    bool m_pago2Fijo = false;
     Centimos m_cambio = 0;
 };
 

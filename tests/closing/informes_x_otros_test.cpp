@@ -152,11 +152,11 @@ TEST_P(InformesXOtrosTest, TheDetailListsTheMovementsBehindAFigure)
          "VALUES (0, 'VARIOS', '1', 12345.5, ?, ?, ?, '')",
          {true, QDate(2024, 3, 5), QTime(10, 15)});
     EXPECT_EQ(LineasDetalleMovimientos(t.app(), QStringLiteral("1"), true),
-              (QStringList{QStringLiteral("Fondo         50,00 ANA 09:00:00"),
-                           QStringLiteral("Fondo      12.345,50  10:15:00"),
+              (QStringList{QStringLiteral("Fondo#E       50,00 ANA 09:00:00"),
+                           QStringLiteral("Fondo#E    12.345,50  10:15:00"),
                            QStringLiteral(" -Cobros pendientes      30,00")}));
     EXPECT_EQ(LineasDetalleMovimientos(t.app(), QStringLiteral("1"), false),
-              QStringList{QStringLiteral("Fondo         20,00 ANA 09:00:00")});
+              QStringList{QStringLiteral("Fondo#E       20,00 ANA 09:00:00")});
     t->state<ParametrosDocumentos>().AlbaranPagoContado = true;
     EXPECT_EQ(LineasDetalleMovimientos(t.app(), QStringLiteral("1"), true).last(),
               QStringLiteral(" -Albaran contado y cobros pendientes     30,00"));

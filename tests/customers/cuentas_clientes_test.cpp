@@ -918,8 +918,9 @@ TEST_P(CuentasClientesTest, ThePreviewListsTheMarkedNotesLines)
     EXPECT_EQ(cuentas.FormaPagoFactura, QStringLiteral("CRE"));
 }
 
-// The customer search by kind: a field that begins with the text, the card
-// code whole; the text is a value, never part of the statement.
+// The customer search by kind: a field that begins with the text, the name
+// holding it anywhere, the card code whole; the text is a value, never part
+// of the statement.
 TEST_P(CuentasClientesTest, TheCustomerSearchLooksInTheFieldOfItsKind)
 {
     db().execute(QStringLiteral("UPDATE Clientes SET Telefono = '944111222', Codigo = NULL WHERE CodInterno = '1001'"));
@@ -930,7 +931,9 @@ TEST_P(CuentasClientesTest, TheCustomerSearchLooksInTheFieldOfItsKind)
         const char *hallados;
     } const casos[] = {
         {"bar", BusquedaCliente::Nombre, "1001"},
-        {"ar", BusquedaCliente::Nombre, ""},
+        {"ar", BusquedaCliente::Nombre, "1001"},
+        {"norte", BusquedaCliente::Nombre, "1002"},
+        {"ar", BusquedaCliente::Direccion, ""},
         {"5002", BusquedaCliente::Tarjeta, "1002"},
         {"500", BusquedaCliente::Tarjeta, ""},
         {"Gran", BusquedaCliente::Direccion, "1002"},
@@ -938,7 +941,7 @@ TEST_P(CuentasClientesTest, TheCustomerSearchLooksInTheFieldOfItsKind)
         {"B95", BusquedaCliente::Dni, "1002"},
         {"x' OR '1'='1", BusquedaCliente::Nombre, ""},
         // The typed %, _ and ! match themselves only.
-        {"%", BusquedaCliente::Nombre, ""},
+        {"%", BusquedaCliente::Nombre, "1003"},
         {"_ar", BusquedaCliente::Nombre, ""},
         {"50_2", BusquedaCliente::Tarjeta, ""},
         {"%", BusquedaCliente::Tarjeta, ""},

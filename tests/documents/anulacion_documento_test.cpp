@@ -2280,6 +2280,52 @@ TEST_P(AnulacionDocumentoTest, TheCashOfAnAnnulmentIsPaidBackUnderTheTicketsShor
     EXPECT_TRUE(QFile::exists(t.folder().file(QStringLiteral("seg_CAJON/PTA91.KO"))));
 }
 
+// A number typed on the options key that names no document it may annul:
+// the keypad asks by the kind's name, proposing the last number of the
+// series, and the notice names the kind; a delivery note of a closed day
+// counts as none, with no earlier-day question.
+TEST_P(AnulacionDocumentoTest, ANumberThatNamesNoDocumentIsToldByItsKind)
+{
+    ticket(41);
+    ticket(5, QStringLiteral("CON"), true, QStringLiteral("A"));
+    const auto &pd = t->state<ParametrosDocumentos>();
+    const struct {
+        bool albaran;
+        const char *propuesto, *tecleado;
+        QString pregunta, aviso;
+    } casos[] = {{false, "41", "77", QStringLiteral("¿Qué nº de Ticket desea Anular?"), pd.TextoDocT + QStringLiteral(" nº77.")},
+                 {true, "0", "5", QStringLiteral("¿Qué nº de Albaran desea Anular?"), pd.TextoDocA + QStringLiteral(" nº 5.")}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.tecleado);
+        t.dialogs().expect(QStringLiteral("frmopciones"), [](QDialog &d) { static_cast<FrmOpciones &>(d).CmdAbono->click(); });
+        if (t->state<ParametrosDocumentos>().AnulacionOpciones)
+            t.dialogs().expect(QStringLiteral("FrmOpcionesAnulacion"), [](QDialog &d) {
+                QTest::mouseClick(static_cast<FrmOpcionesAnulacion &>(d).CmdCompleto, Qt::LeftButton);
+            });
+        if (DebePedirClave(t.app(), t->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("C_ANULA")))
+            test::TecleaClave(t, QStringLiteral("1234"));
+        const bool albaran = caso.albaran;
+        t.dialogs().expect(QStringLiteral("FrmTipo"), [albaran](QDialog &d) {
+            auto &tipo = static_cast<FrmTipo &>(d);
+            (albaran ? tipo.cMDaLBARAN : tipo.CmdTicket)->click();
+        });
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad2"), [&caso](QDialog &d) {
+            auto &k = static_cast<FrmCambiaCantidad &>(d);
+            EXPECT_EQ(k.Titulo(), caso.pregunta);
+            EXPECT_EQ(k.txtCantidad->text(), QString::fromLatin1(caso.propuesto));
+            k.txtCantidad->setText(QString::fromLatin1(caso.tecleado));
+            k.accept();
+        });
+        aviso(QStringLiteral("No existe ") + caso.aviso);
+        MuestraOpciones(t.app(), nullptr, QString());
+        t.dialogs().verifyAllShown();
+    }
+    EXPECT_EQ(c().query(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE DocumentoAnula IS NOT NULL AND "
+                                       "DocumentoAnula <> '' AND DocumentoAnula <> '0'"))
+                  .integer(QStringLiteral("n")),
+              0);
+}
+
 // Two tills writing the annulment of one paid delivery note at once: one
 // writes it with its reversing collection, the other writes nothing, and
 // the two tills' X count the note's money once between collection and

@@ -831,7 +831,7 @@ TEST_P(RecorridoDia, MailedDocumentsTipsQrPaymentsAndVouchers)
                  esperaMensaje(QStringLiteral("Se ha realizado uno o varios cobros por importe de 1,00€"));
                  dialogos->expect(QStringLiteral("FRm2CobrosZapper"), [&](QDialog &q) {
                      auto &qr = static_cast<FRm2CobrosZapper &>(q);
-                     EXPECT_EQ(qr.LblCobradoA->caption(), QStringLiteral("1,00"));
+                     EXPECT_EQ(qr.LblCobradoB->caption(), QStringLiteral("1,00"));
                      pulsa(qr.CmdCobrar);
                  });
                  EXPECT_EQ(platform::waitUntil([&] { return !cobrar.isVisible(); }, 3000, 10), platform::WaitResult::Done);
@@ -839,10 +839,10 @@ TEST_P(RecorridoDia, MailedDocumentsTipsQrPaymentsAndVouchers)
              pulsa(v.CmdF12);
              EXPECT_TRUE(lineasGuardadas(mesa9).isEmpty());
              const db::Recordset doc = c.query(
-                 QStringLiteral("SELECT FormaPago1, Importe1 FROM VentasSinZeta WHERE Mesa = ? ORDER BY Documento DESC"), {mesa9});
+                 QStringLiteral("SELECT FormaPago2, Importe2 FROM VentasSinZeta WHERE Mesa = ? ORDER BY Documento DESC"), {mesa9});
              ASSERT_FALSE(doc.isEmpty());
-             EXPECT_EQ(doc.text(QStringLiteral("FormaPago1")), QStringLiteral("ZAP"));
-             EXPECT_EQ(ACentimos(doc.text(QStringLiteral("Importe1"))), 100);
+             EXPECT_EQ(doc.text(QStringLiteral("FormaPago2")), QStringLiteral("ZAP"));
+             EXPECT_EQ(ACentimos(doc.text(QStringLiteral("Importe2"))), 100);
              EXPECT_EQ(c.query(QStringLiteral("SELECT Tratado FROM Zapper WHERE MerchantOrderId = ?"), {orden})
                            .integer(QStringLiteral("Tratado")),
                        1);

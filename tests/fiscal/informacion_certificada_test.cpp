@@ -38,7 +38,8 @@ protected:
 };
 
 // Rejected documents of a series count, unless an accepted cancellation
-// took them back; cancellation records themselves never count.
+// without series took them back; cancellation records themselves never
+// count.
 TEST_P(InformacionCertificadaTest, RejectedDocumentsAreCountedAndTold)
 {
     EXPECT_EQ(DameAvisoDocumentosRechazados(t.app(), true), QString());
@@ -50,6 +51,7 @@ TEST_P(InformacionCertificadaTest, RejectedDocumentsAreCountedAndTold)
     respuesta("TA4", "A", "11", 2);  // a rejected cancellation record
     respuesta("TA5", "A", "11", 1);
     respuesta("TA6", "A", "12", 1);
+    respuesta("TA6", "A", "00", 2);  // a cancellation under a series takes nothing back
     EXPECT_EQ(DameAvisoDocumentosRechazados(t.app(), false), QStringLiteral("Hay 3 documentos rechazados"));
     EXPECT_EQ(DameAvisoDocumentosRechazados(t.app(), true),
               QStringLiteral("Envio de datos :Hay 3 documentos rechazados\r Contacte con su proveedor"));

@@ -132,5 +132,57 @@ TEST(SesionDosCobros, CashHandedOverForTheRestOfAPaymentMadeGivesChange)
     EXPECT_EQ(s.CambioCentimos(), 0);
 }
 
+// QR payments received are amount 2 as they came: amount 1 pays the rest,
+// cash beyond it is change, and a sale the QR paid whole is a QR sale.
+TEST(SesionDosCobros, AReceivedSecondPaymentStaysAsItCameWhateverAmountOneIsTyped)
+{
+    const struct {
+        const char *nombre;
+        bool tarjeta;
+        Centimos tecleado;
+        bool cuadra;
+        Centimos importe1, cambio;
+        const char *forma;
+    } casos[] = {
+        {"the exact rest in cash", false, 1990, true, 1990, 0, "XXX"},
+        {"a note for the rest", false, 5000, true, 1990, 3010, "XXX"},
+        {"short of the rest", false, 1500, false, 1500, 0, "XXX"},
+        {"more than the rest by card", true, 5000, false, 5000, 0, "XXX"},
+        {"nothing beside the QR", false, 0, false, 0, 0, "ZAP"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        SesionDosCobros s;
+        s.Prepara(3240, formasDosCobros());
+        s.FijaPagoRecibido2({QStringLiteral("ZAP"), QStringLiteral("ZAPPER"), QStringLiteral("T")}, 1250);
+        EXPECT_EQ(s.Forma2().Codigo, QStringLiteral("ZAP"));
+        EXPECT_EQ(s.Forma1().Codigo, QStringLiteral("CON"));
+        EXPECT_EQ(s.Importe1Centimos(), 1990);
+        if (c.tarjeta)
+            s.EligeForma1(0);
+        s.EligeForma2(0);  // the received payment's method stays
+        EXPECT_EQ(s.Forma2().Codigo, QStringLiteral("ZAP"));
+        EXPECT_EQ(s.PonImporte1(c.tecleado), c.cuadra);
+        EXPECT_EQ(s.Importe2Centimos(), 1250);
+        EXPECT_EQ(s.Importe1Centimos(), c.importe1);
+        EXPECT_EQ(s.CambioCentimos(), c.cambio);
+        EXPECT_EQ(s.FormaPagoVenta(), QLatin1String(c.forma));
+    }
+    // Paid whole by QR, amount 1 starts at 0 and the sale is a QR sale; a
+    // new amount to collect leaves the QR amount as received.
+    SesionDosCobros s;
+    s.Prepara(1250, formasDosCobros());
+    s.FijaPagoRecibido2({QStringLiteral("ZAP"), QStringLiteral("ZAPPER"), QStringLiteral("T")}, 1250);
+    EXPECT_EQ(s.Importe1Centimos(), 0);
+    EXPECT_TRUE(s.Cuadra());
+    EXPECT_EQ(s.FormaPagoVenta(), QStringLiteral("ZAP"));
+    EXPECT_FALSE(s.DosFormasPago());
+    s.PonImporte2(900);
+    EXPECT_EQ(s.Importe2Centimos(), 1250);
+    s.CambiaTotal(2000);
+    EXPECT_EQ(s.Importe2Centimos(), 1250);
+    EXPECT_EQ(s.Importe1Centimos(), 750);
+}
+
 } // namespace
 } // namespace tpv

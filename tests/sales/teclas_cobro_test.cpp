@@ -413,12 +413,19 @@ TEST_P(PagosQrScreen, ReceivedQrPaymentsPayPartOfTheSaleAndAreHandledOnceItIsSto
         aviso(QStringLiteral("Se ha realizado uno o varios cobros por importe de 5,00€"));
         t.dialogs().expect(QStringLiteral("FRm2CobrosZapper"), [&](QDialog &q) {
             auto &qr = static_cast<FRm2CobrosZapper &>(q);
-            EXPECT_EQ(qr.sesion().Forma1().Codigo, QStringLiteral("ZAP"));
-            EXPECT_EQ(qr.CmdPago1->currentText(), QStringLiteral("ZAPPER"));
-            EXPECT_FALSE(qr.CmdPago1->isEnabled());
-            EXPECT_EQ(qr.LblCobradoA->caption(), QStringLiteral("5,00"));
-            EXPECT_EQ(ACentimos(qr.LblCobradoB->caption()), total - 500);
-            EXPECT_EQ(qr.sesion().Forma2().Codigo, QStringLiteral("CON"));
+            // The QR payments are the second method, alone in their list
+            // and fixed; the first method, cash by default, pays the rest.
+            EXPECT_EQ(qr.sesion().Forma2().Codigo, QStringLiteral("ZAP"));
+            EXPECT_EQ(qr.CmdPago2->count(), 1);
+            EXPECT_EQ(qr.CmdPago2->currentText(), QStringLiteral("ZAPPER"));
+            EXPECT_FALSE(qr.CmdPago2->isEnabled());
+            EXPECT_FALSE(qr.LblCobradoB->isEnabled());
+            EXPECT_EQ(qr.CmdPago1->findText(QStringLiteral("ZAPPER")), -1);
+            EXPECT_TRUE(qr.CmdPago1->isEnabled());
+            EXPECT_EQ(qr.LblCobradoB->caption(), QStringLiteral("5,00"));
+            EXPECT_EQ(ACentimos(qr.LblCobradoA->caption()), total - 500);
+            EXPECT_EQ(qr.sesion().Forma1().Codigo, QStringLiteral("CON"));
+            EXPECT_TRUE(qr.Label6->text().endsWith(QStringLiteral(" ZAPPER")));
             EXPECT_EQ(qrSinTratar(orden), 2);
             qr.CmdCobrar->click();
         });
@@ -431,10 +438,10 @@ TEST_P(PagosQrScreen, ReceivedQrPaymentsPayPartOfTheSaleAndAreHandledOnceItIsSto
         QStringLiteral("SELECT Importe, FormaPago, FormaPago1, FormaPago2, Importe1, Importe2 FROM VentasSinZeta"));
     ASSERT_EQ(v.recordCount(), 1);
     EXPECT_EQ(ACentimos(v.number(QStringLiteral("Importe"))), total);
-    EXPECT_EQ(v.text(QStringLiteral("FormaPago1")), QStringLiteral("ZAP"));
-    EXPECT_EQ(ACentimos(v.text(QStringLiteral("Importe1"))), 500);
-    EXPECT_EQ(v.text(QStringLiteral("FormaPago2")), QStringLiteral("CON"));
-    EXPECT_EQ(ACentimos(v.text(QStringLiteral("Importe2"))), total - 500);
+    EXPECT_EQ(v.text(QStringLiteral("FormaPago1")), QStringLiteral("CON"));
+    EXPECT_EQ(ACentimos(v.text(QStringLiteral("Importe1"))), total - 500);
+    EXPECT_EQ(v.text(QStringLiteral("FormaPago2")), QStringLiteral("ZAP"));
+    EXPECT_EQ(ACentimos(v.text(QStringLiteral("Importe2"))), 500);
     EXPECT_EQ(qrSinTratar(orden), 0);
     EXPECT_EQ(qrSinTratar(QStringLiteral("TA0000000000077")), 1);
 }
