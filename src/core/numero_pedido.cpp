@@ -34,8 +34,12 @@ bool AseguraNumeroPedido(App &app, const QString &mesa)
     const QString numero = AsignaNumeroPedido(app);
     if (numero.isEmpty())
         return false;
+    // Written only while the table still has none: another till that sent
+    // the same table meanwhile has given it its number, which stays (this
+    // one goes unused, as a cancelled order's would).
     BasePrincipal(app).session().execute(
-        TPV_SQL("UPDATE DefMesas SET NPedido = ? WHERE nmesa = ?"), {numero.toLongLong(), mesa});
+        TPV_SQL("UPDATE DefMesas SET NPedido = ? WHERE nmesa = ? AND (NPedido IS NULL OR NPedido = 0)"),
+        {numero.toLongLong(), mesa});
     return true;
 }
 

@@ -1,4 +1,6 @@
 #include "core/estado_mesas.h"
+#include "core/numero_pedido.h"
+#include "core/base_principal.h"
 #include "core/conexiones.h"
 #include "core/registro_diario.h"
 #include "state/estado_facturacion_certificada.h"
@@ -10,6 +12,7 @@
 
 #include <QThread>
 #include <gtest/gtest.h>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -295,6 +298,37 @@ TEST_P(EstadoMesasTest, DefinedTablesAndListsOfOpenTables)
     ASSERT_EQ(lugar.recordCount(), 2);
     EXPECT_EQ(lugar.text(QStringLiteral("nMesa")), QStringLiteral("1"));
     EXPECT_EQ(tpv::BuscaMesasAbiertasLugar(t.app(), QStringLiteral("L2")).recordCount(), 0);
+}
+
+// Two tills send one table to the kitchen at once: both read it without an
+// order number, both take one; the first number written stays, so the
+// kitchen tickets and the table agree.
+TEST_P(EstadoMesasTest, AnOrderNumberAnotherTillGaveTheTableMeanwhileStays)
+{
+    defineMesa(QStringLiteral("6"), QStringLiteral("L1"), true);
+    tpv::test::TestApp otra(connectionString());
+    tpv::db::Connection &c = tpv::SesionPrincipal(otra.app());
+    std::optional<tpv::db::Transaction> envio(std::in_place, c);
+    c.execute(QStringLiteral("UPDATE DefMesas SET NPedido = 41 WHERE nMesa = '6'"));
+
+    bool puesto = false;
+    std::string fallo;
+    std::thread tecla([&] {
+        try {
+            puesto = tpv::AseguraNumeroPedido(t.app(), QStringLiteral("6"));
+        } catch (const std::exception &e) {
+            fallo = e.what();
+        }
+    });
+    QThread::msleep(300);
+    envio->commit();
+    envio.reset();
+    tecla.join();
+
+    EXPECT_EQ(fallo, "");
+    EXPECT_TRUE(puesto);
+    EXPECT_EQ(columna(QStringLiteral("6"), QStringLiteral("NPedido")).toInt(), 41);
+    EXPECT_EQ(tpv::DamePedidoMesa(t.app(), QStringLiteral("6")), QStringLiteral("41"));
 }
 
 TPV_ENGINE_TEST_SUITE(EstadoMesasTest);
