@@ -372,6 +372,24 @@ void persona(QPainter &p, const QColor &colour = kBlue, QPointF at = {0.5, 0.5},
     p.restore();
 }
 
+// A waiter: the head, a dark jacket over a white shirt and a bow tie.
+void camarero(QPainter &p)
+{
+    conPincel(p, QColor(230, 190, 150));
+    p.drawEllipse(QPointF(0.5, 0.3), 0.16, 0.16);
+    conPincel(p, QColor(45, 45, 55));
+    QPainterPath chaqueta;
+    chaqueta.moveTo(0.14, 0.94);
+    chaqueta.cubicTo(0.14, 0.52, 0.86, 0.52, 0.86, 0.94);
+    chaqueta.closeSubpath();
+    p.drawPath(chaqueta);
+    conPincel(p, Qt::white, 0.02);
+    p.drawPolygon(QPolygonF({QPointF(0.4, 0.55), QPointF(0.6, 0.55), QPointF(0.5, 0.9)}));
+    conPincel(p, kRed, 0.02);
+    p.drawPolygon(QPolygonF({QPointF(0.4, 0.54), QPointF(0.5, 0.6), QPointF(0.4, 0.66)}));
+    p.drawPolygon(QPolygonF({QPointF(0.6, 0.54), QPointF(0.5, 0.6), QPointF(0.6, 0.66)}));
+}
+
 void olla(QPainter &p)
 {
     trazo(p, QColor(150, 150, 160), 0.04);
@@ -1278,6 +1296,8 @@ QPixmap Mone_peru(int index)
     const Moneda &m = monedas[index - 1];
     return moneda(QString::fromUtf8(m.valor), m.metal, m.escala, m.centro);
 }
+
+QPixmap camarerobotones(int index) { return index == 1 ? pinta(128, camarero) : QPixmap(); }
 
 QPixmap ListaAdornos(int index) { return index >= 1 ? decorationDrawing(index) : QPixmap(); }
 QPixmap PlantillaAdorno() { return decorationDrawing(0); }

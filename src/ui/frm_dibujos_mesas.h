@@ -63,6 +63,8 @@ QPixmap NuevosimagenBotones128(int index);
 // hairdresser's till that alternates between two tables: on table "0" and
 // on table "1".
 QPixmap Menosusado(int index);
+// 1 a waiter: the picture of an operator without a photo of his own.
+QPixmap camarerobotones(int index);
 // The notes and coins of the cash counts, each with its face value on it,
 // from the smallest: the euro's 1 to 8 the coins of 1, 2, 5, 10, 20 and 50
 // cents, 1 and 2 euros (a coin 32 pixels square), 9 to 15 the notes of 5,

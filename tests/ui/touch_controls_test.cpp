@@ -351,6 +351,7 @@ TEST(TouchControlsScreen, PictureStoreDrawsEveryNumberTheKeysAskFor)
         {QStringLiteral("NuevosimagenBotones128"), FrmDibujosMesas::NuevosimagenBotones128, 128, 2},
         {QStringLiteral("ImageList2"), FrmDibujosMesas::ImageList2, 48, 3},
         {QStringLiteral("Menosusado"), FrmDibujosMesas::Menosusado, 0, 10},
+        {QStringLiteral("camarerobotones"), FrmDibujosMesas::camarerobotones, 128, 1},
         {QStringLiteral("mone2"), FrmDibujosMesas::mone2, 0, 15},
         {QStringLiteral("bille_peru"), FrmDibujosMesas::bille_peru, 0, 5},
         {QStringLiteral("Mone_peru"), FrmDibujosMesas::Mone_peru, 0, 7},
