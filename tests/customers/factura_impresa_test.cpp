@@ -275,7 +275,7 @@ TEST_P(FacturaAlbaranesImpresa, TheAccountsWideFormOnARawPrinter)
         QString documento;
         const char *golden;
     } casos[] = {{factura(), "factura_cuenta_ancha/spool.prn"},
-                 {QStringLiteral("TA0000000000031"), "factura_cuenta_ancha/spool_ticket.prn"}};
+                 {QStringLiteral("TA0000000000031"), "ticket_cuenta_ancha/spool.prn"}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.golden);
         const QString spool = t.folder().file(QStringLiteral("TICKET.prn"));
