@@ -92,6 +92,22 @@ protected:
 
     QString mesa() { return t->state<EstadoVenta>().MesaActual; }
 
+    // The listing the view key's preview of ticket `numero` shows.
+    QStringList previa(int numero)
+    {
+        FrmAparcados f(t.app());
+        respondeSi();
+        f.Command2->click();
+        QStringList listado;
+        t.dialogs().expect(QStringLiteral("FrmImprimir"), [this, &listado](QDialog &d) {
+            listado = t->state<PeticionImprimir>().LineasListado;
+            d.reject();
+        });
+        f.SeleccionaAparcado(f.FilaDeAparcado(numero));
+        t.dialogs().verifyAllShown();
+        return listado;
+    }
+
     std::unique_ptr<FrmVentasTactilSuper> screen;
 };
 
@@ -251,15 +267,7 @@ TEST_P(AparcadosScreen, ThePreviewOrdersLinesByFamilyNumber)
                            "Hora) VALUES (4, '2', '1', ?, ?, ?, 1, 2.5, 2.5, '0', ?, ?, '1', '1', '0', 'N', '12:30:00')"),
             {QString::fromLatin1(familia), QString::fromLatin1(familia), QStringLiteral("Familia ") + QString::fromLatin1(familia),
              false, false});
-    FrmAparcados f(t.app());
-    respondeSi();
-    f.Command2->click();
-    QStringList listado;
-    t.dialogs().expect(QStringLiteral("FrmImprimir"), [this, &listado](QDialog &d) {
-        listado = t->state<PeticionImprimir>().LineasListado;
-        d.reject();
-    });
-    f.SeleccionaAparcado(f.FilaDeAparcado(4));
+    const QStringList listado = previa(4);
     const auto fila = [&listado](const QString &texto) {
         for (qsizetype i = 0; i < listado.size(); ++i)
             if (listado.at(i).contains(texto))
@@ -288,18 +296,9 @@ TEST_P(AparcadosScreen, ThePreviewIsTheTableListingOfTheParkedTicket)
     LineaTicket venta;
     venta.Descripcion = QStringLiteral("de la venta");
     imprimir = {LineaTicket{}, venta};
-    const auto previa = [&](bool detallado) {
+    const auto previaDe = [&](bool detallado) {
         t->state<PeticionImprimir>().Detallado = detallado;
-        FrmAparcados f(t.app());
-        respondeSi();
-        f.Command2->click();
-        QStringList listado;
-        t.dialogs().expect(QStringLiteral("FrmImprimir"), [this, &listado](QDialog &d) {
-            listado = t->state<PeticionImprimir>().LineasListado;
-            d.reject();
-        });
-        f.SeleccionaAparcado(f.FilaDeAparcado(5));
-        t.dialogs().verifyAllShown();
+        const QStringList listado = previa(5);
         EXPECT_EQ(imprimir.size(), 2);
         EXPECT_EQ(imprimir.value(1).Descripcion, QStringLiteral("de la venta"));
         return listado;
@@ -307,7 +306,7 @@ TEST_P(AparcadosScreen, ThePreviewIsTheTableListingOfTheParkedTicket)
     const auto fila = [](double q, const QString &texto, const QString &importe) {
         return AlineaDerecha(FormateaDosDecimales(q), 5) + u' ' + AlineaIzquierda(texto, 40) + AlineaDerecha(importe, 7);
     };
-    EXPECT_EQ(previa(false), (QStringList{QString(), fila(2, QStringLiteral("Linea A"), QStringLiteral("5,00")),
+    EXPECT_EQ(previaDe(false), (QStringList{QString(), fila(2, QStringLiteral("Linea A"), QStringLiteral("5,00")),
                                           fila(1, QStringLiteral("Linea B"), QStringLiteral("1,20")),
                                           AlineaDerecha(QStringLiteral("6,20"), 53), QString()}));
     const QString ana = AlineaIzquierda(DameNombreFotoOperador(t.app(), QStringLiteral("1")).Nombre.left(10), 10);
@@ -317,7 +316,7 @@ TEST_P(AparcadosScreen, ThePreviewIsTheTableListingOfTheParkedTicket)
     };
     // Detailed and not grouped, each line as it was parked.
     t->state<AjustesImpresion>().ImprimirAgrupar = false;
-    const QStringList detallado = previa(true);
+    const QStringList detallado = previaDe(true);
     ASSERT_EQ(detallado.size(), 7) << detallado.join(u'\n').toStdString();
     EXPECT_EQ(detallado[1], detalle(QStringLiteral("Linea A"), QStringLiteral("12:30:00"), QStringLiteral("2,50")));
     EXPECT_EQ(detallado[2], detalle(QStringLiteral("Linea A"), QStringLiteral("12:30:00"), QStringLiteral("2,50")));
