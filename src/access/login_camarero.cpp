@@ -62,18 +62,6 @@ namespace tpv {
 
 namespace {
 
-// The initials of a name: the first letter of its first two words.
-QString iniciales(const QString &nombre)
-{
-    QString r;
-    for (const QString &palabra : nombre.split(u' ', Qt::SkipEmptyParts)) {
-        r += palabra.at(0).toUpper();
-        if (r.size() == 2)
-            break;
-    }
-    return r;
-}
-
 ui::TouchButton *botonDialogo(QWidget *padre, const QString &nombre, const QString &texto)
 {
     auto *b = new ui::TouchButton(padre);
@@ -309,20 +297,9 @@ QIcon FotoOperadorLista(const DatosOperador &operador, QSize tamano)
         if (!foto.isNull())
             return QIcon(foto);
     }
-    const QString letras = iniciales(operador.Nombre);
-    if (letras.isEmpty() || !tamano.isValid() || tamano.isEmpty())
+    if (!tamano.isValid() || tamano.isEmpty())
         return QIcon();
-    QPixmap dibujo(tamano);
-    dibujo.fill(QColor(0x1C, 0x1C, 0x1C));
-    QPainter pintor(&dibujo);
-    pintor.setPen(Qt::white);
-    QFont letra = pintor.font();
-    letra.setBold(true);
-    letra.setPixelSize(std::max(8, tamano.height() / 2));
-    pintor.setFont(letra);
-    pintor.drawText(dibujo.rect(), Qt::AlignCenter, letras);
-    pintor.end();
-    return QIcon(dibujo);
+    return QIcon(ui::FrmDibujosMesas::camarerobotones(1).scaled(tamano, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 FrmCamareroGrafico::FrmCamareroGrafico(App &app, QWidget *parent) : QDialog(parent), m_app(app)

@@ -46,8 +46,8 @@ protected:
     std::optional<QString> m_operador;
 };
 
-// An operator's picture in the picker: his photo file when it loads, else
-// his initials drawn on the picker's dark ground; null without a name.
+// An operator's picture in the picker, at `tamano`: his photo file when it
+// loads, else the stock picture of an operator without a photo.
 QIcon FotoOperadorLista(const DatosOperador &operador, QSize tamano);
 
 // The operator picture grid: the active room staff (the delivery staff

@@ -228,7 +228,7 @@ void FrmCombinado::prepara()
         Etiqueta->setText(QStringLiteral("Combinación para ") + QString::number(m_cantidad) + u' ' + m_descripcion);
         Etiqueta2->setText(QStringLiteral("1 ") + m_descripcion);
     }
-    m_app.state<ResultadosConstructores>().ComponentesElegidos = QStringList(m_cantidad + 1);
+    m_app.state<ResultadosConstructores>().CodigosElegidos = QStringList(m_cantidad + 1);
 
     const QString tipo = m_app.state<ResultadosConstructores>().TipoCombinado;
     const auto carga = [&](auto &&paso) {
@@ -448,7 +448,7 @@ void FrmCombinado::pagina(int paso)
 
 void FrmCombinado::anotaCodigo(const QString &codigo)
 {
-    QStringList &elegidos = m_app.state<ResultadosConstructores>().ComponentesElegidos;
+    QStringList &elegidos = m_app.state<ResultadosConstructores>().CodigosElegidos;
     if (UnidadActual >= 0 && UnidadActual < elegidos.size())
         elegidos[UnidadActual] = codigo;
 }
@@ -528,7 +528,7 @@ bool FrmCombinado::CompruebaBotellaVip(const QString &opcion)
     UnidadInicioRefrescos = UnidadActual;
     ++UnidadActual;
     CargaRefrescos();
-    QStringList &elegidos = m_app.state<ResultadosConstructores>().ComponentesElegidos;
+    QStringList &elegidos = m_app.state<ResultadosConstructores>().CodigosElegidos;
     for (int i = 0; i < n; ++i)
         elegidos << QString();
     return true;

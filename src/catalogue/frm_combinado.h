@@ -13,7 +13,7 @@ namespace tpv {
 // (ResultadosConstructores), and here Pregunta() (the article's
 // description, its code, the prefix of its combinations, and how many
 // units), PrecioTarifa and ModoMultiOperador. One full article code per
-// unit comes back in ComponentesElegidos, entries 1 on; "Salir" closes it
+// unit comes back in CodigosElegidos, entries 1 on; "Salir" closes it
 // rejected with the units already chosen.
 //
 // By the kind letter: "Z" fixed grid buttons for the components "0020" to

@@ -81,7 +81,7 @@ void FrmCombinadoTienda::carga()
     Label1->setText(titulo() + QStringLiteral(" Seleccionar ") + numero(CantidadArticulo));
     const auto grupos = AtrapaPaso([&] { return DameGruposTallaColor(m_app, CodigoArticulo); });
     const int n = int(qBound(0.0, std::nearbyint(CantidadArticulo), 999.0));
-    m_app.state<ResultadosConstructores>().ComponentesElegidos = QStringList(n + 1);
+    m_app.state<ResultadosConstructores>().CodigosElegidos = QStringList(n + 1);
     // Without its groups the picker stays empty; "Salir" leaves it.
     if (!grupos || !grupos.valor())
         return;
@@ -165,7 +165,7 @@ void FrmCombinadoTienda::AceptaTallasColores()
         }
     if (elegidos.size() < 2)
         elegidos << QString();
-    m_app.state<ResultadosConstructores>().ComponentesElegidos = elegidos;
+    m_app.state<ResultadosConstructores>().CodigosElegidos = elegidos;
     accept();
 }
 

@@ -12,7 +12,7 @@ namespace tpv {
 // the master's first variant group, the columns those of its second; a cell
 // shows the price and stock of the variant that exists there. Each touch on
 // a variant counts one unit; when the units reach the quantity the picker
-// closes and hands one variant code per unit back in ComponentesElegidos
+// closes and hands one variant code per unit back in CodigosElegidos
 // (entries 1 on, row by row and column by column). "Borrar" clears the
 // units; "Salir" rejects it. Without members in either
 // group it says "Falta definicion de tallas colores" and closes cancelled.

@@ -16,7 +16,7 @@ struct ResultadosConstructores {
     QString TipoCombinado;
     // Component codes chosen in the picker, entries 1 on (entry 0 unused);
     // an unchosen entry is empty.
-    QStringList ComponentesElegidos{QString()};
+    QStringList CodigosElegidos{QString()};
     // Options chosen in the fast-food builder FrmFastFood, in (1, j) from
     // j = 1: code, quantity (below 0 for a removed ingredient) and amount
     // (Precio); an empty code ends the list.

@@ -26,26 +26,39 @@ namespace tpv {
 
 namespace {
 
+namespace D = ui::FrmDibujosMesas;
+
 struct DenominacionCuadre {
     const char *valor;    // the face value as the grid holds it
     const char *etiqueta; // its label, spaced to line up in the listing
+    QPixmap (*lista)(int);  // its picture: this list of the store, this number
+    int dibujo;
 };
 
 // Highest first; the notes, then the coins.
-const DenominacionCuadre kBilletesEuro[] = {{"500", "500 Euros "}, {"200", "200 Euros "}, {"100", "100 Euros "},
-                                            {"50", " 50 Euros "},  {"20", " 20 Euros "},  {"10", " 10 Euros "},
-                                            {"5", "  5 Euros "}};
-const DenominacionCuadre kMonedasEuro[] = {{"2", "  2 Euros "},    {"1", "  1 Euros "},   {"0,5", " 50 Cent  "},
-                                           {"0,2", " 20 Cent  "},  {"0,1", " 10 Cent  "}, {"0,05", "  5 Cent  "},
-                                           {"0,02", "  2 Cent  "}, {"0,01", "  1 Cent  "}};
-const DenominacionCuadre kBilletesSol[] = {{"200", "200 Soles "}, {"100", "100 Soles "}, {"50", " 50 Soles "},
-                                           {"20", " 20 Soles "},  {"10", " 10 Soles "}};
-const DenominacionCuadre kMonedasSol[] = {{"5", "  5 Soles "},   {"2", "  2 Soles "},   {"1", "  1 Sol   "},
-                                          {"0,5", " 50 Cent  "}, {"0,2", " 20 Cent  "}, {"0,1", " 10 Cent  "},
-                                          {"0,05", "  5 Cent  "}};
+const DenominacionCuadre kBilletesEuro[] = {
+    {"500", "500 Euros ", D::mone2, 15}, {"200", "200 Euros ", D::mone2, 14}, {"100", "100 Euros ", D::mone2, 13},
+    {"50", " 50 Euros ", D::mone2, 12},  {"20", " 20 Euros ", D::mone2, 11},  {"10", " 10 Euros ", D::mone2, 10},
+    {"5", "  5 Euros ", D::mone2, 9}};
+const DenominacionCuadre kMonedasEuro[] = {
+    {"2", "  2 Euros ", D::mone2, 8},     {"1", "  1 Euros ", D::mone2, 7},     {"0,5", " 50 Cent  ", D::mone2, 6},
+    {"0,2", " 20 Cent  ", D::mone2, 5},   {"0,1", " 10 Cent  ", D::mone2, 4},   {"0,05", "  5 Cent  ", D::mone2, 3},
+    {"0,02", "  2 Cent  ", D::mone2, 2},  {"0,01", "  1 Cent  ", D::mone2, 1}};
+const DenominacionCuadre kBilletesSol[] = {
+    {"200", "200 Soles ", D::bille_peru, 1}, {"100", "100 Soles ", D::bille_peru, 2},
+    {"50", " 50 Soles ", D::bille_peru, 3},  {"20", " 20 Soles ", D::bille_peru, 4},
+    {"10", " 10 Soles ", D::bille_peru, 5}};
+const DenominacionCuadre kMonedasSol[] = {
+    {"5", "  5 Soles ", D::Mone_peru, 1},   {"2", "  2 Soles ", D::Mone_peru, 2},   {"1", "  1 Sol   ", D::Mone_peru, 3},
+    {"0,5", " 50 Cent  ", D::Mone_peru, 4}, {"0,2", " 20 Cent  ", D::Mone_peru, 5}, {"0,1", " 10 Cent  ", D::Mone_peru, 6},
+    {"0,05", "  5 Cent  ", D::Mone_peru, 7}};
 
+// The grid of one kind of piece. With the euro each row's picture is drawn
+// centred in its first cell; with the sol it goes on a picture key of
+// `botones` laid over that cell (the keys do nothing of their own).
 template <size_t N>
-QTableWidget *creaRejillaCuadre(QWidget *padre, const char *nombre, const DenominacionCuadre (&filas)[N], int x)
+QTableWidget *creaRejillaCuadre(QWidget *padre, const char *nombre, const DenominacionCuadre (&filas)[N], int x,
+                                const QString &botones = QString())
 {
     auto *r = new QTableWidget(int(N), 4, padre);
     r->setObjectName(QLatin1String(nombre));
@@ -61,12 +74,30 @@ QTableWidget *creaRejillaCuadre(QWidget *padre, const char *nombre, const Denomi
     r->setFont(ui::dialogFont(12, true));
     for (int f = 0; f < int(N); ++f) {
         r->setRowHeight(f, 36);
-        r->setItem(f, 0, new QTableWidgetItem(QString::fromUtf8(filas[f].etiqueta)));
+        r->setItem(f, 0, new QTableWidgetItem);
         auto *piezas = new QTableWidgetItem(QStringLiteral("0"));
         piezas->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         r->setItem(f, 1, piezas);
         r->setItem(f, 2, new QTableWidgetItem(QString::fromLatin1(filas[f].valor)));
         r->setItem(f, 3, new QTableWidgetItem(QString::fromUtf8(filas[f].etiqueta)));
+        const QPixmap dibujo = filas[f].lista(filas[f].dibujo);
+        if (botones.isEmpty()) {
+            auto *celda = new QLabel;
+            celda->setObjectName(QStringLiteral("Dibujo"));
+            celda->setAlignment(Qt::AlignCenter);
+            celda->setPixmap(dibujo);
+            // A tap on the picture is a tap on its row.
+            celda->setAttribute(Qt::WA_TransparentForMouseEvents);
+            r->setCellWidget(f, 0, celda);
+        } else {
+            auto *b = new ui::TouchButton(QString(), padre);
+            b->setObjectName(ui::indexedName(botones, f));
+            b->setPicture(dibujo);
+            const QRect celda = r->visualRect(r->model()->index(f, 0));
+            const int borde = r->frameWidth();
+            b->setGeometry(celda.translated(r->pos() + QPoint(borde, borde)));
+            b->show();
+        }
     }
     return r;
 }
@@ -109,9 +140,9 @@ FrmCuadreCaja::FrmCuadreCaja(App &app, Centimos inicial, const QString &titulo, 
     else
         Label2->setText(QStringLiteral("Cuadre de caja"));
 
-    MshBilletes = sol ? creaRejillaCuadre(this, "MshBilletes", kBilletesSol, 10)
+    MshBilletes = sol ? creaRejillaCuadre(this, "MshBilletes", kBilletesSol, 10, QStringLiteral("fpBilletes"))
                       : creaRejillaCuadre(this, "MshBilletes", kBilletesEuro, 10);
-    MshMonedas = sol ? creaRejillaCuadre(this, "MshMonedas", kMonedasSol, 330)
+    MshMonedas = sol ? creaRejillaCuadre(this, "MshMonedas", kMonedasSol, 330, QStringLiteral("fpMonedas"))
                      : creaRejillaCuadre(this, "MshMonedas", kMonedasEuro, 330);
 
     // The pieces last counted: the till count, or the screen's own count
@@ -136,16 +167,16 @@ FrmCuadreCaja::FrmCuadreCaja(App &app, Centimos inicial, const QString &titulo, 
     auto boton = [this](const char *nombre, const QString &texto, int x, const QPixmap &dibujo) {
         auto *b = new ui::TouchButton(texto, this);
         b->setObjectName(QLatin1String(nombre));
-        b->setGeometry(x, 330, 85, 130);
+        b->setGeometry(x, 358, 85, 106);  // below the eight rows of coins
         b->setFont(ui::dialogFont(10, true));
         b->setPicture(dibujo);
         return b;
     };
-    command4 = boton("command4", QStringLiteral("Borrar todo"), 280, ui::FrmDibujosMesas::NuevosimagenBotones128(2));
-    fpBtn1 = boton("fpBtn1", QStringLiteral("Imprimir"), 370, ui::FrmDibujosMesas::ImageList128(10));
-    Command1 = boton("Command1", QStringLiteral("Aceptar"), 460, ui::FrmDibujosMesas::ImageList48(45));
+    command4 = boton("command4", QStringLiteral("Borrar todo"), 280, D::NuevosimagenBotones128(2));
+    fpBtn1 = boton("fpBtn1", QStringLiteral("Imprimir"), 370, D::ImageList128(10));
+    Command1 = boton("Command1", QStringLiteral("Aceptar"), 460, D::ImageList48(45));
     Command2 = boton("Command2", tipo == TipoCuadre::DejaCaja ? QStringLiteral("cancelar") : QStringLiteral("Cancelar"),
-                     550, ui::FrmDibujosMesas::ImageList48(46));
+                     550, D::ImageList48(46));
 
     for (QTableWidget *r : {MshBilletes, MshMonedas}) {
         connect(r, &QTableWidget::cellClicked, this, [this, r](int fila, int) { Rejilla_Click(r, fila); });

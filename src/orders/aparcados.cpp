@@ -228,19 +228,11 @@ void ModificaOperadorMesa(App &app, const QString &mesa, const QString &operador
     SesionPrincipal(app).execute(TPV_SQL("UPDATE DefMesas SET Operador = ? WHERE nMesa = ?"), {operador, mesa});
 }
 
-QList<LineaAparcada> ListaAparcados(App &app, const QString &caja, const QString &responsable)
+namespace {
+
+// The rows of Aparcados as the window and its preview read them.
+QList<LineaAparcada> leeLineasAparcadas(db::Recordset rs)
 {
-    db::Connection &c = SesionPrincipal(app);
-    db::Recordset rs;
-    if (!caja.isEmpty() && !responsable.isEmpty())
-        rs = c.query(TPV_SQL("SELECT * FROM Aparcados WHERE Responsable = ? AND Caja = ? ORDER BY Aparcado"),
-                     {responsable, caja});
-    else if (!caja.isEmpty())
-        rs = c.query(TPV_SQL("SELECT * FROM Aparcados WHERE Caja = ? ORDER BY Aparcado"), {caja});
-    else if (!responsable.isEmpty())
-        rs = c.query(TPV_SQL("SELECT * FROM Aparcados WHERE Responsable = ? ORDER BY Aparcado"), {responsable});
-    else
-        rs = c.query(TPV_SQL("SELECT * FROM Aparcados ORDER BY Aparcado"));
     QList<LineaAparcada> lista;
     const auto texto = [&rs](const char *campo) {
         const QString n = QString::fromLatin1(campo);
@@ -272,9 +264,39 @@ QList<LineaAparcada> ListaAparcados(App &app, const QString &caja, const QString
         l.NMesa = texto("NMESA");
         l.Clientes = TextoOCeroAparcado(rs, QStringLiteral("Clientes"));
         l.Observaciones = texto("observaciones");
+        l.Calificador1 = short(numero("Calificador1"));
+        l.Calificador2 = short(numero("Calificador2"));
+        l.Calificador3 = short(numero("Calificador3"));
+        l.Calificador4 = short(numero("Calificador4"));
+        l.Calificador5 = short(numero("Calificador5"));
+        l.Cocina = VerdadAparcado(rs, QStringLiteral("Cocina"));
+        l.Grupo = texto("Grupo");
         lista << l;
     }
     return lista;
+}
+
+} // namespace
+
+QList<LineaAparcada> ListaAparcados(App &app, const QString &caja, const QString &responsable)
+{
+    db::Connection &c = SesionPrincipal(app);
+    db::Recordset rs;
+    if (!caja.isEmpty() && !responsable.isEmpty())
+        rs = c.query(TPV_SQL("SELECT * FROM Aparcados WHERE Responsable = ? AND Caja = ? ORDER BY Aparcado"),
+                     {responsable, caja});
+    else if (!caja.isEmpty())
+        rs = c.query(TPV_SQL("SELECT * FROM Aparcados WHERE Caja = ? ORDER BY Aparcado"), {caja});
+    else if (!responsable.isEmpty())
+        rs = c.query(TPV_SQL("SELECT * FROM Aparcados WHERE Responsable = ? ORDER BY Aparcado"), {responsable});
+    else
+        rs = c.query(TPV_SQL("SELECT * FROM Aparcados ORDER BY Aparcado"));
+    return leeLineasAparcadas(rs);
+}
+
+QList<LineaAparcada> LineasDeAparcado(App &app, int aparcado)
+{
+    return leeLineasAparcadas(SesionPrincipal(app).query(TPV_SQL("SELECT * FROM Aparcados WHERE Aparcado = ?"), {aparcado}));
 }
 
 QString NombreClienteAparcado(App &app, const QString &codigo)

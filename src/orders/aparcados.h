@@ -134,11 +134,21 @@ struct LineaAparcada {
     QString NMesa;
     QString Clientes = QStringLiteral("0");
     QString Observaciones;
+    short Calificador1 = 0;
+    short Calificador2 = 0;
+    short Calificador3 = 0;
+    short Calificador4 = 0;
+    short Calificador5 = 0;
+    bool Cocina = false;
+    QString Grupo;
 };
 
 // The parked lines by ticket number (then as stored); only till `caja`'s
 // when it is not empty, only operator `responsable`'s when it is not empty.
 QList<LineaAparcada> ListaAparcados(App &app, const QString &caja = {}, const QString &responsable = {});
+
+// The lines of parked ticket `aparcado` as they stand now, in stored order.
+QList<LineaAparcada> LineasDeAparcado(App &app, int aparcado);
 
 // The name of customer `codigo` as the window shows it: a single blank
 // for "0", a customer not found or one that cannot be read. Never throws.

@@ -18,7 +18,9 @@
 #include "state/ajustes_impresion.h"
 #include "core/venta_abierta.h"
 #include "state/parametros_cocina.h"
+#include "state/lineas_impresion.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "state/peticion_imprimir.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
@@ -69,11 +71,48 @@ QString cabeceraAparcados(int columna, bool tienda)
 
 } // namespace
 
-QList<LineaAparcada> AgrupaLineasImprimir(const QList<LineaAparcada> &lineas)
+namespace {
+
+// A line of code "0098", or a weighed line with an amount, keeps every line
+// of the preview apart.
+bool lineasAgrupables(const QList<LineaAparcada> &lineas)
 {
     for (const LineaAparcada &l : lineas)
         if (l.Codigo == u"0098" || (l.TipoArticulo == u"W" && l.Precio != 0))
-            return lineas;
+            return false;
+    return true;
+}
+
+// A parked line as a line of the document being printed: all of it, or
+// after grouping only what a grouped line carries.
+LineaTicket lineaPreviaAparcado(const LineaAparcada &a, bool agrupada)
+{
+    LineaTicket l;
+    l.Cantidad = a.Cantidad;
+    l.Descripcion = a.Descripcion;
+    l.CodigoFamilia = a.CodigoFamilia;
+    l.Punitario = DeCentimos(a.Punitario);
+    l.Precio = DeCentimos(a.Precio);
+    l.TipoArticulo = a.TipoArticulo;
+    l.IvaArticulo = a.IvaArticulo;
+    if (agrupada)
+        return l;
+    CopiaCalificadores(l, a);
+    l.Codigo = a.Codigo;
+    l.Cocina = a.Cocina;
+    l.Operador = a.Operador;
+    l.Grupo = a.Grupo;
+    // Date and time as a sale line holds them: the time from the 12th place.
+    l.FechaHora = a.Fecha.toString(QStringLiteral("dd/MM/yyyy")).leftJustified(10, u' ') + u'-' + a.Hora;
+    return l;
+}
+
+} // namespace
+
+QList<LineaAparcada> AgrupaLineasImprimir(const QList<LineaAparcada> &lineas)
+{
+    if (!lineasAgrupables(lineas))
+        return lineas;
     QList<LineaAparcada> salida;
     QList<bool> absorbida(lineas.size(), false);
     for (qsizetype i = 0; i < lineas.size(); ++i) {
@@ -407,9 +446,12 @@ void FrmAparcados::editaObservaciones(int fila)
 void FrmAparcados::visualiza(int aparcado)
 {
     QList<LineaAparcada> lineas;
-    for (const LineaAparcada &l : std::as_const(m_lineas))
-        if (l.Aparcado == aparcado)
-            lineas << l;
+    try {
+        lineas = LineasDeAparcado(m_app, aparcado);
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("Visualiza aparcado ") + TextoErrorRegistro(e));
+        return;
+    }
     if (lineas.isEmpty())
         return;
     if (m_app.state<ParametrosPantallaVentas>().OrdenaFamilias)
@@ -417,24 +459,23 @@ void FrmAparcados::visualiza(int aparcado)
             lineas, 0, [](const LineaAparcada &l) { return l.Codigo; },
             [](const LineaAparcada &l) { return l.TipoArticulo == QLatin1String("W") && l.Precio != 0; },
             [](const LineaAparcada &l) { return l.CodigoFamilia; });
-    if (m_app.state<AjustesImpresion>().ImprimirAgrupar)
+    const bool agrupa = m_app.state<AjustesImpresion>().ImprimirAgrupar && lineasAgrupables(lineas);
+    if (agrupa)
         lineas = AgrupaLineasImprimir(lineas);
-    const LineaAparcada &primera = lineas.first();
-    QStringList texto;
-    texto << QStringLiteral("Aparcado ") + QString::number(aparcado)
-          << QStringLiteral("Mesa: ") + DameDescripcionMesa(m_app, primera.NMesa)
-          << QStringLiteral("Fecha: ") + primera.Fecha.toString(QStringLiteral("dd/MM/yyyy")) + u' '
-                 + primera.Hora.left(5)
-          << QStringLiteral("Operador: ") + primera.Operador << QString();
-    Centimos total = 0;
-    for (const LineaAparcada &l : std::as_const(lineas)) {
-        texto << AlineaDerecha(TextoNumero(l.Cantidad), 6) + u' ' + AlineaIzquierda(l.Descripcion, 24) + u' '
-                     + AlineaDerecha(FormateaCentimos(l.Punitario), 9) + u' '
-                     + AlineaDerecha(FormateaCentimos(l.Precio), 10);
-        total += l.Precio;
-    }
-    texto << QString() << AlineaDerecha(QStringLiteral("TOTAL ") + FormateaCentimos(total), 52);
-    MuestraListadoPreparado(m_app, texto, this);
+    // The preview lays the ticket out as every table listing: its lines go
+    // through the document lines for the moment, then the sale's come back.
+    auto &imprimir = m_app.state<EstadoLineasImpresion>().LineasImprimir;
+    const QList<LineaTicket> anteriores = imprimir;
+    imprimir = QList<LineaTicket>{LineaTicket{}};
+    for (const LineaAparcada &l : std::as_const(lineas))
+        imprimir << lineaPreviaAparcado(l, agrupa);
+    auto &p = m_app.state<PeticionImprimir>();
+    // Not the open table's listing: no table title over it.
+    p.listadomesa = false;
+    p.EnvioGridImpresion = true;
+    MuestraImprimir(m_app, this);
+    p.EnvioGridImpresion = false;
+    m_app.state<EstadoLineasImpresion>().LineasImprimir = anteriores;
 }
 
 void FrmAparcados::SeleccionaAparcado(int fila)

@@ -497,7 +497,7 @@ void frmPlanoGrafico::MarcaLugaresConAvisos()
         QListWidgetItem *item = LugarServicio->item(i);
         bool hay = false;
         for (const QString &codigo : item->data(kCodigos).toStringList())
-            if ((hay = TieneAvisoCarta(m_app, codigo)))
+            if ((hay = TieneAvisoCartaLugar(m_app, codigo)))
                 break;
         item->setIcon(hay ? aviso : QIcon());
     }

@@ -176,12 +176,27 @@ IndicadorOcupacion TextoOcupacion(const OcupacionPlano &o, int aforo)
     return r;
 }
 
-bool TieneAvisoCarta(App &app, const QString &codigo)
+namespace {
+
+// The notices list holds `codigo` at one of its tables (`lugar` false) or
+// places (`lugar` true): the list alternates a table and its place.
+bool enAvisosCarta(App &app, const QString &codigo, bool lugar)
 {
     if (!app.state<EstadoPantallaVentas>().VisibleAvisosMesas || codigo.isEmpty())
         return false;
-    return app.state<EstadoPlanoGrafico>().TagAvisosMesas.split(u'#', Qt::SkipEmptyParts).contains(codigo);
+    const QStringList piezas = app.state<EstadoPlanoGrafico>().TagAvisosMesas.split(u'#');
+    // The list starts with "#": its first piece is empty.
+    for (qsizetype i = lugar ? 2 : 1; i < piezas.size(); i += 2)
+        if (piezas.at(i) == codigo)
+            return true;
+    return false;
 }
+
+} // namespace
+
+bool TieneAvisoCarta(App &app, const QString &mesa) { return enAvisosCarta(app, mesa, false); }
+
+bool TieneAvisoCartaLugar(App &app, const QString &lugar) { return enAvisosCarta(app, lugar, true); }
 
 void ActualizMesaVisible(App &app, bool visible, const QString &mesa)
 {

@@ -90,9 +90,13 @@ struct IndicadorOcupacion {
 };
 IndicadorOcupacion TextoOcupacion(const OcupacionPlano &o, int aforo);
 
-// The table (or place) has web-menu notices: the sales screen shows them and
-// its notices list holds that code.
-bool TieneAvisoCarta(App &app, const QString &codigo);
+// The table has web-menu notices: the sales screen shows them and its
+// notices list ("#table#place" each) holds that table. A place of the same
+// code does not count.
+bool TieneAvisoCarta(App &app, const QString &mesa);
+// Some table of the place has web-menu notices: the notices list holds that
+// place beside one of its tables. A table of the same number does not count.
+bool TieneAvisoCartaLugar(App &app, const QString &lugar);
 
 // Gives a table back to the plan (true) or takes it off (false).
 void ActualizMesaVisible(App &app, bool visible, const QString &mesa);

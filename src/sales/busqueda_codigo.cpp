@@ -479,7 +479,7 @@ bool Busqueda::combinado(const Fila &articulo, QChar letra, bool botella)
     const bool repartePrecio = multi && (esT || letra == QChar(kTipoCombinadoV));
     bool primerComponente = true;
 
-    const QStringList elegidos = res.ComponentesElegidos;
+    const QStringList elegidos = res.CodigosElegidos;
     Fila actual = articulo;
     for (qsizetype i = 1; i < elegidos.size(); ++i) {
         const QString &entrada = elegidos.at(i);

@@ -27,7 +27,7 @@ struct EstadoPaneles {
     // The operators the multi-operator picker chose last, by code.
     QList<OperadorElegido> OperadoresElegidos;
     // Within one multi-operator press: the combination picker was answered
-    // for the first operator, so the later ones reuse ComponentesElegidos;
+    // for the first operator, so the later ones reuse CodigosElegidos;
     // a component that no longer exists ended the press.
     bool ComponentesYaElegidos = false;
     bool PulsacionMultiTerminada = false;

@@ -130,7 +130,7 @@ public:
                                                        p.TarifaNocturna, p.TarifaFestivo);
             if (app.dialogs().show(variantes) != QDialog::Accepted)
                 return QString();
-            return app.state<ResultadosConstructores>().ComponentesElegidos.value(1);
+            return app.state<ResultadosConstructores>().CodigosElegidos.value(1);
         }
         if (tipo == u"L" || tipo == u"Z") {
             // The liquor takes the place of the spirit ("X") in the list.
@@ -148,7 +148,7 @@ public:
         picker.PrecioTarifa = [&app](const BotonCombinado &b) { return PrecioTarifaCombinado(app, b); };
         if (app.dialogs().show(picker) != QDialog::Accepted)
             return QString();
-        return app.state<ResultadosConstructores>().ComponentesElegidos.value(1);
+        return app.state<ResultadosConstructores>().CodigosElegidos.value(1);
     }
     void BorrarGridMenusFastFood(App &app) override { tpv::BorrarGridMenusFastFood(app); }
     bool AbreMenu(App &app, QWidget *parent, const QString &codigo) override

@@ -372,6 +372,24 @@ void persona(QPainter &p, const QColor &colour = kBlue, QPointF at = {0.5, 0.5},
     p.restore();
 }
 
+// A waiter: the head, a dark jacket over a white shirt and a bow tie.
+void camarero(QPainter &p)
+{
+    conPincel(p, QColor(230, 190, 150));
+    p.drawEllipse(QPointF(0.5, 0.3), 0.16, 0.16);
+    conPincel(p, QColor(45, 45, 55));
+    QPainterPath chaqueta;
+    chaqueta.moveTo(0.14, 0.94);
+    chaqueta.cubicTo(0.14, 0.52, 0.86, 0.52, 0.86, 0.94);
+    chaqueta.closeSubpath();
+    p.drawPath(chaqueta);
+    conPincel(p, Qt::white, 0.02);
+    p.drawPolygon(QPolygonF({QPointF(0.4, 0.55), QPointF(0.6, 0.55), QPointF(0.5, 0.9)}));
+    conPincel(p, kRed, 0.02);
+    p.drawPolygon(QPolygonF({QPointF(0.4, 0.54), QPointF(0.5, 0.6), QPointF(0.4, 0.66)}));
+    p.drawPolygon(QPolygonF({QPointF(0.6, 0.54), QPointF(0.5, 0.6), QPointF(0.6, 0.66)}));
+}
+
 void olla(QPainter &p)
 {
     trazo(p, QColor(150, 150, 160), 0.04);
@@ -915,6 +933,63 @@ QPixmap decorationDrawing(int index)
     });
 }
 
+// The metals of the coins.
+const QColor kCobre{184, 115, 51};
+const QColor kOro{212, 175, 55};
+const QColor kPlata{192, 194, 198};
+
+constexpr int kLadoMoneda = 32;
+
+// A coin of `metal` (with `centro` its inner disc, when it has one) as wide
+// as `escala` of the picture, its face value written across it.
+QPixmap moneda(const QString &valor, const QColor &metal, double escala, const QColor &centro = QColor())
+{
+    QPixmap pixmap = blank(kLadoMoneda);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const double d = kLadoMoneda * escala - 2;
+    const QRectF borde((kLadoMoneda - d) / 2, (kLadoMoneda - d) / 2, d, d);
+    painter.setPen(QPen(metal.darker(160), 1.2));
+    painter.setBrush(metal);
+    painter.drawEllipse(borde);
+    if (centro.isValid()) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(centro);
+        painter.drawEllipse(borde.adjusted(d * 0.18, d * 0.18, -d * 0.18, -d * 0.18));
+    }
+    QFont font = dialogFont(10, true);
+    font.setPixelSize(std::max(8, int(d * (valor.size() > 3 ? 0.3 : 0.38))));
+    painter.setFont(font);
+    painter.setPen(kInk);
+    painter.drawText(borde, Qt::AlignCenter, valor);
+    return pixmap;
+}
+
+// A note of `color`: a frame, a lighter window on the left and the face
+// value on the right.
+QPixmap billete(const QString &valor, const QColor &color)
+{
+    QPixmap pixmap(2 * kLadoMoneda, kLadoMoneda);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QRectF papel(1, 3, 2 * kLadoMoneda - 2, kLadoMoneda - 6);
+    painter.setPen(QPen(color.darker(170), 1.2));
+    painter.setBrush(color);
+    painter.drawRoundedRect(papel, 3, 3);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color.lighter(150));
+    painter.drawEllipse(QRectF(papel.left() + 4, papel.top() + 4, papel.height() - 8, papel.height() - 8));
+    QFont font = dialogFont(10, true);
+    font.setPixelSize(int(papel.height() * 0.55));
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(papel.adjusted(papel.height() - 2, 0, -3, 0), Qt::AlignCenter, valor);
+    return pixmap;
+}
+
 const QColor kFree{0, 192, 0};
 const QColor kOpen{255, 255, 0};
 const QColor kPrinted{255, 0, 0};
@@ -1168,6 +1243,61 @@ QPixmap Menosusado(int index)
     painter.drawText(QRect(0, 0, 128, 128), Qt::AlignCenter, index == 25 ? QStringLiteral("1") : QStringLiteral("0"));
     return pixmap;
 }
+
+QPixmap mone2(int index)
+{
+    struct Pieza {
+        const char *valor;
+        QColor color;
+        double escala = 1;  // coins: their width against the picture's
+        QColor centro{};  // the inner disc of a coin of two metals
+    };
+    static const Pieza piezas[] = {
+        {"1c", kCobre, 0.72},        {"2c", kCobre, 0.78},         {"5c", kCobre, 0.84},
+        {"10c", kOro, 0.8},          {"20c", kOro, 0.88},          {"50c", kOro, 0.96},
+        {"1€", kOro, 0.92, kPlata},  {"2€", kPlata, 1.0, kOro},    {"5€", QColor(140, 140, 150)},
+        {"10€", QColor(200, 70, 70)}, {"20€", QColor(70, 110, 200)}, {"50€", QColor(230, 140, 40)},
+        {"100€", QColor(60, 160, 80)}, {"200€", QColor(200, 170, 50)}, {"500€", QColor(140, 80, 170)},
+    };
+    if (index < 1 || index > 15)
+        return {};
+    const Pieza &p = piezas[index - 1];
+    const QString valor = QString::fromUtf8(p.valor);
+    return index <= 8 ? moneda(valor, p.color, p.escala, p.centro) : billete(valor, p.color);
+}
+
+QPixmap bille_peru(int index)
+{
+    struct Billete {
+        const char *valor;
+        QColor color;
+    };
+    static const Billete billetes[] = {{"200", QColor(170, 90, 160)}, {"100", QColor(60, 100, 190)},
+                                       {"50", QColor(205, 80, 110)},  {"20", QColor(225, 130, 50)},
+                                       {"10", QColor(60, 150, 90)}};
+    if (index < 1 || index > 5)
+        return {};
+    return billete(QString::fromUtf8(billetes[index - 1].valor), billetes[index - 1].color);
+}
+
+QPixmap Mone_peru(int index)
+{
+    struct Moneda {
+        const char *valor;
+        QColor metal;
+        double escala = 1;
+        QColor centro{};
+    };
+    static const Moneda monedas[] = {{"5", kPlata, 1.0, kOro}, {"2", kOro, 0.94, kPlata}, {"1", kPlata, 0.92},
+                                     {"50c", kPlata, 0.84},      {"20c", kOro, 0.8},          {"10c", kOro, 0.76},
+                                     {"5c", kOro, 0.72}};
+    if (index < 1 || index > 7)
+        return {};
+    const Moneda &m = monedas[index - 1];
+    return moneda(QString::fromUtf8(m.valor), m.metal, m.escala, m.centro);
+}
+
+QPixmap camarerobotones(int index) { return index == 1 ? pinta(128, camarero) : QPixmap(); }
 
 QPixmap ListaAdornos(int index) { return index >= 1 ? decorationDrawing(index) : QPixmap(); }
 QPixmap PlantillaAdorno() { return decorationDrawing(0); }

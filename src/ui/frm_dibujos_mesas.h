@@ -63,6 +63,19 @@ QPixmap NuevosimagenBotones128(int index);
 // hairdresser's till that alternates between two tables: on table "0" and
 // on table "1".
 QPixmap Menosusado(int index);
+// 1 a waiter: the picture of an operator without a photo of his own.
+QPixmap camarerobotones(int index);
+// The notes and coins of the cash counts, each with its face value on it,
+// from the smallest: the euro's 1 to 8 the coins of 1, 2, 5, 10, 20 and 50
+// cents, 1 and 2 euros (a coin 32 pixels square), 9 to 15 the notes of 5,
+// 10, 20, 50, 100, 200 and 500 euros (64 by 32 pixels).
+QPixmap mone2(int index);
+// The sol's notes, from the largest: 1 to 5 the notes of 200, 100, 50, 20
+// and 10 soles.
+QPixmap bille_peru(int index);
+// The sol's coins, from the largest: 1 to 7 the coins of 5, 2 and 1 soles,
+// and of 50, 20, 10 and 5 cents.
+QPixmap Mone_peru(int index);
 // The table drawings by state, 1 to 32: image k of every list is the same
 // table shape (square, round, long, oval in turn, with more chairs every
 // four). The lists ending in 2 are the flat style.

@@ -97,7 +97,7 @@ protected:
     }
 
     int resultado = -1;  // what the picker's showing answered
-    QStringList elegidos() { return t->state<ResultadosConstructores>().ComponentesElegidos; }
+    QStringList elegidos() { return t->state<ResultadosConstructores>().CodigosElegidos; }
     QString precio(double p) { return FormateaTextoDosDecimales(t.app(), fmt::formatNumber(p, QString())); }
 };
 

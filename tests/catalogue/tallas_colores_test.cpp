@@ -60,7 +60,7 @@ protected:
         t.dialogs().verifyAllShown();
     }
 
-    QStringList elegidos() { return t->state<ResultadosConstructores>().ComponentesElegidos; }
+    QStringList elegidos() { return t->state<ResultadosConstructores>().CodigosElegidos; }
 
     int resultado = -1;  // what the picker's showing answered
 };

@@ -9,6 +9,7 @@
 #include "support/test_app.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
+#include "ui/frm_dibujos_mesas.h"
 
 #include <QLabel>
 #include <QTableWidget>
@@ -260,6 +261,46 @@ TEST_F(FrmCuadreCajaTest, TheSolHasTwelveDenominationsAndLeavesTheLastRecordsAlo
     EXPECT_EQ(conteos().ConteoCaja[5].Cantidad, 2);
     EXPECT_EQ(conteos().ConteoCaja[5].Texto, QStringLiteral("5"));
     EXPECT_EQ(conteos().ConteoCaja[14].Cantidad, 9);
+}
+
+// Each row shows its note or coin: with the euro the picture drawn in the
+// row's first cell (notes 500 down to 5, coins 2 euros down to 1 cent),
+// with the sol on a picture key laid over that cell.
+TEST_F(FrmCuadreCajaTest, EveryRowShowsThePictureOfItsNoteOrCoin)
+{
+    namespace D = ui::FrmDibujosMesas;
+    const auto imagen = [](const QPixmap &p) { return p.toImage(); };
+    {
+        auto c = abre(TipoCuadre::Caja);
+        for (const auto &[rejilla, primera] : {std::pair{c->MshBilletes, 15}, std::pair{c->MshMonedas, 8}})
+            for (int f = 0; f < rejilla->rowCount(); ++f) {
+                const auto *celda = qobject_cast<QLabel *>(rejilla->cellWidget(f, 0));
+                ASSERT_NE(celda, nullptr) << f;
+                EXPECT_EQ(imagen(celda->pixmap()), imagen(D::mone2(primera - f))) << primera << " " << f;
+                EXPECT_TRUE(celda->alignment() & Qt::AlignHCenter);
+            }
+        EXPECT_EQ(c->findChild<ui::TouchButton *>(QStringLiteral("fpBilletes(0)")), nullptr);
+        // The keys leave the last coin in sight.
+        for (const ui::TouchButton *b : {c->command4, c->fpBtn1, c->Command1, c->Command2})
+            EXPECT_FALSE(b->geometry().intersects(c->MshMonedas->geometry())) << b->objectName().toStdString();
+    }
+    t->state<ParametrosMoneda>().TipoMoneda = QStringLiteral("SOL");
+    auto c = abre(TipoCuadre::Caja);
+    c->show();
+    const std::tuple<QTableWidget *, const char *, QPixmap (*)(int)> rejillas[] = {
+        {c->MshBilletes, "fpBilletes", D::bille_peru}, {c->MshMonedas, "fpMonedas", D::Mone_peru}};
+    for (const auto &[rejilla, nombre, lista] : rejillas)
+        for (int f = 0; f < rejilla->rowCount(); ++f) {
+            EXPECT_EQ(rejilla->cellWidget(f, 0), nullptr);
+            const auto *b = c->findChild<ui::TouchButton *>(ui::indexedName(QString::fromLatin1(nombre), f));
+            ASSERT_NE(b, nullptr) << nombre << f;
+            EXPECT_TRUE(b->isVisible());
+            EXPECT_EQ(imagen(b->picture()), imagen(lista(f + 1))) << nombre << f;
+            // Over the row's first cell, exactly.
+            const QRect celda = rejilla->visualRect(rejilla->model()->index(f, 0));
+            EXPECT_EQ(b->geometry(), QRect(rejilla->viewport()->mapTo(c.get(), celda.topLeft()), celda.size()))
+                << nombre << f;
+        }
 }
 
 } // namespace

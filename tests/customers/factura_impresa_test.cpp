@@ -257,6 +257,36 @@ TEST_P(FacturaAlbaranesImpresa, AnAccountsTicketsTotalsFollowItsStoredVat)
     }
 }
 
+// The accounts screen's wide form on a raw ticket printer, whole: the
+// invoice of both notes with its customer, and a ticket without customer
+// whose prices include the VAT (its one "TOTAL" line in 31 columns, no
+// currency sign).
+TEST_P(FacturaAlbaranesImpresa, TheAccountsWideFormOnARawPrinter)
+{
+    t->state<AjustesImpresion>().TicketCorto = false;
+    db().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Tipo, Serie, Numero, Cliente, Fecha, Importe, "
+                                "Base, IVA, Devido, FormaPago, DocumentoAnula, Caja, Z) "
+                                "VALUES ('TA0000000000031', 'T', 'A', 31, '0', ?, 5.9, 5.9, 0, 5.9, 'CRE', '0', '1', 0)"),
+                 {QDate(2024, 3, 1)});
+    db().execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, Linea, Cantidad, Numerico, PUnitario, "
+                                "Descripcion, CodigoArticulo, TipoArticulo, IvaArticulo, RecargoImporte) "
+                                "VALUES ('TA0000000000031', 1, 2, 5.9, 2.95, 'CAFÉ CON LECHE', '0303', 'N', 10, 0)"));
+    const struct {
+        QString documento;
+        const char *golden;
+    } casos[] = {{factura(), "factura_cuenta_ancha/spool.prn"},
+                 {QStringLiteral("TA0000000000031"), "ticket_cuenta_ancha/spool.prn"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.golden);
+        const QString spool = t.folder().file(QStringLiteral("TICKET.prn"));
+        QFile f(spool);
+        f.open(QIODevice::WriteOnly);
+        f.close();
+        ASSERT_TRUE(ImprimeFacturaImpresora(t.app(), c.documento, spool));
+        EXPECT_TRUE(test::matchesGolden(lee(spool), QString::fromLatin1(c.golden)));
+    }
+}
+
 TPV_ENGINE_TEST_SUITE(FacturaAlbaranesImpresa);
 
 } // namespace

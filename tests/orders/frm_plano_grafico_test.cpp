@@ -452,6 +452,17 @@ TEST_P(FrmPlanoGraficoScreen, WebMenuNoticesAreMarkedAndHandedBackWithTheirTable
     EXPECT_TRUE(QTest::qWaitFor([&] { return marca->styleSheet().contains(QStringLiteral("rgb(255,0,0)")); }, 3000));
     EXPECT_FALSE(plano->LugarServicio->item(1)->icon().isNull());  // Salón
     EXPECT_TRUE(plano->LugarServicio->item(2)->icon().isNull());   // Terraza
+    // A place is marked by the places of the list, a table by its tables:
+    // table "SAL" of the terrace marks the terrace, not the hall.
+    t->state<EstadoPlanoGrafico>().TagAvisosMesas = QStringLiteral("#2#SAL#SAL#TER");
+    plano->ArrancaTimer1();
+    EXPECT_FALSE(plano->LugarServicio->item(1)->icon().isNull());
+    EXPECT_FALSE(plano->LugarServicio->item(2)->icon().isNull());
+    t->state<EstadoPlanoGrafico>().TagAvisosMesas = QStringLiteral("#SAL#TER");
+    plano->ArrancaTimer1();
+    EXPECT_TRUE(plano->LugarServicio->item(1)->icon().isNull());
+    EXPECT_FALSE(plano->LugarServicio->item(2)->icon().isNull());
+    t->state<EstadoPlanoGrafico>().TagAvisosMesas = QStringLiteral("#2#SAL");
     // A table with notices cannot be taken off the plan.
     responde(QStringLiteral("Selecciona una mesa para darlo de baja"));
     plano->Command5->click();
@@ -462,6 +473,27 @@ TEST_P(FrmPlanoGraficoScreen, WebMenuNoticesAreMarkedAndHandedBackWithTheirTable
     plano->ModoBajaMesa = false;
     plano->pieza(QStringLiteral("2"))->click();
     EXPECT_EQ(dicho(), QStringLiteral("Avisos 2"));
+}
+
+// The notices list alternates a table and its place: a table is found
+// among the tables, a place among the places, never one for the other.
+TEST(TieneAvisoCarta, TablesAndPlacesAreLookedUpEachInTheirOwnPlace)
+{
+    test::TestApp t;
+    t->state<EstadoPlanoGrafico>().TagAvisosMesas = QStringLiteral("#2#001#001#002");
+    const struct {
+        const char *codigo;
+        bool mesa;
+        bool lugar;
+    } casos[] = {{"2", true, false}, {"001", true, true}, {"002", false, true}, {"", false, false}, {"3", false, false}};
+    for (const bool visibles : {true, false}) {
+        t->state<EstadoPantallaVentas>().VisibleAvisosMesas = visibles;
+        for (const auto &c : casos) {
+            const QString codigo = QString::fromLatin1(c.codigo);
+            EXPECT_EQ(TieneAvisoCarta(t.app(), codigo), visibles && c.mesa) << c.codigo << visibles;
+            EXPECT_EQ(TieneAvisoCartaLugar(t.app(), codigo), visibles && c.lugar) << c.codigo << visibles;
+        }
+    }
 }
 
 TEST_P(FrmPlanoGraficoScreen, TheHiddenExitClosesWithoutAChoiceOnlyWithDallasKeys)

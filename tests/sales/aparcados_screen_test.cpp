@@ -19,6 +19,10 @@
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/peticion_imprimir.h"
+#include "state/lineas_impresion.h"
+#include "state/ajustes_impresion.h"
+#include "core/descripcion_calificador.h"
+#include "core/formato.h"
 #include "state/secuencia_teclado.h"
 #include "espera_aviso.h"
 #include "support/teclea_clave.h"
@@ -87,6 +91,22 @@ protected:
     }
 
     QString mesa() { return t->state<EstadoVenta>().MesaActual; }
+
+    // The listing the view key's preview of ticket `numero` shows.
+    QStringList previa(int numero)
+    {
+        FrmAparcados f(t.app());
+        respondeSi();
+        f.Command2->click();
+        QStringList listado;
+        t.dialogs().expect(QStringLiteral("FrmImprimir"), [this, &listado](QDialog &d) {
+            listado = t->state<PeticionImprimir>().LineasListado;
+            d.reject();
+        });
+        f.SeleccionaAparcado(f.FilaDeAparcado(numero));
+        t.dialogs().verifyAllShown();
+        return listado;
+    }
 
     std::unique_ptr<FrmVentasTactilSuper> screen;
 };
@@ -247,15 +267,7 @@ TEST_P(AparcadosScreen, ThePreviewOrdersLinesByFamilyNumber)
                            "Hora) VALUES (4, '2', '1', ?, ?, ?, 1, 2.5, 2.5, '0', ?, ?, '1', '1', '0', 'N', '12:30:00')"),
             {QString::fromLatin1(familia), QString::fromLatin1(familia), QStringLiteral("Familia ") + QString::fromLatin1(familia),
              false, false});
-    FrmAparcados f(t.app());
-    respondeSi();
-    f.Command2->click();
-    QStringList listado;
-    t.dialogs().expect(QStringLiteral("FrmImprimir"), [this, &listado](QDialog &d) {
-        listado = t->state<PeticionImprimir>().LineasListado;
-        d.reject();
-    });
-    f.SeleccionaAparcado(f.FilaDeAparcado(4));
+    const QStringList listado = previa(4);
     const auto fila = [&listado](const QString &texto) {
         for (qsizetype i = 0; i < listado.size(); ++i)
             if (listado.at(i).contains(texto))
@@ -264,6 +276,52 @@ TEST_P(AparcadosScreen, ThePreviewOrdersLinesByFamilyNumber)
     };
     ASSERT_GE(fila(QStringLiteral("Familia 9")), 0) << listado.join(u'\n').toStdString();
     EXPECT_LT(fila(QStringLiteral("Familia 9")), fila(QStringLiteral("Familia 10"))) << listado.join(u'\n').toStdString();
+}
+
+// The preview lays the parked ticket out as a table's listing: equal lines
+// grouped, with their amounts and the total, or, detailed and not grouped,
+// each line with its operator, time and qualifiers; the sale's own print
+// lines stay as they were.
+TEST_P(AparcadosScreen, ThePreviewIsTheTableListingOfTheParkedTicket)
+{
+    t->state<AjustesImpresion>().ImprimirAgrupar = true;
+    aparcado(5, QStringLiteral("A"));
+    aparcado(5, QStringLiteral("A"));
+    t->state<DataEnvironment>().Connection1().execute(
+        QStringLiteral("INSERT INTO Aparcados (Aparcado, Caja, NMESA, Codigo, Descripcion, Cantidad, Precio, Punitario, "
+                       "Calificador1, Norden, Impreso, Cocina, Operador, responsable, Clientes, TipoArticulo, Hora) "
+                       "VALUES (5, '2', '1', 'B', 'Linea B', 1, 1.2, 1.2, 1, '0', ?, ?, '1', '1', '0', 'N', '12:31:00')"),
+        {false, false});
+    auto &imprimir = t->state<EstadoLineasImpresion>().LineasImprimir;
+    LineaTicket venta;
+    venta.Descripcion = QStringLiteral("de la venta");
+    imprimir = {LineaTicket{}, venta};
+    const auto previaDe = [&](bool detallado) {
+        t->state<PeticionImprimir>().Detallado = detallado;
+        const QStringList listado = previa(5);
+        EXPECT_EQ(imprimir.size(), 2);
+        EXPECT_EQ(imprimir.value(1).Descripcion, QStringLiteral("de la venta"));
+        return listado;
+    };
+    const auto fila = [](double q, const QString &texto, const QString &importe) {
+        return AlineaDerecha(FormateaDosDecimales(q), 5) + u' ' + AlineaIzquierda(texto, 40) + AlineaDerecha(importe, 7);
+    };
+    EXPECT_EQ(previaDe(false), (QStringList{QString(), fila(2, QStringLiteral("Linea A"), QStringLiteral("5,00")),
+                                          fila(1, QStringLiteral("Linea B"), QStringLiteral("1,20")),
+                                          AlineaDerecha(QStringLiteral("6,20"), 53), QString()}));
+    const QString ana = AlineaIzquierda(DameNombreFotoOperador(t.app(), QStringLiteral("1")).Nombre.left(10), 10);
+    const auto detalle = [&](const QString &texto, const QString &hora, const QString &importe) {
+        return AlineaDerecha(QStringLiteral("1,00"), 5) + u' ' + AlineaIzquierda(texto, 30) + u' ' + ana + u' ' + hora
+               + QStringLiteral("  ") + AlineaDerecha(importe, 5);
+    };
+    // Detailed and not grouped, each line as it was parked.
+    t->state<AjustesImpresion>().ImprimirAgrupar = false;
+    const QStringList detallado = previaDe(true);
+    ASSERT_EQ(detallado.size(), 7) << detallado.join(u'\n').toStdString();
+    EXPECT_EQ(detallado[1], detalle(QStringLiteral("Linea A"), QStringLiteral("12:30:00"), QStringLiteral("2,50")));
+    EXPECT_EQ(detallado[2], detalle(QStringLiteral("Linea A"), QStringLiteral("12:30:00"), QStringLiteral("2,50")));
+    EXPECT_EQ(detallado[3], detalle(QStringLiteral("Linea B"), QStringLiteral("12:31:00"), QStringLiteral("1,20")));
+    EXPECT_EQ(detallado[4], QStringLiteral("       > ") + DameDescripcionCalificador(t.app(), 1));
 }
 
 // A window more than one and a half times the design width shows the list

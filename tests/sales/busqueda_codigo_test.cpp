@@ -136,7 +136,7 @@ protected:
     void combinado(const QStringList &componentes)
     {
         t.dialogs().expect(QStringLiteral("FrmCombinado"), [this, componentes](QDialog &d) {
-            t->state<tpv::ResultadosConstructores>().ComponentesElegidos = QStringList{QString()} + componentes;
+            t->state<tpv::ResultadosConstructores>().CodigosElegidos = QStringList{QString()} + componentes;
             d.accept();
         });
     }
@@ -323,8 +323,8 @@ TEST_P(VerificaCodigoTest, CombinationQuantityGoesToTheFirstComponent)
         EXPECT_EQ(f.Etiqueta->text(), QStringLiteral("Combinación para 3 Combinado"));
         EXPECT_EQ(f.CodigoBase, QStringLiteral("COMBI"));
         EXPECT_EQ(t->state<tpv::ResultadosConstructores>().TipoCombinado, QStringLiteral("T"));
-        EXPECT_EQ(t->state<tpv::ResultadosConstructores>().ComponentesElegidos.size(), 4);
-        t->state<tpv::ResultadosConstructores>().ComponentesElegidos = {QString(), QStringLiteral("ron"), QString(),
+        EXPECT_EQ(t->state<tpv::ResultadosConstructores>().CodigosElegidos.size(), 4);
+        t->state<tpv::ResultadosConstructores>().CodigosElegidos = {QString(), QStringLiteral("ron"), QString(),
                                                                         QStringLiteral("COLA")};
         d.accept();
     });
@@ -465,7 +465,7 @@ TEST_P(VerificaCodigoTest, FixedComponentCombinationFromAButton)
     alta({QStringLiteral("CAFE0027"), QStringLiteral("Cortado"), QStringLiteral("C"), 1.3});
     t.dialogs().expect(QStringLiteral("FrmCombinado"), [this](QDialog &d) {
         EXPECT_EQ(t->state<tpv::ResultadosConstructores>().TipoCombinado, QStringLiteral("Z"));
-        t->state<tpv::ResultadosConstructores>().ComponentesElegidos = {QString(), QStringLiteral("CAFE0027"),
+        t->state<tpv::ResultadosConstructores>().CodigosElegidos = {QString(), QStringLiteral("CAFE0027"),
                                                                         QStringLiteral("CAFE0027")};
         d.accept();
     });
@@ -1127,7 +1127,7 @@ TEST_P(VerificaCodigoTest, TheShopVariantPickerEndsAndOffersTheVoucherByPath)
                 d.reject();
                 return;
             }
-            t->state<tpv::ResultadosConstructores>().ComponentesElegidos = {QString(), QStringLiteral("CAMISAXL")};
+            t->state<tpv::ResultadosConstructores>().CodigosElegidos = {QString(), QStringLiteral("CAMISAXL")};
             d.accept();
         });
         int bonos = 0;
@@ -1170,7 +1170,7 @@ TEST_P(VerificaCodigoTest, ALeftCombinationPickerAddsNothingFromAKey)
         SCOPED_TRACE(std::string(c.codigo) + (c.desdeTecla ? " tecla" : " codigo"));
         const qsizetype antes = lineas().size();
         t.dialogs().expect(QStringLiteral("FrmCombinado"), [this](QDialog &d) {
-            t->state<tpv::ResultadosConstructores>().ComponentesElegidos = {QString(), QStringLiteral("RON"), QString()};
+            t->state<tpv::ResultadosConstructores>().CodigosElegidos = {QString(), QStringLiteral("RON"), QString()};
             d.reject();
         });
         p().TxtCodigo = QString::fromLatin1(c.codigo);

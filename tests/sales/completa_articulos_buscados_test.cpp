@@ -49,7 +49,7 @@ TEST_P(CompletaArticulosBuscados, EachSpecialTypeReachesItsBuilder)
         EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Ron"));
         EXPECT_EQ(t->state<ResultadosConstructores>().TipoCombinado, QStringLiteral("L"));
         EXPECT_EQ(t->state<CatalogoInicio>().ListaCombinados[1].Descripcion, QStringLiteral("Ron"));
-        t->state<ResultadosConstructores>().ComponentesElegidos = {QString(), QStringLiteral("COLA")};
+        t->state<ResultadosConstructores>().CodigosElegidos = {QString(), QStringLiteral("COLA")};
         d.accept();
     });
     EXPECT_EQ(a.CompletaCombinado(t.app(), nullptr, QStringLiteral("RON"), QStringLiteral("Ron"), QStringLiteral("L")),
@@ -57,8 +57,8 @@ TEST_P(CompletaArticulosBuscados, EachSpecialTypeReachesItsBuilder)
     // One unit; a choice left open gives nothing.
     t.dialogs().expect(QStringLiteral("FrmCombinado"), [this](QDialog &d) {
         EXPECT_EQ(static_cast<FrmCombinado &>(d).Etiqueta->text(), QStringLiteral("Combinación para Ron"));
-        EXPECT_EQ(t->state<ResultadosConstructores>().ComponentesElegidos.size(), 2);
-        t->state<ResultadosConstructores>().ComponentesElegidos = {QString(), QStringLiteral("COLA")};
+        EXPECT_EQ(t->state<ResultadosConstructores>().CodigosElegidos.size(), 2);
+        t->state<ResultadosConstructores>().CodigosElegidos = {QString(), QStringLiteral("COLA")};
         d.reject();
     });
     EXPECT_EQ(a.CompletaCombinado(t.app(), nullptr, QStringLiteral("RON"), QStringLiteral("Ron"), QStringLiteral("V")),
@@ -116,7 +116,7 @@ TEST_P(CompletaArticulosBuscados, AShopsLiquorTypeIsOneUnitOfTheSizeAndColourPic
         EXPECT_EQ(f.CodigoArticulo, QStringLiteral("RON"));
         EXPECT_EQ(f.DescripcionArticuloMaster, QStringLiteral("Ron"));
         EXPECT_EQ(f.TarifaAplicar, tarifa);  // the tariff in force, as the sale prices it
-        t->state<ResultadosConstructores>().ComponentesElegidos = {QString(), QStringLiteral("RONM")};
+        t->state<ResultadosConstructores>().CodigosElegidos = {QString(), QStringLiteral("RONM")};
         d.accept();
     });
     EXPECT_EQ(a.CompletaCombinado(t.app(), nullptr, QStringLiteral("RON"), QStringLiteral("Ron"), QStringLiteral("L")),

@@ -19,6 +19,7 @@
 #include "state/identificacion_operador.h"
 #include "support/teclea_clave.h"
 #include "support/till_test.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
 #include <QColor>
@@ -111,7 +112,7 @@ TEST_P(OperadorTienda, AChangeOfOperatorOutsideAShopKeepsTheTable)
     EXPECT_EQ(t->state<EstadoVenta>().MesaActual, mesa);
 }
 
-TEST_P(OperadorTienda, ThePickerShowsPhotosOrInitials)
+TEST_P(OperadorTienda, ThePickerShowsPhotosOrTheStockPicture)
 {
     QTemporaryDir carpeta;
     ASSERT_TRUE(carpeta.isValid());
@@ -135,16 +136,10 @@ TEST_P(OperadorTienda, ThePickerShowsPhotosOrInitials)
     const QImage conFoto = dibujos.value(QStringLiteral("2"));
     ASSERT_FALSE(conFoto.isNull());
     EXPECT_EQ(conFoto.pixelColor(conFoto.width() / 2, conFoto.height() / 2), QColor(Qt::red));
-    // A missing file and "SINFOTO" both show the initials on the dark ground.
-    for (const QString &codigo : {QStringLiteral("1"), QStringLiteral("3")}) {
-        const QImage iniciales = dibujos.value(codigo);
-        ASSERT_FALSE(iniciales.isNull()) << codigo.toStdString();
-        EXPECT_EQ(iniciales.pixelColor(1, 1), QColor(0x1C, 0x1C, 0x1C)) << codigo.toStdString();
-    }
-    // No name, no picture.
-    DatosOperador sinNombre;
-    sinNombre.Foto = QStringLiteral("SINFOTO");
-    EXPECT_TRUE(FotoOperadorLista(sinNombre, tamano).isNull());
+    // A missing file and "SINFOTO" both show the stock picture.
+    const QImage stock = ui::FrmDibujosMesas::camarerobotones(1).scaled(tamano, Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage();
+    for (const QString &codigo : {QStringLiteral("1"), QStringLiteral("3")})
+        EXPECT_EQ(dibujos.value(codigo), stock) << codigo.toStdString();
 }
 
 // Pressing an operator with a card code asks for it: a wrong or missing

@@ -418,7 +418,7 @@ TEST_P(TeclasPedidosTest, ACombinationAsksItsComponentsOnceForEveryOperator)
         paneles.PedidoMultiOperador = true;
         // A second showing of the picker would be an unexpected screen.
         t.dialogs().expect(QStringLiteral("FrmCombinado"), [this, componentes](QDialog &d) {
-            t->state<ResultadosConstructores>().ComponentesElegidos = QStringList{QString()} + componentes;
+            t->state<ResultadosConstructores>().CodigosElegidos = QStringList{QString()} + componentes;
             d.accept();
         });
         if (!aviso.isEmpty())
@@ -489,7 +489,7 @@ TEST_P(TeclasPedidosTest, ThreeOperatorsShareACombinationsComponentsAndPrice)
         });
         screen->FpPedidos->click();
         t.dialogs().expect(QStringLiteral("FrmCombinado"), [this, componentes](QDialog &d) {
-            t->state<ResultadosConstructores>().ComponentesElegidos = QStringList{QString()} + componentes;
+            t->state<ResultadosConstructores>().CodigosElegidos = QStringList{QString()} + componentes;
             d.accept();
         });
         for (const QString &precio : precios)

@@ -351,6 +351,10 @@ TEST(TouchControlsScreen, PictureStoreDrawsEveryNumberTheKeysAskFor)
         {QStringLiteral("NuevosimagenBotones128"), FrmDibujosMesas::NuevosimagenBotones128, 128, 2},
         {QStringLiteral("ImageList2"), FrmDibujosMesas::ImageList2, 48, 3},
         {QStringLiteral("Menosusado"), FrmDibujosMesas::Menosusado, 0, 10},
+        {QStringLiteral("camarerobotones"), FrmDibujosMesas::camarerobotones, 128, 1},
+        {QStringLiteral("mone2"), FrmDibujosMesas::mone2, 0, 15},
+        {QStringLiteral("bille_peru"), FrmDibujosMesas::bille_peru, 0, 5},
+        {QStringLiteral("Mone_peru"), FrmDibujosMesas::Mone_peru, 0, 7},
     };
     QStringList nombres;
     for (const Lista &l : listas)
@@ -384,6 +388,20 @@ TEST(TouchControlsScreen, PictureStoreDrawsEveryNumberTheKeysAskFor)
                 grandes.push_back({caso, imagen});
             }
         EXPECT_GE(numeros.size(), lista.pedidosMinimos);
+    }
+    // The notes and coins of a currency are told apart by their pictures,
+    // and each list ends where its pieces do.
+    const std::pair<Dibujo, int> piezas[] = {
+        {FrmDibujosMesas::mone2, 15}, {FrmDibujosMesas::bille_peru, 5}, {FrmDibujosMesas::Mone_peru, 7}};
+    for (const auto &[lista, cuantas] : piezas) {
+        QList<QImage> vistas;
+        for (int i = 1; i <= cuantas; ++i) {
+            const QImage imagen = lista(i).toImage();
+            EXPECT_FALSE(vistas.contains(imagen)) << cuantas << " " << i;
+            vistas << imagen;
+        }
+        EXPECT_TRUE(lista(0).isNull());
+        EXPECT_TRUE(lista(cuantas + 1).isNull());
     }
     // A number no key asks for gives no picture.
     EXPECT_TRUE(FrmDibujosMesas::ImageList128(16).isNull());
