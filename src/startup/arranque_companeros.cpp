@@ -133,7 +133,7 @@ void ArrancaProgramasOpcionales(App &app)
     // The QR payments that arrive while the till waits at the login are
     // taken in as well.
     if (interruptores.ConImprimeQr)
-        Servicio<IntakePagosQr>(app).Muestra(app);
+        IntentaPaso(app, QStringLiteral("cajonZapperAuto "), [&] { Servicio<IntakePagosQr>(app).Muestra(app); });
     arranque.ProgramasCentralesArrancados = false;
     if (ExisteCarpetaWeb(app, true)) {
         ArrancaProgramasCentrales(app);

@@ -88,6 +88,13 @@ TEST_F(ProgramasInicio, TheQrPaymentIntakeIsLoadedOnlyWhereQrPaymentsAreTaken)
         ArrancaProgramasOpcionales(t.app());
         EXPECT_EQ(cargas, qr ? 1 : 0) << qr;
     }
+    // An intake that fails to load is logged and the other programs still start.
+    test::Ganchos<IntakePagosQr>(t.app()).Muestra = [](App &) { throw std::runtime_error("sin carpeta"); };
+    programa(QStringLiteral("Cobrotarjetas.exe"));
+    t->state<EstadoTarjeta>().ConPagoTarjetas = true;
+    ArrancaProgramasOpcionales(t.app());
+    EXPECT_TRUE(arrancado(QStringLiteral("Cobrotarjetas.exe")));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("cajonZapperAuto"))) << t.dayLog().toStdString();
 }
 
 TEST_F(ProgramasInicio, AMissingProgramIsOnlyLoggedAndTheOthersStillStart)
