@@ -49,28 +49,17 @@ FrmAperturaSesionHuella::~FrmAperturaSesionHuella() = default;
 
 void FrmAperturaSesionHuella::capturaCompleta(const QByteArray &muestra, int *estado)
 {
-    const auto lector = m_app.state<EstadoLectorHuellas>().Lector;
-    if (!lector)
+    if (!m_app.state<EstadoLectorHuellas>().Lector)
         return;
-    const auto &operadores = m_app.state<EstadoOperadoresHuella>().ListaOperadoresHuella;
-    for (const OperadorHuella &operador : operadores) {
-        for (int hueco = 1; hueco <= 10; ++hueco) {
-            const PlantillaHuellaPtr &plantilla = operador.Huellas[size_t(hueco)];
-            if (!plantilla)
-                continue;
-            if (lector->verifica(muestra, *plantilla)) {
-                LblNombre->setText(operador.Nombre);
-                IMAGE1->setPixmap(imagenReconocidaFrmAperturaSesionHuella());
-                m_app.state<EstadoOperadoresHuella>().OperadorIdentificado = operador;
-                m_resultadoHuella = operador.Grupo;
-                AceptarAperturaSesion();
-                return;
-            }
-            if (estado)
-                *estado = 1;
-            LblNombre->setText(QStringLiteral("Huella no registrada"));
-            IMAGE1->setPixmap(imagenFallidaFrmAperturaSesionHuella());
-        }
+    if (const HuellaReconocida huella = ReconoceHuella(m_app, muestra, estado)) {
+        auto &operadores = m_app.state<EstadoOperadoresHuella>();
+        const OperadorHuella &operador = operadores.ListaOperadoresHuella[huella.Indice];
+        LblNombre->setText(operador.Nombre);
+        IMAGE1->setPixmap(imagenReconocidaFrmAperturaSesionHuella());
+        operadores.OperadorIdentificado = operador;
+        m_resultadoHuella = operador.Grupo;
+        AceptarAperturaSesion();
+        return;
     }
     LblNombre->setText(QStringLiteral("No hay huellas registradas"));
     IMAGE1->setPixmap(imagenFallidaFrmAperturaSesionHuella());

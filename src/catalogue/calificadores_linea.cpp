@@ -2,16 +2,27 @@
 
 #include "core/app.h"
 #include "core/base_principal.h"
+#include "core/grupos_calificadores.h"
 #include "core/modifica_linea_mesa.h"
 #include "core/sub_transaction.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 
 namespace tpv {
 
 namespace {
+
+// The leading number of a qualifier's code.
+short codigoCalificador(const QString &texto)
+{
+    static const QRegularExpression kNumero(QStringLiteral("^\\s*(\\d{1,4})"));
+    const auto m = kNumero.match(texto);
+    return m.hasMatch() ? short(m.captured(1).toInt()) : short(0);
+}
 
 struct CalificadorLeido {
     int codigo;
@@ -46,12 +57,9 @@ BandaCalificadores BandaDeGrupo(const QString &grupo)
 QList<Calificador> DameCalificadoresEntre(App &app, int desde, int hasta)
 {
     QList<Calificador> out;
-    for (const CalificadorLeido &l : todosCalificadores(app))
-        if (l.codigo >= desde && l.codigo <= hasta)
-            out << Calificador{short(l.codigo), l.descripcion};
-    std::stable_sort(out.begin(), out.end(), [](const Calificador &a, const Calificador &b) {
-        return QString::compare(a.Descripcion, b.Descripcion, Qt::CaseInsensitive) < 0;
-    });
+    for (db::Recordset rs = DameCalificadoresEntre(app, QString::number(desde), QString::number(hasta)); !rs.eof();
+         rs.moveNext())
+        out << Calificador{codigoCalificador(rs.text(QStringLiteral("Codigo"))), rs.text(QStringLiteral("Descripcion"))};
     return out;
 }
 

@@ -77,8 +77,11 @@ db::Recordset DameCalificadoresEntre(App &app, const QString &desde, const QStri
     const QVariantList limites{numeroInicial(desde), numeroInicial(hasta)};
     if (app.state<AjustesConexion>().EsSqlServer)
         return BasePrincipal(app).execute(
+            // The leading number of the code, as the desktop val() reads it:
+            // a code without one is in no range and fails nothing.
             TPV_SQL_SERVIDOR("SELECT Codigo, Descripcion FROM Calificadores "
-                             "WHERE CAST(Codigo AS integer) BETWEEN ? AND ? ORDER BY Descripcion"),
+                             "WHERE CAST(substring(CAST(Codigo AS text) FROM '^\\s*([0-9]{1,9})') AS integer) "
+                             "BETWEEN ? AND ? ORDER BY Descripcion"),
             limites);
     return BasePrincipal(app).execute(
         TPV_SQL_ESCRITORIO("SELECT Codigo, Descripcion FROM Calificadores WHERE val(Codigo) BETWEEN ? AND ? "

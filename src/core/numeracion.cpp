@@ -2,6 +2,7 @@
 #include "core/base_principal.h"
 #include "core/errores.h"
 #include "core/numeracion.h"
+#include "core/sondas_columnas.h"
 
 #include "core/app.h"
 #include "core/data_environment.h"
@@ -341,6 +342,24 @@ std::optional<NumeroContador> AvanzaContadorDocumentosLibre(App &app, const QStr
     throw db::DbError(db::ErrorKind::Other, QStringLiteral("No se pudo crear el contador ") + codigo);
 }
 
+namespace {
+
+// A code longer than the key column of an older server database widens the
+// key and is inserted again.
+void creaContadorCaja(App &app, const QString &codigo)
+{
+    try {
+        entornoNumeracion(app).run(QStringLiteral("CreaContadorSiFalta"), {codigo});
+    } catch (const db::DbError &e) {
+        if (!e.textTooLong())
+            throw;
+        AmpliaCodigoContadores(app);
+        entornoNumeracion(app).run(QStringLiteral("CreaContadorSiFalta"), {codigo});
+    }
+}
+
+} // namespace
+
 void CreaContadoresCaja(App &app)
 {
     const auto &ajustes = app.state<AjustesCaja>();
@@ -351,7 +370,7 @@ void CreaContadoresCaja(App &app)
     };
     for (const QString &codigo : codigos) {
         try {
-            entornoNumeracion(app).run(QStringLiteral("CreaContadorSiFalta"), {codigo});
+            creaContadorCaja(app, codigo);
         } catch (const db::DbError &e) {
             // A lost link is the start-up's to retry and tell once.
             if (EnlaceCaidoEnPaso(app, e))

@@ -12,6 +12,7 @@
 #include "state/impresion_bonos.h"
 #include "state/listado_visor.h"
 #include "state/apertura_pantalla_ventas.h"
+#include "state/intake_pagos_qr.h"
 
 #include <QStringList>
 
@@ -38,6 +39,7 @@ constexpr ServicioDelPrograma kServicios[] = {
     {"ImpresionBonos", &ServicioRegistrado<ImpresionBonos>},
     {"PesoEnTeclado", &ServicioRegistrado<PesoEnTeclado>},
     {"AperturaPantallaVentas", &ServicioRegistrado<AperturaPantallaVentas>},
+    {"IntakePagosQr", &ServicioRegistrado<IntakePagosQr>},
 };
 
 } // namespace

@@ -301,7 +301,8 @@ void AmpliaTextosParametros(App &app)
 void AmpliaCodigoContadores(App &app)
 {
     if (BasePrincipal(app).engine() != Engine::PostgreSQL) {
-        Aviso(app, QStringLiteral("Error fatal: no se puede ampliar el campo de la tabla ContadorDocumentos"));
+        Aviso(app, QStringLiteral("Error fatal") + QChar(13)
+                       + QStringLiteral("No se puede ampliar el campo de la tabla ContadorDocumentos"));
         return;
     }
     try {

@@ -3,6 +3,7 @@
 #include "core/ajustes_maquina.h"
 #include "core/app.h"
 #include "core/avisos.h"
+#include "core/datos_operador_mesa.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
 #include "orders/plano_grafico_datos.h"
@@ -187,19 +188,12 @@ void FrmPlaningNumero::done(int r)
 
 QString FrmPlaningNumero::DameNumeroMesa(App &app, const QString &numero, const QString &lugar)
 {
-    const QList<DatosMesa> &mesas = app.state<CatalogoMesas>().ListaMesas;
-    for (qsizetype n = 1; n < mesas.size(); ++n)
-        if (mesas[n].Lugar == lugar && mesas[n].NumeroEnLugar == numero && !mesas[n].NMesa.isEmpty())
-            return mesas[n].NMesa;
-    return QStringLiteral("X");
+    return tpv::DameNumeroMesa(app, numero, lugar);
 }
 
 QString FrmPlaningNumero::DameNombreLugar(App &app, const QString &lugar)
 {
-    for (const DatosMesa &m : app.state<CatalogoMesas>().ListaMesas)
-        if (m.Lugar == lugar)
-            return m.Nombre;
-    return QStringLiteral("XXX");
+    return tpv::DameNombreLugar(app, lugar);
 }
 
 } // namespace tpv

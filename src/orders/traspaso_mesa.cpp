@@ -349,8 +349,8 @@ double precioCopia(App &app, db::Connection &c, const QString &codigo, double pu
     const auto [normalO, festivoO] = tarifasLugarMesa(c, origen);
     const auto [normalD, festivoD] = tarifasLugarMesa(c, destino);
     const auto precios = preciosArticulo(c, codigo);
-    const QString po = DamePvpTarifaToca(app, etiqueta, normalO, QStringLiteral("0"), QStringLiteral("0"), festivoO, precios);
-    const QString pd = DamePvpTarifaToca(app, etiqueta, normalD, QStringLiteral("0"), QStringLiteral("0"), festivoD, precios);
+    const QString po = DamePrecioTarifaLugar(app, etiqueta, normalO, QStringLiteral("0"), QStringLiteral("0"), festivoO, precios);
+    const QString pd = DamePrecioTarifaLugar(app, etiqueta, normalD, QStringLiteral("0"), QStringLiteral("0"), festivoD, precios);
     const auto numOrigen = fmt::parseNumber(po);
     if (!numOrigen || std::abs(*numOrigen - punitario) >= kMargenTraspaso)
         return punitario;

@@ -114,7 +114,7 @@ ResultadoTraspaso::Estado TraspasoLineasMesaImpresa(App &app, const DatosTraspas
 // to no other line; `mesa` keeps its lines and neither table's state
 // changes, so a second run copies them again. With `cambiaPvp` a line still
 // at its article's price under the service place of `origen` takes the
-// price under the place of `destino` (DamePvpTarifaToca with the tariff
+// price under the place of `destino` (DamePrecioTarifaLugar with the tariff
 // label `etiquetaTarifa`); a price set by hand stays. The amount is quantity
 // x unit price, unrounded; a line of amount 0 keeps 0 and its unit price.
 // A failed step is written to the day log as "<error>TraspasoLineasMesaImpresa"

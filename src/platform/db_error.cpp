@@ -8,16 +8,22 @@ namespace {
 
 // The schema's length checks are named "largo_<column>_<length>"; the
 // engines name the check they refuse in their message.
+QRegularExpressionMatch lengthCheckRefused(ErrorKind kind, const QString &message)
+{
+    static const QRegularExpression lengthCheck(QStringLiteral("largo_(\\w+)_(\\d+)"));
+    return kind == ErrorKind::Constraint ? lengthCheck.match(message) : QRegularExpressionMatch();
+}
+
 QString plainMessage(ErrorKind kind, const QString &message)
 {
-    if (kind != ErrorKind::Constraint)
-        return message;
-    static const QRegularExpression lengthCheck(QStringLiteral("largo_(\\w+)_(\\d+)"));
-    const QRegularExpressionMatch m = lengthCheck.match(message);
+    const QRegularExpressionMatch m = lengthCheckRefused(kind, message);
     if (!m.hasMatch())
         return message;
     return QStringLiteral("El texto es demasiado largo para %1 (máximo %2 caracteres)").arg(m.captured(1), m.captured(2));
 }
+
+// SQLSTATE string_data_right_truncation: a value wider than a varchar(n).
+constexpr char16_t kValueTooLong[] = u"22001";
 
 } // namespace
 
@@ -44,7 +50,13 @@ DbError::DbError(ErrorKind kind, const QString &message, const QString &code, co
     , m_message(plainMessage(kind, message))
     , m_code(code)
     , m_sql(sql)
+    , m_tooLong(code == QStringView(kValueTooLong) || lengthCheckRefused(kind, message).hasMatch())
 {
+}
+
+bool DbError::textTooLong() const
+{
+    return m_tooLong;
 }
 
 } // namespace tpv::db

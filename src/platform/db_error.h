@@ -34,12 +34,16 @@ public:
     const QString &message() const { return m_message; }
     const QString &code() const { return m_code; }
     const QString &sql() const { return m_sql; }
+    // A text longer than its column: a declared length check of the schema
+    // refused it, or an older server column of limited width.
+    bool textTooLong() const;
 
 private:
     ErrorKind m_kind;
     QString m_message;
     QString m_code;
     QString m_sql;
+    bool m_tooLong;
 };
 
 } // namespace tpv::db

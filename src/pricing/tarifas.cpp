@@ -128,16 +128,19 @@ QString damepreciotarifa(App &app, const QString &tipoDia, const QString &tarifa
     return resultado;
 }
 
-QString DamePvpTarifaToca(App &app, const QString &etiqueta, const QString &tarifaNormal,
-                          const QString & /*tarifaFinSemana*/, const QString & /*tarifaNocturna*/,
-                          const QString &tarifaFestivo, const std::array<QString, 10> &precios)
+QString DamePrecioTarifaLugar(App &app, const QString &etiqueta, const QString &tarifaNormal,
+                              const QString & /*tarifaFinSemana*/, const QString & /*tarifaNocturna*/,
+                              const QString &tarifaFestivo, const std::array<QString, 10> &precios)
 {
-    const QString *horario = etiqueta == u"Normal" ? &tarifaNormal : etiqueta == u"Festivo" ? &tarifaFestivo : nullptr;
-    if (!horario)
-        return QStringLiteral("0");
-    const short grupo = numeroHorario(*horario);
-    const short tarifa = DameTarifaHoraria(app, grupo, quint8(grupo));
-    return enIntervalo(tarifa) ? precios[size_t(tarifa - 1)] : QStringLiteral("0");
+    QString resultado = QStringLiteral("0");
+    if (const QString *horario = etiqueta == u"Normal" ? &tarifaNormal : etiqueta == u"Festivo" ? &tarifaFestivo : nullptr) {
+        const short grupo = numeroHorario(*horario);
+        const short tarifa = DameTarifaHoraria(app, grupo, quint8(grupo));
+        if (enIntervalo(tarifa))
+            resultado = precios[size_t(tarifa - 1)];
+    }
+    app.state<EstadoVenta>().PonPrecioUnitarioActual(resultado);
+    return resultado;
 }
 
 double DamePvpArticulo(App &app, short tarifa, const QString &codigo)

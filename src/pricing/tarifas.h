@@ -35,15 +35,18 @@ QString damepreciotarifa(App &app, const QString &tipoDia, const QString &tarifa
                          const QString &tarifaFinSemana, const QString &tarifaNocturna,
                          const QString &tarifaFestivo, const std::array<QString, 10> &precios);
 
-// The price text of an article for the tariff label ("Normal" or
-// "Festivo", compared exactly) and the time slot now: the label's own
-// schedule (the place's normal or holiday one) names the tariff with that
-// schedule given as both of DameTarifaHoraria's arguments; one of `precios`
-// (Pvp1 to Pvp10) for a tariff from 1 to 10, "0" otherwise. The weekend
-// and night schedules are not used. Errors reach the caller.
-QString DamePvpTarifaToca(App &app, const QString &etiqueta, const QString &tarifaNormal,
-                          const QString &tarifaFinSemana, const QString &tarifaNocturna,
-                          const QString &tarifaFestivo, const std::array<QString, 10> &precios);
+// The price text of an article for a service place's own tariff, as the
+// copy of a table's lines prices it: the tariff label ("Normal" or
+// "Festivo", compared exactly) picks the place's normal or holiday
+// schedule, which names the tariff of the time slot now with that schedule
+// given as both of DameTarifaHoraria's arguments; one of `precios` (Pvp1
+// to Pvp10) for a tariff from 1 to 10, "0" otherwise. The weekend and
+// night schedules are not used. The result is also left in
+// PrecioUnitarioActual. Errors reach the caller and leave
+// PrecioUnitarioActual alone.
+QString DamePrecioTarifaLugar(App &app, const QString &etiqueta, const QString &tarifaNormal,
+                              const QString &tarifaFinSemana, const QString &tarifaNocturna,
+                              const QString &tarifaFestivo, const std::array<QString, 10> &precios);
 
 // The price of the article at the tariff (1 to 10) from the first row of
 // the cached articles (RsArticulos) with exactly that code, which the cache

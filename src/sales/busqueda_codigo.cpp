@@ -497,6 +497,7 @@ bool Busqueda::combinado(const Fila &articulo, QChar letra, bool botella)
                 });
                 p.TxtCodigoSelStart = 0;
                 p.TxtCodigoSelLength = int(p.TxtCodigo.size());
+                p.PuntosLinea = 0;
                 paneles.PulsacionMultiTerminada = true;
                 RefrescaPantallaVentas(m_app);
                 return false;

@@ -12,7 +12,6 @@
 #include "sales/balanza_ventas.h"
 #include "sales/aviso_cajon.h"
 #include "payment/registro_tarjeta.h"
-#include "sales/frm_cajon_zapper_auto.h"
 #include "sales/frm_control_tarjeta_auto.h"
 #include "payment/tarjetas_tratadas.h"
 
@@ -589,15 +588,13 @@ void FrmVentasTactilSuper::primeraMesaYMonitores()
     // The cash machine's configuration file, payment monitor and opening adjustment.
     paso("ControlCajon", [&] { ArrancaControlCajonPantallaVentas(app, this); });
     // The card terminal's result monitor, once the handled-payments list of
-    // the day is back, and the QR payment intake.
+    // the day is back (the QR payment intake runs from the start-up).
     const QString resultadosTarjeta = app.state<AjustesDispositivos>().TarjetaRutaResult;
     if (app.state<EstadoTarjeta>().ConPagoTarjetas && resultadosTarjeta != u"-99" && !resultadosTarjeta.isEmpty()) {
         EscribeLog(app, QStringLiteral("Arrancando control tarjetas ..."));
         paso("CargaTarjetasTratadas", [&] { CargaTarjetasTratadas(app); });
         paso("ControlTarjetaAuto", [&] { MuestraMonitorTarjetas(app); });
     }
-    if (app.state<InterruptoresInicio>().ConImprimeQr)
-        paso("cajonZapperAuto", [&] { MuestraIntakeZapper(app); });
     // The hand-over of the PDFs the PDF printer leaves for e-mail.
     paso("Frm_EmailPdf", [&] { MuestraEmailPdf(app); });
     // The transfer settings, and the transfers program on a transfer day.

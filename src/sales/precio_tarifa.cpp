@@ -62,16 +62,6 @@ QString DameLaTarifaToca(App &app, const QString &ALblTarifa, const QString &ATa
     return QString();
 }
 
-QString DamePrecioTarifaLugar(App &app, const QString &tipo, const QString &tarifa, const QString &tarifaFinsemana,
-                              const QString &tarifaNocturna, const QString &tarifaFestivo,
-                              const std::array<QString, 10> &precios)
-{
-    // The place's own price now, as the copy of a table's lines prices it.
-    const QString resultado = DamePvpTarifaToca(app, tipo, tarifa, tarifaFinsemana, tarifaNocturna, tarifaFestivo, precios);
-    app.state<EstadoVenta>().PonPrecioUnitarioActual(resultado);
-    return resultado;
-}
-
 std::array<QString, 10> TextosPvp(const db::Recordset &rs)
 {
     std::array<QString, 10> precios;

@@ -29,17 +29,6 @@ QString DameLaTarifaToca(App &app, const QString &ALblTarifa, const QString &ATa
                          const QString &ATarifaFinsemana, const QString &ATarifaNocturna,
                          const QString &ATarifaFestivo);
 
-// One of `precios` (the texts of Pvp1 to Pvp10) for the place's own tariff
-// group (its time slot read in that same group in multi-tariff mode): for
-// "Normal" by the place's tariff, for "Festivo" by its holiday tariff; "0"
-// for any other kind or a tariff outside 1 to 10. The result is also left
-// in PrecioUnitarioActual. Errors (a tariff text that is not a number, a
-// group outside 1 to 10) reach the caller and leave PrecioUnitarioActual
-// alone.
-QString DamePrecioTarifaLugar(App &app, const QString &tipo, const QString &tarifa, const QString &tarifaFinsemana,
-                              const QString &tarifaNocturna, const QString &tarifaFestivo,
-                              const std::array<QString, 10> &precios);
-
 // The ten prices of the current row of an article recordset (Pvp1 to
 // Pvp10) as the price routines take them: "2,5", "0". A null price is "0",
 // so an article without a price for the tariff in force is priced by hand.

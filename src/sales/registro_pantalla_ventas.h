@@ -4,7 +4,8 @@ namespace tpv {
 
 class App;
 
-// Registers the sales screen as the one the login opens (AperturaPantallaVentas).
+// Registers the sales screen as the one the login opens (AperturaPantallaVentas)
+// and the QR payment intake the start-up loads (IntakePagosQr).
 void RegistraAperturaPantallaVentas(App &app);
 
 } // namespace tpv

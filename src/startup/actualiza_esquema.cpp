@@ -522,6 +522,9 @@ bool CreaTablasIdiomas(App &app)
 
 bool RellenaNulosClientes(App &app)
 {
+    // A desktop file keeps its customers' empty fields as they are.
+    if (!EsMotorServidor(SesionPrincipal(app)))
+        return true;
     return PasoEsquema(app, QStringLiteral("Clientes"), [](db::Connection &conn) {
         for (const QString &sql : {TPV_SQL("UPDATE Clientes SET CCC = '-' WHERE CCC IS NULL"),
                                    TPV_SQL("UPDATE Clientes SET fax = '-' WHERE fax IS NULL"),

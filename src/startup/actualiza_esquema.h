@@ -85,7 +85,7 @@ bool RecalculaEstoyAnulado(App &app);
 // Translation tables (server only), each when missing.
 bool CreaTablasIdiomas(App &app);
 
-// Default values of customer fields left null by older versions.
+// Default values of customer fields left null by older versions (server only).
 bool RellenaNulosClientes(App &app);
 // The description of the parameter CAJON_TIPO.
 bool ActualizaDescripcionCajonTipo(App &app);

@@ -9,6 +9,7 @@
 #include "core/fechas.h"
 #include "core/registro_diario.h"
 #include "core/rutas_ficheros.h"
+#include "core/servicios.h"
 #include "core/sistema.h"
 #include "payment/arranque_cajon.h"
 #include "payment/programa_cajon.h"
@@ -23,6 +24,7 @@
 #include "services/conectores.h"
 #include "services/control_procesos.h"
 #include "state/interruptores_inicio.h"
+#include "state/intake_pagos_qr.h"
 #include "core/error_programa.h"
 #include "services/actualizador.h"
 #include "startup/secuencia_arranque.h"
@@ -128,6 +130,10 @@ void ArrancaProgramasOpcionales(App &app)
 {
     const auto &interruptores = app.state<InterruptoresInicio>();
     auto &arranque = app.state<TareasCompaneros>();
+    // The QR payments that arrive while the till waits at the login are
+    // taken in as well.
+    if (interruptores.ConImprimeQr)
+        IntentaPaso(app, QStringLiteral("cajonZapperAuto "), [&] { Servicio<IntakePagosQr>(app).Muestra(app); });
     arranque.ProgramasCentralesArrancados = false;
     if (ExisteCarpetaWeb(app, true)) {
         ArrancaProgramasCentrales(app);

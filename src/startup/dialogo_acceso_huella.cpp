@@ -17,7 +17,7 @@ namespace tpv {
 namespace {
 
 // The pictures of the three display states.
-QPixmap imagenEspera() { return QPixmap(); }
+QPixmap imagenEspera() { return ui::FrmDibujosMesas::ImageList48(50); }
 QPixmap imagenFallida() { return ui::FrmDibujosMesas::ImageList48(46); }
 QPixmap imagenReconocida() { return ui::FrmDibujosMesas::ImageList48(45); }
 
@@ -71,39 +71,18 @@ void VerificationDialog2::antesEntradaAutomatica()
 
 void VerificationDialog2::capturaCompleta(const QByteArray &muestra, int *estado)
 {
-    auto &operadores = m_app.state<EstadoOperadoresHuella>();
     OperadorHuella &identificado = EmpiezaLecturaHuella(m_app);
     HayHuellaActiva = false;
     TagCantidad.clear();
 
-    const auto lector = m_app.state<EstadoLectorHuellas>().Lector;
-    if (lector) {
-        for (const OperadorHuella &operador : operadores.ListaOperadoresHuella) {
-            for (int hueco = 1; hueco <= 10 && !HayHuellaActiva; ++hueco) {
-                const PlantillaHuellaPtr &plantilla = operador.Huellas[size_t(hueco)];
-                if (!plantilla)
-                    continue;
-                if (lector->verifica(muestra, *plantilla)) {
-                    IMAGE1->setPixmap(imagenReconocida());
-                    LblNombre->setText(operador.Nombre);
-                    lblmasdatos->setText(operador.Nombre + u'\r' + QStringLiteral("nº dedo : ") + QString::number(hueco));
-                    identificado = operador;
-                    HayHuellaActiva = true;
-                    Timer2->start(1000);
-                    break;
-                }
-                if (estado)
-                    *estado = 1;
-                IMAGE1->setPixmap(imagenFallida());
-                LblNombre->setText(QStringLiteral("Huella no registrada"));
-                lblmasdatos->clear();
-                Timer2->start(1000);
-            }
-            if (HayHuellaActiva)
-                break;
-        }
-    }
-    if (HayHuellaActiva) {
+    if (const HuellaReconocida huella = ReconoceHuella(m_app, muestra, estado)) {
+        const OperadorHuella &operador = m_app.state<EstadoOperadoresHuella>().ListaOperadoresHuella[huella.Indice];
+        IMAGE1->setPixmap(imagenReconocida());
+        LblNombre->setText(operador.Nombre);
+        lblmasdatos->setText(operador.Nombre + u'\r' + QStringLiteral("nº dedo : ") + QString::number(huella.Hueco));
+        identificado = operador;
+        HayHuellaActiva = true;
+        Timer2->start(1000);
         TagCantidad = QString::number(identificado.Codigo);
         ValidaCodigoEntrada();
         return;

@@ -690,6 +690,16 @@ void campana(QPainter &p)
     marcaMas(p, kGreen, QRectF(0.58, 0.06, 0.38, 0.38));
 }
 
+// The ridges of a fingertip, open at the bottom.
+void huellaDactilar(QPainter &p)
+{
+    trazo(p, QColor(90, 70, 60), 0.04);
+    for (int i = 0; i < 5; ++i) {
+        const double r = 0.06 + i * 0.08;
+        p.drawArc(QRectF(0.5 - r, 0.5 - r * 1.15, 2 * r, 2.3 * r), -50 * 16 + i * 8 * 16, 280 * 16 - i * 16 * 16);
+    }
+}
+
 void borraTexto(QPainter &p)
 {
     conPincel(p, QColor(230, 230, 235));
@@ -1089,6 +1099,7 @@ QPixmap ImageList48(int index)
     case 47: return pinta(n, informacion);
     case 48: return pinta(n, campana);
     case 49: return pinta(n, etiquetaPrecio);
+    case 50: return pinta(n, huellaDactilar);
     default: return {};
     }
 }

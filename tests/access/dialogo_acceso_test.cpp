@@ -310,14 +310,19 @@ TEST_P(DialogoAccesoCodigosScreen, FingerprintOfAnOperatorLogsInByOperatorCode)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.dedo);
         VerificationDialog2 d(app());
+        // Waiting: the reader's picture, no name.
+        const QImage espera = d.IMAGE1->pixmap().toImage();
+        EXPECT_FALSE(espera.isNull());
         d.txtCantidad->setText(QStringLiteral("12345678"));  // a finger wins over a typed code
-        EXPECT_EQ(lector.captura(c.dedo), 1);  // ANA's other fingers were tried first
+        EXPECT_EQ(lector.captura(c.dedo), 1);
+        EXPECT_NE(d.IMAGE1->pixmap().toImage(), espera);  // ANA's other fingers were tried first
         EXPECT_EQ(d.LblNombre->text(), QString::fromUtf8(c.nombre));
         EXPECT_EQ(d.lblmasdatos->text(), QString::fromUtf8(c.detalle));
         EXPECT_EQ(d.EntradaAceptada(), *c.rango != 0);
         EXPECT_EQ(d.Resultado().value_or(QString()), QString::fromUtf8(c.rango));
         EXPECT_TRUE(d.Timer2->isActive());
         d.Timer2_Timer();
+        EXPECT_EQ(d.IMAGE1->pixmap().toImage(), espera);
         EXPECT_TRUE(d.LblNombre->text().isEmpty());
         EXPECT_TRUE(d.lblmasdatos->text().isEmpty());
     }

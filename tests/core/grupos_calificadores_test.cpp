@@ -73,12 +73,16 @@ TEST_P(GruposCalificadoresTest, TheRangeIsNumericBothEndsIncludedByDescription)
     calificador(QStringLiteral("15"), QStringLiteral("HIELO"), 0, 0, false);
     calificador(QStringLiteral("100"), QStringLiteral("BAJO"), 0, 0, false);
     calificador(QStringLiteral("9"), QStringLiteral("CAFE"), 0, 0, false);
+    // A code without a number is in no range and fails no range; one with
+    // blanks before its number is read by that number.
+    calificador(QStringLiteral("X1"), QStringLiteral("RARO"), 0, 0, false);
+    calificador(QStringLiteral(" 12"), QStringLiteral("SAL"), 0, 0, false);
 
     QStringList codigos;
     for (db::Recordset rs = DameCalificadoresEntre(t.app(), QStringLiteral("10"), QStringLiteral("20 y más")); !rs.eof();
          rs.moveNext())
         codigos << rs.text(QStringLiteral("Codigo"));
-    EXPECT_EQ(codigos, QStringList({"20", "15", "10"}));
+    EXPECT_EQ(codigos, QStringList({"20", "15", " 12", "10"}));
 }
 
 TEST_P(GruposCalificadoresTest, WithoutTheGroupsTheListStaysAsItWas)

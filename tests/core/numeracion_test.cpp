@@ -391,6 +391,20 @@ TEST_P(NumeracionTest, CountersOfTheTillAndOfThePlacesAreCreatedOnceAndKept)
     EXPECT_EQ(contador(QStringLiteral("TB")), 5);
 }
 
+// A till of two characters on an older database whose counter codes hold
+// two: the key is widened (the desktop file never refuses the width) and
+// every counter of the till is created without a notice.
+TEST_P(NumeracionTest, ACounterCodeTooLongForAnOlderKeyWidensItAndIsCreated)
+{
+    db().executeScript(QStringLiteral("DROP TABLE ContadorDocumentos; "
+                                      "CREATE TABLE ContadorDocumentos (Codigo varchar(2) PRIMARY KEY, Numero integer)"));
+    auto caja = abreCaja(QStringLiteral("12"));
+    tpv::CreaContadoresCaja(caja->app());
+    caja->t.dialogs().verifyAllShown();
+    for (const char *codigo : {"TA", "FA", "AA", "Z12", "X12"})
+        EXPECT_EQ(contador(QLatin1String(codigo)), 0) << codigo;
+}
+
 TEST_P(NumeracionTest, ClosingResetsTheLockAndTheOrderCounter)
 {
     auto caja = abreCaja(QStringLiteral("3"));

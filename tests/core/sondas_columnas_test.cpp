@@ -366,7 +366,8 @@ TEST_P(ActualizaOperadoresTest, CounterKeyIsWidenedOnTheServerOnly)
     if (!isServer()) {
         t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
             EXPECT_EQ(t->state<tpv::EstadoDialogos>().TextoMensaje,
-                      QStringLiteral("Error fatal: no se puede ampliar el campo de la tabla ContadorDocumentos"));
+                      QStringLiteral("Error fatal") + QChar(13)
+                          + QStringLiteral("No se puede ampliar el campo de la tabla ContadorDocumentos"));
             d.accept();
         });
         tpv::AmpliaCodigoContadores(t.app());

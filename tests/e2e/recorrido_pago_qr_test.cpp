@@ -66,8 +66,11 @@ TEST_P(RecorridoPagoQrEnMotores, AQrPaymentClosesTheBarTicketAndTheCardMonitorPi
     const std::vector<Paso> pasos = {
         {"la entrada de LUIS con su código",
          [&] {
-             entra(QStringLiteral("2"));
-             // The QR payment intake runs from the sales screen's start.
+             // The QR payment intake runs from the start-up, before anybody
+             // logs in.
+             bool antesDeEntrar = false;
+             entra(QStringLiteral("2"), [&] { antesDeEntrar = IntakeZapper(*app) != nullptr; });
+             EXPECT_TRUE(antesDeEntrar);
              ASSERT_TRUE(IntakeZapper(*app));
              EXPECT_TRUE(QDir(carpeta.filePath(QStringLiteral("Qr/Result"))).exists());
          }},

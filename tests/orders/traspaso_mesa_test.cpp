@@ -254,12 +254,13 @@ TEST_P(TraspasoMesaTest, TheCopyOfTheLinesRepricesOnlyLinesStillAtTheOriginsPric
         bool cambia;
         const char *etiqueta;
         QStringList destino;  // code, quantity, unit price, amount
+        const char *precioActual;
     };
     const Caso casos[] = {
-        {true, "Normal", {"A 2 10 20", "B 3 7.77 23.31", "D 2 12.5 25", "C 1 9 0"}},
-        {true, "Festivo", {"A 2 9 18", "B 3 7.77 23.31", "D 2 9 18", "C 1 9 0"}},
-        {true, "Nocturna", {"A 2 9 18", "B 3 7.77 23.31", "D 2 12.5 25", "C 1 9 0"}},
-        {false, "Normal", {"A 2 9 18", "B 3 7.77 23.31", "D 2 12.5 25", "C 1 9 0"}},
+        {true, "Normal", {"A 2 10 20", "B 3 7.77 23.31", "D 2 12.5 25", "C 1 9 0"}, "10"},
+        {true, "Festivo", {"A 2 9 18", "B 3 7.77 23.31", "D 2 9 18", "C 1 9 0"}, "9"},
+        {true, "Nocturna", {"A 2 9 18", "B 3 7.77 23.31", "D 2 12.5 25", "C 1 9 0"}, "0"},
+        {false, "Normal", {"A 2 9 18", "B 3 7.77 23.31", "D 2 12.5 25", "C 1 9 0"}, "previo"},
     };
     const auto destino = [&] {
         QStringList r;
@@ -297,10 +298,13 @@ TEST_P(TraspasoMesaTest, TheCopyOfTheLinesRepricesOnlyLinesStillAtTheOriginsPric
         invitada.Precio = 0;
         InsertaLineaMesa(t.app(), invitada);
 
+        t->state<EstadoVenta>().PonPrecioUnitarioActual(QStringLiteral("previo"));
         EXPECT_EQ(CopiaLineasMesaConPrecio(t.app(), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1"),
                                            c.cambia, QString::fromLatin1(c.etiqueta)),
                   4);
         EXPECT_EQ(destino(), c.destino);
+        // The unit price handed to the scale is the last one priced.
+        EXPECT_EQ(t->state<EstadoVenta>().PrecioUnitarioActual, QString::fromLatin1(c.precioActual));
         EXPECT_EQ(lineas(QStringLiteral("1")).size(), 4);  // the origin keeps its lines
     }
     // A second run copies the lines again.

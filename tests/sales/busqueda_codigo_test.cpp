@@ -342,7 +342,7 @@ TEST_P(VerificaCodigoTest, CombinationQuantityGoesToTheFirstComponent)
 TEST_P(VerificaCodigoTest, MissingComponentStopsAndKeepsItsCodeSelected)
 {
     alta({QStringLiteral("COMBI"), QStringLiteral("Combinado"), QStringLiteral("T"), 0.0});
-    alta({QStringLiteral("RON"), QStringLiteral("Ron")});
+    alta({.codigo = QStringLiteral("RON"), .descripcion = QStringLiteral("Ron"), .puntos = 7});
     int preticket = 0;
     tpv::test::Ganchos<tpv::AccionesPantallaVentas>(t.app()).CmdF1_Click = [&](tpv::App &) { ++preticket; };
     combinado({QStringLiteral("RON"), QStringLiteral("NOPE"), QStringLiteral("RON")});
@@ -354,6 +354,7 @@ TEST_P(VerificaCodigoTest, MissingComponentStopsAndKeepsItsCodeSelected)
     EXPECT_EQ(p().TxtCodigo, QStringLiteral("NOPE"));
     EXPECT_EQ(p().TxtCodigoSelStart, 0);
     EXPECT_EQ(p().TxtCodigoSelLength, 4);
+    EXPECT_EQ(p().PuntosLinea, 0);  // the points of the line before are not carried on
     EXPECT_EQ(preticket, 0);
 }
 

@@ -3,6 +3,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "core/venta_abierta.h"
 #include "state/horarios_tarifa.h"
+#include "pricing/tarifas.h"
 #include "sales/precio_tarifa.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "support/test_app.h"

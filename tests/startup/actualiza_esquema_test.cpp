@@ -247,11 +247,18 @@ TEST_P(ActualizaEsquemaTest, ThePassBringsAnOldDatabaseForwardFillsWhatItAddsAnd
               (QStringList{"0", "0"}));
     EXPECT_EQ(valor(QStringLiteral("SELECT Padre FROM MaestroFamilia WHERE Codigo = '01'")), QVariant("XX"));
 
-    // Customers: only nulls take a value.
+    // Customers: on the server only nulls take a value; a desktop file keeps
+    // them empty.
+    const std::vector<QStringList> clientes =
+        isServer() ? std::vector<QStringList>{{"", "Mayor 1", "Mayor 1", "Sin Email", "-", "01/01/2010", "1"},
+                                              {"Luis", "Sol 2", "Sol 2", "Sin Email", "-", "01/01/2010", "1"}}
+                   : std::vector<QStringList>{{"", "", "", "", "-", "", "1"}, {"Luis", "", "", "", "-", "", "1"}};
     EXPECT_EQ(filas(QStringLiteral("SELECT NombreComercial, DireccionPedido, PoblacionPedido, email, CCC, FechaAlta, "
                                         "TarifaPresupuesto FROM Clientes ORDER BY CodInterno")),
-              (std::vector<QStringList>{{"", "Mayor 1", "Mayor 1", "Sin Email", "-", "01/01/2010", "1"},
-                                         {"Luis", "Sol 2", "Sol 2", "Sin Email", "-", "01/01/2010", "1"}}));
+              clientes);
+    if (!isServer()) {
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM Clientes WHERE email IS NULL AND FechaAlta IS NULL")), 2);
+    }
     EXPECT_EQ(valor(QStringLiteral("SELECT Descripcion FROM Parametros WHERE Codigo = 'CAJON_TIPO'")),
               QVariant("1 CashDro 2 CashLogic 3 CG 4 Glory 5 VNE 6 Gunnebo 7 Cashkeeper"));
     EXPECT_EQ(valor(QStringLiteral("SELECT Descripcion FROM MaestroArticulos WHERE Codigo = '0099'")), QVariant("Prepago"));

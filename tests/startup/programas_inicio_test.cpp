@@ -8,6 +8,7 @@
 #include "state/estado_tarjeta.h"
 #include "state/interruptores_inicio.h"
 #include "state/parametros_cobro.h"
+#include "support/servicios_prueba.h"
 #include "support/test_app.h"
 
 #include <QDir>
@@ -74,6 +75,26 @@ TEST_F(ProgramasInicio, EachProgramStartsWhereItIsInstalledAndInUse)
         EXPECT_TRUE(arrancado(p)) << p.toStdString();
     // The print server runs from its program: no command file is written.
     EXPECT_FALSE(QFile::exists(t.folder().file(QStringLiteral("centralimpresora.bat"))));
+}
+
+// The QR payment intake is loaded before the login, only where the till
+// takes QR payments.
+TEST_F(ProgramasInicio, TheQrPaymentIntakeIsLoadedOnlyWhereQrPaymentsAreTaken)
+{
+    int cargas = 0;
+    test::Ganchos<IntakePagosQr>(t.app()).Muestra = [&](App &) { ++cargas; };
+    for (const bool qr : {false, true}) {
+        t->state<InterruptoresInicio>().ConImprimeQr = qr;
+        ArrancaProgramasOpcionales(t.app());
+        EXPECT_EQ(cargas, qr ? 1 : 0) << qr;
+    }
+    // An intake that fails to load is logged and the other programs still start.
+    test::Ganchos<IntakePagosQr>(t.app()).Muestra = [](App &) { throw std::runtime_error("sin carpeta"); };
+    programa(QStringLiteral("Cobrotarjetas.exe"));
+    t->state<EstadoTarjeta>().ConPagoTarjetas = true;
+    ArrancaProgramasOpcionales(t.app());
+    EXPECT_TRUE(arrancado(QStringLiteral("Cobrotarjetas.exe")));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("cajonZapperAuto"))) << t.dayLog().toStdString();
 }
 
 TEST_F(ProgramasInicio, AMissingProgramIsOnlyLoggedAndTheOthersStillStart)

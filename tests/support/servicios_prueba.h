@@ -10,6 +10,7 @@
 #include "orders/cobro_cajon_pedidos.h"
 #include "payment/visor_documentos.h"
 #include "state/apertura_pantalla_ventas.h"
+#include "state/intake_pagos_qr.h"
 #include "state/accion_boton_operador.h"
 #include "state/acciones_busqueda_articulos.h"
 #include "state/acciones_compras.h"
@@ -349,6 +350,15 @@ struct Doble<AperturaPantallaVentas> final : ConResto<AperturaPantallaVentas> {
     }
 };
 
+// Without a step of its own the start-up loads no QR payment intake.
+template<>
+struct Doble<IntakePagosQr> final : ConResto<IntakePagosQr> {
+    struct Ganchos {
+        std::function<void(App &)> Muestra;
+    } g;
+    void Muestra(App &a) override { this->paso(g.Muestra, &IntakePagosQr::Muestra, a); }
+};
+
 // Without a step of its own a menu or fast-food article goes into a budget
 // as a plain line, as it does without the sales screen.
 template<>
@@ -533,6 +543,7 @@ inline void RegistraDobles(App &app)
     Ganchos<ImpresionBonos>(app);
     Ganchos<PesoEnTeclado>(app);
     Ganchos<AperturaPantallaVentas>(app);
+    Ganchos<IntakePagosQr>(app);
     Ganchos<ConstructoresPresupuesto>(app);
     Ganchos<AccionesPresupuestos>(app);
     Ganchos<AccionesMenus>(app);
