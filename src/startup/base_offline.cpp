@@ -14,7 +14,6 @@
 #include "ui/mensajes_pantalla.h"
 
 #include "core/app.h"
-#include "core/sistema.h"
 #include "core/conexiones.h"
 #include "core/mensajes.h"
 #include "core/data_environment.h"
@@ -539,6 +538,7 @@ bool CopiaContadoresEmergencia(App &app)
 
 void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos, const QString &nombreBase)
 {
+    Q_UNUSED(servidor);
     Q_UNUSED(rutaDatos);
     Q_UNUSED(nombreBase);
     auto &aj = app.state<AjustesConexion>();
@@ -546,10 +546,6 @@ void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos
     MuestraEstadoArranque(app, QStringLiteral("Creacion de la base de datos de OFFLINE."));
     if (aj.ModoOffline)
         MuestraEstadoArranque(app, QStringLiteral("Conectando a la base de datos de OFFLINE..."));
-    // The computer that holds the main database keeps no copy of it: when
-    // its server is down there is nothing to sell against anyway.
-    if (!aj.ModoOffline && servidor.section(u'\\', 0, 0) == DameNombreEquipo(app))
-        return;
     // A database the installer never made is a setting of this till, told
     // in the day log; any other failure is told to the operator as well.
     bool sinBase = false;

@@ -108,12 +108,10 @@ void ConsolidaContadores(db::Connection &origen, db::Connection &destino);
 // any failure (written to the day log).
 bool CopiaContadoresEmergencia(App &app);
 
-// Does nothing on the computer that holds the main database (the server's
-// name up to any backslash is this computer's name). Otherwise creates the
-// offline database on this computer's server when it is missing, and brings
-// its tables to the program's schema when its recorded schema version
-// differs from the main database's (tables and rows already there are
-// kept). Sets BaseOfflineDisponible. Failures go to the day log.
+// Creates the offline database on this computer's server when it is
+// missing, and brings its tables to the program's schema when its recorded
+// schema version differs from the main database's (tables and rows already
+// there are kept). Sets BaseOfflineDisponible. Failures go to the day log.
 void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos, const QString &nombreBase);
 
 // A value's text in lower case without apostrophes and free-standing acute

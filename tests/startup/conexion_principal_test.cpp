@@ -1203,25 +1203,6 @@ TEST_P(ServidorTest, UnaTillNoCreaLaBaseOffline)
     EXPECT_TRUE(admin->query(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"), {m_offline}).isEmpty());
 }
 
-// The computer the main server runs on keeps no copy and counts no failed
-// run; the same name in other letter case is another computer.
-TEST_P(ServidorTest, ElEquipoDelServidorPrincipalNoGuardaCopiaOffline)
-{
-    auto &aj = t->state<AjustesConexion>();
-    ConectaBaseSqlServer(t.app(), aj.ServidorSql, aj.NombreBase);
-    t->state<EstadoSistema>().NombreEquipoGuardado = QStringLiteral("Caja1");
-    const auto veces = [&] {
-        return t->machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
-                                                QStringLiteral("VECES_EMERGENCIAS"), QStringLiteral("0"));
-    };
-    CreaBaseOffline(t.app(), QStringLiteral("Caja1\\SQLEXPRESS"), aj.RutaServidorDatos, aj.NombreBase);
-    EXPECT_FALSE(leeLog(t).contains(QStringLiteral("créela una vez")));
-    EXPECT_EQ(veces(), QStringLiteral("0"));
-    CreaBaseOffline(t.app(), QStringLiteral("CAJA1\\SQLEXPRESS"), aj.RutaServidorDatos, aj.NombreBase);
-    EXPECT_TRUE(leeLog(t).contains(QStringLiteral("créela una vez")));
-    EXPECT_EQ(veces(), QStringLiteral("1"));
-}
-
 // A copy that fails on an offline database the installer made is told to
 // the operator in the error box; a missing one (above) only in the day log.
 TEST_P(ServidorTest, UnaCopiaOfflineQueFallaTerminaEnLaCajaDeError)
