@@ -1,6 +1,7 @@
 #include "documents/frm_asocia_albaran_cliente.h"
 
 #include "core/app.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
@@ -35,9 +36,12 @@ FrmAsociaAlbaranCliente::FrmAsociaAlbaranCliente(App &, QWidget *parent)
         return b;
     };
     Command1 = boton("Command1", QStringLiteral("Asocia albarán cliente"), 0, OpcionClientes::AlbaranMesa);
-    Command2 = boton("Command2", QStringLiteral("Asocia cliente"), 1, OpcionClientes::ClienteVenta);
-    Command3 = boton("Command3", QStringLiteral("Otras operaciones"), 2, OpcionClientes::OtrasOperaciones);
-    cmdCancelar = boton("cmdCancelar", QStringLiteral("Salir"), 3, std::nullopt);
+    SonicClickUltra1 = boton("SonicClickUltra1", QStringLiteral("Asocia cliente"), 1, OpcionClientes::ClienteVenta);
+    SonicClickUltra2 = boton("SonicClickUltra2", QStringLiteral("Otras operaciones"), 2, OpcionClientes::OtrasOperaciones);
+    Command3 = boton("Command3", QStringLiteral("Salir"), 3, std::nullopt);
+    for (ui::TouchButton *b : {Command1, SonicClickUltra1, SonicClickUltra2})
+        b->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones128(3));
+    Command3->setPicture(ui::FrmDibujosMesas::ImageList48(34));
 }
 
 std::optional<OpcionClientes> FrmAsociaAlbaranCliente::pide(App &app, QWidget *parent)

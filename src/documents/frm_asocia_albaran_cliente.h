@@ -32,7 +32,7 @@ public:
     const std::optional<OpcionClientes> &Resultado() const { return m_resultado; }
 
     QLabel *Label1;
-    ui::TouchButton *Command1, *Command2, *Command3, *cmdCancelar;
+    ui::TouchButton *Command1, *SonicClickUltra1, *SonicClickUltra2, *Command3;  // Command3: "Salir"
 
 private:
     std::optional<OpcionClientes> m_resultado;

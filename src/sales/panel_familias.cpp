@@ -22,13 +22,13 @@
 #include "startup/conexion_principal.h"
 #include "sales/refresca_pantalla_ventas.h"
 #include "ui/escala_diseno.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
 #include <QFileInfo>
 #include <QPixmap>
-#include <QStyle>
 
 namespace tpv {
 
@@ -242,7 +242,7 @@ void PanelFamilias::MueveFamilias(bool mantenerPagina)
             } else {
                 // The back entry: an arrow on dark grey, no text.
                 b->setBackColor(ColorDesdeNumero(kGrisOscuroPanelFamilias));
-                b->setPicture(style()->standardIcon(QStyle::SP_ArrowBack).pixmap(48, 48));
+                b->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones48(7));
             }
         } else {
             ui::PonLetraDiseno(*b, letra);

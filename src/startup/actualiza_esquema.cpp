@@ -510,6 +510,40 @@ bool CreaEstoyAnulado(App &app)
     });
 }
 
+bool QuitaIdVentas(App &app)
+{
+    if (!EsMotorServidor(SesionPrincipal(app)))
+        return true;
+    return PasoEsquema(app, QStringLiteral("QuitaIdVentas"), [&app](db::Connection &conn) {
+        // Each statement on its own: a constraint or column already gone,
+        // or one another constraint still holds, is passed over.
+        const auto intenta = [&](const QString &sql) {
+            try {
+                SubTransaction sub(conn);
+                conn.execute(sql);
+                sub.commit();
+            } catch (const std::exception &e) {
+                EscribeLog(app, QStringLiteral("QuitaIdVentas ") + TextoErrorRegistro(e));
+            }
+        };
+        const db::Recordset claves = conn.query(TPV_SQL_SERVIDOR(
+            "SELECT c.conname AS nombre, t.relname AS tabla FROM pg_constraint c JOIN pg_class t ON t.oid = c.conrelid "
+            "WHERE c.contype IN ('p', 'u') AND c.conname ILIKE '%lineasve%' "
+            "AND lower(t.relname) IN ('lineasventas', 'lineasventassinzeta') ORDER BY c.conname"));
+        for (int i = 0; i < claves.recordCount(); ++i) {
+            const QString nombre = claves.row(i).at(0).toString();
+            const QString tabla = claves.row(i).at(1).toString().toLower() == u"lineasventas"
+                                      ? QStringLiteral("LineasVentas")
+                                      : QStringLiteral("LineasVentasSinZeta");
+            const QString citado = u'"' + QString(nombre).replace(u'"', QStringLiteral("\"\"")) + u'"';
+            intenta(TPV_SQL_SERVIDOR_PLANTILLA("ALTER TABLE %1 DROP CONSTRAINT %2", "LineasVentas|\"x\"").arg(tabla, citado));
+        }
+        for (const char *tabla : {"LineasVentas", "LineasVentasSinZeta", "Ventas", "VentasSinZeta"})
+            if (TieneColumnaEsquema(conn, QString::fromLatin1(tabla), QStringLiteral("id")))
+                intenta(TPV_SQL_SERVIDOR_PLANTILLA("ALTER TABLE %1 DROP COLUMN id", "Ventas").arg(QLatin1String(tabla)));
+    });
+}
+
 bool CreaTablasIdiomas(App &app)
 {
     if (!EsMotorServidor(SesionPrincipal(app)))

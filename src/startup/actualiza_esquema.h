@@ -80,6 +80,11 @@ bool ActualizaCalificadores(App &app);
 // flag derived again from the annulling documents (RecalculaEstoyAnulado):
 // a document is annulled when another one names it in DocumentoAnula.
 bool CreaEstoyAnulado(App &app);
+// Server only: the id columns of the four sales tables, and the key
+// constraints named like "lineasve" of the two line tables, are dropped
+// where an older database still has them; each statement that fails is
+// passed over.
+bool QuitaIdVentas(App &app);
 bool RecalculaEstoyAnulado(App &app);
 
 // Translation tables (server only), each when missing.

@@ -176,6 +176,11 @@ public:
             ConsolidaContadores(m_offline, m_principal);
             filasSueltas(QStringLiteral("ControlTicketsCajon"), QStringLiteral("nlinea"));
             filasSueltas(QStringLiteral("ControlTicketsCajonCobrosManuales"), QStringLiteral("nlinea"));
+            // A control table named without the "s" that the program never
+            // makes: where an offline database holds one, its rows travel too.
+            if (const QString otra = QStringLiteral("controlticketcajon"); m_offline.tableExists(otra))
+                copiaSueltas(otra, QStringLiteral("nlinea"),
+                             {QStringLiteral("doc"), QStringLiteral("tarjetas"), QStringLiteral("fecha")});
             MuestraEstadoArranque(m_app, QString());
             EscribeLog(m_app, QStringLiteral("Sincronizacion correcta"));
         } catch (const std::exception &e) {
@@ -406,7 +411,11 @@ private:
     {
         if (!m_offline.tableExists(tabla) || !m_principal.tableExists(tabla))
             return;
-        const QStringList columnas = ColumnasComunes(tabla, m_offline, m_principal);
+        copiaSueltas(tabla, clave, ColumnasComunes(tabla, m_offline, m_principal));
+    }
+
+    void copiaSueltas(const QString &tabla, const QString &clave, const QStringList &columnas)
+    {
         const db::Recordset rs = m_offline.query(
             TPV_SQL_PLANTILLA("SELECT %1, %2 FROM %3 ORDER BY %1", "Codigo|Z, Importe|MovCaja")
                 .arg(clave, columnas.join(QStringLiteral(", ")), tabla));

@@ -482,7 +482,9 @@ void VerificationDialog2Sinhuella::tIMEReNTRADA_Timer()
         return;
     }
     tIMEReNTRADA->stop();
-    AceptaEntrada(kGrupoAdmin);
+    // A code accepted in the last second keeps the rank it was given.
+    if (!m_aceptada)
+        AceptaEntrada(kGrupoAdmin);
 }
 
 void VerificationDialog2Sinhuella::LblTiempoEntrada_Click()

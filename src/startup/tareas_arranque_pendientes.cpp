@@ -166,6 +166,7 @@ bool ActualizaEsquemaArranque(App &app, AvisoEsquema *aviso)
     todos &= ActualizaEstructuraCartaVirtual(app);
     todos &= ConvierteNumeroPresupuesto(app);
     todos &= CreaEstoyAnulado(app);
+    todos &= QuitaIdVentas(app);
     todos &= ActualizaDescripcionCajonTipo(app);
     todos &= CreaCampoEnvioCocina(app);
     todos &= ConvierteCantidadPedida(app);

@@ -5,6 +5,7 @@
 #include "core/mensajes.h"
 #include "core/operadores.h"
 #include "state/estado_pedido_cliente.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
 #include <QFileInfo>
@@ -50,8 +51,10 @@ FrmCamareroGraficoMulti::FrmCamareroGraficoMulti(App &app, QWidget *parent) : QD
     const auto boton = [&](const char *nombre, const QString &texto) {
         return ui::TeclaEnFila(*botones, this, QString::fromLatin1(nombre), texto, {120, 60});
     };
-    Command1 = boton("Command1", QStringLiteral("<<"));
-    Command2 = boton("Command2", QStringLiteral(">>"));
+    Command1 = boton("Command1", QString());
+    Command2 = boton("Command2", QString());
+    Command1->setPicture(ImageList1(1));
+    Command2->setPicture(ImageList1(2));
     botones->addStretch(1);
     Command3 = boton("Command3", QStringLiteral("Aceptar"));
     command4 = boton("command4", QStringLiteral("Cancelar"));
@@ -91,6 +94,16 @@ FrmCamareroGraficoMulti::FrmCamareroGraficoMulti(App &app, QWidget *parent) : QD
     UltimaPagina = int((m_ofrecidos.size() + kPorPagina - 1) / kPorPagina) - 1;
     Command2->setVisible(UltimaPagina > 0);
     PintaPagina();
+}
+
+QPixmap FrmCamareroGraficoMulti::ImageList1(int indice)
+{
+    // The store's left and right page keys.
+    if (indice == 1)
+        return ui::FrmDibujosMesas::ImageList48(22);
+    if (indice == 2)
+        return ui::FrmDibujosMesas::ImageList48(23);
+    return {};
 }
 
 void FrmCamareroGraficoMulti::PintaPagina()

@@ -4,6 +4,7 @@
 #include "ui/declaraciones_pantalla.h"
 
 #include <QDialog>
+#include <QPixmap>
 #include <QList>
 #include <QString>
 
@@ -35,6 +36,9 @@ public:
     ui::TouchButton *Command2 = nullptr;  // next page
     ui::TouchButton *Command3 = nullptr;  // "Aceptar"
     ui::TouchButton *command4 = nullptr;  // "Cancelar"
+
+    // ImageList1: 1 the previous-page picture, 2 the next-page one.
+    static QPixmap ImageList1(int indice);
 
     int PaginaActual = 0;
     int UltimaPagina = 0;

@@ -1173,6 +1173,7 @@ QPixmap NuevosimagenBotones48(int index)
     case 23: return pinta(n, [](QPainter &p) { persona(p); });
     case 5: return pinta(n, fusion);
     case 6: return pinta(n, disco);
+    case 7: return backArrow(n);
     case 9: return pinta(n, [](QPainter &p) { flechaCircular(p, QRectF(0.18, 0.18, 0.64, 0.64), kGreen, 0.1); });
     case 10: return pinta(n, papelera);
     case 11: return pinta(n, documentos);

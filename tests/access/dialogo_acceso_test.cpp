@@ -108,6 +108,21 @@ TEST_F(DialogoAccesoScreen, AutomaticEntryAfterTheConfiguredSeconds)
     }
 }
 
+// A code accepted while the countdown runs keeps its own rank: the end
+// of the countdown in the dialog's last second does not make it an
+// administrator's entry.
+TEST_F(DialogoAccesoScreen, ACodeAcceptedDuringTheCountdownKeepsItsRank)
+{
+    t->state<ParametrosCierre>().InicioSinClave = QStringLiteral("1");
+    VerificationDialog2Sinhuella d(t.app());
+    d.Form_Load();
+    d.AceptaEntrada(QStringLiteral("OPERADORES"));
+    d.tIMEReNTRADA_Timer();
+    d.tIMEReNTRADA_Timer();
+    EXPECT_FALSE(d.tIMEReNTRADA->isActive());
+    EXPECT_EQ(d.Resultado(), std::optional<QString>(QStringLiteral("OPERADORES")));
+}
+
 TEST_F(DialogoAccesoScreen, CancelledCountdownNeverEnters)
 {
     t->state<ParametrosCierre>().InicioSinClave = QStringLiteral("S");

@@ -59,6 +59,7 @@
 #include "support/golden.h"
 #include "support/responde_mensaje.h"
 #include "ui/frm_cambia_cantidad.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 #include "core/lineas_mesa.h"
@@ -160,7 +161,7 @@ protected:
     void abreListaClientes(std::function<void(FrmClientes2 &)> enLista)
     {
         t.dialogs().expect(QStringLiteral("FrmAsociaAlbaranCliente"),
-                           [](QDialog &d) { static_cast<FrmAsociaAlbaranCliente &>(d).Command2->click(); });
+                           [](QDialog &d) { static_cast<FrmAsociaAlbaranCliente &>(d).SonicClickUltra1->click(); });
         t.dialogs().expect(QStringLiteral("FrmClientes2"),
                            [enLista](QDialog &d) { enLista(static_cast<FrmClientes2 &>(d)); });
     }
@@ -2418,7 +2419,12 @@ TEST_P(AnulacionDocumentoTest, TheShortcutKeysRunTheirButtonAndCloseTheScreen)
         auto &opciones = static_cast<FrmAsociaAlbaranCliente &>(d);
         EXPECT_EQ(opciones.Label1->text(), QStringLiteral("Opciones con clientes"));
         EXPECT_TRUE(opciones.Label1->isVisibleTo(&opciones));
-        opciones.cmdCancelar->click();
+        // The option keys show the choosers' option picture, "Salir" the back one.
+        for (ui::TouchButton *b : {opciones.Command1, opciones.SonicClickUltra1, opciones.SonicClickUltra2})
+            EXPECT_EQ(b->picture().toImage(), ui::FrmDibujosMesas::NuevosimagenBotones128(3).toImage());
+        EXPECT_EQ(opciones.Command3->text(), QStringLiteral("Salir"));
+        EXPECT_EQ(opciones.Command3->picture().toImage(), ui::FrmDibujosMesas::ImageList48(34).toImage());
+        opciones.Command3->click();
     });
     MuestraOpciones(t.app(), nullptr, QString(), AtajoOpciones::Clientes);
     t.dialogs().verifyAllShown();

@@ -1,3 +1,4 @@
+#include "ui/frm_dibujos_mesas.h"
 #include "state/accion_boton_operador.h"
 #include "core/app.h"
 #include "core/data_environment.h"
@@ -129,6 +130,9 @@ TEST(FamiliasNavegacionScreen, DownThroughSubfamiliesAndBackToTheTop)
     p.pulsa("A");
     EXPECT_EQ(familiasVisibles(p.familias), (QStringList{"<", "A1", "A2"})) << "back entry first";
     EXPECT_EQ(p.familias.entrada(0).Codigo, "PATRAS");
+    // The back button shows the store's back arrow, no text.
+    EXPECT_EQ(p.familias.BtFamilia[0]->picture().toImage(), tpv::ui::FrmDibujosMesas::NuevosimagenBotones48(7).toImage());
+    EXPECT_TRUE(p.familias.BtFamilia[0]->caption().isEmpty());
     EXPECT_TRUE(p.articulos.Frame4->isHidden());
     EXPECT_EQ(pv.TxtCodigo, "A");
     EXPECT_EQ(pv.TxtCodigoSelLength, 1);

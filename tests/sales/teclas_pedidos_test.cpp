@@ -110,6 +110,10 @@ TEST_P(TeclasPedidosTest, ThePickerPagesByFifteen)
     FrmCamareroGraficoMulti picker(t.app());
     EXPECT_EQ(picker.UltimaPagina, 1);
     EXPECT_TRUE(picker.Command2->isVisibleTo(&picker));
+    // The page keys show the window's pictures 1 and 2: left and right.
+    EXPECT_EQ(picker.Command1->picture().toImage(), FrmCamareroGraficoMulti::ImageList1(1).toImage());
+    EXPECT_EQ(picker.Command2->picture().toImage(), FrmCamareroGraficoMulti::ImageList1(2).toImage());
+    EXPECT_FALSE(FrmCamareroGraficoMulti::ImageList1(2).isNull());
     picker.EligeOperador(14);
     picker.Command2->click();
     EXPECT_EQ(picker.nombres[1]->text(), QStringLiteral("OP23"));

@@ -568,6 +568,39 @@ TEST_P(ActualizaEsquemaTest, AnnulledFlagsFollowTheAnnullingDocumentsInEitherPer
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta")), 4);
 }
 
+// The id columns an older server database keeps on the sales tables go,
+// with the line tables' keys that rest on them; a table without one is
+// passed over, and the rows stay. The desktop file is left as it is.
+TEST_P(ActualizaEsquemaTest, OlderIdColumnsOfTheSalesTablesAreDroppedOnTheServerOnly)
+{
+    db().execute(QStringLiteral("ALTER TABLE LineasVentas ADD COLUMN id INTEGER"));
+    db().execute(QStringLiteral("ALTER TABLE LineasVentasSinZeta ADD COLUMN id INTEGER"));
+    db().execute(QStringLiteral("ALTER TABLE Ventas ADD COLUMN id INTEGER"));
+    if (isServer()) {
+        db().execute(QStringLiteral("ALTER TABLE LineasVentas ADD CONSTRAINT lineasventas_id_key UNIQUE (id)"));
+        db().execute(QStringLiteral("ALTER TABLE LineasVentasSinZeta ADD CONSTRAINT pk_lineasventassinzeta PRIMARY KEY (id)"));
+    }
+    db().execute(QStringLiteral("INSERT INTO LineasVentas (Documento, Linea, id) VALUES ('F1', 1, 7)"));
+    db().execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, Linea, id) VALUES ('F2', 1, 8)"));
+    db().execute(QStringLiteral("INSERT INTO Ventas (Documento, id) VALUES ('F1', 7)"));
+
+    EXPECT_TRUE(QuitaIdVentas(t.app()));
+    EXPECT_TRUE(QuitaIdVentas(t.app()));
+
+    for (const char *tabla : {"LineasVentas", "LineasVentasSinZeta", "Ventas", "VentasSinZeta"})
+        EXPECT_EQ(db().columnNames(QString::fromLatin1(tabla)).contains(QStringLiteral("id"), Qt::CaseInsensitive),
+                  !isServer() && QByteArray(tabla) != "VentasSinZeta")
+            << tabla;
+    EXPECT_EQ(columna(QStringLiteral("SELECT Documento FROM LineasVentas UNION ALL "
+                                     "SELECT Documento FROM LineasVentasSinZeta UNION ALL SELECT Documento FROM Ventas")),
+              (QStringList{"F1", "F2", "F1"}));
+    if (isServer()) {
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM pg_constraint WHERE conname ILIKE '%lineasve%' "
+                                        "AND contype IN ('p', 'u')")),
+                  0);
+    }
+}
+
 TEST(CapacidadSegunFoto, PictureNumbersGiveTheirCapacity)
 {
     const struct {
