@@ -1881,19 +1881,19 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
     p.ponFuente(QStringLiteral("Courier New"), puntosTitulo, true);
     escribe(titulo(f), 0.5);
     p.ponFuente(QStringLiteral("Courier New"), puntos, true);
-    // The issuer as the till's receipts head (its header lines), else the
-    // company: one field a line on the full page, the name and tax id
-    // together on the short one.
-    if (const QStringList propias = LineasCabeceraTicket(app); !propias.isEmpty()) {
+    if (!breve) {
+        // The full page heads with the company's own fields, one a line,
+        // the post code's label also without a code.
+        escribe(pg.EmpresaNombre, 0.3);
+        escribe(pg.EmpresaNif, 0.3);
+        escribe(pg.EmpresaPoblacion + QStringLiteral("    Cp: ") + pg.EmpresaCodigoPostal, 0.3);
+        escribe(pg.EmpresaProvincia, 0.5);
+    } else if (const QStringList propias = LineasCabeceraTicket(app); !propias.isEmpty()) {
+        // The short page names the issuer as the till's receipts head.
         for (qsizetype i = 0; i < propias.size(); ++i)
             escribe(propias.at(i), i + 1 < propias.size() ? 0.3 : 0.5);
     } else {
-        if (breve) {
-            escribe(AlineaDerecha(pg.EmpresaNombre, 1) + QStringLiteral("   ") + pg.EmpresaNif, 0.3);
-        } else {
-            escribe(AlineaDerecha(pg.EmpresaNombre, 1), 0.3);
-            escribe(AlineaDerecha(pg.EmpresaNif, 1), 0.3);
-        }
+        escribe(AlineaDerecha(pg.EmpresaNombre, 1) + QStringLiteral("   ") + pg.EmpresaNif, 0.3);
         // No "Cp:" label without a post code.
         escribe(AlineaDerecha(pg.EmpresaPoblacion, 1)
                     + (pg.EmpresaCodigoPostal.trimmed().isEmpty() ? QString()
@@ -1911,7 +1911,8 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
         escribe(fechaLarga(f.Cierre.date()), 0.3);
         escribe(f.Cierre.toString(QStringLiteral("HH:mm")), 0.5);
     } else {
-        escribe(f.InicioSesion.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")), 0.3);
+        // The general date form: the time only when the session has one.
+        escribe(fmt::formatDateTime(f.InicioSesion, QStringLiteral("General Date")), 0.3);
         escribe(QStringLiteral("Fecha y Hora del Cierre de Caja"), 0.3);
         escribe(f.Cierre.toString(QStringLiteral("dd/MM/yy")) + QStringLiteral(" a las ")
                     + f.Cierre.toString(QStringLiteral("HH:mm")),
@@ -2440,9 +2441,11 @@ QList<QStringList> TextosCamarasZeta(App &app, const FigurasZeta &f, RutaZeta ru
             texto(QStringLiteral(" Total entradas          "), c.TotalEntradasCaja),
             texto(todas ? QStringLiteral(" Total salidas           ") : QStringLiteral(" Total salidas"),
                   c.TotalSalidasCaja),
-            texto(QStringLiteral("TOTAL teórico"), f.Teorico),
+            // The full page cuts the first letter off the last label too.
+            texto(ruta == RutaZeta::Impresora ? QStringLiteral("OTAL teórico") : QStringLiteral("TOTAL teórico"),
+                  f.Teorico),
             evento(QStringLiteral("22"), {uno, uno, uno, uno, QStringLiteral("Descuadre  : ") + descuadre}),
-            texto(QStringLiteral("Total Retirado"), f.DineroRetirar),
+            texto(todas ? QStringLiteral("Total Retirado") : QStringLiteral("Dinero a retirar"), f.DineroRetirar),
             texto(QStringLiteral("Dinero en caja"), f.DineroDejarCaja)};
 }
 

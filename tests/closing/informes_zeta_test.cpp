@@ -1084,7 +1084,7 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
     EXPECT_EQ(camaras[1][5], QStringLiteral("Total Ventas Contado : ") + importe(contado));
     EXPECT_EQ(camaras[3][5], QStringLiteral(" Total entradas           : ") + importe(entradas));
     EXPECT_EQ(camaras[4][5], QStringLiteral(" Total salidas : ") + importe(salidas));
-    EXPECT_EQ(camaras[5][5], QStringLiteral("TOTAL teórico : ") + importe(teorico));
+    EXPECT_EQ(camaras[5][5], QStringLiteral("OTAL teórico : ") + importe(teorico));
 
     // The stored row: the same reading, the shortfall of 9,50 among its
     // exits, so that its money adds up to what was counted.
@@ -1369,7 +1369,8 @@ TEST_P(InformesZetaTest, ThePrintJobGivesTheDocumentsOfNoAmountAsStoredText)
 }
 
 // The session's start as the system writes a moment: the date alone at
-// midnight, else with its time; the column printout and the print job alike.
+// midnight, else with its time; the column printout, the print job and the
+// full page alike.
 TEST_P(InformesZetaTest, TheSessionStartIsWrittenAsAMoment)
 {
     const struct {
@@ -1392,6 +1393,11 @@ TEST_P(InformesZetaTest, TheSessionStartIsWrittenAsAMoment)
         EXPECT_TRUE(columnas.contains(QStringLiteral("Sesi") + QChar(162) + QStringLiteral("n Abierta el ")
                                       + QString::fromLatin1(c.texto)))
             << c.texto << "\n" << columnas.join(u'\n').toStdString();
+        const QString hoja = QString::fromUtf8(pagina(f, false));
+        EXPECT_TRUE(hoja.contains(QRegularExpression(QStringLiteral("b\\|Sesión Abierta el \n\\d+ \\d+ 11 b\\|")
+                                                     + QRegularExpression::escape(QString::fromLatin1(c.texto))
+                                                     + QStringLiteral("\n"))))
+            << c.texto << "\n" << hoja.toStdString();
     }
 }
 
@@ -1467,17 +1473,19 @@ TEST_P(InformesZetaTest, TheClosingsCameraEvents)
         const char *nombre;
         Run run;
         bool todas, prueba;
-        const char *ventas, *entradas, *salidas;
+        const char *ventas, *entradas, *salidas, *teorico, *retirado;
     } casos[] = {
         {"puerto", &ImprimeZetaPuerto, false, false, " Total ventas   : ", " Total entradas           : ",
-         " Total salidas            : "},
+         " Total salidas            : ", "TOTAL teórico : ", "Total Retirado : "},
         {"puerto, test closing", &ImprimeZetaPuerto, false, true, " Total ventas   : ", " Total entradas           : ",
-         " Total salidas            : "},
+         " Total salidas            : ", "TOTAL teórico : ", "Total Retirado : "},
+        // The full page sends its last label without its first letter, and
+        // the withdrawal under the label the screen gives one till.
         {"pagina", &ImprimeZetaImpresora, false, false, " Total ventas : ", " Total entradas           : ",
-         " Total salidas : "},
+         " Total salidas : ", "OTAL teórico : ", "Dinero a retirar : "},
         {"pagina, every till", &ImprimeZetaImpresora, true, false, " Total ventas   : ", " Total entradas           : ",
-         " Total salidas            : "},
-        {"breve", &ImprimeZetaImpresoraBreve, false, false, nullptr, nullptr, nullptr},
+         " Total salidas            : ", "OTAL teórico : ", "Total Retirado : "},
+        {"breve", &ImprimeZetaImpresoraBreve, false, false, nullptr, nullptr, nullptr, nullptr, nullptr},
     };
     int numero = 100;
     for (const auto &c : casos) {
@@ -1499,7 +1507,8 @@ TEST_P(InformesZetaTest, TheClosingsCameraEvents)
         EXPECT_EQ(enviados[2], QString::fromUtf8(c.ventas) + importe(q.TotalVentasCaja));
         EXPECT_EQ(enviados[3], QString::fromUtf8(c.entradas) + importe(q.TotalEntradasCaja));
         EXPECT_EQ(enviados[4], QString::fromUtf8(c.salidas) + importe(q.TotalSalidasCaja));
-        EXPECT_EQ(enviados[5], QStringLiteral("TOTAL teórico : ") + importe(z.Cierre.Resultado.Figuras.Teorico));
+        EXPECT_EQ(enviados[5], QString::fromUtf8(c.teorico) + importe(z.Cierre.Resultado.Figuras.Teorico));
+        EXPECT_EQ(enviados[7], QString::fromUtf8(c.retirado) + importe(z.Cierre.Resultado.Figuras.DineroRetirar));
     }
 }
 
@@ -1571,8 +1580,9 @@ TEST_P(InformesZetaTest, TheColumnPrintoutClosesOnTheScreensDay)
     }
 }
 
-// The Z heads with the issuer as the till's receipts name it (its shown
-// header lines, accents in the printer's code page), never an empty "Cp:".
+// The Z on the receipt heads with the issuer as the till's receipts name it
+// (its shown header lines, accents in the printer's code page), never an
+// empty "Cp:"; the full page with the company's own fields, "Cp:" always.
 TEST_P(InformesZetaTest, TheHeadingNamesTheIssuerAsTheTillsReceiptsDo)
 {
     const test::EntradaGolden e{QStringLiteral("z_cabecera_recibo")};
@@ -1605,10 +1615,11 @@ TEST_P(InformesZetaTest, TheHeadingNamesTheIssuerAsTheTillsReceiptsDo)
     const QStringList empresa = CabeceraEmpresaRecibo(t.app());
     EXPECT_EQ(empresa.size(), 4);
     EXPECT_FALSE(empresa.join(u'|').contains(QStringLiteral("Cp:")));
-    // So do the page and the live report, with no "Cp:" label on its own.
+    // So does the live report, with no "Cp:" label on its own; the full
+    // page keeps its label after the town.
     const QString hoja = QString::fromUtf8(pagina(f, false));
-    EXPECT_TRUE(hoja.contains(QStringLiteral("BAR DEMO"))) << hoja.toStdString();
-    EXPECT_FALSE(hoja.contains(QStringLiteral("Cp:"))) << hoja.toStdString();
+    EXPECT_TRUE(hoja.contains(QStringLiteral("b|BAR DEMO\n"))) << hoja.toStdString();
+    EXPECT_TRUE(hoja.contains(QStringLiteral("b|Donostia    Cp: \n"))) << hoja.toStdString();
     const QString vivo = RealizaCierreCaja(t.app(), d).Informe.join(u'\n');
     EXPECT_TRUE(vivo.contains(QStringLiteral("BAR DEMO"))) << vivo.toStdString();
     EXPECT_FALSE(vivo.contains(QStringLiteral("Cp:"))) << vivo.toStdString();
