@@ -1793,12 +1793,18 @@ QStringList LineasZetaPuerto(App &app, const FigurasZeta &f, const std::function
     QString base = normal, codigo;
     QStringList l;
     const QString logo = app.state<AjustesImpresion>().ImprimeLogo ? escpos::storedLogoText(1) : QString();
-    l << CabeceraEmpresaRecibo(app);
+    // The company's own fields, one a line right-aligned in 20, the post
+    // code's label also without a code.
+    const auto &pg = app.state<ParametrosDocumentos>();
+    l << AlineaDerecha(ConvierteAcentos(pg.EmpresaNombre), 20) << AlineaDerecha(pg.EmpresaNif, 20)
+      << AlineaDerecha(QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal, 20)
+      << AlineaDerecha(ConvierteAcentos(pg.EmpresaPoblacion), 20) << AlineaDerecha(ConvierteAcentos(pg.EmpresaProvincia), 20);
     l.first().prepend(logo);
     l << RepiteCadena(QStringLiteral("_"), kAncho) << titulo(f)
       << escpos::printModeText(32) + ConvierteAcentos(f.NombreCaja) + normal
       << QStringLiteral("Sesi") + QChar(162) + QStringLiteral("n Abierta el ")
-      << f.InicioSesion.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))
+      // The general date form: the time only when the session has one.
+      << fmt::formatDateTime(f.InicioSesion, QStringLiteral("General Date"))
       << QStringLiteral("Fecha y Hora del Cierre de Caja ")
       << f.Cierre.toString(QStringLiteral("dd/MM/yy")) + QStringLiteral("       ")
              + f.Cierre.toString(QStringLiteral("HH:mm:ss"));
@@ -1881,24 +1887,18 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
     p.ponFuente(QStringLiteral("Courier New"), puntosTitulo, true);
     escribe(titulo(f), 0.5);
     p.ponFuente(QStringLiteral("Courier New"), puntos, true);
+    // Both pages head with the company's own fields, the post code's label
+    // also without a code.
     if (!breve) {
-        // The full page heads with the company's own fields, one a line,
-        // the post code's label also without a code.
         escribe(pg.EmpresaNombre, 0.3);
         escribe(pg.EmpresaNif, 0.3);
         escribe(pg.EmpresaPoblacion + QStringLiteral("    Cp: ") + pg.EmpresaCodigoPostal, 0.3);
         escribe(pg.EmpresaProvincia, 0.5);
-    } else if (const QStringList propias = LineasCabeceraTicket(app); !propias.isEmpty()) {
-        // The short page names the issuer as the till's receipts head.
-        for (qsizetype i = 0; i < propias.size(); ++i)
-            escribe(propias.at(i), i + 1 < propias.size() ? 0.3 : 0.5);
     } else {
+        // The short page: name and tax id together, then the town with the
+        // post code, then the province; an empty one prints as one blank.
         escribe(AlineaDerecha(pg.EmpresaNombre, 1) + QStringLiteral("   ") + pg.EmpresaNif, 0.3);
-        // No "Cp:" label without a post code.
-        escribe(AlineaDerecha(pg.EmpresaPoblacion, 1)
-                    + (pg.EmpresaCodigoPostal.trimmed().isEmpty() ? QString()
-                                                                  : QStringLiteral("    Cp: ") + pg.EmpresaCodigoPostal),
-                0.3);
+        escribe(AlineaDerecha(pg.EmpresaPoblacion, 1) + QStringLiteral("    Cp: ") + pg.EmpresaCodigoPostal, 0.3);
         escribe(AlineaDerecha(pg.EmpresaProvincia, 1), 0.5);
     }
     if (!breve && f.Test)

@@ -1369,8 +1369,8 @@ TEST_P(InformesZetaTest, ThePrintJobGivesTheDocumentsOfNoAmountAsStoredText)
 }
 
 // The session's start as the system writes a moment: the date alone at
-// midnight, else with its time; the column printout, the print job and the
-// full page alike.
+// midnight, else with its time; the column printout, the print job, the
+// receipt port and the full page alike.
 TEST_P(InformesZetaTest, TheSessionStartIsWrittenAsAMoment)
 {
     const struct {
@@ -1393,6 +1393,7 @@ TEST_P(InformesZetaTest, TheSessionStartIsWrittenAsAMoment)
         EXPECT_TRUE(columnas.contains(QStringLiteral("Sesi") + QChar(162) + QStringLiteral("n Abierta el ")
                                       + QString::fromLatin1(c.texto)))
             << c.texto << "\n" << columnas.join(u'\n').toStdString();
+        EXPECT_TRUE(LineasZetaPuerto(t.app(), f).contains(QString::fromLatin1(c.texto))) << c.texto;
         const QString hoja = QString::fromUtf8(pagina(f, false));
         EXPECT_TRUE(hoja.contains(QRegularExpression(QStringLiteral("b\\|Sesión Abierta el \n\\d+ \\d+ 11 b\\|")
                                                      + QRegularExpression::escape(QString::fromLatin1(c.texto))
@@ -1580,9 +1581,10 @@ TEST_P(InformesZetaTest, TheColumnPrintoutClosesOnTheScreensDay)
     }
 }
 
-// The Z on the receipt heads with the issuer as the till's receipts name it
-// (its shown header lines, accents in the printer's code page), never an
-// empty "Cp:"; the full page with the company's own fields, "Cp:" always.
+// The Z report runs head with the company's own fields, whatever the
+// receipts' header, the port's right-aligned in 20 with accents in the
+// printer's code page, the post code's label also without a code; the live
+// report and the other receipts name the issuer as the receipts do.
 TEST_P(InformesZetaTest, TheHeadingNamesTheIssuerAsTheTillsReceiptsDo)
 {
     const test::EntradaGolden e{QStringLiteral("z_cabecera_recibo")};
@@ -1600,10 +1602,14 @@ TEST_P(InformesZetaTest, TheHeadingNamesTheIssuerAsTheTillsReceiptsDo)
     ASSERT_TRUE(ImprimeLineasPuerto(t.app(), LineasZetaPuerto(t.app(), f), error)) << error.toStdString();
     const QByteArray puerto = leido(ruta);
     EXPECT_TRUE(test::matchesGolden(puerto, QStringLiteral("z_cabecera_recibo/puerto.prn")));
-    EXPECT_TRUE(puerto.contains("Hosteler\xa1""a Demostraci\xa2n S.L.")) << puerto.toStdString();
-    EXPECT_FALSE(puerto.contains("Cp:"));
-    EXPECT_FALSE(puerto.contains("BAR DEMO"));
+    EXPECT_TRUE(puerto.contains("            BAR DEMO\r\n           B12345678\r\n                Cp: \r\n"))
+        << puerto.toStdString();
+    EXPECT_FALSE(puerto.contains("Hosteler"));
     EXPECT_TRUE(test::matchesGolden(pagina(f, false), QStringLiteral("z_cabecera_recibo/pagina.txt")));
+    const QString breve = QString::fromUtf8(pagina(f, true));
+    EXPECT_TRUE(breve.contains(QStringLiteral("b|BAR DEMO   B12345678\n"))) << breve.toStdString();
+    EXPECT_TRUE(breve.contains(QStringLiteral("b|Donostia    Cp: \n"))) << breve.toStdString();
+    EXPECT_FALSE(breve.contains(QStringLiteral("Hosteler"))) << breve.toStdString();
     const QStringList columnas = LineasZetaColumnas(t.app(), f);
     // The column printout heads with the company's own fields, whatever the
     // receipts' header.
