@@ -1212,8 +1212,8 @@ private:
 
     void invitaciones()
     {
-        // The mailed report has no invitations section.
-        if (m_f.InvitacionesOperador.isEmpty() || m_d.Ruta == RutaZeta::Correo)
+        // The mailed report and the full page have no invitations section.
+        if (m_f.InvitacionesOperador.isEmpty() || m_d.Ruta == RutaZeta::Correo || m_d.Ruta == RutaZeta::Impresora)
             return;
         tituloIzquierda(QStringLiteral("N Invitaciones por Operador"));
         // The receipt writes them in the fixed columns too.

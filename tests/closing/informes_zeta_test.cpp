@@ -1207,6 +1207,12 @@ TEST_P(InformesZetaTest, EachFormReadsItsOwnSectionSwitches)
     EXPECT_TRUE(todas.puerto.contains(QStringLiteral("Aperturas de caj")));
     EXPECT_TRUE(todas.puerto.contains(QStringLiteral("n sin cobrar \n")));
     EXPECT_FALSE(todas.puerto.contains(QStringLiteral("Documentos emitidos")));
+
+    // The full page has no invitations section (the receipt's is in its
+    // golden files).
+    FigurasZeta invitadas = f;
+    invitadas.InvitacionesOperador = {{QStringLiteral("ANA"), 2}};
+    EXPECT_FALSE(QString::fromUtf8(pagina(invitadas, false)).contains(QStringLiteral("Invitaciones por")));
 }
 
 // Big figures on every width: a tax amount and its base, or four tips, are
