@@ -777,6 +777,21 @@ bool FrmEntradasMercancia::eventFilter(QObject *obj, QEvent *ev)
         }
     } else if (ev->type() == QEvent::FocusOut && obj == MshEntrada) {
         Label9->hide();
+    } else if (ev->type() == QEvent::FocusOut && obj == TxtDocumento) {
+        // Leaving the number for another field confirms it, as ENTER does;
+        // once its lines are shown, only ENTER loads it again, so that
+        // moving between the fields never drops the lines entered.
+        const auto r = static_cast<QFocusEvent *>(ev)->reason();
+        const bool aOtroCampo = r == Qt::MouseFocusReason || r == Qt::TabFocusReason || r == Qt::BacktabFocusReason
+                                || r == Qt::OtherFocusReason;
+        if (aOtroCampo && !MshEntrada->isVisible() && !TxtDocumento->text().trimmed().isEmpty())
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (!MshEntrada->isVisible() && !TxtDocumento->text().trimmed().isEmpty())
+                        ConfirmaDocumento();
+                },
+                Qt::QueuedConnection);
     } else if (ev->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(ev);
         if (obj == MshEntrada) {

@@ -1212,8 +1212,8 @@ private:
 
     void invitaciones()
     {
-        // The mailed report has no invitations section.
-        if (m_f.InvitacionesOperador.isEmpty() || m_d.Ruta == RutaZeta::Correo)
+        // The mailed report and the full page have no invitations section.
+        if (m_f.InvitacionesOperador.isEmpty() || m_d.Ruta == RutaZeta::Correo || m_d.Ruta == RutaZeta::Impresora)
             return;
         tituloIzquierda(QStringLiteral("N Invitaciones por Operador"));
         // The receipt writes them in the fixed columns too.
@@ -1793,12 +1793,18 @@ QStringList LineasZetaPuerto(App &app, const FigurasZeta &f, const std::function
     QString base = normal, codigo;
     QStringList l;
     const QString logo = app.state<AjustesImpresion>().ImprimeLogo ? escpos::storedLogoText(1) : QString();
-    l << CabeceraEmpresaRecibo(app);
+    // The company's own fields, one a line right-aligned in 20, the post
+    // code's label also without a code.
+    const auto &pg = app.state<ParametrosDocumentos>();
+    l << AlineaDerecha(ConvierteAcentos(pg.EmpresaNombre), 20) << AlineaDerecha(pg.EmpresaNif, 20)
+      << AlineaDerecha(QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal, 20)
+      << AlineaDerecha(ConvierteAcentos(pg.EmpresaPoblacion), 20) << AlineaDerecha(ConvierteAcentos(pg.EmpresaProvincia), 20);
     l.first().prepend(logo);
     l << RepiteCadena(QStringLiteral("_"), kAncho) << titulo(f)
       << escpos::printModeText(32) + ConvierteAcentos(f.NombreCaja) + normal
       << QStringLiteral("Sesi") + QChar(162) + QStringLiteral("n Abierta el ")
-      << f.InicioSesion.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))
+      // The general date form: the time only when the session has one.
+      << fmt::formatDateTime(f.InicioSesion, QStringLiteral("General Date"))
       << QStringLiteral("Fecha y Hora del Cierre de Caja ")
       << f.Cierre.toString(QStringLiteral("dd/MM/yy")) + QStringLiteral("       ")
              + f.Cierre.toString(QStringLiteral("HH:mm:ss"));
@@ -1881,24 +1887,18 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
     p.ponFuente(QStringLiteral("Courier New"), puntosTitulo, true);
     escribe(titulo(f), 0.5);
     p.ponFuente(QStringLiteral("Courier New"), puntos, true);
-    // The issuer as the till's receipts head (its header lines), else the
-    // company: one field a line on the full page, the name and tax id
-    // together on the short one.
-    if (const QStringList propias = LineasCabeceraTicket(app); !propias.isEmpty()) {
-        for (qsizetype i = 0; i < propias.size(); ++i)
-            escribe(propias.at(i), i + 1 < propias.size() ? 0.3 : 0.5);
+    // Both pages head with the company's own fields, the post code's label
+    // also without a code.
+    if (!breve) {
+        escribe(pg.EmpresaNombre, 0.3);
+        escribe(pg.EmpresaNif, 0.3);
+        escribe(pg.EmpresaPoblacion + QStringLiteral("    Cp: ") + pg.EmpresaCodigoPostal, 0.3);
+        escribe(pg.EmpresaProvincia, 0.5);
     } else {
-        if (breve) {
-            escribe(AlineaDerecha(pg.EmpresaNombre, 1) + QStringLiteral("   ") + pg.EmpresaNif, 0.3);
-        } else {
-            escribe(AlineaDerecha(pg.EmpresaNombre, 1), 0.3);
-            escribe(AlineaDerecha(pg.EmpresaNif, 1), 0.3);
-        }
-        // No "Cp:" label without a post code.
-        escribe(AlineaDerecha(pg.EmpresaPoblacion, 1)
-                    + (pg.EmpresaCodigoPostal.trimmed().isEmpty() ? QString()
-                                                                  : QStringLiteral("    Cp: ") + pg.EmpresaCodigoPostal),
-                0.3);
+        // The short page: name and tax id together, then the town with the
+        // post code, then the province; an empty one prints as one blank.
+        escribe(AlineaDerecha(pg.EmpresaNombre, 1) + QStringLiteral("   ") + pg.EmpresaNif, 0.3);
+        escribe(AlineaDerecha(pg.EmpresaPoblacion, 1) + QStringLiteral("    Cp: ") + pg.EmpresaCodigoPostal, 0.3);
         escribe(AlineaDerecha(pg.EmpresaProvincia, 1), 0.5);
     }
     if (!breve && f.Test)
@@ -1911,7 +1911,8 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
         escribe(fechaLarga(f.Cierre.date()), 0.3);
         escribe(f.Cierre.toString(QStringLiteral("HH:mm")), 0.5);
     } else {
-        escribe(f.InicioSesion.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")), 0.3);
+        // The general date form: the time only when the session has one.
+        escribe(fmt::formatDateTime(f.InicioSesion, QStringLiteral("General Date")), 0.3);
         escribe(QStringLiteral("Fecha y Hora del Cierre de Caja"), 0.3);
         escribe(f.Cierre.toString(QStringLiteral("dd/MM/yy")) + QStringLiteral(" a las ")
                     + f.Cierre.toString(QStringLiteral("HH:mm")),
@@ -2440,9 +2441,11 @@ QList<QStringList> TextosCamarasZeta(App &app, const FigurasZeta &f, RutaZeta ru
             texto(QStringLiteral(" Total entradas          "), c.TotalEntradasCaja),
             texto(todas ? QStringLiteral(" Total salidas           ") : QStringLiteral(" Total salidas"),
                   c.TotalSalidasCaja),
-            texto(QStringLiteral("TOTAL teórico"), f.Teorico),
+            // The full page cuts the first letter off the last label too.
+            texto(ruta == RutaZeta::Impresora ? QStringLiteral("OTAL teórico") : QStringLiteral("TOTAL teórico"),
+                  f.Teorico),
             evento(QStringLiteral("22"), {uno, uno, uno, uno, QStringLiteral("Descuadre  : ") + descuadre}),
-            texto(QStringLiteral("Total Retirado"), f.DineroRetirar),
+            texto(todas ? QStringLiteral("Total Retirado") : QStringLiteral("Dinero a retirar"), f.DineroRetirar),
             texto(QStringLiteral("Dinero en caja"), f.DineroDejarCaja)};
 }
 

@@ -276,8 +276,9 @@ QStringList ListadoMovimientosCaja(App &app, const QString &caja, int ancho)
 
 QStringList ListadoVentasFamilias(App &app, const QString &caja, bool ciega)
 {
-    const QString ahora = QLocale(QLocale::Spanish, QLocale::Spain)
-                              .toString(QDateTime(app.clock().today(), app.clock().time()), QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    // The moment in the general date form: the date alone at midnight.
+    const QString ahora =
+        fmt::formatDateTime(QDateTime(app.clock().today(), app.clock().time()), QStringLiteral("General Date"));
     QStringList l{QStringLiteral("Listado Ventas por familias "),
                   caja == QLatin1String("T") ? QStringLiteral("todas las cajas ") + ahora
                                              : QStringLiteral("caja ") + DameDescripcionCaja(app, caja) + u' ' + ahora,

@@ -6,6 +6,9 @@
 #include "core/rutas_ficheros.h"
 #include "state/ajustes_conexion.h"
 
+#include <QDate>
+#include <QVariant>
+
 namespace tpv {
 
 QString RutaBaseHotel(App &app)
@@ -60,6 +63,20 @@ bool ExisteHabitacionHotel(App &app, const QString &habitacion)
                 .isEmpty();
 }
 
+namespace {
+
+// A day of the hotel's rows as the till writes a date, "DD/MM/YYYY"; a
+// value that reads as no date is shown as it is stored.
+QString diaHotel(const QVariant &v)
+{
+    const QDate d = v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime
+                        ? v.toDate()
+                        : QDate::fromString(v.toString().left(10), Qt::ISODate);
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : v.toString().trimmed();
+}
+
+} // namespace
+
 QList<EstanciaHotel> EstanciasHabitacion(App &app, const QString &habitacion, const QDate &dia)
 {
     BaseHotelAbierta hotel(app);
@@ -77,8 +94,8 @@ QList<EstanciaHotel> EstanciasHabitacion(App &app, const QString &habitacion, co
         e.Regimen = rs.text(QStringLiteral("regimen")).trimmed();
         e.Grupo = rs.text(QStringLiteral("GRUPO")).trimmed();
         e.Numero = rs.text(QStringLiteral("NUMERO")).trimmed();
-        e.FechaEntrada = rs.text(QStringLiteral("FECHA DE ENTRADA")).left(10);
-        e.FechaSalida = rs.text(QStringLiteral("FECHA_SAL")).left(10);
+        e.FechaEntrada = diaHotel(rs.value(QStringLiteral("FECHA DE ENTRADA")));
+        e.FechaSalida = diaHotel(rs.value(QStringLiteral("FECHA_SAL")));
         const auto marcado = [&](const char *columna) {
             const QVariant v = rs.value(QString::fromLatin1(columna));
             return !v.isNull() && !v.toString().trimmed().isEmpty() && v.toString().trimmed() != u"0";

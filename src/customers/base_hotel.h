@@ -51,7 +51,7 @@ QList<OcupacionHabitacion> OcupacionesHabitacion(App &app, const QString &habita
 // A stay of the hotel of kind 0 (table ENTRADAS AL HOTEL).
 struct EstanciaHotel {
     QString Nombre, Apellidos, Dni, Regimen, Grupo, Numero;
-    QString FechaEntrada, FechaSalida;   // as the hotel stores them
+    QString FechaEntrada, FechaSalida;   // "DD/MM/YYYY"
     bool Salida = false;                 // billed or left (facag or facturado)
 };
 // The room is in HABITACIONES.

@@ -8,6 +8,7 @@
 #include "core/formato.h"
 #include "core/numero_coma.h"
 #include "platform/recordset.h"
+#include "platform/vb_format.h"
 #include "platform/statement_registry.h"
 #include "printing/frm_imprimir.h"
 #include "state/peticion_imprimir.h"
@@ -113,7 +114,8 @@ QStringList ListadoPreparacion(App &app, const QDate &desde, const QDate &hasta,
     const QString d2 = hasta.toString(QStringLiteral("dd/MM/yyyy"));
     l[2] = QStringLiteral("    P R E P A R A C I O N ");
     l[3] = guiones;
-    l[4] = QStringLiteral("    ") + ahora.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    // The moment in the general date form: the date alone at midnight.
+    l[4] = QStringLiteral("    ") + fmt::formatDateTime(ahora, QStringLiteral("General Date"));
     l[6] = guiones;
     l[7] = d1 == d2 ? QStringLiteral("    Para el dia ") + d1 : QStringLiteral("    Entre fechas ") + d1 + u' ' + d2;
     l[8] = guiones;

@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QScopeGuard>
 
 namespace tpv {
 
@@ -41,7 +40,7 @@ void DibujaQrZapper(App &app, SuperficiePagina &sup, const QString &imagen)
 
 void imprimeQR(App &app, const QString &impresora, const QString &imagen)
 {
-    const auto borra = qScopeGuard([&imagen] { QFile::remove(imagen); });
+    // A picture that did not print stays where it is.
     if (QImage(imagen).isNull()) {
         EscribeLog(app, QStringLiteral(" *** fallo imprimeQR sin imagen ") + imagen);
         return;
@@ -62,8 +61,11 @@ void imprimeQR(App &app, const QString &impresora, const QString &imagen)
     SuperficiePagina sup(salida.painter(), [&salida] { return bool(salida.newPage()); });
     DibujaQrZapper(app, sup, imagen);
     const platform::PrintResult fin = salida.end();
-    if (!fin)
+    if (!fin) {
         EscribeLog(app, QStringLiteral(" *** fallo imprimeQR ") + fin.error);
+        return;
+    }
+    QFile::remove(imagen);
 }
 
 } // namespace tpv

@@ -14,7 +14,9 @@
 #include "printing/lineas_impresora.h"
 #include "printing/lineas_opos.h"
 #include "printing/ruta_impresion.h"
+#include "printing/impresoras_sistema.h"
 #include "printing/spool_impresora.h"
+#include "printing/superficie_pagina.h"
 #include "printing/texto_impresora.h"
 #include "services/buzon_email.h"
 #include "state/acciones_reservas.h"
@@ -22,6 +24,7 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/documento_impreso.h"
+#include "state/estado_cobro.h"
 #include "state/parametros_pantalla_ventas.h"
 
 #include <memory>
@@ -49,6 +52,40 @@ void cabeceraTicketSpool(App &app)
                               .raw(QByteArrayLiteral("\r\n"))
                               .data());
     }
+}
+
+// The ticket drawn on a page printer: the receipt printer when it is
+// installed, else the printer chosen for the document, else the current
+// one; ARIAL 12 bold, 1 cm from the left, the first line at 1,5 cm and
+// each further one 0,5 cm lower.
+bool imprimeTicketPagina(App &app, const QString &impresora, const QStringList &lineas, QString &error)
+{
+    auto &sistema = app.state<ImpresorasSistema>();
+    const QString elegida = app.state<EstadoCobro>().ImpresoraElegida.toUpper();
+    if (sistema.EstaInstalada(impresora))
+        sistema.ImpresoraActual = impresora;
+    else if (!elegida.isEmpty() && sistema.EstaInstalada(elegida))
+        sistema.ImpresoraActual = elegida;
+    platform::PageOutput salida;
+    if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r) {
+        error = r.error;
+        return false;
+    }
+    {
+        SuperficiePagina pagina(salida.painter());
+        pagina.ponFuente(QStringLiteral("ARIAL"), 12, true);
+        constexpr double kCm = 567;
+        double fila = 1;
+        for (const QString &l : lineas) {
+            fila += 0.5;
+            pagina.escribe(kCm, fila * kCm, l);
+        }
+    }
+    if (auto r = salida.end(); !r) {
+        error = r.error;
+        return false;
+    }
+    return true;
 }
 
 class AccionesReservasVentas final : public AccionesReservas
@@ -117,6 +154,8 @@ public:
         bool ok = false;
         if (EsPuertoTicket(impresora)) {
             ok = ImprimeLineasPuerto(app, lineas + QStringList(finales + 1, QString()), error);
+        } else if (RutaDeImpresora(impresora) == RutaImpresion::Pagina) {
+            ok = imprimeTicketPagina(app, impresora, lineas, error);
         } else {
             // A printer that cannot be opened is told to the user.
             const QStringList todas = lineas + QStringList(finales, QString());

@@ -16,6 +16,7 @@
 #include "state/ajustes_dispositivos.h"
 #include "state/errores_dispositivo.h"
 #include "state/parametros_cobro.h"
+#include "ui/mensajes_pantalla.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -33,7 +34,6 @@ namespace {
 struct EnlaceCamarasAbierto {
     std::unique_ptr<db::Connection> ConexionCamaras;
     std::unique_ptr<Stack> cola;
-    bool impresoraAvisada = false;  // the missing camera queue was logged
 };
 
 const QString &sqlFilaCamaras(bool aux)
@@ -180,12 +180,11 @@ void ImprimeTextoCamaras(App &app, const QString &destino, const QString &texto)
     try {
         if (destino == QLatin1String(kImpresoraCamaras)) {
             if (!platform::queueExists(destino)) {
-                // Told once: a box at every event would stop the sale.
-                auto &enlace = app.state<EnlaceCamarasAbierto>();
-                if (!enlace.impresoraAvisada)
-                    EscribeLog(app, QStringLiteral("La impresora de camaras ") + destino
-                                        + QStringLiteral(" no esta reconocida o no esta DISPONIBLE"));
-                enlace.impresoraAvisada = true;
+                // Told for every text it loses, so the missing printer is
+                // seen while it is missing.
+                CajaSistema(app, QMessageBox::NoIcon, QString(),
+                            QStringLiteral("La impresora de camaras ") + destino
+                                + QStringLiteral(" no esta reconocida o no esta DISPONIBLE"));
                 return;
             }
             const platform::PrintResult r =

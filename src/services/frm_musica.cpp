@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRandomGenerator>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStorageInfo>
 #include <QTimer>
@@ -116,7 +117,8 @@ void FrmMusica::conecta()
     connect(Siguiente, &QAbstractButton::clicked, this, &FrmMusica::siguiente);
     connect(Anterior, &QAbstractButton::clicked, this, &FrmMusica::anterior);
     connect(Mute, &QAbstractButton::clicked, this, &FrmMusica::pulsaMute);
-    connect(Volumen, &QSlider::sliderMoved, this, &FrmMusica::mueveVolumen);
+    // A drag, a tap on the groove or a key: every move of the slider.
+    connect(Volumen, &QSlider::valueChanged, this, &FrmMusica::mueveVolumen);
     connect(PlayList, &QListWidget::itemDoubleClicked, this, [this] { PlayList_DblClick(); });
     connect(PlayList, &QListWidget::itemClicked, this, [this] { PasosHechos = {}; });
     connect(Command1, &QAbstractButton::clicked, this, &FrmMusica::ocultar);
@@ -604,8 +606,10 @@ void FrmMusica::pausa()
 
 void FrmMusica::mueveVolumen(int posicion)
 {
-    if (Volumen->value() != posicion)
+    if (Volumen->value() != posicion) {
+        const QSignalBlocker quieto(Volumen);
         Volumen->setValue(posicion);
+    }
     const int volumen = posicion <= -2550 ? -9640 : posicion <= -2500 ? -3500 : posicion;
     m_reproductor->setVolume(volumen);
     if (Mute->isChecked()) {

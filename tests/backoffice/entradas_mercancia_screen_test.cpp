@@ -247,6 +247,27 @@ TEST_P(EntradasMercanciaScreen, EnterOnTheSupplierAndWarehouseListsMovesToTheNex
     EXPECT_TRUE(e.isVisible());
 }
 
+// Leaving the typed number for another field opens its lines, as ENTER does;
+// once they are shown, moving between the fields keeps the lines entered.
+TEST_P(EntradasMercanciaScreen, LeavingTheNumberForAnotherFieldConfirmsIt)
+{
+    FrmEntradasMercancia e(t.app());
+    e.show();
+    e.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+    e.TxtDocumento->setFocus();
+    e.TxtDocumento->setText(QStringLiteral("9"));
+    e.TxtREf->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(e.MshEntrada->isVisible());
+    EXPECT_TRUE(e.EntradaNueva);
+    lineaEnEntrada(e, "A", "10");
+    e.TxtDocumento->setFocus(Qt::MouseFocusReason);
+    e.TxtREf->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(e.MshEntrada->item(1, Col::ColCodigo)->text(), QStringLiteral("A"));
+}
+
 TPV_ENGINE_TEST_SUITE(EntradasMercanciaScreen);
 
 } // namespace

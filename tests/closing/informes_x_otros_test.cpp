@@ -217,6 +217,9 @@ TEST_P(InformesXOtrosTest, TheFamilyListingBreaksDownByArticleAndHidesAmountsWhe
     const QStringList ciega = ListadoVentasFamilias(t.app(), QStringLiteral("1"), true);
     EXPECT_EQ(ciega[4], QStringLiteral("   6 CAFE                        "));
     EXPECT_FALSE(ciega.join(QString()).contains(QStringLiteral("63,25")));
+    // Its moment in the general date form: at midnight the date alone.
+    t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
+    EXPECT_EQ(ListadoVentasFamilias(t.app(), QStringLiteral("1"), false)[1], QStringLiteral("caja TPV1 05/03/2024"));
 }
 
 TEST_P(InformesXOtrosTest, TheFamilyListingAddsEachLineAsItWasChargedSummedOrBrokenDown)

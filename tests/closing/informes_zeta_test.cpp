@@ -1084,7 +1084,7 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
     EXPECT_EQ(camaras[1][5], QStringLiteral("Total Ventas Contado : ") + importe(contado));
     EXPECT_EQ(camaras[3][5], QStringLiteral(" Total entradas           : ") + importe(entradas));
     EXPECT_EQ(camaras[4][5], QStringLiteral(" Total salidas : ") + importe(salidas));
-    EXPECT_EQ(camaras[5][5], QStringLiteral("TOTAL teórico : ") + importe(teorico));
+    EXPECT_EQ(camaras[5][5], QStringLiteral("OTAL teórico : ") + importe(teorico));
 
     // The stored row: the same reading, the shortfall of 9,50 among its
     // exits, so that its money adds up to what was counted.
@@ -1207,6 +1207,12 @@ TEST_P(InformesZetaTest, EachFormReadsItsOwnSectionSwitches)
     EXPECT_TRUE(todas.puerto.contains(QStringLiteral("Aperturas de caj")));
     EXPECT_TRUE(todas.puerto.contains(QStringLiteral("n sin cobrar \n")));
     EXPECT_FALSE(todas.puerto.contains(QStringLiteral("Documentos emitidos")));
+
+    // The full page has no invitations section (the receipt's is in its
+    // golden files).
+    FigurasZeta invitadas = f;
+    invitadas.InvitacionesOperador = {{QStringLiteral("ANA"), 2}};
+    EXPECT_FALSE(QString::fromUtf8(pagina(invitadas, false)).contains(QStringLiteral("Invitaciones por")));
 }
 
 // Big figures on every width: a tax amount and its base, or four tips, are
@@ -1369,7 +1375,8 @@ TEST_P(InformesZetaTest, ThePrintJobGivesTheDocumentsOfNoAmountAsStoredText)
 }
 
 // The session's start as the system writes a moment: the date alone at
-// midnight, else with its time; the column printout and the print job alike.
+// midnight, else with its time; the column printout, the print job, the
+// receipt port and the full page alike.
 TEST_P(InformesZetaTest, TheSessionStartIsWrittenAsAMoment)
 {
     const struct {
@@ -1392,6 +1399,12 @@ TEST_P(InformesZetaTest, TheSessionStartIsWrittenAsAMoment)
         EXPECT_TRUE(columnas.contains(QStringLiteral("Sesi") + QChar(162) + QStringLiteral("n Abierta el ")
                                       + QString::fromLatin1(c.texto)))
             << c.texto << "\n" << columnas.join(u'\n').toStdString();
+        EXPECT_TRUE(LineasZetaPuerto(t.app(), f).contains(QString::fromLatin1(c.texto))) << c.texto;
+        const QString hoja = QString::fromUtf8(pagina(f, false));
+        EXPECT_TRUE(hoja.contains(QRegularExpression(QStringLiteral("b\\|Sesión Abierta el \n\\d+ \\d+ 11 b\\|")
+                                                     + QRegularExpression::escape(QString::fromLatin1(c.texto))
+                                                     + QStringLiteral("\n"))))
+            << c.texto << "\n" << hoja.toStdString();
     }
 }
 
@@ -1467,17 +1480,19 @@ TEST_P(InformesZetaTest, TheClosingsCameraEvents)
         const char *nombre;
         Run run;
         bool todas, prueba;
-        const char *ventas, *entradas, *salidas;
+        const char *ventas, *entradas, *salidas, *teorico, *retirado;
     } casos[] = {
         {"puerto", &ImprimeZetaPuerto, false, false, " Total ventas   : ", " Total entradas           : ",
-         " Total salidas            : "},
+         " Total salidas            : ", "TOTAL teórico : ", "Total Retirado : "},
         {"puerto, test closing", &ImprimeZetaPuerto, false, true, " Total ventas   : ", " Total entradas           : ",
-         " Total salidas            : "},
+         " Total salidas            : ", "TOTAL teórico : ", "Total Retirado : "},
+        // The full page sends its last label without its first letter, and
+        // the withdrawal under the label the screen gives one till.
         {"pagina", &ImprimeZetaImpresora, false, false, " Total ventas : ", " Total entradas           : ",
-         " Total salidas : "},
+         " Total salidas : ", "OTAL teórico : ", "Dinero a retirar : "},
         {"pagina, every till", &ImprimeZetaImpresora, true, false, " Total ventas   : ", " Total entradas           : ",
-         " Total salidas            : "},
-        {"breve", &ImprimeZetaImpresoraBreve, false, false, nullptr, nullptr, nullptr},
+         " Total salidas            : ", "OTAL teórico : ", "Total Retirado : "},
+        {"breve", &ImprimeZetaImpresoraBreve, false, false, nullptr, nullptr, nullptr, nullptr, nullptr},
     };
     int numero = 100;
     for (const auto &c : casos) {
@@ -1499,7 +1514,8 @@ TEST_P(InformesZetaTest, TheClosingsCameraEvents)
         EXPECT_EQ(enviados[2], QString::fromUtf8(c.ventas) + importe(q.TotalVentasCaja));
         EXPECT_EQ(enviados[3], QString::fromUtf8(c.entradas) + importe(q.TotalEntradasCaja));
         EXPECT_EQ(enviados[4], QString::fromUtf8(c.salidas) + importe(q.TotalSalidasCaja));
-        EXPECT_EQ(enviados[5], QStringLiteral("TOTAL teórico : ") + importe(z.Cierre.Resultado.Figuras.Teorico));
+        EXPECT_EQ(enviados[5], QString::fromUtf8(c.teorico) + importe(z.Cierre.Resultado.Figuras.Teorico));
+        EXPECT_EQ(enviados[7], QString::fromUtf8(c.retirado) + importe(z.Cierre.Resultado.Figuras.DineroRetirar));
     }
 }
 
@@ -1571,8 +1587,10 @@ TEST_P(InformesZetaTest, TheColumnPrintoutClosesOnTheScreensDay)
     }
 }
 
-// The Z heads with the issuer as the till's receipts name it (its shown
-// header lines, accents in the printer's code page), never an empty "Cp:".
+// The Z report runs head with the company's own fields, whatever the
+// receipts' header, the port's right-aligned in 20 with accents in the
+// printer's code page, the post code's label also without a code; the live
+// report and the other receipts name the issuer as the receipts do.
 TEST_P(InformesZetaTest, TheHeadingNamesTheIssuerAsTheTillsReceiptsDo)
 {
     const test::EntradaGolden e{QStringLiteral("z_cabecera_recibo")};
@@ -1590,10 +1608,14 @@ TEST_P(InformesZetaTest, TheHeadingNamesTheIssuerAsTheTillsReceiptsDo)
     ASSERT_TRUE(ImprimeLineasPuerto(t.app(), LineasZetaPuerto(t.app(), f), error)) << error.toStdString();
     const QByteArray puerto = leido(ruta);
     EXPECT_TRUE(test::matchesGolden(puerto, QStringLiteral("z_cabecera_recibo/puerto.prn")));
-    EXPECT_TRUE(puerto.contains("Hosteler\xa1""a Demostraci\xa2n S.L.")) << puerto.toStdString();
-    EXPECT_FALSE(puerto.contains("Cp:"));
-    EXPECT_FALSE(puerto.contains("BAR DEMO"));
+    EXPECT_TRUE(puerto.contains("            BAR DEMO\r\n           B12345678\r\n                Cp: \r\n"))
+        << puerto.toStdString();
+    EXPECT_FALSE(puerto.contains("Hosteler"));
     EXPECT_TRUE(test::matchesGolden(pagina(f, false), QStringLiteral("z_cabecera_recibo/pagina.txt")));
+    const QString breve = QString::fromUtf8(pagina(f, true));
+    EXPECT_TRUE(breve.contains(QStringLiteral("b|BAR DEMO   B12345678\n"))) << breve.toStdString();
+    EXPECT_TRUE(breve.contains(QStringLiteral("b|Donostia    Cp: \n"))) << breve.toStdString();
+    EXPECT_FALSE(breve.contains(QStringLiteral("Hosteler"))) << breve.toStdString();
     const QStringList columnas = LineasZetaColumnas(t.app(), f);
     // The column printout heads with the company's own fields, whatever the
     // receipts' header.
@@ -1605,10 +1627,11 @@ TEST_P(InformesZetaTest, TheHeadingNamesTheIssuerAsTheTillsReceiptsDo)
     const QStringList empresa = CabeceraEmpresaRecibo(t.app());
     EXPECT_EQ(empresa.size(), 4);
     EXPECT_FALSE(empresa.join(u'|').contains(QStringLiteral("Cp:")));
-    // So do the page and the live report, with no "Cp:" label on its own.
+    // So does the live report, with no "Cp:" label on its own; the full
+    // page keeps its label after the town.
     const QString hoja = QString::fromUtf8(pagina(f, false));
-    EXPECT_TRUE(hoja.contains(QStringLiteral("BAR DEMO"))) << hoja.toStdString();
-    EXPECT_FALSE(hoja.contains(QStringLiteral("Cp:"))) << hoja.toStdString();
+    EXPECT_TRUE(hoja.contains(QStringLiteral("b|BAR DEMO\n"))) << hoja.toStdString();
+    EXPECT_TRUE(hoja.contains(QStringLiteral("b|Donostia    Cp: \n"))) << hoja.toStdString();
     const QString vivo = RealizaCierreCaja(t.app(), d).Informe.join(u'\n');
     EXPECT_TRUE(vivo.contains(QStringLiteral("BAR DEMO"))) << vivo.toStdString();
     EXPECT_FALSE(vivo.contains(QStringLiteral("Cp:"))) << vivo.toStdString();

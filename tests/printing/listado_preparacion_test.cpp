@@ -107,6 +107,9 @@ TEST_P(ListadoPreparacionTest, TheOrdersOfTheOpenPeriodOneLinePerProduct)
     EXPECT_TRUE(l.mid(12).join(QString()).isEmpty());
     EXPECT_EQ(ListadoPreparacion(t.app(), QDate(2024, 3, 5), QDate(2024, 3, 7), ahora)[7],
               QStringLiteral("    Entre fechas 05/03/2024 07/03/2024"));
+    // At midnight the moment is the date alone.
+    EXPECT_EQ(ListadoPreparacion(t.app(), QDate(2024, 3, 5), QDate(2024, 3, 5), QDateTime(QDate(2024, 3, 5), QTime(0, 0)))[4],
+              QStringLiteral("    05/03/2024"));
 }
 
 // With the budgets of the day: their open lines (a remark in brackets makes

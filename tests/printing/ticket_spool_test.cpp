@@ -370,6 +370,18 @@ TEST_P(DocumentoGuardadoSpoolTest, TheReceiptQrPrintsUnderThePaymentLogo)
     EXPECT_GT(QFileInfo(pdf).size(), 0);
     EXPECT_FALSE(QFile::exists(imagen)) << "a printed picture is removed";
 
+    // A printer that fails: the day log tells it and the picture stays.
+    ASSERT_TRUE(haceQr());
+    const auto comienza = sistema.Comienza;
+    sistema.Comienza = [](platform::PageOutput &, const QString &) {
+        return platform::PrintResult::failed(QStringLiteral("sin papel"));
+    };
+    imprimeQR(a, QStringLiteral("TICKET BARRA"), imagen);
+    EXPECT_TRUE(QFile::exists(imagen));
+    EXPECT_TRUE(p.t.dayLog().contains(QStringLiteral(" *** fallo imprimeQR sin papel")));
+    QFile::remove(imagen);
+    sistema.Comienza = comienza;
+
     // A certified till (its document unsigned here) has made "qr/tbai" for
     // its own picture: without the QR program the receipt asks for nothing
     // and ends at once, however long a request may wait; with it installed

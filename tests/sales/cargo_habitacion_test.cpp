@@ -307,6 +307,7 @@ TEST_P(CargoHabitacionScreen, AHotelOfKindZeroGetsAnInvoiceDetailOfTheStay)
             h.Aceptarr[0]->click();
             ASSERT_TRUE(h.CmdCobrar->isVisible()) << h.Label6->text().toStdString();
             EXPECT_EQ(h.Label4->text(), QStringLiteral("Ana Ruiz"));
+            EXPECT_EQ(h.Label5->text(), QStringLiteral("01/03/2024 - 05/03/2024"));
             EXPECT_EQ(h.Label11->text(), QStringLiteral("Media pensión"));
             h.CmdCobrar->click();
         });

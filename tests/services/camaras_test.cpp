@@ -293,7 +293,7 @@ TEST_F(EnlaceCamaras, RequestTypeQueuesAndHandsOverOnlyWhenTheMailboxIsFree)
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Cola de camaras llena")));
 }
 
-TEST_F(EnlaceCamaras, PortTypeWritesTheLastTextToItsFileAndPrinterTypeLogsAMissingQueueOnce)
+TEST_F(EnlaceCamaras, PortTypeWritesTheLastTextToItsFileAndPrinterTypeTellsEachLostText)
 {
     t->state<ParametrosCobro>().CamaraSegurTipo = 4;
     t->state<AjustesDispositivos>().CamarasPuerto = QStringLiteral("camaras.txt");
@@ -304,10 +304,17 @@ TEST_F(EnlaceCamaras, PortTypeWritesTheLastTextToItsFileAndPrinterTypeLogsAMissi
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("Ca\xf1" "a\r\n"));
 
+    // Without the camera printer each text is told in a plain box and lost.
     t->state<ParametrosCobro>().CamaraSegurTipo = 2;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
+        t.dialogs().expect(QStringLiteral("QMessageBox"), [](QDialog &d) {
+            auto &caja = static_cast<QMessageBox &>(d);
+            EXPECT_EQ(caja.text(), QStringLiteral("La impresora de camaras PALVOCAMARAS no esta reconocida o no esta DISPONIBLE"));
+            d.accept();
+        });
         EnviaEventoCamaras(t.app(), 22, diez({}, {}, {}, {}, QStringLiteral("x")));
-    EXPECT_EQ(t.dayLog().count(QStringLiteral("La impresora de camaras PALVOCAMARAS no esta reconocida")), 1);
+    }
+    t.dialogs().verifyAllShown();
 }
 
 // A kind the link does not know is told in a plain box and sends nothing;

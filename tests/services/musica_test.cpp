@@ -334,6 +334,13 @@ TEST_F(Musica, VolumeBandsAndMuteAndTheStallWatchdog)
     pantalla->mueveVolumen(-100);
     EXPECT_FALSE(pantalla->Mute->isChecked());
     EXPECT_FALSE(reproductor.mute);
+    // A tap on the slider's groove moves the volume as a drag does.
+    pantalla->Mute->setChecked(true);
+    pantalla->pulsaMute();
+    pantalla->Volumen->triggerAction(QAbstractSlider::SliderPageStepSub);
+    EXPECT_EQ(reproductor.volumen, pantalla->Volumen->value());
+    EXPECT_LT(reproductor.volumen, -100);
+    EXPECT_FALSE(reproductor.mute);
 
     anade(3);
     toca(0);
