@@ -3173,7 +3173,8 @@ TEST_P(CobroClientesScreen, TwoMethodsShareTheAmountAndBookThePoints)
     const db::Recordset mov = conexion().query(QStringLiteral("SELECT movpuntos, Tarjeta FROM MovPuntos"));
     ASSERT_EQ(mov.recordCount(), 1);
     EXPECT_EQ(mov.text(QStringLiteral("movpuntos")), QString::number(puntos));
-    EXPECT_EQ(mov.text(QStringLiteral("Tarjeta")), QStringLiteral("sintarjeta"));
+    // The two-method screen read Ana's card on opening: the points go by it.
+    EXPECT_EQ(mov.text(QStringLiteral("Tarjeta")), QStringLiteral("T1"));
 }
 
 TEST_P(CobroClientesScreen, LeavingThePaymentScreenTakesTheOffersBack)
