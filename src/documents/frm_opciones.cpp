@@ -296,13 +296,15 @@ void FrmOpciones::conectaAjustes()
         consulta.SoloConsulta = true;
         m_app.dialogs().show(consulta);
     });
-    // The open table's lines in the paged print preview.
+    // The open table's lines in the paged print preview; the screen ends
+    // with it, without a result.
     connect(command4, &QAbstractButton::clicked, this, [this] {
         if (m_app.state<EstadoVenta>().LineasTicket.size() <= 1) {
             Aviso(m_app, QStringLiteral("No hay nada que visualizar"));
             return;
         }
         MuestraImprimir(m_app, this);
+        terminaCon({true, QString(), QString()});
     });
     connect(Command2, &QAbstractButton::clicked, this, [this] { terminaCon(ReenviaOrdenCocina(m_app)); });
     connect(Command23, &QAbstractButton::clicked, this, [this] { terminaCon(CambioTarifaOpciones(m_app, this)); });

@@ -173,6 +173,14 @@ Frm2Cobros::Frm2Cobros(App &app, QWidget *parent)
     CmdPuntos->setVisible(m_app.state<AjustesCaja>().TarjetaPuntos);
     txtTarjeta->setVisible(m_app.state<AjustesCaja>().TarjetaPuntos);
 
+    // The sale's customer with a card is read again by the card box: the
+    // panel, the discount and the points then go by that card. The amounts
+    // stay those handed over.
+    const auto &ventaAlAbrir = m_app.state<EstadoVenta>();
+    const QString tarjetaAlAbrir = ventaAlAbrir.CodInternoCliente.trimmed();
+    if (!sinClienteDosCobros(ventaAlAbrir.ClienteActual) && !tarjetaAlAbrir.isEmpty() && tarjetaAlAbrir != u"0")
+        txtTarjeta->setText(tarjetaAlAbrir);
+
     muestraCliente();
     muestraImportes();
 

@@ -798,7 +798,9 @@ FinCierre CobraContado(App &app)
             CalculaTotalesVenta(app, d.impreso.IvaIncluido);
         MuestraTotalOfertasCliente(app);
 
-        pagoUnico(app, QStringLiteral("CON"), QStringLiteral("Contado"));
+        // The document names the cash method as the payment methods list
+        // does, as the payment screen's cash does.
+        pagoUnicoListado(app, QStringLiteral("CON"), QStringLiteral("Contado"));
         app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeContado;
         d.sinPantalla = true;
     } catch (const std::exception &e) {

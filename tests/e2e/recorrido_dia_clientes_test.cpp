@@ -156,6 +156,9 @@ TEST_P(RecorridoDia, CustomersBuyOnCreditAndAreInvoiced)
                  pulsa(cobrar.CmdClientes);
                  espera(QStringLiteral("Frm2Cobros"), [&](QDialog &s) {
                      auto &dos = static_cast<Frm2Cobros &>(s);
+                     // The customer's card is read into the card box on opening.
+                     EXPECT_EQ(dos.txtTarjeta->text(), QStringLiteral("5002"));
+                     EXPECT_TRUE(dos.ClientePorTarjeta);
                      for (int i = 0; i < dos.sesion().Formas().size(); ++i)
                          if (dos.sesion().Formas().at(i).Codigo == u"TJE")
                              dos.EligePago1(i);

@@ -44,7 +44,8 @@ TEST_P(RecorridoDia, TheOptionsKeyPointsCardsAndPrintModifiers)
                  });
                  auto &o = static_cast<FrmOpciones &>(d);
                  pulsa(o.command4);
-                 pulsa(o.cmdCancelar);
+                 // The options end with the preview.
+                 EXPECT_FALSE(o.isVisible());
              });
              pulsa(ventas().CmdOpciones);
              EXPECT_TRUE(vista);

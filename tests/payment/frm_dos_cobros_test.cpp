@@ -12,6 +12,8 @@
 #include "startup/formas_pago_iva.h"
 #include "state/catalogo_cobros.h"
 #include "state/estado_cobro.h"
+#include "state/estado_cliente_venta.h"
+#include "core/formato.h"
 #include "support/till_test.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
@@ -178,6 +180,39 @@ TEST_P(FrmDosCobrosTest, TheCustomerKeyRecordsTheCustomerOnTheOpenTable)
     });
     t->dialogs().show(dos);
     t.dialogs().verifyAllShown();
+}
+
+// Opening, the screen reads the sale's customer card into its card box:
+// the panel shows the card's customer and the points go by that card; the
+// amounts stay those handed over. No card, or no customer, leaves it empty.
+TEST_P(FrmDosCobrosTest, OpeningReadsTheSaleCustomersCardIntoTheCardBox)
+{
+    db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni, Descuento, Puntos) "
+                                "VALUES ('C7', 'TJ7', 'Eva Tarjeta', '12345678Z', 0, 40)"));
+    const struct {
+        const char *cliente, *tarjeta;
+        bool leida;
+    } casos[] = {{"C7", "TJ7", true}, {"C7", "0", false}, {"0", "TJ7", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.cliente) + "/" + c.tarjeta);
+        auto &venta = t->state<EstadoVenta>();
+        venta.PonCliente(QString::fromLatin1(c.cliente), QString::fromLatin1(c.tarjeta), 0);
+        t->state<EstadoClienteVenta>().PuntosCliente = 0;
+        Frm2Cobros dos(t.app());
+        EXPECT_EQ(dos.txtTarjeta->text(), c.leida ? QStringLiteral("TJ7") : QString());
+        EXPECT_EQ(dos.ClientePorTarjeta, c.leida);
+        EXPECT_EQ(dos.LblClientes->text().contains(QStringLiteral("Puntos Existentes: 40")), c.leida);
+        EXPECT_EQ(dos.LblCobradoA->caption(), FormateaCentimos(1250));
+        t.dialogs().expect(QStringLiteral("Frm2Cobros"), [&](QDialog &) {
+            dos.EligePago2(indice(dos, u"TAR"));
+            dos.PonImportePago1(500);
+            dos.CmdCobrar->click();
+        });
+        t->dialogs().show(dos);
+        t.dialogs().verifyAllShown();
+        ASSERT_TRUE(dos.Resultado());
+        EXPECT_EQ(t->state<EstadoClienteVenta>().TarjetaPuntos, c.leida ? QStringLiteral("TJ7") : QString());
+    }
 }
 
 TEST_P(FrmDosCobrosTest, TypingAmountOneNamesBothMethodsAndAnUnevenSplitHidesThePayKey)

@@ -238,6 +238,10 @@ protected:
 
 TEST_P(CierreVentaScreen, QuickCashStoresTheTicketAndClosesTheTable)
 {
+    // The cash method under the name this till's methods list gives it.
+    t->state<DataEnvironment>().Connection1().session().execute(
+        QStringLiteral("UPDATE FormasPago SET Descripcion = 'METALICO' WHERE Codigo = 'CON'"));
+    CargaFormasCobro(t.app());
     dosLineas();
     const double total = totalMostrado();
     ASSERT_GT(total, 0);
@@ -261,6 +265,7 @@ TEST_P(CierreVentaScreen, QuickCashStoresTheTicketAndClosesTheTable)
     const QByteArray bytes = impreso();
     EXPECT_TRUE(bytes.contains(" Ticket:1 "));
     EXPECT_TRUE(bytes.contains("TOTAL"));
+    EXPECT_EQ(t->state<DocumentoImpreso>().FormaPagoDocumento, QStringLiteral("Forma de cobro METALICO"));
     EXPECT_TRUE(screen->FpbTotal->isVisible());
     // The quick cash key tells the sale without change.
     const QString importe = FormateaDosDecimales(total) + u' ' + t->state<ParametrosMoneda>().SimboloMoneda;
@@ -3173,7 +3178,8 @@ TEST_P(CobroClientesScreen, TwoMethodsShareTheAmountAndBookThePoints)
     const db::Recordset mov = conexion().query(QStringLiteral("SELECT movpuntos, Tarjeta FROM MovPuntos"));
     ASSERT_EQ(mov.recordCount(), 1);
     EXPECT_EQ(mov.text(QStringLiteral("movpuntos")), QString::number(puntos));
-    EXPECT_EQ(mov.text(QStringLiteral("Tarjeta")), QStringLiteral("sintarjeta"));
+    // The two-method screen read Ana's card on opening: the points go by it.
+    EXPECT_EQ(mov.text(QStringLiteral("Tarjeta")), QStringLiteral("T1"));
 }
 
 TEST_P(CobroClientesScreen, LeavingThePaymentScreenTakesTheOffersBack)
