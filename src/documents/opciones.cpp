@@ -357,8 +357,12 @@ bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora, 
             doc->cerrado ? app.state<EstadoCajon>().ConCajonAuto
                                && NumeroDeTexto(app.state<ParametrosCobro>().CajonTipo) >= 2
                          : doc->cabecera.FormaPago == u"CON";
-        if (conCobro)
-            AnotaCobroGuardado(d, DameCobroManualDocumento(app, codigo));
+        // Both stay empty when no collection was recorded for it.
+        if (conCobro) {
+            const QString cobro = DameCobroManualDocumento(app, codigo);
+            if (cobro != u"#")
+                AnotaCobroGuardado(d, cobro);
+        }
         d.CambioNoDevuelto = false;
         d.SinValorar = sinValorar || regalo;
         d.DesgloseIvaSolicitado = desgloseIva;
