@@ -746,6 +746,16 @@ TEST_P(AnulacionDocumentoTest, AShortTicketTillPrintsACopyInTheNarrowLayoutOnARa
     EXPECT_TRUE(copia.contains("Ticket")) << copia.toStdString();
     EXPECT_TRUE(matchesGolden(copia, QStringLiteral("copia_spool_estrecha/spool.prn")));
 
+    // A document that stores its VAT apart (prices without VAT) closes with
+    // the rates' breakdown and the plain total line instead.
+    c().execute(QStringLiteral("UPDATE VentasSinZeta SET IVA = ? WHERE Documento = ?"), {0.5, codigo});
+    t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
+    ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo));
+    const QByteArray neta = impreso();
+    EXPECT_TRUE(neta.contains("                  Total    \x1b!\x11")) << neta.toStdString();
+    EXPECT_FALSE(neta.contains("TOTAL ")) << neta.toStdString();
+    c().execute(QStringLiteral("UPDATE VentasSinZeta SET IVA = ? WHERE Documento = ?"), {0, codigo});
+
     t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
     ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo, {}, true));
     const QByteArray sinValores = impreso();
