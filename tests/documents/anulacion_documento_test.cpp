@@ -14,6 +14,7 @@
 #include "documents/copia_puerto_estrecha.h"
 #include "printing/impresora_pdf.h"
 #include "services/buzon_email.h"
+#include "state/estado_cierre_venta.h"
 #include "state/estado_dispositivos_inicio.h"
 #include "printing/documento_guardado.h"
 #include "state/ajustes_impresion.h"
@@ -850,6 +851,8 @@ TEST_P(AnulacionDocumentoTest, AWholeAnnulmentPaidByCardGivesTheMoneyBackThenWri
     EXPECT_TRUE(DevolucionesSinDocumento(t.app()).empty());
     EXPECT_EQ(cabecera(rs.text(QStringLiteral("Documento"))), QStringLiteral("-5.5 0 -5.5 ") + codigo + QStringLiteral(" TA vigente"));
     EXPECT_TRUE(matchesGolden(impreso().mid(antes), QStringLiteral("anulacion_ticket/puerto.prn")));
+    // The annulling document is the one the repeat key prints again.
+    EXPECT_EQ(t->state<EstadoCierreVenta>().CodigoDocumento, rs.text(QStringLiteral("Documento")));
 }
 
 // The card gives back the card share the credit note records, one figure:
