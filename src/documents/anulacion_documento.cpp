@@ -1,4 +1,5 @@
 #include "documents/anulacion_documento.h"
+#include "state/estado_cierre_venta.h"
 
 #include "rights/clave_operacion.h"
 #include "core/eventos_anulaciones.h"
@@ -601,6 +602,8 @@ std::optional<QString> anulaDocumentoCompleto(App &app, const QString &codigo, I
         return std::nullopt;
     }
     plan.completa(guardado.valor().codigo);
+    // The annulling document is the last one: the repeat key prints it again.
+    app.state<EstadoCierreVenta>().CodigoDocumento = guardado.valor().codigo;
     avisaPrepagoOtros(app, medios);
     // Told once stored: one notice for each part the prepaid card got back.
     for (int i = 0; i < guardado.valor().devolucionesPrepago; ++i)

@@ -233,6 +233,10 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
                    + ModoImpresion(1);
         };
         const bool planoCuenta = tipo == u"T" && iva == 0;
+        // The document's own stored VAT amount chooses the totals' form: a
+        // document whose prices include VAT stores none.
+        const auto &guardado = app.state<DocumentosGuardadosImpresion>().EnImpresion;
+        const bool sinIvaGuardado = guardado ? guardado->cabecera.IVA == 0 : iva == 0;
         if (doc.CuentaCliente && planoCuenta) {
             if (porcentajeDescuento != 0) {
                 r.linea(AlineaDerecha(QStringLiteral("SubTotal ") + pd.TextoImpuestos + u' ', 29)
@@ -257,7 +261,7 @@ QStringList TextoCopiaSpoolEstrecha(App &app, bool sinValorar)
             }
         } else if (doc.CuentaCliente) {
             // Any other kind: no totals block.
-        } else if (iva == 0) {
+        } else if (sinIvaGuardado) {
             if (porcentajeDescuento != 0)
                 r.linea(lineaDescuento);
             r.linea(totalCopiaSpool(app, QStringLiteral("TOTAL ") + pd.TextoImpuestos + QStringLiteral("    "), total));

@@ -41,6 +41,7 @@
 #include "core/venta_abierta.h"
 #include "state/interruptores_inicio.h"
 #include "state/parametros_cobro.h"
+#include "core/formato.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -349,6 +350,19 @@ bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora, 
         d.ImprimirEntregado = false;
         d.EntregadoDocumento.reset();
         d.CambioDocumento.reset();
+        // The copy shows what was handed over and the change as they were
+        // recorded: for a cash document of the open period, and for a closed
+        // one where a cash machine of kind 2 or above took the money.
+        const bool conCobro =
+            doc->cerrado ? app.state<EstadoCajon>().ConCajonAuto
+                               && NumeroDeTexto(app.state<ParametrosCobro>().CajonTipo) >= 2
+                         : doc->cabecera.FormaPago == u"CON";
+        // Both stay empty when no collection was recorded for it.
+        if (conCobro) {
+            const QString cobro = DameCobroManualDocumento(app, codigo);
+            if (cobro != u"#")
+                AnotaCobroGuardado(d, cobro);
+        }
         d.CambioNoDevuelto = false;
         d.SinValorar = sinValorar || regalo;
         d.DesgloseIvaSolicitado = desgloseIva;

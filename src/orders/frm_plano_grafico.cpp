@@ -882,8 +882,8 @@ void frmPlanoGrafico::ListaMesasLugares()
                                                       : QStringLiteral("No hay mesas en este lugar"));
         return;
     }
-    const QIcon reservada = marca(QColor(0, 90, 200), QStringLiteral("R"));
-    const QIcon aviso = marca(QColor(200, 0, 0), QStringLiteral("*"));
+    const QIcon reservada(ui::FrmDibujosMesas::ImageList2(1));
+    const QIcon aviso(ui::FrmDibujosMesas::Menosusado(39));
     LimpiaPlano();
     const QDateTime momento = MomentoReservas();
     const bool servidor = m_app.state<AjustesConexion>().EsSqlServer;

@@ -115,17 +115,14 @@ DataEnvironment &entorno(App &app) { return app.state<DataEnvironment>(); }
 
 bool vacio(const QString &codigo) { return codigo.isEmpty() || codigo == u"0"; }
 
-namespace {
-
-// A return voucher worth more than the sale was redeemed on the payment
-// screen: its line of kind "D" makes the stored document the customer's
-// new voucher.
 bool dejaValeNuevo(const DocumentoACerrar &d)
 {
     return std::any_of(d.anadidas.cbegin(), d.anadidas.cend(), [](const LineaTicket &l) {
         return l.Codigo == u"0097" && l.TipoArticulo == u"D";
     });
 }
+
+namespace {
 
 // The payment receipt of each delivery note paid at once, named after the
 // sale's customer; a receipt that cannot print costs the sale nothing.

@@ -58,6 +58,21 @@ void firmaVentaCierre(App &app)
 
 namespace {
 
+// Whether the card part of the sale goes to the card terminal. A delivery
+// note reaches it only when such notes are paid on the spot, by card alone
+// and leaving the customer no new voucher; otherwise the note is stored as
+// cash or credit and nothing is charged.
+bool tarjetaEnTerminal(App &app, const DocumentoACerrar &d)
+{
+    const auto &cobro = app.state<EstadoCobro>();
+    if (!EsPagoTarjetaIntegrada(app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta))
+        return false;
+    const QString tipo = d.codigoGuardado ? d.impreso.Norden.left(1) : app.state<EstadoVenta>().TipoDocumentoVenta;
+    if (tipo != u"A")
+        return true;
+    return app.state<ParametrosDocumentos>().AlbaranPagoContado && cobro.FormaPagoActual == u"TAR" && !dejaValeNuevo(d);
+}
+
 // What the card terminal charges for the sale: the card part with its tip
 // and any difference handed back in cash.
 QString importeTarjetaCierre(App &app)
@@ -237,9 +252,7 @@ bool cobraAntesDeGuardar(App &app, DocumentoACerrar &d, int documentos)
     // A card or cash-machine operation of this sale whose outcome is not
     // known is settled with the operator before any new payment.
     {
-        const auto &cobro = app.state<EstadoCobro>();
-        const bool conTarjeta = d.partes.isEmpty()
-                                && EsPagoTarjetaIntegrada(app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta);
+        const bool conTarjeta = d.partes.isEmpty() && tarjetaEnTerminal(app, d);
         if (!ResuelvePendientesVenta(app, d.mesa, conTarjeta ? importeTarjetaCierre(app) : QString(), d.pendientes))
             return false;
     }
@@ -279,13 +292,15 @@ bool cobraAntesDeGuardar(App &app, DocumentoACerrar &d, int documentos)
     if (d.partes.isEmpty()) {
         const auto &cobro = app.state<EstadoCobro>();
         // The amount and the reference (it names the till): made only when a card is charged.
-        const bool conTarjeta = EsPagoTarjetaIntegrada(app, cobro.FormaPagoActual, cobro.FormaPago1Venta,
-                                                       cobro.FormaPago2Venta);
+        const bool conTarjeta = tarjetaEnTerminal(app, d);
         const auto referencia = [&] {
             return ReferenciaVentaTarjeta(app, d.codigoGuardado ? d.impreso.Norden
                                                                 : app.state<EstadoVenta>().TipoDocumentoVenta + d.serie);
         };
-        if (!CobraTarjetaVenta(app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta,
+        const QString sinTarjeta = QStringLiteral("CON");
+        if (!CobraTarjetaVenta(app, conTarjeta ? cobro.FormaPagoActual : sinTarjeta,
+                               conTarjeta ? cobro.FormaPago1Venta : sinTarjeta,
+                               conTarjeta ? cobro.FormaPago2Venta : sinTarjeta,
                                conTarjeta ? importeTarjetaCierre(app) : QString(), conTarjeta ? referencia() : QString())) {
             EscribeLog(app, QStringLiteral("Cobro con tarjeta no realizado: la venta no se guarda"));
             DevuelvePagosCajon(app);

@@ -282,6 +282,11 @@ bool partesProporcionales(const LineasDocumento &lineas, bool ivaIncluido);
 
 QList<LineasDocumento> repartePartes(const LineasDocumento &lineas, const QList<Centimos> &importes, bool ivaIncluido);
 
+// A return voucher worth more than the sale was redeemed on the payment
+// screen: its line of kind "D" makes the stored document the customer's
+// new voucher.
+bool dejaValeNuevo(const DocumentoACerrar &d);
+
 QString guardaVenta(App &app, DocumentoACerrar &d);
 
 void anotaVentaGuardada(App &app, const DocumentoACerrar &d);

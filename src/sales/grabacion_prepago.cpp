@@ -14,6 +14,7 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresoras.h"
 #include "state/catalogo_cobros.h"
+#include "state/estado_cierre_venta.h"
 #include "state/estado_cobro.h"
 #include "state/estado_pantalla_ventas.h"
 #include "core/venta_abierta.h"
@@ -84,6 +85,8 @@ QString GrabarImprimirPrepago(App &app, const QString &familia, const QString &t
         return {};
     }
     app.state<DatosDocumento>().CodigoDocumento = codigo;
+    // The note is the last document: the repeat key prints it again.
+    app.state<EstadoCierreVenta>().CodigoDocumento = codigo;
     // The stored note, then the receipt of its payment.
     IntentaPaso(app, QStringLiteral("pASAMOSagRABARiMPRIMIRpREPAGO"), [&] { REpiteUltimoDoc(app, codigo); });
     ClienteCobro titular;

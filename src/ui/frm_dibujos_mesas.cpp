@@ -1235,6 +1235,13 @@ QPixmap Menosusado(int index)
     });
     // The tick of an accepted line.
     case 29: return check(n);
+    // A table's notice from the web menu: the menu card with a red alert.
+    case 39: return pinta(n, carta, [](QPainter &p) {
+        insignia(p, kEsquina, kRed, [](QPainter &q) {
+            q.drawLine(QPointF(0.5, 0.26), QPointF(0.5, 0.56));
+            q.drawPoint(QPointF(0.5, 0.76));
+        });
+    });
     case 24:
     case 25: break;
     default: return {};

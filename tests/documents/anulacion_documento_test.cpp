@@ -14,6 +14,7 @@
 #include "documents/copia_puerto_estrecha.h"
 #include "printing/impresora_pdf.h"
 #include "services/buzon_email.h"
+#include "state/estado_cierre_venta.h"
 #include "state/estado_dispositivos_inicio.h"
 #include "printing/documento_guardado.h"
 #include "state/ajustes_impresion.h"
@@ -747,6 +748,16 @@ TEST_P(AnulacionDocumentoTest, AShortTicketTillPrintsACopyInTheNarrowLayoutOnARa
     EXPECT_TRUE(copia.contains("Ticket")) << copia.toStdString();
     EXPECT_TRUE(matchesGolden(copia, QStringLiteral("copia_spool_estrecha/spool.prn")));
 
+    // A document that stores its VAT apart (prices without VAT) closes with
+    // the rates' breakdown and the plain total line instead.
+    c().execute(QStringLiteral("UPDATE VentasSinZeta SET IVA = ? WHERE Documento = ?"), {0.5, codigo});
+    t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
+    ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo));
+    const QByteArray neta = impreso();
+    EXPECT_TRUE(neta.contains("                  Total    \x1b!\x11")) << neta.toStdString();
+    EXPECT_FALSE(neta.contains("TOTAL ")) << neta.toStdString();
+    c().execute(QStringLiteral("UPDATE VentasSinZeta SET IVA = ? WHERE Documento = ?"), {0, codigo});
+
     t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
     ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo, {}, true));
     const QByteArray sinValores = impreso();
@@ -841,6 +852,8 @@ TEST_P(AnulacionDocumentoTest, AWholeAnnulmentPaidByCardGivesTheMoneyBackThenWri
     EXPECT_TRUE(DevolucionesSinDocumento(t.app()).empty());
     EXPECT_EQ(cabecera(rs.text(QStringLiteral("Documento"))), QStringLiteral("-5.5 0 -5.5 ") + codigo + QStringLiteral(" TA vigente"));
     EXPECT_TRUE(matchesGolden(impreso().mid(antes), QStringLiteral("anulacion_ticket/puerto.prn")));
+    // The annulling document is the one the repeat key prints again.
+    EXPECT_EQ(t->state<EstadoCierreVenta>().CodigoDocumento, rs.text(QStringLiteral("Documento")));
 }
 
 // The card gives back the card share the credit note records, one figure:

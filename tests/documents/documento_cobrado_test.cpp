@@ -117,6 +117,26 @@ TEST_P(DocumentoCobradoTest, OnARawPrinterTheHandedOverAndChangeShareOneLineForE
     }
 }
 
+// A copy of a cash document of the open period shows what was handed over
+// and the change recorded for it; one paid otherwise shows none.
+TEST_P(DocumentoCobradoTest, ARawCopyOfACashDocumentShowsItsHandedOverAndChange)
+{
+    const QString raw = t.folder().file(QStringLiteral("TICKET.prn"));
+    t->state<AjustesImpresoras>().PuertoTicket = raw;
+    int numero = 80;
+    for (const auto &[forma, pagado] : {std::pair{"CON", true}, std::pair{"TAR", false}}) {
+        SCOPED_TRACE(forma);
+        const QString codigo = ticket(++numero, QString::fromLatin1(forma));
+        GrabaCobroManual(t.app(), codigo, QStringLiteral("10"), QStringLiteral("4,5"), false, 0, false, QString());
+        t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
+        ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo));
+        QFile f(raw);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray copia = f.readAll();
+        EXPECT_EQ(copia.contains("\r\nPagado 10,00 Devoluci\xa2n 4,50\r\n"), pagado) << copia.toStdString();
+    }
+}
+
 // On a raw printer's copy an invited line prints the rest of its text with
 // the invitation in the amount column; an invited time line prints the
 // invitation itself at 0.

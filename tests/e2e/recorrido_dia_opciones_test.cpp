@@ -941,6 +941,9 @@ TEST_P(RecorridoDia, MailedDocumentsTipsQrPaymentsAndVouchers)
              EXPECT_TRUE(texto.contains(QStringLiteral("Estimado Eventos Norte S.L. le queremos informar"))) << texto.toStdString();
              EXPECT_TRUE(texto.contains(QStringLiteral("recargada con 9,00  con lo que su tarjeta tiene ")));
              EXPECT_TRUE(texto.contains(QStringLiteral("un saldo total de  ") + FormateaDosDecimales((antes + 900) / 100.0)));
+             // The top-up's note is the last document, the one the repeat key prints.
+             EXPECT_TRUE(app->state<EstadoCierreVenta>().CodigoDocumento.startsWith(u'A'))
+                 << app->state<EstadoCierreVenta>().CodigoDocumento.toStdString();
              puntos = antesPuntos;
              app->state<DispositivosInicio>().EnvioEmailCarpeta = conBuzon;
              app->state<AjustesCaja>().CarpetaEmail = carpeta;
@@ -951,7 +954,12 @@ TEST_P(RecorridoDia, MailedDocumentsTipsQrPaymentsAndVouchers)
              eligeEnPlano(mesa9);
              auto &v = ventas();
              db::Connection &c = base();
-             const QString ultimo = app->state<EstadoCierreVenta>().CodigoDocumento;
+             // The newest ticket of the till's series, the one the prize
+             // screen proposes (the last document is the top-up's note).
+             const QString ultimo = c.query(QStringLiteral("SELECT MAX(Documento) AS Ultimo FROM VentasSinZeta "
+                                                           "WHERE Tipo = 'T' AND Serie = ?"),
+                                            {app->state<AjustesCaja>().SerieTerminal})
+                                        .text(QStringLiteral("Ultimo"));
              ASSERT_TRUE(ultimo.startsWith(u'T')) << ultimo.toStdString();
              const double importe = c.query(QStringLiteral("SELECT Importe FROM VentasSinZeta WHERE Documento = ?"), {ultimo})
                                         .number(QStringLiteral("Importe"));
@@ -968,7 +976,13 @@ TEST_P(RecorridoDia, MailedDocumentsTipsQrPaymentsAndVouchers)
              const qsizetype impresoAntes = ticketImpreso().size();
              espera(QStringLiteral("FrmCambiaCantidadOferta"), [&](QDialog &d) {
                  auto &oferta = static_cast<FrmCambiaCantidadOferta &>(d);
-                 espera(QStringLiteral("FrmTipo"), [&](QDialog &t) { pulsa(static_cast<FrmTipo &>(t).Command1); });
+                 // The ticket by its number: the newest one is proposed.
+                 espera(QStringLiteral("FrmTipo"), [&](QDialog &t) { pulsa(static_cast<FrmTipo &>(t).CmdTicket); });
+                 espera(QStringLiteral("FrmCambiaCantidad2"), [&](QDialog &t) {
+                     auto &teclado = static_cast<FrmCambiaCantidad &>(t);
+                     EXPECT_EQ(teclado.txtCantidad->text(), QString::number(ultimo.mid(2).toLongLong()));
+                     teclado.accept();
+                 });
                  pulsa(oferta.Command3);
                  EXPECT_EQ(ACentimos(oferta.txtCantidad[0]->text()), ACentimos(importe));
                  oferta.CampoActivo = 1;

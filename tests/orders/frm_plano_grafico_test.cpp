@@ -394,7 +394,10 @@ TEST_P(FrmPlanoGraficoScreen, AReservationWithinTheHourIsAskedAboutAndTheListMar
     abre(QStringLiteral("X"));
     EXPECT_EQ(plano->ClaveCelda(0, 1), QStringLiteral("2{31"));
     EXPECT_TRUE(plano->Mesas->item(0, 1)->text().endsWith(QStringLiteral("[Rsv.31 09:00->11:00 Ana]")));
+    // The reserved table's cell carries the store's reservation picture.
+    EXPECT_EQ(plano->Mesas->item(0, 1)->icon().pixmap(48).toImage(), ui::FrmDibujosMesas::ImageList2(1).toImage());
     EXPECT_EQ(plano->ClaveCelda(0, 0), QStringLiteral("1"));
+    EXPECT_TRUE(plano->Mesas->item(0, 0)->icon().isNull());
     ventanaReserva(QStringLiteral("31"), false);
     responde(QStringLiteral("¿Desea abrir la mesa de todas formas?"));
     plano->Mesas_Click(0, 1);
@@ -463,6 +466,13 @@ TEST_P(FrmPlanoGraficoScreen, WebMenuNoticesAreMarkedAndHandedBackWithTheirTable
     EXPECT_TRUE(plano->LugarServicio->item(1)->icon().isNull());
     EXPECT_FALSE(plano->LugarServicio->item(2)->icon().isNull());
     t->state<EstadoPlanoGrafico>().TagAvisosMesas = QStringLiteral("#2#SAL");
+    // In the list of every place the table's cell carries the store's
+    // notice picture.
+    abre(QStringLiteral("X"));
+    ASSERT_EQ(plano->ClaveCelda(0, 1), QStringLiteral("2"));
+    EXPECT_EQ(plano->Mesas->item(0, 1)->icon().pixmap(48).toImage(), ui::FrmDibujosMesas::Menosusado(39).toImage());
+    EXPECT_TRUE(plano->Mesas->item(0, 0)->icon().isNull());
+    abre(QStringLiteral("SAL"));
     // A table with notices cannot be taken off the plan.
     responde(QStringLiteral("Selecciona una mesa para darlo de baja"));
     plano->Command5->click();

@@ -9,6 +9,7 @@
 #include "orders/curso_actual.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "state/estado_pantalla_ventas.h"
+#include "state/estado_cierre_venta.h"
 #include "core/venta_abierta.h"
 #include "state/estado_camaras.h"
 #include "support/eventos_camaras_prueba.h"
@@ -419,6 +420,8 @@ TEST_P(MeteLineaEnMesaTest, UnpricedTopUpOffersPointsAndAddsNothing)
     const db::Recordset cobro = c.query(QStringLiteral("SELECT Observaciones FROM Cobros WHERE NDocumento = ?"), {documento});
     ASSERT_EQ(cobro.recordCount(), 1);
     EXPECT_EQ(cobro.text(QStringLiteral("Observaciones")), QStringLiteral("Recarga para cliente C7"));
+    // The note is the document the repeat key prints again.
+    EXPECT_EQ(t->state<EstadoCierreVenta>().CodigoDocumento, documento);
 }
 
 TEST_P(MeteLineaEnMesaTest, VoucherCardIsOfferedOnceTheLineIsIn)

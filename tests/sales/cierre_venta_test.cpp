@@ -2292,6 +2292,51 @@ TEST_P(CierreVentaScreen, TheCardIsChargedBeforeTheSaleIsStored)
     }
 }
 
+// A delivery note paid by card reaches the card terminal only where such
+// notes are paid on the spot; otherwise it is stored as cash, uncharged.
+TEST_P(CierreVentaScreen, ADeliveryNoteReachesTheCardTerminalOnlyWhenPaidOnTheSpot)
+{
+    auto &st = t->state<EstadoTarjeta>();
+    st.ConPagoTarjetas = true;
+    st.EsperaConexionMs = st.EsperaRespuestaMs = 3000;
+    st.EsperaTrasRespuestaMs = 0;
+    CargaAjustesTarjeta(t.app());
+    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
+    c.execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre) VALUES ('C9', 'Ana Albaran')"));
+    struct Caso {
+        bool pagoContado;
+        const char *forma;
+        int cargos;
+    };
+    int documento = 0;
+    for (const Caso &caso : {Caso{false, "CON", 0}, Caso{true, "TAR", 1}}) {
+        SCOPED_TRACE(caso.pagoContado);
+        t->state<ParametrosDocumentos>().AlbaranPagoContado = caso.pagoContado;
+        test::PasarelaFalsa aprobada(test::respuestaPasarela('A', "APROBADA"));
+        st.DatosPeticionTarjeta[1] = QString::number(aprobada.puerto());
+        dosLineas();
+        t->state<EstadoVenta>().PonCliente(QStringLiteral("C9"), QStringLiteral("0"), 0);
+        cobraEnPantalla([&](FrmCobrar &cobrar) {
+            cobrar.SeleccionaTipoPorLetra(QStringLiteral("A"));
+            const int fila = filaForma(cobrar, u"TAR");
+            ASSERT_GT(fila, 0);
+            cobrar.SeleccionaFila(fila);
+            if (caso.pagoContado) {
+                t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command1")));
+                t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+            }
+        });
+        EXPECT_EQ(aprobada.conexiones(), caso.cargos);
+        db::Recordset rs = c.query(QStringLiteral("SELECT Tipo, FormaPago FROM VentasSinZeta ORDER BY Documento"));
+        ASSERT_EQ(rs.recordCount(), ++documento);
+        for (int i = 1; i < documento; ++i)
+            rs.moveNext();
+        EXPECT_EQ(rs.text(QStringLiteral("Tipo")), QStringLiteral("A"));
+        EXPECT_EQ(rs.text(QStringLiteral("FormaPago")), QString::fromLatin1(caso.forma));
+        EXPECT_EQ(c.query(QStringLiteral("SELECT * FROM TARJETA_VENTAS")).recordCount(), caso.cargos);
+    }
+}
+
 // The card key closes the table paid by card without the payment screen:
 // the terminal charges the amount when the sale is stored, a refusal
 // stores nothing; a customer paying the surcharge goes to the payment
