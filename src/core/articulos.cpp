@@ -515,15 +515,18 @@ CacheArticulos CacheArticulos::lee(db::Connection &conexion, const QString &sql,
     // The server's reader holds a whole result's text while its rows are
     // read: a large catalogue comes through a cursor in batches, in the
     // statement's own order, so that only one batch is held beside the
-    // rows already kept.
+    // rows already kept; the next batch is asked for before this one's
+    // rows are kept, so that the server reads and sends it meanwhile.
     constexpr int kFilasPorTanda = 25000;
     if (conexion.engine() == db::Engine::PostgreSQL && filas > kFilasPorTanda) {
         db::Transaction transaccion(conexion);
         conexion.execute(TPV_SQL_SERVIDOR_PLANTILLA("DECLARE cache_articulos NO SCROLL CURSOR FOR %1",
                                                     "SELECT Codigo, Descripcion FROM maestroarticulos")
                              .arg(sql));
-        while (lee(TPV_SQL_SERVIDOR("FETCH 25000 FROM cache_articulos")) == kFilasPorTanda) {
-        }
+        db::forEachTypedRowRepeated(conexion, TPV_SQL_SERVIDOR("FETCH 25000 FROM cache_articulos"), kFilasPorTanda,
+                                    [&](const QStringList &columnas, const db::RowReader &fila) {
+                                        llenado.fila(columnas, fila);
+                                    });
         conexion.execute(TPV_SQL_SERVIDOR("CLOSE cache_articulos"));
         transaccion.commit();
     } else {

@@ -152,4 +152,19 @@ void forEachTypedRow(Connection &connection, const QString &sql, const QVariantL
     });
 }
 
+void forEachTypedRowRepeated(Connection &connection, const QString &sql, int rows, const TypedRowHandler &handler)
+{
+    if (pgForEachTypedRowRepeated(connection, sql, rows, handler))
+        return;
+    for (;;) {
+        int read = 0;
+        forEachTypedRow(connection, sql, {}, [&](const QStringList &columns, const RowReader &row) {
+            ++read;
+            handler(columns, row);
+        });
+        if (read != rows)
+            return;
+    }
+}
+
 } // namespace tpv::db

@@ -186,6 +186,13 @@ using TypedRowHandler = std::function<void(const QStringList &columns, const Row
 void forEachTypedRow(Connection &connection, const QString &sql, const QVariantList &params,
                      const TypedRowHandler &handler);
 
+// Runs `sql` (without parameters: a FETCH of a cursor) again and again while
+// a run brings `rows` rows, handing every row to `handler` in order, as
+// forEachTypedRow would for each run. On the server the next run is sent
+// before the rows of the one before are handed over, so that the server
+// makes and sends it while they are handled. Throws DbError.
+void forEachTypedRowRepeated(Connection &connection, const QString &sql, int rows, const TypedRowHandler &handler);
+
 // Receives each row of a result with the result's column names.
 using RowHandler = std::function<void(const QStringList &columns, const Recordset::Row &row)>;
 
@@ -204,5 +211,6 @@ bool sqliteForEachTypedRow(Connection &connection, const QString &sql, const QVa
                            const TypedRowHandler &handler);
 bool pgForEachTypedRow(Connection &connection, const QString &sql, const QVariantList &params,
                        const TypedRowHandler &handler);
+bool pgForEachTypedRowRepeated(Connection &connection, const QString &sql, int rows, const TypedRowHandler &handler);
 
 } // namespace tpv::db

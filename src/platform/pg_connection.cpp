@@ -1732,6 +1732,82 @@ void PgConnection::forEachTypedRow(const QString &sql, const QVariantList &param
     }
 }
 
+void PgConnection::forEachTypedRowRepeated(const QString &sql, int rows, const TypedRowHandler &handler)
+{
+    const PgWatchedExchange watched(m_conn, m_exchanges, m_pingTarget);
+    PGconn *conn = handle(sql);
+    sendHeldBegin();
+    const QByteArray text = numberParameters(sql).text.toUtf8();
+    const auto send = [&] {
+        if (!PQsendQueryParams(conn, text.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0))
+            throw errorFor(nullptr, sql);
+    };
+    // The run's result, every answer read so that the session is ready for
+    // the next statement.
+    const auto receive = [&] {
+        PgResult kept;
+        std::optional<DbError> failure;
+        while (PgResult answer{PQgetResult(conn)}) {
+            if (!succeeded(answer.get())) {
+                if (!failure)
+                    failure = errorFor(answer.get(), sql);
+            } else {
+                kept = std::move(answer);
+            }
+        }
+        if (failure)
+            throw *failure;
+        return kept;
+    };
+    send();
+    PgResult result = receive();
+    QStringList columns;
+    std::vector<Oid> types;
+    TextosCompartidos textos;
+    for (;;) {
+        const PGresult *r = result.get();
+        if (types.empty()) {
+            columnsOf(r, columns, types);
+            textos.resize(types.size());
+        }
+        const int rowCount = PQntuples(r);
+        // The next run goes out before these rows are handed over: the
+        // server makes and sends it meanwhile.
+        const bool more = rowCount == rows;
+        if (more)
+            send();
+        try {
+            LectorPg lector(r, types, textos);
+            for (int row = 0; row < rowCount; ++row) {
+                lector.ponFila(row);
+                handler(columns, lector);
+            }
+        } catch (...) {
+            if (more) {
+                try {
+                    receive();
+                } catch (const DbError &) {
+                }
+            }
+            throw;
+        }
+        if (!more)
+            return;
+        // One result held at a time: these rows' text goes before the next arrives.
+        result = PgResult();
+        result = receive();
+    }
+}
+
+bool pgForEachTypedRowRepeated(Connection &connection, const QString &sql, int rows, const TypedRowHandler &handler)
+{
+    auto *own = dynamic_cast<PgConnection *>(&connection);
+    if (!own)
+        return false;
+    own->forEachTypedRowRepeated(sql, rows, handler);
+    return true;
+}
+
 bool pgForEachRow(Connection &connection, const QString &sql, const QVariantList &params, const RowHandler &handler)
 {
     auto *own = dynamic_cast<PgConnection *>(&connection);

@@ -72,6 +72,7 @@ public:
     // The rows of a query one at a time, each converted as it is handed on.
     void forEachRow(const QString &sql, const QVariantList &params, const RowHandler &handler);
     void forEachTypedRow(const QString &sql, const QVariantList &params, const TypedRowHandler &handler);
+    void forEachTypedRowRepeated(const QString &sql, int rows, const TypedRowHandler &handler);
     void executeScript(const QString &sql) override;
     void prepare(const QString &sql) override;
 

@@ -36,9 +36,24 @@ platform::PrintResult RutaImpresionPdf(App &app, const QString &documento, QStri
 // the file one copy of it, so a power cut may lose the newest copies but
 // no sale. EscribeFicheroImpreso writes `datos` so; PublicaFicheroImpreso
 // renames a file written under RutaParcialImpresa(ruta).
+// Both take the file written under another temporary name `parcial` of the
+// same folder when one is given (TomaFicheroParcialPdf).
 QString RutaParcialImpresa(const QString &ruta);
-platform::PrintResult PublicaFicheroImpreso(const QString &ruta);
-platform::PrintResult EscribeFicheroImpreso(const QString &ruta, const QByteArray &datos);
+platform::PrintResult PublicaFicheroImpreso(const QString &ruta, const QString &parcial = QString());
+platform::PrintResult EscribeFicheroImpreso(const QString &ruta, const QByteArray &datos,
+                                            const QString &parcial = QString());
+
+// The temporary name a file of the PDF printer for `ruta` is written under
+// before it is renamed to `ruta`: an empty file the printer made ahead in
+// that folder, under a hidden name, when one is ready (it is then taken),
+// else RutaParcialImpresa(ruta). Making a file's entry on the disk is most
+// of what writing a receipt's file costs; made ahead, the receipt does not
+// wait for it. PreparaFicheroParcialPdf starts making the next one, on a
+// thread of its own, once a file has been written; the one left unused
+// goes with the application object, and those a process that ended
+// without it left are removed the first time the folder gets one.
+QString TomaFicheroParcialPdf(App &app, const QString &ruta);
+void PreparaFicheroParcialPdf(App &app, const QString &carpeta);
 
 // Starts a drawn document as a new PDF file of the PDF printer's folder,
 // named by the time and `documento`; `ruta` gets the file's path, which is

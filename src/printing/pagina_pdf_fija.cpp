@@ -464,7 +464,8 @@ QByteArray textoPdf(const QString &texto)
 
 } // namespace
 
-std::optional<platform::PrintResult> EscribePaginaPdfFija(const QString &ruta, const PaginaPdfFija &pagina)
+std::optional<platform::PrintResult> EscribePaginaPdfFija(const QString &ruta, const PaginaPdfFija &pagina,
+                                                          const QString &parcial)
 {
     // Each text's signs, and every sign once (most are Latin-1: a table
     // keeps the set from hashing every letter).
@@ -551,7 +552,7 @@ std::optional<platform::PrintResult> EscribePaginaPdfFija(const QString &ruta, c
            + QByteArray::number(tabla) + "\n%%EOF\n";
 
     enTurno.unlock();
-    return EscribeFicheroImpreso(ruta, pdf);
+    return EscribeFicheroImpreso(ruta, pdf, parcial);
 }
 
 } // namespace tpv

@@ -44,7 +44,9 @@ struct PaginaPdfFija {
 
 // Writes the page to `ruta`. Nothing (and no file) when a text holds a
 // sign the kept subset cannot print or the subset could not be made: the
-// caller draws that page through the PDF engine instead.
-std::optional<platform::PrintResult> EscribePaginaPdfFija(const QString &ruta, const PaginaPdfFija &pagina);
+// caller draws that page through the PDF engine instead. Written under the
+// temporary name `parcial` when given (EscribeFicheroImpreso).
+std::optional<platform::PrintResult> EscribePaginaPdfFija(const QString &ruta, const PaginaPdfFija &pagina,
+                                                          const QString &parcial = QString());
 
 } // namespace tpv

@@ -18,6 +18,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <memory>
@@ -198,7 +199,8 @@ void DibujaRollo(platform::PageOutput &salida, const QList<escpos::PrintedLine> 
 }
 
 std::optional<platform::PrintResult> EscribeRolloPdf(const QString &ruta, const QString &titulo,
-                                                     const QList<escpos::PrintedLine> &lineas, int columnas)
+                                                     const QList<escpos::PrintedLine> &lineas, int columnas,
+                                                     const QString &parcial)
 {
     // The page is only measured on the printer, never printed: one printer
     // serves every receipt (making one asks the print system for its
@@ -221,7 +223,7 @@ std::optional<platform::PrintResult> EscribeRolloPdf(const QString &ruta, const 
         pagina.textos << PaginaPdfFija::Texto{l.linea->text, l.linea->bold, l.y, l.escalaX, l.escalaY, 0, l.base};
     // The engine sizes a font in whole device units.
     pagina.tamano = qRound(pagina.fuente.pointSizeF() * resolucion / 72.0);
-    return EscribePaginaPdfFija(ruta, pagina);
+    return EscribePaginaPdfFija(ruta, pagina, parcial);
 }
 
 bool ImprimeTicketRolloPdf(App &app, bool ivaIncluido, bool esPreticket)
@@ -254,26 +256,31 @@ bool ImprimeTicketRolloPdf(App &app, bool ivaIncluido, bool esPreticket)
         EscribeLog(app, lugar + r.error);
         return false;
     }
+    // Written under the file the printer made ahead for it, and the next
+    // one made ahead once it is out.
+    const QString parcial = TomaFicheroParcialPdf(app, ruta);
+    const auto siguiente = qScopeGuard([&] { PreparaFicheroParcialPdf(app, CarpetaImpresionesPdf(app)); });
     // Written straight with the fonts kept for the process; a sign they
     // cannot print sends the receipt through the PDF engine.
-    if (const auto escrito = EscribeRolloPdf(ruta, documento, lineas, ancho)) {
+    if (const auto escrito = EscribeRolloPdf(ruta, documento, lineas, ancho, parcial)) {
         if (!*escrito)
             EscribeLog(app, lugar + escrito->error);
         return bool(*escrito);
     }
     platform::PageOutput salida;
     const platform::PrintResult inicio =
-        salida.beginPdf(RutaParcialImpresa(ruta), documento, QSizeF(kAnchoRolloMm, LargoRolloMm(lineas, ancho)));
+        salida.beginPdf(parcial, documento, QSizeF(kAnchoRolloMm, LargoRolloMm(lineas, ancho)));
     if (!inicio) {
+        QFile::remove(parcial);
         EscribeLog(app, lugar + inicio.error);
         return false;
     }
     DibujaRollo(salida, lineas, ancho);
     platform::PrintResult fin = salida.end();
     if (fin)
-        fin = PublicaFicheroImpreso(ruta);
+        fin = PublicaFicheroImpreso(ruta, parcial);
     else
-        QFile::remove(RutaParcialImpresa(ruta));
+        QFile::remove(parcial);
     if (!fin)
         EscribeLog(app, lugar + fin.error);
     return bool(fin);

@@ -25,9 +25,11 @@ void DibujaRollo(platform::PageOutput &salida, const QList<escpos::PrintedLine> 
 // the roll's fonts embedded from the subset kept for the process, without
 // drawing it through the PDF engine: the same page size, positions and
 // glyphs. Nothing (and no file) when a line holds a sign the kept fonts
-// lack; the receipt is then drawn with DibujaRollo.
+// lack; the receipt is then drawn with DibujaRollo. Written under the
+// temporary name `parcial` when given (EscribeFicheroImpreso).
 std::optional<platform::PrintResult> EscribeRolloPdf(const QString &ruta, const QString &titulo,
-                                                     const QList<escpos::PrintedLine> &lineas, int columnas);
+                                                     const QList<escpos::PrintedLine> &lineas, int columnas,
+                                                     const QString &parcial = QString());
 
 // The length in millimetres of the roll those lines take.
 double LargoRolloMm(const QList<escpos::PrintedLine> &lineas, int columnas);

@@ -7,6 +7,7 @@
 #include "platform/filas_consulta.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -277,6 +278,81 @@ TEST_P(StatementCacheTest, RowsReadInPlaceGiveTheValuesTextsAndNumbers)
     EXPECT_THROW(tpv::db::forEachTypedRow(db(), QStringLiteral("SELECT falta FROM tipos_t"), {},
                                           [](const QStringList &, const tpv::db::RowReader &) {}),
                  DbError);
+}
+
+// A statement run again while a run brings its count of rows hands every
+// row once, whatever the runs' boundaries (runs short of the count, a last
+// empty run, none at all), the session then ready for the next statement;
+// a handler that fails stops it, the session ready too. On the server a
+// cursor's FETCH, whose next run is sent before the rows before it are
+// handed over; on the desktop a statement that reads past the rows seen.
+TEST_P(StatementCacheTest, AStatementRunAgainHandsEveryRowOnceWhateverItsRuns)
+{
+    const bool servidor = engine() == tpv::db::Engine::PostgreSQL;
+    db().execute(QStringLiteral("CREATE TABLE cola_t (id INTEGER, t TEXT)"));
+    db().execute(QStringLiteral("CREATE TABLE vistas_t (id INTEGER)"));
+    for (const auto &[filas, porVez] : {std::pair{7, 3}, std::pair{6, 3}, std::pair{7, 10}, std::pair{0, 3}, std::pair{5, 1}}) {
+        SCOPED_TRACE(QStringLiteral("%1 filas de %2 en %2").arg(filas).arg(porVez).toStdString());
+        db().execute(QStringLiteral("DELETE FROM cola_t"));
+        for (int i = 1; i <= filas; ++i)
+            db().execute(QStringLiteral("INSERT INTO cola_t (id, t) VALUES (?, ?)"), {i, QStringLiteral("fila %1").arg(i)});
+        db().begin();
+        QString orden;
+        if (servidor) {
+            db().execute(QStringLiteral("DECLARE cola_c NO SCROLL CURSOR FOR SELECT id, t FROM cola_t ORDER BY id"));
+            orden = QStringLiteral("FETCH %1 FROM cola_c").arg(porVez);
+        } else {
+            orden = QStringLiteral("SELECT id, t FROM cola_t WHERE id > (SELECT COALESCE(MAX(id), 0) FROM vistas_t) "
+                                   "ORDER BY id LIMIT %1")
+                        .arg(porVez);
+        }
+        QList<qlonglong> vistas;
+        tpv::db::forEachTypedRowRepeated(db(), orden, porVez, [&](const QStringList &columnas, const tpv::db::RowReader &r) {
+            EXPECT_EQ(columnas, (QStringList{QStringLiteral("id"), QStringLiteral("t")}));
+            vistas << qlonglong(r.number(0));
+            if (!servidor)
+                db().execute(QStringLiteral("INSERT INTO vistas_t (id) VALUES (?)"), {vistas.last()});
+            EXPECT_EQ(r.text(1), QStringLiteral("fila %1").arg(r.number(0)));
+        });
+        std::sort(vistas.begin(), vistas.end());
+        QList<qlonglong> todas;
+        for (int i = 1; i <= filas; ++i)
+            todas << i;
+        EXPECT_EQ(vistas, todas);
+        EXPECT_EQ(db().query(QStringLiteral("SELECT count(*) FROM cache_t")).row(0).at(0).toLongLong(), 3);
+        db().rollback();
+    }
+
+    // The handler fails on the second row, the second run already asked for.
+    db().begin();
+    QString orden;
+    if (servidor) {
+        db().execute(QStringLiteral("DECLARE cola_c NO SCROLL CURSOR FOR SELECT id, t FROM cola_t ORDER BY id"));
+        orden = QStringLiteral("FETCH 3 FROM cola_c");
+    } else {
+        orden = QStringLiteral("SELECT id, t FROM cola_t ORDER BY id LIMIT 3");
+    }
+    int vistas = 0;
+    EXPECT_THROW(tpv::db::forEachTypedRowRepeated(db(), orden, 3,
+                                                  [&](const QStringList &, const tpv::db::RowReader &) {
+                                                      if (++vistas == 2)
+                                                          throw DbError(ErrorKind::Other, QStringLiteral("falla"));
+                                                  }),
+                 DbError);
+    EXPECT_EQ(vistas, 2);
+    // The session takes the next statement in every form: sent on its own too.
+    int enCache = 0;
+    tpv::db::forEachRow(db(), QStringLiteral("SELECT id FROM cache_t"), {},
+                        [&](const QStringList &, const Recordset::Row &) { ++enCache; });
+    EXPECT_EQ(enCache, 3);
+    EXPECT_EQ(db().query(QStringLiteral("SELECT count(*) FROM cache_t")).row(0).at(0).toLongLong(), 3);
+    db().rollback();
+    EXPECT_EQ(db().query(QStringLiteral("SELECT count(*) FROM cola_t")).row(0).at(0).toLongLong(), 5);
+    // A run the server refuses fails as a query does.
+    EXPECT_THROW(tpv::db::forEachTypedRowRepeated(db(), QStringLiteral("SELECT falta FROM cola_t"), 3,
+                                                  [](const QStringList &, const tpv::db::RowReader &) {}),
+                 DbError);
+    EXPECT_EQ(db().query(QStringLiteral("SELECT count(*) FROM cola_t")).row(0).at(0).toLongLong(), 5);
 }
 
 // A cell read as its UTF-8 bytes or as a yes/no agrees with its text and
