@@ -1,6 +1,7 @@
 #include "sales/cierre_venta_interno.h"
 #include "core/descripcion_calificador.h"
 #include "core/sistema.h"
+#include "customers/recargo_equivalencia.h"
 
 namespace tpv {
 
@@ -368,7 +369,8 @@ LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool i
     r.recargos = entrada.recargos;
     entrada.lineas.reserve(lineas.size());
     for (const FuenteLineaDocumento &f : lineas)
-        entrada.lineas << LineaTotales{ACentimos(f.Precio), f.IvaArticulo};
+        entrada.lineas << LineaTotales{ACentimos(f.Precio), f.IvaArticulo,
+                                       entrada.conRecargo ? DameRecargoArticulo(app, f.Codigo) : 0};
     r.totales = CalculaTotales(entrada);
     if (!CompruebaTotalDocumento(r, cobro.TotalACobrar)) {
         EscribeLog(app, lineasVenta
