@@ -477,7 +477,8 @@ QList<LineasDocumento> repartePartes(const LineasDocumento &lineas, const QList<
                                     : RedondeaTresDecimales(f.Cantidad / double(n));
             f.Precio = DeCentimos(celda);
             parte.lineas << f;
-            entrada.lineas << LineaTotales{celda, f.IvaArticulo};
+            entrada.lineas << LineaTotales{celda, f.IvaArticulo,
+                                           lineas.conRecargo ? lineas.totales.tipoRecargoLineas.value(j) : 0};
         }
         parte.totales = CalculaTotales(entrada);
         partes << parte;
