@@ -179,12 +179,19 @@ QList<DesgloseIva> desgloseIva(App &app, const PeriodoCierre &periodo)
         lista[k].CuotaIva = cuotas[k];
         lista[k].TotalIva = bases[k] + cuotas[k];
     }
-    for (const SumaRecargo &r : recargos)
-        for (DesgloseIva &d : lista)
-            if (d.PorcentajeRecargo == r.tipo) {
-                d.CuotaRecargo += ACentimos(static_cast<double>(r.millonesimas) / 1e6);
-                break;
-            }
+    // A rate no VAT type carries (an article's own) is listed under it, in
+    // a row with no VAT of its own, so the Z counts every surcharge charged.
+    for (const SumaRecargo &r : recargos) {
+        qsizetype k = 0;
+        while (k < lista.size() && lista[k].PorcentajeRecargo != r.tipo)
+            ++k;
+        if (k == lista.size()) {
+            DesgloseIva d;
+            d.PorcentajeRecargo = r.tipo;
+            lista.append(d);
+        }
+        lista[k].CuotaRecargo += ACentimos(static_cast<double>(r.millonesimas) / 1e6);
+    }
     return lista;
 }
 

@@ -334,7 +334,7 @@ TotalesDocumento Documento::Totales() const
     e.recargos = recargos;
     e.lineas.reserve(lineas.size());
     for (const LineaDocumento &l : lineas) {
-        e.lineas << LineaTotales{l.importe, l.tipoIva};
+        e.lineas << LineaTotales{l.importe, l.tipoIva, l.tipoRecargo};
         if (tipos.isEmpty() && !e.tipos.contains(l.tipoIva)) {
             e.tipos << l.tipoIva;
             e.recargos << l.tipoRecargo;

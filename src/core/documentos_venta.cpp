@@ -348,7 +348,7 @@ TotalesDocumento TotalesLineasVenta(QList<LineaVenta> &lineas, bool ivaIncluido)
         }
     e.lineas.reserve(lineas.size());
     for (const LineaVenta &l : lineas)
-        e.lineas << LineaTotales{l.Numerico, l.IvaArticulo};
+        e.lineas << LineaTotales{l.Numerico, l.IvaArticulo, l.Recargo};
     const TotalesDocumento t = CalculaTotales(e);
     for (qsizetype i = 0; i < lineas.size(); ++i) {
         LineaVenta &l = lineas[i];

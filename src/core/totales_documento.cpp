@@ -71,6 +71,12 @@ int indiceTipo(const QList<GrupoTotales> &grupos, double tipo)
 
 Centimos ACentimos(double importe) { return redondeaEuros(importe); }
 
+double RecargoPorDefecto(double tipoIva)
+{
+    // exact: the rates are stored values
+    return tipoIva == 21 ? 5.2 : tipoIva == 10 ? 1.4 : tipoIva == 4 ? 0.5 : 0;
+}
+
 Centimos ImporteLinea(double cantidad, double precio) { return redondeaEuros(cantidad * precio); }
 
 Centimos ACentimos(const QString &texto) { return redondeaEuros(fmt::parseNumber(texto).value_or(0.0)); }
@@ -126,7 +132,62 @@ TotalesDocumento CalculaTotales(const EntradaTotales &e)
         brutos[k] += e.lineas[i].importe;
     }
 
-    auto desglosa = [&](GrupoTotales &g, Centimos importe) {
+    // Each line's surcharge rate, and per group the rates in order of
+    // appearance with the lines that pay each.
+    t.tipoRecargoLineas = QList<double>(e.lineas.size(), 0);
+    QList<QList<double>> tiposGrupo(t.grupos.size());
+    QList<QList<QList<int>>> lineasTipo(t.grupos.size());
+    if (e.conRecargo) {
+        for (int i = 0; i < e.lineas.size(); ++i) {
+            const int k = indiceTipo(t.grupos, e.lineas[i].tipoIva);
+            const double propio = std::fabs(e.lineas[i].tipoRecargo);
+            const double tipo = propio != 0                ? propio
+                                : t.grupos[k].tipoRecargo != 0 ? t.grupos[k].tipoRecargo
+                                                               : RecargoPorDefecto(t.grupos[k].tipoIva);
+            t.tipoRecargoLineas[i] = tipo;
+            qsizetype j = tiposGrupo[k].indexOf(tipo);
+            if (j < 0) {
+                tiposGrupo[k] << tipo;
+                lineasTipo[k] << QList<int>();
+                j = tiposGrupo[k].size() - 1;
+            }
+            lineasTipo[k][j] << i;
+        }
+        for (int k = 0; k < t.grupos.size(); ++k)
+            if (tiposGrupo[k].size() == 1)
+                t.grupos[k].tipoRecargo = tiposGrupo[k].front();
+    }
+
+    // The surcharge of a group from its base, by the rates its lines pay,
+    // the base shared in proportion to those lines' amounts.
+    auto recarga = [&](GrupoTotales &g, int k, const QList<Centimos> &importesLinea) {
+        g.recargos.clear();
+        g.cuotaRecargo = 0;
+        if (!e.conRecargo)
+            return;
+        QList<Centimos> pesos;
+        for (const QList<int> &lineas : lineasTipo[k]) {
+            Centimos peso = 0;
+            for (const int i : lineas)
+                peso += importesLinea[i];
+            pesos << peso;
+        }
+        const QList<Centimos> bases = pesos.size() == 1 ? QList<Centimos>{g.base} : RepartoProporcional(g.base, pesos);
+        for (qsizetype j = 0; j < pesos.size(); ++j) {
+            RecargoTotales r;
+            r.tipo = tiposGrupo[k][j];
+            r.base = bases[j];
+            r.cuota = redondeaEuros(r.tipo / 100 * DeCentimos(r.base));
+            g.cuotaRecargo += r.cuota;
+            g.recargos << r;
+        }
+    };
+
+    QList<Centimos> brutosLinea;
+    brutosLinea.reserve(e.lineas.size());
+    for (const LineaTotales &l : e.lineas)
+        brutosLinea << l.importe;
+    auto desglosa = [&](GrupoTotales &g, int k, Centimos importe, const QList<Centimos> &importesLinea) {
         if (e.ivaIncluido) {
             g.total = importe;
             g.base = redondeaEuros(DeCentimos(importe) / (g.tipoIva / 100 + 1));
@@ -136,14 +197,14 @@ TotalesDocumento CalculaTotales(const EntradaTotales &e)
             g.cuota = redondeaEuros(g.tipoIva / 100 * DeCentimos(importe));
             g.total = g.base + g.cuota;
         }
-        g.cuotaRecargo = e.conRecargo ? redondeaEuros(g.tipoRecargo / 100 * DeCentimos(g.base)) : 0;
+        recarga(g, k, importesLinea);
     };
 
     for (int k = 0; k < t.grupos.size(); ++k) {
         GrupoTotales &g = t.grupos[k];
         GrupoTotales sinDescuento = g;
-        desglosa(sinDescuento, brutos[k]);
-        desglosa(g, importes[k]);
+        desglosa(sinDescuento, k, brutos[k], brutosLinea);
+        desglosa(g, k, importes[k], t.lineas);
         t.base += g.base;
         t.cuota += g.cuota;
         t.recargo += g.cuotaRecargo;
@@ -152,26 +213,20 @@ TotalesDocumento CalculaTotales(const EntradaTotales &e)
     }
     t.descuento = t.bruto - t.total;
 
-    // The surcharge of each rate shared over its lines.
+    // The surcharge of each rate pair shared over its lines.
     t.recargoLineas = QList<Centimos>(e.lineas.size(), 0);
-    t.tipoRecargoLineas = QList<double>(e.lineas.size(), 0);
-    if (e.conRecargo) {
-        for (int k = 0; k < t.grupos.size(); ++k) {
-            QList<int> indices;
-            QList<Centimos> pesos;
-            for (int i = 0; i < e.lineas.size(); ++i)
-                if (indiceTipo(t.grupos, e.lineas[i].tipoIva) == k) {
-                    indices << i;
-                    pesos << t.lineas[i];
-                    t.tipoRecargoLineas[i] = t.grupos[k].tipoRecargo;
-                }
-            if (indices.isEmpty() || t.grupos[k].cuotaRecargo == 0)
+    for (int k = 0; k < t.grupos.size(); ++k)
+        for (qsizetype j = 0; j < t.grupos[k].recargos.size(); ++j) {
+            const QList<int> &indices = lineasTipo[k][j];
+            if (t.grupos[k].recargos[j].cuota == 0)
                 continue;
-            const QList<Centimos> partes = RepartoProporcional(t.grupos[k].cuotaRecargo, pesos);
-            for (int j = 0; j < indices.size(); ++j)
-                t.recargoLineas[indices[j]] = partes[j];
+            QList<Centimos> pesos;
+            for (const int i : indices)
+                pesos << t.lineas[i];
+            const QList<Centimos> partes = RepartoProporcional(t.grupos[k].recargos[j].cuota, pesos);
+            for (qsizetype m = 0; m < indices.size(); ++m)
+                t.recargoLineas[indices[m]] = partes[m];
         }
-    }
     return t;
 }
 

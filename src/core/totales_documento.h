@@ -28,20 +28,39 @@ double DeCentimos(Centimos c);
 QString FormateaCentimos(Centimos c);
 
 // One line of a document: its amount (with or without VAT, as the
-// document's prices are) and its VAT rate in percent.
+// document's prices are), its VAT rate in percent and its article's own
+// equivalence surcharge rate in percent (0: the article has none, the
+// line takes its VAT rate's).
 struct LineaTotales {
     Centimos importe = 0;
     double tipoIva = 0;
+    double tipoRecargo = 0;
+};
+
+// The equivalence surcharge rate a VAT rate carries when none is set for
+// it: 5.2 for 21 %, 1.4 for 10 %, 0.5 for 4 %, 0 for any other rate.
+double RecargoPorDefecto(double tipoIva);
+
+// The surcharge of the lines of one VAT rate that share one surcharge rate.
+struct RecargoTotales {
+    double tipo = 0;             // surcharge rate in percent
+    Centimos base = 0;
+    Centimos cuota = 0;
 };
 
 // One VAT rate of a document's breakdown.
 struct GrupoTotales {
     double tipoIva = 0;
-    double tipoRecargo = 0;      // equivalence surcharge rate in percent
+    // Equivalence surcharge rate in percent: the VAT rate's, or the one
+    // rate its lines pay when they all pay the same.
+    double tipoRecargo = 0;
     Centimos base = 0;
     Centimos cuota = 0;
     Centimos total = 0;          // base + cuota
-    Centimos cuotaRecargo = 0;   // equivalence surcharge on the base
+    Centimos cuotaRecargo = 0;   // equivalence surcharge: the sum of `recargos`
+    // The surcharge by the rates its lines pay, in order of appearance:
+    // the base shared over them in proportion to their lines' amounts.
+    QList<RecargoTotales> recargos;
 };
 
 // What the totals of a document are made from.
@@ -65,14 +84,18 @@ struct EntradaTotales {
 // lines whose rounding lost most), so the discounted lines add up to it
 // exactly. Per rate, with VAT included the base is the rate's amount
 // divided by (1 + rate), rounded, and the VAT the rest; without VAT the
-// VAT is rate x base, rounded. The surcharge is rate x base, rounded.
+// VAT is rate x base, rounded. A line pays the surcharge rate of its
+// article, or else its VAT rate's (known or, when none is set, the
+// default RecargoPorDefecto); per VAT rate and surcharge rate the
+// surcharge is rate x that share of the base, rounded.
 // Hence: total = base + cuota + recargo = sum of the groups' totals (plus
 // surcharge) and, with VAT included, = sum of the discounted lines.
 struct TotalesDocumento {
     QList<Centimos> lineas;      // each line's amount after the discount, in input order
-    // Each line's share of its rate's surcharge (all 0 without it), in input
-    // order: a rate's surcharge shared over its lines in proportion to their
-    // discounted amounts, so the shares of a rate add up to its surcharge.
+    // Each line's share of its rates' surcharge (all 0 without it), in input
+    // order: the surcharge of a VAT rate and surcharge rate shared over its
+    // lines in proportion to their discounted amounts, so the shares add up
+    // to it.
     QList<Centimos> recargoLineas;
     QList<double> tipoRecargoLineas;  // each line's surcharge rate in percent
     QList<GrupoTotales> grupos;  // one per rate present or known (known ones first)

@@ -4,6 +4,7 @@
 #include "core/base_principal.h"
 #include "core/formato.h"
 #include "core/sub_transaction.h"
+#include "fiscal/nif_clientes.h"
 #include "fiscal/reglas_ticketbai.h"
 #include "platform/db_error.h"
 #include "platform/statement_registry.h"
@@ -85,8 +86,9 @@ QString texto(db::Recordset &rs, const char *campo)
 
 } // namespace
 
-ComprobacionFiscal CompruebaDatosFiscales(const QString &entrada, bool clienteInternacional)
+ComprobacionFiscal CompruebaDatosFiscales(const QString &entrada, bool clienteInternacional, App *app)
 {
+    const auto letra = [app](const QString &numero) { return app ? CalculaLetraDni(*app, numero) : DameLetraDni(numero); };
     if (clienteInternacional)
         return {true, entrada};
     QString t = entrada.trimmed();
@@ -98,20 +100,26 @@ ComprobacionFiscal CompruebaDatosFiscales(const QString &entrada, bool clienteIn
     const QChar ultimo = t.back();
     if (primero.isDigit()) {
         QString numero = ultimo.isDigit() ? t : t.chopped(1);
-        numero = soloDigitos(numero) ? CompletaConCeros(numero, 8) : QString();
+        if (!soloDigitos(numero))
+            return {false, entrada};
+        numero = CompletaConCeros(numero, 8);
+        const QString control = letra(numero);
         if (numero.isEmpty())
             return {false, entrada};
-        return {true, numero + DameLetraDni(numero)};
+        return {true, numero + control};
     }
     if (primero == u'X' || primero == u'Y' || primero == u'Z') {
         QString cuerpo = t.mid(1);
         if (!ultimo.isDigit())
             cuerpo.chop(1);
-        cuerpo = soloDigitos(cuerpo) ? CompletaConCeros(cuerpo, 7) : QString();
+        if (!soloDigitos(cuerpo))
+            return {false, entrada};
+        cuerpo = CompletaConCeros(cuerpo, 7);
+        const QString prefijo = primero == u'X' ? QStringLiteral("0") : primero == u'Y' ? QStringLiteral("1") : QStringLiteral("2");
+        const QString control = letra(prefijo + cuerpo);
         if (cuerpo.isEmpty())
             return {false, entrada};
-        const QString prefijo = primero == u'X' ? QStringLiteral("0") : primero == u'Y' ? QStringLiteral("1") : QStringLiteral("2");
-        return {true, primero + cuerpo + DameLetraDni(prefijo + cuerpo)};
+        return {true, primero + cuerpo + control};
     }
     // A company's number: the whole text, with its check character.
     const QString nif = t.toUpper();

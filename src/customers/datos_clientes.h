@@ -55,7 +55,9 @@ struct ComprobacionFiscal {
 // accepted when the whole of it is a valid tax number with its right check
 // character (CompruebaPatronNif): nothing around it, no other character. A
 // number part that is empty, too long or not made of digits is refused.
-ComprobacionFiscal CompruebaDatosFiscales(const QString &texto, bool clienteInternacional);
+// With `app`, the letter is asked of CalculaLetraDni, which tells the user
+// of a number too long to have one before it is refused.
+ComprobacionFiscal CompruebaDatosFiscales(const QString &texto, bool clienteInternacional, App *app = nullptr);
 
 // The discount as the save stores it: the typed number when it is below
 // 100 (negative values pass), written as plain number text; "0" otherwise.

@@ -498,7 +498,7 @@ void FrmNuevoCliente::saleDeCampo(int indice)
     if (indice == 0) {
         QLineEdit *dni = txtNombre[0];
         if (m_app.state<EstadoFacturacionCertificada>().ConFacturacionCertificada) {
-            const ComprobacionFiscal r = CompruebaDatosFiscales(dni->text(), Check3->isChecked());
+            const ComprobacionFiscal r = CompruebaDatosFiscales(dni->text(), Check3->isChecked(), &m_app);
             dni->setStyleSheet(r.aceptado ? kColorAceptado : kColorRechazado);
             if (r.aceptado && r.texto != dni->text()) {
                 CargandoCliente = true;
@@ -624,7 +624,7 @@ bool FrmNuevoCliente::ValidaDatosCliente()
     QLineEdit *dni = txtNombre[0];
     bool valido = true;
     if (m_app.state<EstadoFacturacionCertificada>().ConFacturacionCertificada) {
-        const ComprobacionFiscal r = CompruebaDatosFiscales(dni->text(), Check3->isChecked());
+        const ComprobacionFiscal r = CompruebaDatosFiscales(dni->text(), Check3->isChecked(), &m_app);
         dni->setStyleSheet(r.aceptado ? kColorAceptado : kColorRechazado);
         valido = r.aceptado;
         if (r.aceptado) {

@@ -1,6 +1,7 @@
 #include "customers/recargo_equivalencia.h"
 
 #include "core/app.h"
+#include "core/articulos.h"
 #include "core/totales_documento.h"
 #include "state/totales_venta.h"
 
@@ -8,7 +9,13 @@
 
 namespace tpv {
 
-void CalculaRecargoGruposIva(App &app)
+double DameRecargoArticulo(App &app, const QString &codigo)
+{
+    const ArticuloEnMemoria *a = app.state<CatalogoArticulos>().RsArticulos.busca(codigo);
+    return a ? std::fabs(a->RecargoEquivalencia) : 0;
+}
+
+void CalculaRecargoGruposIva(App &app, const TotalesDocumento &t)
 {
     auto &lista = app.state<CatalogoCobros>().ListaTiposIva;
     GrupoIva &totales = app.state<EstadoTotalesVenta>().TotalesVenta;
@@ -19,7 +26,8 @@ void CalculaRecargoGruposIva(App &app)
         GrupoIva &g = lista[i];
         g.BaseRecargo = g.Base;
         g.CodigoRecargo = std::fabs(g.CodigoRecargo);
-        g.CuotaRecargo = ACentimos(g.CodigoRecargo / 100 * DeCentimos(g.BaseRecargo));
+        const GrupoTotales *calculado = t.grupo(g.CodigoIva);
+        g.CuotaRecargo = calculado ? calculado->cuotaRecargo : 0;
         g.BaseMasRecargo = g.CuotaRecargo + g.BaseRecargo;
         totales.BaseRecargo += g.BaseRecargo;
         totales.CuotaRecargo += g.CuotaRecargo;

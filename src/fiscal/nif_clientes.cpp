@@ -79,8 +79,12 @@ void RevisaNifClientes(App &app)
         EscribeLog(app, QStringLiteral("RevisaNifClientes ") + marca.registro());
 }
 
-QString CalculaLetraDni(const QString &numero)
+QString CalculaLetraDni(App &app, const QString &numero)
 {
+    if (numero.size() < 7 || numero.size() > 8) {
+        CajaSistema(app, QMessageBox::NoIcon, QString(), QStringLiteral("ERROR : el DNI debe de tener 7 o 8 números"));
+        return QString();
+    }
     return DameLetraDni(numero);
 }
 

@@ -27,8 +27,9 @@ QString NormalizaNif(QString &nif);
 void RevisaNifClientes(App &app);
 
 // The control letter of a Spanish identity number of 7 or 8 digits; empty
-// for any other text.
-QString CalculaLetraDni(const QString &numero);
+// for any other text. A text of another length is told to the user first
+// ("ERROR : el DNI debe de tener 7 o 8 números").
+QString CalculaLetraDni(App &app, const QString &numero);
 // The text led by zeros to `largo`; empty when it is longer.
 QString RellenaCerosIzquierda(const QString &texto, int largo);
 

@@ -232,10 +232,11 @@ void GruposIvaEstrecho(App &app, DocumentoEstilo &t, const TotalesDocumento &tot
         t.linea(AlineaDerecha(QStringLiteral("Base     "), anchoEtiqueta) + AlineaDerecha(FormateaCentimos(g.base), 11));
         t.linea(AlineaDerecha(pd.TextoNombImpuesto + u' ' + TextoNumero(g.tipoIva) + QStringLiteral(" %  "), anchoEtiqueta)
                 + AlineaDerecha(FormateaCentimos(g.cuota), 11));
-        if (g.cuotaRecargo != 0)
-            t.linea(AlineaDerecha(QStringLiteral("Recargo ") + TextoNumero(g.tipoRecargo) + QStringLiteral(" %  "),
-                                  anchoEtiqueta)
-                    + AlineaDerecha(FormateaCentimos(g.cuotaRecargo), 11));
+        for (const RecargoTotales &x : g.recargos)
+            if (x.cuota != 0)
+                t.linea(AlineaDerecha(QStringLiteral("Recargo ") + TextoNumero(x.tipo) + QStringLiteral(" %  "),
+                                      anchoEtiqueta)
+                        + AlineaDerecha(FormateaCentimos(x.cuota), 11));
     }
 }
 
@@ -404,7 +405,7 @@ TotalesDocumento TotalesImpresos(const Documento &d)
     e.tipos = d.tipos;
     e.recargos = d.recargos;
     for (const LineaDocumento &l : d.lineas) {
-        e.lineas << LineaTotales{l.importe, l.tipoIva};
+        e.lineas << LineaTotales{l.importe, l.tipoIva, l.tipoRecargo};
         if (d.tipos.isEmpty() && !e.tipos.contains(l.tipoIva)) {
             e.tipos << l.tipoIva;
             e.recargos << l.tipoRecargo;

@@ -350,9 +350,10 @@ void ReciboOpos::totales()
     if (hayRecargo) {
         el(2, 1, kOposDerecha, QStringLiteral("Recargo equivalencia "));
         for (const GrupoTotales &g : tot.grupos)
-            if (g.cuotaRecargo > 0)
-                el(2, 1, kOposDerecha, AlineaIzquierda(u' ' + TextoNumero(g.tipoRecargo) + u'%', 9)
-                                       + AlineaDerecha(FormateaCentimos(g.cuotaRecargo), 11));
+            for (const RecargoTotales &x : g.recargos)
+                if (x.cuota > 0)
+                    el(2, 1, kOposDerecha, AlineaIzquierda(u' ' + TextoNumero(x.tipo) + u'%', 9)
+                                           + AlineaDerecha(FormateaCentimos(x.cuota), 11));
     }
 }
 

@@ -481,9 +481,10 @@ void DocumentoPuerto::totales()
     // The equivalence surcharge of each rate the document carries it on.
     auto recargos = [&] {
         for (const GrupoTotales &g : tot.grupos)
-            if (g.cuotaRecargo != 0)
-                r.linea(AlineaDerecha(QStringLiteral("Recargo ") + TextoNumero(g.tipoRecargo) + QStringLiteral(" %  "), 31)
-                        + AlineaDerecha(FormateaCentimos(g.cuotaRecargo), 11));
+            for (const RecargoTotales &x : g.recargos)
+                if (x.cuota != 0)
+                    r.linea(AlineaDerecha(QStringLiteral("Recargo ") + TextoNumero(x.tipo) + QStringLiteral(" %  "), 31)
+                            + AlineaDerecha(FormateaCentimos(x.cuota), 11));
     };
     auto desglose = [&] {
         for (const GrupoTotales &g : tot.grupos)

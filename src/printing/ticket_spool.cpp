@@ -681,9 +681,10 @@ void TicketSpool::totales()
     if (hayRecargo) {
         w.compuesta(QStringLiteral("Recargo equivalencia "), QStringLiteral("0"), QString());
         for (const GrupoTotales &g : tot.grupos)
-            if (g.cuotaRecargo != 0)
-                w.plana(AlineaIzquierda(u' ' + TextoNumero(g.tipoRecargo) + u'%', 9)
-                        + AlineaDerecha(FormateaCentimos(g.cuotaRecargo), 11));
+            for (const RecargoTotales &x : g.recargos)
+                if (x.cuota != 0)
+                    w.plana(AlineaIzquierda(u' ' + TextoNumero(x.tipo) + u'%', 9)
+                            + AlineaDerecha(FormateaCentimos(x.cuota), 11));
     }
 }
 

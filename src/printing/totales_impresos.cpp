@@ -254,13 +254,19 @@ void TotalesPagina::recargo(CampoFormato &c)
     if (!d.conRecargo)
         return;
     double fila = c.Fila;
-    for (const GrupoTotales *g : presentes)
-        if (g->base + g->cuotaRecargo != 0) {
-            const QString texto = QStringLiteral("Recargo ") + AlineaDerecha(FormateaDosDecimales(DeCentimos(g->cuotaRecargo)), 6)
-                                  + QStringLiteral(" al ") + AlineaDerecha(TextoNumero(g->tipoRecargo) + u'%', 3);
+    for (const GrupoTotales *g : presentes) {
+        if (g->base + g->cuotaRecargo == 0)
+            continue;
+        // One row per surcharge rate the group's lines pay.
+        const QList<RecargoTotales> filas =
+            g->recargos.size() > 1 ? g->recargos : QList<RecargoTotales>{{g->tipoRecargo, g->base, g->cuotaRecargo}};
+        for (const RecargoTotales &x : filas) {
+            const QString texto = QStringLiteral("Recargo ") + AlineaDerecha(FormateaDosDecimales(DeCentimos(x.cuota)), 6)
+                                  + QStringLiteral(" al ") + AlineaDerecha(TextoNumero(x.tipo) + u'%', 3);
             ImprimeCampo(app, sup, filaAncha(c, texto), texto, fila);
             fila += kFilaTotales;
         }
+    }
 }
 
 void TotalesPagina::formaPago(CampoFormato &c)

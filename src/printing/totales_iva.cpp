@@ -63,7 +63,7 @@ TotalesDocumento desglose(App &app, const QList<LineaTicket> &lineas, double Lin
     }
 
     if (conRecargo)
-        CalculaRecargoGruposIva(app);
+        CalculaRecargoGruposIva(app, t);
     return t;
 }
 
@@ -111,7 +111,8 @@ EntradaTotales EntradaTotalesLineas(App &app, const QList<LineaTicket> &lineas, 
         }
     e.lineas.reserve(lineas.size());
     for (qsizetype i = 1; i < lineas.size(); ++i)
-        e.lineas << LineaTotales{ACentimos(lineas[i].*importe), lineas[i].IvaArticulo};
+        e.lineas << LineaTotales{ACentimos(lineas[i].*importe), lineas[i].IvaArticulo,
+                                 conRecargo ? DameRecargoArticulo(app, lineas[i].Codigo) : 0};
     return e;
 }
 

@@ -1,6 +1,7 @@
 #include "sales/cierre_venta_interno.h"
 #include "core/descripcion_calificador.h"
 #include "core/sistema.h"
+#include "customers/recargo_equivalencia.h"
 
 namespace tpv {
 
@@ -368,7 +369,8 @@ LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool i
     r.recargos = entrada.recargos;
     entrada.lineas.reserve(lineas.size());
     for (const FuenteLineaDocumento &f : lineas)
-        entrada.lineas << LineaTotales{ACentimos(f.Precio), f.IvaArticulo};
+        entrada.lineas << LineaTotales{ACentimos(f.Precio), f.IvaArticulo,
+                                       entrada.conRecargo ? DameRecargoArticulo(app, f.Codigo) : 0};
     r.totales = CalculaTotales(entrada);
     if (!CompruebaTotalDocumento(r, cobro.TotalACobrar)) {
         EscribeLog(app, lineasVenta
@@ -475,7 +477,8 @@ QList<LineasDocumento> repartePartes(const LineasDocumento &lineas, const QList<
                                     : RedondeaTresDecimales(f.Cantidad / double(n));
             f.Precio = DeCentimos(celda);
             parte.lineas << f;
-            entrada.lineas << LineaTotales{celda, f.IvaArticulo};
+            entrada.lineas << LineaTotales{celda, f.IvaArticulo,
+                                           lineas.conRecargo ? lineas.totales.tipoRecargoLineas.value(j) : 0};
         }
         parte.totales = CalculaTotales(entrada);
         partes << parte;

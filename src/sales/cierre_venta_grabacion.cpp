@@ -167,6 +167,8 @@ Documento documentoDeVenta(App &app, const CabeceraVenta &c, const LineasDocumen
         LineaDocumento l = LineaDocumentoDeVenta(filas.at(i));
         l.observaciones = filas.at(i).Observaciones;
         l.importe = preparadas.totales.lineas.at(i);
+        // The line's surcharge rate, its article's or its VAT rate's.
+        l.tipoRecargo = filas.at(i).Recargo;
         // A line charged its own amount keeps its own unit price (the
         // article's first price, the litre's), as filasDocumento gives it.
         const FuenteLineaDocumento &f = preparadas.lineas.at(i);

@@ -99,6 +99,37 @@ TEST(TotalesDocumento, SurchargeIsRoundedPerRateAndAdded)
     EXPECT_EQ(t.total, t.base + t.cuota + t.recargo);
 }
 
+// A line pays its article's own surcharge rate, else its VAT rate's (the
+// default when the rate has none set); a VAT rate's base is shared over the
+// surcharge rates its lines pay, and each rate's surcharge over its lines.
+TEST(TotalesDocumento, EachLinePaysItsOwnSurchargeRate)
+{
+    EntradaTotales e;
+    e.ivaIncluido = false;
+    e.conRecargo = true;
+    e.descuento = 10;
+    e.tipos = {21};
+    e.recargos = {5.2};
+    // 21 %: one of its own 1,75 and two without; 10 %, unknown: the default 1,4.
+    e.lineas = {{1000, 21, 1.75}, {2000, 21, 0}, {1000, 21, 0}, {3000, 10, 0}};
+    const TotalesDocumento t = tpv::CalculaTotales(e);
+    EXPECT_EQ(t.tipoRecargoLineas, (QList<double>{1.75, 5.2, 5.2, 1.4}));
+    const GrupoTotales *g = t.grupo(21);
+    ASSERT_EQ(g->recargos.size(), 2);
+    EXPECT_EQ(g->recargos[0].tipo, 1.75);
+    EXPECT_EQ(g->recargos[0].base, 900);
+    EXPECT_EQ(g->recargos[0].cuota, 16);  // 0.1575
+    EXPECT_EQ(g->recargos[1].tipo, 5.2);
+    EXPECT_EQ(g->recargos[1].base, 2700);
+    EXPECT_EQ(g->recargos[1].cuota, 140);  // 1.404
+    EXPECT_EQ(g->cuotaRecargo, 156);
+    EXPECT_EQ(t.grupo(10)->tipoRecargo, 1.4);
+    EXPECT_EQ(t.grupo(10)->cuotaRecargo, 38);  // 0.378
+    EXPECT_EQ(t.recargoLineas, (QList<Centimos>{16, 93, 47, 38}));
+    EXPECT_EQ(t.recargo, 194);
+    EXPECT_EQ(t.total, t.base + t.cuota + t.recargo);
+}
+
 // Many random documents: whatever the lines, rates and discount, the
 // discounted lines add up to the groups, the groups to the total, and each
 // line's share is within a cent of its exact discounted amount.

@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -311,6 +312,19 @@ TEST_P(FichaClienteScreen, ANewCustomerIsStoredAndBecomesTheSalesCustomer)
         });
         f.FpGrabar->click();
         EXPECT_TRUE(f.isVisible());
+        // A number of nine digits has no letter: told so, then refused.
+        f.txtNombre[0]->setText(QStringLiteral("123456789"));
+        t.dialogs().expect(QStringLiteral("QMessageBox"), [](QDialog &m) {
+            EXPECT_EQ(static_cast<QMessageBox &>(m).text(), QStringLiteral("ERROR : el DNI debe de tener 7 o 8 números"));
+            m.accept();
+        });
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Datos fiscales no validos"));
+            m.accept();
+        });
+        f.FpGrabar->click();
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.txtNombre[0]->text(), QStringLiteral("123456789"));
         f.txtNombre[0]->setText(QStringLiteral("12.345.678"));
         f.txtNombre[6]->setText(QStringLiteral("150"));
         f.Check2->setChecked(true);

@@ -32,9 +32,6 @@ TEST(NifClientes, NormalisedOnlyWhenTheWholeTextIsAValidNumber)
         EXPECT_EQ(NormalizaNif(nif), QString::fromUtf8(c.devuelto)) << c.tecleado;
         EXPECT_EQ(nif, QString::fromUtf8(c.queda)) << c.tecleado;
     }
-    EXPECT_EQ(CalculaLetraDni(QStringLiteral("12345678")), QStringLiteral("Z"));
-    EXPECT_EQ(CalculaLetraDni(QStringLiteral("1234567")), QStringLiteral("L"));
-    EXPECT_EQ(CalculaLetraDni(QStringLiteral("123456")), QString());
     EXPECT_EQ(RellenaCerosIzquierda(QStringLiteral("1234567"), 8), QStringLiteral("01234567"));
     EXPECT_EQ(RellenaCerosIzquierda(QStringLiteral("123456789"), 8), QString());
     EXPECT_EQ(RellenaCerosIzquierda(QString(), 3), QStringLiteral("000"));
@@ -43,6 +40,25 @@ TEST(NifClientes, NormalisedOnlyWhenTheWholeTextIsAValidNumber)
 class RevisaNifTest : public test::CertificadaTest
 {
 };
+
+// The letter of 7 or 8 digits; any other length is told and gives none
+// (an unexpected box fails the test).
+TEST_P(RevisaNifTest, TheDniLetterNeedsSevenOrEightDigits)
+{
+    EXPECT_EQ(CalculaLetraDni(t.app(), QStringLiteral("12345678")), QStringLiteral("Z"));
+    EXPECT_EQ(CalculaLetraDni(t.app(), QStringLiteral("1234567")), QStringLiteral("L"));
+    EXPECT_EQ(CalculaLetraDni(t.app(), QStringLiteral("1234567A")), QString());
+    for (const char *numero : {"123456", "123456789", ""}) {
+        bool dicho = false;
+        t.dialogs().expect(QStringLiteral("QMessageBox"), [&](QDialog &d) {
+            EXPECT_EQ(static_cast<QMessageBox &>(d).text(), QStringLiteral("ERROR : el DNI debe de tener 7 o 8 números"));
+            dicho = true;
+            d.accept();
+        });
+        EXPECT_EQ(CalculaLetraDni(t.app(), QString::fromUtf8(numero)), QString()) << numero;
+        EXPECT_TRUE(dicho) << numero;
+    }
+}
 
 // The revision stores what can be made valid, shows each customer that
 // cannot (left as it was), skips foreign customers, and runs once.

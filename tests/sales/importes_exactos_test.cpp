@@ -8,6 +8,7 @@
 // stored document read back and mailed as a PDF).
 #include "rights/operadores_huella.h"
 #include "closing/cierre_z.h"
+#include "core/articulos.h"
 #include "core/data_environment.h"
 #include "core/documento.h"
 #include "documents/anulacion_documento.h"
@@ -701,6 +702,63 @@ TEST_P(ImportesExactos, ASurchargeCustomerPaysItOnceAndEveryRecordSaysSo)
         // Read back and mailed, the surcharge is in its total once.
         const Impreso correo = leePdfCorreo(d.codigo, caso.ivaIncluido);
         EXPECT_EQ(correo.total, caso.total) << que << "\n" << correo.texto.toStdString();
+    }
+    Centimos enZ = 0;
+    for (const DesgloseIva &g : CalculaDesgloseIvaCaja(t.app(), QStringLiteral("1")))
+        enZ += g.CuotaRecargo;
+    EXPECT_EQ(enZ, recargoZ);
+}
+
+// An article with a surcharge rate of its own pays that rate; one without
+// pays its VAT rate's: on the payment screen, the stored lines, the print
+// and the Z alike.
+TEST_P(ImportesExactos, AnArticlesOwnSurchargeRateIsTheOneCharged)
+{
+    c().execute(QStringLiteral("UPDATE Clientes SET RecargoEquivalencia = ? WHERE CodInterno = '1001'"), {true});
+    c().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, IVAarticulo, RecargoEquivalencia) "
+                               "VALUES ('P1', 'Prueba 1', 21, 1.75)"));
+    c().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, IVAarticulo, RecargoEquivalencia) "
+                               "VALUES ('P2', 'Prueba 2', 21, 0)"));
+    RecargaArticulos(t.app());
+    struct Caso {
+        bool ivaIncluido;
+        Ruta ruta;
+        Centimos total, propio, delTipo;  // the sale's total, P1's surcharge, P2's
+    };
+    // 24,20 of each at 21 %: with VAT a base of 20,00 each, 1,75 % of it
+    // 0,35 and 5,2 % 1,04; without, bases of 24,20, VAT 10,16, 0,42 and 1,26.
+    const Caso casos[] = {
+        {true, Ruta::Puerto, 4979, 35, 104},
+        {true, Ruta::Crudo, 4979, 35, 104},
+        {false, Ruta::Puerto, 6024, 42, 126},
+        {false, Ruta::Pdf, 6024, 42, 126},
+    };
+    Centimos recargoZ = 0;
+    for (const Caso &caso : casos) {
+        const std::string que = std::string(caso.ivaIncluido ? "with" : "without") + " VAT, route "
+                                + std::to_string(int(caso.ruta));
+        usaRuta(caso.ruta);
+        abreMesa({{1, 24.20, 21}, {1, 24.20, 21}}, 0, caso.ivaIncluido, true);
+        const Cobrado cobrado = pagaConPantalla({QStringLiteral("F"), 1, -1});
+        ASSERT_FALSE(HasFailure()) << que;
+        EXPECT_EQ(cobrado.total, caso.total) << que;
+        const Documento d = ultimoDocumento();
+        EXPECT_EQ(d.importe, caso.total) << que;
+        db::Recordset l = c().query(QStringLiteral("SELECT CodigoArticulo, Recargo, RecargoImporte FROM LineasVentasSinZeta "
+                                                   "WHERE Documento = ? ORDER BY CodigoArticulo"),
+                                    {d.codigo});
+        ASSERT_EQ(l.recordCount(), 2) << que;
+        l.moveFirst();
+        EXPECT_EQ(l.number(QStringLiteral("Recargo")), 1.75) << que;
+        EXPECT_EQ(ACentimos(l.number(QStringLiteral("RecargoImporte"))), caso.propio) << que;
+        l.moveNext();
+        EXPECT_EQ(l.number(QStringLiteral("Recargo")), 5.2) << que;
+        EXPECT_EQ(ACentimos(l.number(QStringLiteral("RecargoImporte"))), caso.delTipo) << que;
+        recargoZ += caso.propio + caso.delTipo;
+        const Impreso p = leeImpreso();
+        EXPECT_EQ(p.total, caso.total) << que << "\n" << p.texto.toStdString();
+        EXPECT_TRUE(p.texto.contains(QRegularExpression(QStringLiteral("1[,.]75")))) << que << "\n"
+                                                                                      << p.texto.toStdString();
     }
     Centimos enZ = 0;
     for (const DesgloseIva &g : CalculaDesgloseIvaCaja(t.app(), QStringLiteral("1")))
