@@ -227,6 +227,8 @@ void FrmAvisosOnline::CargaPedidosOnline()
 
 void FrmAvisosOnline::PreparaRejillaPedidos()
 {
+    if (!Traspaso)
+        return;
     // The unit is a tenth of the grid's width less a margin of 20 pixels;
     // the columns take halves of it, rounded half to even.
     const double unidad = (Traspaso->width() - 20) / double(kColumnasAvisosOnline);
