@@ -493,8 +493,11 @@ void FrmClientes2::Editar()
         m_app.dialogs().show(ficha);
     }
     venta.PonClienteActual(clienteVenta);
-    consulta();
-    cargaRejilla(fila);
+    // The whole list again, the search dropped, unless it is long (1000
+    // rows with the heading): the edited customer shows as stored.
+    if (m_filas.size() + 1 < 1000)
+        MostrarTodos();
+    Rejilla->setFocus();
 }
 
 void FrmClientes2::Mostrar()

@@ -87,6 +87,8 @@ QList<QStringList> ListaClientesElegibles(App &app, const QString &texto, int or
                                 "OR Poblacion LIKE ? ESCAPE '!' OR Dni LIKE ? ESCAPE '!')");
         valores = {patron, patron, texto, patron, patron, patron, patron};
     }
+    // Every customer but the sundry one and the temporary ones; a customer
+    // with no fax at all is listed too, never hidden by the comparison.
     return filasClientes(
         c.query(TPV_SQL_PLANTILLA("SELECT * FROM Clientes WHERE CodInterno <> '9999-999' AND COALESCE(Fax, '') <> 'TEMPORAL'%1%2",
                                   " AND (Nombre LIKE 'a' OR Codigo = 'a')| ORDER BY Nombre")

@@ -26,6 +26,7 @@
 #include "core/lineas_mesa.h"
 #include "core/numeracion.h"
 #include "customers/frm_clientes2.h"
+#include "customers/frm_muestra_prepago.h"
 #include "documents/frm_asocia_albaran_cliente.h"
 #include "documents/frm_tarifas.h"
 #include "fiscal/reglas_ticketbai.h"
@@ -234,6 +235,59 @@ FinAccionOpciones AsociaClienteVenta(App &app, QWidget *parent)
         return {true, QStringLiteral("TRAERDATOSOLD"), traer};
     }
     return {true, {}};
+}
+
+void AsociaAlbaranPrepago(App &app, QWidget *parent)
+{
+    const QString mesa = app.state<EstadoVenta>().MesaActual;
+    db::Connection &c = SesionPrincipal(app);
+    const auto norden = [&] {
+        const db::Recordset rs = c.query(TPV_SQL("SELECT Norden FROM DefMesas WHERE nMesa = ?"), {mesa});
+        const QString n = rs.isEmpty() ? QString() : rs.text(QStringLiteral("Norden")).trimmed();
+        return n.isEmpty() ? QStringLiteral("0") : n;
+    };
+    try {
+        const QString leido = norden();
+        if (leido != u"0" && !leido.startsWith(u'A')) {
+            Aviso(app, QStringLiteral("El documento ya esta impreso con un formato distinto a Albaran") + QChar(13)
+                           + QStringLiteral("No se le puede asociar una factura de prepago"));
+            return;
+        }
+        std::optional<ResultadoMuestraPrepago> elegida;
+        {
+            FrmMuestraPrepago picker(app, parent);
+            app.dialogs().show(picker);
+            elegida = picker.Resultado();
+        }
+        // Written under the table's row lock, only while it still holds the
+        // document read before the picker.
+        db::Transaction tx(c);
+        BloqueaFilaMesa(app, mesa);
+        if (norden() != leido) {
+            Aviso(app, QStringLiteral("Otro terminal ha cambiado el albarán de esta mesa mientras se elegía la factura. "
+                                      "No se ha cambiado nada: vuelva a asociarla si hace falta."));
+            return;
+        }
+        if (!elegida) {
+            c.execute(TPV_SQL("UPDATE DefMesas SET Prepago = ? WHERE nMesa = ?"), {QStringLiteral("0"), mesa});
+            c.execute(TPV_SQL("DELETE FROM LineasPagosAnticipados WHERE Albaran = ?"), {leido});
+            tx.commit();
+            return;
+        }
+        QString albaran = leido;
+        if (albaran == u"0") {
+            const QString serie = app.state<AjustesCaja>().SerieTerminal;
+            albaran = ComponeNumeroDocumento(QStringLiteral("A"), serie,
+                                             QString::number(AvanzaContadorDocumentos(app, QStringLiteral("A") + serie)));
+            c.execute(TPV_SQL("UPDATE DefMesas SET Norden = ?, Impreso = ? WHERE nMesa = ?"), {albaran, true, mesa});
+        }
+        c.execute(TPV_SQL("INSERT INTO LineasPagosAnticipados (Albaran, Factura, Nif) VALUES (?, ?, ?)"),
+                  {albaran, elegida->Documento, elegida->Cliente});
+        tx.commit();
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("AsociaAlbaranPrepago ") + TextoErrorRegistro(e));
+        Aviso(app, QStringLiteral("Transacción cancelada") + QChar(13) + TextoError(e));
+    }
 }
 
 FinAccionOpciones AsignaClienteAlbaranMesa(App &app, QWidget *parent)

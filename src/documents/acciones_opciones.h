@@ -91,6 +91,14 @@ FinAccionOpciones AsociaClienteVenta(App &app, QWidget *parent);
 // assignment. Always ends the screen.
 FinAccionOpciones AsignaClienteAlbaranMesa(App &app, QWidget *parent);
 
+// "Asocia Albaran a Prepago": the open table's delivery note linked to the
+// prepaid invoice picked (LineasPagosAnticipados). A table not yet printed
+// takes a new delivery-note number; one printed otherwise is refused. A
+// cancelled pick clears the table's prepaid mark and the note's links.
+// Nothing is written when another till changed the table's document
+// meanwhile. The options screen keeps its key hidden.
+void AsociaAlbaranPrepago(App &app, QWidget *parent);
+
 // "Cambio de tarifa" (right C_TARIFA): the tariff mode window, then the
 // code "CAMBIOTARIFA" so that the sales screen shows the tariff again. A
 // refused right keeps the screen open.

@@ -22,6 +22,9 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
+
 namespace tpv {
 
 namespace {
@@ -29,6 +32,12 @@ namespace {
 const char *const kCabecerasAvisosOnline[] = {"Id Pedido", "Nombre Cliente", "Empresa Reparto", "Tipo Envio", "Forma Pago",
                                   "Importe", "Pagado", "Fecha envio", "Aceptar", "Cancelar"};
 constexpr int kColumnasAvisosOnline = 10;
+// Each column's width in halves of the layout unit, and whether its heading
+// is centred.
+constexpr int kMediosAvisosOnline[] = {1, 6, 2, 1, 2, 1, 1, 2, 2, 2};
+constexpr bool kCabeceraCentrada[] = {false, true, true, true, false, true, true, true, true, true};
+constexpr int kAltoCabecera = 67; // 1000 twips
+constexpr int kAltoFila = 47;     // 700 twips
 
 } // namespace
 
@@ -108,16 +117,32 @@ void FrmAvisosOnline::CargaPedidosOnline()
     } catch (const std::exception &e) {
         EscribeLog(m_app, QStringLiteral("CargaPedidosOnline") + TextoErrorRegistro(e));
     }
+    // The earlier rows are emptied of text and keys; a build that adds no
+    // row keeps their number.
     Traspaso->clearContents();
-    Traspaso->setRowCount(int(pedidos.size()) + 1);
-    QFont negrita = Traspaso->font();
-    negrita.setBold(true);
+    Traspaso->clearSpans();
+    for (int r = 1; r < Traspaso->rowCount(); ++r)
+        for (int c = 8; c < kColumnasAvisosOnline; ++c)
+            Traspaso->removeCellWidget(r, c);
+    if (!pedidos.isEmpty() || Traspaso->rowCount() == 0)
+        Traspaso->setRowCount(int(pedidos.size()) + 1);
+    PreparaRejillaPedidos();
+    QFont cabecera = Traspaso->font();
+    cabecera.setBold(true);
+    cabecera.setPointSizeF(12);
     for (int c = 0; c < kColumnasAvisosOnline; ++c) {
         auto *item = new QTableWidgetItem(QString::fromUtf8(kCabecerasAvisosOnline[c]));
-        item->setFont(negrita);
-        item->setTextAlignment(Qt::AlignCenter);
+        item->setFont(cabecera);
+        item->setBackground(QColor(28, 28, 28));
+        item->setForeground(Qt::white);
+        if (kCabeceraCentrada[c])
+            item->setTextAlignment(Qt::AlignCenter);
         Traspaso->setItem(0, c, item);
     }
+    Traspaso->setRowHeight(0, kAltoCabecera);
+    for (ui::TouchButton *b : FpAceptar)
+        if (b && b->parentWidget() == Traspaso)
+            b->deleteLater();
     FpAceptar = {nullptr};
     FpCancelar = {nullptr};
     for (int r = 1; r <= pedidos.size(); ++r) {
@@ -179,22 +204,42 @@ void FrmAvisosOnline::CargaPedidosOnline()
             aceptar->deleteLater();
             aceptar = nullptr;
         } else {
-            // A cell shows its key when it takes it: a hidden key is hidden after.
-            Traspaso->setCellWidget(r, 8, aceptar);
+            // The grid shows every key a cell holds each time it lays its
+            // cells out: a hidden key is held by no cell.
+            if (aceptarOculto)
+                aceptar->hide();
+            else
+                Traspaso->setCellWidget(r, 8, aceptar);
             Traspaso->setCellWidget(r, 9, cancelar);
-            aceptar->setVisible(!aceptarOculto);
         }
         if (aceptar)
             connect(aceptar, &QAbstractButton::clicked, this, [this, r] { FpAceptar_Click(r); });
         connect(cancelar, &QAbstractButton::clicked, this, [this, r] { FpCancelar_Click(r); });
         FpAceptar << aceptar;
         FpCancelar << cancelar;
-        Traspaso->setRowHeight(r, 47);
+        Traspaso->setRowHeight(r, kAltoFila);
     }
     if (!unicos.isEmpty())
         Timer1->start(5000);
     else
         Timer2->start(100);
+}
+
+void FrmAvisosOnline::PreparaRejillaPedidos()
+{
+    if (!Traspaso)
+        return;
+    // The unit is a tenth of the grid's width less a margin of 20 pixels;
+    // the columns take halves of it, rounded half to even.
+    const double unidad = (Traspaso->width() - 20) / double(kColumnasAvisosOnline);
+    for (int c = 0; c < kColumnasAvisosOnline; ++c)
+        Traspaso->setColumnWidth(c, int(std::nearbyint(std::max(0.0, unidad * kMediosAvisosOnline[c] / 2))));
+}
+
+void FrmAvisosOnline::resizeEvent(QResizeEvent *e)
+{
+    QDialog::resizeEvent(e);
+    PreparaRejillaPedidos();
 }
 
 void FrmAvisosOnline::Timer1_Timer()

@@ -61,8 +61,12 @@ public:
     QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;
 
+    // The column widths, from the grid's width.
+    void PreparaRejillaPedidos();
+
 protected:
     void done(int r) override;
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
     void salir();

@@ -22,6 +22,7 @@
 #include "state/parametros_filas_creadas.h"
 
 #include <QDateTime>
+#include <optional>
 #include <QFileInfo>
 
 namespace tpv {
@@ -144,7 +145,15 @@ QList<PedidoOnlineAviso> DamePedidosOnlineAvisos(App &app, const QStringList &id
         if (vistos.contains(id))
             continue;
         vistos << id;
-        db::Recordset rs = c.query(TPV_SQL("SELECT * FROM pedidoonline WHERE idexterno = ?"), {id});
+        // An id whose look-up fails gets no row; the others still do.
+        std::optional<db::Recordset> leido;
+        try {
+            leido.emplace(c.query(TPV_SQL("SELECT * FROM pedidoonline WHERE idexterno = ?"), {id}));
+        } catch (const std::exception &e) {
+            EscribeLog(app, QStringLiteral("CargaPedidosOnline ") + id + TextoErrorRegistro(e));
+            continue;
+        }
+        db::Recordset &rs = *leido;
         if (rs.isEmpty())
             continue;
         rs.moveFirst();

@@ -19,6 +19,8 @@
 
 #include <QRegularExpression>
 
+#include <stdexcept>
+
 namespace tpv {
 
 namespace {
@@ -166,7 +168,11 @@ ResultadoCierreZapper cierraAparcado(App &app, const QString &referencia, Centim
                 d->cliente = cliente.trimmed();
                 const db::Recordset cli =
                     c.query(TPV_SQL("SELECT Descuento FROM Clientes WHERE CodInterno = ?"), {d->cliente});
-                if (!cli.isEmpty() && !cli.isNull(QStringLiteral("Descuento")))
+                // A customer code that names no customer stops the closing:
+                // its discount cannot be known.
+                if (cli.isEmpty())
+                    throw std::runtime_error("el cliente " + d->cliente.toStdString() + " del aparcado no existe");
+                if (!cli.isNull(QStringLiteral("Descuento")))
                     d->descuento = cli.number(QStringLiteral("Descuento"));
             }
         }

@@ -54,7 +54,9 @@ std::optional<Centimos> ImporteZapper(const QString &texto);
 // Throws db::DbError.
 Centimos PagadoZapperCentimos(App &app, const QString &referencia);
 
-// Each throws db::DbError when the database fails (nothing is left written).
+// Each throws db::DbError when the database fails, and a parked closing
+// std::runtime_error when its customer code names no customer (nothing is
+// left written).
 ResultadoCierreZapper ProcesarCierreMesa(App &app, const QString &mesa, const QString &referencia,
                                          Centimos facturado);
 ResultadoCierreZapper ProcesarCierrePArking(App &app, const QString &referencia, Centimos facturado);

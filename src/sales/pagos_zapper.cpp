@@ -143,7 +143,16 @@ void AsignaPagoZapper(App &app, const QString &referencia, const QString &factur
                            + facturado + QStringLiteral(". El pago queda anotado."));
             return;
         }
-        const ResultadoCierreZapper r = cierre(*importe);
+        // A closing that fails leaves everything as it was and the payment
+        // recorded, not handled; the intake goes on with the next file.
+        ResultadoCierreZapper r;
+        try {
+            r = cierre(*importe);
+        } catch (const std::exception &e) {
+            EscribeLog(app, QStringLiteral("Pago zapper ") + referencia + TextoErrorRegistro(e));
+            avisa(app, QStringLiteral("Error zapenado"));
+            return;
+        }
         EscribeLog(app, QStringLiteral("Pago zapper ") + referencia + QStringLiteral(" cierre ") + QString::number(int(r.fin)));
         const QString aviso = AvisoCierreZapper(r);
         if (!aviso.isEmpty())

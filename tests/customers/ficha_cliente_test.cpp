@@ -417,8 +417,14 @@ TEST_P(FichaClienteScreen, EditingShowsTheRowAndStoresTheChange)
             picker.TocaFila(fila);
             picker.CmdEditar->click();
         }
+        // Edited from a search, the whole list comes back, the search
+        // dropped: the renamed customer no longer matches it.
+        picker.Buscar(QStringLiteral("Pepe"));
+        ASSERT_EQ(picker.Clientes().size(), 1);
         picker.TocaFila(0);
         picker.CmdEditar->click();
+        EXPECT_EQ(picker.Clientes().size(), 3);
+        EXPECT_TRUE(picker.TxtBuscar->text().isEmpty());
         EXPECT_EQ(picker.Rejilla->item(0, 2)->text(), QStringLiteral("Bar Pepa"));
         d.reject();
     });

@@ -34,6 +34,7 @@
 #include "orders/frm_mensaje_cliente_seleccionado.h"
 #include "documents/frm_asocia_albaran_cliente.h"
 #include "customers/frm_clientes2.h"
+#include "customers/frm_muestra_prepago.h"
 #include "customers/frm_consumos.h"
 #include "state/ajustes_caja.h"
 #include "state/parametros_documentos.h"
@@ -1786,6 +1787,77 @@ TEST_P(AnulacionDocumentoTest, APastSaleOfTheChosenCustomerIsBroughtIntoTheSale)
     EXPECT_NE(r.Codigo, QStringLiteral("TRAERDATOSOLD"));
     EXPECT_TRUE(r.LineasTraer.isEmpty());
     EXPECT_TRUE(r.DocumentoTraido.isEmpty());
+}
+
+// The table's delivery note linked to a prepaid invoice: a table not
+// printed takes the next delivery-note number, a picker left clears the
+// links, a table printed as a ticket is refused, and a table whose document
+// another till changed meanwhile is left as it was.
+TEST_P(AnulacionDocumentoTest, TheTablesDeliveryNoteIsLinkedToTheChosenPrepaidInvoice)
+{
+    auto &venta = t->state<EstadoVenta>();
+    venta.PonMesaActual(QStringLiteral("1"));
+    const QString serie = t->state<AjustesCaja>().SerieTerminal;
+    c().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Fecha, Importe, Cliente, Tipo, Serie) "
+                               "VALUES ('FA0000000000010', ?, 500, 'C40', 'F', 'A')"),
+                {QDate(2024, 3, 1)});
+    c().execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, Linea, CodigoArticulo, Numerico) "
+                               "VALUES ('FA0000000000010', 1, '0099', 500)"));
+    const auto norden = [this] {
+        return c().query(QStringLiteral("SELECT Norden FROM DefMesas WHERE nMesa = '1'")).text(QStringLiteral("Norden"));
+    };
+    const auto enlaces = [this] {
+        QStringList l;
+        db::Recordset rs = c().query(QStringLiteral("SELECT Albaran, Factura, Nif FROM LineasPagosAnticipados ORDER BY Albaran"));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            l << rs.text(QStringLiteral("Albaran")) + u' ' + rs.text(QStringLiteral("Factura")) + u' '
+                     + rs.text(QStringLiteral("Nif"));
+        return l;
+    };
+    const auto elige = [this](const std::function<void()> &antes = {}) {
+        t.dialogs().expect(QStringLiteral("FrmMuestraPrepago"), [antes](QDialog &d) {
+            if (antes)
+                antes();
+            auto &picker = static_cast<FrmMuestraPrepago &>(d);
+            picker.MarcaFila(0);
+            picker.Command1->click();
+        });
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &d) { d.accept(); });
+    };
+    c().execute(QStringLiteral("UPDATE DefMesas SET Norden = '0', Impreso = ?, Prepago = 'FA0000000000010' WHERE nMesa = '1'"),
+                {false});
+    elige();
+    AsociaAlbaranPrepago(t.app(), nullptr);
+    t.dialogs().verifyAllShown();
+    const QString albaran = norden();
+    EXPECT_EQ(albaran.size(), 15);
+    EXPECT_TRUE(albaran.startsWith(QStringLiteral("A") + serie)) << albaran.toStdString();
+    EXPECT_EQ(enlaces(), QStringList{albaran + QStringLiteral(" FA0000000000010 C40")});
+
+    // Another till prints the table as a ticket while the picker is open:
+    // nothing is linked.
+    elige([this] { c().execute(QStringLiteral("UPDATE DefMesas SET Norden = 'TA0000000000005' WHERE nMesa = '1'")); });
+    aviso(QStringLiteral("Otro terminal ha cambiado el albarán de esta mesa mientras se elegía la factura. "
+                         "No se ha cambiado nada: vuelva a asociarla si hace falta."));
+    AsociaAlbaranPrepago(t.app(), nullptr);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(enlaces().size(), 1);
+
+    // Printed as a ticket: refused before any pick.
+    aviso(QStringLiteral("El documento ya esta impreso con un formato distinto a Albaran\rNo se le puede asociar una "
+                         "factura de prepago"));
+    AsociaAlbaranPrepago(t.app(), nullptr);
+    t.dialogs().verifyAllShown();
+
+    // The picker left: the note's links and the table's prepaid mark go.
+    c().execute(QStringLiteral("UPDATE DefMesas SET Norden = ? WHERE nMesa = '1'"), {albaran});
+    t.dialogs().expect(QStringLiteral("FrmMuestraPrepago"), [](QDialog &d) { d.reject(); });
+    AsociaAlbaranPrepago(t.app(), nullptr);
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(enlaces().isEmpty());
+    EXPECT_EQ(c().query(QStringLiteral("SELECT Prepago FROM DefMesas WHERE nMesa = '1'")).text(QStringLiteral("Prepago")),
+              QStringLiteral("0"));
+    EXPECT_EQ(norden(), albaran);
 }
 
 // The customer of the table's delivery note: a table not printed takes the

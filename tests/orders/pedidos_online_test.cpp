@@ -298,9 +298,22 @@ TEST_P(PedidosOnlineTest, TheInboxListsEachOrderOnceWithKeysByState)
     // An order of another day shows its date before its time.
     db().execute(QStringLiteral("UPDATE pedidoonline SET fechapedido = ? WHERE idexterno = '8'"),
                  {QDateTime(QDate(2024, 3, 6), QTime(9, 5))});
-    FrmAvisosOnline inbox(t.app(), QStringLiteral("3#5#5#7#8#9#99"));
-    EXPECT_EQ(inbox.QuePedidosHayPendientes, QStringLiteral("#5#7#8#9#99"));
+    // An id whose look-up fails ("x" is no number to the server) gets no
+    // row; the others still do.
+    FrmAvisosOnline inbox(t.app(), QStringLiteral("3#5#5#x#7#8#9#99"));
+    EXPECT_EQ(inbox.QuePedidosHayPendientes, QStringLiteral("#5#x#7#8#9#99"));
     ASSERT_EQ(inbox.Traspaso->rowCount(), 5);
+    // The headings of the id and of the payment method are not centred;
+    // the customer's column is six times the id's.
+    EXPECT_NE(inbox.Traspaso->item(0, 0)->textAlignment(), int(Qt::AlignCenter));
+    EXPECT_NE(inbox.Traspaso->item(0, 4)->textAlignment(), int(Qt::AlignCenter));
+    EXPECT_EQ(inbox.Traspaso->item(0, 1)->textAlignment(), int(Qt::AlignCenter));
+    inbox.resize(1200, 700);
+    inbox.show();
+    QCoreApplication::processEvents();
+    EXPECT_GT(inbox.Traspaso->columnWidth(0), 40);
+    EXPECT_NEAR(inbox.Traspaso->columnWidth(1), 6 * inbox.Traspaso->columnWidth(0), 6);
+    EXPECT_GT(inbox.Traspaso->rowHeight(0), inbox.Traspaso->rowHeight(1));
     EXPECT_TRUE(inbox.FpAceptar.at(1)->isVisibleTo(&inbox));
     EXPECT_FALSE(inbox.FpAceptar.at(4)->isVisibleTo(&inbox));
     EXPECT_EQ(inbox.FpCancelar.at(4)->caption(), QStringLiteral("Cancelado cliente"));
@@ -318,6 +331,18 @@ TEST_P(PedidosOnlineTest, TheInboxListsEachOrderOnceWithKeysByState)
     EXPECT_FALSE(inbox.FpAceptar.at(3)->isEnabled());
     EXPECT_FALSE(inbox.FpCancelar.at(3)->isEnabled());
     EXPECT_TRUE(inbox.Timer1->isActive());
+    {
+        // A build that adds no row keeps the rows, emptied and without keys.
+        FrmAvisosOnline otra(t.app(), QStringLiteral("#5#7"));
+        otra.QuePedidosHayPendientes = QStringLiteral("#99");
+        otra.CargaPedidosOnline();
+        ASSERT_EQ(otra.Traspaso->rowCount(), 3);
+        EXPECT_EQ(otra.Traspaso->item(1, 0), nullptr);
+        EXPECT_EQ(otra.Traspaso->cellWidget(1, 8), nullptr);
+        EXPECT_EQ(otra.Traspaso->cellWidget(2, 8), nullptr);
+        EXPECT_EQ(otra.Traspaso->columnSpan(2, 8), 1);
+        EXPECT_TRUE(otra.Timer1->isActive());
+    }
 
     // On a till kept from sending, accepting tells so and lists nothing.
     QFile(t.folder().file(QStringLiteral("queleden.dat"))).open(QIODevice::WriteOnly);

@@ -223,6 +223,19 @@ TEST_P(PagoZapperTest, ParkedTicketsAndOrdersCloseOnTheirOwnTable)
     }
 }
 
+TEST_P(PagoZapperTest, AParkedTicketOfAnUnknownCustomerIsNotClosed)
+{
+    aparca("Aparcados", {2.0, 3.0});
+    db().execute(QStringLiteral("UPDATE Aparcados SET Clientes = '77'"));
+    aviso(QStringLiteral("Error zapenado"));
+    pago(QStringLiteral("a.dat"), QStringLiteral("Z1"), QStringLiteral("5.00"), QStringLiteral("5.00"));
+    revisa();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(documentos(), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM Aparcados")), 2);
+    EXPECT_EQ(sinTratar(), 1);
+}
+
 TEST_P(PagoZapperTest, AnIssuedDocumentIsNeverTakenOutOfTheSalesRecords)
 {
     aparca("Aparcados", {2.0});
