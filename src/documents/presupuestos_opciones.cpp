@@ -20,7 +20,6 @@
 #include "customers/frm_clientes2.h"
 #include "documents/copia_email.h"
 #include "fiscal/cadena_ticketbai.h"
-#include "fiscal/importe_letras_peru.h"
 #include "platform/statement_registry.h"
 #include "printing/impresoras_sistema.h"
 #include "printing/listado_preparacion.h"
@@ -272,8 +271,11 @@ DocumentoServido SirvePresupuesto(App &app, qint64 npre, ClaseDocumento clase, c
     d.serie = caja.SerieTerminal;
     d.caja = caja.CajaDefecto;
     d.fecha = QDateTime(momento.date(), QTime(momento.time().hour(), momento.time().minute()));
-    d.diaInicio = d.fecha.date();
-    d.horaInicio = d.fecha.time();
+    // The chosen moment dates the document only: its opening is when it
+    // is made.
+    const QDateTime ahora = app.clock().now();
+    d.diaInicio = ahora.date();
+    d.horaInicio = QTime(ahora.time().hour(), ahora.time().minute());
     d.operador = venta.CodigoOperadorActual.isEmpty() ? caja.OperadorDefecto : venta.CodigoOperadorActual;
     d.mesa = caja.MesaDefecto;
     // The budget's lines as stored, each under its article's family (as
@@ -287,10 +289,8 @@ DocumentoServido SirvePresupuesto(App &app, qint64 npre, ClaseDocumento clase, c
         }
         nuevo.pagos << PagoDocumento{formaPago, nuevo.Totales().total};
     };
-    p.grabacion.cadena = [](App &a, const QString &codigo) {
-        EntraDocumentoEnCadena(a, codigo);
-        GrabaImporteEnLetras(a, codigo);
-    };
+    // A dated document stores no amount in words.
+    p.grabacion.cadena = [](App &a, const QString &codigo) { EntraDocumentoEnCadena(a, codigo); };
     p.grabacion.fechaElegida = true;
     return SirveDocumento(app, p);
 }

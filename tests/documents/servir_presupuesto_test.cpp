@@ -18,6 +18,7 @@
 #include "core/mensajes.h"
 #include "platform/connection.h"
 #include "platform/recordset.h"
+#include "state/parametros_moneda.h"
 #include "support/espera_bloqueo.h"
 #include "support/imprime_qstring.h"
 #include "support/linea_presupuesto.h"
@@ -87,15 +88,26 @@ TEST_P(ServirPresupuestoTest, EachKindChargesTheBudgetsTotalOnceAndMarksItServed
     for (const auto &c : casos) {
         SCOPED_TRACE(c.tipo);
         const qint64 npre = presupuesto();
-        const QDateTime momento(QDate(2024, 3, 6), QTime(9, 41, 30));
+        // Dated in an earlier year than the till's clock (05/03/2024 10:00),
+        // under a currency that stores amounts in words elsewhere.
+        t->state<ParametrosMoneda>().TipoMoneda = QStringLiteral("SOL");
+        const QDateTime momento(QDate(2023, 12, 30), QTime(9, 41, 30));
         const DocumentoServido s = SirvePresupuesto(t.app(), npre, c.clase, momento, QString::fromLatin1(c.forma));
         ASSERT_TRUE(s.grabado.codigo.startsWith(QLatin1String(c.tipo) + u'A')) << s.grabado.codigo.toStdString();
 
         const std::optional<Documento> d = LeeDocumento(t.app(), s.grabado.codigo);
         ASSERT_TRUE(d);
-        const db::Recordset h = db().query(QStringLiteral("SELECT Importe, Cliente, Descuento, FormaPago, Devido, Fecha, Hora "
-                                                          "FROM VentasSinZeta WHERE Documento = ?"),
+        const db::Recordset h = db().query(QStringLiteral("SELECT Importe, Cliente, Descuento, FormaPago, Devido, Fecha, Hora, "
+                                                          "Anio, DiaInicio, HoraInicio FROM VentasSinZeta WHERE Documento = ?"),
                                            {s.grabado.codigo});
+        EXPECT_EQ(h.text(QStringLiteral("Anio")), QStringLiteral("23"));
+        EXPECT_EQ(h.value(QStringLiteral("DiaInicio")).toDate(), QDate(2024, 3, 5)) << "opened when it was made";
+        EXPECT_EQ(h.value(QStringLiteral("HoraInicio")).toTime(), QTime(10, 0));
+        EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) FROM ImporteTexto WHERE Documento = ?"), {s.grabado.codigo})
+                      .value(0)
+                      .toInt(),
+                  0)
+            << "a dated document stores no amount in words";
         EXPECT_EQ(ACentimos(h.number(QStringLiteral("Importe"))), 2900);
         EXPECT_EQ(d->Totales().total, 2900);
         EXPECT_EQ(h.text(QStringLiteral("Cliente")), QStringLiteral("1002"));
