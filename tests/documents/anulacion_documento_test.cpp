@@ -29,6 +29,7 @@
 #include "documents/documentos_emitidos.h"
 #include "documents/frm_tarifas.h"
 #include "documents/frm_tipo.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "documents/frm_ver_documento.h"
 #include "orders/frm_mensaje_cliente_seleccionado.h"
 #include "documents/frm_asocia_albaran_cliente.h"
@@ -1416,6 +1417,28 @@ TEST_P(AnulacionDocumentoTest, TheKindChooserAnswersTheKeyPressedOrNothing)
         t->dialogs().show(tipo);
         t.dialogs().verifyAllShown();
         EXPECT_EQ(tipo.Resultado(), caso.tipo);
+    }
+}
+
+// Each key of the kind chooser shows its picture of the drawings store.
+TEST_P(AnulacionDocumentoTest, TheKindChooserKeysShowTheirPictures)
+{
+    namespace D = ui::FrmDibujosMesas;
+    FrmTipo tipo(t.app(), false, QStringLiteral("TA7"));
+    const struct {
+        ui::TouchButton *tecla;
+        QPixmap dibujo;
+    } casos[] = {
+        {tipo.CmdTicket, D::NuevosimagenBotones128(2)},   {tipo.CmdFactura, D::NuevosimagenBotones128(2)},
+        {tipo.cMDaLBARAN, D::NuevosimagenBotones128(2)},  {tipo.Command1, D::NuevosimagenBotones128(2)},
+        {tipo.Check2, D::NuevosimagenBotones128(2)},      {tipo.SonicClickUltra1, D::NuevosimagenBotones128(2)},
+        {tipo.cmdCancelar, D::ImageList128(1)},           {tipo.CmdPuerto, D::ImageList128(26)},
+        {tipo.cmdImpresora, D::ImageList128(10)},         {tipo.BtnEmail, D::ImageList2(1)},
+        {tipo.SonicClickUltra2, D::ImageList2(2)},
+    };
+    for (const auto &c : casos) {
+        ASSERT_FALSE(c.dibujo.isNull()) << c.tecla->objectName().toStdString();
+        EXPECT_EQ(c.tecla->picture().toImage(), c.dibujo.toImage()) << c.tecla->objectName().toStdString();
     }
 }
 
