@@ -144,6 +144,7 @@ FrmTipo::FrmTipo(App &app, bool anulacion, const QString &ultimoDocumento, QWidg
     // A gift ticket prints without prices; turning it off leaves that as it is.
     connect(SonicClickUltra1, &QAbstractButton::toggled, this, [this](bool on) {
         CopiaTicketRegalo = on;
+        SonicClickUltra1->setForeColor(on ? QColor(255, 0, 0) : QColor(0x1C, 0x1C, 0x1C));
         if (on)
             CopiaSinValorar = true;
     });

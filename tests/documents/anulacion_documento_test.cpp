@@ -1454,9 +1454,18 @@ TEST_P(AnulacionDocumentoTest, TheGiftTicketChoiceAsksForACopyWithoutPrices)
     tipo.SonicClickUltra1->click();
     EXPECT_TRUE(tipo.CopiaTicketRegalo);
     EXPECT_TRUE(tipo.CopiaSinValorar);
+    EXPECT_EQ(tipo.SonicClickUltra1->foreColor(), QColor(255, 0, 0));
+    // "Sin valorar" pressed now turns itself on, then off: the gift ticket stays.
+    tipo.Check2->click();
+    EXPECT_TRUE(tipo.CopiaSinValorar);
+    tipo.Check2->click();
+    EXPECT_FALSE(tipo.CopiaSinValorar);
+    EXPECT_TRUE(tipo.CopiaTicketRegalo);
+    tipo.Check2->click();
     tipo.SonicClickUltra1->click();
     EXPECT_FALSE(tipo.CopiaTicketRegalo);
     EXPECT_TRUE(tipo.CopiaSinValorar);
+    EXPECT_EQ(tipo.SonicClickUltra1->foreColor(), QColor(0x1C, 0x1C, 0x1C));
 }
 
 // "Recever" of the copy chooser: the identifier typed goes with the copy of
