@@ -13,6 +13,7 @@
 #include "documents/copia_email.h"
 #include "documents/documentos_emitidos.h"
 #include "services/buzon_email.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
@@ -74,6 +75,16 @@ FrmTipo::FrmTipo(App &app, bool anulacion, const QString &ultimoDocumento, QWidg
     BtnEmail = boton("BtnEmail", QStringLiteral("Email"), 0, 2);
     if (anulacion || !BuzonEmailActivo(app))
         BtnEmail->hide();
+    {
+        namespace D = ui::FrmDibujosMesas;
+        for (ui::TouchButton *b : {CmdTicket, CmdFactura, cMDaLBARAN, Command1, Check2, SonicClickUltra1})
+            b->setPicture(D::NuevosimagenBotones128(2));
+        cmdCancelar->setPicture(D::ImageList128(1));
+        CmdPuerto->setPicture(D::ImageList128(26));
+        cmdImpresora->setPicture(D::ImageList128(10));
+        BtnEmail->setPicture(D::ImageList2(1));
+        SonicClickUltra2->setPicture(D::ImageList2(2));
+    }
     Frame2 = ui::TextoDialogo(*this, QStringLiteral("Frame2"), QStringLiteral("Seleccione lugar por donde emitir la Copia"),
                               ui::twipsRect(150, 2400, 9300, 400));
     Label2 = ui::TextoDialogo(*this, QStringLiteral("Label2"),
@@ -133,6 +144,7 @@ FrmTipo::FrmTipo(App &app, bool anulacion, const QString &ultimoDocumento, QWidg
     // A gift ticket prints without prices; turning it off leaves that as it is.
     connect(SonicClickUltra1, &QAbstractButton::toggled, this, [this](bool on) {
         CopiaTicketRegalo = on;
+        SonicClickUltra1->setForeColor(on ? QColor(255, 0, 0) : QColor(0x1C, 0x1C, 0x1C));
         if (on)
             CopiaSinValorar = true;
     });

@@ -59,6 +59,8 @@ void ordenarparaimprimir1(App &app)
             if (lineas.at(i).TipoArticulo == u"G")
                 return;
     const bool porOperador = app.state<ParametrosDocumentos>().TickVerOpera;
+    // A folded line stays the first line whole: the article code and the
+    // remarks its lines share print as on a copy that is not grouped.
     QList<LineaTicket> cuerpo = lineas.mid(1);
     for (LineaTicket &l : cuerpo)
         l.Descripcion = DameTextoTrasLlave(l.Descripcion);

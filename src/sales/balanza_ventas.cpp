@@ -266,19 +266,20 @@ bool ReconectaBalanzaVentas(App &app)
     const int tipo = tipoBalanza(app);
     if (tipo == 5 || tipo == 6)
         terminaProgramaBalanza(app);
-    if (!ArrancaBalanzaVentas(app))
-        return false;
+    const bool abierto = ArrancaBalanzaVentas(app);
     auto &b = app.state<BalanzaVentas>();
     // The polling goes by the kind as written: "04" is polled as any other
-    // kind, every second.
+    // kind, every second. A port that did not open is polled too: the
+    // tick tries it again.
     const QString texto = app.state<AjustesDispositivos>().BalanzaTipo.trimmed();
     if (texto == u"0") {
         if (b.TmrBalanzaEpelsa)
             b.TmrBalanzaEpelsa->stop();
-    } else if (b.TmrBalanzaEpelsa) {
+    } else if (b.TmrBalanzaEpelsa
+               && app.state<AjustesDispositivos>().PuertoBalanza.trimmed().toUpper().startsWith(QStringLiteral("COM"))) {
         b.TmrBalanzaEpelsa->start(texto == u"4" ? 500 : texto == u"5" || texto == u"6" ? 150 : 1000);
     }
-    return true;
+    return abierto;
 }
 
 void MuestraPesoVisor(App &app, const QString &cuantoPeso)

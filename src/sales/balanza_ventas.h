@@ -85,7 +85,8 @@ bool ArrancaBalanzaVentas(App &app);
 // kind as written ("04" counts as any other kind): 0 is not polled; 4 is polled every 500 ms; 5 and 6 have the
 // companion program this till started ended (by its own process id, waited
 // for up to EsperaFinProgramaMs) and started again, polled every 150 ms;
-// any other kind is polled every 1000 ms. True when the scale is in use.
+// any other kind is polled every 1000 ms, also when the port stays closed
+// (the tick tries it again). True when the scale is in use.
 bool ReconectaBalanzaVentas(App &app);
 void ParaBalanzaVentas(App &app);
 

@@ -1153,6 +1153,10 @@ QPixmap ImageList2(int index)
 {
     if (index == 1)
         return pinta(48, sobre);
+    // An electronic receipt: a receipt going off to the customer.
+    if (index == 2)
+        return pinta(48, [](QPainter &p) { enParte(p, QRectF(0, 0.12, 0.82, 0.88), papelTicket); },
+                     [](QPainter &p) { flecha(p, {0.56, 0.22}, {0.94, 0.22}, kBlue, 0.1); });
     if (index != 3 && index != 5)
         return {};
     // A bell: red when lit, the dim look's dark grey otherwise.

@@ -41,7 +41,7 @@ QPixmap ImageList48(int index);
 // taken out, 32 clearing a text box, 33 new article, 35 a card (card
 // payment), 36 the drawer with a plus (the auxiliary drawer).
 QPixmap ImageList128(int index);
-// 1 an envelope (mail); 3 and 5 the two looks of a blinking order notice:
+// 1 an envelope (mail); 2 an electronic receipt; 3 and 5 the two looks of a blinking order notice:
 // lit and dim.
 QPixmap ImageList2(int index);
 // 1 new article, 3 a pencil ("Editar"), 4 and 23 a person (customer), 5

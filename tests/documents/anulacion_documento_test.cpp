@@ -30,6 +30,7 @@
 #include "documents/documentos_emitidos.h"
 #include "documents/frm_tarifas.h"
 #include "documents/frm_tipo.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "documents/frm_ver_documento.h"
 #include "orders/frm_mensaje_cliente_seleccionado.h"
 #include "documents/frm_asocia_albaran_cliente.h"
@@ -1434,6 +1435,28 @@ TEST_P(AnulacionDocumentoTest, TheKindChooserAnswersTheKeyPressedOrNothing)
     }
 }
 
+// Each key of the kind chooser shows its picture of the drawings store.
+TEST_P(AnulacionDocumentoTest, TheKindChooserKeysShowTheirPictures)
+{
+    namespace D = ui::FrmDibujosMesas;
+    FrmTipo tipo(t.app(), false, QStringLiteral("TA7"));
+    const struct {
+        ui::TouchButton *tecla;
+        QPixmap dibujo;
+    } casos[] = {
+        {tipo.CmdTicket, D::NuevosimagenBotones128(2)},   {tipo.CmdFactura, D::NuevosimagenBotones128(2)},
+        {tipo.cMDaLBARAN, D::NuevosimagenBotones128(2)},  {tipo.Command1, D::NuevosimagenBotones128(2)},
+        {tipo.Check2, D::NuevosimagenBotones128(2)},      {tipo.SonicClickUltra1, D::NuevosimagenBotones128(2)},
+        {tipo.cmdCancelar, D::ImageList128(1)},           {tipo.CmdPuerto, D::ImageList128(26)},
+        {tipo.cmdImpresora, D::ImageList128(10)},         {tipo.BtnEmail, D::ImageList2(1)},
+        {tipo.SonicClickUltra2, D::ImageList2(2)},
+    };
+    for (const auto &c : casos) {
+        ASSERT_FALSE(c.dibujo.isNull()) << c.tecla->objectName().toStdString();
+        EXPECT_EQ(c.tecla->picture().toImage(), c.dibujo.toImage()) << c.tecla->objectName().toStdString();
+    }
+}
+
 // The copy chooser's gift ticket, offered in shop mode: it asks for a copy
 // without prices; turned off again, the copy stays without prices.
 TEST_P(AnulacionDocumentoTest, TheGiftTicketChoiceAsksForACopyWithoutPrices)
@@ -1446,9 +1469,18 @@ TEST_P(AnulacionDocumentoTest, TheGiftTicketChoiceAsksForACopyWithoutPrices)
     tipo.SonicClickUltra1->click();
     EXPECT_TRUE(tipo.CopiaTicketRegalo);
     EXPECT_TRUE(tipo.CopiaSinValorar);
+    EXPECT_EQ(tipo.SonicClickUltra1->foreColor(), QColor(255, 0, 0));
+    // "Sin valorar" pressed now turns itself on, then off: the gift ticket stays.
+    tipo.Check2->click();
+    EXPECT_TRUE(tipo.CopiaSinValorar);
+    tipo.Check2->click();
+    EXPECT_FALSE(tipo.CopiaSinValorar);
+    EXPECT_TRUE(tipo.CopiaTicketRegalo);
+    tipo.Check2->click();
     tipo.SonicClickUltra1->click();
     EXPECT_FALSE(tipo.CopiaTicketRegalo);
     EXPECT_TRUE(tipo.CopiaSinValorar);
+    EXPECT_EQ(tipo.SonicClickUltra1->foreColor(), QColor(0x1C, 0x1C, 0x1C));
 }
 
 // "Recever" of the copy chooser: the identifier typed goes with the copy of

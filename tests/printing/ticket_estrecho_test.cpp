@@ -597,6 +597,59 @@ TEST_P(TicketEstrechoTest, GroupedLinesKeepTheirSums)
     EXPECT_EQ(lineas[1].Descripcion, QStringLiteral("{1}A"));
 }
 
+// Which equal lines fold into one: the same code, text and unit price, the
+// same remarks and, when receipts show the operator, the same operator;
+// a shop's remark or an entry ticket that prints stops the grouping.
+TEST(AgrupaLineas, OnlyLinesEqualInEverythingCountedFold)
+{
+    const auto lt = [](double precio, const char *operador, const char *observaciones, const char *tipo = "N") {
+        LineaTicket l;
+        l.Codigo = QStringLiteral("0201");
+        l.Descripcion = QStringLiteral("Tostada");
+        l.TipoArticulo = QLatin1String(tipo);
+        l.Cantidad = 1;
+        l.Punitario = precio;
+        l.Precio = precio;
+        l.Operador = QLatin1String(operador);
+        l.Observaciones = QLatin1String(observaciones);
+        return l;
+    };
+    const struct {
+        const char *caso;
+        bool tienda, porOperador, entradas;
+        QList<LineaTicket> lineas;
+        QList<double> cantidades;  // of the lines printed, in order
+        const char *operadorPrimera;
+    } casos[] = {
+        {"other price", false, false, false, {lt(1.5, "1", ""), lt(2, "1", ""), lt(1.5, "1", "")}, {2, 1}, "1"},
+        {"operators merged", false, false, false, {lt(1.5, "1", ""), lt(1.5, "2", "")}, {2}, "1"},
+        {"operators apart", false, true, false, {lt(1.5, "1", ""), lt(1.5, "2", "")}, {1, 1}, "1"},
+        {"restaurant remarks", false, false, false,
+         {lt(1.5, "2", "sin sal"), lt(1.5, "1", "sin sal"), lt(1.5, "1", "poco hecha")}, {2, 1}, "2"},
+        {"shop remark", true, false, false, {lt(1.5, "1", ""), lt(1.5, "1", "talla M"), lt(1.5, "1", "")}, {1, 1, 1}, "1"},
+        {"entry ticket", false, false, true, {lt(1.5, "1", ""), lt(1.5, "1", ""), lt(3, "1", "", "G")}, {1, 1, 1}, "1"},
+        {"entry tickets not printed", false, false, false, {lt(1.5, "1", ""), lt(1.5, "1", ""), lt(3, "1", "", "G")}, {2, 1}, "1"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        test::TestApp t;
+        t->state<AjustesImpresion>().ImprimirAgrupar = true;
+        t->state<ParametrosPantallaVentas>().EsTienda = c.tienda;
+        t->state<ParametrosDocumentos>().TickVerOpera = c.porOperador;
+        t->state<AjustesImpresion>().ImprimeEntradas = c.entradas;
+        auto &lineas = t->state<EstadoLineasImpresion>().LineasImprimir;
+        lineas = QList<LineaTicket>{LineaTicket{}} + c.lineas;
+        ordenarparaimprimir1(t.app());
+        QList<double> cantidades;
+        for (qsizetype i = 1; i < lineas.size(); ++i)
+            cantidades << lineas.at(i).Cantidad;
+        EXPECT_EQ(cantidades, c.cantidades);
+        EXPECT_EQ(lineas.value(1).Operador, QLatin1String(c.operadorPrimera));
+        // A folded line keeps the article code its lines share.
+        EXPECT_EQ(lineas.value(1).Codigo, QStringLiteral("0201"));
+    }
+}
+
 // A delivery note charged to a room: the stored note printed on the receipt
 // port with the guest's name and room and the line to sign, whichever port
 // printer the note's kind names; the guest is then forgotten.

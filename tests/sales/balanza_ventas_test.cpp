@@ -323,6 +323,11 @@ TEST(BalanzaVentasSinPuerto, AScalePortThatFailsIsToldThreeTimesAtMost)
     });
     EXPECT_FALSE(ReconectaBalanzaVentas(t.app()));
     EXPECT_EQ(avisos, 4);
+    // The reconnect's polling holds for a port still missing: its tick
+    // tries the port again every second.
+    const auto &b = t->state<BalanzaVentas>();
+    ASSERT_TRUE(b.TmrBalanzaEpelsa && b.TmrBalanzaEpelsa->isActive());
+    EXPECT_EQ(b.TmrBalanzaEpelsa->interval(), 1000);
     ParaBalanzaVentas(t.app());
 }
 
