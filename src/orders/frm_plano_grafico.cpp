@@ -691,12 +691,14 @@ void frmPlanoGrafico::DibujaPlano()
             }
         });
     } else {
-        // A place's look is that of its entry in the list.
+        // A place's look is read with its tables at each drawing; one without
+        // a colour takes that of its entry in the list.
         for (const LugarPlano &l : m_app.state<CatalogoMesas>().ListaLugaresPlano)
-            if (l.Codigo == LugarSeleccionado) {
+            if (l.Codigo == LugarSeleccionado)
                 fondo = colorWindows(l.Color, fondo);
-                foto = l.Foto;
-            }
+        const MesaPlano &primera = mesasLugares.at(0).constFirst();
+        fondo = colorWindows(primera.ColorFondo, fondo);
+        foto = primera.FotoFondo;
     }
     QPalette p = Plano->palette();
     p.setColor(QPalette::Window, fondo);

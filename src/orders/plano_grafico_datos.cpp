@@ -40,6 +40,11 @@ QList<MesaPlano> mesasDe(db::Recordset rs)
         m.Modificado = siNoPlano(rs, QStringLiteral("Modificado"));
         m.Comensales = int(rs.integer(QStringLiteral("Comensales")));
         m.EnvioCocina = std::max(0, int(rs.integer(QStringLiteral("CantidadEnvioCocina"))));
+        if (rs.hasField(QStringLiteral("ColorFondoLugar"))) {
+            m.ColorFondo = rs.text(QStringLiteral("ColorFondoLugar"));
+            const QString foto = rs.text(QStringLiteral("FotoFondoLugar")).trimmed();
+            m.FotoFondo = foto.isEmpty() ? QStringLiteral("SINFOTO") : foto;
+        }
         lista << m;
     }
     return lista;
@@ -60,12 +65,14 @@ QList<MesaPlano> MesasDeLugar(App &app, const QString &lugar, bool soloAbiertas)
     // Only the tables of a place that is stored: a place named by a zone or
     // a table but missing from the places draws none.
     if (soloAbiertas)
-        return mesasDe(c.query(TPV_SQL("SELECT DefMesas.* FROM DefMesas INNER JOIN LugaresServicios "
+        return mesasDe(c.query(TPV_SQL("SELECT DefMesas.*, LugaresServicios.ColorFondo AS ColorFondoLugar, "
+                                       "LugaresServicios.FotoFondo AS FotoFondoLugar FROM DefMesas INNER JOIN LugaresServicios "
                                        "ON DefMesas.Lugar = LugaresServicios.Codigo WHERE DefMesas.Lugar = ? "
                                        "AND DefMesas.Visible = ? AND DefMesas.MesaAbierta = ? "
                                        "ORDER BY DefMesas.Codigo, DefMesas.nMesa"),
                                {lugar, true, true}));
-    return mesasDe(c.query(TPV_SQL("SELECT DefMesas.* FROM DefMesas INNER JOIN LugaresServicios "
+    return mesasDe(c.query(TPV_SQL("SELECT DefMesas.*, LugaresServicios.ColorFondo AS ColorFondoLugar, "
+                                       "LugaresServicios.FotoFondo AS FotoFondoLugar FROM DefMesas INNER JOIN LugaresServicios "
                                    "ON DefMesas.Lugar = LugaresServicios.Codigo WHERE DefMesas.Lugar = ? "
                                    "AND DefMesas.Visible = ? ORDER BY DefMesas.Codigo, DefMesas.nMesa"),
                            {lugar, true}));

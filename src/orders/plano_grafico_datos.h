@@ -28,6 +28,10 @@ struct MesaPlano {
     bool Modificado = false;     // changed after its bill was printed
     int Comensales = 0;
     int EnvioCocina = 0;         // kitchen sends (CantidadEnvioCocina), 0 none
+    // The look of its place (LugaresServicios), read with the tables of one
+    // place: a Windows colour number as text, and the background picture.
+    QString ColorFondo;
+    QString FotoFondo = QStringLiteral("SINFOTO");
 };
 
 // A decoration of a place.

@@ -2,6 +2,7 @@
 #include "startup/tareas_arranque_pendientes.h"
 
 #include "startup/avisos_inicio.h"
+#include "startup/emergencias.h"
 #include "startup/secuencia_arranque.h"
 
 #include "access/puerto_pulsera.h"
@@ -12,7 +13,6 @@
 #include "state/estado_pantalla_ventas.h"
 #include "core/errores.h"
 #include "core/registro_diario.h"
-#include "services/asistencia_remota.h"
 #include "ui/colocados.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/pantalla_completa.h"
@@ -124,8 +124,9 @@ FrmInicio::FrmInicio(App &app, QWidget *parent)
     Command3->setVisible(false);
     fpEmer = new ui::TouchButton(FrameCentrado);
     fpEmer->setObjectName(QStringLiteral("fpEmer"));
-    fpEmer->setCaption(QStringLiteral("Asistencia remota"));
-    connect(fpEmer, &QAbstractButton::clicked, this, [this] { MuestraAsistenciaRemota(m_app); });
+    fpEmer->setCaption(QStringLiteral("Soporte"));
+    // Remote assistance, or the fallback database at the user's request.
+    connect(fpEmer, &QAbstractButton::clicked, this, [this] { PulsaSoporte(m_app); });
     fpEmer->setVisible(false);
     fpBtn1 = new ui::TouchButton(FrameCentrado);
     fpBtn1->setObjectName(QStringLiteral("fpBtn1"));

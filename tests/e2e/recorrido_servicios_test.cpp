@@ -100,9 +100,22 @@ TEST_P(RecorridoServiciosEnMotores, RemoteAssistanceAndAZListingMailedThroughThe
 {
     entra();
 
-    // The start screen's support key: the remote-assistance screen, whose
-    // first support key starts the support program of the program folder.
+    // The start screen's support key: asked for help online, with the
+    // support program in the program folder and internet reached (the local
+    // mail server), the remote-assistance screen, whose first support key
+    // starts the support program of the program folder.
     const QString soporte = app->folder().file(QStringLiteral("soportepalvo.exe"));
+    {
+        QFile f(app->folder().file(QStringLiteral("SoportePalvo2.exe")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    GuardaAjuste(*app, kSeccionInstalacion, QStringLiteral("HostInternet"),
+                 QStringLiteral("127.0.0.1:") + QString::number(smtp.puerto()));
+    // An important question: its keys come after the countdown.
+    dialogos->expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea solicitar ayuda online?"));
+        d.accept();
+    });
     {
         QFile f(soporte);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -977,6 +977,39 @@ TEST_P(FrmPlanoGraficoScreen, AZoneIsDrawnOnItsBackgroundPicture)
     EXPECT_EQ(fondo(), nullptr);
 }
 
+// A place's look is that stored with it at each drawing, changed meanwhile
+// or not; one without a colour keeps its list entry's, one without a
+// picture shows none.
+TEST_P(FrmPlanoGraficoScreen, APlaceIsDrawnInTheLookStoredWithItAtEachDrawing)
+{
+    const QString foto = t.folder().file(QStringLiteral("salon.png"));
+    QImage imagen(40, 30, QImage::Format_RGB32);
+    imagen.fill(Qt::darkBlue);
+    ASSERT_TRUE(imagen.save(foto));
+    db().execute(QStringLiteral("UPDATE LugaresServicios SET ColorFondo = '255', FotoFondo = ? WHERE Codigo = 'SAL'"),
+                 {foto});
+    CargaLugaresPlano(t.app());
+    abre(QStringLiteral("SAL"));
+    const auto color = [this] { return plano->Plano->palette().color(QPalette::Window); };
+    const auto fondo = [this] { return plano->Plano->findChild<QLabel *>(QStringLiteral("Image1")); };
+    EXPECT_EQ(color(), QColor(255, 0, 0));
+    ASSERT_NE(fondo(), nullptr);
+
+    db().execute(QStringLiteral("UPDATE LugaresServicios SET ColorFondo = '65280', FotoFondo = 'SINFOTO' "
+                                "WHERE Codigo = 'SAL'"));
+    plano->eligeLugar(QStringLiteral("SAL"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(color(), QColor(0, 255, 0));
+    EXPECT_EQ(fondo(), nullptr);
+
+    db().execute(QStringLiteral("UPDATE LugaresServicios SET ColorFondo = NULL, FotoFondo = ? WHERE Codigo = 'SAL'"),
+                 {foto});
+    plano->eligeLugar(QStringLiteral("SAL"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(color(), QColor(255, 0, 0));
+    EXPECT_NE(fondo(), nullptr);
+}
+
 // A zone draws the tables of each of its places that is stored, in both
 // views ("Solo abiertas" or not); a place it names that is not among the
 // service places adds none of the tables that name it.
