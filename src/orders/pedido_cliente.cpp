@@ -135,15 +135,18 @@ bool TomaPedidoCliente(App &app, const PasosPedidoCliente &pasos)
             EscribeLog(app, QStringLiteral("pedidos_click") + TextoErrorRegistro(e));
         }
     };
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Cursor {
-        ~Cursor() { QGuiApplication::restoreOverrideCursor(); }
-    } cursor;
-
-    if (venta.MesaActual == caja.PedidosMesa && app.state<ParametrosCocina>().ModoPedidos && pasos.CmdCocina_Click)
-        paso(pasos.CmdCocina_Click);
-    if (pasos.cambiomesa)
-        paso([&] { pasos.cambiomesa(caja.PedidosMesa); });
+    {
+        // The hourglass while the kitchen send and the table change run; the
+        // customer picker and the customer dialog show the normal pointer.
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        struct Cursor {
+            ~Cursor() { QGuiApplication::restoreOverrideCursor(); }
+        } cursor;
+        if (venta.MesaActual == caja.PedidosMesa && app.state<ParametrosCocina>().ModoPedidos && pasos.CmdCocina_Click)
+            paso(pasos.CmdCocina_Click);
+        if (pasos.cambiomesa)
+            paso([&] { pasos.cambiomesa(caja.PedidosMesa); });
+    }
     QString traido;
     for (;;) {
         const ResultadoClientes2 eleccion = FrmClientes2::pide(app);

@@ -342,6 +342,9 @@ void VerificaCodigoTactil(App &app, DatosArticulo &articulo)
 void AbonoSorteo(App &app, DatosArticulo &articulo)
 {
     auto &p = app.state<EstadoPantallaVentas>();
+    // The prize's document number goes on this voucher only: the button's
+    // record keeps its own description, so the next prize does not carry
+    // this one's number as well.
     FichaArticulo ficha;
     ficha.Codigo = articulo.Codigo;
     ficha.Descripcion = articulo.Descripcion;

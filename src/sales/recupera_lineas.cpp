@@ -40,6 +40,10 @@ int RecuperaLineasDocumento(App &app, const QList<LineaVenta> &lineas)
         const QString lugar = rs.text(QStringLiteral("Lugarpreparacion")).trimmed();
         p.LugarPreparacionLinea = lugar.isEmpty() ? QStringLiteral("0") : lugar;
         p.FamiliaLinea = rs.text(QStringLiteral("CodigoFamilia"));
+        // The line's own button text, never the one the last lookup left.
+        p.DescripcionPadreLinea = rs.isNull(QStringLiteral("DescripcionTactil"))
+                                      ? QString()
+                                      : rs.text(QStringLiteral("DescripcionTactil"));
         if (MeteLineaEnMesa(app))
             ++metidas;
         else

@@ -24,6 +24,8 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -55,6 +57,8 @@ protected:
         caja.SerieTerminal = QStringLiteral("A");
         pasos.cambiomesa = [this](const QString &m) {
             mesas << m;
+            const QCursor *cursor = QGuiApplication::overrideCursor();
+            esperaEnCambio << (cursor && cursor->shape() == Qt::WaitCursor);
             t->state<EstadoVenta>().PonMesaActual(m);
         };
         pasos.CmdOperador_click = [this] { repartidorSolo = t->state<EstadoPedidoCliente>().SoloRepartidores; ++operador; };
@@ -64,6 +68,7 @@ protected:
     void eligeCliente(const QString &codigo)
     {
         t.dialogs().expect(QStringLiteral("FrmClientes2"), [codigo](QDialog &d) {
+            EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the picker shows the normal pointer";
             auto &picker = static_cast<FrmClientes2 &>(d);
             picker.MostrarTodos();
             for (int i = 0; i < picker.Clientes().size(); ++i)
@@ -76,6 +81,7 @@ protected:
     void confirma(bool si, bool imprimir = false)
     {
         t.dialogs().expect(QStringLiteral("FrmMensajeClienteSeleccionado"), [si, imprimir](QDialog &d) {
+            EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the dialog shows the normal pointer";
             auto &dlg = static_cast<FrmMensajeClienteSeleccionado &>(d);
             if (imprimir)
                 dlg.Check2->click();
@@ -106,6 +112,7 @@ protected:
 
     PasosPedidoCliente pasos;
     QStringList mesas;
+    QList<bool> esperaEnCambio;
     bool repartidorSolo = false;
     int operador = 0;
 };
@@ -119,6 +126,8 @@ TEST_P(PedidoClienteTest, TheVariousCustomerIsAskedAgainThenTheOrderIsNumberedAn
     ASSERT_TRUE(TomaPedidoCliente(t.app(), pasos));
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Seleccionado cliente varios para pedidos")));
     EXPECT_EQ(mesas, QStringList{QStringLiteral("999")});
+    EXPECT_EQ(esperaEnCambio, QList<bool>{true}) << "the hourglass while the orders table opens";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(columna(QStringLiteral("NPedido")).toLongLong(), 1);
     EXPECT_EQ(contador(QStringLiteral("PD")), 1);
     EXPECT_EQ(columna(QStringLiteral("Cliente")).toString(), QStringLiteral("7"));

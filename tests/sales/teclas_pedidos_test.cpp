@@ -24,6 +24,7 @@
 #include "services/conector_pedidos_online.h"
 #include "core/venta_abierta.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "state/estado_pantalla_ventas.h"
 #include "state/estado_pedido_cliente.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_dispositivos.h"
@@ -300,6 +301,10 @@ TEST_P(TeclasPedidosTest, TheMarkedLinesComeIntoTheOpenTableAndAGoneArticleIsTol
     LineaVenta baja = cafe;
     baja.CodigoArticulo = QStringLiteral("NOEXISTE");
 
+    c().execute(QStringLiteral("UPDATE MaestroArticulos SET DescripcionTactil = 'CAFE SOLO' WHERE Codigo = '0201'"));
+    // What an earlier lookup left for its own line.
+    t->state<EstadoPantallaVentas>().DescripcionPadreLinea = QStringLiteral("MENU DIA");
+
     QString visto;
     t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
         visto = t->state<EstadoDialogos>().TextoMensaje;
@@ -312,6 +317,7 @@ TEST_P(TeclasPedidosTest, TheMarkedLinesComeIntoTheOpenTableAndAGoneArticleIsTol
     EXPECT_EQ(venta.LineasTicket.at(1).Codigo, QStringLiteral("0201"));
     EXPECT_EQ(venta.LineasTicket.at(1).Cantidad, 2);
     EXPECT_DOUBLE_EQ(venta.LineasTicket.at(1).Punitario, 1.5);
+    EXPECT_EQ(venta.LineasTicket.at(1).DescripcionTactil, QStringLiteral("CAFE SOLO"));
 }
 
 // A past sale taken over in the customer picker's history of the
