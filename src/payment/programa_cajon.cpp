@@ -387,12 +387,11 @@ bool ArrancaCajonSecureCash(App &app, const QStringList &argumentos)
         fallaArranque(app, ruta);
         return false;
     }
-    // The server first; the control program finds it running.
-    if (!arrancaServidorSecureCash(app)) {
-        fallaArranque(app, ruta);
-        return false;
-    }
-    esperaProgramaCajon(app.state<TiemposCajon>().EsperaArranque);
+    // The server first, so that the control program finds it running; one
+    // that does not start is in the day log, and the control program, which
+    // tells the machine's state itself, is started all the same.
+    if (arrancaServidorSecureCash(app))
+        esperaProgramaCajon(app.state<TiemposCajon>().EsperaArranque);
     return arrancaControl(app, programa, QStringLiteral("Arrancamos "), argumentos, [] {});
 }
 

@@ -59,8 +59,8 @@ bool BuscaProcesoCajon(App &app, const QString &tipo, const QStringList &argumen
 // file is there, the SecureCash server is started first (the executable
 // launcher "PalvoCCompact.bat" of the program folder, else
 // "java -jar SCserver.jar" in the drive root's "securecash" folder), then,
-// after the start wait, the control program. A missing program file or a
-// server that does not start is reported as above.
+// after the start wait, the control program. A missing program file is
+// reported as above; a server that does not start is only in the day log.
 bool ArrancaCajonSecureCash(App &app, const QStringList &argumentos = {});
 // The type "3" control program is started in any case: the day log gets
 // "Buscamos proceso cajon 3", the names of this till's running children in
