@@ -353,10 +353,54 @@ bool BuscaProcesoCajon3(App &app, const QStringList &argumentos)
     });
 }
 
+namespace {
+
+// The SecureCash server the type "9" control program talks to: the site's
+// launcher "PalvoCCompact.bat" of the program folder when it is there and
+// can be run; else the server itself, "java -jar SCserver.jar" in the
+// "securecash" folder of the drive root (RaizUnidad). A Windows batch file
+// is never run as such: no script is written or handed to a shell here.
+bool arrancaServidorSecureCash(App &app)
+{
+    const QFileInfo lanzador(DameRutaPrograma(app) + QStringLiteral("/PalvoCCompact.bat"));
+    if (lanzador.isFile() && lanzador.isExecutable()) {
+        EscribeLog(app, QStringLiteral("Arrancamos ") + lanzador.absoluteFilePath());
+        return IniciaProceso(app, lanzador.absoluteFilePath(), {}, DameRutaPrograma(app)) != 0;
+    }
+    const QString carpeta = RaizUnidad(app) + QStringLiteral("securecash");
+    EscribeLog(app, QStringLiteral("Arrancando SecureCash server en ") + carpeta);
+    return IniciaProceso(app, QStringLiteral("java"), {QStringLiteral("-jar"), QStringLiteral("SCserver.jar")}, carpeta)
+           != 0;
+}
+
+} // namespace
+
+bool ArrancaCajonSecureCash(App &app, const QStringList &argumentos)
+{
+    const QString programa = ProgramaCajon(QStringLiteral("9"));
+    if (EstaProcesoEnMarcha(app, programa)) {
+        EscribeLog(app, QStringLiteral("proceso encontrado ") + programa);
+        return true;
+    }
+    const QString ruta = DameRutaPrograma(app) + u'/' + programa;
+    if (BuscaRuta(ruta).isEmpty()) {
+        fallaArranque(app, ruta);
+        return false;
+    }
+    // The server first, so that the control program finds it running; one
+    // that does not start is in the day log, and the control program, which
+    // tells the machine's state itself, is started all the same.
+    if (arrancaServidorSecureCash(app))
+        esperaProgramaCajon(app.state<TiemposCajon>().EsperaArranque);
+    return arrancaControl(app, programa, QStringLiteral("Arrancamos "), argumentos, [] {});
+}
+
 bool BuscaProcesoCajon(App &app, const QString &tipo, const QStringList &argumentos)
 {
     if (tipo == u"3")
         return BuscaProcesoCajon3(app, argumentos);
+    if (tipo == u"9")
+        return ArrancaCajonSecureCash(app, argumentos);
     const QString programa = ProgramaCajon(tipo);
     if (programa.isEmpty())
         return true;

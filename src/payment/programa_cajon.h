@@ -55,6 +55,13 @@ QString ProgramaCajon(const QString &tipo);
 // machine off and sets FalloArranqueCajon; returns false then.
 // For type "3" it is BuscaProcesoCajon3.
 bool BuscaProcesoCajon(App &app, const QString &tipo, const QStringList &argumentos = {});
+// For type "9": unless this till runs the control program, and when its
+// file is there, the SecureCash server is started first (the executable
+// launcher "PalvoCCompact.bat" of the program folder, else
+// "java -jar SCserver.jar" in the drive root's "securecash" folder), then,
+// after the start wait, the control program. A missing program file is
+// reported as above; a server that does not start is only in the day log.
+bool ArrancaCajonSecureCash(App &app, const QStringList &argumentos = {});
 // The type "3" control program is started in any case: the day log gets
 // "Buscamos proceso cajon 3", the names of this till's running children in
 // lower case ("proceso encontrado <name>" after a copy of the program),

@@ -474,5 +474,57 @@ TEST_F(ProgramaCajon, TheTypeThreeStarterStartsTheProgramEvenWhenACopyRuns)
     EXPECT_TRUE(t->state<EstadoCajon>().FalloArranqueCajon);
 }
 
+// The type 9 control program needs the SecureCash server: the site's
+// launcher, else the server itself from the drive root's securecash folder,
+// is started before it; a control program already running starts nothing.
+TEST_F(ProgramaCajon, TheTypeNineStarterStartsTheServerBeforeTheControlProgram)
+{
+    tipo("9");
+    t->state<TiemposCajon>().EsperaArranque = 500;
+    const auto espera = [this](const QString &fichero) {
+        QElapsedTimer reloj;
+        reloj.start();
+        while (!t.folder().exists(fichero) && reloj.elapsed() < 5000)
+            QThread::msleep(20);
+        return t.folder().read(fichero).value_or(QByteArray());
+    };
+    const auto detiene = [this] {
+        for (const ProcesoEnMarcha &p : ProcesosEnMarcha(t.app()))
+            DetieneProceso(t.app(), p.pid);
+    };
+    // The control program notes whether the server was up when it started.
+    guion(QStringLiteral("PalvoCCompact.exe"),
+          "if [ -f servidor.txt ]; then echo con > programa.txt; else echo sin > programa.txt; fi\n");
+
+    guion(QStringLiteral("PalvoCCompact.bat"), "echo lanzador > servidor.txt\n");
+    EXPECT_TRUE(BuscaProcesoCajon(t.app(), QStringLiteral("9")));
+    EXPECT_EQ(espera(QStringLiteral("servidor.txt")), QByteArray("lanzador\n"));
+    EXPECT_EQ(espera(QStringLiteral("programa.txt")), QByteArray("con\n"));
+    // Running already: nothing more is started.
+    QFile::remove(t.folder().file(QStringLiteral("servidor.txt")));
+    EXPECT_TRUE(BuscaProcesoCajon(t.app(), QStringLiteral("9")));
+    QThread::msleep(100);
+    EXPECT_FALSE(t.folder().exists(QStringLiteral("servidor.txt")));
+    EXPECT_EQ(ProcesosEnMarcha(t.app()).size(), 2);
+    detiene();
+
+    // No launcher: the server itself, from the securecash folder.
+    QFile::remove(t.folder().file(QStringLiteral("PalvoCCompact.bat")));
+    QFile::remove(t.folder().file(QStringLiteral("programa.txt")));
+    t.folder().write(QStringLiteral("raiz/securecash/SCserver.jar"), "");
+    t.folder().write(QStringLiteral("bin/.vacia"), "");
+    const QString java = guion(QStringLiteral("bin/java"), "echo \"$(basename \"$PWD\") $@\" > ../../servidor.txt\n");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFileInfo(java).absolutePath().toLocal8Bit() + ':' + path);
+    const bool arrancado = BuscaProcesoCajon(t.app(), QStringLiteral("9"));
+    qputenv("PATH", path);
+    EXPECT_TRUE(arrancado);
+    EXPECT_EQ(espera(QStringLiteral("servidor.txt")), QByteArray("securecash -jar SCserver.jar\n"));
+    EXPECT_EQ(espera(QStringLiteral("programa.txt")), QByteArray("con\n"));
+    EXPECT_FALSE(t->state<EstadoCajon>().FalloArranqueCajon);
+    t.dialogs().verifyAllShown();
+    detiene();
+}
+
 } // namespace
 } // namespace tpv
