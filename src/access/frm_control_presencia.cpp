@@ -293,7 +293,12 @@ void FrmControlPresencia::EnviaFichajeWeb()
 void FrmControlPresencia::Command1_Click()
 {
     auto &d = m_app.state<EstadoDialogos>();
+    const auto paso = [this](char n) {
+        if (m_registraPasos)
+            EscribeLog(m_app, QStringLiteral("Control presencia ") + QLatin1Char(n));
+    };
     const QString codigo = operadorIdentificado();
+    paso('1');
     Fichaje f;
     f.Operador = codigo;
     f.NombreOperador = LblNombre->text();
@@ -306,8 +311,10 @@ void FrmControlPresencia::Command1_Click()
     f.Motivo = TxtObserva->text();
     // A movement that could not be stored (told already) gets no slip.
     const bool guardado = GrabaFichaje(m_app, f);
+    paso('3');
     const bool externa = m_app.state<EstadoPresenciaExterna>().PresenciaExternaCargada;
     const QString recibo = kReciboPresencia.lee(m_app);
+    paso('4');
     if (guardado && !externa && recibo == u"SI")
         ImprimeReciboPresencia(m_app, Label2->text(), LblNombre->text(), Combo1->currentText(), TxtObserva->text());
     kReciboPresencia.guarda(m_app, recibo == u"SI" ? QStringLiteral("SI") : QStringLiteral("NO"));
@@ -324,6 +331,7 @@ void FrmControlPresencia::Command1_Click()
         }
     }
     m_fichado = true;
+    paso('7');
     accept();
 }
 
@@ -337,6 +345,7 @@ FrmControlPresenciaHuella::FrmControlPresenciaHuella(App &app, QWidget *parent)
     if (const auto &lector = app.state<EstadoLectorHuellas>().Lector)
         connect(lector.get(), &LectorHuellas::capturaCompleta, this, &FrmControlPresenciaHuella::HuellaCapturada);
     m_vacioSinOperador = true;
+    m_registraPasos = true;
     connect(Text1, &QLineEdit::textEdited, this, [this](const QString &texto) {
         if (texto.trimmed().isEmpty())
             sinOperador();

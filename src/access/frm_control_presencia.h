@@ -61,6 +61,9 @@ protected:
     // The code box left empty or blank, by the clear key or by typing, puts
     // the dialog back with no operator (the fingerprint form).
     bool m_vacioSinOperador = false;
+    // The movement key marks its stages in the day log (the fingerprint
+    // form).
+    bool m_registraPasos = false;
     void sinOperador();
 
 private:

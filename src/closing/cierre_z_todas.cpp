@@ -9,11 +9,12 @@
 
 namespace tpv {
 
-CierreCajaZHecho CierraCajaZ(App &app, const DatosCierreZ &datos, const QStringList &antes)
+CierreCajaZHecho CierraCajaZ(App &app, const DatosCierreZ &datos, const QStringList &antes, const QString &cajaRegistro)
 {
     CierreCajaZHecho hecho;
     hecho.Datos = datos;
-    EscribeLog(app, QStringLiteral("Transaccion iniciada zeta ") + datos.CajaZeta);
+    EscribeLog(app,
+               QStringLiteral("Transaccion iniciada zeta ") + (cajaRegistro.isEmpty() ? datos.CajaZeta : cajaRegistro));
     auto r = IntentaPaso(app, QStringLiteral("Cierre de caja "), [&] { return RealizaCierreCaja(app, datos, &hecho.Etapa); });
     if (!r) {
         hecho.Error = r.error();

@@ -26,8 +26,11 @@ struct CierreCajaZHecho {
 
 // Runs one till's closing in its own transaction (RealizaCierreCaja) and
 // puts `antes` in front of its report. Never throws: a failure comes back
-// with its text, logged.
-CierreCajaZHecho CierraCajaZ(App &app, const DatosCierreZ &datos, const QStringList &antes = {});
+// with its text, logged. The day log names `cajaRegistro` as the till whose
+// run begins (the closed till when empty): the Z screen's single closing
+// names this terminal's till, whose session it closes.
+CierreCajaZHecho CierraCajaZ(App &app, const DatosCierreZ &datos, const QStringList &antes = {},
+                             const QString &cajaRegistro = {});
 
 // What the Z screen asks for a closing of every till.
 struct PeticionCierreTodasZ {

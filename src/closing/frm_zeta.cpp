@@ -725,7 +725,7 @@ void FrmZeta::Command1_Click()
             datos.DesgloseContado = conteo;
         datos.Test = test;
         datos.ModoContarDinero = ModoContarDinero;
-        TrasCierre(CierraCajaZ(m_app, datos));
+        TrasCierre(CierraCajaZ(m_app, datos, {}, cajaTerminal));
     }
     if (!test) {
         FichaSalidaZeta();

@@ -355,6 +355,40 @@ TEST_P(PresenciaTest, AFingerIdentifiesOnlyTheReadingItStarts)
     }
 }
 
+// The fingerprint form marks the stages of its movement key in the day log;
+// the plain form does not.
+TEST_P(PresenciaTest, TheFingerprintFormLogsTheStagesOfAMovement)
+{
+    auto &lector = conLector();
+    db().execute(QStringLiteral("UPDATE Operadores SET Huella1 = ? WHERE Codigo = '2'"), {QByteArray("DEDO2")});
+    CargaOperadoresHuellas(app());
+    const QStringList pasos{QStringLiteral("Control presencia 1"), QStringLiteral("Control presencia 3"),
+                            QStringLiteral("Control presencia 4"), QStringLiteral("Control presencia 7")};
+    const auto registrados = [&](qsizetype desde) {
+        QStringList vistos;
+        for (const QString &l : t.dayLog().mid(desde).split(u'\n', Qt::SkipEmptyParts))
+            for (const QString &p : pasos)
+                if (l.endsWith(p))
+                    vistos << p;
+        return vistos;
+    };
+    {
+        FrmControlPresenciaHuella f(app());
+        lector.captura("DEDO2");
+        ASSERT_FALSE(f.Command1->isHidden());
+        const qsizetype antes = t.dayLog().size();
+        f.Command1->click();
+        EXPECT_TRUE(f.Resultado());
+        EXPECT_EQ(registrados(antes), pasos);
+    }
+    FrmControlPresencia plano(app());
+    teclea(plano, QStringLiteral("333"));
+    const qsizetype antes = t.dayLog().size();
+    plano.Command1->click();
+    EXPECT_TRUE(plano.Resultado());
+    EXPECT_TRUE(registrados(antes).isEmpty());
+}
+
 // The outside attendance file in the program folder: LUIS (2) is its
 // employee 10, employee 11 (code 9) is new to the till and employee 12 was
 // deleted at the till; EVA (3) was proposed already.

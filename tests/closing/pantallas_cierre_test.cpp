@@ -770,6 +770,34 @@ TEST_P(CierresScreen, TheZThatEmptiesThePeriodResetsTheOrderNumbersAndTheTempora
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Calificadores WHERE Codigo = '900'")), 0);
 }
 
+// Another till chosen on the screen is the one closed, while the session
+// asked about and the run named in the day log are this terminal's.
+TEST_P(CierresScreen, AnotherTillChosenIsClosedUnderThisTerminalsRun)
+{
+    periodo();
+    exec("DELETE FROM Aparcados");
+    FrmZeta z(t.app());
+    z.show();
+    z.Cajas->setCurrentIndex(int(z.List1.indexOf(QStringLiteral("2"))));
+    ASSERT_EQ(z.CajaZeta, QStringLiteral("2"));
+    sesionAbierta();
+    t.dialogs().expect(QStringLiteral("FrmVisualizarListado"), [](QDialog &d) { d.accept(); });
+    QString aviso;
+    mensaje(&aviso);
+    const qsizetype antes = t.dayLog().size();
+    z.Command1->click();
+    EXPECT_EQ(aviso, QStringLiteral("El cierre nº1\r¡Se ha realizado correctamente!"));
+    const QString registro = t.dayLog().mid(antes);
+    QStringList iniciadas;
+    for (const QString &l : registro.split(u'\n', Qt::SkipEmptyParts))
+        if (l.contains(QStringLiteral("Transaccion iniciada zeta")))
+            iniciadas << l.trimmed().section(QStringLiteral("Transaccion iniciada zeta "), 1);
+    EXPECT_EQ(iniciadas, QStringList{QStringLiteral("1")}) << registro.toStdString();
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas WHERE nCaja = '2'")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '2'")), 0);
+    EXPECT_GT(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '1'")), 0);
+}
+
 // A closing that fails tells what to do next: a recipe that cannot be
 // walked is mended and the closing tried again; any other failure asks for
 // a restart. Nothing is closed either way.
