@@ -210,6 +210,8 @@ void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f, const Periodo
         if (porCobro.contains(codigo) && porCobro[codigo].Documentos > 0)
             f.CobrosFormaPago.append(porCobro.take(codigo));
 
+    // The openings of the till being closed, the ones its closing stamps,
+    // whichever terminal closes it.
     db::Recordset aperturas = con.query(
         TPV_SQL("SELECT Operador, COUNT(*) AS Veces FROM AperturaCajon WHERE Z = 0 AND Caja = ? GROUP BY Operador "
                 "ORDER BY Operador"),

@@ -1085,8 +1085,9 @@ private:
         // The short page has no covers section.
         if (m_d.Breve)
             return;
-        // The blind report lists the covers whenever there are some.
-        if (m_d.Ruta == RutaZeta::Ciega ? m_f.X.Comensales == 0 : !m_app.state<AjustesImpresion>().ImprimirComensales)
+        // The blind report lists the covers whenever the till has documents
+        // in the period, none served too.
+        if (m_d.Ruta == RutaZeta::Ciega ? !m_f.X.HayComensales : !m_app.state<AjustesImpresion>().ImprimirComensales)
             return;
         // The full page leaves out a till that served no covers.
         const bool pagina = m_d.Ruta == RutaZeta::Impresora;

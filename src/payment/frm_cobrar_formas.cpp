@@ -446,6 +446,7 @@ void FrmCobrar::TerminaCobro()
     cliente.ApuntaPuntos = m_clienteConTarjeta && !sinCliente(venta.ClienteActual);
     cliente.ClientePuntos = cliente.ApuntaPuntos ? venta.ClienteActual : QString();
     cliente.TarjetaPuntos = cliente.ApuntaPuntos ? venta.CodInternoCliente : QString();
+    cliente.MovimientoSinTarjeta = false;
 
     doc.EntregadoDocumento = m_sesion.EntregadoCentimos();
     doc.CambioDocumento = cobro.HayPropina ? 0 : m_sesion.CambioCentimos();

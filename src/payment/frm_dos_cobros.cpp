@@ -578,6 +578,7 @@ void Frm2Cobros::CmdCobrar_Click()
     cliente.ApuntaPuntos = !sinClienteDosCobros(venta.ClienteActual) && (ClientePorTarjeta || !m_puntosSoloPorTarjeta);
     cliente.ClientePuntos = cliente.ApuntaPuntos ? venta.ClienteActual : QString();
     cliente.TarjetaPuntos = cliente.ApuntaPuntos && ClientePorTarjeta ? venta.CodInternoCliente : QString();
+    cliente.MovimientoSinTarjeta = true;
     m_resultado = ResultadoDosCobros{cobro.FormaPago1Venta, doc.Importe1Documento, cobro.FormaPago2Venta,
                                      doc.Importe2Documento, SaldosTarjetaEmpresa, m_sesion.CambioCentimos()};
     QDialog::accept();

@@ -417,7 +417,7 @@ void apuntaPuntosVenta(App &app, db::Connection &c)
         c.execute(TPV_SQL("INSERT INTO MovPuntos (DNI, Fecha, Hora, Observaciones, movpuntos, Tarjeta) VALUES (?, ?, ?, ?, ?, ?)"),
                   {cliente.ClientePuntos, ahora.toString(QStringLiteral("dd/MM/yyyy")), ahora.toString(QStringLiteral("HH:mm:ss")),
                    QStringLiteral("Incrementa puntos desde Ventas"), QString::number(cobro.PuntosVenta),
-                   conTarjeta ? cliente.TarjetaPuntos : QStringLiteral("sintarjeta")});
+                   conTarjeta && !cliente.MovimientoSinTarjeta ? cliente.TarjetaPuntos : QStringLiteral("sintarjeta")});
     }
 }
 

@@ -25,6 +25,9 @@ struct EstadoClienteVenta {
     bool ApuntaPuntos = false;
     QString ClientePuntos;         // internal code (CodInterno)
     QString TarjetaPuntos;         // card code (Codigo); "" or "0" none
+    // The movement row names no card ("sintarjeta") even when the points go
+    // by one: the two-method payment books them so.
+    bool MovimientoSinTarjeta = false;
 };
 
 } // namespace tpv

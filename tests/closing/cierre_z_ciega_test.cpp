@@ -951,6 +951,21 @@ TEST_P(ZetaCiegaTest, TheFullReportCarriesEveryFigureTheScreenHides)
     EXPECT_EQ(f.NumeroAlbaranes, QStringLiteral("1"));
 }
 
+// The covers lines go with the till's documents, also when they served no
+// covers; a till with no documents has none.
+TEST_P(ZetaCiegaTest, TheFullReportGivesTheCoversOfATillWithDocuments)
+{
+    PeticionCierreCiego p;
+    p.CajaCierre = QStringLiteral("1");
+    p.NombreCaja = QStringLiteral("TPV1");
+    FigurasCierreCiego f;
+    EXPECT_FALSE(GeneraCierreCajaCiego(t.app(), p, f).join(u'\n').contains(QStringLiteral("Comensales")));
+    documento("1", "1", "1", "1", "CON", 12.5);
+    exec("UPDATE VentasSinZeta SET nComensales = 0");
+    const QString texto = GeneraCierreCajaCiego(t.app(), p, f).join(u'\n');
+    EXPECT_TRUE(texto.contains(QStringLiteral("Comensales TPV1\n -Total Comensales 0\n"))) << texto.toStdString();
+}
+
 // The documents list, when the settings ask it: one date line a day, one
 // line a document with its own stored totals, the customer's tax id and the
 // equivalence surcharge.

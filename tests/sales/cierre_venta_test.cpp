@@ -3223,8 +3223,11 @@ TEST_P(CobroClientesScreen, TwoMethodsShareTheAmountAndBookThePoints)
     const db::Recordset mov = conexion().query(QStringLiteral("SELECT movpuntos, Tarjeta FROM MovPuntos"));
     ASSERT_EQ(mov.recordCount(), 1);
     EXPECT_EQ(mov.text(QStringLiteral("movpuntos")), QString::number(puntos));
-    // The two-method screen read Ana's card on opening: the points go by it.
-    EXPECT_EQ(mov.text(QStringLiteral("Tarjeta")), QStringLiteral("T1"));
+    // The two-method screen read Ana's card on opening: the points go to the
+    // customer of that card, and the movement names no card.
+    EXPECT_DOUBLE_EQ(conexion().query(QStringLiteral("SELECT Puntos FROM Clientes WHERE Codigo = 'T1'")).number(QStringLiteral("Puntos")),
+                     5 + puntos);
+    EXPECT_EQ(mov.text(QStringLiteral("Tarjeta")), QStringLiteral("sintarjeta"));
 }
 
 TEST_P(CobroClientesScreen, LeavingThePaymentScreenTakesTheOffersBack)
