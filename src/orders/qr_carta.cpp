@@ -213,6 +213,17 @@ QString CarpetaGeneraQr(App &app)
     return app.folder().file(QStringLiteral("GeneraQr"));
 }
 
+namespace {
+
+// A stored name used as one level of a path: a separator or a "." or ".."
+// level would place the pictures elsewhere than in their own folder.
+bool NombreUnNivel(const QString &nombre)
+{
+    return !nombre.isEmpty() && nombre != u"." && nombre != u".." && !nombre.contains(u'/') && !nombre.contains(u'\\');
+}
+
+} // namespace
+
 int GeneraFicherosQr(App &app, const AjustesCartaWeb &ajustes)
 {
     const QString base = CarpetaGeneraQr(app);
@@ -228,7 +239,7 @@ int GeneraFicherosQr(App &app, const AjustesCartaWeb &ajustes)
     for (lugares.moveFirst(); !lugares.eof(); lugares.moveNext()) {
         const QString nombre = lugares.text(QStringLiteral("Nombre"));
         const QString carpeta = base + QStringLiteral("/Mesas/") + nombre;
-        if (!QDir().mkpath(carpeta)) {
+        if (!NombreUnNivel(nombre) || !QDir().mkpath(carpeta)) {
             EscribeLog(app, QStringLiteral("No se puede crear ") + carpeta);
             continue;
         }
@@ -239,6 +250,10 @@ int GeneraFicherosQr(App &app, const AjustesCartaWeb &ajustes)
                                               mesas.text(QStringLiteral("NMesa")), DigitosEnlaceMesa());
             const QString fichero = carpeta + u'/' + LimpiaNombreFichero(mesas.text(QStringLiteral("Descripcion"))) + u'_'
                                     + LimpiaNombreFichero(nombre) + QStringLiteral(".bmp");
+            if (QFileInfo(fichero).path() != carpeta) {  // a description holding a separator
+                EscribeLog(app, QStringLiteral("Error al codificar ") + enlace + QStringLiteral(" en ") + fichero);
+                continue;
+            }
             if (!enlace.isEmpty() && CodificaQrEnFichero(app, enlace, fichero))
                 ++hechos;
         }

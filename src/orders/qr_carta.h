@@ -107,7 +107,10 @@ QString CarpetaGeneraQr(App &app);
 
 // The picture files of the web menu's QR codes, made anew: "WIFI/Wifi.bmp"
 // and, for every service place but "000" by name, "Mesas/<place>/<table>_
-// <place>.bmp" with each table's link. Answers how many files were written.
+// <place>.bmp" with each table's link. A place whose name is not one folder
+// level (a separator, "." or "..") gets no folder, and a table whose name
+// holds a separator no file: each is logged. Answers how many files were
+// written.
 // Throws db::DbError when the places or tables cannot be read.
 int GeneraFicherosQr(App &app, const AjustesCartaWeb &ajustes);
 

@@ -30,10 +30,13 @@ QString textoSerieUsada(const QString &inicio, const QString &serie)
            + QStringLiteral("Puede compactar la base para reiniciar este contador");
 }
 
-void ponSerieEnFila(App &app, const QString &nombre, const QString &serie)
+// Writes the series on the machine's online row; false when there is no
+// such row (its registration did not get written).
+bool ponSerieEnFila(App &app, const QString &nombre, const QString &serie)
 {
-    BasePrincipal(app).execute(TPV_SQL("UPDATE EquiposRedOnline SET SERIE = ? WHERE NombreEquipo = ?"),
-                               {serie, nombre});
+    return BasePrincipal(app).session().execute(TPV_SQL("UPDATE EquiposRedOnline SET SERIE = ? WHERE NombreEquipo = ?"),
+                                                {serie, nombre})
+           > 0;
 }
 
 } // namespace
@@ -120,7 +123,8 @@ void CompruebaSerieTerminal(App &app, const QString &nombre, QString &serie)
 namespace {
 
 // After `antes`, checks this machine's series and writes it on the
-// machine's row; a failure there is told as a problem with the series.
+// machine's row; a failure there, or a row that is missing, is told as a
+// problem with the series.
 template <class Antes>
 void compruebaSerieTras(App &app, const QString &nombre, Antes &&antes)
 {
@@ -128,7 +132,9 @@ void compruebaSerieTras(App &app, const QString &nombre, Antes &&antes)
     try {
         antes();
         CompruebaSerieTerminal(app, nombre, caja.SerieTerminal);
-        ponSerieEnFila(app, nombre, caja.SerieTerminal);
+        if (!ponSerieEnFila(app, nombre, caja.SerieTerminal))
+            CajaSistema(app, QMessageBox::Critical, kTituloProblema,
+                        textoSerieUsada(QStringLiteral("Revise la serie de facturacion "), caja.SerieTerminal));
     } catch (const FinPrograma &) {
         throw;
     } catch (const std::exception &e) {

@@ -172,6 +172,18 @@ TEST_P(QrCartaTest, ThePictureFilesAreMadeAnewPerPlaceAndTable)
     EXPECT_TRUE(QFile::exists(base + QStringLiteral("/Mesas/Sala Grande/Mesa_3__Sala_Grande.bmp")));
     EXPECT_FALSE(QFile::exists(base + QStringLiteral("/viejo.bmp")));
     EXPECT_FALSE(QDir(base + QStringLiteral("/Mesas/Oculto")).exists());
+
+    // Stored names never lead the pictures out of their own folder.
+    db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('02', '../..')"));
+    db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('03', 'Terraza')"));
+    db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Descripcion, Lugar) VALUES ('4', 'Mesa 4', '02')"));
+    db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Descripcion, Lugar) VALUES ('5', 'Mesa/5', '03')"));
+    db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Descripcion, Lugar) VALUES ('6', 'Mesa 6', '03')"));
+    EXPECT_EQ(GeneraFicherosQr(t.app(), a), 3);
+    EXPECT_TRUE(QFile::exists(base + QStringLiteral("/Mesas/Terraza/Mesa_6_Terraza.bmp")));
+    EXPECT_FALSE(QDir(base + QStringLiteral("/Mesas/Terraza/Mesa")).exists());
+    const QString fuera = QFileInfo(base).absolutePath();
+    EXPECT_FALSE(QFileInfo::exists(fuera + QStringLiteral("/Mesa_4___")));
 }
 
 TEST_P(QrCartaTest, TheControlScreenShowsTheStoredDataAndItsQrCodes)

@@ -98,6 +98,22 @@ TEST_P(SerieTerminalTest, XIsRefusedForTheRunOnlyAndAnOldOwnRowDoesNotClash)
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("La serie X no esta permitida")));
 }
 
+// A start whose online row did not get written tells it as a series
+// problem: the till is not silently missing from the others' check.
+TEST_P(SerieTerminalTest, AnOnlineRowNotWrittenIsToldAsASeriesProblem)
+{
+    terminal(QStringLiteral("CAJA2"), QStringLiteral("C"));
+    caja();
+
+    CompruebaSerieEquipo(t.app());  // no row of CAJA1
+
+    ASSERT_EQ(cajas.size(), 1);
+    EXPECT_EQ(cajas.at(0), QStringLiteral("Problema con la serie de facturación|Revise la serie de facturacion A esta siendo usada por "
+                                          "otro terminal.\rCada equipo tiene que tener una serie diferente.Puede compactar la base "
+                                          "para reiniciar este contador"));
+    EXPECT_EQ(t->state<AjustesCaja>().SerieTerminal, QStringLiteral("A"));
+}
+
 TEST_P(SerieTerminalTest, WithEveryOfferedLetterTakenTheTillEnds)
 {
     int n = 0;
