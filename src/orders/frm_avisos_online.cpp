@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QTableWidget>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -281,7 +282,9 @@ void FrmAvisosOnline::FpAceptar_Click(int fila)
 {
     if (fila < 1 || fila >= FpAceptar.size() || !FpAceptar.at(fila))
         return;
-    ui::TouchButton *tecla = FpAceptar.at(fila);
+    // The grid may be rebuilt while the connector's answer is awaited: the
+    // key is looked at again only if it still stands.
+    const QPointer<ui::TouchButton> tecla = FpAceptar.at(fila);
     EscribeLog(m_app, QStringLiteral("Pulsado"));
     const auto &carpeta = m_app.folder();
     if (QFileInfo::exists(carpeta.file(QStringLiteral("qld.dat")))
@@ -306,8 +309,10 @@ void FrmAvisosOnline::FpAceptar_Click(int fila)
     case 0:
     case 10:
         (respuesta == 0 ? ListaPedidosAdmitidos : ListaPedidosAdmitidosWooCommerce) += u'#' + pedido;
-        tecla->setCaption(QStringLiteral("Aceptado"));
-        tecla->setProperty("Tag", QStringLiteral("TEMPORAL"));
+        if (tecla) {
+            tecla->setCaption(QStringLiteral("Aceptado"));
+            tecla->setProperty("Tag", QStringLiteral("TEMPORAL"));
+        }
         cierraConDecision();
         break;
     case 1:
@@ -328,7 +333,9 @@ void FrmAvisosOnline::FpCancelar_Click(int fila)
 {
     if (fila < 1 || fila >= FpCancelar.size())
         return;
-    ui::TouchButton *tecla = FpCancelar.at(fila);
+    const QPointer<ui::TouchButton> tecla = FpCancelar.at(fila);
+    if (!tecla)
+        return;
     auto &d = m_app.state<EstadoDialogos>();
     if (esTiendaWeb(fila)) {
         d.TextoMensaje = QStringLiteral("No se puede borrar los pedidos de la tienda online");
@@ -370,8 +377,10 @@ void FrmAvisosOnline::FpCancelar_Click(int fila)
             }
             if (respuesta == 0) {
                 ListaPedidosCancelados += u'#' + pedido + u'|' + razon;
-                tecla->setCaption(QStringLiteral("Cancelado"));
-                tecla->setProperty("Tag", QStringLiteral("TEMPORAL"));
+                if (tecla) {
+                    tecla->setCaption(QStringLiteral("Cancelado"));
+                    tecla->setProperty("Tag", QStringLiteral("TEMPORAL"));
+                }
                 cierraConDecision();
             } else if (respuesta == 1 || respuesta == 2) {
                 Aviso(m_app, respuesta == 1 ? QStringLiteral("No puede cancelar el pedido, intentelo mas tarde o envie "

@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include <QPointer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -415,6 +416,28 @@ TEST_P(PedidosOnlineTest, ACancellationNotDoneLeavesTheInboxUndecided)
         EXPECT_FALSE(inbox.Resultado().Decidido);
         EXPECT_TRUE(inbox.Resultado().Cancelados.isEmpty());
     }
+}
+
+// The inbox's timer rebuilds its grid every few seconds, also while the
+// accept question is on screen: the key pressed is gone by the answer, and
+// the order is still taken in without touching it.
+TEST_P(PedidosOnlineTest, AnOrderAcceptedWhileTheGridIsRebuiltIsTakenIn)
+{
+    pedido(QStringLiteral("5"), QStringLiteral("NEW"));
+    ConectorFalso conector(carpeta(), QStringLiteral("-ok"));
+    FrmAvisosOnline inbox(t.app(), QStringLiteral("#5"));
+    QPointer<QObject> pulsada = inbox.FpAceptar.at(1);
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        inbox.QuePedidosHayPendientes = QStringLiteral("#5");
+        inbox.CargaPedidosOnline();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+    });
+    inbox.FpAceptar.at(1)->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(pulsada.isNull());
+    EXPECT_EQ(inbox.ListaPedidosAdmitidos, QStringLiteral("#5"));
+    EXPECT_EQ(inbox.result(), QDialog::Accepted);
 }
 
 TPV_ENGINE_TEST_SUITE(PedidosOnlineTest);
