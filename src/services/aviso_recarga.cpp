@@ -12,22 +12,16 @@ namespace tpv {
 
 bool EnviaAvisoRecargaTarjeta(App &app, const QString &direccion, const QString &nombre, Centimos cargado, Centimos saldo)
 {
-    // Element 0 is not written; the header lines come first, then three
-    // empty lines.
-    const QStringList lineas{
-        QString(),
-        QString(),
-        QString(),
-        QString(),
-        QStringLiteral("Estimado ") + nombre + QStringLiteral(" le queremos informar que su tarjeta prepago a sido"),
-        QStringLiteral("recargada con ") + FormateaCentimos(cargado) + QStringLiteral("  con lo que su tarjeta tiene "),
-        QStringLiteral("un saldo total de  ") + FormateaCentimos(saldo) + QStringLiteral(" ."),
-        QString(),
-        QStringLiteral("Esperamos volver a verle pronto"),
-        QString(),
-    };
+    // Element 0 is not written; the report header lines are part of the
+    // notice itself, so its Telegram copy carries them too.
+    QStringList lineas{QString()};
+    lineas << CabeceraListado(app) << QString() << QString() << QString()
+           << QStringLiteral("Estimado ") + nombre + QStringLiteral(" le queremos informar que su tarjeta prepago a sido")
+           << QStringLiteral("recargada con ") + FormateaCentimos(cargado) + QStringLiteral("  con lo que su tarjeta tiene ")
+           << QStringLiteral("un saldo total de  ") + FormateaCentimos(saldo) + QStringLiteral(" .") << QString()
+           << QStringLiteral("Esperamos volver a verle pronto") << QString();
     QString asunto = QStringLiteral("Aviso de recarga de tarjeta");
-    return EnviaListadoEmail(app, true, asunto, app.state<AjustesCaja>().CarpetaEmail, QString(), lineas, direccion);
+    return EnviaListadoEmail(app, false, asunto, app.state<AjustesCaja>().CarpetaEmail, QString(), lineas, direccion);
 }
 
 } // namespace tpv

@@ -57,15 +57,7 @@ namespace {
 // The report lines with the listing header in front when asked for.
 QStringList textoListado(App &app, bool conCabecera, const QStringList &cuerpo)
 {
-    QStringList texto;
-    if (conCabecera) {
-        const auto &pd = app.state<ParametrosDocumentos>();
-        for (const QString &c : {pd.CabListado1, pd.CabListado2, pd.CabListado3, pd.CabListado4, pd.CabListado5,
-                                 pd.CabListado6, pd.CabListado7})
-            if (!c.trimmed().isEmpty())
-                texto << c;
-    }
-    return texto + cuerpo;
+    return conCabecera ? CabeceraListado(app) + cuerpo : cuerpo;
 }
 
 // The till's own mail: one queued message whose body is the report and
@@ -133,6 +125,17 @@ bool EnviaListadoEmail(App &app, bool conCabecera, QString &asunto, const QStrin
             EscribeLog(app, QStringLiteral("No se puede enviar a la carpeta email"));
     }
     return ok;
+}
+
+QStringList CabeceraListado(App &app)
+{
+    const auto &pd = app.state<ParametrosDocumentos>();
+    QStringList texto;
+    for (const QString &c : {pd.CabListado1, pd.CabListado2, pd.CabListado3, pd.CabListado4, pd.CabListado5,
+                             pd.CabListado6, pd.CabListado7})
+        if (!c.trimmed().isEmpty())
+            texto << c;
+    return texto;
 }
 
 QString DameEmailValido(const QString &texto)

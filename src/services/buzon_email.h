@@ -39,6 +39,10 @@ namespace tpv {
 bool EnviaListadoEmail(App &app, bool conCabecera, QString &asunto, const QString &carpeta, const QString &sufijo,
                        const QStringList &lineas, const QString &destinatario = QString());
 
+// The report header lines of the shared settings (_CAB_LISTADO1 to 7) that
+// are not empty, in that order.
+QStringList CabeceraListado(App &app);
+
 // The usable e-mail address at the start of a text: its first word when
 // that holds "@" and, after the "@", the word's first ".", and passes
 // ErrorDireccionCorreo; else empty.

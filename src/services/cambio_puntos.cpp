@@ -31,15 +31,14 @@ void CompruebaCambioPuntosEuros(App &app)
     const QDate hoy = app.clock().today();
     const QDate ultima =
         QDate::fromString(LeeAjuste(app, "ValoresDefecto", QStringLiteral("FechaCambioPuntosEuros")), kFormatoFecha);
-    // No date yet: the week starts counting today.
-    if (ultima.isValid() && ultima.addDays(7) >= hoy)
+    // No date stored: today stands in for it, so the week never ends and
+    // nothing is exchanged or stored.
+    if ((ultima.isValid() ? ultima : hoy).addDays(7) >= hoy)
         return;
-    if (ultima.isValid()) {
-        try {
-            CambiaPuntosEurosClientes(app);
-        } catch (const std::exception &e) {
-            EscribeLog(app, QStringLiteral("CambiaPuntosEurosClientes ") + TextoErrorRegistro(e));
-        }
+    try {
+        CambiaPuntosEurosClientes(app);
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("CambiaPuntosEurosClientes ") + TextoErrorRegistro(e));
     }
     GuardaAjuste(app, "ValoresDefecto", QStringLiteral("FechaCambioPuntosEuros"), hoy.toString(kFormatoFecha));
 }

@@ -12,7 +12,7 @@ class App;
 
 // Runs the exchange when the last run lies more than seven days back (a run
 // on the 3rd lets the next one start on the 11th) and then stores today;
-// with no date stored, today is stored and nothing is exchanged yet.
+// a till with no date stored never exchanges and stores nothing.
 // Never throws.
 void CompruebaCambioPuntosEuros(App &app);
 

@@ -224,6 +224,15 @@ TEST_F(BuzonEmailTest, TheTopUpNoticeIsAnAddressedFileOfTheOutbox)
     t->state<DispositivosInicio>().EnvioEmailCarpeta = false;
     EXPECT_TRUE(EnviaAvisoRecargaTarjeta(t.app(), QStringLiteral("luis@correo.es"), QStringLiteral("Luis"), Centimos{500}, Centimos{500}));
     EXPECT_EQ(salida().size(), 1);
+    // The Telegram copy is the notice as written, header lines included.
+    t->state<AjustesCaja>().ConTelegram = true;
+    EXPECT_TRUE(EnviaAvisoRecargaTarjeta(t.app(), QStringLiteral("luis@correo.es"), QStringLiteral("Luis"), Centimos{500}, Centimos{500}));
+    EXPECT_EQ(t.folder().read(QStringLiteral("Telegram/Envio/luis@correo.es#Aviso de recarga de tarjeta.txt")).value_or(QByteArray()),
+              "luis@correo.es#Aviso de recarga de tarjeta\r\nBAR DEMO\r\nC/ Mayor 1\r\n\r\n\r\n\r\n"
+              "Estimado Luis le queremos informar que su tarjeta prepago a sido\r\n"
+              "recargada con 5,00  con lo que su tarjeta tiene \r\n"
+              "un saldo total de  5,00 .\r\n\r\n"
+              "Esperamos volver a verle pronto\r\n\r\n");
 }
 
 // The order display's files: one line per order, once, with its time and

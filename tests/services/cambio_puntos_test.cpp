@@ -61,10 +61,15 @@ protected:
 
 TEST_P(CambioPuntosTest, TheWeekCountsFromTheStoredDateAndEveryCustomerIsExchanged)
 {
-    // No date yet: the week starts today, nothing exchanged.
-    CompruebaCambioPuntosEuros(t.app());
-    EXPECT_EQ(fecha(), QStringLiteral("11/03/2024"));
-    EXPECT_EQ(fila(QStringLiteral("7")), QStringLiteral("300 10"));
+    // No date stored: today stands in, so nothing is exchanged and nothing
+    // stored, closing after closing.
+    for (int dia = 0; dia < 2; ++dia) {
+        t->clock().set(QDateTime(QDate(2024, 3, 11 + 8 * dia), QTime(23, 30)));
+        CompruebaCambioPuntosEuros(t.app());
+        EXPECT_EQ(fecha(), QString());
+        EXPECT_EQ(fila(QStringLiteral("7")), QStringLiteral("300 10"));
+    }
+    t->clock().set(QDateTime(QDate(2024, 3, 11), QTime(23, 30)));
 
     // Exactly seven days back: not yet.
     GuardaAjuste(t.app(), "ValoresDefecto", QStringLiteral("FechaCambioPuntosEuros"), QStringLiteral("04/03/2024"));
