@@ -22,6 +22,7 @@
 #include "platform/vb_format.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "sales/caja_codigo.h"
+#include "sales/cambio_mesa.h"
 #include "state/estado_pantalla_ventas.h"
 #include "core/venta_abierta.h"
 #include "orders/tiempo_mesas.h"
@@ -1143,8 +1144,11 @@ void FrmVentasTactilSuper::Timer1_Timer()
         Timer1->stop();
         const QString mesa = MuestraAvisosMesas(m_app);
         Timer1->start(30000);
+        // The jump is a table switch: the table left loses its lock and is
+        // closed when empty. The table in hand is not switched to itself,
+        // which would close and reopen it empty.
         if (!mesa.isEmpty() && mesa != m_app.state<EstadoVenta>().MesaActual) {
-            abreMesa(mesa, false);
+            cambiomesa(m_app, mesa);
             TmrTarifa->start();
         }
     });

@@ -356,6 +356,35 @@ TEST_P(RecorridoDia, TheTableTakesCodesScalesAndSearchesMovesAndIsReminded)
                        {false, mesa});
              pantalla.ArticulosTemporal = temporal;
          }},
+        {"desde la ventana de avisos a la mesa pasada de hora: la mesa vacía que se deja se cierra",
+         [&] {
+             auto &c = app->state<DataEnvironment>().Connection1();
+             auto &pantalla = app->state<ParametrosPantallaVentas>();
+             const bool temporal = pantalla.ArticulosTemporal;
+             pantalla.ArticulosTemporal = true;
+             const QString vacia = QStringLiteral("7");
+             const auto lineas = app->state<EstadoVenta>().LineasTicket.size();
+             eligeEnPlano(vacia);
+             ASSERT_EQ(app->state<EstadoVenta>().MesaActual, vacia);
+             (void)QTest::qWaitFor([] { return QTime::currentTime() >= QTime(0, 1); }, 61000);
+             const QTime ahora = QTime::currentTime();
+             c.execute(QStringLiteral("UPDATE DefMesas SET Hora = ?, HoraFin = ?, Avisado = ? WHERE nMesa = ?"),
+                       {ahora.addSecs(60).toString(QStringLiteral("HH:mm")),
+                        ahora.addSecs(-60).toString(QStringLiteral("HH:mm")), false, mesa});
+             espera(QStringLiteral("FrmAvisos"), [&](QDialog &d) {
+                 auto &avisos = static_cast<FrmAvisos &>(d);
+                 ASSERT_EQ(avisos.filasConMesa(), 1);
+                 avisos.Traspaso_DblClick(0, FrmAvisos::ColLugar);
+             });
+             ventas().Timer1_Timer();
+             dialogos->verifyAllShown();
+             EXPECT_EQ(app->state<EstadoVenta>().MesaActual, mesa);
+             EXPECT_FALSE(mesaAbierta(vacia));
+             EXPECT_EQ(app->state<EstadoVenta>().LineasTicket.size(), lineas);
+             c.execute(QStringLiteral("UPDATE DefMesas SET HoraFin = 'SinHora', Avisado = ? WHERE nMesa = ?"),
+                       {false, mesa});
+             pantalla.ArticulosTemporal = temporal;
+         }},
     });
 }
 
