@@ -69,7 +69,7 @@ int copiasCartaMenu(App &app)
 } // namespace
 
 CartaMenuCompuesta ComponeCartaMenu(const QList<PlatoComposicion> &platos, bool suplementos,
-                                    const std::function<double(const QString &)> &suplemento, int ancho)
+                                    const std::function<double(const QString &)> &suplemento, int ancho, int margen)
 {
     CartaMenuCompuesta c;
     QString cursoAnterior;
@@ -79,7 +79,7 @@ CartaMenuCompuesta ComponeCartaMenu(const QList<PlatoComposicion> &platos, bool 
         if (p.DescripcionCurso != cursoAnterior) {
             cursoAnterior = p.DescripcionCurso;
             c.Lineas << ComponeLineaColumnas(QStringLiteral(" * ") + cursoAnterior + QStringLiteral(" * "),
-                                             QStringLiteral("1"), ancho, QStringLiteral("0"));
+                                             QStringLiteral("1"), ancho, QStringLiteral("0"), margen);
             LineaTicket curso;
             curso.CodigoFamilia = cursoAnterior;
             c.Registros << curso;
@@ -87,10 +87,10 @@ CartaMenuCompuesta ComponeCartaMenu(const QList<PlatoComposicion> &platos, bool 
         const Centimos precio = suplementos && suplemento ? ACentimos(suplemento(p.CodigoArticulo)) : 0;
         if (precio != 0)
             c.Lineas << ComponeLineaColumnas(QStringLiteral("     ") + p.Descripcion + u'#' + FormateaCentimos(precio),
-                                             QStringLiteral("0#2"), ancho, QStringLiteral("0"));
+                                             QStringLiteral("0#2"), ancho, QStringLiteral("0"), margen);
         else
             c.Lineas << ComponeLineaColumnas(QStringLiteral("     ") + p.Descripcion, QStringLiteral("0"), ancho,
-                                             QStringLiteral("0"));
+                                             QStringLiteral("0"), margen);
         LineaTicket plato;
         plato.Descripcion = p.Descripcion;
         plato.Precio = DeCentimos(precio);
@@ -106,8 +106,8 @@ void ImprimeCartaMenu(App &app, const QString &menu, const QList<PlatoComposicio
     QString precio;
     CartaMenuCompuesta carta;
     const auto preparada = AtrapaPaso([&] {
-        const int ancho = enteroCartaMenu(app.state<AjustesImpresoras>().AnchoTicket)
-                          - enteroCartaMenu(app.state<ParametrosDocumentos>().MargenTicket);
+        const int margen = enteroCartaMenu(app.state<ParametrosDocumentos>().MargenTicket);
+        const int ancho = enteroCartaMenu(app.state<AjustesImpresoras>().AnchoTicket) - margen;
         const DatosMesa &mesa = mesaCartaMenu(app);
         if (!Pregunta(app, QStringLiteral("¿Se desea imprimir el menu seleccionado para la zona de trabajo ")
                                + mesa.Nombre + u'?'))
@@ -119,7 +119,7 @@ void ImprimeCartaMenu(App &app, const QString &menu, const QList<PlatoComposicio
         precio = damepreciotarifa(app, app.state<EstadoPantallaVentas>().LblTarifa, tarifa, QStringLiteral("0"),
                                   QStringLiteral("0"), festivo, articulo->Pvp);
         carta = ComponeCartaMenu(platos, articulo->Suplementos,
-                                 [&app](const QString &codigo) { return DamePvp10Articulo(app, codigo); }, ancho);
+                                 [&app](const QString &codigo) { return DamePvp10Articulo(app, codigo); }, ancho, margen);
         auto &doc = app.state<DocumentoImpreso>();
         doc.NombreClienteDocumento = articulo->Descripcion;
         doc.ImporteDocumento = ACentimos(NumeroDeTexto(precio));

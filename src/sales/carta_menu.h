@@ -15,7 +15,7 @@ class App;
 // The card of a set menu laid out from its dishes (in course order): a
 // centred " * course * " heading each time the course changes, then each
 // dish indented five blanks with its supplement price right-aligned when it
-// has one, every line `ancho` wide. The same grouping as print records: a
+// has one, every line `margen` blanks and then `ancho` characters wide. The same grouping as print records: a
 // heading holds the course in CodigoFamilia, a dish its name in Descripcion
 // and its supplement (rounded to cents, 0 for none) in Precio. A dish with
 // a blank name is left out. `suplemento` is asked only when the menu
@@ -25,7 +25,8 @@ struct CartaMenuCompuesta {
     QList<LineaTicket> Registros;
 };
 CartaMenuCompuesta ComponeCartaMenu(const QList<PlatoComposicion> &platos, bool suplementos,
-                                    const std::function<double(const QString &)> &suplemento, int ancho);
+                                    const std::function<double(const QString &)> &suplemento, int ancho,
+                                    int margen = 0);
 
 // The composition screen's "Imprimir": asks whether to print the menu for
 // the open table's place; prices it for that place's tariffs and the

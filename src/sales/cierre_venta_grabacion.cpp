@@ -816,10 +816,16 @@ void despuesDeGuardar(App &app, const DocumentoACerrar &d)
     auto &cierre = app.state<EstadoCierreVenta>();
     const QString &mesa = d.mesa;
 
-    // A partial payment leaves the rest on the table for the same customer.
+    // A partial payment leaves the rest on the table for the same customer;
+    // one charged to a hotel room leaves it nobody's, in the table's row too.
     const QString cliente = venta.ClienteActual;
+    const bool alHotel = !d.hotel.HabitacionHotel.isEmpty();
     venta.TrasGuardarDocumento(mesa);
-    if (d.parcial && !vacio(cliente)) {
+    if (d.parcial && alHotel)
+        IntentaPaso(app, QStringLiteral("CambiaClienteMesa "), [&] {
+            PonClienteMesa(app, QStringLiteral("0"), 0, mesa, ClienteDeMesa::MesaDeLaPantalla);
+        });
+    if (d.parcial && !alHotel && !vacio(cliente)) {
         venta.PonClienteActual(cliente);
     } else {
         app.state<EstadoClienteVenta>() = EstadoClienteVenta{};

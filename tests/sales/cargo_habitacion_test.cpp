@@ -260,6 +260,37 @@ TEST_P(CargoHabitacionScreen, APartialPaymentGoesToTheRoomAndTheRestStays)
     EXPECT_TRUE(cargos(QStringLiteral("CARGOS")).first().startsWith(QStringLiteral("AA1 101 RES ")));
 }
 
+// The guest the room charge named does not stay on the rest of the table:
+// the lines left are nobody's, on screen and in the table's row.
+TEST_P(CargoHabitacionScreen, APartialRoomChargeLeavesTheRestWithoutTheGuest)
+{
+    screen->panelArticulos->BtArticulo[0]->click();
+    screen->panelArticulos->BtArticulo[1]->click();
+    t->state<EstadoVenta>().PonClienteActual(QStringLiteral("HH55"));
+    sesion().execute(QStringLiteral("UPDATE DefMesas SET Cliente = 'HH55' WHERE nMesa = ?"), {mesa});
+    t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [this](QDialog &d) {
+        auto &p = static_cast<FrmCobroParcial &>(d);
+        p.MarcaLineaParcial(1);
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [this](QDialog &c) {
+            auto &cobrar = static_cast<FrmCobrar &>(c);
+            t.dialogs().expect(QStringLiteral("FrmHotel2"), [](QDialog &h) {
+                auto &hotel = static_cast<FrmHotel2 &>(h);
+                teclea(hotel, QStringLiteral("101"));
+                hotel.CmdCobrar->click();
+            });
+            cobrar.CmdHotel->click();
+        });
+        p.Command1->click();
+    });
+    screen->CmdParcial->click();
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 1);
+    EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("0"));
+    EXPECT_EQ(sesion().query(QStringLiteral("SELECT Cliente FROM DefMesas WHERE nMesa = ?"), {mesa})
+                  .text(QStringLiteral("Cliente")).trimmed(),
+              QStringLiteral("0"));
+}
+
 // A hotel of kind 0: the stay that covers today is found, its guest and
 // board shown, and the charge written as an invoice-detail row of the stay.
 TEST_P(CargoHabitacionScreen, AHotelOfKindZeroGetsAnInvoiceDetailOfTheStay)

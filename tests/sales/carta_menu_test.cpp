@@ -72,6 +72,11 @@ TEST(ComponeCartaMenu, HeadingsOncePerCourseAndSupplementsOnTheRight)
         SCOPED_TRACE(c.nombre);
         const CartaMenuCompuesta carta = ComponeCartaMenu(platos, c.suplementos, suplemento, 40);
         EXPECT_EQ(carta.Lineas, c.lineas);
+        // The receipt's margin goes before every line, the width after it.
+        QStringList conMargen;
+        for (const QString &l : c.lineas)
+            conMargen << QStringLiteral("  ") + l;
+        EXPECT_EQ(ComponeCartaMenu(platos, c.suplementos, suplemento, 40, 2).Lineas, conMargen);
         QStringList registros;
         QList<double> precios;
         for (const LineaTicket &r : carta.Registros) {
