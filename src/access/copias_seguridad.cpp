@@ -283,7 +283,10 @@ bool FrmApagar::CopyFiles(QString &srcPath, QString &dstPath, bool IncludeSubDir
                 CopiaFichero(RutaLocal(origen + nombre), RutaLocal(dstPath + nombre));
             }
         }
+        bool todas = true;
         if (IncludeSubDirs) {
+            // A subfolder that fails does not stop its siblings: each one is
+            // walked, and the copy answers false when any of them failed.
             const QString recordado = dstPath;
             for (const QString &nombre : subcarpetas) {
                 dstPath = recordado + nombre + u'/';
@@ -293,13 +296,11 @@ bool FrmApagar::CopyFiles(QString &srcPath, QString &dstPath, bool IncludeSubDir
                     QDir().mkdir(RutaLocal(dstPath));
                 }
                 QString sub = origen + nombre + u'/';
-                const bool hecho = CopyFiles(sub, dstPath, IncludeSubDirs, FilePat);
+                todas = CopyFiles(sub, dstPath, IncludeSubDirs, FilePat) && todas;
                 dstPath = recordado;
-                if (!hecho)
-                    return false;
             }
         }
-        return true;
+        return todas;
     } catch (const std::exception &e) {
         txtInfo->setPlainText(QStringLiteral("Error: ") + TextoError(e));
         return false;

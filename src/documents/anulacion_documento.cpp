@@ -452,7 +452,9 @@ bool AnulaPagoTarjeta(App &app, const QString &documento, Centimos importe, cons
 {
     if (!app.state<EstadoTarjeta>().ConPagoTarjetas || importe <= 0)
         return true;
-    const QString texto = FormateaCentimos(importe);
+    // Two decimals, with the thousands separator on the desktop database
+    // only; the terminal takes the digits, the amount in cents, either way.
+    const QString texto = FormateaDosDecimalesSegunBase(app, importe);
     const QString referencia = ref.isEmpty() ? codigoCorto(documento) : ref;
     // The operator is shown the card that paid the document.
     const auto tarjeta = IntentaPaso(app, QStringLiteral("Tarjeta documento "), [&] { return DameTarjetaDocumento(app, documento); });

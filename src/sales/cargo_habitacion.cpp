@@ -1,6 +1,8 @@
 #include "sales/cargo_habitacion.h"
 
 #include "core/app.h"
+#include "core/base_principal.h"
+#include "core/puntero_raton.h"
 #include "customers/base_hotel.h"
 #include "core/conexiones.h"
 #include "core/data_environment.h"
@@ -29,6 +31,7 @@ const QString kInsertaCargo = QStringLiteral(
 
 void GrabaCargoHabitacion(App &app, const CargoHotel &cargo, const QString &documento)
 {
+    PunteroEsperaMientras espera;
     if (cargo.HabitacionHotel.trimmed().isEmpty())
         return;
     const int tipo = tipoHotel(app);
@@ -47,7 +50,9 @@ void GrabaCargoHabitacion(App &app, const CargoHotel &cargo, const QString &docu
                    app.clock().now().toString(QStringLiteral("dd/MM/yy")), cargo.GrupoHotel, cargo.HabitacionHotel,
                    QStringLiteral("0"), DeCentimos(cargo.ImporteHotel), iva / 100, QStringLiteral("F"), QStringLiteral("0"),
                    cargo.NumeroEntradaHotel, QStringLiteral("0"), QStringLiteral("0"), DeCentimos(cargo.BaseHotel),
-                   cargo.TipoServicioHotel, QStringLiteral("0"), QStringLiteral("-1")});
+                   cargo.TipoServicioHotel, QStringLiteral("0"),
+                   // The holder flag as the main database writes true.
+                   EsServidorSql(app) ? QStringLiteral("1") : QStringLiteral("-1")});
         return;
     }
     // The history table, made from the charges table the first time.

@@ -4,6 +4,7 @@
 #include "core/avisos.h"
 #include "core/datos_operador_mesa.h"
 #include "core/descripcion_caja.h"
+#include "core/error_programa.h"
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/registro_diario.h"
@@ -45,6 +46,16 @@ QString campo(const QString &valor)
 struct ValoresEvento {
     QString N, R, C, O, D, A, A2, Q, P, X, T, TD, MD, LG, M, Regla, descripcion;
     bool cantidadUno = false;
+    bool cantidadNumero = false;
+
+    // Whether the quantity is 1, for the texts that tell one unit apart; a
+    // quantity that is no number is an error of the event.
+    bool esUnidad() const
+    {
+        if (!cantidadNumero)
+            throw ErrorPrograma(ErrorPrograma::kTiposNoCoinciden, QStringLiteral("No coinciden los tipos"));
+        return cantidadUno;
+    }
 };
 
 // The values an event's texts are made of.
@@ -76,6 +87,7 @@ ValoresEvento valoresEvento(App &app, short sistema, short tipo, const QStringLi
     v.M = app.state<ParametrosMoneda>().SimboloMoneda;
     v.Regla = QString(91, u'-').left(ancho);
     const std::optional<double> cantidad = fmt::parseNumber(arg(2));
+    v.cantidadNumero = cantidad.has_value();
     v.cantidadUno = cantidad && *cantidad == 1.0;
     return v;
 }
@@ -136,8 +148,8 @@ void eventoTexto(short tipo, bool peticion, const ValoresEvento &v, QList<TextoC
         break;
     case 5:
         if (peticion)
-            envia(v.cantidadUno ? v.D : v.Q + QStringLiteral(" x ") + v.D);
-        else if (v.cantidadUno)
+            envia(v.esUnidad() ? v.D : v.Q + QStringLiteral(" x ") + v.D);
+        else if (v.esUnidad())
             envia(v.D + u' ' + v.A);
         else {
             envia(v.Q + u'x' + v.P + u'=' + v.A);
@@ -191,9 +203,9 @@ void eventoTexto(short tipo, bool peticion, const ValoresEvento &v, QList<TextoC
         break;
     case 23:
         if (peticion)
-            envia(v.cantidadUno ? v.Q + u'x' + v.P + kBarra + v.D : v.Q + u'x' + v.P + u'=' + v.A + kBarra + v.D);
+            envia(v.esUnidad() ? v.Q + u'x' + v.P + kBarra + v.D : v.Q + u'x' + v.P + u'=' + v.A + kBarra + v.D);
         else {
-            envia(v.cantidadUno ? v.Q + u'x' + v.P : v.Q + u'x' + v.P + u'=' + v.A);
+            envia(v.esUnidad() ? v.Q + u'x' + v.P : v.Q + u'x' + v.P + u'=' + v.A);
             envia(v.D);
         }
         break;

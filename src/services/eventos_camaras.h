@@ -27,13 +27,17 @@ struct TextoCamaras {
 // 22 free text, 23 line with price, 24 screen clearing. A kind or a type
 // without texts gives none. A field of a structured record that holds a
 // comma, a brace or a double quote is quoted ("a,b" -> "\"a,b\"", inner
-// quotes doubled), so a description cannot forge fields.
+// quotes doubled), so a description cannot forge fields. Throws
+// ErrorPrograma for kinds 5 and 23 of the text layouts when the quantity is
+// no number.
 QList<TextoCamaras> TextosEventoCamaras(App &app, short tipo, const QStringList &textos);
 
 // Sends one event while the camera link is on (ConCamaras): its texts, in
 // order, through GrabaEventoCamaras. A kind outside 1 to 24 is told ("que
-// me tas enviando") and sends nothing. A failure ends the event and goes to
-// the day log ("envie " and the reason); texts already delivered stay.
+// me tas enviando") and sends nothing. A failure (a refused delivery, a
+// quantity that is no number where a text tells one unit apart) ends the
+// event and goes to the day log ("envie " and the reason); texts already
+// delivered stay.
 // Never throws.
 void EnviaEventoCamaras(App &app, short tipo, const QStringList &textos);
 

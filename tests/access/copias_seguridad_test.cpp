@@ -136,6 +136,17 @@ TEST_F(CopyFilesScreen, MoreThanAHundredSubfoldersIsAFailure)
     EXPECT_TRUE(copia(QStringLiteral("o"), QStringLiteral("d"), false, QStringLiteral("*.*")));
 }
 
+TEST_F(CopyFilesScreen, AFailingSubfolderDoesNotStopItsSiblings)
+{
+    for (int i = 0; i < 101; ++i)
+        QDir().mkpath(ruta(QStringLiteral("o/a/s%1").arg(i)));
+    t.folder().write(QStringLiteral("o/b/b.txt"), "b");
+    QDir().mkpath(ruta(QStringLiteral("d")));
+    EXPECT_FALSE(copia(QStringLiteral("o"), QStringLiteral("d"), true, QStringLiteral("*.*")));
+    EXPECT_EQ(t.folder().read(QStringLiteral("d/b/b.txt")), QByteArray("b"));
+    EXPECT_TRUE(pantalla.txtInfo->toPlainText().contains(QStringLiteral("Error: ")));
+}
+
 TEST_F(CopyFilesScreen, SymbolicLinksAreNotFollowed)
 {
     t.folder().write(QStringLiteral("fuera/secreto.txt"), "s");

@@ -1,6 +1,7 @@
 // The options screen and the commands that take issued documents back,
 // against the demo database on both engines, a port printer file and a
 // fake card gateway.
+#include "core/base_principal.h"
 #include "core/mensajes.h"
 #include "core/documentos_venta.h"
 #include "closing/informe_x.h"
@@ -856,6 +857,19 @@ TEST_P(AnulacionDocumentoTest, AWholeAnnulmentPaidByCardGivesTheMoneyBackThenWri
     EXPECT_TRUE(matchesGolden(impreso().mid(antes), QStringLiteral("anulacion_ticket/puerto.prn")));
     // The annulling document is the one the repeat key prints again.
     EXPECT_EQ(t->state<EstadoCierreVenta>().CodigoDocumento, rs.text(QStringLiteral("Documento")));
+}
+
+TEST_P(AnulacionDocumentoTest, TheCardRefundNoticeWritesTheAmountAsTheDatabaseDoes)
+{
+    const QString codigo = ticket(43, QStringLiteral("TAR"));
+    PasarelaFalsa pasarela(respuestaPasarela('A', "DEVUELTA", "D"));
+    apuntaA(pasarela);
+    aviso(QStringLiteral("Tarjeta para la devolucion  Tarjeta mal registrada\r ")
+          + (EsServidorSql(t.app()) ? QStringLiteral("1234,50€") : QStringLiteral("1.234,50€")));
+    t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+    EXPECT_TRUE(AnulaPagoTarjeta(t.app(), codigo, 123450));
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(pasarela.cobrado(), -123450);
 }
 
 // The card gives back the card share the credit note records, one figure:

@@ -5,6 +5,7 @@
 // CARGOS and CargosHisto; without a hotel link the key says so.
 #include "sales/cargo_habitacion.h"
 
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/formato.h"
 #include "core/lineas_mesa.h"
@@ -356,6 +357,7 @@ TEST_P(CargoHabitacionScreen, AHotelOfKindZeroGetsAnInvoiceDetailOfTheStay)
     EXPECT_EQ(d.text(QStringLiteral("TIPO-SERV")), QStringLiteral("CAF"));
     EXPECT_EQ(d.text(QStringLiteral("CARGO")), QStringLiteral("12345678Z"));
     EXPECT_EQ(d.text(QStringLiteral("NUMERO")), QStringLiteral("77"));
+    EXPECT_EQ(d.text(QStringLiteral("VTITULAR")), EsServidorSql(t.app()) ? QStringLiteral("1") : QStringLiteral("-1"));
     EXPECT_EQ(ACentimos(d.number(QStringLiteral("IMPORTE"))), total);
 }
 

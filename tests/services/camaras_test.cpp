@@ -2,6 +2,7 @@
 // delivery by camera system type (camera-link file, request queue and
 // mailbox, port or file, print queue), and the playback request screen.
 #include "core/datos_operador_mesa.h"
+#include "core/error_programa.h"
 #include "core/mensajes.h"
 #include "platform/connection.h"
 #include "platform/schema.h"
@@ -337,6 +338,31 @@ TEST_F(EnlaceCamaras, AnUnknownKindIsToldAndSendsNothing)
     EnviaEventoCamaras(t.app(), 25, diez({}, {}, {}, {}, QStringLiteral("x")));
     QFile enviado(t.folder().file(QStringLiteral("camaras.txt")));
     EXPECT_TRUE(!enviado.open(QIODevice::ReadOnly) || enviado.readAll().isEmpty());
+}
+
+// Where a text tells one unit apart, a quantity that is no number ends the
+// event in the day log; the caller goes on and the next event is sent.
+TEST_F(EnlaceCamaras, AQuantityThatIsNoNumberEndsTheEventInTheDayLog)
+{
+    t->state<AjustesDispositivos>().CamarasPuerto = QStringLiteral("camaras.txt");
+    for (const short sistema : {0, 3}) {
+        t->state<ParametrosCobro>().CamaraSegurTipo = sistema;
+        for (const short tipo : {5, 23})
+            EXPECT_THROW(TextosEventoCamaras(t.app(), tipo, diez({}, QStringLiteral("3"), QStringLiteral("dos"), QStringLiteral("1,5"),
+                                                                 QStringLiteral("Pan"))),
+                         ErrorPrograma)
+                << sistema << ' ' << tipo;
+    }
+    t->state<ParametrosCobro>().CamaraSegurTipo = 4;
+    AbreEnlaceCamaras(t.app());
+    EnviaEventoCamaras(t.app(), 5, diez({}, QStringLiteral("3,00"), QStringLiteral("dos"), QStringLiteral("1,50"), QStringLiteral("Pan")));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("envie "))) << t.dayLog().toStdString();
+    QFile enviado(t.folder().file(QStringLiteral("camaras.txt")));
+    EXPECT_TRUE(!enviado.open(QIODevice::ReadOnly) || enviado.readAll().isEmpty());
+    enviado.close();
+    EnviaEventoCamaras(t.app(), 5, diez({}, QStringLiteral("3,00"), QStringLiteral("1"), QStringLiteral("3,00"), QStringLiteral("Pan")));
+    ASSERT_TRUE(enviado.open(QIODevice::ReadOnly));
+    EXPECT_EQ(enviado.readAll(), QByteArray("Pan 3,00\r\n"));
 }
 
 TEST_F(EnlaceCamaras, DeviceErrorsStopBeingLoggedAfterTen)
