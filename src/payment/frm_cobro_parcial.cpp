@@ -5,6 +5,7 @@
 #include "core/app.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
+#include "core/sistema.h"
 #include "platform/vb_format.h"
 #include "state/cobro_parcial.h"
 #include "state/estado_cobro.h"
@@ -32,13 +33,6 @@ const QString kMarcaParcial = QStringLiteral("✔");
 QString textoCantidadParcial(double v) { return fmt::formatNumber(v, QString()); }
 
 double valorParcial(const QString &texto) { return fmt::parseNumber(texto.trimmed()).value_or(0.0); }
-
-// The description without a leading order mark in braces.
-QString sinLlaveParcial(const QString &texto)
-{
-    const int llave = texto.indexOf(u'}');
-    return llave < 0 ? texto : texto.mid(llave + 1).trimmed();
-}
 
 void avisoParcial(App &app, const QString &texto)
 {
@@ -188,8 +182,14 @@ void FrmCobroParcial::MarcaLineaParcial(int fila)
         elegida = tecleado.Valor.trimmed();
     }
     const auto v = fmt::parseNumber(elegida);
-    if (!v || !std::isfinite(*v) || *v <= 0)
+    if (!v || !std::isfinite(*v))
         return;
+    // A quantity of none or below would charge nothing or less than
+    // nothing and give the table back more than it held.
+    if (*v <= 0) {
+        avisoParcial(m_app, QStringLiteral("La cantidad a cobrar debe ser mayor que cero"));
+        return;
+    }
     if (*v > cantidad) {
         avisoParcial(m_app, QStringLiteral("La cantidad a cobrar es mayor que la cantidad real del producto"));
         return;
@@ -228,7 +228,7 @@ void FrmCobroParcial::AceptaCobroParcial()
         if (elegida == 0)
             continue;
         LineaTicket l = x.l;
-        l.Descripcion = sinLlaveParcial(x.l.Descripcion);
+        l.Descripcion = DameTextoTrasLlave(x.l.Descripcion);
         l.Cantidad = elegida;
         l.Precio = x.Precio != 0 ? DeCentimos(ACentimos(elegida * x.l.Punitario)) : 0;
         l.ImporteParcial = l.Precio;

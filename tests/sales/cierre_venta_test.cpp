@@ -961,18 +961,24 @@ TEST_P(CierreVentaScreen, APartialPaymentStoresThePickedLinesAndLeavesTheRest)
     t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [&](QDialog &d) {
         auto &p = static_cast<FrmCobroParcial &>(d);
         ASSERT_EQ(p.Traspaso->rowCount(), 2);
-        // More than the line holds is refused; then two of the three.
-        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
-            static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("4"));
-            static_cast<FrmCambiaCantidad &>(k).accept();
-        });
-        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &a) {
-            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
-                      QStringLiteral("La cantidad a cobrar es mayor que la cantidad real del producto"));
-            a.accept();
-        });
-        p.MarcaLineaParcial(0);
-        EXPECT_FALSE(p.Marcada(0));
+        // More than the line holds, none or less is refused with its
+        // notice; then two of the three.
+        for (const auto &[tecleado, aviso] :
+             {std::pair{"4", "La cantidad a cobrar es mayor que la cantidad real del producto"},
+              {"0", "La cantidad a cobrar debe ser mayor que cero"},
+              {"-1", "La cantidad a cobrar debe ser mayor que cero"}}) {
+            SCOPED_TRACE(tecleado);
+            t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &k) {
+                static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QString::fromLatin1(tecleado));
+                static_cast<FrmCambiaCantidad &>(k).accept();
+            });
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &a) {
+                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QString::fromUtf8(aviso));
+                a.accept();
+            });
+            p.MarcaLineaParcial(0);
+            EXPECT_FALSE(p.Marcada(0));
+        }
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
             static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("2"));
             static_cast<FrmCambiaCantidad &>(k).accept();
