@@ -5,6 +5,7 @@
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
+#include "core/puntero_raton.h"
 #include "core/totales_documento.h"
 #include "customers/base_hotel.h"
 #include "platform/vb_format.h"
@@ -67,9 +68,12 @@ FrmHotel2::FrmHotel2(App &app, QWidget *parent) : PantallaHotel(app, parent, 13)
         Combo1->setCurrentIndex(0);
 }
 
-std::optional<int> FrmHotel2::compruebaHabitacion(QStringList *huespedes)
+std::optional<int> FrmHotel2::compruebaHabitacion(const QString &habitacion, QStringList *huespedes)
 {
-    const auto filas = AtrapaPaso([&] { return OcupacionesHabitacion(m_app, Text1->text()); });
+    const auto filas = AtrapaPaso([&] {
+        const PunteroEsperaMientras espera;
+        return OcupacionesHabitacion(m_app, habitacion);
+    });
     if (!filas) {
         Aviso(m_app, QStringLiteral("No se puede leer la base de datos del hotel: ") + filas.error());
         return std::nullopt;
@@ -91,7 +95,7 @@ bool FrmHotel2::BuscaHabitacion()
         return false;
     }
     QStringList huespedes;
-    const std::optional<int> filas = compruebaHabitacion(&huespedes);
+    const std::optional<int> filas = compruebaHabitacion(Text1->text(), &huespedes);
     if (!filas)
         return false;
     if (*filas == 0) {
@@ -125,9 +129,10 @@ void FrmHotel2::CmdCobrar_Click()
 {
     if (m_cargo.HabitacionHotel.isEmpty())
         return;
-    // A lookup more than a minute old: the room is checked again.
+    // A lookup more than a minute old: the room charged is checked again,
+    // whatever the room box holds now.
     if (m_horaBusqueda.addSecs(60) < m_app.clock().now()) {
-        const std::optional<int> filas = compruebaHabitacion(nullptr);
+        const std::optional<int> filas = compruebaHabitacion(m_cargo.HabitacionHotel, nullptr);
         if (!filas || *filas != 1) {
             CmdCobrar->setVisible(filas && BuscaHabitacion());
             return;

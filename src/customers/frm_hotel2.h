@@ -32,9 +32,10 @@ public:
     void CmdCobrar_Click();
 
 private:
-    // The occupied rows of the room typed; nullopt when the hotel database
-    // could not be read (the operator has been told).
-    std::optional<int> compruebaHabitacion(QStringList *huespedes);
+    // The occupied rows of `habitacion`, the busy pointer showing while the
+    // query runs; nullopt when the hotel database could not be read (the
+    // operator has been told).
+    std::optional<int> compruebaHabitacion(const QString &habitacion, QStringList *huespedes);
 };
 
 } // namespace tpv

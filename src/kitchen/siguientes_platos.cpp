@@ -40,6 +40,7 @@
 #include "core/servicios.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace tpv {
@@ -139,11 +140,14 @@ void lineasCalificadores(App &app, const LineaPlato &l, Linea &&linea)
             linea(QStringLiteral("   > ") + ConvierteAcentos(DameDescripcionCalificador(app, cal)));
 }
 
-// The blank lines that end a text slip before the cut.
+// The blank lines that end a text slip before the cut: the entry's own,
+// then the till's closing feed and three more. A negative entry value gives
+// none of its own and takes nothing from the rest.
 template <class Linea>
 void pieCocina(const ImpresoraRemota &e, const AjustesImpresion &impresion, Linea &&linea)
 {
-    for (int i = 0; i < e.espaciopie + impresion.LineasFinTicket + 3; ++i)
+    const int lineas = std::max(0, e.espaciopie) + impresion.LineasFinTicket + 3;
+    for (int i = 0; i < lineas; ++i)
         linea({});
 }
 

@@ -186,6 +186,30 @@ TEST_P(SiguientesPlatosTest, NextCoursesPrintOnThePortMarkAndCount)
     EXPECT_FALSE(t->state<EstadoPantallaVentas>().ReenvioCocina);
 }
 
+// Negative blank-line counts of the printer entry give no blank lines of
+// their own: the slip still feeds three before the cut.
+TEST_P(SiguientesPlatosTest, NegativeEntrySpacingStillFeedsThreeLinesBeforeTheCut)
+{
+    auto &pg = t->state<ParametrosCocina>();
+    pg.CocinaResponsable = false;
+    pg.CocinaLugar = false;
+    linea(QStringLiteral("Tarta"), 1, QStringLiteral("POSTRES"));
+    ImpresoraRemota e{QStringLiteral("POSTRES"), QStringLiteral("LPT1")};
+    e.espaciocab = -1;
+    e.espaciopie = -2;
+    LineasPlatos r = CargaLineasPlatos(t.app(), false);
+    ASSERT_EQ(r.lineas.size(), 1);
+    r.lineas[0].CantidadElegida = QStringLiteral("1");
+    ASSERT_TRUE(ImprimeSiguientesPlatosPuerto(t.app(), r.lineas, e));
+    const QByteArray salida = impreso();
+    const qsizetype fin = salida.indexOf("1  Tarta\r\n");
+    ASSERT_GE(fin, 0) << salida.toStdString();
+    EXPECT_TRUE(salida.startsWith(escpos::jobStart() + QByteArray("\x1b!\x15SIGUIENTES PLATOS PARA")));
+    const QByteArray pie = salida.mid(fin + 10);
+    EXPECT_TRUE(pie.startsWith("\r\n\r\n\r\n")) << pie.toStdString();
+    EXPECT_FALSE(pie.mid(6).contains('\n'));  // only the cut follows
+}
+
 TEST_P(SiguientesPlatosTest, AcceptingWithNothingChosenPrintsNothingButCounts)
 {
     linea(QStringLiteral("Sopa"), 2, QStringLiteral("COCINA"));

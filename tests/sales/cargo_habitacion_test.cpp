@@ -73,7 +73,7 @@ protected:
             hotel->execute(db::createTableSql(tabla, db::Engine::SQLite));
         hotel->execute(QStringLiteral("INSERT INTO habitaciones (numhab, ocupada, nombre1, nombre2, nombre3) VALUES "
                                       "(101, -1, 'Ana Ruiz', 'Luis Gil', ''), (102, 0, 'Eva', '', ''), "
-                                      "(103, -1, 'Uno', '', ''), (103, -1, 'Dos', '', '')"));
+                                      "(103, -1, 'Uno', '', ''), (103, -1, 'Dos', '', ''), (104, -1, 'Sol', '', '')"));
     }
 
     // The pay key, the hotel key and the room screen answered by `sala`.
@@ -225,6 +225,27 @@ TEST_P(CargoHabitacionScreen, OnlyARoomOccupiedOnceCanBeCharged)
         EXPECT_TRUE(h.isVisible());
         EXPECT_FALSE(h.CmdCobrar->isVisible());
         EXPECT_EQ(h.Label6->text(), QStringLiteral("No Existe reserva o ya han salido del Hotel"));
+        h.cmdSalir->click();
+    });
+    EXPECT_EQ(sesion().query(QStringLiteral("SELECT Documento FROM VentasSinZeta")).recordCount(), 0);
+    EXPECT_TRUE(cargos(QStringLiteral("CARGOS")).isEmpty());
+}
+
+// The check of a lookup a minute old is of the room charged, not of what the
+// room box holds since: a vacated room is not charged behind another's back.
+TEST_P(CargoHabitacionScreen, AStaleLookupChecksTheRoomItCharges)
+{
+    screen->panelArticulos->BtArticulo[0]->click();
+    alHotel([&](FrmHotel2 &h) {
+        teclea(h, QStringLiteral("101"));
+        ASSERT_TRUE(h.CmdCobrar->isVisible());
+        h.Text1->setText(QStringLiteral("104"));
+        hotel->execute(QStringLiteral("UPDATE habitaciones SET ocupada = 0 WHERE numhab = 101"));
+        t->clock().advance(61 * 1000);
+        h.CmdCobrar->click();
+        EXPECT_TRUE(h.isVisible()) << "room 101 was vacated: nothing is accepted";
+        // The lookup ran again on the room now typed, which shows its guest.
+        EXPECT_EQ(h.Combo2->currentText(), QStringLiteral("Sol"));
         h.cmdSalir->click();
     });
     EXPECT_EQ(sesion().query(QStringLiteral("SELECT Documento FROM VentasSinZeta")).recordCount(), 0);
