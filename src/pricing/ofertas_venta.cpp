@@ -22,6 +22,7 @@
 
 #include <cmath>
 #include <exception>
+#include <stdexcept>
 
 namespace tpv {
 
@@ -33,13 +34,18 @@ bool sinOfertasCliente(const QString &noferta)
     return t.isEmpty() || t == u"0" || t.compare(u"NO", Qt::CaseInsensitive) == 0;
 }
 
-// The digit at a position of the offer's kind; -1 when there is none.
+// The digit at a position of the offer's kind. A kind without a digit
+// there is an offer set up wrong: the error reaches the offer procedure,
+// which logs it and leaves the sale's lines as they were.
 int digitoTipo(const QString &tipo, int posicion)
 {
     if (posicion >= tipo.size() || !tipo.at(posicion).isDigit())
-        return -1;
+        throw std::invalid_argument(
+            (QStringLiteral("Tipo de oferta no válido: ") + tipo).toStdString());
     return tipo.at(posicion).digitValue();
 }
+
+bool esTarifa(const Oferta &o) { return o.Tipo.trimmed().compare(u"N PVP", Qt::CaseInsensitive) == 0; }
 
 bool esDescuentoGlobal(const Oferta &o) { return o.Tipo.trimmed().compare(u"DTO GLOBAL", Qt::CaseInsensitive) == 0; }
 
@@ -61,11 +67,11 @@ bool aplicaGrupo(QList<LineaTicket> &lineas, int linea, const Oferta &oferta, Fi
     const QString descripcion = oferta.Descripcion;
     if (esDescuentoGlobal(oferta)) {
         LineaTicket &l = lineas[linea];
-        if (l.Precio <= 0 || l.MarcaOferta || !admite(l))
+        if (l.Precio <= 0 || l.OfertaAplicada || !admite(l))
             return false;
         l.Precio = DeCentimos(importeConDescuento(l, oferta.DTo));
         l.Descripcion = (l.Descripcion.left(qMax(0, 49 - int(descripcion.size()))) + u' ' + descripcion).left(50);
-        l.MarcaOferta = true;
+        l.OfertaAplicada = true;
         return true;
     }
     const int n = digitoTipo(oferta.Tipo, 0);
@@ -73,13 +79,13 @@ bool aplicaGrupo(QList<LineaTicket> &lineas, int linea, const Oferta &oferta, Fi
         return false;
     const bool unidades = oferta.Tipo.size() > 1 && oferta.Tipo.at(1).toUpper() == u'X';
     const int pagadas = unidades ? digitoTipo(oferta.Tipo, 2) : 0;
-    if (unidades && (pagadas < 0 || pagadas >= n))
+    if (unidades && pagadas >= n)
         return false;
 
     QList<int> grupo;
     for (int i = linea; i < lineas.size() && grupo.size() < n; ++i) {
         const LineaTicket &l = lineas.at(i);
-        if (l.Precio > 0 && !l.MarcaOferta && admite(l))
+        if (l.Precio > 0 && !l.OfertaAplicada && admite(l))
             grupo << i;
     }
     if (grupo.size() < n)
@@ -98,7 +104,7 @@ bool aplicaGrupo(QList<LineaTicket> &lineas, int linea, const Oferta &oferta, Fi
                             : (l.Descripcion.left(qMax(0, 49 - int(descripcion.size()))) + u' ' + descripcion).left(50);
     }
     for (int i : grupo)
-        lineas[i].MarcaOferta = true;
+        lineas[i].OfertaAplicada = true;
     return true;
 }
 
@@ -110,7 +116,7 @@ bool aplicaOfertasLineaALinea(QList<LineaTicket> &lineas, const QList<Oferta> &o
     const int ultima = int(lineas.size()) - 1;
     for (int i = 1; i <= ultima; ++i) {
         const LineaTicket &l = lineas.at(i);
-        if (l.Precio <= 0 || l.MarcaOferta)
+        if (l.Precio <= 0 || l.OfertaAplicada)
             continue;
         const OfertaEncontrada e = BuscaOfertaArticulo(ofertas, l.Codigo, l.CodigoFamilia);
         if (e.NoEncontrada)
@@ -188,7 +194,7 @@ OfertaEncontrada BuscaOfertaArticulo(const QList<Oferta> &ofertas, const QString
         if (todos || articulo || porFamilia) {
             e.PorFamilia = porFamilia && !todos && !articulo;
             e.NoEncontrada = false;
-            e.NumeroOferta = o.Norden;
+            e.CodigoOferta = QString::number(o.Norden.trimmed().toLongLong());
             e.IndiceOferta = QString::number(i);
             return e;
         }
@@ -198,7 +204,8 @@ OfertaEncontrada BuscaOfertaArticulo(const QList<Oferta> &ofertas, const QString
 
 bool AplicaOfertaArticulo(QList<LineaTicket> &lineas, int linea, const Oferta &oferta)
 {
-    if (esDescuentoGlobal(oferta))
+    // A tariff offer re-prices the whole sale before its lines are visited.
+    if (esDescuentoGlobal(oferta) || esTarifa(oferta))
         return false;
     const bool todos = oferta.Articulo == u"XXX";
     return aplicaGrupo(
@@ -216,7 +223,7 @@ bool AplicaOfertaFamilia(QList<LineaTicket> &lineas, int linea, const Oferta &of
 int DameOfertaNPvp(const QList<Oferta> &ofertas)
 {
     for (qsizetype i = 1; i < ofertas.size(); ++i)
-        if (ofertas.at(i).Tipo.trimmed().compare(u"N PVP", Qt::CaseInsensitive) == 0)
+        if (esTarifa(ofertas.at(i)))
             return int(std::nearbyint(ofertas.at(i).DTo));
     return 0;
 }

@@ -19,7 +19,7 @@ class App;
 // The offer BuscaOfertaArticulo finds for a line.
 struct OfertaEncontrada {
     bool PorFamilia = false;
-    QString NumeroOferta = QStringLiteral("0");
+    QString CodigoOferta = QStringLiteral("0");
     bool NoEncontrada = true;
     QString IndiceOferta = QStringLiteral("0");  // position in the list searched
 };

@@ -1,10 +1,12 @@
 #include "printing/visor_totales.h"
 
 #include "core/app.h"
+#include "core/servicios.h"
 #include "core/errores.h"
 #include "core/registro_diario.h"
 #include "printing/texto_impresora.h"
 #include "printing/visor_cliente.h"
+#include "state/acciones_pantalla_ventas.h"
 #include "state/ajustes_dispositivos.h"
 
 #include <exception>
@@ -26,6 +28,13 @@ template<class Paso>
 void pasoVisorTotales(App &app, const QString &lugar, Paso &&p)
 {
     IntentaPaso(app, lugar, std::forward<Paso>(p));
+}
+
+// A caption changed while the big total button is up shows on it at once.
+void muestraCaption(App &app)
+{
+    if (ServicioRegistrado<AccionesPantallaVentas>(app))
+        Servicio<AccionesPantallaVentas>(app).MuestraCaptionTotal(app);
 }
 
 } // namespace
@@ -53,7 +62,10 @@ void ImprimeVisorTotales(App &app, const QString &primero, const QString &segund
 
 void ImprimeMensajeTotales(App &app, const QString &caption, const QString &primero, const QString &segundo)
 {
-    app.state<TotalesPantallaVentas>().FpbTotal = caption;
+    pasoVisorTotales(app, QStringLiteral("ImprimeMensajeTotales"), [&] {
+        app.state<TotalesPantallaVentas>().FpbTotal = caption;
+        muestraCaption(app);
+    });
     if (!app.state<AjustesDispositivos>().VisorActivo)
         return;
     pasoVisorTotales(app, QStringLiteral("ImprimeMensajeTotales"), [&] {
@@ -83,6 +95,7 @@ void EnvioTotales(App &app, const QString &primero, const QString &segundo)
             const QStringList partes = e.Tag.split(u'|');
             app.state<TotalesPantallaVentas>().FpbTotal =
                 partes.size() < 2 ? QString() : partes.at(0) + QChar(13) + partes.at(1);
+            IntentaPaso(app, QStringLiteral("EnvioTotales"), [&] { muestraCaption(app); });
         });
     }
     envio.Tag = primero + u'|' + segundo;

@@ -41,6 +41,7 @@
 #include "startup/conexion_principal.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "state/totales_pantalla_ventas.h"
 #include "sales/panel_articulos.h"
 #include "sales/panel_familias.h"
 #include "sales/precio_tarifa.h"
@@ -349,6 +350,11 @@ public:
     {
         if (auto *p = pantalla(app))
             p->SolicitaOperador();
+    }
+    void MuestraCaptionTotal(App &app) override
+    {
+        if (auto *p = pantalla(app); p && p->FpbTotal && p->FpbTotal->isVisible())
+            p->FpbTotal->setCaption(app.state<TotalesPantallaVentas>().FpbTotal);
     }
 
 private:

@@ -88,6 +88,9 @@ public:
     // Asks who works at the till and shows him, the open table untouched
     // (the idle ticks start again); nothing without the screen.
     virtual void SolicitaOperador(App &) = 0;
+    // The big total button FpbTotal, while shown, takes again the caption
+    // TotalesPantallaVentas::FpbTotal holds; nothing while it is hidden.
+    virtual void MuestraCaptionTotal(App &) = 0;
 };
 
 // An error of a sale procedure stops the automatic button test run.

@@ -4,6 +4,9 @@
 // empty the table and print the receipt; a cancelled payment leaves
 // everything as it was; a failure stores nothing.
 #include "sales/cierre_venta.h"
+#include "state/totales_pantalla_ventas.h"
+#include "platform/wait.h"
+#include "printing/visor_totales.h"
 #include "platform/print_output.h"
 #include "printing/impresoras_sistema.h"
 #include "printing/spool_impresora.h"
@@ -276,6 +279,29 @@ TEST_P(CierreVentaScreen, QuickCashStoresTheTicketAndClosesTheTable)
     const QString &operador = t->state<EstadoVenta>().NombreOperadorActual;
     EXPECT_EQ(screen->LblCamarero->text(), QStringLiteral("Operador -> ") + operador);
     EXPECT_EQ(screen->Label2->text(), operador);
+}
+
+// The cash machine's figures reach the total button already up, in the
+// sales screen's own timer, and a later caption replaces them there too.
+TEST_P(CierreVentaScreen, TheTotalButtonUpTakesTheCaptionsSentToIt)
+{
+    dosLineas();
+    screen->FpContado->click();
+    ASSERT_TRUE(screen->FpbTotal->isVisible());
+    const QString antes = screen->FpbTotal->caption();
+    EnvioTotales(t.app(), QStringLiteral("Total 12,50 € "), QStringLiteral("Devol.2,50 € "));
+    EXPECT_EQ(screen->FpbTotal->caption(), antes);  // deferred
+    const QString esperado = QStringLiteral("Total 12,50 € \rDevol.2,50 € ");
+    platform::waitUntil([&] { return screen->FpbTotal->caption() == esperado; }, 3000, 20);
+    EXPECT_EQ(screen->FpbTotal->caption(), esperado);
+    ImprimeMensajeTotales(t.app(), QStringLiteral("Total  9,00"), QStringLiteral("Total  9,00"), QString());
+    EXPECT_EQ(screen->FpbTotal->caption(), QStringLiteral("Total  9,00"));
+    // Hidden, it keeps what it showed; the next showing takes the caption.
+    screen->FpbTotal->click();
+    EnvioTotales(t.app(), QStringLiteral("A"), QStringLiteral("B"));
+    platform::waitUntil([&] { return t->state<TotalesPantallaVentas>().FpbTotal == u"A\rB"; }, 3000, 20);
+    EXPECT_FALSE(screen->FpbTotal->isVisible());
+    EXPECT_EQ(screen->FpbTotal->caption(), QStringLiteral("Total  9,00"));
 }
 
 // The count of dishes sent that the next courses put before a line's
@@ -3257,7 +3283,7 @@ TEST_P(CobroClientesScreen, LeavingThePaymentScreenTakesTheOffersBack)
     for (qsizetype i = 1; i < antes.size(); ++i) {
         EXPECT_DOUBLE_EQ(despues.at(i).Precio, antes.at(i).Precio) << i;
         EXPECT_EQ(despues.at(i).Descripcion, antes.at(i).Descripcion) << i;
-        EXPECT_FALSE(despues.at(i).MarcaOferta) << i;
+        EXPECT_FALSE(despues.at(i).OfertaAplicada) << i;
     }
     EXPECT_EQ(documentos().recordCount(), 0);
     EXPECT_EQ(t->state<EstadoCobro>().TotalACobrar, total);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace tpv {
 namespace {
 
@@ -39,7 +41,7 @@ QList<LineaTicket> aplica(QList<LineaTicket> lineas, const QList<Oferta> &oferta
     DesglosaLineasUnidades(lineas);
     const int ultima = int(lineas.size()) - 1;
     for (int i = 1; i <= ultima; ++i) {
-        if (lineas.at(i).Precio <= 0 || lineas.at(i).MarcaOferta)
+        if (lineas.at(i).Precio <= 0 || lineas.at(i).OfertaAplicada)
             continue;
         const OfertaEncontrada e = BuscaOfertaArticulo(ofertas, lineas.at(i).Codigo, lineas.at(i).CodigoFamilia);
         if (e.NoEncontrada)
@@ -102,8 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, OfertasVentaGrupos,
                                            CasoOferta{"TresPorDosConUnidadSuelta", 4, "3X2", 0, 7.5},
                                            CasoOferta{"GrupoIncompleto", 2, "3X2", 0, 5},
                                            CasoOferta{"SegundaUnidadAlCincuenta", 3, "2", 50, 6.25},
-                                           CasoOferta{"PorcentajeRedondeado", 1, "1", 33, 1.68},
-                                           CasoOferta{"TipoIlegible", 2, "AX1", 0, 5}),
+                                           CasoOferta{"PorcentajeRedondeado", 1, "1", 33, 1.68}),
                          [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST(OfertasVenta, FreeUnitsCarryTheOfferText)
@@ -114,7 +115,7 @@ TEST(OfertasVenta, FreeUnitsCarryTheOfferText)
     EXPECT_DOUBLE_EQ(lineas.at(1).Precio, 3);
     EXPECT_DOUBLE_EQ(lineas.at(2).Precio, 0);
     EXPECT_EQ(lineas.at(2).Descripcion, QStringLiteral("Oferta Art A"));
-    EXPECT_TRUE(lineas.at(1).MarcaOferta && lineas.at(2).MarcaOferta);
+    EXPECT_TRUE(lineas.at(1).OfertaAplicada && lineas.at(2).OfertaAplicada);
 }
 
 // The discounted unit of an article's percentage offer is written as a free
@@ -156,6 +157,43 @@ TEST(OfertasVenta, OffersMarkedNoChangeNothing)
     Oferta o = ofertaDe(QStringLiteral("A"), QStringLiteral("2X1"));
     o.Descripcion = QStringLiteral("NO");
     EXPECT_DOUBLE_EQ(suma(aplica({LineaTicket{}, lineaOfertas("A", "F1", 2, 3)}, {Oferta{}, o})), 6);
+}
+
+// A kind whose count is no digit is an offer set up wrong: the error reaches
+// the offer procedure (which logs it and puts the lines back) instead of the
+// offer being passed over unseen. The tariff offer, applied before the
+// lines are visited, is no such kind.
+TEST(OfertasVenta, AKindWithoutItsCountIsAnError)
+{
+    for (const char *tipo : {"AX1", "3XA", "X"}) {
+        QList<LineaTicket> lineas{LineaTicket{}, lineaOfertas("A", "F1", 1, 3), lineaOfertas("A", "F1", 1, 3)};
+        EXPECT_THROW(AplicaOfertaArticulo(lineas, 1, ofertaDe("A", tipo)), std::invalid_argument) << tipo;
+        EXPECT_THROW(AplicaOfertaFamilia(lineas, 1, ofertaDe(QString(), tipo, 0, QStringLiteral("F1"))),
+                     std::invalid_argument)
+            << tipo;
+    }
+    QList<LineaTicket> lineas{LineaTicket{}, lineaOfertas("A", "F1", 1, 3)};
+    EXPECT_FALSE(AplicaOfertaArticulo(lineas, 1, ofertaDe(QStringLiteral("XXX"), QStringLiteral("N PVP"), 0.4)));
+    EXPECT_DOUBLE_EQ(suma(lineas), 3);
+}
+
+// A family's global discount takes each of its lines in turn; the offer for
+// every article ("XXX") takes no line through a family.
+TEST(OfertasVenta, AFamilysGlobalDiscountTakesEachLineAndXxxNoneThroughTheFamily)
+{
+    const QList<LineaTicket> lineas =
+        aplica({LineaTicket{}, lineaOfertas("A", "F1", 1, 10), lineaOfertas("B", "F2", 1, 10), lineaOfertas("C", "F1", 1, 20)},
+               {Oferta{}, ofertaDe(QString(), "DTO GLOBAL", 10, QStringLiteral("F1"))});
+    EXPECT_DOUBLE_EQ(lineas.at(1).Precio, 9);
+    EXPECT_DOUBLE_EQ(lineas.at(2).Precio, 10);
+    EXPECT_DOUBLE_EQ(lineas.at(3).Precio, 18);
+    EXPECT_EQ(lineas.at(3).Descripcion, QStringLiteral("Art C Oferta"));
+    EXPECT_TRUE(lineas.at(1).OfertaAplicada && !lineas.at(2).OfertaAplicada && lineas.at(3).OfertaAplicada);
+    QList<LineaTicket> dos{LineaTicket{}, lineaOfertas("A", "F1", 1, 3), lineaOfertas("A", "F1", 1, 3)};
+    Oferta todos = ofertaDe(QStringLiteral("XXX"), QStringLiteral("2X1"), 0, QStringLiteral("F1"));
+    EXPECT_FALSE(AplicaOfertaFamilia(dos, 1, todos));
+    EXPECT_TRUE(AplicaOfertaArticulo(dos, 1, todos));
+    EXPECT_DOUBLE_EQ(suma(dos), 3);
 }
 
 TEST(OfertasVenta, TariffOfferIsFoundByItsKind)

@@ -77,7 +77,7 @@ struct Doble<AccionesPantallaVentas> final : ConResto<AccionesPantallaVentas> {
         std::function<void(App &, QWidget *)> AbreNuevoArticulo;
         std::function<void(App &, const QString &, const QString &, const QString &)> DocumentoCobradoCajon;
         std::function<std::optional<bool>(App &)> PreguntaApagarOSalir;
-        std::function<void(App &)> SolicitaOperador;
+        std::function<void(App &)> SolicitaOperador, MuestraCaptionTotal;
     } g;
     bool Abierta(App &a) override { return this->paso(g.Abierta, &AccionesPantallaVentas::Abierta, a); }
     void Refresca(App &a) override { this->paso(g.Refresca, &AccionesPantallaVentas::Refresca, a); }
@@ -108,6 +108,7 @@ struct Doble<AccionesPantallaVentas> final : ConResto<AccionesPantallaVentas> {
     void MuestraEstadoLinea(App &a) override { this->paso(g.MuestraEstadoLinea, &AccionesPantallaVentas::MuestraEstadoLinea, a); }
     std::optional<bool> PreguntaApagarOSalir(App &a) override { return this->paso(g.PreguntaApagarOSalir, &AccionesPantallaVentas::PreguntaApagarOSalir, a); }
     void SolicitaOperador(App &a) override { this->paso(g.SolicitaOperador, &AccionesPantallaVentas::SolicitaOperador, a); }
+    void MuestraCaptionTotal(App &a) override { this->paso(g.MuestraCaptionTotal, &AccionesPantallaVentas::MuestraCaptionTotal, a); }
 };
 
 template<>
