@@ -487,6 +487,9 @@ void cargaCombinadosDe(App &app, const CacheArticulos *enMemoria)
     auto &c = app.state<CatalogoInicio>();
     DataConnection &conexion = BasePrincipal(app);
     FotosExistentes fotos;
+    // The base that failed the load: the bases whose code comes before it
+    // stay there to be looked up; a failure before the bases leaves none.
+    std::optional<QString> baseFallida;
     try {
         CacheArticulos leido;
         if (!enMemoria)
@@ -569,12 +572,17 @@ void cargaCombinadosDe(App &app, const CacheArticulos *enMemoria)
         // that has a null value fails the load with the drinks kept.
         if (!basesConNulos.empty()) {
             const Articulo &a = *basesConNulos[ordenPorCodigo(basesConNulos).front()].articulo;
+            baseFallida = a.Codigo;
             faltaValor(a.Nulos & kRehusaNulo);
         }
+        c.BasesCargadas = true;
+        c.BasesAntesDe.clear();
     } catch (const std::exception &e) {
         // A link that dropped under the load is the start-up's to retry.
         if (EnlaceCaidoEnPaso(app, e))
             throw;
+        c.BasesCargadas = baseFallida && !baseFallida->isEmpty();
+        c.BasesAntesDe = baseFallida.value_or(QString());
         CajaSistema(app, QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
                     QStringLiteral("Fallo en Refrescos o Faltan auxiliares") + kSaltoLinea
                         + QStringLiteral("Se recomienda actualizar mediante la opcion del backoffice") + kSaltoLinea
