@@ -1043,6 +1043,10 @@ std::optional<BotonCombinado> DameArticuloBase(App &app, const QString &codigo)
     constexpr quint32 kRehusaNulo = Fila::cCodigo | Fila::cDescripcionTactil | (0x3FFu * Fila::cPVP1);
     if (!a || (a->Nulos & kRehusaNulo) || !EsArticuloBase(*a))
         return std::nullopt;
+    const CatalogoInicio &listas = app.state<CatalogoInicio>();
+    if (!listas.BasesCargadas
+        || (!listas.BasesAntesDe.isEmpty() && ComparaSinMayusculas(a->Codigo, listas.BasesAntesDe) >= 0))
+        return std::nullopt;
     BotonCombinado b;
     b.Codigo = a->Codigo;
     b.DescripcionTactil = a->DescripcionTactil;

@@ -254,7 +254,9 @@ bool EsArticuloBase(const ArticuloEnMemoria &a);
 // the colours of its component (ComponenteCombinado) and its picture when
 // the file is there, or the component's when it has none of its own. None
 // when the catalogue is not loaded, no article has the code, it is not a
-// base (EsArticuloBase) or its code, touch text or a price is null.
+// base (EsArticuloBase) or its code, touch text or a price is null, and
+// none the last load of the combined-drinks lists did not reach (it failed
+// before the bases, or at a base whose code comes first).
 std::optional<BotonCombinado> DameArticuloBase(App &app, const QString &codigo);
 
 // The statement that fills RsArticulos (the kept columns, unsorted).

@@ -24,7 +24,8 @@ void ReintentaSinConexion(App &app, const std::function<void()> &paso, const QSt
             if (e.kind() != db::ErrorKind::ConnectionLost)
                 throw;
             EscribeLog(app, conDescripcion ? registro + e.message() : registro);
-            AvisoTemporal(app, aviso);
+            if (!aviso.isEmpty())
+                AvisoTemporal(app, aviso);
             const int ms = app.state<EsperaSinConexion>().Milisegundos;
             if (ms > 0)
                 Espera(ms);

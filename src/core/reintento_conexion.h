@@ -12,7 +12,7 @@ class App;
 // Runs `paso`; when it fails because the main connection is lost
 // (db::ErrorKind::ConnectionLost) it writes `registro` + the error's
 // description to the day log when `conDescripcion`, else `registro` alone,
-// shows `aviso` on the timed message screen, waits EsperaSinConexion,
+// shows `aviso` (when not empty) on the timed message screen, waits EsperaSinConexion,
 // reconnects (ReconectaBaseDatos) and runs the step again, until it no
 // longer fails for that reason. Any other error reaches the caller.
 void ReintentaSinConexion(App &app, const std::function<void()> &paso, const QString &registro,

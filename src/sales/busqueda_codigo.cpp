@@ -1026,7 +1026,7 @@ void BuscamosUanadimosEscandallosLicor(App &app, const QString &codigo)
                         "FROM LineasEscandallos, MaestroArticulos WHERE LineasEscandallos.Codigo = MaestroArticulos.Codigo "
                         "AND LineasEscandallos.CodigoEscandallo = ? AND LineasEscandallos.Opcional <> 0"),
                 {codigo});
-        }); }, QStringLiteral("BuscamosUañadimosEscandallosLicor"), true, QStringLiteral("base de datos sin conexion"));
+        }); }, QStringLiteral("BuscamosUañadimosEscandallosLicor"), true, QString());
         receta.moveFirst();
         if (receta.eof())
             return;
@@ -1061,7 +1061,7 @@ void BuscamosUanadimosEscandallosLicor(App &app, const QString &codigo)
             nueva.Repeticion = !primera;
             primera = false;
             nlinea = InsertaLineaMesa(app, nueva);
-        }); }, QStringLiteral("BuscamosUañadimosEscandallosLicor"), true, QStringLiteral("base de datos sin conexion"));
+        }); }, QStringLiteral("BuscamosUañadimosEscandallosLicor"), true, QString());
 
         LineaTicket l;
         l.Grupo = QStringLiteral("0");

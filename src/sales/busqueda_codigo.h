@@ -57,7 +57,8 @@ void BorrarGridMenusFastFood(App &app);
 // force; the mixers added later fill it. HayLineasEscandallo is set even
 // when the recipe has no optional component (then nothing is added). A lost
 // connection is logged ("BuscamosUañadimosEscandallosLicor" and the error),
-// the connection restored and the step run again; any other error ends it.
+// the connection restored (no notice of its own) and the step run again;
+// any other error ends it.
 void BuscamosUanadimosEscandallosLicor(App &app, const QString &codigo);
 
 // Puts the spirit chosen in the free slot of ListaCombinados (the first

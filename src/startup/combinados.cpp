@@ -487,6 +487,9 @@ void cargaCombinadosDe(App &app, const CacheArticulos *enMemoria)
     auto &c = app.state<CatalogoInicio>();
     DataConnection &conexion = BasePrincipal(app);
     FotosExistentes fotos;
+    // The base that failed the load: the bases whose code comes before it
+    // stay there to be looked up; a failure before the bases leaves none.
+    std::optional<QString> baseFallida;
     try {
         CacheArticulos leido;
         if (!enMemoria)
@@ -523,50 +526,63 @@ void cargaCombinadosDe(App &app, const CacheArticulos *enMemoria)
             if ((a.Nulos & kRehusaNulo) && esBase(a, tipo))
                 basesConNulos.push_back({&a, true});
         }
-        const auto enLista = [&](const std::vector<Elegido> &elegidos) {
+        // The list keeps one slot for each row picked and a blank last one;
+        // a row that fails the load leaves the slots from it on blank, and
+        // the list as far as it got.
+        const auto enLista = [&](const std::vector<Elegido> &elegidos, QList<BotonCombinado> &destino) {
             QList<BotonCombinado> lista;
             lista.reserve(qsizetype(elegidos.size()) + 1);
             const std::vector<quint32> orden = ordenPorCodigo(elegidos);
-            for (size_t k = 0; k < orden.size(); ++k) {
-                // The rows are read out of their order in memory: the ones
-                // a few places ahead are asked for before they are needed,
-                // and their texts when the row is there.
-                constexpr size_t kFila = 16, kTextos = 8;
-                if (k + kFila < orden.size()) {
-                    const Articulo *f = elegidos[orden[k + kFila]].articulo;
-                    __builtin_prefetch(&f->Codigo);
-                    __builtin_prefetch(&f->DescripcionTactil);
-                    __builtin_prefetch(&f->PVP1);
-                    __builtin_prefetch(&f->PVP9);
-                    __builtin_prefetch(&f->ConRaros);
-                    __builtin_prefetch(&f->Nulos);
+            try {
+                for (size_t k = 0; k < orden.size(); ++k) {
+                    // The rows are read out of their order in memory: the ones
+                    // a few places ahead are asked for before they are needed,
+                    // and their texts when the row is there.
+                    constexpr size_t kFila = 16, kTextos = 8;
+                    if (k + kFila < orden.size()) {
+                        const Articulo *f = elegidos[orden[k + kFila]].articulo;
+                        __builtin_prefetch(&f->Codigo);
+                        __builtin_prefetch(&f->DescripcionTactil);
+                        __builtin_prefetch(&f->PVP1);
+                        __builtin_prefetch(&f->PVP9);
+                        __builtin_prefetch(&f->ConRaros);
+                        __builtin_prefetch(&f->Nulos);
+                    }
+                    if (k + kTextos < orden.size()) {
+                        const Articulo *f = elegidos[orden[k + kTextos]].articulo;
+                        __builtin_prefetch(f->Codigo.constData());
+                        __builtin_prefetch(f->DescripcionTactil.constData());
+                    }
+                    const quint32 i = orden[k];
+                    if (elegidos[i].tomado)
+                        anadeConPrecios(lista, *elegidos[i].articulo, componentes, fotos);
+                    else
+                        lista.emplaceBack();
                 }
-                if (k + kTextos < orden.size()) {
-                    const Articulo *f = elegidos[orden[k + kTextos]].articulo;
-                    __builtin_prefetch(f->Codigo.constData());
-                    __builtin_prefetch(f->DescripcionTactil.constData());
-                }
-                const quint32 i = orden[k];
-                if (elegidos[i].tomado)
-                    anadeConPrecios(lista, *elegidos[i].articulo, componentes, fotos);
-                else
-                    lista.emplaceBack();
+            } catch (...) {
+                lista.resize(qsizetype(elegidos.size()) + 1);
+                destino = std::move(lista);
+                throw;
             }
             lista.emplaceBack();
-            return lista;
+            destino = std::move(lista);
         };
-        QList<BotonCombinado> listaBebidas = enLista(bebidas);
-        // The first base by code that has a null value fails the load
-        // before the drinks are kept.
+        enLista(bebidas, c.ListaBebidasCombinadas);
+        // The base articles come after the drinks: the first base by code
+        // that has a null value fails the load with the drinks kept.
         if (!basesConNulos.empty()) {
             const Articulo &a = *basesConNulos[ordenPorCodigo(basesConNulos).front()].articulo;
+            baseFallida = a.Codigo;
             faltaValor(a.Nulos & kRehusaNulo);
         }
-        c.ListaBebidasCombinadas = std::move(listaBebidas);
+        c.BasesCargadas = true;
+        c.BasesAntesDe.clear();
     } catch (const std::exception &e) {
         // A link that dropped under the load is the start-up's to retry.
         if (EnlaceCaidoEnPaso(app, e))
             throw;
+        c.BasesCargadas = baseFallida && !baseFallida->isEmpty();
+        c.BasesAntesDe = baseFallida.value_or(QString());
         CajaSistema(app, QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
                     QStringLiteral("Fallo en Refrescos o Faltan auxiliares") + kSaltoLinea
                         + QStringLiteral("Se recomienda actualizar mediante la opcion del backoffice") + kSaltoLinea

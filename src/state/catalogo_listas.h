@@ -89,6 +89,12 @@ struct CatalogoInicio {
     // articles are not listed: they are looked up in the catalogue in memory
     // by code (DameArticuloBase).
     QList<BotonCombinado> ListaBebidasCombinadas;
+    // How far the last load of these lists reached the base articles: all
+    // of them (true, BasesAntesDe empty), those whose code comes before
+    // BasesAntesDe (the base that failed the load), or none (false: the
+    // load failed before them).
+    bool BasesCargadas = true;
+    QString BasesAntesDe;
 };
 
 } // namespace tpv

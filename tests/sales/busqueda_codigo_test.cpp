@@ -12,6 +12,7 @@
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "core/reconexion.h"
+#include "support/sesion_cortada.h"
 #include "platform/schema.h"
 #include "core/matriz_lineas.h"
 #include "orders/curso_actual.h"
@@ -1035,6 +1036,46 @@ TEST_P(VerificaCodigoTest, AVipBottleAddsItsRecipeLine)
     ASSERT_EQ(lineas().size(), 3);
     EXPECT_EQ(lineas().at(2).Codigo, QStringLiteral("BOTRON"));
     EXPECT_TRUE(t->state<tpv::EstadoVenta>().HayLineasEscandallo);
+}
+
+// A link lost under the recipe line's read: logged with the routine's
+// name and the error, restored by the reconnection alone (its own two
+// notices, none of the routine's), and the line added once.
+TEST_P(VerificaCodigoTest, ALinkLostUnderTheRecipeLineIsLoggedAndTheLineAddedOnce)
+{
+    auto &cobro = t->state<ParametrosCobro>();
+    cobro.UsoBonos = true;
+    cobro.BotellasVipTipo = QStringLiteral("1");
+    t->state<tpv::CatalogoInicio>().ListaCombinados = QList<tpv::BotonCombinado>(3);
+    alta({QStringLiteral("GIN"), QStringLiteral("Ginebra"), QStringLiteral("L"), 30.0});
+    alta({QStringLiteral("BOTGIN"), QStringLiteral("Botella ginebra"), QStringLiteral("L"), 90.0});
+    alta({QStringLiteral("TONICA"), QStringLiteral("Tonica"), QStringLiteral("R"), 2.0});
+    db().execute(QStringLiteral("INSERT INTO LineasEscandallos (CodigoEscandallo, Codigo, Cantidad, Opcional) VALUES "
+                                "('BOTGIN', 'TONICA', 4, ?)"),
+                 {true});
+    // The reconnection finds the database where the till opened it.
+    t->state<tpv::EstadoConexiones>().CadenaConexionPrincipal = connectionString();
+    t->state<tpv::AjustesConexion>().RutaServidorDatos = t.folder().path();
+    t->state<tpv::EstadoReconexion>().EsperaIntentoMs = 0;
+    auto &cortada = tpv::test::SesionCortada::envuelve(t->state<tpv::DataEnvironment>().Connection1());
+    cortada.respuestaPerdida = [](const QString &sql) { return sql.contains(QStringLiteral("LineasEscandallos")); };
+    combinado({QStringLiteral("BOTGIN"), QString()});
+    QStringList avisos;
+    for (int i = 0; i < 2; ++i)
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+            avisos << t->state<tpv::EstadoDialogos>().TextoMensaje;
+            d.accept();
+        });
+    busca(QStringLiteral("GIN"));
+    t.dialogs().verifyAllShown();
+
+    EXPECT_TRUE(cortada.cortada);
+    EXPECT_FALSE(avisos.contains(QStringLiteral("base de datos sin conexion"))) << avisos.join(u'|').toStdString();
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("BuscamosUañadimosEscandallosLicorserver closed the connection")))
+        << t.dayLog().toStdString();
+    ASSERT_EQ(lineas().size(), 2);
+    EXPECT_EQ(lineas().at(1).Descripcion, QStringLiteral("{4} Tonica"));
+    EXPECT_EQ(tpv::DameLineasMesa(t.app(), QStringLiteral("1")).recordCount(), 2);
 }
 
 // The VIP bottle step by mode, from a liquor key and from a typed code: the

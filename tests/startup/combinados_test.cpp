@@ -367,23 +367,49 @@ TEST_P(CombinadosTest, TheListsAreInCodeOrderWithTiesInTheCataloguesOrder)
     }
 }
 
-// A null price of a base article fails the load naming the first such column.
+// A null price fails the load naming the first such column: on a base
+// article the drinks stay complete and the bases before it by code are
+// there; on a drink the list keeps its slots, filled up to that drink, and
+// no base is there.
 TEST_P(CombinadosTest, ANullPriceOfAListedArticleIsNamed)
 {
-    tresAuxiliares();
-    refrescos();
-    alta({"A1", "N", "BASE", QStringLiteral("SINFOTO"), "9", "9", 2});
-    db().execute(QStringLiteral("UPDATE MaestroArticulos SET PVP4 = NULL, PVP9 = NULL WHERE Codigo = 'A1'"));
-    recogeCaja();
-    tpv::RecargaArticulos(t.app());
+    const struct {
+        const char *nulo;
+        QStringList bebidas;
+        QStringList bases;
+    } casos[] = {
+        {"A1", {"01010010", "01020010", ""}, {"A0"}},
+        {"01020010", {"01010010", "", ""}, {}},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nulo);
+        db().execute(QStringLiteral("DELETE FROM MaestroArticulos"));
+        t->state<CatalogoInicio>() = CatalogoInicio{};
+        cajas.clear();
+        tresAuxiliares();
+        refrescos();
+        alta({"A1", "N", "BASE", QStringLiteral("SINFOTO"), "9", "9", 2});
+        alta({"a0", "N", "BASE 0", QStringLiteral("SINFOTO"), "9", "9", 2});
+        alta({"B1", "N", "BASE 2", QStringLiteral("SINFOTO"), "9", "9", 2});
+        alta({"01010010", "C", "GIN COLA", QStringLiteral("SINFOTO"), "9", "9", 6});
+        alta({"01020010", "C", "RON COLA", QStringLiteral("SINFOTO"), "9", "9", 6});
+        db().execute(QStringLiteral("UPDATE MaestroArticulos SET PVP4 = NULL, PVP9 = NULL WHERE Codigo = ?"),
+                     {QString::fromLatin1(caso.nulo)});
+        recogeCaja();
+        tpv::RecargaArticulos(t.app());
 
-    tpv::CargaCombinadosDelCatalogo(t.app());
+        tpv::CargaCombinadosDelCatalogo(t.app());
 
-    ASSERT_EQ(cajas.size(), 1);
-    EXPECT_TRUE(cajas.first().contains(QStringLiteral("Valor nulo en el campo PVP4 de MaestroArticulos")))
-        << cajas.first().toStdString();
-    EXPECT_TRUE(c().ListaBebidasCombinadas.isEmpty());
-    EXPECT_FALSE(tpv::DameArticuloBase(t.app(), QStringLiteral("A1")));
+        ASSERT_EQ(cajas.size(), 1);
+        EXPECT_TRUE(cajas.first().contains(QStringLiteral("Valor nulo en el campo PVP4 de MaestroArticulos")))
+            << cajas.first().toStdString();
+        EXPECT_EQ(codigos(c().ListaBebidasCombinadas), caso.bebidas);
+        QStringList hay;
+        for (const char *base : {"a0", "A1", "B1"})
+            if (tpv::DameArticuloBase(t.app(), QString::fromLatin1(base)))
+                hay << QString::fromLatin1(base).toUpper();
+        EXPECT_EQ(hay, caso.bases);
+    }
 }
 
 TPV_ENGINE_TEST_SUITE(CombinadosTest);
