@@ -187,25 +187,21 @@ void MarcaMesaAbierta(App &app, const QString &mesa, const QString &cliente, con
 
 bool PonClienteMesa(App &app, const QString &cliente, double descuento, const QString &mesa, ClienteDeMesa de)
 {
-    if (de == ClienteDeMesa::MesaDeLaPantalla) {
-        SesionPrincipal(app).execute(TPV_SQL("UPDATE DefMesas SET Cliente = ?, Descuento = ? WHERE nMesa = ?"),
-                                     {cliente, descuento, mesa});
-        return true;
-    }
     db::Connection &c = SesionPrincipal(app);
     db::Transaction t(c);
-    // The row first: a close on another till has ended, or waits for this
-    // write, before the table is read.
-    const bool deLaVenta = BloqueaFilaMesa(app, mesa) && [&] {
+    // For a sale a screen holds, the row first: a close on another till has
+    // ended, or waits for this write, before the table is read.
+    const bool deLaVenta = de == ClienteDeMesa::MesaDeLaPantalla || (BloqueaFilaMesa(app, mesa) && [&] {
         const Recordset rs = c.query(TPV_SQL("SELECT MesaAbierta FROM DefMesas WHERE nMesa = ?"), {mesa});
         return rs.yes(QStringLiteral("MesaAbierta")) || !DameLineasMesa(app, mesa).isEmpty();
-    }();
-    if (deLaVenta)
-        c.execute(TPV_SQL("UPDATE DefMesas SET Cliente = ?, Descuento = ? WHERE nMesa = ?"),
-                  {cliente, descuento, mesa});
+    }());
+    // A table without a row takes no customer.
+    const bool puesto = deLaVenta
+                        && c.execute(TPV_SQL("UPDATE DefMesas SET Cliente = ?, Descuento = ? WHERE nMesa = ?"),
+                                     {cliente, descuento, mesa}) == 1;
     // Committed either way: a caller's own transaction stays usable.
     t.commit();
-    return deLaVenta;
+    return puesto;
 }
 
 void MarcaMesaModificada(App &app, const QString &modificada, const QString &mesa)

@@ -71,8 +71,8 @@ enum class ClienteDeMesa { VentaAbierta, MesaDeLaPantalla };
 // For a sale a screen holds it is written only while the table is still
 // that sale: open, or holding lines. A table found closed and empty has
 // been settled by another till meanwhile: nothing is written (the customer
-// would land on the table's next sale) and the answer is false. Throws
-// db::DbError.
+// would land on the table's next sale) and the answer is false, as it is
+// for a table without a row. Throws db::DbError.
 bool PonClienteMesa(App &app, const QString &cliente, double descuento, const QString &mesa,
                     ClienteDeMesa de = ClienteDeMesa::VentaAbierta);
 // What the operator is told when PonClienteMesa finds the table settled.

@@ -225,8 +225,9 @@ FinAccionOpciones AsociaClienteVenta(App &app, QWidget *parent)
         cobro.ImporteDescontado = ACentimos(DeCentimos(cobro.TotalACobrar) * venta.DescuentoActual / 100);
     }
     const auto r = IntentaPaso(app, QStringLiteral("CambiaClienteMesa "), [&] {
-        PonClienteMesa(app, venta.ClienteActual, venta.DescuentoActual, venta.MesaActual,
-                       ClienteDeMesa::MesaDeLaPantalla);
+        if (!PonClienteMesa(app, venta.ClienteActual, venta.DescuentoActual, venta.MesaActual,
+                            ClienteDeMesa::MesaDeLaPantalla))
+            EscribeLog(app, QStringLiteral("CambiaClienteMesa sin fila de la mesa ") + venta.MesaActual);
     });
     if (!r)
         Aviso(app, QStringLiteral("No se ha podido asignar el cliente a la mesa: ") + r.error());

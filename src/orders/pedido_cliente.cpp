@@ -185,7 +185,10 @@ bool TomaPedidoCliente(App &app, const PasosPedidoCliente &pasos)
         ImprimeNotaPedido(app, venta.ClienteActual, numero);
     if (app.state<EstadoPedidoCliente>().ImprimirAlbaranPedido)
         paso([&] { ReservaAlbaranPedido(app, mesa, caja.SerieTerminal); });
-    paso([&] { PonClienteMesa(app, venta.ClienteActual, venta.DescuentoActual, mesa, ClienteDeMesa::MesaDeLaPantalla); });
+    paso([&] {
+        if (!PonClienteMesa(app, venta.ClienteActual, venta.DescuentoActual, mesa, ClienteDeMesa::MesaDeLaPantalla))
+            EscribeLog(app, QStringLiteral("CambiaClienteMesa sin fila de la mesa ") + mesa);
+    });
     if (!traido.isEmpty() && pasos.TraeLineasMarcadas)
         paso([&] { pasos.TraeLineasMarcadas(traido); });
     auto &pedido = app.state<EstadoPedidoCliente>();
