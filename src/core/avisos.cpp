@@ -28,6 +28,16 @@ void AvisoImportante(App &app, const QString &texto)
     Aviso(app, texto);
 }
 
+void CajaInformacion(App &app, const QString &titulo, const QString &texto)
+{
+    PonPunteroNormal();
+    if (const auto &caja = app.state<PresentacionMensajes>().CajaInformacion) {
+        caja(app, titulo, texto);
+        return;
+    }
+    Aviso(app, texto);
+}
+
 bool Pregunta(App &app, const QString &texto, bool importante)
 {
     PonPunteroNormal();

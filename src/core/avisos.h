@@ -15,6 +15,9 @@ class App;
 void Aviso(App &app, const QString &texto, short segundos = 0);
 // A notice with the header, the alert and the countdown of an important message.
 void AvisoImportante(App &app, const QString &texto);
+// The system's own message box with the information icon, the title and an
+// "OK" button; without the screens installed, a notice with the text.
+void CajaInformacion(App &app, const QString &titulo, const QString &texto);
 // A yes/no question (TipoMensaje 2); true when answered yes. An important
 // question shows the header and the countdown before its buttons.
 bool Pregunta(App &app, const QString &texto, bool importante = false);

@@ -46,6 +46,9 @@ struct PresentacionMensajes {
     std::function<void(App &)> MensajeTiempo;
     std::function<void(App &)> DescargaMensajeTiempo;
     std::function<bool(App &, const QString &)> FormularioCargado;
+    // The system's own message box with the information icon, a title and
+    // an "OK" button (title, text).
+    std::function<void(App &, const QString &, const QString &)> CajaInformacion;
 };
 
 // Shows FrmMensaje with TextoMensaje and TipoMensaje (then back to 2) and

@@ -375,7 +375,7 @@ void CreaContadoresCaja(App &app)
             // A lost link is the start-up's to retry and tell once.
             if (EnlaceCaidoEnPaso(app, e))
                 throw;
-            Aviso(app, QStringLiteral("Error importante al crear serie de contadores."));
+            AvisoImportante(app, QStringLiteral("Error importante al crear serie de contadores."));
         }
     }
     CreaCajaTerminal(app);
@@ -389,7 +389,8 @@ void CreaCajaTerminal(App &app)
     } catch (const db::DbError &e) {
         if (EnlaceCaidoEnPaso(app, e))
             throw;
-        Aviso(app, QStringLiteral("Error al crear la caja ") + caja + QStringLiteral(" . Intente crearla manualmente"));
+        CajaInformacion(app, QStringLiteral("Error al crear caja"),
+                        QStringLiteral("Error al crear la caja ") + caja + QStringLiteral(" . Intente crearla manualmente"));
     }
 }
 

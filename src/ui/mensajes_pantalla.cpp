@@ -102,6 +102,9 @@ void InstalaPantallasMensaje(App &app)
     p.MensajeTiempo = muestraMensajeTiempo;
     p.DescargaMensajeTiempo = descargaMensajeTiempo;
     p.FormularioCargado = formularioCargado;
+    p.CajaInformacion = [](App &a, const QString &titulo, const QString &texto) {
+        CajaSistema(a, QMessageBox::Information, titulo, texto);
+    };
 }
 
 } // namespace tpv

@@ -11,6 +11,7 @@
 #include "support/test_database.h"
 
 #include <QDialog>
+#include <QMessageBox>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -403,6 +404,46 @@ TEST_P(NumeracionTest, ACounterCodeTooLongForAnOlderKeyWidensItAndIsCreated)
     caja->t.dialogs().verifyAllShown();
     for (const char *codigo : {"TA", "FA", "AA", "Z12", "X12"})
         EXPECT_EQ(contador(QLatin1String(codigo)), 0) << codigo;
+}
+
+// A counter the database refuses is told as an important notice and the
+// next one is still made; a till row it refuses, in the system's box.
+TEST_P(NumeracionTest, ARefusedCounterOrTillRowIsToldAndTheOthersAreStillMade)
+{
+    // The desktop file's insert-or-ignore passes over a check: a trigger
+    // refuses there.
+    if (isServer())
+        db().executeScript(QStringLiteral(
+            "ALTER TABLE ContadorDocumentos ADD CONSTRAINT sin_z12 CHECK (Codigo <> 'Z12'); "
+            "ALTER TABLE Cajas ADD CONSTRAINT sin_caja12 CHECK (ncaja <> '12')"));
+    else {
+        db().execute(QStringLiteral("CREATE TRIGGER sin_z12 BEFORE INSERT ON ContadorDocumentos WHEN NEW.Codigo = 'Z12' "
+                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        db().execute(QStringLiteral("CREATE TRIGGER sin_caja12 BEFORE INSERT ON Cajas WHEN NEW.ncaja = '12' "
+                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    }
+    auto caja = abreCaja(QStringLiteral("12"));
+    QStringList avisos;
+    bool importante = false;
+    caja->t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        avisos << caja->t->state<tpv::EstadoDialogos>().TextoMensaje;
+        importante = caja->t->state<tpv::EstadoFrmMensaje>().EsImportante;
+        d.accept();
+    });
+    caja->t.dialogs().expect(QStringLiteral("QMessageBox"), [&](QDialog &d) {
+        auto &box = static_cast<QMessageBox &>(d);
+        EXPECT_EQ(box.windowTitle(), QStringLiteral("Error al crear caja"));
+        EXPECT_EQ(box.icon(), QMessageBox::Information);
+        EXPECT_EQ(box.text(), QStringLiteral("Error al crear la caja 12 . Intente crearla manualmente"));
+        d.accept();
+    });
+    tpv::CreaContadoresCaja(caja->app());
+    caja->t.dialogs().verifyAllShown();
+    EXPECT_EQ(avisos, QStringList({"Error importante al crear serie de contadores."}));
+    EXPECT_TRUE(importante);
+    for (const char *codigo : {"TA", "FA", "AA", "X12"})
+        EXPECT_EQ(contador(QLatin1String(codigo)), 0) << codigo;
+    EXPECT_EQ(contador(QStringLiteral("Z12")), -1);
 }
 
 TEST_P(NumeracionTest, ClosingResetsTheLockAndTheOrderCounter)
