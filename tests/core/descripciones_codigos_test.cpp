@@ -2,6 +2,9 @@
 // not exist.
 #include "core/descripciones_codigos.h"
 
+#include "core/descripcion_caja.h"
+#include "core/descripcion_calificador.h"
+
 #include "core/data_environment.h"
 #include "state/catalogo_cobros.h"
 #include "support/test_app.h"
@@ -30,6 +33,11 @@ TEST_P(DescripcionesCodigosTest, EachLookUpAnswersItsTextOrItsFixedText)
     EXPECT_EQ(DameDescripcionTactilFamilia(app, QStringLiteral("99")), QStringLiteral("Familia No Codificada"));
     EXPECT_EQ(DameNombreCaja(app, QStringLiteral("1")), QStringLiteral("BARRA"));
     EXPECT_EQ(DameNombreCaja(app, QStringLiteral("01")), QStringLiteral("Sin Nombre"));
+    // The till number is compared as text: a leading zero is another till.
+    EXPECT_EQ(DameDescripcionCaja(app, QStringLiteral("1")), QStringLiteral("BARRA"));
+    EXPECT_EQ(DameDescripcionCaja(app, QStringLiteral("01")), QString());
+    EXPECT_EQ(DameDescripcionCalificador(app, 0), QString());
+    EXPECT_EQ(DameDescripcionCalificador(app, 42), QStringLiteral(" ..."));
 
     const DatosNombre cliente = DameNombreDniCliente(app, QStringLiteral("7"));
     EXPECT_EQ(cliente.Dato, QStringLiteral("B123"));
