@@ -30,6 +30,7 @@
 #include "payment/cobro_cajon.h"
 #include "platform/wait.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -323,6 +324,52 @@ TEST(ClaveCajon, OperationKeysAreUniquePerTillAndNeverWrittenOver)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("800\r\n1\r\n"));
     EXPECT_EQ(QDir(t.folder().file(QStringLiteral("cash"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST(EsperaCajon, TheBackgroundPulsesOnlyBehindAMessageScreen)
+{
+    TestApp t;
+    FrmMensajeCajonEspera espera(t.app());
+    const QColor diseno = espera.palette().color(QPalette::Window);
+    espera.Timer2_Timer();
+    EXPECT_EQ(espera.palette().color(QPalette::Window), diseno) << "no message screen: the colour stays";
+
+    QDialog mensaje;
+    mensaje.setObjectName(QStringLiteral("FrmMensaje"));
+    mensaje.setModal(true);
+    mensaje.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &mensaje);
+    auto numero = [&espera] {
+        const QColor c = espera.palette().color(QPalette::Window);
+        return c.blue() * 65536 + c.green() * 256 + c.red();
+    };
+    // The first tick sets the grey; then 20 ticks down, 20 up and one
+    // still tick, and the cycle runs down again without a grey tick.
+    std::vector<int> vistos;
+    for (int i = 0; i < 43; ++i) {
+        espera.Timer2_Timer();
+        vistos.push_back(numero());
+    }
+    const int gris = 0x808080;
+    EXPECT_EQ(vistos[0], gris);
+    EXPECT_EQ(vistos[20], gris - 20 * 15);
+    EXPECT_EQ(vistos[40], gris);
+    EXPECT_EQ(vistos[41], gris) << "the still tick";
+    EXPECT_EQ(vistos[42], gris - 15) << "the next cycle starts at once";
+    mensaje.hide();
+}
+
+// An answer already lying under the payment's key belongs to an earlier
+// operation: it never counts as this payment and stays for the late look.
+TEST_P(CajonTest, AnAnswerLeftUnderTheKeyIsNoAnswerToANewPayment)
+{
+    maquina->responde(u'V', QStringLiteral(".OK"), "#800#0#0#0");
+    t.folder().write(QStringLiteral("cash/result/VTA20.OK"), "#1500#0#0#0\r\n");
+    esperaPago();
+    EXPECT_FALSE(CobraVentaCajon(t.app(), QStringLiteral("8"), QStringLiteral("TA20")));
+    EXPECT_TRUE(maquina->tomados.isEmpty()) << "no command goes out under that key";
+    EXPECT_EQ(t->state<EstadoCajon>().EntregadoDocumento, 0);
+    EXPECT_TRUE(t.folder().exists(QStringLiteral("cash/result/VTA20.OK")));
 }
 
 TEST_P(CajonTest, NothingToCollectSendsNothing)
