@@ -729,6 +729,59 @@ TEST_P(CajonTest, TheMachineMenuAndTheFloatCollectionBookWhatTheyReport)
     EXPECT_TRUE(t.folder().exists(QStringLiteral("seg_CAJON/M#15122026_183005.OK")));
 }
 
+// The funds the machine's menu and the float collection report, by machine
+// type and answer form: amounts in cents ("@" form, "#" form of type "8") or
+// in euros (other "#" forms), booked as their absolute value in the
+// direction of their field; the closing's menu books under its own code.
+TEST_P(CajonTest, MenuAndFloatAnswersBookTheirFundsByMachineType)
+{
+    struct Mov {
+        const char *tipo;
+        const char *responsable;
+        bool entrada;
+    };
+    struct Caso {
+        const char *cajon;
+        const char *fichero;
+        const char *linea;
+        bool zeta;
+        std::vector<Mov> esperado;
+    };
+    const Caso casos[] = {
+        {"2", "M#1.OK", "0@ENTRADA5000@SALIDA1250", false,
+         {{"MENU_CAJON", "Salida menu cajon  12,5", false}, {"MENU_CAJON", "Entrada menu cajon 50", true}}},
+        {"2", "MCIERRE#1.OK", "0@ENTRADA5000@SALIDA1250", false,
+         {{"ZETA_CASHLOGIC", "Salida fondos CIERRE / FONDO CAJA12,5", false},
+          {"ZETA_CASHLOGIC", "Entrada fondos CIERRE / FONDO CAJA50", true}}},
+        {"9", "M#2.OK", "0@ENTRADA-700@SALIDA0", false, {{"MENU_CAJON", "Entrada menu cajon 7", true}}},
+        {"5", "M#3.OK", "OK#12", false, {{"MENU_CAJON", "Salida menu cajon  12", false}}},
+        {"8", "M#4.OK", "OK#1250", false, {{"MENU_CAJON", "Salida menu cajon  12,5", false}}},
+        {"5", "M#5.OK", "OK", false, {}},
+        {"2", "M#6.OK", "", false, {}},
+        {"2", "Z7.OK", "0@ENTRADA0@SALIDA2000", true, {{"ZETA_CASHLOGIC", "Entrada fondos Z cajon 20", true}}},
+        {"2", "Z8.OK", "0@ENTRADA3000", true, {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.fichero);
+        db().execute(QStringLiteral("DELETE FROM MovCaja"));
+        t->state<ParametrosCobro>().CajonTipo = QLatin1String(c.cajon);
+        const QString nombre = QStringLiteral("cash/result/") + QLatin1String(c.fichero);
+        t.folder().write(nombre, QByteArray(c.linea) + (*c.linea ? "\r\n" : ""));
+        if (c.zeta)
+            GrabaFondosZetaCajon(t.app(), t.folder().file(nombre));
+        else
+            GrabaFondosMenuCajon(t.app(), t.folder().file(nombre));
+        const auto m = movimientos();
+        ASSERT_EQ(m.size(), c.esperado.size());
+        for (size_t i = 0; i < c.esperado.size(); ++i) {
+            EXPECT_EQ(m[qsizetype(i)].tipo, QLatin1String(c.esperado[i].tipo));
+            EXPECT_EQ(m[qsizetype(i)].responsable, QString::fromUtf8(c.esperado[i].responsable));
+            EXPECT_EQ(m[qsizetype(i)].entrada, c.esperado[i].entrada);
+        }
+        t->clock().set(t->clock().now().addSecs(1));
+    }
+}
+
 // With cash movements mailed, every receipt of a machine movement and of
 // the balancing also goes to the outbox; the float collection's does not.
 TEST_P(CajonTest, MachineMovementReceiptsGoToTheOutboxAsCashMovements)
