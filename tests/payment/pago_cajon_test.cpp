@@ -896,6 +896,38 @@ TEST_P(CajonTest, TheOpeningAdjustmentBooksTheDifferenceOnce)
     EXPECT_EQ(movimientos().size(), 1);
 }
 
+// Levels the machine could not give (a refusal, or 0 from a control program
+// not started in time) make no difference to adjust: the question still
+// comes, as an entry of 0,00, and a yes books nothing; a no is logged.
+TEST_P(CajonTest, AnOpeningAdjustmentWithoutUsableLevelsBooksNothing)
+{
+    db().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion) VALUES ('CON', 'CONTADO')"));
+    db().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, FormaPago, Importe, Caja, Tipo) "
+                                "VALUES ('TA1', 'CON', 150, '1', 'T')"));
+    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("3");
+    const QString cero = QStringLiteral("¿Es correcto realizar una entrada de 0,00€ como inicio de caja?");
+
+    maquina->responde(u'I', QStringLiteral(".KO"), "KO");
+    mensaje(QStringLiteral("Problema en consulta niveles del cajon"), true);
+    mensaje(cero, true);
+    AjustaInicioCajaCajon(t.app());
+    EXPECT_TRUE(t.dialogs().pending().isEmpty());
+
+    t->clock().set(t->clock().now().addSecs(1));
+    maquina->responde(u'I', QStringLiteral(".OK"), "0");
+    mensaje(cero, true);
+    AjustaInicioCajaCajon(t.app());
+    EXPECT_TRUE(t.dialogs().pending().isEmpty());
+    EXPECT_TRUE(movimientos().isEmpty());
+
+    t->clock().set(t->clock().now().addSecs(1));
+    maquina->responde(u'I', QStringLiteral(".OK"), "12050");
+    mensaje(QStringLiteral("¿Es correcto realizar una salida de 29,50€ como inicio de caja?"), false);
+    AjustaInicioCajaCajon(t.app());
+    EXPECT_EQ(t->state<EstadoRegistro>().UltimoTextoLog, QStringLiteral("Cancelar"));
+    EXPECT_TRUE(movimientos().isEmpty());
+}
+
 TEST_P(CajonTest, BalancingPaysBackWhatWasPutInAboveTheShortfall)
 {
     db().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion) VALUES ('CON', 'CONTADO')"));
