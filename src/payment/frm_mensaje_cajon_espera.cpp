@@ -150,7 +150,7 @@ void FrmMensajeCajonEspera::Timer2_Timer()
     else if (m_pulso <= 40)
         c = color(std::min(0xFFFFFF, numero(c) + 15));
     else
-        m_pulso = -1;
+        m_pulso = 0;  // one still tick, then the cycle runs down again
     p.setColor(QPalette::Window, c);
     setPalette(p);
     ++m_pulso;

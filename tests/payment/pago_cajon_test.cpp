@@ -30,6 +30,7 @@
 #include "payment/cobro_cajon.h"
 #include "platform/wait.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -323,6 +324,52 @@ TEST(ClaveCajon, OperationKeysAreUniquePerTillAndNeverWrittenOver)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("800\r\n1\r\n"));
     EXPECT_EQ(QDir(t.folder().file(QStringLiteral("cash"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST(EsperaCajon, TheBackgroundPulsesOnlyBehindAMessageScreen)
+{
+    TestApp t;
+    FrmMensajeCajonEspera espera(t.app());
+    const QColor diseno = espera.palette().color(QPalette::Window);
+    espera.Timer2_Timer();
+    EXPECT_EQ(espera.palette().color(QPalette::Window), diseno) << "no message screen: the colour stays";
+
+    QDialog mensaje;
+    mensaje.setObjectName(QStringLiteral("FrmMensaje"));
+    mensaje.setModal(true);
+    mensaje.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &mensaje);
+    auto numero = [&espera] {
+        const QColor c = espera.palette().color(QPalette::Window);
+        return c.blue() * 65536 + c.green() * 256 + c.red();
+    };
+    // The first tick sets the grey; then 20 ticks down, 20 up and one
+    // still tick, and the cycle runs down again without a grey tick.
+    std::vector<int> vistos;
+    for (int i = 0; i < 43; ++i) {
+        espera.Timer2_Timer();
+        vistos.push_back(numero());
+    }
+    const int gris = 0x808080;
+    EXPECT_EQ(vistos[0], gris);
+    EXPECT_EQ(vistos[20], gris - 20 * 15);
+    EXPECT_EQ(vistos[40], gris);
+    EXPECT_EQ(vistos[41], gris) << "the still tick";
+    EXPECT_EQ(vistos[42], gris - 15) << "the next cycle starts at once";
+    mensaje.hide();
+}
+
+// An answer already lying under the payment's key belongs to an earlier
+// operation: it never counts as this payment and stays for the late look.
+TEST_P(CajonTest, AnAnswerLeftUnderTheKeyIsNoAnswerToANewPayment)
+{
+    maquina->responde(u'V', QStringLiteral(".OK"), "#800#0#0#0");
+    t.folder().write(QStringLiteral("cash/result/VTA20.OK"), "#1500#0#0#0\r\n");
+    esperaPago();
+    EXPECT_FALSE(CobraVentaCajon(t.app(), QStringLiteral("8"), QStringLiteral("TA20")));
+    EXPECT_TRUE(maquina->tomados.isEmpty()) << "no command goes out under that key";
+    EXPECT_EQ(t->state<EstadoCajon>().EntregadoDocumento, 0);
+    EXPECT_TRUE(t.folder().exists(QStringLiteral("cash/result/VTA20.OK")));
 }
 
 TEST_P(CajonTest, NothingToCollectSendsNothing)
@@ -682,6 +729,59 @@ TEST_P(CajonTest, TheMachineMenuAndTheFloatCollectionBookWhatTheyReport)
     EXPECT_TRUE(t.folder().exists(QStringLiteral("seg_CAJON/M#15122026_183005.OK")));
 }
 
+// The funds the machine's menu and the float collection report, by machine
+// type and answer form: amounts in cents ("@" form, "#" form of type "8") or
+// in euros (other "#" forms), booked as their absolute value in the
+// direction of their field; the closing's menu books under its own code.
+TEST_P(CajonTest, MenuAndFloatAnswersBookTheirFundsByMachineType)
+{
+    struct Mov {
+        const char *tipo;
+        const char *responsable;
+        bool entrada;
+    };
+    struct Caso {
+        const char *cajon;
+        const char *fichero;
+        const char *linea;
+        bool zeta;
+        std::vector<Mov> esperado;
+    };
+    const Caso casos[] = {
+        {"2", "M#1.OK", "0@ENTRADA5000@SALIDA1250", false,
+         {{"MENU_CAJON", "Salida menu cajon  12,5", false}, {"MENU_CAJON", "Entrada menu cajon 50", true}}},
+        {"2", "MCIERRE#1.OK", "0@ENTRADA5000@SALIDA1250", false,
+         {{"ZETA_CASHLOGIC", "Salida fondos CIERRE / FONDO CAJA12,5", false},
+          {"ZETA_CASHLOGIC", "Entrada fondos CIERRE / FONDO CAJA50", true}}},
+        {"9", "M#2.OK", "0@ENTRADA-700@SALIDA0", false, {{"MENU_CAJON", "Entrada menu cajon 7", true}}},
+        {"5", "M#3.OK", "OK#12", false, {{"MENU_CAJON", "Salida menu cajon  12", false}}},
+        {"8", "M#4.OK", "OK#1250", false, {{"MENU_CAJON", "Salida menu cajon  12,5", false}}},
+        {"5", "M#5.OK", "OK", false, {}},
+        {"2", "M#6.OK", "", false, {}},
+        {"2", "Z7.OK", "0@ENTRADA0@SALIDA2000", true, {{"ZETA_CASHLOGIC", "Entrada fondos Z cajon 20", true}}},
+        {"2", "Z8.OK", "0@ENTRADA3000", true, {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.fichero);
+        db().execute(QStringLiteral("DELETE FROM MovCaja"));
+        t->state<ParametrosCobro>().CajonTipo = QLatin1String(c.cajon);
+        const QString nombre = QStringLiteral("cash/result/") + QLatin1String(c.fichero);
+        t.folder().write(nombre, QByteArray(c.linea) + (*c.linea ? "\r\n" : ""));
+        if (c.zeta)
+            GrabaFondosZetaCajon(t.app(), t.folder().file(nombre));
+        else
+            GrabaFondosMenuCajon(t.app(), t.folder().file(nombre));
+        const auto m = movimientos();
+        ASSERT_EQ(m.size(), c.esperado.size());
+        for (size_t i = 0; i < c.esperado.size(); ++i) {
+            EXPECT_EQ(m[qsizetype(i)].tipo, QLatin1String(c.esperado[i].tipo));
+            EXPECT_EQ(m[qsizetype(i)].responsable, QString::fromUtf8(c.esperado[i].responsable));
+            EXPECT_EQ(m[qsizetype(i)].entrada, c.esperado[i].entrada);
+        }
+        t->clock().set(t->clock().now().addSecs(1));
+    }
+}
+
 // With cash movements mailed, every receipt of a machine movement and of
 // the balancing also goes to the outbox; the float collection's does not.
 TEST_P(CajonTest, MachineMovementReceiptsGoToTheOutboxAsCashMovements)
@@ -794,6 +894,38 @@ TEST_P(CajonTest, TheOpeningAdjustmentBooksTheDifferenceOnce)
     EXPECT_EQ(m[0].responsable, QStringLiteral("Inicio caja. Ajuste inicial 29,5 €"));
     AjustaInicioCajaCajon(t.app());  // no second question
     EXPECT_EQ(movimientos().size(), 1);
+}
+
+// Levels the machine could not give (a refusal, or 0 from a control program
+// not started in time) make no difference to adjust: the question still
+// comes, as an entry of 0,00, and a yes books nothing; a no is logged.
+TEST_P(CajonTest, AnOpeningAdjustmentWithoutUsableLevelsBooksNothing)
+{
+    db().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion) VALUES ('CON', 'CONTADO')"));
+    db().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, FormaPago, Importe, Caja, Tipo) "
+                                "VALUES ('TA1', 'CON', 150, '1', 'T')"));
+    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("3");
+    const QString cero = QStringLiteral("¿Es correcto realizar una entrada de 0,00€ como inicio de caja?");
+
+    maquina->responde(u'I', QStringLiteral(".KO"), "KO");
+    mensaje(QStringLiteral("Problema en consulta niveles del cajon"), true);
+    mensaje(cero, true);
+    AjustaInicioCajaCajon(t.app());
+    EXPECT_TRUE(t.dialogs().pending().isEmpty());
+
+    t->clock().set(t->clock().now().addSecs(1));
+    maquina->responde(u'I', QStringLiteral(".OK"), "0");
+    mensaje(cero, true);
+    AjustaInicioCajaCajon(t.app());
+    EXPECT_TRUE(t.dialogs().pending().isEmpty());
+    EXPECT_TRUE(movimientos().isEmpty());
+
+    t->clock().set(t->clock().now().addSecs(1));
+    maquina->responde(u'I', QStringLiteral(".OK"), "12050");
+    mensaje(QStringLiteral("¿Es correcto realizar una salida de 29,50€ como inicio de caja?"), false);
+    AjustaInicioCajaCajon(t.app());
+    EXPECT_EQ(t->state<EstadoRegistro>().UltimoTextoLog, QStringLiteral("Cancelar"));
+    EXPECT_TRUE(movimientos().isEmpty());
 }
 
 TEST_P(CajonTest, BalancingPaysBackWhatWasPutInAboveTheShortfall)
