@@ -17,7 +17,10 @@
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/parametros_pantalla_ventas.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -115,6 +118,75 @@ bool EstaProcesoEnMarcha(App &app, const QString &nombre)
     const QString buscado = nombreComparable(nombre);
     for (const auto &p : ProcesosEnMarcha(app))
         if (nombreComparable(p.nombre) == buscado)
+            return true;
+    return false;
+}
+
+namespace {
+
+// Each process of the machine with the file name it runs: from its command
+// line (the comm field is cut to 15 characters), the comm field when that
+// is empty.
+QList<ProcesoEnMarcha> procesosProc()
+{
+    QList<ProcesoEnMarcha> out;
+    const QDir proc(QStringLiteral("/proc"));
+    for (const QString &pid : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool numero = false;
+        const qint64 id = pid.toLongLong(&numero);
+        if (!numero)
+            continue;
+        QFile cmd(proc.filePath(pid + QStringLiteral("/cmdline")));
+        QString nombre;
+        if (cmd.open(QIODevice::ReadOnly)) {
+            const QByteArray linea = cmd.readAll();
+            nombre = QFileInfo(QString::fromLocal8Bit(linea.left(linea.indexOf('\0')))).fileName();
+        }
+        if (nombre.isEmpty()) {
+            QFile comm(proc.filePath(pid + QStringLiteral("/comm")));
+            if (comm.open(QIODevice::ReadOnly))
+                nombre = QString::fromLocal8Bit(comm.readAll()).trimmed();
+        }
+        if (!nombre.isEmpty())
+            out.append({id, nombre});
+    }
+    return out;
+}
+
+QString nombreFichero(const QString &n) { return nombreComparable(QFileInfo(n.trimmed()).fileName()); }
+
+} // namespace
+
+QStringList ProgramasEnEjecucion()
+{
+    QStringList out;
+    for (const ProcesoEnMarcha &p : procesosProc())
+        out << p.nombre;
+    return out;
+}
+
+QList<ProcesoEnMarcha> ProcesosMaquina(App &app)
+{
+    QHash<qint64, QString> propios;
+    for (const ProcesoEnMarcha &p : ProcesosEnMarcha(app))
+        propios.insert(p.pid, p.nombre);
+    QList<ProcesoEnMarcha> out = procesosProc();
+    // A child of this till goes by the program it was started as, also
+    // when an interpreter runs it.
+    for (ProcesoEnMarcha &p : out)
+        p.nombre = propios.value(p.pid, p.nombre);
+    return out;
+}
+
+bool EstaEnEjecucion(App &app, const QString &nombre)
+{
+    const QString buscado = nombreFichero(nombre);
+    if (buscado.isEmpty())
+        return false;
+    if (EstaProcesoEnMarcha(app, nombre))
+        return true;
+    for (const ProcesoEnMarcha &p : procesosProc())
+        if (nombreFichero(p.nombre) == buscado)
             return true;
     return false;
 }

@@ -50,6 +50,16 @@ QList<ProcesoEnMarcha> ProcesosEnMarcha(App &app);
 // A child of this till of that file name is running (case and a ".exe"
 // ending do not count).
 bool EstaProcesoEnMarcha(App &app, const QString &nombre);
+// The file names of the programs running on this machine, whoever started
+// them (read from /proc).
+QStringList ProgramasEnEjecucion();
+// Every process of this machine, this till's children under the name of the
+// program they were started as.
+QList<ProcesoEnMarcha> ProcesosMaquina(App &app);
+// A program of that file name is running on this machine (started by this
+// till or not); case, a folder and a ".exe" ending do not count. An empty
+// name is never running.
+bool EstaEnEjecucion(App &app, const QString &nombre);
 // Stops one child of this till; false when no running child has that id.
 bool DetieneProceso(App &app, qint64 pid);
 

@@ -336,17 +336,18 @@ bool BuscaProcesoCajon3(App &app, const QStringList &argumentos)
 {
     const QString programa = ProgramaCajon(QStringLiteral("3"));
     EscribeLog(app, QStringLiteral("Buscamos proceso cajon 3"));
-    QList<qint64> copias;
-    for (const ProcesoEnMarcha &p : ProcesosEnMarcha(app)) {
+    for (const ProcesoEnMarcha &p : ProcesosMaquina(app)) {
         EscribeLog(app, p.nombre.toLower());
-        if (p.nombre.compare(programa, Qt::CaseInsensitive) == 0) {
+        if (p.nombre.compare(programa, Qt::CaseInsensitive) == 0)
             EscribeLog(app, QStringLiteral("proceso encontrado ") + p.nombre);
-            copias << p.pid;
-        }
     }
     EscribeLog(app, QStringLiteral("forzamos el arranque del proceso cajon 3"));
     // Started anew in any case; a copy this till started before is stopped
     // first, so that two control programs never serve one machine.
+    QList<qint64> copias;
+    for (const ProcesoEnMarcha &p : ProcesosEnMarcha(app))
+        if (p.nombre.compare(programa, Qt::CaseInsensitive) == 0)
+            copias << p.pid;
     return arrancaControl(app, programa, QStringLiteral("Se arranca  "), argumentos, [&] {
         for (const qint64 pid : copias)
             DetieneProceso(app, pid);
@@ -378,7 +379,7 @@ bool arrancaServidorSecureCash(App &app)
 bool ArrancaCajonSecureCash(App &app, const QStringList &argumentos)
 {
     const QString programa = ProgramaCajon(QStringLiteral("9"));
-    if (EstaProcesoEnMarcha(app, programa)) {
+    if (EstaEnEjecucion(app, programa)) {
         EscribeLog(app, QStringLiteral("proceso encontrado ") + programa);
         return true;
     }
@@ -404,12 +405,14 @@ bool BuscaProcesoCajon(App &app, const QString &tipo, const QStringList &argumen
     const QString programa = ProgramaCajon(tipo);
     if (programa.isEmpty())
         return true;
-    if (EstaProcesoEnMarcha(app, programa)) {
+    // A copy of the program runs, whoever started it (this till before it
+    // last closed, say): a second one would serve the same machine.
+    if (EstaEnEjecucion(app, programa)) {
         EscribeLog(app, QStringLiteral("proceso encontrado ") + programa);
         return true;
     }
     // The type 8 machine is also driven by the type 5 control program.
-    if (tipo == u"8" && EstaProcesoEnMarcha(app, ProgramaCajon(QStringLiteral("5")))) {
+    if (tipo == u"8" && EstaEnEjecucion(app, ProgramaCajon(QStringLiteral("5")))) {
         EscribeLog(app, QStringLiteral("proceso encontrado ") + ProgramaCajon(QStringLiteral("5")));
         return true;
     }
@@ -433,7 +436,7 @@ void VigilaProcesoCajon3(App &app)
     const QString programa = ProgramaCajon(QStringLiteral("3"));
     const QString ruta = DameRutaPrograma(app) + u'/' + programa;
     try {
-        for (const ProcesoEnMarcha &p : ProcesosEnMarcha(app)) {
+        for (const ProcesoEnMarcha &p : ProcesosMaquina(app)) {
             const QString n = p.nombre.trimmed();
             if (n.compare(programa, Qt::CaseInsensitive) == 0
                 || n.compare(programa.chopped(4), Qt::CaseInsensitive) == 0 || EsNombreCortoCajon(app, n))

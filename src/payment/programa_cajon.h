@@ -48,14 +48,14 @@ bool AgregaLineaConfigCajon(App &app, const QString &linea);
 // The control program of the machine type, as started in the program
 // folder; empty for type "1" and unknown types.
 QString ProgramaCajon(const QString &tipo);
-// Starts the type's control program unless this till already runs it (for
-// type "8", its own or the type "5" program). A
+// Starts the type's control program unless it runs on this machine,
+// whoever started it (for type "8", its own or the type "5" program). A
 // program file that is missing, or that does not start, is reported ("No
 // se ha podido arrancar el control del cajon en ..."), switches the
 // machine off and sets FalloArranqueCajon; returns false then.
 // For type "3" it is BuscaProcesoCajon3.
 bool BuscaProcesoCajon(App &app, const QString &tipo, const QStringList &argumentos = {});
-// For type "9": unless this till runs the control program, and when its
+// For type "9": unless the control program runs on this machine, and when its
 // file is there, the SecureCash server is started first (the executable
 // launcher "PalvoCCompact.bat" of the program folder, else
 // "java -jar SCserver.jar" in the drive root's "securecash" folder), then,
@@ -63,14 +63,14 @@ bool BuscaProcesoCajon(App &app, const QString &tipo, const QStringList &argumen
 // reported as above; a server that does not start is only in the day log.
 bool ArrancaCajonSecureCash(App &app, const QStringList &argumentos = {});
 // The type "3" control program is started in any case: the day log gets
-// "Buscamos proceso cajon 3", the names of this till's running children in
+// "Buscamos proceso cajon 3", the names of the machine's running programs in
 // lower case ("proceso encontrado <name>" after a copy of the program),
 // "forzamos el arranque del proceso cajon 3" and "Se arranca  <path>". A
 // copy this till started is stopped (by process id) before the new one
 // starts. A missing program is reported as BuscaProcesoCajon does.
 bool BuscaProcesoCajon3(App &app, const QStringList &argumentos = {});
-// The watchdog of the type "3" control program: when no child of this till
-// runs "cashguardpalvo.exe" (or a short name EsNombreCortoCajon knows), the
+// The watchdog of the type "3" control program: when no program of the
+// machine is "cashguardpalvo.exe" (or a short name EsNombreCortoCajon knows), the
 // program is started again with the argument "no". A missing program, a
 // start that fails or any other failure is told, switches the machine off
 // and sets FalloArranqueCajon, as BuscaProcesoCajon does. Never throws.

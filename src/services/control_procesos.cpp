@@ -116,47 +116,6 @@ int VigilaCompaneros(App &app)
     return arrancados;
 }
 
-QStringList ProgramasEnEjecucion()
-{
-    QStringList out;
-    const QDir proc(QStringLiteral("/proc"));
-    for (const QString &pid : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        bool numero = false;
-        pid.toLongLong(&numero);
-        if (!numero)
-            continue;
-        // The program's own file name: from its command line (the comm
-        // field is cut to 15 characters), the comm field when that is empty.
-        QFile cmd(proc.filePath(pid + QStringLiteral("/cmdline")));
-        QString nombre;
-        if (cmd.open(QIODevice::ReadOnly)) {
-            const QByteArray linea = cmd.readAll();
-            nombre = QFileInfo(QString::fromLocal8Bit(linea.left(linea.indexOf('\0')))).fileName();
-        }
-        if (nombre.isEmpty()) {
-            QFile comm(proc.filePath(pid + QStringLiteral("/comm")));
-            if (comm.open(QIODevice::ReadOnly))
-                nombre = QString::fromLocal8Bit(comm.readAll()).trimmed();
-        }
-        if (!nombre.isEmpty())
-            out << nombre;
-    }
-    return out;
-}
-
-bool EstaEnEjecucion(App &app, const QString &nombre)
-{
-    const QString buscado = nombreCompanero(nombre);
-    if (buscado.isEmpty())
-        return false;
-    if (EstaProcesoEnMarcha(app, nombre))
-        return true;
-    for (const QString &p : ProgramasEnEjecucion())
-        if (nombreCompanero(p) == buscado)
-            return true;
-    return false;
-}
-
 void TerminaProcesoExacto(App &app, const QString &nombre)
 {
     terminaCompaneros(app, nombre, QStringLiteral("Terminado el proceso "), true,

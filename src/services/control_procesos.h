@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/sistema.h"
+
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -52,13 +54,6 @@ qint64 ArrancaCompanero(App &app, const QString &ruta, const QStringList &argume
 // Starts again every watched companion program that has stopped, logging
 // "Se vuelve a arrancar <name>"; the number started again.
 int VigilaCompaneros(App &app);
-
-// A program of that file name is running on this machine (started by this
-// till or not); an empty name is never running.
-bool EstaEnEjecucion(App &app, const QString &nombre);
-
-// The file names of the programs running on this machine.
-QStringList ProgramasEnEjecucion();
 
 // Stop the programs this till started whose file name equals, begins with
 // or holds the text, and stop watching them. Each writes to the day log

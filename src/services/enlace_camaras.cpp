@@ -120,7 +120,8 @@ void ArrancaControlCamaras(App &app)
     if (app.state<ParametrosCobro>().CamaraSegurTipo == 2)
         return;
     const QString programa = QStringLiteral("ControlCamaras.exe");
-    if (EstaProcesoEnMarcha(app, programa))
+    // One camera program serves the machine, whoever started it.
+    if (EstaEnEjecucion(app, programa))
         return;
     const QString ruta = app.folder().file(programa);
     // Watched: started again by the sales screen's clock when it stops.

@@ -58,7 +58,8 @@ void PideGrabacionCamaras(App &app, const QString &IP, const QString &camara, co
 void PideVideoCamaras(App &app, const QString &IP, const QString &camara, const QString &puerto);
 
 // Starts the camera program ControlCamaras.exe of the program folder when
-// it is not running yet; a missing program is logged and the till goes on.
+// no process of the machine runs it yet; a missing program is logged and
+// the till goes on.
 void ArrancaControlCamaras(App &app);
 
 // The camera request queue of this till, made on first use.

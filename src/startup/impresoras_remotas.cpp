@@ -31,10 +31,11 @@ void CargaImpresorasCocina(App &app, bool modoOffline)
     auto &de = app.state<DataEnvironment>();
     const short perfil = app.state<ParametrosFilasCreadas>().CocinaPerfil;
     const bool emergencias = modoOffline && HayImpresorasEmergencia(app);
+    // A row without a profile belongs to profile 1, as its entry says.
     db::Recordset rs =
         perfil > 0 ? de.Connection2().execute(TPV_SQL_LOCAL("SELECT Codigo, Impresora, ImpresionDirecta, OrdenadorRemoto, PuertoVirtual, "
                                                             "EspacioCab, EspacioPie, Grupo, Emergencias FROM ImpresorasCocina "
-                                                            "WHERE Grupo = ? ORDER BY Id"),
+                                                            "WHERE COALESCE(Grupo, 1) = ? ORDER BY Id"),
                                               {int(perfil)})
                    : de.Connection2().execute(TPV_SQL_LOCAL("SELECT Codigo, Impresora, ImpresionDirecta, OrdenadorRemoto, PuertoVirtual, "
                                                             "EspacioCab, EspacioPie, Grupo, Emergencias FROM ImpresorasCocina ORDER BY Id"));

@@ -22,6 +22,8 @@
 #include <QRegularExpression>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -429,6 +431,56 @@ TEST_F(ProgramaCajon, TheTypeThreeWatchdogStartsTheControlProgramOnlyWhenItIsGon
                          + t.folder().file(QStringLiteral("cashguardpalvo.exe")));
     EXPECT_FALSE(t->state<EstadoCajon>().ConCajonAuto);
     EXPECT_TRUE(t->state<EstadoCajon>().FalloArranqueCajon);
+}
+
+// A control program that runs on this machine counts whoever started it
+// (this till before it last closed, say): no second copy is started for
+// the types that look, the type 3 watchdog leaves it, and the type 3
+// starter names it in the day log.
+TEST_F(ProgramaCajon, AControlProgramStartedByAnotherProcessCountsAsRunning)
+{
+    QTemporaryDir ajena;
+    ASSERT_TRUE(ajena.isValid());
+    QProcess copia;
+    const auto arrancaAjena = [&](const QString &nombre) {
+        const QString ruta = ajena.filePath(nombre);
+        EXPECT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), ruta));
+        QFile::setPermissions(ruta, QFile::permissions(ruta) | QFileDevice::ExeOwner);
+        copia.start(ruta, {QStringLiteral("30")});
+        EXPECT_TRUE(copia.waitForStarted());
+    };
+    const auto paraAjena = [&] {
+        copia.kill();
+        copia.waitForFinished();
+    };
+
+    arrancaAjena(QStringLiteral("PALVOVNE.EXE"));
+    for (const char *cajon : {"5", "8"}) {
+        SCOPED_TRACE(cajon);
+        tipo(cajon);
+        EXPECT_TRUE(BuscaProcesoCajon(t.app(), QString::fromLatin1(cajon)));
+        EXPECT_TRUE(ProcesosEnMarcha(t.app()).isEmpty());
+        EXPECT_TRUE(t->state<EstadoCajon>().ConCajonAuto);
+        EXPECT_FALSE(t->state<EstadoCajon>().FalloArranqueCajon);
+    }
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("proceso encontrado palvoVNE.exe")));
+    paraAjena();
+
+    tipo("3");
+    t->state<TiemposCajon>().EsperaVigilancia = 10;
+    t->state<TiemposCajon>().EsperaArranque = 10;
+    guion(QStringLiteral("cashguardpalvo.exe"), "echo \"$@\" >> arranques.txt\n");
+    arrancaAjena(QStringLiteral("CASHGUARDPALVO.EXE"));
+    VigilaProcesoCajon3(t.app());
+    EXPECT_TRUE(ProcesosEnMarcha(t.app()).isEmpty());
+    EXPECT_TRUE(BuscaProcesoCajon3(t.app()));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("proceso encontrado CASHGUARDPALVO.EXE")));
+    EXPECT_TRUE(t.dayLog().contains(QRegularExpression(QStringLiteral("\\d cashguardpalvo\\.exe\r?\n"))));
+    EXPECT_EQ(ProcesosEnMarcha(t.app()).size(), 1);
+    paraAjena();
+    t.dialogs().verifyAllShown();
+    for (const ProcesoEnMarcha &p : ProcesosEnMarcha(t.app()))
+        DetieneProceso(t.app(), p.pid);
 }
 
 // The type 3 starter starts the control program whether a copy runs or not,

@@ -30,6 +30,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -200,6 +202,31 @@ TEST_F(EnlaceCamaras, TheCameraProgramStartsAtStartUpExceptForKindTwo)
         EXPECT_EQ(EstaProcesoEnMarcha(t.app(), QStringLiteral("ControlCamaras.exe")), arranca);
         TerminaProceso(t.app(), QStringLiteral("ControlCamaras.exe"));
     }
+}
+
+// A camera program that another process started is running all the same:
+// no second one is started.
+TEST_F(EnlaceCamaras, ACameraProgramStartedByAnotherProcessIsNotStartedAgain)
+{
+    ASSERT_TRUE(t.folder().write(QStringLiteral("ControlCamaras.exe"), "#!/bin/sh\nexec sleep 30\n"));
+    QFile::setPermissions(t.folder().file(QStringLiteral("ControlCamaras.exe")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QTemporaryDir ajena;
+    ASSERT_TRUE(ajena.isValid());
+    const QString ruta = ajena.filePath(QStringLiteral("CONTROLCAMARAS.EXE"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), ruta));
+    QFile::setPermissions(ruta, QFile::permissions(ruta) | QFileDevice::ExeOwner);
+    QProcess copia;
+    copia.start(ruta, {QStringLiteral("30")});
+    ASSERT_TRUE(copia.waitForStarted());
+    t->state<ParametrosCobro>().CamaraSegurTipo = 4;
+    ArrancaControlCamaras(t.app());
+    EXPECT_TRUE(ProcesosEnMarcha(t.app()).isEmpty());
+    copia.kill();
+    copia.waitForFinished();
+    ArrancaControlCamaras(t.app());
+    EXPECT_TRUE(EstaProcesoEnMarcha(t.app(), QStringLiteral("ControlCamaras.exe")));
+    TerminaProceso(t.app(), QStringLiteral("ControlCamaras.exe"));
 }
 
 // The start form's bar stands 10 short of its end while the link opens

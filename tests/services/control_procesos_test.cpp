@@ -1,5 +1,6 @@
 // Process control of the companion programs with stand-in programs (copies
-// of sleep under the companions' names): started by argument list and
+// of sleep under names no real companion has, so that no other test takes
+// them for a running control program): started by argument list and
 // tracked by process id, started again when they stop, and only this
 // till's own children stopped, whatever the name of a stranger's program.
 #include "services/control_procesos.h"
@@ -53,22 +54,22 @@ protected:
 
 TEST_F(ControlProcesos, AStoppedCompanionIsStartedAgainAndOnlyOwnChildrenAreStopped)
 {
-    const QString glory = programa(QStringLiteral("palvoglory"));
-    const qint64 pid = ArrancaCompanero(t.app(), glory, {QStringLiteral("30")});
+    const QString prueba = programa(QStringLiteral("palvoprueba"));
+    const qint64 pid = ArrancaCompanero(t.app(), prueba, {QStringLiteral("30")});
     ASSERT_NE(pid, 0);
-    EXPECT_TRUE(EstaEnEjecucion(t.app(), QStringLiteral("PALVOGLORY.EXE")));
+    EXPECT_TRUE(EstaEnEjecucion(t.app(), QStringLiteral("PALVOPRUEBA.EXE")));
     EXPECT_FALSE(EstaEnEjecucion(t.app(), QString()));
 
     // A program of a stranger whose name begins the same way.
-    ajeno.start(programa(QStringLiteral("palvoVNE")), {QStringLiteral("30")});
+    ajeno.start(programa(QStringLiteral("palvoAjeno")), {QStringLiteral("30")});
     ASSERT_TRUE(ajeno.waitForStarted());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return EstaEnEjecucion(t.app(), QStringLiteral("palvovne.exe")); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return EstaEnEjecucion(t.app(), QStringLiteral("palvoajeno.exe")); }, 3000));
 
     // The companion ends on its own: the watchdog starts it again.
     ::kill(pid_t(pid), SIGKILL);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !EstaProcesoEnMarcha(t.app(), QStringLiteral("palvoglory")); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !EstaProcesoEnMarcha(t.app(), QStringLiteral("palvoprueba")); }, 3000));
     EXPECT_EQ(VigilaCompaneros(t.app()), 1);
-    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Se vuelve a arrancar palvoglory")));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Se vuelve a arrancar palvoprueba")));
     ASSERT_EQ(ProcesosEnMarcha(t.app()).size(), 1);
     const qint64 otro = ProcesosEnMarcha(t.app()).first().pid;
     EXPECT_NE(otro, pid);
@@ -76,18 +77,18 @@ TEST_F(ControlProcesos, AStoppedCompanionIsStartedAgainAndOnlyOwnChildrenAreStop
 
     // "palvo" stops this till's program only, and it is not watched after.
     TerminaProcesoQueEmpieza(t.app(), QStringLiteral("PALVO"));
-    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Terminando el proceso 2 palvoglory")));
-    EXPECT_FALSE(vivo(otro) && EstaProcesoEnMarcha(t.app(), QStringLiteral("palvoglory")));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Terminando el proceso 2 palvoprueba")));
+    EXPECT_FALSE(vivo(otro) && EstaProcesoEnMarcha(t.app(), QStringLiteral("palvoprueba")));
     EXPECT_EQ(ajeno.state(), QProcess::Running);
     EXPECT_EQ(VigilaCompaneros(t.app()), 0);
     EXPECT_TRUE(ProcesosEnMarcha(t.app()).isEmpty());
 
     // Empty texts stop nothing.
-    ArrancaCompanero(t.app(), glory, {QStringLiteral("30")});
+    ArrancaCompanero(t.app(), prueba, {QStringLiteral("30")});
     TerminaProcesoQueContiene(t.app(), QString());
     TerminaProcesoQueEmpieza(t.app(), QStringLiteral("  "));
     EXPECT_EQ(ProcesosEnMarcha(t.app()).size(), 1);
-    TerminaProcesoQueContiene(t.app(), QStringLiteral("GLOR"));
+    TerminaProcesoQueContiene(t.app(), QStringLiteral("PRUEB"));
     EXPECT_TRUE(ProcesosEnMarcha(t.app()).isEmpty());
 }
 
@@ -110,14 +111,14 @@ TEST_F(ControlProcesos, TheGuardedServerIsLeftAndAMissingProgramIsToldOnce)
 
 TEST_F(ControlProcesos, TheProcessListGoesToTheDayLogBetweenMarkers)
 {
-    ArrancaCompanero(t.app(), programa(QStringLiteral("CashGuardPalvo")), {QStringLiteral("30")});
+    ArrancaCompanero(t.app(), programa(QStringLiteral("PalvoListado")), {QStringLiteral("30")});
     RegistraProcesosEnEjecucion(t.app());
     const QString log = t.dayLog();
     const auto inicio = log.indexOf(QStringLiteral("*** procesos en ejecucion"));
     const auto fin = log.indexOf(QStringLiteral("*** **********************"));
     ASSERT_GE(inicio, 0);
     ASSERT_GT(fin, inicio);
-    EXPECT_TRUE(log.mid(inicio, fin - inicio).contains(QStringLiteral("cashguardpalvo")));
+    EXPECT_TRUE(log.mid(inicio, fin - inicio).contains(QStringLiteral("palvolistado")));
 }
 
 } // namespace

@@ -75,6 +75,27 @@ TEST_F(ImpresorasCocinaTest, TheEmergencySetLoadsOnlyOfflineAndWhenThereIsOne)
     EXPECT_TRUE(t->state<EstadoDespachoCocina>().ListaImpresorasRemotas.isEmpty());
 }
 
+// A printer whose profile column is empty is one of profile 1, whether
+// every profile loads or profile 1 is fixed; it never joins another.
+TEST_F(ImpresorasCocinaTest, APrinterWithoutProfileBelongsToProfileOne)
+{
+    fila("COCINA", "LPT1", false, "-", "-", false, 2);
+    t->state<DataEnvironment>().Connection2().execute(
+        QStringLiteral("INSERT INTO ImpresorasCocina (Codigo, Impresora, Grupo) VALUES ('BARRA', 'COM1', NULL)"));
+    const struct {
+        short perfil;
+        QStringList esperadas;
+    } casos[] = {
+        {0, {QStringLiteral("COCINA LPT1 - - 2"), QStringLiteral("BARRA COM1 - - 1")}},
+        {1, {QStringLiteral("BARRA COM1 - - 1")}},
+        {2, {QStringLiteral("COCINA LPT1 - - 2")}},
+    };
+    for (const auto &c : casos) {
+        t->state<ParametrosFilasCreadas>().CocinaPerfil = c.perfil;
+        EXPECT_EQ(cargadas(false), c.esperadas) << c.perfil;
+    }
+}
+
 // A profile chosen on the tablets screen is stored for every till and
 // loads that profile's printers at once, so the next kitchen send finds
 // them.
