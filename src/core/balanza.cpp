@@ -39,7 +39,7 @@ void LeePesoBalanzaRegistro(App &app, const QString &precio)
 {
     const auto r = AtrapaPaso([&] {
         if (app.state<AjustesDispositivos>().BalanzaTipo == QLatin1String("6")) {
-            LeePesoBalanzaSoloRegistro(app);
+            LeePesoBalanzaSinPrecio(app);
             return;
         }
         kAjustePrecioBalanza.guarda(app, precio);
@@ -57,7 +57,7 @@ void LeePesoBalanzaRegistro(App &app, const QString &precio)
         RegistraFalloLecturaBalanza(app, r.registro());
 }
 
-void LeePesoBalanzaSoloRegistro(App &app)
+void LeePesoBalanzaSinPrecio(App &app)
 {
     const auto r = AtrapaPaso([&] {
         const QString peso = leeValorBalanza(app, QStringLiteral("PESO_BALANZA"), QStringLiteral("0"));

@@ -14,11 +14,11 @@ class App;
 // weight (EstadoBalanza::MuestraPeso); it and the sales screen's weight label
 // (EstadoPantallaVentas::Label7Habilitado) are disabled while the scale says
 // "NO ESTABLE". A missing weight reads "0". With BalanzaTipo "6"
-// only the weight is read (LeePesoBalanzaSoloRegistro). Failures are logged.
+// only the weight is read (LeePesoBalanzaSinPrecio). Failures are logged.
 void LeePesoBalanzaRegistro(App &app, const QString &precio);
 // Reads the weight the scale program left (PESO_BALANZA), writing no price;
 // the keypad in use shows it.
-void LeePesoBalanzaSoloRegistro(App &app);
+void LeePesoBalanzaSinPrecio(App &app);
 
 // A scale reader that failed, on the day log: " FALLO TIMER " + the error +
 // " linea error " + the step number + " txt " + the step text last reached.

@@ -186,12 +186,14 @@ void etiquetaLlevarPuerto(App &app, SalidaTicketCocina &s, const Cabecera &c)
 }
 
 // Header rows shared by the ticket and the next-courses notice (alerter,
-// title, label, rule, operator, size, table, covers, till).
-void cabeceraPuerto(App &app, SalidaTicketCocina &s, PuertoImpresora &puerto, const Cabecera &c, bool logo)
+// title, label, rule, operator, size, table, covers, till). The split
+// send's tickets (`alerta` false) never pulse the alerter.
+void cabeceraPuerto(App &app, SalidaTicketCocina &s, PuertoImpresora &puerto, const Cabecera &c, bool logo,
+                    bool alerta = true)
 {
     const auto &pv = app.state<EstadoPantallaVentas>();
     const auto &venta = app.state<EstadoVenta>();
-    if (app.state<ParametrosCocina>().CocinaSonido)
+    if (alerta && app.state<ParametrosCocina>().CocinaSonido)
         AbreCajonPuerto(app, puerto);
     if (logo)
         ImprimeLogoPuerto(app, puerto, QStringLiteral("T"));
@@ -520,7 +522,7 @@ bool ImprimirCocinaPuertoPartes(App &app, const ImpresoraRemota &p)
             SalidaTicketCocina s(app, &puerto);
             for (int i = 0; i < p.espaciocab; ++i)
                 s.linea();
-            cabeceraPuerto(app, s, puerto, c, app.state<ParametrosCocina>().ImprimeLogoCocina);
+            cabeceraPuerto(app, s, puerto, c, app.state<ParametrosCocina>().ImprimeLogoCocina, false);
             if (app.state<ParametrosCocina>().ModoPedidos) {
                 s.codigo(ModoTicketCocina(32));
                 s.linea(ConvierteAcentos(QStringLiteral("Nº pedido ") + c.pedido));

@@ -70,7 +70,7 @@ DatosCabecera datosDeDocumento(const Documento &d)
         c.observaciones = d.presupuesto.observaciones;
     } else if (d.fecha.isValid()) {
         c.fecha = d.fecha.date().toString(QStringLiteral("dd/MM/yy"));
-        c.hora = d.fecha.time().toString(QStringLiteral("HH:mm"));
+        c.hora = d.fecha.time().toString(QStringLiteral("HH:mm:ss"));
     }
     c.cliente = d.cliente;
     c.mesa = MesaDelDocumento(d);

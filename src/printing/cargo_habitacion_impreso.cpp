@@ -7,6 +7,7 @@
 #include "core/totales_documento.h"
 #include "printing/cajon_dinero.h"
 #include "printing/cliente_impreso.h"
+#include "printing/comandos_impresora.h"
 #include "printing/definicion_ticket.h"
 #include "printing/ticket_estrecho.h"
 #include "state/ajustes_impresion.h"
@@ -169,10 +170,17 @@ bool ImprimirCargoHabitacion(App &app, bool preciosConIva, bool esPreticket, con
     if (!esPreticket && imp.FormaPagoActual != u"COS")
         AbreCajonDinero(app);
     const HuespedImpreso huesped{imp.ClienteHotel, imp.ApellidosClienteHotel, imp.HabitacionHotel};
+    // The stored logo of the document's kind heads the receipt.
+    const QString tipo = imp.TipoDocumentoImpreso;
+    const auto logo = [&app, tipo](PuertoImpresora &p) {
+        if (app.state<AjustesImpresion>().ImprimeLogo)
+            ImprimeLogoPuerto(app, p, tipo);
+    };
     return ImprimeEstiloEnPuerto(app, puerto.trimmed().isEmpty() ? app.state<AjustesImpresoras>().PuertoTicket : puerto,
                                  DisenoCargoHabitacion(app, d, huesped, preciosConIva, esPreticket, imp.FormaPagoDocumento,
                                                        imp.DosFormasPago ? QStringList{imp.TextoPago1, imp.TextoPago2}
-                                                                         : QStringList{}));
+                                                                         : QStringList{}),
+                                 logo);
 }
 
 } // namespace tpv

@@ -230,6 +230,7 @@ bool ArrancaBalanzaVentas(App &app)
     EscribeLog(app, QStringLiteral("Arrancamos Balanzas"));
     auto &b = app.state<BalanzaVentas>();
     ParaBalanzaVentas(app);
+    b.BalanzaActiva = false;
     b.LeyendoBalanza = false;
     b.ContadorEsperaBalanza = 0;
     // The companion program learns the port whatever the kind.
@@ -247,6 +248,7 @@ bool ArrancaBalanzaVentas(App &app)
     // every tick, so weighing starts by itself once it opens.
     const bool abierto = !abrePuerto(tipo) || abrePuertoBalanza(app);
     pv.Label7Visible = true;
+    b.BalanzaActiva = true;
     b.BufferBalanza.clear();
     if (tipo == 0)
         return abierto;
@@ -258,6 +260,15 @@ bool ArrancaBalanzaVentas(App &app)
     if (tipo == 5 || tipo == 6)
         arrancaProgramaBalanza(app);
     return abierto;
+}
+
+void InicializaPuertoBalanza(App &app)
+{
+    if (abrePuerto(tipoBalanza(app)))
+        abrePuertoBalanza(app);
+    else
+        guardaVelocidadBalanza(app);
+    app.state<EstadoPantallaVentas>().Label7Visible = true;
 }
 
 bool ReconectaBalanzaVentas(App &app)

@@ -30,6 +30,7 @@ struct BalanzaVentas {
     int EsperaFinProgramaMs = 2000;            // how long a reconnect waits for it to end
     QString PesoMostrado;                      // weight last on the customer display; "0" once blanked
     int ContadorErroresPerifericos = 0;        // scale failures told since the start or the last reconnect
+    bool BalanzaActiva = false;                // started on a serial port by the sales screen's load
 };
 
 // The weight read, on the customer display: a new weight above 0 is written
@@ -80,6 +81,12 @@ std::optional<QString> TramaPesoBalanza(App &app, const QByteArray &recibido, in
 // opened is logged and told; the label stays for a reconnect and a polled
 // kind tries the port again on every tick. True when the scale is in use.
 bool ArrancaBalanzaVentas(App &app);
+
+// Opens the scale port again for the kinds the till reads on it (0, 1, 2
+// and 4), closing it first; the other kinds only tell the companion program
+// the line settings. The weight label is shown. Neither the polling nor
+// the companion program is touched.
+void InicializaPuertoBalanza(App &app);
 
 // The operator's reconnect: the scale is started again as above, then by
 // kind as written ("04" counts as any other kind): 0 is not polled; 4 is polled every 500 ms; 5 and 6 have the

@@ -297,7 +297,11 @@ public:
         if (auto *p = pantalla(app))
             p->ActualizaAparcados();
     }
-    void ReabrePuertoBalanza(App &app) override { ArrancaBalanzaVentas(app); }
+    void ReabrePuertoBalanza(App &app) override
+    {
+        if (app.state<BalanzaVentas>().BalanzaActiva)
+            InicializaPuertoBalanza(app);
+    }
     void RefrescaVistaMesa(App &app, const QString &mesa) override
     {
         auto *p = pantalla(app);

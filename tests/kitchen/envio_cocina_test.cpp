@@ -251,8 +251,11 @@ TEST_P(EnvioCocinaTest, TheTakeAwayRowFollowsTheOrderKind)
 // The split send: one ticket a line, each with the whole header and its
 // number of the run; an "F" line takes the "W" lines after it; a line of
 // another place ("COCINA2" is not "COCINA") or already sent gets none.
+// The split tickets never pulse the kitchen alerter, whatever the sound
+// setting says.
 TEST_P(EnvioCocinaTest, TheSplitSendPrintsOneTicketALine)
 {
+    t->state<ParametrosCocina>().CocinaSonido = true;
     linea(QStringLiteral("A2"), QStringLiteral("COCINA"), 2, QStringLiteral("2"));
     linea(QStringLiteral("F1"), QStringLiteral("COCINA"), 1, QStringLiteral("2"));
     linea(QStringLiteral("W1"), QStringLiteral("COCINA"), 1, QStringLiteral("2"));
@@ -283,6 +286,7 @@ TEST_P(EnvioCocinaTest, TheSplitSendPrintsOneTicketALine)
     EXPECT_GT(todo.indexOf("Linea P1"), todo.indexOf("N  3 de 3"));
     EXPECT_FALSE(todo.contains("Linea X1"));
     EXPECT_FALSE(todo.contains("Linea E1"));
+    EXPECT_FALSE(todo.contains(QByteArray("\x1bp"))) << todo.toHex(' ').toStdString();
     for (const LineaTicket &l : t->state<EstadoVenta>().LineasTicket.mid(1))
         EXPECT_EQ(l.Cocina, l.Codigo != u"X1") << l.Codigo.toStdString();
     // A second send finds nothing new.

@@ -32,7 +32,7 @@ protected:
         d.clase = ClaseDocumento::Ticket;
         d.serie = QStringLiteral("A");
         d.numero = QStringLiteral("0000000000123");
-        d.fecha = QDateTime(QDate(2026, 3, 1), QTime(14, 30));
+        d.fecha = QDateTime(QDate(2026, 3, 1), QTime(14, 30, 15));
         t->state<FormatoFactura>().Factura.Cabecera = {
             campo("NDOCUMENTO", 1), campo("FECHA", 2, "Fecha:"), campo("DOCANULA", 3), campo("NOMBRE", 4, "Cliente:"),
             campo("DIRECCION", 5, "Dir:"), campo("OBSERVACIONES", 6, "Obs:"), campo("DESCUENTO", 7, "Dto."),
@@ -59,7 +59,7 @@ TEST_F(CabeceraFactura, ValoresDelDocumentoYEtiquetasSinCliente)
 {
     t->state<ParametrosDocumentos>().ImprimeHora = true;
     const QStringList textos = dibuja();
-    EXPECT_EQ(textos, (QStringList{QStringLiteral("Ticket: A/123"), QStringLiteral("Fecha: 01/03/26 14:30"),
+    EXPECT_EQ(textos, (QStringList{QStringLiteral("Ticket: A/123"), QStringLiteral("Fecha: 01/03/26 14:30:15"),
                                    QString(), QStringLiteral("Cliente: "), QStringLiteral("Dir: "),
                                    QStringLiteral("Gracias")}));
     EXPECT_EQ(t->state<DocumentoImpreso>().ClienteDocumento, QStringLiteral("0"));

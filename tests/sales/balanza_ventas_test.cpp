@@ -226,6 +226,10 @@ TEST_F(BalanzaPuerto, TheReconnectActsByKind)
             EXPECT_EQ(b.TmrBalanzaEpelsa->interval(), intervalo);
         }
         EXPECT_TRUE(b.comCardReader && b.comCardReader->isOpen());
+        // A port dropped while the till stood idle is opened again.
+        b.comCardReader->close();
+        InicializaPuertoBalanza(t.app());
+        EXPECT_TRUE(b.comCardReader->isOpen());
     }
 
     // A companion program that stays up until it is ended.
@@ -240,6 +244,14 @@ TEST_F(BalanzaPuerto, TheReconnectActsByKind)
     ASSERT_TRUE(ArrancaBalanzaVentas(t.app()));
     const qint64 primero = b.PidPrograma;
     ASSERT_TRUE(vivo(primero));
+    // The waiter picker's reopening after a long wait only tells the
+    // companion program the line settings: it neither starts a second one
+    // nor changes the polling.
+    EXPECT_TRUE(b.BalanzaActiva);
+    b.TmrBalanzaEpelsa->setInterval(400);
+    InicializaPuertoBalanza(t.app());
+    EXPECT_EQ(b.PidPrograma, primero);
+    EXPECT_EQ(b.TmrBalanzaEpelsa->interval(), 400);
     ASSERT_TRUE(ReconectaBalanzaVentas(t.app()));
     const qint64 segundo = b.PidPrograma;
     EXPECT_TRUE(vivo(segundo));

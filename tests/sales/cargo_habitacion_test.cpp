@@ -17,6 +17,7 @@
 #include "platform/connection.h"
 #include "platform/schema.h"
 #include "platform/vb_format.h"
+#include "printing/esc_pos.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "sales/panel_articulos.h"
 #include "startup/formas_pago_iva.h"
@@ -167,6 +168,7 @@ TEST_P(CargoHabitacionScreen, TheRoomChargeReceiptPrintsWithPrintingSwitchedOff)
 {
     const QString puerto = test::ImpresoraTicketEnCom1(t);
     ASSERT_FALSE(puerto.isEmpty());
+    t->state<AjustesImpresion>().ImprimeLogo = true;
     screen->panelArticulos->BtArticulo[0]->click();
     const QString total = screen->LblTotal->text();
     t.dialogs().expect(QStringLiteral("FrmCobrar"), [this](QDialog &c) {
@@ -188,6 +190,10 @@ TEST_P(CargoHabitacionScreen, TheRoomChargeReceiptPrintsWithPrintingSwitchedOff)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray impreso = f.readAll();
     EXPECT_TRUE(impreso.contains("Habitacion: 101")) << impreso.toStdString();
+    // The delivery note's stored logo heads the receipt.
+    const QByteArray logo = escpos::Builder().storedLogo(t->state<AjustesImpresion>().LogoAlbaran).data();
+    EXPECT_TRUE(impreso.contains(logo) && impreso.indexOf(logo) < impreso.indexOf("____"))
+        << impreso.left(16).toHex(' ').toStdString();
     EXPECT_FALSE(impreso.contains("\x1bp"));  // no drawer pulse
     // The last sale, told without change or place.
     EXPECT_EQ(screen->LblUltimaVenta->text(), QStringLiteral("Ult.") + total + QStringLiteral(" €"));
