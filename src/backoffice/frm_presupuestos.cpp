@@ -149,21 +149,18 @@ void FrmPresupuestos::creaEdicion()
     edicion->addLayout(obs);
 
     auto *pie = new QHBoxLayout;
-    // The breakdown by rate above, the budget's totals in one row below it.
-    auto *ivas = new QVBoxLayout;
+    // The breakdown by rate, and beside it the budget's totals in one row:
+    // side by side they take no more height than the breakdown alone.
     MshSubTotales = new QTableWidget(FrameEdicion);
     MshSubTotales->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ivas->addWidget(MshSubTotales, 1);
+    pie->addWidget(MshSubTotales, 4);
     MshTotales = new QTableWidget(FrameEdicion);
     MshTotales->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MshTotales->verticalHeader()->hide();
     MshTotales->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MshTotales->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MshTotales->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    MshTotales->setFixedHeight(MshTotales->horizontalHeader()->sizeHint().height()
-                               + MshTotales->verticalHeader()->defaultSectionSize() + 2 * MshTotales->frameWidth());
-    ivas->addWidget(MshTotales);
-    pie->addLayout(ivas, 1);
+    pie->addWidget(MshTotales, 3);
     Frame3 = new QFrame(FrameEdicion);
     auto *marcas = new QVBoxLayout(Frame3);
     Check2 = new QCheckBox(QStringLiteral("Iva Incluido"), Frame3);
