@@ -301,10 +301,10 @@ void FrmBuscaPresupuesto::repiteBusqueda()
 
 void FrmBuscaPresupuesto::Buscar()
 {
-    // The text searched is typed on the keyboard; an empty or left prompt
-    // searches without one.
+    // The text searched is typed afresh on the keyboard; an empty or left
+    // prompt searches without one.
     const auto escrito = Servicio<AccionesPresupuestos>(m_app).PideTexto(
-        m_app, this, QStringLiteral("Buscar Presupuesto (Nombre cliente / nºpresupuesto)"), Text1->text());
+        m_app, this, QStringLiteral("Buscar Presupuesto (Nombre cliente / nºpresupuesto)"), QString());
     Text1->setText(escrito.value_or(QString()).trimmed());
     m_textoBusqueda = Text1->text();
     repiteBusqueda();

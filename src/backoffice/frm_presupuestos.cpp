@@ -149,9 +149,18 @@ void FrmPresupuestos::creaEdicion()
     edicion->addLayout(obs);
 
     auto *pie = new QHBoxLayout;
+    // The breakdown by rate, and beside it the budget's totals in one row:
+    // side by side they take no more height than the breakdown alone.
     MshSubTotales = new QTableWidget(FrameEdicion);
     MshSubTotales->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pie->addWidget(MshSubTotales, 1);
+    pie->addWidget(MshSubTotales, 4);
+    MshTotales = new QTableWidget(FrameEdicion);
+    MshTotales->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MshTotales->verticalHeader()->hide();
+    MshTotales->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MshTotales->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MshTotales->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    pie->addWidget(MshTotales, 3);
     Frame3 = new QFrame(FrameEdicion);
     auto *marcas = new QVBoxLayout(Frame3);
     Check2 = new QCheckBox(QStringLiteral("Iva Incluido"), Frame3);
@@ -525,6 +534,11 @@ void FrmPresupuestos::PreparaGridsPresupuesto()
     MshSubTotales->setHorizontalHeaderLabels({QString(), QStringLiteral("BASE"),
                                               m_app.state<ParametrosDocumentos>().TextoNombImpuesto,
                                               QStringLiteral("SubTotal")});
+    const QString impuesto = m_app.state<ParametrosDocumentos>().TextoNombImpuesto;
+    MshTotales->clear();
+    MshTotales->setColumnCount(3);
+    MshTotales->setRowCount(0);
+    MshTotales->setHorizontalHeaderLabels({QStringLiteral("Base Total"), impuesto + QStringLiteral(" Total"), QStringLiteral("Total")});
 }
 
 void FrmPresupuestos::LimpiaPresupuesto()
@@ -1217,7 +1231,7 @@ void FrmPresupuestos::RecalculaIvas()
 {
     const Presupuesto p = PresupuestoEnPantalla();
     const TotalesDocumento t = TotalesPresupuesto(p);
-    MshSubTotales->setRowCount(int(t.grupos.size()) + 1);
+    MshSubTotales->setRowCount(int(t.grupos.size()));
     int f = 0;
     for (const GrupoTotales &g : t.grupos) {
         const QStringList celdas{textoCeldaPresupuesto(g.tipoIva) + QStringLiteral(" %"), FormateaCentimos(g.base),
@@ -1226,10 +1240,10 @@ void FrmPresupuestos::RecalculaIvas()
             MshSubTotales->setItem(f, c, new QTableWidgetItem(celdas[c]));
         ++f;
     }
-    const QStringList totales{QStringLiteral("Total"), FormateaCentimos(t.base), FormateaCentimos(t.cuota),
-                              FormateaCentimos(t.total)};
-    for (int c = 0; c < 4; ++c)
-        MshSubTotales->setItem(f, c, new QTableWidgetItem(totales[c]));
+    const QStringList totales{FormateaCentimos(t.base), FormateaCentimos(t.cuota), FormateaCentimos(t.total)};
+    MshTotales->setRowCount(1);
+    for (int c = 0; c < 3; ++c)
+        MshTotales->setItem(0, c, new QTableWidgetItem(totales[c]));
     Label13->setText(QStringLiteral("BASE  ") + FormateaCentimos(t.base));
     Label12->setText(m_app.state<ParametrosDocumentos>().TextoNombImpuesto + QStringLiteral("   ") + FormateaCentimos(t.cuota));
     Label14->setText(QStringLiteral("TOTAL ") + FormateaCentimos(t.total));

@@ -72,6 +72,7 @@ public:
     QComboBox *Cmbimpresoras = nullptr;
     QTableWidget *MshEntrada = nullptr;
     QTableWidget *MshSubTotales = nullptr;
+    QTableWidget *MshTotales = nullptr;     // base, VAT and total of the whole budget
     QLabel *Label9 = nullptr;
     QLabel *Label12 = nullptr;           // VAT
     QLabel *Label13 = nullptr;           // base

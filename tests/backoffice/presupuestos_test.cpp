@@ -21,7 +21,9 @@
 #include "access/frm_camarero_pulsera.h"
 #include "access/login_camarero.h"
 #include "core/mensajes.h"
+#include "core/base_principal.h"
 #include "core/operadores.h"
+#include "core/sondas_columnas.h"
 #include "core/venta_abierta.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "support/test_app.h"
@@ -401,6 +403,18 @@ TEST_P(PresupuestosTest, TheEditorMakesSavesAndKeepsARefusedBudget)
         for (int c = 0; c < editor.MshSubTotales->columnCount(); ++c)
             cabeceras << editor.MshSubTotales->horizontalHeaderItem(c)->text();
         EXPECT_EQ(cabeceras, (QStringList{"", "BASE", "IVA", "SubTotal"}));
+        // One row per rate; the budget's totals in their own grid below.
+        ASSERT_EQ(editor.MshSubTotales->rowCount(), 1);
+        EXPECT_EQ(editor.MshSubTotales->item(0, 0)->text(), QStringLiteral("10 %"));
+        QStringList totales;
+        for (int c = 0; c < editor.MshTotales->columnCount(); ++c)
+            totales << editor.MshTotales->horizontalHeaderItem(c)->text();
+        EXPECT_EQ(totales, (QStringList{"Base Total", "IVA Total", "Total"}));
+        ASSERT_EQ(editor.MshTotales->rowCount(), 1);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(editor.MshTotales->item(0, c)->text(), editor.MshSubTotales->item(0, c + 1)->text()) << c;
+        EXPECT_EQ(editor.MshTotales->item(0, 2)->text(), QStringLiteral("5,00"));
+        EXPECT_EQ(editor.Label14->text(), QStringLiteral("TOTAL ") + editor.MshTotales->item(0, 2)->text());
     }
     // The decimal key writes the separator the till's setting names,
     // whichever key it is; the cell then reads as it reads.
@@ -1015,9 +1029,11 @@ TEST_P(PresupuestosTest, TheSearchKeyAsksItsTextAndTheDaysOrderKeyFollowsTheDay)
         EXPECT_EQ(b->picture().toImage(), dibujo.toImage()) << b->objectName().toStdString();
     int preguntas = 0;
     test::Ganchos<AccionesPresupuestos>(t.app()).PideTexto = [&](App &, QWidget *, const QString &titulo,
-                                                                 const QString &) -> std::optional<QString> {
+                                                                 const QString &inicial) -> std::optional<QString> {
         ++preguntas;
         EXPECT_EQ(titulo, QStringLiteral("Buscar Presupuesto (Nombre cliente / nºpresupuesto)"));
+        // The keyboard starts empty, whatever the box shows.
+        EXPECT_EQ(inicial, QString());
         return preguntas == 1 ? std::optional<QString>(QStringLiteral("Carm")) : std::nullopt;
     };
     busca.Command1->click();
@@ -1381,6 +1397,47 @@ TEST_P(PresupuestosTest, AnOpenedBudgetProposesItsCustomersDiscount)
         QCoreApplication::processEvents();
         EXPECT_EQ(editor.Text7->text(), QString::fromLatin1(descuento)) << cliente;
     }
+}
+
+// An older budget table without the moment of the save nor the weekday
+// flags: the search screen's opening adds them, every budget stored before
+// not repeating, and a second opening changes nothing.
+TEST_P(PresupuestosTest, TheSearchAddsTheMissingBudgetColumnsOnceOnOpening)
+{
+    // Through the program's own session, which then knows the table anew.
+    db::Connection &sesion = SesionPrincipal(t.app());
+    sesion.execute(QStringLiteral("DROP TABLE presupuesto"));
+    sesion.execute(QStringLiteral("CREATE TABLE presupuesto (npre int PRIMARY KEY, NombreCliente varchar(100), "
+                                "DniCliente varchar(20), Telefono varchar(50), Fecha date, Hora varchar(5), "
+                                "Operador varchar(50), Observaciones varchar(255), base float, IVa float, total float, "
+                                "IvaIncluido int, Cerrado int, impreso int, DocAsociado varchar(50))"));
+    for (int n : {4, 7})
+        db().execute(QStringLiteral("INSERT INTO presupuesto (npre, NombreCliente, DniCliente, Fecha, Hora, total, "
+                                    "IvaIncluido, Cerrado, impreso, DocAsociado) VALUES (?, 'Viejo', '0', ?, '10:00', 5, 1, 0, 0, '0')"),
+                     {n, QDate(2024, 3, 5)});
+    const auto columnas = [this] {
+        QStringList l;
+        for (const char *c : {"FechaHora", "SeRepite", "PreparadoFacturar", "Revision"})
+            if (ExisteCampoEnTabla(t.app(), QLatin1String(c), QStringLiteral("presupuesto")))
+                l << QLatin1String(c);
+        return l;
+    };
+    ASSERT_TRUE(columnas().isEmpty());
+    const auto abre = [this] {
+        FrmBuscaPresupuesto busca(t.app());
+        busca.show();
+        QCoreApplication::processEvents();
+        return busca.listados().size();
+    };
+    EXPECT_EQ(abre(), 2);
+    EXPECT_EQ(columnas(), (QStringList{"FechaHora", "SeRepite", "PreparadoFacturar", "Revision"}));
+    EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) AS n FROM presupuesto WHERE SeRepite = '0#0#0#0#0#0#0'"))
+                  .integer(QStringLiteral("n")),
+              2);
+    db().execute(QStringLiteral("UPDATE presupuesto SET SeRepite = '1#0#0#0#0#0#0' WHERE npre = 7"));
+    EXPECT_EQ(abre(), 2);
+    EXPECT_EQ(db().query(QStringLiteral("SELECT SeRepite FROM presupuesto WHERE npre = 7")).text(QStringLiteral("SeRepite")),
+              QStringLiteral("1#0#0#0#0#0#0"));
 }
 
 TPV_ENGINE_TEST_SUITE(PresupuestosTest);

@@ -408,6 +408,8 @@ TEST_P(RecorridoPresupuestosEnMotores, ASetMenuBudgetBringsItsDishesAndBecomesAD
             EXPECT_EQ(editor.MshEntrada->item(f, kColTipo)->text(), QStringLiteral("P"));
         }
         EXPECT_EQ(editor.Label14->text(), QStringLiteral("TOTAL 12,50"));
+        ASSERT_EQ(editor.MshTotales->rowCount(), 1);
+        EXPECT_EQ(editor.MshTotales->item(0, 2)->text(), QStringLiteral("12,50"));
         editor.fpBtnGrabar->click();
         editor.fpBtnSalir->click();
     });
