@@ -507,7 +507,9 @@ private:
             operadoresFijos();
             return;
         }
-        if (columnas()) {
+        // The listing the closing shows lays its operators out as the column
+        // printout does.
+        if (columnas() || m_d.Ruta == RutaZeta::Listado) {
             operadoresColumnas();
             return;
         }

@@ -919,7 +919,8 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
         const auto leeCeldas = [&](LineaInformeZeta l) {
             // The column printout's operators' totals go under a rule, with
             // no label.
-            if (ruta == RutaZeta::Columnas && trasRegla && l.Clase == LineaInformeZeta::Celdas && l.Textos.size() == 2
+            if ((ruta == RutaZeta::Columnas || ruta == RutaZeta::Listado) && trasRegla && l.Clase == LineaInformeZeta::Celdas
+                && l.Textos.size() == 2
                 && !l.Textos[0].isEmpty() && l.Textos[0][0].isDigit())
                 l.Textos.prepend(QStringLiteral("Totales"));
             const bool pagina = ruta == RutaZeta::Impresora;
@@ -1597,6 +1598,15 @@ TEST_P(InformesZetaTest, TheColumnPrintoutClosesOnTheScreensDay)
         << listado.toStdString();
     EXPECT_TRUE(listado.contains(QRegularExpression(QStringLiteral("\\b\\d+%")))) << listado.toStdString();
     EXPECT_FALSE(listado.contains(QRegularExpression(QStringLiteral("\\d %"))));
+    // Its operators as the column printout gives them: each name on a line
+    // of its own, the figures under it, the totals under a rule unlabelled.
+    const qsizetype desde = listado.indexOf(QStringLiteral("Ventas por Operador"));
+    const qsizetype hasta = listado.indexOf(QStringLiteral("Ventas segun las Formas de cobro"));
+    ASSERT_TRUE(desde >= 0 && hasta > desde) << listado.toStdString();
+    const QString operadores = listado.mid(desde, hasta - desde);
+    EXPECT_FALSE(operadores.contains(QStringLiteral("Totales"))) << operadores.toStdString();
+    EXPECT_TRUE(operadores.contains(QRegularExpression(QStringLiteral("- [A-Z][^\\n\\d]*\\n[^\\n]*\\d+,\\d\\d"))))
+        << operadores.toStdString();
 }
 
 // The Z report runs head with the company's own fields, whatever the
