@@ -780,8 +780,15 @@ FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, const PeriodoCie
 // The closing itself; its transaction rolls back when a step throws.
 static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedidos, EtapaCierreZ &etapa)
 {
-    etapa = EtapaCierreZ{5, false};
     DatosCierreZ d = pedidos;
+    // Each stage reached is shown on the screen's progress bar as it comes.
+    const auto avanza = [&](int progreso) {
+        etapa.Progreso = progreso;
+        if (d.EtapaCierre)
+            d.EtapaCierre(progreso);
+    };
+    etapa = EtapaCierreZ{};
+    avanza(5);
     db::Connection &c = BasePrincipal(app).session();
     const bool propia = !c.inTransaction();
     db::Transaction t(c);
@@ -819,7 +826,7 @@ static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedi
         GrabaMovimientoCierre(app, caja, QStringLiteral("INICIACAJA"), d.DineroDejarCaja, true,
                               QStringLiteral("Arrastrado cierre anterior"));
 
-    etapa.Progreso = 50;
+    avanza(50);
     const qlonglong numero = TomaNumeroZeta(app, caja);
     r.NumeroZeta = int(numero);
     f.Numero = r.NumeroZeta;
@@ -836,19 +843,19 @@ static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedi
         f.ListadoFamilias = ListadoVentasFamiliasSeleccionadas(app, caja);
 
     // The cash count and the Z summary.
-    etapa.Progreso = 63;
+    avanza(63);
     GrabaCuadreCajaZeta(app, d.DesgloseContado, caja, f.Teorico, d.DineroContado, numero);
     GrabaFilaZeta(app, FilaZetaDeFiguras(f, app.state<ParametrosFilasCreadas>().ZImpDescuadre));
 
     // The Z stamps of the open period.
-    etapa.Progreso = 64;
+    avanza(64);
     SellaDocumentosZeta(app, caja, numero);
 
-    etapa.Progreso = 65;
+    avanza(65);
     etapa.Escandallos = true;
     RecalculaStockArticulos(app);
     etapa.Escandallos = false;
-    etapa.Progreso = 80;
+    avanza(80);
 
     // Commissions paid from the till belong to the new Z as well.
     if (app.state<ParametrosCierre>().ComisionesACaja) {
@@ -868,7 +875,7 @@ static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedi
     TraspasaDocumentosZeta(app, caja, numero, r.Documentos, r.Lineas);
 
     // The other open-period records of the till.
-    etapa.Progreso = 90;
+    avanza(90);
     SellaRegistrosZeta(app, caja, numero, &etapa);
 
     // The cash left opens the next period.
@@ -876,7 +883,7 @@ static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedi
         GrabaMovimientoCierre(app, caja, QStringLiteral("INICIACAJA"), d.DineroDejarCaja, true,
                               QStringLiteral("Arrastrado cierre anterior"));
 
-    etapa.Progreso = 100;
+    avanza(100);
     if (d.Test)
         return r;  // the transaction rolls back as it ends
     t.commit();

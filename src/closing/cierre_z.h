@@ -88,6 +88,9 @@ struct DatosCierreZ {
     QString CajaSesion;
     // The screen's progress bar, as a printed run goes through its report.
     std::function<void(int)> Progreso;
+    // The screen's progress bar through the closing's own stages, 5 as it
+    // starts to 100 as it ends.
+    std::function<void(int)> EtapaCierre;
 };
 
 // The count of a type in the till's open period and its first and last

@@ -5,6 +5,7 @@
 #include "core/errores.h"
 #include "core/estado_sesion.h"
 #include "core/registro_diario.h"
+#include "startup/conexion_principal.h"
 #include "state/parametros_cierre.h"
 
 namespace tpv {
@@ -15,7 +16,14 @@ CierreCajaZHecho CierraCajaZ(App &app, const DatosCierreZ &datos, const QStringL
     hecho.Datos = datos;
     EscribeLog(app,
                QStringLiteral("Transaccion iniciada zeta ") + (cajaRegistro.isEmpty() ? datos.CajaZeta : cajaRegistro));
-    auto r = IntentaPaso(app, QStringLiteral("Cierre de caja "), [&] { return RealizaCierreCaja(app, datos, &hecho.Etapa); });
+    auto r = IntentaPaso(app, QStringLiteral("Cierre de caja "), [&] {
+        try {
+            return RealizaCierreCaja(app, datos, &hecho.Etapa);
+        } catch (const std::exception &e) {
+            hecho.NumeroError = NumeroError(e);
+            throw;
+        }
+    });
     if (!r) {
         hecho.Error = r.error();
         return hecho;

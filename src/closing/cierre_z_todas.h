@@ -22,6 +22,7 @@ struct CierreCajaZHecho {
     ResultadoCierreZ Resultado;  // when done: the report starts with what went before it
     QString Error;               // when not
     EtapaCierreZ Etapa;          // where it stopped, when not
+    long NumeroError = 0;        // the failure's number (NumeroError), when not
 };
 
 // Runs one till's closing in its own transaction (RealizaCierreCaja) and

@@ -37,6 +37,8 @@
 #include "payment/comandos_cajon.h"
 #include "printing/cajon_dinero.h"
 #include "core/app.h"
+#include "core/puntero_raton.h"
+#include "startup/conexion_principal.h"
 #include "core/avisos.h"
 #include "fiscal/informacion_certificada.h"
 #include "state/estado_facturacion_certificada.h"
@@ -57,6 +59,7 @@
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
+#include <QGuiApplication>
 #include <QColor>
 #include <QComboBox>
 #include <QDateTime>
@@ -64,6 +67,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QTableWidget>
 
 #include <optional>
@@ -187,6 +191,12 @@ FrmZeta::FrmZeta(App &app, QWidget *parent)
     // Each split grid explains itself while it has the focus.
     Total->installEventFilter(this);
     MshTotalCaja->installEventFilter(this);
+    // Between the split grids and the keys.
+    ProgressBar1 = ui::Nombrado<QProgressBar>(FrameCentrado, QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(ui::twipsRect(240, 7470, 10935, 195));
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->hide();
     Frame1 = new PanelDetalleCierre(FrameCentrado, ui::twipsRect(120, 2500, 11295, 6000));
     List2 = Frame1->List2;
     Command3 = Frame1->Command3;
@@ -375,6 +385,8 @@ void FrmZeta::MuestraCuadre(bool todas)
     PonDescuadre(0);
     DineroRetirar = teorico;
     DineroDejarCaja = 0;
+    // A count entered for another till is not this till's count: its Z
+    // takes the expected cash until the till is counted.
     DineroContado.clear();
 }
 
@@ -502,22 +514,33 @@ bool FrmZeta::TrasCierre(const CierreCajaZHecho &hecho)
         auto &mensaje = m_app.state<EstadoFrmMensaje>();
         mensaje.EsImportante = true;
         // A recipe that cannot be walked is mended in the back office and
-        // the closing tried again; any other failure asks for a restart.
-        // Both tell the stage the closing stopped at.
+        // the closing tried again; the database provider's own failure asks
+        // for a compaction and a restart, and is remembered for it; any
+        // other failure asks for a restart. Each tells the stage the
+        // closing stopped at.
         const QString etapa = u'*' + QString::number(hecho.Etapa.Progreso) + u'*';
+        const bool proveedor = hecho.NumeroError == kErrorProveedor;
+        const QString noRealizado = etapa + QStringLiteral("No se ha realizado el cierre de caja\r");
         if (hecho.Etapa.Escandallos || hecho.Error.contains(QStringLiteral("REVISE LOS ESCANDALLOS"))) {
-            Aviso(m_app, etapa
-                             + QStringLiteral("No se ha realizado el cierre de caja\rREVISE LOS ESCANDALLOS\r"
-                                              "y vuelva a intentar realizar el cierre\r")
+            Aviso(m_app, noRealizado
+                             + QStringLiteral("REVISE LOS ESCANDALLOS\ry vuelva a intentar realizar el cierre\r")
+                             + hecho.Error);
+        } else if (proveedor) {
+            Aviso(m_app, noRealizado
+                             + QStringLiteral("Se necesita compactar la base de datos\rEs necesario que reinicie el "
+                                              "equipo\r")
                              + hecho.Error);
         } else {
-            Aviso(m_app, etapa + hecho.Error
+            Aviso(m_app, etapa + QString::number(hecho.NumeroError) + u' ' + hecho.Error
                              + QStringLiteral("\rTransación Cancelada.\rNo se ha Realizado el Cierre de Caja"));
             Aviso(m_app, QStringLiteral("Reinicie el equipo y proceda a cerrar caja\rSi el error persiste, contacte con su "
                                         "distribuidor"));
         }
         mensaje.EsImportante = false;
-        EnviaErrorZetaCamaras(datos);
+        if (proveedor)
+            kAjusteUltimaCompactacion.guarda(m_app, QStringLiteral("YA"));
+        else
+            EnviaErrorZetaCamaras(datos);
         return false;
     }
     UltimoCierre = hecho.Resultado;
@@ -725,7 +748,19 @@ void FrmZeta::Command1_Click()
             datos.DesgloseContado = conteo;
         datos.Test = test;
         datos.ModoContarDinero = ModoContarDinero;
-        TrasCierre(CierraCajaZ(m_app, datos, {}, cajaTerminal));
+        // The busy pointer and the stage reached while the closing runs; each
+        // stage shows the pointer again, as a line of the day log drops it.
+        datos.EtapaCierre = [this](int valor) {
+            if (!QGuiApplication::overrideCursor())
+                PonPunteroEspera();
+            ProgressBar1->setValue(valor);
+        };
+        ProgressBar1->show();
+        PonPunteroEspera();
+        const CierreCajaZHecho hecho = CierraCajaZ(m_app, datos, {}, cajaTerminal);
+        PonPunteroNormal();
+        ProgressBar1->hide();
+        TrasCierre(hecho);
     }
     if (!test) {
         FichaSalidaZeta();

@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+class QProgressBar;
+
 namespace tpv {
 
 class PanelDetalleCierre;
@@ -59,6 +61,7 @@ public:
     ui::TouchButton *CmdSesiones;     // "Sesiones": whether every till's session is closed
     ui::TouchButton *CmdTotalesCaja;  // "Totales": the cash grids refilled from the till's figures
     ui::TouchButton *fpBtn1;      // "Cajón Automatico": the closing request to the cash machine
+    QProgressBar *ProgressBar1;   // the stage of a closing, shown while it runs
     PanelDetalleCierre *Frame1;   // the detail list over the grids
     QListWidget *List2;
     ui::TouchButton *Command3;    // closes the detail list

@@ -384,7 +384,8 @@ private:
             celdas({QStringLiteral("Tasa"), m_d.Breve ? impuesto : QStringLiteral("Total ") + impuesto,
                     QStringLiteral("Total Sin ") + impuesto});
         bool recargo = false;
-        const QString por = m_d.Breve || columnas() ? QStringLiteral("%") : QStringLiteral(" %");
+        const QString por =
+            m_d.Breve || columnas() || m_d.Ruta == RutaZeta::Listado ? QStringLiteral("%") : QStringLiteral(" %");
         // A rate whose lines sum below zero (an outside prepayment at a rate
         // of its own) is listed too, so that the rows add up to the sales.
         for (const DesgloseIva &t : f.Iva) {
@@ -506,7 +507,9 @@ private:
             operadoresFijos();
             return;
         }
-        if (columnas()) {
+        // The listing the closing shows lays its operators out as the column
+        // printout does.
+        if (columnas() || m_d.Ruta == RutaZeta::Listado) {
             operadoresColumnas();
             return;
         }
@@ -2087,8 +2090,15 @@ QStringList LineasZetaListado(App &app, const FigurasZeta &f)
     columnas(QStringLiteral("Total ventas caja ") + f.NombreCaja + u' ' + M(f.Cuadre.TotalVentasCaja), QStringLiteral("1"),
              QStringLiteral("2"));
     l << QString();
-    una(QStringLiteral("Sesión Abierta el ") + f.InicioSesion.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
-    una(QStringLiteral("Cerrada el ") + f.Cierre.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+    // The session's start as a date, with its time unless it is midnight;
+    // the close on the day of the screen's date label, at the time the
+    // closing runs.
+    una(QStringLiteral("Sesión Abierta el ")
+        + f.InicioSesion.toString(f.InicioSesion.time() == QTime(0, 0) ? QStringLiteral("dd/MM/yyyy")
+                                                                       : QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+    const QDate dia = f.FechaPantalla.isValid() ? f.FechaPantalla : f.Cierre.date();
+    una(QStringLiteral("Cerrada el ") + dia.toString(QStringLiteral("dd/MM/yyyy")) + u' '
+        + f.Cierre.toString(QStringLiteral("HH:mm:ss")));
     if (f.Test)
         una(QStringLiteral("CIERRE DE CAJA TEST"));
     for (const LineaInformeZeta &x : SeccionesZeta(app, f, RutaZeta::Listado)) {

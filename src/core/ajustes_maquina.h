@@ -65,6 +65,8 @@ inline const Ajuste<QString> kAjusteCodigoMaestro{kSeccionValoresDefecto, "Codig
 // "SI" when the closing screens ask for the counted money.
 inline const Ajuste<QString> kAjusteDinero{kSeccionValoresDefecto, "Dinero", QStringLiteral("SI")};
 inline const Ajuste<QString> kAjusteReciboCaja{kSeccionValoresDefecto, "ReciboCaja", QStringLiteral("SI")};
+// "YA" once a Z closing failed with the database provider's own failure.
+inline const Ajuste<QString> kAjusteUltimaCompactacion{kSeccionValoresDefecto, "UltimaCompactacion"};
 // The tills last chosen for a Z.
 inline const Ajuste<QString> kAjusteCajasZeta{kSeccionValoresDefecto, "CajasZeta"};
 inline const Ajuste<QString> kAjustePrecioBalanza{kSeccionValoresDefecto, "PRECIO_BALANZA"};

@@ -122,8 +122,8 @@ TEST_P(CierreZTest, TheReportCarriesTheFiguresOfThePeriod)
     EXPECT_TRUE(informe.contains(QStringLiteral("EFECTIVO")));
     EXPECT_TRUE(informe.contains(QStringLiteral("-11,50")));  // counted 70,00 against 81,50
     EXPECT_FALSE(informe.contains(QStringLiteral("CIERRE DE CAJA TEST")));
-    // The tax breakdown at 10 %: the lines' amounts as the base.
-    EXPECT_TRUE(informe.contains(QStringLiteral("10 %"))) << informe.toStdString();
+    // The tax breakdown at 10%: the lines' amounts as the base.
+    EXPECT_TRUE(informe.contains(QStringLiteral("10%"))) << informe.toStdString();
 }
 
 // An invoice in place of tickets is listed in its type's range apart,

@@ -144,8 +144,8 @@ TEST_P(InformeZetaTest, TheTaxBreakdownAddsUpTheDocumentsOwnBreakdowns)
              {QStringLiteral("TA00000000000") + QString::fromLatin1(n)});
     }
     const QStringList l = informe(datos());
-    EXPECT_TRUE(l.contains(QStringLiteral("10 % 0,04 0,32"))) << l.join(u'\n').toStdString();
-    EXPECT_TRUE(l.contains(QStringLiteral("21 % 0,51 2,49"))) << l.join(u'\n').toStdString();
+    EXPECT_TRUE(l.contains(QStringLiteral("10% 0,04 0,32"))) << l.join(u'\n').toStdString();
+    EXPECT_TRUE(l.contains(QStringLiteral("21% 0,51 2,49"))) << l.join(u'\n').toStdString();
     EXPECT_TRUE(l.contains(QStringLiteral("Total ventas caja TPV1 3,36")));
 }
 

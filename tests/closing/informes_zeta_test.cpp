@@ -919,7 +919,8 @@ TEST_P(InformesZetaTest, EveryPathPrintsTheSameFigureForEachRow)
         const auto leeCeldas = [&](LineaInformeZeta l) {
             // The column printout's operators' totals go under a rule, with
             // no label.
-            if (ruta == RutaZeta::Columnas && trasRegla && l.Clase == LineaInformeZeta::Celdas && l.Textos.size() == 2
+            if ((ruta == RutaZeta::Columnas || ruta == RutaZeta::Listado) && trasRegla && l.Clase == LineaInformeZeta::Celdas
+                && l.Textos.size() == 2
                 && !l.Textos[0].isEmpty() && l.Textos[0][0].isDigit())
                 l.Textos.prepend(QStringLiteral("Totales"));
             const bool pagina = ruta == RutaZeta::Impresora;
@@ -1558,9 +1559,11 @@ TEST_P(InformesZetaTest, DocumentsAreCountedByPaymentMethod)
     EXPECT_TRUE(correo.contains(QStringLiteral("N documentos segun forma pago")));
 }
 
-// The column printout's closing line gives the day the closing screen was
-// opened on, with the time the closing runs: a screen opened before
-// midnight and closed after it keeps its day.
+// The column printout's and the listing's closing line gives the day the
+// closing screen was opened on, with the time the closing runs: a screen
+// opened before midnight and closed after it keeps its day. A session
+// started at midnight shows its date alone, and the listing's tax rates
+// carry their "%" close.
 TEST_P(InformesZetaTest, TheColumnPrintoutClosesOnTheScreensDay)
 {
     periodo();
@@ -1579,12 +1582,31 @@ TEST_P(InformesZetaTest, TheColumnPrintoutClosesOnTheScreensDay)
         d.Test = true;
         d.FechaPantalla = caso.pantalla;
         const FigurasZeta f = RealizaCierreCaja(t.app(), d).Figuras;
-        const QStringList columnas = LineasZetaColumnas(t.app(), f);
-        const auto cerrada = std::find_if(columnas.begin(), columnas.end(),
-                                          [](const QString &l) { return l.contains(QStringLiteral("Cerrada el ")); });
-        ASSERT_NE(cerrada, columnas.end());
-        EXPECT_TRUE(cerrada->contains(QString::fromLatin1(caso.linea))) << cerrada->toStdString();
+        // The listing the closing shows closes on the same day.
+        for (const QStringList &forma : {LineasZetaColumnas(t.app(), f), LineasZetaListado(t.app(), f)}) {
+            const auto cerrada = std::find_if(forma.begin(), forma.end(),
+                                              [](const QString &l) { return l.contains(QStringLiteral("Cerrada el ")); });
+            ASSERT_NE(cerrada, forma.end());
+            EXPECT_TRUE(cerrada->contains(QString::fromLatin1(caso.linea))) << cerrada->toStdString();
+        }
     }
+    DatosCierreZ d = datos();
+    d.Test = true;
+    d.FechaInicioSesion = QDateTime(QDate(2024, 3, 5), QTime(0, 0));
+    const QString listado = LineasZetaListado(t.app(), RealizaCierreCaja(t.app(), d).Figuras).join(u'\n');
+    EXPECT_TRUE(listado.contains(QRegularExpression(QStringLiteral("Sesión Abierta el 05/03/2024(?! ?\\d)"))))
+        << listado.toStdString();
+    EXPECT_TRUE(listado.contains(QRegularExpression(QStringLiteral("\\b\\d+%")))) << listado.toStdString();
+    EXPECT_FALSE(listado.contains(QRegularExpression(QStringLiteral("\\d %"))));
+    // Its operators as the column printout gives them: each name on a line
+    // of its own, the figures under it, the totals under a rule unlabelled.
+    const qsizetype desde = listado.indexOf(QStringLiteral("Ventas por Operador"));
+    const qsizetype hasta = listado.indexOf(QStringLiteral("Ventas segun las Formas de cobro"));
+    ASSERT_TRUE(desde >= 0 && hasta > desde) << listado.toStdString();
+    const QString operadores = listado.mid(desde, hasta - desde);
+    EXPECT_FALSE(operadores.contains(QStringLiteral("Totales"))) << operadores.toStdString();
+    EXPECT_TRUE(operadores.contains(QRegularExpression(QStringLiteral("- [A-Z][^\\n\\d]*\\n[^\\n]*\\d+,\\d\\d"))))
+        << operadores.toStdString();
 }
 
 // The Z report runs head with the company's own fields, whatever the

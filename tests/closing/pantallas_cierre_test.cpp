@@ -32,6 +32,7 @@
 #include "printing/impresoras_sistema.h"
 #include "state/estado_camaras.h"
 #include "support/eventos_camaras_prueba.h"
+#include "support/sesion_cortada.h"
 #include "support/teclea_clave.h"
 #include "startup/dispositivos_inicio.h"
 #include "state/ajustes_caja.h"
@@ -44,6 +45,7 @@
 #include "ui/touch_button.h"
 #include "state/peticion_imprimir.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -727,7 +729,20 @@ TEST_P(CierresScreen, TheZScreenClosesTheTillAndShowsTheReport)
     });
     QString aviso;
     mensaje(&aviso);
+    // The closing's stages show on its bar, under the busy pointer.
+    QList<int> etapas;
+    QList<bool> visible, ocupado;
+    QObject::connect(z.ProgressBar1, &QProgressBar::valueChanged, [&](int v) {
+        etapas << v;
+        visible << z.ProgressBar1->isVisible();
+        ocupado << (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+    });
     z.Command1->click();
+    EXPECT_EQ(etapas, (QList<int>{5, 50, 63, 64, 65, 80, 90, 100}));
+    EXPECT_EQ(visible, QList<bool>(8, true));
+    EXPECT_EQ(ocupado, QList<bool>(8, true));
+    EXPECT_FALSE(QApplication::overrideCursor());
+    EXPECT_TRUE(z.ProgressBar1->isHidden());
     EXPECT_EQ(vistos, QStringList{QStringLiteral("Cierre Caja Numero 1")});
     EXPECT_EQ(aviso, QStringLiteral("El cierre nº1\r¡Se ha realizado correctamente!"));
     // The next lock screen is told it follows a Z closing.
@@ -848,7 +863,8 @@ TEST_P(CierresScreen, AFailedZTellsWhatToDoNext)
     const QStringList otro = cierra();
     ASSERT_EQ(otro.size(), 2) << otro.join(u'|').toStdString();
     // The documents move to the history at stage 80.
-    EXPECT_TRUE(otro[0].startsWith(QStringLiteral("*80*"))) << otro[0].toStdString();
+    // The stage, then the failure's number (0: a general failure).
+    EXPECT_TRUE(otro[0].startsWith(QStringLiteral("*80*0 "))) << otro[0].toStdString();
     EXPECT_FALSE(otro[0].startsWith(QStringLiteral("*80*No se ha realizado"))) << otro[0].toStdString();
     EXPECT_TRUE(otro[0].endsWith(QStringLiteral("\rTransación Cancelada.\rNo se ha Realizado el Cierre de Caja")))
         << otro[0].toStdString();
@@ -860,6 +876,44 @@ TEST_P(CierresScreen, AFailedZTellsWhatToDoNext)
     EXPECT_EQ(eventos[0], QStringLiteral("*** Error  en Z"));
     EXPECT_EQ(eventos[2], QStringLiteral(" Total ventas : 45,50"));
     EXPECT_EQ(eventos[6], QStringLiteral("Descuadre  : -1,50"));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '1'")), 6);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), 0);
+}
+
+// The database provider's own failure in the middle of a closing asks for a
+// compaction and a restart in one notice, and is remembered in the
+// settings file; nothing is closed and the CCTV link hears nothing.
+TEST_P(CierresScreen, AZThatLosesTheDatabaseAsksForACompaction)
+{
+    periodo();
+    exec("DELETE FROM Aparcados");
+    test::ConCamarasEnCola(t.app());
+    FrmZeta z(t.app());
+    z.show();
+    teclado(QStringLiteral("80"));
+    z.MSHCuadre_Click();
+    sesionAbierta();
+    auto &sesion = test::SesionCortada::envuelve(de().Connection1());
+    sesion.antesDePaso = [&](int) {
+        if (sesion.enTransaccion.last().contains(QStringLiteral("INSERT INTO Ventas (")))
+            throw db::DbError(db::ErrorKind::ConnectionLost, QStringLiteral("disk I/O error"));
+    };
+    QStringList avisos;
+    t.dialogs().setStandingAnswer([&](QDialog &d) {
+        EXPECT_EQ(d.objectName(), QStringLiteral("FrmMensaje"));
+        avisos << t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    EXPECT_TRUE(kAjusteUltimaCompactacion.lee(t.app()).isEmpty());
+    z.Command1->click();
+    t.dialogs().setStandingAnswer({});
+    sesion.antesDePaso = {};
+    ASSERT_EQ(avisos.size(), 1) << avisos.join(u'|').toStdString();
+    EXPECT_TRUE(avisos[0].startsWith(QStringLiteral("*80*No se ha realizado el cierre de caja\rSe necesita compactar la "
+                                                    "base de datos\rEs necesario que reinicie el equipo\r")))
+        << avisos[0].toStdString();
+    EXPECT_EQ(kAjusteUltimaCompactacion.lee(t.app()), QStringLiteral("YA"));
+    EXPECT_TRUE(test::TomaEventosCamaras(t.app()).isEmpty());
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '1'")), 6);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), 0);
 }
