@@ -3148,6 +3148,40 @@ TEST_P(CobroClientesScreen, TakingOffACustomerWithAnOfferListLeavesTheSaleWithou
     EXPECT_EQ(documentos().recordCount(), 0);
 }
 
+// Under certified invoicing a customer whose tax id fails is refused with
+// the important notice, and the sale goes on without her.
+TEST_P(CobroClientesScreen, ACustomerWhoseTaxIdFailsIsRefusedWithTheImportantNotice)
+{
+    clienteAna();
+    conexion().execute(QStringLiteral("UPDATE Clientes SET Dni = '1234' WHERE CodInterno = 'C1'"));
+    t->state<EstadoFacturacionCertificada>().FacturacionCertificada = true;
+    dosLineas();
+    const double total = totalMostrado();
+    bool importante = false;
+    QString texto;
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        eligeAna();
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
+            importante = t->state<EstadoFrmMensaje>().EsImportante;
+            texto = t->state<EstadoDialogos>().TextoMensaje;
+            m.accept();
+        });
+        cobrar.CmdClientes->click();
+        EXPECT_FALSE(cobrar.LblClientes->text().contains(QStringLiteral("Ana Cliente")));
+        EXPECT_EQ(cobrar.Label1->caption(), FormateaDosDecimales(total));
+        cobrar.cmdSalir->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    t->state<EstadoFacturacionCertificada>().FacturacionCertificada = false;
+    EXPECT_TRUE(importante);
+    EXPECT_EQ(texto, QStringLiteral("No se puede usar este cliente el CIF/NIF no cumple los requisitos. Modifique el CIF/NIF en la ficha"));
+    const QString cliente = t->state<EstadoVenta>().ClienteActual;
+    EXPECT_TRUE(cliente.isEmpty() || cliente == u"0") << cliente.toStdString();
+    EXPECT_EQ(t->state<EstadoClienteVenta>().CodigoClienteVenta, QStringLiteral("0"));
+}
+
 TEST_P(CobroClientesScreen, EnterInTheMethodGridChoosesTheMethod)
 {
     dosLineas();
