@@ -685,7 +685,7 @@ void FrmCobrar::CmdClientes_Click()
         const bool elegido = FrmClientes2::pide(m_app, this).Elegido;
         if (elegido && m_app.state<EstadoFacturacionCertificada>().FacturacionCertificada
             && !CompruebaNifCliente(m_app, cliente.CodigoClienteVenta, venta.ClienteActual)) {
-            Aviso(m_app, QStringLiteral("No se puede usar este cliente el CIF/NIF no cumple los requisitos. Modifique el CIF/NIF en la ficha"));
+            AvisoImportante(m_app, TextoNifNoValido());
             quitaCliente();
             rechazado = true;
         } else if (!elegido) {

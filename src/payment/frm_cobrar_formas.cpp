@@ -577,6 +577,21 @@ void FrmCobrar::fpBtn1_Click()
     }
 }
 
+namespace {
+
+// A payment line (prepaid balance, return voucher) takes off what it pays:
+// on a sale whose prices exclude VAT its amount is held net of its rate, as
+// every line of that sale is, so that the VAT added back gives the amount
+// paid instead of adding the tax to it.
+double importeLineaPagoCobro(Centimos pagado, double tipoIva, bool ivaIncluido)
+{
+    if (ivaIncluido || tipoIva == 0)
+        return DeCentimos(pagado);
+    return DeCentimos(ACentimos(DeCentimos(pagado) / (1 + tipoIva / 100)));
+}
+
+} // namespace
+
 bool FrmCobrar::CobraTarjetaPrepago(const QString &codigo, Centimos saldo, Centimos aPagar, QString &tarjeta)
 {
     if (aPagar <= 0)
@@ -593,8 +608,8 @@ bool FrmCobrar::CobraTarjetaPrepago(const QString &codigo, Centimos saldo, Centi
     l.CodigoFamilia = QStringLiteral("00");
     l.Grupo = QStringLiteral("0");
     l.Cantidad = 1;
-    l.Punitario = l.Precio = -DeCentimos(tomado);
     l.IvaArticulo = venta.IvaDefecto;
+    l.Punitario = l.Precio = importeLineaPagoCobro(-tomado, l.IvaArticulo, ComoTaIva);
     l.TipoArticulo = QStringLiteral("K");
     l.Operador = venta.CodigoOperadorActual;
     // The balance is charged when the sale is stored, in its transaction.
@@ -673,7 +688,7 @@ bool FrmCobrar::BuscaValeDevolucion(QString &numero)
         for (LineaTicket l : lineas) {
             l.Descripcion = QStringLiteral("Vale devolución (") + NumeroCortoVale(vale->Documento) + u')';
             l.Cantidad = 1;
-            l.Punitario = l.Precio;
+            l.Punitario = l.Precio = importeLineaPagoCobro(ACentimos(l.Precio), l.IvaArticulo, ComoTaIva);
             l.Operador = venta.CodigoOperadorActual;
             m_lineasVale << l;
         }

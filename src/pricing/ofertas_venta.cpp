@@ -284,17 +284,17 @@ bool TieneListaOfertas(App &app, const QString &codInterno)
     return !cliente.isEmpty() && !cliente.isNull(QStringLiteral("noferta"));
 }
 
-QList<Oferta> DameOfertasCliente(App &app, const QString &codInterno)
+std::optional<QList<Oferta>> DameOfertasCliente(App &app, const QString &codInterno)
 {
     db::Connection &c = BasePrincipal(app).session();
     const db::Recordset cliente =
         c.query(TPV_SQL("SELECT noferta FROM Clientes WHERE CodInterno = ?"), {codInterno});
-    QList<Oferta> ofertas{Oferta{}};
     if (cliente.isEmpty() || cliente.isNull(QStringLiteral("noferta")))
-        return ofertas;
+        return std::nullopt;
     const QString noferta = cliente.text(QStringLiteral("noferta"));
     if (sinOfertasCliente(noferta))
-        return ofertas;
+        return std::nullopt;
+    QList<Oferta> ofertas{Oferta{}};
     QStringList numeros;
     PartePorAsteriscos(noferta, numeros);
     // Read one by one, in the order the customer lists them.
@@ -334,9 +334,12 @@ bool pasabonocliente(App &app, const QString &cliente)
 {
     return aplicaOVuelveAtras(app, QStringLiteral("error pasabonocliente "), [&] {
         bool aplicada = false;
-        const QList<Oferta> delCliente = DameOfertasCliente(app, cliente);
-        // The customer's own offers are the list the global discount reads.
-        app.state<OfertasCargadas>().ListaOfertas = delCliente;
+        auto &cargadas = app.state<OfertasCargadas>();
+        const std::optional<QList<Oferta>> propias = DameOfertasCliente(app, cliente);
+        // The customer's own offers are the list the global discount reads;
+        // a customer naming none keeps the one of every sale.
+        cargadas.ListaOfertas = propias ? *propias : cargadas.OfertasCopia;
+        const QList<Oferta> delCliente = propias.value_or(QList<Oferta>{Oferta{}});
         QList<Oferta> enVigor{Oferta{}};
         for (qsizetype i = 1; i < delCliente.size(); ++i)
             if (OfertaEnVigor(app, delCliente.at(i)))

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace tpv {
 
@@ -60,9 +61,9 @@ void CargaOfertasVigentes(App &app, const QStringList &codigos);
 QString DameCodigosOfertasVigentes(App &app);
 
 // The customer's offers (column noferta of Clientes) read from table
-// ofertas, in force or not; empty when the customer names none. Throws
-// db::DbError.
-QList<Oferta> DameOfertasCliente(App &app, const QString &codInterno);
+// ofertas, in force or not (index 0 the placeholder); nothing when the
+// customer names none (null, "0" or "NO"). Throws db::DbError.
+std::optional<QList<Oferta>> DameOfertasCliente(App &app, const QString &codInterno);
 // The customer has an offer list at all (column noferta not null, even "0"
 // or "NO"): such a customer, once attached on the payment screen, cannot be
 // changed there again.

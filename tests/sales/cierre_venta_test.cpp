@@ -2817,6 +2817,46 @@ TEST_P(CobroClientesScreen, TheGlobalDiscountOfferInForceLowersTheSale)
     EXPECT_NEAR(aPagar, RedondeaDosDecimales(unidad * 0.9), 0.001);
 }
 
+// A customer whose offer list names no offer (none, "0" or "NO") keeps the
+// global discount of every sale when it is larger than her own, on the
+// customer key and on the quick cash key alike.
+TEST_P(CobroClientesScreen, ACustomerNamingNoOffersKeepsTheGlobalDiscount)
+{
+    oferta(QStringLiteral("91"), QStringLiteral("DTO GLOBAL"), false);
+    conexion().execute(QStringLiteral("UPDATE ofertas SET Articulo = 'XXXX', DTo = 20"));
+    CargaOfertas(t.app());
+    CargaOfertasPeso(t.app());
+    clienteAna();
+    for (const char *noferta : {"", "0", "NO"}) {
+        SCOPED_TRACE(noferta);
+        conexion().execute(QStringLiteral("UPDATE Clientes SET noferta = ? WHERE CodInterno = 'C1'"),
+                           {*noferta ? QVariant(QString::fromLatin1(noferta)) : QVariant()});
+        conexion().execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+        screen->panelArticulos->BtArticulo[0]->click();
+        const double unidad = t->state<EstadoVenta>().LineasTicket.at(1).Punitario;
+        double aPagar = 0;
+        cobraEnPantalla([&](FrmCobrar &cobrar) {
+            eligeAna();
+            cobrar.CmdClientes->click();
+            aPagar = DeCentimos(cobrar.sesion().TotalCentimos());
+        });
+        EXPECT_NEAR(aPagar, RedondeaDosDecimales(unidad * 0.8), 0.001);
+        db::Recordset rs = documentos();
+        ASSERT_EQ(rs.recordCount(), 1);
+        EXPECT_EQ(rs.text(QStringLiteral("Cliente")), QStringLiteral("C1"));
+        EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Descuento")), 20);
+
+        conexion().execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+        screen->panelArticulos->BtArticulo[0]->click();
+        t->state<EstadoVenta>().PonClienteActual(QStringLiteral("C1"));
+        screen->FpContado->click();
+        rs = documentos();
+        ASSERT_EQ(rs.recordCount(), 1);
+        EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Descuento")), 20);
+        EXPECT_NEAR(rs.number(QStringLiteral("Importe")), unidad * 0.8, 0.011);
+    }
+}
+
 // A global discount offer whose hours cannot be read as times: the start-up
 // load stops at it (logged, the till goes on) and the payment screen then
 // gives no global discount at all rather than failing.
@@ -3146,6 +3186,40 @@ TEST_P(CobroClientesScreen, TakingOffACustomerWithAnOfferListLeavesTheSaleWithou
     EXPECT_TRUE(cliente.isEmpty() || cliente == u"0") << cliente.toStdString();
     EXPECT_EQ(t->state<EstadoClienteVenta>().CodigoClienteVenta, QStringLiteral("0"));
     EXPECT_EQ(documentos().recordCount(), 0);
+}
+
+// Under certified invoicing a customer whose tax id fails is refused with
+// the important notice, and the sale goes on without her.
+TEST_P(CobroClientesScreen, ACustomerWhoseTaxIdFailsIsRefusedWithTheImportantNotice)
+{
+    clienteAna();
+    conexion().execute(QStringLiteral("UPDATE Clientes SET Dni = '1234' WHERE CodInterno = 'C1'"));
+    t->state<EstadoFacturacionCertificada>().FacturacionCertificada = true;
+    dosLineas();
+    const double total = totalMostrado();
+    bool importante = false;
+    QString texto;
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        eligeAna();
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
+            importante = t->state<EstadoFrmMensaje>().EsImportante;
+            texto = t->state<EstadoDialogos>().TextoMensaje;
+            m.accept();
+        });
+        cobrar.CmdClientes->click();
+        EXPECT_FALSE(cobrar.LblClientes->text().contains(QStringLiteral("Ana Cliente")));
+        EXPECT_EQ(cobrar.Label1->caption(), FormateaDosDecimales(total));
+        cobrar.cmdSalir->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    t->state<EstadoFacturacionCertificada>().FacturacionCertificada = false;
+    EXPECT_TRUE(importante);
+    EXPECT_EQ(texto, QStringLiteral("No se puede usar este cliente el CIF/NIF no cumple los requisitos. Modifique el CIF/NIF en la ficha"));
+    const QString cliente = t->state<EstadoVenta>().ClienteActual;
+    EXPECT_TRUE(cliente.isEmpty() || cliente == u"0") << cliente.toStdString();
+    EXPECT_EQ(t->state<EstadoClienteVenta>().CodigoClienteVenta, QStringLiteral("0"));
 }
 
 TEST_P(CobroClientesScreen, EnterInTheMethodGridChoosesTheMethod)

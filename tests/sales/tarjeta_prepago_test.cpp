@@ -15,6 +15,7 @@
 #include "core/formato.h"
 #include "core/lineas_mesa.h"
 #include "core/totales_documento.h"
+#include "orders/cargar_mesa.h"
 #include "payment/frm_cobrar.h"
 #include "payment/frm_dos_cobros.h"
 #include "sales/frm_ventas_tactil_super.h"
@@ -170,6 +171,34 @@ TEST_P(TarjetaPrepagoScreen, TheBalancePaysWhatItCoversAndTheRestIsPaidInCash)
         screen->panelArticulos->BtArticulo[0]->click();
         screen->panelArticulos->BtArticulo[1]->click();
     }
+}
+
+// On a table whose prices exclude VAT the card line takes off what the
+// balance paid, not that amount with the tax added on top.
+TEST_P(TarjetaPrepagoScreen, OnATableWithoutVatTheBalanceTakesOffWhatItPays)
+{
+    const QString mesa = t->state<EstadoVenta>().MesaActual;
+    sesion().execute(QStringLiteral("UPDATE DefMesas SET DesactivaIva = ? WHERE nMesa = ?"), {true, mesa});
+    CargarMesa(t.app(), mesa);
+    cliente(2.0);
+    Centimos aPagar = 0;
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        ASSERT_FALSE(cobrar.ComoTaIva);
+        eligePepa(cobrar);
+        aPagar = cobrar.sesion().TotalCentimos();
+        ASSERT_GT(aPagar, 200);
+        si();
+        cobrar.fpBtn1->click();
+        EXPECT_EQ(cobrar.sesion().TotalCentimos(), aPagar - 200);
+        cobrar.CmdCobrar->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(saldo(), 0);
+    db::Recordset v = venta();
+    ASSERT_EQ(v.recordCount(), 1);
+    EXPECT_EQ(ACentimos(v.number(QStringLiteral("Importe"))), aPagar - 200);
 }
 
 // The prepaid-card method chosen with the card read pays from its balance

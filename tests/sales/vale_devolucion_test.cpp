@@ -8,6 +8,7 @@
 #include "core/formato.h"
 #include "core/lineas_mesa.h"
 #include "platform/vb_format.h"
+#include "orders/cargar_mesa.h"
 #include "payment/frm_cobrar.h"
 #include "payment/frm_dos_cobros.h"
 #include "sales/frm_ventas_tactil_super.h"
@@ -160,6 +161,38 @@ TEST_P(ValeDevolucionScreen, AVoucherPaysPartOfTheSaleOnceAndTheRestIsPaidInCash
         EXPECT_EQ(c.sesion().TotalCentimos(), otro);
         c.cmdSalir->click();
     }, QStringLiteral("Documento no encontrado"));
+}
+
+// On a table whose prices exclude VAT the voucher takes off its value, not
+// its value with the tax added again.
+TEST_P(ValeDevolucionScreen, OnATableWithoutVatAVoucherTakesOffItsValue)
+{
+    vale(QStringLiteral("14"), -1.1);
+    sesion().execute(QStringLiteral("UPDATE DefMesas SET DesactivaIva = ? WHERE nMesa = ?"), {true, mesa});
+    CargarMesa(t.app(), mesa);
+    screen->panelArticulos->BtArticulo[0]->click();
+    screen->panelArticulos->BtArticulo[1]->click();
+    Centimos aPagar = 0;
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &c = static_cast<FrmCobrar &>(d);
+        ASSERT_FALSE(c.ComoTaIva);
+        aPagar = c.sesion().TotalCentimos();
+        ASSERT_GT(aPagar, 110);
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
+            static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("14"));
+            k.accept();
+        });
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+        c.FpTarjetaRegalo->click();
+        EXPECT_EQ(c.sesion().TotalCentimos(), aPagar - 110);
+        c.CmdCobrar->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    db::Recordset cab = sesion().query(QStringLiteral("SELECT Importe FROM VentasSinZeta WHERE Serie <> 'Z'"));
+    ASSERT_EQ(cab.recordCount(), 1);
+    EXPECT_EQ(ACentimos(cab.number(QStringLiteral("Importe"))), aPagar - 110);
+    EXPECT_TRUE(redimido(QStringLiteral("14")));
 }
 
 // A refund ticket paid by the voucher's method (its own record declared
