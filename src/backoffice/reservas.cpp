@@ -1126,15 +1126,20 @@ bool CompletaReservaExterna(App &app, qint64 nReserva)
     const std::optional<Reserva> r = LeeReserva(app, nReserva);
     if (!r)
         return false;
+    // A row another till has given a place, or changed since it was read,
+    // keeps what it has: the write names what it was worked out from.
+    if (!r->Lugar.trimmed().isEmpty())
+        return false;
     const QString lugar = DameCodigoLugarMesa(app, r->Mesa);
     // From its own start: a reservation that runs past midnight goes on the
     // next day.
-    SesionPrincipal(app).execute(
-        TPV_SQL("UPDATE Reservas SET FechaContinuacion = ?, lugar = ?, Duracion = ?, avisado = ? "
-                "WHERE nReserva = ? OR (nReserva = 0 AND id = ?)"),
-        {continuacionDe(*r), lugar, QTime(0, 0).addSecs(qint64(r->DuracionMin % (24 * 60)) * 60), false,
-         r->nReserva, r->nReserva});
-    return true;
+    return SesionPrincipal(app).execute(
+               TPV_SQL("UPDATE Reservas SET FechaContinuacion = ?, lugar = ?, Duracion = ?, avisado = ? "
+                       "WHERE (nReserva = ? OR (nReserva = 0 AND id = ?)) AND TRIM(COALESCE(lugar, '')) = '' "
+                       "AND COALESCE(mesa, '-1') = ? AND COALESCE(DuracionMin, 0) = ?"),
+               {continuacionDe(*r), lugar, QTime(0, 0).addSecs(qint64(r->DuracionMin % (24 * 60)) * 60), false,
+                r->nReserva, r->nReserva, r->Mesa, r->DuracionMin})
+           > 0;
 }
 
 } // namespace tpv

@@ -308,7 +308,8 @@ bool FinalizaReservaMesa(App &app, const QString &reserva, const QString &mesa, 
 // Answers how many rows it completed, those left without a place included
 // (each is a reservation the sales screen's clock blinks for).
 int CompletaReservasExternas(App &app, const QDateTime &desde = {});
-// False when the reservation is gone.
+// False when the reservation is gone, already has a place, or was changed
+// by another till between its read and the write.
 bool CompletaReservaExterna(App &app, qint64 nReserva);
 // The place code of a table from the table cache: "Sin" for "-1", empty
 // when the table is not cached.

@@ -486,6 +486,11 @@ TEST_P(ReservasTest, TheOutsideServicesRowsAreCompletedFromTheirOwnStart)
     // The one without a place is completed again, and counts again; the
     // others stay as they are.
     EXPECT_EQ(CompletaReservasExternas(t.app()), 1);
+    // A row another till gave a place after the list was read keeps it.
+    db().execute(QStringLiteral("UPDATE Reservas SET lugar = 'TER', avisado = ? WHERE nReserva = 73"), {true});
+    EXPECT_FALSE(CompletaReservaExterna(t.app(), 73));
+    EXPECT_EQ(LeeReserva(t.app(), 73)->Lugar, QStringLiteral("TER"));
+    EXPECT_TRUE(LeeReserva(t.app(), 73)->Avisado);
 }
 
 TPV_ENGINE_TEST_SUITE(ReservasTest);
