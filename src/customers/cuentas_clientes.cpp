@@ -318,7 +318,7 @@ QList<LineaVenta> agrupa(const QList<LineaVenta> &lineas, Clave clave)
 // The merge of equal lines of a note: a later line with the description
 // and the VAT rate of an earlier one, unless that is of kind "F" or "W",
 // goes into it and leaves its surcharge rate.
-QList<LineaVenta> fundeIguales(const QList<LineaVenta> &lineas)
+QList<LineaVenta> AgrupaLineasAlbaranes(const QList<LineaVenta> &lineas)
 {
     return agrupa(
         lineas,
@@ -405,7 +405,7 @@ QList<LineaVenta> lineasDeNota(App &app, db::Connection &c, const NotaFactura &n
         for (LineaVenta &l : guardadas)
             if (l.TipoArticulo.trimmed() == u"C")
                 l.Descripcion = descripcionCombinado(c, l.CodigoArticulo, l.Descripcion);
-        grupos = fundeIguales(guardadas);
+        grupos = AgrupaLineasAlbaranes(guardadas);
     } else {
         grupos = agrupa(guardadas, [](const LineaVenta &a, const LineaVenta &b) {
             return a.Descripcion == b.Descripcion && a.IvaArticulo == b.IvaArticulo && a.Recargo == b.Recargo
