@@ -310,6 +310,56 @@ TEST_P(TicketBaiTest, TheRecordsAmountsAreTheStoredDocumentsWhateverThePriceMode
     EXPECT_TRUE(test::SeriesCompletasEnCadena(db()));
 }
 
+// A sale whose articles pay two surcharge rates under one VAT rate (an
+// article with a surcharge rate of its own beside one paying its VAT
+// rate's) gets one DetalleIVA per VAT rate and surcharge rate, as the one
+// totals calculation groups it, the VAT of the rate shared over them, and
+// the record adds up to the stored total.
+TEST_P(TicketBaiTest, EachSurchargeRateOfAVatRateIsADetailOfItsOwn)
+{
+    const test::EsquemaTicketBai esquema122(QStringLiteral("ticketbaiv1-2-2.xsd"));
+    db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni, Direccion, CodigoPostal) "
+                                "VALUES ('7', '7', 'Denda', '12345678Z', 'Kale Nagusia 1', '48001')"));
+    Documento d;
+    d.clase = ClaseDocumento::Factura;
+    d.serie = QStringLiteral("A");
+    d.caja = QStringLiteral("1");
+    d.fecha = QDateTime(QDate(2024, 3, 5), QTime(13, 45));
+    d.cliente = QStringLiteral("7");
+    d.ivaIncluido = false;
+    d.conRecargo = true;
+    d.tipos = {0, 10, 21};
+    d.recargos = {0, 1.4, 5.2};
+    const auto linea = [](const char *descripcion, Centimos importe, double iva, double recargo) {
+        LineaDocumento l;
+        l.codigo = QStringLiteral("1");
+        l.descripcion = QString::fromUtf8(descripcion);
+        l.cantidad = 1;
+        l.importe = importe;
+        l.tipoIva = iva;
+        l.tipoRecargo = recargo;
+        return l;
+    };
+    d.lineas = {linea("Vino", 627, 21, 0), linea("Puros", 1000, 21, 1.75), linea("Pintxo", 450, 10, 0)};
+    d.pagos = {{QStringLiteral("CON"), d.Totales().total}};
+    const QString codigo = GrabaDocumento(t.app(), d).codigo;
+    ASSERT_TRUE(GeneraXmlTicketBai(t.app(), codigo));
+    const QByteArray xml = registro(codigo);
+    EXPECT_TRUE(esquema.valida(xml));
+    EXPECT_TRUE(esquema122.valida(xml));
+    EXPECT_EQ(xml.count("<DetalleIVA>"), 3) << xml.toStdString();
+    // 21 % of 16,27 is 3,42, shared 1,32 and 2,10 over the two bases.
+    EXPECT_TRUE(xml.contains("<BaseImponible>6.27</BaseImponible><TipoImpositivo>21.00</TipoImpositivo>"
+                             "<CuotaImpuesto>1.32</CuotaImpuesto><TipoRecargoEquivalencia>5.20</TipoRecargoEquivalencia>"
+                             "<CuotaRecargoEquivalencia>0.33</CuotaRecargoEquivalencia>"))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<BaseImponible>10.00</BaseImponible><TipoImpositivo>21.00</TipoImpositivo>"
+                             "<CuotaImpuesto>2.10</CuotaImpuesto><TipoRecargoEquivalencia>1.75</TipoRecargoEquivalencia>"
+                             "<CuotaRecargoEquivalencia>0.18</CuotaRecargoEquivalencia>"))
+        << xml.toStdString();
+    EXPECT_TRUE(test::TotalesDelRegistro(xml, d.Totales().total));
+}
+
 // An invoice issued in place of two tickets is the schema's substitution
 // invoice: it says so and names both tickets by series, number and date,
 // with no rectifying block; valid under both schema revisions.
