@@ -282,6 +282,41 @@ TEST_P(CargoHabitacionScreen, APartialPaymentGoesToTheRoomAndTheRestStays)
     EXPECT_TRUE(cargos(QStringLiteral("CARGOS")).first().startsWith(QStringLiteral("AA1 101 RES ")));
 }
 
+// A tip the operator took on the payment screen stays when the picked lines
+// go to the room: it is in the tips jar under cash, naming the note.
+TEST_P(CargoHabitacionScreen, APartialRoomChargeKeepsTheTipTaken)
+{
+    screen->panelArticulos->BtArticulo[0]->click();
+    screen->panelArticulos->BtArticulo[1]->click();
+    t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [this](QDialog &d) {
+        auto &p = static_cast<FrmCobroParcial &>(d);
+        p.MarcaLineaParcial(1);
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [this](QDialog &c) {
+            auto &cobrar = static_cast<FrmCobrar &>(c);
+            cobrar.PonImporteEntregado(10000);
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+            cobrar.SonicClickUltra1->click();
+            t.dialogs().expect(QStringLiteral("FrmHotel2"), [](QDialog &h) {
+                auto &hotel = static_cast<FrmHotel2 &>(h);
+                teclea(hotel, QStringLiteral("101"));
+                hotel.CmdCobrar->click();
+            });
+            cobrar.CmdHotel->click();
+        });
+        p.Command1->click();
+    });
+    screen->CmdParcial->click();
+    t.dialogs().verifyAllShown();
+    db::Recordset nota = sesion().query(QStringLiteral("SELECT Documento, Importe FROM VentasSinZeta"));
+    ASSERT_EQ(nota.recordCount(), 1);
+    const db::Recordset bote = sesion().query(QStringLiteral("SELECT Importe, FormaPago, Documento FROM bote"));
+    ASSERT_EQ(bote.recordCount(), 1);
+    EXPECT_EQ(ACentimos(bote.number(QStringLiteral("Importe"))), 10000 - ACentimos(nota.number(QStringLiteral("Importe"))));
+    EXPECT_EQ(bote.text(QStringLiteral("FormaPago")), QStringLiteral("CON"));
+    EXPECT_EQ(bote.text(QStringLiteral("Documento")), nota.text(QStringLiteral("Documento")));
+    ASSERT_EQ(cargos(QStringLiteral("CARGOS")).size(), 1);
+}
+
 // The guest the room charge named does not stay on the rest of the table:
 // the lines left are nobody's, on screen and in the table's row.
 TEST_P(CargoHabitacionScreen, APartialRoomChargeLeavesTheRestWithoutTheGuest)
