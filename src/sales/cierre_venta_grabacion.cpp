@@ -1,4 +1,5 @@
 #include "sales/cierre_venta_interno.h"
+#include "sales/borrado_camaras.h"
 
 #include "core/formato.h"
 
@@ -871,6 +872,8 @@ void despuesDeGuardar(App &app, const DocumentoACerrar &d)
     impreso.TipoDocumentoImpreso = venta.TipoDocumentoVenta;
     impreso.MesaDocumento = mesa;
     impreso.ComensalesDocumento = venta.ComensalesActual;
+    // The sale's text leaves the CCTV overlay a while after.
+    ProgramaBorradoCamaras(app);
     (void)doc;
 }
 

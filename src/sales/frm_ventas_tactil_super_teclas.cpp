@@ -74,6 +74,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include "sales/aviso_cajon.h"
+#include "sales/borrado_camaras.h"
 #include "sales/frm_platos.h"
 
 #include <QTimer>
@@ -88,6 +89,7 @@ void FrmVentasTactilSuper::conectaTeclas()
     connect(Command1, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::Command1_Click);
     ConectaTeclasCocina(m_app, *this);
     ConectaControlCajon(m_app, *this);
+    ConectaTmrCamara(m_app, *this);
     // The course-group key: new lines take the course chosen.
     connect(CmdGrupos, &QAbstractButton::clicked, this, [this] {
         MuestraFpbTotal(false);
