@@ -33,6 +33,7 @@
 
 #include <functional>
 #include <QLabel>
+#include <QLineEdit>
 #include <QApplication>
 #include <QTimer>
 
