@@ -195,8 +195,11 @@ QByteArray ComponeXmlTicketBai(const DocumentoTicketBai &doc, const SoftwareTick
         x.abre("Exenta");
         x.abre("DetalleExenta");
         x.elemento("CausaExencion", QStringLiteral("E1"));
+        // One base for the exempt lines, whatever surcharge rates they carry.
+        Centimos base = 0;
         for (const TipoIvaTbai &g : desglose)
-            x.elemento("BaseImponible", ImporteXmlTbai(g.base));
+            base += g.base;
+        x.elemento("BaseImponible", ImporteXmlTbai(base));
         x.cierra("DetalleExenta");
         x.cierra("Exenta");
     }
