@@ -363,6 +363,33 @@ TEST_P(TicketBaiTest, EachSurchargeRateOfAVatRateIsADetailOfItsOwn)
 // An invoice issued in place of two tickets is the schema's substitution
 // invoice: it says so and names both tickets by series, number and date,
 // with no rectifying block; valid under both schema revisions.
+// Exempt lines that carry different surcharge rates (an article's own
+// beside none) are still one exempt detail with one base, as the schema
+// allows, and the record adds up.
+TEST(TicketBaiXml, ExemptLinesOfTwoSurchargeRatesKeepOneBase)
+{
+    DocumentoTicketBai d;
+    d.nifEmisor = QStringLiteral("B12345674");
+    d.nombreEmisor = QStringLiteral("Bar Uno");
+    d.documento = QStringLiteral("TA0000000000004");
+    d.serie = QStringLiteral("A");
+    d.numero = QStringLiteral("0000000000004");
+    d.fecha = QDate(2024, 3, 6);
+    d.hora = QStringLiteral("10:00:00");
+    d.tipo = QStringLiteral("T");
+    d.importe = 1050;
+    d.lineas = {{QStringLiteral("Pan"), 1, 100, 0, 0, 0}, {QStringLiteral("Sello"), 1, 500, 0, 1.75, 0},
+                {QStringLiteral("Caña"), 2, 450, 10, 0, 0}};
+    const QByteArray xml = ComponeXmlTicketBai(d, SoftwareTicketBai{QStringLiteral("TBAIBI00000000000001"),
+                                                                    QStringLiteral("A39200019"), QStringLiteral("tpv")});
+    for (const char *esquema : {"ticketBaiV1-2.xsd", "ticketbaiv1-2-2.xsd"})
+        EXPECT_TRUE(test::EsquemaTicketBai(QLatin1String(esquema)).valida(xml)) << esquema;
+    EXPECT_TRUE(xml.contains("<DetalleExenta><CausaExencion>E1</CausaExencion><BaseImponible>6.00</BaseImponible>"
+                             "</DetalleExenta>"))
+        << xml.toStdString();
+    EXPECT_TRUE(test::TotalesDelRegistro(xml, 1050));
+}
+
 TEST(TicketBaiXml, AnInvoiceInPlaceOfTicketsNamesEachOne)
 {
     DocumentoTicketBai d;
