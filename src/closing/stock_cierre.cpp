@@ -67,11 +67,6 @@ struct Movimiento {
     double Antes = 0;  // the stock read
 };
 
-bool EsNinguno(const QString &almacen)
-{
-    return almacen.compare(QLatin1String("NINGUNO"), Qt::CaseInsensitive) == 0;
-}
-
 // The day's lines, the recipes, the articles and their stock are read once;
 // the recipes are expanded in memory and each article and warehouse is
 // written once, its stock lowered line by line in the lines' order.
@@ -200,7 +195,7 @@ private:
         // The sold article's own warehouse wins over its components'.
         QString almacen;
         auto art = m_articulos.constFind(clave(articulo));
-        if (art != m_articulos.cend() && !EsNinguno(art->Almacen))
+        if (art != m_articulos.cend() && !EsAlmacenNinguno(art->Almacen))
             almacen = art->Almacen;
         for (const Hoja &h : hojas(articulo)) {
             auto hoja = m_articulos.constFind(clave(h.Codigo));
@@ -209,7 +204,7 @@ private:
             QString usado = almacen;
             if (usado.isEmpty()) {
                 usado = hoja->Almacen;
-                if (hoja->Nulo || EsNinguno(usado))
+                if (hoja->Nulo || EsAlmacenNinguno(usado))
                     usado = m_defecto;
             }
             const QString k = clave(usado) + u'\n' + clave(h.Codigo);

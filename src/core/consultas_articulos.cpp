@@ -95,6 +95,11 @@ double DamePvp1Articulo(App &app, const QString &codigo)
     return rs.number(QStringLiteral("Pvp1"));
 }
 
+bool EsAlmacenNinguno(const QString &almacen)
+{
+    return almacen == u"NINGUNO";
+}
+
 QString DameAlmacenArticulo(App &app, const QString &codigo)
 {
     try {
@@ -102,7 +107,7 @@ QString DameAlmacenArticulo(App &app, const QString &codigo)
         if (rs.isEmpty())
             return {};
         const QString almacen = rs.text(QStringLiteral("almacen"));
-        return almacen == u"NINGUNO" ? QString() : almacen;
+        return EsAlmacenNinguno(almacen) ? QString() : almacen;
     } catch (const std::exception &) {
         return {};
     }

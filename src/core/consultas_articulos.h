@@ -20,6 +20,10 @@ double DameIvaArticulo(App &app, const QString &codigo);
 double DameValorPuntosArticulo(App &app, const QString &codigo);
 // Price of tariff 1 (0 when the article is missing). Throws on failure.
 double DamePvp1Articulo(App &app, const QString &codigo);
+// The article's warehouse code that names no warehouse: "NINGUNO", in that
+// case exactly ("ninguno" is a warehouse code like any other). The Z
+// closing's stock discount reads it as the warehouse lookup does.
+bool EsAlmacenNinguno(const QString &almacen);
 // Warehouse of the article; empty for "NINGUNO", null, a missing article or a failure.
 QString DameAlmacenArticulo(App &app, const QString &codigo);
 // The article has a maximum stock (stockmax not 0). Throws on failure.

@@ -345,6 +345,8 @@ TotalesDocumento Documento::Totales() const
         for (GrupoTotales &g : t.grupos) {
             g.cuota = 0;
             g.total = g.base;
+            for (RecargoTotales &r : g.recargos)
+                r.cuotaIva = 0;
         }
         t.cuota = 0;
         t.total = t.base;

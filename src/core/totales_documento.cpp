@@ -173,10 +173,12 @@ TotalesDocumento CalculaTotales(const EntradaTotales &e)
             pesos << peso;
         }
         const QList<Centimos> bases = pesos.size() == 1 ? QList<Centimos>{g.base} : RepartoProporcional(g.base, pesos);
+        const QList<Centimos> cuotas = pesos.size() == 1 ? QList<Centimos>{g.cuota} : RepartoProporcional(g.cuota, bases);
         for (qsizetype j = 0; j < pesos.size(); ++j) {
             RecargoTotales r;
             r.tipo = tiposGrupo[k][j];
             r.base = bases[j];
+            r.cuotaIva = cuotas[j];
             r.cuota = redondeaEuros(r.tipo / 100 * DeCentimos(r.base));
             g.cuotaRecargo += r.cuota;
             g.recargos << r;

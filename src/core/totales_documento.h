@@ -46,6 +46,9 @@ struct RecargoTotales {
     double tipo = 0;             // surcharge rate in percent
     Centimos base = 0;
     Centimos cuota = 0;
+    // The VAT of this share of the base: the rate's VAT shared over its
+    // surcharge rates as the base is, so the shares add up to it.
+    Centimos cuotaIva = 0;
 };
 
 // One VAT rate of a document's breakdown.

@@ -9,6 +9,7 @@
 #include "documents/opciones.h"
 #include "platform/vb_format.h"
 #include "state/ajustes_caja.h"
+#include "state/estado_cierre_venta.h"
 #include "core/venta_abierta.h"
 
 #include <QScopeGuard>
@@ -48,6 +49,8 @@ std::optional<QString> CmdAbonotiendaEnAuto(App &app, const QString &documento)
         return std::nullopt;
     }
     const QString codigo = guardado.valor().codigo;
+    // The credit note is the last document: the repeat key prints it again.
+    app.state<EstadoCierreVenta>().CodigoDocumento = codigo;
     EscribeLog(app, QStringLiteral("Abono parcial del ") + documento + QStringLiteral(" x el ") + codigo);
     REpiteUltimoDoc(app, codigo);
     return codigo;
@@ -89,6 +92,8 @@ std::optional<QString> CmdAbonotiendaEnAuto_ParaSorteo(App &app, const QString &
         Aviso(app, QStringLiteral("No se ha podido guardar el vale del sorteo: ") + guardado.error());
         return std::nullopt;
     }
+    // The voucher is the last document: the repeat key prints it again.
+    app.state<EstadoCierreVenta>().CodigoDocumento = guardado.valor().codigo;
     return guardado.valor().codigo;
 }
 

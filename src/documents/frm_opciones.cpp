@@ -2,6 +2,7 @@
 
 #include "backoffice/frm_entradas_mercancia.h"
 #include "customers/frm_busca_codigo_bono.h"
+#include "customers/frm_control_clientes.h"
 #include "core/app.h"
 #include "rights/clave_operacion.h"
 #include "rights/grupos_usuarios.h"
@@ -13,9 +14,11 @@
 #include "core/mensajes.h"
 #include "core/avisos.h"
 #include "core/errores.h"
+#include "core/puntero_raton.h"
 #include "customers/frm_recarga_t_empresa.h"
 #include "documents/acciones_opciones.h"
 #include "documents/acciones_sistema.h"
+#include "documents/configura_menus.h"
 #include "documents/documentos_emitidos.h"
 #include "documents/frm_informacion_software.h"
 #include "documents/frm_ver_documento.h"
@@ -40,6 +43,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QTimer>
+
+#include <optional>
 
 namespace tpv {
 
@@ -235,13 +240,20 @@ void FrmOpciones::conectaCierres()
     connect(CmdRepetir, &QAbstractButton::clicked, this, [this] { cierra(AccionOpciones::Repetir); });
     connect(CmdAbono, &QAbstractButton::clicked, this, [this] { cierra(AccionOpciones::Anular); });
     connect(cmdCancelar, &QAbstractButton::clicked, this, [this] { cierra(AccionOpciones::Salir); });
-    // The customer accounts need the right PAGOS_CLI; refused, the screen stays.
+    // The customer accounts need the right PAGOS_CLI; refused, the screen
+    // stays and says so. The accounts open over this screen, which stays.
     connect(Command12, &QAbstractButton::clicked, this, [this] {
         if (!permitido(QStringLiteral("PAGOS_CLI"), QStringLiteral("Permisos para control de pagos"))) {
             Aviso(m_app, QStringLiteral("No tiene privilegios para acceder a esta zona"));
             return;
         }
-        cierra(AccionOpciones::ControlClientes);
+        std::optional<FrmControlClientes> cuentas;
+        {
+            // The hourglass while the accounts load their customers.
+            const PunteroEsperaMientras espera;
+            cuentas.emplace(m_app, this);
+        }
+        m_app.dialogs().show(*cuentas);
     });
     // The goods receipts need the right ALMACEN (an operator or right not
     // defined asks the password too); refused, the screen stays.
@@ -256,7 +268,8 @@ void FrmOpciones::conectaCierres()
         frmRecargaTEmpresaConsulta consulta(m_app, this);
         m_app.dialogs().show(consulta);
     });
-    connect(Command24, &QAbstractButton::clicked, this, [this] { cierra(AccionOpciones::ConfiguraMenus); });
+    // The set-menu composition opens over this screen, which stays.
+    connect(Command24, &QAbstractButton::clicked, this, [this] { AbreConfiguraMenus(m_app, this); });
     // Bringing lines back needs the right TRAER_DTS; refused, the screen stays.
     connect(Command1, &QAbstractButton::clicked, this, [this] {
         if (!permitido(QStringLiteral("TRAER_DTS"), QStringLiteral("Permisos para traer datos")))

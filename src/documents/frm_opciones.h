@@ -16,9 +16,7 @@ enum class AccionOpciones {
     Repetir,    // print a copy of an issued document
     Anular,     // annul a document or refund some of its lines
     Recuperar,  // copy the lines of a stored document into the sale
-    ControlClientes,  // the customer accounts screen
     DocumentosSinCierre,  // the documents browser of the open period
-    ConfiguraMenus,  // the set-menu composition
     Fin,        // a setting button ended the screen; its code is in `Codigo`
 };
 

@@ -111,12 +111,6 @@ ResultadoOpciones muestraOpcionesUnaVez(App &app, QWidget *parent, const QString
     case AccionOpciones::Recuperar:
         resultado = TraerDatosDocumento(app, parent, ultimoDocumento);
         break;
-    case AccionOpciones::ControlClientes:
-        resultado.AbreControlClientes = true;
-        break;
-    case AccionOpciones::ConfiguraMenus:
-        resultado.AbreConfiguraMenus = true;
-        break;
     case AccionOpciones::DocumentosSinCierre:
         resultado = DocumentosSinCierre(app, parent);
         break;

@@ -16,10 +16,6 @@ struct ResultadoOpciones {
     QString DocumentoTraido;
     // "CAMBIOCONTADO", "CAMBIOTICKET" or "" after a setting button.
     QString Codigo{};
-    // The customer accounts screen was asked for.
-    bool AbreControlClientes = false;
-    // The set-menu composition was asked for.
-    bool AbreConfiguraMenus = false;
     // Budgets to close one by one as delivery notes on a chosen date.
     QList<qint64> PresupuestosAlbaran{};
     // The budget LineasTraer come from (0 none): they go onto its own

@@ -14,26 +14,29 @@ struct LineaDesgloseTbai {
     Centimos recargoImporte = 0;  // equivalence-surcharge amount
 };
 
-// One VAT rate's breakdown, its amounts in cents.
+// One row of the breakdown: a VAT rate and a surcharge rate, its amounts in
+// cents.
 struct TipoIvaTbai {
     double tipo = 0;
     Centimos base = 0;
     Centimos cuota = 0;
     Centimos total = 0;
     Centimos recargoImporte = 0;
-    double tipoRecargo = 0;  // the surcharge rate of the rate's last line
+    double tipoRecargo = 0;  // 0: the row's lines pay no surcharge
 };
 
-// The breakdown per VAT rate of a group of document lines. `tipos` holds the
-// catalogue's rates, in order; every other field is recomputed. A rate that
-// a line carries and the catalogue no longer has gets an entry of its own at
-// the end, so every line counts. With prices including VAT, each rate's
-// surcharge is taken out, the base rounded once from the sum and the VAT is
-// the difference (base + VAT = amounts less surcharge, to the cent), then the
-// surcharge goes back into the total; with net prices the base is the sum of
-// the amounts, the VAT is rounded from it and the surcharge goes on top (it
-// is no part of the taxable base). The TicketBAI record writes its breakdown
-// from it.
-void CalculaDesgloseIvaTicketBai(bool ivaIncluido, const QList<LineaDesgloseTbai> &lineas, QList<TipoIvaTbai> &tipos);
+// The breakdown of a group of document lines as CalculaTotales, the one
+// totals calculation, groups them: one row per VAT rate and surcharge rate
+// the lines carry (an article may pay a surcharge rate of its own), by
+// ascending VAT rate, the surcharge rates of one VAT rate in the order its
+// lines show them. `tiposCatalogo` are the catalogue's rates; a rate a line
+// carries and the catalogue no longer has gets its row all the same. Base
+// and VAT are the calculation's, over the lines' amounts without their
+// surcharge (with prices including VAT the stored amount holds it); each
+// row's surcharge is the sum of its lines' stored shares, so the record
+// adds up to the stored document, and its total is base + VAT + surcharge.
+// The TicketBAI record writes its breakdown from it.
+QList<TipoIvaTbai> CalculaDesgloseIvaTicketBai(bool ivaIncluido, const QList<LineaDesgloseTbai> &lineas,
+                                               const QList<double> &tiposCatalogo);
 
 } // namespace tpv

@@ -3,9 +3,6 @@
 #include "fiscal/desglose_iva_ticketbai.h"
 #include "fiscal/reglas_ticketbai.h"
 
-#include <QSet>
-
-#include <algorithm>
 #include <cmath>
 
 namespace tpv {
@@ -48,17 +45,6 @@ public:
 private:
     QString m_t;
 };
-
-// The rates of the lines, ascending.
-QList<double> tiposDe(const QList<LineaTicketBai> &lineas)
-{
-    QList<double> tipos;
-    for (const LineaTicketBai &l : lineas)
-        if (!tipos.contains(l.tipoIva))
-            tipos << l.tipoIva;
-    std::sort(tipos.begin(), tipos.end());
-    return tipos;
-}
 
 // The invoices a rectifying or substitution invoice names, as their own
 // records named them.
@@ -114,29 +100,14 @@ Centimos sinRecargo(const DocumentoTicketBai &doc, const LineaTicketBai &l)
     return doc.ivaIncluido ? l.numerico - l.recargoImporte : l.numerico;
 }
 
-// The breakdown per rate of one part of the record (its exempt or its
-// taxed lines), from the lines' stored amounts and surcharges.
+// The breakdown of one part of the record (its exempt or its taxed lines),
+// from the lines' stored amounts and surcharges.
 QList<TipoIvaTbai> desgloseDe(const DocumentoTicketBai &doc, const QList<LineaTicketBai> &lineas)
 {
-    QList<TipoIvaTbai> tipos;
-    for (double tipo : doc.tiposCatalogo) {
-        TipoIvaTbai t;
-        t.tipo = tipo;
-        tipos << t;
-    }
     QList<LineaDesgloseTbai> desglose;
     for (const LineaTicketBai &l : lineas)
         desglose << LineaDesgloseTbai{l.numerico, l.tipoIva, l.tipoRecargo, l.recargoImporte};
-    CalculaDesgloseIvaTicketBai(doc.ivaIncluido, desglose, tipos);
-    return tipos;
-}
-
-const TipoIvaTbai *entradaDe(const QList<TipoIvaTbai> &tipos, double tipo)
-{
-    for (const TipoIvaTbai &t : tipos)
-        if (t.tipo == tipo)
-            return &t;
-    return nullptr;
+    return CalculaDesgloseIvaTicketBai(doc.ivaIncluido, desglose, doc.tiposCatalogo);
 }
 
 } // namespace
@@ -224,9 +195,11 @@ QByteArray ComponeXmlTicketBai(const DocumentoTicketBai &doc, const SoftwareTick
         x.abre("Exenta");
         x.abre("DetalleExenta");
         x.elemento("CausaExencion", QStringLiteral("E1"));
-        for (double tipo : tiposDe(exentas))
-            if (const TipoIvaTbai *g = entradaDe(desglose, tipo))
-                x.elemento("BaseImponible", ImporteXmlTbai(g->base));
+        // One base for the exempt lines, whatever surcharge rates they carry.
+        Centimos base = 0;
+        for (const TipoIvaTbai &g : desglose)
+            base += g.base;
+        x.elemento("BaseImponible", ImporteXmlTbai(base));
         x.cierra("DetalleExenta");
         x.cierra("Exenta");
     }
@@ -237,17 +210,15 @@ QByteArray ComponeXmlTicketBai(const DocumentoTicketBai &doc, const SoftwareTick
         x.abre("DetalleNoExenta");
         x.elemento("TipoNoExenta", QStringLiteral("S1"));
         x.abre("DesgloseIVA");
-        for (double tipo : tiposDe(noExentas)) {
-            const TipoIvaTbai *g = entradaDe(desglose, tipo);
-            if (!g)
-                continue;
+        // One DetalleIVA per VAT rate and surcharge rate.
+        for (const TipoIvaTbai &g : desglose) {
             x.abre("DetalleIVA");
-            x.elemento("BaseImponible", ImporteXmlTbai(g->base));
-            x.elemento("TipoImpositivo", dos(tipo));
-            x.elemento("CuotaImpuesto", ImporteXmlTbai(g->cuota));
-            if (!simplificado && g->recargoImporte != 0) {
-                x.elemento("TipoRecargoEquivalencia", dos(std::fabs(g->tipoRecargo)));
-                x.elemento("CuotaRecargoEquivalencia", ImporteXmlTbai(g->recargoImporte));
+            x.elemento("BaseImponible", ImporteXmlTbai(g.base));
+            x.elemento("TipoImpositivo", dos(g.tipo));
+            x.elemento("CuotaImpuesto", ImporteXmlTbai(g.cuota));
+            if (!simplificado && g.recargoImporte != 0) {
+                x.elemento("TipoRecargoEquivalencia", dos(std::fabs(g.tipoRecargo)));
+                x.elemento("CuotaRecargoEquivalencia", ImporteXmlTbai(g.recargoImporte));
             }
             x.elemento("OperacionEnRecargoDeEquivalenciaORegimenSimplificado",
                        simplificado ? QStringLiteral("S") : QStringLiteral("N"));

@@ -371,7 +371,8 @@ frmPlanoGrafico::frmPlanoGrafico(App &app, QWidget *parent, const CobroPrepago *
     Command2->setPicture(D::Menosusado(21));
     Command5->setPicture(D::Menosusado(22));
     Command1->setPicture(D::Menosusado(23));
-    // The scroll keys of the table list and of the places list.
+    // The scroll keys of the table list and of the places list; the places
+    // list's keep their design caption under the picture.
     for (ui::TouchButton *b : {fpBtn2, Command4}) {
         b->setCaption(QString());
         b->setPicture(D::ImageList48(24));
@@ -380,6 +381,8 @@ frmPlanoGrafico::frmPlanoGrafico(App &app, QWidget *parent, const CobroPrepago *
         b->setCaption(QString());
         b->setPicture(D::ImageList48(25));
     }
+    for (ui::TouchButton *b : {Command3, Command4})
+        b->setCaption(QStringLiteral("Acceso a Barra"));
     // Room for the caption under the picture.
     for (ui::TouchButton *b : {FpBarra, SonicClickUltra1, fpBtn1})
         b->setMinimumHeight(64);

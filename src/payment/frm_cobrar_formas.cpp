@@ -33,6 +33,7 @@
 
 #include <functional>
 #include <QLabel>
+#include <QLineEdit>
 #include <QApplication>
 #include <QTimer>
 
@@ -297,14 +298,16 @@ void FrmCobrar::CmdHotel_Click()
     cobro.FormaPagoActual = QStringLiteral("CRE");
     cobro.DescripcionFormaPagoDocumento = QStringLiteral("Traspaso Habitación");
     cobro.CierraComoAlbaran = true;
-    cobro.HayPropina = false;
-    cobro.ImportePropina = 0;
+    // A tip the operator took stays: the closing puts it in the tips jar.
+    cobro.HayPropina = m_propinaElegida > 0;
+    cobro.ImportePropina = cobro.HayPropina ? m_propinaElegida : 0;
     cobro.DevolucionEfectivo = 0;
     cobro.TotalACobrar = m_sesion.TotalCentimos();
     ResultadoCobro &r = empiezaResultado();
     r.TipoDocumento = QStringLiteral("A");
     r.CierraComoAlbaran = true;
     r.DescripcionFormaPago = cobro.DescripcionFormaPagoDocumento;
+    r.Propina = cobro.ImportePropina;
     r.Hotel = cargo;
     Inicializar = false;
     Label10->clear();

@@ -1,4 +1,5 @@
 #include "sales/cierre_venta_interno.h"
+#include "sales/borrado_camaras.h"
 
 #include "core/formato.h"
 
@@ -521,7 +522,10 @@ void anotaBoteVenta(App &app, DocumentoACerrar &d, const QString &codigo)
         d.boteAnotado = true;
     } else if (cobro.ImporteBote > 0
                && !EsPagoTarjetaIntegrada(app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta)) {
-        GrabaBote(app, ApunteBote{app.clock().now(), cobro.FormaPagoActual, cobro.ImporteBote,
+        // A note charged to a room is owed ("CRE"); the tip left with it is
+        // not: it goes in under the header's second method ("CON" for one).
+        const QString forma = d.hotel.HabitacionHotel.isEmpty() ? cobro.FormaPagoActual : cobro.FormaPago2Venta;
+        GrabaBote(app, ApunteBote{app.clock().now(), forma, cobro.ImporteBote,
                                   app.state<AjustesCaja>().CajaDefecto, venta.CodigoOperadorActual, 0, codigo});
         d.boteAnotado = true;
     }
@@ -868,6 +872,8 @@ void despuesDeGuardar(App &app, const DocumentoACerrar &d)
     impreso.TipoDocumentoImpreso = venta.TipoDocumentoVenta;
     impreso.MesaDocumento = mesa;
     impreso.ComensalesDocumento = venta.ComensalesActual;
+    // The sale's text leaves the CCTV overlay a while after.
+    ProgramaBorradoCamaras(app);
     (void)doc;
 }
 

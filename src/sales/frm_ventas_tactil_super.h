@@ -179,6 +179,7 @@ public:
     QTimer *TmrTarifa = nullptr;       // tariff of the hour, 60 s
     QTimer *TmrPresupuesto = nullptr;  // automatic budgets
     QTimer *TimerMensajeCocina = nullptr;  // the kitchen send's notice, one-shot
+    QTimer *TmrCamara = nullptr;       // clears the CCTV overlay after a sale (borrado_camaras.h)
 
     // --- Order grid, time-charged lines and the elapsed-time key
     // (frm_ventas_tactil_super_grid.cpp).

@@ -3,7 +3,6 @@
 // work this till does not do. Every key on the screen either acts or
 // says so; none is left silent.
 #include "sales/cobro_prepago_ventas.h"
-#include "sales/configura_menus.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "sales/salida_programa.h"
 
@@ -24,7 +23,6 @@
 #include "sales/tarifa_dia.h"
 #include "state/estado_mesa_abierta.h"
 #include "ui/frm_selecciona_fecha.h"
-#include "customers/frm_control_clientes.h"
 #include "state/ajustes_impresoras.h"
 #include "sales/cierre_venta.h"
 #include "payment/frm_control_cajon_auto.h"
@@ -76,6 +74,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include "sales/aviso_cajon.h"
+#include "sales/borrado_camaras.h"
 #include "sales/frm_platos.h"
 
 #include <QTimer>
@@ -90,6 +89,7 @@ void FrmVentasTactilSuper::conectaTeclas()
     connect(Command1, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::Command1_Click);
     ConectaTeclasCocina(m_app, *this);
     ConectaControlCajon(m_app, *this);
+    ConectaTmrCamara(m_app, *this);
     // The course-group key: new lines take the course chosen.
     connect(CmdGrupos, &QAbstractButton::clicked, this, [this] {
         MuestraFpbTotal(false);
@@ -275,12 +275,6 @@ void FrmVentasTactilSuper::CmdOpciones_Click(AtajoOpciones atajo)
         }
         MuestraFpbTotal(false);
         const ResultadoOpciones r = MuestraOpciones(m_app, this, m_app.state<EstadoCierreVenta>().CodigoDocumento, atajo);
-        if (r.AbreControlClientes) {
-            FrmControlClientes cuentas(m_app, this);
-            m_app.dialogs().show(cuentas);
-        }
-        if (r.AbreConfiguraMenus)
-            AbreConfiguraMenus(m_app, this);
         // A budget's lines go onto its own table, which the screen opens.
         if (r.PresupuestoTraido != 0 && !r.LineasTraer.isEmpty()) {
             QString rechazo;

@@ -58,9 +58,10 @@ TEST_P(StockCierreTest, TheZLowersTheStockOfEachComponentInItsWarehouse)
     articulo("MENU", QStringLiteral("BARRA"));
     articulo("HAMB", QStringLiteral("COCINA"), 99);
     articulo("PAN", QVariant(QMetaType(QMetaType::QString)));  // no warehouse: the default one
-    articulo("CARNE", QStringLiteral("ninguno"));
+    articulo("CARNE", QStringLiteral("ninguno"));  // a warehouse of its own: only "NINGUNO" names none
     articulo("REFRESCO", QStringLiteral("CAMARA"));
     articulo("AGUA", QStringLiteral("CENTRAL"));
+    articulo("SAL", QStringLiteral("NINGUNO"));  // no warehouse: the default one
     exec("INSERT INTO Escandallos (Codigo, Descripcion) VALUES ('MENU', 'MENU')");
     exec("INSERT INTO Escandallos (Codigo, Descripcion) VALUES ('HAMB', 'HAMBURGUESA')");
     exec("INSERT INTO Escandallos (Codigo, Descripcion) VALUES ('C1', 'CICLO')");
@@ -81,7 +82,7 @@ TEST_P(StockCierreTest, TheZLowersTheStockOfEachComponentInItsWarehouse)
     stock("BARRA", "MENU", 3);
     stock("CENTRAL", "AGUA", 7);
     lineas(QStringLiteral("1"), QStringLiteral("1"),
-           {{"MENU", 2}, {"HAMB", 3}, {"PAN", 1.5}, {"CARNE", -0.5}, {"REFRESCO", -1}, {"SUELTO", 4}});
+           {{"MENU", 2}, {"HAMB", 3}, {"PAN", 1.5}, {"CARNE", -0.5}, {"REFRESCO", -1}, {"SUELTO", 4}, {"SAL", 2}});
     lineas(QStringLiteral("2"), QStringLiteral("1"), {{"MENU", -1}, {"PAN", 2}, {"hamb", 1}});
     lineas(QStringLiteral("3"), QStringLiteral("2"), {{"MENU", 5}});  // another till's
 
@@ -93,11 +94,12 @@ TEST_P(StockCierreTest, TheZLowersTheStockOfEachComponentInItsWarehouse)
 
     // MENU (BARRA) x 2, x -1: PAN 10-2+1, CARNE -0,5+0,25, REFRESCO 6-2+1.
     // HAMB (COCINA) x 3, hamb x 1: PAN 20-3-1, CARNE 8-0,75-0,25.
-    // PAN x 1,5 and x 2, CARNE x -0,5 in CENTRAL; REFRESCO x -1 in CAMARA.
+    // PAN x 1,5 and x 2, SAL x 2 in CENTRAL; CARNE x -0,5 in its own
+    // "ninguno"; REFRESCO x -1 in CAMARA.
     const QList<std::tuple<QString, QString, double>> esperado = {
-        {"AGUA", "CENTRAL", 7},  {"CARNE", "BARRA", -0.25}, {"CARNE", "CENTRAL", 5.5},    {"CARNE", "COCINA", 7},
-        {"MENU", "BARRA", 3},    {"PAN", "BARRA", 9},       {"PAN", "CENTRAL", -3.5},     {"PAN", "COCINA", 16},
-        {"REFRESCO", "BARRA", 5}, {"refresco", "camara", 25},
+        {"AGUA", "CENTRAL", 7},  {"CARNE", "BARRA", -0.25}, {"CARNE", "CENTRAL", 5},      {"CARNE", "COCINA", 7},
+        {"CARNE", "ninguno", 0.5}, {"MENU", "BARRA", 3},    {"PAN", "BARRA", 9},          {"PAN", "CENTRAL", -3.5},
+        {"PAN", "COCINA", 16},   {"REFRESCO", "BARRA", 5},  {"refresco", "camara", 25},  {"SAL", "CENTRAL", -2},
     };
     QList<std::tuple<QString, QString, double>> real;
     db::Recordset rs = de().Connection1().session().query(QStringLiteral(
@@ -109,7 +111,7 @@ TEST_P(StockCierreTest, TheZLowersTheStockOfEachComponentInItsWarehouse)
 
     // Each article's total follows its warehouses; one without rows keeps its own.
     const QList<QPair<QString, double>> totales = {
-        {"PAN", 21.5}, {"CARNE", 12.25}, {"REFRESCO", 30}, {"MENU", 3}, {"AGUA", 7}, {"HAMB", 99}};
+        {"PAN", 21.5}, {"CARNE", 12.25}, {"REFRESCO", 30}, {"MENU", 3}, {"AGUA", 7}, {"HAMB", 99}, {"SAL", -2}};
     for (const auto &[codigo, total] : totales)
         EXPECT_EQ(suma(QStringLiteral("SELECT Stock AS s FROM MaestroArticulos WHERE Codigo = ?"), {codigo}), total)
             << codigo.toStdString();

@@ -100,8 +100,9 @@ TEST(TotalesDocumento, SurchargeIsRoundedPerRateAndAdded)
 }
 
 // A line pays its article's own surcharge rate, else its VAT rate's (the
-// default when the rate has none set); a VAT rate's base is shared over the
-// surcharge rates its lines pay, and each rate's surcharge over its lines.
+// default when the rate has none set); a VAT rate's base and VAT are shared
+// over the surcharge rates its lines pay, and each rate's surcharge over its
+// lines.
 TEST(TotalesDocumento, EachLinePaysItsOwnSurchargeRate)
 {
     EntradaTotales e;
@@ -123,6 +124,10 @@ TEST(TotalesDocumento, EachLinePaysItsOwnSurchargeRate)
     EXPECT_EQ(g->recargos[1].base, 2700);
     EXPECT_EQ(g->recargos[1].cuota, 140);  // 1.404
     EXPECT_EQ(g->cuotaRecargo, 156);
+    // The rate's VAT (21 % of 36,00) shared over them as the base is.
+    EXPECT_EQ(g->cuota, 756);
+    EXPECT_EQ(g->recargos[0].cuotaIva, 189);
+    EXPECT_EQ(g->recargos[1].cuotaIva, 567);
     EXPECT_EQ(t.grupo(10)->tipoRecargo, 1.4);
     EXPECT_EQ(t.grupo(10)->cuotaRecargo, 38);  // 0.378
     EXPECT_EQ(t.recargoLineas, (QList<Centimos>{16, 93, 47, 38}));

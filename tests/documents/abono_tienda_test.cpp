@@ -6,6 +6,7 @@
 #include "support/caja_certificada.h"
 #include "startup/formas_pago_iva.h"
 #include "state/ajustes_caja.h"
+#include "state/estado_cierre_venta.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "support/dialog_script.h"
 #include "support/cabecera_ticket.h"
@@ -90,6 +91,8 @@ TEST_P(AbonoTiendaTest, ADrawPrizeIsAOneLineVoucherNoteOfTheTillsSeries)
                                                       QStringLiteral("21"), QStringLiteral("0901"), QStringLiteral("09"));
     ASSERT_TRUE(vale);
     EXPECT_EQ(*vale, QStringLiteral("AA0000000000001"));
+    // The voucher is the document the repeat key prints again.
+    EXPECT_EQ(t->state<EstadoCierreVenta>().CodigoDocumento, *vale);
     EXPECT_EQ(cabecera(*vale), QStringLiteral("-5 0 -5 0 AA vigente"));
     EXPECT_EQ(lineas(*vale), QStringList{QStringLiteral("0901x1=-5(5) D 2 Premio sorteo TA12")});
     EXPECT_EQ(formaPago(*vale), QStringLiteral("CON CON CON mesa 4 op 2"));
@@ -116,6 +119,7 @@ TEST_P(AbonoTiendaTest, ADrawPrizeIsAOneLineVoucherNoteOfTheTillsSeries)
             << importe;
     }
     EXPECT_EQ(documentos(), documentosAntes);
+    EXPECT_EQ(t->state<EstadoCierreVenta>().CodigoDocumento, *grande);
 }
 
 TEST_P(AbonoTiendaTest, AFailedVoucherStoresNothingAndSaysSo)
@@ -149,6 +153,8 @@ TEST_P(AbonoTiendaTest, TheShopCreditNoteTakesTheWholeSaleBackInItsSeries)
         const auto abono = CmdAbonotiendaEnAuto(t.app(), venta);
         ASSERT_TRUE(abono);
         EXPECT_EQ(*abono, QStringLiteral("A") + serie + QStringLiteral("0000000000001"));
+        // The credit note is the document the repeat key prints again.
+        EXPECT_EQ(t->state<EstadoCierreVenta>().CodigoDocumento, *abono);
         EXPECT_EQ(t->state<AjustesCaja>().SerieTerminal, QStringLiteral("A"));
         EXPECT_EQ(cabecera(*abono), QStringLiteral("-15.5 0 -15.5 ") + venta + QStringLiteral(" A") + serie + QStringLiteral(" vigente"));
         EXPECT_EQ(lineas(*abono), (QStringList{QStringLiteral("CAFEx-2=-3(1.5) N 1 Café"), QStringLiteral("TOSTAx-1=-2.5(2.5) N 1 Tostada"),
@@ -173,6 +179,7 @@ TEST_P(AbonoTiendaTest, TheShopCreditNoteTakesTheWholeSaleBackInItsSeries)
         EXPECT_FALSE(CmdAbonotiendaEnAuto(t.app(), venta));
         EXPECT_EQ(documentos(), documentosAntes);
         EXPECT_EQ(auditorias(), auditoriasAntes + 1);
+        EXPECT_EQ(t->state<EstadoCierreVenta>().CodigoDocumento, *abono);
         EXPECT_EQ(t->state<AjustesCaja>().SerieTerminal, QStringLiteral("A"));
     }
     // A sale stored nowhere.

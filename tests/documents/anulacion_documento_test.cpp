@@ -1067,7 +1067,9 @@ TEST_P(AnulacionDocumentoTest, TheSystemKeysTellAndTheScreenStays)
 }
 
 // The customer accounts key asks for the right PAGOS_CLI: refused, the
-// screen stays and says so; the right key opens the accounts.
+// screen stays and says so; the right key opens the accounts over the
+// options screen, which stays open once they close, as it does after the
+// set-menu composition.
 TEST_P(AnulacionDocumentoTest, TheCustomerAccountsKeyAsksForItsRight)
 {
     t->state<EstadoVenta>().PonCodigoOperadorActual({});
@@ -1078,9 +1080,16 @@ TEST_P(AnulacionDocumentoTest, TheCustomerAccountsKeyAsksForItsRight)
         o.Command12->click();
         EXPECT_TRUE(o.isVisible());
         test::TecleaClave(t, QStringLiteral("1234"));
+        t.dialogs().expect(QStringLiteral("FrmControlClientes"), ScriptedDialogs::reject());
         o.Command12->click();
+        EXPECT_TRUE(o.isVisible());
+        t.dialogs().expect(QStringLiteral("FrmConfiguraMenu"), ScriptedDialogs::reject());
+        o.Command24->click();
+        EXPECT_TRUE(o.isVisible());
+        EXPECT_EQ(o.Accion, AccionOpciones::Salir);
+        o.cmdCancelar->click();
     });
-    EXPECT_TRUE(MuestraOpciones(t.app(), nullptr, QString()).AbreControlClientes);
+    MuestraOpciones(t.app(), nullptr, QString());
     t.dialogs().verifyAllShown();
 }
 

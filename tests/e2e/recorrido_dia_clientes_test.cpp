@@ -90,7 +90,13 @@ TEST_P(RecorridoDia, CustomersBuyOnCreditAndAreInvoiced)
              const double total = c.query(QStringLiteral("SELECT SUM(Importe) AS t FROM VentasSinZeta WHERE Tipo = 'A' AND Cliente = ?"),
                                           {cliente})
                                       .number(QStringLiteral("t"));
-             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command12); });
+             // The options screen stays once the accounts close; "Salir" ends it.
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) {
+                 auto &o = static_cast<FrmOpciones &>(d);
+                 pulsa(o.Command12);
+                 EXPECT_TRUE(o.isVisible());
+                 pulsa(o.cmdCancelar);
+             });
              espera(QStringLiteral("FrmControlClientes"), [&](QDialog &d) {
                  auto &cuentas = static_cast<FrmControlClientes &>(d);
                  int fila = -1;
@@ -229,7 +235,11 @@ TEST_P(RecorridoDia, CustomersBuyOnCreditAndAreInvoiced)
              ASSERT_GT(importe, 100);
              // The collect key is offered where delivery notes are paid.
              app->state<ParametrosDocumentos>().AlbaranPagoContado = true;
-             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command12); });
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) {
+                 auto &o = static_cast<FrmOpciones &>(d);
+                 pulsa(o.Command12);
+                 pulsa(o.cmdCancelar);
+             });
              espera(QStringLiteral("FrmControlClientes"), [&](QDialog &d) {
                  auto &cuentas = static_cast<FrmControlClientes &>(d);
                  ASSERT_NO_FATAL_FAILURE(tocaAlbaranDe(cuentas, QStringLiteral("Taller Ruiz")));
@@ -286,7 +296,11 @@ TEST_P(RecorridoDia, CustomersBuyOnCreditAndAreInvoiced)
              auto &pd = app->state<ParametrosDocumentos>();
              const bool desglose = pd.DesgloseAlbaranes;
              pd.DesgloseAlbaranes = true;
-             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command12); });
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) {
+                 auto &o = static_cast<FrmOpciones &>(d);
+                 pulsa(o.Command12);
+                 pulsa(o.cmdCancelar);
+             });
              espera(QStringLiteral("FrmControlClientes"), [&](QDialog &d) {
                  auto &cuentas = static_cast<FrmControlClientes &>(d);
                  ASSERT_NO_FATAL_FAILURE(tocaAlbaranDe(cuentas, QStringLiteral("Taller Ruiz")));
@@ -328,7 +342,11 @@ TEST_P(RecorridoDia, CustomersBuyOnCreditAndAreInvoiced)
              pd.DesgloseAlbaranes = true;
              pc.DtoLimite01 = 50;
              pc.DtoGas01 = 0.02;
-             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command12); });
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) {
+                 auto &o = static_cast<FrmOpciones &>(d);
+                 pulsa(o.Command12);
+                 pulsa(o.cmdCancelar);
+             });
              espera(QStringLiteral("FrmControlClientes"), [&](QDialog &d) {
                  auto &cuentas = static_cast<FrmControlClientes &>(d);
                  pulsa(cuentas.SonicClickUltra2);
@@ -364,7 +382,11 @@ TEST_P(RecorridoDia, CustomersBuyOnCreditAndAreInvoiced)
              auto &pd = app->state<ParametrosDocumentos>();
              const bool desglose = pd.DesgloseAlbaranes;
              pd.DesgloseAlbaranes = false;
-             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command12); });
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) {
+                 auto &o = static_cast<FrmOpciones &>(d);
+                 pulsa(o.Command12);
+                 pulsa(o.cmdCancelar);
+             });
              espera(QStringLiteral("FrmControlClientes"), [&](QDialog &d) {
                  auto &cuentas = static_cast<FrmControlClientes &>(d);
                  ASSERT_NO_FATAL_FAILURE(tocaAlbaranDe(cuentas, QStringLiteral("Taller Ruiz")));
@@ -627,7 +649,11 @@ TEST_P(RecorridoDia, CompanyCardsVouchersAndTheListsOfTables)
          }},
         {"el control de pagos busca un cliente por su nombre y recorre la lista con las flechas",
          [&] {
-             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command12); });
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) {
+                 auto &o = static_cast<FrmOpciones &>(d);
+                 pulsa(o.Command12);
+                 pulsa(o.cmdCancelar);
+             });
              espera(QStringLiteral("FrmControlClientes"), [&](QDialog &d) {
                  auto &cuentas = static_cast<FrmControlClientes &>(d);
                  const int todos = cuentas.Clientes->rowCount();

@@ -407,9 +407,17 @@ TEST_P(RecorridoDia, PartialPaymentsSplitsRoomChargesAndRefunds)
              const QString mesaHotel = QStringLiteral("9");
              eligeEnPlano(mesaHotel);
              pulsa(ventas().panelArticulos->BtArticulo[0]);
+             const Centimos total = ACentimos(ventas().LblTotal->text());
              const QStringList antes = documentos();
              espera(QStringLiteral("FrmCobrar"), [&](QDialog &c) {
                  auto &cobrar = static_cast<FrmCobrar &>(c);
+                 // A 50 note, its change left as a tip, then the room.
+                 pulsa(cobrar.fpBilletes[3]);
+                 dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+                     EXPECT_TRUE(app->state<EstadoDialogos>().TextoMensaje.endsWith(QStringLiteral(" como propina ?")));
+                     ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+                 });
+                 pulsa(cobrar.SonicClickUltra1);
                  espera(QStringLiteral("FrmHotel2"), [&](QDialog &h) {
                      auto &sala = static_cast<FrmHotel2 &>(h);
                      pulsa(sala.Numeros[1]);
@@ -434,6 +442,11 @@ TEST_P(RecorridoDia, PartialPaymentsSplitsRoomChargesAndRefunds)
              EXPECT_EQ(cargo.text(QStringLiteral("NUMHAB")), QStringLiteral("12"));
              EXPECT_EQ(cargo.text(QStringLiteral("DOCUMENTO")),
                        nota.mid(1, 1) + u'A' + QString::number(nota.mid(2).toLongLong()));
+             // The tip stays in the jar, in cash, with the note.
+             db::Recordset bote = base().query(QStringLiteral("SELECT Importe, FormaPago FROM bote WHERE Documento = ?"), {nota});
+             ASSERT_EQ(bote.recordCount(), 1);
+             EXPECT_EQ(ACentimos(bote.number(QStringLiteral("Importe"))), 5000 - total);
+             EXPECT_EQ(bote.text(QStringLiteral("FormaPago")), QStringLiteral("CON"));
              aj.ConHotel = false;
          }},
         {"en la mesa 10, una línea con otra cantidad y otro precio, una con descuento y otra invitada",

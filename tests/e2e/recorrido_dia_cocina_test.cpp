@@ -163,7 +163,11 @@ TEST_P(RecorridoDia, TheSetMenuGoesToTheKitchenCourseByCourse)
              app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
                                                 QStringLiteral("COM1"), puerto);
              app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
-             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command24); });
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) {
+                 auto &o = static_cast<FrmOpciones &>(d);
+                 pulsa(o.Command24);
+                 pulsa(o.cmdCancelar);
+             });
              espera(QStringLiteral("FrmConfiguraMenu"), [&](QDialog &d) {
                  auto &f = static_cast<FrmConfiguraMenu &>(d);
                  f.Cmbimpresoras->addItem(QStringLiteral("TICKET"));

@@ -61,7 +61,13 @@ TEST_P(RecorridoDia, TheOptionsKeyPointsCardsAndPrintModifiers)
                      .integer(QStringLiteral("n"));
              };
              const qint64 antes = platos();
-             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command24); });
+             // The options screen stays once the composition closes; "Salir" ends it.
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) {
+                 auto &o = static_cast<FrmOpciones &>(d);
+                 pulsa(o.Command24);
+                 EXPECT_TRUE(o.isVisible());
+                 pulsa(o.cmdCancelar);
+             });
              espera(QStringLiteral("FrmConfiguraMenu"), [&](QDialog &d) {
                  auto &f = static_cast<FrmConfiguraMenu &>(d);
                  ASSERT_GE(f.LslMenus->count(), 1);
@@ -93,7 +99,11 @@ TEST_P(RecorridoDia, TheOptionsKeyPointsCardsAndPrintModifiers)
              eligeEnPlano(app->state<AjustesCaja>().MesaDefecto);
              db::Connection &c = base();
              const QString deuda = deudaDeCliente(89, 6, 5.45, 0.55);
-             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command12); });
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) {
+                 auto &o = static_cast<FrmOpciones &>(d);
+                 pulsa(o.Command12);
+                 pulsa(o.cmdCancelar);
+             });
              espera(QStringLiteral("FrmControlClientes"), [&](QDialog &d) {
                  auto &cuentas = static_cast<FrmControlClientes &>(d);
                  int fila = -1;
@@ -1186,7 +1196,11 @@ TEST_P(RecorridoDia, TheSetMenuConfigurationAsksTheServerProgramToRestart)
         {"la configuración de menús, abierta y cerrada dos veces desde las opciones",
          [&] {
              for (int vez = 0; vez < 2; ++vez) {
-                 espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command24); });
+                 espera(QStringLiteral("frmopciones"), [&](QDialog &d) {
+                     auto &o = static_cast<FrmOpciones &>(d);
+                     pulsa(o.Command24);
+                     pulsa(o.cmdCancelar);
+                 });
                  espera(QStringLiteral("FrmConfiguraMenu"),
                         [&](QDialog &d) { pulsa(static_cast<FrmConfiguraMenu &>(d).Command6); });
                  pulsa(ventas().CmdOpciones);

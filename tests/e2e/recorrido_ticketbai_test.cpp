@@ -297,7 +297,11 @@ TEST_P(RecorridoTicketBaiEnMotores, RefundsAreRectifiedAndAMistakenTicketIsCance
              const QString caja = app->state<AjustesCaja>().CajaDefecto;
              const Centimos ventasAntes = CalculaModeloX(*app, caja).TotalVentas;
              const auto numero = [](const QString &d) { return QString::number(d.mid(2).toLongLong()); };
-             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command12); });
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) {
+                 auto &o = static_cast<FrmOpciones &>(d);
+                 pulsa(o.Command12);
+                 pulsa(o.cmdCancelar);
+             });
              espera(QStringLiteral("FrmControlClientes"), [&](QDialog &d) {
                  auto &cuentas = static_cast<FrmControlClientes &>(d);
                  EXPECT_EQ(cuentas.ClienteCodigo, QStringLiteral("1001"));

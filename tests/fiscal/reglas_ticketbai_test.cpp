@@ -131,28 +131,19 @@ class DesgloseIvaTest : public ::testing::TestWithParam<CasoDesglose>
 {
 };
 
+// Each case's lines carry one VAT rate and one surcharge rate: one row, and
+// none for the catalogue's rates the lines do not carry.
 TEST_P(DesgloseIvaTest, BaseVatAndTotalPerRate)
 {
     const CasoDesglose &c = GetParam();
-    QList<TipoIvaTbai> tipos;
-    for (double t : {0.0, 10.0, 21.0}) {
-        TipoIvaTbai e;
-        e.tipo = t;
-        e.base = 9900;  // left over from an earlier breakdown
-        tipos << e;
-    }
-    CalculaDesgloseIvaTicketBai(c.ivaIncluido, c.lineas, tipos);
-    const auto it = std::find_if(tipos.begin(), tipos.end(), [&](const TipoIvaTbai &e) { return e.tipo == c.tipo; });
-    ASSERT_NE(it, tipos.end());
-    EXPECT_EQ(it->base, c.base);
-    EXPECT_EQ(it->cuota, c.cuota);
-    EXPECT_EQ(it->total, c.total);
-    EXPECT_EQ(it->recargoImporte, c.recargo);
-    for (const TipoIvaTbai &e : tipos) {
-        if (e.tipo != c.tipo) {
-            EXPECT_EQ(e.base, 0);
-        }
-    }
+    const QList<TipoIvaTbai> filas = CalculaDesgloseIvaTicketBai(c.ivaIncluido, c.lineas, {0.0, 10.0, 21.0});
+    ASSERT_EQ(filas.size(), 1);
+    const TipoIvaTbai &f = filas.front();
+    EXPECT_EQ(f.tipo, c.tipo);
+    EXPECT_EQ(f.base, c.base);
+    EXPECT_EQ(f.cuota, c.cuota);
+    EXPECT_EQ(f.total, c.total);
+    EXPECT_EQ(f.recargoImporte, c.recargo);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -170,6 +161,37 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoDesglose{"inclRounded", true, {{105, 10, 0, 0}}, 10, 95, 10, 105, 0},
                       CasoDesglose{"netHalfCent", false, {{55, 10, 0, 0}}, 10, 55, 6, 61, 0}),
     [](const ::testing::TestParamInfo<CasoDesglose> &i) { return std::string(i.param.nombre); });
+
+// Lines of one VAT rate whose articles pay different surcharge rates are
+// one row each, as the one totals calculation groups them: its base and VAT
+// shared over them, each row's surcharge its own lines', in either price
+// mode; the rows add up to the rate's whole.
+TEST(DesgloseIvaTicketBai, EachSurchargeRateOfAVatRateIsARowOfItsOwn)
+{
+    for (const bool incluido : {true, false}) {
+        // 12,10 and 24,20 with VAT (10,00 and 20,00 net) at 21 %, surcharges
+        // of 5,2 % and 1,75 %, and a second line at 5,2 %.
+        const Centimos a = incluido ? 1210 : 1000, b = incluido ? 2420 : 2000;
+        const QList<LineaDesgloseTbai> lineas{{a + (incluido ? 52 : 0), 21, 5.2, 52},
+                                              {b + (incluido ? 35 : 0), 21, 1.75, 35},
+                                              {a + (incluido ? 52 : 0), 21, 5.2, 52},
+                                              {550, 10, 1.4, 7}};
+        const QList<TipoIvaTbai> filas = CalculaDesgloseIvaTicketBai(incluido, lineas, {0.0, 10.0, 21.0});
+        ASSERT_EQ(filas.size(), 3) << incluido;
+        EXPECT_EQ(filas[0].tipo, 10);
+        EXPECT_EQ(filas[1].tipo, 21);
+        EXPECT_EQ(filas[1].tipoRecargo, 5.2);
+        EXPECT_EQ(filas[1].base, 2000);
+        EXPECT_EQ(filas[1].cuota, 420);
+        EXPECT_EQ(filas[1].recargoImporte, 104);
+        EXPECT_EQ(filas[2].tipo, 21);
+        EXPECT_EQ(filas[2].tipoRecargo, 1.75);
+        EXPECT_EQ(filas[2].base, 2000);
+        EXPECT_EQ(filas[2].cuota, 420);
+        EXPECT_EQ(filas[2].recargoImporte, 35);
+        EXPECT_EQ(filas[1].total + filas[2].total, 4000 + 840 + 139);
+    }
+}
 
 } // namespace
 } // namespace tpv

@@ -16,6 +16,45 @@ class TicketBaiTest : public test::CertificadaTest
 protected:
     test::EsquemaTicketBai esquema;
 
+    // Customer 7, a shop with a tax number.
+    void clienteDenda()
+    {
+        db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni, Direccion, CodigoPostal) "
+                                    "VALUES ('7', '7', 'Denda', '12345678Z', 'Kale Nagusia 1', '48001')"));
+    }
+
+    // An invoice of series A for customer 7, dated 5 March 2024, with the
+    // catalogue's rates 0, 10 and 21 and their surcharge rates, to be given
+    // its lines and stored as the till stores it.
+    static Documento facturaCliente(bool ivaIncluido, bool conRecargo)
+    {
+        Documento d;
+        d.clase = ClaseDocumento::Factura;
+        d.serie = QStringLiteral("A");
+        d.caja = QStringLiteral("1");
+        d.fecha = QDateTime(QDate(2024, 3, 5), QTime(13, 45));
+        d.cliente = QStringLiteral("7");
+        d.ivaIncluido = ivaIncluido;
+        d.conRecargo = conRecargo;
+        d.tipos = {0, 10, 21};
+        d.recargos = {0, 1.4, 5.2};
+        return d;
+    }
+
+    // A line of one unit of article "1" unless said.
+    static LineaDocumento linea(const char *descripcion, Centimos importe, double iva, double recargo = 0,
+                                double cantidad = 1)
+    {
+        LineaDocumento l;
+        l.codigo = QStringLiteral("1");
+        l.descripcion = QString::fromUtf8(descripcion);
+        l.cantidad = cantidad;
+        l.importe = importe;
+        l.tipoIva = iva;
+        l.tipoRecargo = recargo;
+        return l;
+    }
+
     // The document `rectificativo` takes back `original`; `completa` marks
     // the original annulled, as a whole annulment does.
     void corrige(const QString &rectificativo, const QString &original, bool completa)
@@ -260,8 +299,6 @@ TEST_P(TicketBaiTest, UnitPricesComeUnroundedAndTheSurchargeIsTheSumOfTheLinesSh
 TEST_P(TicketBaiTest, TheRecordsAmountsAreTheStoredDocumentsWhateverThePriceMode)
 {
     const test::EsquemaTicketBai esquema122(QStringLiteral("ticketbaiv1-2-2.xsd"));
-    db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni, Direccion, CodigoPostal) "
-                                "VALUES ('7', '7', 'Denda', '12345678Z', 'Kale Nagusia 1', '48001')"));
     struct Caso {
         bool ivaIncluido, conRecargo;
         const char *linea;  // the first line as the record must write it
@@ -272,27 +309,10 @@ TEST_P(TicketBaiTest, TheRecordsAmountsAreTheStoredDocumentsWhateverThePriceMode
         {true, true, "<Cantidad>3.00</Cantidad><ImporteUnitario>1.72727273</ImporteUnitario><ImporteTotal>6.54</ImporteTotal>"},
         {true, false, "<Cantidad>3.00</Cantidad><ImporteUnitario>1.72727273</ImporteUnitario><ImporteTotal>6.27</ImporteTotal>"},
     };
+    clienteDenda();
     for (const Caso &c : casos) {
-        Documento d;
-        d.clase = ClaseDocumento::Factura;
-        d.serie = QStringLiteral("A");
-        d.caja = QStringLiteral("1");
-        d.fecha = QDateTime(QDate(2024, 3, 5), QTime(13, 45));
-        d.cliente = QStringLiteral("7");
-        d.ivaIncluido = c.ivaIncluido;
-        d.conRecargo = c.conRecargo;
-        d.tipos = {0, 10, 21};
-        d.recargos = {0, 1.4, 5.2};
-        const auto linea = [](const char *descripcion, double cantidad, Centimos importe, double iva) {
-            LineaDocumento l;
-            l.codigo = QStringLiteral("1");
-            l.descripcion = QString::fromUtf8(descripcion);
-            l.cantidad = cantidad;
-            l.importe = importe;
-            l.tipoIva = iva;
-            return l;
-        };
-        d.lineas = {linea("Vino", 3, 627, 21), linea("Pintxo", 1, 450, 10), linea("Pan", 1, 100, 0)};
+        Documento d = facturaCliente(c.ivaIncluido, c.conRecargo);
+        d.lineas = {linea("Vino", 627, 21, 0, 3), linea("Pintxo", 450, 10), linea("Pan", 100, 0)};
         d.pagos = {{QStringLiteral("CON"), d.Totales().total}};
         const QString codigo = GrabaDocumento(t.app(), d).codigo;
         ASSERT_TRUE(GeneraXmlTicketBai(t.app(), codigo));
@@ -310,9 +330,66 @@ TEST_P(TicketBaiTest, TheRecordsAmountsAreTheStoredDocumentsWhateverThePriceMode
     EXPECT_TRUE(test::SeriesCompletasEnCadena(db()));
 }
 
+// A sale whose articles pay two surcharge rates under one VAT rate (an
+// article with a surcharge rate of its own beside one paying its VAT
+// rate's) gets one DetalleIVA per VAT rate and surcharge rate, as the one
+// totals calculation groups it, the VAT of the rate shared over them, and
+// the record adds up to the stored total.
+TEST_P(TicketBaiTest, EachSurchargeRateOfAVatRateIsADetailOfItsOwn)
+{
+    const test::EsquemaTicketBai esquema122(QStringLiteral("ticketbaiv1-2-2.xsd"));
+    clienteDenda();
+    Documento d = facturaCliente(false, true);
+    d.lineas = {linea("Vino", 627, 21), linea("Puros", 1000, 21, 1.75), linea("Pintxo", 450, 10)};
+    d.pagos = {{QStringLiteral("CON"), d.Totales().total}};
+    const QString codigo = GrabaDocumento(t.app(), d).codigo;
+    ASSERT_TRUE(GeneraXmlTicketBai(t.app(), codigo));
+    const QByteArray xml = registro(codigo);
+    EXPECT_TRUE(esquema.valida(xml));
+    EXPECT_TRUE(esquema122.valida(xml));
+    EXPECT_EQ(xml.count("<DetalleIVA>"), 3) << xml.toStdString();
+    // 21 % of 16,27 is 3,42, shared 1,32 and 2,10 over the two bases.
+    EXPECT_TRUE(xml.contains("<BaseImponible>6.27</BaseImponible><TipoImpositivo>21.00</TipoImpositivo>"
+                             "<CuotaImpuesto>1.32</CuotaImpuesto><TipoRecargoEquivalencia>5.20</TipoRecargoEquivalencia>"
+                             "<CuotaRecargoEquivalencia>0.33</CuotaRecargoEquivalencia>"))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<BaseImponible>10.00</BaseImponible><TipoImpositivo>21.00</TipoImpositivo>"
+                             "<CuotaImpuesto>2.10</CuotaImpuesto><TipoRecargoEquivalencia>1.75</TipoRecargoEquivalencia>"
+                             "<CuotaRecargoEquivalencia>0.18</CuotaRecargoEquivalencia>"))
+        << xml.toStdString();
+    EXPECT_TRUE(test::TotalesDelRegistro(xml, d.Totales().total));
+}
+
 // An invoice issued in place of two tickets is the schema's substitution
 // invoice: it says so and names both tickets by series, number and date,
 // with no rectifying block; valid under both schema revisions.
+// Exempt lines that carry different surcharge rates (an article's own
+// beside none) are still one exempt detail with one base, as the schema
+// allows, and the record adds up.
+TEST(TicketBaiXml, ExemptLinesOfTwoSurchargeRatesKeepOneBase)
+{
+    DocumentoTicketBai d;
+    d.nifEmisor = QStringLiteral("B12345674");
+    d.nombreEmisor = QStringLiteral("Bar Uno");
+    d.documento = QStringLiteral("TA0000000000004");
+    d.serie = QStringLiteral("A");
+    d.numero = QStringLiteral("0000000000004");
+    d.fecha = QDate(2024, 3, 6);
+    d.hora = QStringLiteral("10:00:00");
+    d.tipo = QStringLiteral("T");
+    d.importe = 1050;
+    d.lineas = {{QStringLiteral("Pan"), 1, 100, 0, 0, 0}, {QStringLiteral("Sello"), 1, 500, 0, 1.75, 0},
+                {QStringLiteral("Caña"), 2, 450, 10, 0, 0}};
+    const QByteArray xml = ComponeXmlTicketBai(d, SoftwareTicketBai{QStringLiteral("TBAIBI00000000000001"),
+                                                                    QStringLiteral("A39200019"), QStringLiteral("tpv")});
+    for (const char *esquema : {"ticketBaiV1-2.xsd", "ticketbaiv1-2-2.xsd"})
+        EXPECT_TRUE(test::EsquemaTicketBai(QLatin1String(esquema)).valida(xml)) << esquema;
+    EXPECT_TRUE(xml.contains("<DetalleExenta><CausaExencion>E1</CausaExencion><BaseImponible>6.00</BaseImponible>"
+                             "</DetalleExenta>"))
+        << xml.toStdString();
+    EXPECT_TRUE(test::TotalesDelRegistro(xml, 1050));
+}
+
 TEST(TicketBaiXml, AnInvoiceInPlaceOfTicketsNamesEachOne)
 {
     DocumentoTicketBai d;

@@ -586,6 +586,12 @@ TEST_P(FrmPlanoGraficoScreen, TheKeysShowTheirPictures)
     } menos[] = {{plano->Command2, 21}, {plano->Command5, 22}, {plano->Command1, 23}};
     for (const auto &c : menos)
         EXPECT_EQ(c.tecla->picture().toImage(), D::Menosusado(c.numero).toImage()) << c.tecla->objectName().toStdString();
+    // The places list's scroll keys keep their caption under the picture;
+    // the table list's show the picture alone.
+    EXPECT_EQ(plano->Command3->caption(), QStringLiteral("Acceso a Barra"));
+    EXPECT_EQ(plano->Command4->caption(), QStringLiteral("Acceso a Barra"));
+    EXPECT_EQ(plano->fpBtn2->caption(), QString());
+    EXPECT_EQ(plano->fpBtn3->caption(), QString());
 }
 
 TEST_P(FrmPlanoGraficoScreen, TheTableListScrollsARowAtATime)

@@ -97,6 +97,30 @@ protected:
         t.dialogs().verifyAllShown();
     }
 
+    // The partial payment key with the first line picked; on the payment
+    // screen `antes`, then the hotel key and room 101.
+    void parcialAlHotel(std::function<void(FrmCobrar &)> antes = {})
+    {
+        t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [this, antes](QDialog &d) {
+            auto &p = static_cast<FrmCobroParcial &>(d);
+            p.MarcaLineaParcial(1);
+            t.dialogs().expect(QStringLiteral("FrmCobrar"), [this, antes](QDialog &c) {
+                auto &cobrar = static_cast<FrmCobrar &>(c);
+                if (antes)
+                    antes(cobrar);
+                t.dialogs().expect(QStringLiteral("FrmHotel2"), [](QDialog &h) {
+                    auto &hotel = static_cast<FrmHotel2 &>(h);
+                    teclea(hotel, QStringLiteral("101"));
+                    hotel.CmdCobrar->click();
+                });
+                cobrar.CmdHotel->click();
+            });
+            p.Command1->click();
+        });
+        screen->CmdParcial->click();
+        t.dialogs().verifyAllShown();
+    }
+
     static void teclea(FrmHotel2 &h, const QString &habitacion)
     {
         for (const QChar c : habitacion)
@@ -264,28 +288,34 @@ TEST_P(CargoHabitacionScreen, APartialPaymentGoesToTheRoomAndTheRestStays)
 {
     screen->panelArticulos->BtArticulo[0]->click();
     screen->panelArticulos->BtArticulo[1]->click();
-    t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [this](QDialog &d) {
-        auto &p = static_cast<FrmCobroParcial &>(d);
-        p.MarcaLineaParcial(1);
-        t.dialogs().expect(QStringLiteral("FrmCobrar"), [this](QDialog &c) {
-            auto &cobrar = static_cast<FrmCobrar &>(c);
-            t.dialogs().expect(QStringLiteral("FrmHotel2"), [](QDialog &h) {
-                auto &hotel = static_cast<FrmHotel2 &>(h);
-                teclea(hotel, QStringLiteral("101"));
-                hotel.CmdCobrar->click();
-            });
-            cobrar.CmdHotel->click();
-        });
-        p.Command1->click();
-    });
-    screen->CmdParcial->click();
-    t.dialogs().verifyAllShown();
+    parcialAlHotel();
     db::Recordset rs = sesion().query(QStringLiteral("SELECT Documento, Importe FROM VentasSinZeta"));
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs.text(QStringLiteral("Documento")), QStringLiteral("AA0000000000001"));
     EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 1);
     ASSERT_EQ(cargos(QStringLiteral("CARGOS")).size(), 1);
     EXPECT_TRUE(cargos(QStringLiteral("CARGOS")).first().startsWith(QStringLiteral("AA1 101 RES ")));
+}
+
+// A tip the operator took on the payment screen stays when the picked lines
+// go to the room: it is in the tips jar under cash, naming the note.
+TEST_P(CargoHabitacionScreen, APartialRoomChargeKeepsTheTipTaken)
+{
+    screen->panelArticulos->BtArticulo[0]->click();
+    screen->panelArticulos->BtArticulo[1]->click();
+    parcialAlHotel([this](FrmCobrar &cobrar) {
+        cobrar.PonImporteEntregado(10000);
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+        cobrar.SonicClickUltra1->click();
+    });
+    db::Recordset nota = sesion().query(QStringLiteral("SELECT Documento, Importe FROM VentasSinZeta"));
+    ASSERT_EQ(nota.recordCount(), 1);
+    const db::Recordset bote = sesion().query(QStringLiteral("SELECT Importe, FormaPago, Documento FROM bote"));
+    ASSERT_EQ(bote.recordCount(), 1);
+    EXPECT_EQ(ACentimos(bote.number(QStringLiteral("Importe"))), 10000 - ACentimos(nota.number(QStringLiteral("Importe"))));
+    EXPECT_EQ(bote.text(QStringLiteral("FormaPago")), QStringLiteral("CON"));
+    EXPECT_EQ(bote.text(QStringLiteral("Documento")), nota.text(QStringLiteral("Documento")));
+    ASSERT_EQ(cargos(QStringLiteral("CARGOS")).size(), 1);
 }
 
 // The guest the room charge named does not stay on the rest of the table:
@@ -296,22 +326,7 @@ TEST_P(CargoHabitacionScreen, APartialRoomChargeLeavesTheRestWithoutTheGuest)
     screen->panelArticulos->BtArticulo[1]->click();
     t->state<EstadoVenta>().PonClienteActual(QStringLiteral("HH55"));
     sesion().execute(QStringLiteral("UPDATE DefMesas SET Cliente = 'HH55' WHERE nMesa = ?"), {mesa});
-    t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [this](QDialog &d) {
-        auto &p = static_cast<FrmCobroParcial &>(d);
-        p.MarcaLineaParcial(1);
-        t.dialogs().expect(QStringLiteral("FrmCobrar"), [this](QDialog &c) {
-            auto &cobrar = static_cast<FrmCobrar &>(c);
-            t.dialogs().expect(QStringLiteral("FrmHotel2"), [](QDialog &h) {
-                auto &hotel = static_cast<FrmHotel2 &>(h);
-                teclea(hotel, QStringLiteral("101"));
-                hotel.CmdCobrar->click();
-            });
-            cobrar.CmdHotel->click();
-        });
-        p.Command1->click();
-    });
-    screen->CmdParcial->click();
-    t.dialogs().verifyAllShown();
+    parcialAlHotel();
     ASSERT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 1);
     EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("0"));
     EXPECT_EQ(sesion().query(QStringLiteral("SELECT Cliente FROM DefMesas WHERE nMesa = ?"), {mesa})

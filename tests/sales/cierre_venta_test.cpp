@@ -76,6 +76,14 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/ajustes_dispositivos.h"
+#include "core/reconexion.h"
+#include "platform/connection.h"
+#include "platform/schema.h"
+#include "sales/borrado_camaras.h"
+#include "services/enlace_camaras.h"
+#include "state/ajustes_conexion.h"
+#include "state/estado_camaras.h"
+#include "state/parametros_cobro.h"
 #include "state/accion_boton_operador.h"
 #include "state/secuencia_teclado.h"
 #include "state/ajustes_impresion.h"
@@ -2136,6 +2144,50 @@ TEST_P(CierreVentaScreen, TheMachinePaysTheDifferenceOutAfterTheSaleIsStored)
     // Each payout came after its sale was stored; both sales stay stored.
     EXPECT_EQ(guardadosAlPagar, (QList<int>{1, 2}));
     EXPECT_EQ(documentos().recordCount(), 2);
+}
+
+// A settled sale starts the camera timer; its tick, once the sales screen
+// is in front and the database reachable, clears the CCTV overlay (one
+// "BORRARPANTALLA" event with the overlay's line count for a link of kind
+// 0) and stops the timer.
+TEST_P(CierreVentaScreen, ASettledSaleClearsTheCameraOverlayAWhileAfter)
+{
+    auto cadena = db::ConnectionString::desktop(t.folder().file(QString::fromLatin1(kBaseEnlaceCamaras)),
+                                                t->state<AjustesConexion>().ClaveBasesDatos);
+    cadena.setValue(QStringLiteral("Create"), QStringLiteral("True"));
+    auto base = db::openConnection(cadena);
+    QFile f(QStringLiteral(":/schema/camaras/camaras.tablas"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    for (const db::SchemaTable &tabla : db::parseSchema(QString::fromUtf8(f.readAll()), QStringLiteral("camaras.tablas")))
+        base->execute(db::createTableSql(tabla, db::Engine::SQLite));
+    t->state<AjustesDispositivos>().UsaCamaras = true;
+    auto &cobro = t->state<ParametrosCobro>();
+    cobro.CamaraSegurTipo = 0;
+    cobro.CamaraBorraLinea = true;
+    cobro.CamaraLineasTexto = 12;
+    AbreEnlaceCamaras(t.app());
+    ASSERT_TRUE(t->state<EstadoCamaras>().ConCamaras);
+    const auto borrados = [&] {
+        return base->query(QStringLiteral("SELECT TextoEnvio FROM Camaras WHERE TextoEnvio = 'BORRARPANTALLA12'")).recordCount();
+    };
+
+    ASSERT_FALSE(screen->TmrCamara->isActive());
+    dosLineas();
+    cobraEnPantalla([](FrmCobrar &) {});
+    ASSERT_EQ(documentos().recordCount(), 1);
+    ASSERT_TRUE(screen->TmrCamara->isActive());
+    EXPECT_EQ(screen->TmrCamara->interval(), kEsperaBorradoCamaras);
+    EXPECT_EQ(borrados(), 0);
+
+    // Without the database the tick waits for the next one.
+    t->state<EstadoReconexion>().ConexionActiva = false;
+    TmrCamara_Timer(t.app(), *screen);
+    EXPECT_TRUE(screen->TmrCamara->isActive());
+    EXPECT_EQ(borrados(), 0);
+    t->state<EstadoReconexion>().ConexionActiva = true;
+    TmrCamara_Timer(t.app(), *screen);
+    EXPECT_FALSE(screen->TmrCamara->isActive());
+    EXPECT_EQ(borrados(), 1);
 }
 
 TEST_P(CierreVentaScreen, CardPaymentAboveTheAmountLeavesTheDifferenceAsATip)

@@ -1,4 +1,4 @@
-#include "sales/configura_menus.h"
+#include "documents/configura_menus.h"
 
 #include "catalogue/frm_configura_menu.h"
 #include "core/app.h"
