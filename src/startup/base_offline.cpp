@@ -702,8 +702,13 @@ void CopiaDatosBaseOffline(db::Connection &principal, db::Connection &offline,
         const QStringList enOffline = offline.columnNames(tabla.name);
         QStringList columnas;
         QString contador;
+        // The operators' fingerprint templates are not carried: they stay
+        // NULL in the copy.
+        const bool operadores = tabla.name.compare(QLatin1String("Operadores"), Qt::CaseInsensitive) == 0;
         for (const db::SchemaColumn &c : tabla.columns)
-            if (enPrincipal.contains(c.name, Qt::CaseInsensitive) && enOffline.contains(c.name, Qt::CaseInsensitive)) {
+            if (operadores && c.name.startsWith(QLatin1String("Huella"), Qt::CaseInsensitive))
+                continue;
+            else if (enPrincipal.contains(c.name, Qt::CaseInsensitive) && enOffline.contains(c.name, Qt::CaseInsensitive)) {
                 columnas << c.name;
                 if (c.type == db::ColumnType::Identity)
                     contador = c.name;

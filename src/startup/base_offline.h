@@ -140,7 +140,8 @@ const QStringList &TablasNoCopiadasOffline();
 // Copies every other table of the schema from the main database into the
 // offline one, each in one transaction on the offline database: its rows
 // replaced by the main database's, values and row numbers exactly as
-// stored. `progreso`, when given, is told after each table how many of the
+// stored, but for the operators' fingerprint templates, left NULL.
+// `progreso`, when given, is told after each table how many of the
 // tables to copy are done (from 0 of the total before the first);
 // `filas`, when given, is told for each table copied its name with row 0
 // before its first row, each row's number (from 1) once it is stored, and
