@@ -793,6 +793,61 @@ QString BuscaBaseEnServidor(App &app, const QString &servidor, const QString &no
 
 } // namespace
 
+namespace {
+
+bool PruebaAcceso(App &app, DataConnection &conexion, const QString &linea, int esperaMs)
+{
+    EscribeLog(app, linea);
+    try {
+        if (!conexion.isOpen())
+            throw DbError(db::ErrorKind::ConnectionLost, QStringLiteral("La conexión no está abierta"));
+        conexion.session().query(TPV_SQL("SELECT * FROM DefMesas"));
+        EscribeLog(app, QStringLiteral("Ok"));
+        return true;
+    } catch (const DbError &e) {
+        EscribeLog(app, QStringLiteral("Ko. ") + TextoErrorRegistro(e));
+        // A link that dropped under the test is the caller's to try again.
+        if (esperaMs > 0 && conexion.isOpen()) {
+            PonPunteroEspera();
+            Espera(esperaMs);
+            PonPunteroNormal();
+        }
+        return false;
+    }
+}
+
+} // namespace
+
+bool PruebaAccesoBase(App &app)
+{
+    return PruebaAcceso(app, BasePrincipal(app), QStringLiteral("Comprueba accesso total a base datos"),
+                        app.state<EstadoBaseOffline>().EsperaFalloAccesoMs);
+}
+
+bool PruebaAccesoBaseOriginal(App &app)
+{
+    return PruebaAcceso(app, app.state<DataEnvironment>().Connection7(),
+                        QStringLiteral("Comprueba accesso total a base datos original"),
+                        app.state<EstadoBaseOffline>().EsperaFalloAccesoOriginalMs);
+}
+
+namespace {
+
+// The main database opened: its access test (a failure only holds the
+// start a while), then the log lines of a found database. False when the
+// link dropped under the test and the connection is closed again.
+bool TerminaConexionEnLinea(App &app)
+{
+    EscribeLog(app, QStringLiteral("Conectando ..."));
+    PruebaAccesoBase(app);
+    if (!BasePrincipal(app).isOpen())
+        return false;
+    EscribeLog(app, QStringLiteral("Terminado proceso de existe base datos. Ok"));
+    return true;
+}
+
+} // namespace
+
 void ConectaBaseSqlServer(App &app, QString &servidor, QString &nombreBase)
 {
     auto &aj = app.state<AjustesConexion>();
@@ -805,7 +860,7 @@ void ConectaBaseSqlServer(App &app, QString &servidor, QString &nombreBase)
         // works on it until that work is in the main database.
         aj.ModoOffline = true;
         aj.ConBaseOffline = true;
-        if (!c1.isOpen()) {
+        if (!PruebaAccesoBase(app)) {
             Aviso(app, QStringLiteral("No hay acceso a la base de datos de  OFFLINE") + kSaltoLinea
                            + QStringLiteral("Reinicia el equipo para volver a intentarlo"));
             EscribeLog(app, QStringLiteral("Base de datos emergencias con problemas"));
@@ -826,7 +881,7 @@ void ConectaBaseSqlServer(App &app, QString &servidor, QString &nombreBase)
             }
         }
         auto &sincroniza = app.state<EstadoBaseOffline>().SincronizarOffline;
-        sincroniza = c7.isOpen()
+        sincroniza = PruebaAccesoBaseOriginal(app)
                      && Pregunta(app, QStringLiteral("Hay datos en la base de OFFLINE, ¿quiere sincronizarlas con la base principal?"),
                                  true);
         if (!sincroniza) {
@@ -866,7 +921,8 @@ void ConectaBaseSqlServer(App &app, QString &servidor, QString &nombreBase)
             c1.setConnectionString(cadena);
             c1.open();
             app.state<EstadoConexiones>().CadenaConexionPrincipal = cadena;
-            return;
+            if (TerminaConexionEnLinea(app))
+                return;
         } catch (const DbError &) {
         }
 
@@ -889,7 +945,7 @@ void ConectaBaseSqlServer(App &app, QString &servidor, QString &nombreBase)
             nombreBase = real;
 
         ReabreConexionPrincipal(app, CadenaConexionServidor(app, servidor, nombreBase));
-        if (c1.isOpen())
+        if (c1.isOpen() && TerminaConexionEnLinea(app))
             return;
         if (intento >= intentos)
             break;

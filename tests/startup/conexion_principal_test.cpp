@@ -984,6 +984,9 @@ protected:
         aj.EsSqlServer = true;
         m_offline = m_base + QStringLiteral("_offline");
         t->state<EstadoBaseOffline>().NombreBaseOffline = m_offline;
+        // A database whose tables cannot be read holds the start only where a
+        // test asks for it.
+        t->state<EstadoBaseOffline>().EsperaFalloAccesoMs = 0;
     }
     void TearDown() override
     {
@@ -1029,6 +1032,43 @@ TEST_P(ServidorTest, ConectaConLaBaseDelServidorSinDistinguirMayusculas)
     if (!qgetenv("PGPASSWORD").isEmpty()) {
         EXPECT_FALSE(log.contains(QString::fromLocal8Bit(qgetenv("PGPASSWORD"))));
     }
+}
+
+// Once the main database is open its tables are tried (DefMesas): a
+// database whose tables cannot be read holds the start a while, says why in
+// the day log, and the start goes on.
+TEST_P(ServidorTest, LaBaseAbiertaSePruebaYSiNoSeLeeSeEsperaYSigue)
+{
+    auto &aj = t->state<AjustesConexion>();
+    t->state<EstadoBaseOffline>().EsperaFalloAccesoMs = 300;
+    const QStringList lineasOk{QStringLiteral("Conectando ..."), QStringLiteral("Comprueba accesso total a base datos"),
+                               QStringLiteral("Ok"), QStringLiteral("Terminado proceso de existe base datos. Ok")};
+    for (const bool legible : {true, false}) {
+        if (!legible)
+            db().execute(QStringLiteral("ALTER TABLE DefMesas RENAME TO DefMesasApartada"));
+        const auto desde = leeLog(t).size();
+        QElapsedTimer reloj;
+        reloj.start();
+        ConectaBaseSqlServer(t.app(), aj.ServidorSql, aj.NombreBase);
+        const qint64 ms = reloj.elapsed();
+        ASSERT_TRUE(t->state<DataEnvironment>().Connection1().isOpen()) << legible;
+        EXPECT_FALSE(aj.ModoOffline);
+        const QString log = leeLog(t).mid(desde);
+        qsizetype pos = 0;
+        for (const QString &linea : lineasOk) {
+            const QString buscada = !legible && linea == u"Ok" ? QStringLiteral("Ko. ") : linea;
+            const qsizetype en = log.indexOf(buscada, pos);
+            EXPECT_GE(en, 0) << legible << ' ' << buscada.toStdString() << '\n' << log.toStdString();
+            if (en >= 0)
+                pos = en + buscada.size();
+        }
+        if (legible)
+            EXPECT_LT(ms, 300) << "a readable database is not held";
+        else
+            EXPECT_GE(ms, 300) << "an unreadable one holds the start";
+        t->state<DataEnvironment>().Connection1().close();
+    }
+    db().execute(QStringLiteral("ALTER TABLE DefMesasApartada RENAME TO DefMesas"));
 }
 
 TEST_P(ServidorTest, UnaBaseQueNoExisteTerminaElPrograma)
