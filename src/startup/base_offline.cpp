@@ -20,7 +20,6 @@
 #include "core/errores.h"
 #include "core/puntero_raton.h"
 #include "core/registro_diario.h"
-#include "core/sistema.h"
 #include "core/reconexion.h"
 #include "core/fechas.h"
 #include "core/ajustes_maquina.h"
@@ -539,6 +538,7 @@ bool CopiaContadoresEmergencia(App &app)
 
 void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos, const QString &nombreBase)
 {
+    Q_UNUSED(servidor);
     Q_UNUSED(rutaDatos);
     Q_UNUSED(nombreBase);
     auto &aj = app.state<AjustesConexion>();
@@ -550,11 +550,6 @@ void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos
         MuestraEstadoArranque(app, QStringLiteral("Conectando a la base de datos de OFFLINE..."));
         return;
     }
-    // A till whose main server is this computer keeps no copy: the copy
-    // would fall with the server it stands in for. The name is compared
-    // exactly, letter case included.
-    if (servidor.section(u'\\', 0, 0) == DameNombreEquipo(app))
-        return;
     // A database the installer never made is a setting of this till, told
     // in the day log; any other failure is told to the operator as well.
     bool sinBase = false;

@@ -124,9 +124,7 @@ bool CopiaContadoresEmergencia(App &app);
 // missing, and brings its tables to the program's schema when its recorded
 // schema version differs from the main database's (tables and rows already
 // there are kept). Sets BaseOfflineDisponible. Failures go to the day log.
-// Does nothing on a till already working on the offline database, nor on
-// one whose main server (`servidor` up to its first backslash) is this
-// computer by the very name.
+// Does nothing on a till already working on the offline database.
 void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos, const QString &nombreBase);
 
 // A value's text in lower case without apostrophes and free-standing acute

@@ -1244,43 +1244,28 @@ TEST_P(ServidorTest, UnaTillNoCreaLaBaseOffline)
     EXPECT_TRUE(admin->query(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"), {m_offline}).isEmpty());
 }
 
-// The run neither builds nor counts a failure when it has nothing to do: a
-// till already on the offline database, and a till whose main server is
-// this computer by the very name (another letter case is another computer).
-TEST_P(ServidorTest, LaBaseOfflineNoSeTocaEnModoOfflineNiConElServidorEnEsteEquipo)
+// A till already on the offline database neither builds nor counts a
+// failure; an online till that finds no offline database counts one.
+TEST_P(ServidorTest, LaBaseOfflineNoSeTocaEnModoOffline)
 {
     auto &aj = t->state<AjustesConexion>();
     ConectaBaseSqlServer(t.app(), aj.ServidorSql, aj.NombreBase);
     const auto veces = [&] {
         return LeeAjuste(t.app(), kSeccionValoresDefecto, QStringLiteral("VECES_EMERGENCIAS"));
     };
-    const QString servidorEnEsteEquipo = aj.ServidorSql + QStringLiteral("\\TPV");
-    struct Caso {
-        const char *nombre;
-        bool modoOffline;
-        QString servidor;
-        QString equipo;
-        bool seIntenta;
-    };
-    const Caso casos[] = {
-        {"en modo offline", true, aj.ServidorSql, QStringLiteral("OTRA"), false},
-        {"servidor en este equipo", false, servidorEnEsteEquipo, aj.ServidorSql, false},
-        {"otro equipo por la letra", false, servidorEnEsteEquipo, aj.ServidorSql.toUpper() + QStringLiteral("x"), true},
-    };
-    for (const Caso &c : casos) {
+    for (const bool modoOffline : {true, false}) {
         GuardaAjuste(t.app(), kSeccionValoresDefecto, QStringLiteral("VECES_EMERGENCIAS"), QStringLiteral("2"));
         aj.ConBaseOffline = true;
-        aj.ModoOffline = c.modoOffline;
-        t->state<EstadoSistema>().NombreEquipoGuardado = c.equipo;
-        if (c.seIntenta)
+        aj.ModoOffline = modoOffline;
+        if (!modoOffline)
             t.dialogs().expect(QStringLiteral("FrmMensaje"), [](QDialog &d) { d.accept(); });
-        CreaBaseOffline(t.app(), c.servidor, aj.RutaServidorDatos, aj.NombreBase);
+        CreaBaseOffline(t.app(), aj.ServidorSql, aj.RutaServidorDatos, aj.NombreBase);
         t.dialogs().verifyAllShown();
         // no offline database was made by the installer: a run that tries fails
-        EXPECT_EQ(veces(), c.seIntenta ? QStringLiteral("3") : QStringLiteral("2")) << c.nombre;
-        EXPECT_EQ(aj.ConBaseOffline, !c.seIntenta) << c.nombre;
-        EXPECT_EQ(aj.ModoOffline, c.modoOffline) << c.nombre;
-        EXPECT_EQ(t.folder().exists(QStringLiteral("VENTAS_NO_EMER.DAT")), c.seIntenta) << c.nombre;
+        EXPECT_EQ(veces(), modoOffline ? QStringLiteral("2") : QStringLiteral("3")) << modoOffline;
+        EXPECT_EQ(aj.ConBaseOffline, modoOffline) << modoOffline;
+        EXPECT_EQ(aj.ModoOffline, modoOffline) << modoOffline;
+        EXPECT_EQ(t.folder().exists(QStringLiteral("VENTAS_NO_EMER.DAT")), !modoOffline) << modoOffline;
     }
 }
 
