@@ -544,8 +544,12 @@ void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos
     auto &aj = app.state<AjustesConexion>();
     const QString nombre = NombreBaseOffline(app);
     MuestraEstadoArranque(app, QStringLiteral("Creacion de la base de datos de OFFLINE."));
-    if (aj.ModoOffline)
+    // A till already working on the offline database neither builds nor
+    // counts anything here.
+    if (aj.ModoOffline) {
         MuestraEstadoArranque(app, QStringLiteral("Conectando a la base de datos de OFFLINE..."));
+        return;
+    }
     // A database the installer never made is a setting of this till, told
     // in the day log; any other failure is told to the operator as well.
     bool sinBase = false;
@@ -693,8 +697,13 @@ void CopiaDatosBaseOffline(db::Connection &principal, db::Connection &offline,
         const QStringList enOffline = offline.columnNames(tabla.name);
         QStringList columnas;
         QString contador;
+        // The operators' fingerprint templates are not carried: they stay
+        // NULL in the copy.
+        const bool operadores = tabla.name.compare(QLatin1String("Operadores"), Qt::CaseInsensitive) == 0;
         for (const db::SchemaColumn &c : tabla.columns)
-            if (enPrincipal.contains(c.name, Qt::CaseInsensitive) && enOffline.contains(c.name, Qt::CaseInsensitive)) {
+            if (operadores && c.name.startsWith(QLatin1String("Huella"), Qt::CaseInsensitive))
+                continue;
+            else if (enPrincipal.contains(c.name, Qt::CaseInsensitive) && enOffline.contains(c.name, Qt::CaseInsensitive)) {
                 columnas << c.name;
                 if (c.type == db::ColumnType::Identity)
                     contador = c.name;
@@ -779,6 +788,61 @@ QString BuscaBaseEnServidor(App &app, const QString &servidor, const QString &no
 
 } // namespace
 
+namespace {
+
+bool PruebaAcceso(App &app, DataConnection &conexion, const QString &linea, int esperaMs)
+{
+    EscribeLog(app, linea);
+    try {
+        if (!conexion.isOpen())
+            throw DbError(db::ErrorKind::ConnectionLost, QStringLiteral("La conexión no está abierta"));
+        conexion.session().query(TPV_SQL("SELECT * FROM DefMesas"));
+        EscribeLog(app, QStringLiteral("Ok"));
+        return true;
+    } catch (const DbError &e) {
+        EscribeLog(app, QStringLiteral("Ko. ") + TextoErrorRegistro(e));
+        // A link that dropped under the test is the caller's to try again.
+        if (esperaMs > 0 && conexion.isOpen()) {
+            PonPunteroEspera();
+            Espera(esperaMs);
+            PonPunteroNormal();
+        }
+        return false;
+    }
+}
+
+} // namespace
+
+bool PruebaAccesoBase(App &app)
+{
+    return PruebaAcceso(app, BasePrincipal(app), QStringLiteral("Comprueba accesso total a base datos"),
+                        app.state<EstadoBaseOffline>().EsperaFalloAccesoMs);
+}
+
+bool PruebaAccesoBaseOriginal(App &app)
+{
+    return PruebaAcceso(app, app.state<DataEnvironment>().Connection7(),
+                        QStringLiteral("Comprueba accesso total a base datos original"),
+                        app.state<EstadoBaseOffline>().EsperaFalloAccesoOriginalMs);
+}
+
+namespace {
+
+// The main database opened: its access test (a failure only holds the
+// start a while), then the log lines of a found database. False when the
+// link dropped under the test and the connection is closed again.
+bool TerminaConexionEnLinea(App &app)
+{
+    EscribeLog(app, QStringLiteral("Conectando ..."));
+    PruebaAccesoBase(app);
+    if (!BasePrincipal(app).isOpen())
+        return false;
+    EscribeLog(app, QStringLiteral("Terminado proceso de existe base datos. Ok"));
+    return true;
+}
+
+} // namespace
+
 void ConectaBaseSqlServer(App &app, QString &servidor, QString &nombreBase)
 {
     auto &aj = app.state<AjustesConexion>();
@@ -791,7 +855,7 @@ void ConectaBaseSqlServer(App &app, QString &servidor, QString &nombreBase)
         // works on it until that work is in the main database.
         aj.ModoOffline = true;
         aj.ConBaseOffline = true;
-        if (!c1.isOpen()) {
+        if (!PruebaAccesoBase(app)) {
             Aviso(app, QStringLiteral("No hay acceso a la base de datos de  OFFLINE") + kSaltoLinea
                            + QStringLiteral("Reinicia el equipo para volver a intentarlo"));
             EscribeLog(app, QStringLiteral("Base de datos emergencias con problemas"));
@@ -812,7 +876,7 @@ void ConectaBaseSqlServer(App &app, QString &servidor, QString &nombreBase)
             }
         }
         auto &sincroniza = app.state<EstadoBaseOffline>().SincronizarOffline;
-        sincroniza = c7.isOpen()
+        sincroniza = PruebaAccesoBaseOriginal(app)
                      && Pregunta(app, QStringLiteral("Hay datos en la base de OFFLINE, ¿quiere sincronizarlas con la base principal?"),
                                  true);
         if (!sincroniza) {
@@ -852,7 +916,8 @@ void ConectaBaseSqlServer(App &app, QString &servidor, QString &nombreBase)
             c1.setConnectionString(cadena);
             c1.open();
             app.state<EstadoConexiones>().CadenaConexionPrincipal = cadena;
-            return;
+            if (TerminaConexionEnLinea(app))
+                return;
         } catch (const DbError &) {
         }
 
@@ -875,7 +940,7 @@ void ConectaBaseSqlServer(App &app, QString &servidor, QString &nombreBase)
             nombreBase = real;
 
         ReabreConexionPrincipal(app, CadenaConexionServidor(app, servidor, nombreBase));
-        if (c1.isOpen())
+        if (c1.isOpen() && TerminaConexionEnLinea(app))
             return;
         if (intento >= intentos)
             break;

@@ -26,7 +26,19 @@ struct EstadoBaseOffline {
     // The user asked at start-up to bring the offline data back into the
     // main database; the consolidation reads it.
     bool SincronizarOffline = false;
+    // Pauses after a failed access test of the main connection and of the
+    // main database seen from the offline one.
+    int EsperaFalloAccesoMs = 10000;
+    int EsperaFalloAccesoOriginalMs = 100;
 };
+
+// The access test of Connection1: its tables can be read (DefMesas).
+// Writes "Comprueba accesso total a base datos", then "Ok" or "Ko. " and the
+// error; a failure holds the start for EsperaFalloAccesoMs.
+bool PruebaAccesoBase(App &app);
+// The same on Connection7 ("... base datos original"), holding the start for
+// EsperaFalloAccesoOriginalMs.
+bool PruebaAccesoBaseOriginal(App &app);
 
 // Sales tables emptied in a fresh emergency copy and looked at to tell
 // whether an emergency database holds data of its own.
@@ -112,6 +124,7 @@ bool CopiaContadoresEmergencia(App &app);
 // missing, and brings its tables to the program's schema when its recorded
 // schema version differs from the main database's (tables and rows already
 // there are kept). Sets BaseOfflineDisponible. Failures go to the day log.
+// Does nothing on a till already working on the offline database.
 void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos, const QString &nombreBase);
 
 // A value's text in lower case without apostrophes and free-standing acute
@@ -137,7 +150,8 @@ const QStringList &TablasNoCopiadasOffline();
 // Copies every other table of the schema from the main database into the
 // offline one, each in one transaction on the offline database: its rows
 // replaced by the main database's, values and row numbers exactly as
-// stored. `progreso`, when given, is told after each table how many of the
+// stored, but for the operators' fingerprint templates, left NULL.
+// `progreso`, when given, is told after each table how many of the
 // tables to copy are done (from 0 of the total before the first);
 // `filas`, when given, is told for each table copied its name with row 0
 // before its first row, each row's number (from 1) once it is stored, and
@@ -155,7 +169,10 @@ void LimpiaEmergencias(App &app, db::Connection &offline);
 // database holds data, stays on it (ModoOffline) and asks whether to bring
 // the data back ("Hay datos en la base de OFFLINE, ..."). Otherwise looks the
 // database up on the server without regard to letter case (the name found
-// replaces `nombreBase`) and opens it. A missing database ends the program
+// replaces `nombreBase`) and opens it, then tries its tables
+// (PruebaAccesoBase: a failure holds the start a while and it goes on). On
+// the offline database the same test, and PruebaAccesoBaseOriginal before the
+// question. A missing database ends the program
 // after its notice; a server that cannot be reached shows its notice and
 // moves to the offline database, or ends the program after a notice when
 // that cannot be done. Throws FinPrograma where the program ends.

@@ -95,6 +95,11 @@ std::vector<db::SchemaTable> EsquemaAntiguo()
             for (db::SchemaColumn &c : t.columns)
                 if (c.name.compare(QStringLiteral("fax"), Qt::CaseInsensitive) == 0)
                     c.length = 50;
+        // The modifiers' description was 30 characters wide.
+        if (nombre == u"calificadores")
+            for (db::SchemaColumn &c : t.columns)
+                if (c.name.compare(QStringLiteral("Descripcion"), Qt::CaseInsensitive) == 0)
+                    c.length = 30;
         if (nombre == u"maestrofamilia")
             for (db::SchemaColumn &c : t.columns)
                 if (c.name.compare(QStringLiteral("TipoCalifica"), Qt::CaseInsensitive) == 0) {
@@ -335,6 +340,10 @@ TEST_P(ActualizaEsquemaTest, WebMenuOrdersSurchargeAndCustomerStepsFillOnlyInThe
     EXPECT_EQ(filas(QStringLiteral("SELECT AvisoCartaOnline, OperadorBloqueo FROM DefMesas")),
               (std::vector<QStringList>{{"00000000", ""}}));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM DefMesas WHERE AvisoFechaHora IS NOT NULL")), 1);
+    // The online orders' step widens the modifiers' description to 50.
+    db().execute(QStringLiteral("INSERT INTO Calificadores (Codigo, Descripcion) VALUES ('L1', ?)"),
+                 {QStringLiteral("Sin gluten, sin lactosa y con la salsa aparte")});
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM Calificadores WHERE Codigo = 'L1'")), 1);
     EXPECT_EQ(filasB(("SELECT VisiblesTablets, SoloPagos FROM FormasPago")),
               (std::vector<QStringList>{{"1", "0"}}));
     EXPECT_EQ(filasB(("SELECT Codigo, TextoImpresoraRemota, VerCartaVirtual, Online, PvpOnline, Alergenos, "

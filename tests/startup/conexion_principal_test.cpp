@@ -12,6 +12,7 @@
 #include "ui/frm_mensaje.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
+#include "core/ajustes_maquina.h"
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_caja.h"
 #include "startup/avisos_inicio.h"
@@ -983,6 +984,9 @@ protected:
         aj.EsSqlServer = true;
         m_offline = m_base + QStringLiteral("_offline");
         t->state<EstadoBaseOffline>().NombreBaseOffline = m_offline;
+        // A database whose tables cannot be read holds the start only where a
+        // test asks for it.
+        t->state<EstadoBaseOffline>().EsperaFalloAccesoMs = 0;
     }
     void TearDown() override
     {
@@ -1028,6 +1032,43 @@ TEST_P(ServidorTest, ConectaConLaBaseDelServidorSinDistinguirMayusculas)
     if (!qgetenv("PGPASSWORD").isEmpty()) {
         EXPECT_FALSE(log.contains(QString::fromLocal8Bit(qgetenv("PGPASSWORD"))));
     }
+}
+
+// Once the main database is open its tables are tried (DefMesas): a
+// database whose tables cannot be read holds the start a while, says why in
+// the day log, and the start goes on.
+TEST_P(ServidorTest, LaBaseAbiertaSePruebaYSiNoSeLeeSeEsperaYSigue)
+{
+    auto &aj = t->state<AjustesConexion>();
+    t->state<EstadoBaseOffline>().EsperaFalloAccesoMs = 300;
+    const QStringList lineasOk{QStringLiteral("Conectando ..."), QStringLiteral("Comprueba accesso total a base datos"),
+                               QStringLiteral("Ok"), QStringLiteral("Terminado proceso de existe base datos. Ok")};
+    for (const bool legible : {true, false}) {
+        if (!legible)
+            db().execute(QStringLiteral("ALTER TABLE DefMesas RENAME TO DefMesasApartada"));
+        const auto desde = leeLog(t).size();
+        QElapsedTimer reloj;
+        reloj.start();
+        ConectaBaseSqlServer(t.app(), aj.ServidorSql, aj.NombreBase);
+        const qint64 ms = reloj.elapsed();
+        ASSERT_TRUE(t->state<DataEnvironment>().Connection1().isOpen()) << legible;
+        EXPECT_FALSE(aj.ModoOffline);
+        const QString log = leeLog(t).mid(desde);
+        qsizetype pos = 0;
+        for (const QString &linea : lineasOk) {
+            const QString buscada = !legible && linea == u"Ok" ? QStringLiteral("Ko. ") : linea;
+            const qsizetype en = log.indexOf(buscada, pos);
+            EXPECT_GE(en, 0) << legible << ' ' << buscada.toStdString() << '\n' << log.toStdString();
+            if (en >= 0)
+                pos = en + buscada.size();
+        }
+        if (legible)
+            EXPECT_LT(ms, 300) << "a readable database is not held";
+        else
+            EXPECT_GE(ms, 300) << "an unreadable one holds the start";
+        t->state<DataEnvironment>().Connection1().close();
+    }
+    db().execute(QStringLiteral("ALTER TABLE DefMesasApartada RENAME TO DefMesas"));
 }
 
 TEST_P(ServidorTest, UnaBaseQueNoExisteTerminaElPrograma)
@@ -1201,6 +1242,31 @@ TEST_P(ServidorTest, UnaTillNoCreaLaBaseOffline)
     EXPECT_TRUE(leeLog(t).contains(QStringLiteral("créela una vez con tpv --crear-base --servidor")));
     auto admin = db::openConnection(test::adminConnectionString());
     EXPECT_TRUE(admin->query(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"), {m_offline}).isEmpty());
+}
+
+// A till already on the offline database neither builds nor counts a
+// failure; an online till that finds no offline database counts one.
+TEST_P(ServidorTest, LaBaseOfflineNoSeTocaEnModoOffline)
+{
+    auto &aj = t->state<AjustesConexion>();
+    ConectaBaseSqlServer(t.app(), aj.ServidorSql, aj.NombreBase);
+    const auto veces = [&] {
+        return LeeAjuste(t.app(), kSeccionValoresDefecto, QStringLiteral("VECES_EMERGENCIAS"));
+    };
+    for (const bool modoOffline : {true, false}) {
+        GuardaAjuste(t.app(), kSeccionValoresDefecto, QStringLiteral("VECES_EMERGENCIAS"), QStringLiteral("2"));
+        aj.ConBaseOffline = true;
+        aj.ModoOffline = modoOffline;
+        if (!modoOffline)
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [](QDialog &d) { d.accept(); });
+        CreaBaseOffline(t.app(), aj.ServidorSql, aj.RutaServidorDatos, aj.NombreBase);
+        t.dialogs().verifyAllShown();
+        // no offline database was made by the installer: a run that tries fails
+        EXPECT_EQ(veces(), modoOffline ? QStringLiteral("2") : QStringLiteral("3")) << modoOffline;
+        EXPECT_EQ(aj.ConBaseOffline, modoOffline) << modoOffline;
+        EXPECT_EQ(aj.ModoOffline, modoOffline) << modoOffline;
+        EXPECT_EQ(t.folder().exists(QStringLiteral("VENTAS_NO_EMER.DAT")), !modoOffline) << modoOffline;
+    }
 }
 
 // A copy that fails on an offline database the installer made is told to

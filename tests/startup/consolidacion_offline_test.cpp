@@ -368,6 +368,10 @@ TEST_P(ConsolidacionOfflineTest, TheCatalogueIsCopiedExactlyAndTheOfflineWorkIsN
     offline().execute(QStringLiteral("INSERT INTO MaestroFamilia (Codigo, Descripcion) VALUES ('99', 'vieja')"));
     offline().execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('TA', 8)"));
     documento(offline(), QStringLiteral("A30"), QStringLiteral("0"), 3);
+    // An operator with fingerprint templates: the operator is copied, the
+    // templates are not.
+    db().execute(QStringLiteral("INSERT INTO Operadores (Codigo, Nombre, Huella1, Huella512, IdGrupo) VALUES ('7', 'Ana', ?, ?, 'G')"),
+                 {QByteArray("huella-uno"), QByteArray("huella-ultima")});
 
     // The progress runs from none to every table, one table a step, and
     // within a table from row 0 to each row stored and one past the last.
@@ -396,6 +400,10 @@ TEST_P(ConsolidacionOfflineTest, TheCatalogueIsCopiedExactlyAndTheOfflineWorkIsN
               (std::vector<QStringList>{{"1", "0", "0"}}));
     EXPECT_EQ(filas(offline(), QStringLiteral("SELECT Descripcion, Grupo FROM Usuarios ORDER BY Descripcion")),
               (std::vector<QStringList>{{"ADMIN", "A"}, {"EME", "EMER"}}));
+    EXPECT_EQ(filas(offline(), QStringLiteral("SELECT Codigo, Nombre, IdGrupo, "
+                                              "CASE WHEN Huella1 IS NULL AND Huella512 IS NULL THEN 'sin' ELSE 'con' END "
+                                              "FROM Operadores")),
+              (std::vector<QStringList>{{"7", "Ana", "G", "sin"}}));
     // Row numbers kept, and new rows number on after them.
     offline().execute(QStringLiteral("INSERT INTO CalificadorGrupo (Descripcion) VALUES ('Otros')"));
     EXPECT_EQ(filas(offline(), QStringLiteral("SELECT Id, Descripcion FROM CalificadorGrupo ORDER BY Id")),
