@@ -70,7 +70,7 @@ QList<BotonCombinado> DameArticulosDeTipo(App &app, const QString &tipo)
 {
     QList<BotonCombinado> lista;
     db::Recordset rs = SesionPrincipal(app).query(
-        TPV_SQL("SELECT * FROM MaestroArticulos WHERE (TipoArticulo = ?) ORDER BY orden, Descripcion"), {tipo});
+        TPV_SQL("SELECT * FROM MaestroArticulos WHERE (TipoArticulo = ?) ORDER BY orden, Descripcion, Codigo"), {tipo});
     for (; !rs.eof(); rs.moveNext())
         lista << boton(rs, QStringLiteral("Foto"));
     return lista;
@@ -81,7 +81,7 @@ QList<BotonCombinado> DameRefrescosCombinado(App &app)
     QList<BotonCombinado> lista;
     db::Recordset rs = SesionPrincipal(app).query(
         TPV_SQL("SELECT Codigo, CodigoFamilia, Descripcion, Foto, DescripcionTactil, Puntos, Color, ColorTexto, Orden "
-                "FROM MaestroArticulos WHERE TipoArticulo = 'R' AND Vendible <> 0 ORDER BY Orden, Descripcion"));
+                "FROM MaestroArticulos WHERE TipoArticulo = 'R' AND Vendible <> 0 ORDER BY Orden, Descripcion, Codigo"));
     for (; !rs.eof(); rs.moveNext())
         lista << boton(rs, QStringLiteral("Foto"));
     return lista;
