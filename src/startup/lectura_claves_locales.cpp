@@ -34,6 +34,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -359,6 +360,21 @@ void segundaPantalla(App &app, const QVariant &v, QString AjustesCajonAutomatico
     guardaRegistro(app, registro, app.state<AjustesCajonAutomatico>().*m);
 }
 
+// The four letters that, typed on the table plan, close the program: a value
+// that is not four letters leaves the code as it was, so a stray letter or a
+// blank never turns every key press into the exit.
+void codigoSalidaOculta(App &app, const QVariant &v)
+{
+    if (v.isNull())
+        return;
+    const QString codigo = v.toString().trimmed();
+    if (codigo.size() == 4 && std::all_of(codigo.begin(), codigo.end(), [](QChar c) { return c.isLetter(); }))
+        app.state<AjustesPantallaVentas>().CodigoSalidaOculta = codigo;
+    else
+        EscribeLog(app, QStringLiteral("CODIGO_SALIDA no es de cuatro letras: se mantiene ")
+                            + app.state<AjustesPantallaVentas>().CodigoSalidaOculta);
+}
+
 struct Regla {
     const char *clave;
     Lectura lee;  // nullptr: a known key without effect
@@ -640,6 +656,7 @@ const Regla kReglas[] = {
     {"BOTON_CONTADO", flag<&AjustesPantallaVentas::BotonContado>},
     {"NO_OPCIONES", flag<&AjustesPantallaVentas::NoOpciones>},
     {"CALIFICADORES_GRUPOS", flag<&AjustesPantallaVentas::CalificadoresGrupos>},
+    {"CODIGO_SALIDA", codigoSalidaOculta},
 
     // Restrictions and passwords per operation.
     {"NO_MODIFCANT", flag<&AjustesRestricciones::NoModifCant>},

@@ -76,6 +76,10 @@ FrmCamareroGraficoMulti::FrmCamareroGraficoMulti(App &app, QWidget *parent) : QD
     });
     connect(Command3, &QAbstractButton::clicked, this, &FrmCamareroGraficoMulti::acepta);
     connect(command4, &QAbstractButton::clicked, this, &FrmCamareroGraficoMulti::cancela);
+    // However the window closes (a key, Escape), the single-operator picker
+    // offers every operator again: a stale "delivery only" would hide the
+    // floor staff from the next login.
+    connect(this, &QDialog::finished, this, [this] { m_app.state<EstadoPedidoCliente>().SoloRepartidores = false; });
 
     m_app.state<EstadoPedidoCliente>().SoloRepartidores = true;
     const auto &operadores = m_app.state<EstadoOperadores>().ListaOperadores;

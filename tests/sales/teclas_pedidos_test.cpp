@@ -44,6 +44,7 @@
 
 #include <QLabel>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <tuple>
@@ -99,6 +100,19 @@ TEST_P(TeclasPedidosTest, ThePickerOffersTheDeliveryOperatorsAndHandsThemBackByC
     ASSERT_EQ(elegidos.size(), 2);
     EXPECT_EQ(elegidos.at(0).Codigo, QStringLiteral("4"));
     EXPECT_EQ(elegidos.at(1).Nombre, QStringLiteral("JUAN"));
+    EXPECT_FALSE(t->state<EstadoPedidoCliente>().SoloRepartidores);
+}
+
+// Closed with Escape, without a press, the picker still leaves the
+// single-operator picker offering every operator.
+TEST_P(TeclasPedidosTest, ThePickerClosedByEscapeLeavesTheDeliveryOnlyListOff)
+{
+    FrmCamareroGraficoMulti picker(t.app());
+    ASSERT_TRUE(t->state<EstadoPedidoCliente>().SoloRepartidores);
+    picker.show();
+    QTest::keyClick(&picker, Qt::Key_Escape);
+    EXPECT_FALSE(picker.isVisible());
+    EXPECT_FALSE(picker.Resultado());
     EXPECT_FALSE(t->state<EstadoPedidoCliente>().SoloRepartidores);
 }
 

@@ -2,6 +2,7 @@
 #include "core/conexiones.h"
 #include "core/error_programa.h"
 #include "core/registro_diario.h"
+#include "core/sistema.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_cajon_automatico.h"
 #include "state/ajustes_cocina.h"
@@ -164,6 +165,12 @@ TEST(ClavesLocales, EachKindOfKeySetsItsSettingAsTheRuleSays)
         {"VISOR", " ", de(&AjustesDispositivos::VisorActivo), N},
         {"VISOR", "COM4", de(&AjustesDispositivos::PuertoVisor), "COM4"},
         {"VISOR", "COM4", de(&AjustesDispositivos::VisorActivo), S},
+        // Hidden exit code: four letters, trimmed; anything else keeps it.
+        {"CODIGO_SALIDA", " zxcv ", de(&AjustesPantallaVentas::CodigoSalidaOculta), "zxcv"},
+        {"CODIGO_SALIDA", "ab", de(&AjustesPantallaVentas::CodigoSalidaOculta), "qhtb"},
+        {"CODIGO_SALIDA", "ab12", de(&AjustesPantallaVentas::CodigoSalidaOculta), "qhtb"},
+        {"CODIGO_SALIDA", " ", de(&AjustesPantallaVentas::CodigoSalidaOculta), "qhtb"},
+        {"CODIGO_SALIDA", nulo(), de(&AjustesPantallaVentas::CodigoSalidaOculta), "qhtb"},
         // Key matching: any case, but no trimming.
         {"cajon_tipo", " 3 ", de(&AjustesCajonAutomatico::CajonTipoLocal), "3"},
         {" CAJON_TIPO", "3", de(&AjustesCajonAutomatico::CajonTipoLocal), ""},
@@ -174,6 +181,18 @@ TEST(ClavesLocales, EachKindOfKeySetsItsSettingAsTheRuleSays)
         TrataParametroLocal(t.app(), QString::fromUtf8(c.clave), c.valor);
         EXPECT_EQ(c.lee(t.app()), c.esperado);
     }
+}
+
+// The exit code the terminal keeps is the one the typed keys are tested for.
+TEST(ClavesLocales, TheTerminalsExitCodeIsTheOneTheTypedKeysClose)
+{
+    tpv::test::TestApp t;
+    TrataParametroLocal(t.app(), QStringLiteral("CODIGO_SALIDA"), QStringLiteral("ZxCv"));
+    QString tecleado = QStringLiteral("12zxcv3");
+    EXPECT_TRUE(tpv::EsSecuenciaSalida(t.app(), tecleado));
+    EXPECT_EQ(tecleado, "12ZXCV3");
+    QString antiguo = QStringLiteral("qhtb");
+    EXPECT_FALSE(tpv::EsSecuenciaSalida(t.app(), antiguo));
 }
 
 // A blank outbox folder is an unset one: the program folder's "envio", never
