@@ -159,13 +159,16 @@ TEST_P(CierresScreen, ThePasswordOfTheXOpensTheFullReportWhichPrintsAndRecordsIt
 }
 
 // The X screen as it opens on this terminal's till: the operators' header
-// row dark in white letters (the cash grids' headers grey), the progress bar
-// at its end once every operator's figures are in, and the detail panel's
-// closing key with its picture.
+// row dark in white letters (the cash grids' headers grey), the sales and
+// totals cells in large type, the progress bars (its own and the closing
+// menu's) full and hidden once every operator's figures are in, and the
+// detail panel's closing key with its picture.
 TEST_P(CierresScreen, TheXScreenShowsItsHeadersProgressAndPanelKeyAsLaidOut)
 {
     periodo();
-    FrmX x(t.app());
+    exec("UPDATE Operadores SET Comision = 2.5");
+    FrmMovCaja menu(t.app());
+    FrmX x(t.app(), &menu);
     x.show();
     ASSERT_EQ(x.CajaElegida, QStringLiteral("1"));
     for (int c = 0; c < 4; ++c) {
@@ -174,11 +177,21 @@ TEST_P(CierresScreen, TheXScreenShowsItsHeadersProgressAndPanelKeyAsLaidOut)
         EXPECT_EQ(x.MshTotales->item(0, c)->background().color(), QColor(0xC0, 0xC0, 0xC0)) << c;
     }
     EXPECT_EQ(x.MSHCuadre->item(0, 0)->background().color(), QColor(0xC0, 0xC0, 0xC0));
+    const int totales = x.TotalVentas->rowCount() - 1;
+    ASSERT_GE(totales, 2);
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(x.TotalVentas->item(totales, c)->font().pointSize(), 20) << c;
+    EXPECT_EQ(x.TotalVentas->item(1, 2)->font().pointSize(), 20);
+    EXPECT_NE(x.TotalVentas->item(1, 1)->font().pointSize(), 20);
+    EXPECT_EQ(x.TotalVentas->item(1, 5)->text(), QStringLiteral("2,5"));
     ASSERT_NE(x.Bar1, nullptr);
-    EXPECT_TRUE(x.Bar1->isVisible());
+    EXPECT_FALSE(x.Bar1->isVisible());
     EXPECT_EQ(x.Bar1->geometry(), ui::twipsRect(7680, 120, 3255, 615));
-    EXPECT_EQ(x.Bar1->maximum(), x.TotalVentas->rowCount() - 1);
+    EXPECT_EQ(x.Bar1->maximum(), totales - 1 + 10);
     EXPECT_EQ(x.Bar1->value(), x.Bar1->maximum());
+    EXPECT_FALSE(menu.Bar1->isVisible());
+    EXPECT_EQ(menu.Bar1->maximum(), totales - 1 + 10);
+    EXPECT_EQ(menu.Bar1->value(), menu.Bar1->maximum());
     EXPECT_EQ(x.Command3->text(), QStringLiteral("Cerrar"));
     EXPECT_EQ(x.Command3->picture().toImage(), ui::FrmDibujosMesas::ImageList48(46).toImage());
 }
