@@ -37,6 +37,7 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
 #include "startup/secuencia_arranque.h"
+#include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "core/venta_abierta.h"
 #include "state/parametros_cierre.h"
@@ -429,7 +430,8 @@ TEST_P(CierresScreen, TheBlindXCountedByPiecesTakesTheCountsAnswer)
 // A full X counted by denomination prints and stores its count, in place
 // of an earlier count of the same X (a Z's count of that number stays); the
 // count screen left without an answer is no count: neither heading nor row,
-// the X still printed and numbered.
+// the X still printed and numbered. The short layout heads it and stores a
+// row of no denominations with the cash cell as counted.
 TEST_P(CierresScreen, AnXCountByPiecesLeftUnansweredIsNeitherPrintedNorStored)
 {
     periodo();
@@ -437,13 +439,16 @@ TEST_P(CierresScreen, AnXCountByPiecesLeftUnansweredIsNeitherPrintedNorStored)
         exec("INSERT INTO CuadresCaja (EsZeta, NCaja, TotalContado, Z) VALUES (?, '1', 99, 1)", {zeta});
     const struct {
         bool acepta;
+        bool corto;
         bool cuadre;  // the count heading printed and a count row stored
         const char *contado;
-    } casos[] = {{true, true, "Contado en Caja     40,00"}, {false, false, nullptr}};
+    } casos[] = {{true, false, true, "Contado en Caja     40,00"}, {false, false, false, nullptr}, {false, true, true, nullptr}};
     int numero = 0;
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.acepta);
+        SCOPED_TRACE(caso.corto);
         ++numero;
+        t->state<AjustesImpresion>().TicketCorto = caso.corto;
         QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
         FrmX x(t.app());
         x.show();
@@ -466,6 +471,12 @@ TEST_P(CierresScreen, AnXCountByPiecesLeftUnansweredIsNeitherPrintedNorStored)
         EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM CuadresCaja WHERE NCaja = '1' AND Z = ? AND EsZeta = ?"),
                          {numero, false}),
                   caso.cuadre ? 1 : 0);
+        if (caso.corto) {
+            EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM CuadresCaja WHERE NCaja = '1' AND Z = ? AND C20 = 0 "
+                                            "AND TotalContado = TotalCaja AND TotalCaja = 81.5"),
+                             {numero}),
+                      1);
+        }
         EXPECT_EQ(LeeContadorX(t.app(), QStringLiteral("1")), numero);
     }
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM CuadresCaja WHERE NCaja = '1' AND Z = 1 AND TotalContado = 40")),
