@@ -4,6 +4,7 @@
 #include "closing/controles_cierre.h"
 #include "closing/detalle_x.h"
 #include "closing/frm_cuadre_caja.h"
+#include "closing/frm_mov_caja.h"
 #include "closing/listados_cierre.h"
 #include "core/ajustes_maquina.h"
 #include "core/app.h"
@@ -142,6 +143,9 @@ void FrmX::Form_Load()
     else if (nivel == 1 || nivel == 2)
         OptRecibo->setEnabled(true);
     ConteoIntroducido = false;
+    // The closing menu's bar follows the figures while the screen loads.
+    if (QProgressBar *menu = barraMenu())
+        menu->show();
     LblFecha->setText(m_app.clock().today().toString(QStringLiteral("dd/MM/yy")));
     ContarPorMonedas =
         kAjusteDinero.lee(m_app) == QLatin1String("SI");
@@ -183,6 +187,10 @@ void FrmX::Form_Load()
         }
     }
     MarcaCargado(true);
+    if (QProgressBar *menu = barraMenu()) {
+        menu->setValue(menu->maximum());
+        menu->hide();
+    }
 
     if (Xciega) {
         Command1->hide();
@@ -233,40 +241,64 @@ void FrmX::Cajas_Click()
     MuestraModelo();
 }
 
+QProgressBar *FrmX::barraMenu() const
+{
+    auto *menu = qobject_cast<FrmMovCaja *>(parentWidget());
+    return menu ? menu->Bar1 : nullptr;
+}
+
 void FrmX::MuestraModelo()
 {
     const auto &ops = Modelo.Operadores;
-    TotalVentas->setRowCount(int(ops.size()) + 2);
-    Bar1->setRange(0, int(ops.size()) + 1);
-    Bar1->setValue(0);
-    for (int i = 0; i < ops.size(); ++i) {
-        Bar1->setValue(i + 1);
+    const int n = int(ops.size());
+    TotalVentas->setRowCount(n + 2);
+    // Both bars count the operators, from 5 of n + 10.
+    QProgressBar *menu = barraMenu();
+    for (QProgressBar *b : {Bar1, menu})
+        if (b) {
+            b->setRange(0, n + 10);
+            b->setValue(5);
+        }
+    Bar1->show();
+    QFont grande = TotalVentas->font();
+    grande.setPointSize(20);
+    const bool hayFormas = !Modelo.FormasPago.isEmpty();
+    for (int i = 0; i < n; ++i) {
         const VentasOperador &o = ops[i];
         celdaFrmX(TotalVentas, i + 1, 0, o.Nombre);
         TotalVentas->item(i + 1, 0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         celdaFrmX(TotalVentas, i + 1, 1, FormateaCentimos(o.Contado));
         celdaFrmX(TotalVentas, i + 1, 2, FormateaCentimos(o.Total));
+        // The sales cell grows once a payment method has been added to it.
+        if (hayFormas)
+            TotalVentas->item(i + 1, 2)->setFont(grande);
         celdaFrmX(TotalVentas, i + 1, 3, FormateaCentimos(o.Saldo));
-        celdaFrmX(TotalVentas, i + 1, 4, QString::number(o.BaseComision));
-        celdaFrmX(TotalVentas, i + 1, 5, QString::number(o.Comision));
+        celdaFrmX(TotalVentas, i + 1, 4, TextoNumeroComa(o.BaseComision));
+        celdaFrmX(TotalVentas, i + 1, 5, TextoNumeroComa(o.Comision));
         celdaFrmX(TotalVentas, i + 1, 6, o.Codigo);
+        for (QProgressBar *b : {Bar1, menu})
+            if (b)
+                b->setValue(b->value() + 1);
     }
-    const int r = int(ops.size()) + 1;
+    const int r = n + 1;
     celdaFrmX(TotalVentas, r, 0, QStringLiteral("Totales"));
     celdaFrmX(TotalVentas, r, 1, FormateaCentimos(Modelo.TotalContado));
     celdaFrmX(TotalVentas, r, 2, FormateaCentimos(Modelo.TotalVentas));
     celdaFrmX(TotalVentas, r, 3, FormateaCentimos(Modelo.TotalSaldos));
     for (int c = 0; c < 4; ++c) {
         TotalVentas->item(r, c)->setForeground(QColor(255, 255, 128));
+        TotalVentas->item(r, c)->setFont(grande);
         if (c > 0)
             TotalVentas->item(r, c)->setBackground(QColor(128, 128, 0));
     }
+    TotalVentas->resizeRowsToContents();
     celdaFrmX(MshTotales, 1, 0, FormateaCentimos(Modelo.Entradas));
     celdaFrmX(MshTotales, 1, 1, FormateaCentimos(Modelo.Salidas));
     celdaFrmX(MshTotales, 1, 2, FormateaCentimos(Modelo.VentasContado));
     celdaFrmX(MshTotales, 1, 3, FormateaCentimos(Modelo.TotalesContado));
     celdaFrmX(MSHCuadre, 0, 1, FormateaCentimos(Modelo.TotalesContado));
     Bar1->setValue(Bar1->maximum());
+    Bar1->hide();
 }
 
 void FrmX::MSHCuadre_Click()

@@ -70,6 +70,8 @@ public:
 private:
     bool anotaNivelesCajon(const QString &clave);
     void MuestraModelo();
+    // The closing menu's progress bar, when the screen was opened from it.
+    QProgressBar *barraMenu() const;
     void MuestraPanel(const QStringList &lineas, int arriba);
 };
 

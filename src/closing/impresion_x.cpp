@@ -39,10 +39,13 @@ void encabezado(App &app, const ModeloX &m, QStringList &l)
 }
 
 // The count block and the counted-cash lines, shared by both layouts.
+// The short layout (`pausa`) also heads a count left unconfirmed.
 void cuadre(const ModeloX &m, const ConteoPantallaX &c, bool conDescuadre, QStringList &l, bool cabeceraUnImporte = true,
             bool pausa = false)
 {
-    if (c.Introducido && c.PorMonedas) {
+    if (c.SinConfirmar && pausa) {
+        l << PausaImpresionX() << CabeceraCuadreX(m);
+    } else if (c.Introducido && c.PorMonedas) {
         l << QString() << CabeceraCuadreX(m);
         if (pausa)
             l << PausaImpresionX();
@@ -104,13 +107,14 @@ QList<ImporteMesa> PendientesPorLugar(App &app, const ModeloX &m)
     return pendientes;
 }
 
-CuadreX CuadreDeConteo(const ModeloX &m, const ConteoPantallaX &c)
+CuadreX CuadreDeConteo(const ModeloX &m, const ConteoPantallaX &c, bool grabaSinConfirmar)
 {
     CuadreX q;
     q.TotalCaja = m.TotalesContado;
-    q.TotalContado = c.Introducido ? c.DineroEnCaja : m.TotalesContado;
+    const bool contado = c.Introducido || (c.SinConfirmar && grabaSinConfirmar);
+    q.TotalContado = contado ? c.DineroEnCaja : m.TotalesContado;
     q.PorMonedas = c.Introducido && c.PorMonedas;
-    q.Graba = !c.SinConfirmar;
+    q.Graba = !c.SinConfirmar || grabaSinConfirmar;
     if (q.PorMonedas)
         q.Conteo = c.Conteo;
     return q;
@@ -567,8 +571,11 @@ void XOpos::totales()
         linea(QStringLiteral("Ventas   ") + R(T(m.VentasContado), 9));
         linea(QStringLiteral("TOTAL    ") + R(T(m.TotalesContado), 9));
     }
-    // A count typed as one amount writes no count heading on this printer.
-    if (c.Introducido && c.PorMonedas) {
+    // A count typed as one amount writes no count heading on this printer;
+    // one left unconfirmed writes the heading alone.
+    if (c.SinConfirmar) {
+        linea(CabeceraCuadreX(m));
+    } else if (c.Introducido && c.PorMonedas) {
         linea(CabeceraCuadreX(m));
         for (const MonedaConteo &mc : c.Conteo)
             if (mc.Cantidad >= 1)

@@ -21,8 +21,11 @@ struct ConteoPantallaX {
     bool PorMonedas = false;    // by denomination (else one amount)
     ConteoDinero Conteo{};      // the denominations, when by denomination
     Centimos DineroEnCaja = 0;  // the cash cell: the expected cash until counted
-    // A count by denomination left without an answer: the report prints no
-    // count and stores no count row (Introducido is then false).
+    // A count by denomination left without an answer (Introducido is then
+    // false). The port's full and blind layouts and the raw printer print
+    // nothing of it and store no count row; the short port layout, the page
+    // and the print-job printer print the count heading alone and store a
+    // row of no denominations with the cash cell as counted cash.
     bool SinConfirmar = false;
 };
 
@@ -46,7 +49,9 @@ struct BloquesX : BloquesRecibo {
 
 // The cash count the report prints and stores, as the printed report reads
 // it from the screen: counted cash, its difference from the expected cash.
-CuadreX CuadreDeConteo(const ModeloX &m, const ConteoPantallaX &conteo);
+// With `grabaSinConfirmar` a count left unconfirmed stores its row (no
+// denominations, the cash cell as counted cash); without, it stores none.
+CuadreX CuadreDeConteo(const ModeloX &m, const ConteoPantallaX &conteo, bool grabaSinConfirmar = false);
 
 // The heading of the count: "Cuadre de Caja <till>", or "Cuadre del Dinero
 // de Todas las Cajas" for all tills, in 29 characters.

@@ -212,7 +212,7 @@ void XPagina::lineas()
 }
 
 // Cash totals and the count: by denomination only; a count typed as one
-// amount draws nothing on the page.
+// amount draws nothing on the page, one left unconfirmed its heading alone.
 void XPagina::totales()
 {
     if (!ciega) {
@@ -222,7 +222,9 @@ void XPagina::totales()
         linea(0.5, QStringLiteral("Ventas Contado") + ROtros(T(m.VentasContado), 9));
         linea(0.5, QStringLiteral("TOTAL    ") + ROtros(T(m.TotalesContado), 9));
     }
-    if (c.Introducido && c.PorMonedas) {
+    if (c.SinConfirmar) {
+        linea(0.5, CabeceraCuadreX(m));
+    } else if (c.Introducido && c.PorMonedas) {
         linea(0.5, CabeceraCuadreX(m));
         for (const MonedaConteo &mc : c.Conteo)
             if (mc.Cantidad >= 1)

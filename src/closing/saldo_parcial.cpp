@@ -41,7 +41,24 @@ bool ImprimeSaldoParcial(App &app, const ResultadoX &x, QString &error)
     return ImprimeEnRuta(app, app.state<AjustesImpresoras>().PuertoTicket, s);
 }
 
-void GrabaSaldoParcial(App &app, const ResultadoX &x) { GrabaX(app, x.Modelo, CuadreDeConteo(x.Modelo, x.Conteo)); }
+bool GrabaConteoSinConfirmar(App &app, const ResultadoX &x)
+{
+    switch (RutaDeImpresora(app.state<AjustesImpresoras>().PuertoTicket)) {
+    case RutaImpresion::Puerto:
+        return !x.Ciega && app.state<AjustesImpresion>().TicketCorto;
+    case RutaImpresion::Opos:
+    case RutaImpresion::Pagina:
+        return true;
+    case RutaImpresion::Spool:
+        return false;
+    }
+    return false;
+}
+
+void GrabaSaldoParcial(App &app, const ResultadoX &x)
+{
+    GrabaX(app, x.Modelo, CuadreDeConteo(x.Modelo, x.Conteo, GrabaConteoSinConfirmar(app, x)));
+}
 
 void EnviaSaldoParcial(App &app, const ResultadoX &x)
 {

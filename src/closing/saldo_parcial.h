@@ -24,6 +24,11 @@ struct ResultadoX {
 // False with the reason in `error` when it could not be printed.
 bool ImprimeSaldoParcial(App &app, const ResultadoX &x, QString &error);
 
+// Whether the route the X prints on stores a count by denomination left
+// unconfirmed (the short port layout, the print-job printer and the page
+// do; the port's full and blind layouts and the raw printer do not).
+bool GrabaConteoSinConfirmar(App &app, const ResultadoX &x);
+
 // Stores the X (its cash count and the till's X counter) in one transaction.
 // Throws db::DbError, having stored nothing.
 void GrabaSaldoParcial(App &app, const ResultadoX &x);

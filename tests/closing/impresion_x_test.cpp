@@ -1,5 +1,6 @@
 // The printed X report on a receipt port, byte for byte.
 #include "closing/impresion_x.h"
+#include "closing/saldo_parcial.h"
 #include "printing/esc_pos.h"
 
 #include "backoffice/listados.h"
@@ -287,6 +288,57 @@ TEST_P(ImpresionXTest, PrintJobPrinterGetsAJobFileOfElements)
     EXPECT_TRUE(textos.contains(QStringLiteral("Íñigo").leftJustified(15) + QStringLiteral("1,00").rightJustified(10)));
     for (const ElementoOpos &e : ElementosXOpos(t.app(), otro, tecleado, true))
         EXPECT_FALSE(e.Texto.contains(QStringLiteral("Cuadre de Caja")));
+}
+
+// A count by denomination whose count screen was left by its cancel key:
+// the port's full and blind layouts and the raw printer leave it out and
+// store no count; the short port layout, the print-job printer and the page
+// head it (after a pause on the short port) and store a row of no
+// denominations with the cash cell as counted cash.
+TEST_P(ImpresionXTest, ACountLeftUnconfirmedIsHeadedAndStoredWhereItsRouteSaysSo)
+{
+    periodo();
+    const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
+    ConteoPantallaX c;
+    c.SinConfirmar = true;
+    c.DineroEnCaja = 7000;
+    const QString cabecera = CabeceraCuadreX(m);
+
+    const QStringList corto = LineasXPuertoCorto(t.app(), m, c);
+    const qsizetype i = corto.indexOf(cabecera);
+    ASSERT_GT(i, 0) << corto.join(u'\n').toStdString();
+    EXPECT_EQ(corto[i - 1], PausaImpresionX());
+    EXPECT_FALSE(LineasXPuerto(t.app(), m, c).contains(cabecera));
+    EXPECT_FALSE(LineasXCiegaPuerto(t.app(), m, c).contains(cabecera));
+    EXPECT_FALSE(LineasXSpool(t.app(), m, c).join(u'|').contains(cabecera.trimmed()));
+    for (const bool ciega : {false, true}) {
+        QStringList textos;
+        for (const ElementoOpos &e : ElementosXOpos(t.app(), m, c, ciega))
+            textos << e.Texto.trimmed();
+        EXPECT_TRUE(textos.contains(cabecera.trimmed())) << ciega;
+    }
+
+    struct Caso {
+        const char *impresora;
+        bool corto, ciega, graba;
+    };
+    int numero = 40;
+    for (const Caso &k : {Caso{"COM1", true, false, true}, Caso{"COM1", false, false, false}, Caso{"COM1", true, true, false},
+                          Caso{"OPOS1", false, false, true}, Caso{"OPOS1", false, true, true},
+                          Caso{"FACTURAS", false, false, true}, Caso{"FACTURAS", false, true, true},
+                          Caso{"TICKET1", false, false, false}}) {
+        t->state<AjustesImpresoras>().PuertoTicket = QLatin1String(k.impresora);
+        t->state<AjustesImpresion>().TicketCorto = k.corto;
+        ResultadoX x{QStringLiteral("1"), k.ciega, ++numero, m, c};
+        x.Modelo.NumeroX = numero;
+        GrabaSaldoParcial(t.app(), x);
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM CuadresCaja WHERE NCaja = '1' AND Z = ? AND EsZeta = 0 "
+                                        "AND TotalContado = 70 AND C500 = 0 AND C50 = 0 AND C1Cent = 0"),
+                         {numero}),
+                  k.graba ? 1 : 0)
+            << k.impresora << ' ' << k.corto << ' ' << k.ciega;
+        EXPECT_EQ(LeeContadorX(t.app(), QStringLiteral("1")), numero) << k.impresora;
+    }
 }
 
 TPV_ENGINE_TEST_SUITE(ImpresionXTest);

@@ -111,6 +111,15 @@ TEST_P(InformesXOtrosTest, TheBlindPageDrawsTheHeadingAndTheCountOnly)
     uno.Introducido = true;
     uno.DineroEnCaja = 6000;
     EXPECT_EQ(dibuja(m, uno, true).count('\n'), 3);
+    // A count by denomination left unconfirmed draws its heading alone, at
+    // 5,5 cm, on the blind page as on the full one.
+    ConteoPantallaX sinConfirmar;
+    sinConfirmar.SinConfirmar = true;
+    sinConfirmar.DineroEnCaja = 6000;
+    const QList<QByteArray> ciega = dibuja(m, sinConfirmar, true).split('\n');
+    ASSERT_EQ(ciega.size(), 5);
+    EXPECT_TRUE(ciega[3].startsWith("3119 0 12|Cuadre de Caja TPV1")) << ciega[3].toStdString();
+    EXPECT_TRUE(dibuja(m, sinConfirmar, false).contains("|Cuadre de Caja TPV1"));
 }
 
 TEST_P(InformesXOtrosTest, ThePageGoesToTheInvoicePrinterWhenItIsInstalled)

@@ -38,6 +38,7 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
 #include "startup/secuencia_arranque.h"
+#include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "core/venta_abierta.h"
 #include "state/parametros_cierre.h"
@@ -161,13 +162,16 @@ TEST_P(CierresScreen, ThePasswordOfTheXOpensTheFullReportWhichPrintsAndRecordsIt
 }
 
 // The X screen as it opens on this terminal's till: the operators' header
-// row dark in white letters (the cash grids' headers grey), the progress bar
-// at its end once every operator's figures are in, and the detail panel's
-// closing key with its picture.
+// row dark in white letters (the cash grids' headers grey), the sales and
+// totals cells in large type, the progress bars (its own and the closing
+// menu's) full and hidden once every operator's figures are in, and the
+// detail panel's closing key with its picture.
 TEST_P(CierresScreen, TheXScreenShowsItsHeadersProgressAndPanelKeyAsLaidOut)
 {
     periodo();
-    FrmX x(t.app());
+    exec("UPDATE Operadores SET Comision = 2.5");
+    FrmMovCaja menu(t.app());
+    FrmX x(t.app(), &menu);
     x.show();
     ASSERT_EQ(x.CajaElegida, QStringLiteral("1"));
     for (int c = 0; c < 4; ++c) {
@@ -176,11 +180,21 @@ TEST_P(CierresScreen, TheXScreenShowsItsHeadersProgressAndPanelKeyAsLaidOut)
         EXPECT_EQ(x.MshTotales->item(0, c)->background().color(), QColor(0xC0, 0xC0, 0xC0)) << c;
     }
     EXPECT_EQ(x.MSHCuadre->item(0, 0)->background().color(), QColor(0xC0, 0xC0, 0xC0));
+    const int totales = x.TotalVentas->rowCount() - 1;
+    ASSERT_GE(totales, 2);
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(x.TotalVentas->item(totales, c)->font().pointSize(), 20) << c;
+    EXPECT_EQ(x.TotalVentas->item(1, 2)->font().pointSize(), 20);
+    EXPECT_NE(x.TotalVentas->item(1, 1)->font().pointSize(), 20);
+    EXPECT_EQ(x.TotalVentas->item(1, 5)->text(), QStringLiteral("2,5"));
     ASSERT_NE(x.Bar1, nullptr);
-    EXPECT_TRUE(x.Bar1->isVisible());
+    EXPECT_FALSE(x.Bar1->isVisible());
     EXPECT_EQ(x.Bar1->geometry(), ui::twipsRect(7680, 120, 3255, 615));
-    EXPECT_EQ(x.Bar1->maximum(), x.TotalVentas->rowCount() - 1);
+    EXPECT_EQ(x.Bar1->maximum(), totales - 1 + 10);
     EXPECT_EQ(x.Bar1->value(), x.Bar1->maximum());
+    EXPECT_FALSE(menu.Bar1->isVisible());
+    EXPECT_EQ(menu.Bar1->maximum(), totales - 1 + 10);
+    EXPECT_EQ(menu.Bar1->value(), menu.Bar1->maximum());
     EXPECT_EQ(x.Command3->text(), QStringLiteral("Cerrar"));
     EXPECT_EQ(x.Command3->picture().toImage(), ui::FrmDibujosMesas::ImageList48(46).toImage());
 }
@@ -418,7 +432,8 @@ TEST_P(CierresScreen, TheBlindXCountedByPiecesTakesTheCountsAnswer)
 // A full X counted by denomination prints and stores its count, in place
 // of an earlier count of the same X (a Z's count of that number stays); the
 // count screen left without an answer is no count: neither heading nor row,
-// the X still printed and numbered.
+// the X still printed and numbered. The short layout heads it and stores a
+// row of no denominations with the cash cell as counted.
 TEST_P(CierresScreen, AnXCountByPiecesLeftUnansweredIsNeitherPrintedNorStored)
 {
     periodo();
@@ -426,13 +441,16 @@ TEST_P(CierresScreen, AnXCountByPiecesLeftUnansweredIsNeitherPrintedNorStored)
         exec("INSERT INTO CuadresCaja (EsZeta, NCaja, TotalContado, Z) VALUES (?, '1', 99, 1)", {zeta});
     const struct {
         bool acepta;
+        bool corto;
         bool cuadre;  // the count heading printed and a count row stored
         const char *contado;
-    } casos[] = {{true, true, "Contado en Caja     40,00"}, {false, false, nullptr}};
+    } casos[] = {{true, false, true, "Contado en Caja     40,00"}, {false, false, false, nullptr}, {false, true, true, nullptr}};
     int numero = 0;
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.acepta);
+        SCOPED_TRACE(caso.corto);
         ++numero;
+        t->state<AjustesImpresion>().TicketCorto = caso.corto;
         QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
         FrmX x(t.app());
         x.show();
@@ -455,6 +473,12 @@ TEST_P(CierresScreen, AnXCountByPiecesLeftUnansweredIsNeitherPrintedNorStored)
         EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM CuadresCaja WHERE NCaja = '1' AND Z = ? AND EsZeta = ?"),
                          {numero, false}),
                   caso.cuadre ? 1 : 0);
+        if (caso.corto) {
+            EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM CuadresCaja WHERE NCaja = '1' AND Z = ? AND C20 = 0 "
+                                            "AND TotalContado = TotalCaja AND TotalCaja = 81.5"),
+                             {numero}),
+                      1);
+        }
         EXPECT_EQ(LeeContadorX(t.app(), QStringLiteral("1")), numero);
     }
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM CuadresCaja WHERE NCaja = '1' AND Z = 1 AND TotalContado = 40")),
