@@ -46,6 +46,13 @@ namespace tpv {
 
 namespace {
 
+// No invoice is numbered while another till signs in this series.
+void esperaSerieLibre(App &app)
+{
+    if (app.state<EstadoFacturacionCertificada>().FacturacionCertificada)
+        InsertaDocumentoConcatenaBloqueoPrevio(app, QString());
+}
+
 } // namespace
 
 FrmControlClientes::FrmControlClientes(App &app, QWidget *parent)
@@ -374,6 +381,7 @@ void FrmControlClientes::FacturaVariosClientes()
             if (docs.isEmpty())
                 continue;
             try {
+                esperaSerieLibre(m_app);
                 // The fuel discount of the settings' litre bands, as when
                 // the notes are marked one customer at a time.
                 DescuentoGasoleo gasoleo;
@@ -675,6 +683,7 @@ void FrmControlClientes::Grabar()
     if (!Pregunta(m_app, QStringLiteral("¿ Desea realizar la ") + textos.TextoDocF.toLower() + QStringLiteral(" de los ")
                              + QString::number(docs.size()) + u' ' + textos.TextoDocA + QStringLiteral(" seleccionados?")))
         return;
+    esperaSerieLibre(m_app);
     int pagados = 0;
     for (int f = 0; f < m_albaranes.size(); ++f)
         if (MshAlbaran->item(f, kColMarca)->text() == u"1" && m_albaranes.at(f).Cobrado() > 0)
@@ -734,6 +743,7 @@ void FrmControlClientes::FacturarTickets()
     if (!Pregunta(m_app, QStringLiteral("¿Desea generar una factura con los ") + QString::number(tickets.size())
                              + QStringLiteral(" tickets indicados?")))
         return;
+    esperaSerieLibre(m_app);
     FacturaDeAlbaranes f;
     try {
         f = FacturaTickets(m_app, ClienteCodigo, tickets);

@@ -4,6 +4,8 @@
 #include "customers/cuentas_clientes.h"
 #include "customers/frm_control_clientes.h"
 #include "customers/frm_cobro_debidos2.h"
+#include "fiscal/cadena_ticketbai.h"
+#include "fiscal/ticketbai.h"
 #include "ui/frm_mensaje.h"
 #include "core/formato.h"
 #include "platform/vb_format.h"
@@ -29,6 +31,7 @@
 #include "platform/db_error.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
+#include "state/estado_facturacion_certificada.h"
 #include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "ui/geometry.h"
@@ -885,6 +888,49 @@ TEST_P(CuentasClientesTest, SeveralMarkedCustomersAreInvoicedByTaxMode)
     cuentas.SonicClickUltra2->click();
     EXPECT_FALSE(cuentas.ModoMultiple());
     EXPECT_FALSE(cuentas.ClienteMarcado(0));
+}
+
+// Under certified invoicing the invoice of the marked notes waits, before
+// it takes a number, while another till signs in the series; stopping the
+// wait stores it all the same, pending for the next signing.
+TEST_P(CuentasClientesTest, TheInvoiceWaitsBeforeItsNumberWhileAnotherTillSigns)
+{
+    db().execute(QStringLiteral("UPDATE Clientes SET Dni = '0' WHERE CodInterno = '1001'"));
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("11"), QStringLiteral("1001"), 10, 10, {{10, 0}});
+    t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
+    t->state<EstadoFacturacionCertificada>().FacturacionCertificada = true;
+    auto &cadena = t->state<EstadoCadenaTicketBai>();
+    cadena.PausaBloqueoMs = 5;
+    cadena.PausasBloqueo = 2;
+    ASSERT_TRUE(TomaBloqueoConcatena(t.app(), QStringLiteral("A"), QStringLiteral("otra caja")));
+    FrmControlClientes cuentas(t.app());
+    QStringList impresos;
+    test::Ganchos<AccionesCuentasClientes>(t.app()).ImprimeDocumento = [&](App &, const QString &doc) { impresos << doc; };
+    cuentas.Label2->setDate(QDate(2024, 1, 1));
+    cuentas.EligeCliente(0);
+    ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 1);
+    cuentas.MarcaAlbaran(0);
+    const auto facturas = [this] { return cuenta(QStringLiteral("SELECT * FROM VentasSinZeta WHERE Tipo = 'F'")); };
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), responde(true));
+    // The wait before the number: nothing stored yet.
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                  QStringLiteral("Esperando que termine otra caja...") + QChar(13) + QStringLiteral("¿Seguir esperando?"));
+        EXPECT_EQ(facturas(), 0);
+        responde(false)(d);
+    });
+    // The signing's own wait for the lock, the invoice stored.
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        EXPECT_EQ(facturas(), 1);
+        responde(false)(d);
+    });
+    cuentas.Command2->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(facturas(), 1);
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Fcertifica bloqueado por otra caja")));
+    EXPECT_EQ(DameDocumentosSinFirmar(t.app(), QStringLiteral("FA0000000000099")), QStringLiteral("FA0000000000001"));
+    EXPECT_EQ(TitularBloqueoConcatena(t.app(), QStringLiteral("A")), QStringLiteral("otra caja"));
+    EXPECT_EQ(impresos, QStringList{QStringLiteral("FA0000000000001")});
 }
 
 // "Visualiza" lists the lines of the invoice the marked notes would make and

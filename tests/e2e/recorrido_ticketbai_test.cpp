@@ -8,8 +8,9 @@
 // tapa back as a voucher (a rectifying invoice paid by the voucher) and
 // spends it on a later sale (paid in part by the voucher: the sale is
 // declared whole), invoices two tickets to a customer from the customer
-// accounts screen (a substitution invoice naming both; the day's sales
-// count them once) and, the customer being the wrong one, takes that
+// accounts screen while another till signs in the series (the invoice
+// waits for it before it takes its number; a substitution invoice naming
+// both; the day's sales count them once) and, the customer being the wrong one, takes that
 // invoice back whole (a rectifying invoice that undoes it and frees the
 // tickets). Every number of the series has its one record, and each
 // series and number of the records names one document.
@@ -291,12 +292,19 @@ TEST_P(RecorridoTicketBaiEnMotores, RefundsAreRectifiedAndAMistakenTicketIsCance
              EXPECT_EQ(CalculaModeloX(*app, caja).TotalContado - contadoAntes, total + importeVale);
              EXPECT_TRUE(test::SeriesCompletasEnCadena(c()));
          }},
-        {"dos tickets facturados al cliente desde el control de pagos: la factura que los sustituye los nombra",
+        {"dos tickets facturados al cliente desde el control de pagos mientras otra caja firma: la factura espera "
+         "a la serie, y la que los sustituye los nombra",
          [&] {
              const QString quinto = vendeTapa();
              const QString caja = app->state<AjustesCaja>().CajaDefecto;
+             const QString serie = app->state<AjustesCaja>().SerieTerminal;
              const Centimos ventasAntes = CalculaModeloX(*app, caja).TotalVentas;
              const auto numero = [](const QString &d) { return QString::number(d.mid(2).toLongLong()); };
+             const auto facturas = [this] {
+                 return c().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE Tipo = 'F'")).recordCount();
+             };
+             const int antes = facturas();
+             ASSERT_TRUE(TomaBloqueoConcatena(*app, serie, QStringLiteral("caja dos")));
              espera(QStringLiteral("frmopciones"), [&](QDialog &d) {
                  auto &o = static_cast<FrmOpciones &>(d);
                  pulsa(o.Command12);
@@ -307,6 +315,17 @@ TEST_P(RecorridoTicketBaiEnMotores, RefundsAreRectifiedAndAMistakenTicketIsCance
                  EXPECT_EQ(cuentas.ClienteCodigo, QStringLiteral("1001"));
                  respondeTexto(numero(cuarto) + QStringLiteral(", ") + numero(quinto));
                  esperaMensaje(QStringLiteral("¿Desea generar una factura con los 2 tickets indicados?"));
+                 // No number is taken while the other till signs; it ends,
+                 // and ANA keeps waiting.
+                 dialogos->expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
+                     EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje,
+                               QStringLiteral("Esperando que termine caja dos...") + QChar(13)
+                                   + QStringLiteral("¿Seguir esperando?"));
+                     EXPECT_EQ(facturas(), antes);
+                     c().execute(QStringLiteral("UPDATE FCertificadaBloqueo SET Bloqueado = 0, QuienBloquea = '' WHERE Serie = ?"),
+                                 {serie});
+                     ScriptedDialogs::clickButton(QStringLiteral("Command1"))(m);
+                 });
                  esperaMensaje(QStringLiteral("¿Desea imprimir la Factura?"), QStringLiteral("Command2"));
                  pulsa(cuentas.CmdFacturaTickets);
                  pulsa(cuentas.Command1);
