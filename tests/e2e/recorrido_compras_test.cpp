@@ -163,7 +163,11 @@ TEST_P(RecorridoComprasEnMotores, TheManagerReceivesASupplierInvoiceAndPaysItFro
         EXPECT_EQ(e.MshTotales->item(1, 2)->text(), QStringLiteral("30,25"));
         // An invoice paid from the till.
         responde(true);  // make it an invoice
-        responde(true);  // pay it from the till
+        // Pay it from the till, asked with the button already showing on.
+        dialogos->expect(QStringLiteral("FrmMensaje"), [&e](QDialog &d) {
+            EXPECT_EQ(e.FpFacturar->foreColor(), QColor(255, 0, 0));
+            ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+        });
         e.FpFacturar->click();
         EXPECT_TRUE(e.Check1->isChecked());
         EXPECT_TRUE(e.PagoPorCaja);
