@@ -131,9 +131,9 @@ TEST_P(RecorridoComprasEnMotores, TheManagerReceivesASupplierInvoiceAndPaysItFro
             EXPECT_TRUE(b.EstamosCompras);
             EXPECT_EQ(b.Buscar->rowCount(), 7);
             b.TxtBuscar->setText(QStringLiteral("caña"));
-            // By name: the descriptions only.
-            b.Check3->click();
+            // By name, as the search opens: the descriptions only.
             EXPECT_TRUE(b.BuscarPorNombre);
+            b.Command7->click();
             EXPECT_GE(b.Buscar->rowCount(), 1);
             b.seleccionaArticulo(QStringLiteral("0101"));
             b.fpAceptar->click();
