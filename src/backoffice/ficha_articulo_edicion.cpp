@@ -21,8 +21,11 @@ FichaEdicion fichaEdicionDe(App &app, const db::Recordset &rs)
     f.CodigoBarras = rs.text(QStringLiteral("CodigoBarras"));
     f.Descripcion = rs.text(QStringLiteral("Descripcion"));
     f.DescripcionTactil = rs.text(QStringLiteral("DescripcionTactil"));
-    for (int i = 0; i < 10; ++i)
-        f.Pvp[std::size_t(i)] = rs.number(QStringLiteral("PVP") + QString::number(i + 1));
+    for (int i = 0; i < 10; ++i) {
+        const QString col = QStringLiteral("PVP") + QString::number(i + 1);
+        f.PvpNulo[std::size_t(i)] = rs.isNull(col);
+        f.Pvp[std::size_t(i)] = rs.number(col);
+    }
     for (int i = 0; i < 5; ++i) {
         const QString col = QStringLiteral("CodigoBarras") + QString::number(i + 2);
         f.CodigosBarrasExtra[std::size_t(i)] = rs.isNull(col) ? QStringLiteral("0") : rs.text(col);

@@ -17,6 +17,7 @@ struct FichaEdicion {
     QString Descripcion;
     QString DescripcionTactil;
     std::array<double, 10> Pvp{};
+    std::array<bool, 10> PvpNulo{};  // a price never given: its box shows none
     std::array<QString, 5> CodigosBarrasExtra;  // CodigoBarras2 to CodigoBarras6
     int Orden = 0;
     bool Vendible = false;

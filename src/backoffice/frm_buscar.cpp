@@ -304,6 +304,9 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     QLabel *label1 = colocaControles(titulo, teclado);
 
     conecta();
+    // The dialog opens searching by name: "Buscar por nombre" pressed once.
+    BuscarPorNombre = false;
+    Check3->click();
     if (EsTienda) {
         // The shop lists the catalogue held in memory; typing searches the
         // database as everywhere.

@@ -134,7 +134,7 @@ public:
     // description contains it, letter case aside (every one for an empty
     // text), in the catalogue's order.
     void CargaGridTiendaFiltro(const QString &filtro);
-    // Off when the dialog opens. The database search of a restaurant then
+    // On when the dialog opens. The database search of a restaurant then
     // matches the description only (codes and barcodes no longer), and the
     // in-memory search hands the text to the database search; a shop's
     // database search still matches codes and barcodes.

@@ -480,14 +480,14 @@ void FrmEntradasMercancia::fpBtn1_Click()
     RecalculaLinea();
 }
 
-void FrmEntradasMercancia::aspectoFacturar()
+void FrmEntradasMercancia::aspectoFacturar(bool encendido)
 {
     if (EsPedido) {
-        FpFacturar->setPicture(ui::FrmDibujosMesas::ImageList48(PagoPorCaja ? 39 : 37));
-        FpFacturar->setBackColor(PagoPorCaja ? QColor(255, 0, 0) : QColor(0x40, 0x40, 0x40));
+        FpFacturar->setPicture(ui::FrmDibujosMesas::ImageList48(encendido ? 39 : 37));
+        FpFacturar->setBackColor(encendido ? QColor(255, 0, 0) : QColor(0x40, 0x40, 0x40));
     } else {
-        FpFacturar->setPicture(PagoPorCaja ? ui::FrmDibujosMesas::ImageList128(12) : ui::FrmDibujosMesas::ImageList48(37));
-        FpFacturar->setForeColor(PagoPorCaja ? QColor(255, 0, 0) : QColor(0x1C, 0x1C, 0x1C));
+        FpFacturar->setPicture(encendido ? ui::FrmDibujosMesas::ImageList128(12) : ui::FrmDibujosMesas::ImageList48(37));
+        FpFacturar->setForeColor(encendido ? QColor(255, 0, 0) : QColor(0x1C, 0x1C, 0x1C));
     }
 }
 
@@ -500,7 +500,9 @@ void FrmEntradasMercancia::FpFacturar_Click()
         PagoPorCaja = false;
         if (Pregunta(m_app, QStringLiteral("NO esta marcado como factura") + QChar(13)
                                 + QStringLiteral("¿Desea que active la ocion es factura?"))) {
+            // Made an invoice, the button shows on while the payment is asked.
             Check1->setChecked(true);
+            aspectoFacturar(true);
             PagoPorCaja = Pregunta(m_app, q1);
         }
     }

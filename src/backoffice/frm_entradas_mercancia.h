@@ -132,7 +132,9 @@ private:
     // The accepted line's tick in column 0 (the screen's picture), or none.
     void ponMarca(int fila, bool aceptada);
     void ponFila(int fila, const LineaEntrada &l);
-    void aspectoFacturar();
+    // "Pago caja" as on or off (by default as PagoPorCaja holds).
+    void aspectoFacturar() { aspectoFacturar(PagoPorCaja); }
+    void aspectoFacturar(bool encendido);
     void buscaArticuloEnFila(bool soloCompras);
     QLineEdit *campoTeclado() const;
     // The status and hint line, shown with its text.

@@ -226,6 +226,8 @@ FrmMostrarFichaArticulo::FrmMostrarFichaArticulo(App &app, QWidget *parent) : QD
 void FrmMostrarFichaArticulo::showEvent(QShowEvent *ev)
 {
     QDialog::showEvent(ev);
+    // Loaded once: a screen shown over the card (the inventory) leaves the
+    // edits not yet saved as they were.
     if (!m_cargada) {
         m_cargada = true;
         CargaFichaArticulo();
@@ -248,8 +250,10 @@ void FrmMostrarFichaArticulo::CargaFichaArticulo()
     Text1->setText(f.Descripcion);
     Text2->setText(f.DescripcionTactil);
     Text16->setText(FormateaDosDecimales(f.Costo));
+    // A price never given leaves its box as it was (empty): the save stores 0.
     for (int i = 0; i < 10; ++i)
-        Precios[i]->setText(textoPrecio(f.Pvp[std::size_t(i)], m_app.state<ParametrosMoneda>().ComaDecimal));
+        if (!f.PvpNulo[std::size_t(i)])
+            Precios[i]->setText(textoPrecio(f.Pvp[std::size_t(i)], m_app.state<ParametrosMoneda>().ComaDecimal));
     txtOrden->setText(QString::number(f.Orden));
     m_ordenCargado = f.Orden;
     m_leida = f;

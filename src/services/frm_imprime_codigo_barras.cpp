@@ -82,6 +82,12 @@ QImage DibujaCodigoEAN(const QString &codigo, double escala)
     if (!simbolo)
         return {};
     simbolo->symbology = BARCODE_EANX_CHK;
+    // An EAN-8 keeps its quiet zones (11 modules a side), marked by "<" and ">".
+    const bool ean8 = codigo.size() == 8;
+    if (ean8) {
+        simbolo->output_options |= BARCODE_QUIET_ZONES;
+        simbolo->whitespace_width = 4;
+    }
     const QByteArray datos = codigo.toLatin1();
     if (ZBarcode_Encode(simbolo.get(), reinterpret_cast<const unsigned char *>(datos.constData()), int(datos.size())) >= ZINT_ERROR
         || ZBarcode_Buffer_Vector(simbolo.get(), 0) >= ZINT_ERROR || !simbolo->vector)
@@ -97,6 +103,7 @@ QImage DibujaCodigoEAN(const QString &codigo, double escala)
     for (const zint_vector_rect *r = v.rectangles; r; r = r->next)
         p.fillRect(QRectF(r->x, r->y, r->width, r->height), Qt::black);
     p.setPen(Qt::black);
+    double tamano = 0, base = 0;
     for (const zint_vector_string *s = v.strings; s; s = s->next) {
         QFont letra(QStringLiteral("DejaVu Sans"));
         letra.setPixelSize(std::max(1, int(s->fsize)));
@@ -105,6 +112,25 @@ QImage DibujaCodigoEAN(const QString &codigo, double escala)
         const double ancho = p.fontMetrics().horizontalAdvance(texto);
         const double x = s->halign == 1 ? s->x : s->halign == 2 ? s->x - ancho : s->x - ancho / 2;
         p.drawText(QPointF(x, s->y), texto);
+        tamano = s->fsize;
+        base = s->y;
+    }
+    if (ean8 && v.rectangles && tamano > 0) {
+        // The start guard's first bar is one module wide: "<" starts nine
+        // modules before it, ">" eight after the end guard's first module.
+        const zint_vector_rect *primera = v.rectangles, *ultima = v.rectangles;
+        for (const zint_vector_rect *r = v.rectangles; r; r = r->next) {
+            if (r->x < primera->x)
+                primera = r;
+            if (r->x + r->width > ultima->x + ultima->width)
+                ultima = r;
+        }
+        const double modulo = primera->width;
+        QFont letra(QStringLiteral("DejaVu Sans"));
+        letra.setPixelSize(std::max(1, int(tamano)));
+        p.setFont(letra);
+        p.drawText(QPointF(primera->x - 9 * modulo, base), QStringLiteral("<"));
+        p.drawText(QPointF(ultima->x + ultima->width + 5 * modulo, base), QStringLiteral(">"));
     }
     return imagen;
 }

@@ -24,8 +24,8 @@ QString CodigoEANValido(const QString &entrada, QString *error);
 
 // The EAN-13 or EAN-8 symbol of a complete code, drawn by libzint on a
 // white picture of 4095 by 945 twips (at 15 twips a pixel, scaled by
-// `escala`), bars and the human-readable digits. A null image when the
-// library refuses the code.
+// `escala`), bars and the human-readable digits; an EAN-8 keeps its quiet
+// zones, marked "<" and ">". A null image when the library refuses the code.
 QImage DibujaCodigoEAN(const QString &codigo, double escala = 1.0);
 
 // The barcode form: turns a string of digits into an EAN-13 or EAN-8

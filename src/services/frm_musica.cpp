@@ -157,6 +157,7 @@ void FrmMusica::construye()
     Combo1 = ui::Nombrado<QComboBox>(this, QStringLiteral("Combo1"));
     Combo1->setEditable(true);
     Combo1->setToolTip(QString::fromLatin1(kPistaNombre));
+    Combo1->installEventFilter(this);
     Add = boton("Add", QStringLiteral(">>"), QStringLiteral("Agregar archivo(s) a la lista de reproducción"));
     Eliminar = boton("Eliminar", QStringLiteral("Quitar"), QStringLiteral("Quitar el Mp3 de la lista"));
     Subir = boton("Subir", QStringLiteral("Subir"), QStringLiteral("Subir el mp3"));
@@ -781,6 +782,10 @@ bool FrmMusica::eventFilter(QObject *visto, QEvent *evento)
             break;
         }
     }
+    // Reached, the list name is selected whole, so that typing replaces it
+    // (after the touch that gave the focus has placed its caret).
+    if (visto == Combo1 && evento->type() == QEvent::FocusIn && Combo1->lineEdit())
+        QMetaObject::invokeMethod(Combo1->lineEdit(), &QLineEdit::selectAll, Qt::QueuedConnection);
     if (visto == PlayList && evento->type() == QEvent::KeyRelease) {
         const int tecla = static_cast<QKeyEvent *>(evento)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {

@@ -21,6 +21,7 @@
 
 #include <QProgressBar>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -117,6 +118,8 @@ TEST_P(EntradasMercanciaScreen, KeysFollowTheFieldAndTheTotalsFollowTheLines)
     e.MshEntrada->item(1, Col::ColPrecio)->setText(QStringLiteral("121"));
     e.fpBtn1->click();
     EXPECT_EQ(e.MshEntrada->item(1, Col::ColPrecio)->text(), QStringLiteral("100,00"));
+    e.fpBtn1->click();  // nothing records the first: divided again
+    EXPECT_EQ(e.MshEntrada->item(1, Col::ColPrecio)->text(), QStringLiteral("82,64"));
     // ENTER on the document number walks into the lines at the description,
     // with the hint for the search.
     e.CampoTeclado = 3;
@@ -266,6 +269,68 @@ TEST_P(EntradasMercanciaScreen, LeavingTheNumberForAnotherFieldConfirmsIt)
     e.TxtREf->setFocus(Qt::MouseFocusReason);
     QCoreApplication::processEvents();
     EXPECT_EQ(e.MshEntrada->item(1, Col::ColCodigo)->text(), QStringLiteral("A"));
+}
+
+// "Pago caja" asks before it switches on, makes the receipt an invoice when
+// asked to, and its look follows its state on both screens (on while the
+// payment is asked, once the receipt was made an invoice).
+TEST_P(EntradasMercanciaScreen, PayFromTheTillAsksAndItsLookFollowsIt)
+{
+    namespace D = ui::FrmDibujosMesas;
+    const QString q1 = QStringLiteral("¿Desea facturar esta entrada de mercancia?") + QChar(13)
+                       + QStringLiteral("SOLO PAGOS POR CAJA");
+    const QString factura = QStringLiteral("NO esta marcado como factura") + QChar(13)
+                            + QStringLiteral("¿Desea que active la ocion es factura?");
+    for (const bool pedido : {false, true}) {
+        SCOPED_TRACE(pedido ? "order" : "receipt");
+        FrmEntradasMercancia e(t.app(), nullptr, pedido);
+        const auto encendido = [&] {
+            return e.FpFacturar->picture().toImage()
+                       == (pedido ? D::ImageList48(39) : D::ImageList128(12)).toImage()
+                   && (pedido ? e.FpFacturar->backColor() : e.FpFacturar->foreColor()) == QColor(255, 0, 0);
+        };
+        const auto apagado = [&] {
+            return e.FpFacturar->picture().toImage() == D::ImageList48(37).toImage()
+                   && (pedido ? e.FpFacturar->backColor() == QColor(0x40, 0x40, 0x40)
+                              : e.FpFacturar->foreColor() == QColor(0x1C, 0x1C, 0x1C));
+        };
+        EXPECT_TRUE(apagado());
+        // Answers in turn: yes (Command1) or no (Command2), each checking the
+        // question and, when asked, the look while it is shown.
+        const auto responde = [&](const QString &pregunta, bool si, std::function<bool()> aspecto = {}) {
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [&, pregunta, si, aspecto](QDialog &d) {
+                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, pregunta);
+                if (aspecto) {
+                    EXPECT_TRUE(aspecto());
+                }
+                platform::ScriptedDialogs::clickButton(si ? QStringLiteral("Command1") : QStringLiteral("Command2"))(d);
+            });
+        };
+        // Not an invoice, and not made one: off, unticked.
+        responde(factura, false);
+        e.FpFacturar->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_FALSE(e.Check1->isChecked());
+        EXPECT_FALSE(e.PagoPorCaja);
+        EXPECT_TRUE(apagado());
+        // Made an invoice, the payment declined: ticked, off.
+        responde(factura, true);
+        responde(q1, false, encendido);
+        e.FpFacturar->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_TRUE(e.Check1->isChecked());
+        EXPECT_FALSE(e.PagoPorCaja);
+        EXPECT_TRUE(apagado());
+        // An invoice: asked once, on; pressed again, off without a question.
+        responde(q1, true, apagado);
+        e.FpFacturar->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_TRUE(e.PagoPorCaja);
+        EXPECT_TRUE(encendido());
+        e.FpFacturar->click();
+        EXPECT_FALSE(e.PagoPorCaja);
+        EXPECT_TRUE(apagado());
+    }
 }
 
 TPV_ENGINE_TEST_SUITE(EntradasMercanciaScreen);

@@ -117,6 +117,7 @@ TEST_P(FichaArticuloTest, ASaveOverAnotherTillsChangeIsRefusedAndWritesNothing)
 
 TEST_P(FichaArticuloTest, TheCardSavesAndHandsTheArticleOverWhenAsked)
 {
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET PVP3 = NULL, PVP4 = 0 WHERE Codigo = 'B'"));
     FrmMostrarFichaArticulo ficha(t.app());
     ficha.CodigoDelArticuloaModificar = QStringLiteral("B");
     ficha.show();
@@ -124,7 +125,9 @@ TEST_P(FichaArticuloTest, TheCardSavesAndHandsTheArticleOverWhenAsked)
     EXPECT_EQ(ficha.Text15->text(), QStringLiteral("10"));
     // Prices show two decimals, a price of more decimals all of them.
     EXPECT_EQ(ficha.Precios[0]->text(), QStringLiteral("1,20"));
-    EXPECT_EQ(ficha.Precios[2]->text(), QStringLiteral("0,00"));
+    // A price never given shows nothing, a price of 0 its figure.
+    EXPECT_EQ(ficha.Precios[2]->text(), QString());
+    EXPECT_EQ(ficha.Precios[3]->text(), QStringLiteral("0,00"));
     // The keyboard types into the last eligible box touched.
     ficha.FbTeclado[0]->click();
     EXPECT_EQ(ficha.Text1->text(), QStringLiteral("Bravas"));
@@ -138,8 +141,11 @@ TEST_P(FichaArticuloTest, TheCardSavesAndHandsTheArticleOverWhenAsked)
     ficha.Check1->setChecked(true);
     ficha.CmdCobrar->click();
     EXPECT_TRUE(ficha.Resultado());
+    EXPECT_EQ(ficha.Precios[2]->text(), QStringLiteral("0"));
     const FichaEdicion f = *CargaFichaArticulo(t.app(), QStringLiteral("B"));
     EXPECT_EQ(f.Pvp[1], 2.5);
+    EXPECT_FALSE(f.PvpNulo[2]);
+    EXPECT_EQ(f.Pvp[2], 0);
     EXPECT_EQ(f.CodigosBarrasExtra[0], QStringLiteral("0"));
     EXPECT_EQ(f.Orden, 0);
 

@@ -409,7 +409,7 @@ TEST_P(FrmBuscarScreen, ASearchThatFindsNothingKeepsTheListAndEmptiesTheBox)
     }
 }
 
-// "Buscar por nombre" (off on opening, red while on) narrows the database
+// "Buscar por nombre" (on on opening, red while on) narrows the database
 // search to descriptions and searches the typed text again; a shop's
 // database search still matches codes.
 TEST_P(FrmBuscarScreen, SearchingByNameMatchesDescriptionsOnly)
@@ -423,14 +423,10 @@ TEST_P(FrmBuscarScreen, SearchingByNameMatchesDescriptionsOnly)
         b.show();
         ASSERT_TRUE(b.Check3->isVisible());
         EXPECT_EQ(b.Check3->caption(), QStringLiteral("Buscar por nombre"));
-        EXPECT_FALSE(b.BuscarPorNombre);
-        EXPECT_EQ(b.Check3->foreColor(), QColor(28, 28, 28));
-        b.TxtBuscar->setText(QStringLiteral("an"));
-        b.Command7->click();
-        EXPECT_EQ(codigos(b), conCodigo) << tienda;
-        b.Check3->click();
         EXPECT_TRUE(b.BuscarPorNombre);
         EXPECT_EQ(b.Check3->foreColor(), QColor(255, 0, 0));
+        b.TxtBuscar->setText(QStringLiteral("an"));
+        b.Command7->click();
         EXPECT_EQ(codigos(b), tienda ? conCodigo : porNombre) << tienda;
         // A barcode is no name: nothing found, the list stays.
         if (!tienda)
@@ -438,11 +434,16 @@ TEST_P(FrmBuscarScreen, SearchingByNameMatchesDescriptionsOnly)
         b.TxtBuscar->setText(QStringLiteral("555"));
         b.Command7->click();
         EXPECT_EQ(codigos(b), tienda ? QStringList{QStringLiteral("an9")} : porNombre) << tienda;
+        // Off: codes and barcodes are searched too, the typed text again.
         b.TxtBuscar->setText(QStringLiteral("an"));
         b.Check3->click();
         EXPECT_FALSE(b.BuscarPorNombre);
         EXPECT_EQ(b.Check3->foreColor(), QColor(28, 28, 28));
         EXPECT_EQ(codigos(b), conCodigo) << tienda;
+        b.Check3->click();
+        EXPECT_TRUE(b.BuscarPorNombre);
+        EXPECT_EQ(b.Check3->foreColor(), QColor(255, 0, 0));
+        EXPECT_EQ(codigos(b), tienda ? conCodigo : porNombre) << tienda;
     }
 }
 
@@ -455,6 +456,7 @@ TEST_P(FrmBuscarScreen, TheInMemorySearchMatchesBarcodesAndDescriptions)
     db().execute(QStringLiteral("UPDATE MaestroArticulos SET CodigoBarras = '8410ab' WHERE Codigo = '03'"));
     RecargaArticulos(t.app());
     FrmBuscar b(t.app());
+    b.BuscarPorNombre = false;  // opened by name: off, the search in memory
     const struct {
         const char *texto;
         QStringList codigos;

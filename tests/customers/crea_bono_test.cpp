@@ -101,12 +101,12 @@ protected:
         t.dialogs().expect(QStringLiteral("FrmCreaBono"), [&](QDialog &) { paso(f); });
         t.app().dialogs().show(f);
     }
-    // The article C1 chosen through the search.
+    // The article C1 chosen through the search, which opens searching by name.
     void eligeCortado(FrmCreaBono &f)
     {
         t.dialogs().expect(QStringLiteral("FrmBuscar"), [](QDialog &d) {
             auto *txt = d.findChild<QLineEdit *>(QStringLiteral("TxtBuscar"));
-            txt->setText(QStringLiteral("C1"));
+            txt->setText(QStringLiteral("Cortado"));
             QMetaObject::invokeMethod(&d, "accept");
         });
         f.Command2->click();

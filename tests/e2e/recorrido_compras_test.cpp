@@ -131,9 +131,9 @@ TEST_P(RecorridoComprasEnMotores, TheManagerReceivesASupplierInvoiceAndPaysItFro
             EXPECT_TRUE(b.EstamosCompras);
             EXPECT_EQ(b.Buscar->rowCount(), 7);
             b.TxtBuscar->setText(QStringLiteral("caña"));
-            // By name: the descriptions only.
-            b.Check3->click();
+            // By name, as the search opens: the descriptions only.
             EXPECT_TRUE(b.BuscarPorNombre);
+            b.Command7->click();
             EXPECT_GE(b.Buscar->rowCount(), 1);
             b.seleccionaArticulo(QStringLiteral("0101"));
             b.fpAceptar->click();
@@ -163,7 +163,11 @@ TEST_P(RecorridoComprasEnMotores, TheManagerReceivesASupplierInvoiceAndPaysItFro
         EXPECT_EQ(e.MshTotales->item(1, 2)->text(), QStringLiteral("30,25"));
         // An invoice paid from the till.
         responde(true);  // make it an invoice
-        responde(true);  // pay it from the till
+        // Pay it from the till, asked with the button already showing on.
+        dialogos->expect(QStringLiteral("FrmMensaje"), [&e](QDialog &d) {
+            EXPECT_EQ(e.FpFacturar->foreColor(), QColor(255, 0, 0));
+            ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+        });
         e.FpFacturar->click();
         EXPECT_TRUE(e.Check1->isChecked());
         EXPECT_TRUE(e.PagoPorCaja);

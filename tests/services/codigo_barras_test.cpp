@@ -105,3 +105,33 @@ TEST(CodigoBarrasEan, TheFormPaintsOnThePageOrRefusesAWrongCode)
 }
 
 } // namespace
+// An EAN-8 keeps its quiet zones marked "<" and ">" beside its bars, an
+// EAN-13 prints its first digit on the left and nothing past its end guard.
+TEST(CodigoBarrasEan, AnEan8MarksItsQuietZones)
+{
+    for (const bool ean8 : {true, false}) {
+        const QImage imagen = DibujaCodigoEAN(ean8 ? QStringLiteral("96385074") : QStringLiteral("4006381333931"), 2.0)
+                                  .convertToFormat(QImage::Format_Grayscale8);
+        ASSERT_FALSE(imagen.isNull());
+        const auto oscuro = [&](int x, int y) { return qGray(imagen.pixel(x, y)) < 128; };
+        // The bars' extent, along a row through them.
+        const int fila = imagen.height() / 4;
+        int primera = -1, ultima = -1;
+        for (int x = 0; x < imagen.width(); ++x)
+            if (oscuro(x, fila)) {
+                if (primera < 0)
+                    primera = x;
+                ultima = x;
+            }
+        ASSERT_GT(primera, 0);
+        bool izquierda = false, derecha = false;
+        for (int y = fila; y < imagen.height(); ++y)
+            for (int x = 0; x < imagen.width(); ++x)
+                if (oscuro(x, y)) {
+                    izquierda = izquierda || x < primera;
+                    derecha = derecha || x > ultima;
+                }
+        EXPECT_TRUE(izquierda) << ean8;  // "<", or the EAN-13's first digit
+        EXPECT_EQ(derecha, ean8);        // ">"
+    }
+}

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSlider>
 #include <QTest>
@@ -111,6 +112,11 @@ TEST_F(Musica, ListsAreSavedAndLoadedAsMacFilesOfTheProgramFolder)
     ASSERT_TRUE(QFile::exists(t.folder().file(QStringLiteral("Tarde.mac"))));
     EXPECT_EQ(pantalla->Combo1->currentText(), QStringLiteral("Escriba un nombre de la musica a grabar"));
     EXPECT_GE(pantalla->Combo1->findText(QStringLiteral("Tarde.mac")), 0);
+    // Reached, the box's text is selected whole: typing replaces the hint.
+    QFocusEvent foco(QEvent::FocusIn, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(pantalla->Combo1, &foco);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pantalla->Combo1->lineEdit()->selectedText(), QStringLiteral("Escriba un nombre de la musica a grabar"));
 
     pantalla->Combo1->setEditText(QStringLiteral("NOCHE.MAC"));
     t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), platform::ScriptedDialogs::accept());
