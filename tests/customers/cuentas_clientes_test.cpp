@@ -403,7 +403,24 @@ TEST_P(CuentasClientesTest, TheGridsFollowThePointsCardsAndTheShopMode)
         EXPECT_EQ(cuentas.Clientes->isColumnHidden(6), !puntos);
         EXPECT_EQ(cuentas.Clientes->isColumnHidden(7), !puntos);
         EXPECT_TRUE(cuentas.Clientes->isColumnHidden(8));
-        EXPECT_EQ(cuentas.Clientes->columnWidth(2), ui::twips(puntos ? 3200 : 4000));
+        // The columns' widths from column 1, "-" for a hidden one (-1 expected).
+        const auto anchos = [](const QTableWidget &g, int hasta) {
+            QStringList r;
+            for (int c = 1; c <= hasta; ++c)
+                r << (g.isColumnHidden(c) ? QStringLiteral("-") : QString::number(g.columnWidth(c)));
+            return r.join(u'|');
+        };
+        const auto esperado = [](std::initializer_list<int> twips) {
+            QStringList r;
+            for (const int w : twips)
+                r << (w < 0 ? QStringLiteral("-") : QString::number(ui::twips(w)));
+            return r.join(u'|');
+        };
+        EXPECT_EQ(anchos(*cuentas.Clientes, 8), puntos ? esperado({1000, 3200, 2000, 2000, 600, 800, 800, -1})
+                                                       : esperado({1000, 4000, 2000, 2000, 600, -1, -1, -1}));
+        EXPECT_EQ(anchos(*cuentas.MshAlbaran, 6), puntos ? esperado({1100, 1000, 600, -1, 100, 800})
+                                                         : esperado({1100, 1000, 600, 500, 100, 800}));
+        EXPECT_EQ(anchos(*cuentas.MshCredito, 5), esperado({1000, 600, 800, 50, 700}));
         cuentas.EligeCliente(0);
         ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 2);
         const auto cabeceras = [](const QTableWidget &g) {
@@ -1002,6 +1019,42 @@ TEST_P(CuentasClientesTest, TheScreenMovesSearchesAndRelistsAfterAChangeOfPeriod
     EXPECT_EQ(cuentas.Clientes->rowCount(), 1);
     cuentas.BuscaClientes(QString(), BusquedaCliente::Nombre);
     EXPECT_EQ(cuentas.Clientes->rowCount(), 2);
+}
+
+// Each scroll key press moves the list one row and the chosen customer
+// with it; in the several-customers mode neither the keys nor a search
+// mark a customer: only a press on its row does.
+TEST_P(CuentasClientesTest, TheScrollKeysMoveTheListAndMarkNoCustomer)
+{
+    for (int i = 0; i < 30; ++i)
+        db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Dni, Nombre) VALUES (?, ?, ?)"),
+                     {QString::number(2000 + i), QStringLiteral("B%1").arg(i), QStringLiteral("Zeta %1").arg(i, 2, 10, QChar(u'0'))});
+    FrmControlClientes cuentas(t.app());
+    cuentas.resize(1000, 700);
+    cuentas.show();
+    ASSERT_EQ(cuentas.Clientes->rowCount(), 32);
+    for (int i = 0; i < 3; ++i)
+        cuentas.cmdabajo->click();
+    EXPECT_EQ(cuentas.Clientes->currentRow(), 3);
+    EXPECT_EQ(cuentas.Clientes->rowAt(0), 3);
+    cuentas.cmdArriba->click();
+    EXPECT_EQ(cuentas.Clientes->currentRow(), 2);
+    EXPECT_EQ(cuentas.Clientes->rowAt(0), 2);
+
+    cuentas.SonicClickUltra2->click();
+    ASSERT_TRUE(cuentas.ModoMultiple());
+    cuentas.cmdabajo->click();
+    cuentas.cmdArriba->click();
+    cuentas.BuscaClientes(QStringLiteral("Zeta 1"), BusquedaCliente::Nombre);
+    ASSERT_EQ(cuentas.Clientes->rowCount(), 10);
+    EXPECT_EQ(cuentas.ClienteCodigo, QStringLiteral("2010"));
+    for (int f = 0; f < cuentas.Clientes->rowCount(); ++f)
+        EXPECT_FALSE(cuentas.ClienteMarcado(f)) << f;
+    cuentas.EligeCliente(1);
+    EXPECT_TRUE(cuentas.ClienteMarcado(1));
+    cuentas.cmdabajo->click();
+    EXPECT_TRUE(cuentas.ClienteMarcado(1));
+    EXPECT_FALSE(cuentas.ClienteMarcado(2));
 }
 
 // The invoice's lines in each mode, as "kind|quantity|description|amount|VAT".
