@@ -406,7 +406,8 @@ void FrmControlClientes::FacturaVariosClientes()
                 cobraConTarjeta(f);
                 imprime(f);
             } catch (const std::exception &e) {
-                AvisoImportante(m_app, QStringLiteral("No se pudo guardar correctamente la factura") + u'\r' + TextoError(e));
+                CajaSistema(m_app, QMessageBox::Critical, QStringLiteral("Error grave"),
+                            QStringLiteral("No se pudo guardar correctamente la factura") + u'\r' + TextoError(e), this);
             }
         }
     }

@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
@@ -96,6 +97,12 @@ TEST_P(CuentasClientesTest, ThePendingNotesAreTheCustomersUninvoicedOnesInThePer
             QStringLiteral("A"), QStringLiteral("AA0000000000011"));
     albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("16"), QStringLiteral("1001"), 7, 7, {{7, 0}});
     db().execute(QStringLiteral("UPDATE VentasSinZeta SET Procesado = ? WHERE Documento = 'AA0000000000016'"), {db().yesValue()});
+    // Dated the day after the period's last one: outside it.
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("17"), QStringLiteral("1001"), 7, 7, {{7, 0}}, QDate(2024, 3, 6));
+    // Annulled in the open period, still owing: under no filter, also not
+    // among the unpaid ones.
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("18"), QStringLiteral("1001"), 7, 7, {{7, 0}});
+    db().execute(QStringLiteral("UPDATE VentasSinZeta SET EstoyAnulado = ? WHERE Documento = 'AA0000000000018'"), {db().yesValue()});
 
     EXPECT_EQ(pendientes(t.app()), (QStringList{QStringLiteral("AA5"), QStringLiteral("AA11")}));
     EXPECT_EQ(pendientes(t.app(), FiltroAlbaranes::IvaIncluido), QStringList{QStringLiteral("AA11")});
@@ -902,6 +909,38 @@ TEST_P(CuentasClientesTest, SeveralMarkedCustomersAreInvoicedByTaxMode)
     cuentas.SonicClickUltra2->click();
     EXPECT_FALSE(cuentas.ModoMultiple());
     EXPECT_FALSE(cuentas.ClienteMarcado(0));
+}
+
+// An invoice that cannot be stored says so in the critical box, of one
+// customer or of several, and leaves its notes pending.
+TEST_P(CuentasClientesTest, AnInvoiceThatFailsIsToldInTheCriticalBox)
+{
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("11"), QStringLiteral("1001"), 10, 10, {{10, 0}});
+    for (const bool varios : {false, true}) {
+        SCOPED_TRACE(varios);
+        FrmControlClientes cuentas(t.app());
+        cuentas.Label2->setDate(QDate(2024, 1, 1));
+        if (varios)
+            cuentas.SonicClickUltra2->click();
+        cuentas.EligeCliente(0);
+        if (!varios) {
+            cuentas.MarcaAlbaran(0);
+            // The note's lines cannot be read any more.
+            db().execute(QStringLiteral("DROP TABLE LineasVentasSinZeta"));
+        }
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+        t.dialogs().expect(QStringLiteral("QMessageBox"), [](QDialog &d) {
+            auto &caja = static_cast<QMessageBox &>(d);
+            EXPECT_EQ(caja.windowTitle(), QStringLiteral("Error grave"));
+            EXPECT_EQ(caja.icon(), QMessageBox::Critical);
+            EXPECT_TRUE(caja.text().startsWith(QStringLiteral("No se pudo guardar correctamente la factura\r"))) << caja.text().toStdString();
+            d.accept();
+        });
+        cuentas.Command2->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM VentasSinZeta WHERE Tipo = 'F'")), 0);
+        EXPECT_EQ(pendientes(t.app()), QStringList{QStringLiteral("AA11")});
+    }
 }
 
 // "Visualiza" lists the lines of the invoice the marked notes would make and
