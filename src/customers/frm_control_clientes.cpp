@@ -361,9 +361,8 @@ void FrmControlClientes::desmarcaClientes()
 void FrmControlClientes::SeleccionMultiple()
 {
     m_multiple = !m_multiple;
-    QPalette p = SonicClickUltra2->palette();
-    p.setColor(QPalette::ButtonText, m_multiple ? QColor(255, 0, 0) : QColor(28, 28, 28));
-    SonicClickUltra2->setPalette(p);
+    // Its caption red while the mode is on, dark again when off.
+    SonicClickUltra2->setForeColor(m_multiple ? QColor(255, 0, 0) : QColor(28, 28, 28));
     if (!m_multiple)
         desmarcaClientes();
     ActivaFacturacion();

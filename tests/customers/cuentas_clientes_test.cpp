@@ -882,6 +882,7 @@ TEST_P(CuentasClientesTest, SeveralMarkedCustomersAreInvoicedByTaxMode)
     test::Ganchos<AccionesCuentasClientes>(t.app()).ImprimeDocumento = [&](App &, const QString &doc) { impresos << doc; };
     cuentas.SonicClickUltra2->click();
     ASSERT_TRUE(cuentas.ModoMultiple());
+    EXPECT_EQ(cuentas.SonicClickUltra2->foreColor(), QColor(255, 0, 0));
     EXPECT_TRUE(cuentas.Check1->isVisibleTo(&cuentas));
     cuentas.EligeCliente(0);
     cuentas.EligeCliente(1);
@@ -908,6 +909,7 @@ TEST_P(CuentasClientesTest, SeveralMarkedCustomersAreInvoicedByTaxMode)
     // Off again, the marks go.
     cuentas.SonicClickUltra2->click();
     EXPECT_FALSE(cuentas.ModoMultiple());
+    EXPECT_EQ(cuentas.SonicClickUltra2->foreColor(), QColor(28, 28, 28));
     EXPECT_FALSE(cuentas.ClienteMarcado(0));
 }
 
