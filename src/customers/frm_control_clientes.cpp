@@ -270,6 +270,12 @@ void FrmControlClientes::EligeCliente(int fila)
         return;
     if (m_multiple)
         marcaCliente(fila);
+    // A customer chosen on the list shows all its notes, and the screen
+    // opens so next time.
+    if (!Option1[0]->isChecked()) {
+        Option1[0]->setChecked(true);
+        GuardaAjuste(m_app, kSeccionValoresDefecto, QStringLiteral("MostrarAlbaranes"), QStringLiteral("0"));
+    }
     muestraCliente(fila);
 }
 

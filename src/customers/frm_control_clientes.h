@@ -70,7 +70,8 @@ public:
     QString FormaPagoFactura;
 
     // A press on grid row `fila`: chooses its customer, as muestraCliente
-    // does, and in the several-customers mode marks or unmarks it.
+    // does, under the filter "Todos", and in the several-customers mode
+    // marks or unmarks it.
     void EligeCliente(int fila);
     // Scrolls the list one row and chooses the customer `paso` rows below
     // (above when negative), never past the first or the last row; no mark

@@ -4,6 +4,7 @@
 #include "customers/cuentas_clientes.h"
 #include "customers/frm_control_clientes.h"
 #include "customers/frm_cobro_debidos2.h"
+#include "core/ajustes_maquina.h"
 #include "ui/frm_mensaje.h"
 #include "core/formato.h"
 #include "platform/vb_format.h"
@@ -1096,6 +1097,31 @@ TEST_P(CuentasClientesTest, TheScrollKeysMoveTheListAndMarkNoCustomer)
     cuentas.cmdabajo->click();
     EXPECT_TRUE(cuentas.ClienteMarcado(1));
     EXPECT_FALSE(cuentas.ClienteMarcado(2));
+}
+
+// A filter button lists the customer under it and is remembered; a
+// customer chosen on the list goes back to all its notes, one reached with
+// the scroll keys keeps the filter.
+TEST_P(CuentasClientesTest, AFilterIsKeptUntilACustomerIsChosenOnTheList)
+{
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("11"), QStringLiteral("1001"), 10, 0, {{10, 0}});
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("12"), QStringLiteral("1001"), 10, 10, {{10, 0}});
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("13"), QStringLiteral("1002"), 10, 0, {{10, 0}});
+    const auto guardado = [this] {
+        return LeeAjuste(t.app(), kSeccionValoresDefecto, QStringLiteral("MostrarAlbaranes"), QStringLiteral("-"));
+    };
+    FrmControlClientes cuentas(t.app());
+    cuentas.Label2->setDate(QDate(2024, 1, 1));
+    cuentas.Option1[3]->click();
+    EXPECT_EQ(guardado(), QStringLiteral("3"));
+    EXPECT_EQ(cuentas.MshAlbaran->rowCount(), 1);
+    cuentas.cmdabajo->click();
+    EXPECT_TRUE(cuentas.Option1[3]->isChecked());
+    EXPECT_EQ(cuentas.MshAlbaran->rowCount(), 0);
+    cuentas.EligeCliente(0);
+    EXPECT_TRUE(cuentas.Option1[0]->isChecked());
+    EXPECT_EQ(guardado(), QStringLiteral("0"));
+    EXPECT_EQ(cuentas.MshAlbaran->rowCount(), 2);
 }
 
 // The invoice's lines in each mode, as "kind|quantity|description|amount|VAT".
