@@ -1099,9 +1099,9 @@ TEST_P(CuentasClientesTest, TheScrollKeysMoveTheListAndMarkNoCustomer)
     EXPECT_FALSE(cuentas.ClienteMarcado(2));
 }
 
-// A filter button lists the customer under it and is remembered; a
-// customer chosen on the list goes back to all its notes, one reached with
-// the scroll keys keeps the filter.
+// A filter button lists the customer under it and is remembered for the
+// next opening; a customer chosen on the list goes back to all its notes,
+// one reached with the scroll keys keeps the filter.
 TEST_P(CuentasClientesTest, AFilterIsKeptUntilACustomerIsChosenOnTheList)
 {
     albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("11"), QStringLiteral("1001"), 10, 0, {{10, 0}});
@@ -1110,6 +1110,14 @@ TEST_P(CuentasClientesTest, AFilterIsKeptUntilACustomerIsChosenOnTheList)
     const auto guardado = [this] {
         return LeeAjuste(t.app(), kSeccionValoresDefecto, QStringLiteral("MostrarAlbaranes"), QStringLiteral("-"));
     };
+    // The screen opens with the filter last chosen; a value no button has
+    // opens it with "Todos".
+    const std::pair<const char *, int> alAbrir[] = {{"3", 3}, {"x", 0}, {"7", 0}, {"2", 2}};
+    for (const auto &[valor, boton] : alAbrir) {
+        GuardaAjuste(t.app(), kSeccionValoresDefecto, QStringLiteral("MostrarAlbaranes"), QString::fromLatin1(valor));
+        FrmControlClientes abierta(t.app());
+        EXPECT_TRUE(abierta.Option1[size_t(boton)]->isChecked()) << valor;
+    }
     FrmControlClientes cuentas(t.app());
     cuentas.Label2->setDate(QDate(2024, 1, 1));
     cuentas.Option1[3]->click();
