@@ -159,6 +159,8 @@ QList<AlbaranPendiente> DameAlbaranesPendientes(App &app, const QString &cliente
 {
     db::Connection &c = BasePrincipal(app).session();
     QList<AlbaranPendiente> lista;
+    // The period holds its last day and no later one; an annulled note owes
+    // nothing, so no filter lists it, the unpaid ones included.
     db::Recordset cerrados = c.query(
         TPV_SQL("SELECT Documento, Fecha, Hora, nComensales, Importe, IVA, Devido FROM Ventas v WHERE Tipo = 'A' "
                 "AND DocumentoAnula = '0' AND COALESCE(Procesado, 0) = 0 AND Cliente = ? AND Fecha >= ? AND Fecha <= ? "

@@ -42,6 +42,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 namespace tpv {
 
 namespace {
@@ -51,6 +53,16 @@ void esperaSerieLibre(App &app)
 {
     if (app.state<EstadoFacturacionCertificada>().FacturacionCertificada)
         InsertaDocumentoConcatenaBloqueoPrevio(app, QString());
+}
+
+// The widths of the first columns of a grid, in twips.
+void anchos(QTableWidget &rejilla, std::initializer_list<int> medidas)
+{
+    // The narrow spacer columns keep their width.
+    rejilla.horizontalHeader()->setMinimumSectionSize(1);
+    int c = 0;
+    for (const int ancho : medidas)
+        rejilla.setColumnWidth(c++, ui::twips(ancho));
 }
 
 } // namespace
@@ -68,8 +80,7 @@ FrmControlClientes::FrmControlClientes(App &app, QWidget *parent)
                         QStringLiteral("Puntos"), QStringLiteral("CodInterno")});
     // The card code and the points only with points cards.
     const bool puntos = m_app.state<AjustesCaja>().TarjetaPuntos;
-    Clientes->setColumnWidth(0, 8);
-    Clientes->setColumnWidth(2, ui::twips(puntos ? 3200 : 4000));
+    anchos(*Clientes, {100, 1000, puntos ? 3200 : 4000, 2000, 2000, 600, 800, 800});
     for (int c : {6, 7})
         Clientes->setColumnHidden(c, !puntos);
     Clientes->setColumnHidden(8, true);
@@ -133,10 +144,7 @@ FrmControlClientes::FrmControlClientes(App &app, QWidget *parent)
         MshAlbaran->setColumnHidden(c, true);
     // A shop counts no covers.
     MshAlbaran->setColumnHidden(kColPax, m_app.state<ParametrosPantallaVentas>().EsTienda);
-    MshAlbaran->setColumnWidth(0, ui::twips(800));
-    MshAlbaran->setColumnWidth(kColHora, ui::twips(600));
-    MshAlbaran->setColumnWidth(kColPax, ui::twips(500));
-    MshAlbaran->setColumnWidth(5, ui::twips(100));
+    anchos(*MshAlbaran, {800, 1100, 1000, 600, 500, 100, 800});
     layout->addWidget(MshAlbaran, 2);
     connect(MshAlbaran, &QTableWidget::cellClicked, this, [this](int fila, int) { MarcaAlbaran(fila); });
     Label6 = new QLabel(this);
@@ -149,8 +157,7 @@ FrmControlClientes::FrmControlClientes(App &app, QWidget *parent)
     MshCredito = ui::CreaRejilla(this, QStringLiteral("MshCredito"),
                          {QStringLiteral("Documento"), QStringLiteral("Fecha"), QStringLiteral("Hora"), QStringLiteral("Importe"),
                           QString(), QStringLiteral("Debido")});
-    MshCredito->setColumnWidth(0, 120);
-    MshCredito->setColumnWidth(4, 4);
+    anchos(*MshCredito, {1800, 1000, 600, 800, 50, 700});
     layout->addWidget(MshCredito, 1);
     connect(MshCredito, &QTableWidget::cellClicked, this, [this](int fila, int) { MshCredito_Click(fila); });
     Label5 = new QLabel(this);
@@ -224,7 +231,7 @@ void FrmControlClientes::cargaClientes()
     }
     llenaClientes();
     if (!m_clientes.isEmpty())
-        EligeCliente(0);
+        muestraCliente(0);
 }
 
 void FrmControlClientes::llenaClientes()
@@ -253,15 +260,33 @@ void FrmControlClientes::pintaFila(int fila, const QColor &color)
 
 void FrmControlClientes::MueveCliente(int paso)
 {
+    // The list scrolls one row with each press, the chosen row with it.
+    if (const int arriba = Clientes->rowAt(0) + paso; arriba >= 0 && arriba < Clientes->rowCount())
+        Clientes->scrollToItem(Clientes->item(arriba, 1), QAbstractItemView::PositionAtTop);
     const int fila = Clientes->currentRow() < 0 ? 0 : Clientes->currentRow() + paso;
-    if (fila < 0 || fila >= m_clientes.size())
-        return;
-    EligeCliente(fila);
-    Clientes->scrollToItem(Clientes->item(fila, 1));
+    if (fila >= 0 && fila < m_clientes.size()) {
+        muestraCliente(fila);
+        Clientes->scrollToItem(Clientes->item(fila, 1));
+    }
     Clientes->setFocus();
 }
 
 void FrmControlClientes::EligeCliente(int fila)
+{
+    if (fila < 0 || fila >= m_clientes.size())
+        return;
+    if (m_multiple)
+        marcaCliente(fila);
+    // A customer chosen on the list shows all its notes, and the screen
+    // opens so next time.
+    if (!Option1[0]->isChecked()) {
+        Option1[0]->setChecked(true);
+        GuardaAjuste(m_app, kSeccionValoresDefecto, QStringLiteral("MostrarAlbaranes"), QStringLiteral("0"));
+    }
+    muestraCliente(fila);
+}
+
+void FrmControlClientes::muestraCliente(int fila)
 {
     if (fila < 0 || fila >= m_clientes.size())
         return;
@@ -271,8 +296,6 @@ void FrmControlClientes::EligeCliente(int fila)
     m_filaPintada = fila;
     Clientes->setCurrentCell(fila, 1);
     Clientes->selectRow(fila);
-    if (m_multiple)
-        marcaCliente(fila);
     ClienteCodigo = m_clientes.at(fila).CodInterno;
     DescuentoLitro = 0;
     CargaDocumentosCliente();
@@ -351,9 +374,8 @@ void FrmControlClientes::desmarcaClientes()
 void FrmControlClientes::SeleccionMultiple()
 {
     m_multiple = !m_multiple;
-    QPalette p = SonicClickUltra2->palette();
-    p.setColor(QPalette::ButtonText, m_multiple ? QColor(255, 0, 0) : QColor(28, 28, 28));
-    SonicClickUltra2->setPalette(p);
+    // Its caption red while the mode is on, dark again when off.
+    SonicClickUltra2->setForeColor(m_multiple ? QColor(255, 0, 0) : QColor(28, 28, 28));
     if (!m_multiple)
         desmarcaClientes();
     ActivaFacturacion();
@@ -397,7 +419,8 @@ void FrmControlClientes::FacturaVariosClientes()
                 cobraConTarjeta(f);
                 imprime(f);
             } catch (const std::exception &e) {
-                AvisoImportante(m_app, QStringLiteral("No se pudo guardar correctamente la factura") + u'\r' + TextoError(e));
+                CajaSistema(m_app, QMessageBox::Critical, QStringLiteral("Error grave"),
+                            QStringLiteral("No se pudo guardar correctamente la factura") + u'\r' + TextoError(e), this);
             }
         }
     }
@@ -833,7 +856,7 @@ void FrmControlClientes::BuscaClientes(const QString &texto, BusquedaCliente tip
     // The first customer whose name begins with the text is chosen.
     for (int f = 0; f < m_clientes.size(); ++f)
         if (m_clientes.at(f).Nombre.startsWith(texto, Qt::CaseInsensitive)) {
-            EligeCliente(f);
+            muestraCliente(f);
             Clientes->scrollToItem(Clientes->item(f, 1), QAbstractItemView::PositionAtTop);
             Clientes->setFocus();
             break;

@@ -69,11 +69,13 @@ public:
     DescuentoGasoleo Gasoleo;
     QString FormaPagoFactura;
 
-    // Chooses the customer of grid row `fila` and lists its notes; the row
-    // left turns pale yellow, the row chosen light green.
+    // A press on grid row `fila`: chooses its customer, as muestraCliente
+    // does, under the filter "Todos", and in the several-customers mode
+    // marks or unmarks it.
     void EligeCliente(int fila);
-    // Chooses the customer `paso` rows below (above when negative), never
-    // past the first or the last row.
+    // Scrolls the list one row and chooses the customer `paso` rows below
+    // (above when negative), never past the first or the last row; no mark
+    // changes.
     void MueveCliente(int paso);
     // Marks or unmarks the note of grid row `fila`.
     void MarcaAlbaran(int fila);
@@ -121,6 +123,9 @@ public:
     void BuscaClientes(const QString &texto, BusquedaCliente tipo);
 
 private:
+    // Chooses the customer of grid row `fila` and lists its notes; the row
+    // left turns pale yellow, the row chosen light green.
+    void muestraCliente(int fila);
     void cargaClientes();
     void llenaClientes();
     void pintaFila(int fila, const QColor &color);

@@ -6,6 +6,7 @@
 #include "customers/frm_cobro_debidos2.h"
 #include "fiscal/cadena_ticketbai.h"
 #include "fiscal/ticketbai.h"
+#include "core/ajustes_maquina.h"
 #include "ui/frm_mensaje.h"
 #include "core/formato.h"
 #include "platform/vb_format.h"
@@ -24,6 +25,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
@@ -99,6 +101,12 @@ TEST_P(CuentasClientesTest, ThePendingNotesAreTheCustomersUninvoicedOnesInThePer
             QStringLiteral("A"), QStringLiteral("AA0000000000011"));
     albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("16"), QStringLiteral("1001"), 7, 7, {{7, 0}});
     db().execute(QStringLiteral("UPDATE VentasSinZeta SET Procesado = ? WHERE Documento = 'AA0000000000016'"), {db().yesValue()});
+    // Dated the day after the period's last one: outside it.
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("17"), QStringLiteral("1001"), 7, 7, {{7, 0}}, QDate(2024, 3, 6));
+    // Annulled in the open period, still owing: under no filter, also not
+    // among the unpaid ones.
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("18"), QStringLiteral("1001"), 7, 7, {{7, 0}});
+    db().execute(QStringLiteral("UPDATE VentasSinZeta SET EstoyAnulado = ? WHERE Documento = 'AA0000000000018'"), {db().yesValue()});
 
     EXPECT_EQ(pendientes(t.app()), (QStringList{QStringLiteral("AA5"), QStringLiteral("AA11")}));
     EXPECT_EQ(pendientes(t.app(), FiltroAlbaranes::IvaIncluido), QStringList{QStringLiteral("AA11")});
@@ -406,7 +414,24 @@ TEST_P(CuentasClientesTest, TheGridsFollowThePointsCardsAndTheShopMode)
         EXPECT_EQ(cuentas.Clientes->isColumnHidden(6), !puntos);
         EXPECT_EQ(cuentas.Clientes->isColumnHidden(7), !puntos);
         EXPECT_TRUE(cuentas.Clientes->isColumnHidden(8));
-        EXPECT_EQ(cuentas.Clientes->columnWidth(2), ui::twips(puntos ? 3200 : 4000));
+        // The columns' widths from column 1, "-" for a hidden one (-1 expected).
+        const auto anchos = [](const QTableWidget &g, int hasta) {
+            QStringList r;
+            for (int c = 1; c <= hasta; ++c)
+                r << (g.isColumnHidden(c) ? QStringLiteral("-") : QString::number(g.columnWidth(c)));
+            return r.join(u'|');
+        };
+        const auto esperado = [](std::initializer_list<int> twips) {
+            QStringList r;
+            for (const int w : twips)
+                r << (w < 0 ? QStringLiteral("-") : QString::number(ui::twips(w)));
+            return r.join(u'|');
+        };
+        EXPECT_EQ(anchos(*cuentas.Clientes, 8), puntos ? esperado({1000, 3200, 2000, 2000, 600, 800, 800, -1})
+                                                       : esperado({1000, 4000, 2000, 2000, 600, -1, -1, -1}));
+        EXPECT_EQ(anchos(*cuentas.MshAlbaran, 6), puntos ? esperado({1100, 1000, 600, -1, 100, 800})
+                                                         : esperado({1100, 1000, 600, 500, 100, 800}));
+        EXPECT_EQ(anchos(*cuentas.MshCredito, 5), esperado({1000, 600, 800, 50, 700}));
         cuentas.EligeCliente(0);
         ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 2);
         const auto cabeceras = [](const QTableWidget &g) {
@@ -861,6 +886,7 @@ TEST_P(CuentasClientesTest, SeveralMarkedCustomersAreInvoicedByTaxMode)
     test::Ganchos<AccionesCuentasClientes>(t.app()).ImprimeDocumento = [&](App &, const QString &doc) { impresos << doc; };
     cuentas.SonicClickUltra2->click();
     ASSERT_TRUE(cuentas.ModoMultiple());
+    EXPECT_EQ(cuentas.SonicClickUltra2->foreColor(), QColor(255, 0, 0));
     EXPECT_TRUE(cuentas.Check1->isVisibleTo(&cuentas));
     cuentas.EligeCliente(0);
     cuentas.EligeCliente(1);
@@ -887,6 +913,7 @@ TEST_P(CuentasClientesTest, SeveralMarkedCustomersAreInvoicedByTaxMode)
     // Off again, the marks go.
     cuentas.SonicClickUltra2->click();
     EXPECT_FALSE(cuentas.ModoMultiple());
+    EXPECT_EQ(cuentas.SonicClickUltra2->foreColor(), QColor(28, 28, 28));
     EXPECT_FALSE(cuentas.ClienteMarcado(0));
 }
 
@@ -931,6 +958,38 @@ TEST_P(CuentasClientesTest, TheInvoiceWaitsBeforeItsNumberWhileAnotherTillSigns)
     EXPECT_EQ(DameDocumentosSinFirmar(t.app(), QStringLiteral("FA0000000000099")), QStringLiteral("FA0000000000001"));
     EXPECT_EQ(TitularBloqueoConcatena(t.app(), QStringLiteral("A")), QStringLiteral("otra caja"));
     EXPECT_EQ(impresos, QStringList{QStringLiteral("FA0000000000001")});
+}
+
+// An invoice that cannot be stored says so in the critical box, of one
+// customer or of several, and leaves its notes pending.
+TEST_P(CuentasClientesTest, AnInvoiceThatFailsIsToldInTheCriticalBox)
+{
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("11"), QStringLiteral("1001"), 10, 10, {{10, 0}});
+    for (const bool varios : {false, true}) {
+        SCOPED_TRACE(varios);
+        FrmControlClientes cuentas(t.app());
+        cuentas.Label2->setDate(QDate(2024, 1, 1));
+        if (varios)
+            cuentas.SonicClickUltra2->click();
+        cuentas.EligeCliente(0);
+        if (!varios) {
+            cuentas.MarcaAlbaran(0);
+            // The note's lines cannot be read any more.
+            db().execute(QStringLiteral("DROP TABLE LineasVentasSinZeta"));
+        }
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+        t.dialogs().expect(QStringLiteral("QMessageBox"), [](QDialog &d) {
+            auto &caja = static_cast<QMessageBox &>(d);
+            EXPECT_EQ(caja.windowTitle(), QStringLiteral("Error grave"));
+            EXPECT_EQ(caja.icon(), QMessageBox::Critical);
+            EXPECT_TRUE(caja.text().startsWith(QStringLiteral("No se pudo guardar correctamente la factura\r"))) << caja.text().toStdString();
+            d.accept();
+        });
+        cuentas.Command2->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM VentasSinZeta WHERE Tipo = 'F'")), 0);
+        EXPECT_EQ(pendientes(t.app()), QStringList{QStringLiteral("AA11")});
+    }
 }
 
 // "Visualiza" lists the lines of the invoice the marked notes would make and
@@ -1048,6 +1107,75 @@ TEST_P(CuentasClientesTest, TheScreenMovesSearchesAndRelistsAfterAChangeOfPeriod
     EXPECT_EQ(cuentas.Clientes->rowCount(), 1);
     cuentas.BuscaClientes(QString(), BusquedaCliente::Nombre);
     EXPECT_EQ(cuentas.Clientes->rowCount(), 2);
+}
+
+// Each scroll key press moves the list one row and the chosen customer
+// with it; in the several-customers mode neither the keys nor a search
+// mark a customer: only a press on its row does.
+TEST_P(CuentasClientesTest, TheScrollKeysMoveTheListAndMarkNoCustomer)
+{
+    for (int i = 0; i < 30; ++i)
+        db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Dni, Nombre) VALUES (?, ?, ?)"),
+                     {QString::number(2000 + i), QStringLiteral("B%1").arg(i), QStringLiteral("Zeta %1").arg(i, 2, 10, QChar(u'0'))});
+    FrmControlClientes cuentas(t.app());
+    cuentas.resize(1000, 700);
+    cuentas.show();
+    ASSERT_EQ(cuentas.Clientes->rowCount(), 32);
+    for (int i = 0; i < 3; ++i)
+        cuentas.cmdabajo->click();
+    EXPECT_EQ(cuentas.Clientes->currentRow(), 3);
+    EXPECT_EQ(cuentas.Clientes->rowAt(0), 3);
+    cuentas.cmdArriba->click();
+    EXPECT_EQ(cuentas.Clientes->currentRow(), 2);
+    EXPECT_EQ(cuentas.Clientes->rowAt(0), 2);
+
+    cuentas.SonicClickUltra2->click();
+    ASSERT_TRUE(cuentas.ModoMultiple());
+    cuentas.cmdabajo->click();
+    cuentas.cmdArriba->click();
+    cuentas.BuscaClientes(QStringLiteral("Zeta 1"), BusquedaCliente::Nombre);
+    ASSERT_EQ(cuentas.Clientes->rowCount(), 10);
+    EXPECT_EQ(cuentas.ClienteCodigo, QStringLiteral("2010"));
+    for (int f = 0; f < cuentas.Clientes->rowCount(); ++f)
+        EXPECT_FALSE(cuentas.ClienteMarcado(f)) << f;
+    cuentas.EligeCliente(1);
+    EXPECT_TRUE(cuentas.ClienteMarcado(1));
+    cuentas.cmdabajo->click();
+    EXPECT_TRUE(cuentas.ClienteMarcado(1));
+    EXPECT_FALSE(cuentas.ClienteMarcado(2));
+}
+
+// A filter button lists the customer under it and is remembered for the
+// next opening; a customer chosen on the list goes back to all its notes,
+// one reached with the scroll keys keeps the filter.
+TEST_P(CuentasClientesTest, AFilterIsKeptUntilACustomerIsChosenOnTheList)
+{
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("11"), QStringLiteral("1001"), 10, 0, {{10, 0}});
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("12"), QStringLiteral("1001"), 10, 10, {{10, 0}});
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("13"), QStringLiteral("1002"), 10, 0, {{10, 0}});
+    const auto guardado = [this] {
+        return LeeAjuste(t.app(), kSeccionValoresDefecto, QStringLiteral("MostrarAlbaranes"), QStringLiteral("-"));
+    };
+    // The screen opens with the filter last chosen; a value no button has
+    // opens it with "Todos".
+    const std::pair<const char *, int> alAbrir[] = {{"3", 3}, {"x", 0}, {"7", 0}, {"2", 2}};
+    for (const auto &[valor, boton] : alAbrir) {
+        GuardaAjuste(t.app(), kSeccionValoresDefecto, QStringLiteral("MostrarAlbaranes"), QString::fromLatin1(valor));
+        FrmControlClientes abierta(t.app());
+        EXPECT_TRUE(abierta.Option1[size_t(boton)]->isChecked()) << valor;
+    }
+    FrmControlClientes cuentas(t.app());
+    cuentas.Label2->setDate(QDate(2024, 1, 1));
+    cuentas.Option1[3]->click();
+    EXPECT_EQ(guardado(), QStringLiteral("3"));
+    EXPECT_EQ(cuentas.MshAlbaran->rowCount(), 1);
+    cuentas.cmdabajo->click();
+    EXPECT_TRUE(cuentas.Option1[3]->isChecked());
+    EXPECT_EQ(cuentas.MshAlbaran->rowCount(), 0);
+    cuentas.EligeCliente(0);
+    EXPECT_TRUE(cuentas.Option1[0]->isChecked());
+    EXPECT_EQ(guardado(), QStringLiteral("0"));
+    EXPECT_EQ(cuentas.MshAlbaran->rowCount(), 2);
 }
 
 // The invoice's lines in each mode, as "kind|quantity|description|amount|VAT".

@@ -350,6 +350,7 @@ TEST_P(RecorridoDia, CustomersBuyOnCreditAndAreInvoiced)
              espera(QStringLiteral("FrmControlClientes"), [&](QDialog &d) {
                  auto &cuentas = static_cast<FrmControlClientes &>(d);
                  pulsa(cuentas.SonicClickUltra2);
+                 EXPECT_EQ(cuentas.SonicClickUltra2->foreColor(), QColor(255, 0, 0));
                  const auto filas = cuentas.Clientes->findItems(QStringLiteral("Taller Ruiz"), Qt::MatchExactly);
                  ASSERT_EQ(filas.size(), 1);
                  QTest::mouseClick(cuentas.Clientes->viewport(), Qt::LeftButton, {},
@@ -677,6 +678,15 @@ TEST_P(RecorridoDia, CompanyCardsVouchersAndTheListsOfTables)
                  EXPECT_EQ(cuentas.ClienteCodigo, cuentas.Clientes->item(1, 8)->text());
                  pulsa(cuentas.cmdArriba);
                  EXPECT_EQ(cuentas.Clientes->currentRow(), 0);
+                 // The arrows keep the filter; a press on a customer's row
+                 // goes back to all its notes.
+                 pulsa(cuentas.Option1[3]);
+                 pulsa(cuentas.cmdabajo);
+                 EXPECT_TRUE(cuentas.Option1[3]->isChecked());
+                 QTest::mouseClick(cuentas.Clientes->viewport(), Qt::LeftButton, {},
+                                   cuentas.Clientes->visualItemRect(cuentas.Clientes->item(1, 1)).center());
+                 EXPECT_EQ(cuentas.Clientes->currentRow(), 1);
+                 EXPECT_TRUE(cuentas.Option1[0]->isChecked());
                  pulsa(cuentas.Command1);
              });
              pulsa(ventas().CmdOpciones);
