@@ -63,6 +63,20 @@ void GrabaAnulacion(App &app, db::Connection &c, const FilaAnulacion &f)
     c.execute(insert.textFor(c.engine()), valoresFila(f));
 }
 
+QString TextoFalloAnulacion(const QString &motivo)
+{
+    return QStringLiteral("Fallo al guardar Anulaciones") + QChar(13) + motivo;
+}
+
+void GrabaAnulacionRetirada(App &app, const FilaAnulacion &fila)
+{
+    try {
+        GrabaAnulacion(app, fila);
+    } catch (const db::DbError &e) {
+        throw db::DbError(e.kind(), TextoFalloAnulacion(e.message()), e.code(), e.sql());
+    }
+}
+
 FilaAnulacion ComponeFilaAnulacion(App &app, const DatosLineaAnulada &linea, const QString &descripcion,
                                    const QString &lugar, bool impreso, bool enviado, const QString &pvp,
                                    const QString &familia)
@@ -115,7 +129,7 @@ bool GuardaAnulacion(App &app, const DatosLineaAnulada &linea, const QString &de
         return true;
     } catch (const db::DbError &e) {
         PonPunteroNormal();
-        Aviso(app, QStringLiteral("Fallo al guardar Anulaciones") + QChar(13) + TextoError(e));
+        Aviso(app, TextoFalloAnulacion(TextoError(e)));
         return false;
     }
 }

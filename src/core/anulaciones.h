@@ -62,8 +62,18 @@ struct DatosLineaAnulada {
 bool GuardaAnulacion(App &app, const DatosLineaAnulada &linea, const QString &descripcion, const QString &lugar,
                      bool impreso, bool enviado, const QString &pvp, const QString &familia);
 
+// What the operator is told when the database refuses a cancelled item's
+// row: "Fallo al guardar Anulaciones", a carriage return and the reason.
+QString TextoFalloAnulacion(const QString &motivo);
+
+// GrabaAnulacion of a cancelled item's row inside the caller's transaction
+// that takes the item off the table: a refusal reaches the caller as a
+// db::DbError of the same kind whose message is TextoFalloAnulacion of the
+// database's, so the caller rolls back and tells which write failed.
+void GrabaAnulacionRetirada(App &app, const FilaAnulacion &fila);
+
 // The row GuardaAnulacion writes, for callers that write it with
-// GrabaAnulacion inside their own transaction.
+// GrabaAnulacionRetirada inside their own transaction.
 FilaAnulacion ComponeFilaAnulacion(App &app, const DatosLineaAnulada &linea, const QString &descripcion,
                                    const QString &lugar, bool impreso, bool enviado, const QString &pvp,
                                    const QString &familia);

@@ -506,11 +506,13 @@ FinAccionLinea BorraTodo(App &app)
                         enviadas << enviada;
                     }
                     // Every removed line is recorded, printed or not, so the
-                    // record of cancelled items misses none.
-                    GrabaAnulacion(app, ComponeFilaAnulacion(app, datos, l.descripcion,
-                                                             l.cocina ? l.lugar : QStringLiteral("NO"), l.impreso,
-                                                             l.cocina, TextoNumero(DeCentimos(l.precio)),
-                                                             DameDescripcionFamilia(app, l.familia)));
+                    // record of cancelled items misses none; a sent line
+                    // keeps its preparation place, as every sent item's row.
+                    GrabaAnulacionRetirada(app, ComponeFilaAnulacion(app, datos, l.descripcion,
+                                                                     l.cocina ? l.lugar : QStringLiteral("NO"),
+                                                                     l.impreso, l.cocina,
+                                                                     TextoNumero(DeCentimos(l.precio)),
+                                                                     DameDescripcionFamilia(app, l.familia)));
                     if (l.codigo == u"0097" && l.tipo == u"K") {
                         const QString vale = CodigoValeDeLinea(l.descripcion);
                         if (!vale.isEmpty())

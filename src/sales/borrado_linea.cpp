@@ -290,7 +290,7 @@ ResultadoRetirada RetiraLineas(App &app, const QString &mesa, const QList<Retira
                 GrabaAnulacion(app, ComponeFilaAnulacion(app, datos, r.descripcion, r.lugar, r.impreso, r.enviado,
                                                          r.pvp, r.familia));
             } catch (const DbError &e) {
-                throw FalloAnulacion{QStringLiteral("Fallo al guardar Anulaciones") + QChar(13) + e.message()};
+                throw FalloAnulacion{TextoFalloAnulacion(e.message())};
             }
             if (!r.nlinea.isEmpty() && borraLineaContada(app, mesa, r.nlinea) == 0 && r.debeExistir)
                 throw LineaYaBorrada{};

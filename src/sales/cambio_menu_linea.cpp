@@ -155,7 +155,7 @@ bool ModificaMenuLinea(App &app)
                                                           QStringLiteral("0"), QStringLiteral("MENU"));
                 fila.Cantidad = QStringLiteral("1");
                 fila.Pvp = fmt::formatNumber(DeCentimos(q.PrecioMenu), QString());
-                GrabaAnulacion(app, fila);
+                GrabaAnulacionRetirada(app, fila);
             }
             if (!borraMenuLeido(app, d.Mesa, cabeza, originales))
                 throw db::DbError(db::ErrorKind::Conflict, kMenuCambiadoFuera);

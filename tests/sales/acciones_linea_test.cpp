@@ -16,6 +16,7 @@
 #include "state/ajustes_conexion.h"
 #include "core/mensajes.h"
 #include "platform/machine_settings.h"
+#include "platform/schema.h"
 #include "state/estado_frm_modificar_linea.h"
 #include "kitchen/impresoras_cocina.h"
 #include "state/ajustes_caja.h"
@@ -546,6 +547,27 @@ TEST_P(AccionesLineaTest, DeleteAllSendsTheCancellationsOfSentLinesWhenAnswered)
     EXPECT_EQ(registros().size(), 2);
 }
 
+// The record of cancelled items refusing its row: the operator is told which
+// write failed, and nothing is taken off the table unrecorded.
+TEST_P(AccionesLineaTest, DeleteAllWhoseRecordIsRefusedTellsItAndDeletesNothing)
+{
+    const QString n = linea();
+    db().execute(QStringLiteral("DROP TABLE Anulaciones"));
+    responde("FrmMensaje", true, "¿Desea borrar todo?");
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        const QString &texto = t->state<EstadoDialogos>().TextoMensaje;
+        EXPECT_TRUE(texto.startsWith(QStringLiteral("Fallo al guardar Anulaciones\r"))) << texto.toStdString();
+        EXPECT_GT(texto.size(), QStringLiteral("Fallo al guardar Anulaciones\r").size()) << "the reason follows";
+        d.accept();
+    });
+    EXPECT_EQ(BorraTodo(t.app()), FinAccionLinea::Cierra);
+    t.dialogs().verifyAllShown();
+    db::applySchema(db());
+    EXPECT_EQ(guardada(n), QStringLiteral("Caña|2|1.5|3"));
+    EXPECT_TRUE(db().query(QStringLiteral("SELECT MesaAbierta FROM DefMesas WHERE nMesa = '5'"))
+                    .yes(QStringLiteral("MesaAbierta")));
+}
+
 TEST_P(AccionesLineaTest, CourseChangeOfAFastFoodArticleTakesItsComponents)
 {
     const QString otra = linea(QStringLiteral("Caña"));
@@ -808,6 +830,27 @@ TEST_P(CambioMenuTest, ASentDishTakenOffIsRecordedAsOneUnit)
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs.number(QStringLiteral("Cantidad")), 1);
     EXPECT_EQ(rs.text(QStringLiteral("Familia")), QStringLiteral("MENU"));
+}
+
+// A sent dish taken off whose record the database refuses: told as the
+// record's failure, and the menu stays as it was.
+TEST_P(CambioMenuTest, ARefusedRecordOfATakenOffDishIsToldAndChangesNothing)
+{
+    const QStringList antes = lineasMesa();
+    t.dialogs().expect(QStringLiteral("FrmMenus"), [this](QDialog &d) {
+        t->state<ComponentesMenu>().PlatosMenuElegidos(1, 1) = LineaTicket();
+        db().execute(QStringLiteral("DROP TABLE Anulaciones"));
+        d.accept();
+    });
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        const QString &texto = t->state<EstadoDialogos>().TextoMensaje;
+        EXPECT_TRUE(texto.startsWith(QStringLiteral("Fallo al guardar Anulaciones\r"))) << texto.toStdString();
+        d.accept();
+    });
+    EXPECT_FALSE(ModificaMenuLinea(t.app()));
+    t.dialogs().verifyAllShown();
+    db::applySchema(db());
+    EXPECT_EQ(lineasMesa(), antes);
 }
 
 TPV_ENGINE_TEST_SUITE(AccionesLineaTest);
