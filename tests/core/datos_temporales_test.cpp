@@ -4,6 +4,7 @@
 
 #include "core/lineas_mesa.h"
 
+#include "support/lineas_prueba.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -67,18 +68,7 @@ TEST_P(DatosTemporalesTest, TheFreeTextsLinesStillCarryStay)
     db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Codigo, Descripcion, MesaAbierta) "
                                 "VALUES ('7', 'L1', 7, 'Mesa 7', ?)"),
                  {true});
-    LineaMesaNueva l;
-    l.Caja = QStringLiteral("1");
-    l.Cantidad = 1;
-    l.Codigo = QStringLiteral("CAMISA");
-    l.CodigoFamilia = QStringLiteral("01");
-    l.Descripcion = QStringLiteral("Camisa");
-    l.Fecha = QStringLiteral("05/03/24");
-    l.Grupo = QStringLiteral("0");
-    l.Hora = QStringLiteral("10:15:30");
-    l.NMESA = QStringLiteral("7");
-    l.Operador = QStringLiteral("2");
-    l.TipoArticulo = QStringLiteral("N");
+    LineaMesaNueva l = test::LineaDeCajaUno(QStringLiteral("7"), QStringLiteral("CAMISA"), QStringLiteral("Camisa"), 1, 20);
     l.Calificador5 = 3;
     InsertaLineaMesa(t.app(), l);
     db().execute(QStringLiteral("INSERT INTO Aparcados (Aparcado, NMESA, Codigo, Calificador5) VALUES (1, '7', 'A', 4)"));
