@@ -170,6 +170,7 @@ SalidasImpresion salidasDocumento(App &app, const QString &impresora, bool ivaIn
             AgrupaLineasDocumento(app, d);
             OpcionesTicketEstrecho o = OpcionesEnImpresion(app, esPreticket);
             o.impresora = propia;
+            MarcaPlatosConImporte(app);
             return ImprimirTicketEstrecho(app, d, o);
         }
         return imprimirticket(app, ivaIncluido, esPreticket, impresora);

@@ -338,7 +338,7 @@ DocumentoEstilo DisenoTicketEstrecho(App &app, const Documento &d, const Opcione
         for (int i = 0; i < 2; ++i)
             t.linea(AlineaIzquierda(o.nombresPago.value(i, d.pagos.at(i).forma), 16)
                     + AlineaDerecha(FormateaCentimos(d.pagos.at(i).importe), 11));
-    } else if (imp.ImprimirFcobro && !o.formaPagoDocumento.isEmpty()) {
+    } else if (imp.ImprimirFcobro) {
         t.linea(AlineaIzquierda(o.formaPagoDocumento, 16));
     }
 
@@ -585,11 +585,20 @@ QList<LineaDocumento> LineasImpresas(const Documento &d, const OpcionesTicketEst
     return {unica};
 }
 
+void MarcaPlatosConImporte(App &app)
+{
+    auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
+    for (qsizetype i = 1; i < lineas.size(); ++i)
+        if (lineas[i].TipoArticulo == QLatin1String("P") && lineas[i].Precio != 0)
+            lineas[i].TipoArticulo = QStringLiteral("O");
+}
+
 bool ImprimirTicketEstrecho(App &app, bool ivaIncluido, bool esPreticket)
 {
     Documento d = DocumentoEnImpresion(app, ivaIncluido);
     AgrupaLineasDocumento(app, d);
     const OpcionesTicketEstrecho o = OpcionesEnImpresion(app, esPreticket);
+    MarcaPlatosConImporte(app);
     const bool impreso = ImprimirTicketEstrecho(app, d, o);
     // With the cash machine no later print of this payment tells the
     // amount handed over either.

@@ -120,6 +120,12 @@ bool ImprimirTicketEstrecho(App &app, const Documento &d, const OpcionesTicketEs
 // texts and points of the print in progress.
 bool ImprimirTicketEstrecho(App &app, bool ivaIncluido, bool esPreticket);
 
+// The narrow receipt's mark on the lines being printed (LineasImprimir): a
+// set-menu dish ("P") that carries an amount becomes "O" there, and stays so
+// after the print. The document value printed keeps the types it was made
+// with.
+void MarcaPlatosConImporte(App &app);
+
 // The document being printed (DocumentoImpreso, LineasImprimir) as a value:
 // the stored one when its code is stored (and the database open), else one
 // made of the lines as

@@ -842,6 +842,42 @@ TEST_P(TicketEstrechoTest, ARoomChargeReceiptNamesTwoPaymentMethods)
     }
 }
 
+// A pre-ticket on a port printer of a short-receipt till, as the pay and
+// pre-ticket keys print it: with ImprimirFcobro its payment row is there
+// even before a method is chosen (blank), and the set-menu dish that
+// carries an amount is left marked "O" among the lines being printed; the
+// one without amount keeps its type.
+TEST_P(TicketEstrechoTest, APreTicketKeepsItsPaymentRowAndMarksThePricedSetMenuDishes)
+{
+    t->state<AjustesImpresion>().ImprimirFcobro = true;
+    t->state<AjustesImpresion>().ImprimirAgrupar = false;
+    t->state<AjustesImpresoras>().ImpresoraAlbaranes = QStringLiteral("COM3");
+    auto &imp = t->state<DocumentoImpreso>();
+    imp.TipoDocumentoImpreso = QStringLiteral("A");
+    imp.NumeroDocumentoImpreso = QStringLiteral("12");
+    imp.FechaDocumento = QStringLiteral("05/03/24");
+    imp.HoraDocumento = QStringLiteral("10:15");
+    imp.MesaDocumento = QStringLiteral("1");
+    imp.FormaPagoDocumento.clear();
+    LineaTicket conImporte = test::LineaTicketDe(QStringLiteral("SOPA"), QStringLiteral("Sopa suplemento"), 1, 2, 2);
+    conImporte.TipoArticulo = QStringLiteral("P");
+    LineaTicket sinImporte = test::LineaTicketDe(QStringLiteral("FLAN"), QStringLiteral("Flan"), 1, 0, 0);
+    sinImporte.TipoArticulo = QStringLiteral("P");
+    LineaTicket menu = test::LineaTicketDe(QStringLiteral("MENU"), QStringLiteral("Menu del dia"), 1, 12, 12);
+    menu.TipoArticulo = QStringLiteral("M");
+    t->state<EstadoLineasImpresion>().LineasImprimir = {LineaTicket{}, menu, conImporte, sinImporte};
+
+    ASSERT_TRUE(ImprimeDocumentoPorTipo(t.app(), QStringLiteral("A"), true, true));
+    const QByteArray texto = impreso();
+    EXPECT_TRUE(texto.contains(QByteArray(40, '_') + "\r\n" + QByteArray(16, ' ') + "\r\n")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("Sopa suplemento"));
+    const auto &lineas = t->state<EstadoLineasImpresion>().LineasImprimir;
+    ASSERT_EQ(lineas.size(), 4);
+    EXPECT_EQ(lineas.at(1).TipoArticulo, QStringLiteral("M"));
+    EXPECT_EQ(lineas.at(2).TipoArticulo, QStringLiteral("O"));
+    EXPECT_EQ(lineas.at(3).TipoArticulo, QStringLiteral("P"));
+}
+
 // The room-charge receipt's totals by type, prices and customer: each row
 // its labels, their width and the print modes around the total.
 TEST_P(TicketEstrechoTest, ARoomChargeReceiptsTotalsFollowItsType)
