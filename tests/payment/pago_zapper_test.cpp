@@ -3,6 +3,10 @@
 #include "core/documento.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
+#include "orders/aparcados.h"
+#include "platform/db_error.h"
+#include "sales/pagos_zapper.h"
+#include "sales/servicios_programa.h"
 #include "payment/avisos_zapper.h"
 #include "sales/cierre_zapper.h"
 #include "sales/frm_cajon_zapper_auto.h"
@@ -337,6 +341,54 @@ TEST(DimensionesZapper, TheIntakeReadsThePositionsOfTheQrAndItsLogo)
 }
 
 TPV_ENGINE_TEST_SUITE(PagoZapperTest);
+
+// Two tills on the server: the QR intake moving a provisional document back
+// to parking takes its parked number in turn with a table being parked at
+// another till, never the same number.
+class PagoZapperServidorTest : public PagoZapperTest
+{
+};
+
+TEST_P(PagoZapperServidorTest, ADocumentBackToParkingWaitsForATableParkedAtTheSameMoment)
+{
+    const QString doc = QStringLiteral("XT0000000000004");
+    db().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Tipo, Serie, Numero, Mesa, Cliente, Fecha, Hora, "
+                                "Importe, Base, Z, Caja, FormaPago) "
+                                "VALUES (?, 'X', 'T', 4, '3', '0', ?, '10:00', 2.5, 2.5, 0, '1', 'ZAP')"),
+                 {doc, QDate(2024, 3, 5)});
+    db().execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, Linea, CodigoArticulo, Descripcion, Cantidad, "
+                                "Numerico, PUnitario, IvaArticulo, Operador, Caja) "
+                                "VALUES (?, 1, '1', 'Cafe', 1, 2.5, 2.5, 10, '2', '1')"),
+                 {doc});
+    abreMesa();
+    TicketAAparcar ticket;
+    ticket.mesa = QStringLiteral("3");
+    ticket.caja = QStringLiteral("1");
+    ticket.responsable = QStringLiteral("1");
+    ticket.operadorMesa = QStringLiteral("1");
+
+    test::TestApp otra(connectionString());
+    RegistraServiciosPrograma(otra.app());
+    otra->state<AjustesCaja>().CajaDefecto = QStringLiteral("2");
+
+    // This till parks table 3 as number 1 and has not committed yet.
+    db::Connection &esta = t->state<DataEnvironment>().Connection1().session();
+    esta.begin();
+    EXPECT_EQ(AparcaTicketMesa(t.app(), ticket), 1);
+    // The other till's intake waits for it; here its wait is cut short and
+    // the document stays where it was.
+    db::Connection &suya = otra->state<DataEnvironment>().Connection1().session();
+    suya.execute(QStringLiteral("SET lock_timeout = '300ms'"));
+    EXPECT_THROW(AparcaDocumentoCerrado(otra.app(), doc, doc, QStringLiteral("Zapper")), db::DbError);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta WHERE Documento = ?"), {doc}), 1);
+    esta.commit();
+
+    EXPECT_EQ(AparcaDocumentoCerrado(otra.app(), doc, doc, QStringLiteral("Zapper")), 2);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM Aparcados WHERE Aparcado = 1")), 2);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM Aparcados WHERE Aparcado = 2 AND Norden = ?"), {doc}), 1);
+}
+
+TPV_SERVER_TEST_SUITE(PagoZapperServidorTest);
 
 } // namespace
 } // namespace tpv
