@@ -288,9 +288,9 @@ QString AvisoCierreZapper(const ResultadoCierreZapper &r)
         return QStringLiteral("El documento ") + doc
             + QStringLiteral(" ya está cerrado. El pago QR queda anotado sin asignar.");
     case FinCierreZapper::NoCubre:
-        return QStringLiteral("El pago QR de ") + doc + QStringLiteral(" no cubre el total: pagado ")
-            + FormateaCentimos(r.pagado) + QStringLiteral(" de ") + FormateaCentimos(r.total)
-            + QStringLiteral(". El pago queda anotado y la cuenta sigue abierta.");
+        // A payment short of the total waits, untold, for the next payment
+        // of the reference: the notices screen lists it.
+        return {};
     case FinCierreZapper::Cambiado:
         return QStringLiteral("La cuenta de ") + doc + QStringLiteral(" ha cambiado desde que se imprimió el QR (total ")
             + FormateaCentimos(r.total) + QStringLiteral("). El pago queda anotado y la cuenta sigue abierta.");

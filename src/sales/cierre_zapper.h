@@ -63,7 +63,7 @@ ResultadoCierreZapper ProcesarCierrePArking(App &app, const QString &referencia,
 ResultadoCierreZapper ProcesarCierrePArkingPedidos(App &app, const QString &referencia, Centimos facturado);
 
 // What the operator is told about a closing that did not close; "" for a
-// closed one.
+// closed one and for payments that do not cover the total yet.
 QString AvisoCierreZapper(const ResultadoCierreZapper &r);
 
 } // namespace tpv

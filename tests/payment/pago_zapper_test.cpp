@@ -148,13 +148,36 @@ TEST_P(PagoZapperTest, ATablePaidInFullClosesOnceAsAQrSaleAndTheFileIsArchived)
     EXPECT_FALSE(QFile::exists(t.folder().file(QStringLiteral("Qr/Result/p1.dat"))));
 }
 
-TEST_P(PagoZapperTest, APaymentForLessOrForATableThatChangedIsKeptAndToldNeverClosed)
+// Payments of one reference add up: one short of the total is recorded and
+// printed, nothing shown, and the one that makes the sum reach it closes the
+// table and marks both handled.
+TEST_P(PagoZapperTest, PaymentsOfOneReferenceAddUpAndTheOneThatCoversClosesQuietly)
 {
     abreMesa();
-    // 5.00 of 7.50: recorded, told, the table stays open.
-    aviso(QStringLiteral("El pago QR de TA912 no cubre el total"));
     pago(QStringLiteral("a.dat"), QStringLiteral("Z1"), QStringLiteral("7,50"), QStringLiteral("5,00"));
     revisa();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(documentos(), 0);
+    EXPECT_EQ(sinTratar(), 1);
+    EXPECT_EQ(lineasMesa(), 2);
+    EXPECT_TRUE(QFile::exists(t.folder().file(QStringLiteral("seg_Zapper/a.dat"))));
+    EXPECT_FALSE(t.folder().read(QStringLiteral("recibo.prn")).value_or(QByteArray()).isEmpty());
+
+    pago(QStringLiteral("b.dat"), QStringLiteral("Z2"), QStringLiteral("7,50"), QStringLiteral("2,50"));
+    revisa();
+    EXPECT_EQ(documentos(), 1);
+    EXPECT_EQ(sinTratar(), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM Zapper WHERE Tratado = 1")), 2);
+    EXPECT_EQ(lineasMesa(), 0);
+}
+
+TEST_P(PagoZapperTest, APaymentForLessIsKeptUntoldAndATableThatChangedIsToldNeverClosed)
+{
+    abreMesa();
+    // 5.00 of 7.50: recorded, not told, the table stays open.
+    pago(QStringLiteral("a.dat"), QStringLiteral("Z1"), QStringLiteral("7,50"), QStringLiteral("5,00"));
+    revisa();
+    t.dialogs().verifyAllShown();
     EXPECT_EQ(documentos(), 0);
     EXPECT_EQ(sinTratar(), 1);
     EXPECT_EQ(lineasMesa(), 2);
@@ -279,8 +302,6 @@ TEST_P(PagoZapperTest, AProvisionalDocumentGoesBackToParkingAndClosesWhenCovered
                                         "VALUES (?, ?, '1', 'Cafe', 1, 2.5, 2.5, 10, '2', '1')"),
                          {doc, i});
         aviso(QStringLiteral("El documento ") + doc + QStringLiteral(" se mueve al parking"));
-        if (!c.cerrado)
-            aviso(QStringLiteral("El pago QR de "));
         pago(QStringLiteral("d.dat"), QStringLiteral("ZP") + QString::number(++n), QStringLiteral("5.00"),
              QString::fromLatin1(c.pagado), doc);
         revisa();
