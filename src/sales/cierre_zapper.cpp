@@ -19,6 +19,7 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace tpv {
@@ -101,6 +102,13 @@ GrabacionDocumento grabacionZapper(const std::function<void(App &, const QString
 bool cubierto(App &app, Documento &d, const QString &referencia, Centimos facturado, ResultadoCierreZapper &r)
 {
     d.AplicaDescuento(d.descuento > 0 ? d.descuento : 0);
+    // A discounted line's unit price is what the line adds now, per unit.
+    if (d.descuento > 0)
+        for (LineaDocumento &l : d.lineas)
+            if (l.cantidad != 0) {
+                l.precio = Centimos(std::llround(double(l.importe) / l.cantidad));
+                l.precioMilesimas = 0;
+            }
     r.total = d.Totales().total;
     r.pagado = PagadoZapperCentimos(app, referencia);
     if (r.total != facturado) {

@@ -54,10 +54,10 @@ protected:
         linea(1);
         linea(2);
     }
-    void linea(double cantidad)
+    void linea(double cantidad, double precio = 2.5)
     {
-        LineaMesaNueva l = test::LineaMesaDe(QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("Cafe"), cantidad, 2.5,
-                                             2.5 * cantidad);
+        LineaMesaNueva l = test::LineaMesaDe(QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("Cafe"), cantidad, precio,
+                                             precio * cantidad);
         l.Caja = QStringLiteral("1");
         l.CodigoFamilia = QStringLiteral("1");
         l.IvaArticulo = 10;
@@ -213,6 +213,56 @@ TEST_P(PagoZapperTest, APaymentForLessIsKeptUntoldAndATableThatChangedIsToldNeve
     EXPECT_EQ(documentos(), 1);
     EXPECT_EQ(sinTratar(), 0);
     EXPECT_EQ(lineasMesa(), 0);
+}
+
+// A customer's discount of 10 on a line of 2 x 6.00 closed by QR: the line
+// is stored for 10.80 at 5.40 each, and the document takes 1.20 off.
+TEST_P(PagoZapperTest, ADiscountedLineIsStoredNetOfTheDiscountWithItsUnitPrice)
+{
+    const struct {
+        const char *lugar;
+        std::function<void()> prepara;
+        std::function<ResultadoCierreZapper()> cierra;
+    } casos[] = {
+        {"table",
+         [this] {
+             db().execute(QStringLiteral("UPDATE DefMesas SET MesaAbierta = ?, Impreso = ?, Norden = ?, Operador = '1', "
+                                         "Comensales = 2, Cliente = '1002', Descuento = 10 WHERE nMesa = '3'"),
+                          {true, true, kRef});
+             linea(2, 6.0);
+         },
+         [this] { return ProcesarCierreMesa(t.app(), QStringLiteral("3"), kRef, 1080); }},
+        {"parked ticket",
+         [this] {
+             db().execute(QStringLiteral("UPDATE Clientes SET Descuento = 10 WHERE CodInterno = '1001'"));
+             db().execute(QStringLiteral("INSERT INTO Aparcados (Aparcado, Caja, NMESA, Norden, Codigo, Descripcion, "
+                                         "Cantidad, Punitario, Precio, IvaArticulo, CodigoFamilia, TipoArticulo, Operador, "
+                                         "Clientes) VALUES (7, '1', '1', ?, '1', 'Cafe', 2, 6, 12, 10, '1', 'N', '2', '1001')"),
+                          {kRef});
+         },
+         [this] { return ProcesarCierrePArking(t.app(), kRef, 1080); }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.lugar);
+        for (const char *tabla : {"Zapper", "VentasSinZeta", "LineasVentasSinZeta"})
+            db().execute(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+        c.prepara();
+        db().execute(QStringLiteral("INSERT INTO Zapper (MerchantOrderId, PaidAmount, ZapperId, Tratado) "
+                                    "VALUES (?, 10.8, 'Z1', 0)"),
+                     {kRef});
+        ASSERT_EQ(c.cierra().fin, FinCierreZapper::Cerrado);
+        const db::Recordset l = db().query(
+            QStringLiteral("SELECT Cantidad, Numerico, PUnitario FROM LineasVentasSinZeta WHERE Documento = ?"), {kRef});
+        ASSERT_EQ(l.recordCount(), 1);
+        EXPECT_DOUBLE_EQ(l.number(QStringLiteral("Cantidad")), 2);
+        EXPECT_DOUBLE_EQ(l.number(QStringLiteral("Numerico")), 10.8);
+        EXPECT_DOUBLE_EQ(l.number(QStringLiteral("PUnitario")), 5.4);
+        const db::Recordset d = db().query(
+            QStringLiteral("SELECT Descuento, ImporteDescuento, Importe FROM VentasSinZeta WHERE Documento = ?"), {kRef});
+        EXPECT_DOUBLE_EQ(d.number(QStringLiteral("Descuento")), 10);
+        EXPECT_DOUBLE_EQ(d.number(QStringLiteral("ImporteDescuento")), 1.2);
+        EXPECT_DOUBLE_EQ(d.number(QStringLiteral("Importe")), 10.8);
+    }
 }
 
 TEST_P(PagoZapperTest, ParkedTicketsAndOrdersCloseOnTheirOwnTable)
