@@ -66,8 +66,8 @@ void Frm_cajonZapperAuto::LeerDimensiones()
         d = DimensionesQrZapper();
         return;
     }
-    d.DimensionesQr = lineas.at(0).trimmed().split(u'#');
-    d.DimensionesLogoZapper = lineas.at(1).trimmed().split(u'#');
+    d.PosicionQr = lineas.at(0).trimmed().split(u'#');
+    d.PosicionLogoZapper = lineas.at(1).trimmed().split(u'#');
 }
 
 void Frm_cajonZapperAuto::Timer1_Timer()

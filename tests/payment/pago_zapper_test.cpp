@@ -406,8 +406,8 @@ TEST(DimensionesZapper, TheIntakeReadsThePositionsOfTheQrAndItsLogo)
         ASSERT_TRUE(t.folder().write(QStringLiteral("DimensionesQr.dat"), c.fichero));
         Frm_cajonZapperAuto intake(t.app());
         intake.Timer1->stop();
-        EXPECT_EQ(t->state<DimensionesQrZapper>().DimensionesQr, c.qr) << c.fichero;
-        EXPECT_EQ(t->state<DimensionesQrZapper>().DimensionesLogoZapper, c.logo) << c.fichero;
+        EXPECT_EQ(t->state<DimensionesQrZapper>().PosicionQr, c.qr) << c.fichero;
+        EXPECT_EQ(t->state<DimensionesQrZapper>().PosicionLogoZapper, c.logo) << c.fichero;
     }
 }
 
