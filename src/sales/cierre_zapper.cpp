@@ -226,7 +226,10 @@ ResultadoCierreZapper ProcesarCierreMesa(App &app, const QString &mesa, const QS
     db::Connection &c = SesionPrincipal(app);
     ResultadoCierreZapper r;
     r.documento = NormalizaCodigoDocumento(referencia);
-    app.state<EstadoVenta>().PonComensalesActual(QStringLiteral("0"));
+    // The covers of the sale on the sales screen are that table's own: a
+    // closing of another table leaves them alone.
+    if (mesa == app.state<EstadoVenta>().MesaActual)
+        app.state<EstadoVenta>().PonComensalesActual(QStringLiteral("0"));
     db::Transaction tx(c);
     if (documentoGuardado(c, r.documento)) {
         r.fin = FinCierreZapper::YaCerrado;
@@ -276,13 +279,11 @@ ResultadoCierreZapper ProcesarCierreMesa(App &app, const QString &mesa, const QS
 
 ResultadoCierreZapper ProcesarCierrePArking(App &app, const QString &referencia, Centimos facturado)
 {
-    app.state<EstadoVenta>().PonComensalesActual(QStringLiteral("0"));
     return cierraAparcado(app, referencia, facturado, TablaAparcados{false});
 }
 
 ResultadoCierreZapper ProcesarCierrePArkingPedidos(App &app, const QString &referencia, Centimos facturado)
 {
-    app.state<EstadoVenta>().PonComensalesActual(QStringLiteral("0"));
     return cierraAparcado(app, referencia, facturado, TablaAparcados{true});
 }
 

@@ -54,6 +54,8 @@ std::optional<Centimos> ImporteZapper(const QString &texto);
 // Throws db::DbError.
 Centimos PagadoZapperCentimos(App &app, const QString &referencia);
 
+// A closing leaves the sale on the sales screen alone: its covers become
+// "0" only when the table closed is the one it shows.
 // Each throws db::DbError when the database fails, and a parked closing
 // std::runtime_error when its customer code names no customer (nothing is
 // left written).

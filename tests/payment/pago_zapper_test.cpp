@@ -265,6 +265,26 @@ TEST_P(PagoZapperTest, ADiscountedLineIsStoredNetOfTheDiscountWithItsUnitPrice)
     }
 }
 
+// The intake closes in the background while the sales screen may hold
+// another table: that sale keeps its covers, which its document stores.
+TEST_P(PagoZapperTest, AQrClosingLeavesTheCoversOfTheSaleOnScreenAlone)
+{
+    auto &venta = t->state<EstadoVenta>();
+    abreMesa();
+    aparca("Aparcados", {2.0});
+    db().execute(QStringLiteral("INSERT INTO Zapper (MerchantOrderId, PaidAmount, ZapperId, Tratado) VALUES (?, 7.5, 'Z1', 0)"),
+                 {kRef});
+    venta.PonMesaActual(QStringLiteral("5"));
+    venta.PonComensalesActual(QStringLiteral("4"));
+    ASSERT_EQ(ProcesarCierreMesa(t.app(), QStringLiteral("3"), kRef, 750).fin, FinCierreZapper::Cerrado);
+    EXPECT_EQ(venta.ComensalesActual, QStringLiteral("4"));
+    db().execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+    db().execute(QStringLiteral("INSERT INTO Zapper (MerchantOrderId, PaidAmount, ZapperId, Tratado) VALUES (?, 2, 'Z2', 0)"),
+                 {kRef});
+    ASSERT_EQ(ProcesarCierrePArking(t.app(), kRef, 200).fin, FinCierreZapper::Cerrado);
+    EXPECT_EQ(venta.ComensalesActual, QStringLiteral("4"));
+}
+
 TEST_P(PagoZapperTest, ParkedTicketsAndOrdersCloseOnTheirOwnTable)
 {
     struct Caso {
