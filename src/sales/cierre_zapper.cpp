@@ -8,6 +8,7 @@
 #include "core/registro_diario.h"
 #include "fiscal/cadena_ticketbai.h"
 #include "orders/cierra_mesa.h"
+#include "payment/avisos_zapper.h"
 #include "payment/tarjetas_tratadas.h"
 #include "platform/connection.h"
 #include "platform/db_error.h"
@@ -32,11 +33,6 @@ bool documentoGuardado(db::Connection &c, const QString &codigo)
 {
     const db::Recordset rs = c.query(TPV_SQL("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Documento = ?"), {codigo});
     return !rs.isEmpty() && rs.number(QStringLiteral("n")) > 0;
-}
-
-void marcaTratado(db::Connection &c, const QString &referencia)
-{
-    c.execute(TPV_SQL("UPDATE Zapper SET Tratado = 1 WHERE Tratado = 0 AND MerchantOrderId = ?"), {referencia});
 }
 
 // The line of a table or parked row as the document stores it.
@@ -110,7 +106,7 @@ bool cubierto(App &app, Documento &d, const QString &referencia, Centimos factur
                 l.precioMilesimas = 0;
             }
     r.total = d.Totales().total;
-    r.pagado = PagadoZapperCentimos(app, referencia);
+    r.pagado = SumaPagadoZapper(app, referencia);
     if (r.total != facturado) {
         r.fin = FinCierreZapper::Cambiado;
         return false;
@@ -193,7 +189,7 @@ ResultadoCierreZapper cierraAparcado(App &app, const QString &referencia, Centim
                            c.execute(TPV_SQL("DELETE FROM AparcadosPedidos WHERE Aparcado = ?"), {aparcado});
                        else
                            c.execute(TPV_SQL("DELETE FROM Aparcados WHERE Aparcado = ?"), {aparcado});
-                       marcaTratado(c, referencia);
+                       MarcaZapperTratado(app, referencia);
                    }));
     return cerrado(tx, *d, r);
 }
@@ -209,16 +205,6 @@ std::optional<Centimos> ImporteZapper(const QString &texto)
     QString punto = t;
     punto.replace(u',', u'.');
     return ACentimos(punto.toDouble());
-}
-
-Centimos PagadoZapperCentimos(App &app, const QString &referencia)
-{
-    db::Recordset rs = SesionPrincipal(app).query(
-        TPV_SQL("SELECT PaidAmount FROM Zapper WHERE Tratado = 0 AND MerchantOrderId = ?"), {referencia});
-    Centimos suma = 0;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        suma += ACentimos(rs.number(QStringLiteral("PaidAmount")));
-    return suma;
 }
 
 ResultadoCierreZapper ProcesarCierreMesa(App &app, const QString &mesa, const QString &referencia, Centimos facturado)
@@ -272,7 +258,7 @@ ResultadoCierreZapper ProcesarCierreMesa(App &app, const QString &mesa, const QS
     const QString operadorCaja = app.state<EstadoVenta>().CodigoOperadorActual;
     GrabaDocumento(app, *d, grabacionZapper([&](App &a, const QString &) {
                        CierraMesaCobradaEnTransaccion(a, mesa, operadorCaja.isEmpty() ? d->operador : operadorCaja);
-                       marcaTratado(c, referencia);
+                       MarcaZapperTratado(app, referencia);
                    }));
     return cerrado(tx, *d, r);
 }

@@ -50,10 +50,6 @@ struct ResultadoCierreZapper {
 // for anything else.
 std::optional<Centimos> ImporteZapper(const QString &texto);
 
-// The sum of the reference's payments not yet handled, in cents.
-// Throws db::DbError.
-Centimos PagadoZapperCentimos(App &app, const QString &referencia);
-
 // A closing leaves the sale on the sales screen alone: its covers become
 // "0" only when the table closed is the one it shows.
 // Each throws db::DbError when the database fails, and a parked closing
