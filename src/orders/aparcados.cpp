@@ -39,6 +39,9 @@ QString horaAparcado(const QVariant &v)
     return v.toString().trimmed();
 }
 
+// The key under which the tills take the parked tickets' numbers in turn.
+constexpr int kTurnoAparcados = 7470766;
+
 int siguienteAparcado(db::Connection &c)
 {
     const db::Recordset rs = c.query(TPV_SQL("SELECT MAX(Aparcado) AS maximo FROM Aparcados"));
@@ -71,7 +74,9 @@ int FilasAparcadas(App &app)
 
 int DameSiguienteAparcado(App &app)
 {
-    return siguienteAparcado(SesionPrincipal(app));
+    db::Connection &c = SesionPrincipal(app);
+    TurnoAparcado(c, kTurnoAparcados);
+    return siguienteAparcado(c);
 }
 
 bool EsFalloAparcadoOtraCaja(const std::exception &e)
@@ -113,7 +118,7 @@ int aparcaTicketMesa(App &app, const TicketAAparcar &ticket)
     // Tills parking at the same moment take their numbers one after the
     // other: on the server a transaction lock under a key of this program's
     // own; the desktop file takes its write lock at the begin.
-    TurnoAparcado(c, 7470766);
+    TurnoAparcado(c, kTurnoAparcados);
 
     const CabeceraMesaAparcada cabecera = LeeCabeceraMesaAparcada(c, ticket.mesa);
     const QString norden = cabecera.Norden;

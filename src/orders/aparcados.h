@@ -51,8 +51,10 @@ int HayAlgoEnParking(App &app);
 int FilasAparcadas(App &app);
 
 // The number the next parked ticket takes: one more than the highest in
-// use by any till, 1 when nothing is parked. Throws db::DbError when that
-// is past MaximoAparcado.
+// use by any till, 1 when nothing is parked. Taken in turn with the tills
+// parking at the same moment, as a table's parking takes it: call it in the
+// transaction that writes the parked rows. Throws db::DbError when that is
+// past MaximoAparcado.
 int DameSiguienteAparcado(App &app);
 
 // What parking a ticket needs besides the table's stored lines.

@@ -22,12 +22,21 @@ QString documentoVisible(const QString &codigo)
 
 } // namespace
 
+Centimos SumaPagadoZapper(App &app, const QString &orden)
+{
+    db::Recordset rs = SesionPrincipal(app).query(
+        TPV_SQL("SELECT PaidAmount FROM Zapper WHERE Tratado = 0 AND MerchantOrderId = ?"), {orden});
+    Centimos suma = 0;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        if (!rs.isNull(QStringLiteral("PaidAmount")))
+            suma += ACentimos(rs.number(QStringLiteral("PaidAmount")));
+    return suma;
+}
+
 Centimos DameImportePagadoZapper(App &app, const QString &orden)
 {
     try {
-        const db::Recordset rs = SesionPrincipal(app).query(
-            TPV_SQL("SELECT SUM(PaidAmount) AS pagado FROM Zapper WHERE Tratado = 0 AND MerchantOrderId = ?"), {orden});
-        return rs.isEmpty() || rs.isNull(QStringLiteral("pagado")) ? 0 : ACentimos(rs.number(QStringLiteral("pagado")));
+        return SumaPagadoZapper(app, orden);
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("DameImportePagadoZapper ") + TextoErrorRegistro(e));
         return 0;

@@ -26,8 +26,10 @@ struct AvisoZapper {
     QString MerchantOrderId;
 };
 
-// The sum of the payments of the order not yet handled (Tratado 0); 0 when
-// there are none or on an error.
+// The sum of the payments of the order not yet handled (Tratado 0), each to
+// the cent: what every reader of the paid total takes. Throws db::DbError.
+Centimos SumaPagadoZapper(App &app, const QString &orden);
+// The same, 0 when there are none or on an error (logged).
 Centimos DameImportePagadoZapper(App &app, const QString &orden);
 
 // Marks the payments of the order not yet handled as handled (Tratado 1).

@@ -34,8 +34,8 @@ void DibujaQrZapper(App &app, SuperficiePagina &sup, const QString &imagen)
     const auto &d = app.state<DimensionesQrZapper>();
     const QString logo = app.folder().file(QStringLiteral("LogoZapper.bmp"));
     if (QFileInfo::exists(logo))
-        dibuja(app, sup, d.DimensionesLogoZapper, logo);
-    dibuja(app, sup, d.DimensionesQr, imagen);
+        dibuja(app, sup, d.PosicionLogoZapper, logo);
+    dibuja(app, sup, d.PosicionQr, imagen);
 }
 
 void imprimeQR(App &app, const QString &impresora, const QString &imagen)

@@ -15,8 +15,8 @@ class SuperficiePagina;
 // that no other document prints it; a failure is logged ("imprimeQR ").
 void imprimeQR(App &app, const QString &impresora, const QString &imagen);
 
-// The drawing of that page: the logo at DimensionesLogoZapper and the
-// picture at DimensionesQr (column, row, width, height in centimetres).
+// The drawing of that page: the logo at PosicionLogoZapper and the
+// picture at PosicionQr (column, row, width, height in centimetres).
 void DibujaQrZapper(App &app, SuperficiePagina &sup, const QString &imagen);
 
 } // namespace tpv

@@ -8,6 +8,7 @@
 #include "core/registro_diario.h"
 #include "fiscal/cadena_ticketbai.h"
 #include "orders/cierra_mesa.h"
+#include "payment/avisos_zapper.h"
 #include "payment/tarjetas_tratadas.h"
 #include "platform/connection.h"
 #include "platform/db_error.h"
@@ -19,6 +20,7 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace tpv {
@@ -31,11 +33,6 @@ bool documentoGuardado(db::Connection &c, const QString &codigo)
 {
     const db::Recordset rs = c.query(TPV_SQL("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Documento = ?"), {codigo});
     return !rs.isEmpty() && rs.number(QStringLiteral("n")) > 0;
-}
-
-void marcaTratado(db::Connection &c, const QString &referencia)
-{
-    c.execute(TPV_SQL("UPDATE Zapper SET Tratado = 1 WHERE Tratado = 0 AND MerchantOrderId = ?"), {referencia});
 }
 
 // The line of a table or parked row as the document stores it.
@@ -101,8 +98,15 @@ GrabacionDocumento grabacionZapper(const std::function<void(App &, const QString
 bool cubierto(App &app, Documento &d, const QString &referencia, Centimos facturado, ResultadoCierreZapper &r)
 {
     d.AplicaDescuento(d.descuento > 0 ? d.descuento : 0);
+    // A discounted line's unit price is what the line adds now, per unit.
+    if (d.descuento > 0)
+        for (LineaDocumento &l : d.lineas)
+            if (l.cantidad != 0) {
+                l.precio = Centimos(std::llround(double(l.importe) / l.cantidad));
+                l.precioMilesimas = 0;
+            }
     r.total = d.Totales().total;
-    r.pagado = PagadoZapperCentimos(app, referencia);
+    r.pagado = SumaPagadoZapper(app, referencia);
     if (r.total != facturado) {
         r.fin = FinCierreZapper::Cambiado;
         return false;
@@ -185,7 +189,7 @@ ResultadoCierreZapper cierraAparcado(App &app, const QString &referencia, Centim
                            c.execute(TPV_SQL("DELETE FROM AparcadosPedidos WHERE Aparcado = ?"), {aparcado});
                        else
                            c.execute(TPV_SQL("DELETE FROM Aparcados WHERE Aparcado = ?"), {aparcado});
-                       marcaTratado(c, referencia);
+                       MarcaZapperTratado(app, referencia);
                    }));
     return cerrado(tx, *d, r);
 }
@@ -203,22 +207,15 @@ std::optional<Centimos> ImporteZapper(const QString &texto)
     return ACentimos(punto.toDouble());
 }
 
-Centimos PagadoZapperCentimos(App &app, const QString &referencia)
-{
-    db::Recordset rs = SesionPrincipal(app).query(
-        TPV_SQL("SELECT PaidAmount FROM Zapper WHERE Tratado = 0 AND MerchantOrderId = ?"), {referencia});
-    Centimos suma = 0;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        suma += ACentimos(rs.number(QStringLiteral("PaidAmount")));
-    return suma;
-}
-
 ResultadoCierreZapper ProcesarCierreMesa(App &app, const QString &mesa, const QString &referencia, Centimos facturado)
 {
     db::Connection &c = SesionPrincipal(app);
     ResultadoCierreZapper r;
     r.documento = NormalizaCodigoDocumento(referencia);
-    app.state<EstadoVenta>().PonComensalesActual(QStringLiteral("0"));
+    // The covers of the sale on the sales screen are that table's own: a
+    // closing of another table leaves them alone.
+    if (mesa == app.state<EstadoVenta>().MesaActual)
+        app.state<EstadoVenta>().PonComensalesActual(QStringLiteral("0"));
     db::Transaction tx(c);
     if (documentoGuardado(c, r.documento)) {
         r.fin = FinCierreZapper::YaCerrado;
@@ -261,20 +258,18 @@ ResultadoCierreZapper ProcesarCierreMesa(App &app, const QString &mesa, const QS
     const QString operadorCaja = app.state<EstadoVenta>().CodigoOperadorActual;
     GrabaDocumento(app, *d, grabacionZapper([&](App &a, const QString &) {
                        CierraMesaCobradaEnTransaccion(a, mesa, operadorCaja.isEmpty() ? d->operador : operadorCaja);
-                       marcaTratado(c, referencia);
+                       MarcaZapperTratado(app, referencia);
                    }));
     return cerrado(tx, *d, r);
 }
 
 ResultadoCierreZapper ProcesarCierrePArking(App &app, const QString &referencia, Centimos facturado)
 {
-    app.state<EstadoVenta>().PonComensalesActual(QStringLiteral("0"));
     return cierraAparcado(app, referencia, facturado, TablaAparcados{false});
 }
 
 ResultadoCierreZapper ProcesarCierrePArkingPedidos(App &app, const QString &referencia, Centimos facturado)
 {
-    app.state<EstadoVenta>().PonComensalesActual(QStringLiteral("0"));
     return cierraAparcado(app, referencia, facturado, TablaAparcados{true});
 }
 
@@ -288,9 +283,9 @@ QString AvisoCierreZapper(const ResultadoCierreZapper &r)
         return QStringLiteral("El documento ") + doc
             + QStringLiteral(" ya está cerrado. El pago QR queda anotado sin asignar.");
     case FinCierreZapper::NoCubre:
-        return QStringLiteral("El pago QR de ") + doc + QStringLiteral(" no cubre el total: pagado ")
-            + FormateaCentimos(r.pagado) + QStringLiteral(" de ") + FormateaCentimos(r.total)
-            + QStringLiteral(". El pago queda anotado y la cuenta sigue abierta.");
+        // A payment short of the total waits, untold, for the next payment
+        // of the reference: the notices screen lists it.
+        return {};
     case FinCierreZapper::Cambiado:
         return QStringLiteral("La cuenta de ") + doc + QStringLiteral(" ha cambiado desde que se imprimió el QR (total ")
             + FormateaCentimos(r.total) + QStringLiteral("). El pago queda anotado y la cuenta sigue abierta.");

@@ -50,10 +50,8 @@ struct ResultadoCierreZapper {
 // for anything else.
 std::optional<Centimos> ImporteZapper(const QString &texto);
 
-// The sum of the reference's payments not yet handled, in cents.
-// Throws db::DbError.
-Centimos PagadoZapperCentimos(App &app, const QString &referencia);
-
+// A closing leaves the sale on the sales screen alone: its covers become
+// "0" only when the table closed is the one it shows.
 // Each throws db::DbError when the database fails, and a parked closing
 // std::runtime_error when its customer code names no customer (nothing is
 // left written).
@@ -63,7 +61,7 @@ ResultadoCierreZapper ProcesarCierrePArking(App &app, const QString &referencia,
 ResultadoCierreZapper ProcesarCierrePArkingPedidos(App &app, const QString &referencia, Centimos facturado);
 
 // What the operator is told about a closing that did not close; "" for a
-// closed one.
+// closed one and for payments that do not cover the total yet.
 QString AvisoCierreZapper(const ResultadoCierreZapper &r);
 
 } // namespace tpv

@@ -45,8 +45,8 @@ Frm_cajonZapperAuto::Frm_cajonZapperAuto(App &app)
         LeerDimensiones();
     else
         app.state<DimensionesQrZapper>() = DimensionesQrZapper();
-    AseguraRutaCarpetas(app, app.folder().file(QStringLiteral("seg_Zapper")));
-    AseguraRutaCarpetas(app, RutaResultadosQr);
+    CreaRutaCarpetas(app, app.folder().file(QStringLiteral("seg_Zapper")));
+    CreaRutaCarpetas(app, RutaResultadosQr);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
@@ -66,8 +66,8 @@ void Frm_cajonZapperAuto::LeerDimensiones()
         d = DimensionesQrZapper();
         return;
     }
-    d.DimensionesQr = lineas.at(0).trimmed().split(u'#');
-    d.DimensionesLogoZapper = lineas.at(1).trimmed().split(u'#');
+    d.PosicionQr = lineas.at(0).trimmed().split(u'#');
+    d.PosicionLogoZapper = lineas.at(1).trimmed().split(u'#');
 }
 
 void Frm_cajonZapperAuto::Timer1_Timer()
@@ -92,7 +92,7 @@ bool Frm_cajonZapperAuto::LeeCarpetaResultados(const QString &carpeta)
         return true;
     } catch (const std::exception &e) {
         EscribeLog(m_app, QStringLiteral("LeeCarpetaResultados ") + TextoErrorRegistro(e));
-        AseguraRutaCarpetas(m_app, carpeta);
+        CreaRutaCarpetas(m_app, carpeta);
         return false;
     }
 }

@@ -9,6 +9,7 @@
 #include "core/registro_diario.h"
 #include "orders/aparcados.h"
 #include "sales/cierre_zapper.h"
+#include "payment/avisos_zapper.h"
 #include "payment/marco_cajon.h"
 #include "payment/tarjetas_tratadas.h"
 #include "platform/dialog_service.h"
@@ -121,7 +122,7 @@ PagoZapperGrabado GrabaPagoZapper(App &app, const QString &ruta)
         const QString referencia = c.at(4);
         const QString moneda = app.state<ParametrosMoneda>().SimboloMoneda;
         const QString observaciones = QStringLiteral("Total doc ") + c.at(3) + moneda + QStringLiteral(". Suma pagado ")
-            + numeroRegional(app, PagadoZapperCentimos(app, referencia)) + moneda + QStringLiteral(" .Ref ") + c.at(9);
+            + numeroRegional(app, SumaPagadoZapper(app, referencia)) + moneda + QStringLiteral(" .Ref ") + c.at(9);
         ImprimePagoZapper(app, c.at(6), c.at(11), c.at(1), observaciones);
         return {referencia, c.at(3)};
     } catch (const std::exception &e) {

@@ -9,8 +9,8 @@ namespace tpv {
 // intake reads them from "DimensionesQr.dat" of the program folder.
 // Reached through app.state<DimensionesQrZapper>().
 struct DimensionesQrZapper {
-    QStringList DimensionesQr{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("3")};
-    QStringList DimensionesLogoZapper{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("4"),
+    QStringList PosicionQr{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("3")};
+    QStringList PosicionLogoZapper{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("4"),
                                       QStringLiteral("7")};
 };
 

@@ -3,6 +3,10 @@
 #include "core/documento.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
+#include "orders/aparcados.h"
+#include "platform/db_error.h"
+#include "sales/pagos_zapper.h"
+#include "sales/servicios_programa.h"
 #include "payment/avisos_zapper.h"
 #include "sales/cierre_zapper.h"
 #include "sales/frm_cajon_zapper_auto.h"
@@ -50,10 +54,10 @@ protected:
         linea(1);
         linea(2);
     }
-    void linea(double cantidad)
+    void linea(double cantidad, double precio = 2.5)
     {
-        LineaMesaNueva l = test::LineaMesaDe(QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("Cafe"), cantidad, 2.5,
-                                             2.5 * cantidad);
+        LineaMesaNueva l = test::LineaMesaDe(QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("Cafe"), cantidad, precio,
+                                             precio * cantidad);
         l.Caja = QStringLiteral("1");
         l.CodigoFamilia = QStringLiteral("1");
         l.IvaArticulo = 10;
@@ -144,13 +148,36 @@ TEST_P(PagoZapperTest, ATablePaidInFullClosesOnceAsAQrSaleAndTheFileIsArchived)
     EXPECT_FALSE(QFile::exists(t.folder().file(QStringLiteral("Qr/Result/p1.dat"))));
 }
 
-TEST_P(PagoZapperTest, APaymentForLessOrForATableThatChangedIsKeptAndToldNeverClosed)
+// Payments of one reference add up: one short of the total is recorded and
+// printed, nothing shown, and the one that makes the sum reach it closes the
+// table and marks both handled.
+TEST_P(PagoZapperTest, PaymentsOfOneReferenceAddUpAndTheOneThatCoversClosesQuietly)
 {
     abreMesa();
-    // 5.00 of 7.50: recorded, told, the table stays open.
-    aviso(QStringLiteral("El pago QR de TA912 no cubre el total"));
     pago(QStringLiteral("a.dat"), QStringLiteral("Z1"), QStringLiteral("7,50"), QStringLiteral("5,00"));
     revisa();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(documentos(), 0);
+    EXPECT_EQ(sinTratar(), 1);
+    EXPECT_EQ(lineasMesa(), 2);
+    EXPECT_TRUE(QFile::exists(t.folder().file(QStringLiteral("seg_Zapper/a.dat"))));
+    EXPECT_FALSE(t.folder().read(QStringLiteral("recibo.prn")).value_or(QByteArray()).isEmpty());
+
+    pago(QStringLiteral("b.dat"), QStringLiteral("Z2"), QStringLiteral("7,50"), QStringLiteral("2,50"));
+    revisa();
+    EXPECT_EQ(documentos(), 1);
+    EXPECT_EQ(sinTratar(), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM Zapper WHERE Tratado = 1")), 2);
+    EXPECT_EQ(lineasMesa(), 0);
+}
+
+TEST_P(PagoZapperTest, APaymentForLessIsKeptUntoldAndATableThatChangedIsToldNeverClosed)
+{
+    abreMesa();
+    // 5.00 of 7.50: recorded, not told, the table stays open.
+    pago(QStringLiteral("a.dat"), QStringLiteral("Z1"), QStringLiteral("7,50"), QStringLiteral("5,00"));
+    revisa();
+    t.dialogs().verifyAllShown();
     EXPECT_EQ(documentos(), 0);
     EXPECT_EQ(sinTratar(), 1);
     EXPECT_EQ(lineasMesa(), 2);
@@ -186,6 +213,76 @@ TEST_P(PagoZapperTest, APaymentForLessOrForATableThatChangedIsKeptAndToldNeverCl
     EXPECT_EQ(documentos(), 1);
     EXPECT_EQ(sinTratar(), 0);
     EXPECT_EQ(lineasMesa(), 0);
+}
+
+// A customer's discount of 10 on a line of 2 x 6.00 closed by QR: the line
+// is stored for 10.80 at 5.40 each, and the document takes 1.20 off.
+TEST_P(PagoZapperTest, ADiscountedLineIsStoredNetOfTheDiscountWithItsUnitPrice)
+{
+    const struct {
+        const char *lugar;
+        std::function<void()> prepara;
+        std::function<ResultadoCierreZapper()> cierra;
+    } casos[] = {
+        {"table",
+         [this] {
+             db().execute(QStringLiteral("UPDATE DefMesas SET MesaAbierta = ?, Impreso = ?, Norden = ?, Operador = '1', "
+                                         "Comensales = 2, Cliente = '1002', Descuento = 10 WHERE nMesa = '3'"),
+                          {true, true, kRef});
+             linea(2, 6.0);
+         },
+         [this] { return ProcesarCierreMesa(t.app(), QStringLiteral("3"), kRef, 1080); }},
+        {"parked ticket",
+         [this] {
+             db().execute(QStringLiteral("UPDATE Clientes SET Descuento = 10 WHERE CodInterno = '1001'"));
+             db().execute(QStringLiteral("INSERT INTO Aparcados (Aparcado, Caja, NMESA, Norden, Codigo, Descripcion, "
+                                         "Cantidad, Punitario, Precio, IvaArticulo, CodigoFamilia, TipoArticulo, Operador, "
+                                         "Clientes) VALUES (7, '1', '1', ?, '1', 'Cafe', 2, 6, 12, 10, '1', 'N', '2', '1001')"),
+                          {kRef});
+         },
+         [this] { return ProcesarCierrePArking(t.app(), kRef, 1080); }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.lugar);
+        for (const char *tabla : {"Zapper", "VentasSinZeta", "LineasVentasSinZeta"})
+            db().execute(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+        c.prepara();
+        db().execute(QStringLiteral("INSERT INTO Zapper (MerchantOrderId, PaidAmount, ZapperId, Tratado) "
+                                    "VALUES (?, 10.8, 'Z1', 0)"),
+                     {kRef});
+        ASSERT_EQ(c.cierra().fin, FinCierreZapper::Cerrado);
+        const db::Recordset l = db().query(
+            QStringLiteral("SELECT Cantidad, Numerico, PUnitario FROM LineasVentasSinZeta WHERE Documento = ?"), {kRef});
+        ASSERT_EQ(l.recordCount(), 1);
+        EXPECT_DOUBLE_EQ(l.number(QStringLiteral("Cantidad")), 2);
+        EXPECT_DOUBLE_EQ(l.number(QStringLiteral("Numerico")), 10.8);
+        EXPECT_DOUBLE_EQ(l.number(QStringLiteral("PUnitario")), 5.4);
+        const db::Recordset d = db().query(
+            QStringLiteral("SELECT Descuento, ImporteDescuento, Importe FROM VentasSinZeta WHERE Documento = ?"), {kRef});
+        EXPECT_DOUBLE_EQ(d.number(QStringLiteral("Descuento")), 10);
+        EXPECT_DOUBLE_EQ(d.number(QStringLiteral("ImporteDescuento")), 1.2);
+        EXPECT_DOUBLE_EQ(d.number(QStringLiteral("Importe")), 10.8);
+    }
+}
+
+// The intake closes in the background while the sales screen may hold
+// another table: that sale keeps its covers, which its document stores.
+TEST_P(PagoZapperTest, AQrClosingLeavesTheCoversOfTheSaleOnScreenAlone)
+{
+    auto &venta = t->state<EstadoVenta>();
+    abreMesa();
+    aparca("Aparcados", {2.0});
+    db().execute(QStringLiteral("INSERT INTO Zapper (MerchantOrderId, PaidAmount, ZapperId, Tratado) VALUES (?, 7.5, 'Z1', 0)"),
+                 {kRef});
+    venta.PonMesaActual(QStringLiteral("5"));
+    venta.PonComensalesActual(QStringLiteral("4"));
+    ASSERT_EQ(ProcesarCierreMesa(t.app(), QStringLiteral("3"), kRef, 750).fin, FinCierreZapper::Cerrado);
+    EXPECT_EQ(venta.ComensalesActual, QStringLiteral("4"));
+    db().execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+    db().execute(QStringLiteral("INSERT INTO Zapper (MerchantOrderId, PaidAmount, ZapperId, Tratado) VALUES (?, 2, 'Z2', 0)"),
+                 {kRef});
+    ASSERT_EQ(ProcesarCierrePArking(t.app(), kRef, 200).fin, FinCierreZapper::Cerrado);
+    EXPECT_EQ(venta.ComensalesActual, QStringLiteral("4"));
 }
 
 TEST_P(PagoZapperTest, ParkedTicketsAndOrdersCloseOnTheirOwnTable)
@@ -275,8 +372,6 @@ TEST_P(PagoZapperTest, AProvisionalDocumentGoesBackToParkingAndClosesWhenCovered
                                         "VALUES (?, ?, '1', 'Cafe', 1, 2.5, 2.5, 10, '2', '1')"),
                          {doc, i});
         aviso(QStringLiteral("El documento ") + doc + QStringLiteral(" se mueve al parking"));
-        if (!c.cerrado)
-            aviso(QStringLiteral("El pago QR de "));
         pago(QStringLiteral("d.dat"), QStringLiteral("ZP") + QString::number(++n), QStringLiteral("5.00"),
              QString::fromLatin1(c.pagado), doc);
         revisa();
@@ -331,12 +426,60 @@ TEST(DimensionesZapper, TheIntakeReadsThePositionsOfTheQrAndItsLogo)
         ASSERT_TRUE(t.folder().write(QStringLiteral("DimensionesQr.dat"), c.fichero));
         Frm_cajonZapperAuto intake(t.app());
         intake.Timer1->stop();
-        EXPECT_EQ(t->state<DimensionesQrZapper>().DimensionesQr, c.qr) << c.fichero;
-        EXPECT_EQ(t->state<DimensionesQrZapper>().DimensionesLogoZapper, c.logo) << c.fichero;
+        EXPECT_EQ(t->state<DimensionesQrZapper>().PosicionQr, c.qr) << c.fichero;
+        EXPECT_EQ(t->state<DimensionesQrZapper>().PosicionLogoZapper, c.logo) << c.fichero;
     }
 }
 
 TPV_ENGINE_TEST_SUITE(PagoZapperTest);
+
+// Two tills on the server: the QR intake moving a provisional document back
+// to parking takes its parked number in turn with a table being parked at
+// another till, never the same number.
+class PagoZapperServidorTest : public PagoZapperTest
+{
+};
+
+TEST_P(PagoZapperServidorTest, ADocumentBackToParkingWaitsForATableParkedAtTheSameMoment)
+{
+    const QString doc = QStringLiteral("XT0000000000004");
+    db().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Tipo, Serie, Numero, Mesa, Cliente, Fecha, Hora, "
+                                "Importe, Base, Z, Caja, FormaPago) "
+                                "VALUES (?, 'X', 'T', 4, '3', '0', ?, '10:00', 2.5, 2.5, 0, '1', 'ZAP')"),
+                 {doc, QDate(2024, 3, 5)});
+    db().execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, Linea, CodigoArticulo, Descripcion, Cantidad, "
+                                "Numerico, PUnitario, IvaArticulo, Operador, Caja) "
+                                "VALUES (?, 1, '1', 'Cafe', 1, 2.5, 2.5, 10, '2', '1')"),
+                 {doc});
+    abreMesa();
+    TicketAAparcar ticket;
+    ticket.mesa = QStringLiteral("3");
+    ticket.caja = QStringLiteral("1");
+    ticket.responsable = QStringLiteral("1");
+    ticket.operadorMesa = QStringLiteral("1");
+
+    test::TestApp otra(connectionString());
+    RegistraServiciosPrograma(otra.app());
+    otra->state<AjustesCaja>().CajaDefecto = QStringLiteral("2");
+
+    // This till parks table 3 as number 1 and has not committed yet.
+    db::Connection &esta = t->state<DataEnvironment>().Connection1().session();
+    esta.begin();
+    EXPECT_EQ(AparcaTicketMesa(t.app(), ticket), 1);
+    // The other till's intake waits for it; here its wait is cut short and
+    // the document stays where it was.
+    db::Connection &suya = otra->state<DataEnvironment>().Connection1().session();
+    suya.execute(QStringLiteral("SET lock_timeout = '300ms'"));
+    EXPECT_THROW(AparcaDocumentoCerrado(otra.app(), doc, doc, QStringLiteral("Zapper")), db::DbError);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta WHERE Documento = ?"), {doc}), 1);
+    esta.commit();
+
+    EXPECT_EQ(AparcaDocumentoCerrado(otra.app(), doc, doc, QStringLiteral("Zapper")), 2);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM Aparcados WHERE Aparcado = 1")), 2);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM Aparcados WHERE Aparcado = 2 AND Norden = ?"), {doc}), 1);
+}
+
+TPV_SERVER_TEST_SUITE(PagoZapperServidorTest);
 
 } // namespace
 } // namespace tpv

@@ -322,8 +322,8 @@ TEST_P(DocumentoGuardadoSpoolTest, TheReceiptQrPrintsUnderThePaymentLogo)
     a.state<CatalogoCobros>().ListaTiposIva = {GrupoIva{}, GrupoIva{10, QStringLiteral("REDUCIDO")}};
     a.state<EstadoQrRecibo>().EsperaQrMs = 3000;
     auto &dimensiones = a.state<DimensionesQrZapper>();
-    dimensiones.DimensionesQr = {QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("3"), QStringLiteral("3")};
-    dimensiones.DimensionesLogoZapper = {QStringLiteral("1"), QStringLiteral("0,5"), QStringLiteral("4"),
+    dimensiones.PosicionQr = {QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("3"), QStringLiteral("3")};
+    dimensiones.PosicionLogoZapper = {QStringLiteral("1"), QStringLiteral("0,5"), QStringLiteral("4"),
                                          QStringLiteral("7")};
     QImage logo(40, 20, QImage::Format_RGB32);
     logo.fill(Qt::black);
