@@ -309,9 +309,15 @@ FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     Check3->click();
     if (EsTienda) {
         // The shop lists the catalogue held in memory; typing searches the
-        // database as everywhere.
+        // database as everywhere. Its keys for the family and the purchases
+        // filters are hidden, so no filter applies: a family taken from the
+        // code box could never be lifted again.
         for (QWidget *w : std::initializer_list<QWidget *>{Command2, Command4, CmbOrdenar, label1, Command6, Command5, Check1})
             w->hide();
+        m_familia.clear();
+        FiltraPorFamilia = false;
+        EstamosCompras = false;
+        Label2->setText(QStringLiteral("Listar todos los productos"));
         CargaGridTienda(m_familia, EstamosCompras, 0);
         return;
     }

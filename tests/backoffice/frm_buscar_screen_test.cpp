@@ -370,11 +370,15 @@ TEST_P(FrmBuscarScreen, AShopListsTheCatalogueInMemoryAndHandsTheSalesScreensCho
         EXPECT_EQ(codigos(b), (QStringList{QStringLiteral("01"), QStringLiteral("04"), QStringLiteral("02")}));
     }
 
-    // The family named in the code box, and "Solo Compras" as last left.
+    // A family named in the code box does not narrow the shop's list: its
+    // key for all the families is hidden, so the filter could not be lifted.
     t->state<EstadoPantallaVentas>().TxtCodigo = QStringLiteral("FR");
     FrmBuscar familia(t.app());
-    EXPECT_EQ(codigos(familia), QStringList{QStringLiteral("02")});
-    EXPECT_EQ(familia.Label2->text(), QStringLiteral("Listar por la Familia Frutas"));
+    EXPECT_EQ(codigos(familia).size(), 5);
+    EXPECT_EQ(familia.Label2->text(), QStringLiteral("Listar todos los productos"));
+    familia.TxtBuscar->setText(QStringLiteral("an"));
+    familia.Timer1_Timer();
+    EXPECT_EQ(codigos(familia).size(), 3);
     t->state<EstadoPantallaVentas>().TxtCodigo.clear();
     FrmBuscar compras(t.app());
     compras.CargaGridTienda(QString(), true, 1);
