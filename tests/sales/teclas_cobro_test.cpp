@@ -18,6 +18,7 @@
 #include "state/ajustes_impresoras.h"
 #include "state/parametros_cobro.h"
 #include "state/parametros_documentos.h"
+#include "state/parametros_moneda.h"
 #include "state/email_documento.h"
 #include "state/estado_cliente_venta.h"
 #include "state/estado_cobro.h"
@@ -27,6 +28,7 @@
 #include "state/estado_dispositivos_inicio.h"
 #include "support/till_test.h"
 #include "ui/frm_cambia_cantidad.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
 #include <QCheckBox>
@@ -203,6 +205,46 @@ TEST_P(TeclasCobroScreen, TheMethodArrowsChooseTheNextMethodAndStopAtTheEnds)
     });
     screen->CmdF12->click();
     t.dialogs().verifyAllShown();
+}
+
+// The coin and note keys show their pieces' pictures, the euro's or the
+// sol's, and on the key the pieces counted: three presses show 3 and add
+// three times the value, and "Limpiar" empties it. The sol's 0,02 coin has
+// neither picture nor key.
+TEST_P(TeclasCobroScreen, TheCoinAndNoteKeysShowTheirPiecesAndTheCount)
+{
+    namespace D = ui::FrmDibujosMesas;
+    for (const bool sol : {false, true}) {
+        SCOPED_TRACE(sol ? "sol" : "euro");
+        t->state<ParametrosMoneda>().TipoMoneda = sol ? QStringLiteral("SOL") : QStringLiteral("EUR");
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+            auto &cobrar = static_cast<FrmCobrar &>(d);
+            const auto dibujo = [](ui::TouchButton *tecla) { return tecla->picture().toImage(); };
+            for (int i = 0; i < (sol ? 5 : SesionCobro::kBilletes); ++i) {
+                SCOPED_TRACE(i);
+                EXPECT_TRUE(cobrar.fpBilletes[size_t(i)]->isVisible());
+                EXPECT_EQ(dibujo(cobrar.fpBilletes[size_t(i)]), (sol ? D::bille_peru(i + 1) : D::mone(15 - i)).toImage());
+            }
+            for (int i = 0; i < (sol ? 7 : SesionCobro::kMonedas); ++i) {
+                SCOPED_TRACE(i);
+                EXPECT_TRUE(cobrar.fpMonedas[size_t(i)]->isVisible());
+                EXPECT_EQ(dibujo(cobrar.fpMonedas[size_t(i)]), (sol ? D::Mone_peru(i + 1) : D::mone(8 - i)).toImage());
+            }
+            EXPECT_EQ(cobrar.fpMonedas[7]->picture().isNull(), sol);
+            EXPECT_EQ(cobrar.fpMonedas[7]->isVisible(), !sol);
+            EXPECT_EQ(cobrar.fpMonedas[0]->caption(), QString());
+            for (int n = 0; n < 3; ++n)
+                cobrar.fpMonedas[0]->click();
+            EXPECT_EQ(cobrar.fpMonedas[0]->caption(), QStringLiteral("3"));
+            EXPECT_EQ(cobrar.sesion().EntregadoCentimos(), 3 * (sol ? 500 : 200));
+            cobrar.fpBtn2->click();
+            EXPECT_EQ(cobrar.fpMonedas[0]->caption(), QString());
+            EXPECT_EQ(cobrar.sesion().EntregadoCentimos(), cobrar.sesion().TotalCentimos());
+            cobrar.cmdSalir->click();
+        });
+        screen->CmdF12->click();
+        t.dialogs().verifyAllShown();
+    }
 }
 
 // The payment screen's "Email" key shows wherever the till can mail: its
