@@ -448,6 +448,12 @@ void Frm2Cobros::CmdClientes_Click()
                 BuscaClienteTarjeta();
             else
                 txtTarjeta->setText(tarjeta);
+            // The discount the card gives makes amount 1 the whole total.
+            if (venta.DescuentoActual != 0) {
+                m_sesion.CambiaTotal(m_sesion.TotalCentimos());
+                muestraImportes();
+                CmdCobrar->setVisible(true);
+            }
             return;
         }
     }
@@ -498,8 +504,10 @@ void Frm2Cobros::BuscaClienteTarjeta()
         EscribeLog(m_app, QStringLiteral("BuscaClienteTarjeta ") + TextoErrorRegistro(e));
         return;
     }
+    // The amounts stay as entered: after a new total they are entered
+    // again, and the pay key refuses two that do not add up to it.
     if (RecalculaTotal) {
-        m_sesion.CambiaTotal(RecalculaTotal());
+        m_sesion.PonTotal(RecalculaTotal());
         muestraImportes();
     }
 }

@@ -247,6 +247,50 @@ TEST_P(TeclasCobroScreen, TheCoinAndNoteKeysShowTheirPiecesAndTheCount)
     }
 }
 
+// A card read in the two-method screen's card box changes the amount to
+// collect by its customer's discount, but not the two amounts entered: with
+// no discount they still add up and pay; with one they are refused until
+// they are entered again.
+TEST_P(TeclasCobroScreen, ACardReadOnTheTwoMethodScreenKeepsTheAmountsEntered)
+{
+    sesion().execute(QStringLiteral("UPDATE Clientes SET Descuento = 0 WHERE CodInterno = 'C20'"));
+    sesion().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Descuento) VALUES ('C22', 'TJ22', 'Diez Por Ciento', 10)"));
+    t->state<AjustesCaja>().TarjetaPuntos = true;
+    const Centimos mitad = total / 2;
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        t.dialogs().expect(QStringLiteral("Frm2Cobros"), [&](QDialog &q) {
+            auto &dos = static_cast<Frm2Cobros &>(q);
+            for (int i = 0; i < dos.sesion().Formas().size(); ++i)
+                if (dos.sesion().Formas().at(i).Codigo == u"TAR")
+                    dos.EligePago2(i);
+            dos.PonImportePago1(mitad);
+            dos.txtTarjeta->setText(QStringLiteral("TJ20"));
+            EXPECT_TRUE(dos.LblClientes->text().contains(QStringLiteral("COD: C20")));
+            EXPECT_EQ(dos.sesion().TotalCentimos(), total);
+            EXPECT_EQ(dos.sesion().Importe1Centimos(), mitad);
+            EXPECT_EQ(dos.sesion().Importe2Centimos(), total - mitad);
+            EXPECT_TRUE(dos.sesion().Rechazo().isEmpty());
+
+            dos.txtTarjeta->setText(QStringLiteral("TJ22"));
+            const Centimos conDescuento = ACentimos(DeCentimos(total) * 0.9);
+            EXPECT_EQ(dos.sesion().TotalCentimos(), conDescuento);
+            EXPECT_EQ(dos.Label1->caption(), FormateaCentimos(conDescuento));
+            EXPECT_EQ(dos.LblCobradoA->caption(), FormateaCentimos(mitad));
+            EXPECT_EQ(dos.LblCobradoB->caption(), FormateaCentimos(total - mitad));
+            EXPECT_EQ(dos.LblDevuelto->text(), FormateaCentimos(0));
+            aviso(QStringLiteral("Imposible cobrar, la cantidad marcada, es distinta al IMPORTE TOTAL"));
+            dos.CmdCobrar->click();
+            EXPECT_FALSE(dos.Resultado());
+            dos.cmdSalir->click();
+        });
+        cobrar.CmdCobro2->click();
+        cobrar.cmdSalir->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+}
+
 // The payment screen's "Email" key shows wherever the till can mail: its
 // own mail server, the outbox or an outside PDF printer for mail; with none
 // of them it is hidden.
