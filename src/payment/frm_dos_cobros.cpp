@@ -457,15 +457,18 @@ void Frm2Cobros::CmdClientes_Click()
             return;
         }
     }
-    // The amount is worked out again with the customer's discount, once;
-    // amount 1 takes it whole. Amounts already split are kept while the
-    // total stays the same.
+    // The amount is worked out again with the customer's discount, once.
+    // With a discount amount 1 takes it whole; without one the amounts stay
+    // as entered, to be entered again if they no longer add up.
     if (RecalculaTotal) {
         const Centimos nuevo = RecalculaTotal();
-        if (nuevo != m_sesion.TotalCentimos() || venta.DescuentoActual != 0) {
+        if (venta.DescuentoActual != 0) {
             m_sesion.CambiaTotal(nuevo);
             muestraImportes();
             CmdCobrar->setVisible(true);
+        } else if (nuevo != m_sesion.TotalCentimos()) {
+            m_sesion.PonTotal(nuevo);
+            muestraImportes();
         }
     }
 }

@@ -250,7 +250,8 @@ TEST_P(TeclasCobroScreen, TheCoinAndNoteKeysShowTheirPiecesAndTheCount)
 // A card read in the two-method screen's card box changes the amount to
 // collect by its customer's discount, but not the two amounts entered: with
 // no discount they still add up and pay; with one they are refused until
-// they are entered again.
+// they are entered again. The customer key taking the customer off leaves
+// them too.
 TEST_P(TeclasCobroScreen, ACardReadOnTheTwoMethodScreenKeepsTheAmountsEntered)
 {
     sesion().execute(QStringLiteral("UPDATE Clientes SET Descuento = 0 WHERE CodInterno = 'C20'"));
@@ -282,6 +283,16 @@ TEST_P(TeclasCobroScreen, ACardReadOnTheTwoMethodScreenKeepsTheAmountsEntered)
             aviso(QStringLiteral("Imposible cobrar, la cantidad marcada, es distinta al IMPORTE TOTAL"));
             dos.CmdCobrar->click();
             EXPECT_FALSE(dos.Resultado());
+
+            // The customer key, picker left and the customer taken off: the
+            // total is the sale's again and the amounts entered add up.
+            t.dialogs().expect(QStringLiteral("FrmClientes2"), [](QDialog &p) { p.reject(); });
+            responde(true);
+            dos.CmdClientes->click();
+            EXPECT_EQ(dos.sesion().TotalCentimos(), total);
+            EXPECT_EQ(dos.sesion().Importe1Centimos(), mitad);
+            EXPECT_EQ(dos.sesion().Importe2Centimos(), total - mitad);
+            EXPECT_TRUE(dos.sesion().Rechazo().isEmpty());
             dos.cmdSalir->click();
         });
         cobrar.CmdCobro2->click();
