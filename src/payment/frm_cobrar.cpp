@@ -445,6 +445,26 @@ void FrmCobrar::resizeEvent(QResizeEvent *event)
     FrameCentrado->move((width() - FrameCentrado->width()) / 2, (height() - FrameCentrado->height()) / 2);
 }
 
+void FrmCobrar::ConfiguraMonedasBilletes()
+{
+    namespace D = ui::FrmDibujosMesas;
+    const bool sol = m_app.state<ParametrosMoneda>().TipoMoneda.compare(u"SOL", Qt::CaseInsensitive) == 0;
+    m_sesion.ConfiguraMonedasBilletes(sol);
+    // Each piece's picture on its key: the euro's from the largest note and
+    // coin down; the sol's five notes and seven coins, the 0,02 coin and the
+    // last two note keys without one.
+    for (int i = 0; i < SesionCobro::kBilletes; ++i)
+        if (!sol)
+            fpBilletes[size_t(i)]->setPicture(D::mone(15 - i));
+        else if (i < 5)
+            fpBilletes[size_t(i)]->setPicture(D::bille_peru(i + 1));
+    for (int i = 0; i < SesionCobro::kMonedas; ++i)
+        if (!sol)
+            fpMonedas[size_t(i)]->setPicture(D::mone(8 - i));
+        else
+            fpMonedas[size_t(i)]->setPicture(i < 7 ? D::Mone_peru(i + 1) : QPixmap());
+}
+
 void FrmCobrar::PreparaPantallaCobro()
 {
     auto &cobro = m_app.state<EstadoCobro>();
@@ -517,7 +537,7 @@ void FrmCobrar::PreparaPantallaCobro()
 
     // "Limpiar" takes its picture, then the coin and note keys are set up.
     fpBtn2->setPicture(ui::FrmDibujosMesas::ImageList128(32));
-    m_sesion.ConfiguraMonedasBilletes(m_app.state<ParametrosMoneda>().TipoMoneda.compare(u"SOL", Qt::CaseInsensitive) == 0);
+    ConfiguraMonedasBilletes();
     m_sesion.Prepara(cobro.TotalACobrar, m_sesion.Formas());
 
     // The type of a printed ticket or invoice can no longer change.

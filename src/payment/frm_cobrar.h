@@ -156,6 +156,9 @@ public:
 
     // The screen's steps, also run by scripts and tests.
     void PreparaPantallaCobro();
+    // The coin and note keys of the till's currency: face values, pictures
+    // and which are shown.
+    void ConfiguraMonedasBilletes();
     void BtnPedidos_Click();
     void MarcaTipoYFormaCobro();
     void SeleccionaFila(int fila);                    // a click on a method row (1 = first method)

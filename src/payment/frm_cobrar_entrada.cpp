@@ -172,18 +172,16 @@ void FrmCobrar::muestraImportes()
     CmdCobrar->setVisible(!m_sesion.FaltaDinero() && m_sesion.Rechazo().isEmpty());
     SonicClickUltra1->setVisible(m_sesion.PropinaVisible() && !m_sesion.FaltaDinero());
     fpBtn2->setVisible(m_sesion.LimpiarVisible());
-    for (int i = 0; i < SesionCobro::kBilletes; ++i) {
-        const TeclaDinero &t = m_sesion.Billetes()[size_t(i)];
-        fpBilletes[size_t(i)]->setVisible(t.Visible);
-        fpBilletes[size_t(i)]->setCaption(FormateaCentimos(t.Valor).replace(QStringLiteral(",00"), QString())
-                                          + (t.Piezas ? QStringLiteral("  x") + QString::number(t.Piezas) : QString()));
-    }
-    for (int i = 0; i < SesionCobro::kMonedas; ++i) {
-        const TeclaDinero &t = m_sesion.Monedas()[size_t(i)];
-        fpMonedas[size_t(i)]->setVisible(t.Visible);
-        fpMonedas[size_t(i)]->setCaption(fmt::formatNumber(DeCentimos(t.Valor), QString())
-                                         + (t.Piezas ? QStringLiteral(" x") + QString::number(t.Piezas) : QString()));
-    }
+    // The piece's picture shows its value; the caption, the pieces counted
+    // (none: empty).
+    const auto muestraTecla = [](ui::TouchButton *tecla, const TeclaDinero &t) {
+        tecla->setVisible(t.Visible);
+        tecla->setCaption(t.Piezas ? QString::number(t.Piezas) : QString());
+    };
+    for (int i = 0; i < SesionCobro::kBilletes; ++i)
+        muestraTecla(fpBilletes[size_t(i)], m_sesion.Billetes()[size_t(i)]);
+    for (int i = 0; i < SesionCobro::kMonedas; ++i)
+        muestraTecla(fpMonedas[size_t(i)], m_sesion.Monedas()[size_t(i)]);
     cobro.TotalACobrar = m_sesion.TotalCentimos();
     cobro.ImporteEntregado = m_sesion.EntregadoCentimos();
     cobro.ImporteDevolucion = m_sesion.CambioCentimos();

@@ -448,18 +448,27 @@ void Frm2Cobros::CmdClientes_Click()
                 BuscaClienteTarjeta();
             else
                 txtTarjeta->setText(tarjeta);
+            // The discount the card gives makes amount 1 the whole total.
+            if (venta.DescuentoActual != 0) {
+                m_sesion.CambiaTotal(m_sesion.TotalCentimos());
+                muestraImportes();
+                CmdCobrar->setVisible(true);
+            }
             return;
         }
     }
-    // The amount is worked out again with the customer's discount, once;
-    // amount 1 takes it whole. Amounts already split are kept while the
-    // total stays the same.
+    // The amount is worked out again with the customer's discount, once.
+    // With a discount amount 1 takes it whole; without one the amounts stay
+    // as entered, to be entered again if they no longer add up.
     if (RecalculaTotal) {
         const Centimos nuevo = RecalculaTotal();
-        if (nuevo != m_sesion.TotalCentimos() || venta.DescuentoActual != 0) {
+        if (venta.DescuentoActual != 0) {
             m_sesion.CambiaTotal(nuevo);
             muestraImportes();
             CmdCobrar->setVisible(true);
+        } else if (nuevo != m_sesion.TotalCentimos()) {
+            m_sesion.PonTotal(nuevo);
+            muestraImportes();
         }
     }
 }
@@ -498,8 +507,10 @@ void Frm2Cobros::BuscaClienteTarjeta()
         EscribeLog(m_app, QStringLiteral("BuscaClienteTarjeta ") + TextoErrorRegistro(e));
         return;
     }
+    // The amounts stay as entered: after a new total they are entered
+    // again, and the pay key refuses two that do not add up to it.
     if (RecalculaTotal) {
-        m_sesion.CambiaTotal(RecalculaTotal());
+        m_sesion.PonTotal(RecalculaTotal());
         muestraImportes();
     }
 }

@@ -90,7 +90,8 @@ public:
     // of that card code is attached to the sale with its discount (for the
     // document and its points); a code no customer has, or an emptied box,
     // takes the customer and the discount off. The amount to collect is
-    // then worked out again by RecalculaTotal: amount 1 takes it whole.
+    // then worked out again by RecalculaTotal; the two amounts stay as they
+    // were entered, to be entered again when they no longer add up.
     void BuscaClienteTarjeta();
     // Set by the opener: works the sale's amount out again from its lines
     // with the customer and discount now attached, and gives it.

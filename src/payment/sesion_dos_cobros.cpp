@@ -62,6 +62,12 @@ void SesionDosCobros::CambiaTotal(Centimos total)
     m_cambio = 0;
 }
 
+void SesionDosCobros::PonTotal(Centimos total)
+{
+    m_total = total;
+    m_cambio = 0;
+}
+
 void SesionDosCobros::EligeForma1(int indice)
 {
     // Beside a payment received, method 1 is any method but that one.

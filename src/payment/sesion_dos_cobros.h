@@ -39,6 +39,10 @@ public:
     // takes it whole, amount 2 is 0 (or what was received, amount 1 then the
     // rest); the methods stay.
     void CambiaTotal(Centimos total);
+    // A new amount to collect that leaves the amounts as they were entered
+    // (a card read in the card box): until they are entered again to add up
+    // to it, the payment is refused. No change is shown.
+    void PonTotal(Centimos total);
 
     void EligeForma1(int indice);
     void EligeForma2(int indice);

@@ -447,7 +447,7 @@ namespace {
 // which charges the sale once: that sale stays one document.
 QList<ParteDivision> partesEntradas(App &app, const DocumentoACerrar &d, const ResultadoCobro &r)
 {
-    if (!app.state<AjustesImpresion>().ImprimeEntradas || d.parcial || !d.impreso.IvaIncluido)
+    if (!app.state<AjustesImpresion>().ImprimeEntradas || d.parcial)
         return {};
     const auto &cobro = app.state<EstadoCobro>();
     if (EsPagoTarjetaIntegrada(app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta))

@@ -1289,6 +1289,8 @@ QPixmap mone2(int index)
     return index <= 8 ? moneda(valor, p.color, p.escala, p.centro) : billete(valor, p.color);
 }
 
+QPixmap mone(int index) { return mone2(index); }
+
 QPixmap bille_peru(int index)
 {
     struct Billete {

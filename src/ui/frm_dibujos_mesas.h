@@ -70,6 +70,9 @@ QPixmap camarerobotones(int index);
 // cents, 1 and 2 euros (a coin 32 pixels square), 9 to 15 the notes of 5,
 // 10, 20, 50, 100, 200 and 500 euros (64 by 32 pixels).
 QPixmap mone2(int index);
+// The payment screen's coin and note keys: the same pieces in the same
+// order as mone2.
+QPixmap mone(int index);
 // The sol's notes, from the largest: 1 to 5 the notes of 200, 100, 50, 20
 // and 10 soles.
 QPixmap bille_peru(int index);

@@ -551,12 +551,15 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return avisado; }, 5000));
     }
 
-    // The payment screen answered with a 50 note and its "Cobrar" key.
+    // The payment screen answered with a 50 note and its "Cobrar" key; the
+    // note key, with its picture, shows the one note counted.
     void esperaCobroCon50()
     {
         espera(QStringLiteral("FrmCobrar"), [this](QDialog &d) {
             auto &cobrar = static_cast<FrmCobrar &>(d);
+            EXPECT_FALSE(cobrar.fpBilletes[3]->picture().isNull());
             pulsa(cobrar.fpBilletes[3]);  // 50
+            EXPECT_EQ(cobrar.fpBilletes[3]->caption(), QStringLiteral("1"));
             pulsa(cobrar.CmdCobrar);
         });
     }

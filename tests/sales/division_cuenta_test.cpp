@@ -76,6 +76,77 @@ protected:
 
     db::Connection &sesion() { return t->state<DataEnvironment>().Connection1().session(); }
 
+    // Three entrance tickets paid with the pay key: three documents adding
+    // up to the sale (without VAT in the prices, each with its own VAT on
+    // its lines and their bases adding up to the sale's), each printed as
+    // one "Entradas" line on the ticket printer.
+    void entradasUnaPorDocumento(bool conIva)
+    {
+        t->state<EstadoTarjeta>().ConPagoTarjetas = false;
+        t->state<AjustesImpresion>().ImprimeEntradas = true;
+        // A receipt printer known by name ("TICKET" in it), which prints tickets.
+        const QString raw = t.folder().file(QStringLiteral("TICKET.prn"));
+        t.folder().write(QStringLiteral("TICKET.prn"), "");
+        t->state<AjustesImpresoras>().PuertoTicket = raw;
+        for (int i = 0; i < 3; ++i)
+            screen->panelArticulos->BtArticulo[0]->click();
+        // The lines are entrance tickets, on the table and in the sale.
+        if (EsServidorSql(t.app()))
+            sesion().execute(QStringLiteral("UPDATE mesas SET TipoArticulo = 'G' WHERE nmesa = ?"), {mesa});
+        else
+            sesion().execute(QStringLiteral("UPDATE %1 SET TipoArticulo = 'G'").arg(NombreTablaLineasMesa(mesa)));
+        double entradas = 0;
+        auto &venta = t->state<EstadoVenta>();
+        venta.CambiaLineas([&](LineaTicket &l) {
+            l.TipoArticulo = QStringLiteral("G");
+            entradas += l.Cantidad;
+        });
+        ASSERT_EQ(entradas, 3);
+        const Centimos total = ACentimos(screen->LblTotal->text());
+        Centimos neto = 0;
+        for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i)
+            neto += ACentimos(venta.LineasTicket.at(i).Precio);
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [](QDialog &c) { static_cast<FrmCobrar &>(c).CmdCobrar->click(); });
+        screen->CmdF12->click();
+        t.dialogs().verifyAllShown();
+        if (conIva) {
+            const QList<Centimos> importes = importesDocumentos();
+            ASSERT_EQ(importes.size(), 3);
+            EXPECT_EQ(std::accumulate(importes.cbegin(), importes.cend(), Centimos(0)), total);
+        } else {
+            db::Recordset d = sesion().query(QStringLiteral("SELECT Documento, Importe, Base FROM VentasSinZeta"));
+            ASSERT_EQ(d.recordCount(), 3);
+            Centimos bases = 0, cobrado = 0;
+            for (d.moveFirst(); !d.eof(); d.moveNext()) {
+                EntradaTotales entrada;
+                entrada.ivaIncluido = false;
+                db::Recordset l = sesion().query(
+                    QStringLiteral("SELECT Numerico, IvaArticulo FROM LineasVentasSinZeta WHERE Documento = ?"),
+                    {d.text(QStringLiteral("Documento"))});
+                for (l.moveFirst(); !l.eof(); l.moveNext())
+                    entrada.lineas << LineaTotales{ACentimos(l.number(QStringLiteral("Numerico"))),
+                                                   l.number(QStringLiteral("IvaArticulo"))};
+                const TotalesDocumento totales = CalculaTotales(entrada);
+                EXPECT_EQ(ACentimos(d.number(QStringLiteral("Importe"))), totales.total);
+                bases += totales.base;
+                cobrado += totales.total;
+            }
+            EXPECT_EQ(bases, neto);
+            EXPECT_LE(std::abs(cobrado - total), 2);
+        }
+        db::Recordset rs = sesion().query(QStringLiteral("SELECT CodImpresion, NumImpresion FROM VentasSinZeta"));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            EXPECT_EQ(rs.text(QStringLiteral("CodImpresion")), QStringLiteral("Entradas"));
+            EXPECT_EQ(rs.text(QStringLiteral("NumImpresion")), QStringLiteral("1"));
+        }
+        // Each document prints its one line as a ticket.
+        QFile f(raw);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray texto = f.readAll();
+        EXPECT_EQ(texto.count("V A L I D O"), 3);
+        EXPECT_GE(texto.count("Entradas"), 3);
+    }
+
     // The split key answered with `partes` documents; `edita` works the
     // split screen before its "Cobrar" (or leaves it, returning false);
     // `antes` works the payment screen before the split key.
@@ -559,47 +630,14 @@ TEST_P(CierreVentaScreenDivision, LeavingTheSplitScreenPaysAsOneDocument)
 }
 
 // Entrance tickets printed by the till: one document per ticket, each
-// printed as "Entradas".
-TEST_P(CierreVentaScreenDivision, EntranceTicketsAreOneDocumentEach)
+// printed as "Entradas", whether the table's prices include VAT or not.
+TEST_P(CierreVentaScreenDivision, EntranceTicketsAreOneDocumentEach) { entradasUnaPorDocumento(true); }
+
+TEST_P(CierreVentaScreenDivision, EntranceTicketsWithoutVatInThePricesAreOneDocumentEach)
 {
-    t->state<EstadoTarjeta>().ConPagoTarjetas = false;
-    t->state<AjustesImpresion>().ImprimeEntradas = true;
-    // A receipt printer known by name ("TICKET" in it), which prints tickets.
-    const QString raw = t.folder().file(QStringLiteral("TICKET.prn"));
-    t.folder().write(QStringLiteral("TICKET.prn"), "");
-    t->state<AjustesImpresoras>().PuertoTicket = raw;
-    for (int i = 0; i < 3; ++i)
-        screen->panelArticulos->BtArticulo[0]->click();
-    // The lines are entrance tickets, on the table and in the sale.
-    if (EsServidorSql(t.app()))
-        sesion().execute(QStringLiteral("UPDATE mesas SET TipoArticulo = 'G' WHERE nmesa = ?"), {mesa});
-    else
-        sesion().execute(QStringLiteral("UPDATE %1 SET TipoArticulo = 'G'").arg(NombreTablaLineasMesa(mesa)));
-    double entradas = 0;
-    auto &venta = t->state<EstadoVenta>();
-    venta.CambiaLineas([&](LineaTicket &l) {
-        l.TipoArticulo = QStringLiteral("G");
-        entradas += l.Cantidad;
-    });
-    ASSERT_EQ(entradas, 3);
-    const Centimos total = ACentimos(screen->LblTotal->text());
-    t.dialogs().expect(QStringLiteral("FrmCobrar"), [](QDialog &c) { static_cast<FrmCobrar &>(c).CmdCobrar->click(); });
-    screen->CmdF12->click();
-    t.dialogs().verifyAllShown();
-    const QList<Centimos> importes = importesDocumentos();
-    ASSERT_EQ(importes.size(), 3);
-    EXPECT_EQ(std::accumulate(importes.cbegin(), importes.cend(), Centimos(0)), total);
-    db::Recordset rs = sesion().query(QStringLiteral("SELECT CodImpresion, NumImpresion FROM VentasSinZeta"));
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        EXPECT_EQ(rs.text(QStringLiteral("CodImpresion")), QStringLiteral("Entradas"));
-        EXPECT_EQ(rs.text(QStringLiteral("NumImpresion")), QStringLiteral("1"));
-    }
-    // Each document prints its one line as a ticket.
-    QFile f(raw);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray texto = f.readAll();
-    EXPECT_EQ(texto.count("V A L I D O"), 3);
-    EXPECT_GE(texto.count("Entradas"), 3);
+    sesion().execute(QStringLiteral("UPDATE DefMesas SET DesactivaIva = ? WHERE nMesa = ?"), {true, mesa});
+    CargarMesa(t.app(), mesa);
+    entradasUnaPorDocumento(false);
 }
 
 // A part given a print descriptor stores it and prints as that one line;

@@ -287,9 +287,11 @@ TEST_P(TarjetaCobroScreen, TheTwoMethodScreensCardBoxAttachesTheCustomerWithItsD
             EXPECT_TRUE(dos.ClientePorTarjeta);
             EXPECT_EQ(dos.LblClientes->text(),
                       QStringLiteral("Cliente :\nCOD: C10\nNombre: Pepa Tarjeta\nDescuento: 10 %\nPuntos Existentes: 7"));
-            // The card's discount makes the amount; amount 1 takes it whole.
+            // The card's discount makes the amount; the amounts stay as they
+            // were until they are entered again.
             EXPECT_EQ(dos.sesion().TotalCentimos(), conDescuento);
-            EXPECT_EQ(ACentimos(dos.LblCobradoA->caption()), conDescuento);
+            EXPECT_EQ(ACentimos(dos.LblCobradoA->caption()), total);
+            EXPECT_FALSE(dos.sesion().Rechazo().isEmpty());
             // An emptied box takes the customer and its discount off; the
             // card read again discounts once.
             dos.txtTarjeta->clear();

@@ -18,6 +18,7 @@
 #include "state/ajustes_impresoras.h"
 #include "state/parametros_cobro.h"
 #include "state/parametros_documentos.h"
+#include "state/parametros_moneda.h"
 #include "state/email_documento.h"
 #include "state/estado_cliente_venta.h"
 #include "state/estado_cobro.h"
@@ -27,6 +28,7 @@
 #include "state/estado_dispositivos_inicio.h"
 #include "support/till_test.h"
 #include "ui/frm_cambia_cantidad.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
 #include <QCheckBox>
@@ -199,6 +201,101 @@ TEST_P(TeclasCobroScreen, TheMethodArrowsChooseTheNextMethodAndStopAtTheEnds)
         QTest::keyClick(cobrar.FormasCobro, Qt::Key_Up);
         EXPECT_EQ(cobrar.FormasCobro->currentRow(), filas - 2);
         EXPECT_EQ(cobrar.focusWidget(), cobrar.txtTarjeta);
+        cobrar.cmdSalir->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+}
+
+// The coin and note keys show their pieces' pictures, the euro's or the
+// sol's, and on the key the pieces counted: three presses show 3 and add
+// three times the value, and "Limpiar" empties it. The sol's 0,02 coin has
+// neither picture nor key.
+TEST_P(TeclasCobroScreen, TheCoinAndNoteKeysShowTheirPiecesAndTheCount)
+{
+    namespace D = ui::FrmDibujosMesas;
+    for (const bool sol : {false, true}) {
+        SCOPED_TRACE(sol ? "sol" : "euro");
+        t->state<ParametrosMoneda>().TipoMoneda = sol ? QStringLiteral("SOL") : QStringLiteral("EUR");
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+            auto &cobrar = static_cast<FrmCobrar &>(d);
+            const auto dibujo = [](ui::TouchButton *tecla) { return tecla->picture().toImage(); };
+            for (int i = 0; i < (sol ? 5 : SesionCobro::kBilletes); ++i) {
+                SCOPED_TRACE(i);
+                EXPECT_TRUE(cobrar.fpBilletes[size_t(i)]->isVisible());
+                EXPECT_EQ(dibujo(cobrar.fpBilletes[size_t(i)]), (sol ? D::bille_peru(i + 1) : D::mone(15 - i)).toImage());
+            }
+            for (int i = 0; i < (sol ? 7 : SesionCobro::kMonedas); ++i) {
+                SCOPED_TRACE(i);
+                EXPECT_TRUE(cobrar.fpMonedas[size_t(i)]->isVisible());
+                EXPECT_EQ(dibujo(cobrar.fpMonedas[size_t(i)]), (sol ? D::Mone_peru(i + 1) : D::mone(8 - i)).toImage());
+            }
+            EXPECT_EQ(cobrar.fpMonedas[7]->picture().isNull(), sol);
+            EXPECT_EQ(cobrar.fpMonedas[7]->isVisible(), !sol);
+            EXPECT_EQ(cobrar.fpMonedas[0]->caption(), QString());
+            for (int n = 0; n < 3; ++n)
+                cobrar.fpMonedas[0]->click();
+            EXPECT_EQ(cobrar.fpMonedas[0]->caption(), QStringLiteral("3"));
+            EXPECT_EQ(cobrar.sesion().EntregadoCentimos(), 3 * (sol ? 500 : 200));
+            cobrar.fpBtn2->click();
+            EXPECT_EQ(cobrar.fpMonedas[0]->caption(), QString());
+            EXPECT_EQ(cobrar.sesion().EntregadoCentimos(), cobrar.sesion().TotalCentimos());
+            cobrar.cmdSalir->click();
+        });
+        screen->CmdF12->click();
+        t.dialogs().verifyAllShown();
+    }
+}
+
+// A card read in the two-method screen's card box changes the amount to
+// collect by its customer's discount, but not the two amounts entered: with
+// no discount they still add up and pay; with one they are refused until
+// they are entered again. The customer key taking the customer off leaves
+// them too.
+TEST_P(TeclasCobroScreen, ACardReadOnTheTwoMethodScreenKeepsTheAmountsEntered)
+{
+    sesion().execute(QStringLiteral("UPDATE Clientes SET Descuento = 0 WHERE CodInterno = 'C20'"));
+    sesion().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Descuento) VALUES ('C22', 'TJ22', 'Diez Por Ciento', 10)"));
+    t->state<AjustesCaja>().TarjetaPuntos = true;
+    const Centimos mitad = total / 2;
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        t.dialogs().expect(QStringLiteral("Frm2Cobros"), [&](QDialog &q) {
+            auto &dos = static_cast<Frm2Cobros &>(q);
+            for (int i = 0; i < dos.sesion().Formas().size(); ++i)
+                if (dos.sesion().Formas().at(i).Codigo == u"TAR")
+                    dos.EligePago2(i);
+            dos.PonImportePago1(mitad);
+            dos.txtTarjeta->setText(QStringLiteral("TJ20"));
+            EXPECT_TRUE(dos.LblClientes->text().contains(QStringLiteral("COD: C20")));
+            EXPECT_EQ(dos.sesion().TotalCentimos(), total);
+            EXPECT_EQ(dos.sesion().Importe1Centimos(), mitad);
+            EXPECT_EQ(dos.sesion().Importe2Centimos(), total - mitad);
+            EXPECT_TRUE(dos.sesion().Rechazo().isEmpty());
+
+            dos.txtTarjeta->setText(QStringLiteral("TJ22"));
+            const Centimos conDescuento = ACentimos(DeCentimos(total) * 0.9);
+            EXPECT_EQ(dos.sesion().TotalCentimos(), conDescuento);
+            EXPECT_EQ(dos.Label1->caption(), FormateaCentimos(conDescuento));
+            EXPECT_EQ(dos.LblCobradoA->caption(), FormateaCentimos(mitad));
+            EXPECT_EQ(dos.LblCobradoB->caption(), FormateaCentimos(total - mitad));
+            EXPECT_EQ(dos.LblDevuelto->text(), FormateaCentimos(0));
+            aviso(QStringLiteral("Imposible cobrar, la cantidad marcada, es distinta al IMPORTE TOTAL"));
+            dos.CmdCobrar->click();
+            EXPECT_FALSE(dos.Resultado());
+
+            // The customer key, picker left and the customer taken off: the
+            // total is the sale's again and the amounts entered add up.
+            t.dialogs().expect(QStringLiteral("FrmClientes2"), [](QDialog &p) { p.reject(); });
+            responde(true);
+            dos.CmdClientes->click();
+            EXPECT_EQ(dos.sesion().TotalCentimos(), total);
+            EXPECT_EQ(dos.sesion().Importe1Centimos(), mitad);
+            EXPECT_EQ(dos.sesion().Importe2Centimos(), total - mitad);
+            EXPECT_TRUE(dos.sesion().Rechazo().isEmpty());
+            dos.cmdSalir->click();
+        });
+        cobrar.CmdCobro2->click();
         cobrar.cmdSalir->click();
     });
     screen->CmdF12->click();
