@@ -77,6 +77,9 @@
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/ajustes_dispositivos.h"
 #include "core/reconexion.h"
+#include "state/espera_sin_conexion.h"
+#include "support/sesion_cortada.h"
+#include "core/conexiones.h"
 #include "platform/connection.h"
 #include "platform/schema.h"
 #include "sales/borrado_camaras.h"
@@ -1716,6 +1719,39 @@ TEST_P(CierreVentaScreen, TableWithVatSwitchedOffAddsItToTheTotal)
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_NEAR(rs.number(QStringLiteral("Importe")), RedondeaDosDecimales(esperado), 0.011);
     EXPECT_GT(rs.number(QStringLiteral("IVA")), 0);
+}
+
+// With no flags kept for the open table its total reads the table's row; a
+// link lost under that read is logged, restored and the row read again,
+// so the total follows the table's switched-off VAT, not the tables list.
+TEST_P(CierreVentaScreen, ALinkLostUnderTheTotalsTableReadIsRestoredAndTheRowReadAgain)
+{
+    auto &c1 = t->state<DataEnvironment>().Connection1();
+    c1.session().execute(QStringLiteral("UPDATE DefMesas SET DesactivaIva = ? WHERE nMesa = ?"), {true, mesa});
+    CargarMesa(t.app(), mesa);
+    screen->panelArticulos->BtArticulo[0]->click();
+    const LineaTicket l = t->state<EstadoVenta>().LineasTicket.at(1);
+    ASSERT_GT(l.IvaArticulo, 0);
+    t->state<EstadoVenta>().PonIvaMesa(QString(), true, false);
+
+    t->state<EstadoConexiones>().CadenaConexionPrincipal = connectionString();
+    t->state<AjustesConexion>().RutaServidorDatos = t.folder().path();
+    t->state<EstadoReconexion>().EsperaIntentoMs = 0;
+    t->state<EsperaSinConexion>().Milisegundos = 0;
+    auto &cortada = test::SesionCortada::envuelve(c1);
+    cortada.respuestaPerdida = [](const QString &sql) { return sql.contains(QStringLiteral("LugaresServicios")); };
+    // The reconnection's own two notices; the total adds none.
+    for (int i = 0; i < 2; ++i)
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), platform::ScriptedDialogs::accept());
+    screen->Cargagrid();
+    t.dialogs().verifyAllShown();
+
+    EXPECT_TRUE(cortada.cortada);
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("No hay conexion con base de datos Carga mesa")))
+        << t.dayLog().toStdString();
+    EXPECT_FALSE(t.dayLog().contains(QStringLiteral("Dame total mesa "))) << t.dayLog().toStdString();
+    EXPECT_EQ(screen->LblTotal->text(), FormateaDosDecimales(l.Precio + l.Precio * l.IvaArticulo / 100));
+    EXPECT_TRUE(screen->LblTotal->font().underline());
 }
 
 // The open table's VAT flags come from its loading: drawing a line reads no
