@@ -865,7 +865,13 @@ FinCierre CobraTarjeta(App &app)
         MuestraTotalOfertasCliente(app);
 
         pagoUnicoListado(app, QStringLiteral("TAR"), QStringLiteral("Tarjeta"));
-        app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeTicketFijo;
+        // A card the terminal charges prints as the one-touch cash key does
+        // (ImprimeContado); a card recorded by hand, as the till prints.
+        auto &impresion = app.state<AjustesImpresion>();
+        const auto &cobro = app.state<EstadoCobro>();
+        impresion.ImprimeTicket = EsPagoTarjetaIntegrada(app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta)
+                                      ? impresion.ImprimeContado
+                                      : impresion.ImprimeTicketFijo;
         d.sinPantalla = true;
     } catch (const std::exception &e) {
         // The day log names the card key first, whatever the failure.

@@ -2507,6 +2507,48 @@ TEST_P(CierreVentaScreen, TheCardKeyStoresTheSalePaidByCardThroughTheTerminal)
     EXPECT_EQ(documentos().recordCount(), 1);
 }
 
+// The card key's receipt: charged through the terminal it prints when cash
+// sales print (the one-touch keys' switch), recorded by hand as the till
+// prints; the sale is stored either way.
+TEST_P(CierreVentaScreen, TheCardKeysReceiptFollowsTheCashSalesSwitchWhenTheTerminalCharges)
+{
+    auto &st = t->state<EstadoTarjeta>();
+    st.EsperaConexionMs = st.EsperaRespuestaMs = 3000;
+    st.EsperaTrasRespuestaMs = 0;
+    CargaAjustesTarjeta(t.app());
+    auto &impresion = t->state<AjustesImpresion>();
+    const struct {
+        const char *nombre;
+        bool terminal;
+        bool contado;
+        bool fijo;
+        bool imprime;
+    } casos[] = {
+        {"terminal, cash sales print", true, true, false, true},
+        {"terminal, cash sales do not print", true, false, true, false},
+        {"by hand, the till prints", false, false, true, true},
+        {"by hand, the till does not print", false, true, false, false},
+    };
+    int guardados = 0;
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        st.ConPagoTarjetas = caso.terminal;
+        impresion.ImprimeContado = caso.contado;
+        impresion.ImprimeTicket = impresion.ImprimeTicketFijo = caso.fijo;
+        QFile(impresora).resize(0);
+        dosLineas();
+        test::PasarelaFalsa aprobada(test::respuestaPasarela('A', "APROBADA"));
+        st.DatosPeticionTarjeta[1] = QString::number(aprobada.puerto());
+        if (caso.terminal)
+            t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+        screen->SonicCobroTarjetas->click();
+        t.dialogs().verifyAllShown();
+        ASSERT_EQ(documentos().recordCount(), ++guardados);
+        EXPECT_EQ(impreso().contains("TOTAL"), caso.imprime) << impreso().constData();
+        EXPECT_EQ(impresion.ImprimeTicket, caso.fijo);
+    }
+}
+
 // The quick cash key leaves to the payment screen what only it settles: a
 // table already paid by QR, a customer paying the equivalence surcharge,
 // several event tickets; a plain sale it still stores at once.
