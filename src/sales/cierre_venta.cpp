@@ -262,7 +262,7 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
     if (!d.hotel.HabitacionHotel.isEmpty())
         cargaHabitacion(app, d);
     if (d.partes.isEmpty())
-        SalidaTrasCobro(app, !d.parcial && dejaValeNuevo(d), d.sinPantalla, d.parcial);
+        SalidaTrasCobro(app, !d.parcial && dejaValeNuevo(d), d.sinPantalla, d.parcial, d.pagadoFuera);
     else
         salidaPartes(app, d);
     firmaVentaCierre(app);
@@ -915,6 +915,7 @@ FinCierre CobraPedidoOnline(App &app, const QString &forma)
         if (app.state<EstadoVenta>().DescuentoActual != 0)
             CalculaTotalesVenta(app, d.impreso.IvaIncluido);
         pagoUnico(app, codigo, descripcion);
+        d.pagadoFuera = true;
     } catch (const std::exception &e) {
         return fallo(app, QStringLiteral("Error cobro pedido "), QStringLiteral("Error cobro pedido.") + TextoError(e));
     }
