@@ -1738,7 +1738,10 @@ TEST_P(CierreVentaScreen, ALinkLostUnderTheTotalsTableReadIsRestoredAndTheRowRea
     t->state<AjustesConexion>().RutaServidorDatos = t.folder().path();
     t->state<EstadoReconexion>().EsperaIntentoMs = 0;
     t->state<EsperaSinConexion>().Milisegundos = 0;
+    // The wrapped session goes once the till reconnects: the cut is told here.
+    bool cortado = false;
     auto &cortada = test::SesionCortada::envuelve(c1);
+    cortada.avisaCorte = &cortado;
     cortada.respuestaPerdida = [](const QString &sql) { return sql.contains(QStringLiteral("LugaresServicios")); };
     // The reconnection's own two notices; the total adds none.
     for (int i = 0; i < 2; ++i)
@@ -1746,7 +1749,7 @@ TEST_P(CierreVentaScreen, ALinkLostUnderTheTotalsTableReadIsRestoredAndTheRowRea
     screen->Cargagrid();
     t.dialogs().verifyAllShown();
 
-    EXPECT_TRUE(cortada.cortada);
+    EXPECT_TRUE(cortado);
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("No hay conexion con base de datos Carga mesa")))
         << t.dayLog().toStdString();
     EXPECT_FALSE(t.dayLog().contains(QStringLiteral("Dame total mesa "))) << t.dayLog().toStdString();
