@@ -917,9 +917,10 @@ FinCierre CobraPedidoOnline(App &app, const QString &forma)
         pagoUnico(app, codigo, descripcion);
         d.pagadoFuera = true;
     } catch (const std::exception &e) {
-        return fallo(app, QStringLiteral("Error cobro pedido "), QStringLiteral("Error cobro pedido.") + TextoError(e));
+        // Logged as the quick cash key logs; a lost link is restored.
+        return falloAntesDeGuardar(app, e, QStringLiteral("Error pago contado "), QStringLiteral("Error pago contado.") + TextoError(e));
     }
-    if (const auto fin = cierra(app, d, QStringLiteral("Error cobro pedido ")))
+    if (const auto fin = cierra(app, d, QStringLiteral("Error pago contado ")))
         return *fin;
     return cobraMesa(app, reabreCobro(app, d.mesa));
 }

@@ -1566,9 +1566,10 @@ TEST_P(CierreVentaScreen, LinesAddedElsewhereAreReloadedAndStored)
 
 TEST_P(CierreVentaScreen, AFailedClosingStoresNothingAndKeepsTheTable)
 {
-    // Each one-touch key names itself in the day log when its closing fails.
+    // Each one-touch key names itself in the day log when its closing
+    // fails; an order closed from the parked orders logs as quick cash.
     struct Caso {
-        ui::TouchButton *tecla;
+        std::function<void()> pulsa;
         const char *registro;
     };
     dosLineas();
@@ -1576,8 +1577,10 @@ TEST_P(CierreVentaScreen, AFailedClosingStoresNothingAndKeepsTheTable)
     // was taken and written to the table; the card is recorded by hand.
     t->state<AjustesCaja>().SerieTerminal = QStringLiteral("AB");
     t->state<EstadoTarjeta>().ConPagoTarjetas = false;
-    for (const Caso &caso : {Caso{screen->FpContado, "Error pago contado Error al cerrar ventas "},
-                             Caso{screen->SonicCobroTarjetas, "Error pago tarjetas Error al cerrar ventas "}}) {
+    for (const Caso &caso : {Caso{[&] { screen->FpContado->click(); }, "Error pago contado Error al cerrar ventas "},
+                             Caso{[&] { screen->SonicCobroTarjetas->click(); }, "Error pago tarjetas Error al cerrar ventas "},
+                             Caso{[&] { CobraPedidoOnline(t.app(), QStringLiteral("CON")); },
+                                  "Error pago contado Error al cerrar ventas "}}) {
         SCOPED_TRACE(caso.registro);
         const QString ruta = DameRutaLogDiario(t.app(), t->clock().today());
         const qint64 antes = QFileInfo(ruta).size();
@@ -1586,7 +1589,7 @@ TEST_P(CierreVentaScreen, AFailedClosingStoresNothingAndKeepsTheTable)
                 << t->state<EstadoDialogos>().TextoMensaje.toStdString();
             DialogsCierreVenta::clickButton(QStringLiteral("Command1"))(d);
         });
-        caso.tecla->click();
+        caso.pulsa();
         t.dialogs().verifyAllShown();
         EXPECT_EQ(documentos().recordCount(), 0);
         EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
