@@ -262,7 +262,7 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
     if (!d.hotel.HabitacionHotel.isEmpty())
         cargaHabitacion(app, d);
     if (d.partes.isEmpty())
-        SalidaTrasCobro(app, !d.parcial && dejaValeNuevo(d), d.sinPantalla, d.parcial);
+        SalidaTrasCobro(app, !d.parcial && dejaValeNuevo(d), d.sinPantalla, d.parcial, d.pagadoFuera);
     else
         salidaPartes(app, d);
     firmaVentaCierre(app);
@@ -865,7 +865,13 @@ FinCierre CobraTarjeta(App &app)
         MuestraTotalOfertasCliente(app);
 
         pagoUnicoListado(app, QStringLiteral("TAR"), QStringLiteral("Tarjeta"));
-        app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeTicketFijo;
+        // A card the terminal charges prints as the one-touch cash key does
+        // (ImprimeContado); a card recorded by hand, as the till prints.
+        auto &impresion = app.state<AjustesImpresion>();
+        const auto &cobro = app.state<EstadoCobro>();
+        impresion.ImprimeTicket = EsPagoTarjetaIntegrada(app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta)
+                                      ? impresion.ImprimeContado
+                                      : impresion.ImprimeTicketFijo;
         d.sinPantalla = true;
     } catch (const std::exception &e) {
         // The day log names the card key first, whatever the failure.
@@ -909,10 +915,12 @@ FinCierre CobraPedidoOnline(App &app, const QString &forma)
         if (app.state<EstadoVenta>().DescuentoActual != 0)
             CalculaTotalesVenta(app, d.impreso.IvaIncluido);
         pagoUnico(app, codigo, descripcion);
+        d.pagadoFuera = true;
     } catch (const std::exception &e) {
-        return fallo(app, QStringLiteral("Error cobro pedido "), QStringLiteral("Error cobro pedido.") + TextoError(e));
+        // Logged as the quick cash key logs; a lost link is restored.
+        return falloAntesDeGuardar(app, e, QStringLiteral("Error pago contado "), QStringLiteral("Error pago contado.") + TextoError(e));
     }
-    if (const auto fin = cierra(app, d, QStringLiteral("Error cobro pedido ")))
+    if (const auto fin = cierra(app, d, QStringLiteral("Error pago contado ")))
         return *fin;
     return cobraMesa(app, reabreCobro(app, d.mesa));
 }

@@ -78,12 +78,13 @@ FinCierre CobraContado(App &app);
 // stored. A QR payment already received for the table, a customer paying
 // the equivalence surcharge, a delivery note assigned before and paid on
 // the spot, or more than one event ticket go to the payment screen
-// instead.
+// instead. Charged through the terminal it prints the receipt when cash
+// sales print (ImprimeContado); recorded by hand, as the till prints.
 FinCierre CobraTarjeta(App &app);
 // The charge of an order at once (also on the orders table): the same close
 // as cash, paid with method `forma` ("CON" when empty) for the whole
 // amount; a method whose print type is "A" closes the sale as a delivery
-// note ("Error cobro pedido ").
+// note. A failure is logged as the quick cash key's ("Error pago contado ").
 FinCierre CobraPedidoOnline(App &app, const QString &forma);
 
 // What a closing with a chosen date made: the delivery note's code, or why

@@ -223,6 +223,9 @@ struct DocumentoACerrar {
     // Closed by the quick cash or the card key, without the payment screen:
     // the last sale is told without change.
     bool sinPantalla = false;
+    // An order paid elsewhere, closed from a batch of parked orders: its
+    // drawer opens whatever the cash machine says.
+    bool pagadoFuera = false;
     // Of the last attempt to store: the code taken, and whether the commit
     // was sent (a lost answer then leaves the outcome to be looked up).
     QString codigo;

@@ -139,13 +139,15 @@ void camarasTrasCobro(App &app)
         EnviaDocumentoCamaras(app, false);
 }
 
-// `imprime`: the sale asked for its document to print; `unaTecla` and
-// `parcial`: as SalidaTrasCobro.
-void salidaDocumentoCobro(App &app, bool imprime, bool unaTecla, bool parcial)
+// `imprime`: the sale asked for its document to print; `unaTecla`,
+// `parcial` and `pagadoFuera`: as SalidaTrasCobro.
+void salidaDocumentoCobro(App &app, bool imprime, bool unaTecla, bool parcial, bool pagadoFuera)
 {
     const auto &cobro = app.state<EstadoCobro>();
     const QString tipo = app.state<EstadoVenta>().TipoDocumentoVenta;
-    const bool cajonAuto = app.state<EstadoCajon>().ConCajonAuto;
+    // The machine took no money for an order paid elsewhere: its drawer
+    // opens as if there were none.
+    const bool cajonAuto = app.state<EstadoCajon>().ConCajonAuto && !pagadoFuera;
     // After the payment screen a delivery note's drawer follows its method;
     // a partial payment's document follows the cash machine like any other.
     const bool albaranPorForma = tipo == u"A" && !unaTecla && !parcial;
@@ -239,7 +241,7 @@ int CopiasDocumentoCobro(App &app, const QString &tipo, const QString &impresora
     return qMax(1, copias);
 }
 
-void SalidaTrasCobro(App &app, bool valeNuevo, bool unaTecla, bool parcial)
+void SalidaTrasCobro(App &app, bool valeNuevo, bool unaTecla, bool parcial, bool pagadoFuera)
 {
     const QString tipo = app.state<EstadoVenta>().TipoDocumentoVenta;
     if (tipo != u"T" && tipo != u"F" && tipo != u"A")
@@ -253,9 +255,9 @@ void SalidaTrasCobro(App &app, bool valeNuevo, bool unaTecla, bool parcial)
     // guest signs it.
     const bool imprime = app.state<AjustesImpresion>().ImprimeTicket || valeNuevo
                          || !app.state<DocumentoImpreso>().HabitacionHotel.trimmed().isEmpty();
-    encolaSalida(app, true, [&app, imprime, unaTecla, parcial] {
+    encolaSalida(app, true, [&app, imprime, unaTecla, parcial, pagadoFuera] {
         emailTrasCobro(app, true);
-        salidaDocumentoCobro(app, imprime, unaTecla, parcial);
+        salidaDocumentoCobro(app, imprime, unaTecla, parcial, pagadoFuera);
     });
 }
 
@@ -266,7 +268,7 @@ void SalidaTrasFirma(App &app, bool firmado)
         return;
     const bool imprime = app.state<AjustesImpresion>().ImprimeTicket && firmado;
     encolaSalida(app, true, [&app, imprime, firmado] {
-        salidaDocumentoCobro(app, imprime, false, false);
+        salidaDocumentoCobro(app, imprime, false, false, false);
         emailTrasCobro(app, firmado);
     });
 }

@@ -22,7 +22,10 @@ class App;
 // too (after the payment screen a note's drawer follows its method).
 // `parcial`: the document of a partial payment, whose drawer opens for any
 // type unless the cash machine is on.
-void SalidaTrasCobro(App &app, bool valeNuevo = false, bool unaTecla = false, bool parcial = false);
+// `pagadoFuera`: an order paid elsewhere (a batch of parked orders): not
+// printed, or on a named printer, its drawer opens even with a cash machine.
+void SalidaTrasCobro(App &app, bool valeNuevo = false, bool unaTecla = false, bool parcial = false,
+                     bool pagadoFuera = false);
 // How many copies a closed sale's document of type `tipo` prints on
 // `impresora`: NTicketEmitir for a ticket, NFacturasEmitir for an invoice,
 // and for any other document NFacturasEmitir on a named printer, one on a

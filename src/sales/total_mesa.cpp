@@ -9,6 +9,7 @@
 #include "sales/cierre_venta.h"
 #include "core/formato.h"
 #include "core/prueba_automatica.h"
+#include "core/reintento_conexion.h"
 #include "core/totales_documento.h"
 #include "printing/totales_iva.h"
 #include "printing/visor_cliente.h"
@@ -41,10 +42,16 @@ Centimos DameTotalMesa(App &app, const QString &mesa)
         // Kept from the table's opening: no row read per line drawn.
         incluido = *anotado;
     } else if (BasePrincipal(app).isOpen()) {
-        // A failed read stops the automatic test run and is logged; the
-        // table's kind in the tables list answers instead.
-        const auto leido = IntentaPaso(app, QStringLiteral("Dame total mesa "),
-                                       [&] { return ParaPruebaSiFalla(app, [&] { return PreciosConIva(app, mesa); }); });
+        // A failed read stops the automatic test run; a lost link is
+        // waited out, restored and the row read again; any other failure
+        // is logged and the table's kind in the tables list answers instead.
+        const auto leido = IntentaPaso(app, QStringLiteral("Dame total mesa "), [&] {
+            bool conIva = true;
+            ReintentaSinConexion(
+                app, [&] { conIva = ParaPruebaSiFalla(app, [&] { return PreciosConIva(app, mesa); }); },
+                QStringLiteral("No hay conexion con base de datos Carga mesa"), false, QString());
+            return conIva;
+        });
         incluido = leido ? leido.valor() : ivaIncluido(app, mesa);
     } else {
         incluido = ivaIncluido(app, mesa);

@@ -19,7 +19,8 @@ class App;
 // DesactivaIva) the VAT of each rate is added and the total label is marked
 // underlined (EstadoPantallaVentas::LblTotalSubrayado). The flags kept when
 // the table was opened or loaded decide without a read; otherwise the
-// table's row is read, and when it cannot be, the tables cache decides, a
+// table's row is read (a lost link waited out and the row read again,
+// ReintentaSinConexion), and when it cannot be, the tables cache decides, a
 // table missing from it counting as VAT included.
 Centimos DameTotalMesa(App &app, const QString &mesa);
 

@@ -77,6 +77,9 @@
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/ajustes_dispositivos.h"
 #include "core/reconexion.h"
+#include "state/espera_sin_conexion.h"
+#include "support/sesion_cortada.h"
+#include "core/conexiones.h"
 #include "platform/connection.h"
 #include "platform/schema.h"
 #include "sales/borrado_camaras.h"
@@ -1563,9 +1566,10 @@ TEST_P(CierreVentaScreen, LinesAddedElsewhereAreReloadedAndStored)
 
 TEST_P(CierreVentaScreen, AFailedClosingStoresNothingAndKeepsTheTable)
 {
-    // Each one-touch key names itself in the day log when its closing fails.
+    // Each one-touch key names itself in the day log when its closing
+    // fails; an order closed from the parked orders logs as quick cash.
     struct Caso {
-        ui::TouchButton *tecla;
+        std::function<void()> pulsa;
         const char *registro;
     };
     dosLineas();
@@ -1573,8 +1577,10 @@ TEST_P(CierreVentaScreen, AFailedClosingStoresNothingAndKeepsTheTable)
     // was taken and written to the table; the card is recorded by hand.
     t->state<AjustesCaja>().SerieTerminal = QStringLiteral("AB");
     t->state<EstadoTarjeta>().ConPagoTarjetas = false;
-    for (const Caso &caso : {Caso{screen->FpContado, "Error pago contado Error al cerrar ventas "},
-                             Caso{screen->SonicCobroTarjetas, "Error pago tarjetas Error al cerrar ventas "}}) {
+    for (const Caso &caso : {Caso{[&] { screen->FpContado->click(); }, "Error pago contado Error al cerrar ventas "},
+                             Caso{[&] { screen->SonicCobroTarjetas->click(); }, "Error pago tarjetas Error al cerrar ventas "},
+                             Caso{[&] { CobraPedidoOnline(t.app(), QStringLiteral("CON")); },
+                                  "Error pago contado Error al cerrar ventas "}}) {
         SCOPED_TRACE(caso.registro);
         const QString ruta = DameRutaLogDiario(t.app(), t->clock().today());
         const qint64 antes = QFileInfo(ruta).size();
@@ -1583,7 +1589,7 @@ TEST_P(CierreVentaScreen, AFailedClosingStoresNothingAndKeepsTheTable)
                 << t->state<EstadoDialogos>().TextoMensaje.toStdString();
             DialogsCierreVenta::clickButton(QStringLiteral("Command1"))(d);
         });
-        caso.tecla->click();
+        caso.pulsa();
         t.dialogs().verifyAllShown();
         EXPECT_EQ(documentos().recordCount(), 0);
         EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
@@ -1716,6 +1722,42 @@ TEST_P(CierreVentaScreen, TableWithVatSwitchedOffAddsItToTheTotal)
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_NEAR(rs.number(QStringLiteral("Importe")), RedondeaDosDecimales(esperado), 0.011);
     EXPECT_GT(rs.number(QStringLiteral("IVA")), 0);
+}
+
+// With no flags kept for the open table its total reads the table's row; a
+// link lost under that read is logged, restored and the row read again,
+// so the total follows the table's switched-off VAT, not the tables list.
+TEST_P(CierreVentaScreen, ALinkLostUnderTheTotalsTableReadIsRestoredAndTheRowReadAgain)
+{
+    auto &c1 = t->state<DataEnvironment>().Connection1();
+    c1.session().execute(QStringLiteral("UPDATE DefMesas SET DesactivaIva = ? WHERE nMesa = ?"), {true, mesa});
+    CargarMesa(t.app(), mesa);
+    screen->panelArticulos->BtArticulo[0]->click();
+    const LineaTicket l = t->state<EstadoVenta>().LineasTicket.at(1);
+    ASSERT_GT(l.IvaArticulo, 0);
+    t->state<EstadoVenta>().PonIvaMesa(QString(), true, false);
+
+    t->state<EstadoConexiones>().CadenaConexionPrincipal = connectionString();
+    t->state<AjustesConexion>().RutaServidorDatos = t.folder().path();
+    t->state<EstadoReconexion>().EsperaIntentoMs = 0;
+    t->state<EsperaSinConexion>().Milisegundos = 0;
+    // The wrapped session goes once the till reconnects: the cut is told here.
+    bool cortado = false;
+    auto &cortada = test::SesionCortada::envuelve(c1);
+    cortada.avisaCorte = &cortado;
+    cortada.respuestaPerdida = [](const QString &sql) { return sql.contains(QStringLiteral("LugaresServicios")); };
+    // The reconnection's own two notices; the total adds none.
+    for (int i = 0; i < 2; ++i)
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), platform::ScriptedDialogs::accept());
+    screen->Cargagrid();
+    t.dialogs().verifyAllShown();
+
+    EXPECT_TRUE(cortado);
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("No hay conexion con base de datos Carga mesa")))
+        << t.dayLog().toStdString();
+    EXPECT_FALSE(t.dayLog().contains(QStringLiteral("Dame total mesa "))) << t.dayLog().toStdString();
+    EXPECT_EQ(screen->LblTotal->text(), FormateaDosDecimales(l.Precio + l.Precio * l.IvaArticulo / 100));
+    EXPECT_TRUE(screen->LblTotal->font().underline());
 }
 
 // The open table's VAT flags come from its loading: drawing a line reads no
@@ -2469,6 +2511,48 @@ TEST_P(CierreVentaScreen, TheCardKeyStoresTheSalePaidByCardThroughTheTerminal)
     screen->SonicCobroTarjetas->click();
     t.dialogs().verifyAllShown();
     EXPECT_EQ(documentos().recordCount(), 1);
+}
+
+// The card key's receipt: charged through the terminal it prints when cash
+// sales print (the one-touch keys' switch), recorded by hand as the till
+// prints; the sale is stored either way.
+TEST_P(CierreVentaScreen, TheCardKeysReceiptFollowsTheCashSalesSwitchWhenTheTerminalCharges)
+{
+    auto &st = t->state<EstadoTarjeta>();
+    st.EsperaConexionMs = st.EsperaRespuestaMs = 3000;
+    st.EsperaTrasRespuestaMs = 0;
+    CargaAjustesTarjeta(t.app());
+    auto &impresion = t->state<AjustesImpresion>();
+    const struct {
+        const char *nombre;
+        bool terminal;
+        bool contado;
+        bool fijo;
+        bool imprime;
+    } casos[] = {
+        {"terminal, cash sales print", true, true, false, true},
+        {"terminal, cash sales do not print", true, false, true, false},
+        {"by hand, the till prints", false, false, true, true},
+        {"by hand, the till does not print", false, true, false, false},
+    };
+    int guardados = 0;
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        st.ConPagoTarjetas = caso.terminal;
+        impresion.ImprimeContado = caso.contado;
+        impresion.ImprimeTicket = impresion.ImprimeTicketFijo = caso.fijo;
+        QFile(impresora).resize(0);
+        dosLineas();
+        test::PasarelaFalsa aprobada(test::respuestaPasarela('A', "APROBADA"));
+        st.DatosPeticionTarjeta[1] = QString::number(aprobada.puerto());
+        if (caso.terminal)
+            t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+        screen->SonicCobroTarjetas->click();
+        t.dialogs().verifyAllShown();
+        ASSERT_EQ(documentos().recordCount(), ++guardados);
+        EXPECT_EQ(impreso().contains("TOTAL"), caso.imprime) << impreso().constData();
+        EXPECT_EQ(impresion.ImprimeTicket, caso.fijo);
+    }
 }
 
 // The quick cash key leaves to the payment screen what only it settles: a

@@ -16,6 +16,9 @@
 #include "orders/lista_pedidos.h"
 #include "payment/cobro_cajon.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/estado_cajon.h"
 #include "state/estado_pantalla_ventas.h"
@@ -414,6 +417,67 @@ TEST_P(PedidosAparcadosScreen, ABatchCollectedByTheMachineIsNotCollectedAgainPer
     EXPECT_FALSE(cajon.CobroPedidosEnCurso);
     EXPECT_EQ(venta.CodigoOperadorActual, operador);
     EXPECT_EQ(venta.MesaActual, t->state<AjustesCaja>().MesaDefecto);
+}
+
+// Orders paid elsewhere and closed from the batch without printing open
+// the drawer each, even while a cash machine is in use: the machine took
+// nothing for them. A quick cash sale on the same till keeps it shut.
+TEST_P(PedidosAparcadosScreen, OrdersClosedWithoutPrintingOpenTheDrawerEvenWithACashMachine)
+{
+    QFile(t.folder().file(QStringLiteral("queleden.dat"))).open(QIODevice::WriteOnly);
+    CargaFormasCobro(t.app());
+    CargaTiposIva(t.app());
+    const QString cajonPrn = t.folder().file(QStringLiteral("cajon.prn"));
+    t.folder().write(QStringLiteral("cajon.prn"), "");
+    t.folder().write(QStringLiteral("ticket.prn"), "");
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT3"),
+                                     cajonPrn);
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT2"),
+                                     t.folder().file(QStringLiteral("ticket.prn")));
+    t->state<AjustesDispositivos>().PuertoCajon = QStringLiteral("LPT3");
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("LPT2");
+    const auto pulsos = [&] {
+        QFile f(cajonPrn);
+        return f.open(QIODevice::ReadOnly) ? f.readAll().count("\x1bp") : -1;
+    };
+    const int primero = aparca(QStringLiteral("0201"), QStringLiteral("2"));
+    const int segundo = aparca(QStringLiteral("0303"), QStringLiteral("2"));
+    screen->ContarAparcadosPedidos();
+    auto &cajon = t->state<EstadoCajon>();
+    cajon.ConCajonAuto = true;
+    test::Ganchos<CobroCajonPedidos>(t.app()).CobraPedidos = [&](App &, const QString &, const QString &) {
+        cajon.EstadoCobroPedidos = QStringLiteral("SI");
+        return true;
+    };
+    t->state<EnlaceCajonCobro>().CobraVentaCajon = [&](App &, const QString &importe, const QString &, QString &entregado,
+                                                       QString &cambio) {
+        entregado = importe;
+        cambio = QStringLiteral("0,00");
+        return true;
+    };
+    esperaPedidos([&](FrmAparcadosPedidos &f) {
+        f.SeleccionaPedido(primero);
+        f.SeleccionaPedido(segundo, true);
+        f.CmdFCobro->setCurrentIndex(f.CmdFCobro->findData(QStringLiteral("CON")));
+        si(QStringLiteral("¿Desea cerrar los pedidos seleccionados ?"));
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea imprimir los documentos marcados?"));
+            platform::ScriptedDialogs::clickButton(QStringLiteral("Command2"))(d);
+        });
+        f.Command1->click();
+    });
+    screen->Command3->click();
+    t.dialogs().verifyAllShown();
+    const db::Recordset docs = t->state<DataEnvironment>().Connection1().session().query(
+        QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Documento LIKE 'T%'"));
+    ASSERT_EQ(docs.integer(QStringLiteral("n")), 2);
+    EXPECT_EQ(pulsos(), 2);
+
+    auto &impresion = t->state<AjustesImpresion>();
+    impresion.ImprimeContado = false;
+    screen->panelArticulos->BtArticulo[0]->click();
+    screen->FpContado->click();
+    EXPECT_EQ(pulsos(), 2);
 }
 
 // The link to the online-order connector is checked on every tick of the
