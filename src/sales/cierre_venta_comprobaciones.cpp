@@ -336,6 +336,7 @@ LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool i
         // The sale's own lines, as offers priced them, are stored without
         // the leading count of dishes sent ("{2} ") the next courses put.
         const bool sinCuentaEnviados = !lineasVenta;
+        r.serviciosPorImporte = !lineasVenta;
         for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i) {
             const LineaTicket &l = venta.LineasTicket.at(i);
             const QString descripcion =

@@ -183,7 +183,8 @@ Documento documentoDeVenta(App &app, const CabeceraVenta &c, const LineasDocumen
 // A sale's ticket or invoice enters its series' chain under certified
 // invoicing in the store, with its number, so the chain follows the
 // numbering; the sale adds its amount in words, with the value of its free
-// lines and of its service lines beside them. A partial payment's document
+// lines and of its service lines beside them (the service lines of a sale
+// priced by offers at their amounts charged). A partial payment's document
 // is named so in the day log.
 GrabacionDocumento grabacionVenta(App &, const LineasDocumento &lineas, bool parcial)
 {
@@ -192,7 +193,7 @@ GrabacionDocumento grabacionVenta(App &, const LineasDocumento &lineas, bool par
         if (l.Precio == 0)
             gratuitas += ACentimos(l.Cantidad * l.Punitario);
         if (l.TipoArticulo == u"8")
-            servicios += ACentimos(l.Cantidad * l.Punitario);
+            servicios += lineas.serviciosPorImporte ? ACentimos(l.Precio) : ACentimos(l.Cantidad * l.Punitario);
     }
     GrabacionDocumento g;
     g.cobroParcial = parcial;

@@ -274,6 +274,9 @@ struct LineasDocumento {
     // A partial payment's lines are stored with the operator who collects
     // them, not with the ones who added them to the table.
     bool operadorCierre = false;
+    // The sale's own lines as offers priced them: a service line counts at
+    // its amount charged, not at units by unit price.
+    bool serviciosPorImporte = false;
 };
 
 LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool ivaIncluido, bool lineasVenta,

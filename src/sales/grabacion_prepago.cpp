@@ -76,9 +76,12 @@ QString GrabarImprimirPrepago(App &app, const QString &familia, const QString &t
         d.lineas << l;
         d.pagos << PagoDocumento{forma, importe};
         d.cobros << CobroApunte{forma, importe, 0, QStringLiteral("Recarga para cliente ") + cliente, {}};
-        EscribeLog(app, QStringLiteral(" Guardando Datos comanda  prepago"));
         codigo = GrabaDocumento(app, d).codigo;
-        EscribeLog(app, QStringLiteral(" Guardando Datos comanda  prepago finalizado ") + codigo);
+        // Header and line are stored together; the day log names both.
+        EscribeLog(app, QStringLiteral(" Guardando Datos comanda  prepago documento ") + codigo);
+        EscribeLog(app, QStringLiteral(" Guardando Datos comanda  prepago finalizado"));
+        EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea prepago documento ") + codigo);
+        EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea prepago finalizado"));
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("pASAMOSagRABARiMPRIMIRpREPAGO") + TextoErrorRegistro(e));
         Aviso(app, QStringLiteral("No se pudo guardar correctamente la factura") + QChar(13) + TextoError(e));

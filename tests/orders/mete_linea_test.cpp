@@ -422,6 +422,13 @@ TEST_P(MeteLineaEnMesaTest, UnpricedTopUpOffersPointsAndAddsNothing)
     EXPECT_EQ(cobro.text(QStringLiteral("Observaciones")), QStringLiteral("Recarga para cliente C7"));
     // The note is the document the repeat key prints again.
     EXPECT_EQ(t->state<EstadoCierreVenta>().CodigoDocumento, documento);
+    // The day log names the note's header and its line.
+    const QString log = t.dayLog();
+    for (const QString &linea : {QStringLiteral(" Guardando Datos comanda  prepago documento ") + documento,
+                                 QStringLiteral(" Guardando Datos comanda  prepago finalizado"),
+                                 QStringLiteral(" Guardando Datos comanda Linea prepago documento ") + documento,
+                                 QStringLiteral(" Guardando Datos comanda Linea prepago finalizado")})
+        EXPECT_TRUE(log.contains(linea)) << linea.toStdString();
 }
 
 TEST_P(MeteLineaEnMesaTest, VoucherCardIsOfferedOnceTheLineIsIn)

@@ -393,46 +393,53 @@ TEST_P(CierreVentaScreen, UnderTheSolTheSaleStoresItsAmountInWords)
 }
 
 // Under the sol the value of the free lines (an invited 2 x 1,50) and of the
-// service lines (type "8", 2,50) is stored beside the amount in words.
+// service lines (type "8") is stored beside the amount in words. A service
+// line of 2 x 1,50 charged 2,50 counts 3,00 from the table's rows and its
+// 2,50 charged when offers priced the sale's lines.
 TEST_P(CierreVentaScreen, UnderTheSolTheSaleStoresItsFreeAndServiceLines)
 {
     t->state<ParametrosMoneda>().TipoMoneda = QStringLiteral("SOL");
-    QList<LineaTicket> lineas{LineaTicket{}};
-    const auto anade = [&](const char *codigo, const char *tipo, double cantidad, double punitario, double precio) {
-        LineaMesaNueva l;
-        l.Caja = QStringLiteral("1");
-        l.NMESA = QStringLiteral("1");
-        l.Operador = QStringLiteral("1");
-        l.Codigo = QLatin1String(codigo);
-        l.Descripcion = QLatin1String(codigo);
-        l.TipoArticulo = QLatin1String(tipo);
-        l.Cantidad = cantidad;
-        l.Punitario = punitario;
-        l.Precio = precio;
-        l.IvaArticulo = 10;
-        LineaTicket m;
-        m.Nlinea = QString::number(InsertaLineaMesa(t.app(), l));
-        m.Codigo = QLatin1String(codigo);
-        m.Descripcion = QLatin1String(codigo);
-        m.TipoArticulo = QLatin1String(tipo);
-        m.Cantidad = cantidad;
-        m.Punitario = punitario;
-        m.Precio = precio;
-        m.IvaArticulo = 10;
-        lineas << m;
-    };
-    anade("0201", "8", 1, 2.5, 2.5);
-    anade("0202", "N", 2, 1.5, 0);
-    t->state<EstadoVenta>().SustituyeLineas(lineas);
-    screen->FpContado->click();
-    db::Recordset rs = documentos();
-    ASSERT_EQ(rs.recordCount(), 1);
-    const db::Recordset texto = t->state<DataEnvironment>().Connection1().session().query(
-        QStringLiteral("SELECT OpeGratuita, ServicioImporte FROM importetexto WHERE documento = ?"),
-        {rs.text(QStringLiteral("Documento"))});
-    ASSERT_EQ(texto.recordCount(), 1);
-    EXPECT_DOUBLE_EQ(texto.number(QStringLiteral("OpeGratuita")), 3);
-    EXPECT_DOUBLE_EQ(texto.number(QStringLiteral("ServicioImporte")), 2.5);
+    for (const auto &[ofertas, servicio] : {std::pair{false, 3.0}, std::pair{true, 2.5}}) {
+        SCOPED_TRACE(ofertas);
+        t->state<ParametrosPantallaVentas>().UsarOfertas = ofertas;
+        QList<LineaTicket> lineas{LineaTicket{}};
+        const auto anade = [&](const char *codigo, const char *tipo, double cantidad, double punitario, double precio) {
+            LineaMesaNueva l;
+            l.Caja = QStringLiteral("1");
+            l.NMESA = QStringLiteral("1");
+            l.Operador = QStringLiteral("1");
+            l.Codigo = QLatin1String(codigo);
+            l.Descripcion = QLatin1String(codigo);
+            l.TipoArticulo = QLatin1String(tipo);
+            l.Cantidad = cantidad;
+            l.Punitario = punitario;
+            l.Precio = precio;
+            l.IvaArticulo = 10;
+            LineaTicket m;
+            m.Nlinea = QString::number(InsertaLineaMesa(t.app(), l));
+            m.Codigo = QLatin1String(codigo);
+            m.Descripcion = QLatin1String(codigo);
+            m.TipoArticulo = QLatin1String(tipo);
+            m.Cantidad = cantidad;
+            m.Punitario = punitario;
+            m.Precio = precio;
+            m.IvaArticulo = 10;
+            lineas << m;
+        };
+        anade("0201", "8", 2, 1.5, 2.5);
+        anade("0202", "N", 2, 1.5, 0);
+        t->state<EstadoVenta>().SustituyeLineas(lineas);
+        screen->FpContado->click();
+        QString documento;
+        for (db::Recordset r = documentos(); !r.eof(); r.moveNext())
+            documento = r.text(QStringLiteral("Documento"));
+        ASSERT_FALSE(documento.isEmpty());
+        const db::Recordset texto = t->state<DataEnvironment>().Connection1().session().query(
+            QStringLiteral("SELECT OpeGratuita, ServicioImporte FROM importetexto WHERE documento = ?"), {documento});
+        ASSERT_EQ(texto.recordCount(), 1);
+        EXPECT_DOUBLE_EQ(texto.number(QStringLiteral("OpeGratuita")), 3);
+        EXPECT_DOUBLE_EQ(texto.number(QStringLiteral("ServicioImporte")), servicio);
+    }
 }
 
 // A line made by a dialog (fuel by the amount paid, with or without the
