@@ -220,6 +220,9 @@ TEST_P(AnulacionDocumentoTest, ACopyRecoversALostLinkAndPrintsOnce)
     t->state<EstadoReconexion>().EsperaIntentoMs = 0;
     t->state<EsperaSinConexion>().Milisegundos = 0;
     auto &cortada = SesionCortada::envuelve(t->state<DataEnvironment>().Connection1());
+    // The wrapped session goes with the reconnection: the cut is told here.
+    bool cortadaAntes = false;
+    cortada.avisaCorte = &cortadaAntes;
     bool cortar = true;
     cortada.respuestaPerdida = [&cortar](const QString &sql) {
         const bool corta = cortar && sql.contains(QStringLiteral("FROM VentasSinZeta WHERE Documento"));
@@ -235,7 +238,7 @@ TEST_P(AnulacionDocumentoTest, ACopyRecoversALostLinkAndPrintsOnce)
     ASSERT_TRUE(REpiteUltimoDoc(t.app(), QStringLiteral("TA43")));
     t.dialogs().verifyAllShown();
 
-    EXPECT_TRUE(cortada.cortada);
+    EXPECT_TRUE(cortadaAntes);
     EXPECT_EQ(avisos.value(0), QStringLiteral("base de datos sin conexion") + QChar(13) + QStringLiteral("Por favor espere ...."))
         << avisos.join(u'|').toStdString();
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("No hay conexion con base de datos Carga mesa"))) << t.dayLog().toStdString();
