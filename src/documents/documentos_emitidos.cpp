@@ -713,10 +713,13 @@ DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &ori
         GrabaImporteEnLetras(a, codigo);
     };
     grabacion.movimientos = [&](App &a, const QString &codigo) {
-        // The audit row of the event (family "00").
-        const QString texto = r.completa
-                                  ? QStringLiteral("Anula doc ") + codigoOriginal + QStringLiteral(" x el ") + codigo
-                                  : QStringLiteral("Abono parcial del ") + codigoOriginal + QStringLiteral(" x el ") + codigo;
+        // The audit row of the event (family "00"), the codes without their
+        // zeros: a whole annulment names the annulling document, a refund
+        // the document it takes lines back from and itself.
+        const auto corto = [](const QString &d) { return d.left(2) + QString::number(d.mid(2).toLongLong()); };
+        const QString texto = r.completa ? corto(codigo)
+                                         : QStringLiteral("Abono parcial del ") + corto(codigoOriginal)
+                                               + QStringLiteral(" x el ") + corto(codigo);
         GrabaAnulacionEnTransaccion(a, c, texto, total, r.completa, r.caja, ahora);
         if (r.completa) {
             if (r.conDevolucionDinero) {

@@ -16,6 +16,7 @@
 #include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
+#include "core/reintento_conexion.h"
 #include "documents/anulacion_documento.h"
 #include "documents/documentos_emitidos.h"
 #include "documents/frm_opciones.h"
@@ -296,11 +297,16 @@ bool imprimeDocumentoPreparado(App &app, const QString &tipo, bool ivaIncluido)
 
 } // namespace
 
-bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora, bool sinValorar, bool regalo,
+bool REpiteUltimoDoc(App &app, const QString &codigoPedido, const QString &impresora, bool sinValorar, bool regalo,
                      bool desgloseIva, bool avisaSinImpresora)
 {
+    // The number may come with or without its leading zeros.
+    const QString codigo = CodigoDocumentoEmitido(codigoPedido.left(1), codigoPedido.mid(1, 1), codigoPedido.mid(2));
     const auto r = IntentaPaso(app, QStringLiteral("Repetir doc "), [&]() -> bool {
-        const auto doc = CargaDocumentoEmitido(app, codigo);
+        // A link lost under a read or a mark is told, got back and the
+        // step run again; the print itself is never sent twice.
+        std::optional<DocumentoEmitido> doc;
+        ReintentaPulsacion(app, [&] { doc = CargaDocumentoEmitido(app, codigo); });
         if (!doc) {
             Aviso(app, QStringLiteral("No existe el documento ") + codigo);
             return false;
@@ -319,7 +325,9 @@ bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora, 
             return false;
         }
         const bool ivaIncluido = doc->cabecera.IVA == 0;
-        if (!PreparaCopiaGuardada(app, codigo, ivaIncluido, doc->cerrado))
+        bool preparada = false;
+        ReintentaPulsacion(app, [&] { preparada = PreparaCopiaGuardada(app, codigo, ivaIncluido, doc->cerrado); });
+        if (!preparada)
             return false;
         EnviaCamarasCopia(app, codigo);
         // A ticket or invoice with a receipt identifier typed goes to it,
@@ -381,11 +389,13 @@ bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora, 
         d.SinValorar = false;
         d.DesgloseIvaSolicitado = false;
         d.EsCopia = false;
-        if (doc->cerrado)
-            AnotaRepeticion(app, codigo);
-        // Printed again, the document is no longer marked for this till.
-        else
-            MarcaDocumentoVenta(app, false, codigo, app.state<AjustesCaja>().CajaDefecto);
+        ReintentaPulsacion(app, [&] {
+            if (doc->cerrado)
+                AnotaRepeticion(app, codigo);
+            // Printed again, the document is no longer marked for this till.
+            else
+                MarcaDocumentoVenta(app, false, codigo, app.state<AjustesCaja>().CajaDefecto);
+        });
         return impreso;
     });
     // A failure the printing did not tell already.

@@ -163,7 +163,8 @@ TEST_P(AbonoTiendaTest, TheShopCreditNoteTakesTheWholeSaleBackInItsSeries)
         EXPECT_EQ(formaPago(*abono), QStringLiteral("CON CON CON mesa 4 op 2"));
         EXPECT_EQ(auditorias(), auditoriasAntes + 1);
         EXPECT_EQ(c().query(QStringLiteral("SELECT Pvp FROM Anulaciones WHERE Familia = '00' AND Descripcion = ?"),
-                            {QStringLiteral("Abono parcial del ") + venta + QStringLiteral(" x el ") + *abono})
+                            {QStringLiteral("Abono parcial del ") + venta.left(2) + QString::number(venta.mid(2).toLongLong())
+                             + QStringLiteral(" x el A") + serie + QStringLiteral("1")})
                       .number(QStringLiteral("Pvp")),
                   -15.5);
         // The sale itself stays as it was.

@@ -77,6 +77,10 @@
 #include "state/despacho_cocina.h"
 #include "state/interruptores_inicio.h"
 #include "state/ajustes_conexion.h"
+#include "core/conexiones.h"
+#include "core/reconexion.h"
+#include "state/espera_sin_conexion.h"
+#include "support/sesion_cortada.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/estado_camaras.h"
@@ -203,6 +207,45 @@ protected:
         respuesta(QStringLiteral("¿Desea volver a pasar la tarjeta para la devolución?"), false);
     }
 };
+
+// A copy asked for with the number short of its zeros finds the document;
+// a link lost under its read is told, got back, and the copy printed once
+// and the document's mark cleared for this till.
+TEST_P(AnulacionDocumentoTest, ACopyRecoversALostLinkAndPrintsOnce)
+{
+    const QString codigo = ticket(43);
+    c().execute(QStringLiteral("UPDATE VentasSinZeta SET Marcado = ? WHERE Documento = ?"), {true, codigo});
+    t->state<EstadoConexiones>().CadenaConexionPrincipal = connectionString();
+    t->state<AjustesConexion>().RutaServidorDatos = QStringLiteral("LOCAL");
+    t->state<EstadoReconexion>().EsperaIntentoMs = 0;
+    t->state<EsperaSinConexion>().Milisegundos = 0;
+    auto &cortada = SesionCortada::envuelve(t->state<DataEnvironment>().Connection1());
+    // The wrapped session goes with the reconnection: the cut is told here.
+    bool cortadaAntes = false;
+    cortada.avisaCorte = &cortadaAntes;
+    bool cortar = true;
+    cortada.respuestaPerdida = [&cortar](const QString &sql) {
+        const bool corta = cortar && sql.contains(QStringLiteral("FROM VentasSinZeta WHERE Documento"));
+        cortar = cortar && !corta;
+        return corta;
+    };
+    QStringList avisos;
+    for (int i = 0; i < 3; ++i)
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+            avisos << t->state<EstadoDialogos>().TextoMensaje;
+            d.accept();
+        });
+    ASSERT_TRUE(REpiteUltimoDoc(t.app(), QStringLiteral("TA43")));
+    t.dialogs().verifyAllShown();
+
+    EXPECT_TRUE(cortadaAntes);
+    EXPECT_EQ(avisos.value(0), QStringLiteral("base de datos sin conexion") + QChar(13) + QStringLiteral("Por favor espere ...."))
+        << avisos.join(u'|').toStdString();
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("No hay conexion con base de datos Carga mesa"))) << t.dayLog().toStdString();
+    EXPECT_EQ(impreso().count("Tostada"), 1) << impreso().toStdString();
+    const db::Recordset rs = c().query(QStringLiteral("SELECT Marcado FROM VentasSinZeta WHERE Documento = ?"), {codigo});
+    EXPECT_FALSE(rs.yes(QStringLiteral("Marcado")));
+}
 
 TEST_P(AnulacionDocumentoTest, ACopyPrintsTheStoredDocumentOnItsPortPrinter)
 {

@@ -25,7 +25,8 @@ TEST_P(DocumentosEmitidosTest, AWholeAnnulmentIsANewNegativeDocumentThatNamesThe
     const db::Recordset audit =
         c().query(QStringLiteral("SELECT Descripcion, Pvp, nMesa, LugarServicio, Cantidad FROM Anulaciones WHERE Familia = '00'"));
     ASSERT_EQ(audit.recordCount(), 1);
-    EXPECT_EQ(audit.text(QStringLiteral("Descripcion")), QStringLiteral("Anula doc ") + original + QStringLiteral(" x el ") + r.codigo);
+    // It names the annulling document, its number without zeros.
+    EXPECT_EQ(audit.text(QStringLiteral("Descripcion")), r.codigo.left(2) + QString::number(r.codigo.mid(2).toLongLong()));
     // The event row's own form: its tag where a table number would go.
     EXPECT_EQ(audit.text(QStringLiteral("nMesa")), QStringLiteral("*** ANULA DOC"));
     EXPECT_EQ(audit.text(QStringLiteral("LugarServicio")), QStringLiteral("000"));
@@ -53,6 +54,8 @@ TEST_P(DocumentosEmitidosTest, APartialRefundTakesBackNoMoreThanIsLeft)
     EXPECT_TRUE(conDinero.codigo.startsWith(QStringLiteral("TA")));
     EXPECT_EQ(cabecera(conDinero.codigo), QStringLiteral("-1.5 0 -1.5 ") + original + QStringLiteral(" TA vigente"));
     EXPECT_EQ(lineas(conDinero.codigo), QStringList{QStringLiteral("CAFEx-1=-1.5(1.5) D 1 (Devol TA41) Café")});
+    EXPECT_EQ(c().query(QStringLiteral("SELECT Descripcion FROM Anulaciones WHERE Familia = '00'")).text(QStringLiteral("Descripcion")),
+              QStringLiteral("Abono parcial del TA41 x el TA") + QString::number(conDinero.codigo.mid(2).toLongLong()));
     EXPECT_EQ(CantidadesDevolvibles(t.app(), *doc), (QList<double>{1, 1}));
 
     // Without money back: a delivery note under the operator who makes it.
