@@ -9,6 +9,7 @@
 #include "documents/documentos_sin_cierre.h"
 #include "documents/frm_ver_documento.h"
 #include "documents/frm_opciones.h"
+#include "documents/frm_opciones_anulacion.h"
 #include "documents/frm_ver_documentos.h"
 #include "documents/opciones.h"
 #include "rights/clave_operacion.h"
@@ -902,6 +903,30 @@ TEST_P(NavegadorDocumentosTest, AQrPaymentNoticeShowsItsDocumentByItsCodeWholeOr
         emit avisos.Traspaso->cellClicked(0, 0);
         t.dialogs().verifyAllShown();
         EXPECT_EQ(mostrado, caso.muestra ? doc : QString());
+    }
+}
+
+// The choice of how to annul: the answer is empty while the window is
+// open, whatever it held, and each key leaves its own digit and closes it.
+TEST_P(NavegadorDocumentosTest, TheAnnulmentKindChoiceAnswersWithTheDigitOfItsKey)
+{
+    auto &dialogos = t->state<EstadoDialogos>();
+    const struct {
+        ui::TouchButton *FrmOpcionesAnulacion::*tecla;
+        const char *texto;
+        const char *respuesta;
+    } casos[] = {{&FrmOpcionesAnulacion::CmdCompleto, "Documento Completo", "1"},
+                 {&FrmOpcionesAnulacion::CmdLineas, "Lineas individuales", "2"},
+                 {&FrmOpcionesAnulacion::cmdCancelar, "Salir", "3"}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.texto);
+        dialogos.TextoMensaje = QStringLiteral("ANULACION");
+        FrmOpcionesAnulacion opciones(t.app());
+        EXPECT_EQ(dialogos.TextoMensaje, QString());
+        EXPECT_EQ((opciones.*caso.tecla)->text(), QString::fromUtf8(caso.texto));
+        (opciones.*caso.tecla)->click();
+        EXPECT_EQ(dialogos.TextoMensaje, QString::fromLatin1(caso.respuesta));
+        EXPECT_EQ(opciones.result(), int(QDialog::Accepted));
     }
 }
 
