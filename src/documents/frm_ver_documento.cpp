@@ -179,8 +179,12 @@ class VisorDocumentosEmitidos final : public VisorDocumentos
 public:
     void MuestraDocumento(App &app, QWidget *parent, const QString &codigo) override
     {
+        // A code in its short form (type, series, the number without its
+        // zeros) names the stored document padded to its 13 digits.
+        const QString numero = codigo.mid(2);
+        const QString completo = numero.size() >= 13 ? codigo : codigo.left(2) + RellenaCeros(numero);
         IntentaPaso(app, QStringLiteral("FrmAvisosZapper "), [&] {
-            if (const auto doc = CargaDocumentoEmitido(app, codigo)) {
+            if (const auto doc = CargaDocumentoEmitido(app, completo)) {
                 FrmVerDocumento ver(app, *doc, parent, false);
                 app.dialogs().show(ver);
             }

@@ -1,6 +1,7 @@
 #include "closing/informe_x.h"
 #include "customers/frm_clientes2.h"
 #include "payment/cobro_debidos.h"
+#include "payment/frm_avisos_zapper.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresoras.h"
 #include "core/formato.h"
@@ -8,6 +9,7 @@
 #include "documents/documentos_sin_cierre.h"
 #include "documents/frm_ver_documento.h"
 #include "documents/frm_opciones.h"
+#include "documents/frm_opciones_anulacion.h"
 #include "documents/frm_ver_documentos.h"
 #include "documents/opciones.h"
 #include "rights/clave_operacion.h"
@@ -868,6 +870,63 @@ TEST_P(NavegadorDocumentosTest, TheDocumentViewShowsPaymentDiscountAndTaxAsStore
             m.accept();
         });
         EXPECT_FALSE(visible(vista(d, true)->CmdAceptar));
+    }
+}
+
+// A touch on a QR payment of the notices screen shows its document, named
+// by the order's code whole or in its short form (type, series, the number
+// without its zeros); a code that names no document shows nothing.
+TEST_P(NavegadorDocumentosTest, AQrPaymentNoticeShowsItsDocumentByItsCodeWholeOrShort)
+{
+    RegistraVisorDocumentos(t.app());
+    const QString doc = ticket(123);
+    const struct {
+        const char *orden;
+        bool muestra;
+    } casos[] = {{"TA123", true}, {"TA0000000000123", true}, {"TA000123", true}, {"TA124", false}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.orden);
+        c().execute(QStringLiteral("DELETE FROM Zapper"));
+        c().execute(QStringLiteral("INSERT INTO Zapper (Z, Tratado, MerchantOrderId, TableName, PaidAmount, InvoicedAmount) "
+                                   "VALUES (0, 0, ?, 'Mesa 1', 5.5, 5.5)"),
+                    {QString::fromLatin1(caso.orden)});
+        QString mostrado;
+        FrmAvisosZapper avisos(t.app());
+        ASSERT_EQ(avisos.Traspaso->rowCount(), 1);
+        if (caso.muestra)
+            t.dialogs().expect(QStringLiteral("FrmVerDocumento"), [&](QDialog &d) {
+                auto &v = static_cast<FrmVerDocumento &>(d);
+                mostrado = v.LblCabecera->text();
+                EXPECT_TRUE(v.CmdAceptar->isVisibleTo(&v));
+                v.cmdCancelar->click();
+            });
+        emit avisos.Traspaso->cellClicked(0, 0);
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(mostrado, caso.muestra ? doc : QString());
+    }
+}
+
+// The choice of how to annul: the answer is empty while the window is
+// open, whatever it held, and each key leaves its own digit and closes it.
+TEST_P(NavegadorDocumentosTest, TheAnnulmentKindChoiceAnswersWithTheDigitOfItsKey)
+{
+    auto &dialogos = t->state<EstadoDialogos>();
+    const struct {
+        ui::TouchButton *FrmOpcionesAnulacion::*tecla;
+        const char *texto;
+        const char *respuesta;
+    } casos[] = {{&FrmOpcionesAnulacion::CmdCompleto, "Documento Completo", "1"},
+                 {&FrmOpcionesAnulacion::CmdLineas, "Lineas individuales", "2"},
+                 {&FrmOpcionesAnulacion::cmdCancelar, "Salir", "3"}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.texto);
+        dialogos.TextoMensaje = QStringLiteral("ANULACION");
+        FrmOpcionesAnulacion opciones(t.app());
+        EXPECT_EQ(dialogos.TextoMensaje, QString());
+        EXPECT_EQ((opciones.*caso.tecla)->text(), QString::fromUtf8(caso.texto));
+        (opciones.*caso.tecla)->click();
+        EXPECT_EQ(dialogos.TextoMensaje, QString::fromLatin1(caso.respuesta));
+        EXPECT_EQ(opciones.result(), int(QDialog::Accepted));
     }
 }
 
