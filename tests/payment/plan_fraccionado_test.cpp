@@ -14,14 +14,17 @@
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_edit.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/touch_button.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
@@ -125,6 +128,35 @@ TEST_P(PlanFraccionadoTest, TheSchemesMakeMonthlyRowsAndTheRestClosesThePlan)
                            QStringLiteral("C7|1|0|2024-03-31|33.34|100|TA0000000000031|(2) pago aplazado|Luis Deudor|TRF|05032024100000"),
                            QStringLiteral("C7|1|0|2024-04-30|33.33|100|TA0000000000031|(3) último|Luis Deudor|TRF|05032024100000")}));
     EXPECT_EQ(PrevisionDocumento(t.app(), QStringLiteral("TA0000000000031")), std::optional<Centimos>(10000));
+}
+
+// A total that is no number shuts the schemes away; a scheme asked for all
+// the same is refused in the system's box, and the grid stays empty.
+TEST_P(PlanFraccionadoTest, WithoutATotalNoSchemeMakesRows)
+{
+    plan(10000, [&](FrmAnadePagoInfreso &f) {
+        f.Text2->setText(QStringLiteral("1234,5"));
+        emit f.Text2->editingFinished();
+        // The server's amounts carry no thousands separator.
+        EXPECT_EQ(f.Text2->text(), t->state<AjustesConexion>().EsSqlServer ? QStringLiteral("1234,50")
+                                                                           : QStringLiteral("1.234,50"));
+        f.Text2->setText(QStringLiteral("mucho"));
+        EXPECT_FALSE(f.FrameFechas->isEnabled());
+        int cajas = 0;
+        t.dialogs().expect(QStringLiteral("QMessageBox"), [&](QDialog &d) {
+            auto &caja = static_cast<QMessageBox &>(d);
+            EXPECT_EQ(caja.windowTitle(), QStringLiteral("Faltan por introduccior datos importantes"));
+            EXPECT_EQ(caja.text(), QStringLiteral("Falta importe"));
+            EXPECT_EQ(caja.icon(), QMessageBox::Information);
+            ++cajas;
+            d.accept();
+        });
+        f.EligeEsquema(1);
+        EXPECT_EQ(cajas, 1);
+        EXPECT_EQ(f.MSHFlexGrid1->rowCount(), 0);
+        f.cmdSalir->click();
+    });
+    EXPECT_TRUE(apuntes().isEmpty());
 }
 
 // A date being typed is the date taken: the accept key takes no focus, so
