@@ -177,6 +177,16 @@ TEST_P(PlanFraccionadoTest, TheEditorTakesTheDateBeingTyped)
             e.Text5->setText(QStringLiteral("50"));
         });
         EXPECT_EQ(f.MSHFlexGrid1->item(0, 1)->text(), QStringLiteral("02/02/2027"));
+        // Back on the amount, its whole text is taken to be typed over.
+        edita(f, 0, [](FrmModificaPago &e) {
+            e.activateWindow();
+            e.Text1->setFocus();
+            QTest::qWait(0);
+            e.Text5->deselect();
+            e.Text5->setFocus();
+            QTest::qWait(0);
+            EXPECT_EQ(e.Text5->selectedText(), QStringLiteral("50,0000"));
+        });
         f.cmdSalir->click();
     });
 }
