@@ -117,6 +117,12 @@ ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
     const Centimos retirado = ImporteCeldaCiega(d.Retirado);
     const Centimos dejar = d.DineroADejar;
     const bool porMonedas = !d.Conteo[0].Texto.isEmpty();
+    // Each stage reached moves the screen's progress bar.
+    const auto avanza = [&d](int valor) {
+        if (d.Progreso)
+            d.Progreso(valor);
+    };
+    avanza(1);
 
     db::Connection &c = BasePrincipal(app).session();
     const bool propia = !c.inTransaction();
@@ -145,11 +151,13 @@ ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
     db::Recordset lineas = LeeLineasPeriodoCierre(app, caja);
     CompruebaDocumentosCierre(app, lineas);
     FigurasZeta f = CalculaFigurasZeta(app, datosZ, &lineas, false);
+    avanza(10);
     DescuentaStockCierre(app, lineas);
     lineas = db::Recordset();
     r.TotalEntradas = f.Cuadre.TotalEntradasCaja;
     r.TotalSalidas = f.Cuadre.TotalSalidasCaja;
 
+    avanza(15);
     const qlonglong numero = TomaNumeroZeta(app, caja);
     r.NumeroZeta = int(numero);
     f.Numero = r.NumeroZeta;
@@ -180,6 +188,7 @@ ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
                                   QStringLiteral("Arrastrado dia anterior C.Ciega"));
     }
 
+    avanza(55);
     ConteoDinero contados{};
     // Only the denominations actually counted reach the count row.
     if (porMonedas)
@@ -195,9 +204,13 @@ ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
     z.ZetaCiegaRetirado = retirado;
     GrabaFilaZeta(app, z);
 
+    avanza(60);
     SellaDocumentosZeta(app, caja, numero);
+    avanza(65);
     RecalculaStockArticulos(app);
+    avanza(80);
     TraspasaDocumentosZeta(app, caja, numero, r.Documentos, r.Lineas);
+    avanza(90);
     SellaRegistrosZeta(app, caja, numero);
 
     // The cash left opens the next period.
@@ -211,6 +224,7 @@ ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
     t.commit();
     // The emergency database's copy of the counter, on its own connection.
     GrabaCodigoEmergencias(app, numero, QStringLiteral("Z") + caja);
+    avanza(100);
     return r;
 }
 

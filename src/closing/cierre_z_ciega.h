@@ -55,7 +55,7 @@ struct DatosCierreCiego {
     QDateTime FechaInicioSesion;
     QString CajaSesionCerrada;  // the till whose open session the closing ends; empty: none
     bool MarcaSesion = false;   // the till's session row is left closed by a completed closing
-    std::function<void(int)> Progreso;  // the screen's progress bar, as the full report is built
+    std::function<void(int)> Progreso;  // the screen's progress bar: each stage of the closing, 1 to 100
 };
 
 // What a committed blind closing leaves for its summaries.

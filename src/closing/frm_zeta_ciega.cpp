@@ -410,6 +410,7 @@ bool FrmZetaCiega::TrasCierreCiega(const CierreCajaCiegaHecho &hecho)
 {
     const DatosCierreCiego &datos = hecho.Datos;
     if (!hecho.Hecho) {
+        ProgressBar1->hide();
         Command1->hide();
         Command2->show();
         DineroADejar = 0;
@@ -535,7 +536,11 @@ void FrmZetaCiega::Command1_Click()
     DatosCierreCiego datos;
     datos.NombreEntrada = Cajas->currentText();
     datos.TituloZeta = TituloZeta;
-    datos.Progreso = [this](int valor) { ProgressBar1->setValue(valor); };
+    // The bar shows while a till closes, at the stage it has reached.
+    datos.Progreso = [this](int valor) {
+        ProgressBar1->show();
+        ProgressBar1->setValue(valor);
+    };
     datos.Fecha = LblFecha->text();
     datos.Contado = Celda(Cuenta);
     datos.Retirado = Celda(Total);
@@ -599,6 +604,7 @@ void FrmZetaCiega::Command1_Click()
             IntentaPaso(m_app, QStringLiteral("CompruebaCambioPuntosEuros "), [&] { CompruebaCambioPuntosEuros(m_app); });
         }
     }
+    ProgressBar1->hide();
     if (!hecho)
         return;  // only the exit key is left
     Cerrado = true;

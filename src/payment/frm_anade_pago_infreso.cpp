@@ -10,6 +10,7 @@
 #include "platform/vb_format.h"
 #include "ui/campo_fecha.h"
 #include "ui/colocados.h"
+#include "ui/mensajes_pantalla.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 #include "ui/ventana_dialogo.h"
@@ -104,8 +105,8 @@ FrmAnadePagoInfreso::FrmAnadePagoInfreso(App &app, QWidget *parent)
     connect(Text2, &QLineEdit::textChanged, this,
             [this](const QString &t) { FrameFechas->setEnabled(fmt::parseNumber(t).has_value()); });
     connect(Text2, &QLineEdit::editingFinished, this, [this] {
-        if (const auto n = fmt::parseNumber(Text2->text()))
-            Text2->setText(fmt::formatNumber(*n, QStringLiteral("##,##0.00")));
+        if (fmt::parseNumber(Text2->text()))
+            Text2->setText(FormateaTextoDosDecimales(m_app, Text2->text()));
     });
     connect(DtFechaInicio, &QDateEdit::dateChanged, this, [this](const QDate &d) {
         for (auto *r : ChPagos)
@@ -182,7 +183,8 @@ void FrmAnadePagoInfreso::cabecera(int filas)
 void FrmAnadePagoInfreso::EligeEsquema(int k)
 {
     if (!fmt::parseNumber(Text2->text())) {
-        notifica(QStringLiteral("Falta importe"));
+        CajaSistema(m_app, QMessageBox::Information, QStringLiteral("Faltan por introduccior datos importantes"),
+                    QStringLiteral("Falta importe"), this);
         Text2->setFocus();
         return;
     }

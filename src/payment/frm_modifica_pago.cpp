@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace tpv {
 
@@ -110,6 +111,9 @@ void FrmModificaPago::showEvent(QShowEvent *event)
 
 bool FrmModificaPago::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // The amount is typed over whole each time its box takes the focus.
+    if (objeto == Text5 && evento->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, Text5, &QLineEdit::selectAll);
     if (evento->type() == QEvent::MouseButtonRelease) {
         if (objeto == Text5)
             TecleaImporte();

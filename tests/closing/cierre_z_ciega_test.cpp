@@ -48,6 +48,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QFile>
+#include <QProgressBar>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
@@ -509,7 +510,19 @@ TEST_P(ZetaCiegaTest, TheClosingMenuOpensTheBlindScreenWhichClosesTheTill)
     t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));  // close the open session
     avisos.clear();
     mensaje();
+    // The progress bar shows each stage while the till closes, and goes
+    // when the closing is over.
+    QList<int> etapas;
+    QObject::connect(z.ProgressBar1, &QProgressBar::valueChanged, [&](int v) {
+        if (z.ProgressBar1->isVisible())
+            etapas << v;
+    });
     z.Command1->click();
+    EXPECT_GE(etapas.size(), 5);
+    EXPECT_TRUE(etapas.contains(10) && etapas.contains(90)) << etapas.size();
+    EXPECT_EQ(etapas.value(etapas.size() - 1), 100);
+    EXPECT_TRUE(std::is_sorted(etapas.begin(), etapas.end()));
+    EXPECT_FALSE(z.ProgressBar1->isVisible());
     EXPECT_EQ(avisos.value(0), QStringLiteral("El cierre nº1\r¡Se ha realizado correctamente!"));
     EXPECT_TRUE(z.Cerrado);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Ventas WHERE Z = 1 AND Caja = '1'")), 6);

@@ -14,14 +14,17 @@
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_edit.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/touch_button.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
@@ -127,6 +130,35 @@ TEST_P(PlanFraccionadoTest, TheSchemesMakeMonthlyRowsAndTheRestClosesThePlan)
     EXPECT_EQ(PrevisionDocumento(t.app(), QStringLiteral("TA0000000000031")), std::optional<Centimos>(10000));
 }
 
+// A total that is no number shuts the schemes away; a scheme asked for all
+// the same is refused in the system's box, and the grid stays empty.
+TEST_P(PlanFraccionadoTest, WithoutATotalNoSchemeMakesRows)
+{
+    plan(10000, [&](FrmAnadePagoInfreso &f) {
+        f.Text2->setText(QStringLiteral("1234,5"));
+        emit f.Text2->editingFinished();
+        // The server's amounts carry no thousands separator.
+        EXPECT_EQ(f.Text2->text(), t->state<AjustesConexion>().EsSqlServer ? QStringLiteral("1234,50")
+                                                                           : QStringLiteral("1.234,50"));
+        f.Text2->setText(QStringLiteral("mucho"));
+        EXPECT_FALSE(f.FrameFechas->isEnabled());
+        int cajas = 0;
+        t.dialogs().expect(QStringLiteral("QMessageBox"), [&](QDialog &d) {
+            auto &caja = static_cast<QMessageBox &>(d);
+            EXPECT_EQ(caja.windowTitle(), QStringLiteral("Faltan por introduccior datos importantes"));
+            EXPECT_EQ(caja.text(), QStringLiteral("Falta importe"));
+            EXPECT_EQ(caja.icon(), QMessageBox::Information);
+            ++cajas;
+            d.accept();
+        });
+        f.EligeEsquema(1);
+        EXPECT_EQ(cajas, 1);
+        EXPECT_EQ(f.MSHFlexGrid1->rowCount(), 0);
+        f.cmdSalir->click();
+    });
+    EXPECT_TRUE(apuntes().isEmpty());
+}
+
 // A date being typed is the date taken: the accept key takes no focus, so
 // the typing never ends on its own ("2" over the day of 15/02/27).
 TEST_P(PlanFraccionadoTest, TheEditorTakesTheDateBeingTyped)
@@ -145,6 +177,16 @@ TEST_P(PlanFraccionadoTest, TheEditorTakesTheDateBeingTyped)
             e.Text5->setText(QStringLiteral("50"));
         });
         EXPECT_EQ(f.MSHFlexGrid1->item(0, 1)->text(), QStringLiteral("02/02/2027"));
+        // Back on the amount, its whole text is taken to be typed over.
+        edita(f, 0, [](FrmModificaPago &e) {
+            e.activateWindow();
+            e.Text1->setFocus();
+            QTest::qWait(0);
+            e.Text5->deselect();
+            e.Text5->setFocus();
+            QTest::qWait(0);
+            EXPECT_EQ(e.Text5->selectedText(), QStringLiteral("50,0000"));
+        });
         f.cmdSalir->click();
     });
 }
