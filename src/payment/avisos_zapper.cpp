@@ -20,14 +20,20 @@ QString documentoVisible(const QString &codigo)
     return codigo.left(2) + (ok ? QString::number(n) : codigo.mid(2));
 }
 
+// The sum of the order's payments not yet handled. Throws db::DbError.
+Centimos importePagadoZapper(App &app, const QString &orden)
+{
+    const db::Recordset rs = SesionPrincipal(app).query(
+        TPV_SQL("SELECT SUM(PaidAmount) AS pagado FROM Zapper WHERE Tratado = 0 AND MerchantOrderId = ?"), {orden});
+    return rs.isEmpty() || rs.isNull(QStringLiteral("pagado")) ? 0 : ACentimos(rs.number(QStringLiteral("pagado")));
+}
+
 } // namespace
 
 Centimos DameImportePagadoZapper(App &app, const QString &orden)
 {
     try {
-        const db::Recordset rs = SesionPrincipal(app).query(
-            TPV_SQL("SELECT SUM(PaidAmount) AS pagado FROM Zapper WHERE Tratado = 0 AND MerchantOrderId = ?"), {orden});
-        return rs.isEmpty() || rs.isNull(QStringLiteral("pagado")) ? 0 : ACentimos(rs.number(QStringLiteral("pagado")));
+        return importePagadoZapper(app, orden);
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("DameImportePagadoZapper ") + TextoErrorRegistro(e));
         return 0;
@@ -56,8 +62,10 @@ QList<AvisoZapper> CargaAvisosZapper(App &app)
         a.Pagado = rs.isNull(QStringLiteral("PaidAmount")) ? 0 : ACentimos(rs.number(QStringLiteral("PaidAmount")));
         lista << a;
     }
+    // A lookup that fails fails the list: read as nothing pending, every
+    // order would show as settled.
     for (AvisoZapper &a : lista) {
-        Centimos pagado = DameImportePagadoZapper(app, a.MerchantOrderId);
+        Centimos pagado = importePagadoZapper(app, a.MerchantOrderId);
         if (pagado == 0)
             pagado = a.Importe;
         a.Diferencia = a.Importe - pagado;
