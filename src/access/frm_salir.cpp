@@ -252,7 +252,7 @@ void FrmSalir::CierraMesasVacias()
     }
     for (const QString &mesa : abiertas) {
         try {
-            CierraMesaSinLineas(m_app, mesa);
+            CierraMesaSinLineas(m_app, mesa, QStringLiteral("0"));
         } catch (const std::exception &) {
             // A table that cannot be closed stays open; the walk goes on.
         }

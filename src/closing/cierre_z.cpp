@@ -568,7 +568,7 @@ bool CompruebaPendientesCierre(App &app, bool ciega)
     for (mesas.moveFirst(); !mesas.eof(); mesas.moveNext()) {
         const QString mesa = mesas.text(QStringLiteral("nMesa"));
         if (DameLineasMesa(app, mesa).isEmpty())
-            CierraMesaSinLineas(app, mesa);
+            CierraMesaSinLineas(app, mesa, app.state<AjustesCaja>().OperadorDefecto);
         else
             lista += u' ' + mesas.text(QStringLiteral("Descripcion")) + QStringLiteral(" DE ")
                      + mesas.text(QStringLiteral("Nombre"));

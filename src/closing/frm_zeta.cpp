@@ -326,8 +326,14 @@ void FrmZeta::Cajas_Click()
                 continue;
             // The all-tills balance counts no commissions.
             auto r = IntentaPaso(m_app, QStringLiteral("FrmZeta Cajas "), [&] { return CalculaCuadreCaja(m_app, caja, false); });
-            if (!r)
-                continue;
+            if (!r) {
+                // A sum without this till is no balance of every till:
+                // the tills added so far stay on view, not to be closed.
+                MuestraCuadre(true);
+                Command1->hide();
+                Aviso(m_app, QStringLiteral("Error al calcular el cuadre de la caja ") + caja + QStringLiteral(": ") + r.error());
+                return;
+            }
             Cuadre.TotalVentasCaja += r.valor().TotalVentasCaja;
             Cuadre.TotalVentasContadoCaja += r.valor().TotalVentasContadoCaja;
             Cuadre.TotalEntradasCaja += r.valor().TotalEntradasCaja;

@@ -243,8 +243,14 @@ void FrmZetaCiega::Cajas_Click()
                 continue;
             auto r = IntentaPaso(m_app, QStringLiteral("FrmZetaCiega Cajas "),
                                  [&] { return CalculaTotalesCajaCiega(m_app, caja); });
-            if (!r)
-                continue;
+            if (!r) {
+                // A sum without this till is no balance of every till:
+                // the tills added so far stay on view, not to be closed.
+                Command1->hide();
+                MuestraTotales(false);
+                Aviso(m_app, QStringLiteral("Error al calcular el cuadre de la caja ") + caja + QStringLiteral(": ") + r.error());
+                return;
+            }
             CajaCierre = caja;
             Totales.TotalVentas += r.valor().TotalVentas;
             Totales.TotalEfectivo += r.valor().TotalEfectivo;

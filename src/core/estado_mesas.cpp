@@ -309,9 +309,9 @@ Recordset BuscaMesasAbiertasLugar(App &app, const QString &lugar)
                                {lugar});
 }
 
-void CierraMesaSinLineas(App &app, const QString &mesa)
+void CierraMesaSinLineas(App &app, const QString &mesa, const QString &operador)
 {
-    const QVariantList cerrada{false, QStringLiteral("0"), QDate(2001, 1, 1), QStringLiteral("00:00"), QStringLiteral("0")};
+    const QVariantList cerrada{false, operador, QDate(2001, 1, 1), QStringLiteral("00:00"), QStringLiteral("0")};
     if (EsServidorSql(app))
         entornoEstadoMesas(app).run(QStringLiteral("CierraMesaSinLineas"), cerrada + QVariantList{mesa, mesa});
     else if (DameLineasMesa(app, mesa).isEmpty())

@@ -106,9 +106,9 @@ QStringList NumerosMesasAbiertas(App &app);
 // All columns of the open tables of one place, by code and description.
 db::Recordset BuscaMesasAbiertasLugar(App &app, const QString &lugar);
 // Closes the open table when it holds no lines (on the server in one
-// statement, so a line another till adds meanwhile keeps it open). Throws
-// db::DbError.
-void CierraMesaSinLineas(App &app, const QString &mesa);
+// statement, so a line another till adds meanwhile keeps it open), leaving
+// `operador` on it. Throws db::DbError.
+void CierraMesaSinLineas(App &app, const QString &mesa, const QString &operador);
 
 } // namespace tpv
 

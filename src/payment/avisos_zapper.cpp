@@ -65,8 +65,10 @@ QList<AvisoZapper> CargaAvisosZapper(App &app)
         a.Pagado = rs.isNull(QStringLiteral("PaidAmount")) ? 0 : ACentimos(rs.number(QStringLiteral("PaidAmount")));
         lista << a;
     }
+    // A lookup that fails fails the list: read as nothing pending, every
+    // order would show as settled.
     for (AvisoZapper &a : lista) {
-        Centimos pagado = DameImportePagadoZapper(app, a.MerchantOrderId);
+        Centimos pagado = SumaPagadoZapper(app, a.MerchantOrderId);
         if (pagado == 0)
             pagado = a.Importe;
         a.Diferencia = a.Importe - pagado;

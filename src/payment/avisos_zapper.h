@@ -36,7 +36,8 @@ Centimos DameImportePagadoZapper(App &app, const QString &orden);
 // Throws db::DbError.
 void MarcaZapperTratado(App &app, const QString &orden);
 
-// The QR payments of the open period, newest first. Throws db::DbError.
+// The QR payments of the open period, newest first. Throws db::DbError,
+// also when what an order still owes cannot be read.
 QList<AvisoZapper> CargaAvisosZapper(App &app);
 
 } // namespace tpv

@@ -1,6 +1,7 @@
 #include "payment/frm_avisos_zapper.h"
 
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/registro_diario.h"
@@ -83,7 +84,10 @@ FrmAvisosZapper::FrmAvisosZapper(App &app, QWidget *parent) : QDialog(parent), m
         }
         Traspaso->resizeRowsToContents();
     } catch (const std::exception &e) {
+        // An empty list would read as no QR payment at all.
         EscribeLog(m_app, QStringLiteral("CargaAvisosZapper ") + TextoErrorRegistro(e));
+        Traspaso->setRowCount(0);
+        Aviso(m_app, QStringLiteral("No se pueden leer los pagos QR: ") + TextoError(e));
     }
     connect(cmdArriba, &QAbstractButton::clicked, this,
             [this] { Traspaso->verticalScrollBar()->setValue(Traspaso->verticalScrollBar()->value() - 1); });

@@ -379,7 +379,7 @@ std::optional<FinCierre> preparaCierre(App &app, DocumentoACerrar &d)
     MuestraBotonTotal(app, false);
     BorrarOrdenesCocina(app, d.mesa);
     if (estalamesavacia(app)) {
-        CierraMesaSinLineas(app, d.mesa);
+        CierraMesaSinLineas(app, d.mesa, QStringLiteral("0"));
         return FinCierre::SinLineas;
     }
     // A table reloaded because another till changed it is read again.

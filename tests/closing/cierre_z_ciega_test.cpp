@@ -855,6 +855,34 @@ TEST_P(ZetaCiegaTest, TheCountedCashCanStayInTheTillForTheNextClosing)
               1);
 }
 
+// A till whose balance cannot be read stops the blind all-tills balance:
+// the operator is told, and the closing key stays away.
+TEST_P(ZetaCiegaTest, AnAllTillsBalanceThatCannotBeReadIsToldAndNotClosed)
+{
+    periodo();
+    sesiones();
+    exec("DELETE FROM Aparcados");
+    FrmZetaCiega z(t.app());
+    z.show();
+    ASSERT_TRUE(z.Command1->isVisible());
+    exec("ALTER TABLE MovCaja RENAME TO MovCajaGuardado");
+    QString aviso;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        aviso = t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    z.Cajas->setCurrentIndex(int(z.List1.indexOf(QStringLiteral("T"))));
+    t.dialogs().verifyAllShown();
+    exec("ALTER TABLE MovCajaGuardado RENAME TO MovCaja");
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("Error al calcular el cuadre de la caja 1: "))) << aviso.toStdString();
+    EXPECT_EQ(z.LblNZeta->text(), QStringLiteral("Cierre de todas las cajas"));
+    EXPECT_FALSE(z.Command1->isVisible());
+    // Readable again: the closing key is back.
+    z.Cajas->setCurrentIndex(0);
+    z.Cajas->setCurrentIndex(int(z.List1.indexOf(QStringLiteral("T"))));
+    EXPECT_TRUE(z.Command1->isVisible());
+}
+
 TEST_P(ZetaCiegaTest, AllTillsCloseInTurnFromTheScreen)
 {
     periodo();

@@ -512,7 +512,8 @@ TEST_P(CierreZTest, PendingTablesAndParkedTicketsStopTheClosingUnlessAllowed)
 {
     periodo();
     mesaAbierta(true);
-    exec("UPDATE DefMesas SET MesaAbierta = ? WHERE nMesa = '7'", {true});  // open, without lines
+    exec("UPDATE DefMesas SET MesaAbierta = ?, Operador = '3', Prepago = '1' WHERE nMesa = '7'", {true});  // open, without lines
+    t->state<AjustesCaja>().OperadorDefecto = QStringLiteral("4");
     QString aviso;
     t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
         aviso = t->state<EstadoDialogos>().TextoMensaje;
@@ -520,8 +521,11 @@ TEST_P(CierreZTest, PendingTablesAndParkedTicketsStopTheClosingUnlessAllowed)
     });
     EXPECT_FALSE(CompruebaPendientesCierre(t.app()));
     EXPECT_TRUE(aviso.startsWith(QStringLiteral("Las siguientes mesas estan Abiertas , \r Mesa 6 DE "))) << aviso.toStdString();
-    // The empty table was closed on the way.
+    // The empty table was closed on the way, under this terminal's operator.
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM DefMesas WHERE nMesa = '7' AND MesaAbierta <> 0")), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM DefMesas WHERE nMesa = '7' AND Operador = '4' AND "
+                                    "Hora = '00:00' AND Prepago = '0'")),
+              1);
     // Allowed: a question, answered yes.
     t->state<ParametrosPantallaVentas>().CierreMesasAbierta = true;
     t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));

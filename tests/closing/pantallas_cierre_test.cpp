@@ -1274,6 +1274,32 @@ TEST_P(CierresScreen, AllTillsCloseInTurnAfterTheirSummary)
               QStringLiteral("T"));
 }
 
+// A till whose balance cannot be read stops the all-tills balance: the
+// operator is told, and the tills cannot be closed on a sum that lacks it.
+TEST_P(CierresScreen, AnAllTillsBalanceThatCannotBeReadIsToldAndNotClosed)
+{
+    periodo();
+    exec("DELETE FROM Aparcados");
+    FrmZeta z(t.app());
+    z.show();
+    ASSERT_TRUE(z.Command1->isVisible());
+    exec("ALTER TABLE MovCaja RENAME TO MovCajaGuardado");
+    QString aviso;
+    mensaje(&aviso);
+    z.Cajas->setCurrentIndex(2);
+    t.dialogs().verifyAllShown();
+    exec("ALTER TABLE MovCajaGuardado RENAME TO MovCaja");
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("Error al calcular el cuadre de la caja 1: "))) << aviso.toStdString();
+    EXPECT_EQ(z.LblNZeta->text(), QStringLiteral("Cierre de todas las cajas"));
+    EXPECT_FALSE(z.Command1->isVisible());
+    EXPECT_EQ(z.MSHCuadre->item(0, 1)->text(), QStringLiteral("0,00"));
+    // Readable again: the sum of every till, and the closing key back.
+    z.Cajas->setCurrentIndex(0);
+    z.Cajas->setCurrentIndex(2);
+    EXPECT_EQ(z.TotalVentas->item(2, 1)->text(), QStringLiteral("145,50"));
+    EXPECT_TRUE(z.Command1->isVisible());
+}
+
 TEST_P(CierresScreen, OpenTablesRefuseTheClosingAndCloseTheScreen)
 {
     periodo();

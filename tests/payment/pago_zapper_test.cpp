@@ -8,6 +8,7 @@
 #include "sales/pagos_zapper.h"
 #include "sales/servicios_programa.h"
 #include "payment/avisos_zapper.h"
+#include "payment/frm_avisos_zapper.h"
 #include "sales/cierre_zapper.h"
 #include "sales/frm_cajon_zapper_auto.h"
 #include "state/dimensiones_qr_zapper.h"
@@ -283,6 +284,49 @@ TEST_P(PagoZapperTest, AQrClosingLeavesTheCoversOfTheSaleOnScreenAlone)
                  {kRef});
     ASSERT_EQ(ProcesarCierrePArking(t.app(), kRef, 200).fin, FinCierreZapper::Cerrado);
     EXPECT_EQ(venta.ComensalesActual, QStringLiteral("4"));
+}
+
+// The notices cannot be read: the screen says so instead of an empty list
+// (no QR payment) or rows whose debt was never looked up (all settled).
+TEST_P(PagoZapperTest, TheNoticesTellWhenThePaymentsCannotBeRead)
+{
+    db().execute(QStringLiteral("INSERT INTO Zapper (Z, Tratado, MerchantOrderId, TableName, CustomerFullName, WaiterName, "
+                                "PaymentDate, InvoicedAmount, PaidAmount) VALUES (0, 0, ?, 'Mesa 3', 'EVA', 'ANA', "
+                                "'05/03/2024 10:15:22', 50, 30)"),
+                 {kRef});
+    // The list is read but what is still owed is not (a table without
+    // Tratado), or nothing is read at all.
+    const struct {
+        const char *rompe;
+    } casos[] = {
+        {"CREATE TABLE Zapper AS SELECT Miid, Z, MerchantOrderId, TableName, CustomerFullName, WaiterName, PaymentDate, "
+         "InvoicedAmount, PaidAmount FROM ZapperGuardado"},
+        {nullptr},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.rompe ? "without Tratado" : "without the table");
+        db().execute(QStringLiteral("ALTER TABLE Zapper RENAME TO ZapperGuardado"));
+        if (c.rompe)
+            db().execute(QString::fromLatin1(c.rompe));
+        QString aviso;
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+            aviso = t->state<EstadoDialogos>().TextoMensaje;
+            d.accept();
+        });
+        {
+            FrmAvisosZapper avisos(t.app());
+            EXPECT_EQ(avisos.Traspaso->rowCount(), 0);
+        }
+        t.dialogs().verifyAllShown();
+        EXPECT_TRUE(aviso.startsWith(QStringLiteral("No se pueden leer los pagos QR: "))) << aviso.toStdString();
+        if (c.rompe)
+            db().execute(QStringLiteral("DROP TABLE Zapper"));
+        db().execute(QStringLiteral("ALTER TABLE ZapperGuardado RENAME TO Zapper"));
+    }
+    // Readable again: the payment and the 20 it leaves owed.
+    FrmAvisosZapper avisos(t.app());
+    ASSERT_EQ(avisos.Traspaso->rowCount(), 1);
+    EXPECT_EQ(avisos.Traspaso->item(0, 6)->text(), QStringLiteral("20,00"));
 }
 
 TEST_P(PagoZapperTest, ParkedTicketsAndOrdersCloseOnTheirOwnTable)
