@@ -5,6 +5,7 @@
 #include "backoffice/frm_mostrar_reservas.h"
 #include "backoffice/frm_reserva.h"
 #include "orders/frm_plano_grafico.h"
+#include "core/puntero_raton.h"
 #include "orders/plano_grafico_datos.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_dispositivos.h"
@@ -27,6 +28,7 @@
 #include "ui/touch_edit.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QScrollBar>
@@ -592,6 +594,17 @@ TEST_P(FrmPlanoGraficoScreen, TheKeysShowTheirPictures)
     EXPECT_EQ(plano->Command4->caption(), QStringLiteral("Acceso a Barra"));
     EXPECT_EQ(plano->fpBtn2->caption(), QString());
     EXPECT_EQ(plano->fpBtn3->caption(), QString());
+}
+
+// The plan opens with the default pointer, whatever busy pointer the
+// screen that opened it left.
+TEST_P(FrmPlanoGraficoScreen, ThePlanOpensWithTheDefaultPointer)
+{
+    PonPunteroEspera();
+    PonPunteroEspera();
+    abre(QStringLiteral("X"));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    PonPunteroNormal();
 }
 
 TEST_P(FrmPlanoGraficoScreen, TheTableListScrollsARowAtATime)
