@@ -646,6 +646,32 @@ TEST_P(FrmPlanoGraficoScreen, TheTableListShowsEachTableByState)
     EXPECT_EQ(lista.Mesas->item(1, 0)->background().color(), QColor(0, 192, 0));  // Terraza's 11
 }
 
+// The table list window opens with the default pointer and the store's
+// pictures on its keys; every place lists only the tables of a stored place.
+TEST_P(FrmPlanoGraficoScreen, TheTableListWindowShowsItsPicturesAndTheTablesOfStoredPlaces)
+{
+    mesa(QStringLiteral("90"), QStringLiteral("ZZZ"), 0, 0, true, false);  // its place is gone
+    PonPunteroEspera();
+    FrmPlaning lista(t.app());
+    lista.show();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    PonPunteroNormal();
+    namespace D = ui::FrmDibujosMesas;
+    const struct {
+        ui::TouchButton *tecla;
+        QPixmap dibujo;
+    } casos[] = {{lista.Command1, D::ImageList48(24)},           {lista.command4, D::ImageList48(24)},
+                 {lista.Command2, D::ImageList48(25)},           {lista.Command3, D::ImageList48(25)},
+                 {lista.fpBtn1, D::NuevosimagenBotones48(13)}, {lista.Command5, D::Menosusado(21)},
+                 {lista.Command6, D::Menosusado(22)}};
+    for (const auto &c : casos)
+        EXPECT_EQ(c.tecla->picture().toImage(), c.dibujo.toImage()) << c.tecla->objectName().toStdString();
+    ASSERT_EQ(lista.LugarSeleccionado, QStringLiteral("X"));
+    for (int f = 0; f < lista.Mesas->rowCount(); ++f)
+        for (int c = 0; c < lista.Mesas->columnCount(); ++c)
+            EXPECT_NE(lista.ClaveCelda(f, c), QStringLiteral("90")) << f << "," << c;
+}
+
 // The table list window: places on top, the chosen place's tables below.
 TEST_P(FrmPlanoGraficoScreen, TheTableListWindowListsByPlaceAndChoosesATableByTouch)
 {
