@@ -31,7 +31,7 @@ ui::TouchButton *botonTraspasoPresupuesto(QWidget *padre, const char *nombre, co
 } // namespace
 
 FrmTraspasoPedido::FrmTraspasoPedido(App &app, const QList<LineaVenta> &lineas, QWidget *parent)
-    : QDialog(parent), m_app(app), m_lineas(lineas), m_cantidades(lineas.size(), 0)
+    : QDialog(parent), m_app(app), m_lineas(lineas), m_cantidades(lineas.size(), 0), m_marcadas(lineas.size(), false)
 {
     setObjectName(QStringLiteral("FrmTraspasoPedido"));
     auto *raiz = new QVBoxLayout(this);
@@ -42,6 +42,10 @@ FrmTraspasoPedido::FrmTraspasoPedido(App &app, const QList<LineaVenta> &lineas, 
     Traspaso = new QTableWidget(int(lineas.size()), 6, this);
     Traspaso->setHorizontalHeaderLabels({QString(), QString(), QStringLiteral("Descripción"), QStringLiteral("Cant."),
                                          QStringLiteral("PVP"), QStringLiteral("Cant.->")});
+    // Widths in twips, fifteen to a pixel.
+    const int anchos[] = {500, 0, 3000, 900, 900, 1000};
+    for (int c = 0; c < 6; ++c)
+        Traspaso->setColumnWidth(c, anchos[c] / 15);
     Traspaso->setColumnHidden(1, true);
     Traspaso->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int i = 0; i < lineas.size(); ++i) {
@@ -65,17 +69,28 @@ FrmTraspasoPedido::FrmTraspasoPedido(App &app, const QList<LineaVenta> &lineas, 
     Command3 = botonTraspasoPresupuesto(this, "Command3", QStringLiteral("Cancelar"));
     for (auto *b : {Command1, Command2, Command3})
         botones->addWidget(b);
+    Command1->setPicture(ui::FrmDibujosMesas::ImageList48(45));
+    Command2->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones128(2));
+    Command3->setPicture(ui::FrmDibujosMesas::ImageList48(46));
     raiz->addLayout(botones);
     connect(Command1, &QAbstractButton::clicked, this, &FrmTraspasoPedido::accept);
     connect(Command3, &QAbstractButton::clicked, this, &FrmTraspasoPedido::reject);
     connect(Command2, &QAbstractButton::clicked, this, [this] {
         for (int i = 0; i < m_lineas.size(); ++i) {
             m_cantidades[i] = m_lineas[i].Cantidad;
+            m_marcadas[i] = true;
             Traspaso->item(i, 5)->setText(Traspaso->item(i, 3)->text());
             Traspaso->item(i, 0)->setIcon(QIcon(ui::FrmDibujosMesas::ImageList48(29)));
         }
     });
     connect(Traspaso, &QTableWidget::cellClicked, this, [this](int fila) { MarcaLineaPresupuesto(fila); });
+    // The cursor stays on the description, as in the table transfer.
+    connect(Traspaso, &QTableWidget::currentCellChanged, this, [this](int fila, int columna) {
+        if (fila >= 0 && columna != 2)
+            Traspaso->setCurrentCell(fila, 2);
+    });
+    if (!m_lineas.isEmpty())
+        Traspaso->setCurrentCell(0, 2);
 }
 
 bool FrmTraspasoPedido::eventFilter(QObject *objeto, QEvent *evento)
@@ -94,7 +109,8 @@ void FrmTraspasoPedido::MarcaLineaPresupuesto(int fila)
 {
     if (fila < 0 || fila >= m_lineas.size())
         return;
-    if (m_cantidades[fila] != 0) {
+    if (m_marcadas[fila]) {
+        m_marcadas[fila] = false;
         m_cantidades[fila] = 0;
         Traspaso->item(fila, 5)->setText(QStringLiteral("0"));
         Traspaso->item(fila, 0)->setIcon(QIcon());
@@ -108,10 +124,11 @@ void FrmTraspasoPedido::MarcaLineaPresupuesto(int fila)
             return;
         cantidad = fmt::parseNumber(r.Valor.trimmed()).value_or(0);
     }
+    // Chosen even at 0, shown with its check; a 0 brings nothing in.
     m_cantidades[fila] = cantidad;
+    m_marcadas[fila] = true;
     Traspaso->item(fila, 5)->setText(textoTraspaso(cantidad));
-    if (cantidad != 0)
-        Traspaso->item(fila, 0)->setIcon(QIcon(ui::FrmDibujosMesas::ImageList48(29)));
+    Traspaso->item(fila, 0)->setIcon(QIcon(ui::FrmDibujosMesas::ImageList48(29)));
 }
 
 QList<LineaVenta> FrmTraspasoPedido::Elegidas() const

@@ -13,7 +13,8 @@ namespace tpv {
 // The budget lines picker "Traspso presupuesto -> albaranes": which lines
 // of a budget, and how much of each, go into the open sale. A touch (or
 // Enter) on a line chooses it, asking the quantity on the keypad when the
-// line has more than one; a touch on a chosen line releases it; "Todo"
+// line has more than one (a line chosen at 0 shows its check but brings
+// nothing in); a touch on a chosen line releases it; "Todo"
 // chooses every line whole. Elegidas(): the chosen lines with their
 // quantities (amounts in proportion); they become the Resultado() with
 // "Aceptar", while "Cancelar" hands nothing back.
@@ -47,7 +48,8 @@ protected:
 private:
     App &m_app;
     QList<LineaVenta> m_lineas;
-    QList<double> m_cantidades;  // chosen quantity per line; 0 not chosen
+    QList<double> m_cantidades;  // chosen quantity per line; 0 brings nothing
+    QList<bool> m_marcadas;      // the line shows the check
     std::optional<QList<LineaVenta>> m_resultado;
 };
 

@@ -7,6 +7,7 @@
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"
+#include "core/puntero_raton.h"
 #include "backoffice/frm_reserva.h"
 #include "orders/cronometro_mesas.h"
 #include "orders/frm_anade_mesas.h"
@@ -422,6 +423,8 @@ void frmPlanoGrafico::done(int r)
 
 void frmPlanoGrafico::PreparaPlano()
 {
+    // The busy pointer the caller may have left gives way to the arrow.
+    PonPunteroNormal();
     const bool tienda = m_app.state<ParametrosPantallaVentas>().EsTienda;
     FpBarra->setVisible(!tienda);
     Command2->setVisible(!tienda);

@@ -51,8 +51,9 @@ QList<MesaSelector> MesasSelectorLugar(App &app, const QString &lugar)
     db::Connection &c = SesionPrincipal(app);
     db::Recordset rs =
         lugar == u"X"
-            ? c.query(TPV_SQL("SELECT nMesa, Descripcion, MesaAbierta, Impreso, Lugar FROM DefMesas "
-                              "ORDER BY Lugar, Codigo, nMesa"))
+            ? c.query(TPV_SQL("SELECT DefMesas.nMesa, DefMesas.Descripcion, DefMesas.MesaAbierta, DefMesas.Impreso, "
+                              "DefMesas.Lugar FROM DefMesas INNER JOIN LugaresServicios ON DefMesas.Lugar = "
+                              "LugaresServicios.Codigo ORDER BY DefMesas.Lugar, DefMesas.Codigo, DefMesas.nMesa"))
             : c.query(TPV_SQL("SELECT nMesa, Descripcion, MesaAbierta, Impreso, Lugar FROM DefMesas "
                               "WHERE Lugar = ? AND Visible = ? ORDER BY Codigo, nMesa"),
                       {lugar, true});

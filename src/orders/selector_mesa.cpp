@@ -7,6 +7,7 @@
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"
+#include "core/puntero_raton.h"
 #include "orders/frm_anade_mesas.h"
 #include "orders/mesas_selector.h"
 #include "orders/plano_grafico_datos.h"
@@ -214,6 +215,8 @@ void FrmPlaning::construye(bool soloBase)
     Command5->setObjectName(QStringLiteral("Command5"));
     Command6 = new ui::TouchButton(QStringLiteral("Quita mesa"), this);
     Command6->setObjectName(QStringLiteral("Command6"));
+    Command5->setPicture(D::Menosusado(21));
+    Command6->setPicture(D::Menosusado(22));
     for (ui::TouchButton *b : {fpBtn1, Command5, Command6}) {
         b->setMinimumHeight(60);
         botones->addWidget(b);
@@ -250,6 +253,8 @@ void FrmPlaning::construye(bool soloBase)
     connect(Timer1, &QTimer::timeout, this, &FrmPlaning::Timer1_Timer);
     connect(Timer2, &QTimer::timeout, this, &FrmPlaning::Timer2_Timer);
 
+    // The busy pointer of the screen that opens the window gives way.
+    PonPunteroNormal();
     const QString guardado = kAjusteLugarServicio.lee(m_app);
     LugarSeleccionado = guardado.isEmpty() ? QStringLiteral("X") : guardado;
     MuestraLugares();

@@ -1385,6 +1385,52 @@ TEST_P(PresupuestosTest, TheLinesPickerHandsBackOnlyWhatAceptarTakes)
     }
 }
 
+// A line of one or less is chosen with one touch at its own quantity,
+// shown with its check even at 0 (which brings nothing in); a second touch
+// releases it. The grid and keys are those of the table transfer.
+TEST_P(PresupuestosTest, TheLinesPickerChoosesSmallLinesAtTheirOwnQuantity)
+{
+    const double cantidades[] = {1, 0.5, 0, -1};
+    QList<LineaVenta> lineas;
+    for (double c : cantidades) {
+        LineaVenta l;
+        l.Descripcion = QStringLiteral("L") + QString::number(c);
+        l.Cantidad = c;
+        l.Numerico = 100;
+        lineas << l;
+    }
+    FrmTraspasoPedido picker(t.app(), lineas);
+    EXPECT_EQ(picker.Traspaso->currentColumn(), 2);
+    const int anchos[] = {500, 3000, 900, 900, 1000};
+    const int columnas[] = {0, 2, 3, 4, 5};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(picker.Traspaso->columnWidth(columnas[i]), anchos[i] / 15) << columnas[i];
+    EXPECT_EQ(picker.Command1->picture().toImage(), ui::FrmDibujosMesas::ImageList48(45).toImage());
+    EXPECT_EQ(picker.Command2->picture().toImage(), ui::FrmDibujosMesas::NuevosimagenBotones128(2).toImage());
+    EXPECT_EQ(picker.Command3->picture().toImage(), ui::FrmDibujosMesas::ImageList48(46).toImage());
+    const char *mostradas[] = {"1", "0,5", "0", "-1"};
+    for (int f = 0; f < 4; ++f) {
+        picker.MarcaLineaPresupuesto(f);
+        EXPECT_EQ(picker.Traspaso->item(f, 5)->text(), QString::fromLatin1(mostradas[f])) << f;
+        EXPECT_FALSE(picker.Traspaso->item(f, 0)->icon().isNull()) << f;
+    }
+    QStringList elegidas;
+    for (const LineaVenta &l : picker.Elegidas())
+        elegidas << l.Descripcion;
+    EXPECT_EQ(elegidas, (QStringList{QStringLiteral("L1"), QStringLiteral("L0.5"), QStringLiteral("L-1")}));
+    // A second touch releases the line chosen at 0, and one at its quantity.
+    picker.MarcaLineaPresupuesto(2);
+    picker.MarcaLineaPresupuesto(0);
+    for (int f : {0, 2}) {
+        EXPECT_TRUE(picker.Traspaso->item(f, 0)->icon().isNull()) << f;
+        EXPECT_EQ(picker.Traspaso->item(f, 5)->text(), QStringLiteral("0")) << f;
+    }
+    elegidas.clear();
+    for (const LineaVenta &l : picker.Elegidas())
+        elegidas << l.Descripcion;
+    EXPECT_EQ(elegidas, (QStringList{QStringLiteral("L0.5"), QStringLiteral("L-1")}));
+}
+
 TEST_P(PresupuestosTest, AnOpenedBudgetProposesItsCustomersDiscount)
 {
     db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Descuento) VALUES ('C7', 'Eva', 7.5)"));

@@ -5,6 +5,7 @@
 #include "backoffice/frm_mostrar_reservas.h"
 #include "backoffice/frm_reserva.h"
 #include "orders/frm_plano_grafico.h"
+#include "core/puntero_raton.h"
 #include "orders/plano_grafico_datos.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_dispositivos.h"
@@ -27,6 +28,7 @@
 #include "ui/touch_edit.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QScrollBar>
@@ -594,6 +596,17 @@ TEST_P(FrmPlanoGraficoScreen, TheKeysShowTheirPictures)
     EXPECT_EQ(plano->fpBtn3->caption(), QString());
 }
 
+// The plan opens with the default pointer, whatever busy pointer the
+// screen that opened it left.
+TEST_P(FrmPlanoGraficoScreen, ThePlanOpensWithTheDefaultPointer)
+{
+    PonPunteroEspera();
+    PonPunteroEspera();
+    abre(QStringLiteral("X"));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    PonPunteroNormal();
+}
+
 TEST_P(FrmPlanoGraficoScreen, TheTableListScrollsARowAtATime)
 {
     for (int n = 40; n < 190; ++n)
@@ -631,6 +644,32 @@ TEST_P(FrmPlanoGraficoScreen, TheTableListShowsEachTableByState)
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(lista.Mesas->item(0, i)->background().color(), esperados[i]) << i;
     EXPECT_EQ(lista.Mesas->item(1, 0)->background().color(), QColor(0, 192, 0));  // Terraza's 11
+}
+
+// The table list window opens with the default pointer and the store's
+// pictures on its keys; every place lists only the tables of a stored place.
+TEST_P(FrmPlanoGraficoScreen, TheTableListWindowShowsItsPicturesAndTheTablesOfStoredPlaces)
+{
+    mesa(QStringLiteral("90"), QStringLiteral("ZZZ"), 0, 0, true, false);  // its place is gone
+    PonPunteroEspera();
+    FrmPlaning lista(t.app());
+    lista.show();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    PonPunteroNormal();
+    namespace D = ui::FrmDibujosMesas;
+    const struct {
+        ui::TouchButton *tecla;
+        QPixmap dibujo;
+    } casos[] = {{lista.Command1, D::ImageList48(24)},           {lista.command4, D::ImageList48(24)},
+                 {lista.Command2, D::ImageList48(25)},           {lista.Command3, D::ImageList48(25)},
+                 {lista.fpBtn1, D::NuevosimagenBotones48(13)}, {lista.Command5, D::Menosusado(21)},
+                 {lista.Command6, D::Menosusado(22)}};
+    for (const auto &c : casos)
+        EXPECT_EQ(c.tecla->picture().toImage(), c.dibujo.toImage()) << c.tecla->objectName().toStdString();
+    ASSERT_EQ(lista.LugarSeleccionado, QStringLiteral("X"));
+    for (int f = 0; f < lista.Mesas->rowCount(); ++f)
+        for (int c = 0; c < lista.Mesas->columnCount(); ++c)
+            EXPECT_NE(lista.ClaveCelda(f, c), QStringLiteral("90")) << f << "," << c;
 }
 
 // The table list window: places on top, the chosen place's tables below.

@@ -649,22 +649,24 @@ TEST_P(CodigosMesasScreen, LeavingAPlanTablesNoticesBringsThePlanBack)
 }
 
 // The reservation book's own look at the table plan: the graphic plan or
-// the list as the setting says, over the book with the hourglass pointer,
-// which goes when the plan is left.
+// the list as the setting says. The book sets the hourglass pointer; the
+// plan, once open, shows the default one, and none is left when it closes.
 TEST_P(CodigosMesasScreen, TheReservationBooksPlanEntryShowsThePlanTheSettingNames)
 {
     for (const bool grafico : {true, false}) {
         SCOPED_TRACE(grafico);
         t->state<ParametrosPantallaVentas>().PlaningGrafico = grafico;
         frmReserva libro(t.app());
-        bool espera = false;
+        bool espera = true;
         t.dialogs().expect(grafico ? QStringLiteral("frmPlanoGrafico") : QStringLiteral("FrmPlaning"), [&](QDialog &d) {
-            espera = QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            d.show();
+            QCoreApplication::processEvents();
+            espera = QGuiApplication::overrideCursor() != nullptr;
             d.reject();
         });
         libro.Prueba();
         t.dialogs().verifyAllShown();
-        EXPECT_TRUE(espera);
+        EXPECT_FALSE(espera);
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     }
 }
