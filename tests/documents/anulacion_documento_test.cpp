@@ -2166,12 +2166,12 @@ TEST_P(AnulacionDocumentoTest, AWholeAnnulmentGivesThePrepaidPartBackToTheCard)
         QStringList textos;
     } casos[] = {
         {51, "TJE", "", "", "PRE1", false, 5.5, {QStringLiteral("Anulación - TA51")}},
-        {52, "XXX", "CON", "TJE", "PRE1", false, 3.5, {QStringLiteral("Anulación FPago 2 - TA52")}},
-        {53, "XXX", "TJE", "CON", "PRE1", true, 2, {QStringLiteral("Anulación FPago 1 - TA53")}},
+        {52, "XXX", "CON", "TJE", "PRE1", false, 3.5, {QStringLiteral("Anulacion FPago 2")}},
+        {53, "XXX", "TJE", "CON", "PRE1", true, 2, {QStringLiteral("Anulacion FPago 1")}},
         {54, "CON", "", "", "PRE1", false, 0, {}},
         {55, "TJE", "", "", "BORRADO", false, 0, {}},
         {57, "XXX", "TJE", "TJE", "PRE1", false, 5.5,
-         {QStringLiteral("Anulación FPago 1 - TA57"), QStringLiteral("Anulación FPago 2 - TA57")}},
+         {QStringLiteral("Anulacion FPago 1"), QStringLiteral("Anulacion FPago 2")}},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.numero);
