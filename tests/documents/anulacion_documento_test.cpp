@@ -613,6 +613,22 @@ TEST_P(AnulacionDocumentoTest, ARawCopyWritesItsEntriesAndCustomerLinesInTheirOw
         EXPECT_TRUE(copia.contains(fila)) << fila.toStdString() << "\n" << copia.toStdString();
 }
 
+// A copy whose port printer is not there names the printer it looked for
+// in a timed notice, and nothing is printed; a copy in the narrow layout
+// says it as every print does.
+TEST_P(AnulacionDocumentoTest, ACopyOnAPortThatIsNotThereNamesThePrinter)
+{
+    const QString codigo = ticket(41);
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM7");
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("No se encuentra la impresora COM7"));
+        d.accept();
+    });
+    EXPECT_FALSE(REpiteUltimoDoc(t.app(), codigo));
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(impreso().isEmpty());
+}
+
 // A copy prints the heading and foot rows of its own table's place, on the
 // port and on a raw printer alike, not those of the place open on the
 // sales screen nor (on the raw printer) those named by the table number.
