@@ -115,23 +115,25 @@ QList<double> devolvibles(const DocumentoEmitido &doc, QHash<QString, qint64> de
 }
 
 // The parts of a document paid with the customer's prepaid card ("TJE"),
-// each with what its movement says: the whole document, or each method of
-// a two-method one that is the card.
+// each with what its movement says: the whole document ("Anulación - " and
+// the document), or each method of a two-method one that is the card
+// ("Anulacion FPago 1", "Anulacion FPago 2").
 struct PartePrepago {
     Centimos importe = 0;
     QString texto;
+    bool conDocumento = false;  // the document's type, series and number follow
 };
 QList<PartePrepago> partesPrepago(const CabeceraVenta &c)
 {
     if (c.FormaPago.trimmed() == u"TJE")
-        return {{c.Importe, QStringLiteral("Anulación - ")}};
+        return {{c.Importe, QStringLiteral("Anulación - "), true}};
     if (c.FormaPago.trimmed() != u"XXX")
         return {};
     QList<PartePrepago> partes;
     if (c.FormaPago1.trimmed() == u"TJE")
-        partes << PartePrepago{c.Importe1, QStringLiteral("Anulación FPago 1 - ")};
+        partes << PartePrepago{c.Importe1, QStringLiteral("Anulacion FPago 1")};
     if (c.FormaPago2.trimmed() == u"TJE")
-        partes << PartePrepago{c.Importe2, QStringLiteral("Anulación FPago 2 - ")};
+        partes << PartePrepago{c.Importe2, QStringLiteral("Anulacion FPago 2")};
     return partes;
 }
 
@@ -160,7 +162,7 @@ int devuelvePartesPrepago(App &app, db::Connection &c, const CabeceraVenta &o, c
                           "VALUES (?, ?, ?, ?, ?, ?, '0')"),
                   {cliente, rs.text(QStringLiteral("Nombre")), ahora.toString(QStringLiteral("hh:mm:ss")),
                    ahora.toString(QStringLiteral("dd/MM/yyyy")),
-                   (p.texto + sufijo).left(100), DeCentimos(p.importe)});
+                   (p.conDocumento ? p.texto + sufijo : p.texto).left(100), DeCentimos(p.importe)});
         ++devueltas;
     }
     return devueltas;

@@ -130,7 +130,7 @@ void ImprimeEnPuerto(App &app, const QString &nombre, const std::function<void(P
 {
     PuertoImpresora puerto;
     if (!puerto.abre(app, nombre))
-        throw std::runtime_error(puerto.error().toStdString());
+        throw PuertoNoAbierto(puerto.error().toStdString());
     escribe(puerto);
     CortaPapelPuerto(app, puerto);
     if (!puerto.cierra())

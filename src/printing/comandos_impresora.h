@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <stdexcept>
 
 namespace tpv {
 
@@ -33,9 +34,13 @@ QString ConvierteListaBytes(const QString &lista);
 // adds CR LF.
 void CortaPapelSpool(App &app);
 void CortaPapelPuerto(App &app, PuertoImpresora &puerto);
+// A port printer that could not be opened: nothing reached it.
+struct PuertoNoAbierto : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 // Opens the port, lets `escribe` write on it, cuts the paper (CortaPapelPuerto)
-// and closes it. Throws std::runtime_error with the port's reason when it
-// cannot be opened or closed.
+// and closes it. Throws PuertoNoAbierto with the port's reason when it
+// cannot be opened, std::runtime_error when it cannot be closed.
 void ImprimeEnPuerto(App &app, const QString &nombre, const std::function<void(PuertoImpresora &)> &escribe);
 // Partial cut on a port: SINCORTE nothing; SINCORTEPARCIAL ESC i; TMT70 and
 // SEIKO GS V 0; any other model ESC m.

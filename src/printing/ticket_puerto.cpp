@@ -684,7 +684,7 @@ QString TextoReciboPuerto(App &app, bool preciosConIva, bool esPreticket)
 bool imprimirticket(App &app, const Documento &d, const OpcionesTicketEstrecho &o, const QString &puerto)
 {
     const QString destino = puerto.isEmpty() ? app.state<AjustesImpresoras>().PuertoTicket : puerto;
-    return AvisaFalloImpresion(app, [&] {
+    const auto imprime = [&] {
         if (o.abreCajon)
             AbreCajonDinero(app);
         const QString recibo = TextoReciboPuerto(app, d, o);
@@ -695,7 +695,25 @@ bool imprimirticket(App &app, const Documento &d, const OpcionesTicketEstrecho &
                 ImprimeLogoPuerto(app, salida, LetraClaseDocumento(d.clase));
             salida.escribe(recibo.mid(3));
         });
+    };
+    if (!o.copia)
+        return AvisaFalloImpresion(app, imprime);
+    // A copy whose port printer is not there names the printer it looked
+    // for, for a moment; any other failure is told as every print's.
+    bool sinPuerto = false;
+    const bool ok = AvisaFalloImpresion(app, [&] {
+        try {
+            imprime();
+        } catch (const PuertoNoAbierto &e) {
+            sinPuerto = true;
+            EscribeLog(app, TextoFalloImpresion(QString::fromStdString(e.what())));
+        }
     });
+    if (sinPuerto) {
+        AvisoTemporal(app, QStringLiteral("No se encuentra la impresora ") + destino);
+        return false;
+    }
+    return ok;
 }
 
 bool imprimirticket(App &app, bool preciosConIva, bool esPreticket, const QString &puerto)

@@ -444,12 +444,14 @@ void TicketSpool::titulo()
         w.raya();
     }
 
-    // Vouchers: their validity on a delivery note, and its barcode.
+    // Vouchers: their validity on a delivery note (underlined on a copy),
+    // and its barcode.
     if (o.lineasVale) {
         w.raya();
         if (tipo == u"A") {
             if (!o.ticketRegalo) {
-                w.compuesta(TextoCaducidadVale(app, d.fecha.date()), QStringLiteral("1"), QStringLiteral("1"));
+                w.compuesta(TextoCaducidadVale(app, d.fecha.date()), QStringLiteral("1"),
+                            o.copia ? QStringLiteral("3") : QStringLiteral("1"));
             }
             barrasVale = true;
         }

@@ -125,7 +125,27 @@ TotalesDocumento TotalesVentaActual(App &app, bool ivaIncluido)
 
 void CalculaDesgloseIvaGuardado(App &app, bool ivaIncluido, bool conRecargo)
 {
-    desglose(app, app.state<EstadoLineasImpresion>().LineasImprimir, &LineaTicket::Precio, ivaIncluido, false, conRecargo);
+    const QList<LineaTicket> &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
+    desglose(app, lineas, &LineaTicket::Precio, ivaIncluido, false, conRecargo);
+    if (!conRecargo)
+        return;
+    // The surcharge is the one the lines were charged, as stored with them,
+    // not one worked out again from the articles' rates of today.
+    auto &lista = app.state<CatalogoCobros>().ListaTiposIva;
+    GrupoIva &totales = app.state<EstadoTotalesVenta>().TotalesVenta;
+    totales.CuotaRecargo = 0;
+    totales.BaseMasRecargo = 0;
+    for (qsizetype k = 1; k < lista.size(); ++k) {
+        GrupoIva &g = lista[k];
+        Centimos cuota = 0;
+        for (qsizetype i = 1; i < lineas.size(); ++i)
+            if (lineas[i].IvaArticulo == g.CodigoIva)
+                cuota += lineas[i].RecargoImporte;
+        g.CuotaRecargo = cuota;
+        g.BaseMasRecargo = g.BaseRecargo + g.CuotaRecargo;
+        totales.CuotaRecargo += g.CuotaRecargo;
+        totales.BaseMasRecargo += g.BaseMasRecargo;
+    }
 }
 
 GrupoIva DameTotalesIva(App &app, bool ivaIncluido)

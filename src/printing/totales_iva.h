@@ -36,7 +36,9 @@ void CalculaDesgloseIvaParcial(App &app, bool ivaIncluido);
 void CalculaDesgloseIvaImprimir(App &app, bool ivaIncluido);
 // The lines of a stored document being printed (LineasImprimir): their
 // amounts already carry the document's discount, which is not taken again;
-// the surcharge is the document's own (`conRecargo`), not the open sale's.
+// the surcharge is the document's own (`conRecargo`), not the open sale's,
+// and each rate's is the sum of what its lines were charged (their stored
+// RecargoImporte), never one worked out again.
 void CalculaDesgloseIvaGuardado(App &app, bool ivaIncluido, bool conRecargo);
 
 // The input of the one totals calculation (CalculaTotales) for a line list

@@ -656,6 +656,22 @@ TEST_P(AnulacionDocumentoTest, ARawCopyWritesItsEntriesAndCustomerLinesInTheirOw
         EXPECT_TRUE(copia.contains(fila)) << fila.toStdString() << "\n" << copia.toStdString();
 }
 
+// A copy whose port printer is not there names the printer it looked for
+// in a timed notice, and nothing is printed; a copy in the narrow layout
+// says it as every print does.
+TEST_P(AnulacionDocumentoTest, ACopyOnAPortThatIsNotThereNamesThePrinter)
+{
+    const QString codigo = ticket(41);
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM7");
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("No se encuentra la impresora COM7"));
+        d.accept();
+    });
+    EXPECT_FALSE(REpiteUltimoDoc(t.app(), codigo));
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(impreso().isEmpty());
+}
+
 // A copy prints the heading and foot rows of its own table's place, on the
 // port and on a raw printer alike, not those of the place open on the
 // sales screen nor (on the raw printer) those named by the table number.
@@ -2209,12 +2225,12 @@ TEST_P(AnulacionDocumentoTest, AWholeAnnulmentGivesThePrepaidPartBackToTheCard)
         QStringList textos;
     } casos[] = {
         {51, "TJE", "", "", "PRE1", false, 5.5, {QStringLiteral("Anulación - TA51")}},
-        {52, "XXX", "CON", "TJE", "PRE1", false, 3.5, {QStringLiteral("Anulación FPago 2 - TA52")}},
-        {53, "XXX", "TJE", "CON", "PRE1", true, 2, {QStringLiteral("Anulación FPago 1 - TA53")}},
+        {52, "XXX", "CON", "TJE", "PRE1", false, 3.5, {QStringLiteral("Anulacion FPago 2")}},
+        {53, "XXX", "TJE", "CON", "PRE1", true, 2, {QStringLiteral("Anulacion FPago 1")}},
         {54, "CON", "", "", "PRE1", false, 0, {}},
         {55, "TJE", "", "", "BORRADO", false, 0, {}},
         {57, "XXX", "TJE", "TJE", "PRE1", false, 5.5,
-         {QStringLiteral("Anulación FPago 1 - TA57"), QStringLiteral("Anulación FPago 2 - TA57")}},
+         {QStringLiteral("Anulacion FPago 1"), QStringLiteral("Anulacion FPago 2")}},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.numero);

@@ -48,6 +48,7 @@
 #include <algorithm>
 #include <tuple>
 #include <QFile>
+#include <QMap>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -535,6 +536,41 @@ TEST_P(TicketEstrechoTest, TheRowsTheStoreWrotePrintAsTheirReadWithoutReadingThe
         EXPECT_EQ(std::get<1>(escrito), std::get<1>(leido));
         EXPECT_EQ(std::get<2>(escrito), std::get<2>(leido));
         EXPECT_EQ(std::get<3>(escrito), std::get<3>(leido));
+    }
+}
+
+// A stored document's breakdown carries the surcharge its lines were
+// charged, as stored with them, not one worked out again at the rates the
+// till knows today (here the default 1,4 % of 10 %, where the lines paid
+// 0,5 %); its totals add those same amounts.
+TEST_P(TicketEstrechoTest, AStoredDocumentsBreakdownCarriesTheStoredSurcharge)
+{
+    t->state<CatalogoCobros>().ListaTiposIva = {GrupoIva{}, GrupoIva{10, QStringLiteral("REDUCIDO")},
+                                                GrupoIva{21, QStringLiteral("GENERAL")}};
+    for (const bool ivaIncluido : {true, false}) {
+        SCOPED_TRACE(ivaIncluido ? "precios con IVA" : "precios sin IVA");
+        Documento d = documento();
+        d.ivaIncluido = ivaIncluido;
+        d.conRecargo = true;
+        for (LineaDocumento &l : d.lineas)
+            l.tipoRecargo = l.tipoIva == 10 ? 0.5 : 5.2;
+        d.pagos = {PagoDocumento{QStringLiteral("CON"), d.Totales().total}};
+        const DocumentoGrabado g = GrabaDocumento(t.app(), d);
+        ASSERT_TRUE(g.filas);
+        QMap<double, Centimos> guardado;
+        Centimos total = 0;
+        for (const LineaVenta &l : g.filas->lineas) {
+            guardado[l.IvaArticulo] += l.RecargoImporte;
+            total += l.RecargoImporte;
+        }
+        ASSERT_NE(guardado.value(10), 0);
+        ASSERT_TRUE(PreparaDocumentoGuardado(t.app(), g.codigo, ivaIncluido));
+        const auto &tipos = t->state<CatalogoCobros>().ListaTiposIva;
+        for (qsizetype k = 1; k < tipos.size(); ++k) {
+            EXPECT_EQ(tipos[k].CuotaRecargo, guardado.value(tipos[k].CodigoIva)) << tipos[k].CodigoIva;
+            EXPECT_EQ(tipos[k].BaseMasRecargo, tipos[k].BaseRecargo + tipos[k].CuotaRecargo);
+        }
+        EXPECT_EQ(t->state<EstadoTotalesVenta>().TotalesVenta.CuotaRecargo, total);
     }
 }
 

@@ -224,6 +224,39 @@ protected:
     test::ImpresoraPrueba p;
 };
 
+// A copy on a raw printer underlines the validity of its vouchers (a sale's
+// receipt prints it in bold), between the one rule above and the one rule
+// over its column heading.
+TEST_P(DocumentoGuardadoSpoolTest, ACopyUnderlinesTheVoucherValidity)
+{
+    App &a = p.app();
+    a.state<CatalogoCobros>().ListaTiposIva = {GrupoIva{}, GrupoIva{10, QStringLiteral("REDUCIDO")}};
+    const CabeceraVenta n = guardaTicket([](CabeceraVenta &c) {
+        c.Tipo = QStringLiteral("A");
+        c.Documento = QStringLiteral("AA0000000000009");
+    });
+    db().execute(QStringLiteral("UPDATE LineasVentasSinZeta SET Documento = ?, TipoArticulo = 'D'"), {n.Documento});
+    const auto esRegla = [](const QByteArray &l) { return l.trimmed().size() > 10 && l.count('-') == l.trimmed().size(); };
+    for (const bool copia : {true, false}) {
+        SCOPED_TRACE(copia ? "copia" : "venta");
+        ASSERT_TRUE(PreparaDocumentoGuardado(a, n.Documento, true));
+        a.state<DocumentoImpreso>().EsCopia = copia;
+        const QList<QByteArray> lineas =
+            p.trabajoSpool([](App &app) { ImprimeTicketSpool(app, true, false, QString()); }).split('\n');
+        a.state<DocumentoImpreso>().EsCopia = false;
+        qsizetype vale = -1;
+        for (qsizetype i = 0; i < lineas.size() && vale < 0; ++i)
+            if (lineas.at(i).contains("Este Vale"))
+                vale = i;
+        ASSERT_GE(vale, 1) << lineas.join('|').toPercentEncoding(" :-|").constData();
+        EXPECT_EQ(lineas.at(vale).contains("\x1b!\x80"), copia) << lineas.at(vale).toPercentEncoding().constData();
+        EXPECT_EQ(lineas.at(vale).contains("\x1b!\x08"), !copia) << lineas.at(vale).toPercentEncoding().constData();
+        EXPECT_TRUE(esRegla(lineas.at(vale - 1)));
+        EXPECT_TRUE(esRegla(lineas.value(vale + 1)));
+        EXPECT_TRUE(lineas.value(vale + 2).contains("Cant   Articulo"));
+    }
+}
+
 TEST_P(DocumentoGuardadoSpoolTest, ATwoMethodSalePrintsBothMethodsAndItsBreakdown)
 {
     App &a = p.app();
