@@ -586,11 +586,11 @@ namespace {
 // on a sale whose prices exclude VAT its amount is held net of its rate, as
 // every line of that sale is, so that the VAT added back gives the amount
 // paid instead of adding the tax to it.
-double importeLineaPagoCobro(Centimos pagado, double tipoIva, bool ivaIncluido)
+Centimos importeLineaPagoCobro(Centimos pagado, double tipoIva, bool ivaIncluido)
 {
     if (ivaIncluido || tipoIva == 0)
-        return DeCentimos(pagado);
-    return DeCentimos(ACentimos(DeCentimos(pagado) / (1 + tipoIva / 100)));
+        return pagado;
+    return ACentimos(DeCentimos(pagado) / (1 + tipoIva / 100));
 }
 
 } // namespace
@@ -612,7 +612,7 @@ bool FrmCobrar::CobraTarjetaPrepago(const QString &codigo, Centimos saldo, Centi
     l.Grupo = QStringLiteral("0");
     l.Cantidad = 1;
     l.IvaArticulo = venta.IvaDefecto;
-    l.Punitario = l.Precio = importeLineaPagoCobro(-tomado, l.IvaArticulo, ComoTaIva);
+    l.Punitario = l.Precio = DeCentimos(importeLineaPagoCobro(-tomado, l.IvaArticulo, ComoTaIva));
     l.TipoArticulo = QStringLiteral("K");
     l.Operador = venta.CodigoOperadorActual;
     // The balance is charged when the sale is stored, in its transaction.
@@ -691,7 +691,7 @@ bool FrmCobrar::BuscaValeDevolucion(QString &numero)
         for (LineaTicket l : lineas) {
             l.Descripcion = QStringLiteral("Vale devolución (") + NumeroCortoVale(vale->Documento) + u')';
             l.Cantidad = 1;
-            l.Punitario = l.Precio = importeLineaPagoCobro(ACentimos(l.Precio), l.IvaArticulo, ComoTaIva);
+            l.Punitario = l.Precio = DeCentimos(importeLineaPagoCobro(ACentimos(l.Precio), l.IvaArticulo, ComoTaIva));
             l.Operador = venta.CodigoOperadorActual;
             m_lineasVale << l;
         }
