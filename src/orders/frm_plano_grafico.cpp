@@ -533,9 +533,12 @@ void frmPlanoGrafico::ArrancaTimer1()
 {
     MarcaLugaresConAvisos();
     // Not under a dialog of the plan: the answer it waits for would be lost.
+    // The time-charged lines still grow meanwhile.
     QWidget *modal = QApplication::activeModalWidget();
-    if (modal && modal != this)
+    if (modal && modal != this) {
+        RecalculaArticulosCronometro(m_app);
         return;
+    }
     Timer1->stop();
     RevisaAvisosWeb(m_app);
     MuestraOcupacion();

@@ -30,7 +30,10 @@
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
+#include <QPointer>
 #include <QImage>
 #include <QRegularExpression>
 #include <QLabel>
@@ -1072,6 +1075,38 @@ TEST_P(FrmPlanoGraficoScreen, AFailedStepOfThePlanIsToldOnAPlaceAndLoggedOnAZone
         EXPECT_EQ(t.dayLog().mid(antes).contains(QStringLiteral("Error al cargar la imagen del planing grafico. ")), !c.dicho);
         plano->reject();
     }
+}
+
+// A refresh under a dialog of the plan neither redraws nor closes it, but
+// the time-charged lines of the open tables still grow.
+TEST_P(FrmPlanoGraficoScreen, ARefreshUnderADialogOnlyChargesTheTimedLines)
+{
+    t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+    LineaMesaNueva l = test::LineaDeMesa(QStringLiteral("2"), QStringLiteral("BILLAR"), QStringLiteral("Billar"), 0, 0.05);
+    l.Precio = 0;
+    l.Caja = QStringLiteral("1");
+    l.Fecha = QStringLiteral("05/03/24");
+    l.Hora = QStringLiteral("10:00:00");
+    l.Grupo = QStringLiteral("0");
+    l.TipoArticulo = QStringLiteral("J");
+    const QString billar = QString::number(InsertaLineaMesa(t.app(), l));
+    abre(QStringLiteral("SAL"));
+    // A redraw would delete the drawn table.
+    const QPointer<ui::TouchButton> antes = plano->pieza(QStringLiteral("1"));
+    ASSERT_FALSE(antes.isNull());
+    t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(10, 30)));
+    QDialog encima(plano.get());
+    encima.setModal(true);
+    encima.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeModalWidget(), &encima);
+    plano->ArrancaTimer1();
+    EXPECT_FALSE(antes.isNull());
+    EXPECT_TRUE(plano->isVisible());
+    const auto rs = DameLineaMesa(t.app(), QStringLiteral("2"), billar);
+    // The desktop database keeps no shared line table: nothing grows there.
+    EXPECT_EQ(rs.value(QStringLiteral("Cantidad")).toDouble(), isServer() ? 30.0 : 0.0);
+    encima.hide();
 }
 
 // A zone's plan whose connection is lost under a read reconnects and reads
