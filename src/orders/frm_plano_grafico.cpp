@@ -6,6 +6,7 @@
 #include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
+#include "core/reintento_conexion.h"
 #include "core/sistema.h"
 #include "core/puntero_raton.h"
 #include "backoffice/frm_reserva.h"
@@ -535,9 +536,12 @@ void frmPlanoGrafico::ArrancaTimer1()
 {
     MarcaLugaresConAvisos();
     // Not under a dialog of the plan: the answer it waits for would be lost.
+    // The time-charged lines still grow meanwhile.
     QWidget *modal = QApplication::activeModalWidget();
-    if (modal && modal != this)
+    if (modal && modal != this) {
+        RecalculaArticulosCronometro(m_app);
         return;
+    }
     Timer1->stop();
     RevisaAvisosWeb(m_app);
     MuestraOcupacion();
@@ -644,11 +648,19 @@ void frmPlanoGrafico::DibujaPlano()
     EscalaX = double(std::max(Plano->width(), 1)) * 15 / kAnchoPlano;
     EscalaY = double(std::max(Plano->height(), 1)) * 15 / kAltoPlano;
     const bool zona = LugarSeleccionado.startsWith(u'_');
+    const QString registroZona = QStringLiteral("Error al cargar la imagen del planing grafico. ");
+    // A zone's step whose connection was lost reconnects and runs again.
+    const auto conEnlace = [&](const std::function<void()> &hacer) {
+        if (zona)
+            ReintentaEnlace(m_app, hacer, registroZona);
+        else
+            hacer();
+    };
     // A step that fails is skipped and the drawing goes on: a zone's plan
     // keeps it to the day log, a place's plan tells the operator.
     const auto paso = [&](const auto &hacer) {
         if (zona)
-            return bool(IntentaPaso(m_app, QStringLiteral("Error al cargar la imagen del planing grafico. "), hacer));
+            return bool(IntentaPaso(m_app, registroZona, [&] { conEnlace(hacer); }));
         const auto hecho = AtrapaPaso(hacer);
         if (!hecho)
             Aviso(m_app, QStringLiteral("Error al cargar la imagen \r") + hecho.error());
@@ -664,7 +676,8 @@ void frmPlanoGrafico::DibujaPlano()
     QString fallo;
     for (const QString &lugar : lugares) {
         QList<MesaPlano> mesas;
-        const auto leidas = AtrapaPaso([&] { mesas = MesasDeLugar(m_app, lugar, ChkAbiertas->isChecked()); });
+        const auto leidas =
+            AtrapaPaso([&] { conEnlace([&] { mesas = MesasDeLugar(m_app, lugar, ChkAbiertas->isChecked()); }); });
         if (!leidas && fallo.isEmpty())
             fallo = leidas.error();
         mesasLugares << mesas;
@@ -672,7 +685,7 @@ void frmPlanoGrafico::DibujaPlano()
     // A read that failed is told as such, not as a place without tables.
     if (!fallo.isEmpty()) {
         if (zona)
-            EscribeLog(m_app, QStringLiteral("Error al cargar la imagen del planing grafico. ") + fallo);
+            EscribeLog(m_app, registroZona + fallo);
         Aviso(m_app, QStringLiteral("No se han podido leer las mesas: ") + fallo);
         return;
     }

@@ -12,6 +12,7 @@
 #include "core/nombre_foto_operador.h"
 #include "core/estado_mesas.h"
 #include "core/registro_diario.h"
+#include "core/reintento_conexion.h"
 #include "orders/aparcados.h"
 #include "orders/cargar_mesa.h"
 #include "orders/frm_aparcados.h"
@@ -54,7 +55,12 @@ void FrmVentasTactilSuper::Command5_Click()
         EnvioAutococinaPantalla(app, *this);
         venta.PonClienteActual(QStringLiteral("0"));
         app.state<EstadoMesaAbierta>().ClienteDocumento = QStringLiteral("0");
-        const int aparcadas = FilasAparcadas(app);
+        // A lost link under a step reconnects and runs the step again: a
+        // park whose commit went through finds the table's lines gone and is
+        // refused, never parked twice.
+        const QString registro = QStringLiteral("command5_click5");
+        int aparcadas = 0;
+        ReintentaEnlace(app, [&] { aparcadas = FilasAparcadas(app); }, registro);
         bool hayLineas = false;
         for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i)
             hayLineas = hayLineas || !venta.LineasTicket.at(i).Nlinea.isEmpty();
@@ -85,7 +91,7 @@ void FrmVentasTactilSuper::Command5_Click()
         ticket.responsable = venta.CodigoOperadorActual;
         ticket.operadorMesa = caja.OperadorDefecto;
         ticket.conPedido = app.state<ParametrosCocina>().ModoPedidos;
-        AparcaTicketMesa(app, ticket);
+        ReintentaEnlace(app, [&] { AparcaTicketMesa(app, ticket); }, registro);
         app.state<EstadoPantallaVentas>().LineaActual = 0;
         venta.PonMesaImpresa(false);
         if (aparcadas != 0) {
@@ -124,9 +130,14 @@ void FrmVentasTactilSuper::devuelveAparcado()
     }
     setCursor(Qt::WaitCursor);
     if (elegido) {
-        const TicketDevuelto t =
-            DevuelveAparcadoAMesa(app, *elegido, venta.MesaActual, app.state<AjustesCaja>().CajaDefecto,
-                                  venta.ComensalesActual.trimmed().toInt(), venta.DescuentoActual);
+        TicketDevuelto t;
+        ReintentaEnlace(
+            app,
+            [&] {
+                t = DevuelveAparcadoAMesa(app, *elegido, venta.MesaActual, app.state<AjustesCaja>().CajaDefecto,
+                                          venta.ComensalesActual.trimmed().toInt(), venta.DescuentoActual);
+            },
+            QStringLiteral("command5_click5"));
         venta.PonMesaImpresa(t.ImpresoUltima);
         venta.PonClienteActual(t.Clientes);
         // The key shows the operator at work again: his name and his picture.

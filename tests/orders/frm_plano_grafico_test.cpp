@@ -1,5 +1,7 @@
 #include "core/lineas_mesa.h"
+#include "core/conexiones.h"
 #include "core/data_environment.h"
+#include "core/reconexion.h"
 #include "core/mensajes.h"
 #include "orders/frm_anade_mesas.h"
 #include "backoffice/frm_mostrar_reservas.h"
@@ -8,6 +10,7 @@
 #include "core/puntero_raton.h"
 #include "orders/plano_grafico_datos.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_pantalla_ventas.h"
@@ -20,6 +23,7 @@
 #include "startup/mesas_lugares_zonas.h"
 #include "support/lineas_prueba.h"
 #include "support/responde_mensaje.h"
+#include "support/sesion_cortada.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/frm_cambia_cantidad.h"
@@ -27,9 +31,13 @@
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QImage>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTimeEdit>
@@ -1104,6 +1112,86 @@ TEST_P(FrmPlanoGraficoScreen, AFailedStepOfThePlanIsToldOnAPlaceAndLoggedOnAZone
         t.dialogs().verifyAllShown();
         EXPECT_NE(plano->pieza(QStringLiteral("1")), nullptr);
         EXPECT_EQ(t.dayLog().mid(antes).contains(QStringLiteral("Error al cargar la imagen del planing grafico. ")), !c.dicho);
+        plano->reject();
+    }
+}
+
+// A refresh under a dialog of the plan neither redraws nor closes it, but
+// the time-charged lines of the open tables still grow.
+TEST_P(FrmPlanoGraficoScreen, ARefreshUnderADialogOnlyChargesTheTimedLines)
+{
+    t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+    LineaMesaNueva l = test::LineaDeMesa(QStringLiteral("2"), QStringLiteral("BILLAR"), QStringLiteral("Billar"), 0, 0.05);
+    l.Precio = 0;
+    l.Caja = QStringLiteral("1");
+    l.Fecha = QStringLiteral("05/03/24");
+    l.Hora = QStringLiteral("10:00:00");
+    l.Grupo = QStringLiteral("0");
+    l.TipoArticulo = QStringLiteral("J");
+    const QString billar = QString::number(InsertaLineaMesa(t.app(), l));
+    abre(QStringLiteral("SAL"));
+    // A redraw would delete the drawn table.
+    const QPointer<ui::TouchButton> antes = plano->pieza(QStringLiteral("1"));
+    ASSERT_FALSE(antes.isNull());
+    t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(10, 30)));
+    QDialog encima(plano.get());
+    encima.setModal(true);
+    encima.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeModalWidget(), &encima);
+    plano->ArrancaTimer1();
+    EXPECT_FALSE(antes.isNull());
+    EXPECT_TRUE(plano->isVisible());
+    const auto rs = DameLineaMesa(t.app(), QStringLiteral("2"), billar);
+    // The desktop database keeps no shared line table: nothing grows there.
+    EXPECT_EQ(rs.value(QStringLiteral("Cantidad")).toDouble(), isServer() ? 30.0 : 0.0);
+    encima.hide();
+}
+
+// A zone's plan whose connection is lost under a read reconnects and reads
+// again: the tables and decorations are drawn, the loss kept in the day log.
+TEST_P(FrmPlanoGraficoScreen, AZonePlanReconnectsAndReadsAgainWhenTheLinkIsLost)
+{
+    db().execute(QStringLiteral("INSERT INTO DefAdornos (Lugar, PosX, PosY, Ancho, Largo, Foto) VALUES "
+                                "('SAL', 3000, 3000, 900, 900, '6')"));
+    db().execute(QStringLiteral("INSERT INTO zonas (CodigoZona, Descripcion, Color) VALUES ('Z1', 'Todo', '255')"));
+    db().execute(QStringLiteral("INSERT INTO LineasZonas (CodigoZona, Codigo) VALUES ('Z1', 'SAL')"));
+    CargaLugaresPlano(t.app());
+    // The reconnection finds the database where the till opened it.
+    t->state<EstadoConexiones>().CadenaConexionPrincipal = connectionString();
+    t->state<AjustesConexion>().RutaServidorDatos = t.folder().path();
+    t->state<EstadoReconexion>().EsperaIntentoMs = 0;
+    const char *const lecturas[] = {"FotoFondoLugar FROM DefMesas", "FROM DefAdornos"};
+    for (const char *lectura : lecturas) {
+        SCOPED_TRACE(lectura);
+        abre(QStringLiteral("_Z1"));
+        ASSERT_EQ(plano->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^Adornos_"))).size(), 1);
+        const qsizetype antes = t.dayLog().size();
+        auto &cortada = test::SesionCortada::envuelve(t->state<DataEnvironment>().Connection1());
+        const QString texto = QString::fromLatin1(lectura);
+        cortada.respuestaPerdida = [texto](const QString &sql) { return sql.contains(texto); };
+        // The wrapped session goes once the till reconnects.
+        bool corte = false;
+        cortada.avisaCorte = &corte;
+        // The reconnection tells the operator of the loss and of the link back.
+        QStringList avisos;
+        for (int i = 0; i < 2; ++i)
+            t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+                avisos << t->state<EstadoDialogos>().TextoMensaje;
+                d.accept();
+            });
+        plano->Refresca();
+        t.dialogs().verifyAllShown();
+        ASSERT_EQ(avisos.size(), 2);
+        EXPECT_TRUE(avisos.at(0).startsWith(QStringLiteral("Se ha perdidos la conexion con el servidor")))
+            << avisos.at(0).toStdString();
+        EXPECT_EQ(avisos.at(1), QStringLiteral("Reconexion con la base"));
+        EXPECT_TRUE(corte);
+        EXPECT_TRUE(t.dayLog().mid(antes).contains(QStringLiteral("Error al cargar la imagen del planing grafico. ")))
+            << t.dayLog().mid(antes).toStdString();
+        EXPECT_NE(plano->pieza(QStringLiteral("1")), nullptr);
+        EXPECT_NE(plano->pieza(QStringLiteral("3")), nullptr);
+        EXPECT_EQ(plano->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^Adornos_"))).size(), 1);
         plano->reject();
     }
 }

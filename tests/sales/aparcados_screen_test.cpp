@@ -3,13 +3,16 @@
 #include "sales/frm_ventas_tactil_super.h"
 
 #include "access/login_camarero.h"
+#include "core/conexiones.h"
 #include "core/data_environment.h"
+#include "core/reconexion.h"
 #include "core/operadores.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "orders/aparcados.h"
 #include "orders/frm_aparcados.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
 #include "core/venta_abierta.h"
 #include "sales/cambio_mesa.h"
 #include "state/parametros_cocina.h"
@@ -25,6 +28,7 @@
 #include "core/formato.h"
 #include "state/secuencia_teclado.h"
 #include "espera_aviso.h"
+#include "support/sesion_cortada.h"
 #include "support/teclea_clave.h"
 #include "support/till_test.h"
 #include "core/nombre_foto_operador.h"
@@ -199,6 +203,41 @@ TEST_P(AparcadosScreen, TheKeyTellsWhenItCannotPark)
     screen->Command5->click();
     EXPECT_TRUE(codigos(QStringLiteral("5")).isEmpty());
     EXPECT_EQ(FilasAparcadas(t.app()), 1);
+}
+
+// A link lost under the park reconnects and parks again, once: the ticket
+// is parked whole and the table emptied, and so is one brought back.
+TEST_P(AparcadosScreen, ALinkLostUnderTheParkReconnectsAndParksOnce)
+{
+    // The reconnection finds the database where the till opened it.
+    t->state<EstadoConexiones>().CadenaConexionPrincipal = connectionString();
+    t->state<AjustesConexion>().RutaServidorDatos = t.folder().path();
+    t->state<EstadoReconexion>().EsperaIntentoMs = 0;
+    const auto cortaEn = [this](const QString &sentencia) {
+        auto &cortada = test::SesionCortada::envuelve(t->state<DataEnvironment>().Connection1());
+        cortada.respuestaPerdida = [sentencia](const QString &sql) { return sql.startsWith(sentencia); };
+        for (int i = 0; i < 2; ++i)
+            t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &d) { d.accept(); });
+    };
+    const qsizetype antes = t.dayLog().size();
+    teclea(QStringLiteral("0201"));
+    teclea(QStringLiteral("0303"));
+    ASSERT_EQ(codigos(mesa()).size(), 2);
+    cortaEn(QStringLiteral("INSERT INTO Aparcados"));
+    screen->Command5->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(codigos(mesa()).isEmpty());
+    EXPECT_EQ(FilasAparcadas(t.app()), 2);
+    EXPECT_EQ(HayAlgoEnParking(t.app()), 1);
+    EXPECT_TRUE(t.dayLog().mid(antes).contains(QStringLiteral("command5_click5")));
+    EXPECT_FALSE(t.dayLog().mid(antes).contains(QStringLiteral("Error al Aparcar")));
+
+    esperaVentana([](FrmAparcados &f) { f.SeleccionaAparcado(f.FilaDeAparcado(1)); });
+    cortaEn(QStringLiteral("SELECT * FROM Aparcados WHERE Aparcado"));
+    screen->Command5->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(codigos(mesa()), (QStringList{QStringLiteral("0201"), QStringLiteral("0303")}));
+    EXPECT_EQ(FilasAparcadas(t.app()), 0);
 }
 
 TEST_P(AparcadosScreen, TheWindowMergesTicketsWithoutDocumentsOnly)
