@@ -13,11 +13,16 @@
 #include "printing/frm_imprimir.h"
 #include "state/estado_pantalla_ventas.h"
 #include "core/venta_abierta.h"
+#include "ui/geometry.h"
 #include "ui/touch_button.h"
 
 #include <QLabel>
+#include <QEvent>
 #include <QTableWidget>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tpv {
 
@@ -37,6 +42,7 @@ FrmAvisosMesas::FrmAvisosMesas(App &app, QWidget *parent) : QDialog(parent), m_a
     cmdArriba = panel.cmdArriba;
     cmdabajo = panel.cmdAbajo;
     Command1 = panel.Command1;
+    Traspaso->viewport()->installEventFilter(this);
     Timer1 = new QTimer(this);
     Timer2 = new QTimer(this);
     Timer2->setSingleShot(true);
@@ -53,6 +59,27 @@ FrmAvisosMesas::FrmAvisosMesas(App &app, QWidget *parent) : QDialog(parent), m_a
     m_app.state<EstadoDialogos>().TextoMensaje.clear();
     Label2->setText(m_app.clock().now().toString(QStringLiteral("HH:mm")));
     CargaAvisosMesas();
+}
+
+void FrmAvisosMesas::formateaRejilla()
+{
+    // The unit: the grid's width less a margin, by ten.
+    const double w = std::max(10.0, (Traspaso->viewport()->width() - ui::twips(300)) / 10.0);
+    constexpr double kPartes[10] = {0.5, 1, 1, 2, 1, 1, 0, 0.5, 1, 1};
+    for (int c = 0; c < 10; ++c)
+        if (kPartes[c] > 0)
+            Traspaso->setColumnWidth(c, int(std::lround(w * kPartes[c])));
+    Traspaso->setColumnHidden(6, true);
+    if (Traspaso->rowCount() > 0)
+        Traspaso->setRowHeight(0, ui::twips(1000));
+}
+
+bool FrmAvisosMesas::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // The grid's own size follows the screen's once its layout is done.
+    if (objeto == Traspaso->viewport() && evento->type() == QEvent::Resize)
+        formateaRejilla();
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void FrmAvisosMesas::cierra()
@@ -148,6 +175,7 @@ void FrmAvisosMesas::CargaAvisosMesas()
         FpCancelar << aviso;
         Traspaso->setRowHeight(r, 47);
     }
+    formateaRejilla();
     Timer1->start(15000);
 }
 

@@ -53,8 +53,13 @@ public:
     QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;
 
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
 private:
     void cierra();
+    // The columns share the grid's width; the header row stands taller.
+    void formateaRejilla();
     QList<AvisoMesaCarta> m_avisos;
     App &m_app;
 };

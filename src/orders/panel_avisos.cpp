@@ -2,6 +2,7 @@
 
 #include "orders/selector_mesa.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/pantalla_completa.h"
 #include "ui/touch_button.h"
 
 #include <QDialog>
@@ -18,7 +19,8 @@ PanelAvisos MontaPanelAvisos(QDialog &ventana, int columnas, const char *nombreA
     PanelAvisos p;
     ventana.setWindowTitle(QStringLiteral("AVISOS"));
     ventana.setStyleSheet(QStringLiteral("QDialog { background: rgb(28, 28, 28); }"));
-    ventana.resize(1000, 640);
+    // The notices take the whole display, as the sales screen does.
+    ui::LlenaPantalla(ventana);
     auto *layout = new QGridLayout(&ventana);
     auto *titulo = new QLabel(QStringLiteral("AVISOS"), &ventana);
     titulo->setStyleSheet(QStringLiteral("color: white; font: bold 18pt;"));

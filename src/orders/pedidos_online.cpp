@@ -483,7 +483,7 @@ void ProcesaCancelacionesPedidos(App &app)
 {
     try {
         db::Connection &c = SesionPrincipal(app);
-        db::Recordset rs = c.query(TPV_SQL("SELECT * FROM pedidoonline WHERE fechapedido > ?"),
+        db::Recordset rs = c.query(TPV_SQL("SELECT * FROM pedidoonline WHERE fechapedido > ? ORDER BY fechapedido"),
                                    {app.clock().now().addSecs(-6 * 3600)});
         const QString log = logPedidosOnline(app);
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
@@ -497,12 +497,19 @@ void ProcesaCancelacionesPedidos(App &app)
                                                               "ORDER BY Nlinea, Aparcado"),
                                                       {numeroId})
                                             : db::Recordset();
+            // The state moves only from the cancellation read here: another
+            // till that handled the order meanwhile keeps its lines as it
+            // left them (its kitchen notice is not sent twice).
+            db::Transaction tx(c);
+            if (c.execute(TPV_SQL("UPDATE pedidoonline SET estado = ? WHERE idexterno = ? AND UPPER(TRIM(estado)) = ?"),
+                          {lineas.isEmpty() ? QStringLiteral("ELIMINADO") : QStringLiteral("PENDIENTE_CANCELAR"), id,
+                           estado})
+                == 0)
+                continue;
             if (lineas.isEmpty()) {
-                c.execute(TPV_SQL("UPDATE pedidoonline SET estado = 'ELIMINADO' WHERE idexterno = ?"), {id});
+                tx.commit();
                 continue;
             }
-            db::Transaction tx(c);
-            c.execute(TPV_SQL("UPDATE pedidoonline SET estado = 'PENDIENTE_CANCELAR' WHERE idexterno = ?"), {id});
             lineas.moveFirst();
             if (lineas.text(QStringLiteral("NPedido")).trimmed().toLongLong() == 0) {
                 c.execute(TPV_SQL("DELETE FROM AparcadosPedidos WHERE PedidoOnline = ?"), {numeroId});

@@ -8,6 +8,8 @@
 #include "ui/touch_button.h"
 
 #include <QTableWidget>
+#include <QScreen>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -209,6 +211,19 @@ TEST_P(AvisosCartaTest, TheScreenShowsTheKeysOfEachNoticeAndHandsTheTableBack)
     EXPECT_EQ(f.FpCancelar.at(1)->caption(), QStringLiteral("P A G O- S O S"));
     EXPECT_EQ(f.FpAceptar.at(2)->caption(), QStringLiteral("Pedido terminado"));
     EXPECT_EQ(f.FpCancelar.at(2)->caption(), QStringLiteral("S O S"));
+    // The screen takes the display; its columns share the grid's width.
+    f.show();
+    EXPECT_EQ(f.size(), f.screen()->availableGeometry().size());
+    const auto ancho = [&](int c) { return f.Traspaso->columnWidth(c); };
+    const int w = ancho(1);
+    EXPECT_NEAR(w, (f.Traspaso->viewport()->width() - 20) / 10.0, 1);
+    for (int c : {2, 4, 5, 8, 9})
+        EXPECT_EQ(ancho(c), w) << c;
+    EXPECT_NEAR(ancho(3), 2 * w, 1);
+    EXPECT_NEAR(ancho(0), w / 2.0, 1);
+    EXPECT_NEAR(ancho(7), w / 2.0, 1);
+    EXPECT_TRUE(f.Traspaso->isColumnHidden(6));
+    EXPECT_EQ(f.Traspaso->rowHeight(0), 67);
 
     // No to the call, yes to the payment: the table is handed back.
     t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {

@@ -335,6 +335,41 @@ TEST_P(SincroPedidosTest, CancellationsByAgeAndNumberAndTheirKitchenNotice)
     EXPECT_TRUE(tickets.isEmpty());
 }
 
+// Another till handles a cancelled order while this one works through the
+// list it read: the order is left as the other till left it, and its
+// kitchen notice, already sent there, is not asked for again.
+TEST_P(SincroPedidosTest, ACancellationAnotherTillHandledMeanwhileIsLeftAlone)
+{
+    const QDateTime ahora = t->clock().now();
+    pedido(QStringLiteral("51"), QStringLiteral("CANCELLED_BY_SP"), QStringLiteral("DELIVERY"), QStringLiteral("Glovo"),
+           true, ahora.addSecs(-2 * 3600));
+    pedido(QStringLiteral("52"), QStringLiteral("cancelled_by_client"), QStringLiteral("DELIVERY"),
+           QStringLiteral("Glovo"), true, ahora.addSecs(-3600));
+    linea(52, 1, QStringLiteral("1"), 5, 0, QStringLiteral("P"), 58);
+    // What the other till leaves: the order pending, its notice sent.
+    db().execute(QStringLiteral("UPDATE AparcadosPedidos SET Comentario = '#ANULADO', Tratado = ? WHERE PedidoOnline = 52"),
+                 {true});
+    // The other till does its work while this one handles order 51.
+    if (isServer()) {
+        db().execute(QStringLiteral("CREATE FUNCTION otra_caja_cancela() RETURNS trigger AS $$ BEGIN "
+                                    "UPDATE pedidoonline SET estado = 'PENDIENTE_CANCELAR' WHERE idexterno = '52'; "
+                                    "RETURN NEW; END $$ LANGUAGE plpgsql"));
+        db().execute(QStringLiteral("CREATE TRIGGER otra_caja AFTER UPDATE ON pedidoonline FOR EACH ROW "
+                                    "WHEN (NEW.estado = 'ELIMINADO') EXECUTE FUNCTION otra_caja_cancela()"));
+    } else {
+        db().execute(QStringLiteral("CREATE TRIGGER otra_caja AFTER UPDATE ON pedidoonline WHEN NEW.estado = 'ELIMINADO' "
+                                    "BEGIN UPDATE pedidoonline SET estado = 'PENDIENTE_CANCELAR' WHERE idexterno = '52'; END"));
+    }
+
+    ProcesaCancelacionesPedidos(t.app());
+    EXPECT_EQ(cabecera(QStringLiteral("51"), QStringLiteral("estado")), QStringLiteral("ELIMINADO"));
+    EXPECT_EQ(cabecera(QStringLiteral("52"), QStringLiteral("estado")), QStringLiteral("PENDIENTE_CANCELAR"));
+    EXPECT_TRUE(lineas(52).yes(QStringLiteral("Tratado")));
+    // It stays announced until the shop cancels it, with no new ticket.
+    EXPECT_EQ(SincronizaPedidosOnline(t.app()), QStringLiteral("#52"));
+    EXPECT_TRUE(tickets.isEmpty());
+}
+
 TEST_P(SincroPedidosTest, TotalsUncodedExtrasAndTheKitchenLinesOfAnOrder)
 {
     pedido(QStringLiteral("41"), QStringLiteral("NEW"));
