@@ -189,6 +189,9 @@ void FrmBuscaBono::carga(const QList<FilaBono> &lista)
                                  f.Telefono};
         for (int c = 0; c < 12; ++c)
             Buscar->setItem(i + 1, c, new QTableWidgetItem(celdas.at(c)));
+        // Each row written is visited through its "Bono Ini" cell, so the
+        // cell rules mark it as seen before the first row is chosen.
+        Buscar->setCurrentCell(i + 1, 7);
     }
     marca(1);
 }

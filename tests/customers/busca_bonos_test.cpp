@@ -141,6 +141,13 @@ TEST_P(BuscaBonosTest, TheSearchScreenHandsBackTheChosenCodeOrNothing)
         // The issue date in the till's own form, whatever the machine's
         // locale.
         EXPECT_EQ(f.Buscar->item(1, 5)->text(), QStringLiteral("01/04/2024"));
+        // The fill visits every row: each one left light yellow, the first
+        // row current and light green.
+        EXPECT_EQ(f.Buscar->currentRow(), 1);
+        EXPECT_EQ(f.Buscar->currentColumn(), 2);
+        EXPECT_EQ(f.Buscar->item(1, 2)->background().color(), QColor(128, 255, 128));
+        for (const auto &[fila, columna] : {std::pair{1, 7}, std::pair{2, 7}, std::pair{2, 2}})
+            EXPECT_EQ(f.Buscar->item(fila, columna)->background().color(), QColor(255, 255, 128)) << fila << ',' << columna;
         // The keys carry their pictures.
         const std::pair<ui::TouchButton *, QPixmap> dibujos[] = {{f.cmdArriba, ui::FrmDibujosMesas::ImageList48(24)},
                                                                  {f.CmdAbajo, ui::FrmDibujosMesas::ImageList48(25)},
