@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTimeZone>
 #include <QUrl>
 
 #include <curl/curl.h>
@@ -94,6 +95,39 @@ void iniciaCurlFtp()
 {
     static const bool iniciado = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     (void)iniciado;
+}
+
+// The date of a Unix-style LIST line ("Jan 03 04:46" within the last
+// half year, "Jan 03  2025" before), which servers give in UTC, as local
+// time. A date without its year is the latest one not ahead of now; an
+// unreadable date gives an invalid time.
+QDateTime fechaListado(const QString &campos, const QDateTime &ahora)
+{
+    static const char *const meses[] = {"jan", "feb", "mar", "apr", "may", "jun",
+                                        "jul", "aug", "sep", "oct", "nov", "dec"};
+    const QStringList p = campos.simplified().split(u' ');
+    if (p.size() != 3)
+        return {};
+    int mes = 0;
+    for (int i = 0; i < 12; ++i)
+        if (p.at(0).compare(QLatin1String(meses[i]), Qt::CaseInsensitive) == 0)
+            mes = i + 1;
+    bool bien = false;
+    const int dia = p.at(1).toInt(&bien);
+    if (!mes || !bien)
+        return {};
+    const QDateTime hoy = ahora.toUTC();
+    if (p.at(2).contains(u':')) {
+        const QTime hora = QTime::fromString(p.at(2), QStringLiteral("H:mm"));
+        QDateTime f(QDate(hoy.date().year(), mes, dia), hora, QTimeZone::utc());
+        // A day's grace for a server clock a little ahead of ours.
+        if (f.isValid() && f > hoy.addDays(1))
+            f = QDateTime(QDate(hoy.date().year() - 1, mes, dia), hora, QTimeZone::utc());
+        return f.isValid() ? f.toLocalTime() : QDateTime();
+    }
+    const int anio = p.at(2).toInt(&bien);
+    const QDateTime f(QDate(anio, mes, dia), QTime(0, 0), QTimeZone::utc());
+    return bien && f.isValid() ? f.toLocalTime() : QDateTime();
 }
 
 QRegularExpression comodin(const QString &filtro)
@@ -424,6 +458,10 @@ const cDirList *cFTP::GetDirectoryListing(const QString &sFilter)
         i.ReadOnly = !m.captured(2).contains(u'w');
         i.Normal = !i.Directory;
         i.FileSize = m.captured(3).toLongLong();
+        // A listing line carries one time: the last change, given for all three.
+        i.LastWriteTime = fechaListado(m.captured(4), QDateTime::currentDateTimeUtc());
+        i.CreationTime = i.LastWriteTime;
+        i.LastAccessTime = i.LastWriteTime;
         m_listado.Add(i);
     }
     return &m_listado;

@@ -9,7 +9,7 @@
 
 namespace tpv {
 
-// One entry of a remote directory listing.
+// One entry of a remote directory listing; its times are local time.
 struct cDirItem {
     bool ReadOnly = false;
     bool Hidden = false;

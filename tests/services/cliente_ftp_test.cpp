@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -91,11 +92,28 @@ TEST_F(ClienteFtp, DirectoriesNamesAndListings)
     ASSERT_TRUE(ftp.SimpleFTPPutFile(local.filePath(QStringLiteral("a.txt")), QStringLiteral("nota uno.txt")));
     ASSERT_TRUE(ftp.SimpleFTPPutFile(local.filePath(QStringLiteral("a.txt")), QStringLiteral("b.dat")));
     EXPECT_TRUE(ftp.RenameFTPFile(QStringLiteral("b.dat"), QStringLiteral("c.dat")));
+    {
+        // An old file is listed with its year and day, a new one with its time.
+        QFile viejo(s.raiz() + QStringLiteral("/actualizador/c.dat"));
+        ASSERT_TRUE(viejo.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(viejo.setFileTime(QDateTime(QDate(2020, 5, 17), QTime(12, 0), QTimeZone::utc()),
+                                      QFileDevice::FileModificationTime));
+    }
+    const QDateTime antes = QDateTime::currentDateTimeUtc().addSecs(-120);
     const cDirList *todo = ftp.GetDirectoryListing(QString());
     ASSERT_NE(todo, nullptr);
     EXPECT_EQ(todo->Count(), 2);
     ASSERT_NE(todo->Item(QStringLiteral("NOTA UNO.TXT")), nullptr);
     EXPECT_EQ(todo->Item(QStringLiteral("nota uno.txt"))->FileSize, 4);
+    const cDirItem *nuevo = todo->Item(QStringLiteral("nota uno.txt"));
+    EXPECT_GE(nuevo->LastWriteTime, antes);
+    EXPECT_LE(nuevo->LastWriteTime, QDateTime::currentDateTimeUtc().addSecs(60));
+    EXPECT_EQ(nuevo->LastWriteTime.timeSpec(), Qt::LocalTime);
+    EXPECT_EQ(nuevo->CreationTime, nuevo->LastWriteTime);
+    EXPECT_EQ(nuevo->LastAccessTime, nuevo->LastWriteTime);
+    ASSERT_NE(todo->Item(QStringLiteral("c.dat")), nullptr);
+    EXPECT_EQ(todo->Item(QStringLiteral("c.dat"))->LastWriteTime,
+              QDateTime(QDate(2020, 5, 17), QTime(0, 0), QTimeZone::utc()));
     const cDirList *txt = ftp.GetDirectoryListing(QStringLiteral("*.txt"));
     ASSERT_NE(txt, nullptr);
     EXPECT_EQ(txt->Count(), 1);
