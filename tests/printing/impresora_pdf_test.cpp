@@ -134,7 +134,13 @@ TEST(FicheroParcialPdf, AFileIsWrittenIntoTheOneMadeAheadInItsFolder)
     for (QDeadlineTimer plazo(5000); todos(otra).isEmpty() && !plazo.hasExpired();)
         QThread::msleep(1);
     ASSERT_EQ(todos(otra).size(), 1);
-    EXPECT_EQ(TomaFicheroParcialPdf(t.app(), ruta), RutaParcialImpresa(ruta));
+    // The file is on disk a moment before its thread has handed it over;
+    // a take meanwhile finds none ready and leaves it for the next take.
+    for (QDeadlineTimer plazo(5000); !plazo.hasExpired(); QThread::msleep(1)) {
+        EXPECT_EQ(TomaFicheroParcialPdf(t.app(), ruta), RutaParcialImpresa(ruta));
+        if (todos(otra).isEmpty())
+            break;
+    }
     EXPECT_TRUE(todos(otra).isEmpty());
 }
 
