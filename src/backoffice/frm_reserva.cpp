@@ -33,6 +33,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -471,6 +472,9 @@ frmReserva::frmReserva(App &app, QWidget *parent, const CobroPrepago *cobro) : Q
     // A touch on the chosen table's name or place lets the table go.
     for (QLabel *l : {Label7, Label8})
         l->installEventFilter(this);
+    // A length list opens its choices as soon as it takes the focus.
+    for (QComboBox *c : {cmbDuracionHoras, cmdDuracionMinutos})
+        c->installEventFilter(this);
 
     // The keys' pictures from the shared picture store.
     namespace D = ui::FrmDibujosMesas;
@@ -529,6 +533,12 @@ void frmReserva::showEvent(QShowEvent *event)
 
 bool frmReserva::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // A touch opens the list by itself; a focus from the keyboard opens it here.
+    if (evento->type() == QEvent::FocusIn && (objeto == cmbDuracionHoras || objeto == cmdDuracionMinutos)
+        && static_cast<QFocusEvent *>(evento)->reason() != Qt::MouseFocusReason) {
+        static_cast<QComboBox *>(objeto)->showPopup();
+        return QDialog::eventFilter(objeto, evento);
+    }
     if (evento->type() == QEvent::MouseButtonRelease && static_cast<QWidget *>(objeto)->isEnabled()) {
         if (objeto == Text1)
             PideTelefono();

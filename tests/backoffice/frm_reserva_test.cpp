@@ -18,6 +18,7 @@
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -521,6 +522,26 @@ TEST_P(FrmReservaScreen, ACancelThatAnotherTillMadeFirstIsNotReportedAsAModifica
     const Reserva r = *LeeReserva(t.app(), n);
     EXPECT_EQ(r.Status, kReservaCancelada);
     EXPECT_EQ(r.ObservacionesLocal, QStringLiteral("Llamó la otra caja"));
+}
+
+// A length list brought into focus from the keyboard opens its choices at
+// once; a touch opens them by the list's own press.
+TEST_P(FrmReservaScreen, ALengthListOpensItsChoicesAsItTakesTheFocus)
+{
+    frmReserva f(t.app());
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.btnNuevo->click();
+    for (QComboBox *lista : {f.cmbDuracionHoras, f.cmdDuracionMinutos}) {
+        SCOPED_TRACE(lista->objectName().toStdString());
+        f.btnNuevo->setFocus(Qt::OtherFocusReason);
+        EXPECT_FALSE(lista->view()->isVisible());
+        lista->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(lista->view()->isVisible());
+        lista->hidePopup();
+    }
 }
 
 } // namespace
