@@ -242,6 +242,28 @@ TEST_P(QrCartaTest, TheControlScreenShowsTheStoredDataAndItsQrCodes)
     EXPECT_TRUE(tablets.DameUrlMesa(QStringLiteral("99999")).isEmpty());
 }
 
+// The "..." keys put this computer's address into their box; when none is
+// found the box keeps what it held.
+TEST_P(QrCartaTest, TheAddressKeysFillTheirBoxOrLeaveItAsItWas)
+{
+    FrmTabletsWeb tablets(t.app());
+    QString encontrada = QStringLiteral("192.0.2.20");
+    tablets.IpLocal = [&] { return encontrada; };
+    tablets.Text2->setText(QStringLiteral("192.0.2.1"));
+    tablets.Text5->setText(QStringLiteral("192.0.2.2"));
+    tablets.SonicClickUltra6->click();
+    EXPECT_EQ(tablets.Text2->text(), QStringLiteral("192.0.2.20"));
+    EXPECT_EQ(tablets.Text5->text(), QStringLiteral("192.0.2.2"));
+    encontrada.clear();
+    tablets.SonicClickUltra6->click();
+    tablets.SonicClickUltra8->click();
+    EXPECT_EQ(tablets.Text2->text(), QStringLiteral("192.0.2.20"));
+    EXPECT_EQ(tablets.Text5->text(), QStringLiteral("192.0.2.2"));
+    encontrada = QStringLiteral("192.0.2.21");
+    tablets.SonicClickUltra8->click();
+    EXPECT_EQ(tablets.Text5->text(), QStringLiteral("192.0.2.21"));
+}
+
 // Stands for the desktop's file browser: keeps the addresses it is asked to open.
 class NavegadorArchivos : public QObject
 {
