@@ -10,14 +10,20 @@
 #include "state/ajustes_conexion.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace tpv {
 
 void CopiaImagenesPalvo(App &app, bool fuerza)
 {
+    // A source that is there but cannot be copied logs the reason first.
     const auto copia = [&app](const QString &origen, const QString &destino) {
-        if (!CopiaCarpetaImagenes(origen, destino))
-            EscribeLog(app, QStringLiteral("no se puede copiar ") + origen);
+        QString error;
+        if (CopiaCarpetaImagenes(origen, destino, &error))
+            return;
+        if (QFileInfo(origen).isDir())
+            EscribeLog(app, error);
+        EscribeLog(app, QStringLiteral("no se puede copiar ") + origen);
     };
     try {
         EscribeLog(app, QStringLiteral("Iniciando copia de imagenes"));

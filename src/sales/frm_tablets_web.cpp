@@ -63,8 +63,13 @@ void FrmTabletsWeb::conecta()
             [this] { reinicia(QStringLiteral("Reiniciando servidor web"), false); });
     connect(SonicClickUltra10, &QAbstractButton::clicked, this,
             [this] { reinicia(QStringLiteral("Reiniciando impresoras web"), true); });
-    connect(SonicClickUltra6, &QAbstractButton::clicked, this, [this] { Text2->setText(DameIpLocal()); });
-    connect(SonicClickUltra8, &QAbstractButton::clicked, this, [this] { Text5->setText(DameIpLocal()); });
+    // An address not found leaves the box as it was.
+    const auto ponIp = [this](QLineEdit *caja) {
+        if (const QString ip = ipLocal(); !ip.isEmpty())
+            caja->setText(ip);
+    };
+    connect(SonicClickUltra6, &QAbstractButton::clicked, this, [ponIp, this] { ponIp(Text2); });
+    connect(SonicClickUltra8, &QAbstractButton::clicked, this, [ponIp, this] { ponIp(Text5); });
     connect(SonicClickUltra2, &QAbstractButton::clicked, this,
             [this] { MuestraQr(QStringLiteral("Datos wifi"), TextoQrWifi(ajustes().Wifi)); });
     connect(SonicClickUltra3, &QAbstractButton::clicked, this, [this] {
@@ -245,7 +250,7 @@ void FrmTabletsWeb::TecleaCaja(QLineEdit *caja)
     QString pregunta = QStringLiteral("Indique la IP local");
     QString inicial = caja->text();
     if (caja == Text2) {
-        const QString ip = DameIpLocal();
+        const QString ip = ipLocal();
         if (!ip.isEmpty())
             inicial = ip;
     } else if (caja == txtNombreRed) {
@@ -276,6 +281,11 @@ void FrmTabletsWeb::CargaImpresorasQr(const QStringList &impresoras)
     Cmbimpresoras->setCurrentIndex(0);
     m_app.machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
                                         QStringLiteral("ImpresoraParaQr"), impresoras.first());
+}
+
+QString FrmTabletsWeb::ipLocal() const
+{
+    return IpLocal ? IpLocal() : DameIpLocal();
 }
 
 QString FrmTabletsWeb::DameUrlMesa(const QString &mesa) const

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <functional>
+
 namespace tpv {
 
 // The control screen of the web menu and the ordering tablets: the kitchen
@@ -61,6 +63,9 @@ public:
     // port in the boxes, with four digits drawn afresh; empty for a table
     // that has no link (EnlaceMesa).
     QString DameUrlMesa(const QString &mesa) const;
+    // This computer's address for the "..." keys and the address box (tests
+    // give theirs); empty when none is found, and the box keeps its text.
+    std::function<QString()> IpLocal;
     // The first of: the picture files (Check4), the Wi-Fi sheet (Check6), the
     // sheets of all tables (Check5), the sheet of one table chosen on the
     // table plan.
@@ -81,6 +86,7 @@ private:
     // The table chosen on the table plan; empty when none.
     QString eligeMesa();
     void reinicia(const QString &registro, bool impresoras);
+    QString ipLocal() const;
     App &m_app;
 };
 

@@ -2,12 +2,14 @@
 // the code's matrix, the Wi-Fi settings, the picture files, the picture
 // folder copy and the control screen.
 #include "core/mensajes.h"
+#include "core/sistema.h"
 #include "customers/frm_nuevo_cliente.h"
 #include "orders/copia_imagenes.h"
 #include "orders/frm_codigo_qr.h"
 #include "sales/frm_tablets_web.h"
 #include "orders/qr_carta.h"
 #include "support/test_app.h"
+#include "state/ajustes_conexion.h"
 #include "support/test_database.h"
 #include "ui/touch_button.h"
 
@@ -119,6 +121,51 @@ TEST(QrCarta, ThePictureFolderIsCopiedOverWithoutDeleting)
     ASSERT_TRUE(QFile::link(fuera, enlazado));
     EXPECT_FALSE(CopiaCarpetaImagenes(origen, enlazado));
     EXPECT_FALSE(QFileInfo::exists(fuera + QStringLiteral("/a.jpg")));
+}
+
+// The copy pass spreads the master folder to the web menu's folder (when the
+// web folder is there) and, on the computer that holds the data, to
+// "Imagenes_servidor"; a copy that fails logs its reason, then its source,
+// and the pass goes on.
+TEST(QrCarta, TheCopyPassSpreadsTheMasterFolderAndLogsWhatFailed)
+{
+    const struct {
+        const char *caso;
+        const char *servidor;  // RutaServidorDatos; this computer is CAJA2
+        bool web;              // the web menu's web folder exists
+        const char *estorbo;   // a file where the web copy needs a folder
+        bool fuerza;
+        bool aWeb, aServidor;
+    } casos[] = {
+        {"caja sin web", "SERVIDOR1", false, nullptr, false, false, false},
+        {"servidor con web", "local", true, nullptr, true, true, true},
+        {"servidor por nombre", "caja2", false, nullptr, false, false, true},
+        {"web ocupada", "LOCAL", true, "web/html/imagenes_palvo", false, false, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        test::TestApp t;
+        t->state<AjustesConexion>().RutaServidorDatos = QString::fromLatin1(c.servidor);
+        t->state<EstadoSistema>().NombreEquipoGuardado = QStringLiteral("CAJA2");
+        t.folder().write(QStringLiteral("imagenes_palvo/a.jpg"), "a");
+        if (c.web)
+            QDir().mkpath(t.folder().file(QStringLiteral("web/html")));
+        if (c.estorbo)
+            t.folder().write(QString::fromLatin1(c.estorbo), "x");
+        CopiaImagenesPalvo(t.app(), c.fuerza);
+        EXPECT_EQ(t.folder().read(QStringLiteral("web/html/imagenes_palvo/a.jpg")).has_value(), c.aWeb);
+        EXPECT_EQ(t.folder().read(QStringLiteral("Imagenes_servidor/a.jpg")).has_value(), c.aServidor);
+        const QString log = t.dayLog();
+        EXPECT_TRUE(log.contains(QStringLiteral("Iniciando copia de imagenes")));
+        const qsizetype fuente =
+            log.indexOf(QStringLiteral("no se puede copiar ") + t.folder().file(QStringLiteral("imagenes_palvo")));
+        EXPECT_EQ(fuente >= 0, c.estorbo != nullptr) << log.toStdString();
+        if (c.estorbo) {
+            const qsizetype motivo = log.indexOf(QStringLiteral("no se puede crear "));
+            EXPECT_GE(motivo, 0) << log.toStdString();
+            EXPECT_LT(motivo, fuente) << log.toStdString();
+        }
+    }
 }
 
 class QrCartaTest : public test::AppTest
@@ -240,6 +287,28 @@ TEST_P(QrCartaTest, TheControlScreenShowsTheStoredDataAndItsQrCodes)
     EXPECT_TRUE(mesa3.match(tablets.DameUrlMesa(QStringLiteral("3"))).hasMatch())
         << tablets.DameUrlMesa(QStringLiteral("3")).toStdString();
     EXPECT_TRUE(tablets.DameUrlMesa(QStringLiteral("99999")).isEmpty());
+}
+
+// The "..." keys put this computer's address into their box; when none is
+// found the box keeps what it held.
+TEST_P(QrCartaTest, TheAddressKeysFillTheirBoxOrLeaveItAsItWas)
+{
+    FrmTabletsWeb tablets(t.app());
+    QString encontrada = QStringLiteral("192.0.2.20");
+    tablets.IpLocal = [&] { return encontrada; };
+    tablets.Text2->setText(QStringLiteral("192.0.2.1"));
+    tablets.Text5->setText(QStringLiteral("192.0.2.2"));
+    tablets.SonicClickUltra6->click();
+    EXPECT_EQ(tablets.Text2->text(), QStringLiteral("192.0.2.20"));
+    EXPECT_EQ(tablets.Text5->text(), QStringLiteral("192.0.2.2"));
+    encontrada.clear();
+    tablets.SonicClickUltra6->click();
+    tablets.SonicClickUltra8->click();
+    EXPECT_EQ(tablets.Text2->text(), QStringLiteral("192.0.2.20"));
+    EXPECT_EQ(tablets.Text5->text(), QStringLiteral("192.0.2.2"));
+    encontrada = QStringLiteral("192.0.2.21");
+    tablets.SonicClickUltra8->click();
+    EXPECT_EQ(tablets.Text5->text(), QStringLiteral("192.0.2.21"));
 }
 
 // Stands for the desktop's file browser: keeps the addresses it is asked to open.
