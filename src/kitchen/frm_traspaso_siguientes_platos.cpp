@@ -149,7 +149,7 @@ void FrmTraspasoSiguientesPlatos::CargaLineas()
     for (int k = 0; k < m_lineas.lineas.size(); ++k) {
         const LineaPlato &l = m_lineas.lineas.at(k);
         const QString textos[6] = {QString(), l.Nlinea, l.Descripcion, fmt::formatNumber(l.Cantidad, QString()),
-                                   FormateaDosDecimales(l.Precio), QStringLiteral("0")};
+                                   fmt::formatNumber(l.Precio, QString()), QStringLiteral("0")};
         for (int c = 0; c < 6; ++c)
             Traspaso->setItem(k, c, new QTableWidgetItem(textos[c]));
     }

@@ -10,6 +10,7 @@
 #include "printing/cajon_dinero.h"
 #include "printing/spool_impresora.h"
 #include "kitchen/envio_cocina.h"
+#include "sales/caja_codigo.h"
 #include "sales/frm_tipo_cajon.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "services/eventos_camaras.h"
@@ -57,9 +58,12 @@ void CmdCaja_Click(App &app, FrmVentasTactilSuper &pantalla)
         FRmTipoCajon tipo(app, &pantalla);
         app.dialogs().show(tipo);
     } else {
+        // A press on the drawer counts as someone at the till.
+        pantalla.ReiniciaSalvapantallas();
         AbreCajonManual(app, [&pantalla] { pantalla.CmdOperador->click(); });
     }
     pantalla.RefrescaControles();
+    PonerFocoCodigo(app);
 }
 
 } // namespace

@@ -231,7 +231,10 @@ TEST_P(RecorridoDia, AnOpenDrawerCoversTheSaleUntilItsControlIsOff)
                      clave.txtCantidad->setText(QStringLiteral("1234"));
                      clave.accept();
                  });
+             v.SegundosInactivo = 40;
              pulsa(v.CmdCaja);
+             // The press counts as someone at the till: the screen saver starts over.
+             EXPECT_LE(v.SegundosInactivo, 1);
              // The print-job program takes the request and reports the drawer open, then closed.
              ASSERT_TRUE(QFile::exists(carpeta.filePath(QStringLiteral("Abreme.txt"))));
              ASSERT_TRUE(QFile::remove(carpeta.filePath(QStringLiteral("Abreme.txt"))));

@@ -283,6 +283,7 @@ TEST_P(SiguientesPlatosTest, TheScreenStoresWhatIsTickedAndCancelStoresNothing)
         ASSERT_EQ(f.Traspaso->rowCount(), 1);
         EXPECT_EQ(f.Traspaso->item(0, 2)->text(), QStringLiteral("Sopa"));
         EXPECT_EQ(f.Traspaso->item(0, 3)->text(), QStringLiteral("2"));
+        EXPECT_EQ(f.Traspaso->item(0, 4)->text(), QStringLiteral("25"));  // as any number, no fixed decimals
         if (acepta) {
             // Enter on the grid presses the current row: the keypad asks
             // how many of the two.
