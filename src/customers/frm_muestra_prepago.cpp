@@ -37,7 +37,7 @@ FrmMuestraPrepago::FrmMuestraPrepago(App &app, QWidget *parent)
     MSHfacturas->setObjectName(QStringLiteral("MSHfacturas"));
     MSHfacturas->setGeometry(ui::twips(120), ui::twips(120), ui::twips(9000), ui::twips(6600));
     MSHfacturas->setColumnCount(7);
-    MSHfacturas->setHorizontalHeaderLabels({QString(), m_app.state<ParametrosMoneda>().TextoNif, QStringLiteral("Nombre Cliente"),
+    MSHfacturas->setHorizontalHeaderLabels({QString(), m_app.state<ParametrosMoneda>().TextoCif, QStringLiteral("Nombre Cliente"),
                                             QStringLiteral("Fecha"), QStringLiteral("Documento"), QStringLiteral("Limite"),
                                             QStringLiteral("Consumido")});
     MSHfacturas->verticalHeader()->hide();

@@ -3,6 +3,7 @@
 // ticked handed back.
 #include "customers/frm_muestra_prepago.h"
 #include "customers/prepagos_factura.h"
+#include "state/parametros_moneda.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/frm_dibujos_mesas.h"
@@ -67,8 +68,12 @@ TEST_P(PrepagosFacturaTest, TheInvoicesOfBothPeriodsShowWhatTheirStoredDeliveryN
 TEST_P(PrepagosFacturaTest, TheTickedInvoiceIsHandedBackAndNoneTickedCancels)
 {
     {
+        t.app().state<ParametrosMoneda>().TextoNif = QStringLiteral("NIF");
+        t.app().state<ParametrosMoneda>().TextoCif = QStringLiteral("CIF");
         FrmMuestraPrepago picker(t.app());
         ASSERT_EQ(picker.MSHfacturas->rowCount(), 3);
+        // The hidden customer-code column is headed by the company tax-id label.
+        EXPECT_EQ(picker.MSHfacturas->horizontalHeaderItem(1)->text(), QStringLiteral("CIF"));
         EXPECT_EQ(picker.MSHfacturas->item(0, 6)->text(), QStringLiteral("150,50"));
         EXPECT_EQ(picker.MSHfacturas->item(2, 6)->text(), QStringLiteral("0,00"));
         picker.MarcaFila(2);
