@@ -1,15 +1,13 @@
 #pragma once
 
+#include "platform/recordset.h"
+
 #include <QString>
 #include <QVector>
 
 namespace tpv {
 
 class App;
-namespace db {
-class Recordset;
-}
-
 // One row of the users-and-groups query. The first two fields are kept for
 // the stored layout and not used.
 struct DatosGrupoUsuario {
@@ -23,6 +21,9 @@ struct DatosGrupoUsuario {
 // Reached through app.state<EstadoGruposUsuarios>().
 struct EstadoGruposUsuarios {
     QVector<DatosGrupoUsuario> ListaGruposUsuarios;
+    // The rows the cache was built from, left open for the login dialogs;
+    // read again by the start-up and by every reconnection.
+    db::Recordset RsUsuariosGrupos;
 };
 
 // The query whose rows CargaGruposUsuarios takes (named command "Usuarios").

@@ -36,10 +36,11 @@ void espera(App &app)
 bool recargaUsuarios(App &app)
 {
     try {
-        const db::Recordset rs = BasePrincipal(app).execute(
+        db::Recordset rs = BasePrincipal(app).execute(
             TPV_SQL("SELECT Usuarios.Descripcion AS Usuario, Grupos.Descripcion AS Grupo FROM Grupos, Usuarios "
                     "WHERE Grupos.Descripcion = Usuarios.Grupo"));
         CargaGruposUsuarios(app, rs);
+        app.state<EstadoGruposUsuarios>().RsUsuariosGrupos = std::move(rs);
         return true;
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("Reconexion: no se leen los usuarios ") + TextoErrorRegistro(e));

@@ -103,7 +103,7 @@ QString DameGrupoOperadorLista(App &app, const QString &clave, bool esCodigo);
 QString DameCodigoOperadorLista(App &app, const QString &clave, bool esCodigo);
 // The group of a typed credential: an operator's card code, else a user of
 // Usuarios (SUPERUSUARIO and FRANQUICIADO count as ADMINISTRADORES); "" when
-// none. The users are those loaded at start-up (RsUsuariosGrupos, held in
+// none. The users are those last loaded (RsUsuariosGrupos, held in
 // ListaGruposUsuarios); the database is not read again.
 QString DameGrupoCredenciales(App &app, const QString &credencial);
 // The central rights decision: "1" when the credential grants the right,

@@ -5,6 +5,7 @@
 #include "startup/actualiza_esquema.h"
 
 #include "core/base_principal.h"
+#include "core/carga_grupos_usuarios.h"
 #include "core/consultas_articulos.h"
 #include "state/ajustes_conexion.h"
 #include "state/parametros_cierre.h"
@@ -243,13 +244,13 @@ namespace {
 // tariffs and VAT rates.
 void cargaUsuariosFormatosYMesas(App &app, CargaGuardada &guarda)
 {
-    auto &st = app.state<EstadoSecuenciaArranque>();
     DataConnection &c1 = BasePrincipal(app);
     PonProgresoArranque(app, 50);
     MuestraEstadoArranque(app, QStringLiteral("Carga usuarios ..."));
     guarda([&] {
-        st.RsUsuariosGrupos = c1.execute(QString::fromLatin1(kSqlUsuariosGrupos));
-        CargaGruposUsuarios(app, st.RsUsuariosGrupos);
+        auto &usuarios = app.state<EstadoGruposUsuarios>();
+        usuarios.RsUsuariosGrupos = c1.execute(QString::fromLatin1(kSqlUsuariosGrupos));
+        CargaGruposUsuarios(app, usuarios.RsUsuariosGrupos);
     });
     MuestraEstadoArranque(app, QStringLiteral("Carga Claves ..."));
     guarda([&] { CargaClaves(app); });

@@ -46,8 +46,6 @@ struct EstadoSecuenciaArranque {
     // "DD/MM/YY" of this computer's last registration in EquiposRed; the
     // sales screen registers again once the date has changed.
     QString FechaRegistroEquipo;
-    // Users with their groups, left open for the login dialogs.
-    db::Recordset RsUsuariosGrupos;
 
     // --- The start form and the program's single-instance lock.
     QPointer<FrmInicio> Formulario;

@@ -4,13 +4,12 @@
 #include "core/base_principal.h"
 #include "core/carga_grupos_usuarios.h"
 #include "platform/recordset.h"
-#include "startup/secuencia_arranque.h"
 
 namespace tpv {
 
 std::optional<QString> GrupoUsuarioArranque(App &app, const QString &usuario)
 {
-    db::Recordset &rs = app.state<EstadoSecuenciaArranque>().RsUsuariosGrupos;
+    db::Recordset &rs = app.state<EstadoGruposUsuarios>().RsUsuariosGrupos;
     if (!rs.isOpen())
         return std::nullopt;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
@@ -22,7 +21,7 @@ std::optional<QString> GrupoUsuarioArranque(App &app, const QString &usuario)
 
 void RecargaUsuariosArranque(App &app)
 {
-    auto &st = app.state<EstadoSecuenciaArranque>();
+    auto &st = app.state<EstadoGruposUsuarios>();
     try {
         st.RsUsuariosGrupos = BasePrincipal(app).execute(QString::fromLatin1(kSqlUsuariosGrupos));
     } catch (const std::exception &) {

@@ -8,6 +8,7 @@
 #include "startup/parametros_globales.h"
 #include "startup/frm_inicio.h"
 #include "startup/secuencia_arranque.h"
+#include "core/carga_grupos_usuarios.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
@@ -229,7 +230,7 @@ protected:
         db().execute(QStringLiteral("INSERT INTO Usuarios (Descripcion, Grupo) VALUES ('602', 'FRANQUICIADO')"));
         db().execute(QStringLiteral("INSERT INTO Usuarios (Descripcion, Grupo) VALUES ('603', 'OPERADORES')"));
         CargaOperadoresPermisos(app());
-        app().state<EstadoSecuenciaArranque>().RsUsuariosGrupos = db().query(QString::fromLatin1(kSqlUsuariosGrupos));
+        app().state<EstadoGruposUsuarios>().RsUsuariosGrupos = db().query(QString::fromLatin1(kSqlUsuariosGrupos));
     }
     int indice(short codigo)
     {

@@ -1,4 +1,5 @@
 // The load sequence after the main database is open, on both engines.
+#include "core/carga_grupos_usuarios.h"
 #include "rights/operadores_huella.h"
 #include "core/articulos.h"
 #include "core/consultas_articulos.h"
@@ -69,7 +70,7 @@ TEST_P(CargaDatosInicialesTest, LoadsTheDemoCatalogueWithoutAMessage)
     EXPECT_GT(t->state<CatalogoCobros>().ListaTiposIva.size(), 1);
     EXPECT_FALSE(t->state<EstadoOperadoresHuella>().ListaOperadoresHuella.isEmpty());
     EXPECT_FALSE(t->state<EstadoOperadores>().ListaOperadores.isEmpty());
-    EXPECT_TRUE(st().RsUsuariosGrupos.isOpen());
+    EXPECT_TRUE(t->state<EstadoGruposUsuarios>().RsUsuariosGrupos.isOpen());
     EXPECT_EQ(st().FechaRegistroEquipo, QStringLiteral("05/03/24"));
     EXPECT_TRUE(log().contains(QStringLiteral(" load")));
 }

@@ -22,6 +22,7 @@
 #include "support/sesion_cortada.h"
 #include "startup/conexion_principal.h"
 #include "startup/emergencias.h"
+#include "startup/usuarios_arranque.h"
 #include "state/estado_inicio.h"
 #include "support/test_app.h"
 #include "support/imprime_qstring.h"
@@ -514,8 +515,10 @@ TEST_F(BaseEscritorioTest, PerdidaLaUnidadDeRedLaReconexionPasaALaRutaSecundaria
     EXPECT_EQ(avisos[3], QStringLiteral("no se encuentra la ruta secundaria ") + CR + secundaria);
     EXPECT_EQ(aj.RutaServidorDatos, red.filePath(QStringLiteral("datos/")));
 
-    // With the copy there the first attempt takes it.
+    // With the copy there the first attempt takes it, and the login reads
+    // the users of the copy.
     creaBase(secundaria);
+    abre(secundaria)->execute(QStringLiteral("INSERT INTO Usuarios (Descripcion, Grupo) VALUES ('8765', 'ADMINISTRADORES')"));
     avisos.clear();
     for (int i = 0; i < 4; ++i)
         t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), aviso);
@@ -526,6 +529,7 @@ TEST_F(BaseEscritorioTest, PerdidaLaUnidadDeRedLaReconexionPasaALaRutaSecundaria
     EXPECT_TRUE(reconexion.ConexionActiva);
     EXPECT_EQ(aj.RutaServidorDatos, aj.RutaSecundaria);
     ASSERT_TRUE(c1().isOpen());
+    EXPECT_EQ(GrupoUsuarioArranque(t.app(), QStringLiteral("8765")), QStringLiteral("ADMINISTRADORES"));
 }
 
 TEST_F(BaseEscritorioTest, SinRutaSecundariaNiRecursoEntregaElApagado)
