@@ -43,8 +43,11 @@ QStringList camposDe(const CambiosLineaMesa &cambios, QVariantList &valores)
     if (cambios.Precio)
         precio = DeCentimos(ACentimos(*cambios.Precio));
     pon("Precio", precio);
-    pon("Descripcion", cambios.Descripcion);
-    pon("Grupo", cambios.Grupo);
+    // An empty text keeps the stored one: a line's text or course is never
+    // blanked by an update.
+    const auto texto = [](const std::optional<QString> &v) { return v && !v->isEmpty() ? v : std::nullopt; };
+    pon("Descripcion", texto(cambios.Descripcion));
+    pon("Grupo", texto(cambios.Grupo));
     for (int i = 0; i < 5; ++i) {
         if (cambios.Calificador[i]) {
             campos << QStringLiteral("Calificador%1 = ?").arg(i + 1);

@@ -9,7 +9,7 @@ namespace tpv {
 class App;
 
 // The fields of one stored line of an open table that an update changes;
-// a field left empty keeps its stored value.
+// a field left unset, or a text given empty, keeps its stored value.
 struct CambiosLineaMesa {
     std::optional<double> Punitario;  // unit price
     std::optional<double> Cantidad;

@@ -176,6 +176,33 @@ TEST_P(MesasTiendaTest, TheLinesOfAMenuFollowTheirHeadLineAndNothingElse)
     EXPECT_EQ(ModificaLineasReferencia(t.app(), m, QString::number(menu), CambiosLineaMesa{}), 0);
 }
 
+// An empty text keeps the stored description and course, on the line and
+// on the lines that follow it; only the fields given change.
+TEST_P(MesasTiendaTest, AnEmptyTextLeavesTheLinesTextAndCourse)
+{
+    const QString m = QStringLiteral("12");
+    const qint64 menu = linea(m, QStringLiteral("MENU"), QStringLiteral("1"));
+    const qint64 primero = linea(m, QStringLiteral("SOPA"), QStringLiteral("1"));
+    refiere(m, primero, menu);
+
+    CambiosLineaMesa c;
+    c.Cantidad = 2;
+    c.Descripcion = QString();
+    c.Grupo = QString();
+    EXPECT_EQ(ModificaLineaMesa(t.app(), m, QString::number(menu), c), 1);
+    EXPECT_EQ(ModificaLineasReferencia(t.app(), m, QString::number(menu), c), 1);
+    EXPECT_EQ(columna(m, "cantidad"), QStringList({"2", "2"}));
+    EXPECT_EQ(columna(m, "descripcion"), QStringList({"MENU", "SOPA"}));
+    EXPECT_EQ(columna(m, "grupo"), QStringList({"0", "0"}));
+    EXPECT_EQ(columna(m, "precio"), QStringList({"2.5", "2.5"}));
+
+    c.Descripcion = QStringLiteral("MENU DEL DIA");
+    c.Grupo = QStringLiteral("2");
+    EXPECT_EQ(ModificaLineaMesa(t.app(), m, QString::number(menu), c), 1);
+    EXPECT_EQ(columna(m, "descripcion"), QStringList({"MENU DEL DIA", "SOPA"}));
+    EXPECT_EQ(columna(m, "grupo"), QStringList({"2", "0"}));
+}
+
 TPV_ENGINE_TEST_SUITE(MesasTiendaTest);
 
 } // namespace
