@@ -38,6 +38,16 @@ void CajaInformacion(App &app, const QString &titulo, const QString &texto)
     Aviso(app, texto);
 }
 
+void CajaAdvertencia(App &app, const QString &titulo, const QString &texto)
+{
+    PonPunteroNormal();
+    if (const auto &caja = app.state<PresentacionMensajes>().CajaAdvertencia) {
+        caja(app, titulo, texto);
+        return;
+    }
+    Aviso(app, texto);
+}
+
 bool Pregunta(App &app, const QString &texto, bool importante)
 {
     PonPunteroNormal();

@@ -18,6 +18,8 @@ void AvisoImportante(App &app, const QString &texto);
 // The system's own message box with the information icon, the title and an
 // "OK" button; without the screens installed, a notice with the text.
 void CajaInformacion(App &app, const QString &titulo, const QString &texto);
+// The same box with the warning icon.
+void CajaAdvertencia(App &app, const QString &titulo, const QString &texto);
 // A yes/no question (TipoMensaje 2); true when answered yes. An important
 // question shows the header and the countdown before its buttons.
 bool Pregunta(App &app, const QString &texto, bool importante = false);

@@ -49,6 +49,8 @@ struct PresentacionMensajes {
     // The system's own message box with the information icon, a title and
     // an "OK" button (title, text).
     std::function<void(App &, const QString &, const QString &)> CajaInformacion;
+    // The same with the warning icon (title, text).
+    std::function<void(App &, const QString &, const QString &)> CajaAdvertencia;
 };
 
 // Shows FrmMensaje with TextoMensaje and TipoMensaje (then back to 2) and

@@ -4,6 +4,7 @@
 #include "core/avisos.h"
 #include "core/base_principal.h"
 #include "core/data_environment.h"
+#include "core/error_programa.h"
 #include "core/errores.h"
 #include "core/lineas_mesa.h"
 #include "core/operadores.h"
@@ -22,6 +23,17 @@ namespace {
 bool enServidor(App &app)
 {
     return app.state<AjustesConexion>().EsSqlServer;
+}
+
+// The number an error is told by: the database's own code of the failure,
+// a program error's number, 0 for anything else.
+QString numeroDeError(const std::exception &e)
+{
+    if (const auto *d = dynamic_cast<const db::DbError *>(&e); d && !d->code().isEmpty())
+        return d->code();
+    if (const auto *p = dynamic_cast<const ErrorPrograma *>(&e))
+        return QString::number(p->numero());
+    return QStringLiteral("0");
 }
 
 } // namespace
@@ -81,10 +93,11 @@ void CreaTablaLineasMesa(App &app, const QString &mesa)
         app.state<TablasLineasMesa>().Aseguradas.insert(mesa);
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("Error al crear la tabla de la mesa ") + mesa + u' ' + TextoErrorRegistro(e));
-        Aviso(app, QStringLiteral("Error al crear la tabla") + QChar(13)
-                       + QStringLiteral("Si hay algun puesto con la Aplicación Funcionando, Salga del programa y prueba a "
-                                        "crear otra vez la mesa.")
-                       + QStringLiteral("\r\n") + TextoError(e));
+        CajaAdvertencia(app, QStringLiteral("Error al Crear la tabla"),
+                        QStringLiteral("Error al crear la tabla") + QChar(13)
+                            + QStringLiteral("Si hay algun puesto con la Aplicación Funcionando, Salga del programa y "
+                                             "prueba a crear otra vez la mesa.")
+                            + QStringLiteral("\r\n") + numeroDeError(e) + u' ' + TextoError(e));
         return;
     }
     CreaMesaTienda(app, mesa);

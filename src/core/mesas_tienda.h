@@ -18,8 +18,9 @@ void CreaMesaTienda(App &app, const QString &mesa);
 // desktop database when its line table can be read.
 bool ExisteTablaLineasMesa(App &app, const QString &mesa);
 // Desktop database: creates the table's line table, then its shop row
-// (CreaMesaTienda). A failure is told ("Error al crear la tabla") and the
-// row is not made. Server: nothing.
+// (CreaMesaTienda). A failure is told in a warning box ("Error al Crear la
+// tabla", with the error's number and description) and the row is not
+// made. Server: nothing.
 void CreaTablaLineasMesa(App &app, const QString &mesa);
 // The number of an operator's own table in a shop where each operator works
 // as a table: "100" followed by the code, the table the sales screen opens.

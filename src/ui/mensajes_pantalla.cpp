@@ -105,6 +105,9 @@ void InstalaPantallasMensaje(App &app)
     p.CajaInformacion = [](App &a, const QString &titulo, const QString &texto) {
         CajaSistema(a, QMessageBox::Information, titulo, texto);
     };
+    p.CajaAdvertencia = [](App &a, const QString &titulo, const QString &texto) {
+        CajaSistema(a, QMessageBox::Warning, titulo, texto);
+    };
 }
 
 } // namespace tpv

@@ -12,6 +12,8 @@
 #include "support/test_app.h"
 #include "support/test_database.h"
 
+#include <QMessageBox>
+
 #include <gtest/gtest.h>
 
 namespace tpv {
@@ -137,6 +139,39 @@ TEST_P(MesasTiendaTest, EachOperatorGetsTheShopTableTheSalesScreenOpens)
     EXPECT_EQ(ExisteTablaLineasMesa(t.app(), QStringLiteral("555")), isServer());
     linea(QStringLiteral("10012"), QStringLiteral("0001"), QStringLiteral("12"));
     EXPECT_EQ(columna(QStringLiteral("10012"), "codigo"), QStringList({"0001"}));
+}
+
+TEST_P(MesasTiendaTest, ALineTableThatCannotBeMadeIsToldInAWarningBoxAndGetsNoRow)
+{
+    const QString m = QStringLiteral("777");
+    if (isServer()) {
+        // The server keeps every table's lines in one table: nothing to make.
+        CreaTablaLineasMesa(t.app(), m);
+        EXPECT_EQ(valor(QStringLiteral("SELECT Lugar FROM DefMesas WHERE nMesa = '777'")), QStringLiteral("<nada>"));
+        return;
+    }
+    // An index holding the line table's name makes its creation fail.
+    db().execute(QStringLiteral("CREATE INDEX \"777\" ON DefMesas (Lugar)"));
+    QString texto;
+    t.dialogs().expect(QStringLiteral("QMessageBox"), [&](QDialog &d) {
+        auto &box = static_cast<QMessageBox &>(d);
+        EXPECT_EQ(box.windowTitle(), QStringLiteral("Error al Crear la tabla"));
+        EXPECT_EQ(box.icon(), QMessageBox::Warning);
+        texto = box.text();
+        d.accept();
+    });
+    CreaTablaLineasMesa(t.app(), m);
+    t.dialogs().verifyAllShown();
+    const QString cabeza = QStringLiteral("Error al crear la tabla\rSi hay algun puesto con la Aplicación Funcionando, "
+                                          "Salga del programa y prueba a crear otra vez la mesa.\r\n");
+    ASSERT_TRUE(texto.startsWith(cabeza)) << texto.toStdString();
+    // The error's number, a blank and its description.
+    const QString error = texto.mid(cabeza.size());
+    const qsizetype blanco = error.indexOf(u' ');
+    ASSERT_GT(blanco, 0) << error.toStdString();
+    EXPECT_FALSE(error.mid(blanco + 1).trimmed().isEmpty()) << error.toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT Lugar FROM DefMesas WHERE nMesa = '777'")), QStringLiteral("<nada>"));
+    EXPECT_FALSE(ExisteTablaLineasMesa(t.app(), m));
 }
 
 TEST_P(MesasTiendaTest, TheOperatorOfOneOrEveryLineChanges)
