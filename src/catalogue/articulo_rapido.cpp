@@ -172,11 +172,17 @@ void GrabaArticuloRapido(App &app, const ArticuloRapido &a, bool modificar, cons
     if (modificar) {
         QVariantList v{a.CodigoFamilia, a.Descripcion, a.DescripcionTactil};
         v << precios << a.LugarPreparacion << a.Iva << a.IvaCompra << a.CodigoBarras << a.Codigo;
-        con.execute(TPV_SQL("UPDATE MaestroArticulos SET CodigoFamilia = ?, Descripcion = ?, DescripcionTactil = ?, "
+        // The code may have changed since the article was loaded (a family
+        // chosen proposes a new one) or another till may have removed it:
+        // nothing updated is no save.
+        const int filas = con.execute(TPV_SQL("UPDATE MaestroArticulos SET CodigoFamilia = ?, Descripcion = ?, DescripcionTactil = ?, "
                             "PVP1 = ?, PVP2 = ?, PVP3 = ?, PVP4 = ?, PVP5 = ?, PVP6 = ?, PVP7 = ?, PVP8 = ?, "
                             "PVP9 = ?, PVP10 = ?, StockMax = 0, LugarPreparacion = ?, IVAarticulo = ?, "
                             "IvaCompra = ?, CodigoBarras = ? WHERE Codigo = ?"),
                     v);
+        if (filas == 0)
+            throw db::DbError(db::ErrorKind::Other,
+                              QStringLiteral("no existe el artículo ") + a.Codigo + QStringLiteral(" que se modificaba"));
     } else {
         const QDate hoy = app.clock().today();
         QVariantList v{a.Codigo, a.CodigoFamilia, a.Descripcion, a.DescripcionTactil};

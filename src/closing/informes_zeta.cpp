@@ -865,12 +865,13 @@ private:
         const bool pagina = r == RutaZeta::Impresora;
         const bool descuadreAntes = r == RutaZeta::Puerto || breve || r == RutaZeta::Correo || r == RutaZeta::Opos
                                     || r == RutaZeta::Columnas || pagina;
-        // The print job, the full page, the port and the column printout
+        // The print job, both pages, the port and the column printout
         // write the difference as the screen's cell holds it.
         if (descuadreAntes)
-            celdas({etiqueta(" -Descuadre"),
-                    r == RutaZeta::Opos || pagina || r == RutaZeta::Puerto || r == RutaZeta::Columnas ? T(f.Descuadre())
-                                                                                                      : M(f.Descuadre())});
+            celdas({etiqueta(" -Descuadre"), r == RutaZeta::Opos || pagina || breve || r == RutaZeta::Puerto
+                                                     || r == RutaZeta::Columnas
+                                                 ? T(f.Descuadre())
+                                                 : M(f.Descuadre())});
         if (r == RutaZeta::Puerto || r == RutaZeta::Opos || r == RutaZeta::Columnas || r == RutaZeta::Listado)
             vacia();
         // The column printout goes from the difference to what was

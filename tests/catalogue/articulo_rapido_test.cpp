@@ -149,6 +149,13 @@ TEST_P(ArticuloRapidoTest, AFailedSaveLeavesNothingWritten)
     a.Codigo = QStringLiteral("1200");
     EXPECT_THROW(GrabaArticuloRapido(t.app(), a, false), db::DbError);
     EXPECT_EQ(articulo(a.Codigo).text(QStringLiteral("Descripcion")), QStringLiteral("AGUA 1200"));
+    // An update of a code no article has: refused, the extra's group row
+    // not written either.
+    a.Codigo = QStringLiteral("1299");
+    EXPECT_THROW(GrabaArticuloRapido(t.app(), a, true, AltaExtra{QStringLiteral("7"), QStringLiteral("SALSAS"), false}),
+                 db::DbError);
+    EXPECT_EQ(db().query(QStringLiteral("SELECT * FROM MaestroArticulos WHERE Codigo = '1299'")).recordCount(), 0);
+    EXPECT_EQ(extras(a.Codigo), 0);
 }
 
 TEST_P(ArticuloRapidoTest, SimilarNamesAndBarcodes)
@@ -304,6 +311,38 @@ TEST_P(FrmNuevoArticuloScreen, AnExistingCodeLoadsTheArticleAndTheSaveUpdatesIt)
     EXPECT_DOUBLE_EQ(articulo(QStringLiteral("1200")).number(QStringLiteral("PVP2")), 1.75);
     EXPECT_EQ(db().query(QStringLiteral("SELECT * FROM MaestroArticulos")).recordCount(), 2);
     EXPECT_EQ(avisos, 1);
+}
+
+// A family chosen after an article was loaded proposes a new code; the
+// save of the loaded article then finds no row at that code and says so:
+// the form stays, nothing is written and nothing claims it was saved.
+TEST_P(FrmNuevoArticuloScreen, AnUpdateThatFindsNoArticleIsNoSave)
+{
+    int avisos = 0;
+    test::Ganchos<AvisoServidorArticulos>(t.app()).ArticuloGrabado = [&avisos](App &) { ++avisos; };
+    FrmNuevoArticulo f(t.app());
+    abre(f, [&](FrmNuevoArticulo &s) {
+        foco(s.lblcodigo);
+        s.lblcodigo->setText(QStringLiteral("1200"));
+        foco(s.txtNombre[3]);
+        ASSERT_EQ(s.marcaEdicion(), QStringLiteral("MODIFICADO"));
+        s.txtNombre[1]->setText(QStringLiteral("AGUA GRANDE"));
+        s.eligeFamilia(0);
+        EXPECT_EQ(s.lblcodigo->text(), QStringLiteral("1202"));
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
+            EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(
+                QStringLiteral("Error al grabar nuevo articulo .")))
+                << t->state<EstadoDialogos>().TextoMensaje.toStdString();
+            EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.contains(QStringLiteral("1202")));
+            m.accept();
+        });
+        s.FpGrabar->click();
+        EXPECT_TRUE(s.isVisible());
+    });
+    EXPECT_EQ(resultado, QDialog::Rejected);
+    EXPECT_EQ(avisos, 0);
+    EXPECT_EQ(articulo(QStringLiteral("1200")).text(QStringLiteral("Descripcion")), QStringLiteral("AGUA 1200"));
+    EXPECT_EQ(db().query(QStringLiteral("SELECT * FROM MaestroArticulos")).recordCount(), 2);
 }
 
 TEST_P(FrmNuevoArticuloScreen, TypingANameListsSimilarArticlesAndABarcodeTakenIsRefused)

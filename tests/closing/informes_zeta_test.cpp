@@ -1248,12 +1248,12 @@ TEST_P(InformesZetaTest, FiguresNeverRunTogetherOnAnyForm)
         for (const char *cifra : {"421,93", "4.641,47", "25.925,93", "123.456,78", "6.543,21", "7.777,77"})
             EXPECT_TRUE(texto.contains(QString::fromLatin1(cifra))) << nombre << " " << cifra;
     }
-    // The port, the full page and the print job write the difference as the
+    // The port, both pages and the print job write the difference as the
     // screen's cell holds it: without thousands on the shared database.
     const QString descuadre = FormateaTextoDosDecimales(t.app(), FormateaCentimos(f.Descuadre()));
     ASSERT_EQ(descuadre, t->state<AjustesConexion>().EsSqlServer ? QStringLiteral("111111,11")
                                                                 : QStringLiteral("111.111,11"));
-    for (const QString *texto : {&formas.puerto, &formas.pagina, &formas.opos})
+    for (const QString *texto : {&formas.puerto, &formas.pagina, &formas.breve, &formas.opos})
         EXPECT_TRUE(texto->contains(QStringLiteral("Descuadre")) && texto->contains(u' ' + descuadre))
             << texto->toStdString();
     EXPECT_TRUE(formas.puerto.contains(QStringLiteral(" -Descuadre         ") + descuadre.rightJustified(10)))
