@@ -9,6 +9,7 @@
 #include "state/ajustes_impresoras.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
+#include "ui/mensajes_pantalla.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 #include "core/servicios.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPrinterInfo>
+#include <QProgressBar>
 #include <QFile>
 #include <QFileInfo>
 
@@ -29,6 +31,7 @@
 #include <QScopeGuard>
 #include <QUrl>
 #include <clocale>
+#include <langinfo.h>
 #include <locale.h>
 
 #include <cmath>
@@ -111,6 +114,19 @@ std::optional<double> numeroCelda(const QString &texto)
     return fmt::parseNumber(t);
 }
 
+// The decimal separator of the system's settings: the numeric locale the
+// environment names (the program's own C library keeps the "C" numbers).
+QString separadorDecimalSistema()
+{
+    const locale_t sistema = newlocale(LC_NUMERIC_MASK, "", locale_t(0));
+    if (!sistema)
+        return QStringLiteral(".");
+    const char *radix = nl_langinfo_l(RADIXCHAR, sistema);
+    const QString separador = radix && *radix ? QString::fromLocal8Bit(radix) : QStringLiteral(".");
+    freelocale(sistema);
+    return separador;
+}
+
 } // namespace
 
 ListadoVisor PreparaListadoVisor(const QStringList &lineas, const QString &titulo)
@@ -152,14 +168,15 @@ QString FilaCsvVisor(const LineaVisor &linea)
 {
     const auto n = numeroCelda(linea.Texto);
     if (n)
-        return u';' + TextoNumero(*n).replace(u'.', u',');
+        return u';' + QString::number(*n, 'g', 15).replace(u'.', separadorDecimalSistema());
     QString celda = linea.Texto;
     if (celda.contains(u';') || celda.contains(u'"') || celda.contains(u'\n') || celda.contains(u'\r'))
         celda = u'"' + celda.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
     return u';' + celda;
 }
 
-QString ExportaVisorExcel(App &app, const ListadoVisor &listado, const QString &nombre, QString *error)
+QString ExportaVisorExcel(App &app, const ListadoVisor &listado, const QString &nombre, QString *error,
+                          const std::function<void()> &avanza)
 {
     const auto falla = [error](const QString &porque) {
         if (error)
@@ -203,6 +220,8 @@ QString ExportaVisorExcel(App &app, const ListadoVisor &listado, const QString &
         else if (!l.Texto.isEmpty())
             worksheet_write_string(hoja, fila, 0, l.Texto.toUtf8().constData(), f);
         ++fila;
+        if (avanza)
+            avanza();
     }
     const lxw_error r = workbook_close(libro);
     if (r != LXW_NO_ERROR) {
@@ -213,7 +232,7 @@ QString ExportaVisorExcel(App &app, const ListadoVisor &listado, const QString &
     return ruta;
 }
 
-QString ExportaVisorCsv(App &app, const ListadoVisor &listado)
+QString ExportaVisorCsv(App &app, const ListadoVisor &listado, const std::function<void()> &avanza)
 {
     const QDir docs(QDir(DameRutaPrograma(app)).filePath(QStringLiteral("Docs")));
     if (!docs.exists() && !QDir().mkpath(docs.path()))
@@ -223,8 +242,11 @@ QString ExportaVisorCsv(App &app, const ListadoVisor &listado)
     QByteArray datos;
     if (!QFile::exists(ruta))
         datos += "\xEF\xBB\xBF";
-    for (const LineaVisor &l : listado.Lineas)
+    for (const LineaVisor &l : listado.Lineas) {
         datos += FilaCsvVisor(l).toUtf8() + "\r\n";
+        if (avanza)
+            avanza();
+    }
     // Customer data: owner-only, and written whole.
     return AnadeFicheroPrivado(ruta, datos) ? ruta : QString();
 }
@@ -283,6 +305,11 @@ FrmVisualizarListado::FrmVisualizarListado(App &app, const ListadoVisor &listado
     Cmbimpresoras = new QComboBox(this);
     Cmbimpresoras->setObjectName(QStringLiteral("Cmbimpresoras"));
     Cmbimpresoras->setGeometry(fila(ui::kTamanoTactil + 4));
+    Barra1 = new QProgressBar(this);
+    Barra1->setObjectName(QStringLiteral("Barra1"));
+    Barra1->setGeometry(fila(16));
+    Barra1->setTextVisible(false);
+    Barra1->hide();
 
     connect(Command1, &QAbstractButton::clicked, this, &FrmVisualizarListado::Siguiente);
     connect(Command2, &QAbstractButton::clicked, this, &FrmVisualizarListado::Anterior);
@@ -387,6 +414,21 @@ void FrmVisualizarListado::Anterior()
     etiqueta();
 }
 
+void FrmVisualizarListado::IniciaBarraProgreso(int pasos)
+{
+    Barra1->setMinimum(0);
+    Barra1->setMaximum(pasos + 10);
+    Barra1->setValue(1);
+    Barra1->show();
+}
+
+void FrmVisualizarListado::AvanzaBarraProgreso()
+{
+    Barra1->setValue(std::min(Barra1->value() + 1, Barra1->maximum()));
+}
+
+void FrmVisualizarListado::OcultaBarraProgreso() { Barra1->hide(); }
+
 void FrmVisualizarListado::Imprimir()
 {
     setCursor(Qt::WaitCursor);
@@ -402,13 +444,15 @@ void FrmVisualizarListado::Email()
 void FrmVisualizarListado::Exportar()
 {
     setCursor(Qt::WaitCursor);
-    const QString ruta = ExportaVisorCsv(m_app, m_listado);
+    IniciaBarraProgreso(int(m_listado.Lineas.size()) + 1);
+    const QString ruta = ExportaVisorCsv(m_app, m_listado, [this] { AvanzaBarraProgreso(); });
+    OcultaBarraProgreso();
     unsetCursor();
     if (ruta.isEmpty()) {
         Aviso(m_app, QStringLiteral("No se ha podido generar el fichero del listado"));
         return;
     }
-    if (Pregunta(m_app, QStringLiteral("¿Desea enviar el fichero por email?"))) {
+    if (PreguntaSistema(m_app, QStringLiteral("Envio"), QStringLiteral("¿Desea enviar el fichero por email?"), this)) {
         // The day's file stays in Docs; the outbox gets a copy.
         Servicio<ImpresionListados>(m_app).EnviaFichero(m_app, ruta, QStringLiteral("Listado.csv"));
         return;
@@ -418,7 +462,8 @@ void FrmVisualizarListado::Exportar()
 
 void FrmVisualizarListado::FicheroGenerado(const QString &ruta)
 {
-    Aviso(m_app, QStringLiteral("Se ha generado el siguiente fichero ") + QDir::toNativeSeparators(ruta));
+    CajaInformacion(m_app, QStringLiteral("resultados Correcto"),
+                    QStringLiteral("Se ha generado el siguiente fichero ") + QDir::toNativeSeparators(ruta));
     // The folder opens in the desktop's file browser; a session without one
     // leaves the notice alone.
     QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(ruta).absolutePath()));
@@ -430,7 +475,9 @@ void FrmVisualizarListado::ExportarExcel()
     QString nombre = QStringLiteral("Palvo");
     // Opened at once, the workbook takes the default name and goes to the
     // desktop's spreadsheet program; no name, no mail.
-    const bool abre = Pregunta(m_app, QStringLiteral("¿Desea abrir el fichero excel? (Pulse NO si quiere enviar fichero por email)"));
+    const bool abre = PreguntaSistema(m_app, QStringLiteral("Abrir aplicación excel"),
+                                      QStringLiteral("¿Desea abrir el fichero excel? (Pulse NO si quiere enviar fichero por email)"),
+                                      this);
     if (!abre) {
         const auto tecleado = Servicio<ImpresionListados>(m_app).PideTexto(m_app, QStringLiteral("Por favor introduzca el nombre del listado"), nombre);
         if (!tecleado)
@@ -439,8 +486,10 @@ void FrmVisualizarListado::ExportarExcel()
             nombre = tecleado->trimmed();
     }
     setCursor(Qt::WaitCursor);
+    IniciaBarraProgreso(int(m_listado.Lineas.size()) + 1);
     QString error;
-    const QString ruta = ExportaVisorExcel(m_app, m_listado, nombre, &error);
+    const QString ruta = ExportaVisorExcel(m_app, m_listado, nombre, &error, [this] { AvanzaBarraProgreso(); });
+    OcultaBarraProgreso();
     unsetCursor();
     if (ruta.isEmpty()) {
         EscribeLog(m_app, QStringLiteral("ExportaVisorExcel ") + error);
@@ -451,7 +500,7 @@ void FrmVisualizarListado::ExportarExcel()
         QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
         return;
     }
-    if (Pregunta(m_app, QStringLiteral("¿Desea enviar el fichero por email?"))) {
+    if (PreguntaSistema(m_app, QStringLiteral("Envio"), QStringLiteral("¿Desea enviar el fichero por email?"), this)) {
         // The spreadsheet leaves Docs for the outbox.
         if (Servicio<ImpresionListados>(m_app).EnviaFichero(m_app, ruta, QFileInfo(ruta).fileName()))
             QFile::remove(ruta);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include "core/celda_columna.h"
 #include "state/listado_visor.h"
 #include "ui/declaraciones_pantalla.h"
@@ -50,6 +52,12 @@ public:
     ui::TouchButton *Command2, *Command1, *Command3, *command4, *Command7, *CmdExportar, *CmdExcel;
     QLabel *Label1;
     QComboBox *Cmbimpresoras;
+    // The exports' progress: hidden until one starts.
+    QProgressBar *Barra1;
+    // Shows Barra1 at 1 out of `pasos` + 10; one step more; hides it.
+    void IniciaBarraProgreso(int pasos);
+    void AvanzaBarraProgreso();
+    void OcultaBarraProgreso();
 
     void CargaImpresoras();
     bool ExisteImpresoraEnLista(const QString &texto) const;
@@ -85,7 +93,8 @@ ListadoVisor PreparaListadoVisor(const QStringList &lineas, const QString &titul
 QString ComponeLineaVisor(const ListadoVisor &listado, int i);
 
 // One CSV row of a line: ";" and the value of each cell; a cell that is a
-// number is written plain, with the decimal comma; a cell holding the
+// number is written plain, with the decimal separator of the numeric
+// locale the environment names (the system's settings); a cell holding the
 // separator, a double quote or a line break is quoted ("...", its quotes
 // doubled), so that it stays one cell.
 QString FilaCsvVisor(const LineaVisor &linea);
@@ -96,13 +105,16 @@ QString FilaCsvVisor(const LineaVisor &linea);
 // allowed, "12,50") as a number cell, the rest as text, in "Courier New",
 // bold where the line is. `nombre` is a file name only: a folder part is
 // dropped, and an empty name is "Palvo". Gives the path; empty, with the
-// reason in `error`, when it could not be written.
-QString ExportaVisorExcel(App &app, const ListadoVisor &listado, const QString &nombre, QString *error = nullptr);
+// reason in `error`, when it could not be written. `avanza` is called once
+// a line written.
+QString ExportaVisorExcel(App &app, const ListadoVisor &listado, const QString &nombre, QString *error = nullptr,
+                          const std::function<void()> &avanza = {});
 
 // Appends the listing to the day's CSV file, program folder
 // "Docs/ListadoDDMMYYYY.csv" (created with a UTF-8 mark, lines ending CR
-// LF), and gives its path; empty when it could not be written.
-QString ExportaVisorCsv(App &app, const ListadoVisor &listado);
+// LF), and gives its path; empty when it could not be written. `avanza` is
+// called once a line written.
+QString ExportaVisorCsv(App &app, const ListadoVisor &listado, const std::function<void()> &avanza = {});
 
 // The printable text of a report line: the printer's mode commands taken out.
 QString TextoVisibleLinea(const QString &linea);

@@ -755,12 +755,12 @@ TEST_P(RecorridoDia, IssuedDocumentsAreCorrectedAndTheTestClosingIsListed)
                      listado = visor.TextosVisor();
                      EXPECT_EQ(visor.Label1->text(), QStringLiteral("Página 1 de ") + QString::number(visor.TotalPaginas));
                      // Kept in Docs, not sent by e-mail.
-                     dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command2")));
-                     dialogos->expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
-                         fichero = app->state<EstadoDialogos>().TextoMensaje.section(QStringLiteral("fichero "), 1);
-                         ScriptedDialogs::clickButton(QStringLiteral("Command1"))(m);
-                     });
+                     esperaCaja(QStringLiteral("Envio"), QMessageBox::Question, QMessageBox::No);
+                     QString aviso;
+                     esperaCaja(QStringLiteral("resultados Correcto"), QMessageBox::Information, QMessageBox::Ok, &aviso);
                      pulsa(visor.CmdExportar);
+                     fichero = aviso.section(QStringLiteral("fichero "), 1);
+                     EXPECT_FALSE(visor.Barra1->isVisible());
                      pulsa(visor.Command3);
                  });
                  z.Command1->click();
