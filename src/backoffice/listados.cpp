@@ -20,7 +20,8 @@
 #include <QDir>
 #include <QFont>
 #include <QLabel>
-#include <QListWidget>
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QPrinterInfo>
 #include <QProgressBar>
 #include <QFile>
@@ -251,6 +252,51 @@ QString ExportaVisorCsv(App &app, const ListadoVisor &listado, const std::functi
     return AnadeFicheroPrivado(ruta, datos) ? ruta : QString();
 }
 
+HojaListado::HojaListado(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QFont HojaListado::FuenteFila(bool negrita)
+{
+    QFont f(QStringLiteral("Courier New"));
+    f.setStyleHint(QFont::Monospace);
+    f.setPointSize(8);
+    f.setBold(negrita);
+    return f;
+}
+
+void HojaListado::MuestraLineas(const ListadoVisor &listado, int desde, int hasta)
+{
+    m_filas.clear();
+    QList<double> columnas;
+    for (const QString &c : listado.ColumnasVisor)
+        columnas << fmt::parseNumber(c).value_or(0);
+    if (columnas.isEmpty())
+        columnas << 0;
+    int k = 1;
+    for (int i = std::max(desde, 0); i < hasta && i < listado.Lineas.size(); ++i, ++k) {
+        const LineaVisor &l = listado.Lineas.at(i);
+        const double y = k * kTwipsEntreFilas / kTwipsPorPixel;
+        for (const double cm : columnas)
+            m_filas << Fila{l.Texto, QPointF(cm * kTwipsPorCentimetro / kTwipsPorPixel, y), l.Negrita};
+    }
+    update();
+}
+
+void HojaListado::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(224, 224, 224));
+    p.setPen(QColor(28, 28, 28));
+    for (const Fila &f : std::as_const(m_filas)) {
+        const QFont fuente = FuenteFila(f.negrita);
+        p.setFont(fuente);
+        p.drawText(f.origen + QPointF(0, QFontMetricsF(fuente).ascent()), f.texto);
+    }
+}
+
 FrmVisualizarListado::FrmVisualizarListado(App &app, const ListadoVisor &listado, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
@@ -263,11 +309,9 @@ FrmVisualizarListado::FrmVisualizarListado(App &app, const ListadoVisor &listado
     ui::applyDialogStyle(*this, QColor(28, 28, 28));
     resize(ui::twips(12465), ui::twips(8800));
 
-    Hoja = new QListWidget(this);
+    Hoja = new HojaListado(this);
     Hoja->setObjectName(QStringLiteral("Hoja"));
     Hoja->setGeometry(ui::twipsRect(0, 120, 9975, 8535));
-    Hoja->setStyleSheet(QStringLiteral("background: rgb(224,224,224); color: rgb(28,28,28);"));
-    Hoja->setSelectionMode(QAbstractItemView::NoSelection);
     auto boton = [this](const char *nombre, const QString &texto, QRect r, const QPixmap &dibujo) {
         auto *b = new ui::TouchButton(texto, this);
         b->setObjectName(QLatin1String(nombre));
@@ -372,19 +416,13 @@ bool FrmVisualizarListado::ExisteImpresoraEnLista(const QString &texto) const
 
 void FrmVisualizarListado::DibujaPagina(int pagina)
 {
-    Hoja->clear();
-    QFont courier(QStringLiteral("Courier New"));
-    courier.setStyleHint(QFont::Monospace);
-    courier.setPointSize(8);
+    // A column position that is no number is the left edge, and reads so.
+    for (QString &columna : m_listado.ColumnasVisor)
+        if (!fmt::parseNumber(columna))
+            columna = QStringLiteral("0");
     const int desde = (pagina - 1) * LineasPorPagina;
     const int hasta = std::min(int(m_listado.Lineas.size()), pagina * LineasPorPagina);
-    for (int i = desde; i < hasta; ++i) {
-        const LineaVisor &l = m_listado.Lineas.at(i);
-        auto *item = new QListWidgetItem(l.Texto, Hoja);
-        QFont f = courier;
-        f.setBold(l.Negrita);
-        item->setFont(f);
-    }
+    Hoja->MuestraLineas(m_listado, desde, hasta);
 }
 
 void FrmVisualizarListado::Siguiente()

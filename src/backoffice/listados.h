@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
+#include <QPointF>
+#include <QWidget>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -28,6 +31,42 @@ QString ComponeLineaColumnas(const QString &textos, const QString &alineaciones,
 QList<CeldaColumna> CeldasLineaColumnas(const QString &textos, const QString &alineaciones, int ancho,
                                         const QString &tamanos, int margen = 0);
 
+// The listing viewer's page: a grey box on which one page of the listing
+// is painted in Courier New 8, bold where the line is, the k-th line of the
+// page 0.5 cm (283.5 twips) from the top, each column's text from the
+// column's position in centimetres (567 twips each). A page is read, not
+// touched: the viewer's keys turn it.
+class HojaListado : public QWidget
+{
+public:
+    // One line as the page paints it: its text, where its text starts (the
+    // top left corner of its line, in pixels of the box) and its weight.
+    struct Fila {
+        QString texto;
+        QPointF origen;
+        bool negrita = false;
+    };
+
+    explicit HojaListado(QWidget *parent = nullptr);
+
+    static constexpr double kTwipsPorCentimetro = 567;
+    static constexpr double kTwipsEntreFilas = 283.5;
+    static constexpr double kTwipsPorPixel = 15;
+
+    // Shows lines `desde` to `hasta` - 1 of the listing (0-based).
+    void MuestraLineas(const ListadoVisor &listado, int desde, int hasta);
+    // The lines of the page shown, as they are painted.
+    const QList<Fila> &Filas() const { return m_filas; }
+    // The font of a line of the page.
+    static QFont FuenteFila(bool negrita);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QList<Fila> m_filas;
+};
+
 // The listing viewer: a finished listing shown 25 lines a page in a
 // fixed-pitch font, bold where the report asked for it, with page keys,
 // the printer list and its print key, the e-mail key, and the CSV export of
@@ -48,7 +87,7 @@ public:
     int TotalPaginas = 1;
     int PrimeraPagina = 1;
 
-    QListWidget *Hoja;  // the page
+    HojaListado *Hoja;  // the page
     ui::TouchButton *Command2, *Command1, *Command3, *command4, *Command7, *CmdExportar, *CmdExcel;
     QLabel *Label1;
     QComboBox *Cmbimpresoras;

@@ -754,6 +754,18 @@ TEST_P(RecorridoDia, IssuedDocumentsAreCorrectedAndTheTestClosingIsListed)
                      auto &visor = static_cast<FrmVisualizarListado &>(v);
                      listado = visor.TextosVisor();
                      EXPECT_EQ(visor.Label1->text(), QStringLiteral("Página 1 de ") + QString::number(visor.TotalPaginas));
+                     // The page painted: its first line half a centimetre down, 1 cm in;
+                     // the next-page key turns it.
+                     ASSERT_FALSE(visor.Hoja->Filas().isEmpty());
+                     EXPECT_EQ(visor.Hoja->Filas().first().texto, listado.first());
+                     EXPECT_NEAR(visor.Hoja->Filas().first().origen.y(), 283.5 / 15, 0.01);
+                     EXPECT_NEAR(visor.Hoja->Filas().first().origen.x(), 567.0 / 15, 0.01);
+                     if (visor.TotalPaginas > 1) {
+                         pulsa(visor.Command1);
+                         EXPECT_EQ(visor.Hoja->Filas().first().texto, listado.value(FrmVisualizarListado::LineasPorPagina));
+                         pulsa(visor.Command2);
+                         EXPECT_EQ(visor.Hoja->Filas().first().texto, listado.first());
+                     }
                      // Kept in Docs, not sent by e-mail.
                      esperaCaja(QStringLiteral("Envio"), QMessageBox::Question, QMessageBox::No);
                      QString aviso;

@@ -23,7 +23,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QProcess>
@@ -62,7 +63,7 @@ TEST(ListadoVisor, PagesOfTwentyFiveLines)
         EXPECT_EQ(v.Label1->text(), QStringLiteral("Página 1 de %1").arg(c.paginas));
         EXPECT_EQ(visible(v.Command1), c.paginas > 1) << c.lineas;
         EXPECT_FALSE(visible(v.Command2));
-        EXPECT_EQ(v.Hoja->count(), std::min(c.lineas, 25));
+        EXPECT_EQ(v.Hoja->Filas().size(), std::min(c.lineas, 25));
         // The day log tells the loading, then the drawing of page 1.
         const QString log = t.dayLog();
         EXPECT_GT(log.indexOf(QStringLiteral("Lanzo paint")), log.indexOf(QStringLiteral("Cargamos visualiza listado")))
@@ -71,10 +72,10 @@ TEST(ListadoVisor, PagesOfTwentyFiveLines)
     test::TestApp t;
     FrmVisualizarListado v(t.app(), PreparaListadoVisor(numeradas(51)));
     v.Siguiente();
-    EXPECT_EQ(v.Hoja->item(0)->text(), QStringLiteral("linea 26"));
+    EXPECT_EQ(v.Hoja->Filas().at(0).texto, QStringLiteral("linea 26"));
     v.Siguiente();
-    ASSERT_EQ(v.Hoja->count(), 1);
-    EXPECT_EQ(v.Hoja->item(0)->text(), QStringLiteral("linea 51"));
+    ASSERT_EQ(v.Hoja->Filas().size(), 1);
+    EXPECT_EQ(v.Hoja->Filas().at(0).texto, QStringLiteral("linea 51"));
     EXPECT_FALSE(visible(v.Command1));
     EXPECT_EQ(v.Label1->text(), QStringLiteral("Página 3 de 3"));
     v.Anterior();
@@ -82,7 +83,7 @@ TEST(ListadoVisor, PagesOfTwentyFiveLines)
     EXPECT_EQ(v.PaginaActual, 1);
     EXPECT_TRUE(visible(v.Command1));
     EXPECT_FALSE(visible(v.Command2));
-    EXPECT_EQ(v.Hoja->item(0)->text(), QStringLiteral("linea 1"));
+    EXPECT_EQ(v.Hoja->Filas().at(0).texto, QStringLiteral("linea 1"));
 }
 
 TEST(ListadoVisor, BoldLinesAndUnicodeTextWithoutCodes)
@@ -97,9 +98,52 @@ TEST(ListadoVisor, BoldLinesAndUnicodeTextWithoutCodes)
     EXPECT_EQ(l.Lineas.at(0).TextoCodigos, kEsc + QChar(8) + QStringLiteral("Sesión") + kEsc + QChar(0));
     test::TestApp t;
     FrmVisualizarListado v(t.app(), l);
-    EXPECT_TRUE(v.Hoja->item(0)->font().bold());
-    EXPECT_FALSE(v.Hoja->item(3)->font().bold());
-    EXPECT_EQ(v.Hoja->item(0)->text(), QStringLiteral("Sesión"));
+    EXPECT_TRUE(v.Hoja->Filas().at(0).negrita);
+    EXPECT_FALSE(v.Hoja->Filas().at(3).negrita);
+    EXPECT_EQ(v.Hoja->Filas().at(0).texto, QStringLiteral("Sesión"));
+}
+
+// The page is painted, not listed: the k-th line of a page 0.5 cm from the
+// top, its text 1 cm in from the left (the single column at "1"), each
+// column from its own place, a column that is no number at the left edge
+// (and reading "0" afterwards); and the ink lies where the rows say.
+TEST(ListadoVisor, ThePageIsPaintedHalfACentimetreALineFromItsColumns)
+{
+    test::TestApp t;
+    constexpr double cm = 567.0 / 15.0, fila = 283.5 / 15.0;
+    {
+        FrmVisualizarListado v(t.app(), PreparaListadoVisor(numeradas(26)));
+        ASSERT_EQ(v.Hoja->Filas().size(), 25);
+        for (int k : {1, 2, 25}) {
+            EXPECT_NEAR(v.Hoja->Filas().at(k - 1).origen.y(), k * fila, 0.01) << k;
+            EXPECT_NEAR(v.Hoja->Filas().at(k - 1).origen.x(), cm, 0.01) << k;
+        }
+        v.Siguiente();
+        ASSERT_EQ(v.Hoja->Filas().size(), 1);
+        EXPECT_EQ(v.Hoja->Filas().at(0).texto, QStringLiteral("linea 26"));
+        EXPECT_NEAR(v.Hoja->Filas().at(0).origen.y(), fila, 0.01);
+        // The ink of "linea 26": within its line, from 1 cm in.
+        const QImage imagen = v.Hoja->grab().toImage();
+        QRect tinta;
+        for (int y = 0; y < imagen.height(); ++y)
+            for (int x = 0; x < imagen.width(); ++x)
+                if (qGray(imagen.pixel(x, y)) < 128)
+                    tinta |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(tinta.isEmpty());
+        const double alto = QFontMetricsF(HojaListado::FuenteFila(false)).height();
+        EXPECT_GE(tinta.top(), int(fila)) << tinta.top();
+        EXPECT_LE(tinta.bottom(), int(fila + alto) + 1) << tinta.bottom();
+        EXPECT_GE(tinta.left(), int(cm)) << tinta.left();
+        EXPECT_LE(tinta.left(), int(cm) + 3) << tinta.left();
+        EXPECT_EQ(qGray(imagen.pixel(imagen.width() - 2, imagen.height() - 2)), 224);
+    }
+    ListadoVisor l = PreparaListadoVisor({QStringLiteral("uno")});
+    l.ColumnasVisor = {QStringLiteral("10,9"), QStringLiteral("x")};
+    FrmVisualizarListado v(t.app(), l);
+    ASSERT_EQ(v.Hoja->Filas().size(), 2);
+    EXPECT_NEAR(v.Hoja->Filas().at(0).origen.x(), 10.9 * cm, 0.01);
+    EXPECT_NEAR(v.Hoja->Filas().at(1).origen.x(), 0, 0.01);
+    EXPECT_EQ(v.Listado().ColumnasVisor, (QStringList{QStringLiteral("10,9"), QStringLiteral("0")}));
 }
 
 TEST(ListadoVisor, ThePrinterListNamesEachPrinterOnce)
