@@ -544,6 +544,7 @@ protected:
     {
         t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [this, texto](QDialog &d) {
             pregunta = t->state<EstadoDialogos>().TextoMensaje;
+            ventana = d.windowTitle();
             if (!texto) {
                 d.reject();
                 return;
@@ -564,6 +565,7 @@ protected:
     QStringList salida() { return QDir(t.folder().file(QStringLiteral("envio"))).entryList(QDir::Files); }
 
     QString pregunta;
+    QString ventana;
     QStringList mensajes;
 };
 
@@ -608,7 +610,8 @@ TEST_F(ListadoPorEmail, TheExportedFileGoesToTheOutboxAsAnAttachment)
     caja("Envio", QMessageBox::Question, QMessageBox::Yes);
     responde(QStringLiteral("a@b.es;c@d.es"));
     v.CmdExportar->click();
-    // The prompt's two parts stand on two lines.
+    // The prompt's two parts stand on two lines, under its own title.
+    EXPECT_EQ(ventana, QStringLiteral("Introduzca datos"));
     EXPECT_EQ(pregunta, QStringLiteral("Introduzca una dirección email. ( varias direcciones separadas por ;)") + QChar(10)
                             + QStringLiteral("dejar en blanco envia email a dirección por defecto"));
     ASSERT_EQ(salida(), QStringList{QStringLiteral("a@b.es;c@d.es#0{Listado.csv")});
