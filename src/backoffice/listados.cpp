@@ -9,6 +9,7 @@
 #include "state/ajustes_impresoras.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
+#include "ui/mensajes_pantalla.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 #include "core/servicios.h"
@@ -19,8 +20,10 @@
 #include <QDir>
 #include <QFont>
 #include <QLabel>
-#include <QListWidget>
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QPrinterInfo>
+#include <QProgressBar>
 #include <QFile>
 #include <QFileInfo>
 
@@ -29,6 +32,7 @@
 #include <QScopeGuard>
 #include <QUrl>
 #include <clocale>
+#include <langinfo.h>
 #include <locale.h>
 
 #include <cmath>
@@ -111,6 +115,19 @@ std::optional<double> numeroCelda(const QString &texto)
     return fmt::parseNumber(t);
 }
 
+// The decimal separator of the system's settings: the numeric locale the
+// environment names (the program's own C library keeps the "C" numbers).
+QString separadorDecimalSistema()
+{
+    const locale_t sistema = newlocale(LC_NUMERIC_MASK, "", locale_t(0));
+    if (!sistema)
+        return QStringLiteral(".");
+    const char *radix = nl_langinfo_l(RADIXCHAR, sistema);
+    const QString separador = radix && *radix ? QString::fromLocal8Bit(radix) : QStringLiteral(".");
+    freelocale(sistema);
+    return separador;
+}
+
 } // namespace
 
 ListadoVisor PreparaListadoVisor(const QStringList &lineas, const QString &titulo)
@@ -152,14 +169,15 @@ QString FilaCsvVisor(const LineaVisor &linea)
 {
     const auto n = numeroCelda(linea.Texto);
     if (n)
-        return u';' + TextoNumero(*n).replace(u'.', u',');
+        return u';' + QString::number(*n, 'g', 15).replace(u'.', separadorDecimalSistema());
     QString celda = linea.Texto;
     if (celda.contains(u';') || celda.contains(u'"') || celda.contains(u'\n') || celda.contains(u'\r'))
         celda = u'"' + celda.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
     return u';' + celda;
 }
 
-QString ExportaVisorExcel(App &app, const ListadoVisor &listado, const QString &nombre, QString *error)
+QString ExportaVisorExcel(App &app, const ListadoVisor &listado, const QString &nombre, QString *error,
+                          const std::function<void()> &avanza)
 {
     const auto falla = [error](const QString &porque) {
         if (error)
@@ -203,6 +221,8 @@ QString ExportaVisorExcel(App &app, const ListadoVisor &listado, const QString &
         else if (!l.Texto.isEmpty())
             worksheet_write_string(hoja, fila, 0, l.Texto.toUtf8().constData(), f);
         ++fila;
+        if (avanza)
+            avanza();
     }
     const lxw_error r = workbook_close(libro);
     if (r != LXW_NO_ERROR) {
@@ -213,7 +233,7 @@ QString ExportaVisorExcel(App &app, const ListadoVisor &listado, const QString &
     return ruta;
 }
 
-QString ExportaVisorCsv(App &app, const ListadoVisor &listado)
+QString ExportaVisorCsv(App &app, const ListadoVisor &listado, const std::function<void()> &avanza)
 {
     const QDir docs(QDir(DameRutaPrograma(app)).filePath(QStringLiteral("Docs")));
     if (!docs.exists() && !QDir().mkpath(docs.path()))
@@ -223,10 +243,58 @@ QString ExportaVisorCsv(App &app, const ListadoVisor &listado)
     QByteArray datos;
     if (!QFile::exists(ruta))
         datos += "\xEF\xBB\xBF";
-    for (const LineaVisor &l : listado.Lineas)
+    for (const LineaVisor &l : listado.Lineas) {
         datos += FilaCsvVisor(l).toUtf8() + "\r\n";
+        if (avanza)
+            avanza();
+    }
     // Customer data: owner-only, and written whole.
     return AnadeFicheroPrivado(ruta, datos) ? ruta : QString();
+}
+
+HojaListado::HojaListado(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QFont HojaListado::FuenteFila(bool negrita)
+{
+    QFont f(QStringLiteral("Courier New"));
+    f.setStyleHint(QFont::Monospace);
+    f.setPointSize(8);
+    f.setBold(negrita);
+    return f;
+}
+
+void HojaListado::MuestraLineas(const ListadoVisor &listado, int desde, int hasta)
+{
+    m_filas.clear();
+    QList<double> columnas;
+    for (const QString &c : listado.ColumnasVisor)
+        columnas << fmt::parseNumber(c).value_or(0);
+    if (columnas.isEmpty())
+        columnas << 0;
+    int k = 1;
+    for (int i = std::max(desde, 0); i < hasta && i < listado.Lineas.size(); ++i, ++k) {
+        const LineaVisor &l = listado.Lineas.at(i);
+        const double y = k * kTwipsEntreFilas / kTwipsPorPixel;
+        for (const double cm : columnas)
+            m_filas << Fila{l.Texto, QPointF(cm * kTwipsPorCentimetro / kTwipsPorPixel, y), l.Negrita};
+    }
+    update();
+}
+
+void HojaListado::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(224, 224, 224));
+    p.setPen(QColor(28, 28, 28));
+    for (const Fila &f : std::as_const(m_filas)) {
+        const QFont fuente = FuenteFila(f.negrita);
+        p.setFont(fuente);
+        p.drawText(f.origen + QPointF(0, QFontMetricsF(fuente).ascent()), f.texto);
+    }
 }
 
 FrmVisualizarListado::FrmVisualizarListado(App &app, const ListadoVisor &listado, QWidget *parent)
@@ -241,11 +309,9 @@ FrmVisualizarListado::FrmVisualizarListado(App &app, const ListadoVisor &listado
     ui::applyDialogStyle(*this, QColor(28, 28, 28));
     resize(ui::twips(12465), ui::twips(8800));
 
-    Hoja = new QListWidget(this);
+    Hoja = new HojaListado(this);
     Hoja->setObjectName(QStringLiteral("Hoja"));
     Hoja->setGeometry(ui::twipsRect(0, 120, 9975, 8535));
-    Hoja->setStyleSheet(QStringLiteral("background: rgb(224,224,224); color: rgb(28,28,28);"));
-    Hoja->setSelectionMode(QAbstractItemView::NoSelection);
     auto boton = [this](const char *nombre, const QString &texto, QRect r, const QPixmap &dibujo) {
         auto *b = new ui::TouchButton(texto, this);
         b->setObjectName(QLatin1String(nombre));
@@ -283,6 +349,11 @@ FrmVisualizarListado::FrmVisualizarListado(App &app, const ListadoVisor &listado
     Cmbimpresoras = new QComboBox(this);
     Cmbimpresoras->setObjectName(QStringLiteral("Cmbimpresoras"));
     Cmbimpresoras->setGeometry(fila(ui::kTamanoTactil + 4));
+    Barra1 = new QProgressBar(this);
+    Barra1->setObjectName(QStringLiteral("Barra1"));
+    Barra1->setGeometry(fila(16));
+    Barra1->setTextVisible(false);
+    Barra1->hide();
 
     connect(Command1, &QAbstractButton::clicked, this, &FrmVisualizarListado::Siguiente);
     connect(Command2, &QAbstractButton::clicked, this, &FrmVisualizarListado::Anterior);
@@ -345,19 +416,13 @@ bool FrmVisualizarListado::ExisteImpresoraEnLista(const QString &texto) const
 
 void FrmVisualizarListado::DibujaPagina(int pagina)
 {
-    Hoja->clear();
-    QFont courier(QStringLiteral("Courier New"));
-    courier.setStyleHint(QFont::Monospace);
-    courier.setPointSize(8);
+    // A column position that is no number is the left edge, and reads so.
+    for (QString &columna : m_listado.ColumnasVisor)
+        if (!fmt::parseNumber(columna))
+            columna = QStringLiteral("0");
     const int desde = (pagina - 1) * LineasPorPagina;
     const int hasta = std::min(int(m_listado.Lineas.size()), pagina * LineasPorPagina);
-    for (int i = desde; i < hasta; ++i) {
-        const LineaVisor &l = m_listado.Lineas.at(i);
-        auto *item = new QListWidgetItem(l.Texto, Hoja);
-        QFont f = courier;
-        f.setBold(l.Negrita);
-        item->setFont(f);
-    }
+    Hoja->MuestraLineas(m_listado, desde, hasta);
 }
 
 void FrmVisualizarListado::Siguiente()
@@ -387,6 +452,21 @@ void FrmVisualizarListado::Anterior()
     etiqueta();
 }
 
+void FrmVisualizarListado::IniciaBarraProgreso(int pasos)
+{
+    Barra1->setMinimum(0);
+    Barra1->setMaximum(pasos + 10);
+    Barra1->setValue(1);
+    Barra1->show();
+}
+
+void FrmVisualizarListado::AvanzaBarraProgreso()
+{
+    Barra1->setValue(std::min(Barra1->value() + 1, Barra1->maximum()));
+}
+
+void FrmVisualizarListado::OcultaBarraProgreso() { Barra1->hide(); }
+
 void FrmVisualizarListado::Imprimir()
 {
     setCursor(Qt::WaitCursor);
@@ -402,13 +482,15 @@ void FrmVisualizarListado::Email()
 void FrmVisualizarListado::Exportar()
 {
     setCursor(Qt::WaitCursor);
-    const QString ruta = ExportaVisorCsv(m_app, m_listado);
+    IniciaBarraProgreso(int(m_listado.Lineas.size()) + 1);
+    const QString ruta = ExportaVisorCsv(m_app, m_listado, [this] { AvanzaBarraProgreso(); });
+    OcultaBarraProgreso();
     unsetCursor();
     if (ruta.isEmpty()) {
         Aviso(m_app, QStringLiteral("No se ha podido generar el fichero del listado"));
         return;
     }
-    if (Pregunta(m_app, QStringLiteral("¿Desea enviar el fichero por email?"))) {
+    if (PreguntaSistema(m_app, QStringLiteral("Envio"), QStringLiteral("¿Desea enviar el fichero por email?"), this)) {
         // The day's file stays in Docs; the outbox gets a copy.
         Servicio<ImpresionListados>(m_app).EnviaFichero(m_app, ruta, QStringLiteral("Listado.csv"));
         return;
@@ -418,7 +500,8 @@ void FrmVisualizarListado::Exportar()
 
 void FrmVisualizarListado::FicheroGenerado(const QString &ruta)
 {
-    Aviso(m_app, QStringLiteral("Se ha generado el siguiente fichero ") + QDir::toNativeSeparators(ruta));
+    CajaInformacion(m_app, QStringLiteral("resultados Correcto"),
+                    QStringLiteral("Se ha generado el siguiente fichero ") + QDir::toNativeSeparators(ruta));
     // The folder opens in the desktop's file browser; a session without one
     // leaves the notice alone.
     QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(ruta).absolutePath()));
@@ -430,7 +513,9 @@ void FrmVisualizarListado::ExportarExcel()
     QString nombre = QStringLiteral("Palvo");
     // Opened at once, the workbook takes the default name and goes to the
     // desktop's spreadsheet program; no name, no mail.
-    const bool abre = Pregunta(m_app, QStringLiteral("¿Desea abrir el fichero excel? (Pulse NO si quiere enviar fichero por email)"));
+    const bool abre = PreguntaSistema(m_app, QStringLiteral("Abrir aplicación excel"),
+                                      QStringLiteral("¿Desea abrir el fichero excel? (Pulse NO si quiere enviar fichero por email)"),
+                                      this);
     if (!abre) {
         const auto tecleado = Servicio<ImpresionListados>(m_app).PideTexto(m_app, QStringLiteral("Por favor introduzca el nombre del listado"), nombre);
         if (!tecleado)
@@ -439,8 +524,10 @@ void FrmVisualizarListado::ExportarExcel()
             nombre = tecleado->trimmed();
     }
     setCursor(Qt::WaitCursor);
+    IniciaBarraProgreso(int(m_listado.Lineas.size()) + 1);
     QString error;
-    const QString ruta = ExportaVisorExcel(m_app, m_listado, nombre, &error);
+    const QString ruta = ExportaVisorExcel(m_app, m_listado, nombre, &error, [this] { AvanzaBarraProgreso(); });
+    OcultaBarraProgreso();
     unsetCursor();
     if (ruta.isEmpty()) {
         EscribeLog(m_app, QStringLiteral("ExportaVisorExcel ") + error);
@@ -451,7 +538,7 @@ void FrmVisualizarListado::ExportarExcel()
         QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
         return;
     }
-    if (Pregunta(m_app, QStringLiteral("¿Desea enviar el fichero por email?"))) {
+    if (PreguntaSistema(m_app, QStringLiteral("Envio"), QStringLiteral("¿Desea enviar el fichero por email?"), this)) {
         // The spreadsheet leaves Docs for the outbox.
         if (Servicio<ImpresionListados>(m_app).EnviaFichero(m_app, ruta, QFileInfo(ruta).fileName()))
             QFile::remove(ruta);

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
+#include <QPointF>
+#include <QWidget>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 #include "core/celda_columna.h"
 #include "state/listado_visor.h"
@@ -26,6 +31,42 @@ QString ComponeLineaColumnas(const QString &textos, const QString &alineaciones,
 QList<CeldaColumna> CeldasLineaColumnas(const QString &textos, const QString &alineaciones, int ancho,
                                         const QString &tamanos, int margen = 0);
 
+// The listing viewer's page: a grey box on which one page of the listing
+// is painted in Courier New 8, bold where the line is, the k-th line of the
+// page 0.5 cm (283.5 twips) from the top, each column's text from the
+// column's position in centimetres (567 twips each). A page is read, not
+// touched: the viewer's keys turn it.
+class HojaListado : public QWidget
+{
+public:
+    // One line as the page paints it: its text, where its text starts (the
+    // top left corner of its line, in pixels of the box) and its weight.
+    struct Fila {
+        QString texto;
+        QPointF origen;
+        bool negrita = false;
+    };
+
+    explicit HojaListado(QWidget *parent = nullptr);
+
+    static constexpr double kTwipsPorCentimetro = 567;
+    static constexpr double kTwipsEntreFilas = 283.5;
+    static constexpr double kTwipsPorPixel = 15;
+
+    // Shows lines `desde` to `hasta` - 1 of the listing (0-based).
+    void MuestraLineas(const ListadoVisor &listado, int desde, int hasta);
+    // The lines of the page shown, as they are painted.
+    const QList<Fila> &Filas() const { return m_filas; }
+    // The font of a line of the page.
+    static QFont FuenteFila(bool negrita);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QList<Fila> m_filas;
+};
+
 // The listing viewer: a finished listing shown 25 lines a page in a
 // fixed-pitch font, bold where the report asked for it, with page keys,
 // the printer list and its print key, the e-mail key, and the CSV export of
@@ -46,10 +87,16 @@ public:
     int TotalPaginas = 1;
     int PrimeraPagina = 1;
 
-    QListWidget *Hoja;  // the page
+    HojaListado *Hoja;  // the page
     ui::TouchButton *Command2, *Command1, *Command3, *command4, *Command7, *CmdExportar, *CmdExcel;
     QLabel *Label1;
     QComboBox *Cmbimpresoras;
+    // The exports' progress: hidden until one starts.
+    QProgressBar *Barra1;
+    // Shows Barra1 at 1 out of `pasos` + 10; one step more; hides it.
+    void IniciaBarraProgreso(int pasos);
+    void AvanzaBarraProgreso();
+    void OcultaBarraProgreso();
 
     void CargaImpresoras();
     bool ExisteImpresoraEnLista(const QString &texto) const;
@@ -85,7 +132,8 @@ ListadoVisor PreparaListadoVisor(const QStringList &lineas, const QString &titul
 QString ComponeLineaVisor(const ListadoVisor &listado, int i);
 
 // One CSV row of a line: ";" and the value of each cell; a cell that is a
-// number is written plain, with the decimal comma; a cell holding the
+// number is written plain, with the decimal separator of the numeric
+// locale the environment names (the system's settings); a cell holding the
 // separator, a double quote or a line break is quoted ("...", its quotes
 // doubled), so that it stays one cell.
 QString FilaCsvVisor(const LineaVisor &linea);
@@ -96,13 +144,16 @@ QString FilaCsvVisor(const LineaVisor &linea);
 // allowed, "12,50") as a number cell, the rest as text, in "Courier New",
 // bold where the line is. `nombre` is a file name only: a folder part is
 // dropped, and an empty name is "Palvo". Gives the path; empty, with the
-// reason in `error`, when it could not be written.
-QString ExportaVisorExcel(App &app, const ListadoVisor &listado, const QString &nombre, QString *error = nullptr);
+// reason in `error`, when it could not be written. `avanza` is called once
+// a line written.
+QString ExportaVisorExcel(App &app, const ListadoVisor &listado, const QString &nombre, QString *error = nullptr,
+                          const std::function<void()> &avanza = {});
 
 // Appends the listing to the day's CSV file, program folder
 // "Docs/ListadoDDMMYYYY.csv" (created with a UTF-8 mark, lines ending CR
-// LF), and gives its path; empty when it could not be written.
-QString ExportaVisorCsv(App &app, const ListadoVisor &listado);
+// LF), and gives its path; empty when it could not be written. `avanza` is
+// called once a line written.
+QString ExportaVisorCsv(App &app, const ListadoVisor &listado, const std::function<void()> &avanza = {});
 
 // The printable text of a report line: the printer's mode commands taken out.
 QString TextoVisibleLinea(const QString &linea);

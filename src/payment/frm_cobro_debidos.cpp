@@ -294,11 +294,17 @@ void FrmCobroDebidos::CmdCobrar_Click()
     } else if (forma == u"TAR" && m_app.state<EstadoTarjeta>().ConPagoTarjetas) {
         CmdCobrar->hide();
         cmdSalir->hide();
-        if (importe >= 0)
-            cargo = AutorizaCargoTarjeta(m_app, textoImporte, QStringLiteral("COBRO PENDIENTE ") + m_doc.Documento);
-        if (!cargo) {
-            if (importe >= 0)
+        // A refund is not made on the terminal: nothing is collected. An
+        // answer whose outcome is unknown has been told and kept pending by
+        // the terminal's exchange; only a failure is told here.
+        if (importe >= 0) {
+            const AutorizacionTarjeta a =
+                AutorizaCargoTarjeta(m_app, textoImporte, QStringLiteral("COBRO PENDIENTE ") + m_doc.Documento);
+            cargo = a.cargo;
+            if (a.resultado == QLatin1String(kTarjetaFallo))
                 Aviso(m_app, QStringLiteral("No se pudo cerrar la venta con la tarjeta"));
+        }
+        if (!cargo) {
             reject();
             return;
         }

@@ -232,13 +232,13 @@ void registraVenta(App &app, const QString &importe, const QString &referencia, 
 
 } // namespace
 
-std::optional<CargoTarjeta> AutorizaCargoTarjeta(App &app, const QString &importe, const QString &referencia)
+AutorizacionTarjeta AutorizaCargoTarjeta(App &app, const QString &importe, const QString &referencia)
 {
     const Intercambio i =
         intercambia(app, Operacion::Venta, importe, referencia, app.state<EstadoVenta>().MesaActual);
     if (i.resultado != QLatin1String(kTarjetaOk))
-        return std::nullopt;
-    return CargoTarjeta{importe, referencia, i.respuesta, i.peticion};
+        return {i.resultado, std::nullopt};
+    return {i.resultado, CargoTarjeta{importe, referencia, i.respuesta, i.peticion}};
 }
 
 void RegistraCargoTarjeta(App &app, const CargoTarjeta &cargo, const QString &documento)
@@ -288,12 +288,10 @@ void registraDevolucionConfirmada(App &app, const OperacionPendientePago &op, co
 
 QString CobraConTarjeta(App &app, const QString &importe, const QString &referencia, const QString &documento)
 {
-    const Intercambio i =
-        intercambia(app, Operacion::Venta, importe, referencia, app.state<EstadoVenta>().MesaActual);
-    if (i.resultado != QLatin1String(kTarjetaOk))
-        return i.resultado;
-    RegistraCargoTarjeta(app, CargoTarjeta{importe, referencia, i.respuesta, i.peticion}, documento);
-    return i.resultado;
+    const AutorizacionTarjeta a = AutorizaCargoTarjeta(app, importe, referencia);
+    if (a.cargo)
+        RegistraCargoTarjeta(app, *a.cargo, documento);
+    return a.resultado;
 }
 
 QString DevuelveConTarjeta(App &app, const QString &importe, const QString &referencia, const QString &documento)
@@ -345,7 +343,7 @@ bool CobraTarjetaVenta(App &app, const QString &formaPago, const QString &formaP
         }
         st.CargoConfirmadoImporte.clear();
     }
-    const std::optional<CargoTarjeta> cargo = AutorizaCargoTarjeta(app, importe, referencia);
+    const std::optional<CargoTarjeta> cargo = AutorizaCargoTarjeta(app, importe, referencia).cargo;
     if (!cargo)
         return false;
     st.CargoVentaImporte = cargo->importe;

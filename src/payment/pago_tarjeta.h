@@ -81,7 +81,14 @@ struct CargoTarjeta {
 // the failure ticket and the message), and the approved charge is recorded
 // with the document once it is stored (RegistraCargoTarjeta), or refunded
 // when the document could not be stored (DevuelveCargoTarjeta).
-std::optional<CargoTarjeta> AutorizaCargoTarjeta(App &app, const QString &importe, const QString &referencia);
+// The terminal's answer to AutorizaCargoTarjeta: "OK" with the approved
+// charge, "FALLO" (refused, failed or cancelled, already told) or
+// "PENDIENTE" (the outcome is unknown, already told and kept pending).
+struct AutorizacionTarjeta {
+    QString resultado;
+    std::optional<CargoTarjeta> cargo;
+};
+AutorizacionTarjeta AutorizaCargoTarjeta(App &app, const QString &importe, const QString &referencia);
 void RegistraCargoTarjeta(App &app, const CargoTarjeta &cargo, const QString &documento);
 // Refunds an approved charge whose sale was not stored; when the refund
 // fails too the operator is told to refund it by hand. True when refunded.

@@ -225,11 +225,22 @@ bool ImprimeListadoVisor(App &app, const ListadoVisor &listado, const QString &i
 
 namespace {
 
-// The keyboard prompt with the question; the answer without blanks around
-// it, nothing when cancelled.
-std::optional<QString> pideDireccion(App &app, const QString &pregunta, const QString &propuesta = {})
+// The keyboard prompt with the question, under the window title when one
+// is given; the answer without blanks around it, nothing when cancelled.
+std::optional<QString> pideDireccion(App &app, const QString &pregunta, const QString &propuesta = {},
+                                     const QString &ventana = {})
 {
-    const auto texto = FrmNuevoCliente::pide(app, nullptr, pregunta, propuesta);
+    std::optional<QString> texto;
+    if (ventana.isEmpty()) {
+        texto = FrmNuevoCliente::pide(app, nullptr, pregunta, propuesta);
+    } else {
+        app.state<EstadoDialogos>().TextoMensaje = pregunta;
+        FrmNuevoCliente prompt(app, nullptr);
+        prompt.Inicial = propuesta;
+        prompt.setWindowTitle(ventana);
+        app.dialogs().show(prompt);
+        texto = prompt.Resultado();
+    }
     if (!texto)
         return std::nullopt;
     return SinBlancosCorreo(*texto);
@@ -265,7 +276,8 @@ bool EnviaFicheroListado(App &app, const QString &fichero, const QString &adjunt
     const auto direcciones = pideDireccion(app, QStringLiteral("Introduzca una dirección email. ( varias direcciones "
                                                                "separadas por ;)")
                                                     + QChar(10)
-                                                    + QStringLiteral("dejar en blanco envia email a dirección por defecto"));
+                                                    + QStringLiteral("dejar en blanco envia email a dirección por defecto"),
+                                            {}, QStringLiteral("Introduzca datos"));
     if (!direcciones)
         return false;
     QString error;

@@ -231,7 +231,7 @@ bool cobraTarjetaPartes(App &app, DocumentoACerrar &d)
             continue;
         const auto cargo = AutorizaCargoTarjeta(
             app, FormateaCentimos(p.ImporteParte - p.Prepago),
-            ReferenciaVentaTarjeta(app, app.state<EstadoVenta>().TipoDocumentoVenta + d.serie));
+            ReferenciaVentaTarjeta(app, app.state<EstadoVenta>().TipoDocumentoVenta + d.serie)).cargo;
         if (!cargo) {
             devuelveCargosPartes(app, d);
             return false;

@@ -72,7 +72,7 @@ std::unique_ptr<PrepagoCobrado> CobroPrepagoVentas::Cobra(App &app, QWidget *par
         cobrado->cajon = importe;
     } else if (EsPagoTarjetaIntegrada(app, cobrado->Forma, QStringLiteral("CON"), QStringLiteral("CON"))) {
         // The terminal has told a refusal or an unknown outcome itself.
-        cobrado->cargo = AutorizaCargoTarjeta(app, texto, ReferenciaVentaTarjeta(app, QStringLiteral("RESERVA")));
+        cobrado->cargo = AutorizaCargoTarjeta(app, texto, ReferenciaVentaTarjeta(app, QStringLiteral("RESERVA"))).cargo;
         if (!cobrado->cargo)
             return nullptr;
     }

@@ -40,6 +40,8 @@
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
 #include <QTableWidget>
 #include <QString>
 #include <QStringList>
@@ -260,6 +262,22 @@ protected:
         dialogos->expect(QStringLiteral("FrmMensaje"), [this, texto, tecla](QDialog &d) {
             EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, texto);
             platform::ScriptedDialogs::clickButton(tecla)(d);
+        });
+    }
+
+    // The system's message box: its title, icon and text, answered with
+    // `boton`; `texto` gets its text when asked.
+    void esperaCaja(const QString &titulo, QMessageBox::Icon icono, QMessageBox::StandardButton boton,
+                    QString *texto = nullptr)
+    {
+        dialogos->expect(QStringLiteral("QMessageBox"), [titulo, icono, boton, texto](QDialog &d) {
+            auto &caja = static_cast<QMessageBox &>(d);
+            EXPECT_EQ(caja.windowTitle(), titulo);
+            EXPECT_EQ(caja.icon(), icono) << titulo.toStdString();
+            if (texto)
+                *texto = caja.text();
+            ASSERT_TRUE(caja.button(boton)) << titulo.toStdString();
+            caja.button(boton)->click();
         });
     }
 

@@ -754,13 +754,25 @@ TEST_P(RecorridoDia, IssuedDocumentsAreCorrectedAndTheTestClosingIsListed)
                      auto &visor = static_cast<FrmVisualizarListado &>(v);
                      listado = visor.TextosVisor();
                      EXPECT_EQ(visor.Label1->text(), QStringLiteral("Página 1 de ") + QString::number(visor.TotalPaginas));
+                     // The page painted: its first line half a centimetre down, 1 cm in;
+                     // the next-page key turns it.
+                     ASSERT_FALSE(visor.Hoja->Filas().isEmpty());
+                     EXPECT_EQ(visor.Hoja->Filas().first().texto, listado.first());
+                     EXPECT_NEAR(visor.Hoja->Filas().first().origen.y(), 283.5 / 15, 0.01);
+                     EXPECT_NEAR(visor.Hoja->Filas().first().origen.x(), 567.0 / 15, 0.01);
+                     if (visor.TotalPaginas > 1) {
+                         pulsa(visor.Command1);
+                         EXPECT_EQ(visor.Hoja->Filas().first().texto, listado.value(FrmVisualizarListado::LineasPorPagina));
+                         pulsa(visor.Command2);
+                         EXPECT_EQ(visor.Hoja->Filas().first().texto, listado.first());
+                     }
                      // Kept in Docs, not sent by e-mail.
-                     dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command2")));
-                     dialogos->expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
-                         fichero = app->state<EstadoDialogos>().TextoMensaje.section(QStringLiteral("fichero "), 1);
-                         ScriptedDialogs::clickButton(QStringLiteral("Command1"))(m);
-                     });
+                     esperaCaja(QStringLiteral("Envio"), QMessageBox::Question, QMessageBox::No);
+                     QString aviso;
+                     esperaCaja(QStringLiteral("resultados Correcto"), QMessageBox::Information, QMessageBox::Ok, &aviso);
                      pulsa(visor.CmdExportar);
+                     fichero = aviso.section(QStringLiteral("fichero "), 1);
+                     EXPECT_FALSE(visor.Barra1->isVisible());
                      pulsa(visor.Command3);
                  });
                  z.Command1->click();

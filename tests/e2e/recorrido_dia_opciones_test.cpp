@@ -743,7 +743,7 @@ TEST_P(RecorridoDia, MailedDocumentsTipsQrPaymentsAndVouchers)
                  esperaMensaje(QStringLiteral("¿Enviar mensaje a gerencia@bardemo.es  ?"));
                  espera(QStringLiteral("FrmEmail"), [](QDialog &) {});
                  pulsa(visor.Command7);
-                 esperaMensaje(QStringLiteral("¿Desea enviar el fichero por email?"));
+                 esperaCaja(QStringLiteral("Envio"), QMessageBox::Question, QMessageBox::Yes);
                  respondeTexto(QString());
                  pulsa(visor.CmdExportar);
                  pulsa(visor.Command3);
@@ -1128,13 +1128,10 @@ TEST_P(RecorridoDia, TheZListingOpensAsAWorkbookAndItsCsvFolderOpens)
              const QString docs = QDir(DameRutaPrograma(*app)).filePath(QStringLiteral("Docs"));
              QString csv;
              zetaEnTest([&](FrmVisualizarListado &visor) {
-                 esperaMensaje(QStringLiteral("¿Desea abrir el fichero excel? (Pulse NO si quiere enviar fichero por email)"));
+                 esperaCaja(QStringLiteral("Abrir aplicación excel"), QMessageBox::Question, QMessageBox::Yes);
                  pulsa(visor.CmdExcel);
-                 esperaMensaje(QStringLiteral("¿Desea enviar el fichero por email?"), QStringLiteral("Command2"));
-                 dialogos->expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
-                     csv = app->state<EstadoDialogos>().TextoMensaje;
-                     platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(m);
-                 });
+                 esperaCaja(QStringLiteral("Envio"), QMessageBox::Question, QMessageBox::No);
+                 esperaCaja(QStringLiteral("resultados Correcto"), QMessageBox::Information, QMessageBox::Ok, &csv);
                  pulsa(visor.CmdExportar);
                  pulsa(visor.Command3);
              });

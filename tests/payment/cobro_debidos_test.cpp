@@ -9,10 +9,12 @@
 
 #include "core/data_environment.h"
 #include "payment/cobro_cajon.h"
+#include "payment/pasarela_falsa.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cajon.h"
+#include "support/ajustes_tarjeta_prueba.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/frm_cambia_cantidad.h"
@@ -246,6 +248,61 @@ TEST_P(CobroDebidosTest, TheScreenCollectsThroughTheCashMachineAndGivesTheMoneyB
     EXPECT_EQ(cobros(), 1);
     EXPECT_EQ(debido(QStringLiteral("VentasSinZeta"), QStringLiteral("TA0000000000006")), 4.5);
     t.dialogs().verifyAllShown();
+}
+
+// Through the card terminal: an approved charge is collected; a refusal is
+// told by the terminal and then as the card sale not closed; an answer
+// whose outcome is unknown is told by the terminal alone (it stays pending,
+// never called a failure). Either way the screen closes writing nothing.
+TEST_P(CobroDebidosTest, TheCardTerminalsAnswerDecidesTheCollectionAndItsMessage)
+{
+    test::CargaAjustesTarjetaPrueba(t);
+    auto &st = t->state<EstadoTarjeta>();
+    st.ConPagoTarjetas = true;
+    t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
+    t->state<AjustesImpresoras>().PuertoTicket = t.folder().file(QStringLiteral("TICKET.prn"));
+    db().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion, Orden, SoloPagos) VALUES ('TAR', 'TARJETA', 4, ?)"),
+                 {false});
+    const struct {
+        char resultado;
+        const char *texto;
+        QStringList mensajes;  // after the question, in order
+        qlonglong cobros;
+        double debido;
+    } casos[] = {
+        {'D', "DENEGADA", {QStringLiteral("Codigo resultado 001 DENEGADA"), QStringLiteral("No se pudo cerrar la venta con la tarjeta")}, 0, 25},
+        {'?', "RARO", {QStringLiteral("No se sabe si el terminal ha cobrado 10,00")}, 0, 25},
+        {'A', "APROBADA", {}, 1, 15},
+    };
+    int n = 0;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto);
+        const QString codigo = QStringLiteral("TA00000000000%1").arg(21 + n++);
+        documento(QStringLiteral("VentasSinZeta"), codigo, 25, 25);
+        const qlonglong antes = cobros();
+        test::PasarelaFalsa pasarela(test::respuestaPasarela(c.resultado, c.texto));
+        st.DatosPeticionTarjeta[1] = QString::number(pasarela.puerto());
+        QStringList mensajes;
+        abre(codigo, [&](FrmCobroDebidos &f) {
+            f.CmdFCobro->setCurrentIndex(f.CmdFCobro->findText(QStringLiteral("TARJETA")));
+            f.PonImporte(QStringLiteral("10,00"));
+            acepta();
+            t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+            for (int i = 0; i < c.mensajes.size(); ++i)
+                t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
+                    mensajes << t->state<EstadoDialogos>().TextoMensaje;
+                    platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(m);
+                });
+            f.CmdCobrar->click();
+        });
+        t.dialogs().verifyAllShown();
+        ASSERT_EQ(mensajes.size(), c.mensajes.size());
+        for (int i = 0; i < c.mensajes.size(); ++i)
+            EXPECT_TRUE(mensajes.at(i).startsWith(c.mensajes.at(i))) << mensajes.at(i).toStdString();
+        EXPECT_EQ(pasarela.conexiones(), 1);
+        EXPECT_EQ(cobros() - antes, c.cobros);
+        EXPECT_EQ(debido(QStringLiteral("VentasSinZeta"), codigo), c.debido);
+    }
 }
 
 TEST_P(CobroDebidosTest, APaymentPlanLimitsOrForbidsTheCollection)

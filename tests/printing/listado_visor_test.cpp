@@ -23,11 +23,15 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QMessageBox>
+#include <QProgressBar>
 #include <QProcess>
 #include <QSet>
 #include <QUrl>
 
+#include <locale.h>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -59,7 +63,7 @@ TEST(ListadoVisor, PagesOfTwentyFiveLines)
         EXPECT_EQ(v.Label1->text(), QStringLiteral("Página 1 de %1").arg(c.paginas));
         EXPECT_EQ(visible(v.Command1), c.paginas > 1) << c.lineas;
         EXPECT_FALSE(visible(v.Command2));
-        EXPECT_EQ(v.Hoja->count(), std::min(c.lineas, 25));
+        EXPECT_EQ(v.Hoja->Filas().size(), std::min(c.lineas, 25));
         // The day log tells the loading, then the drawing of page 1.
         const QString log = t.dayLog();
         EXPECT_GT(log.indexOf(QStringLiteral("Lanzo paint")), log.indexOf(QStringLiteral("Cargamos visualiza listado")))
@@ -68,10 +72,10 @@ TEST(ListadoVisor, PagesOfTwentyFiveLines)
     test::TestApp t;
     FrmVisualizarListado v(t.app(), PreparaListadoVisor(numeradas(51)));
     v.Siguiente();
-    EXPECT_EQ(v.Hoja->item(0)->text(), QStringLiteral("linea 26"));
+    EXPECT_EQ(v.Hoja->Filas().at(0).texto, QStringLiteral("linea 26"));
     v.Siguiente();
-    ASSERT_EQ(v.Hoja->count(), 1);
-    EXPECT_EQ(v.Hoja->item(0)->text(), QStringLiteral("linea 51"));
+    ASSERT_EQ(v.Hoja->Filas().size(), 1);
+    EXPECT_EQ(v.Hoja->Filas().at(0).texto, QStringLiteral("linea 51"));
     EXPECT_FALSE(visible(v.Command1));
     EXPECT_EQ(v.Label1->text(), QStringLiteral("Página 3 de 3"));
     v.Anterior();
@@ -79,7 +83,7 @@ TEST(ListadoVisor, PagesOfTwentyFiveLines)
     EXPECT_EQ(v.PaginaActual, 1);
     EXPECT_TRUE(visible(v.Command1));
     EXPECT_FALSE(visible(v.Command2));
-    EXPECT_EQ(v.Hoja->item(0)->text(), QStringLiteral("linea 1"));
+    EXPECT_EQ(v.Hoja->Filas().at(0).texto, QStringLiteral("linea 1"));
 }
 
 TEST(ListadoVisor, BoldLinesAndUnicodeTextWithoutCodes)
@@ -94,9 +98,52 @@ TEST(ListadoVisor, BoldLinesAndUnicodeTextWithoutCodes)
     EXPECT_EQ(l.Lineas.at(0).TextoCodigos, kEsc + QChar(8) + QStringLiteral("Sesión") + kEsc + QChar(0));
     test::TestApp t;
     FrmVisualizarListado v(t.app(), l);
-    EXPECT_TRUE(v.Hoja->item(0)->font().bold());
-    EXPECT_FALSE(v.Hoja->item(3)->font().bold());
-    EXPECT_EQ(v.Hoja->item(0)->text(), QStringLiteral("Sesión"));
+    EXPECT_TRUE(v.Hoja->Filas().at(0).negrita);
+    EXPECT_FALSE(v.Hoja->Filas().at(3).negrita);
+    EXPECT_EQ(v.Hoja->Filas().at(0).texto, QStringLiteral("Sesión"));
+}
+
+// The page is painted, not listed: the k-th line of a page 0.5 cm from the
+// top, its text 1 cm in from the left (the single column at "1"), each
+// column from its own place, a column that is no number at the left edge
+// (and reading "0" afterwards); and the ink lies where the rows say.
+TEST(ListadoVisor, ThePageIsPaintedHalfACentimetreALineFromItsColumns)
+{
+    test::TestApp t;
+    constexpr double cm = 567.0 / 15.0, fila = 283.5 / 15.0;
+    {
+        FrmVisualizarListado v(t.app(), PreparaListadoVisor(numeradas(26)));
+        ASSERT_EQ(v.Hoja->Filas().size(), 25);
+        for (int k : {1, 2, 25}) {
+            EXPECT_NEAR(v.Hoja->Filas().at(k - 1).origen.y(), k * fila, 0.01) << k;
+            EXPECT_NEAR(v.Hoja->Filas().at(k - 1).origen.x(), cm, 0.01) << k;
+        }
+        v.Siguiente();
+        ASSERT_EQ(v.Hoja->Filas().size(), 1);
+        EXPECT_EQ(v.Hoja->Filas().at(0).texto, QStringLiteral("linea 26"));
+        EXPECT_NEAR(v.Hoja->Filas().at(0).origen.y(), fila, 0.01);
+        // The ink of "linea 26": within its line, from 1 cm in.
+        const QImage imagen = v.Hoja->grab().toImage();
+        QRect tinta;
+        for (int y = 0; y < imagen.height(); ++y)
+            for (int x = 0; x < imagen.width(); ++x)
+                if (qGray(imagen.pixel(x, y)) < 128)
+                    tinta |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(tinta.isEmpty());
+        const double alto = QFontMetricsF(HojaListado::FuenteFila(false)).height();
+        EXPECT_GE(tinta.top(), int(fila)) << tinta.top();
+        EXPECT_LE(tinta.bottom(), int(fila + alto) + 1) << tinta.bottom();
+        EXPECT_GE(tinta.left(), int(cm)) << tinta.left();
+        EXPECT_LE(tinta.left(), int(cm) + 3) << tinta.left();
+        EXPECT_EQ(qGray(imagen.pixel(imagen.width() - 2, imagen.height() - 2)), 224);
+    }
+    ListadoVisor l = PreparaListadoVisor({QStringLiteral("uno")});
+    l.ColumnasVisor = {QStringLiteral("10,9"), QStringLiteral("x")};
+    FrmVisualizarListado v(t.app(), l);
+    ASSERT_EQ(v.Hoja->Filas().size(), 2);
+    EXPECT_NEAR(v.Hoja->Filas().at(0).origen.x(), 10.9 * cm, 0.01);
+    EXPECT_NEAR(v.Hoja->Filas().at(1).origen.x(), 0, 0.01);
+    EXPECT_EQ(v.Listado().ColumnasVisor, (QStringList{QStringLiteral("10,9"), QStringLiteral("0")}));
 }
 
 TEST(ListadoVisor, ThePrinterListNamesEachPrinterOnce)
@@ -116,20 +163,64 @@ TEST(ListadoVisor, ThePrinterListNamesEachPrinterOnce)
     EXPECT_FALSE(v.ExisteImpresoraEnLista(QStringLiteral("com1")));
 }
 
-TEST(ListadoVisor, TheCsvExportAppendsRowsASpreadsheetReads)
+// The system's settings naming a locale for a test: the environment's
+// LC_ALL, put back afterwards. active() is false when the machine lacks it.
+class LocaleDelSistema
 {
-    test::TestApp t;
+public:
+    explicit LocaleDelSistema(const char *nombre)
+        : m_habia(qEnvironmentVariableIsSet("LC_ALL"))
+        , m_anterior(qgetenv("LC_ALL"))
+    {
+        qputenv("LC_ALL", nombre);
+        if (const locale_t l = newlocale(LC_ALL_MASK, nombre, locale_t(0))) {
+            m_activo = true;
+            freelocale(l);
+        }
+    }
+    ~LocaleDelSistema()
+    {
+        if (m_habia)
+            qputenv("LC_ALL", m_anterior);
+        else
+            qunsetenv("LC_ALL");
+    }
+    bool active() const { return m_activo; }
+
+private:
+    bool m_habia;
+    QByteArray m_anterior;
+    bool m_activo = false;
+};
+
+// The rows go after the day's file's earlier ones; a number is written
+// plain with the decimal separator of the system's settings, whatever
+// numbers the program's own C library keeps.
+TEST(ListadoVisor, TheCsvExportAppendsRowsInTheSystemsDecimalSeparator)
+{
     const ListadoVisor l = PreparaListadoVisor({QStringLiteral("TOTAL VENTAS"), QStringLiteral("   12,50  "),
                                                 QStringLiteral("1.234,56"), QStringLiteral("-3"), QStringLiteral("Sesión 1"),
                                                 kEsc + QChar(8) + QStringLiteral("7,00") + kEsc + QChar(0)});
-    const QString ruta = ExportaVisorCsv(t.app(), l);
-    ASSERT_FALSE(ruta.isEmpty());
-    EXPECT_TRUE(ruta.endsWith(QStringLiteral("/Docs/Listado05032024.csv"))) << ruta.toStdString();
-    EXPECT_EQ(ExportaVisorCsv(t.app(), l), ruta);
-    QFile f(ruta);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray una = ";TOTAL VENTAS\r\n;12,5\r\n;1234,56\r\n;-3\r\n;Sesi\xc3\xb3n 1\r\n;7\r\n";
-    EXPECT_EQ(f.readAll(), "\xEF\xBB\xBF" + una + una);
+    const struct {
+        const char *locale;
+        QByteArray filas;
+    } casos[] = {
+        {"C", ";TOTAL VENTAS\r\n;12.5\r\n;1234.56\r\n;-3\r\n;Sesi\xc3\xb3n 1\r\n;7\r\n"},
+        {"es_ES.UTF-8", ";TOTAL VENTAS\r\n;12,5\r\n;1234,56\r\n;-3\r\n;Sesi\xc3\xb3n 1\r\n;7\r\n"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.locale);
+        const LocaleDelSistema sistema(c.locale);
+        if (!sistema.active())
+            GTEST_SKIP() << c.locale << " is not installed (scripts/setup generates it)";
+        test::TestApp t;
+        const QString ruta = ExportaVisorCsv(t.app(), l);
+        EXPECT_TRUE(ruta.endsWith(QStringLiteral("/Docs/Listado05032024.csv"))) << ruta.toStdString();
+        EXPECT_EQ(ExportaVisorCsv(t.app(), l), ruta);
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll().toStdString(), ("\xEF\xBB\xBF" + c.filas + c.filas).toStdString());
+    }
 }
 
 // A text cell that holds the separator, a quote or a line break stays one
@@ -146,6 +237,9 @@ TEST(ListadoVisor, CsvCellsHoldingTheSeparatorAQuoteOrALineBreakAreQuoted)
         {"llano", ";llano"},
         {" 3,50 ", ";3,5"},
     };
+    const LocaleDelSistema sistema("es_ES.UTF-8");
+    if (!sistema.active())
+        GTEST_SKIP() << "es_ES.UTF-8 is not installed (scripts/setup generates it)";
     for (const auto &c : casos) {
         LineaVisor l;
         l.Texto = QString::fromUtf8(c.texto);
@@ -207,9 +301,24 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    // The system's message box: its title and icon checked, answered with
+    // `boton`; its text kept in `textos`.
+    void caja(const char *titulo, QMessageBox::Icon icono, QMessageBox::StandardButton boton)
+    {
+        t.dialogs().expect(QStringLiteral("QMessageBox"), [this, titulo, icono, boton](QDialog &d) {
+            auto &c = static_cast<QMessageBox &>(d);
+            EXPECT_EQ(c.windowTitle(), QString::fromUtf8(titulo));
+            EXPECT_EQ(c.icon(), icono) << titulo;
+            textos << c.text();
+            ASSERT_TRUE(c.button(boton)) << titulo;
+            c.button(boton)->click();
+        });
+    }
+
     test::TestApp t;
     QString ruta;
     ListadoVisor listado;
+    QStringList textos;
 };
 
 TEST_F(ListadoImpreso, APortGetsTheLinesWithTheirCodesInTheCodePage)
@@ -370,15 +479,50 @@ TEST_F(ListadoImpreso, TheViewerKeysPrintAndExport)
     v.command4->click();
     EXPECT_TRUE(impreso().contains("Total 20,50"));
     // Not sent by e-mail: the notice names the file.
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command2")));
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
-        EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Se ha generado el siguiente fichero ")));
-        d.accept();
-    });
+    caja("Envio", QMessageBox::Question, QMessageBox::No);
+    caja("resultados Correcto", QMessageBox::Information, QMessageBox::Ok);
     v.CmdExportar->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(textos.value(0), QStringLiteral("¿Desea enviar el fichero por email?"));
     const QString docs = QDir(DameRutaPrograma(t.app())).filePath(QStringLiteral("Docs"));
+    EXPECT_EQ(textos.value(1), QStringLiteral("Se ha generado el siguiente fichero ")
+                                   + QDir::toNativeSeparators(docs + QStringLiteral("/Listado05032024.csv")));
     EXPECT_TRUE(QFile::exists(docs + QStringLiteral("/Listado05032024.csv")));
     EXPECT_EQ(escritorio.abiertas, QList<QUrl>{QUrl::fromLocalFile(docs)});
+}
+
+// Both exports show the viewer's progress bar from 1 out of the lines + 11,
+// a step a line, and hide it when the file is written.
+TEST_F(ListadoImpreso, TheExportsMoveTheProgressBarALineAStep)
+{
+    listado = PreparaListadoVisor(numeradas(30), QStringLiteral("Titulo"));
+    FrmVisualizarListado v(t.app(), listado);
+    EXPECT_FALSE(visible(v.Barra1));
+    const auto recorre = [&v](ui::TouchButton *tecla) {
+        QList<int> valores;
+        int maximo = 0;
+        bool vista = false;
+        const auto c = QObject::connect(v.Barra1, &QProgressBar::valueChanged, [&](int valor) {
+            valores << valor;
+            maximo = v.Barra1->maximum();
+            vista = vista || visible(v.Barra1);
+        });
+        tecla->click();
+        QObject::disconnect(c);
+        EXPECT_TRUE(vista);
+        EXPECT_EQ(maximo, 30 + 1 + 10);
+        EXPECT_EQ(valores.value(0), 1);
+        EXPECT_EQ(valores.value(valores.size() - 1), 31);
+        EXPECT_EQ(valores.size(), 31);
+        EXPECT_FALSE(visible(v.Barra1));
+    };
+    EscritorioListado escritorio;
+    caja("Envio", QMessageBox::Question, QMessageBox::No);
+    caja("resultados Correcto", QMessageBox::Information, QMessageBox::Ok);
+    recorre(v.CmdExportar);
+    caja("Abrir aplicación excel", QMessageBox::Question, QMessageBox::Yes);
+    recorre(v.CmdExcel);
+    t.dialogs().verifyAllShown();
 }
 
 // The e-mail key and the exported file's e-mail: an address typed (or the
@@ -400,6 +544,7 @@ protected:
     {
         t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [this, texto](QDialog &d) {
             pregunta = t->state<EstadoDialogos>().TextoMensaje;
+            ventana = d.windowTitle();
             if (!texto) {
                 d.reject();
                 return;
@@ -420,6 +565,7 @@ protected:
     QStringList salida() { return QDir(t.folder().file(QStringLiteral("envio"))).entryList(QDir::Files); }
 
     QString pregunta;
+    QString ventana;
     QStringList mensajes;
 };
 
@@ -453,18 +599,19 @@ TEST_F(ListadoPorEmail, TheExportedFileGoesToTheOutboxAsAnAttachment)
     const QString csv = QDir(DameRutaPrograma(t.app())).filePath(QStringLiteral("Docs/Listado05032024.csv"));
     FrmVisualizarListado v(t.app(), listado);
     // An answer that is no address: told, nothing sent, the file stays.
-    contesta("Command1");
+    caja("Envio", QMessageBox::Question, QMessageBox::Yes);
     responde(QStringLiteral("jefa"));
     contesta("Command1");
     v.CmdExportar->click();
-    EXPECT_EQ(mensajes.value(0), QStringLiteral("¿Desea enviar el fichero por email?"));
-    EXPECT_TRUE(mensajes.value(1).startsWith(QStringLiteral("La dirección email no es válida"))) << mensajes.value(1).toStdString();
+    EXPECT_EQ(textos.value(0), QStringLiteral("¿Desea enviar el fichero por email?"));
+    EXPECT_TRUE(mensajes.value(0).startsWith(QStringLiteral("La dirección email no es válida"))) << mensajes.value(0).toStdString();
     EXPECT_TRUE(salida().isEmpty());
     // Several addresses: one attachment for them all; the file stays in Docs.
-    contesta("Command1");
+    caja("Envio", QMessageBox::Question, QMessageBox::Yes);
     responde(QStringLiteral("a@b.es;c@d.es"));
     v.CmdExportar->click();
-    // The prompt's two parts stand on two lines.
+    // The prompt's two parts stand on two lines, under its own title.
+    EXPECT_EQ(ventana, QStringLiteral("Introduzca datos"));
     EXPECT_EQ(pregunta, QStringLiteral("Introduzca una dirección email. ( varias direcciones separadas por ;)") + QChar(10)
                             + QStringLiteral("dejar en blanco envia email a dirección por defecto"));
     ASSERT_EQ(salida(), QStringList{QStringLiteral("a@b.es;c@d.es#0{Listado.csv")});
@@ -482,27 +629,27 @@ TEST_F(ListadoPorEmail, TheSpreadsheetKeyAsksTheWorkbooksName)
     const QDir docs(QDir(DameRutaPrograma(t.app())).filePath(QStringLiteral("Docs")));
     EscritorioListado escritorio;
     FrmVisualizarListado v(t.app(), listado);
-    contesta("Command2");
+    caja("Abrir aplicación excel", QMessageBox::Question, QMessageBox::No);
     responde(std::nullopt);
     v.CmdExcel->click();
-    EXPECT_EQ(mensajes.value(0), QStringLiteral("¿Desea abrir el fichero excel? (Pulse NO si quiere enviar fichero por email)"));
+    EXPECT_EQ(textos.value(0), QStringLiteral("¿Desea abrir el fichero excel? (Pulse NO si quiere enviar fichero por email)"));
     EXPECT_EQ(pregunta, QStringLiteral("Por favor introduzca el nombre del listado"));
     EXPECT_TRUE(docs.entryList({QStringLiteral("*.xlsx")}).isEmpty());
     for (const auto &[tecleado, fichero] : {std::pair{"../ventas marzo", "ventas marzo.xlsx"}, std::pair{"  ", "Palvo.xlsx"}}) {
-        contesta("Command2");
+        caja("Abrir aplicación excel", QMessageBox::Question, QMessageBox::No);
         responde(QString::fromUtf8(tecleado));
-        contesta("Command2");
-        contesta("Command1");
+        caja("Envio", QMessageBox::Question, QMessageBox::No);
+        caja("resultados Correcto", QMessageBox::Information, QMessageBox::Ok);
         v.CmdExcel->click();
         EXPECT_TRUE(docs.exists(QString::fromUtf8(fichero))) << fichero;
-        EXPECT_TRUE(mensajes.last().endsWith(QDir::toNativeSeparators(docs.filePath(QString::fromUtf8(fichero)))))
-            << mensajes.last().toStdString();
+        EXPECT_TRUE(textos.last().endsWith(QDir::toNativeSeparators(docs.filePath(QString::fromUtf8(fichero)))))
+            << textos.last().toStdString();
         EXPECT_EQ(escritorio.abiertas.takeLast(), QUrl::fromLocalFile(docs.path()));
     }
     // Opened: the default name, straight to the spreadsheet program, no name asked.
     QFile::remove(docs.filePath(QStringLiteral("Palvo.xlsx")));
     pregunta.clear();
-    contesta("Command1");
+    caja("Abrir aplicación excel", QMessageBox::Question, QMessageBox::Yes);
     v.CmdExcel->click();
     t.dialogs().verifyAllShown();
     EXPECT_TRUE(pregunta.isEmpty());
