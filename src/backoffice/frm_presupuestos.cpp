@@ -1,4 +1,5 @@
 #include "backoffice/frm_presupuestos.h"
+#include "core/descripciones_codigos.h"
 
 #include "backoffice/constructores_presupuesto.h"
 #include "backoffice/frm_buscar.h"
@@ -197,6 +198,7 @@ void FrmPresupuestos::conecta()
     // A search lists by number again.
     connect(TxtBusca, &QLineEdit::textChanged, this, [this] {
         m_orden = 0;
+        m_buscando = true;
         RefrescaLista();
     });
     connect(TDBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &FrmPresupuestos::OrdenaListaPresupuestos);
@@ -599,7 +601,11 @@ void FrmPresupuestos::CargaPresupuesto(qint64 npre)
         for (const LineaPresupuesto &l : p.lineas) {
             const int f = MshEntrada->rowCount();
             MshEntrada->insertRow(f);
-            ponTexto(f, kColDescripcion, l.Producto);
+            // The article's current description, not the one stored with
+            // the line ("Articulo Borrado" for an article gone).
+            const auto descripcion = IntentaPaso(m_app, QStringLiteral("CargaPresupuesto "),
+                                                 [&] { return DameDescripcionArticulo(m_app, l.Codigo); });
+            ponTexto(f, kColDescripcion, descripcion ? descripcion.valor() : l.Producto);
             ponTexto(f, kColObservacion, l.Observacion == u"-" ? QString() : l.Observacion);
             ponTexto(f, kColCantidad, textoCeldaPresupuesto(l.cantidad));
             ponTexto(f, kColPunitario, textoPrecioPresupuesto(DeCentimos(l.Punitario)));
@@ -607,7 +613,7 @@ void FrmPresupuestos::CargaPresupuesto(qint64 npre)
             ponTexto(f, kColCodigo, l.Codigo);
             ponTexto(f, kColFactor, QStringLiteral("0"));
             ponTexto(f, kColIva, textoCeldaPresupuesto(l.IvaProducto));
-            ponTexto(f, kColTipo, l.TipoArticulo);
+            ponTexto(f, kColTipo, l.TipoArticulo.isEmpty() ? QStringLiteral("O") : l.TipoArticulo);
             ponTexto(f, kColAceptada, QStringLiteral("1"));
             CalculaLineaPresupuesto(f);
         }
@@ -799,6 +805,7 @@ void FrmPresupuestos::OrdenaListaPresupuestos(int columna)
         const QSignalBlocker bloqueo(TxtBusca);
         TxtBusca->clear();
     }
+    m_buscando = false;
     m_orden = columna;
     RefrescaLista();
 }
@@ -813,8 +820,13 @@ void FrmPresupuestos::TxtBusca_Click()
 void FrmPresupuestos::RefrescaLista()
 {
     const qint64 actual = ColumnaNumero();
-    const auto leido = IntentaPaso(m_app, QStringLiteral("RefrescaLista "), [&] { return ListaPresupuestos(m_app, TxtBusca->text()); });
-    m_lista = leido ? leido.valor() : QList<Presupuesto>{};
+    const auto leido = IntentaPaso(m_app, QStringLiteral("RefrescaLista "), [&] {
+        return ListaPresupuestos(m_app, m_buscando ? std::optional<QString>(TxtBusca->text()) : std::nullopt);
+    });
+    // A list that cannot be read stays as it was.
+    if (!leido)
+        return;
+    m_lista = leido.valor();
     // Ties keep the number order the list is read in.
     const auto clave = [this](const Presupuesto &p) -> QVariant {
         switch (m_orden) {

@@ -170,6 +170,9 @@ private:
     App &m_app;
     QList<Presupuesto> m_lista;
     int m_orden = 0;  // the list's column order: 0 number, 1 date, 4 name, 6 phone
+    // The list holds what the search box found since its last change, not
+    // every budget (as at opening and after a heading press).
+    bool m_buscando = false;
     Presupuesto m_cargado;  // the budget being edited as read (its number and revision)
     bool m_abierto = false;
 };

@@ -371,21 +371,24 @@ QList<PresupuestoListado> BuscaPresupuestos(App &app, const BusquedaPresupuestos
     return lista;
 }
 
-QList<Presupuesto> ListaPresupuestos(App &app, const QString &texto)
+QList<Presupuesto> ListaPresupuestos(App &app, const std::optional<QString> &busqueda)
 {
     db::Connection &c = SesionPrincipal(app);
     // With the customer's tax number, which the list shows under "NIF/DNI".
-    // "*" lists every budget; a text finds the budget of that very number
-    // and those whose customer name or phone hold it.
-    if (texto.trimmed().isEmpty() || texto.trimmed() == u"*")
+    // A search finds the budget of that very number and those whose name
+    // or phone hold the text: an empty one those with either at all.
+    const QString texto = busqueda.value_or(QString());
+    if (!busqueda || texto.trimmed() == u"*")
         return cabecerasPresupuestoDe(c.query(TPV_SQL("SELECT presupuesto.*, Clientes.Dni AS NifCliente FROM presupuesto "
                                                       "LEFT JOIN Clientes ON Clientes.CodInterno = presupuesto.DniCliente "
                                                       "ORDER BY presupuesto.npre")));
     const QString patron = u'%' + texto.trimmed() + u'%';
     return cabecerasPresupuestoDe(c.query(TPV_SQL("SELECT presupuesto.*, Clientes.Dni AS NifCliente FROM presupuesto "
                                                   "LEFT JOIN Clientes ON Clientes.CodInterno = presupuesto.DniCliente "
-                                                  "WHERE CAST(presupuesto.npre AS TEXT) LIKE ? OR presupuesto.NombreCliente LIKE ? "
-                                                  "OR presupuesto.Telefono LIKE ? ORDER BY presupuesto.npre"),
+                                                  "WHERE CAST(presupuesto.npre AS TEXT) LIKE ? "
+                                                  "OR (presupuesto.NombreCliente LIKE ? AND presupuesto.NombreCliente <> '') "
+                                                  "OR (presupuesto.Telefono LIKE ? AND presupuesto.Telefono <> '') "
+                                                  "ORDER BY presupuesto.npre"),
                                {texto.trimmed(), patron, patron}));
 }
 

@@ -166,9 +166,10 @@ QList<PresupuestoListado> BuscaPresupuestos(App &app, const BusquedaPresupuestos
 // its lines: the day's order can be printed. Throws db::DbError.
 bool HayPedidosDia(App &app, const QDate &dia);
 
-// Every budget, by number (the editor's list); with a text, those whose
-// number, name, operator or phone hold it.
-QList<Presupuesto> ListaPresupuestos(App &app, const QString &texto = QString());
+// Every budget, by number (the editor's list); with a search text, the
+// budget of that very number and those whose customer name or phone hold
+// it ("*" every budget; an empty text every one with a name or a phone).
+QList<Presupuesto> ListaPresupuestos(App &app, const std::optional<QString> &busqueda = std::nullopt);
 
 // The open (not closed) budgets of a day, with their lines: those dated that
 // day and the repeating ones whose weekday it is.

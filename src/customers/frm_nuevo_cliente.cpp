@@ -19,6 +19,7 @@
 #include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "ui/caja_tarjeta.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/mensajes_pantalla.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -78,6 +79,8 @@ FrmNuevoCliente::FrmNuevoCliente(App &app, QWidget *parent, ModoCliente modo)
 {
     FpGrabar = fpAceptar;
     FpSalir = fpSalir;
+    FpGrabar->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones48(6));
+    FpSalir->setPicture(ui::FrmDibujosMesas::ImageList128(1));
     auto *layout = new QVBoxLayout(Area);
     txtTexto = new QLineEdit(Area);
     txtTexto->setObjectName(QStringLiteral("txtTexto"));
@@ -143,6 +146,7 @@ void FrmNuevoCliente::construyePeluqueria()
     Frame1->hide();
     Command1 = new ui::TouchButton(QStringLiteral("+ Datos"), Area);
     Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones128(2));
     Command1->setMinimumSize(150, 50);
     Command1->setVisible(esPeluqueria());
     connect(Command1, &QAbstractButton::clicked, this, &FrmNuevoCliente::MasDatos);
@@ -248,9 +252,28 @@ void FrmNuevoCliente::construyeFicha()
     Check3->setObjectName(QStringLiteral("Check3"));
     rejilla->addWidget(Check2, fila, 0, 1, 2);
     rejilla->addWidget(Check3, fila, 2, 1, 2);
-    // The customers that match what is typed float over the lower half of
-    // the form with their close key: in the layout they would push the
-    // fields and the keyboard about while the operator types.
+    // The notes editor floats over the record panel and its keys, the
+    // keyboard below it still typing into it.
+    Frame11 = new QWidget(Area);
+    Frame11->setObjectName(QStringLiteral("Frame11"));
+    Frame11->setAutoFillBackground(true);
+    auto *notas = new QVBoxLayout(Frame11);
+    notas->addWidget(new QLabel(QStringLiteral("Observaciones del cliente "), Frame11));
+    txtNotas = new QPlainTextEdit(Frame11);
+    txtNotas->setObjectName(QStringLiteral("txtNombre25"));
+    txtNotas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtNotas->installEventFilter(this);
+    notas->addWidget(txtNotas, 1);
+    fpBtn7 = new ui::TouchButton(QStringLiteral("Aceptar"), Frame11);
+    fpBtn7->setObjectName(QStringLiteral("fpBtn7"));
+    fpBtn7->setPicture(ui::FrmDibujosMesas::ImageList48(33));
+    fpBtn7->setMinimumSize(150, 50);
+    notas->addWidget(fpBtn7, 0, Qt::AlignRight);
+    Frame11->hide();
+    connect(fpBtn7, &QAbstractButton::clicked, this, &FrmNuevoCliente::AceptaObservaciones);
+    // The customers that match what is typed float under the box typed in
+    // with their close key: in the layout they would push the fields and
+    // the keyboard about while the operator types.
     List1 = new QListWidget(FrameCentrado);
     List1->setObjectName(QStringLiteral("List1"));
     List1->hide();
@@ -299,9 +322,10 @@ void FrmNuevoCliente::construyeTeclado()
             if (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier)
                 letra = letra == letra.toUpper() ? letra.toLower() : letra.toUpper();
             // The notes take the letter at their end, like any field.
-            if (CampoActual == 10 && esFicha() && txtObservaciones) {
-                txtObservaciones->moveCursor(QTextCursor::End);
-                txtObservaciones->insertPlainText(letra);
+            if ((CampoActual == 10 || CampoActual == 25) && esFicha() && txtNotas) {
+                QPlainTextEdit *notas = CampoActual == 25 ? txtNotas : txtObservaciones;
+                notas->moveCursor(QTextCursor::End);
+                notas->insertPlainText(letra);
                 return;
             }
             QLineEdit *e = campo(CampoActual);
@@ -382,8 +406,16 @@ bool FrmNuevoCliente::eventFilter(QObject *objeto, QEvent *evento)
     if (evento->type() == QEvent::FocusIn) {
         if (objeto == txtTexto)
             CampoActual = 8;
-        if (objeto == txtObservaciones)
+        if (objeto == txtNotas)
+            CampoActual = 25;
+        if (objeto == txtObservaciones || objeto == txtNotas) {
+            if (List1)
+                List1->hide();
+        }
+        if (objeto == txtObservaciones) {
             CampoActual = 10;
+            AbreObservaciones();
+        }
         for (auto it = txtNombre.cbegin(); it != txtNombre.cend(); ++it)
             if (it.value() == objeto) {
                 CampoActual = it.key();
@@ -464,31 +496,78 @@ void FrmNuevoCliente::showEvent(QShowEvent *event)
 
 void FrmNuevoCliente::campoCambiado(int indice)
 {
-    if (CargandoCliente || (indice != 0 && indice != 1 && indice != 9))
+    if (CargandoCliente)
         return;
-    const QString texto = txtNombre[indice]->text();
-    if (texto.size() <= 2)
-        return;
-    List1->clear();
-    List2.clear();
-    List1->hide();
-    try {
-        const QList<ClienteEnLista> lista =
-            BuscaClientesEnLista(m_app, indice, texto, m_app.state<ParametrosCocina>().ModoPedidos);
-        for (const ClienteEnLista &c : lista) {
-            List1->addItem(c.texto);
-            List2 << c.CodInterno;
+    if (indice == 0 || indice == 1 || indice == 9) {
+        colocaLista(indice);
+        const QString texto = txtNombre[indice]->text();
+        if (texto.size() > 2) {
+            List1->clear();
+            List2.clear();
+            List1->hide();
+            try {
+                const QList<ClienteEnLista> lista =
+                    BuscaClientesEnLista(m_app, indice, texto, m_app.state<ParametrosCocina>().ModoPedidos);
+                for (const ClienteEnLista &c : lista) {
+                    List1->addItem(c.texto);
+                    List2 << c.CodInterno;
+                }
+                List1->setVisible(!lista.isEmpty());
+                List1->raise();
+            } catch (const std::exception &e) {
+                EscribeLog(m_app, QStringLiteral("Error al buscar clientes ") + TextoErrorRegistro(e));
+            }
         }
-        const int alto = FrameCentrado->height() / 2, tecla = 60;
-        List1->setGeometry(0, FrameCentrado->height() - alto, FrameCentrado->width() - tecla - 4, alto);
-        fpBtn9->setGeometry(FrameCentrado->width() - tecla, FrameCentrado->height() - alto, tecla, tecla);
-        List1->setVisible(!lista.isEmpty());
-        List1->raise();
-        fpBtn9->raise();
-    } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("Error al buscar clientes ") + TextoErrorRegistro(e));
     }
-    fpBtn9->setVisible(List1->isVisible() || fpBtn9->isVisible());
+    colocaCierreLista();
+}
+
+void FrmNuevoCliente::colocaLista(int indice)
+{
+    const QRect caja = txtNombre[indice]->geometry(), nombre = txtNombre[1]->geometry();
+    const int ancho = std::min(std::max(nombre.width(), 360), nombre.right() + 1);
+    const int arriba = caja.bottom() + 1;
+    const int alto = std::max(FrameCentrado->height() - arriba, 120);
+    List1->setGeometry(nombre.x() + nombre.width() - ancho, arriba, ancho, alto);
+}
+
+void FrmNuevoCliente::colocaCierreLista()
+{
+    if (!List1->isVisible())
+        return;
+    const int tecla = 60;
+    fpBtn9->setGeometry(List1->x() + List1->width() - tecla, List1->y(), tecla, tecla);
+    fpBtn9->show();
+    fpBtn9->raise();
+}
+
+void FrmNuevoCliente::AbreObservaciones()
+{
+    if (!Frame11 || Frame11->isVisible())
+        return;
+    txtNotas->setPlainText(txtObservaciones->toPlainText());
+    txtNotas->moveCursor(QTextCursor::End);
+    const QRect ficha = FrameCentrado->geometry();
+    Frame11->setGeometry(0, ficha.y(), Area->width(), ficha.height());
+    Frame11->show();
+    Frame11->raise();
+    FpGrabar->hide();
+    FpSalir->hide();
+    CampoActual = 25;
+    txtNotas->setFocus();
+}
+
+void FrmNuevoCliente::AceptaObservaciones()
+{
+    txtObservaciones->setPlainText(txtNotas->toPlainText());
+    txtObservaciones->moveCursor(QTextCursor::End);
+    // The focus leaves the editor for the panel, not for the notes field,
+    // which would open it again.
+    FrameCentrado->setFocus();
+    Frame11->hide();
+    FpGrabar->show();
+    FpSalir->show();
+    CampoActual = 10;
 }
 
 void FrmNuevoCliente::saleDeCampo(int indice)
@@ -737,6 +816,12 @@ void FrmNuevoCliente::PulsaEnter()
 {
     if (!esFicha()) {
         accept();
+        return;
+    }
+    // In the notes editor ENTER starts a new line at the caret.
+    if (CampoActual == 25 && txtNotas) {
+        txtNotas->insertPlainText(QStringLiteral("\n"));
+        txtNotas->setFocus();
         return;
     }
     // In the notes ENTER starts a new line at their end and the walk stays.

@@ -108,6 +108,15 @@ public:
     // With the currency "SOL" the kind of the identity document ("RUC",
     // "DNI", "OTROS") stands where field 11 is and is stored in fax.
     QComboBox *Combo1 = nullptr;
+    // The notes editor over the record panel: touching or entering the
+    // notes field opens it with their text (field 25, any length, a line
+    // per ENTER) and hides "Grabar" and "Salir"; "Aceptar" (fpBtn7) puts
+    // the text back into the notes and shows them again.
+    QWidget *Frame11 = nullptr;
+    QPlainTextEdit *txtNotas = nullptr;   // field 25
+    ui::TouchButton *fpBtn7 = nullptr;    // "Aceptar"
+    void AbreObservaciones();
+    void AceptaObservaciones();
     QListWidget *List1 = nullptr; // live search
     QStringList List2;            // the internal code of each line of List1
     ui::TouchButton *fpBtn9 = nullptr;  // closes the live search list
@@ -162,6 +171,10 @@ private:
     void ponMayusculas(bool mayusculas);
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     void campoCambiado(int indice);
+    // Places the live search list under box `indice`, its right edge on
+    // the name box's, and its close key at its top-right corner.
+    void colocaLista(int indice);
+    void colocaCierreLista();
     void saleDeCampo(int indice);
     void CargaCliente(const QString &codigo);
     void AsignaClienteVenta(const QString &codigo);

@@ -395,10 +395,11 @@ DocumentoEstilo estiloPresupuestoAncho(App &app, bool puerto)
         l.plana(doc.FechaDocumento);
     if (puerto || (!doc.NombreOperadorDocumento.isEmpty() && doc.NombreOperadorDocumento != u"-"))
         l.plana(QStringLiteral(" Atendido por ") + ConvierteAcentos(doc.NombreOperadorDocumento));
+    // The unit-price heading and lines take their codes with no line end:
+    // the mode in front of the line, the plain one in front of the next.
     if (aj.ImprimePUnitario) {
-        l.linea({{QString(), 141}});
-        l.plana(QStringLiteral("Cant   Articulo                      Punit          PVP"));
-        l.linea({{QString(), 0}});
+        l.linea({{QString(), 141}, {QStringLiteral("Cant   Articulo                      Punit          PVP"), kModoSigue}});
+        l.pendiente = 0;
     } else {
         l.enModo(140, QStringLiteral("Cant   Articulo                       PVP "), 0);
     }
@@ -409,11 +410,12 @@ DocumentoEstilo estiloPresupuestoAncho(App &app, bool puerto)
         const int exceso = int(cantidad.size()) - 3;
         if (aj.ImprimePUnitario) {
             const int w = exceso < 1 ? 31 : 31 - exceso;
-            l.linea({{QString(), 1}});
-            l.plana(AlineaDerecha(cantidad, 3) + u' ' + AlineaIzquierda(ConvierteAcentos(t.Descripcion.left(w)), w) + u' '
-                    + AlineaDerecha(FormateaDosDecimales(t.Punitario), 6) + u' '
-                    + AlineaDerecha(FormateaDosDecimales(t.Precio), 13));
-            l.linea({{QString(), 0}});
+            l.linea({{QString(), 1},
+                     {AlineaDerecha(cantidad, 3) + u' ' + AlineaIzquierda(ConvierteAcentos(t.Descripcion.left(w)), w) + u' '
+                          + AlineaDerecha(FormateaDosDecimales(t.Punitario), 6) + u' '
+                          + AlineaDerecha(FormateaDosDecimales(t.Precio), 13),
+                      kModoSigue}});
+            l.pendiente = 0;
         } else {
             l.plana(AlineaDerecha(cantidad, 3) + u' ' + AlineaIzquierda(ConvierteAcentos(t.Descripcion.left(31)), 31) + u' '
                     + AlineaDerecha(FormateaDosDecimales(t.Precio), 6));

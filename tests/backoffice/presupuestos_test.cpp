@@ -974,7 +974,8 @@ TEST_P(PresupuestosTest, AHeadingPressSortsTheBudgetListAndASearchListsByNumberA
 }
 
 // The list's search box: "*" lists every budget; a text finds the budget
-// of that very number and those whose customer name or phone hold it.
+// of that very number and those whose customer name or phone hold it; an
+// emptied box those with a name or a phone.
 TEST_P(PresupuestosTest, TheListSearchTakesTheNumberWholeAndNameOrPhoneByPart)
 {
     for (const auto &[n, nombre, telefono] : {std::tuple{3, "Ana", "600"}, std::tuple{13, "Luis", "700"},
@@ -982,6 +983,9 @@ TEST_P(PresupuestosTest, TheListSearchTakesTheNumberWholeAndNameOrPhoneByPart)
         db().execute(QStringLiteral("INSERT INTO presupuesto (npre, NombreCliente, Telefono, Fecha, Hora, Cerrado) "
                                     "VALUES (?, ?, ?, ?, '12:00', 0)"),
                      {n, QString::fromLatin1(nombre), QString::fromLatin1(telefono), QDate(2024, 3, 5)});
+    // A budget with neither a name nor a phone.
+    db().execute(QStringLiteral("INSERT INTO presupuesto (npre, Fecha, Hora, Cerrado) VALUES (40, ?, '12:00', 0)"),
+                 {QDate(2024, 3, 5)});
     FrmPresupuestos editor(t.app());
     editor.show();
     QCoreApplication::processEvents();
@@ -991,13 +995,18 @@ TEST_P(PresupuestosTest, TheListSearchTakesTheNumberWholeAndNameOrPhoneByPart)
             l << editor.TDBGrid1->item(f, 0)->text();
         return l;
     };
+    const QStringList todos{QStringLiteral("3"), QStringLiteral("13"), QStringLiteral("30"), QStringLiteral("31"),
+                            QStringLiteral("40")};
+    // Opened, the list holds every budget.
+    EXPECT_EQ(listados(), todos);
     const struct {
         const char *texto;
         QStringList numeros;
     } casos[] = {{"3", {QStringLiteral("3"), QStringLiteral("30"), QStringLiteral("31")}},
-                 {"*", {QStringLiteral("3"), QStringLiteral("13"), QStringLiteral("30"), QStringLiteral("31")}},
+                 {"*", todos},
                  {"Lu", {QStringLiteral("13")}},
-                 {"70", {QStringLiteral("13")}}};
+                 {"70", {QStringLiteral("13")}},
+                 {"", {QStringLiteral("3"), QStringLiteral("13"), QStringLiteral("30"), QStringLiteral("31")}}};
     for (const auto &c : casos) {
         editor.TxtBusca->setText(QString::fromLatin1(c.texto));
         EXPECT_EQ(listados(), c.numeros) << c.texto;
@@ -1442,6 +1451,30 @@ TEST_P(PresupuestosTest, AnOpenedBudgetProposesItsCustomersDiscount)
         editor.show();
         QCoreApplication::processEvents();
         EXPECT_EQ(editor.Text7->text(), QString::fromLatin1(descuento)) << cliente;
+    }
+}
+
+// An opened budget shows each line's article as it is now, not the text
+// stored with the line ("Articulo Borrado" for an article gone), and a line
+// stored without a kind as "O".
+TEST_P(PresupuestosTest, AnOpenedBudgetShowsTheArticlesCurrentDescription)
+{
+    Presupuesto p = nuevo(QStringLiteral("Eva"));
+    p.lineas[1].TipoArticulo.clear();
+    const qint64 n = graba(p);
+    ASSERT_EQ(LeePresupuesto(t.app(), n)->lineas[0].Producto, QStringLiteral("Artículo 0101"));
+    FrmPresupuestos editor(t.app());
+    editor.EditaDocumento = QString::number(n);
+    editor.show();
+    QCoreApplication::processEvents();
+    const struct {
+        int fila;
+        const char *descripcion, *tipo;
+    } casos[] = {{0, "Caña", "N"}, {1, "Articulo Borrado", "O"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.fila);
+        EXPECT_EQ(editor.MshEntrada->item(c.fila, kColDescripcion)->text(), QString::fromUtf8(c.descripcion));
+        EXPECT_EQ(editor.MshEntrada->item(c.fila, kColTipo)->text(), QString::fromLatin1(c.tipo));
     }
 }
 

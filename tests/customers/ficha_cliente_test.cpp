@@ -3,6 +3,8 @@
 // till took the proposed code) and the live search; the entry screen as the
 // payment screen's picker opens it.
 #include "core/mensajes.h"
+#include "ui/frm_dibujos_mesas.h"
+#include "ui/touch_button.h"
 #include "customers/datos_clientes.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/parametros_moneda.h"
@@ -471,6 +473,19 @@ TEST_P(FichaClienteScreen, TouchingALineOfTheLiveSearchChoosesThatCustomer)
         ASSERT_TRUE(f.List1->isVisible());
         ASSERT_EQ(f.List1->count(), 1);
         EXPECT_EQ(f.List1->item(0)->text(), QStringLiteral("Mariana (11111111H)"));
+        // Right under the box typed in, its right edge on the name box's,
+        // the close key at its top-right corner; for the phone box too.
+        for (const int caja : {1, 9}) {
+            SCOPED_TRACE(caja);
+            if (caja == 9)
+                f.txtNombre[9]->setText(QStringLiteral("600"));
+            ASSERT_TRUE(f.List1->isVisible());
+            const QRect lista = f.List1->geometry(), nombre = f.txtNombre[1]->geometry();
+            EXPECT_EQ(lista.top(), f.txtNombre[caja]->geometry().bottom() + 1);
+            EXPECT_EQ(lista.right(), nombre.right());
+            EXPECT_TRUE(f.fpBtn9->isVisible());
+            EXPECT_EQ(f.fpBtn9->geometry().topRight(), lista.topRight());
+        }
         f.EligeDeLista(0);
     });
     EXPECT_EQ(t->dialogs().show(f), QDialog::Accepted);
@@ -596,16 +611,43 @@ TEST_P(FichaClienteScreen, TheOnScreenKeyboardWritesIntoTheFields)
         f.txtNombre[9]->setFocus();
         f.FbTeclado[0]->click();
         EXPECT_EQ(f.txtNombre[9]->text(), QStringLiteral("600111222"));
-        // Touched, the notes become the current field and take the letters.
+        // Touched, the notes open their editor over the panel with their
+        // text, "Grabar" and "Salir" hidden; the letters go there, ENTER
+        // starts a new line, and "Aceptar" puts the text back.
         f.txtObservaciones->setPlainText(QStringLiteral("Llamar"));
-        f.txtObservaciones->setFocus();
+        QTest::mouseClick(f.txtObservaciones->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+        ASSERT_TRUE(f.Frame11->isVisible());
+        EXPECT_TRUE(f.txtNotas->hasFocus());
+        EXPECT_EQ(f.txtNotas->toPlainText(), QStringLiteral("Llamar"));
+        EXPECT_FALSE(f.FpGrabar->isVisible());
+        EXPECT_FALSE(f.FpSalir->isVisible());
+        EXPECT_GE(f.Frame11->width(), f.FrameCentrado->width());
         f.FbTeclado[2]->click();  // E
-        EXPECT_EQ(f.txtObservaciones->toPlainText(), QStringLiteral("LlamarE"));
+        EXPECT_EQ(f.txtNotas->toPlainText(), QStringLiteral("LlamarE"));
         EXPECT_EQ(f.txtNombre[9]->text(), QStringLiteral("600111222"));
-        // ENTER in the notes starts a new line there; the walk stays.
         f.FpEnter->click();
         f.FbTeclado[0]->click();  // Q
+        EXPECT_EQ(f.txtNotas->toPlainText(), QStringLiteral("LlamarE\nQ"));
+        EXPECT_EQ(f.txtObservaciones->toPlainText(), QStringLiteral("Llamar"));
+        f.fpBtn7->click();
+        EXPECT_FALSE(f.Frame11->isVisible());
+        EXPECT_TRUE(f.FpGrabar->isVisible());
+        EXPECT_TRUE(f.FpSalir->isVisible());
         EXPECT_EQ(f.txtObservaciones->toPlainText(), QStringLiteral("LlamarE\nQ"));
+        // The keys carry their pictures.
+        namespace D = ui::FrmDibujosMesas;
+        const std::pair<ui::TouchButton *, QPixmap> dibujos[] = {{f.fpBtn7, D::ImageList48(33)},
+                                                                 {f.FpSalir, D::ImageList128(1)},
+                                                                 {f.FpGrabar, D::NuevosimagenBotones48(6)},
+                                                                 {f.Command1, D::NuevosimagenBotones128(2)}};
+        for (const auto &[tecla, dibujo] : dibujos)
+            EXPECT_EQ(tecla->picture().toImage(), dibujo.toImage()) << tecla->objectName().toStdString();
+        // The ENTER walk into the notes opens the editor too.
+        f.txtNombre[9]->setFocus();
+        f.FpEnter->click();
+        EXPECT_TRUE(f.Frame11->isVisible());
+        EXPECT_TRUE(f.txtNotas->hasFocus());
+        f.fpBtn7->click();
         // Elsewhere it walks: from the name to the trade name, then the address.
         f.txtNombre[1]->setFocus();
         f.FpEnter->click();

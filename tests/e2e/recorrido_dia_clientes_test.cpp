@@ -8,6 +8,7 @@
 #include "sales/puerto_tarjetas.h"
 #include "support/pseudo_terminal.h"
 
+#include <QPlainTextEdit>
 #include <QSerialPort>
 
 namespace tpv {
@@ -62,6 +63,11 @@ TEST_P(RecorridoDia, CustomersBuyOnCreditAndAreInvoiced)
                      auto &ficha = static_cast<FrmNuevoCliente &>(n);
                      QTest::keyClicks(ficha.txtNombre[1], QStringLiteral("Taller Ruiz"));
                      ficha.txtNombre[0]->setText(QStringLiteral("12345678Z"));
+                     // The notes are written in their editor and taken back.
+                     QTest::mouseClick(ficha.txtObservaciones->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+                     ASSERT_TRUE(ficha.Frame11->isVisible());
+                     QTest::keyClicks(ficha.txtNotas, QStringLiteral("Recoge los viernes"));
+                     pulsa(ficha.fpBtn7);
                      pulsa(ficha.FpGrabar);
                  });
                  pulsa(selector.CmdNuevo);
@@ -69,6 +75,9 @@ TEST_P(RecorridoDia, CustomersBuyOnCreditAndAreInvoiced)
              db::Connection &c = base();
              const QString cliente = codigoCliente(QStringLiteral("Taller Ruiz"));
              ASSERT_FALSE(cliente.isEmpty());
+             EXPECT_EQ(c.query(QStringLiteral("SELECT Observaciones FROM Clientes WHERE CodInterno = ?"), {cliente})
+                           .text(QStringLiteral("Observaciones")),
+                       QStringLiteral("Recoge los viernes"));
              albaranACredito([&](FrmClientes2 &selector) {
                  QTest::keyClicks(selector.TxtBuscar, QStringLiteral("ruiz"));
                  selector.CmdBuscar->click();

@@ -27,6 +27,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -251,6 +252,26 @@ TEST_P(PresupuestoImpresoTest, TheWideTextLayoutOnAPortPrintsItsFixedLines)
     ASSERT_TRUE(CargaPresupuestoImprimir(t.app(), p.npre));
     t->state<EstadoLineasImpresion>().LineasImprimir[1].Observaciones.clear();
     EXPECT_TRUE(ImprimePresupuestoTexto(t.app()).contains(QStringLiteral("   -")));
+
+    // With unit prices the heading and each line carry their codes with no
+    // line end of their own: the heading in its mode, the plain mode and
+    // font B in front of the 56-column line, the plain mode in front of the
+    // rule; no row of a code alone (an empty row on the paper).
+    t->state<AjustesImpresion>().ImprimePUnitario = true;
+    ASSERT_TRUE(CargaPresupuestoImprimir(t.app(), p.npre));
+    const QStringList conPrecio = ImprimePresupuestoTexto(t.app());
+    const QString esc141 = escpos::printModeText(141), esc1 = escpos::printModeText(1), esc0 = escpos::printModeText(0);
+    const qsizetype cabecera = conPrecio.indexOf(esc141 + QStringLiteral("Cant   Articulo                      Punit          PVP"));
+    ASSERT_GE(cabecera, 0) << conPrecio.join(u'\n').toStdString();
+    ASSERT_LT(cabecera + 2, conPrecio.size());
+    const QString detalle = conPrecio[cabecera + 1];
+    EXPECT_TRUE(detalle.startsWith(esc0 + esc1 + QStringLiteral("  2 Agua "))) << detalle.toStdString();
+    EXPECT_EQ(detalle.size() - 2 * esc0.size(), 56) << detalle.toStdString();
+    EXPECT_EQ(conPrecio[cabecera + 2], esc0 + RepiteCadena(QStringLiteral("_"), 42));
+    static const QRegularExpression soloCodigos(QStringLiteral("^(\x1b![\\s\\S])+$"));
+    for (const QString &fila : conPrecio)
+        EXPECT_FALSE(soloCodigos.match(fila).hasMatch()) << fila.toStdString();
+    t->state<AjustesImpresion>().ImprimePUnitario = false;
 
     // Without a VAT breakdown (nothing charged) the raw printer writes no
     // total; the port does.
