@@ -59,4 +59,9 @@ FrmTarifas::FrmTarifas(App &app, QWidget *parent)
     });
 }
 
+void FrmTarifas::reject()
+{
+    Command9->click();
+}
+
 } // namespace tpv

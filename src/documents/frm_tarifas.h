@@ -23,6 +23,10 @@ public:
     ui::TouchButton *Command1, *Command2, *Command9;
     QCheckBox *Check1;
 
+    // The Escape key runs "Cancelar": the check box is stored however the
+    // window closes.
+    void reject() override;
+
 private:
     App &m_app;
 };

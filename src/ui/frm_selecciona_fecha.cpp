@@ -100,8 +100,10 @@ void FrmSeleccionaFecha::Label3_Click()
 void FrmSeleccionaFecha::Command1_Click()
 {
     bool d = false, m = false, a = false;
-    const QDate fecha(Label3->caption().toInt(&a), m_mes.toInt(&m), Label1->caption().toInt(&d));
-    if (!d || !m || !a || !fecha.isValid()) {
+    const int anio = Label3->caption().toInt(&a);
+    const QDate fecha(anio, m_mes.toInt(&m), Label1->caption().toInt(&d));
+    // A year of more than four digits is no date the till can read back.
+    if (!d || !m || !a || anio > 9999 || !fecha.isValid()) {
         Label4->setText(QStringLiteral("FECHA INCORRECTA"));
         return;
     }

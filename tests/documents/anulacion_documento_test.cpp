@@ -2936,14 +2936,18 @@ TEST_P(AnulacionDocumentoTest, TheInformationNoticeAndQrPaymentKeys)
 
 // "Cambio de tarifa" asks for its right, then the tariff mode window: the
 // mode buttons act at once, "Cancelar" stores the check box (cleared at each
-// opening); the sales screen is told "CAMBIOTARIFA".
+// opening), and so does the Escape key; the sales screen is told
+// "CAMBIOTARIFA".
 TEST_P(AnulacionDocumentoTest, TheTariffKeySwitchesTheTariffModeForThisRun)
 {
     auto &p = t->state<ParametrosPantallaVentas>();
     const struct {
         const char *pulsa;  // 1 manual, 2 automatic, P the check box
         bool multi, persistente;
-    } casos[] = {{"", false, false}, {"1P", true, true}, {"2P", false, true}, {"12", false, false}, {"P2", false, false}};
+        bool escape = false;  // closed with the Escape key instead of "Cancelar"
+    } casos[] = {{"", false, false},         {"1P", true, true},         {"2P", false, true},
+                 {"12", false, false},       {"P2", false, false},       {"", false, false, true},
+                 {"1P", true, true, true}};
     t->state<EstadoVenta>().PonCodigoOperadorActual({});
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.pulsa);
@@ -2956,7 +2960,12 @@ TEST_P(AnulacionDocumentoTest, TheTariffKeySwitchesTheTariffModeForThisRun)
             for (const char *c = caso.pulsa; *c; ++c)
                 *c == '1' ? f.Command1->click() : *c == '2' ? f.Command2->click() : f.Check1->click();
             EXPECT_TRUE(f.isVisible());
-            f.Command9->click();
+            if (caso.escape) {
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(&f, &escape);
+            } else {
+                f.Command9->click();
+            }
         });
         const FinAccionOpciones fin = CambioTarifaOpciones(t.app(), nullptr);
         t.dialogs().verifyAllShown();

@@ -143,5 +143,34 @@ TEST(FrmSeleccionaFechaScreen, AMonthThatIsNoMonthIsRefused)
     EXPECT_EQ(fecha.Resultado(), std::optional<QDate>(QDate(2024, 1, 5)));
 }
 
+// A year of five digits would move the till's clock past any date a
+// document can carry: refused like any date that is none.
+TEST(FrmSeleccionaFechaScreen, AYearOfMoreThanFourDigitsIsRefused)
+{
+    test::TestApp t;
+    const auto teclado = [&t](const char *valor) {
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [valor](QDialog &k) {
+            static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QString::fromLatin1(valor));
+            k.accept();
+        });
+    };
+    t.dialogs().expect(QStringLiteral("FrmSeleccionaFecha"), [&](QDialog &dialogo) {
+        auto &f = static_cast<FrmSeleccionaFecha &>(dialogo);
+        teclado("12024");
+        f.Label3->click();
+        f.Command1->click();
+        EXPECT_EQ(f.Label4->text(), QStringLiteral("FECHA INCORRECTA"));
+        EXPECT_TRUE(f.isVisible());
+        teclado("9999");
+        f.Label3->click();
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &m) { m.accept(); });
+        f.Command1->click();
+    });
+    FrmSeleccionaFecha fecha(t.app());
+    t->dialogs().show(fecha);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(fecha.Resultado(), std::optional<QDate>(QDate(9999, 3, 5)));
+}
+
 } // namespace
 } // namespace tpv
