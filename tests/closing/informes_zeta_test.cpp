@@ -466,6 +466,37 @@ TEST_P(InformesZetaTest, TheFullPageListsEveryMethodInItsOrder)
         << dibujo.toStdString();
 }
 
+// A method with no print type stored counts as one of type "N": in no
+// sales figure, and listed with what its documents hold in the e-mailed
+// report and on the full page, its amount in the invitations the tax
+// table includes.
+TEST_P(InformesZetaTest, AMethodWithNoPrintTypeIsListedAsOwnConsumption)
+{
+    periodo();
+    exec("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) VALUES ('REG', 'REGALO', NULL, 4)");
+    documento("8", "1", "1", "1", "REG", 4);
+    t->state<ParametrosCierre>().ZImpOper = true;
+    const FigurasZeta f = RealizaCierreCaja(t.app(), datos()).Figuras;
+    for (const VentasFormaPago &p : f.X.FormasPago)
+        EXPECT_NE(p.Codigo, QStringLiteral("REG"));
+    QStringList pagina;
+    for (const QString &x : QString::fromUtf8(this->pagina(f, false)).split(u'\n'))
+        pagina << x.section(u'|', 1);
+    const struct {
+        const char *forma;
+        QStringList lineas;
+    } formas[] = {{"correo", LineasCierreCajaCompleto(t.app(), f)}, {"pagina", pagina}};
+    for (const auto &c : formas) {
+        SCOPED_TRACE(c.forma);
+        EXPECT_TRUE(c.lineas.contains(QStringLiteral(" -REGALO                  4,00"))) << c.lineas.join(u'\n').toStdString();
+        const auto incluidas = std::find_if(c.lineas.cbegin(), c.lineas.cend(), [](const QString &l) {
+            return l.startsWith(QLatin1String("Invitaciones incluidas"));
+        });
+        ASSERT_NE(incluidas, c.lineas.cend()) << c.lineas.join(u'\n').toStdString();
+        EXPECT_TRUE(incluidas->endsWith(QLatin1String(" 9,00"))) << incluidas->toStdString();
+    }
+}
+
 // The receipt port and the print job count every method, one no document
 // names with 0, under their counts' heading.
 TEST_P(InformesZetaTest, TheReceiptAndThePrintJobCountEveryMethod)
