@@ -406,13 +406,13 @@ struct ZetaCiegaSpool final : ZetaCiegaBase {
     int ancho = 40;
     QString sep;
 
-    ZetaCiegaSpool(App &a, const DatosCierreCiego &datos, const ResultadoCierreCiego &resultado)
+    ZetaCiegaSpool(App &a, const DatosCierreCiego &datos, const ResultadoCierreCiego &resultado, bool reglaConMargen)
         : ZetaCiegaBase(a, datos, resultado)
     {
         const ColumnasRecibo c = LeeColumnasRecibo(a);
         m0 = c.margen;
         ancho = c.ancho;
-        sep = RepiteCadena(QStringLiteral("-"), ancho);
+        sep = RepiteCadena(QStringLiteral("-"), (reglaConMargen ? m0 : 0) + ancho);
     }
     QString col(const QString &t, const char *a, const char *z, int w) const
     {
@@ -523,9 +523,10 @@ QStringList LineasZetaCiegaPuerto(App &app, const DatosCierreCiego &d, const Res
     return z.l;
 }
 
-QStringList LineasZetaCiegaSpool(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r)
+QStringList LineasZetaCiegaSpool(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r,
+                                 bool reglaConMargen)
 {
-    ZetaCiegaSpool z(app, d, r);
+    ZetaCiegaSpool z(app, d, r, reglaConMargen);
     ImprimeBloquesRecibo(z);
     return z.l;
 }

@@ -5,6 +5,7 @@
 // in columns.
 #include "backoffice/listados.h"
 #include "closing/cierre_ciego_columnas.h"
+#include "closing/cierre_z_ciega.h"
 #include "closing/columnas_recibo.h"
 #include "closing/informe_cierre_ciego.h"
 #include "closing/informes_zeta.h"
@@ -2159,6 +2160,37 @@ TEST_P(InformesZetaTest, TheBlindColumnClosingClosesOnceAndPrintsItsSummary)
     EXPECT_TRUE(impreso.contains("80,00"));
     // The column summary never shows the expected cash.
     EXPECT_FALSE(impreso.contains(importe(antes.EfectivoTeorico()).toLatin1()));
+}
+
+// With a receipt margin the blind column closing's rules take in the
+// margin, reaching as far as its composed lines; the blind closing
+// screen's own summary keeps its rules to the width.
+TEST_P(InformesZetaTest, TheBlindColumnClosingsRulesSpanTheMarginToo)
+{
+    periodo();
+    const QString impresora = t.folder().file(QStringLiteral("TICKET.prn"));
+    QFile(impresora).open(QIODevice::WriteOnly);
+    t->state<AjustesImpresoras>().PuertoTicket = impresora;
+    t->state<AjustesImpresoras>().AnchoTicket = QStringLiteral("42");
+    t->state<ParametrosDocumentos>().MargenTicket = QStringLiteral("2");
+    DatosCierreCiego d = datosCierreCiego(QStringLiteral("1"), false);
+    d.CajaSesionCerrada.clear();
+    const CierreCiegoColumnas c = ImprimeCierreCiegoColumnas(t.app(), d);
+    ASSERT_TRUE(c.Impreso) << c.Error.toStdString();
+    const QString impreso = QString::fromLatin1(leido(impresora));
+    const QRegularExpression regla(QStringLiteral("^-+$"));
+    QList<qsizetype> largos;
+    for (const QString &l : impreso.split(QStringLiteral("\r\n")))
+        if (regla.match(l).hasMatch())
+            largos << l.size();
+    ASSERT_GE(largos.size(), 4) << impreso.toStdString();
+    for (const qsizetype n : largos)
+        EXPECT_EQ(n, 42) << impreso.toStdString();
+    for (const QString &l : LineasZetaCiegaSpool(t.app(), d, c.Cierre.Resultado)) {
+        if (regla.match(l).hasMatch()) {
+            EXPECT_EQ(l.size(), 40);
+        }
+    }
 }
 
 TPV_ENGINE_TEST_SUITE(InformesZetaTest);
