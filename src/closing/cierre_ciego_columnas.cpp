@@ -12,12 +12,12 @@
 namespace tpv {
 
 bool ImprimeResumenCiegoColumnas(App &app, const DatosCierreCiego &datos, const ResultadoCierreCiego &resultado,
-                                 QString &error, bool reglaConMargen)
+                                 QString &error, bool anchoCompleto)
 {
     // The day log keeps the cash count that this summary shows.
     if (!app.state<EstadoCajon>().ConCajonAuto)
         EscribeLog(app, LineaRegistroCuadreCiego(app, datos, resultado));
-    return ImprimeLineasSpool(app, LineasZetaCiegaSpool(app, datos, resultado, reglaConMargen), error,
+    return ImprimeLineasSpool(app, LineasZetaCiegaSpool(app, datos, resultado, anchoCompleto), error,
                               app.state<AjustesImpresion>().ImprimeLogo);
 }
 

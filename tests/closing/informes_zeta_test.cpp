@@ -2163,9 +2163,10 @@ TEST_P(InformesZetaTest, TheBlindColumnClosingClosesOnceAndPrintsItsSummary)
 }
 
 // With a receipt margin the blind column closing's rules take in the
-// margin, reaching as far as its composed lines; the blind closing
-// screen's own summary keeps its rules to the width.
-TEST_P(InformesZetaTest, TheBlindColumnClosingsRulesSpanTheMarginToo)
+// margin, reaching as far as its composed lines, and its count lines
+// take the whole width; the blind closing screen's own summary keeps its
+// rules to the width and its count to half of it.
+TEST_P(InformesZetaTest, TheBlindColumnClosingsRulesAndCountSpanTheWholeLine)
 {
     periodo();
     const QString impresora = t.folder().file(QStringLiteral("TICKET.prn"));
@@ -2175,8 +2176,13 @@ TEST_P(InformesZetaTest, TheBlindColumnClosingsRulesSpanTheMarginToo)
     t->state<ParametrosDocumentos>().MargenTicket = QStringLiteral("2");
     DatosCierreCiego d = datosCierreCiego(QStringLiteral("1"), false);
     d.CajaSesionCerrada.clear();
+    const char *piezas[] = {"500", "200", "100", "50", "20", "10", "5", "2", "1", "0,50", "0,20", "0,10", "0,05", "0,02", "0,01"};
+    for (int i = 0; i < 15; ++i)
+        d.Conteo[size_t(i)].Texto = QString::fromLatin1(piezas[i]);
+    d.Conteo[3].Cantidad = 2;
     const CierreCiegoColumnas c = ImprimeCierreCiegoColumnas(t.app(), d);
     ASSERT_TRUE(c.Impreso) << c.Error.toStdString();
+    const QRegularExpression conteo(QStringLiteral("^ +50 +2$"));
     const QString impreso = QString::fromLatin1(leido(impresora));
     const QRegularExpression regla(QStringLiteral("^-+$"));
     QList<qsizetype> largos;
@@ -2186,9 +2192,16 @@ TEST_P(InformesZetaTest, TheBlindColumnClosingsRulesSpanTheMarginToo)
     ASSERT_GE(largos.size(), 4) << impreso.toStdString();
     for (const qsizetype n : largos)
         EXPECT_EQ(n, 42) << impreso.toStdString();
+    const QStringList lineas = impreso.split(QStringLiteral("\r\n"));
+    const auto cincuenta = std::find_if(lineas.cbegin(), lineas.cend(), [&](const QString &l) { return conteo.match(l).hasMatch(); });
+    ASSERT_NE(cincuenta, lineas.cend()) << impreso.toStdString();
+    EXPECT_EQ(cincuenta->size(), 42);
     for (const QString &l : LineasZetaCiegaSpool(t.app(), d, c.Cierre.Resultado)) {
         if (regla.match(l).hasMatch()) {
             EXPECT_EQ(l.size(), 40);
+        }
+        if (conteo.match(l).hasMatch()) {
+            EXPECT_EQ(l.size(), 22);
         }
     }
 }
