@@ -12,12 +12,12 @@
 namespace tpv {
 
 bool ImprimeResumenCiegoColumnas(App &app, const DatosCierreCiego &datos, const ResultadoCierreCiego &resultado,
-                                 QString &error)
+                                 QString &error, bool anchoCompleto)
 {
     // The day log keeps the cash count that this summary shows.
     if (!app.state<EstadoCajon>().ConCajonAuto)
         EscribeLog(app, LineaRegistroCuadreCiego(app, datos, resultado));
-    return ImprimeLineasSpool(app, LineasZetaCiegaSpool(app, datos, resultado), error,
+    return ImprimeLineasSpool(app, LineasZetaCiegaSpool(app, datos, resultado, anchoCompleto), error,
                               app.state<AjustesImpresion>().ImprimeLogo);
 }
 
@@ -32,7 +32,7 @@ CierreCiegoColumnas ImprimeCierreCiegoColumnas(App &app, const DatosCierreCiego 
     // The automatic blind closing runs unattended: no summary on paper.
     if (!app.state<ParametrosCierre>().ZetaCiegaAutomatica) {
         try {
-            c.Impreso = ImprimeResumenCiegoColumnas(app, datos, c.Cierre.Resultado, c.Error);
+            c.Impreso = ImprimeResumenCiegoColumnas(app, datos, c.Cierre.Resultado, c.Error, true);
         } catch (const std::exception &e) {
             c.Error = TextoError(e);
         }

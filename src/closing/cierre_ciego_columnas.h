@@ -16,9 +16,11 @@ class App;
 // Prints the summary of a committed blind closing as one raw job on the
 // receipt printer, the logo first when ImprimeLogo is on, and without a
 // cash machine writes its cash count to the day log. False, with the
-// reason, when the job did not get through.
+// reason, when the job did not get through. With `anchoCompleto` its
+// rules take in the margin and its count the whole width
+// (LineasZetaCiegaSpool).
 bool ImprimeResumenCiegoColumnas(App &app, const DatosCierreCiego &datos, const ResultadoCierreCiego &resultado,
-                                 QString &error);
+                                 QString &error, bool anchoCompleto = false);
 
 // How a blind column closing ended: the closing, then its printout.
 struct CierreCiegoColumnas {
@@ -29,7 +31,8 @@ struct CierreCiegoColumnas {
 };
 
 // Closes the till blind through the one blind closing (CierraUnaCajaCiega),
-// prints its summary in columns (not in the automatic blind closing) and
+// prints its summary in columns, its rules over the margin and the width and
+// its count over the whole width (not in the automatic blind closing) and
 // hands its report to the outbox (EnviaCierreCiegoAlBuzon).
 CierreCiegoColumnas ImprimeCierreCiegoColumnas(App &app, const DatosCierreCiego &datos);
 

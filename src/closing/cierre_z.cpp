@@ -750,7 +750,8 @@ FigurasZeta CalculaFigurasZeta(App &app, const DatosCierreZ &d, const PeriodoCie
         f.PrepagoExterno = ACentimos(prepago.number(QStringLiteral("Importe")));
     const db::Recordset invitaciones = con.query(
         TPV_SQL("SELECT SUM(VentasSinZeta.Importe) AS Importe FROM VentasSinZeta, FormasPago "
-                "WHERE VentasSinZeta.FormaPago = FormasPago.Codigo AND FormasPago.TipoImpresion = 'N' "
+                "WHERE VentasSinZeta.FormaPago = FormasPago.Codigo "
+                "AND (FormasPago.TipoImpresion = 'N' OR FormasPago.TipoImpresion IS NULL) "
                 "AND VentasSinZeta.Caja = ? AND VentasSinZeta.Z = 0 AND " TPV_CUENTA_COMO_VENTA_DE(VentasSinZeta)),
         {caja});
     if (!invitaciones.isEmpty() && !invitaciones.isNull(QStringLiteral("Importe")))

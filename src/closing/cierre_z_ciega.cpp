@@ -404,15 +404,19 @@ struct ZetaCiegaSpool final : ZetaCiegaBase {
     QStringList l;
     int m0 = 0;
     int ancho = 40;
+    int anchoConteo = 20;
     QString sep;
 
-    ZetaCiegaSpool(App &a, const DatosCierreCiego &datos, const ResultadoCierreCiego &resultado)
+    ZetaCiegaSpool(App &a, const DatosCierreCiego &datos, const ResultadoCierreCiego &resultado, bool anchoCompleto)
         : ZetaCiegaBase(a, datos, resultado)
     {
         const ColumnasRecibo c = LeeColumnasRecibo(a);
         m0 = c.margen;
         ancho = c.ancho;
-        sep = RepiteCadena(QStringLiteral("-"), ancho);
+        sep = RepiteCadena(QStringLiteral("-"), (anchoCompleto ? m0 : 0) + ancho);
+        // The blind screen's count takes half the width, rounded half to
+        // even.
+        anchoConteo = anchoCompleto ? ancho : int(std::nearbyint(ancho / 2.0));
     }
     QString col(const QString &t, const char *a, const char *z, int w) const
     {
@@ -436,12 +440,10 @@ struct ZetaCiegaSpool final : ZetaCiegaBase {
         if (!conCifras)
             return;
         l << sep << col(cuadreCaja(), "1", "1", ancho) << QString();
-        // Half the width for the count, rounded half to even.
-        const int mitad = int(std::nearbyint(ancho / 2.0));
         if (!d.Conteo[0].Texto.isEmpty())
             for (const MonedaConteo &m : d.Conteo)
                 if (m.Cantidad > 0)
-                    l << col(m.Texto + u'#' + QString::number(m.Cantidad), "1#2", "0#0", mitad);
+                    l << col(m.Texto + u'#' + QString::number(m.Cantidad), "1#2", "0#0", anchoConteo);
     }
     void totales() override
     {
@@ -523,9 +525,10 @@ QStringList LineasZetaCiegaPuerto(App &app, const DatosCierreCiego &d, const Res
     return z.l;
 }
 
-QStringList LineasZetaCiegaSpool(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r)
+QStringList LineasZetaCiegaSpool(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r,
+                                 bool anchoCompleto)
 {
-    ZetaCiegaSpool z(app, d, r);
+    ZetaCiegaSpool z(app, d, r, anchoCompleto);
     ImprimeBloquesRecibo(z);
     return z.l;
 }

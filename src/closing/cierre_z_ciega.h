@@ -97,8 +97,12 @@ QStringList LineasZetaCiegaPuerto(App &app, const DatosCierreCiego &d, const Res
 
 // The summary for a raw printer known by name: lines in columns over the
 // receipt width (AnchoTicket less MargenTicket), print modes as characters.
-// It never prints the expected cash.
-QStringList LineasZetaCiegaSpool(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r);
+// It never prints the expected cash. Its rules span the receipt width and
+// its count takes half of it; with `anchoCompleto` the rules take in the
+// margin too, reaching as far as the lines composed after it, and the
+// count the whole width.
+QStringList LineasZetaCiegaSpool(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r,
+                                 bool anchoCompleto = false);
 
 // The summary as print-job elements for an OPOS receipt printer, ending
 // with the cut.

@@ -119,14 +119,15 @@ void LeeDetalleZeta(App &app, const QString &caja, FigurasZeta &f, const Periodo
     db::Connection &con = BasePrincipal(app).session();
     QHash<QString, QString> formas;
     QList<QString> orden;
-    QSet<QString> sinVenta;  // methods of print type "N": counted in no sales figure
+    // Methods of print type "N", or of none: counted in no sales figure.
+    QSet<QString> sinVenta;
     db::Recordset fp =
         con.query(TPV_SQL("SELECT Codigo, Descripcion, TipoImpresion FROM FormasPago ORDER BY Orden, Descripcion"));
     for (fp.moveFirst(); !fp.eof(); fp.moveNext()) {
         const QString codigo = fp.text(QStringLiteral("Codigo"));
         formas.insert(codigo, fp.text(QStringLiteral("Descripcion")));
         orden.append(codigo);
-        if (fp.text(QStringLiteral("TipoImpresion")) == QLatin1String("N"))
+        if (fp.isNull(QStringLiteral("TipoImpresion")) || fp.text(QStringLiteral("TipoImpresion")) == QLatin1String("N"))
             sinVenta.insert(codigo);
     }
     const auto forma = [&](const QString &codigo) { return formas.value(codigo, codigo); };

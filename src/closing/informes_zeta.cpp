@@ -1288,8 +1288,6 @@ private:
         return linea;
     }
 
-    // The mailed report and the print job keep the documents' own order and
-    // write a date line, five blanks in, wherever the date changes.
     // One line a document: the short code, the amount and the method (two
     // methods in one cell, so that neither is cut), the customer marked and
     // named under it. The stored report writes its amounts as typed; the
@@ -1316,6 +1314,10 @@ private:
         }
     }
 
+    // The mailed report and the print job keep the documents' own order and
+    // write a date line, five blanks in, wherever the date changes. No
+    // escape byte ends a document's line: one left dangling would make the
+    // printer read the line's end as the start of a command.
     void documentosConResumen()
     {
         const QLocale es(QLocale::Spanish, QLocale::Spain);

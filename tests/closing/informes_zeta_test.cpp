@@ -5,6 +5,7 @@
 // in columns.
 #include "backoffice/listados.h"
 #include "closing/cierre_ciego_columnas.h"
+#include "closing/cierre_z_ciega.h"
 #include "closing/columnas_recibo.h"
 #include "closing/informe_cierre_ciego.h"
 #include "closing/informes_zeta.h"
@@ -464,6 +465,37 @@ TEST_P(InformesZetaTest, TheFullPageListsEveryMethodInItsOrder)
                                                  QStringLiteral(" -INVITACION              5,00"),
                                                  QStringLiteral(" -VALE                    0,00")}))
         << dibujo.toStdString();
+}
+
+// A method with no print type stored counts as one of type "N": in no
+// sales figure, and listed with what its documents hold in the e-mailed
+// report and on the full page, its amount in the invitations the tax
+// table includes.
+TEST_P(InformesZetaTest, AMethodWithNoPrintTypeIsListedAsOwnConsumption)
+{
+    periodo();
+    exec("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) VALUES ('REG', 'REGALO', NULL, 4)");
+    documento("8", "1", "1", "1", "REG", 4);
+    t->state<ParametrosCierre>().ZImpOper = true;
+    const FigurasZeta f = RealizaCierreCaja(t.app(), datos()).Figuras;
+    for (const VentasFormaPago &p : f.X.FormasPago)
+        EXPECT_NE(p.Codigo, QStringLiteral("REG"));
+    QStringList pagina;
+    for (const QString &x : QString::fromUtf8(this->pagina(f, false)).split(u'\n'))
+        pagina << x.section(u'|', 1);
+    const struct {
+        const char *forma;
+        QStringList lineas;
+    } formas[] = {{"correo", LineasCierreCajaCompleto(t.app(), f)}, {"pagina", pagina}};
+    for (const auto &c : formas) {
+        SCOPED_TRACE(c.forma);
+        EXPECT_TRUE(c.lineas.contains(QStringLiteral(" -REGALO                  4,00"))) << c.lineas.join(u'\n').toStdString();
+        const auto incluidas = std::find_if(c.lineas.cbegin(), c.lineas.cend(), [](const QString &l) {
+            return l.startsWith(QLatin1String("Invitaciones incluidas"));
+        });
+        ASSERT_NE(incluidas, c.lineas.cend()) << c.lineas.join(u'\n').toStdString();
+        EXPECT_TRUE(incluidas->endsWith(QLatin1String(" 9,00"))) << incluidas->toStdString();
+    }
 }
 
 // The receipt port and the print job count every method, one no document
@@ -2128,6 +2160,50 @@ TEST_P(InformesZetaTest, TheBlindColumnClosingClosesOnceAndPrintsItsSummary)
     EXPECT_TRUE(impreso.contains("80,00"));
     // The column summary never shows the expected cash.
     EXPECT_FALSE(impreso.contains(importe(antes.EfectivoTeorico()).toLatin1()));
+}
+
+// With a receipt margin the blind column closing's rules take in the
+// margin, reaching as far as its composed lines, and its count lines
+// take the whole width; the blind closing screen's own summary keeps its
+// rules to the width and its count to half of it.
+TEST_P(InformesZetaTest, TheBlindColumnClosingsRulesAndCountSpanTheWholeLine)
+{
+    periodo();
+    const QString impresora = t.folder().file(QStringLiteral("TICKET.prn"));
+    QFile(impresora).open(QIODevice::WriteOnly);
+    t->state<AjustesImpresoras>().PuertoTicket = impresora;
+    t->state<AjustesImpresoras>().AnchoTicket = QStringLiteral("42");
+    t->state<ParametrosDocumentos>().MargenTicket = QStringLiteral("2");
+    DatosCierreCiego d = datosCierreCiego(QStringLiteral("1"), false);
+    d.CajaSesionCerrada.clear();
+    const char *piezas[] = {"500", "200", "100", "50", "20", "10", "5", "2", "1", "0,50", "0,20", "0,10", "0,05", "0,02", "0,01"};
+    for (int i = 0; i < 15; ++i)
+        d.Conteo[size_t(i)].Texto = QString::fromLatin1(piezas[i]);
+    d.Conteo[3].Cantidad = 2;
+    const CierreCiegoColumnas c = ImprimeCierreCiegoColumnas(t.app(), d);
+    ASSERT_TRUE(c.Impreso) << c.Error.toStdString();
+    const QRegularExpression conteo(QStringLiteral("^ +50 +2$"));
+    const QString impreso = QString::fromLatin1(leido(impresora));
+    const QRegularExpression regla(QStringLiteral("^-+$"));
+    QList<qsizetype> largos;
+    for (const QString &l : impreso.split(QStringLiteral("\r\n")))
+        if (regla.match(l).hasMatch())
+            largos << l.size();
+    ASSERT_GE(largos.size(), 4) << impreso.toStdString();
+    for (const qsizetype n : largos)
+        EXPECT_EQ(n, 42) << impreso.toStdString();
+    const QStringList lineas = impreso.split(QStringLiteral("\r\n"));
+    const auto cincuenta = std::find_if(lineas.cbegin(), lineas.cend(), [&](const QString &l) { return conteo.match(l).hasMatch(); });
+    ASSERT_NE(cincuenta, lineas.cend()) << impreso.toStdString();
+    EXPECT_EQ(cincuenta->size(), 42);
+    for (const QString &l : LineasZetaCiegaSpool(t.app(), d, c.Cierre.Resultado)) {
+        if (regla.match(l).hasMatch()) {
+            EXPECT_EQ(l.size(), 40);
+        }
+        if (conteo.match(l).hasMatch()) {
+            EXPECT_EQ(l.size(), 22);
+        }
+    }
 }
 
 TPV_ENGINE_TEST_SUITE(InformesZetaTest);
