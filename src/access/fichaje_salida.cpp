@@ -43,7 +43,7 @@ void FichaSalidaCierreCaja(App &app)
                 if (app.state<EstadoPresenciaExterna>().PresenciaExternaCargada)
                     EnviaFichajeExterno(app, f.Operador, f.TipoMovimiento);
             }
-            for (DatosOperador &o : app.state<EstadoOperadores>().ListaOperadoresLeidos)
+            for (DatosOperador &o : app.state<EstadoOperadores>().ListaOperadoresOrden)
                 o.Activo = false;
         }
     } catch (...) {

@@ -329,12 +329,12 @@ void FrmCamareroHuella::IdentificaOperador()
         const DatosOperador *elegido = nullptr;
         for (qsizetype i = 1; i < lista.size() && !elegido; ++i) {
             DatosOperador &o = lista[i];
-            for (QString *campo : {&o.Codigo, &o.Tarjeta1, &o.Tarjeta2})
+            for (QString *campo : {&o.Codigo, &o.CodigoBarras, &o.CodigoBarras2})
                 if (campo->isEmpty())
                     *campo = QStringLiteral("0");
             const bool porTarjeta = !codigo.isEmpty() && !o.Nombre.isEmpty()
-                                    && (codigo.compare(o.Tarjeta1, Qt::CaseInsensitive) == 0
-                                        || codigo.compare(o.Tarjeta2, Qt::CaseInsensitive) == 0);
+                                    && (codigo.compare(o.CodigoBarras, Qt::CaseInsensitive) == 0
+                                        || codigo.compare(o.CodigoBarras2, Qt::CaseInsensitive) == 0);
             if (porTarjeta || (!m_huella.isEmpty() && m_huella == o.Codigo))
                 elegido = &o;
         }
@@ -425,9 +425,9 @@ void FrmCamareroHuella::DesactivaPulseras(const QString &codigo)
     m_app.state<EstadoIdentificacionOperador>().IdentificacionDesactivada = true;
     m_app.state<AjustesPantallaVentas>().OperadorGrafico = true;
     auto &operadores = m_app.state<EstadoOperadores>();
-    for (auto *lista : {&operadores.ListaOperadores, &operadores.ListaOperadoresLeidos})
+    for (auto *lista : {&operadores.ListaOperadores, &operadores.ListaOperadoresOrden})
         for (DatosOperador &o : *lista)
-            o.Tarjeta1 = QStringLiteral("0");
+            o.CodigoBarras = QStringLiteral("0");
     // The picture picker takes the screen's place; what it hands back is
     // the screen's answer.
     hide();

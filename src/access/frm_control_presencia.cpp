@@ -225,8 +225,8 @@ void FrmControlPresencia::IdentificaOperador()
         if (!huella.isEmpty() && o.Codigo == huella)
             elegido = &o;
         else if (codigo != u"0"
-                 && (o.Tarjeta1.compare(codigo, Qt::CaseInsensitive) == 0
-                     || (!o.Tarjeta2.isEmpty() && o.Tarjeta2.compare(codigo, Qt::CaseInsensitive) == 0)))
+                 && (o.CodigoBarras.compare(codigo, Qt::CaseInsensitive) == 0
+                     || (!o.CodigoBarras2.isEmpty() && o.CodigoBarras2.compare(codigo, Qt::CaseInsensitive) == 0)))
             elegido = &o;
     }
     if (!elegido) {

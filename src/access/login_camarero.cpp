@@ -92,12 +92,12 @@ const DatosOperador *buscaOperador(App &app, const QString &texto)
     const QString t = texto.trimmed();
     if (t.isEmpty())
         return nullptr;
-    for (const DatosOperador &o : app.state<EstadoOperadores>().ListaOperadoresLeidos) {
+    for (const DatosOperador &o : app.state<EstadoOperadores>().ListaOperadoresOrden) {
         if (o.Codigo.isEmpty())
             continue;
         if (o.Codigo.compare(t, Qt::CaseInsensitive) == 0
-            || (o.Tarjeta1 != QStringLiteral("0") && o.Tarjeta1.compare(t, Qt::CaseInsensitive) == 0)
-            || (!o.Tarjeta2.isEmpty() && o.Tarjeta2.compare(t, Qt::CaseInsensitive) == 0))
+            || (o.CodigoBarras != QStringLiteral("0") && o.CodigoBarras.compare(t, Qt::CaseInsensitive) == 0)
+            || (!o.CodigoBarras2.isEmpty() && o.CodigoBarras2.compare(t, Qt::CaseInsensitive) == 0))
             return &o;
     }
     return nullptr;
@@ -544,7 +544,7 @@ void FrmCamareroGrafico::cargaLista()
 {
     m_camareros.clear();
     auto &eleccion = m_app.state<EstadoPedidoCliente>();
-    const auto &leidos = m_app.state<EstadoOperadores>().ListaOperadoresLeidos;
+    const auto &leidos = m_app.state<EstadoOperadores>().ListaOperadoresOrden;
     // The delivery drivers are asked for only while any is at work.
     if (eleccion.SoloRepartidores
         && std::none_of(leidos.begin(), leidos.end(),
@@ -595,11 +595,11 @@ void FrmCamareroGrafico::seleccionaOperador(const QString &codigo)
 bool FrmCamareroGrafico::claveAceptada(const QString &codigo)
 {
     const auto &operadores = m_app.state<EstadoOperadores>();
-    const auto o = std::find_if(operadores.ListaOperadoresLeidos.cbegin(), operadores.ListaOperadoresLeidos.cend(),
+    const auto o = std::find_if(operadores.ListaOperadoresOrden.cbegin(), operadores.ListaOperadoresOrden.cend(),
                                 [&](const DatosOperador &d) { return d.Codigo == codigo; });
-    if (o == operadores.ListaOperadoresLeidos.cend())
+    if (o == operadores.ListaOperadoresOrden.cend())
         return false;
-    const QString tarjeta = o->Tarjeta1.trimmed();
+    const QString tarjeta = o->CodigoBarras.trimmed();
     if (m_app.state<EstadoIdentificacionOperador>().IdentificacionDesactivada || tarjeta.isEmpty() || tarjeta == u"0")
         return true;
     // An operator with a card code gives it (typed or read) to be taken.
@@ -612,12 +612,12 @@ bool FrmCamareroGrafico::claveAceptada(const QString &codigo)
     }
     if (!entrada || entrada->isEmpty())
         return false;
-    if (*entrada == o->Tarjeta1)
+    if (*entrada == o->CodigoBarras)
         return true;
     bool numero = false;
     const int slot = codigo.toInt(&numero);
     return numero && slot >= 0 && slot < operadores.ListaOperadores.size()
-           && !operadores.ListaOperadores.at(slot).Tarjeta2.isEmpty() && *entrada == operadores.ListaOperadores.at(slot).Tarjeta2;
+           && !operadores.ListaOperadores.at(slot).CodigoBarras2.isEmpty() && *entrada == operadores.ListaOperadores.at(slot).CodigoBarras2;
 }
 
 void FrmCamareroGrafico::accept()

@@ -78,7 +78,7 @@ bool GrabaFichaje(App &app, const Fichaje &f)
     auto &lista = app.state<EstadoOperadores>().ListaOperadores;
     if (ok && slot > 0 && slot < lista.size())
         lista[slot].Activo = f.Entrada;
-    for (DatosOperador &o : app.state<EstadoOperadores>().ListaOperadoresLeidos)
+    for (DatosOperador &o : app.state<EstadoOperadores>().ListaOperadoresOrden)
         if (!o.Codigo.isEmpty() && o.Codigo == f.Operador)
             o.Activo = f.Entrada;
     return true;

@@ -54,7 +54,7 @@ private:
 
 bool existeOperador(App &app, const QString &codigo)
 {
-    for (const DatosOperador &o : app.state<EstadoOperadores>().ListaOperadoresLeidos)
+    for (const DatosOperador &o : app.state<EstadoOperadores>().ListaOperadoresOrden)
         if (!o.Codigo.isEmpty() && o.Codigo == codigo)
             return true;
     return !BasePrincipal(app)

@@ -184,7 +184,7 @@ void MSPulseraOperador_OnComm(App &app)
             clave2->Text1->setText(FormateaTextoPeso(app, QString()));
         }
     });
-    const int longitud = app.state<EstadoOperadores>().LongitudTarjetaOperador;
+    const int longitud = app.state<EstadoOperadores>().LongitudCodigoBarrasOperador;
     lector.TimerTarjetas->start(longitud > 0 && lector.BufferPulsera.size() == longitud ? 10 : lector.TiempoRespScaner);
 }
 

@@ -56,7 +56,7 @@ void CierraPuertoPulsera(App &app);
 
 // Collects what arrived on the wristband port and waits for the read's end:
 // TiempoRespScaner of silence, or 10 ms once the read is as long as the
-// longest operator card code (LongitudTarjetaOperador).
+// longest operator card code (LongitudCodigoBarrasOperador).
 void MSPulseraOperador_OnComm(App &app);
 
 // The end of a wristband read: the read, without its final carriage

@@ -55,16 +55,16 @@ void CargaOperadores(App &app)
         op.Nombre = rs.isNull(QStringLiteral("Nombre")) ? QStringLiteral("Sin Nombre") : rs.text(QStringLiteral("Nombre"));
         op.Activo = rs.yes(QStringLiteral("Activo"));
         if (rs.isNull(QStringLiteral("CodigoBarras"))) {
-            op.Tarjeta1 = QStringLiteral("0");
-            op.Tarjeta2 = QStringLiteral("0");
+            op.CodigoBarras = QStringLiteral("0");
+            op.CodigoBarras2 = QStringLiteral("0");
         } else {
             const QString tarjetas = rs.text(QStringLiteral("CodigoBarras"));
             const qsizetype estrella = tarjetas.indexOf(u'*');
-            op.Tarjeta1 = estrella < 0 ? tarjetas : tarjetas.left(estrella);
+            op.CodigoBarras = estrella < 0 ? tarjetas : tarjetas.left(estrella);
             const QString segunda = estrella < 0 ? QString() : tarjetas.mid(estrella + 1);
-            op.Tarjeta2 = segunda == QLatin1String("0") ? QString() : segunda;
+            op.CodigoBarras2 = segunda == QLatin1String("0") ? QString() : segunda;
         }
-        longitud = std::max<short>(longitud, static_cast<short>(op.Tarjeta1.size()));
+        longitud = std::max<short>(longitud, static_cast<short>(op.CodigoBarras.size()));
         op.Foto = rs.isNull(QStringLiteral("Foto")) ? QStringLiteral("SINFOTO") : rs.text(QStringLiteral("Foto"));
         op.Reparto = rs.yes(QStringLiteral("Reparto"));
         const int codigo = static_cast<int>(*numero);
@@ -85,9 +85,9 @@ void CargaOperadores(App &app)
         porCodigo[codigos[i]] = leidos[i];
 
     auto &estado = app.state<EstadoOperadores>();
-    estado.ListaOperadoresLeidos = std::move(leidos);
+    estado.ListaOperadoresOrden = std::move(leidos);
     estado.ListaOperadores = std::move(porCodigo);
-    estado.LongitudTarjetaOperador = longitud;
+    estado.LongitudCodigoBarrasOperador = longitud;
     documentos.ImprimeComisiones = comisiones;
 }
 

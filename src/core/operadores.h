@@ -14,8 +14,8 @@ struct DatosOperador {
     QString Foto;      // picture file, "SINFOTO" when none; "NOFOTO" in an unused slot
     bool Activo = false;
     bool Reparto = false;
-    QString Tarjeta1;  // card code before the first '*', the whole column without one; "0" when null
-    QString Tarjeta2;  // card code after the first '*'; empty without one
+    QString CodigoBarras;  // card code before the first '*', the whole column without one; "0" when null
+    QString CodigoBarras2;  // card code after the first '*'; empty without one
 };
 
 // The operators cache. Reached through app.state<EstadoOperadores>().
@@ -25,14 +25,14 @@ struct EstadoOperadores {
     QVector<DatosOperador> ListaOperadores;
     // The operators in the order read (by name or by code, as
     // OrdenaOperadoresPorNombre says); slot 0 unused.
-    QVector<DatosOperador> ListaOperadoresLeidos;
+    QVector<DatosOperador> ListaOperadoresOrden;
     // Length of the longest first card code; a wristband read of this
     // length is complete.
-    short LongitudTarjetaOperador = 0;
+    short LongitudCodigoBarrasOperador = 0;
 };
 
 // Brings the columns of Operadores up to date, then rebuilds both lists,
-// LongitudTarjetaOperador and ImprimeComisiones. A code that is not a whole
+// LongitudCodigoBarrasOperador and ImprimeComisiones. A code that is not a whole
 // number from 0 to 32767 throws ErrorPrograma and leaves the lists as they
 // were; a database failure throws db::DbError.
 void CargaOperadores(App &app);

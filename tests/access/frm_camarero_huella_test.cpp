@@ -89,16 +89,16 @@ TEST_P(FrmCamareroHuellaTest, CardCodesAndFingersIdentify)
         // A finger not recognised forgets the operator identified before.
         auto &identificado = t->state<EstadoOperadoresHuella>().OperadorIdentificado;
         identificado.Nombre = QStringLiteral("ANTERIOR");
-        identificado.Tarjeta1 = QStringLiteral("999");
+        identificado.CodigoBarras = QStringLiteral("999");
         EXPECT_EQ(lector->captura("DEDO9"), 1);
         EXPECT_EQ(f.LblNombre->text(), QStringLiteral("No hay huellas registradas"));
         EXPECT_TRUE(identificado.Nombre.isEmpty());
-        EXPECT_TRUE(identificado.Tarjeta1.isEmpty());
+        EXPECT_TRUE(identificado.CodigoBarras.isEmpty());
         EXPECT_FALSE(f.TmrSalida->isActive());
         lector->captura("DEDO3");
         EXPECT_EQ(f.LblNombre->text(), QStringLiteral("EVA"));
         EXPECT_EQ(identificado.Nombre, QStringLiteral("EVA"));
-        EXPECT_EQ(identificado.Tarjeta1, QStringLiteral("333"));
+        EXPECT_EQ(identificado.CodigoBarras, QStringLiteral("333"));
         EXPECT_EQ(f.Resultado(), QStringLiteral("3"));
         EXPECT_TRUE(f.TmrSalida->isActive());
         EXPECT_TRUE(f.TmrHuella->isActive());
@@ -179,9 +179,9 @@ TEST_P(FrmCamareroHuellaTest, SwitchingWristbandsOffHandsOverToThePicturePicker)
     EXPECT_TRUE(t->state<EstadoIdentificacionOperador>().IdentificacionDesactivada);
     EXPECT_TRUE(t->state<AjustesPantallaVentas>().OperadorGrafico);
     for (const DatosOperador &o : t->state<EstadoOperadores>().ListaOperadores)
-        EXPECT_EQ(o.Tarjeta1, QStringLiteral("0")) << o.Nombre.toStdString();
+        EXPECT_EQ(o.CodigoBarras, QStringLiteral("0")) << o.Nombre.toStdString();
     // The second card codes stay.
-    EXPECT_EQ(t->state<EstadoOperadores>().ListaOperadores.at(2).Tarjeta2, QStringLiteral("223"));
+    EXPECT_EQ(t->state<EstadoOperadores>().ListaOperadores.at(2).CodigoBarras2, QStringLiteral("223"));
 }
 
 // The support texts: a database without them is seeded, scrambled, with

@@ -140,7 +140,7 @@ TEST_P(FrmCamareroPulseraTest, TheSwitchOffNoticeTakesACardOrAGroupUser)
         t.dialogs().verifyAllShown();
         EXPECT_EQ(id.IdentificacionDesactivada, c.desactiva) << c.caso;
         EXPECT_EQ(t->state<AjustesPantallaVentas>().OperadorGrafico, c.desactiva) << c.caso;
-        EXPECT_EQ(t->state<EstadoOperadores>().ListaOperadores.at(4).Tarjeta1,
+        EXPECT_EQ(t->state<EstadoOperadores>().ListaOperadores.at(4).CodigoBarras,
                   c.desactiva ? QStringLiteral("0") : QStringLiteral("Ab7"))
             << c.caso;
         if (c.desactiva) {

@@ -81,8 +81,8 @@ TEST(PuertoPulsera, AReadGoesToTheOperatorScreenInFront)
     ops.ListaOperadores.resize(3);
     ops.ListaOperadores[2].Codigo = QStringLiteral("2");
     ops.ListaOperadores[2].Nombre = QStringLiteral("LUIS");
-    ops.ListaOperadores[2].Tarjeta1 = QStringLiteral("1002");
-    ops.LongitudTarjetaOperador = 4;
+    ops.ListaOperadores[2].CodigoBarras = QStringLiteral("1002");
+    ops.LongitudCodigoBarrasOperador = 4;
     asignaPuerto(t, QStringLiteral("COM3"), lector.slavePath());
     auto &a = t->state<AjustesDispositivos>();
     a.PuertoPulseraOper = QStringLiteral("3");

@@ -125,7 +125,7 @@ TEST(LectorTarjetas, ACardReadGoesToTheAttendanceScreenInFront)
     operadores.resize(3);
     operadores[2].Codigo = QStringLiteral("2");
     operadores[2].Nombre = QStringLiteral("LUIS");
-    operadores[2].Tarjeta1 = QStringLiteral("1002");
+    operadores[2].CodigoBarras = QStringLiteral("1002");
     lectorEn(t, lector.slavePath());
     tpv::AbrePuertoTarjetas(t.app());
     ASSERT_TRUE(t->state<tpv::PuertoTarjetas>().MSTarjetas->isOpen());

@@ -31,7 +31,7 @@ protected:
     QStringList leidos()
     {
         QStringList codigos;
-        const auto &lista = t->state<EstadoOperadores>().ListaOperadoresLeidos;
+        const auto &lista = t->state<EstadoOperadores>().ListaOperadoresOrden;
         for (int i = 1; i < lista.size(); ++i)
             codigos << lista[i].Codigo;
         return codigos;
@@ -47,12 +47,12 @@ TEST_P(OperadoresTest, ListasPorCodigoYEnOrdenDeLectura)
     const auto &estado = t->state<EstadoOperadores>();
     ASSERT_EQ(estado.ListaOperadores.size(), 13);
     EXPECT_EQ(estado.ListaOperadores[3].Nombre, QStringLiteral("Sin Nombre"));
-    EXPECT_EQ(estado.ListaOperadores[12].Tarjeta1, QStringLiteral("1234"));
-    EXPECT_EQ(estado.ListaOperadores[12].Tarjeta2, QString());
-    EXPECT_EQ(estado.ListaOperadores[9].Tarjeta1, QStringLiteral("0"));
+    EXPECT_EQ(estado.ListaOperadores[12].CodigoBarras, QStringLiteral("1234"));
+    EXPECT_EQ(estado.ListaOperadores[12].CodigoBarras2, QString());
+    EXPECT_EQ(estado.ListaOperadores[9].CodigoBarras, QStringLiteral("0"));
     EXPECT_EQ(estado.ListaOperadores[5].Nombre, QStringLiteral("..."));
     EXPECT_EQ(estado.ListaOperadores[5].Foto, QStringLiteral("NOFOTO"));
-    EXPECT_EQ(estado.LongitudTarjetaOperador, 4);
+    EXPECT_EQ(estado.LongitudCodigoBarrasOperador, 4);
     EXPECT_TRUE(t->state<ParametrosDocumentos>().ImprimeComisiones);
 
     t->state<ParametrosPantallaVentas>().OrdenaOperadoresPorNombre = true;
@@ -66,7 +66,7 @@ TEST_P(OperadoresTest, UnCodigoQueNoEsNumeroParaLaCarga)
     operador("X1", "MAL", QVariant(), 0);
     t->state<ParametrosPantallaVentas>().OrdenaOperadoresPorNombre = true;
     EXPECT_THROW(CargaOperadores(t.app()), ErrorPrograma);
-    EXPECT_EQ(t->state<EstadoOperadores>().ListaOperadoresLeidos.size(), 4);  // the lists stay as they were
+    EXPECT_EQ(t->state<EstadoOperadores>().ListaOperadoresOrden.size(), 4);  // the lists stay as they were
 }
 
 TPV_ENGINE_TEST_SUITE(OperadoresTest);

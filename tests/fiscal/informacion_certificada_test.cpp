@@ -103,7 +103,7 @@ TEST_P(InformacionCertificadaTest, TheScreenShowsTheSettingsAndGuardsTheSendingS
     // is missing, which is told).
     OperadorHuella ana;
     ana.Codigo = 1;
-    ana.Tarjeta1 = QStringLiteral("9911");
+    ana.CodigoBarras = QStringLiteral("9911");
     ana.Grupo = QStringLiteral("ADMINISTRADORES");
     t->state<EstadoOperadoresHuella>().ListaOperadoresHuella = {ana};
     QStringList textos;

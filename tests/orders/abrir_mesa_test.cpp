@@ -64,7 +64,7 @@ protected:
         app.connectMain(connectionString());
         auto &ops = app->state<tpv::EstadoOperadores>();
         ops.ListaOperadores.resize(4);
-        ops.ListaOperadoresLeidos = {tpv::DatosOperador{}};
+        ops.ListaOperadoresOrden = {tpv::DatosOperador{}};
         const char *nombres[] = {"", "Ana", "Luis", "Eva"};
         for (int i = 1; i <= 3; ++i) {
             tpv::DatosOperador o;
@@ -74,7 +74,7 @@ protected:
             o.Activo = true;
             o.Reparto = i == 3;
             ops.ListaOperadores[i] = o;
-            ops.ListaOperadoresLeidos.append(o);
+            ops.ListaOperadoresOrden.append(o);
         }
         auto &mesas = app->state<tpv::CatalogoMesas>().ListaMesas;
         mesas.resize(14);

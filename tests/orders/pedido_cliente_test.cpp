@@ -431,7 +431,7 @@ TEST(RepartidoresPicker, OnlyActiveDriversWhileADriverIsChosenWhenAnyExistsElseT
     };
     for (const auto &c : casos) {
         test::TestApp t;
-        t->state<EstadoOperadores>().ListaOperadoresLeidos = c.operadores;
+        t->state<EstadoOperadores>().ListaOperadoresOrden = c.operadores;
         t->state<EstadoPedidoCliente>().SoloRepartidores = c.solo;
         FrmCamareroGrafico picker(t.app());
         QStringList listados;
