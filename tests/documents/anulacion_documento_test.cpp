@@ -705,6 +705,36 @@ TEST_P(AnulacionDocumentoTest, ACopyPrintsThePlaceRowsOfItsOwnTable)
     }
 }
 
+// The table text the stored-document prints share: the description and,
+// with the place printed, " en " and the place's name; a table whose place
+// has no row, or that is not there, gives no text.
+TEST_P(AnulacionDocumentoTest, TheStoredDocumentsTableTextIsWholeOrEmpty)
+{
+    c().execute(QStringLiteral("DELETE FROM DefMesas WHERE nMesa IN ('1', '2')"));
+    c().execute(QStringLiteral("DELETE FROM LugaresServicios WHERE Codigo IN ('TER', 'NOHAY')"));
+    c().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('TER', 'Terraza')"));
+    c().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Descripcion) VALUES ('1', 'TER', 'Mesa 1'), "
+                               "('2', 'NOHAY', 'Mesa 2')"));
+    const struct {
+        const char *mesa;
+        bool imprimeLugar;
+        const char *texto;
+        const char *lugar;
+    } casos[] = {
+        {"1", true, "Mesa 1 en Terraza", "TER"}, {"1", false, "Mesa 1", "TER"},
+        {"2", true, "", "NOHAY"},                {"2", false, "Mesa 2", "NOHAY"},
+        {"9999", true, "", ""},                  {"9999", false, "", ""},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(std::string(caso.mesa) + (caso.imprimeLugar ? " con lugar" : " sin lugar"));
+        t->state<ParametrosDocumentos>().ImprimeLugar = caso.imprimeLugar;
+        QString lugar;
+        EXPECT_EQ(DameDescripcionMesaImpresion(t.app(), QString::fromUtf8(caso.mesa), lugar),
+                  QString::fromUtf8(caso.texto));
+        EXPECT_EQ(lugar, QString::fromUtf8(caso.lugar));
+    }
+}
+
 // The invoice-printer key of the copy chooser picks the second invoice
 // printer when the till has one, else the invoice printer.
 TEST_P(AnulacionDocumentoTest, TheCopyGoesToTheSecondInvoicePrinterWhenThereIsOne)
