@@ -3,7 +3,6 @@
 #include "backoffice/reservas.h"
 #include "core/app.h"
 #include "core/avisos.h"
-#include "core/datos_operador_mesa.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
@@ -86,20 +85,15 @@ void FrmMostrarReservas::showEvent(QShowEvent *event)
     m_mesaMostrada = r->Mesa;
     const QDateTime inicio = r->Inicio(), fin = r->Fin();
     const QString formato = QStringLiteral("dd/MM/yyyy HH:mm");
-    // An outside service's key only for a reservation it made.
-    const QString externa = r->ReservaCover.trimmed();
-    const bool esExterna = !externa.isEmpty() && externa != u"0";
-    const QString mesa = r->Mesa.trimmed() == u"-1" ? QStringLiteral("Sin asignar") : DameMesaReserva(m_app, r->Mesa);
-    List1->addItems({QStringLiteral("Reserva nº    ") + QString::number(r->nReserva)
-                         + (esExterna ? QStringLiteral(" (reserva externa ") + externa + u')' : QString()),
-                     QStringLiteral("Mesa          ") + mesa,
+    List1->addItems({QStringLiteral("Reserva n     ") + QString::number(r->nReserva) + QStringLiteral(" Reserva CoverManager ")
+                         + r->ReservaCover,
                      QStringLiteral("Desde         ") + inicio.toString(formato),
                      QStringLiteral("Hasta         ") + fin.toString(formato),
                      QStringLiteral("Nombre        ") + r->NombreCliente,
                      QStringLiteral("Telefono      ") + r->Telefono,
                      QStringLiteral("Personas      ") + QString::number(r->Personas),
                      QStringLiteral("Observaciones ") + r->Observaciones,
-                     QStringLiteral("Prepago       ") + FormateaCentimos(r->Prepago),
+                     QStringLiteral("$Prepago      ") + FormateaCentimos(r->Prepago),
                      QStringLiteral("Fecha de creación reserva ") +
                          r->FechaHoraReserva.toString(QStringLiteral("dd/MM/yyyy"))});
     const QDateTime ahora = m_app.clock().now();

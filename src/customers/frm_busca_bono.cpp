@@ -51,7 +51,11 @@ FrmBuscaBono::FrmBuscaBono(App &app, QWidget *parent)
     Buscar->setColumnCount(12);
     Buscar->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Buscar->verticalHeader()->hide();
-    Buscar->horizontalHeader()->hide();
+    // The headings stay in view over the list: the header shows them, and
+    // row 0 keeps them for the grid's own numbering, hidden.
+    Buscar->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Buscar->horizontalHeader()->setHighlightSections(false);
+    Buscar->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     const int anchos[12] = {10, 800, 1500, 3500, 1700, 1100, 1000, 1000, 0, 0, 0, 0};
     for (int c = 0; c < 12; ++c) {
         Buscar->setColumnWidth(c, anchos[c] / 15);
@@ -173,6 +177,8 @@ void FrmBuscaBono::carga(const QList<FilaBono> &lista)
                                 QStringLiteral("observaciones"), QStringLiteral("Telefono")};
     for (int c = 0; c < 12; ++c)
         Buscar->setItem(0, c, new QTableWidgetItem(cabeceras.at(c)));
+    Buscar->setHorizontalHeaderLabels(cabeceras);
+    Buscar->setRowHidden(0, true);
     for (int i = 0; i < lista.size(); ++i) {
         const FilaBono &f = lista.at(i);
         const QStringList celdas{QString(),
@@ -209,6 +215,11 @@ void FrmBuscaBono::marca(int fila)
 
 void FrmBuscaBono::Mueve(int paso)
 {
+    // The list's top row moves by one first, then the current row.
+    const int arriba = Buscar->rowAt(0);
+    const int destino = arriba + paso;
+    if (arriba >= 1 && destino >= 1 && destino < Buscar->rowCount())
+        Buscar->scrollTo(Buscar->model()->index(destino, 2), QAbstractItemView::PositionAtTop);
     marca(Buscar->currentRow() + paso);
     Buscar->setFocus();
 }

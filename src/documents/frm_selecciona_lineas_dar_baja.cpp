@@ -7,6 +7,7 @@
 #include "platform/vb_format.h"
 #include "state/ajustes_impresion.h"
 #include "ui/frm_cambia_cantidad.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
@@ -72,12 +73,20 @@ FrmSeleccionaLineasDarBaja::FrmSeleccionaLineasDarBaja(App &app, const Documento
     m_cantidades = QList<double>(m_filas.size(), 0.0);
 
     const double dto = doc.cabecera.Descuento;
-    Lineas = new QTableWidget(int(m_filas.size()), 4, this);
+    Lineas = new QTableWidget(int(m_filas.size()), 6, this);
     Lineas->setObjectName(QStringLiteral("Lineas"));
     Lineas->setGeometry(ui::twipsRect(150, 800, 8300, 6300));
-    Lineas->setHorizontalHeaderLabels({QStringLiteral("Descripción"), QStringLiteral("Cant."),
+    // The check picture, the line number (hidden), the line, what is left
+    // of it, its amount and the quantity chosen.
+    Lineas->setHorizontalHeaderLabels({QString(), QString(), QStringLiteral("Descripción"), QStringLiteral("Cant."),
                                        QStringLiteral("PVP"), QStringLiteral("Cant.->")});
-    Lineas->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    Lineas->verticalHeader()->hide();
+    Lineas->setColumnWidth(0, ui::twips(500));
+    Lineas->setColumnHidden(1, true);
+    Lineas->setColumnWidth(3, ui::twips(900));
+    Lineas->setColumnWidth(4, ui::twips(900));
+    Lineas->setColumnWidth(5, ui::twips(1000));
+    Lineas->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     Lineas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Lineas->setSelectionBehavior(QAbstractItemView::SelectRows);
     Lineas->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -94,14 +103,23 @@ FrmSeleccionaLineasDarBaja::FrmSeleccionaLineasDarBaja(App &app, const Documento
         double cantidad = 0;
         for (int k : f.indices)
             cantidad += doc.lineas.at(k).Cantidad;
-        Lineas->setItem(i, 0, new QTableWidgetItem(descripcion));
-        Lineas->setItem(i, 1, new QTableWidgetItem(FormateaTresDecimalesSegunBase(app, f.quedan)));
-        Lineas->setItem(i, 2, new QTableWidgetItem(FormateaDosDecimales(RedondeaDosDecimales(cantidad * unitario))));
-        Lineas->setItem(i, 3, new QTableWidgetItem(QString()));
-        // Nothing left to take back: shown in red.
-        if (f.quedan <= 0)
-            for (int c = 0; c < 3; ++c)
+        // A grouped or discounted list numbers its rows by position.
+        const QString numero = agrupa || dto > 0 ? QString::number(i + 1) : QString::number(l.Linea);
+        Lineas->setItem(i, 0, new QTableWidgetItem(QString()));
+        Lineas->setItem(i, 1, new QTableWidgetItem(numero));
+        auto *texto = new QTableWidgetItem(descripcion);
+        texto->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        Lineas->setItem(i, 2, texto);
+        Lineas->setItem(i, 3, new QTableWidgetItem(FormateaTresDecimalesSegunBase(app, f.quedan)));
+        Lineas->setItem(i, 4, new QTableWidgetItem(FormateaDosDecimales(RedondeaDosDecimales(cantidad * unitario))));
+        Lineas->setItem(i, 5, new QTableWidgetItem(QStringLiteral("0")));
+        // Nothing left to take back: shown in red, the chosen quantity's
+        // cell in black.
+        if (f.quedan <= 0) {
+            for (int c = 2; c < 5; ++c)
                 Lineas->item(i, c)->setBackground(QColor(255, 0, 0));
+            Lineas->item(i, 5)->setBackground(QColor(0, 0, 0));
+        }
     }
     connect(Lineas, &QTableWidget::cellClicked, this, [this](int fila, int) { SeleccionaLineaDarBaja(fila); });
     Lineas->installEventFilter(this);
@@ -124,11 +142,11 @@ FrmSeleccionaLineasDarBaja::FrmSeleccionaLineasDarBaja(App &app, const Documento
     cmdabajo->setGeometry(ui::twipsRect(8550, 4050, 900, 3050));
     connect(cmdArriba, &QAbstractButton::clicked, this, [this] {
         if (Lineas->currentRow() > 0)
-            Lineas->setCurrentCell(Lineas->currentRow() - 1, 0);
+            Lineas->setCurrentCell(Lineas->currentRow() - 1, 2);
     });
     connect(cmdabajo, &QAbstractButton::clicked, this, [this] {
         if (Lineas->currentRow() + 1 < Lineas->rowCount())
-            Lineas->setCurrentCell(Lineas->currentRow() + 1, 0);
+            Lineas->setCurrentCell(Lineas->currentRow() + 1, 2);
     });
     connect(Command2, &QAbstractButton::clicked, this, &FrmSeleccionaLineasDarBaja::MarcaTodo);
 
@@ -274,7 +292,9 @@ bool FrmSeleccionaLineasDarBaja::PonCantidad(int fila, double cantidad)
 void FrmSeleccionaLineasDarBaja::pinta(int fila)
 {
     const double c = m_cantidades.at(fila);
-    Lineas->item(fila, 3)->setText(c > 0 ? FormateaTresDecimalesSegunBase(m_app, c) : QString());
+    Lineas->item(fila, 5)->setText(c > 0 ? FormateaTresDecimalesSegunBase(m_app, c) : QStringLiteral("0"));
+    const QPixmap marca = c > 0 ? ui::FrmDibujosMesas::ImageList48(29) : QPixmap();
+    Lineas->item(fila, 0)->setData(Qt::DecorationRole, marca.isNull() ? QVariant() : QVariant(marca));
 }
 
 } // namespace tpv

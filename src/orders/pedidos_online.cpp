@@ -618,7 +618,7 @@ void ReproduceSonidoAviso(App &app)
         ReproduceSonido(app, QStringLiteral("Play "), fichero);
 }
 
-QString SincronizaPedidosOnline(App &app)
+QString SincronizaPedidosOnline(App &app, bool *sinTratar)
 {
     db::Connection &c = SesionPrincipal(app);
     ProcesaCancelacionesPedidos(app);
@@ -628,6 +628,8 @@ QString SincronizaPedidosOnline(App &app)
                                            "WHERE PedidoOnline <> 0 AND Tratado = ? ORDER BY Aparcado, Nlinea"),
                                    {false});
         if (!rs.isEmpty()) {
+            if (sinTratar)
+                *sinTratar = true;
             rs.moveFirst();
             AnulaLineasAncPedido(app, rs.text(QStringLiteral("PedidoOnline")));
         }

@@ -163,8 +163,9 @@ void ReproduceSonidoAviso(App &app);
 // sent to the kitchen and reported in preparation; the cancellations of
 // numbered orders go to the kitchen; the orders waiting to be cancelled
 // are announced. Returns the "#"-text to announce (empty: nothing). A
-// failure throws; what was done stays.
-QString SincronizaPedidosOnline(App &app);
+// failure throws; what was done stays. `sinTratar`, when given, is set as
+// soon as the pass finds a line no till has taken yet.
+QString SincronizaPedidosOnline(App &app, bool *sinTratar = nullptr);
 
 // The listing of an online order from the eight texts of its inbox row (id,
 // customer, company, delivery type, payment method, amount, "Si" when paid,

@@ -246,8 +246,13 @@ QString DameDescripcionMesaImpresion(App &app, const QString &mesa, QString &lug
         if (rs.isEmpty())
             return {};
         lugar = rs.text(QStringLiteral("Lugar"));
+        const bool conLugar = app.state<ParametrosDocumentos>().ImprimeLugar;
+        // A table with no description, or with no place row while the place
+        // is printed, gives no text rather than half of one.
+        if (rs.isNull(QStringLiteral("Descripcion")) || (conLugar && rs.isNull(QStringLiteral("Nombre"))))
+            return {};
         QString descripcion = rs.text(QStringLiteral("Descripcion"));
-        if (app.state<ParametrosDocumentos>().ImprimeLugar)
+        if (conLugar)
             descripcion += QStringLiteral(" en ") + rs.text(QStringLiteral("Nombre"));
         return descripcion;
     });

@@ -154,6 +154,9 @@ bool ModificaMenuLinea(App &app)
                 FilaAnulacion fila = ComponeFilaAnulacion(app, datos, q.Descripcion, q.Lugarpreparacion, false, true,
                                                           QStringLiteral("0"), QStringLiteral("MENU"));
                 fila.Cantidad = QStringLiteral("1");
+                // The table's text alone is cut to 20 here, the place kept
+                // whole, within the column's 50.
+                fila.nMesa = (d.AuxDefinicionMesaActual.left(20) + QStringLiteral(" de ") + d.AuxLugarServicio).left(50);
                 fila.Pvp = fmt::formatNumber(DeCentimos(q.PrecioMenu), QString());
                 GrabaAnulacionRetirada(app, fila);
             }

@@ -346,9 +346,9 @@ public:
     // printed there and left parked (the screen then opens again). The
     // table and the count are refreshed afterwards.
     void command3_click();
-    // Set by a synchronisation that met online orders to announce and by a
-    // poll that found table requests; nothing clears it while the screen
-    // lives.
+    // Set by a synchronisation that met an online-order line no till had
+    // taken yet and by a poll that found table requests; nothing clears it
+    // while the screen lives.
     bool HayPedidosNuevos = false;
     // The customer-orders key: a customer order on the orders table.
     void FpPedidos_Click();

@@ -17,6 +17,7 @@
 #include "orders/mesa_abierta.h"
 #include "core/venta_abierta.h"
 #include "services/conector_pedidos_online.h"
+#include "state/ajustes_conexion.h"
 #include "state/plano_grafico.h"
 #include "state/avisos_pedidos_online.h"
 #include "state/estado_pantalla_ventas.h"
@@ -115,7 +116,6 @@ void FrmVentasTactilSuper::AgregaAvisoPedidoOnline(const QString &texto)
 {
     if (texto.isEmpty() || texto == u"#")
         return;
-    HayPedidosNuevos = true;
     auto &aviso = m_app.state<AvisosPedidosOnline>();
     if (aviso.Tag.isEmpty())
         aviso.Tag = texto;
@@ -131,7 +131,8 @@ void FrmVentasTactilSuper::AgregaAvisoPedidoOnline(const QString &texto)
 void FrmVentasTactilSuper::ActualizaPedidosSincro()
 {
     auto &app = m_app;
-    if (m_sincronizando || !app.state<InterruptoresInicio>().ConRepartoOnline)
+    // Online orders reach the tills through the server database only.
+    if (m_sincronizando || !app.state<AjustesConexion>().EsSqlServer || !app.state<InterruptoresInicio>().ConRepartoOnline)
         return;
     // The link is checked as soon as online orders are on: its warning and
     // its switch-off come even while no orders are synchronised here.
@@ -142,13 +143,17 @@ void FrmVentasTactilSuper::ActualizaPedidosSincro()
     if (!app.state<ParametrosCocina>().ModoPedidos || !hayConectorPedidos(app))
         return;
     m_sincronizando = true;
+    bool sinTratar = false;
     try {
-        AgregaAvisoPedidoOnline(SincronizaPedidosOnline(app));
+        AgregaAvisoPedidoOnline(SincronizaPedidosOnline(app, &sinTratar));
     } catch (const std::exception &ex) {
         const QString texto = QStringLiteral("Error en Actualiza pedidos sincro. ") + TextoError(ex);
         EscribeLog(app, texto);
         EscribeLogFichero(app, app.folder().file(QStringLiteral("Log_pedidos.dat")), texto);
     }
+    // Orders came when the cycle met a line no till had taken yet.
+    if (sinTratar)
+        HayPedidosNuevos = true;
     m_sincronizando = false;
     ContarAparcadosPedidos();
 }

@@ -434,11 +434,24 @@ TEST_P(FrmReservaScreen, TheSearchHandsOverTheStoredReservationAndTerminationKee
             auto &detalle = static_cast<FrmMostrarReservas &>(m);
             EXPECT_TRUE(detalle.SonicClickUltra2->isVisibleTo(&detalle));
             EXPECT_FALSE(detalle.SonicClickUltra1->isVisibleTo(&detalle));
-            EXPECT_FALSE(detalle.List1->findItems(QStringLiteral("Prepago       10,00"), Qt::MatchExactly).isEmpty());
-            // In the program's words: the till's own reservation names no
-            // outside service, and its table is told.
-            EXPECT_EQ(detalle.List1->item(0)->text(), QStringLiteral("Reserva nº    ") + QString::number(conPrepago.nReserva));
-            EXPECT_TRUE(detalle.List1->item(1)->text().startsWith(QStringLiteral("Mesa          ")));
+            // In the program's words, line by line: the outside key's part
+            // also for the till's own reservation (stored key "0"), the
+            // labels padded to one width.
+            const QString numero = QString::number(conPrepago.nReserva);
+            const QStringList esperadas = {
+                QStringLiteral("Reserva n     ") + numero + QStringLiteral(" Reserva CoverManager 0"),
+                QStringLiteral("Desde         ") + conPrepago.Inicio().toString(QStringLiteral("dd/MM/yyyy HH:mm")),
+                QStringLiteral("Hasta         ") + conPrepago.Fin().toString(QStringLiteral("dd/MM/yyyy HH:mm")),
+                QStringLiteral("Nombre        O'Brien"),
+                QStringLiteral("Telefono      ") + conPrepago.Telefono,
+                QStringLiteral("Personas      ") + QString::number(conPrepago.Personas),
+                QStringLiteral("Observaciones Ventana"),
+                QStringLiteral("$Prepago      10,00"),
+            };
+            ASSERT_GE(detalle.List1->count(), esperadas.size() + 1);
+            for (int i = 0; i < esperadas.size(); ++i)
+                EXPECT_EQ(detalle.List1->item(i)->text().toStdString(), esperadas[i].toStdString());
+            EXPECT_TRUE(detalle.List1->item(esperadas.size())->text().startsWith(QStringLiteral("Fecha de creación reserva ")));
             responde(QStringLiteral("¿Quiere acceder a esta reserva?"));
             detalle.SonicClickUltra2->click();
         });

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -223,6 +224,45 @@ TEST_P(BuscaBonosTest, TheSearchScreenHandsBackTheChosenCodeOrNothing)
         EXPECT_EQ(f.Resultado(), std::nullopt);
     }
     t.dialogs().verifyAllShown();
+}
+
+// A list longer than the grid: the headings stay in view, and each scroll
+// key moves the list's top row by one with the current row.
+TEST_P(BuscaBonosTest, TheHeadingsStayAndTheScrollKeysShiftTheTopRowByOne)
+{
+    for (int i = 0; i < 25; ++i)
+        bono(QStringLiteral("V%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("Bono %1").arg(i, 2, 10, QLatin1Char('0')),
+             QStringLiteral("1"), 0, 5, QDate(2024, 2, 1));
+    FrmBuscaBono f(t.app());
+    f.show();
+    QCoreApplication::processEvents();
+    QTableWidget &g = *f.Buscar;
+    ASSERT_EQ(g.rowCount(), 26);
+    ASSERT_EQ(g.rowAt(0), 1);
+    ASSERT_GT(g.rowAt(g.viewport()->height() - 1), 0) << "the list fills the grid";
+    ASSERT_LT(g.rowAt(g.viewport()->height() - 1), 25) << "and runs on below it";
+    const auto cabeceraVisible = [&] {
+        EXPECT_TRUE(g.horizontalHeader()->isVisibleTo(&f));
+        ASSERT_NE(g.horizontalHeaderItem(1), nullptr);
+        EXPECT_EQ(g.horizontalHeaderItem(1)->text(), QStringLiteral("Codigo"));
+        EXPECT_EQ(g.horizontalHeaderItem(7)->text(), QStringLiteral("Bono Ini"));
+    };
+    cabeceraVisible();
+    for (int paso = 1; paso <= 3; ++paso) {
+        f.CmdAbajo->click();
+        EXPECT_EQ(g.rowAt(0), 1 + paso);
+        EXPECT_EQ(g.currentRow(), 1 + paso);
+    }
+    cabeceraVisible();
+    f.cmdArriba->click();
+    EXPECT_EQ(g.rowAt(0), 3);
+    EXPECT_EQ(g.currentRow(), 3);
+    // On the first row there is nothing above: both stay.
+    f.cmdArriba->click();
+    f.cmdArriba->click();
+    f.cmdArriba->click();
+    EXPECT_EQ(g.rowAt(0), 1);
+    EXPECT_EQ(g.currentRow(), 1);
 }
 
 TEST_P(BuscaBonosTest, TheConsultKeyTakesTheCodeChosenInTheSearchOrCloses)

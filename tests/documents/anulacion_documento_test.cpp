@@ -705,6 +705,36 @@ TEST_P(AnulacionDocumentoTest, ACopyPrintsThePlaceRowsOfItsOwnTable)
     }
 }
 
+// The table text the stored-document prints share: the description and,
+// with the place printed, " en " and the place's name; a table whose place
+// has no row, or that is not there, gives no text.
+TEST_P(AnulacionDocumentoTest, TheStoredDocumentsTableTextIsWholeOrEmpty)
+{
+    c().execute(QStringLiteral("DELETE FROM DefMesas WHERE nMesa IN ('1', '2')"));
+    c().execute(QStringLiteral("DELETE FROM LugaresServicios WHERE Codigo IN ('TER', 'NOHAY')"));
+    c().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('TER', 'Terraza')"));
+    c().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Descripcion) VALUES ('1', 'TER', 'Mesa 1'), "
+                               "('2', 'NOHAY', 'Mesa 2')"));
+    const struct {
+        const char *mesa;
+        bool imprimeLugar;
+        const char *texto;
+        const char *lugar;
+    } casos[] = {
+        {"1", true, "Mesa 1 en Terraza", "TER"}, {"1", false, "Mesa 1", "TER"},
+        {"2", true, "", "NOHAY"},                {"2", false, "Mesa 2", "NOHAY"},
+        {"9999", true, "", ""},                  {"9999", false, "", ""},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(std::string(caso.mesa) + (caso.imprimeLugar ? " con lugar" : " sin lugar"));
+        t->state<ParametrosDocumentos>().ImprimeLugar = caso.imprimeLugar;
+        QString lugar;
+        EXPECT_EQ(DameDescripcionMesaImpresion(t.app(), QString::fromUtf8(caso.mesa), lugar),
+                  QString::fromUtf8(caso.texto));
+        EXPECT_EQ(lugar, QString::fromUtf8(caso.lugar));
+    }
+}
+
 // The invoice-printer key of the copy chooser picks the second invoice
 // printer when the till has one, else the invoice printer.
 TEST_P(AnulacionDocumentoTest, TheCopyGoesToTheSecondInvoicePrinterWhenThereIsOne)
@@ -2998,10 +3028,18 @@ TEST_P(AnulacionDocumentoTest, TheLinePickerGroupsEqualLinesAndTakesASetMenuWith
                     {"SOPA", "Sopa", "P", 2, 0, 10},
                     {"CAFE", "Café", "N", 1, 1.5, 10},
                     {"FILETE", "Filete", "P", 2, 0, 10}});
+    // The chosen quantity of each row, "0" when it is not chosen; a chosen
+    // row, and only a chosen one, shows the check picture.
     const auto marcadas = [](FrmSeleccionaLineasDarBaja &s) {
         QStringList m;
-        for (int f = 0; f < s.Lineas->rowCount(); ++f)
-            m << s.Lineas->item(f, 3)->text();
+        const QImage marca = ui::FrmDibujosMesas::ImageList48(29).toImage();
+        for (int f = 0; f < s.Lineas->rowCount(); ++f) {
+            const QString cantidad = s.Lineas->item(f, 5)->text();
+            const QVariant dibujo = s.Lineas->item(f, 0)->data(Qt::DecorationRole);
+            EXPECT_EQ(cantidad != u"0", dibujo.isValid() && dibujo.value<QPixmap>().toImage() == marca) << f;
+            EXPECT_TRUE(s.Lineas->item(f, 0)->text().isEmpty());
+            m << cantidad;
+        }
         return m;
     };
     if (DebePedirClave(t.app(), t->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("C_ANULA")))
@@ -3011,17 +3049,26 @@ TEST_P(AnulacionDocumentoTest, TheLinePickerGroupsEqualLinesAndTakesASetMenuWith
         EXPECT_EQ(s.LblNombre->text(), QStringLiteral("Selecciona lineas a anular"));
         EXPECT_EQ(s.cmdCancelar->caption(), QStringLiteral("Cancelar"));
         ASSERT_EQ(s.Lineas->rowCount(), 4);
-        EXPECT_EQ(s.Lineas->item(0, 0)->text(), QStringLiteral("Café Dto 10%"));
+        // Six columns: the check picture, the row's number (hidden), the
+        // line, what is left of it, its amount and the quantity chosen.
+        ASSERT_EQ(s.Lineas->columnCount(), 6);
+        EXPECT_TRUE(s.Lineas->isColumnHidden(1));
+        EXPECT_EQ(s.Lineas->horizontalHeaderItem(2)->text(), QStringLiteral("Descripción"));
+        EXPECT_EQ(s.Lineas->horizontalHeaderItem(5)->text(), QStringLiteral("Cant.->"));
+        EXPECT_EQ(s.Lineas->item(1, 1)->text(), QStringLiteral("2"));
+        EXPECT_EQ(s.Lineas->item(0, 2)->text(), QStringLiteral("Café Dto 10%"));
         const QString dos = FormateaTresDecimalesSegunBase(t.app(), 2);
-        EXPECT_EQ(s.Lineas->item(0, 1)->text(), dos);
-        EXPECT_EQ(s.Lineas->item(0, 2)->text(), QStringLiteral("2,70"));
-        EXPECT_EQ(s.Lineas->item(1, 2)->text(), QStringLiteral("18,00"));
+        EXPECT_EQ(s.Lineas->item(0, 3)->text(), dos);
+        EXPECT_EQ(s.Lineas->item(0, 4)->text(), QStringLiteral("2,70"));
+        EXPECT_EQ(s.Lineas->item(1, 4)->text(), QStringLiteral("18,00"));
+        const QString cero = QStringLiteral("0");
+        EXPECT_EQ(marcadas(s), (QStringList{cero, cero, cero, cero}));
         s.MarcaFila(2);
-        EXPECT_EQ(marcadas(s), (QStringList{{}, {}, {}, {}})) << "a dish goes only with its menu";
+        EXPECT_EQ(marcadas(s), (QStringList{cero, cero, cero, cero})) << "a dish goes only with its menu";
         s.MarcaFila(1);
-        EXPECT_EQ(marcadas(s), (QStringList{{}, dos, dos, dos}));
+        EXPECT_EQ(marcadas(s), (QStringList{cero, dos, dos, dos}));
         s.MarcaFila(1);
-        EXPECT_EQ(marcadas(s), (QStringList{{}, {}, {}, {}}));
+        EXPECT_EQ(marcadas(s), (QStringList{cero, cero, cero, cero}));
         s.Command2->click();
         EXPECT_EQ(marcadas(s), (QStringList{dos, dos, dos, dos}));
         // Down and up move the highlight.
@@ -3034,7 +3081,7 @@ TEST_P(AnulacionDocumentoTest, TheLinePickerGroupsEqualLinesAndTakesASetMenuWith
         // A touch on the coffees (two left) asks how many: three are more
         // than there are, one is taken; the menu goes with its dishes.
         s.SeleccionaLineaDarBaja(0);
-        EXPECT_EQ(marcadas(s).at(0), QString()) << "a touch on a chosen line releases it";
+        EXPECT_EQ(marcadas(s).at(0), QStringLiteral("0")) << "a touch on a chosen line releases it";
         for (const char *tecleado : {"3", "1"}) {
             t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&, tecleado](QDialog &d) {
                 auto &k = static_cast<FrmCambiaCantidad &>(d);

@@ -156,6 +156,28 @@ TEST_P(RecorridoDia, OrdersAreTakenAwayParkedOnlineAndDelivered)
                        {false});
              auto &v = ventas();
              v.ActualizaPedidosSincro();
+             if (motor != db::Engine::PostgreSQL) {
+                 // A till alone on its desktop file takes no online orders:
+                 // nothing is announced and the order stays untaken.
+                 EXPECT_FALSE(v.FpPedidosOnline->isVisible());
+                 EXPECT_FALSE(v.HayPedidosNuevos);
+                 EXPECT_FALSE(c.query(QStringLiteral("SELECT Tratado FROM AparcadosPedidos WHERE PedidoOnline = 5021"))
+                                  .yes(QStringLiteral("Tratado")));
+                 c.execute(QStringLiteral("DELETE FROM AparcadosPedidos WHERE PedidoOnline = 5021"));
+                 c.execute(QStringLiteral("DELETE FROM pedidoonline WHERE idexterno = '5021'"));
+                 // What the orders table still holds, which the server's
+                 // online charge takes with it, is paid in cash here.
+                 app->state<ParametrosCocina>().ModoPedidos = false;
+                 const QString pedidos = app->state<AjustesCaja>().PedidosMesa;
+                 auto &pantalla = app->state<ParametrosPantallaVentas>();
+                 const bool grafico = pantalla.PlaningGrafico;
+                 pantalla.PlaningGrafico = false;
+                 eligeEnPlano(pedidos);
+                 pantalla.PlaningGrafico = grafico;
+                 pulsa(v.FpContado);
+                 EXPECT_TRUE(lineasGuardadas(pedidos).isEmpty());
+                 return;
+             }
              ASSERT_TRUE(v.FpPedidosOnline->isVisible());
              const qsizetype antes = documentos().size();
              // The dialogs come in this order: the inbox, its question, the
@@ -188,6 +210,9 @@ TEST_P(RecorridoDia, OrdersAreTakenAwayParkedOnlineAndDelivered)
          }},
         {"un pedido online que la plataforma ya aceptó llega a cocina en la sincronización y se cobra",
          [&] {
+             // Online orders come through the server database only.
+             if (motor != db::Engine::PostgreSQL)
+                 return;
              app->state<ParametrosCocina>().ModoPedidos = true;
              app->state<InterruptoresInicio>().ConRepartoOnline = true;
              QDir().mkpath(carpeta.filePath(QStringLiteral("ConectorDadiva/input")));

@@ -261,7 +261,7 @@ TEST_P(RecorridoReservasEnMotores, AReservationIsTakenConfirmedSeatedAndPaidWith
         libro.MesasHorarios_Click(fila, 1);
         espera(QStringLiteral("FrmMostrarReservas"), [&](QDialog &m) {
             auto &detalle = static_cast<FrmMostrarReservas &>(m);
-            EXPECT_FALSE(detalle.List1->findItems(QStringLiteral("Prepago       12,50"), Qt::MatchExactly).isEmpty());
+            EXPECT_FALSE(detalle.List1->findItems(QStringLiteral("$Prepago      12,50"), Qt::MatchExactly).isEmpty());
             esperaMensaje(QStringLiteral("¿Quiere sentar esta reserva?"));
             pulsa(detalle.SonicClickUltra1);
         });

@@ -815,9 +815,12 @@ TEST_P(CambioMenuTest, AReviewedSentDishReachesTheKitchenOnlyWhenTheChangeIsStor
     EXPECT_TRUE(t->state<CambiosRevisionMenus>().Cambios.isEmpty());
 }
 
-// A sent dish taken off is recorded once, as one unit.
+// A sent dish taken off is recorded once, as one unit, at its table: the
+// table's text cut to 20 characters, then its place in full.
 TEST_P(CambioMenuTest, ASentDishTakenOffIsRecordedAsOneUnit)
 {
+    t->state<EstadoFrmModificarLinea>().AuxDefinicionMesaActual = QStringLiteral("Mesa del fondo junto a la ventana");
+    t->state<EstadoFrmModificarLinea>().AuxLugarServicio = QStringLiteral("Terraza");
     t.dialogs().expect(QStringLiteral("FrmMenus"), [this](QDialog &d) {
         auto &e = t->state<ComponentesMenu>().PlatosMenuElegidos;
         e(1, 1) = LineaTicket();
@@ -826,10 +829,11 @@ TEST_P(CambioMenuTest, ASentDishTakenOffIsRecordedAsOneUnit)
     t->state<EstadoFrmModificarLinea>().Cantidad = QStringLiteral("2");
     ModificaMenuLinea(t.app());
     t.dialogs().verifyAllShown();
-    const Recordset rs = db().query(QStringLiteral("SELECT Cantidad, Familia FROM Anulaciones"));
+    const Recordset rs = db().query(QStringLiteral("SELECT Cantidad, Familia, nMesa FROM Anulaciones"));
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs.number(QStringLiteral("Cantidad")), 1);
     EXPECT_EQ(rs.text(QStringLiteral("Familia")), QStringLiteral("MENU"));
+    EXPECT_EQ(rs.text(QStringLiteral("nMesa")), QStringLiteral("Mesa del fondo junto de Terraza"));
 }
 
 // A sent dish taken off whose record the database refuses: told as the

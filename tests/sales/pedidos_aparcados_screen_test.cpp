@@ -259,8 +259,8 @@ TEST_P(PedidosAparcadosScreen, LeavingTheScreenChangesNoTableAndClosesNoOrder)
     }
 }
 
-// The key's caption turns red once online orders were announced, and a
-// waiting announcement opens the inbox before the parked-orders screen.
+// A waiting announcement opens the inbox before the parked-orders screen;
+// the key's caption stays black, as no untaken online-order line came.
 TEST_P(PedidosAparcadosScreen, TheOrdersKeyShowsTheWaitingOnlineOrdersFirstAndTurnsRed)
 {
     aparca(QStringLiteral("0201"), QStringLiteral("1"));
@@ -295,8 +295,35 @@ TEST_P(PedidosAparcadosScreen, TheOrdersKeyShowsTheWaitingOnlineOrdersFirstAndTu
     t.dialogs().verifyAllShown();
     EXPECT_EQ(vistos, (QStringList{QStringLiteral("buzón"), QStringLiteral("pedidos")}));
     EXPECT_FALSE(screen->FpPedidosOnline->isVisible());
-    EXPECT_EQ(screen->Command3->foreColor(), QColor(255, 0, 0));
+    EXPECT_EQ(screen->Command3->foreColor(), QColor(0, 0, 0));
     EXPECT_EQ(HayAlgoEnParkingPedidos(t.app()), 1);
+}
+
+// The synchronisation runs on the server database only, and the orders
+// key turns red when it meets an online-order line no till has taken: a
+// notice of a pending cancellation alone leaves it black.
+TEST_P(PedidosAparcadosScreen, OnlyAnUntakenOnlineLineOnTheServerMarksNewOrders)
+{
+    t->state<InterruptoresInicio>().ConRepartoOnline = true;
+    QDir().mkpath(t.folder().file(QStringLiteral("ConectorDadiva/input")));
+    db::Connection &c = db();
+    c.execute(QStringLiteral("INSERT INTO pedidoonline (idexterno, estado, tipo, nombre) "
+                             "VALUES ('7001', 'PENDIENTE_CANCELAR', 'DELIVERY', 'Ana')"));
+    screen->ActualizaPedidosSincro();
+    EXPECT_EQ(screen->FpPedidosOnline->isVisible(), isServer());
+    EXPECT_FALSE(screen->HayPedidosNuevos) << "an announcement alone is no new order";
+
+    c.execute(QStringLiteral("INSERT INTO pedidoonline (idexterno, estado, tipo, nombre) VALUES ('7002', 'NEW', 'DELIVERY', 'Eva')"));
+    c.execute(QStringLiteral("INSERT INTO AparcadosPedidos (Aparcado, Codigo, Descripcion, Cantidad, Precio, Punitario, "
+                             "PedidoOnline, Tratado, Nlinea) VALUES (0, '0303', 'Patatas', 1, 3.5, 3.5, 7002, ?, 1)"),
+              {false});
+    screen->ActualizaPedidosSincro();
+    EXPECT_EQ(screen->HayPedidosNuevos, isServer());
+    // On the desktop file the order is not looked at: no delivery company
+    // is written for it.
+    EXPECT_EQ(c.query(QStringLiteral("SELECT empresareparto FROM pedidoonline WHERE idexterno = '7002'"))
+                  .text(QStringLiteral("empresareparto")),
+              isServer() ? QStringLiteral("Pedido online") : QString());
 }
 
 TEST_P(PedidosAparcadosScreen, ChosenOrdersAreChargedWithTheMethodOrAsSettledWhenPaidOnline)
@@ -484,9 +511,24 @@ TEST_P(PedidosAparcadosScreen, OrdersClosedWithoutPrintingOpenTheDrawerEvenWithA
 // screen's timer once online orders are on, even while the orders mode or the
 // connector's input folder would keep the synchronisation from running: the
 // eleventh failure warns, the third warning offers to switch online orders
-// off, and the key to switch them on again appears.
+// off, and the key to switch them on again appears. A till alone on its
+// desktop file takes no online orders, and its tick does not look.
 TEST_P(PedidosAparcadosScreen, EveryTickChecksTheOnlineLinkBeforeTheOrdersModeAndFolder)
 {
+    if (!isServer()) {
+        t->state<InterruptoresInicio>().ConRepartoOnline = true;
+        QDir carpeta(t.folder().file(QStringLiteral("ConectorDadiva")));
+        QDir().mkpath(carpeta.filePath(QStringLiteral("output")));
+        QDir().mkpath(carpeta.filePath(QStringLiteral("input")));
+        const QString ko = carpeta.filePath(QStringLiteral("output/orders_ko"));
+        QFile(ko).open(QIODevice::WriteOnly);
+        for (int tic = 1; tic <= 11; ++tic)
+            QMetaObject::invokeMethod(screen->Timer1, "timeout");
+        t.dialogs().verifyAllShown();
+        EXPECT_TRUE(QFile::exists(ko));
+        EXPECT_TRUE(t->state<InterruptoresInicio>().ConRepartoOnline);
+        return;
+    }
     struct Caso {
         const char *nombre;
         bool modoPedidos;
@@ -524,9 +566,10 @@ TEST_P(PedidosAparcadosScreen, EveryTickChecksTheOnlineLinkBeforeTheOrdersModeAn
     }
 }
 
-// The online orders' tick counts the parked orders after its
-// synchronisation; a count that fails there is logged and hides the count,
-// with no notice over the sale, and the rest of the tick still runs.
+// The online orders' tick, on the server database, counts the parked
+// orders after its synchronisation; a count that fails there is logged and
+// hides the count, with no notice over the sale, and the rest of the tick
+// still runs.
 TEST_P(PedidosAparcadosScreen, AFailedCountOnTheOnlineOrdersTickIsLoggedAndShowsNothing)
 {
     aparca(QStringLiteral("0201"), QStringLiteral("1"));
@@ -540,6 +583,13 @@ TEST_P(PedidosAparcadosScreen, AFailedCountOnTheOnlineOrdersTickIsLoggedAndShows
     QMetaObject::invokeMethod(screen->Timer1, "timeout");
     t.dialogs().verifyAllShown();
     c.execute(QStringLiteral("ALTER TABLE FueraAparcadosPedidos RENAME TO AparcadosPedidos"));
+    if (!isServer()) {
+        // On the desktop file there is no online orders' tick: the count
+        // stays as it was.
+        EXPECT_EQ(screen->Label3->text(), QStringLiteral("1"));
+        EXPECT_FALSE(t.dayLog().contains(QStringLiteral("Error parking ")));
+        return;
+    }
     EXPECT_FALSE(screen->Label3->isVisible());
     EXPECT_TRUE(screen->Label3->text().isEmpty());
     EXPECT_FALSE(screen->Command3->isEnabled());
