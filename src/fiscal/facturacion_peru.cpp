@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/base_principal.h"
+#include "core/formato.h"
 #include "core/puntero_raton.h"
 #include "core/registro_diario.h"
 #include "platform/statement_registry.h"
@@ -15,6 +16,7 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -116,7 +118,11 @@ QList<QStringList> RegistrosFacturacionPeru(App &app, const QString &caja)
                 TPV_SQL("SELECT TipoAnulacion, SerieAnulacion, NumeroAnulacion FROM ImporteTexto WHERE Documento = ?"), {documento});
             const QString tAnula = it.isEmpty() ? anula.left(1) : it.text(QStringLiteral("TipoAnulacion"));
             const QString sAnula = it.isEmpty() ? anula.mid(1, 1) : it.text(QStringLiteral("SerieAnulacion"));
-            const QString nAnula = it.isEmpty() ? anula.mid(2) : it.text(QStringLiteral("NumeroAnulacion"));
+            // The annulled number in the padded form its own row's Numero
+            // takes above, however ImporteTexto holds it.
+            QString nAnula = it.isEmpty() ? anula.mid(2) : it.text(QStringLiteral("NumeroAnulacion")).trimmed();
+            if (!nAnula.isEmpty() && std::all_of(nAnula.cbegin(), nAnula.cend(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; }))
+                nAnula = RellenaCeros(nAnula);
             tipoAfect = codigoDe(tAnula);
             docAfect = letraDe(tAnula) + sAnula + QStringLiteral("01-") + nAnula;
             tipoNc = QStringLiteral("01");

@@ -88,8 +88,12 @@ std::optional<ImporteEnLetrasDocumento> ImporteEnLetrasDe(App &app, Centimos imp
         return std::nullopt;
     const QString anula = documentoAnula.trimmed();
     const bool conAnula = !anula.isEmpty() && anula != u"0";
+    // The annulled number as a number, without the zeros that pad it.
+    bool esNumero = false;
+    const qlonglong numero = anula.mid(2).toLongLong(&esNumero);
+    const QString numeroAnulado = esNumero ? QString::number(numero) : anula.mid(2);
     return ImporteEnLetrasDocumento{DameImporteEnLetras(importe), conAnula ? anula.left(1) : QString(),
-                                    conAnula ? anula.mid(2) : QString(), conAnula ? anula.mid(1, 1) : QString()};
+                                    conAnula ? numeroAnulado : QString(), conAnula ? anula.mid(1, 1) : QString()};
 }
 
 void GrabaImporteEnLetras(App &app, const QString &documento, const ImporteEnLetrasDocumento &texto)

@@ -21,7 +21,7 @@ QString DameImporteEnLetras(Centimos importe);
 // words of a sale or annulment just written in the open period (its
 // amount as stored: a part of a split bill its part, an annulment the
 // annulled amount negated; rounded to the cent as read) in its row of ImporteTexto, with the type
-// letter, number and series of the document it takes back. Nothing
+// letter, number (without its leading zeros) and series of the document it takes back. Nothing
 // elsewhere. Run inside the document's transaction; throws db::DbError
 // only for the read of the document, so the document is written with its
 // row or not at all.

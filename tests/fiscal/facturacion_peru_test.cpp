@@ -2,6 +2,7 @@
 // engines: the rows gathered and the workbook written.
 #include "fiscal/certificada_fixture.h"
 #include "fiscal/facturacion_peru.h"
+#include "fiscal/importe_letras_peru.h"
 #include "state/parametros_moneda.h"
 
 #include <QFile>
@@ -30,6 +31,11 @@ TEST_P(FacturacionPeruTest, OneRowPerLineWithCreditNotesAndDetractions)
     db().execute(QStringLiteral("UPDATE VentasSinZeta SET FormaPago = 'XXX' WHERE Documento = ?"), {factura});
     db().execute(QStringLiteral("UPDATE VentasSinZeta SET DocumentoAnula = ?, FormaPago = 'CON' WHERE Documento = ?"), {ticket, abono});
     db().execute(QStringLiteral("UPDATE LineasVentasSinZeta SET TipoArticulo = '8', CodigoArticulo = 'S1' WHERE Documento = ?"), {factura});
+    // The credit note's amount-in-words row names the ticket by its plain number.
+    GrabaImporteEnLetras(t.app(), abono);
+    ASSERT_EQ(db().query(QStringLiteral("SELECT NumeroAnulacion FROM ImporteTexto WHERE Documento = ?"), {abono})
+                  .text(QStringLiteral("NumeroAnulacion")),
+              QStringLiteral("1"));
 
     const QList<QStringList> r = RegistrosFacturacionPeru(t.app(), QStringLiteral("1"));
     ASSERT_EQ(r.size(), 4);

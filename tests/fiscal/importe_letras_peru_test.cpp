@@ -50,7 +50,7 @@ class ImporteLetrasTest : public test::CertificadaTest
 };
 
 // Only where the currency is the sol; an annulment carries what it takes
-// back.
+// back, its number without the zeros that pad it.
 TEST_P(ImporteLetrasTest, TheRowIsWrittenOnlyWhereTheCurrencyIsTheSol)
 {
     const QString venta = guarda(QStringLiteral("T"), 5, {{QStringLiteral("Caña"), 1, 12.5, 10}});
@@ -71,7 +71,7 @@ TEST_P(ImporteLetrasTest, TheRowIsWrittenOnlyWhereTheCurrencyIsTheSol)
     rs.moveNext();
     EXPECT_EQ(rs.text(QStringLiteral("montoenletras")), QStringLiteral("SON: -DOCE CON 50/100 SOLES"));
     EXPECT_EQ(rs.text(QStringLiteral("tipoanulacion")), QStringLiteral("T"));
-    EXPECT_EQ(rs.text(QStringLiteral("numeroanulacion")), QStringLiteral("0000000000005"));
+    EXPECT_EQ(rs.text(QStringLiteral("numeroanulacion")), QStringLiteral("5"));
     EXPECT_EQ(rs.text(QStringLiteral("serieanulacion")), QStringLiteral("A"));
 
     // A stored amount is read to the cent: 1,004 is one sol, no "con 0/100".
