@@ -151,22 +151,26 @@ void ArrancaProgramasOpcionales(App &app)
     // installation without a connector's folder has none to start.
     if (!EsServidorSql(app))
         return;
-    try {
-        BorraPedidosOnlineAntiguos(app);
-    } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("Borrando pedidos antiguos ") + QString::fromUtf8(e.what()));
+    // The online orders are purged only where they are taken: an
+    // installation that switched them off keeps the ones it has.
+    if (interruptores.ConRepartoOnline) {
+        try {
+            BorraPedidosOnlineAntiguos(app);
+        } catch (const std::exception &e) {
+            EscribeLog(app, QStringLiteral("Borrando pedidos antiguos ") + QString::fromUtf8(e.what()));
+        }
+        if (QFileInfo(app.folder().file(QStringLiteral("ConectorDadiva"))).isDir()) {
+            TerminaProcesoExacto(app, QStringLiteral("ConectorDadiva.exe"));
+            ArrancaConectorDadiva(app);
+        }
+        if (ExisteConectorWooCommerce(app)) {
+            TerminaProcesoExacto(app, QStringLiteral("ConectorWooCommerce.exe"));
+            ArrancaConectorWooCommerce(app);
+        }
     }
     if (interruptores.ConReservas && QFileInfo(app.folder().file(QStringLiteral("CoverManager"))).isDir()) {
         TerminaProcesoExacto(app, QStringLiteral("palvo.covermanager.exe"));
         ArrancaConectorCoverManager(app);
-    }
-    if (interruptores.ConRepartoOnline && QFileInfo(app.folder().file(QStringLiteral("ConectorDadiva"))).isDir()) {
-        TerminaProcesoExacto(app, QStringLiteral("ConectorDadiva.exe"));
-        ArrancaConectorDadiva(app);
-    }
-    if (app.state<InterruptoresInicio>().ConRepartoOnline && ExisteConectorWooCommerce(app)) {
-        TerminaProcesoExacto(app, QStringLiteral("ConectorWooCommerce.exe"));
-        ArrancaConectorWooCommerce(app);
     }
 }
 

@@ -27,7 +27,10 @@ struct AjustesImpresoras {
     QString ImpresoraPedidos;
     QString PuertoAnulacion;                // printer of annulment documents
     QString ImpresorasRemotasInicio;        // INIC_IMP_REMOT: kitchen printers prepared at start
-    quint8 NumeroFormatoFactura = 1;        // layout numbers (column NFactura)
+    // Layout numbers (column NFactura). Without a FACTURASNUMERO row the
+    // invoice layout is 1, the built-in default's: layouts start at 1, and a
+    // 0 would leave invoices, and the three layouts that copy it, without one.
+    quint8 NumeroFormatoFactura = 1;
     short NumeroFormatoZeta = -1;           // below 0: key absent
     short NumeroFormatoEmail = -1;
     short NumeroFormatoTicket = -1;

@@ -5,11 +5,13 @@
 #include "core/sistema.h"
 #include "services/tareas_companeros.h"
 #include "startup/tareas_arranque_pendientes.h"
+#include "state/ajustes_conexion.h"
 #include "state/estado_tarjeta.h"
 #include "state/interruptores_inicio.h"
 #include "state/parametros_cobro.h"
 #include "support/servicios_prueba.h"
 #include "support/test_app.h"
+#include "support/test_database.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,6 +109,39 @@ TEST_F(ProgramasInicio, AMissingProgramIsOnlyLoggedAndTheOthersStillStart)
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("No existe ")));
     t.dialogs().verifyAllShown();
 }
+
+// The start-up purges online orders older than a week on the shared server
+// only where online orders are taken; one switched off keeps them all.
+class PurgaPedidosOnline : public test::EngineTest
+{
+};
+
+TEST_P(PurgaPedidosOnline, OldOnlineOrdersGoOnlyWhereOnlineOrdersAreTaken)
+{
+    test::TestApp t(connectionString());
+    t->state<AjustesConexion>().EsSqlServer = true;
+    t->state<EstadoTarjeta>().ConPagoTarjetas = false;
+    const QDateTime ahora = t.app().clock().now();
+    for (const auto &[id, dias] : {std::pair{"VIEJO", -8}, std::pair{"NUEVO", -1}})
+        db().execute(QStringLiteral("INSERT INTO pedidoonline (idexterno, fechacreacion) VALUES (?, ?)"),
+                     {QString::fromLatin1(id), ahora.addDays(dias)});
+    const auto quedan = [&] {
+        QStringList ids;
+        for (db::Recordset rs = db().query(QStringLiteral("SELECT idexterno FROM pedidoonline ORDER BY idexterno"));
+             !rs.eof(); rs.moveNext())
+            ids << rs.text(QStringLiteral("idexterno"));
+        return ids;
+    };
+    for (const bool enUso : {false, true}) {
+        t->state<InterruptoresInicio>().ConRepartoOnline = enUso;
+        ArrancaProgramasOpcionales(t.app());
+        const QStringList esperados = enUso ? QStringList{QStringLiteral("NUEVO")}
+                                            : QStringList{QStringLiteral("NUEVO"), QStringLiteral("VIEJO")};
+        EXPECT_EQ(quedan(), esperados) << enUso;
+    }
+}
+
+TPV_ENGINE_TEST_SUITE(PurgaPedidosOnline);
 
 TEST(ProgramasReinicioCajonTest, EachMachineTypeStopsItsProgramsWithItsWaits)
 {
