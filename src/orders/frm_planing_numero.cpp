@@ -180,6 +180,25 @@ void FrmPlaningNumero::Aceptar_Click()
     MuestraMensaje(m_app);
 }
 
+void FrmPlaningNumero::ponTitulo(const QString &titulo)
+{
+    setWindowTitle(titulo);
+    if (!LblTitulo) {
+        constexpr int alto = 36;
+        for (QWidget *w : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            w->move(w->x(), w->y() + alto);
+        setFixedSize(width(), height() + alto);
+        LblTitulo = new QLabel(this);
+        LblTitulo->setObjectName(QStringLiteral("LblTitulo"));
+        LblTitulo->setGeometry(10, 6, width() - 20, 30);
+        LblTitulo->setAlignment(Qt::AlignCenter);
+        LblTitulo->setFont(ui::dialogFont(12, true));
+        LblTitulo->setStyleSheet(QStringLiteral("color: white;"));
+        LblTitulo->show();
+    }
+    LblTitulo->setText(titulo);
+}
+
 void FrmPlaningNumero::done(int r)
 {
     kAjusteLugarServicio.guarda(m_app, CodigoElegido);

@@ -34,6 +34,10 @@ public:
     QString CodigoElegido;
     QStringList CodigosLista;
 
+    // The title goes above the title line, the window growing to make room:
+    // the keypad stays free to touch.
+    void ponTitulo(const QString &titulo) override;
+
     void LugarServicio_Click(int fila);
     void Aceptar_Click();
 

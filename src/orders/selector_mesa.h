@@ -89,7 +89,7 @@ public:
 
     // A line over the window saying what the table chosen is for (the
     // transfer's "Seleccione la mesa destino"), and its window title.
-    void ponTitulo(const QString &titulo);
+    virtual void ponTitulo(const QString &titulo);
     QLabel *LblTitulo = nullptr;  // none until a title is given
 
     // Selects the cell of that table; a table the chosen place does not

@@ -351,7 +351,10 @@ void FrmGasolina::accept()
         return;
     }
     VentaGasolina v;
-    v.Litros = fmt::formatNumber(TruncaDecimales(r->Litros, 2), QString());
+    // The litres the operator sees in the box, cut to two decimals: an
+    // amount paid shows them already rounded, and the line carries those.
+    const double litros = fmt::parseNumber(txtCantidad->text()).value_or(r->Litros);
+    v.Litros = fmt::formatNumber(TruncaDecimales(litros, 2), QString());
     v.Importe = r->Combustible;
     v.Matricula = Text3->text();
     if (Check1->isChecked()) {

@@ -2,6 +2,8 @@
 // pre-ticketed; then its codes, scale labels, search, moves and reminder.
 #include "recorrido_dia.h"
 
+#include "orders/frm_planing_numero.h"
+
 namespace tpv {
 namespace {
 
@@ -316,6 +318,64 @@ TEST_P(RecorridoDia, TheTableTakesCodesScalesAndSearchesMovesAndIsReminded)
              EXPECT_EQ(app->state<EstadoVenta>().LineasTicket.size(), antes.size() + 1);
              // The other table is not served further in this walk: its
              // lines go, so that the day closes without open tables.
+             ASSERT_TRUE(VaciaMesa(*app, otra));
+             CierraMesa(*app, otra);
+             EXPECT_FALSE(mesaAbierta(otra));
+         }},
+        {"dos líneas traspasadas a una mesa tecleada por su número en el selector por número",
+         [&] {
+             const QString otra = QStringLiteral("8");
+             auto &v = ventas();
+             const QStringList antes = lineasGuardadas(mesa);
+             for (const char *codigo : {"0201", "0303"}) {
+                 QTest::keyClicks(v.TxtCodigo, QString::fromLatin1(codigo));
+                 QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             }
+             ASSERT_EQ(lineasGuardadas(mesa).size(), antes.size() + 2);
+             const DatosMesa destino = app->state<CatalogoMesas>().ListaMesas.value(otra.toInt());
+             ASSERT_EQ(destino.NMesa, otra);
+             auto &pantalla = app->state<ParametrosPantallaVentas>();
+             const bool porNumero = pantalla.PlaningNumero;
+             pantalla.PlaningNumero = true;
+             espera(QStringLiteral("FrmPlaningNumero"), [&](QDialog &d) {
+                 auto &elige = static_cast<FrmPlaningNumero &>(d);
+                 ASSERT_NE(elige.LblTitulo, nullptr);
+                 EXPECT_EQ(elige.LblTitulo->text(), QStringLiteral("Seleccione la mesa destino del traspaso"));
+                 // Each key is touched where it shows: whatever lies on top
+                 // of it takes the touch.
+                 const auto toca = [&](QWidget *tecla) {
+                     const QPoint punto = tecla->geometry().center();
+                     QWidget *tocado = elige.childAt(punto);
+                     ASSERT_NE(tocado, nullptr);
+                     QTest::mouseClick(tocado, Qt::LeftButton, {}, tocado->mapFrom(&elige, punto));
+                 };
+                 const int fila = int(elige.CodigosLista.indexOf(destino.Lugar));
+                 ASSERT_GE(fila, 0);
+                 elige.LugarServicio_Click(fila);
+                 for (const QChar c : destino.NumeroEnLugar)
+                     toca(elige.Numeros[size_t(c.digitValue())]);
+                 EXPECT_EQ(elige.txtCantidad->text(), destino.NumeroEnLugar);
+                 toca(elige.Aceptarr[0]);
+                 if (elige.isVisible())
+                     elige.reject();
+             });
+             espera(QStringLiteral("FrmTraspasoMesa"), [&](QDialog &d) {
+                 auto &traspaso = static_cast<FrmTraspasoMesa &>(d);
+                 EXPECT_EQ(app->state<EstadoVenta>().MesaActual, otra);
+                 const int filas = traspaso.Traspaso->rowCount();
+                 ASSERT_EQ(filas, antes.size() + 2);
+                 for (int fila : {filas - 1, filas}) {
+                     const QRect celda = traspaso.Traspaso->visualItemRect(traspaso.Traspaso->item(fila - 1, 2));
+                     QTest::mouseClick(traspaso.Traspaso->viewport(), Qt::LeftButton, {}, celda.center());
+                 }
+                 ASSERT_TRUE(traspaso.Command1->isVisible());
+                 traspaso.Command1->click();
+             });
+             pulsa(v.Command2);
+             pantalla.PlaningNumero = porNumero;
+             EXPECT_EQ(app->state<EstadoVenta>().MesaActual, mesa);
+             EXPECT_EQ(lineasGuardadas(mesa), antes);
+             EXPECT_EQ(lineasGuardadas(otra), (QStringList{QStringLiteral("0201x1"), QStringLiteral("0303x1")}));
              ASSERT_TRUE(VaciaMesa(*app, otra));
              CierraMesa(*app, otra);
              EXPECT_FALSE(mesaAbierta(otra));

@@ -9,8 +9,11 @@
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTableWidget>
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -143,6 +146,30 @@ TEST_P(FrmPlaningNumeroScreen, ItListsEveryPlaceButTheOrdersOneOrElseTheZones)
     EXPECT_EQ(lista(), (QStringList{QStringLiteral("BAR"), QStringLiteral("COM"), QStringLiteral("TER")}));
     db().execute(QStringLiteral("INSERT INTO zonas (CodigoZona, Descripcion) VALUES ('Z2', 'Patio'), ('Z1', 'Interior')"));
     EXPECT_EQ(lista(), (QStringList{QStringLiteral("_Z1"), QStringLiteral("_Z2")}));
+}
+
+// Asked for the target of a table transfer the chooser is titled for it,
+// and the title covers none of its keys, its list or its number box.
+TEST_P(FrmPlaningNumeroScreen, ATransferTitleLeavesTheKeypadFree)
+{
+    FrmPlaningNumero f(t.app());
+    f.ponTitulo(QStringLiteral("Seleccione la mesa destino del traspaso"));
+    f.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Seleccione la mesa destino del traspaso"));
+    ASSERT_NE(f.LblTitulo, nullptr);
+    EXPECT_TRUE(f.LblTitulo->isVisible());
+    EXPECT_EQ(f.LblTitulo->text(), QStringLiteral("Seleccione la mesa destino del traspaso"));
+    std::vector<QWidget *> controles{f.LblTitulo, f.Label1X, f.Label1, f.txtCantidad, f.LugarServicioNumero, f.Aceptarr[0], f.Aceptarr[1], f.Aceptarr[3]};
+    for (auto *n : f.Numeros)
+        controles.push_back(n);
+    for (QWidget *w : controles) {
+        const QPoint centro = w->geometry().center();
+        QWidget *debajo = f.childAt(centro);
+        while (debajo && debajo->parentWidget() != &f)
+            debajo = debajo->parentWidget();
+        EXPECT_EQ(debajo, w) << w->objectName().toStdString();
+    }
 }
 
 TPV_ENGINE_TEST_SUITE(FrmPlaningNumeroScreen);

@@ -113,6 +113,28 @@ TEST_P(FrmGasolinaScreen, LitresGiveTheAmountAndComeBackCutToTwoDecimals)
         EXPECT_TRUE(r.Venta->Matricula.isEmpty());
     }
 
+    // An amount paid without discount: the litres come back as the box
+    // shows them, rounded there to two decimals, and the fuel line is the
+    // amount paid.
+    struct CasoPagado {
+        const char *pagado;
+        const char *precio;
+        const char *caja;
+    };
+    for (const CasoPagado &c : {CasoPagado{"10", "1,5", "6,67"}, CasoPagado{"20", "1,5", "13,33"},
+                                CasoPagado{"1500", "1,2", "1.250,00"}}) {
+        teclado(QStringLiteral("Pagado"), QString::fromLatin1(c.pagado));
+        const auto r = abre(QString::fromLatin1(c.precio), [&](FrmGasolina &g) {
+            g.Text2_Click();
+            EXPECT_EQ(g.txtCantidad->text(), QString::fromLatin1(c.caja)) << c.pagado;
+            g.Aceptarr[0]->click();
+        });
+        ASSERT_TRUE(r.Venta) << c.pagado;
+        EXPECT_EQ(r.Venta->Litros, fmt::formatNumber(*fmt::parseNumber(QString::fromLatin1(c.caja)), QString()))
+            << c.pagado;
+        EXPECT_EQ(r.Venta->Importe, ACentimos(*fmt::parseNumber(QString::fromLatin1(c.pagado)))) << c.pagado;
+    }
+
     // Without litres the dialog says so and stays; cancelled it answers
     // nothing.
     aviso();
