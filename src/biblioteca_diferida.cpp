@@ -7,13 +7,30 @@
 
 namespace tpv {
 
-void *FuncionDiferida(BibliotecaDiferida &b, const char *nombre, void *propia)
+namespace {
+
+void carga(BibliotecaDiferida &b)
 {
     std::call_once(b.cargada, [&b] {
         b.abierta = dlopen(b.nombre, RTLD_NOW | RTLD_GLOBAL);
         if (!b.abierta)
             throw std::runtime_error(std::string("No se puede cargar la biblioteca ") + b.nombre + ": " + dlerror());
     });
+}
+
+} // namespace
+
+void CargaDiferida(BibliotecaDiferida &b) noexcept
+{
+    try {
+        carga(b);
+    } catch (const std::exception &) {
+    }
+}
+
+void *FuncionDiferida(BibliotecaDiferida &b, const char *nombre, void *propia)
+{
+    carga(b);
     void *f = dlsym(RTLD_DEFAULT, nombre);
     if (!f || f == propia)
         f = dlsym(b.abierta, nombre);

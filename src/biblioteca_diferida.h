@@ -23,6 +23,11 @@ struct BibliotecaDiferida {
 // and the till stays up.
 void *FuncionDiferida(BibliotecaDiferida &b, const char *nombre, void *propia);
 
+// Loads the library now, from any thread, as its first call would: a call
+// meanwhile waits for it. A library that cannot be loaded is left for its
+// first call to tell.
+void CargaDiferida(BibliotecaDiferida &b) noexcept;
+
 } // namespace tpv
 
 #define TPV_DIFERIDA(biblioteca, tipo, nombre, parametros, argumentos)                                   \

@@ -32,6 +32,19 @@ tpv::BibliotecaDiferida libFprint{"libfprint-2.so.2"};
 
 } // namespace
 
+namespace tpv {
+
+// A start that writes to a customer display or looks for a print queue
+// calls the printing system while it reads its files; loaded beside the key
+// derivations, the library and what it brings (TLS among them) are mapped
+// by then.
+void CargaImpresionDeAntemano()
+{
+    CargaDiferida(libCups);
+}
+
+} // namespace tpv
+
 // The server's client library.
 TPV_DIFERIDA(libPq, void, PQclear, (PGresult * res), (res))
 TPV_DIFERIDA(libPq, char *, PQcmdStatus, (PGresult * res), (res))

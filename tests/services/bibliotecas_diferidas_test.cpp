@@ -1,17 +1,23 @@
 // The mail and transfer, spreadsheet and barcode libraries as the program
 // loads them, on their first call: the functions the layers call are the
 // program's own, and each hands its call, with its values of every type,
-// to the library's. This program carries those functions as the till does,
-// so its mail, transfer and barcode cases go through them too.
+// to the library's; a library loaded ahead on another thread serves the
+// first call. This program carries those functions as the till does, so
+// its mail, transfer and barcode cases go through them too.
 #define CURL_DISABLE_TYPECHECK 1
 #include <curl/curl.h>
 #include <xlsxwriter.h>
 #include <zint.h>
 
+#include "biblioteca_diferida.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <dlfcn.h>
+
+#include <stdexcept>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +124,31 @@ TEST(BibliotecasDiferidas, AWorkbookAndABarcodeAreMadeByTheirLibraries)
     EXPECT_NE(simbolo->vector, nullptr);
     EXPECT_STREQ(reinterpret_cast<const char *>(simbolo->text), "4006381333931");
     ZBarcode_Delete(simbolo);
+}
+
+TEST(BibliotecasDiferidas, ALibraryLoadedAheadOnAThreadServesTheFirstCallAndAMissingOneIsToldThen)
+{
+    // Loaded on another thread while this one asks for a function of it:
+    // the call waits for the load and gets the library's own.
+    // The program's own function is passed over for the library's.
+    void *const propia = dlsym(RTLD_DEFAULT, "ZBarcode_Create");
+    tpv::BibliotecaDiferida zint{"libzint.so.2.11"};
+    std::thread delante([&zint] { tpv::CargaDiferida(zint); });
+    void *const f = tpv::FuncionDiferida(zint, "ZBarcode_Create", propia);
+    delante.join();
+    ASSERT_NE(zint.abierta, nullptr);
+    EXPECT_EQ(f, dlsym(zint.abierta, "ZBarcode_Create"));
+    EXPECT_NE(f, propia);
+    // A library that is not there: the load ahead says nothing, the first call says why.
+    tpv::BibliotecaDiferida falta{"libtpv-no-existe.so.1"};
+    tpv::CargaDiferida(falta);
+    try {
+        tpv::FuncionDiferida(falta, "funcion", nullptr);
+        ADD_FAILURE() << "a missing library served a call";
+    } catch (const std::runtime_error &e) {
+        EXPECT_NE(std::string(e.what()).find("No se puede cargar la biblioteca libtpv-no-existe.so.1"), std::string::npos)
+            << e.what();
+    }
 }
 
 } // namespace
