@@ -10,65 +10,40 @@
 //
 // Each function the program calls is defined here under its own name and
 // prototype (the library's header checks both), and hands the call to the
-// library's own, looked up once. The look-up goes through the process's
-// global scope, as a linked library's would: a preloaded library that
-// replaces one of these functions still sees the calls. Only the program
-// carries this file; the layers' shared libraries and the test programs
-// link the libraries themselves.
+// library's own (biblioteca_diferida.h). Only the program carries this
+// file; the layers' shared libraries and the test programs link the
+// libraries themselves. The mail, file transfer, spreadsheet and barcode
+// libraries are loaded the same way (bibliotecas_diferidas_envios.cpp).
 #include <cups/cups.h>
 #include <fprint.h>
 #include <libpq-fe.h>
 #include <qrencode.h>
 #include <zbar.h>
 
-#include <dlfcn.h>
-
-#include <mutex>
-#include <stdexcept>
-#include <string>
+#include "biblioteca_diferida.h"
 
 namespace {
 
-struct Biblioteca {
-    const char *nombre;
-    void *abierta = nullptr;
-    std::once_flag cargada{};
-};
-
-Biblioteca libPq{"libpq.so.5"};
-Biblioteca libCups{"libcups.so.2"};
-Biblioteca libZbar{"libzbar.so.0"};
-Biblioteca libQrencode{"libqrencode.so.4"};
-Biblioteca libFprint{"libfprint-2.so.2"};
-
-// The library's function `nombre`, other than `propia` (the one defined
-// here). An installation without the library cannot run the feature that
-// needs it: the call fails with the reason, as any failing step, and the
-// till stays up.
-void *funcion(Biblioteca &b, const char *nombre, void *propia)
-{
-    std::call_once(b.cargada, [&b] {
-        b.abierta = dlopen(b.nombre, RTLD_NOW | RTLD_GLOBAL);
-        if (!b.abierta)
-            throw std::runtime_error(std::string("No se puede cargar la biblioteca ") + b.nombre + ": " + dlerror());
-    });
-    void *f = dlsym(RTLD_DEFAULT, nombre);
-    if (!f || f == propia)
-        f = dlsym(b.abierta, nombre);
-    if (!f)
-        throw std::runtime_error(std::string("La biblioteca ") + b.nombre + " no tiene " + nombre);
-    return f;
-}
+tpv::BibliotecaDiferida libPq{"libpq.so.5"};
+tpv::BibliotecaDiferida libCups{"libcups.so.2"};
+tpv::BibliotecaDiferida libZbar{"libzbar.so.0"};
+tpv::BibliotecaDiferida libQrencode{"libqrencode.so.4"};
+tpv::BibliotecaDiferida libFprint{"libfprint-2.so.2"};
 
 } // namespace
 
-#define TPV_DIFERIDA(biblioteca, tipo, nombre, parametros, argumentos)                                   \
-    extern "C" tipo nombre parametros                                                                    \
-    {                                                                                                    \
-        static const auto real = reinterpret_cast<decltype(&nombre)>(                                    \
-            funcion(biblioteca, #nombre, reinterpret_cast<void *>(&nombre)));                            \
-        return real argumentos;                                                                          \
-    }
+namespace tpv {
+
+// A start that writes to a customer display or looks for a print queue
+// calls the printing system while it reads its files; loaded beside the key
+// derivations, the library and what it brings (TLS among them) are mapped
+// by then.
+void CargaImpresionDeAntemano()
+{
+    CargaDiferida(libCups);
+}
+
+} // namespace tpv
 
 // The server's client library.
 TPV_DIFERIDA(libPq, void, PQclear, (PGresult * res), (res))

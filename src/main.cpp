@@ -37,10 +37,16 @@
 #include <QScopeGuard>
 
 #include <iterator>
+#include <thread>
 
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+
+namespace tpv {
+// Loads the printing system's library on the calling thread (src/bibliotecas_diferidas.cpp).
+void CargaImpresionDeAntemano();
+}
 
 namespace {
 
@@ -256,6 +262,9 @@ int startTill(tpv::App &app, bool exitAfterStart)
 {
     // The first desktop files open while the start form is built and painted.
     tpv::AbreAntesBasesEscritorio(app);
+    // So does the printing system's library, which the start's devices may call.
+    std::thread impresion(tpv::CargaImpresionDeAntemano);
+    const auto espera = qScopeGuard([&impresion] { impresion.join(); });
     int endCode = -1;
     tpv::FrmInicio form(app);
     QObject::connect(&form, &tpv::FrmInicio::finPrograma, &form, [&endCode](int code) {

@@ -26,6 +26,15 @@ test ! -e "$dir/tpv/tpv.lock"
 first=$!
 n=0
 while [ ! -e "$dir/tpv/tpv.lock" ] && [ $n -lt 100 ]; do sleep 0.1; n=$((n + 1)); done
+# a started till has not loaded the libraries only mail, file transfers,
+# spreadsheets and barcodes need: they load on their first call
+if grep -Eq 'lib(curl|xlsxwriter|zint)\.so' "/proc/$first/maps"; then kill "$first"; exit 1; fi
+grep -q 'libsqlcipher\.so' "/proc/$first/maps" || { kill "$first"; exit 1; }
+# the printing system's, which the start's devices may call, is loaded beside
+# the key derivations, on a thread of its own
+n=0
+while ! grep -q 'libcups\.so' "/proc/$first/maps" && [ $n -lt 100 ]; do sleep 0.1; n=$((n + 1)); done
+grep -q 'libcups\.so' "/proc/$first/maps" || { kill "$first"; exit 1; }
 if out=$(timeout 60 "$tpv" --carpeta "$dir/tpv" --salir-tras-inicio 2>&1); then kill "$first"; exit 1; fi
 echo "$out" | grep -q "Si la aplicación no aparece" || { kill "$first"; exit 1; }
 touch "$dir/tpv/ocultame.dat"

@@ -449,6 +449,7 @@ void SondaFicheroPrincipal(App &app)
         if (c2.isOpen())
             c2.close();
         c2.setConnectionString(cadenaLocal);
+        PreparaAccesoMientrasSeAbre(app);
         c2.open();
         db::Recordset rs = c2.session().query(TPV_SQL_LOCAL("select Codigo, Valor from parametroslocales"));
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {

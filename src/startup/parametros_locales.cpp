@@ -227,6 +227,13 @@ void PreparaParametrosLocales(App &app)
     MuestraEstadoArranque(app, QStringLiteral("Cargando parametros locales ..."));
 }
 
+void PreparaAccesoMientrasSeAbre(App &app)
+{
+    DataConnection &conexion = app.state<DataEnvironment>().Connection2();
+    if (FrmInicio *form = FormularioInicio(app))
+        PreparaPintadoAcceso(form->devicePixelRatioF(), [&conexion] { return conexion.openingAhead(); });
+}
+
 void AbreConexionLocal(App &app)
 {
     DataConnection &conexion = app.state<DataEnvironment>().Connection2();

@@ -77,6 +77,12 @@ void CreaParametrosLocales(App &app);
 // Every other setting starts at its initialiser in its Ajustes* struct.
 void PreparaParametrosLocales(App &app);
 
+// While the local settings file opened ahead is still being keyed
+// (Connection2 set to that file), the login's first paint, which needs no
+// data, is made ready, one step at a time while the key is still being
+// derived.
+void PreparaAccesoMientrasSeAbre(App &app);
+
 // Closes Connection2 when open, sets CadenaConexionLocal and opens
 // it on the file, then adds any table or column the file lacks (the kitchen
 // printer columns among them). A missing, unreadable or wrongly keyed file

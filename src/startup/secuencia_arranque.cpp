@@ -170,6 +170,9 @@ void Secuencia(App &app, FrmInicio &form)
         Aviso(app, TextoFalloFicheroBase(fallo, RutaParametrosLocales(app)));
         TerminaPrograma(app, 1);
     }
+    // The keypad's pictures need no file: they are drawn while the desktop
+    // files opened ahead are still being keyed.
+    PasoSecuenciaArranque([&] { PreparaImagenesTeclado(form); });
     // Nor is anything written beside a main file that will not open.
     try {
         SondaFicheroPrincipal(app);
@@ -213,7 +216,6 @@ void Secuencia(App &app, FrmInicio &form)
     PasoSecuenciaArranque([&] { LeePuertoSql(app); });
     PasoSecuenciaArranque([&] { EscribeAyudaPdf(app); });
     PasoSecuenciaArranque([&] { ArchivaLogsAnteriores(app); });
-    PasoSecuenciaArranque([&] { PreparaImagenesTeclado(form); });
     PasoSecuenciaArranque([&] { InstalaImpresoraPdf(app); });
     PasoSecuenciaArranque([&] {
         st.IpPublica = QStringLiteral("127.0.0.1");
