@@ -589,8 +589,10 @@ private:
         titulo(QString::fromUtf8(m_d.FormasPago));
         // Receipts not through the page printer: the short page keeps the
         // heading's size for the methods, bold off.
-        if (m_d.Breve && !m_app.state<AjustesImpresoras>().TicketDefWindows)
+        if (m_d.Breve && !m_app.state<AjustesImpresoras>().TicketDefWindows) {
+            m_l.append({LineaInformeZeta::Negrita, {}, false, {}, {}});
             m_l.append({LineaInformeZeta::Grande, {}, false, {}, {}});
+        }
         // The label in 20 on the port, in 18 on the short page.
         const int etiqueta = m_d.Breve ? 18 : 20;
         // A method of print type "N" shows its stored sum's text: no
@@ -850,6 +852,10 @@ private:
             const QString s = QString::fromUtf8(t);
             return breve ? s.mid(2) : s;
         };
+        // The short page prints the cash totals in bold, whatever the
+        // methods left.
+        if (breve)
+            m_l.append({LineaInformeZeta::Negrita, {}, true, {}, {}});
         titulo(breve || r == RutaZeta::Columnas ? QStringLiteral("Total ingresos contado")
                                                 : QStringLiteral("Total Ingresos Contado"));
         // The blind report writes its own labels and the exits as taken.
@@ -1599,6 +1605,9 @@ private:
             // Both pages: the count's title the one bold line, in the
             // section's own size.
             celdas({L(QStringLiteral("Cuadre de Caja"), 29)}, true);
+            // The short page's bold ends with the count's title.
+            if (m_d.Ruta == RutaZeta::ImpresoraBreve)
+                m_l.append({LineaInformeZeta::Negrita, {}, false, {}, {}});
             const bool todas = m_d.Ruta == RutaZeta::ImpresoraBreve;
             for (std::size_t k = 0; k < f.DesgloseContado.size(); ++k) {
                 const MonedaConteo &m = f.DesgloseContado[k];
@@ -1836,6 +1845,7 @@ QStringList LineasZetaPuerto(App &app, const FigurasZeta &f, const std::function
             l << ReabrePuertoX();
             break;
         case LineaInformeZeta::Grande:
+        case LineaInformeZeta::Negrita:
             break;
         case LineaInformeZeta::Modo:
             base = escpos::printModeText(x.Textos.value(0).toInt());
@@ -1927,6 +1937,9 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
     }
     const int ancho = breve ? 32 : 48;
     bool grandes = false;
+    // The short page's bold is on from its title until a section turns it
+    // off; its headings keep it as it is.
+    bool negrita = breve;
     for (const LineaInformeZeta &x :
          SeccionesZeta(app, f, breve ? RutaZeta::ImpresoraBreve : RutaZeta::Impresora, progreso)) {
         switch (x.Clase) {
@@ -1946,16 +1959,21 @@ void DibujaZetaPagina(App &app, SuperficiePagina &p, const FigurasZeta &f, bool 
         case LineaInformeZeta::Grande:
             grandes = breve;
             break;
+        case LineaInformeZeta::Negrita:
+            if (breve)
+                negrita = x.Destacada;
+            break;
         case LineaInformeZeta::Titulo:
-            // The short page's headings two points up; the full page's in
-            // its own size, bold.
+            // The short page's headings two points up, in its bold of the
+            // moment; the full page's in its own size, bold.
             grandes = false;
-            p.ponFuente(QStringLiteral("Courier New"), breve ? puntos + 2 : puntos, true);
+            p.ponFuente(QStringLiteral("Courier New"), breve ? puntos + 2 : puntos, !breve || negrita);
             escribe(x.Textos.value(0), x.Paso > 0 ? x.Paso : 0.5);
-            p.ponFuente(QStringLiteral("Courier New"), puntos, false);
+            p.ponFuente(QStringLiteral("Courier New"), puntos, negrita);
             break;
         case LineaInformeZeta::Celdas:
-            p.ponFuente(QStringLiteral("Courier New"), grandes ? puntos + 2 : puntos, !grandes && x.Destacada);
+            p.ponFuente(QStringLiteral("Courier New"), grandes ? puntos + 2 : puntos,
+                        negrita || (!grandes && x.Destacada));
             for (const QString &c :
                  celdasEnAncho(x.Textos, ancho, x.Textos.size() > 3 ? (breve ? 8 : 10) : (breve ? 10 : 12)))
                 escribe(c, 0.3);
@@ -2015,6 +2033,7 @@ QStringList LineasZetaColumnas(App &app, const FigurasZeta &f, const std::functi
         case LineaInformeZeta::ReabrePuerto:
         case LineaInformeZeta::Modo:
         case LineaInformeZeta::Grande:
+        case LineaInformeZeta::Negrita:
             break;
         case LineaInformeZeta::Titulo:
             columnas(ConvierteAcentos(x.Textos.value(0)), QStringLiteral("1"), QStringLiteral("1"));
@@ -2116,6 +2135,7 @@ QStringList LineasZetaListado(App &app, const FigurasZeta &f)
         case LineaInformeZeta::ReabrePuerto:
         case LineaInformeZeta::Modo:
         case LineaInformeZeta::Grande:
+        case LineaInformeZeta::Negrita:
             break;
         case LineaInformeZeta::Titulo:
             una(x.Textos.value(0));
@@ -2189,6 +2209,7 @@ QStringList LineasZetaCiega(App &app, const FigurasZeta &f, const std::function<
         case LineaInformeZeta::ReabrePuerto:
         case LineaInformeZeta::Modo:
         case LineaInformeZeta::Grande:
+        case LineaInformeZeta::Negrita:
             break;
         case LineaInformeZeta::Titulo:
             l << x.Textos.value(0);
@@ -2248,6 +2269,7 @@ QList<ElementoOpos> ElementosZetaOpos(App &app, const FigurasZeta &f, const std:
         case LineaInformeZeta::ReabrePuerto:
         case LineaInformeZeta::Modo:
         case LineaInformeZeta::Grande:
+        case LineaInformeZeta::Negrita:
             break;
         case LineaInformeZeta::Titulo:
             linea(ConvierteAcentos(x.Textos.value(0)));
@@ -2325,6 +2347,7 @@ QStringList LineasCierreCajaCompleto(App &app, const FigurasZeta &f)
         case LineaInformeZeta::ReabrePuerto:
         case LineaInformeZeta::Modo:
         case LineaInformeZeta::Grande:
+        case LineaInformeZeta::Negrita:
             break;
         case LineaInformeZeta::Titulo:
             l << x.Textos.value(0);

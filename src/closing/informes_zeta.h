@@ -31,7 +31,9 @@ struct LineaInformeZeta {
     // number), written with no line end; the other forms print nothing.
     // Grande: the short page draws the lines under it, up to the next
     // heading, in its headings' size and not bold; the others ignore it.
-    enum Tipo { Titulo, Celdas, Separador, Vacia, Pausa, ReabrePuerto, Modo, Grande };
+    // Negrita: the short page's bold from there on, on or off as Destacada
+    // says, over headings and sections alike; the others ignore it.
+    enum Tipo { Titulo, Celdas, Separador, Vacia, Pausa, ReabrePuerto, Modo, Grande, Negrita };
     Tipo Clase = Celdas;
     QStringList Textos;
     bool Destacada = false;  // printed bold or in double width

@@ -232,4 +232,22 @@ TotalesDocumento CalculaTotales(const EntradaTotales &e)
     return t;
 }
 
+Centimos DescuentoQueDeja(Centimos total, double porcentaje)
+{
+    if (!(porcentaje > 0 && porcentaje < 100) || total == 0)
+        return 0;
+    const auto deja = [porcentaje](Centimos bruto) {
+        EntradaTotales e;
+        e.descuento = porcentaje;
+        e.lineas << LineaTotales{bruto, 0};
+        return CalculaTotales(e).total;
+    };
+    // The amount before the discount, to the cent, and then the cent that
+    // the one rounding of the calculation asks for.
+    Centimos bruto = redondeaEuros(DeCentimos(total) * 100 / (100 - porcentaje));
+    for (int paso = 0; paso < 4 && deja(bruto) != total; ++paso)
+        bruto += deja(bruto) < total ? 1 : -1;
+    return bruto - total;
+}
+
 } // namespace tpv

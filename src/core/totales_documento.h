@@ -118,6 +118,11 @@ struct TotalesDocumento {
 
 TotalesDocumento CalculaTotales(const EntradaTotales &entrada);
 
+// The discount a document of `total` carries when `porcentaje` was taken
+// off it: what CalculaTotales, at that percentage, takes off `total` plus
+// it, leaving `total`. 0 unless the percentage is above 0 and below 100.
+Centimos DescuentoQueDeja(Centimos total, double porcentaje);
+
 // CalculaTotales' total for lines whose amounts include VAT, with no
 // discount and no surcharge, without working out the breakdown: the sum of
 // the lines' cents. `importe` gives a line's amount in euros.

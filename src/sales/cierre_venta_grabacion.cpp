@@ -319,8 +319,10 @@ QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &linea
     const QString cliente = venta.ClienteActual;
     const QString clienteDocumento = app.state<EstadoMesaAbierta>().ClienteDocumento;
     const QString comensales = venta.ComensalesActual;
+    const double descuentoVenta = venta.DescuentoActual;
     const EstadoCobro guardado = cobro;
     const auto restaura = [&] {
+        venta.PonDescuentoActual(descuentoVenta);
         venta.PonClienteActual(cliente);
         app.state<EstadoMesaAbierta>().ClienteDocumento = clienteDocumento;
         venta.PonComensalesActual(comensales);
@@ -352,7 +354,13 @@ QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &linea
             }
             cobro.ModificadorImpresionVenta = p.CodModif;
             cobro.CantidadModificadorVenta = p.CantidadModifica;
-            cobro.ImporteDescontado = descuentos.at(i);
+            // A payer chosen for the part with a discount of their own gets
+            // it on the part's document: the percentage, and what it takes
+            // off before the amount the part pays. Otherwise the sale's
+            // discount, shared out in proportion.
+            const Centimos descuentoParte = DescuentoQueDeja(parte.totales.total, p.DescuentoParte);
+            venta.PonDescuentoActual(descuentoParte != 0 ? p.DescuentoParte : descuentoVenta);
+            cobro.ImporteDescontado = descuentoParte != 0 ? descuentoParte : descuentos.at(i);
             // Without VAT in the prices the header carries the part's VAT,
             // as a single document does.
             const CabeceraPreparada cabecera = preparaCabeceraDivision(

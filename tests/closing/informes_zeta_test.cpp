@@ -1691,6 +1691,54 @@ TEST_P(InformesZetaTest, TheHeadingNamesTheIssuerAsTheTillsReceiptsDo)
     EXPECT_FALSE(vivo.contains(QStringLiteral("Cp:"))) << vivo.toStdString();
 }
 
+// The short page's bold is one state over its sections: on from the title
+// through places, operators and methods; off after the methods' heading
+// unless receipts go through the page printer (the cash movements plain
+// too); on again for the cash totals; off after a count's title.
+TEST_P(InformesZetaTest, TheShortPagesBoldRunsFromTheTitleUntilASectionEndsIt)
+{
+    periodo();
+    FigurasZeta f = RealizaCierreCaja(t.app(), datos()).Figuras;
+    f.ModoContarDinero = true;
+    f.DesgloseContado = {};
+    f.DesgloseContado[3] = {2, QStringLiteral("50"), 5000};
+    for (const bool ventana : {false, true}) {
+        SCOPED_TRACE(ventana);
+        t->state<AjustesImpresoras>().TicketDefWindows = ventana;
+        const QString dibujo = QString::fromUtf8(pagina(f, true));
+        const QStringList filas = dibujo.split(u'\n', Qt::SkipEmptyParts);
+        const auto indice = [&](const QString &inicio) {
+            for (qsizetype i = 0; i < filas.size(); ++i)
+                if (filas.at(i).section(u'|', 1).startsWith(inicio))
+                    return i;
+            return qsizetype(-1);
+        };
+        const qsizetype metodo = indice(QStringLiteral(" -EFECTIVO"));
+        const qsizetype movimientos = indice(QStringLiteral("Movimientos de caja"));
+        const qsizetype totales = indice(QStringLiteral("Total ingresos contado"));
+        const qsizetype cuadre = indice(QStringLiteral("Cuadre de Caja"));
+        ASSERT_GT(metodo, 10) << dibujo.toStdString();
+        ASSERT_GT(movimientos, metodo);
+        ASSERT_GT(totales, movimientos);
+        ASSERT_GT(cuadre, totales);
+        ASSERT_LT(cuadre + 1, filas.size());
+        const auto negrita = [&](qsizetype i) { return filas.at(i).section(u'|', 0, 0).endsWith(QStringLiteral(" b")); };
+        // Title, header, totals, VAT, places and operators, the methods'
+        // heading with them.
+        for (qsizetype i = 0; i < metodo; ++i)
+            EXPECT_TRUE(negrita(i)) << filas.at(i).toStdString();
+        // The methods and the movements: plain unless through the page
+        // printer.
+        for (qsizetype i = metodo; i < totales; ++i)
+            EXPECT_EQ(negrita(i), ventana) << filas.at(i).toStdString();
+        for (qsizetype i = totales; i <= cuadre; ++i)
+            EXPECT_TRUE(negrita(i)) << filas.at(i).toStdString();
+        for (qsizetype i = cuadre + 1; i < filas.size(); ++i)
+            EXPECT_FALSE(negrita(i)) << filas.at(i).toStdString();
+    }
+    t->state<AjustesImpresoras>().TicketDefWindows = false;
+}
+
 TEST_P(InformesZetaTest, ThePageFollowsTheInvoiceLayoutsFrame)
 {
     periodo();

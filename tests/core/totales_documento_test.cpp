@@ -182,4 +182,36 @@ TEST(TotalesDocumento, EverySumAddsUpOverRandomDocuments)
     }
 }
 
+// The discount a document carries for a percentage taken off before its
+// total: at that percentage the calculation takes exactly it off the total
+// plus it, whatever the rounding; no percentage, or one of 100 or more, none.
+TEST(TotalesDocumento, TheDiscountThatLeavesATotalAgreesWithThePercentage)
+{
+    struct Caso {
+        Centimos total;
+        double porcentaje;
+        Centimos descuento;
+    };
+    for (const Caso c : {Caso{900, 10, 100}, Caso{1000, 10, 111}, Caso{1, 50, 1}, Caso{3334, 12.5, 476},
+                         Caso{-900, 10, -100}, Caso{900, 0, 0}, Caso{900, 100, 0}, Caso{900, -5, 0}, Caso{0, 10, 0}}) {
+        SCOPED_TRACE(c.total);
+        SCOPED_TRACE(c.porcentaje);
+        EXPECT_EQ(tpv::DescuentoQueDeja(c.total, c.porcentaje), c.descuento);
+    }
+    std::mt19937 azar(7);
+    std::uniform_int_distribution<Centimos> totales(1, 500000);
+    std::uniform_int_distribution<int> porcentajes(1, 9999);
+    for (int i = 0; i < 2000; ++i) {
+        const Centimos total = totales(azar);
+        const double porcentaje = porcentajes(azar) / 100.0;
+        const Centimos descuento = tpv::DescuentoQueDeja(total, porcentaje);
+        EntradaTotales e;
+        e.descuento = porcentaje;
+        e.lineas << LineaTotales{total + descuento, 0};
+        const TotalesDocumento t = tpv::CalculaTotales(e);
+        ASSERT_EQ(t.total, total) << total << ' ' << porcentaje;
+        ASSERT_EQ(t.descuento, descuento) << total << ' ' << porcentaje;
+    }
+}
+
 } // namespace

@@ -594,6 +594,49 @@ TEST_P(CierreVentaScreenDivision, APartIsPaidFromAPrepaidCardBalance)
     EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
 }
 
+// A payer chosen for a part with a discount of their own: the part's
+// document carries that percentage and what it took off before the amount
+// the part pays, agreeing with its total by the one calculation; the other
+// part, its payer not chosen, carries none.
+TEST_P(CierreVentaScreenDivision, APartsChosenCustomerDiscountReachesItsDocument)
+{
+    sesion().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Descuento) "
+                                    "VALUES ('D1', 'TD1', 'Pepa Descuento', 10)"));
+    lineas(2);
+    const Centimos total = ACentimos(screen->LblTotal->text());
+    divide(2, [this](FrmDivFac &d) {
+        t.dialogs().expect(QStringLiteral("FrmClientes2"), [](QDialog &c) {
+            auto &selector = static_cast<FrmClientes2 &>(c);
+            selector.Buscar(QStringLiteral("pepa"));
+            ASSERT_EQ(selector.Clientes().size(), 1);
+            selector.EligeCliente(0);
+        });
+        d.PulsaCelda(1, 2);
+        EXPECT_EQ(d.Traspaso->item(1, 12)->text(), QStringLiteral("10"));
+        return true;
+    });
+    db::Recordset rs = sesion().query(
+        QStringLiteral("SELECT Cliente, Importe, Descuento, ImporteDescuento FROM VentasSinZeta ORDER BY Documento"));
+    ASSERT_EQ(rs.recordCount(), 2);
+    const Centimos importe = ACentimos(rs.number(QStringLiteral("Importe")));
+    const Centimos descuento = ACentimos(rs.number(QStringLiteral("ImporteDescuento")));
+    EXPECT_EQ(rs.text(QStringLiteral("Cliente")).trimmed(), QStringLiteral("D1"));
+    EXPECT_EQ(rs.number(QStringLiteral("Descuento")), 10);
+    EXPECT_GT(descuento, 0);
+    EntradaTotales entrada;
+    entrada.descuento = 10;
+    entrada.lineas << LineaTotales{importe + descuento, 0};
+    const TotalesDocumento totales = CalculaTotales(entrada);
+    EXPECT_EQ(totales.total, importe);
+    EXPECT_EQ(totales.descuento, descuento);
+    rs.moveNext();
+    EXPECT_EQ(rs.number(QStringLiteral("Descuento")), 0);
+    EXPECT_EQ(rs.number(QStringLiteral("ImporteDescuento")), 0);
+    EXPECT_EQ(importe + ACentimos(rs.number(QStringLiteral("Importe"))), total);
+    // The sale's own discount is the sale's again.
+    EXPECT_EQ(t->state<EstadoVenta>().DescuentoActual, 0);
+}
+
 TEST_P(CierreVentaScreenDivision, LeavingTheSplitScreenPaysAsOneDocument)
 {
     lineas(2);
