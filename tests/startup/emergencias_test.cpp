@@ -123,7 +123,9 @@ TEST_F(CopiaEmergenciasTest, UnaBaseDefectuosaNoSeCopia)
 }
 
 // A copy whose sales cannot be emptied is told and dropped, on a first copy
-// and on a refresh alike; no date makes it look fresh.
+// and on a refresh alike; no date makes it look fresh. The first call tries
+// the emptying five times; after five failures in the run, a later one
+// gives up at its first.
 TEST_F(CopiaEmergenciasTest, UnaCopiaQueNoSePuedeVaciarSeDiceYNoQueda)
 {
     const QString base = t.folder().file(QStringLiteral("BASE.MDB"));
@@ -133,8 +135,9 @@ TEST_F(CopiaEmergenciasTest, UnaCopiaQueNoSePuedeVaciarSeDiceYNoQueda)
     struct Caso {
         const char *fecha;  // the folder's date file before; null: no folder
         const char *aviso;
+        int fallosDespues;  // failed emptyings counted in the run after the call
     };
-    const Caso casos[] = {{nullptr, "Ventas no borradas: "}, {"01/01/2024\r\n", "Ventas no borradas emergencias : "}};
+    const Caso casos[] = {{nullptr, "Ventas no borradas: ", 5}, {"01/01/2024\r\n", "Ventas no borradas emergencias : ", 6}};
     for (const Caso &c : casos) {
         if (c.fecha) {
             ASSERT_TRUE(t.folder().write(QStringLiteral("copia/Fecha.txt"), c.fecha));
@@ -150,6 +153,7 @@ TEST_F(CopiaEmergenciasTest, UnaCopiaQueNoSePuedeVaciarSeDiceYNoQueda)
         EXPECT_GT(aviso.size(), int(qstrlen(c.aviso)));  // the error follows
         EXPECT_FALSE(t.folder().exists(QStringLiteral("copia/emergencias.mdb")));
         EXPECT_NE(t.folder().read(QStringLiteral("copia/Fecha.txt")).value_or(QByteArray()).trimmed(), "05/03/2024");
+        EXPECT_EQ(t->state<FallosVaciadoEmergencias>().Cuenta->load(), c.fallosDespues);
     }
 }
 
