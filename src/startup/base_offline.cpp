@@ -338,6 +338,9 @@ bool FicheroEmergenciaConDatos(App &app, const QString &ruta)
 
 void ActualizaCopiaEmergencias(App &app, const QString &base, const QString &carpeta)
 {
+    // The age check shows the busy pointer; a copy still fresh or a main
+    // file refused leaves the default arrow again.
+    PunteroEsperaMientras espera;
     if (!HoraConsumida(app, carpeta))
         return;
     if (!CompruebaBaseDatosMdb(app, RutaReal(base))) {
