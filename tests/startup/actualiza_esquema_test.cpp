@@ -684,6 +684,20 @@ TEST_P(ActualizaEsquemaTest, BatchTablesComeOnlyWithTheArticleBarcodesAndOnlyWhe
     EXPECT_FALSE(db().tableExists(QStringLiteral("Lotes")));
 }
 
+// The catalogue's translation tables: on the server only the missing ones
+// are made, one already there keeps its rows; a desktop file gets none.
+TEST_P(ActualizaEsquemaTest, TranslationTablesAreMadeOnTheServerOnlyWhenMissing)
+{
+    db().execute(QStringLiteral("CREATE TABLE Idioma (Id integer, Codigo text)"));
+    db().execute(QStringLiteral("INSERT INTO Idioma (Id, Codigo) VALUES (1, 'en')"));
+
+    ASSERT_TRUE(CreaTablasIdiomas(t.app()));
+    for (const char *tabla : {"ArticuloIdioma", "CalificadoresIdioma", "CategoriaTiendaOnlineIdioma", "FamiliaIdioma"})
+        EXPECT_EQ(db().tableExists(QString::fromLatin1(tabla)), isServer()) << tabla;
+    EXPECT_EQ(filas(QStringLiteral("SELECT Id, Codigo FROM Idioma")), (std::vector<QStringList>{{"1", "en"}}));
+    EXPECT_FALSE(tieneColumna(QStringLiteral("Idioma"), QStringLiteral("Activo")));
+}
+
 TEST_P(ActualizaEsquemaTest, FamiliesWithoutParentGetXXAndAnEmptyParentIsKept)
 {
     db().execute(QStringLiteral("ALTER TABLE MaestroFamilia ADD COLUMN Padre text"));
