@@ -357,16 +357,26 @@ bool CreaTablasIvasTotales(App &app)
     });
 }
 
+namespace {
+
+// The batch tables, each when missing, then the articles' further barcodes
+// and batch columns.
+void CreaTablasLotes(db::Connection &conn)
+{
+    for (const char *tabla : {"Lotes", "ArticulosProveedor", "AutoLotes", "LotesHistorico"})
+        CreaTablaDeclarada(conn, QString::fromLatin1(tabla));
+    for (const char *columna : {"codigobarras2", "codigobarras3", "codigobarras4", "codigobarras5", "codigobarras6",
+                                "DiasCaduca", "UnidadesPeso", "TieneLotes"})
+        AnadeColumnaDeclarada(conn, QStringLiteral("MaestroArticulos"), QString::fromLatin1(columna));
+}
+
+} // namespace
+
 bool ActualizaEstructuraArticulosFamilias(App &app)
 {
     const bool ok = PasoEsquema(app, QStringLiteral("Lotes"), [](db::Connection &conn) {
-        if (!TieneColumnaEsquema(conn, QStringLiteral("MaestroArticulos"), QStringLiteral("codigobarras2"))) {
-            for (const char *tabla : {"Lotes", "ArticulosProveedor", "AutoLotes", "LotesHistorico"})
-                CreaTablaDeclarada(conn, QString::fromLatin1(tabla));
-            for (const char *columna : {"codigobarras2", "codigobarras3", "codigobarras4", "codigobarras5",
-                                        "codigobarras6", "DiasCaduca", "UnidadesPeso", "TieneLotes"})
-                AnadeColumnaDeclarada(conn, QStringLiteral("MaestroArticulos"), QString::fromLatin1(columna));
-        }
+        if (!TieneColumnaEsquema(conn, QStringLiteral("MaestroArticulos"), QStringLiteral("codigobarras2")))
+            CreaTablasLotes(conn);
         AnadeColumnaDeclarada(conn, QStringLiteral("MaestroFamilia"), QStringLiteral("Padre"));
     });
     if (!ok)

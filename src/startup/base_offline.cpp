@@ -225,7 +225,7 @@ bool ConDatos(const QString &clave, const QString &ruta)
 // The fresh copy of `base` in the folder, complete or not at all: copied,
 // emptied and compacted beside the target, then renamed into place.
 void ActualizaCopia(const QString &clave, const QString &fecha, const QString &base, const QString &carpeta,
-                    Bitacora &bitacora)
+                    std::atomic<int> &fallosVaciado, Bitacora &bitacora)
 {
     const QString destino = FicheroEnCarpeta(carpeta, QStringLiteral("emergencias.mdb"));
     const QString temporal = Unir(carpeta, QStringLiteral("emergencias_nueva.tmp"));
@@ -253,15 +253,22 @@ void ActualizaCopia(const QString &clave, const QString &fecha, const QString &b
                 QThread::msleep(200);
             }
         }
-        try {
-            VaciaVentasYCompacta(clave, temporal);
-        } catch (const std::exception &e) {
-            // A copy that still holds sales never takes the place of one.
-            QFile::remove(temporal);
-            bitacora.falla((primera ? QStringLiteral("Ventas no borradas: ")
-                                    : QStringLiteral("Ventas no borradas emergencias : "))
-                           + TextoError(e));
-            return;
+        // A failed emptying left the copy as copied (one transaction): it is
+        // tried again, while this run has counted fewer failures than allowed.
+        for (;;) {
+            try {
+                VaciaVentasYCompacta(clave, temporal);
+                break;
+            } catch (const std::exception &e) {
+                if (fallosVaciado.fetch_add(1) + 1 < kIntentosVaciadoEmergencias)
+                    continue;
+                // A copy that still holds sales never takes the place of one.
+                QFile::remove(temporal);
+                bitacora.falla((primera ? QStringLiteral("Ventas no borradas: ")
+                                        : QStringLiteral("Ventas no borradas emergencias : "))
+                               + TextoError(e));
+                return;
+            }
         }
         if (!CopiaSegura(temporal, destino))
             throw DbError(db::ErrorKind::Other, QStringLiteral("No se puede escribir «%1»").arg(destino));
@@ -331,6 +338,9 @@ bool FicheroEmergenciaConDatos(App &app, const QString &ruta)
 
 void ActualizaCopiaEmergencias(App &app, const QString &base, const QString &carpeta)
 {
+    // The age check shows the busy pointer; a copy still fresh or a main
+    // file refused leaves the default arrow again.
+    PunteroEsperaMientras espera;
     if (!HoraConsumida(app, carpeta))
         return;
     if (!CompruebaBaseDatosMdb(app, RutaReal(base))) {
@@ -341,7 +351,8 @@ void ActualizaCopiaEmergencias(App &app, const QString &base, const QString &car
     }
     PonPunteroEspera();
     Bitacora bitacora;
-    ActualizaCopia(app.state<AjustesConexion>().ClaveBasesDatos, FechaHoy(app), base, carpeta, bitacora);
+    ActualizaCopia(app.state<AjustesConexion>().ClaveBasesDatos, FechaHoy(app), base, carpeta,
+                   *app.state<FallosVaciadoEmergencias>().Cuenta, bitacora);
     bitacora.escribe(app);
     PonPunteroNormal();
     // A copy that could not be made is told, not only logged.
@@ -419,6 +430,7 @@ void IniciaRenovacionCopiaServidor(App &app, const QString &principal)
     const QString base = RutaReal(principal);
     const QString servidor = CarpetaCopiaServidor(app);
     const QString emergencias = CarpetaEmergencias(app);
+    const std::shared_ptr<std::atomic<int>> fallosVaciado = app.state<FallosVaciadoEmergencias>().Cuenta;
     auto resultado = std::make_shared<EstadoRenovacionEmergencias::Resultado>();
     estado.resultado = resultado;
     estado.Informada = false;
@@ -434,7 +446,7 @@ void IniciaRenovacionCopiaServidor(App &app, const QString &principal)
                 fuenteDefectuosa = true;
             } else {
                 const int antes = int(bitacora.lineas.size());
-                ActualizaCopia(clave, fecha, base, servidor, bitacora);
+                ActualizaCopia(clave, fecha, base, servidor, *fallosVaciado, bitacora);
                 compactada = bitacora.lineas.size() == antes;  // made fresh, compacted on the way
             }
         }

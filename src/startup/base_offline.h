@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QThread>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -51,6 +52,16 @@ inline constexpr const char *kTablasVentasEmergencia[] = {
 // table's number alone); none on the server, which keeps them in mesas.
 QStringList TablasLineasMesaEscritorio(db::Connection &conn);
 
+// Failed emptyings of fresh emergency copies in this run of the program,
+// never set back: an emptying that fails is tried again on the same copy
+// until kIntentosVaciadoEmergencias have failed; after that a failure ends
+// it at once. Shared with the renewal's thread. Reached through
+// app.state<FallosVaciadoEmergencias>().
+inline constexpr int kIntentosVaciadoEmergencias = 5;
+struct FallosVaciadoEmergencias {
+    std::shared_ptr<std::atomic<int>> Cuenta = std::make_shared<std::atomic<int>>(0);
+};
+
 // When the folder's "Fecha.txt" is missing or more than 7 days old, makes a
 // fresh emergency copy of the desktop database file in the folder
 // ("emergencias.mdb"): a consistent copy of the file with its sales emptied,
@@ -58,7 +69,8 @@ QStringList TablasLineasMesaEscritorio(db::Connection &conn);
 // CompruebaBaseDatosMdb refuses writes "Base Datos defectuosa, copio
 // emergencias" to the day log. An emergency file in the folder that holds
 // sales of its own is never replaced. Failures go to the day log and are
-// told; a copy whose sales cannot be emptied is dropped, told as "Ventas no
+// told; a copy whose sales cannot be emptied, once the retries that
+// FallosVaciadoEmergencias allows have failed, is dropped, told as "Ventas no
 // borradas: " (first copy) or "Ventas no borradas emergencias : " (refresh)
 // with the error, and its date is not written.
 void ActualizaCopiaEmergencias(App &app, const QString &base, const QString &carpeta);

@@ -659,6 +659,45 @@ TEST_P(ActualizaEsquemaTest, AFailedStepChangesNothingAndTheOthersStillRun)
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("no ha terminado: se repetirá en el próximo arranque")));
 }
 
+// The batch tables come with the articles' further barcodes: only the
+// missing ones are made, and once the articles have the barcodes the step
+// makes none.
+TEST_P(ActualizaEsquemaTest, BatchTablesComeOnlyWithTheArticleBarcodesAndOnlyWhenMissing)
+{
+    db().execute(QStringLiteral("CREATE TABLE Lotes (Id integer, nombreLote text)"));
+    db().execute(QStringLiteral("INSERT INTO Lotes (Id, nombreLote) VALUES (1, 'L1')"));
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [](QDialog &d) { d.accept(); });  // the modifiers regrouped
+
+    ASSERT_TRUE(ActualizaEstructuraArticulosFamilias(t.app()));
+    t.dialogs().verifyAllShown();
+    for (const char *tabla : {"ArticulosProveedor", "AutoLotes", "LotesHistorico"})
+        EXPECT_TRUE(db().tableExists(QString::fromLatin1(tabla))) << tabla;
+    EXPECT_EQ(filas(QStringLiteral("SELECT Id, nombreLote FROM Lotes")), (std::vector<QStringList>{{"1", "L1"}}));
+    EXPECT_FALSE(tieneColumna(QStringLiteral("Lotes"), QStringLiteral("StockLote")));  // its layout kept
+    for (const char *c : {"codigobarras2", "codigobarras3", "codigobarras4", "codigobarras5", "codigobarras6",
+                          "DiasCaduca", "UnidadesPeso", "TieneLotes"})
+        EXPECT_TRUE(tieneColumna(QStringLiteral("MaestroArticulos"), QString::fromLatin1(c))) << c;
+    EXPECT_TRUE(tieneColumna(QStringLiteral("MaestroFamilia"), QStringLiteral("Padre")));
+
+    db().execute(QStringLiteral("DROP TABLE Lotes"));
+    ASSERT_TRUE(ActualizaEstructuraArticulosFamilias(t.app()));
+    EXPECT_FALSE(db().tableExists(QStringLiteral("Lotes")));
+}
+
+// The catalogue's translation tables: on the server only the missing ones
+// are made, one already there keeps its rows; a desktop file gets none.
+TEST_P(ActualizaEsquemaTest, TranslationTablesAreMadeOnTheServerOnlyWhenMissing)
+{
+    db().execute(QStringLiteral("CREATE TABLE Idioma (Id integer, Codigo text)"));
+    db().execute(QStringLiteral("INSERT INTO Idioma (Id, Codigo) VALUES (1, 'en')"));
+
+    ASSERT_TRUE(CreaTablasIdiomas(t.app()));
+    for (const char *tabla : {"ArticuloIdioma", "CalificadoresIdioma", "CategoriaTiendaOnlineIdioma", "FamiliaIdioma"})
+        EXPECT_EQ(db().tableExists(QString::fromLatin1(tabla)), isServer()) << tabla;
+    EXPECT_EQ(filas(QStringLiteral("SELECT Id, Codigo FROM Idioma")), (std::vector<QStringList>{{"1", "en"}}));
+    EXPECT_FALSE(tieneColumna(QStringLiteral("Idioma"), QStringLiteral("Activo")));
+}
+
 TEST_P(ActualizaEsquemaTest, FamiliesWithoutParentGetXXAndAnEmptyParentIsKept)
 {
     db().execute(QStringLiteral("ALTER TABLE MaestroFamilia ADD COLUMN Padre text"));

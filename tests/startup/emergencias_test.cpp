@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -103,6 +104,15 @@ TEST_F(CopiaEmergenciasTest, LaCopiaVaciaLasVentasYGuardaLaFecha)
     EXPECT_EQ(abre(base)->query(QStringLiteral("SELECT Stock FROM MaestroArticulos")).number(QStringLiteral("Stock")), 12);
     EXPECT_EQ(filas(base, "VentasSinZeta"), 1);  // the main file keeps its sales
     EXPECT_EQ(t.folder().read(QStringLiteral("copia/Fecha.txt")).value_or(QByteArray()).trimmed(), "05/03/2024");
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    // Dated today, the copy is fresh: a sale made since stays out of it, and
+    // the pointer is the default arrow again.
+    abre(base)->execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+    abre(base)->execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion) VALUES ('A2', 'Vermut')"));
+    ActualizaCopiaEmergencias(t.app(), base, t.folder().file(QStringLiteral("copia")));
+    EXPECT_EQ(filas(copia, "MaestroArticulos"), 1);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 // A damaged main file is not copied; the day log tells a first copy (no
@@ -116,14 +126,18 @@ TEST_F(CopiaEmergenciasTest, UnaBaseDefectuosaNoSeCopia)
         t.dialogs().expect(QStringLiteral("FrmMensaje"), [](QDialog &d) { d.accept(); });
     ActualizaCopiaEmergencias(t.app(), base, t.folder().file(QStringLiteral("copia")));
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Base Datos defectuosa, no copio emergencias")));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_FALSE(t.folder().exists(QStringLiteral("copia/emergencias.mdb")));
     ASSERT_TRUE(t.folder().write(QStringLiteral("copia/Fecha.txt"), "01/01/2024\r\n"));
     ActualizaCopiaEmergencias(t.app(), base, t.folder().file(QStringLiteral("copia")));
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Base Datos defectuosa, copio emergencias")));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 // A copy whose sales cannot be emptied is told and dropped, on a first copy
-// and on a refresh alike; no date makes it look fresh.
+// and on a refresh alike; no date makes it look fresh. The first call tries
+// the emptying five times; after five failures in the run, a later one
+// gives up at its first.
 TEST_F(CopiaEmergenciasTest, UnaCopiaQueNoSePuedeVaciarSeDiceYNoQueda)
 {
     const QString base = t.folder().file(QStringLiteral("BASE.MDB"));
@@ -133,8 +147,9 @@ TEST_F(CopiaEmergenciasTest, UnaCopiaQueNoSePuedeVaciarSeDiceYNoQueda)
     struct Caso {
         const char *fecha;  // the folder's date file before; null: no folder
         const char *aviso;
+        int fallosDespues;  // failed emptyings counted in the run after the call
     };
-    const Caso casos[] = {{nullptr, "Ventas no borradas: "}, {"01/01/2024\r\n", "Ventas no borradas emergencias : "}};
+    const Caso casos[] = {{nullptr, "Ventas no borradas: ", 5}, {"01/01/2024\r\n", "Ventas no borradas emergencias : ", 6}};
     for (const Caso &c : casos) {
         if (c.fecha) {
             ASSERT_TRUE(t.folder().write(QStringLiteral("copia/Fecha.txt"), c.fecha));
@@ -150,6 +165,7 @@ TEST_F(CopiaEmergenciasTest, UnaCopiaQueNoSePuedeVaciarSeDiceYNoQueda)
         EXPECT_GT(aviso.size(), int(qstrlen(c.aviso)));  // the error follows
         EXPECT_FALSE(t.folder().exists(QStringLiteral("copia/emergencias.mdb")));
         EXPECT_NE(t.folder().read(QStringLiteral("copia/Fecha.txt")).value_or(QByteArray()).trimmed(), "05/03/2024");
+        EXPECT_EQ(t->state<FallosVaciadoEmergencias>().Cuenta->load(), c.fallosDespues);
     }
 }
 
