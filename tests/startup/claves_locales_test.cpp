@@ -457,7 +457,9 @@ TEST(ClavesLocales, CashDrawerIntervalComesFromItsFile)
         const char *contenido;  // nullptr: no file
         int esperado;
     };
-    for (const CasoIntervalo &c : {CasoIntervalo{nullptr, 250}, {"100", 100}, {"600", 250}, {"0", 250}, {"x", 250}}) {
+    for (const CasoIntervalo &c : {CasoIntervalo{nullptr, 250}, {"100", 100}, {"600", 250}, {"0", 250}, {"x", 250},
+                                   {"500", 250}, {"1000", 250}, {"-5", 250}, {"499.6", 500}, {"499,6", 500},
+                                   {"120\r\n", 120}, {"  80\n", 80}}) {
         SCOPED_TRACE(c.contenido ? c.contenido : "no file");
         tpv::test::TestApp t;
         if (c.contenido) {
