@@ -7,6 +7,7 @@
 #include "core/data_environment.h"
 #include "core/errores.h"
 #include "core/formato.h"
+#include "core/puntero_raton.h"
 #include "core/totales_documento.h"
 #include "core/registro_diario.h"
 #include "core/reservas_dia.h"
@@ -513,6 +514,7 @@ bool RecalculaEstoyAnulado(App &app)
 
 bool CreaEstoyAnulado(App &app)
 {
+    const PunteroEsperaMientras espera;
     return PasoEsquema(app, QStringLiteral("EstoyAnulado"), [](db::Connection &conn) {
         AnadeColumnaDeclarada(conn, QStringLiteral("Ventas"), QStringLiteral("EstoyAnulado"));
         AnadeColumnaDeclarada(conn, QStringLiteral("VentasSinZeta"), QStringLiteral("EstoyAnulado"));
@@ -871,7 +873,7 @@ bool ActualizaEstructuraCartaVirtual(App &app)
         if (AnadeSiFalta(conn, QStringLiteral("DefMesas"), QStringLiteral("AvisoCartaOnline")))
             conn.execute(TPV_SQL("UPDATE DefMesas SET AvisoCartaOnline = '00000000'"));
         if (AnadeSiFalta(conn, QStringLiteral("DefMesas"), QStringLiteral("AvisoFechaHora")))
-            conn.execute(TPV_SQL("UPDATE DefMesas SET AvisoFechaHora = ?"), {ahora});
+            conn.execute(TPV_SQL("UPDATE DefMesas SET AvisoFechaHora = ?"), {QDateTime(ahora.date(), QTime(0, 0))});
         AnadeSiFalta(conn, QStringLiteral("mesas"), QStringLiteral("sesion"));
         if (AnadeSiFalta(conn, QStringLiteral("FormasPago"), QStringLiteral("VisiblesTablets")))
             conn.execute(TPV_SQL("UPDATE FormasPago SET VisiblesTablets = ?"), {true});

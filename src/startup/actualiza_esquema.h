@@ -79,6 +79,7 @@ bool ActualizaCalificadores(App &app);
 // Ventas and VentasSinZeta.EstoyAnulado, added when missing, then every
 // flag derived again from the annulling documents (RecalculaEstoyAnulado):
 // a document is annulled when another one names it in DocumentoAnula.
+// The busy pointer is shown meanwhile; the default arrow is back after.
 bool CreaEstoyAnulado(App &app);
 // Server only: the id columns of the four sales tables, and the key
 // constraints named like "lineasve" of the two line tables, are dropped

@@ -8,10 +8,12 @@
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/registro_diario.h"
+#include "core/puntero_raton.h"
 #include "core/rutas_ficheros.h"
 #include "platform/connection.h"
 #include "platform/statement_registry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -115,12 +117,17 @@ void EjecutaScriptsSql(App &app, short tipo)
     const QString sub = subcarpeta(tipo);
     const QDir carpeta(sub.isEmpty() ? raiz : RutaEnCarpetaPrograma(app, QStringLiteral("sql_script/") + sub));
     const QStringList ficheros = carpeta.entryList(QDir::Files, QDir::Name);
-    if (ficheros.isEmpty())
+    if (ficheros.isEmpty()) {
+        PonPunteroNormal();
         return;
+    }
 
     DataConnection &c1 = BasePrincipal(app);
     const bool servidor = app.state<AjustesConexion>().EsSqlServer;
     for (const QString &fichero : ficheros) {
+        // The screen is painted between two scripts; a key pressed
+        // meanwhile waits, so the login is not entered twice.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         const QString ruta = carpeta.filePath(fichero);
         try {
             QFile f(ruta);
@@ -150,6 +157,7 @@ void EjecutaScriptsSql(App &app, short tipo)
             EscribeLog(app, QStringLiteral("Fallo al añadir ") + fichero);
         }
     }
+    PonPunteroNormal();
 }
 
 } // namespace tpv

@@ -41,7 +41,8 @@ bool EjecutaScriptsActualizador(App &app);
 // the drop and the script run in one transaction on Connection1 (the till's
 // own login), so a script that fails leaves the old object in place. A file
 // that ran is deleted, one that failed is kept and logged "Fallo al añadir
-// <file>". Never throws.
+// <file>". The screen is painted before each file, and the pointer is the
+// default arrow once the run ends. Never throws.
 void EjecutaScriptsSql(App &app, short tipo);
 
 } // namespace tpv

@@ -10,6 +10,7 @@
 #include "core/data_environment.h"
 #include "core/documentos_venta.h"
 #include "core/mensajes.h"
+#include "core/puntero_raton.h"
 #include "platform/schema.h"
 #include "core/venta_abierta.h"
 #include "state/interruptores_inicio.h"
@@ -24,6 +25,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QSet>
 #include <QThread>
@@ -339,7 +341,9 @@ TEST_P(ActualizaEsquemaTest, WebMenuOrdersSurchargeAndCustomerStepsFillOnlyInThe
     }
     EXPECT_EQ(filas(QStringLiteral("SELECT AvisoCartaOnline, OperadorBloqueo FROM DefMesas")),
               (std::vector<QStringList>{{"00000000", ""}}));
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM DefMesas WHERE AvisoFechaHora IS NOT NULL")), 1);
+    // The tables already stored take today's date for their notices.
+    EXPECT_EQ(valor(QStringLiteral("SELECT AvisoFechaHora FROM DefMesas")).toDateTime(),
+              QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
     // The online orders' step widens the modifiers' description to 50.
     db().execute(QStringLiteral("INSERT INTO Calificadores (Codigo, Descripcion) VALUES ('L1', ?)"),
                  {QStringLiteral("Sin gluten, sin lactosa y con la salsa aparte")});
@@ -566,7 +570,9 @@ TEST_P(ActualizaEsquemaTest, AnnulledFlagsFollowTheAnnullingDocumentsInEitherPer
         return columna(QStringLiteral("SELECT Documento FROM Ventas WHERE EstoyAnulado <> 0 UNION "
                                       "SELECT Documento FROM VentasSinZeta WHERE EstoyAnulado <> 0 ORDER BY 1"));
     };
+    PonPunteroEspera();
     EXPECT_TRUE(CreaEstoyAnulado(t.app()));
+    EXPECT_FALSE(QGuiApplication::overrideCursor()) << "the default arrow is back";
     EXPECT_EQ(anulados(), (QStringList{"F1", "F4"}));
     // A flag without an annulling document is put right; a second run changes nothing else.
     db().execute(QStringLiteral("UPDATE Ventas SET EstoyAnulado = 1 WHERE Documento = 'F2'"));

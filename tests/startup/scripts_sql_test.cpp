@@ -5,7 +5,11 @@
 #include "support/test_app.h"
 #include "support/test_database.h"
 
+#include "core/puntero_raton.h"
+
+#include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +90,66 @@ TEST_P(ScriptsSqlTest, TheLoginsRoutineTestLooksInTheDatabasesOwnSchema)
     for (const auto &c : casos)
         EXPECT_EQ(DameProcedimientosAlmacenados(t.app(), QString::fromLatin1(c.nombre)), c.existe) << c.nombre;
     db().executeScript(QStringLiteral("DROP PROCEDURE tpv_proc; DROP SCHEMA tpv_otro CASCADE"));
+}
+
+// A run paints the screen before each script (a call queued before it has
+// run by its end) and leaves the default arrow, with scripts to apply or
+// with none.
+TEST_P(ScriptsSqlTest, ARunPaintsTheScreenAndEndsWithTheDefaultPointer)
+{
+    for (const bool conScript : {true, false}) {
+        if (conScript)
+            script("CREATE FUNCTION tpv_doble(x integer) RETURNS integer AS 'SELECT x * 2' LANGUAGE sql");
+        bool pintada = false;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [&pintada] { pintada = true; }, Qt::QueuedConnection);
+        PonPunteroEspera();
+        EjecutaScriptsSql(t.app(), 2);
+        if (conScript) {
+            EXPECT_TRUE(pintada);
+        }
+        EXPECT_FALSE(QGuiApplication::overrideCursor()) << conScript;
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(t.folder().exists(QStringLiteral("sql_script/functions/tpv_doble.sql")));
+}
+
+// The web-menu updater is to run the waiting scripts only when it is
+// installed and the procedures' folder holds a file; the program's own
+// updater is looked for on its own.
+TEST_P(ScriptsSqlTest, TheUpdatersAreToldByTheirProgramsAndTheWaitingScripts)
+{
+    const QString web = QStringLiteral("CARTAWEB/servidor/databaseupdater/databaseupdater.exe");
+    const QString propio = QStringLiteral("servidor/databaseupdater/databaseupdater.exe");
+    const struct {
+        const char *caso;
+        QStringList ficheros;
+        QStringList carpetas;
+        bool ejecuta;
+        bool existePropio;
+    } casos[] = {
+        {"nothing installed", {}, {}, false, false},
+        {"web updater, no script folder", {web}, {}, false, false},
+        {"web updater, empty script folder", {web}, {QStringLiteral("sql_script/procedure")}, false, false},
+        {"web updater, one script", {web, QStringLiteral("sql_script/procedure/alta.sql")}, {}, true, false},
+        {"own updater only, one script", {propio, QStringLiteral("sql_script/procedure/alta.sql")}, {}, false, true},
+        {"both updaters, one script", {web, propio, QStringLiteral("sql_script/procedure/alta.sql")}, {}, true, true},
+        {"names spelled as installed",
+         {QStringLiteral("CartaWeb/servidor/DatabaseUpdater/DatabaseUpdater.exe"), QStringLiteral("sql_script/Procedure/alta.sql")},
+         {},
+         true,
+         false},
+    };
+    for (const auto &c : casos) {
+        for (const char *raiz : {"CartaWeb", "CARTAWEB", "servidor", "sql_script"})
+            QDir(t.folder().file(QString::fromLatin1(raiz))).removeRecursively();
+        for (const QString &f : c.ficheros)
+            ASSERT_TRUE(t.folder().write(f, "x")) << c.caso;
+        for (const QString &d : c.carpetas)
+            ASSERT_TRUE(QDir().mkpath(t.folder().file(d))) << c.caso;
+        EXPECT_EQ(EjecutaScriptsActualizador(t.app()), c.ejecuta) << c.caso;
+        EXPECT_EQ(ExisteActualizadorBaseDatos(t.app()), c.existePropio) << c.caso;
+    }
 }
 
 TPV_SERVER_TEST_SUITE(ScriptsSqlTest);
