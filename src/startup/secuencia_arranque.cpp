@@ -87,6 +87,7 @@ void PreparaImagenesTeclado(FrmInicio &form)
     ui::CargaImagenesTeclado(form);
     form.Aceptarr[3]->setPicture(dib::numeros(12));
     form.Aceptarr[2]->setPicture(dib::numeros(13));
+    form.Command3->setPicture(dib::Menosusado(14));
     form.fpEmer->setPicture(dib::ImageList128(29));
 }
 

@@ -20,6 +20,7 @@
 #include "core/sistema.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 #include "core/servicios.h"
@@ -377,6 +378,15 @@ TEST_P(ArranqueCompletoTest, LeavesTheFormReadyForTheLogin)
     for (const ui::TouchButton *tecla : form.Aceptarr)
         EXPECT_TRUE(tecla->isVisibleTo(&form));
     EXPECT_FALSE(form.Barra->isVisibleTo(&form));
+    // The keys below the keypad carry their pictures: accept and clear,
+    // the attendance clock and the support key.
+    const auto mismaImagen = [](const ui::TouchButton *tecla, const QPixmap &esperada) {
+        return !esperada.isNull() && tecla->picture().toImage() == esperada.toImage();
+    };
+    EXPECT_TRUE(mismaImagen(form.Aceptarr[3], ui::FrmDibujosMesas::numeros(12)));
+    EXPECT_TRUE(mismaImagen(form.Aceptarr[2], ui::FrmDibujosMesas::numeros(13)));
+    EXPECT_TRUE(mismaImagen(form.Command3, ui::FrmDibujosMesas::Menosusado(14)));
+    EXPECT_TRUE(mismaImagen(form.fpEmer, ui::FrmDibujosMesas::ImageList128(29)));
     EXPECT_EQ(form.Label3->text(), t.folder().path() + u'/' + kBase);
     EXPECT_EQ(st().ContadorAvisoDatosCentral, 10);
     EXPECT_TRUE(form.Label1->text().isEmpty());
