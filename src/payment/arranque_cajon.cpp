@@ -1,6 +1,10 @@
 #include "payment/arranque_cajon.h"
 
 #include "core/app.h"
+#include "platform/vb_format.h"
+#include "state/ajustes_cajon_automatico.h"
+#include "state/estado_cajon.h"
+#include "state/parametros_cobro.h"
 
 namespace tpv {
 
@@ -31,6 +35,12 @@ void MuestraBotonCajon(App &app, const QString &cajonTipo)
     auto &a = app.state<ArranqueCajon>();
     a.fpBtn1Caption = TextoBotonCajon(cajonTipo);
     a.fpBtn1Visible = cajonTipo != u"1";
+}
+
+bool ServimosCajonConPrograma(App &app)
+{
+    const auto n = fmt::parseNumber(app.state<ParametrosCobro>().CajonTipo);
+    return n && *n >= 2 && app.state<EstadoCajon>().ConCajonAuto && app.state<AjustesCajonAutomatico>().CajonServidor;
 }
 
 } // namespace tpv

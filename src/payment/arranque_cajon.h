@@ -16,4 +16,10 @@ QString TextoBotonCajon(const QString &cajonTipo);
 // reading CAJON_TIPO while the machine is in use.
 void MuestraBotonCajon(App &app, const QString &cajonTipo);
 
+// This till serves an automatic cash machine with a control program: the
+// number in CajonTipo is 2 or more, the machine is in use (ConCajonAuto)
+// and this till serves it (CajonServidor). Its program is started then, and
+// the start form offers its restart button only then.
+bool ServimosCajonConPrograma(App &app);
+
 } // namespace tpv

@@ -396,8 +396,7 @@ void leeCajonTipo(LecturaParametrosGlobales &l, const QVariant &valor)
     if (!local.isEmpty())
         l.app.state<ParametrosCobro>().CajonTipo = local;
     auto &cajon = l.app.state<EstadoCajon>();
-    const auto n = fmt::parseNumber(l.app.state<ParametrosCobro>().CajonTipo);
-    if (n && *n >= 2 && cajon.ConCajonAuto && l.app.state<AjustesCajonAutomatico>().CajonServidor)
+    if (ServimosCajonConPrograma(l.app))
         ArrancaSistemaCajon(l.app);
     if (!cajon.ConCajonAuto)
         return;

@@ -36,6 +36,7 @@
 #include "core/avisos.h"
 #include "state/estado_facturacion_certificada.h"
 #include "fiscal/programa_firma.h"
+#include "payment/arranque_cajon.h"
 #include "state/estado_arranque_cajon.h"
 #include "state/estado_cajon.h"
 #include "payment/version_actualiza.h"
@@ -308,11 +309,11 @@ void Secuencia(App &app, FrmInicio &form)
     }
     PasoSecuenciaArranque([&] { form.fpEmer->setVisible(true); });
     PasoSecuenciaArranque([&] {
-        // The restart button as the global parameters left it, while the
-        // cash machine is still in use on this till.
+        // The restart button as the global parameters left it, while this
+        // till still serves a cash machine with a control program.
         const auto &cajon = app.state<ArranqueCajon>();
         form.fpBtn1->setCaption(cajon.fpBtn1Caption);
-        form.fpBtn1->setVisible(cajon.fpBtn1Visible && app.state<EstadoCajon>().ConCajonAuto && cajonAuto.CajonServidor);
+        form.fpBtn1->setVisible(cajon.fpBtn1Visible && ServimosCajonConPrograma(app));
     });
     PasoSecuenciaArranque([&] { ArrancaProgramasOpcionales(app); });
     PasoSecuenciaArranque([&] { CargaCalificadores(app); });

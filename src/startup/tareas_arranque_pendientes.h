@@ -21,8 +21,9 @@ void ArchivaLogsAnteriores(App &app);
 // The housekeeping: log files ("log_" in the name, ending TXT, DAT or LOG)
 // last written 3 or more days ago deleted from the program folder and its "logs"
 // folder (subfolders are not visited), and the cash machine's copies folder
-// "SEG_CAJON" removed. A file that cannot be deleted is logged ("Fallo al
-// borrar el documento <name>") and passed over.
+// "SEG_CAJON" removed with everything in it, read-only parts included. A log
+// that cannot be deleted, or is read-only, is logged ("Fallo al borrar el
+// documento <name>") and passed over.
 void LimpiaCarpetasLog(App &app);
 // The camera link, when this till uses one (CON_CAMARAS).
 void ArrancaEnlaceCamarasInicio(App &app);

@@ -64,12 +64,36 @@ void BorraLogAntiguo(App &app, const QFileInfo &fichero, const QDate &hoy)
     // day only, and the file systems here keep no settable creation date.
     if (fichero.lastModified().date().daysTo(hoy) < 3)
         return;
+    // A read-only log is not forced: the system here would delete it all
+    // the same, so it is refused before the attempt.
     QFile f(fichero.absoluteFilePath());
-    if (!f.remove()) {
-        MuestraEstadoArranque(app, f.errorString());
+    QString error;
+    if (!(fichero.permissions() & QFileDevice::WriteOwner))
+        error = QStringLiteral("El fichero es de solo lectura");
+    else if (!f.remove())
+        error = f.errorString();
+    if (!error.isEmpty()) {
+        MuestraEstadoArranque(app, error);
         EscribeLog(app, QStringLiteral("Fallo al borrar el documento ") + nombre);
-        EscribeLog(app, f.errorString());
+        EscribeLog(app, error);
     }
+}
+
+// Removes a folder with everything in it, read-only subfolders included:
+// each is made writable first, or its files could not go.
+bool BorraCarpetaEntera(const QString &ruta)
+{
+    QDir carpeta(ruta);
+    if (!carpeta.exists())
+        return true;
+    const QFileInfo info(ruta);
+    if (!info.isSymLink())
+        QFile::setPermissions(ruta, info.permissions() | QFileDevice::WriteOwner | QFileDevice::ReadOwner
+                                        | QFileDevice::ExeOwner);
+    for (const QFileInfo &sub : carpeta.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        if (!sub.isSymLink())
+            BorraCarpetaEntera(sub.absoluteFilePath());
+    return carpeta.removeRecursively();
 }
 
 } // namespace
@@ -139,9 +163,9 @@ void LimpiaCarpetasLog(App &app)
             QCoreApplication::processEvents();
         }
     }
-    QDir cajon(programa + QStringLiteral("/SEG_CAJON"));
-    if (cajon.exists() && !cajon.removeRecursively())
-        EscribeLog(app, QStringLiteral("Fallo al borrar la carpeta ") + cajon.path());
+    const QString cajon = programa + QStringLiteral("/SEG_CAJON");
+    if (!BorraCarpetaEntera(cajon))
+        EscribeLog(app, QStringLiteral("Fallo al borrar la carpeta ") + cajon);
     MuestraEstadoArranque(app, QString());
 }
 

@@ -45,6 +45,8 @@ void LeerPubli(App &app)
                     db::applySchema(c, {t});
         }
         db::Recordset rs = c.query(TPV_SQL("SELECT Texto FROM publicidad ORDER BY id"));
+        // The declared schema makes the table, empty, with every new
+        // database: an empty table is one no start has seeded yet.
         if (rs.isEmpty()) {
             for (const QString &texto : propios)
                 c.execute(TPV_SQL("INSERT INTO publicidad (Texto) VALUES (?)"), {EncriptaTexto(texto, clave)});

@@ -1,6 +1,7 @@
 // The start-up sequence of the start form, run whole on a desktop database
 // in the program folder.
 #include "state/ajustes_caja.h"
+#include "state/ajustes_cajon_automatico.h"
 #include "core/lineas_mesa.h"
 #include "platform/schema.h"
 #include "core/data_environment.h"
@@ -13,6 +14,7 @@
 #include "state/parametros_cierre.h"
 #include "access/frm_apertura_sesion.h"
 #include "startup/avisos_inicio.h"
+#include "startup/dialogo_acceso.h"
 #include "startup/frm_inicio.h"
 #include "startup/parametros_locales.h"
 #include "startup/secuencia_arranque.h"
@@ -481,6 +483,48 @@ TEST_F(SecuenciaArranqueTest, OnTheOfflineDatabaseThePowerOffRunsNoBlindZ)
         EXPECT_TRUE(caja->state<EstadoSecuenciaArranque>().ArranqueHecho);
         EXPECT_EQ(caja->state<AjustesConexion>().ModoOffline, offline);
         EXPECT_EQ(caja->state<ParametrosCierre>().ZetaCiegaAuto, !offline) << mensajes.join(u'|').toStdString();
+    }
+}
+
+// The cash machine's restart key reaches the login only for a machine type
+// numbered 2 or more that this till serves; a type that is no number shows
+// no key, though the global parameters gave it a caption.
+TEST_F(SecuenciaArranqueTest, TheRestartKeyIsOfferedForANumberedMachineThisTillServes)
+{
+    const struct {
+        const char *tipo;
+        bool sirve;
+        bool visible;
+    } casos[] = {{"10", true, true}, {"ABC", true, false}, {"0", true, false}, {"10", false, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + (c.sirve ? " sirve" : " no sirve"));
+        test::TestApp caja;
+        caja->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"),
+                                            QStringLiteral("ClaveBasesDatos"), QString());
+        caja->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                            QStringLiteral("UltimaActualizacion"), QStringLiteral("2"));
+        caja->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                            QStringLiteral("CajonAutomatico"), QStringLiteral("S"));
+        FrmInicio inicio{caja.app()};
+        inicio.Timer2->stop();
+        preparaTienda(caja, db::CurrentSchemaVersion);
+        {
+            auto base = db::openConnection(db::ConnectionString::desktop(caja.folder().file(kBase), QString()));
+            base->execute(QStringLiteral("DELETE FROM Parametros WHERE Codigo = 'CAJON_TIPO'"));
+            base->execute(QStringLiteral("INSERT INTO Parametros (Codigo, Valor, Descripcion) VALUES ('CAJON_TIPO', ?, 'prueba')"),
+                          {QString::fromLatin1(c.tipo)});
+        }
+        caja->state<AjustesCajonAutomatico>().CajonServidor = c.sirve;
+        bool visible = !c.visible;
+        caja.dialogs().expect(QStringLiteral("VerificationDialog2Sinhuella"), [&](QDialog &d) {
+            visible = static_cast<VerificationDialog2Sinhuella &>(d).fpBtn1->isVisibleTo(&d);
+            d.reject();
+        });
+
+        SecuenciaArranque(caja.app(), inicio);
+
+        caja.dialogs().verifyAllShown();
+        EXPECT_EQ(visible, c.visible);
     }
 }
 

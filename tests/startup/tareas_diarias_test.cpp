@@ -92,6 +92,33 @@ TEST_F(TareasDiariasTest, TheHousekeepingWaitsForMoreThanThreeDays)
     }
 }
 
+TEST_F(TareasDiariasTest, AReadOnlyLogStaysWhileTheCashCopiesGoWhole)
+{
+    fichero(QStringLiteral("log_100324.dat"), 6);
+    fichero(QStringLiteral("log_110324.dat"), 5);
+    fichero(QStringLiteral("SEG_CAJON/copia/entrada.txt"));
+    fichero(QStringLiteral("SEG_CAJON/salida.txt"));
+    const auto soloLectura = [this](const char *nombre) {
+        const QString ruta = t.folder().file(QString::fromLatin1(nombre));
+        ASSERT_TRUE(QFile::setPermissions(ruta, QFileDevice::ReadOwner | QFileDevice::ReadUser
+                                                    | (QFileInfo(ruta).isDir() ? QFileDevice::ExeOwner | QFileDevice::ExeUser
+                                                                               : QFileDevice::Permissions())));
+    };
+    soloLectura("log_100324.dat");
+    soloLectura("SEG_CAJON/salida.txt");
+    soloLectura("SEG_CAJON/copia/entrada.txt");
+    soloLectura("SEG_CAJON/copia");
+
+    LimpiaCarpetasLog(t.app());
+
+    EXPECT_TRUE(existe(QStringLiteral("log_100324.dat")));
+    EXPECT_FALSE(existe(QStringLiteral("log_110324.dat")));
+    EXPECT_FALSE(existe(QStringLiteral("SEG_CAJON")));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Fallo al borrar el documento log_100324.dat"))) << t.dayLog().toStdString();
+    EXPECT_FALSE(t.dayLog().contains(QStringLiteral("log_110324.dat"))) << t.dayLog().toStdString();
+    QFile::setPermissions(t.folder().file(QStringLiteral("log_100324.dat")), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 } // namespace
 
 namespace {
