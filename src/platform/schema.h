@@ -47,6 +47,7 @@ inline constexpr SchemaVersionMark SchemaVersions[] = {
     {46, "b636b6dfc4dc0f2a"},
     {47, "5f8793a81f2cf865"},
     {48, "027bd3151861534e"},
+    {49, "daa18e21071f9faa"},
 };
 
 // The schema version this program brings (the Parametros row VERSION_ACTUALIZA).

@@ -42,7 +42,7 @@ const QSet<QString> kTablasNuevas{
     "ivastotales", "mesasborradas", "lotes", "articulosproveedor", "autolotes", "lotes_historico", "lotehistorico",
     "loteshistorico", "calificadorgrupo", "impresorasremotasdefecto", "idioma", "articuloidioma",
     "calificadoresidioma", "categoriatiendaonlineidioma", "familiaidioma", "avisoweb", "avisococina", "controlpresencia",
-    "familiacarta", "familiacartafamilia", "carta", "cartafamiliacarta", "pedidoonline"};
+    "familiacarta", "familiacartafamilia", "carta", "cartafamiliacarta", "pedidoonline", "modificaarticulosweb"};
 const QMap<QString, QStringList> kColumnasNuevas{
     {"aparcados", {"responsable", "referencialinea", "nlinea_mesa", "grupo"}},
     {"aparcadospedidos",
@@ -74,7 +74,9 @@ const QMap<QString, QStringList> kColumnasNuevas{
     {"previsiondepagos", {"formaspago", "idcobroprevision"}},
     {"tiposiva", {"codigorecargo"}},
     {"prepagosreserva", {"z"}},
-    {"ordenesimpresion", {"operador"}},
+    {"ordenesimpresion",
+     {"operador", "formapago", "descuento", "formapago1", "importe1", "formapago2", "importe2", "tipodocumento",
+      "lineas", "clientes", "cliente", "modificadorimpresion", "modificadorimpresioncantidad", "bote", "comensales"}},
 };
 
 std::vector<db::SchemaTable> EsquemaAntiguo()
@@ -204,8 +206,12 @@ TEST_P(ActualizaEsquemaTest, ThePassBringsAnOldDatabaseForwardFillsWhatItAddsAnd
     EXPECT_EQ(LeeAjuste(t.app(), "ValoresDefecto", QStringLiteral("ENVIO_PALVO_CLOUD"), QString()),
               isServer() ? QStringLiteral("S") : QString());
 
-    // A print order already queued gets no operator.
+    // A print order already queued gets no operator and carries no sale.
     EXPECT_EQ(filas(QStringLiteral("SELECT nmesa, operador FROM OrdenesImpresion")), (std::vector<QStringList>{{"4", ""}}));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM OrdenesImpresion WHERE FormaPago IS NULL AND Importe1 IS NULL "
+                                    "AND Lineas IS NULL AND Comensales IS NULL")),
+              1);
+    EXPECT_TRUE(db().tableExists(QStringLiteral("ModificaArticulosWeb")));
 
     // Stored reservations keep their number; they come from no outside
     // service; an existing place takes reservations.

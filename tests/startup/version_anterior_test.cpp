@@ -187,8 +187,14 @@ TEST_P(VersionAnteriorTest, TheUpgradeBringsTheSchemaConvertsThePrepaymentAndKee
     EXPECT_EQ(version(), QString::number(db::CurrentSchemaVersion));
     const QString log = t.dayLog();
     EXPECT_TRUE(log.contains(QStringLiteral("Base de datos actualizada de la versión 44 a la versión %1. Tablas nuevas: "
-                                            "AvisosDocumentosPerdidos, DocumentosPerdidos, PagosProveedorCaja, PrepagosReserva, TicketsSustituidos. Columnas nuevas: "
-                                            "ordenesimpresion.operador. Prepagos de reservas convertidos en cobros: 1")
+                                            "AvisosDocumentosPerdidos, DocumentosPerdidos, ModificaArticulosWeb, PagosProveedorCaja, PrepagosReserva, "
+                                            "TicketsSustituidos. Columnas nuevas: ordenesimpresion.Bote, ordenesimpresion.Cliente, "
+                                            "ordenesimpresion.Clientes, ordenesimpresion.Comensales, ordenesimpresion.FormaPago, "
+                                            "ordenesimpresion.FormaPago1, ordenesimpresion.FormaPago2, ordenesimpresion.Importe1, "
+                                            "ordenesimpresion.Importe2, ordenesimpresion.Lineas, ordenesimpresion.ModificadorImpresion, "
+                                            "ordenesimpresion.ModificadorImpresionCantidad, ordenesimpresion.TipoDocumento, "
+                                            "ordenesimpresion.descuento, ordenesimpresion.operador. Prepagos de reservas convertidos en "
+                                            "cobros: 1")
                                  .arg(db::CurrentSchemaVersion)))
         << log.toStdString();
     EXPECT_FALSE(log.contains(QStringLiteral("Error al actualizar"))) << log.toStdString();
