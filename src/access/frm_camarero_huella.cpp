@@ -164,7 +164,7 @@ FrmCamareroHuella::FrmCamareroHuella(App &app, QWidget *parent, bool conLector)
     const QString ahora = QTime::currentTime().toString(QStringLiteral("HH:mm"));
     if (TocaRecargarOperadores(m_app))
         RecargaOperadoresPresencia();
-    Label3->setVisible(m_app.state<PuertoPulsera>().ErrorPuertoPulseras);
+    Label3->setVisible(m_app.state<PuertoPulsera>().FalloPuertoPulsera);
     const auto &totales = m_app.state<TotalesPantallaVentas>();
     if (totales.FpbTotalVisible) {
         FpbTotal->setText(totales.FpbTotal);

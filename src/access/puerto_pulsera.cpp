@@ -125,7 +125,11 @@ void AbrePuertoPulsera(App &app)
     }
     lector.BufferPulsera.clear();
     QSerialPort &puerto = *control;
-    const auto falla = [&app](const QString &error) { EscribeLog(app, QStringLiteral("Mspulseras ") + error); };
+    bool fallo = false;
+    const auto falla = [&app, &fallo](const QString &error) {
+        fallo = true;
+        EscribeLog(app, QStringLiteral("Mspulseras ") + error);
+    };
 
     if (puerto.isOpen())
         puerto.close();
@@ -148,7 +152,7 @@ void AbrePuertoPulsera(App &app)
         falla(QStringLiteral("Puerto sin asignar"));
     else if (!puerto.open(QIODevice::ReadWrite))
         falla(puerto.errorString());
-    lector.ErrorPuertoPulseras = !puerto.isOpen();
+    lector.FalloPuertoPulsera = fallo || !puerto.isOpen();
 
     ajustes.PuertoPulseraOper = nombre;
 }

@@ -19,8 +19,9 @@ struct PuertoPulsera {
     QString BufferPulsera;
     // Silence, in milliseconds, that ends a read.
     int TiempoRespScaner = 750;
-    // The last opening of the port failed (ErrorPuertoPulseras).
-    bool ErrorPuertoPulseras = false;
+    // A step of the last opening of the port failed (its port number, its
+    // line settings or the opening itself).
+    bool FalloPuertoPulsera = false;
 };
 
 // A read the readers send by themselves, never a wristband: dropped.
@@ -46,8 +47,9 @@ void AnadeCaracteresLector(QString &lectura, QByteArrayView llegada, AlEmpezar &
 // Opens the wristband reader's port (closing it first when open): the port
 // is PuertoPulseraOper ("COMn", mapped to its device by the machine
 // settings), the line settings ConfigPuertoPulsera ("9600,N,8,1"). Each
-// failing step writes "Mspulseras " + the error to the day log and the next
-// step runs. Afterwards PuertoPulseraOper reads "COM" + the number again.
+// failing step writes "Mspulseras " + the error to the day log, leaves
+// FalloPuertoPulsera set and the next step runs. Afterwards
+// PuertoPulseraOper reads "COM" + the number again.
 // What the reader sends is collected by MSPulseraOperador_OnComm.
 void AbrePuertoPulsera(App &app);
 

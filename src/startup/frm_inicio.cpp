@@ -100,7 +100,7 @@ FrmInicio::FrmInicio(App &app, QWidget *parent)
     auto *teclado = new QGridLayout(Frame1);
     teclado->setSizeConstraint(QLayout::SetFixedSize);
     txtCantidad = ui::Nombrado<ui::TouchEdit>(Frame1, QStringLiteral("txtCantidad"));
-    txtCantidad->setFont(ui::dialogFont(18, true));
+    txtCantidad->setFont(ui::dialogFont(36, true));  // large, as the login dialog's
     txtCantidad->setEchoMode(QLineEdit::Password);  // the operator's code
     ui::limitToColumns(txtCantidad, QStringLiteral("Operadores"), {QStringLiteral("Codigo"), QStringLiteral("CodigoBarras")});
     txtCantidad->setVisible(false);

@@ -35,6 +35,15 @@ public:
         }
     }
 
+    // Codes and passwords show a star for each character.
+    int styleHint(StyleHint sugerencia, const QStyleOption *opcion, const QWidget *widget,
+                  QStyleHintReturn *devuelto) const override
+    {
+        if (sugerencia == SH_LineEdit_PasswordCharacter)
+            return '*';
+        return QProxyStyle::styleHint(sugerencia, opcion, widget, devuelto);
+    }
+
     // Date and time boxes measure themselves without the style's sizes.
     void polish(QWidget *widget) override
     {
@@ -71,9 +80,14 @@ public:
 
 } // namespace
 
+QStyle *CreaEstiloTactil()
+{
+    return new EstiloTactil;
+}
+
 void InstalaEstiloTactil()
 {
-    QApplication::setStyle(new EstiloTactil);
+    QApplication::setStyle(CreaEstiloTactil());
 }
 
 QFont dialogFont(double pointSize, bool bold)

@@ -11,6 +11,7 @@
 class QObject;
 class QRect;
 class QSize;
+class QStyle;
 class QString;
 
 namespace tpv::ui {
@@ -27,7 +28,10 @@ inline const QColor kButtonText{20, 20, 20};
 // drop-down items, check boxes and scroll bars are at least this tall.
 inline constexpr int kTamanoTactil = 40;
 
-// Gives the whole program the touch measures above, over its own style.
+// The touch measures above over the platform's style; password boxes show
+// "*" for each character. The caller owns it.
+QStyle *CreaEstiloTactil();
+// Gives the whole program that style.
 void InstalaEstiloTactil();
 
 // The dialogs' typeface (Arial, or the system's nearest match).

@@ -133,6 +133,9 @@ TEST_F(AccesoInicioScreen, KeypadKeysEditTheCode)
     EXPECT_EQ(inicio.form.txtCantidad->text(), QStringLiteral("42-"));
     Aceptarr_Click(t.app(), inicio.form, 1);
     EXPECT_EQ(inicio.form.txtCantidad->text(), QStringLiteral("42"));
+    // The code is shown as large stars only.
+    EXPECT_EQ(inicio.form.txtCantidad->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(inicio.form.txtCantidad->font().pointSizeF(), 36.0);
 }
 
 TEST_F(AccesoInicioScreen, PeruvianTillOnSeriesCEndsTheProgramBeforeAnyKey)

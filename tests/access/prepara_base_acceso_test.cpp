@@ -152,6 +152,17 @@ TEST_P(PreparaBaseAccesoTest, WaitingProceduresGoToTheUpdaterThroughTheSiteLaunc
     EXPECT_EQ(args[2], QByteArray("ventas"));
     EXPECT_TRUE(args[3].endsWith("/sql_script"));
     EXPECT_TRUE(existe(QStringLiteral("sql_script/procedure/insertlines.sql")));
+
+    // With the main updater installed too, the main one is started, and
+    // its old log is removed first.
+    escribe(QStringLiteral("servidor/databaseupdater/databaseupdater.exe"), "");
+    escribe(QStringLiteral("servidor/databaseupdater/log.txt"), "anterior");
+    PreparaBaseAcceso(t.app());
+    const QList<QByteArray> principal = esperaFichero(QStringLiteral("servidor/databaseupdater/args.txt")).split('\n');
+    ASSERT_GE(principal.size(), 4);
+    EXPECT_TRUE(principal[0].endsWith("servidor/databaseupdater/databaseupdater.exe")) << principal[0].toStdString();
+    EXPECT_FALSE(principal[0].contains("CARTAWEB")) << principal[0].toStdString();
+    EXPECT_FALSE(existe(QStringLiteral("servidor/databaseupdater/log.txt")));
 }
 
 TPV_ENGINE_TEST_SUITE(PreparaBaseAccesoTest);

@@ -66,6 +66,30 @@ TEST(PuertoPulsera, EachFailingStepIsLoggedAndTheNextRuns)
     ASSERT_TRUE(log.has_value());
     EXPECT_TRUE(log->contains("Mspulseras Configuraci")) << log->toStdString();
     EXPECT_EQ(log->count("Mspulseras "), 2);
+    EXPECT_TRUE(t->state<tpv::PuertoPulsera>().FalloPuertoPulsera);
+}
+
+// The operator screens warn of the reader whenever a step of its opening
+// failed, also when the port itself opened; a clean opening clears it.
+TEST(PuertoPulsera, AFailedStepMarksTheReaderEvenWhenThePortOpens)
+{
+    tpv::test::PseudoTerminal lector;
+    ASSERT_TRUE(lector.isValid());
+    tpv::test::TestApp t;
+    asignaPuerto(t, QStringLiteral("COM4"), lector.slavePath());
+    auto &a = t->state<AjustesDispositivos>();
+    auto &pulsera = t->state<tpv::PuertoPulsera>();
+    a.PuertoPulseraOper = QStringLiteral("COM4");
+    a.ConfigPuertoPulsera = QStringLiteral("rapido");
+
+    tpv::AbrePuertoPulsera(t.app());
+    ASSERT_TRUE(pulsera.MSPulseraOperador->isOpen());
+    EXPECT_TRUE(pulsera.FalloPuertoPulsera);
+
+    a.ConfigPuertoPulsera = QStringLiteral("9600,n,8,1");
+    tpv::AbrePuertoPulsera(t.app());
+    ASSERT_TRUE(pulsera.MSPulseraOperador->isOpen());
+    EXPECT_FALSE(pulsera.FalloPuertoPulsera);
 }
 
 // A wristband read reaches the attendance screen in front without its

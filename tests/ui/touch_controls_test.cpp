@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLineEdit>
+#include <QStyle>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace tpv::ui {
 namespace {
@@ -29,6 +32,16 @@ TEST(Geometry, TwipsRoundToTheNearestPixel)
     EXPECT_EQ(twips(1500), 100);
     EXPECT_EQ(twips(-8), -1);
     EXPECT_EQ(twipsRect(150, 300, 1500, 750), QRect(10, 20, 100, 50));
+}
+
+TEST(TouchControlsScreen, ACodeBoxShowsAStarForEachCharacter)
+{
+    std::unique_ptr<QStyle> estilo(CreaEstiloTactil());
+    QLineEdit caja;
+    caja.setStyle(estilo.get());
+    caja.setEchoMode(QLineEdit::Password);
+    caja.setText(QStringLiteral("1234"));
+    EXPECT_EQ(caja.displayText(), QStringLiteral("****"));
 }
 
 TEST(TouchControlsScreen, ScrollKeysMoveTheGridARowAndStopAtItsEnds)
