@@ -685,6 +685,8 @@ void FrmVentasTactilSuper::Timer5_Timer()
         return;
     IntentaPaso(m_app, QStringLiteral("Error timer5 "), [&] {
         MuestraAvisoZapper();
+        // Each count follows its key: a key the load hid keeps its badge
+        // hidden too.
         if (Command5->isVisibleTo(FrameCentrado))
             ActualizaAparcados();
         if (Command3->isVisibleTo(FrameCentrado))

@@ -194,27 +194,26 @@ void PanelArticulos::pintaBoton(int i)
     const int puntos = pantallaLocal.TamanoLetraArticulo;
     const bool negrita = pantallaLocal.NegritaLetraArticulo;
     if (a.Foto == u"SINFOTO") {
-        paso([&] {
-            QString elegido;
-            if (a.DescripcionTactil.trimmed().isEmpty()) {
-                a.DescripcionTactil = a.Descripcion;
-                elegido = a.Descripcion;
-            } else {
-                elegido = imprimeEntradas ? a.Descripcion : a.DescripcionTactil;
-            }
-            boton->setPicture(QPixmap());
-            if (elegido.endsWith(u'&')) {
-                // Marked articles: black on red.
-                boton->setCaption(elegido.left(elegido.size() - 1));
-                boton->setBackColor(ColorDesdeNumero(255));
-                boton->setForeColor(ColorDesdeNumero(0));
-            } else {
-                boton->setCaption(imprimeEntradas ? a.Descripcion : a.DescripcionTactil);
-                ui::PonLetraDiseno(*boton, ui::dialogFont(puntos > 0 ? puntos : 9, negrita));
-                boton->setBackColor(ColorDesdeNumero(a.Color));
-                boton->setForeColor(ColorDesdeNumero(a.ColorTexto));
-            }
-        });
+        QString elegido;
+        if (a.DescripcionTactil.trimmed().isEmpty()) {
+            a.DescripcionTactil = a.Descripcion;
+            elegido = a.Descripcion;
+        } else {
+            elegido = imprimeEntradas ? a.Descripcion : a.DescripcionTactil;
+        }
+        boton->setPicture(QPixmap());
+        if (elegido.endsWith(u'&')) {
+            // Marked articles: black on red.
+            boton->setCaption(elegido.left(elegido.size() - 1));
+            boton->setBackColor(ColorDesdeNumero(255));
+            boton->setForeColor(ColorDesdeNumero(0));
+        } else {
+            boton->setCaption(imprimeEntradas ? a.Descripcion : a.DescripcionTactil);
+            // A colour that is not a number leaves only that colour out.
+            paso([&] { boton->setBackColor(ColorDesdeNumero(a.Color)); });
+            paso([&] { boton->setForeColor(ColorDesdeNumero(a.ColorTexto)); });
+            ui::PonLetraDiseno(*boton, ui::dialogFont(puntos > 0 ? puntos : 9, negrita));
+        }
         tira->hide();
     } else {
         boton->setCaption(QString());

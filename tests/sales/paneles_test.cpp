@@ -345,6 +345,28 @@ TEST_P(PanelArticulosScreen, ColoursPriceOfTheTariffAndLowStock)
     EXPECT_EQ(p.BtArticulo[2]->foreColor(), QColor(0, 0, 0));
 }
 
+// A colour that is not a number is logged and only that colour is missing:
+// the caption colour and the font of that button, and the next buttons,
+// are still drawn.
+TEST_P(PanelArticulosScreen, AColourThatIsNotANumberLeavesOnlyThatColourOut)
+{
+    articulo(QStringLiteral("A1"), QStringLiteral("F1"), QStringLiteral("N"), true, {}, QStringLiteral("verde"));
+    articulo(QStringLiteral("A2"), QStringLiteral("F1"), QStringLiteral("N"), true, {}, QStringLiteral("255"));
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET ColorTexto = '16711680'"));
+    t->state<tpv::AjustesPantallaVentas>().TamanoLetraArticulo = 14;
+
+    PanelArticulos p(t.app());
+    p.DimensionaArticulos(QStringLiteral("F1"));
+    p.MueveArticulos();
+    EXPECT_EQ(p.BtArticulo[0]->caption(), "A1");
+    EXPECT_EQ(p.BtArticulo[0]->foreColor(), QColor(0, 0, 255));
+    EXPECT_EQ(p.BtArticulo[0]->font().pointSize(), p.BtArticulo[1]->font().pointSize());
+    EXPECT_EQ(p.BtArticulo[1]->backColor(), QColor(255, 0, 0));
+    EXPECT_EQ(p.BtArticulo[1]->foreColor(), QColor(0, 0, 255));
+    EXPECT_FALSE(p.Frame4->isHidden());
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("MueveArticulos"))) << t.dayLog().toStdString();
+}
+
 TEST_P(PanelArticulosScreen, FamilyPressLoadsItsArticlesAndSecondPressClearsTheCode)
 {
     familiaDe(3, QStringLiteral("B"));

@@ -236,6 +236,26 @@ TEST_P(VentasDemoScreen, QuickPanelFollowsItsTimeWindows)
     EXPECT_EQ(articulosDelPanel(*screen->panelArticulos), familia);
 }
 
+// The quick panel shows what its rows name, sellable or not and of any
+// type; an article without a description keeps its place with its button
+// hidden, and the articles after it are still on the panel, with no notice.
+TEST_P(VentasDemoScreen, QuickPanelShowsEveryArticleItsRowsName)
+{
+    auto &c = t->state<tpv::DataEnvironment>().Connection1();
+    c.execute(QStringLiteral("UPDATE MaestroArticulos SET Vendible = ? WHERE Codigo = '0201'"), {false});
+    c.execute(QStringLiteral("UPDATE MaestroArticulos SET TipoArticulo = 'C' WHERE Codigo = '0202'"));
+    c.execute(QStringLiteral("UPDATE MaestroArticulos SET Descripcion = NULL, DescripcionTactil = NULL, Orden = -1 "
+                             "WHERE Codigo = '0101'"));
+    tpv::CargaRapidosHorario(t.app());
+
+    screen->CmdRapidos->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(screen->panelArticulos->catalogo().entrada(0).Codigo, QStringLiteral("0101"));
+    EXPECT_EQ(articulosDelPanel(*screen->panelArticulos),
+              (QStringList{QStringLiteral("0201"), QStringLiteral("0202"), QStringLiteral("0102")}));
+    EXPECT_FALSE(registro().contains(QStringLiteral("DimensionaArticulosRapidos"))) << registro().toStdString();
+}
+
 // The screen fits 1024x768 and 1920x1080 (scaled and centred). With
 // TPV_CAPTURAS set, the pictures are saved to <TPV_CAPTURAS>-<width>.png.
 TEST_P(VentasDemoScreen, FitsCommonScreens)
