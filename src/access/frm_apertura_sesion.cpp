@@ -3,6 +3,7 @@
 #include "access/frm_apagar.h"
 #include "access/frm_apertura_sesion_huella.h"
 #include "rights/lector_huellas.h"
+#include "rights/frm_clave.h"
 #include "rights/grupos_usuarios.h"
 #include "core/app.h"
 #include "core/avisos.h"
@@ -29,7 +30,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 
@@ -66,8 +66,7 @@ QTime horaVentana(const QString &texto, const QString &defecto)
 
 bool EsEntradaNumerica(const QString &texto)
 {
-    static const QRegularExpression numero(QStringLiteral("^[0-9]+(,[0-9]*)?$"));
-    return numero.match(texto).hasMatch();
+    return FrmClave::EsNumerico(texto);
 }
 
 FrmAperturaSesion::FrmAperturaSesion(App &app, QWidget *parent)

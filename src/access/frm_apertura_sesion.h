@@ -123,7 +123,7 @@ ResultadoAperturaSesion MuestraAperturaSesion(App &app, bool ocultaSalir, bool c
                                               const QString &mensaje);
 
 // A typed or read entry the keypads accept: digits with an optional
-// decimal comma.
+// decimal comma, the same test as the password keypad's (FrmClave).
 bool EsEntradaNumerica(const QString &texto);
 
 } // namespace tpv

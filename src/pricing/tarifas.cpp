@@ -146,8 +146,11 @@ QString DamePrecioTarifaLugar(App &app, const QString &etiqueta, const QString &
 double DamePvpArticulo(App &app, short tarifa, const QString &codigo)
 {
     const CacheArticulos &articulos = app.state<CatalogoArticulos>().RsArticulos;
-    if (!articulos.isOpen())  // the articles are not loaded: 0 would be a wrong price
+    // Without articles 0 would be a wrong price: the caller is told instead.
+    if (!articulos.isOpen())
         throw ErrorPrograma(3704, QStringLiteral("La operación no está permitida si el objeto está cerrado"));
+    if (articulos.recordCount() == 0)
+        throw ErrorPrograma(3021, QStringLiteral("No hay artículos cargados"));
     const ArticuloEnMemoria *a = articulos.busca(codigo);  // exact, letter case included
     if (!a || !enIntervalo(tarifa))
         return 0;

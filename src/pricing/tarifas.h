@@ -51,7 +51,7 @@ QString DamePrecioTarifaLugar(App &app, const QString &etiqueta, const QString &
 // The price of the article at the tariff (1 to 10) from the first row of
 // the cached articles (RsArticulos) with exactly that code, which the cache
 // is left on; 0 for another tariff or no such row. Throws when the cache is
-// closed or the price is null.
+// closed or empty, or the price is null.
 double DamePvpArticulo(App &app, short tarifa, const QString &codigo);
 
 // The unit price of the article at the tariff, read from MaestroArticulos:

@@ -103,7 +103,7 @@ TEST_F(AperturaSesionScreen, OnlyANumericEntryIsAccepted)
     const struct {
         const char *entrada;
         bool aceptada;
-    } casos[] = {{"0042", true}, {"12,5", true}, {"", false}, {"12a", false}, {"1.5", false}, {"-3", false}};
+    } casos[] = {{"0042", true}, {"12,5", true}, {",5", true}, {"", false}, {"12a", false}, {"1.5", false}, {"-3", false}};
     for (const auto &c : casos) {
         const QString entrada = QString::fromUtf8(c.entrada);
         const int r = muestra([&](FrmAperturaSesion &f) {

@@ -186,6 +186,9 @@ TEST(PvpArticulo, PriceOfTheFirstRowWithExactlyThatCode)
     QStringList columnas{"Codigo"};
     for (int i = 1; i <= 10; ++i)
         columnas << QStringLiteral("PVP%1").arg(i);
+    // Loaded without a single article: no price to give, not a price of 0.
+    t->state<tpv::CatalogoArticulos>().RsArticulos = tpv::db::Recordset(columnas, {});
+    EXPECT_THROW(tpv::DamePvpArticulo(t.app(), 1, QStringLiteral("A1")), tpv::ErrorPrograma);
     std::vector<tpv::db::Recordset::Row> filas;
     for (auto [codigo, base] : {std::pair{"a1", 100.0}, {"A1", 200.0}, {"A1", 300.0}, {"B2", 400.0}}) {
         tpv::db::Recordset::Row r{QString::fromLatin1(codigo)};
