@@ -622,6 +622,18 @@ void FrmVentasTactilSuper::textosYDibujos()
         for (const Boton &b : botones)
             if (b.texto)
                 b.boton->setCaption(QString::fromUtf8(b.texto));
+        // The cash key's picture comes with the pay keys' placing; its text
+        // is given with the others.
+        FpContado->setCaption(QStringLiteral("Contado"));
+    }
+    // The page keys of the article and family panels: arrows, their
+    // written marks kept only where the arrow cannot be drawn.
+    for (const auto &[boton, posicion] : {std::pair{panelArticulos->Command6, 22}, std::pair{panelArticulos->command4, 23},
+                                          std::pair{panelFamilias->IMAGE1, 22}, std::pair{panelFamilias->IMAGE2, 23}}) {
+        const QPixmap flecha = D::ImageList48(posicion);
+        boton->setPicture(flecha);
+        if (!flecha.isNull())
+            boton->setCaption(QString());
     }
     LblOcupacion->hide();
     for (const Boton &b : botones) {

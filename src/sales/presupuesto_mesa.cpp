@@ -50,6 +50,15 @@ void creaMesaPresupuesto(App &app, const QString &mesa, const QString &lugar, qi
          mesa.toInt()});
 }
 
+// Whether the prices of service place `lugar` include VAT (a missing
+// place or an unset flag counts as not).
+bool ivaIncluidoLugar(App &app, const QString &lugar)
+{
+    const db::Recordset rs =
+        SesionPrincipal(app).query(TPV_SQL("SELECT IvaIncluido FROM LugaresServicios WHERE Codigo = ?"), {lugar});
+    return !rs.isEmpty() && !rs.isNull(QStringLiteral("IvaIncluido")) && rs.yes(QStringLiteral("IvaIncluido"));
+}
+
 } // namespace
 
 QString TraePresupuestoAMesa(App &app, qint64 npre, const QList<LineaVenta> &lineas)
@@ -91,13 +100,20 @@ QString TraePresupuestoAMesa(App &app, qint64 npre, const QList<LineaVenta> &lin
             f.TipoArticulo = l.TipoArticulo.isEmpty() ? QStringLiteral("N") : l.TipoArticulo;
             InsertaLineaMesa(app, f);
         }
-        const QString cliente =
-            c.query(TPV_SQL("SELECT DniCliente FROM presupuesto WHERE npre = ?"), {npre}).text(QStringLiteral("DniCliente")).trimmed();
+        const db::Recordset pre =
+            c.query(TPV_SQL("SELECT DniCliente, IVa FROM presupuesto WHERE npre = ?"), {npre});
+        const QString cliente = pre.text(QStringLiteral("DniCliente")).trimmed();
+        // A budget that carries its VAT apart priced its lines without it:
+        // the table turns its place's VAT round where the two differ, so
+        // the closing adds the VAT the budget asks, and none to a budget
+        // priced with it.
+        const bool sinIvaPresupuesto = !pre.isNull(QStringLiteral("IVa")) && pre.number(QStringLiteral("IVa")) > 0;
+        const bool desactivaIva = ivaIncluidoLugar(app, lugar) == sinIvaPresupuesto;
         // Open with its lines, so that the sales screen takes its customer.
-        c.execute(TPV_SQL("UPDATE DefMesas SET Cliente = ?, Descuento = 0, Avisado = ?, Fecha = ?, Hora = ?, MesaAbierta = ?, "
-                          "HoraFin = 'SinHora' WHERE nMesa = ?"),
-                  {cliente.isEmpty() ? QStringLiteral("0") : cliente, false, ahora.date(), ahora.toString(QStringLiteral("HH:mm")),
-                   true, mesa});
+        c.execute(TPV_SQL("UPDATE DefMesas SET Cliente = ?, Descuento = 0, DesactivaIva = ?, Avisado = ?, Fecha = ?, Hora = ?, "
+                          "MesaAbierta = ?, HoraFin = 'SinHora' WHERE nMesa = ?"),
+                  {cliente.isEmpty() ? QStringLiteral("0") : cliente, desactivaIva, false, ahora.date(),
+                   ahora.toString(QStringLiteral("HH:mm")), true, mesa});
     }
     tx.commit();
     return mesa;

@@ -86,6 +86,33 @@ TEST_P(RecargaTarjetaTest, AnUnknownCardChangesNothing)
     EXPECT_DOUBLE_EQ(saldo("7"), 10.456);
 }
 
+TEST_P(RecargaTarjetaTest, PointsAreValuedByTheFirstBracketThatHoldsThem)
+{
+    struct Caso {
+        const char *nombre;
+        double limites[10];
+        double puntos;
+        double valor;
+    };
+    const Caso casos[] = {
+        {"limit belongs to its bracket", {100, 500, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000}, 100, 1.0},
+        {"just above goes to the next", {100, 500, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000}, 101, 2.02},
+        {"above every limit takes the tenth", {100, 500, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000}, 9000, 900},
+        {"all limits 0 take the tenth", {}, 50, 5.0},
+        {"all limits 0 and no points", {}, 0, 0},
+        {"first limit in order decides", {1000, 50, 2000, 0, 0, 0, 0, 0, 0, 0}, 40, 0.4},
+    };
+    auto &puntos = t->state<ParametrosPuntos>();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (int i = 0; i < 10; ++i) {
+            puntos.LimitePuntos[i] = c.limites[i];
+            puntos.ValorPuntos[i] = 0.01 * (i + 1);
+        }
+        EXPECT_NEAR(DameValorPuntos(t.app(), c.puntos), c.valor, 1e-9);
+    }
+}
+
 TEST_P(RecargaTarjetaTest, TheScreenFindsTheCardAndTopsItUp)
 {
     auto &puntos = t->state<ParametrosPuntos>();

@@ -48,9 +48,10 @@ protected:
     // line discounted 10 % more, a set menu with its dish: 3 x 3,50 less
     // 5 % is 9,975 -> 9,98 (3,325 a unit), 2 x 4,20 less 15 % is 7,14, the
     // menu 12,50 less 5 % is 11,875 -> 11,88. Total 29,00.
-    qint64 presupuesto(const QString &cliente = QStringLiteral("1002"))
+    qint64 presupuesto(const QString &cliente = QStringLiteral("1002"), bool ivaIncluido = true, Centimos *total = nullptr)
     {
         Presupuesto p;
+        p.IvaIncluido = ivaIncluido;
         p.NombreCliente = QStringLiteral("Eventos Norte S.L.");
         p.DniCliente = cliente;
         p.Fecha = QDate(2024, 3, 5);
@@ -65,7 +66,10 @@ protected:
         for (int i = 0; i < p.lineas.size(); ++i)
             p.lineas[i].linea = i + 1;
         AplicaTotalesPresupuesto(p);
-        EXPECT_EQ(p.total, 2900);
+        if (total)
+            *total = p.total;
+        else
+            EXPECT_EQ(p.total, 2900);
         EXPECT_EQ(GrabaPresupuesto(t.app(), p), GrabacionPresupuesto::Grabado);
         return p.npre;
     }
@@ -352,6 +356,35 @@ TEST_P(ServirPresupuestoTest, ASaleOnTheBudgetsOwnTableChargesItsTotalAndServesI
                                               QStringLiteral(".DTO.5% Menú del día"), QStringLiteral("MENU Croquetas")}));
         EXPECT_EQ(LeePresupuesto(t.app(), npre)->DocAsociado, h.text(QStringLiteral("Documento")));
         EXPECT_TRUE(DameLineasMesa(t.app(), mesa).isEmpty());
+        cambiomesa(t.app(), compartida);
+    }
+}
+
+// A budget priced without VAT carries it apart: its table adds it at the
+// closing, so the sale charges the budget's total with VAT; one priced with
+// VAT gets none added.
+TEST_P(ServirPresupuestoTest, ItsTableChargesTheVatTheBudgetCarriesApart)
+{
+    loadSaleState();
+    auto &imp = t->state<AjustesImpresion>();
+    imp.ImprimeTicket = imp.ImprimeTicketFijo = imp.ImprimeContado = false;
+    auto screen = openSalesScreen();
+    const QString compartida = t->state<EstadoVenta>().MesaActual;
+    for (const bool ivaIncluido : {false, true}) {
+        SCOPED_TRACE(ivaIncluido ? "priced with VAT" : "VAT apart");
+        Centimos total = 0;
+        const qint64 npre = presupuesto(QStringLiteral("1002"), ivaIncluido, &total);
+        EXPECT_EQ(total, ivaIncluido ? 2900 : 3190);
+        QString cliente;
+        const QString mesa = TraePresupuestoAMesa(t.app(), npre, LineasPresupuestoVenta(t.app(), npre, cliente));
+        cambiomesa(t.app(), mesa);
+        ASSERT_EQ(t->state<EstadoVenta>().MesaActual, mesa);
+        const int antes = documentos();
+        screen->FpContado->click();
+        t.dialogs().verifyAllShown();
+        ASSERT_EQ(documentos(), antes + 1);
+        const db::Recordset h = db().query(QStringLiteral("SELECT Importe FROM VentasSinZeta WHERE Mesa = ?"), {mesa});
+        EXPECT_EQ(ACentimos(h.number(QStringLiteral("Importe"))), total);
         cambiomesa(t.app(), compartida);
     }
 }

@@ -17,11 +17,13 @@
 #include "orders/selector_mesa.h"
 #include "state/estado_pantalla_ventas.h"
 #include "core/venta_abierta.h"
+#include "sales/panel_articulos.h"
 #include "sales/panel_familias.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_pantalla_ventas.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "state/estado_avisos_web.h"
 #include "state/estado_tarjeta.h"
 #include "state/ajustes_dispositivos.h"
@@ -520,6 +522,23 @@ TEST_P(FrmVentasTactilSuperScreen, LayoutRulesOfTheLoad)
          [](tpv::FrmVentasTactilSuper &s) {
              EXPECT_FALSE(s.CmdF12->isVisibleTo(s.FrameCentrado));
              EXPECT_FALSE(s.CmdParcial->isVisibleTo(s.FrameCentrado));
+         }},
+        {"button texts on: the cash key says Contado too",
+         [](TestApp &a) { a->state<tpv::ParametrosPantallaVentas>().TextoBoton = true; },
+         [](tpv::FrmVentasTactilSuper &s) {
+             EXPECT_EQ(s.FpContado->caption(), QStringLiteral("Contado"));
+             EXPECT_EQ(s.CmdF1->caption(), QStringLiteral("Imprime"));
+             EXPECT_EQ(s.CmdParcial->caption(), QStringLiteral("Parcial"));
+         }},
+        {"page keys of both panels show their arrows",
+         [](TestApp &) {},
+         [](tpv::FrmVentasTactilSuper &s) {
+             for (tpv::ui::TouchButton *b : {s.panelArticulos->Command6, s.panelArticulos->command4,
+                                             s.panelFamilias->IMAGE1, s.panelFamilias->IMAGE2}) {
+                 SCOPED_TRACE(b->objectName().toStdString());
+                 EXPECT_FALSE(b->picture().isNull());
+                 EXPECT_TRUE(b->caption().isEmpty());
+             }
          }},
         {"offline till takes payments and shows OFFLINE",
          [](TestApp &a) {
