@@ -337,20 +337,17 @@ void Busqueda::ejecuta()
         rama = RamaArticulo::CombinadoZ;
     switch (rama) {
     case RamaArticulo::CombinadoZ:
-        if (!combinado(articulo, QChar(kTipoCombinadoZ)))
-            return;
-        break;
     case RamaArticulo::Combinado:
-        if (!combinado(articulo, QChar(kTipoCombinado)))
-            return;
-        break;
     case RamaArticulo::CombinadoV:
-        if (!combinado(articulo, QChar(kTipoCombinadoV)))
-            return;
-        break;
     case RamaArticulo::CombinadoA: {
+        const QChar letra = rama == RamaArticulo::CombinadoZ  ? QChar(kTipoCombinadoZ)
+                            : rama == RamaArticulo::Combinado ? QChar(kTipoCombinado)
+                            : rama == RamaArticulo::CombinadoV ? QChar(kTipoCombinadoV)
+                                                               : QChar(kTipoCombinadoA);
+        // Every combination shows the busy pointer from its picker to its
+        // last line.
         PonPunteroEspera();
-        const bool seguir = combinado(articulo, QChar(kTipoCombinadoA));
+        const bool seguir = combinado(articulo, letra);
         PonPunteroNormal();
         if (!seguir)
             return;
