@@ -536,6 +536,28 @@ TEST_P(VerificaCodigoTest, FastFoodLineThenItsOptions)
     EXPECT_EQ(lineas().at(2).Lugarpreparacion, QStringLiteral("1"));
 }
 
+// A fast-food article without a price whose open price is cancelled adds
+// no line of its own, and its builder still gets the quantity just typed.
+TEST_P(VerificaCodigoTest, ACancelledFastFoodPriceStillHandsTheBuilderTheTypedQuantity)
+{
+    alta({QStringLiteral("BURGER"), QStringLiteral("Hamburguesa"), QStringLiteral("F"), 0.0, true});
+    QString titulo;
+    teclado(QStringLiteral("3"));
+    teclado(QString(), &titulo);
+    QString cantidadVista;
+    t.dialogs().expect(QStringLiteral("FrmFastFood"), [&](QDialog &d) {
+        cantidadVista = static_cast<tpv::FrmFastFood &>(d).CantidadAplicar;
+        d.reject();
+    });
+    p().TxtCodigo = QStringLiteral("BURGER");
+    p().txtCantidad.clear();
+    tpv::VerificaCodigo(t.app(), true);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(titulo, QStringLiteral("Introduzca el Precio"));
+    EXPECT_EQ(cantidadVista, QStringLiteral("3"));
+    EXPECT_TRUE(lineas().isEmpty());
+}
+
 // From an article key the options go where their fast-food article goes
 // and read as the builder wrote them (the half of a half-and-half too); a
 // shop's key names the option's article.
