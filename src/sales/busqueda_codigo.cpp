@@ -218,12 +218,17 @@ private:
         PideCalificadoresLinea(m_app, QString::fromLatin1(kLugarLog));
     }
     // The open price, then the line; false when the price was cancelled.
-    // `alEntrarPrecio` runs when a price was typed, before the line is added.
-    bool precioAbiertoYMete(const std::function<void()> &alEntrarPrecio = {})
+    // `alEntrarPrecio` runs when a price was typed, before the line is added;
+    // `alResponder` whenever the price was asked, before a cancel drops the
+    // line.
+    bool precioAbiertoYMete(const std::function<void()> &alEntrarPrecio = {},
+                            const std::function<void()> &alResponder = {})
     {
         if (p.txtPrecio == u"0") {
             const ResultadoCambiaCantidad r = teclado(QStringLiteral("Introduzca el Precio"), QStringLiteral("0"));
             p.txtPrecio = r.Valor;
+            if (alResponder)
+                paso(alResponder);
             if (r.Cancelado) {
                 borrarlinea(m_app);
                 return false;
@@ -337,20 +342,17 @@ void Busqueda::ejecuta()
         rama = RamaArticulo::CombinadoZ;
     switch (rama) {
     case RamaArticulo::CombinadoZ:
-        if (!combinado(articulo, QChar(kTipoCombinadoZ)))
-            return;
-        break;
     case RamaArticulo::Combinado:
-        if (!combinado(articulo, QChar(kTipoCombinado)))
-            return;
-        break;
     case RamaArticulo::CombinadoV:
-        if (!combinado(articulo, QChar(kTipoCombinadoV)))
-            return;
-        break;
     case RamaArticulo::CombinadoA: {
+        const QChar letra = rama == RamaArticulo::CombinadoZ  ? QChar(kTipoCombinadoZ)
+                            : rama == RamaArticulo::Combinado ? QChar(kTipoCombinado)
+                            : rama == RamaArticulo::CombinadoV ? QChar(kTipoCombinadoV)
+                                                               : QChar(kTipoCombinadoA);
+        // Every combination shows the busy pointer from its picker to its
+        // last line.
         PonPunteroEspera();
-        const bool seguir = combinado(articulo, QChar(kTipoCombinadoA));
+        const bool seguir = combinado(articulo, letra);
         PonPunteroNormal();
         if (!seguir)
             return;
@@ -713,19 +715,21 @@ void Busqueda::fastFood(const Fila &articulo)
     builder.CantidadAplicar = p.txtCantidad;
     builder.PvpBasico = p.txtPrecio;
     cocinaYFamilia(articulo);
-    const auto precioEntrado = [&] {
+    // An open price, answered or cancelled, tells the builder the quantity
+    // and price the line had then.
+    const auto precioRespondido = [&] {
         builder.CantidadAplicar = p.txtCantidad;
         builder.PvpBasico = p.txtPrecio;
     };
     if (articulo.PararCantidad) {
         if (!preguntaCantidad())
-            precioAbiertoYMete(precioEntrado);
+            precioAbiertoYMete({}, precioRespondido);
     } else {
         // An article key asks for the article's qualifiers first; a press
         // shared among operators asks none.
         if (m_desdeBoton && !m_app.state<EstadoPaneles>().PedidoMultiOperador)
             pasoCalificadores(articulo);
-        precioAbiertoYMete(precioEntrado);
+        precioAbiertoYMete({}, precioRespondido);
     }
 
     // The builder is told its article whatever the dialogs above left in

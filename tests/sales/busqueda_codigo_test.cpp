@@ -39,6 +39,8 @@
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -532,6 +534,28 @@ TEST_P(VerificaCodigoTest, FastFoodLineThenItsOptions)
         EXPECT_EQ(l.DescripcionTactil, QStringLiteral("T Hamburguesa"));
     EXPECT_EQ(lineas().at(1).Lugarpreparacion, QStringLiteral("3"));
     EXPECT_EQ(lineas().at(2).Lugarpreparacion, QStringLiteral("1"));
+}
+
+// A fast-food article without a price whose open price is cancelled adds
+// no line of its own, and its builder still gets the quantity just typed.
+TEST_P(VerificaCodigoTest, ACancelledFastFoodPriceStillHandsTheBuilderTheTypedQuantity)
+{
+    alta({QStringLiteral("BURGER"), QStringLiteral("Hamburguesa"), QStringLiteral("F"), 0.0, true});
+    QString titulo;
+    teclado(QStringLiteral("3"));
+    teclado(QString(), &titulo);
+    QString cantidadVista;
+    t.dialogs().expect(QStringLiteral("FrmFastFood"), [&](QDialog &d) {
+        cantidadVista = static_cast<tpv::FrmFastFood &>(d).CantidadAplicar;
+        d.reject();
+    });
+    p().TxtCodigo = QStringLiteral("BURGER");
+    p().txtCantidad.clear();
+    tpv::VerificaCodigo(t.app(), true);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(titulo, QStringLiteral("Introduzca el Precio"));
+    EXPECT_EQ(cantidadVista, QStringLiteral("3"));
+    EXPECT_TRUE(lineas().isEmpty());
 }
 
 // From an article key the options go where their fast-food article goes
@@ -1222,6 +1246,34 @@ TEST_P(VerificaCodigoTest, ALeftCombinationPickerAddsNothingFromAKey)
         EXPECT_EQ(lineas().size() - antes, c.lineas);
     }
     EXPECT_EQ(tpv::DameLineasMesa(t.app(), QStringLiteral("1")).recordCount(), lineas().size());
+}
+
+// Each combination kind shows the busy pointer while its picker is up and
+// gives the arrow back once its lines are in.
+TEST_P(VerificaCodigoTest, EveryCombinationShowsTheBusyPointerUntilItsLinesAreIn)
+{
+    t->state<tpv::CatalogoInicio>().ListaCombinados = QList<tpv::BotonCombinado>(3);
+    alta({QStringLiteral("RON"), QStringLiteral("Ron"), QStringLiteral("X"), 5.0});
+    for (const char *tipo : {"Z", "T", "V", "A"}) {
+        SCOPED_TRACE(tipo);
+        const QString codigo = QStringLiteral("C") + QString::fromLatin1(tipo);
+        alta({codigo, QStringLiteral("Combinado"), QString::fromLatin1(tipo), 0.0});
+        const qsizetype antes = lineas().size();
+        bool espera = false;
+        t.dialogs().expect(QStringLiteral("FrmCombinado"), [&](QDialog &d) {
+            const QCursor *puntero = QGuiApplication::overrideCursor();
+            espera = puntero && puntero->shape() == Qt::WaitCursor;
+            t->state<tpv::ResultadosConstructores>().CodigosElegidos = {QString(), QStringLiteral("RON")};
+            d.accept();
+        });
+        p().TxtCodigo = codigo;
+        p().txtCantidad.clear();
+        tpv::VerificaCodigo(t.app(), true);
+        t.dialogs().verifyAllShown();
+        EXPECT_TRUE(espera);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(lineas().size() - antes, 1);
+    }
 }
 
 // The main connection is lost while codes are typed: the server ends the

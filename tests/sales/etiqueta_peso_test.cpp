@@ -119,6 +119,26 @@ TEST_P(EtiquetaPesoTest, CodesAndBarcodesWithoutLabel)
     }
 }
 
+// The record of a typed code is weighed whenever its StockMax is not 0, as
+// a label of the same article is read in grams.
+TEST_P(EtiquetaPesoTest, AnyStockMaxButZeroMarksAWeighedArticle)
+{
+    const struct {
+        const char *codigo;
+        QVariant stockmax;
+        bool peso;
+    } casos[] = {
+        {"P1", 1.0, true}, {"PM1", -1.0, true}, {"P25", 2.5, true}, {"P0", 0.0, false}, {"PN", QVariant(), false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.codigo);
+        db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, PVP1, StockMax, "
+                                    "TipoArticulo) VALUES (?, '01', 'Pesado', 3, ?, 'N')"),
+                     {QString::fromLatin1(c.codigo), c.stockmax});
+        EXPECT_EQ(lee(QString::fromLatin1(c.codigo)).SoloPeso, c.peso);
+    }
+}
+
 TEST_P(EtiquetaPesoTest, ATwelveCharacterTextIsLookedUpAsACode)
 {
     alta(QStringLiteral("X1"), 1, 0, QStringLiteral("240012301250"));
