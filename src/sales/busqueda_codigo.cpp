@@ -326,15 +326,12 @@ void Busqueda::ejecuta()
     if (articulo.StockMax == 1)
         pesa(articulo);
 
-    // Fixed-component combinations are offered on the article buttons only;
-    // the multi-operator press treats "Z" as a combination whose components
-    // keep their own letters.
-    RamaArticulo rama = m_desdeBoton && articulo.TipoArticulo == QString(QChar(kTipoCombinadoZ))
-                            ? RamaArticulo::CombinadoZ
-                            : RamaVerificaCodigo(articulo.TipoArticulo);
-    if (m_app.state<EstadoPaneles>().PedidoMultiOperador
-        && RamaVerificaCodigoTactilMulti(articulo.TipoArticulo) == RamaArticulo::CombinadoZ)
-        rama = RamaArticulo::CombinadoZ;
+    // Fixed-component combinations are offered on the article buttons only
+    // (the multi-operator press among them); a code typed or read, even
+    // while the multi-operator mode waits for its press, is a plain line.
+    const RamaArticulo rama = m_desdeBoton && articulo.TipoArticulo == QString(QChar(kTipoCombinadoZ))
+                                  ? RamaArticulo::CombinadoZ
+                                  : RamaVerificaCodigo(articulo.TipoArticulo);
     switch (rama) {
     case RamaArticulo::CombinadoZ:
         if (!combinado(articulo, QChar(kTipoCombinadoZ)))

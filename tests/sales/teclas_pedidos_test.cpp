@@ -16,6 +16,7 @@
 #include "catalogue/resultados_constructores.h"
 #include "orders/selector_mesa.h"
 #include "catalogue/codigo_libre_calificador.h"
+#include "sales/busqueda_codigo.h"
 #include "sales/codigo_tactil_multi.h"
 #include "catalogue/grupos_modificadores.h"
 #include "sales/estado_paneles.h"
@@ -481,6 +482,20 @@ TEST_P(TeclasPedidosTest, ACombinationAsksItsComponentsOnceForEveryOperator)
     EXPECT_EQ(pulsa("COMBI", "T", {QStringLiteral("GIN"), QStringLiteral("RETIRADO")},
                     QStringLiteral("Combinación no generada")),
               QStringLiteral("4 GIN T"));
+
+    // A code read or typed while the mode waits for its press is the
+    // keyboard lookup's, where "Z" is a plain article: one line, no picker,
+    // and the mode still waits.
+    paneles.PedidoMultiOperador = true;
+    t->state<EstadoPantallaVentas>().TxtCodigo = QStringLiteral("ZETA");
+    const qsizetype antesLeido = venta.LineasTicket.size();
+    VerificaCodigo(t.app());
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(venta.LineasTicket.size(), antesLeido + 1);
+    EXPECT_EQ(venta.LineasTicket.back().Codigo, QStringLiteral("ZETA"));
+    EXPECT_EQ(venta.LineasTicket.back().TipoArticulo, QStringLiteral("Z"));
+    EXPECT_EQ(venta.LineasTicket.back().Operador, operador);
+    EXPECT_TRUE(paneles.PedidoMultiOperador);
 }
 
 // Through the orders key and an article key: a liquor and a fixed
