@@ -685,12 +685,15 @@ void Busqueda::licor(const Fila &articulo)
         pasosFinales();
         return;
     }
-    if (!m_app.state<EstadoPaneles>().ComponentesYaElegidos) {
+    const auto &paneles = m_app.state<EstadoPaneles>();
+    if (!paneles.ComponentesYaElegidos) {
         CargaLicorEnGrid(m_app, articulo.Descripcion, p.TxtCodigo, articulo.Foto, articulo.DescripcionTactil);
         if (!eligeCombinado())
             return;
     }
-    if (!combinado(articulo, QChar(kTipoLicor)))
+    // A press shared among operators sells the bottles without their VIP
+    // step: no voucher, no recipe line, no pre-ticket for each share.
+    if (!combinado(articulo, QChar(kTipoLicor), !paneles.PedidoMultiOperador))
         return;
     pasosFinales();
 }

@@ -25,6 +25,8 @@
 #include "services/conector_pedidos_online.h"
 #include "core/venta_abierta.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "state/parametros_filas_creadas.h"
+#include "state/parametros_cobro.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_pedido_cliente.h"
 #include "state/ajustes_caja.h"
@@ -496,6 +498,49 @@ TEST_P(TeclasPedidosTest, ACombinationAsksItsComponentsOnceForEveryOperator)
     EXPECT_EQ(venta.LineasTicket.back().TipoArticulo, QStringLiteral("Z"));
     EXPECT_EQ(venta.LineasTicket.back().Operador, operador);
     EXPECT_TRUE(paneles.PedidoMultiOperador);
+}
+
+// A liquor shared among operators takes no VIP-bottle step, whatever the
+// bottle mode: no voucher offered, no recipe line, no pre-ticket; each
+// operator gets his line of the bottle chosen once.
+TEST_P(TeclasPedidosTest, ASharedLiquorOffersNoVipBottle)
+{
+    for (const auto &[codigo, tipo] : {std::pair{"LICOR", "L"}, std::pair{"BOTGIN", "L"}, std::pair{"TONICA", "X"}})
+        c().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, "
+                                   "PVP1, TipoArticulo, Vendible, LugarPreparacion, PararCantidad, IVAarticulo, "
+                                   "Calificador, StockMax, Puntos, CodigoBarras) "
+                                   "VALUES (?, 'BEB', ?, ?, 3, ?, ?, '1', ?, 10, 0, 0, 0, '0')"),
+                    {QString::fromLatin1(codigo), QString::fromLatin1(codigo), QString::fromLatin1(codigo),
+                     QString::fromLatin1(tipo), true, false});
+    c().execute(QStringLiteral("INSERT INTO LineasEscandallos (CodigoEscandallo, Codigo, Cantidad, Opcional) VALUES "
+                               "('BOTGIN', 'TONICA', 4, ?)"),
+                {true});
+    t->state<ParametrosCobro>().UsoBonos = true;
+    t->state<ParametrosFilasCreadas>().BotellasVip = 4;
+    auto &paneles = t->state<EstadoPaneles>();
+    auto &venta = t->state<EstadoVenta>();
+    for (const char *modo : {"1", "2"}) {
+        SCOPED_TRACE(modo);
+        t->state<ParametrosCobro>().BotellasVipTipo = QString::fromLatin1(modo);
+        paneles.OperadoresElegidos = {{QStringLiteral("4"), QStringLiteral("PEDRO")},
+                                      {QStringLiteral("5"), QStringLiteral("EVA")}};
+        paneles.PedidoMultiOperador = true;
+        t.dialogs().expect(QStringLiteral("FrmCombinado"), [this](QDialog &d) {
+            t->state<ResultadosConstructores>().CodigosElegidos = {QString(), QStringLiteral("BOTGIN")};
+            d.accept();
+        });
+        ArticuloBoton a;
+        a.Codigo = QStringLiteral("LICOR");
+        a.Descripcion = a.Codigo;
+        a.TipoArticulo = QStringLiteral("L");
+        const qsizetype antes = venta.LineasTicket.size();
+        VerificaCodigoTactilMulti(t.app(), a);
+        t.dialogs().verifyAllShown();
+        QStringList lineas;
+        for (qsizetype i = antes; i < venta.LineasTicket.size(); ++i)
+            lineas << venta.LineasTicket.at(i).Operador + u' ' + venta.LineasTicket.at(i).Codigo;
+        EXPECT_EQ(lineas, (QStringList{QStringLiteral("4 BOTGIN"), QStringLiteral("5 BOTGIN")}));
+    }
 }
 
 // Through the orders key and an article key: a liquor and a fixed
