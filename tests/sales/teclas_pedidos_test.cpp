@@ -543,6 +543,56 @@ TEST_P(TeclasPedidosTest, ASharedLiquorOffersNoVipBottle)
     }
 }
 
+// A shared press knows no fuel form, no "VARIOS" concept and no draw sale:
+// each of those articles is one plain line for each operator, a draw
+// article at price 0 asking each operator his price.
+TEST_P(TeclasPedidosTest, ASharedPressAddsFuelVariosAndDrawArticlesAsPlainLines)
+{
+    struct Caso {
+        const char *codigo;
+        const char *descripcion;
+        const char *tipo;
+        int pvp;
+    };
+    const Caso casos[] = {{"GASOIL", "GASOIL", "H", 3}, {"VARIOS1", "Varios", "X", 3}, {"RIFA", "RIFA", "Y", 0}};
+    auto &paneles = t->state<EstadoPaneles>();
+    auto &venta = t->state<EstadoVenta>();
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.codigo);
+        c().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, "
+                                   "PVP1, TipoArticulo, Vendible, LugarPreparacion, PararCantidad, IVAarticulo, "
+                                   "Calificador, StockMax, Puntos, CodigoBarras) "
+                                   "VALUES (?, 'BEB', ?, ?, ?, ?, ?, '0', ?, 10, 0, 0, 0, '0')"),
+                    {QString::fromLatin1(caso.codigo), QString::fromLatin1(caso.descripcion),
+                     QString::fromLatin1(caso.descripcion), caso.pvp, QString::fromLatin1(caso.tipo), true, false});
+        paneles.OperadoresElegidos = {{QStringLiteral("4"), QStringLiteral("PEDRO")},
+                                      {QStringLiteral("5"), QStringLiteral("EVA")}};
+        paneles.PedidoMultiOperador = true;
+        if (caso.pvp == 0)
+            for (int i = 0; i < 2; ++i)
+                t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &d) {
+                    EXPECT_EQ(static_cast<FrmCambiaCantidad &>(d).Titulo(), QStringLiteral("Introduzca el Precio"));
+                    static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QStringLiteral("4"));
+                    d.accept();
+                });
+        ArticuloBoton a;
+        a.Codigo = QString::fromLatin1(caso.codigo);
+        a.Descripcion = QString::fromLatin1(caso.descripcion);
+        a.DescripcionTactil = a.Descripcion;
+        a.TipoArticulo = QString::fromLatin1(caso.tipo);
+        a.Pvp[0] = caso.pvp;
+        const qsizetype antes = venta.LineasTicket.size();
+        VerificaCodigoTactilMulti(t.app(), a);
+        t.dialogs().verifyAllShown();
+        QStringList lineas;
+        for (qsizetype i = antes; i < venta.LineasTicket.size(); ++i)
+            lineas << venta.LineasTicket.at(i).Operador + u' ' + venta.LineasTicket.at(i).Codigo;
+        const QString codigo = QString::fromLatin1(caso.codigo);
+        EXPECT_EQ(lineas, (QStringList{QStringLiteral("4 ") + codigo, QStringLiteral("5 ") + codigo}));
+        EXPECT_FALSE(paneles.PedidoMultiOperador);
+    }
+}
+
 // Through the orders key and an article key: a liquor and a fixed
 // combination share the press's quantity among three operators, the later
 // components one unit; a one-choice combination shares a typed price cent
