@@ -331,15 +331,12 @@ void Busqueda::ejecuta()
     if (articulo.StockMax == 1)
         pesa(articulo);
 
-    // Fixed-component combinations are offered on the article buttons only;
-    // the multi-operator press treats "Z" as a combination whose components
-    // keep their own letters.
-    RamaArticulo rama = m_desdeBoton && articulo.TipoArticulo == QString(QChar(kTipoCombinadoZ))
-                            ? RamaArticulo::CombinadoZ
-                            : RamaVerificaCodigo(articulo.TipoArticulo);
-    if (m_app.state<EstadoPaneles>().PedidoMultiOperador
-        && RamaVerificaCodigoTactilMulti(articulo.TipoArticulo) == RamaArticulo::CombinadoZ)
-        rama = RamaArticulo::CombinadoZ;
+    // Fixed-component combinations are offered on the article buttons only
+    // (the multi-operator press among them); a code typed or read, even
+    // while the multi-operator mode waits for its press, is a plain line.
+    const RamaArticulo rama = m_desdeBoton && articulo.TipoArticulo == QString(QChar(kTipoCombinadoZ))
+                                  ? RamaArticulo::CombinadoZ
+                                  : RamaVerificaCodigo(articulo.TipoArticulo);
     switch (rama) {
     case RamaArticulo::CombinadoZ:
     case RamaArticulo::Combinado:
@@ -690,12 +687,15 @@ void Busqueda::licor(const Fila &articulo)
         pasosFinales();
         return;
     }
-    if (!m_app.state<EstadoPaneles>().ComponentesYaElegidos) {
+    const auto &paneles = m_app.state<EstadoPaneles>();
+    if (!paneles.ComponentesYaElegidos) {
         CargaLicorEnGrid(m_app, articulo.Descripcion, p.TxtCodigo, articulo.Foto, articulo.DescripcionTactil);
         if (!eligeCombinado())
             return;
     }
-    if (!combinado(articulo, QChar(kTipoLicor)))
+    // A press shared among operators sells the bottles without their VIP
+    // step: no voucher, no recipe line, no pre-ticket for each share.
+    if (!combinado(articulo, QChar(kTipoLicor), !paneles.PedidoMultiOperador))
         return;
     pasosFinales();
 }

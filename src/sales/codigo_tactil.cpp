@@ -100,7 +100,12 @@ private:
 
 void LookupTactil::ejecuta()
 {
-    const RamaArticulo rama = RamaVerificaCodigoTactil(a.TipoArticulo, a.Descripcion);
+    // A press shared among operators knows only the combination, menu and
+    // fast-food letters: fuel and "VARIOS" are plain lines there.
+    const bool multi = m_app.state<EstadoPaneles>().PedidoMultiOperador;
+    RamaArticulo rama = RamaVerificaCodigoTactil(a.TipoArticulo, a.Descripcion);
+    if (multi && (rama == RamaArticulo::Combustible || rama == RamaArticulo::Varios))
+        rama = RamaArticulo::Normal;
     switch (rama) {
     case RamaArticulo::Normal:
     case RamaArticulo::Varios:
@@ -240,7 +245,9 @@ bool LookupTactil::precioYMete()
         paso([&] { MeteLineaEnMesa(m_app); });
         return true;
     }
-    if (a.TipoArticulo == QString(QChar(kTipoSorteo))) {
+    // A draw article is sold on its own document, once: a shared press
+    // asks each operator his price instead.
+    if (a.TipoArticulo == QString(QChar(kTipoSorteo)) && !m_app.state<EstadoPaneles>().PedidoMultiOperador) {
         paso([&] { AbonoSorteo(m_app, a); });
         return false;
     }

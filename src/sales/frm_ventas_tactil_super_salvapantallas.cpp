@@ -299,7 +299,9 @@ void FrmVentasTactilSuper::UnTimer_Timer()
                 plano->test();
             } else if (auto *combinado = qobject_cast<FrmCombinado *>(frente)) {
                 combinado->test();
-            } else if (auto *cantidad = qobject_cast<FrmCambiaCantidad *>(frente)) {
+            } else if (auto *cantidad = qobject_cast<FrmCambiaCantidad *>(frente); cantidad && es("FrmCambiaCantidad")) {
+                // Only the quantity keypad: its plain twin takes document
+                // numbers and postcodes, which the run must not make up.
                 cantidad->txtCantidad->setText(QStringLiteral("1"));
                 cantidad->accept();
             } else if (es("FrmMovCaja") || es("FrmSalir")) {

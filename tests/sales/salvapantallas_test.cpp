@@ -37,6 +37,9 @@
 #include "state/parametros_cocina.h"
 #include "core/lineas_mesa.h"
 #include "access/login_camarero.h"
+#include "access/frm_salir.h"
+#include "closing/frm_mov_caja.h"
+#include "ui/frm_cambia_cantidad.h"
 #include "support/lineas_prueba.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "mensaje_encima.h"
@@ -498,6 +501,67 @@ TEST_P(PruebaAutomaticaScreen, TheRunPressesTheCycleAndStopsItself)
     screen->UnTimer_Timer();
     EXPECT_EQ(operador, 2);
     EXPECT_FALSE(screen->UnTimer->Enabled());
+}
+
+// A tick that finds a screen in front answers the quantity keypad with 1,
+// stops the run on the cash movements and the exit dialog, and leaves any
+// other screen, the plain keypad of document numbers among them, alone.
+TEST_P(PruebaAutomaticaScreen, ATickAnswersOrStopsOnTheScreenInFront)
+{
+    struct Caso {
+        const char *pantalla;
+        std::function<QString()> muestra;  // shows it; what it handed back
+        bool cerrada;                      // the tick closed it
+        bool para;                         // the tick stopped the run
+    };
+    const Caso casos[] = {
+        {"FrmCambiaCantidad",
+         [&] {
+             const auto r = FrmCambiaCantidad::pide(t.app(), screen.get(), QStringLiteral("Cantidad"), QString(), QString());
+             return r.Aceptado ? r.Valor : QString();
+         },
+         true, false},
+        {"FrmCambiaCantidad2",
+         [&] {
+             const auto r = FrmCambiaCantidad2::pide(t.app(), screen.get(), QStringLiteral("Documento"), QString(),
+                                                     QStringLiteral("NONEGATIVOS"));
+             return r.Aceptado ? r.Valor : QString();
+         },
+         false, false},
+        {"FrmMovCaja",
+         [&] {
+             FrmMovCaja d(t.app(), screen.get());
+             t->dialogs().show(d);
+             return QString();
+         },
+         false, true},
+        {"FrmSalir",
+         [&] {
+             FrmSalir d(t.app(), screen.get());
+             t->dialogs().show(d);
+             return QString();
+         },
+         false, true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.pantalla);
+        screen->fpBtn3->click();
+        screen->PasoPrueba = 2;  // no quick cash after the tick
+        bool cerrada = false;
+        t.dialogs().expect(QString::fromLatin1(c.pantalla), [&](QDialog &d) {
+            screen->UnTimer_Timer();
+            cerrada = !d.isVisible();
+            if (!cerrada)
+                d.reject();
+        });
+        const QString valor = c.muestra();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(cerrada, c.cerrada);
+        EXPECT_EQ(valor, c.cerrada ? QStringLiteral("1") : QString());
+        EXPECT_EQ(screen->UnTimer->Enabled(), !c.para);
+        EXPECT_EQ(screen->PasoPrueba, 3);
+        EXPECT_TRUE(t->state<EstadoSecuenciaArranque>().ModoPruebaAutomatica);  // only "Parar" clears it
+    }
 }
 
 // Each sale procedure that meets an error stops the run as "Parar" does,

@@ -16,6 +16,7 @@
 #include "catalogue/resultados_constructores.h"
 #include "orders/selector_mesa.h"
 #include "catalogue/codigo_libre_calificador.h"
+#include "sales/busqueda_codigo.h"
 #include "sales/codigo_tactil_multi.h"
 #include "catalogue/grupos_modificadores.h"
 #include "sales/estado_paneles.h"
@@ -24,6 +25,8 @@
 #include "services/conector_pedidos_online.h"
 #include "core/venta_abierta.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "state/parametros_filas_creadas.h"
+#include "state/parametros_cobro.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_pedido_cliente.h"
 #include "state/ajustes_caja.h"
@@ -481,6 +484,113 @@ TEST_P(TeclasPedidosTest, ACombinationAsksItsComponentsOnceForEveryOperator)
     EXPECT_EQ(pulsa("COMBI", "T", {QStringLiteral("GIN"), QStringLiteral("RETIRADO")},
                     QStringLiteral("Combinación no generada")),
               QStringLiteral("4 GIN T"));
+
+    // A code read or typed while the mode waits for its press is the
+    // keyboard lookup's, where "Z" is a plain article: one line, no picker,
+    // and the mode still waits.
+    paneles.PedidoMultiOperador = true;
+    t->state<EstadoPantallaVentas>().TxtCodigo = QStringLiteral("ZETA");
+    const qsizetype antesLeido = venta.LineasTicket.size();
+    VerificaCodigo(t.app());
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(venta.LineasTicket.size(), antesLeido + 1);
+    EXPECT_EQ(venta.LineasTicket.back().Codigo, QStringLiteral("ZETA"));
+    EXPECT_EQ(venta.LineasTicket.back().TipoArticulo, QStringLiteral("Z"));
+    EXPECT_EQ(venta.LineasTicket.back().Operador, operador);
+    EXPECT_TRUE(paneles.PedidoMultiOperador);
+}
+
+// A liquor shared among operators takes no VIP-bottle step, whatever the
+// bottle mode: no voucher offered, no recipe line, no pre-ticket; each
+// operator gets his line of the bottle chosen once.
+TEST_P(TeclasPedidosTest, ASharedLiquorOffersNoVipBottle)
+{
+    for (const auto &[codigo, tipo] : {std::pair{"LICOR", "L"}, std::pair{"BOTGIN", "L"}, std::pair{"TONICA", "X"}})
+        c().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, "
+                                   "PVP1, TipoArticulo, Vendible, LugarPreparacion, PararCantidad, IVAarticulo, "
+                                   "Calificador, StockMax, Puntos, CodigoBarras) "
+                                   "VALUES (?, 'BEB', ?, ?, 3, ?, ?, '1', ?, 10, 0, 0, 0, '0')"),
+                    {QString::fromLatin1(codigo), QString::fromLatin1(codigo), QString::fromLatin1(codigo),
+                     QString::fromLatin1(tipo), true, false});
+    c().execute(QStringLiteral("INSERT INTO LineasEscandallos (CodigoEscandallo, Codigo, Cantidad, Opcional) VALUES "
+                               "('BOTGIN', 'TONICA', 4, ?)"),
+                {true});
+    t->state<ParametrosCobro>().UsoBonos = true;
+    t->state<ParametrosFilasCreadas>().BotellasVip = 4;
+    auto &paneles = t->state<EstadoPaneles>();
+    auto &venta = t->state<EstadoVenta>();
+    for (const char *modo : {"1", "2"}) {
+        SCOPED_TRACE(modo);
+        t->state<ParametrosCobro>().BotellasVipTipo = QString::fromLatin1(modo);
+        paneles.OperadoresElegidos = {{QStringLiteral("4"), QStringLiteral("PEDRO")},
+                                      {QStringLiteral("5"), QStringLiteral("EVA")}};
+        paneles.PedidoMultiOperador = true;
+        t.dialogs().expect(QStringLiteral("FrmCombinado"), [this](QDialog &d) {
+            t->state<ResultadosConstructores>().CodigosElegidos = {QString(), QStringLiteral("BOTGIN")};
+            d.accept();
+        });
+        ArticuloBoton a;
+        a.Codigo = QStringLiteral("LICOR");
+        a.Descripcion = a.Codigo;
+        a.TipoArticulo = QStringLiteral("L");
+        const qsizetype antes = venta.LineasTicket.size();
+        VerificaCodigoTactilMulti(t.app(), a);
+        t.dialogs().verifyAllShown();
+        QStringList lineas;
+        for (qsizetype i = antes; i < venta.LineasTicket.size(); ++i)
+            lineas << venta.LineasTicket.at(i).Operador + u' ' + venta.LineasTicket.at(i).Codigo;
+        EXPECT_EQ(lineas, (QStringList{QStringLiteral("4 BOTGIN"), QStringLiteral("5 BOTGIN")}));
+    }
+}
+
+// A shared press knows no fuel form, no "VARIOS" concept and no draw sale:
+// each of those articles is one plain line for each operator, a draw
+// article at price 0 asking each operator his price.
+TEST_P(TeclasPedidosTest, ASharedPressAddsFuelVariosAndDrawArticlesAsPlainLines)
+{
+    struct Caso {
+        const char *codigo;
+        const char *descripcion;
+        const char *tipo;
+        int pvp;
+    };
+    const Caso casos[] = {{"GASOIL", "GASOIL", "H", 3}, {"VARIOS1", "Varios", "X", 3}, {"RIFA", "RIFA", "Y", 0}};
+    auto &paneles = t->state<EstadoPaneles>();
+    auto &venta = t->state<EstadoVenta>();
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.codigo);
+        c().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, "
+                                   "PVP1, TipoArticulo, Vendible, LugarPreparacion, PararCantidad, IVAarticulo, "
+                                   "Calificador, StockMax, Puntos, CodigoBarras) "
+                                   "VALUES (?, 'BEB', ?, ?, ?, ?, ?, '0', ?, 10, 0, 0, 0, '0')"),
+                    {QString::fromLatin1(caso.codigo), QString::fromLatin1(caso.descripcion),
+                     QString::fromLatin1(caso.descripcion), caso.pvp, QString::fromLatin1(caso.tipo), true, false});
+        paneles.OperadoresElegidos = {{QStringLiteral("4"), QStringLiteral("PEDRO")},
+                                      {QStringLiteral("5"), QStringLiteral("EVA")}};
+        paneles.PedidoMultiOperador = true;
+        if (caso.pvp == 0)
+            for (int i = 0; i < 2; ++i)
+                t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &d) {
+                    EXPECT_EQ(static_cast<FrmCambiaCantidad &>(d).Titulo(), QStringLiteral("Introduzca el Precio"));
+                    static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QStringLiteral("4"));
+                    d.accept();
+                });
+        ArticuloBoton a;
+        a.Codigo = QString::fromLatin1(caso.codigo);
+        a.Descripcion = QString::fromLatin1(caso.descripcion);
+        a.DescripcionTactil = a.Descripcion;
+        a.TipoArticulo = QString::fromLatin1(caso.tipo);
+        a.Pvp[0] = caso.pvp;
+        const qsizetype antes = venta.LineasTicket.size();
+        VerificaCodigoTactilMulti(t.app(), a);
+        t.dialogs().verifyAllShown();
+        QStringList lineas;
+        for (qsizetype i = antes; i < venta.LineasTicket.size(); ++i)
+            lineas << venta.LineasTicket.at(i).Operador + u' ' + venta.LineasTicket.at(i).Codigo;
+        const QString codigo = QString::fromLatin1(caso.codigo);
+        EXPECT_EQ(lineas, (QStringList{QStringLiteral("4 ") + codigo, QStringLiteral("5 ") + codigo}));
+        EXPECT_FALSE(paneles.PedidoMultiOperador);
+    }
 }
 
 // Through the orders key and an article key: a liquor and a fixed
