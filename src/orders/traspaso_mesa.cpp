@@ -6,6 +6,7 @@
 #include "core/errores.h"
 #include "core/estado_mesas.h"
 #include "core/lineas_mesa.h"
+#include "core/modifica_linea_mesa.h"
 #include "core/registro_diario.h"
 #include "orders/cambio_mesa_cocina.h"
 #include "platform/connection.h"
@@ -45,6 +46,43 @@ QDate fechaLineaTraspaso(const QVariant &v)
     if (f.typeId() == QMetaType::QDateTime)
         return f.toDateTime().date();
     return f.toDate();
+}
+
+// A new line of table `destino` holding what the row read holds, for
+// this till's own cash drawer.
+LineaMesaNueva copiaDeFila(const db::Recordset &rs, const QString &caja, const QString &destino)
+{
+    const auto si = [&](const char *campo) {
+        const QString f = QString::fromLatin1(campo);
+        return !rs.isNull(f) && rs.yes(f) ? QStringLiteral("-1") : QStringLiteral("0");
+    };
+    LineaMesaNueva n;
+    n.AceleraBorrado = QStringLiteral("0");
+    n.Caja = caja;
+    n.Calificador1 = rs.value(QStringLiteral("Calificador1"));
+    n.Calificador2 = rs.value(QStringLiteral("Calificador2"));
+    n.Calificador3 = rs.value(QStringLiteral("Calificador3"));
+    n.Calificador4 = rs.value(QStringLiteral("Calificador4"));
+    n.Calificador5 = rs.value(QStringLiteral("Calificador5"));
+    n.Cantidad = rs.number(QStringLiteral("Cantidad"));
+    n.Cocina = si("COCINA");
+    n.Codigo = rs.value(QStringLiteral("Codigo"));
+    n.CodigoFamilia = rs.value(QStringLiteral("CodigoFamilia"));
+    n.Descripcion = rs.value(QStringLiteral("Descripcion"));
+    n.Fecha = rs.isNull(QStringLiteral("Fecha")) ? QVariant() : QVariant(fechaLineaTraspaso(rs.value(QStringLiteral("Fecha"))));
+    n.Grupo = rs.value(QStringLiteral("Grupo"));
+    const QString hora = horaLineaTraspaso(rs.value(QStringLiteral("hora")));
+    n.Hora = hora.isEmpty() ? QVariant() : QVariant(hora);
+    n.Impreso = si("Impreso");
+    n.IvaArticulo = rs.value(QStringLiteral("IvaArticulo"));
+    n.LugarPreparacion = rs.value(QStringLiteral("Lugarpreparacion"));
+    n.NMESA = destino;
+    n.Operador = rs.value(QStringLiteral("Operador"));
+    n.Precio = rs.number(QStringLiteral("Precio"));
+    n.Punitario = rs.number(QStringLiteral("Punitario"));
+    n.TipoArticulo = rs.value(QStringLiteral("TipoArticulo"));
+    n.puntos = rs.isNull(QStringLiteral("Puntos")) ? QVariant(0) : rs.value(QStringLiteral("Puntos"));
+    return n;
 }
 
 // The service place's tariff text of a table; empty when it has none.
@@ -398,41 +436,43 @@ int CopiaLineasMesaConPrecio(App &app, const QString &mesa, const QString &desti
             }
             importe = cantidad * unitario;
         }
-        const auto si = [&](const char *campo) {
-            const QString f = QString::fromLatin1(campo);
-            return !rs.isNull(f) && rs.yes(f) ? QStringLiteral("-1") : QStringLiteral("0");
-        };
-        LineaMesaNueva n;
-        n.AceleraBorrado = QStringLiteral("0");
-        n.Caja = caja;
-        n.Calificador1 = rs.value(QStringLiteral("Calificador1"));
-        n.Calificador2 = rs.value(QStringLiteral("Calificador2"));
-        n.Calificador3 = rs.value(QStringLiteral("Calificador3"));
-        n.Calificador4 = rs.value(QStringLiteral("Calificador4"));
-        n.Calificador5 = rs.value(QStringLiteral("Calificador5"));
-        n.Cantidad = cantidad;
-        n.Cocina = si("COCINA");
-        n.Codigo = rs.value(QStringLiteral("Codigo"));
-        n.CodigoFamilia = rs.value(QStringLiteral("CodigoFamilia"));
-        n.Descripcion = rs.value(QStringLiteral("Descripcion"));
-        n.Fecha = rs.isNull(QStringLiteral("Fecha")) ? QVariant() : QVariant(fechaLineaTraspaso(rs.value(QStringLiteral("Fecha"))));
-        n.Grupo = rs.value(QStringLiteral("Grupo"));
-        const QString hora = horaLineaTraspaso(rs.value(QStringLiteral("hora")));
-        n.Hora = hora.isEmpty() ? QVariant() : QVariant(hora);
-        n.Impreso = si("Impreso");
-        n.IvaArticulo = rs.value(QStringLiteral("IvaArticulo"));
-        n.LugarPreparacion = rs.value(QStringLiteral("Lugarpreparacion"));
-        n.NMESA = destino;
-        n.Operador = rs.value(QStringLiteral("Operador"));
+        LineaMesaNueva n = copiaDeFila(rs, caja, destino);
         n.Precio = importe;
         n.Punitario = unitario;
-        n.TipoArticulo = rs.value(QStringLiteral("TipoArticulo"));
-        n.puntos = rs.isNull(QStringLiteral("Puntos")) ? QVariant(0) : rs.value(QStringLiteral("Puntos"));
         enlaces = EstadoLineasMesa{};
         if (registra(AtrapaPaso([&] { InsertaLineaMesa(app, n); })))
             ++copiadas;
     }
     return copiadas;
+}
+
+qint64 CopiaLineaMesa(App &app, const QString &mesa, const QString &linea, const CambiosLineaMesa &cambios)
+{
+    const db::Recordset rs = DameLineaMesa(app, mesa, linea);
+    if (rs.isEmpty())
+        return 0;
+    LineaMesaNueva n = copiaDeFila(rs, app.state<AjustesCaja>().CajaDefecto, mesa);
+    if (cambios.Cantidad)
+        n.Cantidad = *cambios.Cantidad;
+    if (cambios.Punitario)
+        n.Punitario = *cambios.Punitario;
+    if (cambios.Precio)
+        n.Precio = DeCentimos(ACentimos(*cambios.Precio));
+    if (cambios.Descripcion && !cambios.Descripcion->isEmpty())
+        n.Descripcion = *cambios.Descripcion;
+    // The copy links to nothing; the screen's own menu and combination
+    // links stay as they were.
+    auto &enlaces = app.state<EstadoLineasMesa>();
+    const EstadoLineasMesa antes = enlaces;
+    enlaces = EstadoLineasMesa{};
+    try {
+        const qint64 nueva = InsertaLineaMesa(app, n);
+        enlaces = antes;
+        return nueva;
+    } catch (...) {
+        enlaces = antes;
+        throw;
+    }
 }
 
 } // namespace tpv

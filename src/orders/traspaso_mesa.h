@@ -13,6 +13,7 @@
 namespace tpv {
 
 class App;
+struct CambiosLineaMesa;
 
 // One line of the origin table as the line transfer picker holds it, with
 // the quantity chosen to move (CantidadTraspaso, "0" = not chosen).
@@ -121,5 +122,10 @@ ResultadoTraspaso::Estado TraspasoLineasMesaImpresa(App &app, const DatosTraspas
 // and the copy goes on. Returns the number of lines added.
 int CopiaLineasMesaConPrecio(App &app, const QString &mesa, const QString &destino, const QString &origen,
                              bool cambiaPvp, const QString &etiquetaTarifa);
+
+// Adds to table `mesa` a copy of its line `linea` with the fields of
+// `cambios` given (an empty text keeps the line's own), linked to no other
+// line, and answers the new line's number; 0 when the line is gone.
+qint64 CopiaLineaMesa(App &app, const QString &mesa, const QString &linea, const CambiosLineaMesa &cambios);
 
 } // namespace tpv

@@ -500,8 +500,9 @@ void FrmCobrar::PreparaPantallaCobro()
     m_saldos.clear();
     m_lineasVale.clear();
     m_bonos.clear();
-    m_lineasAntesBono.clear();
+    m_lineasAntesBono.reset();
     m_lineasBono.clear();
+    m_lineasLeidasBono.clear();
     m_clienteAlAbrir = venta.ClienteActual;
     m_tarjetaAlAbrir = venta.CodInternoCliente;
     m_clienteConTarjeta = false;

@@ -57,8 +57,12 @@ struct ResultadoCobro {
     // spent, and the lines made free, in the same transaction.
     QList<BonoElegido> Bonos;
     // Lines the screen changed on the table (a line a customer voucher
-    // paid), as stored now.
+    // paid), as stored now: a stored line split into single units appears
+    // once for each unit, the first rewriting its row, the rest stored as
+    // copies of it. LineasLeidas: each of those stored lines as the screen
+    // read it; its row is rewritten only while it still holds that.
     QList<LineaTicket> LineasCambiadas;
+    QList<LineaTicket> LineasLeidas;
     // The order whose QR payments, received before, pay part of the sale:
     // they are marked as handled once the sale is stored ("" none).
     QString PagosQrDe;
@@ -329,7 +333,7 @@ private:
     QList<MovimientoVale> m_vales;
     QList<MovimientoSaldo> m_saldos;
     QList<BonoElegido> m_bonos;
-    QList<std::pair<qsizetype, LineaTicket>> m_lineasAntesBono;  // the lines bonos paid, as they were
+    std::optional<QList<LineaTicket>> m_lineasAntesBono;  // the lines before the first voucher pass
     QList<LineaTicket> m_lineasVale;
     void quitaVales();
     // A declared voucher pays part of the sale by its method.
@@ -339,7 +343,11 @@ private:
     bool AplicaBonosCliente();
     QStringList m_entradasValidadas;  // entry documents validated here; put back on exit
     void quitaEntradas();
+    // The stored lines the voucher passes changed: as they are now (a line
+    // split into units once for each unit) and as they were read.
     QList<LineaTicket> m_lineasBono;
+    QList<LineaTicket> m_lineasLeidasBono;
+    void anotaLineasBono();
     // The equivalence surcharge follows the attached customer: the amount
     // to pay includes it while the customer pays it (the panel turns red).
     void AplicaRecargoCliente();

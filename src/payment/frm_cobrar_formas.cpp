@@ -96,6 +96,7 @@ ResultadoCobro &FrmCobrar::empiezaResultado()
     r.Bonos = m_bonos;
     r.Saldos = m_saldos;
     r.LineasCambiadas = m_lineasBono;
+    r.LineasLeidas = m_lineasLeidasBono;
     r.TipoDocumento = venta.TipoDocumentoVenta;
     r.FormaPago = cobro.FormaPagoActual;
     r.Total = m_sesion.TotalCentimos();
@@ -521,35 +522,81 @@ bool FrmCobrar::AplicaBonosCliente()
     const QString tarjeta = BuscaClienteCobro(m_app, venta.ClienteActual).Codigo;
     if (tarjeta.trimmed().isEmpty() || tarjeta == u"0")
         return false;
+    const auto ofrecida = [](const LineaTicket &l) {
+        return l.Precio > 0 && l.TipoArticulo != u"D" && l.TipoArticulo != u"K" && !l.Descripcion.startsWith(u".Bono ");
+    };
+    // The vouchers are offered unit by unit: a line of several whole units
+    // is split into single units first (the first stays in its place, the
+    // rest go to the end), so that a voucher with fewer uses left than the
+    // line's quantity still pays the units it has room for. A set menu's
+    // or a combination's head line keeps its quantity: the lines that
+    // follow it are linked to its row.
+    QList<LineaTicket> lineas;
+    QList<LineaTicket> resto;
+    for (qsizetype i = 0; i < m_lineasAlAbrir.size(); ++i) {
+        const LineaTicket &l = m_lineasAlAbrir.at(i);
+        if (i == 0 || !ofrecida(l) || l.TipoArticulo == u"M" || l.TipoArticulo == u"F") {
+            lineas << l;
+            continue;
+        }
+        QList<LineaTicket> unidades{LineaTicket{}, l};
+        DesglosaLineasUnidades(unidades);
+        lineas << unidades.at(1);
+        resto += unidades.mid(2);
+    }
+    lineas += resto;
     bool cambiadas = false;
     // A line the bottle points gave one unit more keeps it only when the
     // pass paid some line with a voucher.
     QList<std::pair<qsizetype, LineaTicket>> conUnidadMas;
-    for (qsizetype i = 1; i < m_lineasAlAbrir.size(); ++i) {
-        LineaTicket l = m_lineasAlAbrir.at(i);
-        if (l.Precio <= 0 || l.TipoArticulo == u"D" || l.TipoArticulo == u"K" || l.Descripcion.startsWith(u".Bono "))
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        LineaTicket l = lineas.at(i);
+        if (!ofrecida(l))
             continue;
         // The voucher is spent and the line made free on the table when the
         // sale is stored, in its transaction.
         const std::optional<BonoElegido> bono = EligeBonoLinea(m_app, tarjeta, l, m_bonos);
         if (!bono) {
-            if (l.Cantidad != m_lineasAlAbrir.at(i).Cantidad)
+            if (l.Cantidad != lineas.at(i).Cantidad)
                 conUnidadMas << std::pair{i, l};
             continue;
         }
         m_bonos << *bono;
-        m_lineasAntesBono << std::pair{i, m_lineasAlAbrir.at(i)};
-        m_lineasAlAbrir[i] = l;
-        m_lineasBono << l;
+        lineas[i] = l;
         cambiadas = true;
     }
-    if (cambiadas)
-        for (const auto &[i, l] : std::as_const(conUnidadMas)) {
-            m_lineasAntesBono << std::pair{i, m_lineasAlAbrir.at(i)};
-            m_lineasAlAbrir[i] = l;
-            m_lineasBono << l;
-        }
-    return cambiadas;
+    if (!cambiadas)
+        return false;
+    for (const auto &[i, l] : std::as_const(conUnidadMas))
+        lineas[i] = l;
+    if (!m_lineasAntesBono)
+        m_lineasAntesBono = m_lineasAlAbrir;
+    m_lineasAlAbrir = lineas;
+    anotaLineasBono();
+    return true;
+}
+
+void FrmCobrar::anotaLineasBono()
+{
+    m_lineasBono.clear();
+    m_lineasLeidasBono.clear();
+    if (!m_lineasAntesBono)
+        return;
+    // Each stored line the passes changed, as read when the screen opened,
+    // and what it is now: one line, or the units it was split into.
+    for (qsizetype i = 1; i < m_lineasAntesBono->size(); ++i) {
+        const LineaTicket &leida = m_lineasAntesBono->at(i);
+        QList<LineaTicket> ahora;
+        for (qsizetype k = 1; k < m_lineasAlAbrir.size(); ++k)
+            if (m_lineasAlAbrir.at(k).Nlinea == leida.Nlinea)
+                ahora << m_lineasAlAbrir.at(k);
+        const bool igual = ahora.size() == 1 && ahora.first().Cantidad == leida.Cantidad
+                           && ahora.first().Precio == leida.Precio && ahora.first().Descripcion == leida.Descripcion;
+        if (igual || ahora.isEmpty())
+            continue;
+        m_lineasLeidasBono << leida;
+        m_lineasBono += ahora;
+    }
 }
 
 void FrmCobrar::fpBtn1_Click()
@@ -740,16 +787,16 @@ void FrmCobrar::quitaVales()
     // Nothing was written while the payment was open: the vouchers,
     // balances and bonos it chose are dropped with it, the lines they paid
     // as they were.
-    for (const auto &[i, linea] : std::as_const(m_lineasAntesBono))
-        if (i < m_lineasAlAbrir.size())
-            m_lineasAlAbrir[i] = linea;
+    if (m_lineasAntesBono)
+        m_lineasAlAbrir = *m_lineasAntesBono;
     m_documentoBuscado.clear();
     m_vales.clear();
     m_saldos.clear();
     m_lineasVale.clear();
     m_bonos.clear();
     m_lineasBono.clear();
-    m_lineasAntesBono.clear();
+    m_lineasLeidasBono.clear();
+    m_lineasAntesBono.reset();
 }
 
 } // namespace tpv

@@ -529,6 +529,7 @@ std::optional<FinCierre> pantallaCobro(App &app, DocumentoACerrar &d)
     d.saldos = resultado.Saldos;
     d.bonos = resultado.Bonos;
     d.cambiadas = resultado.LineasCambiadas;
+    d.leidas = resultado.LineasLeidas;
     d.partes = resultado.Partes;
     d.hotel = resultado.Hotel;
     d.pagosQr = resultado.PagosQrDe;

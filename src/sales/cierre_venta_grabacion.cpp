@@ -3,12 +3,52 @@
 
 #include "core/formato.h"
 
+#include "orders/traspaso_mesa.h"
 #include "payment/control_cajon.h"
 #include "printing/consultas_documento_impreso.h"
+
+#include <QSet>
 
 namespace tpv {
 
 namespace {
+
+// The lines the payment changed, written on the table's rows: each stored
+// line rewritten while it still holds what the payment read of it (another
+// till's change to it meanwhile refuses the sale), and the further units of
+// a line split into single units stored as copies of its row. Answers the
+// lines to check the table against, with the new rows' numbers.
+QList<LineaCobrada> escribeLineasCambiadas(App &app, const DocumentoACerrar &d)
+{
+    QSet<QString> escritas;
+    QList<LineaTicket> guardadas;
+    for (LineaTicket l : std::as_const(d.cambiadas)) {
+        CambiosLineaMesa cambios;
+        cambios.Cantidad = l.Cantidad;
+        cambios.Precio = l.Precio;
+        cambios.Descripcion = l.Descripcion;
+        const QString fila = l.Nlinea.trimmed();
+        if (escritas.contains(fila)) {
+            cambios.Punitario = l.Punitario;
+            const qint64 nueva = CopiaLineaMesa(app, d.mesa, fila, cambios);
+            if (nueva == 0)
+                throw MesaCambiada();
+            l.Nlinea = QString::number(nueva);
+        } else {
+            escritas.insert(fila);
+            for (const LineaTicket &leida : std::as_const(d.leidas))
+                if (leida.Nlinea.trimmed() == fila) {
+                    cambios.CantidadLeida = leida.Cantidad;
+                    cambios.PrecioLeido = leida.Precio;
+                    break;
+                }
+            if (ModificaLineaMesa(app, d.mesa, fila, cambios) != 1)
+                throw MesaCambiada();
+        }
+        guardadas << l;
+    }
+    return conLineasAnadidas(d.cobradas, {}, guardadas);
+}
 
 // A document's header as the closing stores it, made before its code is
 // known; the delivery note's collection row with it, when one is written.
@@ -595,6 +635,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     std::optional<RetieneLog> retenidasPropias;
     std::optional<db::Transaction> txPropia;
     db::Recordset guardadas;
+    QList<LineaCobrada> esperadas = d.cobradas;
     if (abierta) {
         guardadas = std::move(abierta->guardadas);
     } else {
@@ -610,13 +651,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
         for (const BonoElegido &b : d.bonos)
             if (!UsaBono(app, b.Id, b.Cantidad, UsoBono{b.CodigoArticulo, QStringLiteral("Tarjeta")}))
                 throw CierreRechazado(QStringLiteral("El bono ya no tiene unidades para ") + b.Descripcion.mid(6));
-        for (const LineaTicket &l : d.cambiadas) {
-            CambiosLineaMesa cambios;
-            cambios.Cantidad = l.Cantidad;
-            cambios.Precio = l.Precio;
-            cambios.Descripcion = l.Descripcion;
-            ModificaLineaMesa(app, d.mesa, l.Nlinea, cambios);
-        }
+        esperadas = escribeLineasCambiadas(app, d);
         guardadas = DameLineasMesaCobro(app, d.mesa);
     }
     std::optional<RetieneLog> &retenidas = abierta ? abierta->retenidas : retenidasPropias;
@@ -625,7 +660,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
         throw CierreRechazado(QStringLiteral("La mesa ya no tiene líneas: otro terminal la ha cobrado"));
     // Read under the table's row lock (the desktop engine's write lock): the
     // lines stored must be the ones charged.
-    if (lineasCobradas(guardadas) != d.cobradas) {
+    if (lineasCobradas(guardadas) != esperadas) {
         EscribeLog(app, QStringLiteral("La mesa ha cambiado durante el cobro ") + d.mesa);
         throw MesaCambiada();
     }

@@ -245,8 +245,10 @@ struct DocumentoACerrar {
     QList<MovimientoSaldo> saldos;
     QList<BonoElegido> bonos;
     // The table's lines the payment changed (paid by a voucher, a unit
-    // more), written as they are here before the lines are checked.
+    // more, split into single units), written as they are here before the
+    // lines are checked; `leidas`, each of them as the payment read it.
     QList<LineaTicket> cambiadas;
+    QList<LineaTicket> leidas;
     // Whether a payment of the table awaits confirmation, as read with the
     // table's row; empty when not read, or when a screen came in between.
     std::optional<bool> pendientes;

@@ -7,6 +7,7 @@
 #include "core/app.h"
 #include "core/fechas.h"
 #include "core/avisos.h"
+#include "core/lineas_mesa.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/nombre_foto_operador.h"
@@ -244,11 +245,27 @@ void FrmVentasTactilSuper::FacturaLosSiguientesTickets(const QString &lista, QSt
 {
     auto &app = m_app;
     auto &impresion = app.state<AjustesImpresion>();
+    const QString pedidos = app.state<AjustesCaja>().PedidosMesa;
+    // Each order is charged as the whole orders table: a line left there
+    // belongs to no order and would be charged with it (as settled, when
+    // the order was paid on its market). The orders wait, parked, until it
+    // is charged or parked.
+    const auto conLineasSueltas = [&] {
+        if (DameLineasMesa(app, pedidos).isEmpty())
+            return false;
+        Aviso(app, QStringLiteral("La mesa de pedidos tiene líneas que no son de ningún pedido: "
+                                  "cóbrelas o apárquelas antes de cerrar pedidos"));
+        return true;
+    };
+    if (conLineasSueltas())
+        return;
     const bool imprimir = Pregunta(app, QStringLiteral("¿Desea imprimir los documentos marcados?"));
     const bool antes = impresion.ImprimeTicket;
     for (const QString &numero : lista.split(u',', Qt::SkipEmptyParts)) {
         try {
-            cambiomesa(app, app.state<AjustesCaja>().PedidosMesa);
+            if (conLineasSueltas())
+                break;
+            cambiomesa(app, pedidos);
             impresion.ImprimeTicket = imprimir;
             DevuelveUnAparcado(numero.trimmed(), forma);
         } catch (const std::exception &e) {

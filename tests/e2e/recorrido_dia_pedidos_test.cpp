@@ -180,6 +180,7 @@ TEST_P(RecorridoDia, OrdersAreTakenAwayParkedOnlineAndDelivered)
              }
              ASSERT_TRUE(v.FpPedidosOnline->isVisible());
              const qsizetype antes = documentos().size();
+             const QStringList previos = documentos();
              // The dialogs come in this order: the inbox, its question, the
              // order list, its question, the printing question.
              espera(QStringLiteral("FrmAvisosOnline"), [this](QDialog &d) {
@@ -193,7 +194,10 @@ TEST_P(RecorridoDia, OrdersAreTakenAwayParkedOnlineAndDelivered)
                      EXPECT_NE(lista.celda(0, ColPedidos::NPedido), QStringLiteral("0"));
                      lista.SeleccionaPedido(lista.celda(0, ColPedidos::Aparcado).toInt());
                      esperaMensaje(QStringLiteral("¿Desea cerrar los pedidos seleccionados ?"));
-                     esperaMensaje(QStringLiteral("¿Desea imprimir los documentos marcados?"), QStringLiteral("Command2"));
+                     // The order brought back before still stands on the
+                     // orders table: it is not charged with this one.
+                     esperaMensaje(QStringLiteral("La mesa de pedidos tiene líneas que no son de ningún pedido: "
+                                                  "cóbrelas o apárquelas antes de cerrar pedidos"));
                      lista.Command1->click();
                  });
                  buzon.FpAceptar.at(1)->click();
@@ -202,9 +206,41 @@ TEST_P(RecorridoDia, OrdersAreTakenAwayParkedOnlineAndDelivered)
              EXPECT_FALSE(v.FpPedidosOnline->isVisible());
              // The orders key the inbox pressed shows that online orders came.
              EXPECT_EQ(v.Command3->foreColor(), QColor(255, 0, 0));
+             EXPECT_EQ(documentos().size(), antes);
+             const QString pedidos = app->state<AjustesCaja>().PedidosMesa;
+             EXPECT_EQ(lineasGuardadas(pedidos), QStringList{QStringLiteral("0303x1")});
+             // That order is sent to the kitchen and parked again; then the
+             // online order and it are closed, each in its turn.
+             auto &pantalla = app->state<ParametrosPantallaVentas>();
+             const bool grafico = pantalla.PlaningGrafico;
+             pantalla.PlaningGrafico = false;
+             eligeEnPlano(pedidos);
+             pantalla.PlaningGrafico = grafico;
+             enviaACocina(true);
+             EXPECT_TRUE(lineasGuardadas(pedidos).isEmpty());
+             for (const bool online : {true, false}) {
+                 espera(QStringLiteral("FrmAparcadosPedidos"), [this, online](QDialog &l) {
+                     auto &lista = static_cast<FrmAparcadosPedidos &>(l);
+                     int fila = -1;
+                     for (int r = 0; r < lista.Aparcados->rowCount() && fila < 0; ++r)
+                         if ((lista.celda(r, ColPedidos::CodigoOnline).trimmed() == u"5021") == online)
+                             fila = r;
+                     ASSERT_GE(fila, 0);
+                     lista.SeleccionaPedido(lista.celda(fila, ColPedidos::Aparcado).toInt());
+                     esperaMensaje(QStringLiteral("¿Desea cerrar los pedidos seleccionados ?"));
+                     esperaMensaje(QStringLiteral("¿Desea imprimir los documentos marcados?"), QStringLiteral("Command2"));
+                     lista.Command1->click();
+                 });
+                 pulsa(v.Command3);
+             }
              const QStringList docs = documentos();
-             ASSERT_EQ(docs.size(), antes + 1);
-             EXPECT_TRUE(docs.last().contains(u' ' + app->state<AjustesCaja>().PedidosMesa + u' ')) << docs.last().toStdString();
+             ASSERT_EQ(docs.size(), antes + 2);
+             // One line each: the online order's, and the order parked again.
+             for (const QString &doc : docs) {
+                 if (!previos.contains(doc)) {
+                     EXPECT_TRUE(doc.contains(u' ' + pedidos + u' ') && doc.endsWith(QStringLiteral(" 1"))) << doc.toStdString();
+                 }
+             }
              EXPECT_TRUE(c.query(QStringLiteral("SELECT * FROM AparcadosPedidos")).isEmpty());
              app->state<ParametrosCocina>().ModoPedidos = false;
          }},

@@ -397,6 +397,36 @@ TEST_P(PedidosAparcadosScreen, ChosenOrdersAreChargedWithTheMethodOrAsSettledWhe
     EXPECT_EQ(cliente.text(QStringLiteral("Observaciones")), QStringLiteral("Glovo [GX1]"));
 }
 
+// A line the operator left on the orders table belongs to no parked order:
+// closing orders is refused while it is there, so that it is neither
+// charged with an order nor lost, and the orders stay parked.
+TEST_P(PedidosAparcadosScreen, ALineLeftOnTheOrdersTableIsNotChargedWithAnOrder)
+{
+    CargaFormasCobro(t.app());
+    CargaTiposIva(t.app());
+    auto &c = t->state<DataEnvironment>().Connection1();
+    const int pedido = aparca(QStringLiteral("0201"), QStringLiteral("1"));
+    InsertaLineaMesa(t.app(), test::LineaDeMesa(mesaPedidos(), QStringLiteral("0303"), QStringLiteral("Suelta"), 1, 4));
+    screen->ContarAparcadosPedidos();
+    esperaPedidos([&](FrmAparcadosPedidos &f) {
+        f.SeleccionaPedido(pedido);
+        const int contado = f.CmdFCobro->findData(QStringLiteral("CON"));
+        ASSERT_GE(contado, 0);
+        f.CmdFCobro->setCurrentIndex(contado);
+        si(QStringLiteral("¿Desea cerrar los pedidos seleccionados ?"));
+        test::EsperaAviso(t, QStringLiteral("La mesa de pedidos tiene líneas que no son de ningún pedido: "
+                                            "cóbrelas o apárquelas antes de cerrar pedidos"));
+        f.Command1->click();
+    });
+    screen->Command3->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(c.session().query(QStringLiteral("SELECT Documento FROM VentasSinZeta")).isEmpty());
+    EXPECT_EQ(HayAlgoEnParkingPedidos(t.app()), 1);
+    db::Recordset lineas = DameLineasMesa(t.app(), mesaPedidos());
+    ASSERT_EQ(lineas.recordCount(), 1);
+    EXPECT_EQ(lineas.text(QStringLiteral("Codigo")), QStringLiteral("0303"));
+}
+
 // A delivery batch paid cash through the machine is collected once, by the
 // batch screen: the orders charged after it do not ask the machine again,
 // and the operator who pressed the key is the one shown afterwards.

@@ -23,6 +23,7 @@
 #include "startup/formas_pago_iva.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
+#include "state/estado_pantalla_ventas.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "core/venta_abierta.h"
 #include "dos_articulos.h"
@@ -366,6 +367,62 @@ TEST_P(TarjetaPrepagoScreen, TheCustomersVoucherPaysTheLineItCovers)
     EXPECT_EQ(l.text(QStringLiteral("Descripcion")), QStringLiteral(".Bono ") + primera.Descripcion);
     EXPECT_EQ(l.number(QStringLiteral("Numerico")), 0);
     EXPECT_EQ(ExisteBono(t.app(), QStringLiteral("TP1")).first().Numero, primera.Cantidad);
+}
+
+// The voucher is offered the line unit by unit: a line of three units and
+// a voucher with two uses left pay two units and charge the third, the
+// table's line split into single units in the sale's transaction; a line
+// of one unit is taken whole and stays one line.
+TEST_P(TarjetaPrepagoScreen, AVoucherWithFewerUsesThanTheLinePaysTheUnitsItHasRoomFor)
+{
+    struct Caso {
+        int unidades;
+        int libres;
+    };
+    for (const Caso c : {Caso{3, 2}, Caso{1, 1}}) {
+        SCOPED_TRACE(c.unidades);
+        VaciaMesa(t.app(), t->state<EstadoVenta>().MesaActual);
+        sesion().execute(QStringLiteral("DELETE FROM Bonos"));
+        sesion().execute(QStringLiteral("DELETE FROM Clientes"));
+        sesion().execute(QStringLiteral("DELETE FROM LineasVentasSinZeta"));
+        sesion().execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+        screen.reset();
+        screen = openSalesScreen();
+        // The quantity keyed before the article's key.
+        t->state<EstadoPantallaVentas>().txtCantidad = QString::number(c.unidades);
+        test::PulsaDosArticulos(*screen);
+        total = ACentimos(screen->LblTotal->text());
+        ASSERT_EQ(t->state<EstadoVenta>().LineasTicket.at(1).Cantidad, c.unidades);
+        const LineaTicket primera = conBonoDeLaPrimeraLinea(2);
+        const Centimos unidad = ACentimos(primera.Punitario);
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+            auto &cobrar = static_cast<FrmCobrar &>(d);
+            eligePepa(cobrar);
+            EXPECT_EQ(cobrar.sesion().TotalCentimos(), total - c.libres * unidad);
+            cobrar.CmdCobrar->click();
+        });
+        screen->CmdF12->click();
+        t.dialogs().verifyAllShown();
+        db::Recordset v = venta();
+        ASSERT_EQ(v.recordCount(), 1);
+        EXPECT_EQ(ACentimos(v.number(QStringLiteral("Importe"))), total - c.libres * unidad);
+        db::Recordset l = sesion().query(
+            QStringLiteral("SELECT Descripcion, Cantidad, Numerico FROM LineasVentasSinZeta WHERE Documento = ? AND CodigoArticulo = ?"),
+            {v.text(QStringLiteral("Documento")), primera.Codigo});
+        ASSERT_EQ(l.recordCount(), c.unidades);
+        int libres = 0;
+        Centimos cobrado = 0;
+        for (l.moveFirst(); !l.eof(); l.moveNext()) {
+            EXPECT_EQ(l.number(QStringLiteral("Cantidad")), 1);
+            const bool libre = l.text(QStringLiteral("Descripcion")) == QStringLiteral(".Bono ") + primera.Descripcion;
+            libres += libre ? 1 : 0;
+            cobrado += ACentimos(l.number(QStringLiteral("Numerico")));
+            EXPECT_EQ(ACentimos(l.number(QStringLiteral("Numerico"))), libre ? 0 : unidad);
+        }
+        EXPECT_EQ(libres, c.libres);
+        EXPECT_EQ(cobrado, (c.unidades - c.libres) * unidad);
+        EXPECT_EQ(ExisteBono(t.app(), QStringLiteral("TP1")).first().Numero, c.libres);
+    }
 }
 
 // A line worth the bottle points counts one unit more: the voucher pays it
