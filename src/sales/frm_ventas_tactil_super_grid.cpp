@@ -63,7 +63,9 @@ constexpr int kTwipsPorPixel = 15;
 constexpr quint32 kRojo = 255;
 constexpr quint32 kVerde = 32768;
 constexpr quint32 kNegro = 0;
+// The grid's area outside its cells: enlarged, and normal.
 const QColor kFondoAmpliado(224, 224, 224);
+const QColor kFondoNormal(28, 28, 28);
 
 // The least height of the order grid's heading bar, where the description
 // key is touched.
@@ -178,7 +180,26 @@ public:
             ensuciaFila(0);
     }
 
+    // The colour of the area right of the last column and below the last
+    // row; the cells keep their own.
+    void ponFondoFuera(const QColor &color)
+    {
+        m_fondoFuera = color;
+        viewport()->update();
+    }
+
 protected:
+    void paintEvent(QPaintEvent *evento) override
+    {
+        QTableWidget::paintEvent(evento);
+        const QRect todo = viewport()->rect();
+        const QRect celdas(0, 0, horizontalHeader()->length() - horizontalHeader()->offset(),
+                           verticalHeader()->length() - verticalHeader()->offset());
+        QPainter pintor(viewport());
+        for (const QRect &r : QRegion(todo).subtracted(QRegion(celdas)))
+            pintor.fillRect(r, m_fondoFuera);
+    }
+
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override
     {
         if (trigger == CurrentChanged && !event && editTriggers() == NoEditTriggers && !isPersistentEditorOpen(index))
@@ -188,6 +209,7 @@ protected:
 
 private:
     std::bitset<size_t(kFilasMinimas) * kColumnas> m_limpias;
+    QColor m_fondoFuera = kFondoNormal;
 };
 
 RejillaPedido *rejilla(QTableWidget *grid) { return dynamic_cast<RejillaPedido *>(grid); }
@@ -1081,7 +1103,8 @@ void FrmVentasTactilSuper::Command9_Click()
         const int fondo = ui::RectDiseno(*LblTiempoMesa).bottom();
         ui::ColocaDiseno(*Prueba, QRect(grid.topLeft(), QSize(grid.width(), qMax(grid.height(), fondo - grid.y()))));
         Prueba->raise();
-        Prueba->setStyleSheet(QStringLiteral("QTableWidget { background-color: %1; }").arg(kFondoAmpliado.name()));
+        if (RejillaPedido *r = rejilla(Prueba))
+            r->ponFondoFuera(kFondoAmpliado);
         Command9->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones48(14));
     } else {
         Command9->setProperty("Tag", QString());
@@ -1089,7 +1112,8 @@ void FrmVentasTactilSuper::Command9_Click()
         const int alto = Prueba->property("Tag").toString().toInt(&ok);
         if (const QRect grid = ui::RectDiseno(*Prueba); ok)
             ui::ColocaDiseno(*Prueba, QRect(grid.topLeft(), QSize(grid.width(), alto)));
-        Prueba->setStyleSheet(QString());
+        if (RejillaPedido *r = rejilla(Prueba))
+            r->ponFondoFuera(kFondoNormal);
         Command9->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones48(15));
     }
     if (CmdDescripcion)

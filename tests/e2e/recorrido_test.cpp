@@ -16,6 +16,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QTableWidget>
 
 #include <ostream>
 #include <tuple>
@@ -424,6 +426,23 @@ TEST_P(DiaCamarero, AWaitersDayLeavesReadablePdfFiles)
              enviaACocina();
              const QString comanda = textoPdf(pdfDe(QStringLiteral("Cocina")));
              EXPECT_TRUE(comanda.contains(QStringLiteral("BRAVAS"), Qt::CaseInsensitive)) << comanda.toStdString();
+         }},
+        {"la tecla Marco alarga la rejilla de la comanda, con su fondo gris claro, y la devuelve con su gris oscuro",
+         [&] {
+             auto &v = ventas();
+             QTableWidget *grid = v.Prueba;
+             // The strip right of the last column is the grid's own background.
+             const auto fondo = [&] {
+                 const QImage imagen = grid->viewport()->grab().toImage();
+                 return imagen.pixelColor(imagen.width() - 2, imagen.height() / 2);
+             };
+             const int alto = grid->height();
+             pulsa(v.Command9);
+             EXPECT_GT(grid->height(), alto);
+             EXPECT_EQ(fondo(), QColor(224, 224, 224));
+             pulsa(v.Command9);
+             EXPECT_EQ(grid->height(), alto);
+             EXPECT_EQ(fondo(), QColor(28, 28, 28));
          }},
         {"la venta cobrada en efectivo, su ticket en PDF",
          [&] {

@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <QHeaderView>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPaintEvent>
@@ -602,13 +603,30 @@ TEST_F(GridPedidoScreen, TheMarkerMovesWithTheScrollKeysWithinTheLines)
 
 TEST_F(GridPedidoScreen, TheEnlargeKeyPressedTwiceRestoresTheGrid)
 {
-    const QRect antes = screen->Prueba->geometry();
+    muestraConLineas(3);
+    // The strip right of the last column shows the grid's background: light
+    // grey while enlarged, dark grey in the normal state; a line's cell
+    // keeps its own colour in both.
+    QTableWidget *grid = screen->Prueba;
+    const auto colores = [&] {
+        const QImage imagen = grid->viewport()->grab().toImage();
+        const QRect celda = grid->visualItemRect(grid->item(2, 1));
+        return std::pair{imagen.pixelColor(imagen.width() - 2, celda.center().y()),
+                         imagen.pixelColor(celda.left() + 3, celda.center().y())};
+    };
+    const auto [fueraAntes, celdaAntes] = colores();
+    EXPECT_EQ(fueraAntes, QColor(28, 28, 28));
+
+    const QRect antes = grid->geometry();
     screen->Command9_Click();
-    EXPECT_GT(screen->Prueba->height(), antes.height());
+    EXPECT_GT(grid->height(), antes.height());
     EXPECT_EQ(screen->Command9->property("Tag").toString(), QStringLiteral("x"));
+    EXPECT_EQ(colores(), std::pair(QColor(224, 224, 224), celdaAntes));
+
     screen->Command9_Click();
-    EXPECT_EQ(screen->Prueba->geometry(), antes);
+    EXPECT_EQ(grid->geometry(), antes);
     EXPECT_TRUE(screen->Command9->property("Tag").toString().isEmpty());
+    EXPECT_EQ(colores(), std::pair(QColor(28, 28, 28), celdaAntes));
 }
 
 
