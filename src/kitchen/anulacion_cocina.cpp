@@ -246,7 +246,7 @@ bool EnviaCopiasOffice(App &app, const QString &lugar, QString &grupo, const QSt
         || lugar.toUpper() == u"0")
         return true;
     const QString place = lugar.toUpper();
-    const QStringList office = app.state<AjustesCocina>().ImpresorasOffice;
+    const QStringList office = PuertosOffice(app);
     bool todos = true;
     for (const QString &o : office) {
         SalidasImpresion s;

@@ -31,6 +31,7 @@
 #include "orders/mesa_abierta.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "kitchen/impresoras_cocina.h"
+#include "kitchen/lugares_office.h"
 #include "startup/impresoras_remotas.h"
 #include "kitchen/pantalla_cocina.h"
 #include "kitchen/ticket_cocina.h"
@@ -161,7 +162,7 @@ bool NadaNuevoParaCocina(App &app)
 
 bool EstaEnPuertosOffice(App &app, const QString &nombre)
 {
-    for (const QString &o : app.state<AjustesCocina>().ImpresorasOffice)
+    for (const QString &o : PuertosOffice(app))
         if (o.toUpper() == nombre.toUpper())
             return true;
     return false;
@@ -411,7 +412,7 @@ void parteOffice(App &app, bool porPartes = false)
     const bool nadaNuevo = !porPartes && NadaNuevoParaCocina(app);
     if (nadaNuevo && !app.state<AjustesCocina>().SiguiPlatosOffice)
         return;
-    for (const QString &office : app.state<AjustesCocina>().ImpresorasOffice) {
+    for (const QString &office : PuertosOffice(app)) {
         SalidasImpresion s;
         s.puerto = [&] {
             return entrega(app, [&] {

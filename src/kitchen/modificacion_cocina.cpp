@@ -170,7 +170,7 @@ bool EnviaModificacionLinea(App &app)
     }
 
     if (!EstaEnListaLugares(app, d.AuxCocina) && app.state<ParametrosCocina>().ImprimeModifOffice && place != u"0") {
-        for (const QString &o : app.state<AjustesCocina>().ImpresorasOffice) {
+        for (const QString &o : PuertosOffice(app)) {
             SalidasImpresion s;
             s.puerto = [&] {
                 return ImprimeAvisoLinea(app, AvisoLinea::ModificacionOffice, SalidaAviso::Puerto, place, grupo,
@@ -249,7 +249,7 @@ bool EnviaModificacionCantidad(App &app, bool impresa, const QString &grupoLinea
         }
     }
     if (!EstaEnListaLugares(app, d.AuxCocina) && app.state<ParametrosCocina>().ImprimeModifOffice && place != u"0") {
-        for (const QString &o : app.state<AjustesCocina>().ImpresorasOffice) {
+        for (const QString &o : PuertosOffice(app)) {
             const auto ruta = RutaImpresoraCocina(app, o);
             if (ruta == RutaImpresion::Puerto)
                 todos &= slipModificacion(app, [&] {

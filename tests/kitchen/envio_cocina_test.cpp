@@ -1053,6 +1053,20 @@ TEST_P(EnvioCocinaTest, SendGivesTheOfficeCopyToAPagePrinterAndReportsOneThatFai
         EXPECT_TRUE(enviada);
 }
 
+// An office port written in small letters in the settings is still a port.
+TEST_P(EnvioCocinaTest, AnOfficePortNamedInSmallLettersGetsTheOfficeTicket)
+{
+    comanda();
+    const QString office = t.folder().file(QStringLiteral("office.prn"));
+    QFile(office).open(QIODevice::WriteOnly | QIODevice::Truncate);
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT2"), office);
+    auto &cocina = t->state<AjustesCocina>();
+    cocina.ImprimeOffice = true;
+    cocina.ImpresorasOffice = {QStringLiteral("lpt2")};
+    EnviaCocinaPorLugares(t.app(), false);
+    EXPECT_TRUE(impreso(office).contains("CHULETON")) << impreso(office).toStdString();
+}
+
 // With CocinaWindows off the split send still draws its office copy on an
 // installed printer; the per-place send writes it raw through the spooler.
 TEST_P(EnvioCocinaTest, TheSplitSendDrawsTheOfficeCopyWhateverCocinaWindowsSays)

@@ -15,6 +15,8 @@
 #include "state/estado_pantalla_ventas.h"
 #include "core/venta_abierta.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_cocina.h"
+#include "state/parametros_cocina.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "kitchen/impresoras_cocina.h"
 #include "startup/parametros_globales.h"
@@ -499,12 +501,16 @@ TEST_P(BorraLineaTest, ASentLineReachesThePlacesOfItsTextInListOrder)
         QList<ImpresoraRemota> lista;
         bool slip;      // the port slip printed
         bool pantalla;  // the kitchen screen reached
+        const char *office = "";  // the office printer, office copies on when given
+        bool copia = false;       // the office copy printed (on LPT2)
     } casos[] = {
         {"a port before the screen ends the walk", "COCINA", {puerto, pantalla}, true, false},
         {"the screen before the port, then the port", "COCINA", {pantalla, puerto}, true, true},
         {"a longer place is not the port's", "COCINA1", {puerto}, false, false},
         {"a place text holding the code reaches the screen", "BARRA COCINA", {pantalla}, false, true},
         {"no entry of the place", "BARRA", {puerto, pantalla}, false, false},
+        {"the office copy on a port named in small letters", "COCINA", {puerto}, true, false, "lpt2", true},
+        {"an office printer that is not installed gets nothing", "COCINA", {puerto}, true, false, "oficina", false},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
@@ -514,6 +520,9 @@ TEST_P(BorraLineaTest, ASentLineReachesThePlacesOfItsTextInListOrder)
         impresoras();
         t->state<EstadoDespachoCocina>().ListaImpresorasRemotas = c.lista;
         t->state<EstadoFrmModificarLinea>().AuxCocina = QString::fromUtf8(c.lugar);
+        t->state<ParametrosCocina>().ImprimeModifOffice = *c.office != 0;
+        t->state<AjustesCocina>().ImpresorasOffice =
+            *c.office ? QStringList{QString::fromUtf8(c.office)} : QStringList{};
         linea(false, true);
         // Two rows of the line on the kitchen screen, the second the newer.
         for (int i = 0; i < 2; ++i)
@@ -532,6 +541,7 @@ TEST_P(BorraLineaTest, ASentLineReachesThePlacesOfItsTextInListOrder)
         EXPECT_EQ(lineas(), 0);
         EXPECT_EQ(anulaciones().recordCount(), 1);
         EXPECT_EQ(impreso("cocina.prn").contains("Ca\xa4" "a"), c.slip);
+        EXPECT_EQ(impreso("barra.prn").contains("Ca\xa4" "a"), c.copia);
         ASSERT_FALSE(avisos.isEmpty());
         EXPECT_EQ(avisos.contains(QStringLiteral("Opción solo habilitada por SqlServer")), avisaEscritorio);
         EXPECT_EQ(avisos.last(), avisaEscritorio ? kAnulacionNoImpresa : kAnulacionImpresa);
