@@ -115,6 +115,8 @@ bool ImprimirCocinaPantalla(App &app, const ImpresoraRemota &p)
             }
         }
     } catch (const std::exception &e) {
+        // Without the stored kitchen flags every line would look new and the
+        // cooks would get the whole table again: nothing is written.
         EscribeLog(app, TextoErrorRegistro(e) + QStringLiteral("imprimirCocina pantalla"));
         return false;
     }

@@ -101,8 +101,13 @@ int DibujaCocinaPedidoOnline(App &app, SuperficiePagina &p, const ImpresoraRemot
     if (cocina.CocinaDesde) {
         r += 0.5;
         fuente(pequeno, false);
-        fila(0, QStringLiteral("Enviado desde ")
-                    + DameDescripcionCaja(app, app.state<AjustesCaja>().CajaDefecto));
+        // A till description that cannot be read costs its row, never the
+        // dishes below it.
+        try {
+            fila(0, QStringLiteral("Enviado desde ") + DameDescripcionCaja(app, app.state<AjustesCaja>().CajaDefecto));
+        } catch (const std::exception &e) {
+            EscribeLog(app, QStringLiteral("imprimirCocina") + TextoErrorRegistro(e));
+        }
     }
     if (cocina.ModoPedidos) {
         r += 0.5;

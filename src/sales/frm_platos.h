@@ -13,7 +13,9 @@ namespace tpv {
 // DescripcionPlatoActual, ColorPlatoActual) and closes the form; "ANULAR
 // ASIGNACIÓN" (Command1) switches the course assignment off
 // (AsignaGrupoPlatos) and leaves the current course as it was. Opened from
-// a set menu (`desdeMenus`) the form is centred without Command1.
+// a set menu (`desdeMenus`) the form is centred without Command1. The
+// layout is chosen by the caller alone: a picker opened after the dish-course
+// change of a set menu keeps its cancel key.
 class FrmPlatos : public QDialog
 {
     Q_OBJECT

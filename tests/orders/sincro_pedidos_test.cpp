@@ -571,4 +571,32 @@ TEST(TicketCocinaPedidoOnline, HeaderRowsItemsAndNotes)
     EXPECT_TRUE(e.at(0).fuente.bold());
 }
 
+// A till description that cannot be read (no database here) loses its row
+// only: the dishes and the end mark still reach the kitchen.
+TEST(TicketCocinaPedidoOnline, AnUnreadableTillRowLeavesTheDishes)
+{
+    test::TestApp t;
+    auto &cocina = t->state<ParametrosCocina>();
+    cocina.CocinaDesde = true;
+    cocina.CocinaLugar = false;
+    LineaTicket l;
+    l.Lugarpreparacion = QStringLiteral("1");
+    l.Cantidad = 1;
+    l.Descripcion = QStringLiteral("PIZZA");
+    l.TipoArticulo = QStringLiteral("N");
+    t->state<EstadoDespachoCocina>().LineasPedidoOnline = {LineaTicket{}, l};
+    QImage imagen(397, 3000, QImage::Format_RGB32);
+    imagen.setDotsPerMeterX(qRound(144 / 0.0254));
+    imagen.setDotsPerMeterY(qRound(144 / 0.0254));
+    QPainter painter(&imagen);
+    SuperficiePagina p(painter);
+    ImpresoraRemota impresora{QStringLiteral("1"), QStringLiteral("Cocina")};
+    const CabeceraPedidoOnlineCocina c{QStringLiteral("Web"), true, QStringLiteral("8"), QString(), QString(), false};
+    EXPECT_EQ(DibujaCocinaPedidoOnline(t.app(), p, impresora, c), 1);
+    const QStringList textos = p.textos();
+    EXPECT_FALSE(textos.join(u'|').contains(QStringLiteral("Enviado desde"))) << textos.join(u'|').toStdString();
+    EXPECT_TRUE(textos.contains(QStringLiteral("1  PIZZA"))) << textos.join(u'|').toStdString();
+    EXPECT_EQ(textos.value(textos.size() - 1), QStringLiteral("-"));
+}
+
 } // namespace
