@@ -262,6 +262,8 @@ void FrmVentasTactilSuper::editaLinea(int r, bool desdeTecla)
 
     if (!frmModificarLinea)
         frmModificarLinea = new FrmModificarLinea(m_app, this);
+    // Beside the modify-line key: its left within the frame, the frame's top.
+    frmModificarLinea->PosicionApertura = FrameCentrado->mapToGlobal(QPoint(Command7->x(), 0));
     m_app.dialogs().show(*frmModificarLinea);
 
     // The course order of the checks after the dialog differs by kind; the

@@ -548,6 +548,9 @@ TEST_P(LanzamientoLineaScreen, TheModifyLineKeyHidesTheTotalAndPreparesThePrintL
     t->state<TotalesPantallaVentas>().FpbTotalVisible = true;
     t->state<EstadoPantallaVentas>().LineaActual = 1;
     t.dialogs().expect(QStringLiteral("FrmModificarLinea"), [&](QDialog &d) {
+        // It opens beside the modify-line key, at the top of the frame.
+        EXPECT_EQ(static_cast<FrmModificarLinea &>(d).PosicionApertura,
+                  screen->FrameCentrado->mapToGlobal(QPoint(screen->Command7->x(), 0)));
         EXPECT_FALSE(t->state<TotalesPantallaVentas>().FpbTotalVisible);
         const auto &imprimir = t->state<EstadoLineasImpresion>().LineasImprimir;
         qsizetype conLinea = 0;
