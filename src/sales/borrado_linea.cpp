@@ -283,7 +283,7 @@ ResultadoRetirada RetiraLineas(App &app, const QString &mesa, const QList<Retira
         for (const RetiradaLinea &r : items) {
             if (!r.nlinea.isEmpty() && r.debeExistir) {
                 const auto marcas = marcasActuales(app, mesa, r.nlinea);
-                if (marcas && ((marcas->first && !r.impreso) || (marcas->second && !r.enviado)))
+                if (marcas && ((marcas->first && !r.impreso && !r.impresoVisto) || (marcas->second && !r.enviado)))
                     throw LineaCambiada{};
             }
             try {
@@ -483,6 +483,7 @@ Borrado borraMenu(App &app, const db::Recordset &fila)
     }
     // A set menu is recorded as not printed.
     QList<RetiradaLinea> items{retiradaDelDialogo(d, fila, false, cocina, QStringLiteral("MENU"))};
+    items.first().impresoVisto = impreso;
     QList<EventoCamara> eventos{eventoFila(d.PVP, cantidadFila, d.Producto)};
     const QList<LineaTicket> platos = componentes(app, false);
     for (const LineaTicket &l : platos) {

@@ -35,9 +35,11 @@
 #include "state/parametros_pantalla_ventas.h"
 #include "ui/touch_button.h"
 
+#include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <limits>
 
 namespace tpv {
@@ -262,6 +264,15 @@ void FrmVentasTactilSuper::editaLinea(int r, bool desdeTecla)
 
     if (!frmModificarLinea)
         frmModificarLinea = new FrmModificarLinea(m_app, this);
+    // Beside the modify-line key: its left within the frame, the frame's top;
+    // moved in when that would put part of the dialog off the screen.
+    QPoint apertura = FrameCentrado->mapToGlobal(QPoint(Command7->x(), 0));
+    if (const QScreen *pantallaFisica = screen()) {
+        const QRect libre = pantallaFisica->availableGeometry();
+        apertura.setX(std::max(libre.left(), std::min(apertura.x(), libre.right() + 1 - frmModificarLinea->width())));
+        apertura.setY(std::max(libre.top(), std::min(apertura.y(), libre.bottom() + 1 - frmModificarLinea->height())));
+    }
+    frmModificarLinea->PosicionApertura = apertura;
     m_app.dialogs().show(*frmModificarLinea);
 
     // The course order of the checks after the dialog differs by kind; the

@@ -14,6 +14,9 @@ struct RetiradaLinea {
     QString lugar;
     bool impreso = false;
     bool enviado = false;
+    // Printed when the removal was decided, though recorded as not printed
+    // (a set menu): another till printing it meanwhile does not stop it.
+    bool impresoVisto = false;
     QString pvp;
     QString familia;
     QString nlinea;          // line to delete; empty: record only

@@ -16,6 +16,7 @@
 #include "core/venta_abierta.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_cocina.h"
+#include "state/ajustes_restricciones.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "kitchen/impresoras_cocina.h"
@@ -99,9 +100,10 @@ protected:
 
     // A line of table 5 with the article, text and flags given.
     QString fila(const QString &codigo, const QString &descripcion, const char *tipo, double cantidad, double precio,
-                 bool cocina, const QString &lugar = QStringLiteral("0"))
+                 bool cocina, const QString &lugar = QStringLiteral("0"), bool impreso = false)
     {
         LineaMesaNueva l = filaMesa(codigo, descripcion, tipo, cantidad, precio);
+        l.Impreso = impreso ? QStringLiteral("-1") : QStringLiteral("0");
         l.Cocina = cocina ? QStringLiteral("-1") : QStringLiteral("0");
         l.LugarPreparacion = lugar;
         return QString::number(InsertaLineaMesa(t.app(), l));
@@ -111,14 +113,14 @@ protected:
     // components: Caña for the bar and Patatas for the kitchen, one unit
     // each, both under daily stock control (Caña 8 units, Patatas 5). The
     // head is the dialog's line and the components its PlatosMenuLinea.
-    void conComponentes(const char *tipo, bool cocina)
+    void conComponentes(const char *tipo, bool cocina, bool impreso = false)
     {
         db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, "
                                     "CantidadRestarDia, StockActualDia) VALUES ('PA', '01', 'Patatas', 1, 5)"));
         RecargaArticulos(t.app());  // the server's insert reads the article kinds from memory
         fila(QStringLiteral("OT"), QStringLiteral("Otra mesa en uso"), "N", 1, 1, false);
         const QString cabeza = fila(QStringLiteral("FF"), QStringLiteral("Menú burger"), tipo, 1, 8, cocina,
-                                    QStringLiteral("COCINA"));
+                                    QStringLiteral("COCINA"), impreso);
         const char *tipoComponente = *tipo == 'F' ? "W" : "P";
         auto &m = t->state<ComponentesMenu>().PlatosMenuLinea;
         const struct {
@@ -398,6 +400,34 @@ TEST_P(BorraLineaTest, UnsentFastFoodAndSetMenuGoWithTheirComponentsAndGiveTheir
         EXPECT_EQ(stockDe("CA"), 9);
         EXPECT_EQ(stockDe("PA"), 6);
         EXPECT_TRUE(impreso("cocina.prn").isEmpty());
+    }
+}
+
+// A printed set menu goes only while deleting is allowed; it is recorded
+// as not printed, like every set menu.
+TEST_P(BorraLineaTest, APrintedSetMenuGoesOnlyWhileDeletingIsAllowed)
+{
+    for (const bool permite : {false, true}) {
+        SCOPED_TRACE(permite);
+        quitaComponentes(false);
+        conComponentes("M", false, true);
+        t->state<AjustesRestricciones>().PermiteBorrado = permite;
+        if (!permite)
+            esperaAviso(QStringLiteral("No se puede Borrar esta linea ya ha sido impresa. Anule el documento"));
+
+        BorraLinea(t.app());
+        t.dialogs().verifyAllShown();
+
+        if (permite) {
+            EXPECT_EQ(lineas(), 1);
+            EXPECT_EQ(registros(), QStringList({QStringLiteral("Menú burger|NO|0|MENU|8"),
+                                                QStringLiteral("Caña|NO|0|MENU|0"),
+                                                QStringLiteral("Patatas|NO|0|MENU|0")}));
+        } else {
+            EXPECT_EQ(lineas(), 4);
+            EXPECT_TRUE(registros().isEmpty());
+        }
+        EXPECT_FALSE(t->state<AjustesRestricciones>().PermiteBorrado);
     }
 }
 

@@ -30,9 +30,11 @@
 #include "ui/touch_edit.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -548,6 +550,14 @@ TEST_P(LanzamientoLineaScreen, TheModifyLineKeyHidesTheTotalAndPreparesThePrintL
     t->state<TotalesPantallaVentas>().FpbTotalVisible = true;
     t->state<EstadoPantallaVentas>().LineaActual = 1;
     t.dialogs().expect(QStringLiteral("FrmModificarLinea"), [&](QDialog &d) {
+        // It opens beside the modify-line key, at the top of the frame, and
+        // wholly on the screen.
+        const QPoint tecla = screen->FrameCentrado->mapToGlobal(QPoint(screen->Command7->x(), 0));
+        const QPoint apertura = static_cast<FrmModificarLinea &>(d).PosicionApertura;
+        const QRect libre = screen->screen()->availableGeometry();
+        EXPECT_TRUE(libre.contains(QRect(apertura, d.size())));
+        EXPECT_EQ(apertura.x(), std::min(tecla.x(), libre.right() + 1 - d.width()));
+        EXPECT_EQ(apertura.y(), std::max(tecla.y(), libre.top()));
         EXPECT_FALSE(t->state<TotalesPantallaVentas>().FpbTotalVisible);
         const auto &imprimir = t->state<EstadoLineasImpresion>().LineasImprimir;
         qsizetype conLinea = 0;
