@@ -5,7 +5,6 @@
 
 #include "core/ajustes_maquina.h"
 #include "core/app.h"
-#include "core/avisos.h"
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/registro_diario.h"
@@ -21,6 +20,7 @@
 #include "printing/texto_impresora.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
+#include "ui/mensajes_pantalla.h"
 
 #include <QFont>
 #include <QPainter>
@@ -211,7 +211,8 @@ void ImprimeComprobantePago(App &app, const QString &documento, const QString &i
     const bool recibo = kAjusteReciboCaja.lee(app) == QLatin1String("SI");
     const auto fallo = [&](const QString &porque) {
         EscribeLog(app, QStringLiteral("no se pudo impirmir comprobante pago ") + porque);
-        Aviso(app, QStringLiteral("no se pudo impirmir comprobante pago ") + porque);
+        CajaSistema(app, QMessageBox::Critical, QStringLiteral("Fallo"),
+                    QStringLiteral("no se pudo impirmir comprobante pago ") + porque);
     };
     try {
         SalidasImpresion s;

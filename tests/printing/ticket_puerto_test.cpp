@@ -3,6 +3,7 @@
 #include "printing/comprobante_pago.h"
 
 #include "printing/definicion_ticket.h"
+#include "state/rutas_opos.h"
 #include "printing/impresoras_sistema.h"
 #include "printing/ticket_estrecho.h"
 #include "state/documento_impreso.h"
@@ -25,6 +26,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
@@ -97,6 +99,25 @@ TEST_F(TicketPuerto, ElComprobanteDePagoCambiaDeModoDentroDeSusLineas)
     EXPECT_TRUE(tiene("\r\n\x1b!\x20 RECIBO TRANSACCION \x1b!\x00\r\n\r\n\r\nANA\r\n"));
     EXPECT_TRUE(tiene("Numero Documento  TA0000000000007\r\n"));
     EXPECT_TRUE(tiene("\r\n\x1b!\x08Total pagado 12,50\r\n\r\nTARJETA\x1b!\x00\r\n\r\n"));
+}
+
+// A receipt that cannot be printed is told in the system's critical box
+// "Fallo" with the reason; the payment goes on.
+TEST_F(TicketPuerto, ElComprobanteQueNoSeImprimeSeDiceEnLaCajaFallo)
+{
+    // A print-job printer whose folder is not there.
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("OPOS_CAJA");
+    t->state<RutasOpos>().RutaOposTicket = t.folder().file(QStringLiteral("no_existe"));
+    t.dialogs().expect(QStringLiteral("QMessageBox"), [](QDialog &d) {
+        auto &m = static_cast<QMessageBox &>(d);
+        EXPECT_EQ(m.windowTitle(), QStringLiteral("Fallo"));
+        EXPECT_EQ(m.icon(), QMessageBox::Critical);
+        EXPECT_TRUE(m.text().startsWith(QStringLiteral("no se pudo impirmir comprobante pago "))) << m.text().toStdString();
+        d.accept();
+    });
+    ImprimeComprobantePago(t.app(), QStringLiteral("TA0000000000007"), QStringLiteral("12,50"), QStringLiteral("TARJETA"),
+                           QStringLiteral("ANA"));
+    t.dialogs().verifyAllShown();
 }
 
 // The payment receipt on a page printer sits at whole centimetres from the
