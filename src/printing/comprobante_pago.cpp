@@ -174,8 +174,12 @@ bool paginaComprobante(App &app, const QString &nombre, const Comprobante &c)
     f.setBold(true);
     p.setFont(f);
     const double escala = salida.printer().resolution() / 1440.0;
+    // The print position starts 2 cm in from the left: the first line is
+    // printed there, every later one at the left margin.
+    double x = 1134;
     const auto en = [&](int cm, const QString &texto) {
-        p.drawText(QPointF(1134 * escala, 567.0 * cm * escala + p.fontMetrics().ascent()), texto);
+        p.drawText(QPointF(x * escala, 567.0 * cm * escala + p.fontMetrics().ascent()), texto);
+        x = 0;
     };
     // Each header line shown takes the next centimetre after the second;
     // the body is placed from the last one (from 2 cm with none shown).

@@ -129,24 +129,27 @@ TEST_F(TicketPuerto, ElComprobanteDePaginaCaeEnSusCentimetros)
     const QString pdf = t.folder().file(QStringLiteral("recibo.pdf"));
     t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("RECIBOS_WIN");
     t->state<ImpresorasSistema>().EstaInstalada = [](const QString &n) { return n == u"RECIBOS_WIN"; };
-    double margen = 0;
+    double margen = 0, margenIzquierdo = 0;
     t->state<ImpresorasSistema>().Comienza = [&](platform::PageOutput &salida, const QString &) {
         auto r = salida.beginPdf(pdf, QStringLiteral("TICKET"));
         margen = salida.printer().pageLayout().paintRectPoints().top();
+        margenIzquierdo = salida.printer().pageLayout().paintRectPoints().left();
         return r;
     };
-    // The top of the first word of a line, in centimetres from the printable area.
-    const auto alto = [&](const QString &palabra) {
+    // The top (or the left) of the first word of a line, in centimetres from
+    // the printable area.
+    const auto alto = [&](const QString &palabra, bool izquierda = false) {
         QProcess p;
         p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
         if (!p.waitForFinished(30000))
             return -1.0;
         const QString html = QString::fromUtf8(p.readAllStandardOutput());
         const qsizetype i = html.indexOf(QStringLiteral(">") + palabra + QStringLiteral("</word>"));
-        const qsizetype y = html.lastIndexOf(QStringLiteral("yMin=\""), i);
+        const qsizetype y = html.lastIndexOf(izquierda ? QStringLiteral("xMin=\"") : QStringLiteral("yMin=\""), i);
         if (i < 0 || y < 0)
             return -1.0;
-        return (html.mid(y + 6, html.indexOf(u'"', y + 6) - y - 6).toDouble() - margen) / 72.0 * 2.54;
+        const double borde = izquierda ? margenIzquierdo : margen;
+        return (html.mid(y + 6, html.indexOf(u'"', y + 6) - y - 6).toDouble() - borde) / 72.0 * 2.54;
     };
     struct Caso {
         bool cabecera;
@@ -167,6 +170,12 @@ TEST_F(TicketPuerto, ElComprobanteDePaginaCaeEnSusCentimetros)
         }
         EXPECT_NEAR(alto(QStringLiteral("RECIBO")), c.titulo, 0.3) << c.cabecera;
         EXPECT_NEAR(alto(QStringLiteral("TARJETA")), c.forma, 0.3) << c.cabecera;
+        // Only the first line printed starts 2 cm in; the rest at the margin.
+        EXPECT_NEAR(alto(c.cabecera ? QStringLiteral("CAFETERIA") : QStringLiteral("RECIBO"), true), 2, 0.3);
+        EXPECT_NEAR(alto(QStringLiteral("TARJETA"), true), 0, 0.3) << c.cabecera;
+        if (c.cabecera) {
+            EXPECT_NEAR(alto(QStringLiteral("RECIBO"), true), 0, 0.3);
+        }
     }
 }
 
