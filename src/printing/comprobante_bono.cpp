@@ -84,7 +84,8 @@ void ImprimeBono(App &app, const QString &codigoTarjeta, bool recarga, const QSt
     const QString nombre = app.state<AjustesImpresoras>().PuertoTicket;
     const auto fallo = [&](const QString &porque) { EscribeLog(app, QStringLiteral("Error al imprimir el bono") + porque); };
     try {
-        if (nombre.trimmed().isEmpty())
+        // A print-job printer takes no receipt.
+        if (nombre.trimmed().isEmpty() || EsImpresoraOpos(nombre))
             return;
         const QList<Bono> bonos = ExisteBono(app, codigoTarjeta);
         if (bonos.isEmpty())
@@ -131,6 +132,9 @@ void ImprimeBono(App &app, const QString &codigoTarjeta, bool recarga, const QSt
                 throw std::runtime_error(error.toStdString());
             return true;
         };
+        // A raw printer's name takes the raw job even when it begins like a port.
+        if (EsImpresoraTicket(nombre))
+            s.puerto = nullptr;
         s.pagina = [&] {
             const QStringList l = LineasReciboBono(app, b, familia, recarga, importe, FormaReciboBono::Pagina);
             DibujaPaginaRecibo(app, nombre, [&](const EscribeEnTwips &en, double alto) {

@@ -5,7 +5,6 @@
 
 #include "core/ajustes_maquina.h"
 #include "core/app.h"
-#include "core/avisos.h"
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/registro_diario.h"
@@ -21,6 +20,7 @@
 #include "printing/texto_impresora.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
+#include "ui/mensajes_pantalla.h"
 
 #include <QFont>
 #include <QPainter>
@@ -174,8 +174,12 @@ bool paginaComprobante(App &app, const QString &nombre, const Comprobante &c)
     f.setBold(true);
     p.setFont(f);
     const double escala = salida.printer().resolution() / 1440.0;
+    // The print position starts 2 cm in from the left: the first line is
+    // printed there, every later one at the left margin.
+    double x = 1134;
     const auto en = [&](int cm, const QString &texto) {
-        p.drawText(QPointF(1134 * escala, 567.0 * cm * escala + p.fontMetrics().ascent()), texto);
+        p.drawText(QPointF(x * escala, 567.0 * cm * escala + p.fontMetrics().ascent()), texto);
+        x = 0;
     };
     // Each header line shown takes the next centimetre after the second;
     // the body is placed from the last one (from 2 cm with none shown).
@@ -211,7 +215,8 @@ void ImprimeComprobantePago(App &app, const QString &documento, const QString &i
     const bool recibo = kAjusteReciboCaja.lee(app) == QLatin1String("SI");
     const auto fallo = [&](const QString &porque) {
         EscribeLog(app, QStringLiteral("no se pudo impirmir comprobante pago ") + porque);
-        Aviso(app, QStringLiteral("no se pudo impirmir comprobante pago ") + porque);
+        CajaSistema(app, QMessageBox::Critical, QStringLiteral("Fallo"),
+                    QStringLiteral("no se pudo impirmir comprobante pago ") + porque);
     };
     try {
         SalidasImpresion s;

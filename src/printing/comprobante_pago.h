@@ -13,8 +13,9 @@ class App;
 // port, spooler and print-job routes print only while ReciboCaja is "SI",
 // the drawn page always. A spooler printer is opened either way, and one
 // that cannot be opened is told ("La impresora <name> no esta reconocida O
-// DISPONIBLE"). No printer set: nothing. A failure is shown as
-// "no se pudo impirmir comprobante pago" with the reason; the payment
+// DISPONIBLE"). No printer set: nothing. A failure is shown in the system's
+// critical box "Fallo" as "no se pudo impirmir comprobante pago" with the
+// reason; the payment
 // itself is never affected and nothing reaches the caller. `clientePagina`,
 // when given, is the name the drawn page shows instead of `cliente`.
 void ImprimeComprobantePago(App &app, const QString &documento, const QString &importe, const QString &formaPago,

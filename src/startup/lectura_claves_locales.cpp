@@ -491,8 +491,11 @@ const Regla kReglas[] = {
          a.PuertoVisor = v.toString();
          a.VisorActivo = true;
      }},
+    // A kind that is not a number ("EPSON") is the display of kind "0".
     {"VISOR_TIPO",
-     [](App &app, const QVariant &v) { app.state<AjustesDispositivos>().TipoVisor = v.isNull() ? QStringLiteral("0") : v.toString().trimmed(); }},
+     [](App &app, const QVariant &v) {
+         app.state<AjustesDispositivos>().TipoVisor = numeroLecturaClavesLocales(v) ? v.toString().trimmed() : QStringLiteral("0");
+     }},
     {"VISOR_PUBLI", enteroONada<&AjustesDispositivos::VisorPubli, 0>},
     {"PUERTO_PULSERA_OPER", pulsera},
     {"CAMARAS_IP", mayusculasNoBlanco<&AjustesDispositivos::CamarasIp>},

@@ -423,6 +423,43 @@ TEST_P(CreaBonoTest, TheReceiptOfAnUnknownCardTellsTheOperator)
     EXPECT_EQ(QFileInfo(ruta).size(), 0);
 }
 
+// The receipt printer's name is read for "OPOS" and "TICKET" before the
+// port: a print-job printer gets nothing, a raw printer its raw job, even
+// when the name begins like a port.
+TEST_P(CreaBonoTest, APrinterNamedLikeAPortButRawOrPrintJobIsNotThePort)
+{
+    Bono b;
+    b.CodigoTarjeta = QStringLiteral("R3");
+    b.ArticuloBono = QStringLiteral("Café");
+    b.MaxBono = 10;
+    GrabaBono(t.app(), b);
+    // The raw printer is not installed here: its notice is what shows.
+    const struct {
+        const char *nombre;
+        bool aviso;
+    } casos[] = {{"COM_OPOS", false}, {"COMANDERA TICKET", true}};
+    for (const auto &c : casos) {
+        const char *nombre = c.nombre;
+        const QString ruta = t.folder().file(QStringLiteral("puerto.prn"));
+        QFile(ruta).open(QIODevice::WriteOnly);
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                         QString::fromLatin1(nombre), ruta);
+        t->state<AjustesImpresoras>().PuertoTicket = QString::fromLatin1(nombre);
+        QString aviso;
+        if (c.aviso)
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+                aviso = t->state<EstadoDialogos>().TextoMensaje;
+                d.accept();
+            });
+        ImprimeBono(t.app(), QStringLiteral("R3"), false, QString());
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(QFileInfo(ruta).size(), 0) << nombre;
+        if (c.aviso) {
+            EXPECT_TRUE(aviso.startsWith(QStringLiteral("La impresora COMANDERA TICKET"))) << aviso.toStdString();
+        }
+    }
+}
+
 TPV_ENGINE_TEST_SUITE(CreaBonoTest);
 
 } // namespace

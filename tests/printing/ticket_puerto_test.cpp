@@ -3,6 +3,7 @@
 #include "printing/comprobante_pago.h"
 
 #include "printing/definicion_ticket.h"
+#include "state/rutas_opos.h"
 #include "printing/impresoras_sistema.h"
 #include "printing/ticket_estrecho.h"
 #include "state/documento_impreso.h"
@@ -25,6 +26,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
@@ -99,6 +101,25 @@ TEST_F(TicketPuerto, ElComprobanteDePagoCambiaDeModoDentroDeSusLineas)
     EXPECT_TRUE(tiene("\r\n\x1b!\x08Total pagado 12,50\r\n\r\nTARJETA\x1b!\x00\r\n\r\n"));
 }
 
+// A receipt that cannot be printed is told in the system's critical box
+// "Fallo" with the reason; the payment goes on.
+TEST_F(TicketPuerto, ElComprobanteQueNoSeImprimeSeDiceEnLaCajaFallo)
+{
+    // A print-job printer whose folder is not there.
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("OPOS_CAJA");
+    t->state<RutasOpos>().RutaOposTicket = t.folder().file(QStringLiteral("no_existe"));
+    t.dialogs().expect(QStringLiteral("QMessageBox"), [](QDialog &d) {
+        auto &m = static_cast<QMessageBox &>(d);
+        EXPECT_EQ(m.windowTitle(), QStringLiteral("Fallo"));
+        EXPECT_EQ(m.icon(), QMessageBox::Critical);
+        EXPECT_TRUE(m.text().startsWith(QStringLiteral("no se pudo impirmir comprobante pago "))) << m.text().toStdString();
+        d.accept();
+    });
+    ImprimeComprobantePago(t.app(), QStringLiteral("TA0000000000007"), QStringLiteral("12,50"), QStringLiteral("TARJETA"),
+                           QStringLiteral("ANA"));
+    t.dialogs().verifyAllShown();
+}
+
 // The payment receipt on a page printer sits at whole centimetres from the
 // top of the page: each header line shown after the second centimetre, the
 // title one below the last of them (at 3 cm with none shown) and the payment
@@ -108,24 +129,27 @@ TEST_F(TicketPuerto, ElComprobanteDePaginaCaeEnSusCentimetros)
     const QString pdf = t.folder().file(QStringLiteral("recibo.pdf"));
     t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("RECIBOS_WIN");
     t->state<ImpresorasSistema>().EstaInstalada = [](const QString &n) { return n == u"RECIBOS_WIN"; };
-    double margen = 0;
+    double margen = 0, margenIzquierdo = 0;
     t->state<ImpresorasSistema>().Comienza = [&](platform::PageOutput &salida, const QString &) {
         auto r = salida.beginPdf(pdf, QStringLiteral("TICKET"));
         margen = salida.printer().pageLayout().paintRectPoints().top();
+        margenIzquierdo = salida.printer().pageLayout().paintRectPoints().left();
         return r;
     };
-    // The top of the first word of a line, in centimetres from the printable area.
-    const auto alto = [&](const QString &palabra) {
+    // The top (or the left) of the first word of a line, in centimetres from
+    // the printable area.
+    const auto alto = [&](const QString &palabra, bool izquierda = false) {
         QProcess p;
         p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
         if (!p.waitForFinished(30000))
             return -1.0;
         const QString html = QString::fromUtf8(p.readAllStandardOutput());
         const qsizetype i = html.indexOf(QStringLiteral(">") + palabra + QStringLiteral("</word>"));
-        const qsizetype y = html.lastIndexOf(QStringLiteral("yMin=\""), i);
+        const qsizetype y = html.lastIndexOf(izquierda ? QStringLiteral("xMin=\"") : QStringLiteral("yMin=\""), i);
         if (i < 0 || y < 0)
             return -1.0;
-        return (html.mid(y + 6, html.indexOf(u'"', y + 6) - y - 6).toDouble() - margen) / 72.0 * 2.54;
+        const double borde = izquierda ? margenIzquierdo : margen;
+        return (html.mid(y + 6, html.indexOf(u'"', y + 6) - y - 6).toDouble() - borde) / 72.0 * 2.54;
     };
     struct Caso {
         bool cabecera;
@@ -146,6 +170,12 @@ TEST_F(TicketPuerto, ElComprobanteDePaginaCaeEnSusCentimetros)
         }
         EXPECT_NEAR(alto(QStringLiteral("RECIBO")), c.titulo, 0.3) << c.cabecera;
         EXPECT_NEAR(alto(QStringLiteral("TARJETA")), c.forma, 0.3) << c.cabecera;
+        // Only the first line printed starts 2 cm in; the rest at the margin.
+        EXPECT_NEAR(alto(c.cabecera ? QStringLiteral("CAFETERIA") : QStringLiteral("RECIBO"), true), 2, 0.3);
+        EXPECT_NEAR(alto(QStringLiteral("TARJETA"), true), 0, 0.3) << c.cabecera;
+        if (c.cabecera) {
+            EXPECT_NEAR(alto(QStringLiteral("RECIBO"), true), 0, 0.3);
+        }
     }
 }
 
