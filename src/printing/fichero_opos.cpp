@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <cmath>
 
 namespace tpv {
 
@@ -111,9 +112,15 @@ bool EscribeLineaOpos(App &app, const QString &fichero, int tipo, int tamano, in
     return ok;
 }
 
+int NumeroAleatorioDeSorteo(double r)
+{
+    // nearbyint rounds a half to the even number in the default mode.
+    return int(std::nearbyint(100.0 - 99.0 * r));
+}
+
 int DameNumeroAleatorio()
 {
-    return int(QRandomGenerator::global()->bounded(1, 101));
+    return NumeroAleatorioDeSorteo(QRandomGenerator::global()->generateDouble());
 }
 
 QString DameNombreFicheroOpos(App &app)

@@ -40,7 +40,10 @@ QString CampoOpos(const QString &texto);
 // a job that lacks a line.
 bool EscribeLineaOpos(App &app, const QString &fichero, int tipo, int tamano, int alineacion, const QString &texto);
 
-// A number from 1 to 100 for job file names.
+// A number from 1 to 100 for job file names: 100 - 99 x r for a draw r in
+// [0, 1), to the nearest whole number, a half to the even one (so 1 and 100
+// come up half as often as each number between them).
+int NumeroAleatorioDeSorteo(double r);
 int DameNumeroAleatorio();
 
 // "Ticket_opos_" + computer name + "_" + time "HHMMSS" + a number from 1 to

@@ -78,6 +78,29 @@ TEST(FicheroOpos, ElementoQueNoSePuedeEscribirSeDice)
         QStringLiteral("Fallo al escribir el fichero de impresion ocupado.txt")));
 }
 
+// The number at the end of a job file's name: 100 - 99 x r to the nearest,
+// a half to the even number, so both ends are reached from the draw.
+TEST(FicheroOpos, NumeroDelSorteo)
+{
+    const struct {
+        double r;
+        int numero;
+    } casos[] = {
+        {0.0, 100},
+        {0.25, 75},      // 75.25
+        {0.5, 50},       // 50.5, a half: to the even number
+        {0.75, 26},      // 25.75
+        {0.999999, 1},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(NumeroAleatorioDeSorteo(c.r), c.numero) << c.r;
+    for (int i = 0; i < 1000; ++i) {
+        const int n = DameNumeroAleatorio();
+        EXPECT_GE(n, 1);
+        EXPECT_LE(n, 100);
+    }
+}
+
 TEST(FicheroOpos, CarpetasSegunLaImpresoraDeTickets)
 {
     test::TestApp t;

@@ -20,6 +20,7 @@
 #include "support/test_app.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
+#include "state/ajustes_conexion.h"
 
 #include <QDialog>
 #include <QDir>
@@ -98,6 +99,38 @@ TEST_F(TicketOpos, SinValorarYPreticketSinNumero)
     EXPECT_TRUE(job.contains("1#1#venta#2,00|CAF\x90|\r\n")) << job.constData();
     EXPECT_FALSE(job.contains("Total"));
     EXPECT_FALSE(doc.SinValorar);  // one document only
+}
+
+// What belongs to one print is used up by it: the annulled document, the
+// amount handed over under the cash machine and the guest charged print
+// once, and the next document is free of them.
+TEST_F(TicketOpos, LoDeUnaImpresionNoPasaALaSiguiente)
+{
+    auto &doc = t->state<DocumentoImpreso>();
+    t->state<AjustesConexion>().ConHotel = true;
+    t->state<EstadoCajon>().ConCajonAuto = true;
+    doc.FormaPagoActual = QStringLiteral("CON");
+    doc.DocumentoAnulado = QStringLiteral("TA0000000000005");
+    doc.ImprimirEntregado = true;
+    doc.ClienteHotel = QStringLiteral("Ana");
+    doc.ApellidosClienteHotel = QStringLiteral("Ruiz");
+    doc.HabitacionHotel = QStringLiteral("204");
+    ASSERT_TRUE(ImprimeTicketOpos(t.app(), true, false, QStringLiteral("OPOS1")));
+    QByteArray job = trabajo();
+    EXPECT_TRUE(job.contains("3#3#centrado#Anula n Doc. TA0000000000005\r\n")) << job.constData();
+    EXPECT_TRUE(job.contains("Habitacion: 204")) << job.constData();
+    EXPECT_EQ(doc.DocumentoAnulado, QStringLiteral("0"));
+    EXPECT_FALSE(doc.ImprimirEntregado);
+    EXPECT_TRUE(doc.ClienteHotel.isEmpty());
+    EXPECT_TRUE(doc.ApellidosClienteHotel.isEmpty());
+    EXPECT_TRUE(doc.HabitacionHotel.isEmpty());
+
+    QDir(t->state<RutasOpos>().RutaOposTicket).removeRecursively();
+    QDir().mkpath(t->state<RutasOpos>().RutaOposTicket);
+    ASSERT_TRUE(ImprimeTicketOpos(t.app(), true, false, QStringLiteral("OPOS1")));
+    job = trabajo();
+    EXPECT_FALSE(job.contains("Anula n Doc.")) << job.constData();
+    EXPECT_FALSE(job.contains("Habitacion:")) << job.constData();
 }
 
 TEST_F(TicketOpos, ElErrorDeLaImpresoraSeAvisaYElDocumentoSeImprime)
