@@ -212,6 +212,34 @@ TEST_P(FormatosImpresionTest, LosTextosDelTicketSonDeCadaCajaYNoSeEscribenEnLasF
     EXPECT_FALSE(cabecera.contains(QStringLiteral("otra caja")));
 }
 
+// Nothing set up: the till's lines and every group stay empty, a layout's
+// stored header line prints nothing, and with no display texts the display
+// rotation is switched off.
+TEST_P(FormatosImpresionTest, SinLineasDefinidasNadaSeImprimeYElVisorNoRota)
+{
+    CreaParametrosLocales(t.app());
+    AbreConexionLocal(t.app());
+    campo("FacturaCabecera", 1, 1, 1, "CABECERA1", "otra caja");
+    t->state<AjustesDispositivos>().VisorPubli = 5;
+    t->state<AjustesImpresoras>().NumeroFormatoFactura = 1;
+
+    CargaDefinicionTicket(t.app());
+    CargaFormatoFactura(t.app());
+
+    const auto &tt = t->state<TextosTicket>();
+    for (const DefinicionTicket &d : tt.DefinicionesTicket) {
+        EXPECT_TRUE(d.Texto.isEmpty());
+        EXPECT_FALSE(d.Mostrar || d.Negrita || d.Expandido);
+    }
+    EXPECT_FALSE(tt.HayLineasCabeceraLugar || tt.HayLineasPieLugar || tt.HayLineasCliente || tt.HayLineasPreticket);
+    EXPECT_TRUE(tt.LineasVisor.isEmpty());
+    EXPECT_EQ(t->state<AjustesDispositivos>().VisorPubli, 0);
+    for (const CampoFormato &c : t->state<FormatoFactura>().Factura.Cabecera)
+        if (c.TipoDato.startsWith(QLatin1String("CABECERA"))) {
+            EXPECT_TRUE(c.Texto.isEmpty()) << c.TipoDato.toStdString();
+        }
+}
+
 TEST_P(FormatosImpresionTest, DoceLineasPropiasParanLaCargaConUnaLineaEnElDiario)
 {
     CreaParametrosLocales(t.app());
