@@ -150,6 +150,32 @@ TEST_P(TeclasCobroScreen, ThePreviewKeyShowsTheOpenTableAndTheSideKeysGiveTheFoc
     t.dialogs().verifyAllShown();
 }
 
+// The covers key reads the table's covers, and more than one cover shows
+// what each pays under the total; one cover shows nothing there.
+TEST_P(TeclasCobroScreen, MoreThanOneCoverShowsTheAmountEachPays)
+{
+    const struct {
+        const char *comensales;
+        int divisor;
+    } casos[] = {{"1", 0}, {"4", 4}, {"3", 3}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.comensales);
+        t->state<EstadoVenta>().PonComensalesActual(QString::fromLatin1(c.comensales));
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+            auto &cobrar = static_cast<FrmCobrar &>(d);
+            EXPECT_EQ(cobrar.CmdPax->caption(), QString::fromLatin1(c.comensales));
+            const QString esperado = c.divisor == 0 ? QString()
+                                                    : QStringLiteral("Importe unitario \n")
+                                                          + FormateaCentimos((total + c.divisor / 2) / c.divisor)
+                                                          + QStringLiteral(" €");
+            EXPECT_EQ(cobrar.Label10->text(), esperado);
+            cobrar.cmdSalir->click();
+        });
+        screen->CmdF12->click();
+        t.dialogs().verifyAllShown();
+    }
+}
+
 // More than nine methods show the method grid's arrow keys: each press
 // makes the next (or the former) method the one in force, and the first and
 // last rows stop them. A touch on the document type gives the focus back
