@@ -19,6 +19,7 @@
 #include "state/parametros_cobro.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_moneda.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "state/email_documento.h"
 #include "state/estado_cliente_venta.h"
 #include "state/estado_cobro.h"
@@ -169,6 +170,32 @@ TEST_P(TeclasCobroScreen, MoreThanOneCoverShowsTheAmountEachPays)
                                                           + FormateaCentimos((total + c.divisor / 2) / c.divisor)
                                                           + QStringLiteral(" €");
             EXPECT_EQ(cobrar.Label10->text(), esperado);
+            cobrar.cmdSalir->click();
+        });
+        screen->CmdF12->click();
+        t.dialogs().verifyAllShown();
+    }
+}
+
+// The sale's keys on each kind of till: a hairdresser's keeps the print
+// modifier, a shop has neither covers nor the print modifier.
+TEST_P(TeclasCobroScreen, EachKindOfTillShowsItsSaleKeys)
+{
+    const struct {
+        bool tienda, peluqueria;
+        bool modifica, pax;
+    } casos[] = {{false, false, true, true}, {false, true, true, true}, {true, false, false, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(testing::Message() << "tienda " << c.tienda << " peluqueria " << c.peluqueria);
+        t->state<ParametrosPantallaVentas>().EsTienda = c.tienda;
+        t->state<ParametrosPantallaVentas>().EsPeluqueria = c.peluqueria;
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+            auto &cobrar = static_cast<FrmCobrar &>(d);
+            EXPECT_EQ(cobrar.CmdModifica->isVisible(), c.modifica);
+            EXPECT_EQ(cobrar.CmdPax->isVisible(), c.pax);
+            EXPECT_TRUE(cobrar.CmdClientes->isVisible());
+            EXPECT_TRUE(cobrar.CmdDivide->isVisible());
+            EXPECT_TRUE(cobrar.CmdSinDescuento->isVisible());
             cobrar.cmdSalir->click();
         });
         screen->CmdF12->click();
