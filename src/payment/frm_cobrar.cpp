@@ -477,13 +477,14 @@ void FrmCobrar::PreparaPantallaCobro()
     m_tipoFijo = false;
     m_resultado.reset();
     Frame1->setVisible(!m_app.state<EstadoCajon>().ConCajonAuto);
-    if (m_app.state<ParametrosPantallaVentas>().EsTienda) {
-        CmdModifica->hide();
-        CmdDivide->hide();
-        CmdPax->hide();
-    }
-    if (m_app.state<ParametrosPantallaVentas>().EsPeluqueria)
-        CmdModifica->hide();
+    // A shop has no covers. The sale's own keys are shown on every till,
+    // a hairdresser's too; a shop's activation hides the print modifier
+    // again and the split key follows the partial payment.
+    CmdPax->setVisible(!m_app.state<ParametrosPantallaVentas>().EsTienda);
+    CmdModifica->show();
+    CmdClientes->show();
+    CmdDivide->show();
+    CmdSinDescuento->show();
     // The ticket/invoice printer choice only exists with a second invoice printer.
     const bool conFacturaAux = m_app.state<AjustesImpresoras>().HayImpresoraFacturaAux;
     CmdPuerto->setVisible(conFacturaAux);

@@ -19,6 +19,7 @@
 #include "state/parametros_cobro.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_moneda.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "state/email_documento.h"
 #include "state/estado_cliente_venta.h"
 #include "state/estado_cobro.h"
@@ -148,6 +149,58 @@ TEST_P(TeclasCobroScreen, ThePreviewKeyShowsTheOpenTableAndTheSideKeysGiveTheFoc
     });
     screen->CmdF12->click();
     t.dialogs().verifyAllShown();
+}
+
+// The covers key reads the table's covers, and more than one cover shows
+// what each pays under the total; one cover shows nothing there.
+TEST_P(TeclasCobroScreen, MoreThanOneCoverShowsTheAmountEachPays)
+{
+    const struct {
+        const char *comensales;
+        int divisor;
+    } casos[] = {{"1", 0}, {"4", 4}, {"3", 3}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.comensales);
+        t->state<EstadoVenta>().PonComensalesActual(QString::fromLatin1(c.comensales));
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+            auto &cobrar = static_cast<FrmCobrar &>(d);
+            EXPECT_EQ(cobrar.CmdPax->caption(), QString::fromLatin1(c.comensales));
+            const QString esperado = c.divisor == 0 ? QString()
+                                                    : QStringLiteral("Importe unitario \n")
+                                                          + FormateaCentimos((total + c.divisor / 2) / c.divisor)
+                                                          + QStringLiteral(" €");
+            EXPECT_EQ(cobrar.Label10->text(), esperado);
+            cobrar.cmdSalir->click();
+        });
+        screen->CmdF12->click();
+        t.dialogs().verifyAllShown();
+    }
+}
+
+// The sale's keys on each kind of till: a hairdresser's keeps the print
+// modifier, a shop has neither covers nor the print modifier.
+TEST_P(TeclasCobroScreen, EachKindOfTillShowsItsSaleKeys)
+{
+    const struct {
+        bool tienda, peluqueria;
+        bool modifica, pax;
+    } casos[] = {{false, false, true, true}, {false, true, true, true}, {true, false, false, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(testing::Message() << "tienda " << c.tienda << " peluqueria " << c.peluqueria);
+        t->state<ParametrosPantallaVentas>().EsTienda = c.tienda;
+        t->state<ParametrosPantallaVentas>().EsPeluqueria = c.peluqueria;
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+            auto &cobrar = static_cast<FrmCobrar &>(d);
+            EXPECT_EQ(cobrar.CmdModifica->isVisible(), c.modifica);
+            EXPECT_EQ(cobrar.CmdPax->isVisible(), c.pax);
+            EXPECT_TRUE(cobrar.CmdClientes->isVisible());
+            EXPECT_TRUE(cobrar.CmdDivide->isVisible());
+            EXPECT_TRUE(cobrar.CmdSinDescuento->isVisible());
+            cobrar.cmdSalir->click();
+        });
+        screen->CmdF12->click();
+        t.dialogs().verifyAllShown();
+    }
 }
 
 // More than nine methods show the method grid's arrow keys: each press
