@@ -195,6 +195,23 @@ TEST_F(TicketPuerto, TicketCobradoConCambioYDosCopias)
     EXPECT_EQ(doc.FechaDocumento, QStringLiteral("05/03/24"));
 }
 
+// With the cash machine on, a receipt uses up the amount handed over: a
+// later receipt of the same payment, though the machine is off by then,
+// tells neither the amount paid nor the change.
+TEST_F(TicketPuerto, ConCajonAutomaticoElEntregadoNoVuelveAImprimirse)
+{
+    cobradoEnEfectivo();
+    t->state<EstadoCajon>().ConCajonAuto = true;
+    ASSERT_TRUE(imprimirticket(t.app(), false, false));
+    EXPECT_FALSE(t->state<DocumentoImpreso>().ImprimirEntregado);
+    t->state<EstadoCajon>().ConCajonAuto = false;
+    ASSERT_TRUE(imprimirticket(t.app(), false, false));
+    const QByteArray recibo = impreso();
+    EXPECT_EQ(recibo.count(" Ticket:123 "), 2) << recibo.toStdString();
+    EXPECT_FALSE(recibo.contains("Pagado")) << recibo.toStdString();
+    EXPECT_FALSE(recibo.contains("Devoluci\xa2n")) << recibo.toStdString();
+}
+
 // A receipt prints what the request made at its print says, whatever the
 // print state holds by the time it prints: the amount paid and its change
 // stay once the state is gone and the cash machine came on meanwhile, and
