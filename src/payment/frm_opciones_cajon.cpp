@@ -428,6 +428,8 @@ void FrmOpcionesCajon::SonicClickUltra3_Click()
 void FrmOpcionesCajon::SonicClickUltra4_Click()
 {
     if (m_app.state<ParametrosCobro>().CajonTipo == u"6") {
+        // Opening the notes cover gives access to the cash: it asks for the
+        // same right as every other withdrawal key.
         if (!permitido(QStringLiteral("C_CAJON"), QStringLiteral("Clave para abrir tapa billetes")))
             return;
         if (!Pregunta(m_app, QStringLiteral("¿Desea Abrir la tapa de acceso a billetes?")))
@@ -452,6 +454,8 @@ void FrmOpcionesCajon::SonicClickUltra4_Click()
 
 void FrmOpcionesCajon::SonicClickUltra5_Click()
 {
+    // A reset stops the machine for every till it serves: it asks for the
+    // machine's right like the other keys that act on it.
     if (!permitido(QStringLiteral("C_CAJON"), QStringLiteral("Clave para reset del cajon")))
         return;
     if (!Pregunta(m_app, QStringLiteral("¿Continuar con el reset de la maquina?")))

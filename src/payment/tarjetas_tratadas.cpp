@@ -14,6 +14,12 @@ namespace {
 
 QStringList &lista(App &app) { return app.state<TarjetasTratadas>().Documentos; }
 
+// Lines of the day file end with CR LF (the appender adds the LF).
+bool anadeLineaTratadas(const QString &codigo, const QString &ruta)
+{
+    return EscribeLineaFichero(codigo + u'\r', ruta);
+}
+
 // The code as compared: two characters and the numeric value of the rest.
 QString comparable(const QString &codigo)
 {
@@ -57,7 +63,7 @@ void AnotaTarjetaTratada(App &app, QString &codigo, bool imprime)
     sinImprimir.removeAll(codigo);
     if (!imprime)
         sinImprimir.append(codigo);
-    if (!EscribeLineaFichero(codigo, RutaTarjetasTratadas(app)))
+    if (!anadeLineaTratadas(codigo, RutaTarjetasTratadas(app)))
         EscribeLog(app, QStringLiteral("No se pudo anotar la tarjeta tratada ") + codigo);
 }
 
@@ -94,7 +100,7 @@ void QuitaTarjetaTratada(App &app, QString &codigo)
     QFile::remove(ruta);
     // The file keeps its closing empty line.
     for (const QString &e : quedan + QStringList{QString()})
-        EscribeLineaFichero(e, ruta);
+        anadeLineaTratadas(e, ruta);
 }
 
 void CargaTarjetasTratadas(App &app)

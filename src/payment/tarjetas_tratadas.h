@@ -16,7 +16,7 @@ struct TarjetasTratadas {
 
 // The handled-payments log: the documents handed to a payment device today
 // (the cash machine and the card pinpad alike), kept in memory and
-// mirrored, one normalised code a line, in "log_tarjetas_tratadas_DDMMYYYY.dat"
+// mirrored, one normalised code a CR LF line, in "log_tarjetas_tratadas_DDMMYYYY.dat"
 // of the program folder so a restart on the same day finds them again.
 //
 // A normalised code is the first two characters (type and series) followed

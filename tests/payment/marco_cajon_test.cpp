@@ -98,7 +98,7 @@ TEST_F(MarcoCajon, RecordedDocumentsArePaddedFoundWithOrWithoutZerosAndSurviveAR
     QString vacio;
     AnotaTarjetaTratada(t.app(), vacio);
     const QString fichero = QStringLiteral("log_tarjetas_tratadas_05032024.dat");
-    EXPECT_EQ(lee(fichero), QByteArray("TA0000000000123\n"));
+    EXPECT_EQ(lee(fichero), QByteArray("TA0000000000123\r\n"));
 
     for (const char *c : {"TA123", "TA0000000000123", "TA00123"}) {
         QString buscado = QString::fromUtf8(c);
@@ -113,13 +113,25 @@ TEST_F(MarcoCajon, RecordedDocumentsArePaddedFoundWithOrWithoutZerosAndSurviveAR
     AnotaTarjetaTratada(t.app(), repetido);
     QString quita = QStringLiteral("TA123");
     QuitaTarjetaTratada(t.app(), quita);
-    EXPECT_EQ(lee(fichero), QByteArray("FA0000000000007\n\n"));
+    EXPECT_EQ(lee(fichero), QByteArray("FA0000000000007\r\n\r\n"));
+    // Removing a code not listed rewrites the same entries.
+    QString ausente = QStringLiteral("TA999");
+    QuitaTarjetaTratada(t.app(), ausente);
+    EXPECT_EQ(lee(fichero), QByteArray("FA0000000000007\r\n\r\n"));
 
     // A restart the same day finds the list again.
     TestApp otra;
     otra.folder().write(fichero, lee(fichero));
     CargaTarjetasTratadas(otra.app());
     EXPECT_EQ(otra->state<TarjetasTratadas>().Documentos, QStringList{QStringLiteral("FA0000000000007")});
+    EXPECT_EQ(otra.folder().read(fichero).value_or(QByteArray()), QByteArray("FA0000000000007\r\n"));
+
+    // The next day reads a file of its own: the list starts empty.
+    TestApp manana;
+    manana.folder().write(fichero, lee(fichero));
+    manana->clock().set(QDateTime(QDate(2024, 3, 6), QTime(9, 0, 0)));
+    CargaTarjetasTratadas(manana.app());
+    EXPECT_TRUE(manana->state<TarjetasTratadas>().Documentos.isEmpty());
 }
 
 // ---------------------------------------------------------------- answers

@@ -849,6 +849,25 @@ TEST_P(CajonTest, WithdrawalsAreBookedAndAnnouncedOnesOnlyOnce)
     EXPECT_FALSE(t.folder().exists(QStringLiteral("valor_retirada_staker.dat")));
 }
 
+TEST_P(CajonTest, AStackerWithdrawalForTheZIsLoggedAndOneOfZeroIsNot)
+{
+    const QString ruta = DameRutaLogDiario(t.app(), t->clock().today());
+    const auto registro = [&] {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+    };
+    const QString linea = QStringLiteral("retirada de cajon desde la Z");
+    maquina->responde(u'U', QStringLiteral(".OK"), "2000");
+    EXPECT_EQ(RetiraCassette(t.app(), QStringLiteral("_1"), false), 2000);
+    EXPECT_FALSE(registro().contains(linea)) << "not for the Z: no line";
+    maquina->responde(u'Y', QStringLiteral(".OK"), "0");
+    EXPECT_EQ(RetiraStakerMonedas(t.app(), QStringLiteral("_2"), true), 0);
+    EXPECT_FALSE(registro().contains(linea)) << "nothing taken out: no line";
+    maquina->responde(u'U', QStringLiteral(".OK"), "1500");
+    EXPECT_EQ(RetiraCassette(t.app(), QStringLiteral("_3"), true), 1500);
+    EXPECT_TRUE(registro().contains(linea + QStringLiteral(" 15"))) << registro().toStdString();
+}
+
 // ------------------------------------------------------- expected cash
 
 TEST_P(CajonTest, ExpectedCashCountsCashSalesMovementsAndCollections)
