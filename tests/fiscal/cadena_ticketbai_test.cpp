@@ -175,6 +175,16 @@ TEST_P(CadenaTest, PendingDocumentsAreListedOldestFirstAndVanishedOnesDropped)
     fila(QStringLiteral("TA0000000000008"), QString());
     fila(QStringLiteral("TA0000000000009"), QString());
     EXPECT_EQ(DameDocumentosSinFirmar(t.app(), QStringLiteral("TA0000000000008")), d5 + u'#' + d7);
+    // A pending document already moved to the closed period is still found,
+    // with one day-log line, and keeps its chain row.
+    db().execute(QStringLiteral("INSERT INTO Ventas (Documento, Caja, Z, Importe) VALUES ('TA0000000000004', '1', 1, 10)"));
+    fila(QStringLiteral("TA0000000000004"), QString());
+    const QString aviso = QStringLiteral("No existe el documento que queremos firmar TA0000000000004");
+    EXPECT_TRUE(ExisteDocumentoAFirmar(t.app(), QStringLiteral("TA0000000000004")));
+    EXPECT_EQ(t.dayLog().count(aviso), 1);
+    EXPECT_EQ(db().query(QStringLiteral("SELECT Id FROM FCertificadaConcatena WHERE Documento = 'TA0000000000004'"))
+                  .recordCount(),
+              1);
 }
 
 TEST_P(CadenaTest, SignedDocumentsChainToEachOtherAndArePrintedSigned)
