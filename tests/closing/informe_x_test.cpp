@@ -187,6 +187,12 @@ TEST_P(InformeXTest, AnotherTillSeesOnlyItsOwnOpenPeriod)
     EXPECT_EQ(m.TotalVentas, 10000);
     EXPECT_EQ(m.Entradas, 900);
     EXPECT_EQ(m.TotalesContado, 10900);
+    // The sales by payment method printed under the chosen till's name are
+    // that till's, not those of this terminal's till 1.
+    Centimos porFormas = 0;
+    for (const VentasFormaPago &f : m.FormasPago)
+        porFormas += f.Ventas;
+    EXPECT_EQ(porFormas, 10000);
     // The open table's lines belong to till 1; till 2 has no parked tickets.
     ASSERT_EQ(m.SaldosPendientes.size(), 1);
     EXPECT_FALSE(m.HaySaldosPendientes);
