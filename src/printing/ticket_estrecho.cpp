@@ -23,6 +23,7 @@
 #include "printing/consultas_documento_impreso.h"
 #include "printing/ticket_puerto.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/documento_impreso.h"
@@ -568,6 +569,25 @@ bool HayClienteHotel(const OpcionesTicketEstrecho &o)
     return !o.clienteHotel.isEmpty() && o.clienteHotel != u"0";
 }
 
+void OlvidaEntregadoConCajon(App &app, const OpcionesTicketEstrecho &o)
+{
+    if (o.cajonAutomatico)
+        app.state<DocumentoImpreso>().ImprimirEntregado = false;
+}
+
+void GastaDatosDeUnaImpresion(App &app, const OpcionesTicketEstrecho &o)
+{
+    auto &doc = app.state<DocumentoImpreso>();
+    doc.DocumentoAnulado = QStringLiteral("0");
+    doc.SinValorar = false;
+    OlvidaEntregadoConCajon(app, o);
+    if (app.state<AjustesConexion>().ConHotel && HayClienteHotel(o)) {
+        doc.ClienteHotel.clear();
+        doc.ApellidosClienteHotel.clear();
+        doc.HabitacionHotel.clear();
+    }
+}
+
 QList<LineaDocumento> LineasImpresas(const Documento &d, const OpcionesTicketEstrecho &o)
 {
     if (o.lineaUnica.isEmpty())
@@ -600,10 +620,7 @@ bool ImprimirTicketEstrecho(App &app, bool ivaIncluido, bool esPreticket)
     const OpcionesTicketEstrecho o = OpcionesEnImpresion(app, esPreticket);
     MarcaPlatosConImporte(app);
     const bool impreso = ImprimirTicketEstrecho(app, d, o);
-    // With the cash machine no later print of this payment tells the
-    // amount handed over either.
-    if (o.cajonAutomatico)
-        app.state<DocumentoImpreso>().ImprimirEntregado = false;
+    OlvidaEntregadoConCajon(app, o);
     return impreso;
 }
 

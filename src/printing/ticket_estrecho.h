@@ -65,6 +65,14 @@ struct OpcionesTicketEstrecho {
 // The print charges the sale to a hotel guest.
 bool HayClienteHotel(const OpcionesTicketEstrecho &o);
 
+// With the cash machine no later print of this payment tells the amount
+// handed over.
+void OlvidaEntregadoConCajon(App &app, const OpcionesTicketEstrecho &o);
+// What lives for one print only is used up by it: the next document
+// neither annuls this one's, nor goes unpriced, nor shows its amount handed
+// over under the cash machine, nor charges its hotel guest.
+void GastaDatosDeUnaImpresion(App &app, const OpcionesTicketEstrecho &o);
+
 // The lines a print shows of the document: its own, or the one line of
 // o.lineaUnica worth all of them (at the first line's VAT rate; the
 // totals stay the document's).

@@ -506,19 +506,7 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
     Documento d = DocumentoEnImpresion(app, ivaIncluido);
     AgrupaLineasDocumento(app, d);
     const OpcionesTicketEstrecho o = OpcionesEnImpresion(app, esPreticket);
-    // What lives for one print only is used up by this one, as on the raw
-    // printers: the next document neither annuls this one's, nor shows its
-    // amount handed over under the cash machine, nor charges its guest.
-    auto &doc = app.state<DocumentoImpreso>();
-    doc.SinValorar = false;
-    doc.DocumentoAnulado = QStringLiteral("0");
-    if (o.cajonAutomatico)
-        doc.ImprimirEntregado = false;
-    if (app.state<AjustesConexion>().ConHotel && HayClienteHotel(o)) {
-        doc.ClienteHotel.clear();
-        doc.ApellidosClienteHotel.clear();
-        doc.HabitacionHotel.clear();
-    }
+    GastaDatosDeUnaImpresion(app, o);
     return ImprimeTicketOpos(app, d, o, impresora);
 }
 

@@ -725,10 +725,7 @@ bool imprimirticket(App &app, bool preciosConIva, bool esPreticket, const QStrin
             o = OpcionesEnImpresion(app, esPreticket);
         }))
         return false;
-    // With the cash machine no later print of this payment tells the
-    // amount handed over either.
-    if (o.cajonAutomatico)
-        app.state<DocumentoImpreso>().ImprimirEntregado = false;
+    OlvidaEntregadoConCajon(app, o);
     return imprimirticket(app, *d, o, puerto);
 }
 

@@ -987,17 +987,7 @@ void ImprimeTicketSpool(App &app, bool ivaIncluido, bool esPreticket, const QStr
             ClosePrinter(app);
         throw;
     }
-    // What lives for one print only is used up by this one.
-    auto &doc = app.state<DocumentoImpreso>();
-    doc.DocumentoAnulado = QStringLiteral("0");
-    doc.SinValorar = false;
-    if (o.cajonAutomatico)
-        doc.ImprimirEntregado = false;
-    if (app.state<AjustesConexion>().ConHotel && HayClienteHotel(o)) {
-        doc.ClienteHotel.clear();
-        doc.ApellidosClienteHotel.clear();
-        doc.HabitacionHotel.clear();
-    }
+    GastaDatosDeUnaImpresion(app, o);
     ImprimeTicketSpool(app, d, o, nombreImpresora);
 }
 
