@@ -539,6 +539,61 @@ TEST_P(TeclasCobroScreen, CashChosenAfterARefusedMethodGivesThePayKeyBack)
     t.dialogs().verifyAllShown();
 }
 
+// The pay key stops at a refused method with its reason, and before a
+// delivery note booked as paid it asks; answered no, it proposes credit,
+// the screen stays open and "Sin Valorar" is off again. Nothing is stored.
+TEST_P(TeclasCobroScreen, ThePayKeyStopsAtARefusedMethodAndAtAPaidDeliveryNoteDeclined)
+{
+    sesion().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) VALUES ('ALB', 'A CUENTA', 'N', 8)"));
+    CargaFormasCobro(t.app());
+    sesion().execute(QStringLiteral("UPDATE DefMesas SET Norden = 'TA0000000000040' WHERE nMesa = '1'"));
+    t->state<ParametrosDocumentos>().AlbaranPagoContado = true;
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        const auto fila = [&](const QString &codigo) {
+            for (int i = 0; i < cobrar.sesion().Formas().size(); ++i)
+                if (cobrar.sesion().Formas().at(i).Codigo == codigo)
+                    return i + 1;
+            return 0;
+        };
+        ASSERT_GT(fila(QStringLiteral("ALB")), 0);
+        aviso(QStringLiteral("Esta intentando cerrar una venta con documento asociado como A CUENTA\r"
+                             "para evitar problemas solo es posible cerrar ")
+              + t->state<ParametrosDocumentos>().TextoDocA + QStringLiteral(" con esta forma de cobro"));
+        cobrar.SeleccionaFila(fila(QStringLiteral("ALB")));
+        avisoTemporal(QStringLiteral("Operacion no permitida\rNo permitido"));
+        cobrar.CmdCobrar->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_TRUE(cobrar.isVisible());
+
+        // A delivery note paid in cash, declined at the question.
+        cobrar.Tipo->setCurrentCell(3, 1);
+        ASSERT_EQ(t->state<EstadoVenta>().TipoDocumentoVenta, QStringLiteral("A"));
+        cobrar.SeleccionaFila(fila(QStringLiteral("CON")));
+        cobrar.Option1->click();
+        ASSERT_EQ(cobrar.Option1->property("Tag").toString(), QStringLiteral("1"));
+        QString pregunta;
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
+            pregunta = t->state<EstadoDialogos>().TextoMensaje;
+            platform::ScriptedDialogs::clickButton(QStringLiteral("Command2"))(m);
+        });
+        aviso(QStringLiteral("Si desea cobrar el albaran, pero dejarlo pendiente, seleccione forma de pago CREDITO"));
+        cobrar.CmdCobrar->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(pregunta, QStringLiteral("Esta apunto de cobrar un albaran como \r")
+                                + cobrar.sesion().Forma().Descripcion
+                                + QStringLiteral("\r eso implica que ese albaran esta pagado y genera un movimiento de caja"
+                                                 "\r ¿DESEA CONTINUAR?"));
+        EXPECT_TRUE(cobrar.isVisible());
+        EXPECT_EQ(cobrar.Option1->property("Tag").toString(), QStringLiteral("0"));
+        EXPECT_EQ(cobrar.Option1->foreColor(), QColor(28, 28, 28));
+        cobrar.cmdSalir->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(sesion().query(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta")).value(QStringLiteral("n")).toInt(), 0);
+}
+
 class PagosQrScreen : public TeclasCobroScreen
 {
 protected:
