@@ -445,6 +445,9 @@ TEST_P(NavegadorDocumentosTest, TheBrowserShowsMarksAndAnnulledDocumentsAndWrite
     // Toggled twice, then once: written once each, with the final state.
     b.ClickRejilla(filaDe(b, marcado), 2);
     b.CambiaMarca();
+    // The cursor moves to the code of the document's last line.
+    EXPECT_EQ(b.MshVerDatos->currentRow(), filaDe(b, marcado) + 1);
+    EXPECT_EQ(b.MshVerDatos->currentColumn(), int(FrmVerDocumentos::ColDocumento));
     b.CambiaMarca();
     b.CambiaMarca();
     EXPECT_TRUE(b.MarcasCambiadas);
