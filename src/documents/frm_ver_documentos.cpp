@@ -785,12 +785,16 @@ void FrmVerDocumentos::CambiaMarca()
         return;
     const QString nueva = marca == u"SI" ? QStringLiteral("NO") : QStringLiteral("SI");
     bool primera = true;
+    int ultima = fila;
     for (int r = 1; r < MshVerDatos->rowCount(); ++r) {
         if (celda(r, ColDocumento) != codigo)
             continue;
         MshVerDatos->modelo().ponMarca(r, nueva, primera);
         primera = false;
+        ultima = r;
     }
+    // The cursor ends on the code of the document's last line.
+    MshVerDatos->setCurrentCell(ultima, ColDocumento);
     MarcasCambiadas = true;
     CambiaCeldaActual();
 }

@@ -247,7 +247,7 @@ void FrmAparcados::showEvent(QShowEvent *event)
 
 double FrmAparcados::escala() const
 {
-    return std::max(1.0, m_escala > 0 ? m_escala : width() * 15.0 / 12375.0);
+    return m_escala > 0 ? m_escala : width() * 15.0 / 12375.0;
 }
 
 void FrmAparcados::salir()

@@ -445,6 +445,9 @@ TEST_P(NavegadorDocumentosTest, TheBrowserShowsMarksAndAnnulledDocumentsAndWrite
     // Toggled twice, then once: written once each, with the final state.
     b.ClickRejilla(filaDe(b, marcado), 2);
     b.CambiaMarca();
+    // The cursor moves to the code of the document's last line.
+    EXPECT_EQ(b.MshVerDatos->currentRow(), filaDe(b, marcado) + 1);
+    EXPECT_EQ(b.MshVerDatos->currentColumn(), int(FrmVerDocumentos::ColDocumento));
     b.CambiaMarca();
     b.CambiaMarca();
     EXPECT_TRUE(b.MarcasCambiadas);
@@ -526,6 +529,40 @@ TEST_P(NavegadorDocumentosTest, SavingFromThePanelCorrectsTheSelectedDocumentOnl
     EXPECT_EQ(CorreccionesDelDocumento(t.app(), doc).first().Campo, QStringLiteral("FormaPago"));
     // Listed again: the total row names the new method.
     EXPECT_EQ(columna(b, FrmVerDocumentos::ColDescripcion).split(u'|').at(2), QStringLiteral("Total TARJETA"));
+}
+
+// The panel's modifier is saved with its quantity: none saves "0" and "0";
+// a chosen one with a quantity that is no number above 0 saves "1".
+TEST_P(NavegadorDocumentosTest, SavingWritesThePanelsModifierAndItsQuantity)
+{
+    const QString doc = ticket(13);
+    c().execute(QStringLiteral("INSERT INTO ModificadoresImpresion (Codigo, Descripcion) VALUES (1, 'Consumición')"));
+    const struct {
+        const char *modificador;
+        const char *cantidad;
+        const char *codigo;
+        const char *numero;
+    } casos[] = {
+        {"Consumición", "3", "Consumición", "3"},
+        {"Sin Modificador", "3", "0", "0"},
+        {"Consumición", "0", "Consumición", "1"},
+        {"Consumición", "", "Consumición", "1"},
+        {"Consumición", "dos", "Consumición", "1"},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(std::string(k.modificador) + " x '" + k.cantidad + "'");
+        FrmVerDocumentos b(t.app());
+        b.ClickRejilla(1, 2);
+        const int i = b.Combo1->findText(QString::fromUtf8(k.modificador));
+        ASSERT_GE(i, 0);
+        b.Combo1->setCurrentIndex(i);
+        b.Text1->setCaption(QString::fromUtf8(k.cantidad));
+        yes();
+        b.Grabar();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(campo(doc, QStringLiteral("CodImpresion")), QString::fromUtf8(k.codigo));
+        EXPECT_EQ(campo(doc, QStringLiteral("NumImpresion")), QString::fromUtf8(k.numero));
+    }
 }
 
 TEST_P(NavegadorDocumentosTest, AWaitersCorrectionsAskForTheRightOfCorrections)

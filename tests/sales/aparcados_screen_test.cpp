@@ -364,7 +364,8 @@ TEST_P(AparcadosScreen, ThePreviewIsTheTableListingOfTheParkedTicket)
 }
 
 // A window more than one and a half times the design width shows the list
-// and its headings one point larger; a narrower one as designed.
+// and its headings one point larger; a narrower one as designed. The
+// columns follow the window's width either way, narrower ones included.
 TEST_P(AparcadosScreen, AWideWindowShowsTheListOnePointLarger)
 {
     aparcado(1, QStringLiteral("A"));
@@ -375,11 +376,14 @@ TEST_P(AparcadosScreen, AWideWindowShowsTheListOnePointLarger)
         f.show();
         EXPECT_EQ(f.Aparcados->item(1, 2)->text(), QStringLiteral("Linea A"));
         EXPECT_EQ(f.Aparcados->item(0, 1)->font().pointSizeF(), f.Aparcados->font().pointSizeF());
+        // The description column: 2300 twips at the design width.
+        EXPECT_EQ(f.Aparcados->columnWidth(2), int(2300 * (f.width() * 15.0 / 12375.0) / 15.0));
         const qreal despues = f.Aparcados->font().pointSizeF();
         f.hide();
         return despues - antes;
     };
     // 12375 twips are 825 pixels: 1.5 times that is 1237.5.
+    EXPECT_EQ(letraMostrada(660), 0);
     EXPECT_EQ(letraMostrada(900), 0);
     EXPECT_EQ(letraMostrada(1400), 1);
 }
