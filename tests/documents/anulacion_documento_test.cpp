@@ -1700,6 +1700,33 @@ TEST_P(AnulacionDocumentoTest, ADeliveryNoteCopyWithAnIdentifierIsNeitherPrinted
     }
 }
 
+// The choice of how much to take back: "Salir" ends the command at once;
+// the choice closed without a key goes on to the whole annulment, whose
+// own type chooser comes next.
+TEST_P(AnulacionDocumentoTest, TheAnnulChoiceClosedWithoutAKeyAnnulsTheWholeDocument)
+{
+    t->state<ParametrosDocumentos>().AnulacionOpciones = true;
+    t->state<EstadoVenta>().PonCodigoOperadorActual({});
+    for (const bool salir : {true, false}) {
+        SCOPED_TRACE(salir);
+        t.dialogs().expect(QStringLiteral("FrmOpcionesAnulacion"), [salir](QDialog &d) {
+            auto &opciones = static_cast<FrmOpcionesAnulacion &>(d);
+            salir ? opciones.cmdCancelar->click() : opciones.reject();
+        });
+        if (!salir) {
+            if (DebePedirClave(t.app(), QString(), QStringLiteral("C_ANULA")))
+                test::TecleaClave(t, QStringLiteral("1234"));
+            t.dialogs().expect(QStringLiteral("FrmTipo"), [this](QDialog &d) {
+                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Qué Tipo de documento desea Anular?"));
+                d.reject();
+            });
+        }
+        CmdAbonoClick(t.app(), nullptr);
+        t.dialogs().verifyAllShown();
+    }
+    t->state<ParametrosDocumentos>().AnulacionOpciones = false;
+}
+
 // The repeat command copies a document by kind and number with the kind's
 // own rules: only a ticket goes to a receipt identifier (an invoice or a
 // delivery note prints and leaves the identifier for the next receipt); a
