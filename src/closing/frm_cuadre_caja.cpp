@@ -336,7 +336,8 @@ void FrmCuadreCaja::fpBtn1_Click()
     // Only the till count prints its listing.
     if (m_tipo != TipoCuadre::Caja)
         return;
-    MuestraListadoPreparado(m_app, LineasCuadre(), this);
+    // The preview shows from the listing's line 1; line 0 stays unprinted.
+    MuestraListadoPreparado(m_app, LineasCuadre().mid(1), this);
 }
 
 ResultadoCuadre FrmCuadreCaja::pide(App &app, QWidget *parent, TipoCuadre tipo, Centimos inicial,

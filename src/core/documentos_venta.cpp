@@ -47,6 +47,7 @@ const db::CommandDef kComandosDocumentosVenta[] = {
      "Observaciones, Serie, Z, IdCobroPrevision) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
      nullptr, false},
     {"MarcarDocumento", 1, "UPDATE VentasSinZeta SET Marcado = ? WHERE Documento = ? AND Caja = ?", nullptr, false},
+    {"MarcaDocumentoZeta", 1, "UPDATE Ventas SET Marcado = ? WHERE Documento = ? AND Caja = ?", nullptr, false},
     {"ActualizaAlbaranesSin", 1, "UPDATE VentasSinZeta SET Procesado = -1 WHERE Documento = ?",
      "UPDATE VentasSinZeta SET Procesado = 1 WHERE Documento = ?", false},
     {"ActualizaAlbaran", 1, "UPDATE Ventas SET Procesado = -1 WHERE Documento = ?",
@@ -315,6 +316,11 @@ void GrabaImporteTexto(App &app, const QString &documento, const QString &montoe
 void MarcaDocumentoVenta(App &app, bool marcado, const QString &documento, const QString &caja)
 {
     entorno(app).run(QStringLiteral("MarcarDocumento"), {marcado, documento, caja});
+}
+
+void MarcaDocumentoZeta(App &app, bool marcado, const QString &documento, const QString &caja)
+{
+    entorno(app).run(QStringLiteral("MarcaDocumentoZeta"), {marcado, documento, caja});
 }
 
 int MarcaDocumentoAnulado(App &app, const QString &documento)

@@ -173,6 +173,8 @@ void ActualizaImporteTexto(App &app, const QString &documento, Centimos opeGratu
 
 // Sets Marcado of that document of that till in VentasSinZeta.
 void MarcaDocumentoVenta(App &app, bool marcado, const QString &documento, const QString &caja);
+// The same in Ventas, for a document of a closed period.
+void MarcaDocumentoZeta(App &app, bool marcado, const QString &documento, const QString &caja);
 // Sets Procesado of the document in VentasSinZeta / Ventas (any till).
 void MarcaDocumentoProcesadoSinZeta(App &app, const QString &documento);
 void MarcaDocumentoProcesadoZeta(App &app, const QString &documento);

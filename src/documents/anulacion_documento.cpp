@@ -795,7 +795,9 @@ void CmdAbonoClick(App &app, QWidget *parent, const QString &codigo)
     if (app.state<ParametrosDocumentos>().AnulacionOpciones) {
         FrmOpcionesAnulacion opcion(app, parent);
         app.dialogs().show(opcion);
-        if (opcion.Eleccion == 3 || opcion.Eleccion == 0)
+        // "Salir" ends it; closed without a choice, the whole document is
+        // taken back (its own dialogs still let the operator stop).
+        if (opcion.Eleccion == 3)
             return;
         parcial = opcion.Eleccion == 2;
         porError = opcion.Eleccion == 4;

@@ -297,8 +297,17 @@ bool imprimeDocumentoPreparado(App &app, const QString &tipo, bool ivaIncluido)
 
 } // namespace
 
-bool REpiteUltimoDoc(App &app, const QString &codigoPedido, const QString &impresora, bool sinValorar, bool regalo,
-                     bool desgloseIva, bool avisaSinImpresora)
+namespace {
+
+// The copy of a stored document (REpiteUltimoDoc). `repeticion` is the
+// repeat command's copy of a ticket, invoice or delivery note: only a
+// ticket goes to its receipt identifier (an invoice or delivery note
+// prints and the identifier waits for the next receipt), a delivery note
+// sends no CCTV event and keeps its mark, an open-period ticket's event
+// goes only with its print, and a closed-period ticket's mark is cleared
+// in Ventas (a closed invoice's is left).
+bool repiteDocumento(App &app, const QString &codigoPedido, const QString &impresora, bool sinValorar, bool regalo,
+                     bool desgloseIva, bool avisaSinImpresora, bool repeticion)
 {
     // The number may come with or without its leading zeros.
     const QString codigo = CodigoDocumentoEmitido(codigoPedido.left(1), codigoPedido.mid(1, 1), codigoPedido.mid(2));
@@ -329,13 +338,17 @@ bool REpiteUltimoDoc(App &app, const QString &codigoPedido, const QString &impre
         ReintentaPulsacion(app, [&] { preparada = PreparaCopiaGuardada(app, codigo, ivaIncluido, doc->cerrado); });
         if (!preparada)
             return false;
-        EnviaCamarasCopia(app, codigo);
+        const bool conCamaras = !repeticion || tipo != u"A";
+        const bool camarasAntes = !repeticion || doc->cerrado;
+        if (conCamaras && camarasAntes)
+            EnviaCamarasCopia(app, codigo);
         // A ticket or invoice with a receipt identifier typed goes to it,
         // not to the printer; the identifier serves this copy only.
         // A delivery note has no electronic receipt: with an identifier
         // typed it is neither printed nor sent.
         auto &recever = app.state<EstadoRecever>().ClienteRecever;
-        if (!recever.trimmed().isEmpty() && recever.trimmed() != u"0") {
+        const bool conRecibo = !repeticion || tipo == u"T";
+        if (conRecibo && !recever.trimmed().isEmpty() && recever.trimmed() != u"0") {
             const QString qr = recever.trimmed();
             recever.clear();
             if (tipo == u"T" || tipo == u"F") {
@@ -345,6 +358,8 @@ bool REpiteUltimoDoc(App &app, const QString &codigoPedido, const QString &impre
             AvisoTemporal(app, QStringLiteral("Los albaranes no tienen recibo electrónico: no se imprime ni se envía"));
             return false;
         }
+        if (conCamaras && !camarasAntes)
+            EnviaCamarasCopia(app, codigo);
         auto &d = app.state<DocumentoImpreso>();
         d.CodigoDocumentoOrigen = codigo;
         d.FormaPagoActual.clear();
@@ -390,11 +405,15 @@ bool REpiteUltimoDoc(App &app, const QString &codigoPedido, const QString &impre
         d.DesgloseIvaSolicitado = false;
         d.EsCopia = false;
         ReintentaPulsacion(app, [&] {
-            if (doc->cerrado)
+            const QString &caja = app.state<AjustesCaja>().CajaDefecto;
+            if (doc->cerrado) {
                 AnotaRepeticion(app, codigo);
+                if (repeticion && tipo == u"T")
+                    MarcaDocumentoZeta(app, false, codigo, caja);
+            }
             // Printed again, the document is no longer marked for this till.
-            else
-                MarcaDocumentoVenta(app, false, codigo, app.state<AjustesCaja>().CajaDefecto);
+            else if (!repeticion || tipo != u"A")
+                MarcaDocumentoVenta(app, false, codigo, caja);
         });
         return impreso;
     });
@@ -402,6 +421,14 @@ bool REpiteUltimoDoc(App &app, const QString &codigoPedido, const QString &impre
     if (!r)
         Aviso(app, QStringLiteral("No se ha podido imprimir el documento ") + codigo + QStringLiteral(": ") + r.error());
     return r && r.valor();
+}
+
+} // namespace
+
+bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora, bool sinValorar, bool regalo,
+                     bool desgloseIva, bool avisaSinImpresora)
+{
+    return repiteDocumento(app, codigo, impresora, sinValorar, regalo, desgloseIva, avisaSinImpresora, false);
 }
 
 bool RepiteDocumentoCajonCobro(App &app, const QString &Tipodocumento, const QString &lASERIE,
@@ -542,14 +569,18 @@ void CmdRepetirClick(App &app, QWidget *parent, const QString &ultimoDocumento)
         email = tipo.EmailCopia;
     }
     // The printed copy, then the e-mailed one when addresses were given.
-    const auto copia = [&](const QString &codigo) {
-        REpiteUltimoDoc(app, codigo, impresora, sinValorar, regalo, desgloseIva, true);
+    // The last document closed here is copied as any re-issue; a copy by
+    // kind and number keeps the kind's own rules (a delivery note is never
+    // a gift receipt).
+    const QString tipo = eleccion;
+    const auto copia = [&](const QString &codigo, bool repeticion) {
+        repiteDocumento(app, codigo, impresora, sinValorar, regalo && (!repeticion || tipo != u"A"), desgloseIva, true,
+                        repeticion);
         if (!email.isEmpty())
             EnviaCopiaEmail(app, codigo, email);
     };
-    const QString tipo = eleccion;
     if (tipo == u"U") {
-        copia(ultimoDocumento);
+        copia(ultimoDocumento, false);
         return;
     }
     if (tipo != u"T" && tipo != u"F" && tipo != u"A")
@@ -575,7 +606,7 @@ void CmdRepetirClick(App &app, QWidget *parent, const QString &ultimoDocumento)
         Aviso(app, QStringLiteral("No existe ") + articulo + u' ' + nombreTipo(tipo) + QStringLiteral(", en el resumen de Ventas"));
         return;
     }
-    copia(codigo);
+    copia(codigo, true);
 }
 
 } // namespace tpv

@@ -6,6 +6,7 @@
 #include "core/mensajes.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "state/parametros_moneda.h"
+#include "state/peticion_imprimir.h"
 #include "support/test_app.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -242,6 +243,18 @@ TEST_F(FrmCuadreCajaTest, ClearZeroesTheCountAndTheListingShowsEveryRow)
     EXPECT_EQ(l[13], QStringLiteral("MONEDAS"));
     EXPECT_EQ(l[21], QStringLiteral("  1 Cent   0 = 0,00"));
     EXPECT_EQ(l[22], QStringLiteral("TOTAL = 0,00 €"));
+    // The print key's preview starts at "Cuadre de caja ", with no blank
+    // line above it, and ends at the total.
+    QStringList vista;
+    t.dialogs().expect(QStringLiteral("FrmImprimir"), [this, &vista](QDialog &p) {
+        vista = t->state<PeticionImprimir>().LineasListado.mid(1);
+        p.reject();
+    });
+    c->fpBtn1->click();
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(vista.size(), 24);
+    EXPECT_EQ(vista.first(), QStringLiteral("Cuadre de caja "));
+    EXPECT_EQ(vista[21], QStringLiteral("TOTAL = 0,00 €"));
     c->Command1_Click();
     EXPECT_TRUE(c->Resultado().Aceptado);
     EXPECT_EQ(c->Resultado().Importe, 0);

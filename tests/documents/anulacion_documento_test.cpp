@@ -1700,6 +1700,99 @@ TEST_P(AnulacionDocumentoTest, ADeliveryNoteCopyWithAnIdentifierIsNeitherPrinted
     }
 }
 
+// The choice of how much to take back: "Salir" ends the command at once;
+// the choice closed without a key goes on to the whole annulment, whose
+// own type chooser comes next.
+TEST_P(AnulacionDocumentoTest, TheAnnulChoiceClosedWithoutAKeyAnnulsTheWholeDocument)
+{
+    t->state<ParametrosDocumentos>().AnulacionOpciones = true;
+    t->state<EstadoVenta>().PonCodigoOperadorActual({});
+    for (const bool salir : {true, false}) {
+        SCOPED_TRACE(salir);
+        t.dialogs().expect(QStringLiteral("FrmOpcionesAnulacion"), [salir](QDialog &d) {
+            auto &opciones = static_cast<FrmOpcionesAnulacion &>(d);
+            salir ? opciones.cmdCancelar->click() : opciones.reject();
+        });
+        if (!salir) {
+            if (DebePedirClave(t.app(), QString(), QStringLiteral("C_ANULA")))
+                test::TecleaClave(t, QStringLiteral("1234"));
+            t.dialogs().expect(QStringLiteral("FrmTipo"), [this](QDialog &d) {
+                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Qué Tipo de documento desea Anular?"));
+                d.reject();
+            });
+        }
+        CmdAbonoClick(t.app(), nullptr);
+        t.dialogs().verifyAllShown();
+    }
+    t->state<ParametrosDocumentos>().AnulacionOpciones = false;
+}
+
+// The repeat command copies a document by kind and number with the kind's
+// own rules: only a ticket goes to a receipt identifier (an invoice or a
+// delivery note prints and leaves the identifier for the next receipt); a
+// delivery note is never a gift ticket, sends no CCTV event and keeps its
+// mark; an open-period ticket's event goes only with its print; a
+// closed-period ticket's mark is cleared in Ventas, a closed invoice's not.
+TEST_P(AnulacionDocumentoTest, TheRepeatCommandKeepsEachKindsRules)
+{
+    QDir().mkpath(t.folder().file(QStringLiteral("ConectorRecever")));
+    const QString entrada = t.folder().file(QStringLiteral("ConectorRecever/INPUT"));
+    auto &impresoras = t->state<AjustesImpresoras>();
+    impresoras.ImpresoraFactura = impresoras.ImpresoraAlbaranes = QStringLiteral("COM1");
+    t->state<ParametrosPantallaVentas>().EsTienda = true;
+    t->state<EstadoVenta>().PonCodigoOperadorActual({});
+    test::ConCamarasEnCola(t.app());
+    const struct {
+        const char *tipo;
+        bool cerrado;
+        const char *qr;
+        bool impreso, enviado, camaras, marcado;
+    } casos[] = {
+        {"T", false, "55", false, true, false, true}, {"T", false, "", true, false, true, false},
+        {"T", true, "55", false, true, true, true},   {"T", true, "", true, false, true, false},
+        {"F", false, "55", true, false, true, false}, {"F", true, "", true, false, true, true},
+        {"A", false, "55", true, false, false, true}, {"A", true, "", true, false, false, true},
+    };
+    int numero = 70;
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(std::string(caso.tipo) + (caso.cerrado ? " cerrado " : " abierto ") + caso.qr);
+        const QString tipoDoc = QString::fromLatin1(caso.tipo);
+        const QString codigo = ticket(++numero, QStringLiteral("CON"), caso.cerrado, tipoDoc);
+        const QString tabla = caso.cerrado ? QStringLiteral("Ventas") : QStringLiteral("VentasSinZeta");
+        c().execute(QStringLiteral("UPDATE ") + tabla + QStringLiteral(" SET Marcado = ? WHERE Documento = ?"), {true, codigo});
+        t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
+        QDir(entrada).removeRecursively();
+        test::TomaEventosCamaras(t.app());
+        t->state<EstadoRecever>().ClienteRecever = QString::fromLatin1(caso.qr);
+        if (DebePedirClave(t.app(), QString(), QStringLiteral("C_REPITE")))
+            test::TecleaClave(t, QStringLiteral("1234"));
+        t.dialogs().expect(QStringLiteral("FrmTipo"), [&](QDialog &d) {
+            auto &tipo = static_cast<FrmTipo &>(d);
+            tipo.SonicClickUltra1->click();
+            (tipoDoc == u"T" ? tipo.CmdTicket : tipoDoc == u"F" ? tipo.CmdFactura : tipo.cMDaLBARAN)->click();
+        });
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad2"), [&](QDialog &d) {
+            static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QString::number(numero));
+            d.accept();
+        });
+        if (caso.enviado)
+            t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
+        CmdRepetirClick(t.app(), nullptr, QString());
+        t.dialogs().verifyAllShown();
+        const QByteArray copia = impreso();
+        EXPECT_EQ(!copia.isEmpty(), caso.impreso);
+        EXPECT_EQ(copia.contains("Ticket Regalo"), caso.impreso && tipoDoc != u"A") << copia.toStdString();
+        EXPECT_EQ(!QDir(entrada).entryList(QDir::Files).isEmpty(), caso.enviado);
+        EXPECT_EQ(!test::TomaEventosCamaras(t.app()).isEmpty(), caso.camaras);
+        EXPECT_EQ(c().query(QStringLiteral("SELECT Marcado FROM ") + tabla + QStringLiteral(" WHERE Documento = ?"), {codigo})
+                      .yes(QStringLiteral("Marcado")),
+                  caso.marcado);
+        EXPECT_EQ(t->state<EstadoRecever>().ClienteRecever,
+                  caso.enviado ? QString() : QString::fromLatin1(caso.qr));
+    }
+    t->state<EstadoCamaras>().ConCamaras = false;
+}
+
 // The copy chooser's e-mail key, with the outbox in use: a PDF mail of an
 // earlier document still waiting is told and kept unless the operator
 // cancels it; the addresses typed and confirmed (one without "@" refuses
