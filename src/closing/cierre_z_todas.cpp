@@ -102,7 +102,14 @@ CierreCajaCiegaHecho CierraUnaCajaCiega(App &app, const DatosCierreCiego &datos)
     if (!datos.TodasCajas)
         EscribeLog(app, sesionAbierta ? QStringLiteral("Transaccion iniciada zCiega ") + datos.CajaSesionCerrada
                                       : QStringLiteral("Transaccion iniciada zCiega command1 "));
-    auto r = IntentaPaso(app, QStringLiteral("Cierre de caja ciega "), [&] { return RealizaCierreCiego(app, datos); });
+    auto r = IntentaPaso(app, QStringLiteral("Cierre de caja ciega "), [&] {
+        try {
+            return RealizaCierreCiego(app, datos);
+        } catch (const std::exception &e) {
+            hecho.NumeroError = NumeroError(e);
+            throw;
+        }
+    });
     if (!r) {
         hecho.Error = r.error();
         return hecho;

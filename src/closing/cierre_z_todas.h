@@ -61,6 +61,7 @@ struct CierreCajaCiegaHecho {
     bool Hecho = false;
     ResultadoCierreCiego Resultado;  // when done
     QString Error;                   // when not
+    long NumeroError = 0;            // the failure's number (NumeroError), when not
 };
 
 // Runs one till's blind closing in its own transaction (RealizaCierreCiego).

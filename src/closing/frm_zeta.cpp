@@ -243,6 +243,7 @@ void FrmZeta::Form_Load()
     ModoContarDinero =
         kAjusteDinero.lee(m_app) == QLatin1String("SI");
     OptRecibo->setCaption(ModoContarDinero ? QStringLiteral("Contar") : QStringLiteral("Escribir"));
+    OptRecibo->setPicture(ModoContarDinero ? ui::FrmDibujosMesas::ImageList128(12) : ui::FrmDibujosMesas::ImageList128(19));
     const QString recordada = kAjusteCajasZeta.lee(m_app);
     BorraConteoCaja(m_app);
 

@@ -36,6 +36,7 @@
 #include "state/estado_camaras.h"
 #include "state/interruptores_inicio.h"
 #include "services/eventos_camaras.h"
+#include "startup/conexion_principal.h"
 #include "startup/secuencia_arranque.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
@@ -422,9 +423,23 @@ bool FrmZetaCiega::TrasCierreCiega(const CierreCajaCiegaHecho &hecho)
         DineroADejar = 0;
         m_app.state<EstadoFrmAperturaSesion>().ESTOYENZETA = false;
         auto &mensaje = m_app.state<EstadoFrmMensaje>();
+        // The database provider's own failure asks for a compaction and a
+        // restart, is remembered for it, and leaves the till's session open
+        // again, marked as a failed closing.
+        const bool proveedor = hecho.NumeroError == kErrorProveedor;
         mensaje.EsImportante = true;
-        Aviso(m_app, hecho.Error + QStringLiteral("\rTransación Cancelada.\rNo se ha Realizado el Cierre de Caja"));
+        if (proveedor)
+            Aviso(m_app, QStringLiteral("Se necesita compactar la base de datos\rEs necesario que reinicie el equipo\r")
+                             + hecho.Error);
+        else
+            Aviso(m_app, hecho.Error + QStringLiteral("\rTransación Cancelada.\rNo se ha Realizado el Cierre de Caja"));
         mensaje.EsImportante = false;
+        if (proveedor) {
+            kAjusteUltimaCompactacion.guarda(m_app, QStringLiteral("YA"));
+            IntentaPaso(m_app, QStringLiteral("InicioSesion "), [&] {
+                InicioSesion(m_app, true, datos.FechaInicioSesion, QStringLiteral("FALLO"), datos.Caja);
+            });
+        }
         if (m_app.state<EstadoCamaras>().ConCamaras)
             EnviaEventoCamaras(m_app, 22,
                                {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"),

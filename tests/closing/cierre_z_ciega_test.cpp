@@ -13,6 +13,7 @@
 #include "closing/informe_cierre_ciego.h"
 #include "closing/impresion_x.h"
 #include "closing/pagina_z_ciega.h"
+#include "core/ajustes_maquina.h"
 #include "core/estado_sesion.h"
 #include "core/mensajes.h"
 #include "core/numero_coma.h"
@@ -35,6 +36,7 @@
 #include "fiscal/facturacion_peru.h"
 #include "support/eventos_camaras_prueba.h"
 #include "support/golden.h"
+#include "support/sesion_cortada.h"
 #include "support/teclea_clave.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -530,6 +532,54 @@ TEST_P(ZetaCiegaTest, TheClosingMenuOpensTheBlindScreenWhichClosesTheTill)
                                     "AND ZetaCiegaRetirado = 50")),
               1);
     EXPECT_TRUE(impreso().contains("Total Dinero Retirado             50,00")) << impreso().toStdString();
+}
+
+// The database provider's own failure in the middle of a blind closing asks
+// for a compaction and a restart, is remembered in the settings file, and
+// leaves the till's session open again, marked as a failed closing.
+TEST_P(ZetaCiegaTest, ABlindZThatLosesTheDatabaseAsksForACompaction)
+{
+    periodo();
+    sesiones();
+    exec("DELETE FROM Aparcados");
+    FrmZetaCiega z(t.app());
+    z.show();
+    t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &d) {
+        static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QStringLiteral("80"));
+        d.accept();
+    });
+    z.Cuenta_Click();
+    auto &sesion = test::SesionCortada::envuelve(de().Connection1());
+    sesion.antesDePaso = [&](int) {
+        if (sesion.enTransaccion.last().contains(QStringLiteral("INSERT INTO Ventas (")))
+            throw db::DbError(db::ErrorKind::ConnectionLost, QStringLiteral("disk I/O error"));
+    };
+    QStringList avisos;
+    t.dialogs().setStandingAnswer([&](QDialog &d) {
+        EXPECT_EQ(d.objectName(), QStringLiteral("FrmMensaje"));
+        avisos << t->state<EstadoDialogos>().TextoMensaje;
+        if (avisos.size() == 1)
+            ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);  // yes to closing the session
+        else
+            d.accept();
+    });
+    EXPECT_TRUE(kAjusteUltimaCompactacion.lee(t.app()).isEmpty());
+    z.Command1->click();
+    t.dialogs().setStandingAnswer({});
+    sesion.antesDePaso = {};
+    ASSERT_EQ(avisos.size(), 2) << avisos.join(u'|').toStdString();
+    EXPECT_TRUE(avisos[1].startsWith(
+        QStringLiteral("Se necesita compactar la base de datos\rEs necesario que reinicie el equipo\r")))
+        << avisos[1].toStdString();
+    EXPECT_FALSE(avisos[1].contains(QStringLiteral("Transación Cancelada")));
+    EXPECT_EQ(kAjusteUltimaCompactacion.lee(t.app()), QStringLiteral("YA"));
+    EXPECT_TRUE(z.Command2->isVisible());
+    EXPECT_FALSE(z.Cerrado);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), 0);
+    const FilaEstadoSesion s = LeeEstadoSesion(t.app(), QStringLiteral("1"));
+    EXPECT_TRUE(s.Estado);
+    EXPECT_EQ(s.UltimaApertura, QStringLiteral("FALLO"));
+    EXPECT_EQ(s.FechaInicio, QDateTime(QDate(2024, 3, 5), QTime(8, 0)));
 }
 
 // Web-menu orders still open on the server refuse the blind closing: told,

@@ -328,6 +328,21 @@ TEST_P(CierresScreen, TheCountAndFamiliesKeysOfTheXAndTheZ)
         listadoAlPulsar(*x.command4);
         EXPECT_EQ(x.command4->foreColor(), gris);
     }
+    // The Z's counting key: "Contar" or "Escribir" with its picture, by the
+    // stored choice at load, then flipped by a press.
+    for (const auto &[guardado, texto, alCargar, alPulsar] :
+         {std::tuple{QStringLiteral("SI"), QStringLiteral("Contar"), ui::FrmDibujosMesas::ImageList128(12),
+                     ui::FrmDibujosMesas::ImageList128(19)},
+          std::tuple{QStringLiteral("NO"), QStringLiteral("Escribir"), ui::FrmDibujosMesas::ImageList128(19),
+                     ui::FrmDibujosMesas::ImageList128(12)}}) {
+        kAjusteDinero.guarda(t.app(), guardado);
+        FrmZeta z(t.app());
+        z.show();
+        EXPECT_EQ(z.OptRecibo->caption(), texto) << guardado.toStdString();
+        EXPECT_EQ(dibujo(*z.OptRecibo), alCargar.toImage()) << guardado.toStdString();
+        z.OptRecibo->click();
+        EXPECT_EQ(dibujo(*z.OptRecibo), alPulsar.toImage()) << guardado.toStdString();
+    }
     FrmZeta z(t.app());
     z.show();
     listadoAlPulsar(*z.command4);
