@@ -244,6 +244,26 @@ void RejillaVerDocumentos::scrollToCell(int fila, int columna)
     scrollTo(m_modelo->index(fila, columna));
 }
 
+void RejillaVerDocumentos::uneCeldasIguales()
+{
+    clearSpans();
+    using F = FrmVerDocumentos;
+    const int filas = m_modelo->rowCount();
+    for (const int col : {F::ColDocumento, F::ColFecha, F::ColHora, F::ColOperador, F::ColMesa}) {
+        int inicio = 1;
+        for (int f = 2; f <= filas; ++f) {
+            const QString texto = f < filas ? m_modelo->texto(f, col) : QString();
+            const bool sigue = f < filas && !texto.isEmpty() && texto == m_modelo->texto(f - 1, col)
+                               && m_modelo->texto(f, F::ColDocumento) == m_modelo->texto(f - 1, F::ColDocumento);
+            if (sigue)
+                continue;
+            if (f - inicio > 1)
+                setSpan(inicio, col, f - inicio, 1);
+            inicio = f;
+        }
+    }
+}
+
 // The keys, lists and grids of the screen.
 void FrmVerDocumentos::conecta()
 {
@@ -464,15 +484,18 @@ void FrmVerDocumentos::CargaDocumentos()
     if (!leido) {
         Aviso(m_app, QStringLiteral("Error al leer los documentos: ") + leido.error());
         MshVerDatos->modelo().vacia();
+        MshVerDatos->clearSpans();
         ponColumnas();
         return;
     }
     if (leido.valor().isEmpty()) {
         MshVerDatos->modelo().vacia();
+        MshVerDatos->clearSpans();
         ponColumnas();
         return;
     }
     MshVerDatos->modelo().carga(leido.valor());
+    MshVerDatos->uneCeldasIguales();
     PreparaRejillas();
     MshVerDatos->setCurrentCell(MshVerDatos->rowCount() - 1, ColDocumento);
     MshVerDatos->show();

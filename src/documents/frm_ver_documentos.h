@@ -64,6 +64,10 @@ public:
     void setCurrentCell(int fila, int columna);
     QRect visualCellRect(int fila, int columna) const;
     void scrollToCell(int fila, int columna);
+    // A document's code, date, time, operator and table stand once beside
+    // its lines: equal cells one under another in those columns are joined,
+    // never across two documents.
+    void uneCeldasIguales();
 
 signals:
     void cellClicked(int fila, int columna);

@@ -548,9 +548,14 @@ OpcionesTicketEstrecho OpcionesEnImpresion(App &app, bool esPreticket)
     o.desgloseIva = imp.DesgloseIvaSolicitado;
     o.preticketSinNumero = imp.PreticketSinNumero;
     o.copia = imp.EsCopia && !esPreticket;
-    // A copy's place is its own table's, not the one open on the screen.
-    if (o.copia)
+    // A copy's place is its own table's, not the one open on the screen;
+    // the guest of a room charge waiting for its receipt is not its own.
+    if (o.copia) {
         o.lugar = CodigoLugarMesa(app, imp.MesaDocumento);
+        o.clienteHotel.clear();
+        o.apellidosClienteHotel.clear();
+        o.habitacionHotel.clear();
+    }
     const auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
     if (HayLineasEntrada(app))
         for (qsizetype i = 1; i < lineas.size(); ++i)

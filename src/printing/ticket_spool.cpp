@@ -759,6 +759,9 @@ void TicketSpool::pagos()
     const QString tipo = LetraClaseDocumento(d.clase);
     const auto &caja = app.state<AjustesCaja>();
 
+    // A copy leaves a blank line between its totals and what follows.
+    if (o.copia)
+        w.blanca();
     if (!esPreticket)
         pagado();
 
@@ -771,7 +774,9 @@ void TicketSpool::pagos()
         w.plana(QStringLiteral(" ** Saldo tarjeta prepago ") + FormateaCentimos(saldo) + QStringLiteral(" **"));
     }
 
-    if (app.state<AjustesConexion>().ConHotel) {
+    // The guest's block belongs to the charge to the room; a copy keeps the
+    // delivery note's signature box whatever the hotel link.
+    if (app.state<AjustesConexion>().ConHotel && !o.copia) {
         if (HayClienteHotel(o)) {
             w.blanca();
             w.raya();
@@ -799,6 +804,9 @@ void TicketSpool::pie()
     const auto &tt = app.state<TextosTicket>();
     const QString tipo = LetraClaseDocumento(d.clase);
 
+    // Every copy, priced or not, sets its foot one line further down.
+    if (o.copia && !o.cuentaCliente)
+        w.blanca();
     if (o.formaPagoDocumento != u"Forma de cobro CONSUMO PROPIO") {
         w.blanca();
         for (int i = 6; i <= 10; ++i)

@@ -521,6 +521,46 @@ TEST_P(AnulacionDocumentoTest, APortCopyCustomerBlockForAMissingCustomerAndInOrd
     }
 }
 
+// A raw copy is the stored document's alone: a blank line after its totals
+// and another before its foot, the delivery note's signature box under a
+// hotel link too, and not the guest of a room charge waiting for its
+// receipt, who stays for it.
+TEST_P(AnulacionDocumentoTest, ARawCopyEndsAsItsOwnDocumentWhateverTheSaleOnScreen)
+{
+    t->state<ParametrosDocumentos>().ImprimeFirmaAlb = true;
+    t->state<ParametrosDocumentos>().AlbaranPagoContado = false;
+    auto &i = t->state<AjustesImpresoras>();
+    i.PuertoTicket = i.ImpresoraAlbaranes = t.folder().file(QStringLiteral("TICKET.prn"));
+    const QByteArray raya = QByteArray(42, '-') + "\r\n";
+    const QByteArray fin = QByteArray("\r\n").repeated(2 + t->state<AjustesImpresion>().LineasFinTicket) + "\x1bi\r\n";
+    const struct {
+        bool hotel, sinValorar;
+        QByteArray tras;  // what follows the last breakdown line
+    } casos[] = {{false, false, "0,50\r\n\r\n\r\n\x1b!\x08                  FIRMA"},
+                 {true, false, "0,50\r\n\r\n\r\n\x1b!\x08                  FIRMA"},
+                 {false, true, ""}};
+    int numero = 40;
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(testing::Message() << caso.hotel << caso.sinValorar);
+        const QString codigo = ticket(++numero, QStringLiteral("CON"), false, QStringLiteral("A"));
+        t->state<AjustesConexion>().ConHotel = caso.hotel;
+        auto &d = t->state<DocumentoImpreso>();
+        d.ClienteHotel = QStringLiteral("Luis");
+        d.HabitacionHotel = QStringLiteral("12");
+        t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
+        ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo, {}, caso.sinValorar));
+        const QByteArray copia = impreso();
+        if (!caso.tras.isEmpty()) {
+            EXPECT_TRUE(copia.contains(caso.tras)) << copia.toStdString();
+        }
+        // Priced, the box's closing rule; unpriced, the rule after the lines.
+        EXPECT_TRUE(copia.endsWith(raya + fin)) << copia.toStdString();
+        EXPECT_FALSE(copia.contains("Habitacion")) << copia.toStdString();
+        EXPECT_EQ(t->state<DocumentoImpreso>().ClienteHotel, QStringLiteral("Luis"));
+    }
+    t->state<AjustesConexion>().ConHotel = false;
+}
+
 // A raw copy without prices goes from the rule after its lines to the foot:
 // no payment, totals or breakdown.
 TEST_P(AnulacionDocumentoTest, ARawCopyWithoutPricesLeavesTheTotalsOut)

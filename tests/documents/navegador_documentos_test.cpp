@@ -485,6 +485,21 @@ TEST_P(NavegadorDocumentosTest, TheGridIsAViewOverTheRowsRead)
     EXPECT_FALSE(m->data(m->index(2, FrmVerDocumentos::ColDescripcion), Qt::BackgroundRole).isValid());
     // The last row is the current one after a load.
     EXPECT_EQ(b.MshVerDatos->currentRow(), m->rowCount() - 1);
+    // A document's code, date, time, operator and table stand once beside
+    // its two lines; the description and the total rows stand alone.
+    const auto unidas = [&] {
+        QStringList r;
+        for (int f = 1; f < m->rowCount(); ++f)
+            r << QString::number(b.MshVerDatos->rowSpan(f, FrmVerDocumentos::ColDocumento))
+                     + QString::number(b.MshVerDatos->rowSpan(f, FrmVerDocumentos::ColFecha))
+                     + QString::number(b.MshVerDatos->rowSpan(f, FrmVerDocumentos::ColHora))
+                     + QString::number(b.MshVerDatos->rowSpan(f, FrmVerDocumentos::ColOperador))
+                     + QString::number(b.MshVerDatos->rowSpan(f, FrmVerDocumentos::ColMesa))
+                     + QString::number(b.MshVerDatos->rowSpan(f, FrmVerDocumentos::ColDescripcion));
+        return r.join(u'|');
+    };
+    EXPECT_EQ(unidas().section(u'|', 0, 0), QStringLiteral("222221"));
+    EXPECT_EQ(unidas().section(u'|', 2, 3), QStringLiteral("111111|222221"));
 
     QList<int> cambiadas;
     QObject::connect(m, &QAbstractItemModel::dataChanged, m,
@@ -498,6 +513,8 @@ TEST_P(NavegadorDocumentosTest, TheGridIsAViewOverTheRowsRead)
     for (const auto &recarga : {std::function<void()>([&] { b.EligeCaja(0); }), std::function<void()>([&] { b.CambiaFiltroTipo(); })}) {
         recarga();
         EXPECT_TRUE(b.MshVerDatos->isRowHidden(0));
+        // Every till lists both again; no delivery note lists nothing joined.
+        EXPECT_EQ(unidas().section(u'|', 0, 0), m->rowCount() > 1 ? QStringLiteral("222221") : QString());
         EXPECT_TRUE(b.MshVerDatos->isColumnHidden(FrmVerDocumentos::ColImporte));
         EXPECT_FALSE(b.MshVerDatos->isColumnHidden(FrmVerDocumentos::ColDescripcion));
         EXPECT_EQ(b.MshVerDatos->columnWidth(FrmVerDocumentos::ColDescripcion), b.MSHFlexGrid1->columnWidth(FrmVerDocumentos::ColDescripcion));
