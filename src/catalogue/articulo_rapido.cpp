@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/articulos.h"
 #include "core/base_principal.h"
+#include "core/consultas_articulos.h"
 #include "core/data_environment.h"
 #include "platform/db_error.h"
 #include "platform/recordset.h"
@@ -132,7 +133,7 @@ std::optional<ArticuloRapido> DameArticuloRapido(App &app, const QString &codigo
     for (int i = 0; i < 5; ++i)
         a.CodigosBarras[size_t(i)] = rs.text(QStringLiteral("CodigoBarras%1").arg(i + 2));
     a.LugarPreparacion = rs.text(QStringLiteral("LugarPreparacion"));
-    a.Peso = rs.number(QStringLiteral("StockMax")) == 1;
+    a.Peso = VendidoAlPeso(rs.number(QStringLiteral("StockMax")));
     return a;
 }
 

@@ -113,6 +113,11 @@ QString DameAlmacenArticulo(App &app, const QString &codigo)
     }
 }
 
+bool VendidoAlPeso(double stockMax)
+{
+    return stockMax == 1;
+}
+
 bool TieneStockMaximo(App &app, const QString &codigo)
 {
     Recordset &rs = ejecutaComando(app, QStringLiteral("Articulo"), {codigo});

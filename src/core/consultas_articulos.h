@@ -26,6 +26,10 @@ double DamePvp1Articulo(App &app, const QString &codigo);
 bool EsAlmacenNinguno(const QString &almacen);
 // Warehouse of the article; empty for "NINGUNO", null, a missing article or a failure.
 QString DameAlmacenArticulo(App &app, const QString &codigo);
+// An article whose StockMax holds this value is sold by weight: 1 marks it;
+// 0, any other value and none (read as 0) are sold by the unit. Every path
+// that weighs an article asks this.
+bool VendidoAlPeso(double stockMax);
 // The article has a maximum stock (stockmax not 0). Throws on failure.
 bool TieneStockMaximo(App &app, const QString &codigo);
 // Text printed for the article on kitchen and remote-printer slips; failures

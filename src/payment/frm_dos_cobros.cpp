@@ -211,11 +211,18 @@ void Frm2Cobros::resizeEvent(QResizeEvent *event)
     FrameCentrado->move((width() - FrameCentrado->width()) / 2, (height() - FrameCentrado->height()) / 2);
 }
 
+void Frm2Cobros::ponFondoTipoSinElegir(const QColor &color)
+{
+    m_fondoTipoSinElegir = color;
+    eligeTipo(m_filaTipo);
+}
+
 void Frm2Cobros::eligeTipo(int fila)
 {
+    m_filaTipo = fila;
     for (int r = 1; r < Tipo->rowCount(); ++r) {
         const bool sel = r == fila;
-        Tipo->item(r, 1)->setBackground(sel ? QColor(0, 0, 255) : QColor(224, 224, 224));
+        Tipo->item(r, 1)->setBackground(sel ? QColor(0, 0, 255) : m_fondoTipoSinElegir);
         Tipo->item(r, 1)->setForeground(sel ? QColor(Qt::white) : QColor(Qt::black));
     }
     if (fila == 1 || fila == 2)
@@ -330,6 +337,8 @@ FRm2CobrosZapper::FRm2CobrosZapper(App &app, QWidget *parent)
 {
     setObjectName(QStringLiteral("FRm2CobrosZapper"));
     m_puntosSoloPorTarjeta = true;
+    // The types not chosen are light yellow here.
+    ponFondoTipoSinElegir(QColor(255, 255, 128));
 }
 
 void FRm2CobrosZapper::showEvent(QShowEvent *event)

@@ -5,6 +5,7 @@
 
 #include "payment/sesion_dos_cobros.h"
 
+#include <QColor>
 #include <QDialog>
 
 #include <functional>
@@ -115,6 +116,9 @@ protected:
     // The screen of a payment already received books the sale's points only
     // to a customer whose card was read on it.
     bool m_puntosSoloPorTarjeta = false;
+    // The back colour of the document types not chosen (light grey unless
+    // set); the chosen one is blue.
+    void ponFondoTipoSinElegir(const QColor &color);
 
 private:
     // Records the customer and discount on the open table (MesaActual).
@@ -130,6 +134,8 @@ private:
     // A list opens its drop-down on the focus once the screen's own first
     // focus has been placed: the screen never shows with a list open.
     bool m_listasAbrenAlFoco = false;
+    QColor m_fondoTipoSinElegir{224, 224, 224};
+    int m_filaTipo = 0;
     SesionDosCobros m_sesion;
     std::optional<ResultadoDosCobros> m_resultado;
 };

@@ -21,22 +21,30 @@
 #include "core/servicios.h"
 
 
+#include <cmath>
 #include <stdexcept>
 
 namespace tpv {
 
 namespace {
 
-int enteroRecibo(const QString &texto, int defecto)
+// A setting of the receipt's width in characters: a whole number, or the
+// default while it is not set. Any other text throws, naming the setting.
+int enteroRecibo(const QString &texto, int defecto, const QString &nombre)
 {
+    if (texto.trimmed().isEmpty())
+        return defecto;
     const auto n = fmt::parseNumber(texto);
-    return n ? int(*n) : defecto;
+    if (!n || *n != std::trunc(*n) || std::abs(*n) > 1000)
+        throw std::runtime_error((nombre + QStringLiteral(" no es un número entero: ") + texto.trimmed()).toStdString());
+    return int(*n);
 }
 
 int anchoLineaBono(App &app)
 {
-    return qMax(0, enteroRecibo(app.state<AjustesImpresoras>().AnchoTicket, 42)
-                       - enteroRecibo(app.state<ParametrosDocumentos>().MargenTicket, 0));
+    return qMax(0, enteroRecibo(app.state<AjustesImpresoras>().AnchoTicket, 42, QStringLiteral("El ancho del ticket"))
+                       - enteroRecibo(app.state<ParametrosDocumentos>().MargenTicket, 0,
+                                      QStringLiteral("El margen del ticket")));
 }
 
 QString textoFecha(const QDate &d) { return fmt::formatDateTime(QDateTime(d, QTime(0, 0)), QStringLiteral("dd/mm/yyyy")); }

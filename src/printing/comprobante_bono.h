@@ -17,7 +17,8 @@ enum class FormaReciboBono { Spool, Puerto, Pagina };
 // time now, the card code, the holder (when there is one), the article or
 // family, the units granted (or, for a top-up, the units loaded), used
 // and left, and the expiry date when the voucher expires. The page form
-// carries no printer codes.
+// carries no printer codes. A width or margin that is not a whole number
+// throws.
 QStringList LineasReciboBono(App &app, const Bono &bono, const QString &familia, bool recarga, const QString &importe,
                              FormaReciboBono forma);
 

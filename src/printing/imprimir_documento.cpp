@@ -52,7 +52,11 @@ QString ImpresoraDelTipo(App &app, const QString &tipo)
         return app.state<AjustesImpresoras>().ImpresoraFactura;
     if (tipo == QLatin1String("A"))
         return app.state<AjustesImpresoras>().ImpresoraAlbaranes;
-    return app.state<AjustesImpresoras>().PuertoTicket;
+    if (tipo == QLatin1String("T"))
+        return app.state<AjustesImpresoras>().PuertoTicket;
+    // Any other kind has no printer of its own: it is drawn on the current
+    // page printer.
+    return {};
 }
 
 bool EsPuertoImpresora(const QString &impresora)

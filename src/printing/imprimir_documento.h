@@ -33,8 +33,8 @@ struct PeticionImpresion {
 QString ImpresoraDePeticion(App &app, const PeticionImpresion &p);
 
 // The printer of a document kind: PuertoTicket for "T", ImpresoraFactura
-// for "F", ImpresoraAlbaranes for "A" (the payment's ImpresoraElegida
-// when set).
+// for "F", ImpresoraAlbaranes for "A", none for any other kind (the
+// payment's ImpresoraElegida when set).
 QString ImpresoraDelTipo(App &app, const QString &tipo);
 
 // The printer is a port: its first three characters are exactly "LPT" or

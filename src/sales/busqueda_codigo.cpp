@@ -328,7 +328,7 @@ void Busqueda::ejecuta()
     p.TipoArticuloLinea = articulo.TipoArticulo;
     p.IvaLinea = articulo.IvaArticulo;
     p.TxtCodigo = articulo.Codigo;  // a barcode becomes the article's code
-    if (articulo.StockMax == 1)
+    if (VendidoAlPeso(articulo.StockMax))
         pesa(articulo);
 
     // Fixed-component combinations are offered on the article buttons only

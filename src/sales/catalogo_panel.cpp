@@ -138,9 +138,7 @@ ArticuloBoton LeeArticuloBoton(App &app, const db::Recordset &rs, bool conPerece
     const ColumnasBoton &columnas = columnasBoton(rs);
     const auto columna = [&](ColumnaBoton c) -> const QVariant & { return celda(rs, columnas, c); };
     const QVariant &stockmax = columna(cStockMax);
-    // Any value but 0 marks an article sold by weight: older databases hold
-    // -1 there, as the label lookup already reads it.
-    a.SoloPeso = numeroCatalogoPanel(stockmax) != 0;
+    a.SoloPeso = VendidoAlPeso(numeroCatalogoPanel(stockmax));
     const QVariant &color = columna(cColor);
     a.Color = color.isNull() ? QString::fromLatin1(kColorArticuloDefecto) : textoCatalogoPanel(color);
     const QVariant &colorTexto = columna(cColorTexto);

@@ -33,7 +33,7 @@ struct ArticuloBoton {
     double CantidadRestarDia = 0;
     double MinimoDia = 0;
     double StockActualDia = 0;
-    bool SoloPeso = false;                // sold by weight (stockmax = 1)
+    bool SoloPeso = false;                // sold by weight (VendidoAlPeso)
     bool TieneLotes = false;
     std::array<QString, 5> CodigosBarras{};   // CodigoBarras2 .. CodigoBarras6 (weight labels only)
     QString CalificadorObligatorio;

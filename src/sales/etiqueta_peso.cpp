@@ -1,6 +1,7 @@
 #include "sales/etiqueta_peso.h"
 
 #include "core/base_principal.h"
+#include "core/consultas_articulos.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/data_environment.h"
@@ -198,7 +199,7 @@ bool ArticuloConPrecio(App &app, const QString &codigo5)
 bool EsArticuloPeso(App &app, const QString &codigo5)
 {
     db::Recordset rs;
-    return buscaEtiqueta(app, codigo5, rs) && rs.number(QStringLiteral("StockMax")) != 0;
+    return buscaEtiqueta(app, codigo5, rs) && VendidoAlPeso(rs.number(QStringLiteral("StockMax")));
 }
 
 DatosArticulo VerificaEtiquetaPeso(App &app, QString &codigo)

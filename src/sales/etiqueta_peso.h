@@ -40,7 +40,7 @@ DatosArticulo VerificaEtiquetaPeso(App &app, QString &codigo);
 // has a first price other than 0.
 bool ArticuloConPrecio(App &app, const QString &codigo5);
 // An article whose code written with five digits is `codigo5` exists and is
-// sold by weight (stockmax not 0).
+// sold by weight (VendidoAlPeso).
 bool EsArticuloPeso(App &app, const QString &codigo5);
 
 } // namespace tpv

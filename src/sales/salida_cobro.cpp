@@ -5,6 +5,7 @@
 
 #include "documents/camaras_documento.h"
 #include "documents/copia_email.h"
+#include "documents/opciones.h"
 
 #include "core/app.h"
 #include "core/avisos.h"
@@ -17,6 +18,7 @@
 #include "platform/db_error.h"
 #include "printing/documento_guardado.h"
 #include "printing/documento_texto.h"
+#include "printing/ruta_impresion.h"
 #include "state/documento_impreso.h"
 #include "state/parametros_documentos.h"
 #include "sales/cierre_venta.h"
@@ -68,6 +70,18 @@ void preparaGuardadoSalidaCobro(App &app)
     doc.CambioNoDevuelto = cobro.HayPropina;
 }
 
+// A settled document on a raw receipt printer (a print queue named as a
+// ticket printer, not a print-job one) is re-issued from its stored record,
+// as every copy of a stored document is; any other printer prints the
+// document prepared from it. False when it did not get through.
+bool imprimeSalidaDocumento(App &app, const QString &tipo, const QString &codigo, bool ivaIncluido)
+{
+    const QString impresora = ImpresoraDelTipo(app, tipo);
+    if (!UsaDocumentoTexto(app, tipo, impresora) && RutaDeImpresora(impresora) == RutaImpresion::Spool)
+        return REpiteUltimoDoc(app, codigo, impresora);
+    return ImprimeDocumentoPorTipo(app, tipo, ivaIncluido, false);
+}
+
 // `copias` copies of the stored document on the printer of its type, each
 // from a fresh reading; a copy that does not get through is offered again
 // (the printer switched on meanwhile), else it ends the copies.
@@ -76,7 +90,8 @@ void imprimeCopiasSalidaCobro(App &app, const QString &tipo, int copias)
     for (int i = 0; i < qMax(1, copias); ++i) {
         const auto r = AtrapaPaso([&]() -> bool {
             preparaGuardadoSalidaCobro(app);
-            return ImprimeDocumentoPorTipo(app, tipo, app.state<EstadoCierreVenta>().IvaIncluido, false);
+            const auto &cierre = app.state<EstadoCierreVenta>();
+            return imprimeSalidaDocumento(app, tipo, cierre.CodigoDocumento, cierre.IvaIncluido);
         });
         if (!r) {
             EscribeLog(app, QStringLiteral("imprimir factura") + r.registro());
@@ -207,7 +222,7 @@ void imprimeDocumentoFirmado(App &app, const QString &documento, const QString &
         doc.EntregadoDocumento.reset();
         doc.CambioDocumento.reset();
         doc.CambioNoDevuelto = false;
-        return ImprimeDocumentoPorTipo(app, tipo, ivaIncluido, false);
+        return imprimeSalidaDocumento(app, tipo, documento, ivaIncluido);
     });
     if (!r)
         EscribeLog(app, QStringLiteral("imprimir documento firmado ") + documento + u' ' + r.registro());

@@ -468,14 +468,16 @@ TEST_P(InformesZetaTest, TheFullPageListsEveryMethodInItsOrder)
 }
 
 // A method with no print type stored counts as one of type "N": in no
-// sales figure, and listed with what its documents hold in the e-mailed
-// report and on the full page, its amount in the invitations the tax
+// sales figure, and listed with what its documents hold, a delivery note
+// paid with it too, in the e-mailed report, on the full page, in the print
+// job and on the receipt port; its amount in the invitations the tax
 // table includes.
 TEST_P(InformesZetaTest, AMethodWithNoPrintTypeIsListedAsOwnConsumption)
 {
     periodo();
     exec("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) VALUES ('REG', 'REGALO', NULL, 4)");
     documento("8", "1", "1", "1", "REG", 4);
+    documento("9", "1", "1", "1", "REG", 2.5, QStringLiteral("A"));
     t->state<ParametrosCierre>().ZImpOper = true;
     const FigurasZeta f = RealizaCierreCaja(t.app(), datos()).Figuras;
     for (const VentasFormaPago &p : f.X.FormasPago)
@@ -483,13 +485,16 @@ TEST_P(InformesZetaTest, AMethodWithNoPrintTypeIsListedAsOwnConsumption)
     QStringList pagina;
     for (const QString &x : QString::fromUtf8(this->pagina(f, false)).split(u'\n'))
         pagina << x.section(u'|', 1);
+    QStringList opos;
+    for (const ElementoOpos &e : ElementosZetaOpos(t.app(), f))
+        opos << e.Texto;
     const struct {
         const char *forma;
         QStringList lineas;
-    } formas[] = {{"correo", LineasCierreCajaCompleto(t.app(), f)}, {"pagina", pagina}};
+    } formas[] = {{"correo", LineasCierreCajaCompleto(t.app(), f)}, {"pagina", pagina}, {"opos", opos}};
     for (const auto &c : formas) {
         SCOPED_TRACE(c.forma);
-        EXPECT_TRUE(c.lineas.contains(QStringLiteral(" -REGALO                  4,00"))) << c.lineas.join(u'\n').toStdString();
+        EXPECT_TRUE(c.lineas.contains(QStringLiteral(" -REGALO                  6,50"))) << c.lineas.join(u'\n').toStdString();
         const auto incluidas = std::find_if(c.lineas.cbegin(), c.lineas.cend(), [](const QString &l) {
             return l.startsWith(QLatin1String("Invitaciones incluidas"));
         });

@@ -10,6 +10,7 @@
 
 #include "core/mensajes.h"
 #include "state/ajustes_impresoras.h"
+#include "state/parametros_documentos.h"
 #include "state/impresion_bonos.h"
 #include "state/parametros_cobro.h"
 #include "state/parametros_filas_creadas.h"
@@ -421,6 +422,58 @@ TEST_P(CreaBonoTest, TheReceiptOfAnUnknownCardTellsTheOperator)
     EXPECT_EQ(aviso, QStringLiteral("Error al imprimir el bono"));
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Error al imprimir el bonoNo existe el bono NO9"))) << t.dayLog().toStdString();
     EXPECT_EQ(QFileInfo(ruta).size(), 0);
+}
+
+// A receipt width or margin that is not a whole number prints nothing and
+// tells the operator, the setting named in the day log; a whole width
+// prints.
+TEST_P(CreaBonoTest, AWidthOrMarginThatIsNotAWholeNumberIsTold)
+{
+    const QString ruta = t.folder().file(QStringLiteral("puerto.prn"));
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("COM1"), ruta);
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+    Bono b;
+    b.CodigoTarjeta = QStringLiteral("R4");
+    b.ArticuloBono = QStringLiteral("Café");
+    b.MaxBono = 10;
+    GrabaBono(t.app(), b);
+    const struct {
+        const char *ancho;
+        const char *margen;
+        const char *registro;  // the day log's reason; none when it prints
+    } casos[] = {
+        {"42,5", "0", "El ancho del ticket no es un número entero: 42,5"},
+        {"cuarenta", "0", "El ancho del ticket no es un número entero: cuarenta"},
+        {"40", "1.5", "El margen del ticket no es un número entero: 1.5"},
+        {"40", "2", nullptr},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ancho + std::string("/") + c.margen);
+        QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        t->state<AjustesImpresoras>().AnchoTicket = QString::fromLatin1(c.ancho);
+        t->state<ParametrosDocumentos>().MargenTicket = QString::fromLatin1(c.margen);
+        QString aviso;
+        if (c.registro)
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+                aviso = t->state<EstadoDialogos>().TextoMensaje;
+                d.accept();
+            });
+        ImprimeBono(t.app(), QStringLiteral("R4"), false, QString());
+        t.dialogs().verifyAllShown();
+        if (c.registro) {
+            EXPECT_EQ(aviso, QStringLiteral("Error al imprimir el bono"));
+            EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Error al imprimir el bono") + QString::fromUtf8(c.registro)))
+                << t.dayLog().toStdString();
+            EXPECT_EQ(QFileInfo(ruta).size(), 0);
+        } else {
+            QFile f(ruta);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            // The rule spans the width less the margin.
+            const QByteArray impreso = f.readAll();
+            EXPECT_TRUE(impreso.contains(QByteArray(38, '_') + "\r\n")) << impreso.constData();
+            EXPECT_FALSE(impreso.contains(QByteArray(39, '_'))) << impreso.constData();
+        }
+    }
 }
 
 // The receipt printer's name is read for "OPOS" and "TICKET" before the

@@ -184,7 +184,7 @@ TEST_P(RecorridoDia, TheTableIsPaidAndTheBarSellsQuickly)
                              .number(QStringLiteral("Importe")),
                          unidad, 0.001);
          }},
-        {"una mesa cobrada en efectivo con el ticket entero en una impresora de tickets por nombre",
+        {"una mesa cobrada en efectivo con el documento guardado reimpreso en una impresora de tickets por nombre",
          [&] {
              // The till's ticket printer is a raw printer known by name,
              // here a file standing for the device.
@@ -205,7 +205,9 @@ TEST_P(RecorridoDia, TheTableIsPaidAndTheBarSellsQuickly)
              EXPECT_TRUE(bytes.startsWith(escpos::jobStart() + QByteArray("\x1b!\x00", 3))) << bytes.toStdString();
              EXPECT_TRUE(codigo.startsWith(u"TA") && bytes.contains(numero)) << bytes.toStdString();
              EXPECT_TRUE(bytes.contains("Total IVA incluido")) << bytes.toStdString();
-             EXPECT_TRUE(bytes.contains("Pagado        50,00")) << bytes.toStdString();
+             // The stored document re-issued, as every copy is: what was
+             // handed over and the change on one line.
+             EXPECT_TRUE(bytes.contains("Pagado 50,00 Devoluci")) << bytes.toStdString();
              EXPECT_TRUE(bytes.endsWith("\x1bi\r\n")) << bytes.toHex(' ').toStdString();
              app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
          }},

@@ -19,6 +19,7 @@
 #include "ui/touch_button.h"
 
 #include <QImage>
+#include <QTest>
 #include <QTableWidget>
 
 #include <utility>
@@ -106,6 +107,39 @@ TEST_P(FrmDosCobrosTest, TheTypeListIsHiddenForAPrintedDocumentOnly)
         t.dialogs().verifyAllShown();
         EXPECT_FALSE(dos.Resultado());
     }
+}
+
+// The chosen document type is blue; the others are light grey on the
+// two-method screen and light yellow on the screen of a QR payment
+// received, before and after another type is touched.
+TEST_P(FrmDosCobrosTest, TheTypesNotChosenTakeTheirScreensColour)
+{
+    const QColor azul(0, 0, 255), gris(224, 224, 224), amarillo(255, 255, 128);
+    const auto comprueba = [&](Frm2Cobros &dos, const QString &nombre, const QColor &otro) {
+        SCOPED_TRACE(nombre.toStdString());
+        t.dialogs().expect(nombre, [&](QDialog &) {
+            EXPECT_EQ(dos.Tipo->item(1, 1)->background().color(), azul);
+            EXPECT_EQ(dos.Tipo->item(2, 1)->background().color(), otro);
+            const QRect celda = dos.Tipo->visualItemRect(dos.Tipo->item(2, 1));
+            QTest::mouseClick(dos.Tipo->viewport(), Qt::LeftButton, {}, celda.center());
+            EXPECT_EQ(dos.Tipo->item(2, 1)->background().color(), azul);
+            EXPECT_EQ(dos.Tipo->item(1, 1)->background().color(), otro);
+            EXPECT_EQ(t->state<EstadoVenta>().TipoDocumentoVenta, QStringLiteral("F"));
+            dos.cmdSalir->click();
+        });
+        t->dialogs().show(dos);
+        t.dialogs().verifyAllShown();
+    };
+    // The sale is a ticket when each screen opens.
+    t->state<EstadoVenta>().PonTipoDocumentoVenta(QStringLiteral("T"));
+    {
+        Frm2Cobros dos(t.app());
+        comprueba(dos, QStringLiteral("Frm2Cobros"), gris);
+    }
+    t->state<EstadoVenta>().PonTipoDocumentoVenta(QStringLiteral("T"));
+    FRm2CobrosZapper qr(t.app());
+    qr.PagadoZapper = 500;
+    comprueba(qr, QStringLiteral("FRm2CobrosZapper"), amarillo);
 }
 
 TEST_P(FrmDosCobrosTest, ConfirmingHandsBackBothMethodsAndLeavingNothing)

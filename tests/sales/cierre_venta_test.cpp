@@ -9,6 +9,7 @@
 #include "printing/visor_totales.h"
 #include "platform/print_output.h"
 #include "printing/impresoras_sistema.h"
+#include "printing/imprimir_documento.h"
 #include "printing/spool_impresora.h"
 #include "printing/consultas_documento_impreso.h"
 
@@ -908,7 +909,7 @@ TEST_P(CierreVentaScreen, TheSalesReceiptPrintsTheTablesOpeningWhenTheTillDoes)
     EXPECT_TRUE(impreso().contains(" 04/03/24 23:05\r\n")) << impreso().toStdString();
 }
 
-TEST_P(CierreVentaScreen, ARawSpoolerPrinterGetsTheWholeSalesTicketOfTheStoredDocument)
+TEST_P(CierreVentaScreen, ARawSpoolerPrinterGetsTheStoredDocumentReissued)
 {
     // A printer known by name ("TICKET" in it) on a device file.
     const QString raw = t.folder().file(QStringLiteral("TICKET.prn"));
@@ -932,7 +933,10 @@ TEST_P(CierreVentaScreen, ARawSpoolerPrinterGetsTheWholeSalesTicketOfTheStoredDo
     EXPECT_EQ(bytes.count("Ticket: A/1"), 1) << bytes.constData();
     EXPECT_TRUE(bytes.contains("Total IVA incluido")) << bytes.constData();
     EXPECT_TRUE(bytes.contains(total)) << bytes.constData();
-    EXPECT_TRUE(bytes.contains("Pagado       200,00")) << bytes.constData();
+    // Re-issued from its stored record, as every copy is: what was handed
+    // over and the change as the collection recorded them, on one line.
+    EXPECT_TRUE(bytes.contains("Pagado 200,00 Devoluci")) << bytes.constData();
+    EXPECT_FALSE(bytes.contains("Pagado       200,00")) << bytes.constData();
     EXPECT_TRUE(bytes.contains("Base ")) << bytes.constData();
     // Nothing reached the port receipt, and the job ended with the cut.
     EXPECT_FALSE(impreso().contains("TOTAL"));
@@ -960,6 +964,13 @@ TEST_P(CierreVentaScreen, APagePrinterGetsTheStoredDocumentDrawn)
     EXPECT_EQ(documentos().recordCount(), 1);
     EXPECT_EQ(impresoras, QStringList{QStringLiteral("HP CAJA")});
     EXPECT_GT(QFileInfo(pdf).size(), 0);
+    EXPECT_TRUE(impreso().isEmpty());
+    // A kind with no printer of its own is drawn on the current printer,
+    // never on the receipt printer.
+    impresoras.clear();
+    for (const QString &tipo : {QStringLiteral("X"), QString()})
+        EXPECT_TRUE(ImprimirDocumentoImpresora(t.app(), true, false, tipo)) << tipo.toStdString();
+    EXPECT_EQ(impresoras, QStringList({QStringLiteral("Predeterminada"), QStringLiteral("Predeterminada")}));
     EXPECT_TRUE(impreso().isEmpty());
 }
 
@@ -1110,7 +1121,8 @@ TEST_P(CierreVentaScreen, APartialPaymentsEntryTicketsPrintTheArticlesButtonText
         });
         screen->CmdParcial->click();
         t.dialogs().verifyAllShown();
-        EXPECT_TRUE(impresoTicket().contains("Total"));
+        // The stored document re-issued as the narrow copy of a raw printer.
+        EXPECT_TRUE(impresoTicket().contains("TOTAL IVA incluido")) << impresoTicket().toStdString();
         EXPECT_EQ(impresoTicket().contains("PASE ADULTO"), entradas) << impresoTicket().toStdString();
         // Another line for the next round.
         screen->panelArticulos->BtArticulo[0]->click();

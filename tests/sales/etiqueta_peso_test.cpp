@@ -119,16 +119,17 @@ TEST_P(EtiquetaPesoTest, CodesAndBarcodesWithoutLabel)
     }
 }
 
-// The record of a typed code is weighed whenever its StockMax is not 0, as
-// a label of the same article is read in grams.
-TEST_P(EtiquetaPesoTest, AnyStockMaxButZeroMarksAWeighedArticle)
+// The record of a typed code is weighed only when its StockMax is 1, as a
+// label of the same article is read in grams only then.
+TEST_P(EtiquetaPesoTest, OnlyAStockMaxOfOneMarksAWeighedArticle)
 {
     const struct {
         const char *codigo;
         QVariant stockmax;
         bool peso;
     } casos[] = {
-        {"P1", 1.0, true}, {"PM1", -1.0, true}, {"P25", 2.5, true}, {"P0", 0.0, false}, {"PN", QVariant(), false},
+        {"P1", 1.0, true},   {"P2", 2.0, false}, {"PM1", -1.0, false},
+        {"P25", 2.5, false}, {"P0", 0.0, false}, {"PN", QVariant(), false},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.codigo);

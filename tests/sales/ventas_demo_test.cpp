@@ -318,6 +318,49 @@ TEST_P(VentasDemoScreen, AnArticleKeyRepaintsOnlyWhatChanged)
 
 // A code typed in the code box and Enter (or the OK key) adds its article to
 // the stored table; an unknown code is told, not dropped silently.
+// Only an article whose StockMax is 1 is sold by weight: pressed on its
+// key or typed in the code box it takes the scale's weight as its
+// quantity; with 0 or 2 it is sold by the unit either way.
+TEST_P(VentasDemoScreen, OnlyAStockMaxOfOneIsWeighedByItsKeyAndByItsCode)
+{
+    const double stockMax[] = {0, 1, 2};
+    auto &c = t->state<tpv::DataEnvironment>().Connection1().session();
+    screen->panelFamilias->BtFamilia[0]->click();
+    QStringList codigos;
+    for (int i = 0; i < 3; ++i)
+        codigos << screen->panelArticulos->catalogo().ArticulosBotones[0][i].Codigo;
+    ASSERT_EQ(codigos.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        c.execute(QStringLiteral("UPDATE MaestroArticulos SET StockMax = ?, PararCantidad = ? WHERE Codigo = ?"),
+                  {stockMax[i], false, codigos[i]});
+    // The family's keys read the articles again.
+    screen->panelFamilias->BtFamilia[1]->click();
+    screen->panelFamilias->BtFamilia[0]->click();
+    auto &p = t->state<tpv::EstadoPantallaVentas>();
+    t->state<tpv::AjustesDispositivos>().BalanzaTipo = QStringLiteral("0");
+    const auto &venta = t->state<tpv::EstadoVenta>();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(stockMax[i]);
+        const double esperada = stockMax[i] == 1 ? 0.5 : 1;
+        for (const bool porTecla : {true, false}) {
+            SCOPED_TRACE(porTecla ? "key" : "typed code");
+            p.Label7Visible = true;
+            p.Label7 = QStringLiteral("0,500");
+            const qsizetype antes = venta.LineasTicket.size();
+            if (porTecla) {
+                screen->panelArticulos->BtArticulo[size_t(i)]->click();
+            } else {
+                screen->TxtCodigo->setFocus();
+                QTest::keyClicks(screen->TxtCodigo, codigos[i]);
+                QTest::keyClick(screen->TxtCodigo, Qt::Key_Return);
+            }
+            ASSERT_EQ(venta.LineasTicket.size(), antes + 1);
+            EXPECT_EQ(venta.LineasTicket.last().Codigo, codigos[i]);
+            EXPECT_DOUBLE_EQ(venta.LineasTicket.last().Cantidad, esperada);
+        }
+    }
+}
+
 TEST_P(VentasDemoScreen, TypedCodeAndEnterOrOkAddTheArticle)
 {
     const auto &venta = t->state<tpv::EstadoVenta>();
