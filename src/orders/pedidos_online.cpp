@@ -5,6 +5,7 @@
 #include "core/app.h"
 #include "core/base_principal.h"
 #include "core/avisos.h"
+#include "core/dialecto_sql.h"
 #include "core/errores.h"
 #include "core/numeracion.h"
 #include "core/registro_diario.h"
@@ -457,6 +458,8 @@ void CargarPedidoOnline(App &app, const QString &id)
             l.CodigoFamilia = texto("CodigoFamilia");
             l.Lugarpreparacion = texto("LugarPreparacion").trimmed().isEmpty() ? QStringLiteral("0")
                                                                                : texto("LugarPreparacion");
+            // Line numbers run over the whole table, so a reference is read
+            // whole: a large one names its line like any other.
             const qlonglong referencia = rs.isNull(QStringLiteral("ReferenciaLinea"))
                                              ? 0
                                              : rs.integer(QStringLiteral("ReferenciaLinea"));
@@ -470,7 +473,7 @@ void CargarPedidoOnline(App &app, const QString &id)
             l.IvaArticulo = iva;
             const QDate fecha = rs.value(QStringLiteral("Fecha")).toDate();
             l.FechaHora = (fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString()) + u'-'
-                          + texto("Hora").left(5);
+                          + FormateaHoraSql(app, rs.value(QStringLiteral("Hora")), QStringLiteral("HH:MM"));
             l.Grupo = QStringLiteral("0");
             lineas << l;
         }
