@@ -439,9 +439,14 @@ void CargarPedidoOnline(App &app, const QString &id)
     auto &lineas = app.state<EstadoDespachoCocina>().LineasPedidoOnline;
     lineas = {LineaTicket{}};
     try {
+        // An id that is no number names no order: read as 0 it would take
+        // the lines parked at the tills.
+        bool esNumero = false;
+        const qlonglong numeroId = id.trimmed().toLongLong(&esNumero);
+        if (!esNumero)
+            throw db::DbError(db::ErrorKind::Other, QStringLiteral("Número de pedido online no válido"));
         db::Recordset rs = SesionPrincipal(app).query(
-            TPV_SQL("SELECT * FROM AparcadosPedidos WHERE PedidoOnline = ? ORDER BY Nlinea, Aparcado"),
-            {id.toLongLong()});
+            TPV_SQL("SELECT * FROM AparcadosPedidos WHERE PedidoOnline = ? ORDER BY Nlinea, Aparcado"), {numeroId});
         const double iva = app.state<EstadoVenta>().IvaDefecto;
         const auto texto = [&](const char *campo) {
             const QString c = QString::fromLatin1(campo);

@@ -406,6 +406,10 @@ TEST_P(SincroPedidosTest, TotalsUncodedExtrasAndTheKitchenLinesOfAnOrder)
     EXPECT_EQ(DameLugarPreparacionLinea(t.app(), 777), QStringLiteral("0"));
     CargarPedidoOnline(t.app(), QStringLiteral("999"));
     EXPECT_EQ(l.size(), 1);
+    // A line parked at a till (no online order) is no order's line.
+    linea(0, 99, QStringLiteral("5"), 1);
+    CargarPedidoOnline(t.app(), QStringLiteral("x"));
+    EXPECT_EQ(l.size(), 1);
 }
 
 TEST_P(SincroPedidosTest, NewCustomerCodesCountOnlyShortNumericCodes)
