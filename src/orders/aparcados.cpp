@@ -131,6 +131,9 @@ int aparcaTicketMesa(App &app, const TicketAAparcar &ticket)
     if (lineas.isEmpty())
         throw db::DbError(db::ErrorKind::Other, QString::fromUtf16(TextoAparcadoBorrado));
     const int numero = siguienteAparcado(c);
+    // Each row keeps its own line's printed flag: a line added after the
+    // pre-ticket comes back unprinted, so the table's printed state (and
+    // what a move of printed lines reads) survives a park and a return.
     for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext()) {
         const QString lugar = lineas.isNull(QStringLiteral("lugarpreparacion"))
                                   ? QString()

@@ -5,6 +5,7 @@
 #include "core/app.h"
 #include "core/base_principal.h"
 #include "core/avisos.h"
+#include "core/dialecto_sql.h"
 #include "core/errores.h"
 #include "core/numeracion.h"
 #include "core/registro_diario.h"
@@ -438,9 +439,14 @@ void CargarPedidoOnline(App &app, const QString &id)
     auto &lineas = app.state<EstadoDespachoCocina>().LineasPedidoOnline;
     lineas = {LineaTicket{}};
     try {
+        // An id that is no number names no order: read as 0 it would take
+        // the lines parked at the tills.
+        bool esNumero = false;
+        const qlonglong numeroId = id.trimmed().toLongLong(&esNumero);
+        if (!esNumero)
+            throw db::DbError(db::ErrorKind::Other, QStringLiteral("Número de pedido online no válido"));
         db::Recordset rs = SesionPrincipal(app).query(
-            TPV_SQL("SELECT * FROM AparcadosPedidos WHERE PedidoOnline = ? ORDER BY Nlinea, Aparcado"),
-            {id.toLongLong()});
+            TPV_SQL("SELECT * FROM AparcadosPedidos WHERE PedidoOnline = ? ORDER BY Nlinea, Aparcado"), {numeroId});
         const double iva = app.state<EstadoVenta>().IvaDefecto;
         const auto texto = [&](const char *campo) {
             const QString c = QString::fromLatin1(campo);
@@ -457,6 +463,8 @@ void CargarPedidoOnline(App &app, const QString &id)
             l.CodigoFamilia = texto("CodigoFamilia");
             l.Lugarpreparacion = texto("LugarPreparacion").trimmed().isEmpty() ? QStringLiteral("0")
                                                                                : texto("LugarPreparacion");
+            // Line numbers run over the whole table, so a reference is read
+            // whole: a large one names its line like any other.
             const qlonglong referencia = rs.isNull(QStringLiteral("ReferenciaLinea"))
                                              ? 0
                                              : rs.integer(QStringLiteral("ReferenciaLinea"));
@@ -470,7 +478,7 @@ void CargarPedidoOnline(App &app, const QString &id)
             l.IvaArticulo = iva;
             const QDate fecha = rs.value(QStringLiteral("Fecha")).toDate();
             l.FechaHora = (fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString()) + u'-'
-                          + texto("Hora").left(5);
+                          + FormateaHoraSql(app, rs.value(QStringLiteral("Hora")), QStringLiteral("HH:MM"));
             l.Grupo = QStringLiteral("0");
             lineas << l;
         }

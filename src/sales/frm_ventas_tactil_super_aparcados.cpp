@@ -174,6 +174,7 @@ bool FrmVentasTactilSuper::AparcarTicket()
     ActivaModificacion(false);
     MuestraFpbTotal(false);
     TmrTarifa->stop();
+    setCursor(Qt::WaitCursor);
     venta.PonClienteActual(QStringLiteral("0"));
     bool aparcado = false;
     try {
@@ -198,7 +199,11 @@ bool FrmVentasTactilSuper::AparcarTicket()
         recargaTrasParking();
         return false;
     }
+    unsetCursor();
     TmrTarifa->start();
+    // The order-list key Command3 follows the parked orders' own count
+    // (ContarAparcadosPedidos), not the parked tickets': with orders waiting
+    // and no ticket parked it stays usable.
     IntentaPaso(app, QStringLiteral("HayAlgoEnParking"), [&] { ActualizaAparcados(); });
     ActivaModificacion(false);
     return aparcado;

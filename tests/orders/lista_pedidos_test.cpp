@@ -18,6 +18,7 @@
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_pedido_cliente.h"
+#include "support/responde_mensaje.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/touch_button.h"
@@ -377,6 +378,46 @@ TEST_P(ListaPedidosTest, ATouchMarksTheWholeOrderAndTheDriverKeyMarksHisLines)
     EXPECT_EQ(otra.DameListaPedidosMarcados(), QStringLiteral("2"));
     EXPECT_EQ(otra.LblTotal->text(), QStringLiteral("2,00"));
     EXPECT_TRUE(otra.AlgoMarcado);
+}
+
+// Online and local orders are never marked together; a delivery-note order
+// and a paid online order are marked but add nothing to the total.
+TEST_P(ListaPedidosTest, OnlineAndLocalOrdersAreMarkedApartAndSettledOnesAddNothing)
+{
+    db().execute(QStringLiteral("UPDATE AparcadosPedidos SET Impreso = ?, Norden = 'A' WHERE Aparcado = 2"), {true});
+    db().execute(QStringLiteral("UPDATE AparcadosPedidos SET PedidoOnline = 77 WHERE Aparcado = 3"));
+    db().execute(QStringLiteral("INSERT INTO pedidoonline (idexterno, estado, tipo, nombremarket, pagado) "
+                                "VALUES ('77', 'PREPARATION', 'DELIVERY', 'Glovo', ?)"),
+                 {true});
+    FrmAparcadosPedidos lista(t.app());
+    const auto toca = [&](int fila, const char *aviso) {
+        if (aviso)
+            test::RespondeMensaje(t, QStringLiteral("FrmMensaje"), QString::fromUtf8(aviso));
+        lista.Aparcados->setCurrentCell(fila, ColPedidos::Aparcado);
+        lista.MarcaPedidoSeleccionado();
+        t.dialogs().verifyAllShown();
+    };
+    toca(2, nullptr);
+    EXPECT_EQ(lista.ModoSeleccion, 2);
+    EXPECT_EQ(lista.LblTotal->text(), QStringLiteral("0,00"));
+    EXPECT_TRUE(lista.Label6->isVisibleTo(&lista));
+    toca(3, "No puede seleccionar pedidos online");
+    EXPECT_EQ(lista.celda(3, ColPedidos::Marca), QString());
+    EXPECT_EQ(lista.ModoSeleccion, 2);
+    toca(0, nullptr);
+    EXPECT_EQ(lista.LblTotal->text(), QStringLiteral("4,00"));
+    toca(0, nullptr);
+    toca(2, nullptr);
+    EXPECT_EQ(lista.ModoSeleccion, 0);
+
+    toca(3, nullptr);
+    EXPECT_EQ(lista.ModoSeleccion, 1);
+    EXPECT_EQ(lista.celda(3, ColPedidos::Marca), QStringLiteral("X"));
+    EXPECT_EQ(lista.LblTotal->text(), QStringLiteral("0,00"));
+    EXPECT_TRUE(lista.Frame2->isVisibleTo(&lista));
+    toca(1, "Solo puede seleccionar pedidos online");
+    EXPECT_EQ(lista.celda(1, ColPedidos::Marca), QString());
+    EXPECT_EQ(lista.DameListaPedidosMarcados(), QStringLiteral("3"));
 }
 
 TEST_P(ListaPedidosTest, ClosingWithCashCollectsThroughTheMachineFirst)

@@ -386,10 +386,17 @@ TEST_P(SincroPedidosTest, TotalsUncodedExtrasAndTheKitchenLinesOfAnOrder)
     EXPECT_EQ(DameNumeroPedidoOnline(t.app(), QStringLiteral("41")), QStringLiteral("0"));
     EXPECT_EQ(DameNumeroPedidoOnline(t.app(), QStringLiteral("999")), QStringLiteral("0"));
 
+    // Line numbers run over the whole table: a large one is still a line.
+    linea(41, 40000, QStringLiteral("3"), 4);
+    linea(41, 40001, QStringLiteral("1"), 0.5, 40000, QStringLiteral("ANC"));
+    db().execute(QStringLiteral("UPDATE AparcadosPedidos SET Fecha = ?, Hora = '9:05:00' WHERE Nlinea = 10"),
+                 {QDate(2024, 3, 5)});
     t->state<EstadoVenta>().PonIvaDefecto(10);
     CargarPedidoOnline(t.app(), QStringLiteral("41"));
     const auto &l = t->state<EstadoDespachoCocina>().LineasPedidoOnline;
-    ASSERT_EQ(l.size(), 5);
+    ASSERT_EQ(l.size(), 7);
+    EXPECT_EQ(l.at(1).FechaHora, QStringLiteral("05/03/2024-09:05"));
+    EXPECT_EQ(l.at(6).Lugarpreparacion, QStringLiteral("3"));
     EXPECT_EQ(l.at(1).Lugarpreparacion, QStringLiteral("2"));
     EXPECT_EQ(l.at(2).Lugarpreparacion, QStringLiteral("2"));  // follows line 10
     EXPECT_EQ(l.at(3).Lugarpreparacion, QStringLiteral("0"));
@@ -398,6 +405,10 @@ TEST_P(SincroPedidosTest, TotalsUncodedExtrasAndTheKitchenLinesOfAnOrder)
     EXPECT_EQ(l.at(4).Observaciones, QString());
     EXPECT_EQ(DameLugarPreparacionLinea(t.app(), 777), QStringLiteral("0"));
     CargarPedidoOnline(t.app(), QStringLiteral("999"));
+    EXPECT_EQ(l.size(), 1);
+    // A line parked at a till (no online order) is no order's line.
+    linea(0, 99, QStringLiteral("5"), 1);
+    CargarPedidoOnline(t.app(), QStringLiteral("x"));
     EXPECT_EQ(l.size(), 1);
 }
 
