@@ -753,12 +753,14 @@ bool FrmNuevoCliente::grabaFicha()
         for (int i = 16; i <= 19; ++i)
             hay = hay || !txtNombre[i]->text().isEmpty();
         if (hay) {
-            if (txtNombre[16]->text().isEmpty())
-                txtNombre[16]->setText(m_app.clock().today().toString(QStringLiteral("dd/MM/yyyy")));
+            // The note takes the date box as typed; an empty one is shown
+            // with today's date only once the note is made.
             const DatosPeluqueria d{txtNombre[17]->text(), txtNombre[18]->text(), txtNombre[19]->text(), txtNombre[20]->text()};
             if (Check1->isChecked())
                 txtObservaciones->setPlainText(
                     AnadeObservacionPeluqueria(txtObservaciones->toPlainText(), txtNombre[16]->text(), d));
+            if (txtNombre[16]->text().isEmpty())
+                txtNombre[16]->setText(m_app.clock().today().toString(QStringLiteral("dd/MM/yyyy")));
             faxPeluqueria = EmpaquetaDatosPeluqueria(d);
         }
     }
