@@ -79,6 +79,8 @@ FrmNuevoCliente::FrmNuevoCliente(App &app, QWidget *parent, ModoCliente modo)
 {
     FpGrabar = fpAceptar;
     FpSalir = fpSalir;
+    // One save key in every mode, the prompts' included.
+    FpGrabar->setCaption(QStringLiteral("Grabar"));
     FpGrabar->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones48(6));
     FpSalir->setPicture(ui::FrmDibujosMesas::ImageList128(1));
     auto *layout = new QVBoxLayout(Area);
@@ -89,7 +91,6 @@ FrmNuevoCliente::FrmNuevoCliente(App &app, QWidget *parent, ModoCliente modo)
         txtTexto->hide();
         construyeFicha();
         layout->addWidget(FrameCentrado, 1);
-        FpGrabar->setCaption(QStringLiteral("Grabar"));
         construyePeluqueria();
         layout->addWidget(Frame1);
         layout->addWidget(Command1, 0, Qt::AlignRight);
