@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/base_principal.h"
 #include "core/errores.h"
+#include "core/puntero_raton.h"
 #include "core/registro_diario.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "platform/db_error.h"
@@ -44,6 +45,7 @@ std::optional<LineaCodigoPostal> LeeLineaCodigoPostal(const QString &linea)
 
 bool LeeListadoCodigosPostales(App &app, const QString &ruta)
 {
+    const PunteroEsperaMientras espera;
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly))
         return false;

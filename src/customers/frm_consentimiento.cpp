@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/avisos.h"
+#include "core/puntero_raton.h"
 #include "customers/consentimiento.h"
 #include "state/ajustes_impresoras.h"
 #include "state/listado_visor.h"
@@ -12,6 +13,7 @@
 #include "ui/ventana_dialogo.h"
 #include "core/servicios.h"
 
+#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,7 +64,10 @@ FrmConsentimiento::FrmConsentimiento(App &app, QWidget *parent)
 
     m_ruta = RutaDocumentoConsentimiento(m_app);
     Label1->setText(m_ruta);
-    List1->addItems(CargaDocumentoConsentimiento(m_ruta));
+    if (QFile::exists(m_ruta)) {
+        const PunteroEsperaMientras espera;
+        List1->addItems(CargaDocumentoConsentimiento(m_ruta));
+    }
 }
 
 QStringList FrmConsentimiento::Items() const

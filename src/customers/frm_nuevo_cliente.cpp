@@ -79,6 +79,8 @@ FrmNuevoCliente::FrmNuevoCliente(App &app, QWidget *parent, ModoCliente modo)
 {
     FpGrabar = fpAceptar;
     FpSalir = fpSalir;
+    // One save key in every mode, the prompts' included.
+    FpGrabar->setCaption(QStringLiteral("Grabar"));
     FpGrabar->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones48(6));
     FpSalir->setPicture(ui::FrmDibujosMesas::ImageList128(1));
     auto *layout = new QVBoxLayout(Area);
@@ -89,7 +91,6 @@ FrmNuevoCliente::FrmNuevoCliente(App &app, QWidget *parent, ModoCliente modo)
         txtTexto->hide();
         construyeFicha();
         layout->addWidget(FrameCentrado, 1);
-        FpGrabar->setCaption(QStringLiteral("Grabar"));
         construyePeluqueria();
         layout->addWidget(Frame1);
         layout->addWidget(Command1, 0, Qt::AlignRight);
@@ -753,12 +754,14 @@ bool FrmNuevoCliente::grabaFicha()
         for (int i = 16; i <= 19; ++i)
             hay = hay || !txtNombre[i]->text().isEmpty();
         if (hay) {
-            if (txtNombre[16]->text().isEmpty())
-                txtNombre[16]->setText(m_app.clock().today().toString(QStringLiteral("dd/MM/yyyy")));
+            // The note takes the date box as typed; an empty one is shown
+            // with today's date only once the note is made.
             const DatosPeluqueria d{txtNombre[17]->text(), txtNombre[18]->text(), txtNombre[19]->text(), txtNombre[20]->text()};
             if (Check1->isChecked())
                 txtObservaciones->setPlainText(
                     AnadeObservacionPeluqueria(txtObservaciones->toPlainText(), txtNombre[16]->text(), d));
+            if (txtNombre[16]->text().isEmpty())
+                txtNombre[16]->setText(m_app.clock().today().toString(QStringLiteral("dd/MM/yyyy")));
             faxPeluqueria = EmpaquetaDatosPeluqueria(d);
         }
     }

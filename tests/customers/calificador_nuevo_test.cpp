@@ -2,6 +2,7 @@
 // groups, a stale row of that code, the duplicate in the group, the limit.
 #include "customers/calificador_nuevo.h"
 #include "customers/frm_nuevo_cliente.h"
+#include "ui/touch_button.h"
 
 #include "core/mensajes.h"
 #include "support/test_app.h"
@@ -38,7 +39,8 @@ protected:
         f.CodigosCalificadores = codigos;
         f.show();
         f.txtTexto->setText(texto);
-        f.accept();
+        EXPECT_EQ(f.FpGrabar->caption(), QStringLiteral("Grabar"));
+        f.FpGrabar->click();
         cerrado = !f.isVisible();
         resultado = f.result();
     }

@@ -721,6 +721,24 @@ TEST_P(FichaClienteScreen, TheHairdresserPanelKeepsTheLastColourTreatment)
     // The treatment stored instead, the trade name stays as it was.
     EXPECT_EQ(c->NombreComercial, QString());
 
+    // A new customer whose treatment date was emptied: the note carries the
+    // date as typed.
+    {
+        FrmNuevoCliente n(t.app(), nullptr, ModoCliente::Nuevo);
+        n.MiMaximoCliente = QStringLiteral("5");
+        n.AsignaVenta = false;
+        n.show();
+        n.txtNombre[1]->setText(QStringLiteral("Rosa"));
+        n.Command1->click();
+        n.txtNombre[16]->clear();
+        n.txtNombre[17]->setText(QStringLiteral("Z"));
+        n.Check1->setChecked(true);
+        n.Command1->click();
+        n.FpGrabar->click();
+    }
+    EXPECT_EQ(LeeCliente(t.app(), QStringLiteral("6"))->Observaciones,
+              QStringLiteral("Fecha : Producto Z Oxidación  Mezcla  Operador "));
+
     // Outside hairdresser mode there is no panel and fax is the fax box (of 9 characters).
     t->state<ParametrosPantallaVentas>().EsPeluqueria = false;
     FrmNuevoCliente f(t.app(), nullptr, ModoCliente::Edicion);
