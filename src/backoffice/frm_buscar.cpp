@@ -385,7 +385,7 @@ void FrmBuscar::CargaGridTienda(const QString &familia, bool compras, int orden)
     m_listados.clear();
     const QHash<QString, QString> nombres = familias();
     const QHash<QString, double> stock = existencias();
-    for (const ArticuloEnMemoria &a : m_app.state<CatalogoArticulos>().RsArticulos.filas()) {
+    for (const ArticuloEnMemoria &a : Catalogo(m_app).RsArticulos.filas()) {
         if (esTipo(a, u'X'))
             continue;
         if (compras && !a.EsCompra)
@@ -410,7 +410,7 @@ void FrmBuscar::CargaGridTiendaFiltro(const QString &filtro)
     const QString texto = filtro.toUpper();
     const QHash<QString, QString> nombres = familias();
     const QHash<QString, double> stock = existencias();
-    for (const ArticuloEnMemoria &a : m_app.state<CatalogoArticulos>().RsArticulos.filas()) {
+    for (const ArticuloEnMemoria &a : Catalogo(m_app).RsArticulos.filas()) {
         if (esTipo(a, u'X'))
             continue;
         if (!texto.isEmpty() && a.CodigoBarras.toUpper() != texto && !a.Descripcion.toUpper().contains(texto))

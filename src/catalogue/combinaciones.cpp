@@ -1,6 +1,7 @@
 #include "catalogue/combinaciones.h"
 
 #include "core/app.h"
+#include "core/articulos.h"
 #include "core/base_principal.h"
 #include "core/totales_documento.h"
 #include "platform/recordset.h"
@@ -43,7 +44,7 @@ QList<BotonCombinado> CargaArticulosCombinacion(App &app, const QString &prefijo
     if (app.state<ParametrosFilasCreadas>().CombiVerPvp == QStringLiteral("S")) {
         // The start-up list is in code order: the matches lie together.
         bool dentro = false;
-        for (const BotonCombinado &b : app.state<CatalogoInicio>().ListaBebidasCombinadas) {
+        for (const BotonCombinado &b : ListasCombinados(app).ListaBebidasCombinadas) {
             if (b.Codigo.startsWith(prefijo) && !b.Codigo.isEmpty()) {
                 lista << b;
                 dentro = true;

@@ -252,7 +252,7 @@ void FrmCombinado::prepara()
 
 bool FrmCombinado::EsCodigoCombinado(const QString &codigo) const
 {
-    for (const BotonCombinado &b : m_app.state<CatalogoInicio>().ListaCombinados)
+    for (const BotonCombinado &b : ListasCombinados(m_app).ListaCombinados)
         if (b.Codigo == codigo)
             return true;
     return false;
@@ -293,7 +293,7 @@ void FrmCombinado::AsignaBotonCombinado(const QString &codigo, int boton, const 
 void FrmCombinado::CargaBotonesMezcla()
 {
     int refrescos = 0;
-    for (const BotonCombinado &r : m_app.state<CatalogoInicio>().ListaRefrescos)
+    for (const BotonCombinado &r : ListasCombinados(m_app).ListaRefrescos)
         if (!r.Codigo.isEmpty())
             ++refrescos;
     NumeroPaginas = (refrescos + kBotones - 1) / kBotones;

@@ -155,7 +155,7 @@ public:
     // lost.
     void consumeLotes(App &app)
     {
-        if (!app.state<CatalogoArticulos>().HayArticulosConLotes)
+        if (!Catalogo(app).HayArticulosConLotes)
             return;
         for (const Movimiento &m : m_movimientos) {
             const double vendido = RedondeaDosDecimales(m.Antes - m.Stock);

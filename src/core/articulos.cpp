@@ -7,6 +7,7 @@
 #include "core/totales_documento.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "platform/connection.h"
 #include "platform/filas_consulta.h"
 #include "platform/statement_registry.h"
 
@@ -21,6 +22,7 @@
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace tpv {
 
@@ -140,7 +142,7 @@ QString textoODefecto(const Fila &f, quint32 columna, const QString &valor, cons
 
 const CacheArticulos &cache(App &app)
 {
-    const CacheArticulos &c = app.state<CatalogoArticulos>().RsArticulos;
+    const CacheArticulos &c = Catalogo(app).RsArticulos;
     if (!c.isOpen())
         throw DbError(ErrorKind::Other, QStringLiteral("Los artículos no están cargados en memoria"));
     return c;
@@ -543,23 +545,111 @@ void DejaCatalogoAlSalir(App &app)
     // block at a time took a tenth of a second. Held from a static, they
     // stay reachable, which leak checkers do not report.
     static auto *const alSalir = new std::vector<CacheArticulos>;
-    CacheArticulos &cache = app.state<CatalogoArticulos>().RsArticulos;
+    CatalogoArticulos &catalogo = app.state<CatalogoArticulos>();
+    // A read apart no one took in is waited for and its rows left too; no
+    // one reads the catalogue any more, so the lists made from it are not.
+    catalogo.LecturaPendiente = nullptr;
+    if (const auto aparte = std::exchange(catalogo.LecturaAparte, nullptr); aparte && aparte->valid()) {
+        try {
+            alSalir->push_back(aparte->get());
+        } catch (const std::exception &) {
+        }
+    }
+    CacheArticulos &cache = catalogo.RsArticulos;
     if (!cache.isOpen())
         return;
     alSalir->push_back(std::move(cache));
     cache = CacheArticulos();
 }
 
-CacheArticulos LeeCacheArticulos(App &app)
+namespace {
+
+// The cache's statements, made on the application's thread.
+struct LecturaCache {
+    QString cuenta;
+    QString filas;
+    bool porTactil = false;
+};
+
+LecturaCache lecturaCache(App &app)
+{
+    return {TPV_SQL("SELECT COUNT(*) AS n FROM maestroarticulos"), SqlCacheArticulos(app),
+            app.state<ParametrosPantallaVentas>().OrdenacionDtactil};
+}
+
+CacheArticulos leeCache(db::Connection &c, const LecturaCache &l)
 {
     // The count only sizes the block: a row added meanwhile is still read.
-    db::Connection &c = SesionPrincipal(app);
-    const db::Recordset n = c.query(TPV_SQL("SELECT COUNT(*) AS n FROM maestroarticulos"));
-    const bool porTactil = app.state<ParametrosPantallaVentas>().OrdenacionDtactil;
-    CacheArticulos cache =
-        CacheArticulos::lee(c, SqlCacheArticulos(app), n.isEmpty() ? 0 : n.integer(QStringLiteral("n")), porTactil);
-    cache.ordena(porTactil);
+    const db::Recordset n = c.query(l.cuenta);
+    CacheArticulos cache = CacheArticulos::lee(c, l.filas, n.isEmpty() ? 0 : n.integer(QStringLiteral("n")), l.porTactil);
+    cache.ordena(l.porTactil);
     return cache;
+}
+
+} // namespace
+
+CacheArticulos LeeCacheArticulos(App &app)
+{
+    return leeCache(SesionPrincipal(app), lecturaCache(app));
+}
+
+void AbreAntesLecturaCatalogo(App &app, const QString &cadena)
+{
+    CatalogoArticulos &catalogo = app.state<CatalogoArticulos>();
+    catalogo.CadenaPorDelante = cadena;
+    catalogo.ConexionPorDelante = std::make_shared<std::future<std::unique_ptr<db::Connection>>>(
+        std::async(std::launch::async, [cadena] { return db::openConnection(cadena); }));
+}
+
+std::future<CacheArticulos> LeeCacheArticulosAparte(App &app)
+{
+    CatalogoArticulos &catalogo = app.state<CatalogoArticulos>();
+    const auto abierta = std::exchange(catalogo.ConexionPorDelante, nullptr);
+    const QString cadena = std::exchange(catalogo.CadenaPorDelante, QString());
+    DataConnection &base = BasePrincipal(app);
+    if (!abierta || !base.isOpen() || base.engine() != db::Engine::SQLite || base.inTransaction()
+        || base.connectionString() != cadena)
+        return {};
+    return std::async(std::launch::async, [abierta, lectura = lecturaCache(app)] {
+        const std::unique_ptr<db::Connection> c = abierta->get();
+        return leeCache(*c, lectura);
+    });
+}
+
+bool LecturaAparteCabe(App &app)
+{
+    CatalogoArticulos &catalogo = app.state<CatalogoArticulos>();
+    if (!catalogo.ConexionPorDelante)
+        return false;
+    DataConnection &base = BasePrincipal(app);
+    if (base.isOpen() && base.engine() == db::Engine::SQLite && base.connectionString() == catalogo.CadenaPorDelante)
+        return true;
+    catalogo.ConexionPorDelante = nullptr;
+    catalogo.CadenaPorDelante.clear();
+    return false;
+}
+
+void EmpiezaLecturaCatalogoAparte(App &app)
+{
+    CatalogoArticulos &catalogo = app.state<CatalogoArticulos>();
+    if (!catalogo.LecturaPendiente || catalogo.LecturaAparte || !catalogo.ConexionPorDelante)
+        return;
+    if (std::future<CacheArticulos> aparte = LeeCacheArticulosAparte(app); aparte.valid())
+        catalogo.LecturaAparte = std::make_shared<std::future<CacheArticulos>>(std::move(aparte));
+}
+
+CatalogoArticulos &Catalogo(App &app)
+{
+    CatalogoArticulos &catalogo = app.state<CatalogoArticulos>();
+    if (catalogo.LecturaPendiente)
+        std::exchange(catalogo.LecturaPendiente, nullptr)();
+    return catalogo;
+}
+
+CatalogoInicio &ListasCombinados(App &app)
+{
+    Catalogo(app);
+    return app.state<CatalogoInicio>();
 }
 
 int ComparaSinMayusculas(const QString &a, const QString &b)
@@ -1038,7 +1128,7 @@ bool EsArticuloBase(const ArticuloEnMemoria &a)
 
 std::optional<BotonCombinado> DameArticuloBase(App &app, const QString &codigo)
 {
-    const CacheArticulos &catalogo = app.state<CatalogoArticulos>().RsArticulos;
+    const CacheArticulos &catalogo = Catalogo(app).RsArticulos;
     const Fila *a = catalogo.isOpen() ? catalogo.busca(codigo) : nullptr;
     constexpr quint32 kRehusaNulo = Fila::cCodigo | Fila::cDescripcionTactil | (0x3FFu * Fila::cPVP1);
     if (!a || (a->Nulos & kRehusaNulo) || !EsArticuloBase(*a))
@@ -1050,7 +1140,7 @@ std::optional<BotonCombinado> DameArticuloBase(App &app, const QString &codigo)
     BotonCombinado b;
     b.Codigo = a->Codigo;
     b.DescripcionTactil = a->DescripcionTactil;
-    const BotonCombinado *componente = ComponenteCombinado(app.state<CatalogoInicio>(), a->Codigo);
+    const BotonCombinado *componente = ComponenteCombinado(ListasCombinados(app), a->Codigo);
     if (componente) {
         b.Color = componente->Color;
         b.ColorTexto = componente->ColorTexto;
@@ -1158,7 +1248,7 @@ void RecargaArticulos(App &app)
 {
     try {
         CacheArticulos nueva = LeeCacheArticulos(app);
-        app.state<CatalogoArticulos>().RsArticulos = std::move(nueva);
+        Catalogo(app).RsArticulos = std::move(nueva);
     } catch (const std::exception &) {
         // the cache in place stays usable
     }

@@ -9,6 +9,8 @@
 #include <QSharedData>
 #include <QString>
 #include <QVariantList>
+#include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -202,7 +204,7 @@ private:
 };
 
 // The article catalogue held in memory by the data layer.
-// Reached through app.state<CatalogoArticulos>().
+// Reached through Catalogo(app), which first takes in a read still running.
 struct CatalogoArticulos {
     // Every row of MaestroArticulos in family order, then touch text or
     // description (OrdenacionDtactil). Opened by the start-up load, replaced
@@ -210,7 +212,30 @@ struct CatalogoArticulos {
     CacheArticulos RsArticulos;
     // Some article is managed by lots (DameArticulosConLotes).
     bool HayArticulosConLotes = false;
+    // The start-up's read of the two above (and of the combined drinks'
+    // lists made from them) while it runs on a connection of its own: waits
+    // for it and puts its result in place. Run once, by Catalogo(), before
+    // anything reads or replaces them.
+    std::function<void()> LecturaPendiente;
+    // The connection that read is to use, opened ahead on `CadenaPorDelante`
+    // (AbreAntesLecturaCatalogo) while the start keys its other files, and
+    // the read once started on it (EmpiezaLecturaCatalogoAparte).
+    QString CadenaPorDelante;
+    std::shared_ptr<std::future<std::unique_ptr<db::Connection>>> ConexionPorDelante;
+    std::shared_ptr<std::future<CacheArticulos>> LecturaAparte;
 };
+
+// The article catalogue, complete: a read of it still running is waited for
+// and taken in first. Every reader and writer of the catalogue goes through
+// here.
+CatalogoArticulos &Catalogo(App &app);
+// The start-up lists with the combined drinks' lists complete (they are
+// made from the catalogue once its read is taken in).
+CatalogoInicio &ListasCombinados(App &app);
+// Starts opening, on a thread of its own, a second connection to the main
+// desktop file on `cadena`, for the start-up's read of the catalogue apart
+// (LeeCacheArticulosAparte): its key is derived beside the other files'.
+void AbreAntesLecturaCatalogo(App &app, const QString &cadena);
 
 // Compares two texts as Qt::CaseInsensitive does (the order the catalogue
 // keeps in memory), quickly for plain ASCII ones.
@@ -264,6 +289,21 @@ QString SqlCacheArticulos(App &app);
 // The cache read row by row with SqlCacheArticulos and ordered in memory by
 // OrdenacionDtactil. Throws db::DbError.
 CacheArticulos LeeCacheArticulos(App &app);
+// The same read made on a thread of its own, on the connection opened ahead
+// by AbreAntesLecturaCatalogo, while the caller goes on; the future gives
+// the cache or the read's (or the open's) error. None (not valid) when no
+// connection was opened ahead on the main database's connection string, or
+// when the main session holds a transaction whose rows another connection
+// would not see. The connection opened ahead is spent either way.
+std::future<CacheArticulos> LeeCacheArticulosAparte(App &app);
+// Whether a connection opened ahead by AbreAntesLecturaCatalogo is on the
+// open main database's desktop file; one that is not is dropped.
+bool LecturaAparteCabe(App &app);
+// Starts that read for the catalogue the start-up left to be taken in
+// (LecturaPendiente), when it has a connection opened ahead; nothing
+// otherwise. The start-up calls it as the login is shown: its steps before
+// write to the file, and a write waits for a read on another connection.
+void EmpiezaLecturaCatalogoAparte(App &app);
 
 // The record of the first cached article whose Codigo equals the code
 // exactly (letter case included); an empty record when none does. Throws

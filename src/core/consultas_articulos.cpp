@@ -187,12 +187,12 @@ void DameArticulosConLotes(App &app)
     } catch (const std::exception &) {
         hay = false;
     }
-    app.state<CatalogoArticulos>().HayArticulosConLotes = hay;
+    Catalogo(app).HayArticulosConLotes = hay;
 }
 
 void ArticulosConLotesDeLaCache(App &app)
 {
-    auto &catalogo = app.state<CatalogoArticulos>();
+    auto &catalogo = Catalogo(app);
     const auto &filas = catalogo.RsArticulos.filas();
     catalogo.HayArticulosConLotes =
         std::any_of(filas.begin(), filas.end(), [](const ArticuloEnMemoria &a) { return a.TieneLotes; });

@@ -139,7 +139,7 @@ void GrabaStockAlmacenConLotes(App &app, double stock, const QString &almacen, c
 {
     try {
         app.state<DataEnvironment>().run(QStringLiteral("ActualizaStock"), {stock, almacen, producto});
-        if (app.state<CatalogoArticulos>().HayArticulosConLotes && ArticuloTieneLotes(app, producto))
+        if (Catalogo(app).HayArticulosConLotes && ArticuloTieneLotes(app, producto))
             DescuentaLotes(app, producto, cantidad);
     } catch (const std::exception &e) {
         EscribeLog(app, TextoErrorRegistro(e) + QStringLiteral("DataEnvironment1ActualizaStock "));

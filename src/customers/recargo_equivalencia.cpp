@@ -11,7 +11,7 @@ namespace tpv {
 
 double DameRecargoArticulo(App &app, const QString &codigo)
 {
-    const ArticuloEnMemoria *a = app.state<CatalogoArticulos>().RsArticulos.busca(codigo);
+    const ArticuloEnMemoria *a = Catalogo(app).RsArticulos.busca(codigo);
     return a ? std::fabs(a->RecargoEquivalencia) : 0;
 }
 

@@ -145,7 +145,7 @@ QString DamePrecioTarifaLugar(App &app, const QString &etiqueta, const QString &
 
 double DamePvpArticulo(App &app, short tarifa, const QString &codigo)
 {
-    const CacheArticulos &articulos = app.state<CatalogoArticulos>().RsArticulos;
+    const CacheArticulos &articulos = Catalogo(app).RsArticulos;
     // Without articles 0 would be a wrong price: the caller is told instead.
     if (!articulos.isOpen())
         throw ErrorPrograma(3704, QStringLiteral("La operación no está permitida si el objeto está cerrado"));

@@ -158,15 +158,18 @@ QByteArray inflaFlujo(const QByteArray &flujo)
     return qUncompress(conTamano + flujo);
 }
 
-// A PDF stream's bytes deflated for FlateDecode: the zlib stream qCompress
-// makes (without the size it puts first), from one compressor kept for the
+// A PDF stream's bytes deflated for FlateDecode: a zlib stream (as qCompress
+// makes, without the size it puts first), from one compressor kept for the
 // thread and reset for every stream, so that a page does not pay for
-// setting one up (a quarter of a megabyte mapped and cleared).
+// setting one up (a quarter of a megabyte mapped and cleared). The fastest
+// level: a receipt's page is a few kilobytes of repeated operators, which it
+// packs nearly as small in half the work, and any level inflates to the
+// same bytes.
 QByteArray desinflaFlujo(const QByteArray &datos)
 {
     struct Compresor {
         z_stream z{};
-        bool listo = deflateInit(&z, Z_DEFAULT_COMPRESSION) == Z_OK;
+        bool listo = deflateInit(&z, Z_BEST_SPEED) == Z_OK;
         ~Compresor()
         {
             if (listo)

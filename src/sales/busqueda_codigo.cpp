@@ -1103,7 +1103,7 @@ void CargaLicorEnGrid(App &app, const QString &descripcion, const QString &codig
 {
     Q_UNUSED(codigo);  // the free slot keeps its code "X"
     IntentaPaso(app, QStringLiteral("CargaLicorEnGrid"), [&] {
-        auto &lista = app.state<CatalogoInicio>().ListaCombinados;
+        auto &lista = ListasCombinados(app).ListaCombinados;
         for (BotonCombinado &b : lista) {
             if (b.Codigo == u"X") {
                 b.Descripcion = descripcion;

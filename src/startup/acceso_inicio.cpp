@@ -13,6 +13,7 @@
 #include "startup/prepara_base_acceso.h"
 #include "core/ajustes_maquina.h"
 #include "core/app.h"
+#include "core/articulos.h"
 #include "core/avisos.h"
 #include "core/base_principal.h"
 #include "core/data_environment.h"
@@ -260,6 +261,8 @@ void MuestraDialogoAcceso(App &app, FrmInicio &form)
             dialogo = std::make_unique<VerificationDialog2Sinhuella>(app, &form, &form);
             marca = QStringLiteral("huella");
         }
+        // The articles are read apart while the operator logs in.
+        EmpiezaLecturaCatalogoAparte(app);
         app.dialogs().show(*dialogo);
         app.state<EstadoAccesoInicio>().txtClaveHuella = dialogo->Resultado().value_or(QString());
         // Only somebody the dialog accepted enters without a typed code.

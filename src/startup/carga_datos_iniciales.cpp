@@ -4,6 +4,7 @@
 
 #include "startup/actualiza_esquema.h"
 
+#include "core/articulos.h"
 #include "core/base_principal.h"
 #include "core/carga_grupos_usuarios.h"
 #include "core/consultas_articulos.h"
@@ -240,6 +241,21 @@ void CargaDatosTrasConexion(App &app)
 
 namespace {
 
+// The combined drinks' lists from a catalogue taken in after the start's
+// load: a failure is told as the load's own steps tell theirs.
+void CargaCombinadosTrasCatalogo(App &app)
+{
+    const QString paso = QStringLiteral("Carga combinados");
+    try {
+        CargaCombinadosDelCatalogo(app);
+    } catch (const FinPrograma &) {
+        throw;
+    } catch (const std::exception &e) {
+        RegistraError(app, QStringLiteral("Errores al inicializar ") + paso + u' ', TextoErrorRegistro(e));
+        Aviso(app, QStringLiteral("Errores al inicializar ") + TextoError(e) + QStringLiteral(" . ") + paso);
+    }
+}
+
 // Users and passwords, the ticket and invoice formats, tables, operators,
 // tariffs and VAT rates.
 void cargaUsuariosFormatosYMesas(App &app, CargaGuardada &guarda)
@@ -373,9 +389,17 @@ void Continua(App &app, CargaGuardada &guarda)
     guarda.paso(QStringLiteral("Carga arti y famili tienda"));
     guarda([&] { CargaFamiliasArticulos(app); });
     MuestraEstadoArranque(app, QString());
-    // The combined drinks come from the catalogue just read into memory.
+    // The combined drinks come from the catalogue just read into memory;
+    // from one still being read, once it is taken in.
     guarda.paso(QStringLiteral("Carga combinados"));
-    guarda([&] { CargaCombinadosDelCatalogo(app); });
+    if (auto &pendiente = app.state<CatalogoArticulos>().LecturaPendiente) {
+        pendiente = [&app, toma = std::move(pendiente)] {
+            toma();
+            CargaCombinadosTrasCatalogo(app);
+        };
+    } else {
+        guarda([&] { CargaCombinadosDelCatalogo(app); });
+    }
 
     if (cobro.UsoBonos) {
         guarda.paso(QStringLiteral("Carga Bonos"));

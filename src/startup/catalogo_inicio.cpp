@@ -22,6 +22,7 @@
 #include <exception>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace tpv {
 
@@ -255,21 +256,52 @@ void CargaFamiliasArticulos(App &app)
     }
 
     pasoCarga(app, [&] { CargaFamiliasCaja(app); });
+    // An earlier read still running is taken in before this one starts.
+    CatalogoArticulos &catalogo = Catalogo(app);
+    // The login needs no article: on a desktop file whose second connection
+    // was opened ahead, the rows are read on it while the login is shown
+    // (EmpiezaLecturaCatalogoAparte), and the first reader of the catalogue
+    // waits for them; one that comes before reads them here and then.
+    if (LecturaAparteCabe(app)) {
+        catalogo.LecturaPendiente = [&app] {
+            auto &enMemoria = app.state<CatalogoArticulos>();
+            const auto aparte = std::exchange(enMemoria.LecturaAparte, nullptr);
+            enMemoria.ConexionPorDelante = nullptr;  // a reader came before the read started
+            TomaCacheArticulos(app, aparte.get());
+        };
+    } else {
+        TomaCacheArticulos(app, nullptr);
+    }
+
+    MuestraEstadoArranque(app, QStringLiteral("Cargando Articulos"));
+    MuestraEstadoArranque(app, QStringLiteral(" "));
+}
+
+void TomaCacheArticulos(App &app, std::future<CacheArticulos> *aparte)
+{
+    CatalogoArticulos &catalogo = app.state<CatalogoArticulos>();
     // The cache is replaced only by a complete result; a failure keeps the one in place.
     bool leida = false;
-    pasoCarga(app, [&] {
-        app.state<CatalogoArticulos>().RsArticulos = LeeCacheArticulos(app);
-        leida = true;
-    });
+    if (aparte && aparte->valid()) {
+        try {
+            catalogo.RsArticulos = aparte->get();
+            leida = true;
+        } catch (const std::exception &e) {
+            EscribeLog(app, QStringLiteral("Lectura de articulos aparte: ") + TextoErrorRegistro(e)
+                                + QStringLiteral("; se leen en la conexion principal"));
+        }
+    }
+    if (!leida)
+        pasoCarga(app, [&] {
+            catalogo.RsArticulos = LeeCacheArticulos(app);
+            leida = true;
+        });
     // Whether the closings consume lots, from the rows just read; the table
     // is asked only when they could not be read.
     if (leida)
         ArticulosConLotesDeLaCache(app);
     else
         DameArticulosConLotes(app);
-
-    MuestraEstadoArranque(app, QStringLiteral("Cargando Articulos"));
-    MuestraEstadoArranque(app, QStringLiteral(" "));
 }
 
 void CargaFamiliasCaja(App &app)

@@ -141,7 +141,7 @@ std::optional<Componente> buscaComponente(const CatalogoInicio &c, const QString
 
 Componente componenteDe(App &app, const QString &codigo)
 {
-    return buscaComponente(app.state<CatalogoInicio>(), codigo)
+    return buscaComponente(ListasCombinados(app), codigo)
         .value_or(Componente{QString(), QLatin1String(kColorDefecto), QLatin1String(kColorTextoDefecto)});
 }
 
@@ -594,12 +594,15 @@ void cargaCombinadosDe(App &app, const CacheArticulos *enMemoria)
 
 void CargaCombinados(App &app)
 {
+    // A start-up read of the catalogue still running makes these lists when
+    // taken in: taken first, it cannot put older ones over these.
+    Catalogo(app);
     cargaCombinadosDe(app, nullptr);
 }
 
 void CargaCombinadosDelCatalogo(App &app)
 {
-    const CacheArticulos &catalogo = app.state<CatalogoArticulos>().RsArticulos;
+    const CacheArticulos &catalogo = Catalogo(app).RsArticulos;
     cargaCombinadosDe(app, catalogo.isOpen() ? &catalogo : nullptr);
 }
 

@@ -10,6 +10,7 @@
 
 #include "startup/dialogo_acceso.h"
 #include "core/app.h"
+#include "core/articulos.h"
 #include "core/base_principal.h"
 #include "core/rutas_ficheros.h"
 #include "core/comandos_parametros_locales.h"
@@ -30,6 +31,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <thread>
 
 namespace tpv {
 
@@ -270,8 +272,14 @@ void AbreAntesBasesEscritorio(App &app)
         app.state<DataEnvironment>().Connection2().openAhead(CadenaConexionBaseDatos(local, clave));
     const QString principal = RutaReal(DameRutaPrograma(app) + u'/' + kNombreBaseDefecto);
     if (const QFileInfo fichero(principal); fichero.isFile()) {
-        BasePrincipal(app).openAhead(CadenaConexionBaseDatos(principal, clave));
+        const QString cadena = CadenaConexionBaseDatos(principal, clave);
+        BasePrincipal(app).openAhead(cadena);
         app.state<BasePrincipalPorDelante>().Bytes = fichero.size();
+        // The catalogue's own connection, for its read beside the rest of
+        // the start; a third key derivation at once would slow the two the
+        // start waits for on a machine with fewer cores.
+        if (std::thread::hardware_concurrency() >= 4)
+            AbreAntesLecturaCatalogo(app, cadena);
     }
 }
 

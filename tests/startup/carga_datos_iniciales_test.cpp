@@ -296,6 +296,32 @@ TEST_P(CargaDatosInicialesTest, AStartFindsTheArticlesKeptByLotsAsTheTableDoes)
     }
 }
 
+// With the articles left to be read apart for the login, the combined
+// drinks' lists, made from them, reach their first reader as a load that
+// read the articles at once makes them.
+TEST_P(CargaDatosInicialesTest, TheCombinedDrinksListsComeWithTheArticlesReadApart)
+{
+    const auto listas = [](const CatalogoInicio &c) {
+        QStringList out;
+        for (const auto *lista : {&c.ListaCombinados, &c.ListaRefrescos, &c.ListaBebidasCombinadas}) {
+            for (const BotonCombinado &b : *lista)
+                out << b.Codigo;
+            out << QStringLiteral("|");
+        }
+        return out;
+    };
+    CargaDatosTrasConexion(t.app());
+    const QStringList deUnaVez = listas(t->state<CatalogoInicio>());
+    ASSERT_GT(deUnaVez.size(), 6);
+
+    t->state<CatalogoInicio>() = CatalogoInicio();
+    AbreAntesLecturaCatalogo(t.app(), t->state<DataEnvironment>().Connection1().connectionString());
+    CargaDatosTrasConexion(t.app());
+    EmpiezaLecturaCatalogoAparte(t.app());
+    EXPECT_EQ(listas(ListasCombinados(t.app())), deUnaVez);
+    EXPECT_EQ(Catalogo(t.app()).RsArticulos.recordCount(), 45);
+}
+
 TPV_ENGINE_TEST_SUITE(CargaDatosInicialesTest);
 
 // A database of an older version whose online terminals lack their series.

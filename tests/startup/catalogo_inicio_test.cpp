@@ -7,6 +7,7 @@
 #include "startup/frm_inicio.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "startup/servicios_inicio.h"
+#include "core/data_environment.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -227,6 +228,59 @@ TEST_P(CatalogoInicioTest, ExisteArticuloOnlyLooks)
     for (const auto &c : casos)
         EXPECT_EQ(tpv::ExisteArticulo(t.app(), QString::fromLatin1(c.codigo)), c.existe) << c.codigo;
     EXPECT_EQ(db().query(QStringLiteral("SELECT Codigo FROM MaestroArticulos")).recordCount(), 45);
+}
+
+// The start leaves the articles to be read apart while the login shows
+// when a second connection to the file was opened ahead; whoever reads the
+// catalogue first gets it complete and in order, as a read made then on the
+// main connection gives it, and the lists made from it come with it.
+TEST_P(CatalogoInicioTest, ArticlesLeftForTheLoginReachTheirFirstReaderComplete)
+{
+    tpv::App &app = t.app();
+    const QString cadena = t->state<tpv::DataEnvironment>().Connection1().connectionString();
+    const auto codigos = [](const tpv::CacheArticulos &c) {
+        QStringList out;
+        for (const tpv::ArticuloEnMemoria &a : c.filas())
+            out << a.Codigo;
+        return out;
+    };
+    const struct {
+        const char *caso;
+        QString porDelante;  // the connection opened ahead
+        bool alAcceso;       // the read started as the login shows
+    } casos[] = {
+        {"read apart while the login shows", cadena, true},
+        {"read by a reader before the login", cadena, false},
+        {"a connection ahead on another file", cadena + QStringLiteral(".otro"), true},
+    };
+    t->state<tpv::ParametrosPantallaVentas>().OrdenacionDtactil = true;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        // An article that sorts among the others, managed by lots.
+        db().execute(QStringLiteral("DELETE FROM MaestroArticulos WHERE Codigo = '9901'"));
+        db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, DescripcionTactil, "
+                                    "CodigoFamilia, TipoArticulo, PVP1, IVAarticulo, CodigoBarras, TieneLotes) "
+                                    "VALUES ('9901', 'Nueva', 'Nueva', '03', 'O', 2, 10, '0', ?)"),
+                     {true});
+        tpv::AbreAntesLecturaCatalogo(app, c.porDelante);
+        tpv::CargaFamiliasArticulos(app);
+        // The start's own steps write before the login.
+        db().execute(QStringLiteral("UPDATE MaestroArticulos SET Puntos = Puntos WHERE Codigo = '9901'"));
+        if (c.alAcceso)
+            tpv::EmpiezaLecturaCatalogoAparte(app);
+        // Only a desktop file is read apart, and only on its own connection.
+        EXPECT_EQ(bool(t->state<tpv::CatalogoArticulos>().LecturaAparte),
+                  c.alAcceso && c.porDelante == cadena && !isServer());
+        const tpv::CatalogoArticulos &catalogo = tpv::Catalogo(app);
+        EXPECT_FALSE(catalogo.LecturaPendiente);
+        const QStringList leidos = codigos(catalogo.RsArticulos);
+        const bool conLotes = catalogo.HayArticulosConLotes;
+        EXPECT_TRUE(leidos.contains(QStringLiteral("9901")));
+        tpv::TomaCacheArticulos(app, nullptr);
+        EXPECT_EQ(leidos, codigos(catalogo.RsArticulos));
+        EXPECT_EQ(conLotes, catalogo.HayArticulosConLotes);
+        EXPECT_TRUE(conLotes);
+    }
 }
 
 TPV_ENGINE_TEST_SUITE(CatalogoInicioTest);
