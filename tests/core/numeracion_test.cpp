@@ -746,7 +746,11 @@ TEST_P(BloqueoNumeracionTest, ATillThatJustNumberedWaitsBehindTheTillAlreadyWait
         c2.commit();
     });
     const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (db().query(QStringLiteral("SELECT 1 FROM pg_locks WHERE NOT granted")).isEmpty()
+    // Other test programs share the server: only a wait for an advisory lock
+    // of this database is the second till queued on the counter.
+    while (db().query(QStringLiteral("SELECT 1 FROM pg_locks WHERE NOT granted AND locktype = 'advisory' "
+                                     "AND database = (SELECT oid FROM pg_database WHERE datname = current_database())"))
+               .isEmpty()
            && std::chrono::steady_clock::now() < limite)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     c1.commit();
