@@ -15,6 +15,7 @@
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QFrame>
 #include <QGridLayout>
@@ -177,6 +178,7 @@ FrmCombinado::FrmCombinado(App &app, QWidget *parent)
         b->setMinimumHeight(80);
         FpCombinaB[size_t(i)] = b;
         LblPreciob[size_t(i)] = new QLabel(b);
+        b->installEventFilter(this);
         fila->addWidget(b);
         b->hide();
         connect(b, &QAbstractButton::clicked, this, [this, i] { pulsaOpcion(i); });
@@ -393,13 +395,34 @@ void FrmCombinado::CargaFilaOpciones(bool centrar, bool soloFormas)
         pintaOpcion(i, pintado);
         LblPreciob[size_t(i)]->setText(textoPrecio(r));
         LblPreciob[size_t(i)]->show();
+        colocaPrecioOpcion(i);
     }
 }
 
 void FrmCombinado::pintaOpcion(int i, const BotonCombinado &b)
 {
-    pinta(FpCombinaB[size_t(i)], b, nullptr);
+    // An option shows the text that tells it apart, never a picture in
+    // its place.
+    BotonCombinado texto = b;
+    texto.Foto.clear();
+    pinta(FpCombinaB[size_t(i)], texto, nullptr);
     FpCombinaB[size_t(i)]->show();
+}
+
+void FrmCombinado::colocaPrecioOpcion(int i)
+{
+    QLabel *precio = LblPreciob[size_t(i)];
+    precio->adjustSize();
+    precio->move(FpCombinaB[size_t(i)]->width() - precio->width(), 0);
+}
+
+bool FrmCombinado::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::Resize)
+        for (int i = 0; i < kOpciones; ++i)
+            if (objeto == FpCombinaB[size_t(i)])
+                colocaPrecioOpcion(i);
+    return DialogoConstructor::eventFilter(objeto, evento);
 }
 
 void FrmCombinado::DisponeBotonesOpcion(int n, bool centrar)

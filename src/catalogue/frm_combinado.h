@@ -76,6 +76,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     QString m_descripcion;
@@ -92,6 +93,8 @@ private:
     void CargaRefrescos();
     void DimensionaCodigosOpciones(int n);
     void pintaOpcion(int i, const BotonCombinado &b);
+    // An option's price in the top right-hand corner of its button.
+    void colocaPrecioOpcion(int i);
     void anotaCodigo(const QString &codigo);
     int cantidad() const;
     void siguienteUnidad();

@@ -59,8 +59,12 @@ MatrizTallas CargaMatrizTallas(App &app, const QString &codigo, const QString &t
             if (rs.isEmpty())
                 continue;
             rs.moveFirst();
+            // The database compares codes without regard to case; only the
+            // exact code is the variant.
+            if (rs.text(QStringLiteral("Codigo")) != variante)
+                continue;
             c.ExisteVariante = true;
-            c.StockVariante = rs.number(QStringLiteral("Stock")) - DameCantidadVendidaSinZeta(app, variante);
+            c.StockVariante = DameStockActualArticulo(app, variante);
             if (k > 0)
                 c.PrecioVariante = ACentimos(rs.number(QStringLiteral("PVP%1").arg(k)));
         }

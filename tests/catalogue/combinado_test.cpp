@@ -17,7 +17,9 @@
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -158,14 +160,24 @@ TEST_P(CombinadoTest, TheQuantityAndTheTitles)
 }
 
 // "V": every combination and the wine itself last on the option row; one
-// press ends the choice whatever the quantity.
+// press ends the choice whatever the quantity. An option shows its text
+// even when its combination has a picture, its price in the top right.
 TEST_P(CombinadoTest, AnOptionRowOfTheCombinationsAndTheBaseArticle)
 {
+    QTemporaryDir dir;
+    const QString foto = dir.filePath(QStringLiteral("blanco.png"));
+    QImage(8, 8, QImage::Format_RGB32).save(foto);
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET Foto = ? WHERE Codigo = '0102'"), {foto});
     elige("V", "VINO", "Vino", QStringLiteral("3"), [&](FrmCombinado &f) {
         EXPECT_FALSE(f.Frame1->isVisible());
         ASSERT_EQ(f.CodigosOpciones, (QStringList{QStringLiteral("0102"), QStringLiteral("0103"), QStringLiteral("0101"),
                                                   QStringLiteral("X")}));
         EXPECT_EQ(f.FpCombinaB[0]->caption(), QStringLiteral(" blanco"));
+        EXPECT_TRUE(f.FpCombinaB[0]->picture().isNull());
+        for (int i : {0, 3}) {
+            EXPECT_EQ(f.LblPreciob[size_t(i)]->y(), 0) << i;
+            EXPECT_EQ(f.LblPreciob[size_t(i)]->geometry().right(), f.FpCombinaB[size_t(i)]->width() - 1) << i;
+        }
         EXPECT_EQ(f.FpCombinaB[3]->caption(), QStringLiteral("Vino"));
         EXPECT_FALSE(f.FpCombinaB[4]->isVisible());
         EXPECT_EQ(f.LblPreciob[0]->text(), precio(2.4));

@@ -19,7 +19,8 @@ namespace {
 using namespace tpv;
 
 // Shirt CAM: sizes S and M (group 3, M first by the group's order), colours
-// R and A (group 4). Variants CAMSR, CAMSA and CAMMR; CAMMA does not exist.
+// R and A (group 4). Variants CAMSR, CAMSA and CAMMR; CAMMA does not exist
+// (an article "CAMmA" is no variant: codes compare exactly).
 class TallasColoresTest : public test::AppTest
 {
 protected:
@@ -31,7 +32,8 @@ protected:
             double pvp1, pvp2, stock;
         } articulos[] = {{"CAM", "Camisa", 20, 0, 0}, {"S", "Talla S", 0, 0, 0},  {"M", "Talla M", 0, 0, 0},
                          {"R", "Rojo", 0, 0, 0},      {"A", "Azul", 0, 0, 0},     {"CAMSR", "Camisa S roja", 20, 18, 4},
-                         {"CAMSA", "Camisa S azul", 21, 19, 1}, {"CAMMR", "Camisa M roja", 22, 20, 0}};
+                         {"CAMSA", "Camisa S azul", 21, 19, 1}, {"CAMMR", "Camisa M roja", 22, 20, 0},
+                         {"CAMmA", "Otra camisa", 23, 21, 5}};
         for (const auto &a : articulos)
             db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, PVP1, PVP2, Stock, TipoArticulo) "
                                         "VALUES (?, ?, ?, ?, ?, 'N')"),
