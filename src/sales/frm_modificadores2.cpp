@@ -137,7 +137,7 @@ void FRmModificadores2::Inicia()
     GrupoActual = QStringLiteral("0");
     ObligadoActivo = false;
     const int n = int(ListaGruposModificadores.size());
-    const int anchoBoton = n > 0 ? qMax(px2(300), Modificadores->width() / n - px2(20) * n / 2) : px2(1425);
+    const int anchoBoton = n > 0 ? qMax(px2(300), Modificadores->width() / n - px2(20.0 * n)) : px2(1425);
     int inicio = 0;
     int x = izquierda;
     for (int i = 0; i < n; ++i) {
@@ -246,17 +246,18 @@ void FRmModificadores2::Modificadores_Click(int fila, int columna)
                                    ? CeldasCalificador.at(fila).at(columna)
                                    : QString();
         if (ModoBaja) {
-            if (codigo.isEmpty())
-                return;
-            if (BorraCalificador)
-                BorraCalificador(codigo);
-            const qsizetype i = Seleccion.indexOf(codigo);
-            if (i >= 0)
-                Seleccion[i].clear();
-            if (CargaCalificadores)
-                ListaGruposModificadores = CargaCalificadores();
-            ModoBaja = false;
-            RellenaGrupoCalificadores(GrupoActual.toInt());
+            // A touch on an empty cell deletes nothing and leaves the mode armed.
+            if (!codigo.isEmpty()) {
+                if (BorraCalificador)
+                    BorraCalificador(codigo);
+                const qsizetype i = Seleccion.indexOf(codigo);
+                if (i >= 0)
+                    Seleccion[i].clear();
+                if (CargaCalificadores)
+                    ListaGruposModificadores = CargaCalificadores();
+                ModoBaja = false;
+                RellenaGrupoCalificadores(GrupoActual.toInt());
+            }
         } else {
             HayEleccion = true;
             if (!codigo.isEmpty()) {
