@@ -10,6 +10,7 @@
 #include "state/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/pantalla_completa.h"
 #include "ui/pulsaciones.h"
 #include "ui/rejilla.h"
 #include "ui/touch_button.h"
@@ -80,8 +81,9 @@ FRmModificadores2::FRmModificadores2(App &app, QWidget *parent)
     PanelLateral->setObjectName(QStringLiteral("PanelLateral"));
     PanelInferior->setObjectName(QStringLiteral("PanelInferior"));
 
-    // Designed sizes, in twips.
-    resize(px2(12000), px2(9000));
+    // The picker takes the whole display; the rest keeps its designed
+    // sizes, in twips.
+    ui::LlenaPantalla(*this);
     Label22->setGeometry(px2(120), px2(1380), px2(9000), px2(285));
     Label1->setGeometry(px2(120), px2(60), px2(1425), px2(180));
     PanelLateral->resize(px2(1455), px2(4500));

@@ -19,6 +19,8 @@
 
 #include <QLabel>
 #include <QTableWidget>
+#include <QGuiApplication>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace tpv {
@@ -179,6 +181,9 @@ TEST_P(Modificadores2Test, AMandatoryGroupIsTouchedFirstAndItsTouchAccepts)
     // With a default group the controls come back on that group.
     db().execute(QStringLiteral("UPDATE MaestroArticulos SET CalificadorDefecto = ? WHERE Codigo = 'CAFE'"), {comidas.toInt()});
     auto g = pantalla({}, QString(), QStringLiteral("CAFE"));
+    // The picker fills the display, its side panel at the right edge.
+    EXPECT_EQ(g->size(), QGuiApplication::primaryScreen()->availableGeometry().size());
+    EXPECT_EQ(g->PanelLateral->geometry().right(), g->width() - 1);
     g->Modificadores_Click(0, 0);
     EXPECT_FALSE(g->Resultado.Aceptado);
     EXPECT_TRUE(g->Command1->isVisibleTo(g.get()));
