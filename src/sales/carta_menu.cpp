@@ -7,6 +7,7 @@
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/base_principal.h"
+#include "core/datos_operador_mesa.h"
 #include "core/error_programa.h"
 #include "core/errores.h"
 #include "core/formato.h"
@@ -110,7 +111,7 @@ void ImprimeCartaMenu(App &app, const QString &menu, const QList<PlatoComposicio
         const int ancho = enteroCartaMenu(app.state<AjustesImpresoras>().AnchoTicket) - margen;
         const DatosMesa &mesa = mesaCartaMenu(app);
         if (!Pregunta(app, QStringLiteral("¿Se desea imprimir el menu seleccionado para la zona de trabajo ")
-                               + mesa.Nombre + u'?'))
+                               + DameLugarMesa(app, app.state<EstadoVenta>().MesaActual) + u'?'))
             return;
         const auto [tarifa, festivo] = tarifasCartaMenu(app, mesa.Lugar);
         const std::optional<ArticuloCartaMenu> articulo = LeeArticuloCartaMenu(app, menu);

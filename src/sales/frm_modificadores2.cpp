@@ -10,6 +10,7 @@
 #include "state/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/pantalla_completa.h"
 #include "ui/pulsaciones.h"
 #include "ui/rejilla.h"
 #include "ui/touch_button.h"
@@ -80,8 +81,9 @@ FRmModificadores2::FRmModificadores2(App &app, QWidget *parent)
     PanelLateral->setObjectName(QStringLiteral("PanelLateral"));
     PanelInferior->setObjectName(QStringLiteral("PanelInferior"));
 
-    // Designed sizes, in twips.
-    resize(px2(12000), px2(9000));
+    // The picker takes the whole display; the rest keeps its designed
+    // sizes, in twips.
+    ui::LlenaPantalla(*this);
     Label22->setGeometry(px2(120), px2(1380), px2(9000), px2(285));
     Label1->setGeometry(px2(120), px2(60), px2(1425), px2(180));
     PanelLateral->resize(px2(1455), px2(4500));
@@ -137,7 +139,7 @@ void FRmModificadores2::Inicia()
     GrupoActual = QStringLiteral("0");
     ObligadoActivo = false;
     const int n = int(ListaGruposModificadores.size());
-    const int anchoBoton = n > 0 ? qMax(px2(300), Modificadores->width() / n - px2(20) * n / 2) : px2(1425);
+    const int anchoBoton = n > 0 ? qMax(px2(300), Modificadores->width() / n - px2(20.0 * n)) : px2(1425);
     int inicio = 0;
     int x = izquierda;
     for (int i = 0; i < n; ++i) {
@@ -246,17 +248,18 @@ void FRmModificadores2::Modificadores_Click(int fila, int columna)
                                    ? CeldasCalificador.at(fila).at(columna)
                                    : QString();
         if (ModoBaja) {
-            if (codigo.isEmpty())
-                return;
-            if (BorraCalificador)
-                BorraCalificador(codigo);
-            const qsizetype i = Seleccion.indexOf(codigo);
-            if (i >= 0)
-                Seleccion[i].clear();
-            if (CargaCalificadores)
-                ListaGruposModificadores = CargaCalificadores();
-            ModoBaja = false;
-            RellenaGrupoCalificadores(GrupoActual.toInt());
+            // A touch on an empty cell deletes nothing and leaves the mode armed.
+            if (!codigo.isEmpty()) {
+                if (BorraCalificador)
+                    BorraCalificador(codigo);
+                const qsizetype i = Seleccion.indexOf(codigo);
+                if (i >= 0)
+                    Seleccion[i].clear();
+                if (CargaCalificadores)
+                    ListaGruposModificadores = CargaCalificadores();
+                ModoBaja = false;
+                RellenaGrupoCalificadores(GrupoActual.toInt());
+            }
         } else {
             HayEleccion = true;
             if (!codigo.isEmpty()) {

@@ -262,6 +262,16 @@ TEST_P(CartaMenuImpresaTest, AnUnknownTableOrMenuEndsThePrintWithItsReason)
         ImprimeCartaMenu(t.app(), QStringLiteral("MENU"), platos, QStringLiteral("TICKET"));
         t.dialogs().verifyAllShown();
     }
+    // A table gone from the plan is asked for its place as the till names
+    // it; answered no, nothing is printed.
+    t->state<EstadoVenta>().PonMesaActual(QStringLiteral("4"));
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                  QStringLiteral("¿Se desea imprimir el menu seleccionado para la zona de trabajo Lugar Borrado?"));
+        d.reject();
+    });
+    ImprimeCartaMenu(t.app(), QStringLiteral("MENU"), platos, QStringLiteral("TICKET"));
+    t.dialogs().verifyAllShown();
     t->state<EstadoVenta>().PonMesaActual(QStringLiteral("5"));
     responde(true);
     caja(QStringLiteral("No existe el menú OTRO"));

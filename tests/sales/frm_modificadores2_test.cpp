@@ -19,6 +19,8 @@
 
 #include <QLabel>
 #include <QTableWidget>
+#include <QGuiApplication>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace tpv {
@@ -179,10 +181,26 @@ TEST_P(Modificadores2Test, AMandatoryGroupIsTouchedFirstAndItsTouchAccepts)
     // With a default group the controls come back on that group.
     db().execute(QStringLiteral("UPDATE MaestroArticulos SET CalificadorDefecto = ? WHERE Codigo = 'CAFE'"), {comidas.toInt()});
     auto g = pantalla({}, QString(), QStringLiteral("CAFE"));
+    // The picker fills the display, its side panel at the right edge.
+    EXPECT_EQ(g->size(), QGuiApplication::primaryScreen()->availableGeometry().size());
+    EXPECT_EQ(g->PanelLateral->geometry().right(), g->width() - 1);
     g->Modificadores_Click(0, 0);
     EXPECT_FALSE(g->Resultado.Aceptado);
     EXPECT_TRUE(g->Command1->isVisibleTo(g.get()));
     EXPECT_EQ(g->GrupoActual, QStringLiteral("1"));
+    // Every later touch returns to the default group, also an empty cell
+    // touched with retire mode armed (which stays armed).
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [](QDialog &d) { d.accept(); });
+    g->Command3->click();
+    g->CmdCalifica1.at(1)->click();
+    EXPECT_EQ(g->GrupoActual, QStringLiteral("2"));
+    g->Modificadores_Click(0, 4);
+    EXPECT_TRUE(g->ModoBaja);
+    EXPECT_EQ(g->GrupoActual, QStringLiteral("1"));
+    // The group buttons are the grid's width shared out, less 20 twips
+    // for each group.
+    const int n = int(g->ListaGruposModificadores.size());
+    EXPECT_EQ(g->CmdCalifica1.at(0)->width(), g->Modificadores->width() / n - qRound(20.0 * n / 15));
 }
 
 TEST_P(Modificadores2Test, RetireModeWaitsForAQualifierAndDeletesIt)
