@@ -518,13 +518,14 @@ void FrmCamareroGrafico::done(int resultado)
 void FrmCamareroGrafico::Timer1_Timer()
 {
     const QStringList &lineas = m_app.state<LineasPublicidad>().LineasPubli;
+    auto &id = m_app.state<EstadoIdentificacionOperador>();
     if (lineas.size() > 1) {
-        IndiceLineaPubli = IndiceLineaPubli + 1 >= lineas.size() ? 1 : IndiceLineaPubli + 1;
-        const QString &linea = lineas.at(IndiceLineaPubli);
+        int &indice = id.IndiceLineaPubli;
+        indice = indice + 1 >= lineas.size() ? 1 : indice + 1;
+        const QString &linea = lineas.at(indice);
         Label1->setFont(ui::dialogFont(linea.size() < 28 ? 36 : 27, true));
         Label1->setText(linea);
     }
-    auto &id = m_app.state<EstadoIdentificacionOperador>();
     if (!id.EsperaLarga && ++TicksAbierto > 100) {
         id.EsperaLarga = true;
         TicksAbierto = 0;

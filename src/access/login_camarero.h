@@ -103,7 +103,6 @@ public:
 
     int PaginaActual = 0;
     int TicksAbierto = 0;  // Timer1 ticks while waiting, up to 100
-    int IndiceLineaPubli = 0;
     int IndiceLineaVisor = 0;
     bool VerConsumosPendientes = false;
     bool MuestraCamarerosSala = false;  // FpPedidos shows the room staff

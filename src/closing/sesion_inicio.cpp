@@ -20,6 +20,7 @@
 #include "core/fechas.h"
 #include "core/marca_cocina_lineas.h"
 #include "core/nombre_foto_operador.h"
+#include "core/operadores.h"
 #include "core/formato.h"
 #include "core/totales_documento.h"
 #include "core/mensajes.h"
@@ -344,6 +345,20 @@ void Operador_Apertura(App &app, QString &codigo)
             app.state<AjustesPantallaVentas>().OperadorGrafico ? MuestraCamareroGrafico(app) : MuestraLoginCamarero(app);
         if (elegido)
             codigo = elegido->trimmed();
+    } else {
+        // The operator the screen opens with is the one identified last, as
+        // if the prompt had chosen him: a new table of a key-reader till
+        // takes him.
+        for (const DatosOperador &o : app.state<EstadoOperadores>().ListaOperadores) {
+            if (o.Codigo != codigo)
+                continue;
+            auto &id = app.state<EstadoIdentificacionOperador>();
+            id.CodigoOperadorIdentificado = o.Codigo;
+            id.NombreOperadorIdentificado = o.Nombre;
+            id.FotoOperadorIdentificado = o.Foto;
+            DameRegistroOperador(app, o.Codigo);
+            break;
+        }
     }
     venta.PonCodigoOperadorActual(codigo);
     venta.PonNombreOperadorActual(DameNombreFotoOperador(app, codigo).Nombre);

@@ -43,7 +43,8 @@ bool OperadorActivo(App &app, const QString &codigo);
 // code of an operator who is not active is emptied, and an empty code asks
 // for the operator (the picture picker with OperadorGrafico, else the
 // identification screen); the code becomes CodigoOperadorActual, with its
-// name. While the open sale holds no line (or in the orders mode, where
+// name. A code given and found in the operators list also becomes the
+// operator identified last (EstadoIdentificacionOperador, and his record). While the open sale holds no line (or in the orders mode, where
 // its lines follow too) he is the sale's operator and the default table's.
 // Database errors of the table's writes reach the caller.
 void Operador_Apertura(App &app, QString &codigo);

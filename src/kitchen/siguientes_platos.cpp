@@ -246,6 +246,10 @@ Fuente fuenteCocina(short tamano)
     return {QStringLiteral("ARIAL"), 9};
 }
 
+// A drawn slip that fails is told and logged as a port slip is, and the
+// send goes on with the next entry: the called counts are already stored
+// when the slips go out, so ending the run would leave later places never
+// told of dishes counted as called.
 bool imprimeDibujo(App &app, QList<LineaPlato> &lineas, const ImpresoraRemota &e, bool reclamacion)
 {
     if (e.Codigo.toUpper().contains(QStringLiteral("OFFICE")))

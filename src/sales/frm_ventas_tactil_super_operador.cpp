@@ -53,9 +53,9 @@ void FrmVentasTactilSuper::CambiaOperadorMesa()
     } else if (estalamesavacia(app)) {
         venta.PonOperadorVenta(venta.CodigoOperadorActual);
         IntentaPaso(m_app, QStringLiteral("ModificaOperadorMesa "), [&] { ModificaOperadorMesa(app, venta.MesaActual, venta.CodigoOperadorActual); });
-    } else if (venta.CodigoOperadorActual != anterior && app.state<ParametrosCocina>().ModoPedidos) {
-        // An order is served by the operator now at work: the table and
-        // every line of it become his.
+    } else if (app.state<ParametrosCocina>().ModoPedidos) {
+        // An order is served by the operator chosen, even the one already
+        // at work: the table and every line of it become his.
         venta.PonOperadorVenta(venta.CodigoOperadorActual);
         IntentaPaso(m_app, QStringLiteral("ModificaOperadorMesa "), [&] { ModificaOperadorMesa(app, venta.MesaActual, venta.CodigoOperadorActual); });
         IntentaPaso(m_app, QStringLiteral("CambiaOperadorLineas "),

@@ -21,6 +21,9 @@ struct EstadoIdentificacionOperador {
     // The picture picker was once left waiting long enough for the scale's
     // port to be worth opening again at every later choice of the run.
     bool EsperaLarga = false;
+    // The product's line the picture picker showed last: a later opening
+    // goes on from it.
+    int IndiceLineaPubli = 0;
 };
 
 } // namespace tpv

@@ -309,6 +309,21 @@ TEST_P(FrmCamareroGraficoTest, WhileWaitingTheLinesTurnTheStripsShowAndALongWait
     EXPECT_EQ(reaperturas, 2) << "at later openings too";
 }
 
+// The product's lines go on where the last opening left them.
+TEST_P(FrmCamareroGraficoTest, TheLinesGoOnAtTheNextOpening)
+{
+    t->state<LineasPublicidad>().LineasPubli = {QString(), QStringLiteral("uno"), QStringLiteral("dos"),
+                                                QStringLiteral("tres")};
+    {
+        FrmCamareroGrafico primera(app());
+        primera.Timer1_Timer();
+        EXPECT_EQ(primera.Label1->text(), QStringLiteral("uno"));
+    }
+    FrmCamareroGrafico segunda(app());
+    segunda.Timer1_Timer();
+    EXPECT_EQ(segunda.Label1->text(), QStringLiteral("dos"));
+}
+
 // A total of three lines or more shows its first and third lines.
 TEST(FormateaTotalTest, ThreeLinesShowTheFirstAndTheThird)
 {

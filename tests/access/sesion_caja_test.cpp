@@ -12,6 +12,8 @@
 #include "closing/frm_cuadre_caja.h"
 #include "core/estado_sesion.h"
 #include "core/mensajes.h"
+#include "core/nombre_foto_operador.h"
+#include "state/identificacion_operador.h"
 #include "core/reconexion.h"
 #include "payment/maquina_falsa.h"
 #include "platform/machine_settings.h"
@@ -482,6 +484,28 @@ TEST_P(SesionCajaTest, ACashMachineWithNothingRecordsAndPrintsNothing)
     EXPECT_FALSE(t->state<EstadoFrmMensaje>().EsImportante);
     EXPECT_EQ(inicios(), 0);
     EXPECT_TRUE(impreso().isEmpty());
+}
+
+// The operator the sales screen opens with becomes the one identified
+// last, whoever was identified before (a new table of a key-reader till
+// takes him).
+TEST_P(SesionCajaTest, TheOperatorTheScreenOpensWithIsTheOneIdentified)
+{
+    loadTablesAndOperators();
+    auto &id = t->state<EstadoIdentificacionOperador>();
+    id.CodigoOperadorIdentificado = QStringLiteral("9");
+    id.NombreOperadorIdentificado = QStringLiteral("OTRO");
+    id.FotoOperadorIdentificado = QStringLiteral("otro.jpg");
+    t->state<EstadoOperadoresHuella>().OperadorIdentificado = OperadorHuella{};
+    QString codigo = QStringLiteral("1");
+    Operador_Apertura(t.app(), codigo);
+    EXPECT_EQ(codigo, QStringLiteral("1"));
+    EXPECT_EQ(t->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("1"));
+    const NombreFotoOperador ana = DameNombreFotoOperador(t.app(), QStringLiteral("1"));
+    EXPECT_EQ(id.CodigoOperadorIdentificado, QStringLiteral("1"));
+    EXPECT_EQ(id.NombreOperadorIdentificado, ana.Nombre);
+    EXPECT_EQ(id.FotoOperadorIdentificado, ana.Foto);
+    EXPECT_EQ(t->state<EstadoOperadoresHuella>().OperadorIdentificado.Codigo, 1);
 }
 
 TPV_ENGINE_TEST_SUITE(SesionCajaTest);

@@ -11,6 +11,7 @@
 #include "state/ajustes_impresion.h"
 #include "core/lineas_mesa.h"
 #include "core/operadores.h"
+#include "state/parametros_cocina.h"
 #include "sales/panel_articulos.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "core/venta_abierta.h"
@@ -110,6 +111,30 @@ TEST_P(OperadorTienda, AChangeOfOperatorOutsideAShopKeepsTheTable)
     screen->CmdOperador->click();
     t.dialogs().verifyAllShown();
     EXPECT_EQ(t->state<EstadoVenta>().MesaActual, mesa);
+}
+
+// In the orders mode the operator chosen takes the table and its lines,
+// also when he is the one already at work (after an operator-only change).
+TEST_P(OperadorTienda, InTheOrdersModeTheOperatorChosenTakesTheLines)
+{
+    t->state<ParametrosCocina>().ModoPedidos = true;
+    t->state<AjustesPantallaVentas>().OperadorGrafico = true;
+    auto &venta = t->state<EstadoVenta>();
+    venta.PonCodigoOperadorActual(QStringLiteral("1"));
+    auto screen = openSalesScreen();
+    const QString mesa = venta.MesaActual;
+    screen->panelArticulos->BtArticulo[0]->click();
+    venta.PonCodigoOperadorActual(QStringLiteral("2"));
+    eligeOperador(QStringLiteral("2"));
+    screen->CmdOperador->click();
+    t.dialogs().verifyAllShown();
+    db::Recordset lineas = DameLineasMesa(t.app(), mesa);
+    ASSERT_EQ(lineas.recordCount(), 1);
+    EXPECT_EQ(lineas.text(QStringLiteral("Operador")), QStringLiteral("2"));
+    EXPECT_EQ(venta.OperadorVenta, QStringLiteral("2"));
+    EXPECT_EQ(c().query(QStringLiteral("SELECT Operador FROM DefMesas WHERE nMesa = ?"), {mesa})
+                  .text(QStringLiteral("Operador")),
+              QStringLiteral("2"));
 }
 
 TEST_P(OperadorTienda, ThePickerShowsPhotosOrTheStockPicture)
