@@ -18,6 +18,7 @@
 #include "core/data_environment.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
 #include <QCheckBox>
@@ -119,6 +120,12 @@ TEST_P(CreaBonoTest, ANewVoucherIsStoredUnderTheTypedOrAGeneratedCodeAndItsRecei
 {
     crea([&](FrmCreaBono &f) {
         EXPECT_EQ(f.TxtCodigo[1]->text(), QStringLiteral("Bono cortados"));
+        namespace D = ui::FrmDibujosMesas;
+        const std::pair<ui::TouchButton *, QPixmap> dibujos[] = {
+            {f.Command1, D::NuevosimagenBotones48(6)}, {f.cmdSalir, D::ImageList128(1)},
+            {f.Command2, D::ImageList128(6)}, {f.Command3, D::ImageList128(6)}};
+        for (const auto &[boton, dibujo] : dibujos)
+            EXPECT_EQ(boton->picture().toImage(), dibujo.toImage()) << boton->objectName().toStdString();
         eligeCortado(f);
         EXPECT_EQ(f.TxtArticuloBono->text(), QStringLiteral("Cortado"));
         EXPECT_EQ(f.CodigoLabel6(), QStringLiteral("F1"));
